@@ -1,0 +1,197 @@
+#include "base/error_info.h"
+
+#include "platform/dialog.h"
+#include "platform/text.h"
+
+ErrorInfo::ErrorInfo(const ErrorInfo &other) { *this = other; }
+
+ErrorInfo::~ErrorInfo() { delete text; }
+
+ErrorInfo &ErrorInfo::operator=(const ErrorInfo &other) {
+  if (this == &other) return *this;
+  if (code) {
+    delete text;
+    text = nullptr;
+  }
+  code = other.code;
+  text = (code && other.text) ? new StrStore(*other.text) : nullptr;
+  return *this;
+}
+
+void ErrorInfo::clear() {
+  delete text;
+  text = nullptr;
+  code = 0;
+}
+
+void ErrorInfo::setError(int32_t newCode, const char16_t *newText) {
+  bool hasText = newText && *newText;
+  if (newCode == 0) {
+    if (!hasText) {
+      if (code) clear();
+      return;
+    }
+    newCode = textOnly;
+  }
+  if (!code) {
+    delete text; // a holder without error keeps no text
+    text = nullptr;
+  }
+  code = newCode;
+  if (!hasText) {
+    delete text;
+    text = nullptr;
+    return;
+  }
+  if (!text) text = new StrStore();
+  text->setStringAndStringLength(newText, -1);
+}
+
+void ErrorInfo::setError(int32_t newCode, const StrStore &newText) {
+  if (newCode == 0) {
+    if (newText.length == 0) {
+      if (code) clear();
+      return;
+    }
+    newCode = textOnly;
+  }
+  if (!code) {
+    delete text;
+    text = nullptr;
+  }
+  code = newCode;
+  if (newText.length == 0) {
+    delete text;
+    text = nullptr;
+    return;
+  }
+  if (!text) text = new StrStore();
+  *text = newText;
+}
+
+void ErrorInfo::setCode(int32_t newCode) {
+  if (newCode == 0) {
+    clear();
+    return;
+  }
+  if (!code) {
+    delete text;
+    text = nullptr;
+  }
+  code = newCode;
+}
+
+void ErrorInfo::setErrorFormat(int32_t newCode, const char16_t *format, const char16_t *text1,
+                               const char16_t *text2, int32_t number1, int32_t number2) {
+  if (!format) format = u"";
+  if (newCode == 0) {
+    if (!*format) {
+      if (code) clear();
+      return;
+    }
+    newCode = textOnly;
+  }
+  if (!code) {
+    delete text;
+    text = nullptr;
+  }
+  code = newCode;
+  if (!text) text = new StrStore();
+  if (!text1 && !text2 && !number1 && !number2) {
+    text->setString(format);
+    return;
+  }
+  // The whole formatted text is kept: the buffer grows to what the format needs.
+  std::u16string formatted =
+      u16::formatString(format, text1 ? text1 : u"", number1, text2 ? text2 : u"", number2);
+  text->setStringAndStringLength(formatted.c_str(), static_cast<int64_t>(formatted.size()));
+}
+
+void ErrorInfo::addError(int32_t newCode, const char16_t *newText) {
+  if (!newText || !*newText) newText = u"(no error text)";
+  if (!code) {
+    setError(newCode, newText);
+    return;
+  }
+  StrStore chained;
+  appendText(chained);
+  chained.appendText(u"; ").appendText(newText);
+  if (!text) text = new StrStore();
+  *text = std::move(chained);
+  code = newCode;
+}
+
+void ErrorInfo::addError(const ErrorInfo &other) {
+  if (!other.code) return;
+  if (&other == this) {
+    ErrorInfo copy(other);
+    addError(copy);
+    return;
+  }
+  addError(other.code, other.text ? other.text->c_str() : u"(no error text)");
+}
+
+void ErrorInfo::addErrorCode(ErrorInfo **holder, int32_t newCode) {
+  if (!holder) return;
+  if (!*holder) *holder = new ErrorInfo();
+  (*holder)->addError(newCode, nullptr);
+}
+
+void ErrorInfo::addErrorText(ErrorInfo **holder, const char16_t *newText) {
+  if (!holder) return;
+  addErrorText(*holder, newText);
+}
+
+void ErrorInfo::addErrorText(ErrorInfo *&holder, const char16_t *newText) {
+  if (!newText || !*newText) return;
+  if (!holder) holder = new ErrorInfo();
+  holder->addError(textOnly, newText);
+}
+
+void ErrorInfo::addErrorText(ErrorInfo **holder, const StrStore &newText) {
+  if (!holder) return;
+  addErrorText(*holder, newText);
+}
+
+void ErrorInfo::addErrorText(ErrorInfo *&holder, const StrStore &newText) {
+  if (newText.length == 0) return;
+  addErrorText(holder, newText.c_str());
+}
+
+bool ErrorInfo::ensureErrorInfo(ErrorInfo **holder) {
+  if (!holder) return false;
+  if (!*holder) *holder = new ErrorInfo();
+  return true;
+}
+
+bool ErrorInfo::renewErrorInfo(ErrorInfo *&holder) {
+  if (!holder) holder = new ErrorInfo();
+  return true;
+}
+
+StrStore &ErrorInfo::appendText(StrStore &target) const {
+  if (!code) return target;
+  bool hasText = text && text->length;
+  if (code == textOnly) return hasText ? target.appendStore(*text) : target.appendText(u"(no error)");
+  target.appendInt(code).appendText(u": ");
+  return hasText ? target.appendStore(*text) : target.appendText(u"(no error text)");
+}
+
+void ErrorInfo::getText(StrStore &target) const {
+  StrStore form;
+  appendText(form);
+  if (form.view() == target.view()) return;
+  target = std::move(form);
+}
+
+void ErrorInfo::showMessageBox(const char16_t *caption, const void *owner) const {
+  if (!code) return;
+  StrStore form(0, 256);
+  appendText(form);
+  dialog::messageBox(owner, std::u16string(form.view()), caption ? caption : u"",
+                     dialog::MB_TOPMOST | dialog::MB_SETFOREGROUND | dialog::MB_ICONERROR);
+}
+
+StrStore &appendErrorInfo(StrStore &target, const ErrorInfo *error) {
+  return error ? error->appendText(target) : target;
+}

@@ -1,0 +1,156 @@
+#include "base/error_info.h"
+
+#include "platform/dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+std::u16string form(const ErrorInfo &e) {
+  StrStore s;
+  e.appendText(s);
+  return std::u16string(s.view());
+}
+
+TEST(ErrorInfo, SetErrorRules) {
+  struct Case {
+    int32_t code;
+    const char16_t *text;
+    int32_t expectedCode;
+    const char16_t *expectedForm;
+  } cases[] = {
+      {0, u"alone", ErrorInfo::textOnly, u"alone"},
+      {5, nullptr, 5, u"5: (no error text)"},
+      {5, u"", 5, u"5: (no error text)"},
+      {7, u"seven", 7, u"7: seven"},
+      {ErrorInfo::textOnly, nullptr, ErrorInfo::textOnly, u"(no error)"},
+      {-1294967296, u"big", -1294967296, u"-1294967296: big"}, // 3000000000 as a 32-bit code
+  };
+  for (const Case &c : cases) {
+    ErrorInfo e;
+    e.setError(c.code, c.text);
+    EXPECT_EQ(e.code, c.expectedCode);
+    EXPECT_EQ(form(e), c.expectedForm);
+    ErrorInfo viaStore;
+    viaStore.setError(c.code, StrStore(c.text));
+    EXPECT_EQ(form(viaStore), c.expectedForm);
+  }
+
+  ErrorInfo e;
+  e.setError(0, u"");
+  EXPECT_EQ(e.code, 0);
+  EXPECT_EQ(e.text, nullptr);
+  e.setError(3, u"x");
+  e.setError(0, u"");
+  EXPECT_EQ(e.code, 0);
+  EXPECT_EQ(e.text, nullptr);
+  EXPECT_EQ(form(e), u"");
+
+  e.setError(9, u"kept");
+  e.setCode(10);
+  EXPECT_EQ(form(e), u"10: kept");
+  e.setCode(0);
+  EXPECT_FALSE(e.hasError());
+  e.setCode(4);
+  EXPECT_EQ(form(e), u"4: (no error text)");
+}
+
+TEST(ErrorInfo, Chaining) {
+  ErrorInfo e;
+  e.addError(1, u"A");
+  EXPECT_EQ(form(e), u"1: A");
+  e.addError(2, u"B");
+  EXPECT_EQ(e.code, 2);
+  EXPECT_EQ(std::u16string(e.text->view()), u"1: A; B");
+  EXPECT_EQ(form(e), u"2: 1: A; B");
+
+  ErrorInfo *holder = nullptr;
+  ErrorInfo::addErrorText(&holder, u"");
+  ErrorInfo::addErrorText(&holder, StrStore());
+  EXPECT_EQ(holder, nullptr); // an empty text does not create the holder
+  ErrorInfo::addErrorText(&holder, u"A");
+  ErrorInfo::addErrorText(holder, StrStore(u"B"));
+  EXPECT_EQ(form(*holder), u"A; B");
+  ErrorInfo::addErrorCode(&holder, 12);
+  EXPECT_EQ(form(*holder), u"12: A; B; (no error text)");
+  delete holder;
+
+  ErrorInfo::addErrorCode(nullptr, 1); // no holder address: nothing
+  ErrorInfo *fresh = nullptr;
+  ErrorInfo::addErrorCode(&fresh, 8);
+  EXPECT_EQ(form(*fresh), u"8: (no error text)");
+  ErrorInfo other;
+  other.setCode(3);
+  fresh->addError(other);
+  EXPECT_EQ(form(*fresh), u"3: 8: (no error text); (no error text)");
+  fresh->addError(*fresh);
+  EXPECT_EQ(fresh->code, 3);
+  delete fresh;
+
+  ErrorInfo *created = nullptr;
+  EXPECT_FALSE(ErrorInfo::ensureErrorInfo(nullptr));
+  EXPECT_TRUE(ErrorInfo::ensureErrorInfo(&created));
+  ASSERT_NE(created, nullptr);
+  EXPECT_FALSE(created->hasError());
+  delete created;
+}
+
+TEST(ErrorInfo, FormatAndCopy) {
+  ErrorInfo e;
+  e.setErrorFormat(6, u"[%s] #%d", nullptr, nullptr, 3, 0);
+  EXPECT_EQ(form(e), u"6: [] #3");
+  e.setErrorFormat(6, u"%s and %d, %s and %d", u"one", u"two", 1, 2);
+  EXPECT_EQ(form(e), u"6: one and 1, two and 2");
+  e.setErrorFormat(0, u"plain %s", nullptr, nullptr, 0, 0);
+  EXPECT_EQ(form(e), u"plain %s");
+  std::u16string longText(500, u'x');
+  e.setErrorFormat(1, u"%s%d%s", longText.c_str(), longText.c_str(), 0, 0);
+  EXPECT_EQ(e.text->length, 1001u); // never cut
+
+  ErrorInfo copy;
+  copy = e;
+  EXPECT_EQ(form(copy), form(e));
+  EXPECT_NE(copy.text, e.text);
+  ErrorInfo noText;
+  noText.setCode(2);
+  copy = noText;
+  EXPECT_EQ(copy.text, nullptr);
+}
+
+TEST(ErrorInfo, ReadingForms) {
+  StrStore s(u"x");
+  s.appendError(nullptr);
+  EXPECT_EQ(std::u16string(s.view()), u"x(no error)");
+
+  ErrorInfo e;
+  e.setError(5, u"five");
+  StrStore target(u"5: five");
+  char16_t *block = target.string;
+  e.getText(target);
+  EXPECT_EQ(target.string, block); // the same text leaves the block untouched
+  StrStore other(u"old");
+  e.getText(other);
+  EXPECT_EQ(std::u16string(other.view()), u"5: five");
+}
+
+TEST(ErrorInfo, MessageBoxOnlyWithAnError) {
+  std::vector<dialog::MessageBoxRequest> shown;
+  dialog::setPresenter([&](const dialog::MessageBoxRequest &r) {
+    shown.push_back(r);
+    return dialog::IDOK;
+  });
+  ErrorInfo e;
+  e.showMessageBox(u"Caption", nullptr);
+  EXPECT_TRUE(shown.empty());
+  e.setError(7, u"seven");
+  e.showMessageBox(u"Caption", nullptr);
+  dialog::setPresenter(nullptr);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].text, u"7: seven");
+  EXPECT_EQ(shown[0].caption, u"Caption");
+  EXPECT_EQ(shown[0].flags, 0x40000u | 0x10000u | 0x10u);
+}
+
+} // namespace

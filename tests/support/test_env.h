@@ -1,0 +1,18 @@
+#pragma once
+// The private folder of one test program run. HOME, XDG_CONFIG_HOME, XDG_DATA_HOME, XDG_CACHE_HOME,
+// XDG_STATE_HOME, XDG_RUNTIME_DIR and TMPDIR point below it while the tests run; it is removed at the end.
+#include <string>
+
+namespace testenv {
+
+// The root of the private folder (an absolute path without a trailing slash).
+const std::string &root();
+
+// A fresh, empty folder below the root, named after the tag.
+std::string freshDir(const std::string &tag);
+
+// Reads and writes whole files as bytes.
+std::string readFile(const std::string &path);
+void writeFile(const std::string &path, const std::string &bytes);
+
+} // namespace testenv
