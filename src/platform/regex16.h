@@ -1,0 +1,41 @@
+#pragma once
+// Regular expressions over UTF-16 text (Perl-compatible dialect).
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace regex16 {
+
+enum Options : unsigned {
+  ignoreCase = 1, // letters match either case
+  multiLine = 2,  // ^ and $ match at line starts and ends
+  singleLine = 4, // . matches line breaks too
+};
+
+class Pattern {
+public:
+  // Compiles the pattern; a bad pattern gives an invalid object whose error() says why (with the unit offset).
+  Pattern(std::u16string_view pattern, unsigned options);
+  ~Pattern();
+  Pattern(Pattern &&) noexcept;
+  Pattern &operator=(Pattern &&) noexcept;
+
+  bool valid() const { return code_ != nullptr; }
+  const std::u16string &error() const { return error_; }
+
+  // Finds the first match at or after start; with notEmpty a match of zero length does not count. On a match,
+  // matchStart and matchEnd (when given) receive its unit offsets.
+  bool search(std::u16string_view text, size_t start = 0, bool notEmpty = false, size_t *matchStart = nullptr,
+              size_t *matchEnd = nullptr) const;
+
+  // Replaces every match; in the replacement, $1 or ${1} stands for a group and $$ for a dollar sign. Returns the
+  // number of replacements, or -1 when the replacement text is bad (out is then unchanged).
+  long replaceAll(std::u16string_view text, std::u16string_view replacement, std::u16string &out) const;
+
+private:
+  void *code_ = nullptr; // the compiled pattern
+  std::u16string error_;
+};
+
+} // namespace regex16
