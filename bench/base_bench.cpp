@@ -1,5 +1,7 @@
-// Appending to a string must cost amortised O(1) per unit.
+// Appending to a string must cost amortised O(1) per unit; short strings must not touch the heap.
 #include "base/str_store.h"
+#include "base/str_store_small.h"
+#include "base/string_array.h"
 
 #include <benchmark/benchmark.h>
 
@@ -14,6 +16,50 @@ void appendTenMillionUnits(benchmark::State &state) {
   state.SetItemsProcessed(state.iterations() * 10'000'000);
 }
 BENCHMARK(appendTenMillionUnits)->Unit(benchmark::kMillisecond);
+
+// Appends 100 000 distinct entries one by one, as a word list or a split text is built.
+void buildHundredThousandEntryList(benchmark::State &state) {
+  constexpr int kEntries = 100'000;
+  for (auto _ : state) {
+    StringArrayStore list;
+    for (int i = 0; i < kEntries; ++i) {
+      StrStore text(u"entry ");
+      text.appendInt(i);
+      list.add(std::move(text), StringArrayStore::atEnd);
+    }
+    benchmark::DoNotOptimize(list.entries.data);
+  }
+  state.SetItemsProcessed(state.iterations() * kEntries);
+}
+BENCHMARK(buildHundredThousandEntryList)->Unit(benchmark::kMillisecond);
+
+// The short string doubles its block only in appendChar, the member used in unit-at-a-time loops.
+void smallAppendTenMillionUnits(benchmark::State &state) {
+  for (auto _ : state) {
+    StrStoreSmall s;
+    for (int i = 0; i < 10'000'000; ++i) s.appendChar(static_cast<char16_t>(u'a' + i % 26));
+    benchmark::DoNotOptimize(s.units);
+  }
+  state.SetItemsProcessed(state.iterations() * 10'000'000);
+}
+BENCHMARK(smallAppendTenMillionUnits)->Unit(benchmark::kMillisecond);
+
+// Short tokens stay inside the object: setting, extending and copying a million of them costs no allocation.
+void smallShortTexts(benchmark::State &state) {
+  static const char16_t *const tokens[] = {u"div", u"class", u"href", u"0.5em"};
+  for (auto _ : state) {
+    for (int i = 0; i < 1'000'000; ++i) {
+      const char16_t *token = tokens[i % 4];
+      StrStoreSmall s;
+      s.setString(token);
+      s.appendChar(u'=');
+      StrStoreSmall copy(s);
+      benchmark::DoNotOptimize(copy.units);
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * 1'000'000);
+}
+BENCHMARK(smallShortTexts)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

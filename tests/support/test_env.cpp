@@ -32,6 +32,9 @@ void setUp() {
   setenv("XDG_STATE_HOME", sub("home/.local/state").c_str(), 1);
   setenv("XDG_RUNTIME_DIR", sub("run").c_str(), 1);
   setenv("TMPDIR", sub("tmp").c_str(), 1);
+  // The system-wide configuration folders hold the read-only default-user settings.
+  setenv("XDG_CONFIG_DIRS", sub("etc-xdg").c_str(), 1);
+  setenv("XDG_DATA_DIRS", sub("usr-share").c_str(), 1);
 }
 
 void tearDown() {

@@ -1,6 +1,6 @@
 #pragma once
 // The private folder of one test program run. HOME, XDG_CONFIG_HOME, XDG_DATA_HOME, XDG_CACHE_HOME,
-// XDG_STATE_HOME, XDG_RUNTIME_DIR and TMPDIR point below it while the tests run; it is removed at the end.
+// XDG_STATE_HOME, XDG_RUNTIME_DIR, XDG_CONFIG_DIRS, XDG_DATA_DIRS and TMPDIR point below it while the tests run; it is removed at the end.
 #include <string>
 
 namespace testenv {

@@ -1,0 +1,182 @@
+// Domain names (Nameprep and ToASCII through platform/idn.h) and the linking of web addresses in report texts.
+#include "base/domain_names.h"
+
+#include "base/error_info.h"
+#include "base/str_store.h"
+#include "base/string_array.h"
+#include "base/url_record.h"
+#include "platform/idn.h"
+#include "platform/text.h"
+
+#include <string>
+
+namespace {
+
+// The preparation and conversion write into buffers of 1024 units, the terminator included.
+constexpr size_t idnBufferUnits = 1024;
+
+constexpr size_t maxLabelLength = 63;
+constexpr size_t maxNameLength = 253;
+
+bool fail(ErrorInfo **errors, const char16_t *message) {
+  ErrorInfo::addErrorText(errors, message);
+  return false;
+}
+
+bool needsAsciiForm(const StrStore &label) {
+  for (uint64_t i = 0; i < label.length; ++i)
+    if (label.string[i] < 0x0001 || label.string[i] > 0x007F) return true;
+  return false;
+}
+
+int hexValue(char16_t c) {
+  if (c >= u'0' && c <= u'9') return c - u'0';
+  if (c >= u'a' && c <= u'f') return c - u'a' + 10;
+  if (c >= u'A' && c <= u'F') return c - u'A' + 10;
+  return -1;
+}
+
+bool isAsciiAlnum(uint32_t c) {
+  return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
+}
+
+// The code point at text[i] and the number of units it takes.
+uint32_t codePointAt(const char16_t *text, uint64_t i, uint64_t length, int *units) {
+  char16_t c = text[i];
+  *units = 1;
+  if (c >= 0xD800 && c <= 0xDBFF && i + 1 < length && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
+    *units = 2;
+    return 0x10000 + ((static_cast<uint32_t>(c) - 0xD800) << 10) + (text[i + 1] - 0xDC00);
+  }
+  return c;
+}
+
+} // namespace
+
+bool checkDomainName(StrStore &out, const char16_t *text, int strict, bool checkLengths, ErrorInfo **errors) {
+  out.clear();
+  if (!text || !*text) return fail(errors, u"missing or empty domain name");
+  const bool std3 = strict == 1;
+
+  std::u16string prepared;
+  if (!idn::nameprep(text, std3, prepared) || prepared.size() >= idnBufferUnits)
+    return fail(errors, u"error in domain name");
+
+  StringArrayStore labels;
+  labels.addSplit(prepared.c_str(), u'.', 0);
+  for (uint64_t i = 0; i < labels.count(); ++i) {
+    StringArrayItem *label = labels.itemAt(i);
+    if (!label || label->text.length == 0 || !needsAsciiForm(label->text)) continue;
+    std::u16string ascii;
+    if (!idn::toAscii(label->text.view(), std3, ascii) || ascii.size() >= idnBufferUnits)
+      return fail(errors, u"punycode conversion of a label failed");
+    label->text.setStringAndStringLength(ascii.data(), static_cast<int64_t>(ascii.size()));
+  }
+
+  StrStore joined(0, prepared.size() + 1);
+  for (uint64_t i = 0; i < labels.count(); ++i) {
+    if (i) joined.appendChar(u'.');
+    joined.appendStore(labels.textAt(i));
+  }
+
+  if (checkLengths) {
+    for (uint64_t i = 0; i < labels.count(); ++i) {
+      uint64_t n = labels.textAt(i).length;
+      if (n == 0) return fail(errors, u"domain contains a label of 0 length (perhaps an invalid '..' sequence)");
+      if (n > maxLabelLength) return fail(errors, u"domain contains a label greater than 63 characters");
+    }
+    // The whole name as it is written out: a name that ends in a dot (a root label) never gets here, so this is the
+    // length without the root label.
+    if (joined.length > maxNameLength)
+      return fail(errors, u"domain length (excluding root label and its dot) exceeds 253 characters");
+    if (joined.length == 0 && labels.count() >= 2) return fail(errors, u"domain length is 0, missing domain?");
+  }
+
+  out = std::move(joined);
+  return true;
+}
+
+bool checkDomainNameWithLengths(StrStore &out, const char16_t *text, ErrorInfo **errors) {
+  if (checkDomainName(out, text, 0, true, errors)) return true;
+  out.clear();
+  return false;
+}
+
+int64_t findHttpUrl(const StrStore &source, uint64_t start, const char16_t **end, int flags) {
+  const char16_t *s = source.c_str();
+  const uint64_t length = source.length;
+  uint64_t at = start;
+  for (;; ++at) {
+    if (at + 7 > length) return -1;
+    if (u16::compareNoCaseN(s + at, u"http://", 7) == 0) break;
+    if (at + 8 <= length && u16::compareNoCaseN(s + at, u"https://", 8) == 0) break;
+  }
+
+  char16_t closer = 0;
+  if ((flags & 1) && at > 0) {
+    switch (s[at - 1]) {
+    case u'"': closer = u'"'; break;
+    case u'\'': closer = u'\''; break;
+    case u'(': closer = u')'; break;
+    case u'[': closer = u']'; break;
+    default: break;
+    }
+  }
+
+  uint64_t i = at + 6; // the seventh unit: the second '/' of "http://", the first of "https://"
+  bool hashSeen = false;
+  while (i < length) {
+    int units;
+    uint32_t c = codePointAt(s, i, length, &units);
+    if (closer && c == closer) break;
+    if (isAsciiAlnum(c) || isUrlCodePoint(c)) {
+      i += units;
+    } else if (c == u'#' && !hashSeen) {
+      hashSeen = true;
+      ++i;
+    } else if (c == u'%' && i + 2 < length && hexValue(s[i + 1]) >= 0 && hexValue(s[i + 2]) >= 0) {
+      i += 3;
+    } else {
+      break;
+    }
+  }
+  uint64_t last = i - 1;
+  char16_t lastUnit = s[last];
+  if (lastUnit == u',' || lastUnit == u'.' || lastUnit == u':' || lastUnit == u';' ||
+      (lastUnit == u')' && !(flags & 1)))
+    --last;
+  if (end) *end = s + last;
+  return static_cast<int64_t>(at);
+}
+
+void linkifyUrls(StrStore &text, int flags) {
+  if (text.find(u"http", 4) < 0) return;
+  uint64_t position = 0;
+  while (position < text.length) {
+    const char16_t *end = nullptr;
+    int64_t at = findHttpUrl(text, position, &end, 0);
+    if (at < 0) return;
+    StrStore address(text.c_str() + at, end, StrStore::none);
+    if (address.equalsTextNoCase(u"http://") || address.equalsTextNoCase(u"https://")) {
+      position = static_cast<uint64_t>(at) + address.length;
+      continue;
+    }
+    StrStore link(u"<a href=\"");
+    if (flags & 1) {
+      StrStore escaped(0, 0);
+      escaped.htmlEscape(address, nullptr, 0);
+      link.appendStore(escaped);
+    } else {
+      link.appendStore(address);
+    }
+    link.appendChar(u'"');
+    if (flags & 2) link.appendText(u" title=\"Opens in new window\" target=\"_blank\"");
+    link.appendChar(u'>').appendStore(address).appendText(u"</a>");
+    text.replaceFrom(address, link, true, static_cast<uint64_t>(at), 1);
+    position = static_cast<uint64_t>(at) + link.length;
+  }
+}
+
+bool StrStore::equalsExactly(const StrStore *other) const {
+  return other && other->length == length && view() == other->view();
+}

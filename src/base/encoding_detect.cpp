@@ -1,0 +1,400 @@
+// Encoding detection: the declared-charset scanner, the code-page helpers and FileStore's decision and decoding.
+//
+// FileStore::setStringFromCodePage decides in this order (the first that answers wins):
+//   1. a byte-order mark (UTF-8, UTF-16 big-endian, UTF-16 little-endian); it sets encodingFlags bit 0;
+//   2. the code page the caller asked for; 65001 is final, any other may still be replaced by step 4;
+//   3. without a requested code page and with loadDeclaredCharset: the charset the document declares;
+//   4. unless loadNoUtf16Guess, for an even number of bytes: the UTF-16 guess (base/utf16_guess.h), a reverse
+//      result meaning big-endian;
+//   5. the fallback code page of the request; 0 (ANSI, Windows-1252) becomes 65001 with loadDefaultUtf8.
+#include "base/charsets.h"
+#include "base/encoding_check.h"
+#include "base/encoding_detect.h"
+#include "base/error_info.h"
+#include "base/file_store.h"
+#include "base/memory_stream.h"
+#include "base/unicode_helpers.h"
+#include "base/utf16_guess.h"
+#include "platform/codepage.h"
+#include "platform/file_open.h"
+#include "platform/text.h"
+
+#include <bit>
+#include <cstring>
+#include <string>
+
+namespace {
+
+constexpr int32_t kBinary = 2016103100;
+constexpr int32_t kUtf16OddBytes = 2022121401;
+constexpr int32_t kUtf16Binary = 2022121402;
+constexpr int32_t kBadUtf8 = 2017022700;
+constexpr int32_t kBadAnsi = 2017030305;
+constexpr int32_t kDecoderFailed = 2012072400;
+
+constexpr uint64_t kScanLimit = 1024;      // bytes looked at by the file and stream scanners
+constexpr uint64_t kMetaCharsetWindow = 32; // bytes behind "charset=" that may hold the name
+
+bool hasUtf8Mark(const unsigned char *b, uint64_t n) { return n >= 3 && b[0] == 0xEF && b[1] == 0xBB && b[2] == 0xBF; }
+bool hasUtf16BEMark(const unsigned char *b, uint64_t n) { return n >= 2 && b[0] == 0xFE && b[1] == 0xFF; }
+bool hasUtf16LEMark(const unsigned char *b, uint64_t n) { return n >= 2 && b[0] == 0xFF && b[1] == 0xFE; }
+
+bool isAsciiSpace(unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool isAsciiLetter(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool isAsciiDigitByte(unsigned char c) { return c >= '0' && c <= '9'; }
+unsigned char lowerAscii(unsigned char c) { return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c + 32) : c; }
+
+// True when the bytes p..end begin with word (exact case or ignoring ASCII case).
+bool startsWith(const unsigned char *p, const unsigned char *end, const char *word, bool ignoreCase) {
+  const size_t n = std::strlen(word);
+  if (static_cast<size_t>(end - p) < n) return false;
+  for (size_t i = 0; i < n; ++i) {
+    const unsigned char a = p[i];
+    const unsigned char b = static_cast<unsigned char>(word[i]);
+    if (ignoreCase ? lowerAscii(a) != lowerAscii(b) : a != b) return false;
+  }
+  return true;
+}
+
+// The first place in p..end where word begins, ignoring ASCII case; null when it does not occur.
+const unsigned char *findNoCase(const unsigned char *p, const unsigned char *end, const char *word) {
+  const unsigned char first = lowerAscii(static_cast<unsigned char>(word[0]));
+  for (; p < end; ++p) {
+    if (lowerAscii(*p) == first && startsWith(p, end, word, true)) return p;
+  }
+  return nullptr;
+}
+
+// The name of an XML declaration's encoding (on its first line only); false when there is none.
+bool xmlDeclarationEncoding(const unsigned char *p, const unsigned char *end, std::string &name) {
+  const unsigned char *close = nullptr; // the '?' of "?>"
+  for (const unsigned char *q = p + 5; q < end; ++q) {
+    const unsigned char c = *q;
+    if (c == 0 || c == '\n' || c == '\r' || c == '>') return false;
+    if (c == '?') {
+      if (q + 1 >= end || q[1] != '>') return false;
+      close = q;
+      break;
+    }
+  }
+  if (!close) return false;
+  const unsigned char *at = findNoCase(p, close, "encoding");
+  if (!at) return false;
+  const unsigned char *q = at + 8;
+  while (q < close && *q != '"' && *q != '\'') ++q;
+  if (q >= close) return false;
+  const unsigned char quote = *q++;
+  const unsigned char *start = q;
+  while (q < close && *q != quote) ++q;
+  if (q >= close) return false;
+  name.assign(start, q);
+  return true;
+}
+
+// The name of an "@charset" rule at p (double quotes only, on one line); false when there is none.
+bool charsetRuleName(const unsigned char *p, const unsigned char *end, std::string &name) {
+  if (!startsWith(p, end, "@charset", false)) return false;
+  const unsigned char *q = p + 8;
+  for (; q < end && *q != '"'; ++q) {
+    if (*q == 0 || *q == '\n' || *q == '\r') return false;
+  }
+  if (q >= end) return false;
+  const unsigned char *start = ++q;
+  for (; q < end && *q != '"'; ++q) {
+    if (*q == 0 || *q == '\n' || *q == '\r') return false;
+  }
+  if (q >= end) return false;
+  name.assign(start, q);
+  return true;
+}
+
+// The charset of the first meta element that has one ("<meta" ... "charset="); false when there is none.
+bool metaCharsetName(const unsigned char *p, const unsigned char *end, std::string &name) {
+  const unsigned char *meta = findNoCase(p, end, "<meta");
+  if (!meta) return false;
+  const unsigned char *at = findNoCase(meta, end, "charset=");
+  if (!at) return false;
+  const unsigned char *q = at + 8;
+  const unsigned char *windowEnd = static_cast<uint64_t>(end - q) > kMetaCharsetWindow ? q + kMetaCharsetWindow : end;
+  while (q < windowEnd && isAsciiSpace(*q)) ++q;
+  if (q >= windowEnd) return false;
+  if (*q == '"' || *q == '\'') {
+    ++q;
+  } else if (!isAsciiLetter(*q)) {
+    return false;
+  }
+  const unsigned char *start = q;
+  while (q < windowEnd && (isAsciiLetter(*q) || isAsciiDigitByte(*q) || *q == '-' || *q == '.' || *q == '_')) ++q;
+  name.assign(start, q);
+  return true;
+}
+
+// Steps after the mark tests: the declared charset of the bytes p..end (no 0 byte among them).
+bool scanDeclaredCharset(const unsigned char *p, const unsigned char *end, CodePageInfo &info, int32_t documentKind) {
+  while (p < end && isAsciiSpace(*p)) ++p;
+  std::string name;
+  bool found;
+  if (startsWith(p, end, "<?xml", false)) {
+    found = xmlDeclarationEncoding(p, end, name);
+  } else if (documentKind != 1 && !startsWith(p, end, "<!DOCTYPE ", true) && !startsWith(p, end, "<html", true) &&
+             !startsWith(p, end, "<?php", true)) {
+    found = charsetRuleName(p, end, name);
+  } else {
+    found = metaCharsetName(p, end, name);
+  }
+  if (!found) return false;
+
+  const std::u16string wide(name.begin(), name.end()); // bytes as Latin-1: only ASCII names can match
+  if (!isUsableDeclaredCharset(wide.c_str(), &info.flags)) return false;
+  const int32_t page = codePageFromCharsetName(wide.c_str());
+  if (page < 0) return false;
+  info.setCodePage(page);
+  return true;
+}
+
+// The end of the bytes to scan: n bytes, or up to the terminator for n = 0; never beyond the first 0 byte.
+const unsigned char *scanEnd(const unsigned char *bytes, uint64_t n) {
+  if (n == 0) return bytes + std::strlen(reinterpret_cast<const char *>(bytes));
+  const void *nul = std::memchr(bytes, 0, static_cast<size_t>(n));
+  return nul ? static_cast<const unsigned char *>(nul) : bytes + n;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------------------------
+// The charset scanner
+
+bool detectDeclaredCharset(const unsigned char *bytes, uint64_t n, CodePageInfo *info, int32_t documentKind,
+                           int32_t *markKind, uint32_t flags) {
+  if (markKind) *markKind = 0;
+  if (!bytes) return false;
+  CodePageInfo scratch;
+  CodePageInfo &record = info ? *info : scratch;
+
+  if (hasUtf8Mark(bytes, n)) {
+    record.setCodePage(65001);
+    if (markKind) *markKind = markUtf8;
+    return true;
+  }
+  if (hasUtf16BEMark(bytes, n)) {
+    record.setCodePage(1201);
+    if (markKind) *markKind = markUtf16BE;
+    return true;
+  }
+  if (hasUtf16LEMark(bytes, n)) {
+    record.setCodePage(1200);
+    if (markKind) *markKind = markUtf16LE;
+    return true;
+  }
+  if (markKind) *markKind = markNone;
+
+  if (n > 0 && (flags & declaredBytesAreUtf16)) {
+    // Read the units little-endian, whatever the machine.
+    char16_t units[1024];
+    const uint64_t count = n / 2 < 1024 ? n / 2 : 1024;
+    for (uint64_t i = 0; i < count; ++i) units[i] = static_cast<char16_t>(bytes[2 * i] | bytes[2 * i + 1] << 8);
+    record.setCodePage(looksLikeUtf16LE(units, count) ? 1200 : 1201);
+    return true;
+  }
+  return scanDeclaredCharset(bytes, scanEnd(bytes, n), record, documentKind);
+}
+
+CodePageInfo detectCharsetOfBuffer(const unsigned char *bytes, uint64_t n, int32_t documentKind) {
+  CodePageInfo info;
+  if (!detectDeclaredCharset(bytes, n, &info, documentKind, nullptr, 0)) info.codePage = -1;
+  info.fallback = 0;
+  info.flags = 0;
+  return info;
+}
+
+CodePageInfo detectCharsetOfFile(const char16_t *path, int32_t documentKind, int32_t *markKind, uint32_t flags) {
+  CodePageInfo info;
+  if (markKind) *markKind = 0;
+  if (!path || !*path) return info;
+  std::FILE *file = fileio::openFile(path, "r", nullptr);
+  if (!file) return info;
+  unsigned char buffer[kScanLimit + 1] = {};
+  const size_t got = std::fread(buffer, 1, kScanLimit, file);
+  std::fclose(file);
+  if (got == 0 || !detectDeclaredCharset(buffer, got, &info, documentKind, markKind, flags)) info.codePage = -1;
+  return info;
+}
+
+CodePageInfo detectCharsetOfStream(MemoryStream *stream, int32_t *markKind, uint32_t flags) {
+  CodePageInfo info;
+  if (markKind) *markKind = 0;
+  if (!stream || stream->size() < 1) return info;
+  const uint64_t n = stream->size() < kScanLimit ? stream->size() : kScanLimit;
+  if (!detectDeclaredCharset(stream->memory(), n, &info, 0, markKind, flags)) info.codePage = -1;
+  return info;
+}
+
+bool isUsableDeclaredCharset(const char16_t *name, int32_t *flags) {
+  if (!name) return false;
+  if (u16::compareNoCase(name, u"utf-8") == 0) return true;
+  if (u16::compareNoCaseN(name, u"utf", 3) != 0) return true;
+  for (const char16_t *unusable : {u"utf-16", u"utf-32", u"utf16", u"utf32"}) {
+    if (u16::compareNoCaseN(name, unusable, u16::length(unusable)) == 0) {
+      if (flags) *flags |= CodePageInfo::declaredUnicodeIgnored;
+      return false;
+    }
+  }
+  return true;
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Code-page helpers
+
+int32_t codePageToBomKind(int32_t codePage, int32_t *out) {
+  int32_t kind = 0;
+  if (codePage == 1200) kind = markUtf16LE;
+  if (codePage == 1201) kind = markUtf16BE;
+  if (codePage == 65001) kind = markUtf8;
+  if (out) *out = kind;
+  return kind;
+}
+
+bool isUnicodeCodePage(int32_t codePage) {
+  return codePage == 1200 || codePage == 1201 || codePage == 12000 || codePage == 12001 || codePage == 65000 ||
+         codePage == 65001;
+}
+
+int32_t bomLengthForCodePage(int32_t codePage, const unsigned char *bytes, uint64_t n) {
+  if (!bytes || n < 2) return 0;
+  if (codePage == 1200 && hasUtf16LEMark(bytes, n)) return 2;
+  if (codePage == 1201 && hasUtf16BEMark(bytes, n)) return 2;
+  if (codePage == 65001 && hasUtf8Mark(bytes, n)) return 3;
+  return 0;
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// FileStore: the decision and the decoding
+
+bool FileStore::checkUtf16Bytes(const void *bytes, uint64_t byteCount, uint32_t flags) {
+  if (byteCount % 2 != 0) {
+    setError(kUtf16OddBytes, u"UTF-16 document contains an odd number of bytes");
+    return true;
+  }
+  if (flags & loadRefuseBinary) {
+    const auto *b = static_cast<const unsigned char *>(bytes);
+    for (uint64_t i = 0; b && i + 1 < byteCount; i += 2) {
+      if (b[i] == 0 && b[i + 1] == 0) {
+        setError(kUtf16Binary, u"stream is binary (or encoding issue)");
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+bool FileStore::checkNoNulBytes(const void *bytes, uint64_t byteCount) {
+  if (!containsNulByte(bytes, byteCount)) return false;
+  setError(kBinary, u"stream is binary (or encoding issue)");
+  return true;
+}
+
+int32_t FileStore::setStringFromCodePage(const void *bytes, uint64_t n, const CodePageRequest *request,
+                                         uint32_t flags) {
+  if (!bytes || n < 2) return loadFailed;
+  const auto *data = static_cast<const unsigned char *>(bytes);
+  const uint64_t size = n - 2;
+  const CodePageRequest asked = request ? *request : CodePageRequest{};
+  CodePageInfo record{asked.fallback, 0, 0};
+  bool decided = false; // the UTF-16 guess is not asked
+
+  int32_t mark = 0;
+  if (hasUtf8Mark(data, size)) {
+    mark = 65001;
+  } else if (hasUtf16BEMark(data, size)) {
+    mark = 1201;
+  } else if (hasUtf16LEMark(data, size)) {
+    mark = 1200;
+  }
+  if (mark) {
+    encodingFlags |= encodingHadBom;
+    record = CodePageInfo{mark, asked.fallback, 0};
+    decided = true;
+  } else if (asked.codePage >= 0) {
+    record = CodePageInfo{asked.codePage, asked.fallback, 0};
+    decided = asked.codePage == 65001;
+  } else if (flags & loadDeclaredCharset) {
+    // The scan stops at the end of the data or its first 0 byte, whichever comes first.
+    decided = scanDeclaredCharset(data, scanEnd(data, size == 0 ? 1 : size), record, documentKind);
+  }
+  if (!decided && size % 2 == 0 && !(flags & loadNoUtf16Guess)) {
+    const uint32_t passed =
+        guessUtf16(data, size, utf16Ascii | utf16Statistics | utf16ReverseAscii | utf16ReverseStatistics);
+    if (passed) record.setCodePage((passed & (utf16ReverseAscii | utf16ReverseStatistics)) ? 1201 : 1200);
+  }
+  if ((flags & loadDefaultUtf8) && record.codePage == 0) record.setCodePage(65001);
+
+  text.dropLocations();
+  const int32_t result = decodeInto(data, size, record.codePage, record, flags);
+  if (result != 1) return result;
+  codePage = record.codePage;
+  if (flags & loadCollapseCrCrLf) text.replace(u"\r\r\n", u"\r");
+  return 1;
+}
+
+namespace {
+
+// Sets out to the units of n bytes of UTF-16 (big-endian when bigEndian) up to the first 0 unit.
+void setUtf16Units(StrStore &out, const unsigned char *bytes, uint64_t units, bool bigEndian) {
+  uint64_t count = 0;
+  while (count < units && (bytes[2 * count] != 0 || bytes[2 * count + 1] != 0)) ++count;
+  out.setStringLength(static_cast<size_t>(count + 1));
+  if (count == 0) return;
+  std::memcpy(out.string, bytes, static_cast<size_t>(count * 2));
+  if (bigEndian != (std::endian::native == std::endian::big)) swapByteOrder16(out.string, static_cast<size_t>(count));
+}
+
+int32_t clampLength(uint64_t length) { return length > INT32_MAX ? INT32_MAX : static_cast<int32_t>(length); }
+
+} // namespace
+
+int32_t FileStore::decodeInto(const unsigned char *data, uint64_t size, int32_t page, const CodePageInfo &record,
+                              uint32_t flags) {
+  const bool refuseBinary = (flags & loadRefuseBinary) && size > 0;
+  const bool checkProblems = !(flags & loadSkipEncodingChecks);
+
+  if (page == 65001 || page == 0) {
+    if (refuseBinary && checkNoNulBytes(data, size)) return loadFailed;
+    const uint64_t skip = page == 65001 && hasUtf8Mark(data, size) ? 3 : 0;
+    if (checkProblems) {
+      EncodingCheck check;
+      check.data = data + skip;
+      check.size = size - skip;
+      check.codePage = page;
+      if (!reportDocumentEncodingProblem(check)) {
+        setError(page == 65001 ? kBadUtf8 : kBadAnsi, *check.errors->text);
+        return loadFailed;
+      }
+    }
+    text.setStringFromCodePageValue(data + skip, static_cast<int64_t>(size - skip), page == 0 ? codepage::ansi : page,
+                                    StrStore::codePageMarkSkipped);
+    state[0] = page == 0 ? clampLength(size) : clampLength(text.length);
+    return 1;
+  }
+
+  if (page == 1200 || page == 1201) {
+    if (checkUtf16Bytes(data, size, flags)) return loadFailed;
+    const uint64_t skip = bomLengthForCodePage(page, data, size);
+    const uint64_t units = (size - skip) / 2;
+    state[0] = clampLength(units);
+    setUtf16Units(text, data + skip, units, page == 1201);
+    return 1;
+  }
+
+  if (refuseBinary && page != 12000 && page != 12001 && checkNoNulBytes(data, size)) return loadFailed;
+  const int64_t decoded = text.setStringFromCodePage(data, static_cast<int64_t>(size), &record.codePage, 0);
+  state[0] = clampLength(text.length);
+  if (decoded < 0) {
+    StrStore message(u"setStringFromCodePage() failed in loadWholeFile(), document encoding error or unsupported "
+                     u"codepage ");
+    message.appendInt(page);
+    message.appendChar(u'?');
+    setError(kDecoderFailed, message);
+    return loadFailed;
+  }
+  return 1;
+}

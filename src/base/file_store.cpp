@@ -1,0 +1,694 @@
+// FileStore: lines, adding text, reading lines, loading files, writing and the binary line list. The encoding
+// decision and decoding are in encoding_detect.cpp.
+#include "base/file_store.h"
+
+#include "base/byte_reader.h"
+#include "base/error_info.h"
+#include "base/exception.h"
+#include "base/unicode_helpers.h"
+#include "platform/file_open.h"
+#include "platform/sleep.h"
+#include "platform/system_error.h"
+#include "platform/text.h"
+
+#include <bit>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr int32_t kOpenFailed = 2006040600;
+constexpr int32_t kNullStream = 9805261;
+constexpr int32_t kSeekEndFailed = 2006040601;
+constexpr int32_t kTellFailed = 2006040602;
+constexpr int32_t kSeekStartFailed = 2006040603;
+constexpr int32_t kReadFailed = 2006040604;
+constexpr int32_t kWriteOpenFailed = 2016062100;
+constexpr int32_t kWriteOpenRetriesFailed = 2011072604;
+constexpr int32_t kLoadNullFile = 2011012801;
+constexpr int32_t kLoadNoCount = 2011012802;
+constexpr int32_t kLoadLineFailed = 2011012803;
+constexpr int32_t kSaveNullFile = 2011012805;
+constexpr int32_t kSaveNoCount = 2011012806;
+constexpr int32_t kSaveLineFailed = 2011012807;
+
+constexpr int kOpenTries = 5;
+constexpr uint32_t kRetryPauseMs = 200;
+constexpr uint64_t kFirstBytesLimit = 2048;
+
+bool isBreak(char16_t unit) { return unit == u'\r' || unit == u'\n'; }
+
+// The end of the line that starts at pos (the first CR or LF, or n) and the start of the next one behind its break
+// (a CR LF or LF CR pair is one break when pairs is set). kind receives the lineBreak_t of the break.
+uint64_t findLineEnd(const char16_t *s, uint64_t n, uint64_t pos, bool lfCrIsPair, uint64_t &next, int32_t &kind) {
+  uint64_t end = pos;
+  while (end < n && !isBreak(s[end])) ++end;
+  next = end;
+  kind = FileStore::breakNone;
+  if (end == n) return end;
+  next = end + 1;
+  if (s[end] == u'\n') {
+    kind = FileStore::breakLf;
+    if (lfCrIsPair && next < n && s[next] == u'\r') ++next;
+  } else if (next < n && s[next] == u'\n') {
+    kind = FileStore::breakCrLf;
+    ++next;
+  } else {
+    kind = FileStore::breakCr;
+  }
+  return end;
+}
+
+// A new line of n units (a block of exactly n + 1 units, so that even an empty line has storage).
+std::unique_ptr<StrStore> makeLine(const char16_t *units, uint64_t n) {
+  auto line = std::make_unique<StrStore>(0, static_cast<size_t>(n + 1));
+  line->appendChars(units, static_cast<size_t>(n));
+  return line;
+}
+
+// The system's text for an error number ("" when it has none).
+StrStore errorTextOf(int32_t code) {
+  std::u16string text;
+  syserror::errorText(code, text);
+  return StrStore(text);
+}
+
+void writeU32(unsigned char out[4], uint32_t value) {
+  for (int i = 0; i < 4; ++i) out[i] = static_cast<unsigned char>(value >> (8 * i));
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------------------------
+// Construction and whole-object operations
+
+FileStore::FileStore() : state(3, -1) { state[2] = 0; }
+
+FileStore::~FileStore() {
+  delete errors;
+  delete fileName;
+  delete lineLocations;
+  std::free(swapBuffer_);
+  std::free(byteBuffer_);
+}
+
+void FileStore::setError(int32_t code, const char16_t *text) {
+  ErrorInfo::ensureErrorInfo(&errors);
+  errors->setError(code, text);
+}
+
+void FileStore::setError(int32_t code, const StrStore &text) {
+  ErrorInfo::ensureErrorInfo(&errors);
+  errors->setError(code, text);
+}
+
+void FileStore::deleteLines() {
+  lines.clear();
+  delete lineLocations;
+  lineLocations = nullptr;
+}
+
+void FileStore::clear(uint32_t flags) {
+  delete fileName;
+  fileName = nullptr;
+  text.clear(true);
+  documentKind = 0;
+  encodingFlags = 0;
+  state[0] = -1;
+  state[1] = -1;
+  state[2] = 0;
+  position = Location{-1, 1, -1};
+  deleteLines();
+  if (!(flags & 1)) {
+    delete errors;
+    errors = nullptr;
+  }
+  currentText = nullptr;
+  codePage = 0;
+  lineBreak = 0;
+}
+
+void FileStore::copyFrom(const FileStore &other) {
+  if (&other == this) return;
+  clear(0);
+  for (uint64_t i = 0; i < other.lines.inarray; ++i) {
+    if (other.lines[i]) addLineText(*other.lines[i], 0);
+  }
+  if (other.errors) errors = new ErrorInfo(*other.errors);
+  if (other.fileName) fileName = new StrStore(*other.fileName);
+  encodingFlags = other.encodingFlags;
+  state = other.state;
+  codePage = other.codePage;
+  text = other.text;
+  lineBreak = other.lineBreak;
+}
+
+void FileStore::moveFrom(FileStore &other) {
+  if (&other == this) return;
+  clear(0);
+  std::free(lines.data);
+  lines.data = other.lines.data;
+  lines.allocated = other.lines.allocated;
+  lines.inarray = other.lines.inarray;
+  lines.sparse = other.lines.sparse;
+  lines.owning = other.lines.owning;
+  other.lines.data = nullptr;
+  other.lines.allocated = 0;
+  other.lines.inarray = 0;
+  other.lines.sparse = false;
+  lineLocations = other.lineLocations;
+  other.lineLocations = nullptr;
+  errors = other.errors;
+  other.errors = nullptr;
+  fileName = other.fileName;
+  other.fileName = nullptr;
+  text = std::move(other.text);
+  other.currentText = nullptr;
+  encodingFlags = other.encodingFlags;
+  state = other.state;
+  codePage = other.codePage;
+  lineBreak = other.lineBreak;
+}
+
+bool FileStore::equals(const FileStore &other) const {
+  if (&other == this) return true;
+  if (lines.inarray != other.lines.inarray) return false;
+  for (uint64_t i = 0; i < lines.inarray; ++i) {
+    const StrStore *a = lines[i];
+    const StrStore *b = other.lines[i];
+    const std::u16string_view va = a ? a->view() : std::u16string_view();
+    const std::u16string_view vb = b ? b->view() : std::u16string_view();
+    if (va != vb) return false;
+  }
+  return true;
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Adding text
+
+void FileStore::appendLineObject(StrStore *line) {
+  std::unique_ptr<StrStore> owned(line);
+  lines.add(owned.get());
+  owned.release();
+}
+
+void FileStore::addLine(StrStore **holder, uint32_t flags) {
+  std::unique_ptr<StrStore> taken(holder ? *holder : nullptr);
+  if (holder) *holder = nullptr;
+  if (!taken) taken = std::make_unique<StrStore>(0, 1);
+
+  if (flags & addDecodeEntities) {
+    taken->decodeEntities(0);
+    flags &= ~static_cast<uint32_t>(addDecodeBasicEntities);
+  }
+  if (flags & addStartFresh) state[2] = 0;
+  if ((flags & addOpenUnlessLf) && (taken->length == 0 || taken->string[taken->length - 1] != u'\n')) {
+    flags |= addKeepOpen;
+  }
+
+  const char16_t *s = taken->c_str();
+  const uint64_t n = taken->length;
+  uint64_t pos = 0;
+  bool first = true;
+  do {
+    uint64_t next;
+    int32_t kind;
+    const uint64_t end = findLineEnd(s, n, pos, true, next, kind);
+    const bool whole = pos == 0 && end == n;
+    const bool continues = first && state[2] == 1 && lines.inarray > 0;
+
+    // The piece as a line object of its own: the taken text itself when it is the whole text.
+    std::unique_ptr<StrStore> piece;
+    if (flags & addDecodeBasicEntities) {
+      StrStore raw(0, static_cast<size_t>(end - pos + 1));
+      raw.appendChars(s + pos, static_cast<size_t>(end - pos));
+      StrStore *decoded = nullptr;
+      StrStore::decodeBasicEntities(&decoded, raw, 0x17);
+      piece.reset(decoded);
+    } else if (whole && !continues) {
+      piece = std::move(taken);
+    } else {
+      piece = makeLine(s + pos, end - pos);
+    }
+
+    if (continues) {
+      StrStore &last = *lines[lines.inarray - 1];
+      if ((flags & addJoinWithSpace) && piece->length > 0 && last.length > 0 && last.string[last.length - 1] != u' ') {
+        last.appendChars(u" ", 1);
+      }
+      last.appendChars(piece->c_str(), static_cast<size_t>(piece->length));
+    } else {
+      appendLineObject(piece.release());
+    }
+    if (!taken) break; // the whole text became the line
+    first = false;
+    pos = next;
+  } while (pos < n);
+
+  state[2] = (flags & addKeepOpen) ? 1 : 0;
+}
+
+void FileStore::addLineText(const StrStore &source, uint32_t flags) {
+  StrStore *copy = makeLine(source.c_str(), source.length).release();
+  addLine(&copy, flags);
+}
+
+void FileStore::addLines(const PointerArrayManagerT<StrStore> &texts) {
+  for (uint64_t i = 0; i < texts.extent(); ++i) {
+    if (texts[i]) addLineText(*texts[i], 0);
+  }
+}
+
+void FileStore::setBlankLines(int64_t count, int64_t spaces) {
+  if (lines.inarray > 0) clear(0);
+  for (int64_t i = 0; i < count; ++i) appendLineObject(makeLine(u"", 0).release());
+  if (spaces > 0) {
+    StrStore *blank = new StrStore(0, static_cast<size_t>(spaces + 1));
+    blank->appendRepeated(u' ', spaces);
+    addLine(&blank, addKeepOpen);
+  }
+}
+
+bool FileStore::setLine(const StrStore &source, uint64_t index) {
+  if (index >= lines.inarray || !lines[index]) return false;
+  lines[index]->setStringAndStringLength(source.c_str(), static_cast<int64_t>(source.length));
+  return true;
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Reading lines
+
+const char16_t *FileStore::getLine(uint64_t index, Location *out) {
+  if (index >= lines.allocated || !lines[index]) return nullptr;
+  state[1] = static_cast<int32_t>(index + 1);
+  position.line = static_cast<int64_t>(index + 1);
+  position.column = -1;
+  if (out) *out = position;
+  currentText = lines[index]->string;
+  return currentText;
+}
+
+const char16_t *FileStore::getLineText(uint64_t index) {
+  if (index >= lines.inarray || !lines[index]) return nullptr;
+  state[1] = static_cast<int32_t>(index + 1);
+  currentText = lines[index]->c_str();
+  return currentText;
+}
+
+const char16_t *FileStore::getNextLine(Location *out) {
+  const int64_t line = position.line;
+  if (line < 1 || static_cast<uint64_t>(line) > lines.inarray) return nullptr;
+  const char16_t *found = getLine(static_cast<uint64_t>(line - 1), out);
+  position.line = line + 1;
+  position.column = -1;
+  if (!found) found = u""; // an empty line without storage is still a line
+  currentText = found;
+  return found;
+}
+
+void FileStore::getAllText(StrStore &out, uint32_t flags) const {
+  if (!(flags & textAppend)) out.clear();
+  const uint64_t breakWidth = (flags & textCrLf) ? 2 : 1;
+  uint64_t total = out.length;
+  for (uint64_t i = 0; i < lines.inarray; ++i) total += (lines[i] ? lines[i]->length : 0) + breakWidth;
+  out.reserve(static_cast<size_t>(total + 1));
+  for (uint64_t i = 0; i < lines.inarray; ++i) {
+    if (i > 0) out.appendChars(u"\r\n" + (2 - breakWidth), static_cast<size_t>(breakWidth));
+    if (lines[i]) out.appendChars(lines[i]->c_str(), static_cast<size_t>(lines[i]->length));
+  }
+}
+
+void FileStore::appendFileStoreText(StrStore &out, const FileStore *store) {
+  if (!store) {
+    out.appendText(u"(nullptr)");
+    return;
+  }
+  store->getAllText(out, textAppend);
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Loading
+
+int32_t FileStore::loadFile(const char16_t *path, const char *mode, const CodePageRequest *request, uint32_t flags) {
+  if (!path || !*path) return loadFailed;
+  std::u16string_view name(path);
+  // Quote pairs around the path are removed one by one; a quote without its partner stays part of the path.
+  while (name.front() == u'"') {
+    const std::u16string_view rest = name.substr(1);
+    if (rest.empty() || rest.back() != u'"') break;
+    name = rest.substr(0, rest.size() - 1);
+    if (name.empty()) return loadFailed;
+  }
+
+  const int tries = (flags & loadRetryOpen) ? kOpenTries : 1;
+  int made = 0;
+  int32_t error = 0;
+  std::FILE *file = nullptr;
+  while (made < tries && !file) {
+    if (made > 0) timing::sleepMilliseconds(kRetryPauseMs);
+    file = fileio::openFile(name, mode, &error);
+    ++made;
+  }
+  if (!file) {
+    StrStore message(u"can't open \"");
+    message.appendChars(name.data(), name.size());
+    message.appendText(u"\" in ");
+    message.appendUInt64(static_cast<uint64_t>(made));
+    message.appendText(u" try(ies); error ");
+    message.appendInt(error);
+    message.appendText(u": ");
+    message.appendStore(errorTextOf(error));
+    setError(kOpenFailed, message);
+    return loadFailed;
+  }
+
+  const int32_t result = loadFileEx(&file, false, request, flags);
+  std::fclose(file);
+  delete fileName;
+  fileName = new StrStore(static_cast<size_t>(name.size() + 1), name);
+  return result;
+}
+
+int32_t FileStore::loadFileEx(std::FILE **file, bool closeFile, const CodePageRequest *request, uint32_t flags) {
+  if (!file || !*file) {
+    setError(kNullStream, u"loadFileEx() passed a nullptr FILE *");
+    return loadFailed;
+  }
+  const int32_t kind = documentKind;
+  clear(0);
+  documentKind = kind;
+
+  const int32_t result = loadWholeFile(*file, request, flags & loadPassedOn);
+  if (result != 1) clear(1); // the error stays
+  documentKind = kind;
+  if (closeFile) {
+    std::fclose(*file);
+    *file = nullptr;
+  }
+  if (result != 1) return loadFailed;
+  splitIntoLines();
+  return 1;
+}
+
+int32_t FileStore::loadWholeFile(std::FILE *file, const CodePageRequest *request, uint32_t flags) {
+  if (!file) {
+    setError(kNullStream, u"loadFileEx() passed a nullptr FILE *");
+    return loadFailed;
+  }
+  if (std::fseek(file, 0, SEEK_END) != 0) {
+    setError(kSeekEndFailed, u"fseek() failed in loadWholeFile()");
+    return loadFailed;
+  }
+  const long size = std::ftell(file);
+  if (size < 0) {
+    setError(kTellFailed, u"ftell() failed in loadWholeFile()");
+    return loadFailed;
+  }
+  if (size == 0) {
+    text.clear();
+    state[0] = 0;
+    return 1;
+  }
+  if (std::fseek(file, 0, SEEK_SET) != 0) {
+    setError(kSeekStartFailed, u"fseek() failed in loadWholeFile()");
+    return loadFailed;
+  }
+
+  uint64_t wanted = static_cast<uint64_t>(size);
+  if ((flags & loadFirst2048) && wanted > kFirstBytesLimit) wanted = kFirstBytesLimit;
+  if (wanted > SIZE_MAX - 2) throw EOutOfMemoryError(u"FileStore::loadWholeFile()");
+  std::unique_ptr<unsigned char, decltype(&std::free)> buffer(
+      static_cast<unsigned char *>(std::malloc(static_cast<size_t>(wanted + 2))), &std::free);
+  if (!buffer) throw EOutOfMemoryError(u"FileStore::loadWholeFile()");
+  const size_t got = std::fread(buffer.get(), 1, static_cast<size_t>(wanted), file);
+  if (got != wanted) {
+    setError(kReadFailed, u"fread() failed in loadWholeFile()");
+    return loadFailed;
+  }
+  buffer.get()[wanted] = 0;
+  buffer.get()[wanted + 1] = 0;
+  return setStringFromCodePage(buffer.get(), wanted + 2, request, flags);
+}
+
+void FileStore::splitIntoLines() {
+  deleteLines();
+  state[2] = 0;
+  lineBreak = breakNone;
+  text.cursor = 0;
+  const char16_t *s = text.c_str();
+  const uint64_t n = text.length;
+  uint64_t pos = 0;
+  bool first = true;
+  while (pos < n) {
+    uint64_t next;
+    int32_t kind;
+    const uint64_t end = findLineEnd(s, n, pos, false, next, kind);
+    if (first) lineBreak = kind;
+    first = false;
+    appendLineObject(makeLine(s + pos, end - pos).release());
+    pos = next;
+  }
+  text.cursor = static_cast<int64_t>(n);
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Writing
+//
+// writeFile chooses the code page and the byte-order mark (the first matching row wins):
+//
+//   flag                 code page                                          mark
+//   writeUtf16LE         1200                                               encodingFlags bit 0
+//   writeAnsi            0 (ANSI)                                           encodingFlags bit 0 (none is written)
+//   writeUtf8            65001                                              encodingFlags bit 0
+//   writeUtf16BE         1201                                               encodingFlags bit 0
+//   none of these        codePage; when it is 0 or below: 65001 with        encodingFlags bit 0; when codePage is
+//                        writeDefaultUtf8 or writeDefaultUtf8NoBom, else    0 or below, off with
+//                        1200 with writeDefaultUtf16, else 0                writeDefaultUtf8NoBom
+//
+// writeNoBom switches the mark off in every case.
+
+int32_t FileStore::writeFile(std::FILE *file, const char16_t *lineBreakText, uint32_t flags) {
+  bool bom = (encodingFlags & encodingHadBom) != 0;
+  int32_t page;
+  if (flags & writeUtf16LE) {
+    page = 1200;
+  } else if (flags & writeAnsi) {
+    page = 0;
+  } else if (flags & writeUtf8) {
+    page = 65001;
+  } else if (flags & writeUtf16BE) {
+    page = 1201;
+  } else {
+    page = codePage;
+    if (page <= 0) {
+      if (flags & (writeDefaultUtf8 | writeDefaultUtf8NoBom)) {
+        page = 65001;
+      } else if (flags & writeDefaultUtf16) {
+        page = 1200;
+      } else {
+        page = 0;
+      }
+      if (flags & writeDefaultUtf8NoBom) bom = false;
+    }
+  }
+  if (flags & writeNoBom) bom = false;
+  return writeFileEx(file, page, bom ? 1 : 0, lineBreakText, flags);
+}
+
+bool FileStore::writeUnits16(std::FILE *file, const char16_t *units, uint64_t n, bool bigEndian) {
+  if (n == 0) return true;
+  const bool swap = bigEndian != (std::endian::native == std::endian::big);
+  if (!swap) return std::fwrite(units, sizeof(char16_t), static_cast<size_t>(n), file) == n;
+  if (swapCapacity_ < n) {
+    const uint64_t size = n + 1025;
+    auto *grown = static_cast<char16_t *>(std::realloc(swapBuffer_, static_cast<size_t>(size * sizeof(char16_t))));
+    if (!grown) throw EOutOfMemoryError(u"FileStore::writeFileEx()");
+    swapBuffer_ = grown;
+    swapCapacity_ = size;
+  }
+  for (uint64_t i = 0; i < n; ++i) swapBuffer_[i] = static_cast<char16_t>(units[i] << 8 | units[i] >> 8);
+  return std::fwrite(swapBuffer_, sizeof(char16_t), static_cast<size_t>(n), file) == n;
+}
+
+int32_t FileStore::writeFileEx(std::FILE *file, int32_t page, int32_t bom, const char16_t *lineBreakText,
+                               uint32_t flags) {
+  if (!file) {
+    setError(ErrorInfo::textOnly, u"FileStore::writeFileEx(): file is nullptr");
+    return -1;
+  }
+  bool mark = bom == -1 ? (encodingFlags & encodingHadBom) != 0 : bom != 0;
+  if (flags & writeAppend) mark = false;
+  if (page < 0 && codePage >= 0) page = codePage;
+  const char16_t *lineEnd = lineBreakText ? lineBreakText : u"\r\n";
+  const uint64_t lineEndLength = u16::length(lineEnd);
+
+  for (uint64_t i = 0; i < lines.inarray; ++i) {
+    if (!lines[i]) throw Exception(u"FileStore::writeFileEx(): line is nullptr");
+  }
+
+  bool ok = true;
+  auto put = [&](const void *bytes, size_t n) {
+    if (n > 0 && std::fwrite(bytes, 1, n, file) != n) ok = false;
+  };
+
+  if (page == 1200 || page == 1201) {
+    const bool bigEndian = page == 1201;
+    if (mark) put(bigEndian ? "\xFE\xFF" : "\xFF\xFE", 2);
+    for (uint64_t i = 0; i < lines.inarray && ok; ++i) {
+      ok = writeUnits16(file, lines[i]->c_str(), lines[i]->length, bigEndian) &&
+           writeUnits16(file, lineEnd, lineEndLength, bigEndian);
+    }
+  } else if (page == 65001) {
+    std::string breakBytes;
+    {
+      char *converted = nullptr;
+      uint64_t capacity = 0;
+      const int64_t n = wideToUtf8Buffer(lineEnd, &converted, &capacity, -1, byteBufferTight);
+      if (n >= 0) breakBytes.assign(converted, static_cast<size_t>(n));
+      std::free(converted);
+      if (n < 0) return 0; // nothing at all is written
+    }
+    if (mark) put("\xEF\xBB\xBF", 3);
+    for (uint64_t i = 0; i < lines.inarray && ok; ++i) {
+      const int64_t n = lines[i]->toUtf8Buffer(&byteBuffer_, &byteCapacity_, 0);
+      if (n > 0) put(byteBuffer_, static_cast<size_t>(n));
+      put(breakBytes.data(), breakBytes.size());
+    }
+  } else {
+    // The 8-bit code pages and every other one; negative numbers are the ANSI code page. No mark.
+    const int32_t target = page < 0 ? 0 : page;
+    std::string breakBytes;
+    const int64_t breakLength =
+        StrStore::convertWideCharToMultiByte(lineEnd, &byteBuffer_, target, &byteCapacity_, -1, 0);
+    if (breakLength > 0) breakBytes.assign(byteBuffer_, static_cast<size_t>(breakLength));
+    for (uint64_t i = 0; i < lines.inarray && ok; ++i) {
+      const int64_t n = StrStore::convertWideCharToMultiByte(lines[i]->c_str(), &byteBuffer_, target, &byteCapacity_,
+                                                             static_cast<int64_t>(lines[i]->length), 0);
+      if (n < 0) continue; // a line that cannot be converted is skipped
+      put(byteBuffer_, static_cast<size_t>(n));
+      put(breakBytes.data(), breakBytes.size());
+    }
+  }
+
+  if (std::fflush(file) != 0 || std::ferror(file)) ok = false;
+  if (flags & writeDeleteLines) lines.clear();
+  if (!ok) {
+    const int32_t error = syserror::lastError();
+    StrStore message(u"FileStore::writeFileEx(): writing failed; error ");
+    message.appendInt(error);
+    message.appendText(u": ");
+    message.appendStore(errorTextOf(error));
+    setError(ErrorInfo::textOnly, message);
+    return -1;
+  }
+  return 0;
+}
+
+int32_t FileStore::writeToPath(const StrStore &path, const char16_t *lineBreakText, uint32_t flags) {
+  int32_t error = 0;
+  std::FILE *file = fileio::openFile(path.view(), (flags & writeAppend) ? "ab" : "wb", &error);
+  if (!file) {
+    StrStore message(u"can't open \"");
+    message.appendStore(path);
+    message.appendText(u"\" for writing; error ");
+    message.appendInt(error);
+    message.appendText(u": ");
+    message.appendStore(errorTextOf(error));
+    setError(kWriteOpenFailed, message);
+    return -1;
+  }
+  int32_t result = writeFile(file, lineBreakText, flags);
+  if (std::fclose(file) != 0 && result == 0) {
+    setError(ErrorInfo::textOnly, u"FileStore::writeToPath(): closing the file failed");
+    result = -1;
+  }
+  return result;
+}
+
+int32_t FileStore::writeToPathWithRetries(const StrStore &path, int32_t page, int32_t bom,
+                                          const char16_t *lineBreakText, uint32_t flags) {
+  const char *mode = (flags & writeAppend) ? "ab" : "wb";
+  std::FILE *file = nullptr;
+  for (int tried = 0; tried < kOpenTries && !file; ++tried) {
+    if (tried > 0) timing::sleepMilliseconds(kRetryPauseMs);
+    file = fileio::openFile(path.view(), mode, nullptr);
+  }
+  if (!file) {
+    StrStore message(u"cannot open \"");
+    message.appendStore(path);
+    message.appendText(u"\" for writing with mode \"");
+    message.appendA(mode);
+    message.appendText(u"\"; is there a write permission problem?");
+    setError(kWriteOpenRetriesFailed, message);
+    return -1;
+  }
+  int32_t result = writeFileEx(file, page, bom, lineBreakText, flags);
+  if (std::fclose(file) != 0 && result == 0) {
+    setError(ErrorInfo::textOnly, u"FileStore::writeToPathWithRetries(): closing the file failed");
+    result = -1;
+  }
+  return result;
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Binary line list
+
+bool FileStore::load(std::FILE *file, ErrorInfo *errorsOut) {
+  auto fail = [&](int32_t code, const char16_t *message) {
+    if (errorsOut) errorsOut->setError(code, message);
+    return false;
+  };
+  if (!file) return fail(kLoadNullFile, u"fptr is nullptr");
+  FileByteReader in(file);
+  uint32_t count = 0;
+  if (!in.readU32(count)) return fail(kLoadNoCount, u"can't read number of lines");
+  for (uint32_t i = 0; i < count; ++i) {
+    auto line = std::make_unique<StrStore>(0, 1);
+    if (!line->load(in, false, false)) return fail(kLoadLineFailed, u"load() failed");
+    appendLineObject(line.release());
+  }
+  return true;
+}
+
+bool FileStore::saveW(std::FILE *file, ErrorInfo *errorsOut, uint64_t *characterCount) {
+  if (!file) {
+    if (errorsOut) errorsOut->setError(kSaveNullFile, u"fptr is nullptr");
+    return false;
+  }
+  unsigned char word[4];
+  if (lines.inarray > UINT32_MAX) {
+    if (errorsOut) errorsOut->setError(kSaveNoCount, u"can't write number of lines");
+    return false;
+  }
+  writeU32(word, static_cast<uint32_t>(lines.inarray));
+  if (std::fwrite(word, 1, 4, file) != 4) {
+    if (errorsOut) errorsOut->setError(kSaveNoCount, u"can't write number of lines");
+    return false;
+  }
+  for (uint64_t i = 0; i < lines.inarray; ++i) {
+    const StrStore *line = lines[i];
+    const uint64_t length = line ? line->length : 0;
+    bool ok = length <= UINT32_MAX;
+    if (ok) {
+      writeU32(word, static_cast<uint32_t>(length));
+      ok = std::fwrite(word, 1, 4, file) == 4 && writeUnits16(file, line ? line->c_str() : u"", length, false);
+    }
+    if (!ok) {
+      if (errorsOut) {
+        StrStore message(u"saveW() failed writing (");
+        message.appendUInt64(i);
+        message.appendChar(u',');
+        message.appendUInt64(length);
+        message.appendText(u"): \"");
+        if (line) message.appendChars(line->c_str(), static_cast<size_t>(length));
+        message.appendChar(u'"');
+        errorsOut->setError(kSaveLineFailed, message);
+      }
+      return false;
+    }
+    if (characterCount) *characterCount += length + 1;
+  }
+  return true;
+}

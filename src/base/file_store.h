@@ -1,0 +1,302 @@
+#pragma once
+// FileStore: the text of one document as a list of lines (the document being validated, a configuration or list
+// file, a batch file being written, lines handed over one at a time).
+//
+// A FileStore loads a file (with retries, encoding detection and decoding), accepts text in pieces that it splits
+// at line breaks, serves lines, writes them back in a chosen encoding with or without a byte-order mark, and stores
+// or reads them in a small binary list form. A load keeps the whole decoded text in `text` and the lines split from
+// it in `lines`; text added after a load goes to the lines only.
+//
+// Invariants: a line never holds CR or LF and a line slot is never null; `state` always has three entries; the
+// open-line flag (state[2]) is 1 only while there is at least one line; `lineLocations`, when present, is indexed
+// like `lines`.
+//
+// Failures are recorded in `errors` (made on first use) with a fixed ten-digit code; the load operations return
+// loadFailed (-1000000000). A failed load leaves the FileStore cleared except for its error holder, its
+// documentKind and (after loadFile) its file name. Allocation failures raise the container types' exceptions.
+// A FileStore has no lock: it belongs to one caller at a time.
+//
+// Binary line list (little-endian): uint32 number of lines n, then per line uint32 length L in UTF-16 units and L
+// units of 2 bytes, no terminator, no line break.
+#include "base/encoding_detect.h"
+#include "base/int_store.h"
+#include "base/location.h"
+#include "base/pointer_array.h"
+#include "base/str_store.h"
+#include "base/str_store_ex.h"
+
+#include <cstdint>
+#include <cstdio>
+
+class ErrorInfo;
+
+class FileStore {
+public:
+  // The result of a failed load.
+  static constexpr int32_t loadFailed = -1000000000;
+
+  // Flags of the load operations (loadFile keeps all; loadFileEx passes on those of loadPassedOn).
+  static constexpr uint32_t loadCollapseCrCrLf = 0x1;        // after decoding, every CR CR LF becomes a single CR
+  static constexpr uint32_t loadNoUtf16Guess = 0x2;          // never guess UTF-16 from the bytes
+  // without a mark and a requested code page, look for a declared charset
+  static constexpr uint32_t loadDeclaredCharset = 0x4;
+  // loadFile only: retry opening the file (5 tries, 200 ms apart)
+  static constexpr uint32_t loadRetryOpen = 0x8;
+  static constexpr uint32_t loadDefaultUtf8 = 0x10;          // an undetermined code page means UTF-8, not ANSI
+  static constexpr uint32_t loadFirst2048 = 0x20;            // read at most the first 2048 bytes
+  static constexpr uint32_t loadRefuseBinary = 0x40;         // refuse binary data (NUL bytes or characters)
+  // skip the encoding-problem checks (base/encoding_check.h)
+  static constexpr uint32_t loadSkipEncodingChecks = 0x2000;
+  static constexpr uint32_t loadPassedOn = 0x2077;
+
+  // Flags of addLine.
+  // the text's last line stays open: the next added text continues it
+  static constexpr uint32_t addKeepOpen = 0x1;
+  // each line gets "&amp;", "&lt;" and "&gt;" turned back into characters
+  static constexpr uint32_t addDecodeBasicEntities = 0x2;
+  // as addKeepOpen when the text is empty or does not end with LF
+  static constexpr uint32_t addOpenUnlessLf = 0x4;
+  // decode every character reference of the text first (drops 0x2)
+  static constexpr uint32_t addDecodeEntities = 0x8;
+  // a text continuing an open line is joined to it with one space
+  static constexpr uint32_t addJoinWithSpace = 0x10;
+  static constexpr uint32_t addStartFresh = 0x20;         // close an open line first
+
+  // Flags of getAllText.
+  static constexpr uint32_t textCrLf = 0x2;   // CR LF between lines instead of LF
+  static constexpr uint32_t textAppend = 0x8; // append to out instead of replacing its text
+
+  // Flags of the writers.
+  static constexpr uint32_t writeUtf16LE = 0x1;            // writeFile: code page 1200
+  static constexpr uint32_t writeAnsi = 0x2;               // writeFile: code page 0 (ANSI)
+  static constexpr uint32_t writeAppend = 0x4;             // open for appending ("ab"); never write a byte-order mark
+  static constexpr uint32_t writeUtf8 = 0x8;               // writeFile: code page 65001
+  static constexpr uint32_t writeUtf16BE = 0x10;           // writeFile: code page 1201
+  static constexpr uint32_t writeDefaultUtf8 = 0x20;       // writeFile without a known code page: UTF-8
+  // writeFile without a known code page: UTF-16 little-endian
+  static constexpr uint32_t writeDefaultUtf16 = 0x40;
+  static constexpr uint32_t writeDeleteLines = 0x80;       // delete all lines after writing
+  static constexpr uint32_t writeNoBom = 0x100;            // never write a byte-order mark
+  // writeFile without a known code page: UTF-8 without a mark
+  static constexpr uint32_t writeDefaultUtf8NoBom = 0x200;
+
+  // Bits of encodingFlags.
+  static constexpr uint32_t encodingHadBom = 1; // the loaded bytes began with a byte-order mark
+
+  // Line-break kinds of lineBreak.
+  static constexpr int32_t breakNone = 0;
+  static constexpr int32_t breakCr = 1;
+  static constexpr int32_t breakLf = 2;
+  static constexpr int32_t breakCrLf = 3;
+
+  PointerArrayManagerT<StrStore> lines;                  // the lines, without their breaks (owning)
+  PointerArrayManagerT<StrStoreEx> *lineLocations = nullptr; // per line: its text with source locations, or null
+  const char16_t *currentText = nullptr;                 // borrowed: the line last fetched
+  ErrorInfo *errors = nullptr;                           // owned: last failure of a load, decode or write
+  // [0] length of the decoded text (0 for an empty file); [1] 1-based number of the line last fetched; [2] 1 when
+  // the last line is open and the next added text continues it.
+  IntStore state;
+  StrStore *fileName = nullptr; // owned: the path as opened (quotes removed), null until a file was opened
+  StrStoreEx text;              // the whole decoded text of the last load
+  Location position;            // the text cursor: 1-based line and column, -1 none (length unused)
+  int32_t codePage = 0;         // code page of the loaded text: 0 (ANSI or unknown), 1200, 1201, 65001, ...
+  int32_t documentKind = 0;     // kind of document expected (1 HTML); steers charset detection; survives loads
+  int32_t lineBreak = 0;        // line-break kind (breakNone ...) of the first line of the loaded text
+  uint32_t encodingFlags = 0;   // encodingHadBom
+
+  // --- construction and whole-object operations -----------------------------------------------------------------
+
+  // No lines, state {-1, -1, 0}, position {-1, -1, -1}, every other field 0 or null.
+  FileStore();
+  FileStore(const FileStore &) = delete;
+  FileStore &operator=(const FileStore &) = delete;
+  ~FileStore();
+
+  // Frees the file name, empties text (with its attachments), deletes every line and the line locations, and
+  // resets the fields: documentKind, encodingFlags, codePage and lineBreak 0, state {-1, -1, 0}, position
+  // {-1, 1, -1} (line 1, no column), currentText null. Deletes the error holder unless flag 1 is given.
+  void clear(uint32_t flags = 0);
+  // Makes this FileStore a copy of other: clear, every line added again, the error holder, file name,
+  // encodingFlags, state, codePage, text and lineBreak copied (line locations and documentKind are not). Nothing
+  // when other is this object.
+  void copyFrom(const FileStore &other);
+  // Takes other's lines (with the array's flags), line locations, error holder, file name and text, leaving other
+  // without them; copies encodingFlags, state, codePage and lineBreak. Nothing when other is this object.
+  void moveFrom(FileStore &other);
+  // True for the same object, or when both hold as many lines and each pair has the same units.
+  bool equals(const FileStore &other) const;
+
+  // --- adding text ----------------------------------------------------------------------------------------------
+
+  // Takes ownership of *text (sets it to null; a null holder or pointer is an empty text) and adds it as lines:
+  // split at CR, LF, CR LF and LF CR; the first piece continues an open last line, every further piece is a new
+  // line; a text ending with a break adds no empty last line, an empty text adds one empty line (nothing to an
+  // open line). The add flags tune it; afterwards the open-line flag is 1 exactly when addKeepOpen was in effect.
+  void addLine(StrStore **text, uint32_t flags);
+  // Adds a copy of text through addLine.
+  void addLineText(const StrStore &text, uint32_t flags);
+  // Adds a copy of every non-null string of the array through addLine (flags 0).
+  void addLines(const PointerArrayManagerT<StrStore> &texts);
+  // Empties a FileStore that has lines, then adds count empty lines and, when spaces > 0, one open line of that many
+  // spaces that the next added text continues.
+  void setBlankLines(int64_t count, int64_t spaces);
+  // Replaces the text of line index by a copy of text; false when there is no such line.
+  bool setLine(const StrStore &text, uint64_t index);
+
+  // --- reading lines --------------------------------------------------------------------------------------------
+
+  // The text of line index, or null when index is not below the array's allocated size or the slot is empty (also
+  // null for an empty line without storage). Sets state[1] to index + 1 and the cursor to line index + 1 without a
+  // column, copies the cursor to *out (when given) and records the text in currentText.
+  const char16_t *getLine(uint64_t index, Location *out);
+  // The text of line index, never null for a line that exists (an empty text for an empty line); null for a
+  // missing line. Sets state[1] to index + 1 and currentText; the cursor does not move.
+  const char16_t *getLineText(uint64_t index);
+  // Null when the cursor's line is below 1 or past the last line; else the text of that line (as getLine, but an
+  // empty text rather than null for an empty line), with the cursor copied to *out (when given) and then moved to
+  // the next line without a column.
+  const char16_t *getNextLine(Location *out);
+  // Empties out (unless textAppend), then appends every line with one LF (CR LF with textCrLf) between lines and
+  // none after the last.
+  void getAllText(StrStore &out, uint32_t flags) const;
+  // Appends getAllText (flags 0) of store to out; "(nullptr)" for a null store.
+  static void appendFileStoreText(StrStore &out, const FileStore *store);
+
+  // --- loading and decoding -------------------------------------------------------------------------------------
+
+  // Loads the file at path (opened with the stdio mode, callers pass "rb"); double quotes around the path are
+  // removed pair by pair. With loadRetryOpen an open that fails is tried up to five times, 200 ms apart. Returns 1,
+  // or loadFailed with the error (2006040600 for an open failure; none for a null or empty path). fileName becomes
+  // the path as opened, also when decoding failed.
+  int32_t loadFile(const char16_t *path, const char *mode, const CodePageRequest *request, uint32_t flags);
+  // Loads from an open stream (from its start): clears the FileStore (keeping documentKind), reads and decodes
+  // (flags of loadPassedOn), splits the lines. Closes the stream (and sets *file to null) when closeFile is set.
+  // Returns 1, or loadFailed with the error (9805261 for a null stream) and the FileStore cleared.
+  int32_t loadFileEx(std::FILE **file, bool closeFile, const CodePageRequest *request, uint32_t flags);
+  // Reads the whole stream (with loadFirst2048 at most 2048 bytes) and decodes it into text (setStringFromCodePage).
+  // An empty stream gives an empty text. Returns 1, or loadFailed with the error 2006040601 to 2006040604 for a
+  // stream that cannot be measured or read, or a decoding error. The lines are not touched.
+  int32_t loadWholeFile(std::FILE *file, const CodePageRequest *request, uint32_t flags);
+  // Decides the encoding of n - 2 bytes (the buffer carries two more bytes, which are 0) and decodes them into text;
+  // see encoding_detect.cpp for the order of the decision. Sets codePage, the mark bit of encodingFlags and state[0]
+  // (the decoded length). Returns 1, or loadFailed with the error (none for n below 2): 2016103100 binary data,
+  // 2022121401/2022121402 bad UTF-16, 2017022700 bad UTF-8, 2017030305 bad ANSI text, 2012072400 decoder failure.
+  int32_t setStringFromCodePage(const void *bytes, uint64_t n, const CodePageRequest *request, uint32_t flags);
+  // Rebuilds lines from text: lines end at LF, CR or CR LF; lineBreak becomes the kind of the first break (0 when
+  // there is none); text's cursor is left at its end.
+  void splitIntoLines();
+  // True (refused) for an odd byte count, error 2022121401; with loadRefuseBinary also for a 16-bit unit 0, error
+  // 2022121402. False when the bytes may be decoded as UTF-16.
+  bool checkUtf16Bytes(const void *bytes, uint64_t byteCount, uint32_t flags);
+  // True, with the error 2016103100, when one of the first byteCount bytes is 0; false otherwise.
+  bool checkNoNulBytes(const void *bytes, uint64_t byteCount);
+
+  // --- writing --------------------------------------------------------------------------------------------------
+
+  // Writes every line followed by lineBreak (null: CR LF) in a code page chosen by the flags (the write flags; see
+  // file_store.cpp for the table), with a byte-order mark as encodingFlags says. Returns 0, or -1 when writing to
+  // the stream failed (error set).
+  int32_t writeFile(std::FILE *file, const char16_t *lineBreak, uint32_t flags);
+  // Writes every line followed by lineBreak (null: CR LF) in codePage (negative: the FileStore's code page when
+  // that is not negative; 0 or -1: ANSI), with a byte-order mark when bom is 1 (-1: as encodingFlags) and
+  // writeAppend is not set. A line a code page cannot convert is skipped. writeDeleteLines deletes the lines
+  // afterwards. Returns 0, or -1 when writing to the stream failed (error set). A missing line raises Exception
+  // "FileStore::writeFileEx(): line is nullptr".
+  int32_t writeFileEx(std::FILE *file, int32_t codePage, int32_t bom, const char16_t *lineBreak, uint32_t flags);
+  // Opens path ("ab" with writeAppend, else "wb") and writes as writeFile. Returns 0, or -1 with the error
+  // 2016062100 when the file cannot be opened (or the error of writeFile when writing failed).
+  int32_t writeToPath(const StrStore &path, const char16_t *lineBreak, uint32_t flags);
+  // Opens path as writeToPath, up to five tries 200 ms apart, and writes as writeFileEx. Returns 0, or -1 with the
+  // error 2011072604 when the file cannot be opened (or the error of writeFileEx when writing failed).
+  int32_t writeToPathWithRetries(const StrStore &path, int32_t codePage, int32_t bom, const char16_t *lineBreak,
+                                 uint32_t flags);
+
+  // --- binary line list -----------------------------------------------------------------------------------------
+
+  // Reads a binary line list from file and appends its lines (the FileStore is not cleared first). False with the
+  // error in *errors (when given): 2011012801 null file, 2011012802 no count, 2011012803 a line could not be read
+  // (reading stops there).
+  bool load(std::FILE *file, ErrorInfo *errors);
+  // Writes the lines as a binary line list. With characterCount, the length of each written line plus one is added
+  // to it. False with the error in *errors (when given): 2011012805 null file, 2011012806 the count could not be
+  // written, 2011012807 a line could not be written (writing stops there).
+  bool saveW(std::FILE *file, ErrorInfo *errors, uint64_t *characterCount);
+
+  // --- text cursor and located text (file_store_lines.cpp) ------------------------------------------------------
+  //
+  // The cursor is `position`: a 1-based line (values below 1 mean line 1) and a 1-based column. Let k be
+  // max(column, 1) - 1, the cursor's index in its line. Unless a comment says otherwise a member looks only at the
+  // cursor's line and answers false, 0 or null when that line does not exist. "After the cursor" means from index
+  // k + 1 on (from k when k is at the line's end). White space is the system class (u16::isSpace).
+
+  // Sets the cursor's line when line is above 0 and its column when column is above 0.
+  void setPosition(int64_t line, int64_t column);
+  // The unit at index k of the cursor's line (0 at or beyond its end).
+  char16_t currentChar() const;
+  // Pointer to index k of the cursor's line (to its terminator when k is beyond it); null without such a line.
+  const char16_t *currentPointer() const;
+  // 0 when the unit at k is the line's end; else with flag 1 the first unit after k that is not white space (0 when
+  // none on the line), without it the unit at k + 1.
+  char16_t peekChar(uint32_t flags) const;
+  // True when the cursor's line lies beyond the last line, or is the last line and k is at its end.
+  bool isAtEnd() const;
+  // From index k, skips white space across line ends (moving to index 0 of the following lines) and sets the
+  // cursor on the first other unit; the cursor stays where it was when the lines run out first.
+  void skipWhitespace();
+  // Whether text stands at index k (flag 1: after skipping white space on the line); with flag 2 a match also moves
+  // the column behind it.
+  bool matchAt(const char16_t *text, uint32_t flags);
+  // When ptr points into the cursor's line (its terminator included), sets the column to its index + 1.
+  void setColumnFromPointer(const char16_t *ptr);
+  // Flag 1 required: whether unit occurs on the line after the cursor.
+  bool findCharOnLine(char16_t unit, uint32_t flags) const;
+  // Flag 1 required: whether text occurs on the line after the cursor.
+  bool containsOnLine(const char16_t *text, uint32_t flags) const;
+  // Empties out; flag 1 required. When unit occurs after the cursor, out gets the units from index k through it,
+  // located at the cursor (or with the line's source locations), and the cursor moves onto the unit.
+  void readUntilChar(StrStoreEx &out, char16_t unit, uint32_t flags);
+  // Reads one token (see file_store_lines.cpp): white space is skipped across lines; '/', '<', '=' and '>' are
+  // tokens of their own; a quoted text runs to the same quote across lines (each line end reads as one space) and
+  // is given without its quotes; otherwise mode 1 reads an XML name (a unit that cannot start one is a token of its
+  // own) and other modes the unit at the cursor with the letters, digits and '-' after it. The cursor moves behind
+  // the token. out is empty at the end of the text. Returns 0, or -1 for a quote that is never closed (out then
+  // holds the text up to the end, and the cursor stands at the end of the last line).
+  int32_t readToken(StrStore &out, int mode);
+  // Flag 1 required. Clears target (which may be null: then only the cursor moves) and collects the units from
+  // index k up to the next unit (not included) into it, line by line: a full line is added as a line, the part
+  // before the unit as an open line; the caller's flags 2 and 8 are passed to addLine. The cursor ends on the unit,
+  // or at the end of the last line when the unit does not come.
+  void readUntilCharInto(FileStore *target, char16_t unit, uint32_t flags);
+  // As readUntilCharInto up to the text, after which the cursor ends. Returns 0, -1 for a null target, -2 for a
+  // null text, -3 when the text does not come (the cursor then stands at the end of the last line); 0 without flag
+  // 1, doing nothing.
+  int32_t readUntilTextInto(FileStore *target, const char16_t *text, uint32_t flags);
+  // out becomes every line in turn, each with its line-location entry or else located at line i + 1, column 1;
+  // flag 2 puts one space between lines; no line breaks.
+  void getTextWithLoc(StrStoreEx &out, uint32_t flags) const;
+  // True when the last line is open (the next added text continues it).
+  bool isLastLineOpen() const;
+  // Gives back spare memory: the file name, every line, the line array and the decoded text.
+  void shrinkToFit();
+
+private:
+  // Sets the error holder (made when missing) to code and text.
+  void setError(int32_t code, const char16_t *text);
+  void setError(int32_t code, const StrStore &text);
+  // The index of the last line, or -1 when there is none.
+  int64_t lastLineIndex() const { return static_cast<int64_t>(lines.inarray) - 1; }
+  // Appends a line object to lines (taking it over).
+  void appendLineObject(StrStore *line);
+  // Deletes every line and the line locations.
+  void deleteLines();
+  // The decoding branch of setStringFromCodePage for the decided code page.
+  int32_t decodeInto(const unsigned char *data, uint64_t size, int32_t page, const CodePageInfo &record,
+                     uint32_t flags);
+  // Writes the units of a line or break in the code page's 16-bit byte order; false when writing failed.
+  bool writeUnits16(std::FILE *file, const char16_t *units, uint64_t n, bool bigEndian);
+
+  char16_t *swapBuffer_ = nullptr; // work buffer of the UTF-16 writers (C heap), reused across lines
+  uint64_t swapCapacity_ = 0;      // its size in units
+  char *byteBuffer_ = nullptr;     // work buffer of the 8-bit writers (C heap), reused across lines
+  uint64_t byteCapacity_ = 0;      // its size in bytes
+};

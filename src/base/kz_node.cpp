@@ -1,0 +1,574 @@
+// KZNodeClass: building, copying, comparing, changing and freeing trees; the attribute record and its value rule.
+#include "base/kz_node.h"
+
+#include "base/error_info.h"
+#include "base/exception.h"
+#include "base/file_store.h"
+#include "base/str_store_ex.h"
+#include "platform/text.h"
+
+#include <vector>
+
+// --- NodeAttribute ------------------------------------------------------------------------------------------------
+
+NodeAttribute::NodeAttribute(const NodeAttribute &other)
+    : name(other.name), location(other.location), entryFlags(other.entryFlags), valueFinal(other.valueFinal) {
+  std::unique_ptr<StrStore> decoded(other.decodedValue ? new StrStore(*other.decodedValue) : nullptr);
+  rawValue = other.rawValue ? new StrStoreEx(*other.rawValue) : nullptr;
+  decodedValue = decoded.release();
+}
+
+NodeAttribute::~NodeAttribute() { clearValue(); }
+
+const StrStore *NodeAttribute::value() {
+  if (valueFinal && rawValue) return rawValue;
+  if (decodedValue) return decodedValue;
+  if (!rawValue) return nullptr;
+  if (rawValue->containsChar(u'&')) {
+    auto decoded = std::make_unique<StrStore>(static_cast<const StrStore &>(*rawValue));
+    decoded->decodeEntities(0);
+    decodedValue = decoded.release();
+    return decodedValue;
+  }
+  valueFinal = 1;
+  return rawValue;
+}
+
+const char16_t *NodeAttribute::valueText() {
+  const StrStore *v = value();
+  return v ? v->c_str() : nullptr;
+}
+
+void NodeAttribute::clearValue() {
+  delete decodedValue;
+  decodedValue = nullptr;
+  delete rawValue;
+  rawValue = nullptr;
+  valueFinal = 0;
+}
+
+void NodeAttribute::set(NodeAttribute &record, const StrStoreEx &name, int32_t entryFlags) {
+  record.name.setStringAndStringLength(name.c_str(), static_cast<int64_t>(name.length));
+  record.clearValue();
+  record.entryFlags = entryFlags;
+  record.location.setUnknown();
+  if (name.runs) {
+    name.getLocation(record.location, int64_t{0}, StrStoreEx::locationOfRun);
+  } else if (name.stateFlags & StrStoreEx::hasStartLocation) {
+    record.location = name.startLocation;
+    if (record.location.length <= 0) record.location.length = name.length ? static_cast<int64_t>(name.length) : -1;
+  }
+}
+
+// Both values by the value rule: equal texts, or both absent.
+static bool attributeValuesEqual(NodeAttribute &a, NodeAttribute &b) {
+  const StrStore *va = a.value();
+  const StrStore *vb = b.value();
+  if (!va || !vb) return !va && !vb;
+  return va->view() == vb->view();
+}
+
+// --- kind data ----------------------------------------------------------------------------------------------------
+
+NodeTextData::~NodeTextData() {
+  delete raw;
+  delete decoded;
+}
+
+NodeElementData::~NodeElementData() {
+  delete endTagLocation;
+  delete namespaces;
+  delete attributes;
+}
+
+// --- KZNodeClass: construction and destruction ----------------------------------------------------------------------
+
+KZNodeClass::~KZNodeClass() {
+  deleteChildren();
+  delete children;
+  delete[] directText;
+  delete errors;
+  freeKindData();
+}
+
+void KZNodeClass::deleteChildren() noexcept {
+  if (!children) return;
+  // Take the subtree apart from the bottom: step down through the last child of each level, detaching it from its
+  // array, and delete a node only once it has no children left. Every deleted node is childless, so no destructor
+  // recurses, and the walk needs no memory of its own (the parent links lead back up).
+  KZNodeClass *current = this;
+  while (true) {
+    PointerArrayManagerT<KZNodeClass> *array = current->children;
+    KZNodeClass *child = nullptr;
+    if (array && array->owning) {
+      while (array->inarray > 0 && !child) {
+        uint64_t last = array->inarray - 1;
+        child = (*array)[last];
+        array->data[last] = nullptr;
+        array->inarray = last;
+      }
+    } else if (array) {
+      array->inarray = 0; // a borrowing array forgets its nodes without deleting them
+    }
+    if (child) {
+      child->parent = current;
+      current = child;
+      continue;
+    }
+    if (current == this) break;
+    KZNodeClass *up = current->parent;
+    current->parent = nullptr;
+    delete current;
+    current = up;
+  }
+  children->sparse = false;
+}
+
+void KZNodeClass::freeKindData() noexcept {
+  switch (kind) {
+  case kindText: delete static_cast<NodeTextData *>(kindData); break;
+  case kindTextLines: delete static_cast<FileStore *>(kindData); break;
+  case kindElement: delete static_cast<NodeElementData *>(kindData); break;
+  default: break;
+  }
+  kindData = nullptr;
+  kind = kindEmpty;
+  isElement = 0;
+}
+
+// --- kind data access -------------------------------------------------------------------------------------------
+
+const StrStore *KZNodeClass::elementName() const {
+  NodeElementData *e = elementData();
+  return e && e->nameEntry ? &e->nameEntry->name : nullptr;
+}
+
+uint64_t KZNodeClass::attributeCount() const {
+  NodeElementData *e = elementData();
+  return e && e->attributes ? e->attributes->inarray : 0;
+}
+
+NodeAttribute *KZNodeClass::attributeAt(uint64_t index) const {
+  NodeElementData *e = elementData();
+  return e && e->attributes ? (*e->attributes)[index] : nullptr;
+}
+
+// --- creation, kind and name ----------------------------------------------------------------------------------------
+
+void KZNodeClass::setKind(uint32_t newKind) {
+  if (newKind > kindDropped) return;
+  freeKindData();
+  switch (newKind) {
+  case kindText: kindData = new NodeTextData(); break;
+  case kindTextLines: kindData = new FileStore(); break;
+  case kindElement: kindData = new NodeElementData(); break;
+  default: break;
+  }
+  kind = newKind;
+  isElement = newKind == kindElement ? 1 : 0;
+}
+
+void KZNodeClass::ensureKind(uint32_t newKind) {
+  if (kind != newKind) setKind(newKind);
+}
+
+NodeElementData &KZNodeClass::makeElement() {
+  if (kind != kindElement) setKind(kindElement);
+  return *elementData();
+}
+
+void KZNodeClass::setElementName(const StrStore &name) {
+  auto record = std::make_unique<NodeAttribute>();
+  record->name = name;
+  record->entryFlags = NodeAttribute::nameOnly;
+  addAttribute(record.release());
+}
+
+KZNodeClass *KZNodeClass::appendChildElement(const StrStoreEx &name) {
+  auto node = std::make_unique<KZNodeClass>();
+  auto record = std::make_unique<NodeAttribute>();
+  NodeAttribute::set(*record, name, NodeAttribute::nameOnly);
+  node->addAttribute(record.release());
+  appendChild(node.get());
+  return node.release();
+}
+
+KZNodeClass *KZNodeClass::getOrAddChildElement(const char16_t *name, uint32_t options) {
+  if ((options & 1) && name) {
+    std::u16string_view wanted(name);
+    for (uint64_t i = 0; i < childCount(); ++i) {
+      KZNodeClass *child = childAt(i);
+      const StrStore *childName = child ? child->elementName() : nullptr;
+      if (childName && childName->view() == wanted) return child;
+    }
+  }
+  auto node = std::make_unique<KZNodeClass>();
+  if (name) node->setElementName(StrStore(name));
+  appendChild(node.get());
+  return node.release();
+}
+
+void KZNodeClass::setText(const StrStoreEx *text, uint32_t options) {
+  auto raw = text ? std::make_unique<StrStoreEx>(*text) : std::make_unique<StrStoreEx>();
+  setKind(kindText);
+  textData()->raw = raw.release();
+  if (options & 0x20) flags |= significant;
+  if (options & 1) {
+    flags |= comment;
+    if (options & 2) {
+      flags |= commentWithMarkup;
+      if (textData()->raw->view().starts_with(u"!--#")) flags |= significant;
+    }
+  }
+  if (options & 4) flags |= markupText;
+  if (options & 8) {
+    flags |= cdata;
+    if (options & 0x10) flags |= cdataWithMarkup;
+  }
+}
+
+void KZNodeClass::setTextLines(const StrStore &text) {
+  auto copy = std::make_unique<StrStore>(text);
+  setKind(kindTextLines);
+  StrStore *handed = copy.release();
+  textLines()->addLine(&handed, 4);
+}
+
+// --- children -------------------------------------------------------------------------------------------------------
+
+int64_t KZNodeClass::appendChild(KZNodeClass *child) {
+  if (!children) children = new PointerArrayManagerT<KZNodeClass>(true);
+  int64_t index = children->add(child);
+  child->parent = this;
+  child->indexInParent = index;
+  return index;
+}
+
+int64_t KZNodeClass::indexOfChild(KZNodeClass *child) const {
+  if (!child || !children) return -1;
+  int64_t stored = child->indexInParent;
+  if (stored >= 0 && static_cast<uint64_t>(stored) < children->inarray && childAt(stored) == child) return stored;
+  for (uint64_t i = 0; i < children->inarray; ++i) {
+    if (childAt(i) == child) {
+      child->indexInParent = static_cast<int64_t>(i);
+      return static_cast<int64_t>(i);
+    }
+  }
+  return -1;
+}
+
+void KZNodeClass::removeChild(KZNodeClass *child) {
+  int64_t index = indexOfChild(child);
+  if (index < 0) return;
+  if (!children->owning) {
+    child->parent = nullptr;
+    child->indexInParent = -1;
+  }
+  children->removeAt(static_cast<uint64_t>(index));
+  for (uint64_t i = static_cast<uint64_t>(index); i < children->inarray; ++i) {
+    if (KZNodeClass *later = childAt(i)) later->indexInParent = static_cast<int64_t>(i);
+  }
+}
+
+void KZNodeClass::removeFromParent(KZNodeClass *node, uint32_t options) {
+  if (!node || !node->parent) return;
+  if ((options & 1) && node->isElement && node->attributeCount() > 2) return;
+  node->parent->removeChild(node);
+}
+
+void KZNodeClass::removeChildElements(const char16_t *name) {
+  if (!name || !children) return;
+  std::u16string_view wanted(name);
+  uint64_t i = 0;
+  while (i < children->inarray) {
+    KZNodeClass *child = childAt(i);
+    const StrStore *childName = child ? child->elementName() : nullptr;
+    if (childName && childName->view() == wanted) {
+      removeChild(child);
+    } else {
+      ++i;
+    }
+  }
+}
+
+// --- attributes -----------------------------------------------------------------------------------------------------
+
+void KZNodeClass::addAttribute(NodeAttribute *record) {
+  if (!record) return;
+  std::unique_ptr<NodeAttribute> owned(record);
+  if (record->name.length == 0) return;
+  NodeElementData &element = makeElement();
+  if (!element.attributes) element.attributes = new PointerArrayManagerT<NodeAttribute>(true);
+  bool first = element.attributes->inarray == 0;
+  element.attributes->add(record);
+  owned.release();
+  if (first) element.nameEntry = record;
+
+  // A namespace declaration: "xmlns" (lowercase x first, the rest in any case), alone or followed by ':' and a
+  // prefix of at least one character.
+  std::u16string_view name = record->name.view();
+  if (name.size() < 5 || name[0] != u'x' || u16::compareNoCaseN(name.data(), u"xmlns", 5) != 0) return;
+  std::u16string_view prefix;
+  if (name.size() == 5) {
+    prefix = {};
+  } else if (name[5] == u':' && name.size() > 6) {
+    prefix = name.substr(6);
+  } else {
+    return;
+  }
+  auto declaration = std::make_unique<NodeNamespace>();
+  declaration->attribute = record;
+  declaration->prefix.assign(prefix.data(), prefix.size());
+  if (const StrStore *value = record->value()) declaration->name.assign(value->c_str(), value->length);
+  if (!element.namespaces) element.namespaces = new PointerArrayManagerT<NodeNamespace>(true);
+  element.namespaces->add(declaration.get());
+  declaration.release();
+}
+
+void KZNodeClass::addAttributeString(const char16_t *name, const char16_t *value) {
+  auto record = std::make_unique<NodeAttribute>();
+  record->name.setString(name);
+  if (value) record->decodedValue = new StrStore(value);
+  addAttribute(record.release());
+}
+
+void KZNodeClass::addAttributeStrStore(const char16_t *name, const StrStore &value) {
+  auto record = std::make_unique<NodeAttribute>();
+  record->name.setString(name);
+  record->decodedValue = new StrStore(value);
+  addAttribute(record.release());
+}
+
+void KZNodeClass::addAttributeInt(const char16_t *name, int64_t value) {
+  auto record = std::make_unique<NodeAttribute>();
+  record->name.setString(name);
+  record->rawValue = new StrStoreEx();
+  record->rawValue->appendInt64(value);
+  addAttribute(record.release());
+}
+
+void KZNodeClass::addAttributeRaw(const StrStore &name, const StrStore &value) {
+  auto record = std::make_unique<NodeAttribute>();
+  record->name = name;
+  record->rawValue = new StrStoreEx();
+  record->rawValue->setStringAndStringLength(value.c_str(), static_cast<int64_t>(value.length));
+  addAttribute(record.release());
+}
+
+void KZNodeClass::addAttributeLocated(const StrStoreEx &name, const StrStoreEx &value) {
+  auto record = std::make_unique<NodeAttribute>();
+  NodeAttribute::set(*record, name, 0);
+  record->rawValue = new StrStoreEx(value);
+  addAttribute(record.release());
+}
+
+void KZNodeClass::setAttribute(const char16_t *name, const char16_t *value, uint32_t options) {
+  if (NodeAttribute *found = findAttributeByName(name, 1)) {
+    found->clearValue();
+    if (value) found->decodedValue = new StrStore(value);
+  } else if (options & 1) {
+    addAttributeString(name, value);
+  }
+}
+
+// --- errors ---------------------------------------------------------------------------------------------------------
+
+void KZNodeClass::addError(int32_t code, const char16_t *text) {
+  ErrorInfo::ensureErrorInfo(&errors);
+  errors->addError(code, text);
+}
+
+void KZNodeClass::addError(int32_t code, const StrStore &text) { addError(code, text.c_str()); }
+
+void KZNodeClass::addErrors(const ErrorInfo *other) {
+  if (!other || !other->hasError()) return;
+  ErrorInfo::ensureErrorInfo(&errors);
+  errors->addError(*other);
+}
+
+// --- whole nodes ----------------------------------------------------------------------------------------------------
+
+void KZNodeClass::copyOwnData(const KZNodeClass &source) {
+  if (source.errors) {
+    auto copy = std::make_unique<ErrorInfo>(*source.errors);
+    delete errors;
+    errors = copy.release();
+  }
+  flags = source.flags;
+  setKind(source.kind);
+  switch (source.kind) {
+  case kindElement: {
+    NodeElementData *from = source.elementData();
+    if (!from->attributes) break;
+    NodeElementData &to = *elementData();
+    to.attributes = new PointerArrayManagerT<NodeAttribute>(true);
+    for (uint64_t i = 0; i < from->attributes->inarray; ++i) {
+      const NodeAttribute *record = (*from->attributes)[i];
+      if (!record) continue;
+      auto copy = std::make_unique<NodeAttribute>(*record);
+      to.attributes->add(copy.get());
+      if (!to.nameEntry) to.nameEntry = copy.get();
+      copy.release();
+    }
+    break;
+  }
+  case kindTextLines: textLines()->copyFrom(*source.textLines()); break;
+  case kindText:
+    if (source.textData()->raw) textData()->raw = new StrStoreEx(*source.textData()->raw);
+    break;
+  default: break;
+  }
+  flags2 = source.flags2;
+}
+
+void KZNodeClass::copyFrom(const KZNodeClass &source) {
+  if (&source == this) return;
+  clear(4);
+  // Each frame copies one node: first its children, one by one and each fully, then its own data.
+  struct Frame {
+    const KZNodeClass *from;
+    KZNodeClass *to;
+    uint64_t next;
+  };
+  if (source.directText) throw Exception(directTextCopyError);
+  std::vector<Frame> stack{{&source, this, 0}};
+  while (!stack.empty()) {
+    Frame &top = stack.back();
+    if (top.next < top.from->childCount()) {
+      const KZNodeClass *child = top.from->childAt(top.next++);
+      if (!child) continue;
+      auto node = std::make_unique<KZNodeClass>();
+      KZNodeClass *target = top.to;
+      target->appendChild(node.get());
+      KZNodeClass *copy = node.release();
+      if (child->directText) throw Exception(directTextCopyError);
+      stack.push_back({child, copy, 0});
+      continue;
+    }
+    top.to->copyOwnData(*top.from);
+    stack.pop_back();
+  }
+}
+
+void KZNodeClass::clear(uint32_t options) {
+  freeKindData();
+  flags = 0;
+  flags2 = 0;
+  deleteChildren();
+  delete errors;
+  errors = nullptr;
+  delete[] directText;
+  directText = nullptr;
+  if (options & 4) {
+    delete children;
+    children = nullptr;
+    indexInParent = -1;
+    parent = nullptr;
+  }
+}
+
+bool KZNodeClass::equals(const KZNodeClass &other) const {
+  if (&other == this) return true;
+  if (kind != other.kind) return false;
+  switch (kind) {
+  case kindText: {
+    const StrStoreEx *a = textData()->raw;
+    const StrStoreEx *b = other.textData()->raw;
+    if (!a || !b) return !a && !b;
+    return a->view() == b->view();
+  }
+  case kindTextLines: return textLines()->equals(*other.textLines());
+  case kindElement: {
+    const StrStore *nameA = elementName();
+    const StrStore *nameB = other.elementName();
+    if (!nameA || !nameB) {
+      if (nameA || nameB) return false;
+    } else if (nameA->view() != nameB->view()) {
+      return false;
+    }
+    uint64_t count = attributeCount();
+    if (count != other.attributeCount()) return false;
+    for (uint64_t i = 1; i < count; ++i) {
+      NodeAttribute *record = attributeAt(i);
+      if (record && !other.findEqualAttribute(*record)) return false;
+    }
+    return true;
+  }
+  default: return true;
+  }
+}
+
+KZNodeClass *KZNodeClass::findEqualSibling() const {
+  if (!parent) return nullptr;
+  for (uint64_t i = 0; i < parent->childCount(); ++i) {
+    KZNodeClass *sibling = parent->childAt(i);
+    if (sibling && sibling != this && sibling->equals(*this)) return sibling;
+  }
+  return nullptr;
+}
+
+NodeAttribute *KZNodeClass::findEqualAttribute(NodeAttribute &record) const {
+  for (uint64_t i = 1; i < attributeCount(); ++i) {
+    NodeAttribute *candidate = attributeAt(i);
+    if (!candidate || candidate->name.view() != record.name.view()) continue;
+    if (attributeValuesEqual(*candidate, record)) return candidate;
+  }
+  return nullptr;
+}
+
+void KZNodeClass::shrinkOwnData() {
+  if (children) children->shrinkArrayLength();
+  if (errors && errors->text) errors->text->shrinkToFit();
+  switch (kind) {
+  case kindText:
+    if (textData()->raw) textData()->raw->shrinkToFit();
+    if (textData()->decoded) textData()->decoded->shrinkToFit();
+    break;
+  case kindTextLines: textLines()->shrinkToFit(); break;
+  case kindElement: {
+    NodeElementData &element = *elementData();
+    if (element.namespaces) element.namespaces->shrinkArrayLength();
+    if (!element.attributes) break;
+    element.attributes->shrinkArrayLength();
+    for (uint64_t i = 0; i < element.attributes->inarray; ++i) {
+      NodeAttribute *record = (*element.attributes)[i];
+      if (!record) continue;
+      record->name.shrinkToFit();
+      if (record->decodedValue) record->decodedValue->shrinkToFit();
+      if (record->rawValue) record->rawValue->shrinkToFit();
+    }
+    break;
+  }
+  default: break;
+  }
+}
+
+void KZNodeClass::shrinkToFit() {
+  std::vector<KZNodeClass *> pending{this};
+  while (!pending.empty()) {
+    KZNodeClass *node = pending.back();
+    pending.pop_back();
+    node->shrinkOwnData();
+    for (uint64_t i = 0; i < node->childCount(); ++i) {
+      if (KZNodeClass *child = node->childAt(i)) pending.push_back(child);
+    }
+  }
+}
+
+KZNodeClass *KZNodeClass::closeAncestor(const StrStore &name, std::unique_ptr<Location> endTag, uint32_t options) {
+  for (KZNodeClass *node = this; node; node = node->parent) {
+    const StrStore *nodeName = node->elementName();
+    if (!nodeName || !nodeName->equalsNoCase(name)) continue;
+    if (options & 1) {
+      node->flags |= closedByImpliedEnd;
+    } else if (options & 2) {
+      node->flags &= ~uint32_t{closedByImpliedEnd | closedByEndTag};
+      node->flags |= closedByEndTag;
+    }
+    NodeElementData &element = *node->elementData();
+    delete element.endTagLocation;
+    element.endTagLocation = endTag.release();
+    return node;
+  }
+  return nullptr;
+}

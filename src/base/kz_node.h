@@ -1,0 +1,490 @@
+#pragma once
+// KZNodeClass: the one tree type of the system for markup-shaped data: the system's own XML files (read by the XML
+// reader, written by the XML writer) and the element-structure tree of a validated document.
+//
+// A node has a kind and the data of that kind:
+// - empty (0): no data; a fresh node, or the root that holds the nodes of a file read as children;
+// - single text (1): a located raw text, a cache of its decoded form and a state word (NodeTextData);
+// - text lines (2): a FileStore holding text, a comment or CDATA that spans several source lines;
+// - element (3): the attribute list, whose entry 0 is the element-name entry and whose entries 1 and up are the real
+//   attributes, the namespace declarations and the end tag's location (NodeElementData);
+// - dropped (4): a place holder for text the reader was told to skip; readers of trees remove such nodes.
+//
+// Ownership: a node owns its children (an owning pointer array made on the first append), its kind data, its
+// attribute and namespace records, its errors and its direct text; deleting a node deletes its whole subtree. The
+// parent link is a plain back pointer. A child's index in its parent is kept up to date by append and removeChild;
+// when it is -1 the operations that need it search the parent's array and store what they find.
+//
+// Depth: every walk over a subtree (free, copy, shrink, write, the searches and text collection) runs with an
+// explicit stack or along the parent links, never by recursion per level, so a tree of any depth can be built, walked
+// and freed. Lookups that cache (indexes, decoded attribute values) make even reading unsafe for concurrent use of
+// one tree; a tree belongs to one thread at a time.
+//
+// Members are spread over files by area: kz_node.cpp (building, copying, comparing, freeing), kz_node_lookup.cpp
+// (searches, navigation, text content, paths), xml_reader.cpp and xml_writer.cpp (the XML text form; their
+// constants are in base/xml_reader.h and base/xml_writer.h).
+#include "base/location.h"
+#include "base/pointer_array.h"
+#include "base/str_store.h"
+#include "base/str_store_small.h"
+
+#include <cstdint>
+#include <memory>
+
+class ErrorInfo;
+class FileStore;
+class StrStoreEx;
+class StringArrayStore;
+struct NodeWriteContext;
+
+// One entry of an element's attribute list: a real attribute, or the element-name entry (entry 0).
+struct NodeAttribute {
+  // Bits of entryFlags.
+  static constexpr int32_t nameOnly = 1; // an entry without value (the element-name entry has it)
+
+  StrStore name{0, size_t{0}};
+  StrStore *decodedValue = nullptr; // owned; the value as given, or the decoded raw value (a cache)
+  StrStoreEx *rawValue = nullptr;   // owned; the value as read from markup, decoded when first read
+  Location location;                // where the entry stands in the source; for the name entry, the element's
+  int32_t entryFlags = 0;
+  uint8_t valueFinal = 0;           // 1 once the raw value is known to hold no '&' (it is then the value)
+
+  NodeAttribute() = default;
+  // A deep copy of every field (name, both values with their locations, location, flags, value-final byte).
+  NodeAttribute(const NodeAttribute &other);
+  NodeAttribute &operator=(const NodeAttribute &) = delete;
+  ~NodeAttribute();
+
+  // The value by the system's one rule: the raw value when final; else the decoded value when present; else, when
+  // the raw value holds '&', a copy with its character references decoded, kept as the decoded value; else the raw
+  // value, now marked final. Null when the entry has neither value.
+  const StrStore *value();
+  // The value's text, or null when there is no value.
+  const char16_t *valueText();
+  // Frees both values and clears the value-final byte.
+  void clearValue();
+
+  // Fills record: a copy of the name's text, no values, the given entry flags, value-final cleared, and the
+  // location of the name's first character (with per-character locations), else its whole-text location (a length
+  // of 0 or less replaced by the text's length, -1 for an empty text), else unknown.
+  static void set(NodeAttribute &record, const StrStoreEx &name, int32_t entryFlags);
+};
+
+// One namespace declaration of an element (an attribute xmlns or xmlns:prefix).
+struct NodeNamespace {
+  NodeAttribute *attribute = nullptr; // the declaring attribute (not owned)
+  StrStoreSmall prefix;               // empty for a default declaration
+  StrStoreSmall name;                 // the namespace name: the attribute's value
+};
+
+// The data of a single text (kind 1).
+struct NodeTextData {
+  // Bits of state.
+  static constexpr uint32_t rawFinal = 1; // the raw text is the text (decoded in place, or found without '&')
+
+  StrStoreEx *raw = nullptr;    // owned; the text with its source locations
+  StrStore *decoded = nullptr;  // owned; a cache of the decoded text
+  uint32_t state = 0;
+
+  NodeTextData() = default;
+  NodeTextData(const NodeTextData &) = delete;
+  NodeTextData &operator=(const NodeTextData &) = delete;
+  ~NodeTextData();
+};
+
+// The data of an element (kind 3).
+struct NodeElementData {
+  uint64_t unused = 0;
+  PointerArrayManagerT<NodeAttribute> *attributes = nullptr; // owned; entry 0 is the element-name entry
+  Location *endTagLocation = nullptr;                        // owned; set by closeAncestor
+  PointerArrayManagerT<NodeNamespace> *namespaces = nullptr; // owned; the declarations among the attributes
+  NodeAttribute *nameEntry = nullptr;                        // entry 0 of attributes (not owned separately)
+  int64_t reserved = -1;
+
+  NodeElementData() = default;
+  NodeElementData(const NodeElementData &) = delete;
+  NodeElementData &operator=(const NodeElementData &) = delete;
+  ~NodeElementData();
+};
+
+class KZNodeClass {
+public:
+  // Kinds (field kind).
+  enum kind_t : uint32_t {
+    kindEmpty = 0,
+    kindText = 1,
+    kindTextLines = 2,
+    kindElement = 3,
+    kindDropped = 4,
+  };
+
+  // Bits of flags.
+  enum flags_t : uint32_t {
+    inlineNode = 0x1,          // the writer keeps the children on the current line, without indentation
+    comment = 0x2,
+    cdata = 0x4,
+    commentWithMarkup = 0x8,   // the text is "!--" ... "--" and is written as "<" + text + ">"
+    markupText = 0x10,
+    cdataWithMarkup = 0x20,    // written as "<" + text + ">"
+    significant = 0x40,        // a server directive or otherwise marked node: counts as content
+    implied = 0x80,            // an element not written in the source
+    closedByImpliedEnd = 0x100, // closed by an implied end tag
+    closedByEndTag = 0x200,    // closed by an end tag of the source
+  };
+
+  // The exception text of copyFrom for a source that holds a direct text.
+  static constexpr const char16_t *directTextCopyError = u"2012061302";
+
+  int64_t indexInParent = -1;
+  PointerArrayManagerT<KZNodeClass> *children = nullptr; // owned; made owning on the first append
+  char16_t *directText = nullptr;                         // owned (new[]); no operation sets it
+  KZNodeClass *parent = nullptr;                          // not owned; null for a root
+  void *kindData = nullptr;                               // owned; see textData, textLines, elementData
+  ErrorInfo *errors = nullptr;                            // owned; made on the first error
+  uint32_t flags = 0;
+  uint32_t flags2 = 0;                                    // copied by copyFrom, cleared by clear; no meaning here
+  uint32_t kind = kindEmpty;
+  uint8_t isElement = 0;                                  // 1 exactly when kind is kindElement
+
+  // An empty node: index -1, kind 0, everything else null or zero.
+  KZNodeClass() = default;
+  KZNodeClass(const KZNodeClass &) = delete;
+  KZNodeClass &operator=(const KZNodeClass &) = delete;
+  // Deletes the subtree (without recursion per level), the direct text, the errors and the kind data.
+  ~KZNodeClass();
+
+  // --- kind data -------------------------------------------------------------------------------------------------
+
+  // The kind data, typed; null when the node is of another kind.
+  NodeTextData *textData() const { return kind == kindText ? static_cast<NodeTextData *>(kindData) : nullptr; }
+  FileStore *textLines() const { return kind == kindTextLines ? static_cast<FileStore *>(kindData) : nullptr; }
+  NodeElementData *elementData() const {
+    return kind == kindElement ? static_cast<NodeElementData *>(kindData) : nullptr;
+  }
+  // The number of children (0 without a child array) and the child at index (unchecked; null for an empty slot).
+  uint64_t childCount() const { return children ? children->inarray : 0; }
+  KZNodeClass *childAt(uint64_t index) const { return (*children)[index]; }
+  // The element's name (the name entry's text); null for a node that is not an element or has no name entry.
+  const StrStore *elementName() const;
+  // The number of entries of the attribute list (the name entry included); 0 for a node that is not an element.
+  uint64_t attributeCount() const;
+  // Entry index of the attribute list (unchecked), or null for a node that is not an element.
+  NodeAttribute *attributeAt(uint64_t index) const;
+
+  // --- creation, kind and name -----------------------------------------------------------------------------------
+
+  // Frees the old kind data and makes empty data of the new kind (0 to 4; 0 and 4 have none).
+  void setKind(uint32_t newKind);
+  // setKind unless the node already has that kind (the reader's form).
+  void ensureKind(uint32_t newKind);
+  // Adds a name-only entry (locations unknown) through addAttribute: the node becomes an element with that name
+  // when it has no attributes yet.
+  void setElementName(const StrStore &name);
+  // Appends a new element named by the located name (a name-only entry located at the name) as the last child.
+  KZNodeClass *appendChildElement(const StrStoreEx &name);
+  // With option 1 and a name: the first child element whose name equals the text exactly, when there is one.
+  // Otherwise appends a new element with that name (name-only, location unknown) as the last child, or a new empty
+  // node when name is null, and returns it.
+  KZNodeClass *getOrAddChildElement(const char16_t *name, uint32_t options);
+  // Makes the node a single text holding a copy of text (null: an empty text). Options: 0x20 significant; 1 comment,
+  // and with 2 also comment with markup, in which case a text beginning "!--#" is significant too; 4 markup text;
+  // 8 CDATA, and with 0x10 also CDATA with markup.
+  void setText(const StrStoreEx *text, uint32_t options);
+  // Makes the node text lines holding the text split into lines; a text without a final line break leaves the last
+  // line open.
+  void setTextLines(const StrStore &text);
+
+  // --- children --------------------------------------------------------------------------------------------------
+
+  // Appends child as the last child (the child array is made on demand), setting its parent and index; returns the
+  // index.
+  int64_t appendChild(KZNodeClass *child);
+  // The child's index in this node's array (the stored one, or found by search and stored); -1 when the child is
+  // not among this node's children.
+  int64_t indexOfChild(KZNodeClass *child) const;
+  // Deletes child (when the array owns it), closes the gap and renumbers the later children. A node that is not a
+  // child of this node changes nothing.
+  void removeChild(KZNodeClass *child);
+  // Removes node from its parent (deleting it); with option 1 an element with more than one real attribute is kept.
+  // Nothing for a null node or a node without parent.
+  static void removeFromParent(KZNodeClass *node, uint32_t options);
+  // Removes every child element whose name equals the text exactly.
+  void removeChildElements(const char16_t *name);
+
+  // --- attributes ------------------------------------------------------------------------------------------------
+
+  // Takes ownership of a filled record and appends it to the attribute list. A record with an empty name is freed
+  // and nothing changes. A node of another kind becomes an element (losing its kind data); the first record of a
+  // list becomes the element-name entry. A name beginning "xmlns" (a lowercase x first, the rest ignoring case)
+  // registers a namespace declaration: "xmlns" alone a default one, "xmlns:" and at least one more character a
+  // prefixed one.
+  void addAttribute(NodeAttribute *record);
+  // Adds name with value as the decoded value (not decoded again); a null value gives an entry without value.
+  void addAttributeString(const char16_t *name, const char16_t *value);
+  // Adds name with a copy of value as the decoded value.
+  void addAttributeStrStore(const char16_t *name, const StrStore &value);
+  // Adds name with the value's signed decimal text as the raw value.
+  void addAttributeInt(const char16_t *name, int64_t value);
+  // Adds name with a copy of value as the raw value (decoded when first read); locations unknown.
+  void addAttributeRaw(const StrStore &name, const StrStore &value);
+  // Adds an entry filled by NodeAttribute::set from the located name (no flags) with a located copy of the value as
+  // the raw value.
+  void addAttributeLocated(const StrStoreEx &name, const StrStoreEx &value);
+  // Finds the real attribute named exactly name and gives it value as its decoded value (its raw value dropped);
+  // when absent and option 1 is set, adds it with addAttributeString.
+  void setAttribute(const char16_t *name, const char16_t *value, uint32_t options);
+
+  // --- errors ----------------------------------------------------------------------------------------------------
+
+  // Adds an error to the node's holder (made on demand; a second error is chained to the first with "; ").
+  void addError(int32_t code, const char16_t *text);
+  void addError(int32_t code, const StrStore &text);
+  // Adds the errors of another holder; nothing for a null one or one without error.
+  void addErrors(const ErrorInfo *other);
+
+  // --- whole nodes -----------------------------------------------------------------------------------------------
+
+  // Makes this node a deep copy of source: first clear(4) (so the parent link is lost), then flags, second flag word,
+  // errors, kind data (attribute records field by field; not the namespace list or the end-tag location; a single
+  // text's raw text only, with an empty cache) and copies of all children. A source node (or descendant) that holds
+  // a direct text raises Exception "2012061302"; the part copied so far stays. Copying onto itself does nothing.
+  void copyFrom(const KZNodeClass &source);
+  // Options 0 and 2: frees the kind data (kind 0), zeroes both flag words, deletes the children, the errors and the
+  // direct text. Option 4: the same, and then index -1, no parent and no pointers, as a new node.
+  void clear(uint32_t options);
+  // Same node; or same kind and: kinds 0 and 4 always; single text: equal raw texts (or both absent); text lines:
+  // equal stores; element: equal names, the same number of real attributes and each of this node's real attributes
+  // has an equal one (exact name, equal values or both absent) in other, in any order. Children are not compared.
+  bool equals(const KZNodeClass &other) const;
+  // The first other child of the parent that equals this node; null without parent.
+  KZNodeClass *findEqualSibling() const;
+  // The first real attribute equal to record (exact name, equal values or both absent), or null.
+  NodeAttribute *findEqualAttribute(NodeAttribute &record) const;
+  // Gives back spare memory in the whole subtree: arrays, strings, error texts, text-line stores, located texts.
+  void shrinkToFit();
+  // From this node up through its ancestors, the first element whose name equals name ignoring case: option 1 sets
+  // closedByImpliedEnd on it, otherwise option 2 clears both closing flags and sets closedByEndTag; it takes
+  // endTag as its end-tag location. Returns it; null (endTag freed) when none matches.
+  KZNodeClass *closeAncestor(const StrStore &name, std::unique_ptr<Location> endTag, uint32_t options);
+  // Appends the XML text of node (written from depth 2, lines joined by LF) to target; "(nullptr)" for null.
+  static void appendNodeToStrStore(StrStore &target, const KZNodeClass *node);
+
+  // --- attribute lookups (kz_node_lookup.cpp) ---------------------------------------------------------------------
+  //
+  // Option 1 ("skip") starts at entry 1 and so leaves the element-name entry out. Nodes that are not elements have
+  // no attributes. "Exact" means same length and units; "no case" equal ignoring case (null never matches).
+
+  // Entry named name exactly.
+  NodeAttribute *findAttribute(const StrStore &name, uint32_t options) const;
+  // Entry named name ignoring case; option 8 returns it only when its value holds a unit that is not white space.
+  NodeAttribute *findAttributeNoCase(const StrStore &name, uint32_t options) const;
+  NodeAttribute *findAttributeNoCase(const char16_t *name, uint32_t options) const;
+  // Entry named exactly the text (null: none).
+  NodeAttribute *findAttributeByName(const char16_t *name, uint32_t options) const;
+  // Entry named exactly the first length units of text (negative: to the terminator); null or empty text: none.
+  NodeAttribute *findAttributeByTextExact(const char16_t *text, int64_t length, uint32_t options) const;
+  // The same ignoring case.
+  NodeAttribute *findAttributeByText(const char16_t *text, int64_t length, uint32_t options) const;
+  // Entry named the text exactly, or ignoring case with option 2; null or empty text: none.
+  NodeAttribute *findAttributeText(const char16_t *text, uint32_t options) const;
+  // True with the entry index of the real attribute named name ignoring case.
+  bool getAttributeIndex(const StrStore &name, int64_t &index) const;
+  // The same for the first length units of text (0 or negative: to the terminator).
+  bool getAttributeIndexByText(const char16_t *text, int64_t length, int64_t &index) const;
+  // The entry flags of entry index; 0 when out of range.
+  int32_t attributeFlags(int64_t index) const;
+  // The value of the attribute named exactly name (option 2: ignoring case, with option 8 as findAttributeNoCase);
+  // null when absent or without value; with option 4 null unless the value is decimal digits only (or empty).
+  const char16_t *getAttributeValue(const char16_t *name, uint32_t options) const;
+  // The same as a string.
+  const StrStore *getAttributeValueStr(const char16_t *name, uint32_t options) const;
+  // The value of the real attribute named exactly the first length units of name (negative: to the terminator).
+  const StrStore *getAttributeStrStore(const char16_t *name, int64_t length) const;
+  // The same ignoring case.
+  const StrStore *getAttributeStrStoreNoCase(const char16_t *name, int64_t length) const;
+  // getAttributeValue read as a decimal integer (leading white space and a sign allowed, up to the first other
+  // unit; 0 when no digit follows); -1 when there is no value.
+  int64_t getAttributeInt(const char16_t *name, uint32_t options) const;
+  // out becomes (what 1) the element's name, (2) the name of entry index or (3) its value escaped as an attribute
+  // value; option 1 puts it between double quotes. Returns 0, or 1 when there is no such entry.
+  int32_t getNodeText(StrStore &out, int what, int64_t index, uint32_t options) const;
+  // True, with the position among the real attributes (0 first), of the first real attribute whose value contains
+  // text ignoring case.
+  bool findAttributeValueContaining(int64_t &index, const StrStore &text) const;
+
+  // --- namespaces --------------------------------------------------------------------------------------------------
+
+  // Whether this element declares prefix (exactly).
+  bool hasNamespacePrefix(const StrStore &prefix) const;
+  // Whether node or one of its ancestors declares prefix.
+  static bool isNamespacePrefixDeclared(const KZNodeClass *node, const StrStore &prefix);
+
+  // --- children and siblings (a null child slot ends a step with null) ---------------------------------------------
+
+  // The first child from index start on that is an element (option 1) or a text node with text content (option 2);
+  // without either option the child at start.
+  KZNodeClass *getNextChild(int64_t start, uint32_t options) const;
+  // The next sibling; option 1 the next element, option 2 the next text node with text content.
+  KZNodeClass *getNextSibling(uint32_t options) const;
+  // The previous sibling; option 1 the previous element.
+  KZNodeClass *getPreviousSibling(uint32_t options) const;
+  // The last child that is an element.
+  KZNodeClass *getLastChildElement() const;
+  // The first child element named name exactly (exact set) or ignoring case.
+  KZNodeClass *findChildElement(const char16_t *name, bool exact) const;
+  // True with the child index of the first child element named name ignoring case.
+  bool indexOfChildElement(int64_t &index, const StrStore &name) const;
+  // The number of child elements named name ignoring case.
+  int64_t countChildElements(const StrStore &name) const;
+  // n when the n-th child element (from 1) is named name ignoring case, else 0.
+  int64_t nthChildElementIs(const StrStore &name, int64_t n) const;
+  // n when the n-th child that is an element (option 1: an element or a node with text content) is node, else 0.
+  int64_t nthChildIs(const KZNodeClass *node, int64_t n, uint32_t options) const;
+  // Whether the first child is an element named name ignoring case; option 1 follows the chain of first children
+  // down to a node without children or whose first child is not an element.
+  bool firstChildChainHasName(const char16_t *name, uint32_t options) const;
+  // The same along last children.
+  bool lastChildChainHasName(const char16_t *name, uint32_t options) const;
+  // From runningIndex on, the first child (an element named elementName exactly, or with option 0x10 ignoring case;
+  // any element when elementName is null) whose attribute attributeName (exact; option 2 ignoring case) has a value
+  // that matches value: option 1 value begins with the attribute's value ignoring case; option 8 exactly; else
+  // ignoring case. Option 4 also searches the children of a child that does not match before going on. runningIndex
+  // is left on the match (continue with runningIndex + 1); null when none, or when attributeName or value is
+  // missing, attributeName is empty or runningIndex is at or past the child count.
+  KZNodeClass *findChildByAttribute(const char16_t *elementName, const char16_t *attributeName, const char16_t *value,
+                                    int64_t &runningIndex, uint32_t options) const;
+
+  // --- ancestors ---------------------------------------------------------------------------------------------------
+
+  // The node itself or its nearest ancestor that is an element named name ignoring case; option 1 leaves the node
+  // itself out.
+  KZNodeClass *findAncestorOrSelf(const StrStore &name, uint32_t options) const;
+  // The same with the name in list (ended by an empty text); a null list matches the first element.
+  KZNodeClass *findAncestorOrSelfInList(const char16_t *const *list, uint32_t options) const;
+  // The same with a text ignoring case; a null text matches the first element.
+  KZNodeClass *findAncestorOrSelfByText(const char16_t *name, uint32_t options) const;
+  // Whether an ancestor element (not the node) is named name ignoring case; false for a null or empty name.
+  bool hasAncestor(const char16_t *name) const;
+  // Whether an ancestor element's name is in list.
+  bool hasAncestorIn(const char16_t *const *list) const;
+  // False unless the node is an element; then whether an ancestor element (option 1: the node or an ancestor) has a
+  // name that begins with prefix ignoring case; false for a null or empty prefix.
+  bool ancestorNameStartsWith(const char16_t *prefix, uint32_t options) const;
+  // Walks the ancestors from the parent up; an ancestor counts when it is an element whose name is in names (any
+  // element for null). The first counting ancestor that matches gives true: without attributeName at once;
+  // otherwise its attribute of that name (ignoring case) must have a value, and with values that trimmed value must
+  // be in values (a list ended by null, ignoring case), or with option 1 and white space in it, one of its tokens.
+  bool hasAncestorWithAttribute(const char16_t *const *names, const char16_t *attributeName,
+                                const char16_t *const *values, uint32_t options) const;
+  // The number of ancestors; option 1 leaves implied elements out, option 2 the topmost ancestor.
+  int64_t getDepth(uint32_t options) const;
+
+  // --- descendants and document order ------------------------------------------------------------------------------
+
+  // The first descendant element named name exactly, in document order.
+  KZNodeClass *findDescendantElement(const StrStore &name) const;
+  // The same ignoring case.
+  KZNodeClass *findDescendantElementNoCase(const char16_t *name) const;
+  // Whether a descendant element's name is in list.
+  bool hasDescendantElementIn(const char16_t *const *list) const;
+  // Whether a descendant has text content (hasTextContent option 1) or is an element named in list (any element for
+  // a null list), searching the children of every child in turn.
+  bool hasTextOrListedElement(const char16_t *const *list) const;
+  // Whether node is a descendant of this node.
+  bool containsNode(const KZNodeClass *node) const;
+  // Whether node is this node's last child or, along last children, its last descendant.
+  bool isLastDescendant(const KZNodeClass *node) const;
+  // Mode 1: whether the subtree holds an element named th outside every element named td (td subtrees are not
+  // searched). Any other mode: false.
+  bool hasHeaderCell(int mode) const;
+  // Searches in document order from start, within boundary's subtree (name matching as nameMatches; option 2 tests
+  // start itself first; excluded names skip a child element with its subtree, given as a StringArrayStore with
+  // option 4, else as a list). When start is the boundary only its subtree is searched.
+  static KZNodeClass *findNextElement(const KZNodeClass *start, const KZNodeClass *boundary, const void *name,
+                                      const void *excluded, uint32_t options);
+  // The mirror image of findNextElement: start's subtree from the end, then its previous siblings and those of its
+  // ancestors below boundary, each subtree from its end (a node before its children). Ancestors are not tested.
+  static KZNodeClass *findPreviousElement(const KZNodeClass *start, const void *name, const KZNodeClass *boundary,
+                                          uint32_t options);
+  // The nearest element named name (ignoring case) that is start, an ancestor or lies before start. Option 1 skips
+  // start's children, 2 its previous siblings, 4 the climb to the parent; 8 refuses implied elements.
+  static KZNodeClass *findPrecedingElement(const KZNodeClass *start, const StrStore &name, uint32_t options);
+
+  // --- text tests --------------------------------------------------------------------------------------------------
+
+  // Whether the node holds text content. Element: with option 1 true when significant; otherwise whether a child
+  // has text content. Text lines and single text: with option 1 true when significant; false for a comment (and a
+  // missing text); else whether a unit is not white space (option 2: the system class; else anything but space,
+  // TAB, LF and CR).
+  bool hasTextContent(uint32_t options) const;
+  // Single text: not empty and white space only; text lines: every line blank; other kinds: false.
+  bool isWhitespaceText() const;
+  // Text lines: the first line is empty; single text: a space first whose next unit lies on a later source line.
+  bool beginsWithLineBreak() const;
+  // Element: whether a child begins with a line break; text lines: its own test; otherwise false.
+  bool anyChildBeginsWithLineBreak() const;
+  // Test 1: every child is a single text; 2: some child has text content (options & 3); 3: some child begins with
+  // a line break; other tests: false.
+  bool testChildren(int test, uint32_t options) const;
+  // Applies test (as testChildren) to one child: decided tells whether the child settles the answer, result what
+  // the answer then is.
+  static void testChildStep(const KZNodeClass *child, int test, uint32_t options, bool &result, bool &decided);
+  // Whether a node strictly between the siblings first and second (first before second) has text content.
+  static bool textBetweenSiblings(const KZNodeClass *first, const KZNodeClass *second);
+  // Option 2: text has at least two units and begins and ends with '%'; else option 1: it begins with "!--#".
+  static bool isServerDirectiveText(const StrStore &text, uint32_t options);
+  // Element only: name null matches; option 1 name is a list, option 8 a StrStore (ignoring case), else a text
+  // (ignoring case).
+  bool nameMatches(const void *name, uint32_t options) const;
+
+  // --- texts and locations -----------------------------------------------------------------------------------------
+
+  // out becomes the node's text: single text the raw text; text lines the lines joined with CR LF (also after the
+  // last unless it is open); other kinds nothing.
+  void getPlainText(StrStore &out) const;
+  // out becomes the node's text with its locations (single text or text lines).
+  void getLocatedText(StrStoreEx &out) const;
+  // A single text's text by the value rule; null for other kinds.
+  const StrStore *getDecodedText() const;
+  // Collects the text of node's subtree into out (options below) and returns 0, or 1 when node has no children, or
+  // the probe result of option 8. flagWord (when given) is set to 0 first. Options: 1 collect text-like children;
+  // 2 comments give their inner text and flagWord reports where the first comment stood (1: nothing but space,
+  // TAB, LF and CR before it, 2: other text before it); 4 leave comments out; 8 probe for a leading comment;
+  // 0x10 append without clearing out; 0x20 a significant child gives "{text}"; 0x40 a comment with its own markup
+  // gets its angle brackets back. A null child raises Exception "KZNodeClass::getTextContent(): node is nullptr".
+  static int32_t getTextContent(const KZNodeClass *node, StrStoreEx *out, uint32_t options, uint32_t *flagWord);
+  // out becomes where the node stands in the source (see kz_node_lookup.cpp); unknown when it does not know.
+  void getLocation(Location &out) const;
+  // out becomes the location of the node's text content, else (an element) the element's location.
+  void getTextLocation(Location &out) const;
+  // out becomes the node's path: "//name[@id='value']" for an element with an id (unless option 1), else the path
+  // of its nearest ancestor that is not implied followed by "/name[n]"; "/" for a top node, empty for a node that is
+  // not an element.
+  void getXPath(StrStore &out, uint32_t options) const;
+
+  // --- the XML text form (xml_reader.cpp, xml_writer.cpp) -------------------------------------------------------
+
+  // Reads one node from the store's cursor into this node (see base/xml_reader.h for options and results).
+  int32_t loadNodeTree(FileStore &store, uint32_t options);
+  // Reads nodes up to the end of the text as children of this node.
+  int32_t loadNodeTreeAsChildren(FileStore &store, uint32_t options);
+  // Loads the file (encoding detected) and reads it with the options and option 1 added; -100 when loading fails.
+  int32_t loadNodeTreeFromFile(const char16_t *path, uint32_t options);
+  // Writes the tree as XML to path (see base/xml_writer.h); 0, or -100 when the file cannot be written.
+  int32_t saveToFile(const char16_t *path, int32_t codePage, int32_t bom, int32_t depth, uint32_t options) const;
+  // Writes the tree as XML lines into store, from the given depth, with the options of base/xml_writer.h.
+  void writeToFileStore(FileStore &store, int32_t depth, uint32_t options) const;
+  // Writes the tree into the context's output.
+  void writeNodeTree(NodeWriteContext &context) const;
+
+private:
+  // Deletes every child and grandchild without recursion per level and leaves the child array empty.
+  void deleteChildren() noexcept;
+  // Frees the kind data and sets kind 0.
+  void freeKindData() noexcept;
+  // Copies this single node's own data (not its children) from source.
+  void copyOwnData(const KZNodeClass &source);
+  // Shrinks this single node's own data (not its children).
+  void shrinkOwnData();
+  NodeElementData &makeElement();
+};

@@ -1,0 +1,218 @@
+#pragma once
+// StrStoreEx: a located string, a StrStore that remembers where its characters came from in a source text.
+//
+// Location model:
+// - A string has location data when stateFlags holds hasStartLocation or `runs` exists. Without location data every
+//   query answers the unknown location.
+// - startLocation is the place of character 0 (valid only with hasStartLocation). `runs` holds the places of later
+//   characters where counting on from the run before would be wrong (a new line, text joined from elsewhere, a
+//   decoded escape); see base/location_runs.h.
+// - The place of character i comes from the nearest run at or before i: the same line, the column grown by the
+//   distance from the run (an unknown column stays unknown).
+// - The members below keep the runs right when they cut, join or insert text. The StrStore members inherited do
+//   not: text they change keeps the runs by position.
+//
+// Attachments: a located string may carry strings (StrStore) and child strings (StrStoreEx) stored by index, made on
+// demand and copied deeply with the string.
+//
+// Members that fail raise Exception; getLocation (by index) and getStringWithLoc put their ids "20110411116: " and
+// "20110411119: " and the caught class name in front of any message raised inside them (see rethrowWrapped). A
+// string has no lock: one thread at a time.
+#include "base/location.h"
+#include "base/str_store.h"
+
+#include <concepts>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class IntStore;
+class LocationRuns;
+struct StrStoreExAttachments;
+
+class StrStoreEx : public StrStore {
+public:
+  // Bits of stateFlags.
+  enum stateFlags_t : uint8_t {
+    hasStartLocation = 1, // startLocation is valid
+    cursorMark = 2,       // the owner's mark, cleared whenever the read cursor moves to another place
+  };
+
+  // Modes of getLocation.
+  enum locationMode_t : int {
+    locationOfRun = 0,       // the place; the length field is the governing run's own
+    locationSpanTrimmed = 1, // with the length of the span on the same line, trailing white space left out
+    locationSpan = 2,        // with the length of the span on the same line
+    locationToLastChar = 3,  // from the first character with a line on, through the last character of the text
+    locationSkipSpace = 4,   // mode 2 at the first character that is not white space
+  };
+
+  // Flags of getStringWithLoc.
+  enum withLocFlags_t : uint32_t {
+    trimEnd = 1,   // move the end back over white space
+    trimStart = 2, // move the start forward over white space
+    htmlSpace = 4, // white space is HTML white space (space, TAB, LF, FF, CR), not the system class
+  };
+
+  // Flags of chopCharacters (the only one it accepts) and appendRange.
+  static constexpr uint32_t chopFromStart = 4;
+  static constexpr uint32_t rangeToEnd = 1;
+
+  Location startLocation;                       // place of character 0; valid with hasStartLocation
+  StrStoreExAttachments *attachments = nullptr; // owned; null until something is attached
+  LocationRuns *runs = nullptr;                 // owned; null when the string has no runs
+  uint8_t stateFlags = 0;                       // stateFlags_t bits
+  int32_t tag = 0;                              // the owner's number; copied with the string, 0 after clear
+  int64_t cursor = 0;                           // read position of the reading members; 0 after clear
+
+  // --- construction ---------------------------------------------------------------------------------------------
+
+  // Empty text without block, no locations, no attachments, tag 0, cursor 0.
+  StrStoreEx();
+  // Copies the text (StrStore(const StrStore *, flags)), tag, cursor, startLocation with its flag, the attachments
+  // deeply (children copied with the exact flag) and the runs at positions up to the other's length.
+  StrStoreEx(const StrStoreEx &other, StrStore::flags_t flags = StrStore::none);
+  // Takes over the other's block, attachments and runs; copies the rest. The other is left empty without them.
+  StrStoreEx(StrStoreEx &&other) noexcept;
+  // Frees the runs, the attachments with their strings and children, and the text.
+  ~StrStoreEx();
+
+  // As the copy constructor over this string: own attachments and runs are freed first, so an other without them
+  // leaves none. Nothing for self-assignment.
+  StrStoreEx &operator=(const StrStoreEx &other);
+  // Frees own attachments and runs and takes over the other's block, attachments and runs (the other is left
+  // without them); copies startLocation with its flag, tag and cursor.
+  StrStoreEx &operator=(StrStoreEx &&other) noexcept;
+
+  // Empties the text, drops startLocation and the runs, sets cursor and tag to 0. With alsoAttachments the
+  // attachment lists are emptied (their elements deleted, the lists kept).
+  void clear(bool alsoAttachments = false);
+  // As clear, after making room for capacity units (StrStore::clearAndReserve).
+  void clearAndReserve(size_t capacity, bool alsoAttachments = false);
+
+  // --- locations ------------------------------------------------------------------------------------------------
+
+  // True when the string has location data (a valid startLocation or runs).
+  bool hasLocationData() const { return (stateFlags & hasStartLocation) || runs; }
+
+  // out becomes the location of the character at index in the given mode (locationMode_t), the unknown location
+  // for a string without location data. index may equal the length (the place just after the last character);
+  // beyond it (or below 0) raises "20110411116: Exception: 9806043: ..." unless the string has no location data.
+  void getLocation(Location &out, int64_t index, int mode) const;
+  template <std::integral I> void getLocation(Location &out, I index, int mode) const {
+    getLocation(out, static_cast<int64_t>(index), mode);
+  }
+  // The same for the character at ptr (a pointer into the text; its terminator is accepted). Never raises: a null
+  // pointer, one outside the text or any other failure gives the unknown location.
+  void getLocation(Location &out, const char16_t *ptr, int mode) const noexcept;
+  // out becomes the location of the start: with runs, or without a valid startLocation, getLocation of index 0 in
+  // mode 1; otherwise startLocation, a length of 0 or less replaced by the text length (-1 for an empty text).
+  void getStartLocation(Location &out) const;
+  // Records location as the place of the character at position: startLocation for position 0, else a run (the runs
+  // are made when missing).
+  void setLocationAt(uint64_t position, const Location &location);
+  // Drops all location data (startLocation's flag and the runs).
+  void dropLocations();
+
+  // out becomes the characters start..end (inclusive; null start: the first character, null end: the last; an end
+  // at the terminator counts as the last character) with their locations. trimEnd and trimStart move the ends over
+  // white space, never past each other. A range of no characters (start = end + 1) gives an empty text whose
+  // startLocation is the location at start (at end when start is the terminator). When start is the first
+  // character and the text reaches the source's cursor, out takes that cursor. out may be this string: from the
+  // first character the text is cut after end in place; otherwise the part replaces the string as by move
+  // assignment (tag, cursor and attachments of the temporary part: none). An empty source empties out with its
+  // attachments. Raises (wrapped in "20110411119: "): 9806047 end before start - 1; 9806048 a source without
+  // location data (not for the in-place cut); 2006112700 start before the text; 2006112701 end beyond it.
+  void getStringWithLoc(StrStoreEx &out, const char16_t *start, const char16_t *end, uint32_t flags) const;
+  // Non-const form for out being this string.
+  void getStringWithLoc(StrStoreEx &out, const char16_t *start, const char16_t *end, uint32_t flags);
+
+  // --- appending and cutting with locations ---------------------------------------------------------------------
+
+  // Appends the other's text with its locations: the other's place of character 0 is recorded at the old length
+  // (as startLocation when this string was empty) and its runs follow. An other without location data leaves the
+  // whole result without location data. Nothing for an empty other.
+  StrStoreEx &append(const StrStoreEx &other);
+  using StrStore::append;
+  // Appends the source's characters first..last (rangeToEnd: to the end) with their locations. Nothing when the
+  // source is empty or last < first. Raises as getStringWithLoc (also for a source without location data).
+  StrStoreEx &appendRange(const StrStoreEx &source, uint64_t first, uint64_t last, uint32_t flags);
+  // Appends start..end (inclusive) and records location for its first character (see setLocationAt). Nothing for
+  // a null start, one at a NUL, or end before start.
+  StrStoreEx &appendWithLocation(const char16_t *start, const char16_t *end, const Location &location);
+  // The same with a location from the heap, which this member owns and frees; a null location records nothing
+  // (the text continues the place of the text before it).
+  StrStoreEx &appendWithLocation(const char16_t *start, const char16_t *end, std::unique_ptr<Location> location);
+  // Removes the first n characters, keeping the locations of the rest (flags must be chopFromStart; other flags
+  // raise "StrStoreEx::chopCharacters(): flags not supported"). n at or beyond the length clears the string with
+  // its attachments. Returns the number removed (0 for n below 1). The rest goes through getStringWithLoc into a
+  // temporary that then replaces the string (move assignment), so a string without location data raises 9806048.
+  int64_t chopCharacters(int64_t n, uint32_t flags);
+  // When the text begins with the first count characters of text (count -1 or beyond its length: all of it)
+  // ignoring case, chops them and returns their number; else 0. Nothing for a null or empty text.
+  int64_t chopPrefixNoCase(const char16_t *text, int64_t count);
+  // When the text has at least two characters and the same quote (double or single) at both ends, replaces it by
+  // the part inside, with locations. Returns whether it did.
+  bool removeQuotes();
+
+  // --- plain appends and setters (they drop the location data) --------------------------------------------------
+
+  // Drops the location data, then appends the unit (0 appends nothing).
+  StrStoreEx &appendCharacter(char16_t unit);
+  // Drops the location data, then appends the value ("%d").
+  StrStoreEx &appendInt(int32_t value);
+  // Drops the location data, then appends the value ("%llu").
+  StrStoreEx &appendUInt64(uint64_t value);
+  // Drops the location data and sets the text to the values ("%d") separated by ", ".
+  void setToValueList(const IntStore &values);
+  // Clears the string (clear()), then writes "1,", the number of values, and "," and each value, and a final ",":
+  // 1,2,3,5, for the values 3 and 5.
+  void setIndexPath(const IntStore &values);
+
+  // --- attachments ----------------------------------------------------------------------------------------------
+
+  // The characters of the string attached at index, or null when nothing is attached there.
+  const char16_t *getAttachedString(uint64_t index) const;
+  // As getAttachedString, with an empty text instead of null.
+  const char16_t *getAttachedStringNonNull(uint64_t index) const;
+  // Attaches a copy of text at index, replacing (and deleting) what was there; the lists are made on demand.
+  void setAttachedString(uint64_t index, const StrStore &text);
+  // The same for a wide text (null: empty).
+  void setAttachedString(uint64_t index, const char16_t *text);
+  // The child string at index, or null.
+  const StrStoreEx *getChild(uint64_t index) const;
+  // Stores a deep copy of child at index of the child list, replacing (and deleting) what was there.
+  void setChild(uint64_t index, const StrStoreEx &child);
+
+  // Shrinks the text's block, every attached string's block and the attached-string list, every child the same
+  // way and the child list, and the runs.
+  void shrinkToFit();
+
+private:
+  // getLocation for a string with location data and an index within 0..length; raises nothing of its own.
+  void locate(Location &out, uint64_t index, int mode) const;
+  // The nearest run at or before index: its position, location and index in runs (LocationRuns::npos for
+  // startLocation). False when there is none.
+  bool governingRun(uint64_t index, uint64_t &position, Location &location, size_t &runIndex) const;
+  // The index of ptr in the text, computed on addresses (a pointer outside the text gives one outside 0..length).
+  int64_t offsetOf(const char16_t *ptr) const;
+  // The text from index on for error messages; empty when index lies outside the text.
+  std::u16string textFrom(int64_t index) const;
+  [[noreturn]] void throwNoLocationData(int64_t start) const;
+  [[noreturn]] void throwStartNotInString(int64_t start) const;
+  // Checks the range si..ei of getStringWithLoc (requireLocations: the source must have location data), takes an
+  // end at the terminator as the last character and applies the trimming flags. The text is not empty.
+  void resolveRange(int64_t &si, int64_t &ei, uint32_t flags, bool requireLocations) const;
+  // getStringWithLoc into another string, and in place, without the wrapping handler.
+  void cutInto(StrStoreEx &out, int64_t si, int64_t ei, uint32_t flags) const;
+  void cutInPlace(int64_t si, int64_t ei, uint32_t flags);
+  // Copies the part si..ei (si <= ei + 1, both checked) with its locations into out, which is empty.
+  void copyPartInto(StrStoreEx &out, int64_t si, int64_t ei) const;
+  // Appends start..end (inclusive) unless start is null or at a NUL, or end is null or before start; a part of the
+  // own text is copied first. Returns whether it appended.
+  bool appendInclusive(const char16_t *start, const char16_t *end);
+  // Replaces own attachments and runs by copies of the other's; on failure this string is left as it was.
+  void copyExtrasFrom(const StrStoreEx &other);
+  void freeExtras() noexcept;
+  StrStoreExAttachments &attachmentLists();
+};

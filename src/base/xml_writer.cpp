@@ -1,0 +1,279 @@
+// The XML writer: KZNodeClass trees as XML lines in a FileStore, a file or a string, and the structure dump.
+#include "base/xml_writer.h"
+
+#include "base/file_store.h"
+#include "base/kz_node.h"
+#include "base/location.h"
+#include "base/str_store.h"
+#include "base/str_store_ex.h"
+
+#include <memory>
+#include <vector>
+
+NodeWriteContext::~NodeWriteContext() { delete declaration; }
+
+const char16_t *xmlDeclarationText(int kind) {
+  if (kind == 1) return u"<?xml version=\"1.0\"?>";
+  if (kind == 2) return u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+  return nullptr;
+}
+
+namespace {
+
+// Adds text to the output (FileStore::addLine with the add-text flags).
+void addText(NodeWriteContext &context, const StrStore &text, uint32_t flags) {
+  context.output->addLineText(text, flags);
+}
+
+void addText(NodeWriteContext &context, const char16_t *text, uint32_t flags) {
+  addText(context, StrStore(text), flags);
+}
+
+// Adds the indentation string of the context's depth, leaving the line open: a line break and one space per level,
+// or "| " per level in a structure dump.
+void addIndentation(NodeWriteContext &context) {
+  context.indentation.clearAndReserve(static_cast<uint64_t>(context.depth) * 2 + 1);
+  context.indentation.appendChar(u'\n');
+  for (int32_t i = 0; i < context.depth; ++i) {
+    if (context.options & xmlWriteStructure) {
+      context.indentation.append(u"| ", 2);
+    } else {
+      context.indentation.appendChar(u' ');
+    }
+  }
+  StrStore text{0, size_t{0}};
+  text.appendChars(context.indentation.c_str(), static_cast<size_t>(context.indentation.length));
+  addText(context, text, FileStore::addKeepOpen);
+}
+
+// The index of the output line that the next text added to an open line goes to.
+uint64_t currentLineIndex(const NodeWriteContext &context) {
+  const FileStore &out = *context.output;
+  return out.isLastLineOpen() ? out.lines.inarray - 1 : out.lines.inarray;
+}
+
+// Records location for output line index in the line map, unless the map is missing, the line has an entry or the
+// location has no line.
+void enterInLineMap(NodeWriteContext &context, uint64_t index, const Location &location) {
+  if (!context.lineMap || location.line <= 0) return;
+  if (index < context.lineMap->allocated && (*context.lineMap)[index]) return;
+  auto copy = std::make_unique<Location>(location);
+  context.lineMap->setPointer(copy.get(), index, true); // the map is used by index, with holes
+  copy.release();
+}
+
+// The " (line)" annotation of the structure dump.
+void appendLineAnnotation(StrStore &text, int64_t line) {
+  text.appendText(u" (");
+  text.appendInt64(line);
+  text.appendChar(u')');
+}
+
+void writeDeclaration(NodeWriteContext &context) {
+  if (context.options & xmlWriteUtf8Declaration) {
+    addText(context, xmlDeclarationText(2), 0);
+    context.options &= ~uint32_t{xmlWriteUtf8Declaration};
+  } else if ((context.options & xmlWriteDeclaration) && context.declaration) {
+    addText(context, *context.declaration, 0);
+    context.options &= ~uint32_t{xmlWriteDeclaration};
+  }
+}
+
+void writeElementStart(const KZNodeClass &node, NodeWriteContext &context) {
+  bool dump = context.options & xmlWriteStructure;
+  const StrStore *name = node.elementName();
+  StrStore text(u"<");
+  if (name) text.appendStore(*name);
+  if (!dump) {
+    for (uint64_t i = 1; i < node.attributeCount(); ++i) {
+      NodeAttribute *record = node.attributeAt(i);
+      if (!record) continue;
+      text.appendChar(u' ');
+      text.appendStore(record->name);
+      if (record->entryFlags & NodeAttribute::nameOnly) continue;
+      StrStore escaped{0, size_t{0}};
+      if (const StrStore *value = record->value()) escaped.htmlEscape(*value, nullptr, 10);
+      text.appendText(u"=\"");
+      text.appendStore(escaped);
+      text.appendChar(u'"');
+    }
+  }
+  if (!node.childCount() && !(node.flags & (KZNodeClass::closedByImpliedEnd | KZNodeClass::closedByEndTag))) {
+    text.appendText(u" /");
+  }
+  text.appendChar(u'>');
+
+  bool mapLine = false;
+  if (dump) {
+    const NodeElementData *element = node.elementData();
+    if (node.flags & KZNodeClass::implied) {
+      if (context.options & xmlWriteImplied) text.appendText(u" (i)");
+    } else if (element->nameEntry && element->nameEntry->location.line >= 1) {
+      mapLine = true;
+      if (context.options & xmlWriteLineNumbers) appendLineAnnotation(text, element->nameEntry->location.line);
+    }
+  }
+  uint32_t extra = dump ? uint32_t{FileStore::addJoinWithSpace} : 0u;
+  if (context.depth < 0 || context.output->lines.inarray == 0) {
+    addText(context, text, FileStore::addKeepOpen | extra);
+  } else if (context.depth == 0) {
+    addText(context, text, FileStore::addStartFresh | FileStore::addKeepOpen | extra);
+  } else {
+    addIndentation(context);
+    addText(context, text, FileStore::addKeepOpen | extra);
+  }
+  if (mapLine) {
+    Location location;
+    node.getLocation(location);
+    enterInLineMap(context, context.output->lines.inarray - 1, location);
+  }
+}
+
+// The text of a single text or one stored line, with the markup of a comment or CDATA section around it when
+// first (before) or last (after) says so; other text escaped.
+StrStore markedText(const KZNodeClass &node, const StrStore &line, bool first, bool last) {
+  StrStore text{0, size_t{0}};
+  if (node.flags & KZNodeClass::comment) {
+    bool own = node.flags & KZNodeClass::commentWithMarkup;
+    if (first) text.appendText(own ? u"<" : u"<!--");
+    text.appendStore(line);
+    if (last) text.appendText(own ? u">" : u"-->");
+  } else if (node.flags & KZNodeClass::cdata) {
+    bool own = node.flags & KZNodeClass::cdataWithMarkup;
+    if (first) text.appendText(own ? u"<" : u"<![CDATA[");
+    text.appendStore(line);
+    if (last) text.appendText(own ? u">" : u"]]>");
+  } else {
+    text.htmlEscape(line, nullptr, 4);
+  }
+  return text;
+}
+
+void writeStart(const KZNodeClass &node, NodeWriteContext &context) {
+  bool dump = context.options & xmlWriteStructure;
+  switch (node.kind) {
+  case KZNodeClass::kindElement: writeElementStart(node, context); break;
+  case KZNodeClass::kindText: {
+    const StrStoreEx *raw = node.textData()->raw;
+    if (dump || !raw) break;
+    addText(context, markedText(node, *raw, true, true), FileStore::addKeepOpen);
+    break;
+  }
+  case KZNodeClass::kindTextLines: {
+    if (dump) break;
+    const FileStore &store = *node.textLines();
+    uint64_t count = store.lines.inarray;
+    for (uint64_t i = 0; i < count; ++i) {
+      StrStore empty{0, size_t{0}};
+      const StrStore &line = store.lines[i] ? *store.lines[i] : empty;
+      bool last = i + 1 == count;
+      uint32_t flags = last && store.isLastLineOpen() ? uint32_t{FileStore::addKeepOpen} : 0u;
+      addText(context, markedText(node, line, i == 0, last), flags);
+    }
+    break;
+  }
+  default: break;
+  }
+}
+
+void writeEnd(const KZNodeClass &node, NodeWriteContext &context) {
+  const StrStore *name = node.elementName();
+  if (!name || name->isEmpty()) return;
+  if (!node.childCount() && !(node.flags & (KZNodeClass::closedByImpliedEnd | KZNodeClass::closedByEndTag))) return;
+  bool dump = context.options & xmlWriteStructure;
+  bool onlyTexts = true;
+  for (uint64_t i = 0; i < node.childCount(); ++i) {
+    const KZNodeClass *child = node.childAt(i);
+    if (child && child->kind != KZNodeClass::kindText) onlyTexts = false;
+  }
+  if (context.depth >= 0 && !(node.flags & KZNodeClass::inlineNode) && !onlyTexts) {
+    if (context.options & xmlWriteSpaceBeforeEnd) {
+      addText(context, u" ", FileStore::addKeepOpen);
+    } else if (context.depth == 0) {
+      addText(context, u"", 0);
+    } else {
+      addIndentation(context);
+    }
+  }
+  StrStore text(u"</");
+  text.appendStore(*name);
+  text.appendChar(u'>');
+  const NodeElementData *element = node.elementData();
+  bool mapLine = false;
+  if (dump) {
+    if ((node.flags & KZNodeClass::closedByEndTag) && element->endTagLocation && element->endTagLocation->line >= 1) {
+      mapLine = true;
+      if (context.options & xmlWriteLineNumbers) appendLineAnnotation(text, element->endTagLocation->line);
+    } else if (context.options & xmlWriteImplied) {
+      text.appendText(u" (i)");
+    }
+  }
+  uint64_t index = currentLineIndex(context);
+  addText(context, text, FileStore::addKeepOpen | (dump ? uint32_t{FileStore::addJoinWithSpace} : 0u));
+  if (mapLine) enterInLineMap(context, index, *element->endTagLocation);
+}
+
+} // namespace
+
+void KZNodeClass::writeNodeTree(NodeWriteContext &context) const {
+  writeDeclaration(context);
+  // Each frame is a node whose start is written; its end follows its last child. A child's depth: -1 below an
+  // inline node, one more below an element (unless inline already), else the same.
+  struct Frame {
+    const KZNodeClass *node;
+    uint64_t next;
+    int32_t depth;
+  };
+  int32_t startDepth = context.depth;
+  writeStart(*this, context);
+  std::vector<Frame> stack{{this, 0, startDepth}};
+  while (!stack.empty()) {
+    Frame &top = stack.back();
+    if (top.next < top.node->childCount()) {
+      const KZNodeClass *child = top.node->childAt(top.next++);
+      if (!child) continue;
+      int32_t depth = top.depth;
+      if (top.node->flags & inlineNode) {
+        depth = -1;
+      } else if (depth >= 0 && top.node->isElement) {
+        ++depth;
+      }
+      context.depth = depth;
+      writeStart(*child, context);
+      stack.push_back({child, 0, depth});
+      continue;
+    }
+    context.depth = top.depth;
+    writeEnd(*top.node, context);
+    stack.pop_back();
+  }
+  context.depth = startDepth;
+}
+
+void KZNodeClass::writeToFileStore(FileStore &store, int32_t depth, uint32_t options) const {
+  NodeWriteContext context(&store, depth, options);
+  writeNodeTree(context);
+}
+
+int32_t KZNodeClass::saveToFile(const char16_t *path, int32_t codePage, int32_t bom, int32_t depth,
+                                uint32_t options) const {
+  FileStore store;
+  NodeWriteContext context(&store, depth, options);
+  if (options & (xmlWriteUtf8Declaration | xmlWriteDeclaration)) {
+    context.declaration = new StrStore(xmlDeclarationText(codePage == 65001 ? 2 : 1));
+    context.options = (options & ~uint32_t{xmlWriteUtf8Declaration}) | xmlWriteDeclaration;
+  }
+  writeNodeTree(context);
+  StrStore target(path);
+  return store.writeToPathWithRetries(target, codePage, bom, nullptr, 0) < 0 ? -100 : 0;
+}
+
+void KZNodeClass::appendNodeToStrStore(StrStore &target, const KZNodeClass *node) {
+  if (!node) {
+    target.appendText(u"(nullptr)");
+    return;
+  }
+  FileStore scratch;
+  node->writeToFileStore(scratch, 2, 0);
+  FileStore::appendFileStoreText(target, &scratch);
+}

@@ -1,0 +1,153 @@
+#pragma once
+// The named variables of the rule language.
+//
+// ValueClass: one variable, a VarStore followed by its name (without the leading "$" that programs write).
+//
+// SymbolValueStore: the table of variables of one interpreter or one job handle.
+// - 26 lists by the first unit of the name: a-z / A-Z go to lists 0 to 25; any other first unit and the empty name
+//   go to list 25. Each list is sorted by code units and holds a name once; comparisons are case-sensitive.
+// - A cache of 2048 slots remembers, for each hash of a name, the entry last found under it: a repeated lookup costs
+//   one hash and one comparison. The cache is only a hint; the lists are the truth. Removing entries clears the slots
+//   that point to them.
+// - A handle names an entry by place: list number * 0x1000000 + position in the list. It stays valid only until the
+//   next insertion or removal in that list.
+// - Wide-text names with a length take exactly that many units (length 0: measured to the terminator).
+// - Operations wrap exceptions raised inside them into a new Exception whose text starts with their own id
+//   (rethrowWrapped). Absent names are not errors: lookups give null, false or -1.
+// - No lock: one thread at a time.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "base/pointer_array.h"
+#include "base/str_store.h"
+#include "base/str_store_small.h"
+#include "engine/rules/var_store.h"
+
+class ValueClass : public VarStore {
+public:
+  StrStoreSmall name;
+
+  ValueClass() = default;
+  // A variable of that name and an undefined value.
+  explicit ValueClass(std::u16string_view variableName);
+  // The same name and a copy of the value (VarStore::operator=).
+  ValueClass(const ValueClass &other);
+  ValueClass &operator=(const ValueClass &) = delete;
+
+  // Integer and float: their number text (written into the text object); null for every other kind, strings
+  // included.
+  StrStore *toStrStore() { return numberText(); }
+};
+
+class SymbolValueStore {
+public:
+  static constexpr int listCount = 26;
+  static constexpr uint32_t cacheSlots = 2048;
+  static constexpr int64_t notFound = -1000000001;
+
+  PointerArrayManagerT<ValueClass> lists[listCount]; // owning, sorted by code units
+  ValueClass *cache[cacheSlots] = {};
+
+  // 26 empty lists, an empty cache.
+  SymbolValueStore() = default;
+  // Every list copied with a copy of each entry; an empty cache.
+  SymbolValueStore(const SymbolValueStore &other);
+  SymbolValueStore &operator=(const SymbolValueStore &) = delete;
+  // Frees the lists from the last to the first with their entries.
+  ~SymbolValueStore();
+
+  // The list a name belongs to (see the top of this file).
+  static int listOf(std::u16string_view name);
+  // The cache slot of a name: the lookup3 hash of its UTF-16 units (little-endian bytes, initial value 0) & 0x7FF.
+  static uint32_t cacheSlotOf(std::u16string_view name);
+
+  // --- lookup ----------------------------------------------------------------------------------------------------
+
+  // The variable of that name, or null (also for a null name). A hit is remembered in the cache.
+  ValueClass *find(const StrStore *name);
+  ValueClass *find(const char16_t *name, size_t length);
+  ValueClass *find(std::u16string_view name);
+  // As find; a missing name is added as a new undefined variable. A null name raises Exception
+  // "2011041209: Exception: 2012051808".
+  ValueClass *findOrAdd(const char16_t *name, size_t length);
+  ValueClass *findOrAdd(const StrStore &name);
+  ValueClass *findOrAdd(std::u16string_view name);
+  // True with the list number and the position of the name; false with position notFound when absent; a null name
+  // gives false and sets nothing.
+  bool findPosition(const char16_t *name, int &list, int64_t &position) const;
+
+  // --- filling and removing ------------------------------------------------------------------------------------
+
+  // When the entry's name exists here, its value is assigned from the entry; otherwise a copy of the entry is
+  // inserted at its place. The cache is not touched.
+  void addValueClass(const ValueClass &entry);
+  // addValueClass for every entry of other, list by list from list 0, each in order. Returns this store.
+  SymbolValueStore &merge(const SymbolValueStore &other);
+  // Replaces every variable by a copy of other's.
+  void copyFrom(const SymbolValueStore &other);
+  // Removes the variable of that name (nothing when absent or null).
+  void remove(const char16_t *name);
+  // Removes every variable and empties the cache.
+  void clear();
+  // Shrinks every variable's text block to its text and every list's slots to its count.
+  void compact();
+
+  // --- reading and writing by name -----------------------------------------------------------------------------
+
+  // A string's text object, an integer's or float's number text; null when missing or of another kind.
+  StrStore *getString(const char16_t *name);
+  // The same as a wide text (the empty text for a string without block); null when missing or of another kind.
+  const char16_t *getStringValue(const char16_t *name);
+  // -1 when the variable is missing; otherwise its integer reading (VarStore::toInt).
+  int64_t getInteger(const char16_t *name);
+  // The variable (created when missing) becomes a string holding a copy of text.
+  void setString(const char16_t *name, const StrStore &text);
+  // The variable (created when missing) becomes a string that takes text's block; text is left empty.
+  void setStringTaking(const char16_t *name, StrStore &text);
+  // The variable (created when missing) becomes a string holding a copy of text; a null text does nothing.
+  void setStringValue(const char16_t *name, const char16_t *text);
+  // A string variable with a text object hands its block to target (target's old block is freed) and keeps the
+  // empty text; otherwise target is emptied (its block kept) and no variable changes.
+  void takeString(const char16_t *name, StrStore &target);
+  // The variable (created when missing) becomes that integer.
+  void setInteger(const char16_t *name, int64_t value);
+  void setIntegerByStore(const StrStore &name, int64_t value);
+  // The same with the value of the byte at value.
+  void setIntegerFromByte(const char16_t *name, const uint8_t *value);
+  // -1 when the variable is missing; otherwise VarStore::arraySearch from 0 on its value.
+  int64_t arraySearchByName(const char16_t *name, const char16_t *text, bool caseSensitive);
+  // True when the variable is missing or empty: undefined, a string with an empty text, integer 0, float 0.0, an
+  // array of size 0. Node pointers, sets, locations and functions are never empty.
+  bool isEmptyValue(const char16_t *name);
+  bool isEmptyValue(const StrStore &name);
+  // False when the variable is missing or undefined; a string is true when not empty, an integer or float when not
+  // 0, an array when its size is not 0; every other kind is true.
+  bool isTrue(const char16_t *name);
+
+  // --- handles -----------------------------------------------------------------------------------------------------
+
+  // The handle of a variable; -1 when the name is null or absent.
+  int32_t getHandle(const char16_t *name);
+  // The size of the array a variable holds; 0 when it is not an array; -1 for a bad handle.
+  int64_t getArrayCountByHandle(int32_t handle) const;
+  // Element n of an array variable (which must exist), or index 0 of any other defined variable, read as an integer
+  // (VarStore::toInt). False for a bad handle or a missing element.
+  bool getElementIntegerByHandle(int32_t handle, int64_t n, int32_t &out) const;
+  bool getElementIntegerByHandle(int32_t handle, int64_t n, int64_t &out) const;
+  // The same addressing: a string gives its text object, an integer or float its number text; null otherwise.
+  StrStore *getElementTextByHandle(int32_t handle, int64_t n);
+  // Element n (n >= 0) of the variable, created as VarStore::arrayElementAt does (the variable becomes an array),
+  // becomes that integer; nothing for a bad handle.
+  void setElementIntegerByHandle(int32_t handle, int64_t n, int64_t value);
+
+private:
+  // The entry a handle names, or null for a bad handle.
+  ValueClass *entryOfHandle(int32_t handle) const;
+  // The position of the first entry of list whose name is not below name.
+  static uint64_t lowerBound(const PointerArrayManagerT<ValueClass> &list, std::u16string_view name);
+  // The position of name in its list, or notFound.
+  int64_t positionOf(int list, std::u16string_view name) const;
+  // The lookup without the exception wrapping; create adds a missing name.
+  ValueClass *lookup(std::u16string_view name, bool create);
+};

@@ -1,0 +1,112 @@
+#pragma once
+// The container payloads of VarStore (var_store.h): the array with optional member names (type 101) and the set of
+// texts (types 102 and 103).
+//
+// VarStoreArray:
+// - Slot n of `elements` holds element n or null (an empty slot). `size` is one more than the highest index ever
+//   stored; slots from size on are always empty. The slot list grows geometrically, so appending is amortised O(1).
+// - `names` (null until the first name) lists the member names in the order they were added; each names one
+//   element, a name is unique within its array and no two names share an element.
+// - Past a few names a hash index (name -> key and element -> key) makes lookups O(1) in both directions; it is a
+//   cache of `names`, which stays the truth. Names must therefore not be changed in place once added.
+//
+// VarStoreSet: an ordered set of owned texts, ordered by code units (wcscmp order) or ignoring case (each unit
+// lower-cased, then by code units). Two texts equal under the set's order are one member; a case-insensitive set
+// keeps the first form it was given. Texts are compared up to their first NUL unit.
+#include <cstddef>
+#include <cstdint>
+#include <set>
+#include <string_view>
+
+#include "base/pointer_array.h"
+#include "base/str_store.h"
+#include "engine/rules/var_store.h"
+
+// One member name of an array.
+struct VarStoreKey {
+  StrStore name;
+  int64_t index = -1; // the element it names
+};
+
+struct VarStoreNameIndex; // the hash index of a large array's names (var_store_array.cpp)
+
+struct VarStoreArray {
+  // Number of names from which the hash index is kept.
+  static constexpr uint64_t nameIndexThreshold = 8;
+
+  PointerArrayManagerT<VarStore> elements;        // owning; slot n holds element n
+  PointerArrayManagerT<VarStoreKey> *names = nullptr; // owning; null until the first name
+  int64_t size = 0;
+  VarStoreNameIndex *nameIndex = nullptr;         // owned; null while there are few names
+
+  // An empty array without names.
+  VarStoreArray() = default;
+  // A deep copy: every element cloned (empty slots stay empty), the size, the names with their indexes.
+  VarStoreArray(const VarStoreArray &other);
+  VarStoreArray &operator=(const VarStoreArray &) = delete;
+  // Frees every element, every name and both lists.
+  ~VarStoreArray();
+
+  // Element n, or null when n is outside 0 .. size - 1 or the slot is empty.
+  VarStore *at(int64_t n) const;
+  // Element n (n >= 0), created undefined in an empty slot; the size becomes n + 1 when n is not below it.
+  VarStore &elementAt(int64_t n);
+  // Removes the last position (size - 1): its element and the name that names it. False for an empty array.
+  bool removeLast();
+
+  // The number of member names.
+  uint64_t nameCount() const { return names ? names->inarray : 0; }
+  // Name i in the order of adding (i below nameCount()).
+  const VarStoreKey &nameAt(uint64_t i) const { return *(*names)[i]; }
+  // The key of a member name, or null.
+  const VarStoreKey *findName(std::u16string_view name) const;
+  // The element index of a member name; a new name gets index size, a new undefined element there and size + 1.
+  int64_t findOrAddName(std::u16string_view name);
+  // The key that names element n, or null.
+  const VarStoreKey *keyOfElement(int64_t n) const;
+
+private:
+  // Builds the hash index from the names when there are enough of them.
+  void buildNameIndex();
+  void dropNameIndex();
+};
+
+// The member name whose element index is n; null when there is none or the array has no names.
+const VarStoreKey *findLocatedStringByKey(const VarStoreArray &array, int64_t n);
+
+class VarStoreSet {
+public:
+  // The order of a set: code units, or code units after lower-casing each unit. Transparent over terminated texts.
+  struct Order {
+    using is_transparent = void;
+    bool caseSensitive = true;
+    int compare(const char16_t *a, const char16_t *b) const;
+    bool operator()(const StrStore *a, const StrStore *b) const { return compare(a->c_str(), b->c_str()) < 0; }
+    bool operator()(const StrStore *a, const char16_t *b) const { return compare(a->c_str(), b) < 0; }
+    bool operator()(const char16_t *a, const StrStore *b) const { return compare(a, b->c_str()) < 0; }
+  };
+  using Members = std::set<StrStore *, Order>;
+
+  // An empty set of the given order.
+  explicit VarStoreSet(bool caseSensitive);
+  VarStoreSet(const VarStoreSet &) = delete;
+  VarStoreSet &operator=(const VarStoreSet &) = delete;
+  // Frees every member text.
+  ~VarStoreSet();
+
+  bool caseSensitive() const { return members.key_comp().caseSensitive; }
+  uint64_t size() const { return members.size(); }
+  Members::const_iterator begin() const { return members.begin(); }
+  Members::const_iterator end() const { return members.end(); }
+
+  // The member equal to text under the order, or null (a null text reads as empty).
+  const StrStore *find(const char16_t *text) const;
+  // Inserts a copy of text unless an equal member is present; returns whether it inserted.
+  bool insertCopy(const StrStore &text);
+  // Takes ownership of text (a heap StrStore) unless an equal member is present; returns whether it did (when not,
+  // the caller still owns text).
+  bool insertOwned(StrStore *text);
+
+private:
+  Members members;
+};

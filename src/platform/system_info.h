@@ -1,0 +1,29 @@
+#pragma once
+// Facts about the running process and the system it runs on. Texts are UTF-16, converted from the system's UTF-8 at
+// this boundary. Every call asks the system (or reads the environment) anew.
+#include <string>
+#include <string_view>
+
+namespace sysinfo {
+
+// The absolute path of the running program's executable file (the host program when called from a loaded
+// library); empty when the system does not tell.
+std::u16string executablePath();
+
+// The release text of the running kernel (such as "6.1.0-18-amd64"); empty when the system does not tell.
+std::u16string kernelRelease();
+
+// True when the process runs with the rights of the system's administrator (effective user id 0).
+bool isElevated();
+
+// The user's locale as the environment names it: the first non-empty of LC_ALL, LC_CTYPE and LANG, as written
+// (such as "de_DE.UTF-8"); "C" when none is set. The process locale is neither read nor changed.
+std::u16string userLocale();
+
+// The absolute path of the program called name in the first absolute folder of $PATH (the system's default search
+// path when PATH is not set) that holds an executable regular file of that name. Empty when there is none, and for
+// an empty name or one holding a slash or a NUL unit. Relative and empty PATH entries are skipped, so a program is
+// never taken from the current folder.
+std::u16string findProgram(std::u16string_view name);
+
+} // namespace sysinfo

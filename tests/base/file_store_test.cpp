@@ -1,0 +1,739 @@
+#include "base/file_store.h"
+
+#include "base/error_info.h"
+#include "base/exception.h"
+#include "platform/text.h"
+#include "support/test_env.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string documentPath(const std::string &name) { return std::string(BRD_TEST_DATA) + "/documents/" + name; }
+
+std::u16string wide(const std::string &utf8) { return u16::fromUtf8(utf8); }
+
+std::vector<std::u16string> linesOf(const FileStore &store) {
+  std::vector<std::u16string> out;
+  for (uint64_t i = 0; i < store.lines.inarray; ++i) out.emplace_back(store.lines[i]->view());
+  return out;
+}
+
+int32_t errorCode(const FileStore &store) { return store.errors ? store.errors->code : 0; }
+
+std::u16string errorText(const FileStore &store) {
+  return store.errors && store.errors->text ? std::u16string(store.errors->text->view()) : u"";
+}
+
+// Loads bytes written to a fresh file.
+int32_t loadBytes(FileStore &store, const std::string &bytes, CodePageRequest request, uint32_t flags) {
+  const std::string dir = testenv::freshDir("file-store-bytes");
+  testenv::writeFile(dir + "/doc", bytes);
+  return store.loadFile(wide(dir + "/doc").c_str(), "rb", &request, flags);
+}
+
+// Adds text through addLine with the flags.
+void add(FileStore &store, const std::u16string &text, uint32_t flags) {
+  StrStore *piece = new StrStore(text.size() + 1, text);
+  store.addLine(&piece, flags);
+  EXPECT_EQ(piece, nullptr);
+}
+
+const char16_t kGzipSentence[] = u"There appears to be a problem with this document's encoding. It looks like this "
+                                 u"document is gzipped (is it gzipped twice?).";
+
+struct FixtureCase {
+  const char *name;
+  int32_t documentKind;
+  CodePageRequest request;
+  uint32_t flags;
+  int32_t codePage;
+  bool bom;
+  std::u16string firstLine;
+  uint64_t lineCount;
+  int32_t errorCode;
+  const char16_t *errorText;
+};
+
+TEST(FileStoreLoad, Fixtures) {
+  const FixtureCase cases[] = {
+      {"utf8_bom.html", 0, {-1, 0}, 0, 65001, true, u"<p>caf\u00E9 \u20AC</p>", 2, 0, nullptr},
+      {"utf8_nobom.html", 0, {-1, 0}, FileStore::loadDefaultUtf8, 65001, false, u"<p>caf\u00E9 \u20AC</p>", 2, 0,
+       nullptr},
+      {"utf8_nobom.html", 0, {65001, 0}, 0, 65001, false, u"<p>caf\u00E9 \u20AC</p>", 2, 0, nullptr},
+      // Without a hint the bytes are taken as ANSI.
+      {"utf8_nobom.html", 0, {-1, 0}, 0, 0, false, u"<p>caf\u00C3\u00A9 \u00E2\u201A\u00AC</p>", 2, 0, nullptr},
+      {"utf16le_bom.txt", 0, {-1, 0}, 0, 1200, true, u"Hello, world", 2, 0, nullptr},
+      {"utf16be_bom.txt", 0, {-1, 0}, 0, 1201, true, u"Hello, world", 2, 0, nullptr},
+      {"utf16le_nobom.txt", 0, {-1, 0}, 0, 1200, false, u"Hello, world", 2, 0, nullptr},
+      {"utf16be_nobom.txt", 0, {-1, 0}, 0, 1201, false, u"Hello, world", 2, 0, nullptr},
+      // A requested 8-bit code page gives way to the UTF-16 guess.
+      {"utf16be_nobom.txt", 0, {1252, 0}, 0, 1201, false, u"Hello, world", 2, 0, nullptr},
+      {"utf16le_nobom.txt", 0, {-1, 0}, FileStore::loadNoUtf16Guess, 0, false, u"", 0, 2017030305,
+       u"The document contains one or more NULL bytes."},
+      {"meta_1252.html", 1, {-1, 0}, FileStore::loadDeclaredCharset, 1252, false, u"<!DOCTYPE html>", 3, 0, nullptr},
+      {"meta_1252.html", 0, {-1, 65001}, FileStore::loadDeclaredCharset, 1252, false, u"<!DOCTYPE html>", 3, 0,
+       nullptr},
+      {"xml_latin1.xml", 0, {-1, 0}, FileStore::loadDeclaredCharset, 28591, false,
+       u"<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>", 2, 0, nullptr},
+      {"xml_latin1_single.xml", 0, {-1, 0}, FileStore::loadDeclaredCharset, 28591, false,
+       u"<?xml version='1.0' encoding='ISO-8859-1'?>", 2, 0, nullptr},
+      {"xml_latin1_split.xml", 0, {-1, 0}, FileStore::loadDeclaredCharset, 0, false, u"<?xml version=\"1.0\"", 3, 0,
+       nullptr},
+      // A declared UTF-16 charset is not used: the default code page stays.
+      {"charset_utf16.css", 0, {-1, 0}, FileStore::loadDeclaredCharset, 0, false, u"@charset \"utf-16\";", 2, 0,
+       nullptr},
+      {"charset_utf16.css", 0, {-1, 65001}, FileStore::loadDeclaredCharset, 65001, false, u"@charset \"utf-16\";",
+       2, 0, nullptr},
+      {"bad_utf8.html", 0, {65001, 0}, 0, 0, false, u"", 0, 2017022700,
+       u"UTF-8 encoding problem found. Found bad byte(s) at position 14 (0xE). After a first byte between C2 and DF, "
+       u"expecting a 2nd byte between 80 and BF 10 bytes starting at position 14: C3 28 3C 2F 70 3E 0A "
+       u"(\u00C3(</p>.)."},
+      {"bad_utf8.html", 0, {-1, 0}, FileStore::loadDefaultUtf8 | FileStore::loadSkipEncodingChecks, 65001, false,
+       u"<p>ok</p>", 2, 0, nullptr},
+      {"nul_ansi.txt", 0, {-1, 0}, 0, 0, false, u"", 0, 2017030305, u"The document contains one or more NULL bytes."},
+      {"nul_ansi.txt", 0, {-1, 0}, FileStore::loadRefuseBinary, 0, false, u"", 0, 2016103100,
+       u"stream is binary (or encoding issue)"},
+      {"nul_utf8.txt", 0, {-1, 0}, 0, 65001, true, std::u16string(u"ab\0cd", 5), 1, 0, nullptr},
+      {"nul_utf8.txt", 0, {-1, 0}, FileStore::loadRefuseBinary, 0, false, u"", 0, 2016103100,
+       u"stream is binary (or encoding issue)"},
+      {"gzipped.html.gz", 0, {-1, 0}, 0, 0, false, u"", 0, 2017030305, kGzipSentence},
+      {"gzipped.html.gz", 0, {65001, 0}, 0, 0, false, u"", 0, 2017022700, kGzipSentence},
+      {"empty.txt", 0, {-1, 0}, 0, 0, false, u"", 0, 0, nullptr},
+  };
+  for (const FixtureCase &c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " flags " + std::to_string(c.flags));
+    FileStore store;
+    store.documentKind = c.documentKind;
+    const std::u16string path = wide(documentPath(c.name));
+    const int32_t result = store.loadFile(path.c_str(), "rb", &c.request, c.flags);
+    EXPECT_EQ(result, c.errorCode ? FileStore::loadFailed : 1);
+    EXPECT_EQ(store.codePage, c.codePage);
+    EXPECT_EQ(store.encodingFlags & FileStore::encodingHadBom, c.bom ? 1u : 0u);
+    EXPECT_EQ(store.lines.inarray, c.lineCount);
+    if (c.lineCount > 0) {
+      EXPECT_EQ(store.lines[0]->view(), c.firstLine);
+    }
+    EXPECT_EQ(errorCode(store), c.errorCode);
+    if (c.errorText) {
+      EXPECT_EQ(errorText(store), c.errorText);
+    }
+    EXPECT_EQ(store.documentKind, c.documentKind);
+    ASSERT_NE(store.fileName, nullptr);
+    EXPECT_EQ(store.fileName->view(), path);
+  }
+}
+
+TEST(FileStoreLoad, DecodedText) {
+  FileStore store;
+  store.documentKind = 1;
+  CodePageRequest request;
+  ASSERT_EQ(store.loadFile(wide(documentPath("meta_1252.html")).c_str(), "rb", &request,
+                           FileStore::loadDeclaredCharset),
+            1);
+  EXPECT_EQ(linesOf(store)[2], u"<body>caf\u00E9 \u20AC</body></html>");
+  EXPECT_EQ(store.lineBreak, FileStore::breakLf);
+  EXPECT_EQ(store.state[0], 92);
+  EXPECT_EQ(store.text.length, 92u); // the whole text stays next to the lines
+
+  ASSERT_EQ(store.loadFile(wide(documentPath("xml_latin1.xml")).c_str(), "rb", &request,
+                           FileStore::loadDeclaredCharset),
+            1);
+  EXPECT_EQ(linesOf(store)[1], u"<r>caf\u00E9</r>");
+  EXPECT_EQ(store.documentKind, 1); // survives the load
+
+  ASSERT_EQ(store.loadFile(wide(documentPath("utf16le_bom.txt")).c_str(), "rb", &request, 0), 1);
+  EXPECT_EQ(linesOf(store), (std::vector<std::u16string>{u"Hello, world", u"Second line \u00E9"}));
+  EXPECT_EQ(store.state[0], 29); // units after the mark
+  EXPECT_EQ(store.lineBreak, FileStore::breakCrLf);
+
+  ASSERT_EQ(store.loadFile(wide(documentPath("bad_utf8.html")).c_str(), "rb", &request,
+                           FileStore::loadDefaultUtf8 | FileStore::loadSkipEncodingChecks),
+            1);
+  EXPECT_EQ(linesOf(store)[1], u"<p>\uFFFD(</p>");
+
+  ASSERT_EQ(store.loadFile(wide(documentPath("empty.txt")).c_str(), "rb", &request, 0), 1);
+  EXPECT_EQ(store.state[0], 0);
+  EXPECT_EQ(store.lines.inarray, 0u);
+}
+
+TEST(FileStoreLoad, LineBreaksAndCollapsing) {
+  struct {
+    std::string bytes;
+    uint32_t flags;
+    std::vector<std::u16string> lines;
+    int32_t lineBreak;
+  } cases[] = {
+      {"a\rb\rc", 0, {u"a", u"b", u"c"}, FileStore::breakCr},
+      {"a\nb\r\nc\n", 0, {u"a", u"b", u"c"}, FileStore::breakLf},
+      {"a\r\nb\n\n", 0, {u"a", u"b", u""}, FileStore::breakCrLf},
+      {"a\n\rb", 0, {u"a", u"", u"b"}, FileStore::breakLf}, // the decoded text's lines end at LF or CR
+      {"abc", 0, {u"abc"}, FileStore::breakNone},
+      {"a\r\r\nb", 0, {u"a", u"", u"b"}, FileStore::breakCr},
+      {"a\r\r\nb", FileStore::loadCollapseCrCrLf, {u"a", u"b"}, FileStore::breakCr},
+  };
+  for (const auto &c : cases) {
+    FileStore store;
+    ASSERT_EQ(loadBytes(store, c.bytes, {-1, 0}, c.flags), 1);
+    EXPECT_EQ(linesOf(store), c.lines) << c.bytes;
+    EXPECT_EQ(store.lineBreak, c.lineBreak) << c.bytes;
+  }
+}
+
+TEST(FileStoreLoad, QuotedPaths) {
+  const std::string path = documentPath("utf8_bom.html");
+  CodePageRequest request;
+  for (const std::string &quoted : {"\"" + path + "\"", "\"\"" + path + "\"\""}) {
+    FileStore store;
+    EXPECT_EQ(store.loadFile(wide(quoted).c_str(), "rb", &request, 0), 1) << quoted;
+    EXPECT_EQ(store.fileName->view(), wide(path));
+    EXPECT_EQ(store.lines.inarray, 2u);
+  }
+
+  FileStore store;
+  EXPECT_EQ(store.loadFile(u"\"\"", "rb", &request, 0), FileStore::loadFailed);
+  EXPECT_EQ(store.errors, nullptr);
+  EXPECT_EQ(store.loadFile(u"", "rb", &request, 0), FileStore::loadFailed);
+  EXPECT_EQ(store.loadFile(nullptr, "rb", &request, 0), FileStore::loadFailed);
+  EXPECT_EQ(store.errors, nullptr);
+
+  // A lone quote is a path of its own; so is a quote without its partner.
+  EXPECT_EQ(store.loadFile(u"\"", "rb", &request, 0), FileStore::loadFailed);
+  EXPECT_EQ(errorCode(store), 2006040600);
+  EXPECT_EQ(errorText(store), u"can't open \"\"\" in 1 try(ies); error 2: No such file or directory");
+  EXPECT_EQ(store.loadFile(wide("\"" + path).c_str(), "rb", &request, 0), FileStore::loadFailed);
+  EXPECT_EQ(errorText(store), u"can't open \"\"" + wide(path) + u"\" in 1 try(ies); error 2: No such file or directory");
+}
+
+TEST(FileStoreLoad, OpenFailures) {
+  const std::string dir = testenv::freshDir("file-store-open");
+  CodePageRequest request;
+  FileStore store;
+  const std::u16string missing = wide(dir + "/missing.html");
+  EXPECT_EQ(store.loadFile(missing.c_str(), "rb", &request, FileStore::loadRetryOpen), FileStore::loadFailed);
+  EXPECT_EQ(errorCode(store), 2006040600);
+  EXPECT_EQ(errorText(store),
+            u"can't open \"" + missing + u"\" in 5 try(ies); error 2: No such file or directory");
+
+  // A folder is not a document.
+  EXPECT_EQ(store.loadFile(wide(dir).c_str(), "rb", &request, 0), FileStore::loadFailed);
+  EXPECT_EQ(errorText(store), u"can't open \"" + wide(dir) + u"\" in 1 try(ies); error 21: Is a directory");
+
+  std::FILE *none = nullptr;
+  store.addLineText(StrStore(u"kept"), 0);
+  EXPECT_EQ(store.loadFileEx(&none, true, &request, 0), FileStore::loadFailed);
+  EXPECT_EQ(errorCode(store), 9805261);
+  EXPECT_EQ(errorText(store), u"loadFileEx() passed a nullptr FILE *");
+  EXPECT_EQ(store.lines.inarray, 1u); // not cleared
+}
+
+TEST(FileStoreLoad, LoadFileExResetsButKeepsKind) {
+  FileStore store;
+  CodePageRequest request;
+  ASSERT_EQ(store.loadFile(wide(documentPath("utf16be_bom.txt")).c_str(), "rb", &request, 0), 1);
+  EXPECT_EQ(store.codePage, 1201);
+  store.documentKind = 7;
+
+  std::FILE *file = std::fopen(documentPath("xml_latin1_split.xml").c_str(), "rb");
+  ASSERT_NE(file, nullptr);
+  EXPECT_EQ(store.loadFileEx(&file, true, &request, FileStore::loadDeclaredCharset), 1);
+  EXPECT_EQ(file, nullptr); // closed
+  EXPECT_EQ(store.documentKind, 7);
+  EXPECT_EQ(store.codePage, 0);
+  EXPECT_EQ(store.encodingFlags, 0u);
+  EXPECT_EQ(store.lineBreak, FileStore::breakLf);
+  EXPECT_EQ(store.fileName, nullptr);
+  EXPECT_EQ(store.lines.inarray, 3u);
+  EXPECT_EQ(store.position.line, 1);
+
+  // A failed load leaves the store cleared except for the error and the kind.
+  file = std::fopen(documentPath("nul_ansi.txt").c_str(), "rb");
+  ASSERT_NE(file, nullptr);
+  EXPECT_EQ(store.loadFileEx(&file, true, &request, FileStore::loadRefuseBinary), FileStore::loadFailed);
+  EXPECT_EQ(errorCode(store), 2016103100);
+  EXPECT_EQ(store.lines.inarray, 0u);
+  EXPECT_EQ(store.text.length, 0u);
+  EXPECT_EQ(store.documentKind, 7);
+}
+
+TEST(FileStoreLoad, FirstBytesAndLongLines) {
+  FileStore store;
+  const std::string longLine(1000000, 'x');
+  ASSERT_EQ(loadBytes(store, longLine + "\nend", {-1, 0}, 0), 1);
+  ASSERT_EQ(store.lines.inarray, 2u);
+  EXPECT_EQ(store.lines[0]->length, 1000000u);
+  EXPECT_EQ(store.lines[1]->view(), u"end");
+
+  ASSERT_EQ(loadBytes(store, longLine, {-1, 0}, FileStore::loadFirst2048), 1);
+  EXPECT_EQ(store.state[0], 2048);
+  EXPECT_EQ(store.lines[0]->length, 2048u);
+
+  // The first 2048 bytes may end inside a UTF-8 sequence: that is reported, never read beyond.
+  const std::string cut = std::string(2047, 'a') + "\xE2\x82\xAC";
+  EXPECT_EQ(loadBytes(store, cut, {65001, 0}, FileStore::loadFirst2048), FileStore::loadFailed);
+  EXPECT_EQ(errorCode(store), 2017022700);
+  EXPECT_EQ(loadBytes(store, cut, {65001, 0}, FileStore::loadFirst2048 | FileStore::loadSkipEncodingChecks), 1);
+  EXPECT_EQ(store.lines[0]->view().back(), u'\uFFFD');
+}
+
+TEST(FileStoreDecode, BadBytesNeverCrash) {
+  struct {
+    std::string bytes; // without the two trailing zero bytes
+    CodePageRequest request;
+    uint32_t flags;
+    int32_t result;
+    int32_t errorCode;
+    const char16_t *errorText;
+    std::u16string text;
+  } cases[] = {
+      {"ab\xE2\x82", {65001, 0}, FileStore::loadSkipEncodingChecks, 1, 0, nullptr, u"ab\uFFFD"},
+      {"ab\xF0\x9F\x98", {65001, 0}, 0, FileStore::loadFailed, 2017022700, nullptr, u""},
+      {std::string("a\0b\0c\0d", 7), {1200, 0}, 0, FileStore::loadFailed, 2022121401,
+       u"UTF-16 document contains an odd number of bytes", u""},
+      {std::string("a\0\0\0b\0", 6), {1200, 0}, FileStore::loadRefuseBinary, FileStore::loadFailed, 2022121402,
+       u"stream is binary (or encoding issue)", u""},
+      {std::string("a\0\0\0b\0", 6), {1200, 0}, 0, 1, 0, nullptr, u"a"}, // the text ends at the first 0 unit
+      {std::string("a\0=\xD8", 4), {1200, 0}, 0, 1, 0, nullptr, u"a\xD83D"}, // a cut-off surrogate pair stays
+      {std::string("\0a\0b", 4), {1201, 0}, 0, 1, 0, nullptr, u"ab"},
+      {"abc", {4711, 0}, 0, FileStore::loadFailed, 2012072400,
+       u"setStringFromCodePage() failed in loadWholeFile(), document encoding error or unsupported codepage 4711?",
+       u""},
+      {"\x82\xA0", {932, 0}, 0, 1, 0, nullptr, u"\u3042"},
+      {"\x82", {932, 0}, 0, 1, 0, nullptr, u"\uFFFD"}, // a cut-off double-byte character
+      {std::string("a\0b", 3), {932, 0}, FileStore::loadRefuseBinary, FileStore::loadFailed, 2016103100, nullptr, u""},
+      {std::string("a\0\0\0", 4), {12000, 0}, FileStore::loadRefuseBinary, 1, 0, nullptr, u"a"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.request.codePage);
+    FileStore store;
+    const std::string buffer = c.bytes + std::string(2, '\0');
+    EXPECT_EQ(store.setStringFromCodePage(buffer.data(), buffer.size(), &c.request, c.flags), c.result);
+    EXPECT_EQ(errorCode(store), c.errorCode);
+    if (c.errorText) {
+      EXPECT_EQ(errorText(store), c.errorText);
+    }
+    if (c.result == 1) {
+      EXPECT_EQ(store.text.view(), c.text);
+    }
+  }
+
+  FileStore store;
+  CodePageRequest request;
+  EXPECT_EQ(store.setStringFromCodePage("x", 1, &request, 0), FileStore::loadFailed);
+  EXPECT_EQ(store.errors, nullptr);
+  EXPECT_EQ(store.setStringFromCodePage(nullptr, 8, &request, 0), FileStore::loadFailed);
+  // The scan for a declared charset stays inside the given bytes, even without trailing zero bytes.
+  const char unterminated[] = {'@', 'c', 'h', 'a', 'r', 's', 'e', 't', ' ', '"', 'k', 'o', 'i', '8', '-', 'r'};
+  EXPECT_EQ(store.setStringFromCodePage(unterminated, sizeof unterminated, &request, FileStore::loadDeclaredCharset),
+            1);
+  EXPECT_EQ(store.codePage, 0);
+}
+
+TEST(FileStoreDecode, Utf16Checks) {
+  FileStore store;
+  EXPECT_FALSE(store.checkUtf16Bytes("a\0b\0", 4, 0));
+  EXPECT_FALSE(store.checkUtf16Bytes("a\0\0\0", 4, 0));
+  EXPECT_TRUE(store.checkUtf16Bytes("a\0\0\0", 4, FileStore::loadRefuseBinary));
+  EXPECT_EQ(errorCode(store), 2022121402);
+  EXPECT_TRUE(store.checkUtf16Bytes("a\0b", 3, 0));
+  EXPECT_EQ(errorCode(store), 2022121401);
+  EXPECT_FALSE(store.checkNoNulBytes("abc", 3));
+  EXPECT_FALSE(store.checkNoNulBytes("a\0c", 1));
+  EXPECT_FALSE(store.checkNoNulBytes("a", 0));
+  EXPECT_TRUE(store.checkNoNulBytes("a\0c", 3));
+  EXPECT_EQ(errorCode(store), 2016103100);
+}
+
+// --- adding text ---------------------------------------------------------------------------------------------------
+
+TEST(FileStoreAdd, SplitsAtLineBreaks) {
+  struct {
+    std::u16string text;
+    uint32_t flags;
+    std::vector<std::u16string> lines;
+  } cases[] = {
+      {u"a\r\nb\rc\n", 0, {u"a", u"b", u"c"}},
+      {u"a\n\rb", 0, {u"a", u"b"}},
+      {u"", 0, {u""}},
+      {u"\n", 0, {u""}},
+      {u"a\n\nb", 0, {u"a", u"", u"b"}},
+      {u"a\r\n\r\nb\r\n", 0, {u"a", u"", u"b"}},
+      {u"&amp;&lt;x&gt;&quot;\n&amp;amp;", FileStore::addDecodeBasicEntities, {u"&<x>&quot;", u"&amp;"}},
+      {u"&eacute;&amp;lt;", FileStore::addDecodeEntities | FileStore::addDecodeBasicEntities, {u"\u00E9&lt;"}},
+  };
+  for (const auto &c : cases) {
+    FileStore store;
+    add(store, c.text, c.flags);
+    EXPECT_EQ(linesOf(store), c.lines);
+    EXPECT_EQ(store.state[2], 0);
+  }
+
+  FileStore store;
+  StrStore **none = nullptr;
+  store.addLine(none, 0);
+  store.addLine(nullptr, 0);
+  EXPECT_EQ(linesOf(store), (std::vector<std::u16string>{u"", u""}));
+}
+
+TEST(FileStoreAdd, OpenLines) {
+  struct Step {
+    std::u16string text;
+    uint32_t flags;
+  };
+  struct {
+    std::vector<Step> steps;
+    std::vector<std::u16string> lines;
+    int32_t open;
+  } cases[] = {
+      {{{u"abc", FileStore::addOpenUnlessLf}, {u"def\n", 0}}, {u"abcdef"}, 0},
+      {{{u"abc", FileStore::addOpenUnlessLf}, {u"def\n", FileStore::addJoinWithSpace}}, {u"abc def"}, 0},
+      {{{u"abc ", FileStore::addKeepOpen}, {u"def", FileStore::addJoinWithSpace}}, {u"abc def"}, 0},
+      {{{u"", FileStore::addKeepOpen}, {u"def", FileStore::addJoinWithSpace}}, {u"def"}, 0},
+      {{{u"abc\n", FileStore::addOpenUnlessLf}, {u"def", 0}}, {u"abc", u"def"}, 0},
+      {{{u"abc", FileStore::addOpenUnlessLf}, {u"", FileStore::addOpenUnlessLf}}, {u"abc"}, 1},
+      {{{u"abc", FileStore::addKeepOpen}, {u"d\ne", FileStore::addKeepOpen}, {u"f", 0}}, {u"abcd", u"ef"}, 0},
+      {{{u"abc", FileStore::addKeepOpen}, {u"def", FileStore::addStartFresh}}, {u"abc", u"def"}, 0},
+  };
+  for (const auto &c : cases) {
+    FileStore store;
+    for (const Step &step : c.steps) add(store, step.text, step.flags);
+    EXPECT_EQ(linesOf(store), c.lines);
+    EXPECT_EQ(store.state[2], c.open);
+  }
+
+  FileStore nested;
+  nested.setBlankLines(2, 4);
+  EXPECT_EQ(nested.state[2], 1);
+  add(nested, u"<p>x\n", 0);
+  EXPECT_EQ(linesOf(nested), (std::vector<std::u16string>{u"", u"", u"    <p>x"}));
+  nested.setBlankLines(1, 0);
+  EXPECT_EQ(linesOf(nested), (std::vector<std::u16string>{u""}));
+  EXPECT_EQ(nested.state[2], 0);
+}
+
+TEST(FileStoreAdd, LinesAndCopies) {
+  FileStore store;
+  PointerArrayManagerT<StrStore> texts;
+  texts.add(new StrStore(u"one"));
+  texts.setPointer(new StrStore(u"three"), 3, true);
+  store.addLines(texts);
+  EXPECT_EQ(linesOf(store), (std::vector<std::u16string>{u"one", u"three"}));
+  EXPECT_TRUE(store.setLine(StrStore(u"uno"), 0));
+  EXPECT_FALSE(store.setLine(StrStore(u"x"), 2));
+  store.addLineText(StrStore(u"a\nb"), 0);
+  EXPECT_EQ(linesOf(store), (std::vector<std::u16string>{u"uno", u"three", u"a", u"b"}));
+
+  FileStore copy;
+  copy.copyFrom(store);
+  EXPECT_TRUE(copy.equals(store));
+  EXPECT_TRUE(copy.equals(copy));
+  copy.setLine(StrStore(u"uno!"), 0);
+  EXPECT_FALSE(copy.equals(store));
+
+  FileStore loaded;
+  CodePageRequest request;
+  ASSERT_EQ(loaded.loadFile(wide(documentPath("utf8_bom.html")).c_str(), "rb", &request, 0), 1);
+  FileStore moved;
+  moved.addLineText(StrStore(u"old"), 0);
+  moved.moveFrom(loaded);
+  EXPECT_EQ(moved.lines.inarray, 2u);
+  EXPECT_EQ(moved.codePage, 65001);
+  EXPECT_EQ(moved.encodingFlags, 1u);
+  EXPECT_EQ(moved.text.length, 30u);
+  ASSERT_NE(moved.fileName, nullptr);
+  EXPECT_EQ(loaded.lines.inarray, 0u);
+  EXPECT_EQ(loaded.fileName, nullptr);
+  EXPECT_EQ(loaded.text.length, 0u);
+  loaded.addLineText(StrStore(u"usable again"), 0);
+  EXPECT_EQ(loaded.lines.inarray, 1u);
+
+  FileStore copied;
+  copied.copyFrom(moved);
+  EXPECT_TRUE(copied.equals(moved));
+  EXPECT_EQ(copied.codePage, 65001);
+  EXPECT_EQ(copied.text.view(), moved.text.view());
+  EXPECT_EQ(copied.fileName->view(), moved.fileName->view());
+}
+
+// --- reading lines -------------------------------------------------------------------------------------------------
+
+TEST(FileStoreRead, LinesAndCursor) {
+  FileStore store;
+  add(store, u"first\nsecond\nthird", 0);
+  store.clear(1);
+  add(store, u"first\nsecond\nthird", 0);
+  EXPECT_EQ(store.position.line, 1);
+
+  Location at;
+  const char16_t *line = store.getNextLine(&at);
+  ASSERT_NE(line, nullptr);
+  EXPECT_EQ(std::u16string(line), u"first");
+  EXPECT_EQ(at.line, 1);
+  EXPECT_EQ(at.column, -1);
+  EXPECT_EQ(store.position.line, 2);
+  EXPECT_EQ(std::u16string(store.getNextLine(nullptr)), u"second");
+  EXPECT_EQ(std::u16string(store.getNextLine(&at)), u"third");
+  EXPECT_EQ(at.line, 3);
+  EXPECT_EQ(store.getNextLine(&at), nullptr);
+
+  EXPECT_EQ(std::u16string(store.getLine(1, &at)), u"second");
+  EXPECT_EQ(store.state[1], 2);
+  EXPECT_EQ(store.position.line, 2);
+  EXPECT_EQ(std::u16string(store.currentText), u"second");
+  EXPECT_EQ(store.getLine(store.lines.allocated, nullptr), nullptr);
+  EXPECT_EQ(std::u16string(store.getLineText(2)), u"third");
+  EXPECT_EQ(store.position.line, 2); // getLineText does not move the cursor
+  EXPECT_EQ(store.state[1], 3);
+  EXPECT_EQ(store.getLineText(3), nullptr);
+
+  StrStore all(u"keep ");
+  store.getAllText(all, 0);
+  EXPECT_EQ(all.view(), u"first\nsecond\nthird");
+  store.getAllText(all, FileStore::textCrLf);
+  EXPECT_EQ(all.view(), u"first\r\nsecond\r\nthird");
+  StrStore appended(u"> ");
+  store.getAllText(appended, FileStore::textAppend);
+  EXPECT_EQ(appended.view(), u"> first\nsecond\nthird");
+  StrStore out(u"A:");
+  FileStore::appendFileStoreText(out, &store);
+  FileStore::appendFileStoreText(out, nullptr);
+  EXPECT_EQ(out.view(), u"A:first\nsecond\nthird(nullptr)");
+
+  // Empty lines are lines too.
+  FileStore blank;
+  blank.setBlankLines(2, 0);
+  blank.clear(0);
+  blank.setBlankLines(2, 0);
+  blank.position.line = 1;
+  EXPECT_NE(blank.getNextLine(nullptr), nullptr);
+  EXPECT_NE(blank.getNextLine(nullptr), nullptr);
+  EXPECT_EQ(blank.getNextLine(nullptr), nullptr);
+}
+
+// --- writing -------------------------------------------------------------------------------------------------------
+
+void fill(FileStore &store, const std::vector<std::u16string> &lines) {
+  for (const std::u16string &line : lines) store.addLineText(StrStore(line.size() + 1, line), 0);
+}
+
+TEST(FileStoreWrite, RoundTripsPerCodePage) {
+  const std::string dir = testenv::freshDir("file-store-write");
+  struct {
+    int32_t codePage;
+    int32_t bom;
+    std::vector<std::u16string> lines;
+    int32_t loadedCodePage;
+  } cases[] = {
+      {1200, 1, {u"Hello", u"", u"caf\u00E9 \u20AC \U0001F600"}, 1200},
+      {1200, 0, {u"Hello", u"", u"caf\u00E9 \u20AC \U0001F600"}, 1200},
+      {1201, 1, {u"Hello", u"", u"caf\u00E9 \u20AC \U0001F600"}, 1201},
+      {1201, 0, {u"Hello", u"", u"caf\u00E9 \u20AC \U0001F600"}, 1201},
+      {65001, 1, {u"Hello", u"", u"caf\u00E9 \u20AC \U0001F600"}, 65001},
+      {65001, 0, {u"Hello", u"", u"caf\u00E9 \u20AC \U0001F600"}, 65001},
+      {0, 0, {u"Hello", u"", u"caf\u00E9 \u20AC"}, 0},
+      {1252, 0, {u"Hello", u"", u"caf\u00E9 \u20AC"}, 1252},
+      {28591, 0, {u"Hello", u"caf\u00E9 \u00FF"}, 28591},
+      {1251, 0, {u"\u041F\u0440\u0438\u0432\u0435\u0442", u"!"}, 1251},
+      {932, 0, {u"\u65E5\u672C\u8A9E", u"\u3042"}, 932},
+      {936, 0, {u"\u4E2D\u6587", u"x"}, 936},
+      {12000, 0, {u"Hello", u"\U0001F600"}, 12000},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.codePage);
+    FileStore store;
+  fill(store, c.lines);
+    const std::string path = dir + "/out-" + std::to_string(c.codePage) + "-" + std::to_string(c.bom);
+    ASSERT_EQ(store.writeToPathWithRetries(StrStore(wide(path)), c.codePage, c.bom, nullptr, 0), 0);
+    FileStore loaded;
+    CodePageRequest request{c.bom ? -1 : c.codePage, 0};
+    ASSERT_EQ(loaded.loadFile(wide(path).c_str(), "rb", &request, 0), 1) << u16::toUtf8(errorText(loaded));
+    EXPECT_EQ(linesOf(loaded), c.lines);
+    EXPECT_EQ(loaded.codePage, c.loadedCodePage);
+    EXPECT_EQ(loaded.encodingFlags, c.bom ? 1u : 0u);
+    EXPECT_EQ(loaded.lineBreak, FileStore::breakCrLf);
+  }
+}
+
+TEST(FileStoreWrite, BytesOfTheWriters) {
+  const std::string dir = testenv::freshDir("file-store-bytes-out");
+  const std::string path = dir + "/out";
+  FileStore store;
+  fill(store, {u"ab", u"c"});
+
+  ASSERT_EQ(store.writeToPathWithRetries(StrStore(wide(path)), 1201, 1, nullptr, 0), 0);
+  EXPECT_EQ(testenv::readFile(path), std::string("\xFE\xFF\0a\0b\0\r\0\n\0c\0\r\0\n", 16));
+  // Appending never writes a mark.
+  ASSERT_EQ(store.writeToPathWithRetries(StrStore(wide(path)), 1201, 1, nullptr, FileStore::writeAppend), 0);
+  EXPECT_EQ(testenv::readFile(path).size(), 30u);
+
+  ASSERT_EQ(store.writeToPathWithRetries(StrStore(wide(path)), 1200, 1, u"\n", 0), 0);
+  EXPECT_EQ(testenv::readFile(path), std::string("\xFF\xFE" "a\0b\0\n\0c\0\n\0", 12));
+
+  // A code page without conversion writes nothing at all.
+  ASSERT_EQ(store.writeToPathWithRetries(StrStore(wide(path)), 4711, 1, nullptr, 0), 0);
+  EXPECT_EQ(testenv::readFile(path), "");
+
+  // -1 stands for the FileStore's own code page.
+  store.codePage = 65001;
+  ASSERT_EQ(store.writeToPathWithRetries(StrStore(wide(path)), -1, -1, u"\n", 0), 0);
+  EXPECT_EQ(testenv::readFile(path), "ab\nc\n");
+  store.encodingFlags = FileStore::encodingHadBom;
+  ASSERT_EQ(store.writeToPathWithRetries(StrStore(wide(path)), -1, -1, u"\n", FileStore::writeDeleteLines), 0);
+  EXPECT_EQ(testenv::readFile(path), "\xEF\xBB\xBF" "ab\nc\n");
+  EXPECT_EQ(store.lines.inarray, 0u);
+}
+
+TEST(FileStoreWrite, WriteFileChoosesCodePageAndMark) {
+  const std::string dir = testenv::freshDir("file-store-choose");
+  const std::string path = dir + "/out";
+  struct {
+    int32_t codePage;
+    uint32_t encodingFlags;
+    uint32_t flags;
+    std::string bytes;
+  } cases[] = {
+      {0, 0, 0, "\xE9\r\n"},
+      {0, 1, FileStore::writeDefaultUtf8, "\xEF\xBB\xBF\xC3\xA9\r\n"},
+      {0, 1, FileStore::writeDefaultUtf8NoBom, "\xC3\xA9\r\n"},
+      {0, 0, FileStore::writeDefaultUtf16, std::string("\xE9\0\r\0\n\0", 6)},
+      {0, 1, FileStore::writeDefaultUtf16, std::string("\xFF\xFE\xE9\0\r\0\n\0", 8)},
+      {1252, 1, FileStore::writeDefaultUtf8, "\xE9\r\n"},
+      {65001, 1, 0, "\xEF\xBB\xBF\xC3\xA9\r\n"},
+      {65001, 1, FileStore::writeNoBom, "\xC3\xA9\r\n"},
+      {65001, 1, FileStore::writeUtf16LE, std::string("\xFF\xFE\xE9\0\r\0\n\0", 8)},
+      {65001, 1, FileStore::writeUtf16BE | FileStore::writeAnsi, "\xE9\r\n"},
+      {1252, 0, FileStore::writeUtf8, "\xC3\xA9\r\n"},
+      {1252, 0, FileStore::writeUtf16BE, std::string("\0\xE9\0\r\0\n", 6)},
+      {1201, 1, FileStore::writeUtf16BE | FileStore::writeNoBom, std::string("\0\xE9\0\r\0\n", 6)},
+  };
+  for (const auto &c : cases) {
+    FileStore store;
+  fill(store, {u"\u00E9"});
+    store.codePage = c.codePage;
+    store.encodingFlags = c.encodingFlags;
+    ASSERT_EQ(store.writeToPath(StrStore(wide(path)), nullptr, c.flags), 0);
+    EXPECT_EQ(testenv::readFile(path), c.bytes) << c.codePage << " " << c.flags;
+  }
+
+  // A file loaded with a mark gets it back.
+  FileStore loaded;
+  CodePageRequest request;
+  ASSERT_EQ(loaded.loadFile(wide(documentPath("utf8_bom.html")).c_str(), "rb", &request, 0), 1);
+  ASSERT_EQ(loaded.writeToPath(StrStore(wide(path)), nullptr, 0), 0);
+  EXPECT_EQ(testenv::readFile(path), testenv::readFile(documentPath("utf8_bom.html")));
+
+  FileStore appended;
+  fill(appended, {u"x"});
+  appended.codePage = 65001;
+  appended.encodingFlags = 1;
+  ASSERT_EQ(appended.writeToPath(StrStore(wide(path)), u"\n", FileStore::writeAppend), 0);
+  EXPECT_EQ(testenv::readFile(path), testenv::readFile(documentPath("utf8_bom.html")) + "x\n");
+}
+
+TEST(FileStoreWrite, Failures) {
+  const std::string dir = testenv::freshDir("file-store-fail");
+  const std::u16string unreachable = wide(dir + "/no/such/folder/out.txt");
+  FileStore store;
+  fill(store, {u"x"});
+  EXPECT_EQ(store.writeToPath(StrStore(unreachable), nullptr, 0), -1);
+  EXPECT_EQ(errorCode(store), 2016062100);
+  EXPECT_EQ(errorText(store),
+            u"can't open \"" + unreachable + u"\" for writing; error 2: No such file or directory");
+
+  EXPECT_EQ(store.writeToPathWithRetries(StrStore(unreachable), 65001, 0, nullptr, FileStore::writeAppend), -1);
+  EXPECT_EQ(errorCode(store), 2011072604);
+  EXPECT_EQ(errorText(store), u"cannot open \"" + unreachable +
+                                  u"\" for writing with mode \"ab\"; is there a write permission problem?");
+
+  // A full disk is a failure, not a success.
+  EXPECT_EQ(store.writeToPath(StrStore(u"/dev/full"), nullptr, FileStore::writeUtf8), -1);
+  EXPECT_EQ(errorCode(store), ErrorInfo::textOnly);
+  EXPECT_EQ(errorText(store), u"FileStore::writeFileEx(): writing failed; error 28: No space left on device");
+
+  store.lines.setPointer(nullptr, 0, false, PointerArrayCore::keepDense);
+  std::FILE *file = std::fopen((dir + "/x").c_str(), "wb");
+  ASSERT_NE(file, nullptr);
+  EXPECT_THROW(store.writeFileEx(file, 65001, 0, nullptr, 0), Exception);
+  std::fclose(file);
+}
+
+// --- binary line list ----------------------------------------------------------------------------------------------
+
+TEST(FileStoreBinaryList, SaveAndLoad) {
+  const std::string dir = testenv::freshDir("file-store-list");
+  const std::string path = dir + "/list";
+
+  FileStore empty;
+  std::FILE *file = std::fopen(path.c_str(), "wb");
+  ASSERT_TRUE(empty.saveW(file, nullptr, nullptr));
+  std::fclose(file);
+  EXPECT_EQ(testenv::readFile(path), std::string(4, '\0'));
+  file = std::fopen(path.c_str(), "rb");
+  FileStore target;
+  fill(target, {u"kept"});
+  ErrorInfo errors;
+  EXPECT_TRUE(target.load(file, &errors));
+  std::fclose(file);
+  EXPECT_EQ(target.lines.inarray, 1u);
+  EXPECT_FALSE(errors.hasError());
+
+  FileStore store;
+  fill(store, {u"ab", u"", u"\U0001F600"});
+  uint64_t characters = 10;
+  file = std::fopen(path.c_str(), "wb");
+  ASSERT_TRUE(store.saveW(file, &errors, &characters));
+  std::fclose(file);
+  EXPECT_EQ(characters, 10u + 3 + 1 + 3);
+  EXPECT_EQ(testenv::readFile(path), std::string("\3\0\0\0"
+                                                 "\2\0\0\0a\0b\0"
+                                                 "\0\0\0\0"
+                                                 "\2\0\0\0\x3D\xD8\x00\xDE",
+                                                 24));
+  file = std::fopen(path.c_str(), "rb");
+  EXPECT_TRUE(target.load(file, &errors));
+  std::fclose(file);
+  EXPECT_EQ(linesOf(target), (std::vector<std::u16string>{u"kept", u"ab", u"", u"\U0001F600"}));
+
+  // A list that ends early keeps what was read.
+  testenv::writeFile(path, std::string("\2\0\0\0\1\0\0\0z\0\5\0\0\0x", 15));
+  FileStore partial;
+  file = std::fopen(path.c_str(), "rb");
+  EXPECT_FALSE(partial.load(file, &errors));
+  std::fclose(file);
+  EXPECT_EQ(errors.code, 2011012803);
+  EXPECT_EQ(std::u16string(errors.text->view()), u"load() failed");
+  EXPECT_EQ(linesOf(partial), (std::vector<std::u16string>{u"z"}));
+
+  testenv::writeFile(path, std::string("\1\0", 2));
+  file = std::fopen(path.c_str(), "rb");
+  EXPECT_FALSE(partial.load(file, &errors));
+  std::fclose(file);
+  EXPECT_EQ(errors.code, 2011012802);
+  EXPECT_EQ(std::u16string(errors.text->view()), u"can't read number of lines");
+
+  // A huge count in a short file claims no memory.
+  testenv::writeFile(path, std::string("\xFF\xFF\xFF\xFF\xFF\xFF\xFF\x7F", 8));
+  file = std::fopen(path.c_str(), "rb");
+  EXPECT_FALSE(partial.load(file, &errors));
+  std::fclose(file);
+  EXPECT_EQ(errors.code, 2011012803);
+
+  EXPECT_FALSE(partial.load(nullptr, &errors));
+  EXPECT_EQ(errors.code, 2011012801);
+  EXPECT_EQ(std::u16string(errors.text->view()), u"fptr is nullptr");
+  EXPECT_FALSE(partial.saveW(nullptr, &errors, nullptr));
+  EXPECT_EQ(errors.code, 2011012805);
+  EXPECT_FALSE(partial.saveW(nullptr, nullptr, nullptr));
+
+  // A line that cannot be written stops the list.
+  file = std::fopen(path.c_str(), "rb"); // read-only: every write fails
+  EXPECT_FALSE(store.saveW(file, &errors, nullptr));
+  std::fclose(file);
+  EXPECT_EQ(errors.code, 2011012806);
+}
+
+} // namespace

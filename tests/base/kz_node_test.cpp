@@ -1,0 +1,816 @@
+// The node tree: building, attributes and their value rule, namespaces, removal, copy, equality, the lookups,
+// navigation, text content and paths, and trees far deeper than any stack.
+#include "base/error_info.h"
+#include "base/exception.h"
+#include "base/file_store.h"
+#include "base/kz_node.h"
+#include "base/str_store_ex.h"
+#include "base/string_array.h"
+#include "base/xml_reader.h"
+#include "platform/text.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::u16string str(const StrStore *s) { return s ? std::u16string(s->view()) : u"(null)"; }
+std::u16string str(const char16_t *s) { return s ? std::u16string(s) : u"(null)"; }
+// For failure messages.
+std::string u8(const std::u16string &s) { return u16::toUtf8(s); }
+
+// Reads markup into root as children (the text kept), failing the test on a read error.
+void readInto(KZNodeClass &root, const char16_t *markup, uint32_t options = xmlReadStart) {
+  FileStore store;
+  StrStore *text = new StrStore(markup);
+  store.addLine(&text, 0);
+  ASSERT_EQ(root.loadNodeTree(store, options | xmlReadAsChildren), xmlReadEndOfText) << u8(str(markup));
+}
+
+// A located text on line 7 from column 3.
+StrStoreEx located(const char16_t *text, int64_t line = 7, int64_t column = 3) {
+  StrStoreEx s;
+  Location at;
+  at.line = line;
+  at.column = column;
+  at.length = -1;
+  std::u16string_view v(text);
+  if (!v.empty()) s.appendWithLocation(v.data(), v.data() + v.size() - 1, at);
+  return s;
+}
+
+KZNodeClass *element(KZNodeClass &parent, const char16_t *name) { return parent.getOrAddChildElement(name, 0); }
+
+KZNodeClass *textChild(KZNodeClass &parent, const char16_t *text, uint32_t options = 0) {
+  auto *node = parent.getOrAddChildElement(nullptr, 0);
+  StrStoreEx s = located(text);
+  node->setText(&s, options);
+  return node;
+}
+
+std::u16string xpath(const KZNodeClass *node, uint32_t options = 0) {
+  StrStore out;
+  node->getXPath(out, options);
+  return std::u16string(out.view());
+}
+
+// --- building ------------------------------------------------------------------------------------------------------
+
+TEST(KZNode, NewNodeIsEmpty) {
+  KZNodeClass node;
+  EXPECT_EQ(node.indexInParent, -1);
+  EXPECT_EQ(node.kind, KZNodeClass::kindEmpty);
+  EXPECT_EQ(node.isElement, 0);
+  EXPECT_EQ(node.children, nullptr);
+  EXPECT_EQ(node.kindData, nullptr);
+  EXPECT_EQ(node.errors, nullptr);
+  EXPECT_EQ(node.flags | node.flags2, 0u);
+  EXPECT_EQ(node.elementName(), nullptr);
+}
+
+TEST(KZNode, AttributesAndTheNameEntry) {
+  KZNodeClass node;
+  node.addAttributeString(u"", u"x"); // an empty name changes nothing
+  EXPECT_EQ(node.kind, KZNodeClass::kindEmpty);
+
+  // The first entry of a node that is not an element names it, whatever the node was.
+  StrStoreEx text = located(u"hello");
+  node.setText(&text, 0);
+  node.addAttributeString(u"para", nullptr);
+  EXPECT_EQ(node.kind, KZNodeClass::kindElement);
+  EXPECT_EQ(node.isElement, 1);
+  EXPECT_EQ(str(node.elementName()), u"para");
+
+  node.addAttributeString(u"class", u"a&amp;b");
+  node.addAttributeInt(u"width", -42);
+  node.addAttributeRaw(StrStore(u"title"), StrStore(u"x &lt; y"));
+  node.addAttributeStrStore(u"lang", StrStore(u"en"));
+  EXPECT_EQ(node.attributeCount(), 5u);
+  EXPECT_EQ(str(node.getAttributeValue(u"class", 0)), u"a&amp;b"); // given values are not decoded again
+  EXPECT_EQ(str(node.getAttributeValue(u"width", 0)), u"-42");
+  EXPECT_EQ(node.getAttributeInt(u"width", 0), -42);
+  EXPECT_EQ(str(node.getAttributeValue(u"title", 0)), u"x < y");     // raw values are decoded when first read
+  EXPECT_NE(node.findAttributeByName(u"title", 1)->decodedValue, nullptr); // and cached
+  EXPECT_EQ(str(node.getAttributeValue(u"para", 0)), u"(null)");     // the name entry has no value
+
+  // Replacing the value of an attribute whose raw value held a reference: the new text is read back as given.
+  node.setAttribute(u"title", u"Tom &amp; Jerry", 0);
+  EXPECT_EQ(str(node.getAttributeValue(u"title", 0)), u"Tom &amp; Jerry");
+  node.setAttribute(u"missing", u"v", 0);
+  EXPECT_EQ(node.findAttributeByName(u"missing", 1), nullptr);
+  node.setAttribute(u"missing", u"v", 1);
+  EXPECT_EQ(str(node.getAttributeValue(u"missing", 0)), u"v");
+}
+
+TEST(KZNode, ValueRuleMarksPlainValuesFinal) {
+  KZNodeClass node;
+  node.setElementName(StrStore(u"a"));
+  node.addAttributeRaw(StrStore(u"href"), StrStore(u"plain"));
+  NodeAttribute *href = node.findAttributeByName(u"href", 1);
+  EXPECT_EQ(href->valueFinal, 0);
+  EXPECT_EQ(href->value(), href->rawValue); // the raw value itself, no copy
+  EXPECT_EQ(href->valueFinal, 1);
+  EXPECT_EQ(href->decodedValue, nullptr);
+}
+
+TEST(KZNode, LocatedNamesGiveLocations) {
+  KZNodeClass root;
+  KZNodeClass *child = root.appendChildElement(located(u"item", 12, 5));
+  Location at;
+  child->getLocation(at);
+  EXPECT_EQ(at.line, 12);
+  EXPECT_EQ(at.column, 5);
+  EXPECT_EQ(at.length, 4);
+  child->addAttributeLocated(located(u"id", 12, 10), located(u"x&amp;y", 12, 14));
+  NodeAttribute *id = child->findAttributeByName(u"id", 1);
+  EXPECT_EQ(id->location.column, 10);
+  EXPECT_EQ(str(id->value()), u"x&y");
+}
+
+TEST(KZNode, NamespaceDeclarations) {
+  struct Case {
+    const char16_t *name;
+    bool declares;
+    const char16_t *prefix;
+  };
+  const Case cases[] = {
+      {u"xmlns", true, u""},     {u"xmlns:p", true, u"p"}, {u"xMLNS:svg", true, u"svg"}, {u"xmlns:", false, u""},
+      {u"xmlnsx", false, u""},   {u"Xmlns:p", false, u""}, {u"xml", false, u""},
+  };
+  for (const Case &c : cases) {
+    KZNodeClass node;
+    node.setElementName(StrStore(u"e"));
+    node.addAttributeString(c.name, u"urn:x");
+    NodeElementData *data = node.elementData();
+    uint64_t count = data->namespaces ? data->namespaces->inarray : 0;
+    EXPECT_EQ(count, c.declares ? 1u : 0u) << u8(str(c.name));
+    if (!c.declares) continue;
+    EXPECT_TRUE(node.hasNamespacePrefix(StrStore(c.prefix))) << u8(str(c.name));
+    EXPECT_EQ(str((*data->namespaces)[0]->name.c_str()), u"urn:x");
+    EXPECT_EQ((*data->namespaces)[0]->attribute, node.attributeAt(1));
+  }
+  KZNodeClass parent;
+  parent.setElementName(StrStore(u"outer"));
+  parent.addAttributeString(u"xmlns:q", u"urn:q");
+  KZNodeClass *inner = element(parent, u"inner");
+  EXPECT_TRUE(KZNodeClass::isNamespacePrefixDeclared(inner, StrStore(u"q")));
+  EXPECT_FALSE(KZNodeClass::isNamespacePrefixDeclared(inner, StrStore(u"r")));
+}
+
+TEST(KZNode, SetTextOptionsSetFlags) {
+  struct Case {
+    const char16_t *text;
+    uint32_t options;
+    uint32_t flags;
+  };
+  const Case cases[] = {
+      {u"x", 0, 0},
+      {u"x", 0x20, KZNodeClass::significant},
+      {u"x", 1, KZNodeClass::comment},
+      {u"!-- c --", 3, KZNodeClass::comment | KZNodeClass::commentWithMarkup},
+      {u"!--#include --", 3, KZNodeClass::comment | KZNodeClass::commentWithMarkup | KZNodeClass::significant},
+      {u"!--#include --", 1, KZNodeClass::comment},
+      {u"x", 4, KZNodeClass::markupText},
+      {u"x", 8, KZNodeClass::cdata},
+      {u"x", 0x18, KZNodeClass::cdata | KZNodeClass::cdataWithMarkup},
+  };
+  for (const Case &c : cases) {
+    KZNodeClass node;
+    StrStoreEx text = located(c.text);
+    node.setText(&text, c.options);
+    EXPECT_EQ(node.kind, KZNodeClass::kindText);
+    EXPECT_EQ(node.flags, c.flags) << u8(str(c.text)) << " " << c.options;
+    EXPECT_EQ(str(node.textData()->raw), str(c.text));
+  }
+  KZNodeClass empty;
+  empty.setText(nullptr, 0);
+  EXPECT_EQ(str(empty.textData()->raw), u"");
+}
+
+TEST(KZNode, TextLinesKeepAnOpenLastLine) {
+  KZNodeClass node;
+  node.setTextLines(StrStore(u"one\r\ntwo\nthree"));
+  ASSERT_EQ(node.kind, KZNodeClass::kindTextLines);
+  EXPECT_EQ(node.textLines()->lines.inarray, 3u);
+  EXPECT_TRUE(node.textLines()->isLastLineOpen());
+  StrStore plain;
+  node.getPlainText(plain);
+  EXPECT_EQ(str(&plain), u"one\r\ntwo\r\nthree"); // two separators, none after the open last line
+
+  KZNodeClass closed;
+  closed.setTextLines(StrStore(u"one\ntwo\n"));
+  closed.getPlainText(plain);
+  EXPECT_EQ(str(&plain), u"one\r\ntwo\r\n");
+}
+
+// --- children --------------------------------------------------------------------------------------------------------
+
+TEST(KZNode, RemoveChildRenumbersTheRest) {
+  KZNodeClass root;
+  root.setElementName(StrStore(u"ul"));
+  std::vector<KZNodeClass *> items;
+  for (int i = 0; i < 5; ++i) items.push_back(element(root, u"li"));
+  items[2]->addAttributeInt(u"n", 2);
+  root.removeChild(items[2]);
+  ASSERT_EQ(root.childCount(), 4u);
+  for (uint64_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(root.childAt(i)->indexInParent, static_cast<int64_t>(i));
+    EXPECT_EQ(root.childAt(i)->parent, &root);
+  }
+  EXPECT_EQ(root.childAt(2), items[3]);
+
+  KZNodeClass stranger;
+  root.removeChild(&stranger); // not a child: nothing changes
+  EXPECT_EQ(root.childCount(), 4u);
+
+  // A lost index is found again by search and stored.
+  items[4]->indexInParent = -1;
+  EXPECT_EQ(root.indexOfChild(items[4]), 3);
+  EXPECT_EQ(items[4]->indexInParent, 3);
+}
+
+TEST(KZNode, RemovingByNameAndFromParent) {
+  KZNodeClass root;
+  element(root, u"keep");
+  element(root, u"drop");
+  element(root, u"Drop");
+  element(root, u"drop");
+  root.removeChildElements(u"drop");
+  ASSERT_EQ(root.childCount(), 2u);
+  EXPECT_EQ(str(root.childAt(1)->elementName()), u"Drop");
+
+  KZNodeClass *rich = element(root, u"rich");
+  rich->addAttributeString(u"a", u"1");
+  rich->addAttributeString(u"b", u"2");
+  KZNodeClass::removeFromParent(rich, 1); // more than one real attribute: kept
+  EXPECT_EQ(root.childCount(), 3u);
+  KZNodeClass::removeFromParent(rich, 0);
+  EXPECT_EQ(root.childCount(), 2u);
+  KZNodeClass::removeFromParent(&root, 0); // no parent: nothing
+}
+
+TEST(KZNode, GetOrAddChildElement) {
+  KZNodeClass root;
+  KZNodeClass *first = root.getOrAddChildElement(u"group", 1);
+  EXPECT_EQ(root.getOrAddChildElement(u"group", 1), first);
+  EXPECT_NE(root.getOrAddChildElement(u"group", 0), first);
+  KZNodeClass *blank = root.getOrAddChildElement(nullptr, 1);
+  EXPECT_EQ(blank->kind, KZNodeClass::kindEmpty);
+  EXPECT_EQ(root.childCount(), 3u);
+}
+
+// --- copy and equality -----------------------------------------------------------------------------------------------
+
+TEST(KZNode, EqualityIgnoresAttributeOrderAndChildren) {
+  auto make = [](bool reversed, const char16_t *value) {
+    auto node = std::make_unique<KZNodeClass>();
+    node->setElementName(StrStore(u"div"));
+    if (reversed) {
+      node->addAttributeRaw(StrStore(u"title"), StrStore(value));
+      node->addAttributeString(u"id", u"main");
+    } else {
+      node->addAttributeString(u"id", u"main");
+      node->addAttributeRaw(StrStore(u"title"), StrStore(value));
+    }
+    return node;
+  };
+  auto a = make(false, u"a &amp; b");
+  auto b = make(true, u"a &#38; b"); // another raw form of the same value
+  element(*b, u"span");
+  EXPECT_TRUE(a->equals(*b));
+  EXPECT_TRUE(b->equals(*a));
+  EXPECT_FALSE(a->equals(*make(false, u"a b")));
+  a->addAttributeString(u"extra", nullptr);
+  EXPECT_FALSE(a->equals(*b));
+
+  KZNodeClass t1, t2, t3, e1, e2;
+  StrStoreEx x = located(u"x"), y = located(u"y");
+  t1.setText(&x, 0);
+  t2.setText(&x, 1); // flags do not count
+  t3.setText(&y, 0);
+  EXPECT_TRUE(t1.equals(t2));
+  EXPECT_FALSE(t1.equals(t3));
+  EXPECT_TRUE(e1.equals(e2)); // two empty nodes
+  EXPECT_FALSE(e1.equals(t1));
+}
+
+TEST(KZNode, FindEqualSibling) {
+  KZNodeClass root;
+  KZNodeClass *a = element(root, u"p");
+  element(root, u"q");
+  KZNodeClass *c = element(root, u"p");
+  EXPECT_EQ(a->findEqualSibling(), c);
+  EXPECT_EQ(c->findEqualSibling(), a);
+  EXPECT_EQ(root.findEqualSibling(), nullptr);
+}
+
+TEST(KZNode, CopyFromIsDeepAndDropsNamespaces) {
+  KZNodeClass source;
+  source.setElementName(StrStore(u"root"));
+  source.addAttributeString(u"xmlns:p", u"urn:p");
+  source.addAttributeRaw(StrStore(u"title"), StrStore(u"a&amp;b"));
+  source.findAttributeByName(u"title", 1)->value(); // fills the decoded cache
+  source.addError(5, u"kept");
+  source.flags = KZNodeClass::implied;
+  source.flags2 = 77;
+  KZNodeClass *kid = element(source, u"kid");
+  textChild(*kid, u"text");
+  KZNodeClass *lines = source.getOrAddChildElement(nullptr, 0);
+  lines->setTextLines(StrStore(u"l1\nl2"));
+
+  KZNodeClass parent;
+  KZNodeClass *target = element(parent, u"old");
+  element(*target, u"gone");
+  target->copyFrom(source);
+  EXPECT_EQ(target->parent, nullptr); // the copy is reset first, its parent link included
+  EXPECT_TRUE(target->equals(source));
+  EXPECT_EQ(target->flags, source.flags);
+  EXPECT_EQ(target->flags2, 77u);
+  ASSERT_NE(target->errors, nullptr);
+  EXPECT_EQ(target->errors->code, 5);
+  NodeAttribute *title = target->findAttributeByName(u"title", 1);
+  EXPECT_EQ(str(title->rawValue), u"a&amp;b");
+  EXPECT_EQ(str(title->decodedValue), u"a&b");
+  EXPECT_EQ(target->elementData()->namespaces, nullptr);
+  EXPECT_EQ(target->elementData()->nameEntry, target->attributeAt(0));
+  ASSERT_EQ(target->childCount(), 2u);
+  EXPECT_EQ(target->childAt(0)->parent, target);
+  EXPECT_EQ(target->childAt(1)->indexInParent, 1);
+  EXPECT_EQ(str(target->childAt(0)->childAt(0)->textData()->raw), u"text");
+  EXPECT_TRUE(target->childAt(1)->equals(*lines));
+  EXPECT_NE(target->childAt(0), kid);
+
+  target->copyFrom(*target); // onto itself: nothing
+  EXPECT_EQ(target->childCount(), 2u);
+}
+
+TEST(KZNode, CopyOfADirectTextFails) {
+  KZNodeClass source;
+  source.setElementName(StrStore(u"a"));
+  KZNodeClass *child = element(source, u"b");
+  child->directText = new char16_t[2]{u'x', 0};
+  KZNodeClass target;
+  try {
+    target.copyFrom(source);
+    FAIL() << "no exception";
+  } catch (const Exception &e) {
+    EXPECT_EQ(e.message(), u"2012061302");
+  }
+}
+
+TEST(KZNode, ClearAndCloseAncestor) {
+  KZNodeClass root;
+  root.setElementName(StrStore(u"TABLE"));
+  KZNodeClass *row = element(root, u"tr");
+  KZNodeClass *cell = element(*row, u"td");
+  auto endTag = std::make_unique<Location>();
+  endTag->line = 9;
+  EXPECT_EQ(cell->closeAncestor(StrStore(u"table"), std::move(endTag), 2), &root);
+  EXPECT_EQ(root.flags, uint32_t{KZNodeClass::closedByEndTag});
+  EXPECT_EQ(root.elementData()->endTagLocation->line, 9);
+  EXPECT_EQ(cell->closeAncestor(StrStore(u"TR"), std::make_unique<Location>(), 1), row);
+  EXPECT_EQ(row->flags, uint32_t{KZNodeClass::closedByImpliedEnd});
+  EXPECT_EQ(cell->closeAncestor(StrStore(u"thead"), std::make_unique<Location>(), 1), nullptr);
+
+  root.addError(1, u"e");
+  root.clear(0);
+  EXPECT_EQ(root.kind, KZNodeClass::kindEmpty);
+  EXPECT_EQ(root.childCount(), 0u);
+  EXPECT_EQ(root.errors, nullptr);
+  EXPECT_EQ(root.flags, 0u);
+}
+
+TEST(KZNode, AppendNodeToStrStore) {
+  StrStore out(u">");
+  KZNodeClass::appendNodeToStrStore(out, nullptr);
+  EXPECT_EQ(str(&out), u">(nullptr)");
+  KZNodeClass node;
+  node.setElementName(StrStore(u"a"));
+  element(node, u"b");
+  out.clear();
+  KZNodeClass::appendNodeToStrStore(out, &node);
+  EXPECT_EQ(str(&out), u"<a>\n   <b />\n  </a>"); // written from depth 2
+}
+
+// --- attribute lookups -----------------------------------------------------------------------------------------------
+
+TEST(KZNodeLookup, AttributeLookups) {
+  KZNodeClass node;
+  node.setElementName(StrStore(u"Img"));
+  node.addAttributeString(u"SRC", u"a.png");
+  node.addAttributeString(u"alt", u"  ");
+  node.addAttributeString(u"width", u"12px");
+  node.addAttributeString(u"height", u"0042");
+  node.addAttributeString(u"border", u"");
+  node.addAttributeString(u"ismap", nullptr);
+
+  EXPECT_EQ(node.findAttributeNoCase(u"img", 0), node.attributeAt(0)); // the name entry
+  EXPECT_EQ(node.findAttributeNoCase(u"img", 1), nullptr);
+  EXPECT_EQ(node.findAttributeNoCase(u"src", 1), node.attributeAt(1));
+  EXPECT_EQ(node.findAttribute(StrStore(u"src"), 1), nullptr);
+  EXPECT_EQ(node.findAttributeNoCase(u"alt", 1), node.attributeAt(2));
+  EXPECT_EQ(node.findAttributeNoCase(u"alt", 1 | 8), nullptr); // only white space
+  EXPECT_EQ(node.findAttributeByText(u"srcset", 3, 1), node.attributeAt(1));
+  EXPECT_EQ(node.findAttributeByTextExact(u"SRCSET", 3, 1), node.attributeAt(1));
+  EXPECT_EQ(node.findAttributeByText(u"", 0, 1), nullptr);
+  EXPECT_EQ(node.findAttributeText(u"src", 1), nullptr);
+  EXPECT_EQ(node.findAttributeText(u"src", 1 | 2), node.attributeAt(1));
+
+  int64_t index = -1;
+  EXPECT_TRUE(node.getAttributeIndex(StrStore(u"WIDTH"), index));
+  EXPECT_EQ(index, 3);
+  EXPECT_TRUE(node.getAttributeIndexByText(u"heightx", 6, index));
+  EXPECT_EQ(index, 4);
+  EXPECT_FALSE(node.getAttributeIndex(StrStore(u"img"), index)); // real attributes only
+  EXPECT_EQ(node.attributeFlags(0), NodeAttribute::nameOnly);
+  EXPECT_EQ(node.attributeFlags(99), 0);
+
+  struct Case {
+    const char16_t *name;
+    uint32_t options;
+    const char16_t *value;
+    int64_t number;
+  };
+  const Case cases[] = {
+      {u"width", 0, u"12px", 12}, {u"width", 4, nullptr, -1},  {u"height", 4, u"0042", 42},
+      {u"border", 4, u"", 0},     {u"missing", 0, nullptr, -1}, {u"src", 0, nullptr, -1},
+      {u"src", 2, u"a.png", 0},   {u"ismap", 0, nullptr, -1},
+  };
+  for (const Case &c : cases) {
+    EXPECT_EQ(str(node.getAttributeValue(c.name, c.options)), str(c.value)) << u8(str(c.name)) << " " << c.options;
+    EXPECT_EQ(node.getAttributeInt(c.name, c.options), c.number) << u8(str(c.name)) << " " << c.options;
+  }
+  EXPECT_EQ(str(node.getAttributeStrStore(u"height", -1)), u"0042");
+  EXPECT_EQ(str(node.getAttributeStrStoreNoCase(u"Src", 3)), u"a.png");
+  EXPECT_EQ(node.getAttributeStrStore(u"Img", -1), nullptr);
+
+  EXPECT_TRUE(node.findAttributeValueContaining(index, StrStore(u"PNG")));
+  EXPECT_EQ(index, 0);
+  EXPECT_FALSE(node.findAttributeValueContaining(index, StrStore(u"a.png.old")));
+}
+
+TEST(KZNodeLookup, GetNodeText) {
+  KZNodeClass node;
+  node.setElementName(StrStore(u"a"));
+  node.addAttributeString(u"title", u"x<y>\"&'");
+  StrStore out(u"junk");
+  EXPECT_EQ(node.getNodeText(out, 1, 0, 0), 0);
+  EXPECT_EQ(str(&out), u"a");
+  EXPECT_EQ(node.getNodeText(out, 2, 1, 1), 0);
+  EXPECT_EQ(str(&out), u"\"title\"");
+  EXPECT_EQ(node.getNodeText(out, 3, 1, 0), 0);
+  EXPECT_EQ(str(&out), u"x&lt;y>&quot;&amp;'");
+  EXPECT_NE(node.getNodeText(out, 3, 2, 0), 0);
+  EXPECT_EQ(str(&out), u"");
+}
+
+// --- navigation ------------------------------------------------------------------------------------------------------
+
+TEST(KZNodeLookup, ChildrenAndSiblings) {
+  KZNodeClass root;
+  readInto(root, u"<ul>  <li>a</li> <!--c--><li/>x<ol/><li/></ul>");
+  KZNodeClass *ul = root.childAt(0);
+  ASSERT_EQ(ul->childCount(), 8u);
+  KZNodeClass *firstLi = ul->getNextChild(0, 1);
+  EXPECT_EQ(firstLi, ul->childAt(1));
+  EXPECT_EQ(ul->getNextChild(0, 2), ul->childAt(5)); // white space and the comment have no content
+  EXPECT_EQ(ul->getNextChild(0, 0), ul->childAt(0));
+  EXPECT_EQ(firstLi->getNextSibling(1), ul->childAt(4));
+  EXPECT_EQ(firstLi->getNextSibling(0), ul->childAt(2));
+  EXPECT_EQ(ul->childAt(4)->getPreviousSibling(1), firstLi);
+  EXPECT_EQ(ul->getLastChildElement(), ul->childAt(7));
+  EXPECT_EQ(ul->findChildElement(u"OL", false), ul->childAt(6));
+  EXPECT_EQ(ul->findChildElement(u"OL", true), nullptr);
+  int64_t index = -1;
+  EXPECT_TRUE(ul->indexOfChildElement(index, StrStore(u"OL")));
+  EXPECT_EQ(index, 6);
+  EXPECT_EQ(ul->countChildElements(StrStore(u"LI")), 3);
+  EXPECT_EQ(ul->nthChildElementIs(StrStore(u"ol"), 3), 3);
+  EXPECT_EQ(ul->nthChildElementIs(StrStore(u"ol"), 2), 0);
+  EXPECT_EQ(ul->nthChildIs(ul->childAt(6), 3, 0), 3);
+  EXPECT_EQ(ul->nthChildIs(ul->childAt(6), 4, 1), 4); // the text x counts with option 1
+  EXPECT_TRUE(KZNodeClass::textBetweenSiblings(ul->childAt(4), ul->childAt(6)));
+  EXPECT_FALSE(KZNodeClass::textBetweenSiblings(firstLi, ul->childAt(4)));
+}
+
+TEST(KZNodeLookup, ChildChainsAndDepth) {
+  KZNodeClass root;
+  readInto(root, u"<div><section><p><b/></p><i/></section></div>");
+  KZNodeClass *div = root.childAt(0);
+  EXPECT_TRUE(div->firstChildChainHasName(u"section", 0));
+  EXPECT_FALSE(div->firstChildChainHasName(u"p", 0));
+  EXPECT_TRUE(div->firstChildChainHasName(u"B", 1));
+  EXPECT_TRUE(div->lastChildChainHasName(u"i", 1));
+  EXPECT_FALSE(div->lastChildChainHasName(u"b", 1));
+  KZNodeClass *b = div->findDescendantElement(StrStore(u"b"));
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(b->getDepth(0), 4);
+  EXPECT_EQ(b->getDepth(2), 3);
+  b->parent->flags |= KZNodeClass::implied;
+  EXPECT_EQ(b->getDepth(1), 3);
+  EXPECT_TRUE(div->containsNode(b));
+  EXPECT_FALSE(b->containsNode(div));
+  EXPECT_TRUE(div->isLastDescendant(div->findDescendantElement(StrStore(u"i"))));
+  EXPECT_FALSE(div->isLastDescendant(b));
+}
+
+TEST(KZNodeLookup, FindChildByAttribute) {
+  KZNodeClass root;
+  readInto(root, u"<set><item k='a'/><item k='B'/><other k='a'/><item k='a'><item k='c'/></item></set>");
+  KZNodeClass *set = root.childAt(0);
+  int64_t at = 0;
+  EXPECT_EQ(set->findChildByAttribute(u"item", u"k", u"A", at, 0), set->childAt(0));
+  ++at;
+  EXPECT_EQ(set->findChildByAttribute(u"item", u"k", u"A", at, 0), set->childAt(3));
+  EXPECT_EQ(at, 3);
+  ++at;
+  EXPECT_EQ(set->findChildByAttribute(u"item", u"k", u"A", at, 0), nullptr);
+  at = 0;
+  EXPECT_EQ(set->findChildByAttribute(u"item", u"k", u"A", at, 8), nullptr); // exact
+  at = 0;
+  EXPECT_EQ(set->findChildByAttribute(nullptr, u"k", u"B", at, 8), set->childAt(1));
+  at = 0;
+  EXPECT_EQ(set->findChildByAttribute(u"item", u"k", u"c", at, 4), set->childAt(3)->childAt(0));
+  at = 0;
+  EXPECT_EQ(set->findChildByAttribute(u"item", u"k", u"bee", at, 1), set->childAt(1)); // value begins with "B"
+  at = 0;
+  EXPECT_EQ(set->findChildByAttribute(u"item", u"", u"a", at, 0), nullptr);
+}
+
+TEST(KZNodeLookup, Ancestors) {
+  KZNodeClass root;
+  readInto(root, u"<table class='data wide'><tbody><tr><td><p/></td></tr></tbody></table>");
+  KZNodeClass *p = root.childAt(0)->findDescendantElement(StrStore(u"p"));
+  const char16_t *const tableList[] = {u"table", u""};
+  const char16_t *const cellList[] = {u"th", u"TD", u""};
+  EXPECT_EQ(str(p->findAncestorOrSelf(StrStore(u"P"), 0)->elementName()), u"p");
+  EXPECT_EQ(str(p->findAncestorOrSelf(StrStore(u"TR"), 1)->elementName()), u"tr");
+  EXPECT_EQ(p->findAncestorOrSelf(StrStore(u"p"), 1), nullptr);
+  EXPECT_EQ(str(p->findAncestorOrSelfInList(cellList, 0)->elementName()), u"td");
+  EXPECT_EQ(p->findAncestorOrSelfInList(nullptr, 0), p);
+  EXPECT_EQ(str(p->findAncestorOrSelfByText(u"TBODY", 0)->elementName()), u"tbody");
+  EXPECT_TRUE(p->hasAncestor(u"TABLE"));
+  EXPECT_FALSE(p->hasAncestor(u"p"));
+  EXPECT_FALSE(p->hasAncestor(u""));
+  EXPECT_TRUE(p->hasAncestorIn(tableList));
+  EXPECT_TRUE(p->ancestorNameStartsWith(u"TB", 0));
+  EXPECT_FALSE(p->ancestorNameStartsWith(u"p", 0));
+  EXPECT_TRUE(p->ancestorNameStartsWith(u"p", 1));
+
+  const char16_t *const values[] = {u"wide", nullptr};
+  const char16_t *const whole[] = {u"data wide", nullptr};
+  EXPECT_TRUE(p->hasAncestorWithAttribute(tableList, u"CLASS", whole, 0));
+  EXPECT_FALSE(p->hasAncestorWithAttribute(tableList, u"class", values, 0));
+  EXPECT_TRUE(p->hasAncestorWithAttribute(tableList, u"class", values, 1)); // one of its tokens
+  EXPECT_TRUE(p->hasAncestorWithAttribute(nullptr, u"class", nullptr, 0));
+  EXPECT_FALSE(p->hasAncestorWithAttribute(cellList, u"class", nullptr, 0));
+  EXPECT_TRUE(p->hasAncestorWithAttribute(cellList, nullptr, nullptr, 0));
+}
+
+TEST(KZNodeLookup, HeaderCellsOutsideDataCells) {
+  struct Case {
+    const char16_t *markup;
+    bool expected;
+  };
+  const Case cases[] = {
+      {u"<table><tr><td><table><tr><th/></tr></table></td></tr></table>", false},
+      {u"<table><tr><th/></tr></table>", true},
+      {u"<table><TR><TH/></TR></table>", true},
+      {u"<table><tr><td/></tr></table>", false},
+  };
+  for (const Case &c : cases) {
+    KZNodeClass root;
+    readInto(root, c.markup);
+    EXPECT_EQ(root.childAt(0)->hasHeaderCell(1), c.expected) << u8(str(c.markup));
+    EXPECT_FALSE(root.childAt(0)->hasHeaderCell(2));
+  }
+}
+
+TEST(KZNodeLookup, DocumentOrderSearches) {
+  KZNodeClass root;
+  readInto(root, u"<body><div id='d1'><p id='p1'/><table><p id='p2'/></table></div><div id='d2'><p id='p3'/>"
+                 u"</div><p id='p4'/></body>");
+  KZNodeClass *body = root.childAt(0);
+  KZNodeClass *d1 = body->childAt(0);
+  KZNodeClass *d2 = body->childAt(1);
+  auto id = [](const KZNodeClass *node) { return node ? str(node->getAttributeValue(u"id", 0)) : u"(none)"; };
+  const char16_t *const excluded[] = {u"TABLE", u""};
+  const char16_t *const pOrDiv[] = {u"p", u"div", u""};
+  StringArrayStore excludedStore;
+  excludedStore.add(u"table", StringArrayStore::atEnd);
+  KZNodeClass *p1 = d1->childAt(0);
+
+  EXPECT_EQ(id(KZNodeClass::findNextElement(d1, d1, u"P", nullptr, 0)), u"p1");
+  EXPECT_EQ(id(KZNodeClass::findNextElement(p1, d1, u"p", nullptr, 0)), u"p2");
+  EXPECT_EQ(id(KZNodeClass::findNextElement(p1, d1, u"p", excluded, 0)), u"(none)"); // the start as boundary...
+  EXPECT_EQ(id(KZNodeClass::findNextElement(p1, body, u"p", excluded, 0)), u"p3");
+  EXPECT_EQ(id(KZNodeClass::findNextElement(p1, body, u"p", &excludedStore, 4)), u"p3");
+  EXPECT_EQ(id(KZNodeClass::findNextElement(p1, p1, u"p", nullptr, 0)), u"(none)"); // ...searches its subtree only
+  EXPECT_EQ(id(KZNodeClass::findNextElement(p1, p1, u"p", nullptr, 2)), u"p1");
+  EXPECT_EQ(id(KZNodeClass::findNextElement(d2, nullptr, pOrDiv, nullptr, 1)), u"p3");
+  StrStore pName(u"P");
+  EXPECT_EQ(id(KZNodeClass::findNextElement(d2->childAt(0), nullptr, &pName, nullptr, 8)), u"p4");
+
+  KZNodeClass *p4 = body->childAt(2);
+  EXPECT_EQ(id(KZNodeClass::findPreviousElement(p4, u"p", body, 0)), u"p3");
+  EXPECT_EQ(id(KZNodeClass::findPreviousElement(d2, u"p", body, 0)), u"p3"); // its own subtree first
+  EXPECT_EQ(id(KZNodeClass::findPreviousElement(d2->childAt(0), u"p", body, 0)), u"p2");
+  EXPECT_EQ(id(KZNodeClass::findPreviousElement(d2->childAt(0), u"div", body, 0)), u"d1"); // ancestors not tested
+  EXPECT_EQ(id(KZNodeClass::findPreviousElement(p4, u"p", p4, 0)), u"(none)");
+
+  EXPECT_EQ(id(KZNodeClass::findPrecedingElement(p4, StrStore(u"P"), 0)), u"p4");
+  // The subtrees of previous siblings are searched whole, each child after its own children.
+  EXPECT_EQ(str(KZNodeClass::findPrecedingElement(p4, StrStore(u"table"), 0)->elementName()), u"table");
+  EXPECT_EQ(id(KZNodeClass::findPrecedingElement(d2->childAt(0), StrStore(u"div"), 0)), u"d2");
+  EXPECT_EQ(id(KZNodeClass::findPrecedingElement(d2, StrStore(u"p"), 0)), u"p3");
+  EXPECT_EQ(id(KZNodeClass::findPrecedingElement(d2, StrStore(u"p"), 1)), u"p2");
+  d2->flags |= KZNodeClass::implied;
+  EXPECT_EQ(id(KZNodeClass::findPrecedingElement(d2->childAt(0), StrStore(u"div"), 8)), u"d1");
+}
+
+TEST(KZNodeLookup, XPaths) {
+  KZNodeClass root;
+  readInto(root, u"<html><body><ul/><ul><li/><p/><li/><li id='x\"y'/><li id=\"it's\"/><li id='both\"&apos;'/>"
+                 u"</ul></body></html>");
+  KZNodeClass *html = root.childAt(0);
+  KZNodeClass *ul2 = html->childAt(0)->childAt(1);
+  EXPECT_EQ(xpath(html), u"/html[1]");
+  EXPECT_EQ(xpath(ul2->childAt(3)), u"//li[@id='x\"y']");
+  EXPECT_EQ(xpath(ul2->childAt(4)), u"//li[@id=\"it's\"]");
+  EXPECT_EQ(xpath(ul2->childAt(5)), u"/html[1]/body[1]/ul[2]/li[5]");
+  EXPECT_EQ(xpath(ul2->childAt(2)), u"/html[1]/body[1]/ul[2]/li[2]");
+  EXPECT_EQ(xpath(ul2->childAt(4), 1), u"/html[1]/body[1]/ul[2]/li[4]");
+  EXPECT_EQ(xpath(&root), u"");
+  KZNodeClass top;
+  top.setElementName(StrStore(u"top"));
+  EXPECT_EQ(xpath(&top), u"/");
+  KZNodeClass *inner = element(top, u"inner");
+  EXPECT_EQ(xpath(inner), u"/inner[1]");
+  // Implied elements are not part of a path.
+  html->childAt(0)->flags |= KZNodeClass::implied;
+  EXPECT_EQ(xpath(ul2->childAt(2)), u"/html[1]/ul[2]/li[2]");
+}
+
+// --- text ------------------------------------------------------------------------------------------------------------
+
+TEST(KZNodeLookup, TextTests) {
+  KZNodeClass root;
+  readInto(root, u"<a> <!-- note --> \n</a><b>\n x</b><c><d>y</d></c><e><![CDATA[ ]]></e>");
+  KZNodeClass *a = root.childAt(0), *b = root.childAt(1), *c = root.childAt(2), *e = root.childAt(3);
+  EXPECT_FALSE(a->hasTextContent(0));
+  EXPECT_TRUE(b->hasTextContent(0));
+  EXPECT_TRUE(c->hasTextContent(0));
+  EXPECT_FALSE(e->hasTextContent(0));
+  EXPECT_TRUE(a->childAt(0)->isWhitespaceText());
+  EXPECT_TRUE(a->childAt(2)->isWhitespaceText()); // text lines
+  EXPECT_FALSE(b->childAt(0)->isWhitespaceText());
+  EXPECT_TRUE(b->childAt(0)->beginsWithLineBreak());
+  EXPECT_TRUE(b->anyChildBeginsWithLineBreak());
+  EXPECT_FALSE(c->anyChildBeginsWithLineBreak());
+  EXPECT_TRUE(c->childAt(0)->testChildren(1, 0));
+  EXPECT_FALSE(a->testChildren(1, 0));
+  EXPECT_TRUE(c->testChildren(2, 0));
+  EXPECT_FALSE(a->testChildren(2, 0));
+  EXPECT_TRUE(b->testChildren(3, 0));
+  EXPECT_FALSE(b->testChildren(9, 0));
+
+  a->childAt(1)->flags |= KZNodeClass::significant;
+  EXPECT_FALSE(a->hasTextContent(0));
+  EXPECT_TRUE(a->hasTextContent(1));
+  const char16_t *const listed[] = {u"D", u""};
+  EXPECT_TRUE(c->hasTextOrListedElement(listed));
+  EXPECT_TRUE(e->hasTextOrListedElement(nullptr) == false);
+  EXPECT_TRUE(root.hasTextOrListedElement(nullptr));
+
+  EXPECT_TRUE(KZNodeClass::isServerDirectiveText(StrStore(u"!--#echo --"), 1));
+  EXPECT_FALSE(KZNodeClass::isServerDirectiveText(StrStore(u"!--#echo --"), 2));
+  EXPECT_TRUE(KZNodeClass::isServerDirectiveText(StrStore(u"%="), 2) == false);
+  EXPECT_TRUE(KZNodeClass::isServerDirectiveText(StrStore(u"% x %"), 2));
+}
+
+TEST(KZNodeLookup, TextContent) {
+  KZNodeClass root;
+  readInto(root, u"<p>one <!-- two --> <b>three</b></p>");
+  KZNodeClass *p = root.childAt(0);
+  StrStoreEx out;
+  EXPECT_EQ(KZNodeClass::getTextContent(p, &out, 1, nullptr), 0);
+  EXPECT_EQ(str(&out), u"one  two  three");
+  KZNodeClass::getTextContent(p, &out, 5, nullptr);
+  EXPECT_EQ(str(&out), u"one  three");
+  KZNodeClass::getTextContent(p, &out, 0, nullptr);
+  EXPECT_EQ(str(&out), u"");
+  out.setString(u"keep:");
+  KZNodeClass::getTextContent(p, &out, 5 | 0x10, nullptr);
+  EXPECT_EQ(str(&out), u"keep:one  three");
+  EXPECT_EQ(KZNodeClass::getTextContent(p->childAt(0), &out, 1, nullptr), 1); // no children
+
+  // A significant child becomes a placeholder; locations of the text survive otherwise.
+  p->childAt(2)->flags |= KZNodeClass::significant;
+  KZNodeClass::getTextContent(p, &out, 1 | 0x20, nullptr);
+  EXPECT_EQ(str(&out), u"one  two {text}three");
+
+  // Probes: a leading comment gives 1, leading text 0, leading markup text beginning "!--" 1.
+  KZNodeClass probe;
+  readInto(probe, u"<x> <!--c-->t</x><y> t<!--c--></y>");
+  EXPECT_EQ(KZNodeClass::getTextContent(probe.childAt(0), nullptr, 1 | 8, nullptr), 1);
+  EXPECT_EQ(KZNodeClass::getTextContent(probe.childAt(1), nullptr, 1 | 8, nullptr), 0);
+
+  // Comments kept with their own markup: inner text only, and where the first one stood.
+  KZNodeClass marked;
+  marked.setElementName(StrStore(u"m"));
+  textChild(marked, u" \t");
+  textChild(marked, u" !-- inner --  ", 1 | 2);
+  textChild(marked, u"after");
+  uint32_t where = 99;
+  KZNodeClass::getTextContent(&marked, &out, 1 | 2, &where);
+  EXPECT_EQ(str(&out), u" \t inner after"); // "!--" and the trailing white space and "--" are cut
+  EXPECT_EQ(where, 1u);
+  KZNodeClass::getTextContent(&marked, &out, 1 | 0x40, &where);
+  EXPECT_EQ(where, 0u);
+  EXPECT_EQ(str(&out), u" \t !-- inner --  after"); // leading space: not given its brackets
+  marked.childAt(1)->textData()->raw->setString(u"!-- x --");
+  KZNodeClass::getTextContent(&marked, &out, 1 | 0x40, nullptr);
+  EXPECT_EQ(str(&out), u" \t<!-- x -->after");
+
+  KZNodeClass broken;
+  broken.setElementName(StrStore(u"z"));
+  element(broken, u"a");
+  KZNodeClass *hole = broken.childAt(0);
+  broken.children->data[0] = nullptr; // a hole in the child array
+  delete hole;
+  try {
+    KZNodeClass::getTextContent(&broken, &out, 1, nullptr);
+    FAIL() << "no exception";
+  } catch (const Exception &e) {
+    EXPECT_EQ(e.message(), u"KZNodeClass::getTextContent(): node is nullptr");
+  }
+}
+
+TEST(KZNodeLookup, Locations) {
+  KZNodeClass root;
+  readInto(root, u"<a>\n  <b x='1'>  text here</b>\n</a>");
+  KZNodeClass *b = root.childAt(0)->findDescendantElement(StrStore(u"b"));
+  Location at;
+  b->childAt(0)->getLocation(at);
+  EXPECT_EQ(at.line, 2);
+  EXPECT_EQ(at.column, 14); // the first unit that is not white space
+  b->getTextLocation(at);
+  EXPECT_EQ(at.line, 2);
+  EXPECT_EQ(at.column, 12); // where the text content begins
+  KZNodeClass empty;
+  empty.getLocation(at);
+  EXPECT_EQ(at, Location());
+}
+
+// --- depth -----------------------------------------------------------------------------------------------------------
+
+TEST(KZNodeDeep, HundredThousandLevels) {
+  constexpr int kDepth = 100000;
+  auto root = std::make_unique<KZNodeClass>();
+  root->setElementName(StrStore(u"r"));
+  root->flags |= KZNodeClass::inlineNode; // written on one line, so the text does not grow with the square
+  KZNodeClass *deepest = root.get();
+  for (int i = 0; i < kDepth; ++i) deepest = element(*deepest, u"a");
+  textChild(*deepest, u"bottom");
+
+  EXPECT_EQ(deepest->getDepth(0), kDepth);
+  EXPECT_TRUE(root->hasTextContent(0));
+  EXPECT_EQ(root->findDescendantElementNoCase(u"A"), root->childAt(0));
+  EXPECT_EQ(root->findDescendantElement(StrStore(u"missing")), nullptr);
+  EXPECT_EQ(KZNodeClass::findNextElement(root.get(), root.get(), u"b", nullptr, 0), nullptr);
+  EXPECT_EQ(KZNodeClass::findPreviousElement(root.get(), u"b", root.get(), 0), nullptr);
+  EXPECT_EQ(KZNodeClass::findPrecedingElement(deepest, StrStore(u"r"), 0), root.get());
+  EXPECT_EQ(KZNodeClass::findPrecedingElement(root.get(), StrStore(u"b"), 0), nullptr);
+  EXPECT_TRUE(root->isLastDescendant(deepest->childAt(0)));
+  EXPECT_FALSE(root->hasHeaderCell(1));
+  StrStoreEx text;
+  KZNodeClass::getTextContent(root.get(), &text, 1, nullptr);
+  EXPECT_EQ(str(&text), u"bottom");
+  StrStore path;
+  deepest->getXPath(path, 0);
+  EXPECT_EQ(path.length, 5u * kDepth);
+
+  KZNodeClass copy;
+  copy.copyFrom(*root);
+  KZNodeClass *walk = &copy;
+  int levels = 0;
+  while (walk->childCount()) {
+    walk = walk->childAt(0);
+    ++levels;
+  }
+  EXPECT_EQ(levels, kDepth + 1);
+  copy.shrinkToFit();
+
+  FileStore out;
+  root->writeToFileStore(out, 0, 0);
+  ASSERT_EQ(out.lines.inarray, 1u);
+  EXPECT_EQ(out.lines[0]->length, 3u + 7u * kDepth + 6u + 4u);
+
+  root.reset(); // freeing never recurses per level
+  copy.clear(4);
+}
+
+} // namespace

@@ -1,0 +1,188 @@
+// The XML writer: lines, indentation, escaping, declarations, the structure dump, and a byte-exact round trip of an
+// options export through the reader and the writer.
+#include "base/file_store.h"
+#include "base/kz_node.h"
+#include "base/str_store_ex.h"
+#include "base/xml_reader.h"
+#include "base/xml_writer.h"
+#include "platform/text.h"
+#include "support/test_env.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+std::u16string str(const StrStore &s) { return std::u16string(s.view()); }
+
+// The tree written into a fresh store from depth 0, lines joined by LF.
+std::u16string written(const KZNodeClass &node, uint32_t options = 0) {
+  FileStore store;
+  node.writeToFileStore(store, 0, options);
+  StrStore text;
+  store.getAllText(text, 0);
+  return str(text);
+}
+
+KZNodeClass *child(KZNodeClass &parent, const char16_t *name) { return parent.getOrAddChildElement(name, 0); }
+
+KZNodeClass *text(KZNodeClass &parent, const char16_t *content, uint32_t options = 0) {
+  KZNodeClass *node = parent.getOrAddChildElement(nullptr, 0);
+  StrStoreEx s;
+  s.setString(content);
+  node->setText(&s, options);
+  return node;
+}
+
+StrStoreEx locatedName(const char16_t *name, int64_t line) {
+  StrStoreEx s;
+  Location at;
+  at.line = line;
+  at.column = 1;
+  std::u16string_view v(name);
+  s.appendWithLocation(v.data(), v.data() + v.size() - 1, at);
+  return s;
+}
+
+TEST(XmlWriter, SaveToFileWithDeclarations) {
+  KZNodeClass root;
+  root.setElementName(StrStore(u"root"));
+  child(root, u"child");
+  std::string dir = testenv::freshDir("writer");
+  std::u16string utf8Path = u16::fromUtf8(dir + "/utf8.xml");
+  ASSERT_EQ(root.saveToFile(utf8Path.c_str(), 65001, 0, 0, xmlWriteUtf8Declaration), 0);
+  EXPECT_EQ(testenv::readFile(dir + "/utf8.xml"),
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<root>\r\n <child />\r\n</root>\r\n");
+
+  std::u16string utf16Path = u16::fromUtf8(dir + "/utf16.xml");
+  ASSERT_EQ(root.saveToFile(utf16Path.c_str(), 1200, 0, 0, xmlWriteUtf8Declaration), 0);
+  std::string bytes = testenv::readFile(dir + "/utf16.xml");
+  std::u16string decoded;
+  for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
+    decoded += static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) | static_cast<unsigned char>(bytes[i + 1]) << 8);
+  }
+  EXPECT_EQ(decoded, u"<?xml version=\"1.0\"?>\r\n<root>\r\n <child />\r\n</root>\r\n");
+
+  // Without a declaration option the tree alone is written.
+  ASSERT_EQ(root.saveToFile(utf8Path.c_str(), 65001, 0, 0, 0), 0);
+  EXPECT_EQ(testenv::readFile(dir + "/utf8.xml"), "<root>\r\n <child />\r\n</root>\r\n");
+
+  std::u16string badPath = u16::fromUtf8(dir + "/missing/folder/x.xml");
+  EXPECT_EQ(root.saveToFile(badPath.c_str(), 65001, 0, 0, 1), -100);
+
+  EXPECT_EQ(std::u16string(xmlDeclarationText(1)), u"<?xml version=\"1.0\"?>");
+  EXPECT_EQ(std::u16string(xmlDeclarationText(2)), u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
+  EXPECT_EQ(xmlDeclarationText(3), nullptr);
+}
+
+TEST(XmlWriter, ElementsTextsAndEscaping) {
+  struct Case {
+    const char *name;
+    std::unique_ptr<KZNodeClass> tree;
+    uint32_t options;
+    std::u16string text;
+  };
+  auto make = [](const char16_t *name) {
+    auto node = std::make_unique<KZNodeClass>();
+    node->setElementName(StrStore(name));
+    return node;
+  };
+  Case cases[] = {
+      {"attribute escaping", make(u"a"), 0, u"<a v=\"a&amp;b&lt;c>d&quot;e'\" />"},
+      {"text escaping", make(u"t"), 0, u"<t>a&amp;b&lt;c&gt;d\"e'</t>"},
+      {"text and elements", make(u"p"), 0, u"<p>one \n <b>bold</b>\n</p>"},
+      {"implied end", make(u"a"), 0, u"<a></a>"},
+      {"name-only entry", make(u"input"), 0, u"<input disabled type=\"checkbox\" />"},
+      {"nested", make(u"r"), 0, u"<r>\n <g>\n  <x />\n </g>\n</r>"},
+      {"space before end", make(u"r"), xmlWriteSpaceBeforeEnd, u"<r>\n <g>\n  <x /> </g> </r>"},
+      {"inline", make(u"r"), 0, u"<r><g><x /></g></r>"},
+      {"comments and CDATA", make(u"a"), 0, u"<a><!-- c --><!-- x --><![CDATA[<b>&]]></a>"},
+      {"comment lines", make(u"r"), 0, u"<r><!--one\ntwo-->\n</r>"},
+      {"text lines", make(u"r"), 0, u"<r>a &amp; b\nc &lt; d\n</r>"},
+  };
+  cases[0].tree->addAttributeString(u"v", u"a&b<c>d\"e'");
+  text(*cases[1].tree, u"a&b<c>d\"e'");
+  text(*cases[2].tree, u"one ");
+  text(*child(*cases[2].tree, u"b"), u"bold");
+  cases[3].tree->flags |= KZNodeClass::closedByImpliedEnd;
+  auto disabled = std::make_unique<NodeAttribute>();
+  disabled->name.setString(u"disabled");
+  disabled->entryFlags = NodeAttribute::nameOnly;
+  cases[4].tree->addAttribute(disabled.release());
+  cases[4].tree->addAttributeString(u"type", u"checkbox");
+  for (int i : {5, 6, 7}) child(*child(*cases[i].tree, u"g"), u"x");
+  cases[7].tree->flags |= KZNodeClass::inlineNode;
+  text(*cases[8].tree, u" c ", 1);
+  text(*cases[8].tree, u"!-- x --", 1 | 2);
+  text(*cases[8].tree, u"<b>&", 8);
+  KZNodeClass *lines = cases[9].tree->getOrAddChildElement(nullptr, 0);
+  lines->setTextLines(StrStore(u"one\ntwo"));
+  lines->flags |= KZNodeClass::comment;
+  cases[10].tree->getOrAddChildElement(nullptr, 0)->setTextLines(StrStore(u"a & b\nc < d"));
+  for (const Case &c : cases) EXPECT_EQ(written(*c.tree, c.options), c.text) << c.name;
+}
+
+TEST(XmlWriter, RootOfChildrenWritesThemAtDepthZero) {
+  KZNodeClass root;
+  child(root, u"first");
+  child(*child(root, u"second"), u"inner");
+  EXPECT_EQ(written(root), u"<first />\n<second>\n <inner />\n</second>");
+  StrStore out;
+  KZNodeClass::appendNodeToStrStore(out, &root);
+  EXPECT_EQ(str(out), u"<first />\n  <second>\n   <inner />\n  </second>"); // from depth 2
+}
+
+TEST(XmlWriter, StructureDump) {
+  KZNodeClass root;
+  KZNodeClass *htmlNode = root.appendChildElement(locatedName(u"html", 1));
+  htmlNode->addAttributeString(u"lang", u"en");
+  KZNodeClass *body = child(*htmlNode, u"body");
+  body->flags |= KZNodeClass::implied;
+  KZNodeClass *p = body->appendChildElement(locatedName(u"p", 2));
+  text(*p, u"hidden in a dump");
+  auto endTag = std::make_unique<Location>();
+  endTag->line = 3;
+  p->closeAncestor(StrStore(u"p"), std::move(endTag), 2);
+
+  FileStore store;
+  PointerArrayManagerT<Location> lineMap;
+  NodeWriteContext context(&store, 0, xmlWriteStructure | xmlWriteLineNumbers | xmlWriteImplied);
+  context.lineMap = &lineMap;
+  htmlNode->writeNodeTree(context);
+  StrStore all;
+  store.getAllText(all, 0);
+  EXPECT_EQ(str(all), u"<html> (1)\n| <body> (i)\n| | <p> (2) </p> (3)\n| </body> (i)\n</html> (i)");
+  ASSERT_GE(lineMap.allocated, 3u);
+  ASSERT_NE(lineMap[0], nullptr);
+  EXPECT_EQ(lineMap[0]->line, 1);
+  EXPECT_EQ(lineMap[1], nullptr);
+  ASSERT_NE(lineMap[2], nullptr);
+  EXPECT_EQ(lineMap[2]->line, 2); // the start tag's entry stays
+
+  // Without the annotation options only the tags are written.
+  FileStore plain;
+  htmlNode->writeToFileStore(plain, 0, xmlWriteStructure);
+  plain.getAllText(all, 0);
+  EXPECT_EQ(str(all), u"<html>\n| <body>\n| | <p> </p>\n| </body>\n</html>");
+}
+
+// An options export read as the callers read it and written back as they write it gives the same bytes.
+TEST(XmlWriter, OptionsExportRoundTrip) {
+  std::string source = BRD_TEST_DATA "/xml/engine_options_export.xml";
+  KZNodeClass root;
+  ASSERT_EQ(root.loadNodeTreeFromFile(u16::fromUtf8(source).c_str(), xmlReadAsChildren | xmlReadSkipText),
+            xmlReadEndOfText);
+  std::string target = testenv::freshDir("roundtrip") + "/export.xml";
+  ASSERT_EQ(root.saveToFile(u16::fromUtf8(target).c_str(), 65001, 0, 0, xmlWriteUtf8Declaration), 0);
+  EXPECT_EQ(testenv::readFile(target), testenv::readFile(source));
+
+  // A deep copy writes the same.
+  KZNodeClass copy;
+  copy.copyFrom(root);
+  ASSERT_EQ(copy.saveToFile(u16::fromUtf8(target).c_str(), 65001, 0, 0, xmlWriteUtf8Declaration), 0);
+  EXPECT_EQ(testenv::readFile(target), testenv::readFile(source));
+}
+
+} // namespace
