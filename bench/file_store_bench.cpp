@@ -45,8 +45,8 @@ std::string makeDocument(bool utf8) {
   const std::string path = folder().path() + (utf8 ? "/doc-utf8.html" : "/doc-1252.html");
   std::FILE *file = std::fopen(path.c_str(), "wbx");
   if (!file) return path;
-  const std::string line = "<p class=\"item\">Caf" + eAcute + " au lait, cr" + eAcute + "me br" + eAcute +
-                           "l" + eAcute + "e: 4,50 " + euro + " <a href=\"/menu\">menu</a></p>\r\n";
+  const std::string line = "<p class=\"item\">Caf" + eAcute + " au lait, cr" + eAcute + "me br" + eAcute + "l" +
+                           eAcute + "e: 4,50 " + euro + " <a href=\"/menu\">menu</a></p>\r\n";
   for (size_t written = 0; written < kDocumentBytes; written += line.size()) {
     std::fwrite(line.data(), 1, line.size(), file);
   }

@@ -121,6 +121,7 @@ struct Utf8LeadRule {
 };
 
 // The ranges are those of the Unicode standard's table of well-formed UTF-8 byte sequences.
+// clang-format off
 const Utf8LeadRule kUtf8LeadRules[] = {
     {0xC2, 0xDF, 1, 0x80, 0xBF, u"After a first byte between C2 and DF, expecting a 2nd byte.",
      {u"After a first byte between C2 and DF, expecting a 2nd byte between 80 and BF", nullptr, nullptr}},
@@ -149,6 +150,7 @@ const Utf8LeadRule kUtf8LeadRules[] = {
       u"After a first byte of F4, expecting 3rd byte between 80 and BF.",
       u"After a first byte of F4, expecting 4th byte between 80 and BF."}},
 };
+// clang-format on
 
 const char16_t kBadLeadByte[] = u"Expecting bytes in the following ranges: 00..7F C2..F4.";
 

@@ -60,8 +60,8 @@ bool detectEncodingProblems(EncodingCheck &check);
 
 // As detectEncodingProblems, then turns a problem into the sentence shown to the user: a gzip signature is named as
 // such, a NUL byte adds a note on binary data. With EncodingCheck::repairUtf8, malformed UTF-8 is repaired instead
-// (malformed sequences become U+FFFD, the result in repairedStream). True when the bytes pass or were repaired;
-// false with the final text in errors (code ErrorInfo::textOnly).
+// (malformed sequences become U+FFFD, the result in repairedStream; errors keeps naming the problem repaired). True
+// when the bytes pass or were repaired; false with the final text in errors (code ErrorInfo::textOnly).
 bool reportDocumentEncodingProblem(EncodingCheck &check);
 
 // Walks n bytes of UTF-8 and stops at the first sequence that is not well-formed. Returns its 1-based position (of

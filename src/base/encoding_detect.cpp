@@ -7,9 +7,9 @@
 //   4. unless loadNoUtf16Guess, for an even number of bytes: the UTF-16 guess (base/utf16_guess.h), a reverse
 //      result meaning big-endian;
 //   5. the fallback code page of the request; 0 (ANSI, Windows-1252) becomes 65001 with loadDefaultUtf8.
+#include "base/encoding_detect.h"
 #include "base/charsets.h"
 #include "base/encoding_check.h"
-#include "base/encoding_detect.h"
 #include "base/error_info.h"
 #include "base/file_store.h"
 #include "base/memory_stream.h"
@@ -32,7 +32,7 @@ constexpr int32_t kBadUtf8 = 2017022700;
 constexpr int32_t kBadAnsi = 2017030305;
 constexpr int32_t kDecoderFailed = 2012072400;
 
-constexpr uint64_t kScanLimit = 1024;      // bytes looked at by the file and stream scanners
+constexpr uint64_t kScanLimit = 1024;       // bytes looked at by the file and stream scanners
 constexpr uint64_t kMetaCharsetWindow = 32; // bytes behind "charset=" that may hold the name
 
 bool hasUtf8Mark(const unsigned char *b, uint64_t n) { return n >= 3 && b[0] == 0xEF && b[1] == 0xBB && b[2] == 0xBF; }

@@ -1,6 +1,7 @@
 #include "base/int_store.h"
 
 #include "base/byte_reader.h"
+#include "base/byte_writer.h"
 #include "base/exception.h"
 #include "base/str_store.h"
 
@@ -23,12 +24,6 @@ constexpr int64_t kLoadStep = 65536;
 
 [[maybe_unused]] uint32_t swapBytes(uint32_t v) {
   return (v >> 24) | ((v >> 8) & 0xFF00u) | ((v << 8) & 0xFF0000u) | (v << 24);
-}
-
-bool writeU32(std::FILE *file, uint32_t value) {
-  unsigned char b[4] = {static_cast<unsigned char>(value), static_cast<unsigned char>(value >> 8),
-                        static_cast<unsigned char>(value >> 16), static_cast<unsigned char>(value >> 24)};
-  return std::fwrite(b, 1, 4, file) == 4;
 }
 
 inline void copyElements(int32_t *to, const int32_t *from, int64_t n) {

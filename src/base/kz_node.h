@@ -453,9 +453,12 @@ public:
   // 0x10 append without clearing out; 0x20 a significant child gives "{text}"; 0x40 a comment with its own markup
   // gets its angle brackets back. A null child raises Exception "KZNodeClass::getTextContent(): node is nullptr".
   static int32_t getTextContent(const KZNodeClass *node, StrStoreEx *out, uint32_t options, uint32_t *flagWord);
-  // out becomes where the node stands in the source (see kz_node_lookup.cpp); unknown when it does not know.
+  // out becomes where the node stands in the source: an element's name-entry location (when its line is 0 or
+  // more); for a single text or text lines the location of the first unit that is not white space (of the start
+  // when there is none); unknown for other nodes and for texts without locations.
   void getLocation(Location &out) const;
-  // out becomes the location of the node's text content, else (an element) the element's location.
+  // out becomes the location where the node's text begins: a text node's own text, an element's text content
+  // (getTextContent option 1); when that gives no line, an element's name-entry location.
   void getTextLocation(Location &out) const;
   // out becomes the node's path: "//name[@id='value']" for an element with an id (unless option 1), else the path
   // of its nearest ancestor that is not implied followed by "/name[n]"; "/" for a top node, empty for a node that is

@@ -2,6 +2,7 @@
 #include "base/exception.h"
 #include "base/str_store.h"
 #include "base/str_store_edit.h"
+#include "base/text_search.h"
 #include "platform/regex16.h"
 #include "platform/text.h"
 
@@ -89,10 +90,7 @@ bool StrStore::equalsTextNoCase(const char16_t *text) const {
 }
 
 bool StrStore::equalsOneOfNoCase(const char16_t *const *list) const {
-  if (!list) return false;
-  for (; !isListEnd(*list); ++list)
-    if (equalsTextNoCase(*list)) return true;
-  return false;
+  return ::isInListNoCase(c_str(), list);
 }
 
 bool StrStore::beginsWithNoCase(const char16_t *prefix) const {

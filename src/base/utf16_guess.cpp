@@ -4,9 +4,9 @@ namespace {
 
 // Counts of one pass over the units, for one byte order (lo and hi are the offsets of the low and high byte).
 struct UnitCounts {
-  uint64_t ascii = 0;    // units U+0001 to U+007F
-  uint64_t zeroHigh = 0; // units with a zero high byte
-  uint64_t zeroLow = 0;  // units with a zero low byte
+  uint64_t ascii = 0;     // units U+0001 to U+007F
+  uint64_t zeroHigh = 0;  // units with a zero high byte
+  uint64_t zeroLow = 0;   // units with a zero low byte
   bool wellFormed = true; // surrogates come in pairs
 };
 

@@ -206,7 +206,8 @@ TEST(FileStoreLoad, QuotedPaths) {
   EXPECT_EQ(errorCode(store), 2006040600);
   EXPECT_EQ(errorText(store), u"can't open \"\"\" in 1 try(ies); error 2: No such file or directory");
   EXPECT_EQ(store.loadFile(wide("\"" + path).c_str(), "rb", &request, 0), FileStore::loadFailed);
-  EXPECT_EQ(errorText(store), u"can't open \"\"" + wide(path) + u"\" in 1 try(ies); error 2: No such file or directory");
+  EXPECT_EQ(errorText(store),
+            u"can't open \"\"" + wide(path) + u"\" in 1 try(ies); error 2: No such file or directory");
 }
 
 TEST(FileStoreLoad, OpenFailures) {

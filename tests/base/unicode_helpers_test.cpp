@@ -32,7 +32,8 @@ TEST(UnicodeHelpers, DecodeUtf16CodePoint) {
 }
 
 TEST(UnicodeHelpers, ReplaceUnassignedCodePoints) {
-  const char16_t units[] = {u'a', 0x0001, u'\t', 0xFFFE, 0xD800, u'x', 0xD83D, 0xDE00, 0xE000, 0xFDD0, 0x0378, 0xDC00, 0};
+  const char16_t units[] = {u'a',   0x0001, u'\t',  0xFFFE, 0xD800, u'x', 0xD83D,
+                            0xDE00, 0xE000, 0xFDD0, 0x0378, 0xDC00, 0};
   StrStore text(units);
   int64_t count = -1;
   EXPECT_EQ(text.replaceUnassignedCodePoints(&count), 7);
@@ -74,7 +75,8 @@ TEST(UnicodeHelpers, Utf8BufferIsReused) {
   uint64_t capacity = 0;
   const char16_t lone[] = {u'a', 0xD800, u'b', 0};
   EXPECT_EQ(wideToUtf8Buffer(lone, &buffer, &capacity, -1, 0), 5);
-  EXPECT_STREQ(buffer, "a\xEF\xBF\xBD" "b");
+  EXPECT_STREQ(buffer, "a\xEF\xBF\xBD"
+                       "b");
   EXPECT_EQ(capacity, 4u * 3 + 1025);
 
   const char *first = buffer;

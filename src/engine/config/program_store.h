@@ -77,6 +77,9 @@ public:
 
   // An unclassified token (type 1) with an empty text of 32 units.
   ProgramToken();
+  // An unclassified token whose text is the length units at text, in a block of exactly length + 1 units (32 for an
+  // empty text).
+  ProgramToken(const char16_t *text, uint64_t length);
   // A deep copy: text, sub-token chain (new tokens), extra record (new integer list), position, value, flags, type,
   // characters and the byte flags. The copy's text always has a block.
   ProgramToken(const ProgramToken &other);

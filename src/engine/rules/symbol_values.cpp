@@ -1,0 +1,436 @@
+// SymbolValueStore: the named variables of the rule language, in 26 sorted lists with a lookup cache.
+#include "engine/rules/symbol_values.h"
+
+#include <cstring>
+#include <utility>
+
+#include "base/exception.h"
+#include "engine/rules/var_store_array.h"
+#include "platform/text.h"
+
+// --- ValueClass ------------------------------------------------------------------------------------------------------
+
+ValueClass::ValueClass(std::u16string_view variableName) {
+  name.assign(variableName.data(), variableName.size());
+}
+
+ValueClass::ValueClass(const ValueClass &other) : VarStore(other), name(other.name) {}
+
+// --- hashing and placing names -----------------------------------------------------------------------------------
+
+namespace {
+
+// Bob Jenkins' lookup3 hashlittle (public domain), over bytes in little-endian order.
+uint32_t rotate(uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
+
+void mix(uint32_t &a, uint32_t &b, uint32_t &c) {
+  a -= c; a ^= rotate(c, 4);  c += b;
+  b -= a; b ^= rotate(a, 6);  a += c;
+  c -= b; c ^= rotate(b, 8);  b += a;
+  a -= c; a ^= rotate(c, 16); c += b;
+  b -= a; b ^= rotate(a, 19); a += c;
+  c -= b; c ^= rotate(b, 4);  b += a;
+}
+
+void finalMix(uint32_t &a, uint32_t &b, uint32_t &c) {
+  c ^= b; c -= rotate(b, 14);
+  a ^= c; a -= rotate(c, 11);
+  b ^= a; b -= rotate(a, 25);
+  c ^= b; c -= rotate(b, 16);
+  a ^= c; a -= rotate(c, 4);
+  b ^= a; b -= rotate(a, 14);
+  c ^= b; c -= rotate(b, 24);
+}
+
+uint32_t word32(const uint8_t *p, size_t n) {
+  uint32_t w = 0;
+  for (size_t i = 0; i < n && i < 4; ++i) w |= static_cast<uint32_t>(p[i]) << (8 * i);
+  return w;
+}
+
+uint32_t hashLittle(const uint8_t *k, size_t length, uint32_t initval) {
+  uint32_t a, b, c;
+  a = b = c = 0xdeadbeef + static_cast<uint32_t>(length) + initval;
+  while (length > 12) {
+    a += word32(k, 4);
+    b += word32(k + 4, 4);
+    c += word32(k + 8, 4);
+    mix(a, b, c);
+    length -= 12;
+    k += 12;
+  }
+  if (length == 0) return c;
+  a += word32(k, length);
+  if (length > 4) b += word32(k + 4, length - 4);
+  if (length > 8) c += word32(k + 8, length - 8);
+  finalMix(a, b, c);
+  return c;
+}
+
+std::u16string_view measured(const char16_t *name, size_t length) {
+  return std::u16string_view(name, length ? length : u16::length(name));
+}
+
+} // namespace
+
+int SymbolValueStore::listOf(std::u16string_view name) {
+  char16_t c = name.empty() ? 0 : name[0];
+  if (c >= u'a' && c <= u'z') return c - u'a';
+  if (c >= u'A' && c <= u'Z') return c - u'A';
+  return 25;
+}
+
+uint32_t SymbolValueStore::cacheSlotOf(std::u16string_view name) {
+  uint8_t stackBytes[128];
+  size_t n = name.size() * 2;
+  uint8_t *bytes = n <= sizeof stackBytes ? stackBytes : new uint8_t[n];
+  for (size_t i = 0; i < name.size(); ++i) {
+    bytes[2 * i] = static_cast<uint8_t>(name[i] & 0xFF);
+    bytes[2 * i + 1] = static_cast<uint8_t>(name[i] >> 8);
+  }
+  uint32_t hash = hashLittle(bytes, n, 0);
+  if (bytes != stackBytes) delete[] bytes;
+  return hash & (cacheSlots - 1);
+}
+
+// --- life cycle ------------------------------------------------------------------------------------------------------
+
+SymbolValueStore::SymbolValueStore(const SymbolValueStore &other) {
+  for (int k = 0; k < listCount; ++k) {
+    const PointerArrayManagerT<ValueClass> &from = other.lists[k];
+    lists[k].reserve(from.inarray);
+    for (uint64_t i = 0; i < from.inarray; ++i) lists[k].add(new ValueClass(*from[i]));
+  }
+}
+
+SymbolValueStore::~SymbolValueStore() {
+  for (int k = listCount; k-- > 0;) lists[k].clear();
+}
+
+// --- lookup ----------------------------------------------------------------------------------------------------------
+
+uint64_t SymbolValueStore::lowerBound(const PointerArrayManagerT<ValueClass> &list, std::u16string_view name) {
+  uint64_t low = 0;
+  uint64_t high = list.inarray;
+  while (low < high) {
+    uint64_t middle = low + (high - low) / 2;
+    if (list[middle]->name.view() < name) low = middle + 1;
+    else high = middle;
+  }
+  return low;
+}
+
+int64_t SymbolValueStore::positionOf(int list, std::u16string_view name) const {
+  const PointerArrayManagerT<ValueClass> &entries = lists[list];
+  uint64_t at = lowerBound(entries, name);
+  if (at < entries.inarray && entries[at]->name.view() == name) return static_cast<int64_t>(at);
+  return notFound;
+}
+
+ValueClass *SymbolValueStore::lookup(std::u16string_view name, bool create) {
+  uint32_t slot = cacheSlotOf(name);
+  ValueClass *hit = cache[slot];
+  if (hit && hit->name.view() == name) return hit;
+  int list = listOf(name);
+  PointerArrayManagerT<ValueClass> &entries = lists[list];
+  uint64_t at = lowerBound(entries, name);
+  if (at < entries.inarray && entries[at]->name.view() == name) {
+    cache[slot] = entries[at];
+    return entries[at];
+  }
+  if (!create) return nullptr;
+  ValueClass *entry = new ValueClass(name);
+  if (!entries.insertAt(entry, at)) {
+    delete entry;
+    throw EOutOfMemoryError(u"SymbolValueStore::addValueClass(): 2012050801");
+  }
+  cache[slot] = entry;
+  return entry;
+}
+
+ValueClass *SymbolValueStore::find(const StrStore *name) {
+  if (!name) return nullptr;
+  try {
+    return lookup(name->view(), false);
+  } catch (const std::exception &e) {
+    rethrowWrapped(u"2011041209: ", e);
+  }
+}
+
+ValueClass *SymbolValueStore::find(const char16_t *name, size_t length) {
+  if (!name) return nullptr;
+  try {
+    return lookup(measured(name, length), false);
+  } catch (const std::exception &e) {
+    rethrowWrapped(u"2012051604: ", e);
+  }
+}
+
+ValueClass *SymbolValueStore::find(std::u16string_view name) {
+  try {
+    return lookup(name, false);
+  } catch (const std::exception &e) {
+    rethrowWrapped(u"2012051604: ", e);
+  }
+}
+
+ValueClass *SymbolValueStore::findOrAdd(const char16_t *name, size_t length) {
+  try {
+    if (!name) throw Exception(u"2012051808");
+    return lookup(measured(name, length), true);
+  } catch (const std::exception &e) {
+    rethrowWrapped(u"2011041209: ", e);
+  }
+}
+
+ValueClass *SymbolValueStore::findOrAdd(const StrStore &name) { return findOrAdd(name.view()); }
+
+ValueClass *SymbolValueStore::findOrAdd(std::u16string_view name) {
+  try {
+    return lookup(name, true);
+  } catch (const std::exception &e) {
+    rethrowWrapped(u"2011041209: ", e);
+  }
+}
+
+bool SymbolValueStore::findPosition(const char16_t *name, int &list, int64_t &position) const {
+  if (!name) return false;
+  try {
+    std::u16string_view key = measured(name, 0);
+    list = listOf(key);
+    position = positionOf(list, key);
+    return position != notFound;
+  } catch (const std::exception &e) {
+    rethrowWrapped(u"2011041205: ", e);
+  }
+}
+
+// --- filling and removing ------------------------------------------------------------------------------------------
+
+void SymbolValueStore::addValueClass(const ValueClass &entry) {
+  try {
+    std::u16string_view name = entry.name.view();
+    int list = listOf(name);
+    PointerArrayManagerT<ValueClass> &entries = lists[list];
+    uint64_t at = lowerBound(entries, name);
+    if (at < entries.inarray && entries[at]->name.view() == name) {
+      *static_cast<VarStore *>(entries[at]) = entry;
+      return;
+    }
+    ValueClass *copy = new ValueClass(entry);
+    if (!entries.insertAt(copy, at)) {
+      delete copy;
+      throw EOutOfMemoryError(u"SymbolValueStore::addValueClass(): 2012050801");
+    }
+  } catch (const std::exception &e) {
+    rethrowWrapped(u"2011041216: ", e);
+  }
+}
+
+SymbolValueStore &SymbolValueStore::merge(const SymbolValueStore &other) {
+  if (&other == this) return *this;
+  try {
+    for (int k = 0; k < listCount; ++k) {
+      for (uint64_t i = 0; i < other.lists[k].inarray; ++i) addValueClass(*other.lists[k][i]);
+    }
+  } catch (const std::exception &e) {
+    rethrowWrapped(u"2011041214: ", e);
+  }
+  return *this;
+}
+
+void SymbolValueStore::copyFrom(const SymbolValueStore &other) {
+  if (&other == this) return;
+  clear();
+  merge(other);
+}
+
+void SymbolValueStore::remove(const char16_t *name) {
+  if (!name) return;
+  try {
+    std::u16string_view key = measured(name, 0);
+    int list = listOf(key);
+    int64_t at = positionOf(list, key);
+    if (at == notFound) return;
+    ValueClass *entry = lists[list][static_cast<uint64_t>(at)];
+    uint32_t slot = cacheSlotOf(key);
+    if (cache[slot] == entry) cache[slot] = nullptr;
+    lists[list].removeAt(static_cast<uint64_t>(at));
+  } catch (const std::exception &e) {
+    rethrowWrapped(u"2011041218: ", e);
+  }
+}
+
+void SymbolValueStore::clear() {
+  for (int k = 0; k < listCount; ++k) lists[k].clear();
+  std::memset(cache, 0, sizeof cache);
+}
+
+void SymbolValueStore::compact() {
+  for (int k = 0; k < listCount; ++k) {
+    for (uint64_t i = 0; i < lists[k].inarray; ++i) {
+      StrStore *text = lists[k][i]->text;
+      if (text && text->capacity > text->length + 1) text->shrinkToFit();
+    }
+    lists[k].shrinkArrayLength();
+  }
+}
+
+// --- reading and writing by name -----------------------------------------------------------------------------------
+
+StrStore *SymbolValueStore::getString(const char16_t *name) {
+  ValueClass *entry = find(name, 0);
+  if (!entry) return nullptr;
+  if (entry->type == VarStore::typeString) return &entry->VarStore::toStrStore();
+  return entry->toStrStore();
+}
+
+const char16_t *SymbolValueStore::getStringValue(const char16_t *name) {
+  StrStore *text = getString(name);
+  return text ? text->c_str() : nullptr;
+}
+
+int64_t SymbolValueStore::getInteger(const char16_t *name) {
+  ValueClass *entry = find(name, 0);
+  return entry ? entry->toInt() : -1;
+}
+
+void SymbolValueStore::setString(const char16_t *name, const StrStore &text) { findOrAdd(name, 0)->setString(text); }
+
+void SymbolValueStore::setStringTaking(const char16_t *name, StrStore &text) {
+  ValueClass *entry = findOrAdd(name, 0);
+  entry->resetString() = std::move(text);
+}
+
+void SymbolValueStore::setStringValue(const char16_t *name, const char16_t *text) {
+  if (!text) return;
+  findOrAdd(name, 0)->setString(text);
+}
+
+void SymbolValueStore::takeString(const char16_t *name, StrStore &target) {
+  ValueClass *entry = find(name, 0);
+  if (!entry || entry->type != VarStore::typeString || !entry->text) {
+    target.clear();
+    return;
+  }
+  target = std::move(*entry->text);
+}
+
+void SymbolValueStore::setInteger(const char16_t *name, int64_t value) { findOrAdd(name, 0)->setInteger(value); }
+
+void SymbolValueStore::setIntegerByStore(const StrStore &name, int64_t value) { findOrAdd(name)->setInteger(value); }
+
+void SymbolValueStore::setIntegerFromByte(const char16_t *name, const uint8_t *value) {
+  findOrAdd(name, 0)->setInteger(value ? *value : 0);
+}
+
+int64_t SymbolValueStore::arraySearchByName(const char16_t *name, const char16_t *text, bool caseSensitive) {
+  ValueClass *entry = find(name, 0);
+  return entry ? entry->arraySearch(text, 0, caseSensitive) : -1;
+}
+
+namespace {
+
+bool isEmpty(const VarStore *value) {
+  if (!value) return true;
+  switch (value->type) {
+  case VarStore::typeUndefined: return true;
+  case VarStore::typeString: return !value->text || value->text->isEmpty();
+  case VarStore::typeInteger: return value->integer == 0;
+  case VarStore::typeFloat: return value->number == 0.0;
+  case VarStore::typeArray: return value->arraySize() == 0;
+  default: return false;
+  }
+}
+
+} // namespace
+
+bool SymbolValueStore::isEmptyValue(const char16_t *name) { return isEmpty(find(name, 0)); }
+
+bool SymbolValueStore::isEmptyValue(const StrStore &name) { return isEmpty(find(&name)); }
+
+bool SymbolValueStore::isTrue(const char16_t *name) {
+  const ValueClass *entry = find(name, 0);
+  return entry && entry->type != VarStore::typeUndefined && !isEmpty(entry);
+}
+
+// --- handles ---------------------------------------------------------------------------------------------------------
+
+int32_t SymbolValueStore::getHandle(const char16_t *name) {
+  if (!name) return -1;
+  try {
+    std::u16string_view key = measured(name, 0);
+    int list = listOf(key);
+    int64_t at = positionOf(list, key);
+    if (at == notFound) return -1;
+    return static_cast<int32_t>(static_cast<uint32_t>(list) * 0x1000000u + static_cast<uint32_t>(at));
+  } catch (const std::exception &e) {
+    rethrowWrapped(u"2011041206: ", e);
+  }
+}
+
+ValueClass *SymbolValueStore::entryOfHandle(int32_t handle) const {
+  uint32_t bits = static_cast<uint32_t>(handle);
+  uint32_t list = bits >> 24;
+  uint64_t position = bits & 0xFFFFFFu;
+  if (list >= listCount || position >= lists[list].allocated) return nullptr;
+  return lists[list][position];
+}
+
+int64_t SymbolValueStore::getArrayCountByHandle(int32_t handle) const {
+  const ValueClass *entry = entryOfHandle(handle);
+  if (!entry) return -1;
+  return entry->arraySize();
+}
+
+namespace {
+
+// The value a handle and an element index address: element n of an array (which must exist), or index 0 of any
+// other defined value.
+VarStore *addressed(ValueClass *entry, int64_t n) {
+  if (!entry) return nullptr;
+  if (entry->type == VarStore::typeArray) return entry->arrayElement(n);
+  if (n == 0 && entry->type != VarStore::typeUndefined) return entry;
+  return nullptr;
+}
+
+} // namespace
+
+bool SymbolValueStore::getElementIntegerByHandle(int32_t handle, int64_t n, int64_t &out) const {
+  try {
+    const VarStore *value = addressed(entryOfHandle(handle), n);
+    if (!value) return false;
+    out = value->toInt();
+    return true;
+  } catch (const std::exception &e) {
+    rethrowWrapped(u"2012022801: ", e);
+  }
+}
+
+bool SymbolValueStore::getElementIntegerByHandle(int32_t handle, int64_t n, int32_t &out) const {
+  int64_t wide = 0;
+  if (!getElementIntegerByHandle(handle, n, wide)) return false;
+  out = static_cast<int32_t>(wide);
+  return true;
+}
+
+StrStore *SymbolValueStore::getElementTextByHandle(int32_t handle, int64_t n) {
+  try {
+    VarStore *value = addressed(entryOfHandle(handle), n);
+    if (!value) return nullptr;
+    if (value->type == VarStore::typeString) return &value->toStrStore();
+    return value->numberText();
+  } catch (const std::exception &e) {
+    rethrowWrapped(u"2011041212: ", e);
+  }
+}
+
+void SymbolValueStore::setElementIntegerByHandle(int32_t handle, int64_t n, int64_t value) {
+  try {
+    ValueClass *entry = entryOfHandle(handle);
+    if (!entry || n < 0) return;
+    entry->arrayElementAt(n).setInteger(value);
+  } catch (const std::exception &e) {
+    rethrowWrapped(u"2011041213: ", e);
+  }
+}

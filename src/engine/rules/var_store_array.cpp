@@ -1,0 +1,483 @@
+// Arrays with member names and sets of texts: the payloads and the VarStore operations on them.
+#include "engine/rules/var_store_array.h"
+
+#include <algorithm>
+#include <string_view>
+#include <unordered_map>
+
+#include "base/exception.h"
+#include "base/text_search.h"
+#include "engine/rules/var_store_numbers.h"
+#include "platform/text.h"
+
+using namespace var_store_numbers;
+
+// --- VarStoreArray -------------------------------------------------------------------------------------------------
+
+// Both directions between member names and elements, for arrays with many names. The views point into the names
+// of the keys, which stay unchanged while the keys live.
+struct VarStoreNameIndex {
+  std::unordered_map<std::u16string_view, VarStoreKey *> byName;
+  std::unordered_map<int64_t, VarStoreKey *> byElement;
+
+  void add(VarStoreKey *key) {
+    byName.emplace(key->name.view(), key);
+    byElement.emplace(key->index, key);
+  }
+  void erase(const VarStoreKey *key) {
+    byName.erase(key->name.view());
+    byElement.erase(key->index);
+  }
+};
+
+namespace {
+
+VarStore *cloneElement(const VarStore *element) { return new VarStore(*element); }
+VarStoreKey *cloneKey(const VarStoreKey *key) { return new VarStoreKey(*key); }
+
+} // namespace
+
+VarStoreArray::VarStoreArray(const VarStoreArray &other) : size(other.size) {
+  if (other.size > 0) {
+    elements.reserve(static_cast<uint64_t>(other.size));
+    for (int64_t i = 0; i < other.size; ++i) {
+      const VarStore *element = other.at(i);
+      if (element) elements.setPointer(cloneElement(element), static_cast<uint64_t>(i), false);
+    }
+  }
+  if (other.names) {
+    names = new PointerArrayManagerT<VarStoreKey>();
+    names->reserve(other.names->inarray);
+    for (uint64_t i = 0; i < other.names->inarray; ++i) names->add(cloneKey((*other.names)[i]));
+    buildNameIndex();
+  }
+}
+
+VarStoreArray::~VarStoreArray() {
+  dropNameIndex();
+  delete names;
+}
+
+VarStore *VarStoreArray::at(int64_t n) const {
+  if (n < 0 || n >= size || static_cast<uint64_t>(n) >= elements.allocated) return nullptr;
+  return elements[static_cast<uint64_t>(n)];
+}
+
+VarStore &VarStoreArray::elementAt(int64_t n) {
+  uint64_t slot = static_cast<uint64_t>(n);
+  if (slot >= elements.allocated) elements.reserve(std::max(slot + 1, PointerArrayCore::growthTarget(elements.allocated)));
+  VarStore *element = elements[slot];
+  if (!element) {
+    element = new VarStore();
+    elements.setPointer(element, slot, false);
+  }
+  if (n >= size) size = n + 1;
+  return *element;
+}
+
+bool VarStoreArray::removeLast() {
+  if (size <= 0) return false;
+  int64_t last = size - 1;
+  if (names) {
+    const VarStoreKey *key = keyOfElement(last);
+    if (key) {
+      for (uint64_t i = names->inarray; i-- > 0;) {
+        if ((*names)[i] != key) continue;
+        if (nameIndex) nameIndex->erase(key);
+        names->removeAt(i);
+        break;
+      }
+    }
+  }
+  if (static_cast<uint64_t>(last) < elements.allocated) elements.setPointer(nullptr, static_cast<uint64_t>(last), false);
+  size = last;
+  return true;
+}
+
+const VarStoreKey *VarStoreArray::findName(std::u16string_view name) const {
+  if (!names) return nullptr;
+  if (nameIndex) {
+    auto found = nameIndex->byName.find(name);
+    return found == nameIndex->byName.end() ? nullptr : found->second;
+  }
+  for (uint64_t i = 0; i < names->inarray; ++i) {
+    const VarStoreKey *key = (*names)[i];
+    if (key->name.view() == name) return key;
+  }
+  return nullptr;
+}
+
+int64_t VarStoreArray::findOrAddName(std::u16string_view name) {
+  if (const VarStoreKey *key = findName(name)) return key->index;
+  if (!names) names = new PointerArrayManagerT<VarStoreKey>();
+  VarStoreKey *key = new VarStoreKey{StrStore(name.size() + 1, name), size};
+  names->add(key);
+  if (nameIndex) nameIndex->add(key);
+  else buildNameIndex();
+  int64_t index = key->index;
+  elementAt(index);
+  return index;
+}
+
+const VarStoreKey *VarStoreArray::keyOfElement(int64_t n) const {
+  if (!names) return nullptr;
+  if (nameIndex) {
+    auto found = nameIndex->byElement.find(n);
+    return found == nameIndex->byElement.end() ? nullptr : found->second;
+  }
+  for (uint64_t i = 0; i < names->inarray; ++i) {
+    const VarStoreKey *key = (*names)[i];
+    if (key->index == n) return key;
+  }
+  return nullptr;
+}
+
+void VarStoreArray::buildNameIndex() {
+  if (nameIndex || !names || names->inarray < nameIndexThreshold) return;
+  nameIndex = new VarStoreNameIndex();
+  nameIndex->byName.reserve(names->inarray * 2);
+  nameIndex->byElement.reserve(names->inarray * 2);
+  for (uint64_t i = 0; i < names->inarray; ++i) nameIndex->add((*names)[i]);
+}
+
+void VarStoreArray::dropNameIndex() {
+  delete nameIndex;
+  nameIndex = nullptr;
+}
+
+const VarStoreKey *findLocatedStringByKey(const VarStoreArray &array, int64_t n) { return array.keyOfElement(n); }
+
+// --- VarStoreSet ---------------------------------------------------------------------------------------------------
+
+int VarStoreSet::Order::compare(const char16_t *a, const char16_t *b) const {
+  return caseSensitive ? u16::compare(a, b) : u16::compareNoCase(a, b);
+}
+
+VarStoreSet::VarStoreSet(bool caseSensitive) : members(Order{caseSensitive}) {}
+
+VarStoreSet::~VarStoreSet() {
+  for (StrStore *member : members) delete member;
+}
+
+const StrStore *VarStoreSet::find(const char16_t *text) const {
+  auto found = members.find(text ? text : u"");
+  return found == members.end() ? nullptr : *found;
+}
+
+bool VarStoreSet::insertCopy(const StrStore &text) {
+  if (members.find(text.c_str()) != members.end()) return false;
+  members.insert(new StrStore(&text));
+  return true;
+}
+
+bool VarStoreSet::insertOwned(StrStore *text) { return members.insert(text).second; }
+
+// --- VarStore: arrays ----------------------------------------------------------------------------------------------
+
+namespace {
+
+// The text of an element as the searches read it: a string's text, a number's number text; false for other kinds
+// and empty slots. buf holds the number text.
+bool elementText(const VarStore *element, char16_t *buf, std::u16string_view &out) {
+  if (!element) return false;
+  switch (element->type) {
+  case VarStore::typeString: out = element->stringView(); return true;
+  case VarStore::typeInteger: out = formatInteger(buf, element->integer); return true;
+  case VarStore::typeFloat: out = formatFloat(buf, element->number); return true;
+  default: return false;
+  }
+}
+
+// The index of the first element from start on whose text equals needle; -1 when none.
+int64_t searchElements(const VarStoreArray &items, std::u16string_view needle, int64_t start, bool caseSensitive) {
+  char16_t buf[numberBufferSize];
+  for (int64_t i = std::max<int64_t>(start, 0); i < items.size; ++i) {
+    std::u16string_view candidate;
+    if (!elementText(items.at(i), buf, candidate)) continue;
+    if (viewEquals(candidate, needle, !caseSensitive)) return i;
+  }
+  return -1;
+}
+
+} // namespace
+
+VarStoreArray &VarStore::ensureArray() {
+  if (type != typeArray) setType(typeArray);
+  return *array;
+}
+
+int64_t VarStore::arraySize() const { return type == typeArray ? array->size : 0; }
+
+VarStore *VarStore::arrayElement(int64_t n) const { return type == typeArray ? array->at(n) : nullptr; }
+
+VarStore &VarStore::arrayElementAt(int64_t n) { return ensureArray().elementAt(n); }
+
+VarStore *VarStore::elementAtCreate(int64_t n) {
+  if (n < 0) return nullptr;
+  return &arrayElementAt(n);
+}
+
+bool VarStore::removeLastElement() { return type == typeArray && array->removeLast(); }
+
+int64_t VarStore::addKey(const char16_t *name, size_t length) {
+  if (!name) throw Exception(u"2012052500");
+  if (length == 0) length = u16::length(name);
+  return findOrAddKey(std::u16string_view(name, length));
+}
+
+int64_t VarStore::findOrAddKey(const StrStore &name) { return findOrAddKey(name.view()); }
+
+int64_t VarStore::findOrAddKey(std::u16string_view name) { return ensureArray().findOrAddName(name); }
+
+bool VarStore::findKey(const StrStore &name, int64_t &index) const {
+  if (type != typeArray) return false;
+  const VarStoreKey *key = array->findName(name.view());
+  if (!key) return false;
+  index = key->index;
+  return true;
+}
+
+bool VarStore::indexOfKeyText(const char16_t *name, size_t length, int64_t &index) const {
+  if (!name || type != typeArray) return false;
+  if (length == 0) length = u16::length(name);
+  const VarStoreKey *key = array->findName(std::u16string_view(name, length));
+  if (!key) return false;
+  index = key->index;
+  return true;
+}
+
+VarStore *VarStore::elementForKey(const VarStore &key, uint32_t flags) {
+  if (key.type != typeString) return nullptr;
+  std::u16string_view name = key.stringView();
+  if (name.empty() && !(flags & allowEmptyKey)) return nullptr;
+  // The key's text survives the change to an array: a type change keeps the text object, and a key inside an
+  // array that this value already is stays where it is.
+  VarStoreArray &items = ensureArray();
+  return &items.elementAt(items.findOrAddName(name));
+}
+
+StrStore *VarStore::arrayStringAt(const StrStore &source, const char16_t *name, size_t length) {
+  return arrayStringAt(source.c_str(), name, length);
+}
+
+StrStore *VarStore::arrayStringAt(const char16_t *source, const char16_t *name, size_t length) {
+  ensureArray();
+  int64_t index = addKey(name, length);
+  VarStore *element = array->at(index);
+  if (!element) return nullptr;
+  element->setString(source);
+  return element->text;
+}
+
+bool VarStore::setMemberInteger(const char16_t *name, size_t length, int64_t value) {
+  ensureArray();
+  int64_t index = addKey(name, length);
+  VarStore *element = array->at(index);
+  if (!element) return false;
+  element->setInteger(value);
+  return true;
+}
+
+int64_t VarStore::arrayPushString(const StrStore &source) {
+  VarStoreArray &items = ensureArray();
+  int64_t index = items.size;
+  if (&source == text) { // the old text object of a value that just became an array
+    StrStore copy(source);
+    items.elementAt(index).setString(copy);
+  } else {
+    items.elementAt(index).setString(source);
+  }
+  return index;
+}
+
+int64_t VarStore::arrayPushString(const char16_t *source) {
+  VarStoreArray &items = ensureArray();
+  int64_t index = items.size;
+  items.elementAt(index).setString(source);
+  return index;
+}
+
+int64_t VarStore::arraySearch(const char16_t *needle, int64_t start, bool caseSensitive) const {
+  if (type != typeArray || !needle || array->size == 0) return -1;
+  try {
+    return searchElements(*array, std::u16string_view(needle, u16::length(needle)), start, caseSensitive);
+  } catch (const std::exception &e) {
+    rethrowWrapped(u"2011041203: ", e);
+  }
+}
+
+int64_t VarStore::arrayIndexOf(const StrStore &needle, int64_t start, bool caseSensitive) const {
+  if (type != typeArray || array->size == 0) return -1;
+  try {
+    return searchElements(*array, needle.view(), start, caseSensitive);
+  } catch (const std::exception &e) {
+    rethrowWrapped(u"2013010900: ", e);
+  }
+}
+
+int64_t VarStore::countMatches(const StrStore &needle, int64_t start, bool caseSensitive) const {
+  if (type != typeArray) return 0;
+  try {
+    int64_t count = 0;
+    for (int64_t i = searchElements(*array, needle.view(), start, caseSensitive); i >= 0;
+         i = searchElements(*array, needle.view(), i + 1, caseSensitive)) {
+      ++count;
+    }
+    return count;
+  } catch (const std::exception &e) {
+    rethrowWrapped(u"2017063001: ", e);
+  }
+}
+
+int64_t VarStore::countMatchesNoCase(const StrStore &needle) const {
+  switch (type) {
+  case typeString: return viewEquals(stringView(), needle.view(), true) ? 1 : 0;
+  case typeArray: return countMatches(needle, 0, false);
+  case typeSetCase:
+  case typeSetNoCase: return set->find(needle.c_str()) ? 1 : 0;
+  default: return 0;
+  }
+}
+
+bool VarStore::isOneOf(const char16_t *const *list, bool caseSensitive) const {
+  if (!list) return false;
+  for (; *list && **list; ++list) {
+    if (type == typeArray) {
+      if (arraySearch(*list, 0, caseSensitive) >= 0) return true;
+    } else if (isSet()) {
+      if (set->find(*list)) return true;
+    } else {
+      return false;
+    }
+  }
+  return false;
+}
+
+bool VarStore::hasValue(const StrStore *needle, bool caseSensitive) const {
+  if (!needle) return false;
+  if (type == typeArray) return arrayIndexOf(*needle, 0, caseSensitive) >= 0;
+  if (isSet()) return !needle->isEmpty() && set->find(needle->c_str()) != nullptr;
+  return false;
+}
+
+bool VarStore::hasValue(const char16_t *needle, bool caseSensitive) const {
+  if (!needle) return false;
+  if (type == typeArray) return arraySearch(needle, 0, caseSensitive) >= 0;
+  if (isSet()) return set->find(needle) != nullptr;
+  return false;
+}
+
+void VarStore::trimElements(int mode) {
+  if (type != typeArray || (mode != trimWhiteSpace && mode != trimHtmlSpace)) return;
+  for (int64_t i = 0; i < array->size; ++i) {
+    VarStore *element = array->at(i);
+    if (!element) continue;
+    if (element->type == typeString && element->text) {
+      if (mode == trimWhiteSpace) element->text->trim();
+      else element->text->trimHtmlSpace();
+    } else if (element->type == typeArray) {
+      element->trimElements(mode);
+    }
+  }
+}
+
+void VarStore::splitText(const StrStore *source, const StrStore &separator) {
+  // The type change frees an old array, which may hold the texts: copy them out first in that case. (This value's
+  // own text object survives the change.)
+  StrStore keptText(0, size_t{0});
+  StrStore keptSeparator(0, size_t{0});
+  std::u16string_view textView = source ? source->view() : std::u16string_view();
+  std::u16string_view sep = separator.view();
+  if (type == typeArray) {
+    keptText.setStringAndStringLength(textView.data(), static_cast<int64_t>(textView.size()));
+    keptSeparator.setStringAndStringLength(sep.data(), static_cast<int64_t>(sep.size()));
+    textView = keptText.view();
+    sep = keptSeparator.view();
+  }
+  setType(typeArray);
+  if (sep.empty()) return;
+  VarStoreArray &items = *array;
+  size_t pieceStart = 0;
+  size_t at = 0;
+  while (at + sep.size() <= textView.size()) {
+    if (textView[at] == sep[0] && textView.compare(at, sep.size(), sep) == 0) {
+      items.elementAt(items.size).setString(textView.substr(pieceStart, at - pieceStart));
+      at += sep.size();
+      pieceStart = at;
+    } else {
+      ++at;
+    }
+  }
+  items.elementAt(items.size).setString(textView.substr(pieceStart));
+}
+
+StrStore &VarStore::getText(StrStore &target, uint32_t flags) const {
+  if (!(flags & listAppend)) target.clear();
+  if (!isSet() && type != typeArray) return target;
+
+  int64_t positions;
+  int64_t first = 0;
+  if (isSet()) {
+    positions = static_cast<int64_t>(set->size());
+  } else {
+    first = (flags & listFromOne) ? 1 : 0;
+    positions = std::max<int64_t>(array->size - first, 0);
+  }
+  const char16_t *conjunction = (flags & listAnd) ? u"and " : ((flags & listOr) ? u"or " : nullptr);
+  const char16_t *separator = (positions == 2 && conjunction) ? u" " : u", ";
+
+  auto writeItem = [&](int64_t position, const char16_t *item) {
+    if (position == positions - 1 && positions >= 2 && conjunction) target.appendText(conjunction);
+    if (flags & listJson) {
+      target.appendJsonString(item);
+    } else if (flags & listBare) {
+      target.appendText(item);
+    } else {
+      target.appendChar(u'"').appendText(item).appendChar(u'"');
+    }
+    if (position < positions - 1) target.appendText(separator);
+  };
+
+  if (isSet()) {
+    int64_t position = 0;
+    for (const StrStore *member : *set) writeItem(position++, member->c_str());
+  } else {
+    for (int64_t position = 0; position < positions; ++position) {
+      const VarStore *element = array->at(first + position);
+      if (element && element->type == typeString) writeItem(position, element->text ? element->text->c_str() : u"");
+    }
+  }
+  return target;
+}
+
+// --- VarStore: sets ------------------------------------------------------------------------------------------------
+
+void VarStore::addToSet(const StrStore &member) {
+  if (member.isEmpty() || !isSet()) return;
+  set->insertCopy(member);
+}
+
+void VarStore::addToSet(const StrStore &member, uint32_t flags) {
+  if ((flags & 1) && member.containsChar(u'\\') && isSet()) {
+    StrStore decoded(&member);
+    decoded.unescapeBackslashes();
+    addToSet(decoded);
+    return;
+  }
+  addToSet(member);
+}
+
+const StrStore *VarStore::findInSet(const StrStore &needle) const {
+  if (!isSet()) return nullptr;
+  return set->find(needle.c_str());
+}
+
+void VarStore::moveIntoSet(VarStore &operand) {
+  if (!isSet() || operand.type != typeString || !operand.text || operand.text->isEmpty()) return;
+  if (set->find(operand.text->c_str())) return;
+  set->insertOwned(operand.text);
+  operand.text = nullptr;
+  operand.type = typeUndefined;
+}
+
+int64_t VarStore::setSize() const { return isSet() ? static_cast<int64_t>(set->size()) : 0; }
