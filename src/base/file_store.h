@@ -222,6 +222,113 @@ public:
   // written, 2011012807 a line could not be written (writing stops there).
   bool saveW(std::FILE *file, ErrorInfo *errors, uint64_t *characterCount);
 
+  // --- line queries and edits of all lines (file_store_lines.cpp) -----------------------------------------------
+  //
+  // "White space" is the system class (u16::isSpace); "blank" is a line that is empty or white space only. The edits
+  // that delete or reorder lines move the line-location entries with their lines.
+
+  // Flags of findLine.
+  static constexpr uint32_t findSameCase = 0x1;   // compare case-sensitively (else ignoring case)
+  static constexpr uint32_t findMoveCursor = 0x2; // a found line also moves the cursor onto the text
+  static constexpr uint32_t findAnywhere = 0x4;   // the text may stand anywhere in the line
+  static constexpr uint32_t findFirst50 = 0x8;    // look at the first 50 lines only
+
+  // Flags of getCharacterCount.
+  static constexpr uint32_t countUnknownBreakHalf = 0x1; // an unknown line break counts 1.5 units (truncated total)
+  static constexpr uint32_t countNoBreaks = 0x2;         // count the line texts only
+
+  // The index of the first line that, after its leading white space, begins with text (findAnywhere: that holds
+  // text anywhere); -1 when none, -2 for a null text. With findMoveCursor the cursor moves to line index + 1 and
+  // the 1-based column where the text begins.
+  int64_t findLine(const char16_t *text, uint32_t flags);
+  // As getLine, then the line in the ANSI code page in the caller's reusable buffer (StrStore::getStringA with code
+  // page 0; the caller frees the last block with free()), which is returned; null for a missing line.
+  const char *getLineA(char *&buffer, uint64_t index, Location *out);
+  // The line itself when it holds no TAB; else scratch becomes a copy with every TAB replaced by one space and its
+  // text is returned. A missing line empties scratch and returns its (empty) text.
+  const char16_t *getLineExpandTabs(StrStore &scratch, uint64_t index) const;
+  // A copy of the line's text (length + 1 units, terminated, from the C heap: the caller frees it with free());
+  // sets state[1] to index + 1. Null for a missing line.
+  char16_t *copyLine(uint64_t index);
+  // The first line holding at least one unit, or null.
+  const char16_t *firstNonEmptyLine() const;
+  // The line's length in UTF-8 bytes plus the width of lineBreak (2 for CR LF, 1 for CR or LF, 0 when unknown);
+  // 0 for a missing line.
+  uint64_t getLineUtf8Length(uint64_t index) const;
+  // The number of lines, less one while the last line is open.
+  uint64_t getLineCount() const;
+  // The index of the first CR or LF of text, with the width of that break in *breakLength (when given): 2 for CR LF
+  // or LF CR, else 1. -1 when there is none or text is null.
+  static int64_t findLineBreak(const char16_t *text, uint64_t *breakLength);
+  // The sum of the line lengths plus, unless countNoBreaks, the number of lines times the width of lineBreak (2 for
+  // CR LF, 1 for CR or LF; when unknown 1, or 1.5 with countUnknownBreakHalf, the product truncated).
+  uint64_t getCharacterCount(uint32_t flags) const;
+  // Bytes held: the object, every line (StrStore::memoryUsed) and one pointer per allocated line slot.
+  uint64_t getMemoryUsage() const;
+  // True when the line lengths add up to more than n.
+  bool isLongerThan(uint64_t n) const;
+  // True when some line has the same units as line (searched from the last line backwards).
+  bool containsLine(const StrStore &line) const;
+  // True when some line holds a unit that is not white space.
+  bool hasNonSpaceText() const;
+  // True when some line holds a unit other than TAB, LF, FF, CR and space.
+  bool hasNonSpaceAsciiText() const;
+  // True when every line is blank (also for no lines).
+  bool isAllBlank() const;
+  // out becomes the source location of the 1-based line and column: with a line-location entry for that line and a
+  // column above 0, the location of the entry's unit at column - 1 (StrStoreEx::getLocation mode 0, which raises
+  // for a column beyond the line's end + 1); otherwise line and column as given (column -1 when 0 or below). Then,
+  // when length is 0 or more, out.length = length (-1 for 0).
+  void mapLocation(Location &out, int64_t line, int64_t column, int64_t length) const;
+  // out becomes the place just behind the last unit of the text: line = number of lines and column = the last
+  // line's length + 1, or the source location of that place when the last line has a line-location entry; length
+  // -1. All three -1 without lines.
+  void getEndLocation(Location &out) const;
+
+  // StrStore::replace on every line; the total number of replacements.
+  int64_t replaceAll(const char16_t *find, const char16_t *with);
+  // Trims white space at both ends of every line.
+  void trimLines();
+  // Decodes the character references of every line (StrStore::decodeEntities flags 0).
+  void decodeLineEntities();
+  // Sets every line's length to the length of its terminated text (after a caller wrote into the blocks).
+  void recountLengths();
+  // For each line in order, deletes every later line with the same units; the number deleted.
+  int64_t removeDuplicateLines();
+  // When two neighbouring lines are blank: keeps the first line of every run of blank lines, drops the others and
+  // then the blank lines at the end, and closes the last line. Returns the number of lines removed; 0, changing
+  // nothing, when no two neighbouring lines are blank.
+  int64_t compressBlankLines();
+  // Sort the lines by code unit (ascending, descending) or ignoring case (u16::compareNoCase); equal lines keep
+  // their order.
+  void sortLines();
+  void sortLinesDescending();
+  void sortLinesNoCase();
+  void sortLinesNoCaseDescending();
+
+  // --- document kind (document_sniff.cpp; the sniffer itself is in base/document_sniff.h) -----------------------
+
+  // 1 (HTML) when some line holds "<!doctype" or "<html" (ignoring case); else the kind the sniffer finds: 11
+  // style sheet, 38 JSON, 13 JavaScript, 8 link list, 1 markup (tested in this order); -1 when none.
+  int32_t classifyDocument() const;
+  // True when some line holds "<!doctype" or "<html" (ignoring case).
+  bool containsDoctypeOrHtml() const;
+  // True when the first line that is not empty after HTML white space begins, there, with "<!doctype html"
+  // (ignoring case).
+  bool startsWithHtml5Doctype() const;
+  // True when the first line that is not white space only begins with "<?xml" (case-sensitive).
+  bool startsWithXmlDeclaration() const;
+  // Scanning the lines: a line that after white space begins with "function" (ignoring case), or a first non-empty
+  // line that begins with "//", gives true; a '<' or '{' met first gives false.
+  bool looksLikeJavaScript() const;
+  // True when the first line is "QNBJOBTYPELINKCHECKTEXTLIST" (then *markerFound = 1, when given), or when each of
+  // the first 10 lines (an empty last line of at most 10 left out) begins with a link-list URL scheme ("http:",
+  // "https:", "mailto:", "ftp:", "mms:", "rtsp:", "telnet:", "gopher:", ignoring case).
+  bool isLinkList(int32_t *markerFound) const;
+  // True when the first line is "BRDJOBTYPELINKCHECKTEXTRANDOM" or "QNBJOBTYPELINKCHECKTEXTRANDOM"; then bit 0 of
+  // *flags is set (when given).
+  bool isRandomLinkText(int32_t *flags) const;
+
   // --- text cursor and located text (file_store_lines.cpp) ------------------------------------------------------
   //
   // The cursor is `position`: a 1-based line (values below 1 mean line 1) and a 1-based column. Let k be
@@ -255,6 +362,13 @@ public:
   // Empties out; flag 1 required. When unit occurs after the cursor, out gets the units from index k through it,
   // located at the cursor (or with the line's source locations), and the cursor moves onto the unit.
   void readUntilChar(StrStoreEx &out, char16_t unit, uint32_t flags);
+  // Empties out; flag 1 required. Looks for text from index k of the cursor's line on; when found, out gets the
+  // units from k up to it (not included) with their locations (as readUntilChar) and the cursor moves behind it.
+  // Flag 2 then turns every run of white space in out into one space (collapseSpaces flags 0). Flag 4 goes on
+  // across lines: the rest of a line and one space (without a source location) are added and the search goes on at
+  // the start of the next line. When text does not come, out is empty and the cursor stays where it was. Sets
+  // state[1] and currentText as getLine does for the lines read.
+  void readUntil(StrStoreEx &out, const char16_t *text, uint32_t flags);
   // Reads one token (see file_store_lines.cpp): white space is skipped across lines; '/', '<', '=' and '>' are
   // tokens of their own; a quoted text runs to the same quote across lines (each line end reads as one space) and
   // is given without its quotes; otherwise mode 1 reads an XML name (a unit that cannot start one is a token of its

@@ -1,11 +1,20 @@
-// FileStore: the text cursor that the XML reader scans with (peek, match, skip white space, tokens, reading up to a
-// unit or a text across lines), the lines as one located text, and giving back spare memory.
+// FileStore: questions about the lines (find, count, measure, map to source locations), edits of all lines at once
+// (replace, trim, decode, de-duplicate, compress blank lines, sort), the text cursor that the XML reader scans with
+// (peek, match, skip white space, tokens, reading up to a unit or a text across lines), the lines as one located
+// text, and giving back spare memory.
 #include "base/char_refs.h"
+#include "base/exception.h"
 #include "base/file_store.h"
 #include "base/text_search.h"
 #include "platform/text.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
 #include <string_view>
+#include <unordered_set>
+#include <vector>
 
 namespace {
 
@@ -29,6 +38,317 @@ static bool lineView(const FileStore &store, uint64_t index, std::u16string_view
   out = store.lines[index]->view();
   return true;
 }
+
+// The line-location entry of line index, or null.
+static const StrStoreEx *locationEntry(const FileStore &store, uint64_t index) {
+  if (!store.lineLocations || index >= store.lineLocations->extent()) return nullptr;
+  return (*store.lineLocations)[index];
+}
+
+// The text of line index, empty for a missing line or slot.
+static std::u16string_view lineOrEmpty(const FileStore &store, uint64_t index) {
+  std::u16string_view line;
+  lineView(store, index, line);
+  return line;
+}
+
+// True for an empty line or one of white space only.
+static bool isBlank(std::u16string_view line) {
+  return std::all_of(line.begin(), line.end(), [](char16_t c) { return u16::isSpace(c); });
+}
+
+// The number of units a line break of the kind counts (0 for breakNone).
+static uint64_t breakWidth(int32_t kind) {
+  if (kind == FileStore::breakCrLf) return 2;
+  return kind == FileStore::breakCr || kind == FileStore::breakLf ? 1 : 0;
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Line queries
+
+int64_t FileStore::findLine(const char16_t *text, uint32_t flags) {
+  if (!text) return -2;
+  const std::u16string_view wanted(text);
+  const bool noCase = !(flags & findSameCase);
+  uint64_t count = lines.inarray;
+  if ((flags & findFirst50) && count > 50) count = 50;
+  for (uint64_t i = 0; i < count; ++i) {
+    std::u16string_view line;
+    if (!lineView(*this, i, line)) continue;
+    int64_t at = -1;
+    if (flags & findAnywhere) {
+      at = viewFind(line, wanted, 0, noCase);
+    } else {
+      size_t start = 0;
+      while (start < line.size() && u16::isSpace(line[start])) ++start;
+      if (viewBeginsWith(line.substr(start), wanted, noCase)) at = static_cast<int64_t>(start);
+    }
+    if (at < 0) continue;
+    if (flags & findMoveCursor) {
+      position.line = static_cast<int64_t>(i) + 1;
+      position.column = at + 1;
+      position.length = -1;
+    }
+    return static_cast<int64_t>(i);
+  }
+  return -1;
+}
+
+const char *FileStore::getLineA(char *&buffer, uint64_t index, Location *out) {
+  if (!getLine(index, out)) return nullptr;
+  return lines[index]->getStringA(buffer, 0);
+}
+
+const char16_t *FileStore::getLineExpandTabs(StrStore &scratch, uint64_t index) const {
+  std::u16string_view line;
+  if (!lineView(*this, index, line)) {
+    scratch.clear();
+    return scratch.c_str();
+  }
+  if (line.find(u'\t') == std::u16string_view::npos) return lines[index]->c_str();
+  scratch.setStringAndStringLength(line.data(), static_cast<int64_t>(line.size()));
+  scratch.replaceChar(u'\t', u' ');
+  return scratch.c_str();
+}
+
+char16_t *FileStore::copyLine(uint64_t index) {
+  std::u16string_view line;
+  if (!lineView(*this, index, line)) return nullptr;
+  auto *copy = static_cast<char16_t *>(std::malloc((line.size() + 1) * sizeof(char16_t)));
+  if (!copy) throw EOutOfMemoryError(u"FileStore::copyLine()");
+  if (!line.empty()) std::memcpy(copy, line.data(), line.size() * sizeof(char16_t));
+  copy[line.size()] = 0;
+  state[1] = static_cast<int32_t>(index + 1);
+  return copy;
+}
+
+const char16_t *FileStore::firstNonEmptyLine() const {
+  for (uint64_t i = 0; i < lines.inarray; ++i) {
+    if (lines[i] && lines[i]->length > 0) return lines[i]->c_str();
+  }
+  return nullptr;
+}
+
+uint64_t FileStore::getLineUtf8Length(uint64_t index) const {
+  std::u16string_view line;
+  if (!lineView(*this, index, line)) return 0;
+  return u16::toUtf8(line).size() + breakWidth(lineBreak);
+}
+
+uint64_t FileStore::getLineCount() const { return lines.inarray - (isLastLineOpen() ? 1 : 0); }
+
+int64_t FileStore::findLineBreak(const char16_t *text, uint64_t *breakLength) {
+  if (breakLength) *breakLength = 0;
+  if (!text) return -1;
+  for (uint64_t i = 0; text[i]; ++i) {
+    const char16_t c = text[i];
+    if (c != u'\r' && c != u'\n') continue;
+    const char16_t partner = c == u'\r' ? u'\n' : u'\r';
+    if (breakLength) *breakLength = text[i + 1] == partner ? 2 : 1;
+    return static_cast<int64_t>(i);
+  }
+  return -1;
+}
+
+uint64_t FileStore::getCharacterCount(uint32_t flags) const {
+  uint64_t total = 0;
+  for (uint64_t i = 0; i < lines.inarray; ++i) total += lineOrEmpty(*this, i).size();
+  if (flags & countNoBreaks) return total;
+  const uint64_t n = lines.inarray;
+  const uint64_t width = breakWidth(lineBreak);
+  if (width > 0) return total + n * width;
+  return total + ((flags & countUnknownBreakHalf) ? n * 3 / 2 : n);
+}
+
+uint64_t FileStore::getMemoryUsage() const {
+  uint64_t total = sizeof(FileStore) + lines.allocated * sizeof(void *);
+  for (uint64_t i = 0; i < lines.inarray; ++i) {
+    if (lines[i]) total += lines[i]->memoryUsed();
+  }
+  return total;
+}
+
+bool FileStore::isLongerThan(uint64_t n) const {
+  uint64_t total = 0;
+  for (uint64_t i = 0; i < lines.inarray; ++i) {
+    total += lineOrEmpty(*this, i).size();
+    if (total > n) return true;
+  }
+  return false;
+}
+
+bool FileStore::containsLine(const StrStore &line) const {
+  const std::u16string_view wanted = line.view();
+  for (uint64_t i = lines.inarray; i-- > 0;) {
+    std::u16string_view have;
+    if (lineView(*this, i, have) && have == wanted) return true;
+  }
+  return false;
+}
+
+bool FileStore::hasNonSpaceText() const {
+  for (uint64_t i = 0; i < lines.inarray; ++i) {
+    if (!isBlank(lineOrEmpty(*this, i))) return true;
+  }
+  return false;
+}
+
+bool FileStore::hasNonSpaceAsciiText() const {
+  for (uint64_t i = 0; i < lines.inarray; ++i) {
+    const std::u16string_view line = lineOrEmpty(*this, i);
+    if (!std::all_of(line.begin(), line.end(), [](char16_t c) { return u16::isHtmlSpace(c); })) return true;
+  }
+  return false;
+}
+
+bool FileStore::isAllBlank() const { return !hasNonSpaceText(); }
+
+void FileStore::mapLocation(Location &out, int64_t line, int64_t column, int64_t length) const {
+  const StrStoreEx *entry = line >= 1 ? locationEntry(*this, static_cast<uint64_t>(line - 1)) : nullptr;
+  if (entry && column > 0) {
+    entry->getLocation(out, column - 1, StrStoreEx::locationOfRun);
+  } else {
+    out.line = line;
+    out.column = column > 0 ? column : -1;
+  }
+  if (length >= 0) out.length = length == 0 ? -1 : length;
+}
+
+void FileStore::getEndLocation(Location &out) const {
+  if (lines.inarray == 0) {
+    out.setUnknown();
+    return;
+  }
+  const uint64_t last = lines.inarray - 1;
+  out.line = static_cast<int64_t>(lines.inarray);
+  if (const StrStoreEx *entry = locationEntry(*this, last)) {
+    entry->getLocation(out, entry->length, StrStoreEx::locationOfRun);
+  } else {
+    out.column = static_cast<int64_t>(lineOrEmpty(*this, last).size()) + 1;
+  }
+  out.length = -1;
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Edits of all lines
+
+// Makes the lines at the indexes of order (each index at most once) the new lines, in that order; the other lines
+// are deleted. Line-location entries move with their lines; those of deleted lines are deleted.
+static void rearrangeLines(FileStore &store, const std::vector<uint64_t> &order) {
+  PointerArrayManagerT<StrStore> &lines = store.lines;
+  std::vector<void *> kept;
+  std::vector<bool> used(lines.inarray, false);
+  kept.reserve(order.size());
+  for (uint64_t index : order) {
+    kept.push_back(lines.data[index]);
+    used[index] = true;
+  }
+
+  if (PointerArrayManagerT<StrStoreEx> *old = store.lineLocations) {
+    // The new array holds all its slots before any entry moves, so that nothing can fail halfway.
+    auto moved = std::make_unique<PointerArrayManagerT<StrStoreEx>>();
+    moved->reserve(order.size());
+    bool any = false;
+    for (uint64_t j = 0; j < order.size(); ++j) {
+      if (order[j] < old->extent() && (*old)[order[j]]) {
+        moved->setPointer((*old)[order[j]], j, false);
+        any = true;
+      }
+    }
+    for (uint64_t index : order) {
+      if (index < old->extent()) old->data[index] = nullptr;
+    }
+    delete old;
+    store.lineLocations = any ? moved.release() : nullptr;
+  }
+
+  if (order.size() < lines.inarray) store.currentText = nullptr; // it may have been a deleted line's text
+  for (uint64_t i = 0; i < lines.inarray; ++i) {
+    if (!used[i] && lines.owning) delete lines[i];
+  }
+  for (uint64_t i = 0; i < lines.inarray; ++i) lines.data[i] = i < kept.size() ? kept[i] : nullptr;
+  lines.inarray = kept.size();
+}
+
+int64_t FileStore::replaceAll(const char16_t *find, const char16_t *with) {
+  int64_t total = 0;
+  for (uint64_t i = 0; i < lines.inarray; ++i) {
+    if (lines[i]) total += lines[i]->replace(find, with);
+  }
+  if (total > 0) currentText = nullptr; // replaced lines live in new blocks
+  return total;
+}
+
+void FileStore::trimLines() {
+  for (uint64_t i = 0; i < lines.inarray; ++i) {
+    if (lines[i]) lines[i]->trim();
+  }
+  currentText = nullptr;
+}
+
+void FileStore::decodeLineEntities() {
+  for (uint64_t i = 0; i < lines.inarray; ++i) {
+    if (lines[i]) lines[i]->decodeEntities(0);
+  }
+  currentText = nullptr;
+}
+
+void FileStore::recountLengths() {
+  for (uint64_t i = 0; i < lines.inarray; ++i) {
+    if (lines[i]) lines[i]->length = u16::length(lines[i]->string);
+  }
+}
+
+int64_t FileStore::removeDuplicateLines() {
+  std::unordered_set<std::u16string_view> seen;
+  std::vector<uint64_t> order;
+  for (uint64_t i = 0; i < lines.inarray; ++i) {
+    if (seen.insert(lineOrEmpty(*this, i)).second) order.push_back(i);
+  }
+  const int64_t removed = static_cast<int64_t>(lines.inarray - order.size());
+  if (removed > 0) rearrangeLines(*this, order);
+  return removed;
+}
+
+int64_t FileStore::compressBlankLines() {
+  const uint64_t n = lines.inarray;
+  bool neighbours = false;
+  for (uint64_t i = 1; i < n && !neighbours; ++i) {
+    neighbours = isBlank(lineOrEmpty(*this, i - 1)) && isBlank(lineOrEmpty(*this, i));
+  }
+  if (!neighbours) return 0;
+  std::vector<uint64_t> order;
+  for (uint64_t i = 0; i < n; ++i) {
+    if (i > 0 && isBlank(lineOrEmpty(*this, i)) && isBlank(lineOrEmpty(*this, i - 1))) continue;
+    order.push_back(i);
+  }
+  while (!order.empty() && isBlank(lineOrEmpty(*this, order.back()))) order.pop_back();
+  rearrangeLines(*this, order);
+  state[2] = 0;
+  return static_cast<int64_t>(n - order.size());
+}
+
+// Sorts the lines by the comparison (negative: a before b), keeping the order of equal lines.
+static void sortLinesBy(FileStore &store, int (*compare)(const char16_t *, const char16_t *), bool descending) {
+  std::vector<uint64_t> order(store.lines.inarray);
+  for (uint64_t i = 0; i < order.size(); ++i) order[i] = i;
+  auto text = [&store](uint64_t i) { return store.lines[i] ? store.lines[i]->c_str() : u""; };
+  std::stable_sort(order.begin(), order.end(), [&](uint64_t a, uint64_t b) {
+    return descending ? compare(text(b), text(a)) < 0 : compare(text(a), text(b)) < 0;
+  });
+  rearrangeLines(store, order);
+}
+
+void FileStore::sortLines() { sortLinesBy(*this, &u16::compare, false); }
+
+void FileStore::sortLinesDescending() { sortLinesBy(*this, &u16::compare, true); }
+
+void FileStore::sortLinesNoCase() { sortLinesBy(*this, &u16::compareNoCase, false); }
+
+void FileStore::sortLinesNoCaseDescending() { sortLinesBy(*this, &u16::compareNoCase, true); }
+
+// ---------------------------------------------------------------------------------------------------------------
+// Text cursor
 
 void FileStore::setPosition(int64_t line, int64_t column) {
   if (line > 0) position.line = line;
@@ -133,9 +453,7 @@ bool FileStore::containsOnLine(const char16_t *text, uint32_t flags) const {
 // line-location entry, else located at that line and column first + 1.
 static void appendLinePart(const FileStore &store, StrStoreEx &out, uint64_t index, uint64_t first, uint64_t last) {
   const StrStore &line = *store.lines[index];
-  const StrStoreEx *located = store.lineLocations && index < store.lineLocations->extent()
-                                  ? (*store.lineLocations)[index]
-                                  : nullptr;
+  const StrStoreEx *located = locationEntry(store, index);
   if (located && located->length == line.length && located->hasLocationData()) {
     out.appendRange(*located, first, last, 0);
     return;
@@ -158,6 +476,44 @@ void FileStore::readUntilChar(StrStoreEx &out, char16_t unit, uint32_t flags) {
   if (k > found) k = found;
   appendLinePart(*this, out, index, k, found);
   position.column = static_cast<int64_t>(found) + 1;
+}
+
+// Appends one space that has no place in the source.
+static void appendUnlocatedSpace(StrStoreEx &out) {
+  StrStoreEx space;
+  space.appendText(u" ");
+  Location none;
+  space.setLocationAt(0, none);
+  out.append(space);
+}
+
+void FileStore::readUntil(StrStoreEx &out, const char16_t *text, uint32_t flags) {
+  out.clear();
+  uint64_t index = cursorLineIndex(position);
+  std::u16string_view line;
+  if (!(flags & 1) || !text || !lineView(*this, index, line)) return;
+  const Location before = position;
+  const std::u16string_view wanted(text);
+  // The search starts at the cursor's unit: the column names the first unit not read yet.
+  uint64_t start = std::min<uint64_t>(cursorIndex(position), line.size());
+  while (true) {
+    getLine(index, nullptr);
+    const size_t found = line.find(wanted, start);
+    if (found != std::u16string_view::npos) {
+      if (found > start) appendLinePart(*this, out, index, start, found - 1);
+      position.column = static_cast<int64_t>(found + wanted.size()) + 1;
+      if (flags & 2) out.collapseSpaces(0);
+      return;
+    }
+    if (!(flags & 4)) break;
+    if (start < line.size()) appendLinePart(*this, out, index, start, line.size() - 1);
+    appendUnlocatedSpace(out);
+    ++index;
+    start = 0;
+    if (!lineView(*this, index, line)) break;
+  }
+  out.clear();
+  position = before;
 }
 
 int32_t FileStore::readToken(StrStore &out, int mode) {
@@ -297,14 +653,7 @@ void FileStore::getTextWithLoc(StrStoreEx &out, uint32_t flags) const {
   bool first = true;
   for (uint64_t i = 0; i < lines.inarray; ++i) {
     if (!lines[i]) continue;
-    if ((flags & 2) && !first) {
-      // The space between lines has no place in the source.
-      StrStoreEx space;
-      space.appendText(u" ");
-      Location none;
-      space.setLocationAt(0, none);
-      out.append(space);
-    }
+    if ((flags & 2) && !first) appendUnlocatedSpace(out);
     first = false;
     if (lines[i]->length == 0) continue;
     appendLinePart(*this, out, i, 0, lines[i]->length - 1);

@@ -5,6 +5,8 @@
 // Location holds. Lines and columns count from 1 and columns count UTF-16 units.
 #include <cstdint>
 
+class StrStore;
+
 struct Location {
   int64_t length = -1; // number of characters the located text covers; -1 unknown
   int64_t line = -1;   // line in the source, from 1; 0 or less: no line
@@ -15,4 +17,17 @@ struct Location {
 
   // Field-by-field equality.
   bool operator==(const Location &other) const = default;
+
+  // --- location text ---
+
+  // Appends the location in words to out: nothing when the line is negative; else " at line " (flag 1) or
+  // " on line " and the line ("%lld"), then, when the column is above 0, ", column " and the column. Returns out.
+  StrStore &formatLineColumn(StrStore &out, int flags) const;
+  // When a and b lie on the same line (above 0) with columns above 0: out becomes the one with the smaller column
+  // (a when equal), and when its length is above 0 that length becomes the other's column minus its own column
+  // minus 1, plus both lengths. Otherwise out becomes a copy of a. out may be a or b.
+  static void mergeSameLine(Location &out, const Location &a, const Location &b);
+  // When n is below the column: the column decreases by n and a length of 0 or more grows by n; returns the new
+  // length. Otherwise nothing changes and the result is the column minus n.
+  int64_t skipColumns(int64_t n);
 };

@@ -537,6 +537,132 @@ public:
   // wideToUtf8Buffer (base/unicode_helpers.h) over the text and its length.
   int64_t toUtf8Buffer(char **buffer, uint64_t *capacity, uint32_t flags) const;
 
+  // --- path operations ---
+  // (resolving, normalising and the free questions on path texts: base/path_ops.h; the URL segment and fragment
+  // setters are under "path and URL operations" above)
+
+  // Removes the last segment of a path (mode 1: separated by '\', mode 2: by '/'): the text is trimmed, a final
+  // separator goes, and the text is cut at its last separator. Returns 1 when a segment was removed; 0 when none
+  // could be (an empty text, no separator, or the last separator is the second unit of the text's first doubled
+  // separator, the root of "scheme://host" or of a network path); -1 for a mode without bit 1 or 2.
+  int64_t removeLastPathSegment(int mode);
+  // Unless the text begins with "http:" or "https:" (ignoring case), replaces it by its full path (fs::fullPathName,
+  // platform/full_path.h) when that differs. Returns whether the text changed; false also when the full path cannot
+  // be had (the text is unchanged then).
+  bool makeFullPath();
+  // As makeFullPath, with the file looked up along the search path (fs::searchFileOnPath).
+  bool searchPathFile();
+  // The text becomes "file:///" and the text with every '\' turned into '/' (an empty text: "file:///"). A local
+  // path of this system ("/home/...") gets its file address (fileUrlFromPath, base/file_url.h) instead.
+  StrStore &toFileUrl();
+  // For a text that begins with "file:/" (ignoring case): "file:" and all slashes after it go and the other '/'
+  // become '\' ("file:///C:/a/b" gives "C:\a\b", "file://server/share" gives "server\share"); an address of a local
+  // path of this system (pathFromFileUrl gives a path beginning with '/') gives that path. Returns true; false and
+  // no change for other texts.
+  bool fileUrlToPath();
+  // This string becomes the part of path after its last '/' or ':' (urlMode) or its last '\' or ':'; returns true.
+  // Without any of them the whole path and false; a null path empties the string (false).
+  bool setToFileName(const char16_t *path, bool urlMode);
+  // The string is emptied, then takes from url: flag 1 the host of an FTP URL (after an optional "ftp://", ignoring
+  // case, and after the first '@', up to the first '/' or ':'); else flag 32 the text after the last '/' (nothing
+  // without '/'); else flag 16 the text between the first "//" and the last '/' (nothing when either is missing).
+  StrStore &setFtpPart(const char16_t *url, int flags);
+  // With flag 1: the host of a URL of the scheme, after "gopher:" ("mms:", "rtsp:", "telnet:") when present
+  // (ignoring case) and any slashes, up to the first '/' or ':'. Without flag 1 the string is only emptied.
+  StrStore &setGopherHost(const char16_t *url, int flags);
+  StrStore &setMmsHost(const char16_t *url, int flags);
+  StrStore &setRtspHost(const char16_t *url, int flags);
+  StrStore &setTelnetHost(const char16_t *url, int flags);
+  // Sets the text to url (null: empty) cut at its first '?'.
+  StrStore &setStringCutAtQuery(const char16_t *url);
+  // When the last '?' comes after the last '/' (or there is no '/'), cuts the text at that '?'. Returns whether it
+  // did.
+  bool removeQuery();
+  // Appends extension when the last segment (after the last '\'; '/' does not count) has no '.'; an empty text stays
+  // empty. Returns whether it appended.
+  bool setDefaultExtension(const char16_t *extension);
+  // Cuts the text at its last '\' (flag 1 removes the backslash too, else it stays). Returns whether there was one.
+  bool cutAtLastBackslash(int flags);
+
+  // --- editing and word utilities ---
+  // (the free word and token functions: base/word_utils.h; "blank" is the space unit 32)
+
+  // Appends text, first one blank when this string is not empty, does not end with a blank and text does not begin
+  // with one. An empty (or null) text appends nothing.
+  StrStore &appendWord(const char16_t *text);
+  StrStore &appendWord(const StrStore &text);
+  // Appends other, first unit (unless 0) and a blank when this string is not empty. Nothing for an empty other.
+  StrStore &appendWithSeparator(char16_t unit, const StrStore &other);
+  // Appends other, first ", " when this string is not empty and does not end with ", ". Nothing for an empty other.
+  StrStore &appendCommaSeparated(const StrStore &other);
+  // Puts text in front, in a new block holding both texts and 32 spare units. Nothing for a null or empty text.
+  StrStore &prepend(const char16_t *text);
+  // As prepend, with one blank between the texts when this string is not empty, does not begin with HTML white
+  // space and text does not end with HTML white space. Nothing for a null or empty text.
+  StrStore &prependWord(const char16_t *text);
+
+  // Cuts the text at the first occurrence of unit; returns its index, -1 (no change) when absent.
+  int64_t cutAtChar(char16_t unit);
+  // As cutAtChar; flag 1 first passes over leading repeats of unit (the search starts behind them), flag 2 keeps the
+  // unit (the cut falls behind it). Returns the unit's index in the whole text; -1 when absent or for unit 0.
+  int64_t cutAtCharEx(char16_t unit, int flags);
+  // When the text ends with the suffix ignoring case (a suffix of at least one unit), removes it and returns its
+  // length; else 0. The counted form takes length units of suffix (-1: measured).
+  int64_t removeSuffixNoCase(const char16_t *suffix);
+  int64_t removeSuffixNoCase(const StrStore &suffix);
+  int64_t removeSuffixNoCase(const char16_t *suffix, int64_t length);
+  // Removes the units from first up to, not including, end (-1 or beyond the length: to the end). False (no change)
+  // when first is beyond the length or end is below first; true without change when first is the length or end.
+  bool eraseRange(uint64_t first, int64_t end);
+  // This string becomes the units first..last (inclusive; -1: to the end) of source, which may be this string
+  // (getRange).
+  StrStore &setSubstring(const StrStore &source, uint64_t first, int64_t last);
+  // This string becomes text up to, not including, its first CR or LF.
+  StrStore &setFirstLine(const char16_t *text);
+  // This string becomes the part of text before its first '('; empty for a text without '('.
+  StrStore &initBeforeParen(const char16_t *text);
+  // Finds startMarker (flag 1: ignoring case), then endMarker after it (case-sensitive); out becomes the units
+  // between them. Returns whether both were found; out is empty otherwise.
+  bool extractBetween(StrStore &out, const StrStore &startMarker, const StrStore &endMarker, int flags) const;
+  // Removes one leading quote (' or ") and one trailing quote, which need not match; at least one must be there. A
+  // text of one quote becomes empty. Returns whether the text changed.
+  bool unquote();
+  // Removes the enclosing quotes when the text has two units or more and begins and ends with the same quote unit
+  // (removeQuotes). Returns whether it did.
+  bool unquoteMatching();
+  // Turns upper-case letters to lower case and lower-case ones to upper case; returns the number changed.
+  int64_t swapCase();
+  // Lower-cases the text (u16::toLower); returns the number of units that were upper case (u16::isUpper).
+  int64_t toLowerCounting();
+  // Upper-cases the text (u16::toUpper); returns the number of units that were lower case (u16::isLower).
+  int64_t toUpperCounting();
+  // Overwrites every unit of the block with random values (a generator seeded once per process), then frees it:
+  // the string is empty without block. For texts that held secrets.
+  void wipe();
+
+  // This string becomes the first word of source without its surrounding white space: up to white space; flag 2
+  // lets a double quote open a part in which blanks do not end the word, the next double quote closing it and the
+  // word. Flag 4 reduces a word that begins with a double quote to the text between it and the next one. Flag 1
+  // leaves in source the rest behind the word; without it source is not changed.
+  StrStore &splitFirstWord(StrStore &source, int flags);
+  // Finds keyword ignoring case, passes the rest of that word and the white space after it, and sets out to the
+  // value there: a double-quoted value without its quotes, else the run up to white space. Returns whether the
+  // keyword was found (out is empty otherwise).
+  bool valueAfterKeywordNoCase(StrStore &out, const char16_t *keyword) const;
+  // Removes an option from a text of names and values: the first occurrence of name (ignoring case, anywhere; a
+  // double quote right before it goes too), the rest of its token and the white space after it, then (without flag
+  // 1) the value: a double-quoted value through its closing quote, else up to white space; when nothing or white
+  // space stands before the option, the white space after the removed part goes as well. Returns 2 when removed, 1
+  // when name was not found.
+  int removeOption(const char16_t *name, int flags);
+  // Removes the option (removeOption, flags 0); returns 1 when value and defaultValue are both true, 2 when both are
+  // false; otherwise appends a blank (when the text is not empty), name and " 1" or " 0" by value, and returns 3.
+  int setOptionFlag(const char16_t *name, bool value, bool defaultValue);
+  // Writes the text and a line end to standard output and flushes it (diagnostics).
+  void printLine() const;
+  // Writes the text and a line feed to standard error (diagnostics).
+  void printLineNoFlush() const;
+
   // --- URL parts, domain names and file addresses ---
   // (the URL record and its parser: base/url_record.h; domain names and address links: base/domain_names.h; the
   // path and file-address mapping: base/file_url.h)
@@ -557,6 +683,11 @@ public:
   // Sets the text to the file address of path (fileUrlFromPath); a text that already is an address is copied. False
   // with an empty text for a null path, a path without file address or a result that is too long.
   bool setFileUrlFromPath(const char16_t *path);
+
+  // --- pointer texts for error messages ---
+
+  // Appends "ptr:" and the pointer's value in decimal, or "ptr:nullptr" for null.
+  StrStore &appendPointerText(const char16_t *pointer);
 
 private:
   // Resizes the block to exactly n units (n > 0), keeping the text that fits. Raises EOutOfMemoryError with the

@@ -29,6 +29,8 @@
 class IntStore;
 class LocationRuns;
 struct StrStoreExAttachments;
+struct UnknownReference;
+template <class T> class PointerArrayManagerT;
 
 class StrStoreEx : public StrStore {
 public:
@@ -188,6 +190,133 @@ public:
   // way and the child list, and the runs.
   void shrinkToFit();
 
+  // --- reading with the cursor, location-keeping decoding and section replacement ---
+  //
+  // The reading members work at the read cursor (`cursor`) and move it with setReadPosition. "White space" is the
+  // system class (u16::isSpace) unless HTML white space is named. For an empty text they answer 0, false or -1 and
+  // move nothing.
+
+  // Line break kinds of getNextLine.
+  enum lineBreak_t : int32_t {
+    breakCr = 1,   // a CR alone
+    breakLf = 2,   // an LF
+    breakCrLf = 3, // CR followed by LF
+  };
+  // Flags of expectChar.
+  enum expectFlags_t : uint32_t {
+    noSkipBefore = 1, // white space before the character is not skipped
+    noSkipAfter = 2,  // white space after the character is not skipped
+  };
+  // Flags of replaceSections.
+  enum sectionFlags_t : uint32_t {
+    skipEmptySection = 2, // an open delimiter directly followed by the close delimiter is left alone
+    skipXmlSection = 4,   // an open delimiter followed by "xml" is left alone
+    needsNameMarker = 8,  // the open delimiter must be followed by an ASCII letter, then by a run of ASCII letters,
+                          // digits, '.', '[', ']' and '_' that ends at '#' or '('
+  };
+
+  // False when the cursor is at or beyond the end. Otherwise out becomes the text from the cursor up to the next CR
+  // or LF (without it), *breakKind (when given) the kind of that break (left alone when the text ends without one),
+  // the cursor moves behind the break (or to the end) and the result is true.
+  bool getNextLine(StrStore &out, int32_t *breakKind);
+  // Skips TAB, LF, CR and space (not FF) and returns the next unit, the cursor behind it; 0, the cursor at the
+  // end, when nothing else follows; 0 without a move when the cursor lies outside the text.
+  char16_t readNextNonWhiteChar();
+  // Whether the first unit after white space from the cursor is unit; the cursor does not move.
+  bool nextNonWhiteIs(char16_t unit) const;
+  // Skips white space; when unit stands there, consumes it, skips the white space after it and returns true;
+  // else false with the leading white space skipped.
+  bool expectChar(char16_t unit);
+  // expectChar with expectFlags_t: noSkipBefore and noSkipAfter leave out the skipping on that side.
+  bool expectChar(char16_t unit, uint32_t flags);
+  // expectChar; on success index receives the index of the unit (left alone otherwise).
+  bool expectCharAt(char16_t unit, int64_t &index);
+  // expectChar; on success out receives the unit's location (locationOfRun) with length 1 (left alone otherwise).
+  bool expectCharWithLocation(char16_t unit, Location &out);
+  // As expectCharWithLocation without skipping the white space after the unit.
+  bool takeCharWithLocation(char16_t unit, Location &out);
+  // Moves the cursor over HTML white space; true when it moved.
+  bool skipHtmlWhiteSpace();
+  // True when nothing or only white space (HTML white space for the second) remains from the cursor on.
+  bool restIsWhiteSpace() const;
+  bool restIsHtmlWhiteSpace() const;
+  // The index of the next unit from the cursor on that is outside quotes, or -1 at the end; the cursor moves
+  // behind what was scanned. quoteState carries the quoting from call to call: bit 1 inside single quotes, bit 2
+  // inside double quotes; inside, only the same quote closes. Outside quotes unit is found before it would open
+  // one.
+  int64_t findCharOutsideQuotes(char16_t unit, int32_t &quoteState);
+  // Moves the cursor to the start of the next line and returns true, when the cursor's character has a line above
+  // 0 (else false, nothing moved). From the next character on, a CR or LF ends the line (breakWidth 1, or 2 for CR
+  // LF; the cursor moves behind it and *nextLine, when given and a character follows, gets that character's line),
+  // and a run on another line than the cursor's starts the next one (the cursor moves to it, *nextLine gets its
+  // line). At the end of the text the cursor moves there and *nextLine is -1. breakWidth is 0 unless a break ended
+  // the line.
+  bool advanceToNextLine(int64_t *nextLine, uint64_t &breakWidth);
+  // As advanceToNextLine by the runs alone (CR and LF are ordinary characters): the cursor moves to the first later
+  // run on another line (*nextLine: its line) or to the end (*nextLine: -1).
+  bool advanceToNextSourceLine(int64_t *nextLine);
+
+  // The unknown location for an empty text or one without location data. Otherwise the location (locationSpanTrimmed)
+  // of the first character of the text cut of its leading and trailing white space; for a text of white space only,
+  // the location of index 0 in locationToLastChar.
+  void getTrimmedLocation(Location &out) const;
+  // True when, from the character at start to the one at end, a run's column does not continue the columns of the
+  // run before it (its column plus the distance). False for pointers outside the text or end before start.
+  bool hasColumnBreak(const char16_t *start, const char16_t *end) const;
+  // When n > 0 and startLocation is valid: its column becomes column - n, or 1 when n is at least the column.
+  void shiftStartColumnLeft(int64_t n);
+  // Decodes every group of consecutive "%hh" escapes (a '%' without two hexadecimal digits is ordinary text) as one
+  // piece (StrStore::urlDecode with flag 1: UTF-8 sequences give one character, '+' stays). The text between the
+  // groups keeps its locations; a decoded piece gets the line and length of the group's last character, with the
+  // column moved back by the decoded length - 1 (-1 when that is not positive). When something was decoded the
+  // rebuilt string replaces this one (move assignment). A text without location data is decoded without any.
+  void urlDecodeKeepLocations();
+  // out becomes this text with its character references decoded (StrStore::decodeEntity with the flags 0x8, 0x40
+  // and 0x80 of flags, and 1 when flag 0x20 is given); the text between them keeps its locations and a decoded
+  // reference gets the location of its '&' with the reference's length. A reference that cannot be decoded stays as
+  // written; when list is given, a missing *list is created under flag 4, and every such reference is appended to
+  // *list (when there is one) with its text (measured by scanReferenceName) and location (locationSpanTrimmed).
+  // Returns with flag 2 the number of references not decoded, with flag 0x10 the number decoded, else 0. A text
+  // without any reference is copied into out and gives 0 with flag 2 or 0x10, else 1. out may be this string. A text
+  // without location data gives an out without location data.
+  int64_t decodeCharacterReferences(StrStoreEx &out, PointerArrayManagerT<UnknownReference> **list,
+                                    uint32_t flags) const;
+  // decodeCharacterReferences into a plain string.
+  int64_t decodeCharacterReferencesToText(StrStore &out, PointerArrayManagerT<UnknownReference> **list,
+                                          uint32_t flags) const;
+  // Replaces every section from open (openLength units) through the next close (closeLength units) by the
+  // replacement (replacementLength units, 0 for none), left to right, and returns the number replaced; nothing for a
+  // null argument, a delimiter length of 0 or an empty text. sectionFlags_t leave some open delimiters alone; an
+  // open delimiter without a close delimiter after it ends the work. The text before a section keeps its locations,
+  // the replacement's first character continues the text before it, its other characters have the unknown location,
+  // and the text after the section keeps the locations it had.
+  int64_t replaceSections(const char16_t *open, uint64_t openLength, const char16_t *close, uint64_t closeLength,
+                          const char16_t *replacement, uint64_t replacementLength, uint32_t flags);
+
+  // --- read cursor and token messages ---
+
+  // Moves the read cursor to position unless that lies beyond the text (the cursor then stays); a move to another
+  // place clears cursorMark. Returns the old cursor.
+  int64_t setReadPosition(uint64_t position);
+
+  // Reads the token at source's read cursor into token (empty when no token begins there), moving the cursor past
+  // it; may add an error to error (which may be null). The rule language supplies it.
+  using TokenTextReader = void (*)(StrStore &token, StrStoreEx &source, ErrorInfo *error);
+  // Flags of reportUnexpectedToken.
+  enum unexpectedTokenFlags_t : int {
+    tokenMisplaced = 1, // "misplaced or missing <expected> where token '<token>' found<extra> at location <p> (...)"
+    tokenFormat = 2,    // (without tokenMisplaced) extra is a format applied to expected, then " (...<snippet>...)"
+  };
+  // Sets error (under code) to a message about the token at source's read cursor: the cursor first moves back one
+  // unit (when it is inside the text) and then forward over TAB, LF, CR and blanks, to the position p; the token at p
+  // is read with readToken (none: an empty token); the snippet is the 41 units from p - 20 (cut at the start of the
+  // text) without unprintable units. With tokenMisplaced the message is "misplaced or missing " expected " where
+  // token '" token "' found" extra " at location " p " (..." snippet "...)" (ErrorInfo::setError); else with
+  // tokenFormat it is extra " (..." snippet "...)" applied as a format to expected (ErrorInfo::setErrorFormat; a
+  // '%' of the snippet is written "%%" so that the source's text is never read as a format). Returns 0.
+  static int64_t reportUnexpectedToken(StrStoreEx &source, ErrorInfo &error, const char16_t *extra,
+                                       const char16_t *expected, int32_t code, int flags, TokenTextReader readToken);
+
 private:
   // getLocation for a string with location data and an index within 0..length; raises nothing of its own.
   void locate(Location &out, uint64_t index, int mode) const;
@@ -216,3 +345,15 @@ private:
   void freeExtras() noexcept;
   StrStoreExAttachments &attachmentLists();
 };
+
+// --- reading with the cursor, location-keeping decoding and section replacement ---
+
+// A character reference that the decoders of StrStoreEx could not decode: its text and where it stands.
+struct UnknownReference {
+  Location location;
+  StrStore text;
+};
+
+// The number of units covered by consecutive "%hh" escapes (two hexadecimal digits each) from text on; 0 for null or
+// a text that does not begin with one.
+uint64_t lengthOfPercentEscapes(const char16_t *text);

@@ -2,6 +2,7 @@
 
 #include "base/exception.h"
 #include "base/int_store.h"
+#include "base/registry_access.h"
 #include "base/str_store_edit.h"
 #include "base/text_search.h"
 #include "platform/text.h"
@@ -457,6 +458,157 @@ void StringArrayStore::setValue(int64_t entry, int64_t valueIndex, int32_t value
   if (!item->values) item->values = new IntStore;
   if (item->values->count <= valueIndex) item->values->resize(valueIndex + 1, -1);
   (*item->values)[valueIndex] = value;
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// The registry form
+
+namespace {
+
+// The value name of entry n.
+std::u16string entryValueName(int64_t n) { return u16::formatString(u"String%lld", static_cast<long long>(n)); }
+
+// Units of an entry text that a read keeps (a buffer of 1024 units with its terminator).
+constexpr uint64_t kStoredTextMax = 1023;
+// Reading stops after this many values that could not be read.
+constexpr int kReadFailureLimit = 100;
+
+} // namespace
+
+StrStore StringArrayStore::storedText(const StringArrayItem &item) {
+  const IntStore *values = item.values;
+  bool anyValue = false;
+  for (int64_t i = 0; values && i < values->count && !anyValue; ++i) anyValue = (*values)[i] != -1;
+  if (!anyValue) return StrStore(&item.text, StrStore::exact);
+
+  StrStore stored(0, static_cast<size_t>(item.text.length) + 32);
+  stored.appendText(u"::").appendInt64(values->count).appendChar(u',');
+  for (int64_t i = 0; i < values->count; ++i) {
+    if (i) stored.appendChar(u',');
+    stored.appendInt((*values)[i]);
+  }
+  stored.appendText(u"::").appendStore(item.text);
+  return stored;
+}
+
+StringArrayItem *StringArrayStore::parseStoredText(std::u16string_view stored) {
+  auto item = std::make_unique<StringArrayItem>(StrStore(0, size_t{0}));
+  std::u16string_view text = stored;
+  if (stored.starts_with(u"::")) {
+    // The numbers are read from a terminated copy; every unit of the prefix is checked before it is used.
+    const std::u16string copy(stored);
+    const char16_t *p = copy.c_str() + 2;
+    const char16_t *end = p;
+    const int64_t n = u16::toInt64(p, &end, 10);
+    bool wellFormed = end != p && n >= 1 && *end == u',';
+    for (int64_t i = 0; wellFormed && i < n; ++i) {
+      p = end + 1;
+      const int32_t value = u16::toLong(p, &end, 10);
+      const bool last = i == n - 1;
+      wellFormed = end != p && (last ? end[0] == u':' && end[1] == u':' : end[0] == u',');
+      if (!wellFormed) break;
+      if (!item->values) item->values = new IntStore;
+      item->values->append(value);
+      if (last) end += 1; // behind the closing "::"
+    }
+    if (wellFormed) {
+      text = stored.substr(static_cast<size_t>(end + 1 - copy.c_str()));
+    } else {
+      text = stored.substr(stored.rfind(u"::") + 2);
+    }
+  }
+  item->text.setStringAndStringLength(text.data(), static_cast<int64_t>(text.size()));
+  return item.release();
+}
+
+bool StringArrayStore::writeRegistry(RegistryAccess *access, RegistryRoot root, std::u16string_view keyPath,
+                                     int64_t count, uint32_t flags) const {
+  if (!access) return false;
+  access->reopen(false);
+  access->setRootKey(root);
+  access->openKey(keyPath, true);
+  // The keys were closed before the open, so the path is taken from the root either way.
+  std::u16string fromRoot(keyPath);
+  if (fromRoot.empty() || fromRoot.front() != u'\\') fromRoot.insert(fromRoot.begin(), u'\\');
+  const bool opened = access->keyExists(fromRoot);
+
+  bool ok = opened;
+  int64_t n = count;
+  if (count == allEntries) {
+    n = static_cast<int64_t>(this->count());
+    ok &= access->writeInteger(u"NumberOfStrings", static_cast<int32_t>(n));
+  } else if (count == upToMaxEntries) {
+    n = maxEntries >= 0 ? maxEntries : -1;
+  }
+  ok &= access->writeInteger(u"Version", version);
+  ok &= access->writeInteger(u"FormatVersion", 1);
+
+  if (opened) {
+    const uint32_t options = (flags & protectedEntries) ? uint32_t{RegistryAccess::protectedText} : 0u;
+    for (int64_t i = 0; i < n; ++i) {
+      const std::u16string name = entryValueName(i);
+      const StringArrayItem *item = itemAt(static_cast<uint64_t>(i));
+      ok &= item ? access->writeStrStoreValue(name, storedText(*item), options) : access->deleteValue(name);
+    }
+  }
+  if (!(flags & keepKeysOpen)) ok &= access->closeKeysChecked();
+  return ok;
+}
+
+bool StringArrayStore::readRegistry(RegistryAccess *access, RegistryRoot root, std::u16string_view keyPath,
+                                    int64_t count, uint32_t flags) {
+  clear();
+  if (!access) return false;
+  access->reopen(true);
+  access->setRootKey(root);
+  if (!access->openKeyReadOnly(keyPath)) {
+    access->closeKeys();
+    return false;
+  }
+
+  int64_t n = count;
+  const bool counted = count == allEntries;
+  if (counted) {
+    int32_t stored = 0;
+    access->readInteger(u"NumberOfStrings", stored, 0);
+    n = stored;
+  } else if (count == upToMaxEntries && maxEntries >= 0) {
+    n = maxEntries;
+  }
+  access->readInteger(u"Version", version, 0);
+
+  bool ok = true;
+  int failures = 0;
+  for (int64_t i = 0; i < n && failures < kReadFailureLimit; ++i) {
+    // A stored text never holds a NUL (texts are read up to their first NUL), so a value that is still the single
+    // NUL unit afterwards was found nowhere.
+    StrStore value(0, size_t{0});
+    value.setStringAndStringLength(u"\0", 1);
+    const bool read = access->readString(entryValueName(i), value, 0);
+    const bool missing = value.length == 1 && value.string[0] == 0;
+    if (!read || missing) {
+      ok = false;
+      ++failures;
+      continue;
+    }
+    if (value.isEmpty()) continue;
+    if ((flags & protectedEntries) && !value.unscramble()) {
+      // Not a protected text of this user: unreadable, and never taken as it stands.
+      ok = false;
+      ++failures;
+      continue;
+    }
+    if (value.length > kStoredTextMax) value.getSubString(value, 0, kStoredTextMax, 0);
+    std::unique_ptr<StringArrayItem> item(parseStoredText(value.view()));
+    entries.add(item.get());
+    item.release();
+  }
+
+  access->closeKeys();
+  if (!counted && maxEntries >= 0) {
+    while (entries.inarray > static_cast<uint64_t>(maxEntries)) entries.removeAt(entries.inarray - 1);
+  }
+  return ok;
 }
 
 // ---------------------------------------------------------------------------------------------------------------

@@ -7,15 +7,20 @@
 //   takes new entries at the front (the default) keeps the newest ones, which is how history lists work.
 // - add can refuse an entry that is present (flag 128) or fold the present ones into the new entry (flag 2).
 // - Equality ignoring case is unit by unit after lower-casing both sides (u16::compareNoCase).
+// - A list can be kept in the settings registry under one key: "NumberOfStrings", "Version", "FormatVersion" and one
+//   text value per entry, "String0", "String1", ... An entry with integers is stored as "::n,v1,...,vn::text".
 // - A list belongs to one owner; nothing locks.
 #include "base/pointer_array.h"
 #include "base/str_store.h"
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class IntStore;
+class RegistryAccess;
+enum class RegistryRoot;
 
 // One entry of a string list.
 class StringArrayItem {
@@ -170,6 +175,44 @@ public:
   // nothing for an entry beyond the count.
   void setValue(int64_t entry, int64_t valueIndex, int32_t value);
 
+  // --- the registry form -------------------------------------------------------------------------------------
+
+  // Counts of readRegistry and writeRegistry.
+  enum registryCount_t : int64_t {
+    allEntries = -2,     // every entry; "NumberOfStrings" holds the number
+    upToMaxEntries = -1, // maxEntries entries (none when maxEntries is negative)
+  };
+  // Flags of readRegistry and writeRegistry.
+  enum registryFlags_t : uint32_t {
+    keepKeysOpen = 2,     // writeRegistry: leave the key open afterwards
+    protectedEntries = 4, // the stored entry texts are in protected form (StrStore::scrambleText)
+  };
+
+  // Writes the list into the key at keyPath below root (created when missing) through access, which is reopened
+  // without fallback mode: "Version" (the version field), "FormatVersion" 1 and the stored texts of the first count
+  // entries under "String0", "String1", ...; a value whose entry is missing or null is deleted. count allEntries
+  // writes all entries and "NumberOfStrings", upToMaxEntries maxEntries entries. The key is closed at the end unless
+  // keepKeysOpen. True when the key opened and every write succeeded; false for a null access.
+  bool writeRegistry(RegistryAccess *access, RegistryRoot root, std::u16string_view keyPath, int64_t count,
+                     uint32_t flags) const;
+  // Clears the list, then reads it from the key at keyPath below root through access, which is reopened in
+  // fallback mode (a value missing for the current user is read from the default user's settings): "Version" into
+  // the version field and the values "String0" to "String<count - 1>" (count allEntries: "NumberOfStrings" of them,
+  // upToMaxEntries: maxEntries of them) as entries at the end, at most 1023 units each; empty values are skipped.
+  // Reading stops after 100 values that are missing or cannot be read. Unless the count came from
+  // "NumberOfStrings", the list is then cut to maxEntries (when not negative). The key is closed. True when the key
+  // opened and every value was read; false for a null access.
+  bool readRegistry(RegistryAccess *access, RegistryRoot root, std::u16string_view keyPath, int64_t count,
+                    uint32_t flags);
+  // The text an entry is stored as: the text, or "::", the number of values, ",", the values separated by ",",
+  // "::" and the text when the entry has values that are not all -1.
+  static StrStore storedText(const StringArrayItem &item);
+  // A new entry (owned by the caller) from a stored text: a text that does not begin with "::" is taken whole;
+  // otherwise the count and values are read and the text after the closing "::" is the entry's. A malformed prefix
+  // (a count below 1, a missing separator) gives the text after the last "::" with the values read before the
+  // fault.
+  static StringArrayItem *parseStoredText(std::u16string_view stored);
+
   // --- sorted lists -------------------------------------------------------------------------------------------
 
   // Orders two entries by text ignoring case, a null entry reading as an empty text; for sorted insertion with
@@ -179,6 +222,13 @@ public:
   void sortNoCase();
   // Whether a list sorted by compareNoCase holds text ignoring case (binary search); false for null.
   bool containsSortedNoCase(const char16_t *text) const;
+
+  // --- joining ---
+  // (the English list joiners: base/list_join.h)
+
+  // out becomes the entry texts in order with separator after every entry but the one at the last index; empty
+  // slots are skipped without a separator; a separator of 0 joins the texts directly. Returns out.
+  StrStore &joinWithChar(StrStore &out, char16_t separator) const;
 };
 
 // Number of texts of list before the first null pointer or empty text; 0 for null.

@@ -138,6 +138,14 @@ std::string uniquePart() {
   return out;
 }
 
+// $TMPDIR (when absolute, else "/tmp") + "/tarnwick-works-" + the user id.
+std::string privateTempFolderUtf8() {
+  const char *base = absoluteEnv("TMPDIR");
+  std::string folder = withoutTrailingSlash(base ? base : "/tmp");
+  if (folder == "/") folder.clear();
+  return folder + "/" + u16::toUtf8(productFolderName) + "-" + std::to_string(static_cast<unsigned long>(geteuid()));
+}
+
 } // namespace
 
 std::u16string home() { return u16::fromUtf8(homeUtf8()); }
@@ -169,11 +177,10 @@ bool makePrivateFolder(std::u16string_view path, std::u16string *error) {
   return makePrivateFolderUtf8(u16::toUtf8(path), error);
 }
 
+std::u16string privateTempFolderPath() { return u16::fromUtf8(privateTempFolderUtf8()); }
+
 bool privateTempFolder(std::u16string &path, std::u16string *error) {
-  const char *base = absoluteEnv("TMPDIR");
-  std::string folder = withoutTrailingSlash(base ? base : "/tmp");
-  if (folder == "/") folder.clear();
-  folder += "/" + u16::toUtf8(productFolderName) + "-" + std::to_string(static_cast<unsigned long>(geteuid()));
+  std::string folder = privateTempFolderUtf8();
   if (!makePrivateFolderUtf8(folder, error)) return false;
   path = u16::fromUtf8(folder);
   return true;
@@ -205,6 +212,31 @@ bool createTempFile(std::u16string_view prefix, std::u16string_view extension, s
     }
   }
   setError(error, "no free name for a temporary file in", u16::toUtf8(folder), 0);
+  return false;
+}
+
+bool createTempFileNamed(std::u16string_view name, std::u16string &path, std::u16string *error) {
+  if (name.empty() || name == u"." || name == u".." || name.find(u'/') != std::u16string_view::npos ||
+      name.find(u'\0') != std::u16string_view::npos) {
+    setError(error, "not a plain file name:", u16::toUtf8(name), 0);
+    return false;
+  }
+  std::u16string folder;
+  if (!privateTempFolder(folder, error)) return false;
+  std::string full = u16::toUtf8(folder) + "/" + u16::toUtf8(name);
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    int fd = open(full.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+      close(fd);
+      path = u16::fromUtf8(full);
+      return true;
+    }
+    if (errno != EEXIST || attempt > 0) break;
+    // A leftover of an earlier process: the folder is this user's alone, so the entry is ours to replace.
+    struct stat st;
+    if (lstat(full.c_str(), &st) != 0 || S_ISDIR(st.st_mode) || unlink(full.c_str()) != 0) break;
+  }
+  setError(error, "cannot create the temporary file", full, errno);
   return false;
 }
 

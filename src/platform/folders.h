@@ -31,6 +31,16 @@ bool makePrivateFolder(std::u16string_view path, std::u16string *error = nullptr
 // made as makePrivateFolder says. False, with the reason in error when given, when it cannot be had.
 bool privateTempFolder(std::u16string &path, std::u16string *error = nullptr);
 
+// The path that privateTempFolder makes and answers, computed without touching the file system.
+std::u16string privateTempFolderPath();
+
+// Creates a new, empty file of mode 0600 called name in the private temporary folder, exclusively. The caller makes
+// names that no other running process uses (such as names holding the process id), so a file of that name is a
+// leftover of an earlier process: it is deleted first (the folder is this user's alone); a folder is never
+// replaced. The name may not be empty, "." or "..", nor contain a slash or a NUL unit. On success path names the
+// file; false, with the reason in error when given, on failure.
+bool createTempFileNamed(std::u16string_view name, std::u16string &path, std::u16string *error = nullptr);
+
 // Creates a new, empty file of mode 0600 in the private temporary folder, named prefix + a unique part + extension
 // (the extension is appended as given, its dot included). The file is created exclusively: an existing name is
 // never reused. Prefix and extension may not contain a slash or a NUL unit. On success path names the file; false,

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include <dlfcn.h>
 #include <sys/stat.h>
 #include <sys/utsname.h>
 #include <unistd.h>
@@ -73,5 +74,13 @@ std::u16string findProgram(std::u16string_view name) {
   }
   return {};
 }
+
+std::u16string modulePath(const void *address) {
+  Dl_info info;
+  if (!address || dladdr(address, &info) == 0 || !info.dli_fname || info.dli_fname[0] != '/') return {};
+  return u16::fromUtf8(info.dli_fname);
+}
+
+uint32_t processId() { return static_cast<uint32_t>(getpid()); }
 
 } // namespace sysinfo

@@ -1,6 +1,7 @@
 #pragma once
 // Facts about the running process and the system it runs on. Texts are UTF-16, converted from the system's UTF-8 at
 // this boundary. Every call asks the system (or reads the environment) anew.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -25,5 +26,12 @@ std::u16string userLocale();
 // an empty name or one holding a slash or a NUL unit. Relative and empty PATH entries are skipped, so a program is
 // never taken from the current folder.
 std::u16string findProgram(std::u16string_view name);
+
+// The absolute path of the file of the loaded program or library that holds address (code or data); empty when
+// the system does not tell.
+std::u16string modulePath(const void *address);
+
+// The identifier of the process (which is also the identifier of its main thread).
+uint32_t processId();
 
 } // namespace sysinfo

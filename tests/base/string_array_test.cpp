@@ -1,14 +1,22 @@
 // String lists: add and its flags (history lists, refused and folded duplicates), searching, splitting, duplicates,
-// entry values and sorted lists.
+// entry values, sorted lists and the registry form.
 #include "base/exception.h"
 #include "base/int_store.h"
+#include "base/registry_access.h"
 #include "base/string_array.h"
+#include "platform/registry_store.h"
+#include "platform/text.h"
+#include "support/test_env.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -425,6 +433,273 @@ TEST(StringArray, SortedLists) {
   for (const char16_t *w : {u"m", u"C", u"x", u"a"})
     sorted.entries.add(new StringArrayItem(w), StringArrayStore::compareNoCase);
   EXPECT_EQ(texts(sorted), (Texts{u"a", u"C", u"m", u"x"}));
+}
+
+// --- the registry form ---------------------------------------------------------------------------------------------
+
+using registry::Root;
+using registry::Status;
+using registry::Value;
+
+const std::u16string kListKey = std::u16string(productRegistryKey) + u"\\Recent Files";
+
+// Every test gets a fresh user registry and a default-user registry it can fill; the environment is restored after.
+class StringArrayRegistry : public testing::Test {
+protected:
+  void SetUp() override {
+    for (const char *name : {"XDG_CONFIG_HOME", "XDG_CONFIG_DIRS"}) {
+      const char *value = std::getenv(name);
+      saved_.push_back({name, value ? value : "", value != nullptr});
+    }
+    setenv("XDG_CONFIG_HOME", testenv::freshDir("list-config").c_str(), 1);
+    systemDir_ = testenv::freshDir("list-xdg");
+    setenv("XDG_CONFIG_DIRS", systemDir_.c_str(), 1);
+  }
+  void TearDown() override {
+    for (const Saved &s : saved_) {
+      if (s.set)
+        setenv(s.name, s.value.c_str(), 1);
+      else
+        unsetenv(s.name);
+    }
+  }
+
+  // Stores a value of the current user, or of the default user, directly.
+  static void setUser(std::u16string_view name, const Value &value) {
+    registry::Store store;
+    ASSERT_EQ(store.openKey(Root::currentUser, kListKey, true), Status::ok);
+    ASSERT_EQ(store.writeValue(Root::currentUser, kListKey, name, value), Status::ok);
+  }
+  void setDefaultUser(std::u16string_view name, const Value &value) {
+    mkdir((systemDir_ + "/tarnwick-works").c_str(), 0755);
+    registry::Store writer(systemDir_ + "/tarnwick-works/registry-default-user.sqlite");
+    ASSERT_EQ(writer.openKey(Root::currentUser, kListKey, true), Status::ok) << writer.lastError();
+    ASSERT_EQ(writer.writeValue(Root::currentUser, kListKey, name, value), Status::ok);
+  }
+  // The current user's value, or "(none)".
+  static std::u16string userText(std::u16string_view name) {
+    registry::Store store;
+    Value v;
+    if (store.readValue(Root::currentUser, kListKey, name, v) != Status::ok) return u"(none)";
+    if (v.type == registry::ValueType::int32) return u"int:" + std::u16string(StrStore(static_cast<int32_t>(v.number)).view());
+    return v.text;
+  }
+
+private:
+  struct Saved {
+    const char *name;
+    std::string value;
+    bool set;
+  };
+  std::vector<Saved> saved_;
+  std::string systemDir_;
+};
+
+TEST_F(StringArrayRegistry, RoundTripOfAllEntries) {
+  StringArrayStore list = listOf({u"index.html", u"name", u"styles/site.css"});
+  list.setValue(1, 0, 5);
+  list.setValue(1, 1, 7);
+  list.setValue(2, 1, -1); // a values array of -1 only is not stored
+  list.version = 12;
+
+  RegistryAccess access;
+  ASSERT_TRUE(list.writeRegistry(&access, RegistryRoot::currentUser, kListKey, StringArrayStore::allEntries, 0));
+  EXPECT_EQ(userText(u"NumberOfStrings"), u"int:3");
+  EXPECT_EQ(userText(u"Version"), u"int:12");
+  EXPECT_EQ(userText(u"FormatVersion"), u"int:1");
+  EXPECT_EQ(userText(u"String0"), u"index.html");
+  EXPECT_EQ(userText(u"String1"), u"::2,5,7::name");
+  EXPECT_EQ(userText(u"String2"), u"styles/site.css");
+  EXPECT_EQ(userText(u"String3"), u"(none)");
+
+  StringArrayStore read = listOf({u"stale"});
+  read.maxEntries = 1; // a count from "NumberOfStrings" is not cut to maxEntries
+  ASSERT_TRUE(read.readRegistry(&access, RegistryRoot::currentUser, kListKey, StringArrayStore::allEntries, 0));
+  EXPECT_EQ(texts(read), (Texts{u"index.html", u"name", u"styles/site.css"}));
+  EXPECT_EQ(read.version, 12);
+  EXPECT_EQ(read.getValue(1, 0), 5);
+  EXPECT_EQ(read.getValue(1, 1), 7);
+  EXPECT_EQ(read.itemAt(2)->values, nullptr);
+
+  // The same access writes a shorter list with an explicit count: only that many values are written.
+  StringArrayStore shorter = listOf({u"only"});
+  ASSERT_TRUE(shorter.writeRegistry(&access, RegistryRoot::currentUser, kListKey, 1, 0));
+  EXPECT_EQ(userText(u"String0"), u"only");
+  EXPECT_EQ(userText(u"String1"), u"::2,5,7::name");
+  EXPECT_EQ(userText(u"NumberOfStrings"), u"int:3");
+}
+
+TEST_F(StringArrayRegistry, HistoryListWithMaxEntries) {
+  StringArrayStore history;
+  history.maxEntries = 5;
+  for (const char16_t *t : {u"a", u"b", u"c", u"d", u"e"}) history.add(t, StringArrayStore::dropEqual);
+  RegistryAccess access;
+  ASSERT_TRUE(history.writeRegistry(&access, RegistryRoot::currentUser, kListKey, StringArrayStore::upToMaxEntries,
+                                    0));
+  EXPECT_EQ(userText(u"String4"), u"a");
+  EXPECT_EQ(userText(u"NumberOfStrings"), u"(none)"); // only written for all entries
+
+  // Three entries written with count -1: String3 and String4 are deleted.
+  StringArrayStore shorter = listOf({u"x", u"y", u"z"});
+  shorter.maxEntries = 5;
+  ASSERT_TRUE(shorter.writeRegistry(&access, RegistryRoot::currentUser, kListKey, StringArrayStore::upToMaxEntries,
+                                    0));
+  EXPECT_EQ(userText(u"String2"), u"z");
+  EXPECT_EQ(userText(u"String3"), u"(none)");
+  EXPECT_EQ(userText(u"String4"), u"(none)");
+
+  // Reading maxEntries values finds two missing: the others are read, the result is false.
+  StringArrayStore read;
+  read.maxEntries = 5;
+  EXPECT_FALSE(read.readRegistry(&access, RegistryRoot::currentUser, kListKey, StringArrayStore::upToMaxEntries, 0));
+  EXPECT_EQ(texts(read), (Texts{u"x", u"y", u"z"}));
+
+  // A list read with an explicit count is cut to maxEntries from the end.
+  history.maxEntries = -1;
+  for (const char16_t *t : {u"f", u"g"}) history.add(t, StringArrayStore::dropEqual);
+  ASSERT_TRUE(history.writeRegistry(&access, RegistryRoot::currentUser, kListKey, StringArrayStore::allEntries, 0));
+  read.maxEntries = 4;
+  EXPECT_TRUE(read.readRegistry(&access, RegistryRoot::currentUser, kListKey, 7, 0));
+  EXPECT_EQ(texts(read), (Texts{u"g", u"f", u"e", u"d"}));
+  // An unlimited list read with count -1 reads nothing.
+  read.maxEntries = -1;
+  EXPECT_TRUE(read.readRegistry(&access, RegistryRoot::currentUser, kListKey, StringArrayStore::upToMaxEntries, 0));
+  EXPECT_EQ(read.count(), 0u);
+}
+
+TEST_F(StringArrayRegistry, ProtectedEntries) {
+  StringArrayStore list = listOf({u"https://user:secret@example.org/", u"second"});
+  list.setValue(1, 0, 3);
+  RegistryAccess access;
+  ASSERT_TRUE(list.writeRegistry(&access, RegistryRoot::currentUser, kListKey, StringArrayStore::allEntries,
+                                 StringArrayStore::protectedEntries));
+  for (const char16_t *name : {u"String0", u"String1"}) {
+    const std::u16string stored = userText(name);
+    EXPECT_EQ(stored.find(u"secret"), std::u16string::npos);
+    EXPECT_EQ(stored.find(u"second"), std::u16string::npos);
+    EXPECT_EQ(stored.find(u"::"), std::u16string::npos); // the values are protected with the text
+  }
+
+  StringArrayStore read;
+  ASSERT_TRUE(read.readRegistry(&access, RegistryRoot::currentUser, kListKey, StringArrayStore::allEntries,
+                                StringArrayStore::protectedEntries));
+  EXPECT_TRUE(read == list);
+
+  // A text stored in the clear is not a protected text: it is not read, and the result says so.
+  setUser(u"String1", Value::ofText(u"clear"));
+  EXPECT_FALSE(read.readRegistry(&access, RegistryRoot::currentUser, kListKey, StringArrayStore::allEntries,
+                                 StringArrayStore::protectedEntries));
+  EXPECT_EQ(texts(read), (Texts{u"https://user:secret@example.org/"}));
+
+  // A long entry survives the protection and is then cut to 1023 units like any other.
+  StringArrayStore longList = listOf({std::u16string(1500, u'q')});
+  ASSERT_TRUE(longList.writeRegistry(&access, RegistryRoot::currentUser, kListKey, 1,
+                                     StringArrayStore::protectedEntries));
+  ASSERT_TRUE(read.readRegistry(&access, RegistryRoot::currentUser, kListKey, 1, StringArrayStore::protectedEntries));
+  EXPECT_EQ(read.textAt(0).view(), std::u16string(1023, u'q'));
+}
+
+TEST(StringArray, StoredTextForms) {
+  struct Case {
+    const char16_t *stored;
+    const char16_t *text;
+    std::vector<int32_t> values;
+  };
+  const Case cases[] = {
+      {u"plain", u"plain", {}},
+      {u"::2,5,7::name", u"name", {5, 7}},
+      {u"::1,-3::", u"", {-3}},
+      {u"::3,1,2,3::a::b", u"a::b", {1, 2, 3}},
+      {u"no::prefix", u"no::prefix", {}},
+      // Malformed prefixes: the text after the last "::" with the values read before the fault.
+      {u"::2,5::x", u"x", {}},
+      {u"::2,5,7", u"2,5,7", {5}},
+      {u"::0,::x", u"x", {}},
+      {u"::-1,4::x", u"x", {}},
+      {u"::abc", u"abc", {}},
+      {u"::", u"", {}},
+      {u"::2;5,7::x", u"x", {}},
+      {u"::2,5,,::x", u"x", {5}},
+      {u"::99999999999999999999,1::z", u"z", {}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(u16::toUtf8(c.stored));
+    std::unique_ptr<StringArrayItem> item(StringArrayStore::parseStoredText(c.stored));
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(std::u16string(item->text.view()), c.text);
+    std::vector<int32_t> values;
+    for (int64_t i = 0; item->values && i < item->values->count; ++i) values.push_back((*item->values)[i]);
+    EXPECT_EQ(values, c.values);
+  }
+
+  StringArrayItem item(u"t");
+  EXPECT_EQ(StringArrayStore::storedText(item).view(), u"t");
+  item.values = new IntStore;
+  EXPECT_EQ(StringArrayStore::storedText(item).view(), u"t"); // no values
+  item.values->append(-1);
+  item.values->append(-1);
+  EXPECT_EQ(StringArrayStore::storedText(item).view(), u"t"); // -1 only
+  item.values->append(0);
+  EXPECT_EQ(StringArrayStore::storedText(item).view(), u"::3,-1,-1,0::t");
+}
+
+TEST_F(StringArrayRegistry, ReadingOddValues) {
+  setUser(u"String0", Value::ofText(u"first"));
+  setUser(u"String2", Value::ofText(u"::2,5::x"));
+  setUser(u"String3", Value::ofText(u""));            // skipped, no failure
+  setUser(u"String4", Value::ofInt32(9));             // not a text: a failure
+  setUser(u"String5", Value::ofText(std::u16string(1500, u'w')));
+  RegistryAccess access;
+  StringArrayStore list;
+
+  // String1 is missing: the other two are read and the result is false.
+  EXPECT_FALSE(list.readRegistry(&access, RegistryRoot::currentUser, kListKey, 3, 0));
+  EXPECT_EQ(texts(list), (Texts{u"first", u"x"}));
+  EXPECT_EQ(list.itemAt(1)->values, nullptr);
+
+  EXPECT_FALSE(list.readRegistry(&access, RegistryRoot::currentUser, kListKey, 6, 0));
+  ASSERT_EQ(list.count(), 3u);
+  EXPECT_EQ(list.textAt(2).length, 1023u); // a value is read into 1024 units
+
+  // Reading stops after 100 failures.
+  setUser(u"String150", Value::ofText(u"far"));
+  EXPECT_FALSE(list.readRegistry(&access, RegistryRoot::currentUser, kListKey, 1000, 0));
+  EXPECT_EQ(list.find(u"far", 0), 0);
+  setUser(u"String90", Value::ofText(u"near"));
+  EXPECT_FALSE(list.readRegistry(&access, RegistryRoot::currentUser, kListKey, 1000, 0));
+  EXPECT_EQ(list.find(u"near", 0), 1);
+  EXPECT_EQ(list.find(u"far", 0), 0);
+
+  // A missing key or access: false, the list emptied.
+  const std::u16string missingKey = kListKey + u"\\Nothing";
+  EXPECT_FALSE(list.readRegistry(&access, RegistryRoot::currentUser, missingKey, 3, 0));
+  EXPECT_EQ(list.count(), 0u);
+  list.add(u"kept", 0);
+  EXPECT_FALSE(list.readRegistry(nullptr, RegistryRoot::currentUser, kListKey, 3, 0));
+  EXPECT_EQ(list.count(), 0u);
+  EXPECT_FALSE(list.writeRegistry(nullptr, RegistryRoot::currentUser, kListKey, 3, 0));
+
+  // The machine's settings cannot be written.
+  EXPECT_FALSE(listOf({u"a"}).writeRegistry(&access, RegistryRoot::localMachine, kListKey, 1, 0));
+}
+
+TEST_F(StringArrayRegistry, ValuesMissingForTheUserComeFromTheDefaultUser) {
+  setDefaultUser(u"NumberOfStrings", Value::ofInt32(2));
+  setDefaultUser(u"Version", Value::ofInt32(4));
+  setDefaultUser(u"String0", Value::ofText(u"default one"));
+  setDefaultUser(u"String1", Value::ofText(u"::1,8::default two"));
+  RegistryAccess access;
+  StringArrayStore list;
+  ASSERT_TRUE(list.readRegistry(&access, RegistryRoot::currentUser, kListKey, StringArrayStore::allEntries, 0));
+  EXPECT_EQ(texts(list), (Texts{u"default one", u"default two"}));
+  EXPECT_EQ(list.getValue(1, 0), 8);
+  EXPECT_EQ(list.version, 4);
+  EXPECT_EQ(userText(u"String0"), u"(none)"); // nothing is copied to the user
+
+  // The user's own value wins.
+  setUser(u"String0", Value::ofText(u"mine"));
+  ASSERT_TRUE(list.readRegistry(&access, RegistryRoot::currentUser, kListKey, StringArrayStore::allEntries, 0));
+  EXPECT_EQ(texts(list), (Texts{u"mine", u"default two"}));
 }
 
 } // namespace

@@ -189,6 +189,14 @@ public:
   // The current token of error messages: the token before the cursor (the first one when the cursor is 0); null for
   // an empty list or a cursor beyond the end.
   ProgramToken *currentToken() const;
+  // False at once when an error is held. Takes the next token when it is ')' and returns true; otherwise gives it
+  // back and sets error 98012903 (setMisplacedTokenError with "right parenthesis" and suffix).
+  bool expectRightParenthesis(const char16_t *suffix);
+  // The same for ',' with error 98081402 and "comma".
+  bool expectComma(const char16_t *suffix);
+  // Takes the next token when it is a '$' (types 50 and 51) and returns true; otherwise gives it back (at the end:
+  // the no-more-tokens error).
+  bool takeVariableMarker();
 
   // --- errors ---------------------------------------------------------------------------------------------------
 

@@ -31,6 +31,39 @@ ProgramToken *KZProgramStore::currentToken() const {
   return tokenAt(cursor == 0 ? 0 : cursor - 1);
 }
 
+namespace {
+
+constexpr int32_t errExpectedToken = 98012903;
+constexpr int32_t errExpectedComma = 98081402;
+
+} // namespace
+
+bool KZProgramStore::expectRightParenthesis(const char16_t *suffix) {
+  if (errorInfo && errorInfo->hasError()) return false;
+  const ProgramToken *token = nextToken();
+  if (token && token->type == tokCloseParen) return true;
+  if (token) --cursor;
+  setMisplacedTokenError(errExpectedToken, suffix, u"right parenthesis", 0);
+  return false;
+}
+
+bool KZProgramStore::expectComma(const char16_t *suffix) {
+  if (errorInfo && errorInfo->hasError()) return false;
+  const ProgramToken *token = nextToken();
+  if (token && token->type == tokComma) return true;
+  if (token) --cursor;
+  setMisplacedTokenError(errExpectedComma, suffix, u"comma", 0);
+  return false;
+}
+
+bool KZProgramStore::takeVariableMarker() {
+  const ProgramToken *token = nextToken();
+  if (!token) return false;
+  if (token->type == tokVariable || token->type == tokVariableRead) return true;
+  --cursor;
+  return false;
+}
+
 // --- errors ------------------------------------------------------------------------------------------------------
 
 ProgramToken *KZProgramStore::setNoMoreTokensError() {

@@ -1,6 +1,7 @@
 // SymbolValueStore: the named variables of the rule language, in 26 sorted lists with a lookup cache.
 #include "engine/rules/symbol_values.h"
 
+#include <bit>
 #include <cstring>
 #include <utility>
 
@@ -81,16 +82,9 @@ int SymbolValueStore::listOf(std::u16string_view name) {
 }
 
 uint32_t SymbolValueStore::cacheSlotOf(std::u16string_view name) {
-  uint8_t stackBytes[128];
-  size_t n = name.size() * 2;
-  uint8_t *bytes = n <= sizeof stackBytes ? stackBytes : new uint8_t[n];
-  for (size_t i = 0; i < name.size(); ++i) {
-    bytes[2 * i] = static_cast<uint8_t>(name[i] & 0xFF);
-    bytes[2 * i + 1] = static_cast<uint8_t>(name[i] >> 8);
-  }
-  uint32_t hash = hashLittle(bytes, n, 0);
-  if (bytes != stackBytes) delete[] bytes;
-  return hash & (cacheSlots - 1);
+  static_assert(std::endian::native == std::endian::little, "names are hashed as little-endian UTF-16 bytes");
+  const uint8_t *bytes = reinterpret_cast<const uint8_t *>(name.data());
+  return hashLittle(bytes, name.size() * sizeof(char16_t), 0) & (cacheSlots - 1);
 }
 
 // --- life cycle ------------------------------------------------------------------------------------------------------

@@ -251,8 +251,11 @@ public:
   // left gives the 64-bit wrapping result of both integer readings.
   void subtract(const VarStore &right);
   void multiplyBy(const VarStore &right);
-  // "/": see var_store_math.cpp. Division by zero leaves this value unchanged and sets code 2013020400 (float
-  // dividend, or float divisor) or 2012051803 with "division by 0 (zero)" in error when error is given.
+  // "/". A float dividend divided by a float or integer stays a float. Otherwise a float divisor gives a float (the
+  // dividend's integer as a double, 0.0 for every other kind); an integer or string divisor (read as a 32-bit
+  // decimal) gives the integer quotient, truncated toward zero, of the dividend (an integer, a string read as a
+  // 32-bit decimal, else 0). A zero or unusable divisor leaves this value unchanged and sets "division by 0 (zero)"
+  // in error (when given) with code 2013020400 (float dividend or float divisor) or 2012051803 (the others).
   void divideBy(const VarStore &divisor, ErrorInfo *error);
   // "%": both sides as integers (a string as a 32-bit decimal, a float truncated); the remainder has the dividend's
   // sign. A divisor of 0, a string divisor without text or a divisor of another kind leaves this value unchanged

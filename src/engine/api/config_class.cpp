@@ -1,0 +1,60 @@
+#include "engine/api/config_class.h"
+
+#include "base/kz_node.h"
+#include "engine/api/engine_globals.h"
+#include "engine/api/engine_lifecycle.h"
+
+ConfigClass::ConfigClass(const GlobalConfigClass &global)
+    : ZazuverivBaseClass(kindConfiguration), general(global), log(global), linkChecking(global) {
+  resetEditorState();
+}
+
+ConfigClass::~ConfigClass() {
+  optionsDialog.release();
+  if (EngineGlobals *globals = engineGlobals()) globals->forgetConfiguration(*this);
+  manageStores(dropMessageFilters);
+  if (store) {
+    if (auto destroy = engineServices().configurationDatabase.destroy) destroy(store);
+    store = nullptr;
+  }
+}
+
+void ConfigClass::manageStores(uint32_t flags) {
+  if ((flags & makeStore) && !store) {
+    if (auto create = engineServices().configurationDatabase.create) store = create(errors);
+  }
+  if (flags & dropMessageFilters) {
+    messageFilterRoot = nullptr;
+    delete messageFilterDocument;
+    messageFilterDocument = nullptr;
+  }
+}
+
+void ConfigClass::resetEditorState() {
+  static const int32_t initial[editorStateCount] = {-1, -1, -1, -1, -1, -1, 0, 1, -1};
+  for (int i = 0; i < editorStateCount; ++i) editorState[i] = initial[i];
+}
+
+void ConfigClass::copyOptions(const ConfigClass &source) {
+  if (&source == this) return;
+  if (store) {
+    if (auto destroy = engineServices().configurationDatabase.destroy) destroy(store);
+    store = nullptr;
+  }
+  manageStores(dropMessageFilters);
+  optionsDialog.release();
+
+  general = source.general;
+  javaScriptLint = source.javaScriptLint;
+  jshint = source.jshint;
+  jslint = source.jslint;
+  log = source.log;
+  network = source.network;
+  nsgmls = source.nsgmls;
+  php = source.php;
+  mobileFlags = source.mobileFlags;
+  searchEngine = source.searchEngine;
+  securityFlags = source.securityFlags;
+  tidy.copyFrom(source.tidy);
+  validator.copyFrom(source.validator);
+}

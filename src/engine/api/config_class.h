@@ -1,0 +1,80 @@
+#pragma once
+// ConfigClass: a configuration handle object (kind 0). One complete set of engine options (the option groups), the
+// loaded configuration database and the message filters.
+#include <cstdint>
+
+#include "base/error_info.h"
+#include "base/registry_access.h"
+#include "base/str_store.h"
+#include "base/str_store_ex.h"
+#include "engine/api/engine_services.h"
+#include "engine/api/handle_object.h"
+#include "engine/api/option_groups.h"
+
+class CfgStore;
+class GlobalConfigClass;
+class KZNodeClass;
+
+class ConfigClass : public ZazuverivBaseClass {
+public:
+  // Bits of configurationFlags.
+  enum : uint32_t {
+    notDefault = 1, // not the engine's default configuration: never writes the registry or the message filter file
+  };
+  // Flags of manageStores.
+  enum : uint32_t {
+    makeStore = 1,           // make the configuration database when there is none
+    dropMessageFilters = 2,  // destroy the message filter document and forget both filter pointers
+  };
+
+  static constexpr int editorStateCount = 9;
+
+  RegistryRoot registryRoot = RegistryRoot::currentUser;
+  StrStore registryKeyPath{u"Software\\Tarnwick Works\\Quenby v4\\Zazuveriv DLL"}; // key of the options
+  OwnedResource optionsDialog;        // the engine options dialog while it is shown
+  ZazuverivOptionGroup validator;
+  ToolsOptionGroup tools;
+  GeneralOptionGroup general;
+  NetworkOptionGroup network;
+  uint32_t tipFlags = 0x3FFFFFFF;     // which tips the tip window still shows
+  StrStoreEx optionsDialogPlace;      // saved placement of the engine options dialog
+  LogOptionGroup log;
+  NodeLinterOptionGroup jshint{u"--browser=true --devel=true --esversion=11", 0x0000FFFF};
+  NodeLinterOptionGroup jslint{u"--browser --devel --white --this --single", 0x3FFF0000};
+  JavaScriptLintOptionGroup javaScriptLint;
+  LinkCheckOptionGroup linkChecking;
+  NsgmlsOptionGroup nsgmls;
+  PhpOptionGroup php;
+  int32_t mobileFlags = 0x3FFF0000;
+  int32_t securityFlags = 0x3FFF0000;
+  SearchEngineOptionGroup searchEngine;
+  TidyOptionGroup tidy;
+  ErrorInfo errors;                            // errors of the configuration database and of loading
+  CfgStore *store = nullptr;                   // owned; the configuration database, made on first need
+  StrStore hostName;                           // configuration string 7091
+  uint8_t messageFiltersSaved = 1;             // the message filter file holds what the document holds
+  KZNodeClass *messageFilterRoot = nullptr;    // borrowed: the msgidcfgset element of the document
+  KZNodeClass *messageFilterDocument = nullptr; // owned; the parsed message filter file
+  uint32_t configurationFlags = 0;             // notDefault
+  int32_t editorState[editorStateCount];       // selections of the configuration editor
+
+  // The defaults of every group (file names in the data folder of global), then resetEditorState.
+  explicit ConfigClass(const GlobalConfigClass &global);
+  // Destroys the options dialog; stops being the engine's default or link-check configuration; destroys the
+  // engine's link-check run context when it was made for this configuration; destroys the database and the message
+  // filter document.
+  ~ConfigClass() override;
+
+  // makeStore and dropMessageFilters (see above).
+  void manageStores(uint32_t flags);
+  // The configuration editor's selections become -1, -1, -1, -1, -1, -1, 0, 1, -1.
+  void resetEditorState();
+  // Copies the option values of source for a run's own settings: the general, JavaScript Lint, JSHint, JSLint, log,
+  // network, nsgmls, PHP, mobile, search engine, security, HTML Tidy and validator groups. The registry place, the
+  // tools and link checking groups, the interface values, the errors, the host name, the filter mark, the flags
+  // and the editor state stay this configuration's own; its database, message filter document and options dialog
+  // are destroyed (a settings copy has none).
+  void copyOptions(const ConfigClass &source);
+  // Whether configurationFlags holds notDefault.
+  bool isNotDefault() const { return (configurationFlags & notDefault) != 0; }
+};

@@ -1,0 +1,105 @@
+#include "engine/api/engine_lifecycle.h"
+
+#include <atomic>
+#include <mutex>
+
+#include "base/global_config.h"
+#include "base/text_encodings.h"
+#include "base/url_record.h"
+#include "engine/api/engine_globals.h"
+#include "engine/api/engine_services.h"
+#include "engine/api/handle_table.h"
+#include "platform/system_info.h"
+
+namespace {
+
+enum Phase : int { notStarted = 0, started = 1, shutDown = 2 };
+
+// Guards the start-up and the shutdown. Recursive so that a start-up step that calls an export on the starting
+// thread finds the engine started (as far as it is built) instead of waiting for itself.
+std::recursive_mutex g_lifeMutex;
+std::atomic<int> g_phase{notStarted};
+std::atomic<bool> g_ready{false}; // the start-up is complete and the shutdown has not begun
+std::atomic<EngineGlobals *> g_globals{nullptr};
+std::atomic<HandleTable *> g_table{nullptr};
+
+std::atomic<const void *> g_module{nullptr};
+
+// Empties the process-wide pools of shared texts and the decoding tables.
+void releaseProcessPools() {
+  if (auto clearCssTextPool = engineServices().lifecycle.clearCssTextPool) clearCssTextPool();
+  releaseSchemeTable();
+  freeBase64Table();
+}
+
+} // namespace
+
+void engineRecordModule(const void *address) { g_module.store(address); }
+
+std::u16string engineModulePath() {
+  const void *address = g_module.load();
+  return address ? sysinfo::modulePath(address) : std::u16string();
+}
+
+bool engineLazyInit() {
+  if (g_ready.load(std::memory_order_acquire)) return true;
+  std::lock_guard<std::recursive_mutex> lock(g_lifeMutex);
+  int phase = g_phase.load();
+  if (phase != notStarted) return phase == started;
+  g_phase.store(started);
+  try {
+    GlobalConfigClass::initUtf8Locale();
+    // The table of assigned code points is constant data (base/char_tables.h): nothing to fill.
+    auto *globals = new EngineGlobals();
+    globals->mainThread = sysinfo::processId();
+    g_globals.store(globals);
+    g_table.store(new HandleTable());
+    const LifecycleServices &lifecycle = engineServices().lifecycle;
+    if (lifecycle.firstRunSetup) lifecycle.firstRunSetup();
+    if (lifecycle.fillValueLookupSets) lifecycle.fillValueLookupSets();
+  } catch (...) {
+    delete g_table.exchange(nullptr);
+    delete g_globals.exchange(nullptr);
+    g_phase.store(notStarted);
+    throw;
+  }
+  g_ready.store(true, std::memory_order_release);
+  return true;
+}
+
+void engineShutdown(ShutdownWait wait) {
+  std::lock_guard<std::recursive_mutex> lock(g_lifeMutex);
+  int phase = g_phase.exchange(shutDown);
+  if (phase == shutDown) return;
+  g_ready.store(false, std::memory_order_release);
+  if (phase == notStarted) {
+    releaseProcessPools();
+    return;
+  }
+  EngineGlobals *globals = g_globals.load();
+  if (globals && globals->runningLinkChecks.load() > 0 && !(globals->engineFlags.load() & EngineGlobals::shutdownNoWait)) {
+    uint32_t before = globals->engineFlags.fetch_or(EngineGlobals::abortLinkChecks);
+    if (!(before & EngineGlobals::abortLinkChecks) && globals->linkArray) {
+      if (auto abortAll = engineServices().linkChecks.abortAll) abortAll(globals->linkArray);
+    }
+    if (wait == ShutdownWait::asFlagsSay) globals->waitForLinkChecks();
+  }
+  if (globals) {
+    globals->spellParsingEngine.release();
+    globals->spellTextParser.release();
+  }
+  freeHandle(0, 1);
+  if (HandleTable *table = g_table.load()) {
+    while (ZazuverivBaseClass *object = table->releaseFirst()) delete object;
+    g_table.store(nullptr);
+    delete table;
+  }
+  delete g_globals.exchange(nullptr);
+  releaseProcessPools();
+}
+
+bool engineIsShutDown() { return g_phase.load() == shutDown; }
+
+EngineGlobals *engineGlobals() { return g_globals.load(std::memory_order_acquire); }
+
+HandleTable *engineHandleTable() { return g_table.load(std::memory_order_acquire); }

@@ -1,0 +1,137 @@
+#include "platform/fs_files.h"
+
+#include "platform/text.h"
+
+#include <cerrno>
+#include <string>
+
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs {
+
+namespace {
+
+// The UTF-8 form of a path, or false (errno EINVAL) for an empty path or one holding a NUL unit.
+bool nativePath(std::u16string_view path, std::string &native) {
+  if (path.empty() || path.find(u'\0') != std::u16string_view::npos) {
+    errno = EINVAL;
+    return false;
+  }
+  native = u16::toUtf8(path);
+  return true;
+}
+
+// Closes a descriptor without disturbing the error number of the failure being reported.
+void closeKeepingError(int fd) {
+  const int saved = errno;
+  ::close(fd);
+  errno = saved;
+}
+
+bool writeAll(int fd, const char *data, size_t n) {
+  while (n > 0) {
+    const ssize_t done = ::write(fd, data, n);
+    if (done < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    data += done;
+    n -= static_cast<size_t>(done);
+  }
+  return true;
+}
+
+} // namespace
+
+bool renameEntry(std::u16string_view oldPath, std::u16string_view newPath) {
+  std::string from, to;
+  if (!nativePath(oldPath, from) || !nativePath(newPath, to)) return false;
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (errno != EINVAL && errno != ENOSYS) return false;
+  // A file system without the no-replace rename: a hard link refuses an existing name just as well.
+  struct stat info;
+  if (::lstat(from.c_str(), &info) != 0) return false;
+  if (!S_ISDIR(info.st_mode)) {
+    if (::link(from.c_str(), to.c_str()) != 0) return false;
+    if (::unlink(from.c_str()) != 0) {
+      const int saved = errno;
+      ::unlink(to.c_str());
+      errno = saved;
+      return false;
+    }
+    return true;
+  }
+  if (::lstat(to.c_str(), &info) == 0) {
+    errno = EEXIST;
+    return false;
+  }
+  return ::rename(from.c_str(), to.c_str()) == 0;
+}
+
+bool removeFile(std::u16string_view path) {
+  std::string native;
+  if (!nativePath(path, native)) return false;
+  return ::unlink(native.c_str()) == 0;
+}
+
+bool entrySize(std::u16string_view path, uint64_t &size) {
+  std::string native;
+  if (!nativePath(path, native)) return false;
+  struct stat info;
+  if (::stat(native.c_str(), &info) != 0) return false;
+  size = S_ISDIR(info.st_mode) ? 0 : static_cast<uint64_t>(info.st_size);
+  return true;
+}
+
+bool copyFile(std::u16string_view source, std::u16string_view destination) {
+  std::string from, to;
+  if (!nativePath(source, from) || !nativePath(destination, to)) return false;
+  const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+  if (in < 0) return false;
+  struct stat sourceInfo;
+  if (::fstat(in, &sourceInfo) != 0) {
+    closeKeepingError(in);
+    return false;
+  }
+  if (!S_ISREG(sourceInfo.st_mode)) {
+    ::close(in);
+    errno = S_ISDIR(sourceInfo.st_mode) ? EISDIR : EINVAL;
+    return false;
+  }
+  // Not truncated at the open: when both names lead to the same file, truncating would destroy the source.
+  const int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, sourceInfo.st_mode & 0777);
+  if (out < 0) {
+    closeKeepingError(in);
+    return false;
+  }
+  bool ok = false;
+  struct stat destinationInfo;
+  if (::fstat(out, &destinationInfo) != 0) {
+    // reported below
+  } else if (destinationInfo.st_dev == sourceInfo.st_dev && destinationInfo.st_ino == sourceInfo.st_ino) {
+    errno = EINVAL;
+  } else if (::ftruncate(out, 0) == 0) {
+    ok = true;
+    char buffer[65536];
+    for (;;) {
+      const ssize_t got = ::read(in, buffer, sizeof buffer);
+      if (got < 0 && errno == EINTR) continue;
+      if (got <= 0) {
+        ok = got == 0;
+        break;
+      }
+      if (!writeAll(out, buffer, static_cast<size_t>(got))) {
+        ok = false;
+        break;
+      }
+    }
+  }
+  closeKeepingError(in);
+  if (::close(out) != 0 && ok) return false;
+  return ok;
+}
+
+} // namespace fs

@@ -1,0 +1,27 @@
+#pragma once
+// Renaming, deleting and copying files, and their size, on UTF-16 paths (converted to UTF-8 at this boundary).
+// Every function refuses an empty path and one holding a NUL unit. A failure leaves the reason in the calling
+// thread's last system error (platform/system_error.h).
+#include <cstdint>
+#include <string_view>
+
+namespace fs {
+
+// Gives a file system entry a new name (in the same file system). Fails when an entry of the new name exists
+// already: nothing is ever replaced.
+bool renameEntry(std::u16string_view oldPath, std::u16string_view newPath);
+
+// Deletes the file at path; a symbolic link is deleted itself, not what it points to. Folders are not deleted.
+bool removeFile(std::u16string_view path);
+
+// Sets size to the size in bytes of the entry at path (symbolic links followed; 0 for a folder). False when there
+// is no such entry.
+bool entrySize(std::u16string_view path, uint64_t &size);
+
+// Copies the contents of the regular file source to destination, replacing the contents of an existing destination
+// (which keeps its permissions; a new one gets the source's). Fails when the source is missing or not a regular
+// file, or when both paths name the same file (which is then left untouched). A copy that fails on the way may leave
+// a partly written destination.
+bool copyFile(std::u16string_view source, std::u16string_view destination);
+
+} // namespace fs

@@ -1,0 +1,77 @@
+#pragma once
+// Running other programs. A program is always started with an argument vector, never through a shell, so no text
+// is ever read as shell syntax: quotes, '$', '*', ';' and the like reach the program as they are.
+//
+// - arguments[0] names the program: a name without '/' is looked up in the absolute folders of $PATH
+//   (sysinfo::findProgram, so never in the current folder); a name with '/' is taken as a path (a relative one
+//   from the working folder when one is given). The program receives the whole vector as its arguments.
+// - The child runs in a process group of its own, with the default handling of every signal and no blocked signal.
+//   It inherits no open file of the parent other than its three standard streams.
+// - Texts are UTF-16 here and UTF-8 for the child. An empty vector, an empty program name and a text holding a NUL
+//   unit are refused.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace proc {
+
+// Where a standard output stream of the child goes.
+enum class Output {
+  inherit, // the parent's stream
+  discard, // /dev/null
+  capture, // collected into the result
+};
+
+struct RunOptions {
+  // The child's working folder; empty: the parent's.
+  std::u16string workingFolder;
+  // Variables set for the child only, on top of the parent's environment (a name given twice: the last value). The
+  // parent's environment is never changed. A name must not be empty or hold '='.
+  std::vector<std::pair<std::u16string, std::u16string>> environment;
+  // The bytes the child reads from its standard input, which ends behind them; the input is empty when none are
+  // given (it never is the parent's input, so a child never waits for a terminal).
+  std::string input;
+  Output output = Output::capture;
+  Output error = Output::capture;
+  // Milliseconds the child may run; 0: no limit.
+  uint32_t timeoutMs = 0;
+  // At the time-out: true kills the child's whole process group; false leaves the child running on its own (it is
+  // reaped in the background when it ends) and returns.
+  bool killAtTimeout = true;
+};
+
+struct RunResult {
+  bool started = false;   // false: the program could not be started (errorCode and errorText tell why)
+  int32_t errorCode = 0;  // the system error number of a failed start
+  std::u16string errorText;
+  bool timedOut = false;  // the time-out came before the child ended
+  bool exited = false;    // the child ended by itself, with exitCode
+  int32_t exitCode = -1;  // 0 to 255 when exited
+  int32_t signal = 0;     // the signal that ended the child (also the kill at the time-out), 0 when none
+  std::string output;     // captured standard output
+  std::string errorOutput; // captured standard error
+};
+
+// Runs the program and waits until it has ended (or the time-out came), feeding its input and collecting the
+// captured streams as they come, so that output of any size is read whole. Captured output that the child's own
+// children keep writing after it ended is collected until they close the stream or the time-out comes.
+RunResult run(const std::vector<std::u16string> &arguments, const RunOptions &options);
+
+// Starts the program and returns at once; the child is reaped in the background when it ends. Its standard input
+// is empty, its output streams go where the options say (capture counts as discard); time-out and input are not
+// used. False, with the reason in error (and the system error number in *errorCode) when given, when it cannot be
+// started.
+bool start(const std::vector<std::u16string> &arguments, const RunOptions &options, std::u16string *error = nullptr,
+           int32_t *errorCode = nullptr);
+
+// Splits a command text (a program and its arguments written on one line, as settings hold them) into an argument
+// vector. Arguments are separated by runs of spaces, TABs, CRs and LFs. A double quote begins or ends a quoted part,
+// in which white space belongs to the argument; a quoted part may be empty ("" gives an empty argument) and one left
+// open runs to the end of the text. Backslashes are taken as they are, except in front of a double quote: 2n
+// backslashes and a quote give n backslashes and the quote begins or ends a quoted part; 2n + 1 backslashes and a
+// quote give n backslashes and a literal quote. Nothing else is special: no variables, patterns or other escapes.
+std::vector<std::u16string> splitCommandLine(std::u16string_view text);
+
+} // namespace proc

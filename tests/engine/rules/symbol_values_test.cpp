@@ -1,0 +1,284 @@
+// Named variables: lists by first letter, the lookup cache, handles and the by-name accessors.
+#include "engine/rules/symbol_values.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "base/exception.h"
+#include "engine/rules/var_store_array.h"
+#include "platform/text.h"
+
+namespace {
+
+std::string utf8(const StrStore &s) { return u16::toUtf8(s.view()); }
+std::u16string numbered(const char *prefix, int i) { return u16::fromUtf8(prefix + std::to_string(i)); }
+
+TEST(SymbolValueStore, ListsByFirstLetter) {
+  struct Case {
+    const char16_t *name;
+    int list;
+  };
+  const Case cases[] = {{u"apple", 0}, {u"Apple", 0}, {u"zebra", 25}, {u"Zed", 25},
+                        {u"_x", 25},   {u"9", 25},    {u"", 25},      {u"\u00e9t\u00e9", 25}, {u"middle", 12}};
+  for (const Case &c : cases) EXPECT_EQ(SymbolValueStore::listOf(c.name), c.list) << u16::toUtf8(c.name);
+
+  SymbolValueStore store;
+  store.findOrAdd(u"apple", 0)->setInteger(1);
+  store.findOrAdd(u"Apple", 0)->setInteger(2);
+  store.findOrAdd(u"", 0)->setInteger(3);
+  EXPECT_EQ(store.lists[0].inarray, 2u);
+  EXPECT_EQ(utf8(StrStore(store.lists[0][0]->name.c_str())), "Apple"); // sorted by code units
+  EXPECT_EQ(store.getInteger(u"apple"), 1);
+  EXPECT_EQ(store.getInteger(u"Apple"), 2);
+  EXPECT_EQ(store.find(std::u16string_view())->integer, 3);
+}
+
+TEST(SymbolValueStore, FindAndFindOrAdd) {
+  SymbolValueStore store;
+  EXPECT_EQ(store.find(u"missing", 0), nullptr);
+  EXPECT_EQ(store.lists[12].inarray, 0u);
+  ValueClass *added = store.findOrAdd(u"missing", 0);
+  ASSERT_NE(added, nullptr);
+  EXPECT_EQ(added->type, VarStore::typeUndefined);
+  EXPECT_EQ(store.findOrAdd(StrStore(u"missing")), added);
+  EXPECT_EQ(store.find(StrStore(u"missing").c_str(), 0), added);
+  StrStore name(u"missing");
+  EXPECT_EQ(store.find(&name), added);
+  EXPECT_EQ(store.find(static_cast<const StrStore *>(nullptr)), nullptr);
+  EXPECT_EQ(store.find(nullptr, 0), nullptr);
+  EXPECT_EQ(store.findOrAdd(u"missingTail", 7), added); // counted names
+
+  int list = -1;
+  int64_t position = 0;
+  EXPECT_TRUE(store.findPosition(u"missing", list, position));
+  EXPECT_EQ(list, 12);
+  EXPECT_EQ(position, 0);
+  EXPECT_FALSE(store.findPosition(u"other", list, position));
+  EXPECT_EQ(position, SymbolValueStore::notFound);
+  list = 99;
+  EXPECT_FALSE(store.findPosition(nullptr, list, position));
+  EXPECT_EQ(list, 99);
+
+  try {
+    store.findOrAdd(nullptr, 0);
+    FAIL();
+  } catch (const Exception &e) {
+    EXPECT_EQ(u16::toUtf8(e.message()), "2011041209: Exception: 2012051808");
+  }
+}
+
+TEST(SymbolValueStore, CacheCollisionsStayFindable) {
+  // Find two names that share a cache slot.
+  std::map<uint32_t, std::u16string> seen;
+  std::u16string first, second;
+  for (int i = 0; first.empty(); ++i) {
+    std::u16string name = numbered("v", i);
+    auto [at, inserted] = seen.emplace(SymbolValueStore::cacheSlotOf(name), name);
+    if (!inserted) {
+      first = at->second;
+      second = name;
+    }
+  }
+  SymbolValueStore store;
+  store.findOrAdd(std::u16string_view(first))->setInteger(1);
+  store.findOrAdd(std::u16string_view(second))->setInteger(2);
+  for (int round = 0; round < 3; ++round) {
+    EXPECT_EQ(store.getInteger(first.c_str()), 1);
+    EXPECT_EQ(store.getInteger(second.c_str()), 2);
+  }
+  store.remove(first.c_str());
+  EXPECT_EQ(store.find(std::u16string_view(first)), nullptr);
+  EXPECT_EQ(store.getInteger(second.c_str()), 2);
+  store.remove(second.c_str());
+  EXPECT_EQ(store.find(std::u16string_view(second)), nullptr);
+  for (ValueClass *slot : store.cache) EXPECT_EQ(slot, nullptr);
+}
+
+TEST(SymbolValueStore, ManyNamesRemoveAndClear) {
+  SymbolValueStore store;
+  for (int i = 0; i < 5000; ++i) store.setInteger(numbered("n", i).c_str(), i);
+  for (int i = 0; i < 5000; i += 2) store.remove(numbered("n", i).c_str());
+  for (int i = 0; i < 5000; ++i) {
+    ValueClass *v = store.find(std::u16string_view(numbered("n", i)));
+    if (i % 2) {
+      ASSERT_NE(v, nullptr) << i;
+      EXPECT_EQ(v->integer, i);
+    } else {
+      EXPECT_EQ(v, nullptr) << i;
+    }
+  }
+  const PointerArrayManagerT<ValueClass> &list = store.lists[SymbolValueStore::listOf(u"n")];
+  for (uint64_t i = 1; i < list.inarray; ++i) EXPECT_LT(list[i - 1]->name.view(), list[i]->name.view());
+  store.remove(u"absent");
+  store.remove(nullptr);
+  store.clear();
+  EXPECT_EQ(store.find(u"n1", 0), nullptr);
+  EXPECT_EQ(store.getInteger(u"n1"), -1);
+}
+
+TEST(SymbolValueStore, ByNameAccessors) {
+  SymbolValueStore store;
+  store.setString(u"s", StrStore(u"text"));
+  store.setStringValue(u"w", u"wide");
+  store.setStringValue(u"nothing", nullptr);
+  store.setInteger(u"i", 42);
+  store.setIntegerByStore(StrStore(u"j"), -5);
+  uint8_t byte = 200;
+  store.findOrAdd(u"f", 0)->setFloat(2.5);
+  store.setIntegerFromByte(u"b", &byte);
+
+  EXPECT_EQ(utf8(*store.getString(u"s")), "text");
+  EXPECT_EQ(u16::toUtf8(store.getStringValue(u"w")), "wide");
+  EXPECT_EQ(store.find(u"nothing", 0), nullptr);
+  EXPECT_EQ(utf8(*store.getString(u"i")), "42");
+  EXPECT_EQ(utf8(*store.getString(u"f")), "2.500000");
+  EXPECT_EQ(store.getString(u"absent"), nullptr);
+  store.findOrAdd(u"arr", 0)->arrayPushString(u"x");
+  EXPECT_EQ(store.getString(u"arr"), nullptr);
+  EXPECT_EQ(store.getInteger(u"j"), -5);
+  EXPECT_EQ(store.getInteger(u"b"), 200);
+  EXPECT_EQ(store.getInteger(u"f"), 2);
+  EXPECT_EQ(store.getInteger(u"s"), 0);
+  EXPECT_EQ(store.getInteger(u"absent"), -1);
+  EXPECT_EQ(store.arraySearchByName(u"arr", u"X", false), 0);
+  EXPECT_EQ(store.arraySearchByName(u"absent", u"X", false), -1);
+
+  StrStore moved(u"moved text");
+  store.setStringTaking(u"m", moved);
+  EXPECT_TRUE(moved.isEmpty());
+  EXPECT_EQ(utf8(*store.getString(u"m")), "moved text");
+}
+
+TEST(SymbolValueStore, TakeString) {
+  SymbolValueStore store;
+  store.setString(u"s", StrStore(u"payload"));
+  const char16_t *block = store.find(u"s", 0)->text->string;
+  StrStore target(u"old");
+  store.takeString(u"s", target);
+  EXPECT_EQ(utf8(target), "payload");
+  EXPECT_EQ(target.string, block);
+  ValueClass *s = store.find(u"s", 0);
+  EXPECT_EQ(s->type, VarStore::typeString);
+  EXPECT_TRUE(s->stringView().empty());
+
+  store.setInteger(u"i", 3);
+  target.setString(u"keep block");
+  const char16_t *targetBlock = target.string;
+  store.takeString(u"i", target);
+  EXPECT_TRUE(target.isEmpty());
+  EXPECT_EQ(target.string, targetBlock);
+  EXPECT_EQ(store.find(u"i", 0)->integer, 3);
+  store.takeString(u"absent", target);
+  EXPECT_EQ(store.find(u"absent", 0), nullptr);
+}
+
+TEST(SymbolValueStore, EmptyValuesAndTruth) {
+  SymbolValueStore store;
+  store.setString(u"emptyText", StrStore(u""));
+  store.setInteger(u"zero", 0);
+  store.findOrAdd(u"zeroFloat", 0)->setFloat(0.0);
+  store.findOrAdd(u"emptyArray", 0)->setType(VarStore::typeArray);
+  store.findOrAdd(u"emptySet", 0)->setType(VarStore::typeSetCase);
+  store.findOrAdd(u"node", 0)->setNode(nullptr);
+  store.findOrAdd(u"undefined", 0);
+  store.setString(u"text", StrStore(u"x"));
+  store.findOrAdd(u"half", 0)->setFloat(0.5);
+
+  for (const char16_t *name : {u"absent", u"emptyText", u"zero", u"zeroFloat", u"emptyArray", u"undefined"}) {
+    EXPECT_TRUE(store.isEmptyValue(name)) << u16::toUtf8(name);
+    EXPECT_FALSE(store.isTrue(name)) << u16::toUtf8(name);
+  }
+  for (const char16_t *name : {u"emptySet", u"node", u"text", u"half"}) {
+    EXPECT_FALSE(store.isEmptyValue(name)) << u16::toUtf8(name);
+    EXPECT_TRUE(store.isTrue(name)) << u16::toUtf8(name);
+  }
+  EXPECT_TRUE(store.isEmptyValue(StrStore(u"zero")));
+}
+
+TEST(SymbolValueStore, Handles) {
+  SymbolValueStore store;
+  store.findOrAdd(u"alpha", 0)->setInteger(7);
+  ValueClass *list = store.findOrAdd(u"list", 0);
+  list->arrayPushString(u"12abc");
+  list->arrayElementAt(1).setFloat(-2.7);
+  list->arrayElementAt(3).setInteger(99999999999);
+  store.findOrAdd(u"undef", 0);
+
+  int32_t alpha = store.getHandle(u"alpha");
+  int32_t lists = store.getHandle(u"list");
+  EXPECT_EQ(alpha, 0);
+  EXPECT_EQ(lists, 11 * 0x1000000);
+  EXPECT_EQ(store.getHandle(u"absent"), -1);
+  EXPECT_EQ(store.getHandle(nullptr), -1);
+
+  EXPECT_EQ(store.getArrayCountByHandle(alpha), 0);
+  EXPECT_EQ(store.getArrayCountByHandle(lists), 4);
+  EXPECT_EQ(store.getArrayCountByHandle(26 * 0x1000000), -1);
+  EXPECT_EQ(store.getArrayCountByHandle(-1), -1);
+  EXPECT_EQ(store.getArrayCountByHandle(lists + 5000), -1);
+
+  int64_t wide = 0;
+  int32_t narrow = 0;
+  EXPECT_TRUE(store.getElementIntegerByHandle(lists, 0, wide));
+  EXPECT_EQ(wide, 12);
+  EXPECT_TRUE(store.getElementIntegerByHandle(lists, 1, wide));
+  EXPECT_EQ(wide, -2);
+  EXPECT_FALSE(store.getElementIntegerByHandle(lists, 2, wide)); // empty slot
+  EXPECT_TRUE(store.getElementIntegerByHandle(lists, 3, wide));
+  EXPECT_EQ(wide, 99999999999);
+  EXPECT_FALSE(store.getElementIntegerByHandle(lists, 4, narrow));
+  EXPECT_TRUE(store.getElementIntegerByHandle(alpha, 0, narrow));
+  EXPECT_EQ(narrow, 7);
+  EXPECT_FALSE(store.getElementIntegerByHandle(alpha, 1, narrow));
+  EXPECT_FALSE(store.getElementIntegerByHandle(store.getHandle(u"undef"), 0, narrow));
+  EXPECT_FALSE(store.getElementIntegerByHandle(26 * 0x1000000, 0, narrow));
+
+  EXPECT_EQ(utf8(*store.getElementTextByHandle(lists, 0)), "12abc");
+  EXPECT_EQ(utf8(*store.getElementTextByHandle(lists, 1)), "-2.700000");
+  EXPECT_EQ(store.getElementTextByHandle(lists, 2), nullptr);
+  EXPECT_EQ(utf8(*store.getElementTextByHandle(alpha, 0)), "7");
+
+  store.setElementIntegerByHandle(alpha, 2, 5); // the variable becomes an array
+  EXPECT_EQ(store.getArrayCountByHandle(alpha), 3);
+  EXPECT_TRUE(store.getElementIntegerByHandle(alpha, 2, wide));
+  EXPECT_EQ(wide, 5);
+  store.setElementIntegerByHandle(30 * 0x1000000, 0, 1); // bad handle: nothing
+}
+
+TEST(SymbolValueStore, CopyMergeAndCompact) {
+  SymbolValueStore store;
+  store.setString(u"name", StrStore(u"value"));
+  store.findOrAdd(u"arr", 0)->arrayPushString(u"x");
+  SymbolValueStore copy(store);
+  copy.findOrAdd(u"arr", 0)->arrayElementAt(0).setString(u"changed");
+  EXPECT_EQ(utf8(*store.find(u"arr", 0)->arrayElement(0)->text), "x");
+  EXPECT_EQ(utf8(*copy.getString(u"name")), "value");
+
+  SymbolValueStore other;
+  other.setInteger(u"name", 5);
+  other.setInteger(u"extra", 6);
+  store.merge(other);
+  EXPECT_EQ(store.getInteger(u"name"), 5);
+  EXPECT_EQ(store.getInteger(u"extra"), 6);
+  store.merge(store);
+
+  SymbolValueStore replaced;
+  replaced.setInteger(u"gone", 1);
+  replaced.copyFrom(other);
+  EXPECT_EQ(replaced.find(u"gone", 0), nullptr);
+  EXPECT_EQ(replaced.getInteger(u"extra"), 6);
+
+  StrStore wide(0, size_t{500});
+  wide.setString(u"short");
+  store.setString(u"roomy", wide);
+  store.find(u"roomy", 0)->text->reserve(500);
+  store.compact();
+  const StrStore *text = store.find(u"roomy", 0)->text;
+  EXPECT_EQ(text->capacity, text->length + 1);
+  EXPECT_EQ(store.lists[SymbolValueStore::listOf(u"roomy")].allocated,
+            store.lists[SymbolValueStore::listOf(u"roomy")].inarray);
+}
+
+} // namespace

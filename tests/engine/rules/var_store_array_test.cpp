@@ -1,0 +1,380 @@
+// Arrays with member names and sets of texts.
+#include "engine/rules/var_store_array.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/exception.h"
+#include "engine/rules/var_store.h"
+#include "platform/text.h"
+
+namespace {
+
+std::string utf8(const StrStore &s) { return u16::toUtf8(s.view()); }
+std::string utf8(std::u16string_view s) { return u16::toUtf8(s); }
+
+std::u16string nameOf(int i) { return u"member" + u16::fromUtf8(std::to_string(i)); }
+
+VarStore arrayOf(std::initializer_list<const char16_t *> texts) {
+  VarStore v;
+  for (const char16_t *t : texts) v.arrayPushString(t);
+  return v;
+}
+
+// The string elements of an array as "a|b|" (empty slots as "-", other kinds as "?").
+std::string elements(const VarStore &v) {
+  std::string out;
+  for (int64_t i = 0; i < v.arraySize(); ++i) {
+    const VarStore *e = v.arrayElement(i);
+    if (!e) out += "-";
+    else if (e->type == VarStore::typeString) out += utf8(e->stringView());
+    else out += "?";
+    out += "|";
+  }
+  return out;
+}
+
+// --- elements and member names ---------------------------------------------------------------------------------------
+
+TEST(VarStoreArray, ElementsAndSize) {
+  VarStore v = arrayOf({});
+  v.setType(VarStore::typeArray);
+  v.arrayElementAt(5).setString(u"five");
+  EXPECT_EQ(v.arraySize(), 6);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(v.arrayElement(i), nullptr);
+  EXPECT_EQ(v.arraySearch(u"five", 0, true), 5);
+  EXPECT_EQ(v.arrayElement(6), nullptr);
+  EXPECT_EQ(v.arrayElement(-1), nullptr);
+  EXPECT_EQ(v.elementAtCreate(-1), nullptr);
+  EXPECT_EQ(v.elementAtCreate(2)->type, VarStore::typeUndefined);
+  EXPECT_EQ(v.arraySize(), 6);
+
+  VarStore s = VarStore();
+  s.setString(u"text");
+  EXPECT_EQ(s.arrayPushString(StrStore(u"x")), 0); // a string becomes an array
+  EXPECT_EQ(elements(s), "x|");
+}
+
+TEST(VarStoreArray, MemberNames) {
+  VarStore v = arrayOf({u"a", u"b", u"c"});
+  EXPECT_EQ(v.findOrAddKey(StrStore(u"a")), 3);
+  EXPECT_EQ(v.arraySize(), 4);
+  EXPECT_EQ(v.findOrAddKey(StrStore(u"a")), 3);
+  EXPECT_EQ(v.arraySize(), 4);
+  int64_t index = -1;
+  EXPECT_TRUE(v.indexOfKeyText(u"a", 0, index));
+  EXPECT_EQ(index, 3);
+  EXPECT_FALSE(v.indexOfKeyText(u"A", 0, index));
+  EXPECT_FALSE(v.indexOfKeyText(nullptr, 0, index));
+  EXPECT_TRUE(v.indexOfKeyText(u"abc", 1, index)); // counted: the first unit only
+
+  VarStore empty;
+  EXPECT_EQ(empty.findOrAddKey(StrStore(u"")), 0); // the empty name is a name
+  EXPECT_TRUE(empty.findKey(StrStore(u""), index));
+
+  VarStore scalar;
+  scalar.setInteger(1);
+  EXPECT_FALSE(scalar.findKey(StrStore(u"a"), index));
+  try {
+    scalar.addKey(nullptr, 0);
+    FAIL();
+  } catch (const Exception &e) {
+    EXPECT_EQ(utf8(e.message()), "2012052500");
+  }
+}
+
+TEST(VarStoreArray, ElementForKeyAndNamedSetters) {
+  VarStore v;
+  VarStore key;
+  key.setString(u"k");
+  VarStore *e = v.elementForKey(key, 0);
+  ASSERT_NE(e, nullptr);
+  e->setInteger(3);
+  EXPECT_EQ(v.elementForKey(key, 0), e);
+  VarStore emptyKey;
+  emptyKey.setString(u"");
+  EXPECT_EQ(v.elementForKey(emptyKey, 0), nullptr);
+  EXPECT_NE(v.elementForKey(emptyKey, VarStore::allowEmptyKey), nullptr);
+  VarStore numberKey;
+  numberKey.setInteger(0);
+  EXPECT_EQ(v.elementForKey(numberKey, 0), nullptr);
+
+  VarStore self;
+  self.setString(u"own");
+  VarStore *own = self.elementForKey(self, 0); // the key is the value that becomes the array
+  ASSERT_NE(own, nullptr);
+  int64_t index = -1;
+  EXPECT_TRUE(self.findKey(StrStore(u"own"), index));
+
+  VarStore record;
+  StrStore *text = record.arrayStringAt(StrStore(u"hello"), u"message", 0);
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(utf8(*text), "hello");
+  EXPECT_TRUE(record.setMemberInteger(u"line", 0, 12));
+  EXPECT_EQ(record.arrayStringAt(u"again", u"message", 0), text);
+  EXPECT_EQ(utf8(*text), "again");
+  EXPECT_TRUE(record.findKey(StrStore(u"line"), index));
+  EXPECT_EQ(record.arrayElement(index)->integer, 12);
+  const VarStoreKey *key1 = findLocatedStringByKey(*record.array, 1);
+  ASSERT_NE(key1, nullptr);
+  EXPECT_EQ(utf8(key1->name), "line");
+  EXPECT_EQ(findLocatedStringByKey(*record.array, 2), nullptr);
+}
+
+TEST(VarStoreArray, NamesKeepTheirOrder) {
+  VarStore v;
+  for (const char16_t *n : {u"zeta", u"alpha", u"mid", u"alpha"}) v.findOrAddKey(StrStore(n));
+  ASSERT_EQ(v.array->nameCount(), 3u);
+  EXPECT_EQ(utf8(v.array->nameAt(0).name), "zeta");
+  EXPECT_EQ(utf8(v.array->nameAt(1).name), "alpha");
+  EXPECT_EQ(utf8(v.array->nameAt(2).name), "mid");
+  EXPECT_EQ(v.arraySize(), 3);
+}
+
+TEST(VarStoreArray, ManyMembersKeepOrderAndStayFindable) {
+  constexpr int n = 20000;
+  VarStore v;
+  for (int i = 0; i < n; ++i) {
+    int64_t index = v.findOrAddKey(std::u16string_view(nameOf(i)));
+    ASSERT_EQ(index, i);
+    v.arrayElementAt(index).setInteger(i);
+  }
+  EXPECT_EQ(v.arraySize(), n);
+  ASSERT_EQ(v.array->nameCount(), static_cast<uint64_t>(n));
+  for (int i = 0; i < n; i += 997) EXPECT_EQ(utf8(v.array->nameAt(i).name), utf8(nameOf(i)));
+  // Remove the last positions, looking names up right after each removal.
+  for (int i = n - 1; i >= n - 50; --i) {
+    ASSERT_TRUE(v.removeLastElement());
+    int64_t index = -1;
+    EXPECT_FALSE(v.findKey(StrStore(nameOf(i)), index)) << i;
+    EXPECT_TRUE(v.findKey(StrStore(nameOf(i - 1)), index));
+    EXPECT_EQ(index, i - 1);
+    EXPECT_EQ(findLocatedStringByKey(*v.array, i), nullptr);
+    ASSERT_NE(findLocatedStringByKey(*v.array, i - 1), nullptr);
+  }
+  EXPECT_EQ(v.arraySize(), n - 50);
+  // A removed name comes back at the end.
+  EXPECT_EQ(v.findOrAddKey(std::u16string_view(nameOf(n - 1))), n - 50);
+  EXPECT_EQ(utf8(v.array->nameAt(v.array->nameCount() - 1).name), utf8(nameOf(n - 1)));
+
+  VarStore copy;
+  copy = v;
+  int64_t index = -1;
+  EXPECT_TRUE(copy.findKey(StrStore(nameOf(12345)), index));
+  EXPECT_EQ(index, 12345);
+  EXPECT_EQ(copy.arrayElement(index)->integer, 12345);
+  EXPECT_EQ(utf8(copy.array->nameAt(3).name), utf8(nameOf(3)));
+}
+
+TEST(VarStoreArray, ManyElementsAndPops) {
+  VarStore v;
+  for (int i = 0; i < 100000; ++i) v.arrayPushString(u"x");
+  EXPECT_EQ(v.arraySize(), 100000);
+  EXPECT_LT(v.array->elements.allocated, 200000u);
+  v.findOrAddKey(StrStore(u"named"));
+  EXPECT_TRUE(v.removeLastElement());
+  int64_t index = -1;
+  EXPECT_FALSE(v.findKey(StrStore(u"named"), index));
+  EXPECT_EQ(v.array->nameCount(), 0u);
+  VarStore empty;
+  EXPECT_FALSE(empty.removeLastElement());
+  empty.setType(VarStore::typeArray);
+  EXPECT_FALSE(empty.removeLastElement());
+}
+
+// --- searching ---------------------------------------------------------------------------------------------------------
+
+TEST(VarStoreArray, Searches) {
+  VarStore v = arrayOf({u"abc"});
+  EXPECT_EQ(v.arraySearch(u"ABC", 0, false), 0);
+  EXPECT_EQ(v.arraySearch(u"ABC", 0, true), -1);
+  EXPECT_EQ(v.arraySearch(nullptr, 0, false), -1);
+
+  VarStore mixed = arrayOf({u"x"});
+  mixed.arrayElementAt(1).setInteger(5);
+  mixed.arrayElementAt(2).setFloat(2.5);
+  mixed.arrayElementAt(4).setString(u"X");
+  mixed.arrayElementAt(5).setType(VarStore::typeArray);
+  EXPECT_EQ(mixed.arraySearch(u"5", 0, true), 1);
+  EXPECT_EQ(mixed.arraySearch(u"2.500000", 0, true), 2);
+  EXPECT_EQ(mixed.arraySearch(u"x", 1, false), 4);
+  EXPECT_EQ(mixed.arrayIndexOf(StrStore(u"X"), 0, true), 4);
+  EXPECT_EQ(mixed.countMatches(StrStore(u"x"), 0, false), 2);
+  EXPECT_EQ(mixed.countMatches(StrStore(u"x"), 1, true), 0);
+  EXPECT_EQ(mixed.countMatchesNoCase(StrStore(u"X")), 2);
+  EXPECT_TRUE(mixed.hasValue(u"5", true));
+  EXPECT_TRUE(mixed.hasValue(StrStore(u"X").c_str(), true));
+  EXPECT_FALSE(mixed.hasValue(static_cast<const StrStore *>(nullptr), true));
+
+  const char16_t *list[] = {u"none", u"5", u""};
+  EXPECT_TRUE(mixed.isOneOf(list, true));
+  const char16_t *missing[] = {u"none", u""};
+  EXPECT_FALSE(mixed.isOneOf(missing, true));
+  EXPECT_FALSE(mixed.isOneOf(nullptr, true));
+  VarStore text;
+  text.setString(u"5");
+  EXPECT_FALSE(text.isOneOf(list, true));
+  EXPECT_EQ(text.countMatchesNoCase(StrStore(u"5")), 1);
+  EXPECT_EQ(text.arraySearch(u"5", 0, true), -1);
+}
+
+// --- splitting, trimming and list texts --------------------------------------------------------------------------------
+
+TEST(VarStoreArray, SplitText) {
+  struct Case {
+    const char16_t *text;
+    const char16_t *separator;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {u"a,,b", u",", "a||b|"},   {u"a,b,", u",", "a|b||"},     {u"", u",", "|"},
+      {u"a,b", u"", ""},          {u"a::b:::c", u"::", "a|b|:c|"}, {u"aaa", u"aa", "|a|"},
+      {u"no separator", u";", "no separator|"},
+  };
+  for (const Case &c : cases) {
+    VarStore v;
+    v.setInteger(7);
+    StrStore text(c.text);
+    v.splitText(&text, StrStore(c.separator));
+    EXPECT_EQ(v.type, VarStore::typeArray);
+    EXPECT_EQ(elements(v), c.expected) << utf8(text);
+  }
+  VarStore nothing;
+  nothing.splitText(nullptr, StrStore(u","));
+  EXPECT_EQ(elements(nothing), "|");
+
+  VarStore own;
+  own.setString(u"x;y");
+  own.splitText(own.text, StrStore(u";")); // the value's own text
+  EXPECT_EQ(elements(own), "x|y|");
+  VarStore nested = arrayOf({u"p-q"});
+  nested.splitText(nested.arrayElement(0)->text, StrStore(u"-")); // a text inside the old array
+  EXPECT_EQ(elements(nested), "p|q|");
+}
+
+TEST(VarStoreArray, TrimElements) {
+  VarStore v = arrayOf({u" a ", u"\u00a0b\u00a0"});
+  VarStore inner = arrayOf({u"\tc\n"});
+  v.arrayElementAt(2) = inner;
+  VarStore html = v;
+  v.trimElements(VarStore::trimWhiteSpace);
+  EXPECT_EQ(elements(v), "a|b|?|");
+  EXPECT_EQ(elements(*v.arrayElement(2)), "c|");
+  html.trimElements(VarStore::trimHtmlSpace);
+  EXPECT_EQ(elements(html), "a|\u00a0b\u00a0|?|");
+  EXPECT_EQ(elements(*html.arrayElement(2)), "c|");
+  VarStore other = arrayOf({u" z "});
+  other.trimElements(3);
+  EXPECT_EQ(elements(other), " z |");
+}
+
+TEST(VarStoreArray, ListTexts) {
+  VarStore set;
+  set.setType(VarStore::typeSetCase);
+  for (const char16_t *t : {u"c", u"a", u"b"}) set.addToSet(StrStore(t));
+  StrStore out;
+  set.getText(out, VarStore::listAnd);
+  EXPECT_EQ(utf8(out), "\"a\", \"b\", and \"c\"");
+
+  VarStore xy = arrayOf({u"x", u"y"});
+  xy.getText(out, VarStore::listOr);
+  EXPECT_EQ(utf8(out), "\"x\" or \"y\"");
+  xy.getText(out, VarStore::listOr | VarStore::listBare);
+  EXPECT_EQ(utf8(out), "x or y");
+  xy.getText(out, VarStore::listAppend | VarStore::listBare);
+  EXPECT_EQ(utf8(out), "x or yx, y");
+
+  VarStore around = arrayOf({u"a"});
+  around.arrayElementAt(1).setInteger(7);
+  around.arrayElementAt(2).setString(u"c");
+  around.getText(out, VarStore::listAnd | VarStore::listBare);
+  EXPECT_EQ(utf8(out), "a, and c");
+  VarStore trailing = arrayOf({u"a", u"b"});
+  trailing.arrayElementAt(2).setInteger(7);
+  trailing.getText(out, VarStore::listAnd | VarStore::listBare);
+  EXPECT_EQ(utf8(out), "a, b, ");
+
+  VarStore skipFirst = arrayOf({u"head", u"q\"t", u"r"});
+  skipFirst.getText(out, VarStore::listFromOne | VarStore::listJson | VarStore::listAnd);
+  EXPECT_EQ(utf8(out), "\"q\\\"t\" and \"r\"");
+  VarStore one = arrayOf({u"only"});
+  one.getText(out, VarStore::listAnd);
+  EXPECT_EQ(utf8(out), "\"only\"");
+
+  VarStore scalar;
+  scalar.setString(u"s");
+  out.setString(u"old");
+  scalar.getText(out, 0);
+  EXPECT_EQ(utf8(out), "");
+}
+
+// --- sets ------------------------------------------------------------------------------------------------------------------
+
+TEST(VarStoreSet, Deduplication) {
+  VarStore noCase;
+  noCase.setType(VarStore::typeSetNoCase);
+  noCase.addToSet(StrStore(u"Foo"));
+  noCase.addToSet(StrStore(u"foo"));
+  noCase.addToSet(StrStore(u"FOO"));
+  noCase.addToSet(StrStore(u""));
+  ASSERT_EQ(noCase.setSize(), 1);
+  EXPECT_EQ(utf8(*noCase.findInSet(StrStore(u"fOO"))), "Foo");
+
+  VarStore exact;
+  exact.setType(VarStore::typeSetCase);
+  exact.addToSet(StrStore(u"Foo"));
+  exact.addToSet(StrStore(u"foo"));
+  exact.addToSet(StrStore(u"Foo"));
+  EXPECT_EQ(exact.setSize(), 2);
+  EXPECT_EQ(exact.findInSet(StrStore(u"FOO")), nullptr);
+  StrStore out;
+  exact.getText(out, VarStore::listBare);
+  EXPECT_EQ(utf8(out), "Foo, foo"); // code-unit order: upper case first
+
+  VarStore notASet;
+  notASet.addToSet(StrStore(u"x"));
+  EXPECT_EQ(notASet.type, VarStore::typeUndefined);
+  EXPECT_EQ(notASet.findInSet(StrStore(u"x")), nullptr);
+}
+
+TEST(VarStoreSet, MembershipAndEscapes) {
+  VarStore set;
+  set.setType(VarStore::typeSetNoCase);
+  set.addToSet(StrStore(u"a\\62 c"), 1); // backslash escapes decoded
+  set.addToSet(StrStore(u"x\\y"), 0);
+  EXPECT_NE(set.findInSet(StrStore(u"ABC")), nullptr);
+  EXPECT_NE(set.findInSet(StrStore(u"x\\y")), nullptr);
+  EXPECT_TRUE(set.hasValue(u"abc", true)); // the set's own order, not the flag
+  EXPECT_FALSE(set.hasValue(static_cast<const StrStore *>(nullptr), true));
+  StrStore empty(u"");
+  EXPECT_FALSE(set.hasValue(&empty, false));
+  const char16_t *list[] = {u"zzz", u"X\\Y", u""};
+  EXPECT_TRUE(set.isOneOf(list, true));
+  EXPECT_EQ(set.countMatchesNoCase(StrStore(u"ABC")), 1);
+}
+
+TEST(VarStoreSet, MoveIntoSet) {
+  VarStore set;
+  set.setType(VarStore::typeSetCase);
+  VarStore operand;
+  operand.setString(u"member");
+  StrStore *block = operand.text;
+  set.moveIntoSet(operand);
+  EXPECT_EQ(operand.type, VarStore::typeUndefined);
+  EXPECT_EQ(operand.text, nullptr);
+  EXPECT_EQ(set.findInSet(StrStore(u"member")), block);
+
+  VarStore again;
+  again.setString(u"member");
+  set.moveIntoSet(again);
+  EXPECT_EQ(again.type, VarStore::typeString);
+  VarStore empty;
+  empty.setString(u"");
+  set.moveIntoSet(empty);
+  EXPECT_EQ(empty.type, VarStore::typeString);
+  EXPECT_EQ(set.setSize(), 1);
+}
+
+} // namespace
