@@ -237,15 +237,15 @@ bool looksLikeSitemap(const FileStore &store) {
 // FileStore questions
 
 int32_t FileStore::classifyDocument() const {
-  if (containsDoctypeOrHtml()) return documentKind::html;
+  if (containsDoctypeOrHtml()) return documentKinds::html;
   DocumentKindSniffer sniffer(*this);
   sniffer.sniff();
   const int32_t found = sniffer.flags;
-  if (found & DocumentKindSniffer::styleSheet) return documentKind::styleSheet;
-  if (found & DocumentKindSniffer::json) return documentKind::json;
-  if (found & DocumentKindSniffer::javaScript) return documentKind::javaScript;
-  if (found & DocumentKindSniffer::linkList) return documentKind::linkList;
-  if (found & DocumentKindSniffer::markup) return documentKind::html;
+  if (found & DocumentKindSniffer::styleSheet) return documentKinds::styleSheet;
+  if (found & DocumentKindSniffer::json) return documentKinds::json;
+  if (found & DocumentKindSniffer::javaScript) return documentKinds::javaScript;
+  if (found & DocumentKindSniffer::linkList) return documentKinds::linkList;
+  if (found & DocumentKindSniffer::markup) return documentKinds::html;
   return -1;
 }
 
@@ -334,25 +334,25 @@ bool fileLooksLikeHtml(const char16_t *path, int32_t *flags) {
 
 const char16_t *documentKindExtension(int32_t kind) {
   switch (kind) {
-  case documentKind::html:
+  case documentKinds::html:
     return u"html";
-  case documentKind::styleSheet:
+  case documentKinds::styleSheet:
     return u"css";
-  case documentKind::javaScript:
+  case documentKinds::javaScript:
     return u"js";
-  case documentKind::xml:
+  case documentKinds::xml:
     return u"xml";
-  case documentKind::json:
+  case documentKinds::json:
     return u"json";
-  case documentKind::text:
+  case documentKinds::text:
     return u"txt";
-  case documentKind::csv:
+  case documentKinds::csv:
     return u"csv";
-  case documentKind::svg:
+  case documentKinds::svg:
     return u"svg";
-  case documentKind::jsonLines:
+  case documentKinds::jsonLines:
     return u"jsonl";
-  case documentKind::ndjson:
+  case documentKinds::ndjson:
     return u"ndjson";
   default:
     return nullptr;

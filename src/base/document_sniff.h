@@ -10,7 +10,7 @@ class FileStore;
 class StrStore;
 
 // The engine's document-kind numbers named here.
-namespace documentKind {
+namespace documentKinds {
 inline constexpr int32_t html = 1;
 inline constexpr int32_t linkList = 8;
 inline constexpr int32_t styleSheet = 11;
@@ -22,7 +22,7 @@ inline constexpr int32_t csv = 40;
 inline constexpr int32_t svg = 41;
 inline constexpr int32_t jsonLines = 42;
 inline constexpr int32_t ndjson = 43;
-} // namespace documentKind
+} // namespace documentKinds
 
 // One scan over the lines of a FileStore, made on the stack; sniff leaves its findings in flags.
 class DocumentKindSniffer {

@@ -5,6 +5,7 @@
 #include "base/byte_reader.h"
 #include "base/error_info.h"
 #include "base/exception.h"
+#include "base/location_runs.h"
 #include "base/unicode_helpers.h"
 #include "platform/file_open.h"
 #include "platform/sleep.h"
@@ -258,6 +259,127 @@ void FileStore::addLineText(const StrStore &source, uint32_t flags) {
 void FileStore::addLines(const PointerArrayManagerT<StrStore> &texts) {
   for (uint64_t i = 0; i < texts.extent(); ++i) {
     if (texts[i]) addLineText(*texts[i], 0);
+  }
+}
+
+// True when some unit of the located text has a source line.
+static bool hasLocatedUnit(const StrStoreEx &piece) {
+  if ((piece.stateFlags & StrStoreEx::hasStartLocation) && piece.startLocation.line > 0) return true;
+  if (!piece.runs) return false;
+  for (size_t i = 0; i < piece.runs->count(); ++i) {
+    const LocationRuns::Run &run = (*piece.runs)[i];
+    if (run.position > 0 && run.position < piece.length && run.location.line > 0) return true;
+  }
+  return false;
+}
+
+// The source line of unit index of a located text (0 or less when it has none).
+static int64_t sourceLineAt(const StrStoreEx &text, uint64_t index) {
+  Location at;
+  text.getLocation(at, index, StrStoreEx::locationOfRun);
+  return at.line;
+}
+
+// One piece of a located text for addLineEx: the units start .. end - 1, then a line break of breakWidth units (0
+// when the piece ends where the source line changes, or at the end); the next piece begins at next, on source line
+// nextLine (-1 when unknown or at the end).
+struct LocatedPiece {
+  uint64_t end = 0;
+  uint64_t next = 0;
+  uint64_t breakWidth = 0;
+  int64_t nextLine = -1;
+};
+
+// Finds the piece that begins at start, whose first unit is on source line line (0 or less: none). The line reader
+// of the located text does the work; units without a source line (a space that joined two lines, say) stay with
+// the piece they follow.
+static LocatedPiece findPiece(StrStoreEx &work, uint64_t start, int64_t line) {
+  const char16_t *s = work.c_str();
+  const uint64_t n = work.length;
+  LocatedPiece piece;
+  uint64_t pos = start;
+  while (true) {
+    if (pos >= n) {
+      piece.end = piece.next = n;
+      return piece;
+    }
+    if (isBreak(s[pos])) {
+      piece.end = pos;
+      piece.breakWidth = (s[pos] == u'\r' && pos + 1 < n && s[pos + 1] == u'\n') ? 2 : 1;
+      piece.next = pos + piece.breakWidth;
+      if (piece.next < n) piece.nextLine = sourceLineAt(work, piece.next);
+      return piece;
+    }
+    const int64_t here = sourceLineAt(work, pos);
+    if (here <= 0) {
+      ++pos;
+      continue;
+    }
+    if (pos > start && here != line) {
+      piece.end = piece.next = pos;
+      piece.nextLine = here;
+      return piece;
+    }
+    int64_t nextLine = -1;
+    uint64_t breakWidth = 0;
+    work.setReadPosition(pos);
+    work.advanceToNextLine(&nextLine, breakWidth);
+    const uint64_t cursor = static_cast<uint64_t>(work.cursor);
+    if (breakWidth > 0 || cursor >= n || nextLine > 0) {
+      piece.end = cursor - breakWidth;
+      piece.next = cursor;
+      piece.breakWidth = breakWidth;
+      if (cursor < n) piece.nextLine = nextLine;
+      return piece;
+    }
+    pos = cursor; // a run without a source line: its units stay with this piece
+  }
+}
+
+void FileStore::addLineEx(const StrStoreEx &source) {
+  if (source.length == 0 || !source.hasLocationData()) {
+    addLineText(source, 0);
+    return;
+  }
+  try {
+    StrStoreEx work(source);
+    const char16_t *s = work.c_str();
+    const uint64_t n = work.length;
+    uint64_t start = 0;
+    bool firstPiece = true;
+    while (start < n) {
+      const int64_t line = sourceLineAt(work, start);
+      const LocatedPiece found = findPiece(work, start, line);
+      uint64_t end = found.end;
+      if (end < n && end > start && s[end - 1] == u' ') --end; // more text follows: one trailing space goes
+
+      StrStoreEx piece;
+      if (end > start) work.getStringWithLoc(piece, s + start, s + end - 1, 0);
+      const bool continues = firstPiece && state[2] == 1 && lines.inarray > 0;
+      addLineText(piece, 0);
+      if (piece.length > 0 && hasLocatedUnit(piece)) {
+        const uint64_t index = lines.inarray - 1;
+        auto entry = std::make_unique<StrStoreEx>();
+        const StrStore &whole = *lines[index];
+        if (continues && whole.length > piece.length) {
+          entry->appendChars(whole.c_str(), static_cast<size_t>(whole.length - piece.length));
+        }
+        entry->append(piece);
+        if (!lineLocations) lineLocations = new PointerArrayManagerT<StrStoreEx>();
+        lineLocations->setPointer(entry.get(), index, true);
+        entry.release();
+      }
+      firstPiece = false;
+
+      // Empty lines for the source lines between this piece and the next keep the line numbers of the source.
+      if (found.next < n && line > 0 && found.nextLine > line + 1) {
+        for (int64_t i = line + 1; i < found.nextLine; ++i) appendLineObject(makeLine(u"", 0).release());
+      }
+      start = found.next;
+    }
+  } catch (...) {
+    clear(0);
+    addLineText(StrStore(u"Exception 2023091501 in FileStore::addLineEx()"), 0);
   }
 }
 

@@ -137,6 +137,15 @@ public:
   void addLineText(const StrStore &text, uint32_t flags);
   // Adds a copy of every non-null string of the array through addLine (flags 0).
   void addLines(const PointerArrayManagerT<StrStore> &texts);
+  // Adds located text as lines that keep their source: a text without location data (or an empty one) is added as
+  // a copy through addLine (flags 0). Otherwise the text is cut into pieces that end at a line break (CR, LF or CR
+  // LF) or where the source line changes; each piece, without one trailing space when more text follows it, is
+  // added through addLine (flags 0), so the first piece continues an open last line. A piece with a located unit
+  // gets a line-location entry at the index of its line (an open line's earlier part in front of it, without
+  // locations). Before a piece whose source line lies more than one line below the piece before it, empty lines
+  // are added for the lines between. Units without a source line stay with the piece before them. Any exception
+  // clears the FileStore, which then holds the one line "Exception 2023091501 in FileStore::addLineEx()".
+  void addLineEx(const StrStoreEx &text);
   // Empties a FileStore that has lines, then adds count empty lines and, when spaces > 0, one open line of that many
   // spaces that the next added text continues.
   void setBlankLines(int64_t count, int64_t spaces);

@@ -1,6 +1,5 @@
 #pragma once
 // Links in message texts: a path or URL written as a link element, and the address inside a script link.
-#include <cstdint>
 
 class StrStore;
 

@@ -3,6 +3,7 @@
 #include "platform/registry_store.h"
 #include "platform/text.h"
 
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -41,6 +42,25 @@ bool decimalInt32(std::u16string_view text, int32_t &number) {
   if (negative) n = -n;
   if (n > 2147483647LL) return false;
   number = static_cast<int32_t>(n);
+  return true;
+}
+
+// The number of a text that is a whole decimal integer of the 64-bit range, by the rules of decimalInt32.
+bool decimalInt64(std::u16string_view text, int64_t &number) {
+  size_t i = 0;
+  while (i < text.size() && text[i] == u' ') ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) negative = text[i++] == u'-';
+  if (i == text.size()) return false;
+  const uint64_t limit = negative ? uint64_t{1} << 63 : (uint64_t{1} << 63) - 1;
+  uint64_t n = 0;
+  for (; i < text.size(); ++i) {
+    if (text[i] < u'0' || text[i] > u'9') return false;
+    const uint64_t digit = static_cast<uint64_t>(text[i] - u'0');
+    if (n > (limit - digit) / 10) return false;
+    n = n * 10 + digit;
+  }
+  number = negative ? static_cast<int64_t>(0 - n) : static_cast<int64_t>(n);
   return true;
 }
 
@@ -368,6 +388,22 @@ bool RegistryAccess::readInteger64To32(std::u16string_view name, int64_t &variab
   bool ok = readInteger(name, low, options);
   variable = low;
   return ok;
+}
+
+bool RegistryAccess::readInt64(std::u16string_view name, int64_t &variable, uint32_t options) {
+  Value value;
+  Where where = findValue(name, value);
+  if (where == Where::broken) return false;
+  if (where != Where::nowhere) {
+    if (value.type == ValueType::int32 || value.type == ValueType::int64) {
+      variable = value.number; // a 32-bit value is held sign-extended
+    } else if (isText(value.type)) {
+      if (!decimalInt64(upToNul(value.text), variable)) return false;
+    } // data of another type leaves the variable as it is
+  }
+  if (where == Where::inKey || !(options & writeBack)) return true;
+  if (variable >= INT32_MIN && variable <= INT32_MAX) return writeInteger(name, static_cast<int32_t>(variable));
+  return writeInt64(name, variable);
 }
 
 bool RegistryAccess::readUnsigned(std::u16string_view name, uint32_t &variable, uint32_t options) {

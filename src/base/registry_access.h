@@ -111,6 +111,10 @@ public:
   bool readInteger(std::u16string_view name, int32_t &variable, uint32_t options = 0);
   // readInteger on the low 32 bits of the variable; the result is widened with its sign.
   bool readInteger64To32(std::u16string_view name, int64_t &variable, uint32_t options = 0);
+  // A 64-bit integer from a 64-bit value, a 32-bit value (widened with its sign) or a decimal text of the 64-bit
+  // range; a value of another type leaves the variable unchanged. With writeBack a missing value is written as a
+  // 32-bit integer when the variable fits in 32 bits, else as a 64-bit integer.
+  bool readInt64(std::u16string_view name, int64_t &variable, uint32_t options = 0);
   // readInteger for an unsigned variable.
   bool readUnsigned(std::u16string_view name, uint32_t &variable, uint32_t options = 0);
   // A text (up to its first NUL). With writeBack a missing value is written as text, unless notEmptyText is set and

@@ -145,10 +145,17 @@ StrStore &StrStore::setFtpPart(const char16_t *url, int flags) {
   return *this = std::move(part);
 }
 
-StrStore &StrStore::setGopherHost(const char16_t *url, int flags) { return setSchemeHost(*this, url, flags, u"gopher:"); }
+StrStore &StrStore::setGopherHost(const char16_t *url, int flags) {
+  return setSchemeHost(*this, url, flags, u"gopher:");
+}
+
 StrStore &StrStore::setMmsHost(const char16_t *url, int flags) { return setSchemeHost(*this, url, flags, u"mms:"); }
+
 StrStore &StrStore::setRtspHost(const char16_t *url, int flags) { return setSchemeHost(*this, url, flags, u"rtsp:"); }
-StrStore &StrStore::setTelnetHost(const char16_t *url, int flags) { return setSchemeHost(*this, url, flags, u"telnet:"); }
+
+StrStore &StrStore::setTelnetHost(const char16_t *url, int flags) {
+  return setSchemeHost(*this, url, flags, u"telnet:");
+}
 
 StrStore &StrStore::setStringCutAtQuery(const char16_t *url) {
   setString(url);

@@ -198,8 +198,9 @@ public:
   // Clears the list, then reads it from the key at keyPath below root through access, which is reopened in
   // fallback mode (a value missing for the current user is read from the default user's settings): "Version" into
   // the version field and the values "String0" to "String<count - 1>" (count allEntries: "NumberOfStrings" of them,
-  // upToMaxEntries: maxEntries of them) as entries at the end, at most 1023 units each; empty values are skipped.
-  // Reading stops after 100 values that are missing or cannot be read. Unless the count came from
+  // upToMaxEntries: maxEntries of them) as entries at the end, at most 1023 units each (of the opened text under
+  // protectedEntries); empty values are skipped. A value that is missing, is not a text or (protectedEntries) does
+  // not open is unreadable and not taken; reading stops after 100 of them. Unless the count came from
   // "NumberOfStrings", the list is then cut to maxEntries (when not negative). The key is closed. True when the key
   // opened and every value was read; false for a null access.
   bool readRegistry(RegistryAccess *access, RegistryRoot root, std::u16string_view keyPath, int64_t count,

@@ -1,7 +1,6 @@
 // Document-kind sniffing: the kind and flags found in sample documents, the FileStore questions, and the tables of
 // kinds, extensions and media types.
 #include "base/document_sniff.h"
-#include "base/error_info.h"
 #include "base/file_store.h"
 #include "base/str_store.h"
 #include "platform/text.h"
@@ -234,17 +233,3 @@ TEST(DocumentSniff, Tables) {
 }
 
 } // namespace
-
-namespace {
-TEST(DocumentSniffProbe, CutUtf8) {
-  std::string dir = BRD_TEST_DATA; (void)dir;
-  std::string bytes = "<!DOCTYPE html>\n<p>" + std::string(2028, 'a') + "\xc3\xa9 more</p>\n";
-  std::string path = std::string(getenv("TMPDIR")) + "/cut.html";
-  FILE *f = fopen(path.c_str(), "wb"); fwrite(bytes.data(), 1, bytes.size(), f); fclose(f);
-  int32_t flags = 0;
-  EXPECT_TRUE(fileLooksLikeHtml(u16::fromUtf8(path).c_str(), &flags));
-  FileStore store; CodePageRequest r;
-  EXPECT_EQ(store.loadFile(u16::fromUtf8(path).c_str(), "rb", &r, 0x60), 1);
-  if (store.errors) printf("code %d\n", store.errors->code);
-}
-}

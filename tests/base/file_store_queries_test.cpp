@@ -418,3 +418,129 @@ TEST(FileStoreCursorText, EndsOfLinesAndText) {
 }
 
 } // namespace
+
+namespace {
+
+// Appends text located at line and column to out.
+void appendAt(StrStoreEx &out, const char16_t *text, int64_t line, int64_t column) {
+  const std::u16string_view view(text);
+  Location at;
+  at.line = line;
+  at.column = column;
+  out.appendWithLocation(view.data(), view.data() + view.size() - 1, at);
+}
+
+Location mapped(const FileStore &store, int64_t line, int64_t column) {
+  Location out;
+  store.mapLocation(out, line, column, 1);
+  return out;
+}
+
+TEST(FileStoreLocatedLines, PiecesFollowTheSource) {
+  struct Case {
+    const char *name;
+    void (*build)(StrStoreEx &);
+    Lines lines;
+    // 1-based line and column in the FileStore, and the source line and column expected there.
+    std::vector<std::vector<int64_t>> places;
+  };
+  const Case cases[] = {
+      {"two source lines joined",
+       [](StrStoreEx &t) {
+         appendAt(t, u"ab", 1, 1);
+         appendAt(t, u"cd", 2, 1);
+       },
+       {u"ab", u"cd"},
+       {{1, 2, 1, 2}, {2, 1, 2, 1}}},
+      {"a gap in the source",
+       [](StrStoreEx &t) {
+         appendAt(t, u"x", 3, 7);
+         appendAt(t, u"yz", 6, 2);
+       },
+       {u"x", u"", u"", u"yz"},
+       {{1, 1, 3, 7}, {4, 2, 6, 3}}},
+      {"line breaks",
+       [](StrStoreEx &t) {
+         appendAt(t, u"ab\r\n", 5, 1);
+         appendAt(t, u"cd\n", 6, 1);
+         appendAt(t, u"\n", 7, 1);
+         appendAt(t, u"ef", 8, 1);
+       },
+       {u"ab", u"cd", u"", u"ef"},
+       {{2, 2, 6, 2}, {4, 1, 8, 1}}},
+      {"a joining space is dropped",
+       [](StrStoreEx &t) {
+         appendAt(t, u"ab  ", 1, 1);
+         appendAt(t, u"cd ", 2, 4);
+       },
+       {u"ab ", u"cd "},
+       {{2, 3, 2, 6}}},
+      {"one source line in two runs",
+       [](StrStoreEx &t) {
+         appendAt(t, u"ab", 4, 1);
+         appendAt(t, u"cd", 4, 9);
+       },
+       {u"abcd"},
+       {{1, 2, 4, 2}, {1, 3, 4, 9}}},
+  };
+  for (const Case &c : cases) {
+    StrStoreEx text;
+    c.build(text);
+    FileStore store;
+    store.addLineEx(text);
+    EXPECT_EQ(lines(store), c.lines) << c.name;
+    for (const std::vector<int64_t> &p : c.places) {
+      const Location at = mapped(store, p[0], p[1]);
+      EXPECT_EQ(at.line, p[2]) << c.name << " " << p[0] << ":" << p[1];
+      EXPECT_EQ(at.column, p[3]) << c.name << " " << p[0] << ":" << p[1];
+    }
+  }
+}
+
+TEST(FileStoreLocatedLines, RoundTripAndPlainText) {
+  FileStore source;
+  fill(source, {u"<style>", u"  p { x }", u"</style>"});
+  for (uint32_t flags : {0u, 2u}) {
+    StrStoreEx text;
+    source.getTextWithLoc(text, flags);
+    FileStore store;
+    store.addLineEx(text);
+    EXPECT_EQ(lines(store), lines(source)) << flags;
+    EXPECT_EQ(mapped(store, 2, 3).line, 2);
+    EXPECT_EQ(mapped(store, 2, 3).column, 3);
+    EXPECT_EQ(mapped(store, 3, 1).line, 3);
+  }
+
+  // Text without locations is added as addLine adds it.
+  StrStoreEx plain;
+  plain.appendText(u"a\r\nb\n");
+  FileStore store;
+  store.addLineEx(plain);
+  EXPECT_EQ(lines(store), (Lines{u"a", u"b"}));
+  EXPECT_EQ(store.lineLocations, nullptr);
+  store.addLineEx(StrStoreEx());
+  EXPECT_EQ(lines(store), (Lines{u"a", u"b", u""}));
+}
+
+TEST(FileStoreLocatedLines, NestedDocumentKeepsParentCoordinates) {
+  // A nested document that starts at line 12, column 5 of its parent: 11 empty lines and 4 spaces come first.
+  FileStore store;
+  store.setBlankLines(11, 4);
+  StrStoreEx text;
+  appendAt(text, u"<p>x</p>\n", 12, 5);
+  appendAt(text, u"</div>", 13, 1);
+  store.addLineEx(text);
+  ASSERT_EQ(store.lines.inarray, 13u);
+  EXPECT_EQ(str(*store.lines[11]), u"    <p>x</p>");
+  EXPECT_EQ(str(*store.lines[12]), u"</div>");
+  EXPECT_EQ(mapped(store, 12, 5), (Location{1, 12, 5}));
+  EXPECT_EQ(mapped(store, 12, 8), (Location{1, 12, 8}));
+  EXPECT_EQ(mapped(store, 12, 2).line, -1); // the spaces in front have no place in the source
+  EXPECT_EQ(mapped(store, 13, 6), (Location{1, 13, 6}));
+  EXPECT_FALSE(store.isLastLineOpen());
+  Location end;
+  store.getEndLocation(end);
+  EXPECT_EQ(end, (Location{-1, 13, 7}));
+}
+
+} // namespace

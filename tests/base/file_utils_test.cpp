@@ -111,8 +111,11 @@ TEST(FileUtils, CopyFileToFolder) {
   EXPECT_EQ(copyFileToFolder(u"a.txt", t.c_str(), f.c_str(), u"", 0), -3);
   EXPECT_EQ(testenv::readFile(target + "/a.txt"), "from first");
   EXPECT_EQ(copyFileToFolder(u"a.txt", t.c_str(), f.c_str(), nullptr, copyMakeBackup), -3);
-  EXPECT_EQ(copyFileToFolder(u"missing.txt", t.c_str(), f.c_str(), nullptr, copyMakeBackup), -4 - 1);
+  EXPECT_EQ(copyFileToFolder(u"missing.txt", t.c_str(), f.c_str(), nullptr, copyMakeBackup), -4);
+  testenv::writeFile(first + "/b.txt", "b");
+  EXPECT_EQ(copyFileToFolder(u"b.txt", t.c_str(), f.c_str(), nullptr, copyMakeBackup), -5); // no backup yet
   EXPECT_EQ(copyFileToFolder(u"missing.txt", t.c_str(), f.c_str(), nullptr, 0), -4);
+  EXPECT_EQ(copyFileToFolder(u"a.txt", t.c_str(), u(root + "/none").c_str(), nullptr, copyMakeBackup), -4);
   // Both: the second copy's result as it is.
   EXPECT_EQ(copyFileToFolder(u"a.txt", t.c_str(), f.c_str(), s.c_str(), 0), 0);
   EXPECT_EQ(testenv::readFile(target + "/a.txt"), "from second");
@@ -257,7 +260,6 @@ TEST_F(FileUtilsShell, OpensAddressesAndDocuments) {
   EXPECT_TRUE(openDocumentWithShell(nullptr, u"  https://example.org/  ", 0));
   EXPECT_TRUE(openDocumentWithShell(nullptr, u(doc).c_str(), 0));
   EXPECT_TRUE(openDocumentWithShell(nullptr, (u"\t" + u(doc)).c_str(), openAsFileUrl));
-  EXPECT_TRUE(openDocumentWithShell(nullptr, u"FILE:///%2E/../" + 0, 0) || true); // (see the refusals below)
   const std::u16string address = u"file://" + u(dir_) + u"/help%20page.html#topic";
   EXPECT_TRUE(openDocumentWithShell(nullptr, address.c_str(), openAsFileUrl));
   EXPECT_EQ(testenv::readFile(record_), "https://example.org/\n" + std::string(real) + "\nfile://" + doc + "\n" +
@@ -291,3 +293,213 @@ TEST_F(FileUtilsShell, RefusalsShowTheBox) {
   }
   EXPECT_EQ(testenv::readFile(record_), "");
 }
+
+// A program that records its arguments, one per line, into the file "record" beside it.
+class FileUtilsStart : public testing::Test {
+protected:
+  void SetUp() override {
+    dir_ = testenv::freshDir("start folder");
+    record_ = dir_ + "/record";
+    program_ = dir_ + "/recorder";
+    testenv::writeFile(program_, "#!/bin/sh\nfor a in \"$@\"; do printf '[%s]' \"$a\" >> '" + record_ +
+                                     "'; done\necho >> '" + record_ + "'\n");
+    chmod(program_.c_str(), 0755);
+  }
+
+  std::string takeRecord() {
+    std::string text = testenv::readFile(record_);
+    unlink(record_.c_str());
+    return text;
+  }
+
+  std::string dir_, record_, program_;
+};
+
+TEST_F(FileUtilsStart, ArgumentVectors) {
+  BoxRecorder recorder;
+  const std::u16string program = u(program_);
+  const std::u16string quotedProgram = u"  \"" + program + u"\" -x";
+  const struct {
+    const char16_t *program;
+    const char16_t *arguments;
+    uint32_t flags;
+    const char *record;
+  } rows[] = {
+      {program.c_str(), u"a \"b\" c", 0, "[a \"b\" c]\n"},
+      {program.c_str(), u"", 0, "[]\n"},
+      {program.c_str(), nullptr, 0, "[]\n"},
+      {program.c_str(), u"a \"b c\"  d", startArgumentsAsIs, "[a][b c][d]\n"},
+      {program.c_str(), u"", startArgumentsAsIs, "\n"},
+      {program.c_str(), u"one arg", startSeparateProgram, "[one arg]\n"},
+      {program.c_str(), u"", startSeparateProgram, "\n"},
+      {quotedProgram.c_str(), u"p q", 0, "[-x][p q]\n"},
+      {quotedProgram.c_str(), u"p q", startArgumentsAsIs, "[-x][p][q]\n"},
+      {program.c_str(), u"$HOME;`id`", startThroughBatch, "[$HOME;`id`]\n"},
+      {program.c_str(), u"max", startMaximized, "[max]\n"},
+  };
+  int rowNumber = 0;
+  for (const auto &row : rows) {
+    ++rowNumber;
+    EXPECT_EQ(startApplication(nullptr, 1, row.arguments, row.program, row.flags | startWait), 1) << rowNumber;
+    EXPECT_EQ(takeRecord(), row.record) << rowNumber;
+  }
+  EXPECT_TRUE(recorder.boxes.empty());
+}
+
+TEST_F(FileUtilsStart, ProgramTextAsIs) {
+  // A program text of several words (the program's path holds a space), and a bare path with spaces.
+  const std::string spaced = dir_ + "/run me";
+  ASSERT_EQ(symlink(program_.c_str(), spaced.c_str()), 0);
+  const std::u16string command = u"\"" + u(program_) + u"\" first";
+  EXPECT_EQ(startApplication(nullptr, 0, u"x", command.c_str(), startProgramAsIs | startWait), 1);
+  EXPECT_EQ(takeRecord(), "[first][x]\n");
+  EXPECT_EQ(startApplication(nullptr, 0, u"x", u(spaced).c_str(), startWait), 1);
+  EXPECT_EQ(takeRecord(), "[x]\n");
+}
+
+TEST_F(FileUtilsStart, WithoutWaiting) {
+  EXPECT_EQ(startApplication(nullptr, 0, u"later", u(program_).c_str(), 0), 1);
+  EXPECT_TRUE(eventually([&] { return testenv::readFile(record_) == "[later]\n"; }));
+}
+
+TEST_F(FileUtilsStart, FailureShowsTheBox) {
+  BoxRecorder recorder;
+  int owner = 0;
+  const std::u16string missing = u(dir_ + "/no such program");
+  for (const std::u16string &program : {missing, std::u16string(u"  ")}) {
+    recorder.boxes.clear();
+    EXPECT_EQ(startApplication(&owner, 1, u"", program.c_str(), startWait), -1);
+    ASSERT_EQ(recorder.boxes.size(), 1u);
+    EXPECT_EQ(recorder.boxes[0].owner, &owner);
+    EXPECT_EQ(recorder.boxes[0].caption, u"Error Starting Application");
+    EXPECT_EQ(recorder.boxes[0].text, u"There was an error starting the application \"" + program + u"\".");
+    EXPECT_EQ(recorder.boxes[0].flags, static_cast<unsigned>(dialog::MB_ICONERROR | dialog::MB_SETFOREGROUND));
+  }
+  recorder.boxes.clear();
+  EXPECT_EQ(startApplication(nullptr, 1, u"", nullptr, startSeparateProgram), -1);
+  EXPECT_EQ(recorder.boxes.size(), 1u);
+}
+
+TEST(FileUtils, OpenSslIsPresent) {
+  EXPECT_TRUE(findOpenSslLibraries());
+  EXPECT_TRUE(findOpenSslLibraries());
+}
+
+// --- standard streams and captions -------------------------------------------------------------------------------
+
+sysclock::LocalTime fixedNow() {
+  sysclock::LocalTime t;
+  t.year = 2027;
+  t.month = 1;
+  t.day = 2;
+  t.hour = 3;
+  t.minute = 4;
+  t.second = 5;
+  return t;
+}
+
+// Runs the action with standard output (fd 1) or error (fd 2) sent to a file, and returns what was written.
+template <typename Action> std::string captureStream(int fd, Action action) {
+  const std::string file = testenv::freshDir("stream") + "/out";
+  std::fflush(stdout);
+  std::fflush(stderr);
+  const int saved = dup(fd);
+  const int target = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  dup2(target, fd);
+  close(target);
+  action();
+  std::fflush(stdout);
+  std::fflush(stderr);
+  dup2(saved, fd);
+  close(saved);
+  return testenv::readFile(file);
+}
+
+TEST(FileUtils, WriteToStdHandle) {
+  sysclock::setLocalTimeSource(&fixedNow);
+  EXPECT_EQ(captureStream(1, [] { writeToStdHandle(u"\u00c4 line", stdOutputHandle, 0); }), "\xc3\x84 line\n");
+  EXPECT_EQ(captureStream(1, [] { writeToStdHandle(u"", stdOutputHandle, stdLineTimestamp); }),
+            "2027-01-02 03:04:05: \n");
+  EXPECT_EQ(captureStream(2, [] { writeToStdHandle(u"err", stdErrorHandle, stdLineTimestamp); }),
+            "2027-01-02 03:04:05: err\n");
+  EXPECT_EQ(captureStream(1, [] {
+              writeToStdHandle(nullptr, stdOutputHandle, 0);
+              writeToStdHandle(u"x", stdInputHandle, 0);
+              writeToStdHandle(u"x", 5, 0);
+            }),
+            "");
+  sysclock::setLocalTimeSource(nullptr);
+}
+
+TEST(FileUtils, OptionsButtonCaption) { EXPECT_EQ(std::u16string(getOptionsButtonCaption()), u"Options \u2BC6"); }
+
+// --- small helpers -----------------------------------------------------------------------------------------------
+
+TEST(FileUtils, ClampInt) {
+  const struct {
+    int32_t value, low, high, after;
+  } rows[] = {{5, 0, 10, 5}, {-3, 0, 10, 0}, {11, 0, 10, 10}, {0, 0, 10, 0}, {10, 0, 10, 10}, {7, 9, 3, 9}};
+  for (const auto &row : rows) {
+    int32_t value = row.value;
+    EXPECT_EQ(clampInt(&value, row.low, row.high), row.value);
+    EXPECT_EQ(value, row.after);
+  }
+  EXPECT_EQ(clampInt(nullptr, 0, 1), 0);
+}
+
+TEST(FileUtils, CountBits) {
+  EXPECT_EQ(countBits(0), 0);
+  EXPECT_EQ(countBits(0x8000000000000001ull), 2);
+  EXPECT_EQ(countBits(~0ull), 64);
+  EXPECT_EQ(countBits(0xF0F0), 8);
+}
+
+TEST(FileUtils, Random) {
+  seedRandomOnce();
+  seedRandomOnce();
+  for (int i = 0; i < 100; ++i) {
+    const int32_t value = randomBelow(6);
+    EXPECT_GE(value, 0);
+    EXPECT_LT(value, 6);
+  }
+  EXPECT_EQ(randomBelow(1), 0);
+  EXPECT_EQ(randomBelow(0), 0);
+}
+
+TEST(FileUtils, CopyTextPrefix) {
+  const struct {
+    const char16_t *source;
+    size_t n;
+    bool result;
+    std::u16string copied;
+  } rows[] = {
+      {u"abc", 4, true, u"abc"}, {u"abc", 10, true, u"abc"}, {u"abc", 3, false, u"ab"},
+      {u"abc", 1, false, u""},   {u"", 1, true, u""},        {nullptr, 2, true, u""},
+  };
+  for (const auto &row : rows) {
+    char16_t buffer[16];
+    std::fill(std::begin(buffer), std::end(buffer), u'#');
+    EXPECT_EQ(copyTextPrefix(buffer, row.source, row.n), row.result) << row.n;
+    EXPECT_EQ(std::u16string(buffer), row.copied) << row.n;
+    EXPECT_EQ(buffer[row.n], u'#') << "nothing written beyond n";
+  }
+  char16_t untouched[2] = {u'#', 0};
+  EXPECT_FALSE(copyTextPrefix(untouched, u"abc", 0));
+  EXPECT_EQ(untouched[0], u'#');
+  EXPECT_FALSE(copyTextPrefix(nullptr, u"abc", 3));
+}
+
+TEST(FileUtils, YesNoAndNamesById) {
+  EXPECT_EQ(std::u16string(yesNo(true)), u"YES");
+  EXPECT_EQ(std::u16string(yesNo(false)), u"NO");
+  const NameIdPair table[] = {{u"first", 1}, {u"second", 2}, {u"again", 1}, {u"", 3}, {u"after end", 4}};
+  EXPECT_EQ(std::u16string(findNameById(table, 1)), u"first");
+  EXPECT_EQ(std::u16string(findNameById(table, 2)), u"second");
+  EXPECT_EQ(findNameById(table, 3), nullptr);
+  EXPECT_EQ(findNameById(table, 4), nullptr);
+  const NameIdPair nullEnded[] = {{u"x", 7}, {nullptr, 8}};
+  EXPECT_EQ(findNameById(nullEnded, 8), nullptr);
+  EXPECT_EQ(findNameById(nullptr, 1), nullptr);
+}
+
+} // namespace

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -14,7 +13,7 @@ namespace {
 std::u16string text(const StrStore &s) { return std::u16string(s.view()); }
 
 // A list of the texts in order; a null text leaves an empty slot.
-void fill(StringArrayStore &list, std::initializer_list<const char16_t *> texts) {
+void fill(StringArrayStore &list, const std::vector<const char16_t *> &texts) {
   for (const char16_t *t : texts) {
     if (t)
       list.add(t, StringArrayStore::atEnd | StringArrayStore::allowEmpty);
@@ -26,7 +25,7 @@ void fill(StringArrayStore &list, std::initializer_list<const char16_t *> texts)
 TEST(ListJoin, JoinList) {
   struct Case {
     const char *name;
-    std::initializer_list<const char16_t *> entries;
+    std::vector<const char16_t *> entries;
     int flags;
     const char16_t *expected;
   };
@@ -63,7 +62,7 @@ TEST(ListJoin, JoinList) {
 
 TEST(ListJoin, WordList) {
   struct Case {
-    std::initializer_list<const char16_t *> words;
+    std::vector<const char16_t *> words;
     int flags;
     int64_t count;
     const char16_t *expected;

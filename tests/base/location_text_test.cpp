@@ -103,7 +103,8 @@ TEST(LocationText, ReportUnexpectedToken) {
   StrStoreEx::reportUnexpectedToken(source, second, u"", u"x", 5, 1, nullptr);
   message.clear();
   second.appendText(message);
-  EXPECT_EQ(text(message), u"5: misplaced or missing x where token '' found at location 0 (...include \"a.cfg\";  }...)");
+  EXPECT_EQ(text(message),
+            u"5: misplaced or missing x where token '' found at location 0 (...include \"a.cfg\";  }...)");
 
   // The format form: the extra text is the format of the expected text; the source's '%' stays a '%'.
   source.cursor = 36;

@@ -186,6 +186,7 @@ TEST(StrStoreExRead, FindCharOutsideQuotes) {
   state = 0;
   EXPECT_EQ(single.findCharOutsideQuotes(u'>', state), 10);
   state = 0;
+  single.cursor = 0;
   EXPECT_EQ(single.findCharOutsideQuotes(u'\'', state), 2); // the unit sought is found before it opens a quote
 }
 
@@ -389,7 +390,7 @@ TEST(StrStoreExRead, ReplaceSectionsKeepsLaterColumns) {
   };
   const Case cases[] = {
       {kPhp, u"<?xml version=\"1.0\"?><p><?php echo 1; ?>Z</p>", u"<?xml version=\"1.0\"?><p>!PHP!Z</p>", 1},
-      {kPhp, u"<??>Z<?=$a?>Z", u"!PHP!Z!PHP!Z", 2},
+      {kPhp, u"<?\?>Z<?=$a?>Z", u"!PHP!Z!PHP!Z", 2},
       {kSsi, u"<!--#include file=\"a\" -->Z<!-- c -->", u"!SSI!Z<!-- c -->", 1},
       {kMiva, u"<b>&[name];</b>Z&[x]Z", u"<b>!MIVA!;</b>Z!MIVA!Z", 2},
       {kCf, u"#name# #1# ## #f(x)#Z#a.b[1]_c#Z", u"!CF! #1# ## !CF!Z!CF!Z", 3},

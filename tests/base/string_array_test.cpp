@@ -481,7 +481,8 @@ protected:
     registry::Store store;
     Value v;
     if (store.readValue(Root::currentUser, kListKey, name, v) != Status::ok) return u"(none)";
-    if (v.type == registry::ValueType::int32) return u"int:" + std::u16string(StrStore(static_cast<int32_t>(v.number)).view());
+    if (v.type == registry::ValueType::int32)
+      return u"int:" + std::u16string(StrStore(static_cast<int32_t>(v.number)).view());
     return v.text;
   }
 

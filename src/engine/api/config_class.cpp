@@ -5,7 +5,8 @@
 #include "engine/api/engine_lifecycle.h"
 
 ConfigClass::ConfigClass(const GlobalConfigClass &global)
-    : ZazuverivBaseClass(kindConfiguration), general(global), log(global), linkChecking(global) {
+    : ZazuverivBaseClass(kindConfiguration), general(global), log(global), linkChecking(global),
+      tidy(global) {
   resetEditorState();
 }
 

@@ -27,7 +27,7 @@ public:
     dropMessageFilters = 2,  // destroy the message filter document and forget both filter pointers
   };
 
-  static constexpr int editorStateCount = 9;
+  static constexpr int editorStateCount = 9; // values of the configuration editor's state
 
   RegistryRoot registryRoot = RegistryRoot::currentUser;
   StrStore registryKeyPath{u"Software\\Tarnwick Works\\Quenby v4\\Zazuveriv DLL"}; // key of the options
@@ -39,8 +39,8 @@ public:
   uint32_t tipFlags = 0x3FFFFFFF;     // which tips the tip window still shows
   StrStoreEx optionsDialogPlace;      // saved placement of the engine options dialog
   LogOptionGroup log;
-  NodeLinterOptionGroup jshint{u"--browser=true --devel=true --esversion=11", 0x0000FFFF};
-  NodeLinterOptionGroup jslint{u"--browser --devel --white --this --single", 0x3FFF0000};
+  NodeLinterOptionGroup jshint{u"--browser=true --devel=true --esversion=11", 0x0000FFFF, u"jshint"};
+  NodeLinterOptionGroup jslint{u"--browser --devel --white --this --single", 0x3FFF0000, u"jslint"};
   JavaScriptLintOptionGroup javaScriptLint;
   LinkCheckOptionGroup linkChecking;
   NsgmlsOptionGroup nsgmls;
@@ -77,4 +77,37 @@ public:
   void copyOptions(const ConfigClass &source);
   // Whether configurationFlags holds notDefault.
   bool isNotDefault() const { return (configurationFlags & notDefault) != 0; }
+
+  // --- files and message filters (config_files.cpp, message_filters.cpp) ----------------------------------------
+
+  // Files of tryToFixFile.
+  enum : int32_t {
+    fixConfigurationFile = 1,
+    fixMessageFilterFile = 2,
+    fixLogFile = 3,
+    fixOutputFile = 4,
+    fixPathMapFile = 5,
+  };
+  // Offers to use the default file in place of a missing (for the output file: unwritable) one: 1 the name now names
+  // the default file, 0 the user declined, -1 the named file exists, -2 the default file does not exist either (not
+  // asked for the output file).
+  int32_t tryToFixFile(int32_t which);
+  // Chooses the configuration file (the user is asked when ask is set or no name is known) and loads it; with
+  // confirm a success box follows. 0 loaded, 1 the user cancelled the choice, -1 failed (with its boxes).
+  int32_t openConfiguration(int64_t ownerWindow, bool ask, bool confirm);
+  // Loads the link checker's path-map file (offering the default file when it is missing): 0, or -2 when the file
+  // exists but cannot be used (errors holds why).
+  int32_t loadPathMapConfig(ErrorInfo *errors);
+  // Loads the message filter file into a fresh filter document (offering the default file when it is missing) and
+  // finds its "msgidcfgset" root, adding one when there is none (error 2004120800 in errors). A missing file gives
+  // an empty root. 0, or -2 when the file exists but cannot be parsed (then there is no filter document). errors may
+  // be null.
+  int32_t loadMsgIdConfig(ErrorInfo *errors);
+  // Writes the filter document to the message filter file as UTF-8 (only the default configuration does); the
+  // filters saved mark is set when that succeeds.
+  void saveMsgIdConfig();
+  // Takes over a filter document (null: none): an element "msgidcfgset" becomes document and root; another node
+  // becomes the document with its first "msgidcfgset" element as root (a node without one is destroyed and the
+  // configuration is left without filters). The default configuration then saves the filters.
+  void setMsgIdConfig(KZNodeClass *node);
 };

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 
 #include "engine/api/config_class.h"
 #include "engine/api/cookie_store.h"

@@ -1,6 +1,6 @@
 #pragma once
 // EngineGlobals: the engine library's one process-wide state object. The start-up makes it once and the shutdown
-// destroys it (base/engine_lifecycle.h); everything else reaches it through engineGlobals().
+// destroys it (engine/api/engine_lifecycle.h); everything else reaches it through engineGlobals().
 //
 // It begins with the process settings (GlobalConfigClass) and holds the temporary folder, the engine's flag words,
 // the locks that keep host threads apart, the link array, the cookies, the host's spelling callbacks, the default
@@ -42,7 +42,7 @@ public:
     messageNumbers = 0x2000,
   };
 
-  static constexpr size_t ringSize = 1024;
+  static constexpr size_t ringSize = 1024; // slots of each ring of returned texts
 
   std::u16string spellCheckText;          // the text the built-in spell checker goes through
   StrStoreSmall wordBuffer;               // the text returned by the spell checker's next word
@@ -66,21 +66,21 @@ public:
   int64_t editorConfiguration = 0;               // used by the configuration editor's dialogs
   int64_t optionsOwnerWindow = 0;                // owner-window token of the last options dialog
   OwnedResource spellChecker;                    // the built-in spell checker
-  HostTextCallbackA hostCallback30000 = nullptr;
-  HostTextCallbackW hostCallback30002 = nullptr;
-  HostTextQueryCallback hostCallback30003 = nullptr;
+  HostTextCallbackA hostCallback30000 = nullptr;    // the host's text callback with 8-bit texts, or null
+  HostTextCallbackW hostCallback30002 = nullptr;    // the host's text callback with wide texts, or null
+  HostTextQueryCallback hostCallback30003 = nullptr; // the host's text query callback, or null
   char16_t editorRecordText[80] = {};            // the text buffer of the configuration editor's record
   char *ansiRing[ringSize] = {};                 // returned 8-bit texts
-  uint64_t ansiRingPosition = 0;
+  uint64_t ansiRingPosition = 0;                 // the next slot of the 8-bit ring
   char16_t *wideRing[ringSize] = {};             // returned wide texts
-  uint64_t wideRingPosition = 0;
+  uint64_t wideRingPosition = 0;                 // the next slot of the wide ring
   StrStore hostVersion;                          // the host program's version text
   StrStore hostVersionNote;                      // a note the host adds to its version
   ConfigClass *linkCheckConfiguration = nullptr; // the configuration of the running or last link check
   StrStore pathMapBase;                          // "basebeginswith" of the path-map entry that matched last
   uint32_t mainThread = 0;                       // the process's main thread
   int64_t hostWindow = 0;                        // global integer 16008: the host's main window (a token)
-  int64_t defaultConfigurationHandle = -1;
+  int64_t defaultConfigurationHandle = -1;       // the handle of the default configuration, -1 for none
   ConfigClass *defaultConfiguration = nullptr;   // the object of that handle
   OwnedResource editorDocument;                  // the editor document with the syntax schemes
   OwnedResource parserSchemes;                   // the parser scheme table

@@ -43,6 +43,9 @@ std::u16string engineModulePath() {
 
 bool engineLazyInit() {
   if (g_ready.load(std::memory_order_acquire)) return true;
+  // During and after the shutdown the answer is known without the lock (the shutdown holds it while it waits for
+  // link-check threads, which may call here).
+  if (g_phase.load() == shutDown) return false;
   std::lock_guard<std::recursive_mutex> lock(g_lifeMutex);
   int phase = g_phase.load();
   if (phase != notStarted) return phase == started;

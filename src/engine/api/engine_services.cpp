@@ -1,5 +1,12 @@
 #include "engine/api/engine_services.h"
 
+#include "base/str_store.h"
+#include "engine/api/config_class.h"
+#include "engine/api/configuration_operations.h"
+#include "engine/api/first_run.h"
+#include "engine/api/link_check_context.h"
+#include "engine/api/options_export.h"
+
 void OwnedResource::release() noexcept {
   void *held = object;
   object = nullptr;
@@ -10,6 +17,19 @@ void OwnedResource::release() noexcept {
 EngineServices makeBuiltinServices() {
   EngineServices services;
   // Each area of the engine that provides a service sets its pointers here when it exists.
+  services.linkChecks.runContextConfiguration = [](const LinkCheckRunContext *context) {
+    return context->configurationHandle();
+  };
+  services.linkChecks.destroyRunContext = [](LinkCheckRunContext *context) { delete context; };
+  services.lifecycle.firstRunSetup = [] { firstRunSetup(); };
+  services.options.loadConfigurationFile = [](int64_t handle) { return configurationOperation(0, handle, cfgLoad); };
+  services.options.importEngineOptions = [](ConfigClass &configuration, const char16_t *file, int64_t ownerWindow,
+                                            uint32_t flags) {
+    return importEngineOptions(ownerWindow, StrStore(file), &configuration, flags);
+  };
+  services.options.tryToFixFile = [](ConfigClass &configuration, int32_t which) {
+    return configuration.tryToFixFile(which);
+  };
   return services;
 }
 

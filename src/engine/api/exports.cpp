@@ -8,6 +8,7 @@
 
 #include "engine/api/engine_globals.h"
 #include "engine/api/engine_lifecycle.h"
+#include "engine/api/engine_services.h"
 #include "engine/api/export_guard.h"
 #include "platform/dialog.h"
 
@@ -90,6 +91,10 @@ BRD_EXPORT int64_t BRDTestHook(int32_t operation, void *function, void *context)
       return 0;
     case BRDTestShutDown:
       engineShutdown();
+      return 0;
+    case BRDTestEditServices:
+      if (!function) return -1;
+      reinterpret_cast<void (*)(EngineServices &, void *)>(function)(engineServices(), context);
       return 0;
     default:
       return -1;

@@ -50,6 +50,7 @@ public:
   StrStore string8005;                  // string 8005
   StrStore xmlResultsFile;              // source name + ".val.xml" (chooseOutputNames)
   int32_t value5017 = -1;               // integer 5017
+  int32_t value5011 = 0;                // integer 5011
   ErrorInfo errors;                     // job string 8007
   std::mutex tempFileMutex;             // held while the temporary input file is made
   StrStore *sourceExtension = nullptr;  // owned; cache of the source name's extension (string 8003)

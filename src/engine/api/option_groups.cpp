@@ -1,7 +1,12 @@
+// The smaller option groups: tools, general, network, log, the external checkers, the topic words and the search
+// engine. The validator, link-checking and HTML Tidy groups have files of their own; the registry values of every
+// group are in options_registry.cpp.
 #include "engine/api/option_groups.h"
 
 #include "base/global_config.h"
 #include "base/kz_node.h"
+#include "engine/api/option_xml.h"
+#include "platform/text.h"
 
 const char16_t *const defaultKeywordExcludeList =
     u"a,i,of,to,in,is,it,he,on,as,be,at,or,by,we,an,do,if,so,go,my,no,me,us,am,oh,the,and,you,that,was,for,are,"
@@ -10,82 +15,261 @@ const char16_t *const defaultKeywordExcludeList =
     u"much,before,too,does,also,put,even,here,such,went,let,between,since,might,don't,while,seem,those,until,yet,not,"
     u"click,link,more";
 
-ZazuverivOptionGroup::ZazuverivOptionGroup() = default;
+namespace {
 
-void ZazuverivOptionGroup::copyFrom(const ZazuverivOptionGroup &other) {
-  if (&other == this) return;
-  errorsOrWarningsSound = other.errorsOrWarningsSound;
-  noErrorsOrWarningsSound = other.noErrorsOrWarningsSound;
-  repeatedWordsAllow = other.repeatedWordsAllow;
-  repeatedWordsList.entries.copyFrom(other.repeatedWordsList.entries,
-                                     [](const StringArrayItem *item) { return new StringArrayItem(*item); });
-  repeatedWordsList.maxEntries = other.repeatedWordsList.maxEntries;
-  entityFlags = other.entityFlags;
-  outputFlags = other.outputFlags;
-  lineLength = other.lineLength;
-  validatorFlags = other.validatorFlags;
-  validatorFlags2 = other.validatorFlags2;
-  validatorFlags3 = other.validatorFlags3;
-  styleCheckerFlags = other.styleCheckerFlags;
-  maxMisspelledWordsInMessage = other.maxMisspelledWordsInMessage;
-  programFlags500 = other.programFlags500;
-  programFlags1 = other.programFlags1;
-  programFlags2 = other.programFlags2;
-  programFlags3 = other.programFlags3;
-  programFlags4 = other.programFlags4;
-  programFlags5 = other.programFlags5;
-  programFlags6 = other.programFlags6;
-  cssCheckerFlags = other.cssCheckerFlags;
-  cssCheckerFlags2 = other.cssCheckerFlags2;
-  programFlags660 = other.programFlags660;
-  programFlags690 = other.programFlags690;
-  programFlags720 = other.programFlags720;
-  programFlags750 = other.programFlags750;
-  jsonCheckerFlags = other.jsonCheckerFlags;
-  doctypeHtml5 = other.doctypeHtml5;
-  maximumErrors = other.maximumErrors;
-  maximumWarnings = other.maximumWarnings;
+// Whether a mask asks a group without distinctions of its own for its defaults.
+bool asksForDefaults(uint32_t mask) { return (mask & (OptionReset::defaults | OptionReset::byUser)) != 0; }
+
+} // namespace
+
+// --- tools ---------------------------------------------------------------------------------------------------------
+
+const char16_t *ToolsOptionGroup::lineEndText() const {
+  switch (convertLineEnds) {
+  case 2: return u"\r";
+  case 3: return u"\n";
+  default: return u"\r\n";
+  }
 }
 
-GeneralOptionGroup::GeneralOptionGroup(const GlobalConfigClass &global) {
-  global.buildDataPath(defaultConfigurationFile, u"brindleV260.cfg");
-  global.buildDataPath(messageFilterFile, u"msgidcfg.xml");
-  global.buildDataPath(outputFile, u"output.txt");
+// --- general -------------------------------------------------------------------------------------------------------
+
+GeneralOptionGroup::GeneralOptionGroup(const GlobalConfigClass &globalConfig) : global(&globalConfig) {
+  resetFileNames(resetConfigurationFile | resetMessageFilterFile);
+  getDefaultOutputFile(outputFile);
 }
 
-LogOptionGroup::LogOptionGroup(const GlobalConfigClass &global) { global.buildDataPath(logFile, u"log.txt"); }
-
-NodeLinterOptionGroup::NodeLinterOptionGroup(const char16_t *defaultOptions, uint32_t defaultFlags)
-    : options(defaultOptions), flags(defaultFlags) {}
-
-LinkCheckOptionGroup::LinkCheckOptionGroup(const GlobalConfigClass &global) {
-  global.buildDataPath(pathMapFile, u"linkcheckercfg.xml");
+void GeneralOptionGroup::resetFileNames(uint32_t which) {
+  if (which & resetConfigurationFile) getDefaultConfigurationFile(defaultConfigurationFile);
+  if (which & resetMessageFilterFile) getDefaultMessageFilterFile(messageFilterFile);
 }
 
-LinkCheckOptionGroup::~LinkCheckOptionGroup() {
-  pathMapSet = nullptr;
-  delete pathMapDocument;
+void GeneralOptionGroup::getDefaultOutputFile(StrStore &out) const { global->buildDataPath(out, u"output.txt"); }
+
+void GeneralOptionGroup::getDefaultConfigurationFile(StrStore &out) const {
+  global->buildDataPath(out, u"brindleV260.cfg");
 }
 
-SearchEngineOptionGroup::SearchEngineOptionGroup() : keywordExcludeList(defaultKeywordExcludeList) {}
+void GeneralOptionGroup::getDefaultMessageFilterFile(StrStore &out) const {
+  global->buildDataPath(out, u"msgidcfg.xml");
+}
 
-void TidyOptionGroup::copyFrom(const TidyOptionGroup &other) {
-  if (&other == this) return;
-  programPath = other.programPath;
-  profilesFile = other.profilesFile;
-  toolActiveProfile = other.toolActiveProfile;
-  activeProfile = other.activeProfile;
+void GeneralOptionGroup::readXml(const KZNodeClass &element, bool *changed) {
+  bool fileChanged = false;
+  // A file name counts as changed when it differs exactly from the one held.
+  auto readFileName = [&](const char16_t *name, StrStore &field) {
+    StrStore value;
+    if (!optionxml::readText(element, name, value)) return;
+    if (value.view() != field.view()) fileChanged = true;
+    field = value;
+  };
+  readFileName(u"defaultconfigurationfilename", defaultConfigurationFile);
+  optionxml::readText(element, u"defaultmsgidconfigurationfilename", messageFilterFile);
+  readFileName(u"userfunctionsfilename1", userFunctionsFile1);
+  readFileName(u"userfunctionsfilename2", userFunctionsFile2);
+  optionxml::readFlags(element, u"flags", flags);
+  optionxml::readFlags(element, u"ufsecurityflags", userFunctionSecurityFlags);
+  optionxml::readText(element, u"outputfile", outputFile);
+  optionxml::readText(element, u"outputviewer", outputViewer);
+  if (element.findAttributeByName(u"autoloadconfig", 1))
+    autoloadConfiguration = defaultConfigurationFile;
+  else
+    autoloadConfiguration.clear();
+  if (fileChanged) changedMarker |= fileNameChanged;
+  if (changed) *changed = fileChanged;
+}
+
+void GeneralOptionGroup::writeXml(KZNodeClass &element, uint32_t which) const {
+  if (which & writeAutoload) element.setAttribute(u"autoloadconfig", u"autoloadconfig", 1);
+  if (which & writeConfigurationFile)
+    optionxml::writeText(element, u"defaultconfigurationfilename", defaultConfigurationFile);
+  if (which & writeUserFunctions) {
+    optionxml::writeText(element, u"userfunctionsfilename1", userFunctionsFile1);
+    optionxml::writeText(element, u"userfunctionsfilename2", userFunctionsFile2);
+  }
+}
+
+// --- network -------------------------------------------------------------------------------------------------------
+
+NetworkOptionGroup &NetworkOptionGroup::operator=(const NetworkOptionGroup &other) {
+  if (&other == this) return *this;
+  proxyHost = other.proxyHost;
+  proxyPort = other.proxyPort;
+  proxyUsername = other.proxyUsername;
+  proxyPassword.wipe();
+  proxyPassword = other.proxyPassword;
   flags = other.flags;
-  timeoutSeconds = other.timeoutSeconds;
-  toolTop = other.toolTop;
-  toolLeft = other.toolLeft;
-  toolWidth = other.toolWidth;
-  toolHeight = other.toolHeight;
-  toolIndent = other.toolIndent;
-  toolWrap = other.toolWrap;
-  toolForceOutput = other.toolForceOutput;
-  toolDoctype = other.toolDoctype;
-  toolLastSaveAsFolder = other.toolLastSaveAsFolder;
-  profilesLoaded = other.profilesLoaded;
-  profiles.copyFrom(other.profiles, [](const TidyProfile *profile) { return new TidyProfile(*profile); });
+  return *this;
+}
+
+NetworkOptionGroup::~NetworkOptionGroup() { proxyPassword.wipe(); }
+
+// --- log -----------------------------------------------------------------------------------------------------------
+
+LogOptionGroup::LogOptionGroup(const GlobalConfigClass &globalConfig) : global(&globalConfig) {
+  getDefaultLogFile(logFile);
+}
+
+void LogOptionGroup::getDefaultLogFile(StrStore &out) const {
+  out.clear();
+  global->buildDataPath(out, u"log.txt");
+}
+
+void LogOptionGroup::copyFrom(const LogOptionGroup &other) {
+  if (&other == this) return;
+  flags = other.flags;
+  logFile = other.logFile;
+}
+
+// --- JSHint and JSLint ---------------------------------------------------------------------------------------------
+
+NodeLinterOptionGroup::NodeLinterOptionGroup(const char16_t *options_, uint32_t flags_, const char16_t *name)
+    : options(options_), flags(flags_), defaultOptions(options_), defaultFlags(flags_), xmlName(name) {
+  reset(OptionReset::defaults);
+}
+
+void NodeLinterOptionGroup::reset(uint32_t mask) {
+  if (!asksForDefaults(mask)) return;
+  options.setString(defaultOptions);
+  flags = defaultFlags;
+  timeoutSeconds = 20;
+}
+
+void NodeLinterOptionGroup::readXml(const KZNodeClass &element) {
+  if (optionxml::hasResetToDefault(element)) reset(OptionReset::defaults);
+  StrStore optionsName(xmlName), flagsName(xmlName);
+  optionsName.appendText(u"options");
+  flagsName.appendText(u"flags");
+  optionxml::readText(element, optionsName.c_str(), options);
+  if (!optionxml::readFlags(element, flagsName.c_str(), flags) && u16::compare(xmlName, u"jslint") == 0)
+    optionxml::readFlags(element, u"jslineflags", flags);
+  optionxml::readInt(element, u"timeout", timeoutSeconds);
+}
+
+void NodeLinterOptionGroup::writeXml(KZNodeClass &element) const {
+  StrStore optionsName(xmlName), flagsName(xmlName);
+  optionsName.appendText(u"options");
+  flagsName.appendText(u"flags");
+  optionxml::writeText(element, optionsName.c_str(), options);
+  optionxml::writeFlags(element, flagsName.c_str(), flags);
+  optionxml::writeInt(element, u"timeout", timeoutSeconds);
+}
+
+// --- JavaScript Lint -----------------------------------------------------------------------------------------------
+
+JavaScriptLintOptionGroup::JavaScriptLintOptionGroup() { reset(OptionReset::defaults); }
+
+void JavaScriptLintOptionGroup::reset(uint32_t mask) {
+  if (!asksForDefaults(mask)) return;
+  flags = 0x3FFE0000;
+  activeProfile.setString(u"Default");
+  timeoutSeconds = 20;
+  arguments.setString(u"-nologo -nofilelisting -nocontext -output-format "
+                      u"\"__FILE__(__LINE__:__COL__):__ERROR_PREFIX__: __ERROR_MSG__\" --process \"%FILE%\"");
+}
+
+void JavaScriptLintOptionGroup::readXml(const KZNodeClass &element) {
+  if (optionxml::hasResetToDefault(element)) reset(OptionReset::defaults);
+  optionxml::readText(element, u"activeprofile", activeProfile);
+  optionxml::readText(element, u"commandargs", arguments);
+  optionxml::readFlags(element, u"jsflags", flags);
+  optionxml::readInt(element, u"timeout", timeoutSeconds);
+}
+
+void JavaScriptLintOptionGroup::writeXml(KZNodeClass &element) const {
+  optionxml::writeText(element, u"commandargs", arguments);
+  optionxml::writeFlags(element, u"jsflags", flags);
+  optionxml::writeInt(element, u"timeout", timeoutSeconds);
+}
+
+// --- nsgmls --------------------------------------------------------------------------------------------------------
+
+NsgmlsOptionGroup::NsgmlsOptionGroup() { reset(OptionReset::defaults); }
+
+void NsgmlsOptionGroup::reset(uint32_t mask) {
+  if (!asksForDefaults(mask)) return;
+  flags = 0x3FFF0000;
+  activeProfile.setString(u"Default");
+  timeoutSeconds = 20;
+  arguments.setString(u"-E20");
+}
+
+void NsgmlsOptionGroup::readXml(const KZNodeClass &element) {
+  if (optionxml::hasResetToDefault(element)) reset(OptionReset::defaults);
+  optionxml::readText(element, u"activeprofile", activeProfile);
+  optionxml::readText(element, u"commandargs", arguments);
+  optionxml::readFlags(element, u"nsgmlsflags", flags);
+  optionxml::readInt(element, u"timeout", timeoutSeconds);
+}
+
+void NsgmlsOptionGroup::writeXml(KZNodeClass &element) const {
+  optionxml::writeText(element, u"commandargs", arguments);
+  optionxml::writeFlags(element, u"nsgmlsflags", flags);
+  optionxml::writeInt(element, u"timeout", timeoutSeconds);
+}
+
+// --- PHP -----------------------------------------------------------------------------------------------------------
+
+PhpOptionGroup::PhpOptionGroup() { reset(OptionReset::defaults); }
+
+void PhpOptionGroup::reset(uint32_t mask) {
+  if (!asksForDefaults(mask)) return;
+  flags = 0x3FFF0000;
+  timeoutSeconds = 20;
+  arguments.setString(u"-l -d display_errors=on");
+}
+
+void PhpOptionGroup::readXml(const KZNodeClass &element) {
+  if (optionxml::hasResetToDefault(element)) reset(OptionReset::defaults);
+  optionxml::readText(element, u"commandargs", arguments);
+  if (programPath.isEmpty()) optionxml::readText(element, u"exepath", programPath);
+  optionxml::readFlags(element, u"phpflags", flags);
+  optionxml::readInt(element, u"timeout", timeoutSeconds);
+}
+
+void PhpOptionGroup::writeXml(KZNodeClass &element) const {
+  optionxml::writeText(element, u"commandargs", arguments);
+  optionxml::writeText(element, u"exepath", programPath);
+  optionxml::writeFlags(element, u"phpflags", flags);
+  optionxml::writeInt(element, u"timeout", timeoutSeconds);
+}
+
+// --- mobile and security -------------------------------------------------------------------------------------------
+
+void resetTopicFlags(int32_t &flags, uint32_t mask) {
+  if (asksForDefaults(mask)) flags = static_cast<int32_t>(defaultTopicFlags);
+}
+
+void readTopicFlagsXml(int32_t &flags, const KZNodeClass &element, const char16_t *attribute) {
+  if (optionxml::hasResetToDefault(element)) resetTopicFlags(flags, OptionReset::defaults);
+  uint32_t word = static_cast<uint32_t>(flags);
+  if (optionxml::readFlags(element, attribute, word)) flags = static_cast<int32_t>(word);
+}
+
+void writeTopicFlagsXml(int32_t flags, KZNodeClass &element, const char16_t *attribute) {
+  optionxml::writeFlags(element, attribute, static_cast<uint32_t>(flags));
+}
+
+// --- search engine -------------------------------------------------------------------------------------------------
+
+SearchEngineOptionGroup::SearchEngineOptionGroup() { reset(OptionReset::defaults); }
+
+void SearchEngineOptionGroup::reset(uint32_t mask) {
+  if (!asksForDefaults(mask)) return;
+  flags = 0x3FFF0000;
+  keywordMaxWords = 20;
+  keywordExcludeList.setString(defaultKeywordExcludeList);
+}
+
+void SearchEngineOptionGroup::readXml(const KZNodeClass &element) {
+  if (optionxml::hasResetToDefault(element)) reset(OptionReset::defaults);
+  optionxml::readFlags(element, u"seflags", flags);
+  optionxml::readText(element, u"keywordexcludelist", keywordExcludeList);
+  optionxml::readInt64(element, u"keywordmaxwords", keywordMaxWords);
+}
+
+void SearchEngineOptionGroup::writeXml(KZNodeClass &element) const {
+  optionxml::writeFlags(element, u"seflags", flags);
+  optionxml::writeText(element, u"keywordexcludelist", keywordExcludeList);
+  optionxml::writeInt64(element, u"keywordmaxwords", keywordMaxWords);
 }

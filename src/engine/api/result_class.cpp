@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/date_time_text.h"
 #include "base/kz_node.h"
 #include "base/xml_writer.h"
 #include "engine/api/engine_globals.h"
@@ -13,7 +14,6 @@
 #include "engine/rules/var_store.h"
 #include "platform/clock.h"
 #include "platform/folders.h"
-#include "platform/text.h"
 
 namespace {
 
@@ -34,16 +34,6 @@ void makeTempName(StrStore &out, const char16_t *tag, uint64_t number) {
   out.appendText(tag);
   out.appendUInt64(number);
   out.appendText(u".tmp");
-}
-
-// The number of characters of a document with its line breaks: one per break, two for CR LF.
-uint64_t characterCount(const FileStore &document) {
-  uint64_t count = 0;
-  const uint64_t lines = document.lines.inarray;
-  for (uint64_t i = 0; i < lines; ++i) {
-    if (const StrStore *line = document.lines[i]) count += line->length;
-  }
-  return count + lines * (document.lineBreak == FileStore::breakCrLf ? 2 : 1);
 }
 
 // The line of a store, with the rules of the result's line getters.
@@ -189,16 +179,18 @@ void ResultClass::writeDocumentList() {
   StrStore declaration(xmlDeclarationText(1));
   documentListText->addLineText(declaration, 0);
 
-  sysclock::LocalTime now = sysclock::localNow();
-  std::u16string date = u16::formatString(u"%04d-%02d-%02d", now.year, now.month, now.day);
-  std::u16string time = u16::formatString(u"%02d:%02d:%02d", now.hour, now.minute, now.second);
+  const sysclock::LocalTime now = sysclock::localNow();
+  StrStore date;
+  appendDateTimePicture(date, now, u"yyyy'-'MM'-'dd");
+  StrStore time;
+  appendDateTimePicture(time, now, defaultTimePattern);
 
   KZNodeClass root;
   root.setElementName(StrStore(u"documentlist"));
   root.addAttributeString(u"generator", u"Brindle Professional");
   root.addAttributeString(u"generatorversion", u"2026");
-  root.addAttributeString(u"generateddate", date.c_str());
-  root.addAttributeString(u"generatedtime", time.c_str());
+  root.addAttributeStrStore(u"generateddate", date);
+  root.addAttributeStrStore(u"generatedtime", time);
   KZNodeClass *document = root.getOrAddChildElement(u"document", 0);
 
   const EngineServices &services = engineServices();
@@ -209,7 +201,7 @@ void ResultClass::writeDocumentList() {
   if (job) {
     document->addAttributeString(u"location", job->settings.sourceName.c_str());
     document->addAttributeInt(u"lines", static_cast<int64_t>(job->document.lines.inarray));
-    document->addAttributeInt(u"bytes", static_cast<int64_t>(characterCount(job->document)));
+    document->addAttributeInt(u"bytes", static_cast<int64_t>(job->document.getCharacterCount(0)));
   }
   if (messages && services.messages.writeXml) services.messages.writeXml(messages, *document);
   root.writeToFileStore(*documentListText, 0, 0);

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <utility>
 
+#include "base/hash_utils.h"
 #include "base/exception.h"
 #include "engine/rules/var_store_array.h"
 #include "platform/text.h"
@@ -20,53 +21,6 @@ ValueClass::ValueClass(const ValueClass &other) : VarStore(other), name(other.na
 // --- hashing and placing names -----------------------------------------------------------------------------------
 
 namespace {
-
-// Bob Jenkins' lookup3 hashlittle (public domain), over bytes in little-endian order.
-uint32_t rotate(uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
-
-void mix(uint32_t &a, uint32_t &b, uint32_t &c) {
-  a -= c; a ^= rotate(c, 4);  c += b;
-  b -= a; b ^= rotate(a, 6);  a += c;
-  c -= b; c ^= rotate(b, 8);  b += a;
-  a -= c; a ^= rotate(c, 16); c += b;
-  b -= a; b ^= rotate(a, 19); a += c;
-  c -= b; c ^= rotate(b, 4);  b += a;
-}
-
-void finalMix(uint32_t &a, uint32_t &b, uint32_t &c) {
-  c ^= b; c -= rotate(b, 14);
-  a ^= c; a -= rotate(c, 11);
-  b ^= a; b -= rotate(a, 25);
-  c ^= b; c -= rotate(b, 16);
-  a ^= c; a -= rotate(c, 4);
-  b ^= a; b -= rotate(a, 14);
-  c ^= b; c -= rotate(b, 24);
-}
-
-uint32_t word32(const uint8_t *p, size_t n) {
-  uint32_t w = 0;
-  for (size_t i = 0; i < n && i < 4; ++i) w |= static_cast<uint32_t>(p[i]) << (8 * i);
-  return w;
-}
-
-uint32_t hashLittle(const uint8_t *k, size_t length, uint32_t initval) {
-  uint32_t a, b, c;
-  a = b = c = 0xdeadbeef + static_cast<uint32_t>(length) + initval;
-  while (length > 12) {
-    a += word32(k, 4);
-    b += word32(k + 4, 4);
-    c += word32(k + 8, 4);
-    mix(a, b, c);
-    length -= 12;
-    k += 12;
-  }
-  if (length == 0) return c;
-  a += word32(k, length);
-  if (length > 4) b += word32(k + 4, length - 4);
-  if (length > 8) c += word32(k + 8, length - 8);
-  finalMix(a, b, c);
-  return c;
-}
 
 std::u16string_view measured(const char16_t *name, size_t length) {
   return std::u16string_view(name, length ? length : u16::length(name));
@@ -84,7 +38,7 @@ int SymbolValueStore::listOf(std::u16string_view name) {
 uint32_t SymbolValueStore::cacheSlotOf(std::u16string_view name) {
   static_assert(std::endian::native == std::endian::little, "names are hashed as little-endian UTF-16 bytes");
   const uint8_t *bytes = reinterpret_cast<const uint8_t *>(name.data());
-  return hashLittle(bytes, name.size() * sizeof(char16_t), 0) & (cacheSlots - 1);
+  return lookup3Hash(bytes, name.size() * sizeof(char16_t), 0) & (cacheSlots - 1);
 }
 
 // --- life cycle ------------------------------------------------------------------------------------------------------

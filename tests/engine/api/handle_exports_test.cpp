@@ -250,7 +250,7 @@ TEST_F(HandleExports, AnErrorBoxFallsBackToAPlainBox) {
 // Eight host threads make, lock and free handles at once; every handle a thread holds is its alone.
 TEST_F(HandleExports, ManyThreadsNeverShareOrLoseAHandle) {
   constexpr int threadCount = 8;
-  constexpr int rounds = 1500;
+  constexpr int rounds = 5000;
   std::mutex heldMutex;
   std::set<int64_t> held;
   std::atomic<int> faults{0};
@@ -333,6 +333,26 @@ TEST_F(HandleExports, ExportsAfterTheShutdownFailCleanly) {
         if (e.handle(kept, 1) != kept || e.handle(kept, 2) != kept) faults |= 32;
         if (e.testHook(BRDTestShutDown, nullptr, nullptr) != 0) faults |= 64; // a second shutdown does nothing
         if (!g_recorder.take().empty()) faults |= 128;
+        std::exit(faults);
+      },
+      testing::ExitedWithCode(0), "");
+}
+
+// Unloading the library while the process goes on shuts the engine down; a new load starts afresh.
+TEST_F(HandleExports, UnloadingTheLibraryShutsTheEngineDown) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        int faults = 0;
+        e.getNewHandle(1);
+        int64_t locked = e.getNewHandle(2);
+        e.handle(locked, 1);
+        e.testHook(BRDTestSetDialogRecorder, nullptr, nullptr);
+        if (dlclose(g_engine.library) != 0) faults |= 1;
+        g_engine.library = nullptr;
+        Engine again;
+        again.load();
+        if (!again.library || again.getNewHandle(2) != 0 || again.numberOfHandles() != 1) faults |= 2;
         std::exit(faults);
       },
       testing::ExitedWithCode(0), "");

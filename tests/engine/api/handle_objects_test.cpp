@@ -16,6 +16,7 @@
 #include "engine/api/result_class.h"
 #include "platform/clock.h"
 #include "platform/folders.h"
+#include "platform/text.h"
 #include "support/test_env.h"
 
 using apitest::utf8;
@@ -460,7 +461,7 @@ TEST_F(ResultClassTest, DocumentListOfAResultWithoutEngine) {
                      "generateddate=\"2027-03-09\" generatedtime=\"14:05:07\">"),
             std::string::npos)
       << xml;
-  EXPECT_NE(xml.find("<document/>"), std::string::npos) << xml;
+  EXPECT_NE(xml.find("\n <document />\n</documentlist>"), std::string::npos) << xml;
   EXPECT_EQ(xml.find("location="), std::string::npos);
   EXPECT_EQ(result.getDocumentListLine(-1), nullptr);
   EXPECT_EQ(result.getDocumentListLine(1000), nullptr);

@@ -1,0 +1,166 @@
+#include "engine/api/configuration_lists.h"
+
+#include "base/kz_node.h"
+#include "base/str_store.h"
+#include "engine/api/config_class.h"
+#include "engine/api/engine_services.h"
+#include "platform/text.h"
+
+namespace {
+
+constexpr const char16_t *entryName = u"msgidcfg";
+// Bit of OutputFlags40: message filters apply to the output.
+constexpr uint32_t outputMessageFilters = 0x400000;
+
+// The entry whose attribute equals value exactly; null when there is none (or no document).
+KZNodeClass *findEntry(const ConfigClass &configuration, const char16_t *attribute, const char16_t *value) {
+  KZNodeClass *root = configuration.messageFilterRoot;
+  if (!root || !value) return nullptr;
+  int64_t running = 0;
+  return root->findChildByAttribute(entryName, attribute, value, running, 8);
+}
+
+KZNodeClass *findEntryByNumber(const ConfigClass &configuration, int64_t number) {
+  StrStore id(number);
+  return findEntry(configuration, u"id", id.c_str());
+}
+
+// The entry found by its attribute, or a new one holding only that attribute; null without a document.
+KZNodeClass *findOrAddEntry(ConfigClass &configuration, const char16_t *attribute, const char16_t *value) {
+  if (KZNodeClass *entry = findEntry(configuration, attribute, value)) return entry;
+  KZNodeClass *root = configuration.messageFilterRoot;
+  if (!root) return nullptr;
+  KZNodeClass *entry = root->getOrAddChildElement(entryName, 0);
+  entry->addAttributeString(attribute, value);
+  return entry;
+}
+
+// Whether the entry is disabled: "disable" is "true" ignoring case.
+bool isDisabled(const KZNodeClass *entry) {
+  const char16_t *disable = entry ? entry->getAttributeValue(u"disable", 0) : nullptr;
+  return disable && u16::compareNoCase(disable, u"true") == 0;
+}
+
+// Removes the real attribute named name when its value is value (exactly); value null removes it whatever it holds.
+void removeAttributeWithValue(KZNodeClass &entry, const char16_t *name, const char16_t *value) {
+  NodeElementData *data = entry.elementData();
+  if (!data || !data->attributes) return;
+  for (uint64_t i = 1; i < data->attributes->inarray; ++i) {
+    NodeAttribute *attribute = (*data->attributes)[i];
+    if (!attribute || u16::compare(attribute->name.c_str(), name) != 0) continue;
+    const char16_t *text = attribute->valueText();
+    if (value && (!text || u16::compare(text, value) != 0)) return;
+    data->attributes->removeAt(i);
+    return;
+  }
+}
+
+// The loaded database of the configuration, or null.
+const CfgStore *loadedStore(const ConfigClass &configuration) {
+  auto isLoaded = engineServices().configurationDatabase.isLoaded;
+  return configuration.store && isLoaded && isLoaded(configuration.store) ? configuration.store : nullptr;
+}
+
+} // namespace
+
+bool getMessageFilterInteger(ConfigClass &configuration, int32_t id, int64_t index, int64_t &out) {
+  switch (id) {
+  case 13000: {
+    out = 5;
+    const KZNodeClass *entry = index >= 1 ? findEntryByNumber(configuration, index) : nullptr;
+    const char16_t *type = entry ? entry->getAttributeValue(u"msgtype", 0) : nullptr;
+    if (!type) return true;
+    static const char16_t *const names[] = {u"error", u"warning", u"comment", u"message"};
+    for (int i = 0; i < 4; ++i) {
+      if (u16::compare(type, names[i]) == 0) out = i + 1;
+    }
+    return true;
+  }
+  case 13002:
+    if (!(configuration.validator.outputFlags & outputMessageFilters)) {
+      out = 1;
+      return true;
+    }
+    [[fallthrough]];
+  case 13001:
+    out = index >= 1 && isDisabled(findEntryByNumber(configuration, index)) ? 0 : 1;
+    return true;
+  default:
+    return false;
+  }
+}
+
+bool setMessageFilterInteger(ConfigClass &configuration, int32_t id, int64_t index, int32_t value) {
+  if (id != 13000 && id != 13001) return false;
+  if (index < 1 || (id == 13000 && (value < 1 || value > 5))) return true;
+  StrStore number(index);
+  KZNodeClass *entry = findOrAddEntry(configuration, u"id", number.c_str());
+  if (!entry) return true;
+  if (id == 13000) {
+    static const char16_t *const names[] = {u"error", u"warning", u"comment", u"message", u"default"};
+    entry->setAttribute(u"msgtype", names[value - 1], 1);
+  } else {
+    entry->setAttribute(u"disable", value != 0 ? u"false" : u"true", 1);
+  }
+  finishMessageFilterEntry(configuration, entry, index);
+  return true;
+}
+
+bool messageFilterEnabledByText(const ConfigClass &configuration, const char16_t *text) {
+  return !text || !isDisabled(findEntry(configuration, u"textmatch", text));
+}
+
+void setMessageFilterByText(ConfigClass &configuration, const char16_t *text, int32_t value) {
+  KZNodeClass *entry = findOrAddEntry(configuration, u"textmatch", text);
+  if (!entry) return;
+  entry->setAttribute(u"disable", value != 0 ? u"false" : u"true", 1);
+  const char16_t *id = entry->getAttributeValue(u"id", 0);
+  finishMessageFilterEntry(configuration, entry, id ? u16::toInt64(id, nullptr, 10) : 0);
+}
+
+const char16_t *messageFilterExample(const ConfigClass &configuration, int64_t index) {
+  if (index < 1) return nullptr;
+  const KZNodeClass *entry = findEntryByNumber(configuration, index);
+  return entry ? entry->getAttributeValue(u"examplemsg", 0) : nullptr;
+}
+
+void setMessageFilterExample(ConfigClass &configuration, int64_t index, const char16_t *text) {
+  if (index < 1) return;
+  if (KZNodeClass *entry = findEntryByNumber(configuration, index)) entry->setAttribute(u"examplemsg", text, 1);
+}
+
+void finishMessageFilterEntry(ConfigClass &configuration, KZNodeClass *entry, int64_t messageNumber) {
+  const OptionServices &options = engineServices().options;
+  if (!entry->getAttributeValue(u"examplemsg", 0) && options.setExampleMessage && messageNumber > 0)
+    options.setExampleMessage(configuration, *entry, messageNumber);
+  removeAttributeWithValue(*entry, u"msgtype", u"default");
+  removeAttributeWithValue(*entry, u"disable", u"false");
+  if (entry->attributeCount() == 3 && entry->getAttributeValue(u"id", 0) &&
+      entry->getAttributeValue(u"examplemsg", 0))
+    removeAttributeWithValue(*entry, u"examplemsg", nullptr);
+  KZNodeClass::removeFromParent(entry, 1);
+  configuration.messageFiltersSaved = 0;
+  if (options.saveMessageFilters) options.saveMessageFilters(configuration);
+}
+
+int64_t validationModePosition(const ConfigClass &configuration, const char16_t *text) {
+  if (!text) return -1;
+  const ConfigurationDatabaseServices &database = engineServices().configurationDatabase;
+  if (const CfgStore *store = loadedStore(configuration)) {
+    const int64_t count = database.validationModeCount ? database.validationModeCount(store) : 0;
+    for (int64_t i = 0; i < count && database.validationModeName; ++i) {
+      const char16_t *name = database.validationModeName(store, i);
+      if (name && u16::compareNoCase(name, text) == 0) return i;
+    }
+  }
+  for (const char16_t *fallback : {u"Full (all message types)", u"All", u"Full"}) {
+    if (u16::compareNoCase(text, fallback) == 0) return 0;
+  }
+  return -1;
+}
+
+const char16_t *validationModeName(const ConfigClass &configuration, int64_t position) {
+  auto name = engineServices().configurationDatabase.validationModeName;
+  const CfgStore *store = loadedStore(configuration);
+  return store && name ? name(store, position) : nullptr;
+}

@@ -1,0 +1,37 @@
+#pragma once
+// The lists of a configuration that indexed and text-keyed value identifiers reach: the message filter entries
+// ("msgidcfg" elements of the message filter document, found by their "id" or "textmatch" attribute) and the
+// validation modes of the loaded configuration.
+#include <cstdint>
+
+class ConfigClass;
+class KZNodeClass;
+
+// Message filter identifiers 13000 (message type), 13001 (enabled) and 13002 (enabled when the output flags ask for
+// message filters) of message number index into out; false for another identifier.
+bool getMessageFilterInteger(ConfigClass &configuration, int32_t id, int64_t index, int64_t &out);
+// Sets 13000 (value 1-5: "error", "warning", "comment", "message", "default") or 13001 (enabled when value is not 0)
+// of message number index, then finishes the entry (finishMessageFilterEntry); an index below 1 or a type outside
+// 1-5 changes nothing. False for another identifier.
+bool setMessageFilterInteger(ConfigClass &configuration, int32_t id, int64_t index, int32_t value);
+// Whether the entry whose "textmatch" is text is enabled: false only when it has "disable" = "true" (ignoring case);
+// true for a null text.
+bool messageFilterEnabledByText(const ConfigClass &configuration, const char16_t *text);
+// Finds or creates the entry whose "textmatch" is text, writes "disable" ("false" for a non-zero value, else
+// "true") and finishes it.
+void setMessageFilterByText(ConfigClass &configuration, const char16_t *text, int32_t value);
+// The "examplemsg" of the entry of message number index (above 0), kept by the document; null when none.
+const char16_t *messageFilterExample(const ConfigClass &configuration, int64_t index);
+// Writes "examplemsg" of the existing entry of message number index (above 0); nothing without such an entry.
+void setMessageFilterExample(ConfigClass &configuration, int64_t index, const char16_t *text);
+
+// After a change of entry: gives it an example message when it has none, drops the attributes that hold their
+// default ("msgtype" "default", "disable" "false", then "examplemsg" when it and "id" are all that is left),
+// removes the entry when only its "id" is left, and saves the message filter document.
+void finishMessageFilterEntry(ConfigClass &configuration, KZNodeClass *entry, int64_t messageNumber);
+
+// The position of text among the loaded configuration's validation modes (ignoring case), or -1; "Full (all
+// message types)", "All" and "Full" give 0 when they are not in the list.
+int64_t validationModePosition(const ConfigClass &configuration, const char16_t *text);
+// The name of validation mode position of the loaded configuration; null when there is none.
+const char16_t *validationModeName(const ConfigClass &configuration, int64_t position);

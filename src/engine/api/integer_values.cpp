@@ -1,0 +1,441 @@
+#include "engine/api/integer_values.h"
+
+#include "base/kz_node.h"
+#include "base/str_store.h"
+#include "engine/api/config_class.h"
+#include "engine/api/dll_error.h"
+#include "engine/api/engine_services.h"
+#include "engine/api/job_class.h"
+#include "engine/api/link_check_context.h"
+#include "engine/api/configuration_lists.h"
+#include "engine/api/option_values.h"
+#include "engine/api/result_class.h"
+#include "engine/api/value_support.h"
+#include "engine/rules/symbol_values.h"
+
+namespace {
+
+// The failure code of an identifier that a handle kind does not take: -3, -4 or -5.
+int32_t badIdentifierCode(int32_t kind) { return -3 - kind; }
+
+// Reports an identifier of the handle's kind that the export does not take.
+int32_t badIdentifier(const ZazuverivBaseClass &object, const char16_t *location) {
+  return QNBError(badIdentifierCode(object.kind), location, reasonBadIdentifier);
+}
+
+// --- configurations --------------------------------------------------------------------------------------------
+
+// The configuration's database when a configuration file is loaded into it, else null.
+CfgStore *loadedStore(const ConfigClass &configuration) {
+  auto isLoaded = engineServices().configurationDatabase.isLoaded;
+  if (!configuration.store || !isLoaded || !isLoaded(configuration.store)) return nullptr;
+  return configuration.store;
+}
+
+int32_t getConfigurationInteger(ConfigClass &configuration, int32_t id, int64_t &out, const char16_t *location) {
+  IntegerOption option;
+  if (!lookupIntegerOption(configuration, id, option) || option.get == OptionAccess::refused)
+    return QNBError(-3, location, reasonBadIdentifier);
+  const ConfigurationDatabaseServices &database = engineServices().configurationDatabase;
+  switch (option.get) {
+  case OptionAccess::field:
+    out = *option.field;
+    return 0;
+  case OptionAccess::special:
+    switch (id) {
+    case 4005:
+      if (CfgStore *store = loadedStore(configuration))
+        out = database.validationModeCount ? database.validationModeCount(store) : 0;
+      return 0;
+    case 4006:
+      if (CfgStore *store = loadedStore(configuration)) {
+        if (int32_t *word = database.stateWord ? database.stateWord(store) : nullptr) out = *word;
+      }
+      return 0;
+    case 4008:
+      out = configuration.messageFilterDocument ? 1 : 0;
+      return 0;
+    default: // 4014: nothing to report
+      return 0;
+    }
+  default:
+    return 0;
+  }
+}
+
+int32_t setConfigurationInteger(ConfigClass &configuration, int32_t id, int32_t value, const char16_t *location) {
+  IntegerOption option;
+  if (!lookupIntegerOption(configuration, id, option) || option.set == OptionAccess::refused)
+    return QNBError(-3, location, reasonBadIdentifier);
+  switch (option.set) {
+  case OptionAccess::field:
+    if (value >= option.setLow && value <= option.setHigh) *option.field = value;
+    return 0;
+  case OptionAccess::special:
+    if (id == 4006) {
+      auto stateWord = engineServices().configurationDatabase.stateWord;
+      if (CfgStore *store = loadedStore(configuration)) {
+        if (int32_t *word = stateWord ? stateWord(store) : nullptr) *word |= value;
+      }
+    } else if (id == 4016) {
+      replaceLinkCheckRunContext(&configuration);
+    }
+    return 0;
+  default:
+    return 0;
+  }
+}
+
+// --- results ---------------------------------------------------------------------------------------------------
+
+// A count of the result's message store; 0 without one.
+int64_t messageCount(const ResultClass &result, MessageCount which) {
+  auto count = engineServices().messages.count;
+  return result.messages && count ? count(result.messages, which) : 0;
+}
+
+// The result lines after the engine wrote them (when it has not yet).
+FileStore &writtenResultLines(ResultClass &result) {
+  auto write = engineServices().validation.writeResults;
+  if (result.engine && write) write(result.engine);
+  return result.resultLines;
+}
+
+bool getResultInteger(ResultClass &result, int32_t id, int64_t &out) {
+  const EngineServices &services = engineServices();
+  switch (id) {
+  case 6000: out = messageCount(result, MessageCount::errors); return true;
+  case 6001: out = messageCount(result, MessageCount::warnings); return true;
+  case 6002: out = static_cast<int64_t>(writtenResultLines(result).lines.inarray); return true;
+  case 6003: out = messageCount(result, MessageCount::all); return true;
+  case 6004:
+    if (result.engine && services.validation.writeStructureText) services.validation.writeStructureText(result.engine);
+    out = static_cast<int64_t>(result.secondResultText.lines.inarray);
+    return true;
+  case 6006:
+    out = result.structure && services.structure.tagCountSize ? services.structure.tagCountSize(result.structure) : 0;
+    return true;
+  case 6007: out = messageCount(result, MessageCount::messages); return true;
+  case 6008: out = messageCount(result, MessageCount::comments); return true;
+  case 6009:
+  case 6020: {
+    auto count = id == 6009 ? services.validation.misspelledWordCount : services.validation.repeatedWordCount;
+    if (result.engine && count) {
+      int64_t value = count(result.engine);
+      if (value >= 0) out = value;
+    }
+    return true;
+  }
+  case 6010: out = messageCount(result, MessageCount::groupErrors); return true;
+  case 6011: out = messageCount(result, MessageCount::groupWarnings); return true;
+  case 6012: out = messageCount(result, MessageCount::groupMessages); return true;
+  case 6013: out = messageCount(result, MessageCount::groupComments); return true;
+  case 6014:
+    out = messageCount(result, MessageCount::groupErrors) + messageCount(result, MessageCount::groupWarnings) +
+          messageCount(result, MessageCount::groupMessages) + messageCount(result, MessageCount::groupComments);
+    return true;
+  case 6016: out = result.value6016; return true;
+  case 6018: out = result.value6018; return true;
+  case 6019: out = result.value6019; return true;
+  case 6022: out = messageCount(result, MessageCount::cssErrors); return true;
+  case 6023: out = writtenResultLines(result).codePage; return true;
+  case 6024: out = (writtenResultLines(result).encodingFlags & FileStore::encodingHadBom) ? 1 : 0; return true;
+  case 6025: out = result.getExcerptWidth(); return true;
+  default: return false;
+  }
+}
+
+bool setResultInteger(ResultClass &result, int32_t id, int32_t value) {
+  switch (id) {
+  case 6005: return true;
+  case 6015:
+    if (value == 1) result.resultLines.compressBlankLines();
+    return true;
+  case 6017:
+    if (value == 1) result.resultLines.decodeLineEntities();
+    return true;
+  case 6021:
+    if (value != 0) result.compact();
+    return true;
+  case 6025: result.setExcerptWidth(value); return true;
+  default: return false;
+  }
+}
+
+// A field of message number of the result; false for a bad number or without a message store.
+bool messageField(const ResultClass &result, int64_t number, MessageField which, int64_t &value) {
+  auto field = engineServices().messages.field;
+  return result.messages && field && field(result.messages, number, which, value);
+}
+
+int32_t getResultIndexedInteger(ResultClass &result, int32_t id, int64_t index, int64_t &out,
+                                const char16_t *location) {
+  const EngineServices &services = engineServices();
+  int64_t value = 0;
+  switch (id) {
+  case 15000:
+    if (messageField(result, index, MessageField::type, value)) out = value;
+    return 0;
+  case 15001: case 15002: case 15003: case 15004: case 15005: case 15013: case 15014: case 15015: case 15018: {
+    MessageField which = MessageField::line;
+    switch (id) {
+    case 15001: which = MessageField::line; break;
+    case 15002: which = MessageField::character; break;
+    case 15003: which = MessageField::length; break;
+    case 15004: which = MessageField::further1; break;
+    case 15005: which = MessageField::further2; break;
+    case 15013: which = MessageField::group; break;
+    case 15014: which = MessageField::further3; break;
+    case 15015: which = MessageField::number; break;
+    default: which = MessageField::repeatCount; break;
+    }
+    if (messageField(result, index, which, value)) out = value;
+    return 0;
+  }
+  case 15006: case 15007: case 15009: {
+    TagCountEntry entry;
+    if (!result.structure || !services.structure.tagCountEntry ||
+        !services.structure.tagCountEntry(result.structure, index, entry))
+      return reportDllError(-6, location,
+                            u"bad index for QNBRESULTTAGCOUNTCLOSE, QNBRESULTTAGCOUNTOPEN, or QNBRESULTTAGCOUNTUSED");
+    out = id == 15006 ? entry.closing : id == 15007 ? entry.opening : entry.used;
+    return 0;
+  }
+  case 15008: {
+    SymbolValueStore *symbols =
+        result.engine && services.validation.symbols ? services.validation.symbols(result.engine) : nullptr;
+    if (!symbols) return reportDllError(-7, location, u"could not get value count");
+    out = symbols->getArrayCountByHandle(static_cast<int32_t>(index));
+    return 0;
+  }
+  case 15010: case 15011: {
+    int64_t first = 0;
+    int64_t second = 0;
+    if (result.structure && services.structure.entryNumbers &&
+        services.structure.entryNumbers(result.structure, index, first, second))
+      out = id == 15010 ? first : second;
+    return 0;
+  }
+  case 15012:
+    return 0;
+  case 15016:
+    out = result.counters[index]; // the counter array's own range check raises for a bad index
+    return 0;
+  case 15017:
+    out = messageField(result, index, MessageField::flags, value) && (value & 4) ? 0 : 1;
+    return 0;
+  default:
+    return QNBError(-5, location, reasonBadIdentifier);
+  }
+}
+
+} // namespace
+
+// --- jobs ----------------------------------------------------------------------------------------------------------
+
+bool getJobInteger(JobClass &job, int32_t id, int64_t &out) {
+  const JobSettings &settings = job.settings;
+  switch (id) {
+  case 5000: out = settings.sourceKind; return true;
+  case 5001: out = settings.jobType; return true;
+  case 5004: out = settings.value5004; return true;
+  case 5005: out = static_cast<int32_t>(settings.jobFlags); return true;
+  case 5006: out = static_cast<int64_t>(job.document.lines.inarray); return true;
+  case 5007: out = settings.value5007; return true;
+  case 5008: out = settings.value5008; return true;
+  case 5010: out = settings.documentKindByExtension; return true;
+  case 5011: out = settings.value5011; return true;
+  case 5012: out = static_cast<int32_t>(settings.jobFlags3); return true;
+  case 5014: out = settings.value5014; return true;
+  case 5015: out = static_cast<int32_t>(settings.jobFlags2); return true;
+  case 5016: out = settings.value5016; return true;
+  case 5017: out = settings.value5017; return true;
+  default: return false;
+  }
+}
+
+bool setJobInteger(JobClass &job, int32_t id, int32_t value) {
+  JobSettings &settings = job.settings;
+  switch (id) {
+  case 5000: settings.sourceKind = value; return true;
+  case 5001:
+    settings.jobType = value;
+    if (value == 5) settings.lineEndChoice = 5;
+    return true;
+  case 5002: settings.lineEndChoice = value; return true;
+  case 5003:
+    if (value == 0) job.document.clear();
+    return true;
+  case 5004: settings.value5004 = value; return true;
+  case 5005: settings.jobFlags = static_cast<uint32_t>(value); return true;
+  case 5007: settings.value5007 = value; return true;
+  case 5008: setJobCodePage(job, value); return true;
+  case 5009:
+    if (value != 0) {
+      job.document.shrinkToFit();
+      settings.compact();
+    }
+    return true;
+  case 5010: settings.documentKindByExtension = value; return true;
+  case 5011: settings.value5011 = value; return true;
+  case 5012: settings.jobFlags3 = static_cast<uint32_t>(value); return true;
+  case 5013: setJobBomKind(job, value); return true;
+  case 5014: settings.value5014 = value; return true;
+  case 5015: settings.jobFlags2 = static_cast<uint32_t>(value); return true;
+  case 5016: settings.value5016 = value; return true;
+  case 5017: settings.value5017 = value; return true;
+  default: return false;
+  }
+}
+
+// --- the exports' operations ---------------------------------------------------------------------------------------
+
+int32_t getIntegerValue(int64_t handle, int32_t id, int64_t *out) {
+  static const char16_t *const location = u"QNBGetInteger";
+  if (!out) return QNBError(-6, location, reasonNullPointer);
+  *out = -1;
+  ZazuverivBaseClass *object = lookupHandleObject(handle);
+  if (!object) return QNBError(-2, location, reasonBadHandle);
+  switch (object->kind) {
+  case ZazuverivBaseClass::kindConfiguration:
+    return getConfigurationInteger(*static_cast<ConfigClass *>(object), id, *out, location);
+  case ZazuverivBaseClass::kindJob:
+    return getJobInteger(*static_cast<JobClass *>(object), id, *out) ? 0 : badIdentifier(*object, location);
+  case ZazuverivBaseClass::kindResult:
+    return getResultInteger(*static_cast<ResultClass *>(object), id, *out) ? 0 : badIdentifier(*object, location);
+  default:
+    return 0;
+  }
+}
+
+int32_t setIntegerValue(int64_t handle, int32_t id, int32_t value) {
+  static const char16_t *const location = u"QNBSetInteger";
+  ZazuverivBaseClass *object = lookupHandleObject(handle);
+  if (!object) return QNBError(-2, location, reasonBadHandle);
+  switch (object->kind) {
+  case ZazuverivBaseClass::kindConfiguration:
+    return setConfigurationInteger(*static_cast<ConfigClass *>(object), id, value, location);
+  case ZazuverivBaseClass::kindJob:
+    return setJobInteger(*static_cast<JobClass *>(object), id, value) ? 0 : badIdentifier(*object, location);
+  case ZazuverivBaseClass::kindResult:
+    return setResultInteger(*static_cast<ResultClass *>(object), id, value) ? 0 : badIdentifier(*object, location);
+  default:
+    return 0;
+  }
+}
+
+int32_t getIndexedInteger(int64_t handle, int32_t id, int64_t index, int64_t *out) {
+  static const char16_t *const location = u"QNBGetInteger2";
+  if (!out) return QNBError(-8, location, reasonNullPointer);
+  *out = -1;
+  ZazuverivBaseClass *object = lookupHandleObject(handle);
+  if (!object) return QNBError(-2, location, reasonBadHandle);
+  switch (object->kind) {
+  case ZazuverivBaseClass::kindConfiguration:
+    if (!getMessageFilterInteger(*static_cast<ConfigClass *>(object), id, index, *out))
+      return badIdentifier(*object, location);
+    return 0;
+  case ZazuverivBaseClass::kindJob:
+    return badIdentifier(*object, location);
+  case ZazuverivBaseClass::kindResult:
+    return getResultIndexedInteger(*static_cast<ResultClass *>(object), id, index, *out, location);
+  default:
+    return 0;
+  }
+}
+
+int32_t setIndexedInteger(int64_t handle, int32_t id, int64_t index, int32_t value) {
+  static const char16_t *const location = u"QNBSetInteger2";
+  ZazuverivBaseClass *object = lookupHandleObject(handle);
+  if (!object) return QNBError(-2, location, reasonBadHandle);
+  switch (object->kind) {
+  case ZazuverivBaseClass::kindConfiguration:
+    if (!setMessageFilterInteger(*static_cast<ConfigClass *>(object), id, index, value))
+      return badIdentifier(*object, location);
+    return 0;
+  case ZazuverivBaseClass::kindJob:
+    return badIdentifier(*object, location);
+  case ZazuverivBaseClass::kindResult: {
+    if (id != 15001) return badIdentifier(*object, location);
+    auto &result = *static_cast<ResultClass *>(object);
+    auto setLine = engineServices().messages.setLine;
+    if (result.messages && setLine) setLine(result.messages, index, value);
+    return 0;
+  }
+  default:
+    return 0;
+  }
+}
+
+int32_t getTextKeyedInteger(int64_t handle, int32_t id, const char16_t *text, int64_t *out) {
+  static const char16_t *const location = u"QNBGetInteger4W";
+  if (!out) return QNBError(-7, location, reasonNullPointer);
+  *out = -1;
+  ZazuverivBaseClass *object = lookupHandleObject(handle);
+  if (!object) return QNBError(-2, location, reasonBadHandle);
+  const EngineServices &services = engineServices();
+  switch (object->kind) {
+  case ZazuverivBaseClass::kindConfiguration: {
+    auto &configuration = *static_cast<ConfigClass *>(object);
+    if (id < 21000 || id > 21015) return badIdentifier(*object, location);
+    if (id == 21004) {
+      *out = messageFilterEnabledByText(configuration, text) ? 1 : 0;
+    } else if (id == 21011) {
+      *out = validationModePosition(configuration, text);
+    } else {
+      auto query = services.queries.configurationTextQuery;
+      *out = query ? query(configuration, id, text) : 0;
+    }
+    return 0;
+  }
+  case ZazuverivBaseClass::kindJob:
+    return badIdentifier(*object, location);
+  case ZazuverivBaseClass::kindResult: {
+    if (id != 23000) return badIdentifier(*object, location);
+    auto &result = *static_cast<ResultClass *>(object);
+    SymbolValueStore *symbols =
+        result.engine && services.validation.symbols ? services.validation.symbols(result.engine) : nullptr;
+    if (!symbols) return reportDllError(-6, location, u"could not get symbol index");
+    *out = symbols->getHandle(text);
+    return 0;
+  }
+  default:
+    return 0;
+  }
+}
+
+int32_t setTextKeyedInteger(int64_t handle, int32_t id, const char16_t *text, int32_t value) {
+  static const char16_t *const location = u"QNBSetInteger4";
+  ZazuverivBaseClass *object = lookupHandleObject(handle);
+  if (!object) return QNBError(-2, location, reasonBadHandle);
+  switch (object->kind) {
+  case ZazuverivBaseClass::kindConfiguration:
+    if (id != 21004) return badIdentifier(*object, location);
+    if (text) setMessageFilterByText(*static_cast<ConfigClass *>(object), text, value);
+    return 0;
+  case ZazuverivBaseClass::kindJob:
+  case ZazuverivBaseClass::kindResult:
+    return badIdentifier(*object, location);
+  default:
+    return 0;
+  }
+}
+
+int32_t getSymbolElementInteger(int64_t handle, int32_t id, int64_t row, int64_t column, int32_t *out) {
+  static const char16_t *const location = u"QNBGetInteger7";
+  if (!out) return QNBError(-8, location, reasonNullPointer);
+  *out = -1;
+  ZazuverivBaseClass *object = lookupHandleObject(handle);
+  if (!object) return QNBError(-2, location, reasonBadHandle);
+  if (object->kind != ZazuverivBaseClass::kindResult || id != 45000) return badIdentifier(*object, location);
+  auto &result = *static_cast<ResultClass *>(object);
+  auto symbolsOf = engineServices().validation.symbols;
+  SymbolValueStore *symbols = result.engine && symbolsOf ? symbolsOf(result.engine) : nullptr;
+  if (!symbols) {
+    reportDllError(0, location, u"could not get symbol value");
+    return 0;
+  }
+  int32_t value = -1;
+  if (symbols->getElementIntegerByHandle(static_cast<int32_t>(row), column, value)) *out = value;
+  return 0;
+}

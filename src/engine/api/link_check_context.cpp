@@ -1,0 +1,161 @@
+#include "engine/api/link_check_context.h"
+
+#include "base/string_array.h"
+#include "engine/api/config_class.h"
+#include "engine/api/engine_globals.h"
+#include "engine/api/engine_lifecycle.h"
+#include "engine/api/handle_table.h"
+#include "engine/api/job_class.h"
+#include "engine/api/result_class.h"
+#include "platform/text.h"
+
+namespace {
+
+// Bit of job flag word 2000: the job does not recheck bad links.
+constexpr uint32_t jobNoRecheck = 0x10000;
+// Bits of the link checking flags: recheck bad links, check DNS records, filters on.
+constexpr uint32_t linkRecheckBad = 0x20;
+constexpr uint32_t linkDnsRecords = 0x10;
+constexpr uint32_t linkFiltersOn = 0x4;
+// Bit of the network flags: offline mode.
+constexpr uint32_t networkOffline = 0x20000;
+
+// Line index of the job's document, or null.
+const char16_t *jobLine(JobClass &job, uint64_t index) {
+  return index < job.document.lines.inarray ? job.document.getLineText(index) : nullptr;
+}
+
+// A filter list of text split at ';' without empty pieces.
+StringArrayStore *splitFilter(const StrStore &text) {
+  auto *list = new StringArrayStore();
+  list->addSplit(text.c_str(), u';', 1);
+  return list;
+}
+
+} // namespace
+
+LinkCheckRunContext::~LinkCheckRunContext() { release(); }
+
+int64_t LinkCheckRunContext::configurationHandle() const { return configuration ? configuration->handleIndex : -1; }
+
+void LinkCheckRunContext::attachConfiguration(ConfigClass *newConfiguration, bool lock) {
+  if (newConfiguration == configuration) return;
+  if (configuration && (runFlags & holdsConfigurationLock)) {
+    runFlags &= ~uint32_t{holdsConfigurationLock};
+    lockHandle(configuration->handleIndex, 2);
+  }
+  configuration = newConfiguration;
+  linkProgram = nullptr;
+  eventTokenIndex = -2;
+  if (!configuration) return;
+  if (lock) {
+    lockHandle(configuration->handleIndex, 1);
+    runFlags |= holdsConfigurationLock;
+  }
+  const LinkCheckOptionGroup &links = configuration->linkChecking;
+  recheckBadLinks = (links.flags & linkRecheckBad) != 0;
+  dnsRecordChecks = (links.flags & linkDnsRecords) != 0;
+  offlineMode = (static_cast<uint32_t>(configuration->network.flags) & networkOffline) != 0;
+  maxDnsThreads = links.maxDnsThreads;
+  linkFlags2 = links.flags2;
+  const ConfigurationDatabaseServices &database = engineServices().configurationDatabase;
+  if (configuration->store && database.program) linkProgram = database.program(configuration->store, 9);
+  if (linkProgram && database.findToken)
+    eventTokenIndex = database.findToken(linkProgram, eventProgramName.c_str(), 0);
+  if (job && (job->settings.jobFlags & jobNoRecheck)) recheckBadLinks = false;
+}
+
+void LinkCheckRunContext::attachJob(JobClass *newJob) {
+  if (newJob == job) return;
+  if (job) lockHandle(job->handleIndex, 2);
+  job = newJob;
+  if (!job) return;
+  const char16_t *first = jobLine(*job, 0);
+  firstJobNumber = first ? u16::toInt64(first, nullptr, 10) : 0;
+  const char16_t *second = jobLine(*job, 1);
+  secondJobNumber = second ? u16::toLong(second, nullptr, 10) : 0;
+  lockHandle(job->handleIndex, 1);
+  if (configuration && (job->settings.jobFlags & jobNoRecheck)) recheckBadLinks = false;
+}
+
+void LinkCheckRunContext::release() {
+  if (job) freeHandle(job->handleIndex, 0);
+  for (StringArrayStore **list : {&excludeFilters, &alwaysBadFilters, &alwaysGoodFilters}) {
+    delete *list;
+    *list = nullptr;
+  }
+  if (configuration && (runFlags & holdsConfigurationLock)) attachConfiguration(nullptr, false);
+  attachJob(nullptr);
+  eventProgramName.clear();
+}
+
+void LinkCheckRunContext::prepareStart() {
+  runFlags &= ~uint32_t{runActive};
+  if (configuration) maxHttpLinkChecks = configuration->linkChecking.maxHttpLinkChecks;
+  {
+    std::lock_guard<std::mutex> lock(pendingMutex);
+    pendingCount = 0;
+    if (maxHttpLinkChecks > 0) pendingWork.reserve(static_cast<uint64_t>(maxHttpLinkChecks));
+  }
+  EngineGlobals *globals = engineGlobals();
+  const LinkCheckServices &links = engineServices().linkChecks;
+  if (globals && globals->linkArray && links.settleQueues) links.settleQueues(globals->linkArray, 0);
+}
+
+void LinkCheckRunContext::clearPendingLinks() {
+  {
+    std::lock_guard<std::mutex> lock(pendingMutex);
+    pendingWork.clear();
+    pendingCount = 0;
+  }
+  if (worker) {
+    if (auto destroyTimer = engineServices().linkChecks.destroyWorkerTimer) destroyTimer(worker);
+    worker = nullptr;
+  }
+}
+
+LinkCheckRunContext *makeLinkCheckRunContext(ConfigClass &configuration, JobClass *job, bool lock) {
+  auto *context = new LinkCheckRunContext();
+  context->attachConfiguration(&configuration, lock);
+  context->attachJob(job);
+  const LinkCheckOptionGroup &links = configuration.linkChecking;
+  if (links.flags & linkFiltersOn) {
+    context->excludeFilters = splitFilter(links.excludeFilter);
+    context->alwaysBadFilters = splitFilter(links.alwaysBadFilter);
+    context->alwaysGoodFilters = splitFilter(links.alwaysGoodFilter);
+  }
+  context->waitTime = links.waitTime;
+  context->responseTimeFastMs = links.responseTimeFastMs;
+  context->httpTimeoutSeconds = links.httpTimeoutSeconds;
+  return context;
+}
+
+void replaceLinkCheckRunContext(ConfigClass *configuration) {
+  EngineGlobals *globals = engineGlobals();
+  if (!globals) return;
+  LinkCheckRunContext *current = globals->linkCheckRunContext;
+  if (current && configuration && current->configuration == configuration &&
+      !(current->runFlags & LinkCheckRunContext::rebuild))
+    return;
+  globals->linkCheckRunContext = nullptr;
+  delete current;
+  if (configuration) globals->linkCheckRunContext = makeLinkCheckRunContext(*configuration, nullptr, false);
+}
+
+void bindRunLinksByHandles(EngineRunLinks &links, int64_t configuration, int64_t job, int64_t result) {
+  HandleTable *table = engineHandleTable();
+  auto objectOf = [table](int64_t handle, int32_t kind) -> ZazuverivBaseClass * {
+    return table ? table->lookup(handle, kind) : nullptr;
+  };
+  if (configuration >= 0)
+    links.configuration =
+        static_cast<ConfigClass *>(objectOf(configuration, ZazuverivBaseClass::kindConfiguration));
+  if (job >= 0) links.job = static_cast<JobClass *>(objectOf(job, ZazuverivBaseClass::kindJob));
+  if (result >= 0) links.result = static_cast<ResultClass *>(objectOf(result, ZazuverivBaseClass::kindResult));
+}
+
+void detachEngine(const ValEngine *engine, JobClass *job, ResultClass *result) {
+  if (!engine) return;
+  if (job && job->lastEngine == engine) job->lastEngine = nullptr;
+  if (result && result->engine == engine) result->engine = nullptr;
+}

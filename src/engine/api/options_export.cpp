@@ -1,0 +1,191 @@
+#include "engine/api/options_export.h"
+
+#include "base/error_info.h"
+#include "base/kz_node.h"
+#include "base/str_store.h"
+#include "base/xml_reader.h"
+#include "base/xml_writer.h"
+#include "engine/api/config_class.h"
+#include "engine/api/configuration_operations.h"
+#include "engine/api/message_filters.h"
+#include "platform/dialog.h"
+
+namespace {
+
+// General flags that choose the optional parts of the export.
+constexpr uint32_t exportConfigurationFile = 0x100;
+constexpr uint32_t exportUserFunctions = 0x200;
+constexpr uint32_t exportMessageFilters = 0x00080000;
+constexpr uint32_t exportAutoload = 0x00100000;
+
+// Whether a load of the XML reader failed: a negative result, or an end tag where the file should go on.
+bool loadFailed(int32_t result) { return result < 0 || result == xmlReadEndTagAhead; }
+
+// The values that an options file from outside the user's own settings never changes.
+struct ProtectedValues {
+  uint32_t userFunctionSecurityFlags;
+  StrStore outputViewer;
+  StrStore outputFile;
+  StrStore messageFilterFile;
+  StrStore userFunctionsFile1;
+  StrStore userFunctionsFile2;
+  StrStore phpPath;
+  StrStore pathMapFile;
+
+  explicit ProtectedValues(const ConfigClass &c)
+      : userFunctionSecurityFlags(c.general.userFunctionSecurityFlags), outputViewer(c.general.outputViewer),
+        outputFile(c.general.outputFile), messageFilterFile(c.general.messageFilterFile),
+        userFunctionsFile1(c.general.userFunctionsFile1), userFunctionsFile2(c.general.userFunctionsFile2),
+        phpPath(c.php.programPath), pathMapFile(c.linkChecking.pathMapFile) {}
+
+  void restore(ConfigClass &c) const {
+    c.general.userFunctionSecurityFlags = userFunctionSecurityFlags;
+    c.general.outputViewer = outputViewer;
+    c.general.outputFile = outputFile;
+    c.general.messageFilterFile = messageFilterFile;
+    c.general.userFunctionsFile1 = userFunctionsFile1;
+    c.general.userFunctionsFile2 = userFunctionsFile2;
+    c.php.programPath = phpPath;
+    c.linkChecking.pathMapFile = pathMapFile;
+  }
+};
+
+// Applies the "general" element; whether it changed a file name.
+bool importGeneral(ConfigClass &configuration, const KZNodeClass &element, bool fromOutside) {
+  GeneralOptionGroup &general = configuration.general;
+  if (!fromOutside) {
+    bool changed = false;
+    general.readXml(element, &changed);
+    return changed;
+  }
+  ProtectedValues kept(configuration);
+  uint32_t markerBefore = general.changedMarker;
+  StrStore configurationFileBefore(general.defaultConfigurationFile);
+  general.readXml(element, nullptr);
+  kept.restore(configuration);
+  // Only the configuration file name can have changed now.
+  bool changed = general.defaultConfigurationFile.view() != configurationFileBefore.view();
+  general.changedMarker = markerBefore | (changed ? GeneralOptionGroup::fileNameChanged : 0);
+  return changed;
+}
+
+void showImportError(int64_t ownerWindow, const char16_t *mainInstruction, const char16_t *text) {
+  showConfigurationBox(ownerWindow, u"Brindle: Import Error", mainInstruction, text, dialog::MB_ICONERROR);
+}
+
+} // namespace
+
+int32_t importEngineOptions(int64_t ownerWindow, const StrStore &path, ConfigClass *configuration, uint32_t flags) {
+  if (!configuration) return -1;
+  const bool quiet = (flags & importQuiet) != 0;
+  const bool fromOutside = (flags & importFromOutside) != 0;
+
+  KZNodeClass tree;
+  if (loadFailed(tree.loadNodeTreeFromFile(path.c_str(), xmlReadAsChildren | xmlReadSkipText))) {
+    if (!quiet) {
+      StrStore instruction(u"Cannot import validator engine options from \"");
+      instruction.appendStore(path).appendText(u"\".");
+      StrStore text(u"Error(s): ");
+      if (tree.errors && tree.errors->hasError())
+        tree.errors->appendText(text);
+      else
+        text.appendText(u"Does the file exist?");
+      showImportError(ownerWindow, instruction.c_str(), text.c_str());
+    }
+    return -2;
+  }
+  const KZNodeClass *root = tree.findDescendantElement(StrStore(optionsExportElement));
+  if (!root) {
+    if (!quiet) showImportError(ownerWindow, u"Error!", u"Can't find \"qnbvalengineoptionsexport\" element.");
+    return -3;
+  }
+
+  auto child = [root](const char16_t *name) { return root->findChildElement(name, true); };
+  if (const KZNodeClass *e = child(u"zazuveriv")) configuration->validator.readXml(*e);
+  configuration->general.autoloadConfiguration.clear();
+  bool fileNameChanged = false;
+  if (const KZNodeClass *e = child(u"general")) fileNameChanged = importGeneral(*configuration, *e, fromOutside);
+  if (const KZNodeClass *e = child(u"mobile")) readTopicFlagsXml(configuration->mobileFlags, *e, u"mobileflags");
+  if (const KZNodeClass *e = child(u"searchengine")) configuration->searchEngine.readXml(*e);
+  if (const KZNodeClass *e = child(u"security")) readTopicFlagsXml(configuration->securityFlags, *e, u"securityflags");
+  if (const KZNodeClass *e = child(u"javascript")) configuration->javaScriptLint.readXml(*e);
+  if (const KZNodeClass *e = child(u"jshint")) configuration->jshint.readXml(*e);
+  if (const KZNodeClass *e = child(u"jslint")) configuration->jslint.readXml(*e);
+  if (const KZNodeClass *e = child(u"nsgmls")) configuration->nsgmls.readXml(*e);
+  if (const KZNodeClass *e = child(u"php")) {
+    StrStore phpPath(configuration->php.programPath);
+    configuration->php.readXml(*e);
+    if (fromOutside) configuration->php.programPath = phpPath;
+  }
+  if (const KZNodeClass *e = child(u"tidy")) configuration->tidy.readXml(*e);
+  if (const KZNodeClass *e = child(u"linkchecking")) {
+    StrStore pathMapFile(configuration->linkChecking.pathMapFile);
+    configuration->linkChecking.readXml(*e);
+    if (fromOutside) configuration->linkChecking.pathMapFile = pathMapFile;
+  }
+
+  if (const KZNodeClass *filters = child(msgIdCfgSetElement)) {
+    bool take = true;
+    if (flags & importAskFilters) {
+      take = showConfigurationBox(
+                 ownerWindow, u"Brindle: Import Message Filters?", u"Import the message filters?",
+                 u"The validator engine options import file contains message filters.\n\nDo you want to replace the "
+                 u"current message filters with the filters contained in the file? If so, then the current message "
+                 u"filters may be lost unless they have been previously exported.",
+                 dialog::MB_ICONQUESTION | dialog::MB_YESNO,
+                 u"The message filters control if (or how) some validator messages are displayed based on "
+                 u"user-defined preferences.") == dialog::IDYES;
+    } else if (flags & importNoFilters) {
+      take = false;
+    }
+    if (take) {
+      auto *copy = new KZNodeClass();
+      copy->copyFrom(*filters);
+      configuration->setMsgIdConfig(copy);
+    }
+  }
+
+  if (!(flags & importNoReload) && fileNameChanged)
+    configurationOperation(0, configuration->handleIndex, quiet ? cfgLoad : (cfgLoad | cfgAskBeforeLoad));
+  return 0;
+}
+
+void buildEngineOptionsExport(ConfigClass &configuration, KZNodeClass &document, uint32_t flags) {
+  KZNodeClass *root = document.getOrAddChildElement(optionsExportElement, 0);
+  root->setAttribute(u"versionexport", optionsExportVersion, 1);
+  auto element = [root](const char16_t *name) { return root->getOrAddChildElement(name, 0); };
+  const uint32_t generalFlags = configuration.general.flags;
+
+  configuration.validator.writeXml(*element(u"zazuveriv"));
+  if (generalFlags & (exportConfigurationFile | exportUserFunctions)) {
+    uint32_t which = 0;
+    if (generalFlags & exportAutoload) which |= GeneralOptionGroup::writeAutoload;
+    if (generalFlags & exportConfigurationFile) which |= GeneralOptionGroup::writeConfigurationFile;
+    if (generalFlags & exportUserFunctions) which |= GeneralOptionGroup::writeUserFunctions;
+    configuration.general.writeXml(*element(u"general"), which);
+  }
+  writeTopicFlagsXml(configuration.mobileFlags, *element(u"mobile"), u"mobileflags");
+  configuration.searchEngine.writeXml(*element(u"searchengine"));
+  writeTopicFlagsXml(configuration.securityFlags, *element(u"security"), u"securityflags");
+  configuration.javaScriptLint.writeXml(*element(u"javascript"));
+  configuration.jshint.writeXml(*element(u"jshint"));
+  configuration.jslint.writeXml(*element(u"jslint"));
+  configuration.nsgmls.writeXml(*element(u"nsgmls"));
+  configuration.php.writeXml(*element(u"php"));
+  configuration.tidy.writeXml(*element(u"tidy"));
+  if (!(flags & exportNoLinkChecking)) configuration.linkChecking.writeXml(*element(u"linkchecking"));
+  if (generalFlags & exportMessageFilters) {
+    if (!configuration.messageFilterDocument) configuration.loadMsgIdConfig(nullptr);
+    if (configuration.messageFilterRoot) {
+      auto *filters = new KZNodeClass();
+      filters->copyFrom(*configuration.messageFilterRoot);
+      root->appendChild(filters);
+    }
+  }
+}
+
+int32_t exportEngineOptions(ConfigClass &configuration, const StrStore &path, uint32_t flags) {
+  KZNodeClass document;
+  buildEngineOptionsExport(configuration, document, flags);
+  return document.saveToFile(path.c_str(), 65001, 0, 0, xmlWriteUtf8Declaration);
+}

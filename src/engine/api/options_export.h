@@ -1,0 +1,54 @@
+#pragma once
+// The engine options file: a configuration's engine options saved as XML, so that a user can move them between
+// machines and a host can apply a prepared set of options before a run.
+//
+// The file is UTF-8 with an XML declaration. Its root element "qnbvalengineoptionsexport" carries "versionexport"
+// = "26.0200" and holds, in this order: "zazuveriv", "general" (only when general flag 0x100 or 0x200 asks for file
+// names), "mobile", "searchengine", "security", "javascript", "jshint", "jslint", "nsgmls", "php", "tidy",
+// "linkchecking" and, with general flag 0x00080000, the message filters ("msgidcfgset"). Each group element carries
+// the attributes of its option group (engine/api/option_groups.h). The network group (the proxy and its password)
+// is never written.
+//
+// The reader finds the first "qnbvalengineoptionsexport" element anywhere in the file and takes its child elements
+// by exact name wherever they stand; unknown elements and attributes are ignored and a missing element leaves its
+// group as it is.
+#include <cstdint>
+
+class ConfigClass;
+class KZNodeClass;
+class StrStore;
+
+// The root element of the file and the version it carries.
+inline constexpr const char16_t *optionsExportElement = u"qnbvalengineoptionsexport";
+inline constexpr const char16_t *optionsExportVersion = u"26.0200";
+
+// Flags of importEngineOptions.
+enum : uint32_t {
+  importAskFilters = 0x1,    // ask before replacing the message filters
+  importNoFilters = 0x4,     // never import the message filters (without importAskFilters)
+  importQuiet = 0x10,        // no error boxes (the question of importAskFilters is still asked)
+  importNoReload = 0x20,     // do not reload the configuration file when the import changed its name
+  // The file comes from outside the user's own settings (an options file named by a job, a command file or a
+  // request): it never changes the switch of the rule language's destructive functions, program paths, the output
+  // viewer, the user function files or the files the engine writes (output, message filter and path-map files).
+  importFromOutside = 0x100,
+};
+
+// Applies the options file at path to the configuration (in memory; nothing is written to the registry). 0
+// imported; -1 no configuration; -2 the file could not be loaded; -3 it holds no "qnbvalengineoptionsexport"
+// element. Both failures leave the configuration unchanged and, unless quiet, show an error box owned by
+// ownerWindow. When the "general" element changed the configuration file name, the file is loaded anew (unless
+// importNoReload).
+int32_t importEngineOptions(int64_t ownerWindow, const StrStore &path, ConfigClass *configuration, uint32_t flags);
+
+// Flags of exportEngineOptions.
+enum : uint32_t {
+  exportNoLinkChecking = 0x1, // the host's link-checking options are not available: no "linkchecking" element
+};
+
+// Appends the export's root element with the configuration's options to document (an empty node). The message
+// filters are loaded first when they are asked for and not loaded yet.
+void buildEngineOptionsExport(ConfigClass &configuration, KZNodeClass &document, uint32_t flags);
+
+// Writes the configuration's options file to path: 0, or -100 when it cannot be written.
+int32_t exportEngineOptions(ConfigClass &configuration, const StrStore &path, uint32_t flags);

@@ -1,0 +1,230 @@
+// Export of the configuration's programs to an XML file and their import back.
+//
+// The file: root "qnbprograms" with xml:space="preserve", one "program" element per program, its type in the "type"
+// attribute ("TAGNAME", "TAGATT", "TAGNAMECLOSE" with "name", "id" and "category"; "STARTVALIDATION",
+// "ENDVALIDATION", "FUNCTIONS", "LINKCHECK" alone) and the program text as its content, one line of the text per
+// line of the file. The end tag follows the text directly, so the text reads back as it was written (its line breaks
+// as CR LF).
+#include <string_view>
+
+#include "base/error_info.h"
+#include "base/file_store.h"
+#include "base/kz_node.h"
+#include "base/registry_access.h"
+#include "base/xml_reader.h"
+#include "base/xml_writer.h"
+#include "engine/api/task_dialog.h"
+#include "engine/config/cfg_store.h"
+#include "platform/dialog.h"
+#include "platform/folders.h"
+#include "platform/fs.h"
+
+namespace {
+
+constexpr const char16_t *kExportValueName = u"ConfigProgramExportFileNameV260";
+constexpr const char16_t *kSpecifyCaption = u"Brindle: Specify Filename";
+constexpr const char16_t *kRootName = u"qnbprograms";
+constexpr const char16_t *kProgramName = u"program";
+
+constexpr int32_t kErrorNoRoot = 2004121400;
+constexpr int32_t kErrorCannotLoad = 2009010100;
+
+// Program strings and integers of the exported entry programs.
+constexpr int kTagStartProgram = 1;  // string of a tag's start-tag program
+constexpr int kTagEndProgram = 2;    // string of a tag's end-tag program
+constexpr int kAttributeProgram = 2; // string of an attribute's program
+constexpr int kStartEnabled = 4;     // integer: start-tag or attribute program enabled
+constexpr int kEndEnabled = 6;       // integer: end-tag program enabled
+
+// One kind of entry program in the file.
+struct EntryProgramKind {
+  const char16_t *type;
+  int table;
+  int string;
+  int enabledInt;
+};
+// In the order of the file.
+constexpr EntryProgramKind kEntryPrograms[] = {
+    {u"TAGNAME", CfgStore::tableTags, kTagStartProgram, kStartEnabled},
+    {u"TAGATT", CfgStore::tableAttributes, kAttributeProgram, kStartEnabled},
+    {u"TAGNAMECLOSE", CfgStore::tableTags, kTagEndProgram, kEndEnabled},
+};
+
+// The event programs in the file and the named strings they are kept in.
+struct EventProgramKind {
+  const char16_t *type;
+  int namedString;
+};
+constexpr EventProgramKind kEventPrograms[] = {
+    {u"STARTVALIDATION", 3},
+    {u"ENDVALIDATION", 2},
+    {u"FUNCTIONS", 5},
+    {u"LINKCHECK", 6},
+};
+
+// The file name offered when none was remembered: the programexport.xml of the user's home folder.
+std::u16string defaultExportFileName() { return folders::home() + u"/programexport.xml"; }
+
+// Adds a "program" element of the type to root, with the text as its content (nothing for an empty text).
+KZNodeClass *addProgramElement(KZNodeClass &root, const char16_t *type, const StrStore &text) {
+  KZNodeClass *element = root.getOrAddChildElement(kProgramName, 0);
+  element->addAttributeString(u"type", type);
+  // The end tag stays on the text's last line: nothing is written between the text and the end tag.
+  element->flags |= KZNodeClass::inlineNode;
+  if (!text.isEmpty()) element->getOrAddChildElement(nullptr, 0)->setTextLines(text);
+  return element;
+}
+
+// Asks for the file name with the prompt texts; true after OK, with the entered name remembered.
+bool askForFileName(const void *owner, const char16_t *content, const char16_t *mainInstruction) {
+  StrStore &remembered = loadProgramExportFileName();
+  TaskDialogParams params;
+  params.inputType = 0; // one line
+  params.inputText = new StrStore(remembered);
+  const int32_t answer =
+      KZTaskDialogMBW(owner, content, kSpecifyCaption,
+                      dialog::MB_SETFOREGROUND | dialog::MB_ICONQUESTION | dialog::MB_OKCANCEL, mainInstruction,
+                      &params);
+  if (answer != dialog::IDOK) return false;
+  if (params.inputText) remembered = *params.inputText;
+  return true;
+}
+
+// Whether the text is empty once every CR LF pair is removed.
+bool isOnlyLineBreaks(const StrStore &text) {
+  StrStore rest(text);
+  rest.replace(u"\r\n", u"");
+  return rest.isEmpty();
+}
+
+// The name of a category, empty when no category has the id.
+StrStore categoryName(const CfgStore &store, int32_t id) {
+  if (id < 0 || id >= store.idMaps[CfgStore::tableCategories].count) return StrStore();
+  const StrStoreSmall &name = store.name(CfgStore::tableCategories, CfgStore::byId, id);
+  return StrStore(std::u16string(name.view()));
+}
+
+void setError(ErrorInfo *holder, int32_t code, const StrStore &text) {
+  if (holder) holder->setError(code, text);
+}
+
+} // namespace
+
+StrStore &loadProgramExportFileName() {
+  static StrStore fileName;
+  static bool filled = false;
+  if (filled) return fileName;
+  filled = true;
+  if (fileName.isEmpty()) fileName.setString(defaultExportFileName().c_str());
+  RegistryAccess access;
+  access.reopen(false);
+  std::u16string key(u"\\");
+  key.append(productRegistryKey).append(u"\\Zazuveriv DLL\\General");
+  access.openKey(key, true);
+  access.readString(kExportValueName, fileName, RegistryAccess::writeBack);
+  access.closeKeys();
+  return fileName;
+}
+
+// --- export ---------------------------------------------------------------------------------------------------------
+
+void CfgStore::exportPrograms(const void *owner) {
+  if (!askForFileName(owner, u"Please enter the filename to save the HTML configuration export to.\n",
+                      u"Save export to what filename?"))
+    return;
+  const StrStore &fileName = loadProgramExportFileName();
+
+  KZNodeClass root;
+  root.setElementName(StrStore(kRootName));
+  root.addAttributeString(u"xml:space", u"preserve");
+  for (const EntryProgramKind &kind : kEntryPrograms) {
+    for (int64_t position = 0; position < count(kind.table); ++position) {
+      TagStore *entry = entryAt(kind.table, position);
+      if (!entry || entry->getInt(kind.enabledInt) != 1) continue;
+      KZNodeClass *element = addProgramElement(root, kind.type, entry->strings[kind.string]);
+      element->addAttributeStrStore(u"name", StrStore(entry->name.c_str()));
+      element->addAttributeInt(u"id", entry->id);
+      element->addAttributeStrStore(u"category", categoryName(*this, entry->category));
+    }
+  }
+  for (const EventProgramKind &kind : kEventPrograms) addProgramElement(root, kind.type, namedStrings[kind.namedString]);
+
+  FileStore out;
+  root.writeToFileStore(out, 0, xmlWriteUtf8Declaration);
+  if (out.writeToPath(fileName, nullptr, FileStore::writeUtf8) == 0) {
+    StrStore instruction(u"Successfully exported to \"");
+    instruction.appendStore(fileName);
+    instruction.append(u"\".");
+    KZTaskDialogMBW(owner, nullptr, u"Brindle: Success", dialog::MB_SETFOREGROUND | dialog::MB_ICONINFORMATION,
+                    instruction.c_str(), nullptr);
+  } else {
+    StrStore content;
+    if (out.errors && out.errors->text) content = *out.errors->text;
+    KZTaskDialogMBW(owner, content.c_str(), u"Brindle: Error", dialog::MB_SETFOREGROUND | dialog::MB_ICONERROR,
+                    u"Error exporting to file.", nullptr);
+  }
+}
+
+// --- import ---------------------------------------------------------------------------------------------------------
+
+int CfgStore::importPrograms(ErrorInfo *errorHolder, uint32_t flags) {
+  if (errorHolder) errorHolder->clear();
+  const StrStore &fileName = loadProgramExportFileName();
+  if (!((flags & 1) && fs::exists(fileName.view())) &&
+      !askForFileName(nullptr, u"Please enter the filename to load the HTML configuration export from.\n",
+                      u"Load import from what file?"))
+    return 1;
+
+  FileStore file;
+  if (file.loadFile(fileName.c_str(), "rb", nullptr, FileStore::loadDeclaredCharset | FileStore::loadDefaultUtf8) <
+      0) {
+    StrStore text(u"can't load \"");
+    text.appendStore(fileName);
+    text.appendChar(u'"');
+    setError(errorHolder, kErrorCannotLoad, text);
+    return -3;
+  }
+
+  KZNodeClass tree;
+  const int32_t read = tree.loadNodeTree(file, xmlReadStart | xmlReadAsChildren);
+  if (read < 0 || read == xmlReadEndTagAhead || (tree.errors && tree.errors->hasError())) {
+    // The reader gathers the errors of the nodes it could not read on the node it reads into.
+    if (errorHolder) {
+      if (tree.errors && tree.errors->hasError()) *errorHolder = *tree.errors;
+      else errorHolder->setError(ErrorInfo::textOnly, u"the file is not well-formed XML");
+    }
+    return -1;
+  }
+
+  const KZNodeClass *programs = tree.findChildElement(kRootName, true);
+  if (!programs) {
+    setError(errorHolder, kErrorNoRoot, StrStore(u"can't find \"qnbprograms\" tag"));
+    return -2;
+  }
+
+  for (uint64_t i = 0; i < programs->childCount(); ++i) {
+    const KZNodeClass *element = programs->childAt(i);
+    if (!element || element->childCount() == 0) continue;
+    const StrStore *type = element->getAttributeStrStore(u"type", -1);
+    StrStore text;
+    if (const KZNodeClass *first = element->childAt(0)) first->getPlainText(text);
+
+    bool handled = false;
+    for (const EntryProgramKind &kind : kEntryPrograms) {
+      if (!type || !type->equalsTextNoCase(kind.type)) continue;
+      handled = true;
+      const int64_t id = element->getAttributeInt(u"id", 0);
+      if (id < 0) break;
+      setTagStringStore(kind.table, byId, id, kind.string, text.c_str());
+      if (isOnlyLineBreaks(text)) setItemInt(kind.table, byId, id, kind.enabledInt, 0);
+      break;
+    }
+    if (handled) continue;
+    for (const EventProgramKind &kind : kEventPrograms) {
+      if (!type || !type->equalsTextNoCase(kind.type)) continue;
+      setNamedStringStore(kind.namedString, text);
+      break;
+    }
+  }
+  return 0;
+}

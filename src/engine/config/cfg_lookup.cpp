@@ -1,0 +1,372 @@
+// Lookups by name over the sorted tables, the name cache of tag names, the names known without an entry, and the
+// English descriptions of attribute values that the messages use.
+//
+// Names equal ignoring case form a run of adjacent entries (ascending ids). A lookup bisects to the first entry of
+// the run with the store's one order (CfgStore::compareNames); walks along a run stop at the first entry whose name
+// differs ignoring case. Both use the same case fold, so a bisection and a walk always agree on what a run is.
+#include <algorithm>
+#include <exception>
+#include <string>
+#include <string_view>
+
+#include "base/exception.h"
+#include "base/list_join.h"
+#include "engine/config/cfg_store.h"
+#include "platform/text.h"
+
+namespace {
+
+// The attribute names of the Internationalization Tag Set 2.0 used in HTML, known without an entry.
+constexpr const char16_t *kItsNames[] = {
+    u"its-allowed-characters",
+    u"its-annotators-ref",
+    u"its-loc-note",
+    u"its-loc-note-ref",
+    u"its-loc-note-type",
+    u"its-loc-quality-issue-comment",
+    u"its-loc-quality-issue-enabled",
+    u"its-loc-quality-issue-profile-ref",
+    u"its-loc-quality-issue-severity",
+    u"its-loc-quality-issue-type",
+    u"its-loc-quality-issues-ref",
+    u"its-loc-quality-rating-profile-ref",
+    u"its-loc-quality-rating-score",
+    u"its-loc-quality-rating-score-threshold",
+    u"its-loc-quality-rating-vote",
+    u"its-loc-quality-rating-vote-threshold",
+    u"its-line-break-type",
+    u"its-locale-filter-list",
+    u"its-locale-filter-type",
+    u"its-mt-confidence",
+    u"its-org",
+    u"its-org-ref",
+    u"its-person",
+    u"its-person-ref",
+    u"its-prov-ref",
+    u"its-provenance-records-ref",
+    u"its-rev-org",
+    u"its-rev-org-ref",
+    u"its-rev-person",
+    u"its-rev-person-ref",
+    u"its-rev-tool",
+    u"its-rev-tool-ref",
+    u"its-storage-encoding",
+    u"its-storage-size",
+    u"its-ta-class-ref",
+    u"its-ta-confidence",
+    u"its-ta-ident",
+    u"its-ta-ident-ref",
+    u"its-ta-source",
+    u"its-term",
+    u"its-term-confidence",
+    u"its-term-info-ref",
+    u"its-tool",
+    u"its-tool-ref",
+    u"its-within-text",
+};
+
+// The form submission attribute names known without an entry.
+constexpr const char16_t *kSubmitNames[] = {u"submit-error", u"submit-success"};
+
+// The English description of each value-type code (the codes of the built-in value types). Codes without a row, and
+// -1 for a missing entry, are described by an error text; code 0 (a literal value) by the value's name.
+struct ValueDescription {
+  int32_t code;
+  const char16_t *text;
+  int32_t flag; // or-ed into the caller's flag word
+};
+
+constexpr ValueDescription kValueDescriptions[] = {
+    {1, u"a positive (1 or greater) integer", 0},
+    {2, u"a negative integer", 0},
+    {3, u"\"0\" (zero)", 0},
+    {4, u"a non-empty string", 0},
+    {5, u"a color in the form #RRGGBB", CfgStore::describedHexColor},
+    {6, u"an integer offset", 0},
+    {7, u"a non-negative percent", 0},
+    {8, u"no value", 0},
+    {10, u"an empty string", 0},
+    {11, u"an alphanumeric string", 0},
+    {12, u"one of the 16 basic color names", 0},
+    {13, u"an HTML5/CSS3 color name", 0},
+    {14, u"an integer from 1 to 7", 0},
+    {15, u"an integer offset from -6 to +6", 0},
+    {18, u"a single character", 0},
+    {19, u"a single alphanumeric character", 0},
+    {20, u"a relative width in the form i* (i is an integer)", 0},
+    {21, u"a system/UI color", 0},
+    {22, u"a URL", 0},
+    {23, u"a boolean", 0},
+    {24, u"a floating point number", 0},
+    {25, u"a positive floating point number", 0},
+    {26, u"a non-negative (0 or greater) floating point number", 0},
+    {27, u"a media query list", 0},
+    {28, u"a non-negative (0 or greater) integer", 0},
+    {29, u"an integer (positive, zero, or negative)", 0},
+    {30, u"JavaScript code", 0},
+    {31, u"a positive (1 or greater) integer", 0},
+    {32, u"a single ID reference", 0},
+    {33, u"a list of space-separated ID references", 0},
+    {34, u"", 0},
+    {35, u"a color (in the form #RRGGBB, #RGB, or HTML4 color name)", 0},
+    {36, u"a MathML length", 0},
+    {37, u"script code", 0},
+    {38, u"a valid Internet media type (MIME type)", 0},
+    {39, u"a non-empty URL", 0},
+    {40, u"an Angular expression", 0},
+    {41, u"a color in the form rgb(0-255,0-255,0-255)", 0},
+    {42, u"a JSON string", 0},
+    {43, u"a CSS <length>", 0},
+    {44, u"a CSS <percentage>", 0},
+    {45, u"", CfgStore::describedNotNegative},
+    {46, u"a CSS <angle>", 0},
+    {47, u"a CSS <font-variant> value", 0},
+    {48, u"a CSS <color>", 0},
+    {49, u"a CSS <url>", 0},
+    {50, u"an SVG <paint-order> value", 0},
+    {51, u"a <number-optional-number> value", 0},
+    {52, u"a CSS <clip-path>", 0},
+    {53, u"a CSS <clip> value", 0},
+    {54, u"a CSS <cursor> value", 0},
+    {55, u"a CSS <filter> value", 0},
+    {56, u"a CSS <font-family> value", 0},
+    {57, u"a CSS <font-size> value", 0},
+    {58, u"a CSS <transform> value", 0},
+    {59, u"a list of <number>s separated by spaces and/or commas", 0},
+    {60, u"a feature policy", 0},
+    {61, u"a Content Security Policy", 0},
+    {62, u"an SVG <integer>", 0},
+    {63, u"an SVG <number>", 0},
+    {64, u"an SVG <percentage>", 0},
+    {65, u"an SVG <length>", 0},
+    {66, u"", CfgStore::describedNotZero},
+    {67, u"an SVG <clock-value>", 0},
+    {68, u"an SVG path data string", 0},
+    {69, u"", CfgStore::describedNotZero},
+    {70, u"a negative percent", 0},
+};
+
+// Value-type codes that the description builders treat specially.
+constexpr int64_t kCodeLiteral = 0;
+constexpr int64_t kCodeString = 4;
+constexpr int64_t kCodeHexColor = 5;
+constexpr int64_t kCodePercent = 7;
+constexpr int64_t kCodeAlphanumeric = 11;
+constexpr int64_t kCodeNotNegative = 45;
+constexpr int64_t kCodeNotZero = 66;
+constexpr int64_t kCodeNotZero2 = 69;
+constexpr int64_t kCodeNegativePercent = 70;
+
+const ValueDescription *findDescription(int64_t code) {
+  for (const ValueDescription &row : kValueDescriptions)
+    if (row.code == code) return &row;
+  return nullptr;
+}
+
+bool sameNameNoCase(std::u16string_view a, std::u16string_view b) {
+  return CfgStore::compareNames(a.data(), static_cast<int64_t>(a.size()), b.data(), static_cast<int64_t>(b.size())) ==
+         0;
+}
+
+bool beginsWithNoCase(std::u16string_view text, std::u16string_view prefix) {
+  return text.size() >= prefix.size() && sameNameNoCase(text.substr(0, prefix.size()), prefix);
+}
+
+std::u16string_view nameView(const StrStoreSmall &name) { return name.view(); }
+
+// The first tag of the run named name (ignoring case), through the name cache; the cache is emptied when it is full.
+TagStore *findTagCached(CfgStore &store, std::u16string_view name) {
+  std::u16string key(name);
+  if (auto found = store.nameCache.find(key); found != store.nameCache.end()) return found->second;
+  const int64_t position =
+      store.findRunStart(CfgStore::tableTags, key.c_str(), static_cast<int64_t>(key.size()));
+  TagStore *tag = position >= 0 ? store.entryAt(CfgStore::tableTags, position) : nullptr;
+  if (store.nameCache.size() >= CfgStore::nameCacheLimit) store.nameCache.clear();
+  store.nameCache.emplace(std::move(key), tag);
+  return tag;
+}
+
+} // namespace
+
+// --- names ----------------------------------------------------------------------------------------------------------
+
+int64_t CfgStore::findFirstByName(int table, const char16_t *name) const {
+  if (!name) return -1;
+  return findRunStart(table, name, static_cast<int64_t>(u16::length(name)));
+}
+
+int64_t CfgStore::findFirstByName(int table, const StrStore &name) const {
+  return findRunStart(table, name.c_str(), static_cast<int64_t>(name.length));
+}
+
+TagStore *CfgStore::findTagByName(const char16_t *name) {
+  if (!name) return nullptr;
+  return findTagCached(*this, std::u16string_view(name, u16::length(name)));
+}
+
+TagStore *CfgStore::findTagByName(const StrStore &name) { return findTagCached(*this, name.view()); }
+
+void CfgStore::findTagsByName(int64_t &position, PointerArrayManagerT<TagStore> &all,
+                              PointerArrayManagerT<TagStore> *exact, const StrStore &name, bool clear) {
+  if (clear) {
+    all.clear();
+    if (exact) exact->clear();
+  }
+  const TagStore *first = findTagByName(name);
+  if (!first) {
+    position = -1;
+    return;
+  }
+  const std::u16string_view wanted = name.view();
+  for (position = resolvePosition(tableTags, byId, first->id); position >= 0 && position < count(tableTags);
+       ++position) {
+    TagStore *entry = entryAt(tableTags, position);
+    if (!sameNameNoCase(nameView(entry->name), wanted)) break;
+    if (!isCategoryActive(entry->category)) continue;
+    all.add(entry);
+    if (exact && nameView(entry->name) == wanted) exact->add(entry);
+  }
+}
+
+bool CfgStore::tagCategoryContains(const StrStore &name, const char16_t *text, int64_t position) {
+  if (name.isEmpty() || !text) return false;
+  const TagStore *first = position == -1 ? findTagByName(name) : entryAt(tableTags, position);
+  if (!first) return false;
+  const std::u16string_view wanted = name.view(), part(text, u16::length(text));
+  for (int64_t p = resolvePosition(tableTags, byId, first->id); p >= 0 && p < count(tableTags); ++p) {
+    const TagStore *entry = entryAt(tableTags, p);
+    if (entry != first && !sameNameNoCase(nameView(entry->name), wanted)) break;
+    if (nameView(this->name(tableCategories, byId, entry->category)).find(part) != std::u16string_view::npos)
+      return true;
+  }
+  return false;
+}
+
+bool CfgStore::isKnownAttributeName(const StrStore &name) const {
+  const std::u16string_view text = name.view();
+  if (text.empty()) return false;
+  if (text.size() >= 6 && beginsWithNoCase(text, u"data-")) return true;
+  if (findFirstByName(tableAttributes, name) >= 0) return true;
+  for (const char16_t *known : kSubmitNames)
+    if (sameNameNoCase(text, known)) return true;
+  if (!beginsWithNoCase(text, u"its-")) return false;
+  return std::any_of(std::begin(kItsNames), std::end(kItsNames),
+                     [&](const char16_t *known) { return sameNameNoCase(text, known); });
+}
+
+bool CfgStore::containsKnownTag(const char16_t *text, StrStore *name, uint32_t flags) const {
+  if (!text) return false;
+  const std::u16string_view all(text, u16::length(text));
+  for (size_t open = all.find(u'<'); open != std::u16string_view::npos; open = all.find(u'<', open + 1)) {
+    size_t start = open + 1;
+    while (start < all.size() && u16::isSpace(all[start])) ++start;
+    if (start < all.size() && all[start] == u'/') ++start;
+    size_t end = start;
+    while (end < all.size() && !u16::isSpace(all[end]) && all[end] != u'>') ++end;
+    if (end >= all.size() || end == start) continue;
+    const std::u16string_view candidate = all.substr(start, end - start);
+    if ((flags & 2) || findRunStart(tableTags, candidate.data(), static_cast<int64_t>(candidate.size())) >= 0) {
+      if (name) name->setStringAndStringLength(candidate.data(), static_cast<int64_t>(candidate.size()));
+      return true;
+    }
+  }
+  return false;
+}
+
+bool CfgStore::listHasName(int table, const IntStore &ids, const char16_t *name, int64_t length) const {
+  const std::u16string_view wanted(name ? name : u"", name && length > 0 ? static_cast<size_t>(length) : 0);
+  for (int64_t i = 0; i < ids.count; ++i) {
+    const StrStoreSmall &entryName = this->name(table, byId, ids[i]);
+    if (entryName.length == length && nameView(entryName) == wanted) return true;
+  }
+  return false;
+}
+
+// --- value descriptions ---------------------------------------------------------------------------------------------
+
+StrStore &CfgStore::describeValue(StrStore &out, int64_t valueId, int32_t *flags) const {
+  out.clear();
+  const int64_t code = getItemKind(tableValues, byId, valueId);
+  if (code == kCodeLiteral) {
+    const StrStoreSmall &value = name(tableValues, byId, valueId);
+    out.appendChar(u'"');
+    out.appendChars(value.c_str(), static_cast<size_t>(value.length));
+    out.appendChar(u'"');
+    return out;
+  }
+  if (const ValueDescription *row = findDescription(code)) {
+    out.append(row->text);
+    if (flags) *flags |= row->flag;
+    return out;
+  }
+  out.append(u"[ERROR 2018061500 (").appendInt64(code).append(u"): please report to Tarnwick Works LLC]");
+  return out;
+}
+
+void CfgStore::describeEntries(int table, const IntStore &ids, StringArrayStore &list, int mode,
+                               int32_t *flags) const {
+  try {
+    if (flags) *flags = 0;
+    if (mode == 0) {
+      for (int64_t i = 0; i < ids.count; ++i) {
+        const StrStoreSmall &entryName = name(table, byId, ids[i]);
+        StrStore text(table == tableTags ? u"<" : u"\"");
+        text.appendChars(entryName.c_str(), static_cast<size_t>(entryName.length));
+        text.appendChar(table == tableTags ? u'>' : u'"');
+        if (flags && !(*flags & describedBody) && nameView(entryName) == u"body") *flags |= describedBody;
+        list.add(text, StringArrayStore::atEnd | StringArrayStore::allowEmpty);
+      }
+      return;
+    }
+    if (mode != 1 && mode != 2) throw Exception(u"2016031000");
+
+    // What the merges of mode 2 look at: the codes of the whole list.
+    int64_t percentCodes = 0;
+    bool hasString = false;
+    for (int64_t i = 0; i < ids.count; ++i) {
+      const int64_t code = getItemKind(tableValues, byId, ids[i]);
+      if (code == kCodePercent || code == kCodeNegativePercent) ++percentCodes;
+      if (code == kCodeString) hasString = true;
+    }
+    StrStore text;
+    for (int64_t i = 0; i < ids.count; ++i) {
+      const int64_t code = getItemKind(tableValues, byId, ids[i]);
+      if (mode == 2) {
+        if ((code == kCodePercent || code == kCodeNegativePercent) && percentCodes >= 2) {
+          if (code == kCodePercent) list.add(u"a percent", StringArrayStore::atEnd);
+          continue;
+        }
+        if (code == kCodeAlphanumeric && hasString) continue;
+      }
+      describeValue(text, ids[i], flags);
+      if (!text.isEmpty()) list.add(text, StringArrayStore::atEnd);
+    }
+  } catch (const Exception &) {
+    throw;
+  } catch (const std::exception &caught) {
+    throw Exception(u"2011041137: " + u16::fromUtf8(caught.what()));
+  }
+}
+
+void CfgStore::describeAllowedValues(int table, const IntStore &ids, StrStore &out, int mode, uint32_t useAnd,
+                                     int32_t *flags, const IntStore *extraIds) const {
+  int32_t localFlags = 0;
+  int32_t &flagWord = flags ? *flags : localFlags;
+  StringArrayStore list;
+  describeEntries(table, ids, list, mode, &flagWord);
+  joinList(list, out, joinNoQuotes | joinAppend | ((useAnd & 1) ? joinAnd : joinOr));
+  if (mode != 2) return;
+  out.appendChar(u'.');
+  if (extraIds) {
+    for (int64_t i = 0; i < extraIds->count; ++i) {
+      const int64_t code = getItemKind(tableValues, byId, (*extraIds)[i]);
+      if (code == kCodeHexColor) flagWord |= describedHexColor;
+      else if (code == kCodeNotNegative) flagWord |= describedNotNegative;
+      else if (code == kCodeNotZero || code == kCodeNotZero2) flagWord |= describedNotZero;
+    }
+  }
+  if ((flagWord & describedNotNegative) && (flagWord & describedNotZero))
+    out.appendWord(u"The value must not be negative or zero.");
+  else if (flagWord & describedNotNegative)
+    out.appendWord(u"The value must not be negative.");
+}

@@ -1,0 +1,108 @@
+// The interpreter object: construction, binding to an engine or a function program, the program-type check and the
+// nesting bound.
+#include "engine/rules/interpreter.h"
+
+#include "engine/config/program_store.h"
+#include "platform/regex16.h"
+
+InterpreterEngineLinks &interpreterEngineLinks() {
+  static InterpreterEngineLinks links;
+  return links;
+}
+
+// --- life cycle ----------------------------------------------------------------------------------------------------
+
+InterpreterW::InterpreterW() = default;
+
+InterpreterW::~InterpreterW() { freeOwned(); }
+
+void InterpreterW::destroy() { freeOwned(); }
+
+void InterpreterW::freeOwned() {
+  if (functionCursor) {
+    functionCursor->clear(0);
+    delete functionCursor;
+    functionCursor = nullptr;
+  }
+  delete regEx;
+  regEx = nullptr;
+  variables.clear();
+  workText.clear();
+  scratchStrings.strings.clear();
+  scratchStrings.nextFree = 0;
+  scratchStrings.handedOut = 0;
+  errorInfo.clear();
+  builtinErrorInfo.clear();
+  workList1.clear();
+  workList2.clear();
+  workLocatedText.clear(true);
+}
+
+// --- binding -------------------------------------------------------------------------------------------------------
+
+void InterpreterW::attachEngine(ValEngine *newEngine) {
+  const InterpreterEngineLinks &links = interpreterEngineLinks();
+  engine = newEngine;
+  settingsHandle = (engine && links.settingsHandle) ? links.settingsHandle(engine) : -1;
+  settingsObject = (settingsHandle >= 0 && links.settingsObject) ? links.settingsObject(settingsHandle) : nullptr;
+  setFunctionProgram((engine && links.functionProgram) ? links.functionProgram(engine) : nullptr);
+  runCount = 0;
+  clearVariables();
+  errorInfo.clear();
+}
+
+void InterpreterW::reset(uint32_t flags) {
+  if (flags & resetVariables) clearVariables();
+  errorInfo.clear();
+}
+
+void InterpreterW::clearVariables() {
+  variables.clear();
+  // The job's predefined variables come with the engine; an interpreter without one has nothing to merge yet.
+  if (predefinedVariablesLoaded || !engine) return;
+  const InterpreterEngineLinks &links = interpreterEngineLinks();
+  if (links.predefinedVariables) {
+    if (const SymbolValueStore *predefined = links.predefinedVariables(engine)) variables.merge(*predefined);
+  }
+  predefinedVariablesLoaded = 1;
+}
+
+void InterpreterW::setFunctionProgram(const KZProgramStore *program) {
+  if (functionCursor) {
+    functionCursor->clear(0);
+    delete functionCursor;
+    functionCursor = nullptr;
+  }
+  if (!program) return;
+  auto *cursor = new KZProgramStore();
+  cursor->assignTokens(*program);
+  functionCursor = cursor;
+}
+
+void InterpreterW::setDestructiveFunctionsFlag(int64_t handle) {
+  const InterpreterEngineLinks &links = interpreterEngineLinks();
+  destructiveFunctionsEnabled = (handle >= 0 && links.getFlag) ? links.getFlag(handle, 1039, 0) : 0;
+}
+
+// --- checks --------------------------------------------------------------------------------------------------------
+
+bool InterpreterW::checkProgramType(uint32_t mask, const char16_t *functionName) {
+  if (errorInfo.hasError()) return false;
+  if (programTypeMask & mask) return true;
+  errorInfo.setErrorFormat(errWrongProgramType, u"cannot do this or use this function in this program type: %s",
+                           functionName ? functionName : u"", nullptr, 0, 0);
+  return false;
+}
+
+bool InterpreterW::enterNesting(KZProgramStore &cursor) {
+  if (nestingDepth < maxNestingDepth) {
+    ++nestingDepth;
+    return true;
+  }
+  if (!errorInfo.hasError()) {
+    StrStore text(u"program nesting too deep: more than ");
+    text.appendUInt64(maxNestingDepth).appendText(u" levels of nested expressions, blocks or function calls");
+    cursor.setErrorAtToken(&errorInfo, errNestingTooDeep, text.c_str());
+  }
+  return false;
+}

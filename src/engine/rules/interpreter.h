@@ -1,0 +1,441 @@
+#pragma once
+// InterpreterW: one interpreter of the rule language.
+//
+// It runs tokenized programs (engine/config/program_store.h) and the named functions of a configuration, keeps the
+// program variables and records the one error that stops a run. There is no syntax tree and no byte code: a run
+// walks a token list with a cursor store that shares the program's tokens and whose error holder is this
+// interpreter's errorInfo, and evaluates token by token.
+//
+// - Errors of the language are recorded in errorInfo, never thrown; a non-zero code means "stop": every statement,
+//   evaluation step and builtin returns at once while it is set, and the first error ends the run. The owner reads
+//   it after the run.
+// - Exceptions are kept for internal inconsistencies; each statement-level operation that catches one raises a new
+//   Exception whose text is its own ten-digit id, ": " and the caught class name and message (rethrowWrapped).
+// - The program-type mask (programTypeMask) tells the builtins what kind of program runs; a builtin that needs a
+//   current tag refuses to run in a program that has none (checkProgramType).
+// - Programs come from configuration files and may be hostile: nesting of expressions, blocks and named-function
+//   runs is bounded by maxNestingDepth, and exceeding it ends the run with an error instead of exhausting the stack.
+// - Every owner creates its own interpreter and uses it from one thread; nothing here is locked.
+//
+// The members are defined in several files; each group below names its file.
+#include <cstdint>
+
+#include "base/error_info.h"
+#include "base/location.h"
+#include "base/pointer_array.h"
+#include "base/str_store.h"
+#include "base/str_store_ex.h"
+#include "base/string_array.h"
+#include "engine/rules/symbol_values.h"
+#include "engine/rules/var_store.h"
+
+class CfgStore;
+class FileStore;
+class KZProgramStore;
+class ProgramToken;
+class ValEngine;
+class ZazuverivBaseClass;
+namespace regex16 {
+class Pattern;
+}
+
+// Bits of InterpreterW::programTypeMask: the kind of program that runs. Each kind of program runs with exactly its
+// bit, except named functions, which run with the caller's mask or with programNamedFunction.
+enum ProgramType : uint32_t {
+  programStartTag = 0x1,           // the program of a tag name; the events of a start tag and an implied start tag
+  programEndValidation = 0x2,      // the end validation program
+  programText = 0x4,               // the text validation program
+  programStartValidation = 0x8,    // the start validation program
+  programEndTag = 0x10,            // an end tag program
+  programAttribute = 0x20,         // an attribute program
+  programDoctype = 0x40,           // a DOCTYPE program
+  programXmlDeclaration = 0x80,    // an XML declaration program
+  programLinkCheck = 0x100,        // a link check program
+  programConfigLoading = 0x200,    // configuration loading, its load events and built-in tag programs
+  programAttributeValue = 0x400,   // an attribute value program
+  programComment = 0x800,          // comments, program comments and processing instructions
+  programIgnoreToEnd = 0x1000,     // the ignore-to-end-tag program
+  programNamedFunction = 0x2000,   // a named function run on its own (runFunction without keepState)
+  programFunctionElement = 0x4000, // added while a named function runs with runFunction's flag elementContext
+
+  // Masks that builtins require (a builtin runs when the mask has one of the bits).
+  programMaskCurrentTag = 0x531,   // start tag, end tag, attribute, link check, attribute value
+  programMaskStartTagAtts = 0x521, // start tag, attribute, link check, attribute value
+  programMaskCurrentElement = 0x4014, // the structure's current node is the current element
+};
+
+// Pool of scratch strings for the builtins (ObjectPool::acquire): strings are handed out in order and given back by
+// decrementing nextFree, so the pool grows to the deepest nesting ever used. Strings are reused, never emptied by
+// the pool, and freed with it.
+struct ScratchStringPool {
+  int64_t nextFree = 0;                  // index of the next string to hand out
+  int64_t handedOut = 0;                 // number of strings made so far
+  PointerArrayManagerT<StrStore> strings; // owning
+};
+
+// What the interpreter takes from the engine it serves. The engine area fills these pointers when it exists; until
+// then (and for interpreters without an engine) a null pointer gives the answer its comment names. Set before any
+// interpreter runs and only read afterwards.
+struct InterpreterEngineLinks {
+  // The engine's settings (configuration) handle; -1 when null.
+  int64_t (*settingsHandle)(const ValEngine *engine) = nullptr;
+  // The handle object of a settings handle, or null for a handle out of range; null when null.
+  ZazuverivBaseClass *(*settingsObject)(int64_t handle) = nullptr;
+  // The tokenized function program of the engine's configuration (program 9 of CfgStore::getProgramText), or null;
+  // null when null.
+  const KZProgramStore *(*functionProgram)(const ValEngine *engine) = nullptr;
+  // The predefined variables of the engine's job, or null; null when null.
+  const SymbolValueStore *(*predefinedVariables)(const ValEngine *engine) = nullptr;
+  // The engine's run flags; 0 when null.
+  uint32_t (*runFlags)(const ValEngine *engine) = nullptr;
+  // QNBGetFlag (handle, id, mask): non-zero when the bits are set, a negative code for a bad handle or id; 0 when
+  // null.
+  int32_t (*getFlag)(int64_t handle, int32_t id, uint32_t mask) = nullptr;
+};
+
+// The process-wide links (interpreter.cpp).
+InterpreterEngineLinks &interpreterEngineLinks();
+
+class InterpreterW {
+public:
+  // Error codes of the interpreter object and its runners.
+  static constexpr int32_t errWrongProgramType = 2013070200;  // checkProgramType
+  static constexpr int32_t errUndefinedFunction = 99121301;   // runFunction without flag allowMissing
+  static constexpr int32_t errNestingTooDeep = 2026051501;    // enterNesting
+  static constexpr int32_t errUnavailableBuiltin = 2026051502; // callGenericBuiltin: a builtin without a body
+
+  // The deepest nesting of evaluations (expressions, blocks, statements) and named-function runs that a run may
+  // reach. Each level costs a few stack frames; the bound keeps a hostile program far from the stack's end.
+  static constexpr uint32_t maxNestingDepth = 1000;
+
+  // Flags of runFunction.
+  enum runFunctionFlags_t : uint32_t {
+    allowMissing = 1,   // a function without definition is no error (result 1)
+    keepState = 2,      // keep errorInfo and programTypeMask (else: error cleared, mask programNamedFunction)
+    eventKindMask = 4,  // used by the engine's event runner itself; ignored here
+    elementContext = 8, // programFunctionElement is added to the mask while the function runs
+  };
+  // Flags of runStatements.
+  enum runStatementsFlags_t : uint32_t {
+    oneStatement = 1,   // run one statement only
+    asValues = 2,       // evaluate the statements as values (evaluation flag 1)
+  };
+  // Flags of reset.
+  enum resetFlags_t : uint32_t {
+    resetVariables = 1, // clear the variables (merging the predefined variables on the first call)
+  };
+  // Flags of loadFunctionFiles.
+  enum loadFunctionFilesFlags_t : uint32_t {
+    nameList = 1,       // names is a list of file names separated by ';'
+  };
+
+  // --- fields, in the documented order ----------------------------------------------------------------------
+
+  ValEngine *engine = nullptr;                  // not owned; null for the configuration database and the tools
+  ZazuverivBaseClass *settingsObject = nullptr; // not owned; the handle object of settingsHandle
+  int64_t settingsHandle = -1;                  // the settings handle the builtins read options from; -1 for none
+  Location location;                            // working state of the document builtins; (-1, -1, -1) at start
+  StringArrayStore workList1;                   // working state of the document builtins; empty at start
+  StrStoreEx workLocatedText;                   // working state of the document builtins; empty at start
+  StringArrayStore workList2;                   // working state of the document builtins; empty at start
+  void *workPointers[6] = {};                   // working state of the document builtins; not owned
+  CfgStore *configuration = nullptr;            // not owned; the configuration the loading builtins change
+  ErrorInfo builtinErrorInfo;                   // working state of the document builtins
+  StrStore emptyText;                           // always empty; returned by failing attribute accessors
+  StrStoreEx emptyLocatedText;                  // always empty; returned by the failing tag-name accessor
+  int64_t workWords[4] = {};                    // working state of the document builtins
+  KZProgramStore *functionCursor = nullptr;     // owned; a non-owning cursor over the function program, or null
+  regex16::Pattern *regEx = nullptr;            // owned; made on first use by the string checks
+  ErrorInfo errorInfo;                          // the interpreter's error holder
+  ScratchStringPool scratchStrings;             // scratch strings of the builtins
+  StrStore workText;                            // working buffer
+  uint64_t runCount = 0;                        // programs started by runTokenizedProgram since attachEngine
+  SymbolValueStore variables;                   // the program variables
+  uint32_t programTypeMask = 0;                 // ProgramType bits of the running program
+  int32_t destructiveFunctionsEnabled = 0;      // settings flag group 1039 (bit 0 used)
+  uint8_t predefinedVariablesLoaded = 0;        // the job's predefined variables have been merged
+  uint32_t nestingDepth = 0;                    // current nesting (enterNesting / leaveNesting)
+
+  // === The interpreter object (interpreter.cpp) ================================================================
+
+  // Every pointer null, settingsHandle -1, location unknown, texts, lists and pool empty, no variables, runCount 0,
+  // mask 0, destructive functions off, predefined variables not loaded.
+  InterpreterW();
+  InterpreterW(const InterpreterW &) = delete;
+  InterpreterW &operator=(const InterpreterW &) = delete;
+  // Frees functionCursor (cleared, then deleted), the regular expression, the variables, the pool with its strings,
+  // both error holders and the working texts and lists.
+  ~InterpreterW();
+  // The explicit form of the destructor's work, for owners that free the object themselves: frees what the
+  // interpreter owns and leaves it as a new interpreter without variables.
+  void destroy();
+
+  // Binds the interpreter to an engine: engine, settingsHandle and settingsObject from the engine links;
+  // functionCursor replaced by a new cursor over the configuration's function program (or null); runCount 0; the
+  // variables cleared, and on the first attach the job's predefined variables merged in; the error cleared.
+  void attachEngine(ValEngine *newEngine);
+  // With resetVariables clears the variables (merging the predefined variables on the first call); clears the
+  // error.
+  void reset(uint32_t flags);
+  // Replaces functionCursor by a new cursor over program, or by null when program is null.
+  void setFunctionProgram(const KZProgramStore *program);
+  // destructiveFunctionsEnabled becomes QNBGetFlag(handle, 1039, 0) for a handle >= 0, else 0.
+  void setDestructiveFunctionsFlag(int64_t handle);
+  // False at once when errorInfo holds an error; true when programTypeMask has one of the bits of mask; otherwise
+  // sets error 2013070200 "cannot do this or use this function in this program type: " + functionName and returns
+  // false.
+  bool checkProgramType(uint32_t mask, const char16_t *functionName);
+
+  // Enters one level of nesting. False, with error 2026051501 set at the cursor's current token (when no error is
+  // held yet), when maxNestingDepth levels are already entered; the level is then not entered. Every true answer is
+  // paired with one leaveNesting.
+  bool enterNesting(KZProgramStore &cursor);
+  // Leaves a level entered by enterNesting.
+  void leaveNesting() { --nestingDepth; }
+
+  // === Running programs and named functions (interpreter_run.cpp) ================================================
+
+  // Runs a whole tokenized program: nothing when program is null or has no tokens; otherwise the mask is set, the
+  // error cleared, runCount incremented and the statements run through a local cursor store that shares the
+  // program's tokens (runStatements, flags 0); the value is dropped. Errors are left in errorInfo.
+  void runTokenizedProgram(const KZProgramStore *program, uint32_t mask);
+  // Runs every definition of the named function of the function program in source order, from function table
+  // entry start (-1: search from the first); result receives the value of the last statement run. Flags:
+  // runFunctionFlags_t. Returns 2 without functionCursor; 1 when no definition was found and allowMissing is set;
+  // 0 otherwise (also after an error, which the caller reads from errorInfo). The function cursor's position and
+  // returned byte are put back.
+  int runFunction(VarStore &result, const StrStore &name, int64_t start, uint32_t flags);
+  // Runs statements until the cursor's returned byte is set, the tokens end or an error is held. Flags:
+  // runStatementsFlags_t.
+  void runStatements(VarStore &result, KZProgramStore &cursor, uint32_t flags);
+  // Nothing when an error is held; otherwise evaluates one statement into result with the evaluation flags and
+  // takes a ';' that follows it. A statement that takes no token (a stray ']') is error 2012051801 at that token,
+  // so that no runner repeats it for ever.
+  void runStatement(VarStore &result, KZProgramStore &cursor, uint32_t evaluationFlags);
+  // runStatement into a scratch value that is dropped, evaluation flags 0.
+  void runStatementDiscard(KZProgramStore &cursor);
+  // Replaces the function program by the text of function files (names: one file, or with nameList a ';'-separated
+  // list) followed by extraLines (may be null), tokenized with the function table; the outcome is in errorInfo.
+  void loadFunctionFiles(const StrStore &names, const FileStore *extraLines, uint32_t flags);
+
+  // Evaluates the next expression as a value and converts it to a text (integer "%lld", float "%lf", other kinds
+  // the empty text) into out, whose previous text is dropped. Errors are left for the caller to test.
+  void evaluateString(StrStore &out, KZProgramStore &cursor);
+  // Evaluates the next expression as a value and converts it: a string as a 32-bit decimal (wcstol rules; no text
+  // 0), a float truncated toward zero, an integer as it is, every other kind 0.
+  int64_t evaluateInt(KZProgramStore &cursor);
+
+  // === Statements and user functions (interpreter_statements.cpp) ===============================================
+  // Each starts with the cursor after its keyword and stops at the first error.
+
+  // if: the condition (truth by type), then the statement or its skip, then an else / elseif chain.
+  void runIf(KZProgramStore &cursor);
+  // while: condition and body until the condition is 0, an error or a return.
+  void runWhile(KZProgramStore &cursor);
+  // do ... while: returns the last condition value.
+  int64_t runDoWhile(KZProgramStore &cursor);
+  // for ( initial ; condition ; step ) body.
+  void runFor(KZProgramStore &cursor);
+  // function () { ... } met in an expression: result becomes a function value with a copy of the body's tokens.
+  void makeFunctionValue(VarStore &result, KZProgramStore &cursor);
+  // name(): runs the named user function (runFunction with keepState) into result, then reads its "()".
+  void callUserFunction(VarStore &result, KZProgramStore &cursor, const ProgramToken &nameToken);
+  // The call of a function value, after its '(': reads the ')' and runs the value's body (result undefined).
+  void callFunctionValue(VarStore &result, KZProgramStore &cursor, VarStore &value);
+
+  // === Variable references and methods on values (interpreter_variables.cpp) =====================================
+
+  // The general '$' form (its token has been read): resolves the reference (creating it) and applies methods,
+  // assignments, compound assignments and increments. evaluationFlags 1: result receives the value afterwards.
+  void processVariable(VarStore &result, KZProgramStore &cursor, uint32_t evaluationFlags);
+  // Reads a variable name and any number of index and member parts; the variable or element, or null (after an
+  // error, or when missing without create). nameOut receives the variable's name.
+  VarStore *resolveVariable(StrStore &nameOut, KZProgramStore &cursor, bool create);
+  // Reads the name only (a plain name, or a computed name in parentheses); the variable or null.
+  VarStore *findVariableByName(StrStore &nameOut, KZProgramStore &cursor, bool create);
+  // One '[ ... ]' (kind 35) or '.name' (kind 42) part applied to variable; the element or null.
+  VarStore *processVariable_ProcessIndex(VarStore *variable, int kind, KZProgramStore &cursor, bool create);
+  // Applies the method (or call) whose token was just read to value; true when a method that produces a result (or
+  // a call) ran, false when the chain ended after methods that change value in place.
+  bool callMethodOnValue(VarStore &result, KZProgramStore &cursor, VarStore &value, const ProgramToken &methodToken);
+  // Sets error 2012070400 "undefined variable '$" + the variable's source text + "'" with the location.
+  void reportUndefinedVariable(KZProgramStore &cursor);
+
+  // === Expression evaluation (interpreter_evaluate.cpp) ==========================================================
+
+  // Reads one expression from the cursor into result (overwritten). valueWanted non-zero: the caller uses the
+  // value. Keywords 53 to 164 go to callGenericBuiltin; an error stops the evaluation and stays in errorInfo. Each
+  // call is one nesting level (enterNesting).
+  void evaluate(VarStore &result, KZProgramStore &cursor, uint32_t valueWanted);
+
+  // === Generic builtins: calling convention and index (builtin_index.cpp) ========================================
+
+  // Evaluates a keyword of the generic range 53 to 164 whose token, keyword, was just taken from the cursor:
+  // builtins (their body reads its own arguments; result formed by the keyword's way), the statement keywords (do,
+  // for, if, while, function) and the four keywords answered inline (isWindows, isCustomElementsEnabled,
+  // isDestructiveFunctionsEnabled, hasPHPScript). Returns false, doing nothing, for the keywords evaluated elsewhere
+  // (return, else, elseif and the calls on a value only) and numbers outside the range. A builtin whose body this
+  // build lacks ends the program: error 2026051502 "unavailable function '" + keyword + "()'" with the location.
+  bool callGenericBuiltin(VarStore &result, KZProgramStore &cursor, const ProgramToken &keyword);
+  // The text object of result made ready for a text builtin: a string keeps its text object, any other value
+  // becomes an empty string.
+  static StrStore &textResult(VarStore &result);
+
+  // The bodies of the generic builtins are members named process_ + keyword. Each reads its arguments from the
+  // cursor (after the keyword), reports syntax errors with KZProgramStore::setMisplacedTokenError, returns its
+  // default when an error is held, and wraps exceptions with its own id. They are listed in builtin_index.cpp,
+  // which forms the value of a call from a body's outcome; a body is added there when its file exists.
+
+  // String tests and matching (interpreter_builtins_match.cpp).
+  int64_t process_beginsWith(KZProgramStore &cursor, int mode); // 0 case-sensitive, 1 ignoring case
+  int64_t process_endsWith(KZProgramStore &cursor, int mode);   // 0 case-sensitive, 1 ignoring case
+  int32_t process_matchCase(KZProgramStore &cursor);
+  int32_t process_matchNoCase(KZProgramStore &cursor);
+  int32_t process_matchNumber(KZProgramStore &cursor);
+  int64_t process_matchRegEx(KZProgramStore &cursor);
+  int64_t process_strcmp(KZProgramStore &cursor, int mode); // 0 strcmp, 1 stricmp, 2 strncmp, 3 strnicmp
+  int64_t process_strpos(KZProgramStore &cursor);
+  int64_t process_stripos(KZProgramStore &cursor); // stripos and getStringStartIndex
+  int64_t process_strlen(KZProgramStore &cursor);
+
+  // String transformations (interpreter_builtins_text.cpp).
+  void process_getMidString(StrStore &out, KZProgramStore &cursor);
+  void process_getStringBetween(StrStore &out, KZProgramStore &cursor);
+  void process_ltrim(VarStore &result, KZProgramStore &cursor);
+  void process_rtrim(VarStore &result, KZProgramStore &cursor);
+  void process_trim(VarStore &result, KZProgramStore &cursor);
+  void process_toLower(VarStore &result, KZProgramStore &cursor);
+  void process_toUpper(VarStore &result, KZProgramStore &cursor);
+  void process_pluralize(StrStore &out, KZProgramStore &cursor);
+  void process_htmlspecialchars(StrStore &out, KZProgramStore &cursor);
+  void process_replaceString(StrStore &out, KZProgramStore &cursor, int mode); // 1 case-sensitive, 0 ignoring case
+  void process_replaceRegEx(VarStore &result, KZProgramStore &cursor);
+  void process_encodeUrl(StrStore &out, KZProgramStore &cursor);
+  void process_decodeUrl(StrStore &out, KZProgramStore &cursor);
+  void process_getHashString(StrStore &out, KZProgramStore &cursor);
+  void process_convertString(StrStore &out, KZProgramStore &cursor);
+  void process_convertStringEx(StrStore &out, KZProgramStore &cursor);
+
+  // Variables, arrays and JSON (interpreter_builtins_values.cpp).
+  void process_array(VarStore &result, KZProgramStore &cursor);
+  void process_array_search(VarStore &result, KZProgramStore &cursor);
+  int64_t process_addValue(KZProgramStore &cursor);
+  int64_t process_isValueInArray(KZProgramStore &cursor);
+  void process_dissect(VarStore &result, KZProgramStore &cursor);
+  bool process_isSet(KZProgramStore &cursor);
+  bool process_isSetAny(KZProgramStore &cursor);
+  bool process_isDefined(KZProgramStore &cursor);
+  // hasNoValue (mode 0) and hasValue (mode 1); the value of hasValue is the negation of this body's answer.
+  bool process_hasNoValue(KZProgramStore &cursor, const ProgramToken &keyword, int mode);
+  void process_unset(KZProgramStore &cursor);
+  void process_unDefine(KZProgramStore &cursor);
+  int64_t process_setInt(KZProgramStore &cursor);
+  void process_json_decode(VarStore &result, KZProgramStore &cursor);
+  void process_json_encode(VarStore &result, KZProgramStore &cursor);
+
+  // Conversions, checks and engine values (interpreter_builtins_convert.cpp).
+  void process_toInt(VarStore &result, KZProgramStore &cursor);
+  void process_toFloat(VarStore &result, KZProgramStore &cursor);
+  void process_toString(VarStore &result, KZProgramStore &cursor);
+  void process_toStringF(VarStore &result, KZProgramStore &cursor);
+  int64_t process_getValueInt(KZProgramStore &cursor, const ProgramToken &keyword);
+  double process_getValueFloat(KZProgramStore &cursor);
+  void process_getValueString(StrStore &out, KZProgramStore &cursor, const ProgramToken &keyword);
+  int64_t process_checkString(KZProgramStore &cursor);
+  int64_t process_checkStringEx(KZProgramStore &cursor);
+  int32_t process_checkArray(KZProgramStore &cursor);
+  uint32_t process_checkArrayKeys(KZProgramStore &cursor);
+  bool process_checkVersion(KZProgramStore &cursor);
+  int32_t process_setFlag(KZProgramStore &cursor, const ProgramToken &keyword);
+  void process_eval(VarStore &result, KZProgramStore &cursor);
+
+  // Files, processes and system (interpreter_builtins_system.cpp).
+  void process_readFile(VarStore &result, KZProgramStore &cursor);
+  int32_t process_writeFile(KZProgramStore &cursor);
+  void process_deleteFile(VarStore &result, KZProgramStore &cursor);
+  void process_existsFile(VarStore &result, KZProgramStore &cursor);
+  void process_existsFolder(VarStore &result, KZProgramStore &cursor);
+  void process_getFileInfo(VarStore &result, KZProgramStore &cursor);
+  void process_getSourceLine(VarStore &result, KZProgramStore &cursor);
+  int32_t process_ShellExecute(KZProgramStore &cursor);
+  int64_t process_playSound(KZProgramStore &cursor);
+  void process_sleep(KZProgramStore &cursor);
+  void process_setPriority(KZProgramStore &cursor);
+  void process_date(VarStore &result, KZProgramStore &cursor);
+  void process_time(VarStore &result, KZProgramStore &cursor);
+  int64_t process_random(KZProgramStore &cursor, const ProgramToken &keyword);
+  void process_clearCookies(KZProgramStore &cursor);
+  bool process_resetLinkCache(KZProgramStore &cursor);
+
+  // === Current-tag accessors and helpers (interpreter_tag_access.cpp, with the engine's current token) ===========
+  // Each checks the program type (mask 0x531 unless said) and answers its failure value, with error 2013070200,
+  // when the running program has no current tag.
+
+  // Part 0's name (the element name); emptyLocatedText on failure.
+  const StrStoreEx &getTagName();
+  // The same as a wide text; null on failure.
+  const char16_t *getTagNameText();
+  // The index (1 ..) of the first attribute part whose name equals name ignoring case; 0 when none or on failure.
+  int64_t getAttIndex(const char16_t *name);
+  int64_t getAttIndex(const StrStore &name);
+  // In an end tag program the attribute index in the element that the end tag closes; otherwise as getAttIndex.
+  int64_t getAttIndexForStartTag(const char16_t *name);
+  // An integer value is returned as it is; any other value's text is looked up as above.
+  int64_t getAttIndexForStartTag(VarStore &value);
+  // The raw value text of part n; emptyText on failure or for n < 0; error 98081603 for n beyond the parts.
+  const StrStore &getAttValue(int64_t n);
+  // The name of part n; emptyText on failure; error 98081603 for n out of range.
+  const StrStore &getAttNameStore(int64_t n);
+  // The name of part n as a wide text; null on failure; error 98081603 for n out of range.
+  const char16_t *getAttName(int64_t n);
+  // out becomes the location of attribute n (kind 0), its value (1) or the same in the start tag (2, 3); all -1
+  // otherwise. The short form gives the location of attribute n's value.
+  void getAttLocationByIndex(Location &out, int64_t n, int kind, KZProgramStore *cursor);
+  void getAttLocationByIndex(Location &out, int64_t n);
+  // The keyword getAttIndex (85): an attached literal answered here, else the document builtins' parser.
+  int64_t process_getAttIndex(KZProgramStore &cursor, const ProgramToken &keyword);
+  // Appends the browser-support hint of name when extended information is on.
+  void appendSupportHint(StrStore &target, const char16_t *name, int kind);
+  // Reads text as one located JSON value and checks its JSON-LD properties when it is a non-empty array or object.
+  void checkJsonLdText(const StrStoreEx &text);
+  // The UTF-8 bytes of the document before the scanner's position, counted only as far as a comparison with 1024
+  // needs.
+  int64_t getByteOffsetInFirst1024();
+  // A scratch string of the pool (ObjectPool::acquire); give it back with releaseScratchString.
+  StrStore &acquireScratchString();
+  void releaseScratchString() { --scratchStrings.nextFree; }
+
+  // === Text expressions of the template tool (interpreter_text_line.cpp) =========================================
+  // Each leaves out empty (or partly built) when error holds an error, and does nothing when it holds one on entry.
+
+  // The value of a whole template line (white space at both ends ignored) into out.
+  void evaluateTextLine(StrStore &out, StrStoreEx &source, ErrorInfo &error);
+  // The value of the expression at source's read cursor: quoted strings and FileContents(...) joined by '+'.
+  void evaluateTextExpression(StrStore &out, StrStoreEx &source, ErrorInfo &error);
+  // The term FileContents, with the read cursor after the word: the text of the file named inside the parentheses.
+  void FileContents(StrStore &out, StrStoreEx &source, ErrorInfo &error);
+
+private:
+  // Frees what the interpreter owns (shared by the destructor and destroy).
+  void freeOwned();
+  // Clears the variables and merges the engine's predefined variables on the first call.
+  void clearVariables();
+};
+
+// Enters a nesting level of an interpreter for the life of the guard (InterpreterW::enterNesting); entered() tells
+// whether it was entered (false: the bound was reached and the error is set).
+class InterpreterNestingGuard {
+public:
+  InterpreterNestingGuard(InterpreterW &interpreter, KZProgramStore &cursor)
+      : interpreter_(interpreter), entered_(interpreter.enterNesting(cursor)) {}
+  InterpreterNestingGuard(const InterpreterNestingGuard &) = delete;
+  InterpreterNestingGuard &operator=(const InterpreterNestingGuard &) = delete;
+  ~InterpreterNestingGuard() {
+    if (entered_) interpreter_.leaveNesting();
+  }
+  bool entered() const { return entered_; }
+
+private:
+  InterpreterW &interpreter_;
+  bool entered_;
+};

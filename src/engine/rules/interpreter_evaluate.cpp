@@ -1,0 +1,237 @@
+// Expression evaluation: one primary, an optional call on its value, then at most one binary operator whose right
+// side is the whole rest of the expression. There is no precedence (10 - 4 - 3 is 10 - (4 - 3)), no short-circuit,
+// and unary '!' and '-' apply to the whole rest. Statements are expressions too: the keywords that make statements
+// are dispatched from here by their token number.
+#include <exception>
+
+#include "base/exception.h"
+#include "engine/config/program_keywords.h"
+#include "engine/config/program_store.h"
+#include "engine/rules/interpreter.h"
+#include "engine/rules/interpreter_tokens.h"
+
+namespace {
+
+using interpreter_tokens::consumedOnlyLiteral;
+using interpreter_tokens::linkAfter;
+using interpreter_tokens::moveTo;
+using interpreter_tokens::peek;
+using interpreter_tokens::takeCallOnValue;
+
+constexpr int32_t errBadToken = 2012051801;
+constexpr int32_t errUndefinedSimpleRead = 2013101801;
+constexpr int32_t firstGenericKeyword = 53;
+constexpr int32_t lastGenericKeyword = 164;
+constexpr int32_t firstDocumentKeyword = 10001;
+constexpr int32_t lastDocumentKeyword = 10178;
+
+// The comparison of an operator with the integer literal attached to it.
+int64_t compareWithInteger(int32_t op, const VarStore &left, int64_t literal) {
+  switch (op) {
+  case tokEqual: return left.toInt() == literal;
+  case tokNotEqual: return left.toInt() != literal;
+  case tokGreater: return left.toInt() > literal;
+  case tokGreaterEqual: return left.toInt() >= literal;
+  case tokLess: return left.toInt() < literal;
+  case tokLessEqual: return left.toInt() <= literal;
+  case tokIdentical: return left.isInteger() && left.integer == literal;
+  case tokNotIdentical: return !(left.isInteger() && left.integer == literal);
+  default: throw Exception(u"2013012901");
+  }
+}
+
+// The comparison of an operator with the string literal attached to it; left receives 1 or 0.
+void compareWithText(int32_t op, VarStore &left, const StrStore &literal) {
+  switch (op) {
+  case tokEqual: left.equalsText(literal); break;
+  case tokNotEqual: left.notEqualsText(literal); break;
+  case tokIdentical: left.equalsTextStrict(literal); break;
+  case tokNotIdentical: left.notEqualsTextStrict(literal); break;
+  default: throw Exception(u"2013012901");
+  }
+}
+
+// The value operation of a binary operator: left receives the outcome.
+void applyOperator(int32_t op, VarStore &left, const VarStore &right, ErrorInfo *error) {
+  switch (op) {
+  case tokMultiply: left.multiplyBy(right); break;
+  case tokBitAnd: left.bitAnd(right); break;
+  case tokShiftLeft: left.shiftLeft(right); break;
+  case tokBitOr: left.bitOr(right); break;
+  case tokShiftRight: left.shiftRight(right); break;
+  case tokXor: left.bitXor(right); break;
+  case tokEqual: left.equals(right); break;
+  case tokDivide: left.divideBy(right, error); break;
+  case tokGreater: left.greater(right); break;
+  case tokGreaterEqual: left.greaterOrEqual(right); break;
+  case tokIdentical: left.equalsStrict(right); break;
+  case tokNotIdentical: left.notEqualsStrict(right); break;
+  case tokNotEqual: left.notEquals(right); break;
+  case tokLess: left.less(right); break;
+  case tokLessEqual: left.lessOrEqual(right); break;
+  case tokAnd: left.logicalAnd(right); break; // both sides are evaluated: no short-circuit
+  case tokOr: left.logicalOr(right); break;
+  case tokMinus: left.subtract(right); break;
+  case tokModulo: left.moduloBy(right, error); break;
+  case tokPlus: left.add(right); break;
+  default: throw Exception(u"2012051804"); // '<<=', '>>=' and '!' carry the operator flag but are none
+  }
+}
+
+// Sets the bad-token error for token (the current one).
+void setBadTokenError(InterpreterW &in, KZProgramStore &cursor, const ProgramToken &token) {
+  StrStore text(u"bad token '");
+  text.appendStore(token.text).appendText(u"' where expression or function expected");
+  cursor.setErrorAtToken(&in.errorInfo, errBadToken, text.c_str());
+}
+
+// The primary that begins with token (already taken). False when the evaluation ends with it: a ']' given back, or
+// a token that cannot start an expression.
+bool evaluatePrimary(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &token,
+                     uint32_t valueWanted) {
+  switch (token.type) {
+  case tokInteger:
+    result.setInteger(token.value);
+    return true;
+  case tokFloat:
+    result.setFloat(token.extra ? token.extra->floatValue : 0.0);
+    return true;
+  case tokString:
+    result.setString(token.text);
+    return true;
+
+  case tokOpenParen:
+    in.evaluate(result, cursor, valueWanted);
+    cursor.expectRightParenthesis(u" for expression");
+    return true;
+  case tokNot:
+    in.evaluate(result, cursor, valueWanted);
+    result.convertToInteger();
+    result.setInteger(result.integer == 0 ? 1 : 0);
+    return true;
+  case tokMinus:
+    in.evaluate(result, cursor, valueWanted);
+    result.negate();
+    return true;
+
+  case tokOpenBrace: {
+    const int64_t close = linkAfter(token, cursor.cursor - 1, cursor.count);
+    if (close < 0) return true; // a brace without partner is passed over
+    const uint64_t end = static_cast<uint64_t>(close);
+    while (cursor.cursor < end && !in.errorInfo.hasError() && !cursor.returned) in.runStatement(result, cursor, 0);
+    if (valueWanted && result.type != VarStore::typeUndefined) result.setUndefined(); // a block gives no value
+    moveTo(cursor, end + 1);
+    return true;
+  }
+  case tokCloseBrace:
+  case tokSemicolon:
+    return true;
+  case tokCloseBracket:
+    --cursor.cursor; // ends an index expression: left for the reader of the index
+    return false;
+
+  case tokVariable:
+    in.processVariable(result, cursor, valueWanted);
+    return true;
+  case tokVariableRead: {
+    const ProgramToken *name = cursor.nextToken();
+    if (!name) return true;
+    result.assignVariable(in.variables.find(name->text.view()));
+    if (result.type == VarStore::typeUndefined) {
+      StrStore text(u"undefined variable '$");
+      text.appendStore(name->text).appendChar(u'\'');
+      cursor.setErrorAtToken(&in.errorInfo, errUndefinedSimpleRead, text.c_str());
+    }
+    return true;
+  }
+  case tokVariableAssign: {
+    const ProgramToken *name = cursor.nextToken();
+    if (!name) return true;
+    ValueClass *variable = in.variables.findOrAdd(name->text.view()); // it exists while its right side runs
+    cursor.nextToken();                                                 // the '='
+    const uint64_t rightAt = cursor.cursor;
+    in.evaluate(result, cursor, 1);
+    // Found again when the right side ran code: it may have removed the variable. Assigned also after an error.
+    if (!consumedOnlyLiteral(cursor, rightAt)) variable = in.variables.findOrAdd(name->text.view());
+    *static_cast<VarStore *>(variable) = result;
+    return true;
+  }
+  case kw_return:
+    result.setUndefined();
+    in.evaluate(result, cursor, 1);
+    cursor.returned = 1;
+    return true;
+
+  default:
+    break;
+  }
+
+  if (token.type >= firstGenericKeyword && token.type <= lastGenericKeyword) {
+    if (in.callGenericBuiltin(result, cursor, token)) return true;
+  } else if (token.type >= firstDocumentKeyword && token.type <= lastDocumentKeyword) {
+    // The document keywords need the document builtins, which this build does not have yet.
+    if (!in.errorInfo.hasError()) {
+      StrStore text(u"unavailable function '");
+      text.appendStore(token.text).appendText(u"()'");
+      cursor.setErrorAtToken(&in.errorInfo, InterpreterW::errUnavailableBuiltin, text.c_str());
+    }
+    return false;
+  }
+  // A name, a keyword evaluated elsewhere or a stray operator: a call of a user function when a '(' follows.
+  if (token.isCallName) {
+    in.callUserFunction(result, cursor, token);
+    return true;
+  }
+  setBadTokenError(in, cursor, token);
+  return false;
+}
+
+} // namespace
+
+void InterpreterW::evaluate(VarStore &result, KZProgramStore &cursor, uint32_t valueWanted) {
+  if (cursor.returned) return;
+  if (cursor.cursor >= cursor.count) {
+    cursor.setNoMoreTokensError();
+    return;
+  }
+  InterpreterNestingGuard nesting(*this, cursor);
+  if (!nesting.entered()) return;
+  const ProgramToken *token = interpreter_tokens::tokenAt(cursor, cursor.cursor++);
+  if (!token) {
+    cursor.setNoMoreTokensError();
+    return;
+  }
+
+  try {
+    if (!evaluatePrimary(*this, result, cursor, *token, valueWanted)) return;
+  } catch (const std::exception &e) {
+    rethrowWrapped(u"2012051807: ", e);
+  }
+  if (errorInfo.hasError()) return;
+
+  try {
+    if (const ProgramToken *call = takeCallOnValue(cursor)) {
+      callMethodOnValue(result, cursor, result, *call);
+      if (errorInfo.hasError()) return;
+    }
+    const ProgramToken *op = peek(cursor);
+    if (!op || !(op->tokenFlags & ProgramToken::binaryOperator)) return;
+    ++cursor.cursor;
+
+    if (op->subToken && (op->tokenFlags & (ProgramToken::intArg | ProgramToken::stringArg))) {
+      // A literal attached at tokenize time: compared without evaluating anything more.
+      if (op->tokenFlags & ProgramToken::intArg) {
+        result.setInteger(compareWithInteger(op->type, result, op->subToken->value));
+      } else {
+        compareWithText(op->type, result, op->subToken->text);
+      }
+      return;
+    }
+    VarStore right;
+    evaluate(right, cursor, valueWanted);
+    if (errorInfo.hasError()) return;
+    applyOperator(op->type, result, right, cursor.errorInfo ? cursor.errorInfo : &errorInfo);
+  } catch (const std::exception &e) {
+    rethrowWrapped(u"2012051805: ", e);
+  }
+}

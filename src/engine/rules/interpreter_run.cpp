@@ -1,0 +1,231 @@
+// Running programs and named functions: the entries into the interpreter and the statement runners below them.
+#include <exception>
+
+#include "base/exception.h"
+#include "base/file_store.h"
+#include "engine/config/program_keywords.h"
+#include "engine/config/program_store.h"
+#include "engine/rules/interpreter.h"
+
+namespace {
+
+constexpr int32_t errLeftParenthesis = 98012902;
+constexpr int32_t errBadToken = 2012051801;
+
+// The interpreter's error holder becomes the cursor's; an error holder the cursor owned is freed first.
+void useErrorHolder(KZProgramStore &cursor, ErrorInfo &holder) {
+  if (cursor.errorInfo == &holder) return;
+  if (cursor.ownFlags & KZProgramStore::ownsErrorInfo) {
+    delete cursor.errorInfo;
+    cursor.ownFlags &= ~static_cast<uint32_t>(KZProgramStore::ownsErrorInfo);
+  }
+  cursor.errorInfo = &holder;
+}
+
+} // namespace
+
+// --- whole programs ------------------------------------------------------------------------------------------------
+
+void InterpreterW::runTokenizedProgram(const KZProgramStore *program, uint32_t mask) {
+  if (!program || program->count == 0) return;
+  try {
+    programTypeMask = mask;
+    errorInfo.clear();
+    KZProgramStore local;
+    local.assignTokens(*program);
+    local.errorInfo = &errorInfo; // borrowed: the store does not own it
+    if (!errorInfo.hasError()) {
+      ++runCount;
+      VarStore scratch;
+      runStatements(scratch, local, 0);
+    }
+    local.clear(0);
+  } catch (const std::exception &e) {
+    rethrowWrapped(u"2011062801: ", e);
+  }
+}
+
+// --- named functions -----------------------------------------------------------------------------------------------
+
+int InterpreterW::runFunction(VarStore &result, const StrStore &name, int64_t start, uint32_t flags) {
+  if (!functionCursor) return 2;
+  KZProgramStore &cursor = *functionCursor;
+  if (start == -1) start = cursor.findToken(name, 0);
+  if (!(flags & keepState)) {
+    errorInfo.clear();
+    programTypeMask = programNamedFunction;
+  }
+  useErrorHolder(cursor, errorInfo);
+  const uint32_t savedMask = programTypeMask;
+  if (flags & elementContext) programTypeMask |= programFunctionElement;
+
+  const uint64_t savedPosition = cursor.cursor;
+  // Put back what the run changed in the shared cursor: its position and the returned byte.
+  auto restoreCursor = [&]() {
+    if (savedPosition <= cursor.count) cursor.cursor = savedPosition;
+    cursor.returned = 0;
+  };
+
+  int64_t definitions = 0;
+  bool failed = false;
+  try {
+    InterpreterNestingGuard nesting(*this, cursor);
+    if (!nesting.entered()) failed = true;
+    while (!failed && start >= 0) {
+      if (!cursor.functions || static_cast<uint64_t>(start) >= cursor.functions->inarray) break;
+      const ProgramFunctionEntry *entry = (*cursor.functions)[static_cast<uint64_t>(start)];
+      if (!entry) break;
+      if (entry->tokenIndex >= 0 && static_cast<uint64_t>(entry->tokenIndex) <= cursor.count) {
+        cursor.cursor = static_cast<uint64_t>(entry->tokenIndex);
+      }
+      if (errorInfo.hasError()) {
+        failed = true;
+        break;
+      }
+      // Every definition runs: a return in an earlier one ends only that one.
+      cursor.returned = 0;
+      const ProgramToken *open = cursor.tokenAt(cursor.cursor);
+      if (!open || open->type != tokOpenParen) {
+        cursor.setMisplacedTokenError(errLeftParenthesis, u" for function definition", u"left parenthesis", 0);
+        failed = true;
+        break;
+      }
+      ++cursor.cursor;
+      if (!cursor.expectRightParenthesis(u" for function definition")) {
+        failed = true;
+        break;
+      }
+      if (result.type != VarStore::typeUndefined) result.setUndefined();
+      runStatement(result, cursor, 0);
+      ++definitions;
+      if (errorInfo.hasError()) {
+        failed = true;
+        break;
+      }
+      start = cursor.findToken(name, start + 1);
+    }
+  } catch (const std::exception &e) {
+    restoreCursor();
+    rethrowWrapped(u"2011041240: ", e);
+  }
+  restoreCursor();
+  if (failed) return 0;
+  if (flags & elementContext) programTypeMask = savedMask;
+  if (definitions > 0) return 0;
+  if (flags & allowMissing) return 1;
+  StrStore text(u"call to undefined function '");
+  text.appendStore(name).appendText(u"()'");
+  cursor.setErrorAtToken(&errorInfo, errUndefinedFunction, text.c_str());
+  return 0;
+}
+
+// --- statements ----------------------------------------------------------------------------------------------------
+
+void InterpreterW::runStatements(VarStore &result, KZProgramStore &cursor, uint32_t flags) {
+  try {
+    const uint32_t evaluationFlags = (flags & asValues) ? 1 : 0;
+    while (!cursor.returned && cursor.cursor < cursor.count && !errorInfo.hasError()) {
+      runStatement(result, cursor, evaluationFlags);
+      if (flags & oneStatement) break;
+    }
+  } catch (const std::exception &e) {
+    rethrowWrapped(u"2011041179: ", e);
+  }
+}
+
+void InterpreterW::runStatement(VarStore &result, KZProgramStore &cursor, uint32_t evaluationFlags) {
+  if (errorInfo.hasError()) return;
+  try {
+    const uint64_t before = cursor.cursor;
+    evaluate(result, cursor, evaluationFlags);
+    if (errorInfo.hasError()) return;
+    if (cursor.cursor < cursor.count) {
+      const ProgramToken *next = cursor.tokenAt(cursor.cursor);
+      if (next && next->type == tokSemicolon) ++cursor.cursor;
+    }
+    // A token that ends an expression without starting one (a stray ']') is left where it is by the evaluator; a
+    // statement that takes nothing would be run again for ever, so it is the evaluator's bad-token error instead.
+    if (cursor.cursor == before && !cursor.returned && cursor.cursor < cursor.count) {
+      const ProgramToken *stuck = cursor.tokenAt(cursor.cursor);
+      ++cursor.cursor; // the location names the token itself
+      StrStore text(u"bad token '");
+      if (stuck) text.appendStore(stuck->text);
+      text.appendText(u"' where expression or function expected");
+      cursor.setErrorAtToken(&errorInfo, errBadToken, text.c_str());
+    }
+  } catch (const std::exception &e) {
+    rethrowWrapped(u"2012051810: ", e);
+  }
+}
+
+void InterpreterW::runStatementDiscard(KZProgramStore &cursor) {
+  try {
+    VarStore scratch;
+    runStatement(scratch, cursor, 0);
+  } catch (const std::exception &e) {
+    rethrowWrapped(u"2011041180: ", e);
+  }
+}
+
+// --- argument evaluation -------------------------------------------------------------------------------------------
+
+void InterpreterW::evaluateString(StrStore &out, KZProgramStore &cursor) {
+  VarStore value;
+  evaluate(value, cursor, 1);
+  if (!value.isString()) value.convertToString();
+  if (value.text) {
+    out = std::move(*value.text);
+  } else {
+    out.clear();
+  }
+}
+
+int64_t InterpreterW::evaluateInt(KZProgramStore &cursor) {
+  VarStore value;
+  evaluate(value, cursor, 1);
+  // The integer reading of a value is exactly this conversion: a string as a 32-bit decimal, a float truncated.
+  return value.toInt();
+}
+
+// --- function files ------------------------------------------------------------------------------------------------
+
+void InterpreterW::loadFunctionFiles(const StrStore &names, const FileStore *extraLines, uint32_t flags) {
+  setFunctionProgram(nullptr);
+  errorInfo.clear();
+
+  PointerArrayManagerT<StrStore> fileNames;
+  if (flags & nameList) {
+    VarStore pieces;
+    pieces.splitText(&names, StrStore(u";"));
+    for (int64_t i = 0; i < pieces.arraySize(); ++i) {
+      const VarStore *piece = pieces.arrayElement(i);
+      if (!piece || piece->stringView().empty()) continue;
+      fileNames.add(new StrStore(*piece->text));
+    }
+  } else {
+    fileNames.add(new StrStore(names));
+  }
+
+  FileStore document;
+  for (uint64_t i = 0; i < fileNames.inarray; ++i) {
+    FileStore file;
+    CodePageRequest request;
+    request.codePage = 65001;
+    if (file.loadFile(fileNames[i]->c_str(), "rb", &request, 0) < 0) {
+      if (file.errors && file.errors->hasError()) {
+        errorInfo = *file.errors;
+      } else {
+        errorInfo.clear();
+      }
+      return;
+    }
+    document.addLines(file.lines);
+  }
+  if (extraLines) document.addLines(extraLines->lines);
+
+  functionCursor = new KZProgramStore();
+  StrStoreEx text;
+  document.getAllText(text, 0);
+  functionCursor->tokenize(&text, KZProgramStore::withFunctionTable);
+  if (functionCursor->errorInfo && functionCursor->errorInfo->hasError()) errorInfo = *functionCursor->errorInfo;
+}

@@ -1,0 +1,247 @@
+// Statements and user functions: if / elseif / else, while, do ... while, for, function values and the calls of
+// named user functions and of function values. The evaluator dispatches the keywords here; every operation starts
+// with the cursor after its keyword, works on that cursor and stops at the first error held in errorInfo.
+#include <exception>
+
+#include "base/exception.h"
+#include "engine/config/program_keywords.h"
+#include "engine/config/program_store.h"
+#include "engine/rules/interpreter.h"
+#include "engine/rules/interpreter_tokens.h"
+
+namespace {
+
+using interpreter_tokens::expectToken;
+using interpreter_tokens::linkAfter;
+using interpreter_tokens::moveTo;
+using interpreter_tokens::peek;
+
+constexpr int32_t errLeftParenthesis = 98012902;
+constexpr int32_t errForSemicolon = 98081401;
+constexpr int32_t errDoWithoutWhile = 98081701;
+constexpr int32_t errCallOfNonFunction = 2014052801;
+
+// Passes over the next statement without running it: a braced block by its link, anything else up to and including
+// the ';' that ends it. False when the end was not found (the error is then set).
+bool skipNextStatement(KZProgramStore &cursor) {
+  const uint64_t index = cursor.cursor;
+  const ProgramToken *first = cursor.nextToken();
+  if (!first) return false;
+  if (first->opChar == u'{') {
+    const int64_t close = linkAfter(*first, index, cursor.count);
+    if (close >= 0) {
+      moveTo(cursor, static_cast<uint64_t>(close) + 1);
+      return true;
+    }
+  }
+  return cursor.skipStatement(first);
+}
+
+} // namespace
+
+// --- if ------------------------------------------------------------------------------------------------------------
+
+void InterpreterW::runIf(KZProgramStore &cursor) {
+  try {
+    VarStore local; // the condition and the statements of the branches: their values go nowhere
+    // One round per condition of the chain: if, then every elseif reached while the conditions are false.
+    for (;;) {
+      evaluate(local, cursor, 1);
+      if (errorInfo.hasError()) return;
+      const bool truth = local.isTrue();
+      if (truth) {
+        runStatement(local, cursor, 0);
+      } else {
+        skipNextStatement(cursor);
+      }
+      if (errorInfo.hasError() || cursor.returned) return;
+
+      const ProgramToken *next = peek(cursor);
+      if (!next) return;
+      if (next->type == kw_else) {
+        ++cursor.cursor;
+        if (truth) {
+          skipNextStatement(cursor);
+        } else {
+          runStatement(local, cursor, 0);
+        }
+        return;
+      }
+      if (next->type != kw_elseif) return;
+      const uint64_t elseifIndex = cursor.cursor++;
+      if (!truth) continue; // the elseif's own condition and statement
+      // Taken branch: pass over the rest of the chain, up to the closing brace of its last block.
+      const int64_t chainEnd = linkAfter(*next, elseifIndex, cursor.count);
+      if (chainEnd >= 0) moveTo(cursor, static_cast<uint64_t>(chainEnd) + 1);
+      return;
+    }
+  } catch (const std::exception &e) {
+    rethrowWrapped(u"2011041248: ", e);
+  }
+}
+
+// --- loops ---------------------------------------------------------------------------------------------------------
+
+void InterpreterW::runWhile(KZProgramStore &cursor) {
+  try {
+    const uint64_t conditionAt = cursor.cursor;
+    int64_t condition = evaluateInt(cursor);
+    while (!errorInfo.hasError() && condition != 0) {
+      runStatementDiscard(cursor);
+      moveTo(cursor, conditionAt);
+      condition = evaluateInt(cursor); // 0 once a return ran: the evaluator does nothing any more
+    }
+    if (errorInfo.hasError() || cursor.returned) return;
+    skipNextStatement(cursor);
+  } catch (const std::exception &e) {
+    rethrowWrapped(u"2011041271: ", e);
+  }
+}
+
+int64_t InterpreterW::runDoWhile(KZProgramStore &cursor) {
+  try {
+    const uint64_t bodyAt = cursor.cursor;
+    int64_t condition = 0;
+    for (;;) {
+      runStatementDiscard(cursor);
+      if (errorInfo.hasError() || cursor.returned) return condition;
+      const ProgramToken *keyword = cursor.nextToken();
+      if (!keyword) return condition;
+      if (keyword->type != kw_while) {
+        ErrorInfo *holder = cursor.errorInfo ? cursor.errorInfo : &errorInfo;
+        holder->setErrorFormat(errDoWithoutWhile, u"found token '%s' where while expected in do/while loop",
+                               keyword->text.c_str(), nullptr, 0, 0);
+        return condition;
+      }
+      condition = evaluateInt(cursor);
+      if (errorInfo.hasError() || condition == 0) return condition;
+      moveTo(cursor, bodyAt);
+    }
+  } catch (const std::exception &e) {
+    rethrowWrapped(u"2011041235: ", e);
+  }
+}
+
+void InterpreterW::runFor(KZProgramStore &cursor) {
+  try {
+    if (errorInfo.hasError()) return;
+    if (!expectToken(cursor, tokOpenParen, errLeftParenthesis, u"left parenthesis", u" for for loop")) return;
+
+    const ProgramToken *next = peek(cursor);
+    if (next && next->type == tokSemicolon) {
+      ++cursor.cursor; // no initial statement
+    } else {
+      runStatementDiscard(cursor); // also takes the ';' after it
+    }
+    if (errorInfo.hasError()) return;
+
+    const uint64_t conditionAt = cursor.cursor;
+    int64_t condition = evaluateInt(cursor);
+    if (errorInfo.hasError()) return;
+    if (!expectToken(cursor, tokSemicolon, errForSemicolon, u"semicolon", u" for for loop")) return;
+
+    bool hasStep = false;
+    uint64_t stepAt = 0;
+    next = peek(cursor);
+    if (next && next->type == tokCloseParen) {
+      ++cursor.cursor;
+    } else {
+      hasStep = true;
+      stepAt = cursor.cursor;
+      if (!cursor.skipBlock(u')', u'(')) return;
+    }
+    const uint64_t bodyAt = cursor.cursor;
+
+    while (condition != 0) {
+      runStatementDiscard(cursor);
+      if (errorInfo.hasError()) return;
+      if (hasStep) {
+        moveTo(cursor, stepAt);
+        runStatementDiscard(cursor);
+        if (errorInfo.hasError()) return;
+      }
+      moveTo(cursor, conditionAt);
+      condition = evaluateInt(cursor); // 0 once a return ran
+      if (errorInfo.hasError()) return;
+      moveTo(cursor, bodyAt);
+    }
+    if (cursor.returned) return;
+    skipNextStatement(cursor);
+  } catch (const std::exception &e) {
+    rethrowWrapped(u"2011041237: ", e);
+  }
+}
+
+// --- function values -----------------------------------------------------------------------------------------------
+
+void InterpreterW::makeFunctionValue(VarStore &result, KZProgramStore &cursor) {
+  try {
+    result.setUndefined();
+    if (errorInfo.hasError()) return;
+    if (!expectToken(cursor, tokOpenParen, errLeftParenthesis, u"left parenthesis", u" for function()")) return;
+    if (!cursor.expectRightParenthesis(u" for function()")) return;
+
+    KZProgramStore &body = *result.makeFunction();
+    body.tokens = new PointerArrayManagerT<ProgramToken>();
+    body.errorInfo = new ErrorInfo();
+    body.ownFlags |= KZProgramStore::ownsTokens | KZProgramStore::ownsErrorInfo;
+    body.cursor = 0;
+    body.count = 0;
+
+    const uint64_t openIndex = cursor.cursor;
+    const ProgramToken *open = cursor.nextToken();
+    if (!open) return;
+    const int64_t close = open->type == tokOpenBrace ? linkAfter(*open, openIndex, cursor.count) : -1;
+    if (close < 0) {
+      --cursor.cursor; // not a block: given back, the body stays empty
+      return;
+    }
+    // The block with its braces; links are made relative to the copied '{'.
+    const int64_t shift = static_cast<int64_t>(openIndex);
+    body.tokens->reserve(static_cast<uint64_t>(close) - openIndex + 1);
+    for (uint64_t i = openIndex; i <= static_cast<uint64_t>(close); ++i) {
+      const ProgramToken *token = cursor.tokenAt(i);
+      ProgramToken *copy = token ? new ProgramToken(*token) : new ProgramToken();
+      if (copy->tokenFlags & ProgramToken::linked) copy->value -= shift;
+      body.tokens->add(copy);
+    }
+    body.count = body.tokens->inarray;
+    cursor.cursor = static_cast<uint64_t>(close) + 1;
+  } catch (const std::exception &e) {
+    rethrowWrapped(u"2014052800: ", e);
+  }
+}
+
+void InterpreterW::callFunctionValue(VarStore &result, KZProgramStore &cursor, VarStore &value) {
+  if (errorInfo.hasError()) return;
+  if (!cursor.expectRightParenthesis(u" for function call")) return;
+  if (value.type != VarStore::typeFunction || !value.function || !*value.function) {
+    cursor.setErrorAtToken(cursor.errorInfo ? cursor.errorInfo : &errorInfo, errCallOfNonFunction,
+                           u"function call for non-function");
+    result.setUndefined();
+    return;
+  }
+  // A share of the body keeps its tokens alive while they run, even when the body replaces the value that holds
+  // it (or result is that value).
+  const VarStore::FunctionHandle body = *value.function;
+  KZProgramStore local;
+  local.assignTokens(*body);
+  local.errorInfo = cursor.errorInfo ? cursor.errorInfo : &errorInfo; // borrowed: the store does not own it
+  evaluate(result, local, 1);
+  local.clear(0);
+}
+
+// --- named user functions ------------------------------------------------------------------------------------------
+
+void InterpreterW::callUserFunction(VarStore &result, KZProgramStore &cursor, const ProgramToken &nameToken) {
+  if (errorInfo.hasError()) return;
+  try {
+    // The function runs before its parentheses are read; user functions take no arguments.
+    runFunction(result, nameToken.text, -1, keepState);
+    if (errorInfo.hasError()) return;
+    if (!expectToken(cursor, tokOpenParen, errLeftParenthesis, u"left parenthesis", u" for function call")) return;
+    cursor.expectRightParenthesis(u" for function call");
+  } catch (const std::exception &e) {
+    rethrowWrapped(u"2011041239: ", e);
+  }
+}
