@@ -519,4 +519,46 @@ TEST_F(RegistryAccessTest, RawHelpers) {
   EXPECT_FALSE(userValue(productRegistryKey, u"AbsentRatio", v));
 }
 
+TEST_F(RegistryAccessTest, SixtyFourBitIntegers) {
+  RegistryAccess access;
+  ASSERT_TRUE(access.openKey(kGeneral, true));
+  struct Row {
+    const char16_t *name;
+    Value stored;
+    bool ok;
+    int64_t expected; // the variable afterwards (it starts at 7)
+  };
+  const Row rows[] = {
+      {u"Wide", Value::ofInt64(0x123456789ALL), true, 0x123456789ALL},
+      {u"WideNegative", Value::ofInt64(INT64_MIN), true, INT64_MIN},
+      {u"Narrow", Value::ofInt32(-2), true, -2},
+      {u"Text", Value::ofText(u"-9223372036854775808"), true, INT64_MIN},
+      {u"TextTooLarge", Value::ofText(u"9223372036854775808"), false, 7},
+      {u"TextNotANumber", Value::ofText(u"12x"), false, 7},
+      {u"Binary", Value::ofBinary("12345678"), true, 7},
+  };
+  for (const Row &row : rows) {
+    setUser(kGeneral, row.name, row.stored);
+    int64_t variable = 7;
+    EXPECT_EQ(access.readInt64(row.name, variable, RegistryAccess::writeBack), row.ok) << (&row - rows);
+    EXPECT_EQ(variable, row.expected) << (&row - rows);
+  }
+
+  // A missing value is written back as a 32-bit integer when it fits, else as a 64-bit one.
+  Value v;
+  int64_t small = -5;
+  EXPECT_TRUE(access.readInt64(u"MissingSmall", small, RegistryAccess::writeBack));
+  ASSERT_TRUE(userValue(kGeneral, u"MissingSmall", v));
+  EXPECT_EQ(v.type, ValueType::int32);
+  EXPECT_EQ(v.number, -5);
+  int64_t large = 0x100000000LL;
+  EXPECT_TRUE(access.readInt64(u"MissingLarge", large, RegistryAccess::writeBack));
+  ASSERT_TRUE(userValue(kGeneral, u"MissingLarge", v));
+  EXPECT_EQ(v.type, ValueType::int64);
+  EXPECT_EQ(v.number, 0x100000000LL);
+  int64_t quiet = 3;
+  EXPECT_TRUE(access.readInt64(u"MissingQuiet", quiet));
+  EXPECT_FALSE(userValue(kGeneral, u"MissingQuiet", v));
+}
+
 } // namespace

@@ -4,11 +4,12 @@
 #include "base/str_store.h"
 #include "engine/api/config_class.h"
 #include "engine/api/engine_services.h"
+#include "engine/api/message_filters.h"
 #include "platform/text.h"
 
 namespace {
 
-constexpr const char16_t *entryName = u"msgidcfg";
+constexpr const char16_t *entryName = msgIdCfgElement;
 // Bit of OutputFlags40: message filters apply to the output.
 constexpr uint32_t outputMessageFilters = 0x400000;
 
@@ -39,20 +40,6 @@ KZNodeClass *findOrAddEntry(ConfigClass &configuration, const char16_t *attribut
 bool isDisabled(const KZNodeClass *entry) {
   const char16_t *disable = entry ? entry->getAttributeValue(u"disable", 0) : nullptr;
   return disable && u16::compareNoCase(disable, u"true") == 0;
-}
-
-// Removes the real attribute named name when its value is value (exactly); value null removes it whatever it holds.
-void removeAttributeWithValue(KZNodeClass &entry, const char16_t *name, const char16_t *value) {
-  NodeElementData *data = entry.elementData();
-  if (!data || !data->attributes) return;
-  for (uint64_t i = 1; i < data->attributes->inarray; ++i) {
-    NodeAttribute *attribute = (*data->attributes)[i];
-    if (!attribute || u16::compare(attribute->name.c_str(), name) != 0) continue;
-    const char16_t *text = attribute->valueText();
-    if (value && (!text || u16::compare(text, value) != 0)) return;
-    data->attributes->removeAt(i);
-    return;
-  }
 }
 
 // The loaded database of the configuration, or null.
@@ -130,17 +117,12 @@ void setMessageFilterExample(ConfigClass &configuration, int64_t index, const ch
 }
 
 void finishMessageFilterEntry(ConfigClass &configuration, KZNodeClass *entry, int64_t messageNumber) {
-  const OptionServices &options = engineServices().options;
-  if (!entry->getAttributeValue(u"examplemsg", 0) && options.setExampleMessage && messageNumber > 0)
-    options.setExampleMessage(configuration, *entry, messageNumber);
-  removeAttributeWithValue(*entry, u"msgtype", u"default");
-  removeAttributeWithValue(*entry, u"disable", u"false");
-  if (entry->attributeCount() == 3 && entry->getAttributeValue(u"id", 0) &&
-      entry->getAttributeValue(u"examplemsg", 0))
-    removeAttributeWithValue(*entry, u"examplemsg", nullptr);
+  if (messageNumber > 0 && messageNumber <= INT32_MAX)
+    setExampleMessageAttribute(entry, static_cast<int32_t>(messageNumber));
+  normalizeMsgIdCfgEntry(*entry);
   KZNodeClass::removeFromParent(entry, 1);
   configuration.messageFiltersSaved = 0;
-  if (options.saveMessageFilters) options.saveMessageFilters(configuration);
+  configuration.saveMsgIdConfig();
 }
 
 int64_t validationModePosition(const ConfigClass &configuration, const char16_t *text) {

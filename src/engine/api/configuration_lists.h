@@ -25,9 +25,9 @@ const char16_t *messageFilterExample(const ConfigClass &configuration, int64_t i
 // Writes "examplemsg" of the existing entry of message number index (above 0); nothing without such an entry.
 void setMessageFilterExample(ConfigClass &configuration, int64_t index, const char16_t *text);
 
-// After a change of entry: gives it an example message when it has none, drops the attributes that hold their
-// default ("msgtype" "default", "disable" "false", then "examplemsg" when it and "id" are all that is left),
-// removes the entry when only its "id" is left, and saves the message filter document.
+// After a change of entry: gives it an example message when it has none (setExampleMessageAttribute), drops the
+// attributes that say nothing (normalizeMsgIdCfgEntry), removes the entry when only one attribute is left, and
+// saves the message filter document (ConfigClass::saveMsgIdConfig).
 void finishMessageFilterEntry(ConfigClass &configuration, KZNodeClass *entry, int64_t messageNumber);
 
 // The position of text among the loaded configuration's validation modes (ignoring case), or -1; "Full (all

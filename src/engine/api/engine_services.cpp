@@ -6,6 +6,7 @@
 #include "engine/api/first_run.h"
 #include "engine/api/link_check_context.h"
 #include "engine/api/options_export.h"
+#include "engine/api/options_registry.h"
 
 void OwnedResource::release() noexcept {
   void *held = object;
@@ -26,6 +27,9 @@ EngineServices makeBuiltinServices() {
   services.options.importEngineOptions = [](ConfigClass &configuration, const char16_t *file, int64_t ownerWindow,
                                             uint32_t flags) {
     return importEngineOptions(ownerWindow, StrStore(file), &configuration, flags);
+  };
+  services.options.readFromRegistry = [](ConfigClass &configuration) {
+    return readEngineOptionsFromRegistry(configuration);
   };
   services.options.tryToFixFile = [](ConfigClass &configuration, int32_t which) {
     return configuration.tryToFixFile(which);

@@ -99,6 +99,18 @@ enum class LinkText : int32_t { status, form4, redirects, contentType };
 // The request settings of a link that a host sets.
 enum class LinkSetting : int32_t { userName, password, userAgent, acceptLanguage, use, expectedMediaType };
 
+// What the engine-wide integers read of one link.
+struct LinkFacts {
+  int32_t statusKind = 1;      // 1 not checked, even kinds good, odd kinds bad
+  int32_t statusClass = 1;     // 1 not checked, 2 good, 3 bad, 4 good with a note
+  int64_t imageWidth = -1;     // -1 when unknown
+  int64_t imageHeight = -1;
+  int64_t size = -1;           // bytes of the linked file or resource
+  int64_t startTick = 0;       // of its request
+  int64_t endTick = 0;
+  uint32_t flags = 0;          // the link's flag word
+};
+
 // The texts of an entry of the CSS reference database.
 enum class CssReferenceText : int32_t {
   note,
@@ -275,6 +287,22 @@ struct LinkCheckServices {
   // no link with that index.
   bool (*setLinkFlags)(LinksArrayControlClass *links, int64_t index, uint32_t mask, bool set,
                        bool recheckBadLinks) = nullptr;
+  // The engine-wide link integers (global integers and link values by URL or index). Without them the link list
+  // counts as empty and no link is found.
+  // The number of links in the link list.
+  int64_t (*linkCount)(LinksArrayControlClass *links) = nullptr;
+  // The number of links finished, queued or being checked (for the count of unfinished links).
+  int64_t (*settledLinkCount)(LinksArrayControlClass *links) = nullptr;
+  // out becomes the facts of the link recorded under url (form 0 as written, 1 as its processed URL), looked up
+  // under the list's lock; false when there is no such link.
+  bool (*linkFacts)(LinksArrayControlClass *links, const char16_t *url, int32_t form, LinkFacts &out) = nullptr;
+  // The facts of the link with that index (0-based); false for a bad index.
+  bool (*linkFactsAt)(LinksArrayControlClass *links, int64_t index, LinkFacts &out) = nullptr;
+  // Resets the status of the link with that index under the list's lock, so that it is checked again; false for a
+  // bad index.
+  bool (*recheckLinkAt)(LinksArrayControlClass *links, int64_t index) = nullptr;
+  // Empties the link list under its own lock.
+  void (*emptyLinks)(LinksArrayControlClass *links) = nullptr;
 };
 
 struct ToolServices {
@@ -301,10 +329,6 @@ struct OptionServices {
   // Offers the user to repair a file name of the configuration (which: 4 the output file): 1 fixed, else not.
   // Without it nothing is fixed (0).
   int32_t (*tryToFixFile)(ConfigClass &configuration, int32_t which) = nullptr;
-  // Gives a message filter entry an "examplemsg" attribute with the text of message number when it has none.
-  void (*setExampleMessage)(ConfigClass &configuration, KZNodeClass &entry, int64_t number) = nullptr;
-  // Saves the configuration's message filter document to its file.
-  void (*saveMessageFilters)(ConfigClass &configuration) = nullptr;
 };
 
 struct CssServices {
@@ -319,6 +343,12 @@ struct ValueQueryServices {
   // The answer of a configuration's text-keyed query 21000 to 21015 for the text (media types, tag, CSS, ARIA, PHP,
   // at-rule and htmx names), except 21004 and 21011, which the boundary answers itself. Without it: 0.
   int64_t (*configurationTextQuery)(ConfigClass &configuration, int32_t id, const char16_t *text) = nullptr;
+  // Whether the text is a known font family name. Without it: false.
+  bool (*isKnownFontFamilyName)(const char16_t *text) = nullptr;
+  // Whether the text is a well-formed media type. Without it: false.
+  bool (*isWellFormedMediaType)(const char16_t *text) = nullptr;
+  // The number the image media-type classifier gives the text. Without it: 0.
+  int32_t (*classifyImageMediaType)(const char16_t *text) = nullptr;
 };
 
 struct LifecycleServices {

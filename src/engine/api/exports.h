@@ -82,6 +82,25 @@ BRD_EXPORT int32_t QNBSetInteger4W(int64_t handle, int32_t id, const char16_t *t
 BRD_EXPORT int32_t QNBGetInteger7(int64_t handle, int32_t id, int64_t row, int64_t column, int32_t *out);
 BRD_EXPORT int64_t QNBGetInteger7EZ(int64_t handle, int32_t id, int64_t row, int64_t column);
 
+// --- engine-wide, link and media-type integers ---------------------------------------------------------------------
+// Every out-parameter is set to -1 first. The EZ forms return the value or the negative code.
+
+// Engine-wide integers (16000s) into *out: 0, -3 for an identifier that cannot be read, -4 for a null out.
+BRD_EXPORT int32_t QNBGetInteger3(int32_t id, int32_t *out);
+BRD_EXPORT int64_t QNBGetInteger3EZ(int32_t id);
+// Sets an engine-wide integer (16001 empties the link cache, 16008 the host window, 16032 the interface style, 16039
+// the theme, 16040 shuts the engine down): 0, -3 for an identifier that cannot be set, -4 / -5 for 16001.
+BRD_EXPORT int64_t QNBSetInteger3(int32_t id, int64_t value);
+// Values of the link recorded under a URL (25000s) and classifications of media-type texts (25008 to 25025): 0, -3,
+// -4 for a null out; 25026 answers -1 without a report when there is no such link.
+BRD_EXPORT int32_t QNBGetInteger5W(int32_t id, const char16_t *text, int64_t *out);
+BRD_EXPORT int64_t QNBGetInteger5EZW(int32_t id, const char16_t *text);
+// Status kind (30000) or class (30001) of the link with that index; a bad index leaves -1 and answers 0.
+BRD_EXPORT int32_t QNBGetInteger6(int32_t id, int64_t linkIndex, int32_t *out);
+BRD_EXPORT int64_t QNBGetInteger6EZ(int32_t id, int64_t linkIndex);
+// 29000 with value 1: the link with that index is checked again. 0, -3, -6 for a bad index.
+BRD_EXPORT int32_t QNBSetInteger6(int32_t id, int64_t linkIndex, int64_t value);
+
 // --- texts, objects, cookies and pointers -------------------------------------------------------------------------
 // Returned texts stay the engine's: a field of a handle object (valid until the value is set again or the handle is
 // freed), a copy in the engine's ring of 1024 texts (valid for at least 1023 further ring copies), or a constant.
@@ -147,6 +166,36 @@ BRD_EXPORT int64_t BRDGetEngineVar_BatchWizard(int64_t result, const char16_t *n
 // not a configuration, -3 bad or unset job type, -4 / -6 no result handle, -5 the tool job failed, -7 the
 // validation failed, -12 / -13 a job or result value could not be set, -19 no user tag names in the configuration.
 BRD_EXPORT int64_t QNBRunJob(int64_t ownerWindow, int64_t configuration, int64_t job, int32_t flags);
+
+// --- help and messages --------------------------------------------------------------------------------------------
+
+// 35001 opens the text as a document or address, 35002 shows the help topic named by the text (flags 4: the text
+// is 8-bit); 0, or -1 with a box for another id.
+BRD_EXPORT int32_t QNBDisplayHelpW(int64_t ownerWindow, int32_t id, const void *text, int32_t flags);
+// 35000 shows the help of configuration flag number value; 35001 and 35002 as QNBDisplayHelpW with value as an 8-bit
+// text; 0, or -1 with a box for another id.
+BRD_EXPORT int32_t QNBDisplayHelp(int64_t ownerWindow, int32_t id, int64_t value, int32_t flags);
+// Shows one of the engine's information boxes (34000 to 34003): 0 (34003: 1 when the user answered Yes), -1 with a
+// box for another id; 0 and nothing shown while global flag word 26000 has bit 0x80.
+BRD_EXPORT int32_t QNBDisplayMessage(int64_t ownerWindow, int32_t id);
+
+// --- spell checking -----------------------------------------------------------------------------------------------
+// Each request goes to the host's callback (QNBSetPointer 30002, else 30000) when one is set, else to the built-in
+// spell checker.
+
+// 31000 spelling options, 31001 the next misspelled word of the text walk (a text pointer), 31002 non-letters seen,
+// 31003 joiners of the previous word, 31004 an operation, 31005 the number of suggestions; -2 for another id.
+BRD_EXPORT int64_t QNBSpellCheckW(int32_t id);
+// QNBSpellCheckW; 31001 answers the word as an 8-bit text.
+BRD_EXPORT int64_t QNBSpellCheck(int32_t id);
+// 32000 checks a word (non-zero: correct), 30001 the spell checker's answer for a word, 32001 starts a text walk,
+// 32002 adds a word to the user's list, 32003 removes one (its former index, -1 when absent), 32004 whether a word
+// is in the user's list; -2 for another id.
+BRD_EXPORT int32_t QNBSpellCheck2W(int32_t id, const char16_t *text, int32_t flags);
+// QNBSpellCheck2W with an 8-bit text.
+BRD_EXPORT int32_t QNBSpellCheck2(int32_t id, const char *text, int32_t flags);
+// 46000: suggestion number value for the last unknown word (valid until the next call), null when there is none.
+BRD_EXPORT const char16_t *QNBSpellCheck3W(int32_t id, int32_t value);
 
 // --- test hook ----------------------------------------------------------------------------------------------------
 // For the engine's own tests only; hosts never call it.

@@ -1,6 +1,5 @@
 #include "engine/api/integer_values.h"
 
-#include "base/kz_node.h"
 #include "base/str_store.h"
 #include "engine/api/config_class.h"
 #include "engine/api/dll_error.h"

@@ -91,6 +91,7 @@ void loadJobDocument(JobClass &job) {
       text.appendText(u"does the document exist?");
     }
     job.addJobError(errorLoadFailed, text.c_str());
+    job.document.clear(1);
     return;
   }
   if (!(job.document.encodingFlags & FileStore::encodingHadBom))
@@ -209,7 +210,7 @@ int64_t writeOutput(JobRunContext &run, int64_t code) {
   if (!toFile || !services.tools.writeJobOutputFile) return code;
   if (services.tools.writeJobOutputFile(run, mode) >= 0) return code;
   if (settings.outputFile.equalsNoCase(run.configuration->general.outputFile) && services.options.tryToFixFile &&
-      services.options.tryToFixFile(*run.configuration, 4) == 1) {
+      services.options.tryToFixFile(*run.configuration, ConfigClass::fixOutputFile) == 1) {
     settings.outputFile = run.configuration->general.outputFile;
     if (services.tools.writeJobOutputFile(run, mode) >= 0) return code;
   }

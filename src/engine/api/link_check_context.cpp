@@ -25,6 +25,13 @@ const char16_t *jobLine(JobClass &job, uint64_t index) {
   return index < job.document.lines.inarray ? job.document.getLineText(index) : nullptr;
 }
 
+// Whether handle still names object: handle operations on an object that already went (the shutdown frees the
+// objects in slot order) must not touch it.
+bool stillHeld(int64_t handle, const void *object) {
+  HandleTable *table = engineHandleTable();
+  return object && table && table->lookup(handle) == object;
+}
+
 // A filter list of text split at ';' without empty pieces.
 StringArrayStore *splitFilter(const StrStore &text) {
   auto *list = new StringArrayStore();
@@ -36,15 +43,14 @@ StringArrayStore *splitFilter(const StrStore &text) {
 
 LinkCheckRunContext::~LinkCheckRunContext() { release(); }
 
-int64_t LinkCheckRunContext::configurationHandle() const { return configuration ? configuration->handleIndex : -1; }
-
 void LinkCheckRunContext::attachConfiguration(ConfigClass *newConfiguration, bool lock) {
   if (newConfiguration == configuration) return;
   if (configuration && (runFlags & holdsConfigurationLock)) {
     runFlags &= ~uint32_t{holdsConfigurationLock};
-    lockHandle(configuration->handleIndex, 2);
+    if (stillHeld(configurationHandleNumber, configuration)) lockHandle(configurationHandleNumber, 2);
   }
   configuration = newConfiguration;
+  configurationHandleNumber = configuration ? configuration->handleIndex : -1;
   linkProgram = nullptr;
   eventTokenIndex = -2;
   if (!configuration) return;
@@ -67,19 +73,20 @@ void LinkCheckRunContext::attachConfiguration(ConfigClass *newConfiguration, boo
 
 void LinkCheckRunContext::attachJob(JobClass *newJob) {
   if (newJob == job) return;
-  if (job) lockHandle(job->handleIndex, 2);
+  if (job && stillHeld(jobHandleNumber, job)) lockHandle(jobHandleNumber, 2);
   job = newJob;
+  jobHandleNumber = job ? job->handleIndex : -1;
   if (!job) return;
   const char16_t *first = jobLine(*job, 0);
   firstJobNumber = first ? u16::toInt64(first, nullptr, 10) : 0;
   const char16_t *second = jobLine(*job, 1);
   secondJobNumber = second ? u16::toLong(second, nullptr, 10) : 0;
-  lockHandle(job->handleIndex, 1);
+  lockHandle(jobHandleNumber, 1);
   if (configuration && (job->settings.jobFlags & jobNoRecheck)) recheckBadLinks = false;
 }
 
 void LinkCheckRunContext::release() {
-  if (job) freeHandle(job->handleIndex, 0);
+  if (job && stillHeld(jobHandleNumber, job)) freeHandle(jobHandleNumber, 0);
   for (StringArrayStore **list : {&excludeFilters, &alwaysBadFilters, &alwaysGoodFilters}) {
     delete *list;
     *list = nullptr;

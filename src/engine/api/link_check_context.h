@@ -62,6 +62,8 @@ public:
   ConfigClass *configuration = nullptr;             // attached configuration (locked when holdsConfigurationLock)
   JobClass *job = nullptr;                          // attached job (always locked)
   int32_t httpTimeoutSeconds = 30;
+  int64_t configurationHandleNumber = -1;            // the handle of the attached configuration, -1 for none
+  int64_t jobHandleNumber = -1;                      // the handle of the attached job, -1 for none
 
   PointerArrayManagerT<PendingLinkWork> pendingWork; // owning: the requests in progress
   int64_t pendingCount = 0;                          // the number of pending work items
@@ -95,7 +97,7 @@ public:
   // forgets the worker.
   void clearPendingLinks();
   // The handle of the attached configuration, -1 without one.
-  int64_t configurationHandle() const;
+  int64_t configurationHandle() const { return configurationHandleNumber; }
 };
 
 // A new context for the configuration (and job, may be null): the defaults, the configuration attached (locked with

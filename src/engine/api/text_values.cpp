@@ -112,11 +112,9 @@ const char16_t *getConfigurationIndexedText(ConfigClass &configuration, int32_t 
     return messageFilterExample(configuration, index);
   case 11002:
   case 11003: {
-    const PointerArrayManagerT<TidyProfile> &profiles = configuration.tidy.profiles;
-    if (index < 0 || static_cast<uint64_t>(index) >= profiles.inarray) return nullptr;
-    const TidyProfile *profile = profiles[static_cast<uint64_t>(index)];
-    if (!profile) return nullptr;
-    return id == 11002 ? profile->name.c_str() : profile->hint.c_str();
+    const StrStore *field = configuration.tidy.getProfileField(
+        index, id == 11002 ? TidyOptionGroup::profileName : TidyOptionGroup::profileHint);
+    return field ? field->c_str() : nullptr;
   }
   case 11004: {
     auto slotString = engineServices().configurationDatabase.slotString;

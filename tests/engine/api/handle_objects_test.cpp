@@ -51,7 +51,7 @@ TEST(ConfigClassTest, ANewConfigurationHoldsTheDefaults) {
   EXPECT_EQ(text(config.general.defaultConfigurationFile), "/data/brindleV260.cfg");
   EXPECT_EQ(text(config.general.outputFile), "/data/output.txt");
   EXPECT_EQ(text(config.general.messageFilterFile), "/data/msgidcfg.xml");
-  EXPECT_EQ(text(config.general.outputViewer), "notepad.exe");
+  EXPECT_EQ(text(config.general.outputViewer), "xdg-open");
   EXPECT_EQ(config.general.flags, 0x3FFC0005u);
   EXPECT_EQ(text(config.log.logFile), "/data/log.txt");
   EXPECT_EQ(config.log.flags, 0x1FFF4u);

@@ -37,8 +37,9 @@ GlobalConfigClass &globalWithDataFolder(const std::string &tag) {
 
 // An element "e" with the attributes given as name, value pairs.
 struct Element {
+  using Attributes = std::vector<std::pair<std::u16string, std::u16string>>;
   KZNodeClass node;
-  explicit Element(std::vector<std::pair<std::u16string, std::u16string>> attributes) {
+  explicit Element(const Attributes &attributes) {
     node.setElementName(StrStore(u"e"));
     for (const auto &[name, value] : attributes) node.addAttributeString(name.c_str(), value.c_str());
   }
@@ -95,7 +96,7 @@ TEST(ZazuverivOptionGroupTest, ResetToDefaultComesFirst) {
   ZazuverivOptionGroup group;
   group.entityFlags = 5;
   group.maximumErrors = 7;
-  Element e({{u"resettodefault", u""}, {u"validatorflags", u"2147483649"}});
+  Element e(Element::Attributes{{u"resettodefault", u""}, {u"validatorflags", u"2147483649"}});
   group.readXml(e.node);
   EXPECT_EQ(group.entityFlags, 0x3FFE000Fu);
   EXPECT_EQ(group.maximumErrors, 20);
@@ -125,7 +126,7 @@ TEST(ZazuverivOptionGroupTest, NumericAttributesTakeDigitsOnly) {
   };
   for (const Row &row : rows) {
     ZazuverivOptionGroup group;
-    Element e({{row.name, row.value}});
+    Element e(Element::Attributes{{row.name, row.value}});
     group.readXml(e.node);
     const int64_t actual = row.flags ? int64_t{group.*row.flags} : int64_t{group.maximumErrors};
     EXPECT_EQ(actual, row.expected) << utf8(row.name) << "=\"" << utf8(row.value) << "\"";
@@ -133,11 +134,11 @@ TEST(ZazuverivOptionGroupTest, NumericAttributesTakeDigitsOnly) {
 
   ZazuverivOptionGroup group;
   for (const char16_t *value : {u"3", u"-2", u"x"}) {
-    Element e({{u"doctype_html5", value}});
+    Element e(Element::Attributes{{u"doctype_html5", value}});
     group.readXml(e.node);
     EXPECT_EQ(group.doctypeHtml5, u16::toInt(value)) << utf8(value);
   }
-  Element absent({{u"linelength", u"2147483648"}});
+  Element absent(Element::Attributes{{u"linelength", u"2147483648"}});
   group.readXml(absent.node);
   EXPECT_EQ(group.doctypeHtml5, 0); // absent: unchanged
   EXPECT_EQ(group.lineLength, 2147483647);
@@ -147,7 +148,7 @@ TEST(ZazuverivOptionGroupTest, RepeatedWordsFollowTheText) {
   ZazuverivOptionGroup group;
   group.repeatedWordsAllow.setString(u"had,that");
   EXPECT_TRUE(group.isRepeatedWordAllowed(StrStore(u"that")));
-  Element e({{u"repeatedwordsallow", u"foo, bar"}});
+  Element e(Element::Attributes{{u"repeatedwordsallow", u"foo, bar"}});
   group.readXml(e.node);
   EXPECT_EQ(group.repeatedWordsList.count(), 0u);
   EXPECT_TRUE(group.isRepeatedWordAllowed(StrStore(u"BAR")));
@@ -181,7 +182,7 @@ TEST(ZazuverivOptionGroupTest, ProgramFlagNumbers) {
 
 TEST(ZazuverivOptionGroupTest, WriterOrder) {
   ZazuverivOptionGroup group;
-  Element e({});
+  Element e(Element::Attributes{});
   group.writeXml(e.node);
   const std::vector<std::string> expected = {
       "csscheckerflagsV180", "csscheckerflags2", "entityflags",     "jsoncheckerflags", "maximumerrors",
@@ -217,6 +218,7 @@ void setNonDefaults(ConfigClass &c) {
   c.general.defaultConfigurationFile.setString(u"/cfg/other.cfg");
   c.general.userFunctionsFile1.setString(u"/cfg/uf1.txt");
   c.general.userFunctionsFile2.setString(u"/cfg/uf2.txt");
+  c.general.autoloadConfiguration = c.general.defaultConfigurationFile; // what the autoload marker brings back
 
   c.mobileFlags = static_cast<int32_t>(0x80010000);
   c.securityFlags = static_cast<int32_t>(0xFFFFFFFF);
@@ -385,8 +387,7 @@ TEST(OptionGroupsXmlTest, CheckerGroupsResetAndReadTheirAttributes) {
   GlobalConfigClass &global = globalWithDataFolder("checkers");
   ConfigClass c(global);
   setNonDefaults(c);
-  for (int reason : {0, 1}) {
-    ConfigClass fresh(global);
+  for (uint32_t reason : {0u, 1u}) {
     c.jslint.reset(reason);
     c.nsgmls.reset(reason);
     c.searchEngine.reset(reason);
@@ -418,17 +419,17 @@ TEST(OptionGroupsXmlTest, CheckerGroupsResetAndReadTheirAttributes) {
   EXPECT_EQ(static_cast<uint32_t>(c.mobileFlags), 0x3FFF0000u);
 
   // JSLint takes "jslineflags" only without "jslintflags".
-  Element lineOnly({{u"jslineflags", u"5"}});
+  Element lineOnly(Element::Attributes{{u"jslineflags", u"5"}});
   c.jslint.readXml(lineOnly.node);
   EXPECT_EQ(c.jslint.flags, 5u);
-  Element both({{u"jslintflags", u"6"}, {u"jslineflags", u"7"}});
+  Element both(Element::Attributes{{u"jslintflags", u"6"}, {u"jslineflags", u"7"}});
   c.jslint.readXml(both.node);
   EXPECT_EQ(c.jslint.flags, 6u);
   c.jshint.readXml(lineOnly.node);
   EXPECT_EQ(c.jshint.flags, 0xFFFFu);
 
   // The PHP path of an import is taken only while the configuration has none.
-  Element php({{u"exepath", u"/elsewhere/php"}, {u"phpflags", u"1"}});
+  Element php(Element::Attributes{{u"exepath", u"/elsewhere/php"}, {u"phpflags", u"1"}});
   c.php.readXml(php.node);
   EXPECT_EQ(text(c.php.programPath), "/usr/bin/php8");
   EXPECT_EQ(c.php.flags, 1u);
@@ -437,7 +438,7 @@ TEST(OptionGroupsXmlTest, CheckerGroupsResetAndReadTheirAttributes) {
   EXPECT_EQ(text(c.php.programPath), "/elsewhere/php");
 
   // "resettodefault" applies to the topic words and the checkers before the attributes.
-  Element reset({{u"resettodefault", u"1"}, {u"timeout", u"3"}});
+  Element reset(Element::Attributes{{u"resettodefault", u"1"}, {u"timeout", u"3"}});
   c.nsgmls.arguments.setString(u"-x");
   c.nsgmls.readXml(reset.node);
   EXPECT_EQ(text(c.nsgmls.arguments), "-E20");
@@ -475,7 +476,7 @@ TEST(GeneralOptionGroupTest, ImportedFileNamesAndTheAutoloadMarker) {
   for (const Row &row : rows) {
     GeneralOptionGroup group(global);
     group.autoloadConfiguration.setString(u"/before.cfg");
-    std::vector<std::pair<std::u16string, std::u16string>> attributes = {{u"outputviewer", u"less"}};
+    Element::Attributes attributes = {{u"outputviewer", u"less"}};
     if (row.configurationFile) attributes.push_back({u"defaultconfigurationfilename", row.configurationFile});
     if (row.userFunctions1) attributes.push_back({u"userfunctionsfilename1", row.userFunctions1});
     if (row.autoload) attributes.push_back({u"autoloadconfig", u"autoloadconfig"});
@@ -515,10 +516,12 @@ TEST(GeneralOptionGroupTest, DefaultsAndWriterFlags) {
       {7, {"autoloadconfig", "defaultconfigurationfilename", "userfunctionsfilename1", "userfunctionsfilename2"}},
   };
   for (const Row &row : rows) {
-    Element e({});
+    Element e(Element::Attributes{});
     group.writeXml(e.node, row.which);
     EXPECT_EQ(attributeNames(e.node), row.names) << row.which;
-    if (row.which & 2) EXPECT_EQ(attribute(e.node, u"autoloadconfig"), "autoloadconfig");
+    if (row.which & 2) {
+      EXPECT_EQ(attribute(e.node, u"autoloadconfig"), "autoloadconfig");
+    }
   }
 }
 
@@ -540,7 +543,7 @@ TEST(LinkCheckOptionGroupTest, ResetsAndAttributes) {
   EXPECT_EQ(group.flags2, 0u);
   EXPECT_TRUE(group.excludeFilter.isEmpty());
 
-  Element e({});
+  Element e(Element::Attributes{});
   group.writeXml(e.node);
   const std::vector<std::string> expected = {"flags",        "linkcheckexcludefilter", "linkcheckalwaysbadfilter",
                                              "linkcheckalwaysgoodfilter", "linkcheckwaittime", "httptimeout",
@@ -556,7 +559,7 @@ TEST(LinkCheckOptionGroupTest, ResetsAndAttributes) {
   group.readXml(e.node);
   EXPECT_EQ(group.waitTime, -1);
 
-  Element reset({{u"resettodefault", u""}, {u"httptimeout", u"9"},
+  Element reset(Element::Attributes{{u"resettodefault", u""}, {u"httptimeout", u"9"},
                  {u"defaultlinkcheckerconfigurationfilename", u"/mine.xml"}});
   group.flags = 3;
   group.readXml(reset.node);
@@ -645,8 +648,9 @@ TEST_F(PathMapTest, MissingElementsAreAdded) {
       EXPECT_EQ(errors.code, row.codes.back()) << row.content;
       StrStore all;
       errors.appendText(all);
-      if (row.codes.size() == 2) EXPECT_NE(text(all).find("can't find \"linkcheckercfg\" element - adding it"),
-                                           std::string::npos);
+      if (row.codes.size() == 2) {
+        EXPECT_NE(text(all).find("can't find \"linkcheckercfg\" element - adding it"), std::string::npos);
+      }
       EXPECT_NE(text(all).find("can't find \"pathmapcfgset\" element - adding it"), std::string::npos);
     }
   }
@@ -654,7 +658,7 @@ TEST_F(PathMapTest, MissingElementsAreAdded) {
 
 TEST_F(PathMapTest, SetPathMapSet) {
   EXPECT_EQ(group_.setPathMapSet(nullptr), -1);
-  Element wrongName({});
+  Element wrongName(Element::Attributes{});
   EXPECT_EQ(group_.setPathMapSet(&wrongName.node), -3);
   KZNodeClass holder;
   holder.setElementName(StrStore(u"PathMapCfgSet")); // another name: its child is taken
@@ -811,13 +815,13 @@ TEST(TidyOptionGroupTest, ResetsKeepOrRestoreTheWindowPlace) {
   EXPECT_EQ(group.flags, 0x0FFF0000u);
   EXPECT_EQ(text(group.toolLastSaveAsFolder), "/saved");
   move();
-  Element e({{u"resettodefault", u""}, {u"toolactiveprofile", u"Tool"}});
+  Element e(Element::Attributes{{u"resettodefault", u""}, {u"toolactiveprofile", u"Tool"}});
   group.readXml(e.node);
   EXPECT_EQ(group.toolWidth, 900);
   EXPECT_EQ(text(group.toolActiveProfile), "Tool");
   EXPECT_EQ(text(group.activeProfile), "Default");
 
-  Element written({});
+  Element written(Element::Attributes{});
   group.writeXml(written.node);
   const std::vector<std::string> expected = {"tidyflags",       "timeout",    "tooldoctype",
                                              "toolforceoutput", "toolindent", "toolwrap"};

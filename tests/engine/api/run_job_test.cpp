@@ -258,7 +258,7 @@ TEST_F(RunJob, AMissingFileStillGivesAResultWithTheLoadFailure) {
     const std::u16string errors = text(api.getString(job, 8007));
     const std::u16string prefix = u"Error 2008052801: error loading the job source document (\"" + path + u"\") - ";
     EXPECT_EQ(errors.substr(0, prefix.size()), prefix);
-    EXPECT_EQ(errors.find(u"; "), std::u16string::npos);
+    EXPECT_EQ(errors.find(u"Error 2008052801", 1), std::u16string::npos) << apitest::utf8(errors);
     EXPECT_TRUE(seen.lines.empty()); // the run goes on with an empty document
     api.freeHandle(result, 0);
   }

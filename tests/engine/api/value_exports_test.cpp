@@ -432,6 +432,7 @@ TEST_F(ValueExports, JobTexts) {
   EXPECT_EQ(text(api.getString2(job, 10000, 0)), u"replaced");
 
   // Job variables; the header charset marks a Unicode document.
+  api.setInteger(job, 5008, 1252);
   EXPECT_EQ(api.setString8(job, 37000, u"httpheadercharset", u"ISO-8859-1"), 0);
   EXPECT_EQ(api.getIntegerEZ(job, 5005) & 0x800000, 0);
   EXPECT_EQ(api.setString8(job, 37000, u"HTTPHeaderCharset", u"UTF-16LE"), 0);
@@ -446,7 +447,8 @@ TEST_F(ValueExports, ConfigurationTexts) {
   EXPECT_EQ(text(api.getString(configuration, 7002)), u"proxy.example");
   EXPECT_EQ(text(api.getString(configuration, 7051)), u"Default");
   EXPECT_EQ(api.setString(configuration, 7051, u"x"), 0);
-  EXPECT_EQ(api.setString(configuration, 7114, u"/no/such/options.xml"), 0); // no importer: nothing failed
+  EXPECT_EQ(api.setString(configuration, 7115, u"/no/such/options.xml"), 1); // the import failed
+  dialogs.take();
   EXPECT_EQ(api.getString2(configuration, 11000, 0), nullptr); // no configuration loaded
   expectNoDialog();
 }

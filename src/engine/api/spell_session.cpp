@@ -1,0 +1,133 @@
+#include "engine/api/spell_session.h"
+
+#include <memory>
+
+#include "engine/api/engine_globals.h"
+#include "platform/spell.h"
+#include "platform/text.h"
+
+namespace {
+
+// The state's spell checker object: the service and the suggestions of the last unknown word.
+struct BuiltinSpeller {
+  std::unique_ptr<spell::Checker> checker;
+  std::vector<std::u16string> suggestions;
+};
+
+// The walk's parsing engine: where the walk stands in the state's text and whether characters are counted.
+struct WalkEngine {
+  size_t position = 0;
+  bool countCharacters = false;
+};
+
+// The walk's string parser: the text split into the words the parsing engine hands out.
+struct WalkParser {
+  size_t length = 0;
+};
+
+BuiltinSpeller *speller(EngineGlobals &globals) { return static_cast<BuiltinSpeller *>(globals.spellChecker.object); }
+
+// A character that may stand inside a word ('&' never does).
+bool isWordCharacter(const std::u16string &text, size_t i) {
+  char16_t c = text[i];
+  if (u16::isAlpha(c)) return true;
+  // An apostrophe between two letters belongs to the word ("don't").
+  return (c == u'\'' || c == u'\u2019') && i > 0 && i + 1 < text.size() && u16::isAlpha(text[i - 1]) &&
+         u16::isAlpha(text[i + 1]);
+}
+
+void countCharacter(EngineGlobals &globals, char16_t c) {
+  if (c == u'\t' || c == u'\n' || c == u'\r' || c == u' ') {
+    globals.joinerCount = 0;
+  } else if (!u16::isAlpha(c)) {
+    ++globals.nonLetterCount;
+    if (c == u'_' || c == u'-') ++globals.joinerCount;
+  }
+}
+
+} // namespace
+
+spell::Checker *initializeSpelling(EngineGlobals &globals) {
+  if (BuiltinSpeller *made = speller(globals)) return made->checker.get();
+  StrStore userList;
+  if (!globals.dataFolder.isEmpty()) globals.buildDataPath(userList, u"userwords.txt");
+  auto checker = spell::Checker::open(u"en_US", userList.view());
+  if (!checker) return nullptr;
+  auto *made = new BuiltinSpeller;
+  made->checker = std::move(checker);
+  globals.spellChecker.object = made;
+  globals.spellChecker.destroy = [](void *object) { delete static_cast<BuiltinSpeller *>(object); };
+  return made->checker.get();
+}
+
+spell::Checker *builtinSpellChecker(EngineGlobals &globals) {
+  BuiltinSpeller *made = speller(globals);
+  return made ? made->checker.get() : nullptr;
+}
+
+bool spellCheckWord(EngineGlobals &globals, const char16_t *word) {
+  BuiltinSpeller *made = speller(globals);
+  if (!made || !word) return false;
+  if (made->checker->check(word)) return true;
+  made->suggestions = made->checker->suggest(word);
+  return false;
+}
+
+const std::vector<std::u16string> &lastSuggestions(EngineGlobals &globals) {
+  static const std::vector<std::u16string> none;
+  BuiltinSpeller *made = speller(globals);
+  return made ? made->suggestions : none;
+}
+
+namespace SpellCheckSession {
+
+int32_t checkText(EngineGlobals &globals, const char16_t *text, bool installCounter) {
+  initializeSpelling(globals);
+  if (!globals.spellParsingEngine.object) {
+    globals.spellParsingEngine.object = new WalkEngine;
+    globals.spellParsingEngine.destroy = [](void *object) { delete static_cast<WalkEngine *>(object); };
+  }
+  if (!globals.spellTextParser.object) {
+    globals.spellTextParser.object = new WalkParser;
+    globals.spellTextParser.destroy = [](void *object) { delete static_cast<WalkParser *>(object); };
+  }
+  globals.spellCheckText = text ? text : u"";
+  globals.joinerCount = 0;
+  globals.previousJoinerCount = 0;
+  auto *engine = static_cast<WalkEngine *>(globals.spellParsingEngine.object);
+  engine->position = 0;
+  engine->countCharacters = installCounter;
+  static_cast<WalkParser *>(globals.spellTextParser.object)->length = globals.spellCheckText.size();
+  return 1;
+}
+
+const char16_t *nextWord(EngineGlobals &globals) {
+  globals.nonLetterCount = 0;
+  globals.previousJoinerCount = globals.joinerCount;
+  globals.joinerCount = 0;
+  auto *engine = static_cast<WalkEngine *>(globals.spellParsingEngine.object);
+  if (!engine) return nullptr;
+  const std::u16string &text = globals.spellCheckText;
+  globals.wordBuffer.setString(u"");
+  while (engine->position < text.size()) {
+    size_t &i = engine->position;
+    while (i < text.size() && !isWordCharacter(text, i)) {
+      if (engine->countCharacters) countCharacter(globals, text[i]);
+      ++i;
+    }
+    size_t start = i;
+    while (i < text.size() && isWordCharacter(text, i)) {
+      if (engine->countCharacters) countCharacter(globals, text[i]);
+      ++i;
+    }
+    if (i == start) break;
+    std::u16string word = text.substr(start, i - start);
+    if (!spellCheckWord(globals, word.c_str())) {
+      globals.wordBuffer.setString(word.c_str(), static_cast<int64_t>(word.size()));
+      break;
+    }
+  }
+  return globals.wordBuffer.c_str();
+}
+
+} // namespace SpellCheckSession

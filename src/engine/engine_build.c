@@ -1,2 +1,0 @@
-/* Keeps the engine library non-empty while its areas are being filled in. */
-int brdEngineBuildMarker;

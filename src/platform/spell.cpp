@@ -1,0 +1,160 @@
+#include "platform/spell.h"
+
+#include <hunspell.hxx>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/text.h"
+
+namespace spell {
+
+namespace {
+
+bool isPlainName(std::u16string_view name) {
+  if (name.empty()) return false;
+  return std::all_of(name.begin(), name.end(), [](char16_t c) {
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'_' ||
+           c == u'-';
+  });
+}
+
+bool startsWithNoCase(std::u16string_view text, const char16_t *prefix) {
+  size_t n = u16::length(prefix);
+  return text.size() >= n && u16::compareNoCaseN(std::u16string(text.substr(0, n)).c_str(), prefix, n) == 0;
+}
+
+std::filesystem::path fsPath(std::u16string_view path) { return std::filesystem::path(u16::toUtf8(path)); }
+
+class HunspellChecker final : public Checker {
+public:
+  HunspellChecker(const std::string &aff, const std::string &dic, std::u16string_view userListPath)
+      : engine_(aff.c_str(), dic.c_str()), userListPath_(userListPath) {
+    utf8_ = engine_.get_dict_encoding() == "UTF-8";
+    loadUserList();
+  }
+
+  bool check(std::u16string_view word) override {
+    if (word.empty()) return true;
+    std::string encoded;
+    if (!encode(word, encoded)) return userWordIndex(word) >= 0;
+    return engine_.spell(encoded);
+  }
+
+  std::vector<std::u16string> suggest(std::u16string_view word) override {
+    std::vector<std::u16string> out;
+    std::string encoded;
+    if (word.empty() || !encode(word, encoded)) return out;
+    for (const std::string &s : engine_.suggest(encoded)) out.push_back(decode(s));
+    return out;
+  }
+
+  bool addUserWord(std::u16string_view word) override {
+    if (word.empty() || word.find_first_of(u"\r\n") != std::u16string_view::npos) return false;
+    if (userWordIndex(word) >= 0) return true;
+    userWords_.emplace_back(word);
+    std::string encoded;
+    if (encode(word, encoded)) engine_.add(encoded);
+    if (userListPath_.empty()) return false;
+    std::error_code ec;
+    std::filesystem::path path = fsPath(userListPath_);
+    std::filesystem::create_directories(path.parent_path(), ec);
+    std::ofstream out(path, std::ios::binary | std::ios::app);
+    out << u16::toUtf8(word) << '\n';
+    out.flush();
+    return static_cast<bool>(out);
+  }
+
+  int64_t userWordIndex(std::u16string_view word) const override {
+    auto it = std::find(userWords_.begin(), userWords_.end(), word);
+    return it == userWords_.end() ? -1 : static_cast<int64_t>(it - userWords_.begin());
+  }
+
+  bool removeUserWord(int64_t index) override {
+    if (index < 0 || index >= static_cast<int64_t>(userWords_.size())) return false;
+    std::string encoded;
+    if (encode(userWords_[static_cast<size_t>(index)], encoded)) engine_.remove(encoded);
+    userWords_.erase(userWords_.begin() + index);
+    return rewriteUserList();
+  }
+
+  const std::vector<std::u16string> &userWords() const override { return userWords_; }
+
+private:
+  // The word in the dictionary's encoding; false when that encoding cannot hold it.
+  bool encode(std::u16string_view word, std::string &out) const {
+    if (utf8_) {
+      out = u16::toUtf8(word);
+      return true;
+    }
+    out.clear();
+    for (char16_t c : word) {
+      if (c > 0x7F) return false;
+      out.push_back(static_cast<char>(c));
+    }
+    return true;
+  }
+
+  std::u16string decode(const std::string &text) const {
+    if (utf8_) return u16::fromUtf8(text);
+    std::u16string out;
+    for (unsigned char c : text) out.push_back(c < 0x80 ? c : u'?');
+    return out;
+  }
+
+  void loadUserList() {
+    if (userListPath_.empty()) return;
+    std::ifstream in(fsPath(userListPath_), std::ios::binary);
+    std::string line;
+    while (std::getline(in, line)) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      if (line.empty()) continue;
+      std::u16string word = u16::fromUtf8(line);
+      if (userWordIndex(word) >= 0) continue;
+      userWords_.push_back(word);
+      std::string encoded;
+      if (encode(word, encoded)) engine_.add(encoded);
+    }
+  }
+
+  bool rewriteUserList() {
+    if (userListPath_.empty()) return false;
+    std::ofstream out(fsPath(userListPath_), std::ios::binary | std::ios::trunc);
+    for (const std::u16string &word : userWords_) out << u16::toUtf8(word) << '\n';
+    out.flush();
+    return static_cast<bool>(out);
+  }
+
+  Hunspell engine_;
+  std::u16string userListPath_;
+  std::vector<std::u16string> userWords_;
+  bool utf8_ = false;
+};
+
+} // namespace
+
+std::u16string dictionaryFileName(std::u16string_view name) {
+  static const char16_t *const americanPrefixes[] = {u"en_us", u"en-us", u"english", u"american", u"us english"};
+  for (const char16_t *prefix : americanPrefixes)
+    if (startsWithNoCase(name, prefix)) return u"en_US";
+  if (u16::compareNoCase(std::u16string(name).c_str(), u"en") == 0) return u"en_US";
+  return isPlainName(name) ? std::u16string(name) : std::u16string(u"en_US");
+}
+
+std::unique_ptr<Checker> Checker::open(std::u16string_view dictionary, std::u16string_view userListPath,
+                                       std::u16string_view folder, std::u16string *error) {
+  std::u16string base = folder.empty() ? std::u16string(systemDictionaryFolder) : std::u16string(folder);
+  base += u'/';
+  base += dictionaryFileName(dictionary);
+  std::string aff = u16::toUtf8(base + u".aff");
+  std::string dic = u16::toUtf8(base + u".dic");
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(aff, ec) || !std::filesystem::is_regular_file(dic, ec)) {
+    if (error) *error = u"the dictionary " + base + u" is not installed";
+    return nullptr;
+  }
+  return std::make_unique<HunspellChecker>(aff, dic, userListPath);
+}
+
+} // namespace spell

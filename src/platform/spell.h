@@ -1,0 +1,48 @@
+#pragma once
+// The spell service: checks words against a system dictionary and the user's own word list, and suggests
+// corrections. Words are UTF-16 here; the dictionary's encoding is handled inside.
+//
+// The user word list is a plain UTF-8 text file, one word a line. Words added are appended to it at once, so that
+// they outlive the service; a service made later over the same file knows them again.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace spell {
+
+// The folder of the system dictionaries ("NAME.aff" and "NAME.dic" files).
+inline constexpr const char16_t *systemDictionaryFolder = u"/usr/share/hunspell";
+
+// The file name (without folder and extension) of the system dictionary for a dictionary name: the names of
+// American English ("en_US", "en-US", "English", "American" and the like, ignoring case) give "en_US"; a name made
+// only of ASCII letters, digits, '_' and '-' is taken as it is; any other name (a path, for instance) gives "en_US".
+std::u16string dictionaryFileName(std::u16string_view name);
+
+class Checker {
+public:
+  // Opens the dictionary of that name in folder (empty: systemDictionaryFolder) with the user word list at
+  // userListPath (empty: no list kept on disk; its folder is made when a word is added). Null, with the reason in
+  // error when given, when the dictionary cannot be opened.
+  static std::unique_ptr<Checker> open(std::u16string_view dictionary, std::u16string_view userListPath,
+                                       std::u16string_view folder = {}, std::u16string *error = nullptr);
+  virtual ~Checker() = default;
+
+  // Whether the word is spelt correctly (in the dictionary or the user's list). An empty word is correct.
+  virtual bool check(std::u16string_view word) = 0;
+  // Corrections for the word, best first (empty when there are none).
+  virtual std::vector<std::u16string> suggest(std::u16string_view word) = 0;
+  // Adds the word to the user's list (and the file). False when it cannot be stored (the word is known for this
+  // service all the same) or is empty or holds a line break.
+  virtual bool addUserWord(std::u16string_view word) = 0;
+  // The position of the word in the user's list (exact case), -1 when it is not there.
+  virtual int64_t userWordIndex(std::u16string_view word) const = 0;
+  // Removes entry index of the user's list (and rewrites the file); false for a bad index or when the file cannot
+  // be written.
+  virtual bool removeUserWord(int64_t index) = 0;
+  // The words of the user's list in the order added.
+  virtual const std::vector<std::u16string> &userWords() const = 0;
+};
+
+} // namespace spell
