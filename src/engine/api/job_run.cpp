@@ -236,7 +236,7 @@ int64_t runJob(int64_t ownerWindow, int64_t configurationHandle, int64_t jobHand
     return QNBError(-2, location, reasonBadHandle);
   }
   if (!job.settings.string8005.isEmpty() && services.options.importEngineOptions)
-    services.options.importEngineOptions(*configuration, job.settings.string8005.c_str(), ownerWindow, 0);
+    services.options.importEngineOptions(*configuration, job.settings.string8005.c_str(), ownerWindow, 0x100 /* options file from outside the user's own settings */);
 
   if (job.settings.jobType == 7) {
     engineGlobals()->linkCheckConfiguration = configuration;
