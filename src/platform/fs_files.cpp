@@ -2,9 +2,11 @@
 
 #include "platform/text.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <string>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <stdio.h>
 #include <sys/stat.h>
@@ -132,6 +134,27 @@ bool copyFile(std::u16string_view source, std::u16string_view destination) {
   closeKeepingError(in);
   if (::close(out) != 0 && ok) return false;
   return ok;
+}
+
+std::vector<std::u16string> listFiles(std::u16string_view folder, std::u16string_view suffix) {
+  std::vector<std::u16string> names;
+  std::string native;
+  if (!nativePath(folder, native)) return names;
+  DIR *dir = ::opendir(native.c_str());
+  if (!dir) return names;
+  const std::string nativeSuffix = u16::toUtf8(suffix);
+  std::vector<std::string> found;
+  while (const dirent *entry = ::readdir(dir)) {
+    std::string_view name(entry->d_name);
+    if (name.size() < nativeSuffix.size() || name.substr(name.size() - nativeSuffix.size()) != nativeSuffix) continue;
+    struct stat info;
+    if (::fstatat(::dirfd(dir), entry->d_name, &info, 0) != 0 || !S_ISREG(info.st_mode)) continue;
+    found.emplace_back(name);
+  }
+  ::closedir(dir);
+  std::sort(found.begin(), found.end());
+  for (const std::string &name : found) names.push_back(u16::fromUtf8(name));
+  return names;
 }
 
 } // namespace fs

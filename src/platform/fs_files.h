@@ -3,7 +3,9 @@
 // Every function refuses an empty path and one holding a NUL unit. A failure leaves the reason in the calling
 // thread's last system error (platform/system_error.h).
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace fs {
 
@@ -23,5 +25,9 @@ bool entrySize(std::u16string_view path, uint64_t &size);
 // file, or when both paths name the same file (which is then left untouched). A copy that fails on the way may leave
 // a partly written destination.
 bool copyFile(std::u16string_view source, std::u16string_view destination);
+
+// The names of the regular files (symbolic links followed) directly in folder whose names end with suffix (compared
+// exactly; an empty suffix takes every file), sorted by their UTF-8 bytes. Empty when the folder cannot be read.
+std::vector<std::u16string> listFiles(std::u16string_view folder, std::u16string_view suffix);
 
 } // namespace fs

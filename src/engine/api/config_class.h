@@ -108,6 +108,6 @@ public:
   void saveMsgIdConfig();
   // Takes over a filter document (null: none): an element "msgidcfgset" becomes document and root; another node
   // becomes the document with its first "msgidcfgset" element as root (a node without one is destroyed and the
-  // configuration is left without filters). The default configuration then saves the filters.
-  void setMsgIdConfig(KZNodeClass *node);
+  // configuration is left without filters). The default configuration then saves the filters, unless save is false.
+  void setMsgIdConfig(KZNodeClass *node, bool save = true);
 };

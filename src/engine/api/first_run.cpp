@@ -13,6 +13,7 @@
 #include "platform/dialog.h"
 #include "platform/folders.h"
 #include "platform/fs.h"
+#include "platform/fs_files.h"
 
 namespace {
 
@@ -173,7 +174,13 @@ bool copyUserDataFiles(GlobalConfigClass &global) {
     if (dataFolderInUse) flags |= copyKeepDestination;
     for (const char16_t *name : dataFileNames)
       copyFileToFolder(name, data.c_str(), oldData.c_str(), oldInstall.c_str(), flags);
-    // The user dictionaries of the old data folder are taken over by the spelling service.
+    if (!oldData.isEmpty()) {
+      StrStore oldDictionary(joinPath(oldData, u"Dictionary"));
+      StrStore dictionary(joinPath(data, u"Dictionary"));
+      for (const std::u16string &name : fs::listFiles(oldDictionary.view(), u".adu"))
+        copyFileWithBackup(joinPath(oldDictionary, name.c_str()).c_str(), joinPath(dictionary, name.c_str()).c_str(),
+                           flags);
+    }
   }
 
   if (dataFolderInUse) {
@@ -210,7 +217,7 @@ void firstRunSetup(GlobalConfigClass &global, std::atomic<uint32_t> &globalFlags
                        u"Brindle: Registry Error", dialog::MB_ICONERROR | dialog::MB_SETFOREGROUND);
   } else {
     bool firstTime = true;
-    registry->readBool(u"FirstTimeAfterInstallDLLV260", firstTime);
+    registry->readBool(u"FirstTimeAfterInstallDLLV260", firstTime, RegistryAccess::writeBack);
     if (firstTime) {
       if (copyUserDataFiles(global)) {
         registry->writeInteger(u"FirstTimeAfterInstallDLLV260", 0);

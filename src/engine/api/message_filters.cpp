@@ -127,7 +127,7 @@ void ConfigClass::saveMsgIdConfig() {
     messageFiltersSaved = 1;
 }
 
-void ConfigClass::setMsgIdConfig(KZNodeClass *node) {
+void ConfigClass::setMsgIdConfig(KZNodeClass *node, bool save) {
   if (node && node == messageFilterDocument) return;
   manageStores(dropMessageFilters);
   if (!node) return;
@@ -138,5 +138,5 @@ void ConfigClass::setMsgIdConfig(KZNodeClass *node) {
   }
   messageFilterDocument = node;
   messageFilterRoot = root;
-  saveMsgIdConfig();
+  if (save) saveMsgIdConfig();
 }

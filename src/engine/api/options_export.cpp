@@ -1,5 +1,7 @@
 #include "engine/api/options_export.h"
 
+#include <optional>
+
 #include "base/error_info.h"
 #include "base/kz_node.h"
 #include "base/str_store.h"
@@ -21,7 +23,9 @@ constexpr uint32_t exportAutoload = 0x00100000;
 // Whether a load of the XML reader failed: a negative result, or an end tag where the file should go on.
 bool loadFailed(int32_t result) { return result < 0 || result == xmlReadEndTagAhead; }
 
-// The values that an options file from outside the user's own settings never changes.
+// The values that an options file from outside the user's own settings never changes: the switch of the rule
+// language's destructive functions, the programs run and their command arguments, the output viewer and the files
+// the engine reads programs from or writes to.
 struct ProtectedValues {
   uint32_t userFunctionSecurityFlags;
   StrStore outputViewer;
@@ -30,13 +34,17 @@ struct ProtectedValues {
   StrStore userFunctionsFile1;
   StrStore userFunctionsFile2;
   StrStore phpPath;
+  StrStore phpArguments;
+  StrStore javaScriptLintArguments;
+  StrStore nsgmlsArguments;
   StrStore pathMapFile;
 
   explicit ProtectedValues(const ConfigClass &c)
       : userFunctionSecurityFlags(c.general.userFunctionSecurityFlags), outputViewer(c.general.outputViewer),
         outputFile(c.general.outputFile), messageFilterFile(c.general.messageFilterFile),
         userFunctionsFile1(c.general.userFunctionsFile1), userFunctionsFile2(c.general.userFunctionsFile2),
-        phpPath(c.php.programPath), pathMapFile(c.linkChecking.pathMapFile) {}
+        phpPath(c.php.programPath), phpArguments(c.php.arguments), javaScriptLintArguments(c.javaScriptLint.arguments),
+        nsgmlsArguments(c.nsgmls.arguments), pathMapFile(c.linkChecking.pathMapFile) {}
 
   void restore(ConfigClass &c) const {
     c.general.userFunctionSecurityFlags = userFunctionSecurityFlags;
@@ -46,24 +54,26 @@ struct ProtectedValues {
     c.general.userFunctionsFile1 = userFunctionsFile1;
     c.general.userFunctionsFile2 = userFunctionsFile2;
     c.php.programPath = phpPath;
+    c.php.arguments = phpArguments;
+    c.javaScriptLint.arguments = javaScriptLintArguments;
+    c.nsgmls.arguments = nsgmlsArguments;
     c.linkChecking.pathMapFile = pathMapFile;
   }
 };
 
-// Applies the "general" element; whether it changed a file name.
-bool importGeneral(ConfigClass &configuration, const KZNodeClass &element, bool fromOutside) {
+// Applies the "general" element; whether it changed a file name. From outside (kept not null) only the
+// configuration file name can change.
+bool importGeneral(ConfigClass &configuration, const KZNodeClass &element, const ProtectedValues *kept) {
   GeneralOptionGroup &general = configuration.general;
-  if (!fromOutside) {
+  if (!kept) {
     bool changed = false;
     general.readXml(element, &changed);
     return changed;
   }
-  ProtectedValues kept(configuration);
   uint32_t markerBefore = general.changedMarker;
   StrStore configurationFileBefore(general.defaultConfigurationFile);
   general.readXml(element, nullptr);
-  kept.restore(configuration);
-  // Only the configuration file name can have changed now.
+  kept->restore(configuration);
   bool changed = general.defaultConfigurationFile.view() != configurationFileBefore.view();
   general.changedMarker = markerBefore | (changed ? GeneralOptionGroup::fileNameChanged : 0);
   return changed;
@@ -100,11 +110,13 @@ int32_t importEngineOptions(int64_t ownerWindow, const StrStore &path, ConfigCla
     return -3;
   }
 
+  std::optional<ProtectedValues> kept;
+  if (fromOutside) kept.emplace(*configuration);
   auto child = [root](const char16_t *name) { return root->findChildElement(name, true); };
   if (const KZNodeClass *e = child(u"zazuveriv")) configuration->validator.readXml(*e);
   configuration->general.autoloadConfiguration.clear();
   bool fileNameChanged = false;
-  if (const KZNodeClass *e = child(u"general")) fileNameChanged = importGeneral(*configuration, *e, fromOutside);
+  if (const KZNodeClass *e = child(u"general")) fileNameChanged = importGeneral(*configuration, *e, kept ? &*kept : nullptr);
   if (const KZNodeClass *e = child(u"mobile")) readTopicFlagsXml(configuration->mobileFlags, *e, u"mobileflags");
   if (const KZNodeClass *e = child(u"searchengine")) configuration->searchEngine.readXml(*e);
   if (const KZNodeClass *e = child(u"security")) readTopicFlagsXml(configuration->securityFlags, *e, u"securityflags");
@@ -112,17 +124,10 @@ int32_t importEngineOptions(int64_t ownerWindow, const StrStore &path, ConfigCla
   if (const KZNodeClass *e = child(u"jshint")) configuration->jshint.readXml(*e);
   if (const KZNodeClass *e = child(u"jslint")) configuration->jslint.readXml(*e);
   if (const KZNodeClass *e = child(u"nsgmls")) configuration->nsgmls.readXml(*e);
-  if (const KZNodeClass *e = child(u"php")) {
-    StrStore phpPath(configuration->php.programPath);
-    configuration->php.readXml(*e);
-    if (fromOutside) configuration->php.programPath = phpPath;
-  }
+  if (const KZNodeClass *e = child(u"php")) configuration->php.readXml(*e);
   if (const KZNodeClass *e = child(u"tidy")) configuration->tidy.readXml(*e);
-  if (const KZNodeClass *e = child(u"linkchecking")) {
-    StrStore pathMapFile(configuration->linkChecking.pathMapFile);
-    configuration->linkChecking.readXml(*e);
-    if (fromOutside) configuration->linkChecking.pathMapFile = pathMapFile;
-  }
+  if (const KZNodeClass *e = child(u"linkchecking")) configuration->linkChecking.readXml(*e);
+  if (kept) kept->restore(*configuration);
 
   if (const KZNodeClass *filters = child(msgIdCfgSetElement)) {
     bool take = true;
@@ -141,7 +146,8 @@ int32_t importEngineOptions(int64_t ownerWindow, const StrStore &path, ConfigCla
     if (take) {
       auto *copy = new KZNodeClass();
       copy->copyFrom(*filters);
-      configuration->setMsgIdConfig(copy);
+      // Filters from outside serve this configuration's runs; the user's own filter file is never rewritten by them.
+      configuration->setMsgIdConfig(copy, !fromOutside);
     }
   }
 

@@ -29,8 +29,9 @@ enum : uint32_t {
   importQuiet = 0x10,        // no error boxes (the question of importAskFilters is still asked)
   importNoReload = 0x20,     // do not reload the configuration file when the import changed its name
   // The file comes from outside the user's own settings (an options file named by a job, a command file or a
-  // request): it never changes the switch of the rule language's destructive functions, program paths, the output
-  // viewer, the user function files or the files the engine writes (output, message filter and path-map files).
+  // request): it never changes the switch of the rule language's destructive functions, program paths and command
+  // arguments, the output viewer, the user function files or the files the engine writes (output, message filter
+  // and path-map files); message filters it holds serve the configuration without being saved to the filter file.
   importFromOutside = 0x100,
 };
 

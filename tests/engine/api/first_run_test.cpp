@@ -207,12 +207,17 @@ TEST_F(FirstRun, AnOlderVersionsDataComeFirst) {
   fsys::create_directories(oldData);
   testenv::writeFile(oldData + "/scratchpad1.txt", "from the old data");
   testenv::writeFile(oldData + "/msgidcfg.xml", "old filters");
+  fsys::create_directories(oldData + "/Dictionary");
+  testenv::writeFile(oldData + "/Dictionary/custom.adu", "old words");
+  testenv::writeFile(oldData + "/Dictionary/notes.txt", "not a dictionary");
   firstRunSetup(global, globalFlags);
 
   EXPECT_EQ(testenv::readFile(dataFolder + "/scratchpad1.txt"), "from the old data");
   EXPECT_EQ(testenv::readFile(dataFolder + "/scratchpad2.txt"), "from the old install");
   EXPECT_EQ(testenv::readFile(dataFolder + "/msgidcfg.xml"), "old filters");
   EXPECT_EQ(testenv::readFile(dataFolder + "/tidyprofiles.xml"), "tidyprofiles.xml"); // the default file
+  EXPECT_EQ(testenv::readFile(dataFolder + "/Dictionary/custom.adu"), "old words");
+  EXPECT_FALSE(fsys::exists(dataFolder + "/Dictionary/notes.txt"));
 }
 
 TEST_F(FirstRun, ADataFolderThatCannotBeMadeIsReportedAndTriedAgain) {

@@ -2,6 +2,7 @@
 // message filters it carries.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -187,11 +188,16 @@ TEST_F(OptionsFile, AFileFromOutsideLeavesTheProtectedValuesAlone) {
       "<general ufsecurityflags=\"1\" outputviewer=\"/bin/sh\" userfunctionsfilename1=\"/tmp/evil1\" "
       "userfunctionsfilename2=\"/tmp/evil2\" outputfile=\"/home/user/.profile\" "
       "defaultmsgidconfigurationfilename=\"/home/user/.bashrc\" flags=\"7\"/>"
-      "<php exepath=\"/tmp/evil-php\" timeout=\"33\"/>"
+      "<php exepath=\"/tmp/evil-php\" commandargs=\"-r system('id');\" timeout=\"33\"/>"
+      "<nsgmls commandargs=\"-f /home/user/.profile\"/><javascript commandargs=\"-conf /tmp/x\"/>"
       "<linkchecking defaultlinkcheckerconfigurationfilename=\"/home/user/.ssh/config\" httptimeout=\"12\"/>"
+      "<msgidcfgset><msgidcfg id=\"5\" disable=\"true\"/></msgidcfgset>"
       "</qnbvalengineoptionsexport>";
-  auto outside = makeConfiguration();
+  // The default configuration, whose filters would otherwise be saved to the user's filter file.
+  auto outside = std::make_unique<ConfigClass>(global);
   ConfigClass &c = *outside;
+  StrStore phpArguments(c.php.arguments), nsgmlsArguments(c.nsgmls.arguments),
+      lintArguments(c.javaScriptLint.arguments);
   c.general.userFunctionsFile1.setString(u"/mine/uf1.txt");
   StrStore viewer(c.general.outputViewer), output(c.general.outputFile), filters(c.general.messageFilterFile),
       pathMap(c.linkChecking.pathMapFile);
@@ -204,7 +210,13 @@ TEST_F(OptionsFile, AFileFromOutsideLeavesTheProtectedValuesAlone) {
   EXPECT_EQ(text(c.general.messageFilterFile), text(filters));
   EXPECT_EQ(text(c.php.programPath), "");
   EXPECT_EQ(text(c.linkChecking.pathMapFile), text(pathMap));
+  EXPECT_EQ(text(c.php.arguments), text(phpArguments));
+  EXPECT_EQ(text(c.nsgmls.arguments), text(nsgmlsArguments));
+  EXPECT_EQ(text(c.javaScriptLint.arguments), text(lintArguments));
   EXPECT_EQ(c.general.changedMarker, 0u);
+  // The filters serve the configuration; the filter file is not written.
+  EXPECT_NE(filtersOf(c).find("id=\"5\""), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(text(filters)));
   // The other values of the same elements are taken.
   EXPECT_EQ(c.general.flags, 7u);
   EXPECT_EQ(c.php.timeoutSeconds, 33);
@@ -217,6 +229,7 @@ TEST_F(OptionsFile, AFileFromOutsideLeavesTheProtectedValuesAlone) {
   EXPECT_EQ(text(own->general.outputViewer), "/bin/sh");
   EXPECT_EQ(text(own->general.userFunctionsFile1), "/tmp/evil1");
   EXPECT_EQ(text(own->php.programPath), "/tmp/evil-php");
+  EXPECT_EQ(text(own->nsgmls.arguments), "-f /home/user/.profile");
   EXPECT_EQ(text(own->linkChecking.pathMapFile), "/home/user/.ssh/config");
 }
 
