@@ -61,7 +61,7 @@ void LinkCheckRunContext::attachConfiguration(ConfigClass *newConfiguration, boo
   const LinkCheckOptionGroup &links = configuration->linkChecking;
   recheckBadLinks = (links.flags & linkRecheckBad) != 0;
   dnsRecordChecks = (links.flags & linkDnsRecords) != 0;
-  offlineMode = (static_cast<uint32_t>(configuration->network.flags) & networkOffline) != 0;
+  offlineMode = (static_cast<uint32_t>(configuration->network.networkFlags) & networkOffline) != 0;
   maxDnsThreads = links.maxDnsThreads;
   linkFlags2 = links.flags2;
   const ConfigurationDatabaseServices &database = engineServices().configurationDatabase;

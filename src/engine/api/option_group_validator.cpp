@@ -132,7 +132,7 @@ void ZazuverivOptionGroup::writeXml(KZNodeClass &element) const {
   optionxml::writeText(element, u"repeatedwordsallow", repeatedWordsAllow);
 }
 
-bool ZazuverivOptionGroup::getProgramFlag(uint32_t number) const {
+uint32_t *ZazuverivOptionGroup::programFlagWord(uint32_t number, uint32_t &bit) {
   struct Range {
     uint32_t first;
     uint32_t ZazuverivOptionGroup::*word;
@@ -147,10 +147,19 @@ bool ZazuverivOptionGroup::getProgramFlag(uint32_t number) const {
       {750, &ZazuverivOptionGroup::programFlags750},
   };
   for (const Range &range : ranges) {
-    if (number >= range.first && number < range.first + 30)
-      return ((this->*range.word >> (number - range.first)) & 1) != 0;
+    if (number >= range.first && number < range.first + 30) {
+      bit = 1u << (number - range.first);
+      return &(this->*range.word);
+    }
   }
-  return true;
+  bit = 0;
+  return nullptr;
+}
+
+bool ZazuverivOptionGroup::getProgramFlag(uint32_t number) const {
+  uint32_t bit = 0;
+  const uint32_t *word = const_cast<ZazuverivOptionGroup *>(this)->programFlagWord(number, bit);
+  return word ? (*word & bit) != 0 : true;
 }
 
 bool ZazuverivOptionGroup::isRepeatedWordAllowed(const StrStore &word) {

@@ -89,21 +89,6 @@ void GeneralOptionGroup::writeXml(KZNodeClass &element, uint32_t which) const {
   }
 }
 
-// --- network -------------------------------------------------------------------------------------------------------
-
-NetworkOptionGroup &NetworkOptionGroup::operator=(const NetworkOptionGroup &other) {
-  if (&other == this) return *this;
-  proxyHost = other.proxyHost;
-  proxyPort = other.proxyPort;
-  proxyUsername = other.proxyUsername;
-  proxyPassword.wipe();
-  proxyPassword = other.proxyPassword;
-  flags = other.flags;
-  return *this;
-}
-
-NetworkOptionGroup::~NetworkOptionGroup() { proxyPassword.wipe(); }
-
 // --- log -----------------------------------------------------------------------------------------------------------
 
 LogOptionGroup::LogOptionGroup(const GlobalConfigClass &globalConfig) : global(&globalConfig) {

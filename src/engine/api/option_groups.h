@@ -21,6 +21,7 @@
 #include <functional>
 
 #include "base/pointer_array.h"
+#include "base/proxy_options.h"
 #include "base/str_store.h"
 #include "base/string_array.h"
 
@@ -106,6 +107,8 @@ struct ZazuverivOptionGroup {
   // 600-659 the CSS checker words, 660-779 the four words from 660 on; bit (number - first number of its word). Any
   // other number answers true.
   bool getProgramFlag(uint32_t number) const;
+  // The word of a numbered program flag and, in bit, its bit; null (bit 0) when the number names no program flag.
+  uint32_t *programFlagWord(uint32_t number, uint32_t &bit);
   // Whether word is an allowed repeated word (ignoring case). Splits the text into the list first when the list is
   // empty.
   bool isRepeatedWordAllowed(const StrStore &word);
@@ -194,19 +197,10 @@ struct GeneralOptionGroup {
 
 // The HTTP proxy of the configuration and the network flag word. Registry key "Network"; not exported. The user
 // name and the password are stored only in protected form; the password is overwritten when the record lets go of it.
-struct NetworkOptionGroup {
-  StrStore proxyHost;
-  StrStore proxyPort{u"80"};
-  StrStore proxyUsername;
-  StrStore proxyPassword;  // secret: never written into an export, a log, a result or a message
-  int32_t flags = 32766;   // 0x1 proxy enabled, 0x4 the system's proxy settings, 0x20000 offline mode
-
-  NetworkOptionGroup() = default;
-  NetworkOptionGroup(const NetworkOptionGroup &other) = default;
-  // Copies every value; the old password is overwritten first.
-  NetworkOptionGroup &operator=(const NetworkOptionGroup &other);
-  // Overwrites the password.
-  ~NetworkOptionGroup();
+struct NetworkOptionGroup : ProxyOptions {
+  // The defaults: port "80", flags 32766 (0x1 proxy enabled, 0x4 the system's proxy settings, 0x20000 offline mode).
+  // The password is a secret: never written into an export, a log, a result or a message.
+  NetworkOptionGroup() { reset(); }
 
   bool readRegistry(RegistryAccess &registry);
   bool writeRegistry(RegistryAccess &registry) const;

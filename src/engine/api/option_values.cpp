@@ -16,7 +16,7 @@ uint32_t *configurationWord(ConfigClass &c, FlagWord word) {
   case FlagWord::outputFlags: return &v.outputFlags;
   case FlagWord::entityFlags: return &v.entityFlags;
   case FlagWord::generalFlags: return &c.general.flags;
-  case FlagWord::networkFlags: return asWord(c.network.flags);
+  case FlagWord::networkFlags: return asWord(c.network.networkFlags);
   case FlagWord::toolsFlags: return &c.tools.flags;
   case FlagWord::logFlags: return &c.log.flags;
   case FlagWord::programFlags1: return &v.programFlags1;
@@ -94,27 +94,7 @@ bool lookupFlagOption(ConfigClass &configuration, int32_t id, uint32_t mask, Fla
 }
 
 uint32_t *programFlagWord(ConfigClass &configuration, uint32_t number, uint32_t &bit) {
-  struct Range {
-    uint32_t first;
-    uint32_t ZazuverivOptionGroup::*word;
-  };
-  static const Range ranges[] = {
-      {1, &ZazuverivOptionGroup::programFlags1},     {31, &ZazuverivOptionGroup::programFlags2},
-      {61, &ZazuverivOptionGroup::programFlags3},    {91, &ZazuverivOptionGroup::programFlags4},
-      {121, &ZazuverivOptionGroup::programFlags5},   {151, &ZazuverivOptionGroup::programFlags6},
-      {500, &ZazuverivOptionGroup::programFlags500}, {600, &ZazuverivOptionGroup::cssCheckerFlags},
-      {630, &ZazuverivOptionGroup::cssCheckerFlags2}, {660, &ZazuverivOptionGroup::programFlags660},
-      {690, &ZazuverivOptionGroup::programFlags690}, {720, &ZazuverivOptionGroup::programFlags720},
-      {750, &ZazuverivOptionGroup::programFlags750},
-  };
-  for (const Range &range : ranges) {
-    if (number >= range.first && number < range.first + 30) {
-      bit = 1u << (number - range.first);
-      return &(configuration.validator.*range.word);
-    }
-  }
-  bit = 0;
-  return nullptr;
+  return configuration.validator.programFlagWord(number, bit);
 }
 
 bool lookupIntegerOption(ConfigClass &c, int32_t id, IntegerOption &out) {
@@ -134,7 +114,7 @@ bool lookupIntegerOption(ConfigClass &c, int32_t id, IntegerOption &out) {
   case 4000: field(c.validator.lineLength, F, F); break;
   case 4001: field(c.validator.maximumErrors, F, F); out.setLow = 1; out.setHigh = 9999; break;
   case 4002: field(c.validator.maximumWarnings, F, F); out.setLow = 1; out.setHigh = 9999; break;
-  case 4003: field(c.network.flags, F, R); break;
+  case 4003: field(c.network.networkFlags, F, R); break;
   case 4004: rule(R, I); break;
   case 4005: rule(S, R); break;
   case 4006: rule(S, S); break;
@@ -176,7 +156,7 @@ bool lookupTextOption(ConfigClass &c, int32_t id, TextOption &out) {
   case 7003: field(c.network.proxyPort, F); break;
   case 7004: field(c.general.outputFile, R); break;
   case 7005: field(c.general.outputViewer, R); break;
-  case 7006: field(c.network.proxyUsername, F); break;
+  case 7006: field(c.network.proxyUserName, F); break;
   case 7007: field(c.network.proxyPassword, F); break;
   case 7008: field(c.log.logFile, F); break;
   case 7009: rule(S, S); break;

@@ -243,19 +243,19 @@ bool LinkCheckOptionGroup::writeRegistry(RegistryAccess &registry) const {
 }
 
 bool NetworkOptionGroup::readRegistry(RegistryAccess &registry) {
-  bool ok = registry.readInteger(u"Flags40", flags, back);
+  bool ok = registry.readInteger(u"Flags40", networkFlags, back);
   ok &= registry.readString(u"HTTPProxy", proxyHost, back);
   ok &= registry.readString(u"HTTPProxyPort", proxyPort, back);
-  ok &= registry.readString(u"HTTPProxyUsername", proxyUsername, secret);
+  ok &= registry.readString(u"HTTPProxyUsername", proxyUserName, secret);
   ok &= registry.readString(u"HTTPProxyPassword", proxyPassword, secret);
   return ok;
 }
 
 bool NetworkOptionGroup::writeRegistry(RegistryAccess &registry) const {
-  bool ok = registry.writeInteger(u"Flags40", flags);
+  bool ok = registry.writeInteger(u"Flags40", networkFlags);
   ok &= registry.writeStrStoreValue(u"HTTPProxy", proxyHost, 0);
   ok &= registry.writeStrStoreValue(u"HTTPProxyPort", proxyPort, 0);
-  ok &= registry.writeStrStoreValue(u"HTTPProxyUsername", proxyUsername, secret);
+  ok &= registry.writeStrStoreValue(u"HTTPProxyUsername", proxyUserName, secret);
   ok &= registry.writeStrStoreValue(u"HTTPProxyPassword", proxyPassword, secret);
   return ok;
 }

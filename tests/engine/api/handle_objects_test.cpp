@@ -56,7 +56,7 @@ TEST(ConfigClassTest, ANewConfigurationHoldsTheDefaults) {
   EXPECT_EQ(text(config.log.logFile), "/data/log.txt");
   EXPECT_EQ(config.log.flags, 0x1FFF4u);
   EXPECT_EQ(text(config.network.proxyPort), "80");
-  EXPECT_EQ(config.network.flags, 32766);
+  EXPECT_EQ(config.network.networkFlags, 32766);
   EXPECT_EQ(config.validator.validatorFlags, 0x3B01C916u);
   EXPECT_EQ(config.validator.outputFlags, 0x3DE0076Bu);
   EXPECT_EQ(config.validator.entityFlags, 0x3FFE000Fu);

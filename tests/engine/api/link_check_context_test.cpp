@@ -73,7 +73,7 @@ TEST_F(LinkCheckContextTest, FiltersAreSplitOnlyWhenTheyAreOn) {
 
 TEST_F(LinkCheckContextTest, TheConfigurationGivesTheSwitchesAndIsLockedOnce) {
   configuration->linkChecking.flags = 0x10; // DNS records, no recheck
-  configuration->network.flags = 0x20000;    // offline
+  configuration->network.networkFlags = 0x20000;    // offline
   configuration->linkChecking.maxDnsThreads = 3;
   configuration->linkChecking.flags2 = 0x77;
   LinkCheckRunContext context;

@@ -361,7 +361,7 @@ TEST(OptionGroupsXmlTest, EveryGroupComesBackThroughAFile) {
   GlobalConfigClass &global = globalWithDataFolder("xmlroundtrip");
   ConfigClass source(global);
   setNonDefaults(source);
-  source.network.proxyUsername.setString(u"proxy-user-Qx7");
+  source.network.proxyUserName.setString(u"proxy-user-Qx7");
   source.network.proxyPassword.setString(u"Zq9-secret-pw");
 
   KZNodeClass document;

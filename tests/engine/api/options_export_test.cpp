@@ -156,7 +156,7 @@ TEST_F(OptionsFile, ExportAndImportGiveTheSameOptions) {
 TEST_F(OptionsFile, TheFileHasItsVersionAndElementOrder) {
   auto source = makeConfiguration();
   source->network.proxyPassword.setString(u"sekrit-42");
-  source->network.proxyUsername.setString(u"proxyuser");
+  source->network.proxyUserName.setString(u"proxyuser");
   source->general.flags |= 0x100;
   ASSERT_EQ(exportEngineOptions(*source, path("export.xml"), exportNoLinkChecking), 0);
   std::string file = testenv::readFile(folder + "/export.xml");

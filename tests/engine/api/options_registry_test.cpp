@@ -290,9 +290,9 @@ TEST_F(OptionsRegistryTest, WhatOneWritesAnotherReads) {
   c.linkChecking.alwaysBadFilter.setString(u"*bad*");
   c.linkChecking.maxDnsThreads = 40;
   c.linkChecking.pathMapFile.setString(u"/maps/linkcheckercfg.xml");
-  c.network.flags = 1;
+  c.network.networkFlags = 1;
   c.network.proxyHost.setString(u"proxy.example");
-  c.network.proxyUsername.setString(u"user-Qx7");
+  c.network.proxyUserName.setString(u"user-Qx7");
   c.network.proxyPassword.setString(u"Zq9-secret-pw");
   c.javaScriptLint.programPath.setString(u"/opt/jsl/jsl");
   c.nsgmls.pubtextFolder.setString(u"/opt/sp/pubtext");
@@ -346,9 +346,9 @@ TEST_F(OptionsRegistryTest, WhatOneWritesAnotherReads) {
   EXPECT_EQ(text(target.linkChecking.alwaysBadFilter), "*bad*");
   EXPECT_EQ(target.linkChecking.maxDnsThreads, 40);
   EXPECT_EQ(text(target.linkChecking.pathMapFile), "/maps/linkcheckercfg.xml");
-  EXPECT_EQ(target.network.flags, 1);
+  EXPECT_EQ(target.network.networkFlags, 1);
   EXPECT_EQ(text(target.network.proxyHost), "proxy.example");
-  EXPECT_EQ(text(target.network.proxyUsername), "user-Qx7");
+  EXPECT_EQ(text(target.network.proxyUserName), "user-Qx7");
   EXPECT_EQ(text(target.network.proxyPassword), "Zq9-secret-pw");
   EXPECT_EQ(text(target.javaScriptLint.programPath), "/opt/jsl/jsl");
   EXPECT_EQ(text(target.nsgmls.pubtextFolder), "/opt/sp/pubtext");
@@ -457,7 +457,7 @@ TEST_F(OptionsRegistryTest, OnlyTheDefaultConfigurationWrites) {
 
 TEST_F(OptionsRegistryTest, ProxyCredentialsAreStoredOnlyProtected) {
   auto config = newConfiguration();
-  config->network.proxyUsername.setString(u"proxy-user-Qx7");
+  config->network.proxyUserName.setString(u"proxy-user-Qx7");
   config->network.proxyPassword.setString(u"Zq9-secret-pw");
   ASSERT_EQ(writeEngineOptionsToRegistry(config.get(), *globals_), 0);
 
@@ -490,7 +490,7 @@ TEST_F(OptionsRegistryTest, ProxyCredentialsAreStoredOnlyProtected) {
 
   auto reader = newConfiguration();
   ASSERT_EQ(readEngineOptionsFromRegistry(*reader, *globals_), 0);
-  EXPECT_EQ(text(reader->network.proxyUsername), "proxy-user-Qx7");
+  EXPECT_EQ(text(reader->network.proxyUserName), "proxy-user-Qx7");
   EXPECT_EQ(text(reader->network.proxyPassword), "Zq9-secret-pw");
 
   // A password stored in the clear (or protected with another key) is not taken.
@@ -498,7 +498,7 @@ TEST_F(OptionsRegistryTest, ProxyCredentialsAreStoredOnlyProtected) {
   auto third = newConfiguration();
   EXPECT_EQ(readEngineOptionsFromRegistry(*third, *globals_), -1);
   EXPECT_TRUE(third->network.proxyPassword.isEmpty());
-  EXPECT_EQ(text(third->network.proxyUsername), "proxy-user-Qx7");
+  EXPECT_EQ(text(third->network.proxyUserName), "proxy-user-Qx7");
 }
 
 TEST_F(OptionsRegistryTest, DesktopSoundsAndProgramsOnPath) {
