@@ -46,6 +46,21 @@ bool confirmDiscard(int64_t ownerWindow, const ConfigClass &configuration, int32
   return storeUnchanged(configuration); // no one to ask: unsaved changes are kept
 }
 
+// The error box of a companion file that could not be loaded: the text starts with lead (which ends in a double
+// quote), names the file and adds the loader's errors when there are any.
+void showFileLoadError(int64_t ownerWindow, const char16_t *caption, const char16_t *mainInstruction,
+                       const char16_t *lead, const StrStore &file, const ErrorInfo &errors, const char16_t *footer) {
+  StrStore text(lead);
+  text.appendStore(file);
+  text.appendText(u"\" could not be loaded. The file must exist and must contain only valid syntax or it cannot be "
+                  u"loaded.");
+  if (errors.hasError()) {
+    text.appendText(u"\n\nError(s): ");
+    errors.appendText(text);
+  }
+  showConfigurationBox(ownerWindow, caption, mainInstruction, text.c_str(), dialog::MB_ICONERROR, footer);
+}
+
 // Step 1: loads the configuration file. The result of the whole call when the load failed (no other step runs);
 // 0 otherwise.
 int32_t loadConfigurationFile(int64_t ownerWindow, int64_t handle, ConfigClass &configuration, uint32_t flags) {
@@ -82,20 +97,13 @@ int32_t loadConfigurationFile(int64_t ownerWindow, int64_t handle, ConfigClass &
   if (!(flags & cfgLoadNoCompanions)) {
     configurationOperation(ownerWindow, handle, cfgLoadMessageFilters);
     ErrorInfo errors;
-    if (configuration.loadPathMapConfig(&errors) < 0) {
-      StrStore text(u"The link checker and path map configuration file \"");
-      text.appendStore(configuration.linkChecking.pathMapFile);
-      text.appendText(u"\" could not be loaded. The file must exist and must contain only valid syntax or it cannot be "
-                      u"loaded.");
-      if (errors.hasError()) {
-        text.appendText(u"\n\nError(s): ");
-        errors.appendText(text);
-      }
-      showConfigurationBox(ownerWindow, u"Brindle: Error Loading Link Checker Configuration",
-                           u"Can't load link checker configuration file.", text.c_str(), dialog::MB_ICONERROR,
-                           u"Without this configuration, some link checks of local files may not work properly "
-                           u"because the correct path can't be calculated.");
-    }
+    if (configuration.loadPathMapConfig(&errors) < 0)
+      showFileLoadError(ownerWindow, u"Brindle: Error Loading Link Checker Configuration",
+                        u"Can't load link checker configuration file.",
+                        u"The link checker and path map configuration file \"",
+                        configuration.linkChecking.pathMapFile, errors,
+                        u"Without this configuration, some link checks of local files may not work properly because "
+                        u"the correct path can't be calculated.");
   }
   return 0;
 }
@@ -174,18 +182,11 @@ void importPrograms(int64_t ownerWindow, ConfigClass &configuration) {
 void loadMessageFilters(int64_t ownerWindow, ConfigClass &configuration) {
   ErrorInfo errors;
   if (configuration.loadMsgIdConfig(&errors) >= 0) return;
-  StrStore text(u"The message filter file \"");
-  text.appendStore(configuration.general.messageFilterFile);
-  text.appendText(u"\" could not be loaded. The file must exist and must contain only valid syntax or it cannot be "
-                  u"loaded.");
-  if (errors.hasError()) {
-    text.appendText(u"\n\nError(s): ");
-    errors.appendText(text);
-  }
-  showConfigurationBox(ownerWindow, u"Brindle: Error Loading Message Filters",
-                       u"Can't load message filters configuration file.", text.c_str(), dialog::MB_ICONERROR,
-                       u"Without this configuration, message type overrides (by message ID) and messages that have "
-                       u"been disabled (by message ID) will not function.");
+  showFileLoadError(ownerWindow, u"Brindle: Error Loading Message Filters",
+                    u"Can't load message filters configuration file.", u"The message filter file \"",
+                    configuration.general.messageFilterFile, errors,
+                    u"Without this configuration, message type overrides (by message ID) and messages that have been "
+                    u"disabled (by message ID) will not function.");
 }
 
 } // namespace

@@ -235,8 +235,9 @@ int64_t runJob(int64_t ownerWindow, int64_t configurationHandle, int64_t jobHand
     if (job.settings.jobType == 7) freeHandle(jobHandle, 0);
     return QNBError(-2, location, reasonBadHandle);
   }
+  // The job's options file comes from outside the user's own settings (flag 0x100 of the options import).
   if (!job.settings.string8005.isEmpty() && services.options.importEngineOptions)
-    services.options.importEngineOptions(*configuration, job.settings.string8005.c_str(), ownerWindow, 0x100 /* options file from outside the user's own settings */);
+    services.options.importEngineOptions(*configuration, job.settings.string8005.c_str(), ownerWindow, 0x100);
 
   if (job.settings.jobType == 7) {
     engineGlobals()->linkCheckConfiguration = configuration;

@@ -224,6 +224,21 @@ TEST_F(RunJob, AFileDocumentReachesTheValidation) {
   EXPECT_EQ(seen.destroyed, 1);
 }
 
+TEST_F(RunJob, TheJobsOptionsFileCannotSwitchOnDestructiveFunctions) {
+  const std::string folder = testenv::freshDir("runjob-options");
+  testenv::writeFile(folder + "/options.xml",
+                     "<qnbvalengineoptionsexport><zazuveriv maximumerrors=\"5\"/>"
+                     "<general ufsecurityflags=\"1\" outputviewer=\"/bin/sh\"/></qnbvalengineoptionsexport>");
+  const std::u16string viewer = text(api.getString(configuration, 7005));
+  api.setString(job, 8000, documentFile("<p>hello</p>").c_str());
+  api.setString(job, 8005, u16::fromUtf8(folder + "/options.xml").c_str());
+  api.setInteger(job, 5001, 6);
+  ASSERT_GE(api.runJob(0, configuration, job, 0), 0);
+  EXPECT_EQ(api.getIntegerEZ(configuration, 4001), 5); // the file's options are taken
+  EXPECT_EQ(api.getFlag(configuration, 1038, 1), 0);   // but not the switch of the destructive functions
+  EXPECT_EQ(text(api.getString(configuration, 7005)), viewer);
+}
+
 TEST_F(RunJob, AByteOrderMarkIsRecordedWithTheUnicodeFlag) {
   const std::u16string path = documentFile("\xEF\xBB\xBF<p>caf\xC3\xA9</p>");
   api.setString(job, 8000, path.c_str());
