@@ -1,41 +1,8 @@
-// The tables of the value identifiers.
+// The table of the flag identifiers.
 #include "engine/api/value_ids.h"
 
-#include <iterator>
+#include <cstddef>
 
-const ValueRange valueRanges[] = {
-    {1000, 1999, ValueFamily::flags, 0},
-    {2000, 2999, ValueFamily::flags, 1},
-    {3000, 3999, ValueFamily::flags, 2},
-    {4000, 4999, ValueFamily::integers, 0},
-    {5000, 5999, ValueFamily::integers, 1},
-    {6000, 6999, ValueFamily::integers, 2},
-    {7000, 7999, ValueFamily::texts, 0},
-    {8000, 8999, ValueFamily::texts, 1},
-    {9000, 9999, ValueFamily::texts, 2},
-    {10000, 10999, ValueFamily::indexedTexts, 1},
-    {11000, 11999, ValueFamily::indexedTexts, 0},
-    {12000, 12999, ValueFamily::indexedTexts, 2},
-    {13000, 13999, ValueFamily::indexedIntegers, 0},
-    {15000, 15999, ValueFamily::indexedIntegers, 2},
-    {16000, 16999, ValueFamily::engineIntegers, noHandleKind},
-    {17000, 17999, ValueFamily::engineTexts, noHandleKind},
-    {20000, 20000, ValueFamily::symbolText, 2},
-    {21000, 21999, ValueFamily::textKeyedIntegers, 0},
-    {23000, 23000, ValueFamily::textKeyedIntegers, 2},
-    {24000, 24999, ValueFamily::textKeyedTexts, noHandleKind},
-    {25000, 25999, ValueFamily::engineTextKeyedIntegers, noHandleKind},
-    {26000, 26999, ValueFamily::engineFlags, noHandleKind},
-    {27000, 27999, ValueFamily::typeNames, noHandleKind},
-    {28000, 28000, ValueFamily::linkSettings, noHandleKind},
-    {29000, 29000, ValueFamily::linkValues, noHandleKind},
-    {30000, 30001, ValueFamily::linkValues, noHandleKind},
-    {30000, 30003, ValueFamily::hostCallbacks, noHandleKind},
-    {39000, 39000, ValueFamily::linkValues, noHandleKind},
-    {42000, 42999, ValueFamily::resolvedTexts, 1},
-    {45000, 45000, ValueFamily::indexedSymbolValue, 2},
-};
-const int32_t valueRangeCount = static_cast<int32_t>(std::size(valueRanges));
 
 namespace {
 
@@ -115,7 +82,7 @@ const FlagIdRow engineFlags[] = {
 };
 
 // The rows of a table are numbered without gaps from their first identifier.
-template <size_t N> const FlagIdRow *rowOf(const FlagIdRow (&rows)[N], int32_t id) {
+template <std::size_t N> const FlagIdRow *rowOf(const FlagIdRow (&rows)[N], int32_t id) {
   int64_t index = static_cast<int64_t>(id) - rows[0].id;
   if (index < 0 || index >= static_cast<int64_t>(N)) return nullptr;
   return &rows[index];

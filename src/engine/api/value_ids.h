@@ -1,46 +1,13 @@
 #pragma once
 // Value identifiers: the 32-bit numbers through which hosts reach every option, job setting and result value. They
 // are grouped by thousands; the thousand names the family of exports and the kind of handle that takes the
-// identifier. The tables (the ranges and the flag identifiers) are data in value_ids.cpp.
+// identifier (1000s-3000s flags of configurations, jobs and results, 4000s-6000s their integers, 7000s-9000s their
+// texts, 26000s the engine-wide flag words, ...). The table of the flag identifiers is data in value_ids.cpp; the
+// other families look their identifiers up where they are served (option_values.h, integer_values.h, text_values.h).
 #include <cstdint>
-
-// The families of value identifiers.
-enum class ValueFamily : uint8_t {
-  flags,           // QNBGetFlag, QNBSetFlag
-  integers,        // QNBGetInteger, QNBSetInteger
-  texts,           // QNBGetStringW, QNBSetStringW
-  indexedTexts,    // QNBGetString2W
-  indexedIntegers, // QNBGetInteger2, QNBSetInteger2
-  engineIntegers,  // QNBGetInteger3, QNBSetInteger3
-  engineTexts,     // QNBGetString3W, QNBSetString3W
-  symbolText,      // QNBGetString4W
-  textKeyedIntegers, // QNBGetInteger4W, QNBSetInteger4W
-  textKeyedTexts,  // QNBGetString5W
-  engineTextKeyedIntegers, // QNBGetInteger5W
-  engineFlags,     // QNBGetFlag2, QNBSetFlag2
-  typeNames,       // QNBGetString6W
-  linkSettings,    // QNBSetString7W
-  linkValues,      // QNBSetInteger6, QNBGetInteger6, QNBSetFlag6
-  hostCallbacks,   // QNBSetPointer
-  resolvedTexts,   // QNBGetString8W
-  indexedSymbolValue, // QNBGetInteger7
-};
 
 // The kind of handle that takes an identifier: the handle kinds 0 (configuration), 1 (job), 2 (result), or none.
 inline constexpr int32_t noHandleKind = -1;
-
-// One range of identifiers.
-struct ValueRange {
-  int32_t first;
-  int32_t last;
-  ValueFamily family;
-  int32_t handleKind; // 0, 1, 2 or noHandleKind
-};
-
-// The ranges, in ascending order, and their number. Ranges that share numbers (the link values and the host
-// callbacks at 30000-30003) stand one after the other.
-extern const ValueRange valueRanges[];
-extern const int32_t valueRangeCount;
 
 // --- flag identifiers ------------------------------------------------------------------------------------------
 
