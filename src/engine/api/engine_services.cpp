@@ -7,6 +7,7 @@
 #include "engine/api/link_check_context.h"
 #include "engine/api/options_export.h"
 #include "engine/api/options_registry.h"
+#include "engine/config/cfg_services.h"
 
 void OwnedResource::release() noexcept {
   void *held = object;
@@ -18,6 +19,7 @@ void OwnedResource::release() noexcept {
 EngineServices makeBuiltinServices() {
   EngineServices services;
   // Each area of the engine that provides a service sets its pointers here when it exists.
+  addConfigurationDatabaseServices(services.configurationDatabase);
   services.linkChecks.runContextConfiguration = [](const LinkCheckRunContext *context) {
     return context->configurationHandle();
   };
