@@ -48,10 +48,11 @@ TEST(OptionsAcrossProcesses, DISABLED_Writer) {
 
 TEST(OptionsAcrossProcesses, ASecondProcessReadsWhatTheFirstWrote) {
   Api api;
-  // A fresh user reads the defaults.
+  // This process saves program flag 31 on; the child switches it off.
   int64_t before = api.getNewHandle(1 | 8);
   ASSERT_GE(before, 0);
-  EXPECT_EQ(api.getFlag(before, 1007, 31), 1);
+  ASSERT_EQ(api.setFlag(before, 1007, 31, 1), 0);
+  ASSERT_EQ(api.writeToRegistry(0, before, 0), before);
   api.freeHandle(before, 0);
 
   proc::RunOptions options;

@@ -57,6 +57,7 @@ protected:
     // The remembered name of the program export file is filled once per process, from the registry it first meets;
     // let that be the test program's own registry rather than the fresh one of a test here.
     loadProgramExportFileName();
+    tipFormPosition().clear(); // the tip window's place belongs to the process, not to a test's registry
     for (const char *name : {"XDG_CONFIG_HOME", "XDG_CONFIG_DIRS", "XDG_DATA_HOME", "XDG_DATA_DIRS", "PATH"}) {
       const char *value = std::getenv(name);
       saved_.push_back({name, value ? value : "", value != nullptr});

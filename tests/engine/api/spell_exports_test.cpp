@@ -53,10 +53,13 @@ TEST_F(SpellExports, ChecksWordsAgainstTheDictionary) {
     EXPECT_EQ(api.check2W(32000, c.word, 0) != 0, c.expected == 1);
   }
   EXPECT_EQ(api.check2W(32000, u"hou&#115;e", 1), 0); // a retry is not retried again
-  // 8-bit texts are in the ANSI code page.
-  EXPECT_EQ(api.check2(32000, "tarnwick\xe9", 0), 0);
-  EXPECT_EQ(api.check2W(32002, u"tarnwick\u00e9", 0), 0);
-  EXPECT_EQ(api.check2(32000, "tarnwick\xe9", 0), 1);
+  // 8-bit texts are in the ANSI code page. The word added is new on every run of the test (added words persist).
+  static char run = 'a';
+  const std::string narrow = std::string("tarnwick") + run + "\xe9";
+  const std::u16string wide = std::u16string(u"tarnwick") + static_cast<char16_t>(run++) + u"\u00e9";
+  EXPECT_EQ(api.check2(32000, narrow.c_str(), 0), 0);
+  EXPECT_EQ(api.check2W(32002, wide.c_str(), 0), 0);
+  EXPECT_EQ(api.check2(32000, narrow.c_str(), 0), 1);
   EXPECT_EQ(api.check2W(30001, u"house", 0), 1);
 }
 
@@ -170,6 +173,7 @@ TEST(SpellExportsLife, UserWordsOutliveTheEngine) {
         std::exit(api.check2W(32000, u"quenbyfold", 0) == 1 && api.check2W(32004, u"quenbyfold", 0) == 1 ? 0 : 1);
       },
       testing::ExitedWithCode(0), "");
+  unsetenv("BRDTEST_SHARED_DATA"); // a later run of the test starts with a fresh data folder
 }
 
 } // namespace
