@@ -319,6 +319,7 @@ bool NodeLinterOptionGroup::writeRegistry(RegistryAccess &registry) const {
 
 bool PhpOptionGroup::readRegistry(RegistryAccess &registry) {
   bool ok = registry.readString(u"PHPPath", programPath, plain);
+  defaultProgram(programPath, u"php");
   ok &= registry.readString(u"GeneralArguments", arguments, back);
   ok &= registry.readUnsigned(u"Flags", flags, back);
   ok &= registry.readInteger(u"TimeoutSeconds", timeoutSeconds, back);

@@ -509,6 +509,7 @@ TEST_F(OptionsRegistryTest, DesktopSoundsAndProgramsOnPath) {
   setenv("XDG_DATA_DIRS", ("relative:" + share).c_str(), 1);
   const std::string tidy = addProgram("tidy");
   const std::string onsgmls = addProgram("onsgmls");
+  const std::string php = addProgram("php");
 
   auto config = newConfiguration();
   config->validator.noErrorsOrWarningsSound.setString(u"/mine.oga");
@@ -517,6 +518,7 @@ TEST_F(OptionsRegistryTest, DesktopSoundsAndProgramsOnPath) {
   EXPECT_EQ(text(config->validator.noErrorsOrWarningsSound), "/mine.oga");
   EXPECT_EQ(text(config->tidy.programPath), tidy);
   EXPECT_EQ(text(config->nsgmls.programPath), onsgmls);
+  EXPECT_EQ(text(config->php.programPath), php);
   EXPECT_TRUE(config->javaScriptLint.programPath.isEmpty());
 
   Value value;
@@ -526,6 +528,7 @@ TEST_F(OptionsRegistryTest, DesktopSoundsAndProgramsOnPath) {
   EXPECT_EQ(utf8(value.text), "/mine.oga");
   EXPECT_FALSE(userValue(key(u"Tidy"), u"TidyPathV260-x64", value));
   EXPECT_FALSE(userValue(key(u"Nsgmls"), u"NsgmlsPathV260-x64", value));
+  EXPECT_FALSE(userValue(key(u"PHP"), u"PHPPath", value));
 }
 
 TEST_F(OptionsRegistryTest, TheOptionsWindowPlaceFollowsTheHostName) {
