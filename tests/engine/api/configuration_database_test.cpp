@@ -10,25 +10,15 @@
 #include "base/registry_access.h"
 #include "base/str_store.h"
 #include "engine/config/cfg_store.h"
+#include "engine_exports.h"
 #include "library_host.h"
 #include "platform/text.h"
 #include "support/test_env.h"
 
-using apitest::engineExport;
+using apitest::EngineExports;
 using apitest::ShownDialog;
 
 namespace {
-
-struct Api {
-  int64_t (*getNewHandle)(int32_t) = engineExport<decltype(getNewHandle)>("QNBGetNewHandle");
-  int64_t (*freeHandle)(int64_t, int32_t) = engineExport<decltype(freeHandle)>("QNBFreeHandle");
-  const char16_t *(*getString)(int64_t, int32_t) = engineExport<decltype(getString)>("QNBGetStringW");
-  const char16_t *(*getString2)(int64_t, int32_t, int64_t) = engineExport<decltype(getString2)>("QNBGetString2W");
-  int32_t (*setString)(int64_t, int32_t, const char16_t *) = engineExport<decltype(setString)>("QNBSetStringW");
-  int32_t (*getInteger)(int64_t, int32_t, int64_t *) = engineExport<decltype(getInteger)>("QNBGetInteger");
-  int32_t (*setInteger)(int64_t, int32_t, int32_t) = engineExport<decltype(setInteger)>("QNBSetInteger");
-  int32_t (*configuration)(int64_t, int64_t, int32_t) = engineExport<decltype(configuration)>("QNBHTMLConfiguration");
-};
 
 // The library's own maker of databases, and the last database it made (the tests look into it).
 CfgStore *(*g_libraryCreate)(ErrorInfo &) = nullptr;
@@ -90,7 +80,7 @@ protected:
            store.count(CfgStore::tableValues) > 0;
   }
 
-  Api api;
+  EngineExports api;
   apitest::LibraryServices services;
   apitest::LibraryDialogs dialogs;
   int64_t configuration = -1;

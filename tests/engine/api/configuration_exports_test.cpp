@@ -9,32 +9,19 @@
 #include "api_test_support.h"
 #include "base/error_info.h"
 #include "base/str_store.h"
+#include "engine_exports.h"
 #include "library_host.h"
 #include "platform/text.h"
 #include "support/test_env.h"
 
 using apitest::dllErrorContent;
-using apitest::engineExport;
+using apitest::EngineExports;
 using apitest::ShownDialog;
 using apitest::utf8;
 
 namespace {
 
 namespace fsys = std::filesystem;
-
-struct Api {
-  int64_t (*getNewHandle)(int32_t) = engineExport<decltype(getNewHandle)>("QNBGetNewHandle");
-  int64_t (*freeHandle)(int64_t, int32_t) = engineExport<decltype(freeHandle)>("QNBFreeHandle");
-  const char16_t *(*getString)(int64_t, int32_t) = engineExport<decltype(getString)>("QNBGetStringW");
-  int32_t (*setString)(int64_t, int32_t, const char16_t *) = engineExport<decltype(setString)>("QNBSetStringW");
-  int32_t (*setFlag)(int64_t, int32_t, int32_t, int32_t) = engineExport<decltype(setFlag)>("QNBSetFlag");
-  int64_t (*readFromRegistry)(int64_t, int64_t) = engineExport<decltype(readFromRegistry)>("QNBReadFromRegistry");
-  int64_t (*writeToRegistry)(int64_t, int64_t, int64_t) =
-      engineExport<decltype(writeToRegistry)>("QNBWriteToRegistry");
-  int32_t (*configuration)(int64_t, int64_t, int32_t) = engineExport<decltype(configuration)>("QNBHTMLConfiguration");
-  int32_t (*openOptions)(int64_t, int64_t, int32_t) = engineExport<decltype(openOptions)>("QNBOpenZazuverivOptions");
-  int32_t (*openEditor)(int64_t, int64_t, int64_t) = engineExport<decltype(openEditor)>("QNBOpenConfigurationEditor");
-};
 
 // The configuration database double: a file loads when it exists and does not begin with "bad".
 struct FakeDatabase {
@@ -109,7 +96,7 @@ protected:
     return out;
   }
 
-  Api api;
+  EngineExports api;
   apitest::LibraryServices services;
   apitest::LibraryDialogs dialogs;
   int64_t configuration = -1;

@@ -5,24 +5,14 @@
 #include <vector>
 
 #include "api_test_support.h"
+#include "engine_exports.h"
 #include "library_host.h"
 
 using apitest::dllErrorContent;
-using apitest::engineExport;
+using apitest::EngineExports;
 using apitest::ShownDialog;
 
 namespace {
-
-struct Api {
-  int64_t (*getNewHandle)(int32_t) = engineExport<decltype(getNewHandle)>("QNBGetNewHandle");
-  int64_t (*freeHandle)(int64_t, int32_t) = engineExport<decltype(freeHandle)>("QNBFreeHandle");
-  int32_t (*setInteger)(int64_t, int32_t, int32_t) = engineExport<decltype(setInteger)>("QNBSetInteger");
-  int32_t (*getFlag)(int64_t, int32_t, int32_t) = engineExport<decltype(getFlag)>("QNBGetFlag");
-  int32_t (*setFlag)(int64_t, int32_t, int32_t, int32_t) = engineExport<decltype(setFlag)>("QNBSetFlag");
-  int32_t (*getFlag2)(int32_t, int32_t) = engineExport<decltype(getFlag2)>("QNBGetFlag2");
-  int32_t (*setFlag2)(int32_t, int32_t, int32_t) = engineExport<decltype(setFlag2)>("QNBSetFlag2");
-  int32_t (*setFlag6)(int32_t, int64_t, int32_t, int32_t) = engineExport<decltype(setFlag6)>("QNBSetFlag6");
-};
 
 const std::u16string badHandle = u"bad handle";
 const std::u16string badIdentifier = u"bad value identifier parameter passed to function";
@@ -58,7 +48,7 @@ protected:
     EXPECT_EQ(api.getFlag(handle, id, mask), 0);
   }
 
-  Api api;
+  EngineExports api;
   apitest::LibraryDialogs dialogs;
   int64_t configuration = -1;
   int64_t job = -1;

@@ -5,23 +5,13 @@
 #include <vector>
 
 #include "api_test_support.h"
+#include "engine_exports.h"
 #include "library_host.h"
 
 using apitest::dllErrorContent;
-using apitest::engineExport;
+using apitest::EngineExports;
 
 namespace {
-
-struct Api {
-  int32_t (*getInteger3)(int32_t, int32_t *) = engineExport<decltype(getInteger3)>("QNBGetInteger3");
-  int64_t (*getInteger3EZ)(int32_t) = engineExport<decltype(getInteger3EZ)>("QNBGetInteger3EZ");
-  int64_t (*setInteger3)(int32_t, int64_t) = engineExport<decltype(setInteger3)>("QNBSetInteger3");
-  int32_t (*getInteger5W)(int32_t, const char16_t *, int64_t *) =
-      engineExport<decltype(getInteger5W)>("QNBGetInteger5W");
-  int64_t (*getInteger5EZW)(int32_t, const char16_t *) = engineExport<decltype(getInteger5EZW)>("QNBGetInteger5EZW");
-  int32_t (*getInteger6)(int32_t, int64_t, int32_t *) = engineExport<decltype(getInteger6)>("QNBGetInteger6");
-  int32_t (*setInteger6)(int32_t, int64_t, int64_t) = engineExport<decltype(setInteger6)>("QNBSetInteger6");
-};
 
 const std::u16string badIdentifier = u"bad value identifier parameter passed to function";
 
@@ -31,7 +21,7 @@ protected:
     ASSERT_NE(api.setInteger6, nullptr);
     dialogs.take();
   }
-  Api api;
+  EngineExports api;
   apitest::LibraryDialogs dialogs;
 };
 

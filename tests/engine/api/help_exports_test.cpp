@@ -8,20 +8,13 @@
 #include <string>
 
 #include "api_test_support.h"
+#include "engine_exports.h"
 #include "library_host.h"
 #include "support/test_env.h"
 
-using apitest::engineExport;
+using apitest::EngineExports;
 
 namespace {
-
-struct Api {
-  int32_t (*displayHelpW)(int64_t, int32_t, const void *, int32_t) =
-      engineExport<decltype(displayHelpW)>("QNBDisplayHelpW");
-  int32_t (*displayHelp)(int64_t, int32_t, int64_t, int32_t) = engineExport<decltype(displayHelp)>("QNBDisplayHelp");
-  int32_t (*displayMessage)(int64_t, int32_t) = engineExport<decltype(displayMessage)>("QNBDisplayMessage");
-  int32_t (*setFlag2)(int32_t, int32_t, int32_t) = engineExport<decltype(setFlag2)>("QNBSetFlag2");
-};
 
 class HelpExports : public testing::Test {
 protected:
@@ -52,7 +45,7 @@ protected:
     return testenv::readFile(opened);
   }
 
-  Api api;
+  EngineExports api;
   apitest::LibraryDialogs dialogs;
   std::string log;
   std::string savedPath;

@@ -4,25 +4,14 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine_exports.h"
 #include "library_host.h"
 #include "platform/process.h"
 #include "platform/text.h"
 
-using apitest::engineExport;
+using apitest::EngineExports;
 
 namespace {
-
-struct Api {
-  int64_t (*getNewHandle)(int32_t) = engineExport<decltype(getNewHandle)>("QNBGetNewHandle");
-  int64_t (*freeHandle)(int64_t, int32_t) = engineExport<decltype(freeHandle)>("QNBFreeHandle");
-  int32_t (*getFlag)(int64_t, int32_t, int32_t) = engineExport<decltype(getFlag)>("QNBGetFlag");
-  int32_t (*setFlag)(int64_t, int32_t, int32_t, int32_t) = engineExport<decltype(setFlag)>("QNBSetFlag");
-  const char16_t *(*getString)(int64_t, int32_t) = engineExport<decltype(getString)>("QNBGetStringW");
-  int32_t (*setString)(int64_t, int32_t, const char16_t *) = engineExport<decltype(setString)>("QNBSetStringW");
-  int32_t (*getInteger)(int64_t, int32_t, int64_t *) = engineExport<decltype(getInteger)>("QNBGetInteger");
-  int32_t (*setInteger)(int64_t, int32_t, int32_t) = engineExport<decltype(setInteger)>("QNBSetInteger");
-  int64_t (*writeToRegistry)(int64_t, int64_t, int64_t) = engineExport<decltype(writeToRegistry)>("QNBWriteToRegistry");
-};
 
 // The environment variable that tells the writer below that it runs as the child of the reader's test.
 constexpr const char *childVariable = "BRD_OPTIONS_WRITER_CONFIG_HOME";
@@ -34,7 +23,7 @@ TEST(OptionsAcrossProcesses, DISABLED_Writer) {
   const char *configHome = std::getenv(childVariable);
   if (!configHome) GTEST_SKIP();
   setenv("XDG_CONFIG_HOME", configHome, 1); // the parent's user, before the library starts
-  Api api;
+  EngineExports api;
   int64_t configuration = api.getNewHandle(1 | 8);
   ASSERT_GE(configuration, 0);
   ASSERT_EQ(api.setFlag(configuration, 1008, 0, static_cast<int32_t>(0x81234567u)), 0);
@@ -47,7 +36,7 @@ TEST(OptionsAcrossProcesses, DISABLED_Writer) {
 }
 
 TEST(OptionsAcrossProcesses, ASecondProcessReadsWhatTheFirstWrote) {
-  Api api;
+  EngineExports api;
   // This process saves program flag 31 on; the child switches it off.
   int64_t before = api.getNewHandle(1 | 8);
   ASSERT_GE(before, 0);

@@ -16,30 +16,16 @@
 #include "engine/api/engine_services.h"
 #include "engine/api/job_class.h"
 #include "engine/api/result_class.h"
+#include "engine_exports.h"
 #include "library_host.h"
 #include "platform/text.h"
 #include "support/test_env.h"
 
 using apitest::dllErrorContent;
-using apitest::engineExport;
+using apitest::EngineExports;
 using apitest::ShownDialog;
 
 namespace {
-
-struct Api {
-  int64_t (*getNewHandle)(int32_t) = engineExport<decltype(getNewHandle)>("QNBGetNewHandle");
-  int64_t (*freeHandle)(int64_t, int32_t) = engineExport<decltype(freeHandle)>("QNBFreeHandle");
-  int64_t (*numberOfHandles)() = engineExport<decltype(numberOfHandles)>("QNBGetNumberOfHandles");
-  int64_t (*getIntegerEZ)(int64_t, int32_t) = engineExport<decltype(getIntegerEZ)>("QNBGetIntegerEZ");
-  int32_t (*setInteger)(int64_t, int32_t, int32_t) = engineExport<decltype(setInteger)>("QNBSetInteger");
-  const char16_t *(*getString)(int64_t, int32_t) = engineExport<decltype(getString)>("QNBGetStringW");
-  int32_t (*setString)(int64_t, int32_t, const char16_t *) = engineExport<decltype(setString)>("QNBSetStringW");
-  const char16_t *(*getString2)(int64_t, int32_t, int64_t) = engineExport<decltype(getString2)>("QNBGetString2W");
-  int32_t (*getFlag)(int64_t, int32_t, int32_t) = engineExport<decltype(getFlag)>("QNBGetFlag");
-  int32_t (*setFlag)(int64_t, int32_t, int32_t, int32_t) = engineExport<decltype(setFlag)>("QNBSetFlag");
-  int32_t (*setFlag2)(int32_t, int32_t, int32_t) = engineExport<decltype(setFlag2)>("QNBSetFlag2");
-  int64_t (*runJob)(int64_t, int64_t, int64_t, int32_t) = engineExport<decltype(runJob)>("QNBRunJob");
-};
 
 // What the doubles saw, shared by every double of the process.
 struct Seen {
@@ -189,7 +175,7 @@ protected:
     EXPECT_EQ(shown[0].content, dllErrorContent(u"QNBRunJob", reason));
   }
 
-  Api api;
+  EngineExports api;
   Seen seen;
   apitest::LibraryServices services;
   apitest::LibraryDialogs dialogs;

@@ -7,22 +7,13 @@
 #include <string>
 
 #include "api_test_support.h"
+#include "engine_exports.h"
 #include "library_host.h"
 #include "support/test_env.h"
 
-using apitest::engineExport;
+using apitest::EngineExports;
 
 namespace {
-
-struct Api {
-  int64_t (*spellCheckW)(int32_t) = engineExport<decltype(spellCheckW)>("QNBSpellCheckW");
-  int64_t (*spellCheck)(int32_t) = engineExport<decltype(spellCheck)>("QNBSpellCheck");
-  int32_t (*check2W)(int32_t, const char16_t *, int32_t) = engineExport<decltype(check2W)>("QNBSpellCheck2W");
-  int32_t (*check2)(int32_t, const char *, int32_t) = engineExport<decltype(check2)>("QNBSpellCheck2");
-  const char16_t *(*check3W)(int32_t, int32_t) = engineExport<decltype(check3W)>("QNBSpellCheck3W");
-  int32_t (*setPointer)(int32_t, void *) = engineExport<decltype(setPointer)>("QNBSetPointer");
-  int64_t (*setInteger3)(int32_t, int64_t) = engineExport<decltype(setInteger3)>("QNBSetInteger3");
-};
 
 class SpellExports : public testing::Test {
 protected:
@@ -38,7 +29,7 @@ protected:
     api.setPointer(30002, nullptr);
     api.setPointer(30003, nullptr);
   }
-  Api api;
+  EngineExports api;
   apitest::LibraryDialogs dialogs;
 };
 
@@ -157,7 +148,7 @@ TEST(SpellExportsLife, UserWordsOutliveTheEngine) {
   EXPECT_EXIT(
       {
         useSharedData();
-        Api api;
+        EngineExports api;
         int faults = 0;
         if (api.check2W(32000, u"quenbyfold", 0) != 0) faults |= 1;
         api.check2W(32002, u"quenbyfold", 0);
@@ -169,7 +160,7 @@ TEST(SpellExportsLife, UserWordsOutliveTheEngine) {
   EXPECT_EXIT(
       {
         useSharedData();
-        Api api;
+        EngineExports api;
         std::exit(api.check2W(32000, u"quenbyfold", 0) == 1 && api.check2W(32004, u"quenbyfold", 0) == 1 ? 0 : 1);
       },
       testing::ExitedWithCode(0), "");

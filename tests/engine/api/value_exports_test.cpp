@@ -8,58 +8,14 @@
 
 #include "engine/api/exports.h"
 #include "api_test_support.h"
+#include "engine_exports.h"
 #include "library_host.h"
 
 using apitest::dllErrorContent;
-using apitest::engineExport;
+using apitest::EngineExports;
 using apitest::ShownDialog;
 
 namespace {
-
-// The exports these tests use.
-struct Api {
-  int64_t (*getNewHandle)(int32_t) = engineExport<decltype(getNewHandle)>("QNBGetNewHandle");
-  int64_t (*freeHandle)(int64_t, int32_t) = engineExport<decltype(freeHandle)>("QNBFreeHandle");
-  int64_t (*numberOfHandles)() = engineExport<decltype(numberOfHandles)>("QNBGetNumberOfHandles");
-  int32_t (*getInteger)(int64_t, int32_t, int64_t *) = engineExport<decltype(getInteger)>("QNBGetInteger");
-  int64_t (*getIntegerEZ)(int64_t, int32_t) = engineExport<decltype(getIntegerEZ)>("QNBGetIntegerEZ");
-  int32_t (*setInteger)(int64_t, int32_t, int32_t) = engineExport<decltype(setInteger)>("QNBSetInteger");
-  int32_t (*getInteger2)(int64_t, int32_t, int64_t, int64_t *) = engineExport<decltype(getInteger2)>("QNBGetInteger2");
-  int64_t (*getInteger2EZ)(int64_t, int32_t, int64_t) = engineExport<decltype(getInteger2EZ)>("QNBGetInteger2EZ");
-  int32_t (*setInteger2)(int64_t, int32_t, int64_t, int32_t) = engineExport<decltype(setInteger2)>("QNBSetInteger2");
-  int32_t (*getInteger4)(int64_t, int32_t, const char16_t *, int64_t *) =
-      engineExport<decltype(getInteger4)>("QNBGetInteger4W");
-  int64_t (*getInteger4EZ)(int64_t, int32_t, const char16_t *) =
-      engineExport<decltype(getInteger4EZ)>("QNBGetInteger4EZW");
-  int32_t (*setInteger4)(int64_t, int32_t, const char16_t *, int32_t) =
-      engineExport<decltype(setInteger4)>("QNBSetInteger4W");
-  int32_t (*getInteger7)(int64_t, int32_t, int64_t, int64_t, int32_t *) =
-      engineExport<decltype(getInteger7)>("QNBGetInteger7");
-  int64_t (*getInteger7EZ)(int64_t, int32_t, int64_t, int64_t) = engineExport<decltype(getInteger7EZ)>("QNBGetInteger7EZ");
-  const char16_t *(*getString)(int64_t, int32_t) = engineExport<decltype(getString)>("QNBGetStringW");
-  int32_t (*setString)(int64_t, int32_t, const char16_t *) = engineExport<decltype(setString)>("QNBSetStringW");
-  const char16_t *(*getString2)(int64_t, int32_t, int64_t) = engineExport<decltype(getString2)>("QNBGetString2W");
-  int32_t (*setString2)(int64_t, int32_t, int64_t, const char16_t *) =
-      engineExport<decltype(setString2)>("QNBSetString2W");
-  const char16_t *(*getString3)(int32_t) = engineExport<decltype(getString3)>("QNBGetString3W");
-  int64_t (*setString3)(int32_t, const char16_t *) = engineExport<decltype(setString3)>("QNBSetString3W");
-  const char16_t *(*getString4)(int64_t, int32_t, int32_t, int64_t) = engineExport<decltype(getString4)>("QNBGetString4W");
-  const char16_t *(*getString5)(int32_t, const char16_t *) = engineExport<decltype(getString5)>("QNBGetString5W");
-  const char16_t *(*getString6)(int32_t, int32_t) = engineExport<decltype(getString6)>("QNBGetString6W");
-  int32_t (*setString7)(int32_t, int64_t, const char16_t *) = engineExport<decltype(setString7)>("QNBSetString7W");
-  const char16_t *(*getString8)(int64_t, int32_t, const char16_t *) = engineExport<decltype(getString8)>("QNBGetString8W");
-  int32_t (*setString8)(int64_t, int32_t, const char16_t *, const char16_t *) =
-      engineExport<decltype(setString8)>("QNBSetString8W");
-  const char16_t *(*getString9)(int64_t, int32_t, int64_t, const char16_t *) =
-      engineExport<decltype(getString9)>("QNBGetString9W");
-  QNBResultObject *(*createObject)(int32_t) = engineExport<decltype(createObject)>("QNBCreateObject");
-  int32_t (*freeObject)(QNBResultObject *) = engineExport<decltype(freeObject)>("QNBFreeObject");
-  QNBResultObject *(*getCookies)(const char16_t *) = engineExport<decltype(getCookies)>("QNBGetCookies");
-  int64_t (*setCookie)(const char16_t *, const char16_t *) = engineExport<decltype(setCookie)>("QNBSetCookie");
-  int32_t (*setPointer)(int32_t, void *) = engineExport<decltype(setPointer)>("QNBSetPointer");
-  int64_t (*batchWizard)(int64_t, const char16_t *, QNBEngineVariable *) =
-      engineExport<decltype(batchWizard)>("BRDGetEngineVar_BatchWizard");
-};
 
 std::u16string text(const char16_t *value) { return value ? std::u16string(value) : u"(null)"; }
 
@@ -86,7 +42,7 @@ protected:
   }
   void expectNoDialog() { EXPECT_TRUE(dialogs.take().empty()); }
 
-  Api api;
+  EngineExports api;
   apitest::LibraryDialogs dialogs;
   int64_t configuration = -1;
   int64_t job = -1;
