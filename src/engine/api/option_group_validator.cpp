@@ -132,7 +132,10 @@ void ZazuverivOptionGroup::writeXml(KZNodeClass &element) const {
   optionxml::writeText(element, u"repeatedwordsallow", repeatedWordsAllow);
 }
 
-uint32_t *ZazuverivOptionGroup::programFlagWord(uint32_t number, uint32_t &bit) {
+namespace {
+
+// The member word of a numbered program flag and, in bit, its bit; null (bit 0) when the number names none.
+uint32_t ZazuverivOptionGroup::*programFlagMember(uint32_t number, uint32_t &bit) {
   struct Range {
     uint32_t first;
     uint32_t ZazuverivOptionGroup::*word;
@@ -149,17 +152,24 @@ uint32_t *ZazuverivOptionGroup::programFlagWord(uint32_t number, uint32_t &bit) 
   for (const Range &range : ranges) {
     if (number >= range.first && number < range.first + 30) {
       bit = 1u << (number - range.first);
-      return &(this->*range.word);
+      return range.word;
     }
   }
   bit = 0;
   return nullptr;
 }
 
+} // namespace
+
+uint32_t *ZazuverivOptionGroup::programFlagWord(uint32_t number, uint32_t &bit) {
+  uint32_t ZazuverivOptionGroup::*word = programFlagMember(number, bit);
+  return word ? &(this->*word) : nullptr;
+}
+
 bool ZazuverivOptionGroup::getProgramFlag(uint32_t number) const {
   uint32_t bit = 0;
-  const uint32_t *word = const_cast<ZazuverivOptionGroup *>(this)->programFlagWord(number, bit);
-  return word ? (*word & bit) != 0 : true;
+  uint32_t ZazuverivOptionGroup::*word = programFlagMember(number, bit);
+  return word ? (this->*word & bit) != 0 : true;
 }
 
 bool ZazuverivOptionGroup::isRepeatedWordAllowed(const StrStore &word) {

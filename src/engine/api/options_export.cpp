@@ -61,11 +61,11 @@ struct ProtectedValues {
   }
 };
 
-// Applies the "general" element; whether it changed a file name. From outside (kept not null) only the
-// configuration file name can change.
-bool importGeneral(ConfigClass &configuration, const KZNodeClass &element, const ProtectedValues *kept) {
+// Applies the "general" element; whether it changed a file name. From outside only the configuration file name
+// counts as a change (the other names are put back by the caller).
+bool importGeneral(ConfigClass &configuration, const KZNodeClass &element, bool fromOutside) {
   GeneralOptionGroup &general = configuration.general;
-  if (!kept) {
+  if (!fromOutside) {
     bool changed = false;
     general.readXml(element, &changed);
     return changed;
@@ -73,7 +73,6 @@ bool importGeneral(ConfigClass &configuration, const KZNodeClass &element, const
   uint32_t markerBefore = general.changedMarker;
   StrStore configurationFileBefore(general.defaultConfigurationFile);
   general.readXml(element, nullptr);
-  kept->restore(configuration);
   bool changed = general.defaultConfigurationFile.view() != configurationFileBefore.view();
   general.changedMarker = markerBefore | (changed ? GeneralOptionGroup::fileNameChanged : 0);
   return changed;
@@ -116,7 +115,7 @@ int32_t importEngineOptions(int64_t ownerWindow, const StrStore &path, ConfigCla
   if (const KZNodeClass *e = child(u"zazuveriv")) configuration->validator.readXml(*e);
   configuration->general.autoloadConfiguration.clear();
   bool fileNameChanged = false;
-  if (const KZNodeClass *e = child(u"general")) fileNameChanged = importGeneral(*configuration, *e, kept ? &*kept : nullptr);
+  if (const KZNodeClass *e = child(u"general")) fileNameChanged = importGeneral(*configuration, *e, fromOutside);
   if (const KZNodeClass *e = child(u"mobile")) readTopicFlagsXml(configuration->mobileFlags, *e, u"mobileflags");
   if (const KZNodeClass *e = child(u"searchengine")) configuration->searchEngine.readXml(*e);
   if (const KZNodeClass *e = child(u"security")) readTopicFlagsXml(configuration->securityFlags, *e, u"securityflags");
