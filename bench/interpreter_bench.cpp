@@ -3,7 +3,7 @@
 // document, so the per-token cost of the evaluator is what this measures. (Operators have no precedence and bind
 // everything to their right, hence the parentheses.)
 #include "base/str_store_ex.h"
-#include "engine/config/program_store.h"
+#include "engine/program/program_store.h"
 #include "engine/rules/interpreter.h"
 #include "platform/text.h"
 

@@ -7,6 +7,8 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "platform/sleep.h"
+
 namespace testenv {
 
 namespace {
@@ -35,6 +37,8 @@ void setUp() {
   // The system-wide configuration folders hold the read-only default-user settings.
   setenv("XDG_CONFIG_DIRS", sub("etc-xdg").c_str(), 1);
   setenv("XDG_DATA_DIRS", sub("usr-share").c_str(), 1);
+  // The pauses between retries of file operations return at once: no test waits in real time.
+  timing::setSleeper([](uint32_t) {});
 }
 
 void tearDown() {

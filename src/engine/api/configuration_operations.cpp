@@ -10,7 +10,7 @@
 #include "engine/api/engine_services.h"
 #include "engine/api/handle_table.h"
 #include "engine/api/options_registry.h"
-#include "engine/api/task_dialog.h"
+#include "base/task_dialog.h"
 #include "platform/dialog.h"
 
 namespace {

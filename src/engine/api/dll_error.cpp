@@ -3,7 +3,7 @@
 #include "base/str_store.h"
 #include "engine/api/engine_globals.h"
 #include "engine/api/engine_lifecycle.h"
-#include "engine/api/task_dialog.h"
+#include "base/task_dialog.h"
 #include "platform/dialog.h"
 
 int32_t reportDllError(int32_t code, const char16_t *location, const char16_t *text) {

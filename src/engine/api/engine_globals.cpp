@@ -9,7 +9,7 @@
 #include "engine/api/cookie_store.h"
 #include "engine/api/engine_lifecycle.h"
 #include "engine/api/handle_table.h"
-#include "engine/api/task_dialog.h"
+#include "base/task_dialog.h"
 #include "platform/codepage.h"
 #include "platform/dialog.h"
 #include "platform/folders.h"

@@ -7,7 +7,7 @@
 #include "engine/api/link_check_context.h"
 #include "engine/api/options_export.h"
 #include "engine/api/options_registry.h"
-#include "engine/config/cfg_services.h"
+#include "engine/api/cfg_services.h"
 
 void OwnedResource::release() noexcept {
   void *held = object;

@@ -9,7 +9,7 @@
 #include "base/str_store.h"
 #include "engine/api/engine_globals.h"
 #include "engine/api/engine_lifecycle.h"
-#include "engine/api/task_dialog.h"
+#include "base/task_dialog.h"
 #include "platform/dialog.h"
 #include "platform/folders.h"
 #include "platform/fs.h"

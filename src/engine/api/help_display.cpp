@@ -8,7 +8,7 @@
 #include "base/path_ops.h"
 #include "base/str_store.h"
 #include "engine/api/first_run.h"
-#include "engine/api/task_dialog.h"
+#include "base/task_dialog.h"
 #include "platform/dialog.h"
 #include "platform/folders.h"
 #include "platform/shell_open.h"

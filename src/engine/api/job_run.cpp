@@ -19,7 +19,7 @@
 #include "engine/api/job_class.h"
 #include "engine/api/link_check_context.h"
 #include "engine/api/result_class.h"
-#include "engine/api/task_dialog.h"
+#include "base/task_dialog.h"
 #include "engine/api/value_support.h"
 #include "platform/dialog.h"
 #include "platform/text.h"

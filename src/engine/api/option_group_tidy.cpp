@@ -10,7 +10,7 @@
 #include "engine/api/engine_lifecycle.h"
 #include "engine/api/option_groups.h"
 #include "engine/api/option_xml.h"
-#include "engine/api/task_dialog.h"
+#include "base/task_dialog.h"
 #include "platform/dialog.h"
 
 namespace {

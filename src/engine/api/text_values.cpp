@@ -12,7 +12,6 @@
 #include "engine/api/engine_globals.h"
 #include "engine/api/engine_lifecycle.h"
 #include "engine/api/engine_services.h"
-#include "engine/api/exports.h"
 #include "engine/api/job_class.h"
 #include "engine/api/option_values.h"
 #include "engine/api/path_map.h"

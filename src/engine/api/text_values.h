@@ -8,7 +8,7 @@
 // their failures with code 0 and return null; setters report theirs and return the family's code.
 #include <cstdint>
 
-struct QNBEngineVariable;
+#include "engine/api/engine_variable.h"
 
 // QNBGetStringW: configuration (7000s), job (8000s) and result (9000s) texts.
 const char16_t *getTextValue(int64_t handle, int32_t id);

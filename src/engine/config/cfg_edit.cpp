@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "base/exception.h"
-#include "engine/api/task_dialog.h"
+#include "base/task_dialog.h"
 #include "engine/config/cfg_store.h"
 #include "platform/dialog.h"
 

@@ -13,7 +13,7 @@
 #include "base/registry_access.h"
 #include "base/xml_reader.h"
 #include "base/xml_writer.h"
-#include "engine/api/task_dialog.h"
+#include "base/task_dialog.h"
 #include "engine/config/cfg_store.h"
 #include "platform/dialog.h"
 #include "platform/folders.h"

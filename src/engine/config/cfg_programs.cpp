@@ -6,7 +6,7 @@
 
 #include "base/error_info.h"
 #include "engine/config/cfg_store.h"
-#include "engine/config/program_store.h"
+#include "engine/program/program_store.h"
 #include "platform/text.h"
 
 namespace {

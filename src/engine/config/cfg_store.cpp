@@ -8,8 +8,8 @@
 
 #include "base/error_info.h"
 #include "base/exception.h"
-#include "engine/api/task_dialog.h"
-#include "engine/config/program_store.h"
+#include "base/task_dialog.h"
+#include "engine/program/program_store.h"
 #include "engine/rules/interpreter.h"
 #include "platform/dialog.h"
 #include "platform/text.h"

@@ -8,8 +8,8 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/config/program_keywords.h"
-#include "engine/config/program_store.h"
+#include "engine/program/program_keywords.h"
+#include "engine/program/program_store.h"
 #include "engine/rules/interpreter.h"
 
 namespace {

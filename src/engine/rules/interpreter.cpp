@@ -2,7 +2,7 @@
 // nesting bound.
 #include "engine/rules/interpreter.h"
 
-#include "engine/config/program_store.h"
+#include "engine/program/program_store.h"
 #include "platform/regex16.h"
 
 InterpreterEngineLinks &interpreterEngineLinks() {

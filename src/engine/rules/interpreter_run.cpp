@@ -3,8 +3,8 @@
 
 #include "base/exception.h"
 #include "base/file_store.h"
-#include "engine/config/program_keywords.h"
-#include "engine/config/program_store.h"
+#include "engine/program/program_keywords.h"
+#include "engine/program/program_store.h"
 #include "engine/rules/interpreter.h"
 
 namespace {

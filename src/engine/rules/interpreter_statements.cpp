@@ -4,8 +4,8 @@
 #include <exception>
 
 #include "base/exception.h"
-#include "engine/config/program_keywords.h"
-#include "engine/config/program_store.h"
+#include "engine/program/program_keywords.h"
+#include "engine/program/program_store.h"
 #include "engine/rules/interpreter.h"
 #include "engine/rules/interpreter_tokens.h"
 

@@ -3,8 +3,8 @@
 // published header).
 #include <cstdint>
 
-#include "engine/config/program_keywords.h"
-#include "engine/config/program_store.h"
+#include "engine/program/program_keywords.h"
+#include "engine/program/program_store.h"
 
 namespace interpreter_tokens {
 

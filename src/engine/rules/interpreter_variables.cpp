@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "base/exception.h"
-#include "engine/config/program_keywords.h"
-#include "engine/config/program_store.h"
+#include "engine/program/program_keywords.h"
+#include "engine/program/program_store.h"
 #include "engine/rules/interpreter.h"
 #include "engine/rules/interpreter_tokens.h"
 #include "engine/rules/var_store_array.h"

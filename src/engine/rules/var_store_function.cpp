@@ -1,5 +1,5 @@
 // VarStore: function values (the body of an anonymous function, shared by every copy of the value).
-#include "engine/config/program_store.h"
+#include "engine/program/program_store.h"
 #include "engine/rules/var_store.h"
 
 VarStore::FunctionHandle &VarStore::makeFunction() {

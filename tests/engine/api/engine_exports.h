@@ -3,7 +3,7 @@
 // the library's own declaration (engine/api/exports.h), so a test's signature cannot differ from the library's. Only
 // the declarations are used (decltype); the definitions live in the shared library alone. A member is null when the
 // library lacks that export.
-#include "engine/api/exports.h"
+#include "engine/exports/exports.h"
 #include "library_host.h"
 
 namespace apitest {

@@ -12,7 +12,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/api/exports.h"
+#include "engine/exports/exports.h"
 
 namespace {
 

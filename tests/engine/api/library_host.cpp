@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "engine/api/exports.h"
+#include "engine/exports/exports.h"
 
 namespace apitest {
 

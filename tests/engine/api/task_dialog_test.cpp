@@ -6,7 +6,7 @@
 
 #include "api_test_support.h"
 #include "engine/api/dll_error.h"
-#include "engine/api/task_dialog.h"
+#include "base/task_dialog.h"
 
 using apitest::utf8;
 using dialog::TaskIcon;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/api/exports.h"
+#include "engine/exports/exports.h"
 #include "api_test_support.h"
 #include "engine_exports.h"
 #include "library_host.h"

@@ -9,7 +9,7 @@
 #include "base/exception.h"
 #include "cfg_test_util.h"
 #include "engine/config/cfg_store.h"
-#include "engine/config/program_store.h"
+#include "engine/program/program_store.h"
 
 using cfgtest::toVector;
 using cfgtest::utf8;

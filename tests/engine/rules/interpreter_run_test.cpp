@@ -9,9 +9,9 @@
 
 #include "base/error_info.h"
 #include "base/file_store.h"
-#include "engine/config/program_keywords.h"
-#include "engine/config/program_store.h"
-#include "engine/config/program_test_util.h"
+#include "engine/program/program_keywords.h"
+#include "engine/program/program_store.h"
+#include "engine/program/program_test_util.h"
 #include "platform/text.h"
 #include "support/test_env.h"
 

@@ -11,8 +11,8 @@
 
 #include "base/error_info.h"
 #include "base/exception.h"
-#include "engine/config/program_store.h"
-#include "engine/config/program_test_util.h"
+#include "engine/program/program_store.h"
+#include "engine/program/program_test_util.h"
 #include "platform/text.h"
 
 namespace {

@@ -11,7 +11,7 @@
 
 #include "base/error_info.h"
 #include "base/exception.h"
-#include "engine/config/program_store.h"
+#include "engine/program/program_store.h"
 #include "engine/rules/symbol_values.h"
 #include "engine/rules/var_store_array.h"
 #include "platform/text.h"

@@ -1,6 +1,6 @@
 // Running a job.
-#include "engine/api/export_guard.h"
-#include "engine/api/exports.h"
+#include "engine/exports/export_guard.h"
+#include "engine/exports/exports.h"
 #include "engine/api/job_run.h"
 
 BRD_EXPORT int64_t QNBRunJob(int64_t ownerWindow, int64_t configuration, int64_t job, int32_t flags) {

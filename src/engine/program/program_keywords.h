@@ -69,7 +69,7 @@ enum TokenNumber : int32_t {
   tokGetAttValueExLiteral = 10045, // getAttValueEx with a string literal and an integer literal
 
 #define PROGRAM_KEYWORD(number, name, argGroup) kw_##name = number,
-#include "engine/config/keyword_table.inc"
+#include "engine/program/keyword_table.inc"
 };
 
 // How the tokenizer rewrites the argument list of a keyword (see keyword_table.inc).

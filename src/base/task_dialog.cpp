@@ -1,4 +1,4 @@
-#include "engine/api/task_dialog.h"
+#include "base/task_dialog.h"
 
 #include <string>
 

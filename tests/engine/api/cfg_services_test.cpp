@@ -5,11 +5,11 @@
 #include <string>
 
 #include "base/error_info.h"
-#include "cfg_test_util.h"
+#include "engine/config/cfg_test_util.h"
 #include "engine/api/engine_services.h"
-#include "engine/config/cfg_services.h"
+#include "engine/api/cfg_services.h"
 #include "engine/config/cfg_store.h"
-#include "engine/config/program_store.h"
+#include "engine/program/program_store.h"
 #include "support/test_env.h"
 
 using cfgtest::utf8;

@@ -1,4 +1,4 @@
-#include "engine/config/program_store.h"
+#include "engine/program/program_store.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 
 #include "base/error_info.h"
 #include "base/str_store_ex.h"
-#include "engine/config/program_keywords.h"
+#include "engine/program/program_keywords.h"
 #include "program_test_util.h"
 
 using programtest::describe;

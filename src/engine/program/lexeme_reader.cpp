@@ -5,8 +5,8 @@
 #include "base/error_info.h"
 #include "base/exception.h"
 #include "base/str_store_ex.h"
-#include "engine/config/program_store.h"
-#include "engine/config/program_text.h"
+#include "engine/program/program_store.h"
+#include "engine/program/program_text.h"
 #include "platform/text.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The integer exports of handles.
-#include "engine/api/export_guard.h"
-#include "engine/api/exports.h"
+#include "engine/exports/export_guard.h"
+#include "engine/exports/exports.h"
 #include "engine/api/integer_values.h"
 
 namespace {

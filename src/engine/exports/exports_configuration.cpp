@@ -1,7 +1,7 @@
 // The configuration exports: the registry, the configuration file operations and the dialogs.
 #include "engine/api/configuration_operations.h"
-#include "engine/api/export_guard.h"
-#include "engine/api/exports.h"
+#include "engine/exports/export_guard.h"
+#include "engine/exports/exports.h"
 
 BRD_EXPORT int64_t QNBReadFromRegistry(int64_t handle, int64_t) {
   return runExport(u"QNBReadFromRegistry", -2, [&] { return readOptionsFromRegistry(handle); });

@@ -1,4 +1,4 @@
-#include "engine/config/program_store.h"
+#include "engine/program/program_store.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 
 #include "base/error_info.h"
 #include "base/int_store.h"
-#include "engine/config/program_keywords.h"
+#include "engine/program/program_keywords.h"
 #include "program_test_util.h"
 
 using programtest::describe;

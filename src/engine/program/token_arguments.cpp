@@ -4,8 +4,8 @@
 
 #include "base/exception.h"
 #include "base/int_store.h"
-#include "engine/config/program_keywords.h"
-#include "engine/config/program_store.h"
+#include "engine/program/program_keywords.h"
+#include "engine/program/program_store.h"
 
 namespace {
 

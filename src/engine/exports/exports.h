@@ -7,6 +7,8 @@
 // exports fail cleanly (the handle exports behave as for a table without slots).
 #include <cstdint>
 
+#include "engine/api/engine_variable.h"
+
 #define BRD_EXPORT extern "C" __attribute__((visibility("default")))
 
 // --- handles ------------------------------------------------------------------------------------------------------
@@ -111,15 +113,6 @@ struct QNBResultObject {
   int32_t type;     // always 1
   char16_t *text;   // the engine's allocation, or null
   int64_t length;   // units without the terminator
-};
-
-// A member of a result's "_BatchWizard" program variable, as BRDGetEngineVar_BatchWizard fills it.
-struct QNBEngineVariable {
-  int32_t kind;          // 0 none, 1 found but not a string, integer or number, 2 string, 3 integer, 4 number
-  const char16_t *text;  // a string's text (valid while the result handle lives)
-  int64_t length;
-  int32_t integer;
-  float real;
 };
 
 // Configuration (7000s), job (8000s) or result (9000s) texts.

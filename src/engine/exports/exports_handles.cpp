@@ -1,6 +1,6 @@
 // The handle exports.
-#include "engine/api/exports.h"
-#include "engine/api/export_guard.h"
+#include "engine/exports/exports.h"
+#include "engine/exports/export_guard.h"
 #include "engine/api/handle_table.h"
 
 BRD_EXPORT int64_t QNBGetNewHandle(int32_t flags) {

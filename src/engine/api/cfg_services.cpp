@@ -1,9 +1,9 @@
-#include "engine/config/cfg_services.h"
+#include "engine/api/cfg_services.h"
 
 #include "base/error_info.h"
 #include "engine/api/engine_services.h"
 #include "engine/config/cfg_store.h"
-#include "engine/config/program_store.h"
+#include "engine/program/program_store.h"
 
 void addConfigurationDatabaseServices(ConfigurationDatabaseServices &database) {
   // The store shows its own errors in boxes; it keeps no error holder.

@@ -5,8 +5,8 @@
 #include "base/str_store.h"
 #include "engine/api/engine_globals.h"
 #include "engine/api/engine_lifecycle.h"
-#include "engine/api/export_guard.h"
-#include "engine/api/exports.h"
+#include "engine/exports/export_guard.h"
+#include "engine/exports/exports.h"
 #include "engine/api/text_values.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "base/error_info.h"
 #include "base/int_store.h"
 #include "base/str_store_ex.h"
-#include "engine/config/program_store.h"
+#include "engine/program/program_store.h"
 #include "platform/text.h"
 
 namespace programtest {

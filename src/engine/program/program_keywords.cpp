@@ -1,5 +1,5 @@
 // The keyword table (keyword_table.inc) as a sorted array, searched by bisection.
-#include "engine/config/program_keywords.h"
+#include "engine/program/program_keywords.h"
 
 #include <algorithm>
 #include <array>
@@ -10,7 +10,7 @@ constexpr ProgramKeyword programKeywordTable[] = {
 #define PROGRAM_KEYWORD(number, name, argGroup) {u"" #name, number, false, 0},
 #define PROGRAM_SYNONYM(number, name) {u"" #name, number, false, 0},
 #define PROGRAM_CONSTANT(name, value) {u"" #name, tokInteger, true, value},
-#include "engine/config/keyword_table.inc"
+#include "engine/program/keyword_table.inc"
 };
 
 constexpr size_t rowCount = std::size(programKeywordTable);
@@ -46,7 +46,7 @@ KeywordArgGroup keywordArgGroup(int32_t number) {
 #define PROGRAM_KEYWORD(number, name, argGroup)                                                                     \
   case number:                                                                                                       \
     return argGroup;
-#include "engine/config/keyword_table.inc"
+#include "engine/program/keyword_table.inc"
   default:
     return ArgNone;
   }
@@ -57,7 +57,7 @@ std::u16string_view keywordText(int32_t number) {
 #define PROGRAM_KEYWORD(number, name, argGroup)                                                                     \
   case number:                                                                                                       \
     return u"" #name;
-#include "engine/config/keyword_table.inc"
+#include "engine/program/keyword_table.inc"
   default:
     return {};
   }

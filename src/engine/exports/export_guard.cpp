@@ -1,4 +1,4 @@
-#include "engine/api/export_guard.h"
+#include "engine/exports/export_guard.h"
 
 #include <exception>
 #include <new>

@@ -12,9 +12,9 @@
 #include "base/str_store_edit.h"
 #include "base/str_store_ex.h"
 #include "base/value_syntax.h"
-#include "engine/config/program_keywords.h"
-#include "engine/config/program_store.h"
-#include "engine/config/program_text.h"
+#include "engine/program/program_keywords.h"
+#include "engine/program/program_store.h"
+#include "engine/program/program_text.h"
 #include "platform/text.h"
 
 namespace {

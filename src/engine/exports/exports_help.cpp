@@ -4,10 +4,10 @@
 #include "base/str_store.h"
 #include "engine/api/engine_globals.h"
 #include "engine/api/engine_lifecycle.h"
-#include "engine/api/export_guard.h"
-#include "engine/api/exports.h"
+#include "engine/exports/export_guard.h"
+#include "engine/exports/exports.h"
 #include "engine/api/help_display.h"
-#include "engine/api/task_dialog.h"
+#include "base/task_dialog.h"
 #include "platform/dialog.h"
 #include "platform/text.h"
 

@@ -9,10 +9,10 @@
 #include "engine/api/engine_globals.h"
 #include "engine/api/engine_lifecycle.h"
 #include "engine/api/engine_services.h"
-#include "engine/api/export_guard.h"
-#include "engine/api/exports.h"
+#include "engine/exports/export_guard.h"
+#include "engine/exports/exports.h"
 #include "engine/api/media_types.h"
-#include "engine/api/task_dialog.h"
+#include "base/task_dialog.h"
 #include "engine/api/value_support.h"
 #include "platform/dialog.h"
 

@@ -1,5 +1,5 @@
 // The program store itself: tokens, ownership, sharing and the function table.
-#include "engine/config/program_store.h"
+#include "engine/program/program_store.h"
 
 #include "base/error_info.h"
 #include "base/int_store.h"

@@ -3,8 +3,8 @@
 
 #include "base/error_info.h"
 #include "base/exception.h"
-#include "engine/config/program_keywords.h"
-#include "engine/config/program_store.h"
+#include "engine/program/program_keywords.h"
+#include "engine/program/program_store.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The library's entry and exit, and the test hook.
-#include "engine/api/exports.h"
+#include "engine/exports/exports.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -9,7 +9,7 @@
 #include "engine/api/engine_globals.h"
 #include "engine/api/engine_lifecycle.h"
 #include "engine/api/engine_services.h"
-#include "engine/api/export_guard.h"
+#include "engine/exports/export_guard.h"
 #include "platform/dialog.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/config/program_keywords.h"
+#include "engine/program/program_keywords.h"
 
 #include <gtest/gtest.h>
 
