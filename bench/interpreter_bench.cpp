@@ -1,7 +1,12 @@
-// The rule-language interpreter on a long-running program: a loop of one million iterations doing integer arithmetic,
-// comparisons, an if/else, an indexed array element and string building. Programs run for every tag of every
-// document, so the per-token cost of the evaluator is what this measures. (Operators have no precedence and bind
-// everything to their right, hence the parentheses.)
+// The rule-language interpreter's hot paths:
+// - a long-running program: a loop of one million iterations doing integer arithmetic, comparisons, an if/else, an
+//   indexed array element and string building. Programs run for every tag of every document, so the per-token cost
+//   of the evaluator is what this measures. (Operators have no precedence and bind everything to their right, hence
+//   the parentheses.)
+// - calls of named functions with 10 and 1,000 functions in the function program, and the call of a function that
+//   does not exist (found missing): the cost of a call must not grow with the table.
+// - a loop whose statements are variable references, in a program with a few variables and with 10,000 variables:
+//   the cost of a reference must not grow with the variables.
 #include "base/str_store_ex.h"
 #include "engine/program/program_store.h"
 #include "engine/rules/interpreter.h"
@@ -24,12 +29,25 @@ constexpr char16_t kProgram[] = uR"(
   }
 )";
 
-void loopOfOneMillionIterations(benchmark::State &state) {
+// Tokenizes text into program (with the function table when asked); false when it does not tokenize.
+bool tokenizeProgram(KZProgramStore &program, const std::u16string &text, bool withFunctions) {
   StrStoreEx source;
-  source.setString(kProgram);
+  source.setString(text.c_str());
+  program.tokenize(&source, withFunctions ? KZProgramStore::withFunctionTable : 0);
+  return !(program.errorInfo && program.errorInfo->hasError());
+}
+
+std::u16string numbered(const char16_t *prefix, int64_t n) { return prefix + u16::fromUtf8(std::to_string(n)); }
+
+void reportError(benchmark::State &state, const char *what, const InterpreterW &interpreter) {
+  StrStore error;
+  interpreter.errorInfo.getText(error);
+  state.SkipWithError((std::string(what) + ": " + u16::toUtf8(error.view())).c_str());
+}
+
+void loopOfOneMillionIterations(benchmark::State &state) {
   KZProgramStore program;
-  program.tokenize(&source, 0);
-  if (program.errorInfo && program.errorInfo->hasError()) {
+  if (!tokenizeProgram(program, kProgram, false)) {
     state.SkipWithError("the program does not tokenize");
     return;
   }
@@ -37,9 +55,7 @@ void loopOfOneMillionIterations(benchmark::State &state) {
     InterpreterW interpreter;
     interpreter.runTokenizedProgram(&program, programStartTag);
     if (interpreter.errorInfo.hasError() || interpreter.variables.getInteger(u"i") != kIterations) {
-      StrStore error;
-      interpreter.errorInfo.getText(error);
-      state.SkipWithError(("the program did not run to its end: " + u16::toUtf8(error.view())).c_str());
+      reportError(state, "the program did not run to its end", interpreter);
       return;
     }
     benchmark::DoNotOptimize(interpreter.variables.getInteger(u"sum"));
@@ -47,6 +63,96 @@ void loopOfOneMillionIterations(benchmark::State &state) {
   state.SetItemsProcessed(state.iterations() * kIterations);
 }
 BENCHMARK(loopOfOneMillionIterations)->Unit(benchmark::kMillisecond);
+
+// A function program of state.range(0) functions f0 ... fN-1, each returning its number.
+std::u16string functionProgramText(int64_t functions) {
+  std::u16string text;
+  for (int64_t i = 0; i < functions; ++i) text += u"function " + numbered(u"f", i) + u"() { return " +
+                                                  u16::fromUtf8(std::to_string(i)) + u"; }\n";
+  return text;
+}
+
+// Calls the function in the middle of the table (a call looks for every definition of the name).
+void namedFunctionCall(benchmark::State &state) {
+  const int64_t functions = state.range(0);
+  KZProgramStore program;
+  if (!tokenizeProgram(program, functionProgramText(functions), true)) {
+    state.SkipWithError("the function program does not tokenize");
+    return;
+  }
+  InterpreterW interpreter;
+  interpreter.setFunctionProgram(&program);
+  const StrStore name(numbered(u"f", functions / 2).c_str());
+  VarStore result;
+  for (auto _ : state) {
+    interpreter.runFunction(result, name, -1, InterpreterW::keepState);
+    benchmark::DoNotOptimize(result.integer);
+  }
+  if (interpreter.errorInfo.hasError() || result.integer != functions / 2) reportError(state, "bad call", interpreter);
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(namedFunctionCall)->Arg(10)->Arg(1000);
+
+// A function that does not exist: found missing (allowMissing: no error).
+void unknownFunctionCall(benchmark::State &state) {
+  KZProgramStore program;
+  if (!tokenizeProgram(program, functionProgramText(state.range(0)), true)) {
+    state.SkipWithError("the function program does not tokenize");
+    return;
+  }
+  InterpreterW interpreter;
+  interpreter.setFunctionProgram(&program);
+  const StrStore name(u"onStartTag_missing");
+  VarStore result;
+  int answer = 0;
+  for (auto _ : state) {
+    answer = interpreter.runFunction(result, name, -1, InterpreterW::keepState | InterpreterW::allowMissing);
+    benchmark::DoNotOptimize(answer);
+  }
+  if (answer != 1) state.SkipWithError("the missing function was found");
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(unknownFunctionCall)->Arg(10)->Arg(1000);
+
+// 100,000 rounds of a loop whose body makes 13 variable references (reads, assignments, compound assignments and an
+// increment, through the fast forms and the general '$' form), with state.range(0) other variables defined.
+constexpr int64_t kVariableRounds = 100'000;
+constexpr int64_t kReferencesPerRound = 15; // the loop's own $n (condition, increment) included
+
+constexpr char16_t kVariableProgram[] = uR"(
+  $a = 1; $b = 2; $c = 3; $d = 0; $e = 0; $f = 0;
+  for ($n = 0; $n < 100000; $n++) {
+    $d = $a;
+    $a = $b;
+    $b = $c;
+    $c = $d;
+    $e += $b;
+    $f -= $a;
+    $e++;
+  }
+)";
+
+void variableReferences(benchmark::State &state) {
+  KZProgramStore program;
+  if (!tokenizeProgram(program, kVariableProgram, false)) {
+    state.SkipWithError("the program does not tokenize");
+    return;
+  }
+  InterpreterW interpreter;
+  for (auto _ : state) {
+    state.PauseTiming();
+    interpreter.reset(InterpreterW::resetVariables);
+    for (int64_t i = 0; i < state.range(0); ++i) interpreter.variables.setInteger(numbered(u"v", i).c_str(), i);
+    state.ResumeTiming();
+    interpreter.runTokenizedProgram(&program, programStartTag);
+    if (interpreter.errorInfo.hasError() || interpreter.variables.getInteger(u"n") != kVariableRounds) {
+      reportError(state, "the program did not run to its end", interpreter);
+      return;
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * kVariableRounds * kReferencesPerRound);
+}
+BENCHMARK(variableReferences)->Arg(5)->Arg(10'000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

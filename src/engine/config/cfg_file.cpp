@@ -257,8 +257,7 @@ void runLoadEvents(CfgStore &store, int64_t handleNumber) {
   interpreter.configuration = &store;
   interpreter.setFunctionProgram(store.getProgramText(9));
   interpreter.settingsHandle = handleNumber;
-  const InterpreterEngineLinks &links = interpreterEngineLinks();
-  interpreter.settingsObject = handleNumber >= 0 && links.settingsObject ? links.settingsObject(handleNumber) : nullptr;
+  interpreter.settingsObject = handleNumber >= 0 ? interpreterEngine().settingsObject(handleNumber) : nullptr;
   runLoadEvent(interpreter, u"onConfigLoad",
                u"An error occurred running the onConfigLoad() function for the configuration being loaded:\n\n");
   runLoadEvent(interpreter, u"onConfigLoad2",

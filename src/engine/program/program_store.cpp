@@ -110,13 +110,33 @@ void KZProgramStore::assignTokens(const KZProgramStore &other) {
   ownFlags = (other.ownFlags & ~static_cast<uint32_t>(ownershipMask)) | (ownFlags & ownsErrorInfo);
 }
 
-int64_t KZProgramStore::findToken(const StrStore &name, int64_t start) const {
+int64_t KZProgramStore::findToken(const StrStore &name, int64_t start) const { return findToken(name.view(), start); }
+
+int64_t KZProgramStore::findToken(std::u16string_view name, int64_t start) const {
   if (!functions || start < 0 || static_cast<uint64_t>(start) >= functions->inarray) return -1;
-  for (uint64_t i = static_cast<uint64_t>(start); i < functions->inarray; ++i) {
-    const ProgramFunctionEntry *entry = (*functions)[i];
-    if (entry && entry->name.view() == name.view()) return static_cast<int64_t>(i);
-  }
-  return -1;
+  return functions->find(name, start);
+}
+
+// --- ProgramFunctionTable -------------------------------------------------------------------------------------------
+
+void ProgramFunctionTable::addFunction(std::unique_ptr<ProgramFunctionEntry> entry) {
+  entry->nextDefinition = -1;
+  const auto index = static_cast<int64_t>(inarray);
+  ProgramFunctionEntry *added = entry.get();
+  add(entry.release());
+  auto [place, isNew] = byName_.try_emplace(added->name.view(), NameIndexEntry{index, index});
+  if (isNew) return;
+  (*this)[static_cast<uint64_t>(place->second.last)]->nextDefinition = index;
+  place->second.last = index;
+}
+
+int64_t ProgramFunctionTable::find(std::u16string_view name, int64_t start) const {
+  if (start < 0) return -1;
+  const auto place = byName_.find(name);
+  if (place == byName_.end()) return -1;
+  int64_t index = place->second.first;
+  while (index >= 0 && index < start) index = (*this)[static_cast<uint64_t>(index)]->nextDefinition;
+  return index;
 }
 
 // --- slots -------------------------------------------------------------------------------------------------------

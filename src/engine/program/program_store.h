@@ -16,7 +16,11 @@
 // operation that finds an error held does nothing more). Exceptions are kept for internal inconsistencies and for
 // running out of tokens inside an expression (throwNoMoreTokens). Source positions and lengths are UTF-16 units.
 // A store has no lock: one thread at a time; a shared token list is read-only.
+#include <atomic>
 #include <cstdint>
+#include <memory>
+#include <string_view>
+#include <unordered_map>
 
 #include "base/exception.h"
 #include "base/pointer_array.h"
@@ -74,6 +78,10 @@ public:
   char16_t firstChar = 0;               // first unit of the text, also for a quoted string
   uint8_t hasIntValue = 0;              // value is the token's integer
   uint8_t isCallName = 0;               // the token starts with a letter and the next token is '('
+  // The interpreter's memo for a variable name: the slot its variable store resolved the name to, with the store's
+  // generation (SymbolValueStore::findCached); 0 for none. Tokens of a shared list are read by several threads, so
+  // the word is atomic; a copy of the token starts without it.
+  mutable std::atomic<uint64_t> resolvedSlot{0};
 
   // An unclassified token (type 1) with an empty text of 32 units.
   ProgramToken();
@@ -92,6 +100,30 @@ public:
 struct ProgramFunctionEntry {
   StrStore name;
   int64_t tokenIndex = 0;
+  int64_t nextDefinition = -1; // the table index of the next definition of the same name; -1 for the last one
+};
+
+// The user functions of a program in source order (a function may be defined more than once), with an index by name
+// built as the table is filled: a lookup hashes the name once and follows the chain of its definitions, so its cost
+// does not grow with the table, and it makes no heap string. Entries are added only through addFunction and never
+// change afterwards (the index holds views of their names).
+class ProgramFunctionTable : public PointerArrayManagerT<ProgramFunctionEntry> {
+public:
+  ProgramFunctionTable() : PointerArrayManagerT<ProgramFunctionEntry>(true) {}
+  ProgramFunctionTable(const ProgramFunctionTable &) = delete;
+  ProgramFunctionTable &operator=(const ProgramFunctionTable &) = delete;
+
+  // Adds a definition at the end of the table and links it to the earlier definitions of its name.
+  void addFunction(std::unique_ptr<ProgramFunctionEntry> entry);
+  // The index of the first definition of name at or after start; -1 when there is none or start is negative.
+  int64_t find(std::u16string_view name, int64_t start) const;
+
+private:
+  struct NameIndexEntry {
+    int64_t first = -1; // the first definition
+    int64_t last = -1;  // the last definition, where the next one is linked
+  };
+  std::unordered_map<std::u16string_view, NameIndexEntry> byName_;
 };
 
 // Thrown when a program ends in the middle of an expression (KZProgramStore::throwNoMoreTokens); the message is the
@@ -138,7 +170,7 @@ public:
   uint64_t cursor = 0;                                     // index of the next token to read
   uint64_t count = 0;                                      // number of tokens
   PointerArrayManagerT<ProgramToken> *tokens = nullptr;    // the token list (owning its tokens when owned)
-  PointerArrayManagerT<ProgramFunctionEntry> *functions = nullptr; // the user functions; null until requested
+  ProgramFunctionTable *functions = nullptr;               // the user functions; null until requested
   StrStore *source = nullptr;                              // a copy of the program text; positions index into it
   uint32_t ownFlags = 0;                                   // ownFlags_t
   uint8_t returned = 0;                                    // set by the interpreter once a return statement ran
@@ -177,8 +209,10 @@ public:
   // when errorInfo already holds an error. mode: lexemeMode_t.
   static bool readLexeme(StrStore &out, uint32_t *outFlags, StrStoreEx &source, ErrorInfo *errorInfo, int mode);
   // The index of the first function table entry from start on whose name equals name; -1 when there is none, when
-  // start is negative or not below the table's size, or without a function table.
+  // start is negative or not below the table's size, or without a function table. Through the table's index: the
+  // cost does not grow with the number of functions.
   int64_t findToken(const StrStore &name, int64_t start) const;
+  int64_t findToken(std::u16string_view name, int64_t start) const;
 
   // --- the cursor -----------------------------------------------------------------------------------------------
 

@@ -471,7 +471,7 @@ void KZProgramStore::tokenize_LinkElseChain(uint64_t index, const int64_t *nextB
 void KZProgramStore::tokenize_BuildFunctionTable() {
   if (ownFlags & ownsFunctions) delete functions;
   functions = nullptr;
-  functions = new PointerArrayManagerT<ProgramFunctionEntry>(true);
+  functions = new ProgramFunctionTable();
   ownFlags |= ownsFunctions;
   for (uint64_t i = 0; i + 1 < count; ++i) {
     const ProgramToken *token = tokenAt(i);
@@ -479,8 +479,7 @@ void KZProgramStore::tokenize_BuildFunctionTable() {
     auto entry = std::make_unique<ProgramFunctionEntry>();
     entry->name = tokenAt(i + 1)->text;
     entry->tokenIndex = static_cast<int64_t>(i + 2);
-    functions->add(entry.get());
-    entry.release();
+    functions->addFunction(std::move(entry));
   }
 }
 

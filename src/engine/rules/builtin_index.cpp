@@ -127,8 +127,7 @@ void isWindowsValue(InterpreterW &, VarStore &result, KZProgramStore &, const Pr
 
 // Custom elements: configuration flag 1021, mask 0x40000, of the interpreter's settings handle; 0 without one.
 void isCustomElementsEnabledValue(InterpreterW &self, VarStore &result, KZProgramStore &, const ProgramToken &) {
-  const InterpreterEngineLinks &links = interpreterEngineLinks();
-  const bool set = self.settingsHandle >= 0 && links.getFlag && links.getFlag(self.settingsHandle, 1021, 0x40000) > 0;
+  const bool set = self.settingsHandle >= 0 && interpreterEngine().getFlag(self.settingsHandle, 1021, 0x40000) > 0;
   result.setInteger(set ? 1 : 0);
 }
 
@@ -138,8 +137,7 @@ void isDestructiveFunctionsEnabledValue(InterpreterW &self, VarStore &result, KZ
 
 // PHP found in the document: run flag 0x400 of the engine; 0 without an engine.
 void hasPHPScriptValue(InterpreterW &self, VarStore &result, KZProgramStore &, const ProgramToken &) {
-  const InterpreterEngineLinks &links = interpreterEngineLinks();
-  const bool set = self.engine && links.runFlags && (links.runFlags(self.engine) & 0x400) != 0;
+  const bool set = self.engine && (interpreterEngine().runFlags(self.engine) & 0x400) != 0;
   result.setInteger(set ? 1 : 0);
 }
 

@@ -5,11 +5,6 @@
 #include "engine/program/program_store.h"
 #include "platform/regex16.h"
 
-InterpreterEngineLinks &interpreterEngineLinks() {
-  static InterpreterEngineLinks links;
-  return links;
-}
-
 // --- life cycle ----------------------------------------------------------------------------------------------------
 
 InterpreterW::InterpreterW() = default;
@@ -41,11 +36,11 @@ void InterpreterW::freeOwned() {
 // --- binding -------------------------------------------------------------------------------------------------------
 
 void InterpreterW::attachEngine(ValEngine *newEngine) {
-  const InterpreterEngineLinks &links = interpreterEngineLinks();
+  const InterpreterEngine &served = interpreterEngine();
   engine = newEngine;
-  settingsHandle = (engine && links.settingsHandle) ? links.settingsHandle(engine) : -1;
-  settingsObject = (settingsHandle >= 0 && links.settingsObject) ? links.settingsObject(settingsHandle) : nullptr;
-  setFunctionProgram((engine && links.functionProgram) ? links.functionProgram(engine) : nullptr);
+  settingsHandle = engine ? served.settingsHandle(engine) : -1;
+  settingsObject = settingsHandle >= 0 ? served.settingsObject(settingsHandle) : nullptr;
+  setFunctionProgram(engine ? served.functionProgram(engine) : nullptr);
   runCount = 0;
   clearVariables();
   errorInfo.clear();
@@ -60,10 +55,7 @@ void InterpreterW::clearVariables() {
   variables.clear();
   // The job's predefined variables come with the engine; an interpreter without one has nothing to merge yet.
   if (predefinedVariablesLoaded || !engine) return;
-  const InterpreterEngineLinks &links = interpreterEngineLinks();
-  if (links.predefinedVariables) {
-    if (const SymbolValueStore *predefined = links.predefinedVariables(engine)) variables.merge(*predefined);
-  }
+  if (const SymbolValueStore *predefined = interpreterEngine().predefinedVariables(engine)) variables.merge(*predefined);
   predefinedVariablesLoaded = 1;
 }
 
@@ -80,8 +72,7 @@ void InterpreterW::setFunctionProgram(const KZProgramStore *program) {
 }
 
 void InterpreterW::setDestructiveFunctionsFlag(int64_t handle) {
-  const InterpreterEngineLinks &links = interpreterEngineLinks();
-  destructiveFunctionsEnabled = (handle >= 0 && links.getFlag) ? links.getFlag(handle, 1039, 0) : 0;
+  destructiveFunctionsEnabled = handle >= 0 ? interpreterEngine().getFlag(handle, 1039, 0) : 0;
 }
 
 // --- checks --------------------------------------------------------------------------------------------------------

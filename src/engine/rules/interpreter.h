@@ -26,6 +26,7 @@
 #include "base/str_store.h"
 #include "base/str_store_ex.h"
 #include "base/string_array.h"
+#include "engine/rules/interpreter_engine.h"
 #include "engine/rules/symbol_values.h"
 #include "engine/rules/var_store.h"
 
@@ -73,28 +74,6 @@ struct ScratchStringPool {
   PointerArrayManagerT<StrStore> strings; // owning
 };
 
-// What the interpreter takes from the engine it serves. The engine area fills these pointers when it exists; until
-// then (and for interpreters without an engine) a null pointer gives the answer its comment names. Set before any
-// interpreter runs and only read afterwards.
-struct InterpreterEngineLinks {
-  // The engine's settings (configuration) handle; -1 when null.
-  int64_t (*settingsHandle)(const ValEngine *engine) = nullptr;
-  // The handle object of a settings handle, or null for a handle out of range; null when null.
-  ZazuverivBaseClass *(*settingsObject)(int64_t handle) = nullptr;
-  // The tokenized function program of the engine's configuration (program 9 of CfgStore::getProgramText), or null;
-  // null when null.
-  const KZProgramStore *(*functionProgram)(const ValEngine *engine) = nullptr;
-  // The predefined variables of the engine's job, or null; null when null.
-  const SymbolValueStore *(*predefinedVariables)(const ValEngine *engine) = nullptr;
-  // The engine's run flags; 0 when null.
-  uint32_t (*runFlags)(const ValEngine *engine) = nullptr;
-  // QNBGetFlag (handle, id, mask): non-zero when the bits are set, a negative code for a bad handle or id; 0 when
-  // null.
-  int32_t (*getFlag)(int64_t handle, int32_t id, uint32_t mask) = nullptr;
-};
-
-// The process-wide links (interpreter.cpp).
-InterpreterEngineLinks &interpreterEngineLinks();
 
 class InterpreterW {
 public:
@@ -170,7 +149,7 @@ public:
   // interpreter owns and leaves it as a new interpreter without variables.
   void destroy();
 
-  // Binds the interpreter to an engine: engine, settingsHandle and settingsObject from the engine links;
+  // Binds the interpreter to an engine: engine, settingsHandle and settingsObject from interpreterEngine();
   // functionCursor replaced by a new cursor over the configuration's function program (or null); runCount 0; the
   // variables cleared, and on the first attach the job's predefined variables merged in; the error cleared.
   void attachEngine(ValEngine *newEngine);

@@ -136,7 +136,7 @@ bool evaluatePrimary(InterpreterW &in, VarStore &result, KZProgramStore &cursor,
   case tokVariableRead: {
     const ProgramToken *name = cursor.nextToken();
     if (!name) return true;
-    result.assignVariable(in.variables.find(name->text.view()));
+    result.assignVariable(in.variables.findCached(name->text.view(), name->resolvedSlot, false));
     if (result.type == VarStore::typeUndefined) {
       StrStore text(u"undefined variable '$");
       text.appendStore(name->text).appendChar(u'\'');
@@ -147,12 +147,14 @@ bool evaluatePrimary(InterpreterW &in, VarStore &result, KZProgramStore &cursor,
   case tokVariableAssign: {
     const ProgramToken *name = cursor.nextToken();
     if (!name) return true;
-    ValueClass *variable = in.variables.findOrAdd(name->text.view()); // it exists while its right side runs
+    // The variable exists while its right side runs.
+    ValueClass *variable = in.variables.findCached(name->text.view(), name->resolvedSlot, true);
     cursor.nextToken();                                                 // the '='
     const uint64_t rightAt = cursor.cursor;
     in.evaluate(result, cursor, 1);
     // Found again when the right side ran code: it may have removed the variable. Assigned also after an error.
-    if (!consumedOnlyLiteral(cursor, rightAt)) variable = in.variables.findOrAdd(name->text.view());
+    if (!consumedOnlyLiteral(cursor, rightAt))
+      variable = in.variables.findCached(name->text.view(), name->resolvedSlot, true);
     *static_cast<VarStore *>(variable) = result;
     return true;
   }

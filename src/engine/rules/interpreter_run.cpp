@@ -102,7 +102,8 @@ int InterpreterW::runFunction(VarStore &result, const StrStore &name, int64_t st
         failed = true;
         break;
       }
-      start = cursor.findToken(name, start + 1);
+      // The next definition of the name: its chain in the function table, when this entry is one of them.
+      start = entry->name.view() == name.view() ? entry->nextDefinition : cursor.findToken(name, start + 1);
     }
   } catch (const std::exception &e) {
     restoreCursor();

@@ -49,6 +49,7 @@ struct VariablePath {
 
   std::u16string_view name;    // the variable's name: a token's text, or computedName
   std::u16string computedName; // the name of the $( ... ) form
+  const ProgramToken *nameToken = nullptr; // the token of a plain name: its memo finds the variable again
   std::vector<Step> steps;
   bool rooted = false;         // name holds the variable's name: the path can be walked
 
@@ -121,7 +122,7 @@ public:
   // The target of the path, walked from the variables (creating what is missing with create); null when a part is
   // missing without create.
   VarStore *walk(const VariablePath &path, bool create) const {
-    VarStore *value = create ? in.variables.findOrAdd(path.name) : in.variables.find(path.name);
+    VarStore *value = variableOf(path, create);
     for (const VariablePath::Step &step : path.steps) {
       if (!value) return nullptr;
       if (step.named) {
@@ -163,8 +164,15 @@ public:
       path.name = path.computedName;
     } else {
       path.name = token->text.view();
+      path.nameToken = token;
     }
     path.rooted = true;
+    return variableOf(path, create);
+  }
+
+  // The variable of the path's name: through the name token's memo when there is one.
+  VarStore *variableOf(const VariablePath &path, bool create) const {
+    if (path.nameToken) return in.variables.findCached(path.name, path.nameToken->resolvedSlot, create);
     return create ? in.variables.findOrAdd(path.name) : in.variables.find(path.name);
   }
 

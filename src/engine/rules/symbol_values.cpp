@@ -41,13 +41,76 @@ uint32_t SymbolValueStore::cacheSlotOf(std::u16string_view name) {
   return lookup3Hash(bytes, name.size() * sizeof(char16_t), 0) & (cacheSlots - 1);
 }
 
+// --- the slot table --------------------------------------------------------------------------------------------------
+
+namespace {
+
+// Generations of every store of the process: a store never meets a memo of another store's generation.
+std::atomic<uint32_t> generationCounter{0};
+
+uint32_t newGeneration() {
+  uint32_t generation = generationCounter.fetch_add(1, std::memory_order_relaxed) + 1;
+  if (generation == 0) generation = generationCounter.fetch_add(1, std::memory_order_relaxed) + 1; // 0 means none
+  return generation;
+}
+
+// A memo: the generation in the high half, the slot in the low half.
+uint64_t memoOf(uint32_t generation, uint32_t slot) { return (static_cast<uint64_t>(generation) << 32) | slot; }
+
+// Compaction of the slot table starts when it holds more than this many empty slots and they are the majority.
+constexpr uint32_t compactionThreshold = 64;
+
+} // namespace
+
+void SymbolValueStore::addSlot(ValueClass *entry) {
+  entry->slot = static_cast<uint32_t>(slots_.size());
+  slots_.push_back(entry);
+}
+
+void SymbolValueStore::dropSlot(const ValueClass *entry) {
+  if (entry->slot >= slots_.size() || slots_[entry->slot] != entry) return;
+  slots_[entry->slot] = nullptr;
+  ++emptySlots_;
+  if (emptySlots_ <= compactionThreshold || emptySlots_ * 2 <= slots_.size()) return;
+  generation_ = newGeneration();
+  std::erase(slots_, nullptr);
+  emptySlots_ = 0;
+  for (size_t i = 0; i < slots_.size(); ++i) slots_[i]->slot = static_cast<uint32_t>(i);
+}
+
+void SymbolValueStore::resetSlots() {
+  generation_ = newGeneration();
+  slots_.clear();
+  emptySlots_ = 0;
+}
+
+ValueClass *SymbolValueStore::findCached(std::u16string_view name, std::atomic<uint64_t> &memo, bool create) {
+  const uint64_t remembered = memo.load(std::memory_order_relaxed);
+  if ((remembered >> 32) == generation_) {
+    const auto slot = static_cast<uint32_t>(remembered);
+    if (slot < slots_.size()) {
+      ValueClass *entry = slots_[slot];
+      if (entry && entry->name.view() == name) return entry;
+    }
+  }
+  ValueClass *entry = create ? findOrAdd(name) : find(name);
+  if (entry) memo.store(memoOf(generation_, entry->slot), std::memory_order_relaxed);
+  return entry;
+}
+
 // --- life cycle ------------------------------------------------------------------------------------------------------
 
-SymbolValueStore::SymbolValueStore(const SymbolValueStore &other) {
+SymbolValueStore::SymbolValueStore() : generation_(newGeneration()) {}
+
+SymbolValueStore::SymbolValueStore(const SymbolValueStore &other) : generation_(newGeneration()) {
   for (int k = 0; k < listCount; ++k) {
     const PointerArrayManagerT<ValueClass> &from = other.lists[k];
     lists[k].reserve(from.inarray);
-    for (uint64_t i = 0; i < from.inarray; ++i) lists[k].add(new ValueClass(*from[i]));
+    for (uint64_t i = 0; i < from.inarray; ++i) {
+      auto *copy = new ValueClass(*from[i]);
+      lists[k].add(copy);
+      addSlot(copy);
+    }
   }
 }
 
@@ -92,6 +155,7 @@ ValueClass *SymbolValueStore::lookup(std::u16string_view name, bool create) {
     delete entry;
     throw EOutOfMemoryError(u"SymbolValueStore::addValueClass(): 2012050801");
   }
+  addSlot(entry);
   cache[slot] = entry;
   return entry;
 }
@@ -170,6 +234,7 @@ void SymbolValueStore::addValueClass(const ValueClass &entry) {
       delete copy;
       throw EOutOfMemoryError(u"SymbolValueStore::addValueClass(): 2012050801");
     }
+    addSlot(copy);
   } catch (const std::exception &e) {
     rethrowWrapped(u"2011041216: ", e);
   }
@@ -203,6 +268,7 @@ void SymbolValueStore::remove(const char16_t *name) {
     ValueClass *entry = lists[list][static_cast<uint64_t>(at)];
     uint32_t slot = cacheSlotOf(key);
     if (cache[slot] == entry) cache[slot] = nullptr;
+    dropSlot(entry);
     lists[list].removeAt(static_cast<uint64_t>(at));
   } catch (const std::exception &e) {
     rethrowWrapped(u"2011041218: ", e);
@@ -210,6 +276,7 @@ void SymbolValueStore::remove(const char16_t *name) {
 }
 
 void SymbolValueStore::clear() {
+  resetSlots();
   for (int k = 0; k < listCount; ++k) lists[k].clear();
   std::memset(cache, 0, sizeof cache);
 }

@@ -9,15 +9,23 @@
 // - A cache of 2048 slots remembers, for each hash of a name, the entry last found under it: a repeated lookup costs
 //   one hash and one comparison. The cache is only a hint; the lists are the truth. Removing entries clears the slots
 //   that point to them.
+// - A slot table numbers the entries in the order they were made, so that a program token can keep the slot its
+//   name resolved to (findCached): a later reference costs no hash and no search. The store's generation, taken from
+//   a process-wide counter, changes whenever a slot number could come to name another entry (clear, copy, the slot
+//   table's compaction); removing a variable only empties its slot. A memo is used only when its generation is the
+//   store's, its slot holds an entry and that entry has the name, so a memo of another store or another generation
+//   is never taken for a hit.
 // - A handle names an entry by place: list number * 0x1000000 + position in the list. It stays valid only until the
 //   next insertion or removal in that list.
 // - Wide-text names with a length take exactly that many units (length 0: measured to the terminator).
 // - Operations wrap exceptions raised inside them into a new Exception whose text starts with their own id
 //   (rethrowWrapped). Absent names are not errors: lookups give null, false or -1.
 // - No lock: one thread at a time.
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "base/pointer_array.h"
 #include "base/str_store.h"
@@ -27,6 +35,7 @@
 class ValueClass : public VarStore {
 public:
   StrStoreSmall name;
+  uint32_t slot = 0; // its place in the slot table of the store that holds it (SymbolValueStore::findCached)
 
   ValueClass() = default;
   // A variable of that name and an undefined value.
@@ -50,7 +59,7 @@ public:
   ValueClass *cache[cacheSlots] = {};
 
   // 26 empty lists, an empty cache.
-  SymbolValueStore() = default;
+  SymbolValueStore();
   // Every list copied with a copy of each entry; an empty cache.
   SymbolValueStore(const SymbolValueStore &other);
   SymbolValueStore &operator=(const SymbolValueStore &) = delete;
@@ -68,6 +77,10 @@ public:
   ValueClass *find(const StrStore *name);
   ValueClass *find(const char16_t *name, size_t length);
   ValueClass *find(std::u16string_view name);
+  // As find / findOrAdd (create), with memo (a program token's resolvedSlot) remembering where the name was found:
+  // while the store keeps its generation and the variable, a repeated lookup with the same memo is one comparison of
+  // the name, without hash or search. memo is read and written atomically (tokens are shared between threads).
+  ValueClass *findCached(std::u16string_view name, std::atomic<uint64_t> &memo, bool create);
   // As find; a missing name is added as a new undefined variable. A null name raises Exception
   // "2011041209: Exception: 2012051808".
   ValueClass *findOrAdd(const char16_t *name, size_t length);
@@ -142,6 +155,16 @@ public:
   void setElementIntegerByHandle(int32_t handle, int64_t n, int64_t value);
 
 private:
+  std::vector<ValueClass *> slots_; // the slot table: every entry once, at its slot; null for a removed entry
+  uint32_t emptySlots_ = 0;         // null slots of the table
+  uint32_t generation_ = 0;         // see the top of this file; never 0
+
+  // Gives the entry the next slot of the table.
+  void addSlot(ValueClass *entry);
+  // Empties the entry's slot; compacts the table (a new generation) when most of it is empty.
+  void dropSlot(const ValueClass *entry);
+  // A new generation and an empty slot table.
+  void resetSlots();
   // The entry a handle names, or null for a bad handle.
   ValueClass *entryOfHandle(int32_t handle) const;
   // The position of the first entry of list whose name is not below name.

@@ -407,44 +407,40 @@ TEST_F(InterpreterRun, StatementKeywordsRunThroughTheIndex) {
 
 // --- binding to an engine -------------------------------------------------------------------------------------------
 
-// Engine links served by the test: one fake engine with a settings handle, a function program, predefined variables
-// and flags.
-struct FakeEngine {
-  int64_t settingsHandle = 7;
+// The engine served by the test: one fake engine with a settings handle, a function program, predefined variables
+// and flags, registered for the length of each test.
+struct FakeEngine : InterpreterEngine {
+  int64_t handle = 7;
   const KZProgramStore *functions = nullptr;
   SymbolValueStore predefined;
-  uint32_t runFlags = 0;
-};
-FakeEngine *fakeEngine = nullptr;
+  uint32_t flags = 0;
 
-class InterpreterEngine : public InterpreterRun {
+  int64_t settingsHandle(const ValEngine *) const override { return handle; }
+  ZazuverivBaseClass *settingsObject(int64_t) const override { return nullptr; }
+  const KZProgramStore *functionProgram(const ValEngine *) const override { return functions; }
+  const SymbolValueStore *predefinedVariables(const ValEngine *) const override { return &predefined; }
+  uint32_t runFlags(const ValEngine *) const override { return flags; }
+  int32_t getFlag(int64_t flagHandle, int32_t id, uint32_t mask) const override {
+    if (flagHandle != handle) return -2;
+    if (id == 1039) return 1;
+    return (id == 1021 && mask == 0x40000) ? 1 : 0;
+  }
+};
+
+class InterpreterWithEngine : public InterpreterRun {
 protected:
   FakeEngine engine;
-  InterpreterEngineLinks saved;
+  const InterpreterEngine *saved = nullptr;
 
   void SetUp() override {
-    saved = interpreterEngineLinks();
-    fakeEngine = &engine;
-    InterpreterEngineLinks &links = interpreterEngineLinks();
-    links.settingsHandle = [](const ValEngine *) { return fakeEngine->settingsHandle; };
-    links.settingsObject = [](int64_t) { return static_cast<ZazuverivBaseClass *>(nullptr); };
-    links.functionProgram = [](const ValEngine *) { return fakeEngine->functions; };
-    links.predefinedVariables = [](const ValEngine *) -> const SymbolValueStore * { return &fakeEngine->predefined; };
-    links.runFlags = [](const ValEngine *) { return fakeEngine->runFlags; };
-    links.getFlag = [](int64_t handle, int32_t id, uint32_t mask) -> int32_t {
-      if (handle != fakeEngine->settingsHandle) return -2;
-      if (id == 1039) return 1;
-      return (id == 1021 && mask == 0x40000) ? 1 : 0;
-    };
+    saved = &interpreterEngine();
+    registerInterpreterEngine(&engine);
   }
-  void TearDown() override {
-    interpreterEngineLinks() = saved;
-    fakeEngine = nullptr;
-  }
+  void TearDown() override { registerInterpreterEngine(saved); }
   ValEngine *enginePointer() { return reinterpret_cast<ValEngine *>(&engine); }
 };
 
-TEST_F(InterpreterEngine, AttachTakesTheEnginesSettingsAndFunctions) {
+TEST_F(InterpreterWithEngine, AttachTakesTheEnginesSettingsAndFunctions) {
   auto program = tokenizeText(u"function onStart() { $s = $pre + 1; }", KZProgramStore::withFunctionTable);
   engine.functions = program.get();
   engine.predefined.setInteger(u"pre", 41);
@@ -471,7 +467,7 @@ TEST_F(InterpreterEngine, AttachTakesTheEnginesSettingsAndFunctions) {
   EXPECT_EQ(interpreter.variables.find(u"s"), nullptr);
 }
 
-TEST_F(InterpreterEngine, ResetClearsVariablesOnlyWithItsFlag) {
+TEST_F(InterpreterWithEngine, ResetClearsVariablesOnlyWithItsFlag) {
   interpreter.variables.setInteger(u"v", 1);
   interpreter.errorInfo.setError(1, u"old");
   interpreter.reset(0);
@@ -481,13 +477,13 @@ TEST_F(InterpreterEngine, ResetClearsVariablesOnlyWithItsFlag) {
   EXPECT_EQ(interpreter.variables.find(u"v"), nullptr);
 }
 
-TEST_F(InterpreterEngine, DestructiveFunctionsFlagAndInlineKeywords) {
+TEST_F(InterpreterWithEngine, DestructiveFunctionsFlagAndInlineKeywords) {
   interpreter.setDestructiveFunctionsFlag(-1);
   EXPECT_EQ(interpreter.destructiveFunctionsEnabled, 0);
   interpreter.setDestructiveFunctionsFlag(7);
   EXPECT_EQ(interpreter.destructiveFunctionsEnabled, 1);
 
-  engine.runFlags = 0x400;
+  engine.flags = 0x400;
   interpreter.attachEngine(enginePointer());
   runProgram(u"$p = hasPHPScript; $c = isCustomElementsEnabled; $d = isDestructiveFunctionsEnabled;");
   EXPECT_FALSE(interpreter.errorInfo.hasError()) << errorText(interpreter);
@@ -496,7 +492,7 @@ TEST_F(InterpreterEngine, DestructiveFunctionsFlagAndInlineKeywords) {
   EXPECT_EQ(intVariable(interpreter, u"d"), 1);
 }
 
-TEST_F(InterpreterEngine, SetFunctionProgramReplacesAndDrops) {
+TEST_F(InterpreterWithEngine, SetFunctionProgramReplacesAndDrops) {
   auto first = tokenizeText(u"function first() { $a = 1; }", KZProgramStore::withFunctionTable);
   interpreter.setFunctionProgram(first.get());
   ASSERT_NE(interpreter.functionCursor, nullptr);
