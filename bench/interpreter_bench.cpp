@@ -120,15 +120,15 @@ constexpr int64_t kVariableRounds = 100'000;
 constexpr int64_t kReferencesPerRound = 15; // the loop's own $n (condition, increment) included
 
 constexpr char16_t kVariableProgram[] = uR"(
-  $a = 1; $b = 2; $c = 3; $d = 0; $e = 0; $f = 0;
+  $first = 1; $second = 2; $third = 3; $swap = 0; $total = 0; $down = 0;
   for ($n = 0; $n < 100000; $n++) {
-    $d = $a;
-    $a = $b;
-    $b = $c;
-    $c = $d;
-    $e += $b;
-    $f -= $a;
-    $e++;
+    $swap = $first;
+    $first = $second;
+    $second = $third;
+    $third = $swap;
+    $total += $second;
+    $down -= $first;
+    $total++;
   }
 )";
 

@@ -5,15 +5,14 @@
 #include "base/error_info.h"
 #include "base/exception.h"
 #include "base/str_store_ex.h"
+#include "engine/program/program_ids.h"
 #include "engine/program/program_store.h"
 #include "engine/program/program_text.h"
 #include "platform/text.h"
 
-namespace {
+using namespace program_ids;
 
-constexpr int32_t errCommentEnd = 98081601;
-constexpr int32_t errStringEnd = 98012904;
-constexpr int32_t errUnknownUnit = 98012905;
+namespace {
 
 bool isDigit09(char16_t c) { return c >= u'0' && c <= u'9'; }
 
@@ -217,6 +216,6 @@ bool KZProgramStore::readLexeme(StrStore &out, uint32_t *outFlags, StrStoreEx &s
       out.clear();
     return finish(true);
   } catch (const std::exception &e) {
-    rethrowWrapped(u"2011041183: ", e);
+    rethrowWrapped(program_ids::wrapReadLexeme, e);
   }
 }

@@ -3,17 +3,11 @@
 
 #include "base/error_info.h"
 #include "base/exception.h"
+#include "engine/program/program_ids.h"
 #include "engine/program/program_keywords.h"
 #include "engine/program/program_store.h"
 
-namespace {
-
-constexpr int32_t errNoMoreTokens = 2011062800;
-constexpr int32_t errSkipStatement = 2005032900;
-constexpr int32_t errStatementBlock = 98081706;
-constexpr int32_t errSkipBlock = 98081707;
-
-} // namespace
+using namespace program_ids;
 
 // --- reading -----------------------------------------------------------------------------------------------------
 
@@ -30,13 +24,6 @@ ProgramToken *KZProgramStore::currentToken() const {
   if (count == 0 || cursor > count) return nullptr;
   return tokenAt(cursor == 0 ? 0 : cursor - 1);
 }
-
-namespace {
-
-constexpr int32_t errExpectedToken = 98012903;
-constexpr int32_t errExpectedComma = 98081402;
-
-} // namespace
 
 bool KZProgramStore::expectRightParenthesis(const char16_t *suffix) {
   if (errorInfo && errorInfo->hasError()) return false;
@@ -72,7 +59,7 @@ ProgramToken *KZProgramStore::setNoMoreTokensError() {
 }
 
 void KZProgramStore::throwNoMoreTokens() {
-  if (!errorInfo) throw KZPrgStore_NoMoreTokens_Exception(u"2013101802");
+  if (!errorInfo) throw KZPrgStore_NoMoreTokens_Exception(program_ids::failNoMoreTokens);
   setNoMoreTokensError();
   StrStore message;
   errorInfo->getText(message);
@@ -157,7 +144,7 @@ bool KZProgramStore::skipStatement(const ProgramToken *first) {
     }
     return false;
   } catch (const std::exception &e) {
-    rethrowWrapped(u"2011041184: ", e);
+    rethrowWrapped(program_ids::wrapSkipStatement, e);
   }
 }
 
@@ -181,7 +168,7 @@ bool KZProgramStore::skipBlock(char16_t close, char16_t open) {
     }
     return false;
   } catch (const std::exception &e) {
-    rethrowWrapped(u"2011041186: ", e);
+    rethrowWrapped(program_ids::wrapSkipBlock, e);
   }
 }
 

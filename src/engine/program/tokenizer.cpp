@@ -12,18 +12,15 @@
 #include "base/str_store_edit.h"
 #include "base/str_store_ex.h"
 #include "base/value_syntax.h"
+#include "engine/program/program_ids.h"
 #include "engine/program/program_keywords.h"
 #include "engine/program/program_store.h"
 #include "engine/program/program_text.h"
 #include "platform/text.h"
 
-namespace {
+using namespace program_ids;
 
-constexpr int32_t errParenUnopened = 2011070300;
-constexpr int32_t errParenUnclosed = 2011070301;
-constexpr int32_t errBraceUnopened = 2011062900;
-constexpr int32_t errBraceUnclosed = 2011062901;
-constexpr int32_t errElseBlock = 2016092101;
+namespace {
 
 bool isString(const ProgramToken *token) { return token && token->type == tokString; }
 

@@ -27,6 +27,7 @@
 #include "base/str_store_ex.h"
 #include "base/string_array.h"
 #include "engine/rules/interpreter_engine.h"
+#include "engine/rules/rules_ids.h"
 #include "engine/rules/symbol_values.h"
 #include "engine/rules/var_store.h"
 
@@ -78,10 +79,10 @@ struct ScratchStringPool {
 class InterpreterW {
 public:
   // Error codes of the interpreter object and its runners.
-  static constexpr int32_t errWrongProgramType = 2013070200;  // checkProgramType
-  static constexpr int32_t errUndefinedFunction = 99121301;   // runFunction without flag allowMissing
-  static constexpr int32_t errNestingTooDeep = 2026051501;    // enterNesting
-  static constexpr int32_t errUnavailableBuiltin = 2026051502; // callGenericBuiltin: a builtin without a body
+  static constexpr int32_t errWrongProgramType = rules_ids::errWrongProgramType;     // checkProgramType
+  static constexpr int32_t errUndefinedFunction = rules_ids::errUndefinedFunction;   // runFunction without allowMissing
+  static constexpr int32_t errNestingTooDeep = rules_ids::errNestingTooDeep;         // enterNesting
+  static constexpr int32_t errUnavailableBuiltin = rules_ids::errUnavailableBuiltin; // a builtin without a body
 
   // The deepest nesting of evaluations (expressions, blocks, statements) and named-function runs that a run may
   // reach. Each level costs a few stack frames; the bound keeps a hostile program far from the stack's end.

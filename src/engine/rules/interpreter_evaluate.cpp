@@ -9,6 +9,9 @@
 #include "engine/program/program_store.h"
 #include "engine/rules/interpreter.h"
 #include "engine/rules/interpreter_tokens.h"
+#include "engine/rules/rules_ids.h"
+
+using namespace rules_ids;
 
 namespace {
 
@@ -18,8 +21,6 @@ using interpreter_tokens::moveTo;
 using interpreter_tokens::peek;
 using interpreter_tokens::takeCallOnValue;
 
-constexpr int32_t errBadToken = 2012051801;
-constexpr int32_t errUndefinedSimpleRead = 2013101801;
 constexpr int32_t firstGenericKeyword = 53;
 constexpr int32_t lastGenericKeyword = 164;
 constexpr int32_t firstDocumentKeyword = 10001;
@@ -36,7 +37,7 @@ int64_t compareWithInteger(int32_t op, const VarStore &left, int64_t literal) {
   case tokLessEqual: return left.toInt() <= literal;
   case tokIdentical: return left.isInteger() && left.integer == literal;
   case tokNotIdentical: return !(left.isInteger() && left.integer == literal);
-  default: throw Exception(u"2013012901");
+  default: throw Exception(failComparison);
   }
 }
 
@@ -47,7 +48,7 @@ void compareWithText(int32_t op, VarStore &left, const StrStore &literal) {
   case tokNotEqual: left.notEqualsText(literal); break;
   case tokIdentical: left.equalsTextStrict(literal); break;
   case tokNotIdentical: left.notEqualsTextStrict(literal); break;
-  default: throw Exception(u"2013012901");
+  default: throw Exception(failComparison);
   }
 }
 
@@ -74,7 +75,7 @@ void applyOperator(int32_t op, VarStore &left, const VarStore &right, ErrorInfo 
   case tokMinus: left.subtract(right); break;
   case tokModulo: left.moduloBy(right, error); break;
   case tokPlus: left.add(right); break;
-  default: throw Exception(u"2012051804"); // '<<=', '>>=' and '!' carry the operator flag but are none
+  default: throw Exception(failOperator); // '<<=', '>>=' and '!' carry the operator flag but are none
   }
 }
 
@@ -207,7 +208,7 @@ void InterpreterW::evaluate(VarStore &result, KZProgramStore &cursor, uint32_t v
   try {
     if (!evaluatePrimary(*this, result, cursor, *token, valueWanted)) return;
   } catch (const std::exception &e) {
-    rethrowWrapped(u"2012051807: ", e);
+    rethrowWrapped(wrapEvaluatePrimary, e);
   }
   if (errorInfo.hasError()) return;
 
@@ -234,6 +235,6 @@ void InterpreterW::evaluate(VarStore &result, KZProgramStore &cursor, uint32_t v
     if (errorInfo.hasError()) return;
     applyOperator(op->type, result, right, cursor.errorInfo ? cursor.errorInfo : &errorInfo);
   } catch (const std::exception &e) {
-    rethrowWrapped(u"2012051805: ", e);
+    rethrowWrapped(wrapEvaluateOperator, e);
   }
 }

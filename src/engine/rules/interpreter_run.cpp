@@ -6,11 +6,11 @@
 #include "engine/program/program_keywords.h"
 #include "engine/program/program_store.h"
 #include "engine/rules/interpreter.h"
+#include "engine/rules/rules_ids.h"
+
+using namespace rules_ids;
 
 namespace {
-
-constexpr int32_t errLeftParenthesis = 98012902;
-constexpr int32_t errBadToken = 2012051801;
 
 // The interpreter's error holder becomes the cursor's; an error holder the cursor owned is freed first.
 void useErrorHolder(KZProgramStore &cursor, ErrorInfo &holder) {
@@ -41,7 +41,7 @@ void InterpreterW::runTokenizedProgram(const KZProgramStore *program, uint32_t m
     }
     local.clear(0);
   } catch (const std::exception &e) {
-    rethrowWrapped(u"2011062801: ", e);
+    rethrowWrapped(wrapRunTokenizedProgram, e);
   }
 }
 
@@ -107,7 +107,7 @@ int InterpreterW::runFunction(VarStore &result, const StrStore &name, int64_t st
     }
   } catch (const std::exception &e) {
     restoreCursor();
-    rethrowWrapped(u"2011041240: ", e);
+    rethrowWrapped(wrapRunFunction, e);
   }
   restoreCursor();
   if (failed) return 0;
@@ -130,7 +130,7 @@ void InterpreterW::runStatements(VarStore &result, KZProgramStore &cursor, uint3
       if (flags & oneStatement) break;
     }
   } catch (const std::exception &e) {
-    rethrowWrapped(u"2011041179: ", e);
+    rethrowWrapped(wrapRunStatements, e);
   }
 }
 
@@ -155,7 +155,7 @@ void InterpreterW::runStatement(VarStore &result, KZProgramStore &cursor, uint32
       cursor.setErrorAtToken(&errorInfo, errBadToken, text.c_str());
     }
   } catch (const std::exception &e) {
-    rethrowWrapped(u"2012051810: ", e);
+    rethrowWrapped(wrapRunStatement, e);
   }
 }
 
@@ -164,7 +164,7 @@ void InterpreterW::runStatementDiscard(KZProgramStore &cursor) {
     VarStore scratch;
     runStatement(scratch, cursor, 0);
   } catch (const std::exception &e) {
-    rethrowWrapped(u"2011041180: ", e);
+    rethrowWrapped(wrapRunStatementDiscard, e);
   }
 }
 

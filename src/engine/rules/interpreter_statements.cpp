@@ -8,6 +8,9 @@
 #include "engine/program/program_store.h"
 #include "engine/rules/interpreter.h"
 #include "engine/rules/interpreter_tokens.h"
+#include "engine/rules/rules_ids.h"
+
+using namespace rules_ids;
 
 namespace {
 
@@ -16,10 +19,6 @@ using interpreter_tokens::linkAfter;
 using interpreter_tokens::moveTo;
 using interpreter_tokens::peek;
 
-constexpr int32_t errLeftParenthesis = 98012902;
-constexpr int32_t errForSemicolon = 98081401;
-constexpr int32_t errDoWithoutWhile = 98081701;
-constexpr int32_t errCallOfNonFunction = 2014052801;
 
 // Passes over the next statement without running it: a braced block by its link, anything else up to and including
 // the ';' that ends it. False when the end was not found (the error is then set).
@@ -76,7 +75,7 @@ void InterpreterW::runIf(KZProgramStore &cursor) {
       return;
     }
   } catch (const std::exception &e) {
-    rethrowWrapped(u"2011041248: ", e);
+    rethrowWrapped(wrapIf, e);
   }
 }
 
@@ -94,7 +93,7 @@ void InterpreterW::runWhile(KZProgramStore &cursor) {
     if (errorInfo.hasError() || cursor.returned) return;
     skipNextStatement(cursor);
   } catch (const std::exception &e) {
-    rethrowWrapped(u"2011041271: ", e);
+    rethrowWrapped(wrapWhile, e);
   }
 }
 
@@ -118,7 +117,7 @@ int64_t InterpreterW::runDoWhile(KZProgramStore &cursor) {
       moveTo(cursor, bodyAt);
     }
   } catch (const std::exception &e) {
-    rethrowWrapped(u"2011041235: ", e);
+    rethrowWrapped(wrapDoWhile, e);
   }
 }
 
@@ -168,7 +167,7 @@ void InterpreterW::runFor(KZProgramStore &cursor) {
     if (cursor.returned) return;
     skipNextStatement(cursor);
   } catch (const std::exception &e) {
-    rethrowWrapped(u"2011041237: ", e);
+    rethrowWrapped(wrapFor, e);
   }
 }
 
@@ -208,7 +207,7 @@ void InterpreterW::makeFunctionValue(VarStore &result, KZProgramStore &cursor) {
     body.count = body.tokens->inarray;
     cursor.cursor = static_cast<uint64_t>(close) + 1;
   } catch (const std::exception &e) {
-    rethrowWrapped(u"2014052800: ", e);
+    rethrowWrapped(wrapFunctionValue, e);
   }
 }
 
@@ -242,6 +241,6 @@ void InterpreterW::callUserFunction(VarStore &result, KZProgramStore &cursor, co
     if (!expectToken(cursor, tokOpenParen, errLeftParenthesis, u"left parenthesis", u" for function call")) return;
     cursor.expectRightParenthesis(u" for function call");
   } catch (const std::exception &e) {
-    rethrowWrapped(u"2011041239: ", e);
+    rethrowWrapped(wrapCallUserFunction, e);
   }
 }

@@ -16,7 +16,10 @@
 #include "engine/program/program_store.h"
 #include "engine/rules/interpreter.h"
 #include "engine/rules/interpreter_tokens.h"
+#include "engine/rules/rules_ids.h"
 #include "engine/rules/var_store_array.h"
+
+using namespace rules_ids;
 
 namespace {
 
@@ -26,15 +29,6 @@ using interpreter_tokens::linkAfter;
 using interpreter_tokens::peek;
 using interpreter_tokens::takeCallOnValue;
 
-constexpr int32_t errLeftParenthesis = 98012902;
-constexpr int32_t errRightParenthesis = 98012903;
-constexpr int32_t errUndefinedVariable = 2012051705;
-constexpr int32_t errUndefinedVariableCompound = 2012070400;
-constexpr int32_t errEmptyVariableName = 2012051702;
-constexpr int32_t errBadMember = 2012053000;
-constexpr int32_t errNegativeIndex = 2012052900;
-constexpr int32_t errBadIndexType = 2012052800;
-constexpr int32_t errUnknownMethod = 2012101000;
 
 // The path of a variable reference: how to find its target again from the variables.
 struct VariablePath {
@@ -193,7 +187,7 @@ public:
     try {
       return kind == tokDot ? applyMember(variable, cursor, create, path) : applyIndex(variable, cursor, create, path);
     } catch (const std::exception &e) {
-      rethrowWrapped(u"2012052505: ", e);
+      rethrowWrapped(wrapIndexPart, e);
     }
   }
 
@@ -330,7 +324,7 @@ int64_t References::countStringsNoCase(KZProgramStore &cursor, VarStore *&value,
       return count;
     }
   } catch (const std::exception &e) {
-    rethrowWrapped(u"2017063000: ", e);
+    rethrowWrapped(wrapCountStringsNoCase, e);
   }
 }
 
@@ -362,7 +356,7 @@ int64_t References::hasValue(KZProgramStore &cursor, VarStore *&value, const Pro
       return 0;
     }
   } catch (const std::exception &e) {
-    rethrowWrapped(caseSensitive ? u"2013042100: " : u"2013070901: ", e);
+    rethrowWrapped(caseSensitive ? wrapHasValue : wrapHasValueNoCase, e);
   }
 }
 
@@ -378,7 +372,7 @@ void References::insert(KZProgramStore &cursor, VarStore *&value, const Variable
     }
     cursor.expectRightParenthesis(u" for insert");
   } catch (const std::exception &e) {
-    rethrowWrapped(u"2013041900: ", e);
+    rethrowWrapped(wrapInsert, e);
   }
 }
 
@@ -393,7 +387,7 @@ void References::setToVar(KZProgramStore &cursor, VarStore *&value, const Variab
     *value = *source; // alias-safe: source may lie inside value
     cursor.expectRightParenthesis(u" for setToVar");
   } catch (const std::exception &e) {
-    rethrowWrapped(u"2013012802: ", e);
+    rethrowWrapped(wrapSetToVar, e);
   }
 }
 
@@ -629,7 +623,7 @@ bool InterpreterW::callMethodOnValue(VarStore &result, KZProgramStore &cursor, V
     VarStore *target = &value;
     return References(*this).applyMethods(result, cursor, target, &methodToken, nullptr);
   } catch (const std::exception &e) {
-    rethrowWrapped(u"2013090906: ", e);
+    rethrowWrapped(wrapMethodOnValue, e);
   }
 }
 
@@ -652,7 +646,7 @@ void InterpreterW::processVariable(VarStore &result, KZProgramStore &cursor, uin
       try {
         answered = references.applyMethods(result, cursor, v, method, &path);
       } catch (const std::exception &e) {
-        rethrowWrapped(u"2013090906: ", e);
+        rethrowWrapped(wrapMethodOnValue, e);
       }
       if (answered || errorInfo.hasError()) return;
     }
@@ -714,6 +708,6 @@ void InterpreterW::processVariable(VarStore &result, KZProgramStore &cursor, uin
       return;
     }
   } catch (const std::exception &e) {
-    rethrowWrapped(u"2012051706 in InterpreterW::processVariable(): ", e);
+    rethrowWrapped(wrapProcessVariable, e);
   }
 }

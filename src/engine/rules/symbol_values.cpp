@@ -1,14 +1,17 @@
 // SymbolValueStore: the named variables of the rule language, in 26 sorted lists with a lookup cache.
+#include "engine/rules/rules_ids.h"
 #include "engine/rules/symbol_values.h"
 
 #include <bit>
 #include <cstring>
 #include <utility>
 
-#include "base/hash_utils.h"
 #include "base/exception.h"
+#include "base/hash_utils.h"
 #include "engine/rules/var_store_array.h"
 #include "platform/text.h"
+
+using namespace rules_ids;
 
 // --- ValueClass ------------------------------------------------------------------------------------------------------
 
@@ -153,7 +156,7 @@ ValueClass *SymbolValueStore::lookup(std::u16string_view name, bool create) {
   ValueClass *entry = new ValueClass(name);
   if (!entries.insertAt(entry, at)) {
     delete entry;
-    throw EOutOfMemoryError(u"SymbolValueStore::addValueClass(): 2012050801");
+    throw EOutOfMemoryError(failAddVariable);
   }
   addSlot(entry);
   cache[slot] = entry;
@@ -165,7 +168,7 @@ ValueClass *SymbolValueStore::find(const StrStore *name) {
   try {
     return lookup(name->view(), false);
   } catch (const std::exception &e) {
-    rethrowWrapped(u"2011041209: ", e);
+    rethrowWrapped(wrapFindOrAddVariable, e);
   }
 }
 
@@ -174,7 +177,7 @@ ValueClass *SymbolValueStore::find(const char16_t *name, size_t length) {
   try {
     return lookup(measured(name, length), false);
   } catch (const std::exception &e) {
-    rethrowWrapped(u"2012051604: ", e);
+    rethrowWrapped(wrapFindVariable, e);
   }
 }
 
@@ -182,16 +185,16 @@ ValueClass *SymbolValueStore::find(std::u16string_view name) {
   try {
     return lookup(name, false);
   } catch (const std::exception &e) {
-    rethrowWrapped(u"2012051604: ", e);
+    rethrowWrapped(wrapFindVariable, e);
   }
 }
 
 ValueClass *SymbolValueStore::findOrAdd(const char16_t *name, size_t length) {
   try {
-    if (!name) throw Exception(u"2012051808");
+    if (!name) throw Exception(failNullVariableName);
     return lookup(measured(name, length), true);
   } catch (const std::exception &e) {
-    rethrowWrapped(u"2011041209: ", e);
+    rethrowWrapped(wrapFindOrAddVariable, e);
   }
 }
 
@@ -201,7 +204,7 @@ ValueClass *SymbolValueStore::findOrAdd(std::u16string_view name) {
   try {
     return lookup(name, true);
   } catch (const std::exception &e) {
-    rethrowWrapped(u"2011041209: ", e);
+    rethrowWrapped(wrapFindOrAddVariable, e);
   }
 }
 
@@ -213,7 +216,7 @@ bool SymbolValueStore::findPosition(const char16_t *name, int &list, int64_t &po
     position = positionOf(list, key);
     return position != notFound;
   } catch (const std::exception &e) {
-    rethrowWrapped(u"2011041205: ", e);
+    rethrowWrapped(wrapFindPosition, e);
   }
 }
 
@@ -232,11 +235,11 @@ void SymbolValueStore::addValueClass(const ValueClass &entry) {
     ValueClass *copy = new ValueClass(entry);
     if (!entries.insertAt(copy, at)) {
       delete copy;
-      throw EOutOfMemoryError(u"SymbolValueStore::addValueClass(): 2012050801");
+      throw EOutOfMemoryError(failAddVariable);
     }
     addSlot(copy);
   } catch (const std::exception &e) {
-    rethrowWrapped(u"2011041216: ", e);
+    rethrowWrapped(wrapAddValueClass, e);
   }
 }
 
@@ -247,7 +250,7 @@ SymbolValueStore &SymbolValueStore::merge(const SymbolValueStore &other) {
       for (uint64_t i = 0; i < other.lists[k].inarray; ++i) addValueClass(*other.lists[k][i]);
     }
   } catch (const std::exception &e) {
-    rethrowWrapped(u"2011041214: ", e);
+    rethrowWrapped(wrapMergeVariables, e);
   }
   return *this;
 }
@@ -271,7 +274,7 @@ void SymbolValueStore::remove(const char16_t *name) {
     dropSlot(entry);
     lists[list].removeAt(static_cast<uint64_t>(at));
   } catch (const std::exception &e) {
-    rethrowWrapped(u"2011041218: ", e);
+    rethrowWrapped(wrapRemoveVariable, e);
   }
 }
 
@@ -380,7 +383,7 @@ int32_t SymbolValueStore::getHandle(const char16_t *name) {
     if (at == notFound) return -1;
     return static_cast<int32_t>(static_cast<uint32_t>(list) * 0x1000000u + static_cast<uint32_t>(at));
   } catch (const std::exception &e) {
-    rethrowWrapped(u"2011041206: ", e);
+    rethrowWrapped(wrapGetHandle, e);
   }
 }
 
@@ -418,7 +421,7 @@ bool SymbolValueStore::getElementIntegerByHandle(int32_t handle, int64_t n, int6
     out = value->toInt();
     return true;
   } catch (const std::exception &e) {
-    rethrowWrapped(u"2012022801: ", e);
+    rethrowWrapped(wrapElementIntegerByHandle, e);
   }
 }
 
@@ -436,7 +439,7 @@ StrStore *SymbolValueStore::getElementTextByHandle(int32_t handle, int64_t n) {
     if (value->type == VarStore::typeString) return &value->toStrStore();
     return value->numberText();
   } catch (const std::exception &e) {
-    rethrowWrapped(u"2011041212: ", e);
+    rethrowWrapped(wrapElementTextByHandle, e);
   }
 }
 
@@ -446,6 +449,6 @@ void SymbolValueStore::setElementIntegerByHandle(int32_t handle, int64_t n, int6
     if (!entry || n < 0) return;
     entry->arrayElementAt(n).setInteger(value);
   } catch (const std::exception &e) {
-    rethrowWrapped(u"2011041213: ", e);
+    rethrowWrapped(wrapSetElementIntegerByHandle, e);
   }
 }

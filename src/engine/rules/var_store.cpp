@@ -1,4 +1,5 @@
 // VarStore: life cycle, type changes, conversions and the string appenders.
+#include "engine/rules/rules_ids.h"
 #include "engine/rules/var_store.h"
 
 #include <cmath>
@@ -10,6 +11,8 @@
 #include "engine/rules/var_store_array.h"
 #include "engine/rules/var_store_numbers.h"
 #include "platform/text.h"
+
+using namespace rules_ids;
 
 using namespace var_store_numbers;
 
@@ -532,7 +535,7 @@ int64_t VarStore::increment(int64_t n) {
   case typeArray: base = 0; break;
   case typeString: base = readInt32(text); break;
   case typeInteger: base = integer; break;
-  default: throw Exception(u"2012051701");
+  default: throw Exception(failIncrementType);
   }
   int64_t sum = static_cast<int64_t>(static_cast<uint64_t>(base) + static_cast<uint64_t>(n));
   setInteger(sum);

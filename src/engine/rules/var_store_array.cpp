@@ -1,4 +1,5 @@
 // Arrays with member names and sets of texts: the payloads and the VarStore operations on them.
+#include "engine/rules/rules_ids.h"
 #include "engine/rules/var_store_array.h"
 
 #include <algorithm>
@@ -9,6 +10,8 @@
 #include "base/text_search.h"
 #include "engine/rules/var_store_numbers.h"
 #include "platform/text.h"
+
+using namespace rules_ids;
 
 using namespace var_store_numbers;
 
@@ -220,7 +223,7 @@ VarStore *VarStore::elementAtCreate(int64_t n) {
 bool VarStore::removeLastElement() { return type == typeArray && array->removeLast(); }
 
 int64_t VarStore::addKey(const char16_t *name, size_t length) {
-  if (!name) throw Exception(u"2012052500");
+  if (!name) throw Exception(failNullKey);
   if (length == 0) length = u16::length(name);
   return findOrAddKey(std::u16string_view(name, length));
 }
@@ -302,7 +305,7 @@ int64_t VarStore::arraySearch(const char16_t *needle, int64_t start, bool caseSe
   try {
     return searchElements(*array, std::u16string_view(needle, u16::length(needle)), start, caseSensitive);
   } catch (const std::exception &e) {
-    rethrowWrapped(u"2011041203: ", e);
+    rethrowWrapped(wrapArraySearch, e);
   }
 }
 
@@ -311,7 +314,7 @@ int64_t VarStore::arrayIndexOf(const StrStore &needle, int64_t start, bool caseS
   try {
     return searchElements(*array, needle.view(), start, caseSensitive);
   } catch (const std::exception &e) {
-    rethrowWrapped(u"2013010900: ", e);
+    rethrowWrapped(wrapArrayIndexOf, e);
   }
 }
 
@@ -325,7 +328,7 @@ int64_t VarStore::countMatches(const StrStore &needle, int64_t start, bool caseS
     }
     return count;
   } catch (const std::exception &e) {
-    rethrowWrapped(u"2017063001: ", e);
+    rethrowWrapped(wrapCountMatches, e);
   }
 }
 

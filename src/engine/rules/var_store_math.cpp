@@ -7,17 +7,17 @@
 
 #include "base/error_info.h"
 #include "base/text_search.h"
+#include "engine/rules/rules_ids.h"
 #include "engine/rules/var_store.h"
 #include "engine/rules/var_store_numbers.h"
 #include "platform/text.h"
+
+using namespace rules_ids;
 
 using namespace var_store_numbers;
 
 namespace {
 
-constexpr int32_t errorDivisionFloat = 2013020400;
-constexpr int32_t errorDivisionInteger = 2012051803;
-constexpr int32_t errorModulo = 2018062101;
 constexpr const char16_t *textDivision = u"division by 0 (zero)";
 constexpr const char16_t *textModulo = u"modulo by 0 (zero) is undefined";
 
@@ -133,23 +133,23 @@ void VarStore::multiplyBy(const VarStore &right) {
 
 void VarStore::divideBy(const VarStore &divisor, ErrorInfo *error) {
   if (type == typeFloat) {
-    if (divisor.type != typeFloat && divisor.type != typeInteger) return fail(error, errorDivisionFloat, textDivision);
+    if (divisor.type != typeFloat && divisor.type != typeInteger) return fail(error, errDivisionFloat, textDivision);
     double d = floatReading(divisor);
-    if (d == 0.0) return fail(error, errorDivisionFloat, textDivision);
+    if (d == 0.0) return fail(error, errDivisionFloat, textDivision);
     number /= d;
     return;
   }
   if (divisor.type == typeFloat) {
-    if (divisor.number == 0.0) return fail(error, errorDivisionFloat, textDivision);
+    if (divisor.number == 0.0) return fail(error, errDivisionFloat, textDivision);
     double left = type == typeInteger ? static_cast<double>(integer) : 0.0;
     setFloat(left / divisor.number);
     return;
   }
   if (divisor.type != typeInteger && divisor.type != typeString) {
-    return fail(error, errorDivisionInteger, textDivision);
+    return fail(error, errDivisionInteger, textDivision);
   }
   int64_t d = divisor.toInt();
-  if (d == 0) return fail(error, errorDivisionInteger, textDivision);
+  if (d == 0) return fail(error, errDivisionInteger, textDivision);
   int64_t left = (type == typeInteger || type == typeString) ? toInt() : 0;
   setInteger(quotient(left, d));
 }
@@ -158,14 +158,14 @@ void VarStore::moduloBy(const VarStore &divisor, ErrorInfo *error) {
   int64_t d = 0;
   switch (divisor.type) {
   case typeString:
-    if (!divisor.text) return fail(error, errorModulo, textModulo);
+    if (!divisor.text) return fail(error, errModulo, textModulo);
     d = readInt32(divisor.text);
     break;
   case typeInteger:
   case typeFloat: d = divisor.toInt(); break;
-  default: return fail(error, errorModulo, textModulo);
+  default: return fail(error, errModulo, textModulo);
   }
-  if (d == 0) return fail(error, errorModulo, textModulo);
+  if (d == 0) return fail(error, errModulo, textModulo);
   setInteger(remainder(toInt(), d));
 }
 

@@ -1,0 +1,85 @@
+#pragma once
+// The ids of the interpreter and its values, in one table: the codes of the language errors recorded in an error
+// holder, and the ids that begin the text of an internal failure (the text of an exception, or the prefix that
+// rethrowWrapped puts before a caught one, naming the operation that caught it).
+#include <cstdint>
+
+namespace rules_ids {
+
+// --- codes of the errors of running programs ---------------------------------------------------------------------------
+
+inline constexpr int32_t errLeftParenthesis = 98012902;      // misplaced or missing '('
+inline constexpr int32_t errRightParenthesis = 98012903;     // misplaced or missing ')' or ']'
+inline constexpr int32_t errForSemicolon = 98081401;         // the ';' after the condition of a for loop
+inline constexpr int32_t errDoWithoutWhile = 98081701;       // do ... without while
+inline constexpr int32_t errBadToken = 2012051801;           // a token where an expression or function was expected
+inline constexpr int32_t errUndefinedSimpleRead = 2013101801; // the simple read of an undefined variable
+inline constexpr int32_t errCallOfNonFunction = 2014052801;  // a call of a value that is no function
+inline constexpr int32_t errUndefinedVariable = 2012051705;  // the general form reading an undefined variable
+inline constexpr int32_t errUndefinedVariableCompound = 2012070400; // a compound assignment to an undefined variable
+inline constexpr int32_t errEmptyVariableName = 2012051702;  // $( ... ) giving an empty name
+inline constexpr int32_t errBadMember = 2012053000;          // a member part that cannot be made
+inline constexpr int32_t errNegativeIndex = 2012052900;      // a negative array index
+inline constexpr int32_t errBadIndexType = 2012052800;       // an index that is no integer or string
+inline constexpr int32_t errUnknownMethod = 2012101000;      // a method name that is no method
+inline constexpr int32_t errWrongProgramType = 2013070200;   // a builtin used in a program type without its data
+inline constexpr int32_t errUndefinedFunction = 99121301;    // a call of a named function without definition
+inline constexpr int32_t errNestingTooDeep = 2026051501;     // nesting beyond InterpreterW::maxNestingDepth
+inline constexpr int32_t errUnavailableBuiltin = 2026051502; // a builtin whose body this build lacks
+
+// --- codes of the errors of values ---------------------------------------------------------------------------------
+
+inline constexpr int32_t errDivisionFloat = 2013020400;   // division by zero with a float operand
+inline constexpr int32_t errDivisionInteger = 2012051803; // division by zero of integers
+inline constexpr int32_t errModulo = 2018062101;          // modulo by zero
+
+// --- ids of internal failures: the evaluator, the runners and the statements ----------------------------------------
+
+inline constexpr char16_t failComparison[] = u"2013012901"; // an operator with an attached literal that is none
+inline constexpr char16_t failOperator[] = u"2012051804";   // a binary-operator flag on a token that is none
+inline constexpr char16_t wrapEvaluatePrimary[] = u"2012051807: ";
+inline constexpr char16_t wrapEvaluateOperator[] = u"2012051805: ";
+inline constexpr char16_t wrapRunTokenizedProgram[] = u"2011062801: ";
+inline constexpr char16_t wrapRunFunction[] = u"2011041240: ";
+inline constexpr char16_t wrapRunStatements[] = u"2011041179: ";
+inline constexpr char16_t wrapRunStatement[] = u"2012051810: ";
+inline constexpr char16_t wrapRunStatementDiscard[] = u"2011041180: ";
+inline constexpr char16_t wrapIf[] = u"2011041248: ";
+inline constexpr char16_t wrapWhile[] = u"2011041271: ";
+inline constexpr char16_t wrapDoWhile[] = u"2011041235: ";
+inline constexpr char16_t wrapFor[] = u"2011041237: ";
+inline constexpr char16_t wrapFunctionValue[] = u"2014052800: ";
+inline constexpr char16_t wrapCallUserFunction[] = u"2011041239: ";
+
+// --- ids of internal failures: variable references and methods on values -------------------------------------------
+
+inline constexpr char16_t wrapIndexPart[] = u"2012052505: ";
+inline constexpr char16_t wrapCountStringsNoCase[] = u"2017063000: ";
+inline constexpr char16_t wrapHasValue[] = u"2013042100: ";
+inline constexpr char16_t wrapHasValueNoCase[] = u"2013070901: ";
+inline constexpr char16_t wrapInsert[] = u"2013041900: ";
+inline constexpr char16_t wrapSetToVar[] = u"2013012802: ";
+inline constexpr char16_t wrapMethodOnValue[] = u"2013090906: ";
+inline constexpr char16_t wrapProcessVariable[] = u"2012051706 in InterpreterW::processVariable(): ";
+
+// --- ids of internal failures: the variables and values ------------------------------------------------------------
+
+inline constexpr char16_t failNullVariableName[] = u"2012051808";
+inline constexpr char16_t failAddVariable[] = u"SymbolValueStore::addValueClass(): 2012050801"; // out of memory
+inline constexpr char16_t wrapFindOrAddVariable[] = u"2011041209: ";
+inline constexpr char16_t wrapFindVariable[] = u"2012051604: ";
+inline constexpr char16_t wrapFindPosition[] = u"2011041205: ";
+inline constexpr char16_t wrapAddValueClass[] = u"2011041216: ";
+inline constexpr char16_t wrapMergeVariables[] = u"2011041214: ";
+inline constexpr char16_t wrapRemoveVariable[] = u"2011041218: ";
+inline constexpr char16_t wrapGetHandle[] = u"2011041206: ";
+inline constexpr char16_t wrapElementIntegerByHandle[] = u"2012022801: ";
+inline constexpr char16_t wrapElementTextByHandle[] = u"2011041212: ";
+inline constexpr char16_t wrapSetElementIntegerByHandle[] = u"2011041213: ";
+inline constexpr char16_t failIncrementType[] = u"2012051701"; // increment of a value kind without a reading
+inline constexpr char16_t failNullKey[] = u"2012052500";       // addKey with a null name
+inline constexpr char16_t wrapArraySearch[] = u"2011041203: ";
+inline constexpr char16_t wrapArrayIndexOf[] = u"2013010900: ";
+inline constexpr char16_t wrapCountMatches[] = u"2017063001: ";
+
+} // namespace rules_ids
