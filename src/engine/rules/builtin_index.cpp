@@ -2,14 +2,14 @@
 // outcome, the family of builtins it belongs to, and the adapter that calls the body. The evaluator hands every
 // keyword of the range to InterpreterW::callGenericBuiltin, which looks the keyword up here.
 //
-// A builtin whose body is not part of this build has no adapter (null): a call of it ends the program with the
-// unavailable-function error. When a body is written, its row gets the adapter of its way, for example
-// int64Body<&InterpreterW::process_addValue> for addValue.
+// Every body is a free function of its family's file (builtins.h), named in its row. A builtin whose body is not part
+// of this build has no function (null): a call of it ends the program with the unavailable-function error.
 #include <array>
 #include <cstdint>
 
 #include "engine/program/program_keywords.h"
 #include "engine/program/program_store.h"
+#include "engine/rules/builtins.h"
 #include "engine/rules/interpreter.h"
 
 namespace {
@@ -27,118 +27,51 @@ enum class Way : uint8_t {
   elsewhere, // not evaluated here: return, else, elseif and the calls on a value only
 };
 
-// Where a keyword is specified and implemented.
+// The family a builtin belongs to: the file of its body (builtins.h declares them).
 enum class Family : uint8_t {
-  stringTests,      // string tests and matching (interpreter_builtins_match.cpp)
-  stringTransforms, // string transformations (interpreter_builtins_text.cpp)
-  values,           // variables, arrays and JSON (interpreter_builtins_values.cpp)
-  conversions,      // conversions, checks and engine values (interpreter_builtins_convert.cpp)
-  system,           // files, processes and system (interpreter_builtins_system.cpp)
-  statements,       // statements and function values (interpreter_statements.cpp)
-  inlineAnswer,     // answered here
+  stringTests,      // string tests and matching (builtins_string_tests.cpp)
+  stringTransforms, // string transformations (builtins_string_transforms.cpp)
+  values,           // variables, arrays and JSON (builtins_values.cpp)
+  conversions,      // conversions, checks and engine values (builtins_conversions.cpp)
+  system,           // files, processes and system (builtins_system.cpp)
+  statements,       // statements and function values (builtins_statements.cpp)
+  flags,            // the platform and the engine's flags (builtins_flags.cpp)
   evaluator,        // the evaluator itself (return)
-  methods,          // calls on a value only (interpreter_variables.cpp)
-  documentBuiltin,  // the current-tag accessor getAttIndex (interpreter_tag_access.cpp)
+  methods,          // calls on a value only: the table of value methods (builtins_methods.cpp)
+  documentBuiltin,  // the current-tag accessor getAttIndex (builtins_tag_access.cpp)
 };
-
-using Call = void (*)(InterpreterW &self, VarStore &result, KZProgramStore &cursor, const ProgramToken &keyword);
 
 struct Row {
   int32_t token;
   Way way;
   Family family;
-  Call call; // null: the body is not part of this build (or the keyword is evaluated elsewhere)
+  BuiltinCall call; // the body; null when it is not part of this build (or the keyword is evaluated elsewhere)
 };
 
-// --- adapters by way -------------------------------------------------------------------------------------------------
+// --- adapters by way: a body that answers with a number or a text, made a builtin -----------------------------------
+// A family's file may write a body in the form that says what it answers; its row then names the adapter of its way,
+// for example int64Body<&builtins::addValue> for a body int64_t addValue(InterpreterW &, KZProgramStore &).
 
-template <int64_t (InterpreterW::*Body)(KZProgramStore &)>
-[[maybe_unused]] void int64Body(InterpreterW &self, VarStore &result, KZProgramStore &cursor, const ProgramToken &) {
-  result.setInteger((self.*Body)(cursor));
+template <int64_t (*Body)(InterpreterW &, KZProgramStore &)>
+[[maybe_unused]] void int64Body(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &) {
+  result.setInteger(Body(in, cursor));
 }
-template <int64_t (InterpreterW::*Body)(KZProgramStore &, int), int Mode>
-[[maybe_unused]] void int64ModeBody(InterpreterW &self, VarStore &result, KZProgramStore &cursor,
-                                    const ProgramToken &) {
-  result.setInteger((self.*Body)(cursor, Mode));
-}
-template <int64_t (InterpreterW::*Body)(KZProgramStore &, const ProgramToken &)>
-[[maybe_unused]] void int64TokenBody(InterpreterW &self, VarStore &result, KZProgramStore &cursor,
+template <int64_t (*Body)(InterpreterW &, KZProgramStore &, const ProgramToken &)>
+[[maybe_unused]] void int64TokenBody(InterpreterW &in, VarStore &result, KZProgramStore &cursor,
                                      const ProgramToken &keyword) {
-  result.setInteger((self.*Body)(cursor, keyword));
+  result.setInteger(Body(in, cursor, keyword));
 }
-template <int32_t (InterpreterW::*Body)(KZProgramStore &)>
-[[maybe_unused]] void int32Body(InterpreterW &self, VarStore &result, KZProgramStore &cursor, const ProgramToken &) {
-  result.setInteger((self.*Body)(cursor));
+template <bool (*Body)(InterpreterW &, KZProgramStore &)>
+[[maybe_unused]] void truthBody(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &) {
+  result.setInteger(Body(in, cursor) ? 1 : 0);
 }
-template <int32_t (InterpreterW::*Body)(KZProgramStore &, const ProgramToken &)>
-[[maybe_unused]] void int32TokenBody(InterpreterW &self, VarStore &result, KZProgramStore &cursor,
-                                     const ProgramToken &keyword) {
-  result.setInteger((self.*Body)(cursor, keyword));
+template <double (*Body)(InterpreterW &, KZProgramStore &)>
+[[maybe_unused]] void floatBody(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &) {
+  result.setFloat(Body(in, cursor));
 }
-template <uint32_t (InterpreterW::*Body)(KZProgramStore &)>
-[[maybe_unused]] void uint32Body(InterpreterW &self, VarStore &result, KZProgramStore &cursor, const ProgramToken &) {
-  result.setInteger((self.*Body)(cursor));
-}
-template <bool (InterpreterW::*Body)(KZProgramStore &)>
-[[maybe_unused]] void truthBody(InterpreterW &self, VarStore &result, KZProgramStore &cursor, const ProgramToken &) {
-  result.setInteger((self.*Body)(cursor) ? 1 : 0);
-}
-// hasNoValue (mode 0) gives the body's answer, hasValue (mode 1) its negation.
-template <int Mode>
-[[maybe_unused]] void hasNoValueBody(InterpreterW &self, VarStore &result, KZProgramStore &cursor,
-                                     const ProgramToken &keyword) {
-  const bool answer = self.process_hasNoValue(cursor, keyword, Mode);
-  result.setInteger((Mode == 0 ? answer : !answer) ? 1 : 0);
-}
-template <double (InterpreterW::*Body)(KZProgramStore &)>
-[[maybe_unused]] void floatBody(InterpreterW &self, VarStore &result, KZProgramStore &cursor, const ProgramToken &) {
-  result.setFloat((self.*Body)(cursor));
-}
-template <void (InterpreterW::*Body)(StrStore &, KZProgramStore &)>
-[[maybe_unused]] void textBody(InterpreterW &self, VarStore &result, KZProgramStore &cursor, const ProgramToken &) {
-  (self.*Body)(InterpreterW::textResult(result), cursor);
-}
-template <void (InterpreterW::*Body)(StrStore &, KZProgramStore &, int), int Mode>
-[[maybe_unused]] void textModeBody(InterpreterW &self, VarStore &result, KZProgramStore &cursor,
-                                   const ProgramToken &) {
-  (self.*Body)(InterpreterW::textResult(result), cursor, Mode);
-}
-template <void (InterpreterW::*Body)(StrStore &, KZProgramStore &, const ProgramToken &)>
-[[maybe_unused]] void textTokenBody(InterpreterW &self, VarStore &result, KZProgramStore &cursor,
-                                    const ProgramToken &keyword) {
-  (self.*Body)(InterpreterW::textResult(result), cursor, keyword);
-}
-template <void (InterpreterW::*Body)(VarStore &, KZProgramStore &)>
-[[maybe_unused]] void valueBody(InterpreterW &self, VarStore &result, KZProgramStore &cursor, const ProgramToken &) {
-  (self.*Body)(result, cursor);
-}
-template <void (InterpreterW::*Body)(KZProgramStore &)>
-[[maybe_unused]] void noneBody(InterpreterW &self, VarStore &, KZProgramStore &cursor, const ProgramToken &) {
-  (self.*Body)(cursor);
-}
-
-// --- the statements and the keywords answered here ------------------------------------------------------------------
-
-void doStatement(InterpreterW &self, VarStore &, KZProgramStore &cursor, const ProgramToken &) {
-  self.runDoWhile(cursor); // the last condition value is not the statement's value
-}
-
-void isWindowsValue(InterpreterW &, VarStore &result, KZProgramStore &, const ProgramToken &) { result.setInteger(1); }
-
-// Custom elements: configuration flag 1021, mask 0x40000, of the interpreter's settings handle; 0 without one.
-void isCustomElementsEnabledValue(InterpreterW &self, VarStore &result, KZProgramStore &, const ProgramToken &) {
-  const bool set = self.settingsHandle >= 0 && interpreterEngine().getFlag(self.settingsHandle, 1021, 0x40000) > 0;
-  result.setInteger(set ? 1 : 0);
-}
-
-void isDestructiveFunctionsEnabledValue(InterpreterW &self, VarStore &result, KZProgramStore &, const ProgramToken &) {
-  result.setInteger(self.destructiveFunctionsEnabled & 1);
-}
-
-// PHP found in the document: run flag 0x400 of the engine; 0 without an engine.
-void hasPHPScriptValue(InterpreterW &self, VarStore &result, KZProgramStore &, const ProgramToken &) {
-  const bool set = self.engine && (interpreterEngine().runFlags(self.engine) & 0x400) != 0;
-  result.setInteger(set ? 1 : 0);
+template <void (*Body)(InterpreterW &, StrStore &, KZProgramStore &)>
+[[maybe_unused]] void textBody(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &) {
+  Body(in, InterpreterW::textResult(result), cursor);
 }
 
 // --- the index ----------------------------------------------------------------------------------------------------
@@ -152,8 +85,8 @@ constexpr std::array<Row, lastGeneric - firstGeneric + 1> rows{{
     {kw_array, Way::value, Family::values, nullptr},
     {kw_array_search, Way::value, Family::values, nullptr},
     {kw_arrayLength, Way::elsewhere, Family::methods, nullptr},
-    {kw_beginsWithCase, Way::int64, Family::stringTests, nullptr},   // process_beginsWith, mode 0
-    {kw_beginsWithNoCase, Way::int64, Family::stringTests, nullptr}, // process_beginsWith, mode 1
+    {kw_beginsWithCase, Way::int64, Family::stringTests, nullptr},   // builtins::beginsWith, mode 0
+    {kw_beginsWithNoCase, Way::int64, Family::stringTests, nullptr}, // builtins::beginsWith, mode 1
     {kw_checkArray, Way::int32, Family::conversions, nullptr},
     {kw_checkArrayKeys, Way::uint32, Family::conversions, nullptr},
     {kw_checkString, Way::int64, Family::conversions, nullptr},
@@ -168,18 +101,18 @@ constexpr std::array<Row, lastGeneric - firstGeneric + 1> rows{{
     {kw_decodeUrl, Way::text, Family::stringTransforms, nullptr},
     {kw_deleteFile, Way::value, Family::system, nullptr},
     {kw_dissect, Way::value, Family::values, nullptr},
-    {kw_do, Way::none, Family::statements, &doStatement},
+    {kw_do, Way::none, Family::statements, &builtins::doStatement},
     {kw_else, Way::elsewhere, Family::statements, nullptr},
     {kw_elseif, Way::elsewhere, Family::statements, nullptr},
     {kw_encodeUrl, Way::text, Family::stringTransforms, nullptr},
-    {kw_endsWithCase, Way::int64, Family::stringTests, nullptr},   // process_endsWith, mode 0
-    {kw_endsWithNoCase, Way::int64, Family::stringTests, nullptr}, // process_endsWith, mode 1
+    {kw_endsWithCase, Way::int64, Family::stringTests, nullptr},   // builtins::endsWith, mode 0
+    {kw_endsWithNoCase, Way::int64, Family::stringTests, nullptr}, // builtins::endsWith, mode 1
     {kw_eval, Way::value, Family::conversions, nullptr},
     {kw_existsFile, Way::value, Family::system, nullptr},
     {kw_existsFolder, Way::value, Family::system, nullptr},
-    {kw_for, Way::none, Family::statements, &noneBody<&InterpreterW::runFor>},
-    {kw_function, Way::value, Family::statements, &valueBody<&InterpreterW::makeFunctionValue>},
-    {kw_getAttIndex, Way::int64, Family::documentBuiltin, nullptr}, // process_getAttIndex with the keyword
+    {kw_for, Way::none, Family::statements, &builtins::forStatement},
+    {kw_function, Way::value, Family::statements, &builtins::functionValue},
+    {kw_getAttIndex, Way::int64, Family::documentBuiltin, nullptr}, // builtins::getAttIndex, with the keyword
     {kw_getFileInfo, Way::value, Family::system, nullptr},
     {kw_getHashString, Way::text, Family::stringTransforms, nullptr},
     {kw_getMidString, Way::text, Family::stringTransforms, nullptr},
@@ -188,17 +121,17 @@ constexpr std::array<Row, lastGeneric - firstGeneric + 1> rows{{
     {kw_getValueFloat, Way::floating, Family::conversions, nullptr},
     {kw_getValueInt, Way::int64, Family::conversions, nullptr},    // with the keyword
     {kw_getValueString, Way::text, Family::conversions, nullptr},  // with the keyword
-    {kw_hasNoValue, Way::truth, Family::values, nullptr},          // hasNoValueBody<0>
-    {kw_hasPHPScript, Way::truth, Family::inlineAnswer, &hasPHPScriptValue},
-    {kw_hasValue, Way::truth, Family::values, nullptr},            // hasNoValueBody<1>
+    {kw_hasNoValue, Way::truth, Family::values, nullptr},          // builtins::hasNoValue
+    {kw_hasPHPScript, Way::truth, Family::flags, &builtins::hasPHPScript},
+    {kw_hasValue, Way::truth, Family::values, nullptr},            // the negation of builtins::hasNoValue
     {kw_hasValueNoCase, Way::elsewhere, Family::methods, nullptr},
     {kw_htmlspecialchars, Way::text, Family::stringTransforms, nullptr},
-    {kw_if, Way::none, Family::statements, &noneBody<&InterpreterW::runIf>},
+    {kw_if, Way::none, Family::statements, &builtins::ifStatement},
     {kw_insert, Way::elsewhere, Family::methods, nullptr},
     {kw_isArray, Way::elsewhere, Family::methods, nullptr},
-    {kw_isCustomElementsEnabled, Way::truth, Family::inlineAnswer, &isCustomElementsEnabledValue},
+    {kw_isCustomElementsEnabled, Way::truth, Family::flags, &builtins::isCustomElementsEnabled},
     {kw_isDefined, Way::truth, Family::values, nullptr},
-    {kw_isDestructiveFunctionsEnabled, Way::truth, Family::inlineAnswer, &isDestructiveFunctionsEnabledValue},
+    {kw_isDestructiveFunctionsEnabled, Way::truth, Family::flags, &builtins::isDestructiveFunctionsEnabled},
     {kw_isEmpty, Way::elsewhere, Family::methods, nullptr},
     {kw_isEmpty2, Way::elsewhere, Family::methods, nullptr},
     {kw_isInt, Way::elsewhere, Family::methods, nullptr},
@@ -208,7 +141,7 @@ constexpr std::array<Row, lastGeneric - firstGeneric + 1> rows{{
     {kw_isSetAny, Way::truth, Family::values, nullptr},
     {kw_isString, Way::elsewhere, Family::methods, nullptr},
     {kw_isValueInArray, Way::int64, Family::values, nullptr},
-    {kw_isWindows, Way::int64, Family::inlineAnswer, &isWindowsValue},
+    {kw_isWindows, Way::int64, Family::flags, &builtins::isWindows},
     {kw_isZero, Way::elsewhere, Family::methods, nullptr},
     {kw_json_decode, Way::value, Family::values, nullptr},
     {kw_json_encode, Way::value, Family::values, nullptr},
@@ -223,8 +156,8 @@ constexpr std::array<Row, lastGeneric - firstGeneric + 1> rows{{
     {kw_random, Way::int64, Family::system, nullptr},              // with the keyword
     {kw_readFile, Way::value, Family::system, nullptr},
     {kw_replaceRegEx, Way::value, Family::stringTransforms, nullptr},
-    {kw_replaceStringCase, Way::text, Family::stringTransforms, nullptr},   // process_replaceString, mode 1
-    {kw_replaceStringNoCase, Way::text, Family::stringTransforms, nullptr}, // process_replaceString, mode 0
+    {kw_replaceStringCase, Way::text, Family::stringTransforms, nullptr},   // builtins::replaceString, mode 1
+    {kw_replaceStringNoCase, Way::text, Family::stringTransforms, nullptr}, // builtins::replaceString, mode 0
     {kw_reset, Way::elsewhere, Family::methods, nullptr},
     {kw_resetArray, Way::elsewhere, Family::methods, nullptr},
     {kw_resetInt, Way::elsewhere, Family::methods, nullptr},
@@ -239,13 +172,13 @@ constexpr std::array<Row, lastGeneric - firstGeneric + 1> rows{{
     {kw_setPriority, Way::none, Family::system, nullptr},
     {kw_setToVar, Way::elsewhere, Family::methods, nullptr},
     {kw_sleep, Way::none, Family::system, nullptr},
-    {kw_strcmp, Way::int64, Family::stringTests, nullptr},   // process_strcmp, mode 0
-    {kw_stricmp, Way::int64, Family::stringTests, nullptr},  // process_strcmp, mode 1
+    {kw_strcmp, Way::int64, Family::stringTests, nullptr},   // builtins::strcmp, mode 0
+    {kw_stricmp, Way::int64, Family::stringTests, nullptr},  // builtins::strcmp, mode 1
     {kw_stringLength, Way::elsewhere, Family::methods, nullptr},
     {kw_stripos, Way::int64, Family::stringTests, nullptr},  // also getStringStartIndex
     {kw_strlen, Way::int64, Family::stringTests, nullptr},
-    {kw_strncmp, Way::int64, Family::stringTests, nullptr},  // process_strcmp, mode 2
-    {kw_strnicmp, Way::int64, Family::stringTests, nullptr}, // process_strcmp, mode 3
+    {kw_strncmp, Way::int64, Family::stringTests, nullptr},  // builtins::strcmp, mode 2
+    {kw_strnicmp, Way::int64, Family::stringTests, nullptr}, // builtins::strcmp, mode 3
     {kw_strpos, Way::int64, Family::stringTests, nullptr},
     {kw_time, Way::value, Family::system, nullptr},
     {kw_toFloat, Way::value, Family::conversions, nullptr},
@@ -257,7 +190,7 @@ constexpr std::array<Row, lastGeneric - firstGeneric + 1> rows{{
     {kw_trim, Way::value, Family::stringTransforms, nullptr},
     {kw_unDefine, Way::none, Family::values, nullptr},
     {kw_unset, Way::none, Family::values, nullptr},
-    {kw_while, Way::none, Family::statements, &noneBody<&InterpreterW::runWhile>},
+    {kw_while, Way::none, Family::statements, &builtins::whileStatement},
     {kw_writeFile, Way::int32, Family::system, nullptr},
 }};
 

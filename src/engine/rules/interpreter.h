@@ -205,19 +205,9 @@ public:
   // 0), a float truncated toward zero, an integer as it is, every other kind 0.
   int64_t evaluateInt(KZProgramStore &cursor);
 
-  // === Statements and user functions (interpreter_statements.cpp) ===============================================
-  // Each starts with the cursor after its keyword and stops at the first error.
+  // === Calls of user functions (interpreter_run.cpp) ============================================================
+  // The statement keywords (if, while, do, for, function) are builtins of the statements family (builtins.h).
 
-  // if: the condition (truth by type), then the statement or its skip, then an else / elseif chain.
-  void runIf(KZProgramStore &cursor);
-  // while: condition and body until the condition is 0, an error or a return.
-  void runWhile(KZProgramStore &cursor);
-  // do ... while: returns the last condition value.
-  int64_t runDoWhile(KZProgramStore &cursor);
-  // for ( initial ; condition ; step ) body.
-  void runFor(KZProgramStore &cursor);
-  // function () { ... } met in an expression: result becomes a function value with a copy of the body's tokens.
-  void makeFunctionValue(VarStore &result, KZProgramStore &cursor);
   // name(): runs the named user function (runFunction with keepState) into result, then reads its "()".
   void callUserFunction(VarStore &result, KZProgramStore &cursor, const ProgramToken &nameToken);
   // The call of a function value, after its '(': reads the ')' and runs the value's body (result undefined).
@@ -248,7 +238,7 @@ public:
   // call is one nesting level (enterNesting).
   void evaluate(VarStore &result, KZProgramStore &cursor, uint32_t valueWanted);
 
-  // === Generic builtins: calling convention and index (builtin_index.cpp) ========================================
+  // === Generic builtins: the index (builtin_index.cpp) ==========================================================
 
   // Evaluates a keyword of the generic range 53 to 164 whose token, keyword, was just taken from the cursor:
   // builtins (their body reads its own arguments; result formed by the keyword's way), the statement keywords (do,
@@ -261,91 +251,8 @@ public:
   // becomes an empty string.
   static StrStore &textResult(VarStore &result);
 
-  // The bodies of the generic builtins are members named process_ + keyword. Each reads its arguments from the
-  // cursor (after the keyword), reports syntax errors with KZProgramStore::setMisplacedTokenError, returns its
-  // default when an error is held, and wraps exceptions with its own id. They are listed in builtin_index.cpp,
-  // which forms the value of a call from a body's outcome; a body is added there when its file exists.
-
-  // String tests and matching (interpreter_builtins_match.cpp).
-  int64_t process_beginsWith(KZProgramStore &cursor, int mode); // 0 case-sensitive, 1 ignoring case
-  int64_t process_endsWith(KZProgramStore &cursor, int mode);   // 0 case-sensitive, 1 ignoring case
-  int32_t process_matchCase(KZProgramStore &cursor);
-  int32_t process_matchNoCase(KZProgramStore &cursor);
-  int32_t process_matchNumber(KZProgramStore &cursor);
-  int64_t process_matchRegEx(KZProgramStore &cursor);
-  int64_t process_strcmp(KZProgramStore &cursor, int mode); // 0 strcmp, 1 stricmp, 2 strncmp, 3 strnicmp
-  int64_t process_strpos(KZProgramStore &cursor);
-  int64_t process_stripos(KZProgramStore &cursor); // stripos and getStringStartIndex
-  int64_t process_strlen(KZProgramStore &cursor);
-
-  // String transformations (interpreter_builtins_text.cpp).
-  void process_getMidString(StrStore &out, KZProgramStore &cursor);
-  void process_getStringBetween(StrStore &out, KZProgramStore &cursor);
-  void process_ltrim(VarStore &result, KZProgramStore &cursor);
-  void process_rtrim(VarStore &result, KZProgramStore &cursor);
-  void process_trim(VarStore &result, KZProgramStore &cursor);
-  void process_toLower(VarStore &result, KZProgramStore &cursor);
-  void process_toUpper(VarStore &result, KZProgramStore &cursor);
-  void process_pluralize(StrStore &out, KZProgramStore &cursor);
-  void process_htmlspecialchars(StrStore &out, KZProgramStore &cursor);
-  void process_replaceString(StrStore &out, KZProgramStore &cursor, int mode); // 1 case-sensitive, 0 ignoring case
-  void process_replaceRegEx(VarStore &result, KZProgramStore &cursor);
-  void process_encodeUrl(StrStore &out, KZProgramStore &cursor);
-  void process_decodeUrl(StrStore &out, KZProgramStore &cursor);
-  void process_getHashString(StrStore &out, KZProgramStore &cursor);
-  void process_convertString(StrStore &out, KZProgramStore &cursor);
-  void process_convertStringEx(StrStore &out, KZProgramStore &cursor);
-
-  // Variables, arrays and JSON (interpreter_builtins_values.cpp).
-  void process_array(VarStore &result, KZProgramStore &cursor);
-  void process_array_search(VarStore &result, KZProgramStore &cursor);
-  int64_t process_addValue(KZProgramStore &cursor);
-  int64_t process_isValueInArray(KZProgramStore &cursor);
-  void process_dissect(VarStore &result, KZProgramStore &cursor);
-  bool process_isSet(KZProgramStore &cursor);
-  bool process_isSetAny(KZProgramStore &cursor);
-  bool process_isDefined(KZProgramStore &cursor);
-  // hasNoValue (mode 0) and hasValue (mode 1); the value of hasValue is the negation of this body's answer.
-  bool process_hasNoValue(KZProgramStore &cursor, const ProgramToken &keyword, int mode);
-  void process_unset(KZProgramStore &cursor);
-  void process_unDefine(KZProgramStore &cursor);
-  int64_t process_setInt(KZProgramStore &cursor);
-  void process_json_decode(VarStore &result, KZProgramStore &cursor);
-  void process_json_encode(VarStore &result, KZProgramStore &cursor);
-
-  // Conversions, checks and engine values (interpreter_builtins_convert.cpp).
-  void process_toInt(VarStore &result, KZProgramStore &cursor);
-  void process_toFloat(VarStore &result, KZProgramStore &cursor);
-  void process_toString(VarStore &result, KZProgramStore &cursor);
-  void process_toStringF(VarStore &result, KZProgramStore &cursor);
-  int64_t process_getValueInt(KZProgramStore &cursor, const ProgramToken &keyword);
-  double process_getValueFloat(KZProgramStore &cursor);
-  void process_getValueString(StrStore &out, KZProgramStore &cursor, const ProgramToken &keyword);
-  int64_t process_checkString(KZProgramStore &cursor);
-  int64_t process_checkStringEx(KZProgramStore &cursor);
-  int32_t process_checkArray(KZProgramStore &cursor);
-  uint32_t process_checkArrayKeys(KZProgramStore &cursor);
-  bool process_checkVersion(KZProgramStore &cursor);
-  int32_t process_setFlag(KZProgramStore &cursor, const ProgramToken &keyword);
-  void process_eval(VarStore &result, KZProgramStore &cursor);
-
-  // Files, processes and system (interpreter_builtins_system.cpp).
-  void process_readFile(VarStore &result, KZProgramStore &cursor);
-  int32_t process_writeFile(KZProgramStore &cursor);
-  void process_deleteFile(VarStore &result, KZProgramStore &cursor);
-  void process_existsFile(VarStore &result, KZProgramStore &cursor);
-  void process_existsFolder(VarStore &result, KZProgramStore &cursor);
-  void process_getFileInfo(VarStore &result, KZProgramStore &cursor);
-  void process_getSourceLine(VarStore &result, KZProgramStore &cursor);
-  int32_t process_ShellExecute(KZProgramStore &cursor);
-  int64_t process_playSound(KZProgramStore &cursor);
-  void process_sleep(KZProgramStore &cursor);
-  void process_setPriority(KZProgramStore &cursor);
-  void process_date(VarStore &result, KZProgramStore &cursor);
-  void process_time(VarStore &result, KZProgramStore &cursor);
-  int64_t process_random(KZProgramStore &cursor, const ProgramToken &keyword);
-  void process_clearCookies(KZProgramStore &cursor);
-  bool process_resetLinkCache(KZProgramStore &cursor);
+  // The bodies of the generic builtins are free functions, one file per family, declared in builtins.h and named by
+  // their rows in builtin_index.cpp; a body is added there when its file exists.
 
   // === Current-tag accessors and helpers (interpreter_tag_access.cpp, with the engine's current token) ===========
   // Each checks the program type (mask 0x531 unless said) and answers its failure value, with error 2013070200,
@@ -372,8 +279,6 @@ public:
   // otherwise. The short form gives the location of attribute n's value.
   void getAttLocationByIndex(Location &out, int64_t n, int kind, KZProgramStore *cursor);
   void getAttLocationByIndex(Location &out, int64_t n);
-  // The keyword getAttIndex (85): an attached literal answered here, else the document builtins' parser.
-  int64_t process_getAttIndex(KZProgramStore &cursor, const ProgramToken &keyword);
   // Appends the browser-support hint of name when extended information is on.
   void appendSupportHint(StrStore &target, const char16_t *name, int kind);
   // Reads text as one located JSON value and checks its JSON-LD properties when it is a non-empty array or object.

@@ -6,11 +6,14 @@
 #include "engine/program/program_keywords.h"
 #include "engine/program/program_store.h"
 #include "engine/rules/interpreter.h"
+#include "engine/rules/interpreter_tokens.h"
 #include "engine/rules/rules_ids.h"
 
 using namespace rules_ids;
 
 namespace {
+
+using interpreter_tokens::expectToken;
 
 // The interpreter's error holder becomes the cursor's; an error holder the cursor owned is freed first.
 void useErrorHolder(KZProgramStore &cursor, ErrorInfo &holder) {
@@ -118,6 +121,40 @@ int InterpreterW::runFunction(VarStore &result, const StrStore &name, int64_t st
   text.appendStore(name).appendText(u"()'");
   cursor.setErrorAtToken(&errorInfo, errUndefinedFunction, text.c_str());
   return 0;
+}
+
+// --- calls of function values and named user functions --------------------------------------------------------------
+
+void InterpreterW::callFunctionValue(VarStore &result, KZProgramStore &cursor, VarStore &value) {
+  if (errorInfo.hasError()) return;
+  if (!cursor.expectRightParenthesis(u" for function call")) return;
+  if (value.type != VarStore::typeFunction || !value.function || !*value.function) {
+    cursor.setErrorAtToken(cursor.errorInfo ? cursor.errorInfo : &errorInfo, errCallOfNonFunction,
+                           u"function call for non-function");
+    result.setUndefined();
+    return;
+  }
+  // A share of the body keeps its tokens alive while they run, even when the body replaces the value that holds
+  // it (or result is that value).
+  const VarStore::FunctionHandle body = *value.function;
+  KZProgramStore local;
+  local.assignTokens(*body);
+  local.errorInfo = cursor.errorInfo ? cursor.errorInfo : &errorInfo; // borrowed: the store does not own it
+  evaluate(result, local, 1);
+  local.clear(0);
+}
+
+void InterpreterW::callUserFunction(VarStore &result, KZProgramStore &cursor, const ProgramToken &nameToken) {
+  if (errorInfo.hasError()) return;
+  try {
+    // The function runs before its parentheses are read; user functions take no arguments.
+    runFunction(result, nameToken.text, -1, keepState);
+    if (errorInfo.hasError()) return;
+    if (!expectToken(cursor, tokOpenParen, errLeftParenthesis, u"left parenthesis", u" for function call")) return;
+    cursor.expectRightParenthesis(u" for function call");
+  } catch (const std::exception &e) {
+    rethrowWrapped(wrapCallUserFunction, e);
+  }
 }
 
 // --- statements ----------------------------------------------------------------------------------------------------

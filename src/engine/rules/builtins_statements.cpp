@@ -1,11 +1,12 @@
-// Statements and user functions: if / elseif / else, while, do ... while, for, function values and the calls of
-// named user functions and of function values. The evaluator dispatches the keywords here; every operation starts
-// with the cursor after its keyword, works on that cursor and stops at the first error held in errorInfo.
+// The builtins of the statements family: if / elseif / else, while, do ... while, for and function values. The
+// evaluator reaches them through the builtin index; every one starts with the cursor after its keyword, works on that
+// cursor and stops at the first error held in the interpreter's errorInfo.
 #include <exception>
 
 #include "base/exception.h"
 #include "engine/program/program_keywords.h"
 #include "engine/program/program_store.h"
+#include "engine/rules/builtins.h"
 #include "engine/rules/interpreter.h"
 #include "engine/rules/interpreter_tokens.h"
 #include "engine/rules/rules_ids.h"
@@ -18,7 +19,6 @@ using interpreter_tokens::expectToken;
 using interpreter_tokens::linkAfter;
 using interpreter_tokens::moveTo;
 using interpreter_tokens::peek;
-
 
 // Passes over the next statement without running it: a braced block by its link, anything else up to and including
 // the ';' that ends it. False when the end was not found (the error is then set).
@@ -40,20 +40,20 @@ bool skipNextStatement(KZProgramStore &cursor) {
 
 // --- if ------------------------------------------------------------------------------------------------------------
 
-void InterpreterW::runIf(KZProgramStore &cursor) {
+void builtins::ifStatement(InterpreterW &in, VarStore &, KZProgramStore &cursor, const ProgramToken &) {
   try {
     VarStore local; // the condition and the statements of the branches: their values go nowhere
     // One round per condition of the chain: if, then every elseif reached while the conditions are false.
     for (;;) {
-      evaluate(local, cursor, 1);
-      if (errorInfo.hasError()) return;
+      in.evaluate(local, cursor, 1);
+      if (in.errorInfo.hasError()) return;
       const bool truth = local.isTrue();
       if (truth) {
-        runStatement(local, cursor, 0);
+        in.runStatement(local, cursor, 0);
       } else {
         skipNextStatement(cursor);
       }
-      if (errorInfo.hasError() || cursor.returned) return;
+      if (in.errorInfo.hasError() || cursor.returned) return;
 
       const ProgramToken *next = peek(cursor);
       if (!next) return;
@@ -62,7 +62,7 @@ void InterpreterW::runIf(KZProgramStore &cursor) {
         if (truth) {
           skipNextStatement(cursor);
         } else {
-          runStatement(local, cursor, 0);
+          in.runStatement(local, cursor, 0);
         }
         return;
       }
@@ -81,39 +81,42 @@ void InterpreterW::runIf(KZProgramStore &cursor) {
 
 // --- loops ---------------------------------------------------------------------------------------------------------
 
-void InterpreterW::runWhile(KZProgramStore &cursor) {
+void builtins::whileStatement(InterpreterW &in, VarStore &, KZProgramStore &cursor, const ProgramToken &) {
   try {
     const uint64_t conditionAt = cursor.cursor;
-    int64_t condition = evaluateInt(cursor);
-    while (!errorInfo.hasError() && condition != 0) {
-      runStatementDiscard(cursor);
+    int64_t condition = in.evaluateInt(cursor);
+    while (!in.errorInfo.hasError() && condition != 0) {
+      in.runStatementDiscard(cursor);
       moveTo(cursor, conditionAt);
-      condition = evaluateInt(cursor); // 0 once a return ran: the evaluator does nothing any more
+      condition = in.evaluateInt(cursor); // 0 once a return ran: the evaluator does nothing any more
     }
-    if (errorInfo.hasError() || cursor.returned) return;
+    if (in.errorInfo.hasError() || cursor.returned) return;
     skipNextStatement(cursor);
   } catch (const std::exception &e) {
     rethrowWrapped(wrapWhile, e);
   }
 }
 
-int64_t InterpreterW::runDoWhile(KZProgramStore &cursor) {
+namespace {
+
+// do ... while: returns the last condition value.
+int64_t runDoWhile(InterpreterW &in, KZProgramStore &cursor) {
   try {
     const uint64_t bodyAt = cursor.cursor;
     int64_t condition = 0;
     for (;;) {
-      runStatementDiscard(cursor);
-      if (errorInfo.hasError() || cursor.returned) return condition;
+      in.runStatementDiscard(cursor);
+      if (in.errorInfo.hasError() || cursor.returned) return condition;
       const ProgramToken *keyword = cursor.nextToken();
       if (!keyword) return condition;
       if (keyword->type != kw_while) {
-        ErrorInfo *holder = cursor.errorInfo ? cursor.errorInfo : &errorInfo;
+        ErrorInfo *holder = cursor.errorInfo ? cursor.errorInfo : &in.errorInfo;
         holder->setErrorFormat(errDoWithoutWhile, u"found token '%s' where while expected in do/while loop",
                                keyword->text.c_str(), nullptr, 0, 0);
         return condition;
       }
-      condition = evaluateInt(cursor);
-      if (errorInfo.hasError() || condition == 0) return condition;
+      condition = in.evaluateInt(cursor);
+      if (in.errorInfo.hasError() || condition == 0) return condition;
       moveTo(cursor, bodyAt);
     }
   } catch (const std::exception &e) {
@@ -121,22 +124,28 @@ int64_t InterpreterW::runDoWhile(KZProgramStore &cursor) {
   }
 }
 
-void InterpreterW::runFor(KZProgramStore &cursor) {
+} // namespace
+
+void builtins::doStatement(InterpreterW &in, VarStore &, KZProgramStore &cursor, const ProgramToken &) {
+  runDoWhile(in, cursor); // the last condition value is not the statement's value
+}
+
+void builtins::forStatement(InterpreterW &in, VarStore &, KZProgramStore &cursor, const ProgramToken &) {
   try {
-    if (errorInfo.hasError()) return;
+    if (in.errorInfo.hasError()) return;
     if (!expectToken(cursor, tokOpenParen, errLeftParenthesis, u"left parenthesis", u" for for loop")) return;
 
     const ProgramToken *next = peek(cursor);
     if (next && next->type == tokSemicolon) {
       ++cursor.cursor; // no initial statement
     } else {
-      runStatementDiscard(cursor); // also takes the ';' after it
+      in.runStatementDiscard(cursor); // also takes the ';' after it
     }
-    if (errorInfo.hasError()) return;
+    if (in.errorInfo.hasError()) return;
 
     const uint64_t conditionAt = cursor.cursor;
-    int64_t condition = evaluateInt(cursor);
-    if (errorInfo.hasError()) return;
+    int64_t condition = in.evaluateInt(cursor);
+    if (in.errorInfo.hasError()) return;
     if (!expectToken(cursor, tokSemicolon, errForSemicolon, u"semicolon", u" for for loop")) return;
 
     bool hasStep = false;
@@ -152,16 +161,16 @@ void InterpreterW::runFor(KZProgramStore &cursor) {
     const uint64_t bodyAt = cursor.cursor;
 
     while (condition != 0) {
-      runStatementDiscard(cursor);
-      if (errorInfo.hasError()) return;
+      in.runStatementDiscard(cursor);
+      if (in.errorInfo.hasError()) return;
       if (hasStep) {
         moveTo(cursor, stepAt);
-        runStatementDiscard(cursor);
-        if (errorInfo.hasError()) return;
+        in.runStatementDiscard(cursor);
+        if (in.errorInfo.hasError()) return;
       }
       moveTo(cursor, conditionAt);
-      condition = evaluateInt(cursor); // 0 once a return ran
-      if (errorInfo.hasError()) return;
+      condition = in.evaluateInt(cursor); // 0 once a return ran
+      if (in.errorInfo.hasError()) return;
       moveTo(cursor, bodyAt);
     }
     if (cursor.returned) return;
@@ -173,10 +182,10 @@ void InterpreterW::runFor(KZProgramStore &cursor) {
 
 // --- function values -----------------------------------------------------------------------------------------------
 
-void InterpreterW::makeFunctionValue(VarStore &result, KZProgramStore &cursor) {
+void builtins::functionValue(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &) {
   try {
     result.setUndefined();
-    if (errorInfo.hasError()) return;
+    if (in.errorInfo.hasError()) return;
     if (!expectToken(cursor, tokOpenParen, errLeftParenthesis, u"left parenthesis", u" for function()")) return;
     if (!cursor.expectRightParenthesis(u" for function()")) return;
 
@@ -208,39 +217,5 @@ void InterpreterW::makeFunctionValue(VarStore &result, KZProgramStore &cursor) {
     cursor.cursor = static_cast<uint64_t>(close) + 1;
   } catch (const std::exception &e) {
     rethrowWrapped(wrapFunctionValue, e);
-  }
-}
-
-void InterpreterW::callFunctionValue(VarStore &result, KZProgramStore &cursor, VarStore &value) {
-  if (errorInfo.hasError()) return;
-  if (!cursor.expectRightParenthesis(u" for function call")) return;
-  if (value.type != VarStore::typeFunction || !value.function || !*value.function) {
-    cursor.setErrorAtToken(cursor.errorInfo ? cursor.errorInfo : &errorInfo, errCallOfNonFunction,
-                           u"function call for non-function");
-    result.setUndefined();
-    return;
-  }
-  // A share of the body keeps its tokens alive while they run, even when the body replaces the value that holds
-  // it (or result is that value).
-  const VarStore::FunctionHandle body = *value.function;
-  KZProgramStore local;
-  local.assignTokens(*body);
-  local.errorInfo = cursor.errorInfo ? cursor.errorInfo : &errorInfo; // borrowed: the store does not own it
-  evaluate(result, local, 1);
-  local.clear(0);
-}
-
-// --- named user functions ------------------------------------------------------------------------------------------
-
-void InterpreterW::callUserFunction(VarStore &result, KZProgramStore &cursor, const ProgramToken &nameToken) {
-  if (errorInfo.hasError()) return;
-  try {
-    // The function runs before its parentheses are read; user functions take no arguments.
-    runFunction(result, nameToken.text, -1, keepState);
-    if (errorInfo.hasError()) return;
-    if (!expectToken(cursor, tokOpenParen, errLeftParenthesis, u"left parenthesis", u" for function call")) return;
-    cursor.expectRightParenthesis(u" for function call");
-  } catch (const std::exception &e) {
-    rethrowWrapped(wrapCallUserFunction, e);
   }
 }
