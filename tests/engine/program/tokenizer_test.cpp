@@ -303,6 +303,12 @@ TEST(Tokenizer, BuildsTheFunctionTableOnRequest) {
   EXPECT_EQ(store->findToken(StrStore(u"foo"), 1), 2);
   EXPECT_EQ(store->findToken(StrStore(u"bar"), 0), 1);
   EXPECT_EQ(store->findToken(StrStore(u"foo"), 3), -1);
+  EXPECT_EQ(store->findToken(std::u16string_view(u"foo"), -1), -1);
+  EXPECT_EQ(store->findToken(std::u16string_view(u"baz"), 0), -1);
+  // The definitions of a name are chained in source order.
+  EXPECT_EQ((*store->functions)[0]->nextDefinition, 2);
+  EXPECT_EQ((*store->functions)[1]->nextDefinition, -1);
+  EXPECT_EQ((*store->functions)[2]->nextDefinition, -1);
   EXPECT_EQ(store->findToken(StrStore(u"fo"), 0), -1);
   EXPECT_EQ(store->findToken(StrStore(u"foo"), -1), -1);
 

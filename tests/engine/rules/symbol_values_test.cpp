@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <map>
 #include <string>
 
@@ -282,3 +283,48 @@ TEST(SymbolValueStore, CopyMergeAndCompact) {
 }
 
 } // namespace
+
+// --- memos of program tokens -------------------------------------------------------------------------------------------
+
+TEST(SymbolValueStore, MemoFindsTheVariableAgainAndNeverAStaleOne) {
+  SymbolValueStore store;
+  std::atomic<uint64_t> memo{0};
+  EXPECT_EQ(store.findCached(u"x", memo, false), nullptr); // missing without create: no memo
+  EXPECT_EQ(memo.load(), 0u);
+  ValueClass *x = store.findCached(u"x", memo, true);
+  ASSERT_NE(x, nullptr);
+  EXPECT_NE(memo.load(), 0u);
+  EXPECT_EQ(store.findCached(u"x", memo, false), x);
+  EXPECT_EQ(store.find(u"x"), x);
+
+  // Removed and made again: the memo's slot is empty, the new variable is found by name.
+  store.remove(u"x");
+  EXPECT_EQ(store.findCached(u"x", memo, false), nullptr);
+  ValueClass *again = store.findCached(u"x", memo, true);
+  EXPECT_EQ(again, store.find(u"x"));
+
+  // Cleared: a new generation; the memo is not taken for a hit.
+  store.clear();
+  EXPECT_EQ(store.findCached(u"x", memo, false), nullptr);
+
+  // A memo of one store is no hit in another, nor for another name.
+  SymbolValueStore other;
+  other.setInteger(u"y", 1);
+  store.setInteger(u"x", 2);
+  std::atomic<uint64_t> shared{0};
+  EXPECT_EQ(store.findCached(u"x", shared, false)->toInt(), 2);
+  EXPECT_EQ(other.findCached(u"x", shared, false), nullptr);
+  EXPECT_EQ(other.findCached(u"y", shared, false)->toInt(), 1);
+  EXPECT_EQ(store.findCached(u"y", shared, false), nullptr);
+}
+
+TEST(SymbolValueStore, MemosStayRightWhenTheSlotTableIsCompacted) {
+  SymbolValueStore store;
+  std::atomic<uint64_t> memo{0};
+  store.setInteger(u"kept", 7);
+  for (int i = 0; i < 500; ++i) store.setInteger(u16::fromUtf8("v" + std::to_string(i)).c_str(), i);
+  ASSERT_EQ(store.findCached(u"kept", memo, false)->toInt(), 7);
+  for (int i = 0; i < 500; ++i) store.remove(u16::fromUtf8("v" + std::to_string(i)).c_str());
+  EXPECT_EQ(store.findCached(u"kept", memo, false)->toInt(), 7);
+  EXPECT_EQ(store.findCached(u"v3", memo, false), nullptr);
+}
