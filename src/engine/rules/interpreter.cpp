@@ -14,13 +14,8 @@ InterpreterW::~InterpreterW() { freeOwned(); }
 void InterpreterW::destroy() { freeOwned(); }
 
 void InterpreterW::freeOwned() {
-  if (functionCursor) {
-    functionCursor->clear(0);
-    delete functionCursor;
-    functionCursor = nullptr;
-  }
-  delete regEx;
-  regEx = nullptr;
+  functionCursor.reset();
+  regEx.reset();
   variables.clear();
   workText.clear();
   scratchStrings.strings.clear();
@@ -60,15 +55,11 @@ void InterpreterW::clearVariables() {
 }
 
 void InterpreterW::setFunctionProgram(const KZProgramStore *program) {
-  if (functionCursor) {
-    functionCursor->clear(0);
-    delete functionCursor;
-    functionCursor = nullptr;
-  }
+  functionCursor.reset();
   if (!program) return;
-  auto *cursor = new KZProgramStore();
+  auto cursor = std::make_unique<KZProgramStore>();
   cursor->assignTokens(*program);
-  functionCursor = cursor;
+  functionCursor = std::move(cursor);
 }
 
 void InterpreterW::setDestructiveFunctionsFlag(int64_t handle) {

@@ -19,6 +19,7 @@
 //
 // The members are defined in several files; each group below names its file.
 #include <cstdint>
+#include <memory>
 
 #include "base/error_info.h"
 #include "base/location.h"
@@ -124,8 +125,8 @@ public:
   StrStore emptyText;                           // always empty; returned by failing attribute accessors
   StrStoreEx emptyLocatedText;                  // always empty; returned by the failing tag-name accessor
   int64_t workWords[4] = {};                    // working state of the document builtins
-  KZProgramStore *functionCursor = nullptr;     // owned; a non-owning cursor over the function program, or null
-  regex16::Pattern *regEx = nullptr;            // owned; made on first use by the string checks
+  std::unique_ptr<KZProgramStore> functionCursor; // a non-owning cursor over the function program, or null
+  std::unique_ptr<regex16::Pattern> regEx;      // made on first use by the string checks
   ErrorInfo errorInfo;                          // the interpreter's error holder
   ScratchStringPool scratchStrings;             // scratch strings of the builtins
   StrStore workText;                            // working buffer

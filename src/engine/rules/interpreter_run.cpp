@@ -261,7 +261,7 @@ void InterpreterW::loadFunctionFiles(const StrStore &names, const FileStore *ext
   }
   if (extraLines) document.addLines(extraLines->lines);
 
-  functionCursor = new KZProgramStore();
+  functionCursor = std::make_unique<KZProgramStore>();
   StrStoreEx text;
   document.getAllText(text, 0);
   functionCursor->tokenize(&text, KZProgramStore::withFunctionTable);
