@@ -1,5 +1,6 @@
 #include "base/string_array.h"
 
+#include "base/error_ids.h"
 #include "base/exception.h"
 #include "base/int_store.h"
 #include "base/registry_access.h"
@@ -95,7 +96,7 @@ bool StringArrayStore::operator==(const StringArrayStore &other) const {
 bool StringArrayStore::add(const void *text, int type, int64_t *index, uint32_t flags) {
   if (index) *index = -1;
   if (!text) return false;
-  if (type != wideText && type != strStore) throw Exception(u"2015123100");
+  if (type != wideText && type != strStore) throw Exception(base_ids::stringArrayBadType);
   const StrStore *store = type == strStore ? static_cast<const StrStore *>(text) : nullptr;
   const char16_t *wide = store ? store->c_str() : static_cast<const char16_t *>(text);
 
