@@ -61,6 +61,35 @@ void smallShortTexts(benchmark::State &state) {
 }
 BENCHMARK(smallShortTexts)->Unit(benchmark::kMillisecond);
 
+// An empty string holds no block: making and dropping many costs no allocation.
+void emptyStrings(benchmark::State &state) {
+  const int64_t count = state.range(0);
+  for (auto _ : state) {
+    for (int64_t i = 0; i < count; ++i) {
+      StrStore s;
+      benchmark::DoNotOptimize(s.string);
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(emptyStrings)->Arg(1'000)->Arg(100'000);
+
+// Short tokens built unit by unit in a fresh string: one block per token, made when its first unit arrives.
+void shortAppends(benchmark::State &state) {
+  const int64_t count = state.range(0);
+  static const char16_t token[] = u"class=x";
+  for (auto _ : state) {
+    for (int64_t i = 0; i < count; ++i) {
+      StrStore s;
+      for (const char16_t *p = token; *p; ++p) s.appendChar(*p);
+      s.appendText(u"-y");
+      benchmark::DoNotOptimize(s.string);
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(shortAppends)->Arg(1'000)->Arg(100'000);
+
 } // namespace
 
 BENCHMARK_MAIN();

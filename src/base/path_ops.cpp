@@ -1,6 +1,7 @@
 // Resolving and normalising paths and URLs, and the questions asked of path texts.
 #include "base/path_ops.h"
 
+#include "base/error_ids.h"
 #include "base/exception.h"
 #include "base/str_store.h"
 #include "base/text_search.h"
@@ -50,7 +51,7 @@ int removeParentStep(std::u16string &text, char16_t sep) {
 
 StrStore &normalizePath(StrStore &out, const char16_t *text, int mode, int32_t *error) {
   char16_t sep = separatorOf(mode);
-  if (!sep) throw Exception(u"2012121102");
+  if (!sep) throw Exception(base_ids::pathNoSeparatorMode);
   if (error) *error = 0;
   std::u16string work(text ? text : u"");
   const std::u16string dot{sep, u'.', sep};
@@ -121,13 +122,13 @@ int resolveRelativePath(StrStore &out, const char16_t *base, const char16_t *rel
   }
 
   char16_t sep = separatorOf(flags);
-  if (!sep) throw Exception(u"2012121100: flag 1 or 2 is required");
+  if (!sep) throw Exception(base_ids::pathResolveNoMode);
   int mode = sep == u'\\' ? 1 : 2;
 
   // Every step below removes segments in a valid mode; -1 would mean an inconsistent mode.
   auto removeSegment = [&]() {
     int64_t removed = work.removeLastPathSegment(mode);
-    if (removed < 0) throw Exception(u"2012121101");
+    if (removed < 0) throw Exception(base_ids::pathSegmentMode);
     return removed > 0;
   };
 

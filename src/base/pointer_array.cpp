@@ -1,5 +1,6 @@
 #include "base/pointer_array.h"
 
+#include "base/error_ids.h"
 #include "base/exception.h"
 #include "platform/text.h"
 
@@ -53,7 +54,7 @@ void PointerArrayCore::reserve(uint64_t n) {
     std::memset(data + allocated, 0, static_cast<size_t>(n - allocated) * sizeof(void *));
     allocated = n;
   } catch (const std::exception &e) {
-    rethrowWrapped(u"20120817124: ", e);
+    rethrowWrapped(base_ids::pointerArrayReserve, e);
   }
 }
 
@@ -90,7 +91,7 @@ void PointerArrayCore::copyConstructSlots(const PointerArrayCore &other, Duplica
     std::free(data);
     data = nullptr;
     allocated = inarray = 0;
-    rethrowWrapped(u"2014052802: ", e);
+    rethrowWrapped(base_ids::pointerArrayCopy, e);
   }
 }
 
@@ -145,7 +146,7 @@ int64_t PointerArrayCore::findInsertSlot(const void *element, CompareFn compare,
       }
     }
   } catch (const std::exception &e) {
-    rethrowWrapped(u"20120817123: ", e);
+    rethrowWrapped(base_ids::pointerArrayInsertSlot, e);
   }
 }
 
@@ -157,7 +158,7 @@ int64_t PointerArrayCore::findSortedSlot(const void *key, CompareFn compare, con
       return position;
     return notFound;
   } catch (const std::exception &e) {
-    rethrowWrapped(u"20120817128: ", e);
+    rethrowWrapped(base_ids::pointerArrayFindSlot, e);
   }
 }
 
@@ -173,7 +174,7 @@ bool PointerArrayCore::setSlot(void *element, uint64_t index, bool grow, uint32_
     data[index] = element;
     return true;
   } catch (const std::exception &e) {
-    rethrowWrapped(u"20120817129: ", e);
+    rethrowWrapped(base_ids::pointerArraySetSlot, e);
   }
 }
 
@@ -203,7 +204,7 @@ void PointerArrayCore::copySlots(const PointerArrayCore &other, DuplicateFn clon
       data[j] = element && clone ? clone(context, element) : element;
     }
   } catch (const std::exception &e) {
-    rethrowWrapped(u"20120817126: ", e);
+    rethrowWrapped(base_ids::pointerArrayCopySlots, e);
   }
 }
 

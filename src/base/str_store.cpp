@@ -39,8 +39,13 @@ size_t appendSlack(uint64_t oldLength) {
 // ---------------------------------------------------------------------------------------------------------------
 // Storage
 
+const char16_t StrStore::lazyText[1] = {0};
+
+// A waiting default block is taken at its size of 32 units, or larger when n asks for more: the capacities that
+// follow are those a held block of 32 would have given.
 void StrStore::resizeBlock(size_t n, const char16_t *failure) {
-  char16_t *block = reallocUnits(string, n);
+  if (isLazy()) n = std::max(n, defaultCapacity);
+  char16_t *block = reallocUnits(ownedBlock(), n);
   if (!block) outOfMemory(failure);
   string = block;
   capacity = n;
@@ -49,9 +54,10 @@ void StrStore::resizeBlock(size_t n, const char16_t *failure) {
 }
 
 void StrStore::resizeBlockOrEmpty(size_t n, const char16_t *failure) {
-  char16_t *block = reallocUnits(string, n);
+  if (isLazy()) n = std::max(n, defaultCapacity);
+  char16_t *block = reallocUnits(ownedBlock(), n);
   if (!block) {
-    std::free(string);
+    std::free(ownedBlock());
     string = nullptr;
     length = capacity = 0;
     outOfMemory(failure);
@@ -83,14 +89,11 @@ char16_t *newBlock(size_t n, const char16_t *failure) {
 
 } // namespace
 
-StrStore::StrStore() {
-  string = newBlock(defaultCapacity, u"StrStore::StrStore()");
-  string[0] = 0;
-  capacity = defaultCapacity;
-}
-
 StrStore::StrStore(int, size_t n) {
-  if (n == 0) return;
+  if (n == 0) {
+    string = nullptr;
+    return;
+  }
   string = newBlock(n, u"StrStore::StrStore(int, size_t)");
   string[0] = 0;
   capacity = n;
@@ -100,6 +103,7 @@ StrStore::StrStore(const char16_t *text) : StrStore(text, none) {}
 
 StrStore::StrStore(const char16_t *text, flags_t flags) {
   size_t n = u16::length(text);
+  if (n == 0 && !(flags & exact)) return; // the block waits
   size_t cap = (flags & exact) ? n + 1 : std::max(n + 1, defaultCapacity);
   string = newBlock(cap, flags == none ? u"StrStore::StrStore(const wchar_t *)"
                                        : u"StrStore::StrStore(const wchar_t *, flags_t)");
@@ -110,8 +114,12 @@ StrStore::StrStore(const char16_t *text, flags_t flags) {
 }
 
 StrStore::StrStore(const char16_t *start, const char16_t *end, flags_t flags) {
-  if (!start) return;
+  if (!start) {
+    string = nullptr;
+    return;
+  }
   size_t n = end < start ? 0 : static_cast<size_t>(end - start) + 1;
+  if (!(flags & exact) && (n == 0 || !start[0]) && n < defaultCapacity) return; // the block waits
   size_t cap = (flags & exact) ? n + 1 : std::max(n + 1, defaultCapacity);
   string = newBlock(cap, u"StrStore::StrStore(const wchar_t *start, const wchar_t *end, flags_t)");
   copyUnits(string, start, n);
@@ -141,6 +149,7 @@ StrStore::StrStore(const std::u16string &text) {
 }
 
 StrStore::StrStore(char16_t unit) {
+  if (!unit) return; // the block waits
   string = newBlock(defaultCapacity, u"StrStore::StrStore(wchar_t)");
   string[0] = unit;
   string[1] = 0;
@@ -178,7 +187,10 @@ StrStore::StrStore(uint64_t value) {
 StrStore::StrStore(double value) { formatNumber(*this, u"StrStore::StrStore(double)", u"%lf", value); }
 
 StrStore::StrStore(const StrStore &other) {
-  if (other.length == 0) return;
+  if (other.length == 0) {
+    string = nullptr;
+    return;
+  }
   size_t cap = other.capacity > 2 * other.length ? other.length + 1 : other.capacity;
   char16_t *block = reallocUnits(nullptr, cap);
   if (!block) {
@@ -195,14 +207,12 @@ StrStore::StrStore(const StrStore &other) {
 
 StrStore::StrStore(const StrStore *other, flags_t flags) {
   const char16_t *failure = u"StrStore::StrStore(const StrStore *, flags_t)";
-  if (!other) {
-    string = newBlock(defaultCapacity, failure);
-    string[0] = 0;
-    capacity = defaultCapacity;
+  if (!other) return; // the block waits
+  size_t cap = (flags & exact) ? (other->length ? other->length + 1 : 0) : other->capacity;
+  if (cap == 0) {
+    if (!other->isLazy() || (flags & exact)) string = nullptr; // a waiting block is copied as waiting
     return;
   }
-  size_t cap = (flags & exact) ? (other->length ? other->length + 1 : 0) : other->capacity;
-  if (cap == 0) return;
   string = newBlock(cap, failure);
   copyUnits(string, other->string, other->length);
   string[other->length] = 0;
@@ -211,6 +221,7 @@ StrStore::StrStore(const StrStore *other, flags_t flags) {
 }
 
 StrStore::StrStore(const StrStore *other) {
+  string = nullptr;
   if (other && other->string) setStringAndStringLength(other->string, static_cast<int64_t>(other->length));
 }
 
@@ -220,7 +231,7 @@ StrStore::StrStore(StrStore &&other) noexcept
   other.string = nullptr;
 }
 
-StrStore::~StrStore() { std::free(string); }
+StrStore::~StrStore() { std::free(ownedBlock()); }
 
 StrStore &StrStore::operator=(const StrStore &other) {
   if (this == &other) return *this;
@@ -235,7 +246,7 @@ StrStore &StrStore::operator=(const StrStore &other) {
 
 StrStore &StrStore::operator=(StrStore &&other) noexcept {
   if (this == &other) return *this;
-  std::free(string);
+  std::free(ownedBlock());
   length = other.length;
   string = other.string;
   capacity = other.capacity;
@@ -268,6 +279,7 @@ StrStore &StrStore::setStringAndStringLength(const char16_t *text, int64_t len) 
     return *this;
   }
   size_t n = len < 0 ? u16::length(text) : static_cast<size_t>(len);
+  if (n == 0 && isLazy()) return *this;
   if (n + 1 > capacity) {
     resizeBlock(n + 1, u"StrStore::setStringAndStringLength()");
   } else {
@@ -284,6 +296,7 @@ StrStore &StrStore::setString(const char16_t *text) {
   if (!text) text = u"";
   if (insideOwnText(text)) return setStringAndStringLength(text, -1);
   size_t n = u16::length(text);
+  if (n == 0 && isLazy()) return *this;
   if (n + 1 > capacity) {
     resizeBlock(n + 1, u"StrStore::setString()");
   } else {
@@ -300,6 +313,7 @@ StrStore &StrStore::setStringAndStringLength_NoTerminatingNull(const char16_t *t
     clear();
     return *this;
   }
+  if (n == 0 && isLazy()) return *this;
   if (n + 1 > capacity) {
     if (insideOwnText(text)) {
       // The resize could move the source: copy through a fresh block.
@@ -336,7 +350,7 @@ void StrStore::adoptBuffer(char16_t *block, size_t n) {
     clear();
     return;
   }
-  std::free(string);
+  std::free(ownedBlock());
   string = block;
   length = n;
   capacity = n + 1;
@@ -345,22 +359,26 @@ void StrStore::adoptBuffer(char16_t *block, size_t n) {
 
 void StrStore::clear() {
   length = 0;
-  if (string) string[0] = 0;
+  if (capacity) string[0] = 0;
 }
 
 // ---------------------------------------------------------------------------------------------------------------
 // Appending
 
+size_t StrStore::growthTarget(uint64_t newLength) const {
+  if (isLazy()) {
+    if (newLength < defaultCapacity) return defaultCapacity; // the waiting block holds it
+  } else if (capacity == 0) {
+    return newLength + 1;
+  }
+  size_t slack = appendSlack(length);
+  return newLength > kMaxUnits - slack ? kMaxUnits + 1 : newLength + slack;
+}
+
 StrStore &StrStore::appendSlow(const char16_t *text, size_t count) {
   uint64_t newLength = length + count;
   if (newLength + 1 > capacity) {
-    size_t cap;
-    if (capacity == 0) {
-      cap = newLength + 1;
-    } else {
-      size_t slack = appendSlack(length);
-      cap = newLength > kMaxUnits - slack ? kMaxUnits + 1 : newLength + slack;
-    }
+    size_t cap = growthTarget(newLength);
     // The source may lie inside the block that the resize moves: keep its offset.
     bool inside = insideOwnText(text);
     size_t offset = inside ? static_cast<size_t>(text - string) : 0;
@@ -466,10 +484,7 @@ StrStore &StrStore::appendFormattedNumber(uint64_t value, const char16_t *format
 StrStore &StrStore::appendRepeated(char16_t unit, int64_t n) {
   if (n <= 0) return *this;
   size_t count = static_cast<size_t>(n);
-  if (length + count + 1 > capacity) {
-    size_t cap = capacity == 0 ? length + count + 1 : length + count + appendSlack(length);
-    resizeBlock(cap, u"StrStore::append()");
-  }
+  if (length + count + 1 > capacity) resizeBlock(growthTarget(length + count), u"StrStore::append()");
   for (size_t i = 0; i < count; ++i) string[length + i] = unit;
   length += count;
   string[length] = 0;
@@ -521,7 +536,7 @@ void StrStore::clearAndReserve(size_t n) {
 
 void StrStore::shrinkToFit() {
   if (length == 0) {
-    std::free(string);
+    std::free(ownedBlock());
     string = nullptr;
     capacity = 0;
     return;

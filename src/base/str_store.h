@@ -2,16 +2,23 @@
 // StrStore: the system's one string type, a growable heap block of UTF-16 code units.
 //
 // Layout and invariants:
-// - `length` units are held, not counting the terminator; `string` is the owned block or null; `capacity` is the
-//   number of units the block holds, the terminator's place included.
-// - A null block is the empty string (length 0, capacity 0). Every reader treats it as an empty text, so an empty
-//   string may or may not own a block; both forms are equal.
-// - When a block is held, string[length] is 0 and length + 1 <= capacity. Members that take a count may store NUL
+// - `length` units are held, not counting the terminator; `string` is the owned block, null, or `lazyText`;
+//   `capacity` is the number of units the block holds, the terminator's place included, and 0 exactly when the string
+//   owns no block.
+// - A string without block (capacity 0) is the empty string. Its `string` is null, or `lazyText` (a shared, read-only
+//   empty text) for a string that holds the default block of 32 units in waiting: the default constructor and the
+//   other constructors that would put an empty text in a block of 32 units allocate nothing. Such a string reads as
+//   an empty, terminated text through `string` as well; it takes its block (32 units, or more when the first text
+//   needs them, by the same growth rules as a held block of 32) when text arrives or storage is asked for (reserve,
+//   setStringLength), so every capacity seen after that is the one a block of 32 would have given. Setting an empty
+//   text keeps it waiting. A null `string` grows exactly. Every reader treats both as an empty text, so an empty
+//   string may or may not own a block; all forms are equal.
+// - When a block is held, string[length] is 0 and length + 1 <= capacity; nothing ever writes through `lazyText`. Members that take a count may store NUL
 //   units inside the text; members that measure a C string stop at the first NUL.
 // - Blocks come from the C heap (malloc, realloc, free); adoptBuffer takes over a block from the same heap.
 // - No sharing: every copy owns its block. A string has no lock: one thread at a time.
 //
-// Growth: text constructors take at least 32 units; appends that outgrow the block resize it to the new length plus
+// Growth: text constructors take at least 32 units (an empty text: the waiting block above); appends that outgrow the block resize it to the new length plus
 // a slack of 65 to 100001 units chosen by the old length (amortised O(1) appends); short texts (at most 126 units)
 // stored into a block above 2048 units shrink it to 1024. Every failed allocation raises EOutOfMemoryError whose
 // message is the failing member's signature, such as "StrStore::append()".
@@ -37,15 +44,19 @@ public:
   static constexpr size_t reducedCapacity = 1024;
   static constexpr size_t shortTextMax = 126;
 
+  // The text of a string whose default block is still waiting: one NUL unit, never written.
+  static const char16_t lazyText[1];
+
   uint64_t length = 0;
-  char16_t *string = nullptr;
+  char16_t *string = const_cast<char16_t *>(lazyText);
   uint64_t capacity = 0;
 
   // --- construction (each constructor raises EOutOfMemoryError with its own signature) -----------------------
 
-  StrStore();                                              // empty, block of 32 units
+  StrStore() = default;                                    // empty, its block of 32 units waiting (no allocation)
   StrStore(int unused, size_t n);                          // empty, block of n units (none for n = 0)
   StrStore(const char16_t *text);                          // copy; null is empty; capacity max(length + 1, 32)
+                                                           // (an empty text: the block waits)
   StrStore(const char16_t *text, flags_t flags);           // as above; exact: length + 1
   // The inclusive range start..end, re-measured to its first NUL; end before start gives an empty text, a null
   // start an empty string without block.
@@ -53,7 +64,7 @@ public:
   StrStore(size_t n, const char16_t *text);                // capacity n (0 taken as 1), length + 1 if it does not fit
   StrStore(size_t n, std::u16string_view text);            // the same for a standard string
   explicit StrStore(const std::u16string &text);           // capacity length + 1
-  explicit StrStore(char16_t unit);                        // that unit, capacity 32
+  explicit StrStore(char16_t unit);                        // that unit, capacity 32 (unit 0: the block waits)
   explicit StrStore(int32_t value);                        // "%d"
   explicit StrStore(uint32_t value);                       // "%u"
   explicit StrStore(int64_t value);                        // "%lld"
@@ -61,7 +72,8 @@ public:
   explicit StrStore(double value);                         // "%lf": six decimals with a point
   StrStore(const StrStore &other);                         // the source's capacity, or length + 1 when that is
                                                            // above twice the length; an empty source: no block
-  StrStore(const StrStore *other, flags_t flags);          // null: empty with 32 units; exact: length + 1
+  StrStore(const StrStore *other, flags_t flags);          // null: empty with 32 units (waiting); exact:
+                                                           // length + 1; a source whose block waits: the same
   // A copy of a nullable string: null or a source without block gives an empty string without block; otherwise
   // capacity length + 1. Records that embed a StrStore (located strings, tree nodes) copy their string part so.
   explicit StrStore(const StrStore *other);
@@ -77,6 +89,8 @@ public:
   const char16_t *c_str() const { return string ? string : u""; }
   std::u16string_view view() const { return std::u16string_view(c_str(), static_cast<size_t>(length)); }
   bool isEmpty() const { return length == 0; }
+  // Whether the string owns a block (a string whose default block waits owns none).
+  bool hasBlock() const { return capacity != 0; }
 
   // --- setting the text ----------------------------------------------------------------------------------------
 
@@ -697,7 +711,12 @@ private:
   void resizeBlockOrEmpty(size_t n, const char16_t *failure);
   // Applies the shrink rule for a new text of n units that needs no growth.
   void shrinkForShortText(size_t n);
-  bool insideOwnText(const char16_t *p) const { return string && p >= string && p <= string + length; }
+  bool insideOwnText(const char16_t *p) const { return capacity && p >= string && p <= string + length; }
+  bool isLazy() const { return string == lazyText; }
+  // The block to resize or free: null for a string without one.
+  char16_t *ownedBlock() const { return capacity ? string : nullptr; }
+  // The capacity an append that needs newLength + 1 units grows to.
+  size_t growthTarget(uint64_t newLength) const;
   StrStore &appendSlow(const char16_t *text, size_t count);
   StrStore &appendFormatted(const char16_t *format, ...);
 };

@@ -70,7 +70,7 @@ const UserNumberData &userNumberData() {
 // ---------------------------------------------------------------------------------------------------------------
 // 8-bit text
 
-StrStore::StrStore(const char *text) { setStringAndStringLength(text, -1); }
+StrStore::StrStore(const char *text) : string(nullptr) { setStringAndStringLength(text, -1); }
 
 StrStore &StrStore::setStringAndStringLength(const char *text, int64_t length) {
   if (!text || !*text || length == 0) {

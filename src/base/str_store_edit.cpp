@@ -20,7 +20,7 @@ inline void moveUnits(char16_t *to, const char16_t *from, size_t n) {
 // Cuts s to its first n units (n at most its length).
 void cutTo(StrStore &s, uint64_t n) {
   s.length = n;
-  if (s.string) s.string[n] = 0;
+  if (s.capacity) s.string[n] = 0;
 }
 
 // Keeps the units [b, e) of s in place.

@@ -231,7 +231,7 @@ int64_t StrStore::toUpperCounting() {
 }
 
 void StrStore::wipe() {
-  if (string) {
+  if (capacity) {
     // Volatile stores: the overwrite must not be dropped because the block is freed right after it.
     volatile char16_t *units = string;
     for (uint64_t i = 0; i < capacity; ++i) units[i] = randomUnit();

@@ -1,5 +1,6 @@
 #include "base/string_array.h"
 
+#include "base/error_ids.h"
 #include "base/exception.h"
 #include "base/int_store.h"
 #include "base/registry_access.h"
@@ -47,23 +48,22 @@ StringArrayItem::StringArrayItem(const char16_t *source) : text(source) {}
 StringArrayItem::StringArrayItem(StrStore &&source) : text(std::move(source)) {}
 
 StringArrayItem::StringArrayItem(const StringArrayItem &other)
-    : text(&other.text, StrStore::exact), values(other.values ? new IntStore(*other.values) : nullptr) {}
+    : text(&other.text, StrStore::exact), values(other.values ? std::make_unique<IntStore>(*other.values) : nullptr) {}
 
 StringArrayItem &StringArrayItem::operator=(const StringArrayItem &other) {
   if (this == &other) return *this;
   text = StrStore(&other.text, StrStore::exact);
   if (!other.values) {
-    delete values;
-    values = nullptr;
+    values.reset();
   } else if (values) {
     *values = *other.values;
   } else {
-    values = new IntStore(*other.values);
+    values = std::make_unique<IntStore>(*other.values);
   }
   return *this;
 }
 
-StringArrayItem::~StringArrayItem() { delete values; }
+StringArrayItem::~StringArrayItem() = default;
 
 bool StringArrayItem::operator==(const StringArrayItem &other) const {
   if (text.view() != other.text.view()) return false;
@@ -95,7 +95,7 @@ bool StringArrayStore::operator==(const StringArrayStore &other) const {
 bool StringArrayStore::add(const void *text, int type, int64_t *index, uint32_t flags) {
   if (index) *index = -1;
   if (!text) return false;
-  if (type != wideText && type != strStore) throw Exception(u"2015123100");
+  if (type != wideText && type != strStore) throw Exception(base_ids::stringArrayBadType);
   const StrStore *store = type == strStore ? static_cast<const StrStore *>(text) : nullptr;
   const char16_t *wide = store ? store->c_str() : static_cast<const char16_t *>(text);
 
@@ -265,14 +265,13 @@ void StringArrayStore::addSplitQuoted(const char16_t *text, char16_t separator, 
   }
 }
 
-void StringArrayStore::setListFromText(StringArrayStore *&list, const StrStore &text, char16_t separator,
-                                       uint32_t flags) {
+void StringArrayStore::setListFromText(std::unique_ptr<StringArrayStore> &list, const StrStore &text,
+                                       char16_t separator, uint32_t flags) {
   if (text.isEmpty()) {
-    delete list;
-    list = nullptr;
+    list.reset();
     return;
   }
-  if (!list) list = new StringArrayStore;
+  if (!list) list = std::make_unique<StringArrayStore>();
   list->clear();
   list->addSplit(text.c_str(), separator, flags);
 }
@@ -455,7 +454,7 @@ int32_t StringArrayStore::getValue(int64_t entry, int64_t valueIndex) const {
 void StringArrayStore::setValue(int64_t entry, int64_t valueIndex, int32_t value) {
   StringArrayItem *item = entry >= 0 ? itemAt(static_cast<uint64_t>(entry)) : nullptr;
   if (!item || valueIndex < 0) return;
-  if (!item->values) item->values = new IntStore;
+  if (!item->values) item->values = std::make_unique<IntStore>();
   if (item->values->count <= valueIndex) item->values->resize(valueIndex + 1, -1);
   (*item->values)[valueIndex] = value;
 }
@@ -476,7 +475,7 @@ constexpr int kReadFailureLimit = 100;
 } // namespace
 
 StrStore StringArrayStore::storedText(const StringArrayItem &item) {
-  const IntStore *values = item.values;
+  const IntStore *values = item.values.get();
   bool anyValue = false;
   for (int64_t i = 0; values && i < values->count && !anyValue; ++i) anyValue = (*values)[i] != -1;
   if (!anyValue) return StrStore(&item.text, StrStore::exact);
@@ -507,7 +506,7 @@ StringArrayItem *StringArrayStore::parseStoredText(std::u16string_view stored) {
       const bool last = i == n - 1;
       wellFormed = end != p && (last ? end[0] == u':' && end[1] == u':' : end[0] == u',');
       if (!wellFormed) break;
-      if (!item->values) item->values = new IntStore;
+      if (!item->values) item->values = std::make_unique<IntStore>();
       item->values->append(value);
       if (last) end += 1; // behind the closing "::"
     }

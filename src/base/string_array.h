@@ -14,6 +14,7 @@
 #include "base/str_store.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,7 +27,7 @@ enum class RegistryRoot;
 class StringArrayItem {
 public:
   StrStore text;
-  IntStore *values = nullptr; // owned; null when the entry carries no integers
+  std::unique_ptr<IntStore> values; // null when the entry carries no integers
 
   // An item holding a copy of the text (null reads as empty).
   explicit StringArrayItem(const char16_t *source);
@@ -122,7 +123,8 @@ public:
   void addSplitQuoted(const char16_t *text, char16_t separator, uint32_t flags);
   // Non-empty text: the list (created when list is null) is cleared and filled by addSplit. Empty text: the list is
   // deleted and list set to null.
-  static void setListFromText(StringArrayStore *&list, const StrStore &text, char16_t separator, uint32_t flags);
+  static void setListFromText(std::unique_ptr<StringArrayStore> &list, const StrStore &text, char16_t separator,
+                              uint32_t flags);
 
   // Clears the list and appends every string of strings (flags atEnd); nothing for null.
   void fromStrings(const std::vector<std::u16string> *strings);

@@ -47,19 +47,28 @@ int compareN(const char16_t *a, const char16_t *b, size_t n) {
   return 0;
 }
 
-char16_t toUpper(char16_t c) {
-  if (c < 0x80) return (c >= 'a' && c <= 'z') ? static_cast<char16_t>(c - 32) : c;
+namespace detail {
+
+char16_t toUpperOther(char16_t c) {
   if (isSurrogate(c)) return c;
   UChar32 u = u_toupper(c);
   return u <= 0xFFFF ? static_cast<char16_t>(u) : c;
 }
 
-char16_t toLower(char16_t c) {
-  if (c < 0x80) return (c >= 'A' && c <= 'Z') ? static_cast<char16_t>(c + 32) : c;
+char16_t toLowerOther(char16_t c) {
   if (isSurrogate(c)) return c;
   UChar32 u = u_tolower(c);
   return u <= 0xFFFF ? static_cast<char16_t>(u) : c;
 }
+
+bool isSpaceOther(char16_t c) { return u_isUWhiteSpace(c); }
+bool isAlphaOther(char16_t c) { return !isSurrogate(c) && u_isalpha(c); }
+bool isDigitOther(char16_t c) { return !isSurrogate(c) && u_isdigit(c); }
+bool isUpperOther(char16_t c) { return !isSurrogate(c) && u_isupper(c); }
+bool isLowerOther(char16_t c) { return !isSurrogate(c) && u_islower(c); }
+bool isPunctOther(char16_t c) { return !isSurrogate(c) && u_ispunct(c); }
+
+} // namespace detail
 
 int compareNoCase(const char16_t *a, const char16_t *b) {
   a = orEmpty(a);
@@ -79,50 +88,6 @@ int compareNoCaseN(const char16_t *a, const char16_t *b, size_t n) {
   }
   return 0;
 }
-
-bool isSpace(char16_t c) {
-  if (c < 0x80) return c == ' ' || (c >= 0x09 && c <= 0x0D);
-  return u_isUWhiteSpace(c);
-}
-
-bool isHtmlSpace(char16_t c) { return c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r'; }
-
-bool isAlpha(char16_t c) {
-  if (c < 0x80) return (c | 0x20) >= 'a' && (c | 0x20) <= 'z';
-  return !isSurrogate(c) && u_isalpha(c);
-}
-
-bool isDigit(char16_t c) {
-  if (c < 0x80) return c >= '0' && c <= '9';
-  return !isSurrogate(c) && u_isdigit(c);
-}
-
-bool isAsciiDigit(char16_t c) { return c >= '0' && c <= '9'; }
-
-bool isXDigit(char16_t c) {
-  return (c >= '0' && c <= '9') || ((c | 0x20) >= 'a' && (c | 0x20) <= 'f');
-}
-
-bool isAlnum(char16_t c) { return isAlpha(c) || isDigit(c); }
-
-bool isUpper(char16_t c) {
-  if (c < 0x80) return c >= 'A' && c <= 'Z';
-  return !isSurrogate(c) && u_isupper(c);
-}
-
-bool isLower(char16_t c) {
-  if (c < 0x80) return c >= 'a' && c <= 'z';
-  return !isSurrogate(c) && u_islower(c);
-}
-
-bool isPunct(char16_t c) {
-  if (c < 0x80) return c > 0x20 && c < 0x7F && !isAlnum(c);
-  return !isSurrogate(c) && u_ispunct(c);
-}
-
-bool isControl(char16_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
-
-bool isPrint(char16_t c) { return !isControl(c); }
 
 // ---------------------------------------------------------------------------------------------------------------
 // Numbers

@@ -23,24 +23,66 @@ int compareN(const char16_t *a, const char16_t *b, size_t n);
 int compareNoCase(const char16_t *a, const char16_t *b);
 int compareNoCaseN(const char16_t *a, const char16_t *b, size_t n);
 
+// The rest of the classes and mappings below, for units from 0x80 on (ICU's Unicode data); callers use the inline
+// members, which answer ASCII themselves.
+namespace detail {
+char16_t toUpperOther(char16_t c);
+char16_t toLowerOther(char16_t c);
+bool isSpaceOther(char16_t c);
+bool isAlphaOther(char16_t c);
+bool isDigitOther(char16_t c);
+bool isUpperOther(char16_t c);
+bool isLowerOther(char16_t c);
+bool isPunctOther(char16_t c);
+} // namespace detail
+
 // Simple case mapping of one unit; surrogate units and units without a single-unit mapping come back unchanged.
-char16_t toUpper(char16_t c);
-char16_t toLower(char16_t c);
+inline char16_t toUpper(char16_t c) {
+  if (c < 0x80) return (c >= 'a' && c <= 'z') ? static_cast<char16_t>(c - 32) : c;
+  return detail::toUpperOther(c);
+}
+inline char16_t toLower(char16_t c) {
+  if (c < 0x80) return (c >= 'A' && c <= 'Z') ? static_cast<char16_t>(c + 32) : c;
+  return detail::toLowerOther(c);
+}
 
 // Character classes of one unit. isSpace is the system's white-space class (the Unicode White_Space property: TAB to
 // CR, space, NEL, NBSP, the Unicode spaces and separators); isHtmlSpace is HTML's (space, TAB, LF, FF, CR).
-bool isSpace(char16_t c);
-bool isHtmlSpace(char16_t c);
-bool isAlpha(char16_t c);      // letters of every script
-bool isDigit(char16_t c);      // Unicode decimal digits (0 to 9 and the digits of other scripts)
-bool isAsciiDigit(char16_t c); // 0 to 9 only
-bool isXDigit(char16_t c);     // 0 to 9, a to f, A to F
-bool isAlnum(char16_t c);
-bool isUpper(char16_t c);
-bool isLower(char16_t c);
-bool isPunct(char16_t c);
-bool isControl(char16_t c);    // C0 and C1 controls and DEL
-bool isPrint(char16_t c);      // everything but the controls (surrogate units count as printable)
+inline bool isSpace(char16_t c) {
+  if (c < 0x80) return c == ' ' || (c >= 0x09 && c <= 0x0D);
+  return detail::isSpaceOther(c);
+}
+inline bool isHtmlSpace(char16_t c) { return c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r'; }
+// Letters of every script.
+inline bool isAlpha(char16_t c) {
+  if (c < 0x80) return (c | 0x20) >= 'a' && (c | 0x20) <= 'z';
+  return detail::isAlphaOther(c);
+}
+// Unicode decimal digits (0 to 9 and the digits of other scripts).
+inline bool isDigit(char16_t c) {
+  if (c < 0x80) return c >= '0' && c <= '9';
+  return detail::isDigitOther(c);
+}
+inline bool isAsciiDigit(char16_t c) { return c >= '0' && c <= '9'; } // 0 to 9 only
+inline bool isXDigit(char16_t c) {                                     // 0 to 9, a to f, A to F
+  return (c >= '0' && c <= '9') || ((c | 0x20) >= 'a' && (c | 0x20) <= 'f');
+}
+inline bool isAlnum(char16_t c) { return isAlpha(c) || isDigit(c); }
+inline bool isUpper(char16_t c) {
+  if (c < 0x80) return c >= 'A' && c <= 'Z';
+  return detail::isUpperOther(c);
+}
+inline bool isLower(char16_t c) {
+  if (c < 0x80) return c >= 'a' && c <= 'z';
+  return detail::isLowerOther(c);
+}
+inline bool isPunct(char16_t c) {
+  if (c < 0x80) return c > 0x20 && c < 0x7F && !isAlnum(c);
+  return detail::isPunctOther(c);
+}
+inline bool isControl(char16_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); } // C0 and C1 controls and DEL
+// Everything but the controls (surrogate units count as printable).
+inline bool isPrint(char16_t c) { return !isControl(c); }
 
 // Number parsing in the C convention. White space (isSpace) is skipped first, then an optional sign; base 0 takes a
 // "0x" prefix as hexadecimal and a leading 0 as octal; base 16 accepts an optional "0x". *end, when given, is set

@@ -56,8 +56,10 @@ TEST(StrStoreConvert, EightBitConstructor) {
   EXPECT_EQ(empty.length, 0u);
   EXPECT_EQ(empty.string, nullptr);
 
-  StrStore wide(nullptr); // a bare null still means the wide constructor
+  StrStore wide(nullptr); // a bare null still means the wide constructor: its default block waits
   EXPECT_EQ(wide.length, 0u);
+  EXPECT_EQ(wide.string, StrStore::lazyText);
+  wide.appendChar(u'x');
   EXPECT_EQ(wide.capacity, StrStore::defaultCapacity);
 }
 

@@ -24,16 +24,16 @@ TEST(StrStoreCore, ConstructorsChooseTheirCapacity) {
   const char16_t longText[] = u"0123456789012345678901234567890123456789"; // 40 units
   const char16_t range[] = u"abc\0ef";
   Case cases[] = {
-      {"default", StrStore(), u"", 32, true},
+      {"default", StrStore(), u"", 0, false},
       {"int,size_t 0", StrStore(0, size_t{0}), u"", 0, false},
       {"int,size_t 10", StrStore(0, size_t{10}), u"", 10, true},
       {"text", StrStore(u"abc"), u"abc", 32, true},
-      {"null text", StrStore(static_cast<const char16_t *>(nullptr)), u"", 32, true},
+      {"null text", StrStore(static_cast<const char16_t *>(nullptr)), u"", 0, false},
       {"long text", StrStore(longText), longText, 41, true},
       {"exact", StrStore(u"abc", StrStore::exact), u"abc", 4, true},
       {"range", StrStore(range, range + 1, StrStore::none), u"ab", 32, true},
       {"range one", StrStore(range, range, StrStore::exact), u"a", 2, true},
-      {"range reversed", StrStore(range + 1, range, StrStore::none), u"", 32, true},
+      {"range reversed", StrStore(range + 1, range, StrStore::none), u"", 0, false},
       {"range with NUL", StrStore(range, range + 5, StrStore::exact), u"abc", 7, true},
       {"range null start", StrStore(static_cast<const char16_t *>(nullptr), range, StrStore::none), u"", 0, false},
       {"size,text fits", StrStore(size_t{10}, u"abc"), u"abc", 10, true},
@@ -52,11 +52,64 @@ TEST(StrStoreCore, ConstructorsChooseTheirCapacity) {
     EXPECT_EQ(text(c.s), c.text);
     EXPECT_EQ(c.s.length, c.text.size());
     EXPECT_EQ(c.s.capacity, c.capacity);
-    EXPECT_EQ(c.s.string != nullptr, c.block);
+    EXPECT_EQ(c.s.hasBlock(), c.block);
     if (c.s.string) {
       EXPECT_EQ(c.s.string[c.s.length], 0);
     }
   }
+}
+
+// An empty string allocates nothing; its block of 32 units is taken when text arrives, and from then on every
+// capacity is the one a block of 32 made by the constructor would have given.
+TEST(StrStoreCore, EmptyStringsTakeTheirBlockWhenTextArrives) {
+  struct Case {
+    const char *name;
+    void (*grow)(StrStore &);
+    std::u16string text;
+    uint64_t capacity;
+  };
+  static const std::u16string kLong(40, u'y');
+  const Case cases[] = {
+      {"appendChar", [](StrStore &s) { s.appendChar(u'x'); }, u"x", 32},
+      {"append 31", [](StrStore &s) { s.appendRepeated(u'x', 31); }, std::u16string(31, u'x'), 32},
+      {"append 32", [](StrStore &s) { s.appendRepeated(u'x', 32); }, std::u16string(32, u'x'), 32 + 65},
+      {"setString", [](StrStore &s) { s.setString(u"abc"); }, u"abc", 32},
+      {"setString long", [](StrStore &s) { s.setString(kLong.c_str()); }, kLong, 41},
+      {"reserve", [](StrStore &s) { s.reserve(10); }, u"", 32},
+      {"reserve large", [](StrStore &s) { s.reserve(100); }, u"", 100},
+      {"setStringLength", [](StrStore &s) { s.setStringLength(4, u"z"); }, u"zzz", 32},
+      {"copy assignment", [](StrStore &s) { const StrStore ab(u"ab", StrStore::exact); s = ab; }, u"ab", 32},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    for (int maker = 0; maker < 4; ++maker) {
+      StrStore s = maker == 0   ? StrStore()
+                   : maker == 1 ? StrStore(u"")
+                   : maker == 2 ? StrStore(u'\0')
+                                : StrStore(static_cast<const StrStore *>(nullptr), StrStore::none);
+      EXPECT_FALSE(s.hasBlock());
+      EXPECT_EQ(s.string, StrStore::lazyText); // reads as an empty, terminated text
+      EXPECT_EQ(s.memoryUsed(), sizeof(StrStore));
+      c.grow(s);
+      EXPECT_EQ(text(s), c.text);
+      EXPECT_EQ(s.capacity, c.capacity);
+    }
+  }
+  StrStore waiting;
+  EXPECT_EQ(StrStore(&waiting, StrStore::none).string, StrStore::lazyText); // a waiting block is copied as waiting
+  EXPECT_EQ(StrStore(waiting).string, nullptr);                             // as every empty copy: no block
+
+  // Setting or clearing an empty text keeps the block waiting; shrinking drops it.
+  StrStore s;
+  s.setString(u"");
+  s.setStringAndStringLength(u"abc", 0);
+  s.clear();
+  s.append(u"");
+  EXPECT_FALSE(s.hasBlock());
+  s.shrinkToFit();
+  EXPECT_EQ(s.string, nullptr);
+  s.appendChar(u'x'); // a string without waiting block grows exactly
+  EXPECT_EQ(s.capacity, 2u);
 }
 
 TEST(StrStoreCore, CopiesAndMoves) {
@@ -75,7 +128,7 @@ TEST(StrStoreCore, CopiesAndMoves) {
 
   EXPECT_EQ(StrStore(&small, StrStore::exact).capacity, 4u);
   EXPECT_EQ(StrStore(&small, StrStore::none).capacity, 32u);
-  EXPECT_EQ(StrStore(static_cast<const StrStore *>(nullptr), StrStore::none).capacity, 32u);
+  EXPECT_EQ(StrStore(static_cast<const StrStore *>(nullptr), StrStore::none).string, StrStore::lazyText);
   EXPECT_EQ(StrStore(static_cast<const StrStore *>(nullptr)).string, nullptr);
   EXPECT_EQ(StrStore(&small).capacity, 4u);
 

@@ -315,16 +315,16 @@ TEST(StringArray, AddingFromOtherListsAndTables) {
 }
 
 TEST(StringArray, SetListFromText) {
-  StringArrayStore *list = nullptr;
+  std::unique_ptr<StringArrayStore> list;
   StringArrayStore::setListFromText(list, StrStore(u"a;b"), u';', 0);
-  ASSERT_NE(list, nullptr);
+  ASSERT_NE(list.get(), nullptr);
   EXPECT_EQ(texts(*list), (Texts{u"a", u"b"}));
-  StringArrayStore *same = list;
+  const StringArrayStore *same = list.get();
   StringArrayStore::setListFromText(list, StrStore(u"c"), u';', 0);
-  EXPECT_EQ(list, same);
+  EXPECT_EQ(list.get(), same);
   EXPECT_EQ(texts(*list), (Texts{u"c"}));
   StringArrayStore::setListFromText(list, StrStore(u""), u';', 0);
-  EXPECT_EQ(list, nullptr);
+  EXPECT_EQ(list.get(), nullptr);
 }
 
 TEST(StringArray, Duplicates) {
@@ -367,13 +367,13 @@ TEST(StringArray, EntryValuesAndEquality) {
   EXPECT_FALSE(copy == *list.itemAt(0));
 
   StringArrayItem plain(u"name");
-  plain.values = new IntStore; // an empty values array equals an absent one
+  plain.values = std::make_unique<IntStore>(); // an empty values array equals an absent one
   StringArrayItem bare(u"name");
   EXPECT_TRUE(plain == bare);
-  bare.values = new IntStore(1, -1); // -1 fillers are values like any other
+  bare.values = std::make_unique<IntStore>(1, -1); // -1 fillers are values like any other
   EXPECT_FALSE(plain == bare);
   plain = *list.itemAt(1);
-  EXPECT_EQ(plain.values, nullptr);
+  EXPECT_EQ(plain.values.get(), nullptr);
   EXPECT_EQ(plain.text.view(), u"other");
 
   StringArrayStore again = listOf({u"name", u"other"});
@@ -520,7 +520,7 @@ TEST_F(StringArrayRegistry, RoundTripOfAllEntries) {
   EXPECT_EQ(read.version, 12);
   EXPECT_EQ(read.getValue(1, 0), 5);
   EXPECT_EQ(read.getValue(1, 1), 7);
-  EXPECT_EQ(read.itemAt(2)->values, nullptr);
+  EXPECT_EQ(read.itemAt(2)->values.get(), nullptr);
 
   // The same access writes a shorter list with an explicit count: only that many values are written.
   StringArrayStore shorter = listOf({u"only"});
@@ -635,7 +635,7 @@ TEST(StringArray, StoredTextForms) {
 
   StringArrayItem item(u"t");
   EXPECT_EQ(StringArrayStore::storedText(item).view(), u"t");
-  item.values = new IntStore;
+  item.values = std::make_unique<IntStore>();
   EXPECT_EQ(StringArrayStore::storedText(item).view(), u"t"); // no values
   item.values->append(-1);
   item.values->append(-1);

@@ -5,6 +5,7 @@
 // "ENDVALIDATION", "FUNCTIONS", "LINKCHECK" alone) and the program text as its content, one line of the text per
 // line of the file. The end tag follows the text directly, so the text reads back as it was written (its line breaks
 // as CR LF).
+#include <mutex>
 #include <string_view>
 
 #include "base/error_info.h"
@@ -15,6 +16,7 @@
 #include "base/xml_writer.h"
 #include "base/task_dialog.h"
 #include "engine/config/cfg_store.h"
+#include "engine/config/config_ids.h"
 #include "platform/dialog.h"
 #include "platform/folders.h"
 #include "platform/fs.h"
@@ -26,8 +28,6 @@ constexpr const char16_t *kSpecifyCaption = u"Brindle: Specify Filename";
 constexpr const char16_t *kRootName = u"qnbprograms";
 constexpr const char16_t *kProgramName = u"program";
 
-constexpr int32_t kErrorNoRoot = 2004121400;
-constexpr int32_t kErrorCannotLoad = 2009010100;
 
 // Program strings and integers of the exported entry programs.
 constexpr int kTagStartProgram = 1;  // string of a tag's start-tag program
@@ -112,17 +112,17 @@ void setError(ErrorInfo *holder, int32_t code, const StrStore &text) {
 
 StrStore &loadProgramExportFileName() {
   static StrStore fileName;
-  static bool filled = false;
-  if (filled) return fileName;
-  filled = true;
-  if (fileName.isEmpty()) fileName.setString(defaultExportFileName().c_str());
-  RegistryAccess access;
-  access.reopen(false);
-  std::u16string key(u"\\");
-  key.append(productRegistryKey).append(u"\\Zazuveriv DLL\\General");
-  access.openKey(key, true);
-  access.readString(kExportValueName, fileName, RegistryAccess::writeBack);
-  access.closeKeys();
+  static std::once_flag filled;
+  std::call_once(filled, [] {
+    fileName.setString(defaultExportFileName().c_str());
+    RegistryAccess access;
+    access.reopen(false);
+    std::u16string key(u"\\");
+    key.append(productRegistryKey).append(u"\\Zazuveriv DLL\\General");
+    access.openKey(key, true);
+    access.readString(kExportValueName, fileName, RegistryAccess::writeBack);
+    access.closeKeys();
+  });
   return fileName;
 }
 
@@ -181,7 +181,7 @@ int CfgStore::importPrograms(ErrorInfo *errorHolder, uint32_t flags) {
     StrStore text(u"can't load \"");
     text.appendStore(fileName);
     text.appendChar(u'"');
-    setError(errorHolder, kErrorCannotLoad, text);
+    setError(errorHolder, config_ids::exportCannotLoad, text);
     return -3;
   }
 
@@ -198,7 +198,7 @@ int CfgStore::importPrograms(ErrorInfo *errorHolder, uint32_t flags) {
 
   const KZNodeClass *programs = tree.findChildElement(kRootName, true);
   if (!programs) {
-    setError(errorHolder, kErrorNoRoot, StrStore(u"can't find \"qnbprograms\" tag"));
+    setError(errorHolder, config_ids::exportNoRootElement, StrStore(u"can't find \"qnbprograms\" tag"));
     return -2;
   }
 

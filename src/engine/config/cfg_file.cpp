@@ -25,6 +25,7 @@
 #include "base/exception.h"
 #include "base/task_dialog.h"
 #include "engine/config/cfg_store.h"
+#include "engine/config/config_ids.h"
 #include "engine/program/program_store.h"
 #include "engine/rules/interpreter.h"
 #include "engine/rules/var_store.h"
@@ -34,7 +35,6 @@
 
 namespace {
 
-constexpr const char16_t *kRecordError = u"2022082100";
 constexpr uint32_t kStringCountWritten = 4;
 constexpr int32_t kUserFunctionsCodePage = 65001;
 // Entry arrays are reserved up to this many slots ahead of the records; beyond it they grow as records arrive.
@@ -220,7 +220,7 @@ bool TagStore::loadChecked(ByteReader &in) {
 }
 
 void TagStore::load(ByteReader &in) {
-  if (!loadChecked(in)) throw Exception(kRecordError);
+  if (!loadChecked(in)) throw Exception(config_ids::badRecord);
 }
 
 // --- loading --------------------------------------------------------------------------------------------------------
@@ -250,7 +250,7 @@ void runLoadEvent(InterpreterW &interpreter, const char16_t *function, const cha
 // handleNumber.
 void runLoadEvents(CfgStore &store, int64_t handleNumber) {
   if (!store.interpreter) {
-    store.interpreter = new InterpreterW();
+    store.interpreter = std::make_unique<InterpreterW>();
     store.interpreter->reset(InterpreterW::resetVariables);
   }
   InterpreterW &interpreter = *store.interpreter;
@@ -292,8 +292,10 @@ bool readConfiguration(CfgStore &store, ByteReader &in) {
     PointerArrayManagerT<TagStore> &entries = store.tables[t];
     entries.reserve(static_cast<uint64_t>(counts[t] < kReserveAhead ? counts[t] : kReserveAhead));
     for (int32_t i = 0; i < counts[t]; ++i) {
-      auto *entry = new TagStore();
+      auto owned = std::make_unique<TagStore>();
+      TagStore *entry = owned.get();
       entries.add(entry); // owned by the table from here on, also when its record fails
+      owned.release();
       entry->load(in);
     }
   }

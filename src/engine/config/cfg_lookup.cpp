@@ -12,6 +12,7 @@
 #include "base/exception.h"
 #include "base/list_join.h"
 #include "engine/config/cfg_store.h"
+#include "engine/config/config_ids.h"
 #include "platform/text.h"
 
 namespace {
@@ -176,13 +177,11 @@ std::u16string_view nameView(const StrStoreSmall &name) { return name.view(); }
 
 // The first tag of the run named name (ignoring case), through the name cache; the cache is emptied when it is full.
 TagStore *findTagCached(CfgStore &store, std::u16string_view name) {
-  std::u16string key(name);
-  if (auto found = store.nameCache.find(key); found != store.nameCache.end()) return found->second;
-  const int64_t position =
-      store.findRunStart(CfgStore::tableTags, key.c_str(), static_cast<int64_t>(key.size()));
+  if (auto found = store.nameCache.find(name); found != store.nameCache.end()) return found->second;
+  const int64_t position = store.findRunStart(CfgStore::tableTags, name.data(), static_cast<int64_t>(name.size()));
   TagStore *tag = position >= 0 ? store.entryAt(CfgStore::tableTags, position) : nullptr;
   if (store.nameCache.size() >= CfgStore::nameCacheLimit) store.nameCache.clear();
-  store.nameCache.emplace(std::move(key), tag);
+  store.nameCache.emplace(std::u16string(name), tag);
   return tag;
 }
 
@@ -299,7 +298,7 @@ StrStore &CfgStore::describeValue(StrStore &out, int64_t valueId, int32_t *flags
     if (flags) *flags |= row->flag;
     return out;
   }
-  out.append(u"[ERROR 2018061500 (").appendInt64(code).append(u"): please report to Tarnwick Works LLC]");
+  out.append(config_ids::undescribedValueCode).appendInt64(code).append(u"): please report to Tarnwick Works LLC]");
   return out;
 }
 
@@ -318,7 +317,7 @@ void CfgStore::describeEntries(int table, const IntStore &ids, StringArrayStore 
       }
       return;
     }
-    if (mode != 1 && mode != 2) throw Exception(u"2016031000");
+    if (mode != 1 && mode != 2) throw Exception(config_ids::badDescribeMode);
 
     // What the merges of mode 2 look at: the codes of the whole list.
     int64_t percentCodes = 0;
@@ -344,7 +343,7 @@ void CfgStore::describeEntries(int table, const IntStore &ids, StringArrayStore 
   } catch (const Exception &) {
     throw;
   } catch (const std::exception &caught) {
-    throw Exception(u"2011041137: " + u16::fromUtf8(caught.what()));
+    throw Exception(config_ids::describeFailed + u16::fromUtf8(caught.what()));
   }
 }
 

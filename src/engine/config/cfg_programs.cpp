@@ -87,9 +87,10 @@ bool isDigitRun(std::u16string_view text) {
 }
 
 // Appends a record to a list made on first use.
-template <class T> void addRecord(PointerArrayManagerT<T> *&list, T *record) {
-  if (!list) list = new PointerArrayManagerT<T>();
-  list->add(record);
+template <class T> void addRecord(std::unique_ptr<PointerArrayManagerT<T>> &list, std::unique_ptr<T> record) {
+  if (!list) list = std::make_unique<PointerArrayManagerT<T>>();
+  list->add(record.get());
+  record.release(); // the list owns it now
 }
 
 // Fills the event-function lists from the function table of program type 9, in table order.
@@ -97,7 +98,7 @@ void buildEventFunctionLists(CfgStore &store, const KZProgramStore &program) {
   if (!program.functions) return;
   struct TagPrefix {
     std::u16string_view prefix;
-    PointerArrayManagerT<StrStoreEx> *CfgStore::*list;
+    CfgStore::TagFunctionList CfgStore::*list;
   };
   // Tested in this order: "onEndTagPre_" does not begin with "onEndTag_", nor "onStartTagPre_" with "onStartTag_".
   static const TagPrefix kTagPrefixes[] = {
@@ -108,7 +109,7 @@ void buildEventFunctionLists(CfgStore &store, const KZProgramStore &program) {
   };
   struct NumberPrefix {
     std::u16string_view prefix;
-    PointerArrayManagerT<NumberFunctionRecord> *CfgStore::*list;
+    CfgStore::NumberFunctionList CfgStore::*list;
   };
   static const NumberPrefix kNumberPrefixes[] = {
       {u"onMessageID_", &CfgStore::messageIdFunctions},
@@ -125,10 +126,10 @@ void buildEventFunctionLists(CfgStore &store, const KZProgramStore &program) {
     for (const TagPrefix &tag : kTagPrefixes) {
       if (!name.starts_with(tag.prefix)) continue;
       const std::u16string_view tagName = name.substr(tag.prefix.size());
-      auto *record = new StrStoreEx();
+      auto record = std::make_unique<StrStoreEx>();
       record->setStringAndStringLength(tagName.data(), static_cast<int64_t>(tagName.size()));
       record->setAttachedString(0, function->name);
-      addRecord(store.*tag.list, record);
+      addRecord(store.*tag.list, std::move(record));
       taken = true;
       break;
     }
@@ -137,17 +138,17 @@ void buildEventFunctionLists(CfgStore &store, const KZProgramStore &program) {
       if (!name.starts_with(number.prefix)) continue;
       const std::u16string_view digits = name.substr(number.prefix.size());
       if (!isDigitRun(digits)) break;
-      auto *record = new NumberFunctionRecord();
+      auto record = std::make_unique<NumberFunctionRecord>();
       record->functionName = function->name;
       const std::u16string text(digits);
       record->number = u16::toLong(text.c_str(), nullptr, 10);
-      addRecord(store.*number.list, record);
+      addRecord(store.*number.list, std::move(record));
       break;
     }
   }
 }
 
-const NumberFunctionRecord *findNumberRecord(const PointerArrayManagerT<NumberFunctionRecord> *list, int64_t n) {
+const NumberFunctionRecord *findNumberRecord(const CfgStore::NumberFunctionList &list, int64_t n) {
   if (!list) return nullptr;
   for (uint64_t i = 0; i < list->extent(); ++i) {
     const NumberFunctionRecord *record = (*list)[i];
@@ -162,11 +163,11 @@ const NumberFunctionRecord *findNumberRecord(const PointerArrayManagerT<NumberFu
 
 KZProgramStore *CfgStore::getProgramText(int type) {
   if (type < 0 || type >= programTypeCount) return nullptr;
-  if (programTypes[type]) return programTypes[type];
+  if (programTypes[type]) return programTypes[type].get();
 
   // Kept at once: the program stays built, also when tokenizing fails.
-  auto *program = new KZProgramStore();
-  programTypes[type] = program;
+  programTypes[type] = std::make_unique<KZProgramStore>();
+  KZProgramStore *program = programTypes[type].get();
 
   StrStoreEx text;
   if (type < programSourceCount) {
@@ -193,8 +194,7 @@ KZProgramStore *CfgStore::getProgramText(int type) {
 
 void CfgStore::dropProgram(int type) {
   if (type < 0 || type >= programTypeCount) return;
-  delete programTypes[type];
-  programTypes[type] = nullptr;
+  programTypes[type].reset();
   if (type == kFunctionProgramType) dropEventFunctionLists();
 }
 
@@ -232,8 +232,8 @@ int CfgStore::setProgramSource(int target, const char16_t *text) {
     break;
   case 17:
   case 18: {
-    StringArrayStore *&list = target == 17 ? extraMediaTypesA : extraMediaTypesB;
-    if (!list) list = new StringArrayStore();
+    std::unique_ptr<StringArrayStore> &list = target == 17 ? extraMediaTypesA : extraMediaTypesB;
+    if (!list) list = std::make_unique<StringArrayStore>();
     if (hasText) list->add(text, StringArrayStore::refuseEqual);
     break;
   }
@@ -300,13 +300,8 @@ void CfgStore::setSlotString(int flagNumber, const char16_t *text) {
     flagDescriptions[slot]->setString(text);
     return;
   }
-  auto *description = new StrStore(text, StrStore::exact);
-  try {
-    flagDescriptions.setPointer(description, slot, true);
-  } catch (...) {
-    delete description;
-    throw;
-  }
+  auto description = std::make_unique<StrStore>(text, StrStore::exact);
+  if (flagDescriptions.setPointer(description.get(), slot, true)) description.release(); // the array owns it now
 }
 
 const char16_t *CfgStore::getValidationModeName(int64_t i) const {
@@ -326,10 +321,10 @@ void CfgStore::appendExcludedKeyword(int flag, const char16_t *word) {
 const char16_t *CfgStore::findTagEventFunction(int kind, const StrStore &tagName) const {
   const PointerArrayManagerT<StrStoreEx> *list = nullptr;
   switch (kind) {
-  case 1: list = startTagFunctions; break;
-  case 2: list = endTagFunctions; break;
-  case 3: list = startTagPreFunctions; break;
-  case 4: list = endTagPreFunctions; break;
+  case 1: list = startTagFunctions.get(); break;
+  case 2: list = endTagFunctions.get(); break;
+  case 3: list = startTagPreFunctions.get(); break;
+  case 4: list = endTagPreFunctions.get(); break;
   default: return nullptr;
   }
   if (!list) return nullptr;

@@ -9,6 +9,7 @@
 #include "base/error_info.h"
 #include "base/exception.h"
 #include "base/task_dialog.h"
+#include "engine/config/config_ids.h"
 #include "engine/program/program_store.h"
 #include "engine/rules/interpreter.h"
 #include "platform/dialog.h"
@@ -34,10 +35,7 @@ constexpr const char16_t *kDefaultFontFamilies[] = {
 constexpr char kNameEndChars[] = "\"#$'()*+,./:;<=>[\\]^{|}~";
 
 // One unit under the fixed simple case fold of the table order.
-inline char16_t foldUnit(char16_t c) {
-  if (c < 0x80) return (c >= 'A' && c <= 'Z') ? static_cast<char16_t>(c + 32) : c;
-  return u16::toLower(c);
-}
+inline char16_t foldUnit(char16_t c) { return u16::toLower(c); }
 
 // Where an attribute id stands in the order of expanded lists: an existing attribute by its position in table 1
 // (so the list is in attribute-name order); an id without an entry after all of them, by id.
@@ -162,11 +160,11 @@ void TagStore::setName(const char16_t *text, int64_t length) {
 
 KZProgramStore *TagStore::getProgram(int64_t k) {
   if (k < 0 || k >= stringCount) return nullptr;
-  if (programs[k]) return programs[k];
+  if (programs[k]) return programs[k].get();
   StrStoreEx source;
   source.setStringAndStringLength(strings[k].c_str(), static_cast<int64_t>(strings[k].length));
-  auto *program = new KZProgramStore();
-  programs[k] = program;
+  programs[k] = std::make_unique<KZProgramStore>();
+  KZProgramStore *program = programs[k].get();
   program->tokenize(&source, 0);
   if (program->errorInfo && program->errorInfo->hasError()) {
     // The error stays in the program for the interpreter to report; the caption says where it came from.
@@ -180,8 +178,7 @@ KZProgramStore *TagStore::getProgram(int64_t k) {
 
 void TagStore::dropProgram(int64_t k) {
   if (k < 0 || k >= stringCount) return;
-  delete programs[k];
-  programs[k] = nullptr;
+  programs[k].reset();
 }
 
 void TagStore::dropPrograms() {
@@ -193,15 +190,14 @@ const StrStoreSmall &TagStore::displayName(bool groupSuffixAllowed) {
     char16_t buffer[kDisplayNameBuffer];
     const char16_t *format = (kind == CfgStore::kindGroup && groupSuffixAllowed) ? u"%s (%04u) GROUP" : u"%s (%04u)";
     u16::format(buffer, kDisplayNameBuffer, format, name.c_str(), static_cast<unsigned>(id));
-    cachedDisplayName = new StrStoreSmall();
+    cachedDisplayName = std::make_unique<StrStoreSmall>();
     cachedDisplayName->setString(buffer);
   }
   return *cachedDisplayName;
 }
 
 void TagStore::dropDisplayName() {
-  delete cachedDisplayName;
-  cachedDisplayName = nullptr;
+  cachedDisplayName.reset();
 }
 
 void TagStore::clear() {
@@ -235,10 +231,7 @@ CfgStore::CfgStore(const void *optionBlock) : options(optionBlock), fileName(kNo
 }
 
 CfgStore::~CfgStore() {
-  dropAllPrograms();
-  delete extraMediaTypesA;
-  delete extraMediaTypesB;
-  delete interpreter;
+  dropAllPrograms(); // before the interpreter goes: its function cursor shares the tokens of program type 9
 }
 
 void CfgStore::clear(bool /*destroyEntries*/) {
@@ -268,10 +261,8 @@ void CfgStore::clear(bool /*destroyEntries*/) {
 
 void CfgStore::resetLists() {
   clearNameCache();
-  delete extraMediaTypesA;
-  extraMediaTypesA = nullptr;
-  delete extraMediaTypesB;
-  extraMediaTypesB = nullptr;
+  extraMediaTypesA.reset();
+  extraMediaTypesB.reset();
   spareIntegers = IntStore();
   flagDescriptions.clear();
   validationModes.clear();
@@ -284,23 +275,16 @@ void CfgStore::resetLists() {
 }
 
 void CfgStore::dropEventFunctionLists() {
-  for (auto **list : {&endTagFunctions, &startTagFunctions, &startTagPreFunctions, &endTagPreFunctions}) {
-    delete *list;
-    *list = nullptr;
-  }
-  for (auto **list : {&messageIdFunctions, &attributeIdFunctions, &attributeValueIdFunctions}) {
-    delete *list;
-    *list = nullptr;
-  }
+  for (TagFunctionList *list : {&endTagFunctions, &startTagFunctions, &startTagPreFunctions, &endTagPreFunctions})
+    list->reset();
+  for (NumberFunctionList *list : {&messageIdFunctions, &attributeIdFunctions, &attributeValueIdFunctions})
+    list->reset();
 }
 
 void CfgStore::dropAllPrograms() {
   // The interpreter's function cursor shares the tokens of program type 9: it must not outlive them.
   if (interpreter) interpreter->setFunctionProgram(nullptr);
-  for (KZProgramStore *&program : programTypes) {
-    delete program;
-    program = nullptr;
-  }
+  for (std::unique_ptr<KZProgramStore> &program : programTypes) program.reset();
   dropEventFunctionLists();
 }
 
@@ -337,7 +321,7 @@ const StrStoreSmall &CfgStore::name(int table, int indexKind, int64_t index) con
   int64_t position = resolvePosition(table, indexKind, index);
   if (position < 0) return emptyName;
   TagStore *entry = tables[table][static_cast<uint64_t>(position)];
-  if (!entry) throw Exception(u"CfgStore::name(): 2011032201");
+  if (!entry) throw Exception(config_ids::nullNameSlot);
   return entry->name;
 }
 
@@ -409,7 +393,7 @@ KZProgramStore *CfgStore::getItemProgram(int table, int indexKind, int64_t index
 
 IntStore *CfgStore::getItemStore(int table, int indexKind, int64_t index, int64_t k) const {
   TagStore *entry = getEntry(table, indexKind, index);
-  if (!entry || k < 0 || k >= TagStore::listCount) throw Exception(u"2017072000");
+  if (!entry || k < 0 || k >= TagStore::listCount) throw Exception(config_ids::noItemStore);
   return &entry->lists[k];
 }
 
@@ -447,7 +431,8 @@ bool CfgStore::isItemStoreEmpty(int table, int indexKind, int64_t index, int64_t
 }
 
 const StrStoreSmall &CfgStore::getDisplayName(int table, int indexKind, int64_t index) const {
-  static const StrStoreSmall missing(u"(error 2022082000)", u"(error 2022082000)" + 17);
+  static const StrStoreSmall missing(config_ids::missingDisplayName,
+                                     config_ids::missingDisplayName + config_ids::missingDisplayNameLength - 1);
   TagStore *entry = getEntry(table, indexKind, index);
   return entry ? entry->displayName(table == tableAttributes) : missing;
 }
@@ -550,19 +535,51 @@ int CfgStore::compareEntries(const TagStore *a, const TagStore *b) {
   return a->id < b->id ? -1 : (a->id > b->id ? 1 : 0);
 }
 
+namespace {
+
+// Names up to this length are folded once before a bisection; longer ones are folded at each comparison.
+constexpr int64_t kFoldOnceMax = 128;
+
+// compareNames of a name against one whose units are folded already: the same order, half the folding.
+int compareWithFolded(const char16_t *a, int64_t aLength, const char16_t *folded, int64_t length) {
+  const int64_t n = std::min(aLength, length);
+  for (int64_t i = 0; i < n; ++i) {
+    const char16_t ca = foldUnit(a[i]);
+    if (ca != folded[i]) return ca < folded[i] ? -1 : 1;
+  }
+  return aLength < length ? -1 : (aLength > length ? 1 : 0);
+}
+
+// The first position of entries[0, count) whose name does not sort before the name (compare(entry) < 0: before).
+template <class Compare>
+int64_t bisectNames(const PointerArrayManagerT<TagStore> &entries, int64_t count, Compare compare) {
+  int64_t lo = 0, hi = count;
+  while (lo < hi) {
+    const int64_t mid = lo + (hi - lo) / 2;
+    const TagStore *entry = entries[static_cast<uint64_t>(mid)];
+    if (compare(entry->name) < 0) lo = mid + 1;
+    else hi = mid;
+  }
+  return lo;
+}
+
+} // namespace
+
 int64_t CfgStore::lowerBoundByName(int table, const char16_t *name, int64_t length) const {
   if (!isValidTable(table)) return 0;
   if (!name) name = u"";
   if (length < 0) length = static_cast<int64_t>(u16::length(name));
   const PointerArrayManagerT<TagStore> &entries = tables[table];
-  int64_t lo = 0, hi = count(table);
-  while (lo < hi) {
-    const int64_t mid = lo + (hi - lo) / 2;
-    const TagStore *entry = entries[static_cast<uint64_t>(mid)];
-    if (compareNames(entry->name.c_str(), entry->name.length, name, length) < 0) lo = mid + 1;
-    else hi = mid;
+  if (length <= kFoldOnceMax) {
+    char16_t folded[kFoldOnceMax];
+    for (int64_t i = 0; i < length; ++i) folded[i] = foldUnit(name[i]);
+    return bisectNames(entries, count(table), [&](const StrStoreSmall &entryName) {
+      return compareWithFolded(entryName.c_str(), entryName.length, folded, length);
+    });
   }
-  return lo;
+  return bisectNames(entries, count(table), [&](const StrStoreSmall &entryName) {
+    return compareNames(entryName.c_str(), entryName.length, name, length);
+  });
 }
 
 int64_t CfgStore::findRunStart(int table, const char16_t *name, int64_t length) const {
@@ -626,18 +643,15 @@ int64_t CfgStore::addEntry(int table, const EntryParams &params) {
   }
   if (id < 0) return -1;
 
-  auto *entry = new TagStore(params);
-  entry->id = static_cast<int32_t>(id);
-  const int64_t position = findInsertPosition(table, entry);
+  auto owned = std::make_unique<TagStore>(params);
+  owned->id = static_cast<int32_t>(id);
+  const int64_t position = findInsertPosition(table, owned.get());
   try {
-    if (!tables[table].insertAt(entry, static_cast<uint64_t>(position))) {
-      delete entry;
-      return -1;
-    }
+    if (!tables[table].insertAt(owned.get(), static_cast<uint64_t>(position))) return -1;
   } catch (...) {
-    delete entry;
     return -1;
   }
+  TagStore *entry = owned.release(); // the table owns it now
   if (id >= map.count) map.resize(id + 1, -1);
   for (int64_t i = 0; i < map.count; ++i)
     if (map[i] >= position) ++map[i];

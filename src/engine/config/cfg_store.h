@@ -50,7 +50,10 @@
 //   cfg_lookup.cpp    lookups by name, the name cache, known names, value descriptions
 #include <cstdint>
 #include <cstdio>
+#include <functional>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "base/file_store.h"
@@ -107,10 +110,10 @@ public:
   // The version of the record in the configuration file.
   static constexpr uint32_t recordVersion = 4;
 
-  KZProgramStore *programs[stringCount] = {};  // owned; tokenized program strings, built on first use
+  std::unique_ptr<KZProgramStore> programs[stringCount]; // tokenized program strings, built on first use
   StrStore strings[stringCount];               // the program strings
   IntStore lists[listCount];                   // the id lists
-  StrStoreSmall *cachedDisplayName = nullptr;  // owned; built on first use, dropped when the name or id changes
+  std::unique_ptr<StrStoreSmall> cachedDisplayName; // built on first use, dropped when the name or id changes
   StrStoreSmall name;
   IntStore ints;                               // at least intCount integers, -1 = not set
   int32_t id = -1;
@@ -245,12 +248,12 @@ public:
   StringArrayStore nsgmlsDoctypes;        // DOCTYPE patterns handed to nsgmls
   StringArrayStore knownXmlDoctypes;      // DOCTYPE patterns of known XML documents
   StringArrayStore knownXmlMarkers;       // texts marking a known XML document
-  StringArrayStore *extraMediaTypesA = nullptr; // owned, made on first use (configuration integer query 21001)
-  StringArrayStore *extraMediaTypesB = nullptr; // owned, made on first use (query 21002)
+  std::unique_ptr<StringArrayStore> extraMediaTypesA; // made on first use (configuration integer query 21001)
+  std::unique_ptr<StringArrayStore> extraMediaTypesB; // made on first use (query 21002)
   PointerArrayManagerT<StrStore> flagDescriptions; // owning; 241 slots: flags 1-180 -> 0-179, 600-660 -> 180-240
   int32_t htmlCategories[htmlCategoryMax + 1]; // ids of categories named "HTML..." or "Style Sheets", then -1
-  InterpreterW *interpreter = nullptr;    // owned; runs the load events, made on first need
-  KZProgramStore *programTypes[programTypeCount] = {}; // owned; built on first use (cfg_programs.cpp)
+  std::unique_ptr<InterpreterW> interpreter; // runs the load events, made on first need
+  std::unique_ptr<KZProgramStore> programTypes[programTypeCount]; // built on first use (cfg_programs.cpp)
   StrStore programSources[programSourceCount]; // sources of program types 0 to 4; not saved, survive clear and load
   uint8_t activeFlags[activeFlagCount] = {};   // 1 for an active category id
   IntStore activeCategories;              // the active category ids; saved in the file
@@ -258,21 +261,28 @@ public:
   StrStore userFunctionFileNames[2];      // first and second user function file
   FileStore userFunctionText;             // the lines of the user function files
   // Event-function lists (owning, made when their first record is added, rebuilt with program type 9).
-  PointerArrayManagerT<StrStoreEx> *endTagFunctions = nullptr;      // text: tag name; attached string 0: function
-  PointerArrayManagerT<StrStoreEx> *startTagFunctions = nullptr;
-  PointerArrayManagerT<NumberFunctionRecord> *messageIdFunctions = nullptr;
-  PointerArrayManagerT<NumberFunctionRecord> *attributeIdFunctions = nullptr;
-  PointerArrayManagerT<NumberFunctionRecord> *attributeValueIdFunctions = nullptr;
-  PointerArrayManagerT<StrStoreEx> *startTagPreFunctions = nullptr;
-  PointerArrayManagerT<StrStoreEx> *endTagPreFunctions = nullptr;
+  using TagFunctionList = std::unique_ptr<PointerArrayManagerT<StrStoreEx>>;
+  using NumberFunctionList = std::unique_ptr<PointerArrayManagerT<NumberFunctionRecord>>;
+  TagFunctionList endTagFunctions; // text: tag name; attached string 0: function
+  TagFunctionList startTagFunctions;
+  NumberFunctionList messageIdFunctions;
+  NumberFunctionList attributeIdFunctions;
+  NumberFunctionList attributeValueIdFunctions;
+  TagFunctionList startTagPreFunctions;
+  TagFunctionList endTagPreFunctions;
   StrStore excludedKeywords;              // comma-separated keyword-density exclusions
   uint8_t nameEndChars[256] = {};         // 1 for NUL and " # $ ' ( ) * + , . / : ; < = > [ \ ] ^ { | } ~
   uint8_t nameEndOrSpaceChars[256] = {};  // nameEndChars plus TAB, LF, FF, CR and space
   PointerArrayManagerT<TagAttributeInfo> attributeCache; // owning, indexed by tag id
   TagAttributeInfo noTagAttributes;       // the empty record given for an id beyond table 0's id map
+  // Hashes a name as its units; transparent, so that the cache is searched with a view, without making a key.
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::u16string_view name) const noexcept { return std::hash<std::u16string_view>{}(name); }
+  };
   // Exact asked text -> first tag of its run, or null for a name no tag has (cfg_lookup.cpp fills it). Bounded by
-  // nameCacheLimit.
-  std::unordered_map<std::u16string, TagStore *> nameCache;
+  // nameCacheLimit. A hit allocates nothing; a miss stores its text once.
+  std::unordered_map<std::u16string, TagStore *, NameHash, std::equal_to<>> nameCache;
 
   // ================================================================================================================
   // cfg_store.cpp: life, reset, addressing, accessors, display names, attribute cache, order, adding, expansion

@@ -273,7 +273,7 @@ TEST(CfgEdit, IntegersAndStringsOfEveryEntry) {
   ASSERT_NE(program, nullptr);
   c.store.saved = 1;
   EXPECT_TRUE(c.store.replaceInTagString(0, 0, p, 1, u"$y", u"$z")); // nothing to replace
-  EXPECT_EQ(c.store.entryById(0, p)->programs[1], program);
+  EXPECT_EQ(c.store.entryById(0, p)->programs[1].get(), program);
   EXPECT_EQ(c.store.saved, 1);
   EXPECT_TRUE(c.store.replaceInTagStringAll(0, 1, u"$x", u"$x$x"));
   EXPECT_EQ(utf8(c.store.getTagStringStoreText(0, 0, div, 1)), "$x$x = $x$x + 1; $x$x = 2;");

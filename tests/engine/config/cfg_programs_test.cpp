@@ -63,7 +63,7 @@ TEST(CfgPrograms, ProgramIsKeptUntilItsTextChanges) {
   EXPECT_EQ(store.getProgramText(3), first);
 
   store.setProgramSource(6, u"$a = 1;"); // the same text: nothing dropped
-  EXPECT_EQ(store.programTypes[3], first);
+  EXPECT_EQ(store.programTypes[3].get(), first);
   store.setProgramSource(6, u"$a = 2;");
   EXPECT_EQ(store.programTypes[3], nullptr);
   EXPECT_EQ(sourceOf(store.getProgramText(3)), "$a = 2;");
@@ -95,7 +95,7 @@ TEST(CfgPrograms, NamedStringsDropTheProgramBuiltFromThem) {
     EXPECT_EQ(sourceOf(program), "$a = 1;");
 
     store.setNamedString(c.k, u"$a = 1;");
-    EXPECT_EQ(store.programTypes[c.type], program);
+    EXPECT_EQ(store.programTypes[c.type].get(), program);
     EXPECT_EQ(store.saved, 1);
 
     store.setNamedStringStore(c.k, StrStore(u"$a = 12;"));
@@ -249,7 +249,7 @@ TEST(CfgPrograms, ListTargets) {
   EXPECT_EQ(texts(store.doctypeDeclarations), (std::vector<std::string>{"one", "two"}));
   EXPECT_EQ(texts(store.list20), (std::vector<std::string>{"one", "two"}));
   for (const StringArrayStore *front : {&store.list11, &store.nsgmlsDoctypes, &store.knownXmlDoctypes,
-                                        &store.knownXmlMarkers, store.extraMediaTypesA, store.extraMediaTypesB})
+                                        &store.knownXmlMarkers, store.extraMediaTypesA.get(), store.extraMediaTypesB.get()})
     EXPECT_EQ(texts(*front), (std::vector<std::string>{"two", "one"}));
 
   EXPECT_EQ(store.fontFamilies.count(), 28u);
