@@ -57,7 +57,8 @@ bool readXml(const OptionSpec &spec, const OptionSlot &field, const KZNodeClass 
     if ((spec.rules & OptionRule::xmlFillsEmpty) && !field.text->isEmpty()) return false;
     return optionxml::readText(element, name.c_str(), *field.text);
   case OptionType::int32: {
-    if (spec.rules & OptionRule::xmlLeadingNumber) return optionxml::readLeadingNumber(element, name.c_str(), *field.int32);
+    if (spec.rules & OptionRule::xmlLeadingNumber)
+      return optionxml::readLeadingNumber(element, name.c_str(), *field.int32);
     int32_t number = 0;
     if (!optionxml::readInt(element, name.c_str(), number) || number < spec.xmlLow || number > spec.xmlHigh)
       return false;
@@ -108,9 +109,10 @@ bool writeRegistry(const OptionSpec &spec, const OptionValue &value, RegistryAcc
   case OptionType::int32:
   case OptionType::flags: return registry.writeInteger(spec.registryName, static_cast<int32_t>(value.number));
   case OptionType::int64: return registry.writeInt64(spec.registryName, value.number);
-  case OptionType::text:
-    return registry.writeStrStoreValue(spec.registryName, *value.text,
-                                       (spec.rules & OptionRule::protectedText) ? uint32_t{RegistryAccess::protectedText} : 0u);
+  case OptionType::text: {
+    const uint32_t mode = (spec.rules & OptionRule::protectedText) ? uint32_t{RegistryAccess::protectedText} : 0u;
+    return registry.writeStrStoreValue(spec.registryName, *value.text, mode);
+  }
   }
   return false;
 }

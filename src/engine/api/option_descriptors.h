@@ -4,9 +4,11 @@
 // copy, read and write a record from its table; what a record does beyond that (fix-ups after a registry read,
 // attributes with rules of their own) stays in the record's own code, next to its table.
 //
-// A table lists the rows in the order of the registry: values are read and written in that order. The XML writer
-// sets the attributes in the order of their writing positions (OptionField::xml), which may differ. The registry
-// rules are those of base/registry_access.h, the XML rules those of engine/api/option_xml.h.
+// A table is a constexpr array of OptionField<record> rows (at most 64), passed around as an OptionTable. It lists
+// the rows in the order of the registry: values are read and written in that order. The XML writer sets the
+// attributes in the order of their writing positions (OptionField::xml), which may differ. The registry rules are
+// those of base/registry_access.h, the XML rules those of engine/api/option_xml.h. Nothing here locks: a record
+// belongs to one thread at a time.
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -273,7 +275,8 @@ public:
   // Put back in the order taken: the records and tables of take, once each.
   template <class G> void putBack(G &record, OptionTable<G> table) {
     for (const OptionField<G> &row : table)
-      if (row.rules & OptionRule::keptFromOutside) optionfield::assign(row, row.slot(record), values_.at(next_++).get());
+      if (row.rules & OptionRule::keptFromOutside)
+        optionfield::assign(row, row.slot(record), values_.at(next_++).get());
   }
 
 private:

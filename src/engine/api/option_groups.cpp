@@ -40,7 +40,8 @@ constexpr OptionField<T> toolsRows[] = {
 using G = GeneralOptionGroup;
 constexpr OptionField<G> generalRows[] = {
     flagsOption(u"Flags40", &G::flags, 0x3FFC0005).xml(u"flags"),
-    flagsOption(u"UFSecurityFlags", &G::userFunctionSecurityFlags, 0, OptionRule::mainSet | kept).xml(u"ufsecurityflags"),
+    flagsOption(u"UFSecurityFlags", &G::userFunctionSecurityFlags, 0, OptionRule::mainSet | kept)
+        .xml(u"ufsecurityflags"),
     pathOption(u"DefaultConfigurationFileNameV260", &G::defaultConfigurationFile, configurationFileName,
                dataFile | OptionRule::emptyGetsDefault)
         .xml(u"defaultconfigurationfilename", 1, configurationFileAttribute),
