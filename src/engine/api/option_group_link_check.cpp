@@ -3,6 +3,7 @@
 #include "base/error_info.h"
 #include "base/global_config.h"
 #include "base/kz_node.h"
+#include "base/registry_access.h"
 #include "base/xml_reader.h"
 #include "base/xml_writer.h"
 #include "engine/api/option_groups.h"
@@ -29,7 +30,34 @@ KZNodeClass *childElementOrAdd(KZNodeClass &parent, const char16_t *name, ErrorI
   return parent.getOrAddChildElement(name, 0);
 }
 
+constexpr const char16_t *pathMapFileName = u"linkcheckercfg.xml";
+
+using K = LinkCheckOptionGroup;
+// The values that reset 2 restores, and the path-map file, which reset 4 restores and copies leave alone. The wait
+// time is a 64-bit value; the second flag word is neither kept in the registry nor exported.
+constexpr uint32_t value = OptionRule::mainSet;
+constexpr OptionField<K> linkCheckRows[] = {
+    flagsOption(u"Flags", &K::flags, 0x00007FFF).xml(u"flags", 1),
+    intOption(u"RedirLinkMessageType", &K::redirectMessageType, 2).xml(u"redirlinkstype", 9),
+    intOption(u"HTTPTimeoutInt", &K::httpTimeoutSeconds, 30).xml(u"httptimeout", 6),
+    int64Option(u"LinkCheckWaitTime", &K::waitTime, 0).xml(u"linkcheckwaittime", 5),
+    intOption(u"HTTPMaxSimultaneousLinkChecks", &K::maxHttpLinkChecks, 15).xml(u"nummaxhttplinkchecks", 8),
+    intOption(u"DNSMaxSimultaneousThreads", &K::maxDnsThreads, 15).xml(u"nummaxdnsthreads", 7),
+    textOption(u"ExcludeFilter", &K::excludeFilter, nullptr, value).xml(u"linkcheckexcludefilter", 2),
+    textOption(u"AlwaysBadFilter", &K::alwaysBadFilter, nullptr, value).xml(u"linkcheckalwaysbadfilter", 3),
+    textOption(u"AlwaysGoodFilter", &K::alwaysGoodFilter, nullptr, value).xml(u"linkcheckalwaysgoodfilter", 4),
+    intOption(u"ResponseTimeFast", &K::responseTimeFastMs, 1000).xml(u"responsetime_fast", 10),
+    intOption(u"ResponseTimeSlow", &K::responseTimeSlowMs, 3000).xml(u"responsetime_slow", 11),
+    pathOption(u"DefaultConfigFileNameV260", &K::pathMapFile, pathMapFileName,
+               OptionRule::extraSet | OptionRule::inDataFolder | OptionRule::emptyGetsDefault | OptionRule::noCopy |
+                   OptionRule::keptFromOutside)
+        .xml(u"defaultlinkcheckerconfigurationfilename"),
+    flagsOption<K>(nullptr, &K::flags2, 0),
+};
+
 } // namespace
+
+const OptionTable<LinkCheckOptionGroup> linkCheckOptionFields{linkCheckRows};
 
 LinkCheckOptionGroup::LinkCheckOptionGroup(const GlobalConfigClass &globalConfig) : global(&globalConfig) {
   reset(resetValues | resetPathMapFile);
@@ -38,78 +66,40 @@ LinkCheckOptionGroup::LinkCheckOptionGroup(const GlobalConfigClass &globalConfig
 LinkCheckOptionGroup::~LinkCheckOptionGroup() { reset(dropPathMapDocument); }
 
 void LinkCheckOptionGroup::reset(uint32_t which) {
-  if (which & resetValues) {
-    flags = 0x00007FFF;
-    httpTimeoutSeconds = 30;
-    maxDnsThreads = 15;
-    maxHttpLinkChecks = 15;
-    excludeFilter.clear();
-    alwaysBadFilter.clear();
-    alwaysGoodFilter.clear();
-    waitTime = 0;
-    flags2 = 0;
-    redirectMessageType = 2;
-    responseTimeFastMs = 1000;
-    responseTimeSlowMs = 3000;
-  }
-  if (which & resetPathMapFile) getDefaultPathMapFile(pathMapFile);
+  if (which & resetValues) resetFields(*this, linkCheckOptionFields, OptionRule::mainSet);
+  if (which & resetPathMapFile) resetFields(*this, linkCheckOptionFields, OptionRule::extraSet, global);
   if (which & dropPathMapDocument) {
     pathMapSet = nullptr;
-    delete pathMapDocument;
-    pathMapDocument = nullptr;
+    pathMapDocument.reset();
   }
 }
 
 void LinkCheckOptionGroup::readXml(const KZNodeClass &element) {
   if (optionxml::hasResetToDefault(element)) reset(resetValues);
-  optionxml::readFlags(element, u"flags", flags);
-  optionxml::readText(element, u"linkcheckexcludefilter", excludeFilter);
-  optionxml::readText(element, u"linkcheckalwaysbadfilter", alwaysBadFilter);
-  optionxml::readText(element, u"linkcheckalwaysgoodfilter", alwaysGoodFilter);
-  optionxml::readInt64(element, u"linkcheckwaittime", waitTime);
-  optionxml::readInt(element, u"httptimeout", httpTimeoutSeconds);
-  optionxml::readInt(element, u"nummaxdnsthreads", maxDnsThreads);
-  optionxml::readInt(element, u"nummaxhttplinkchecks", maxHttpLinkChecks);
-  optionxml::readInt(element, u"redirlinkstype", redirectMessageType);
-  optionxml::readInt(element, u"responsetime_fast", responseTimeFastMs);
-  optionxml::readInt(element, u"responsetime_slow", responseTimeSlowMs);
-  optionxml::readText(element, u"defaultlinkcheckerconfigurationfilename", pathMapFile);
+  readXmlFields(*this, element, linkCheckOptionFields);
 }
 
 void LinkCheckOptionGroup::writeXml(KZNodeClass &element) const {
-  optionxml::writeFlags(element, u"flags", flags);
-  optionxml::writeText(element, u"linkcheckexcludefilter", excludeFilter);
-  optionxml::writeText(element, u"linkcheckalwaysbadfilter", alwaysBadFilter);
-  optionxml::writeText(element, u"linkcheckalwaysgoodfilter", alwaysGoodFilter);
-  optionxml::writeInt64(element, u"linkcheckwaittime", waitTime);
-  optionxml::writeInt(element, u"httptimeout", httpTimeoutSeconds);
-  optionxml::writeInt(element, u"nummaxdnsthreads", maxDnsThreads);
-  optionxml::writeInt(element, u"nummaxhttplinkchecks", maxHttpLinkChecks);
-  const std::u16string redirect = u16::formatString(u"%.15g", static_cast<double>(redirectMessageType));
-  element.setAttribute(u"redirlinkstype", redirect.c_str(), 1);
-  optionxml::writeInt(element, u"responsetime_fast", responseTimeFastMs);
-  optionxml::writeInt(element, u"responsetime_slow", responseTimeSlowMs);
+  writeXmlFields(*this, element, linkCheckOptionFields);
 }
 
-void LinkCheckOptionGroup::getDefaultPathMapFile(StrStore &out) const {
-  global->buildDataPath(out, u"linkcheckercfg.xml");
-}
+void LinkCheckOptionGroup::getDefaultPathMapFile(StrStore &out) const { global->buildDataPath(out, pathMapFileName); }
 
 void LinkCheckOptionGroup::copyOptions(const LinkCheckOptionGroup &from) {
   if (&from == this) return;
-  excludeFilter = from.excludeFilter;
-  alwaysBadFilter = from.alwaysBadFilter;
-  alwaysGoodFilter = from.alwaysGoodFilter;
+  copyFields(*this, from, linkCheckOptionFields);
   pathMapSet = from.pathMapSet;
-  waitTime = from.waitTime;
-  flags = from.flags;
-  flags2 = from.flags2;
-  httpTimeoutSeconds = from.httpTimeoutSeconds;
-  maxDnsThreads = from.maxDnsThreads;
-  maxHttpLinkChecks = from.maxHttpLinkChecks;
-  redirectMessageType = from.redirectMessageType;
-  responseTimeFastMs = from.responseTimeFastMs;
-  responseTimeSlowMs = from.responseTimeSlowMs;
+}
+
+bool LinkCheckOptionGroup::readRegistry(RegistryAccess &registry) {
+  const bool ok = readRegistryFields(*this, registry, linkCheckOptionFields, global);
+  if (maxDnsThreads < 0) maxDnsThreads = 0;
+  if (maxDnsThreads > maxDnsThreadsLimit) maxDnsThreads = maxDnsThreadsLimit;
+  return ok;
+}
+
+bool LinkCheckOptionGroup::writeRegistry(RegistryAccess &registry) const {
+  return writeRegistryFields(*this, registry, linkCheckOptionFields);
 }
 
 // --- the path-map document -----------------------------------------------------------------------------------------
@@ -119,7 +109,7 @@ int32_t LinkCheckOptionGroup::loadPathMapDocument(ErrorInfo *errors, const FileF
   if (pathMapDocument)
     pathMapDocument->clear(0);
   else
-    pathMapDocument = new KZNodeClass();
+    pathMapDocument = std::make_unique<KZNodeClass>();
   pathMapSet = nullptr;
 
   auto load = [&]() {
@@ -177,7 +167,7 @@ int32_t LinkCheckOptionGroup::setPathMapSet(const KZNodeClass *element) {
   if (!pathMapDocument) return -2;
 
   static const char16_t *const names[] = {pathMapSetElementName, u""};
-  KZNodeClass *found = KZNodeClass::findNextElement(pathMapDocument, pathMapDocument, names, nullptr, 1);
+  KZNodeClass *found = KZNodeClass::findNextElement(pathMapDocument.get(), pathMapDocument.get(), names, nullptr, 1);
   if (found) {
     // The copy goes through a detached node, so that an element inside the document itself is copied whole before
     // the target is cleared; the target keeps its place under its parent.

@@ -5,6 +5,7 @@
 #include "base/error_info.h"
 #include "base/global_config.h"
 #include "base/kz_node.h"
+#include "base/registry_access.h"
 #include "base/xml_reader.h"
 #include "engine/api/engine_globals.h"
 #include "engine/api/engine_lifecycle.h"
@@ -21,48 +22,47 @@ const void *applicationWindow() {
   return globals ? reinterpret_cast<const void *>(globals->hostWindow) : nullptr;
 }
 
+// The texts and numbers (the main set) and the tool window's place (the extra set); the program, the profiles file
+// and the last folder are never reset.
+using T = TidyOptionGroup;
+constexpr const char16_t *profilesFileValue = u"TidyProfilesPathV260"; // written at once when read empty
+constexpr uint32_t windowPlace = OptionRule::extraSet;
+constexpr OptionField<T> tidyRows[] = {
+    pathOption(u"TidyPathV260-x64", &T::programPath, u"tidy", OptionRule::programOnPath),
+    pathOption(profilesFileValue, &T::profilesFile),
+    textOption(u"ActiveProfile", &T::activeProfile, u"Default").xml(u"activeprofile"),
+    textOption(u"ToolActiveProfile", &T::toolActiveProfile, u"Default").xml(u"toolactiveprofile"),
+    textOption(u"ToolForceOutput", &T::toolForceOutput, u"-").xml(u"toolforceoutput", 4),
+    textOption(u"ToolDOCTYPE", &T::toolDoctype, u"auto").xml(u"tooldoctype", 3),
+    textOption(u"ToolLastSaveAsDir", &T::toolLastSaveAsFolder, nullptr, 0),
+    flagsOption(u"Flags", &T::flags, 0x0FFF0000).xml(u"tidyflags", 1),
+    intOption(u"TimeoutSeconds", &T::timeoutSeconds, 20).xml(u"timeout", 2),
+    intOption(u"FormTop", &T::toolTop, 20, windowPlace),
+    intOption(u"FormLeft", &T::toolLeft, 20, windowPlace),
+    intOption(u"FormWidth", &T::toolWidth, 900, windowPlace),
+    intOption(u"FormHeight", &T::toolHeight, 700, windowPlace),
+    intOption(u"ToolIndent", &T::toolIndent, 2).xml(u"toolindent", 5),
+    intOption(u"ToolWrap", &T::toolWrap, 128).xml(u"toolwrap", 6),
+};
+
 } // namespace
 
+const OptionTable<TidyOptionGroup> tidyOptionFields{tidyRows};
+
 TidyOptionGroup::TidyOptionGroup(const GlobalConfigClass &globalConfig) : global(&globalConfig) {
+  applyDefaults(true);
   reset(resetAll | keepValues);
 }
 
 void TidyOptionGroup::copyFrom(const TidyOptionGroup &other) {
   if (&other == this) return;
-  programPath = other.programPath;
-  profilesFile = other.profilesFile;
-  toolActiveProfile = other.toolActiveProfile;
-  activeProfile = other.activeProfile;
-  flags = other.flags;
-  timeoutSeconds = other.timeoutSeconds;
-  toolTop = other.toolTop;
-  toolLeft = other.toolLeft;
-  toolWidth = other.toolWidth;
-  toolHeight = other.toolHeight;
-  toolIndent = other.toolIndent;
-  toolWrap = other.toolWrap;
-  toolForceOutput = other.toolForceOutput;
-  toolDoctype = other.toolDoctype;
-  toolLastSaveAsFolder = other.toolLastSaveAsFolder;
+  copyFields(*this, other, tidyOptionFields);
   profilesLoaded = other.profilesLoaded;
   profiles.copyFrom(other.profiles, [](const TidyProfile *profile) { return new TidyProfile(*profile); });
 }
 
 void TidyOptionGroup::applyDefaults(bool windowPlace) {
-  toolActiveProfile.setString(u"Default");
-  activeProfile.setString(u"Default");
-  flags = 0x0FFF0000;
-  timeoutSeconds = 20;
-  if (windowPlace) {
-    toolTop = 20;
-    toolLeft = 20;
-    toolWidth = 900;
-    toolHeight = 700;
-  }
-  toolIndent = 2;
-  toolWrap = 128;
-  toolForceOutput.setString(u"-");
-  toolDoctype.setString(u"auto");
+  resetFields(*this, tidyOptionFields, OptionRule::mainSet | (windowPlace ? uint32_t{OptionRule::extraSet} : 0u));
 }
 
 void TidyOptionGroup::reset(uint32_t which) {
@@ -76,23 +76,22 @@ void TidyOptionGroup::reset(uint32_t which) {
 
 void TidyOptionGroup::readXml(const KZNodeClass &element) {
   if (optionxml::hasResetToDefault(element)) applyDefaults(true);
-  optionxml::readText(element, u"activeprofile", activeProfile);
-  optionxml::readFlags(element, u"tidyflags", flags);
-  optionxml::readInt(element, u"timeout", timeoutSeconds);
-  optionxml::readText(element, u"toolactiveprofile", toolActiveProfile);
-  optionxml::readText(element, u"tooldoctype", toolDoctype);
-  optionxml::readText(element, u"toolforceoutput", toolForceOutput);
-  optionxml::readInt(element, u"toolindent", toolIndent);
-  optionxml::readInt(element, u"toolwrap", toolWrap);
+  readXmlFields(*this, element, tidyOptionFields);
 }
 
-void TidyOptionGroup::writeXml(KZNodeClass &element) const {
-  optionxml::writeFlags(element, u"tidyflags", flags);
-  optionxml::writeInt(element, u"timeout", timeoutSeconds);
-  optionxml::writeText(element, u"tooldoctype", toolDoctype);
-  optionxml::writeText(element, u"toolforceoutput", toolForceOutput);
-  optionxml::writeInt(element, u"toolindent", toolIndent);
-  optionxml::writeInt(element, u"toolwrap", toolWrap);
+void TidyOptionGroup::writeXml(KZNodeClass &element) const { writeXmlFields(*this, element, tidyOptionFields); }
+
+bool TidyOptionGroup::readRegistry(RegistryAccess &registry) {
+  bool ok = readRegistryFields(*this, registry, tidyOptionFields);
+  if (profilesFile.isEmpty()) {
+    defaultProfilesPath(profilesFile);
+    ok &= registry.writeStrStoreValue(profilesFileValue, profilesFile, 0);
+  }
+  return ok;
+}
+
+bool TidyOptionGroup::writeRegistry(RegistryAccess &registry) const {
+  return writeRegistryFields(*this, registry, tidyOptionFields);
 }
 
 void TidyOptionGroup::defaultProfilesPath(StrStore &out) const {

@@ -1,135 +1,102 @@
-// The validator option group: reset, XML attributes, numbered program flags and allowed repeated words.
+// The validator option group: its descriptor table, the fix-ups of its registry values, numbered program flags and
+// allowed repeated words.
+#include <string>
+
 #include "base/kz_node.h"
 #include "engine/api/option_groups.h"
 #include "engine/api/option_xml.h"
+#include "platform/system_sounds.h"
 #include "platform/text.h"
+
+namespace {
+
+using Z = ZazuverivOptionGroup;
+constexpr uint32_t defaultProgramFlags = 0x7FFFFFFF; // every program flag word but the CSS checker flags
+constexpr const char16_t *repeatedWordsAttribute = u"repeatedwordsallow";
+// The sounds are not reset and, like the line length, are read from XML but never written.
+constexpr uint32_t sound = 0;
+
+constexpr OptionField<Z> validatorRows[] = {
+    flagsOption(u"EntityFlags40", &Z::entityFlags, 0x3FFE000F).xml(u"entityflags", 3),
+    flagsOption(u"OutputFlags40", &Z::outputFlags, 0x3DE0076B).xml(u"outputflags", 7),
+    flagsOption(u"ZazuverivFlags40", &Z::validatorFlags, 0x3B01C916).xml(u"validatorflags", 16),
+    flagsOption(u"ZazuverivFlags250", &Z::validatorFlags2, 0x3F8D8000).xml(u"validatorflags2", 17),
+    flagsOption(u"ZazuverivFlags3", &Z::validatorFlags3, 0x0000FFF7).xml(u"validatorflags3", 18),
+    intOption(u"DOCTYPE_HTML5", &Z::doctypeHtml5, 0).xml(u"doctype_html5", 19).with(OptionRule::xmlLeadingNumber),
+    flagsOption(u"StyleCheckerFlagsV50", &Z::styleCheckerFlags, 0x3FFF0001).xml(u"stylecheckerflags", 15),
+    flagsOption(u"ProgramFlags40", &Z::programFlags1, defaultProgramFlags).xml(u"programflags", 8),
+    flagsOption(u"ProgramFlags240", &Z::programFlags2, defaultProgramFlags).xml(u"programflags2", 9),
+    flagsOption(u"ProgramFlags3V45", &Z::programFlags3, defaultProgramFlags).xml(u"programflags3", 10),
+    flagsOption(u"ProgramFlags4V45", &Z::programFlags4, defaultProgramFlags).xml(u"programflags4", 11),
+    flagsOption(u"ProgramFlags5V45", &Z::programFlags5, defaultProgramFlags).xml(u"programflags5", 12),
+    flagsOption(u"ProgramFlags6V45", &Z::programFlags6, defaultProgramFlags).xml(u"programflags6", 14),
+    flagsOption(u"ProgramFlags50040", &Z::programFlags500, defaultProgramFlags).xml(u"programflags500", 13),
+    flagsOption(u"CSSCheckerFlagsV180", &Z::cssCheckerFlags, 0x00FFFB9F).xml(u"csscheckerflagsV180", 1),
+    flagsOption(u"CSSCheckerFlags2", &Z::cssCheckerFlags2, defaultProgramFlags).xml(u"csscheckerflags2", 2),
+    flagsOption(u"JSONCheckerFlags", &Z::jsonCheckerFlags, 0x0000FFFF).xml(u"jsoncheckerflags", 4),
+    intOption(u"MaxMisspelledWordsInMessage", &Z::maxMisspelledWordsInMessage, 50),
+    textOption(u"RepeatedWordsAllow", &Z::repeatedWordsAllow).xml(repeatedWordsAttribute, 20),
+    textOption(u"ErrorsOrWarningsSound", &Z::errorsOrWarningsSound, nullptr, sound).xml(u"errorsorwarningssound"),
+    textOption(u"NoErrorsOrWarningsSound", &Z::noErrorsOrWarningsSound, nullptr, sound)
+        .xml(u"noerrorsorwarningssound"),
+    intOption(u"LineLength", &Z::lineLength, 70).xml(u"linelength"),
+    intOption(u"MaximumErrors", &Z::maximumErrors, 20).xml(u"maximumerrors", 5).xmlRange(1, 9999),
+    intOption(u"MaximumWarnings", &Z::maximumWarnings, 30).xml(u"maximumwarnings", 6).xmlRange(1, 9999),
+    flagsOption<Z>(nullptr, &Z::programFlags660, defaultProgramFlags),
+    flagsOption<Z>(nullptr, &Z::programFlags690, defaultProgramFlags),
+    flagsOption<Z>(nullptr, &Z::programFlags720, defaultProgramFlags),
+    flagsOption<Z>(nullptr, &Z::programFlags750, defaultProgramFlags),
+};
+
+// text becomes the desktop's sound of event when it is empty and the desktop has one.
+void defaultSound(StrStore &text, std::u16string_view event) {
+  if (!text.isEmpty()) return;
+  const std::u16string found = sounds::themeSoundFile(event);
+  if (!found.empty()) text.setStringAndStringLength(found.data(), static_cast<int64_t>(found.size()));
+}
+
+} // namespace
+
+const OptionTable<ZazuverivOptionGroup> validatorOptionFields{validatorRows};
 
 ZazuverivOptionGroup::ZazuverivOptionGroup() { reset(OptionReset::created); }
 
 void ZazuverivOptionGroup::copyFrom(const ZazuverivOptionGroup &other) {
   if (&other == this) return;
-  errorsOrWarningsSound = other.errorsOrWarningsSound;
-  noErrorsOrWarningsSound = other.noErrorsOrWarningsSound;
-  repeatedWordsAllow = other.repeatedWordsAllow;
+  copyFields(*this, other, validatorOptionFields);
   repeatedWordsList.entries.copyFrom(other.repeatedWordsList.entries,
                                      [](const StringArrayItem *item) { return new StringArrayItem(*item); });
   repeatedWordsList.maxEntries = other.repeatedWordsList.maxEntries;
-  entityFlags = other.entityFlags;
-  outputFlags = other.outputFlags;
-  lineLength = other.lineLength;
-  validatorFlags = other.validatorFlags;
-  validatorFlags2 = other.validatorFlags2;
-  validatorFlags3 = other.validatorFlags3;
-  styleCheckerFlags = other.styleCheckerFlags;
-  maxMisspelledWordsInMessage = other.maxMisspelledWordsInMessage;
-  programFlags500 = other.programFlags500;
-  programFlags1 = other.programFlags1;
-  programFlags2 = other.programFlags2;
-  programFlags3 = other.programFlags3;
-  programFlags4 = other.programFlags4;
-  programFlags5 = other.programFlags5;
-  programFlags6 = other.programFlags6;
-  cssCheckerFlags = other.cssCheckerFlags;
-  cssCheckerFlags2 = other.cssCheckerFlags2;
-  programFlags660 = other.programFlags660;
-  programFlags690 = other.programFlags690;
-  programFlags720 = other.programFlags720;
-  programFlags750 = other.programFlags750;
-  jsonCheckerFlags = other.jsonCheckerFlags;
-  doctypeHtml5 = other.doctypeHtml5;
-  maximumErrors = other.maximumErrors;
-  maximumWarnings = other.maximumWarnings;
 }
 
 void ZazuverivOptionGroup::reset(uint32_t mask) {
   if (!(mask & (OptionReset::created | OptionReset::defaults | OptionReset::byUser))) return;
-  repeatedWordsAllow.clear();
+  resetFields(*this, validatorOptionFields, OptionRule::mainSet);
   repeatedWordsList.clear();
-  entityFlags = defaultEntityFlags;
-  outputFlags = defaultOutputFlags;
-  lineLength = 70;
-  validatorFlags = defaultValidatorFlags;
-  validatorFlags2 = defaultValidatorFlags2;
-  validatorFlags3 = defaultValidatorFlags3;
-  styleCheckerFlags = defaultStyleCheckerFlags;
-  maxMisspelledWordsInMessage = 50;
-  programFlags500 = defaultProgramFlags;
-  programFlags1 = defaultProgramFlags;
-  programFlags2 = defaultProgramFlags;
-  programFlags3 = defaultProgramFlags;
-  programFlags4 = defaultProgramFlags;
-  programFlags5 = defaultProgramFlags;
-  programFlags6 = defaultProgramFlags;
-  cssCheckerFlags = defaultCssCheckerFlags;
-  cssCheckerFlags2 = defaultProgramFlags;
-  programFlags660 = defaultProgramFlags;
-  programFlags690 = defaultProgramFlags;
-  programFlags720 = defaultProgramFlags;
-  programFlags750 = defaultProgramFlags;
-  jsonCheckerFlags = defaultJsonCheckerFlags;
-  doctypeHtml5 = 0;
-  maximumErrors = 20;
-  maximumWarnings = 30;
 }
-
-namespace {
-
-// The flag words of the validator group by their attribute names, in the order the writer sets them before the
-// limits ("maximumerrors", "maximumwarnings") and after.
-struct FlagAttribute {
-  const char16_t *name;
-  uint32_t ZazuverivOptionGroup::*field;
-};
-constexpr FlagAttribute flagsBeforeLimits[] = {
-    {u"csscheckerflagsV180", &ZazuverivOptionGroup::cssCheckerFlags},
-    {u"csscheckerflags2", &ZazuverivOptionGroup::cssCheckerFlags2},
-    {u"entityflags", &ZazuverivOptionGroup::entityFlags},
-    {u"jsoncheckerflags", &ZazuverivOptionGroup::jsonCheckerFlags},
-};
-constexpr FlagAttribute flagsAfterLimits[] = {
-    {u"outputflags", &ZazuverivOptionGroup::outputFlags},
-    {u"programflags", &ZazuverivOptionGroup::programFlags1},
-    {u"programflags2", &ZazuverivOptionGroup::programFlags2},
-    {u"programflags3", &ZazuverivOptionGroup::programFlags3},
-    {u"programflags4", &ZazuverivOptionGroup::programFlags4},
-    {u"programflags5", &ZazuverivOptionGroup::programFlags5},
-    {u"programflags500", &ZazuverivOptionGroup::programFlags500},
-    {u"programflags6", &ZazuverivOptionGroup::programFlags6},
-    {u"stylecheckerflags", &ZazuverivOptionGroup::styleCheckerFlags},
-    {u"validatorflags", &ZazuverivOptionGroup::validatorFlags},
-    {u"validatorflags2", &ZazuverivOptionGroup::validatorFlags2},
-    {u"validatorflags3", &ZazuverivOptionGroup::validatorFlags3},
-};
-
-// Takes a message limit only from 1 to 9999.
-void readLimit(const KZNodeClass &element, const char16_t *name, int32_t &field) {
-  int32_t value = 0;
-  if (optionxml::readInt(element, name, value) && value >= 1 && value <= 9999) field = value;
-}
-
-} // namespace
 
 void ZazuverivOptionGroup::readXml(const KZNodeClass &element) {
   if (optionxml::hasResetToDefault(element)) reset(OptionReset::defaults);
-  optionxml::readText(element, u"errorsorwarningssound", errorsOrWarningsSound);
-  optionxml::readText(element, u"noerrorsorwarningssound", noErrorsOrWarningsSound);
-  if (optionxml::readText(element, u"repeatedwordsallow", repeatedWordsAllow)) repeatedWordsList.clear();
-  for (const FlagAttribute &flag : flagsBeforeLimits) optionxml::readFlags(element, flag.name, this->*flag.field);
-  for (const FlagAttribute &flag : flagsAfterLimits) optionxml::readFlags(element, flag.name, this->*flag.field);
-  optionxml::readInt(element, u"linelength", lineLength);
-  readLimit(element, u"maximumerrors", maximumErrors);
-  readLimit(element, u"maximumwarnings", maximumWarnings);
-  if (const StrStore *doctype = element.getAttributeValueStr(u"doctype_html5", 1))
-    doctypeHtml5 = u16::toInt(doctype->c_str());
+  const uint64_t taken = readXmlFields(*this, element, validatorOptionFields);
+  if (taken & xmlFieldBit<Z>(validatorOptionFields, repeatedWordsAttribute)) repeatedWordsList.clear();
 }
 
 void ZazuverivOptionGroup::writeXml(KZNodeClass &element) const {
-  for (const FlagAttribute &flag : flagsBeforeLimits) optionxml::writeFlags(element, flag.name, this->*flag.field);
-  optionxml::writeInt(element, u"maximumerrors", maximumErrors);
-  optionxml::writeInt(element, u"maximumwarnings", maximumWarnings);
-  for (const FlagAttribute &flag : flagsAfterLimits) optionxml::writeFlags(element, flag.name, this->*flag.field);
-  optionxml::writeInt(element, u"doctype_html5", doctypeHtml5);
-  optionxml::writeText(element, u"repeatedwordsallow", repeatedWordsAllow);
+  writeXmlFields(*this, element, validatorOptionFields);
+}
+
+bool ZazuverivOptionGroup::readRegistry(RegistryAccess &registry) {
+  const bool ok = readRegistryFields(*this, registry, validatorOptionFields);
+  outputFlags |= outputFlagAfterRead;
+  validatorFlags2 &= ~validatorFlag2ClearedAfterRead;
+  repeatedWordsList.clear(); // split again from the text read on first use
+  defaultSound(errorsOrWarningsSound, sounds::errorEvent);
+  defaultSound(noErrorsOrWarningsSound, sounds::doneEvent);
+  return ok;
+}
+
+bool ZazuverivOptionGroup::writeRegistry(RegistryAccess &registry) const {
+  return writeRegistryFields(*this, registry, validatorOptionFields);
 }
 
 namespace {

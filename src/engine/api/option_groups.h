@@ -7,7 +7,9 @@
 // independent bits. Default file names are built in the data folder of the global configuration
 // (GlobalConfigClass::buildDataPath). A group belongs to its configuration; nothing here locks.
 //
-// What the groups share:
+// Each group's fields are listed once, in its descriptor table (engine/api/option_descriptors.h, the tables in the
+// group's file and declared at the end here): registry value, XML attribute, default and reading rules. What the
+// groups share:
 // - reset(mask): the mask holds reasons (OptionReset): 1 and 2 are given at construction, 4 by the user's reset to
 //   defaults. A group without a distinction of its own treats any of 2 and 4 as a request for all its defaults.
 // - readXml(element): applies the attributes of one element by the rules of engine/api/option_xml.h; an attribute
@@ -19,11 +21,14 @@
 //   or written (the other values are still handled).
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "base/pointer_array.h"
 #include "base/proxy_options.h"
 #include "base/str_store.h"
 #include "base/string_array.h"
+#include "engine/api/api_ids.h"
+#include "engine/api/option_descriptors.h"
 
 class ErrorInfo;
 class GlobalConfigClass;
@@ -42,16 +47,6 @@ struct OptionReset {
 // The validator group: sounds, allowed repeated words, the flag words of the checks and of the message output, the
 // numbered program flags and the message limits. Registry key "Zazuveriv", export element "zazuveriv".
 struct ZazuverivOptionGroup {
-  // Default values of the flag words and limits.
-  static constexpr uint32_t defaultEntityFlags = 0x3FFE000F;
-  static constexpr uint32_t defaultOutputFlags = 0x3DE0076B;
-  static constexpr uint32_t defaultValidatorFlags = 0x3B01C916;
-  static constexpr uint32_t defaultValidatorFlags2 = 0x3F8D8000;
-  static constexpr uint32_t defaultValidatorFlags3 = 0x0000FFF7;
-  static constexpr uint32_t defaultStyleCheckerFlags = 0x3FFF0001;
-  static constexpr uint32_t defaultProgramFlags = 0x7FFFFFFF; // every program flag word but the CSS checker flags
-  static constexpr uint32_t defaultCssCheckerFlags = 0x00FFFB9F;
-  static constexpr uint32_t defaultJsonCheckerFlags = 0x0000FFFF;
   // Output flag set after every registry read; validator flag 2 cleared after every registry read.
   static constexpr uint32_t outputFlagAfterRead = 0x01000000;
   static constexpr uint32_t validatorFlag2ClearedAfterRead = 0x00000010;
@@ -60,31 +55,31 @@ struct ZazuverivOptionGroup {
   StrStore noErrorsOrWarningsSound;        // sound file played when it has neither
   StrStore repeatedWordsAllow;             // allowed repeated words, comma-separated
   StringArrayStore repeatedWordsList;      // the same words split (owning, no maximum); empty until first use
-  uint32_t entityFlags = defaultEntityFlags; // character references
-  uint32_t outputFlags = defaultOutputFlags;
-  int32_t lineLength = 70;
-  uint32_t validatorFlags = defaultValidatorFlags;
-  uint32_t validatorFlags2 = defaultValidatorFlags2;
-  uint32_t validatorFlags3 = defaultValidatorFlags3;
-  uint32_t styleCheckerFlags = defaultStyleCheckerFlags;
-  int32_t maxMisspelledWordsInMessage = 50;
-  uint32_t programFlags500 = defaultProgramFlags;   // program flags 500-529
-  uint32_t programFlags1 = defaultProgramFlags;     // program flags 1-30
-  uint32_t programFlags2 = defaultProgramFlags;     // 31-60
-  uint32_t programFlags3 = defaultProgramFlags;     // 61-90
-  uint32_t programFlags4 = defaultProgramFlags;     // 91-120
-  uint32_t programFlags5 = defaultProgramFlags;     // 121-150
-  uint32_t programFlags6 = defaultProgramFlags;     // 151-180
-  uint32_t cssCheckerFlags = defaultCssCheckerFlags; // program flags 600-629
-  uint32_t cssCheckerFlags2 = defaultProgramFlags;  // 630-659
-  uint32_t programFlags660 = defaultProgramFlags;   // 660-689
-  uint32_t programFlags690 = defaultProgramFlags;   // 690-719
-  uint32_t programFlags720 = defaultProgramFlags;   // 720-749
-  uint32_t programFlags750 = defaultProgramFlags;   // 750-779
-  uint32_t jsonCheckerFlags = defaultJsonCheckerFlags;
+  uint32_t entityFlags = 0;                // character references
+  uint32_t outputFlags = 0;
+  int32_t lineLength = 0;
+  uint32_t validatorFlags = 0;
+  uint32_t validatorFlags2 = 0;
+  uint32_t validatorFlags3 = 0;
+  uint32_t styleCheckerFlags = 0;
+  int32_t maxMisspelledWordsInMessage = 0;
+  uint32_t programFlags500 = 0;            // program flags 500-529
+  uint32_t programFlags1 = 0;              // program flags 1-30
+  uint32_t programFlags2 = 0;              // 31-60
+  uint32_t programFlags3 = 0;              // 61-90
+  uint32_t programFlags4 = 0;              // 91-120
+  uint32_t programFlags5 = 0;              // 121-150
+  uint32_t programFlags6 = 0;              // 151-180
+  uint32_t cssCheckerFlags = 0;            // program flags 600-629
+  uint32_t cssCheckerFlags2 = 0;           // 630-659
+  uint32_t programFlags660 = 0;            // 660-689 (not kept in the registry or exported)
+  uint32_t programFlags690 = 0;            // 690-719
+  uint32_t programFlags720 = 0;            // 720-749
+  uint32_t programFlags750 = 0;            // 750-779
+  uint32_t jsonCheckerFlags = 0;
   int32_t doctypeHtml5 = 0;                // the HTML5 DOCTYPE choice of the options dialog
-  int32_t maximumErrors = 20;
-  int32_t maximumWarnings = 30;
+  int32_t maximumErrors = 0;
+  int32_t maximumWarnings = 0;
 
   // The defaults (reset 1); both sounds empty.
   ZazuverivOptionGroup();
@@ -122,10 +117,13 @@ struct ZazuverivOptionGroup {
 // The document tools: the template tool's date and time formats, the convert tool's line ends, the tools flags.
 // Registry key "Tools"; not exported.
 struct ToolsOptionGroup {
-  StrStore dateFormat{u"ddd',' MMM dd yyyy"};
-  StrStore timeFormat{u"hh':'mm':'ss tt"};
-  int32_t convertLineEnds = 1; // 2 CR, 3 LF, other values CR LF
-  uint32_t flags = 0x00007FFF; // 0x1 .bak backups, 0x2 combine blank lines, 0x4 references to characters
+  StrStore dateFormat;
+  StrStore timeFormat;
+  int32_t convertLineEnds = 0; // 2 CR, 3 LF, other values CR LF
+  uint32_t flags = 0;          // 0x1 .bak backups, 0x2 combine blank lines, 0x4 references to characters
+
+  // The defaults.
+  ToolsOptionGroup();
 
   // The line end that convertLineEnds names: "\r", "\n" or "\r\n".
   const char16_t *lineEndText() const;
@@ -153,9 +151,9 @@ struct GeneralOptionGroup {
   static constexpr const char16_t *defaultOutputViewer = u"xdg-open";
 
   uint32_t changedMarker = 0;       // fileNameChanged: an import changed a file name
-  uint32_t flags = 0x3FFC0005;
+  uint32_t flags = 0;
   StrStore defaultConfigurationFile; // data folder + "/brindleV260.cfg"
-  StrStore outputViewer{defaultOutputViewer};
+  StrStore outputViewer;             // defaultOutputViewer
   StrStore outputFile;               // data folder + "/output.txt"
   StrStore text7010;                 // the text of value identifier 7010
   StrStore autoloadConfiguration;    // configuration file to load automatically
@@ -209,7 +207,7 @@ struct NetworkOptionGroup : ProxyOptions {
 // The log file and its flags. Registry key "Logging"; not exported.
 struct LogOptionGroup {
   StrStore logFile;            // data folder + "/log.txt"
-  uint32_t flags = 0x0001FFF4; // 0x1 errors, 0x2 warnings, 0x4 source lines, 0x8 logging enabled
+  uint32_t flags = 0;          // 0x1 errors, 0x2 warnings, 0x4 source lines, 0x8 logging enabled
   const GlobalConfigClass *global; // where the default file name is built (not owned)
 
   explicit LogOptionGroup(const GlobalConfigClass &global);
@@ -227,7 +225,7 @@ struct LogOptionGroup {
 struct NodeLinterOptionGroup {
   StrStore options;
   uint32_t flags;
-  int32_t timeoutSeconds = 20;
+  int32_t timeoutSeconds = 0;
   const char16_t *defaultOptions; // the defaults of this linter
   uint32_t defaultFlags;
   const char16_t *xmlName;        // "jshint" or "jslint": the export element and its attribute names
@@ -281,14 +279,14 @@ struct LinkCheckOptionGroup {
   };
   static constexpr int32_t maxDnsThreadsLimit = 50; // the registry read clamps maxDnsThreads to 0..50
   // Codes of the errors of loadPathMapDocument.
-  static constexpr int32_t errorNoLinkCheckerElement = 2007120300;
-  static constexpr int32_t errorNoPathMapSetElement = 2007111400;
+  static constexpr int32_t errorNoLinkCheckerElement = apiids::noLinkCheckerElement;
+  static constexpr int32_t errorNoPathMapSetElement = apiids::noPathMapSetElement;
 
   StrStore excludeFilter;
   StrStore alwaysBadFilter;
   StrStore alwaysGoodFilter;
   StrStore pathMapFile;                   // data folder + "/linkcheckercfg.xml"
-  KZNodeClass *pathMapDocument = nullptr; // owned; the parsed path-map file, or null
+  std::unique_ptr<KZNodeClass> pathMapDocument; // the parsed path-map file, or null
   KZNodeClass *pathMapSet = nullptr;      // borrowed: its "pathmapcfgset" element, or null
   int64_t waitTime = 0;                   // between checks
   uint32_t flags = 0;
@@ -297,8 +295,8 @@ struct LinkCheckOptionGroup {
   int32_t maxDnsThreads = 0;
   int32_t maxHttpLinkChecks = 0;
   int32_t redirectMessageType = 0;
-  int32_t responseTimeFastMs = 1000;
-  int32_t responseTimeSlowMs = 3000;
+  int32_t responseTimeFastMs = 0;
+  int32_t responseTimeSlowMs = 0;
   uint8_t pathMapState = 1;
   const GlobalConfigClass *global;        // where the default file name is built (not owned)
 
@@ -451,24 +449,24 @@ struct TidyOptionGroup {
 
   StrStore programPath;
   StrStore profilesFile;
-  StrStore toolActiveProfile{u"Default"};
-  StrStore activeProfile{u"Default"};
-  uint32_t flags = 0x0FFF0000;
-  int32_t timeoutSeconds = 20;
-  int32_t toolTop = 20;
-  int32_t toolLeft = 20;
-  int32_t toolWidth = 900;
-  int32_t toolHeight = 700;
-  int32_t toolIndent = 2;
-  int32_t toolWrap = 128;
-  StrStore toolForceOutput{u"-"};
-  StrStore toolDoctype{u"auto"};
+  StrStore toolActiveProfile;
+  StrStore activeProfile;
+  uint32_t flags = 0;
+  int32_t timeoutSeconds = 0;
+  int32_t toolTop = 0;
+  int32_t toolLeft = 0;
+  int32_t toolWidth = 0;
+  int32_t toolHeight = 0;
+  int32_t toolIndent = 0;
+  int32_t toolWrap = 0;
+  StrStore toolForceOutput;
+  StrStore toolDoctype;
   StrStore toolLastSaveAsFolder;
   PointerArrayManagerT<TidyProfile> profiles; // owning
   bool profilesLoaded = false;
   const GlobalConfigClass *global;            // the folders of the default profiles file (not owned)
 
-  // The defaults, no profiles (reset 2 + 8).
+  // The defaults, no profiles.
   explicit TidyOptionGroup(const GlobalConfigClass &global);
   TidyOptionGroup(const TidyOptionGroup &) = delete;
   TidyOptionGroup &operator=(const TidyOptionGroup &) = delete;
@@ -508,3 +506,17 @@ private:
 
 // The default words excluded from the keyword statistics.
 extern const char16_t *const defaultKeywordExcludeList;
+
+// The descriptor tables of the groups, in registry order.
+extern const OptionTable<ZazuverivOptionGroup> validatorOptionFields;
+extern const OptionTable<ToolsOptionGroup> toolsOptionFields;
+extern const OptionTable<GeneralOptionGroup> generalOptionFields;
+extern const OptionTable<NetworkOptionGroup> networkOptionFields;
+extern const OptionTable<LogOptionGroup> logOptionFields;
+extern const OptionTable<NodeLinterOptionGroup> nodeLinterOptionFields;
+extern const OptionTable<JavaScriptLintOptionGroup> javaScriptLintOptionFields;
+extern const OptionTable<LinkCheckOptionGroup> linkCheckOptionFields;
+extern const OptionTable<NsgmlsOptionGroup> nsgmlsOptionFields;
+extern const OptionTable<PhpOptionGroup> phpOptionFields;
+extern const OptionTable<SearchEngineOptionGroup> searchEngineOptionFields;
+extern const OptionTable<TidyOptionGroup> tidyOptionFields;

@@ -2,6 +2,7 @@
 
 #include "base/kz_node.h"
 #include "base/str_store.h"
+#include "platform/text.h"
 
 namespace optionxml {
 
@@ -55,6 +56,13 @@ bool readInt64(const KZNodeClass &element, const char16_t *name, int64_t &value)
   uint64_t number;
   if (!digitsValue(attributeValue(element, name), UINT64_MAX, number)) return false;
   value = static_cast<int64_t>(number);
+  return true;
+}
+
+bool readLeadingNumber(const KZNodeClass &element, const char16_t *name, int32_t &value) {
+  const StrStore *text = attributeValue(element, name);
+  if (!text) return false;
+  value = u16::toInt(text->c_str());
   return true;
 }
 

@@ -24,6 +24,9 @@ bool readInt(const KZNodeClass &element, const char16_t *name, int32_t &value); 
 // A 64-bit field: the unsigned number's bits (so a negative field written by writeInt64 comes back).
 bool readInt64(const KZNodeClass &element, const char16_t *name, int64_t &value);
 
+// Any value: its leading signed decimal number, 0 when there is none.
+bool readLeadingNumber(const KZNodeClass &element, const char16_t *name, int32_t &value);
+
 // The writers.
 void writeText(KZNodeClass &element, const char16_t *name, const StrStore &value);
 void writeFlags(KZNodeClass &element, const char16_t *name, uint32_t value);

@@ -1,5 +1,6 @@
 #include "engine/api/options_export.h"
 
+#include <memory>
 #include <optional>
 
 #include "base/error_info.h"
@@ -23,42 +24,28 @@ constexpr uint32_t exportAutoload = 0x00100000;
 // Whether a load of the XML reader failed: a negative result, or an end tag where the file should go on.
 bool loadFailed(int32_t result) { return result < 0 || result == xmlReadEndTagAhead; }
 
-// The values that an options file from outside the user's own settings never changes: the switch of the rule
-// language's destructive functions, the programs run and their command arguments, the output viewer and the files
-// the engine reads programs from or writes to.
-struct ProtectedValues {
-  uint32_t userFunctionSecurityFlags;
-  StrStore outputViewer;
-  StrStore outputFile;
-  StrStore messageFilterFile;
-  StrStore userFunctionsFile1;
-  StrStore userFunctionsFile2;
-  StrStore phpPath;
-  StrStore phpArguments;
-  StrStore javaScriptLintArguments;
-  StrStore nsgmlsArguments;
-  StrStore pathMapFile;
-
-  explicit ProtectedValues(const ConfigClass &c)
-      : userFunctionSecurityFlags(c.general.userFunctionSecurityFlags), outputViewer(c.general.outputViewer),
-        outputFile(c.general.outputFile), messageFilterFile(c.general.messageFilterFile),
-        userFunctionsFile1(c.general.userFunctionsFile1), userFunctionsFile2(c.general.userFunctionsFile2),
-        phpPath(c.php.programPath), phpArguments(c.php.arguments), javaScriptLintArguments(c.javaScriptLint.arguments),
-        nsgmlsArguments(c.nsgmls.arguments), pathMapFile(c.linkChecking.pathMapFile) {}
-
-  void restore(ConfigClass &c) const {
-    c.general.userFunctionSecurityFlags = userFunctionSecurityFlags;
-    c.general.outputViewer = outputViewer;
-    c.general.outputFile = outputFile;
-    c.general.messageFilterFile = messageFilterFile;
-    c.general.userFunctionsFile1 = userFunctionsFile1;
-    c.general.userFunctionsFile2 = userFunctionsFile2;
-    c.php.programPath = phpPath;
-    c.php.arguments = phpArguments;
-    c.javaScriptLint.arguments = javaScriptLintArguments;
-    c.nsgmls.arguments = nsgmlsArguments;
-    c.linkChecking.pathMapFile = pathMapFile;
+// The values that an options file from outside the user's own settings never changes (the rows marked
+// keptFromOutside): the switch of the rule language's destructive functions, the programs run and their command
+// arguments, the output viewer and the files the engine reads programs from or writes to.
+class OutsideKept {
+public:
+  explicit OutsideKept(const ConfigClass &c) {
+    kept_.take(c.general, generalOptionFields);
+    kept_.take(c.php, phpOptionFields);
+    kept_.take(c.javaScriptLint, javaScriptLintOptionFields);
+    kept_.take(c.nsgmls, nsgmlsOptionFields);
+    kept_.take(c.linkChecking, linkCheckOptionFields);
   }
+  void restore(ConfigClass &c) {
+    kept_.putBack(c.general, generalOptionFields);
+    kept_.putBack(c.php, phpOptionFields);
+    kept_.putBack(c.javaScriptLint, javaScriptLintOptionFields);
+    kept_.putBack(c.nsgmls, nsgmlsOptionFields);
+    kept_.putBack(c.linkChecking, linkCheckOptionFields);
+  }
+
+private:
+  KeptOptionValues kept_;
 };
 
 // Applies the "general" element; whether it changed a file name. From outside only the configuration file name
@@ -109,7 +96,7 @@ int32_t importEngineOptions(int64_t ownerWindow, const StrStore &path, ConfigCla
     return -3;
   }
 
-  std::optional<ProtectedValues> kept;
+  std::optional<OutsideKept> kept;
   if (fromOutside) kept.emplace(*configuration);
   auto child = [root](const char16_t *name) { return root->findChildElement(name, true); };
   if (const KZNodeClass *e = child(u"zazuveriv")) configuration->validator.readXml(*e);
@@ -143,10 +130,10 @@ int32_t importEngineOptions(int64_t ownerWindow, const StrStore &path, ConfigCla
       take = false;
     }
     if (take) {
-      auto *copy = new KZNodeClass();
+      auto copy = std::make_unique<KZNodeClass>();
       copy->copyFrom(*filters);
       // Filters from outside serve this configuration's runs; the user's own filter file is never rewritten by them.
-      configuration->setMsgIdConfig(copy, !fromOutside);
+      configuration->setMsgIdConfig(copy.release(), !fromOutside);
     }
   }
 
@@ -182,9 +169,9 @@ void buildEngineOptionsExport(ConfigClass &configuration, KZNodeClass &document,
   if (generalFlags & exportMessageFilters) {
     if (!configuration.messageFilterDocument) configuration.loadMsgIdConfig(nullptr);
     if (configuration.messageFilterRoot) {
-      auto *filters = new KZNodeClass();
+      auto filters = std::make_unique<KZNodeClass>();
       filters->copyFrom(*configuration.messageFilterRoot);
-      root->appendChild(filters);
+      root->appendChild(filters.release()); // the root owns its children
     }
   }
 }

@@ -4,7 +4,8 @@
 // the current user's "Software\Tarnwick Works\Quenby v4\Zazuveriv DLL"). The subkeys, in the order of reading and
 // writing: "Logging", "Tools", "General", "Zazuveriv", "Interface", "Link Checking", "Network", "JavaScript",
 // "Nsgmls", "JSHint", "JSLint", "PHP", "Mobile", "Security", "Search Engine", "Tidy". The values of each group are
-// read and written by the group (engine/api/option_groups.h); the "Interface", "Mobile" and "Security" values here.
+// read and written by the group from its descriptor table (engine/api/option_groups.h); the "Interface", "Mobile" and
+// "Security" values here.
 //
 // Reading runs in fallback mode: a value missing for the current user is taken from the default user's settings.
 // Most values that are missing are written back at once (with the default, or with the default user's value), so
@@ -46,5 +47,7 @@ inline constexpr uint32_t registryOpenGeneralKey = 2;
 bool WriteToRegistry2(ConfigClass &configuration, uint32_t flags);
 bool WriteToRegistry2(ConfigClass &configuration, uint32_t flags, RegistryAccess *registry);
 
-// The position text of the tip window: one for the process, read and written with the "Interface" key.
-StrStore &tipFormPosition();
+// The position text of the tip window: one for the process, read and written with the "Interface" key. Any thread
+// may get or set it.
+StrStore tipFormPosition();
+void setTipFormPosition(const StrStore &position);

@@ -57,7 +57,7 @@ protected:
     // The remembered name of the program export file is filled once per process, from the registry it first meets;
     // let that be the test program's own registry rather than the fresh one of a test here.
     loadProgramExportFileName();
-    tipFormPosition().clear(); // the tip window's place belongs to the process, not to a test's registry
+    setTipFormPosition(StrStore()); // the tip window's place belongs to the process, not to a test's registry
     for (const char *name : {"XDG_CONFIG_HOME", "XDG_CONFIG_DIRS", "XDG_DATA_HOME", "XDG_DATA_DIRS", "PATH"}) {
       const char *value = std::getenv(name);
       saved_.push_back({name, value ? value : "", value != nullptr});
@@ -284,7 +284,7 @@ TEST_F(OptionsRegistryTest, WhatOneWritesAnotherReads) {
   c.general.lastExportFile.setString(u"/cfg/export.xml");
   globals_->engineFlags2 = 0x80000004;
   c.tipFlags = 0x80000000;
-  tipFormPosition().setString(u"1,2,3,4");
+  setTipFormPosition(StrStore(u"1,2,3,4"));
   c.optionsDialogPlace.setString(u"5,6,7,8");
   c.linkChecking.waitTime = 0x300000001LL;
   c.linkChecking.flags = 0xFFFFFFFF;
@@ -320,7 +320,7 @@ TEST_F(OptionsRegistryTest, WhatOneWritesAnotherReads) {
 
   // Another engine state of the same user, with registry objects of its own.
   globals_->engineFlags2 = 0;
-  tipFormPosition().clear();
+  setTipFormPosition(StrStore());
   EngineGlobals other;
   ConfigClass target(other);
   ASSERT_EQ(readEngineOptionsFromRegistry(target, other), 0);

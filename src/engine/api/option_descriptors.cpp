@@ -1,0 +1,120 @@
+#include "engine/api/option_descriptors.h"
+
+#include <string>
+
+#include "base/global_config.h"
+#include "base/kz_node.h"
+#include "base/registry_access.h"
+#include "engine/api/option_xml.h"
+#include "platform/system_info.h"
+
+namespace optionfield {
+
+namespace {
+
+// The attribute name of a row: the prefix and the row's name when the row asks for it.
+StrStore attributeName(const OptionSpec &spec, const char16_t *prefix) {
+  StrStore name;
+  if ((spec.rules & OptionRule::xmlPrefixed) && prefix) name.setString(prefix);
+  name.appendText(spec.xmlName);
+  return name;
+}
+
+// The default of a text row.
+void defaultText(const OptionSpec &spec, StrStore &out, const GlobalConfigClass *global) {
+  if ((spec.rules & OptionRule::inDataFolder) && global)
+    global->buildDataPath(out, spec.defaultText);
+  else
+    out.setString(spec.defaultText);
+}
+
+} // namespace
+
+void reset(const OptionSpec &spec, const OptionSlot &field, const GlobalConfigClass *global) {
+  switch (spec.type) {
+  case OptionType::text: defaultText(spec, *field.text, global); break;
+  case OptionType::int32: *field.int32 = static_cast<int32_t>(spec.defaultNumber); break;
+  case OptionType::flags: *field.flags = static_cast<uint32_t>(spec.defaultNumber); break;
+  case OptionType::int64: *field.int64 = spec.defaultNumber; break;
+  }
+}
+
+void assign(const OptionSpec &spec, const OptionSlot &field, const OptionValue &value) {
+  switch (spec.type) {
+  case OptionType::text:
+    if (field.text != value.text) *field.text = *value.text;
+    break;
+  case OptionType::int32: *field.int32 = static_cast<int32_t>(value.number); break;
+  case OptionType::flags: *field.flags = static_cast<uint32_t>(value.number); break;
+  case OptionType::int64: *field.int64 = value.number; break;
+  }
+}
+
+bool readXml(const OptionSpec &spec, const OptionSlot &field, const KZNodeClass &element, const char16_t *prefix) {
+  const StrStore name = attributeName(spec, prefix);
+  switch (spec.type) {
+  case OptionType::text:
+    if ((spec.rules & OptionRule::xmlFillsEmpty) && !field.text->isEmpty()) return false;
+    return optionxml::readText(element, name.c_str(), *field.text);
+  case OptionType::int32: {
+    if (spec.rules & OptionRule::xmlLeadingNumber)
+      return optionxml::readLeadingNumber(element, name.c_str(), *field.int32);
+    int32_t number = 0;
+    if (!optionxml::readInt(element, name.c_str(), number) || number < spec.xmlLow || number > spec.xmlHigh)
+      return false;
+    *field.int32 = number;
+    return true;
+  }
+  case OptionType::flags: return optionxml::readFlags(element, name.c_str(), *field.flags);
+  case OptionType::int64: return optionxml::readInt64(element, name.c_str(), *field.int64);
+  }
+  return false;
+}
+
+void writeXml(const OptionSpec &spec, const OptionValue &value, KZNodeClass &element, const char16_t *prefix) {
+  const StrStore name = attributeName(spec, prefix);
+  switch (spec.type) {
+  case OptionType::text: optionxml::writeText(element, name.c_str(), *value.text); break;
+  case OptionType::int32: optionxml::writeInt(element, name.c_str(), static_cast<int32_t>(value.number)); break;
+  case OptionType::flags: optionxml::writeFlags(element, name.c_str(), static_cast<uint32_t>(value.number)); break;
+  case OptionType::int64: optionxml::writeInt64(element, name.c_str(), value.number); break;
+  }
+}
+
+bool readRegistry(const OptionSpec &spec, const OptionSlot &field, RegistryAccess &registry,
+                  const GlobalConfigClass *global) {
+  uint32_t mode = RegistryAccess::writeBack;
+  if (spec.rules & OptionRule::plainRead) mode = 0;
+  if (spec.rules & OptionRule::protectedText) mode = RegistryAccess::protectedText;
+  switch (spec.type) {
+  case OptionType::int32: return registry.readInteger(spec.registryName, *field.int32, mode);
+  case OptionType::flags: return registry.readUnsigned(spec.registryName, *field.flags, mode);
+  case OptionType::int64: return registry.readInt64(spec.registryName, *field.int64, mode);
+  case OptionType::text: break;
+  }
+  StrStore &text = *field.text;
+  const bool ok = registry.readString(spec.registryName, text, mode);
+  if (!text.isEmpty()) return ok;
+  if (spec.rules & OptionRule::emptyGetsDefault) {
+    defaultText(spec, text, global);
+  } else if (spec.rules & OptionRule::programOnPath) {
+    const std::u16string found = sysinfo::findProgram(spec.defaultText);
+    text.setStringAndStringLength(found.data(), static_cast<int64_t>(found.size()));
+  }
+  return ok;
+}
+
+bool writeRegistry(const OptionSpec &spec, const OptionValue &value, RegistryAccess &registry) {
+  switch (spec.type) {
+  case OptionType::int32:
+  case OptionType::flags: return registry.writeInteger(spec.registryName, static_cast<int32_t>(value.number));
+  case OptionType::int64: return registry.writeInt64(spec.registryName, value.number);
+  case OptionType::text: {
+    const uint32_t mode = (spec.rules & OptionRule::protectedText) ? uint32_t{RegistryAccess::protectedText} : 0u;
+    return registry.writeStrStoreValue(spec.registryName, *value.text, mode);
+  }
+  }
+  return false;
+}
+
+} // namespace optionfield
