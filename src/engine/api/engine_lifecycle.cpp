@@ -7,8 +7,9 @@
 #include "base/text_encodings.h"
 #include "base/url_record.h"
 #include "engine/api/engine_globals.h"
-#include "engine/api/engine_services.h"
+#include "engine/api/first_run.h"
 #include "engine/api/handle_table.h"
+#include "engine/api/upper_areas.h"
 #include "platform/system_info.h"
 
 namespace {
@@ -27,7 +28,7 @@ std::atomic<const void *> g_module{nullptr};
 
 // Empties the process-wide pools of shared texts and the decoding tables.
 void releaseProcessPools() {
-  if (auto clearCssTextPool = engineServices().lifecycle.clearCssTextPool) clearCssTextPool();
+  upperAreas().css->clearTextPool();
   releaseSchemeTable();
   freeBase64Table();
 }
@@ -57,9 +58,8 @@ bool engineLazyInit() {
     globals->mainThread = sysinfo::processId();
     g_globals.store(globals);
     g_table.store(new HandleTable());
-    const LifecycleServices &lifecycle = engineServices().lifecycle;
-    if (lifecycle.firstRunSetup) lifecycle.firstRunSetup();
-    if (lifecycle.fillValueLookupSets) lifecycle.fillValueLookupSets();
+    firstRunSetup();
+    upperAreas().values->fillLookupSets();
   } catch (...) {
     delete g_table.exchange(nullptr);
     delete g_globals.exchange(nullptr);
@@ -83,7 +83,7 @@ void engineShutdown(ShutdownWait wait) {
   if (globals && globals->runningLinkChecks.load() > 0 && !(globals->engineFlags.load() & EngineGlobals::shutdownNoWait)) {
     uint32_t before = globals->engineFlags.fetch_or(EngineGlobals::abortLinkChecks);
     if (!(before & EngineGlobals::abortLinkChecks) && globals->linkArray) {
-      if (auto abortAll = engineServices().linkChecks.abortAll) abortAll(globals->linkArray);
+      upperAreas().linkChecks->abortAll(globals->linkArray);
     }
     if (wait == ShutdownWait::asFlagsSay) globals->waitForLinkChecks();
   }

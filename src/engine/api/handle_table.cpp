@@ -4,8 +4,9 @@
 #include "engine/api/dll_error.h"
 #include "engine/api/engine_globals.h"
 #include "engine/api/engine_lifecycle.h"
-#include "engine/api/engine_services.h"
+#include "engine/api/configuration_operations.h"
 #include "engine/api/job_class.h"
+#include "engine/api/options_registry.h"
 #include "engine/api/result_class.h"
 
 // --- HandleTable -------------------------------------------------------------------------------------------------
@@ -157,14 +158,12 @@ int64_t newHandle(int32_t flags) {
   }
   if (!configuration || !(flags & newReadRegistry)) return handle;
 
-  const OptionServices &options = engineServices().options;
   int32_t code = 0;
   const char16_t *text = nullptr;
-  if (options.readFromRegistry && options.readFromRegistry(*configuration) < 0) {
+  if (readEngineOptionsFromRegistry(*configuration) < 0) {
     code = -4;
     text = u"QNBReadFromRegistry() failed";
-  } else if ((flags & newLoadConfiguration) && options.loadConfigurationFile &&
-             options.loadConfigurationFile(handle) < 0) {
+  } else if ((flags & newLoadConfiguration) && configurationOperation(0, handle, cfgLoad) < 0) {
     code = -5;
     text = u"QNBHTMLConfiguration() failed loading configuration file";
   }

@@ -8,6 +8,7 @@
 #include "engine/api/engine_globals.h"
 #include "engine/api/engine_lifecycle.h"
 #include "engine/api/temp_files.h"
+#include "engine/api/upper_areas.h"
 #include "engine/rules/symbol_values.h"
 #include "platform/folders.h"
 #include "platform/text.h"
@@ -74,10 +75,8 @@ JobClass::JobClass() : ZazuverivBaseClass(kindJob), identity(nextObjectIdentity(
 
 JobClass::~JobClass() {
   if (lastEngine) {
-    if (auto runLinks = engineServices().validation.runLinks) {
-      EngineRunLinks *links = runLinks(lastEngine);
-      if (links && links->job == this) links->job = nullptr;
-    }
+    EngineRunLinks *links = upperAreas().validation->runLinks(lastEngine);
+    if (links && links->job == this) links->job = nullptr;
     lastEngine = nullptr;
   }
   delete headerLines;

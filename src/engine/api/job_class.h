@@ -10,7 +10,7 @@
 #include "base/file_store.h"
 #include "base/str_store.h"
 #include "base/str_store_small.h"
-#include "engine/api/engine_services.h"
+#include "engine/api/engine_records.h"
 #include "engine/api/handle_object.h"
 
 class ConfigClass;
