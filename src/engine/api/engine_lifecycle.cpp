@@ -1,6 +1,7 @@
 #include "engine/api/engine_lifecycle.h"
 
 #include <atomic>
+#include <memory>
 #include <mutex>
 
 #include "base/global_config.h"
@@ -21,8 +22,22 @@ enum Phase : int { notStarted = 0, started = 1, shutDown = 2 };
 std::recursive_mutex g_lifeMutex;
 std::atomic<int> g_phase{notStarted};
 std::atomic<bool> g_ready{false}; // the start-up is complete and the shutdown has not begun
+// The engine state and the handle table, owned here under g_lifeMutex; g_globals and g_table let any thread read them
+// without the lock (null before the start-up and after the shutdown).
+std::unique_ptr<EngineGlobals> g_ownedGlobals;
+std::unique_ptr<HandleTable> g_ownedTable;
 std::atomic<EngineGlobals *> g_globals{nullptr};
 std::atomic<HandleTable *> g_table{nullptr};
+
+// Forgets the handle table and then destroys it (under g_lifeMutex); likewise the engine state.
+void dropTable() {
+  g_table.store(nullptr);
+  g_ownedTable.reset();
+}
+void dropGlobals() {
+  g_globals.store(nullptr);
+  g_ownedGlobals.reset();
+}
 
 std::atomic<const void *> g_module{nullptr};
 
@@ -54,15 +69,16 @@ bool engineLazyInit() {
   try {
     GlobalConfigClass::initUtf8Locale();
     // The table of assigned code points is constant data (base/char_tables.h): nothing to fill.
-    auto *globals = new EngineGlobals();
-    globals->mainThread = sysinfo::processId();
-    g_globals.store(globals);
-    g_table.store(new HandleTable());
+    g_ownedGlobals = std::make_unique<EngineGlobals>();
+    g_ownedGlobals->mainThread = sysinfo::processId();
+    g_globals.store(g_ownedGlobals.get());
+    g_ownedTable = std::make_unique<HandleTable>();
+    g_table.store(g_ownedTable.get());
     firstRunSetup();
     upperAreas().values->fillLookupSets();
   } catch (...) {
-    delete g_table.exchange(nullptr);
-    delete g_globals.exchange(nullptr);
+    dropTable();
+    dropGlobals();
     g_phase.store(notStarted);
     throw;
   }
@@ -93,11 +109,10 @@ void engineShutdown(ShutdownWait wait) {
   }
   freeHandle(0, 1);
   if (HandleTable *table = g_table.load()) {
-    while (ZazuverivBaseClass *object = table->releaseFirst()) delete object;
-    g_table.store(nullptr);
-    delete table;
+    while (std::unique_ptr<ZazuverivBaseClass> object = table->releaseFirst()) object.reset();
   }
-  delete g_globals.exchange(nullptr);
+  dropTable();
+  dropGlobals();
   releaseProcessPools();
 }
 

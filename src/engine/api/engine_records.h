@@ -2,6 +2,7 @@
 // The records that the engine's boundary (handles, engine state, exports) exchanges with the engine's upper areas
 // (upper_areas.h): the objects of a run, the counts and fields of a message store, the facts of a link.
 #include <cstdint>
+#include <memory>
 
 class ConfigClass;
 class JobClass;
@@ -15,6 +16,13 @@ struct OwnedResource {
 
   // Destroys the object (when there is one) and forgets it.
   void release() noexcept;
+  // Destroys the object held and holds made instead (destroyed through its own type); returns it.
+  template <class T> T *hold(std::unique_ptr<T> made) {
+    release();
+    destroy = [](void *held) { std::unique_ptr<T>(static_cast<T *>(held)).reset(); };
+    object = made.release();
+    return static_cast<T *>(object);
+  }
 };
 
 // The handle objects a validation engine works on during a run. The engine keeps one record of this type among its

@@ -48,15 +48,11 @@ std::u16string tempFolder() {
 JobSettings::~JobSettings() {
   if ((settingsFlags & ownsTempInputFile) && !tempInputName.isEmpty()) deleteTempFile(tempInputName);
   dropSourceCaches();
-  delete variables;
-  variables = nullptr;
 }
 
 void JobSettings::dropSourceCaches() {
-  delete sourceExtension;
-  sourceExtension = nullptr;
-  delete sourceUrl;
-  sourceUrl = nullptr;
+  sourceExtension.reset();
+  sourceUrl.reset();
 }
 
 void JobSettings::compact() {
@@ -79,30 +75,26 @@ JobClass::~JobClass() {
     if (links && links->job == this) links->job = nullptr;
     lastEngine = nullptr;
   }
-  delete headerLines;
-  headerLines = nullptr;
-  delete errorList;
-  errorList = nullptr;
 }
 
 void JobClass::ensureVariables() {
-  if (!settings.variables) settings.variables = new SymbolValueStore();
+  if (!settings.variables) settings.variables = std::make_unique<SymbolValueStore>();
 }
 
 const StrStore &JobClass::getSourceExtension() {
   if (!settings.sourceExtension) {
-    auto *extension = new StrStore();
+    auto extension = std::make_unique<StrStore>();
     extensionAfterLastDot(settings.sourceName, *extension);
-    settings.sourceExtension = extension;
+    settings.sourceExtension = std::move(extension);
   }
   return *settings.sourceExtension;
 }
 
 const UrlRecord &JobClass::getSourceUrlRecord() {
   if (!settings.sourceUrl) {
-    auto *record = new UrlRecord();
+    auto record = std::make_unique<UrlRecord>();
     record->parse(settings.sourceName.c_str(), nullptr);
-    settings.sourceUrl = record;
+    settings.sourceUrl = std::move(record);
   }
   return *settings.sourceUrl;
 }
@@ -138,7 +130,7 @@ bool JobClass::hasHeaderLine(const StrStore &name) const {
 }
 
 void JobClass::addJobError(int32_t code, const char16_t *text) {
-  if (!errorList) errorList = new StringArrayStore();
+  if (!errorList) errorList = std::make_unique<StringArrayStore>();
   StrStore entry(u"Error");
   if (code >= 0) {
     entry.appendChar(u' ');

@@ -182,7 +182,7 @@ bool setJobText(JobClass &job, int32_t id, const char16_t *text, int32_t &result
     return true;
   }
   case 8009:
-    if (!job.headerLines) job.headerLines = new FileStore();
+    if (!job.headerLines) job.headerLines = std::make_unique<FileStore>();
     job.headerLines->addLineText(StrStore(text), 0);
     return true;
   case 8012:

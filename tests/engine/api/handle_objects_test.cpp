@@ -181,7 +181,7 @@ TEST(JobClassTest, DocumentNames) {
 TEST(JobClassTest, HeaderLines) {
   JobClass job;
   EXPECT_FALSE(job.hasHeaderLine(StrStore(u"Content-Type")));
-  job.headerLines = new FileStore();
+  job.headerLines = std::make_unique<FileStore>();
   job.headerLines->addLineText(StrStore(u"content-type: text/html\r\nX-Empty:\r\nBroken line"), 0);
   struct Case {
     const char16_t *name;
