@@ -8,6 +8,7 @@
 #include "base/encoding_detect.h"
 #include "base/exception.h"
 #include "base/string_array.h"
+#include "engine/api/api_ids.h"
 #include "engine/api/config_class.h"
 #include "engine/api/current_configuration.h"
 #include "engine/api/dll_error.h"
@@ -46,11 +47,6 @@ constexpr uint32_t resultToolWroteOutput = 0x10;
 
 // The highest document-kind hint handed to the document loader.
 constexpr int32_t maxDocumentKindHint = 43;
-
-// Job error codes.
-constexpr int32_t errorLoadFailed = 2008052801;
-constexpr int32_t errorSetSource = 2008052805;
-constexpr int32_t errorNoTagNames = 2008052806;
 
 enum class JobKind { tool, validation, linkCheck, refused };
 
@@ -313,7 +309,11 @@ int32_t runJobCheckLinks(ConfigClass *configuration, int64_t jobHandle, int32_t 
 
   if (configuration && job && globals.runningLinkChecks.load() == 0) {
     globals.engineFlags.fetch_and(~uint32_t{EngineGlobals::abortLinkChecks});
-    if (globals.linkCheckRunContext) throw Exception(u"2011033100 - QNBRunJobCheckLinks(): not nullptr");
+    if (globals.linkCheckRunContext) {
+      StrStore text;
+      text.appendInt(errorStaleLinkCheckContext).appendText(u" - QNBRunJobCheckLinks(): not nullptr");
+      throw Exception(text.c_str());
+    }
     LinkCheckRunContext *context = makeLinkCheckRunContext(*configuration, job, true);
     globals.linkCheckRunContext = context;
     LinkCheckArea &links = *upperAreas().linkChecks;

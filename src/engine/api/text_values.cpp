@@ -6,6 +6,7 @@
 #include "base/path_ops.h"
 #include "base/str_store.h"
 #include "base/url_record.h"
+#include "engine/api/api_ids.h"
 #include "engine/api/config_class.h"
 #include "engine/api/configuration_lists.h"
 #include "engine/api/dll_error.h"
@@ -24,10 +25,6 @@
 #include "platform/text.h"
 
 namespace {
-
-// The status of result integer 6016 after an address was resolved by the URL parser, or failed to.
-constexpr int32_t urlResolved = 2014072500;
-constexpr int32_t urlNotResolved = -2014072501;
 
 // The note on HTML5 as a living standard (17013).
 constexpr const char16_t *html5Note =
