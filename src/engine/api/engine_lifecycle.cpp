@@ -22,21 +22,33 @@ enum Phase : int { notStarted = 0, started = 1, shutDown = 2 };
 std::recursive_mutex g_lifeMutex;
 std::atomic<int> g_phase{notStarted};
 std::atomic<bool> g_ready{false}; // the start-up is complete and the shutdown has not begun
-// The engine state and the handle table, owned here under g_lifeMutex; g_globals and g_table let any thread read them
-// without the lock (null before the start-up and after the shutdown).
-std::unique_ptr<EngineGlobals> g_ownedGlobals;
-std::unique_ptr<HandleTable> g_ownedTable;
+// The engine state and the handle table, owned here and changed under g_lifeMutex; g_globals and g_table let any
+// thread read them without the lock (null before the start-up and after the shutdown). The holder itself is never
+// destroyed: at the process's exit the engine is left as it is (other static objects may be gone already; the
+// library's exit does not tear the engine down either, see exports.cpp).
+struct EngineObjects {
+  std::unique_ptr<EngineGlobals> globals;
+  std::unique_ptr<HandleTable> table;
+};
+union EngineObjectsHolder {
+  constexpr EngineObjectsHolder() : objects() {}
+  ~EngineObjectsHolder() {} // leaves objects alone
+  EngineObjects objects;
+};
+EngineObjectsHolder g_owned; // constant-initialised
+
+EngineObjects &owned() { return g_owned.objects; }
 std::atomic<EngineGlobals *> g_globals{nullptr};
 std::atomic<HandleTable *> g_table{nullptr};
 
 // Forgets the handle table and then destroys it (under g_lifeMutex); likewise the engine state.
 void dropTable() {
   g_table.store(nullptr);
-  g_ownedTable.reset();
+  owned().table.reset();
 }
 void dropGlobals() {
   g_globals.store(nullptr);
-  g_ownedGlobals.reset();
+  owned().globals.reset();
 }
 
 std::atomic<const void *> g_module{nullptr};
@@ -69,11 +81,12 @@ bool engineLazyInit() {
   try {
     GlobalConfigClass::initUtf8Locale();
     // The table of assigned code points is constant data (base/char_tables.h): nothing to fill.
-    g_ownedGlobals = std::make_unique<EngineGlobals>();
-    g_ownedGlobals->mainThread = sysinfo::processId();
-    g_globals.store(g_ownedGlobals.get());
-    g_ownedTable = std::make_unique<HandleTable>();
-    g_table.store(g_ownedTable.get());
+    EngineObjects &objects = owned();
+    objects.globals = std::make_unique<EngineGlobals>();
+    objects.globals->mainThread = sysinfo::processId();
+    g_globals.store(objects.globals.get());
+    objects.table = std::make_unique<HandleTable>();
+    g_table.store(objects.table.get());
     firstRunSetup();
     upperAreas().values->fillLookupSets();
   } catch (...) {
