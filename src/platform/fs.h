@@ -8,4 +8,7 @@ namespace fs {
 // empty path or one holding a NUL unit.
 bool exists(std::u16string_view path);
 
+// True when path names a regular file (symbolic links followed). False for an empty path or one holding a NUL unit.
+bool isRegularFile(std::u16string_view path);
+
 } // namespace fs

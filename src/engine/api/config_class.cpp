@@ -3,6 +3,7 @@
 #include "base/kz_node.h"
 #include "engine/api/engine_globals.h"
 #include "engine/api/engine_lifecycle.h"
+#include "engine/config/cfg_store.h"
 
 ConfigClass::ConfigClass(const GlobalConfigClass &global)
     : ZazuverivBaseClass(kindConfiguration), general(global), log(global), linkChecking(global),
@@ -14,15 +15,11 @@ ConfigClass::~ConfigClass() {
   optionsDialog.release();
   if (EngineGlobals *globals = engineGlobals()) globals->forgetConfiguration(*this);
   manageStores(dropMessageFilters);
-  if (store) {
-    if (auto destroy = engineServices().configurationDatabase.destroy) destroy(store);
-    store = nullptr;
-  }
 }
 
 void ConfigClass::manageStores(uint32_t flags) {
   if ((flags & makeStore) && !store) {
-    if (auto create = engineServices().configurationDatabase.create) store = create(errors);
+    store = std::make_unique<CfgStore>(); // the database shows its own errors in boxes
   }
   if (flags & dropMessageFilters) {
     messageFilterRoot = nullptr;
@@ -38,10 +35,7 @@ void ConfigClass::resetEditorState() {
 
 void ConfigClass::copyOptions(const ConfigClass &source) {
   if (&source == this) return;
-  if (store) {
-    if (auto destroy = engineServices().configurationDatabase.destroy) destroy(store);
-    store = nullptr;
-  }
+  store.reset();
   manageStores(dropMessageFilters);
   optionsDialog.release();
 

@@ -2,12 +2,13 @@
 // ConfigClass: a configuration handle object (kind 0). One complete set of engine options (the option groups), the
 // loaded configuration database and the message filters.
 #include <cstdint>
+#include <memory>
 
 #include "base/error_info.h"
 #include "base/registry_access.h"
 #include "base/str_store.h"
 #include "base/str_store_ex.h"
-#include "engine/api/engine_services.h"
+#include "engine/api/engine_records.h"
 #include "engine/api/handle_object.h"
 #include "engine/api/option_groups.h"
 
@@ -50,7 +51,7 @@ public:
   SearchEngineOptionGroup searchEngine;
   TidyOptionGroup tidy;
   ErrorInfo errors;                            // errors of the configuration database and of loading
-  CfgStore *store = nullptr;                   // owned; the configuration database, made on first need
+  std::unique_ptr<CfgStore> store;             // the configuration database, made on first need
   StrStore hostName;                           // configuration string 7091
   uint8_t messageFiltersSaved = 1;             // the message filter file holds what the document holds
   KZNodeClass *messageFilterRoot = nullptr;    // borrowed: the msgidcfgset element of the document

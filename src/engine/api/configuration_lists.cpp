@@ -3,7 +3,7 @@
 #include "base/kz_node.h"
 #include "base/str_store.h"
 #include "engine/api/config_class.h"
-#include "engine/api/engine_services.h"
+#include "engine/config/cfg_store.h"
 #include "engine/api/message_filters.h"
 #include "platform/text.h"
 
@@ -44,8 +44,7 @@ bool isDisabled(const KZNodeClass *entry) {
 
 // The loaded database of the configuration, or null.
 const CfgStore *loadedStore(const ConfigClass &configuration) {
-  auto isLoaded = engineServices().configurationDatabase.isLoaded;
-  return configuration.store && isLoaded && isLoaded(configuration.store) ? configuration.store : nullptr;
+  return configuration.store && configuration.store->loaded ? configuration.store.get() : nullptr;
 }
 
 } // namespace
@@ -127,11 +126,10 @@ void finishMessageFilterEntry(ConfigClass &configuration, KZNodeClass *entry, in
 
 int64_t validationModePosition(const ConfigClass &configuration, const char16_t *text) {
   if (!text) return -1;
-  const ConfigurationDatabaseServices &database = engineServices().configurationDatabase;
   if (const CfgStore *store = loadedStore(configuration)) {
-    const int64_t count = database.validationModeCount ? database.validationModeCount(store) : 0;
-    for (int64_t i = 0; i < count && database.validationModeName; ++i) {
-      const char16_t *name = database.validationModeName(store, i);
+    const int64_t count = static_cast<int64_t>(store->validationModes.count());
+    for (int64_t i = 0; i < count; ++i) {
+      const char16_t *name = store->getValidationModeName(i);
       if (name && u16::compareNoCase(name, text) == 0) return i;
     }
   }
@@ -142,7 +140,6 @@ int64_t validationModePosition(const ConfigClass &configuration, const char16_t 
 }
 
 const char16_t *validationModeName(const ConfigClass &configuration, int64_t position) {
-  auto name = engineServices().configurationDatabase.validationModeName;
   const CfgStore *store = loadedStore(configuration);
-  return store && name ? name(store, position) : nullptr;
+  return store ? store->getValidationModeName(position) : nullptr;
 }

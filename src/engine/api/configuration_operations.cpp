@@ -7,9 +7,10 @@
 #include "engine/api/dll_error.h"
 #include "engine/api/engine_globals.h"
 #include "engine/api/engine_lifecycle.h"
-#include "engine/api/engine_services.h"
+#include "engine/api/host_services.h"
 #include "engine/api/handle_table.h"
 #include "engine/api/options_registry.h"
+#include "engine/config/cfg_store.h"
 #include "base/task_dialog.h"
 #include "platform/dialog.h"
 
@@ -27,22 +28,19 @@ ConfigClass *configurationOf(int64_t handle) {
 
 // Whether the configuration's database holds no unsaved change.
 bool storeUnchanged(const ConfigClass &configuration) {
-  auto isUnchanged = engineServices().configurationDatabase.isUnchanged;
-  return !configuration.store || !isUnchanged || isUnchanged(configuration.store);
+  return !configuration.store || configuration.store->saved != 0;
 }
 
 // The database's file name when it was loaded from or saved to a file, else null.
 const char16_t *storeFileName(const ConfigClass &configuration) {
-  const ConfigurationDatabaseServices &database = engineServices().configurationDatabase;
-  if (!configuration.store || !database.isLoaded || !database.fileName || !database.isLoaded(configuration.store))
-    return nullptr;
-  const char16_t *name = database.fileName(configuration.store);
+  if (!configuration.store || !configuration.store->loaded) return nullptr;
+  const char16_t *name = configuration.store->fileName.c_str();
   return name && *name ? name : nullptr;
 }
 
 // Asks to discard the unsaved changes of the current configuration (mode 0 before a load, 1 before a reset).
 bool confirmDiscard(int64_t ownerWindow, const ConfigClass &configuration, int32_t mode) {
-  if (auto confirm = engineServices().dialogs.confirmDiscardChanges) return confirm(ownerToken(ownerWindow), mode);
+  if (auto confirm = dialogServices().confirmDiscardChanges) return confirm(ownerToken(ownerWindow), mode);
   return storeUnchanged(configuration); // no one to ask: unsaved changes are kept
 }
 
@@ -71,13 +69,16 @@ int32_t loadConfigurationFile(int64_t ownerWindow, int64_t handle, ConfigClass &
   GeneralOptionGroup &general = configuration.general;
   StrStore fileName((flags & cfgLoadText7010) ? general.text7010 : general.defaultConfigurationFile);
   configuration.manageStores(ConfigClass::makeStore);
-  auto loadFile = engineServices().configurationDatabase.loadFile;
   bool userFunctionsFailed = false;
+  // 0 loaded, -1 no name or no file to read, -2 not a configuration file.
   auto load = [&]() {
     userFunctionsFailed = false;
-    if (!configuration.store || !loadFile) return -1;
-    return loadFile(configuration.store, fileName, general.userFunctionsFile1, general.userFunctionsFile2, handle,
-                    userFunctionsFailed);
+    if (!configuration.store) return -1;
+    uint8_t outFlags = 0;
+    const int result = configuration.store->loadFile(fileName.c_str(), general.userFunctionsFile1,
+                                                     general.userFunctionsFile2, handle, &outFlags);
+    userFunctionsFailed = (outFlags & CfgStore::userFunctionsFailed) != 0;
+    return result;
   };
   int32_t loaded = load();
   if (loaded == -1 && (flags & cfgLoad) && fileName.equalsNoCase(general.defaultConfigurationFile) &&
@@ -126,11 +127,9 @@ void resetConfiguration(int64_t ownerWindow, ConfigClass &configuration, uint32_
   setCurrentConfiguration(configuration, nullptr);
   if (!(flags & cfgResetNoDiscardQuestion) && !confirmDiscard(ownerWindow, configuration, 1)) return;
 
-  const ConfigurationDatabaseServices &database = engineServices().configurationDatabase;
   bool done = configuration.store != nullptr;
-  if (done && (flags & cfgResetEmpty)) done = database.reset && database.reset(configuration.store);
-  if (done && (flags & cfgResetBuiltIn))
-    done = database.addBuiltInEntries && database.addBuiltInEntries(configuration.store) >= 0;
+  if (done && (flags & cfgResetEmpty)) configuration.store->clear(true);
+  if (done && (flags & cfgResetBuiltIn)) done = configuration.store->newConfiguration() >= 0;
   configuration.resetEditorState();
   if (flags & cfgResetNoBox) return;
   if (done)
@@ -161,11 +160,10 @@ int32_t saveBeforeExit(int64_t ownerWindow, int64_t handle, ConfigClass &configu
 }
 
 void importPrograms(int64_t ownerWindow, ConfigClass &configuration) {
-  auto import = engineServices().configurationDatabase.importPrograms;
-  if (!configuration.store || !import) return;
+  if (!configuration.store) return;
   ErrorInfo errors;
-  StrStore fileName;
-  if (import(configuration.store, errors, fileName) == 1) return; // cancelled
+  if (configuration.store->importPrograms(&errors, 0) == 1) return; // cancelled
+  const StrStore &fileName = loadProgramExportFileName();
   if (errors.hasError()) {
     StrStore text(u"An error occurred importing the configuration.\n\nError(s): ");
     errors.appendText(text).appendChar(u'.');
@@ -203,8 +201,7 @@ int32_t showConfigurationBox(int64_t ownerWindow, const char16_t *caption, const
 int32_t configurationOperation(int64_t ownerWindow, int64_t handle, uint32_t flags) {
   ConfigClass *configuration = configurationOf(handle);
   if (!configuration) return QNBError(-1, u"QNBHTMLConfiguration", badHandle);
-  const ConfigurationDatabaseServices &database = engineServices().configurationDatabase;
-  const DialogServices &dialogs = engineServices().dialogs;
+  const DialogServices &dialogs = dialogServices();
   int32_t result = 1;
 
   if (flags & (cfgLoad | cfgLoadText7010)) {
@@ -227,7 +224,7 @@ int32_t configurationOperation(int64_t ownerWindow, int64_t handle, uint32_t fla
   }
   if (flags & cfgClean) {
     configuration->manageStores(ConfigClass::makeStore);
-    if (configuration->store && database.clean) database.clean(configuration->store, ownerToken(ownerWindow));
+    if (configuration->store) configuration->store->clean(ownerToken(ownerWindow));
   }
   if (flags & cfgOpen) {
     setCurrentConfiguration(*configuration, nullptr);
@@ -247,8 +244,7 @@ int32_t configurationOperation(int64_t ownerWindow, int64_t handle, uint32_t fla
   if (flags & cfgLoadSuccessBox)
     showConfigurationBox(ownerWindow, u"Brindle: Success", u"The configuration was loaded successfully.", u"",
                          dialog::MB_ICONINFORMATION);
-  if ((flags & cfgExportPrograms) && configuration->store && database.exportPrograms)
-    database.exportPrograms(configuration->store, ownerToken(ownerWindow));
+  if ((flags & cfgExportPrograms) && configuration->store) configuration->store->exportPrograms(ownerToken(ownerWindow));
   if (flags & cfgImportPrograms) importPrograms(ownerWindow, *configuration);
   if (flags & cfgSaveMessageFilters) configuration->saveMsgIdConfig();
   if (flags & (cfgSavePathMap | cfgSavePathMap2)) configuration->linkChecking.savePathMapDocument();
@@ -294,7 +290,7 @@ int32_t openEngineOptions(int64_t ownerWindow, int64_t handle, uint32_t flags) {
 
   int64_t owner = ownerWindow ? ownerWindow : (globals ? globals->hostWindow : 0);
   if (globals) globals->optionsOwnerWindow = owner;
-  auto show = engineServices().dialogs.showOptionsDialog;
+  auto show = dialogServices().showOptionsDialog;
   if (!show) return -3;
 
   int32_t page = 0;
@@ -332,7 +328,7 @@ int32_t openConfigurationEditor(int64_t ownerWindow, int64_t handle) {
   ConfigClass *configuration = configurationOf(handle);
   if (!configuration) return -1;
   setCurrentConfiguration(*configuration, nullptr);
-  auto run = engineServices().dialogs.runConfigurationEditor;
+  auto run = dialogServices().runConfigurationEditor;
   int32_t result = run ? run(ownerToken(ownerWindow)) : -1;
   if (EngineGlobals *globals = engineGlobals()) globals->editorConfiguration = 0;
   return result != 0 && result != -1 ? 0 : -2;

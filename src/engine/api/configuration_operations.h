@@ -2,7 +2,7 @@
 // The operations behind the configuration exports: reading and writing a configuration's options in the registry,
 // the configuration file operations chosen by flag bits (QNBHTMLConfiguration), and the engine options dialog and
 // configuration editor. Owner windows are the host's opaque tokens (0 for none). Dialogs go through the engine's
-// dialog services (engine/api/engine_services.h); without them the engine is headless and these operations answer
+// dialog services (engine/api/host_services.h); without them the engine is headless and these operations answer
 // as for a dialog that could not be shown, never waiting for a person.
 #include <cstdint>
 

@@ -2,7 +2,7 @@
 
 #include "base/int_store.h"
 #include "engine/api/config_class.h"
-#include "engine/api/engine_services.h"
+#include "engine/config/cfg_store.h"
 
 namespace {
 
@@ -10,11 +10,12 @@ CfgStore *g_currentStore = nullptr;
 ConfigClass *g_currentConfiguration = nullptr;
 void *g_currentData = nullptr;
 
+// Compares two ids of table list (0 to 3) by their positions in the table (the table's id map): the order of the
+// table. 0 without a current database.
 int compareByList(int list, int32_t a, int32_t b) {
-  auto indexList = engineServices().configurationDatabase.indexList;
-  const IntStore *values = g_currentStore && indexList ? indexList(g_currentStore, list) : nullptr;
-  if (!values) return 0;
-  return static_cast<int32_t>(static_cast<uint32_t>((*values)[a]) - static_cast<uint32_t>((*values)[b]));
+  if (!g_currentStore) return 0;
+  const IntStore &positions = g_currentStore->idMaps[list];
+  return static_cast<int32_t>(static_cast<uint32_t>(positions[a]) - static_cast<uint32_t>(positions[b]));
 }
 
 } // namespace
@@ -25,7 +26,7 @@ void *currentCallerData() { return g_currentData; }
 
 void *setCurrentConfiguration(ConfigClass &configuration, void *data) {
   configuration.manageStores(ConfigClass::makeStore);
-  g_currentStore = configuration.store;
+  g_currentStore = configuration.store.get();
   g_currentConfiguration = &configuration;
   if (data) {
     g_currentData = data;

@@ -9,6 +9,9 @@
 #include "engine/api/cookie_store.h"
 #include "engine/api/engine_lifecycle.h"
 #include "engine/api/handle_table.h"
+#include "engine/api/host_services.h"
+#include "engine/api/link_check_context.h"
+#include "engine/api/upper_areas.h"
 #include "base/task_dialog.h"
 #include "platform/codepage.h"
 #include "platform/dialog.h"
@@ -17,8 +20,7 @@
 #include "platform/text.h"
 
 EngineGlobals::EngineGlobals() {
-  const EngineServices &services = engineServices();
-  if (services.linkChecks.createLinkArray) linkArray = services.linkChecks.createLinkArray();
+  linkArray = upperAreas().linkChecks->createLinkArray();
   cookies = new CookieStore();
   if (!getTempFolder(tempFolder)) {
     std::u16string intended = folders::privateTempFolderPath();
@@ -52,7 +54,7 @@ EngineGlobals::~EngineGlobals() {
   delete cookies;
   cookies = nullptr;
   if (linkArray) {
-    if (auto destroy = engineServices().linkChecks.destroyLinkArray) destroy(linkArray);
+    upperAreas().linkChecks->destroyLinkArray(linkArray);
     linkArray = nullptr;
   }
 }
@@ -148,12 +150,11 @@ void EngineGlobals::forgetConfiguration(const ConfigClass &configuration) {
     std::lock_guard<std::mutex> lock(configurationMutex_);
     if (linkCheckConfiguration == &configuration) linkCheckConfiguration = nullptr;
   }
-  const LinkCheckServices &links = engineServices().linkChecks;
-  if (linkCheckRunContext && configuration.handleIndex >= 0 && links.runContextConfiguration &&
-      links.runContextConfiguration(linkCheckRunContext) == configuration.handleIndex) {
+  if (linkCheckRunContext && configuration.handleIndex >= 0 &&
+      linkCheckRunContext->configurationHandle() == configuration.handleIndex) {
     LinkCheckRunContext *context = linkCheckRunContext;
     linkCheckRunContext = nullptr;
-    if (links.destroyRunContext) links.destroyRunContext(context);
+    delete context;
   }
 }
 
@@ -167,7 +168,7 @@ CfgStore *EngineGlobals::getDefaultCfgStore() {
   if (handle < 0 || !table) return nullptr;
   ZazuverivBaseClass *object = table->lookup(handle);
   if (!object || object->kind != ZazuverivBaseClass::kindConfiguration) return nullptr;
-  return static_cast<ConfigClass *>(object)->store;
+  return static_cast<ConfigClass *>(object)->store.get();
 }
 
 // --- link checks -------------------------------------------------------------------------------------------------
@@ -184,7 +185,7 @@ void EngineGlobals::linkCheckEnded() {
 
 void EngineGlobals::waitForLinkChecks() {
   for (;;) {
-    if (auto pump = engineServices().host.pumpMessages) pump();
+    if (auto pump = hostServices().pumpMessages) pump();
     std::unique_lock<std::mutex> lock(linkCheckWaitMutex_);
     if (runningLinkChecks.load() <= 0) return;
     linkChecksChanged_.wait_for(lock, std::chrono::milliseconds(100),
@@ -196,9 +197,9 @@ void EngineGlobals::waitForLinkChecks() {
 bool EngineGlobals::isLinkCheckIdle() {
   if (linkWorkCount.load() != 0) return false;
   if (!linkArray) return true;
-  const LinkCheckServices &links = engineServices().linkChecks;
-  if (links.linksInWork && links.linksInWork(linkArray) != 0) return false;
-  return !links.pendingCount || links.pendingCount(linkArray, 0) == 0;
+  LinkCheckArea &links = *upperAreas().linkChecks;
+  if (links.linksInWork(linkArray) != 0) return false;
+  return links.pendingCount(linkArray, 0) == 0;
 }
 
 const StrStore &EngineGlobals::getBrowserPath() {

@@ -18,8 +18,9 @@
 #include "base/global_config.h"
 #include "base/str_store.h"
 #include "base/str_store_small.h"
-#include "engine/api/engine_services.h"
+#include "engine/api/engine_records.h"
 
+class CfgStore;
 class ConfigClass;
 class CookieStore;
 class LinkCheckRunContext;

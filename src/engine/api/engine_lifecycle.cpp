@@ -1,14 +1,16 @@
 #include "engine/api/engine_lifecycle.h"
 
 #include <atomic>
+#include <memory>
 #include <mutex>
 
 #include "base/global_config.h"
 #include "base/text_encodings.h"
 #include "base/url_record.h"
 #include "engine/api/engine_globals.h"
-#include "engine/api/engine_services.h"
+#include "engine/api/first_run.h"
 #include "engine/api/handle_table.h"
+#include "engine/api/upper_areas.h"
 #include "platform/system_info.h"
 
 namespace {
@@ -20,14 +22,40 @@ enum Phase : int { notStarted = 0, started = 1, shutDown = 2 };
 std::recursive_mutex g_lifeMutex;
 std::atomic<int> g_phase{notStarted};
 std::atomic<bool> g_ready{false}; // the start-up is complete and the shutdown has not begun
+// The engine state and the handle table, owned here and changed under g_lifeMutex; g_globals and g_table let any
+// thread read them without the lock (null before the start-up and after the shutdown). The holder itself is never
+// destroyed: at the process's exit the engine is left as it is (other static objects may be gone already; the
+// library's exit does not tear the engine down either, see exports.cpp).
+struct EngineObjects {
+  std::unique_ptr<EngineGlobals> globals;
+  std::unique_ptr<HandleTable> table;
+};
+union EngineObjectsHolder {
+  constexpr EngineObjectsHolder() : objects() {}
+  ~EngineObjectsHolder() {} // leaves objects alone
+  EngineObjects objects;
+};
+EngineObjectsHolder g_owned; // constant-initialised
+
+EngineObjects &owned() { return g_owned.objects; }
 std::atomic<EngineGlobals *> g_globals{nullptr};
 std::atomic<HandleTable *> g_table{nullptr};
+
+// Forgets the handle table and then destroys it (under g_lifeMutex); likewise the engine state.
+void dropTable() {
+  g_table.store(nullptr);
+  owned().table.reset();
+}
+void dropGlobals() {
+  g_globals.store(nullptr);
+  owned().globals.reset();
+}
 
 std::atomic<const void *> g_module{nullptr};
 
 // Empties the process-wide pools of shared texts and the decoding tables.
 void releaseProcessPools() {
-  if (auto clearCssTextPool = engineServices().lifecycle.clearCssTextPool) clearCssTextPool();
+  upperAreas().css->clearTextPool();
   releaseSchemeTable();
   freeBase64Table();
 }
@@ -53,16 +81,17 @@ bool engineLazyInit() {
   try {
     GlobalConfigClass::initUtf8Locale();
     // The table of assigned code points is constant data (base/char_tables.h): nothing to fill.
-    auto *globals = new EngineGlobals();
-    globals->mainThread = sysinfo::processId();
-    g_globals.store(globals);
-    g_table.store(new HandleTable());
-    const LifecycleServices &lifecycle = engineServices().lifecycle;
-    if (lifecycle.firstRunSetup) lifecycle.firstRunSetup();
-    if (lifecycle.fillValueLookupSets) lifecycle.fillValueLookupSets();
+    EngineObjects &objects = owned();
+    objects.globals = std::make_unique<EngineGlobals>();
+    objects.globals->mainThread = sysinfo::processId();
+    g_globals.store(objects.globals.get());
+    objects.table = std::make_unique<HandleTable>();
+    g_table.store(objects.table.get());
+    firstRunSetup();
+    upperAreas().values->fillLookupSets();
   } catch (...) {
-    delete g_table.exchange(nullptr);
-    delete g_globals.exchange(nullptr);
+    dropTable();
+    dropGlobals();
     g_phase.store(notStarted);
     throw;
   }
@@ -83,7 +112,7 @@ void engineShutdown(ShutdownWait wait) {
   if (globals && globals->runningLinkChecks.load() > 0 && !(globals->engineFlags.load() & EngineGlobals::shutdownNoWait)) {
     uint32_t before = globals->engineFlags.fetch_or(EngineGlobals::abortLinkChecks);
     if (!(before & EngineGlobals::abortLinkChecks) && globals->linkArray) {
-      if (auto abortAll = engineServices().linkChecks.abortAll) abortAll(globals->linkArray);
+      upperAreas().linkChecks->abortAll(globals->linkArray);
     }
     if (wait == ShutdownWait::asFlagsSay) globals->waitForLinkChecks();
   }
@@ -93,11 +122,10 @@ void engineShutdown(ShutdownWait wait) {
   }
   freeHandle(0, 1);
   if (HandleTable *table = g_table.load()) {
-    while (ZazuverivBaseClass *object = table->releaseFirst()) delete object;
-    g_table.store(nullptr);
-    delete table;
+    while (std::unique_ptr<ZazuverivBaseClass> object = table->releaseFirst()) object.reset();
   }
-  delete g_globals.exchange(nullptr);
+  dropTable();
+  dropGlobals();
   releaseProcessPools();
 }
 

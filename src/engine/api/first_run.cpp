@@ -1,5 +1,7 @@
 #include "engine/api/first_run.h"
 
+#include <mutex>
+
 #include <string>
 #include <string_view>
 
@@ -88,14 +90,23 @@ void writeWhenMissing(RegistryAccess &registry, const char16_t *name, std::u16st
 
 } // namespace
 
-StrStore &engineDocumentationFolder() {
-  static StrStore folder(256, u"");
-  return folder;
+namespace {
+
+// The documentation folder and the help file path, set by the setup and read by the help exports on any thread.
+std::mutex g_documentationMutex;
+StrStore g_documentationFolder;
+StrStore g_helpFilePath;
+
+} // namespace
+
+StrStore engineDocumentationFolder() {
+  std::lock_guard<std::mutex> lock(g_documentationMutex);
+  return g_documentationFolder;
 }
 
-StrStore &engineHelpFilePath() {
-  static StrStore path(256, u"");
-  return path;
+StrStore engineHelpFilePath() {
+  std::lock_guard<std::mutex> lock(g_documentationMutex);
+  return g_helpFilePath;
 }
 
 void defaultFilesFolder(const StrStore &programFolder, StrStore &out) {
@@ -237,13 +248,16 @@ void firstRunSetup(GlobalConfigClass &global, std::atomic<uint32_t> &globalFlags
     }
   }
 
-  StrStore &documentation = engineDocumentationFolder();
-  documentation.setString(program.c_str());
+  StrStore documentation(program.c_str());
   documentation.appendText(u"/Documentation");
-  StrStore &help = engineHelpFilePath();
-  help.setString(documentation.c_str());
+  StrStore help(documentation.c_str());
   help.appendText(u"/Brindle.chm");
   registry->readString(u"HTMLHelpFileV260-x64", help, RegistryAccess::writeBack);
+  {
+    std::lock_guard<std::mutex> lock(g_documentationMutex);
+    g_documentationFolder = documentation;
+    g_helpFilePath = help;
+  }
 
   if (!program.isEmpty()) {
     std::u16string library = joinPath(program, engineLibraryName);

@@ -9,10 +9,11 @@
 // exists, else the source tree's data folder of the build, else the program folder. A default file that does not
 // exist there is skipped without a message.
 #include <atomic>
+
+#include "base/str_store.h"
 #include <cstdint>
 
 class GlobalConfigClass;
-class StrStore;
 
 // The version number whose default files this build brings ("LastUpdateFilesVersion_zirV260").
 inline constexpr int32_t defaultFilesVersion = 260200;
@@ -45,6 +46,7 @@ void copyDefaultFiles(const StrStore &sourceFolder, const StrStore &destinationF
 // out becomes the folder of default files for a program folder (see above).
 void defaultFilesFolder(const StrStore &programFolder, StrStore &out);
 
-// The engine's documentation folder and help file path, set by the setup (empty before).
-StrStore &engineDocumentationFolder();
-StrStore &engineHelpFilePath();
+// The engine's documentation folder and help file path, set by the setup (empty before): copies, taken under the
+// lock that the setup sets them under.
+StrStore engineDocumentationFolder();
+StrStore engineHelpFilePath();

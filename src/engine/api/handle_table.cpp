@@ -4,24 +4,22 @@
 #include "engine/api/dll_error.h"
 #include "engine/api/engine_globals.h"
 #include "engine/api/engine_lifecycle.h"
-#include "engine/api/engine_services.h"
+#include "engine/api/configuration_operations.h"
 #include "engine/api/job_class.h"
+#include "engine/api/options_registry.h"
 #include "engine/api/result_class.h"
 
 // --- HandleTable -------------------------------------------------------------------------------------------------
 
 HandleTable::~HandleTable() {
-  for (uint64_t slot = 0; slot < slots_.allocated; ++slot) {
-    ZazuverivBaseClass *object = slots_[slot];
-    slots_.data[slot] = nullptr;
-    delete object;
-  }
+  // Each object is taken out of its slot before it is destroyed.
+  for (std::unique_ptr<ZazuverivBaseClass> &slot : slots_) std::unique_ptr<ZazuverivBaseClass>(std::move(slot)).reset();
 }
 
 ZazuverivBaseClass *HandleTable::lookup(int64_t handle) const {
   std::lock_guard<std::mutex> lock(mutex_);
-  if (handle < 0 || static_cast<uint64_t>(handle) >= slots_.allocated) return nullptr;
-  return slots_[static_cast<uint64_t>(handle)];
+  if (handle < 0 || static_cast<uint64_t>(handle) >= slots_.size()) return nullptr;
+  return slots_[static_cast<uint64_t>(handle)].get();
 }
 
 ZazuverivBaseClass *HandleTable::lookup(int64_t handle, int32_t kind) const {
@@ -31,7 +29,7 @@ ZazuverivBaseClass *HandleTable::lookup(int64_t handle, int32_t kind) const {
 
 uint64_t HandleTable::slotCount() const {
   std::lock_guard<std::mutex> lock(mutex_);
-  return slots_.allocated;
+  return slots_.size();
 }
 
 int64_t HandleTable::liveCount() const {
@@ -39,40 +37,40 @@ int64_t HandleTable::liveCount() const {
   return live_;
 }
 
-int64_t HandleTable::store(ZazuverivBaseClass *object) {
+int64_t HandleTable::store(std::unique_ptr<ZazuverivBaseClass> &object) {
   std::lock_guard<std::mutex> lock(mutex_);
   uint64_t slot = 0;
-  while (slot < slots_.allocated && slots_[slot]) ++slot;
+  while (slot < slots_.size() && slots_[slot]) ++slot;
   try {
-    if (!slots_.setPointer(object, slot, true)) return -1;
+    if (slot == slots_.size()) slots_.emplace_back();
   } catch (const std::exception &) {
     return -1;
   }
+  ZazuverivBaseClass &stored = *(slots_[slot] = std::move(object));
   ++live_;
-  object->handleIndex = static_cast<int64_t>(slot);
-  if (object->kind == ZazuverivBaseClass::kindConfiguration) {
-    auto *configuration = static_cast<ConfigClass *>(object);
+  stored.handleIndex = static_cast<int64_t>(slot);
+  if (stored.kind == ZazuverivBaseClass::kindConfiguration) {
+    auto &configuration = static_cast<ConfigClass &>(stored);
     EngineGlobals *globals = engineGlobals();
-    if (globals && !configuration->isNotDefault())
-      globals->adoptDefaultConfiguration(object->handleIndex, configuration);
+    if (globals && !configuration.isNotDefault()) globals->adoptDefaultConfiguration(stored.handleIndex, &configuration);
   }
-  return object->handleIndex;
+  return stored.handleIndex;
 }
 
-ZazuverivBaseClass *HandleTable::detach(uint64_t slot) {
-  ZazuverivBaseClass *object = slots_[slot];
-  slots_.data[slot] = nullptr; // the table owns nothing: clearing a slot never deletes
+std::unique_ptr<ZazuverivBaseClass> HandleTable::detach(uint64_t slot) {
+  std::unique_ptr<ZazuverivBaseClass> object = std::move(slots_[slot]);
   --live_;
   if (object->kind == ZazuverivBaseClass::kindConfiguration) {
-    if (EngineGlobals *globals = engineGlobals()) globals->dropDefaultConfiguration(static_cast<ConfigClass *>(object));
+    if (EngineGlobals *globals = engineGlobals())
+      globals->dropDefaultConfiguration(static_cast<ConfigClass *>(object.get()));
   }
   return object;
 }
 
-ZazuverivBaseClass *HandleTable::release(int64_t handle) {
+std::unique_ptr<ZazuverivBaseClass> HandleTable::release(int64_t handle) {
   std::lock_guard<std::mutex> lock(mutex_);
-  if (handle < 0 || static_cast<uint64_t>(handle) >= slots_.allocated) return nullptr;
-  ZazuverivBaseClass *object = slots_[static_cast<uint64_t>(handle)];
+  if (handle < 0 || static_cast<uint64_t>(handle) >= slots_.size()) return nullptr;
+  ZazuverivBaseClass *object = slots_[static_cast<uint64_t>(handle)].get();
   if (!object) return nullptr;
   if (object->lockCount.load() > 0) {
     object->freePending = true;
@@ -81,9 +79,9 @@ ZazuverivBaseClass *HandleTable::release(int64_t handle) {
   return detach(static_cast<uint64_t>(handle));
 }
 
-ZazuverivBaseClass *HandleTable::releaseFirst() {
+std::unique_ptr<ZazuverivBaseClass> HandleTable::releaseFirst() {
   std::lock_guard<std::mutex> lock(mutex_);
-  for (uint64_t slot = 0; slot < slots_.allocated; ++slot) {
+  for (uint64_t slot = 0; slot < slots_.size(); ++slot) {
     if (slots_[slot]) return detach(slot);
   }
   return nullptr;
@@ -92,8 +90,8 @@ ZazuverivBaseClass *HandleTable::releaseFirst() {
 HandleTable::LockResult HandleTable::lockOrUnlock(int64_t handle, int32_t flags) {
   LockResult result;
   std::lock_guard<std::mutex> lock(mutex_);
-  if (handle < 0 || static_cast<uint64_t>(handle) >= slots_.allocated) return result;
-  ZazuverivBaseClass *object = slots_[static_cast<uint64_t>(handle)];
+  if (handle < 0 || static_cast<uint64_t>(handle) >= slots_.size()) return result;
+  ZazuverivBaseClass *object = slots_[static_cast<uint64_t>(handle)].get();
   if (!object) return result;
   result.valid = true;
   if (flags & 1) object->lockCount.fetch_add(1);
@@ -113,8 +111,8 @@ HandleTable::LockResult HandleTable::lockOrUnlock(int64_t handle, int32_t flags)
 void HandleTable::forgetEngine(const ValEngine *engine, const ResultClass *except) {
   if (!engine) return;
   std::lock_guard<std::mutex> lock(mutex_);
-  for (uint64_t slot = 0; slot < slots_.allocated; ++slot) {
-    ZazuverivBaseClass *object = slots_[slot];
+  for (const std::unique_ptr<ZazuverivBaseClass> &slot : slots_) {
+    ZazuverivBaseClass *object = slot.get();
     if (!object) continue;
     if (object->kind == ZazuverivBaseClass::kindJob) {
       auto *job = static_cast<JobClass *>(object);
@@ -134,16 +132,17 @@ int64_t newHandle(int32_t flags) {
   EngineGlobals *globals = engineGlobals();
   HandleTable *table = engineHandleTable();
 
-  ZazuverivBaseClass *object;
+  std::unique_ptr<ZazuverivBaseClass> object;
   ConfigClass *configuration = nullptr;
   if (flags & newConfiguration) {
-    configuration = new ConfigClass(*globals);
-    if (flags & newNotDefault) configuration->configurationFlags |= ConfigClass::notDefault;
-    object = configuration;
+    auto made = std::make_unique<ConfigClass>(*globals);
+    if (flags & newNotDefault) made->configurationFlags |= ConfigClass::notDefault;
+    configuration = made.get();
+    object = std::move(made);
   } else if (flags & newJob) {
-    object = new JobClass();
+    object = std::make_unique<JobClass>();
   } else if (flags & newResult) {
-    object = new ResultClass();
+    object = std::make_unique<ResultClass>();
   } else {
     return reportDllError(-2, location, u"could not allocate needed memory");
   }
@@ -152,19 +151,17 @@ int64_t newHandle(int32_t flags) {
   int64_t handle = table->store(object);
   if (handle < 0) {
     creation.unlock();
-    delete object;
+    object.reset();
     return reportDllError(-3, location, u"setPointer() failed");
   }
   if (!configuration || !(flags & newReadRegistry)) return handle;
 
-  const OptionServices &options = engineServices().options;
   int32_t code = 0;
   const char16_t *text = nullptr;
-  if (options.readFromRegistry && options.readFromRegistry(*configuration) < 0) {
+  if (readEngineOptionsFromRegistry(*configuration) < 0) {
     code = -4;
     text = u"QNBReadFromRegistry() failed";
-  } else if ((flags & newLoadConfiguration) && options.loadConfigurationFile &&
-             options.loadConfigurationFile(handle) < 0) {
+  } else if ((flags & newLoadConfiguration) && configurationOperation(0, handle, cfgLoad) < 0) {
     code = -5;
     text = u"QNBHTMLConfiguration() failed loading configuration file";
   }
@@ -185,7 +182,7 @@ int64_t freeHandle(int64_t handle, int32_t flags) {
     return failed ? reportDllError(-4, u"QNBFreeHandle", u"recursive call to QNBFreeHandle() failed") : 0;
   }
   if (!table) return handle;
-  delete table->release(handle);
+  table->release(handle).reset(); // destroyed outside the table's lock
   return handle;
 }
 
@@ -196,7 +193,7 @@ int64_t lockHandle(int64_t handle, int32_t flags) {
   if (!result.valid) return handle;
   int64_t answer = handle;
   if (result.wasNotLocked) answer = reportDllError(-1, u"QNBHandle", u"tried to unlock handle that isn't locked");
-  delete result.freed;
+  result.freed.reset();
   return answer;
 }
 

@@ -14,9 +14,10 @@
 // unlock. An object pointer handed out by lookup stays valid only while its handle lives: a host that frees a
 // handle that another thread uses must lock it (QNBHandle) first.
 #include <cstdint>
+#include <memory>
 #include <mutex>
+#include <vector>
 
-#include "base/pointer_array.h"
 #include "engine/api/handle_object.h"
 
 class ResultClass;
@@ -41,18 +42,20 @@ public:
 
   // Stores the object in the lowest empty slot (or a new slot after the last) and sets its handle index; a
   // configuration without its notDefault flag becomes the engine's default configuration when there is none.
-  // Returns the handle, or -1 (the object is not stored, nor deleted) when the table cannot grow.
-  int64_t store(ZazuverivBaseClass *object);
+  // Returns the handle (the table owns the object: object becomes null), or -1 (object keeps it) when the table
+  // cannot grow.
+  int64_t store(std::unique_ptr<ZazuverivBaseClass> &object);
   // Takes the object of a valid handle out of its slot unless it is locked (then only marks the free as pending);
-  // a configuration stops being the default. Returns the object taken out (the caller deletes it), else null.
-  ZazuverivBaseClass *release(int64_t handle);
+  // a configuration stops being the default. Returns the object taken out (the caller destroys it after the call,
+  // outside the table's lock), else null.
+  std::unique_ptr<ZazuverivBaseClass> release(int64_t handle);
   // Takes the object of the first slot that holds one out of it, locked or not; null when the table is empty.
-  ZazuverivBaseClass *releaseFirst();
+  std::unique_ptr<ZazuverivBaseClass> releaseFirst();
   // Result of lockOrUnlock.
   struct LockResult {
     bool valid = false;                   // the handle named an object
     bool wasNotLocked = false;            // an unlock found the lock count at 0 (it stays 0)
-    ZazuverivBaseClass *freed = nullptr;  // the object whose pending free the last unlock completed
+    std::unique_ptr<ZazuverivBaseClass> freed; // the object whose pending free the last unlock completed
   };
   // Flag 1 locks, flag 2 unlocks (both: lock first) the object of a valid handle.
   LockResult lockOrUnlock(int64_t handle, int32_t flags);
@@ -62,10 +65,10 @@ public:
 
 private:
   // Takes the object out of slot (under the lock).
-  ZazuverivBaseClass *detach(uint64_t slot);
+  std::unique_ptr<ZazuverivBaseClass> detach(uint64_t slot);
 
   mutable std::mutex mutex_;
-  PointerArrayManagerT<ZazuverivBaseClass> slots_{false};
+  std::vector<std::unique_ptr<ZazuverivBaseClass>> slots_;
   int64_t live_ = 0;
 };
 

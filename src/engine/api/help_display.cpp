@@ -1,8 +1,6 @@
 #include "engine/api/help_display.h"
 
-#include <cerrno>
 #include <string>
-#include <sys/stat.h>
 
 #include "base/file_store.h"
 #include "base/path_ops.h"
@@ -11,6 +9,7 @@
 #include "base/task_dialog.h"
 #include "platform/dialog.h"
 #include "platform/folders.h"
+#include "platform/fs.h"
 #include "platform/shell_open.h"
 #include "platform/text.h"
 
@@ -50,11 +49,6 @@ void showOpenFailure(int64_t ownerWindow, const char16_t *given, shellopen::Outc
   params.useOwnerWindow = 1;
   KZTaskDialogMBW(nullptr, text.c_str(), u"Brindle: Could Not Open Document",
                   dialog::MB_ICONERROR | dialog::MB_SETFOREGROUND, u"Can't open document.", &params);
-}
-
-bool isRegularFile(const std::u16string &path) {
-  struct stat info {};
-  return stat(u16::toUtf8(path).c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
 } // namespace
@@ -145,9 +139,10 @@ void showHelpTopic(int64_t ownerWindow, const char16_t *topic) {
   std::u16string page = topic ? topic : u"";
   std::u16string file = page.substr(0, page.find(u'#'));
   if (file.empty()) file = u"index.html";
-  std::u16string local = std::u16string(engineDocumentationFolder().view()) + u"/" + file;
+  const StrStore documentation = engineDocumentationFolder();
+  std::u16string local = std::u16string(documentation.view()) + u"/" + file;
   bool plainName = file.find(u'/') == std::u16string::npos && file.find(u"..") == std::u16string::npos;
-  if (!engineDocumentationFolder().isEmpty() && plainName && isRegularFile(local)) {
+  if (!documentation.isEmpty() && plainName && fs::isRegularFile(local)) {
     size_t hash = page.find(u'#');
     if (hash != std::u16string::npos) local += page.substr(hash);
     openDocumentOrUrl(ownerWindow, local.c_str(), 0);

@@ -3,13 +3,14 @@
 #include "base/str_store.h"
 #include "engine/api/config_class.h"
 #include "engine/api/dll_error.h"
-#include "engine/api/engine_services.h"
 #include "engine/api/job_class.h"
 #include "engine/api/link_check_context.h"
 #include "engine/api/configuration_lists.h"
 #include "engine/api/option_values.h"
 #include "engine/api/result_class.h"
+#include "engine/api/upper_areas.h"
 #include "engine/api/value_support.h"
+#include "engine/config/cfg_store.h"
 #include "engine/rules/symbol_values.h"
 
 namespace {
@@ -26,16 +27,13 @@ int32_t badIdentifier(const ZazuverivBaseClass &object, const char16_t *location
 
 // The configuration's database when a configuration file is loaded into it, else null.
 CfgStore *loadedStore(const ConfigClass &configuration) {
-  auto isLoaded = engineServices().configurationDatabase.isLoaded;
-  if (!configuration.store || !isLoaded || !isLoaded(configuration.store)) return nullptr;
-  return configuration.store;
+  return configuration.store && configuration.store->loaded ? configuration.store.get() : nullptr;
 }
 
 int32_t getConfigurationInteger(ConfigClass &configuration, int32_t id, int64_t &out, const char16_t *location) {
   IntegerOption option;
   if (!lookupIntegerOption(configuration, id, option) || option.get == OptionAccess::refused)
     return QNBError(-3, location, reasonBadIdentifier);
-  const ConfigurationDatabaseServices &database = engineServices().configurationDatabase;
   switch (option.get) {
   case OptionAccess::field:
     out = *option.field;
@@ -43,13 +41,10 @@ int32_t getConfigurationInteger(ConfigClass &configuration, int32_t id, int64_t 
   case OptionAccess::special:
     switch (id) {
     case 4005:
-      if (CfgStore *store = loadedStore(configuration))
-        out = database.validationModeCount ? database.validationModeCount(store) : 0;
+      if (CfgStore *store = loadedStore(configuration)) out = static_cast<int64_t>(store->validationModes.count());
       return 0;
     case 4006:
-      if (CfgStore *store = loadedStore(configuration)) {
-        if (int32_t *word = database.stateWord ? database.stateWord(store) : nullptr) out = *word;
-      }
+      if (CfgStore *store = loadedStore(configuration)) out = store->hostFlags;
       return 0;
     case 4008:
       out = configuration.messageFilterDocument ? 1 : 0;
@@ -72,10 +67,7 @@ int32_t setConfigurationInteger(ConfigClass &configuration, int32_t id, int32_t 
     return 0;
   case OptionAccess::special:
     if (id == 4006) {
-      auto stateWord = engineServices().configurationDatabase.stateWord;
-      if (CfgStore *store = loadedStore(configuration)) {
-        if (int32_t *word = stateWord ? stateWord(store) : nullptr) *word |= value;
-      }
+      if (CfgStore *store = loadedStore(configuration)) store->hostFlags |= value;
     } else if (id == 4016) {
       replaceLinkCheckRunContext(&configuration);
     }
@@ -89,38 +81,36 @@ int32_t setConfigurationInteger(ConfigClass &configuration, int32_t id, int32_t 
 
 // A count of the result's message store; 0 without one.
 int64_t messageCount(const ResultClass &result, MessageCount which) {
-  auto count = engineServices().messages.count;
-  return result.messages && count ? count(result.messages, which) : 0;
+  return result.messages ? upperAreas().messages->count(result.messages, which) : 0;
 }
 
 // The result lines after the engine wrote them (when it has not yet).
 FileStore &writtenResultLines(ResultClass &result) {
-  auto write = engineServices().validation.writeResults;
-  if (result.engine && write) write(result.engine);
+  if (result.engine) upperAreas().validation->writeResults(result.engine);
   return result.resultLines;
 }
 
 bool getResultInteger(ResultClass &result, int32_t id, int64_t &out) {
-  const EngineServices &services = engineServices();
+  const UpperAreas &areas = upperAreas();
   switch (id) {
   case 6000: out = messageCount(result, MessageCount::errors); return true;
   case 6001: out = messageCount(result, MessageCount::warnings); return true;
   case 6002: out = static_cast<int64_t>(writtenResultLines(result).lines.inarray); return true;
   case 6003: out = messageCount(result, MessageCount::all); return true;
   case 6004:
-    if (result.engine && services.validation.writeStructureText) services.validation.writeStructureText(result.engine);
+    if (result.engine) areas.validation->writeStructureText(result.engine);
     out = static_cast<int64_t>(result.secondResultText.lines.inarray);
     return true;
   case 6006:
-    out = result.structure && services.structure.tagCountSize ? services.structure.tagCountSize(result.structure) : 0;
+    out = result.structure ? areas.structure->tagCountSize(result.structure) : 0;
     return true;
   case 6007: out = messageCount(result, MessageCount::messages); return true;
   case 6008: out = messageCount(result, MessageCount::comments); return true;
   case 6009:
   case 6020: {
-    auto count = id == 6009 ? services.validation.misspelledWordCount : services.validation.repeatedWordCount;
-    if (result.engine && count) {
-      int64_t value = count(result.engine);
+    if (result.engine) {
+      int64_t value = id == 6009 ? areas.validation->misspelledWordCount(result.engine)
+                                 : areas.validation->repeatedWordCount(result.engine);
       if (value >= 0) out = value;
     }
     return true;
@@ -163,13 +153,12 @@ bool setResultInteger(ResultClass &result, int32_t id, int32_t value) {
 
 // A field of message number of the result; false for a bad number or without a message store.
 bool messageField(const ResultClass &result, int64_t number, MessageField which, int64_t &value) {
-  auto field = engineServices().messages.field;
-  return result.messages && field && field(result.messages, number, which, value);
+  return result.messages && upperAreas().messages->field(result.messages, number, which, value);
 }
 
 int32_t getResultIndexedInteger(ResultClass &result, int32_t id, int64_t index, int64_t &out,
                                 const char16_t *location) {
-  const EngineServices &services = engineServices();
+  const UpperAreas &areas = upperAreas();
   int64_t value = 0;
   switch (id) {
   case 15000:
@@ -193,16 +182,14 @@ int32_t getResultIndexedInteger(ResultClass &result, int32_t id, int64_t index, 
   }
   case 15006: case 15007: case 15009: {
     TagCountEntry entry;
-    if (!result.structure || !services.structure.tagCountEntry ||
-        !services.structure.tagCountEntry(result.structure, index, entry))
+    if (!result.structure || !areas.structure->tagCountEntry(result.structure, index, entry))
       return reportDllError(-6, location,
                             u"bad index for QNBRESULTTAGCOUNTCLOSE, QNBRESULTTAGCOUNTOPEN, or QNBRESULTTAGCOUNTUSED");
     out = id == 15006 ? entry.closing : id == 15007 ? entry.opening : entry.used;
     return 0;
   }
   case 15008: {
-    SymbolValueStore *symbols =
-        result.engine && services.validation.symbols ? services.validation.symbols(result.engine) : nullptr;
+    SymbolValueStore *symbols = result.engine ? areas.validation->symbols(result.engine) : nullptr;
     if (!symbols) return reportDllError(-7, location, u"could not get value count");
     out = symbols->getArrayCountByHandle(static_cast<int32_t>(index));
     return 0;
@@ -210,8 +197,7 @@ int32_t getResultIndexedInteger(ResultClass &result, int32_t id, int64_t index, 
   case 15010: case 15011: {
     int64_t first = 0;
     int64_t second = 0;
-    if (result.structure && services.structure.entryNumbers &&
-        services.structure.entryNumbers(result.structure, index, first, second))
+    if (result.structure && areas.structure->entryNumbers(result.structure, index, first, second))
       out = id == 15010 ? first : second;
     return 0;
   }
@@ -357,8 +343,7 @@ int32_t setIndexedInteger(int64_t handle, int32_t id, int64_t index, int32_t val
   case ZazuverivBaseClass::kindResult: {
     if (id != 15001) return badIdentifier(*object, location);
     auto &result = *static_cast<ResultClass *>(object);
-    auto setLine = engineServices().messages.setLine;
-    if (result.messages && setLine) setLine(result.messages, index, value);
+    if (result.messages) upperAreas().messages->setLine(result.messages, index, value);
     return 0;
   }
   default:
@@ -372,7 +357,7 @@ int32_t getTextKeyedInteger(int64_t handle, int32_t id, const char16_t *text, in
   *out = -1;
   ZazuverivBaseClass *object = lookupHandleObject(handle);
   if (!object) return QNBError(-2, location, reasonBadHandle);
-  const EngineServices &services = engineServices();
+  const UpperAreas &areas = upperAreas();
   switch (object->kind) {
   case ZazuverivBaseClass::kindConfiguration: {
     auto &configuration = *static_cast<ConfigClass *>(object);
@@ -382,8 +367,7 @@ int32_t getTextKeyedInteger(int64_t handle, int32_t id, const char16_t *text, in
     } else if (id == 21011) {
       *out = validationModePosition(configuration, text);
     } else {
-      auto query = services.queries.configurationTextQuery;
-      *out = query ? query(configuration, id, text) : 0;
+      *out = areas.values->configurationTextQuery(configuration, id, text);
     }
     return 0;
   }
@@ -392,8 +376,7 @@ int32_t getTextKeyedInteger(int64_t handle, int32_t id, const char16_t *text, in
   case ZazuverivBaseClass::kindResult: {
     if (id != 23000) return badIdentifier(*object, location);
     auto &result = *static_cast<ResultClass *>(object);
-    SymbolValueStore *symbols =
-        result.engine && services.validation.symbols ? services.validation.symbols(result.engine) : nullptr;
+    SymbolValueStore *symbols = result.engine ? areas.validation->symbols(result.engine) : nullptr;
     if (!symbols) return reportDllError(-6, location, u"could not get symbol index");
     *out = symbols->getHandle(text);
     return 0;
@@ -428,8 +411,7 @@ int32_t getSymbolElementInteger(int64_t handle, int32_t id, int64_t row, int64_t
   if (!object) return QNBError(-2, location, reasonBadHandle);
   if (object->kind != ZazuverivBaseClass::kindResult || id != 45000) return badIdentifier(*object, location);
   auto &result = *static_cast<ResultClass *>(object);
-  auto symbolsOf = engineServices().validation.symbols;
-  SymbolValueStore *symbols = result.engine && symbolsOf ? symbolsOf(result.engine) : nullptr;
+  SymbolValueStore *symbols = result.engine ? upperAreas().validation->symbols(result.engine) : nullptr;
   if (!symbols) {
     reportDllError(0, location, u"could not get symbol value");
     return 0;

@@ -8,6 +8,7 @@
 #include "engine/api/engine_globals.h"
 #include "engine/api/engine_lifecycle.h"
 #include "engine/api/temp_files.h"
+#include "engine/api/upper_areas.h"
 #include "engine/rules/symbol_values.h"
 #include "platform/folders.h"
 #include "platform/text.h"
@@ -47,15 +48,11 @@ std::u16string tempFolder() {
 JobSettings::~JobSettings() {
   if ((settingsFlags & ownsTempInputFile) && !tempInputName.isEmpty()) deleteTempFile(tempInputName);
   dropSourceCaches();
-  delete variables;
-  variables = nullptr;
 }
 
 void JobSettings::dropSourceCaches() {
-  delete sourceExtension;
-  sourceExtension = nullptr;
-  delete sourceUrl;
-  sourceUrl = nullptr;
+  sourceExtension.reset();
+  sourceUrl.reset();
 }
 
 void JobSettings::compact() {
@@ -74,36 +71,30 @@ JobClass::JobClass() : ZazuverivBaseClass(kindJob), identity(nextObjectIdentity(
 
 JobClass::~JobClass() {
   if (lastEngine) {
-    if (auto runLinks = engineServices().validation.runLinks) {
-      EngineRunLinks *links = runLinks(lastEngine);
-      if (links && links->job == this) links->job = nullptr;
-    }
+    EngineRunLinks *links = upperAreas().validation->runLinks(lastEngine);
+    if (links && links->job == this) links->job = nullptr;
     lastEngine = nullptr;
   }
-  delete headerLines;
-  headerLines = nullptr;
-  delete errorList;
-  errorList = nullptr;
 }
 
 void JobClass::ensureVariables() {
-  if (!settings.variables) settings.variables = new SymbolValueStore();
+  if (!settings.variables) settings.variables = std::make_unique<SymbolValueStore>();
 }
 
 const StrStore &JobClass::getSourceExtension() {
   if (!settings.sourceExtension) {
-    auto *extension = new StrStore();
+    auto extension = std::make_unique<StrStore>();
     extensionAfterLastDot(settings.sourceName, *extension);
-    settings.sourceExtension = extension;
+    settings.sourceExtension = std::move(extension);
   }
   return *settings.sourceExtension;
 }
 
 const UrlRecord &JobClass::getSourceUrlRecord() {
   if (!settings.sourceUrl) {
-    auto *record = new UrlRecord();
+    auto record = std::make_unique<UrlRecord>();
     record->parse(settings.sourceName.c_str(), nullptr);
-    settings.sourceUrl = record;
+    settings.sourceUrl = std::move(record);
   }
   return *settings.sourceUrl;
 }
@@ -139,7 +130,7 @@ bool JobClass::hasHeaderLine(const StrStore &name) const {
 }
 
 void JobClass::addJobError(int32_t code, const char16_t *text) {
-  if (!errorList) errorList = new StringArrayStore();
+  if (!errorList) errorList = std::make_unique<StringArrayStore>();
   StrStore entry(u"Error");
   if (code >= 0) {
     entry.appendChar(u' ');

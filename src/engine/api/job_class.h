@@ -4,13 +4,14 @@
 // The job's temporary input file (writeTempInputFile) is made in the engine's private temporary folder, named
 // "~brd_jobin" + the job's identity number + "." + an extension, and deleted with the job when the job made it.
 #include <cstdint>
+#include <memory>
 #include <mutex>
 
 #include "base/error_info.h"
 #include "base/file_store.h"
 #include "base/str_store.h"
 #include "base/str_store_small.h"
-#include "engine/api/engine_services.h"
+#include "engine/api/engine_records.h"
 #include "engine/api/handle_object.h"
 
 class ConfigClass;
@@ -36,7 +37,7 @@ public:
   int32_t sourceKind = 2;               // integer 5000: 1 the document is the file of the source name
   StrStore outputFile;                  // string 8001
   StrStore secondName;                  // string 8004: the display name when no source name is set
-  SymbolValueStore *variables = nullptr; // owned; the job's rule-language variables (JobClass::ensureVariables)
+  std::unique_ptr<SymbolValueStore> variables; // the job's rule-language variables (JobClass::ensureVariables)
   int32_t value5008 = -1;               // integer 5008
   int32_t value5016 = 0;                // integer 5016
   uint32_t jobFlags3 = 0;               // flag word 2003, integer 5012
@@ -53,8 +54,8 @@ public:
   int32_t value5011 = 0;                // integer 5011
   ErrorInfo errors;                     // job string 8007
   std::mutex tempFileMutex;             // held while the temporary input file is made
-  StrStore *sourceExtension = nullptr;  // owned; cache of the source name's extension (string 8003)
-  UrlRecord *sourceUrl = nullptr;       // owned; cache of the source name parsed as a URL
+  std::unique_ptr<StrStore> sourceExtension; // cache of the source name's extension (string 8003)
+  std::unique_ptr<UrlRecord> sourceUrl; // cache of the source name parsed as a URL
   StrStore sourceName;                  // string 8000: file name or URL of the document
   uint8_t settingsFlags = 0;            // ownsTempInputFile
 
@@ -80,10 +81,10 @@ public:
   };
 
   FileStore document;                // the text to process
-  FileStore *headerLines = nullptr;  // owned; the document's HTTP response header lines (job string 8009)
+  std::unique_ptr<FileStore> headerLines; // the document's HTTP response header lines (job string 8009)
   ValEngine *lastEngine = nullptr;   // the engine of the job's latest run; owned by that run's result
   void *nestedDocument = nullptr;    // the nested-document record this job validates (nested-document jobs only)
-  StringArrayStore *errorList = nullptr; // owned; texts of addJobError
+  std::unique_ptr<StringArrayStore> errorList; // texts of addJobError
   JobSettings settings;
   uint64_t identity;                 // the number in the job's temporary file names
 

@@ -8,19 +8,23 @@
 #include "base/encoding_detect.h"
 #include "base/exception.h"
 #include "base/string_array.h"
+#include "engine/api/api_ids.h"
 #include "engine/api/config_class.h"
 #include "engine/api/current_configuration.h"
 #include "engine/api/dll_error.h"
 #include "engine/api/engine_globals.h"
 #include "engine/api/engine_lifecycle.h"
-#include "engine/api/engine_services.h"
+#include "engine/api/configuration_operations.h"
 #include "engine/api/handle_table.h"
 #include "engine/api/integer_values.h"
 #include "engine/api/job_class.h"
 #include "engine/api/link_check_context.h"
+#include "engine/api/options_export.h"
 #include "engine/api/result_class.h"
 #include "base/task_dialog.h"
+#include "engine/api/upper_areas.h"
 #include "engine/api/value_support.h"
+#include "engine/config/cfg_store.h"
 #include "platform/dialog.h"
 #include "platform/text.h"
 
@@ -43,11 +47,6 @@ constexpr uint32_t resultToolWroteOutput = 0x10;
 
 // The highest document-kind hint handed to the document loader.
 constexpr int32_t maxDocumentKindHint = 43;
-
-// Job error codes.
-constexpr int32_t errorLoadFailed = 2008052801;
-constexpr int32_t errorSetSource = 2008052805;
-constexpr int32_t errorNoTagNames = 2008052806;
 
 enum class JobKind { tool, validation, linkCheck, refused };
 
@@ -74,7 +73,7 @@ void loadJobDocument(JobClass &job) {
   if (settings.documentKindByExtension <= maxDocumentKindHint) job.document.documentKind = settings.documentKindByExtension;
   if (settings.sourceName.isEmpty()) {
     job.document.clear();
-    job.addJobError(errorLoadFailed, u"can't load the job source document because the filename is empty (not given)");
+    job.addJobError(apiids::errorLoadFailed, u"can't load the job source document because the filename is empty (not given)");
     return;
   }
   CodePageRequest request;
@@ -90,7 +89,7 @@ void loadJobDocument(JobClass &job) {
     } else {
       text.appendText(u"does the document exist?");
     }
-    job.addJobError(errorLoadFailed, text.c_str());
+    job.addJobError(apiids::errorLoadFailed, text.c_str());
     job.document.clear(1);
     return;
   }
@@ -117,36 +116,27 @@ void writeLinesToStandardOutput(FileStore &lines) {
 
 // The validation engine of a run: made, bound to the run, initialised, run and finished. Returns the run's code.
 int64_t runValidation(JobRunContext &run, int64_t code) {
-  const EngineServices &services = engineServices();
-  const ValidationServices &validation = services.validation;
+  ValidationArea &validation = *upperAreas().validation;
   ResultClass &result = *run.result;
   JobClass &job = *run.job;
   if (result.engine) {
     ValEngine *old = result.engine;
     if (HandleTable *table = engineHandleTable()) table->forgetEngine(old, &result);
     result.engine = nullptr;
-    if (validation.destroyEngine) validation.destroyEngine(old);
+    validation.destroyEngine(old);
   }
-  ValEngine *engine = validation.create ? validation.create() : nullptr;
+  ValEngine *engine = validation.create();
   if (!engine) return reportDllError(-7, location, u"ValEngine::Initialize() failed");
   result.engine = engine;
   job.lastEngine = engine;
-  if (validation.copyRunContext) {
-    validation.copyRunContext(engine, run);
-  } else if (validation.runLinks) {
-    EngineRunLinks *links = validation.runLinks(engine);
-    links->configuration = run.configuration;
-    links->job = run.job;
-    links->result = run.result;
-  }
-  if (validation.initialize && validation.initialize(engine, 1) < 0)
+  validation.copyRunContext(engine, run);
+  if (validation.initialize(engine, 1) < 0)
     return reportDllError(-7, location, u"ValEngine::Initialize() failed");
 
   const int32_t type = job.settings.jobType;
   if (type != 8 && type != 9) {
-    const ConfigurationDatabaseServices &database = services.configurationDatabase;
-    CfgStore *store = run.configuration->store;
-    if (!store || !database.hasUserTagNames || !database.hasUserTagNames(store)) {
+    const CfgStore *store = run.configuration->store.get();
+    if (!store || !store->hasUserTags()) {
       EngineGlobals *globals = engineGlobals();
       if (!globals || !(globals->engineFlags.load() & EngineGlobals::noInformationBoxes)) {
         KZTaskDialogMBW(nullptr,
@@ -156,15 +146,15 @@ int64_t runValidation(JobRunContext &run, int64_t code) {
                         u"Brindle: Cannot Validate", dialog::MB_ICONERROR | dialog::MB_SETFOREGROUND,
                         u"Can't validate.", nullptr);
       }
-      job.addJobError(errorNoTagNames,
+      job.addJobError(apiids::errorNoTagNames,
                       u"no user defined tag names in configuration - is a valid configuration loaded?");
       return -19;
     }
   }
 
-  const int32_t outcome = validation.go ? validation.go(engine) : 0;
-  if (validation.finishRun) validation.finishRun(engine);
-  if (const ErrorInfo *errors = validation.errors ? validation.errors(engine) : nullptr) {
+  const int32_t outcome = validation.go(engine);
+  validation.finishRun(engine);
+  if (const ErrorInfo *errors = validation.errors(engine)) {
     if (errors->hasError()) {
       StrStore text;
       errors->appendText(text);
@@ -180,7 +170,7 @@ int64_t writeOutput(JobRunContext &run, int64_t code) {
   JobClass &job = *run.job;
   ResultClass &result = *run.result;
   JobSettings &settings = job.settings;
-  const EngineServices &services = engineServices();
+  ToolArea &tools = *upperAreas().tools;
   const bool toStandardOutput = (settings.jobFlags2 & jobStandardOutput) != 0;
   bool toFile = (settings.jobFlags & jobWriteOutput) != 0;
   const bool fileJob = (settings.jobFlags & jobFileJob) != 0;
@@ -207,12 +197,12 @@ int64_t writeOutput(JobRunContext &run, int64_t code) {
   if (toStandardOutput) writeLinesToStandardOutput(result.resultLines);
 
   if (job.isToolJob() && (result.resultFlags & resultToolWroteOutput)) return code;
-  if (!toFile || !services.tools.writeJobOutputFile) return code;
-  if (services.tools.writeJobOutputFile(run, mode) >= 0) return code;
-  if (settings.outputFile.equalsNoCase(run.configuration->general.outputFile) && services.options.tryToFixFile &&
-      services.options.tryToFixFile(*run.configuration, ConfigClass::fixOutputFile) == 1) {
+  if (!toFile) return code;
+  if (tools.writeJobOutputFile(run, mode) >= 0) return code;
+  if (settings.outputFile.equalsNoCase(run.configuration->general.outputFile) &&
+      run.configuration->tryToFixFile(ConfigClass::fixOutputFile) == 1) {
     settings.outputFile = run.configuration->general.outputFile;
-    if (services.tools.writeJobOutputFile(run, mode) >= 0) return code;
+    if (tools.writeJobOutputFile(run, mode) >= 0) return code;
   }
   result.resultFlags |= resultOutputFailed;
   return code;
@@ -230,14 +220,14 @@ int64_t runJob(int64_t ownerWindow, int64_t configurationHandle, int64_t jobHand
   HandleTable *table = engineHandleTable();
   auto *configuration =
       static_cast<ConfigClass *>(table->lookup(configurationHandle, ZazuverivBaseClass::kindConfiguration));
-  const EngineServices &services = engineServices();
+  ToolArea &tools = *upperAreas().tools;
   if (!configuration) {
     if (job.settings.jobType == 7) freeHandle(jobHandle, 0);
     return QNBError(-2, location, reasonBadHandle);
   }
   // The job's options file comes from outside the user's own settings (flag 0x100 of the options import).
-  if (!job.settings.string8005.isEmpty() && services.options.importEngineOptions)
-    services.options.importEngineOptions(*configuration, job.settings.string8005.c_str(), ownerWindow, 0x100);
+  if (!job.settings.string8005.isEmpty())
+    importEngineOptions(ownerWindow, StrStore(job.settings.string8005.c_str()), configuration, 0x100);
 
   if (job.settings.jobType == 7) {
     engineGlobals()->linkCheckConfiguration = configuration;
@@ -259,10 +249,8 @@ int64_t runJob(int64_t ownerWindow, int64_t configurationHandle, int64_t jobHand
   int64_t code = resultHandle;
   try {
     setCurrentConfiguration(*configuration, ownerWindow ? reinterpret_cast<void *>(ownerWindow) : nullptr);
-    const ConfigurationDatabaseServices &database = services.configurationDatabase;
-    if (!(configuration->store && database.isLoaded && database.isLoaded(configuration->store)) &&
-        services.options.loadConfigurationFile)
-      services.options.loadConfigurationFile(configurationHandle);
+    if (!(configuration->store && configuration->store->loaded))
+      configurationOperation(0, configurationHandle, cfgLoad);
 
     JobRunContext run;
     run.configuration = configuration;
@@ -271,7 +259,7 @@ int64_t runJob(int64_t ownerWindow, int64_t configurationHandle, int64_t jobHand
     run.ownerWindow = ownerWindow;
 
     if ((job.settings.jobFlags & jobFileJob) && !setJobInteger(job, 5000, 1)) {
-      job.addJobError(errorSetSource, u"QNBSetInteger() failed");
+      job.addJobError(apiids::errorSetSource, u"QNBSetInteger() failed");
       code = -12;
     }
     if (job.settings.sourceKind == 1) loadJobDocument(job);
@@ -282,8 +270,7 @@ int64_t runJob(int64_t ownerWindow, int64_t configurationHandle, int64_t jobHand
         code = runValidation(run, code);
         break;
       case JobKind::tool: {
-        auto runTool = services.tools.runToolJob;
-        if (runTool && runTool(run) < 0) code = -5;
+        if (tools.runToolJob(run) < 0) code = -5;
         break;
       }
       default:
@@ -296,8 +283,8 @@ int64_t runJob(int64_t ownerWindow, int64_t configurationHandle, int64_t jobHand
       code = writeOutput(run, code);
       const int32_t type = job.settings.jobType;
       if ((job.settings.jobFlags & jobFileJob) && (type == 6 || type == 10 || type == 14) && !hasProblems(*result) &&
-          result->engine && services.tools.showValidationComplete)
-        services.tools.showValidationComplete(result->engine);
+          result->engine)
+        tools.showValidationComplete(result->engine);
     }
   } catch (...) {
     freeHandle(resultHandle, 0);
@@ -322,14 +309,18 @@ int32_t runJobCheckLinks(ConfigClass *configuration, int64_t jobHandle, int32_t 
 
   if (configuration && job && globals.runningLinkChecks.load() == 0) {
     globals.engineFlags.fetch_and(~uint32_t{EngineGlobals::abortLinkChecks});
-    if (globals.linkCheckRunContext) throw Exception(u"2011033100 - QNBRunJobCheckLinks(): not nullptr");
+    if (globals.linkCheckRunContext) {
+      StrStore text;
+      text.appendInt(apiids::errorStaleLinkCheckContext).appendText(u" - QNBRunJobCheckLinks(): not nullptr");
+      throw Exception(text.c_str());
+    }
     LinkCheckRunContext *context = makeLinkCheckRunContext(*configuration, job, true);
     globals.linkCheckRunContext = context;
-    const LinkCheckServices &links = engineServices().linkChecks;
-    if (links.resetProgress) links.resetProgress();
+    LinkCheckArea &links = *upperAreas().linkChecks;
+    links.resetProgress();
     globals.linkCheckStarted();
     context->prepareStart();
-    if (!links.startLinkCheck || !links.startLinkCheck(context)) {
+    if (!links.startLinkCheck(context)) {
       globals.runningLinkChecks.store(0);
       globals.linkCheckRunContext = nullptr;
       delete context; // releasing the context frees the job handle it owns

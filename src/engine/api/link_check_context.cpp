@@ -7,6 +7,9 @@
 #include "engine/api/handle_table.h"
 #include "engine/api/job_class.h"
 #include "engine/api/result_class.h"
+#include "engine/api/upper_areas.h"
+#include "engine/config/cfg_store.h"
+#include "engine/program/program_store.h"
 #include "platform/text.h"
 
 namespace {
@@ -64,10 +67,8 @@ void LinkCheckRunContext::attachConfiguration(ConfigClass *newConfiguration, boo
   offlineMode = (static_cast<uint32_t>(configuration->network.networkFlags) & networkOffline) != 0;
   maxDnsThreads = links.maxDnsThreads;
   linkFlags2 = links.flags2;
-  const ConfigurationDatabaseServices &database = engineServices().configurationDatabase;
-  if (configuration->store && database.program) linkProgram = database.program(configuration->store, 9);
-  if (linkProgram && database.findToken)
-    eventTokenIndex = database.findToken(linkProgram, eventProgramName.c_str(), 0);
+  if (configuration->store) linkProgram = configuration->store->getProgramText(9);
+  if (linkProgram) eventTokenIndex = eventProgramName.c_str() ? linkProgram->findToken(eventProgramName, 0) : -1;
   if (job && (job->settings.jobFlags & jobNoRecheck)) recheckBadLinks = false;
 }
 
@@ -105,8 +106,7 @@ void LinkCheckRunContext::prepareStart() {
     if (maxHttpLinkChecks > 0) pendingWork.reserve(static_cast<uint64_t>(maxHttpLinkChecks));
   }
   EngineGlobals *globals = engineGlobals();
-  const LinkCheckServices &links = engineServices().linkChecks;
-  if (globals && globals->linkArray && links.settleQueues) links.settleQueues(globals->linkArray, 0);
+  if (globals && globals->linkArray) upperAreas().linkChecks->settleQueues(globals->linkArray, 0);
 }
 
 void LinkCheckRunContext::clearPendingLinks() {
@@ -116,7 +116,7 @@ void LinkCheckRunContext::clearPendingLinks() {
     pendingCount = 0;
   }
   if (worker) {
-    if (auto destroyTimer = engineServices().linkChecks.destroyWorkerTimer) destroyTimer(worker);
+    upperAreas().linkChecks->destroyWorkerTimer(worker);
     worker = nullptr;
   }
 }

@@ -10,12 +10,14 @@
 
 #include "base/pointer_array.h"
 #include "base/str_store.h"
-#include "engine/api/engine_services.h"
+#include "engine/api/engine_records.h"
 
 class ConfigClass;
 class JobClass;
 class KZProgramStore;
+class ResultClass;
 class StringArrayStore;
+class ValEngine;
 
 // One pending request of a link check: the HTTP client object of the request (or none) and its three texts.
 struct PendingLinkWork {

@@ -1,7 +1,7 @@
 #include "engine/api/media_types.h"
 
 #include "base/text_search.h"
-#include "engine/api/engine_services.h"
+#include "engine/api/upper_areas.h"
 #include "platform/text.h"
 
 namespace {
@@ -62,8 +62,7 @@ bool isBinary(const char16_t *text) {
 }
 
 bool isWellFormed(const char16_t *text) {
-  auto check = engineServices().queries.isWellFormedMediaType;
-  return check && check(text);
+  return upperAreas().values->isWellFormedMediaType(text);
 }
 
 bool isWoff2(const char16_t *text) {
@@ -76,10 +75,8 @@ bool classify(int32_t id, const char16_t *text) {
   case 25008: return isText(text);
   case 25009: return isJavaScript(text);
   case 25010: return equalsNoCase(text, u"text/css");
-  case 25011: {
-    auto known = engineServices().queries.isKnownFontFamilyName;
-    return known && known(text);
-  }
+  case 25011:
+    return upperAreas().values->isKnownFontFamilyName(text);
   case 25012: return isJavaScript(text) || equalsNoCase(text, u"text/javascript;e4x=1") ||
                      equalsNoCase(text, u"text/vbscript");
   case 25013: return isBinary(text);
@@ -96,10 +93,8 @@ bool classify(int32_t id, const char16_t *text) {
   }
   case 25019:
     return equalsNoCase(text, u"application/xml") || equalsNoCase(text, u"text/xml") || endsWithNoCase(text, u"+xml");
-  case 25020: {
-    auto classifyImage = engineServices().queries.classifyImageMediaType;
-    return classifyImage && classifyImage(text) == 2;
-  }
+  case 25020:
+    return upperAreas().values->classifyImageMediaType(text) == 2;
   case 25021: return isWoff2(text);
   case 25022: {
     static const char16_t *const types[] = {u"application/vnd.ms-fontobject", u"image/svg+xml",

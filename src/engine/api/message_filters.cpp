@@ -8,7 +8,7 @@
 #include "base/xml_writer.h"
 #include "engine/api/config_class.h"
 #include "engine/api/engine_lifecycle.h"
-#include "engine/api/engine_services.h"
+#include "engine/api/upper_areas.h"
 #include "engine/api/handle_table.h"
 #include "engine/api/result_class.h"
 #include "platform/fs.h"
@@ -38,8 +38,8 @@ KZNodeClass *findFilterRoot(KZNodeClass &document) {
 
 // The text of the first message numbered messageId in the result's messages, or null.
 const char16_t *findMessageText(ResultClass &result, int32_t messageId) {
-  const MessageServices &messages = engineServices().messages;
-  if (!result.messages || !messages.count || !messages.field || !messages.text) return nullptr;
+  MessageArea &messages = *upperAreas().messages;
+  if (!result.messages) return nullptr;
   int64_t count = messages.count(result.messages, MessageCount::all);
   for (int64_t number = 1; number <= count; ++number) {
     int64_t id = 0;
@@ -114,7 +114,7 @@ int32_t ConfigClass::loadMsgIdConfig(ErrorInfo *errorHolder) {
   messageFiltersSaved = 1;
   messageFilterRoot = findFilterRoot(*messageFilterDocument);
   if (!messageFilterRoot) {
-    if (errorHolder) errorHolder->addError(errorNoMsgIdCfgSet, u"can't find \"msgidcfgset\" tag - adding it");
+    if (errorHolder) errorHolder->addError(apiids::errorNoMsgIdCfgSet, u"can't find \"msgidcfgset\" tag - adding it");
     messageFilterRoot = messageFilterDocument->getOrAddChildElement(msgIdCfgSetElement, 0);
     if (!messageFilterRoot) messageFilterRoot = messageFilterDocument;
   }

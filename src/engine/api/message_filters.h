@@ -11,6 +11,8 @@
 // messages is the message store's.
 #include <cstdint>
 
+#include "engine/api/api_ids.h"
+
 class KZNodeClass;
 
 // Names of the filter file's elements and attributes.
@@ -22,8 +24,7 @@ inline constexpr const char16_t *msgTypeAttribute = u"msgtype";
 inline constexpr const char16_t *disableAttribute = u"disable";
 inline constexpr const char16_t *exampleMsgAttribute = u"examplemsg";
 
-// The error of a filter file without a "msgidcfgset" element (one is added).
-inline constexpr int32_t errorNoMsgIdCfgSet = 2004120800;
+// The error of a filter file without a "msgidcfgset" element: errorNoMsgIdCfgSet (api_ids.h).
 
 // Removes the attributes of an entry that say nothing: "disable" unless its value is "true", "msgtype" when its
 // value is "default" (both ignoring case), and "examplemsg" when it and "id" are all that is left of the entry.

@@ -7,10 +7,10 @@
 #include "base/xml_writer.h"
 #include "engine/api/engine_globals.h"
 #include "engine/api/engine_lifecycle.h"
-#include "engine/api/engine_services.h"
 #include "engine/api/handle_table.h"
 #include "engine/api/job_class.h"
 #include "engine/api/temp_files.h"
+#include "engine/api/upper_areas.h"
 #include "engine/rules/var_store.h"
 #include "platform/clock.h"
 #include "platform/folders.h"
@@ -47,59 +47,43 @@ const char16_t *lineOf(FileStore &store, int64_t index) {
 ResultClass::ResultClass() : ZazuverivBaseClass(kindResult), identity(nextObjectIdentity()) {}
 
 ResultClass::~ResultClass() {
-  const EngineServices &services = engineServices();
+  const UpperAreas &areas = upperAreas();
   if (engine) {
-    if (services.validation.runLinks) {
-      EngineRunLinks *links = services.validation.runLinks(engine);
-      if (links && links->result == this) links->result = nullptr;
-    }
+    EngineRunLinks *links = areas.validation->runLinks(engine);
+    if (links && links->result == this) links->result = nullptr;
     if (HandleTable *table = engineHandleTable()) table->forgetEngine(engine, this);
   }
   deleteTempFiles();
-  for (StrStore *&name : tempFiles) {
-    delete name;
-    name = nullptr;
-  }
-  delete string9005;
-  if (engine && services.validation.destroyEngine) services.validation.destroyEngine(engine);
+  if (engine) areas.validation->destroyEngine(engine);
   engine = nullptr;
-  if (messages && services.messages.destroy) services.messages.destroy(messages);
+  if (messages) areas.messages->destroy(messages);
   messages = nullptr;
-  if (structure && services.structure.destroy) services.structure.destroy(structure);
+  if (structure) areas.structure->destroy(structure);
   structure = nullptr;
-  delete documentListText;
-  delete messageLines;
-  delete documentAddress;
-  delete documentAddressRecord;
-  delete mappedAddress;
-  delete seenTexts;
 }
 
 int32_t ResultClass::resetForRun(uint32_t flags) {
-  const EngineServices &services = engineServices();
+  const UpperAreas &areas = upperAreas();
   int32_t result = 0;
   if (flags & resetNewRun) {
     errors.clear();
     if (!engine) return -2;
-    if (messages && services.messages.destroy) services.messages.destroy(messages);
-    messages = services.messages.create ? services.messages.create(engine) : nullptr;
-    if (messages && services.validation.runLinks && services.messages.setRepeatTexts) {
-      EngineRunLinks *links = services.validation.runLinks(engine);
-      if (links && links->job)
-        services.messages.setRepeatTexts(messages, (links->job->settings.jobFlags2 & 0x80) != 0);
+    if (messages) areas.messages->destroy(messages);
+    messages = areas.messages->create(engine);
+    if (messages) {
+      EngineRunLinks *links = areas.validation->runLinks(engine);
+      if (links && links->job) areas.messages->setRepeatTexts(messages, (links->job->settings.jobFlags2 & 0x80) != 0);
     }
     deleteTempFiles();
     counters = IntStore(counterCount, 0);
     startTick = sysclock::tickCountMs();
     runTime = 0;
     resultFlags = 0;
-    if (structure && services.structure.destroy) services.structure.destroy(structure);
-    structure = services.structure.create ? services.structure.create(engine) : nullptr;
-    if (structure && services.structure.reset && !services.structure.reset(structure, errors)) return -3;
-    delete messageLines;
-    messageLines = nullptr;
-    delete documentListText;
-    documentListText = nullptr;
+    if (structure) areas.structure->destroy(structure);
+    structure = areas.structure->create(engine);
+    if (structure && !areas.structure->reset(structure, errors)) return -3;
+    messageLines.reset();
+    documentListText.reset();
     value6018 = 0;
     value6019 = 0;
   }
@@ -107,7 +91,7 @@ int32_t ResultClass::resetForRun(uint32_t flags) {
     if (documentListText) {
       result = 1;
     } else {
-      documentListText = new FileStore();
+      documentListText = std::make_unique<FileStore>();
       if (flags & resetFillDocumentList) writeDocumentList();
     }
   }
@@ -116,11 +100,10 @@ int32_t ResultClass::resetForRun(uint32_t flags) {
 }
 
 void ResultClass::deleteTempFiles() {
-  for (StrStore *&name : tempFiles) {
+  for (std::unique_ptr<StrStore> &name : tempFiles) {
     if (!name) continue;
     deleteTempFile(*name);
-    delete name;
-    name = nullptr;
+    name.reset();
   }
   for (StrStore *name : {&nsgmlsOutput, &tidyOutput}) {
     if (name->isEmpty()) continue;
@@ -130,9 +113,9 @@ void ResultClass::deleteTempFiles() {
 }
 
 const StrStore &ResultClass::tempFileName(TempFile which) {
-  StrStore *&name = tempFiles[which];
+  std::unique_ptr<StrStore> &name = tempFiles[which];
   if (!name) {
-    name = new StrStore();
+    name = std::make_unique<StrStore>();
     makeTempName(*name, tempFileTags[which], identity);
   }
   return *name;
@@ -158,16 +141,15 @@ const char16_t *ResultClass::tidyOutputName(const StrStore *wanted) {
 
 const char16_t *ResultClass::getMessageLine(int64_t index) {
   if (!messageLines) {
-    messageLines = new FileStore();
-    const EngineServices &services = engineServices();
-    if (messages && services.messages.writeCsv) services.messages.writeCsv(messages, *messageLines);
+    messageLines = std::make_unique<FileStore>();
+    if (messages) upperAreas().messages->writeCsv(messages, *messageLines);
   }
   return lineOf(*messageLines, index);
 }
 
 const char16_t *ResultClass::getDocumentListLine(int64_t index) {
   if (!documentListText) {
-    documentListText = new FileStore();
+    documentListText = std::make_unique<FileStore>();
     writeDocumentList();
   }
   return lineOf(*documentListText, index);
@@ -193,49 +175,49 @@ void ResultClass::writeDocumentList() {
   root.addAttributeStrStore(u"generatedtime", time);
   KZNodeClass *document = root.getOrAddChildElement(u"document", 0);
 
-  const EngineServices &services = engineServices();
+  const UpperAreas &areas = upperAreas();
   JobClass *job = nullptr;
-  if (engine && services.validation.runLinks) {
-    if (EngineRunLinks *links = services.validation.runLinks(engine)) job = links->job;
+  if (engine) {
+    if (EngineRunLinks *links = areas.validation->runLinks(engine)) job = links->job;
   }
   if (job) {
     document->addAttributeString(u"location", job->settings.sourceName.c_str());
     document->addAttributeInt(u"lines", static_cast<int64_t>(job->document.lines.inarray));
     document->addAttributeInt(u"bytes", static_cast<int64_t>(job->document.getCharacterCount(0)));
   }
-  if (messages && services.messages.writeXml) services.messages.writeXml(messages, *document);
+  if (messages) areas.messages->writeXml(messages, *document);
   root.writeToFileStore(*documentListText, 0, 0);
 }
 
 void ResultClass::finishMessages() {
   if (messages) {
-    if (auto finish = engineServices().messages.finish) finish(messages);
+    upperAreas().messages->finish(messages);
   }
 }
 
 void ResultClass::addSeenText(const StrStore &text) {
   counters[8] += 1;
   if (!seenTexts) {
-    seenTexts = new VarStore();
+    seenTexts = std::make_unique<VarStore>();
     seenTexts->setType(102);
   }
   seenTexts->addToSet(text);
 }
 
 void ResultClass::compact() {
-  const EngineServices &services = engineServices();
+  const UpperAreas &areas = upperAreas();
   resultLines.shrinkToFit();
   secondResultText.shrinkToFit();
   if (errors.hasError() && errors.text) errors.text->shrinkToFit();
   counters.shrinkToFit();
-  if (messages && services.messages.compact) services.messages.compact(messages);
-  if (structure && services.structure.compact) services.structure.compact(structure);
+  if (messages) areas.messages->compact(messages);
+  if (structure) areas.structure->compact(structure);
   if (messageLines) messageLines->shrinkToFit();
   if (documentListText) documentListText->shrinkToFit();
   if (documentAddress) documentAddress->shrinkToFit();
   secondAddressRecord.shrinkToFit();
   if (mappedAddress) mappedAddress->shrinkToFit();
-  for (StrStore *name : tempFiles) {
+  for (const std::unique_ptr<StrStore> &name : tempFiles) {
     if (name) name->shrinkToFit();
   }
   nsgmlsOutput.shrinkToFit();
@@ -243,11 +225,9 @@ void ResultClass::compact() {
 }
 
 int32_t ResultClass::getExcerptWidth() const {
-  auto width = engineServices().messages.excerptWidth;
-  return messages && width ? width(messages) : 6025;
+  return messages ? upperAreas().messages->excerptWidth(messages) : 6025;
 }
 
 void ResultClass::setExcerptWidth(int32_t value) {
-  auto setWidth = engineServices().messages.setExcerptWidth;
-  if (messages && setWidth) setWidth(messages, value);
+  if (messages) upperAreas().messages->setExcerptWidth(messages, value);
 }

@@ -5,6 +5,7 @@
 // Temporary file names are the engine's temporary folder + "/~brd_" + a tag + the result's identity number + ".tmp";
 // every such file belongs to the result and is deleted by a reset for a run (flag 1 or 8) and with the result.
 #include <cstdint>
+#include <memory>
 
 #include "base/error_info.h"
 #include "base/file_store.h"
@@ -47,25 +48,26 @@ public:
   FileStore secondResultText;              // the engine's second results writer (structure text)
   IntStore counters;                       // counterCount counters after each reset for a run
   ErrorInfo errors;                        // errors of the structure reset and of the run
-  StructureStore *structure = nullptr;     // owned; made anew by each reset for a run
-  MsgStore *messages = nullptr;            // owned; made anew by each reset for a run
+  // The stores and the engine of a run are made and destroyed by their areas (upper_areas.h).
+  StructureStore *structure = nullptr;     // owned through the structure area; made anew by each reset for a run
+  MsgStore *messages = nullptr;            // owned through the message area; made anew by each reset for a run
   uint64_t startTick = 0;                  // tick count (ms) at the reset for a run
   double runTime = 0;                      // seconds of the run, set by the engine
-  ValEngine *engine = nullptr;             // owned; the engine of the run, kept for later queries
-  FileStore *messageLines = nullptr;       // owned; the messages as CSV lines, made on first read
-  FileStore *documentListText = nullptr;   // owned; the document list XML as lines, made on first read
-  StrStore *documentAddress = nullptr;     // owned; result string 9004, without its fragment
-  StrStore *mappedAddress = nullptr;       // owned; the document address after the path map
-  UrlRecord *documentAddressRecord = nullptr; // owned; the document address parsed
+  ValEngine *engine = nullptr;             // owned through the validation area; kept for later queries
+  std::unique_ptr<FileStore> messageLines; // the messages as CSV lines, made on first read
+  std::unique_ptr<FileStore> documentListText; // the document list XML as lines, made on first read
+  std::unique_ptr<StrStore> documentAddress; // result string 9004, without its fragment
+  std::unique_ptr<StrStore> mappedAddress; // the document address after the path map
+  std::unique_ptr<UrlRecord> documentAddressRecord; // the document address parsed
   UrlRecord secondAddressRecord;           // result string 9006 gives the text of its errors
   uint32_t addressFlags[2] = {0x66, 0};    // set again by result string 9004
   uint8_t addressMapped = 0;               // the last result string 9004 found a path-map entry
   int32_t value6016 = 0;                   // result integer 6016
-  StrStore *tempFiles[tempFileCount] = {}; // owned; names of the checkers' temporary message files
+  std::unique_ptr<StrStore> tempFiles[tempFileCount]; // names of the checkers' temporary message files
   StrStore nsgmlsOutput;                   // nsgmlsOutputName
   StrStore tidyOutput;                     // tidyOutputName
-  StrStore *string9005 = nullptr;          // owned; result string 9005
-  VarStore *seenTexts = nullptr;           // owned; the case-sensitive set of addSeenText
+  std::unique_ptr<StrStore> string9005;    // result string 9005
+  std::unique_ptr<VarStore> seenTexts;     // the case-sensitive set of addSeenText
   int32_t value6018 = 0;                   // result integer 6018: words handed to the spell checker
   int32_t value6019 = 0;                   // result integer 6019: of those, words inside comments
   uint32_t resultFlags = 0;                // result flag word 3000

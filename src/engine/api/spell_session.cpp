@@ -53,10 +53,8 @@ spell::Checker *initializeSpelling(EngineGlobals &globals) {
   if (!globals.dataFolder.isEmpty()) globals.buildDataPath(userList, u"userwords.txt");
   auto checker = spell::Checker::open(u"en_US", userList.view());
   if (!checker) return nullptr;
-  auto *made = new BuiltinSpeller;
+  BuiltinSpeller *made = globals.spellChecker.hold(std::make_unique<BuiltinSpeller>());
   made->checker = std::move(checker);
-  globals.spellChecker.object = made;
-  globals.spellChecker.destroy = [](void *object) { delete static_cast<BuiltinSpeller *>(object); };
   return made->checker.get();
 }
 
@@ -83,14 +81,8 @@ namespace SpellCheckSession {
 
 int32_t checkText(EngineGlobals &globals, const char16_t *text, bool installCounter) {
   initializeSpelling(globals);
-  if (!globals.spellParsingEngine.object) {
-    globals.spellParsingEngine.object = new WalkEngine;
-    globals.spellParsingEngine.destroy = [](void *object) { delete static_cast<WalkEngine *>(object); };
-  }
-  if (!globals.spellTextParser.object) {
-    globals.spellTextParser.object = new WalkParser;
-    globals.spellTextParser.destroy = [](void *object) { delete static_cast<WalkParser *>(object); };
-  }
+  if (!globals.spellParsingEngine.object) globals.spellParsingEngine.hold(std::make_unique<WalkEngine>());
+  if (!globals.spellTextParser.object) globals.spellTextParser.hold(std::make_unique<WalkParser>());
   globals.spellCheckText = text ? text : u"";
   globals.joinerCount = 0;
   globals.previousJoinerCount = 0;

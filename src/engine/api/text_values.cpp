@@ -6,25 +6,25 @@
 #include "base/path_ops.h"
 #include "base/str_store.h"
 #include "base/url_record.h"
+#include "engine/api/api_ids.h"
 #include "engine/api/config_class.h"
 #include "engine/api/configuration_lists.h"
 #include "engine/api/dll_error.h"
 #include "engine/api/engine_globals.h"
 #include "engine/api/engine_lifecycle.h"
-#include "engine/api/engine_services.h"
+#include "engine/api/configuration_operations.h"
 #include "engine/api/job_class.h"
 #include "engine/api/option_values.h"
+#include "engine/api/options_export.h"
 #include "engine/api/path_map.h"
 #include "engine/api/result_class.h"
+#include "engine/api/upper_areas.h"
 #include "engine/api/value_support.h"
+#include "engine/config/cfg_store.h"
 #include "engine/rules/symbol_values.h"
 #include "platform/text.h"
 
 namespace {
-
-// The status of result integer 6016 after an address was resolved by the URL parser, or failed to.
-constexpr int32_t urlResolved = 2014072500;
-constexpr int32_t urlNotResolved = -2014072501;
 
 // The note on HTML5 as a living standard (17013).
 constexpr const char16_t *html5Note =
@@ -63,12 +63,9 @@ const char16_t *getConfigurationText(ConfigClass &configuration, int32_t id, con
   if (option.get == OptionAccess::field) return option.field->c_str();
   switch (id) {
   case 7001: {
-    const EngineServices &services = engineServices();
-    const ConfigurationDatabaseServices &database = services.configurationDatabase;
-    auto loaded = [&] { return configuration.store && database.isLoaded && database.isLoaded(configuration.store); };
-    if (!loaded() && services.options.loadConfigurationFile)
-      services.options.loadConfigurationFile(configuration.handleIndex);
-    return configuration.store && database.fileName ? database.fileName(configuration.store) : nullptr;
+    if (!(configuration.store && configuration.store->loaded))
+      configurationOperation(0, configuration.handleIndex, cfgLoad);
+    return configuration.store ? configuration.store->fileName.c_str() : nullptr;
   }
   case 7009:
     return ringCopy(StrStore(configuration.linkChecking.httpTimeoutSeconds));
@@ -92,9 +89,7 @@ int32_t setConfigurationText(ConfigClass &configuration, int32_t id, const char1
       return 0;
     }
     if (id == 7114 || id == 7115) {
-      auto import = engineServices().options.importEngineOptions;
-      if (!import) return 0;
-      return import(configuration, text, 0, id == 7114 ? 8 : 0x30) < 0 ? 1 : 0;
+      return importEngineOptions(0, StrStore(text), &configuration, id == 7114 ? 8 : 0x30) < 0 ? 1 : 0;
     }
     return 0;
   default:
@@ -116,9 +111,7 @@ const char16_t *getConfigurationIndexedText(ConfigClass &configuration, int32_t 
     return field ? field->c_str() : nullptr;
   }
   case 11004: {
-    auto slotString = engineServices().configurationDatabase.slotString;
-    return configuration.store && slotString ? slotString(configuration.store, static_cast<int32_t>(index))
-                                             : nullptr;
+    return configuration.store ? configuration.store->getSlotString(static_cast<int32_t>(index)) : nullptr;
   }
   default:
     return getterFailure(location, reasonBadIdentifier);
@@ -132,8 +125,7 @@ const char16_t *jobValidationModeName(const JobClass &job) {
   if (job.settings.value5004 == -1) return u"(default)";
   EngineGlobals *globals = engineGlobals();
   CfgStore *store = globals ? globals->getDefaultCfgStore() : nullptr;
-  auto name = engineServices().configurationDatabase.validationModeName;
-  return store && name ? name(store, job.settings.value5004) : nullptr;
+  return store ? store->getValidationModeName(job.settings.value5004) : nullptr;
 }
 
 const char16_t *getJobText(JobClass &job, int32_t id, const char16_t *location) {
@@ -187,7 +179,7 @@ bool setJobText(JobClass &job, int32_t id, const char16_t *text, int32_t &result
     return true;
   }
   case 8009:
-    if (!job.headerLines) job.headerLines = new FileStore();
+    if (!job.headerLines) job.headerLines = std::make_unique<FileStore>();
     job.headerLines->addLineText(StrStore(text), 0);
     return true;
   case 8012:
@@ -221,28 +213,23 @@ void setDocumentAddress(ResultClass &result, const char16_t *text) {
   StrStore address(text);
   int64_t hash = address.find(u"#", 0);
   if (hash >= 0) address.getSubString(address, 0, hash, 0);
-  if (!result.documentAddress) result.documentAddress = new StrStore();
+  if (!result.documentAddress) result.documentAddress = std::make_unique<StrStore>();
   *result.documentAddress = address;
   result.addressFlags[0] = 0x66;
   result.addressFlags[1] = 0;
   result.addressMapped = 0;
-  delete result.documentAddressRecord;
-  result.documentAddressRecord = nullptr;
-  auto *record = new UrlRecord();
-  if (record->parse(address.c_str(), nullptr))
-    result.documentAddressRecord = record;
-  else
-    delete record;
+  result.documentAddressRecord.reset();
+  auto record = std::make_unique<UrlRecord>();
+  if (record->parse(address.c_str(), nullptr)) result.documentAddressRecord = std::move(record);
   StrStore mapped;
   if (mapThroughPathMap(address.c_str(), mapped)) {
-    if (!result.mappedAddress) result.mappedAddress = new StrStore();
+    if (!result.mappedAddress) result.mappedAddress = std::make_unique<StrStore>();
     *result.mappedAddress = mapped;
     result.addressMapped = 1;
     result.addressFlags[0] |= 0x100;
     if (mapped.beginsWithNoCase(u"http:") || mapped.beginsWithNoCase(u"https:")) result.addressFlags[1] |= 0x100;
   } else {
-    delete result.mappedAddress;
-    result.mappedAddress = nullptr;
+    result.mappedAddress.reset();
   }
 }
 
@@ -258,26 +245,23 @@ bool setResultText(ResultClass &result, int32_t id, const char16_t *text) {
 }
 
 const char16_t *messageText(ResultClass &result, int64_t number, MessageText which) {
-  auto text = engineServices().messages.text;
-  return result.messages && text ? text(result.messages, number, which) : nullptr;
+  return result.messages ? upperAreas().messages->text(result.messages, number, which) : nullptr;
 }
 
 const char16_t *getResultIndexedText(ResultClass &result, int32_t id, int64_t index, const char16_t *location) {
-  const EngineServices &services = engineServices();
+  const UpperAreas &areas = upperAreas();
   switch (id) {
   case 12000:
-    if (result.engine && services.validation.writeResults) services.validation.writeResults(result.engine);
+    if (result.engine) areas.validation->writeResults(result.engine);
     return lineAt(result.resultLines, index);
   case 12001:
     return messageText(result, index, MessageText::text);
   case 12002:
-    if (result.engine && services.validation.writeStructureText)
-      services.validation.writeStructureText(result.engine);
+    if (result.engine) areas.validation->writeStructureText(result.engine);
     return lineAt(result.secondResultText, index);
   case 12003: {
     TagCountEntry entry;
-    if (!result.structure || !services.structure.tagCountEntry ||
-        !services.structure.tagCountEntry(result.structure, index, entry)) {
+    if (!result.structure || !areas.structure->tagCountEntry(result.structure, index, entry)) {
       reportDllError(0, location, u"bad index for QNBRESULTTAGCOUNTTAGNAME");
       return nullptr;
     }
@@ -479,9 +463,8 @@ int64_t setEngineText(int32_t id, const char16_t *text) {
   if (queue && globals.runningLinkChecks.load() > 0)
     return reportDllError(-3, location,
                           u"cannot add a link while link check is running unless \"EX\" commands are used");
-  auto addLink = engineServices().linkChecks.addLink;
-  if (!globals.linkArray || !addLink) return 0;
-  return addLink(globals.linkArray, text, form, !queue, queue);
+  if (!globals.linkArray) return 0;
+  return upperAreas().linkChecks->addLink(globals.linkArray, text, form, !queue, queue);
 }
 
 // --- symbol values -------------------------------------------------------------------------------------------------
@@ -493,8 +476,7 @@ const char16_t *getSymbolText(int64_t handle, int32_t id, int32_t symbol, int64_
   if (object->kind != ZazuverivBaseClass::kindResult || id != 20000)
     return getterFailure(location, reasonBadIdentifier);
   auto &result = *static_cast<ResultClass *>(object);
-  auto symbolsOf = engineServices().validation.symbols;
-  SymbolValueStore *symbols = result.engine && symbolsOf ? symbolsOf(result.engine) : nullptr;
+  SymbolValueStore *symbols = result.engine ? upperAreas().validation->symbols(result.engine) : nullptr;
   if (!symbols) {
     reportDllError(0, location, u"could not get symbol value");
     return nullptr;
@@ -510,17 +492,16 @@ const char16_t *getTextKeyedText(int32_t id, const char16_t *text) {
   static const char16_t *const location = u"QNBGetString5W";
   if (!engineLazyInit()) return nullptr;
   EngineGlobals &globals = *engineGlobals();
-  const EngineServices &services = engineServices();
+  const UpperAreas &areas = upperAreas();
   auto linkText = [&](LinkText which) -> const char16_t * {
     StrStore out;
-    if (!text || !globals.linkArray || !services.linkChecks.linkText ||
-        !services.linkChecks.linkText(globals.linkArray, text, which, out))
+    if (!text || !globals.linkArray || !areas.linkChecks->linkText(globals.linkArray, text, which, out))
       return nullptr;
     return ringCopy(out);
   };
   auto cssText = [&](CssReferenceText which) -> const char16_t * {
     StrStore out;
-    if (!text || !services.css.referenceText || !services.css.referenceText(text, which, out)) return nullptr;
+    if (!text || !areas.css->referenceText(text, which, out)) return nullptr;
     return ringCopy(out);
   };
   auto pathMapTarget = [&](PathMapPreference preference) -> const char16_t * {
@@ -552,7 +533,7 @@ const char16_t *getTextKeyedText(int32_t id, const char16_t *text) {
   case 24009: return nullptr;
   case 24010: return pathMapTarget(PathMapPreference::toLocal);
   case 24011: return cssText(CssReferenceText::firstListText);
-  case 24012: return text && services.css.namedColorHex ? services.css.namedColorHex(text) : nullptr;
+  case 24012: return text ? areas.css->namedColorHex(text) : nullptr;
   case 24013: return cssText(CssReferenceText::secondText);
   case 24014: return cssText(CssReferenceText::secondTextFunction);
   case 24015: return cssText(CssReferenceText::description);
@@ -585,10 +566,8 @@ const char16_t *getNameText(int32_t id, int32_t number) {
   }
   case 27002:
     return jobTypeName(number);
-  case 27003: {
-    auto sourceName = engineServices().messages.sourceName;
-    return sourceName ? sourceName(number) : nullptr;
-  }
+  case 27003:
+    return upperAreas().messages->sourceName(number);
   default:
     QNBError(-3, location, reasonBadIdentifier);
     return nullptr;
@@ -615,8 +594,8 @@ int32_t setLinkSettingText(int32_t id, int64_t linkIndex, const char16_t *text) 
   if (!text) return 0;
   const Row &row = rows[id - 28000];
   EngineGlobals *globals = engineLazyInit() ? engineGlobals() : nullptr;
-  auto setSetting = engineServices().linkChecks.setLinkSetting;
-  if (!globals || !globals->linkArray || !setSetting || !setSetting(globals->linkArray, linkIndex, row.setting, text))
+  if (!globals || !globals->linkArray ||
+      !upperAreas().linkChecks->setLinkSetting(globals->linkArray, linkIndex, row.setting, text))
     return reportDllError(-3, location, row.failure);
   return 0;
 }
@@ -636,15 +615,15 @@ const char16_t *getResolvedText(int64_t handle, int32_t id, const char16_t *text
     relative.trim();
   }
   if (relative.beginsWithNoCase(u"data:") || relative.beginsWithNoCase(u"mailto:")) return ringCopy(relative);
-  const UrlRecord *base = result.documentAddressRecord;
+  const UrlRecord *base = result.documentAddressRecord.get();
   const bool localBase = base && base->scheme && base->scheme->view() == u"file";
   if (base && !localBase) {
     UrlRecord resolved;
     if (!resolved.parse(relative.c_str(), base)) {
-      result.value6016 = urlNotResolved;
+      result.value6016 = apiids::urlNotResolved;
       return nullptr;
     }
-    result.value6016 = urlResolved;
+    result.value6016 = apiids::urlResolved;
     StrStore out;
     resolved.serialize(out, 0, nullptr);
     return ringCopy(out);
@@ -695,9 +674,9 @@ const char16_t *getMessageFormatText(int64_t handle, int32_t id, int64_t index, 
   if (object->kind != ZazuverivBaseClass::kindResult || id != 49000)
     return getterFailure(location, reasonBadIdentifier);
   auto &result = *static_cast<ResultClass *>(object);
-  auto expand = engineServices().messages.expandTemplate;
   StrStore out;
-  if (!result.messages || !expand || !expand(result.messages, index, format ? format : u"", out)) return u"";
+  if (!result.messages || !upperAreas().messages->expandTemplate(result.messages, index, format ? format : u"", out))
+    return u"";
   return ringCopy(out);
 }
 
@@ -725,8 +704,7 @@ int64_t getBatchWizardMember(int64_t handle, const char16_t *name, QNBEngineVari
   if (!object || object->kind != ZazuverivBaseClass::kindResult) return QNBError(-1, location, reasonBadHandle);
   auto &result = *static_cast<ResultClass *>(object);
   if (!result.engine) return reportDllError(-2, location, u"result has no engine");
-  auto variableOf = engineServices().validation.batchWizardVariable;
-  VarStore *variable = variableOf ? variableOf(result.engine) : nullptr;
+  VarStore *variable = upperAreas().validation->batchWizardVariable(result.engine);
   int64_t index = -1;
   if (!variable || !variable->isArray() || !name || !variable->indexOfKeyText(name, 0, index)) return 0;
   VarStore *member = variable->arrayElement(index);

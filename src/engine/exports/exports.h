@@ -189,36 +189,3 @@ BRD_EXPORT int32_t QNBSpellCheck2W(int32_t id, const char16_t *text, int32_t fla
 BRD_EXPORT int32_t QNBSpellCheck2(int32_t id, const char *text, int32_t flags);
 // 46000: suggestion number value for the last unknown word (valid until the next call), null when there is none.
 BRD_EXPORT const char16_t *QNBSpellCheck3W(int32_t id, int32_t value);
-
-// --- test hook ----------------------------------------------------------------------------------------------------
-// For the engine's own tests only; hosts never call it.
-
-// A dialog as the engine shows it.
-struct BRDDialogRecord {
-  int32_t kind;                 // 0 a plain message box, 1 a task dialog
-  uint32_t type;                // a plain box's message-box flags (0 for a task dialog)
-  const char16_t *title;
-  const char16_t *mainInstruction; // empty for a plain box
-  const char16_t *content;         // a plain box's whole text
-  const char16_t *footer;
-  const char16_t *expandedText;
-  int32_t icon;                 // task dialog: 0 none, 1 error, 2 question, 3 warning, 4 information
-  int32_t footerIcon;           // the same numbers
-  const int32_t *buttons;       // task dialog: the answers of its buttons in the order shown
-  int32_t buttonCount;
-  int32_t defaultButton;        // the answer of the default button
-};
-
-// Answers a dialog. A negative answer to a task dialog means that task dialogs cannot be shown.
-typedef int32_t (*BRDDialogRecorder)(void *context, const BRDDialogRecord *record);
-
-// Operations of BRDTestHook.
-enum : int32_t {
-  BRDTestSetDialogRecorder = 1, // function: a BRDDialogRecorder (null: the headless default), context: its context
-  BRDTestShutDown = 2,          // runs the engine shutdown
-  BRDTestEditServices = 3,      // function: void (*)(EngineServices &services, void *context), called with the
-                                // library's own services record (engine/api/engine_services.h)
-};
-
-// Runs a test operation; 0, or -1 for an unknown operation.
-BRD_EXPORT int64_t BRDTestHook(int32_t operation, void *function, void *context);

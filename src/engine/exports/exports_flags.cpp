@@ -6,7 +6,7 @@
 #include "engine/api/dll_error.h"
 #include "engine/api/engine_globals.h"
 #include "engine/api/engine_lifecycle.h"
-#include "engine/api/engine_services.h"
+#include "engine/api/upper_areas.h"
 #include "engine/exports/export_guard.h"
 #include "engine/exports/exports.h"
 #include "engine/api/handle_table.h"
@@ -71,8 +71,7 @@ int32_t setConfigurationFlag(ConfigClass &configuration, int32_t id, uint32_t ma
   // Leaving the offline mode: the next link check starts from fresh link states.
   if (option.networkOfflineBit && set == 0 && (option.setMask & 0x20000) && (before & 0x20000)) {
     EngineGlobals *globals = engineGlobals();
-    auto reset = engineServices().linkChecks.resetStatusesAtNextCheck;
-    if (globals && globals->linkArray && reset) reset(globals->linkArray);
+    if (globals && globals->linkArray) upperAreas().linkChecks->resetStatusesAtNextCheck(globals->linkArray);
   }
   return 0;
 }
@@ -109,9 +108,10 @@ int32_t setJobFlag(JobClass &job, int32_t id, uint32_t mask, int32_t set, const 
 
 // Whether the result's messages hold errors, or else warnings.
 bool hasProblems(const ResultClass &result) {
-  auto count = engineServices().messages.count;
-  if (!result.messages || !count) return false;
-  return count(result.messages, MessageCount::errors) > 0 || count(result.messages, MessageCount::warnings) > 0;
+  if (!result.messages) return false;
+  MessageArea &messages = *upperAreas().messages;
+  return messages.count(result.messages, MessageCount::errors) > 0 ||
+         messages.count(result.messages, MessageCount::warnings) > 0;
 }
 
 int32_t getResultFlag(ResultClass &result, int32_t id, uint32_t mask, const char16_t *location) {
@@ -204,8 +204,7 @@ int32_t setFlag2(int32_t id, uint32_t mask, int32_t set) {
   uint32_t before = set != 0 ? word.fetch_or(mask) : word.fetch_and(~mask);
   if (row->word == FlagWord::engineFlags && mask == EngineGlobals::abortLinkChecks && set != 0 &&
       !(before & EngineGlobals::abortLinkChecks)) {
-    auto abortAll = engineServices().linkChecks.abortAll;
-    if (globals->linkArray && abortAll) abortAll(globals->linkArray);
+    if (globals->linkArray) upperAreas().linkChecks->abortAll(globals->linkArray);
   }
   return 0;
 }
@@ -223,9 +222,8 @@ bool rechecksBadLinks(EngineGlobals &globals) {
 int32_t setFlag6(int32_t id, int64_t linkIndex, uint32_t mask, int32_t set) {
   if (id != 39000) return QNBError(-3, u"QNBSetFlag6", badIdentifier);
   EngineGlobals *globals = engineLazyInit() ? engineGlobals() : nullptr;
-  auto setLinkFlags = engineServices().linkChecks.setLinkFlags;
-  if (!globals || !globals->linkArray || !setLinkFlags) return -6;
-  return setLinkFlags(globals->linkArray, linkIndex, mask, set != 0, rechecksBadLinks(*globals)) ? 0 : -6;
+  if (!globals || !globals->linkArray) return -6;
+  return upperAreas().linkChecks->setLinkFlags(globals->linkArray, linkIndex, mask, set != 0, rechecksBadLinks(*globals)) ? 0 : -6;
 }
 
 } // namespace

@@ -8,7 +8,7 @@
 #include "engine/api/dll_error.h"
 #include "engine/api/engine_globals.h"
 #include "engine/api/engine_lifecycle.h"
-#include "engine/api/engine_services.h"
+#include "engine/api/upper_areas.h"
 #include "engine/exports/export_guard.h"
 #include "engine/exports/exports.h"
 #include "engine/api/media_types.h"
@@ -24,7 +24,7 @@ constexpr int64_t internalFailure = -1;
 // The largest number of unfinished links seen by global integer 16012.
 std::atomic<int64_t> g_mostUnfinishedLinks{0};
 
-LinkCheckServices &links() { return engineServices().linkChecks; }
+LinkCheckArea &links() { return *upperAreas().linkChecks; }
 
 // The engine's link list, or null when there is none (no link checker, or no engine state).
 LinksArrayControlClass *linkList() {
@@ -34,12 +34,12 @@ LinksArrayControlClass *linkList() {
 
 int64_t linkCount() {
   LinksArrayControlClass *list = linkList();
-  return list && links().linkCount ? links().linkCount(list) : 0;
+  return list ? links().linkCount(list) : 0;
 }
 
 int64_t unfinishedLinks() {
   LinksArrayControlClass *list = linkList();
-  int64_t settled = list && links().settledLinkCount ? links().settledLinkCount(list) : 0;
+  int64_t settled = list ? links().settledLinkCount(list) : 0;
   int64_t now = std::max<int64_t>(0, linkCount() - settled);
   int64_t most = g_mostUnfinishedLinks.load();
   if (now > most) g_mostUnfinishedLinks.store(most = now);
@@ -48,12 +48,12 @@ int64_t unfinishedLinks() {
 
 bool factsOfUrl(const char16_t *url, int32_t form, LinkFacts &out) {
   LinksArrayControlClass *list = linkList();
-  return list && url && links().linkFacts && links().linkFacts(list, url, form, out);
+  return list && url && links().linkFacts(list, url, form, out);
 }
 
 bool factsAt(int64_t index, LinkFacts &out) {
   LinksArrayControlClass *list = linkList();
-  return list && links().linkFactsAt && links().linkFactsAt(list, index, out);
+  return list && links().linkFactsAt(list, index, out);
 }
 
 // The box of a link cache that cannot be emptied; returns code.
@@ -79,7 +79,7 @@ int64_t emptyLinkCache(EngineGlobals &globals, int64_t value) {
   std::lock_guard<std::timed_mutex> lock(globals.linkCacheLock);
   if (globals.runningLinkChecks.load() > 0) return reportLinkCacheError(-5);
   if (value != 0) return reportDllError(-4, location, u"can only set QNBLINKCACHENUMENTRIES to 0");
-  if (globals.linkArray && links().emptyLinks) links().emptyLinks(globals.linkArray);
+  if (globals.linkArray) links().emptyLinks(globals.linkArray);
   globals.engineFlags |= EngineGlobals::linkCacheEmptied;
   return 0;
 }
@@ -186,7 +186,7 @@ int32_t setIndexedLinkInteger(int32_t id, int64_t index, int64_t value) {
   if (id != 29000) return QNBError(-3, location, reasonBadIdentifier);
   LinkFacts facts;
   if (!factsAt(index, facts)) return reportDllError(-6, location, u"link index is incorrect- no such link");
-  if (value == 1 && links().recheckLinkAt) links().recheckLinkAt(linkList(), index);
+  if (value == 1) links().recheckLinkAt(linkList(), index);
   return 0;
 }
 

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "base/str_store.h"
-#include "base/str_store_small.h"
 #include "engine/api/dll_error.h"
 #include "engine/api/engine_globals.h"
 #include "engine/api/engine_lifecycle.h"
@@ -35,12 +34,6 @@ enum : int32_t {
   opWordIndex = 0x1000,
   opWordTest = 0x2000,
 };
-
-// The text returned by QNBSpellCheck3W (valid until its next call).
-StrStoreSmall &spellTextOut() {
-  static StrStoreSmall text;
-  return text;
-}
 
 int64_t spellCheckW(int32_t id) {
   static const char16_t *const location = u"QNBSpellCheckW";
@@ -154,8 +147,7 @@ const char16_t *spellCheck3W(int32_t id, int32_t value) {
   const std::vector<std::u16string> &suggestions = lastSuggestions(g);
   if (value < 0 || static_cast<size_t>(value) >= suggestions.size()) return nullptr;
   const std::u16string &text = suggestions[static_cast<size_t>(value)];
-  spellTextOut().setString(text.c_str(), static_cast<int64_t>(text.size()));
-  return spellTextOut().c_str();
+  return g.keepText(text.c_str()); // kept in the engine's ring of returned texts, under its lock
 }
 
 } // namespace

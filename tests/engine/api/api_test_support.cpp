@@ -1,9 +1,14 @@
 #include "api_test_support.h"
 
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
 #include "base/error_info.h"
 #include "base/file_store.h"
 #include "base/kz_node.h"
 #include "base/str_store.h"
+#include "engine/config/cfg_store.h"
 #include "platform/text.h"
 
 namespace apitest {
@@ -18,48 +23,74 @@ FakeMessages *messagesOf(MsgStore *store) { return reinterpret_cast<FakeMessages
 const FakeMessages *messagesOf(const MsgStore *store) { return reinterpret_cast<const FakeMessages *>(store); }
 } // namespace
 
-void installFakeRunServices() {
-  g_madeMessages.clear();
-  g_destroyedMessages = 0;
-  g_destroyedStructures = 0;
-  g_failNextStructureReset = false;
-  EngineServices &services = engineServices();
-  services.validation.runLinks = [](ValEngine *engine) { return &reinterpret_cast<FakeEngine *>(engine)->links; };
-  services.validation.destroyEngine = [](ValEngine *engine) {
+namespace {
+
+struct FakeValidationArea : ValidationArea {
+  EngineRunLinks *runLinks(ValEngine *engine) override { return &reinterpret_cast<FakeEngine *>(engine)->links; }
+  void destroyEngine(ValEngine *engine) override {
     auto *fake = reinterpret_cast<FakeEngine *>(engine);
     if (fake->destroyed) *fake->destroyed = true;
     delete fake;
-  };
-  services.messages.create = [](ValEngine *) {
+  }
+};
+
+struct FakeMessageArea : MessageArea {
+  MsgStore *create(ValEngine *) override {
     auto *store = new FakeMessages();
     g_madeMessages.push_back(store);
     return reinterpret_cast<MsgStore *>(store);
-  };
-  services.messages.destroy = [](MsgStore *store) {
+  }
+  void destroy(MsgStore *store) override {
     ++g_destroyedMessages;
     delete messagesOf(store);
-  };
-  services.messages.setRepeatTexts = [](MsgStore *store, bool on) { messagesOf(store)->repeatTexts = on; };
-  services.messages.finish = [](MsgStore *store) { messagesOf(store)->finished = true; };
-  services.messages.writeXml = [](MsgStore *, KZNodeClass &element) {
-    element.getOrAddChildElement(u"messagelist", 0);
-  };
-  services.messages.writeCsv = [](MsgStore *store, FileStore &lines) {
+  }
+  void setRepeatTexts(MsgStore *store, bool on) override { messagesOf(store)->repeatTexts = on; }
+  void finish(MsgStore *store) override { messagesOf(store)->finished = true; }
+  void writeXml(MsgStore *, KZNodeClass &element) override { element.getOrAddChildElement(u"messagelist", 0); }
+  void writeCsv(MsgStore *store, FileStore &lines) override {
     for (const std::u16string &line : messagesOf(store)->csv) lines.addLineText(StrStore(line), 0);
-  };
-  services.messages.excerptWidth = [](const MsgStore *store) { return messagesOf(store)->excerptWidth; };
-  services.messages.setExcerptWidth = [](MsgStore *store, int32_t width) { messagesOf(store)->excerptWidth = width; };
-  services.structure.create = [](ValEngine *) { return reinterpret_cast<StructureStore *>(new FakeStructure()); };
-  services.structure.destroy = [](StructureStore *store) {
+  }
+  int32_t excerptWidth(const MsgStore *store) override { return messagesOf(store)->excerptWidth; }
+  void setExcerptWidth(MsgStore *store, int32_t width) override { messagesOf(store)->excerptWidth = width; }
+};
+
+struct FakeStructureArea : StructureArea {
+  StructureStore *create(ValEngine *) override { return reinterpret_cast<StructureStore *>(new FakeStructure()); }
+  void destroy(StructureStore *store) override {
     ++g_destroyedStructures;
     delete reinterpret_cast<FakeStructure *>(store);
-  };
-  services.structure.reset = [](StructureStore *, ErrorInfo &errors) {
+  }
+  bool reset(StructureStore *, ErrorInfo &errors) override {
     if (!g_failNextStructureReset) return true;
     g_failNextStructureReset = false;
     errors.setError(9805305, u"type counter is not zero");
     return false;
-  };
+  }
+};
+
+} // namespace
+
+void installFakeRunAreas(AreasGuard &guard) {
+  static FakeValidationArea validation;
+  static FakeMessageArea messages;
+  static FakeStructureArea structure;
+  g_madeMessages.clear();
+  g_destroyedMessages = 0;
+  g_destroyedStructures = 0;
+  g_failNextStructureReset = false;
+  guard.use(validation);
+  guard.use(messages);
+  guard.use(structure);
+}
+
+void writeConfigurationFile(const std::string &path, bool userTag) {
+  CfgStore store;
+  store.newConfiguration();
+  if (userTag) store.addEntryEx(CfgStore::tableTags, u"p", -1, CfgStore::kindOrdinary, 1, -1, 1);
+  std::FILE *file = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(file, nullptr);
+  EXPECT_TRUE(store.save(file, StrStore(u16::fromUtf8(path))));
+  std::fclose(file);
 }
 
 DialogRecorder::DialogRecorder() {

@@ -1,25 +1,47 @@
 #pragma once
 // Shared helpers of the engine boundary's tests: stand-ins for the engine areas that the boundary reaches through
-// its services, and a recorder of the dialogs shown in this process.
+// their registration (upper_areas.h), a writer of configuration files, and a recorder of the dialogs shown in this
+// process.
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "engine/api/engine_services.h"
+#include "engine/api/host_services.h"
+#include "engine/api/upper_areas.h"
 #include "platform/dialog.h"
 
 namespace apitest {
 
-// Restores the process's engine services when it goes.
-class ServicesGuard {
+// Registers areas of the process's engine while it lives, and puts back the areas, the host's callbacks and the
+// dialog record that were there before.
+class AreasGuard {
 public:
-  ServicesGuard() : saved_(engineServices()) {}
-  ~ServicesGuard() { engineServices() = saved_; }
-  ServicesGuard(const ServicesGuard &) = delete;
-  ServicesGuard &operator=(const ServicesGuard &) = delete;
+  AreasGuard() : areas_(upperAreas()), host_(hostServices()), dialogs_(dialogServices()) {}
+  ~AreasGuard() {
+    registerUpperAreas(areas_);
+    hostServices() = host_;
+    dialogServices() = dialogs_;
+  }
+  AreasGuard(const AreasGuard &) = delete;
+  AreasGuard &operator=(const AreasGuard &) = delete;
+
+  // Registers an area (a double) in place of the current one of its kind; the area must outlive the guard.
+  void use(ValidationArea &area) { replace(&UpperAreas::validation, area); }
+  void use(MessageArea &area) { replace(&UpperAreas::messages, area); }
+  void use(StructureArea &area) { replace(&UpperAreas::structure, area); }
+  void use(LinkCheckArea &area) { replace(&UpperAreas::linkChecks, area); }
+  void use(ValueArea &area) { replace(&UpperAreas::values, area); }
 
 private:
-  EngineServices saved_;
+  template <class Area> void replace(Area *UpperAreas::*member, Area &area) {
+    UpperAreas areas = upperAreas();
+    areas.*member = &area;
+    registerUpperAreas(areas);
+  }
+
+  UpperAreas areas_;
+  HostServices host_;
+  DialogServices dialogs_;
 };
 
 // A validation engine as far as the boundary sees it.
@@ -40,10 +62,10 @@ struct FakeStructure {
   bool failReset = false;
 };
 
-// Installs the validation, message and structure services over the fakes above. Message stores write their csv
-// lines and an element "messagelist"; a structure store fails its reset while failNextReset is set.
-void installFakeRunServices();
-// Fake stores made by the services since installFakeRunServices, and how many were destroyed.
+// Registers validation, message and structure areas over the fakes above through guard. Message stores write their
+// csv lines and an element "messagelist"; a structure store fails its reset while g_failNextStructureReset is set.
+void installFakeRunAreas(AreasGuard &guard);
+// Fake stores made by the areas since installFakeRunAreas, and how many were destroyed.
 extern std::vector<FakeMessages *> g_madeMessages;
 extern int g_destroyedMessages;
 extern int g_destroyedStructures;
@@ -66,5 +88,9 @@ public:
 };
 
 std::string utf8(std::u16string_view text);
+
+// Writes a configuration file as the configuration database writes it: the built-in entries and, with userTag, the
+// user tag "p".
+void writeConfigurationFile(const std::string &path, bool userTag = true);
 
 } // namespace apitest

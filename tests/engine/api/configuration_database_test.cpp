@@ -9,7 +9,9 @@
 #include "base/error_info.h"
 #include "base/registry_access.h"
 #include "base/str_store.h"
+#include "engine/api/config_class.h"
 #include "engine/config/cfg_store.h"
+#include "api_test_support.h"
 #include "engine_exports.h"
 #include "library_host.h"
 #include "platform/text.h"
@@ -20,30 +22,13 @@ using apitest::ShownDialog;
 
 namespace {
 
-// The library's own maker of databases, and the last database it made (the tests look into it).
-CfgStore *(*g_libraryCreate)(ErrorInfo &) = nullptr;
-CfgStore *g_made = nullptr;
-
-// A configuration file as the store writes it: the built-in entries and the user tag "p".
-void writeConfigurationFile(const std::string &path) {
-  CfgStore store;
-  store.newConfiguration();
-  store.addEntryEx(CfgStore::tableTags, u"p", -1, CfgStore::kindOrdinary, 1, -1, 1);
-  std::FILE *file = std::fopen(path.c_str(), "wb");
-  ASSERT_NE(file, nullptr);
-  ASSERT_TRUE(store.save(file, StrStore(u16::fromUtf8(path))));
-  std::fclose(file);
-}
+using apitest::writeConfigurationFile;
 
 std::string textOf(const char16_t *text) { return text ? u16::toUtf8(text) : "(null)"; }
 
 class ConfigurationDatabase : public testing::Test {
 protected:
   void SetUp() override {
-    // The library's real database services, watched: every database it makes is remembered.
-    g_libraryCreate = services->configurationDatabase.create;
-    ASSERT_NE(g_libraryCreate, nullptr);
-    services->configurationDatabase.create = [](ErrorInfo &errors) { return g_made = g_libraryCreate(errors); };
     ASSERT_EQ(api.freeHandle(0, 1), 0);
     configuration = api.getNewHandle(0x21);
     ASSERT_GE(configuration, 0);
@@ -54,7 +39,12 @@ protected:
   }
   void TearDown() override {
     api.freeHandle(0, 1);
-    g_made = nullptr;
+  }
+
+  // The library's database of the configuration (the tests look into it), or null while it has none.
+  CfgStore *made() {
+    ConfigClass *object = apitest::libraryHandleObject<ConfigClass>(configuration);
+    return object ? object->store.get() : nullptr;
   }
 
   // Loads the file through configuration text 7010; the result of QNBHTMLConfiguration.
@@ -81,7 +71,6 @@ protected:
   }
 
   EngineExports api;
-  apitest::LibraryServices services;
   apitest::LibraryDialogs dialogs;
   int64_t configuration = -1;
   std::string folder;
@@ -92,8 +81,8 @@ TEST_F(ConfigurationDatabase, LoadsAFileAndAnswersFromIt) {
   EXPECT_EQ(integer(4005), -1); // nothing loaded: nothing to read
   ASSERT_EQ(load(file), 1);
   EXPECT_TRUE(dialogs.take().empty());
-  ASSERT_NE(g_made, nullptr);
-  EXPECT_TRUE(g_made->hasUserTags());
+  ASSERT_NE(made(), nullptr);
+  EXPECT_TRUE(made()->hasUserTags());
 
   EXPECT_EQ(textOf(api.getString(configuration, 7001)), file);
   EXPECT_EQ(integer(4005), 1);
@@ -102,13 +91,13 @@ TEST_F(ConfigurationDatabase, LoadsAFileAndAnswersFromIt) {
   ASSERT_EQ(api.setInteger(configuration, 4006, 0x4), 0);
   ASSERT_EQ(api.setInteger(configuration, 4006, 0x1), 0);
   EXPECT_EQ(integer(4006), 0x5);
-  EXPECT_EQ(g_made->hostFlags, 0x5);
+  EXPECT_EQ(made()->hostFlags, 0x5);
 
   // Save before exit: an unchanged database answers 0 and asks nothing; a changed one is asked about, and without
   // a save dialog the save fails (-4).
   EXPECT_EQ(api.configuration(0, configuration, 0x100), 0);
   EXPECT_TRUE(dialogs.take().empty());
-  g_made->markChanged();
+  made()->markChanged();
   EXPECT_EQ(api.configuration(0, configuration, 0x100), -4);
   EXPECT_EQ(titles(), std::vector<std::u16string>{u"Brindle: Save Configuration?"});
 }
@@ -124,8 +113,8 @@ TEST_F(ConfigurationDatabase, FailedLoadsRestoreTheBuiltInEntries) {
     ASSERT_EQ(load(file), 1);
     EXPECT_EQ(load(c.name), c.result);
     EXPECT_TRUE(dialogs.take().empty());
-    ASSERT_NE(g_made, nullptr);
-    EXPECT_TRUE(holdsBuiltInEntriesOnly(*g_made));
+    ASSERT_NE(made(), nullptr);
+    EXPECT_TRUE(holdsBuiltInEntriesOnly(*made()));
     EXPECT_EQ(integer(4005), -1); // not loaded
     // The database still works.
     EXPECT_EQ(load(file), 1);
@@ -135,22 +124,22 @@ TEST_F(ConfigurationDatabase, FailedLoadsRestoreTheBuiltInEntries) {
 
 TEST_F(ConfigurationDatabase, ResetAndBuiltInEntries) {
   ASSERT_EQ(load(file), 1);
-  ASSERT_NE(g_made, nullptr);
+  ASSERT_NE(made(), nullptr);
   EXPECT_EQ(api.configuration(0, configuration, 0x2 | 0x4000), 1);
-  for (int t = 0; t < CfgStore::tableCount; ++t) EXPECT_EQ(g_made->count(t), 0) << t;
-  EXPECT_EQ(g_made->loaded, 0);
-  EXPECT_EQ(g_made->fileName.view(), u"(no configuration file loaded)");
+  for (int t = 0; t < CfgStore::tableCount; ++t) EXPECT_EQ(made()->count(t), 0) << t;
+  EXPECT_EQ(made()->loaded, 0);
+  EXPECT_EQ(made()->fileName.view(), u"(no configuration file loaded)");
   EXPECT_EQ(api.configuration(0, configuration, 0x4 | 0x4000), 1);
-  EXPECT_TRUE(holdsBuiltInEntriesOnly(*g_made));
+  EXPECT_TRUE(holdsBuiltInEntriesOnly(*made()));
   EXPECT_TRUE(dialogs.take().empty());
 
   // Unsaved changes are kept when no one can be asked, unless 0x8 says not to ask.
   ASSERT_EQ(load(file), 1);
-  g_made->markChanged();
+  made()->markChanged();
   EXPECT_EQ(api.configuration(0, configuration, 0x2 | 0x4000), 1);
-  EXPECT_TRUE(g_made->hasUserTags());
+  EXPECT_TRUE(made()->hasUserTags());
   EXPECT_EQ(api.configuration(0, configuration, 0x2 | 0x8 | 0x4000), 1);
-  EXPECT_EQ(g_made->count(CfgStore::tableTags), 0);
+  EXPECT_EQ(made()->count(CfgStore::tableTags), 0);
   EXPECT_TRUE(dialogs.take().empty());
 }
 

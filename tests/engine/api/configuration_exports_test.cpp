@@ -1,5 +1,5 @@
 // The configuration exports (registry, configuration file operations, dialogs), used as a host uses them: the
-// library loaded with dlopen, its configuration database replaced by a double.
+// library loaded with dlopen, with configuration files that its database writes.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +9,8 @@
 #include "api_test_support.h"
 #include "base/error_info.h"
 #include "base/str_store.h"
+#include "engine/api/config_class.h"
+#include "engine/config/cfg_store.h"
 #include "engine_exports.h"
 #include "library_host.h"
 #include "platform/text.h"
@@ -23,44 +25,7 @@ namespace {
 
 namespace fsys = std::filesystem;
 
-// The configuration database double: a file loads when it exists and does not begin with "bad".
-struct FakeDatabase {
-  std::u16string loadedFrom;
-  bool unchanged = true;
-  int resets = 0;
-  int builtIns = 0;
-};
-std::vector<std::u16string> g_loads; // every name a load was asked for
-
-void installFakeDatabase(EngineServices &services) {
-  ConfigurationDatabaseServices &database = services.configurationDatabase;
-  database.create = [](ErrorInfo &) { return reinterpret_cast<CfgStore *>(new FakeDatabase()); };
-  database.destroy = [](CfgStore *store) { delete reinterpret_cast<FakeDatabase *>(store); };
-  database.loadFile = [](CfgStore *store, const StrStore &name, const StrStore &, const StrStore &, int64_t,
-                         bool &) -> int32_t {
-    g_loads.push_back(std::u16string(name.view()));
-    std::string path = utf8(name.view());
-    if (path.empty() || !fsys::exists(path)) return -1;
-    if (testenv::readFile(path).rfind("bad", 0) == 0) return -2;
-    reinterpret_cast<FakeDatabase *>(store)->loadedFrom = name.view();
-    return 0;
-  };
-  database.reset = [](CfgStore *store) {
-    ++reinterpret_cast<FakeDatabase *>(store)->resets;
-    return true;
-  };
-  database.addBuiltInEntries = [](CfgStore *store) -> int64_t {
-    ++reinterpret_cast<FakeDatabase *>(store)->builtIns;
-    return 0;
-  };
-  database.isUnchanged = [](const CfgStore *store) { return reinterpret_cast<const FakeDatabase *>(store)->unchanged; };
-  database.isLoaded = [](const CfgStore *store) {
-    return !reinterpret_cast<const FakeDatabase *>(store)->loadedFrom.empty();
-  };
-  database.fileName = [](const CfgStore *store) {
-    return reinterpret_cast<const FakeDatabase *>(store)->loadedFrom.c_str();
-  };
-}
+using apitest::writeConfigurationFile;
 
 const std::u16string badHandle = u"bad handle";
 
@@ -68,8 +33,6 @@ class ConfigurationExports : public testing::Test {
 protected:
   void SetUp() override {
     ASSERT_NE(api.openEditor, nullptr);
-    installFakeDatabase(*services);
-    g_loads.clear();
     ASSERT_EQ(api.freeHandle(0, 1), 0);
     configuration = api.getNewHandle(0x21);
     ASSERT_GE(configuration, 0);
@@ -96,8 +59,14 @@ protected:
     return out;
   }
 
+  // The library's database of the configuration, or null while it has none.
+  CfgStore *made() {
+    ConfigClass *object = apitest::libraryHandleObject<ConfigClass>(configuration);
+    return object ? object->store.get() : nullptr;
+  }
+
   EngineExports api;
-  apitest::LibraryServices services;
+  apitest::LibraryAreas areas;
   apitest::LibraryDialogs dialogs;
   int64_t configuration = -1;
   std::string folder;
@@ -132,7 +101,7 @@ TEST_F(ConfigurationExports, RegistryAndHeadlessDialogs) {
 TEST_F(ConfigurationExports, AMissingDefaultNamedFileIsFixed) {
   std::string defaultName = text(7000);
   fsys::create_directories(fsys::path(defaultName).parent_path());
-  testenv::writeFile(defaultName, "a configuration");
+  writeConfigurationFile(defaultName);
   setText(7000, folder + "/missing.cfg");
 
   EXPECT_EQ(api.configuration(0, configuration, 1), 1);
@@ -144,8 +113,9 @@ TEST_F(ConfigurationExports, AMissingDefaultNamedFileIsFixed) {
                                   u"default file \"" +
                                   u16::fromUtf8(defaultName) + u"\" instead?");
   EXPECT_EQ(text(7000), defaultName);
-  ASSERT_EQ(g_loads.size(), 2u);
-  EXPECT_EQ(utf8(g_loads[1]), defaultName);
+  ASSERT_NE(made(), nullptr);
+  EXPECT_TRUE(made()->loaded); // from the default file
+  EXPECT_EQ(text(7001), defaultName);
   fsys::remove(defaultName);
 }
 
@@ -161,14 +131,14 @@ TEST_F(ConfigurationExports, LoadFailures) {
   testenv::writeFile(folder + "/bad.cfg", "bad data");
   setText(7010, folder + "/bad.cfg");
   EXPECT_EQ(api.configuration(0, configuration, 0x2000), -2);
-  // 0x2000 takes the place of 0x1.
-  g_loads.clear();
+  // 0x2000 takes the place of 0x1: the file of 7000, a good one, is not loaded.
+  writeConfigurationFile(folder + "/good.cfg");
+  setText(7000, folder + "/good.cfg");
   EXPECT_EQ(api.configuration(0, configuration, 0x2000 | 0x1), -2);
-  EXPECT_EQ(g_loads, std::vector<std::u16string>{u16::fromUtf8(folder + "/bad.cfg")});
 }
 
 TEST_F(ConfigurationExports, LoadThenReset) {
-  testenv::writeFile(folder + "/good.cfg", "a configuration");
+  writeConfigurationFile(folder + "/good.cfg");
   setText(7010, folder + "/good.cfg");
   EXPECT_EQ(api.configuration(0, configuration, 0x2000 | 0x2 | 0x200), 1);
   EXPECT_EQ(titles(), (std::vector<std::u16string>{u"Brindle: Success", u"Brindle: Configuration Reset"}));
@@ -181,14 +151,15 @@ TEST_F(ConfigurationExports, SaveBeforeExit) {
   EXPECT_EQ(api.configuration(0, configuration, 0x100), 0);
   EXPECT_TRUE(dialogs.take().empty());
   // Save without a file name goes to "save as", which a headless engine cannot show: -4.
-  services->configurationDatabase.isUnchanged = [](const CfgStore *) { return false; };
+  ASSERT_NE(made(), nullptr);
+  made()->markChanged();
   EXPECT_EQ(api.configuration(0, configuration, 0x100), -4);
   std::vector<ShownDialog> shown = dialogs.take();
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].title, u"Brindle: Save Configuration?");
   EXPECT_EQ(shown[0].mainInstruction, u"Save the configuration changes before exiting?");
   // General flag 0x20 saves without asking; a save service that succeeds gives 0.
-  services->dialogs.saveConfigurationAs = [](const void *) { return true; };
+  areas.dialogs().saveConfigurationAs = [](const void *) { return true; };
   ASSERT_EQ(api.setFlag(configuration, 1003, 0x20, 1), 0);
   EXPECT_EQ(api.configuration(0, configuration, 0x100), 0);
   EXPECT_TRUE(dialogs.take().empty());
@@ -215,7 +186,7 @@ TEST_F(ConfigurationExports, MessageFilterAndPathMapFiles) {
             0u);
 
   // A load brings both companion files along, unless 0x800000 says not to.
-  testenv::writeFile(folder + "/good.cfg", "a configuration");
+  writeConfigurationFile(folder + "/good.cfg");
   setText(7010, folder + "/good.cfg");
   testenv::writeFile(pathMap, "<linkcheckercfg><pathmapcfgset></linkcheckercfg>");
   EXPECT_EQ(api.configuration(0, configuration, 0x2000 | 0x800000), 1);

@@ -1,4 +1,4 @@
-// The current configuration and the comparisons by the index lists of its configuration database.
+// The current configuration and the comparisons by the id maps of its configuration database.
 #include "engine/api/current_configuration.h"
 
 #include <gtest/gtest.h>
@@ -10,50 +10,36 @@
 #include "base/global_config.h"
 #include "base/int_store.h"
 #include "engine/api/config_class.h"
+#include "engine/config/cfg_store.h"
 
 namespace {
 
-// A configuration database that is only its four index lists.
-struct FakeDatabase {
-  IntStore lists[4];
-};
-
 class CurrentConfigurationTest : public testing::Test {
 protected:
-  void SetUp() override {
-    made = 0;
-    EngineServices &services = engineServices();
-    services.configurationDatabase.create = [](ErrorInfo &) {
-      ++made;
-      auto *database = new FakeDatabase();
-      for (int list = 0; list < 4; ++list) {
-        for (int32_t value : {10 * list, 5, INT32_MIN, INT32_MAX}) database->lists[list].append(value);
-      }
-      return reinterpret_cast<CfgStore *>(database);
-    };
-    services.configurationDatabase.destroy = [](CfgStore *store) { delete reinterpret_cast<FakeDatabase *>(store); };
-    services.configurationDatabase.indexList = [](const CfgStore *store, int list) -> const IntStore * {
-      return &reinterpret_cast<const FakeDatabase *>(store)->lists[list];
-    };
+  // Gives the configuration's database the id maps {10 * table, 5, INT32_MIN, INT32_MAX} of tables 0 to 3.
+  static void setIdMaps(ConfigClass &config) {
+    for (int table = 0; table < 4; ++table) {
+      IntStore &positions = config.store->idMaps[table];
+      positions = IntStore();
+      for (int32_t value : {10 * table, 5, INT32_MIN, INT32_MAX}) positions.append(value);
+    }
   }
 
-  static int made;
-  apitest::ServicesGuard guard;
   GlobalConfigClass global;
 };
-int CurrentConfigurationTest::made = 0;
 
 TEST_F(CurrentConfigurationTest, SettingItTwiceMakesTheDatabaseOnce) {
   ConfigClass config(global);
+  EXPECT_EQ(config.store, nullptr);
   void *first = setCurrentConfiguration(config, nullptr);
   EXPECT_EQ(*static_cast<ConfigClass **>(first), &config);
-  EXPECT_EQ(made, 1);
   EXPECT_EQ(currentConfiguration(), &config);
   ASSERT_NE(currentCfgStore(), nullptr);
-  EXPECT_EQ(currentCfgStore(), config.store);
+  EXPECT_EQ(currentCfgStore(), config.store.get());
+  const CfgStore *made = currentCfgStore();
   int data = 0;
   void *reference = setCurrentConfiguration(config, &data);
-  EXPECT_EQ(made, 1);
+  EXPECT_EQ(currentCfgStore(), made); // made once
   EXPECT_EQ(*static_cast<void **>(reference), &data);
   EXPECT_EQ(currentCallerData(), &data);
   void *configurationReference = setCurrentConfiguration(config, nullptr);
@@ -64,6 +50,7 @@ TEST_F(CurrentConfigurationTest, SettingItTwiceMakesTheDatabaseOnce) {
 TEST_F(CurrentConfigurationTest, ComparatorsUseTheirIndexList) {
   ConfigClass config(global);
   setCurrentConfiguration(config, nullptr);
+  setIdMaps(config);
   EXPECT_EQ(compareByTableKey0(0, 1), -5);
   EXPECT_EQ(compareByTableKey1(0, 1), 5);
   EXPECT_EQ(compareByTableKey2(1, 0), -15);

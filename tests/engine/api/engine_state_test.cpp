@@ -4,15 +4,23 @@
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <thread>
 
 #include "api_test_support.h"
+#include "base/registry_access.h"
 #include "base/str_store.h"
 #include "engine/api/config_class.h"
 #include "engine/api/engine_globals.h"
 #include "engine/api/engine_lifecycle.h"
+#include "engine/api/first_run.h"
+#include "engine/api/host_services.h"
 #include "engine/api/handle_table.h"
+#include "engine/api/link_check_context.h"
+#include "engine/api/upper_areas.h"
+#include "engine/config/cfg_store.h"
 #include "platform/folders.h"
 #include "platform/text.h"
 #include "support/test_env.h"
@@ -84,12 +92,24 @@ TEST_F(EngineGlobalsTest, BrowserPathIsLookedUpOnce) {
   }
 }
 
+// A link checker whose array is a number and whose counts the test sets; it counts the aborts.
+struct FakeLinkChecks : LinkCheckArea {
+  int64_t inWork = 0;
+  int64_t pending = 0;
+  std::atomic<int> aborts{0};
+  LinksArrayControlClass *createLinkArray() override { return reinterpret_cast<LinksArrayControlClass *>(new int(0)); }
+  void destroyLinkArray(LinksArrayControlClass *links) override { delete reinterpret_cast<int *>(links); }
+  int64_t linksInWork(const LinksArrayControlClass *) override { return inWork; }
+  int64_t pendingCount(LinksArrayControlClass *, uint32_t) override { return pending; }
+  void abortAll(LinksArrayControlClass *) override { ++aborts; }
+};
+
 // Waiting for link checks: the host's pump runs between the polls, and the end of the last check ends the wait.
 TEST(EngineGlobalsWaitTest, WaitingForLinkChecksPumpsMessages) {
-  apitest::ServicesGuard guard;
+  apitest::AreasGuard guard;
   static std::atomic<int> pumped{0};
   pumped = 0;
-  engineServices().host.pumpMessages = [] { ++pumped; };
+  hostServices().pumpMessages = [] { ++pumped; };
   EngineGlobals globals;
   globals.linkCheckStarted();
   globals.linkCheckStarted();
@@ -107,27 +127,22 @@ TEST(EngineGlobalsWaitTest, WaitingForLinkChecksPumpsMessages) {
 }
 
 TEST(EngineGlobalsWaitTest, IdleLinkChecking) {
-  apitest::ServicesGuard guard;
-  static int64_t inWork = 0;
-  static int64_t pending = 0;
-  engineServices().linkChecks.createLinkArray = [] { return reinterpret_cast<LinksArrayControlClass *>(new int(0)); };
-  engineServices().linkChecks.destroyLinkArray = [](LinksArrayControlClass *links) {
-    delete reinterpret_cast<int *>(links);
-  };
-  engineServices().linkChecks.linksInWork = [](const LinksArrayControlClass *) { return inWork; };
-  engineServices().linkChecks.pendingCount = [](LinksArrayControlClass *, uint32_t) { return pending; };
+  apitest::AreasGuard guard;
+  FakeLinkChecks links;
+  guard.use(links);
   EngineGlobals globals;
   ASSERT_NE(globals.linkArray, nullptr);
   EXPECT_TRUE(globals.isLinkCheckIdle());
   globals.linkWorkCount = 1;
   EXPECT_FALSE(globals.isLinkCheckIdle());
   globals.linkWorkCount = 0;
-  inWork = 2;
+  links.inWork = 2;
   EXPECT_FALSE(globals.isLinkCheckIdle());
-  inWork = 0;
-  pending = 1;
+  links.inWork = 0;
+  links.pending = 1;
   EXPECT_FALSE(globals.isLinkCheckIdle());
-  pending = 0;
+  links.pending = 0;
+  EXPECT_TRUE(globals.isLinkCheckIdle());
 }
 
 // A temporary folder that cannot be had is said once, when the state is made; the engine goes on with its name.
@@ -171,7 +186,7 @@ protected:
     return static_cast<ConfigClass *>(engineHandleTable()->lookup(handle, ZazuverivBaseClass::kindConfiguration));
   }
 
-  apitest::ServicesGuard guard;
+  apitest::AreasGuard guard;
   apitest::DialogRecorder recorder;
 };
 
@@ -196,58 +211,56 @@ TEST_F(EngineHandlesTest, TheFirstConfigurationBecomesTheDefault) {
 }
 
 TEST_F(EngineHandlesTest, DefaultConfigurationStore) {
-  engineServices().configurationDatabase.create = [](ErrorInfo &) { return reinterpret_cast<CfgStore *>(new int(1)); };
-  engineServices().configurationDatabase.destroy = [](CfgStore *store) { delete reinterpret_cast<int *>(store); };
   EXPECT_EQ(globals().getDefaultCfgStore(), nullptr);
   int64_t handle = newHandle(newConfiguration);
   EXPECT_EQ(globals().getDefaultCfgStore(), nullptr);
   config(handle)->manageStores(ConfigClass::makeStore);
-  EXPECT_EQ(globals().getDefaultCfgStore(), config(handle)->store);
+  ASSERT_NE(config(handle)->store, nullptr);
+  EXPECT_EQ(globals().getDefaultCfgStore(), config(handle)->store.get());
 }
 
 TEST_F(EngineHandlesTest, RegistryReadAndConfigurationLoad) {
-  static int reads = 0;
-  static int loads = 0;
-  static int32_t readResult = 0;
-  static int32_t loadResult = 0;
-  reads = loads = 0;
-  readResult = loadResult = 0;
-  engineServices().options.readFromRegistry = [](ConfigClass &) {
-    ++reads;
-    return readResult;
-  };
-  engineServices().options.loadConfigurationFile = [](int64_t) {
-    ++loads;
-    return loadResult;
-  };
-  EXPECT_GE(newHandle(newConfiguration | newLoadConfiguration), 0); // 0x11: neither
-  EXPECT_EQ(reads + loads, 0);
+  // Without the registry a read fails: a handle made while it is away shows whether the registry was read.
+  std::unique_ptr<RegistryAccess> registry = std::move(globals().registry);
+  auto restoreRegistry = [&] { globals().registry = std::move(registry); };
+  const int64_t neither = newHandle(newConfiguration | newLoadConfiguration); // 0x11: neither
+  ASSERT_GE(neither, 0);
+  EXPECT_EQ(config(neither)->store, nullptr); // not loaded
   EXPECT_GE(newHandle(newJob | newReadRegistry | newLoadConfiguration), 0); // not a configuration
-  EXPECT_EQ(reads + loads, 0);
-  EXPECT_GE(newHandle(newConfiguration | newReadRegistry), 0);
-  EXPECT_EQ(reads, 1);
-  EXPECT_EQ(loads, 0);
-  EXPECT_GE(newHandle(newConfiguration | newReadRegistry | newLoadConfiguration), 0);
-  EXPECT_EQ(reads, 2);
-  EXPECT_EQ(loads, 1);
   EXPECT_TRUE(recorder.tasks.empty());
 
   const int64_t live = numberOfHandles();
-  readResult = -1;
   EXPECT_EQ(newHandle(newConfiguration | newReadRegistry | newLoadConfiguration), -4);
-  EXPECT_EQ(loads, 1);
   EXPECT_EQ(numberOfHandles(), live); // the new handle was freed again
   ASSERT_EQ(recorder.tasks.size(), 1u);
   EXPECT_EQ(utf8(recorder.tasks[0].content),
             "Brindle Professional v26.0200 DLL error in QNBGetNewHandle():\n\nQNBReadFromRegistry() failed");
+  restoreRegistry();
 
-  readResult = 0;
-  loadResult = -2;
+  // Read, not loaded.
+  const int64_t read = newHandle(newConfiguration | newReadRegistry);
+  ASSERT_GE(read, 0);
+  EXPECT_EQ(config(read)->store, nullptr);
+  // Read and loaded: the configuration file the options name.
+  const std::string file = utf8(config(read)->general.defaultConfigurationFile.view());
+  std::filesystem::create_directories(std::filesystem::path(file).parent_path());
+  apitest::writeConfigurationFile(file);
+  const int64_t loaded = newHandle(newConfiguration | newReadRegistry | newLoadConfiguration);
+  ASSERT_GE(loaded, 0);
+  ASSERT_NE(config(loaded)->store, nullptr);
+  EXPECT_TRUE(config(loaded)->store->loaded);
+  EXPECT_EQ(utf8(config(loaded)->store->fileName.view()), file);
+  EXPECT_EQ(recorder.tasks.size(), 1u);
+
+  // A file that is no configuration: the load fails.
+  testenv::writeFile(file, "not a configuration");
+  const int64_t before = numberOfHandles();
   EXPECT_EQ(newHandle(newConfiguration | newReadRegistry | newLoadConfiguration), -5);
-  EXPECT_EQ(numberOfHandles(), live);
+  EXPECT_EQ(numberOfHandles(), before);
   ASSERT_EQ(recorder.tasks.size(), 2u);
   EXPECT_EQ(utf8(recorder.tasks[1].content), "Brindle Professional v26.0200 DLL error in QNBGetNewHandle():\n\n"
                                              "QNBHTMLConfiguration() failed loading configuration file");
+  std::filesystem::remove(file);
 }
 
 TEST_F(EngineHandlesTest, HandleOperationCopiesOptions) {
@@ -270,26 +283,32 @@ TEST_F(EngineHandlesTest, HandleOperationCopiesOptions) {
 }
 
 TEST_F(EngineHandlesTest, AConfigurationTakesItsRunContextWithIt) {
-  static int destroyed = 0;
-  destroyed = 0;
-  engineServices().linkChecks.runContextConfiguration = [](const LinkCheckRunContext *context) {
-    return *reinterpret_cast<const int64_t *>(context);
-  };
-  engineServices().linkChecks.destroyRunContext = [](LinkCheckRunContext *context) {
-    ++destroyed;
-    delete reinterpret_cast<int64_t *>(context);
-  };
   int64_t kept = newHandle(newConfiguration);
   int64_t gone = newHandle(newConfiguration);
-  globals().linkCheckRunContext = reinterpret_cast<LinkCheckRunContext *>(new int64_t(kept));
+  globals().linkCheckRunContext = makeLinkCheckRunContext(*config(kept), nullptr, false);
   freeHandle(gone, 0);
-  EXPECT_EQ(destroyed, 0);
+  EXPECT_NE(globals().linkCheckRunContext, nullptr); // made for another configuration
   freeHandle(kept, 0);
-  EXPECT_EQ(destroyed, 1);
-  EXPECT_EQ(globals().linkCheckRunContext, nullptr);
+  EXPECT_EQ(globals().linkCheckRunContext, nullptr); // destroyed with its configuration
 }
 
 // --- start-up and shutdown (each in a process of its own) ------------------------------------------------------------
+
+// The start-up step of the value checkers, counted (with reenter, an export called during it checks that it finds
+// the engine started), and the emptying of the CSS text pool, counted.
+struct StartupSteps : ValueArea {
+  struct Css : CssArea {
+    int poolsEmptied = 0;
+    void clearTextPool() override { ++poolsEmptied; }
+  } css;
+  bool reenter = false;
+  int lookups = 0;
+  int reentered = 0;
+  void fillLookupSets() override {
+    ++lookups;
+    if (reenter && engineLazyInit()) ++reentered;
+  }
+};
 
 class EngineLifeTest : public testing::Test {
 protected:
@@ -300,15 +319,9 @@ TEST_F(EngineLifeTest, ShutdownWaitsForRunningLinkChecks) {
   EXPECT_EXIT(
       {
         static std::atomic<int> pumped{0};
-        static std::atomic<int> aborts{0};
-        engineServices().host.pumpMessages = [] { ++pumped; };
-        engineServices().linkChecks.createLinkArray = [] {
-          return reinterpret_cast<LinksArrayControlClass *>(new int(0));
-        };
-        engineServices().linkChecks.destroyLinkArray = [](LinksArrayControlClass *links) {
-          delete reinterpret_cast<int *>(links);
-        };
-        engineServices().linkChecks.abortAll = [](LinksArrayControlClass *) { ++aborts; };
+        static FakeLinkChecks links;
+        hostServices().pumpMessages = [] { ++pumped; };
+        registerUpperAreas(UpperAreas{nullptr, nullptr, nullptr, &links});
         int faults = 0;
         if (!engineLazyInit()) faults |= 1;
         EngineGlobals *globals = engineGlobals();
@@ -320,7 +333,7 @@ TEST_F(EngineLifeTest, ShutdownWaitsForRunningLinkChecks) {
         });
         engineShutdown();
         check.join();
-        if (aborts.load() != 1) faults |= 2;
+        if (links.aborts.load() != 1) faults |= 2;
         if (pumped.load() < 2) faults |= 4;
         if (engineGlobals() || engineHandleTable() || !engineIsShutDown()) faults |= 8;
         if (engineLazyInit()) faults |= 16;
@@ -334,14 +347,14 @@ TEST_F(EngineLifeTest, ShutdownWaitsForRunningLinkChecks) {
 TEST_F(EngineLifeTest, Bit40MeansNoWait) {
   EXPECT_EXIT(
       {
-        static std::atomic<int> aborts{0};
-        engineServices().linkChecks.abortAll = [](LinksArrayControlClass *) { ++aborts; };
+        static FakeLinkChecks links;
+        registerUpperAreas(UpperAreas{nullptr, nullptr, nullptr, &links});
         int faults = 0;
         if (!engineLazyInit()) faults |= 1;
         engineGlobals()->engineFlags |= EngineGlobals::shutdownNoWait;
         engineGlobals()->linkCheckStarted(); // never ends
         engineShutdown();
-        if (aborts.load() != 0) faults |= 2;
+        if (links.aborts.load() != 0) faults |= 2;
         if (engineGlobals()) faults |= 4;
         std::exit(faults);
       },
@@ -351,17 +364,13 @@ TEST_F(EngineLifeTest, Bit40MeansNoWait) {
 TEST_F(EngineLifeTest, StartupRunsItsStepsOnce) {
   EXPECT_EXIT(
       {
-        static int setups = 0;
-        static int lookups = 0;
-        static int reentered = 0;
-        engineServices().lifecycle.firstRunSetup = [] {
-          ++setups;
-          if (engineLazyInit()) ++reentered; // an export called during the start-up finds the engine started
-        };
-        engineServices().lifecycle.fillValueLookupSets = [] { ++lookups; };
+        static StartupSteps steps;
+        steps.reenter = true;
+        registerUpperAreas(UpperAreas{nullptr, nullptr, nullptr, nullptr, nullptr, &steps.css, &steps});
         int faults = 0;
         if (!engineLazyInit() || !engineLazyInit()) faults |= 1;
-        if (setups != 1 || lookups != 1 || reentered != 1) faults |= 2;
+        if (steps.lookups != 1 || steps.reentered != 1) faults |= 2;
+        if (engineHelpFilePath().isEmpty()) faults |= 2; // the first-run setup ran
         if (!engineGlobals() || engineGlobals()->mainThread == 0) faults |= 4;
         if (newHandle(newConfiguration) != 0) faults |= 8;
         std::exit(faults);
@@ -372,11 +381,12 @@ TEST_F(EngineLifeTest, StartupRunsItsStepsOnce) {
 TEST_F(EngineLifeTest, ShutdownOfAnEngineThatNeverStarted) {
   EXPECT_EXIT(
       {
-        static int setups = 0;
-        engineServices().lifecycle.firstRunSetup = [] { ++setups; };
+        static StartupSteps steps;
+        registerUpperAreas(UpperAreas{nullptr, nullptr, nullptr, nullptr, nullptr, &steps.css, &steps});
         engineShutdown();
         int faults = 0;
-        if (setups != 0) faults |= 1; // nothing was started to be shut down
+        if (steps.lookups != 0 || !engineHelpFilePath().isEmpty()) faults |= 1; // nothing was started
+        if (steps.css.poolsEmptied != 1) faults |= 1;                            // the pools were emptied
         if (!engineIsShutDown() || engineLazyInit()) faults |= 2;
         apitest::DialogRecorder recorder;
         if (newHandle(newJob) != -3 || recorder.tasks.size() != 1) faults |= 4;

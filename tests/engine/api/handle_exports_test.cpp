@@ -12,7 +12,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/exports/exports.h"
+#include "engine/exports/test_hook/test_hook.h"
 
 namespace {
 

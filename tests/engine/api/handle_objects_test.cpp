@@ -125,30 +125,19 @@ TEST(ConfigClassTest, CopyOptionsLeavesTheToolsAndLinkCheckingGroupsAlone) {
 }
 
 TEST(ConfigClassTest, CopyOptionsDropsTheTargetsDatabaseAndFilters) {
-  apitest::ServicesGuard guard;
-  static int made = 0;
-  static int destroyed = 0;
-  made = destroyed = 0;
-  engineServices().configurationDatabase.create = [](ErrorInfo &) {
-    ++made;
-    return reinterpret_cast<CfgStore *>(new int(0));
-  };
-  engineServices().configurationDatabase.destroy = [](CfgStore *store) {
-    ++destroyed;
-    delete reinterpret_cast<int *>(store);
-  };
   ConfigClass source(testGlobal());
   ConfigClass target(testGlobal());
   target.manageStores(ConfigClass::makeStore);
+  const CfgStore *made = target.store.get();
+  ASSERT_NE(made, nullptr);
   target.manageStores(ConfigClass::makeStore);
-  EXPECT_EQ(made, 1);
+  EXPECT_EQ(target.store.get(), made); // made once
   target.messageFilterDocument = new KZNodeClass();
   target.messageFilterRoot = target.messageFilterDocument;
   target.copyOptions(source);
   EXPECT_EQ(target.store, nullptr);
   EXPECT_EQ(target.messageFilterDocument, nullptr);
   EXPECT_EQ(target.messageFilterRoot, nullptr);
-  EXPECT_EQ(destroyed, 1);
 }
 
 // --- jobs -------------------------------------------------------------------------------------------------------
@@ -192,7 +181,7 @@ TEST(JobClassTest, DocumentNames) {
 TEST(JobClassTest, HeaderLines) {
   JobClass job;
   EXPECT_FALSE(job.hasHeaderLine(StrStore(u"Content-Type")));
-  job.headerLines = new FileStore();
+  job.headerLines = std::make_unique<FileStore>();
   job.headerLines->addLineText(StrStore(u"content-type: text/html\r\nX-Empty:\r\nBroken line"), 0);
   struct Case {
     const char16_t *name;
@@ -380,9 +369,9 @@ TEST_F(TempInputFileTest, ALeftoverOfTheSameNameIsReplaced) {
 
 class ResultClassTest : public testing::Test {
 protected:
-  void SetUp() override { apitest::installFakeRunServices(); }
+  void SetUp() override { apitest::installFakeRunAreas(guard); }
 
-  apitest::ServicesGuard guard;
+  apitest::AreasGuard guard;
 };
 
 TEST_F(ResultClassTest, ResetForARunNeedsAnEngine) {

@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "engine/exports/exports.h"
+#include "engine/exports/test_hook/test_hook.h"
 
 namespace apitest {
 
@@ -27,8 +27,6 @@ int32_t recordDialog(void *context, const BRDDialogRecord *record) {
   dialogs->record(dialog);
   return record->defaultButton;
 }
-
-void grabServices(EngineServices &services, void *context) { *static_cast<EngineServices **>(context) = &services; }
 
 } // namespace
 
@@ -65,12 +63,28 @@ std::u16string dllErrorContent(const std::u16string &location, const std::u16str
   return u"Brindle Professional v26.0200 DLL error in " + location + u"():\n\n" + text;
 }
 
-LibraryServices::LibraryServices() {
-  testHook()(BRDTestEditServices, reinterpret_cast<void *>(&grabServices), &services_);
-  if (!services_) std::abort();
-  saved_ = *services_;
+void *libraryHandleObjectAddress(int64_t handle) {
+  return reinterpret_cast<void *>(static_cast<intptr_t>(testHook()(BRDTestHandleObject, nullptr, &handle)));
 }
 
-LibraryServices::~LibraryServices() { *services_ = saved_; }
+void LibraryAreas::swapAreas(UpperAreas &areas) {
+  if (testHook()(BRDTestSwapUpperAreas, nullptr, &areas) != 0) std::abort();
+}
+
+LibraryAreas::LibraryAreas() {
+  swapAreas(saved_); // the library's areas come out (the absent ones go in for a moment)
+  registered_ = saved_;
+  UpperAreas back = saved_;
+  swapAreas(back);
+  testHook()(BRDTestDialogServices, nullptr, &dialogs_);
+  if (!dialogs_) std::abort();
+  savedDialogs_ = *dialogs_;
+}
+
+LibraryAreas::~LibraryAreas() {
+  UpperAreas back = saved_;
+  swapAreas(back);
+  *dialogs_ = savedDialogs_;
+}
 
 } // namespace apitest

@@ -1,12 +1,13 @@
 #pragma once
-// A test host of the engine library: the library loaded with dlopen as a host loads it, exports bound by name, the
-// library's dialogs recorded through its test hook, and the library's own engine services edited for doubles.
+// A test host of the engine library: the test variant of the library loaded with dlopen as a host loads it, exports
+// bound by name, the library's dialogs recorded through its test hook, and doubles registered as the library's areas.
 #include <cstdint>
 #include <mutex>
 #include <string>
 #include <vector>
 
-#include "engine/api/engine_services.h"
+#include "engine/api/host_services.h"
+#include "engine/api/upper_areas.h"
 
 namespace apitest {
 
@@ -43,24 +44,45 @@ private:
   std::vector<ShownDialog> shown_;
 };
 
+// The address of the object of a handle of the library, or null.
+void *libraryHandleObjectAddress(int64_t handle);
+
 // The content of an export failure's error dialog.
 std::u16string dllErrorContent(const std::u16string &location, const std::u16string &text);
 
-// Gives access to the library's own services record and restores it when it goes.
-class LibraryServices {
+// Registers areas (doubles of this process) in the library while it lives and puts the library's own areas and
+// dialog record back when it goes. The doubles must outlive it.
+class LibraryAreas {
 public:
-  LibraryServices();
-  ~LibraryServices();
-  LibraryServices(const LibraryServices &) = delete;
-  LibraryServices &operator=(const LibraryServices &) = delete;
+  LibraryAreas();
+  ~LibraryAreas();
+  LibraryAreas(const LibraryAreas &) = delete;
+  LibraryAreas &operator=(const LibraryAreas &) = delete;
 
-  // The library's record: pointers set here are used by the library's exports.
-  EngineServices &operator*() { return *services_; }
-  EngineServices *operator->() { return services_; }
+  // Registers an area in place of the library's area of its kind.
+  void use(ValidationArea &area) { replace(&UpperAreas::validation, area); }
+  void use(ToolArea &area) { replace(&UpperAreas::tools, area); }
+  // The library's dialog record: pointers set here are used by the library's exports.
+  DialogServices &dialogs() { return *dialogs_; }
 
 private:
-  EngineServices *services_ = nullptr;
-  EngineServices saved_;
+  template <class Area> void replace(Area *UpperAreas::*member, Area &area) {
+    registered_.*member = &area;
+    UpperAreas swapped = registered_;
+    swapAreas(swapped);
+  }
+  // The library registers areas and areas becomes what it had.
+  static void swapAreas(UpperAreas &areas);
+
+  UpperAreas saved_;      // the library's areas before
+  UpperAreas registered_; // what the library has now
+  DialogServices *dialogs_ = nullptr;
+  DialogServices savedDialogs_;
 };
+
+// The object of a handle of the library (a ConfigClass, JobClass or ResultClass), or null.
+template <class Object> Object *libraryHandleObject(int64_t handle) {
+  return static_cast<Object *>(libraryHandleObjectAddress(handle));
+}
 
 } // namespace apitest

@@ -37,7 +37,7 @@ protected:
     freeHandle(0, 1);
   }
 
-  apitest::ServicesGuard guard;
+  apitest::AreasGuard guard;
   int64_t configurationHandle = -1;
   int64_t jobHandle = -1;
   ConfigClass *configuration = nullptr;
@@ -155,15 +155,23 @@ TEST_F(LinkCheckContextTest, BindingByHandleNumbersChecksTheKind) {
 
 // --- starting a link check ---------------------------------------------------------------------------------------
 
-LinkCheckRunContext *g_started = nullptr;
+// A link checker whose threads start (with the answer given) and are not run; it remembers the last context.
+struct StartingLinkChecks : LinkCheckArea {
+  explicit StartingLinkChecks(bool starts) : starts(starts) {}
+  bool startLinkCheck(LinkCheckRunContext *context) override {
+    started = context;
+    return starts;
+  }
+  bool starts;
+  LinkCheckRunContext *started = nullptr;
+};
 
 TEST_F(LinkCheckContextTest, ALinkCheckStartsOnItsThread) {
   EngineGlobals &globals = *engineGlobals();
-  g_started = nullptr;
-  engineServices().linkChecks.startLinkCheck = [](LinkCheckRunContext *context) {
-    g_started = context;
-    return true;
-  };
+  static StartingLinkChecks links(true); // registered until the fixture's guard goes
+  links.started = nullptr;
+  guard.use(links);
+  LinkCheckRunContext *const &g_started = links.started;
   globals.engineFlags.fetch_or(EngineGlobals::abortLinkChecks);
   EXPECT_EQ(runJobCheckLinks(configuration, jobHandle, 0), 0);
   EXPECT_EQ(g_started, globals.linkCheckRunContext);
@@ -182,7 +190,8 @@ TEST_F(LinkCheckContextTest, ALinkCheckStartsOnItsThread) {
 
 TEST_F(LinkCheckContextTest, ALinkCheckThatCannotStartFreesItsJob) {
   EngineGlobals &globals = *engineGlobals();
-  engineServices().linkChecks.startLinkCheck = [](LinkCheckRunContext *) { return false; };
+  static StartingLinkChecks links(false); // registered until the fixture's guard goes
+  guard.use(links);
   EXPECT_THROW(runJobCheckLinks(configuration, jobHandle, 0), Exception);
   EXPECT_EQ(globals.runningLinkChecks.load(), 0);
   EXPECT_EQ(globals.linkCheckRunContext, nullptr);
@@ -216,8 +225,8 @@ TEST(LinkCheckContextShutdown, TheContextOutlivesNoneOfItsHandles) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(
       {
-        apitest::ServicesGuard guard;
-        engineServices().linkChecks.startLinkCheck = [](LinkCheckRunContext *) { return true; };
+        static StartingLinkChecks links(true);
+        registerUpperAreas(UpperAreas{nullptr, nullptr, nullptr, &links});
         if (!engineLazyInit()) std::exit(1);
         freeHandle(0, 1);
         const int64_t job = newHandle(newJob);

@@ -82,7 +82,7 @@ TEST_F(MessageFilters, AFileWithoutTheSetGetsOne) {
   testenv::writeFile(filterFile(), "<?xml version=\"1.0\"?>\n<other/>\n");
   ErrorInfo errors;
   EXPECT_EQ(configuration->loadMsgIdConfig(&errors), 0);
-  EXPECT_EQ(errors.code, errorNoMsgIdCfgSet);
+  EXPECT_EQ(errors.code, apiids::errorNoMsgIdCfgSet);
   StrStore text;
   errors.getText(text);
   EXPECT_EQ(utf8(text.view()), "2004120800: can't find \"msgidcfgset\" tag - adding it");
@@ -230,22 +230,28 @@ struct FakeMessageList {
   std::vector<std::pair<int64_t, std::u16string>> messages;
 };
 
-TEST(MessageFilterEntries, AnExampleComesFromTheFirstResultHoldingTheMessage) {
-  apitest::ServicesGuard guard;
-  ASSERT_TRUE(engineLazyInit());
-  MessageServices &services = engineServices().messages;
-  services.count = [](const MsgStore *store, MessageCount which) -> int64_t {
-    return which == MessageCount::all ? reinterpret_cast<const FakeMessageList *>(store)->messages.size() : 0;
-  };
-  services.field = [](const MsgStore *store, int64_t number, MessageField which, int64_t &value) {
-    const auto &messages = reinterpret_cast<const FakeMessageList *>(store)->messages;
+// The message area over FakeMessageList stores.
+struct FakeMessages : MessageArea {
+  static const FakeMessageList &list(const MsgStore *store) { return *reinterpret_cast<const FakeMessageList *>(store); }
+  int64_t count(const MsgStore *store, MessageCount which) override {
+    return which == MessageCount::all ? static_cast<int64_t>(list(store).messages.size()) : 0;
+  }
+  bool field(const MsgStore *store, int64_t number, MessageField which, int64_t &value) override {
+    const auto &messages = list(store).messages;
     if (which != MessageField::number || number < 1 || number > static_cast<int64_t>(messages.size())) return false;
     value = messages[number - 1].first;
     return true;
-  };
-  services.text = [](MsgStore *store, int64_t number, MessageText) {
-    return reinterpret_cast<FakeMessageList *>(store)->messages[number - 1].second.c_str();
-  };
+  }
+  const char16_t *text(MsgStore *store, int64_t number, MessageText) override {
+    return list(store).messages[number - 1].second.c_str();
+  }
+};
+
+TEST(MessageFilterEntries, AnExampleComesFromTheFirstResultHoldingTheMessage) {
+  FakeMessages messages;
+  apitest::AreasGuard guard;
+  ASSERT_TRUE(engineLazyInit());
+  guard.use(messages);
   FakeMessageList first{{{10, u"ten"}, {11, u"eleven"}}};
   FakeMessageList second{{{12, u"twelve in the second"}, {12, u"twelve again"}}};
   int64_t a = newHandle(4);

@@ -1,5 +1,5 @@
 // Running a job through QNBRunJob, as a host does it (the library loaded with dlopen). The validation engine, the
-// document tools and the output writer are doubles installed into the library's services.
+// document tools and the output writer are doubles registered as the library's areas.
 #include <gtest/gtest.h>
 
 #include <condition_variable>
@@ -13,7 +13,7 @@
 #include "base/file_store.h"
 #include "base/str_store.h"
 #include "engine/api/config_class.h"
-#include "engine/api/engine_services.h"
+#include "engine/api/upper_areas.h"
 #include "engine/api/job_class.h"
 #include "engine/api/result_class.h"
 #include "engine_exports.h"
@@ -46,7 +46,6 @@ struct Seen {
   int completionBoxes = 0;
 
   // Behaviour.
-  bool hasTagNames = true;
   int32_t initializeAnswer = 0;
   int32_t goAnswer = 0;
   int32_t toolAnswer = 1;
@@ -73,35 +72,32 @@ struct FakeEngine {
 };
 FakeEngine *fake(ValEngine *engine) { return reinterpret_cast<FakeEngine *>(engine); }
 
-int g_storeToken = 0; // the configuration database double: any address will do
-CfgStore *fakeStore() { return reinterpret_cast<CfgStore *>(&g_storeToken); }
-
-void installDoubles(EngineServices &services) {
-  ValidationServices &validation = services.validation;
-  validation.create = [] {
+// The validation engine double.
+struct FakeValidation : ValidationArea {
+  ValEngine *create() override {
     std::lock_guard<std::mutex> lock(g_seen->mutex);
     ++g_seen->engines;
     return reinterpret_cast<ValEngine *>(new FakeEngine());
-  };
-  validation.destroyEngine = [](ValEngine *engine) {
+  }
+  void destroyEngine(ValEngine *engine) override {
     {
       std::lock_guard<std::mutex> lock(g_seen->mutex);
       ++g_seen->destroyed;
     }
     delete fake(engine);
-  };
-  validation.runLinks = [](ValEngine *engine) { return &fake(engine)->links; };
-  validation.copyRunContext = [](ValEngine *engine, const JobRunContext &run) {
+  }
+  EngineRunLinks *runLinks(ValEngine *engine) override { return &fake(engine)->links; }
+  void copyRunContext(ValEngine *engine, const JobRunContext &run) override {
     fake(engine)->run = run;
     fake(engine)->links.configuration = run.configuration;
     fake(engine)->links.job = run.job;
     fake(engine)->links.result = run.result;
-  };
-  validation.initialize = [](ValEngine *, int32_t flags) {
+  }
+  int32_t initialize(ValEngine *, int32_t flags) override {
     g_seen->initializeFlags = flags;
     return g_seen->initializeAnswer;
-  };
-  validation.go = [](ValEngine *engine) {
+  }
+  int32_t go(ValEngine *engine) override {
     FakeEngine &self = *fake(engine);
     JobClass &job = *self.links.job;
     std::unique_lock<std::mutex> lock(g_seen->mutex);
@@ -119,27 +115,25 @@ void installDoubles(EngineServices &services) {
     for (const std::u16string &line : g_seen->resultLines) self.links.result->resultLines.addLineText(StrStore(line), 0);
     if (g_seen->engineError) self.errors.setError(12345, g_seen->engineError);
     return g_seen->goAnswer;
-  };
-  validation.finishRun = [](ValEngine *) { ++g_seen->finished; };
-  validation.errors = [](ValEngine *engine) -> const ErrorInfo * { return &fake(engine)->errors; };
+  }
+  void finishRun(ValEngine *) override { ++g_seen->finished; }
+  const ErrorInfo *errors(ValEngine *engine) override { return &fake(engine)->errors; }
+};
 
-  services.configurationDatabase.create = [](ErrorInfo &) { return fakeStore(); };
-  services.configurationDatabase.destroy = [](CfgStore *) {};
-  services.configurationDatabase.isLoaded = [](const CfgStore *) { return true; };
-  services.configurationDatabase.hasUserTagNames = [](const CfgStore *) { return g_seen->hasTagNames; };
-
-  services.tools.runToolJob = [](JobRunContext &) {
+// The document tools and the output writer.
+struct FakeTools : ToolArea {
+  int32_t runToolJob(JobRunContext &) override {
     ++g_seen->toolRuns;
     return g_seen->toolAnswer;
-  };
-  services.tools.writeJobOutputFile = [](JobRunContext &run, int32_t mode) {
+  }
+  int32_t writeJobOutputFile(JobRunContext &run, int32_t mode) override {
     ++g_seen->outputWrites;
     g_seen->outputMode = mode;
     g_seen->outputName = std::u16string(run.job->settings.outputFile.view());
     return g_seen->outputAnswer;
-  };
-  services.tools.showValidationComplete = [](ValEngine *) { ++g_seen->completionBoxes; };
-}
+  }
+  void showValidationComplete(ValEngine *) override { ++g_seen->completionBoxes; }
+};
 
 std::u16string text(const char16_t *value) { return value ? std::u16string(value) : u"(null)"; }
 
@@ -149,17 +143,29 @@ protected:
     ASSERT_NE(api.runJob, nullptr);
     ASSERT_NE(api.setFlag2, nullptr);
     g_seen = &seen;
-    installDoubles(*services);
+    static FakeValidation validation;
+    static FakeTools tools;
+    areas.use(validation);
+    areas.use(tools);
     ASSERT_EQ(api.freeHandle(0, 1), 0);
     configuration = api.getNewHandle(0x21);
     job = api.getNewHandle(2);
     ASSERT_GE(job, 0);
+    loadConfiguration(true);
     dialogs.take();
   }
   void TearDown() override {
     api.freeHandle(0, 1);
     api.setFlag2(26000, 0x80, 0);
     g_seen = nullptr;
+  }
+
+  // Loads a configuration file that the database wrote, with or without a user tag name.
+  void loadConfiguration(bool userTag) {
+    const std::string file = testenv::freshDir("runjob_configuration") + "/brindle.cfg";
+    apitest::writeConfigurationFile(file, userTag);
+    ASSERT_EQ(api.setString(configuration, 7010, u16::fromUtf8(file).c_str()), 0);
+    ASSERT_EQ(api.configuration(0, configuration, 0x2000 | 0x800000), 1);
   }
 
   // A file with the bytes in a fresh folder.
@@ -177,7 +183,7 @@ protected:
 
   EngineExports api;
   Seen seen;
-  apitest::LibraryServices services;
+  apitest::LibraryAreas areas;
   apitest::LibraryDialogs dialogs;
   int64_t configuration = -1;
   int64_t job = -1;
@@ -299,7 +305,8 @@ TEST_F(RunJob, BadHandles) {
 }
 
 TEST_F(RunJob, AConfigurationWithoutTagNamesCannotValidate) {
-  seen.hasTagNames = false;
+  loadConfiguration(false);
+  dialogs.take();
   api.setInteger(job, 5001, 6);
   EXPECT_EQ(api.runJob(0, configuration, job, 0), -19);
   std::vector<ShownDialog> shown = dialogs.take();

@@ -1,0 +1,50 @@
+#pragma once
+// What is plugged into the engine at run time: the host's callbacks and the engine's windows (the dialogs library,
+// loaded when a GUI host has asked for windows). A pointer stays null while nothing is plugged in; each pointer's
+// comment says what the engine does then. Both records are process-wide; they are set before the calls that use
+// them (the host at start-up, the dialogs library when it is loaded, tests around their runs).
+#include <cstdint>
+
+class ConfigClass;
+class StrStore;
+
+struct HostServices {
+  // Lets the host handle its pending window messages (called between the polls of waits on the calling thread).
+  void (*pumpMessages)() = nullptr;
+};
+
+// What the engine options dialog reports when it closes.
+struct OptionsDialogOutcome {
+  int32_t result = 0;               // 1 OK, 2 the dialog's second way out, anything else cancelled
+  bool messageFiltersChanged = false;
+  bool pathMapChanged = false;
+};
+
+// The engine's windows (the options dialog, the configuration editor, the file dialogs and the questions about the
+// configuration database), loaded when a GUI host has asked for windows. Without them the engine is headless: each
+// pointer's comment says what happens then, and nothing ever waits for a person.
+struct DialogServices {
+  // Shows the options dialog of the configuration modally (owner window token, first page selector) and fills
+  // outcome; false when the dialog cannot be created (so without it).
+  bool (*showOptionsDialog)(ConfigClass &configuration, const void *owner, int32_t page,
+                            OptionsDialogOutcome &outcome) = nullptr;
+  // Runs the configuration editor modally for the current configuration; its result (0 and -1 are failures).
+  // Without it: -1.
+  int32_t (*runConfigurationEditor)(const void *owner) = nullptr;
+  // Asks whether unsaved changes of the current configuration's database may be lost (mode 0 before a load, 1
+  // before a reset); true when they may. Without it: true only when there is nothing unsaved.
+  bool (*confirmDiscardChanges)(const void *owner, int32_t mode) = nullptr;
+  // Saves the current configuration's database under fileName (with showBoxes its success box); false when not
+  // saved. Without it: false.
+  bool (*saveConfiguration)(const void *owner, const StrStore &fileName, bool showBoxes) = nullptr;
+  // Lets the user choose a name and saves the current configuration's database there; false when cancelled or not
+  // saved. Without it: false.
+  bool (*saveConfigurationAs)(const void *owner) = nullptr;
+  // Lets the user choose an existing configuration file (starting at the current name); false when cancelled.
+  // Without it: false.
+  bool (*chooseConfigurationFile)(const void *owner, const StrStore &current, StrStore &chosen) = nullptr;
+};
+
+// The process's records.
+HostServices &hostServices();
+DialogServices &dialogServices();

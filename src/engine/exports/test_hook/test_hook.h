@@ -1,0 +1,39 @@
+#pragma once
+// The test hook of the engine library: built only into the test variant of the library
+// (qnbvalidatorV260-x64-test.so), never into the library that hosts load, so that nothing in a host can reach the
+// engine's internals through it. The engine's tests load the test variant with dlopen and bind BRDTestHook by name.
+#include <cstdint>
+
+#include "engine/exports/exports.h"
+
+// A dialog as the engine shows it.
+struct BRDDialogRecord {
+  int32_t kind;                 // 0 a plain message box, 1 a task dialog
+  uint32_t type;                // a plain box's message-box flags (0 for a task dialog)
+  const char16_t *title;
+  const char16_t *mainInstruction; // empty for a plain box
+  const char16_t *content;         // a plain box's whole text
+  const char16_t *footer;
+  const char16_t *expandedText;
+  int32_t icon;                 // task dialog: 0 none, 1 error, 2 question, 3 warning, 4 information
+  int32_t footerIcon;           // the same numbers
+  const int32_t *buttons;       // task dialog: the answers of its buttons in the order shown
+  int32_t buttonCount;
+  int32_t defaultButton;        // the answer of the default button
+};
+
+// Answers a dialog. A negative answer to a task dialog means that task dialogs cannot be shown.
+typedef int32_t (*BRDDialogRecorder)(void *context, const BRDDialogRecord *record);
+
+// Operations of BRDTestHook.
+enum : int32_t {
+  BRDTestSetDialogRecorder = 1, // function: a BRDDialogRecorder (null: the headless default), context: its context
+  BRDTestShutDown = 2,          // runs the engine shutdown
+  BRDTestSwapUpperAreas = 3,    // context: an UpperAreas (engine/api/upper_areas.h); the library registers those
+                                // areas and writes the areas it had into the record
+  BRDTestDialogServices = 4,    // context: a DialogServices * that receives the library's own record
+  BRDTestHandleObject = 5,      // context: an int64_t handle; answers the address of its object (0 for none)
+};
+
+// Runs a test operation; 0, or -1 for an unknown operation.
+BRD_EXPORT int64_t BRDTestHook(int32_t operation, void *function, void *context);
