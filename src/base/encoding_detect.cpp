@@ -328,6 +328,7 @@ int32_t FileStore::setStringFromCodePage(const void *bytes, uint64_t n, const Co
   }
   if ((flags & loadDefaultUtf8) && record.codePage == 0) record.setCodePage(65001);
 
+  detachLinesFromText(); // the lines stay as they are while text is decoded anew
   text.dropLocations();
   const int32_t result = decodeInto(data, size, record.codePage, record, flags);
   if (result != 1) return result;
