@@ -9,6 +9,7 @@
 //   5. the fallback code page of the request; 0 (ANSI, Windows-1252) becomes 65001 with loadDefaultUtf8.
 #include "base/encoding_detect.h"
 #include "base/charsets.h"
+#include "base/encoding_decode.h"
 #include "base/encoding_check.h"
 #include "base/error_info.h"
 #include "base/file_store.h"
@@ -371,8 +372,7 @@ int32_t FileStore::decodeInto(const unsigned char *data, uint64_t size, int32_t 
         return loadFailed;
       }
     }
-    text.setStringFromCodePageValue(data + skip, static_cast<int64_t>(size - skip), page == 0 ? codepage::ansi : page,
-                                    StrStore::codePageMarkSkipped);
+    decodeDocumentBytes(data + skip, size - skip, page, text);
     state[0] = page == 0 ? clampLength(size) : clampLength(text.length);
     return 1;
   }

@@ -75,6 +75,16 @@ StrStore errorTextOf(int32_t code) {
   return StrStore(text);
 }
 
+// The number of lines splitIntoLines makes of the n units at s (s[n] is 0): one per LF, per CR not followed by LF,
+// and one for the text after the last break. Branch-free, so that the compiler can run it on many units at once.
+uint64_t countLines(const char16_t *s, uint64_t n) {
+  uint64_t breaks = 0;
+  for (uint64_t i = 0; i < n; ++i) {
+    breaks += static_cast<uint64_t>(s[i] == u'\n') + static_cast<uint64_t>((s[i] == u'\r') & (s[i + 1] != u'\n'));
+  }
+  return breaks + 1;
+}
+
 // Gives the n units at s that splitIntoLines turned into 0 their units back: those listed in kept (sorted by
 // offset) as listed, a 0 before an LF the CR of a CR LF, any other 0 an LF.
 void putBreaksBack(char16_t *s, uint64_t n, const std::vector<std::pair<uint64_t, char16_t>> &kept) {
@@ -602,29 +612,35 @@ void FileStore::splitIntoLines() {
   char16_t *s = text.string;
   const uint64_t n = text.length;
   if (n == 0) return;
-  // One pass counts the breaks so that the table is made once at its final size.
-  uint64_t count = 1;
-  for (uint64_t i = 0; i < n; ++i) {
-    if (s[i] == u'\n' || (s[i] == u'\r' && (i + 1 == n || s[i + 1] != u'\n'))) ++count;
-  }
-  lines.reserve(count);
-  for (uint64_t i = 0; i < n; ++i) {
-    if (s[i] == 0) keptUnits_.emplace_back(i, 0); // a 0 of the text itself
-  }
+  lines.reserve(countLines(s, n));
   uint64_t pos = 0;
-  bool first = true;
   while (pos < n) {
-    uint64_t next;
-    int32_t kind;
-    const uint64_t end = findLineEnd(s, n, pos, false, next, kind);
-    if (first) lineBreak = kind;
-    first = false;
-    if (kind == breakCr) keptUnits_.emplace_back(end, u'\r');
+    // The line runs to the next CR or LF; units above CR are never a break, so they cost one test.
+    uint64_t end = pos;
+    for (; end < n; ++end) {
+      const char16_t c = s[end];
+      if (c > u'\r') continue;
+      if (c == u'\n' || c == u'\r') break;
+      if (c == 0) keptUnits_.emplace_back(end, 0); // a 0 of the text itself
+    }
+    uint64_t next = end + 1;
+    int32_t kind = breakNone;
+    if (end == n) {
+      next = n;
+    } else if (s[end] == u'\n') {
+      kind = breakLf;
+    } else if (next < n && s[next] == u'\n') {
+      kind = breakCrLf;
+      ++next;
+    } else {
+      kind = breakCr;
+      keptUnits_.emplace_back(end, u'\r');
+    }
+    if (pos == 0) lineBreak = kind;
     s[end] = 0; // the line ends where it stands (at the end of the text, its terminator already is 0)
     lines.push(s + pos, end - pos);
     pos = next;
   }
-  std::sort(keptUnits_.begin(), keptUnits_.end());
   textSplit_ = true;
   text.cursor = static_cast<int64_t>(n);
 }
