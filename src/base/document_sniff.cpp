@@ -3,6 +3,7 @@
 #include "base/document_sniff.h"
 
 #include "base/encoding_detect.h"
+#include "base/error_ids.h"
 #include "base/error_info.h"
 #include "base/file_store.h"
 #include "base/str_store.h"
@@ -14,7 +15,6 @@
 namespace {
 
 // The code of a load refused for binary data.
-constexpr int32_t kBinaryData = 2016103100;
 
 // The Sitemaps protocol namespace and how much of it is compared (its versions differ after that).
 constexpr const char16_t *kSitemapNamespace = u"http://www.sitemaps.org/schemas/sitemap/0.9";
@@ -326,7 +326,7 @@ bool fileLooksLikeHtml(const char16_t *path, int32_t *flags) {
   FileStore store;
   CodePageRequest request; // the code page is detected
   if (store.loadFile(path, "rb", &request, FileStore::loadFirst2048 | FileStore::loadRefuseBinary) != 1) {
-    if (store.errors && store.errors->code == kBinaryData && flags) *flags |= 1;
+    if (store.errors && store.errors->code == baseid::binaryData && flags) *flags |= 1;
     return false;
   }
   return store.containsDoctypeOrHtml();

@@ -3,6 +3,7 @@
 #include "base/file_store.h"
 
 #include "base/byte_reader.h"
+#include "base/error_ids.h"
 #include "base/error_info.h"
 #include "base/exception.h"
 #include "base/location_runs.h"
@@ -25,21 +26,6 @@
 #include <vector>
 
 namespace {
-
-constexpr int32_t kOpenFailed = 2006040600;
-constexpr int32_t kNullStream = 9805261;
-constexpr int32_t kSeekEndFailed = 2006040601;
-constexpr int32_t kTellFailed = 2006040602;
-constexpr int32_t kSeekStartFailed = 2006040603;
-constexpr int32_t kReadFailed = 2006040604;
-constexpr int32_t kWriteOpenFailed = 2016062100;
-constexpr int32_t kWriteOpenRetriesFailed = 2011072604;
-constexpr int32_t kLoadNullFile = 2011012801;
-constexpr int32_t kLoadNoCount = 2011012802;
-constexpr int32_t kLoadLineFailed = 2011012803;
-constexpr int32_t kSaveNullFile = 2011012805;
-constexpr int32_t kSaveNoCount = 2011012806;
-constexpr int32_t kSaveLineFailed = 2011012807;
 
 constexpr int kOpenTries = 5;
 constexpr uint32_t kRetryPauseMs = 200;
@@ -429,7 +415,9 @@ void FileStore::addLineEx(const StrStoreEx &source) {
     }
   } catch (...) {
     clear(0);
-    addLineText(StrStore(u"Exception 2023091501 in FileStore::addLineEx()"), 0);
+    const std::u16string message =
+        u"Exception " + baseid::idText(baseid::addLineExFailed) + u" in FileStore::addLineEx()";
+    addLineText(StrStore(message), 0);
   }
 }
 
@@ -531,7 +519,7 @@ int32_t FileStore::loadFile(const char16_t *path, const char *mode, const CodePa
     message.appendInt(error);
     message.appendText(u": ");
     message.appendStore(errorTextOf(error));
-    setError(kOpenFailed, message);
+    setError(baseid::openFailed, message);
     return loadFailed;
   }
 
@@ -543,7 +531,7 @@ int32_t FileStore::loadFile(const char16_t *path, const char *mode, const CodePa
 
 int32_t FileStore::loadFileEx(std::FILE **file, bool closeFile, const CodePageRequest *request, uint32_t flags) {
   if (!file || !*file) {
-    setError(kNullStream, u"loadFileEx() passed a nullptr FILE *");
+    setError(baseid::nullStream, u"loadFileEx() passed a nullptr FILE *");
     return loadFailed;
   }
   const int32_t kind = documentKind;
@@ -565,16 +553,16 @@ int32_t FileStore::loadFileEx(std::FILE **file, bool closeFile, const CodePageRe
 int32_t FileStore::loadWholeFile(std::FILE *file, const CodePageRequest *request, uint32_t flags) {
   detachLinesFromText(); // the lines stay as they are while text is loaded anew
   if (!file) {
-    setError(kNullStream, u"loadFileEx() passed a nullptr FILE *");
+    setError(baseid::nullStream, u"loadFileEx() passed a nullptr FILE *");
     return loadFailed;
   }
   if (std::fseek(file, 0, SEEK_END) != 0) {
-    setError(kSeekEndFailed, u"fseek() failed in loadWholeFile()");
+    setError(baseid::seekEndFailed, u"fseek() failed in loadWholeFile()");
     return loadFailed;
   }
   const long size = std::ftell(file);
   if (size < 0) {
-    setError(kTellFailed, u"ftell() failed in loadWholeFile()");
+    setError(baseid::tellFailed, u"ftell() failed in loadWholeFile()");
     return loadFailed;
   }
   if (size == 0) {
@@ -583,7 +571,7 @@ int32_t FileStore::loadWholeFile(std::FILE *file, const CodePageRequest *request
     return 1;
   }
   if (std::fseek(file, 0, SEEK_SET) != 0) {
-    setError(kSeekStartFailed, u"fseek() failed in loadWholeFile()");
+    setError(baseid::seekStartFailed, u"fseek() failed in loadWholeFile()");
     return loadFailed;
   }
 
@@ -595,7 +583,7 @@ int32_t FileStore::loadWholeFile(std::FILE *file, const CodePageRequest *request
   if (!buffer) throw EOutOfMemoryError(u"FileStore::loadWholeFile()");
   const size_t got = std::fread(buffer.get(), 1, static_cast<size_t>(wanted), file);
   if (got != wanted) {
-    setError(kReadFailed, u"fread() failed in loadWholeFile()");
+    setError(baseid::readFailed, u"fread() failed in loadWholeFile()");
     return loadFailed;
   }
   buffer.get()[wanted] = 0;
@@ -832,7 +820,7 @@ int32_t FileStore::writeToPath(const StrStore &path, const char16_t *lineBreakTe
     message.appendInt(error);
     message.appendText(u": ");
     message.appendStore(errorTextOf(error));
-    setError(kWriteOpenFailed, message);
+    setError(baseid::writeOpenFailed, message);
     return -1;
   }
   int32_t result = writeFile(file, lineBreakText, flags);
@@ -857,7 +845,7 @@ int32_t FileStore::writeToPathWithRetries(const StrStore &path, int32_t page, in
     message.appendText(u"\" for writing with mode \"");
     message.appendA(mode);
     message.appendText(u"\"; is there a write permission problem?");
-    setError(kWriteOpenRetriesFailed, message);
+    setError(baseid::writeOpenRetriesFailed, message);
     return -1;
   }
   int32_t result = writeFileEx(file, page, bom, lineBreakText, flags);
@@ -876,13 +864,13 @@ bool FileStore::load(std::FILE *file, ErrorInfo *errorsOut) {
     if (errorsOut) errorsOut->setError(code, message);
     return false;
   };
-  if (!file) return fail(kLoadNullFile, u"fptr is nullptr");
+  if (!file) return fail(baseid::listLoadNullFile, u"fptr is nullptr");
   FileByteReader in(file);
   uint32_t count = 0;
-  if (!in.readU32(count)) return fail(kLoadNoCount, u"can't read number of lines");
+  if (!in.readU32(count)) return fail(baseid::listLoadNoCount, u"can't read number of lines");
   StrStore line(0, 1);
   for (uint32_t i = 0; i < count; ++i) {
-    if (!line.load(in, false, false)) return fail(kLoadLineFailed, u"load() failed");
+    if (!line.load(in, false, false)) return fail(baseid::listLoadLineFailed, u"load() failed");
     appendLineUnits(line.view());
   }
   return true;
@@ -890,17 +878,17 @@ bool FileStore::load(std::FILE *file, ErrorInfo *errorsOut) {
 
 bool FileStore::saveW(std::FILE *file, ErrorInfo *errorsOut, uint64_t *characterCount) {
   if (!file) {
-    if (errorsOut) errorsOut->setError(kSaveNullFile, u"fptr is nullptr");
+    if (errorsOut) errorsOut->setError(baseid::listSaveNullFile, u"fptr is nullptr");
     return false;
   }
   unsigned char word[4];
   if (lines.inarray > UINT32_MAX) {
-    if (errorsOut) errorsOut->setError(kSaveNoCount, u"can't write number of lines");
+    if (errorsOut) errorsOut->setError(baseid::listSaveNoCount, u"can't write number of lines");
     return false;
   }
   writeU32(word, static_cast<uint32_t>(lines.inarray));
   if (std::fwrite(word, 1, 4, file) != 4) {
-    if (errorsOut) errorsOut->setError(kSaveNoCount, u"can't write number of lines");
+    if (errorsOut) errorsOut->setError(baseid::listSaveNoCount, u"can't write number of lines");
     return false;
   }
   for (uint64_t i = 0; i < lines.inarray; ++i) {
@@ -920,7 +908,7 @@ bool FileStore::saveW(std::FILE *file, ErrorInfo *errorsOut, uint64_t *character
         message.appendText(u"): \"");
         message.appendChars(line->c_str(), static_cast<size_t>(length));
         message.appendChar(u'"');
-        errorsOut->setError(kSaveLineFailed, message);
+        errorsOut->setError(baseid::listSaveLineFailed, message);
       }
       return false;
     }

@@ -1,5 +1,6 @@
 #include "base/str_store_ex.h"
 
+#include "base/error_ids.h"
 #include "base/exception.h"
 #include "base/int_store.h"
 #include "base/location_runs.h"
@@ -254,11 +255,12 @@ void StrStoreEx::getLocation(Location &out, int64_t index, int mode) const {
   if (!hasLocationData()) return;
   try {
     if (index < 0 || static_cast<uint64_t>(index) > length)
-      throw Exception(u"9806043: StrStoreEx::getLocation(): (index<0) || (index>=size()), string is " +
+      throw Exception(baseid::idPrefix(baseid::locationIndexOutOfRange) +
+                      u"StrStoreEx::getLocation(): (index<0) || (index>=size()), string is " +
                       std::u16string(c_str()) + u", index is " + decimal(index));
     locate(out, static_cast<uint64_t>(index), mode);
   } catch (const std::exception &e) {
-    rethrowWrapped(u"20110411116: ", e);
+    rethrowWrapped(baseid::idPrefix(baseid::getLocationFailed).c_str(), e);
   }
 }
 
@@ -298,24 +300,27 @@ std::u16string StrStoreEx::textFrom(int64_t index) const {
 }
 
 void StrStoreEx::throwNoLocationData(int64_t start) const {
-  throw Exception(u"9806048: StrStoreEx::getStringWithLoc(): no loc data, start is " + textFrom(start) +
+  throw Exception(baseid::idPrefix(baseid::rangeWithoutLocations) +
+                  u"StrStoreEx::getStringWithLoc(): no loc data, start is " + textFrom(start) +
                   u", string is " + std::u16string(c_str()) + u", stringlength is " + decimalU(length));
 }
 
 void StrStoreEx::throwStartNotInString(int64_t start) const {
-  throw Exception(u"2006112700: StrStoreEx::getStringWithLoc(): start not in string, start is " + textFrom(start) +
+  throw Exception(baseid::idPrefix(baseid::rangeStartOutside) +
+                  u"StrStoreEx::getStringWithLoc(): start not in string, start is " + textFrom(start) +
                   u", string is " + std::u16string(c_str()) + u", stringlength is " + decimalU(length));
 }
 
 void StrStoreEx::resolveRange(int64_t &si, int64_t &ei, uint32_t flags, bool requireLocations) const {
   int64_t n = static_cast<int64_t>(length);
-  if (ei < si - 1) throw Exception(u"9806047: StrStoreEx::getStringWithLoc(): end<(start-1)");
+  if (ei < si - 1) throw Exception(baseid::idPrefix(baseid::rangeEndBeforeStart) + u"StrStoreEx::getStringWithLoc(): end<(start-1)");
   if (requireLocations && !hasLocationData()) throwNoLocationData(si);
   if (si < 0) throwStartNotInString(si);
   if (ei > n - 1) {
     if (ei != n) {
       uintptr_t address = reinterpret_cast<uintptr_t>(c_str()) + static_cast<uintptr_t>(ei) * sizeof(char16_t);
-      throw Exception(u"2006112701: StrStoreEx::getStringWithLoc(): end (ptr:" + decimalU(address) +
+      throw Exception(baseid::idPrefix(baseid::rangeEndOutside) + u"StrStoreEx::getStringWithLoc(): end (ptr:" +
+                      decimalU(address) +
                       u" w/index " + decimal(ei) + u") not in string, start is " + textFrom(si) +
                       u", string is \"" + std::u16string(c_str()) + u"\", stringlength is " + decimalU(length));
     }
@@ -389,7 +394,7 @@ void StrStoreEx::getStringWithLoc(StrStoreEx &out, const char16_t *start, const 
     int64_t ei = end ? offsetOf(end) : static_cast<int64_t>(length) - 1;
     cutInto(out, si, ei, flags);
   } catch (const std::exception &e) {
-    rethrowWrapped(u"20110411119: ", e);
+    rethrowWrapped(baseid::idPrefix(baseid::getStringWithLocFailed).c_str(), e);
   }
 }
 
@@ -403,7 +408,7 @@ void StrStoreEx::getStringWithLoc(StrStoreEx &out, const char16_t *start, const 
     int64_t ei = end ? offsetOf(end) : static_cast<int64_t>(length) - 1;
     cutInPlace(si, ei, flags);
   } catch (const std::exception &e) {
-    rethrowWrapped(u"20110411119: ", e);
+    rethrowWrapped(baseid::idPrefix(baseid::getStringWithLocFailed).c_str(), e);
   }
 }
 
@@ -442,7 +447,7 @@ StrStoreEx &StrStoreEx::appendRange(const StrStoreEx &source, uint64_t first, ui
   try {
     source.cutInto(part, static_cast<int64_t>(first), static_cast<int64_t>(last), 0);
   } catch (const std::exception &e) {
-    rethrowWrapped(u"20110411119: ", e);
+    rethrowWrapped(baseid::idPrefix(baseid::getStringWithLocFailed).c_str(), e);
   }
   return append(part);
 }
