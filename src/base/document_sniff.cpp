@@ -50,14 +50,10 @@ constexpr const char16_t *kHtmlExtensions[] = {
     u"jsp",  u"php",  u"php3", u"php4",  u"rt",  u"sgml", u"sgm", u"smi", u"smil", u"tpl",  u"vtm",
     u"vtml", u"wml",  u"xhtml", u""};
 
-// The text of line index (an empty text for a missing slot); the line must exist.
-const char16_t *lineText(const FileStore &store, uint64_t index) {
-  return store.lines[index] ? store.lines[index]->c_str() : u"";
-}
+// The text of line index (terminated); the line must exist.
+const char16_t *lineText(const FileStore &store, uint64_t index) { return store.lines[index]->c_str(); }
 
-std::u16string_view lineAt(const FileStore &store, uint64_t index) {
-  return store.lines[index] ? store.lines[index]->view() : std::u16string_view();
-}
+std::u16string_view lineAt(const FileStore &store, uint64_t index) { return store.lines[index]->view(); }
 
 // True when text begins with prefix (case-sensitive); text is terminated.
 bool startsWith(const char16_t *text, const char16_t *prefix) {

@@ -277,12 +277,14 @@ void FileStore::addLine(StrStore **holder, uint32_t flags) {
   state[2] = (flags & addKeepOpen) ? 1 : 0;
 }
 
-void FileStore::addLineText(const StrStore &source, uint32_t flags) {
-  auto copy = std::make_unique<StrStore>(0, static_cast<size_t>(source.length + 1));
-  copy->appendChars(source.c_str(), static_cast<size_t>(source.length));
+void FileStore::addLineUnits(std::u16string_view units, uint32_t flags) {
+  auto copy = std::make_unique<StrStore>(0, units.size() + 1);
+  copy->appendChars(units.data(), units.size());
   StrStore *handed = copy.release();
   addLine(&handed, flags);
 }
+
+void FileStore::addLineText(const StrStore &source, uint32_t flags) { addLineUnits(source.view(), flags); }
 
 void FileStore::addLines(const PointerArrayManagerT<StrStore> &texts) {
   for (uint64_t i = 0; i < texts.extent(); ++i) {
@@ -291,11 +293,7 @@ void FileStore::addLines(const PointerArrayManagerT<StrStore> &texts) {
 }
 
 void FileStore::addLines(const FileStoreLines &texts) {
-  for (uint64_t i = 0; i < texts.inarray; ++i) {
-    StrStore copy(0, static_cast<size_t>(texts[i]->length + 1));
-    copy.appendChars(texts[i]->c_str(), static_cast<size_t>(texts[i]->length));
-    addLineText(copy, 0);
-  }
+  for (uint64_t i = 0; i < texts.inarray; ++i) addLineUnits(texts[i]->view(), 0);
 }
 
 // True when some unit of the located text has a source line.

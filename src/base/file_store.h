@@ -34,6 +34,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -108,7 +109,8 @@ public:
   IntStore state;
   std::unique_ptr<StrStore> fileName; // the path as opened (quotes removed), null until a file was opened
   // The whole decoded text of the last load. Once split into lines, the first unit of each line break is 0 (the end
-  // of the line before it); getLoadedText rebuilds the text as decoded.
+  // of the line before it); getLoadedText rebuilds the text as decoded. Lines point into it: callers read it and
+  // leave it as it is (the load members change it).
   StrStoreEx text;
   Location position;            // the text cursor: 1-based line and column, -1 none (length unused)
   int32_t codePage = 0;         // code page of the loaded text: 0 (ANSI or unknown), 1200, 1201, 65001, ...
@@ -147,6 +149,8 @@ public:
   void addLine(StrStore **text, uint32_t flags);
   // Adds a copy of text through addLine.
   void addLineText(const StrStore &text, uint32_t flags);
+  // Adds a copy of units through addLine.
+  void addLineUnits(std::u16string_view units, uint32_t flags);
   // Adds a copy of every non-null string of the array through addLine (flags 0).
   void addLines(const PointerArrayManagerT<StrStore> &texts);
   // Adds a copy of every line of another store's table through addLine (flags 0).

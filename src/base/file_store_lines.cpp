@@ -582,9 +582,7 @@ static void moveToEnd(FileStore &store) {
 // Adds units of a line to target through addLine.
 static void addPart(FileStore *target, std::u16string_view part, uint32_t flags) {
   if (!target) return;
-  auto *text = new StrStore(0, part.size() + 1);
-  text->appendChars(part.data(), part.size());
-  target->addLine(&text, flags);
+  target->addLineUnits(part, flags);
 }
 
 void FileStore::readUntilCharInto(FileStore *target, char16_t unit, uint32_t flags) {

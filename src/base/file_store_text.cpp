@@ -121,8 +121,12 @@ void FileStoreBuffer::compact(std::vector<FileStoreLine> &lines, const char16_t 
   for (const FileStoreLine &line : lines) {
     if (storedHere(line.string)) total += line.length + 1;
   }
+  if (total == 0) {
+    clear();
+    return;
+  }
   Block block;
-  block.size = std::max<uint64_t>(total, 1);
+  block.size = total;
   block.units = std::make_unique_for_overwrite<char16_t[]>(static_cast<size_t>(block.size));
   uint64_t used = 0;
   for (FileStoreLine &line : lines) {
