@@ -3,6 +3,7 @@
 #include "base/document_sniff.h"
 
 #include "base/encoding_detect.h"
+#include "base/error_ids.h"
 #include "base/error_info.h"
 #include "base/file_store.h"
 #include "base/str_store.h"
@@ -14,7 +15,6 @@
 namespace {
 
 // The code of a load refused for binary data.
-constexpr int32_t kBinaryData = 2016103100;
 
 // The Sitemaps protocol namespace and how much of it is compared (its versions differ after that).
 constexpr const char16_t *kSitemapNamespace = u"http://www.sitemaps.org/schemas/sitemap/0.9";
@@ -50,14 +50,10 @@ constexpr const char16_t *kHtmlExtensions[] = {
     u"jsp",  u"php",  u"php3", u"php4",  u"rt",  u"sgml", u"sgm", u"smi", u"smil", u"tpl",  u"vtm",
     u"vtml", u"wml",  u"xhtml", u""};
 
-// The text of line index (an empty text for a missing slot); the line must exist.
-const char16_t *lineText(const FileStore &store, uint64_t index) {
-  return store.lines[index] ? store.lines[index]->c_str() : u"";
-}
+// The text of line index (terminated); the line must exist.
+const char16_t *lineText(const FileStore &store, uint64_t index) { return store.lines[index]->c_str(); }
 
-std::u16string_view lineAt(const FileStore &store, uint64_t index) {
-  return store.lines[index] ? store.lines[index]->view() : std::u16string_view();
-}
+std::u16string_view lineAt(const FileStore &store, uint64_t index) { return store.lines[index]->view(); }
 
 // True when text begins with prefix (case-sensitive); text is terminated.
 bool startsWith(const char16_t *text, const char16_t *prefix) {
@@ -326,7 +322,7 @@ bool fileLooksLikeHtml(const char16_t *path, int32_t *flags) {
   FileStore store;
   CodePageRequest request; // the code page is detected
   if (store.loadFile(path, "rb", &request, FileStore::loadFirst2048 | FileStore::loadRefuseBinary) != 1) {
-    if (store.errors && store.errors->code == kBinaryData && flags) *flags |= 1;
+    if (store.errors && store.errors->code == baseid::binaryData && flags) *flags |= 1;
     return false;
   }
   return store.containsDoctypeOrHtml();

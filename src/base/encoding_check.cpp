@@ -21,26 +21,23 @@
 #include "platform/text.h"
 
 #include <cstring>
+#include <memory>
 #include <new>
 #include <string>
 
 // ---------------------------------------------------------------------------------------------------------------
 // EncodingCheck
 
-EncodingCheck::~EncodingCheck() {
-  delete errors;
-  delete ownedStream;
-  delete repairedStream;
-}
+EncodingCheck::~EncodingCheck() = default;
 
 MemoryStream *EncodingCheck::getStream() {
   if (data) return nullptr;
   if (givenStream) return givenStream;
   if (!ownedStream && fileName) {
-    ownedStream = new MemoryStream;
+    ownedStream = std::make_unique<MemoryStream>();
     ownedStream->loadFromFile(fileName);
   }
-  return ownedStream;
+  return ownedStream.get();
 }
 
 const unsigned char *EncodingCheck::getData() {
@@ -227,7 +224,7 @@ bool refusesNulBytes(int32_t codePage) {
 }
 
 void setProblem(EncodingCheck &check, const StrStore &text) {
-  ErrorInfo::ensureErrorInfo(&check.errors);
+  if (!check.errors) check.errors = std::make_unique<ErrorInfo>();
   check.errors->setError(ErrorInfo::textOnly, text);
 }
 
@@ -278,8 +275,7 @@ bool repairUtf8(EncodingCheck &check, const unsigned char *bytes, uint64_t n) {
   } catch (const std::bad_alloc &) {
     throw EOutOfMemoryError(u"reportDocumentEncodingProblem()");
   }
-  delete check.repairedStream;
-  check.repairedStream = new MemoryStream;
+  check.repairedStream = std::make_unique<MemoryStream>();
   check.repairedStream->write(repaired.data(), repaired.size());
   check.repairedStream->setPosition(0);
   return !repaired.empty();

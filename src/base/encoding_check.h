@@ -10,12 +10,13 @@
 //   check.codePage = 65001;
 //   if (!reportDocumentEncodingProblem(check)) show(check.errors);
 #include <cstdint>
+#include <memory>
 
 class ErrorInfo;
 class MemoryStream;
 
 // One request to check bytes. Every field is zero until the caller sets it; the check owns errors, ownedStream and
-// repairedStream and deletes them with itself.
+// repairedStream.
 class EncodingCheck {
 public:
   // Bits of flags.
@@ -28,13 +29,13 @@ public:
     foundNul = 1, // NUL bytes or characters were found
   };
 
-  MemoryStream *ownedStream = nullptr;    // owned: filled from fileName on first use
-  MemoryStream *repairedStream = nullptr; // owned: the repaired UTF-8 bytes
-  MemoryStream *givenStream = nullptr;    // borrowed: bytes to check when data is null
+  std::unique_ptr<MemoryStream> ownedStream;    // filled from fileName on first use
+  std::unique_ptr<MemoryStream> repairedStream; // the repaired UTF-8 bytes
+  MemoryStream *givenStream = nullptr;          // borrowed: bytes to check when data is null
   const unsigned char *data = nullptr;    // borrowed: bytes to check; takes precedence over the streams
   uint64_t size = 0;                      // number of bytes at data
   const char16_t *fileName = nullptr;     // borrowed: file to load when neither data nor a given stream is present
-  ErrorInfo *errors = nullptr;            // owned: the problem found
+  std::unique_ptr<ErrorInfo> errors;      // the problem found
   // The encoding the bytes claim: 0 (ANSI), 1200, 1201, 12000, 12001, 65001 or another Windows code page.
   int32_t codePage = 0;
   int32_t flags = 0;       // flags_t

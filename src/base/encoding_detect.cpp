@@ -9,7 +9,9 @@
 //   5. the fallback code page of the request; 0 (ANSI, Windows-1252) becomes 65001 with loadDefaultUtf8.
 #include "base/encoding_detect.h"
 #include "base/charsets.h"
+#include "base/encoding_decode.h"
 #include "base/encoding_check.h"
+#include "base/error_ids.h"
 #include "base/error_info.h"
 #include "base/file_store.h"
 #include "base/memory_stream.h"
@@ -24,13 +26,6 @@
 #include <string>
 
 namespace {
-
-constexpr int32_t kBinary = 2016103100;
-constexpr int32_t kUtf16OddBytes = 2022121401;
-constexpr int32_t kUtf16Binary = 2022121402;
-constexpr int32_t kBadUtf8 = 2017022700;
-constexpr int32_t kBadAnsi = 2017030305;
-constexpr int32_t kDecoderFailed = 2012072400;
 
 constexpr uint64_t kScanLimit = 1024;       // bytes looked at by the file and stream scanners
 constexpr uint64_t kMetaCharsetWindow = 32; // bytes behind "charset=" that may hold the name
@@ -272,14 +267,14 @@ int32_t bomLengthForCodePage(int32_t codePage, const unsigned char *bytes, uint6
 
 bool FileStore::checkUtf16Bytes(const void *bytes, uint64_t byteCount, uint32_t flags) {
   if (byteCount % 2 != 0) {
-    setError(kUtf16OddBytes, u"UTF-16 document contains an odd number of bytes");
+    setError(baseid::utf16OddBytes, u"UTF-16 document contains an odd number of bytes");
     return true;
   }
   if (flags & loadRefuseBinary) {
     const auto *b = static_cast<const unsigned char *>(bytes);
     for (uint64_t i = 0; b && i + 1 < byteCount; i += 2) {
       if (b[i] == 0 && b[i + 1] == 0) {
-        setError(kUtf16Binary, u"stream is binary (or encoding issue)");
+        setError(baseid::utf16Binary, u"stream is binary (or encoding issue)");
         return true;
       }
     }
@@ -289,7 +284,7 @@ bool FileStore::checkUtf16Bytes(const void *bytes, uint64_t byteCount, uint32_t 
 
 bool FileStore::checkNoNulBytes(const void *bytes, uint64_t byteCount) {
   if (!containsNulByte(bytes, byteCount)) return false;
-  setError(kBinary, u"stream is binary (or encoding issue)");
+  setError(baseid::binaryData, u"stream is binary (or encoding issue)");
   return true;
 }
 
@@ -328,6 +323,7 @@ int32_t FileStore::setStringFromCodePage(const void *bytes, uint64_t n, const Co
   }
   if ((flags & loadDefaultUtf8) && record.codePage == 0) record.setCodePage(65001);
 
+  detachLinesFromText(); // the lines stay as they are while text is decoded anew
   text.dropLocations();
   const int32_t result = decodeInto(data, size, record.codePage, record, flags);
   if (result != 1) return result;
@@ -366,12 +362,11 @@ int32_t FileStore::decodeInto(const unsigned char *data, uint64_t size, int32_t 
       check.size = size - skip;
       check.codePage = page;
       if (!reportDocumentEncodingProblem(check)) {
-        setError(page == 65001 ? kBadUtf8 : kBadAnsi, *check.errors->text);
+        setError(page == 65001 ? baseid::badUtf8 : baseid::badAnsi, *check.errors->text);
         return loadFailed;
       }
     }
-    text.setStringFromCodePageValue(data + skip, static_cast<int64_t>(size - skip), page == 0 ? codepage::ansi : page,
-                                    StrStore::codePageMarkSkipped);
+    decodeDocumentBytes(data + skip, size - skip, page, text);
     state[0] = page == 0 ? clampLength(size) : clampLength(text.length);
     return 1;
   }
@@ -393,7 +388,7 @@ int32_t FileStore::decodeInto(const unsigned char *data, uint64_t size, int32_t 
                      u"codepage ");
     message.appendInt(page);
     message.appendChar(u'?');
-    setError(kDecoderFailed, message);
+    setError(baseid::decoderFailed, message);
     return loadFailed;
   }
   return 1;

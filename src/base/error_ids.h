@@ -1,10 +1,60 @@
 #pragma once
-// Error ids of src/base: the numbers that open the messages of its exceptions. Each helper of base keeps its ids in
-// a section of its own below, named after its files. A wrapping id is followed by ": " and the wrapped message.
+// Error and message ids of src/base: the fixed numbers that failures report, one table per area. A member that
+// raises or records a failure names its id here instead of writing the number where it fails. Ids that begin a
+// message text are written as "<id>: " (idPrefix).
+#include <cstdint>
+#include <string>
 
-namespace base_ids {
+namespace baseid {
 
-// --- pointer_array.cpp, string_array.cpp, path_ops.cpp ---
+// The id in decimal digits.
+inline std::u16string idText(int64_t id) {
+  const std::string digits = std::to_string(id);
+  return std::u16string(digits.begin(), digits.end());
+}
+
+// The text "<id>: " that begins a message carrying the id.
+inline std::u16string idPrefix(int64_t id) { return idText(id) + u": "; }
+
+// --- documents, their encodings and located text (file_store*, encoding_*, document_sniff*, str_store_ex*) -------
+
+// Loading a file (FileStore::loadFile, loadFileEx, loadWholeFile).
+inline constexpr int32_t openFailed = 2006040600;       // the file cannot be opened
+inline constexpr int32_t nullStream = 9805261;          // no stream was given
+inline constexpr int32_t seekEndFailed = 2006040601;    // the stream cannot be measured (seek to its end)
+inline constexpr int32_t tellFailed = 2006040602;       // the stream cannot be measured (its position)
+inline constexpr int32_t seekStartFailed = 2006040603;  // the stream cannot go back to its start
+inline constexpr int32_t readFailed = 2006040604;       // the bytes cannot be read
+// Deciding and decoding the encoding (FileStore::setStringFromCodePage; also looked for by the document sniffer).
+inline constexpr int32_t binaryData = 2016103100;       // a 0 byte in a document that must not hold any
+inline constexpr int32_t utf16OddBytes = 2022121401;    // UTF-16 text of an odd number of bytes
+inline constexpr int32_t utf16Binary = 2022121402;      // a 0 unit in UTF-16 text that must not hold any
+inline constexpr int32_t badUtf8 = 2017022700;          // bytes that are not UTF-8
+inline constexpr int32_t badAnsi = 2017030305;          // bytes that are not text in the ANSI code page
+inline constexpr int32_t decoderFailed = 2012072400;    // the decoder failed or the code page is unknown
+// Writing lines to a path (FileStore::writeToPath, writeToPathWithRetries).
+inline constexpr int32_t writeOpenFailed = 2016062100;
+inline constexpr int32_t writeOpenRetriesFailed = 2011072604;
+// The binary line list (FileStore::load, saveW).
+inline constexpr int32_t listLoadNullFile = 2011012801;
+inline constexpr int32_t listLoadNoCount = 2011012802;
+inline constexpr int32_t listLoadLineFailed = 2011012803;
+inline constexpr int32_t listSaveNullFile = 2011012805;
+inline constexpr int32_t listSaveNoCount = 2011012806;
+inline constexpr int32_t listSaveLineFailed = 2011012807;
+// Adding located text as lines failed (FileStore::addLineEx: the store then holds one line naming it).
+inline constexpr int64_t addLineExFailed = 2023091501;
+// Located text (StrStoreEx).
+inline constexpr int64_t locationIndexOutOfRange = 9806043; // getLocation: an index outside the text
+inline constexpr int64_t getLocationFailed = 20110411116;   // getLocation by index: wraps what it raised
+inline constexpr int64_t rangeEndBeforeStart = 9806047;     // getStringWithLoc: the end before the start
+inline constexpr int64_t rangeWithoutLocations = 9806048;   // getStringWithLoc: a text without location data
+inline constexpr int64_t rangeStartOutside = 2006112700;    // getStringWithLoc: the start outside the text
+inline constexpr int64_t rangeEndOutside = 2006112701;      // getStringWithLoc: the end outside the text
+inline constexpr int64_t getStringWithLocFailed = 20110411119; // getStringWithLoc: wraps what it raised
+
+// --- pointer arrays, string arrays and paths (pointer_array.cpp, string_array.cpp, path_ops.cpp) ---------------
+// These ids begin their message texts as they stand.
 inline constexpr const char16_t *pointerArrayReserve = u"20120817124: ";     // a failure while growing the slots
 inline constexpr const char16_t *pointerArrayCopy = u"2014052802: ";         // a failure while copying elements
 inline constexpr const char16_t *pointerArrayInsertSlot = u"20120817123: ";  // a failure in a comparison (insert)
@@ -16,4 +66,4 @@ inline constexpr const char16_t *pathNoSeparatorMode = u"2012121102";        // 
 inline constexpr const char16_t *pathResolveNoMode = u"2012121100: flag 1 or 2 is required";
 inline constexpr const char16_t *pathSegmentMode = u"2012121101";            // an inconsistent separator mode
 
-} // namespace base_ids
+} // namespace baseid

@@ -3,6 +3,7 @@
 #include "base/file_store.h"
 
 #include "base/byte_reader.h"
+#include "base/error_ids.h"
 #include "base/error_info.h"
 #include "base/exception.h"
 #include "base/location_runs.h"
@@ -12,28 +13,19 @@
 #include "platform/system_error.h"
 #include "platform/text.h"
 
+#include <algorithm>
 #include <bit>
+#include <functional>
+#include <new>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace {
-
-constexpr int32_t kOpenFailed = 2006040600;
-constexpr int32_t kNullStream = 9805261;
-constexpr int32_t kSeekEndFailed = 2006040601;
-constexpr int32_t kTellFailed = 2006040602;
-constexpr int32_t kSeekStartFailed = 2006040603;
-constexpr int32_t kReadFailed = 2006040604;
-constexpr int32_t kWriteOpenFailed = 2016062100;
-constexpr int32_t kWriteOpenRetriesFailed = 2011072604;
-constexpr int32_t kLoadNullFile = 2011012801;
-constexpr int32_t kLoadNoCount = 2011012802;
-constexpr int32_t kLoadLineFailed = 2011012803;
-constexpr int32_t kSaveNullFile = 2011012805;
-constexpr int32_t kSaveNoCount = 2011012806;
-constexpr int32_t kSaveLineFailed = 2011012807;
 
 constexpr int kOpenTries = 5;
 constexpr uint32_t kRetryPauseMs = 200;
@@ -62,18 +54,36 @@ uint64_t findLineEnd(const char16_t *s, uint64_t n, uint64_t pos, bool lfCrIsPai
   return end;
 }
 
-// A new line of n units (a block of exactly n + 1 units, so that even an empty line has storage).
-std::unique_ptr<StrStore> makeLine(const char16_t *units, uint64_t n) {
-  auto line = std::make_unique<StrStore>(0, static_cast<size_t>(n + 1));
-  line->appendChars(units, static_cast<size_t>(n));
-  return line;
-}
-
 // The system's text for an error number ("" when it has none).
 StrStore errorTextOf(int32_t code) {
   std::u16string text;
   syserror::errorText(code, text);
   return StrStore(text);
+}
+
+// The number of lines splitIntoLines makes of the n units at s (s[n] is 0): one per LF, per CR not followed by LF,
+// and one for the text after the last break. Branch-free, so that the compiler can run it on many units at once.
+uint64_t countLines(const char16_t *s, uint64_t n) {
+  uint64_t breaks = 0;
+  for (uint64_t i = 0; i < n; ++i) {
+    breaks += static_cast<uint64_t>(s[i] == u'\n') + static_cast<uint64_t>((s[i] == u'\r') & (s[i + 1] != u'\n'));
+  }
+  return breaks + 1;
+}
+
+// Gives the n units at s that splitIntoLines turned into 0 their units back: those listed in kept (sorted by
+// offset) as listed, a 0 before an LF the CR of a CR LF, any other 0 an LF.
+void putBreaksBack(char16_t *s, uint64_t n, const std::vector<std::pair<uint64_t, char16_t>> &kept) {
+  auto next = kept.begin();
+  for (uint64_t i = 0; i < n; ++i) {
+    if (s[i] != 0) continue;
+    while (next != kept.end() && next->first < i) ++next;
+    if (next != kept.end() && next->first == i) {
+      s[i] = next->second;
+    } else {
+      s[i] = i + 1 < n && s[i + 1] == u'\n' ? u'\r' : u'\n';
+    }
+  }
 }
 
 void writeU32(unsigned char out[4], uint32_t value) {
@@ -87,34 +97,67 @@ void writeU32(unsigned char out[4], uint32_t value) {
 
 FileStore::FileStore() : state(3, -1) { state[2] = 0; }
 
-FileStore::~FileStore() {
-  delete errors;
-  delete fileName;
-  delete lineLocations;
-  std::free(swapBuffer_);
-  std::free(byteBuffer_);
-}
+FileStore::~FileStore() = default;
 
 void FileStore::setError(int32_t code, const char16_t *text) {
-  ErrorInfo::ensureErrorInfo(&errors);
+  if (!errors) errors = std::make_unique<ErrorInfo>();
   errors->setError(code, text);
 }
 
 void FileStore::setError(int32_t code, const StrStore &text) {
-  ErrorInfo::ensureErrorInfo(&errors);
+  if (!errors) errors = std::make_unique<ErrorInfo>();
   errors->setError(code, text);
 }
 
-void FileStore::deleteLines() {
+// ---------------------------------------------------------------------------------------------------------------
+// The line table
+
+bool FileStore::isInText(const FileStoreLine &line) const {
+  const std::less<const char16_t *> before;
+  return text.string && !before(line.string, text.string) && before(line.string, text.string + text.length + 1);
+}
+
+void FileStore::appendLineUnits(std::u16string_view units) { lines.push(buffer_.store(units), units.size()); }
+
+void FileStore::releaseLine(const FileStoreLine &line) {
+  if (!isInText(line)) buffer_.release(line);
+}
+
+void FileStore::replaceLineUnits(uint64_t index, std::u16string_view units) {
+  FileStoreLine &line = lines.at(index);
+  if (!isInText(line) && units.size() <= line.length) {
+    if (!units.empty()) std::memmove(line.string, units.data(), units.size() * sizeof(char16_t));
+    line.string[units.size()] = 0;
+    line.length = units.size();
+    return;
+  }
+  char16_t *stored = buffer_.store(units);
+  releaseLine(line);
+  line.string = stored;
+  line.length = units.size();
+}
+
+void FileStore::compactIfWasteful() {
+  if (!buffer_.wasteful()) return;
+  buffer_.compact(lines.entries_, text.string, text.string ? text.length + 1 : 0);
+  currentText = nullptr; // it may have been a moved line's text
+}
+
+void FileStore::deleteLineTable() {
   lines.clear();
-  delete lineLocations;
-  lineLocations = nullptr;
+  buffer_.clear();
+}
+
+void FileStore::deleteLines() {
+  deleteLineTable();
+  lineLocations.reset();
 }
 
 void FileStore::clear(uint32_t flags) {
-  delete fileName;
-  fileName = nullptr;
+  fileName.reset();
   text.clear(true);
+  textSplit_ = false;
+  keptUnits_.clear();
   documentKind = 0;
   encodingFlags = 0;
   state[0] = -1;
@@ -122,10 +165,7 @@ void FileStore::clear(uint32_t flags) {
   state[2] = 0;
   position = Location{-1, 1, -1};
   deleteLines();
-  if (!(flags & 1)) {
-    delete errors;
-    errors = nullptr;
-  }
+  if (!(flags & 1)) errors.reset();
   currentText = nullptr;
   codePage = 0;
   lineBreak = 0;
@@ -134,38 +174,34 @@ void FileStore::clear(uint32_t flags) {
 void FileStore::copyFrom(const FileStore &other) {
   if (&other == this) return;
   clear(0);
-  for (uint64_t i = 0; i < other.lines.inarray; ++i) {
-    if (other.lines[i]) addLineText(*other.lines[i], 0);
-  }
-  if (other.errors) errors = new ErrorInfo(*other.errors);
-  if (other.fileName) fileName = new StrStore(*other.fileName);
+  addLines(other.lines);
+  if (other.errors) errors = std::make_unique<ErrorInfo>(*other.errors);
+  if (other.fileName) fileName = std::make_unique<StrStore>(*other.fileName);
   encodingFlags = other.encodingFlags;
   state = other.state;
   codePage = other.codePage;
   text = other.text;
+  textSplit_ = other.textSplit_;
+  keptUnits_ = other.keptUnits_;
   lineBreak = other.lineBreak;
 }
 
 void FileStore::moveFrom(FileStore &other) {
   if (&other == this) return;
   clear(0);
-  std::free(lines.data);
-  lines.data = other.lines.data;
-  lines.allocated = other.lines.allocated;
-  lines.inarray = other.lines.inarray;
-  lines.sparse = other.lines.sparse;
-  lines.owning = other.lines.owning;
-  other.lines.data = nullptr;
-  other.lines.allocated = 0;
-  other.lines.inarray = 0;
-  other.lines.sparse = false;
-  lineLocations = other.lineLocations;
-  other.lineLocations = nullptr;
-  errors = other.errors;
-  other.errors = nullptr;
-  fileName = other.fileName;
-  other.fileName = nullptr;
+  // The lines are views into other's text and buffer, whose blocks move over with them and stay where they are.
+  lines.entries_ = std::move(other.lines.entries_);
+  lines.sync();
+  other.lines.clear();
+  buffer_ = std::move(other.buffer_);
+  other.buffer_.clear();
+  lineLocations = std::move(other.lineLocations);
+  errors = std::move(other.errors);
+  fileName = std::move(other.fileName);
   text = std::move(other.text);
+  textSplit_ = std::exchange(other.textSplit_, false);
+  keptUnits_ = std::move(other.keptUnits_);
+  other.keptUnits_.clear();
   other.currentText = nullptr;
   encodingFlags = other.encodingFlags;
   state = other.state;
@@ -177,23 +213,13 @@ bool FileStore::equals(const FileStore &other) const {
   if (&other == this) return true;
   if (lines.inarray != other.lines.inarray) return false;
   for (uint64_t i = 0; i < lines.inarray; ++i) {
-    const StrStore *a = lines[i];
-    const StrStore *b = other.lines[i];
-    const std::u16string_view va = a ? a->view() : std::u16string_view();
-    const std::u16string_view vb = b ? b->view() : std::u16string_view();
-    if (va != vb) return false;
+    if (lines[i]->view() != other.lines[i]->view()) return false;
   }
   return true;
 }
 
 // ---------------------------------------------------------------------------------------------------------------
 // Adding text
-
-void FileStore::appendLineObject(StrStore *line) {
-  std::unique_ptr<StrStore> owned(line);
-  lines.add(owned.get());
-  owned.release();
-}
 
 void FileStore::addLine(StrStore **holder, uint32_t flags) {
   std::unique_ptr<StrStore> taken(holder ? *holder : nullptr);
@@ -217,33 +243,33 @@ void FileStore::addLine(StrStore **holder, uint32_t flags) {
     uint64_t next;
     int32_t kind;
     const uint64_t end = findLineEnd(s, n, pos, true, next, kind);
-    const bool whole = pos == 0 && end == n;
+    const bool whole = pos == 0 && end == n; // the text is one piece
     const bool continues = first && state[2] == 1 && lines.inarray > 0;
 
-    // The piece as a line object of its own: the taken text itself when it is the whole text.
-    std::unique_ptr<StrStore> piece;
+    // The piece's units (decoded when asked to).
+    std::u16string_view piece(s + pos, static_cast<size_t>(end - pos));
+    std::unique_ptr<StrStore> decoded;
     if (flags & addDecodeBasicEntities) {
       StrStore raw(0, static_cast<size_t>(end - pos + 1));
       raw.appendChars(s + pos, static_cast<size_t>(end - pos));
-      StrStore *decoded = nullptr;
-      StrStore::decodeBasicEntities(&decoded, raw, 0x17);
-      piece.reset(decoded);
-    } else if (whole && !continues) {
-      piece = std::move(taken);
-    } else {
-      piece = makeLine(s + pos, end - pos);
+      StrStore *made = nullptr;
+      StrStore::decodeBasicEntities(&made, raw, 0x17);
+      decoded.reset(made);
+      piece = decoded ? decoded->view() : std::u16string_view();
     }
 
     if (continues) {
-      StrStore &last = *lines[lines.inarray - 1];
-      if ((flags & addJoinWithSpace) && piece->length > 0 && last.length > 0 && last.string[last.length - 1] != u' ') {
-        last.appendChars(u" ", 1);
+      FileStoreLine &last = lines.at(lines.inarray - 1);
+      const bool stored = !isInText(last);
+      if ((flags & addJoinWithSpace) && !piece.empty() && last.length > 0 && last.string[last.length - 1] != u' ') {
+        buffer_.extend(last, u" ", stored);
       }
-      last.appendChars(piece->c_str(), static_cast<size_t>(piece->length));
+      buffer_.extend(last, piece, !isInText(last));
+      currentText = nullptr; // the open line may have moved
     } else {
-      appendLineObject(piece.release());
+      appendLineUnits(piece);
     }
-    if (!taken) break; // the whole text became the line
+    if (whole) break;
     first = false;
     pos = next;
   } while (pos < n);
@@ -251,15 +277,23 @@ void FileStore::addLine(StrStore **holder, uint32_t flags) {
   state[2] = (flags & addKeepOpen) ? 1 : 0;
 }
 
-void FileStore::addLineText(const StrStore &source, uint32_t flags) {
-  StrStore *copy = makeLine(source.c_str(), source.length).release();
-  addLine(&copy, flags);
+void FileStore::addLineUnits(std::u16string_view units, uint32_t flags) {
+  auto copy = std::make_unique<StrStore>(0, units.size() + 1);
+  copy->appendChars(units.data(), units.size());
+  StrStore *handed = copy.release();
+  addLine(&handed, flags);
 }
+
+void FileStore::addLineText(const StrStore &source, uint32_t flags) { addLineUnits(source.view(), flags); }
 
 void FileStore::addLines(const PointerArrayManagerT<StrStore> &texts) {
   for (uint64_t i = 0; i < texts.extent(); ++i) {
     if (texts[i]) addLineText(*texts[i], 0);
   }
+}
+
+void FileStore::addLines(const FileStoreLines &texts) {
+  for (uint64_t i = 0; i < texts.inarray; ++i) addLineUnits(texts[i]->view(), 0);
 }
 
 // True when some unit of the located text has a source line.
@@ -360,12 +394,12 @@ void FileStore::addLineEx(const StrStoreEx &source) {
       if (piece.length > 0 && hasLocatedUnit(piece)) {
         const uint64_t index = lines.inarray - 1;
         auto entry = std::make_unique<StrStoreEx>();
-        const StrStore &whole = *lines[index];
+        const FileStoreLine &whole = *lines[index];
         if (continues && whole.length > piece.length) {
           entry->appendChars(whole.c_str(), static_cast<size_t>(whole.length - piece.length));
         }
         entry->append(piece);
-        if (!lineLocations) lineLocations = new PointerArrayManagerT<StrStoreEx>();
+        if (!lineLocations) lineLocations = std::make_unique<PointerArrayManagerT<StrStoreEx>>();
         lineLocations->setPointer(entry.get(), index, true);
         entry.release();
       }
@@ -373,19 +407,21 @@ void FileStore::addLineEx(const StrStoreEx &source) {
 
       // Empty lines for the source lines between this piece and the next keep the line numbers of the source.
       if (found.next < n && line > 0 && found.nextLine > line + 1) {
-        for (int64_t i = line + 1; i < found.nextLine; ++i) appendLineObject(makeLine(u"", 0).release());
+        for (int64_t i = line + 1; i < found.nextLine; ++i) appendLineUnits(std::u16string_view());
       }
       start = found.next;
     }
   } catch (...) {
     clear(0);
-    addLineText(StrStore(u"Exception 2023091501 in FileStore::addLineEx()"), 0);
+    const std::u16string message =
+        u"Exception " + baseid::idText(baseid::addLineExFailed) + u" in FileStore::addLineEx()";
+    addLineText(StrStore(message), 0);
   }
 }
 
 void FileStore::setBlankLines(int64_t count, int64_t spaces) {
   if (lines.inarray > 0) clear(0);
-  for (int64_t i = 0; i < count; ++i) appendLineObject(makeLine(u"", 0).release());
+  for (int64_t i = 0; i < count; ++i) appendLineUnits(std::u16string_view());
   if (spaces > 0) {
     StrStore *blank = new StrStore(0, static_cast<size_t>(spaces + 1));
     blank->appendRepeated(u' ', spaces);
@@ -394,8 +430,9 @@ void FileStore::setBlankLines(int64_t count, int64_t spaces) {
 }
 
 bool FileStore::setLine(const StrStore &source, uint64_t index) {
-  if (index >= lines.inarray || !lines[index]) return false;
-  lines[index]->setStringAndStringLength(source.c_str(), static_cast<int64_t>(source.length));
+  if (index >= lines.inarray) return false;
+  replaceLineUnits(index, source.view());
+  compactIfWasteful();
   return true;
 }
 
@@ -403,17 +440,17 @@ bool FileStore::setLine(const StrStore &source, uint64_t index) {
 // Reading lines
 
 const char16_t *FileStore::getLine(uint64_t index, Location *out) {
-  if (index >= lines.allocated || !lines[index]) return nullptr;
+  if (index >= lines.inarray) return nullptr;
   state[1] = static_cast<int32_t>(index + 1);
   position.line = static_cast<int64_t>(index + 1);
   position.column = -1;
   if (out) *out = position;
-  currentText = lines[index]->string;
+  currentText = lines[index]->c_str();
   return currentText;
 }
 
 const char16_t *FileStore::getLineText(uint64_t index) {
-  if (index >= lines.inarray || !lines[index]) return nullptr;
+  if (index >= lines.inarray) return nullptr;
   state[1] = static_cast<int32_t>(index + 1);
   currentText = lines[index]->c_str();
   return currentText;
@@ -425,8 +462,6 @@ const char16_t *FileStore::getNextLine(Location *out) {
   const char16_t *found = getLine(static_cast<uint64_t>(line - 1), out);
   position.line = line + 1;
   position.column = -1;
-  if (!found) found = u""; // an empty line without storage is still a line
-  currentText = found;
   return found;
 }
 
@@ -434,11 +469,11 @@ void FileStore::getAllText(StrStore &out, uint32_t flags) const {
   if (!(flags & textAppend)) out.clear();
   const uint64_t breakWidth = (flags & textCrLf) ? 2 : 1;
   uint64_t total = out.length;
-  for (uint64_t i = 0; i < lines.inarray; ++i) total += (lines[i] ? lines[i]->length : 0) + breakWidth;
+  for (uint64_t i = 0; i < lines.inarray; ++i) total += lines[i]->length + breakWidth;
   out.reserve(static_cast<size_t>(total + 1));
   for (uint64_t i = 0; i < lines.inarray; ++i) {
     if (i > 0) out.appendChars(u"\r\n" + (2 - breakWidth), static_cast<size_t>(breakWidth));
-    if (lines[i]) out.appendChars(lines[i]->c_str(), static_cast<size_t>(lines[i]->length));
+    out.appendChars(lines[i]->c_str(), static_cast<size_t>(lines[i]->length));
   }
 }
 
@@ -482,20 +517,19 @@ int32_t FileStore::loadFile(const char16_t *path, const char *mode, const CodePa
     message.appendInt(error);
     message.appendText(u": ");
     message.appendStore(errorTextOf(error));
-    setError(kOpenFailed, message);
+    setError(baseid::openFailed, message);
     return loadFailed;
   }
 
   const int32_t result = loadFileEx(&file, false, request, flags);
   std::fclose(file);
-  delete fileName;
-  fileName = new StrStore(static_cast<size_t>(name.size() + 1), name);
+  fileName = std::make_unique<StrStore>(static_cast<size_t>(name.size() + 1), name);
   return result;
 }
 
 int32_t FileStore::loadFileEx(std::FILE **file, bool closeFile, const CodePageRequest *request, uint32_t flags) {
   if (!file || !*file) {
-    setError(kNullStream, u"loadFileEx() passed a nullptr FILE *");
+    setError(baseid::nullStream, u"loadFileEx() passed a nullptr FILE *");
     return loadFailed;
   }
   const int32_t kind = documentKind;
@@ -515,17 +549,18 @@ int32_t FileStore::loadFileEx(std::FILE **file, bool closeFile, const CodePageRe
 }
 
 int32_t FileStore::loadWholeFile(std::FILE *file, const CodePageRequest *request, uint32_t flags) {
+  detachLinesFromText(); // the lines stay as they are while text is loaded anew
   if (!file) {
-    setError(kNullStream, u"loadFileEx() passed a nullptr FILE *");
+    setError(baseid::nullStream, u"loadFileEx() passed a nullptr FILE *");
     return loadFailed;
   }
   if (std::fseek(file, 0, SEEK_END) != 0) {
-    setError(kSeekEndFailed, u"fseek() failed in loadWholeFile()");
+    setError(baseid::seekEndFailed, u"fseek() failed in loadWholeFile()");
     return loadFailed;
   }
   const long size = std::ftell(file);
   if (size < 0) {
-    setError(kTellFailed, u"ftell() failed in loadWholeFile()");
+    setError(baseid::tellFailed, u"ftell() failed in loadWholeFile()");
     return loadFailed;
   }
   if (size == 0) {
@@ -534,7 +569,7 @@ int32_t FileStore::loadWholeFile(std::FILE *file, const CodePageRequest *request
     return 1;
   }
   if (std::fseek(file, 0, SEEK_SET) != 0) {
-    setError(kSeekStartFailed, u"fseek() failed in loadWholeFile()");
+    setError(baseid::seekStartFailed, u"fseek() failed in loadWholeFile()");
     return loadFailed;
   }
 
@@ -546,7 +581,7 @@ int32_t FileStore::loadWholeFile(std::FILE *file, const CodePageRequest *request
   if (!buffer) throw EOutOfMemoryError(u"FileStore::loadWholeFile()");
   const size_t got = std::fread(buffer.get(), 1, static_cast<size_t>(wanted), file);
   if (got != wanted) {
-    setError(kReadFailed, u"fread() failed in loadWholeFile()");
+    setError(baseid::readFailed, u"fread() failed in loadWholeFile()");
     return loadFailed;
   }
   buffer.get()[wanted] = 0;
@@ -556,23 +591,71 @@ int32_t FileStore::loadWholeFile(std::FILE *file, const CodePageRequest *request
 
 void FileStore::splitIntoLines() {
   deleteLines();
+  restoreBreaks();
   state[2] = 0;
   lineBreak = breakNone;
   text.cursor = 0;
-  const char16_t *s = text.c_str();
+  char16_t *s = text.string;
   const uint64_t n = text.length;
+  if (n == 0) return;
+  lines.reserve(countLines(s, n));
   uint64_t pos = 0;
-  bool first = true;
   while (pos < n) {
-    uint64_t next;
-    int32_t kind;
-    const uint64_t end = findLineEnd(s, n, pos, false, next, kind);
-    if (first) lineBreak = kind;
-    first = false;
-    appendLineObject(makeLine(s + pos, end - pos).release());
+    // The line runs to the next CR or LF; units above CR are never a break, so they cost one test.
+    uint64_t end = pos;
+    for (; end < n; ++end) {
+      const char16_t c = s[end];
+      if (c > u'\r') continue;
+      if (c == u'\n' || c == u'\r') break;
+      if (c == 0) keptUnits_.emplace_back(end, 0); // a 0 of the text itself
+    }
+    uint64_t next = end + 1;
+    int32_t kind = breakNone;
+    if (end == n) {
+      next = n;
+    } else if (s[end] == u'\n') {
+      kind = breakLf;
+    } else if (next < n && s[next] == u'\n') {
+      kind = breakCrLf;
+      ++next;
+    } else {
+      kind = breakCr;
+      keptUnits_.emplace_back(end, u'\r');
+    }
+    if (pos == 0) lineBreak = kind;
+    s[end] = 0; // the line ends where it stands (at the end of the text, its terminator already is 0)
+    lines.push(s + pos, end - pos);
     pos = next;
   }
+  textSplit_ = true;
   text.cursor = static_cast<int64_t>(n);
+}
+
+void FileStore::detachLinesFromText() {
+  if (!textSplit_) return;
+  for (uint64_t i = 0; i < lines.inarray; ++i) {
+    FileStoreLine &line = lines.at(i);
+    if (isInText(line)) line.string = buffer_.store(line.view());
+  }
+  currentText = nullptr;
+  restoreBreaks();
+}
+
+void FileStore::restoreBreaks() {
+  if (!textSplit_) return;
+  char16_t *s = text.string;
+  const uint64_t n = text.length;
+  putBreaksBack(s, n, keptUnits_);
+  keptUnits_.clear();
+  textSplit_ = false;
+}
+
+void FileStore::getLoadedText(StrStore &out) const {
+  out.setStringAndStringLength(text.c_str(), static_cast<int64_t>(text.length));
+  if (!textSplit_ || out.length == 0) return;
+  char16_t *s = out.string;
+  const uint64_t n = out.length;
+  putBreaksBack(s, n, keptUnits_);
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -625,13 +708,28 @@ bool FileStore::writeUnits16(std::FILE *file, const char16_t *units, uint64_t n,
   if (!swap) return std::fwrite(units, sizeof(char16_t), static_cast<size_t>(n), file) == n;
   if (swapCapacity_ < n) {
     const uint64_t size = n + 1025;
-    auto *grown = static_cast<char16_t *>(std::realloc(swapBuffer_, static_cast<size_t>(size * sizeof(char16_t))));
-    if (!grown) throw EOutOfMemoryError(u"FileStore::writeFileEx()");
-    swapBuffer_ = grown;
+    try {
+      swapBuffer_ = std::make_unique_for_overwrite<char16_t[]>(static_cast<size_t>(size));
+    } catch (const std::bad_alloc &) {
+      swapCapacity_ = 0;
+      throw EOutOfMemoryError(u"FileStore::writeFileEx()");
+    }
     swapCapacity_ = size;
   }
-  for (uint64_t i = 0; i < n; ++i) swapBuffer_[i] = static_cast<char16_t>(units[i] << 8 | units[i] >> 8);
-  return std::fwrite(swapBuffer_, sizeof(char16_t), static_cast<size_t>(n), file) == n;
+  char16_t *swapped = swapBuffer_.get();
+  for (uint64_t i = 0; i < n; ++i) swapped[i] = static_cast<char16_t>(units[i] << 8 | units[i] >> 8);
+  return std::fwrite(swapped, sizeof(char16_t), static_cast<size_t>(n), file) == n;
+}
+
+// Runs convert(&block, &capacity) on the byte work buffer, which convert may grow with realloc; the buffer keeps
+// the block whatever happens.
+template <class Convert> int64_t FileStore::convertIntoByteBuffer(Convert convert) {
+  struct Keep {
+    std::unique_ptr<char, void (*)(void *)> &owner;
+    char *block;
+    ~Keep() { owner.reset(block); }
+  } keep{byteBuffer_, byteBuffer_.release()};
+  return convert(&keep.block, &byteCapacity_);
 }
 
 int32_t FileStore::writeFileEx(std::FILE *file, int32_t page, int32_t bom, const char16_t *lineBreakText,
@@ -645,10 +743,6 @@ int32_t FileStore::writeFileEx(std::FILE *file, int32_t page, int32_t bom, const
   if (page < 0 && codePage >= 0) page = codePage;
   const char16_t *lineEnd = lineBreakText ? lineBreakText : u"\r\n";
   const uint64_t lineEndLength = u16::length(lineEnd);
-
-  for (uint64_t i = 0; i < lines.inarray; ++i) {
-    if (!lines[i]) throw Exception(u"FileStore::writeFileEx(): line is nullptr");
-  }
 
   bool ok = true;
   auto put = [&](const void *bytes, size_t n) {
@@ -674,28 +768,34 @@ int32_t FileStore::writeFileEx(std::FILE *file, int32_t page, int32_t bom, const
     }
     if (mark) put("\xEF\xBB\xBF", 3);
     for (uint64_t i = 0; i < lines.inarray && ok; ++i) {
-      const int64_t n = lines[i]->toUtf8Buffer(&byteBuffer_, &byteCapacity_, 0);
-      if (n > 0) put(byteBuffer_, static_cast<size_t>(n));
+      const FileStoreLine &line = *lines[i];
+      const int64_t n = convertIntoByteBuffer([&line](char **block, uint64_t *capacity) {
+        return wideToUtf8Buffer(line.c_str(), block, capacity, static_cast<int64_t>(line.length), 0);
+      });
+      if (n > 0) put(byteBuffer_.get(), static_cast<size_t>(n));
       put(breakBytes.data(), breakBytes.size());
     }
   } else {
     // The 8-bit code pages and every other one; negative numbers are the ANSI code page. No mark.
     const int32_t target = page < 0 ? 0 : page;
     std::string breakBytes;
-    const int64_t breakLength =
-        StrStore::convertWideCharToMultiByte(lineEnd, &byteBuffer_, target, &byteCapacity_, -1, 0);
-    if (breakLength > 0) breakBytes.assign(byteBuffer_, static_cast<size_t>(breakLength));
+    const auto convertUnits = [this, target](const char16_t *units, int64_t count) {
+      return convertIntoByteBuffer([&](char **block, uint64_t *capacity) {
+        return StrStore::convertWideCharToMultiByte(units, block, target, capacity, count, 0);
+      });
+    };
+    const int64_t breakLength = convertUnits(lineEnd, -1);
+    if (breakLength > 0) breakBytes.assign(byteBuffer_.get(), static_cast<size_t>(breakLength));
     for (uint64_t i = 0; i < lines.inarray && ok; ++i) {
-      const int64_t n = StrStore::convertWideCharToMultiByte(lines[i]->c_str(), &byteBuffer_, target, &byteCapacity_,
-                                                             static_cast<int64_t>(lines[i]->length), 0);
+      const int64_t n = convertUnits(lines[i]->c_str(), static_cast<int64_t>(lines[i]->length));
       if (n < 0) continue; // a line that cannot be converted is skipped
-      put(byteBuffer_, static_cast<size_t>(n));
+      put(byteBuffer_.get(), static_cast<size_t>(n));
       put(breakBytes.data(), breakBytes.size());
     }
   }
 
   if (std::fflush(file) != 0 || std::ferror(file)) ok = false;
-  if (flags & writeDeleteLines) lines.clear();
+  if (flags & writeDeleteLines) deleteLineTable();
   if (!ok) {
     const int32_t error = syserror::lastError();
     StrStore message(u"FileStore::writeFileEx(): writing failed; error ");
@@ -718,7 +818,7 @@ int32_t FileStore::writeToPath(const StrStore &path, const char16_t *lineBreakTe
     message.appendInt(error);
     message.appendText(u": ");
     message.appendStore(errorTextOf(error));
-    setError(kWriteOpenFailed, message);
+    setError(baseid::writeOpenFailed, message);
     return -1;
   }
   int32_t result = writeFile(file, lineBreakText, flags);
@@ -743,7 +843,7 @@ int32_t FileStore::writeToPathWithRetries(const StrStore &path, int32_t page, in
     message.appendText(u"\" for writing with mode \"");
     message.appendA(mode);
     message.appendText(u"\"; is there a write permission problem?");
-    setError(kWriteOpenRetriesFailed, message);
+    setError(baseid::writeOpenRetriesFailed, message);
     return -1;
   }
   int32_t result = writeFileEx(file, page, bom, lineBreakText, flags);
@@ -762,40 +862,40 @@ bool FileStore::load(std::FILE *file, ErrorInfo *errorsOut) {
     if (errorsOut) errorsOut->setError(code, message);
     return false;
   };
-  if (!file) return fail(kLoadNullFile, u"fptr is nullptr");
+  if (!file) return fail(baseid::listLoadNullFile, u"fptr is nullptr");
   FileByteReader in(file);
   uint32_t count = 0;
-  if (!in.readU32(count)) return fail(kLoadNoCount, u"can't read number of lines");
+  if (!in.readU32(count)) return fail(baseid::listLoadNoCount, u"can't read number of lines");
+  StrStore line(0, 1);
   for (uint32_t i = 0; i < count; ++i) {
-    auto line = std::make_unique<StrStore>(0, 1);
-    if (!line->load(in, false, false)) return fail(kLoadLineFailed, u"load() failed");
-    appendLineObject(line.release());
+    if (!line.load(in, false, false)) return fail(baseid::listLoadLineFailed, u"load() failed");
+    appendLineUnits(line.view());
   }
   return true;
 }
 
 bool FileStore::saveW(std::FILE *file, ErrorInfo *errorsOut, uint64_t *characterCount) {
   if (!file) {
-    if (errorsOut) errorsOut->setError(kSaveNullFile, u"fptr is nullptr");
+    if (errorsOut) errorsOut->setError(baseid::listSaveNullFile, u"fptr is nullptr");
     return false;
   }
   unsigned char word[4];
   if (lines.inarray > UINT32_MAX) {
-    if (errorsOut) errorsOut->setError(kSaveNoCount, u"can't write number of lines");
+    if (errorsOut) errorsOut->setError(baseid::listSaveNoCount, u"can't write number of lines");
     return false;
   }
   writeU32(word, static_cast<uint32_t>(lines.inarray));
   if (std::fwrite(word, 1, 4, file) != 4) {
-    if (errorsOut) errorsOut->setError(kSaveNoCount, u"can't write number of lines");
+    if (errorsOut) errorsOut->setError(baseid::listSaveNoCount, u"can't write number of lines");
     return false;
   }
   for (uint64_t i = 0; i < lines.inarray; ++i) {
-    const StrStore *line = lines[i];
-    const uint64_t length = line ? line->length : 0;
+    const FileStoreLine *line = lines[i];
+    const uint64_t length = line->length;
     bool ok = length <= UINT32_MAX;
     if (ok) {
       writeU32(word, static_cast<uint32_t>(length));
-      ok = std::fwrite(word, 1, 4, file) == 4 && writeUnits16(file, line ? line->c_str() : u"", length, false);
+      ok = std::fwrite(word, 1, 4, file) == 4 && writeUnits16(file, line->c_str(), length, false);
     }
     if (!ok) {
       if (errorsOut) {
@@ -804,9 +904,9 @@ bool FileStore::saveW(std::FILE *file, ErrorInfo *errorsOut, uint64_t *character
         message.appendChar(u',');
         message.appendUInt64(length);
         message.appendText(u"): \"");
-        if (line) message.appendChars(line->c_str(), static_cast<size_t>(length));
+        message.appendChars(line->c_str(), static_cast<size_t>(length));
         message.appendChar(u'"');
-        errorsOut->setError(kSaveLineFailed, message);
+        errorsOut->setError(baseid::listSaveLineFailed, message);
       }
       return false;
     }

@@ -4,12 +4,16 @@
 //
 // A FileStore loads a file (with retries, encoding detection and decoding), accepts text in pieces that it splits
 // at line breaks, serves lines, writes them back in a chosen encoding with or without a byte-order mark, and stores
-// or reads them in a small binary list form. A load keeps the whole decoded text in `text` and the lines split from
-// it in `lines`; text added after a load goes to the lines only.
+// or reads them in a small binary list form.
 //
-// Invariants: a line never holds CR or LF and a line slot is never null; `state` always has three entries; the
-// open-line flag (state[2]) is 1 only while there is at least one line; `lineLocations`, when present, is indexed
-// like `lines`.
+// Storage: a load keeps the whole decoded text in `text`, one contiguous UTF-16 text, and `lines` is a table of
+// views into it (start and length per line, base/file_store_text.h): no line is copied. Splitting ends each line
+// where it stands by turning the first unit of its line break into 0; getLoadedText gives the text as decoded.
+// Lines added or edited after a load live in an append-only buffer of the store (`text` stays as loaded), so an
+// edit never moves another line. Every line is terminated: a line's text can be handed out as a C string.
+//
+// Invariants: a line never holds CR or LF; `state` always has three entries; the open-line flag (state[2]) is 1
+// only while there is at least one line; `lineLocations`, when present, is indexed like `lines`.
 //
 // Failures are recorded in `errors` (made on first use) with a fixed ten-digit code; the load operations return
 // loadFailed (-1000000000). A failed load leaves the FileStore cleared except for its error holder, its
@@ -19,6 +23,7 @@
 // Binary line list (little-endian): uint32 number of lines n, then per line uint32 length L in UTF-16 units and L
 // units of 2 bytes, no terminator, no line break.
 #include "base/encoding_detect.h"
+#include "base/file_store_text.h"
 #include "base/int_store.h"
 #include "base/location.h"
 #include "base/pointer_array.h"
@@ -27,6 +32,11 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 class ErrorInfo;
 
@@ -89,15 +99,19 @@ public:
   static constexpr int32_t breakLf = 2;
   static constexpr int32_t breakCrLf = 3;
 
-  PointerArrayManagerT<StrStore> lines;                  // the lines, without their breaks (owning)
-  PointerArrayManagerT<StrStoreEx> *lineLocations = nullptr; // per line: its text with source locations, or null
-  const char16_t *currentText = nullptr;                 // borrowed: the line last fetched
-  ErrorInfo *errors = nullptr;                           // owned: last failure of a load, decode or write
+  FileStoreLines lines; // the lines, without their breaks: views into text or into the store's own buffer
+  // per line: its text with source locations, or null
+  std::unique_ptr<PointerArrayManagerT<StrStoreEx>> lineLocations;
+  const char16_t *currentText = nullptr; // borrowed: the line last fetched
+  std::unique_ptr<ErrorInfo> errors;     // last failure of a load, decode or write; null until one happened
   // [0] length of the decoded text (0 for an empty file); [1] 1-based number of the line last fetched; [2] 1 when
   // the last line is open and the next added text continues it.
   IntStore state;
-  StrStore *fileName = nullptr; // owned: the path as opened (quotes removed), null until a file was opened
-  StrStoreEx text;              // the whole decoded text of the last load
+  std::unique_ptr<StrStore> fileName; // the path as opened (quotes removed), null until a file was opened
+  // The whole decoded text of the last load. Once split into lines, the first unit of each line break is 0 (the end
+  // of the line before it); getLoadedText rebuilds the text as decoded. Lines point into it: callers read it and
+  // leave it as it is (the load members change it).
+  StrStoreEx text;
   Location position;            // the text cursor: 1-based line and column, -1 none (length unused)
   int32_t codePage = 0;         // code page of the loaded text: 0 (ANSI or unknown), 1200, 1201, 65001, ...
   int32_t documentKind = 0;     // kind of document expected (1 HTML); steers charset detection; survives loads
@@ -135,8 +149,12 @@ public:
   void addLine(StrStore **text, uint32_t flags);
   // Adds a copy of text through addLine.
   void addLineText(const StrStore &text, uint32_t flags);
+  // Adds a copy of units through addLine.
+  void addLineUnits(std::u16string_view units, uint32_t flags);
   // Adds a copy of every non-null string of the array through addLine (flags 0).
   void addLines(const PointerArrayManagerT<StrStore> &texts);
+  // Adds a copy of every line of another store's table through addLine (flags 0).
+  void addLines(const FileStoreLines &texts);
   // Adds located text as lines that keep their source: a text without location data (or an empty one) is added as
   // a copy through addLine (flags 0). Otherwise the text is cut into pieces that end at a line break (CR, LF or CR
   // LF) or where the source line changes; each piece, without one trailing space when more text follows it, is
@@ -154,22 +172,24 @@ public:
 
   // --- reading lines --------------------------------------------------------------------------------------------
 
-  // The text of line index, or null when index is not below the array's allocated size or the slot is empty (also
-  // null for an empty line without storage). Sets state[1] to index + 1 and the cursor to line index + 1 without a
-  // column, copies the cursor to *out (when given) and records the text in currentText.
+  // The text of line index (terminated), or null when there is no such line. Sets state[1] to index + 1 and the
+  // cursor to line index + 1 without a column, copies the cursor to *out (when given) and records the text in
+  // currentText.
   const char16_t *getLine(uint64_t index, Location *out);
   // The text of line index, never null for a line that exists (an empty text for an empty line); null for a
   // missing line. Sets state[1] to index + 1 and currentText; the cursor does not move.
   const char16_t *getLineText(uint64_t index);
-  // Null when the cursor's line is below 1 or past the last line; else the text of that line (as getLine, but an
-  // empty text rather than null for an empty line), with the cursor copied to *out (when given) and then moved to
-  // the next line without a column.
+  // Null when the cursor's line is below 1 or past the last line; else the text of that line (as getLine), with the
+  // cursor copied to *out (when given) and then moved to the next line without a column.
   const char16_t *getNextLine(Location *out);
   // Empties out (unless textAppend), then appends every line with one LF (CR LF with textCrLf) between lines and
   // none after the last.
   void getAllText(StrStore &out, uint32_t flags) const;
   // Appends getAllText (flags 0) of store to out; "(nullptr)" for a null store.
   static void appendFileStoreText(StrStore &out, const FileStore *store);
+  // out becomes the text of the last load as it was decoded, its line breaks back in place (text itself holds a 0
+  // at the first unit of each break once it was split into lines).
+  void getLoadedText(StrStore &out) const;
 
   // --- loading and decoding -------------------------------------------------------------------------------------
 
@@ -192,7 +212,8 @@ public:
   // 2022121401/2022121402 bad UTF-16, 2017022700 bad UTF-8, 2017030305 bad ANSI text, 2012072400 decoder failure.
   int32_t setStringFromCodePage(const void *bytes, uint64_t n, const CodePageRequest *request, uint32_t flags);
   // Rebuilds lines from text: lines end at LF, CR or CR LF; lineBreak becomes the kind of the first break (0 when
-  // there is none); text's cursor is left at its end.
+  // there is none); text's cursor is left at its end. The lines are views into text: the first unit of each break
+  // becomes 0 (a text split before gets its breaks back first).
   void splitIntoLines();
   // True (refused) for an odd byte count, error 2022121401; with loadRefuseBinary also for a 16-bit unit 0, error
   // 2022121402. False when the bytes may be decoded as UTF-16.
@@ -209,8 +230,7 @@ public:
   // Writes every line followed by lineBreak (null: CR LF) in codePage (negative: the FileStore's code page when
   // that is not negative; 0 or -1: ANSI), with a byte-order mark when bom is 1 (-1: as encodingFlags) and
   // writeAppend is not set. A line a code page cannot convert is skipped. writeDeleteLines deletes the lines
-  // afterwards. Returns 0, or -1 when writing to the stream failed (error set). A missing line raises Exception
-  // "FileStore::writeFileEx(): line is nullptr".
+  // afterwards. Returns 0, or -1 when writing to the stream failed (error set).
   int32_t writeFileEx(std::FILE *file, int32_t codePage, int32_t bom, const char16_t *lineBreak, uint32_t flags);
   // Opens path ("ab" with writeAppend, else "wb") and writes as writeFile. Returns 0, or -1 with the error
   // 2016062100 when the file cannot be opened (or the error of writeFile when writing failed).
@@ -272,7 +292,7 @@ public:
   // The sum of the line lengths plus, unless countNoBreaks, the number of lines times the width of lineBreak (2 for
   // CR LF, 1 for CR or LF; when unknown 1, or 1.5 with countUnknownBreakHalf, the product truncated).
   uint64_t getCharacterCount(uint32_t flags) const;
-  // Bytes held: the object, every line (StrStore::memoryUsed) and one pointer per allocated line slot.
+  // Bytes held: the object, the line table, the store's line buffer and the loaded text.
   uint64_t getMemoryUsage() const;
   // True when the line lengths add up to more than n.
   bool isLongerThan(uint64_t n) const;
@@ -300,7 +320,7 @@ public:
   void trimLines();
   // Decodes the character references of every line (StrStore::decodeEntities flags 0).
   void decodeLineEntities();
-  // Sets every line's length to the length of its terminated text (after a caller wrote into the blocks).
+  // Sets every line's length to the length of its terminated text (after a caller wrote a 0 into a line).
   void recountLengths();
   // For each line in order, deletes every later line with the same units; the number deleted.
   int64_t removeDuplicateLines();
@@ -399,27 +419,60 @@ public:
   void getTextWithLoc(StrStoreEx &out, uint32_t flags) const;
   // True when the last line is open (the next added text continues it).
   bool isLastLineOpen() const;
-  // Gives back spare memory: the file name, every line, the line array and the decoded text.
+  // Gives back spare memory: the file name, the line table, the line buffer (its live lines copied together) and
+  // the decoded text.
   void shrinkToFit();
 
 private:
+  // The units that splitIntoLines turned into 0 and that rebuilding the text cannot tell by itself: a break of a
+  // lone CR, or a 0 unit of the decoded text (offset, original unit). A 0 before an LF was CR, any other was LF.
+  using KeptUnits = std::vector<std::pair<uint64_t, char16_t>>;
+
   // Sets the error holder (made when missing) to code and text.
   void setError(int32_t code, const char16_t *text);
   void setError(int32_t code, const StrStore &text);
   // The index of the last line, or -1 when there is none.
   int64_t lastLineIndex() const { return static_cast<int64_t>(lines.inarray) - 1; }
-  // Appends a line object to lines (taking it over).
-  void appendLineObject(StrStore *line);
+  // Appends a copy of units as a new last line.
+  void appendLineUnits(std::u16string_view units);
+  // Line index becomes a copy of units (in place when it is stored in the buffer and the units fit).
+  void replaceLineUnits(uint64_t index, std::u16string_view units);
+  // True when the line lives in the loaded text (not in the buffer).
+  bool isInText(const FileStoreLine &line) const;
+  // Marks a line that is dropped or replaced as given up, so that its units count as waste in the buffer.
+  void releaseLine(const FileStoreLine &line);
+  // After an edit: copies the buffer's live lines together when it holds more waste than text.
+  void compactIfWasteful();
+  // Deletes every line (and empties the buffer), keeping the line locations.
+  void deleteLineTable();
   // Deletes every line and the line locations.
   void deleteLines();
+  // Puts the units that splitIntoLines turned into 0 back into text.
+  void restoreBreaks();
+  // Before text changes: the lines that live in it are copied into the buffer and its breaks are put back.
+  void detachLinesFromText();
+  // Makes the lines at the indexes of order (each index at most once) the new lines, in that order; the other lines
+  // are dropped. Line-location entries move with their lines; those of dropped lines are deleted.
+  void rearrangeLines(const std::vector<uint64_t> &order);
+  // Sorts the lines by the comparison (negative: a before b), keeping the order of equal lines.
+  void sortLinesBy(int (*compare)(const char16_t *, const char16_t *), bool descending);
+  // Runs edit on a copy of every line (a StrStore); a line whose copy changed becomes the copy.
+  template <class Edit> void editEveryLine(Edit edit);
+  // Runs convert(&block, &capacity) on the byte work buffer (see file_store.cpp).
+  template <class Convert> int64_t convertIntoByteBuffer(Convert convert);
   // The decoding branch of setStringFromCodePage for the decided code page.
   int32_t decodeInto(const unsigned char *data, uint64_t size, int32_t page, const CodePageInfo &record,
                      uint32_t flags);
   // Writes the units of a line or break in the code page's 16-bit byte order; false when writing failed.
   bool writeUnits16(std::FILE *file, const char16_t *units, uint64_t n, bool bigEndian);
 
-  char16_t *swapBuffer_ = nullptr; // work buffer of the UTF-16 writers (C heap), reused across lines
-  uint64_t swapCapacity_ = 0;      // its size in units
-  char *byteBuffer_ = nullptr;     // work buffer of the 8-bit writers (C heap), reused across lines
-  uint64_t byteCapacity_ = 0;      // its size in bytes
+  FileStoreBuffer buffer_; // the lines that do not live in text
+  bool textSplit_ = false;  // text has been split into lines (its breaks' first units are 0)
+  KeptUnits keptUnits_;     // see KeptUnits, sorted by offset
+
+  std::unique_ptr<char16_t[]> swapBuffer_; // work buffer of the UTF-16 writers, reused across lines
+  uint64_t swapCapacity_ = 0;              // its size in units
+  // work buffer of the 8-bit writers (from the C heap: the converters grow it with realloc), reused across lines
+  std::unique_ptr<char, void (*)(void *)> byteBuffer_{nullptr, &std::free};
+  uint64_t byteCapacity_ = 0; // its size in bytes
 };

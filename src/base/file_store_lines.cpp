@@ -34,7 +34,7 @@ bool isNameStart(char16_t c) {
 
 // The text of line index as a view; false when there is no such line.
 static bool lineView(const FileStore &store, uint64_t index, std::u16string_view &out) {
-  if (index >= store.lines.inarray || !store.lines[index]) return false;
+  if (index >= store.lines.inarray) return false;
   out = store.lines[index]->view();
   return true;
 }
@@ -96,7 +96,8 @@ int64_t FileStore::findLine(const char16_t *text, uint32_t flags) {
 
 const char *FileStore::getLineA(char *&buffer, uint64_t index, Location *out) {
   if (!getLine(index, out)) return nullptr;
-  return lines[index]->getStringA(buffer, 0);
+  const StrStore line(static_cast<size_t>(lines[index]->length + 1), lines[index]->view());
+  return line.getStringA(buffer, 0);
 }
 
 const char16_t *FileStore::getLineExpandTabs(StrStore &scratch, uint64_t index) const {
@@ -124,7 +125,7 @@ char16_t *FileStore::copyLine(uint64_t index) {
 
 const char16_t *FileStore::firstNonEmptyLine() const {
   for (uint64_t i = 0; i < lines.inarray; ++i) {
-    if (lines[i] && lines[i]->length > 0) return lines[i]->c_str();
+    if (lines[i]->length > 0) return lines[i]->c_str();
   }
   return nullptr;
 }
@@ -161,11 +162,8 @@ uint64_t FileStore::getCharacterCount(uint32_t flags) const {
 }
 
 uint64_t FileStore::getMemoryUsage() const {
-  uint64_t total = sizeof(FileStore) + lines.allocated * sizeof(void *);
-  for (uint64_t i = 0; i < lines.inarray; ++i) {
-    if (lines[i]) total += lines[i]->memoryUsed();
-  }
-  return total;
+  return sizeof(FileStore) + lines.allocated * sizeof(FileStoreLine) + buffer_.bytesHeld() +
+         text.capacity * sizeof(char16_t);
 }
 
 bool FileStore::isLongerThan(uint64_t n) const {
@@ -232,19 +230,11 @@ void FileStore::getEndLocation(Location &out) const {
 // ---------------------------------------------------------------------------------------------------------------
 // Edits of all lines
 
-// Makes the lines at the indexes of order (each index at most once) the new lines, in that order; the other lines
-// are deleted. Line-location entries move with their lines; those of deleted lines are deleted.
-static void rearrangeLines(FileStore &store, const std::vector<uint64_t> &order) {
-  PointerArrayManagerT<StrStore> &lines = store.lines;
-  std::vector<void *> kept;
+void FileStore::rearrangeLines(const std::vector<uint64_t> &order) {
   std::vector<bool> used(lines.inarray, false);
-  kept.reserve(order.size());
-  for (uint64_t index : order) {
-    kept.push_back(lines.data[index]);
-    used[index] = true;
-  }
+  for (uint64_t index : order) used[index] = true;
 
-  if (PointerArrayManagerT<StrStoreEx> *old = store.lineLocations) {
+  if (PointerArrayManagerT<StrStoreEx> *old = lineLocations.get()) {
     // The new array holds all its slots before any entry moves, so that nothing can fail halfway.
     auto moved = std::make_unique<PointerArrayManagerT<StrStoreEx>>();
     moved->reserve(order.size());
@@ -258,44 +248,48 @@ static void rearrangeLines(FileStore &store, const std::vector<uint64_t> &order)
     for (uint64_t index : order) {
       if (index < old->extent()) old->data[index] = nullptr;
     }
-    delete old;
-    store.lineLocations = any ? moved.release() : nullptr;
+    lineLocations.reset(any ? moved.release() : nullptr);
   }
 
-  if (order.size() < lines.inarray) store.currentText = nullptr; // it may have been a deleted line's text
+  if (order.size() < lines.inarray) currentText = nullptr; // it may have been a deleted line's text
   for (uint64_t i = 0; i < lines.inarray; ++i) {
-    if (!used[i] && lines.owning) delete lines[i];
+    if (!used[i]) releaseLine(*lines[i]);
   }
-  for (uint64_t i = 0; i < lines.inarray; ++i) lines.data[i] = i < kept.size() ? kept[i] : nullptr;
-  lines.inarray = kept.size();
+  lines.keep(order);
+  compactIfWasteful();
+}
+
+// Runs edit on a copy of every line; a line whose copy changed becomes the copy.
+template <class Edit> void FileStore::editEveryLine(Edit edit) {
+  StrStore scratch;
+  for (uint64_t i = 0; i < lines.inarray; ++i) {
+    const std::u16string_view line = lines[i]->view();
+    scratch.setStringAndStringLength(line.data(), static_cast<int64_t>(line.size()));
+    edit(scratch);
+    if (scratch.view() != line) replaceLineUnits(i, scratch.view());
+  }
+  currentText = nullptr; // edited lines may live elsewhere
+  compactIfWasteful();
 }
 
 int64_t FileStore::replaceAll(const char16_t *find, const char16_t *with) {
   int64_t total = 0;
-  for (uint64_t i = 0; i < lines.inarray; ++i) {
-    if (lines[i]) total += lines[i]->replace(find, with);
-  }
-  if (total > 0) currentText = nullptr; // replaced lines live in new blocks
+  editEveryLine([&](StrStore &line) { total += line.replace(find, with); });
   return total;
 }
 
 void FileStore::trimLines() {
-  for (uint64_t i = 0; i < lines.inarray; ++i) {
-    if (lines[i]) lines[i]->trim();
-  }
-  currentText = nullptr;
+  editEveryLine([](StrStore &line) { line.trim(); });
 }
 
 void FileStore::decodeLineEntities() {
-  for (uint64_t i = 0; i < lines.inarray; ++i) {
-    if (lines[i]) lines[i]->decodeEntities(0);
-  }
-  currentText = nullptr;
+  editEveryLine([](StrStore &line) { line.decodeEntities(0); });
 }
 
 void FileStore::recountLengths() {
   for (uint64_t i = 0; i < lines.inarray; ++i) {
-    if (lines[i]) lines[i]->length = u16::length(lines[i]->string);
+    FileStoreLine &line = lines.at(i);
+    line.length = u16::length(line.string);
   }
 }
 
@@ -306,7 +300,7 @@ int64_t FileStore::removeDuplicateLines() {
     if (seen.insert(lineOrEmpty(*this, i)).second) order.push_back(i);
   }
   const int64_t removed = static_cast<int64_t>(lines.inarray - order.size());
-  if (removed > 0) rearrangeLines(*this, order);
+  if (removed > 0) rearrangeLines(order);
   return removed;
 }
 
@@ -323,29 +317,28 @@ int64_t FileStore::compressBlankLines() {
     order.push_back(i);
   }
   while (!order.empty() && isBlank(lineOrEmpty(*this, order.back()))) order.pop_back();
-  rearrangeLines(*this, order);
+  rearrangeLines(order);
   state[2] = 0;
   return static_cast<int64_t>(n - order.size());
 }
 
-// Sorts the lines by the comparison (negative: a before b), keeping the order of equal lines.
-static void sortLinesBy(FileStore &store, int (*compare)(const char16_t *, const char16_t *), bool descending) {
-  std::vector<uint64_t> order(store.lines.inarray);
+void FileStore::sortLinesBy(int (*compare)(const char16_t *, const char16_t *), bool descending) {
+  std::vector<uint64_t> order(lines.inarray);
   for (uint64_t i = 0; i < order.size(); ++i) order[i] = i;
-  auto text = [&store](uint64_t i) { return store.lines[i] ? store.lines[i]->c_str() : u""; };
+  auto text = [this](uint64_t i) { return lines[i]->c_str(); };
   std::stable_sort(order.begin(), order.end(), [&](uint64_t a, uint64_t b) {
     return descending ? compare(text(b), text(a)) < 0 : compare(text(a), text(b)) < 0;
   });
-  rearrangeLines(store, order);
+  rearrangeLines(order);
 }
 
-void FileStore::sortLines() { sortLinesBy(*this, &u16::compare, false); }
+void FileStore::sortLines() { sortLinesBy(&u16::compare, false); }
 
-void FileStore::sortLinesDescending() { sortLinesBy(*this, &u16::compare, true); }
+void FileStore::sortLinesDescending() { sortLinesBy(&u16::compare, true); }
 
-void FileStore::sortLinesNoCase() { sortLinesBy(*this, &u16::compareNoCase, false); }
+void FileStore::sortLinesNoCase() { sortLinesBy(&u16::compareNoCase, false); }
 
-void FileStore::sortLinesNoCaseDescending() { sortLinesBy(*this, &u16::compareNoCase, true); }
+void FileStore::sortLinesNoCaseDescending() { sortLinesBy(&u16::compareNoCase, true); }
 
 // ---------------------------------------------------------------------------------------------------------------
 // Text cursor
@@ -364,8 +357,8 @@ char16_t FileStore::currentChar() const {
 
 const char16_t *FileStore::currentPointer() const {
   uint64_t index = cursorLineIndex(position);
-  if (index >= lines.inarray || !lines[index]) return nullptr;
-  const StrStore &line = *lines[index];
+  if (index >= lines.inarray) return nullptr;
+  const FileStoreLine &line = *lines[index];
   uint64_t k = cursorIndex(position);
   return line.c_str() + (k < line.length ? k : line.length);
 }
@@ -423,8 +416,8 @@ bool FileStore::matchAt(const char16_t *text, uint32_t flags) {
 
 void FileStore::setColumnFromPointer(const char16_t *ptr) {
   uint64_t index = cursorLineIndex(position);
-  if (!ptr || index >= lines.inarray || !lines[index]) return;
-  const StrStore &line = *lines[index];
+  if (!ptr || index >= lines.inarray) return;
+  const FileStoreLine &line = *lines[index];
   const char16_t *begin = line.c_str();
   if (ptr >= begin && ptr <= begin + line.length) position.column = (ptr - begin) + 1;
 }
@@ -452,7 +445,7 @@ bool FileStore::containsOnLine(const char16_t *text, uint32_t flags) const {
 // Appends the units first .. last (inclusive) of line index to out, with the line's source locations when it has a
 // line-location entry, else located at that line and column first + 1.
 static void appendLinePart(const FileStore &store, StrStoreEx &out, uint64_t index, uint64_t first, uint64_t last) {
-  const StrStore &line = *store.lines[index];
+  const FileStoreLine &line = *store.lines[index];
   const StrStoreEx *located = locationEntry(store, index);
   if (located && located->length == line.length && located->hasLocationData()) {
     out.appendRange(*located, first, last, 0);
@@ -553,8 +546,7 @@ int32_t FileStore::readToken(StrStore &out, int mode) {
       }
       out.appendChars(line.data() + from, line.size() - from);
       // The quote runs on: the line end reads as one space, unless the lines run out.
-      uint64_t next = index + 1;
-      while (next < lines.inarray && !lines[next]) ++next;
+      const uint64_t next = index + 1;
       if (next >= lines.inarray) {
         position.line = static_cast<int64_t>(index) + 1;
         position.column = static_cast<int64_t>(line.size()) + 1;
@@ -584,15 +576,13 @@ static void moveToEnd(FileStore &store) {
   if (store.lines.inarray == 0) return;
   uint64_t last = store.lines.inarray - 1;
   store.position.line = static_cast<int64_t>(last) + 1;
-  store.position.column = static_cast<int64_t>(store.lines[last] ? store.lines[last]->length : 0) + 1;
+  store.position.column = static_cast<int64_t>(store.lines[last]->length) + 1;
 }
 
 // Adds units of a line to target through addLine.
 static void addPart(FileStore *target, std::u16string_view part, uint32_t flags) {
   if (!target) return;
-  auto *text = new StrStore(0, part.size() + 1);
-  text->appendChars(part.data(), part.size());
-  target->addLine(&text, flags);
+  target->addLineUnits(part, flags);
 }
 
 void FileStore::readUntilCharInto(FileStore *target, char16_t unit, uint32_t flags) {
@@ -648,11 +638,10 @@ int32_t FileStore::readUntilTextInto(FileStore *target, const char16_t *text, ui
 void FileStore::getTextWithLoc(StrStoreEx &out, uint32_t flags) const {
   out.clear();
   uint64_t total = 0;
-  for (uint64_t i = 0; i < lines.inarray; ++i) total += lines[i] ? lines[i]->length + 1 : 0;
+  for (uint64_t i = 0; i < lines.inarray; ++i) total += lines[i]->length + 1;
   out.reserve(total + 1024);
   bool first = true;
   for (uint64_t i = 0; i < lines.inarray; ++i) {
-    if (!lines[i]) continue;
     if ((flags & 2) && !first) appendUnlocatedSpace(out);
     first = false;
     if (lines[i]->length == 0) continue;
@@ -664,9 +653,15 @@ bool FileStore::isLastLineOpen() const { return state.count > 2 && state[2] == 1
 
 void FileStore::shrinkToFit() {
   if (fileName) fileName->shrinkToFit();
+  buffer_.compact(lines.entries_, text.string, text.string ? text.length + 1 : 0);
+  lines.shrink();
+  // The text block may move: the lines that live in it follow it by their offsets.
+  const char16_t *before = text.string;
+  std::vector<std::pair<uint64_t, uint64_t>> inText; // (line index, offset in text)
   for (uint64_t i = 0; i < lines.inarray; ++i) {
-    if (lines[i]) lines[i]->shrinkToFit();
+    if (isInText(*lines[i])) inText.emplace_back(i, static_cast<uint64_t>(lines[i]->string - before));
   }
-  lines.shrinkArrayLength();
   text.shrinkToFit();
+  for (const auto &[index, offset] : inText) lines.at(index).string = text.string + offset;
+  currentText = nullptr;
 }

@@ -812,7 +812,7 @@ void KZNodeClass::getPlainText(StrStore &out) const {
     const FileStore &store = *textLines();
     uint64_t count = store.lines.inarray;
     for (uint64_t i = 0; i < count; ++i) {
-      if (store.lines[i]) out.appendStore(*store.lines[i]);
+      out.appendChars(store.lines[i]->c_str(), static_cast<size_t>(store.lines[i]->length));
       if (i + 1 < count || !store.isLastLineOpen()) out.appendText(u"\r\n");
     }
   }

@@ -51,7 +51,7 @@ int removeParentStep(std::u16string &text, char16_t sep) {
 
 StrStore &normalizePath(StrStore &out, const char16_t *text, int mode, int32_t *error) {
   char16_t sep = separatorOf(mode);
-  if (!sep) throw Exception(base_ids::pathNoSeparatorMode);
+  if (!sep) throw Exception(baseid::pathNoSeparatorMode);
   if (error) *error = 0;
   std::u16string work(text ? text : u"");
   const std::u16string dot{sep, u'.', sep};
@@ -122,13 +122,13 @@ int resolveRelativePath(StrStore &out, const char16_t *base, const char16_t *rel
   }
 
   char16_t sep = separatorOf(flags);
-  if (!sep) throw Exception(base_ids::pathResolveNoMode);
+  if (!sep) throw Exception(baseid::pathResolveNoMode);
   int mode = sep == u'\\' ? 1 : 2;
 
   // Every step below removes segments in a valid mode; -1 would mean an inconsistent mode.
   auto removeSegment = [&]() {
     int64_t removed = work.removeLastPathSegment(mode);
-    if (removed < 0) throw Exception(base_ids::pathSegmentMode);
+    if (removed < 0) throw Exception(baseid::pathSegmentMode);
     return removed > 0;
   };
 

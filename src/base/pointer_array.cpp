@@ -54,7 +54,7 @@ void PointerArrayCore::reserve(uint64_t n) {
     std::memset(data + allocated, 0, static_cast<size_t>(n - allocated) * sizeof(void *));
     allocated = n;
   } catch (const std::exception &e) {
-    rethrowWrapped(base_ids::pointerArrayReserve, e);
+    rethrowWrapped(baseid::pointerArrayReserve, e);
   }
 }
 
@@ -91,7 +91,7 @@ void PointerArrayCore::copyConstructSlots(const PointerArrayCore &other, Duplica
     std::free(data);
     data = nullptr;
     allocated = inarray = 0;
-    rethrowWrapped(base_ids::pointerArrayCopy, e);
+    rethrowWrapped(baseid::pointerArrayCopy, e);
   }
 }
 
@@ -146,7 +146,7 @@ int64_t PointerArrayCore::findInsertSlot(const void *element, CompareFn compare,
       }
     }
   } catch (const std::exception &e) {
-    rethrowWrapped(base_ids::pointerArrayInsertSlot, e);
+    rethrowWrapped(baseid::pointerArrayInsertSlot, e);
   }
 }
 
@@ -158,7 +158,7 @@ int64_t PointerArrayCore::findSortedSlot(const void *key, CompareFn compare, con
       return position;
     return notFound;
   } catch (const std::exception &e) {
-    rethrowWrapped(base_ids::pointerArrayFindSlot, e);
+    rethrowWrapped(baseid::pointerArrayFindSlot, e);
   }
 }
 
@@ -174,7 +174,7 @@ bool PointerArrayCore::setSlot(void *element, uint64_t index, bool grow, uint32_
     data[index] = element;
     return true;
   } catch (const std::exception &e) {
-    rethrowWrapped(base_ids::pointerArraySetSlot, e);
+    rethrowWrapped(baseid::pointerArraySetSlot, e);
   }
 }
 
@@ -204,7 +204,7 @@ void PointerArrayCore::copySlots(const PointerArrayCore &other, DuplicateFn clon
       data[j] = element && clone ? clone(context, element) : element;
     }
   } catch (const std::exception &e) {
-    rethrowWrapped(base_ids::pointerArrayCopySlots, e);
+    rethrowWrapped(baseid::pointerArrayCopySlots, e);
   }
 }
 

@@ -1,5 +1,6 @@
 #include "base/str_store_ex.h"
 
+#include "base/error_ids.h"
 #include "base/exception.h"
 #include "base/int_store.h"
 #include "base/location_runs.h"
@@ -12,16 +13,8 @@
 
 // The two attachment lists of a located string; each is made on demand.
 struct StrStoreExAttachments {
-  PointerArrayManagerT<StrStore> *strings = nullptr;
-  PointerArrayManagerT<StrStoreEx> *children = nullptr;
-
-  StrStoreExAttachments() = default;
-  StrStoreExAttachments(const StrStoreExAttachments &) = delete;
-  StrStoreExAttachments &operator=(const StrStoreExAttachments &) = delete;
-  ~StrStoreExAttachments() {
-    delete strings;
-    delete children;
-  }
+  std::unique_ptr<PointerArrayManagerT<StrStore>> strings;
+  std::unique_ptr<PointerArrayManagerT<StrStoreEx>> children;
 };
 
 namespace {
@@ -48,11 +41,9 @@ StrStoreEx::StrStoreEx(const StrStoreEx &other, StrStore::flags_t flags)
 }
 
 StrStoreEx::StrStoreEx(StrStoreEx &&other) noexcept
-    : StrStore(std::move(other)), startLocation(other.startLocation), attachments(other.attachments),
-      runs(other.runs), stateFlags(other.stateFlags & hasStartLocation), tag(other.tag), cursor(other.cursor) {
-  other.attachments = nullptr;
-  other.runs = nullptr;
-}
+    : StrStore(std::move(other)), startLocation(other.startLocation), attachments(std::move(other.attachments)),
+      runs(std::move(other.runs)), stateFlags(other.stateFlags & hasStartLocation), tag(other.tag),
+      cursor(other.cursor) {}
 
 StrStoreEx::~StrStoreEx() { freeExtras(); }
 
@@ -71,8 +62,8 @@ StrStoreEx &StrStoreEx::operator=(StrStoreEx &&other) noexcept {
   if (&other == this) return *this;
   freeExtras();
   StrStore::operator=(std::move(other));
-  attachments = std::exchange(other.attachments, nullptr);
-  runs = std::exchange(other.runs, nullptr);
+  attachments = std::move(other.attachments);
+  runs = std::move(other.runs);
   startLocation = other.startLocation;
   stateFlags = static_cast<uint8_t>((stateFlags & ~hasStartLocation) | (other.stateFlags & hasStartLocation));
   tag = other.tag;
@@ -85,12 +76,12 @@ void StrStoreEx::copyExtrasFrom(const StrStoreEx &other) {
   std::unique_ptr<StrStoreExAttachments> copied;
   if (other.attachments) {
     copied = std::make_unique<StrStoreExAttachments>();
-    if (auto *strings = other.attachments->strings) {
-      copied->strings = new PointerArrayManagerT<StrStore>();
+    if (const auto &strings = other.attachments->strings) {
+      copied->strings = std::make_unique<PointerArrayManagerT<StrStore>>();
       copied->strings->copyFrom(*strings, &cloneString);
     }
-    if (auto *children = other.attachments->children) {
-      copied->children = new PointerArrayManagerT<StrStoreEx>();
+    if (const auto &children = other.attachments->children) {
+      copied->children = std::make_unique<PointerArrayManagerT<StrStoreEx>>();
       copied->children->copyFrom(*children, &cloneChild);
     }
   }
@@ -99,16 +90,13 @@ void StrStoreEx::copyExtrasFrom(const StrStoreEx &other) {
     copiedRuns = std::make_unique<LocationRuns>();
     copiedRuns->assignFrom(*other.runs, other.length + 1);
   }
-  freeExtras();
-  attachments = copied.release();
-  runs = copiedRuns.release();
+  attachments = std::move(copied);
+  runs = std::move(copiedRuns);
 }
 
 void StrStoreEx::freeExtras() noexcept {
-  delete runs;
-  runs = nullptr;
-  delete attachments;
-  attachments = nullptr;
+  runs.reset();
+  attachments.reset();
 }
 
 void StrStoreEx::clear(bool alsoAttachments) {
@@ -133,8 +121,7 @@ void StrStoreEx::clearAndReserve(size_t capacity, bool alsoAttachments) {
 void StrStoreEx::dropLocations() {
   stateFlags = static_cast<uint8_t>(stateFlags & ~hasStartLocation);
   startLocation.setUnknown();
-  delete runs;
-  runs = nullptr;
+  runs.reset();
 }
 
 void StrStoreEx::setLocationAt(uint64_t position, const Location &location) {
@@ -149,7 +136,7 @@ void StrStoreEx::setLocationAt(uint64_t position, const Location &location) {
   }
   auto made = std::make_unique<LocationRuns>();
   made->set(position, location);
-  runs = made.release();
+  runs = std::move(made);
 }
 
 bool StrStoreEx::governingRun(uint64_t index, uint64_t &position, Location &location, size_t &runIndex) const {
@@ -254,11 +241,12 @@ void StrStoreEx::getLocation(Location &out, int64_t index, int mode) const {
   if (!hasLocationData()) return;
   try {
     if (index < 0 || static_cast<uint64_t>(index) > length)
-      throw Exception(u"9806043: StrStoreEx::getLocation(): (index<0) || (index>=size()), string is " +
+      throw Exception(baseid::idPrefix(baseid::locationIndexOutOfRange) +
+                      u"StrStoreEx::getLocation(): (index<0) || (index>=size()), string is " +
                       std::u16string(c_str()) + u", index is " + decimal(index));
     locate(out, static_cast<uint64_t>(index), mode);
   } catch (const std::exception &e) {
-    rethrowWrapped(u"20110411116: ", e);
+    rethrowWrapped(baseid::idPrefix(baseid::getLocationFailed).c_str(), e);
   }
 }
 
@@ -298,24 +286,27 @@ std::u16string StrStoreEx::textFrom(int64_t index) const {
 }
 
 void StrStoreEx::throwNoLocationData(int64_t start) const {
-  throw Exception(u"9806048: StrStoreEx::getStringWithLoc(): no loc data, start is " + textFrom(start) +
+  throw Exception(baseid::idPrefix(baseid::rangeWithoutLocations) +
+                  u"StrStoreEx::getStringWithLoc(): no loc data, start is " + textFrom(start) +
                   u", string is " + std::u16string(c_str()) + u", stringlength is " + decimalU(length));
 }
 
 void StrStoreEx::throwStartNotInString(int64_t start) const {
-  throw Exception(u"2006112700: StrStoreEx::getStringWithLoc(): start not in string, start is " + textFrom(start) +
+  throw Exception(baseid::idPrefix(baseid::rangeStartOutside) +
+                  u"StrStoreEx::getStringWithLoc(): start not in string, start is " + textFrom(start) +
                   u", string is " + std::u16string(c_str()) + u", stringlength is " + decimalU(length));
 }
 
 void StrStoreEx::resolveRange(int64_t &si, int64_t &ei, uint32_t flags, bool requireLocations) const {
   int64_t n = static_cast<int64_t>(length);
-  if (ei < si - 1) throw Exception(u"9806047: StrStoreEx::getStringWithLoc(): end<(start-1)");
+  if (ei < si - 1) throw Exception(baseid::idPrefix(baseid::rangeEndBeforeStart) + u"StrStoreEx::getStringWithLoc(): end<(start-1)");
   if (requireLocations && !hasLocationData()) throwNoLocationData(si);
   if (si < 0) throwStartNotInString(si);
   if (ei > n - 1) {
     if (ei != n) {
       uintptr_t address = reinterpret_cast<uintptr_t>(c_str()) + static_cast<uintptr_t>(ei) * sizeof(char16_t);
-      throw Exception(u"2006112701: StrStoreEx::getStringWithLoc(): end (ptr:" + decimalU(address) +
+      throw Exception(baseid::idPrefix(baseid::rangeEndOutside) + u"StrStoreEx::getStringWithLoc(): end (ptr:" +
+                      decimalU(address) +
                       u" w/index " + decimal(ei) + u") not in string, start is " + textFrom(si) +
                       u", string is \"" + std::u16string(c_str()) + u"\", stringlength is " + decimalU(length));
     }
@@ -389,7 +380,7 @@ void StrStoreEx::getStringWithLoc(StrStoreEx &out, const char16_t *start, const 
     int64_t ei = end ? offsetOf(end) : static_cast<int64_t>(length) - 1;
     cutInto(out, si, ei, flags);
   } catch (const std::exception &e) {
-    rethrowWrapped(u"20110411119: ", e);
+    rethrowWrapped(baseid::idPrefix(baseid::getStringWithLocFailed).c_str(), e);
   }
 }
 
@@ -403,7 +394,7 @@ void StrStoreEx::getStringWithLoc(StrStoreEx &out, const char16_t *start, const 
     int64_t ei = end ? offsetOf(end) : static_cast<int64_t>(length) - 1;
     cutInPlace(si, ei, flags);
   } catch (const std::exception &e) {
-    rethrowWrapped(u"20110411119: ", e);
+    rethrowWrapped(baseid::idPrefix(baseid::getStringWithLocFailed).c_str(), e);
   }
 }
 
@@ -442,7 +433,7 @@ StrStoreEx &StrStoreEx::appendRange(const StrStoreEx &source, uint64_t first, ui
   try {
     source.cutInto(part, static_cast<int64_t>(first), static_cast<int64_t>(last), 0);
   } catch (const std::exception &e) {
-    rethrowWrapped(u"20110411119: ", e);
+    rethrowWrapped(baseid::idPrefix(baseid::getStringWithLocFailed).c_str(), e);
   }
   return append(part);
 }
@@ -549,7 +540,7 @@ void StrStoreEx::setIndexPath(const IntStore &values) {
 // Attachments
 
 StrStoreExAttachments &StrStoreEx::attachmentLists() {
-  if (!attachments) attachments = new StrStoreExAttachments();
+  if (!attachments) attachments = std::make_unique<StrStoreExAttachments>();
   return *attachments;
 }
 
@@ -567,7 +558,7 @@ const char16_t *StrStoreEx::getAttachedStringNonNull(uint64_t index) const {
 void StrStoreEx::setAttachedString(uint64_t index, const StrStore &text) {
   auto copy = std::make_unique<StrStore>(&text);
   StrStoreExAttachments &lists = attachmentLists();
-  if (!lists.strings) lists.strings = new PointerArrayManagerT<StrStore>();
+  if (!lists.strings) lists.strings = std::make_unique<PointerArrayManagerT<StrStore>>();
   lists.strings->setPointer(copy.get(), index, true);
   copy.release();
 }
@@ -575,7 +566,7 @@ void StrStoreEx::setAttachedString(uint64_t index, const StrStore &text) {
 void StrStoreEx::setAttachedString(uint64_t index, const char16_t *text) {
   auto copy = std::make_unique<StrStore>(text, StrStore::exact);
   StrStoreExAttachments &lists = attachmentLists();
-  if (!lists.strings) lists.strings = new PointerArrayManagerT<StrStore>();
+  if (!lists.strings) lists.strings = std::make_unique<PointerArrayManagerT<StrStore>>();
   lists.strings->setPointer(copy.get(), index, true);
   copy.release();
 }
@@ -588,7 +579,7 @@ const StrStoreEx *StrStoreEx::getChild(uint64_t index) const {
 void StrStoreEx::setChild(uint64_t index, const StrStoreEx &child) {
   auto copy = std::make_unique<StrStoreEx>(child, StrStore::exact);
   StrStoreExAttachments &lists = attachmentLists();
-  if (!lists.children) lists.children = new PointerArrayManagerT<StrStoreEx>();
+  if (!lists.children) lists.children = std::make_unique<PointerArrayManagerT<StrStoreEx>>();
   lists.children->setPointer(copy.get(), index, true);
   copy.release();
 }
@@ -596,12 +587,12 @@ void StrStoreEx::setChild(uint64_t index, const StrStoreEx &child) {
 void StrStoreEx::shrinkToFit() {
   StrStore::shrinkToFit();
   if (attachments) {
-    if (auto *strings = attachments->strings) {
+    if (const auto &strings = attachments->strings) {
       for (uint64_t i = 0; i < strings->extent(); ++i)
         if (StrStore *s = (*strings)[i]) s->shrinkToFit();
       strings->shrinkArrayLength();
     }
-    if (auto *children = attachments->children) {
+    if (const auto &children = attachments->children) {
       for (uint64_t i = 0; i < children->extent(); ++i)
         if (StrStoreEx *c = (*children)[i]) c->shrinkToFit();
       children->shrinkArrayLength();

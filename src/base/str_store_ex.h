@@ -61,8 +61,8 @@ public:
   static constexpr uint32_t rangeToEnd = 1;
 
   Location startLocation;                       // place of character 0; valid with hasStartLocation
-  StrStoreExAttachments *attachments = nullptr; // owned; null until something is attached
-  LocationRuns *runs = nullptr;                 // owned; null when the string has no runs
+  std::unique_ptr<StrStoreExAttachments> attachments; // null until something is attached
+  std::unique_ptr<LocationRuns> runs;                 // null when the string has no runs
   uint8_t stateFlags = 0;                       // stateFlags_t bits
   int32_t tag = 0;                              // the owner's number; copied with the string, 0 after clear
   int64_t cursor = 0;                           // read position of the reading members; 0 after clear

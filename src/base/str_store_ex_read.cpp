@@ -516,10 +516,7 @@ int64_t StrStoreEx::replaceSections(const char16_t *open, uint64_t openLength, c
           moved->set(at, after);
         }
       }
-      if (runs || !moved->empty()) {
-        delete runs;
-        runs = moved.release();
-      }
+      if (runs || !moved->empty()) runs = std::move(moved);
     }
     StrStore::operator=(std::move(rebuilt));
     ++replaced;

@@ -95,7 +95,7 @@ bool StringArrayStore::operator==(const StringArrayStore &other) const {
 bool StringArrayStore::add(const void *text, int type, int64_t *index, uint32_t flags) {
   if (index) *index = -1;
   if (!text) return false;
-  if (type != wideText && type != strStore) throw Exception(base_ids::stringArrayBadType);
+  if (type != wideText && type != strStore) throw Exception(baseid::stringArrayBadType);
   const StrStore *store = type == strStore ? static_cast<const StrStore *>(text) : nullptr;
   const char16_t *wide = store ? store->c_str() : static_cast<const char16_t *>(text);
 

@@ -23,7 +23,7 @@ const char16_t *const kLoadNodeTree = u"KZNodeClass::loadNodeTree(): ";
 std::u16string_view restOfLine(const FileStore &store) {
   const char16_t *at = store.currentPointer();
   if (!at) return {};
-  const StrStore &line = *store.lines[static_cast<uint64_t>(store.position.line < 1 ? 0 : store.position.line - 1)];
+  const FileStoreLine &line = *store.lines[static_cast<uint64_t>(store.position.line < 1 ? 0 : store.position.line - 1)];
   return std::u16string_view(at, static_cast<size_t>(line.c_str() + line.length - at));
 }
 

@@ -164,8 +164,7 @@ void writeStart(const KZNodeClass &node, NodeWriteContext &context) {
     const FileStore &store = *node.textLines();
     uint64_t count = store.lines.inarray;
     for (uint64_t i = 0; i < count; ++i) {
-      StrStore empty{0, size_t{0}};
-      const StrStore &line = store.lines[i] ? *store.lines[i] : empty;
+      const StrStore line(static_cast<size_t>(store.lines[i]->length + 1), store.lines[i]->view());
       bool last = i + 1 == count;
       uint32_t flags = last && store.isLastLineOpen() ? uint32_t{FileStore::addKeepOpen} : 0u;
       addText(context, markedText(node, line, i == 0, last), flags);

@@ -10,6 +10,7 @@
 namespace {
 
 std::u16string str(const StrStore &s) { return std::u16string(s.view()); }
+std::u16string str(const FileStoreLine &line) { return std::u16string(line.view()); }
 
 void fill(FileStore &store, const char16_t *text) {
   StrStore *copy = new StrStore(text);

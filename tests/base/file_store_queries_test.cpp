@@ -15,6 +15,7 @@ namespace {
 using Lines = std::vector<std::u16string>;
 
 std::u16string str(const StrStore &s) { return std::u16string(s.view()); }
+std::u16string str(const FileStoreLine &line) { return std::u16string(line.view()); }
 
 // A FileStore holding the lines (each added whole, so an empty text is an empty line).
 void fill(FileStore &store, const Lines &texts) {
@@ -43,7 +44,7 @@ StrStoreEx *located(const char16_t *text, int64_t line, int64_t column) {
 }
 
 void setEntry(FileStore &store, uint64_t index, StrStoreEx *entry) {
-  if (!store.lineLocations) store.lineLocations = new PointerArrayManagerT<StrStoreEx>();
+  if (!store.lineLocations) store.lineLocations = std::make_unique<PointerArrayManagerT<StrStoreEx>>();
   store.lineLocations->setPointer(entry, index, true);
 }
 

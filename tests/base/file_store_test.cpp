@@ -654,12 +654,6 @@ TEST(FileStoreWrite, Failures) {
   EXPECT_EQ(store.writeToPath(StrStore(u"/dev/full"), nullptr, FileStore::writeUtf8), -1);
   EXPECT_EQ(errorCode(store), ErrorInfo::textOnly);
   EXPECT_EQ(errorText(store), u"FileStore::writeFileEx(): writing failed; error 28: No space left on device");
-
-  store.lines.setPointer(nullptr, 0, false, PointerArrayCore::keepDense);
-  std::FILE *file = std::fopen((dir + "/x").c_str(), "wb");
-  ASSERT_NE(file, nullptr);
-  EXPECT_THROW(store.writeFileEx(file, 65001, 0, nullptr, 0), Exception);
-  std::fclose(file);
 }
 
 // --- binary line list ----------------------------------------------------------------------------------------------

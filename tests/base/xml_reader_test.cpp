@@ -36,7 +36,7 @@ std::u16string dump(KZNodeClass *node) {
   if (node->kind == KZNodeClass::kindTextLines) {
     out += u"L:";
     const FileStore &lines = *node->textLines();
-    for (uint64_t i = 0; i < lines.lines.inarray; ++i) out += (i ? u"|" : u"") + str(lines.lines[i]);
+    for (uint64_t i = 0; i < lines.lines.inarray; ++i) out += (i ? u"|" : u"") + std::u16string(lines.lines[i]->view());
     return out + (lines.isLastLineOpen() ? u"|" : u"");
   }
   if (node->isElement) {

@@ -345,7 +345,7 @@ int CfgStore::load(ByteReader &in, const StrStore &name, const StrStore &userFun
       if (!loadUserFunctionFile(userFunctionText, userFile1)) {
         if (outFlags) *outFlags |= userFunctionsFailed;
         reportUserFunctionsError(u"An error occurred loading the user functions file ", userFile1,
-                                 userFunctionText.errors);
+                                 userFunctionText.errors.get());
       }
     }
     if (!userFile2.isEmpty()) {
@@ -353,7 +353,7 @@ int CfgStore::load(ByteReader &in, const StrStore &name, const StrStore &userFun
       FileStore second;
       if (!loadUserFunctionFile(second, userFile2)) {
         if (outFlags) *outFlags |= userFunctionsFailed;
-        reportUserFunctionsError(u"An error occurred loading the 2nd user functions file ", userFile2, second.errors);
+        reportUserFunctionsError(u"An error occurred loading the 2nd user functions file ", userFile2, second.errors.get());
       } else {
         userFunctionText.addLineText(StrStore(u"\n\n\n"), 0);
         userFunctionText.addLines(second.lines);

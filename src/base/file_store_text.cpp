@@ -1,0 +1,156 @@
+// The table of lines and the append-only buffer of FileStore (see base/file_store_text.h).
+#include "base/file_store_text.h"
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+
+namespace {
+
+constexpr uint64_t kFirstBlockUnits = 64;       // the first block of a buffer: a few short lines
+constexpr uint64_t kLargestBlockUnits = 32768;  // blocks double up to this size (64 KB)
+constexpr uint64_t kWasteWorthCompacting = 65536; // less waste than this is never worth a copy
+
+void copyUnits(char16_t *to, std::u16string_view from) {
+  if (!from.empty()) std::memmove(to, from.data(), from.size() * sizeof(char16_t));
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------------------------
+// FileStoreLines
+
+void FileStoreLines::reserve(uint64_t n) {
+  entries_.reserve(static_cast<size_t>(n));
+  sync();
+}
+
+void FileStoreLines::push(char16_t *string, uint64_t length) {
+  entries_.push_back(FileStoreLine{string, length});
+  sync();
+}
+
+void FileStoreLines::insert(uint64_t index, char16_t *string, uint64_t length) {
+  entries_.insert(entries_.begin() + static_cast<std::ptrdiff_t>(index), FileStoreLine{string, length});
+  sync();
+}
+
+void FileStoreLines::keep(const std::vector<uint64_t> &order) {
+  std::vector<FileStoreLine> kept;
+  kept.reserve(order.size());
+  for (uint64_t index : order) kept.push_back(entries_[static_cast<size_t>(index)]);
+  entries_.swap(kept);
+  sync();
+}
+
+void FileStoreLines::clear() {
+  entries_.clear();
+  sync();
+}
+
+void FileStoreLines::shrink() {
+  entries_.shrink_to_fit();
+  sync();
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// FileStoreBuffer
+
+char16_t *FileStoreBuffer::room(uint64_t n, uint64_t spare) {
+  if (!blocks_.empty() && blocks_.back().size - used_ >= n) {
+    char16_t *at = blocks_.back().units.get() + used_;
+    used_ += n;
+    return at;
+  }
+  const uint64_t grown = blocks_.empty() ? kFirstBlockUnits : std::min(blocks_.back().size * 2, kLargestBlockUnits);
+  Block block;
+  block.size = std::max(grown, n + spare);
+  block.units = std::make_unique_for_overwrite<char16_t[]>(static_cast<size_t>(block.size));
+  blocks_.push_back(std::move(block));
+  used_ = n;
+  return blocks_.back().units.get();
+}
+
+char16_t *FileStoreBuffer::store(std::u16string_view units, uint64_t spare) {
+  char16_t *at = room(units.size() + 1, spare);
+  copyUnits(at, units);
+  at[units.size()] = 0;
+  live_ += units.size() + 1;
+  return at;
+}
+
+void FileStoreBuffer::extend(FileStoreLine &line, std::u16string_view more, bool storedHere) {
+  if (more.empty()) return;
+  if (!blocks_.empty()) {
+    const Block &last = blocks_.back();
+    const bool isLastStored = line.string + line.length + 1 == last.units.get() + used_;
+    if (isLastStored && last.size - used_ >= more.size()) {
+      copyUnits(line.string + line.length, more);
+      line.length += more.size();
+      line.string[line.length] = 0;
+      used_ += more.size();
+      live_ += more.size();
+      return;
+    }
+  }
+  const uint64_t total = line.length + more.size();
+  char16_t *at = room(total + 1, total + 1);
+  copyUnits(at, line.view());
+  copyUnits(at + line.length, more);
+  at[total] = 0;
+  live_ += total + 1;
+  if (storedHere) release(line);
+  line.string = at;
+  line.length = total;
+}
+
+void FileStoreBuffer::release(const FileStoreLine &line) {
+  const uint64_t units = line.length + 1;
+  waste_ += units;
+  live_ -= std::min(live_, units);
+}
+
+bool FileStoreBuffer::wasteful() const { return waste_ >= kWasteWorthCompacting && waste_ > live_; }
+
+void FileStoreBuffer::compact(std::vector<FileStoreLine> &lines, const char16_t *elsewhere, uint64_t size) {
+  const auto storedHere = [elsewhere, size](const char16_t *string) {
+    const std::less<const char16_t *> before;
+    return !elsewhere || before(string, elsewhere) || !before(string, elsewhere + size);
+  };
+  uint64_t total = 0;
+  for (const FileStoreLine &line : lines) {
+    if (storedHere(line.string)) total += line.length + 1;
+  }
+  if (total == 0) {
+    clear();
+    return;
+  }
+  Block block;
+  block.size = total;
+  block.units = std::make_unique_for_overwrite<char16_t[]>(static_cast<size_t>(block.size));
+  uint64_t used = 0;
+  for (FileStoreLine &line : lines) {
+    if (!storedHere(line.string)) continue;
+    char16_t *at = block.units.get() + used;
+    copyUnits(at, line.view());
+    at[line.length] = 0;
+    line.string = at;
+    used += line.length + 1;
+  }
+  blocks_.clear();
+  blocks_.push_back(std::move(block));
+  used_ = used;
+  live_ = used;
+  waste_ = 0;
+}
+
+void FileStoreBuffer::clear() {
+  blocks_.clear();
+  used_ = live_ = waste_ = 0;
+}
+
+uint64_t FileStoreBuffer::bytesHeld() const {
+  uint64_t units = 0;
+  for (const Block &block : blocks_) units += block.size;
+  return units * sizeof(char16_t) + blocks_.capacity() * sizeof(Block);
+}

@@ -1,0 +1,99 @@
+#pragma once
+// The storage behind FileStore's lines: a line is a view into text that the store holds, never a string of its own.
+//
+// - FileStoreLine: one line, a pointer to its first unit and its length; string[length] is always 0, so the text
+//   of a line can be handed out as a terminated string.
+// - FileStoreLines: the table of lines, one FileStoreLine per line. Callers read it (inarray, operator[]); only
+//   FileStore changes it.
+// - FileStoreBuffer: an append-only text of its own for the lines that did not come from a load (added, edited,
+//   copied). It grows by blocks that never move, so a line stored in it keeps its place until the buffer is
+//   emptied or compacted. What a line leaves behind when it is edited or removed is counted as waste; compact()
+//   copies the live lines into one block.
+//
+// A loaded document is one decoded text (FileStore::text) whose lines end where they stand: the first unit of each
+// line break is turned into 0 (see FileStore::splitIntoLines).
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+// One line: a view of length units at string, followed by a 0 unit.
+struct FileStoreLine {
+  char16_t *string = nullptr;
+  uint64_t length = 0;
+
+  // The text, terminated.
+  const char16_t *c_str() const { return string; }
+  std::u16string_view view() const { return std::u16string_view(string, static_cast<size_t>(length)); }
+  bool isEmpty() const { return length == 0; }
+};
+
+class FileStoreLines {
+public:
+  uint64_t inarray = 0;   // the number of lines
+  uint64_t allocated = 0; // the number of lines the table has room for
+
+  // The line at index (unchecked: index must be below inarray); never null.
+  const FileStoreLine *operator[](uint64_t index) const { return &entries_[static_cast<size_t>(index)]; }
+  // The number of lines (as the pointer arrays name it).
+  uint64_t extent() const { return inarray; }
+
+private:
+  friend class FileStore;
+
+  FileStoreLine &at(uint64_t index) { return entries_[static_cast<size_t>(index)]; }
+  void reserve(uint64_t n);
+  void push(char16_t *string, uint64_t length);
+  void insert(uint64_t index, char16_t *string, uint64_t length);
+  // The lines at the indexes of order (each at most once) become the lines, in that order.
+  void keep(const std::vector<uint64_t> &order);
+  void clear();
+  void shrink();
+  void sync() {
+    inarray = entries_.size();
+    allocated = entries_.capacity();
+  }
+
+  std::vector<FileStoreLine> entries_;
+};
+
+class FileStoreBuffer {
+public:
+  FileStoreBuffer() = default;
+  FileStoreBuffer(const FileStoreBuffer &) = delete;
+  FileStoreBuffer &operator=(const FileStoreBuffer &) = delete;
+  FileStoreBuffer(FileStoreBuffer &&) noexcept = default;
+  FileStoreBuffer &operator=(FileStoreBuffer &&) noexcept = default;
+
+  // Stores a copy of units followed by 0 and returns it. With room for spare more units behind it when the copy
+  // opens a new block (so that a growing line can be extended in place).
+  char16_t *store(std::u16string_view units, uint64_t spare = 0);
+  // Appends more to line, which is stored here (storedHere) or elsewhere: in place when the line is the last text
+  // stored and its block has room, else as a copy (with room to grow by as much again); the old place of a line
+  // stored here becomes waste.
+  void extend(FileStoreLine &line, std::u16string_view more, bool storedHere);
+  // Counts a line stored here that is no longer used (its units and terminator) as waste.
+  void release(const FileStoreLine &line);
+  // True when the waste outweighs the live text and is large enough to be worth a copy.
+  bool wasteful() const;
+  // Copies the lines that are stored here into one new block and frees the old blocks. Every line lies either here
+  // or in the size units at elsewhere (null: nowhere else); those are left alone.
+  void compact(std::vector<FileStoreLine> &lines, const char16_t *elsewhere, uint64_t size);
+  // Frees every block.
+  void clear();
+  // The bytes held by the blocks.
+  uint64_t bytesHeld() const;
+
+private:
+  struct Block {
+    std::unique_ptr<char16_t[]> units;
+    uint64_t size = 0;
+  };
+  // Room for n units in the last block, or in a new block of at least n + spare units.
+  char16_t *room(uint64_t n, uint64_t spare);
+
+  std::vector<Block> blocks_;
+  uint64_t used_ = 0;  // units used in the last block
+  uint64_t live_ = 0;  // units of the lines stored here that are in use (terminators included)
+  uint64_t waste_ = 0; // units of lines given up
+};

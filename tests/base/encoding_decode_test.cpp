@@ -1,0 +1,67 @@
+#include "base/encoding_decode.h"
+
+#include "base/str_store.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+#include <string>
+
+namespace {
+
+// The text the code-page decoder gives for the whole of bytes (the reference).
+std::u16string decodedWhole(const std::string &bytes, int32_t codePage) {
+  StrStore out;
+  out.setStringFromCodePageValue(bytes.data(), static_cast<int64_t>(bytes.size()), codePage == 0 ? 1252 : codePage,
+                                 StrStore::codePageMarkSkipped);
+  return std::u16string(out.view());
+}
+
+std::u16string decodedInOneBlock(const std::string &bytes, int32_t codePage) {
+  StrStore out(u"old");
+  EXPECT_TRUE(decodeDocumentBytes(reinterpret_cast<const unsigned char *>(bytes.data()), bytes.size(), codePage, out));
+  return std::u16string(out.view());
+}
+
+TEST(DecodeDocumentBytes, AgreesWithTheDecoder) {
+  const std::string cases[] = {
+      "",
+      "plain ASCII\r\nline two\n",
+      "caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80 end",      // two, three and four bytes
+      "ab\xE2\x82",                                          // cut off at the end
+      "ab\xE2\x82z",                                         // cut off before ASCII
+      "\xC0\xAF \xE0\x80\xAF \xED\xA0\x80 \xF4\x90\x80\x80", // overlong, surrogate, beyond U+10FFFF
+      "\x80\x81\xBF \xFE\xFF \xF8\x88\x80\x80\x80",          // stray continuations and bytes never used
+      "\xC3\xA9\xC3\xA9\xC3\x28\xC3\xA9",                    // a broken sequence among good ones
+      std::string("nul\0inside", 10),
+      "\xEF\xBB\xBFmark kept when not skipped",
+      "\x80\x81\x8D\x8F\x90\x9D\xA0\xE9\xFF", // the ANSI bytes that have no character too
+  };
+  for (int32_t page : {65001, 0}) {
+    for (const std::string &bytes : cases) {
+      EXPECT_EQ(decodedInOneBlock(bytes, page), decodedWhole(bytes, page)) << page << " " << bytes;
+    }
+  }
+}
+
+TEST(DecodeDocumentBytes, AgreesWithTheDecoderOnRandomBytes) {
+  std::mt19937 random(20261217);
+  std::uniform_int_distribution<int> byte(0, 255);
+  std::uniform_int_distribution<int> ascii(0, 3); // one byte in four is ASCII
+  for (int round = 0; round < 300; ++round) {
+    std::string bytes;
+    for (int i = 0; i < 64; ++i) bytes.push_back(static_cast<char>(ascii(random) == 0 ? 'a' : byte(random)));
+    for (int32_t page : {65001, 0}) {
+      ASSERT_EQ(decodedInOneBlock(bytes, page), decodedWhole(bytes, page)) << page << " round " << round;
+    }
+  }
+}
+
+TEST(DecodeDocumentBytes, OtherCodePagesAreLeftToTheDecoder) {
+  StrStore out(u"kept");
+  EXPECT_FALSE(decodeDocumentBytes(reinterpret_cast<const unsigned char *>("x"), 1, 932, out));
+  EXPECT_EQ(out.view(), u"kept");
+}
+
+} // namespace
