@@ -15,8 +15,10 @@
 // keeps the first form it was given. Texts are compared up to their first NUL unit.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <set>
 #include <string_view>
+#include <vector>
 
 #include "base/pointer_array.h"
 #include "base/str_store.h"
@@ -41,10 +43,11 @@ struct VarStoreArray {
 
   // An empty array without names.
   VarStoreArray() = default;
-  // A deep copy: every element cloned (empty slots stay empty), the size, the names with their indexes.
+  // A deep copy: every element cloned (empty slots stay empty), the size, the names with their indexes. Nested
+  // arrays are copied level after level, not by recursion, so any depth fits on the stack.
   VarStoreArray(const VarStoreArray &other);
   VarStoreArray &operator=(const VarStoreArray &) = delete;
-  // Frees every element, every name and both lists.
+  // Frees every element, every name and both lists; nested arrays too, level after level without recursion.
   ~VarStoreArray();
 
   // Element n, or null when n is outside 0 .. size - 1 or the slot is empty.
@@ -66,6 +69,16 @@ struct VarStoreArray {
   const VarStoreKey *keyOfElement(int64_t n) const;
 
 private:
+  // An array of a copy whose elements are still to be copied from its source.
+  struct PendingCopy {
+    const VarStoreArray *source;
+    VarStoreArray *target;
+  };
+  // Copies the size, the names and the elements of other into this new array; an element that is an array is made
+  // an empty array and listed in pending to be filled from its source.
+  void copyLevel(const VarStoreArray &other, std::vector<PendingCopy> &pending);
+  // Moves the payload of every element that is an array into pending (the element becomes undefined).
+  void takeNestedArrays(std::vector<std::unique_ptr<VarStoreArray>> &pending);
   // Builds the hash index from the names when there are enough of them.
   void buildNameIndex();
   void dropNameIndex();

@@ -309,6 +309,9 @@ TEST_F(Interpreter, DeepRecursionEndsWithAnError) {
   std::u16string sum = u"$x = 1";
   for (int i = 0; i < 5000; ++i) sum += u" + 1";
   std::u16string parentheses = u"$x = " + std::u16string(5000, u'(') + u"1" + std::u16string(5000, u')') + u";";
+  std::u16string chain = u"$a";
+  for (int i = 0; i < 60000; ++i) chain += u"[0]";
+  chain += u" = 1; $b = $a; $a = 0;"; // an array nested that deep is built, copied and freed
   checkAll({
       {u"function foo() { foo(); }", u"foo();", "", InterpreterW::errNestingTooDeep, tooDeep},
       {u"function foo() { $n++; bar(); } function bar() { foo(); }", u"$n = 0; foo();", "",
@@ -316,6 +319,7 @@ TEST_F(Interpreter, DeepRecursionEndsWithAnError) {
       {nullptr, u"$g = function() { $g(); }; $g();", "", InterpreterW::errNestingTooDeep, tooDeep},
       {nullptr, sum.c_str(), "", InterpreterW::errNestingTooDeep, tooDeep},
       {nullptr, parentheses.c_str(), "", InterpreterW::errNestingTooDeep, tooDeep},
+      {nullptr, chain.c_str(), "a=i:0", 0, ""},
   });
   // The interpreter is usable afterwards.
   interpreter.setFunctionProgram(nullptr);
