@@ -87,8 +87,9 @@ void builtins::whileStatement(InterpreterW &in, VarStore &, KZProgramStore &curs
     int64_t condition = in.evaluateInt(cursor);
     while (!in.errorInfo.hasError() && condition != 0) {
       in.runStatementDiscard(cursor);
+      if (in.errorInfo.hasError() || cursor.returned) return;
       moveTo(cursor, conditionAt);
-      condition = in.evaluateInt(cursor); // 0 once a return ran: the evaluator does nothing any more
+      condition = in.evaluateInt(cursor);
     }
     if (in.errorInfo.hasError() || cursor.returned) return;
     skipNextStatement(cursor);

@@ -235,8 +235,9 @@ public:
   // === Expression evaluation (interpreter_evaluate.cpp) ==========================================================
 
   // Reads one expression from the cursor into result (overwritten). valueWanted non-zero: the caller uses the
-  // value. Keywords 53 to 164 go to callGenericBuiltin; an error stops the evaluation and stays in errorInfo. Each
-  // call is one nesting level (enterNesting).
+  // value. Keywords 53 to 164 go to callGenericBuiltin; an error stops the evaluation and stays in errorInfo. While
+  // an error is held (or a return ran) it does nothing, leaving result as it was. Each call is one nesting level
+  // (enterNesting).
   void evaluate(VarStore &result, KZProgramStore &cursor, uint32_t valueWanted);
 
   // === Generic builtins: the index (builtin_index.cpp) ==========================================================

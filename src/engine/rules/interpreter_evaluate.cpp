@@ -192,7 +192,7 @@ bool evaluatePrimary(InterpreterW &in, VarStore &result, KZProgramStore &cursor,
 } // namespace
 
 void InterpreterW::evaluate(VarStore &result, KZProgramStore &cursor, uint32_t valueWanted) {
-  if (cursor.returned) return;
+  if (cursor.returned || errorInfo.hasError()) return;
   if (cursor.cursor >= cursor.count) {
     cursor.setNoMoreTokensError();
     return;

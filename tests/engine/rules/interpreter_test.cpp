@@ -261,6 +261,10 @@ TEST_F(Interpreter, Loops) {
       {nullptr, u"do { } until (1);", "", 98081701, "found token 'until' where while expected in do/while loop"},
       {nullptr, u"$n = 0; for ($i = 0; $i < 3; $i++) { $n += 10; } $x = 1;", "n=i:30;i=i:3;x=i:1", 0, ""},
       {nullptr, u"for ($i = 0; $i < 3;) { $i++; }", "i=i:3", 0, ""},
+      // An error in the body ends a loop without evaluating its condition or step again.
+      {nullptr, u"$n = 0; while ($n = $n + 1) { $x = 1 / 0; }", "n=i:1;x=i:1", 2012051803, "division by 0"},
+      {nullptr, u"$n = 0; do { $x = 1 / 0; } while ($n = $n + 1);", "n=i:0;x=i:1", 2012051803, "division by 0"},
+      {nullptr, u"for ($i = 0; ($n = $i) < 3; $i++) { $x = 1 / 0; }", "i=i:0;n=i:0", 2012051803, "division by 0"},
       {nullptr, u"$i = 7; for (; $i < 3; $i++) $x = 1; $y = 1;", "i=i:7;x=-;y=i:1", 0, ""},
       {nullptr, u"for $i = 0;", "", 98012902,
        "misplaced or missing left parenthesis where token '$' found for for loop"},
