@@ -213,6 +213,8 @@ TEST_F(Interpreter, MethodsOnValues) {
       {nullptr, u"$a[] = 'x'; $a[] = 'X'; $c = $a.countStringsNoCase('x');", "c=i:2", 0, ""},
       {nullptr, u"$s.resetStringSetCase(); $s.insert('a'); $s.insert('a'); $h = $s.hasValue('a');", "h=i:1", 0, ""},
       {nullptr, u"$y = 'v'; $x.setToVar($y);", "x=s:v", 0, ""},
+      {nullptr, u"$a[0] = 1; $a[0].setToVar($a);", "a=a:array(array(1))", 0, ""},
+      {nullptr, u"$a[0] = 1; $a[1] = 2; $a[1] = $a;", "a=a:array(1, array(1, 2))", 0, ""},
       {nullptr, u"$a = 5; $a.resetArray(); $n = $a.arrayLength(); $b = 5; $c = $b.unset().isNotSet();",
        "a=a:array();n=i:0;b=u;c=i:1", 0, ""},
       {nullptr, u"$s = 'x'; $s.frobnicate();", "", 2012101000,
