@@ -45,7 +45,7 @@ void builtins::ifStatement(InterpreterW &in, VarStore &, KZProgramStore &cursor,
     VarStore local; // the condition and the statements of the branches: their values go nowhere
     // One round per condition of the chain: if, then every elseif reached while the conditions are false.
     for (;;) {
-      in.evaluate(local, cursor, 1);
+      in.evaluate(local, cursor, InterpreterW::valueUsed | InterpreterW::integerReadingOnly);
       if (in.errorInfo.hasError()) return;
       const bool truth = local.isTrue();
       if (truth) {

@@ -251,6 +251,16 @@ TEST_F(Interpreter, IfChains) {
       {nullptr, u"if '0' $a = 1; if 'abc' $b = 1; if 0.9 $c = 1; if '7x' $d = 1; if 1.5 $e = 1;",
        "a=-;b=-;c=-;d=i:1;e=i:1", 0, ""},
       {nullptr, u"$tag = 'template'; if $tag == 'template' return; $x = 1;", "x=-", 0, ""},
+      // Containers read as a whole are false; a value that goes on to an operator or a method is the container.
+      {nullptr, u"$a[] = 1; if $a $x = 1; if ($a) $y = 1; if !$a $z = 1; if -$a $w = 1;", "x=-;y=-;z=i:1;w=-", 0, ""},
+      {nullptr, u"$a[] = 1; if (($a)) $x = 1; if ($a) + 1 $y = 1; if $a + 1 $z = 1; if ($a).arrayLength() $w = 1;",
+       "x=-;y=-;z=-;w=i:1", 0, ""},
+      {nullptr, u"$s.resetStringSetCase(); $a[] = 1; if $s $x = 1; if ('n' + $a) == 'narray(1)' $y = 1;", "x=-;y=i:1",
+       0, ""},
+      {nullptr, u"$a[] = 1; while $a { $x = 1; } for (; $a;) $y = 1; $n = 0; do $n++; while $a;", "x=-;y=-;n=i:1", 0,
+       ""},
+      {nullptr, u"if ($u) $x = 1;", "x=-", 2013101801, "undefined variable '$u'"},
+      {nullptr, u"if $u $x = 1;", "x=-", 2012051705, "undefined variable '$u'"},
   });
 }
 
