@@ -44,6 +44,8 @@ VarStoreKey *cloneKey(const VarStoreKey *key) { return new VarStoreKey(*key); }
 // Arrays nest without bound (a program builds one level per index of a chain or per round of a loop), so copying
 // and freeing walk the levels with a list of pending arrays instead of one stack frame per level.
 
+VarStoreArray::VarStoreArray() = default; // here, where the name index is a complete type
+
 VarStoreArray::VarStoreArray(const VarStoreArray &other) {
   std::vector<PendingCopy> pending;
   copyLevel(other, pending);
@@ -71,7 +73,7 @@ void VarStoreArray::copyLevel(const VarStoreArray &other, std::vector<PendingCop
     }
   }
   if (other.names) {
-    names = new PointerArrayManagerT<VarStoreKey>();
+    names = std::make_unique<PointerArrayManagerT<VarStoreKey>>();
     names->reserve(other.names->inarray);
     for (uint64_t i = 0; i < other.names->inarray; ++i) names->add(cloneKey((*other.names)[i]));
     buildNameIndex();
@@ -88,8 +90,6 @@ VarStoreArray::~VarStoreArray() {
     pending.pop_back();
     next->takeNestedArrays(pending);
   }
-  dropNameIndex();
-  delete names;
 }
 
 void VarStoreArray::takeNestedArrays(std::vector<std::unique_ptr<VarStoreArray>> &pending) {
@@ -153,7 +153,7 @@ const VarStoreKey *VarStoreArray::findName(std::u16string_view name) const {
 
 int64_t VarStoreArray::findOrAddName(std::u16string_view name) {
   if (const VarStoreKey *key = findName(name)) return key->index;
-  if (!names) names = new PointerArrayManagerT<VarStoreKey>();
+  if (!names) names = std::make_unique<PointerArrayManagerT<VarStoreKey>>();
   VarStoreKey *key = new VarStoreKey{StrStore(name.size() + 1, name), size};
   names->add(key);
   if (nameIndex) nameIndex->add(key);
@@ -178,15 +178,10 @@ const VarStoreKey *VarStoreArray::keyOfElement(int64_t n) const {
 
 void VarStoreArray::buildNameIndex() {
   if (nameIndex || !names || names->inarray < nameIndexThreshold) return;
-  nameIndex = new VarStoreNameIndex();
+  nameIndex = std::make_unique<VarStoreNameIndex>();
   nameIndex->byName.reserve(names->inarray * 2);
   nameIndex->byElement.reserve(names->inarray * 2);
   for (uint64_t i = 0; i < names->inarray; ++i) nameIndex->add((*names)[i]);
-}
-
-void VarStoreArray::dropNameIndex() {
-  delete nameIndex;
-  nameIndex = nullptr;
 }
 
 const VarStoreKey *findLocatedStringByKey(const VarStoreArray &array, int64_t n) { return array.keyOfElement(n); }

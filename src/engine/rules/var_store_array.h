@@ -36,13 +36,13 @@ struct VarStoreArray {
   // Number of names from which the hash index is kept.
   static constexpr uint64_t nameIndexThreshold = 8;
 
-  PointerArrayManagerT<VarStore> elements;        // owning; slot n holds element n
-  PointerArrayManagerT<VarStoreKey> *names = nullptr; // owning; null until the first name
+  PointerArrayManagerT<VarStore> elements;                 // owning; slot n holds element n
+  std::unique_ptr<PointerArrayManagerT<VarStoreKey>> names; // null until the first name
   int64_t size = 0;
-  VarStoreNameIndex *nameIndex = nullptr;         // owned; null while there are few names
+  std::unique_ptr<VarStoreNameIndex> nameIndex;            // null while there are few names
 
   // An empty array without names.
-  VarStoreArray() = default;
+  VarStoreArray();
   // A deep copy: every element cloned (empty slots stay empty), the size, the names with their indexes. Nested
   // arrays are copied level after level, not by recursion, so any depth fits on the stack.
   VarStoreArray(const VarStoreArray &other);
@@ -81,7 +81,6 @@ private:
   void takeNestedArrays(std::vector<std::unique_ptr<VarStoreArray>> &pending);
   // Builds the hash index from the names when there are enough of them.
   void buildNameIndex();
-  void dropNameIndex();
 };
 
 // The member name whose element index is n; null when there is none or the array has no names.
