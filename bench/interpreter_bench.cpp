@@ -7,6 +7,8 @@
 //   does not exist (found missing): the cost of a call must not grow with the table.
 // - a loop whose statements are variable references, in a program with a few variables and with 10,000 variables:
 //   the cost of a reference must not grow with the variables.
+// - conditions that read an array variable as a whole (if $a, if ($a), while $a, if !$a), with arrays of 1,000 and
+//   100,000 elements: a condition reads the array's truth, so its cost must not grow with the elements.
 #include "base/str_store_ex.h"
 #include "engine/program/program_store.h"
 #include "engine/rules/interpreter.h"
@@ -153,6 +155,33 @@ void variableReferences(benchmark::State &state) {
   state.SetItemsProcessed(state.iterations() * kVariableRounds * kReferencesPerRound);
 }
 BENCHMARK(variableReferences)->Arg(5)->Arg(10'000)->Unit(benchmark::kMillisecond);
+
+// One run of a program of kWholeArrayReads conditions on $a, an array of state.range(0) elements made beforehand.
+constexpr int64_t kWholeArrayReads = 4;
+constexpr char16_t kWholeArrayProgram[] = u"if $a { $x = 1; } if ($a) $x = 2; while $a { } if !$a $x = 3;";
+
+void wholeArrayInCondition(benchmark::State &state) {
+  KZProgramStore setup;
+  KZProgramStore program;
+  if (!tokenizeProgram(setup, u"for ($i = 0; $i < " + u16::fromUtf8(std::to_string(state.range(0))) +
+                                  u"; $i++) { $a[] = 'element'; }",
+                       false) ||
+      !tokenizeProgram(program, kWholeArrayProgram, false)) {
+    state.SkipWithError("the programs do not tokenize");
+    return;
+  }
+  InterpreterW interpreter;
+  interpreter.runTokenizedProgram(&setup, programStartTag);
+  for (auto _ : state) {
+    interpreter.runTokenizedProgram(&program, programStartTag);
+    if (interpreter.errorInfo.hasError() || interpreter.variables.getInteger(u"x") != 3) {
+      reportError(state, "the program did not run to its end", interpreter);
+      return;
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * kWholeArrayReads);
+}
+BENCHMARK(wholeArrayInCondition)->Arg(1'000)->Arg(100'000);
 
 } // namespace
 

@@ -45,7 +45,7 @@ void builtins::ifStatement(InterpreterW &in, VarStore &, KZProgramStore &cursor,
     VarStore local; // the condition and the statements of the branches: their values go nowhere
     // One round per condition of the chain: if, then every elseif reached while the conditions are false.
     for (;;) {
-      in.evaluate(local, cursor, 1);
+      in.evaluate(local, cursor, InterpreterW::valueUsed | InterpreterW::integerReadingOnly);
       if (in.errorInfo.hasError()) return;
       const bool truth = local.isTrue();
       if (truth) {
@@ -87,8 +87,9 @@ void builtins::whileStatement(InterpreterW &in, VarStore &, KZProgramStore &curs
     int64_t condition = in.evaluateInt(cursor);
     while (!in.errorInfo.hasError() && condition != 0) {
       in.runStatementDiscard(cursor);
+      if (in.errorInfo.hasError() || cursor.returned) return;
       moveTo(cursor, conditionAt);
-      condition = in.evaluateInt(cursor); // 0 once a return ran: the evaluator does nothing any more
+      condition = in.evaluateInt(cursor);
     }
     if (in.errorInfo.hasError() || cursor.returned) return;
     skipNextStatement(cursor);

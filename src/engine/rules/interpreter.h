@@ -203,7 +203,8 @@ public:
   // the empty text) into out, whose previous text is dropped. Errors are left for the caller to test.
   void evaluateString(StrStore &out, KZProgramStore &cursor);
   // Evaluates the next expression as a value and converts it: a string as a 32-bit decimal (wcstol rules; no text
-  // 0), a float truncated toward zero, an integer as it is, every other kind 0.
+  // 0), a float truncated toward zero, an integer as it is, every other kind 0. (Evaluated with integerReadingOnly:
+  // a container read as a whole is not copied.)
   int64_t evaluateInt(KZProgramStore &cursor);
 
   // === Calls of user functions (interpreter_run.cpp) ============================================================
@@ -217,7 +218,8 @@ public:
   // === Variable references and methods on values (interpreter_variables.cpp) =====================================
 
   // The general '$' form (its token has been read): resolves the reference (creating it) and applies methods,
-  // assignments, compound assignments and increments. evaluationFlags 1: result receives the value afterwards.
+  // assignments, compound assignments and increments. evaluationFlags (evaluateFlags_t) non-zero: result receives
+  // the value afterwards.
   void processVariable(VarStore &result, KZProgramStore &cursor, uint32_t evaluationFlags);
   // Reads a variable name and any number of index and member parts; the variable or element, or null (after an
   // error, or when missing without create). nameOut receives the variable's name.
@@ -234,9 +236,16 @@ public:
 
   // === Expression evaluation (interpreter_evaluate.cpp) ==========================================================
 
+  // Flags of evaluate (valueWanted) and of processVariable (evaluationFlags).
+  enum evaluateFlags_t : uint32_t {
+    valueUsed = 1,          // the caller uses the result
+    integerReadingOnly = 2, // ... and reads only its integer reading (toInt, isTrue): a container read as a whole
+                            // gives the integer 0, its reading, instead of a copy
+  };
   // Reads one expression from the cursor into result (overwritten). valueWanted non-zero: the caller uses the
-  // value. Keywords 53 to 164 go to callGenericBuiltin; an error stops the evaluation and stays in errorInfo. Each
-  // call is one nesting level (enterNesting).
+  // value (evaluateFlags_t). Keywords 53 to 164 go to callGenericBuiltin; an error stops the evaluation and stays in errorInfo. While
+  // an error is held (or a return ran) it does nothing, leaving result as it was. Each call is one nesting level
+  // (enterNesting).
   void evaluate(VarStore &result, KZProgramStore &cursor, uint32_t valueWanted);
 
   // === Generic builtins: the index (builtin_index.cpp) ==========================================================

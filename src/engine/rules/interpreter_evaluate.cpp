@@ -18,6 +18,7 @@ namespace {
 using interpreter_tokens::consumedOnlyLiteral;
 using interpreter_tokens::linkAfter;
 using interpreter_tokens::moveTo;
+using interpreter_tokens::nothingUsesValueAt;
 using interpreter_tokens::peek;
 using interpreter_tokens::takeCallOnValue;
 
@@ -101,10 +102,15 @@ bool evaluatePrimary(InterpreterW &in, VarStore &result, KZProgramStore &cursor,
     result.setString(token.text);
     return true;
 
-  case tokOpenParen:
+  case tokOpenParen: {
+    // The integer reading is all the caller reads of the inner value only when nothing after the ')' uses it.
+    const int64_t close = linkAfter(token, cursor.cursor - 1, cursor.count);
+    if (close < 0 || !nothingUsesValueAt(cursor, static_cast<uint64_t>(close) + 1))
+      valueWanted &= ~uint32_t{InterpreterW::integerReadingOnly};
     in.evaluate(result, cursor, valueWanted);
     cursor.expectRightParenthesis(u" for expression");
     return true;
+  }
   case tokNot:
     in.evaluate(result, cursor, valueWanted);
     result.convertToInteger();
@@ -137,8 +143,11 @@ bool evaluatePrimary(InterpreterW &in, VarStore &result, KZProgramStore &cursor,
   case tokVariableRead: {
     const ProgramToken *name = cursor.nextToken();
     if (!name) return true;
-    result.assignVariable(in.variables.findCached(name->text.view(), name->resolvedSlot, false));
-    if (result.type == VarStore::typeUndefined) {
+    const ValueClass *variable = in.variables.findCached(name->text.view(), name->resolvedSlot, false);
+    // A simple read is the whole expression: only the caller reads it.
+    if ((valueWanted & InterpreterW::integerReadingOnly) && variable && variable->type > 100) result.setInteger(0);
+    else result.assignVariable(variable);
+    if (!variable || variable->type == VarStore::typeUndefined) {
       StrStore text(u"undefined variable '$");
       text.appendStore(name->text).appendChar(u'\'');
       cursor.setErrorAtToken(&in.errorInfo, errUndefinedSimpleRead, text.c_str());
@@ -192,7 +201,7 @@ bool evaluatePrimary(InterpreterW &in, VarStore &result, KZProgramStore &cursor,
 } // namespace
 
 void InterpreterW::evaluate(VarStore &result, KZProgramStore &cursor, uint32_t valueWanted) {
-  if (cursor.returned) return;
+  if (cursor.returned || errorInfo.hasError()) return;
   if (cursor.cursor >= cursor.count) {
     cursor.setNoMoreTokensError();
     return;
@@ -231,7 +240,7 @@ void InterpreterW::evaluate(VarStore &result, KZProgramStore &cursor, uint32_t v
       return;
     }
     VarStore right;
-    evaluate(right, cursor, valueWanted);
+    evaluate(right, cursor, valueWanted & ~uint32_t{integerReadingOnly}); // the operator reads the whole value
     if (errorInfo.hasError()) return;
     applyOperator(op->type, result, right, cursor.errorInfo ? cursor.errorInfo : &errorInfo);
   } catch (const std::exception &e) {

@@ -220,7 +220,7 @@ void InterpreterW::evaluateString(StrStore &out, KZProgramStore &cursor) {
 
 int64_t InterpreterW::evaluateInt(KZProgramStore &cursor) {
   VarStore value;
-  evaluate(value, cursor, 1);
+  evaluate(value, cursor, valueUsed | integerReadingOnly);
   // The integer reading of a value is exactly this conversion: a string as a 32-bit decimal, a float truncated.
   return value.toInt();
 }

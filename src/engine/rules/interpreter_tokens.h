@@ -71,4 +71,12 @@ inline const ProgramToken *takeCallOnValue(KZProgramStore &cursor) {
   return nullptr;
 }
 
+// Whether the value that ends before the token at index is read as it stands: no binary operator or call on the
+// value follows it.
+inline bool nothingUsesValueAt(const KZProgramStore &cursor, uint64_t index) {
+  const ProgramToken *next = tokenAt(cursor, index);
+  return !next || !((next->tokenFlags & ProgramToken::binaryOperator) || next->type == tokOpenParen ||
+                    next->type == tokMethodDot);
+}
+
 } // namespace interpreter_tokens

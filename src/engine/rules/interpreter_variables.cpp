@@ -15,6 +15,7 @@ using namespace interpreter_references;
 
 namespace {
 
+using interpreter_tokens::nothingUsesValueAt;
 using interpreter_tokens::takeCallOnValue;
 
 // The text of the undefined-variable errors: "undefined variable '$" + the reference's source text + "'".
@@ -180,7 +181,11 @@ void InterpreterW::processVariable(VarStore &result, KZProgramStore &cursor, uin
     default:
       if (op) --cursor.cursor;
       if (v->type == VarStore::typeUndefined) setUndefinedVariableError(*this, cursor, errUndefinedVariable);
-      if (evaluationFlags) result = *v;
+      if ((evaluationFlags & integerReadingOnly) && v->type > 100 && nothingUsesValueAt(cursor, cursor.cursor)) {
+        result.setInteger(0); // the reading of a container, without copying it
+      } else if (evaluationFlags) {
+        result = *v;
+      }
       return;
     }
   } catch (const std::exception &e) {

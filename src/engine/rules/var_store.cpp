@@ -82,6 +82,15 @@ VarStore &VarStore::operator=(VarStore &&other) {
 
 VarStore &VarStore::operator=(const VarStore &other) {
   if (this == &other) return *this;
+  if (other.type == typeArray) {
+    // The deep copy is made before this value changes: this value may lie inside other (an element of it), and
+    // other inside the payload this value frees.
+    auto copy = std::make_unique<VarStoreArray>(*other.array);
+    dropPayload();
+    array = copy.release();
+    type = typeArray;
+    return *this;
+  }
   if (type != other.type && type > 100) {
     // other may live inside the payload that the type change frees: copy it out first.
     VarStore copy(other);
@@ -105,16 +114,9 @@ VarStore &VarStore::operator=(const VarStore &other) {
   case typeNode:
     word = other.word;
     break;
-  case typeArray: {
-    // A fresh deep copy replaces the old payload (its elements and names are freed with it).
-    VarStoreArray *copy = new VarStoreArray(*other.array);
-    delete array;
-    array = copy;
-    break;
-  }
   case typeSetCase:
   case typeSetNoCase:
-    break; // sets are not copied by assignment
+    break; // sets are not copied by assignment (arrays were copied above)
   case typeLocation:
     if (location != other.location) *location = *other.location;
     break;

@@ -106,10 +106,11 @@ public:
 
   // Copy assignment. Self-assignment does nothing. A different type is first set with setType (containers start
   // empty). Then: a string's text is copied into the text object (created as an exact copy when missing); integer,
-  // float and node words are copied; an array is copied deeply (elements and member names); a set is NOT copied (the
-  // target keeps its members when it already was a set of the same kind, else it is an empty set of that kind); a
-  // location's fields are copied; a function takes a share of the source's body. Unknown types raise Exception
-  // "VarStore::operator=(): not updated for new type <code>?".
+  // float and node words are copied; an array is copied deeply (elements and member names) before this value
+  // changes, so this value may be an element of the source and receives the source as it was; a set is NOT copied
+  // (the target keeps its members when it already was a set of the same kind, else it is an empty set of that
+  // kind); a location's fields are copied; a function takes a share of the source's body. Unknown types raise
+  // Exception "VarStore::operator=(): not updated for new type <code>?".
   VarStore &operator=(const VarStore &other);
   // Move assignment: as move.
   VarStore &operator=(VarStore &&other);

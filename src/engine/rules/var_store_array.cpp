@@ -3,8 +3,10 @@
 #include "engine/rules/var_store_array.h"
 
 #include <algorithm>
+#include <memory>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "base/exception.h"
 #include "base/text_search.h"
@@ -35,21 +37,43 @@ struct VarStoreNameIndex {
 
 namespace {
 
-VarStore *cloneElement(const VarStore *element) { return new VarStore(*element); }
 VarStoreKey *cloneKey(const VarStoreKey *key) { return new VarStoreKey(*key); }
 
 } // namespace
 
-VarStoreArray::VarStoreArray(const VarStoreArray &other) : size(other.size) {
+// Arrays nest without bound (a program builds one level per index of a chain or per round of a loop), so copying
+// and freeing walk the levels with a list of pending arrays instead of one stack frame per level.
+
+VarStoreArray::VarStoreArray() = default; // here, where the name index is a complete type
+
+VarStoreArray::VarStoreArray(const VarStoreArray &other) {
+  std::vector<PendingCopy> pending;
+  copyLevel(other, pending);
+  while (!pending.empty()) {
+    const PendingCopy next = pending.back();
+    pending.pop_back();
+    next.target->copyLevel(*next.source, pending);
+  }
+}
+
+void VarStoreArray::copyLevel(const VarStoreArray &other, std::vector<PendingCopy> &pending) {
+  size = other.size;
   if (other.size > 0) {
     elements.reserve(static_cast<uint64_t>(other.size));
     for (int64_t i = 0; i < other.size; ++i) {
       const VarStore *element = other.at(i);
-      if (element) elements.setPointer(cloneElement(element), static_cast<uint64_t>(i), false);
+      if (!element) continue;
+      // An array element is placed empty (as assignment makes it) and filled later from the list.
+      auto copy = std::make_unique<VarStore>();
+      if (element->isArray()) copy->setType(VarStore::typeArray);
+      else *copy = *element;
+      VarStore *placed = copy.release();
+      elements.setPointer(placed, static_cast<uint64_t>(i), false);
+      if (placed->isArray()) pending.push_back({element->array, placed->array});
     }
   }
   if (other.names) {
-    names = new PointerArrayManagerT<VarStoreKey>();
+    names = std::make_unique<PointerArrayManagerT<VarStoreKey>>();
     names->reserve(other.names->inarray);
     for (uint64_t i = 0; i < other.names->inarray; ++i) names->add(cloneKey((*other.names)[i]));
     buildNameIndex();
@@ -57,8 +81,25 @@ VarStoreArray::VarStoreArray(const VarStoreArray &other) : size(other.size) {
 }
 
 VarStoreArray::~VarStoreArray() {
-  dropNameIndex();
-  delete names;
+  // The arrays inside this one are taken out of their elements and freed here, level after level, each after its
+  // own inner arrays were taken out: no destructor below this one meets a nested array.
+  std::vector<std::unique_ptr<VarStoreArray>> pending;
+  takeNestedArrays(pending);
+  while (!pending.empty()) {
+    std::unique_ptr<VarStoreArray> next = std::move(pending.back());
+    pending.pop_back();
+    next->takeNestedArrays(pending);
+  }
+}
+
+void VarStoreArray::takeNestedArrays(std::vector<std::unique_ptr<VarStoreArray>> &pending) {
+  for (int64_t i = 0; i < size; ++i) {
+    VarStore *element = at(i);
+    if (!element || !element->isArray()) continue;
+    pending.emplace_back(element->array);
+    element->array = nullptr;
+    element->type = VarStore::typeUndefined;
+  }
 }
 
 VarStore *VarStoreArray::at(int64_t n) const {
@@ -112,7 +153,7 @@ const VarStoreKey *VarStoreArray::findName(std::u16string_view name) const {
 
 int64_t VarStoreArray::findOrAddName(std::u16string_view name) {
   if (const VarStoreKey *key = findName(name)) return key->index;
-  if (!names) names = new PointerArrayManagerT<VarStoreKey>();
+  if (!names) names = std::make_unique<PointerArrayManagerT<VarStoreKey>>();
   VarStoreKey *key = new VarStoreKey{StrStore(name.size() + 1, name), size};
   names->add(key);
   if (nameIndex) nameIndex->add(key);
@@ -137,15 +178,10 @@ const VarStoreKey *VarStoreArray::keyOfElement(int64_t n) const {
 
 void VarStoreArray::buildNameIndex() {
   if (nameIndex || !names || names->inarray < nameIndexThreshold) return;
-  nameIndex = new VarStoreNameIndex();
+  nameIndex = std::make_unique<VarStoreNameIndex>();
   nameIndex->byName.reserve(names->inarray * 2);
   nameIndex->byElement.reserve(names->inarray * 2);
   for (uint64_t i = 0; i < names->inarray; ++i) nameIndex->add((*names)[i]);
-}
-
-void VarStoreArray::dropNameIndex() {
-  delete nameIndex;
-  nameIndex = nullptr;
 }
 
 const VarStoreKey *findLocatedStringByKey(const VarStoreArray &array, int64_t n) { return array.keyOfElement(n); }

@@ -15,8 +15,10 @@
 // keeps the first form it was given. Texts are compared up to their first NUL unit.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <set>
 #include <string_view>
+#include <vector>
 
 #include "base/pointer_array.h"
 #include "base/str_store.h"
@@ -34,17 +36,18 @@ struct VarStoreArray {
   // Number of names from which the hash index is kept.
   static constexpr uint64_t nameIndexThreshold = 8;
 
-  PointerArrayManagerT<VarStore> elements;        // owning; slot n holds element n
-  PointerArrayManagerT<VarStoreKey> *names = nullptr; // owning; null until the first name
+  PointerArrayManagerT<VarStore> elements;                 // owning; slot n holds element n
+  std::unique_ptr<PointerArrayManagerT<VarStoreKey>> names; // null until the first name
   int64_t size = 0;
-  VarStoreNameIndex *nameIndex = nullptr;         // owned; null while there are few names
+  std::unique_ptr<VarStoreNameIndex> nameIndex;            // null while there are few names
 
   // An empty array without names.
-  VarStoreArray() = default;
-  // A deep copy: every element cloned (empty slots stay empty), the size, the names with their indexes.
+  VarStoreArray();
+  // A deep copy: every element cloned (empty slots stay empty), the size, the names with their indexes. Nested
+  // arrays are copied level after level, not by recursion, so any depth fits on the stack.
   VarStoreArray(const VarStoreArray &other);
   VarStoreArray &operator=(const VarStoreArray &) = delete;
-  // Frees every element, every name and both lists.
+  // Frees every element, every name and both lists; nested arrays too, level after level without recursion.
   ~VarStoreArray();
 
   // Element n, or null when n is outside 0 .. size - 1 or the slot is empty.
@@ -66,9 +69,18 @@ struct VarStoreArray {
   const VarStoreKey *keyOfElement(int64_t n) const;
 
 private:
+  // An array of a copy whose elements are still to be copied from its source.
+  struct PendingCopy {
+    const VarStoreArray *source;
+    VarStoreArray *target;
+  };
+  // Copies the size, the names and the elements of other into this new array; an element that is an array is made
+  // an empty array and listed in pending to be filled from its source.
+  void copyLevel(const VarStoreArray &other, std::vector<PendingCopy> &pending);
+  // Moves the payload of every element that is an array into pending (the element becomes undefined).
+  void takeNestedArrays(std::vector<std::unique_ptr<VarStoreArray>> &pending);
   // Builds the hash index from the names when there are enough of them.
   void buildNameIndex();
-  void dropNameIndex();
 };
 
 // The member name whose element index is n; null when there is none or the array has no names.

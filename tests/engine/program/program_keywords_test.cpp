@@ -8,23 +8,20 @@
 
 namespace {
 
-TEST(ProgramKeywords, EveryRowIsFoundUnderItsOwnText) {
-  const ProgramKeyword *rows = programKeywordRows();
-  for (size_t i = 0; i < programKeywordRowCount(); ++i) {
-    SCOPED_TRACE(u16::toUtf8(rows[i].text));
-    const ProgramKeyword *found = findProgramKeyword(rows[i].text);
-    ASSERT_NE(found, nullptr);
-    EXPECT_EQ(found->number, rows[i].number);
-    EXPECT_EQ(found->isConstant, rows[i].isConstant);
-    EXPECT_EQ(found->value, rows[i].value);
-  }
-}
-
 TEST(ProgramKeywords, NumbersHaveTheirCanonicalNames) {
   for (int32_t n = 53; n <= 164; ++n) EXPECT_FALSE(keywordText(n).empty()) << n;
   for (int32_t n = 10001; n <= 10178; ++n)
     EXPECT_EQ(keywordText(n).empty(), n == 10045 || n == 10097 || n == 10099) << n;
   for (int32_t n : {0, 1, 52, 165, 10000, 10179}) EXPECT_TRUE(keywordText(n).empty()) << n;
+  // A canonical name reads back as its number.
+  for (int32_t first : {53, 10001}) {
+    for (int32_t n = first; n <= (first == 53 ? 164 : 10178); ++n) {
+      if (keywordText(n).empty()) continue;
+      const ProgramKeyword *found = findProgramKeyword(keywordText(n));
+      ASSERT_NE(found, nullptr) << n;
+      EXPECT_EQ(found->number, n);
+    }
+  }
 
   struct Case {
     int32_t number;

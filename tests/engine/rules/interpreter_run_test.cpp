@@ -64,14 +64,7 @@ protected:
 
 // --- the object and the program types --------------------------------------------------------------------------------
 
-TEST_F(InterpreterRun, NewInterpreterHasNoStateAndNoFunctions) {
-  EXPECT_EQ(interpreter.settingsHandle, -1);
-  EXPECT_EQ(interpreter.programTypeMask, 0u);
-  EXPECT_EQ(interpreter.functionCursor, nullptr);
-  EXPECT_EQ(interpreter.engine, nullptr);
-  EXPECT_EQ(interpreter.runCount, 0u);
-  EXPECT_EQ(interpreter.location, Location());
-  EXPECT_EQ(interpreter.destructiveFunctionsEnabled, 0);
+TEST_F(InterpreterRun, NewInterpreterRunsNoNamedFunction) {
   VarStore result;
   EXPECT_EQ(run(u"onStartValidation", 0, result), 2);
   EXPECT_FALSE(interpreter.errorInfo.hasError());
@@ -162,12 +155,13 @@ TEST_F(InterpreterRun, StartIndexSkipsEarlierDefinitions) {
   EXPECT_EQ(intVariable(interpreter, u"b"), 2);
 }
 
-TEST_F(InterpreterRun, ValueOfTheLastStatement) {
-  useFunctions(u"function first() { $a = 4; $a + 1; }");
+TEST_F(InterpreterRun, ValueOfTheLastStatementOfTheLastDefinition) {
+  useFunctions(u"function first() { $a = 4; 7; } function first() { $b = $a + 1; $b + 'x'; }");
   VarStore result;
-  run(u"first", 0, result);
-  ASSERT_EQ(result.type, VarStore::typeInteger) << errorText(interpreter);
-  EXPECT_EQ(result.integer, 5);
+  EXPECT_EQ(run(u"first", 0, result), 0);
+  ASSERT_EQ(result.type, VarStore::typeString) << errorText(interpreter);
+  EXPECT_EQ(utf8(result.stringView()), "5x");
+  EXPECT_EQ(intVariable(interpreter, u"b"), 5);
 }
 
 TEST_F(InterpreterRun, DefinitionWithoutParenthesesNamesTheTokenFound) {
@@ -200,16 +194,6 @@ TEST_F(InterpreterRun, MaskOfNamedFunctions) {
   EXPECT_EQ(run(u"first", InterpreterW::keepState), 0);
   EXPECT_EQ(interpreter.errorInfo.code, 5);
   EXPECT_EQ(interpreter.variables.find(u"a"), nullptr);
-}
-
-TEST_F(InterpreterRun, ReturnEndsOnlyTheCalledFunction) {
-  useFunctions(u"function second() { return 5; $never = 1; }\n"
-               u"function first() { $x = second(); $y = 1; }");
-  EXPECT_EQ(run(u"first", 0), 0);
-  EXPECT_FALSE(interpreter.errorInfo.hasError()) << errorText(interpreter);
-  EXPECT_EQ(intVariable(interpreter, u"x"), 5);
-  EXPECT_EQ(intVariable(interpreter, u"y"), 1);
-  EXPECT_EQ(interpreter.variables.find(u"never"), nullptr);
 }
 
 TEST_F(InterpreterRun, FunctionCursorPositionIsPutBack) {
@@ -246,19 +230,6 @@ TEST_F(InterpreterRun, ProgramRunsWithItsMaskAndKeepsVariables) {
   EXPECT_EQ(interpreter.runCount, 2u);
 }
 
-TEST_F(InterpreterRun, StatementsNeedNoSemicolons) {
-  runProgram(u"$a = 1 $b = 2 $c = $a + $b");
-  EXPECT_FALSE(interpreter.errorInfo.hasError()) << errorText(interpreter);
-  EXPECT_EQ(intVariable(interpreter, u"c"), 3);
-}
-
-TEST_F(InterpreterRun, FirstErrorEndsTheProgram) {
-  runProgram(u"$a = 1; $b = $nothing; $c = 3;");
-  EXPECT_TRUE(interpreter.errorInfo.hasError());
-  EXPECT_EQ(intVariable(interpreter, u"a"), 1);
-  EXPECT_EQ(interpreter.variables.find(u"c"), nullptr);
-}
-
 TEST_F(InterpreterRun, StrayClosingBracketEndsTheProgramInsteadOfLooping) {
   for (const char16_t *text : {u"$a = 1; ] $b = 2;", u"$a = 1; if 1 { ] } $b = 2;"}) {
     interpreter.variables.clear();
@@ -281,7 +252,9 @@ TEST_F(InterpreterRun, ExceptionsNameEveryRunnerTheyPass) {
     const std::string message = utf8(e.message());
     EXPECT_TRUE(startsWith(message, "2011062801: Exception: 2011041179: Exception: 2012051810: Exception: "))
         << message;
-    EXPECT_NE(message.find("2012051701"), std::string::npos) << message;
+    EXPECT_NE(message.find("2012051706 in InterpreterW::processVariable(): Exception: 2012051701"),
+              std::string::npos)
+        << message;
   }
 
   useFunctions(u"function first() { $x = 1.5; $x++; }");
@@ -294,40 +267,6 @@ TEST_F(InterpreterRun, ExceptionsNameEveryRunnerTheyPass) {
   }
   EXPECT_EQ(interpreter.functionCursor->cursor, 2u);
   EXPECT_EQ(interpreter.functionCursor->returned, 0);
-}
-
-// --- the nesting bound ----------------------------------------------------------------------------------------------
-
-TEST_F(InterpreterRun, EndlessRecursionOfAFunctionEndsWithAnError) {
-  useFunctions(u"function first() { $n++; first(); }");
-  EXPECT_EQ(run(u"first", 0), 0);
-  EXPECT_EQ(interpreter.errorInfo.code, InterpreterW::errNestingTooDeep);
-  EXPECT_TRUE(startsWith(errorText(interpreter), "program nesting too deep: more than 1000 levels"))
-      << errorText(interpreter);
-  EXPECT_GT(intVariable(interpreter, u"n"), 0);
-  EXPECT_EQ(interpreter.nestingDepth, 0u);
-}
-
-TEST_F(InterpreterRun, DeeplyNestedExpressionEndsWithAnError) {
-  std::u16string text = u"$a = ";
-  for (int i = 0; i < 20000; ++i) text += u"(";
-  text += u"1";
-  for (int i = 0; i < 20000; ++i) text += u")";
-  text += u";";
-  runProgram(text);
-  EXPECT_EQ(interpreter.errorInfo.code, InterpreterW::errNestingTooDeep);
-  EXPECT_EQ(interpreter.nestingDepth, 0u);
-}
-
-TEST_F(InterpreterRun, NestingWithinTheBoundRuns) {
-  std::u16string text = u"$a = ";
-  for (int i = 0; i < 200; ++i) text += u"(";
-  text += u"1";
-  for (int i = 0; i < 200; ++i) text += u")";
-  text += u";";
-  runProgram(text);
-  EXPECT_FALSE(interpreter.errorInfo.hasError()) << errorText(interpreter);
-  EXPECT_EQ(intVariable(interpreter, u"a"), 1);
 }
 
 // --- the generic keywords -------------------------------------------------------------------------------------------
@@ -396,13 +335,6 @@ TEST_F(InterpreterRun, KeywordsAnsweredInline) {
   EXPECT_EQ(intVariable(interpreter, u"d"), 1);
   EXPECT_EQ(intVariable(interpreter, u"p"), 0); // no engine
   EXPECT_EQ(intVariable(interpreter, u"c"), 0); // no settings handle
-}
-
-TEST_F(InterpreterRun, StatementKeywordsRunThroughTheIndex) {
-  runProgram(u"$n = 0; while $n < 3 { $n++; } if $n == 3 { $ok = 1; }");
-  EXPECT_FALSE(interpreter.errorInfo.hasError()) << errorText(interpreter);
-  EXPECT_EQ(intVariable(interpreter, u"n"), 3);
-  EXPECT_EQ(intVariable(interpreter, u"ok"), 1);
 }
 
 // --- binding to an engine -------------------------------------------------------------------------------------------

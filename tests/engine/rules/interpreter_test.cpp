@@ -126,6 +126,7 @@ TEST_F(Interpreter, OperatorsBindEverythingToTheirRight) {
       // A statement needs no ';' at the end of the program.
       {nullptr, u"$a = 1; $b = $a", "b=i:1", 0, ""},
       {nullptr, u"$x = 1 + 2 $y = 3", "x=i:3;y=i:3", 0, ""},
+      {nullptr, u"$a = 1 $b = 2 $c = $a + $b", "c=i:3", 0, ""},
   });
 }
 
@@ -164,17 +165,6 @@ TEST_F(Interpreter, OperatorThatIsNoOperatorRaises) {
 
 // --- variables -------------------------------------------------------------------------------------------------------
 
-TEST_F(Interpreter, IncrementOfAFloatRaisesThroughProcessVariable) {
-  try {
-    runProgram(u"$x = 1.5; $x++;");
-    FAIL() << "no exception";
-  } catch (const Exception &e) {
-    const std::string message = utf8(e.message());
-    EXPECT_NE(message.find("2012051706 in InterpreterW::processVariable(): Exception: 2012051701"), std::string::npos)
-        << message;
-  }
-}
-
 TEST_F(Interpreter, VariableReferences) {
   checkAll({
       {nullptr, u"$a[] = 'x'; $a[] = 'y'; $n = $a.arrayLength();", "a=a:array(\"x\", \"y\");n=i:2", 0, ""},
@@ -189,6 +179,7 @@ TEST_F(Interpreter, VariableReferences) {
       // Errors.
       {nullptr, u"$y = $nothing + 1;", "y=u", 2012051705,
        "undefined variable '$nothing' (source: ...$y = $ [[[ nothing ]]]  + 1;...)"},
+      {nullptr, u"$a = 1; $b = $nothing; $c = 3;", "a=i:1;c=-", 2013101801, "undefined variable '$nothing'"},
       {nullptr, u"$nothing;", "", 2013101801, "undefined variable '$nothing' (source: ...$ [[[ nothing ]]] ;...)"},
       {nullptr, u"$r.x = 1; $v = $r.y;", "", 2012051705, "undefined variable '$r.y'"},
       {nullptr, u"$u += 1;", "", 2012070400, "undefined variable '$u +=' (source: ...$u  [[[ += ]]]  1;...)"},
@@ -213,6 +204,8 @@ TEST_F(Interpreter, MethodsOnValues) {
       {nullptr, u"$a[] = 'x'; $a[] = 'X'; $c = $a.countStringsNoCase('x');", "c=i:2", 0, ""},
       {nullptr, u"$s.resetStringSetCase(); $s.insert('a'); $s.insert('a'); $h = $s.hasValue('a');", "h=i:1", 0, ""},
       {nullptr, u"$y = 'v'; $x.setToVar($y);", "x=s:v", 0, ""},
+      {nullptr, u"$a[0] = 1; $a[0].setToVar($a);", "a=a:array(array(1))", 0, ""},
+      {nullptr, u"$a[0] = 1; $a[1] = 2; $a[1] = $a;", "a=a:array(1, array(1, 2))", 0, ""},
       {nullptr, u"$a = 5; $a.resetArray(); $n = $a.arrayLength(); $b = 5; $c = $b.unset().isNotSet();",
        "a=a:array();n=i:0;b=u;c=i:1", 0, ""},
       {nullptr, u"$s = 'x'; $s.frobnicate();", "", 2012101000,
@@ -249,6 +242,16 @@ TEST_F(Interpreter, IfChains) {
       {nullptr, u"if '0' $a = 1; if 'abc' $b = 1; if 0.9 $c = 1; if '7x' $d = 1; if 1.5 $e = 1;",
        "a=-;b=-;c=-;d=i:1;e=i:1", 0, ""},
       {nullptr, u"$tag = 'template'; if $tag == 'template' return; $x = 1;", "x=-", 0, ""},
+      // Containers read as a whole are false; a value that goes on to an operator or a method is the container.
+      {nullptr, u"$a[] = 1; if $a $x = 1; if ($a) $y = 1; if !$a $z = 1; if -$a $w = 1;", "x=-;y=-;z=i:1;w=-", 0, ""},
+      {nullptr, u"$a[] = 1; if (($a)) $x = 1; if ($a) + 1 $y = 1; if $a + 1 $z = 1; if ($a).arrayLength() $w = 1;",
+       "x=-;y=-;z=-;w=i:1", 0, ""},
+      {nullptr, u"$s.resetStringSetCase(); $a[] = 1; if $s $x = 1; if ('n' + $a) == 'narray(1)' $y = 1;", "x=-;y=i:1",
+       0, ""},
+      {nullptr, u"$a[] = 1; while $a { $x = 1; } for (; $a;) $y = 1; $n = 0; do $n++; while $a;", "x=-;y=-;n=i:1", 0,
+       ""},
+      {nullptr, u"if ($u) $x = 1;", "x=-", 2013101801, "undefined variable '$u'"},
+      {nullptr, u"if $u $x = 1;", "x=-", 2012051705, "undefined variable '$u'"},
   });
 }
 
@@ -261,6 +264,10 @@ TEST_F(Interpreter, Loops) {
       {nullptr, u"do { } until (1);", "", 98081701, "found token 'until' where while expected in do/while loop"},
       {nullptr, u"$n = 0; for ($i = 0; $i < 3; $i++) { $n += 10; } $x = 1;", "n=i:30;i=i:3;x=i:1", 0, ""},
       {nullptr, u"for ($i = 0; $i < 3;) { $i++; }", "i=i:3", 0, ""},
+      // An error in the body ends a loop without evaluating its condition or step again.
+      {nullptr, u"$n = 0; while ($n = $n + 1) { $x = 1 / 0; }", "n=i:1;x=i:1", 2012051803, "division by 0"},
+      {nullptr, u"$n = 0; do { $x = 1 / 0; } while ($n = $n + 1);", "n=i:0;x=i:1", 2012051803, "division by 0"},
+      {nullptr, u"for ($i = 0; ($n = $i) < 3; $i++) { $x = 1 / 0; }", "i=i:0;n=i:0", 2012051803, "division by 0"},
       {nullptr, u"$i = 7; for (; $i < 3; $i++) $x = 1; $y = 1;", "i=i:7;x=-;y=i:1", 0, ""},
       {nullptr, u"for $i = 0;", "", 98012902,
        "misplaced or missing left parenthesis where token '$' found for for loop"},
@@ -282,6 +289,8 @@ TEST_F(Interpreter, UserFunctions) {
       {u"function foo() { $a = 1; return 1; } function foo() { $b = 2; return 2; }", u"$r = foo();",
        "a=i:1;b=i:2;r=i:2", 0, ""},
       {u"function foo() { $n = 1 + bar(); } function bar() { return 41; }", u"foo();", "n=i:42", 0, ""},
+      {u"function second() { return 5; $never = 1; } function first() { $x = second(); $y = 1; }", u"first();",
+       "x=i:5;y=i:1;never=-", 0, ""},
       {u"function foo() { $n = 1; }", u"foo(1);", "n=i:1", 98012903,
        "misplaced or missing right parenthesis where token '1' found for function call"},
       {u"function foo() { }", u"nosuch();", "", 99121301,
@@ -308,29 +317,36 @@ TEST_F(Interpreter, DeepRecursionEndsWithAnError) {
   const char *tooDeep = "program nesting too deep: more than 1000 levels";
   std::u16string sum = u"$x = 1";
   for (int i = 0; i < 5000; ++i) sum += u" + 1";
-  std::u16string parentheses = u"$x = " + std::u16string(5000, u'(') + u"1" + std::u16string(5000, u')') + u";";
-  checkAll({
+  auto parenthesised = [](int depth) {
+    return u"$x = " + std::u16string(depth, u'(') + u"1" + std::u16string(depth, u')') + u";";
+  };
+  const std::u16string tooManyParentheses = parenthesised(20000);
+  const std::u16string parentheses = parenthesised(200);
+  std::u16string chain = u"$a";
+  for (int i = 0; i < 60000; ++i) chain += u"[0]";
+  chain += u" = 1; $b = $a; $a = 0;"; // an array nested that deep is built, copied and freed
+  const std::vector<Case> cases = {
       {u"function foo() { foo(); }", u"foo();", "", InterpreterW::errNestingTooDeep, tooDeep},
       {u"function foo() { $n++; bar(); } function bar() { foo(); }", u"$n = 0; foo();", "",
        InterpreterW::errNestingTooDeep, tooDeep},
       {nullptr, u"$g = function() { $g(); }; $g();", "", InterpreterW::errNestingTooDeep, tooDeep},
       {nullptr, sum.c_str(), "", InterpreterW::errNestingTooDeep, tooDeep},
-      {nullptr, parentheses.c_str(), "", InterpreterW::errNestingTooDeep, tooDeep},
-  });
+      {nullptr, tooManyParentheses.c_str(), "", InterpreterW::errNestingTooDeep, tooDeep},
+      {nullptr, parentheses.c_str(), "x=i:1", 0, ""}, // within the bound
+      {nullptr, chain.c_str(), "a=i:0", 0, ""},
+  };
+  for (const Case &c : cases) {
+    interpreter.reset(InterpreterW::resetVariables);
+    interpreter.setFunctionProgram(nullptr);
+    check(c);
+    EXPECT_EQ(interpreter.nestingDepth, 0u) << utf8(c.program); // every level entered was left
+    if (&c == &cases[1]) EXPECT_GT(interpreter.variables.getInteger(u"n"), 0); // the calls ran up to the bound
+  }
   // The interpreter is usable afterwards.
   interpreter.setFunctionProgram(nullptr);
   runProgram(u"$x = 1 + 1;");
   EXPECT_EQ(interpreter.errorInfo.code, 0);
   EXPECT_EQ(variable("x"), "i:2");
-}
-
-TEST_F(Interpreter, RunFunctionGivesTheValueOfTheLastStatement) {
-  useFunctions(u"function foo() { $a = 1; 7; } function foo() { $b = 2; 'x'; }");
-  VarStore result;
-  EXPECT_EQ(interpreter.runFunction(result, StrStore(u"foo"), -1, 0), 0);
-  EXPECT_EQ(show(result), "s:x");
-  EXPECT_EQ(variable("a"), "i:1");
-  EXPECT_EQ(variable("b"), "i:2");
 }
 
 } // namespace

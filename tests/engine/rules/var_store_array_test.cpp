@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -182,6 +183,40 @@ TEST(VarStoreArray, ManyElementsAndPops) {
   EXPECT_FALSE(empty.removeLastElement());
   empty.setType(VarStore::typeArray);
   EXPECT_FALSE(empty.removeLastElement());
+}
+
+// Nesting a program can build (one level per index in a chain, or per loop round) is copied and freed without a
+// stack frame per level.
+TEST(VarStoreArray, DeepNestingIsCopiedAndFreedWithoutRecursion) {
+  constexpr int depth = 100000;
+  auto nested = std::make_unique<VarStore>();
+  VarStore *level = nested.get();
+  for (int i = 0; i < depth; ++i) {
+    level->findOrAddKey(StrStore(u"k")); // names are copied along
+    level = &level->arrayElementAt(1);
+  }
+  level->setInteger(7);
+
+  VarStore copy(*nested);
+  nested.reset(); // the copy is independent of the source
+  const VarStore *walk = &copy;
+  int levels = 0;
+  for (; walk->isArray(); ++levels) {
+    int64_t index = -1;
+    ASSERT_TRUE(walk->findKey(StrStore(u"k"), index));
+    ASSERT_EQ(index, 0);
+    walk = walk->arrayElement(1);
+  }
+  EXPECT_EQ(levels, depth);
+  EXPECT_EQ(walk->integer, 7);
+
+  VarStore target;
+  target.arrayElementAt(0).setInteger(1);
+  target = copy; // assignment over an array
+  EXPECT_EQ(target.arraySize(), 2);
+  copy.setInteger(0); // freeing by a type change
+  target.arrayElementAt(1).setString(u"x"); // freeing an element
+  EXPECT_EQ(elements(target), "?|x|");
 }
 
 // --- searching ---------------------------------------------------------------------------------------------------------

@@ -665,6 +665,20 @@ TEST(VarStoreAssignment, FromAnElementOfItself) {
   EXPECT_EQ(describe(mover), "s:moved");
 }
 
+// The other way round: the target lives inside the source, and gets a copy of the source as it was.
+TEST(VarStoreAssignment, ToAnElementOfItself) {
+  for (const char16_t *first : {u"x", static_cast<const char16_t *>(nullptr)}) {
+    VarStore outer;
+    if (first) outer.arrayPushString(first);
+    else outer.arrayElementAt(0).setType(VarStore::typeArray); // the same type: already copied first
+    outer.arrayPushString(u"second");
+    outer.arrayElementAt(0) = outer;
+    StrStore text;
+    EXPECT_EQ(utf8(appendVarStore(text, outer)),
+              first ? "array(array(\"x\", \"second\"), \"second\")" : "array(array(array(), \"second\"), \"second\")");
+  }
+}
+
 TEST(VarStoreAssignment, Move) {
   VarStore source = S(u"text");
   StrStore *block = source.text;
