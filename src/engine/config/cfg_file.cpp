@@ -311,6 +311,7 @@ bool readConfiguration(CfgStore &store, ByteReader &in) {
       map[id] = static_cast<int32_t>(position);
     }
     store.sortTableIfNeeded(t);
+    store.rebuildNameIndex(t);
   }
   return true;
 }

@@ -243,6 +243,7 @@ void CfgStore::clear(bool /*destroyEntries*/) {
     tables[t].clear();
     tables[t].shrinkArrayLength();
     idMaps[t] = IntStore();
+    nameIndexes[t].clear();
   }
   saved = 1;
   for (StrStore &s : namedStrings) s.clear();
@@ -585,10 +586,48 @@ int64_t CfgStore::lowerBoundByName(int table, const char16_t *name, int64_t leng
 int64_t CfgStore::findRunStart(int table, const char16_t *name, int64_t length) const {
   if (!isValidTable(table) || !name) return -1;
   if (length < 0) length = static_cast<int64_t>(u16::length(name));
-  const int64_t position = lowerBoundByName(table, name, length);
-  if (position >= count(table)) return -1;
-  const TagStore *entry = tables[table][static_cast<uint64_t>(position)];
-  return compareNames(entry->name.c_str(), entry->name.length, name, length) == 0 ? position : -1;
+  const NameIndex &index = nameIndexes[table];
+  const auto found = index.find(std::u16string_view(name, static_cast<size_t>(length)));
+  return found == index.end() ? -1 : resolvePosition(table, byId, found->second);
+}
+
+// --- the name index -------------------------------------------------------------------------------------------------
+
+size_t CfgStore::FoldedNameHash::operator()(std::u16string_view name) const noexcept {
+  uint64_t hash = 14695981039346656037ull; // FNV-1a over the folded units
+  for (char16_t c : name) hash = (hash ^ foldUnit(c)) * 1099511628211ull;
+  return static_cast<size_t>(hash);
+}
+
+bool CfgStore::FoldedNameEqual::operator()(std::u16string_view a, std::u16string_view b) const noexcept {
+  return a.size() == b.size() &&
+         compareNames(a.data(), static_cast<int64_t>(a.size()), b.data(), static_cast<int64_t>(b.size())) == 0;
+}
+
+void CfgStore::indexName(int table, const TagStore &entry) {
+  NameIndex &index = nameIndexes[table];
+  const auto [slot, added] = index.try_emplace(std::u16string(entry.name.view()), entry.id);
+  if (!added && entry.id < slot->second) slot->second = entry.id;
+}
+
+void CfgStore::unindexName(int table, int64_t position) {
+  const TagStore *entry = entryAt(table, position);
+  if (!entry) return;
+  NameIndex &index = nameIndexes[table];
+  const auto found = index.find(entry->name.view());
+  if (found == index.end() || found->second != entry->id) return; // not the first of its run
+  // The run is in ascending id order: its next entry, if any, follows at once.
+  const TagStore *next = entryAt(table, position + 1);
+  if (next && compareNames(next->name.c_str(), next->name.length, entry->name.c_str(), entry->name.length) == 0)
+    found->second = next->id;
+  else
+    index.erase(found);
+}
+
+void CfgStore::rebuildNameIndex(int table) {
+  if (!isValidTable(table)) return;
+  nameIndexes[table].clear();
+  for (int64_t position = 0; position < count(table); ++position) indexName(table, *entryAt(table, position));
 }
 
 int64_t CfgStore::findInsertPosition(int table, const TagStore *entry) const {
@@ -652,6 +691,7 @@ int64_t CfgStore::addEntry(int table, const EntryParams &params) {
     return -1;
   }
   TagStore *entry = owned.release(); // the table owns it now
+  indexName(table, *entry);
   if (id >= map.count) map.resize(id + 1, -1);
   for (int64_t i = 0; i < map.count; ++i)
     if (map[i] >= position) ++map[i];

@@ -28,7 +28,8 @@
 // - any change of an entry, a table or the active categories clears the name cache and sets `saved` to 0;
 // - changing a tag's attribute list (list 2) sets its integer 5 to 0 and drops its cached TagAttributeInfo;
 //   changing a group's member list sets integer 5 of every tag to 0 and drops the whole attribute cache;
-// - the HTML category list is rebuilt after every change of table 3 and after a load.
+// - the HTML category list is rebuilt after every change of table 3 and after a load;
+// - each table's name index maps every run of names equal ignoring case to the id of the run's first entry.
 //
 // Ownership: the store owns all entries, lists, programs, caches and its interpreter; pointers it hands out (names,
 // strings, entries, programs, event-function records) stay owned by it and are valid until the next change of the
@@ -283,6 +284,22 @@ public:
   // Exact asked text -> first tag of its run, or null for a name no tag has (cfg_lookup.cpp fills it). Bounded by
   // nameCacheLimit. A hit allocates nothing; a miss stores its text once.
   std::unordered_map<std::u16string, TagStore *, NameHash, std::equal_to<>> nameCache;
+  // Hashes a name by its units under the fold of the table order (compareNames); FoldedNameEqual is compareNames == 0.
+  // Together they make names equal ignoring case one key; transparent, so an index is searched with a view.
+  struct FoldedNameHash {
+    using is_transparent = void;
+    size_t operator()(std::u16string_view name) const noexcept;
+  };
+  struct FoldedNameEqual {
+    using is_transparent = void;
+    bool operator()(std::u16string_view a, std::u16string_view b) const noexcept;
+  };
+  // The name index of a table: each run's name (as its first entry spells it) -> the id of the run's first entry
+  // (the lowest id of the run). It depends on the names and ids only, not on positions, so it is kept by every
+  // addition, deletion and rename and rebuilt by a load; a lookup costs one hash of the asked name and allocates
+  // nothing.
+  using NameIndex = std::unordered_map<std::u16string, int32_t, FoldedNameHash, FoldedNameEqual>;
+  NameIndex nameIndexes[tableCount];
 
   // ================================================================================================================
   // cfg_store.cpp: life, reset, addressing, accessors, display names, attribute cache, order, adding, expansion
@@ -385,7 +402,7 @@ public:
   static int compareEntries(const TagStore *a, const TagStore *b);
   // The first position whose entry's name does not sort before name (count when all do).
   int64_t lowerBoundByName(int table, const char16_t *name, int64_t length) const;
-  // The position of the first entry of the run named name (ignoring case), or -1.
+  // The position of the first entry of the run named name (ignoring case), or -1; through the table's name index.
   int64_t findRunStart(int table, const char16_t *name, int64_t length) const;
   // The position at which entry belongs in the sorted array: an equal entry's position, else the first position
   // whose entry compares greater, or count; 0 for an empty table.
@@ -393,6 +410,12 @@ public:
   // Checks the order of a table and, when it is broken, sorts the table and rebuilds its id map. Returns whether it
   // had to sort.
   bool sortTableIfNeeded(int table);
+  // The name index: an entry added to it (its run's first id kept when lower), an entry at a position taken out of it
+  // before it is removed or renamed (the run's next entry, when there is one, becomes the run's first), and the index
+  // of a table built again from its entries.
+  void indexName(int table, const TagStore &entry);
+  void unindexName(int table, int64_t position);
+  void rebuildNameIndex(int table);
 
   // --- adding entries (the building operations of the default-configuration compiler) ---
   // The first id whose map element is -1, else a new id at the end of the map (the map grows by one element, -1);
