@@ -278,6 +278,7 @@ void CfgStore::resetLists() {
 void CfgStore::dropEventFunctionLists() {
   for (TagFunctionList *list : {&endTagFunctions, &startTagFunctions, &startTagPreFunctions, &endTagPreFunctions})
     list->reset();
+  for (TagFunctionIndex &index : tagFunctionIndexes) index.clear();
   for (NumberFunctionList *list : {&messageIdFunctions, &attributeIdFunctions, &attributeValueIdFunctions})
     list->reset();
 }

@@ -300,6 +300,10 @@ public:
   // nothing.
   using NameIndex = std::unordered_map<std::u16string, int32_t, FoldedNameHash, FoldedNameEqual>;
   NameIndex nameIndexes[tableCount];
+  // Per tag-event list (by kind: 1 start-tag, 2 end-tag, 3 start-tag-pre, 4 end-tag-pre; 0 unused): a tag name (any case) -> the index in that list of its first
+  // record. Built and dropped with the lists.
+  using TagFunctionIndex = std::unordered_map<std::u16string, uint64_t, FoldedNameHash, FoldedNameEqual>;
+  TagFunctionIndex tagFunctionIndexes[5];
 
   // ================================================================================================================
   // cfg_store.cpp: life, reset, addressing, accessors, display names, attribute cache, order, adding, expansion
@@ -521,7 +525,7 @@ public:
   // With flag 0: appends "," (when not empty) and word to the excluded keywords.
   void appendExcludedKeyword(int flag, const char16_t *word);
   // The whole function name of the first record of list kind (1 start-tag, 2 end-tag, 3 start-tag-pre, 4 end-tag-pre)
-  // whose tag name equals tagName ignoring case; null otherwise.
+  // whose tag name equals tagName ignoring case, found through the list's index; null otherwise.
   const char16_t *findTagEventFunction(int kind, const StrStore &tagName) const;
   // The first number record with number n in the message-id, attribute-id or attribute-value-id list, or null.
   const NumberFunctionRecord *findMessageIdFunction(int64_t n) const;
