@@ -57,6 +57,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "base/error_info.h"
 #include "base/file_store.h"
 #include "base/int_store.h"
 #include "base/pointer_array.h"
@@ -66,7 +67,6 @@
 #include "base/string_array.h"
 
 class ByteReader;
-class ErrorInfo;
 class InterpreterW;
 class KZProgramStore;
 
@@ -228,6 +228,7 @@ public:
   // --- fields (public: the editor, the tools and the other areas read them) -----------------------------------------
 
   int32_t loaded = 0;                     // 1 after a successful load or save
+  ErrorInfo errorInfo;                    // why the last load or save failed (emptied when one begins)
   int32_t saved = 1;                      // 1: no unsaved changes
   const void *options = nullptr;          // the option block of the owning configuration handle; not owned
   PointerArrayManagerT<TagStore> tables[tableCount]; // the sorted, owned entries of each table
@@ -472,7 +473,9 @@ public:
   // user function files (empty = none) are loaded and the load events run with the settings of configuration handle
   // handleNumber. 1 on success; 0 on failure (a bad version, a truncated or inconsistent file, a bad record), the
   // store then cleared. Tables out of this build's order are sorted again. outFlags (may be null) receives
-  // userFunctionsFailed. The caller closes the file.
+  // userFunctionsFailed. The caller closes the file. A file is refused when an id in a list that names entries (a
+  // tag's lists 0 to 3, an attribute's values or a group's members) names no entry of its table. A failure leaves
+  // its reason in errorInfo (config_ids load codes).
   int load(std::FILE *file, const StrStore &fileName, const StrStore &userFunctionsFile1,
            const StrStore &userFunctionsFile2, int64_t handleNumber, uint8_t *outFlags);
   // The same from any byte source.
@@ -484,8 +487,9 @@ public:
                int64_t handleNumber, uint8_t *outFlags);
   // Writes the configuration as version 10 to an open binary file, after bringing every tag's expanded attribute
   // list up to date. On success: saved 1, loaded 1, file name = fileName, format version 10. False at the first
-  // short write, or for a string above 500000 units (which the reader would refuse); the store's state is then
-  // unchanged.
+  // short write, for a string above 500000 units (which the reader would refuse) or for an id in a list that names
+  // no entry (load would refuse the file); the store's state is then unchanged and errorInfo holds the reason
+  // (config_ids save codes).
   bool save(std::FILE *file, const StrStore &fileName);
   // Clears the store (destroying the entries) and creates the built-in entries of a new configuration; saved 1,
   // loaded stays 0. Returns 0.
