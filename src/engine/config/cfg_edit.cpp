@@ -62,6 +62,7 @@ bool CfgStore::deleteEntry(int table, int indexKind, int64_t index) {
   if (position < 0) return false;
   const int32_t deletedId = entryAt(table, position)->id;
   unindexName(table, position);
+  freeIdHints[table] = std::min<int64_t>(freeIdHints[table], deletedId);
   tables[table].removeAt(static_cast<uint64_t>(position)); // the table owns and deletes the entry
   IntStore &map = idMaps[table];
   for (int64_t i = 0; i < map.count; ++i) {

@@ -244,6 +244,7 @@ void CfgStore::clear(bool /*destroyEntries*/) {
     tables[t].shrinkArrayLength();
     idMaps[t] = IntStore();
     nameIndexes[t].clear();
+    freeIdHints[t] = 0;
   }
   saved = 1;
   for (StrStore &s : namedStrings) s.clear();
@@ -664,12 +665,39 @@ bool CfgStore::sortTableIfNeeded(int table) {
 int64_t CfgStore::allocateId(int table) {
   if (!isValidTable(table)) return -1;
   IntStore &map = idMaps[table];
-  for (int64_t i = 0; i < map.count; ++i)
-    if (map[i] == -1) return i;
+  // No id below the hint is free: the scan resumes there, so ids handed out one after another cost O(1) each.
+  int64_t &hint = freeIdHints[table];
+  if (hint < 0 || hint > map.count) hint = 0;
+  while (hint < map.count && map.data[hint] != -1) ++hint;
+  if (hint < map.count) return hint;
   if (map.count >= INT32_MAX) return -1;
   map.append(-1);
-  return map.count - 1;
+  return hint = map.count - 1;
 }
+
+namespace {
+
+// The slots the entry array of a table keeps ahead of its count: the array grows by a factor, not by one slot per
+// insertion, so that adding entry after entry does not move the array each time.
+void reserveForInsertion(PointerArrayManagerT<TagStore> &entries) {
+  const uint64_t needed = PointerArrayManagerT<TagStore>::growthTarget(entries.inarray);
+  if (entries.allocated < needed) entries.reserve(PointerArrayManagerT<TagStore>::growthTarget(needed));
+}
+
+// The id map after an insertion at position: the entries behind it moved up by one. Walks those entries when they
+// are few (an append costs nothing), else passes once over the map.
+void shiftIdMap(IntStore &map, const PointerArrayManagerT<TagStore> &entries, int64_t position) {
+  const int64_t count = static_cast<int64_t>(entries.inarray);
+  if ((count - position) * 4 <= map.count) {
+    for (int64_t p = position + 1; p < count; ++p) map.data[entries[static_cast<uint64_t>(p)]->id] = static_cast<int32_t>(p);
+    return;
+  }
+  const int32_t from = static_cast<int32_t>(position);
+  int32_t *slots = map.data;
+  for (int64_t i = 0; i < map.count; ++i) slots[i] += slots[i] >= from ? 1 : 0;
+}
+
+} // namespace
 
 int64_t CfgStore::addEntry(int table, const EntryParams &params) {
   if (!isValidTable(table)) return -1;
@@ -687,16 +715,16 @@ int64_t CfgStore::addEntry(int table, const EntryParams &params) {
   owned->id = static_cast<int32_t>(id);
   const int64_t position = findInsertPosition(table, owned.get());
   try {
+    reserveForInsertion(tables[table]);
     if (!tables[table].insertAt(owned.get(), static_cast<uint64_t>(position))) return -1;
   } catch (...) {
     return -1;
   }
   TagStore *entry = owned.release(); // the table owns it now
-  indexName(table, *entry);
   if (id >= map.count) map.resize(id + 1, -1);
-  for (int64_t i = 0; i < map.count; ++i)
-    if (map[i] >= position) ++map[i];
+  shiftIdMap(map, tables[table], position);
   map[id] = static_cast<int32_t>(position);
+  indexName(table, *entry);
   entry->ensureStrings();
   if (table == tableCategories) rebuildHtmlCategories();
   markChanged();

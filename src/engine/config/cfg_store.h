@@ -233,6 +233,7 @@ public:
   const void *options = nullptr;          // the option block of the owning configuration handle; not owned
   PointerArrayManagerT<TagStore> tables[tableCount]; // the sorted, owned entries of each table
   IntStore idMaps[tableCount];            // id -> position, -1 for a free id
+  int64_t freeIdHints[tableCount] = {};   // no id below it is free (allocateId resumes its scan there)
   StrStore fileName;                      // "(no configuration file loaded)" until a file was loaded or saved
   // 0 notes, 1 user version, 2 end-validation program, 3 start-validation program, 4 text program, 5 user functions,
   // 6 link-check program; 7 to 9 stored only.
@@ -424,10 +425,11 @@ public:
 
   // --- adding entries (the building operations of the default-configuration compiler) ---
   // The first id whose map element is -1, else a new id at the end of the map (the map grows by one element, -1);
-  // -1 for a bad table.
+  // -1 for a bad table. Amortised O(1): the scan resumes at freeIdHints, which a deletion lowers.
   int64_t allocateId(int table);
   // Adds an entry built from params at its sorted position; the id is params.requestedId unless it is -1 (then
-  // allocateId). Returns the id, or -1 for a bad table or a requested id that is negative or already taken.
+  // allocateId). Returns the id, or -1 for a bad table or a requested id that is negative or already taken. Costs a
+  // bisection plus the move of the entries behind the new one (nothing for an entry that sorts last).
   int64_t addEntry(int table, const EntryParams &params);
   // addEntry with integers 0 and 1 as passed, 2 and 3 unset, 4 to 6 0.
   int64_t addEntryEx(int table, const char16_t *name, int64_t requestedId, uint32_t kind, int32_t int0, int32_t int1,
