@@ -27,6 +27,7 @@ std::vector<std::u16string> makeNames(int count, const char16_t *stem) {
   return names;
 }
 
+// Adds the names in the given order, each with the first free id.
 void fillTable(CfgStore &store, int table, const std::vector<std::u16string> &names) {
   for (const std::u16string &name : names) store.addEntryEx(table, name.c_str(), -1, 0, 0, 0, 0);
 }
@@ -42,6 +43,9 @@ std::vector<std::u16string> askedNames(const std::vector<std::u16string> &names)
   return asked;
 }
 
+// Every name of the table asked in turn (range 1 = 0), or 200 of them spread over the table (range 1 = 1), as a
+// document asks a few dozen names again and again: the second form keeps the names touched the same at both sizes,
+// so that what remains is the cost of the lookup itself, not that of the caches the first form runs out of.
 void attributeLookup(benchmark::State &state) {
   const int count = static_cast<int>(state.range(0));
   CfgStore store;
@@ -49,7 +53,8 @@ void attributeLookup(benchmark::State &state) {
   fillTable(store, CfgStore::tableAttributes, names);
   const std::vector<std::u16string> asked = askedNames(names);
   std::vector<StrStore> keys;
-  for (const std::u16string &name : asked) keys.emplace_back(name.c_str());
+  const size_t step = state.range(1) ? asked.size() / 200 : 1;
+  for (size_t k = 0; k < asked.size(); k += step) keys.emplace_back(asked[k].c_str());
   size_t i = 0;
   for (auto _ : state) {
     benchmark::DoNotOptimize(store.findFirstByName(CfgStore::tableAttributes, keys[i]));
@@ -57,7 +62,7 @@ void attributeLookup(benchmark::State &state) {
   }
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(attributeLookup)->Arg(200)->Arg(2000);
+BENCHMARK(attributeLookup)->Args({200, 0})->Args({2000, 0})->Args({200, 1})->Args({2000, 1});
 
 void tagLookup(benchmark::State &state) {
   const int count = static_cast<int>(state.range(0));

@@ -148,7 +148,7 @@ void buildEventFunctionLists(CfgStore &store, const KZProgramStore &program) {
       CfgStore::TagFunctionList &list = tagFunctionList(store, tag.kind);
       const uint64_t index = list ? list->extent() : 0;
       addRecord(list, std::move(record));
-      store.tagFunctionIndexes[tag.kind].try_emplace(std::u16string(tagName), index); // the first record wins
+      store.tagFunctionIndexes[tag.kind].try_emplace(CfgStore::FoldedName(tagName), index); // the first record wins
       taken = true;
       break;
     }

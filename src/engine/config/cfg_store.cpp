@@ -601,6 +601,8 @@ size_t CfgStore::FoldedNameHash::operator()(std::u16string_view name) const noex
   return static_cast<size_t>(hash);
 }
 
+CfgStore::FoldedName::FoldedName(std::u16string_view text) : name(text), hash(FoldedNameHash{}(text)) {}
+
 bool CfgStore::FoldedNameEqual::operator()(std::u16string_view a, std::u16string_view b) const noexcept {
   return a.size() == b.size() &&
          compareNames(a.data(), static_cast<int64_t>(a.size()), b.data(), static_cast<int64_t>(b.size())) == 0;
@@ -608,7 +610,7 @@ bool CfgStore::FoldedNameEqual::operator()(std::u16string_view a, std::u16string
 
 void CfgStore::indexName(int table, const TagStore &entry) {
   NameIndex &index = nameIndexes[table];
-  const auto [slot, added] = index.try_emplace(std::u16string(entry.name.view()), entry.id);
+  const auto [slot, added] = index.try_emplace(FoldedName(entry.name.view()), entry.id);
   if (!added && entry.id < slot->second) slot->second = entry.id;
 }
 
@@ -636,6 +638,8 @@ int64_t CfgStore::findInsertPosition(int table, const TagStore *entry) const {
   if (!isValidTable(table) || !entry) return -1;
   const PointerArrayManagerT<TagStore> &entries = tables[table];
   int64_t lo = 0, hi = count(table);
+  // An entry that sorts after the last one (a table built in order) is placed without a bisection.
+  if (hi > 0 && compareEntries(entries[static_cast<uint64_t>(hi - 1)], entry) < 0) return hi;
   while (lo < hi) {
     const int64_t mid = lo + (hi - lo) / 2;
     if (compareEntries(entries[static_cast<uint64_t>(mid)], entry) < 0) lo = mid + 1;
@@ -689,7 +693,8 @@ void reserveForInsertion(PointerArrayManagerT<TagStore> &entries) {
 void shiftIdMap(IntStore &map, const PointerArrayManagerT<TagStore> &entries, int64_t position) {
   const int64_t count = static_cast<int64_t>(entries.inarray);
   if ((count - position) * 4 <= map.count) {
-    for (int64_t p = position + 1; p < count; ++p) map.data[entries[static_cast<uint64_t>(p)]->id] = static_cast<int32_t>(p);
+    for (int64_t p = position + 1; p < count; ++p)
+      map.data[entries[static_cast<uint64_t>(p)]->id] = static_cast<int32_t>(p);
     return;
   }
   const int32_t from = static_cast<int32_t>(position);

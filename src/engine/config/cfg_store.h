@@ -286,25 +286,37 @@ public:
   // Exact asked text -> first tag of its run, or null for a name no tag has (cfg_lookup.cpp fills it). Bounded by
   // nameCacheLimit. A hit allocates nothing; a miss stores its text once.
   std::unordered_map<std::u16string, TagStore *, NameHash, std::equal_to<>> nameCache;
+  // A key of the name indexes: a name and its hash, kept so that walking a bucket never hashes a name again.
+  struct FoldedName {
+    std::u16string name;
+    size_t hash;
+    explicit FoldedName(std::u16string_view text);
+  };
   // Hashes a name by its units under the fold of the table order (compareNames); FoldedNameEqual is compareNames == 0.
   // Together they make names equal ignoring case one key; transparent, so an index is searched with a view.
   struct FoldedNameHash {
     using is_transparent = void;
     size_t operator()(std::u16string_view name) const noexcept;
+    size_t operator()(const FoldedName &key) const noexcept { return key.hash; }
   };
   struct FoldedNameEqual {
     using is_transparent = void;
     bool operator()(std::u16string_view a, std::u16string_view b) const noexcept;
+    bool operator()(const FoldedName &a, std::u16string_view b) const noexcept { return (*this)(a.name, b); }
+    bool operator()(std::u16string_view a, const FoldedName &b) const noexcept { return (*this)(a, b.name); }
+    bool operator()(const FoldedName &a, const FoldedName &b) const noexcept {
+      return a.hash == b.hash && (*this)(a.name, b.name);
+    }
   };
   // The name index of a table: each run's name (as its first entry spells it) -> the id of the run's first entry
   // (the lowest id of the run). It depends on the names and ids only, not on positions, so it is kept by every
   // addition, deletion and rename and rebuilt by a load; a lookup costs one hash of the asked name and allocates
   // nothing.
-  using NameIndex = std::unordered_map<std::u16string, int32_t, FoldedNameHash, FoldedNameEqual>;
+  using NameIndex = std::unordered_map<FoldedName, int32_t, FoldedNameHash, FoldedNameEqual>;
   NameIndex nameIndexes[tableCount];
-  // Per tag-event list (by kind: 1 start-tag, 2 end-tag, 3 start-tag-pre, 4 end-tag-pre; 0 unused): a tag name (any case) -> the index in that list of its first
-  // record. Built and dropped with the lists.
-  using TagFunctionIndex = std::unordered_map<std::u16string, uint64_t, FoldedNameHash, FoldedNameEqual>;
+  // Per tag-event list (by kind: 1 start-tag, 2 end-tag, 3 start-tag-pre, 4 end-tag-pre; 0 unused): a tag name (any
+  // case) -> the index in that list of its first record. Built and dropped with the lists.
+  using TagFunctionIndex = std::unordered_map<FoldedName, uint64_t, FoldedNameHash, FoldedNameEqual>;
   TagFunctionIndex tagFunctionIndexes[5];
 
   // ================================================================================================================
