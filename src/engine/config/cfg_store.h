@@ -39,9 +39,9 @@
 //
 // Where the members are defined:
 //   cfg_store.cpp     construction, clearing and the lists' reset, entry addressing and accessors, display names,
-//                     the attribute cache, the order, adding entries, expanded attribute lists, active-category
-//                     flags, freeing the program types and event-function lists, the error box; TagStore and
-//                     EntryParams
+//                     the attribute cache, the order, the name indexes, adding entries, expanded attribute lists,
+//                     active-category flags, freeing the program types and event-function lists, the error box;
+//                     TagStore and EntryParams
 //   cfg_file.cpp      the binary file: load, loadFile, save, newConfiguration, TagStore::save and TagStore::load,
 //                     the load events
 //   cfg_programs.cpp  program types, program sources, named strings, flag descriptions, event-function lists
