@@ -1,11 +1,14 @@
-// Lookups by name in the configuration: an attribute among many (a bisection over the sorted table) and a tag
-// through the name cache. The cost per lookup may grow with the logarithm of the table, never with its size.
+// The configuration's hot paths at two sizes each: lookups by name (an attribute among many through the table's
+// name index, a tag through the name cache, an event function of a tag through its index) and building a
+// configuration entry by entry. The cost per lookup or per added entry must not grow with the table.
 #include "base/str_store.h"
 #include "engine/config/cfg_store.h"
 #include "platform/text.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -24,6 +27,7 @@ std::vector<std::u16string> makeNames(int count, const char16_t *stem) {
   return names;
 }
 
+// Adds the names in the given order, each with the first free id.
 void fillTable(CfgStore &store, int table, const std::vector<std::u16string> &names) {
   for (const std::u16string &name : names) store.addEntryEx(table, name.c_str(), -1, 0, 0, 0, 0);
 }
@@ -39,6 +43,9 @@ std::vector<std::u16string> askedNames(const std::vector<std::u16string> &names)
   return asked;
 }
 
+// Every name of the table asked in turn (range 1 = 0), or 200 of them spread over the table (range 1 = 1), as a
+// document asks a few dozen names again and again: the second form keeps the names touched the same at both sizes,
+// so that what remains is the cost of the lookup itself, not that of the caches the first form runs out of.
 void attributeLookup(benchmark::State &state) {
   const int count = static_cast<int>(state.range(0));
   CfgStore store;
@@ -46,7 +53,8 @@ void attributeLookup(benchmark::State &state) {
   fillTable(store, CfgStore::tableAttributes, names);
   const std::vector<std::u16string> asked = askedNames(names);
   std::vector<StrStore> keys;
-  for (const std::u16string &name : asked) keys.emplace_back(name.c_str());
+  const size_t step = state.range(1) ? asked.size() / 200 : 1;
+  for (size_t k = 0; k < asked.size(); k += step) keys.emplace_back(asked[k].c_str());
   size_t i = 0;
   for (auto _ : state) {
     benchmark::DoNotOptimize(store.findFirstByName(CfgStore::tableAttributes, keys[i]));
@@ -54,7 +62,7 @@ void attributeLookup(benchmark::State &state) {
   }
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(attributeLookup)->Arg(200)->Arg(2000);
+BENCHMARK(attributeLookup)->Args({200, 0})->Args({2000, 0})->Args({200, 1})->Args({2000, 1});
 
 void tagLookup(benchmark::State &state) {
   const int count = static_cast<int>(state.range(0));
@@ -73,6 +81,50 @@ void tagLookup(benchmark::State &state) {
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(tagLookup)->Arg(100)->Arg(1000);
+
+// The start-tag event function of a tag among count such functions, asked in another case.
+void tagEventFunctionLookup(benchmark::State &state) {
+  const int count = static_cast<int>(state.range(0));
+  CfgStore store;
+  std::u16string functions;
+  std::vector<StrStore> keys;
+  for (int i = 0; i < count; ++i) {
+    const std::u16string tag = u16::formatString(u"tag_%04d_x", i);
+    functions += u"function onStartTag_" + tag + u"() { }\n";
+    std::u16string asked = tag;
+    for (char16_t &c : asked) c = u16::toUpper(c);
+    keys.emplace_back(asked.c_str());
+  }
+  store.setNamedString(5, functions.c_str());
+  store.getProgramText(9);
+  size_t i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(store.findTagEventFunction(1, keys[i]));
+    if (++i == keys.size()) i = 0;
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(tagEventFunctionLookup)->Arg(100)->Arg(1000);
+
+// Building a table of count attributes entry by entry with the first free id each, the names in sorted order
+// (range 1 = 0) or shuffled (range 1 = 1). Items: added entries.
+void buildEntries(benchmark::State &state) {
+  const int count = static_cast<int>(state.range(0));
+  std::vector<std::u16string> names = makeNames(count, u"data");
+  std::sort(names.begin(), names.end(), [](const std::u16string &a, const std::u16string &b) {
+    return CfgStore::compareNames(a.data(), static_cast<int64_t>(a.size()), b.data(),
+                                  static_cast<int64_t>(b.size())) < 0;
+  });
+  if (state.range(1)) std::shuffle(names.begin(), names.end(), std::mt19937(20240611));
+  for (auto _ : state) {
+    CfgStore store;
+    fillTable(store, CfgStore::tableAttributes, names);
+    benchmark::DoNotOptimize(store.count(CfgStore::tableAttributes));
+  }
+  state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(buildEntries)->Args({10000, 0})->Args({40000, 0})->Args({10000, 1})->Args({40000, 1})
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -61,6 +61,8 @@ bool CfgStore::deleteEntry(int table, int indexKind, int64_t index) {
   const int64_t position = resolvePosition(table, indexKind, index);
   if (position < 0) return false;
   const int32_t deletedId = entryAt(table, position)->id;
+  unindexName(table, position);
+  freeIdHints[table] = std::min<int64_t>(freeIdHints[table], deletedId);
   tables[table].removeAt(static_cast<uint64_t>(position)); // the table owns and deletes the entry
   IntStore &map = idMaps[table];
   for (int64_t i = 0; i < map.count; ++i) {
@@ -114,6 +116,7 @@ bool CfgStore::renameEntry(int table, int indexKind, int64_t index, const char16
   const int64_t position = resolvePosition(table, indexKind, index);
   if (position < 0) return false;
   TagStore *entry = entryAt(table, position);
+  unindexName(table, position);
   entry->setName(newName);
   // The entry moves to the place its new name sorts at, so that every lookup by name keeps bisecting a sorted table.
   PointerArrayManagerT<TagStore> &entries = tables[table];
@@ -127,6 +130,7 @@ bool CfgStore::renameEntry(int table, int indexKind, int64_t index, const char16
     const int64_t low = std::min(position, target), high = std::max(position, target);
     for (int64_t p = low; p <= high; ++p) idMaps[table][entries[static_cast<uint64_t>(p)]->id] = static_cast<int32_t>(p);
   }
+  indexName(table, *entry);
   if (table == tableCategories) rebuildHtmlCategories();
   markChanged();
   return true;

@@ -264,7 +264,43 @@ void runLoadEvents(CfgStore &store, int64_t handleNumber) {
                u"An error occurred running the onConfigLoad2() function for the configuration being loaded:\n\n");
 }
 
-// Reads everything the file holds into store (already cleared); false for a file that cannot be read completely.
+// The table whose entries the ids of list k of entry (of table) name, or -1 for a list whose ids are stored only.
+int listTarget(int table, const TagStore &entry, int k) {
+  if (table == CfgStore::tableTags) {
+    if (k == 0 || k == 1) return CfgStore::tableTags;
+    if (k == 2 || k == 3) return CfgStore::tableAttributes;
+  } else if (table == CfgStore::tableAttributes && k == 0) {
+    return entry.kind == CfgStore::kindGroup ? CfgStore::tableAttributes : CfgStore::tableValues;
+  }
+  return -1;
+}
+
+// Whether every id of every list that names entries names one (negative, free and beyond-the-map ids do not); else
+// why tells the first that does not.
+bool listIdsNameEntries(const CfgStore &store, StrStore &why) {
+  for (int t = 0; t < CfgStore::tableCount; ++t)
+    for (int64_t position = 0; position < store.count(t); ++position) {
+      const TagStore &entry = *store.entryAt(t, position);
+      for (int k = 0; k < TagStore::listCount; ++k) {
+        const int target = listTarget(t, entry, k);
+        if (target < 0) continue;
+        const IntStore &map = store.idMaps[target];
+        const IntStore &list = entry.lists[k];
+        for (int64_t i = 0; i < list.count; ++i) {
+          const int32_t id = list.data[i];
+          if (id >= 0 && id < map.count && map.data[id] >= 0) continue;
+          why.setString(u"entry ");
+          why.appendInt64(entry.id).append(u" of table ").appendInt64(t).append(u" holds id ").appendInt64(id);
+          why.append(u" in its list ").appendInt64(k).append(u", which names no entry of table ").appendInt64(target);
+          return false;
+        }
+      }
+    }
+  return true;
+}
+
+// Reads everything the file holds into store (already cleared); false for a file that cannot be read completely or
+// whose lists hold ids that name no entry (then errorInfo says which).
 bool readConfiguration(CfgStore &store, ByteReader &in) {
   uint32_t version;
   if (!in.readU32(version) || (version != 7 && version != 8 && version != 10)) return false;
@@ -311,6 +347,13 @@ bool readConfiguration(CfgStore &store, ByteReader &in) {
       map[id] = static_cast<int32_t>(position);
     }
     store.sortTableIfNeeded(t);
+    store.rebuildNameIndex(t);
+  }
+  // The lists refer across tables: checked once every id map is whole.
+  StrStore why;
+  if (!listIdsNameEntries(store, why)) {
+    store.errorInfo.setError(config_ids::loadBadListId, why);
+    return false;
   }
   return true;
 }
@@ -325,9 +368,13 @@ int CfgStore::load(ByteReader &in, const StrStore &name, const StrStore &userFun
   const StrStore userFile1(userFunctionsFile1);
   const StrStore userFile2(userFunctionsFile2);
   clear(true);
+  errorInfo.clear();
   try {
     if (!readConfiguration(*this, in)) {
       clear(true);
+      if (!errorInfo.hasError())
+        errorInfo.setError(config_ids::loadUnreadable,
+                           u"not a configuration file of version 7, 8 or 10, or cut short or damaged");
       return 0;
     }
 
@@ -361,8 +408,9 @@ int CfgStore::load(ByteReader &in, const StrStore &name, const StrStore &userFun
     }
 
     runLoadEvents(*this, handleNumber);
-  } catch (const std::exception &) {
+  } catch (const std::exception &caught) {
     clear(true);
+    errorInfo.setError(config_ids::loadFailed, StrStore(u16::fromUtf8(caught.what()).c_str()));
     return 0;
   }
   saved = 1;
@@ -388,25 +436,48 @@ int CfgStore::loadFile(const char16_t *name, const StrStore &userFunctionsFile1,
 
 // --- writing --------------------------------------------------------------------------------------------------------
 
-bool CfgStore::save(std::FILE *file, const StrStore &name) {
-  if (!file) return false;
-  try {
-    if (!refreshTagAttributeLists(true)) return false;
-  } catch (const std::exception &) {
-    return false; // a tag lists a group that does not exist
-  }
-  if (!writeU32(file, formatVersion10) || !writeI32(file, loaded) || !writeI32(file, saved)) return false;
-  for (int t = 0; t < tableCount; ++t)
-    if (!writeI32(file, static_cast<int32_t>(count(t)))) return false;
-  for (const StrStore &s : namedStrings)
+namespace {
+
+// Writes the file; false at the first write that fails.
+bool writeConfiguration(const CfgStore &store, std::FILE *file) {
+  if (!writeU32(file, CfgStore::formatVersion10) || !writeI32(file, store.loaded) || !writeI32(file, store.saved))
+    return false;
+  for (int t = 0; t < CfgStore::tableCount; ++t)
+    if (!writeI32(file, static_cast<int32_t>(store.count(t)))) return false;
+  for (const StrStore &s : store.namedStrings)
     if (!writeBinaryString(file, s.c_str(), s.length)) return false;
-  if (!activeCategories.write(file)) return false;
-  for (const IntStore &map : idMaps)
+  if (!store.activeCategories.write(file)) return false;
+  for (const IntStore &map : store.idMaps)
     if (!map.write(file)) return false;
-  for (int t = 0; t < tableCount; ++t)
-    for (uint64_t position = 0; position < tables[t].inarray; ++position)
-      if (!tables[t][position]->save(file)) return false;
-  if (std::fflush(file) != 0) return false;
+  for (int t = 0; t < CfgStore::tableCount; ++t)
+    for (int64_t position = 0; position < store.count(t); ++position)
+      if (!store.entryAt(t, position)->save(file)) return false;
+  return std::fflush(file) == 0;
+}
+
+} // namespace
+
+bool CfgStore::save(std::FILE *file, const StrStore &name) {
+  errorInfo.clear();
+  if (!file) {
+    errorInfo.setError(config_ids::saveNoFile, u"no file to write to");
+    return false;
+  }
+  StrStore why;
+  try {
+    refreshTagAttributeLists(true);
+  } catch (const std::exception &caught) {
+    why = StrStore(u16::fromUtf8(caught.what()).c_str()); // an id beyond an id map
+  }
+  if (!why.isEmpty() || !listIdsNameEntries(*this, why)) {
+    errorInfo.setError(config_ids::saveBadListId, why);
+    return false;
+  }
+  if (!writeConfiguration(*this, file)) {
+    errorInfo.setError(config_ids::saveWriteFailed,
+                       u"the file could not be written in full (a short write, or a string above 500000 units)");
+    return false;
+  }
   saved = 1;
   fileName = name;
   loaded = 1;

@@ -1,9 +1,10 @@
 // Lookups by name over the sorted tables, the name cache of tag names, the names known without an entry, and the
 // English descriptions of attribute values that the messages use.
 //
-// Names equal ignoring case form a run of adjacent entries (ascending ids). A lookup bisects to the first entry of
-// the run with the store's one order (CfgStore::compareNames); walks along a run stop at the first entry whose name
-// differs ignoring case. Both use the same case fold, so a bisection and a walk always agree on what a run is.
+// Names equal ignoring case form a run of adjacent entries (ascending ids). A lookup finds the first entry of the run
+// through the table's name index, whose keys are equal exactly when compareNames says so; walks along a run stop at
+// the first entry whose name differs ignoring case. Both use the same case fold, so the index and a walk always
+// agree on what a run is.
 #include <algorithm>
 #include <exception>
 #include <string>

@@ -93,19 +93,35 @@ template <class T> void addRecord(std::unique_ptr<PointerArrayManagerT<T>> &list
   record.release(); // the list owns it now
 }
 
+// The kinds of tag-event lists (findTagEventFunction).
+constexpr int kStartTag = 1;
+constexpr int kEndTag = 2;
+constexpr int kStartTagPre = 3;
+constexpr int kEndTagPre = 4;
+
+// The tag-event list of a kind 1 to 4.
+template <class Store> auto &tagFunctionList(Store &store, int kind) {
+  switch (kind) {
+  case kStartTag: return store.startTagFunctions;
+  case kEndTag: return store.endTagFunctions;
+  case kStartTagPre: return store.startTagPreFunctions;
+  default: return store.endTagPreFunctions;
+  }
+}
+
 // Fills the event-function lists from the function table of program type 9, in table order.
 void buildEventFunctionLists(CfgStore &store, const KZProgramStore &program) {
   if (!program.functions) return;
   struct TagPrefix {
     std::u16string_view prefix;
-    CfgStore::TagFunctionList CfgStore::*list;
+    int kind; // of findTagEventFunction
   };
   // Tested in this order: "onEndTagPre_" does not begin with "onEndTag_", nor "onStartTagPre_" with "onStartTag_".
   static const TagPrefix kTagPrefixes[] = {
-      {u"onEndTag_", &CfgStore::endTagFunctions},
-      {u"onStartTag_", &CfgStore::startTagFunctions},
-      {u"onStartTagPre_", &CfgStore::startTagPreFunctions},
-      {u"onEndTagPre_", &CfgStore::endTagPreFunctions},
+      {u"onEndTag_", kEndTag},
+      {u"onStartTag_", kStartTag},
+      {u"onStartTagPre_", kStartTagPre},
+      {u"onEndTagPre_", kEndTagPre},
   };
   struct NumberPrefix {
     std::u16string_view prefix;
@@ -129,7 +145,10 @@ void buildEventFunctionLists(CfgStore &store, const KZProgramStore &program) {
       auto record = std::make_unique<StrStoreEx>();
       record->setStringAndStringLength(tagName.data(), static_cast<int64_t>(tagName.size()));
       record->setAttachedString(0, function->name);
-      addRecord(store.*tag.list, std::move(record));
+      CfgStore::TagFunctionList &list = tagFunctionList(store, tag.kind);
+      const uint64_t index = list ? list->extent() : 0;
+      addRecord(list, std::move(record));
+      store.tagFunctionIndexes[tag.kind].try_emplace(CfgStore::FoldedName(tagName), index); // the first record wins
       taken = true;
       break;
     }
@@ -319,20 +338,14 @@ void CfgStore::appendExcludedKeyword(int flag, const char16_t *word) {
 // --- event functions ------------------------------------------------------------------------------------------------
 
 const char16_t *CfgStore::findTagEventFunction(int kind, const StrStore &tagName) const {
-  const PointerArrayManagerT<StrStoreEx> *list = nullptr;
-  switch (kind) {
-  case 1: list = startTagFunctions.get(); break;
-  case 2: list = endTagFunctions.get(); break;
-  case 3: list = startTagPreFunctions.get(); break;
-  case 4: list = endTagPreFunctions.get(); break;
-  default: return nullptr;
-  }
+  if (kind < kStartTag || kind > kEndTagPre) return nullptr;
+  const TagFunctionList &list = tagFunctionList(*this, kind);
   if (!list) return nullptr;
-  for (uint64_t i = 0; i < list->extent(); ++i) {
-    const StrStoreEx *record = (*list)[i];
-    if (record && record->equalsNoCase(tagName)) return record->getAttachedString(0);
-  }
-  return nullptr;
+  const TagFunctionIndex &index = tagFunctionIndexes[kind];
+  const auto found = index.find(tagName.view());
+  if (found == index.end() || found->second >= list->extent()) return nullptr;
+  const StrStoreEx *record = (*list)[found->second];
+  return record ? record->getAttachedString(0) : nullptr;
 }
 
 const NumberFunctionRecord *CfgStore::findMessageIdFunction(int64_t n) const {

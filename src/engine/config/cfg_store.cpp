@@ -243,6 +243,8 @@ void CfgStore::clear(bool /*destroyEntries*/) {
     tables[t].clear();
     tables[t].shrinkArrayLength();
     idMaps[t] = IntStore();
+    nameIndexes[t].clear();
+    freeIdHints[t] = 0;
   }
   saved = 1;
   for (StrStore &s : namedStrings) s.clear();
@@ -277,6 +279,7 @@ void CfgStore::resetLists() {
 void CfgStore::dropEventFunctionLists() {
   for (TagFunctionList *list : {&endTagFunctions, &startTagFunctions, &startTagPreFunctions, &endTagPreFunctions})
     list->reset();
+  for (TagFunctionIndex &index : tagFunctionIndexes) index.clear();
   for (NumberFunctionList *list : {&messageIdFunctions, &attributeIdFunctions, &attributeValueIdFunctions})
     list->reset();
 }
@@ -585,16 +588,58 @@ int64_t CfgStore::lowerBoundByName(int table, const char16_t *name, int64_t leng
 int64_t CfgStore::findRunStart(int table, const char16_t *name, int64_t length) const {
   if (!isValidTable(table) || !name) return -1;
   if (length < 0) length = static_cast<int64_t>(u16::length(name));
-  const int64_t position = lowerBoundByName(table, name, length);
-  if (position >= count(table)) return -1;
-  const TagStore *entry = tables[table][static_cast<uint64_t>(position)];
-  return compareNames(entry->name.c_str(), entry->name.length, name, length) == 0 ? position : -1;
+  const NameIndex &index = nameIndexes[table];
+  const auto found = index.find(std::u16string_view(name, static_cast<size_t>(length)));
+  return found == index.end() ? -1 : resolvePosition(table, byId, found->second);
+}
+
+// --- the name index -------------------------------------------------------------------------------------------------
+
+size_t CfgStore::FoldedNameHash::operator()(std::u16string_view name) const noexcept {
+  uint64_t hash = 14695981039346656037ull; // FNV-1a over the folded units
+  for (char16_t c : name) hash = (hash ^ foldUnit(c)) * 1099511628211ull;
+  return static_cast<size_t>(hash);
+}
+
+CfgStore::FoldedName::FoldedName(std::u16string_view text) : name(text), hash(FoldedNameHash{}(text)) {}
+
+bool CfgStore::FoldedNameEqual::operator()(std::u16string_view a, std::u16string_view b) const noexcept {
+  return a.size() == b.size() &&
+         compareNames(a.data(), static_cast<int64_t>(a.size()), b.data(), static_cast<int64_t>(b.size())) == 0;
+}
+
+void CfgStore::indexName(int table, const TagStore &entry) {
+  NameIndex &index = nameIndexes[table];
+  const auto [slot, added] = index.try_emplace(FoldedName(entry.name.view()), entry.id);
+  if (!added && entry.id < slot->second) slot->second = entry.id;
+}
+
+void CfgStore::unindexName(int table, int64_t position) {
+  const TagStore *entry = entryAt(table, position);
+  if (!entry) return;
+  NameIndex &index = nameIndexes[table];
+  const auto found = index.find(entry->name.view());
+  if (found == index.end() || found->second != entry->id) return; // not the first of its run
+  // The run is in ascending id order: its next entry, if any, follows at once.
+  const TagStore *next = entryAt(table, position + 1);
+  if (next && compareNames(next->name.c_str(), next->name.length, entry->name.c_str(), entry->name.length) == 0)
+    found->second = next->id;
+  else
+    index.erase(found);
+}
+
+void CfgStore::rebuildNameIndex(int table) {
+  if (!isValidTable(table)) return;
+  nameIndexes[table].clear();
+  for (int64_t position = 0; position < count(table); ++position) indexName(table, *entryAt(table, position));
 }
 
 int64_t CfgStore::findInsertPosition(int table, const TagStore *entry) const {
   if (!isValidTable(table) || !entry) return -1;
   const PointerArrayManagerT<TagStore> &entries = tables[table];
   int64_t lo = 0, hi = count(table);
+  // An entry that sorts after the last one (a table built in order) is placed without a bisection.
+  if (hi > 0 && compareEntries(entries[static_cast<uint64_t>(hi - 1)], entry) < 0) return hi;
   while (lo < hi) {
     const int64_t mid = lo + (hi - lo) / 2;
     if (compareEntries(entries[static_cast<uint64_t>(mid)], entry) < 0) lo = mid + 1;
@@ -624,12 +669,40 @@ bool CfgStore::sortTableIfNeeded(int table) {
 int64_t CfgStore::allocateId(int table) {
   if (!isValidTable(table)) return -1;
   IntStore &map = idMaps[table];
-  for (int64_t i = 0; i < map.count; ++i)
-    if (map[i] == -1) return i;
+  // No id below the hint is free: the scan resumes there, so ids handed out one after another cost O(1) each.
+  int64_t &hint = freeIdHints[table];
+  if (hint < 0 || hint > map.count) hint = 0;
+  while (hint < map.count && map.data[hint] != -1) ++hint;
+  if (hint < map.count) return hint;
   if (map.count >= INT32_MAX) return -1;
   map.append(-1);
-  return map.count - 1;
+  return hint = map.count - 1;
 }
+
+namespace {
+
+// The slots the entry array of a table keeps ahead of its count: the array grows by a factor, not by one slot per
+// insertion, so that adding entry after entry does not move the array each time.
+void reserveForInsertion(PointerArrayManagerT<TagStore> &entries) {
+  const uint64_t needed = PointerArrayManagerT<TagStore>::growthTarget(entries.inarray);
+  if (entries.allocated < needed) entries.reserve(PointerArrayManagerT<TagStore>::growthTarget(needed));
+}
+
+// The id map after an insertion at position: the entries behind it moved up by one. Walks those entries when they
+// are few (an append costs nothing), else passes once over the map.
+void shiftIdMap(IntStore &map, const PointerArrayManagerT<TagStore> &entries, int64_t position) {
+  const int64_t count = static_cast<int64_t>(entries.inarray);
+  if ((count - position) * 4 <= map.count) {
+    for (int64_t p = position + 1; p < count; ++p)
+      map.data[entries[static_cast<uint64_t>(p)]->id] = static_cast<int32_t>(p);
+    return;
+  }
+  const int32_t from = static_cast<int32_t>(position);
+  int32_t *slots = map.data;
+  for (int64_t i = 0; i < map.count; ++i) slots[i] += slots[i] >= from ? 1 : 0;
+}
+
+} // namespace
 
 int64_t CfgStore::addEntry(int table, const EntryParams &params) {
   if (!isValidTable(table)) return -1;
@@ -647,15 +720,16 @@ int64_t CfgStore::addEntry(int table, const EntryParams &params) {
   owned->id = static_cast<int32_t>(id);
   const int64_t position = findInsertPosition(table, owned.get());
   try {
+    reserveForInsertion(tables[table]);
     if (!tables[table].insertAt(owned.get(), static_cast<uint64_t>(position))) return -1;
   } catch (...) {
     return -1;
   }
   TagStore *entry = owned.release(); // the table owns it now
   if (id >= map.count) map.resize(id + 1, -1);
-  for (int64_t i = 0; i < map.count; ++i)
-    if (map[i] >= position) ++map[i];
+  shiftIdMap(map, tables[table], position);
   map[id] = static_cast<int32_t>(position);
+  indexName(table, *entry);
   entry->ensureStrings();
   if (table == tableCategories) rebuildHtmlCategories();
   markChanged();

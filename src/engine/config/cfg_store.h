@@ -28,7 +28,8 @@
 // - any change of an entry, a table or the active categories clears the name cache and sets `saved` to 0;
 // - changing a tag's attribute list (list 2) sets its integer 5 to 0 and drops its cached TagAttributeInfo;
 //   changing a group's member list sets integer 5 of every tag to 0 and drops the whole attribute cache;
-// - the HTML category list is rebuilt after every change of table 3 and after a load.
+// - the HTML category list is rebuilt after every change of table 3 and after a load;
+// - each table's name index maps every run of names equal ignoring case to the id of the run's first entry.
 //
 // Ownership: the store owns all entries, lists, programs, caches and its interpreter; pointers it hands out (names,
 // strings, entries, programs, event-function records) stay owned by it and are valid until the next change of the
@@ -38,9 +39,9 @@
 //
 // Where the members are defined:
 //   cfg_store.cpp     construction, clearing and the lists' reset, entry addressing and accessors, display names,
-//                     the attribute cache, the order, adding entries, expanded attribute lists, active-category
-//                     flags, freeing the program types and event-function lists, the error box; TagStore and
-//                     EntryParams
+//                     the attribute cache, the order, the name indexes, adding entries, expanded attribute lists,
+//                     active-category flags, freeing the program types and event-function lists, the error box;
+//                     TagStore and EntryParams
 //   cfg_file.cpp      the binary file: load, loadFile, save, newConfiguration, TagStore::save and TagStore::load,
 //                     the load events
 //   cfg_programs.cpp  program types, program sources, named strings, flag descriptions, event-function lists
@@ -56,6 +57,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "base/error_info.h"
 #include "base/file_store.h"
 #include "base/int_store.h"
 #include "base/pointer_array.h"
@@ -65,7 +67,6 @@
 #include "base/string_array.h"
 
 class ByteReader;
-class ErrorInfo;
 class InterpreterW;
 class KZProgramStore;
 
@@ -227,10 +228,12 @@ public:
   // --- fields (public: the editor, the tools and the other areas read them) -----------------------------------------
 
   int32_t loaded = 0;                     // 1 after a successful load or save
+  ErrorInfo errorInfo;                    // why the last load or save failed (emptied when one begins)
   int32_t saved = 1;                      // 1: no unsaved changes
   const void *options = nullptr;          // the option block of the owning configuration handle; not owned
   PointerArrayManagerT<TagStore> tables[tableCount]; // the sorted, owned entries of each table
   IntStore idMaps[tableCount];            // id -> position, -1 for a free id
+  int64_t freeIdHints[tableCount] = {};   // no id below it is free (allocateId resumes its scan there)
   StrStore fileName;                      // "(no configuration file loaded)" until a file was loaded or saved
   // 0 notes, 1 user version, 2 end-validation program, 3 start-validation program, 4 text program, 5 user functions,
   // 6 link-check program; 7 to 9 stored only.
@@ -283,6 +286,38 @@ public:
   // Exact asked text -> first tag of its run, or null for a name no tag has (cfg_lookup.cpp fills it). Bounded by
   // nameCacheLimit. A hit allocates nothing; a miss stores its text once.
   std::unordered_map<std::u16string, TagStore *, NameHash, std::equal_to<>> nameCache;
+  // A key of the name indexes: a name and its hash, kept so that walking a bucket never hashes a name again.
+  struct FoldedName {
+    std::u16string name;
+    size_t hash;
+    explicit FoldedName(std::u16string_view text);
+  };
+  // Hashes a name by its units under the fold of the table order (compareNames); FoldedNameEqual is compareNames == 0.
+  // Together they make names equal ignoring case one key; transparent, so an index is searched with a view.
+  struct FoldedNameHash {
+    using is_transparent = void;
+    size_t operator()(std::u16string_view name) const noexcept;
+    size_t operator()(const FoldedName &key) const noexcept { return key.hash; }
+  };
+  struct FoldedNameEqual {
+    using is_transparent = void;
+    bool operator()(std::u16string_view a, std::u16string_view b) const noexcept;
+    bool operator()(const FoldedName &a, std::u16string_view b) const noexcept { return (*this)(a.name, b); }
+    bool operator()(std::u16string_view a, const FoldedName &b) const noexcept { return (*this)(a, b.name); }
+    bool operator()(const FoldedName &a, const FoldedName &b) const noexcept {
+      return a.hash == b.hash && (*this)(a.name, b.name);
+    }
+  };
+  // The name index of a table: each run's name (as its first entry spells it) -> the id of the run's first entry
+  // (the lowest id of the run). It depends on the names and ids only, not on positions, so it is kept by every
+  // addition, deletion and rename and rebuilt by a load; a lookup costs one hash of the asked name and allocates
+  // nothing.
+  using NameIndex = std::unordered_map<FoldedName, int32_t, FoldedNameHash, FoldedNameEqual>;
+  NameIndex nameIndexes[tableCount];
+  // Per tag-event list (by kind: 1 start-tag, 2 end-tag, 3 start-tag-pre, 4 end-tag-pre; 0 unused): a tag name (any
+  // case) -> the index in that list of its first record. Built and dropped with the lists.
+  using TagFunctionIndex = std::unordered_map<FoldedName, uint64_t, FoldedNameHash, FoldedNameEqual>;
+  TagFunctionIndex tagFunctionIndexes[5];
 
   // ================================================================================================================
   // cfg_store.cpp: life, reset, addressing, accessors, display names, attribute cache, order, adding, expansion
@@ -385,7 +420,7 @@ public:
   static int compareEntries(const TagStore *a, const TagStore *b);
   // The first position whose entry's name does not sort before name (count when all do).
   int64_t lowerBoundByName(int table, const char16_t *name, int64_t length) const;
-  // The position of the first entry of the run named name (ignoring case), or -1.
+  // The position of the first entry of the run named name (ignoring case), or -1; through the table's name index.
   int64_t findRunStart(int table, const char16_t *name, int64_t length) const;
   // The position at which entry belongs in the sorted array: an equal entry's position, else the first position
   // whose entry compares greater, or count; 0 for an empty table.
@@ -393,13 +428,20 @@ public:
   // Checks the order of a table and, when it is broken, sorts the table and rebuilds its id map. Returns whether it
   // had to sort.
   bool sortTableIfNeeded(int table);
+  // The name index: an entry added to it (its run's first id kept when lower), an entry at a position taken out of it
+  // before it is removed or renamed (the run's next entry, when there is one, becomes the run's first), and the index
+  // of a table built again from its entries.
+  void indexName(int table, const TagStore &entry);
+  void unindexName(int table, int64_t position);
+  void rebuildNameIndex(int table);
 
   // --- adding entries (the building operations of the default-configuration compiler) ---
   // The first id whose map element is -1, else a new id at the end of the map (the map grows by one element, -1);
-  // -1 for a bad table.
+  // -1 for a bad table. Amortised O(1): the scan resumes at freeIdHints, which a deletion lowers.
   int64_t allocateId(int table);
   // Adds an entry built from params at its sorted position; the id is params.requestedId unless it is -1 (then
-  // allocateId). Returns the id, or -1 for a bad table or a requested id that is negative or already taken.
+  // allocateId). Returns the id, or -1 for a bad table or a requested id that is negative or already taken. Costs a
+  // bisection plus the move of the entries behind the new one (nothing for an entry that sorts last).
   int64_t addEntry(int table, const EntryParams &params);
   // addEntry with integers 0 and 1 as passed, 2 and 3 unset, 4 to 6 0.
   int64_t addEntryEx(int table, const char16_t *name, int64_t requestedId, uint32_t kind, int32_t int0, int32_t int1,
@@ -445,7 +487,9 @@ public:
   // user function files (empty = none) are loaded and the load events run with the settings of configuration handle
   // handleNumber. 1 on success; 0 on failure (a bad version, a truncated or inconsistent file, a bad record), the
   // store then cleared. Tables out of this build's order are sorted again. outFlags (may be null) receives
-  // userFunctionsFailed. The caller closes the file.
+  // userFunctionsFailed. The caller closes the file. A file is refused when an id in a list that names entries (a
+  // tag's lists 0 to 3, an attribute's values or a group's members) names no entry of its table. A failure leaves
+  // its reason in errorInfo (config_ids load codes).
   int load(std::FILE *file, const StrStore &fileName, const StrStore &userFunctionsFile1,
            const StrStore &userFunctionsFile2, int64_t handleNumber, uint8_t *outFlags);
   // The same from any byte source.
@@ -457,8 +501,9 @@ public:
                int64_t handleNumber, uint8_t *outFlags);
   // Writes the configuration as version 10 to an open binary file, after bringing every tag's expanded attribute
   // list up to date. On success: saved 1, loaded 1, file name = fileName, format version 10. False at the first
-  // short write, or for a string above 500000 units (which the reader would refuse); the store's state is then
-  // unchanged.
+  // short write, for a string above 500000 units (which the reader would refuse) or for an id in a list that names
+  // no entry (load would refuse the file); the store's state is then unchanged and errorInfo holds the reason
+  // (config_ids save codes).
   bool save(std::FILE *file, const StrStore &fileName);
   // Clears the store (destroying the entries) and creates the built-in entries of a new configuration; saved 1,
   // loaded stays 0. Returns 0.
@@ -498,7 +543,7 @@ public:
   // With flag 0: appends "," (when not empty) and word to the excluded keywords.
   void appendExcludedKeyword(int flag, const char16_t *word);
   // The whole function name of the first record of list kind (1 start-tag, 2 end-tag, 3 start-tag-pre, 4 end-tag-pre)
-  // whose tag name equals tagName ignoring case; null otherwise.
+  // whose tag name equals tagName ignoring case, found through the list's index; null otherwise.
   const char16_t *findTagEventFunction(int kind, const StrStore &tagName) const;
   // The first number record with number n in the message-id, attribute-id or attribute-value-id list, or null.
   const NumberFunctionRecord *findMessageIdFunction(int64_t n) const;

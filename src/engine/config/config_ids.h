@@ -8,6 +8,13 @@ namespace config_ids {
 // --- ids given as numbers (ErrorInfo codes) ---
 inline constexpr int32_t exportNoRootElement = 2004121400; // the import file has no "qnbprograms" element
 inline constexpr int32_t exportCannotLoad = 2009010100;    // the import file cannot be read
+// Load and save failures, in the store's errorInfo.
+inline constexpr int32_t loadUnreadable = 2025061101; // not a file this build reads, or cut short or damaged
+inline constexpr int32_t loadBadListId = 2025061102;  // an entry's id list holds an id that names no entry
+inline constexpr int32_t loadFailed = 2025061103;     // an exception while the file was read or its events ran
+inline constexpr int32_t saveNoFile = 2025061104;     // save was given no file
+inline constexpr int32_t saveBadListId = 2025061105;  // an entry's id list holds an id that names no entry
+inline constexpr int32_t saveWriteFailed = 2025061106; // a short write, or a string above what the reader takes
 
 // --- ids given as texts (Exception messages) ---
 inline constexpr const char16_t *badRecord = u"2022082100";                 // an entry record cannot be read

@@ -11,6 +11,7 @@
 #include "base/byte_reader.h"
 #include "cfg_test_util.h"
 #include "engine/config/cfg_store.h"
+#include "engine/config/config_ids.h"
 #include "engine/rules/interpreter.h"
 #include "support/test_env.h"
 
@@ -352,6 +353,71 @@ TEST(CfgFile, CorruptIdsAreRefused) {
   EXPECT_EQ(toVector(store.idMaps[2]), (std::vector<int32_t>{0, 1, -1}));
 }
 
+TEST(CfgFile, ListIdsThatNameNoEntryAreRefused) {
+  // Tag "p" (id 0) lists attribute "class" (0) and group "core" (1); "class" allows value 0; "core" holds "class".
+  // Attribute id 2 is free.
+  FileSpec good;
+  RecordSpec p, cls, core, value;
+  p.name = u"p";
+  p.lists[2] = {0, 1};
+  cls.name = u"class";
+  cls.lists[0] = {0};
+  core.id = 1, core.name = u"core", core.kind = CfgStore::kindGroup;
+  core.lists[0] = {0};
+  value.name = u"(string)";
+  good.records[0] = {p};
+  good.records[1] = {cls, core};
+  good.records[2] = {value};
+  good.maps[0] = {0};
+  good.maps[1] = {0, 1, -1};
+  good.maps[2] = {0};
+  struct Case {
+    const char *what;
+    int table, record, list;
+    std::vector<int32_t> ids;
+    bool loads;
+  } cases[] = {
+      {"the good file", 0, 0, 2, {0, 1}, true},
+      {"a tag lists an attribute beyond the map", 0, 0, 2, {0, 9}, false},
+      {"a tag lists a free attribute id", 0, 0, 2, {2}, false},
+      {"a tag lists a negative attribute id", 0, 0, 2, {-1}, false},
+      {"a stale expanded list beyond the map", 0, 0, 3, {0, 7}, false},
+      {"a valid range names no tag", 0, 0, 0, {5}, false},
+      {"an invalid range names no tag", 0, 0, 1, {0, 1}, false},
+      {"an attribute allows a value beyond the map", 1, 0, 0, {0, 3}, false},
+      {"a group holds an id that is a value's, not an attribute's", 1, 1, 0, {0, 2}, false},
+      {"a list that is stored only", 0, 0, 4, {99, -5}, true},
+      {"a value's list, stored only", 2, 0, 1, {42}, true},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    FileSpec spec = good;
+    spec.records[c.table][c.record].lists[c.list] = c.ids;
+    cfgtest::DialogRecorder dialogs;
+    CfgStore store;
+    ASSERT_EQ(loadBytes(store, buildFile(spec)), c.loads ? 1 : 0);
+    EXPECT_TRUE(dialogs.shown.empty());
+    if (!c.loads) {
+      expectCleared(store);
+      EXPECT_EQ(store.errorInfo.code, config_ids::loadBadListId);
+      ASSERT_NE(store.errorInfo.text, nullptr);
+      EXPECT_NE(utf8(*store.errorInfo.text).find("which names no entry of table"), std::string::npos);
+      continue;
+    }
+    EXPECT_FALSE(store.errorInfo.hasError());
+    const TagAttributeInfo *info = store.getTagAttributeInfo(0);
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->attributes.inarray, 1u);
+    EXPECT_FALSE(savedBytes(store, pathIn("listids", "saved.cfg")).empty());
+  }
+  // Other refused files say why too.
+  CfgStore store;
+  EXPECT_EQ(loadBytes(store, "not a configuration"), 0);
+  EXPECT_EQ(store.errorInfo.code, config_ids::loadUnreadable);
+  EXPECT_EQ(loadBytes(store, buildFile(good)), 1);
+  EXPECT_FALSE(store.errorInfo.hasError());
+}
+
 TEST(CfgFile, FileInAnotherOrderIsSortedOnLoad) {
   // Written by a build whose collation put these names in another order; the map follows the file's positions.
   FileSpec spec;
@@ -471,6 +537,30 @@ TEST(CfgFile, FailedSaveLeavesTheStoreAsItWas) {
   EXPECT_EQ(store.saved, 0);
   EXPECT_EQ(store.loaded, 0);
   EXPECT_EQ(utf8(store.fileName), "(no configuration file loaded)");
+  EXPECT_EQ(store.errorInfo.code, config_ids::saveWriteFailed);
+  EXPECT_FALSE(store.save(nullptr, StrStore(u"x.cfg")));
+  EXPECT_EQ(store.errorInfo.code, config_ids::saveNoFile);
+
+  // A list id that names no entry (the file would not load again), beyond the attribute map or free.
+  const int64_t tag = store.findFirstByName(0, u"p");
+  ASSERT_GE(tag, 0);
+  for (int32_t bad : {int32_t(store.idMaps[1].count + 5), int32_t(store.allocateId(1))}) {
+    SCOPED_TRACE(bad);
+    ASSERT_TRUE(store.addToItemStore(0, 1, tag, 2, bad, nullptr));
+    std::FILE *file = std::fopen(path.c_str(), "wb");
+    EXPECT_FALSE(store.save(file, StrStore(u"x.cfg")));
+    std::fclose(file);
+    EXPECT_EQ(store.saved, 0);
+    EXPECT_EQ(store.errorInfo.code, config_ids::saveBadListId);
+    ASSERT_NE(store.errorInfo.text, nullptr);
+    EXPECT_FALSE(store.errorInfo.text->isEmpty());
+    ASSERT_TRUE(store.removeFromItemStore(0, 1, tag, 2, bad, nullptr));
+  }
+  std::FILE *good = std::fopen(path.c_str(), "wb");
+  EXPECT_TRUE(store.save(good, StrStore(u"x.cfg")));
+  std::fclose(good);
+  EXPECT_FALSE(store.errorInfo.hasError());
+  store.saved = 0;
 
   // A program string the reader would refuse is not written.
   store.setTagStringStore(0, 1, 0, 3, std::u16string(500001, u'x').c_str());
@@ -478,6 +568,7 @@ TEST(CfgFile, FailedSaveLeavesTheStoreAsItWas) {
   EXPECT_FALSE(store.save(file, StrStore(u"x.cfg")));
   std::fclose(file);
   EXPECT_EQ(store.saved, 0);
+  EXPECT_EQ(store.errorInfo.code, config_ids::saveWriteFailed);
 }
 
 TEST(CfgFile, LoadEventsRunAfterTheFileIsRead) {

@@ -1,6 +1,8 @@
 // Lookups by name, the name cache, the names known without an entry and the value descriptions.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -8,6 +10,8 @@
 #include "base/exception.h"
 #include "cfg_test_util.h"
 #include "engine/config/cfg_store.h"
+#include "platform/text.h"
+#include "support/test_env.h"
 
 using cfgtest::utf8;
 
@@ -325,4 +329,71 @@ TEST(CfgLookup, DescribingNames) {
   } catch (const Exception &e) {
     EXPECT_EQ(utf8(e.message()), "2016031000");
   }
+}
+
+namespace {
+
+// The position of the first entry of the run named name, found by walking the whole table.
+int64_t firstOfRunByWalking(const CfgStore &store, int table, std::u16string_view name) {
+  for (int64_t p = 0; p < store.count(table); ++p) {
+    const StrStoreSmall &entryName = store.entryAt(table, p)->name;
+    if (CfgStore::compareNames(entryName.c_str(), entryName.length, name.data(), int64_t(name.size())) == 0) return p;
+  }
+  return -1;
+}
+
+// Every name of the table, in its own spelling, upper and lower case, and some absent names, give what a walk gives.
+void expectLookupsAgreeWithAWalk(const CfgStore &store, int table) {
+  std::vector<std::u16string> asked = {u"", u"d", u"divx", u"sp", u"\u00e9"};
+  for (int64_t p = 0; p < store.count(table); ++p) {
+    std::u16string name(store.entryAt(table, p)->name.view()), upper = name, lower = name;
+    for (char16_t &c : upper) c = u16::toUpper(c);
+    for (char16_t &c : lower) c = u16::toLower(c);
+    asked.insert(asked.end(), {name, upper, lower, name + u"x"});
+  }
+  for (const std::u16string &name : asked)
+    EXPECT_EQ(store.findRunStart(table, name.data(), int64_t(name.size())), firstOfRunByWalking(store, table, name))
+        << utf8(name);
+}
+
+} // namespace
+
+TEST(CfgLookup, FirstOfARunAfterEveryChangeOfTheTable) {
+  Config c;
+  struct Step {
+    const char *what;
+    std::function<void(CfgStore &)> change;
+  };
+  const Step steps[] = {
+      {"add", [&](CfgStore &) { c.tag(u"Div", c.html, 7), c.tag(u"div", c.html, 3), c.tag(u"DIV", c.svg, 5); }},
+      {"add non-ASCII", [&](CfgStore &) { c.tag(u"\u00c9t\u00e9", c.html, 9), c.tag(u"\u00e9T\u00c9", c.html, 2); }},
+      {"delete the first of a run", [](CfgStore &s) { s.deleteEntry(0, CfgStore::byId, 3); }},
+      {"delete the only one of a run",
+       [&](CfgStore &s) { c.tag(u"p", c.html, 11), s.deleteEntry(0, CfgStore::byId, 11); }},
+      {"rename the first of a run away", [](CfgStore &s) { s.renameEntry(0, CfgStore::byId, 5, u"span"); }},
+      {"rename into a run as its first", [](CfgStore &s) { s.renameEntry(0, CfgStore::byId, 2, u"SPAN"); }},
+      {"rename within the same run", [](CfgStore &s) { s.renameEntry(0, CfgStore::byId, 7, u"dIv"); }},
+      {"delete a later one of a run", [](CfgStore &s) { s.deleteEntry(0, CfgStore::byId, 5); }},
+      {"reuse a freed id", [&](CfgStore &) { c.tag(u"DIV", c.html); }},
+  };
+  for (const Step &step : steps) {
+    SCOPED_TRACE(step.what);
+    step.change(c.store);
+    expectLookupsAgreeWithAWalk(c.store, 0);
+  }
+  EXPECT_EQ(c.store.entryAt(0, c.store.findFirstByName(0, u"div"))->id, 0); // id 0 was free: the run's first now
+
+  // A saved and loaded copy finds the same.
+  const std::string path = testenv::freshDir("runs") + "/runs.cfg";
+  std::FILE *file = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(file, nullptr);
+  ASSERT_TRUE(c.store.save(file, StrStore(u"runs.cfg")));
+  std::fclose(file);
+  const std::string bytes = testenv::readFile(path);
+  CfgStore loaded;
+  MemoryByteReader in(bytes.data(), bytes.size());
+  ASSERT_EQ(loaded.load(in, StrStore(u"runs.cfg"), StrStore(), StrStore(), -1, nullptr), 1);
+  expectLookupsAgreeWithAWalk(loaded, 0);
+  c.store.clear(true);
+  EXPECT_EQ(c.store.findFirstByName(0, u"div"), -1);
 }

@@ -210,6 +210,28 @@ TEST(CfgPrograms, EventFunctionListsFromTheFunctionProgram) {
   EXPECT_EQ(store.startTagFunctions, nullptr);
 }
 
+TEST(CfgPrograms, TagEventFunctionsIgnoringCase) {
+  CfgStore store;
+  store.setNamedString(5, u"function onStartTag_\u00e9t\u00e9() { } function onStartTag_\u00c9T\u00c9() { }"
+                          u" function onStartTag_Td() { } function onEndTag_TD() { } function onStartTag_td() { }");
+  store.getProgramText(9);
+  struct Case {
+    int kind;
+    const char16_t *tag;
+    const char *function; // "" for none
+  };
+  const Case cases[] = {
+      {1, u"\u00c9T\u00c9", "onStartTag_\u00e9t\u00e9"}, {1, u"\u00e9t\u00e9", "onStartTag_\u00e9t\u00e9"},
+      {1, u"TD", "onStartTag_Td"},  {2, u"td", "onEndTag_TD"}, {3, u"td", ""}, {1, u"t", ""}, {1, u"tdx", ""},
+      {1, u"", ""},                 {0, u"td", ""},            {5, u"td", ""},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(utf8(c.tag));
+    const char16_t *found = store.findTagEventFunction(c.kind, StrStore(c.tag));
+    EXPECT_EQ(found ? utf8(found) : "", c.function);
+  }
+}
+
 TEST(CfgPrograms, FlagDescriptionSlots) {
   CfgStore store;
   store.setSlotString(1, u"first flag");

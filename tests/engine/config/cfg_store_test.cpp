@@ -10,6 +10,7 @@
 #include "cfg_test_util.h"
 #include "engine/config/cfg_store.h"
 #include "engine/program/program_store.h"
+#include "platform/text.h"
 
 using cfgtest::toVector;
 using cfgtest::utf8;
@@ -101,6 +102,47 @@ TEST(CfgStore, AddEntryKeepsOrderAndIdMap) {
   EXPECT_EQ(add(holes, 0, u"z", -7), -1);
   EXPECT_EQ(add(holes, 6, u"z"), -1);
   EXPECT_EQ(holes.count(0), 3);
+}
+
+TEST(CfgStore, BuildingEntryByEntryTakesTheFirstFreeIdsAndKeepsTheMap) {
+  // Additions at the front, the back and the middle, requested ids beyond the map and deletions that free ids below
+  // the ones handed out last: each id is the first free one and each map element the entry's position.
+  CfgStore store;
+  std::vector<bool> taken;
+  auto firstFree = [&] {
+    size_t id = 0;
+    while (id < taken.size() && taken[id]) ++id;
+    return int64_t(id);
+  };
+  auto expectConsistent = [&] {
+    const IntStore &map = store.idMaps[1];
+    ASSERT_EQ(size_t(map.count), taken.size());
+    for (int64_t id = 0; id < map.count; ++id) {
+      if (!taken[size_t(id)]) {
+        EXPECT_EQ(map[id], -1) << id;
+        continue;
+      }
+      ASSERT_GE(map[id], 0) << id;
+      EXPECT_EQ(store.entryAt(1, map[id])->id, id);
+    }
+  };
+  auto addNamed = [&](int i, int64_t requested) {
+    const std::u16string name = u16::formatString(u"n%03d", (i * 37) % 100);
+    const int64_t expected = requested >= 0 ? requested : firstFree();
+    ASSERT_EQ(store.addEntryEx(1, name.c_str(), requested, 0, -1, -1, 0), expected);
+    if (size_t(expected) >= taken.size()) taken.resize(size_t(expected) + 1, false);
+    taken[size_t(expected)] = true;
+  };
+  for (int i = 0; i < 60; ++i) addNamed(i, -1);
+  addNamed(60, 75);
+  expectConsistent();
+  for (int64_t id : {3, 0, 41, 17, 59}) {
+    ASSERT_TRUE(store.deleteEntry(1, CfgStore::byId, id));
+    taken[size_t(id)] = false;
+  }
+  expectConsistent();
+  for (int i = 61; i < 100; ++i) addNamed(i, -1);
+  expectConsistent();
 }
 
 TEST(CfgStore, EqualNamesFormRunsInIdOrder) {
