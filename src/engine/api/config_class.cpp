@@ -38,7 +38,11 @@ void ConfigClass::copyOptions(const ConfigClass &source) {
   store.reset();
   manageStores(dropMessageFilters);
   optionsDialog.release();
+  copyOptionValues(source);
+}
 
+void ConfigClass::copyOptionValues(const ConfigClass &source) {
+  if (&source == this) return;
   general = source.general;
   javaScriptLint = source.javaScriptLint;
   jshint = source.jshint;

@@ -76,6 +76,8 @@ public:
   // and the editor state stay this configuration's own; its database, message filter document and options dialog
   // are destroyed (a settings copy has none).
   void copyOptions(const ConfigClass &source);
+  // The option values of copyOptions alone: this configuration keeps its database, filters and dialog.
+  void copyOptionValues(const ConfigClass &source);
   // Whether configurationFlags holds notDefault.
   bool isNotDefault() const { return (configurationFlags & notDefault) != 0; }
 

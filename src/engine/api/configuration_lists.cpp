@@ -139,6 +139,12 @@ int64_t validationModePosition(const ConfigClass &configuration, const char16_t 
   return -1;
 }
 
+bool isConfigurationTagName(const ConfigClass &configuration, const char16_t *text) {
+  if (!text || !*text) return false;
+  const CfgStore *store = loadedStore(configuration);
+  return store && store->findFirstByName(CfgStore::tableTags, text) >= 0;
+}
+
 const char16_t *validationModeName(const ConfigClass &configuration, int64_t position) {
   const CfgStore *store = loadedStore(configuration);
   return store ? store->getValidationModeName(position) : nullptr;

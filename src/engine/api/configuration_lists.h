@@ -1,7 +1,7 @@
 #pragma once
 // The lists of a configuration that indexed and text-keyed value identifiers reach: the message filter entries
 // ("msgidcfg" elements of the message filter document, found by their "id" or "textmatch" attribute) and the
-// validation modes of the loaded configuration.
+// validation modes and the tag names of the loaded configuration.
 #include <cstdint>
 
 class ConfigClass;
@@ -33,5 +33,8 @@ void finishMessageFilterEntry(ConfigClass &configuration, KZNodeClass *entry, in
 // The position of text among the loaded configuration's validation modes (ignoring case), or -1; "Full (all
 // message types)", "All" and "Full" give 0 when they are not in the list.
 int64_t validationModePosition(const ConfigClass &configuration, const char16_t *text);
+// Whether text names an entry of the loaded configuration's tag table (ignoring case, CfgStore::findFirstByName);
+// false for a null or empty text and without a loaded configuration.
+bool isConfigurationTagName(const ConfigClass &configuration, const char16_t *text);
 // The name of validation mode position of the loaded configuration; null when there is none.
 const char16_t *validationModeName(const ConfigClass &configuration, int64_t position);

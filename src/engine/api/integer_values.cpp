@@ -366,6 +366,11 @@ int32_t getTextKeyedInteger(int64_t handle, int32_t id, const char16_t *text, in
       *out = messageFilterEnabledByText(configuration, text) ? 1 : 0;
     } else if (id == 21011) {
       *out = validationModePosition(configuration, text);
+    } else if (id == 21007) {
+      // A tag name of the configuration; the value checkers know the built-in element lists.
+      if (!text || !*text) *out = 0;
+      else if (isConfigurationTagName(configuration, text)) *out = 1;
+      else *out = areas.values->configurationTextQuery(configuration, id, text);
     } else {
       *out = areas.values->configurationTextQuery(configuration, id, text);
     }

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <mutex>
+#include <optional>
 #include <string>
 
 #include "base/encoding_detect.h"
@@ -225,12 +226,18 @@ int64_t runJob(int64_t ownerWindow, int64_t configurationHandle, int64_t jobHand
     if (job.settings.jobType == 7) freeHandle(jobHandle, 0);
     return QNBError(-2, location, reasonBadHandle);
   }
-  // The job's options file comes from outside the user's own settings (flag 0x100 of the options import).
+  EngineGlobals &globals = *engineGlobals();
+  const bool linkCheck = job.settings.jobType == 7;
+  std::unique_lock<std::mutex> jobLock(globals.jobMutex, std::defer_lock);
+  if (!linkCheck && job.settings.jobType != 12 && !job.nestedDocument) jobLock.lock();
+  // The job's options file serves this run only; it comes from outside the user's own settings. Declared after the
+  // lock, it puts the configuration's options back before the lock is let go.
+  std::optional<JobOptionsImport> jobOptions;
   if (!job.settings.string8005.isEmpty())
-    importEngineOptions(ownerWindow, StrStore(job.settings.string8005.c_str()), configuration, 0x100);
+    jobOptions.emplace(ownerWindow, StrStore(job.settings.string8005.c_str()), *configuration, linkCheck);
 
-  if (job.settings.jobType == 7) {
-    engineGlobals()->linkCheckConfiguration = configuration;
+  if (linkCheck) {
+    globals.linkCheckConfiguration = configuration;
     return runJobCheckLinks(configuration, jobHandle, flags);
   }
 
@@ -241,10 +248,6 @@ int64_t runJob(int64_t ownerWindow, int64_t configurationHandle, int64_t jobHand
     freeHandle(resultHandle, 0);
     return QNBError(-6, location, reasonBadHandle);
   }
-
-  EngineGlobals &globals = *engineGlobals();
-  std::unique_lock<std::mutex> jobLock(globals.jobMutex, std::defer_lock);
-  if (job.settings.jobType != 12 && !job.nestedDocument) jobLock.lock();
 
   int64_t code = resultHandle;
   try {

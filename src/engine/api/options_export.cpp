@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "base/error_info.h"
 #include "base/kz_node.h"
@@ -10,7 +11,9 @@
 #include "base/xml_writer.h"
 #include "engine/api/config_class.h"
 #include "engine/api/configuration_operations.h"
+#include "engine/api/current_configuration.h"
 #include "engine/api/message_filters.h"
+#include "engine/config/cfg_store.h"
 #include "platform/dialog.h"
 
 namespace {
@@ -140,6 +143,78 @@ int32_t importEngineOptions(int64_t ownerWindow, const StrStore &path, ConfigCla
   if (!(flags & importNoReload) && fileNameChanged)
     configurationOperation(0, configuration->handleIndex, quiet ? cfgLoad : (cfgLoad | cfgAskBeforeLoad));
   return 0;
+}
+
+// The filter document, database and path-map document of a configuration while a job's run has its own.
+struct JobOptionsImport::HeldAside {
+  std::unique_ptr<KZNodeClass> filters;
+  KZNodeClass *filterRoot = nullptr;
+  uint8_t filtersSaved = 1;
+  bool filtersReplaced = false;
+  bool databaseReplaced = false;
+  std::unique_ptr<CfgStore> database;
+  std::unique_ptr<KZNodeClass> pathMap;
+  KZNodeClass *pathMapSet = nullptr;
+  uint8_t pathMapState = 1;
+
+  void takeFilters(ConfigClass &c) {
+    filters.reset(std::exchange(c.messageFilterDocument, nullptr));
+    filterRoot = std::exchange(c.messageFilterRoot, nullptr);
+    filtersSaved = c.messageFiltersSaved;
+  }
+  void putBackFilters(ConfigClass &c) {
+    c.manageStores(ConfigClass::dropMessageFilters);
+    c.messageFilterDocument = filters.release();
+    c.messageFilterRoot = filterRoot;
+    c.messageFiltersSaved = filtersSaved;
+  }
+  void takeDatabase(ConfigClass &c) {
+    databaseReplaced = true;
+    database = std::move(c.store);
+    pathMap = std::move(c.linkChecking.pathMapDocument);
+    pathMapSet = std::exchange(c.linkChecking.pathMapSet, nullptr);
+    pathMapState = c.linkChecking.pathMapState;
+  }
+  void putBackDatabase(ConfigClass &c) {
+    std::unique_ptr<CfgStore> runDatabase = std::exchange(c.store, std::move(database));
+    c.linkChecking.pathMapDocument = std::move(pathMap);
+    c.linkChecking.pathMapSet = pathMapSet;
+    c.linkChecking.pathMapState = pathMapState;
+    if (runDatabase && currentCfgStore() == runDatabase.get()) setCurrentConfiguration(c, nullptr);
+  }
+};
+
+JobOptionsImport::JobOptionsImport(int64_t ownerWindow, const StrStore &path, ConfigClass &configuration,
+                                   bool valuesOnly)
+    : configuration_(configuration), saved_(std::make_unique<ConfigClass>(*configuration.general.global)) {
+  saved_->copyOptionValues(configuration);
+  saved_->linkChecking.copyOptions(configuration.linkChecking);
+  if (valuesOnly) {
+    importEngineOptions(ownerWindow, path, &configuration, importFromOutside);
+    return;
+  }
+  held_ = std::make_unique<HeldAside>();
+  held_->takeFilters(configuration);
+  importEngineOptions(ownerWindow, path, &configuration, importFromOutside | importNoReload);
+  if (configuration.general.defaultConfigurationFile.view() != saved_->general.defaultConfigurationFile.view()) {
+    held_->takeDatabase(configuration);
+    configurationOperation(0, configuration.handleIndex, cfgLoad);
+  }
+  held_->filtersReplaced = configuration.messageFilterDocument || configuration.messageFilterRoot;
+  if (!held_->filtersReplaced) held_->putBackFilters(configuration);
+}
+
+JobOptionsImport::~JobOptionsImport() {
+  ConfigClass &configuration = configuration_;
+  OutsideKept kept(configuration); // what the run itself set there stays
+  KZNodeClass *pathMapSet = configuration.linkChecking.pathMapSet;
+  configuration.copyOptionValues(*saved_);
+  configuration.linkChecking.copyOptions(saved_->linkChecking);
+  configuration.linkChecking.pathMapSet = pathMapSet;
+  kept.restore(configuration);
+  if (!held_) return;
+  if (held_->filtersReplaced) held_->putBackFilters(configuration);
+  if (held_->databaseReplaced) held_->putBackDatabase(configuration);
 }
 
 void buildEngineOptionsExport(ConfigClass &configuration, KZNodeClass &document, uint32_t flags) {

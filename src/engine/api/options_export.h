@@ -13,10 +13,12 @@
 // by exact name wherever they stand; unknown elements and attributes are ignored and a missing element leaves its
 // group as it is.
 #include <cstdint>
+#include <memory>
+
+#include "base/str_store.h"
 
 class ConfigClass;
 class KZNodeClass;
-class StrStore;
 
 // The root element of the file and the version it carries.
 inline constexpr const char16_t *optionsExportElement = u"qnbvalengineoptionsexport";
@@ -41,6 +43,31 @@ enum : uint32_t {
 // ownerWindow. When the "general" element changed the configuration file name, the file is loaded anew (unless
 // importNoReload).
 int32_t importEngineOptions(int64_t ownerWindow, const StrStore &path, ConfigClass *configuration, uint32_t flags);
+
+// The options file named by a job (job text 8005): its options serve that job's run only. The constructor imports
+// the file into the configuration as from outside (importFromOutside); the destructor, at the end of the run, puts
+// back what the import changed: every option value it can reach (what the run itself set in the fields that an
+// outside file never changes stays). A later registry write therefore stores the user's own settings.
+//
+// For a run in this thread (not valuesOnly) the configuration's message filter document is held aside while the run
+// has other filters, and when the file names another configuration file, the database and the path-map document are
+// held aside while that file (with its companion files) is loaded into a fresh database for the run; all of them
+// come back at the end. A link-check job (valuesOnly) goes on after its start in another thread with its own
+// snapshot of its options: only the option values are put back, and a database loaded for it stays.
+class JobOptionsImport {
+public:
+  JobOptionsImport(int64_t ownerWindow, const StrStore &path, ConfigClass &configuration, bool valuesOnly);
+  ~JobOptionsImport();
+  JobOptionsImport(const JobOptionsImport &) = delete;
+  JobOptionsImport &operator=(const JobOptionsImport &) = delete;
+
+private:
+  struct HeldAside;
+
+  ConfigClass &configuration_;
+  std::unique_ptr<ConfigClass> saved_; // the option values before the import
+  std::unique_ptr<HeldAside> held_;    // what the run replaced (not valuesOnly)
+};
 
 // Flags of exportEngineOptions.
 enum : uint32_t {

@@ -11,11 +11,13 @@
 #include "api_test_support.h"
 #include "base/error_info.h"
 #include "base/file_store.h"
+#include "base/registry_access.h"
 #include "base/str_store.h"
 #include "engine/api/config_class.h"
 #include "engine/api/upper_areas.h"
 #include "engine/api/job_class.h"
 #include "engine/api/result_class.h"
+#include "engine/config/cfg_store.h"
 #include "engine_exports.h"
 #include "library_host.h"
 #include "platform/text.h"
@@ -44,6 +46,11 @@ struct Seen {
   int32_t outputMode = 0;
   std::u16string outputName;
   int completionBoxes = 0;
+  // The configuration's options at go.
+  int32_t maximumErrors = 0;
+  std::u16string configurationFile;
+  std::u16string sound;
+  std::u16string databaseFile;
 
   // Behaviour.
   int32_t initializeAnswer = 0;
@@ -110,6 +117,12 @@ struct FakeValidation : ValidationArea {
     g_seen->jobType = job.settings.jobType;
     g_seen->ownerWindow = self.run.ownerWindow;
     g_seen->configurationBound = self.links.configuration != nullptr;
+    if (const ConfigClass *configuration = self.links.configuration) {
+      g_seen->maximumErrors = configuration->validator.maximumErrors;
+      g_seen->configurationFile = std::u16string(configuration->general.defaultConfigurationFile.view());
+      g_seen->sound = std::u16string(configuration->validator.errorsOrWarningsSound.view());
+      g_seen->databaseFile = configuration->store ? std::u16string(configuration->store->fileName.view()) : u"";
+    }
     g_seen->lines.clear();
     for (uint64_t i = 0; i < job.document.lines.inarray; ++i) g_seen->lines.emplace_back(job.document.getLineText(i));
     for (const std::u16string &line : g_seen->resultLines) self.links.result->resultLines.addLineText(StrStore(line), 0);
@@ -226,9 +239,63 @@ TEST_F(RunJob, TheJobsOptionsFileCannotSwitchOnDestructiveFunctions) {
   api.setString(job, 8005, u16::fromUtf8(folder + "/options.xml").c_str());
   api.setInteger(job, 5001, 6);
   ASSERT_GE(api.runJob(0, configuration, job, 0), 0);
-  EXPECT_EQ(api.getIntegerEZ(configuration, 4001), 5); // the file's options are taken
+  EXPECT_EQ(seen.maximumErrors, 5);                   // the file's options are taken for the run
   EXPECT_EQ(api.getFlag(configuration, 1038, 1), 0);   // but not the switch of the destructive functions
   EXPECT_EQ(text(api.getString(configuration, 7005)), viewer);
+}
+
+// A registry value of the product's engine key.
+std::u16string registryText(const char16_t *subkey, const char16_t *name) {
+  RegistryAccess registry;
+  registry.openKey(std::u16string(u"\\") + productRegistryKey + u"\\Zazuveriv DLL\\" + subkey, false);
+  StrStore value;
+  registry.readString(name, value);
+  return std::u16string(value.view());
+}
+int32_t registryNumber(const char16_t *subkey, const char16_t *name) {
+  RegistryAccess registry;
+  registry.openKey(std::u16string(u"\\") + productRegistryKey + u"\\Zazuveriv DLL\\" + subkey, false);
+  int32_t value = 0;
+  registry.readInteger(name, value);
+  return value;
+}
+
+TEST_F(RunJob, TheJobsOptionsFileServesThatRunOnly) {
+  configuration = api.getNewHandle(0x1); // the default configuration: it writes the registry
+  loadConfiguration(true);
+  dialogs.take();
+  const std::string folder = testenv::freshDir("runjob-own-options");
+  const std::string jobConfiguration = folder + "/job.cfg";
+  apitest::writeConfigurationFile(jobConfiguration, true);
+  testenv::writeFile(folder + "/options.xml",
+                     "<qnbvalengineoptionsexport><zazuveriv maximumerrors=\"7\" errorsorwarningssound=\"" + folder +
+                         "/job.wav\"/><general defaultconfigurationfilename=\"" + jobConfiguration +
+                         "\"/></qnbvalengineoptionsexport>");
+  const std::u16string file = text(api.getString(configuration, 7000));
+  const std::u16string database = text(api.getString(configuration, 7001));
+  const std::u16string sound = text(api.getString(configuration, 7011));
+  const int64_t maximumErrors = api.getIntegerEZ(configuration, 4001);
+  ASSERT_NE(maximumErrors, 7);
+  api.setString(job, 8002, u"<p>x</p>");
+  api.setString(job, 8005, u16::fromUtf8(folder + "/options.xml").c_str());
+  api.setInteger(job, 5001, 6);
+  ASSERT_GE(api.runJob(0, configuration, job, 0), 0);
+
+  // The run had the file's options and its configuration file.
+  EXPECT_EQ(seen.maximumErrors, 7);
+  EXPECT_EQ(seen.sound, u16::fromUtf8(folder + "/job.wav"));
+  EXPECT_EQ(seen.configurationFile, u16::fromUtf8(jobConfiguration));
+  EXPECT_EQ(seen.databaseFile, u16::fromUtf8(jobConfiguration));
+  // The configuration has its own again, database included.
+  EXPECT_EQ(text(api.getString(configuration, 7000)), file);
+  EXPECT_EQ(text(api.getString(configuration, 7001)), database);
+  EXPECT_EQ(text(api.getString(configuration, 7011)), sound);
+  EXPECT_EQ(api.getIntegerEZ(configuration, 4001), maximumErrors);
+  // And the registry gets the user's settings.
+  ASSERT_EQ(api.writeToRegistry(0, configuration, 0), configuration);
+  EXPECT_EQ(registryText(u"General", u"DefaultConfigurationFileNameV260"), file);
+  EXPECT_EQ(registryText(u"Zazuveriv", u"ErrorsOrWarningsSound"), sound);
+  EXPECT_EQ(registryNumber(u"Zazuveriv", u"MaximumErrors"), maximumErrors);
 }
 
 TEST_F(RunJob, AByteOrderMarkIsRecordedWithTheUnicodeFlag) {

@@ -10,6 +10,8 @@
 #include "api_test_support.h"
 #include "engine_exports.h"
 #include "library_host.h"
+#include "platform/text.h"
+#include "support/test_env.h"
 
 using apitest::dllErrorContent;
 using apitest::EngineExports;
@@ -262,6 +264,31 @@ TEST_F(ValueExports, MessageFiltersWithoutAFilterDocument) {
   EXPECT_EQ(api.setInteger4(configuration, 21004, u"text", 0), 0);
   EXPECT_EQ(api.getInteger4EZ(configuration, 21011, u"All"), 0);
   EXPECT_EQ(api.getInteger4EZ(configuration, 21011, u"full (all message types)"), 0);
+  expectNoDialog();
+}
+
+TEST_F(ValueExports, TextKeyedQueriesOfTheLoadedConfiguration) {
+  const std::string file = testenv::freshDir("value_exports_configuration") + "/brindle.cfg";
+  apitest::writeConfigurationFile(file, true); // tag "p"
+  ASSERT_EQ(api.setString(configuration, 7010, u16::fromUtf8(file).c_str()), 0);
+  ASSERT_EQ(api.configuration(0, configuration, 0x2000 | 0x800000), 1);
+  const struct {
+    int32_t id;
+    const char16_t *text;
+    int64_t answer;
+  } rows[] = {
+      {21007, u"p", 1},          // a tag of the configuration, ignoring case
+      {21007, u"P", 1},
+      {21007, u"nosuchtag", 0},  // neither the configuration's nor (without the value checkers) a built-in one
+      {21007, u"", 0},
+      {21007, nullptr, 0},
+  };
+  for (const auto &row : rows) {
+    SCOPED_TRACE(testing::Message() << row.id << " " << apitest::utf8(row.text ? row.text : u"(null)"));
+    int64_t out = -5;
+    EXPECT_EQ(api.getInteger4(configuration, row.id, row.text, &out), 0);
+    EXPECT_EQ(out, row.answer);
+  }
   expectNoDialog();
 }
 
