@@ -101,6 +101,12 @@ TEST(FileStoreLoad, Fixtures) {
       {"nul_utf8.txt", 0, {-1, 0}, 0, 65001, true, std::u16string(u"ab\0cd", 5), 1, 0, nullptr},
       {"nul_utf8.txt", 0, {-1, 0}, FileStore::loadRefuseBinary, 0, false, u"", 0, 2016103100,
        u"stream is binary (or encoding issue)"},
+      // A 0 unit is kept in every Unicode form, as in UTF-8: the document is loaded whole.
+      {"nul_utf16le.txt", 0, {-1, 0}, 0, 1200, true, std::u16string(u"a\0b", 3), 2, 0, nullptr},
+      {"nul_utf16le.txt", 0, {-1, 0}, FileStore::loadRefuseBinary, 0, false, u"", 0, 2022121402,
+       u"stream is binary (or encoding issue)"},
+      {"utf32le_bom.txt", 0, {-1, 0}, 0, 12000, true, u"a", 2, 0, nullptr},
+      {"utf32be_bom.txt", 0, {-1, 0}, 0, 12001, true, u"a", 2, 0, nullptr},
       {"gzipped.html.gz", 0, {-1, 0}, 0, 0, false, u"", 0, 2017030305, kGzipSentence},
       {"gzipped.html.gz", 0, {65001, 0}, 0, 0, false, u"", 0, 2017022700, kGzipSentence},
       {"empty.txt", 0, {-1, 0}, 0, 0, false, u"", 0, 0, nullptr},
@@ -297,7 +303,14 @@ TEST(FileStoreDecode, BadBytesNeverCrash) {
        u"UTF-16 document contains an odd number of bytes", u""},
       {std::string("a\0\0\0b\0", 6), {1200, 0}, FileStore::loadRefuseBinary, FileStore::loadFailed, 2022121402,
        u"stream is binary (or encoding issue)", u""},
-      {std::string("a\0\0\0b\0", 6), {1200, 0}, 0, 1, 0, nullptr, u"a"}, // the text ends at the first 0 unit
+      {std::string("a\0\0\0b\0", 6), {1200, 0}, 0, 1, 0, nullptr, std::u16string(u"a\0b", 3)}, // 0 units stay
+      {std::string("\0a\0\0\0b", 6), {1201, 0}, 0, 1, 0, nullptr, std::u16string(u"a\0b", 3)},
+      // A UTF-32 mark wins over the UTF-16 mark it begins with when the size fits UTF-32.
+      {std::string("\xFF\xFE\0\0a\0\0\0\0\0\0\0b\0\0\0", 16), {-1, 0}, 0, 1, 0, nullptr,
+       std::u16string(u"a\0b", 3)},
+      {std::string("\xFF\xFE\0\0a\0", 6), {-1, 0}, 0, 1, 0, nullptr, std::u16string(u"\0a", 2)},
+      {std::string("a\0\0\0\0\0\0\0", 8), {12000, 0}, FileStore::loadRefuseBinary, FileStore::loadFailed,
+       2016103100, u"stream is binary (or encoding issue)", u""},
       {std::string("a\0=\xD8", 4), {1200, 0}, 0, 1, 0, nullptr, u"a\xD83D"}, // a cut-off surrogate pair stays
       {std::string("\0a\0b", 4), {1201, 0}, 0, 1, 0, nullptr, u"ab"},
       {"abc", {4711, 0}, 0, FileStore::loadFailed, 2012072400,
