@@ -203,8 +203,10 @@ public:
   // Returns 1, or loadFailed with the error (9805261 for a null stream) and the FileStore cleared.
   int32_t loadFileEx(std::FILE **file, bool closeFile, const CodePageRequest *request, uint32_t flags);
   // Reads the whole stream (with loadFirst2048 at most 2048 bytes) and decodes it into text (setStringFromCodePage).
-  // An empty stream gives an empty text. Returns 1, or loadFailed with the error 2006040601 to 2006040604 for a
-  // stream that cannot be measured or read, or a decoding error. The lines are not touched.
+  // A stream whose size reads as 0 (a file under /proc) is read from its start to its end, one that cannot seek (a
+  // pipe) from where it stands to its end. An empty stream gives an empty text. Returns 1, or loadFailed with the
+  // error 2006040602 to 2006040604 for a stream that cannot be measured or read, or a decoding error. The lines are
+  // not touched.
   int32_t loadWholeFile(std::FILE *file, const CodePageRequest *request, uint32_t flags);
   // Decides the encoding of n - 2 bytes (the buffer carries two more bytes, which are 0) and decodes them into text;
   // see encoding_detect.cpp for the order of the decision. Sets codePage, the mark bit of encodingFlags and state[0]

@@ -9,7 +9,10 @@
 
 #include <cstdio>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -214,6 +217,30 @@ TEST(FileStoreLoad, QuotedPaths) {
   EXPECT_EQ(store.loadFile(wide("\"" + path).c_str(), "rb", &request, 0), FileStore::loadFailed);
   EXPECT_EQ(errorText(store),
             u"can't open \"\"" + wide(path) + u"\" in 1 try(ies); error 2: No such file or directory");
+}
+
+// A file whose size reads as 0 while it has content (the files under /proc) is read to its end.
+TEST(FileStoreLoad, SizeThatReadsZeroIsReadToTheEnd) {
+  FileStore store;
+  CodePageRequest request;
+  ASSERT_EQ(store.loadFile(u"/proc/self/status", "rb", &request, 0), 1);
+  ASSERT_GT(store.lines.inarray, 1u);
+  EXPECT_EQ(store.lines[0]->view().substr(0, 5), u"Name:");
+  EXPECT_GT(store.state[0], 0);
+
+  // loadFirst2048 stops there, as for a file of known size.
+  ASSERT_EQ(store.loadFile(u"/proc/self/maps", "rb", &request, FileStore::loadFirst2048), 1);
+  EXPECT_EQ(store.state[0], 2048);
+
+  // A stream that cannot be measured (a pipe) is read to its end too, beyond the first block read.
+  const std::string fifo = testenv::freshDir("file-store-fifo") + "/pipe";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const std::string longLine(200000, 'x');
+  std::thread writer([&fifo, &longLine] { testenv::writeFile(fifo, "one\n" + longLine); });
+  const int32_t result = store.loadFile(wide(fifo).c_str(), "rb", &request, 0);
+  writer.join();
+  ASSERT_EQ(result, 1);
+  EXPECT_EQ(linesOf(store), (std::vector<std::u16string>{u"one", wide(longLine)}));
 }
 
 TEST(FileStoreLoad, OpenFailures) {
