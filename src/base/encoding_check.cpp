@@ -63,25 +63,21 @@ const void *StreamOrData::rewoundStreamOrData() {
 // ---------------------------------------------------------------------------------------------------------------
 // NUL tests
 
-namespace {
-
-// True when one of the n units of width bytes (1, 2 or 4) at bytes is 0. Reads bytes, so any alignment will do.
-bool hasZeroUnit(const unsigned char *bytes, uint64_t n, unsigned width) {
-  if (!bytes) return false;
-  if (width == 1) return n > 0 && std::memchr(bytes, 0, n) != nullptr;
+bool containsNulUnitOfWidth(const void *bytes, uint64_t n, unsigned width) {
+  const auto *b = static_cast<const unsigned char *>(bytes);
+  if (!b) return false;
+  if (width == 1) return n > 0 && std::memchr(b, 0, n) != nullptr;
   for (uint64_t i = 0; i < n; ++i) {
-    const unsigned char *unit = bytes + i * width;
+    const unsigned char *unit = b + i * width;
     bool zero = true;
-    for (unsigned b = 0; b < width && zero; ++b) zero = unit[b] == 0;
+    for (unsigned k = 0; k < width && zero; ++k) zero = unit[k] == 0;
     if (zero) return true;
   }
   return false;
 }
 
-} // namespace
-
 bool containsNulByte(const void *bytes, uint64_t n) {
-  return hasZeroUnit(static_cast<const unsigned char *>(bytes), n, 1);
+  return containsNulUnitOfWidth(bytes, n, 1);
 }
 
 bool containsNulUnit(const char16_t *units, uint64_t n) {
@@ -291,7 +287,7 @@ bool detectEncodingProblems(EncodingCheck &check) {
   const int32_t codePage = check.codePage;
 
   if (refusesNulBytes(codePage)) {
-    if (!hasZeroUnit(bytes, n, 1)) return true;
+    if (!containsNulUnitOfWidth(bytes, n, 1)) return true;
     check.resultFlags |= EncodingCheck::foundNul;
     setProblem(check, kNulBytes);
     return false;
@@ -302,7 +298,7 @@ bool detectEncodingProblems(EncodingCheck &check) {
       setProblem(check, width == 2 ? kUtf16OddLength : kUtf32Length);
       return false;
     }
-    if (!hasZeroUnit(bytes, n / width, width)) return true;
+    if (!containsNulUnitOfWidth(bytes, n / width, width)) return true;
     check.resultFlags |= EncodingCheck::foundNul;
     setProblem(check, kNulCharacters);
     return false;
@@ -337,7 +333,7 @@ bool reportDocumentEncodingProblem(EncodingCheck &check) {
     }
     // A code page without a charset name gets no note: there is nothing it could name.
     const char16_t *charset = charsetNameFromCodePage(check.codePage);
-    if (charset && hasZeroUnit(bytes, n, 1)) {
+    if (charset && containsNulUnitOfWidth(bytes, n, 1)) {
       text.appendChar(u' ');
       text.appendText(kPossibleBinary);
       text.appendText(charset);

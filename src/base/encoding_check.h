@@ -75,6 +75,9 @@ uint64_t checkUtf8Sequence(const unsigned char *bytes, uint64_t n, const char16_
 bool containsNulByte(const void *bytes, uint64_t n);
 bool containsNulUnit(const char16_t *units, uint64_t n);
 bool containsNulUnit32(const uint32_t *units, uint64_t n);
+// True when one of the n units of width bytes (1, 2 or 4) at bytes is all 0 bytes; any alignment will do. False for a
+// null pointer.
+bool containsNulUnitOfWidth(const void *bytes, uint64_t n, unsigned width);
 
 // A pair of a data pointer and a memory stream, one of which holds some bytes.
 struct StreamOrData {

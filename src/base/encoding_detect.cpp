@@ -1,7 +1,9 @@
 // Encoding detection: the declared-charset scanner, the code-page helpers and FileStore's decision and decoding.
 //
 // FileStore::setStringFromCodePage decides in this order (the first that answers wins):
-//   1. a byte-order mark (UTF-8, UTF-16 big-endian, UTF-16 little-endian); it sets encodingFlags bit 0;
+//   1. a byte-order mark (UTF-8, UTF-32 little- or big-endian when the size is a multiple of 4, UTF-16 big-endian,
+//      UTF-16 little-endian); it sets encodingFlags bit 0. FF FE 00 00 is read as the UTF-32 mark, not as the UTF-16
+//      mark and a 0 unit, unless the size does not fit UTF-32;
 //   2. the code page the caller asked for; 65001 is final, any other may still be replaced by step 4;
 //   3. without a requested code page and with loadDeclaredCharset: the charset the document declares;
 //   4. unless loadNoUtf16Guess, for an even number of bytes: the UTF-16 guess (base/utf16_guess.h), a reverse
@@ -33,6 +35,12 @@ constexpr uint64_t kMetaCharsetWindow = 32; // bytes behind "charset=" that may 
 bool hasUtf8Mark(const unsigned char *b, uint64_t n) { return n >= 3 && b[0] == 0xEF && b[1] == 0xBB && b[2] == 0xBF; }
 bool hasUtf16BEMark(const unsigned char *b, uint64_t n) { return n >= 2 && b[0] == 0xFE && b[1] == 0xFF; }
 bool hasUtf16LEMark(const unsigned char *b, uint64_t n) { return n >= 2 && b[0] == 0xFF && b[1] == 0xFE; }
+bool hasUtf32LEMark(const unsigned char *b, uint64_t n) {
+  return n >= 4 && b[0] == 0xFF && b[1] == 0xFE && b[2] == 0 && b[3] == 0;
+}
+bool hasUtf32BEMark(const unsigned char *b, uint64_t n) {
+  return n >= 4 && b[0] == 0 && b[1] == 0 && b[2] == 0xFE && b[3] == 0xFF;
+}
 
 bool isAsciiSpace(unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 bool isAsciiLetter(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
@@ -259,6 +267,8 @@ int32_t bomLengthForCodePage(int32_t codePage, const unsigned char *bytes, uint6
   if (codePage == 1200 && hasUtf16LEMark(bytes, n)) return 2;
   if (codePage == 1201 && hasUtf16BEMark(bytes, n)) return 2;
   if (codePage == 65001 && hasUtf8Mark(bytes, n)) return 3;
+  if (codePage == 12000 && hasUtf32LEMark(bytes, n)) return 4;
+  if (codePage == 12001 && hasUtf32BEMark(bytes, n)) return 4;
   return 0;
 }
 
@@ -270,14 +280,9 @@ bool FileStore::checkUtf16Bytes(const void *bytes, uint64_t byteCount, uint32_t 
     setError(baseid::utf16OddBytes, u"UTF-16 document contains an odd number of bytes");
     return true;
   }
-  if (flags & loadRefuseBinary) {
-    const auto *b = static_cast<const unsigned char *>(bytes);
-    for (uint64_t i = 0; b && i + 1 < byteCount; i += 2) {
-      if (b[i] == 0 && b[i + 1] == 0) {
-        setError(baseid::utf16Binary, u"stream is binary (or encoding issue)");
-        return true;
-      }
-    }
+  if ((flags & loadRefuseBinary) && containsNulUnitOfWidth(bytes, byteCount / 2, 2)) {
+    setError(baseid::utf16Binary, u"stream is binary (or encoding issue)");
+    return true;
   }
   return false;
 }
@@ -300,6 +305,10 @@ int32_t FileStore::setStringFromCodePage(const void *bytes, uint64_t n, const Co
   int32_t mark = 0;
   if (hasUtf8Mark(data, size)) {
     mark = 65001;
+  } else if (size % 4 == 0 && hasUtf32LEMark(data, size)) {
+    mark = 12000;
+  } else if (size % 4 == 0 && hasUtf32BEMark(data, size)) {
+    mark = 12001;
   } else if (hasUtf16BEMark(data, size)) {
     mark = 1201;
   } else if (hasUtf16LEMark(data, size)) {
@@ -334,14 +343,13 @@ int32_t FileStore::setStringFromCodePage(const void *bytes, uint64_t n, const Co
 
 namespace {
 
-// Sets out to the units of n bytes of UTF-16 (big-endian when bigEndian) up to the first 0 unit.
+// Sets out to the given number of units of UTF-16 bytes (big-endian when bigEndian), every one of them: a 0 unit is
+// part of the text, as in the other encodings.
 void setUtf16Units(StrStore &out, const unsigned char *bytes, uint64_t units, bool bigEndian) {
-  uint64_t count = 0;
-  while (count < units && (bytes[2 * count] != 0 || bytes[2 * count + 1] != 0)) ++count;
-  out.setStringLength(static_cast<size_t>(count + 1));
-  if (count == 0) return;
-  std::memcpy(out.string, bytes, static_cast<size_t>(count * 2));
-  if (bigEndian != (std::endian::native == std::endian::big)) swapByteOrder16(out.string, static_cast<size_t>(count));
+  out.setStringLength(static_cast<size_t>(units + 1));
+  if (units == 0) return;
+  std::memcpy(out.string, bytes, static_cast<size_t>(units * 2));
+  if (bigEndian != (std::endian::native == std::endian::big)) swapByteOrder16(out.string, static_cast<size_t>(units));
 }
 
 int32_t clampLength(uint64_t length) { return length > INT32_MAX ? INT32_MAX : static_cast<int32_t>(length); }
@@ -380,8 +388,15 @@ int32_t FileStore::decodeInto(const unsigned char *data, uint64_t size, int32_t 
     return 1;
   }
 
-  if (refuseBinary && page != 12000 && page != 12001 && checkNoNulBytes(data, size)) return loadFailed;
-  const int64_t decoded = text.setStringFromCodePage(data, static_cast<int64_t>(size), &record.codePage, 0);
+  const bool utf32 = page == 12000 || page == 12001;
+  if (refuseBinary && !utf32 && checkNoNulBytes(data, size)) return loadFailed;
+  if (refuseBinary && utf32 && containsNulUnitOfWidth(data, size / 4, 4)) {
+    setError(baseid::binaryData, u"stream is binary (or encoding issue)");
+    return loadFailed;
+  }
+  const uint64_t skip = utf32 ? bomLengthForCodePage(page, data, size) : 0;
+  const int64_t decoded =
+      text.setStringFromCodePage(data + skip, static_cast<int64_t>(size - skip), &record.codePage, 0);
   state[0] = clampLength(text.length);
   if (decoded < 0) {
     StrStore message(u"setStringFromCodePage() failed in loadWholeFile(), document encoding error or unsupported "

@@ -82,5 +82,6 @@ int32_t codePageToBomKind(int32_t codePage, int32_t *out);
 bool isUnicodeCodePage(int32_t codePage);
 
 // The length of the code page's byte-order mark at the start of n bytes: 2 for FF FE with 1200 and FE FF with 1201,
-// 3 for EF BB BF with 65001 (n at least 3), else 0 (also for n below 2 or null bytes).
+// 3 for EF BB BF with 65001 (n at least 3), 4 for FF FE 00 00 with 12000 and 00 00 FE FF with 12001 (n at least 4),
+// else 0 (also for n below 2 or null bytes).
 int32_t bomLengthForCodePage(int32_t codePage, const unsigned char *bytes, uint64_t n);

@@ -30,6 +30,33 @@ namespace {
 constexpr int kOpenTries = 5;
 constexpr uint32_t kRetryPauseMs = 200;
 constexpr uint64_t kFirstBytesLimit = 2048;
+constexpr uint64_t kFirstReadBlock = 65536; // the first block for a stream of unknown size; it doubles as it fills
+
+using ByteBlock = std::unique_ptr<unsigned char, decltype(&std::free)>;
+
+// A block of n bytes from the C heap and two more behind them.
+ByteBlock allocateBytes(ByteBlock block, uint64_t n) {
+  if (n > SIZE_MAX - 2) throw EOutOfMemoryError(u"FileStore::loadWholeFile()");
+  auto *grown = static_cast<unsigned char *>(std::realloc(block.get(), static_cast<size_t>(n + 2)));
+  if (!grown) throw EOutOfMemoryError(u"FileStore::loadWholeFile()");
+  static_cast<void>(block.release());
+  return ByteBlock(grown, &std::free);
+}
+
+// Reads the stream from where it stands to its end, at most limit bytes, into block (with room for two bytes more);
+// size receives the number read. False when reading failed.
+bool readToEnd(std::FILE *file, uint64_t limit, ByteBlock &block, uint64_t &size) {
+  uint64_t capacity = std::min(kFirstReadBlock, limit);
+  block = allocateBytes(std::move(block), capacity);
+  size = 0;
+  for (;;) {
+    size += std::fread(block.get() + size, 1, static_cast<size_t>(capacity - size), file);
+    if (size < capacity || size == limit) break;
+    capacity = capacity > limit / 2 ? limit : capacity * 2;
+    block = allocateBytes(std::move(block), capacity);
+  }
+  return !std::ferror(file);
+}
 
 bool isBreak(char16_t unit) { return unit == u'\r' || unit == u'\n'; }
 
@@ -554,35 +581,38 @@ int32_t FileStore::loadWholeFile(std::FILE *file, const CodePageRequest *request
     setError(baseid::nullStream, u"loadFileEx() passed a nullptr FILE *");
     return loadFailed;
   }
-  if (std::fseek(file, 0, SEEK_END) != 0) {
-    setError(baseid::seekEndFailed, u"fseek() failed in loadWholeFile()");
-    return loadFailed;
-  }
-  const long size = std::ftell(file);
+  const uint64_t limit = (flags & loadFirst2048) ? kFirstBytesLimit : UINT64_MAX;
+  ByteBlock buffer(nullptr, &std::free);
+  uint64_t wanted = 0;
+  // A stream that cannot seek (a pipe) is read from where it stands; one whose size reads as 0 (a file under /proc
+  // may have content all the same) from its start. Both are read to their end.
+  const bool measured = std::fseek(file, 0, SEEK_END) == 0;
+  const long size = measured ? std::ftell(file) : 0;
   if (size < 0) {
     setError(baseid::tellFailed, u"ftell() failed in loadWholeFile()");
     return loadFailed;
   }
-  if (size == 0) {
-    text.clear();
-    state[0] = 0;
-    return 1;
-  }
-  if (std::fseek(file, 0, SEEK_SET) != 0) {
+  if (measured && std::fseek(file, 0, SEEK_SET) != 0) {
     setError(baseid::seekStartFailed, u"fseek() failed in loadWholeFile()");
     return loadFailed;
   }
-
-  uint64_t wanted = static_cast<uint64_t>(size);
-  if ((flags & loadFirst2048) && wanted > kFirstBytesLimit) wanted = kFirstBytesLimit;
-  if (wanted > SIZE_MAX - 2) throw EOutOfMemoryError(u"FileStore::loadWholeFile()");
-  std::unique_ptr<unsigned char, decltype(&std::free)> buffer(
-      static_cast<unsigned char *>(std::malloc(static_cast<size_t>(wanted + 2))), &std::free);
-  if (!buffer) throw EOutOfMemoryError(u"FileStore::loadWholeFile()");
-  const size_t got = std::fread(buffer.get(), 1, static_cast<size_t>(wanted), file);
-  if (got != wanted) {
-    setError(baseid::readFailed, u"fread() failed in loadWholeFile()");
-    return loadFailed;
+  if (size == 0) {
+    if (!readToEnd(file, limit, buffer, wanted)) {
+      setError(baseid::readFailed, u"fread() failed in loadWholeFile()");
+      return loadFailed;
+    }
+    if (wanted == 0) {
+      text.clear();
+      state[0] = 0;
+      return 1;
+    }
+  } else {
+    wanted = std::min(static_cast<uint64_t>(size), limit);
+    buffer = allocateBytes(std::move(buffer), wanted);
+    if (std::fread(buffer.get(), 1, static_cast<size_t>(wanted), file) != wanted) {
+      setError(baseid::readFailed, u"fread() failed in loadWholeFile()");
+      return loadFailed;
+    }
   }
   buffer.get()[wanted] = 0;
   buffer.get()[wanted + 1] = 0;

@@ -203,12 +203,15 @@ public:
   // Returns 1, or loadFailed with the error (9805261 for a null stream) and the FileStore cleared.
   int32_t loadFileEx(std::FILE **file, bool closeFile, const CodePageRequest *request, uint32_t flags);
   // Reads the whole stream (with loadFirst2048 at most 2048 bytes) and decodes it into text (setStringFromCodePage).
-  // An empty stream gives an empty text. Returns 1, or loadFailed with the error 2006040601 to 2006040604 for a
-  // stream that cannot be measured or read, or a decoding error. The lines are not touched.
+  // A stream whose size reads as 0 (a file under /proc) is read from its start to its end, one that cannot seek (a
+  // pipe) from where it stands to its end. An empty stream gives an empty text. Returns 1, or loadFailed with the
+  // error 2006040602 to 2006040604 for a stream that cannot be measured or read, or a decoding error. The lines are
+  // not touched.
   int32_t loadWholeFile(std::FILE *file, const CodePageRequest *request, uint32_t flags);
   // Decides the encoding of n - 2 bytes (the buffer carries two more bytes, which are 0) and decodes them into text;
   // see encoding_detect.cpp for the order of the decision. Sets codePage, the mark bit of encodingFlags and state[0]
-  // (the decoded length). Returns 1, or loadFailed with the error (none for n below 2): 2016103100 binary data,
+  // (the decoded length). The whole document is decoded in every encoding: a 0 character is part of the text (with
+  // loadRefuseBinary it refuses the document; the ANSI encoding check refuses a 0 byte as binary data). Returns 1, or loadFailed with the error (none for n below 2): 2016103100 binary data,
   // 2022121401/2022121402 bad UTF-16, 2017022700 bad UTF-8, 2017030305 bad ANSI text, 2012072400 decoder failure.
   int32_t setStringFromCodePage(const void *bytes, uint64_t n, const CodePageRequest *request, uint32_t flags);
   // Rebuilds lines from text: lines end at LF, CR or CR LF; lineBreak becomes the kind of the first break (0 when

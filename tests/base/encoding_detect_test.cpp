@@ -187,6 +187,13 @@ TEST(EncodingDetectHelpers, UsableNamesAndMarks) {
   EXPECT_EQ(bomLengthForCodePage(65001, bytesOf("\xEF\xBB\xBF"), 2), 0);
   EXPECT_EQ(bomLengthForCodePage(1252, bytesOf("\xEF\xBB\xBF"), 3), 0);
   EXPECT_EQ(bomLengthForCodePage(1200, bytesOf("\xFF"), 1), 0);
+  const std::string utf32LE("\xFF\xFE\0\0", 4);
+  const std::string utf32BE("\0\0\xFE\xFF", 4);
+  EXPECT_EQ(bomLengthForCodePage(12000, bytesOf(utf32LE), 4), 4);
+  EXPECT_EQ(bomLengthForCodePage(12001, bytesOf(utf32BE), 4), 4);
+  EXPECT_EQ(bomLengthForCodePage(12000, bytesOf(utf32LE), 3), 0);
+  EXPECT_EQ(bomLengthForCodePage(12001, bytesOf(utf32LE), 4), 0);
+  EXPECT_EQ(bomLengthForCodePage(1200, bytesOf(utf32LE), 4), 2);
 }
 
 TEST(EncodingDetectGuess, Utf16Tests) {

@@ -9,7 +9,10 @@
 
 #include <cstdio>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -101,6 +104,12 @@ TEST(FileStoreLoad, Fixtures) {
       {"nul_utf8.txt", 0, {-1, 0}, 0, 65001, true, std::u16string(u"ab\0cd", 5), 1, 0, nullptr},
       {"nul_utf8.txt", 0, {-1, 0}, FileStore::loadRefuseBinary, 0, false, u"", 0, 2016103100,
        u"stream is binary (or encoding issue)"},
+      // A 0 unit is kept in every Unicode form, as in UTF-8: the document is loaded whole.
+      {"nul_utf16le.txt", 0, {-1, 0}, 0, 1200, true, std::u16string(u"a\0b", 3), 2, 0, nullptr},
+      {"nul_utf16le.txt", 0, {-1, 0}, FileStore::loadRefuseBinary, 0, false, u"", 0, 2022121402,
+       u"stream is binary (or encoding issue)"},
+      {"utf32le_bom.txt", 0, {-1, 0}, 0, 12000, true, u"a", 2, 0, nullptr},
+      {"utf32be_bom.txt", 0, {-1, 0}, 0, 12001, true, u"a", 2, 0, nullptr},
       {"gzipped.html.gz", 0, {-1, 0}, 0, 0, false, u"", 0, 2017030305, kGzipSentence},
       {"gzipped.html.gz", 0, {65001, 0}, 0, 0, false, u"", 0, 2017022700, kGzipSentence},
       {"empty.txt", 0, {-1, 0}, 0, 0, false, u"", 0, 0, nullptr},
@@ -210,6 +219,30 @@ TEST(FileStoreLoad, QuotedPaths) {
             u"can't open \"\"" + wide(path) + u"\" in 1 try(ies); error 2: No such file or directory");
 }
 
+// A file whose size reads as 0 while it has content (the files under /proc) is read to its end.
+TEST(FileStoreLoad, SizeThatReadsZeroIsReadToTheEnd) {
+  FileStore store;
+  CodePageRequest request;
+  ASSERT_EQ(store.loadFile(u"/proc/self/status", "rb", &request, 0), 1);
+  ASSERT_GT(store.lines.inarray, 1u);
+  EXPECT_EQ(store.lines[0]->view().substr(0, 5), u"Name:");
+  EXPECT_GT(store.state[0], 0);
+
+  // loadFirst2048 stops there, as for a file of known size.
+  ASSERT_EQ(store.loadFile(u"/proc/self/maps", "rb", &request, FileStore::loadFirst2048), 1);
+  EXPECT_EQ(store.state[0], 2048);
+
+  // A stream that cannot be measured (a pipe) is read to its end too, beyond the first block read.
+  const std::string fifo = testenv::freshDir("file-store-fifo") + "/pipe";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const std::string longLine(200000, 'x');
+  std::thread writer([&fifo, &longLine] { testenv::writeFile(fifo, "one\n" + longLine); });
+  const int32_t result = store.loadFile(wide(fifo).c_str(), "rb", &request, 0);
+  writer.join();
+  ASSERT_EQ(result, 1);
+  EXPECT_EQ(linesOf(store), (std::vector<std::u16string>{u"one", wide(longLine)}));
+}
+
 TEST(FileStoreLoad, OpenFailures) {
   const std::string dir = testenv::freshDir("file-store-open");
   CodePageRequest request;
@@ -297,7 +330,14 @@ TEST(FileStoreDecode, BadBytesNeverCrash) {
        u"UTF-16 document contains an odd number of bytes", u""},
       {std::string("a\0\0\0b\0", 6), {1200, 0}, FileStore::loadRefuseBinary, FileStore::loadFailed, 2022121402,
        u"stream is binary (or encoding issue)", u""},
-      {std::string("a\0\0\0b\0", 6), {1200, 0}, 0, 1, 0, nullptr, u"a"}, // the text ends at the first 0 unit
+      {std::string("a\0\0\0b\0", 6), {1200, 0}, 0, 1, 0, nullptr, std::u16string(u"a\0b", 3)}, // 0 units stay
+      {std::string("\0a\0\0\0b", 6), {1201, 0}, 0, 1, 0, nullptr, std::u16string(u"a\0b", 3)},
+      // A UTF-32 mark wins over the UTF-16 mark it begins with when the size fits UTF-32.
+      {std::string("\xFF\xFE\0\0a\0\0\0\0\0\0\0b\0\0\0", 16), {-1, 0}, 0, 1, 0, nullptr,
+       std::u16string(u"a\0b", 3)},
+      {std::string("\xFF\xFE\0\0a\0", 6), {-1, 0}, 0, 1, 0, nullptr, std::u16string(u"\0a", 2)},
+      {std::string("a\0\0\0\0\0\0\0", 8), {12000, 0}, FileStore::loadRefuseBinary, FileStore::loadFailed,
+       2016103100, u"stream is binary (or encoding issue)", u""},
       {std::string("a\0=\xD8", 4), {1200, 0}, 0, 1, 0, nullptr, u"a\xD83D"}, // a cut-off surrogate pair stays
       {std::string("\0a\0b", 4), {1201, 0}, 0, 1, 0, nullptr, u"ab"},
       {"abc", {4711, 0}, 0, FileStore::loadFailed, 2012072400,
