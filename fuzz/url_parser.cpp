@@ -36,9 +36,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   // The setters copy parts from one record to another, as the link checker does when it rebuilds an address.
   UrlRecord copy;
   copy.setScheme(resolved.scheme);
-  copy.setHost(resolved.host);
-  copy.setQuery(resolved.query);
-  copy.setPathSegments(resolved.path);
+  copy.setHost(resolved.host.get());
+  copy.setQuery(resolved.query.get());
+  copy.setPathSegments(resolved.path.get());
   if (resolved.port) copy.setPort(*resolved.port);
   copy.shrinkToFit();
   serializeAll(copy);

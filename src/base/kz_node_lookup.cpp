@@ -697,7 +697,7 @@ bool KZNodeClass::hasTextContent(uint32_t options) const {
 
 bool KZNodeClass::isWhitespaceText() const {
   if (kind == kindText) {
-    const StrStoreEx *raw = textData()->raw;
+    const StrStoreEx *raw = textData()->raw.get();
     return raw && raw->isAllWhitespace();
   }
   if (kind == kindTextLines) {
@@ -716,7 +716,7 @@ bool KZNodeClass::beginsWithLineBreak() const {
     return store.lines.inarray > 0 && (!store.lines[0] || store.lines[0]->length == 0);
   }
   if (kind == kindText) {
-    const StrStoreEx *raw = textData()->raw;
+    const StrStoreEx *raw = textData()->raw.get();
     if (!raw || raw->length < 2 || raw->c_str()[0] != u' ') return false;
     Location first, second;
     raw->getLocation(first, int64_t{0}, StrStoreEx::locationOfRun);
@@ -807,7 +807,7 @@ bool KZNodeClass::nameMatches(const void *name, uint32_t options) const {
 void KZNodeClass::getPlainText(StrStore &out) const {
   out.clear();
   if (kind == kindText) {
-    if (const StrStoreEx *raw = textData()->raw) out.appendStore(*raw);
+    if (const StrStoreEx *raw = textData()->raw.get()) out.appendStore(*raw);
   } else if (kind == kindTextLines) {
     const FileStore &store = *textLines();
     uint64_t count = store.lines.inarray;
@@ -821,7 +821,7 @@ void KZNodeClass::getPlainText(StrStore &out) const {
 void KZNodeClass::getLocatedText(StrStoreEx &out) const {
   out.clear();
   if (kind == kindText) {
-    if (const StrStoreEx *raw = textData()->raw) out = *raw;
+    if (const StrStoreEx *raw = textData()->raw.get()) out = *raw;
   } else if (kind == kindTextLines) {
     textLines()->getTextWithLoc(out, 0);
   }
@@ -830,16 +830,16 @@ void KZNodeClass::getLocatedText(StrStoreEx &out) const {
 const StrStore *KZNodeClass::getDecodedText() const {
   NodeTextData *data = textData();
   if (!data || !data->raw) return nullptr;
-  if (data->state & NodeTextData::rawFinal) return data->raw;
-  if (data->decoded) return data->decoded;
+  if (data->state & NodeTextData::rawFinal) return data->raw.get();
+  if (data->decoded) return data->decoded.get();
   if (data->raw->containsChar(u'&')) {
     auto decoded = std::make_unique<StrStore>(static_cast<const StrStore &>(*data->raw));
     decoded->decodeEntities(0);
-    data->decoded = decoded.release();
-    return data->decoded;
+    data->decoded = std::move(decoded);
+    return data->decoded.get();
   }
   data->state |= NodeTextData::rawFinal;
-  return data->raw;
+  return data->raw.get();
 }
 
 int32_t KZNodeClass::getTextContent(const KZNodeClass *node, StrStoreEx *out, uint32_t options, uint32_t *flagWord) {
@@ -945,7 +945,7 @@ void KZNodeClass::getLocation(Location &out) const {
     return;
   }
   if (kind == kindText) {
-    const StrStoreEx *raw = textData()->raw;
+    const StrStoreEx *raw = textData()->raw.get();
     if (!raw || !raw->hasLocationData()) return;
     uint64_t i = 0;
     while (i < raw->length && u16::isSpace(raw->c_str()[i])) ++i;

@@ -103,7 +103,7 @@ int32_t Reader::readMarkedText(KZNodeClass &node, const char16_t *endMarker, int
     at.length = static_cast<int64_t>(end);
     if (end > 0) text.appendWithLocation(rest.data(), rest.data() + end - 1, at);
     node.setKind(KZNodeClass::kindText);
-    node.textData()->raw = new StrStoreEx(std::move(text));
+    node.textData()->raw = std::make_unique<StrStoreEx>(std::move(text));
     store_.setColumnFromPointer(rest.data() + end + std::u16string_view(endMarker).size());
     return xmlReadNode;
   }
@@ -128,7 +128,7 @@ int32_t Reader::readText(KZNodeClass &node) {
     if (text.length > 0) text.getStringWithLoc(text, text.c_str(), text.c_str() + text.length - 2, 0);
     text.decodeEntities(0);
     node.setKind(KZNodeClass::kindText);
-    node.textData()->raw = new StrStoreEx(std::move(text));
+    node.textData()->raw = std::make_unique<StrStoreEx>(std::move(text));
     node.textData()->state |= NodeTextData::rawFinal;
     return xmlReadNode;
   }
@@ -206,7 +206,7 @@ int32_t Reader::childDone(KZNodeClass &element, std::unique_ptr<KZNodeClass> chi
     child.release();
     return kReadNextChild;
   }
-  element.addErrors(child->errors);
+  element.addErrors(child->errors.get());
   if (result == xmlReadEndOfText) {
     element.addError(xmlErrorEndOfFile,
                      message({u"ran into end of file before end tag for \"", nameOf(element), u"\"."}));
@@ -226,8 +226,7 @@ int32_t Reader::childDone(KZNodeClass &element, std::unique_ptr<KZNodeClass> chi
 
 int32_t KZNodeClass::loadNodeTree(FileStore &store, uint32_t options) {
   if (options & xmlReadAsChildren) return loadNodeTreeAsChildren(store, options);
-  delete errors;
-  errors = nullptr;
+  errors.reset();
   if (options & xmlReadStart) {
     store.position = Location();
     store.position.line = 1;
@@ -296,7 +295,7 @@ int32_t KZNodeClass::loadNodeTreeAsChildren(FileStore &store, uint32_t options) 
     if (child->kind == kindDropped) removeChild(child);
   }
   if (result == xmlReadEndTagAhead || result < 0) {
-    addErrors(child->errors);
+    addErrors(child->errors.get());
     addError(xmlErrorLoadingChild, u"loadNodeTreeAsChildren(): error loading child");
   }
   removeChild(child);

@@ -11,11 +11,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
 namespace {
 
 std::u16string str(const StrStore *s) { return s ? std::u16string(s->view()) : u"(null)"; }
+template <typename T> std::u16string str(const std::unique_ptr<T> &s) { return str(s.get()); }
 std::string u8(const std::u16string &s) { return u16::toUtf8(s); }
 
 std::u16string fixture(const char *name) { return u16::fromUtf8(std::string(BRD_TEST_DATA "/xml/") + name); }
@@ -61,7 +63,7 @@ std::u16string dump(KZNodeClass *node) {
 // own code in front).
 std::u16string errorText(const KZNodeClass &node) {
   StrStore text;
-  appendErrorInfo(text, node.errors);
+  appendErrorInfo(text, node.errors.get());
   return str(&text);
 }
 
