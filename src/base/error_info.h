@@ -8,11 +8,12 @@
 #include <cstdint>
 #include <memory>
 
+#include "base/error_ids.h"
 #include "base/str_store.h"
 
 class ErrorInfo {
 public:
-  static constexpr int32_t textOnly = 2019052500;
+  static constexpr int32_t textOnly = errorTextOnly;
 
   std::unique_ptr<StrStore> text; // meaningful only while code is non-zero
   int32_t code = 0;

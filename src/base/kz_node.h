@@ -23,6 +23,7 @@
 // Members are spread over files by area: kz_node.cpp (building, copying, comparing, freeing), kz_node_lookup.cpp
 // (searches, navigation, text content, paths), xml_reader.cpp and xml_writer.cpp (the XML text form; their
 // constants are in base/xml_reader.h and base/xml_writer.h).
+#include "base/error_ids.h"
 #include "base/location.h"
 #include "base/pointer_array.h"
 #include "base/str_store.h"
@@ -139,7 +140,7 @@ public:
   };
 
   // The exception text of copyFrom for a source that holds a direct text.
-  static constexpr const char16_t *directTextCopyError = u"2012061302";
+  static constexpr const char16_t *directTextCopyError = nodeDirectTextCopyError;
 
   int64_t indexInParent = -1;
   std::unique_ptr<PointerArrayManagerT<KZNodeClass>> children; // made owning on the first append

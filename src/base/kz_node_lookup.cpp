@@ -3,6 +3,7 @@
 // use. Every walk over a subtree runs on an explicit stack.
 #include "base/kz_node.h"
 
+#include "base/error_ids.h"
 #include "base/exception.h"
 #include "base/file_store.h"
 #include "base/str_store_ex.h"
@@ -31,12 +32,13 @@ std::u16string_view textView(const char16_t *text, int64_t length) {
   return std::u16string_view(text, length < 0 ? u16::length(text) : static_cast<size_t>(length));
 }
 
-// A member of a value list (ended by a null entry) ignoring case; a failure of the test is raised as "2016063001".
+// A member of a value list (ended by a null entry) ignoring case; a failure of the test is raised as
+// nodeValueListError.
 bool valueInList(const char16_t *value, const char16_t *const *list) {
   try {
     return isInNullListNoCase(value, list);
   } catch (...) {
-    throw Exception(u"2016063001");
+    throw Exception(nodeValueListError);
   }
 }
 
