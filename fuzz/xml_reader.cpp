@@ -1,10 +1,10 @@
 // Fuzz target: the XML reader. The bytes are decoded as a file of the system is (declared charset), read as the
 // children of a root, and the tree is walked: every attribute value and text decoded (character references), paths
 // and text content collected, the tree copied, written back as XML and that output read again.
+#include "base/xml_reader.h"
 #include "base/file_store.h"
 #include "base/kz_node.h"
 #include "base/str_store_ex.h"
-#include "base/xml_reader.h"
 #include "fuzz_support.h"
 
 #include <cstddef>
