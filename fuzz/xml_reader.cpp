@@ -29,12 +29,18 @@ void walk(KZNodeClass &root) {
   std::vector<KZNodeClass *> stack{&root};
   StrStore path;
   StrStoreEx text;
+  int pathsLeft = 64;
   while (!stack.empty()) {
     KZNodeClass *node = stack.back();
     stack.pop_back();
     for (uint64_t i = 1; i < node->attributeCount(); ++i) node->attributeAt(i)->value();
     node->getDecodedText();
-    if (node->isElement) node->getXPath(path, 0);
+    // A path counts the element's earlier siblings: asked of every element of a wide tree that would take time
+    // growing with the square of its width, which the system never does.
+    if (node->isElement && pathsLeft > 0) {
+      node->getXPath(path, 0);
+      --pathsLeft;
+    }
     Location location;
     node->getLocation(location);
     for (uint64_t i = 0; i < node->childCount(); ++i)

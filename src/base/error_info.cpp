@@ -3,7 +3,18 @@
 #include "platform/dialog.h"
 #include "platform/text.h"
 
+#include <functional>
 #include <memory>
+
+namespace {
+
+// Whether p points into the text of s (then appending to s may move what p points at).
+bool pointsInto(const char16_t *p, const StrStore &s) {
+  const char16_t *begin = s.c_str();
+  return std::greater_equal<const char16_t *>()(p, begin) && std::less_equal<const char16_t *>()(p, begin + s.length);
+}
+
+} // namespace
 
 ErrorInfo::ErrorInfo(const ErrorInfo &other) { *this = other; }
 
@@ -102,6 +113,12 @@ void ErrorInfo::addError(int32_t newCode, const char16_t *newText) {
   if (!newText || !*newText) newText = u"(no error text)";
   if (!code) {
     setError(newCode, newText);
+    return;
+  }
+  if (code == textOnly && text && text->length && !pointsInto(newText, *text)) {
+    // The text form is the text itself: chain in place, so that many errors cost time in proportion to their text.
+    text->appendText(u"; ").appendText(newText);
+    code = newCode;
     return;
   }
   StrStore chained;
