@@ -9,6 +9,7 @@
 #include "platform/text.h"
 
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -51,6 +52,45 @@ uint32_t codePointAt(const char16_t *text, uint64_t i, uint64_t length, int *uni
   return c;
 }
 
+// Whether Nameprep maps the unit to nothing (its table B.1: soft hyphen, joiners, variation selectors and the like).
+bool mapsToNothing(char16_t c) {
+  switch (c) {
+  case 0x00AD: case 0x034F: case 0x1806: case 0x180B: case 0x180C: case 0x180D: case 0x200B: case 0x200C:
+  case 0x200D: case 0x2060: case 0xFEFF: return true;
+  default: return c >= 0xFE00 && c <= 0xFE0F;
+  }
+}
+
+// The text handed to Nameprep: text without the units of table B.1, which Nameprep's first step removes anyway (the
+// time libidn takes to remove them grows faster than their number); when nothing else is left, the first of them
+// alone, which prepares to the same empty name. False (nothing to prepare) for a text holding a lone surrogate, which
+// Nameprep refuses as well.
+bool nameprepInput(const char16_t *text, std::u16string &out) {
+  out.clear();
+  for (const char16_t *p = text; *p; ++p) {
+    if (*p >= 0xD800 && *p <= 0xDBFF && p[1] >= 0xDC00 && p[1] <= 0xDFFF) {
+      out.append(p, 2);
+      ++p;
+      continue;
+    }
+    if (*p >= 0xD800 && *p <= 0xDFFF) return false;
+    if (!mapsToNothing(*p)) out.push_back(*p);
+  }
+  if (out.empty()) out.push_back(*text);
+  return true;
+}
+
+// Whether the prepared form of text (without units of table B.1) is sure to need idnBufferUnits units or more: case
+// mapping and compatibility decomposition never shorten, and canonical composition joins at most four code points
+// into one, so 4 * idnBufferUnits code points give a prepared form too long for the buffers. Such a name is refused
+// before the preparation, whose time grows faster than the name.
+bool preparedFormTooLong(std::u16string_view text) {
+  size_t codePoints = 0;
+  for (char16_t c : text)
+    if (c < 0xDC00 || c > 0xDFFF) ++codePoints; // a pair counts once, at its high surrogate
+  return codePoints >= 4 * idnBufferUnits;
+}
+
 } // namespace
 
 bool checkDomainName(StrStore &out, const char16_t *text, int strict, bool checkLengths, ErrorInfo **errors) {
@@ -58,8 +98,10 @@ bool checkDomainName(StrStore &out, const char16_t *text, int strict, bool check
   if (!text || !*text) return fail(errors, u"missing or empty domain name");
   const bool std3 = strict == 1;
 
+  std::u16string input;
   std::u16string prepared;
-  if (!idn::nameprep(text, std3, prepared) || prepared.size() >= idnBufferUnits)
+  if (!nameprepInput(text, input) || preparedFormTooLong(input) || !idn::nameprep(input, std3, prepared) ||
+      prepared.size() >= idnBufferUnits)
     return fail(errors, u"error in domain name");
 
   StringArrayStore labels;

@@ -3,24 +3,32 @@
 #include "platform/dialog.h"
 #include "platform/text.h"
 
+#include <functional>
+#include <memory>
+
+namespace {
+
+// Whether p points into the text of s (then appending to s may move what p points at).
+bool pointsInto(const char16_t *p, const StrStore &s) {
+  const char16_t *begin = s.c_str();
+  return std::greater_equal<const char16_t *>()(p, begin) && std::less_equal<const char16_t *>()(p, begin + s.length);
+}
+
+} // namespace
+
 ErrorInfo::ErrorInfo(const ErrorInfo &other) { *this = other; }
 
-ErrorInfo::~ErrorInfo() { delete text; }
+ErrorInfo::~ErrorInfo() = default;
 
 ErrorInfo &ErrorInfo::operator=(const ErrorInfo &other) {
   if (this == &other) return *this;
-  if (code) {
-    delete text;
-    text = nullptr;
-  }
   code = other.code;
-  text = (code && other.text) ? new StrStore(*other.text) : nullptr;
+  text = (code && other.text) ? std::make_unique<StrStore>(*other.text) : nullptr;
   return *this;
 }
 
 void ErrorInfo::clear() {
-  delete text;
-  text = nullptr;
+  text.reset();
   code = 0;
 }
 
@@ -34,16 +42,14 @@ void ErrorInfo::setError(int32_t newCode, const char16_t *newText) {
     newCode = textOnly;
   }
   if (!code) {
-    delete text; // a holder without error keeps no text
-    text = nullptr;
+    text.reset(); // a holder without error keeps no text
   }
   code = newCode;
   if (!hasText) {
-    delete text;
-    text = nullptr;
+    text.reset();
     return;
   }
-  if (!text) text = new StrStore();
+  if (!text) text = std::make_unique<StrStore>();
   text->setStringAndStringLength(newText, -1);
 }
 
@@ -56,16 +62,14 @@ void ErrorInfo::setError(int32_t newCode, const StrStore &newText) {
     newCode = textOnly;
   }
   if (!code) {
-    delete text;
-    text = nullptr;
+    text.reset();
   }
   code = newCode;
   if (newText.length == 0) {
-    delete text;
-    text = nullptr;
+    text.reset();
     return;
   }
-  if (!text) text = new StrStore();
+  if (!text) text = std::make_unique<StrStore>();
   *text = newText;
 }
 
@@ -75,8 +79,7 @@ void ErrorInfo::setCode(int32_t newCode) {
     return;
   }
   if (!code) {
-    delete text;
-    text = nullptr;
+    text.reset();
   }
   code = newCode;
 }
@@ -92,11 +95,10 @@ void ErrorInfo::setErrorFormat(int32_t newCode, const char16_t *format, const ch
     newCode = textOnly;
   }
   if (!code) {
-    delete text;
-    text = nullptr;
+    text.reset();
   }
   code = newCode;
-  if (!text) text = new StrStore();
+  if (!text) text = std::make_unique<StrStore>();
   if (!text1 && !text2 && !number1 && !number2) {
     text->setString(format);
     return;
@@ -113,10 +115,16 @@ void ErrorInfo::addError(int32_t newCode, const char16_t *newText) {
     setError(newCode, newText);
     return;
   }
+  if (code == textOnly && text && text->length && !pointsInto(newText, *text)) {
+    // The text form is the text itself: chain in place, so that many errors cost time in proportion to their text.
+    text->appendText(u"; ").appendText(newText);
+    code = newCode;
+    return;
+  }
   StrStore chained;
   appendText(chained);
   chained.appendText(u"; ").appendText(newText);
-  if (!text) text = new StrStore();
+  if (!text) text = std::make_unique<StrStore>();
   *text = std::move(chained);
   code = newCode;
 }

@@ -6,14 +6,16 @@
 // stays null until the first error: the chaining operations create the holder when they first need it, and the
 // caller deletes it. Further errors chain their texts with "; ".
 #include <cstdint>
+#include <memory>
 
+#include "base/error_ids.h"
 #include "base/str_store.h"
 
 class ErrorInfo {
 public:
-  static constexpr int32_t textOnly = 2019052500;
+  static constexpr int32_t textOnly = baseid::errorTextOnly;
 
-  StrStore *text = nullptr; // owned; meaningful only while code is non-zero
+  std::unique_ptr<StrStore> text; // meaningful only while code is non-zero
   int32_t code = 0;
 
   ErrorInfo() = default;

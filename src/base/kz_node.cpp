@@ -13,25 +13,24 @@
 
 NodeAttribute::NodeAttribute(const NodeAttribute &other)
     : name(other.name), location(other.location), entryFlags(other.entryFlags), valueFinal(other.valueFinal) {
-  std::unique_ptr<StrStore> decoded(other.decodedValue ? new StrStore(*other.decodedValue) : nullptr);
-  rawValue = other.rawValue ? new StrStoreEx(*other.rawValue) : nullptr;
-  decodedValue = decoded.release();
+  if (other.decodedValue) decodedValue = std::make_unique<StrStore>(*other.decodedValue);
+  if (other.rawValue) rawValue = std::make_unique<StrStoreEx>(*other.rawValue);
 }
 
-NodeAttribute::~NodeAttribute() { clearValue(); }
+NodeAttribute::~NodeAttribute() = default;
 
 const StrStore *NodeAttribute::value() {
-  if (valueFinal && rawValue) return rawValue;
-  if (decodedValue) return decodedValue;
+  if (valueFinal && rawValue) return rawValue.get();
+  if (decodedValue) return decodedValue.get();
   if (!rawValue) return nullptr;
   if (rawValue->containsChar(u'&')) {
     auto decoded = std::make_unique<StrStore>(static_cast<const StrStore &>(*rawValue));
     decoded->decodeEntities(0);
-    decodedValue = decoded.release();
-    return decodedValue;
+    decodedValue = std::move(decoded);
+    return decodedValue.get();
   }
   valueFinal = 1;
-  return rawValue;
+  return rawValue.get();
 }
 
 const char16_t *NodeAttribute::valueText() {
@@ -40,10 +39,8 @@ const char16_t *NodeAttribute::valueText() {
 }
 
 void NodeAttribute::clearValue() {
-  delete decodedValue;
-  decodedValue = nullptr;
-  delete rawValue;
-  rawValue = nullptr;
+  decodedValue.reset();
+  rawValue.reset();
   valueFinal = 0;
 }
 
@@ -70,24 +67,25 @@ static bool attributeValuesEqual(NodeAttribute &a, NodeAttribute &b) {
 
 // --- kind data ----------------------------------------------------------------------------------------------------
 
-NodeTextData::~NodeTextData() {
-  delete raw;
-  delete decoded;
-}
+NodeTextData::NodeTextData() = default;
+NodeTextData::~NodeTextData() = default;
 
-NodeElementData::~NodeElementData() {
-  delete endTagLocation;
-  delete namespaces;
-  delete attributes;
-}
+NodeElementData::NodeElementData() = default;
+NodeElementData::~NodeElementData() = default;
+
+namespace {
+
+// Frees kind data made as a T (the deleter that setKind gives kindData).
+template <typename T> void freeAs(void *data) { delete static_cast<T *>(data); }
+
+} // namespace
 
 // --- KZNodeClass: construction and destruction ----------------------------------------------------------------------
 
+KZNodeClass::KZNodeClass() = default;
+
 KZNodeClass::~KZNodeClass() {
-  deleteChildren();
-  delete children;
-  delete[] directText;
-  delete errors;
+  deleteChildren(); // without recursion per level; the members free the rest
   freeKindData();
 }
 
@@ -98,7 +96,7 @@ void KZNodeClass::deleteChildren() noexcept {
   // recurses, and the walk needs no memory of its own (the parent links lead back up).
   KZNodeClass *current = this;
   while (true) {
-    PointerArrayManagerT<KZNodeClass> *array = current->children;
+    PointerArrayManagerT<KZNodeClass> *array = current->children.get();
     KZNodeClass *child = nullptr;
     if (array && array->owning) {
       while (array->inarray > 0 && !child) {
@@ -125,13 +123,7 @@ void KZNodeClass::deleteChildren() noexcept {
 }
 
 void KZNodeClass::freeKindData() noexcept {
-  switch (kind) {
-  case kindText: delete static_cast<NodeTextData *>(kindData); break;
-  case kindTextLines: delete static_cast<FileStore *>(kindData); break;
-  case kindElement: delete static_cast<NodeElementData *>(kindData); break;
-  default: break;
-  }
-  kindData = nullptr;
+  kindData.reset();
   kind = kindEmpty;
   isElement = 0;
 }
@@ -159,9 +151,9 @@ void KZNodeClass::setKind(uint32_t newKind) {
   if (newKind > kindDropped) return;
   freeKindData();
   switch (newKind) {
-  case kindText: kindData = new NodeTextData(); break;
-  case kindTextLines: kindData = new FileStore(); break;
-  case kindElement: kindData = new NodeElementData(); break;
+  case kindText: kindData = {new NodeTextData(), {&freeAs<NodeTextData>}}; break;
+  case kindTextLines: kindData = {new FileStore(), {&freeAs<FileStore>}}; break;
+  case kindElement: kindData = {new NodeElementData(), {&freeAs<NodeElementData>}}; break;
   default: break;
   }
   kind = newKind;
@@ -211,7 +203,7 @@ KZNodeClass *KZNodeClass::getOrAddChildElement(const char16_t *name, uint32_t op
 void KZNodeClass::setText(const StrStoreEx *text, uint32_t options) {
   auto raw = text ? std::make_unique<StrStoreEx>(*text) : std::make_unique<StrStoreEx>();
   setKind(kindText);
-  textData()->raw = raw.release();
+  textData()->raw = std::move(raw);
   if (options & 0x20) flags |= significant;
   if (options & 1) {
     flags |= comment;
@@ -237,7 +229,7 @@ void KZNodeClass::setTextLines(const StrStore &text) {
 // --- children -------------------------------------------------------------------------------------------------------
 
 int64_t KZNodeClass::appendChild(KZNodeClass *child) {
-  if (!children) children = new PointerArrayManagerT<KZNodeClass>(true);
+  if (!children) children = std::make_unique<PointerArrayManagerT<KZNodeClass>>(true);
   int64_t index = children->add(child);
   child->parent = this;
   child->indexInParent = index;
@@ -298,7 +290,7 @@ void KZNodeClass::addAttribute(NodeAttribute *record) {
   std::unique_ptr<NodeAttribute> owned(record);
   if (record->name.length == 0) return;
   NodeElementData &element = makeElement();
-  if (!element.attributes) element.attributes = new PointerArrayManagerT<NodeAttribute>(true);
+  if (!element.attributes) element.attributes = std::make_unique<PointerArrayManagerT<NodeAttribute>>(true);
   bool first = element.attributes->inarray == 0;
   element.attributes->add(record);
   owned.release();
@@ -320,7 +312,7 @@ void KZNodeClass::addAttribute(NodeAttribute *record) {
   declaration->attribute = record;
   declaration->prefix.assign(prefix.data(), prefix.size());
   if (const StrStore *value = record->value()) declaration->name.assign(value->c_str(), value->length);
-  if (!element.namespaces) element.namespaces = new PointerArrayManagerT<NodeNamespace>(true);
+  if (!element.namespaces) element.namespaces = std::make_unique<PointerArrayManagerT<NodeNamespace>>(true);
   element.namespaces->add(declaration.get());
   declaration.release();
 }
@@ -328,21 +320,21 @@ void KZNodeClass::addAttribute(NodeAttribute *record) {
 void KZNodeClass::addAttributeString(const char16_t *name, const char16_t *value) {
   auto record = std::make_unique<NodeAttribute>();
   record->name.setString(name);
-  if (value) record->decodedValue = new StrStore(value);
+  if (value) record->decodedValue = std::make_unique<StrStore>(value);
   addAttribute(record.release());
 }
 
 void KZNodeClass::addAttributeStrStore(const char16_t *name, const StrStore &value) {
   auto record = std::make_unique<NodeAttribute>();
   record->name.setString(name);
-  record->decodedValue = new StrStore(value);
+  record->decodedValue = std::make_unique<StrStore>(value);
   addAttribute(record.release());
 }
 
 void KZNodeClass::addAttributeInt(const char16_t *name, int64_t value) {
   auto record = std::make_unique<NodeAttribute>();
   record->name.setString(name);
-  record->rawValue = new StrStoreEx();
+  record->rawValue = std::make_unique<StrStoreEx>();
   record->rawValue->appendInt64(value);
   addAttribute(record.release());
 }
@@ -350,7 +342,7 @@ void KZNodeClass::addAttributeInt(const char16_t *name, int64_t value) {
 void KZNodeClass::addAttributeRaw(const StrStore &name, const StrStore &value) {
   auto record = std::make_unique<NodeAttribute>();
   record->name = name;
-  record->rawValue = new StrStoreEx();
+  record->rawValue = std::make_unique<StrStoreEx>();
   record->rawValue->setStringAndStringLength(value.c_str(), static_cast<int64_t>(value.length));
   addAttribute(record.release());
 }
@@ -358,14 +350,14 @@ void KZNodeClass::addAttributeRaw(const StrStore &name, const StrStore &value) {
 void KZNodeClass::addAttributeLocated(const StrStoreEx &name, const StrStoreEx &value) {
   auto record = std::make_unique<NodeAttribute>();
   NodeAttribute::set(*record, name, 0);
-  record->rawValue = new StrStoreEx(value);
+  record->rawValue = std::make_unique<StrStoreEx>(value);
   addAttribute(record.release());
 }
 
 void KZNodeClass::setAttribute(const char16_t *name, const char16_t *value, uint32_t options) {
   if (NodeAttribute *found = findAttributeByName(name, 1)) {
     found->clearValue();
-    if (value) found->decodedValue = new StrStore(value);
+    if (value) found->decodedValue = std::make_unique<StrStore>(value);
   } else if (options & 1) {
     addAttributeString(name, value);
   }
@@ -374,7 +366,7 @@ void KZNodeClass::setAttribute(const char16_t *name, const char16_t *value, uint
 // --- errors ---------------------------------------------------------------------------------------------------------
 
 void KZNodeClass::addError(int32_t code, const char16_t *text) {
-  ErrorInfo::ensureErrorInfo(&errors);
+  if (!errors) errors = std::make_unique<ErrorInfo>();
   errors->addError(code, text);
 }
 
@@ -382,18 +374,14 @@ void KZNodeClass::addError(int32_t code, const StrStore &text) { addError(code, 
 
 void KZNodeClass::addErrors(const ErrorInfo *other) {
   if (!other || !other->hasError()) return;
-  ErrorInfo::ensureErrorInfo(&errors);
+  if (!errors) errors = std::make_unique<ErrorInfo>();
   errors->addError(*other);
 }
 
 // --- whole nodes ----------------------------------------------------------------------------------------------------
 
 void KZNodeClass::copyOwnData(const KZNodeClass &source) {
-  if (source.errors) {
-    auto copy = std::make_unique<ErrorInfo>(*source.errors);
-    delete errors;
-    errors = copy.release();
-  }
+  if (source.errors) errors = std::make_unique<ErrorInfo>(*source.errors);
   flags = source.flags;
   setKind(source.kind);
   switch (source.kind) {
@@ -401,7 +389,7 @@ void KZNodeClass::copyOwnData(const KZNodeClass &source) {
     NodeElementData *from = source.elementData();
     if (!from->attributes) break;
     NodeElementData &to = *elementData();
-    to.attributes = new PointerArrayManagerT<NodeAttribute>(true);
+    to.attributes = std::make_unique<PointerArrayManagerT<NodeAttribute>>(true);
     for (uint64_t i = 0; i < from->attributes->inarray; ++i) {
       const NodeAttribute *record = (*from->attributes)[i];
       if (!record) continue;
@@ -414,7 +402,7 @@ void KZNodeClass::copyOwnData(const KZNodeClass &source) {
   }
   case kindTextLines: textLines()->copyFrom(*source.textLines()); break;
   case kindText:
-    if (source.textData()->raw) textData()->raw = new StrStoreEx(*source.textData()->raw);
+    if (source.textData()->raw) textData()->raw = std::make_unique<StrStoreEx>(*source.textData()->raw);
     break;
   default: break;
   }
@@ -455,13 +443,10 @@ void KZNodeClass::clear(uint32_t options) {
   flags = 0;
   flags2 = 0;
   deleteChildren();
-  delete errors;
-  errors = nullptr;
-  delete[] directText;
-  directText = nullptr;
+  errors.reset();
+  directText.reset();
   if (options & 4) {
-    delete children;
-    children = nullptr;
+    children.reset();
     indexInParent = -1;
     parent = nullptr;
   }
@@ -472,8 +457,8 @@ bool KZNodeClass::equals(const KZNodeClass &other) const {
   if (kind != other.kind) return false;
   switch (kind) {
   case kindText: {
-    const StrStoreEx *a = textData()->raw;
-    const StrStoreEx *b = other.textData()->raw;
+    const StrStoreEx *a = textData()->raw.get();
+    const StrStoreEx *b = other.textData()->raw.get();
     if (!a || !b) return !a && !b;
     return a->view() == b->view();
   }
@@ -566,8 +551,7 @@ KZNodeClass *KZNodeClass::closeAncestor(const StrStore &name, std::unique_ptr<Lo
       node->flags |= closedByEndTag;
     }
     NodeElementData &element = *node->elementData();
-    delete element.endTagLocation;
-    element.endTagLocation = endTag.release();
+    element.endTagLocation = std::move(endTag);
     return node;
   }
   return nullptr;

@@ -23,6 +23,7 @@
 // Members are spread over files by area: kz_node.cpp (building, copying, comparing, freeing), kz_node_lookup.cpp
 // (searches, navigation, text content, paths), xml_reader.cpp and xml_writer.cpp (the XML text form; their
 // constants are in base/xml_reader.h and base/xml_writer.h).
+#include "base/error_ids.h"
 #include "base/location.h"
 #include "base/pointer_array.h"
 #include "base/str_store.h"
@@ -43,8 +44,8 @@ struct NodeAttribute {
   static constexpr int32_t nameOnly = 1; // an entry without value (the element-name entry has it)
 
   StrStore name{0, size_t{0}};
-  StrStore *decodedValue = nullptr; // owned; the value as given, or the decoded raw value (a cache)
-  StrStoreEx *rawValue = nullptr;   // owned; the value as read from markup, decoded when first read
+  std::unique_ptr<StrStore> decodedValue; // the value as given, or the decoded raw value (a cache)
+  std::unique_ptr<StrStoreEx> rawValue;   // the value as read from markup, decoded when first read
   Location location;                // where the entry stands in the source; for the name entry, the element's
   int32_t entryFlags = 0;
   uint8_t valueFinal = 0;           // 1 once the raw value is known to hold no '&' (it is then the value)
@@ -82,11 +83,11 @@ struct NodeTextData {
   // Bits of state.
   static constexpr uint32_t rawFinal = 1; // the raw text is the text (decoded in place, or found without '&')
 
-  StrStoreEx *raw = nullptr;    // owned; the text with its source locations
-  StrStore *decoded = nullptr;  // owned; a cache of the decoded text
+  std::unique_ptr<StrStoreEx> raw; // the text with its source locations
+  std::unique_ptr<StrStore> decoded; // a cache of the decoded text
   uint32_t state = 0;
 
-  NodeTextData() = default;
+  NodeTextData();
   NodeTextData(const NodeTextData &) = delete;
   NodeTextData &operator=(const NodeTextData &) = delete;
   ~NodeTextData();
@@ -95,16 +96,22 @@ struct NodeTextData {
 // The data of an element (kind 3).
 struct NodeElementData {
   uint64_t unused = 0;
-  PointerArrayManagerT<NodeAttribute> *attributes = nullptr; // owned; entry 0 is the element-name entry
-  Location *endTagLocation = nullptr;                        // owned; set by closeAncestor
-  PointerArrayManagerT<NodeNamespace> *namespaces = nullptr; // owned; the declarations among the attributes
-  NodeAttribute *nameEntry = nullptr;                        // entry 0 of attributes (not owned separately)
+  std::unique_ptr<PointerArrayManagerT<NodeAttribute>> attributes; // entry 0 is the element-name entry
+  std::unique_ptr<Location> endTagLocation;                        // set by closeAncestor
+  std::unique_ptr<PointerArrayManagerT<NodeNamespace>> namespaces; // the declarations among the attributes
+  NodeAttribute *nameEntry = nullptr;                              // entry 0 of attributes (not owned separately)
   int64_t reserved = -1;
 
-  NodeElementData() = default;
+  NodeElementData();
   NodeElementData(const NodeElementData &) = delete;
   NodeElementData &operator=(const NodeElementData &) = delete;
   ~NodeElementData();
+};
+
+// The deleter of a node's kind data: frees it as the type it was made as (see KZNodeClass::setKind).
+struct NodeKindDataDeleter {
+  void (*free)(void *) = nullptr;
+  void operator()(void *data) const { free(data); }
 };
 
 class KZNodeClass {
@@ -133,21 +140,21 @@ public:
   };
 
   // The exception text of copyFrom for a source that holds a direct text.
-  static constexpr const char16_t *directTextCopyError = u"2012061302";
+  static constexpr const char16_t *directTextCopyError = baseid::nodeDirectTextCopyError;
 
   int64_t indexInParent = -1;
-  PointerArrayManagerT<KZNodeClass> *children = nullptr; // owned; made owning on the first append
-  char16_t *directText = nullptr;                         // owned (new[]); no operation sets it
+  std::unique_ptr<PointerArrayManagerT<KZNodeClass>> children; // made owning on the first append
+  std::unique_ptr<char16_t[]> directText;                 // no operation sets it
   KZNodeClass *parent = nullptr;                          // not owned; null for a root
-  void *kindData = nullptr;                               // owned; see textData, textLines, elementData
-  ErrorInfo *errors = nullptr;                            // owned; made on the first error
+  std::unique_ptr<void, NodeKindDataDeleter> kindData;    // see textData, textLines, elementData
+  std::unique_ptr<ErrorInfo> errors;                      // made on the first error
   uint32_t flags = 0;
   uint32_t flags2 = 0;                                    // copied by copyFrom, cleared by clear; no meaning here
   uint32_t kind = kindEmpty;
   uint8_t isElement = 0;                                  // 1 exactly when kind is kindElement
 
   // An empty node: index -1, kind 0, everything else null or zero.
-  KZNodeClass() = default;
+  KZNodeClass();
   KZNodeClass(const KZNodeClass &) = delete;
   KZNodeClass &operator=(const KZNodeClass &) = delete;
   // Deletes the subtree (without recursion per level), the direct text, the errors and the kind data.
@@ -156,10 +163,12 @@ public:
   // --- kind data -------------------------------------------------------------------------------------------------
 
   // The kind data, typed; null when the node is of another kind.
-  NodeTextData *textData() const { return kind == kindText ? static_cast<NodeTextData *>(kindData) : nullptr; }
-  FileStore *textLines() const { return kind == kindTextLines ? static_cast<FileStore *>(kindData) : nullptr; }
+  NodeTextData *textData() const {
+    return kind == kindText ? static_cast<NodeTextData *>(kindData.get()) : nullptr;
+  }
+  FileStore *textLines() const { return kind == kindTextLines ? static_cast<FileStore *>(kindData.get()) : nullptr; }
   NodeElementData *elementData() const {
-    return kind == kindElement ? static_cast<NodeElementData *>(kindData) : nullptr;
+    return kind == kindElement ? static_cast<NodeElementData *>(kindData.get()) : nullptr;
   }
   // The number of children (0 without a child array) and the child at index (unchecked; null for an empty slot).
   uint64_t childCount() const { return children ? children->inarray : 0; }

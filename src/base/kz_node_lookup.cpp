@@ -3,6 +3,7 @@
 // use. Every walk over a subtree runs on an explicit stack.
 #include "base/kz_node.h"
 
+#include "base/error_ids.h"
 #include "base/exception.h"
 #include "base/file_store.h"
 #include "base/str_store_ex.h"
@@ -31,12 +32,13 @@ std::u16string_view textView(const char16_t *text, int64_t length) {
   return std::u16string_view(text, length < 0 ? u16::length(text) : static_cast<size_t>(length));
 }
 
-// A member of a value list (ended by a null entry) ignoring case; a failure of the test is raised as "2016063001".
+// A member of a value list (ended by a null entry) ignoring case; a failure of the test is raised as
+// nodeValueListError.
 bool valueInList(const char16_t *value, const char16_t *const *list) {
   try {
     return isInNullListNoCase(value, list);
   } catch (...) {
-    throw Exception(u"2016063001");
+    throw Exception(baseid::nodeValueListError);
   }
 }
 
@@ -697,7 +699,7 @@ bool KZNodeClass::hasTextContent(uint32_t options) const {
 
 bool KZNodeClass::isWhitespaceText() const {
   if (kind == kindText) {
-    const StrStoreEx *raw = textData()->raw;
+    const StrStoreEx *raw = textData()->raw.get();
     return raw && raw->isAllWhitespace();
   }
   if (kind == kindTextLines) {
@@ -716,7 +718,7 @@ bool KZNodeClass::beginsWithLineBreak() const {
     return store.lines.inarray > 0 && (!store.lines[0] || store.lines[0]->length == 0);
   }
   if (kind == kindText) {
-    const StrStoreEx *raw = textData()->raw;
+    const StrStoreEx *raw = textData()->raw.get();
     if (!raw || raw->length < 2 || raw->c_str()[0] != u' ') return false;
     Location first, second;
     raw->getLocation(first, int64_t{0}, StrStoreEx::locationOfRun);
@@ -807,7 +809,7 @@ bool KZNodeClass::nameMatches(const void *name, uint32_t options) const {
 void KZNodeClass::getPlainText(StrStore &out) const {
   out.clear();
   if (kind == kindText) {
-    if (const StrStoreEx *raw = textData()->raw) out.appendStore(*raw);
+    if (const StrStoreEx *raw = textData()->raw.get()) out.appendStore(*raw);
   } else if (kind == kindTextLines) {
     const FileStore &store = *textLines();
     uint64_t count = store.lines.inarray;
@@ -821,7 +823,7 @@ void KZNodeClass::getPlainText(StrStore &out) const {
 void KZNodeClass::getLocatedText(StrStoreEx &out) const {
   out.clear();
   if (kind == kindText) {
-    if (const StrStoreEx *raw = textData()->raw) out = *raw;
+    if (const StrStoreEx *raw = textData()->raw.get()) out = *raw;
   } else if (kind == kindTextLines) {
     textLines()->getTextWithLoc(out, 0);
   }
@@ -830,16 +832,16 @@ void KZNodeClass::getLocatedText(StrStoreEx &out) const {
 const StrStore *KZNodeClass::getDecodedText() const {
   NodeTextData *data = textData();
   if (!data || !data->raw) return nullptr;
-  if (data->state & NodeTextData::rawFinal) return data->raw;
-  if (data->decoded) return data->decoded;
+  if (data->state & NodeTextData::rawFinal) return data->raw.get();
+  if (data->decoded) return data->decoded.get();
   if (data->raw->containsChar(u'&')) {
     auto decoded = std::make_unique<StrStore>(static_cast<const StrStore &>(*data->raw));
     decoded->decodeEntities(0);
-    data->decoded = decoded.release();
-    return data->decoded;
+    data->decoded = std::move(decoded);
+    return data->decoded.get();
   }
   data->state |= NodeTextData::rawFinal;
-  return data->raw;
+  return data->raw.get();
 }
 
 int32_t KZNodeClass::getTextContent(const KZNodeClass *node, StrStoreEx *out, uint32_t options, uint32_t *flagWord) {
@@ -945,7 +947,7 @@ void KZNodeClass::getLocation(Location &out) const {
     return;
   }
   if (kind == kindText) {
-    const StrStoreEx *raw = textData()->raw;
+    const StrStoreEx *raw = textData()->raw.get();
     if (!raw || !raw->hasLocationData()) return;
     uint64_t i = 0;
     while (i < raw->length && u16::isSpace(raw->c_str()[i])) ++i;

@@ -4,6 +4,7 @@
 #include "base/error_info.h"
 #include "base/url_record.h"
 
+#include <memory>
 #include <string>
 
 namespace {
@@ -172,7 +173,7 @@ void normalizeIpv6Address(StrStore &out, std::u16string_view text, int flags) {
   uint16_t pieces[8];
   ErrorInfo *errors = nullptr;
   bool ok = parseIpv6Address(pieces, text, &errors);
-  delete errors;
+  const std::unique_ptr<ErrorInfo> owned(errors);
   if (ok) serializeIpv6Address(out, pieces, flags);
 }
 

@@ -6,6 +6,7 @@
 #include "base/url_record.h"
 #include "platform/text.h"
 
+#include <memory>
 #include <string>
 
 namespace {
@@ -256,13 +257,13 @@ private:
     for (uint64_t i = 0; i < scratch_.length; ++i) buffer_.push_back(scratch_.string[i]);
   }
 
-  static void appendEncoded(StrStore *&target, uint32_t c, int flags) {
-    if (!target) target = new StrStore();
+  static void appendEncoded(std::unique_ptr<StrStore> &target, uint32_t c, int flags) {
+    if (!target) target = std::make_unique<StrStore>();
     percentEncodeCodePoint(c, *target, flags);
   }
 
-  static void setEmpty(StrStore *&target) {
-    if (!target) target = new StrStore();
+  static void setEmpty(std::unique_ptr<StrStore> &target) {
+    if (!target) target = std::make_unique<StrStore>();
     else target->clear();
   }
 
@@ -272,10 +273,8 @@ private:
     StrStore parsed(0, 0);
     ErrorInfo *hostErrors = nullptr;
     bool ok = parseHost(parsed, text.c_str(), &hostErrors);
-    if (hostErrors) {
-      if (hostErrors->text) url_.addValidationMessage(*hostErrors->text, UrlRecord::reported);
-      delete hostErrors;
-    }
+    const std::unique_ptr<ErrorInfo> ownedErrors(hostErrors);
+    if (hostErrors && hostErrors->text) url_.addValidationMessage(*hostErrors->text, UrlRecord::reported);
     if (!ok) return false;
     url_.setHost(&parsed);
     buffer_.clear();
@@ -292,30 +291,22 @@ private:
   void takeAuthorityFromBase() {
     const UrlRecord *base = partsBase();
     if (!base) return;
-    if (base->username) {
-      StrStore *copy = new StrStore(base->username->c_str(), StrStore::exact);
-      delete url_.username;
-      url_.username = copy;
-    }
-    if (base->password) {
-      StrStore *copy = new StrStore(base->password->c_str(), StrStore::exact);
-      delete url_.password;
-      url_.password = copy;
-    }
-    url_.setHost(base->host);
+    if (base->username) url_.username = std::make_unique<StrStore>(base->username->c_str(), StrStore::exact);
+    if (base->password) url_.password = std::make_unique<StrStore>(base->password->c_str(), StrStore::exact);
+    url_.setHost(base->host.get());
     if (base->port) url_.setPort(*base->port);
   }
 
   void takePathFromBase(bool withoutLastSegment) {
     const UrlRecord *base = partsBase();
     if (!base) return;
-    url_.setPathSegments(base->path);
+    url_.setPathSegments(base->path.get());
     if (withoutLastSegment) removeLastSegment();
   }
 
   void takeQueryFromBase() {
     const UrlRecord *base = partsBase();
-    if (base) url_.setQuery(base->query);
+    if (base) url_.setQuery(base->query.get());
   }
 
   void removeLastSegment() {
@@ -531,7 +522,7 @@ private:
         buffer_.insert(0, U"%40");
       }
       url_.flags |= UrlRecord::atFlag;
-      if (!url_.username) url_.username = new StrStore();
+      if (!url_.username) url_.username = std::make_unique<StrStore>();
       for (size_t i = 0; i < buffer_.size(); ++i) {
         const uint32_t unit = buffer_[i];
         if (isTabLfCr(unit)) {
@@ -543,7 +534,7 @@ private:
                               isAsciiHexDigit(buffer_[i + 2])))
           say(Message::authorityBadPercent);
         if (unit == u':' && !url_.password) {
-          url_.password = new StrStore();
+          url_.password = std::make_unique<StrStore>();
           continue;
         }
         percentEncodeCodePoint(unit, url_.password ? *url_.password : *url_.username, 0);

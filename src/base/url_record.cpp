@@ -9,6 +9,7 @@
 #include "base/string_array.h"
 #include "platform/text.h"
 
+#include <memory>
 #include <mutex>
 #include <string>
 
@@ -17,11 +18,11 @@ namespace {
 // The scheme texts of every record of the process. Entries are never removed while records may point into them;
 // releaseSchemeTable deletes the whole table at shutdown.
 std::mutex schemeTableMutex;
-StringArrayStore *schemeTable = nullptr;
+std::unique_ptr<StringArrayStore> schemeTable;
 
 const StrStore *internScheme(const StrStore &text) {
   std::lock_guard<std::mutex> lock(schemeTableMutex);
-  if (!schemeTable) schemeTable = new StringArrayStore();
+  if (!schemeTable) schemeTable = std::make_unique<StringArrayStore>();
   if (const StringArrayItem *item = schemeTable->findString(text)) return &item->text;
   int64_t index = -1;
   schemeTable->add(text, StringArrayStore::atEnd | StringArrayStore::allowEmpty | StringArrayStore::noTrim, &index);
@@ -45,16 +46,13 @@ const SchemePort *findRelativeScheme(const StrStore *scheme) {
   return nullptr;
 }
 
-StrStore *copyOf(const StrStore &text) { return new StrStore(text.c_str(), StrStore::exact); }
-
-StrStore *cloneSegment(const StrStore *segment) { return copyOf(*segment); }
-
-void freeString(StrStore *&text) {
-  delete text;
-  text = nullptr;
+std::unique_ptr<StrStore> copyOf(const StrStore &text) {
+  return std::make_unique<StrStore>(text.c_str(), StrStore::exact);
 }
 
-void emptyString(StrStore *text) {
+StrStore *cloneSegment(const StrStore *segment) { return copyOf(*segment).release(); }
+
+void emptyString(const std::unique_ptr<StrStore> &text) {
   if (text) text->clear();
 }
 
@@ -63,27 +61,17 @@ void emptyString(StrStore *text) {
 // ---------------------------------------------------------------------------------------------------------------
 // The record
 
-UrlRecord::~UrlRecord() {
-  delete errors;
-  if (hostLower != host) delete hostLower;
-  delete host;
-  delete port;
-  delete schemeData;
-  delete username;
-  delete fragment;
-  delete password;
-  delete query;
-  delete path;
-}
+UrlRecord::UrlRecord() = default;
+
+UrlRecord::~UrlRecord() = default;
 
 void UrlRecord::clear() {
-  delete errors;
-  errors = nullptr;
-  freeString(fragment);
-  freeString(password);
-  freeString(query);
-  if (hostLower != host) delete hostLower;
-  hostLower = host;
+  errors.reset();
+  fragment.reset();
+  password.reset();
+  query.reset();
+  lowerHost_.reset();
+  hostLower = host.get();
   emptyString(host);
   if (port) port->setString(nullptr);
   emptyString(schemeData);
@@ -96,20 +84,21 @@ void UrlRecord::clear() {
 void UrlRecord::setScheme(const StrStore *text) { scheme = text ? internScheme(*text) : nullptr; }
 
 void UrlRecord::setHost(const StrStore *text) {
-  if (hostLower != host) delete hostLower;
+  lowerHost_.reset();
   hostLower = nullptr;
   if (!text) {
-    freeString(host);
+    host.reset();
     return;
   }
   if (host)
     host->setStringAndStringLength(text->c_str(), static_cast<int64_t>(text->length));
   else
     host = copyOf(*text);
-  hostLower = host;
+  hostLower = host.get();
   if (host->hasUpperCase()) {
-    hostLower = copyOf(*host);
-    for (uint64_t i = 0; i < hostLower->length; ++i) hostLower->string[i] = u16::toLower(hostLower->string[i]);
+    lowerHost_ = copyOf(*host);
+    for (uint64_t i = 0; i < lowerHost_->length; ++i) lowerHost_->string[i] = u16::toLower(lowerHost_->string[i]);
+    hostLower = lowerHost_.get();
   }
 }
 
@@ -117,12 +106,12 @@ void UrlRecord::setPort(const StrStoreSmall &text) {
   if (port)
     *port = text;
   else
-    port = new StrStoreSmall(text);
+    port = std::make_unique<StrStoreSmall>(text);
 }
 
 void UrlRecord::setQuery(const StrStore *text) {
   if (!text) {
-    freeString(query);
+    query.reset();
     return;
   }
   if (query)
@@ -133,30 +122,30 @@ void UrlRecord::setQuery(const StrStore *text) {
 
 void UrlRecord::setPathSegments(const PointerArrayManagerT<StrStore> *list) {
   if (!list) {
-    delete path;
-    path = nullptr;
+    path.reset();
     return;
   }
-  if (list == path) return;
-  if (!path) path = new PointerArrayManagerT<StrStore>();
+  if (list == path.get()) return;
+  if (!path) path = std::make_unique<PointerArrayManagerT<StrStore>>();
   path->copyFrom(*list, &cloneSegment);
 }
 
 int64_t UrlRecord::addPathSegment(const char16_t *text) {
-  if (!path) path = new PointerArrayManagerT<StrStore>();
+  if (!path) path = std::make_unique<PointerArrayManagerT<StrStore>>();
   path->add(new StrStore(text ? text : u"", StrStore::exact));
   return static_cast<int64_t>(path->inarray);
 }
 
 int64_t UrlRecord::addPathSegment(const StrStore &text) {
-  if (!path) path = new PointerArrayManagerT<StrStore>();
-  path->add(copyOf(text));
+  if (!path) path = std::make_unique<PointerArrayManagerT<StrStore>>();
+  path->add(copyOf(text).release());
   return static_cast<int64_t>(path->inarray);
 }
 
 void UrlRecord::addValidationMessage(const char16_t *text, int messageFlags) {
   if (!text || !*text) return;
-  ErrorInfo::addErrorText(errors, text);
+  if (!errors) errors = std::make_unique<ErrorInfo>();
+  errors->addError(ErrorInfo::textOnly, text);
   if (messageFlags & (reported | 2)) flags |= messageFlag;
   if (messageFlags & aboutSpaces) flags |= messageFlag | spaceMessageFlag;
 }
@@ -175,9 +164,9 @@ const char16_t *UrlRecord::defaultPort() const {
 }
 
 void UrlRecord::shrinkToFit() {
-  for (StrStore *part : {host, schemeData, username, fragment, password, query})
+  for (StrStore *part : {host.get(), schemeData.get(), username.get(), fragment.get(), password.get(), query.get(),
+                         lowerHost_.get()})
     if (part) part->shrinkToFit();
-  if (hostLower && hostLower != host) hostLower->shrinkToFit();
   if (port) port->moveToInline();
   if (errors && errors->text) errors->text->shrinkToFit();
   if (path) {
@@ -202,7 +191,7 @@ void UrlRecord::serialize(StrStore &out, int serializeFlags, int32_t *status) co
       if (password) out.appendChar(u':').appendStore(*password);
       out.appendChar(u'@');
     }
-    const StrStore *shownHost = (serializeFlags & hostAsParsed) ? host : hostLower;
+    const StrStore *shownHost = (serializeFlags & hostAsParsed) ? host.get() : hostLower;
     if (shownHost) out.appendHost(*shownHost, true);
     if (port && port->length) out.appendChar(u':').appendChars(port->c_str(), static_cast<size_t>(port->length));
     out.appendChar(u'/');
@@ -230,8 +219,7 @@ bool urlToText(StrStore &out, const char16_t *text) {
 
 void releaseSchemeTable() {
   std::lock_guard<std::mutex> lock(schemeTableMutex);
-  delete schemeTable;
-  schemeTable = nullptr;
+  schemeTable.reset();
 }
 
 // ---------------------------------------------------------------------------------------------------------------

@@ -16,6 +16,7 @@
 #include "base/str_store.h"
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
 
 class ErrorInfo;
@@ -47,23 +48,22 @@ public:
 
   // The owned parts are made on first use: host, port, schemeData, username and path may be null as well as empty;
   // clear empties them rather than freeing them.
-  ErrorInfo *errors = nullptr;      // owned; the validation messages chained with "; " (code 2019052500); null: none
-  StrStore *host = nullptr;         // owned; the host as parsed: a domain in ASCII form or a bracketed IPv6 address
-  StrStore *hostLower = nullptr;    // host in lower case; the same object as host when host has no letter A-Z
-  StrStoreSmall *port = nullptr;    // owned; the port digits, empty when absent or the scheme's default
-  StrStore *schemeData = nullptr;   // owned; the rest of an address whose scheme is not relative
-  StrStore *username = nullptr;     // owned; made when the authority holds an '@'
-  const StrStore *scheme = nullptr; // the lower-case scheme, an entry of the process-wide scheme table; null: none
-  StrStore *fragment = nullptr;     // owned; the text after '#'; null when absent
-  StrStore *password = nullptr;     // owned; the text after the first ':' of the user information; null when absent
-  StrStore *query = nullptr;        // owned; the text after '?'; null when absent
-  PointerArrayManagerT<StrStore> *path = nullptr; // owned, owning; the path segments
-  int32_t flags = 0;                // flags_t bits
+  std::unique_ptr<ErrorInfo> errors;  // the validation messages chained with "; " (code 2019052500); null: none
+  std::unique_ptr<StrStore> host;     // the host as parsed: a domain in ASCII form or a bracketed IPv6 address
+  StrStore *hostLower = nullptr;      // host in lower case: host itself when it has no letter A-Z, else an owned copy
+  std::unique_ptr<StrStoreSmall> port; // the port digits, empty when absent or the scheme's default
+  std::unique_ptr<StrStore> schemeData; // the rest of an address whose scheme is not relative
+  std::unique_ptr<StrStore> username; // made when the authority holds an '@'
+  const StrStore *scheme = nullptr;   // the lower-case scheme, an entry of the process-wide scheme table; null: none
+  std::unique_ptr<StrStore> fragment; // the text after '#'; null when absent
+  std::unique_ptr<StrStore> password; // the text after the first ':' of the user information; null when absent
+  std::unique_ptr<StrStore> query;    // the text after '?'; null when absent
+  std::unique_ptr<PointerArrayManagerT<StrStore>> path; // owning; the path segments
+  int32_t flags = 0;                  // flags_t bits
 
-  UrlRecord() = default;
+  UrlRecord();
   UrlRecord(const UrlRecord &) = delete;
   UrlRecord &operator=(const UrlRecord &) = delete;
-  // Frees every owned part.
   ~UrlRecord();
 
   // Clears the record and parses text, resolving it against base (another record) when that is given and holds no
@@ -108,6 +108,9 @@ public:
   const char16_t *defaultPort() const;
   // Gives back the unused room of every part and of the path list.
   void shrinkToFit();
+
+private:
+  std::unique_ptr<StrStore> lowerHost_; // the lower-case copy behind hostLower when host has a letter A-Z
 };
 
 // Parses text without base and sets out to its serialized form (flags 0). True when out is an address; false (out

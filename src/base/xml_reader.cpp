@@ -78,12 +78,12 @@ int32_t Reader::readStart(KZNodeClass &node) {
   if (store_.isAtEnd()) return xmlReadEndOfText;
   if (store_.matchAt(u"<!--", 2)) {
     node.flags |= KZNodeClass::comment;
-    return readMarkedText(node, u"-->", xmlErrorUnclosedComment, u"missing '-->' after '<!--'",
+    return readMarkedText(node, u"-->", baseid::xmlErrorUnclosedComment, u"missing '-->' after '<!--'",
                           xmlReadUnclosedComment);
   }
   if (store_.matchAt(u"<![CDATA[", 2)) {
     node.flags |= KZNodeClass::cdata;
-    return readMarkedText(node, u"]]>", xmlErrorUnclosedCdata, u"missing ']]>' after '<![CDATA['",
+    return readMarkedText(node, u"]]>", baseid::xmlErrorUnclosedCdata, u"missing ']]>' after '<![CDATA['",
                           xmlReadUnclosedCdata);
   }
   if (store_.currentChar() != u'<') return readText(node);
@@ -103,7 +103,7 @@ int32_t Reader::readMarkedText(KZNodeClass &node, const char16_t *endMarker, int
     at.length = static_cast<int64_t>(end);
     if (end > 0) text.appendWithLocation(rest.data(), rest.data() + end - 1, at);
     node.setKind(KZNodeClass::kindText);
-    node.textData()->raw = new StrStoreEx(std::move(text));
+    node.textData()->raw = std::make_unique<StrStoreEx>(std::move(text));
     store_.setColumnFromPointer(rest.data() + end + std::u16string_view(endMarker).size());
     return xmlReadNode;
   }
@@ -128,7 +128,7 @@ int32_t Reader::readText(KZNodeClass &node) {
     if (text.length > 0) text.getStringWithLoc(text, text.c_str(), text.c_str() + text.length - 2, 0);
     text.decodeEntities(0);
     node.setKind(KZNodeClass::kindText);
-    node.textData()->raw = new StrStoreEx(std::move(text));
+    node.textData()->raw = std::make_unique<StrStoreEx>(std::move(text));
     node.textData()->state |= NodeTextData::rawFinal;
     return xmlReadNode;
   }
@@ -153,7 +153,7 @@ int32_t Reader::readStartTag(KZNodeClass &node) {
     if (token_.view() == u"/") {
       store_.readToken(token_, 0);
       if (token_.view() != u">") {
-        node.addError(xmlErrorSlashWithoutGreater,
+        node.addError(baseid::xmlErrorSlashWithoutGreater,
                       message({u"missing '>' after '/' near/on line ", lineNumber(store_).view()}));
       }
       return xmlReadNode;
@@ -163,7 +163,7 @@ int32_t Reader::readStartTag(KZNodeClass &node) {
     StrStore attribute(token_);
     store_.readToken(token_, 0);
     if (token_.view() != u"=") {
-      node.addError(xmlErrorMissingEquals,
+      node.addError(baseid::xmlErrorMissingEquals,
                     message({u"missing '=' for attribute \"", attribute.view(), u"\" for tag \"", name.view(),
                              u"\" near/on line ", lineNumber(store_).view()}));
       return xmlReadMissingEquals;
@@ -177,24 +177,24 @@ int32_t Reader::readEndTag(KZNodeClass &element) {
   std::u16string_view name = nameOf(element);
   store_.readToken(token_, 0);
   if (token_.view() != u"<") {
-    element.addError(xmlErrorEndTagLess, message({u"'<' for end tag not found where expected"}));
+    element.addError(baseid::xmlErrorEndTagLess, message({u"'<' for end tag not found where expected"}));
     return xmlReadBadEndTag;
   }
   store_.readToken(token_, 0);
   if (token_.view() != u"/") {
-    element.addError(xmlErrorEndTagSlash, message({u"'/' for end tag not found where expected"}));
+    element.addError(baseid::xmlErrorEndTagSlash, message({u"'/' for end tag not found where expected"}));
     return xmlReadBadEndTag;
   }
   store_.readToken(token_, 1);
   if (token_.view() != name) {
-    element.addError(xmlErrorMisplacedEndTag,
+    element.addError(baseid::xmlErrorMisplacedEndTag,
                      message({u"found misplaced end tag for \"", token_.view(), u"\" near/on line ",
                               lineNumber(store_).view(), u" - end tag for \"", name, u"\" should come first"}));
     return xmlReadBadEndTag;
   }
   store_.readToken(token_, 0);
   if (token_.view() != u">") {
-    element.addError(xmlErrorEndTagGreater, message({u"'>' for end tag not found where expected"}));
+    element.addError(baseid::xmlErrorEndTagGreater, message({u"'>' for end tag not found where expected"}));
   }
   return element.errors && element.errors->hasError() ? xmlReadBadEndTag : xmlReadNode;
 }
@@ -206,9 +206,9 @@ int32_t Reader::childDone(KZNodeClass &element, std::unique_ptr<KZNodeClass> chi
     child.release();
     return kReadNextChild;
   }
-  element.addErrors(child->errors);
+  element.addErrors(child->errors.get());
   if (result == xmlReadEndOfText) {
-    element.addError(xmlErrorEndOfFile,
+    element.addError(baseid::xmlErrorEndOfFile,
                      message({u"ran into end of file before end tag for \"", nameOf(element), u"\"."}));
     return xmlReadUnclosedElement;
   }
@@ -218,7 +218,7 @@ int32_t Reader::childDone(KZNodeClass &element, std::unique_ptr<KZNodeClass> chi
     element.appendChild(child.get());
     child.release();
   }
-  element.addError(xmlErrorChildFailed, message({u"failed for a child node"}));
+  element.addError(baseid::xmlErrorChildFailed, message({u"failed for a child node"}));
   return xmlReadChildFailed;
 }
 
@@ -226,8 +226,7 @@ int32_t Reader::childDone(KZNodeClass &element, std::unique_ptr<KZNodeClass> chi
 
 int32_t KZNodeClass::loadNodeTree(FileStore &store, uint32_t options) {
   if (options & xmlReadAsChildren) return loadNodeTreeAsChildren(store, options);
-  delete errors;
-  errors = nullptr;
+  errors.reset();
   if (options & xmlReadStart) {
     store.position = Location();
     store.position.line = 1;
@@ -257,7 +256,7 @@ int32_t KZNodeClass::loadNodeTree(FileStore &store, uint32_t options) {
       text.appendInt(maxReadDepth);
       text.appendText(u" levels near/on line ");
       text.appendStore(lineNumber(store));
-      child->addError(xmlErrorTooDeep, text);
+      child->addError(baseid::xmlErrorTooDeep, text);
       result = xmlReadTooDeep;
     }
     while (true) {
@@ -296,8 +295,8 @@ int32_t KZNodeClass::loadNodeTreeAsChildren(FileStore &store, uint32_t options) 
     if (child->kind == kindDropped) removeChild(child);
   }
   if (result == xmlReadEndTagAhead || result < 0) {
-    addErrors(child->errors);
-    addError(xmlErrorLoadingChild, u"loadNodeTreeAsChildren(): error loading child");
+    addErrors(child->errors.get());
+    addError(baseid::xmlErrorLoadingChild, u"loadNodeTreeAsChildren(): error loading child");
   }
   removeChild(child);
   return result;

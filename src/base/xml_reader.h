@@ -13,6 +13,8 @@
 // maxReadDepth levels below the node it was asked to read: that element records xmlErrorTooDeep and gives
 // xmlReadTooDeep, and its ancestors fail as for any failed child. The system's files are a few levels deep; the
 // bound keeps a hostile file from making the chained error texts of its unclosed ancestors grow without end.
+#include "base/error_ids.h"
+
 #include <cstdint>
 
 // Options of the three entry points (a bit set).
@@ -41,18 +43,4 @@ enum xmlReadResult_t : int32_t {
 // The deepest element the reader accepts, counted in levels below the node it reads into.
 constexpr int32_t maxReadDepth = 256;
 
-// Error ids recorded on the nodes.
-enum xmlReadError_t : int32_t {
-  xmlErrorEndTagLess = 2002071600,       // "'<' for end tag not found where expected"
-  xmlErrorEndTagSlash = 2002071601,      // "'/' for end tag not found where expected"
-  xmlErrorMisplacedEndTag = 2002071602,  // "found misplaced end tag for ..."
-  xmlErrorEndTagGreater = 2002071603,    // "'>' for end tag not found where expected"
-  xmlErrorChildFailed = 2002071604,      // "failed for a child node"
-  xmlErrorLoadingChild = 2004120702,     // "error loading child" (loadNodeTreeAsChildren)
-  xmlErrorSlashWithoutGreater = 2004120703, // "missing '>' after '/' near/on line ..."
-  xmlErrorEndOfFile = 2004120704,        // "ran into end of file before end tag for ..."
-  xmlErrorMissingEquals = 2004120705,    // "missing '=' for attribute ..."
-  xmlErrorUnclosedComment = 2004120900,  // "missing '-->' after '<!--'"
-  xmlErrorUnclosedCdata = 2004120901,    // "missing ']]>' after '<![CDATA['"
-  xmlErrorTooDeep = 2026121700,          // "elements nested deeper than 256 levels near/on line ..."
-};
+// The error ids the reader records on the nodes (baseid::xmlReadError_t) are in base/error_ids.h.

@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-NodeWriteContext::~NodeWriteContext() { delete declaration; }
+NodeWriteContext::~NodeWriteContext() = default;
 
 const char16_t *xmlDeclarationText(int kind) {
   if (kind == 1) return u"<?xml version=\"1.0\"?>";
@@ -154,7 +154,7 @@ void writeStart(const KZNodeClass &node, NodeWriteContext &context) {
   switch (node.kind) {
   case KZNodeClass::kindElement: writeElementStart(node, context); break;
   case KZNodeClass::kindText: {
-    const StrStoreEx *raw = node.textData()->raw;
+    const StrStoreEx *raw = node.textData()->raw.get();
     if (dump || !raw) break;
     addText(context, markedText(node, *raw, true, true), FileStore::addKeepOpen);
     break;
@@ -259,7 +259,7 @@ int32_t KZNodeClass::saveToFile(const char16_t *path, int32_t codePage, int32_t 
   FileStore store;
   NodeWriteContext context(&store, depth, options);
   if (options & (xmlWriteUtf8Declaration | xmlWriteDeclaration)) {
-    context.declaration = new StrStore(xmlDeclarationText(codePage == 65001 ? 2 : 1));
+    context.declaration = std::make_unique<StrStore>(xmlDeclarationText(codePage == 65001 ? 2 : 1));
     context.options = (options & ~uint32_t{xmlWriteUtf8Declaration}) | xmlWriteDeclaration;
   }
   writeNodeTree(context);

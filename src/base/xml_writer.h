@@ -10,6 +10,7 @@
 #include "base/str_store_small.h"
 
 #include <cstdint>
+#include <memory>
 
 class FileStore;
 class StrStore;
@@ -31,7 +32,7 @@ struct NodeWriteContext {
   int32_t depth = 0;                               // indentation level; negative: inline (no breaks, no indent)
   uint32_t options = 0;                            // xmlWriteOptions_t
   StrStoreSmall indentation;                       // rebuilt before each use
-  StrStore *declaration = nullptr;                 // owned; the declaration line of xmlWriteDeclaration
+  std::unique_ptr<StrStore> declaration;           // the declaration line of xmlWriteDeclaration
   PointerArrayManagerT<Location> *lineMap = nullptr; // not owned; per output line, the source location written there
 
   NodeWriteContext(FileStore *out, int32_t startDepth, uint32_t writeOptions)

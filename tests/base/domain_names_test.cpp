@@ -47,6 +47,12 @@ TEST(DomainNames, CheckDomainName) {
       {u"\u00AD", 0, true, false, u"", u"domain contains a label of 0 length (perhaps an invalid '..' sequence)"},
       {repeat(u'ü', 60) + u".de", 0, true, false, u"", u"punycode conversion of a label failed"},
       {u"", 0, true, false, u"", u"missing or empty domain name"},
+      // Characters that Nameprep removes, however many; a lone surrogate; a name whose prepared form cannot fit.
+      {u"a" + repeat(u'\u00AD', 5000) + u"b\u200B.com", 0, true, true, u"ab.com", u""},
+      {repeat(u'\uFE0F', 5000), 0, false, true, u"", u""},
+      {u"a" + repeat(char16_t(0xD800), 1) + repeat(u'\u00AD', 3) + repeat(char16_t(0xDC00), 1), 0, true, false, u"",
+       u"error in domain name"},
+      {repeat(u'\u00E9', 5000), 0, false, false, u"", u"error in domain name"},
   };
   for (const DomainCase &c : cases) {
     SCOPED_TRACE(std::string(c.name.begin(), c.name.end()));

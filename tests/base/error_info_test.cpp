@@ -89,6 +89,15 @@ TEST(ErrorInfo, Chaining) {
   EXPECT_EQ(fresh->code, 3);
   delete fresh;
 
+  // A text-only chain grows in place; a text taken from the chain itself is chained as it was.
+  ErrorInfo chain;
+  for (const char16_t *text : {u"A", u"B", u"C"}) chain.addError(ErrorInfo::textOnly, text);
+  EXPECT_EQ(form(chain), u"A; B; C");
+  chain.addError(ErrorInfo::textOnly, chain.text->c_str());
+  EXPECT_EQ(form(chain), u"A; B; C; A; B; C");
+  chain.addError(5, chain.text->c_str() + 3);
+  EXPECT_EQ(form(chain), u"5: A; B; C; A; B; C; B; C; A; B; C");
+
   ErrorInfo *created = nullptr;
   EXPECT_FALSE(ErrorInfo::ensureErrorInfo(nullptr));
   EXPECT_TRUE(ErrorInfo::ensureErrorInfo(&created));

@@ -18,6 +18,7 @@
 namespace {
 
 std::u16string str(const StrStore *s) { return s ? std::u16string(s->view()) : u"(null)"; }
+template <typename T> std::u16string str(const std::unique_ptr<T> &s) { return str(s.get()); }
 std::u16string str(const char16_t *s) { return s ? std::u16string(s) : u"(null)"; }
 // For failure messages.
 std::string u8(const std::u16string &s) { return u16::toUtf8(s); }
@@ -111,7 +112,7 @@ TEST(KZNode, ValueRuleMarksPlainValuesFinal) {
   node.addAttributeRaw(StrStore(u"href"), StrStore(u"plain"));
   NodeAttribute *href = node.findAttributeByName(u"href", 1);
   EXPECT_EQ(href->valueFinal, 0);
-  EXPECT_EQ(href->value(), href->rawValue); // the raw value itself, no copy
+  EXPECT_EQ(href->value(), href->rawValue.get()); // the raw value itself, no copy
   EXPECT_EQ(href->valueFinal, 1);
   EXPECT_EQ(href->decodedValue, nullptr);
 }
@@ -351,7 +352,7 @@ TEST(KZNode, CopyOfADirectTextFails) {
   KZNodeClass source;
   source.setElementName(StrStore(u"a"));
   KZNodeClass *child = element(source, u"b");
-  child->directText = new char16_t[2]{u'x', 0};
+  child->directText.reset(new char16_t[2]{u'x', 0});
   KZNodeClass target;
   try {
     target.copyFrom(source);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <random>
 #include <string>
 #include <thread>
@@ -17,6 +18,7 @@ namespace {
 using Texts = std::vector<std::u16string>;
 
 std::u16string text(const StrStore *s) { return s ? std::u16string(s->view()) : std::u16string(u"(null)"); }
+std::u16string text(const std::unique_ptr<StrStore> &s) { return text(s.get()); }
 
 std::u16string messagesOf(const UrlRecord &url) {
   return url.errors && url.errors->text ? std::u16string(url.errors->text->view()) : std::u16string();
@@ -183,7 +185,7 @@ TEST(UrlRecord, PartsOfAnAddressWithCapitalsAndDotSegments) {
   EXPECT_EQ(text(url.scheme), u"http");
   EXPECT_EQ(url.flags, UrlRecord::relativeFlag | UrlRecord::upperCaseScheme);
   EXPECT_EQ(text(url.host), u"example.com");
-  EXPECT_EQ(url.hostLower, url.host); // the domain conversion lowers the host
+  EXPECT_EQ(url.hostLower, url.host.get()); // the domain conversion lowers the host
   EXPECT_EQ(portOf(url), u"");
   EXPECT_EQ(segments(url), (Texts{u"a", u"c"}));
   EXPECT_EQ(url.query, nullptr);
@@ -273,7 +275,7 @@ TEST(UrlRecord, SerializeFlags) {
 
   StrStore host(u"Example.COM");
   url.setHost(&host);
-  EXPECT_NE(url.hostLower, url.host);
+  EXPECT_NE(url.hostLower, url.host.get());
   EXPECT_EQ(text(url.hostLower), u"example.com");
   EXPECT_EQ(serialized(url), u"http://example.com/p?q#f");
   EXPECT_EQ(serialized(url, UrlRecord::hostAsParsed), u"http://Example.COM/p?q#f");
@@ -283,9 +285,9 @@ TEST(UrlRecord, ClearLeavesNoTraceOfTheLastAddress) {
   UrlRecord url;
   StrStore host(u"UPPER");
   url.setHost(&host);
-  ASSERT_NE(url.hostLower, url.host);
+  ASSERT_NE(url.hostLower, url.host.get());
   url.clear();
-  EXPECT_EQ(url.hostLower, url.host);
+  EXPECT_EQ(url.hostLower, url.host.get());
   EXPECT_EQ(text(url.host), u"");
   ASSERT_TRUE(url.parse(u"mailto:x", nullptr));
   EXPECT_EQ(serialized(url), u"mailto:x");
@@ -311,7 +313,7 @@ TEST(UrlRecord, Setters) {
   EXPECT_EQ(serialized(url), u"https://h:8443/a/b?x=1");
 
   UrlRecord other;
-  other.setPathSegments(url.path);
+  other.setPathSegments(url.path.get());
   ASSERT_NE(other.path, url.path);
   EXPECT_EQ(segments(other), (Texts{u"a", u"b"}));
   EXPECT_NE(other.path->operator[](0), url.path->operator[](0)); // a deep copy

@@ -11,11 +11,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
 namespace {
 
 std::u16string str(const StrStore *s) { return s ? std::u16string(s->view()) : u"(null)"; }
+template <typename T> std::u16string str(const std::unique_ptr<T> &s) { return str(s.get()); }
 std::string u8(const std::u16string &s) { return u16::toUtf8(s); }
 
 std::u16string fixture(const char *name) { return u16::fromUtf8(std::string(BRD_TEST_DATA "/xml/") + name); }
@@ -61,7 +63,7 @@ std::u16string dump(KZNodeClass *node) {
 // own code in front).
 std::u16string errorText(const KZNodeClass &node) {
   StrStore text;
-  appendErrorInfo(text, node.errors);
+  appendErrorInfo(text, node.errors.get());
   return str(&text);
 }
 
@@ -193,7 +195,7 @@ TEST(XmlReader, MalformedFixtures) {
     EXPECT_EQ(root.loadNodeTreeFromFile(fixture(c.file).c_str(), xmlReadAsChildren | xmlReadSkipText), c.result)
         << c.file;
     ASSERT_NE(root.errors, nullptr) << c.file;
-    EXPECT_EQ(root.errors->code, xmlErrorLoadingChild) << c.file;
+    EXPECT_EQ(root.errors->code, baseid::xmlErrorLoadingChild) << c.file;
     std::u16string text = errorText(root);
     EXPECT_NE(text.find(c.message), std::u16string::npos) << c.file << ": " << u8(text);
     EXPECT_TRUE(text.ends_with(u"loadNodeTreeAsChildren(): error loading child")) << c.file;
@@ -262,7 +264,7 @@ TEST(XmlReader, NestingDepthIsBounded) {
       KZNodeClass node;
       EXPECT_EQ(node.loadNodeTree(store, xmlReadStart), xmlReadChildFailed) << levels;
       ASSERT_NE(node.errors, nullptr);
-      EXPECT_EQ(node.errors->code, xmlErrorChildFailed);
+      EXPECT_EQ(node.errors->code, baseid::xmlErrorChildFailed);
       EXPECT_NE(errorText(node).find(refusal), std::u16string::npos) << levels;
       EXPECT_EQ(node.childCount(), 0u);
     }

@@ -198,7 +198,7 @@ const char16_t *getResultText(ResultClass &result, int32_t id, const char16_t *l
   case 9004: return result.documentAddress ? result.documentAddress->c_str() : nullptr;
   case 9005: return result.string9005 ? result.string9005->c_str() : u"";
   case 9006: {
-    const ErrorInfo *errors = result.secondAddressRecord.errors;
+    const ErrorInfo *errors = result.secondAddressRecord.errors.get();
     if (!errors || !errors->hasError()) return nullptr;
     StrStore text;
     errors->appendText(text);

@@ -1,0 +1,4 @@
+/* helpers */
+function add(a, b) {
+  return a + b;
+}

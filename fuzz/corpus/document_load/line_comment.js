@@ -1,0 +1,2 @@
+// the start
+var x = 1;
