@@ -40,10 +40,12 @@ std::u16string_view nameOf(const KZNodeClass &element) {
   return name ? name->view() : std::u16string_view();
 }
 
-// The cursor's line in decimal, for the messages.
+// The cursor's line in decimal, for the messages. A read that ran out of text leaves the cursor on the line after
+// the last one; the text then ended on the last line, and that line is given.
 StrStore lineNumber(const FileStore &store) {
   StrStore text{0, size_t{0}};
-  text.appendInt64(store.position.line);
+  const auto lastLine = static_cast<int64_t>(store.lines.inarray);
+  text.appendInt64(lastLine > 0 && store.position.line > lastLine ? lastLine : store.position.line);
   return text;
 }
 
