@@ -71,10 +71,23 @@ private:
   // The end tag of element, which must close it.
   int32_t readEndTag(KZNodeClass &element);
 
+  // The start tag of node is complete: its attribute list gives back the slots it does not use.
+  static void tagDone(KZNodeClass &node);
+
   FileStore &store_;
   uint32_t options_;
+  // The tokens of a tag, kept from tag to tag so that their blocks are made once per read.
   StrStore token_;
+  StrStore name_;
+  StrStore attribute_;
+  StrStore value_;
 };
+
+void Reader::tagDone(KZNodeClass &node) {
+  if (NodeElementData *element = node.elementData(); element && element->attributes) {
+    element->attributes->shrinkArrayLength();
+  }
+}
 
 int32_t Reader::readStart(KZNodeClass &node) {
   if (store_.isAtEnd()) return xmlReadEndOfText;
@@ -146,10 +159,9 @@ int32_t Reader::readText(KZNodeClass &node) {
 
 int32_t Reader::readStartTag(KZNodeClass &node) {
   store_.readToken(token_, 0); // the '<'
-  StrStore name;
+  StrStore &name = name_;
   store_.readToken(name, 1);
   node.setElementName(name);
-  StrStore value;
   while (true) {
     store_.readToken(token_, 1);
     if (token_.view() == u"/") {
@@ -158,20 +170,24 @@ int32_t Reader::readStartTag(KZNodeClass &node) {
         node.addError(xmlErrorSlashWithoutGreater,
                       message({u"missing '>' after '/' near/on line ", lineNumber(store_).view()}));
       }
+      tagDone(node);
       return xmlReadNode;
     }
-    if (token_.view() == u">") return kContentFollows;
+    if (token_.view() == u">") {
+      tagDone(node);
+      return kContentFollows;
+    }
     // An attribute: name, '=' and a value (quoted, or a run of letters, digits and '-').
-    StrStore attribute(token_);
+    std::swap(attribute_, token_);
     store_.readToken(token_, 0);
     if (token_.view() != u"=") {
       node.addError(xmlErrorMissingEquals,
-                    message({u"missing '=' for attribute \"", attribute.view(), u"\" for tag \"", name.view(),
+                    message({u"missing '=' for attribute \"", attribute_.view(), u"\" for tag \"", name.view(),
                              u"\" near/on line ", lineNumber(store_).view()}));
       return xmlReadMissingEquals;
     }
-    store_.readToken(value, 0);
-    node.addAttributeRaw(attribute, value);
+    store_.readToken(value_, 0);
+    node.addAttributeRaw(attribute_, value_);
   }
 }
 
@@ -274,7 +290,9 @@ int32_t KZNodeClass::loadNodeTree(FileStore &store, uint32_t options) {
         child = std::make_unique<KZNodeClass>();
         break;
       }
-      // The innermost open element is finished: hand it with its result to the element around it.
+      // The innermost open element is finished: its child array gives back the slots it does not use, and it goes
+      // with its result to the element around it.
+      if (open.back()->children) open.back()->children->shrinkArrayLength();
       if (open.size() == 1) return step;
       open.pop_back();
       child = std::move(pending.back());
