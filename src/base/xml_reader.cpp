@@ -40,10 +40,12 @@ std::u16string_view nameOf(const KZNodeClass &element) {
   return name ? name->view() : std::u16string_view();
 }
 
-// The cursor's line in decimal, for the messages.
+// The cursor's line in decimal, for the messages. A read that ran out of text leaves the cursor on the line after
+// the last one; the text then ended on the last line, and that line is given.
 StrStore lineNumber(const FileStore &store) {
   StrStore text{0, size_t{0}};
-  text.appendInt64(store.position.line);
+  const auto lastLine = static_cast<int64_t>(store.lines.inarray);
+  text.appendInt64(lastLine > 0 && store.position.line > lastLine ? lastLine : store.position.line);
   return text;
 }
 
@@ -69,10 +71,23 @@ private:
   // The end tag of element, which must close it.
   int32_t readEndTag(KZNodeClass &element);
 
+  // The start tag of node is complete: its attribute list gives back the slots it does not use.
+  static void tagDone(KZNodeClass &node);
+
   FileStore &store_;
   uint32_t options_;
+  // The tokens of a tag, kept from tag to tag so that their blocks are made once per read.
   StrStore token_;
+  StrStore name_;
+  StrStore attribute_;
+  StrStore value_;
 };
+
+void Reader::tagDone(KZNodeClass &node) {
+  if (NodeElementData *element = node.elementData(); element && element->attributes) {
+    element->attributes->shrinkArrayLength();
+  }
+}
 
 int32_t Reader::readStart(KZNodeClass &node) {
   if (store_.isAtEnd()) return xmlReadEndOfText;
@@ -144,10 +159,9 @@ int32_t Reader::readText(KZNodeClass &node) {
 
 int32_t Reader::readStartTag(KZNodeClass &node) {
   store_.readToken(token_, 0); // the '<'
-  StrStore name;
+  StrStore &name = name_;
   store_.readToken(name, 1);
   node.setElementName(name);
-  StrStore value;
   while (true) {
     store_.readToken(token_, 1);
     if (token_.view() == u"/") {
@@ -156,20 +170,24 @@ int32_t Reader::readStartTag(KZNodeClass &node) {
         node.addError(baseid::xmlErrorSlashWithoutGreater,
                       message({u"missing '>' after '/' near/on line ", lineNumber(store_).view()}));
       }
+      tagDone(node);
       return xmlReadNode;
     }
-    if (token_.view() == u">") return kContentFollows;
+    if (token_.view() == u">") {
+      tagDone(node);
+      return kContentFollows;
+    }
     // An attribute: name, '=' and a value (quoted, or a run of letters, digits and '-').
-    StrStore attribute(token_);
+    std::swap(attribute_, token_);
     store_.readToken(token_, 0);
     if (token_.view() != u"=") {
       node.addError(baseid::xmlErrorMissingEquals,
-                    message({u"missing '=' for attribute \"", attribute.view(), u"\" for tag \"", name.view(),
+                    message({u"missing '=' for attribute \"", attribute_.view(), u"\" for tag \"", name.view(),
                              u"\" near/on line ", lineNumber(store_).view()}));
       return xmlReadMissingEquals;
     }
-    store_.readToken(value, 0);
-    node.addAttributeRaw(attribute, value);
+    store_.readToken(value_, 0);
+    node.addAttributeRaw(attribute_, value_);
   }
 }
 
@@ -271,7 +289,9 @@ int32_t KZNodeClass::loadNodeTree(FileStore &store, uint32_t options) {
         child = std::make_unique<KZNodeClass>();
         break;
       }
-      // The innermost open element is finished: hand it with its result to the element around it.
+      // The innermost open element is finished: its child array gives back the slots it does not use, and it goes
+      // with its result to the element around it.
+      if (open.back()->children) open.back()->children->shrinkArrayLength();
       if (open.size() == 1) return step;
       open.pop_back();
       child = std::move(pending.back());

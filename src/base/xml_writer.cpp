@@ -79,6 +79,21 @@ void writeDeclaration(NodeWriteContext &context) {
   }
 }
 
+// Appends an attribute value escaped: '&', '<' and '"' as entities, and TAB, LF and CR as character references, so
+// that reading the file back gives them again (a reader turns a literal line break or TAB in a value into a space).
+void appendAttributeValue(StrStore &text, const StrStore &value) {
+  StrStore escaped{0, size_t{0}};
+  escaped.htmlEscape(value, nullptr, 10);
+  for (char16_t unit : escaped.view()) {
+    switch (unit) {
+    case u'\t': text.appendText(u"&#9;"); break;
+    case u'\n': text.appendText(u"&#10;"); break;
+    case u'\r': text.appendText(u"&#13;"); break;
+    default: text.appendChar(unit); break;
+    }
+  }
+}
+
 void writeElementStart(const KZNodeClass &node, NodeWriteContext &context) {
   bool dump = context.options & xmlWriteStructure;
   const StrStore *name = node.elementName();
@@ -91,10 +106,8 @@ void writeElementStart(const KZNodeClass &node, NodeWriteContext &context) {
       text.appendChar(u' ');
       text.appendStore(record->name);
       if (record->entryFlags & NodeAttribute::nameOnly) continue;
-      StrStore escaped{0, size_t{0}};
-      if (const StrStore *value = record->value()) escaped.htmlEscape(*value, nullptr, 10);
       text.appendText(u"=\"");
-      text.appendStore(escaped);
+      if (const StrStore *value = record->value()) appendAttributeValue(text, *value);
       text.appendChar(u'"');
     }
   }

@@ -3,9 +3,11 @@
 // writeNodeTree (base/kz_node.h; the code is in xml_writer.cpp).
 //
 // The writer turns a tree into XML lines in a FileStore, one element per line with one space of indentation per
-// level, text on the line of its start tag; escaping: in attribute values '&', '<' and '"', in text '&', '<' and
-// '>'. In the structure-dump mode it writes only the tags, indented with "| " per level, annotated with source lines
-// and implied markers, and can record for each output line the source location of the node written there.
+// level, text on the line of its start tag; escaping: in attribute values '&', '<' and '"' as entities and TAB, LF
+// and CR as the character references "&#9;", "&#10;" and "&#13;" (so that a value read back is the value written),
+// in text '&', '<' and '>'. In the structure-dump mode it writes only the tags, indented with "| " per level,
+// annotated with source lines and implied markers, and can record for each output line the source location of the
+// node written there.
 #include "base/pointer_array.h"
 #include "base/str_store_small.h"
 

@@ -101,6 +101,7 @@ TEST(XmlWriter, ElementsTextsAndEscaping) {
       {"comments and CDATA", make(u"a"), 0, u"<a><!-- c --><!-- x --><![CDATA[<b>&]]></a>"},
       {"comment lines", make(u"r"), 0, u"<r><!--one\ntwo-->\n</r>"},
       {"text lines", make(u"r"), 0, u"<r>a &amp; b\nc &lt; d\n</r>"},
+      {"attribute line breaks and TAB", make(u"a"), 0, u"<a v=\"1&#10;2&#13;&#10;3&#13;4&#9;5\" />"},
   };
   cases[0].tree->addAttributeString(u"v", u"a&b<c>d\"e'");
   text(*cases[1].tree, u"a&b<c>d\"e'");
@@ -121,6 +122,7 @@ TEST(XmlWriter, ElementsTextsAndEscaping) {
   lines->setTextLines(StrStore(u"one\ntwo"));
   lines->flags |= KZNodeClass::comment;
   cases[10].tree->getOrAddChildElement(nullptr, 0)->setTextLines(StrStore(u"a & b\nc < d"));
+  cases[11].tree->addAttributeString(u"v", u"1\n2\r\n3\r4\t5");
   for (const Case &c : cases) EXPECT_EQ(written(*c.tree, c.options), c.text) << c.name;
 }
 
@@ -166,6 +168,27 @@ TEST(XmlWriter, StructureDump) {
   htmlNode->writeToFileStore(plain, 0, xmlWriteStructure);
   plain.getAllText(all, 0);
   EXPECT_EQ(str(all), u"<html>\n| <body>\n| | <p> </p>\n| </body>\n</html>");
+}
+
+// Attribute values saved to a file and read back are the values written: line breaks, TAB and the escaped
+// characters survive the round trip.
+TEST(XmlWriter, AttributeValuesSurviveSaveAndRead) {
+  const char16_t *const values[] = {
+      u"one\ntwo", u"one\r\ntwo\rthree", u"\tindented\t", u"a & b < c > d \"e\" 'f'", u"\n", u"&#10; as text", u"",
+  };
+  std::string path = testenv::freshDir("values") + "/values.xml";
+  for (const char16_t *value : values) {
+    KZNodeClass root;
+    child(root, u"option")->addAttributeString(u"value", value);
+    ASSERT_EQ(root.saveToFile(u16::fromUtf8(path).c_str(), 65001, 0, 0, xmlWriteUtf8Declaration), 0);
+    KZNodeClass read;
+    ASSERT_EQ(read.loadNodeTreeFromFile(u16::fromUtf8(path).c_str(), xmlReadAsChildren | xmlReadSkipText),
+              xmlReadEndOfText);
+    ASSERT_EQ(read.childCount(), 1u);
+    const char16_t *back = read.childAt(0)->getAttributeValue(u"value", 0);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(std::u16string(back), std::u16string(value)) << u16::toUtf8(value);
+  }
 }
 
 // An options export read as the callers read it and written back as they write it gives the same bytes.
