@@ -3,6 +3,9 @@
 #include "platform/dialog.h"
 #include "platform/text.h"
 
+#include <functional>
+#include <string>
+
 ErrorInfo::ErrorInfo(const ErrorInfo &other) { *this = other; }
 
 ErrorInfo::~ErrorInfo() { delete text; }
@@ -113,6 +116,18 @@ void ErrorInfo::addError(int32_t newCode, const char16_t *newText) {
     setError(newCode, newText);
     return;
   }
+  if (text && code == textOnly && text->length) {
+    // The held text is already the text form: the new message is appended in place (amortised O(1) per unit).
+    // A message taken from this very text is copied first, as the block may move.
+    const bool inside = std::less_equal<const char16_t *>()(text->string, newText) &&
+                        std::less<const char16_t *>()(newText, text->string + text->capacity);
+    const std::u16string copy = inside ? std::u16string(newText) : std::u16string();
+    text->appendText(u"; ").appendText(inside ? copy.c_str() : newText);
+    code = newCode;
+    return;
+  }
+  // The code's number (or the stand-in for a missing text) goes in front: the chain is built anew once. A chain
+  // whose codes are numbers pays that copy at each message; text-only chains (every per-input-unit message) do not.
   StrStore chained;
   appendText(chained);
   chained.appendText(u"; ").appendText(newText);

@@ -37,6 +37,18 @@ std::u16string serialized(const UrlRecord &url, int flags = 0) {
 
 std::u16string portOf(const UrlRecord &url) { return url.port ? std::u16string(url.port->view()) : u"(null)"; }
 
+// The messages of a kind that occurs times times: the first ten listed, then one that counts the rest (under the
+// kind's name in words when the message names a character).
+std::u16string repeatedMessage(std::u16string_view message, int times, std::u16string_view kind = {}) {
+  std::u16string out;
+  for (int i = 0; i < times && i < 10; ++i) out.append(i ? u"; " : u"").append(message);
+  if (times > 10)
+    out.append(u"; ").append(kind.empty() ? message : kind).append(u" (" + std::u16string(1, static_cast<char16_t>(
+                                                                                 u'0' + (times - 10))) +
+                                                                         u" more, not listed)");
+  return out;
+}
+
 struct ParseCase {
   const char16_t *input;
   const char16_t *base; // null: no base
@@ -103,6 +115,19 @@ TEST(UrlRecord, ParsesAndReportsAsTheTableSays) {
       {u"http://h/<x>", nullptr, true, u"http://h/%3Cx%3E",
        u"invalid '<' character in path; invalid '>' character in path"},
       {u"http://h/a%zz", nullptr, true, u"http://h/a%zz", u"bad '%' encoding sequence in path"},
+      // A message at each occurrence: ten listed, the rest counted at the end.
+      {u"http://h/%%%%%%%%%%%%?%", nullptr, true, u"http://h/%%%%%%%%%%%%?%",
+       repeatedMessage(u"bad '%' encoding sequence in path", 10) + u"; bad '%' encoding sequence in query; " +
+           u"bad '%' encoding sequence in path (2 more, not listed)"},
+      {u"http://h/%%%%%%%%%%", nullptr, true, u"http://h/%%%%%%%%%%",
+       repeatedMessage(u"bad '%' encoding sequence in path", 10)},
+      {u"http://h/a\\a\\a\\a\\a\\a\\a\\a\\a\\a\\a\\", nullptr, true, u"http://h/a/a/a/a/a/a/a/a/a/a/a/",
+       repeatedMessage(u"invalid backslash ('\\') character in path (should be '/')", 11)},
+      {u"http://h/<><><><><><>", nullptr, true, u"http://h/%3C%3E%3C%3E%3C%3E%3C%3E%3C%3E%3C%3E",
+       u"invalid '<' character in path; invalid '>' character in path; invalid '<' character in path; "
+       u"invalid '>' character in path; invalid '<' character in path; invalid '>' character in path; "
+       u"invalid '<' character in path; invalid '>' character in path; invalid '<' character in path; "
+       u"invalid '>' character in path; invalid '<' or '>' character in path (2 more, not listed)"},
       {u"http://h/\tp", nullptr, true, u"http://h/p", u"invalid TAB, LF, or CR character in path"},
       {u"http://h/a{b}", nullptr, true, u"http://h/a{b}",
        u"invalid URL character in path; invalid URL character in path"},
@@ -120,6 +145,8 @@ TEST(UrlRecord, ParsesAndReportsAsTheTableSays) {
        u"missing first '/' in authority; encountered bad '/' or '\\' character in authority; "
        u"encountered bad '/' or '\\' character in authority"},
       {u"http://a@b@c/", nullptr, true, u"http://a%40b@c/", u"extra '@' in authority"},
+      {u"http://a@@@@@@@@@@@@c/", nullptr, true, u"http://a%40%40%40%40%40%40%40%40%40%40%40@c/",
+       repeatedMessage(u"extra '@' in authority", 11)},
       {u"http://user:pa ss@h/", nullptr, true, u"http://user:pa%20ss@h/", u"invalid character"},
       {u"http://us\ter:p:w%@h/", nullptr, true, u"http://user:p:w%@h/",
        u"invalid TAB, LF, or CR character in authority; bad '%' encoding sequence in authority"},
