@@ -772,8 +772,11 @@ private:
 
 bool UrlRecord::parse(const char16_t *text, const UrlRecord *base) {
   clear();
-  if (!text) return false;
-  if (base && base->errors && base->errors->code) base = nullptr;
+  if (!text) {
+    flags |= failedFlag;
+    return false;
+  }
+  if (base && (base->flags & failedFlag)) base = nullptr;
 
   // A Windows path ("C:\dir\f.html", "\\server\share\f.html") is read as its file address.
   std::u16string converted;
@@ -785,5 +788,7 @@ bool UrlRecord::parse(const char16_t *text, const UrlRecord *base) {
     setScheme(&data);
     return true;
   }
-  return UrlParser(*this, base, text).run();
+  if (UrlParser(*this, base, text).run()) return true;
+  flags |= failedFlag;
+  return false;
 }

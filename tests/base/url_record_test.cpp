@@ -83,6 +83,11 @@ TEST(UrlRecord, ParsesAndReportsAsTheTableSays) {
       {u"a/%2e/b/.%2E/c", u"http://h/", true, u"http://h/a/c", u""},
       {u"http:foo", u"http://h/p/q", true, u"http://h/p/foo", u"missing //"},
       {u"HTTP://other/", u"http://h/p/q", true, u"http://other/", u""},
+      // A base with notes about its form is still a base.
+      {u"x", u"http://h/a b/q", true, u"http://h/a%20b/x", u""},
+      {u"x", u"http://h/p?q=a b", true, u"http://h/x", u""},
+      {u"?k", u"http://h/p#a#b", true, u"http://h/p?k", u""},
+      {u"", u"http://h/p<x>?q=a b#a#b", true, u"http://h/p%3Cx%3E?q=a%20b", u""},
       // A digit ends the scheme attempt: the text is a relative path.
       {u"h2c://x", u"http://h/p/q", true, u"http://h/p/h2c://x", u""},
       {u"h2c://x", nullptr, false, u"", u"base URL not available so can't compute URL"},
@@ -164,6 +169,8 @@ TEST(UrlRecord, ParsesAndReportsAsTheTableSays) {
       {u"http://a..b/", nullptr, false, u"",
        u"domain contains a label of 0 length (perhaps an invalid '..' sequence)"},
       {u"http://ex%zz.com/", nullptr, false, u"", u"host contains bad % encoding(s)"},
+      {u"http://ho%00st/", nullptr, false, u"", u"host contains invalid character"}, // not cut at the NUL
+      {u"http://a%7Cb/", nullptr, false, u"", u"host contains invalid character"},
       {u"http://[::1/", nullptr, false, u"", u"host starts with '[' but has missing ']'"},
       {u"http://[1:2:3]/", nullptr, false, u"", u"IPv6 address does not have 8 pieces"},
       // Ports.
@@ -186,6 +193,8 @@ TEST(UrlRecord, ParsesAndReportsAsTheTableSays) {
        u"invalid backslash ('\\') character (should be '/'); invalid backslash ('\\') character (should be '/'); "
        u"invalid '\\' character at start of relative path (should be '/')"},
       {u"file://h\tost/", nullptr, true, u"file://host/", u"invalid TAB, LF, or CR character in file host"},
+      {u"file://%43%7C", nullptr, false, u"", u"host contains invalid character"}, // "c|" reads back as a drive
+      {u"file://%43%7C/x", nullptr, false, u"", u"host contains invalid character"},
       {u"file://a..b/", nullptr, false, u"",
        u"domain contains a label of 0 length (perhaps an invalid '..' sequence)"},
   };
@@ -258,12 +267,21 @@ TEST(UrlRecord, MessageFlags) {
   EXPECT_EQ(url.flags & (UrlRecord::messageFlag | UrlRecord::spaceMessageFlag), UrlRecord::messageFlag);
 }
 
-TEST(UrlRecord, BaseWithMessagesIsNotUsed) {
+// A base whose parse failed is not used; one that parsed with messages is (the table above).
+TEST(UrlRecord, FailedBaseIsNotUsed) {
   UrlRecord base;
-  ASSERT_TRUE(base.parse(u"http://h/a b", nullptr)); // parses, with a message
+  ASSERT_FALSE(base.parse(u"http://h:8a/p", nullptr)); // fails, with the parts up to the port
+  EXPECT_TRUE(base.flags & UrlRecord::failedFlag);
   UrlRecord url;
   EXPECT_FALSE(url.parse(u"x", &base));
   EXPECT_EQ(messagesOf(url), u"base URL not available so can't compute URL");
+  EXPECT_TRUE(url.flags & UrlRecord::failedFlag);
+  ASSERT_TRUE(base.parse(u"http://h/a b", nullptr)); // parses, with a message
+  EXPECT_FALSE(base.flags & UrlRecord::failedFlag);
+  ASSERT_TRUE(url.parse(u"x", &base));
+  EXPECT_EQ(serialized(url), u"http://h/x");
+  EXPECT_FALSE(url.parse(nullptr, &base));
+  EXPECT_TRUE(url.flags & UrlRecord::failedFlag);
 }
 
 TEST(UrlRecord, FailedParseKeepsThePartsSoFar) {
