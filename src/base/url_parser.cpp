@@ -184,6 +184,17 @@ bool looksLikeWindowsPath(const char16_t *text) {
   return false;
 }
 
+// A drive and TAB, LF or CR units before its first separator ("C:\t\dir"): the text without those units, which the
+// parser would drop anyway; otherwise an empty text. Without this the address would read as the scheme "c" and
+// its text form, "c:\dir", as a drive path.
+std::u16string withoutBreaksAfterDrive(const char16_t *text) {
+  if (!isAsciiAlpha(text[0]) || text[1] != u':' || !isTabLfCr(text[2])) return std::u16string();
+  const char16_t *p = text + 2;
+  while (isTabLfCr(*p)) ++p;
+  if (*p != u'\\' && *p != u'/') return std::u16string();
+  return std::u16string(text, 2) + p;
+}
+
 // --- the state machine ------------------------------------------------------------------------------------------
 
 class UrlParser {
@@ -779,6 +790,8 @@ bool UrlRecord::parse(const char16_t *text, const UrlRecord *base) {
   if (base && (base->flags & failedFlag)) base = nullptr;
 
   // A Windows path ("C:\dir\f.html", "\\server\share\f.html") is read as its file address.
+  const std::u16string drive = withoutBreaksAfterDrive(text);
+  if (!drive.empty()) text = drive.c_str();
   std::u16string converted;
   if (looksLikeWindowsPath(text) && fileUrlFromPath(text, converted) != FileUrlResult::failed)
     text = converted.c_str();

@@ -3,6 +3,7 @@
 #include "base/error_info.h"
 #include "base/str_store_small.h"
 #include "base/url_record.h"
+#include "platform/text.h"
 
 #include <gtest/gtest.h>
 
@@ -182,6 +183,8 @@ TEST(UrlRecord, ParsesAndReportsAsTheTableSays) {
       // File addresses and Windows paths.
       {u"C:\\dir\\f.html", nullptr, true, u"file:///C:/dir/f.html", u""},
       {u"c:\\my dir\\f#1.html", nullptr, true, u"file:///c:/my%20dir/f%231.html", u""},
+      {u"C:\t\n\\dir\\f.html", nullptr, true, u"file:///C:/dir/f.html", u""}, // not the scheme "c"
+      {u"C:\t/dir\\f.html", nullptr, true, u"file:///C:/dir/f.html", u""},
       {u"\\\\server\\share\\f.html", nullptr, true, u"file://server/share/f.html", u""},
       {u"file:///C|/x", nullptr, true, u"file:///C:/x", u"invalid URL character in path"},
       {u"file://C|/x", nullptr, true, u"file:///C:/x", u""},
@@ -590,48 +593,68 @@ TEST(UrlCodePoints, Classes) {
 }
 
 // ---------------------------------------------------------------------------------------------------------------
-// Hostile input: parsing random and mutated addresses, with and without a base, never faults.
+// Hostile input: random and mutated addresses, short and long, with and without a base. Whatever parses serializes
+// to an address that parses again, without base, to the same text.
 
-TEST(UrlRecord, RandomAndMutatedAddressesNeverFault) {
+// Parses the serialized form again and compares; an empty text when it reads back the same.
+std::u16string roundTripDifference(const UrlRecord &url) {
+  StrStore first;
+  int32_t status = 0;
+  url.serialize(first, 0, &status);
+  if (status != 0) return u"";
+  UrlRecord again;
+  if (!again.parse(first.c_str(), nullptr)) return u"does not parse again: " + std::u16string(first.view());
+  StrStore second;
+  again.serialize(second, 0, nullptr);
+  if (second.view() == first.view()) return u"";
+  return std::u16string(first.view()) + u" reads back as " + std::u16string(second.view());
+}
+
+TEST(UrlRecord, RandomAndMutatedAddressesReadBackAsSerialized) {
   const std::u16string seeds[] = {
       u"http://user:pw@example.com:8080/a/b/../c?q=1#f", u"https://[::ffff:1.2.3.4]:443/x",
-      u"file:///C:/dir/f.html", u"C:\\dir\\f.html", u"\\\\srv\\share\\f", u"mailto:a@b?subject=x y",
-      u"//h/%2e%2E/./x", u"bücher.de/ü?é#😀", u"data:text/plain,x",
+      u"file:///C:/dir/f.html", u"C:\\dir\\f.html", u"\\\\srv\\share\\f", u"c:\t\\x%41", u"mailto:a@b?subject=x y",
+      u"//h/%2e%2E/./x", u"bücher.de/ü?é#😀", u"data:text/plain,x", u"file://h/%43%7C/x",
   };
-  const char16_t alphabet[] = u":/\\?#@[]%.2e0aZ \t\n<>\"|é\xD800\xDC00\U0001F600";
+  const char16_t alphabet[] = u":/\\?#@[]%.2e0aZC| \t\n<>\"|é\xD800\xDC00\U0001F600";
   std::mt19937 random(20240611);
   UrlRecord base;
   ASSERT_TRUE(base.parse(u"http://base.example/p/q?r#s", nullptr));
   UrlRecord fileBase;
   ASSERT_TRUE(fileBase.parse(u"file:///home/ann/x.html", nullptr));
+  const UrlRecord *bases[] = {nullptr, &base, &fileBase};
   UrlRecord url;
-  StrStore out;
+  int parsed = 0;
   for (int round = 0; round < 4000; ++round) {
     std::u16string input = seeds[random() % std::size(seeds)];
-    int edits = 1 + static_cast<int>(random() % 8);
+    const bool long_ = round % 50 == 0; // now and then a long address: many edits, many repeats of one part
+    const int edits = long_ ? 2000 : 1 + static_cast<int>(random() % 8);
     for (int e = 0; e < edits; ++e) {
       size_t at = input.empty() ? 0 : random() % (input.size() + 1);
       char16_t c = alphabet[random() % (std::size(alphabet) - 1)];
-      switch (random() % 3) {
+      switch (random() % (long_ ? 2 : 3)) {
       case 0: input.insert(input.begin() + static_cast<std::ptrdiff_t>(at), c); break;
       case 1:
-        if (at < input.size()) input.erase(at, 1);
+        if (at < input.size()) input[at] = c;
         break;
       default:
-        if (at < input.size()) input[at] = c;
+        if (at < input.size()) input.erase(at, 1);
         break;
       }
     }
-    if (round % 10 == 0) { // now and then an unstructured text
+    if (round % 10 == 5) { // now and then an unstructured text
       input.clear();
       for (size_t n = random() % 40; n > 0; --n) input.push_back(static_cast<char16_t>(1 + random() % 0xFFFF));
     }
-    const UrlRecord *bases[] = {nullptr, &base, &fileBase};
-    url.parse(input.c_str(), bases[round % 3]);
-    url.serialize(out, 0, nullptr);
+    const std::string trace = u16::toUtf8(input);
+    SCOPED_TRACE(trace);
+    if (url.parse(input.c_str(), bases[round % 3])) {
+      ++parsed;
+      EXPECT_EQ(roundTripDifference(url), u"");
+    }
     url.shrinkToFit();
   }
-  SUCCEED();
+  EXPECT_GT(parsed, 1000);
 }
 
 } // namespace
