@@ -158,8 +158,9 @@ int64_t StrStore::decodeEntities(uint32_t flags) {
 
 bool StrStore::decodeEntity(const char16_t *text, uint64_t *length, uint32_t flags, bool *invalid) {
   if (!text) return false;
+  // A reference holds only ASCII letters and digits and '#': the search for its ';' stops at any other unit.
   const char16_t *semicolon = text;
-  while (*semicolon && *semicolon != u';') ++semicolon;
+  while (isAsciiLetterOrDigit(*semicolon) || *semicolon == u'#') ++semicolon;
   if (*semicolon != u';') return false;
   const std::u16string_view body(text, static_cast<size_t>(semicolon - text));
 

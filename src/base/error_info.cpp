@@ -5,16 +5,7 @@
 
 #include <functional>
 #include <memory>
-
-namespace {
-
-// Whether p points into the text of s (then appending to s may move what p points at).
-bool pointsInto(const char16_t *p, const StrStore &s) {
-  const char16_t *begin = s.c_str();
-  return std::greater_equal<const char16_t *>()(p, begin) && std::less_equal<const char16_t *>()(p, begin + s.length);
-}
-
-} // namespace
+#include <string>
 
 ErrorInfo::ErrorInfo(const ErrorInfo &other) { *this = other; }
 
@@ -115,12 +106,18 @@ void ErrorInfo::addError(int32_t newCode, const char16_t *newText) {
     setError(newCode, newText);
     return;
   }
-  if (code == textOnly && text && text->length && !pointsInto(newText, *text)) {
-    // The text form is the text itself: chain in place, so that many errors cost time in proportion to their text.
-    text->appendText(u"; ").appendText(newText);
+  if (text && code == textOnly && text->length) {
+    // The held text is already the text form: the new message is appended in place (amortised O(1) per unit).
+    // A message taken from this very text is copied first, as the block may move.
+    const bool inside = std::less_equal<const char16_t *>()(text->string, newText) &&
+                        std::less<const char16_t *>()(newText, text->string + text->capacity);
+    const std::u16string copy = inside ? std::u16string(newText) : std::u16string();
+    text->appendText(u"; ").appendText(inside ? copy.c_str() : newText);
     code = newCode;
     return;
   }
+  // The code's number (or the stand-in for a missing text) goes in front: the chain is built anew once. A chain
+  // whose codes are numbers pays that copy at each message; text-only chains (every per-input-unit message) do not.
   StrStore chained;
   appendText(chained);
   chained.appendText(u"; ").appendText(newText);

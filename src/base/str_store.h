@@ -496,7 +496,8 @@ public:
   // only quot, amp, apos, lt and gt are decoded; 2 the result is the number not decoded; 0x10 (without 2) the
   // number decoded. Without counting flags the result is 0, or 1 when the text holds no reference at all.
   int64_t decodeEntities(uint32_t flags);
-  // Decodes the reference that begins at text (behind its '&') and ends at the first ';' of the text, and appends
+  // Decodes the reference that begins at text (behind its '&') and ends at the ';' behind its run of ASCII letters,
+  // digits and '#' (the text is read no further than the first other unit), and appends
   // its characters: '#' and decimal digits, "#x" or "#X" and hexadecimal digits (a value of at least 1), or a name
   // of the named-reference table. Flags: 1 only the names quot, amp, apos, lt and gt; 8 a named reference to U+00A0
   // gives a space; 0x40 refuses a numeric reference to a forbidden control (isForbiddenReferenceControl), a

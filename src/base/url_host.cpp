@@ -190,9 +190,13 @@ bool parseHost(StrStore &out, const char16_t *text, ErrorInfo **errors) {
   }
   StrStore decoded(text);
   if (!decoded.urlDecode(1 | 4)) return fail(errors, u"host contains bad % encoding(s)");
+  // A decoded NUL would end the name early: it is refused like the other characters a host may not hold.
+  if (decoded.view().find(u'\0') != std::u16string_view::npos)
+    return fail(errors, u"host contains invalid character");
   StrStore ascii(0, 0);
   if (!checkDomainName(ascii, decoded.c_str(), 0, true, errors)) return false;
-  static constexpr std::u16string_view forbidden = u"\t\n\r #%/:?@[\\]";
+  // '|' too: "c|" would be read back as a drive letter.
+  static constexpr std::u16string_view forbidden = u"\t\n\r #%/:?@[\\]|";
   for (uint64_t i = 0; i < ascii.length; ++i)
     if (forbidden.find(ascii.string[i]) != std::u16string_view::npos)
       return fail(errors, u"host contains invalid character");

@@ -67,7 +67,12 @@ struct MessageEntry {
   Message id;
   int kind;
   const char16_t *text;
+  const char16_t *kindText = nullptr; // for a format: the kind in words, for the count of left-out occurrences
 };
+
+// A message recorded at each occurrence is recorded for the first occurrences only; one message at the end of the
+// parse counts the rest, so that a hostile address cannot fill the chain.
+constexpr uint32_t listedOccurrences = 10;
 
 constexpr MessageEntry messages[] = {
     {Message::noBaseForRelative, plain, u"base URL not available so can't compute URL"},
@@ -92,7 +97,8 @@ constexpr MessageEntry messages[] = {
     {Message::pathStartBackslash, plain, u"invalid '\\' character at start of relative path (should be '/')"},
     {Message::pathTabLfCr, plain, u"invalid TAB, LF, or CR character in path"},
     {Message::pathBackslash, plain, u"invalid backslash ('\\') character in path (should be '/')"},
-    {Message::pathAngleBracket, withArgument, u"invalid '%c' character in path"},
+    {Message::pathAngleBracket, withArgument, u"invalid '%c' character in path",
+     u"invalid '<' or '>' character in path"},
     {Message::pathSpace, oncePerParse | aboutSpaces,
      u"invalid space character(s) in path (use %20 for a space character)"},
     {Message::pathInvalidCharacter, plain, u"invalid URL character in path"},
@@ -179,6 +185,17 @@ bool looksLikeWindowsPath(const char16_t *text) {
   return false;
 }
 
+// A drive and TAB, LF or CR units before its first separator ("C:\t\dir"): the text without those units, which the
+// parser would drop anyway; otherwise an empty text. Without this the address would read as the scheme "c" and
+// its text form, "c:\dir", as a drive path.
+std::u16string withoutBreaksAfterDrive(const char16_t *text) {
+  if (!isAsciiAlpha(text[0]) || text[1] != u':' || !isTabLfCr(text[2])) return std::u16string();
+  const char16_t *p = text + 2;
+  while (isTabLfCr(*p)) ++p;
+  if (*p != u'\\' && *p != u'/') return std::u16string();
+  return std::u16string(text, 2) + p;
+}
+
 // --- the state machine ------------------------------------------------------------------------------------------
 
 class UrlParser {
@@ -188,11 +205,9 @@ public:
 
   // Runs the state machine over the whole input; false when the parse fails.
   bool run() {
-    const int64_t n = static_cast<int64_t>(input_.size());
-    for (pointer_ = 0;; ++pointer_) {
-      if (!step(at(pointer_))) return false;
-      if (pointer_ >= n) return true;
-    }
+    const bool ok = runStates();
+    countLeftOutMessages();
+    return ok;
   }
 
 private:
@@ -224,6 +239,7 @@ private:
   State state_ = State::schemeStart;
   std::u32string buffer_;
   uint64_t recorded_ = 0; // the once-per-parse messages already recorded
+  uint32_t occurrences_[messageCount] = {}; // of each message recorded at each occurrence
   StrStore scratch_;       // room for one percent-encoded code point
 
   uint32_t at(int64_t i) const {
@@ -232,21 +248,47 @@ private:
   // Whether the two code points behind the current one are hexadecimal digits.
   bool escapeFollows() const { return isAsciiHexDigit(at(pointer_ + 1)) && isAsciiHexDigit(at(pointer_ + 2)); }
 
+  bool runStates() {
+    const int64_t n = static_cast<int64_t>(input_.size());
+    for (pointer_ = 0;; ++pointer_) {
+      if (!step(at(pointer_))) return false;
+      if (pointer_ >= n) return true;
+    }
+  }
+
+  static int recordFlags(const MessageEntry &entry) {
+    return (entry.kind & recordOnly) ? UrlRecord::recordOnly
+                                     : ((entry.kind & aboutSpaces) ? UrlRecord::aboutSpaces : UrlRecord::reported);
+  }
+
   void say(Message id, uint32_t argument = 0) {
     const MessageEntry &entry = messages[static_cast<size_t>(id)];
     const uint64_t bit = uint64_t{1} << static_cast<size_t>(id);
     if (entry.kind & oncePerParse) {
       if (recorded_ & bit) return;
       recorded_ |= bit;
+    } else if (++occurrences_[static_cast<size_t>(id)] > listedOccurrences) {
+      return;
     }
-    const int flags =
-        (entry.kind & recordOnly) ? UrlRecord::recordOnly
-                                  : ((entry.kind & aboutSpaces) ? UrlRecord::aboutSpaces : UrlRecord::reported);
+    const int flags = recordFlags(entry);
     if (entry.kind & withArgument) {
       std::u16string text = u16::formatString(entry.text, static_cast<unsigned>(argument));
       url_.addValidationMessage(text.c_str(), flags);
     } else {
       url_.addValidationMessage(entry.text, flags);
+    }
+  }
+
+  // One message for each kind of message with occurrences beyond the listed ones, in the order of the table:
+  // "<message> (<n> more, not listed)".
+  void countLeftOutMessages() {
+    for (size_t i = 0; i < messageCount; ++i) {
+      if (occurrences_[i] <= listedOccurrences) continue;
+      const MessageEntry &entry = messages[i];
+      const std::u16string text = u16::formatString(u"%s (%u more, not listed)",
+                                                    entry.kindText ? entry.kindText : entry.text,
+                                                    static_cast<unsigned>(occurrences_[i] - listedOccurrences));
+      url_.addValidationMessage(text.c_str(), recordFlags(entry));
     }
   }
 
@@ -732,10 +774,15 @@ private:
 
 bool UrlRecord::parse(const char16_t *text, const UrlRecord *base) {
   clear();
-  if (!text) return false;
-  if (base && base->errors && base->errors->code) base = nullptr;
+  if (!text) {
+    flags |= failedFlag;
+    return false;
+  }
+  if (base && (base->flags & failedFlag)) base = nullptr;
 
   // A Windows path ("C:\dir\f.html", "\\server\share\f.html") is read as its file address.
+  const std::u16string drive = withoutBreaksAfterDrive(text);
+  if (!drive.empty()) text = drive.c_str();
   std::u16string converted;
   if (looksLikeWindowsPath(text) && fileUrlFromPath(text, converted) != FileUrlResult::failed)
     text = converted.c_str();
@@ -745,5 +792,7 @@ bool UrlRecord::parse(const char16_t *text, const UrlRecord *base) {
     setScheme(&data);
     return true;
   }
-  return UrlParser(*this, base, text).run();
+  if (UrlParser(*this, base, text).run()) return true;
+  flags |= failedFlag;
+  return false;
 }

@@ -32,6 +32,7 @@ public:
     upperCaseScheme = 0x10,  // the scheme was written with upper-case letters
     messageFlag = 0x20,      // a validation message was recorded
     spaceMessageFlag = 0x40, // a message about space characters was recorded
+    failedFlag = 0x80,       // the last parse failed: the record is no base for other addresses
   };
   // Flags of addValidationMessage.
   enum messageFlags_t : int {
@@ -66,10 +67,11 @@ public:
   UrlRecord &operator=(const UrlRecord &) = delete;
   ~UrlRecord();
 
-  // Clears the record and parses text, resolving it against base (another record) when that is given and holds no
-  // error. True unless the parse failed: no scheme without a usable base, a base whose scheme is not relative, an
+  // Clears the record and parses text, resolving it against base (another record) when that is given and its own
+  // parse did not fail (failedFlag; messages about the form of a base that parsed do not keep it from use). True
+  // unless the parse failed: no scheme without a usable base, a base whose scheme is not relative, an
   // invalid host (an empty one too) or an invalid port character. The messages recorded up to a failure stay in
-  // errors and the parts parsed so far in the record. A null text gives false. A Windows path ("C:\dir\f.html",
+  // errors and the parts parsed so far in the record, and failure sets failedFlag. A null text gives false. A Windows path ("C:\dir\f.html",
   // "\\server\share\f") is parsed as its file address; a text beginning with "data:" (any case) only sets the scheme
   // "data".
   bool parse(const char16_t *text, const UrlRecord *base);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -39,6 +40,7 @@ TEST(CharRefs, DecodeEntities) {
       {u"&#160;", 8, u"\u00A0", 0},                  // only the named reference becomes a space
       {u"&#0;", 2, u"&#0;", 1},
       {u"&#38 ;", 2, u"&#38 ;", 1},
+      {u"&#1 &#1 &amp &#1-;&lt;", 0x12, u"&#1 &#1 &amp &#1-;<", 4}, // no ';' behind the run: not decoded
       {u"&copy 2024", 2, u"&copy 2024", 1},          // a legacy name without ';' is a reference start
       {u"&copy; &unknown; &lt;", 2, u"\u00A9 &unknown; <", 1},
       {u"&copy; &unknown; &lt;", 0x10, u"\u00A9 &unknown; <", 2},
@@ -117,6 +119,20 @@ TEST(CharRefs, DecodeEntity) {
   EXPECT_FALSE(s.decodeEntity(nullptr, nullptr, 0));
   EXPECT_TRUE(s.decodeEntity(u"lt;", nullptr, 0, nullptr));
   EXPECT_EQ(text(s), u"<");
+}
+
+// The search for the ';' stops at the first unit that cannot belong to a reference: texts without terminator,
+// cut just behind that unit, are read no further (the sanitizer build checks every read).
+TEST(CharRefs, DecodeEntityReadsNoFurtherThanTheReference) {
+  const std::u16string_view cases[] = {u"#1 ", u"amp ", u"#x4G-", u"a-", u"#38&", u"copy\n"};
+  for (std::u16string_view c : cases) {
+    auto cut = std::make_unique<char16_t[]>(c.size());
+    std::copy(c.begin(), c.end(), cut.get());
+    StrStore s(u"x");
+    uint64_t length = 0;
+    EXPECT_FALSE(s.decodeEntity(cut.get(), &length, 0)) << utf8(c);
+    EXPECT_EQ(text(s), u"x") << utf8(c);
+  }
 }
 
 TEST(CharRefs, IsBareAmpersand) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -104,6 +105,29 @@ TEST(ErrorInfo, Chaining) {
   ASSERT_NE(created, nullptr);
   EXPECT_FALSE(created->hasError());
   delete created;
+}
+
+// A text-only chain grows in place: a thousand messages move the text block only as often as appending to a
+// string does, and the chain reads as before (messages in order, "; " between them, a message from the chain itself
+// taken as it was).
+TEST(ErrorInfo, ChainingTextGrowsInPlace) {
+  ErrorInfo *holder = nullptr;
+  std::u16string expected;
+  int moves = 0;
+  const char16_t *block = nullptr;
+  for (int i = 0; i < 1000; ++i) {
+    const std::u16string message = u"message " + std::u16string(1, static_cast<char16_t>(u'a' + i % 26));
+    ErrorInfo::addErrorText(holder, message.c_str());
+    expected += (i ? u"; " : u"") + message;
+    if (holder->text->string != block) ++moves;
+    block = holder->text->string;
+  }
+  EXPECT_EQ(std::u16string(holder->text->view()), expected);
+  EXPECT_EQ(holder->code, ErrorInfo::textOnly);
+  EXPECT_LT(moves, 100);
+  holder->addError(ErrorInfo::textOnly, holder->text->c_str() + holder->text->length - 9); // its own last message
+  EXPECT_EQ(std::u16string(holder->text->view()), expected + u"; message l");
+  delete holder;
 }
 
 TEST(ErrorInfo, FormatAndCopy) {

@@ -3,6 +3,7 @@
 #include "base/error_info.h"
 #include "base/str_store_small.h"
 #include "base/url_record.h"
+#include "platform/text.h"
 
 #include <gtest/gtest.h>
 
@@ -39,6 +40,18 @@ std::u16string serialized(const UrlRecord &url, int flags = 0) {
 
 std::u16string portOf(const UrlRecord &url) { return url.port ? std::u16string(url.port->view()) : u"(null)"; }
 
+// The messages of a kind that occurs times times: the first ten listed, then one that counts the rest (under the
+// kind's name in words when the message names a character).
+std::u16string repeatedMessage(std::u16string_view message, int times, std::u16string_view kind = {}) {
+  std::u16string out;
+  for (int i = 0; i < times && i < 10; ++i) out.append(i ? u"; " : u"").append(message);
+  if (times > 10)
+    out.append(u"; ").append(kind.empty() ? message : kind).append(u" (" + std::u16string(1, static_cast<char16_t>(
+                                                                                 u'0' + (times - 10))) +
+                                                                         u" more, not listed)");
+  return out;
+}
+
 struct ParseCase {
   const char16_t *input;
   const char16_t *base; // null: no base
@@ -73,6 +86,11 @@ TEST(UrlRecord, ParsesAndReportsAsTheTableSays) {
       {u"a/%2e/b/.%2E/c", u"http://h/", true, u"http://h/a/c", u""},
       {u"http:foo", u"http://h/p/q", true, u"http://h/p/foo", u"missing //"},
       {u"HTTP://other/", u"http://h/p/q", true, u"http://other/", u""},
+      // A base with notes about its form is still a base.
+      {u"x", u"http://h/a b/q", true, u"http://h/a%20b/x", u""},
+      {u"x", u"http://h/p?q=a b", true, u"http://h/x", u""},
+      {u"?k", u"http://h/p#a#b", true, u"http://h/p?k", u""},
+      {u"", u"http://h/p<x>?q=a b#a#b", true, u"http://h/p%3Cx%3E?q=a%20b", u""},
       // A digit ends the scheme attempt: the text is a relative path.
       {u"h2c://x", u"http://h/p/q", true, u"http://h/p/h2c://x", u""},
       {u"h2c://x", nullptr, false, u"", u"base URL not available so can't compute URL"},
@@ -105,6 +123,19 @@ TEST(UrlRecord, ParsesAndReportsAsTheTableSays) {
       {u"http://h/<x>", nullptr, true, u"http://h/%3Cx%3E",
        u"invalid '<' character in path; invalid '>' character in path"},
       {u"http://h/a%zz", nullptr, true, u"http://h/a%zz", u"bad '%' encoding sequence in path"},
+      // A message at each occurrence: ten listed, the rest counted at the end.
+      {u"http://h/%%%%%%%%%%%%?%", nullptr, true, u"http://h/%%%%%%%%%%%%?%",
+       repeatedMessage(u"bad '%' encoding sequence in path", 10) + u"; bad '%' encoding sequence in query; " +
+           u"bad '%' encoding sequence in path (2 more, not listed)"},
+      {u"http://h/%%%%%%%%%%", nullptr, true, u"http://h/%%%%%%%%%%",
+       repeatedMessage(u"bad '%' encoding sequence in path", 10)},
+      {u"http://h/a\\a\\a\\a\\a\\a\\a\\a\\a\\a\\a\\", nullptr, true, u"http://h/a/a/a/a/a/a/a/a/a/a/a/",
+       repeatedMessage(u"invalid backslash ('\\') character in path (should be '/')", 11)},
+      {u"http://h/<><><><><><>", nullptr, true, u"http://h/%3C%3E%3C%3E%3C%3E%3C%3E%3C%3E%3C%3E",
+       u"invalid '<' character in path; invalid '>' character in path; invalid '<' character in path; "
+       u"invalid '>' character in path; invalid '<' character in path; invalid '>' character in path; "
+       u"invalid '<' character in path; invalid '>' character in path; invalid '<' character in path; "
+       u"invalid '>' character in path; invalid '<' or '>' character in path (2 more, not listed)"},
       {u"http://h/\tp", nullptr, true, u"http://h/p", u"invalid TAB, LF, or CR character in path"},
       {u"http://h/a{b}", nullptr, true, u"http://h/a{b}",
        u"invalid URL character in path; invalid URL character in path"},
@@ -122,6 +153,8 @@ TEST(UrlRecord, ParsesAndReportsAsTheTableSays) {
        u"missing first '/' in authority; encountered bad '/' or '\\' character in authority; "
        u"encountered bad '/' or '\\' character in authority"},
       {u"http://a@b@c/", nullptr, true, u"http://a%40b@c/", u"extra '@' in authority"},
+      {u"http://a@@@@@@@@@@@@c/", nullptr, true, u"http://a%40%40%40%40%40%40%40%40%40%40%40@c/",
+       repeatedMessage(u"extra '@' in authority", 11)},
       {u"http://user:pa ss@h/", nullptr, true, u"http://user:pa%20ss@h/", u"invalid character"},
       {u"http://us\ter:p:w%@h/", nullptr, true, u"http://user:p:w%@h/",
        u"invalid TAB, LF, or CR character in authority; bad '%' encoding sequence in authority"},
@@ -139,6 +172,8 @@ TEST(UrlRecord, ParsesAndReportsAsTheTableSays) {
       {u"http://a..b/", nullptr, false, u"",
        u"domain contains a label of 0 length (perhaps an invalid '..' sequence)"},
       {u"http://ex%zz.com/", nullptr, false, u"", u"host contains bad % encoding(s)"},
+      {u"http://ho%00st/", nullptr, false, u"", u"host contains invalid character"}, // not cut at the NUL
+      {u"http://a%7Cb/", nullptr, false, u"", u"host contains invalid character"},
       {u"http://[::1/", nullptr, false, u"", u"host starts with '[' but has missing ']'"},
       {u"http://[1:2:3]/", nullptr, false, u"", u"IPv6 address does not have 8 pieces"},
       // Ports.
@@ -150,6 +185,8 @@ TEST(UrlRecord, ParsesAndReportsAsTheTableSays) {
       // File addresses and Windows paths.
       {u"C:\\dir\\f.html", nullptr, true, u"file:///C:/dir/f.html", u""},
       {u"c:\\my dir\\f#1.html", nullptr, true, u"file:///c:/my%20dir/f%231.html", u""},
+      {u"C:\t\n\\dir\\f.html", nullptr, true, u"file:///C:/dir/f.html", u""}, // not the scheme "c"
+      {u"C:\t/dir\\f.html", nullptr, true, u"file:///C:/dir/f.html", u""},
       {u"\\\\server\\share\\f.html", nullptr, true, u"file://server/share/f.html", u""},
       {u"file:///C|/x", nullptr, true, u"file:///C:/x", u"invalid URL character in path"},
       {u"file://C|/x", nullptr, true, u"file:///C:/x", u""},
@@ -161,6 +198,8 @@ TEST(UrlRecord, ParsesAndReportsAsTheTableSays) {
        u"invalid backslash ('\\') character (should be '/'); invalid backslash ('\\') character (should be '/'); "
        u"invalid '\\' character at start of relative path (should be '/')"},
       {u"file://h\tost/", nullptr, true, u"file://host/", u"invalid TAB, LF, or CR character in file host"},
+      {u"file://%43%7C", nullptr, false, u"", u"host contains invalid character"}, // "c|" reads back as a drive
+      {u"file://%43%7C/x", nullptr, false, u"", u"host contains invalid character"},
       {u"file://a..b/", nullptr, false, u"",
        u"domain contains a label of 0 length (perhaps an invalid '..' sequence)"},
   };
@@ -233,12 +272,21 @@ TEST(UrlRecord, MessageFlags) {
   EXPECT_EQ(url.flags & (UrlRecord::messageFlag | UrlRecord::spaceMessageFlag), UrlRecord::messageFlag);
 }
 
-TEST(UrlRecord, BaseWithMessagesIsNotUsed) {
+// A base whose parse failed is not used; one that parsed with messages is (the table above).
+TEST(UrlRecord, FailedBaseIsNotUsed) {
   UrlRecord base;
-  ASSERT_TRUE(base.parse(u"http://h/a b", nullptr)); // parses, with a message
+  ASSERT_FALSE(base.parse(u"http://h:8a/p", nullptr)); // fails, with the parts up to the port
+  EXPECT_TRUE(base.flags & UrlRecord::failedFlag);
   UrlRecord url;
   EXPECT_FALSE(url.parse(u"x", &base));
   EXPECT_EQ(messagesOf(url), u"base URL not available so can't compute URL");
+  EXPECT_TRUE(url.flags & UrlRecord::failedFlag);
+  ASSERT_TRUE(base.parse(u"http://h/a b", nullptr)); // parses, with a message
+  EXPECT_FALSE(base.flags & UrlRecord::failedFlag);
+  ASSERT_TRUE(url.parse(u"x", &base));
+  EXPECT_EQ(serialized(url), u"http://h/x");
+  EXPECT_FALSE(url.parse(nullptr, &base));
+  EXPECT_TRUE(url.flags & UrlRecord::failedFlag);
 }
 
 TEST(UrlRecord, FailedParseKeepsThePartsSoFar) {
@@ -547,48 +595,68 @@ TEST(UrlCodePoints, Classes) {
 }
 
 // ---------------------------------------------------------------------------------------------------------------
-// Hostile input: parsing random and mutated addresses, with and without a base, never faults.
+// Hostile input: random and mutated addresses, short and long, with and without a base. Whatever parses serializes
+// to an address that parses again, without base, to the same text.
 
-TEST(UrlRecord, RandomAndMutatedAddressesNeverFault) {
+// Parses the serialized form again and compares; an empty text when it reads back the same.
+std::u16string roundTripDifference(const UrlRecord &url) {
+  StrStore first;
+  int32_t status = 0;
+  url.serialize(first, 0, &status);
+  if (status != 0) return u"";
+  UrlRecord again;
+  if (!again.parse(first.c_str(), nullptr)) return u"does not parse again: " + std::u16string(first.view());
+  StrStore second;
+  again.serialize(second, 0, nullptr);
+  if (second.view() == first.view()) return u"";
+  return std::u16string(first.view()) + u" reads back as " + std::u16string(second.view());
+}
+
+TEST(UrlRecord, RandomAndMutatedAddressesReadBackAsSerialized) {
   const std::u16string seeds[] = {
       u"http://user:pw@example.com:8080/a/b/../c?q=1#f", u"https://[::ffff:1.2.3.4]:443/x",
-      u"file:///C:/dir/f.html", u"C:\\dir\\f.html", u"\\\\srv\\share\\f", u"mailto:a@b?subject=x y",
-      u"//h/%2e%2E/./x", u"bücher.de/ü?é#😀", u"data:text/plain,x",
+      u"file:///C:/dir/f.html", u"C:\\dir\\f.html", u"\\\\srv\\share\\f", u"c:\t\\x%41", u"mailto:a@b?subject=x y",
+      u"//h/%2e%2E/./x", u"bücher.de/ü?é#😀", u"data:text/plain,x", u"file://h/%43%7C/x",
   };
-  const char16_t alphabet[] = u":/\\?#@[]%.2e0aZ \t\n<>\"|é\xD800\xDC00\U0001F600";
+  const char16_t alphabet[] = u":/\\?#@[]%.2e0aZC| \t\n<>\"|é\xD800\xDC00\U0001F600";
   std::mt19937 random(20240611);
   UrlRecord base;
   ASSERT_TRUE(base.parse(u"http://base.example/p/q?r#s", nullptr));
   UrlRecord fileBase;
   ASSERT_TRUE(fileBase.parse(u"file:///home/ann/x.html", nullptr));
+  const UrlRecord *bases[] = {nullptr, &base, &fileBase};
   UrlRecord url;
-  StrStore out;
+  int parsed = 0;
   for (int round = 0; round < 4000; ++round) {
     std::u16string input = seeds[random() % std::size(seeds)];
-    int edits = 1 + static_cast<int>(random() % 8);
+    const bool long_ = round % 50 == 0; // now and then a long address: many edits, many repeats of one part
+    const int edits = long_ ? 2000 : 1 + static_cast<int>(random() % 8);
     for (int e = 0; e < edits; ++e) {
       size_t at = input.empty() ? 0 : random() % (input.size() + 1);
       char16_t c = alphabet[random() % (std::size(alphabet) - 1)];
-      switch (random() % 3) {
+      switch (random() % (long_ ? 2 : 3)) {
       case 0: input.insert(input.begin() + static_cast<std::ptrdiff_t>(at), c); break;
       case 1:
-        if (at < input.size()) input.erase(at, 1);
+        if (at < input.size()) input[at] = c;
         break;
       default:
-        if (at < input.size()) input[at] = c;
+        if (at < input.size()) input.erase(at, 1);
         break;
       }
     }
-    if (round % 10 == 0) { // now and then an unstructured text
+    if (round % 10 == 5) { // now and then an unstructured text
       input.clear();
       for (size_t n = random() % 40; n > 0; --n) input.push_back(static_cast<char16_t>(1 + random() % 0xFFFF));
     }
-    const UrlRecord *bases[] = {nullptr, &base, &fileBase};
-    url.parse(input.c_str(), bases[round % 3]);
-    url.serialize(out, 0, nullptr);
+    const std::string trace = u16::toUtf8(input);
+    SCOPED_TRACE(trace);
+    if (url.parse(input.c_str(), bases[round % 3])) {
+      ++parsed;
+      EXPECT_EQ(roundTripDifference(url), u"");
+    }
     url.shrinkToFit();
   }
-  SUCCEED();
+  EXPECT_GT(parsed, 1000);
 }
 
 } // namespace

@@ -340,7 +340,9 @@ TEST_F(Interpreter, DeepRecursionEndsWithAnError) {
     interpreter.setFunctionProgram(nullptr);
     check(c);
     EXPECT_EQ(interpreter.nestingDepth, 0u) << utf8(c.program); // every level entered was left
-    if (&c == &cases[1]) EXPECT_GT(interpreter.variables.getInteger(u"n"), 0); // the calls ran up to the bound
+    if (&c == &cases[1]) {
+      EXPECT_GT(interpreter.variables.getInteger(u"n"), 0); // the calls ran up to the bound
+    }
   }
   // The interpreter is usable afterwards.
   interpreter.setFunctionProgram(nullptr);
