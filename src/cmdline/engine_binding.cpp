@@ -260,7 +260,10 @@ bool validateWithMode(const void *owner, int mode) {
     state.override128 = 0;
   }
   bool ok = validateDocument(owner);
+  // The reset must not lose the failure text that the failure dialog shows.
+  CommandError moreInfo = std::move(state.moreInfo);
   state.reset(0);
+  state.moreInfo = std::move(moreInfo);
   return ok;
 }
 
