@@ -16,11 +16,9 @@ enum : int32_t {
   engineFlags = 26000, engineDebugLog = 128,
   jobFlags = 2000, jobFlags2 = 2002,
   resultFlags = 3001, resultFailed = 2,
-  jobDocumentKind = 5000, jobType = 5001,
-  resultErrors = 6000, resultWarnings = 6001, resultLineCount = 6002,
-  jobDocument = 8000, jobOutputFile = 8001, jobDocumentText = 8002, jobOptionsFile = 8005, jobFailureText = 8007,
-  jobNotifyText = 8012,
-  resultLines = 12000,
+  jobType = 5001,
+  resultErrors = 6000, resultWarnings = 6001,
+  jobDocument = 8000, jobOutputFile = 8001, jobOptionsFile = 8005, jobFailureText = 8007, jobNotifyText = 8012,
   validationJob = 6,
 };
 
@@ -58,8 +56,8 @@ void freeJob(CommandLineState &state) {
   state.jobHandle = -1;
 }
 
-// Whether the FastCGI request being answered carries document data (never in this build).
-bool requestCarriesData(const CommandLineState &state) { return state.fastCgiActive && false; }
+// Whether the FastCGI request being answered carries document data. This build answers no requests yet.
+bool requestCarriesData(const CommandLineState &) { return false; }
 
 } // namespace
 
@@ -239,10 +237,6 @@ bool validateDocument(const void *owner) {
   };
   add(state.errorTotal, errors);
   add(state.warningTotal, warnings);
-  (void)resultLineCount;
-  (void)resultLines;
-  (void)jobDocumentKind;
-  (void)jobDocumentText;
   freeJob(state);
   return true;
 }

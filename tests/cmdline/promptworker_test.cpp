@@ -131,6 +131,24 @@ TEST_F(PromptworkerTest, QuietCommandFileStopsAtAFailedLineUnlessAskedToGoOn) {
   EXPECT_EQ(run({"-R1", "-F3", "cmds2.txt"}).exitCode, 255);
 }
 
+TEST_F(PromptworkerTest, OptionsBeforeADocumentLeaveAPlainDocument) {
+  std::string page = file("page.html", "errors=5");
+  // Numeric options take digits; -minimize and -debuglog are whole words anywhere in the line.
+  const std::vector<std::vector<std::string>> lines = {
+      {"-R1", "-v0", "page.html"}, {"-R1", "-X2", "page.html"}, {"-R1", "-minimize", "page.html", "-debuglog"},
+      {"-R1", "-inifile", "x.ini", "page.html"}};
+  for (const auto &line : lines) {
+    ChildRun r = run(line);
+    EXPECT_EQ(r.exitCode, 5) << line[1] << ": " << r.err;
+  }
+  std::string log = testenv::readFile(dir_ + "/engine.log");
+  size_t jobs = 0;
+  for (size_t pos = log.find("document=" + page + " "); pos != std::string::npos;
+       pos = log.find("document=" + page + " ", pos + 1))
+    ++jobs;
+  EXPECT_EQ(jobs, lines.size()) << log;
+}
+
 struct ExitCase {
   int32_t code;
   int status;
