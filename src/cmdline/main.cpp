@@ -38,7 +38,8 @@ int main(int argc, char **argv) {
   try {
     loadProgramPaths(CommandLineState::windowOnly);
     std::u16string line = joinArguments(argc, argv);
-    state.wholeCommandLine = (argc > 0 ? u16::fromUtf8(argv[0]) : std::u16string()) + u" " + line;
+    state.wholeCommandLine = argc > 0 ? u16::fromUtf8(argv[0]) : std::u16string();
+    if (!line.empty()) state.wholeCommandLine += u" " + line;
     runEntryLine(line);
   } catch (const std::exception &e) {
     std::fprintf(stderr, "promptworker: %s\n", e.what());

@@ -149,6 +149,19 @@ TEST_F(PromptworkerTest, OptionsBeforeADocumentLeaveAPlainDocument) {
   EXPECT_EQ(jobs, lines.size()) << log;
 }
 
+TEST_F(PromptworkerTest, EditorCommandsAnswerThatNoEditorCouldBeOpened) {
+  file("page.html", "errors=1");
+  for (const char *command : {"-o", "-b"}) {
+    ChildRun r = run({command, "page.html"});
+    EXPECT_EQ(r.exitCode, 2) << command;
+    EXPECT_NE(r.err.find("Brindle: Could Not Open Editor"), std::string::npos) << r.err;
+  }
+  EXPECT_EQ(run({"-3"}).exitCode, 0); // -3 and -4 succeed whatever happened
+  ChildRun url = run({"-w"});
+  EXPECT_EQ(url.exitCode, 3);
+  EXPECT_NE(url.err.find("A URL is required to perform this operation."), std::string::npos) << url.err;
+}
+
 struct ExitCase {
   int32_t code;
   int status;
