@@ -88,12 +88,13 @@ void loadProgramPaths(uint32_t flags) {
   if ((flags & (CommandLineState::pathsAndWindow | CommandLineState::pathsOnly)) && !state.pathsLoaded) {
     state.pathsLoaded = true;
     RegistryAccess &registry = state.registryAccess();
-    registry.openKeyReadOnly(productKeyPath());
     StrStore folderText;
-    registry.readString(installDirValue, folderText);
-    registry.readString(u"EditorEXEV260-x64", state.editorExeName);
+    if (registry.openKeyReadOnly(productKeyPath())) {
+      registry.readString(installDirValue, folderText);
+      registry.readString(u"EditorEXEV260-x64", state.editorExeName);
+      registry.readString(u"ZazuverivEngineDLLV260-x64", state.engineLibraryName);
+    }
     if (state.editorExeName.length == 0) state.editorExeName.setString(defaultEditorExeName);
-    registry.readString(u"ZazuverivEngineDLLV260-x64", state.engineLibraryName);
     if (state.engineLibraryName.length == 0) state.engineLibraryName.setString(defaultEngineLibraryName);
     registry.closeKeys();
     std::u16string folder(folderText.view());
