@@ -85,6 +85,8 @@ TEST_F(PromptworkerTest, StdoutWindowPrintsTheEnginesResults) {
   ChildRun r = run({"-E(stdout),0,16", "page.html"});
   EXPECT_EQ(r.exitCode, 0) << r.err;
   EXPECT_EQ(r.out, "fake results for " + page + ": 2 errors, 0 warnings, job type 6\n");
+  // Standard output (1), the short form (4) and JSON (16 of the flags field: 8).
+  EXPECT_NE(testenv::readFile(dir_ + "/engine.log").find("flags2002=13 "), std::string::npos);
   // An output file is not passed on when the results go to standard output.
   run({"-R2", "-outputfile", "\"res ults.json\"", "-E(stdout),0,0", "page.html"});
   std::string log = testenv::readFile(dir_ + "/engine.log");
