@@ -1,0 +1,24 @@
+#pragma once
+// Numbers of the command line processor: error records, notification failures and exit statuses.
+#include <cstdint>
+
+namespace cmdline {
+
+// Error records shown under "More info".
+inline constexpr int64_t errJobFailed = 2010112300;          // a job ran and failed: the job's failure text
+inline constexpr int64_t errConfigurationNotLoaded = 2014012301;
+
+// Failures reported to the window of an -E command.
+inline constexpr int32_t errNotifyMissingArguments = 98110601;
+inline constexpr int32_t errNotifyAtomFailed = 98110603;
+inline constexpr int32_t errNotifyWindowNotFound = 98110604;
+inline constexpr int32_t errNotifyPostFailed = 98110701;
+
+// Values of CommandLineState::status.
+inline constexpr int32_t statusSuccess = 0;
+inline constexpr int32_t statusNotFound = 1;        // a document or file could not be found
+inline constexpr int32_t statusCommandFailed = 2;   // the command failed
+inline constexpr int32_t statusMissingArgument = 3; // a required file name or URL was missing
+inline constexpr int32_t statusEditorTimeout = 4;   // a started editor did not open its message window in time
+
+} // namespace cmdline

@@ -1,0 +1,127 @@
+#pragma once
+// CommandLineState: the one process-wide state of the command line processor, shared by the entry, the command
+// parser, the engine binding and the hand-over to the editor; plus the routines around it: the installation paths,
+// the one way every message is shown, the output flags and the exit code.
+//
+// The processor is single-threaded: the state is used by one thread only.
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "base/str_store.h"
+
+class RegistryAccess;
+struct TaskDialogParams;
+
+// A numbered failure record shown under "More info".
+struct CommandError {
+  int64_t number = 0; // 0: no error
+  StrStore text;
+
+  bool empty() const { return number == 0; }
+  void clear() {
+    number = 0;
+    text.clear();
+  }
+  void set(int64_t n, const char16_t *t) {
+    number = n;
+    text.setString(t);
+  }
+};
+
+struct CommandLineState {
+  // Flags of reset.
+  enum : uint32_t { keepJobFlag1 = 2, keepOptionFiles = 4 };
+  // Flags of loadProgramPaths.
+  enum : uint32_t { pathsAndWindow = 1, pathsOnly = 2, windowOnly = 4 };
+
+  StrStore outputFile;
+  StrStore usedOutputFile;
+  StrStore editorExeName;
+  StrStore editorPath;
+  StrStore engineLibraryName;
+  StrStore engineLibraryPath;
+  StrStore veoFile;
+  StrStore bwoFile;
+  int64_t jobHandle = -1;
+  int64_t resultHandle = -1;
+  CommandError moreInfo;
+  std::optional<StrStore> nestedMsgWindowName;
+  std::optional<StrStore> msgWindowName;
+  int32_t jobFlag2Value = 0;
+  int32_t configHandle = -1;
+  int32_t xValue = -1;
+  int32_t status = 0;
+  int32_t viewerOverride = -1;
+  int32_t noViewer = -1;
+  int32_t override128 = -1;
+  int32_t override512 = -1;
+  int32_t errorTotal = 0;
+  int32_t warningTotal = 0;
+  int32_t exitCodeMode = 0;
+  const void *editorWindow = nullptr; // no message windows in this build: always absent
+  std::unique_ptr<RegistryAccess> registry;
+  bool fastCgiActive = false;         // the FastCGI responder runs (not part of this build yet)
+  StrStore documentPath;
+  StrStore documentArg;
+  std::optional<StrStore> notifyText;
+  int32_t outputFlags = 0;
+  bool outputFlagsCached = false;
+  bool quiet = false;
+  bool minimize = false;
+  bool debugLog = false;
+  bool setJobFlag1 = false;
+  bool notifyTextWanted = false;
+  bool configLoaded = false;
+  bool inCommandFile = false;
+  bool forceFlag40000000 = false;
+  bool toStdout = false;
+  bool flag2002Bit2 = false;
+  bool flag2002Bit4 = false;
+  bool jsonOutput = false;
+  CommandError lastError;
+  bool pathsLoaded = false;     // loadProgramPaths has read the installation paths
+  std::u16string wholeCommandLine; // the process's command line, for the failure dialog
+
+  CommandLineState();
+  ~CommandLineState();
+  CommandLineState(const CommandLineState &) = delete;
+  CommandLineState &operator=(const CommandLineState &) = delete;
+
+  // Resets the per-line fields; keepJobFlag1 keeps setJobFlag1, keepOptionFiles keeps veoFile and bwoFile.
+  void reset(uint32_t flags);
+  // The registry accessor, made on first use.
+  RegistryAccess &registryAccess();
+};
+
+// The process's state.
+CommandLineState &commandLineState();
+
+// The registry value of the installation folder (a Linux install writes none: the program's own folder is used).
+inline constexpr const char16_t *installDirValue = u"InstallDirV260-x64";
+// The engine library's file name when the registry names none.
+inline constexpr const char16_t *defaultEngineLibraryName = u"qnbvalidatorV260-x64.so";
+// The editor's file name when the registry names none.
+inline constexpr const char16_t *defaultEditorExeName = u"brd260";
+
+// pathsAndWindow or pathsOnly reads the installation paths (once per process); pathsAndWindow or windowOnly looks up
+// the editor's message window.
+void loadProgramPaths(uint32_t flags);
+
+// Shows a message through the central message dialog, unless the state is quiet. Captions begin "Brindle: ".
+void showMessage(const void *owner, const char16_t *content, const char16_t *caption, uint32_t type,
+                 const char16_t *mainInstruction, TaskDialogParams *params = nullptr);
+// showMessage with the processor's usual type (foreground, error icon).
+void showError(const void *owner, const char16_t *content, const char16_t *caption, const char16_t *mainInstruction);
+
+// The output flags of the engine's settings (OutputFlags40), read once when present, else the default every time.
+int32_t readOutputFlags();
+
+// The exit code as the modes compute it (may be negative or above 255).
+int32_t computeExitCode();
+// The process exit status of a computed exit code: 0 to 255 as they are; above 255 clamped to 255; a negative code
+// -k becomes 256 - k (so -1 is 255, -3 is 253) and below -255 it is 1. Only a code of 0 gives 0.
+int exitStatusOf(int32_t code);
+
+// Sets outputFile; a name ending in ".json" (case ignored) also sets jsonOutput.
+void setOutputFile(const StrStore &text);

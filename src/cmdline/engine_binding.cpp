@@ -1,0 +1,307 @@
+#include "cmdline/engine_binding.h"
+
+#include "base/registry_access.h"
+#include "cmdline/cmdline_ids.h"
+#include "cmdline/cmdline_state.h"
+#include "platform/dynamic_library.h"
+#include "platform/fs.h"
+
+namespace {
+
+// Job, result and engine value identifiers the processor sets and reads.
+enum : int32_t {
+  configReadsRegistry = 9,  // QNBGetNewHandle: a configuration that reads the engine options from the settings
+  newJob = 2,               // QNBGetNewHandle: a job
+  loadConfigurationFile = 1, // QNBHTMLConfiguration
+  engineFlags = 26000, engineDebugLog = 128,
+  jobFlags = 2000, jobFlags2 = 2002,
+  resultFlags = 3001, resultFailed = 2,
+  jobType = 5001,
+  resultErrors = 6000, resultWarnings = 6001,
+  jobDocument = 8000, jobOutputFile = 8001, jobOptionsFile = 8005, jobFailureText = 8007, jobNotifyText = 8012,
+  validationJob = 6,
+};
+
+struct Binding {
+  void *library = nullptr;
+  EngineApi api;
+};
+
+Binding &binding() {
+  static Binding b;
+  return b;
+}
+
+int64_t ownerToken(const void *owner) { return static_cast<int64_t>(reinterpret_cast<intptr_t>(owner)); }
+
+// The library path in double quotes.
+StrStore quotedPath(const StrStore &path) {
+  StrStore text(u"\"");
+  text.appendStore(path);
+  text.appendChar(u'"');
+  return text;
+}
+
+void showFileNameRequired() {
+  showError(nullptr, u"A filename is required to perform this operation but no filename was provided.",
+            u"Brindle: Filename Required", u"Filename required.");
+}
+
+// Frees the job's handles and forgets them.
+void freeJob(CommandLineState &state) {
+  const EngineApi &api = engine();
+  if (state.resultHandle >= 0) api.QNBFreeHandle(state.resultHandle, 0);
+  if (state.jobHandle >= 0) api.QNBFreeHandle(state.jobHandle, 0);
+  state.resultHandle = -1;
+  state.jobHandle = -1;
+}
+
+// Whether the FastCGI request being answered carries document data. This build answers no requests yet.
+bool requestCarriesData(const CommandLineState &) { return false; }
+
+} // namespace
+
+const EngineApi &engine() { return binding().api; }
+
+int32_t resolveEngineExports(void *library, EngineApi &api) {
+  bool all = true;
+#define ENGINE_EXPORT(name)                                                                                       \
+  api.name = reinterpret_cast<decltype(api.name)>(dynlib::symbol(library, #name));                                \
+  all = all && api.name != nullptr;
+#include "cmdline/engine_exports.inc"
+#undef ENGINE_EXPORT
+  return all ? 0 : -1;
+}
+
+int32_t bindEngine(uint32_t flags) {
+  Binding &b = binding();
+  CommandLineState &state = commandLineState();
+  if (flags & bindLoad) {
+    if (b.library) return 1;
+    loadProgramPaths(CommandLineState::pathsOnly);
+    void *library = dynlib::open(state.engineLibraryPath.view());
+    if (!library) {
+      StrStore content(u"Cannot load validator DLL ");
+      content.appendStore(quotedPath(state.engineLibraryPath)).appendText(u". Try reinstalling.");
+      showError(nullptr, content.c_str(), u"Brindle: Cannot Load DLL", u"Can't load DLL.");
+      return -6;
+    }
+    EngineApi api;
+    if (resolveEngineExports(library, api) != 0) {
+      // A library that lacks an export never counts as bound: it is freed at once.
+      dynlib::close(library);
+      StrStore path = quotedPath(state.engineLibraryPath);
+      StrStore content(u"Cannot initialize DLL pointers. This is usually caused by an older version of ");
+      content.appendStore(path).appendText(
+          u" on your system. Please try reinstalling and/or upgrading to the latest version so that the DLL is "
+          u"updated. Note that the DLL should only be in your Windows system directory and no where else. "
+          u"Therefore, if reinstalling and/or upgrading doesn't fix the problem, try deleting ");
+      content.appendStore(path).appendText(
+          u" from everywhere on your hard drive except from your Windows system directory.");
+      showError(nullptr, content.c_str(), u"Brindle: DLL Pointer Initialization Error", u"Error!");
+      return -6;
+    }
+    b.library = library;
+    b.api = api;
+    if (state.fastCgiActive) b.api.QNBSetFlag2(engineFlags, engineDebugLog, 1);
+    int64_t config = b.api.QNBGetNewHandle(configReadsRegistry);
+    state.configHandle = config < 0 ? -1 : static_cast<int32_t>(config);
+    return config < 0 ? -5 : 0;
+  }
+  if (flags & bindFree) {
+    if (!b.library) return 3;
+    dynlib::close(b.library);
+    b.library = nullptr;
+    b.api = EngineApi();
+    return 2;
+  }
+  return -1;
+}
+
+void setMoreInfoFromJob(int64_t job) {
+  CommandLineState &state = commandLineState();
+  if (job < 0) {
+    state.moreInfo.clear();
+    return;
+  }
+  state.moreInfo.set(cmdline::errJobFailed, engine().QNBGetStringW(job, jobFailureText));
+}
+
+bool loadConfiguration(const void *owner) {
+  CommandLineState &state = commandLineState();
+  if (state.configLoaded) return true;
+  int32_t result = engine().QNBHTMLConfiguration(ownerToken(owner), state.configHandle, loadConfigurationFile);
+  state.configLoaded = result >= 0;
+  if (!state.configLoaded) state.moreInfo.set(cmdline::errConfigurationNotLoaded, u"failed to load the configuration");
+  return state.configLoaded;
+}
+
+bool checkDocumentExists(const StrStore &path, bool setStatus) {
+  if (path.length != 0 && !path.beginsWithNoCase(u"http:") && !path.beginsWithNoCase(u"https:") &&
+      fs::exists(path.view()))
+    return true;
+  StrStore content(u"Cannot open ");
+  content.appendStore(quotedPath(path)).appendText(u".\n\nDoes the file exist?");
+  showError(nullptr, content.c_str(), u"Brindle: Cannot Open File", u"Can't open file.");
+  if (setStatus) commandLineState().status = cmdline::statusNotFound;
+  return false;
+}
+
+bool applyVeoFileToJob(int64_t job) {
+  CommandLineState &state = commandLineState();
+  if (state.veoFile.length == 0) return true;
+  if (engine().QNBSetStringW(job, jobOptionsFile, state.veoFile.c_str()) < 0) return false;
+  state.veoFile.clear();
+  return true;
+}
+
+bool validateDocument(const void *owner) {
+  CommandLineState &state = commandLineState();
+  if (!state.configLoaded) {
+    if (bindEngine(bindLoad) < 0) return false;
+    if (!loadConfiguration(owner)) return false;
+  }
+  const EngineApi &api = engine();
+  int64_t job = api.QNBGetNewHandle(newJob);
+  if (job < 0) return false;
+  state.jobHandle = job;
+  const bool withData = requestCarriesData(state);
+  bool bad = false;
+  auto flag = [&](int32_t id, int32_t mask, int32_t value) {
+    if (api.QNBSetFlag(job, id, mask, value) < 0) bad = true;
+  };
+  if (!applyVeoFileToJob(job)) bad = true;
+  if (!withData) flag(jobFlags, 16, 1);
+  flag(jobFlags, 4, state.inCommandFile ? 1 : 0);
+  if (state.jobFlag2Value != -1) flag(jobFlags, 2, state.jobFlag2Value);
+  if (state.jsonOutput || state.setJobFlag1 || withData) flag(jobFlags, 1, 1);
+  if (state.notifyTextWanted) {
+    flag(jobFlags2, 256, 1);
+    if (state.notifyText && state.notifyText->length != 0 &&
+        api.QNBSetStringW(job, jobNotifyText, state.notifyText->c_str()) < 0)
+      bad = true;
+  }
+  flag(jobFlags, 0x1000, (state.quiet || state.fastCgiActive) ? 1 : 0);
+  if (state.forceFlag40000000 || withData) flag(jobFlags, 0x40000000, 1);
+  if (state.fastCgiActive) flag(jobFlags, 8, 0);
+  if (!state.fastCgiActive && state.toStdout) {
+    flag(jobFlags2, 1, 1);
+    flag(jobFlags, 8, 0);
+  }
+  if (state.flag2002Bit2) flag(jobFlags2, 2, 1);
+  if (state.flag2002Bit4) flag(jobFlags2, 4, 1);
+  if (state.jsonOutput) flag(jobFlags2, 8, 1);
+  if (api.QNBSetInteger(job, jobType, validationJob) < 0) bad = true;
+  if (state.documentPath.length != 0 && api.QNBSetStringW(job, jobDocument, state.documentPath.c_str()) < 0)
+    bad = true;
+  if (!state.toStdout && state.outputFile.length != 0 &&
+      api.QNBSetStringW(job, jobOutputFile, state.outputFile.c_str()) < 0)
+    bad = true;
+  if (state.noViewer != -1) flag(jobFlags, 0x20000000, state.noViewer);
+  if (state.viewerOverride != -1) {
+    flag(jobFlags, 32, 1);
+    flag(jobFlags, 64, state.viewerOverride);
+  }
+  if (state.override128 != -1) {
+    flag(jobFlags, 128, 1);
+    flag(jobFlags, 256, state.override128);
+  }
+  if (state.override512 != -1) {
+    flag(jobFlags, 512, 1);
+    flag(jobFlags, 1024, state.override512);
+  }
+  if (!bad && state.xValue != -1) {
+    flag(jobFlags, 0x1000000, 1);
+    if (!bad) flag(jobFlags, 0x2000000, state.xValue);
+  }
+  if (bad) {
+    freeJob(state);
+    return false;
+  }
+  state.resultHandle = api.QNBRunJob(ownerToken(owner), state.configHandle, job, 0);
+  if (state.resultHandle < 0 || api.QNBGetFlag(state.resultHandle, resultFlags, resultFailed) != 0) {
+    setMoreInfoFromJob(job);
+    state.usedOutputFile.clear();
+    freeJob(state);
+    return false;
+  }
+  state.moreInfo.clear();
+  state.usedOutputFile.setString(api.QNBGetStringW(job, jobOutputFile));
+  int64_t errors = api.QNBGetIntegerEZ(state.resultHandle, resultErrors);
+  int64_t warnings = api.QNBGetIntegerEZ(state.resultHandle, resultWarnings);
+  // The totals saturate instead of wrapping, so that many errors never read as none.
+  auto add = [](int32_t &total, int64_t count) {
+    if (count <= 0) return;
+    int64_t sum = static_cast<int64_t>(total) + count;
+    total = sum > INT32_MAX ? INT32_MAX : static_cast<int32_t>(sum);
+  };
+  add(state.errorTotal, errors);
+  add(state.warningTotal, warnings);
+  freeJob(state);
+  return true;
+}
+
+bool validateWithMode(const void *owner, int mode) {
+  CommandLineState &state = commandLineState();
+  if (state.documentArg.length == 0) {
+    showFileNameRequired();
+    return false;
+  }
+  if (!checkDocumentExists(state.documentPath, true)) return false;
+  if (mode == 1 || mode == 2) state.setJobFlag1 = false;
+  if (mode == 1) {
+    state.viewerOverride = 1;
+    state.override128 = 0;
+  }
+  bool ok = validateDocument(owner);
+  // The reset must not lose the failure text that the failure dialog shows.
+  CommandError moreInfo = std::move(state.moreInfo);
+  state.reset(0);
+  state.moreInfo = std::move(moreInfo);
+  return ok;
+}
+
+int32_t openInViewerOnShift(const void *) { return 0; }
+
+bool runToolCommand(const void *owner, char16_t letter) {
+  CommandLineState &state = commandLineState();
+  if (state.documentArg.length == 0) {
+    showFileNameRequired();
+    state.status = cmdline::statusMissingArgument;
+    return false;
+  }
+  if (!checkDocumentExists(state.documentPath, true)) return false;
+  if (bindEngine(bindLoad) < 0) return false;
+  const EngineApi &api = engine();
+  int64_t job = api.QNBGetNewHandle(newJob);
+  if (job < 0) return false;
+  state.jobHandle = job;
+  int32_t type = 0;
+  switch (letter) {
+  case u'C': type = 5; break;
+  case u'L': type = 1; break;
+  case u'S': type = 3; break;
+  case u'T': type = 4; break;
+  default: type = 2; break; // U
+  }
+  bool bad = !applyVeoFileToJob(job);
+  if (!bad) {
+    if (state.jobFlag2Value != -1 && api.QNBSetFlag(job, jobFlags, 2, state.jobFlag2Value) < 0) bad = true;
+    if (api.QNBSetInteger(job, jobType, type) < 0) bad = true;
+    if (api.QNBSetFlag(job, jobFlags, 16, 1) < 0) bad = true;
+    if (api.QNBSetStringW(job, jobDocument, state.documentPath.c_str()) < 0) bad = true;
+  }
+  if (bad) {
+    freeJob(state);
+    return false;
+  }
+  state.moreInfo.clear();
+  state.resultHandle = api.QNBRunJob(ownerToken(owner), state.configHandle, job, 0);
+  bool ok = false;
+  if (state.resultHandle < 0)
+    setMoreInfoFromJob(job);
+  else
+    ok = api.QNBGetFlag(state.resultHandle, resultFlags, resultFailed) == 0;
+  freeJob(state);
+  return ok;
+}

@@ -1,0 +1,187 @@
+// A fake engine library for the command line processor's tests: it exports the names of the real library, keeps
+// handles in a table and answers validation jobs from a script in the document itself. A document that holds
+// "errors=N" and "warnings=M" gets those counts; one that holds "fail" gives a failed job. With job flag 2002 bit 1
+// the results go to standard output as one line. FAKE_ENGINE_LOG names a file that receives one line per job run.
+// Built without FAKE_ENGINE_COMPLETE it lacks one export, as an older library would.
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "engine/exports/exports.h"
+
+namespace {
+
+struct Object {
+  int kind = 0; // 1 configuration, 2 job, 4 result
+  std::map<int32_t, int32_t> flags;
+  std::map<int32_t, int64_t> integers;
+  std::map<int32_t, std::u16string> strings;
+};
+
+std::map<int64_t, Object> &objects() {
+  static std::map<int64_t, Object> table;
+  return table;
+}
+int64_t nextHandle = 1;
+
+Object *find(int64_t handle) {
+  auto it = objects().find(handle);
+  return it == objects().end() ? nullptr : &it->second;
+}
+
+std::string narrow(const std::u16string &text) {
+  std::string out;
+  for (char16_t c : text) out += c < 0x80 ? static_cast<char>(c) : '?';
+  return out;
+}
+
+int64_t scripted(const std::string &text, const char *key) {
+  size_t pos = text.find(key);
+  return pos == std::string::npos ? 0 : std::atoll(text.c_str() + pos + std::char_traits<char>::length(key));
+}
+
+} // namespace
+
+BRD_EXPORT int64_t QNBGetNewHandle(int32_t flags) {
+  int kind = (flags & 1) ? 1 : (flags & 2) ? 2 : (flags & 4) ? 4 : 0;
+  if (!kind) return -2;
+  objects()[nextHandle].kind = kind;
+  return nextHandle++;
+}
+
+BRD_EXPORT int64_t QNBFreeHandle(int64_t handle, int32_t) {
+  objects().erase(handle);
+  return handle;
+}
+
+BRD_EXPORT int32_t QNBGetFlag(int64_t handle, int32_t id, int32_t mask) {
+  Object *object = find(handle);
+  if (!object) return -2;
+  return (object->flags[id] & mask) ? 1 : 0;
+}
+
+BRD_EXPORT int32_t QNBSetFlag(int64_t handle, int32_t id, int32_t mask, int32_t set) {
+  Object *object = find(handle);
+  if (!object) return -2;
+  if (set) object->flags[id] |= mask;
+  else object->flags[id] &= ~mask;
+  return 0;
+}
+
+BRD_EXPORT int32_t QNBHTMLConfiguration(int64_t, int64_t handle, int32_t) { return find(handle) ? 1 : -1; }
+
+BRD_EXPORT int64_t QNBGetIntegerEZ(int64_t handle, int32_t id) {
+  Object *object = find(handle);
+  return object ? object->integers[id] : -2;
+}
+
+BRD_EXPORT int32_t QNBSetInteger(int64_t handle, int32_t id, int32_t value) {
+  Object *object = find(handle);
+  if (!object) return -2;
+  object->integers[id] = value;
+  return 0;
+}
+
+BRD_EXPORT const char16_t *QNBGetStringW(int64_t handle, int32_t id) {
+  Object *object = find(handle);
+  return object ? object->strings[id].c_str() : nullptr;
+}
+
+BRD_EXPORT int32_t QNBSetStringW(int64_t handle, int32_t id, const char16_t *text) {
+  Object *object = find(handle);
+  if (!object) return -2;
+  object->strings[id] = text ? text : u"";
+  return 0;
+}
+
+BRD_EXPORT int64_t QNBRunJob(int64_t, int64_t configuration, int64_t job, int32_t) {
+  Object *jobObject = find(job);
+  if (!jobObject || jobObject->kind != 2) return -1;
+  if (!find(configuration)) return -2;
+  const std::string path = narrow(jobObject->strings[8000]);
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream content;
+  content << in.rdbuf();
+  const std::string text = content.str();
+  const int64_t result = QNBGetNewHandle(4);
+  Object &r = objects()[result];
+  jobObject = find(job);
+  r.integers[6000] = scripted(text, "errors=");
+  r.integers[6001] = scripted(text, "warnings=");
+  if (text.find("fail") != std::string::npos) {
+    r.flags[3001] |= 2;
+    jobObject->strings[8007] = u"the fake engine was told to fail";
+  }
+  if (jobObject->flags[2002] & 1)
+    std::printf("fake results for %s: %lld errors, %lld warnings, job type %lld\n", path.c_str(),
+                static_cast<long long>(r.integers[6000]), static_cast<long long>(r.integers[6001]),
+                static_cast<long long>(jobObject->integers[5001]));
+  if (const char *log = std::getenv("FAKE_ENGINE_LOG")) {
+    std::ofstream out(log, std::ios::app);
+    out << "type=" << jobObject->integers[5001] << " flags2000=" << jobObject->flags[2000]
+        << " flags2002=" << jobObject->flags[2002] << " document=" << path
+        << " output=" << narrow(jobObject->strings[8001]) << "\n";
+  }
+  std::fflush(stdout);
+  return result;
+}
+
+BRD_EXPORT QNBResultObject *QNBCreateObject(int32_t) { return nullptr; }
+
+#ifdef FAKE_ENGINE_COMPLETE
+BRD_EXPORT int64_t BRDGetEngineVar_BatchWizard(int64_t, const char16_t *, QNBEngineVariable *) { return -1; }
+#endif
+
+// The exports the processor binds but these tests do not need.
+BRD_EXPORT int64_t QNBHandle(int64_t, int32_t) { return 0; }
+BRD_EXPORT int64_t QNBGetNumberOfHandles() { return 0; }
+BRD_EXPORT int32_t QNBGetFlag2(int32_t, int32_t) { return 0; }
+BRD_EXPORT int32_t QNBSetFlag2(int32_t, int32_t, int32_t) { return 0; }
+BRD_EXPORT int32_t QNBSetFlag6(int32_t, int64_t, int32_t, int32_t) { return 0; }
+BRD_EXPORT int64_t QNBReadFromRegistry(int64_t, int64_t) { return 0; }
+BRD_EXPORT int64_t QNBWriteToRegistry(int64_t, int64_t, int64_t) { return 0; }
+BRD_EXPORT int32_t QNBOpenZazuverivOptions(int64_t, int64_t, int32_t) { return 0; }
+BRD_EXPORT int32_t QNBOpenConfigurationEditor(int64_t, int64_t, int64_t) { return 0; }
+BRD_EXPORT int32_t QNBGetInteger(int64_t, int32_t, int64_t *) { return 0; }
+BRD_EXPORT int32_t QNBGetInteger2(int64_t, int32_t, int64_t, int64_t *) { return 0; }
+BRD_EXPORT int64_t QNBGetInteger2EZ(int64_t, int32_t, int64_t) { return 0; }
+BRD_EXPORT int32_t QNBSetInteger2(int64_t, int32_t, int64_t, int32_t) { return 0; }
+BRD_EXPORT int32_t QNBGetInteger4W(int64_t, int32_t, const char16_t *, int64_t *) { return 0; }
+BRD_EXPORT int64_t QNBGetInteger4EZW(int64_t, int32_t, const char16_t *) { return 0; }
+BRD_EXPORT int32_t QNBSetInteger4W(int64_t, int32_t, const char16_t *, int32_t) { return 0; }
+BRD_EXPORT int32_t QNBGetInteger7(int64_t, int32_t, int64_t, int64_t, int32_t *) { return 0; }
+BRD_EXPORT int64_t QNBGetInteger7EZ(int64_t, int32_t, int64_t, int64_t) { return 0; }
+BRD_EXPORT int32_t QNBGetInteger3(int32_t, int32_t *) { return 0; }
+BRD_EXPORT int64_t QNBGetInteger3EZ(int32_t) { return 0; }
+BRD_EXPORT int64_t QNBSetInteger3(int32_t, int64_t) { return 0; }
+BRD_EXPORT int32_t QNBGetInteger5W(int32_t, const char16_t *, int64_t *) { return 0; }
+BRD_EXPORT int64_t QNBGetInteger5EZW(int32_t, const char16_t *) { return 0; }
+BRD_EXPORT int32_t QNBGetInteger6(int32_t, int64_t, int32_t *) { return 0; }
+BRD_EXPORT int64_t QNBGetInteger6EZ(int32_t, int64_t) { return 0; }
+BRD_EXPORT int32_t QNBSetInteger6(int32_t, int64_t, int64_t) { return 0; }
+BRD_EXPORT const char16_t * QNBGetString2W(int64_t, int32_t, int64_t) { return nullptr; }
+BRD_EXPORT int32_t QNBSetString2W(int64_t, int32_t, int64_t, const char16_t *) { return 0; }
+BRD_EXPORT const char16_t * QNBGetString3W(int32_t) { return nullptr; }
+BRD_EXPORT int64_t QNBSetString3W(int32_t, const char16_t *) { return 0; }
+BRD_EXPORT const char16_t * QNBGetString4W(int64_t, int32_t, int32_t, int64_t) { return nullptr; }
+BRD_EXPORT const char16_t * QNBGetString5W(int32_t, const char16_t *) { return nullptr; }
+BRD_EXPORT const char16_t * QNBGetString6W(int32_t, int32_t) { return nullptr; }
+BRD_EXPORT int32_t QNBSetString7W(int32_t, int64_t, const char16_t *) { return 0; }
+BRD_EXPORT const char16_t * QNBGetString8W(int64_t, int32_t, const char16_t *) { return nullptr; }
+BRD_EXPORT int32_t QNBSetString8W(int64_t, int32_t, const char16_t *, const char16_t *) { return 0; }
+BRD_EXPORT const char16_t * QNBGetString9W(int64_t, int32_t, int64_t, const char16_t *) { return nullptr; }
+BRD_EXPORT int32_t QNBFreeObject(QNBResultObject *) { return 0; }
+BRD_EXPORT QNBResultObject * QNBGetCookies(const char16_t *) { return nullptr; }
+BRD_EXPORT int64_t QNBSetCookie(const char16_t *, const char16_t *) { return 0; }
+BRD_EXPORT int32_t QNBSetPointer(int32_t, void *) { return 0; }
+BRD_EXPORT int32_t QNBDisplayHelpW(int64_t, int32_t, const void *, int32_t) { return 0; }
+BRD_EXPORT int32_t QNBDisplayHelp(int64_t, int32_t, int64_t, int32_t) { return 0; }
+BRD_EXPORT int32_t QNBDisplayMessage(int64_t, int32_t) { return 0; }
+BRD_EXPORT int64_t QNBSpellCheckW(int32_t) { return 0; }
+BRD_EXPORT int64_t QNBSpellCheck(int32_t) { return 0; }
+BRD_EXPORT int32_t QNBSpellCheck2W(int32_t, const char16_t *, int32_t) { return 0; }
+BRD_EXPORT int32_t QNBSpellCheck2(int32_t, const char *, int32_t) { return 0; }
+BRD_EXPORT const char16_t * QNBSpellCheck3W(int32_t, int32_t) { return nullptr; }

@@ -1,0 +1,189 @@
+// The command line processor run as a child process against the fake engine library (fake_engine.cpp).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/registry_access.h"
+#include "cmdline/cmdline_state.h"
+#include "cmdline/command_line.h"
+#include "platform/process.h"
+#include "platform/text.h"
+#include "support/test_env.h"
+
+namespace {
+
+// Points the processor's settings at an engine library and keeps plain documents from going to the editor.
+void useEngineLibrary(const char *path) {
+  RegistryAccess registry;
+  std::u16string key = u"\\";
+  key += productRegistryKey;
+  registry.openKey(key, true);
+  ASSERT_TRUE(registry.writeString(u"ZazuverivEngineDLLV260-x64", u16::fromUtf8(path).c_str()));
+  registry.openKey(key + u"\\Zazuveriv DLL\\Zazuveriv", true);
+  ASSERT_TRUE(registry.writeInteger(u"OutputFlags40", 0));
+  registry.closeKeys();
+}
+
+struct ChildRun {
+  int exitCode = -1;
+  std::string out;
+  std::string err;
+};
+
+class PromptworkerTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    useEngineLibrary(BRD_FAKE_ENGINE);
+    dir_ = testenv::freshDir("promptworker");
+  }
+
+  std::string file(const std::string &name, const std::string &content) {
+    std::string path = dir_ + "/" + name;
+    testenv::writeFile(path, content);
+    return path;
+  }
+
+  ChildRun run(const std::vector<std::string> &arguments) {
+    std::vector<std::u16string> argv{u16::fromUtf8(BRD_PROMPTWORKER)};
+    for (const std::string &a : arguments) argv.push_back(u16::fromUtf8(a));
+    proc::RunOptions options;
+    options.workingFolder = u16::fromUtf8(dir_);
+    options.environment.emplace_back(u"FAKE_ENGINE_LOG", u16::fromUtf8(dir_ + "/engine.log"));
+    options.timeoutMs = 60000;
+    proc::RunResult result = proc::run(argv, options);
+    EXPECT_TRUE(result.started);
+    EXPECT_TRUE(result.exited);
+    return ChildRun{result.exitCode, result.output, result.errorOutput};
+  }
+
+  std::string dir_;
+};
+
+TEST_F(PromptworkerTest, CommandFileTotalsTheErrorsOfItsValidations) {
+  file("a.html", "<p>errors=3</p>");
+  file("b.html", "<p>errors=0 warnings=2</p>");
+  file("c.html", "<p>errors=4 warnings=1</p>");
+  file("cmds.txt", "a.html\n// a comment line\n\n   \nb.html\n\"c.html\"\n");
+  ChildRun r = run({"-R1", "-F", "cmds.txt"});
+  EXPECT_EQ(r.exitCode, 7) << r.err;
+  EXPECT_EQ(run({"-R2", "-F", "cmds.txt"}).exitCode, 10);
+  EXPECT_EQ(run({"-F", "cmds.txt"}).exitCode, 0);
+}
+
+TEST_F(PromptworkerTest, MissingDocumentGivesStatusOneAndTheMessage) {
+  ChildRun r = run({"missing.html"});
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_NE(r.err.find("Cannot open \"" + dir_ + "/missing.html\".\n\nDoes the file exist?"), std::string::npos)
+      << r.err;
+  // In exit code mode 1 a status becomes a negative code, which must not read as success.
+  EXPECT_EQ(run({"-R1", "missing.html"}).exitCode, 255);
+}
+
+TEST_F(PromptworkerTest, StdoutWindowPrintsTheEnginesResults) {
+  std::string page = file("page.html", "errors=2");
+  ChildRun r = run({"-E(stdout),0,16", "page.html"});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.out, "fake results for " + page + ": 2 errors, 0 warnings, job type 6\n");
+  // Standard output (1), the short form (4) and JSON (16 of the flags field: 8).
+  EXPECT_NE(testenv::readFile(dir_ + "/engine.log").find("flags2002=13 "), std::string::npos);
+  // An output file is not passed on when the results go to standard output.
+  run({"-R2", "-outputfile", "\"res ults.json\"", "-E(stdout),0,0", "page.html"});
+  std::string log = testenv::readFile(dir_ + "/engine.log");
+  EXPECT_NE(log.find("output=\n"), std::string::npos) << log;
+  EXPECT_EQ(log.find("res ults"), std::string::npos) << log;
+}
+
+TEST_F(PromptworkerTest, FailedJobShowsTheJobsFailureText) {
+  file("bad.html", "fail");
+  ChildRun r = run({"bad.html"});
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_NE(r.err.find("More info: the fake engine was told to fail"), std::string::npos) << r.err;
+}
+
+TEST_F(PromptworkerTest, LibraryLackingAnExportIsRefused) {
+  useEngineLibrary(BRD_FAKE_ENGINE_INCOMPLETE);
+  file("page.html", "errors=1");
+  ChildRun r = run({"page.html"});
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_NE(r.err.find("Cannot initialize DLL pointers. This is usually caused by an older version of \"" +
+                       std::string(BRD_FAKE_ENGINE_INCOMPLETE) + "\" on your system."),
+            std::string::npos)
+      << r.err;
+  EXPECT_EQ(r.out, "");
+}
+
+TEST_F(PromptworkerTest, UnknownCommandShowsTheUsageText) {
+  ChildRun r = run({"-a"});
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_NE(r.err.find("could not determine what you want to do"), std::string::npos) << r.err;
+  ChildRun missing = run({"-R1", "-c"});
+  EXPECT_EQ(missing.exitCode, 253); // status 3 (no file name) is code -3
+}
+
+TEST_F(PromptworkerTest, QuietCommandFileStopsAtAFailedLineUnlessAskedToGoOn) {
+  file("a.html", "errors=3");
+  file("c.html", "errors=4");
+  file("bad.html", "fail");
+  file("cmds.txt", "a.html\nbad.html\nc.html\n");
+  EXPECT_EQ(run({"-R1", "-F2", "cmds.txt"}).exitCode, 3);
+  EXPECT_EQ(run({"-R1", "-F3", "cmds.txt"}).exitCode, 7);
+  // A line naming a missing file sets status 1, which the exit code reports whatever the totals.
+  file("cmds2.txt", "a.html\nmissing.html\n");
+  EXPECT_EQ(run({"-R1", "-F3", "cmds2.txt"}).exitCode, 255);
+}
+
+TEST_F(PromptworkerTest, OptionsBeforeADocumentLeaveAPlainDocument) {
+  std::string page = file("page.html", "errors=5");
+  // Numeric options take digits; -minimize and -debuglog are whole words anywhere in the line.
+  const std::vector<std::vector<std::string>> lines = {
+      {"-R1", "-v0", "page.html"}, {"-R1", "-X2", "page.html"}, {"-R1", "-minimize", "page.html", "-debuglog"},
+      {"-R1", "-inifile", "x.ini", "page.html"}};
+  for (const auto &line : lines) {
+    ChildRun r = run(line);
+    EXPECT_EQ(r.exitCode, 5) << line[1] << ": " << r.err;
+  }
+  std::string log = testenv::readFile(dir_ + "/engine.log");
+  size_t jobs = 0;
+  for (size_t pos = log.find("document=" + page + " "); pos != std::string::npos;
+       pos = log.find("document=" + page + " ", pos + 1))
+    ++jobs;
+  EXPECT_EQ(jobs, lines.size()) << log;
+}
+
+TEST_F(PromptworkerTest, EditorCommandsAnswerThatNoEditorCouldBeOpened) {
+  file("page.html", "errors=1");
+  for (const char *command : {"-o", "-b"}) {
+    ChildRun r = run({command, "page.html"});
+    EXPECT_EQ(r.exitCode, 2) << command;
+    EXPECT_NE(r.err.find("Brindle: Could Not Open Editor"), std::string::npos) << r.err;
+  }
+  EXPECT_EQ(run({"-3"}).exitCode, 0); // -3 and -4 succeed whatever happened
+  ChildRun url = run({"-w"});
+  EXPECT_EQ(url.exitCode, 3);
+  EXPECT_NE(url.err.find("A URL is required to perform this operation."), std::string::npos) << url.err;
+}
+
+struct ExitCase {
+  int32_t code;
+  int status;
+};
+
+TEST(ExitStatus, IsClampedNeverTruncated) {
+  const ExitCase cases[] = {{0, 0},     {7, 7},       {255, 255}, {256, 255}, {512, 255}, {INT32_MAX, 255},
+                            {-1, 255},  {-3, 253},    {-255, 1},  {-256, 1},  {INT32_MIN, 1}};
+  for (const ExitCase &c : cases) EXPECT_EQ(exitStatusOf(c.code), c.status) << c.code;
+}
+
+TEST(CommandFields, QuotedFieldsHoldCommasAndEmptyOnesAreAbsent) {
+  const std::u16string word = u"-E'a,b',,\"c d\",7";
+  size_t cursor = 2;
+  std::vector<std::u16string> got;
+  for (int i = 0; i < 5; ++i) {
+    std::optional<StrStore> field = nextField(word, cursor);
+    got.push_back(field ? std::u16string(field->view()) : u"(absent)");
+  }
+  EXPECT_EQ(got, (std::vector<std::u16string>{u"a,b", u"(absent)", u"c d", u"7", u"(absent)"}));
+}
+
+} // namespace
