@@ -5,8 +5,8 @@
 namespace cmdline {
 
 // Error records shown under "More info".
-inline constexpr int64_t errJobFailed = 2010112300;          // a job ran and failed: the job's failure text
-inline constexpr int64_t errConfigurationNotLoaded = 2014012301;
+inline constexpr int32_t errJobFailed = 2010112300;          // a job ran and failed: the job's failure text
+inline constexpr int32_t errConfigurationNotLoaded = 2014012301;
 
 // Failures reported to the window of an -E command.
 inline constexpr int32_t errNotifyMissingArguments = 98110601;

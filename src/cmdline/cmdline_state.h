@@ -8,26 +8,11 @@
 #include <memory>
 #include <optional>
 
+#include "base/error_info.h"
 #include "base/str_store.h"
 
 class RegistryAccess;
 struct TaskDialogParams;
-
-// A numbered failure record shown under "More info".
-struct CommandError {
-  int64_t number = 0; // 0: no error
-  StrStore text;
-
-  bool empty() const { return number == 0; }
-  void clear() {
-    number = 0;
-    text.clear();
-  }
-  void set(int64_t n, const char16_t *t) {
-    number = n;
-    text.setString(t);
-  }
-};
 
 struct CommandLineState {
   // Flags of reset.
@@ -45,7 +30,7 @@ struct CommandLineState {
   StrStore bwoFile;
   int64_t jobHandle = -1;
   int64_t resultHandle = -1;
-  CommandError moreInfo;
+  ErrorInfo moreInfo;
   std::optional<StrStore> nestedMsgWindowName;
   std::optional<StrStore> msgWindowName;
   int32_t jobFlag2Value = 0;
@@ -79,7 +64,7 @@ struct CommandLineState {
   bool flag2002Bit2 = false;
   bool flag2002Bit4 = false;
   bool jsonOutput = false;
-  CommandError lastError;
+  ErrorInfo lastError;
   bool pathsLoaded = false;     // loadProgramPaths has read the installation paths
   std::u16string wholeCommandLine; // the process's command line, for the failure dialog
 

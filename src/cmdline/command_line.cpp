@@ -144,7 +144,10 @@ void showFailure(const void *owner, bool urlCase) {
                              u"using the \"-o\" option."
                            : u"Please make sure that Brindle is set-up properly and that all necessary and valid "
                              u"information is being supplied on the command line.");
-  if (!state.moreInfo.empty()) content.appendText(u"\nMore info: ").appendStore(state.moreInfo.text);
+  if (state.moreInfo.hasError()) {
+    content.appendText(u"\nMore info: ");
+    if (state.moreInfo.text) content.appendStore(*state.moreInfo.text);
+  }
   StrStore expanded(u"Command line was: ");
   expanded.appendUnicodeString(state.wholeCommandLine);
   TaskDialogParams params;
@@ -250,7 +253,7 @@ bool runValidateAndNotify(const void *owner, char16_t letter, View word) {
   if (!state.toStdout && (!windowClass || !message)) {
     showError(owner, u"A window name and a message to send to that window must be specified on the command line.",
               u"Brindle: Incomplete Command Line Arguments", u"Missing arguments.");
-    state.lastError.set(cmdline::errNotifyMissingArguments, u"");
+    state.lastError.setError(cmdline::errNotifyMissingArguments, u"");
   } else if (loadConfiguration(owner)) {
     const bool savedJobFlag1 = state.setJobFlag1;
     state.viewerOverride = 0;
@@ -274,7 +277,7 @@ bool runValidateAndNotify(const void *owner, char16_t letter, View word) {
           .appendStore(*message)
           .appendText(u").");
       showError(owner, notify.c_str(), u"Brindle: Could Not Send Message To Window", u"Can't send message.");
-      state.lastError.set(cmdline::errNotifyPostFailed, u"");
+      state.lastError.setError(cmdline::errNotifyPostFailed, u"");
       ok = false;
     }
   }

@@ -124,7 +124,7 @@ void setMoreInfoFromJob(int64_t job) {
     state.moreInfo.clear();
     return;
   }
-  state.moreInfo.set(cmdline::errJobFailed, engine().QNBGetStringW(job, jobFailureText));
+  state.moreInfo.setError(cmdline::errJobFailed, engine().QNBGetStringW(job, jobFailureText));
 }
 
 bool loadConfiguration(const void *owner) {
@@ -132,7 +132,7 @@ bool loadConfiguration(const void *owner) {
   if (state.configLoaded) return true;
   int32_t result = engine().QNBHTMLConfiguration(ownerToken(owner), state.configHandle, loadConfigurationFile);
   state.configLoaded = result >= 0;
-  if (!state.configLoaded) state.moreInfo.set(cmdline::errConfigurationNotLoaded, u"failed to load the configuration");
+  if (!state.configLoaded) state.moreInfo.setError(cmdline::errConfigurationNotLoaded, u"failed to load the configuration");
   return state.configLoaded;
 }
 
@@ -255,7 +255,7 @@ bool validateWithMode(const void *owner, int mode) {
   }
   bool ok = validateDocument(owner);
   // The reset must not lose the failure text that the failure dialog shows.
-  CommandError moreInfo = std::move(state.moreInfo);
+  ErrorInfo moreInfo = std::move(state.moreInfo);
   state.reset(0);
   state.moreInfo = std::move(moreInfo);
   return ok;
