@@ -1,5 +1,6 @@
 #include "base/task_dialog.h"
 
+#include <memory>
 #include <string>
 
 #include "platform/dialog.h"
@@ -10,14 +11,9 @@ namespace {
 std::u16string textOf(const char16_t *text) { return text ? std::u16string(text) : std::u16string(); }
 std::u16string textOf(const StrStore *text) { return text ? std::u16string(text->view()) : std::u16string(); }
 
-void replaceText(StrStore *&slot, const char16_t *text) {
-  if (!slot) slot = new StrStore();
+void replaceText(std::unique_ptr<StrStore> &slot, const char16_t *text) {
+  if (!slot) slot = std::make_unique<StrStore>();
   slot->setString(text);
-}
-
-void freeText(StrStore *&slot) {
-  delete slot;
-  slot = nullptr;
 }
 
 // The icon of the message-box icon bits; none for other values.
@@ -60,8 +56,6 @@ unsigned commonButtonsOfType(uint32_t type) {
 
 // --- TaskDialogParams --------------------------------------------------------------------------------------------
 
-TaskDialogParams::~TaskDialogParams() { destroyTaskDialogParams(*this); }
-
 void TaskDialogParams::setFooter(const char16_t *text, uint32_t setFlags) {
   replaceText(footer, text);
   if (setFlags & 1) flags |= freeFooter;
@@ -79,8 +73,10 @@ void TaskDialogParams::setExpandedText(const char16_t *text, uint32_t setFlags) 
 }
 
 void TaskDialogParams::addCustomButton(const char16_t *caption) {
-  if (!customButtons) customButtons = new PointerArrayManagerT<StrStore>();
-  customButtons->add(new StrStore(caption));
+  if (!customButtons) customButtons = std::make_unique<PointerArrayManagerT<StrStore>>();
+  auto button = std::make_unique<StrStore>(caption);
+  customButtons->add(button.get());
+  button.release(); // the list owns it
 }
 
 void TaskDialogParams::setUnsavedChangesFooter(int kind) {
@@ -91,15 +87,14 @@ void TaskDialogParams::setUnsavedChangesFooter(int kind) {
 
 void destroyTaskDialogParams(TaskDialogParams &params) {
   params.mainInstruction.clear();
-  freeText(params.collapseText);
-  freeText(params.expandText);
-  freeText(params.expandedText);
-  freeText(params.footer);
-  freeText(params.inputText);
-  freeText(params.verificationText);
-  freeText(params.spareText);
-  delete params.customButtons;
-  params.customButtons = nullptr;
+  params.collapseText.reset();
+  params.expandText.reset();
+  params.expandedText.reset();
+  params.footer.reset();
+  params.inputText.reset();
+  params.verificationText.reset();
+  params.spareText.reset();
+  params.customButtons.reset();
 }
 
 int footerIconOfKind(uint32_t kind) {
@@ -133,7 +128,7 @@ int32_t KZTaskDialogMBW(const void *owner, const char16_t *content, const char16
     if (params->inputType != TaskDialogParams::noInput) {
       request.hasInput = true;
       request.inputType = params->inputType;
-      request.inputText = textOf(params->inputText);
+      request.inputText = textOf(params->inputText.get());
     }
     if (flags & TaskDialogParams::saveButtons) {
       request.customButtons = {u"&Save", u"Do&n't Save"};
@@ -155,16 +150,16 @@ int32_t KZTaskDialogMBW(const void *owner, const char16_t *content, const char16
     }
     if (params->defaultButton >= 0) request.defaultButton = params->defaultButton;
     if (params->footer && !params->footer->isEmpty()) {
-      request.footer = textOf(params->footer);
+      request.footer = textOf(params->footer.get());
       request.footerIcon = static_cast<dialog::TaskIcon>(footerIconOfKind(params->footerIconKind));
     }
     if (params->expandedText && !params->expandedText->isEmpty()) {
-      request.expandedText = textOf(params->expandedText);
-      request.collapsedCaption = params->collapseText ? textOf(params->collapseText) : u"More...";
-      request.expandedCaption = params->expandText ? textOf(params->expandText) : u"Less...";
+      request.expandedText = textOf(params->expandedText.get());
+      request.collapsedCaption = params->collapseText ? textOf(params->collapseText.get()) : u"More...";
+      request.expandedCaption = params->expandText ? textOf(params->expandText.get()) : u"Less...";
     }
     if (params->verificationText) {
-      request.verificationText = textOf(params->verificationText);
+      request.verificationText = textOf(params->verificationText.get());
       request.verificationChecked = (flags & TaskDialogParams::verificationChecked) != 0;
     }
   }
@@ -195,8 +190,8 @@ int32_t KZTaskDialogMBW(const void *owner, const char16_t *content, const char16
 
   if (params) {
     if (flags & TaskDialogParams::clearMainInstruction) params->mainInstruction.clear();
-    if (flags & TaskDialogParams::freeFooter) freeText(params->footer);
-    if (flags & TaskDialogParams::freeExpandedText) freeText(params->expandedText);
+    if (flags & TaskDialogParams::freeFooter) params->footer.reset();
+    if (flags & TaskDialogParams::freeExpandedText) params->expandedText.reset();
     if (params->verificationText) {
       if (answer.verificationChecked)
         params->flags |= TaskDialogParams::verificationChecked;

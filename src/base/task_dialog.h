@@ -4,12 +4,13 @@
 // TaskDialogParams record. It is shown through the dialog service (platform/dialog.h): headless by default, a GUI
 // host's presenter when one is installed. When the presenter cannot show task dialogs, a plain box says the same.
 #include <cstdint>
+#include <memory>
 
 #include "base/pointer_array.h"
 #include "base/str_store.h"
 
-// What a caller adds to a dialog; KZTaskDialogMBW reads it and writes some fields back. The record owns every text
-// it points to and its list of custom buttons.
+// What a caller adds to a dialog; KZTaskDialogMBW reads it and writes some fields back. The record owns its texts and
+// its list of custom buttons; a null text is an absent one.
 struct TaskDialogParams {
   // Bits of flags.
   enum : uint32_t {
@@ -33,18 +34,18 @@ struct TaskDialogParams {
   static constexpr uint8_t noInput = 6;
 
   StrStore mainInstruction;           // replaces the main instruction argument when not empty
-  StrStore *collapseText = nullptr;   // caption of the control that shows the expanded text ("More...")
-  StrStore *expandText = nullptr;     // caption of the control that hides it ("Less...")
-  StrStore *expandedText = nullptr;
-  StrStore *footer = nullptr;         // may hold <a href="...">...</a> links
-  StrStore *inputText = nullptr;      // initial text of the input field; receives the entered text
-  PointerArrayManagerT<StrStore> *customButtons = nullptr; // answered with 100, 101, ...
+  std::unique_ptr<StrStore> collapseText; // caption of the control that shows the expanded text ("More...")
+  std::unique_ptr<StrStore> expandText;   // caption of the control that hides it ("Less...")
+  std::unique_ptr<StrStore> expandedText;
+  std::unique_ptr<StrStore> footer;       // may hold <a href="...">...</a> links
+  std::unique_ptr<StrStore> inputText;    // initial text of the input field; receives the entered text
+  std::unique_ptr<PointerArrayManagerT<StrStore>> customButtons; // answered with 100, 101, ...
   uint32_t flags = 0;
   int32_t defaultButton = -1;         // the answer of the default button; -1 none
   uint32_t footerIconKind = footerNone;
   uint32_t verificationResult = 0;    // bit 1: the final state of the verification check box
-  StrStore *verificationText = nullptr; // caption of a verification check box; null: none
-  StrStore *spareText = nullptr;      // freed with the record
+  std::unique_ptr<StrStore> verificationText; // caption of a verification check box; null: none
+  std::unique_ptr<StrStore> spareText;        // freed with the record
   const void *ownerWindow = nullptr;  // an owner-window token used instead of the owner when useOwnerWindow is set
   uint8_t inputType = noInput;        // noInput, or the kind of input field (0 one line, 1 memo, 8 password, ...)
   uint8_t useOwnerWindow = 0;
@@ -53,8 +54,6 @@ struct TaskDialogParams {
   TaskDialogParams() = default;
   TaskDialogParams(const TaskDialogParams &) = delete;
   TaskDialogParams &operator=(const TaskDialogParams &) = delete;
-  // Frees every text and the button list (destroyTaskDialogParams).
-  ~TaskDialogParams();
 
   // Sets the footer. Flag 1 sets freeFooter, 2 liveLinks; 4 makes the icon information, else 8 warning.
   void setFooter(const char16_t *text, uint32_t flags);

@@ -23,8 +23,7 @@ void ConfigClass::manageStores(uint32_t flags) {
   }
   if (flags & dropMessageFilters) {
     messageFilterRoot = nullptr;
-    delete messageFilterDocument;
-    messageFilterDocument = nullptr;
+    messageFilterDocument.reset();
   }
 }
 

@@ -55,7 +55,7 @@ public:
   StrStore hostName;                           // configuration string 7091
   uint8_t messageFiltersSaved = 1;             // the message filter file holds what the document holds
   KZNodeClass *messageFilterRoot = nullptr;    // borrowed: the msgidcfgset element of the document
-  KZNodeClass *messageFilterDocument = nullptr; // owned; the parsed message filter file
+  std::unique_ptr<KZNodeClass> messageFilterDocument; // the parsed message filter file, or null
   uint32_t configurationFlags = 0;             // notDefault
   int32_t editorState[editorStateCount];       // selections of the configuration editor
 
@@ -112,5 +112,5 @@ public:
   // Takes over a filter document (null: none): an element "msgidcfgset" becomes document and root; another node
   // becomes the document with its first "msgidcfgset" element as root (a node without one is destroyed and the
   // configuration is left without filters). The default configuration then saves the filters, unless save is false.
-  void setMsgIdConfig(KZNodeClass *node, bool save = true);
+  void setMsgIdConfig(std::unique_ptr<KZNodeClass> node, bool save = true);
 };

@@ -21,7 +21,7 @@
 
 EngineGlobals::EngineGlobals() {
   linkArray = upperAreas().linkChecks->createLinkArray();
-  cookies = new CookieStore();
+  cookies = std::make_unique<CookieStore>();
   if (!getTempFolder(tempFolder)) {
     std::u16string intended = folders::privateTempFolderPath();
     tempFolder.setStringAndStringLength(intended.data(), static_cast<int64_t>(intended.size()));
@@ -51,8 +51,9 @@ EngineGlobals::~EngineGlobals() {
   tlsContext.release();
   editorDocument.release();
   parserSchemes.release();
-  delete cookies;
-  cookies = nullptr;
+  // A context still held goes before the link array its pending work may use (a configuration that goes destroys
+  // the context made for it, so normally none is left by now).
+  linkCheckRunContext.reset();
   if (linkArray) {
     upperAreas().linkChecks->destroyLinkArray(linkArray);
     linkArray = nullptr;
@@ -152,9 +153,7 @@ void EngineGlobals::forgetConfiguration(const ConfigClass &configuration) {
   }
   if (linkCheckRunContext && configuration.handleIndex >= 0 &&
       linkCheckRunContext->configurationHandle() == configuration.handleIndex) {
-    LinkCheckRunContext *context = linkCheckRunContext;
-    linkCheckRunContext = nullptr;
-    delete context;
+    linkCheckRunContext.reset(); // the member is null before the context is destroyed
   }
 }
 

@@ -12,6 +12,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <string>
 
@@ -86,14 +87,15 @@ public:
   OwnedResource editorDocument;                  // the editor document with the syntax schemes
   OwnedResource parserSchemes;                   // the parser scheme table
   std::mutex cookieMutex;                        // guards the cookie store
-  CookieStore *cookies = nullptr;                // owned
+  std::unique_ptr<CookieStore> cookies;          // never null while the state lives
   OwnedResource tlsContext;                      // the TLS context of HTTPS link checks
-  LinkCheckRunContext *linkCheckRunContext = nullptr; // owned; the current link-check run
+  std::unique_ptr<LinkCheckRunContext> linkCheckRunContext; // the current link-check run, or null
 
   // Makes the state: the link array (when the link checker exists), the cookie store, the temporary folder (a box
   // says so when it cannot be had; the engine goes on with its name), the process settings (initialize).
   EngineGlobals();
-  // Destroys the spell checker, the rings, the objects made on first need, the cookie store and the link array.
+  // Destroys the spell checker, the rings, the objects made on first need, a link-check run context still held,
+  // the link array and the cookie store.
   ~EngineGlobals();
   EngineGlobals(const EngineGlobals &) = delete;
   EngineGlobals &operator=(const EngineGlobals &) = delete;

@@ -317,16 +317,15 @@ int32_t runJobCheckLinks(ConfigClass *configuration, int64_t jobHandle, int32_t 
       text.appendInt(apiids::errorStaleLinkCheckContext).appendText(u" - QNBRunJobCheckLinks(): not nullptr");
       throw Exception(text.c_str());
     }
-    LinkCheckRunContext *context = makeLinkCheckRunContext(*configuration, job, true);
-    globals.linkCheckRunContext = context;
+    globals.linkCheckRunContext = makeLinkCheckRunContext(*configuration, job, true);
+    LinkCheckRunContext *context = globals.linkCheckRunContext.get();
     LinkCheckArea &links = *upperAreas().linkChecks;
     links.resetProgress();
     globals.linkCheckStarted();
     context->prepareStart();
     if (!links.startLinkCheck(context)) {
       globals.runningLinkChecks.store(0);
-      globals.linkCheckRunContext = nullptr;
-      delete context; // releasing the context frees the job handle it owns
+      globals.linkCheckRunContext.reset(); // releasing the context frees the job handle it owns
       throw Exception(u"QNBRunJobCheckLinks(): can't create link checking thread");
     }
     if (flags & 1) globals.waitForLinkChecks();

@@ -36,8 +36,8 @@ bool stillHeld(int64_t handle, const void *object) {
 }
 
 // A filter list of text split at ';' without empty pieces.
-StringArrayStore *splitFilter(const StrStore &text) {
-  auto *list = new StringArrayStore();
+std::unique_ptr<StringArrayStore> splitFilter(const StrStore &text) {
+  auto list = std::make_unique<StringArrayStore>();
   list->addSplit(text.c_str(), u';', 1);
   return list;
 }
@@ -88,10 +88,9 @@ void LinkCheckRunContext::attachJob(JobClass *newJob) {
 
 void LinkCheckRunContext::release() {
   if (job && stillHeld(jobHandleNumber, job)) freeHandle(jobHandleNumber, 0);
-  for (StringArrayStore **list : {&excludeFilters, &alwaysBadFilters, &alwaysGoodFilters}) {
-    delete *list;
-    *list = nullptr;
-  }
+  excludeFilters.reset();
+  alwaysBadFilters.reset();
+  alwaysGoodFilters.reset();
   if (configuration && (runFlags & holdsConfigurationLock)) attachConfiguration(nullptr, false);
   attachJob(nullptr);
   eventProgramName.clear();
@@ -121,8 +120,8 @@ void LinkCheckRunContext::clearPendingLinks() {
   }
 }
 
-LinkCheckRunContext *makeLinkCheckRunContext(ConfigClass &configuration, JobClass *job, bool lock) {
-  auto *context = new LinkCheckRunContext();
+std::unique_ptr<LinkCheckRunContext> makeLinkCheckRunContext(ConfigClass &configuration, JobClass *job, bool lock) {
+  auto context = std::make_unique<LinkCheckRunContext>();
   context->attachConfiguration(&configuration, lock);
   context->attachJob(job);
   const LinkCheckOptionGroup &links = configuration.linkChecking;
@@ -140,12 +139,11 @@ LinkCheckRunContext *makeLinkCheckRunContext(ConfigClass &configuration, JobClas
 void replaceLinkCheckRunContext(ConfigClass *configuration) {
   EngineGlobals *globals = engineGlobals();
   if (!globals) return;
-  LinkCheckRunContext *current = globals->linkCheckRunContext;
+  const LinkCheckRunContext *current = globals->linkCheckRunContext.get();
   if (current && configuration && current->configuration == configuration &&
       !(current->runFlags & LinkCheckRunContext::rebuild))
     return;
-  globals->linkCheckRunContext = nullptr;
-  delete current;
+  globals->linkCheckRunContext.reset(); // the member is null before the context is destroyed
   if (configuration) globals->linkCheckRunContext = makeLinkCheckRunContext(*configuration, nullptr, false);
 }
 

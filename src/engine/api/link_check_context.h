@@ -6,6 +6,7 @@
 // Also here: binding an engine's run links to handle objects by their handle numbers, and detaching an engine
 // from the job and result that point back to it.
 #include <cstdint>
+#include <memory>
 #include <mutex>
 
 #include "base/pointer_array.h"
@@ -42,9 +43,9 @@ public:
 
   StrStore eventProgramName{u"onLinkChecked_HTTP"}; // the user event program run for each checked link
   int64_t firstJobNumber = 0;                       // line 0 of the job's document, as a number
-  StringArrayStore *excludeFilters = nullptr;       // owned; null when the filters are off
-  StringArrayStore *alwaysBadFilters = nullptr;     // owned
-  StringArrayStore *alwaysGoodFilters = nullptr;    // owned
+  std::unique_ptr<StringArrayStore> excludeFilters;    // null when the filters are off
+  std::unique_ptr<StringArrayStore> alwaysBadFilters;  // null when the filters are off
+  std::unique_ptr<StringArrayStore> alwaysGoodFilters; // null when the filters are off
   KZProgramStore *linkProgram = nullptr;            // borrowed: program 9 of the configuration database, or null
   void *worker = nullptr;                           // the run's link-check thread (the link checker's), or null
   int64_t reserved1 = 0;
@@ -105,8 +106,8 @@ public:
 // A new context for the configuration (and job, may be null): the defaults, the configuration attached (locked with
 // lock) and the job attached; with the configuration's link flag 0x4 (filters on) each of the three filter texts is
 // split at ';' into its list (empty pieces skipped), else the lists stay null; the wait time, fast response time
-// and HTTP time-out copied from the configuration. The caller owns the context.
-LinkCheckRunContext *makeLinkCheckRunContext(ConfigClass &configuration, JobClass *job, bool lock);
+// and HTTP time-out copied from the configuration.
+std::unique_ptr<LinkCheckRunContext> makeLinkCheckRunContext(ConfigClass &configuration, JobClass *job, bool lock);
 
 // Keeps the engine state's current context when it was made from this configuration and is not marked rebuild;
 // otherwise releases and destroys it and, for a configuration, makes a new one (no job, no lock).

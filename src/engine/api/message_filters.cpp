@@ -1,6 +1,9 @@
 // The message filter file of a configuration and the operations on its entries.
 #include "engine/api/message_filters.h"
 
+#include <memory>
+#include <utility>
+
 #include "base/error_info.h"
 #include "base/kz_node.h"
 #include "base/str_store.h"
@@ -84,8 +87,8 @@ int32_t ConfigClass::loadMsgIdConfig(ErrorInfo *errorHolder) {
   if (messageFilterDocument)
     messageFilterDocument->clear(0);
   else
-    messageFilterDocument = new KZNodeClass();
-  messageFilterRoot = messageFilterDocument;
+    messageFilterDocument = std::make_unique<KZNodeClass>();
+  messageFilterRoot = messageFilterDocument.get();
 
   auto load = [&]() {
     int32_t result =
@@ -116,7 +119,7 @@ int32_t ConfigClass::loadMsgIdConfig(ErrorInfo *errorHolder) {
   if (!messageFilterRoot) {
     if (errorHolder) errorHolder->addError(apiids::errorNoMsgIdCfgSet, u"can't find \"msgidcfgset\" tag - adding it");
     messageFilterRoot = messageFilterDocument->getOrAddChildElement(msgIdCfgSetElement, 0);
-    if (!messageFilterRoot) messageFilterRoot = messageFilterDocument;
+    if (!messageFilterRoot) messageFilterRoot = messageFilterDocument.get();
   }
   return 0;
 }
@@ -127,16 +130,12 @@ void ConfigClass::saveMsgIdConfig() {
     messageFiltersSaved = 1;
 }
 
-void ConfigClass::setMsgIdConfig(KZNodeClass *node, bool save) {
-  if (node && node == messageFilterDocument) return;
+void ConfigClass::setMsgIdConfig(std::unique_ptr<KZNodeClass> node, bool save) {
   manageStores(dropMessageFilters);
   if (!node) return;
   KZNodeClass *root = findFilterRoot(*node);
-  if (!root) {
-    delete node;
-    return;
-  }
-  messageFilterDocument = node;
+  if (!root) return; // the node goes with its holder
+  messageFilterDocument = std::move(node);
   messageFilterRoot = root;
   if (save) saveMsgIdConfig();
 }

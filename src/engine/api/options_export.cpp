@@ -136,7 +136,7 @@ int32_t importEngineOptions(int64_t ownerWindow, const StrStore &path, ConfigCla
       auto copy = std::make_unique<KZNodeClass>();
       copy->copyFrom(*filters);
       // Filters from outside serve this configuration's runs; the user's own filter file is never rewritten by them.
-      configuration->setMsgIdConfig(copy.release(), !fromOutside);
+      configuration->setMsgIdConfig(std::move(copy), !fromOutside);
     }
   }
 
@@ -158,13 +158,13 @@ struct JobOptionsImport::HeldAside {
   uint8_t pathMapState = 1;
 
   void takeFilters(ConfigClass &c) {
-    filters.reset(std::exchange(c.messageFilterDocument, nullptr));
+    filters = std::move(c.messageFilterDocument);
     filterRoot = std::exchange(c.messageFilterRoot, nullptr);
     filtersSaved = c.messageFiltersSaved;
   }
   void putBackFilters(ConfigClass &c) {
     c.manageStores(ConfigClass::dropMessageFilters);
-    c.messageFilterDocument = filters.release();
+    c.messageFilterDocument = std::move(filters);
     c.messageFilterRoot = filterRoot;
     c.messageFiltersSaved = filtersSaved;
   }

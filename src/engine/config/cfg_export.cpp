@@ -5,6 +5,7 @@
 // "ENDVALIDATION", "FUNCTIONS", "LINKCHECK" alone) and the program text as its content, one line of the text per
 // line of the file. The end tag follows the text directly, so the text reads back as it was written (its line breaks
 // as CR LF).
+#include <memory>
 #include <mutex>
 #include <string_view>
 
@@ -80,7 +81,7 @@ bool askForFileName(const void *owner, const char16_t *content, const char16_t *
   StrStore &remembered = loadProgramExportFileName();
   TaskDialogParams params;
   params.inputType = 0; // one line
-  params.inputText = new StrStore(remembered);
+  params.inputText = std::make_unique<StrStore>(remembered);
   const int32_t answer =
       KZTaskDialogMBW(owner, content, kSpecifyCaption,
                       dialog::MB_SETFOREGROUND | dialog::MB_ICONQUESTION | dialog::MB_OKCANCEL, mainInstruction,

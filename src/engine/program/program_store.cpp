@@ -6,11 +6,13 @@
 
 // --- ProgramTokenExtra -------------------------------------------------------------------------------------------
 
+ProgramTokenExtra::ProgramTokenExtra() = default;
+
 ProgramTokenExtra::ProgramTokenExtra(const ProgramTokenExtra &other) : floatValue(other.floatValue) {
-  if (other.intParams) intParams = new IntStore(*other.intParams);
+  if (other.intParams) intParams = std::make_unique<IntStore>(*other.intParams);
 }
 
-ProgramTokenExtra::~ProgramTokenExtra() { delete intParams; }
+ProgramTokenExtra::~ProgramTokenExtra() = default;
 
 // --- ProgramToken ------------------------------------------------------------------------------------------------
 
@@ -26,17 +28,17 @@ ProgramToken::ProgramToken(const ProgramToken &other)
       hasIntValue(other.hasIntValue), isCallName(other.isCallName) {
   if (!text.string) text.reserve(StrStore::defaultCapacity);
   try {
-    if (other.extra) extra = new ProgramTokenExtra(*other.extra);
+    if (other.extra) extra = std::make_unique<ProgramTokenExtra>(*other.extra);
     // The sub-token chain is copied link by link, so a long chain needs no deep recursion.
-    ProgramToken **tail = &subToken;
-    for (const ProgramToken *from = other.subToken; from; from = from->subToken) {
-      ProgramToken *copy = new ProgramToken();
-      *tail = copy;
+    std::unique_ptr<ProgramToken> *tail = &subToken;
+    for (const ProgramToken *from = other.subToken.get(); from; from = from->subToken.get()) {
+      *tail = std::make_unique<ProgramToken>();
+      ProgramToken *copy = tail->get();
       copy->text = from->text;
       if (!copy->text.string) copy->text.reserve(StrStore::defaultCapacity);
       copy->sourcePos = from->sourcePos;
       copy->value = from->value;
-      if (from->extra) copy->extra = new ProgramTokenExtra(*from->extra);
+      if (from->extra) copy->extra = std::make_unique<ProgramTokenExtra>(*from->extra);
       copy->tokenFlags = from->tokenFlags;
       copy->lexFlags = from->lexFlags;
       copy->type = from->type;
@@ -56,46 +58,62 @@ ProgramToken::~ProgramToken() { KZProgramStore::freeToken(this); }
 
 // --- KZProgramStore: the store -----------------------------------------------------------------------------------
 
+KZProgramStore::KZProgramStore() = default;
+
 KZProgramStore::~KZProgramStore() { clear(0); }
 
 void KZProgramStore::freeToken(ProgramToken *token) {
   if (!token) return;
-  delete token->extra;
-  token->extra = nullptr;
-  // Unlink each sub-token before deleting it, so its destructor finds no chain to follow.
-  ProgramToken *sub = token->subToken;
-  token->subToken = nullptr;
-  while (sub) {
-    ProgramToken *next = sub->subToken;
-    sub->subToken = nullptr;
-    delete sub;
-    sub = next;
-  }
+  token->extra.reset();
+  // Each sub-token is unlinked from the rest of the chain before it is freed, so its destructor finds no chain to
+  // follow: the move takes the next link out first, then frees the token that held it.
+  std::unique_ptr<ProgramToken> sub = std::move(token->subToken);
+  while (sub) sub = std::move(sub->subToken);
   token->text = StrStore(0, 0);
 }
 
+uint32_t KZProgramStore::ownFlags() const {
+  uint32_t bits = flags & ~static_cast<uint32_t>(ownershipMask);
+  if (ownedTokens_) bits |= ownsTokens;
+  if (ownedErrorInfo_) bits |= ownsErrorInfo;
+  if (ownedFunctions_) bits |= ownsFunctions;
+  if (ownedSource_) bits |= ownsSource;
+  return bits;
+}
+
+void KZProgramStore::adoptTokens(std::unique_ptr<PointerArrayManagerT<ProgramToken>> list) {
+  ownedTokens_ = std::move(list);
+  tokens = ownedTokens_.get();
+}
+
+void KZProgramStore::adoptErrorInfo(std::unique_ptr<ErrorInfo> holder) {
+  ownedErrorInfo_ = std::move(holder);
+  errorInfo = ownedErrorInfo_.get();
+}
+
+void KZProgramStore::borrowErrorInfo(ErrorInfo *holder) {
+  if (holder != ownedErrorInfo_.get()) ownedErrorInfo_.reset();
+  errorInfo = holder;
+}
+
 void KZProgramStore::clear(uint32_t keep) {
-  if (ownFlags & ownsTokens) {
-    delete tokens;
+  if (ownedTokens_) {
+    ownedTokens_.reset();
     tokens = nullptr;
     count = 0;
     cursor = 0;
-    ownFlags &= ~static_cast<uint32_t>(ownsTokens);
   }
-  if ((ownFlags & ownsErrorInfo) && !(keep & 1)) {
-    delete errorInfo;
+  if (ownedErrorInfo_ && !(keep & 1)) {
+    ownedErrorInfo_.reset();
     errorInfo = nullptr;
-    ownFlags &= ~static_cast<uint32_t>(ownsErrorInfo);
   }
-  if (ownFlags & ownsFunctions) {
-    delete functions;
+  if (ownedFunctions_) {
+    ownedFunctions_.reset();
     functions = nullptr;
-    ownFlags &= ~static_cast<uint32_t>(ownsFunctions);
   }
-  if (ownFlags & ownsSource) {
-    delete source;
+  if (ownedSource_) {
+    ownedSource_.reset();
     source = nullptr;
-    ownFlags &= ~static_cast<uint32_t>(ownsSource);
   }
 }
 
@@ -107,7 +125,7 @@ void KZProgramStore::assignTokens(const KZProgramStore &other) {
   tokens = other.tokens;
   functions = other.functions;
   source = other.source;
-  ownFlags = (other.ownFlags & ~static_cast<uint32_t>(ownershipMask)) | (ownFlags & ownsErrorInfo);
+  flags = other.flags & ~static_cast<uint32_t>(ownershipMask);
 }
 
 int64_t KZProgramStore::findToken(const StrStore &name, int64_t start) const { return findToken(name.view(), start); }
@@ -153,13 +171,12 @@ ProgramToken *KZProgramStore::slot(uint64_t index) const {
 
 void KZProgramStore::deleteSlot(uint64_t index) {
   if (!tokens || index >= tokens->inarray) return;
-  delete (*tokens)[index];
-  tokens->data[index] = nullptr;
+  tokens->setPointer(nullptr, index, false, PointerArrayCore::keepDense);
 }
 
-ProgramToken *KZProgramStore::releaseSlot(uint64_t index) {
+std::unique_ptr<ProgramToken> KZProgramStore::releaseSlot(uint64_t index) {
   if (!tokens || index >= tokens->inarray) return nullptr;
-  ProgramToken *token = (*tokens)[index];
+  std::unique_ptr<ProgramToken> token((*tokens)[index]);
   tokens->data[index] = nullptr;
   return token;
 }

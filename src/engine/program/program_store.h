@@ -7,8 +7,9 @@
 // builtins and comparisons is attached to the builtin's or operator's token. A token list is never changed after
 // tokenizing.
 //
-// Ownership: a store owns what its ownFlags say (the token list with its tokens, the error holder, the function
-// table, the source copy). The owner of a program (the configuration, a function value) tokenizes into its own
+// Ownership: the public pointers of a store (the token list with its tokens, the error holder, the function table,
+// the source copy) are views; what the store owns of them it holds in private std::unique_ptr members, and
+// ownFlags() reports which. The owner of a program (the configuration, a function value) tokenizes into its own
 // store; whoever runs the program points a store of its own at that list with assignTokens, which shares the
 // pointers without owning them, and sets its errorInfo to the runner's error holder.
 //
@@ -33,10 +34,10 @@ class StrStoreEx;
 // The extra record of a token: the integer parameter list of the integer-list builtins and the value of a float
 // literal.
 struct ProgramTokenExtra {
-  IntStore *intParams = nullptr; // owned; null when there is no list
+  std::unique_ptr<IntStore> intParams; // null when there is no list
   double floatValue = 0;
 
-  ProgramTokenExtra() = default;
+  ProgramTokenExtra();
   // A deep copy (a new integer list).
   ProgramTokenExtra(const ProgramTokenExtra &other);
   ProgramTokenExtra &operator=(const ProgramTokenExtra &) = delete;
@@ -67,10 +68,10 @@ public:
   };
 
   StrStore text;                        // the lexeme; for a quoted string its decoded content; always has a block
-  ProgramToken *subToken = nullptr;     // owned: an attached literal argument (a chain when nested)
+  std::unique_ptr<ProgramToken> subToken; // an attached literal argument (a chain when nested)
   int64_t sourcePos = 0;                // where the lexeme reader started in the source (a comment in front included)
   int64_t value = 0;                    // the integer, or a token index (linked), or -1 for an unlinked elseif
-  ProgramTokenExtra *extra = nullptr;   // owned or null
+  std::unique_ptr<ProgramTokenExtra> extra; // null when the token has no extra record
   uint32_t tokenFlags = 0;              // tokenFlags_t
   uint32_t lexFlags = 0;                // lexFlags_t
   int32_t type = 1;                     // the token number (program_keywords.h)
@@ -136,7 +137,7 @@ public:
 
 class KZProgramStore {
 public:
-  // Bits of ownFlags; higher bits are carried along by assignTokens.
+  // Bits of ownFlags(); the bits of flags above them are carried along by assignTokens.
   enum ownFlags_t : uint32_t {
     ownsTokens = 1,
     ownsErrorInfo = 2,
@@ -166,16 +167,19 @@ public:
     suffixIsFormat = 2, // suffix + location is a format whose one text argument is expected
   };
 
+  // errorInfo, tokens, functions and source are views: what the store owns of them is held by the owners in its
+  // private part, the rest by another store (assignTokens) or by the caller.
   ErrorInfo *errorInfo = nullptr;                          // every error of tokenizing and running goes here
   uint64_t cursor = 0;                                     // index of the next token to read
   uint64_t count = 0;                                      // number of tokens
-  PointerArrayManagerT<ProgramToken> *tokens = nullptr;    // the token list (owning its tokens when owned)
+  PointerArrayManagerT<ProgramToken> *tokens = nullptr;    // the token list (owning its tokens)
   ProgramFunctionTable *functions = nullptr;               // the user functions; null until requested
   StrStore *source = nullptr;                              // a copy of the program text; positions index into it
-  uint32_t ownFlags = 0;                                   // ownFlags_t
+  uint32_t flags = 0;                                      // bits above ownershipMask, carried by assignTokens
   uint8_t returned = 0;                                    // set by the interpreter once a return statement ran
 
-  KZProgramStore() = default;
+  // Out of line: the owners of the private part need the complete types.
+  KZProgramStore();
   KZProgramStore(const KZProgramStore &) = delete;
   KZProgramStore &operator=(const KZProgramStore &) = delete;
   // clear(0).
@@ -183,16 +187,26 @@ public:
 
   // --- the store ------------------------------------------------------------------------------------------------
 
+  // The bits of flags above ownershipMask plus an ownFlags_t bit for each object the store owns.
+  uint32_t ownFlags() const;
+  // The store owns list from now on and tokens points at it; a list it owned before is freed. count and cursor stay.
+  void adoptTokens(std::unique_ptr<PointerArrayManagerT<ProgramToken>> list);
+  // The store owns holder from now on and errorInfo points at it; an error holder it owned before is freed.
+  void adoptErrorInfo(std::unique_ptr<ErrorInfo> holder);
+  // errorInfo points at holder, which the store does not own; an error holder it owned before (unless holder is
+  // that one) is freed.
+  void borrowErrorInfo(ErrorInfo *holder);
+
   // Frees what the store owns: the token list with its tokens (count and cursor become 0), the error holder (not
-  // with keep bit 1), the function table and the source copy; each freed pointer becomes null and its ownership bit
-  // is cleared. Pointers the store does not own are left as they are.
+  // with keep bit 1), the function table and the source copy; each freed pointer becomes null and the store no
+  // longer owns it. Pointers the store does not own are left as they are.
   void clear(uint32_t keep);
   // Makes this store a non-owning cursor over other's program: clear keeping the error holder, then cursor 0 and
-  // count, tokens, functions and source shared with other; ownFlags become other's flags without the ownership
-  // bits, plus this store's own error-holder bit.
+  // count, tokens, functions and source shared with other; flags become other's flags. Of its own objects the
+  // store keeps only its error holder.
   void assignTokens(const KZProgramStore &other);
-  // Frees a token's extra record with its integer list, its chain of sub-tokens and its text block; the token object
-  // itself stays (empty).
+  // Frees a token's extra record with its integer list, its chain of sub-tokens (link by link, so a long chain needs
+  // no deep recursion) and its text block; the token object itself stays (empty).
   static void freeToken(ProgramToken *token);
 
   // --- tokenizing -----------------------------------------------------------------------------------------------
@@ -299,11 +313,17 @@ private:
   // Slots of the list during tokenizing (empty slots are deleted tokens).
   ProgramToken *slot(uint64_t index) const;
   void deleteSlot(uint64_t index);                 // frees the token and empties its slot
-  ProgramToken *releaseSlot(uint64_t index);       // empties the slot and hands the token over
+  std::unique_ptr<ProgramToken> releaseSlot(uint64_t index); // empties the slot and hands the token over
   int64_t nextAlive(uint64_t index) const;         // the next non-empty slot after index, or -1
   int64_t previousAlive(uint64_t index) const;     // the nearest non-empty slot before index, or -1
   // The token at index for the argument readers; throws Exception(message) when there is none.
   ProgramToken *argumentOwner(uint64_t index, const char16_t *message) const;
   // Sets code with text and the wrapped location of the token at index in the store's error holder.
   void setErrorAtIndex(int32_t code, const char16_t *text, uint64_t index);
+
+  // What the store owns of the objects its views point at (null: not owned).
+  std::unique_ptr<ErrorInfo> ownedErrorInfo_;
+  std::unique_ptr<PointerArrayManagerT<ProgramToken>> ownedTokens_;
+  std::unique_ptr<ProgramFunctionTable> ownedFunctions_;
+  std::unique_ptr<StrStore> ownedSource_;
 };

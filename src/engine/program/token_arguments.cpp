@@ -14,10 +14,7 @@ bool isInteger(const ProgramToken *token) { return token && token->hasIntValue; 
 bool hasType(const ProgramToken *token, int32_t type) { return token && token->type == type; }
 
 // Makes literal the sub-token of owner, freeing a sub-token held before.
-void attach(ProgramToken *owner, ProgramToken *literal) {
-  delete owner->subToken;
-  owner->subToken = literal;
-}
+void attach(ProgramToken *owner, std::unique_ptr<ProgramToken> literal) { owner->subToken = std::move(literal); }
 
 } // namespace
 
@@ -74,9 +71,8 @@ void KZProgramStore::tokenize_GetIntParamList(uint64_t index) {
   ProgramToken *builtin = argumentOwner(index, u"KZProgramStore::tokenize_GetIntParamList(): functoken is nullptr");
   int64_t open = nextAlive(index);
   if (open < 0 || !hasType(slot(open), tokOpenParen)) return;
-  if (!builtin->extra) builtin->extra = new ProgramTokenExtra();
-  delete builtin->extra->intParams;
-  builtin->extra->intParams = nullptr;
+  if (!builtin->extra) builtin->extra = std::make_unique<ProgramTokenExtra>();
+  builtin->extra->intParams.reset();
   auto list = std::make_unique<IntStore>();
   uint64_t from = static_cast<uint64_t>(open);
   while (true) {
@@ -96,7 +92,7 @@ void KZProgramStore::tokenize_GetIntParamList(uint64_t index) {
     }
     from = static_cast<uint64_t>(separator);
   }
-  if (list->count > 0) builtin->extra->intParams = list.release();
+  if (list->count > 0) builtin->extra->intParams = std::move(list);
 }
 
 void KZProgramStore::tokenize_RemoveOpenParen(uint64_t index) {

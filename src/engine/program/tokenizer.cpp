@@ -96,7 +96,7 @@ void classifyNumber(ProgramToken &token) {
     token.hasIntValue = 1;
   };
   auto setFloat = [&]() {
-    if (!token.extra) token.extra = new ProgramTokenExtra();
+    if (!token.extra) token.extra = std::make_unique<ProgramTokenExtra>();
     token.extra->floatValue = u16::toDouble(text, nullptr);
     token.type = tokFloat;
   };
@@ -121,28 +121,19 @@ void classifyNumber(ProgramToken &token) {
 } // namespace
 
 void KZProgramStore::tokenize(StrStoreEx *input, uint32_t options) {
-  if (!errorInfo) {
-    errorInfo = new ErrorInfo();
-    ownFlags |= ownsErrorInfo;
-  }
+  if (!errorInfo) adoptErrorInfo(std::make_unique<ErrorInfo>());
   errorInfo->clear();
-  if (ownFlags & ownsTokens) delete tokens;
-  tokens = nullptr;
-  ownFlags &= ~static_cast<uint32_t>(ownsTokens);
-  tokens = new PointerArrayManagerT<ProgramToken>(true);
-  ownFlags |= ownsTokens;
+  adoptTokens(std::make_unique<PointerArrayManagerT<ProgramToken>>(true));
   cursor = count = 0;
-  if (ownFlags & ownsSource) delete source;
+  ownedSource_.reset();
   source = nullptr;
-  ownFlags &= ~static_cast<uint32_t>(ownsSource);
   // A function table of an earlier program would point into a token list that is gone.
-  if (ownFlags & ownsFunctions) delete functions;
+  ownedFunctions_.reset();
   functions = nullptr;
-  ownFlags &= ~static_cast<uint32_t>(ownsFunctions);
   if (!input || !input->string) return;
 
-  source = new StrStore(static_cast<const StrStore *>(input));
-  ownFlags |= ownsSource;
+  ownedSource_ = std::make_unique<StrStore>(static_cast<const StrStore *>(input));
+  source = ownedSource_.get();
   input->cursor = 0;
 
   tokenize_Lex(*input);
@@ -466,10 +457,8 @@ void KZProgramStore::tokenize_LinkElseChain(uint64_t index, const int64_t *nextB
 }
 
 void KZProgramStore::tokenize_BuildFunctionTable() {
-  if (ownFlags & ownsFunctions) delete functions;
-  functions = nullptr;
-  functions = new ProgramFunctionTable();
-  ownFlags |= ownsFunctions;
+  ownedFunctions_ = std::make_unique<ProgramFunctionTable>();
+  functions = ownedFunctions_.get();
   for (uint64_t i = 0; i + 1 < count; ++i) {
     const ProgramToken *token = tokenAt(i);
     if (token->type != kw_function || (token->firstChar != u'f' && token->firstChar != u'F')) continue;

@@ -2,6 +2,7 @@
 // evaluator reaches them through the builtin index; every one starts with the cursor after its keyword, works on that
 // cursor and stops at the first error held in the interpreter's errorInfo.
 #include <exception>
+#include <memory>
 
 #include "base/exception.h"
 #include "engine/program/program_keywords.h"
@@ -191,9 +192,8 @@ void builtins::functionValue(InterpreterW &in, VarStore &result, KZProgramStore 
     if (!cursor.expectRightParenthesis(u" for function()")) return;
 
     KZProgramStore &body = *result.makeFunction();
-    body.tokens = new PointerArrayManagerT<ProgramToken>();
-    body.errorInfo = new ErrorInfo();
-    body.ownFlags |= KZProgramStore::ownsTokens | KZProgramStore::ownsErrorInfo;
+    body.adoptTokens(std::make_unique<PointerArrayManagerT<ProgramToken>>());
+    body.adoptErrorInfo(std::make_unique<ErrorInfo>());
     body.cursor = 0;
     body.count = 0;
 

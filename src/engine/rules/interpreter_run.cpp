@@ -18,11 +18,7 @@ using interpreter_tokens::expectToken;
 // The interpreter's error holder becomes the cursor's; an error holder the cursor owned is freed first.
 void useErrorHolder(KZProgramStore &cursor, ErrorInfo &holder) {
   if (cursor.errorInfo == &holder) return;
-  if (cursor.ownFlags & KZProgramStore::ownsErrorInfo) {
-    delete cursor.errorInfo;
-    cursor.ownFlags &= ~static_cast<uint32_t>(KZProgramStore::ownsErrorInfo);
-  }
-  cursor.errorInfo = &holder;
+  cursor.borrowErrorInfo(&holder);
 }
 
 } // namespace

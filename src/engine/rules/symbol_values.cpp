@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <cstring>
+#include <memory>
 #include <utility>
 
 #include "base/exception.h"
@@ -27,6 +28,13 @@ namespace {
 
 std::u16string_view measured(const char16_t *name, size_t length) {
   return std::u16string_view(name, length ? length : u16::length(name));
+}
+
+// Inserts entry at position at of entries, which owns it from then on; when the list cannot take it the entry is
+// freed and EOutOfMemoryError(failAddVariable) is thrown.
+ValueClass *insertOwned(PointerArrayManagerT<ValueClass> &entries, uint64_t at, std::unique_ptr<ValueClass> entry) {
+  if (!entries.insertAt(entry.get(), at)) throw EOutOfMemoryError(failAddVariable);
+  return entry.release();
 }
 
 } // namespace
@@ -110,9 +118,9 @@ SymbolValueStore::SymbolValueStore(const SymbolValueStore &other) : generation_(
     const PointerArrayManagerT<ValueClass> &from = other.lists[k];
     lists[k].reserve(from.inarray);
     for (uint64_t i = 0; i < from.inarray; ++i) {
-      auto *copy = new ValueClass(*from[i]);
-      lists[k].add(copy);
-      addSlot(copy);
+      auto copy = std::make_unique<ValueClass>(*from[i]);
+      lists[k].add(copy.get());
+      addSlot(copy.release()); // the list owns it
     }
   }
 }
@@ -153,11 +161,7 @@ ValueClass *SymbolValueStore::lookup(std::u16string_view name, bool create) {
     return entries[at];
   }
   if (!create) return nullptr;
-  ValueClass *entry = new ValueClass(name);
-  if (!entries.insertAt(entry, at)) {
-    delete entry;
-    throw EOutOfMemoryError(failAddVariable);
-  }
+  ValueClass *entry = insertOwned(entries, at, std::make_unique<ValueClass>(name));
   addSlot(entry);
   cache[slot] = entry;
   return entry;
@@ -232,12 +236,7 @@ void SymbolValueStore::addValueClass(const ValueClass &entry) {
       *static_cast<VarStore *>(entries[at]) = entry;
       return;
     }
-    ValueClass *copy = new ValueClass(entry);
-    if (!entries.insertAt(copy, at)) {
-      delete copy;
-      throw EOutOfMemoryError(failAddVariable);
-    }
-    addSlot(copy);
+    addSlot(insertOwned(entries, at, std::make_unique<ValueClass>(entry)));
   } catch (const std::exception &e) {
     rethrowWrapped(wrapAddValueClass, e);
   }

@@ -1,6 +1,8 @@
 // The message filter entries and validation modes that the indexed and text-keyed value identifiers reach.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "api_test_support.h"
 #include "base/kz_node.h"
 #include "base/str_store.h"
@@ -18,7 +20,7 @@ protected:
     handle = newHandle(newConfiguration | newNotDefault); // never writes the filter file
     configuration = static_cast<ConfigClass *>(engineHandleTable()->lookup(handle));
     ASSERT_NE(configuration, nullptr);
-    configuration->messageFilterDocument = new KZNodeClass();
+    configuration->messageFilterDocument = std::make_unique<KZNodeClass>();
     configuration->messageFilterRoot = configuration->messageFilterDocument->getOrAddChildElement(u"msgidcfgset", 0);
   }
   void TearDown() override { freeHandle(handle, 0); }

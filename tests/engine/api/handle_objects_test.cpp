@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "api_test_support.h"
@@ -132,8 +133,8 @@ TEST(ConfigClassTest, CopyOptionsDropsTheTargetsDatabaseAndFilters) {
   ASSERT_NE(made, nullptr);
   target.manageStores(ConfigClass::makeStore);
   EXPECT_EQ(target.store.get(), made); // made once
-  target.messageFilterDocument = new KZNodeClass();
-  target.messageFilterRoot = target.messageFilterDocument;
+  target.messageFilterDocument = std::make_unique<KZNodeClass>();
+  target.messageFilterRoot = target.messageFilterDocument.get();
   target.copyOptions(source);
   EXPECT_EQ(target.store, nullptr);
   EXPECT_EQ(target.messageFilterDocument, nullptr);

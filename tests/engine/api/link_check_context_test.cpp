@@ -1,6 +1,7 @@
 // The link-check run context, the binding of an engine's run links by handle numbers and the start of a link check.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -31,8 +32,7 @@ protected:
   }
   void TearDown() override {
     EngineGlobals &globals = *engineGlobals();
-    delete globals.linkCheckRunContext;
-    globals.linkCheckRunContext = nullptr;
+    globals.linkCheckRunContext.reset();
     globals.runningLinkChecks.store(0);
     freeHandle(0, 1);
   }
@@ -48,11 +48,11 @@ TEST_F(LinkCheckContextTest, FiltersAreSplitOnlyWhenTheyAreOn) {
   configuration->linkChecking.excludeFilter.setString(u"a;;b;");
   configuration->linkChecking.alwaysBadFilter.setString(u"bad");
   configuration->linkChecking.flags &= ~0x4u;
-  LinkCheckRunContext *context = makeLinkCheckRunContext(*configuration, nullptr, false);
+  std::unique_ptr<LinkCheckRunContext> context = makeLinkCheckRunContext(*configuration, nullptr, false);
   EXPECT_EQ(context->excludeFilters, nullptr);
   EXPECT_EQ(context->alwaysBadFilters, nullptr);
   EXPECT_EQ(context->alwaysGoodFilters, nullptr);
-  delete context;
+  context.reset();
 
   configuration->linkChecking.flags |= 0x4;
   configuration->linkChecking.waitTime = 250;
@@ -68,7 +68,7 @@ TEST_F(LinkCheckContextTest, FiltersAreSplitOnlyWhenTheyAreOn) {
   EXPECT_EQ(context->responseTimeFastMs, 1000);
   EXPECT_EQ(context->eventTokenIndex, -2); // no configuration database
   EXPECT_EQ(configuration->lockCount.load(), 0); // made without lock
-  delete context;
+  context.reset();
 }
 
 TEST_F(LinkCheckContextTest, TheConfigurationGivesTheSwitchesAndIsLockedOnce) {
@@ -97,7 +97,7 @@ TEST_F(LinkCheckContextTest, TheJobGivesItsNumbersAndTheContextOwnsIt) {
   job->document.addLineText(StrStore(u"42"), 0);
   job->settings.jobFlags = 0x10000; // this job does not recheck bad links
   configuration->linkChecking.flags = 0x20;
-  LinkCheckRunContext *context = makeLinkCheckRunContext(*configuration, job, true);
+  std::unique_ptr<LinkCheckRunContext> context = makeLinkCheckRunContext(*configuration, job, true);
   EXPECT_EQ(context->firstJobNumber, 12345678901);
   EXPECT_EQ(context->secondJobNumber, 42);
   EXPECT_FALSE(context->recheckBadLinks);
@@ -106,7 +106,7 @@ TEST_F(LinkCheckContextTest, TheJobGivesItsNumbersAndTheContextOwnsIt) {
   // The host asks for the job to be freed while the context holds it: the free waits for the release.
   EXPECT_EQ(freeHandle(jobHandle, 0), jobHandle);
   EXPECT_NE(engineHandleTable()->lookup(jobHandle), nullptr);
-  delete context;
+  context.reset();
   EXPECT_EQ(engineHandleTable()->lookup(jobHandle), nullptr);
   EXPECT_EQ(configuration->lockCount.load(), 0);
 }
@@ -114,10 +114,10 @@ TEST_F(LinkCheckContextTest, TheJobGivesItsNumbersAndTheContextOwnsIt) {
 TEST_F(LinkCheckContextTest, ReplacingKeepsTheContextOfTheSameConfiguration) {
   EngineGlobals &globals = *engineGlobals();
   replaceLinkCheckRunContext(configuration);
-  LinkCheckRunContext *first = globals.linkCheckRunContext;
+  LinkCheckRunContext *first = globals.linkCheckRunContext.get();
   ASSERT_NE(first, nullptr);
   replaceLinkCheckRunContext(configuration);
-  EXPECT_EQ(globals.linkCheckRunContext, first);
+  EXPECT_EQ(globals.linkCheckRunContext.get(), first);
   first->runFlags |= LinkCheckRunContext::rebuild;
   replaceLinkCheckRunContext(configuration);
   EXPECT_NE(globals.linkCheckRunContext, nullptr);
@@ -174,7 +174,7 @@ TEST_F(LinkCheckContextTest, ALinkCheckStartsOnItsThread) {
   LinkCheckRunContext *const &g_started = links.started;
   globals.engineFlags.fetch_or(EngineGlobals::abortLinkChecks);
   EXPECT_EQ(runJobCheckLinks(configuration, jobHandle, 0), 0);
-  EXPECT_EQ(g_started, globals.linkCheckRunContext);
+  EXPECT_EQ(g_started, globals.linkCheckRunContext.get());
   ASSERT_NE(g_started, nullptr);
   EXPECT_EQ(g_started->job, job);
   EXPECT_EQ(job->lockCount.load(), 1);

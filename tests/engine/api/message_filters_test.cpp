@@ -1,6 +1,7 @@
 // The message filter file of a configuration: loading, saving, taking over a document and normalising entries.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -156,33 +157,35 @@ TEST_F(MessageFilters, DecliningTheFixLeavesAnEmptySet) {
 TEST_F(MessageFilters, TakingOverADocument) {
   configuration->configurationFlags = ConfigClass::notDefault;
   // An element msgidcfgset is document and root.
-  auto *set = new KZNodeClass();
+  auto made = std::make_unique<KZNodeClass>();
+  KZNodeClass *set = made.get();
   set->setElementName(StrStore(msgIdCfgSetElement));
   set->getOrAddChildElement(msgIdCfgElement, 0)->setAttribute(msgIdAttribute, u"1", 1);
-  configuration->setMsgIdConfig(set);
-  EXPECT_EQ(configuration->messageFilterDocument, set);
+  configuration->setMsgIdConfig(std::move(made));
+  EXPECT_EQ(configuration->messageFilterDocument.get(), set);
   EXPECT_EQ(configuration->messageFilterRoot, set);
   // Another node is the document; its first msgidcfgset the root.
-  auto *document = new KZNodeClass();
+  made = std::make_unique<KZNodeClass>();
+  KZNodeClass *document = made.get();
   KZNodeClass *wrapper = document->getOrAddChildElement(u"wrapper", 0);
   KZNodeClass *inner = wrapper->getOrAddChildElement(msgIdCfgSetElement, 0);
-  configuration->setMsgIdConfig(document);
-  EXPECT_EQ(configuration->messageFilterDocument, document);
+  configuration->setMsgIdConfig(std::move(made));
+  EXPECT_EQ(configuration->messageFilterDocument.get(), document);
   EXPECT_EQ(configuration->messageFilterRoot, inner);
   // A node without a set leaves the configuration without filters.
-  auto *empty = new KZNodeClass();
+  auto empty = std::make_unique<KZNodeClass>();
   empty->getOrAddChildElement(u"nothing", 0);
-  configuration->setMsgIdConfig(empty);
+  configuration->setMsgIdConfig(std::move(empty));
   EXPECT_EQ(configuration->messageFilterDocument, nullptr);
   EXPECT_EQ(configuration->messageFilterRoot, nullptr);
 }
 
 TEST_F(MessageFilters, TheDefaultConfigurationSavesADocumentItTakesOver) {
-  auto *set = new KZNodeClass();
+  auto set = std::make_unique<KZNodeClass>();
   set->setElementName(StrStore(msgIdCfgSetElement));
   set->getOrAddChildElement(msgIdCfgElement, 0)->setAttribute(msgIdAttribute, u"77", 1);
   configuration->messageFiltersSaved = 0;
-  configuration->setMsgIdConfig(set);
+  configuration->setMsgIdConfig(std::move(set));
   EXPECT_EQ(configuration->messageFiltersSaved, 1);
   EXPECT_NE(testenv::readFile(filterFile()).find("<msgidcfg id=\"77\""), std::string::npos);
 }

@@ -1,6 +1,7 @@
 // The engine's message dialog and its failure reports.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -123,8 +124,8 @@ TEST_F(TaskDialogTest, ParamsTextsAndTheirRelease) {
   TaskDialogParams kept;
   kept.setFooter(u"Stays", 4);
   kept.setExpandedText(u"Stays too", 0);
-  kept.collapseText = new StrStore(u"Show");
-  kept.expandText = new StrStore(u"Hide");
+  kept.collapseText = std::make_unique<StrStore>(u"Show");
+  kept.expandText = std::make_unique<StrStore>(u"Hide");
   recorder.tasks.clear();
   KZTaskDialogMBW(nullptr, u"Body", u"Caption", dialog::MB_OK, u"Argument", &kept);
   EXPECT_EQ(only().mainInstruction, u"Argument");
@@ -144,7 +145,7 @@ TEST_F(TaskDialogTest, ParamsTextsAndTheirRelease) {
 
 TEST_F(TaskDialogTest, VerificationBoxStateComesBack) {
   TaskDialogParams params;
-  params.verificationText = new StrStore(u"Don't ask again");
+  params.verificationText = std::make_unique<StrStore>(u"Don't ask again");
   params.flags = TaskDialogParams::verificationChecked;
   recorder.checkVerification = false;
   KZTaskDialogMBW(nullptr, u"x", u"C", dialog::MB_OK, nullptr, &params);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "base/error_info.h"
@@ -169,7 +170,7 @@ TEST(TokenCursor, VariableSourceText) {
 
 TEST(ProgramStore, AssignTokensSharesWithoutOwning) {
   auto owner = tokenizeText(u"function foo() { $x = 1; }", KZProgramStore::withFunctionTable);
-  owner->ownFlags |= 0x100;
+  owner->flags |= 0x100;
   ErrorInfo runnerErrors;
   {
     KZProgramStore cursorStore;
@@ -182,7 +183,7 @@ TEST(ProgramStore, AssignTokensSharesWithoutOwning) {
     EXPECT_EQ(cursorStore.source, owner->source);
     EXPECT_EQ(cursorStore.count, owner->count);
     EXPECT_EQ(cursorStore.cursor, 0u);
-    EXPECT_EQ(cursorStore.ownFlags, 0x100u);
+    EXPECT_EQ(cursorStore.ownFlags(), 0x100u);
     EXPECT_EQ(cursorStore.findToken(StrStore(u"foo"), 0), 0);
     while (cursorStore.cursor < cursorStore.count) cursorStore.nextToken();
     EXPECT_EQ(cursorStore.nextToken(), nullptr);
@@ -197,7 +198,7 @@ TEST(ProgramStore, AssignTokensSharesWithoutOwning) {
   ErrorInfo *own = second.errorInfo;
   second.assignTokens(*owner);
   EXPECT_EQ(second.errorInfo, own);
-  EXPECT_EQ(second.ownFlags, 0x100u | KZProgramStore::ownsErrorInfo);
+  EXPECT_EQ(second.ownFlags(), 0x100u | KZProgramStore::ownsErrorInfo);
 }
 
 TEST(ProgramStore, ClearFreesOnlyWhatIsOwned) {
@@ -208,18 +209,18 @@ TEST(ProgramStore, ClearFreesOnlyWhatIsOwned) {
   EXPECT_EQ(store->source, nullptr);
   EXPECT_EQ(store->count, 0u);
   ASSERT_NE(store->errorInfo, nullptr);
-  EXPECT_EQ(store->ownFlags, uint32_t{KZProgramStore::ownsErrorInfo});
+  EXPECT_EQ(store->ownFlags(), uint32_t{KZProgramStore::ownsErrorInfo});
   store->clear(0);
   EXPECT_EQ(store->errorInfo, nullptr);
-  EXPECT_EQ(store->ownFlags, 0u);
+  EXPECT_EQ(store->ownFlags(), 0u);
 }
 
-ProgramToken *chainOf(size_t n) {
-  auto *head = new ProgramToken(u"head", 4);
-  ProgramToken *tail = head;
+std::unique_ptr<ProgramToken> chainOf(size_t n) {
+  auto head = std::make_unique<ProgramToken>(u"head", 4);
+  ProgramToken *tail = head.get();
   for (size_t i = 0; i < n; ++i) {
-    tail->subToken = new ProgramToken(u"s", 1);
-    tail = tail->subToken;
+    tail->subToken = std::make_unique<ProgramToken>(u"s", 1);
+    tail = tail->subToken.get();
   }
   return head;
 }
@@ -229,12 +230,12 @@ TEST(ProgramStore, CopyAndFreeTokens) {
   const ProgramToken &withList = *store->tokenAt(0);
   ProgramToken copy(withList);
   EXPECT_EQ(programtest::describeToken(copy), programtest::describeToken(withList));
-  EXPECT_NE(copy.extra, withList.extra);
-  EXPECT_NE(copy.extra->intParams, withList.extra->intParams);
+  EXPECT_NE(copy.extra.get(), withList.extra.get());
+  EXPECT_NE(copy.extra->intParams.get(), withList.extra->intParams.get());
 
   ProgramToken withSub(*store->tokenAt(1));
   EXPECT_EQ(programtest::describeToken(withSub), "10057:hasAtt/12!{45:x}");
-  EXPECT_NE(withSub.subToken, store->tokenAt(1)->subToken);
+  EXPECT_NE(withSub.subToken.get(), store->tokenAt(1)->subToken.get());
   ProgramToken withFloat(*store->tokenAt(2));
   EXPECT_EQ(withFloat.extra->floatValue, 1.5);
 
@@ -244,18 +245,18 @@ TEST(ProgramStore, CopyAndFreeTokens) {
   EXPECT_GE(emptyCopy.text.capacity, StrStore::defaultCapacity);
 
   KZProgramStore::freeToken(&copy);
-  EXPECT_EQ(copy.extra, nullptr);
+  EXPECT_EQ(copy.extra.get(), nullptr);
   EXPECT_EQ(copy.text.string, nullptr);
   KZProgramStore::freeToken(nullptr);
 
   // Long chains of sub-tokens are copied and freed without deep recursion.
-  ProgramToken *chain = chainOf(200000);
-  ProgramToken *chainCopy = new ProgramToken(*chain);
+  auto chain = chainOf(200000);
+  auto chainCopy = std::make_unique<ProgramToken>(*chain);
   size_t length = 0;
-  for (const ProgramToken *t = chainCopy->subToken; t; t = t->subToken) ++length;
+  for (const ProgramToken *t = chainCopy->subToken.get(); t; t = t->subToken.get()) ++length;
   EXPECT_EQ(length, 200000u);
-  delete chain;
-  delete chainCopy;
+  chain.reset();
+  chainCopy.reset();
 }
 
 } // namespace
