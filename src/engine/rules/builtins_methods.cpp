@@ -47,6 +47,21 @@ bool expectLeftParenthesis(KZProgramStore &cursor, const char16_t *suffix) {
   return expectToken(cursor, tokOpenParen, errLeftParenthesis, u"left parenthesis", suffix);
 }
 
+// What follows an argument of a list of candidates.
+enum class ListEnd { more, closed, misplaced };
+
+// Takes the ',' before another argument (more) or the ')' that ends the list (closed); anything else sets the
+// misplaced-token error with the suffix (misplaced).
+ListEnd takeArgumentEnd(KZProgramStore &cursor, const char16_t *suffix) {
+  const ProgramToken *separator = peek(cursor);
+  if (separator && (separator->type == tokComma || separator->type == tokCloseParen)) {
+    ++cursor.cursor;
+    return separator->type == tokComma ? ListEnd::more : ListEnd::closed;
+  }
+  cursor.setMisplacedTokenError(errRightParenthesis, suffix, u"right parenthesis", 0);
+  return ListEnd::misplaced;
+}
+
 bool isEmptyValue(const VarStore &value) {
   switch (value.type) {
   case VarStore::typeUndefined:
@@ -99,17 +114,7 @@ int64_t countStringsNoCase(MethodCall &call) {
         cursor.skipBlock(u')', u'(');
         return count;
       }
-      const ProgramToken *separator = peek(cursor);
-      if (separator && separator->type == tokComma) {
-        ++cursor.cursor;
-        continue;
-      }
-      if (separator && separator->type == tokCloseParen) {
-        ++cursor.cursor;
-        return count;
-      }
-      cursor.setMisplacedTokenError(errRightParenthesis, u" for countStringsNoCase", u"right parenthesis", 0);
-      return count;
+      if (takeArgumentEnd(cursor, u" for countStringsNoCase") != ListEnd::more) return count;
     }
   } catch (const std::exception &e) {
     rethrowWrapped(wrapCountStringsNoCase, e);
@@ -134,17 +139,7 @@ int64_t hasValue(MethodCall &call, bool caseSensitive) {
         cursor.skipBlock(u')', u'(');
         return number;
       }
-      const ProgramToken *separator = peek(cursor);
-      if (separator && separator->type == tokComma) {
-        ++cursor.cursor;
-        continue;
-      }
-      if (separator && separator->type == tokCloseParen) {
-        ++cursor.cursor;
-        return 0;
-      }
-      cursor.setMisplacedTokenError(errRightParenthesis, u" for hasValue", u"right parenthesis", 0);
-      return 0;
+      if (takeArgumentEnd(cursor, u" for hasValue") != ListEnd::more) return 0;
     }
   } catch (const std::exception &e) {
     rethrowWrapped(caseSensitive ? wrapHasValue : wrapHasValueNoCase, e);
