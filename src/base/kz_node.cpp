@@ -7,6 +7,7 @@
 #include "base/str_store_ex.h"
 #include "platform/text.h"
 
+#include <algorithm>
 #include <vector>
 
 // --- NodeAttribute ------------------------------------------------------------------------------------------------
@@ -145,6 +146,119 @@ NodeAttribute *KZNodeClass::attributeAt(uint64_t index) const {
   return e && e->attributes ? (*e->attributes)[index] : nullptr;
 }
 
+// --- text lines -----------------------------------------------------------------------------------------------------
+
+NodeTextLinesData::NodeTextLinesData() = default;
+NodeTextLinesData::~NodeTextLinesData() = default;
+
+void NodeTextLinesData::setBlankLines(std::u16string_view joined, bool lastOpen) {
+  store.reset();
+  blankLines = StrStoreSmall();
+  if (!joined.empty()) blankLines.setStringRange(joined.data(), joined.data() + joined.size() - 1);
+  compact = true;
+  lastLineOpen = lastOpen;
+}
+
+void NodeTextLinesData::addBlankLinesTo(FileStore &target) const {
+  // As FileStore::readUntilCharInto fills its target: cleared first, each line added closed but the last one, which
+  // is added open when it was open.
+  target.clear();
+  const uint64_t count = lineCount();
+  LineWalk walk;
+  std::u16string_view line;
+  while (nextLine(walk, line)) {
+    const bool open = walk.index == count && lastLineOpen;
+    target.addLineUnits(line, open ? uint32_t{FileStore::addKeepOpen} : 0u);
+  }
+}
+
+FileStore &NodeTextLinesData::lines() {
+  if (!store) {
+    auto made = std::make_unique<FileStore>();
+    if (compact) addBlankLinesTo(*made);
+    store = std::move(made);
+    if (compact) {
+      compact = false;
+      lastLineOpen = false;
+      blankLines = StrStoreSmall();
+    }
+  }
+  return *store;
+}
+
+uint64_t NodeTextLinesData::lineCount() const {
+  if (store) return store->lines.inarray;
+  if (!compact) return 0;
+  uint64_t count = 1;
+  for (char16_t unit : blankLines.view()) count += unit == u'\n' ? 1 : 0;
+  return count;
+}
+
+bool NodeTextLinesData::isLastLineOpen() const { return store ? store->isLastLineOpen() : compact && lastLineOpen; }
+
+bool NodeTextLinesData::nextLine(LineWalk &walk, std::u16string_view &line) const {
+  if (store) {
+    if (walk.index >= store->lines.inarray) return false;
+    const FileStoreLine *at = store->lines[walk.index++];
+    line = at ? at->view() : std::u16string_view();
+    return true;
+  }
+  const std::u16string_view joined = blankLines.view();
+  if (!compact || walk.offset > joined.size()) return false;
+  const size_t end = std::min(joined.find(u'\n', walk.offset), joined.size());
+  line = joined.substr(walk.offset, end - walk.offset);
+  walk.offset = end + 1;
+  ++walk.index;
+  return true;
+}
+
+void NodeTextLinesData::getTextWithLoc(StrStoreEx &out) const {
+  if (store || !compact) {
+    if (store) {
+      store->getTextWithLoc(out, 0);
+    } else {
+      FileStore().getTextWithLoc(out, 0);
+    }
+    return;
+  }
+  FileStore made;
+  addBlankLinesTo(made);
+  made.getTextWithLoc(out, 0);
+}
+
+void NodeTextLinesData::copyFrom(const NodeTextLinesData &other) {
+  if (&other == this) return;
+  if (other.compact) {
+    setBlankLines(other.blankLines.view(), other.lastLineOpen);
+    return;
+  }
+  compact = false;
+  lastLineOpen = false;
+  blankLines = StrStoreSmall();
+  store = std::make_unique<FileStore>();
+  if (other.store) {
+    store->copyFrom(*other.store);
+  } else {
+    store->copyFrom(FileStore());
+  }
+}
+
+bool NodeTextLinesData::sameLines(const NodeTextLinesData &other) const {
+  if (&other == this) return true;
+  if (lineCount() != other.lineCount()) return false;
+  LineWalk walk, otherWalk;
+  std::u16string_view line, otherLine;
+  while (nextLine(walk, line) && other.nextLine(otherWalk, otherLine)) {
+    if (line != otherLine) return false;
+  }
+  return true;
+}
+
+FileStore *KZNodeClass::textLines() const {
+  NodeTextLinesData *data = textLinesData();
+  return data ? &data->lines() : nullptr;
+}
+
 // --- creation, kind and name ----------------------------------------------------------------------------------------
 
 void KZNodeClass::setKind(uint32_t newKind) {
@@ -152,7 +266,7 @@ void KZNodeClass::setKind(uint32_t newKind) {
   freeKindData();
   switch (newKind) {
   case kindText: kindData = {new NodeTextData(), {&freeAs<NodeTextData>}}; break;
-  case kindTextLines: kindData = {new FileStore(), {&freeAs<FileStore>}}; break;
+  case kindTextLines: kindData = {new NodeTextLinesData(), {&freeAs<NodeTextLinesData>}}; break;
   case kindElement: kindData = {new NodeElementData(), {&freeAs<NodeElementData>}}; break;
   default: break;
   }
@@ -400,7 +514,7 @@ void KZNodeClass::copyOwnData(const KZNodeClass &source) {
     }
     break;
   }
-  case kindTextLines: textLines()->copyFrom(*source.textLines()); break;
+  case kindTextLines: textLinesData()->copyFrom(*source.textLinesData()); break;
   case kindText:
     if (source.textData()->raw) textData()->raw = std::make_unique<StrStoreEx>(*source.textData()->raw);
     break;
@@ -462,7 +576,7 @@ bool KZNodeClass::equals(const KZNodeClass &other) const {
     if (!a || !b) return !a && !b;
     return a->view() == b->view();
   }
-  case kindTextLines: return textLines()->equals(*other.textLines());
+  case kindTextLines: return textLinesData()->sameLines(*other.textLinesData());
   case kindElement: {
     const StrStore *nameA = elementName();
     const StrStore *nameB = other.elementName();
@@ -509,7 +623,9 @@ void KZNodeClass::shrinkOwnData() {
     if (textData()->raw) textData()->raw->shrinkToFit();
     if (textData()->decoded) textData()->decoded->shrinkToFit();
     break;
-  case kindTextLines: textLines()->shrinkToFit(); break;
+  case kindTextLines:
+    if (textLinesData()->store) textLinesData()->store->shrinkToFit();
+    break;
   case kindElement: {
     NodeElementData &element = *elementData();
     if (element.namespaces) element.namespaces->shrinkArrayLength();

@@ -5,7 +5,9 @@
 // A node has a kind and the data of that kind:
 // - empty (0): no data; a fresh node, or the root that holds the nodes of a file read as children;
 // - single text (1): a located raw text, a cache of its decoded form and a state word (NodeTextData);
-// - text lines (2): a FileStore holding text, a comment or CDATA that spans several source lines;
+// - text lines (2): a FileStore holding text, a comment or CDATA that spans several source lines; white space
+//   between elements as the reader finds it is kept in a compact form until a caller asks for the FileStore
+//   (NodeTextLinesData);
 // - element (3): the attribute list, whose entry 0 is the element-name entry and whose entries 1 and up are the real
 //   attributes, the namespace declarations and the end tag's location (NodeElementData);
 // - dropped (4): a place holder for text the reader was told to skip; readers of trees remove such nodes.
@@ -31,6 +33,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
 class ErrorInfo;
 class FileStore;
@@ -91,6 +94,48 @@ struct NodeTextData {
   NodeTextData(const NodeTextData &) = delete;
   NodeTextData &operator=(const NodeTextData &) = delete;
   ~NodeTextData();
+};
+
+// The data of text lines (kind 2). White space between elements (lines of spaces and TABs only), as the reader finds
+// it, is kept in a compact form: the lines joined by LF. The FileStore is made from it when a caller first asks for it
+// (KZNodeClass::textLines), exactly as reading the text into a FileStore would have made it, and from then on holds
+// the lines. Readers that only look at the lines walk them with nextLine, in either form.
+struct NodeTextLinesData {
+  // A walk over the lines (see nextLine).
+  struct LineWalk {
+    uint64_t index = 0;  // the number of lines given so far
+    size_t offset = 0;   // compact form: where the next line begins
+  };
+
+  std::unique_ptr<FileStore> store; // the lines; null while the compact form holds them (or none were added yet)
+  StrStoreSmall blankLines;         // compact form: the lines joined by LF
+  bool compact = false;             // the compact form holds the lines (at least one)
+  bool lastLineOpen = false;        // compact form: the last line is open (the next added text would continue it)
+
+  NodeTextLinesData();
+  NodeTextLinesData(const NodeTextLinesData &) = delete;
+  NodeTextLinesData &operator=(const NodeTextLinesData &) = delete;
+  ~NodeTextLinesData();
+
+  // Makes the compact form from the lines joined by LF (each of spaces and TABs only); any FileStore is dropped.
+  void setBlankLines(std::u16string_view joined, bool lastOpen);
+  // The FileStore of the lines, made on the first call (from the compact form, which is then dropped).
+  FileStore &lines();
+  // The number of lines and whether the last one is open, in either form.
+  uint64_t lineCount() const;
+  bool isLastLineOpen() const;
+  // The next line of the walk (a missing line gives an empty text); false after the last line.
+  bool nextLine(LineWalk &walk, std::u16string_view &line) const;
+  // The lines as FileStore::getTextWithLoc(out, 0) gives them, without keeping a FileStore made for it.
+  void getTextWithLoc(StrStoreEx &out) const;
+  // Copies the lines of other (its form too).
+  void copyFrom(const NodeTextLinesData &other);
+  // Whether both hold the same lines (FileStore::equals: the open state is not compared).
+  bool sameLines(const NodeTextLinesData &other) const;
+
+private:
+  // Adds the compact form's lines to target as the reader added them.
+  void addBlankLinesTo(FileStore &target) const;
 };
 
 // The data of an element (kind 3).
@@ -166,7 +211,12 @@ public:
   NodeTextData *textData() const {
     return kind == kindText ? static_cast<NodeTextData *>(kindData.get()) : nullptr;
   }
-  FileStore *textLines() const { return kind == kindTextLines ? static_cast<FileStore *>(kindData.get()) : nullptr; }
+  // Text lines as a FileStore, made from the compact form on first use (see NodeTextLinesData); textLinesData
+  // reads the lines in either form without making it.
+  FileStore *textLines() const;
+  NodeTextLinesData *textLinesData() const {
+    return kind == kindTextLines ? static_cast<NodeTextLinesData *>(kindData.get()) : nullptr;
+  }
   NodeElementData *elementData() const {
     return kind == kindElement ? static_cast<NodeElementData *>(kindData.get()) : nullptr;
   }

@@ -91,9 +91,11 @@ bool ownTextContent(const KZNodeClass *node, uint32_t options) {
   switch (node->kind) {
   case KZNodeClass::kindTextLines: {
     if (node->flags & KZNodeClass::comment) return false;
-    const FileStore &store = *node->textLines();
-    for (uint64_t i = 0; i < store.lines.inarray; ++i) {
-      if (store.lines[i] && holdsNonSpace(store.lines[i]->view(), platformSpace)) return true;
+    const NodeTextLinesData &lines = *node->textLinesData();
+    NodeTextLinesData::LineWalk walk;
+    std::u16string_view line;
+    while (lines.nextLine(walk, line)) {
+      if (holdsNonSpace(line, platformSpace)) return true;
     }
     return false;
   }
@@ -703,9 +705,11 @@ bool KZNodeClass::isWhitespaceText() const {
     return raw && raw->isAllWhitespace();
   }
   if (kind == kindTextLines) {
-    const FileStore &store = *textLines();
-    for (uint64_t i = 0; i < store.lines.inarray; ++i) {
-      if (store.lines[i] && holdsNonSpace(store.lines[i]->view(), true)) return false;
+    const NodeTextLinesData &lines = *textLinesData();
+    NodeTextLinesData::LineWalk walk;
+    std::u16string_view line;
+    while (lines.nextLine(walk, line)) {
+      if (holdsNonSpace(line, true)) return false;
     }
     return true;
   }
@@ -714,8 +718,9 @@ bool KZNodeClass::isWhitespaceText() const {
 
 bool KZNodeClass::beginsWithLineBreak() const {
   if (kind == kindTextLines) {
-    const FileStore &store = *textLines();
-    return store.lines.inarray > 0 && (!store.lines[0] || store.lines[0]->length == 0);
+    NodeTextLinesData::LineWalk walk;
+    std::u16string_view first;
+    return textLinesData()->nextLine(walk, first) && first.empty();
   }
   if (kind == kindText) {
     const StrStoreEx *raw = textData()->raw.get();
@@ -811,11 +816,14 @@ void KZNodeClass::getPlainText(StrStore &out) const {
   if (kind == kindText) {
     if (const StrStoreEx *raw = textData()->raw.get()) out.appendStore(*raw);
   } else if (kind == kindTextLines) {
-    const FileStore &store = *textLines();
-    uint64_t count = store.lines.inarray;
-    for (uint64_t i = 0; i < count; ++i) {
-      out.appendChars(store.lines[i]->c_str(), static_cast<size_t>(store.lines[i]->length));
-      if (i + 1 < count || !store.isLastLineOpen()) out.appendText(u"\r\n");
+    const NodeTextLinesData &lines = *textLinesData();
+    const uint64_t count = lines.lineCount();
+    const bool lastOpen = lines.isLastLineOpen();
+    NodeTextLinesData::LineWalk walk;
+    std::u16string_view line;
+    while (lines.nextLine(walk, line)) {
+      out.appendChars(line.data(), line.size());
+      if (walk.index < count || !lastOpen) out.appendText(u"\r\n");
     }
   }
 }
@@ -825,7 +833,7 @@ void KZNodeClass::getLocatedText(StrStoreEx &out) const {
   if (kind == kindText) {
     if (const StrStoreEx *raw = textData()->raw.get()) out = *raw;
   } else if (kind == kindTextLines) {
-    textLines()->getTextWithLoc(out, 0);
+    textLinesData()->getTextWithLoc(out);
   }
 }
 
@@ -957,7 +965,7 @@ void KZNodeClass::getLocation(Location &out) const {
   }
   if (kind == kindTextLines) {
     StrStoreEx text;
-    textLines()->getTextWithLoc(text, 0);
+    textLinesData()->getTextWithLoc(text);
     if (!text.hasLocationData()) return;
     uint64_t i = 0;
     while (i < text.length && u16::isSpace(text.c_str()[i])) ++i;

@@ -8,6 +8,7 @@
 #include "base/str_store_ex.h"
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -49,6 +50,37 @@ StrStore lineNumber(const FileStore &store) {
   return text;
 }
 
+// Whether the text from the cursor up to the next '<' (or the end of the text) spans lines of spaces and TABs only.
+// Then joined holds those lines as FileStore::readUntilCharInto would add them, joined by LF, and lastOpen whether
+// the last of them would be left open (it ends at the '<').
+bool blankLinesAhead(const FileStore &store, std::u16string &joined, bool &lastOpen) {
+  joined.clear();
+  lastOpen = false;
+  uint64_t parts = 0;
+  auto add = [&](std::u16string_view part) {
+    if (part.find_first_not_of(u" \t") != std::u16string_view::npos) return false;
+    if (parts++) joined.push_back(u'\n');
+    joined.append(part);
+    return true;
+  };
+  uint64_t index = store.position.line < 1 ? 0 : static_cast<uint64_t>(store.position.line - 1);
+  size_t k = store.position.column < 1 ? 0 : static_cast<size_t>(store.position.column - 1);
+  for (; index < store.lines.inarray; ++index, k = 0) {
+    const std::u16string_view line = store.lines[index]->view();
+    if (k > line.size()) k = line.size();
+    const size_t found = line.find(u'<', k);
+    if (found != std::u16string_view::npos) {
+      if (found > k) {
+        if (!add(line.substr(k, found - k))) return false;
+        lastOpen = true;
+      }
+      return parts > 0;
+    }
+    if (!add(line.substr(k))) return false;
+  }
+  return parts > 0;
+}
+
 class Reader {
 public:
   Reader(FileStore &store, uint32_t options) : store_(store), options_(options) {}
@@ -81,6 +113,7 @@ private:
   StrStore name_;
   StrStore attribute_;
   StrStore value_;
+  std::u16string blank_; // the lines of white space between elements, joined (see blankLinesAhead)
 };
 
 void Reader::tagDone(KZNodeClass &node) {
@@ -153,6 +186,13 @@ int32_t Reader::readText(KZNodeClass &node) {
     return xmlReadNode;
   }
   node.setKind(KZNodeClass::kindTextLines);
+  bool lastOpen = false;
+  if (blankLinesAhead(store_, blank_, lastOpen)) {
+    // White space between elements: the compact form, which gives the same lines (nothing in it to decode).
+    store_.readUntilCharInto(nullptr, u'<', 1);
+    node.textLinesData()->setBlankLines(blank_, lastOpen);
+    return xmlReadNode;
+  }
   store_.readUntilCharInto(node.textLines(), u'<', 1 | FileStore::addDecodeEntities);
   return xmlReadNode;
 }

@@ -174,13 +174,16 @@ void writeStart(const KZNodeClass &node, NodeWriteContext &context) {
   }
   case KZNodeClass::kindTextLines: {
     if (dump) break;
-    const FileStore &store = *node.textLines();
-    uint64_t count = store.lines.inarray;
-    for (uint64_t i = 0; i < count; ++i) {
-      const StrStore line(static_cast<size_t>(store.lines[i]->length + 1), store.lines[i]->view());
-      bool last = i + 1 == count;
-      uint32_t flags = last && store.isLastLineOpen() ? uint32_t{FileStore::addKeepOpen} : 0u;
-      addText(context, markedText(node, line, i == 0, last), flags);
+    const NodeTextLinesData &lines = *node.textLinesData();
+    const uint64_t count = lines.lineCount();
+    const bool lastOpen = lines.isLastLineOpen();
+    NodeTextLinesData::LineWalk walk;
+    std::u16string_view view;
+    while (lines.nextLine(walk, view)) {
+      const StrStore line(view.size() + 1, view);
+      bool last = walk.index == count;
+      uint32_t flags = last && lastOpen ? uint32_t{FileStore::addKeepOpen} : 0u;
+      addText(context, markedText(node, line, walk.index == 1, last), flags);
     }
     break;
   }

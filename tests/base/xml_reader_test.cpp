@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -318,3 +319,66 @@ TEST(XmlReader, HundredMegabyteFile) {
 }
 
 } // namespace
+
+// White space between elements is kept in a compact form; every reading of such a node gives what the node's
+// FileStore gives once it is made (textLines), and the trees write the same lines.
+TEST(XmlReader, WhiteSpaceBetweenElementsReadsAsItsLines) {
+  const std::u16string cases[] = {
+      u"<a>\n <b/>\n</a>",
+      u"<a>\t\n\n  \t<b/>  \n</a>\n",
+      u"<a>  \n<b/>\n\n</a>",
+      u"<a>\n" + std::u16string(40, u' ') + u"<b/>\n\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t</a>",
+      u"<a>\n <b>x</b>  \n  y\n</a>",
+      u"<a><!-- one\n two --> \n <b/>\n</a>\n  ",
+  };
+  for (const std::u16string &markup : cases) {
+    KZNodeClass compact, made;
+    for (KZNodeClass *root : {&compact, &made}) {
+      FileStore store;
+      fill(store, markup);
+      root->loadNodeTree(store, xmlReadStart | xmlReadAsChildren);
+    }
+    // The pairs of nodes in document order; the second tree's text lines get their FileStore.
+    std::vector<std::pair<KZNodeClass *, KZNodeClass *>> stack{{&compact, &made}}, lines;
+    while (!stack.empty()) {
+      auto [a, b] = stack.back();
+      stack.pop_back();
+      ASSERT_EQ(a->childCount(), b->childCount()) << u8(markup);
+      for (uint64_t i = 0; i < a->childCount(); ++i) stack.push_back({a->childAt(i), b->childAt(i)});
+      if (a->kind == KZNodeClass::kindTextLines) lines.push_back({a, b});
+    }
+    // Every case has white space between elements; the last two also have other text lines.
+    bool anyCompact = false, anyFileStore = false;
+    for (auto [a, b] : lines) {
+      anyCompact = anyCompact || a->textLinesData()->compact;
+      anyFileStore = anyFileStore || !a->textLinesData()->compact;
+      b->textLines();
+      EXPECT_FALSE(b->textLinesData()->compact);
+      StrStore plainA, plainB;
+      a->getPlainText(plainA);
+      b->getPlainText(plainB);
+      EXPECT_EQ(str(&plainA), str(&plainB)) << u8(markup);
+      EXPECT_EQ(a->isWhitespaceText(), b->isWhitespaceText()) << u8(markup);
+      EXPECT_EQ(a->beginsWithLineBreak(), b->beginsWithLineBreak()) << u8(markup);
+      EXPECT_EQ(a->hasTextContent(0), b->hasTextContent(0)) << u8(markup);
+      EXPECT_EQ(a->hasTextContent(2), b->hasTextContent(2)) << u8(markup);
+      EXPECT_EQ(a->textLinesData()->isLastLineOpen(), b->textLinesData()->isLastLineOpen()) << u8(markup);
+      EXPECT_TRUE(a->equals(*b) && b->equals(*a)) << u8(markup);
+      Location atA, atB;
+      a->getTextLocation(atA);
+      b->getTextLocation(atB);
+      EXPECT_TRUE(atA.line == atB.line && atA.column == atB.column && atA.length == atB.length) << u8(markup);
+      KZNodeClass copy;
+      copy.copyFrom(*a);
+      EXPECT_TRUE(copy.equals(*b)) << u8(markup);
+      EXPECT_EQ(copy.textLinesData()->compact, a->textLinesData()->compact);
+    }
+    EXPECT_TRUE(anyCompact) << u8(markup);
+    EXPECT_EQ(anyFileStore, markup.find_first_of(u"yo") != std::u16string::npos) << u8(markup);
+    FileStore outA, outB;
+    compact.writeToFileStore(outA, 0, 0);
+    made.writeToFileStore(outB, 0, 0);
+    EXPECT_TRUE(outA.equals(outB)) << u8(markup);
+    EXPECT_EQ(outA.isLastLineOpen(), outB.isLastLineOpen()) << u8(markup);
+  }
+}
