@@ -35,7 +35,7 @@ constexpr char16_t kProgram[] = uR"(
 bool tokenizeProgram(KZProgramStore &program, const std::u16string &text, bool withFunctions) {
   StrStoreEx source;
   source.setString(text.c_str());
-  program.tokenize(&source, withFunctions ? KZProgramStore::withFunctionTable : 0);
+  program.tokenize(&source, withFunctions ? uint32_t{KZProgramStore::withFunctionTable} : 0u);
   return !(program.errorInfo && program.errorInfo->hasError());
 }
 
