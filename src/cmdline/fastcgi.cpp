@@ -299,6 +299,21 @@ void refuseRequest(uint16_t id, const char16_t *message, bool &done) {
   connection->requests.erase(id);
 }
 
+// Adds a record of the parameter or input stream to its buffer (an empty one ends the stream); false when the
+// request was ended because the stream grew beyond its limit.
+bool takeStreamRecord(Request &request, const std::string &content, std::string &buffer, bool &complete, bool &done) {
+  const bool params = &buffer == &request.params;
+  if (buffer.size() + content.size() > (params ? fcgi::maxParamsBytes : fcgi::maxBodyBytes)) {
+    refuseRequest(request.id,
+                  params ? u"The parameters of the request are too large.\n" : u"The posted document is too large.\n",
+                  done);
+    return false;
+  }
+  buffer += content;
+  complete = content.empty();
+  return true;
+}
+
 void dispatch(fcgi::Record &record, bool &done) {
   if (record.requestId == 0) return; // management records are not answered
   auto found = connection->requests.find(record.requestId);
@@ -325,27 +340,12 @@ void dispatch(fcgi::Record &record, bool &done) {
     connection->requests.erase(found);
     return;
   case fcgi::typeParams:
-    if (!request) return;
-    if (record.content.empty()) {
-      request->paramsComplete = true;
-    } else if (request->params.size() + record.content.size() > fcgi::maxParamsBytes) {
-      refuseRequest(request->id, u"The parameters of the request are too large.\n", done);
+    if (!request || !takeStreamRecord(*request, record.content, request->params, request->paramsComplete, done))
       return;
-    } else {
-      request->params += record.content;
-      request->paramsComplete = false;
-    }
     break;
   case fcgi::typeStdin:
-    if (!request) return;
-    if (record.content.empty()) {
-      request->stdinComplete = true;
-    } else if (request->body.size() + record.content.size() > fcgi::maxBodyBytes) {
-      refuseRequest(request->id, u"The posted document is too large.\n", done);
+    if (!request || !takeStreamRecord(*request, record.content, request->body, request->stdinComplete, done))
       return;
-    } else {
-      request->body += record.content;
-    }
     break;
   default:
     return;

@@ -194,6 +194,20 @@ TEST_F(FastCgiTest, PostedTextIsDecodedByItsDeclaredCharset) {
       << unknown.stderrText;
 }
 
+TEST_F(FastCgiTest, OversizedParametersAndAbortEndTheirRequests) {
+  std::string aborted = beginRequest(2, fcgi::roleResponder, false);
+  aborted += fcgi::encodeStream(fcgi::typeParams, 2, fcgi::encodeParams({{"HTTP_HOST", "a"}}));
+  aborted += fcgi::encodeStream(fcgi::typeAbortRequest, 2, {});
+  std::vector<Reply> replies =
+      exchange({request(1, {{"HTTP_X", std::string(fcgi::maxParamsBytes, 'v')}}, "lines=1", true), aborted}, 2);
+  EXPECT_NE(replies[1].stderrText.find("The parameters of the request are too large."), std::string::npos);
+  EXPECT_EQ(body(replies[1]), u"");
+  EXPECT_EQ(replies[1].endings, 1);
+  EXPECT_EQ(replies[2].protocolStatus, fcgi::requestComplete);
+  EXPECT_TRUE(replies[2].stdoutRecords.empty());
+  EXPECT_EQ(testenv::readFile(dir_ + "/engine.log"), ""); // no job ran
+}
+
 TEST_F(FastCgiTest, BadVersionEndsTheConnection) {
   std::string stream = request(1, {}, "lines=1");
   stream[0] = 2;
