@@ -425,10 +425,8 @@ bool fastCgiRequestRunning() { return current != nullptr; }
 bool fastCgiSendResults(std::u16string_view text) {
   if (!current || connection->broken) return false;
   // What has arrived meanwhile is taken in before the results go out.
-  if (net::waitReadable(connection->fd, 0) > 0 && !readInput()) {
-    connection->broken = true;
-    return false;
-  }
+  // The end of the peer's stream (it may shut its side after the request) still lets the results go out.
+  if (net::waitReadable(connection->fd, 0) > 0 && !readInput() && connection->broken) return false;
   std::string bytes;
   bytes.reserve(text.size() * 2);
   for (char16_t c : text) {
