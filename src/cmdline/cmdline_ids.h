@@ -7,6 +7,7 @@ namespace cmdline {
 // Error records shown under "More info".
 inline constexpr int32_t errJobFailed = 2010112300;          // a job ran and failed: the job's failure text
 inline constexpr int32_t errConfigurationNotLoaded = 2014012301;
+inline constexpr int32_t errFastCgiNothingToDo = 2014012300; // a request posts nothing and names no command line
 
 // Failures reported to the window of an -E command.
 inline constexpr int32_t errNotifyMissingArguments = 98110601;

@@ -1,11 +1,14 @@
 #include "cmdline/cmdline_state.h"
 
 #include <climits>
+#include <cstdio>
 
 #include "base/registry_access.h"
 #include "base/task_dialog.h"
+#include "cmdline/fastcgi.h"
 #include "platform/dialog.h"
 #include "platform/system_info.h"
+#include "platform/text.h"
 
 namespace {
 
@@ -116,6 +119,11 @@ void loadProgramPaths(uint32_t flags) {
 
 void showMessage(const void *owner, const char16_t *content, const char16_t *caption, uint32_t type,
                  const char16_t *mainInstruction, TaskDialogParams *params) {
+  if (commandLineState().fastCgiActive) {
+    // A message without a request to carry it goes to the process's standard error.
+    if (!fastCgiWriteMessage(content ? content : u"")) std::fprintf(stderr, "%s\n", u16::toUtf8(content).c_str());
+    return;
+  }
   if (commandLineState().quiet) return;
   KZTaskDialogMBW(owner, content, caption, type, mainInstruction, params);
 }

@@ -8,6 +8,7 @@
 #include "cmdline/cmdline_state.h"
 #include "cmdline/editor_link.h"
 #include "cmdline/engine_binding.h"
+#include "cmdline/fastcgi.h"
 #include "platform/dialog.h"
 #include "platform/sleep.h"
 #include "platform/system_info.h"
@@ -157,6 +158,16 @@ void showFailure(const void *owner, bool urlCase) {
 }
 
 int commandFileDepth = 0;
+
+// A FastCGI request validates what it posts: every command that reads or writes files or settings, opens windows,
+// posts to other programs, waits or imports options files is refused. Only the exit code mode is left to it.
+constexpr const char16_t *requestRefusal =
+    u"FastCGI requests cannot run commands that read or write files or settings, open windows, post messages to "
+    u"other programs, wait or import options files; post the document to validate instead.";
+
+bool isHarmlessInRequest(View rest) {
+  return rest.size() == 2 && rest[0] == u'-' && upper(rest[1]) == u'R';
+}
 
 // -F: runs every line of the command file.
 bool runCommandFile(const void *owner, View word) {
@@ -450,12 +461,21 @@ bool runCommandLine(const void *owner, View line, bool nested) {
   state.reset(nested ? uint32_t{CommandLineState::keepOptionFiles} : 0u);
   takeSwitchWords(copy, state);
   View rest = View(copy).substr(skipWhite(copy, 0));
-  while (takeNumericOption(rest, state) || takeNamedOption(rest, state, nested)) {
+  int namedOptions = 0;
+  while (takeNumericOption(rest, state) || (takeNamedOption(rest, state, nested) && ++namedOptions)) {
+  }
+  if (fastCgiRequestRunning() && (namedOptions != 0 || state.debugLog || !isHarmlessInRequest(rest))) {
+    showMessage(owner, requestRefusal, u"Brindle: Error", dialog::MB_SETFOREGROUND | dialog::MB_ICONERROR, u"");
+    return false;
   }
   bool recognised = false;
   bool urlCase = false;
   bool ok = false;
-  if (rest.size() >= 2 && rest[0] == u'-') {
+  if (rest.empty() && !nested && !state.fastCgiActive && fastCgiInputPresent()) {
+    // A web server started the program with a socket as standard input.
+    recognised = true;
+    ok = runFastCgiMode();
+  } else if (rest.size() >= 2 && rest[0] == u'-') {
     size_t end = 0;
     char16_t quote = 0;
     while (end < rest.size()) {

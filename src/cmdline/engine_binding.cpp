@@ -1,8 +1,11 @@
 #include "cmdline/engine_binding.h"
 
+#include <string>
+
 #include "base/registry_access.h"
 #include "cmdline/cmdline_ids.h"
 #include "cmdline/cmdline_state.h"
+#include "cmdline/fastcgi.h"
 #include "platform/dynamic_library.h"
 #include "platform/fs.h"
 
@@ -17,7 +20,8 @@ enum : int32_t {
   jobFlags = 2000, jobFlags2 = 2002,
   resultFlags = 3001, resultFailed = 2,
   jobType = 5001,
-  resultErrors = 6000, resultWarnings = 6001,
+  resultErrors = 6000, resultWarnings = 6001, resultLineCount = 6002, resultLine = 12000,
+  jobSource = 5000, sourceText = 2, jobDocumentText = 8002,
   jobDocument = 8000, jobOutputFile = 8001, jobOptionsFile = 8005, jobFailureText = 8007, jobNotifyText = 8012,
   validationJob = 6,
 };
@@ -56,8 +60,22 @@ void freeJob(CommandLineState &state) {
   state.jobHandle = -1;
 }
 
-// Whether the FastCGI request being answered carries document data. This build answers no requests yet.
-bool requestCarriesData(const CommandLineState &) { return false; }
+// Whether the FastCGI request being answered carries document data.
+bool requestCarriesData(const CommandLineState &state) {
+  return state.fastCgiActive && fastCgiRequestDocument() != nullptr;
+}
+
+// Sends the result lines of the job's result to the FastCGI request being answered.
+void sendResultLines(int64_t result) {
+  const EngineApi &api = engine();
+  std::u16string text;
+  const int64_t count = api.QNBGetIntegerEZ(result, resultLineCount);
+  for (int64_t i = 0; i < count; ++i) {
+    if (const char16_t *line = api.QNBGetString2W(result, resultLine, i)) text += line;
+    text += u'\n';
+  }
+  if (!text.empty()) fastCgiSendResults(text);
+}
 
 } // namespace
 
@@ -194,6 +212,10 @@ bool validateDocument(const void *owner) {
   if (api.QNBSetInteger(job, jobType, validationJob) < 0) bad = true;
   if (state.documentPath.length != 0 && api.QNBSetStringW(job, jobDocument, state.documentPath.c_str()) < 0)
     bad = true;
+  if (state.documentPath.length == 0 && withData) {
+    if (api.QNBSetInteger(job, jobSource, sourceText) < 0) bad = true;
+    api.QNBSetStringW(job, jobDocumentText, fastCgiRequestDocument()->c_str()); // a refusal is not counted
+  }
   if (!state.toStdout && state.outputFile.length != 0 &&
       api.QNBSetStringW(job, jobOutputFile, state.outputFile.c_str()) < 0)
     bad = true;
@@ -218,6 +240,7 @@ bool validateDocument(const void *owner) {
     freeJob(state);
     return false;
   }
+  if (state.fastCgiActive && fastCgiRequestJobType() >= 0) api.QNBSetInteger(job, jobType, fastCgiRequestJobType());
   state.resultHandle = api.QNBRunJob(ownerToken(owner), state.configHandle, job, 0);
   if (state.resultHandle < 0 || api.QNBGetFlag(state.resultHandle, resultFlags, resultFailed) != 0) {
     setMoreInfoFromJob(job);
@@ -237,6 +260,7 @@ bool validateDocument(const void *owner) {
   };
   add(state.errorTotal, errors);
   add(state.warningTotal, warnings);
+  if (state.fastCgiActive) sendResultLines(state.resultHandle);
   freeJob(state);
   return true;
 }

@@ -181,7 +181,7 @@ int spawnChild(const std::vector<std::u16string> &arguments, const RunOptions &o
   SpawnSetup setup;
   int rc = posix_spawn_file_actions_init(&setup.actions);
   setup.actionsMade = rc == 0;
-  if (rc == 0) rc = routeStream(setup.actions, 0, inputPipe[0], true);
+  if (rc == 0) rc = routeStream(setup.actions, 0, inputPipe[0] >= 0 ? inputPipe[0] : options.inputDescriptor, true);
   if (rc == 0) rc = routeStream(setup.actions, 1, outputPipe[1], options.output != Output::inherit);
   if (rc == 0) rc = routeStream(setup.actions, 2, errorPipe[1], options.error != Output::inherit);
   if (rc == 0 && !options.workingFolder.empty()) {

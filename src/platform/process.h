@@ -33,6 +33,8 @@ struct RunOptions {
   // The bytes the child reads from its standard input, which ends behind them; the input is empty when none are
   // given (it never is the parent's input, so a child never waits for a terminal).
   std::string input;
+  // With no input bytes, an open descriptor of the parent that becomes the child's standard input (-1: none).
+  int inputDescriptor = -1;
   Output output = Output::capture;
   Output error = Output::capture;
   // Milliseconds the child may run; 0: no limit.

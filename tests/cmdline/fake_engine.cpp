@@ -2,6 +2,8 @@
 // handles in a table and answers validation jobs from a script in the document itself. A document that holds
 // "errors=N" and "warnings=M" gets those counts; one that holds "fail" gives a failed job. With job flag 2002 bit 1
 // the results go to standard output as one line. FAKE_ENGINE_LOG names a file that receives one line per job run.
+// A job given its document as text (job integer 5000 = 2) reads the script from job string 8002; "lines=N" gives N
+// result lines "fake result line I".
 // Built without FAKE_ENGINE_COMPLETE it lacks one export, as an older library would.
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +11,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/exports/exports.h"
 
@@ -19,6 +22,7 @@ struct Object {
   std::map<int32_t, int32_t> flags;
   std::map<int32_t, int64_t> integers;
   std::map<int32_t, std::u16string> strings;
+  std::vector<std::u16string> lines;
 };
 
 std::map<int64_t, Object> &objects() {
@@ -35,6 +39,21 @@ Object *find(int64_t handle) {
 std::string narrow(const std::u16string &text) {
   std::string out;
   for (char16_t c : text) out += c < 0x80 ? static_cast<char>(c) : '?';
+  return out;
+}
+
+// The text with every unit outside ASCII written as \uXXXX.
+std::string escaped(const std::u16string &text) {
+  std::string out;
+  char hex[8];
+  for (char16_t c : text) {
+    if (c >= 0x20 && c < 0x7F) {
+      out += static_cast<char>(c);
+      continue;
+    }
+    std::snprintf(hex, sizeof hex, "\\u%04x", static_cast<unsigned>(c));
+    out += hex;
+  }
   return out;
 }
 
@@ -102,15 +121,26 @@ BRD_EXPORT int64_t QNBRunJob(int64_t, int64_t configuration, int64_t job, int32_
   if (!jobObject || jobObject->kind != 2) return -1;
   if (!find(configuration)) return -2;
   const std::string path = narrow(jobObject->strings[8000]);
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream content;
-  content << in.rdbuf();
-  const std::string text = content.str();
+  std::string text;
+  if (jobObject->integers[5000] == 2) {
+    text = narrow(jobObject->strings[8002]);
+  } else {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream content;
+    content << in.rdbuf();
+    text = content.str();
+  }
   const int64_t result = QNBGetNewHandle(4);
   Object &r = objects()[result];
   jobObject = find(job);
   r.integers[6000] = scripted(text, "errors=");
   r.integers[6001] = scripted(text, "warnings=");
+  r.integers[6002] = scripted(text, "lines=");
+  for (int64_t i = 0; i < r.integers[6002]; ++i) {
+    std::u16string line = u"fake result line ";
+    for (char c : std::to_string(i)) line += static_cast<char16_t>(c);
+    r.lines.push_back(std::move(line));
+  }
   if (text.find("fail") != std::string::npos) {
     r.flags[3001] |= 2;
     jobObject->strings[8007] = u"the fake engine was told to fail";
@@ -123,6 +153,7 @@ BRD_EXPORT int64_t QNBRunJob(int64_t, int64_t configuration, int64_t job, int32_
     std::ofstream out(log, std::ios::app);
     out << "type=" << jobObject->integers[5001] << " flags2000=" << jobObject->flags[2000]
         << " flags2002=" << jobObject->flags[2002] << " document=" << path
+        << " text=" << escaped(jobObject->strings[8002])
         << " output=" << narrow(jobObject->strings[8001]) << "\n";
   }
   std::fflush(stdout);
@@ -162,7 +193,11 @@ BRD_EXPORT int64_t QNBGetInteger5EZW(int32_t, const char16_t *) { return 0; }
 BRD_EXPORT int32_t QNBGetInteger6(int32_t, int64_t, int32_t *) { return 0; }
 BRD_EXPORT int64_t QNBGetInteger6EZ(int32_t, int64_t) { return 0; }
 BRD_EXPORT int32_t QNBSetInteger6(int32_t, int64_t, int64_t) { return 0; }
-BRD_EXPORT const char16_t * QNBGetString2W(int64_t, int32_t, int64_t) { return nullptr; }
+BRD_EXPORT const char16_t *QNBGetString2W(int64_t handle, int32_t id, int64_t index) {
+  Object *object = find(handle);
+  if (!object || id != 12000 || index < 0 || index >= static_cast<int64_t>(object->lines.size())) return nullptr;
+  return object->lines[static_cast<size_t>(index)].c_str();
+}
 BRD_EXPORT int32_t QNBSetString2W(int64_t, int32_t, int64_t, const char16_t *) { return 0; }
 BRD_EXPORT const char16_t * QNBGetString3W(int32_t) { return nullptr; }
 BRD_EXPORT int64_t QNBSetString3W(int32_t, const char16_t *) { return 0; }

@@ -4,61 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "base/registry_access.h"
 #include "cmdline/cmdline_state.h"
 #include "cmdline/command_line.h"
-#include "platform/process.h"
+#include "cmdline/promptworker_fixture.h"
 #include "platform/text.h"
 #include "support/test_env.h"
 
 namespace {
-
-// Points the processor's settings at an engine library and keeps plain documents from going to the editor.
-void useEngineLibrary(const char *path) {
-  RegistryAccess registry;
-  std::u16string key = u"\\";
-  key += productRegistryKey;
-  registry.openKey(key, true);
-  ASSERT_TRUE(registry.writeString(u"ZazuverivEngineDLLV260-x64", u16::fromUtf8(path).c_str()));
-  registry.openKey(key + u"\\Zazuveriv DLL\\Zazuveriv", true);
-  ASSERT_TRUE(registry.writeInteger(u"OutputFlags40", 0));
-  registry.closeKeys();
-}
-
-struct ChildRun {
-  int exitCode = -1;
-  std::string out;
-  std::string err;
-};
-
-class PromptworkerTest : public ::testing::Test {
-protected:
-  void SetUp() override {
-    useEngineLibrary(BRD_FAKE_ENGINE);
-    dir_ = testenv::freshDir("promptworker");
-  }
-
-  std::string file(const std::string &name, const std::string &content) {
-    std::string path = dir_ + "/" + name;
-    testenv::writeFile(path, content);
-    return path;
-  }
-
-  ChildRun run(const std::vector<std::string> &arguments) {
-    std::vector<std::u16string> argv{u16::fromUtf8(BRD_PROMPTWORKER)};
-    for (const std::string &a : arguments) argv.push_back(u16::fromUtf8(a));
-    proc::RunOptions options;
-    options.workingFolder = u16::fromUtf8(dir_);
-    options.environment.emplace_back(u"FAKE_ENGINE_LOG", u16::fromUtf8(dir_ + "/engine.log"));
-    options.timeoutMs = 60000;
-    proc::RunResult result = proc::run(argv, options);
-    EXPECT_TRUE(result.started);
-    EXPECT_TRUE(result.exited);
-    return ChildRun{result.exitCode, result.output, result.errorOutput};
-  }
-
-  std::string dir_;
-};
 
 TEST_F(PromptworkerTest, CommandFileTotalsTheErrorsOfItsValidations) {
   file("a.html", "<p>errors=3</p>");

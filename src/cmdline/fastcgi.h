@@ -1,0 +1,74 @@
+#pragma once
+// The FastCGI responder of the command line processor: a web server hands the program a listening socket (or one
+// connection) as standard input; every request validates the document it posts and answers with the result lines.
+//
+// The record layer (records cut from a byte buffer, records and name-value pairs written) is separate from the
+// request loop so that it can be tested on its own.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace fcgi {
+
+inline constexpr uint8_t version1 = 1;
+enum : uint8_t {
+  typeBeginRequest = 1,
+  typeAbortRequest = 2,
+  typeEndRequest = 3,
+  typeParams = 4,
+  typeStdin = 5,
+  typeStdout = 6,
+  typeStderr = 7,
+};
+enum : uint8_t { requestComplete = 0, unknownRole = 3 };
+inline constexpr uint16_t roleResponder = 1;
+inline constexpr uint8_t keepConnectionFlag = 1;
+inline constexpr size_t maxContent = 65535;
+
+// The most bytes a request may post and the most bytes of parameters it may send.
+inline constexpr size_t maxBodyBytes = size_t{16} << 20;
+inline constexpr size_t maxParamsBytes = size_t{64} << 10;
+
+struct Record {
+  uint8_t type = 0;
+  uint16_t requestId = 0;
+  std::string content;
+};
+
+enum class ParseResult { ok, badVersion };
+// Cuts every complete record from the start of buffer into out; an incomplete record stays in buffer.
+ParseResult parseRecords(std::string &buffer, std::vector<Record> &out);
+
+// Records of a stream: data in records of at most maxContent bytes; no data gives one empty record.
+std::string encodeStream(uint8_t type, uint16_t requestId, std::string_view data);
+std::string encodeEndRequest(uint16_t requestId, uint8_t protocolStatus);
+// Name-value pairs as parameters carry them.
+std::string encodeParams(const std::vector<std::pair<std::string, std::string>> &pairs);
+// The pairs of params in order, up to the first that runs past the end.
+std::vector<std::pair<std::string, std::string>> decodeParams(std::string_view params);
+
+} // namespace fcgi
+
+// Runs the responder on the socket of standard input (listening: connection after connection, for as long as the
+// program runs; connected: that one connection). False when standard input is no stream socket or the connection
+// broke or sent a record of another version.
+bool runFastCgiMode();
+
+// Whether standard input is a stream socket, so that a line without command starts the responder.
+bool fastCgiInputPresent();
+
+// The document the request being answered posts, decoded; null when there is no request or it posts nothing.
+const std::u16string *fastCgiRequestDocument();
+// The job type the request being answered asks for; -1 when none.
+int32_t fastCgiRequestJobType();
+// Whether a request is being answered.
+bool fastCgiRequestRunning();
+
+// Sends the result lines of a validation to the request's standard output (UTF-16LE), after taking in what has
+// arrived on the connection meanwhile. False when there is no request or the connection broke.
+bool fastCgiSendResults(std::u16string_view text);
+
+// Writes a message as one line of the request's standard error (UTF-8); false when there is no request.
+bool fastCgiWriteMessage(std::u16string_view text);

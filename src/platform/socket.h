@@ -1,0 +1,37 @@
+#pragma once
+// Stream sockets as a server hands them to the program: the kind of an inherited descriptor, accepting connections,
+// reading what has arrived and writing whole buffers. Descriptors are plain ints owned by the caller.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace net {
+
+enum class SocketKind {
+  none,      // not a stream socket (a file, a pipe, a terminal, a closed descriptor)
+  listening, // a stream socket that accepts connections
+  connected, // a stream socket of one connection
+};
+SocketKind socketKind(int fd);
+
+// The next connection of a listening socket; -1 when the socket fails (interrupted calls are repeated).
+int acceptConnection(int listeningFd);
+
+// Reads up to size bytes, waiting until some arrive: the count, 0 at the end of the stream, -1 on an error.
+int64_t readSome(int fd, void *buffer, size_t size);
+
+// 1 when data (or the end of the stream) wait to be read, 0 when nothing waits within timeoutMs, -1 on an error.
+int waitReadable(int fd, int timeoutMs);
+
+// Writes all bytes (a peer that went away gives false, never a signal).
+bool writeAll(int fd, const void *bytes, size_t size);
+
+void closeSocket(int fd);
+
+// A connected pair of local stream sockets; false when none can be made.
+bool socketPair(int fds[2]);
+
+// A local stream socket listening at path (which must not exist yet); -1 with a failure.
+int listenAt(const std::string &path);
+
+} // namespace net

@@ -1,0 +1,242 @@
+// The FastCGI responder: its record layer on its own, and promptworker answering a FastCGI client written here over
+// a local socket pair handed to it as standard input.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "cmdline/fastcgi.h"
+#include "cmdline/promptworker_fixture.h"
+#include "platform/socket.h"
+
+namespace {
+
+using Pairs = std::vector<std::pair<std::string, std::string>>;
+
+std::string beginRequest(uint16_t id, uint16_t role, bool keepConnection) {
+  std::string body = {static_cast<char>(role >> 8), static_cast<char>(role & 0xFF),
+                      static_cast<char>(keepConnection ? 1 : 0), 0, 0, 0, 0, 0};
+  return fcgi::encodeStream(fcgi::typeBeginRequest, id, body);
+}
+
+// A whole request: its beginning, its parameters and its posted data, each stream ended by an empty record.
+std::string request(uint16_t id, const Pairs &params, const std::string &data, bool keepConnection = false) {
+  std::string out = beginRequest(id, fcgi::roleResponder, keepConnection);
+  if (!params.empty()) out += fcgi::encodeStream(fcgi::typeParams, id, fcgi::encodeParams(params));
+  out += fcgi::encodeStream(fcgi::typeParams, id, {});
+  if (!data.empty()) out += fcgi::encodeStream(fcgi::typeStdin, id, data);
+  out += fcgi::encodeStream(fcgi::typeStdin, id, {});
+  return out;
+}
+
+// What one request got back.
+struct Reply {
+  std::vector<std::string> stdoutRecords;
+  std::string stderrText;
+  int endings = 0;
+  int protocolStatus = -1;
+  uint32_t appStatus = 0xFFFFFFFF;
+};
+
+std::u16string fromUtf16le(const std::string &bytes) {
+  std::u16string text;
+  for (size_t i = 0; i + 1 < bytes.size(); i += 2)
+    text += static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) |
+                                  (static_cast<unsigned char>(bytes[i + 1]) << 8));
+  return text;
+}
+
+class FastCgiTest : public PromptworkerTest {
+protected:
+  // Writes each chunk in its own write, reads until endings requests have ended, then closes the connection.
+  std::vector<Reply> exchange(const std::vector<std::string> &writes, int endings, int *exitCode = nullptr) {
+    int fds[2];
+    EXPECT_TRUE(net::socketPair(fds));
+    ChildRun child;
+    std::thread server([&] { child = run({}, fds[1]); });
+    for (const std::string &chunk : writes) EXPECT_TRUE(net::writeAll(fds[0], chunk.data(), chunk.size()));
+    std::vector<Reply> replies(8);
+    std::string buffer;
+    int ended = 0;
+    char bytes[65536];
+    while (ended < endings && net::waitReadable(fds[0], 30000) > 0) {
+      int64_t n = net::readSome(fds[0], bytes, sizeof bytes);
+      if (n <= 0) break;
+      buffer.append(bytes, static_cast<size_t>(n));
+      std::vector<fcgi::Record> records;
+      EXPECT_EQ(fcgi::parseRecords(buffer, records), fcgi::ParseResult::ok);
+      for (const fcgi::Record &record : records) {
+        Reply &reply = replies.at(record.requestId);
+        if (record.type == fcgi::typeStdout) reply.stdoutRecords.push_back(record.content);
+        if (record.type == fcgi::typeStderr) reply.stderrText += record.content;
+        if (record.type == fcgi::typeEndRequest) {
+          EXPECT_EQ(record.content.size(), 8u);
+          reply.appStatus = (static_cast<uint32_t>(static_cast<unsigned char>(record.content[0])) << 24) |
+                            (static_cast<unsigned char>(record.content[1]) << 16) |
+                            (static_cast<unsigned char>(record.content[2]) << 8) |
+                            static_cast<unsigned char>(record.content[3]);
+          reply.protocolStatus = static_cast<unsigned char>(record.content[4]);
+          ++reply.endings;
+          ++ended;
+        }
+      }
+    }
+    net::closeSocket(fds[0]);
+    server.join();
+    net::closeSocket(fds[1]);
+    if (exitCode) *exitCode = child.exitCode;
+    return replies;
+  }
+
+  // The result text after the header block of the reply.
+  static std::u16string body(const Reply &reply) {
+    std::string all;
+    for (const std::string &content : reply.stdoutRecords) all += content;
+    size_t end = all.find("\r\n\r\n");
+    EXPECT_NE(end, std::string::npos) << all;
+    EXPECT_EQ(all.rfind("Status: 200 OK\r\nContent-Type: text/plain; charset=utf-16le\r\n", 0), 0u) << all;
+    return end == std::string::npos ? std::u16string() : fromUtf16le(all.substr(end + 4));
+  }
+};
+
+TEST(FastCgiRecords, AreCutWhenCompleteAndKeptWhenNot) {
+  const std::string stream = request(1, {{"COMMANDLINEARGS", "-R"}}, "doc");
+  std::string buffer = stream.substr(0, 21); // the beginning record and part of the next header
+  std::vector<fcgi::Record> records;
+  ASSERT_EQ(fcgi::parseRecords(buffer, records), fcgi::ParseResult::ok);
+  EXPECT_EQ(records.size(), 1u);
+  EXPECT_EQ(buffer.size(), 5u);
+  buffer += stream.substr(21);
+  ASSERT_EQ(fcgi::parseRecords(buffer, records), fcgi::ParseResult::ok);
+  EXPECT_TRUE(buffer.empty());
+  ASSERT_EQ(records.size(), 5u);
+  EXPECT_EQ(records[1].type, fcgi::typeParams);
+  EXPECT_EQ(records[3].content, "doc");
+  std::string bad = "\x02" + stream.substr(1);
+  EXPECT_EQ(fcgi::parseRecords(bad, records), fcgi::ParseResult::badVersion);
+}
+
+TEST(FastCgiRecords, LongStreamsAndLongParametersRoundTrip) {
+  const std::string data(70000, 'x');
+  std::string encoded = fcgi::encodeStream(fcgi::typeStdout, 3, data);
+  std::vector<fcgi::Record> records;
+  ASSERT_EQ(fcgi::parseRecords(encoded, records), fcgi::ParseResult::ok);
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(records[0].content.size(), 65535u);
+  EXPECT_EQ(records[0].content + records[1].content, data);
+  // A length of 0x00008180 has bytes of 128 and more below its top byte.
+  const Pairs pairs = {{"A", std::string(0x8180, 'v')}, {"B", ""}};
+  EXPECT_EQ(fcgi::decodeParams(fcgi::encodeParams(pairs)), pairs);
+  std::string cut = fcgi::encodeParams(pairs);
+  cut.pop_back();
+  EXPECT_EQ(fcgi::decodeParams(cut.substr(0, 100)).size(), 0u);
+}
+
+TEST_F(FastCgiTest, PostedDocumentGivesTheResultLines) {
+  int exitCode = -1;
+  std::vector<Reply> replies =
+      exchange({request(1, {{"CONTENT_TYPE", "text/html"}}, "errors=2 lines=3")}, 1, &exitCode);
+  const Reply &reply = replies[1];
+  EXPECT_EQ(body(reply), u"fake result line 0\nfake result line 1\nfake result line 2\n");
+  ASSERT_FALSE(reply.stdoutRecords.empty());
+  EXPECT_EQ(reply.stdoutRecords.back(), "");
+  EXPECT_EQ(reply.protocolStatus, fcgi::requestComplete);
+  EXPECT_EQ(reply.appStatus, 0u);
+  EXPECT_EQ(reply.stderrText, "");
+  EXPECT_EQ(exitCode, 0);
+}
+
+TEST_F(FastCgiTest, RequestWithoutParametersOrDataAnswersOnStandardError) {
+  const Reply reply = exchange({request(1, {}, "")}, 1)[1];
+  EXPECT_NE(reply.stderrText.find("2014012300"), std::string::npos) << reply.stderrText;
+  EXPECT_NE(reply.stderrText.find("FastCGI mode requests require the COMMANDLINEARGS param or document data from "
+                                  "STDIN, but neither was supplied\n"),
+            std::string::npos)
+      << reply.stderrText;
+  ASSERT_EQ(reply.stdoutRecords.size(), 2u); // the header block, then the end of the stream
+  EXPECT_EQ(reply.stdoutRecords.back(), "");
+  EXPECT_EQ(reply.protocolStatus, fcgi::requestComplete);
+}
+
+TEST_F(FastCgiTest, RecordsSplitOrJoinedInWritesAreAllHandled) {
+  const std::string first = request(1, {}, "lines=1", true);
+  const std::string second = request(2, {}, "lines=2");
+  std::vector<Reply> replies = exchange({first.substr(0, 5), first.substr(5, 20), first.substr(25) + second}, 2);
+  EXPECT_EQ(body(replies[1]), u"fake result line 0\n");
+  EXPECT_EQ(body(replies[2]), u"fake result line 0\nfake result line 1\n");
+  EXPECT_EQ(replies[1].endings + replies[2].endings, 2);
+}
+
+TEST_F(FastCgiTest, AnotherRoleIsAnsweredWithUnknownRole) {
+  const Reply reply = exchange({beginRequest(1, 2, false)}, 1)[1];
+  EXPECT_EQ(reply.protocolStatus, fcgi::unknownRole);
+  EXPECT_TRUE(reply.stdoutRecords.empty());
+}
+
+TEST_F(FastCgiTest, LongOutputGoesInSeveralRecords) {
+  // 1700 lines of 19 to 22 characters: 72,580 bytes of UTF-16.
+  const Reply reply = exchange({request(1, {}, "lines=1700")}, 1)[1];
+  ASSERT_EQ(reply.stdoutRecords.size(), 3u);
+  EXPECT_EQ(reply.stdoutRecords[0].size(), 65535u);
+  EXPECT_EQ(reply.stdoutRecords[2], "");
+  EXPECT_EQ(body(reply).size(), 36290u);
+}
+
+TEST_F(FastCgiTest, PostedTextIsDecodedByItsDeclaredCharset) {
+  const Reply reply =
+      exchange({request(1, {{"CONTENT_TYPE", "text/html; charset=ISO-8859-1"}}, "caf\xe9 errors=1")}, 1)[1];
+  EXPECT_EQ(reply.protocolStatus, fcgi::requestComplete);
+  EXPECT_NE(testenv::readFile(dir_ + "/engine.log").find("text=caf\\u00e9 errors=1"), std::string::npos);
+  const Reply unknown = exchange({request(1, {{"CONTENT_TYPE", "text/html; charset=x-none"}}, "errors=1")}, 1)[1];
+  EXPECT_NE(unknown.stderrText.find("The charset \"x-none\" of the posted document is not supported."),
+            std::string::npos)
+      << unknown.stderrText;
+}
+
+TEST_F(FastCgiTest, OversizedParametersAndAbortEndTheirRequests) {
+  std::string aborted = beginRequest(2, fcgi::roleResponder, false);
+  aborted += fcgi::encodeStream(fcgi::typeParams, 2, fcgi::encodeParams({{"HTTP_HOST", "a"}}));
+  aborted += fcgi::encodeStream(fcgi::typeAbortRequest, 2, {});
+  std::vector<Reply> replies =
+      exchange({request(1, {{"HTTP_X", std::string(fcgi::maxParamsBytes, 'v')}}, "lines=1", true), aborted}, 2);
+  EXPECT_NE(replies[1].stderrText.find("The parameters of the request are too large."), std::string::npos);
+  EXPECT_EQ(body(replies[1]), u"");
+  EXPECT_EQ(replies[1].endings, 1);
+  EXPECT_EQ(replies[2].protocolStatus, fcgi::requestComplete);
+  EXPECT_TRUE(replies[2].stdoutRecords.empty());
+  EXPECT_EQ(testenv::readFile(dir_ + "/engine.log"), ""); // no job ran
+}
+
+TEST_F(FastCgiTest, BadVersionEndsTheConnection) {
+  std::string stream = request(1, {}, "lines=1");
+  stream[0] = 2;
+  int exitCode = -1;
+  std::vector<Reply> replies = exchange({stream}, 0, &exitCode);
+  EXPECT_EQ(replies[1].endings, 0);
+  EXPECT_TRUE(replies[1].stdoutRecords.empty());
+  EXPECT_EQ(exitCode, 2);
+}
+
+TEST_F(FastCgiTest, RequestsNamingFilesAreRefused) {
+  file("page.html", "errors=1");
+  file("opts.veo", "");
+  const std::string lines[] = {"page.html", "-E(stdout) page.html", "-veofile opts.veo -R", "-F cmds.txt", "-Z1"};
+  std::vector<std::string> writes;
+  uint16_t id = 1;
+  for (const std::string &line : lines) {
+    writes.push_back(request(id, {{"COMMANDLINEARGS", line}}, "", id < 5));
+    ++id;
+  }
+  const std::vector<Reply> replies = exchange(writes, 5);
+  for (uint16_t i = 1; i <= 5; ++i) {
+    EXPECT_NE(replies[i].stderrText.find("FastCGI requests cannot run commands that read or write files"),
+              std::string::npos)
+        << lines[i - 1] << ": " << replies[i].stderrText;
+    EXPECT_EQ(body(replies[i]), u"");
+    EXPECT_EQ(replies[i].endings, 1);
+  }
+  EXPECT_EQ(testenv::readFile(dir_ + "/engine.log"), ""); // no job ran
+}
+
+} // namespace

@@ -1,0 +1,34 @@
+#include "platform/socket.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/test_env.h"
+
+namespace {
+
+TEST(Socket, KindsOfDescriptorsAndAnAcceptedConnection) {
+  const std::string dir = testenv::freshDir("socket");
+  const int listening = net::listenAt(dir + "/listen.sock");
+  ASSERT_GE(listening, 0);
+  EXPECT_EQ(net::socketKind(listening), net::SocketKind::listening);
+  int pair[2];
+  ASSERT_TRUE(net::socketPair(pair));
+  EXPECT_EQ(net::socketKind(pair[0]), net::SocketKind::connected);
+  EXPECT_EQ(net::socketKind(-1), net::SocketKind::none);
+  EXPECT_EQ(net::listenAt(dir + "/listen.sock"), -1); // the path is taken
+
+  ASSERT_TRUE(net::writeAll(pair[0], "abc", 3));
+  EXPECT_EQ(net::waitReadable(pair[1], 1000), 1);
+  char bytes[8];
+  EXPECT_EQ(net::readSome(pair[1], bytes, sizeof bytes), 3);
+  EXPECT_EQ(net::waitReadable(pair[1], 0), 0);
+  net::closeSocket(pair[0]);
+  EXPECT_EQ(net::readSome(pair[1], bytes, sizeof bytes), 0); // the end of the stream
+  EXPECT_FALSE(net::writeAll(pair[1], "x", 1));              // the peer is gone: false, never a signal
+  net::closeSocket(pair[1]);
+  net::closeSocket(listening);
+}
+
+} // namespace
