@@ -13,34 +13,34 @@ namespace optionfield {
 namespace {
 
 // The attribute name of a row: the prefix and the row's name when the row asks for it.
-StrStore attributeName(const OptionSpec &spec, const char16_t *prefix) {
+StrStore attributeName(const OptionDescriptor &descriptor, const char16_t *prefix) {
   StrStore name;
-  if ((spec.rules & OptionRule::xmlPrefixed) && prefix) name.setString(prefix);
-  name.appendText(spec.xmlName);
+  if ((descriptor.rules & OptionRule::xmlPrefixed) && prefix) name.setString(prefix);
+  name.appendText(descriptor.xmlName);
   return name;
 }
 
 // The default of a text row.
-void defaultText(const OptionSpec &spec, StrStore &out, const GlobalConfigClass *global) {
-  if ((spec.rules & OptionRule::inDataFolder) && global)
-    global->buildDataPath(out, spec.defaultText);
+void defaultText(const OptionDescriptor &descriptor, StrStore &out, const GlobalConfigClass *global) {
+  if ((descriptor.rules & OptionRule::inDataFolder) && global)
+    global->buildDataPath(out, descriptor.defaultText);
   else
-    out.setString(spec.defaultText);
+    out.setString(descriptor.defaultText);
 }
 
 } // namespace
 
-void reset(const OptionSpec &spec, const OptionSlot &field, const GlobalConfigClass *global) {
-  switch (spec.type) {
-  case OptionType::text: defaultText(spec, *field.text, global); break;
-  case OptionType::int32: *field.int32 = static_cast<int32_t>(spec.defaultNumber); break;
-  case OptionType::flags: *field.flags = static_cast<uint32_t>(spec.defaultNumber); break;
-  case OptionType::int64: *field.int64 = spec.defaultNumber; break;
+void reset(const OptionDescriptor &descriptor, const OptionSlot &field, const GlobalConfigClass *global) {
+  switch (descriptor.type) {
+  case OptionType::text: defaultText(descriptor, *field.text, global); break;
+  case OptionType::int32: *field.int32 = static_cast<int32_t>(descriptor.defaultNumber); break;
+  case OptionType::flags: *field.flags = static_cast<uint32_t>(descriptor.defaultNumber); break;
+  case OptionType::int64: *field.int64 = descriptor.defaultNumber; break;
   }
 }
 
-void assign(const OptionSpec &spec, const OptionSlot &field, const OptionValue &value) {
-  switch (spec.type) {
+void assign(const OptionDescriptor &descriptor, const OptionSlot &field, const OptionValue &value) {
+  switch (descriptor.type) {
   case OptionType::text:
     if (field.text != value.text) *field.text = *value.text;
     break;
@@ -50,17 +50,18 @@ void assign(const OptionSpec &spec, const OptionSlot &field, const OptionValue &
   }
 }
 
-bool readXml(const OptionSpec &spec, const OptionSlot &field, const KZNodeClass &element, const char16_t *prefix) {
-  const StrStore name = attributeName(spec, prefix);
-  switch (spec.type) {
+bool readXml(const OptionDescriptor &descriptor, const OptionSlot &field, const KZNodeClass &element,
+             const char16_t *prefix) {
+  const StrStore name = attributeName(descriptor, prefix);
+  switch (descriptor.type) {
   case OptionType::text:
-    if ((spec.rules & OptionRule::xmlFillsEmpty) && !field.text->isEmpty()) return false;
+    if ((descriptor.rules & OptionRule::xmlFillsEmpty) && !field.text->isEmpty()) return false;
     return optionxml::readText(element, name.c_str(), *field.text);
   case OptionType::int32: {
-    if (spec.rules & OptionRule::xmlLeadingNumber)
+    if (descriptor.rules & OptionRule::xmlLeadingNumber)
       return optionxml::readLeadingNumber(element, name.c_str(), *field.int32);
     int32_t number = 0;
-    if (!optionxml::readInt(element, name.c_str(), number) || number < spec.xmlLow || number > spec.xmlHigh)
+    if (!optionxml::readInt(element, name.c_str(), number) || number < descriptor.xmlLow || number > descriptor.xmlHigh)
       return false;
     *field.int32 = number;
     return true;
@@ -71,9 +72,10 @@ bool readXml(const OptionSpec &spec, const OptionSlot &field, const KZNodeClass 
   return false;
 }
 
-void writeXml(const OptionSpec &spec, const OptionValue &value, KZNodeClass &element, const char16_t *prefix) {
-  const StrStore name = attributeName(spec, prefix);
-  switch (spec.type) {
+void writeXml(const OptionDescriptor &descriptor, const OptionValue &value, KZNodeClass &element,
+              const char16_t *prefix) {
+  const StrStore name = attributeName(descriptor, prefix);
+  switch (descriptor.type) {
   case OptionType::text: optionxml::writeText(element, name.c_str(), *value.text); break;
   case OptionType::int32: optionxml::writeInt(element, name.c_str(), static_cast<int32_t>(value.number)); break;
   case OptionType::flags: optionxml::writeFlags(element, name.c_str(), static_cast<uint32_t>(value.number)); break;
@@ -81,37 +83,37 @@ void writeXml(const OptionSpec &spec, const OptionValue &value, KZNodeClass &ele
   }
 }
 
-bool readRegistry(const OptionSpec &spec, const OptionSlot &field, RegistryAccess &registry,
+bool readRegistry(const OptionDescriptor &descriptor, const OptionSlot &field, RegistryAccess &registry,
                   const GlobalConfigClass *global) {
   uint32_t mode = RegistryAccess::writeBack;
-  if (spec.rules & OptionRule::plainRead) mode = 0;
-  if (spec.rules & OptionRule::protectedText) mode = RegistryAccess::protectedText;
-  switch (spec.type) {
-  case OptionType::int32: return registry.readInteger(spec.registryName, *field.int32, mode);
-  case OptionType::flags: return registry.readUnsigned(spec.registryName, *field.flags, mode);
-  case OptionType::int64: return registry.readInt64(spec.registryName, *field.int64, mode);
+  if (descriptor.rules & OptionRule::plainRead) mode = 0;
+  if (descriptor.rules & OptionRule::protectedText) mode = RegistryAccess::protectedText;
+  switch (descriptor.type) {
+  case OptionType::int32: return registry.readInteger(descriptor.registryName, *field.int32, mode);
+  case OptionType::flags: return registry.readUnsigned(descriptor.registryName, *field.flags, mode);
+  case OptionType::int64: return registry.readInt64(descriptor.registryName, *field.int64, mode);
   case OptionType::text: break;
   }
   StrStore &text = *field.text;
-  const bool ok = registry.readString(spec.registryName, text, mode);
+  const bool ok = registry.readString(descriptor.registryName, text, mode);
   if (!text.isEmpty()) return ok;
-  if (spec.rules & OptionRule::emptyGetsDefault) {
-    defaultText(spec, text, global);
-  } else if (spec.rules & OptionRule::programOnPath) {
-    const std::u16string found = sysinfo::findProgram(spec.defaultText);
+  if (descriptor.rules & OptionRule::emptyGetsDefault) {
+    defaultText(descriptor, text, global);
+  } else if (descriptor.rules & OptionRule::programOnPath) {
+    const std::u16string found = sysinfo::findProgram(descriptor.defaultText);
     text.setStringAndStringLength(found.data(), static_cast<int64_t>(found.size()));
   }
   return ok;
 }
 
-bool writeRegistry(const OptionSpec &spec, const OptionValue &value, RegistryAccess &registry) {
-  switch (spec.type) {
+bool writeRegistry(const OptionDescriptor &descriptor, const OptionValue &value, RegistryAccess &registry) {
+  switch (descriptor.type) {
   case OptionType::int32:
-  case OptionType::flags: return registry.writeInteger(spec.registryName, static_cast<int32_t>(value.number));
-  case OptionType::int64: return registry.writeInt64(spec.registryName, value.number);
+  case OptionType::flags: return registry.writeInteger(descriptor.registryName, static_cast<int32_t>(value.number));
+  case OptionType::int64: return registry.writeInt64(descriptor.registryName, value.number);
   case OptionType::text: {
-    const uint32_t mode = (spec.rules & OptionRule::protectedText) ? uint32_t{RegistryAccess::protectedText} : 0u;
-    return registry.writeStrStoreValue(spec.registryName, *value.text, mode);
+    const uint32_t mode = (descriptor.rules & OptionRule::protectedText) ? uint32_t{RegistryAccess::protectedText} : 0u;
+    return registry.writeStrStoreValue(descriptor.registryName, *value.text, mode);
   }
   }
   return false;

@@ -25,7 +25,7 @@ class RegistryAccess;
 // unsigned decimal number) or a 64-bit number (a 64-bit registry value; in XML the unsigned number of its bits).
 enum class OptionType : uint8_t { text, int32, flags, int64 };
 
-// The rules of a row (bits of OptionSpec::rules).
+// The rules of a row (bits of OptionDescriptor::rules).
 struct OptionRule {
   enum : uint32_t {
     // The default sets a row belongs to; a record's reset names the sets it restores. A row in neither set has no
@@ -58,7 +58,7 @@ struct OptionRule {
 };
 
 // What a row says, apart from the field it names.
-struct OptionSpec {
+struct OptionDescriptor {
   OptionType type = OptionType::text;
   const char16_t *registryName = nullptr; // null: not in the registry
   const char16_t *xmlName = nullptr;      // null: not in XML
@@ -85,8 +85,8 @@ struct OptionValue {
   int64_t number = 0;
 };
 
-// One row: the spec and the member it names (of the kind its type says).
-template <class G> struct OptionField : OptionSpec {
+// One row: the descriptor and the member it names (of the kind its type says).
+template <class G> struct OptionField : OptionDescriptor {
   StrStore G::*text = nullptr;
   int32_t G::*int32 = nullptr;
   uint32_t G::*flags = nullptr;
@@ -182,14 +182,16 @@ constexpr OptionField<G> pathOption(const char16_t *registryName, StrStore G::*m
 // The work on one field (option_descriptors.cpp). global serves defaults in the data folder (may be null when no
 // row has one).
 namespace optionfield {
-void reset(const OptionSpec &spec, const OptionSlot &field, const GlobalConfigClass *global);
-void assign(const OptionSpec &spec, const OptionSlot &field, const OptionValue &value);
+void reset(const OptionDescriptor &descriptor, const OptionSlot &field, const GlobalConfigClass *global);
+void assign(const OptionDescriptor &descriptor, const OptionSlot &field, const OptionValue &value);
 // Whether the attribute was taken.
-bool readXml(const OptionSpec &spec, const OptionSlot &field, const KZNodeClass &element, const char16_t *prefix);
-void writeXml(const OptionSpec &spec, const OptionValue &value, KZNodeClass &element, const char16_t *prefix);
-bool readRegistry(const OptionSpec &spec, const OptionSlot &field, RegistryAccess &registry,
+bool readXml(const OptionDescriptor &descriptor, const OptionSlot &field, const KZNodeClass &element,
+             const char16_t *prefix);
+void writeXml(const OptionDescriptor &descriptor, const OptionValue &value, KZNodeClass &element,
+              const char16_t *prefix);
+bool readRegistry(const OptionDescriptor &descriptor, const OptionSlot &field, RegistryAccess &registry,
                   const GlobalConfigClass *global);
-bool writeRegistry(const OptionSpec &spec, const OptionValue &value, RegistryAccess &registry);
+bool writeRegistry(const OptionDescriptor &descriptor, const OptionValue &value, RegistryAccess &registry);
 } // namespace optionfield
 
 // A record's table as the loops take it (a plain array converts).
