@@ -7,6 +7,7 @@
 //   kernel's high-water mark, reset before each load).
 #include "base/file_store.h"
 
+#include "bench_memory.h"
 #include "platform/text.h"
 
 #include <benchmark/benchmark.h>
@@ -61,12 +62,6 @@ std::string makeDocument(bool utf8, size_t megabytes) {
   }
   std::fclose(file);
   return path;
-}
-
-// The bytes that malloc holds for the program (small blocks and mapped ones).
-int64_t heapInUse() {
-  const struct mallinfo2 info = mallinfo2();
-  return static_cast<int64_t>(info.uordblks + info.hblkhd);
 }
 
 // A number of kB from /proc/self/status ("VmRSS", "VmHWM"), in bytes; 0 when it cannot be read.

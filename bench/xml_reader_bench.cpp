@@ -10,6 +10,7 @@
 #include "base/kz_node.h"
 #include "base/xml_reader.h"
 
+#include "bench_memory.h"
 #include "platform/text.h"
 
 #include <benchmark/benchmark.h>
@@ -78,12 +79,6 @@ std::string makeExport(size_t megabytes, int64_t *elements) {
   std::fputs("</qnbvalengineoptionsexport>\r\n", file);
   std::fclose(file);
   return path;
-}
-
-// The bytes that malloc holds for the program (small blocks and mapped ones).
-int64_t heapInUse() {
-  const struct mallinfo2 info = mallinfo2();
-  return static_cast<int64_t>(info.uordblks + info.hblkhd);
 }
 
 void readTree(benchmark::State &state, uint32_t options) {
