@@ -1,0 +1,81 @@
+#pragma once
+// The checkers that a validation run hands a document to and that lie in areas above the core: the markup checker,
+// the CSS checker, the external checkers (HTML Tidy, PHP, nsgmls, the JavaScript linters), the HTTP header checker
+// and the link passes. The run reaches each through one interface below; its area derives from it and registers
+// itself once, when the library starts (registerDocumentCheckers). The members of each interface answer for a
+// checker that is not built ("absent"), as each comment says, so every entry of the table is always present.
+#include <cstdint>
+
+class ValEngine;
+
+class MarkupChecker {
+public:
+  virtual ~MarkupChecker() = default;
+  // Reads the next token into the engine's current token; false when none is left. Absent: false.
+  virtual bool getNextToken(ValEngine &engine);
+  // Processes the current token: 0 go on, 1 stop, negative: it could not be processed. Absent: 1.
+  virtual int32_t processToken(ValEngine &engine);
+  // The end-of-document pass for open elements. Absent: nothing.
+  virtual void endOfDocumentOpenElements(ValEngine &engine);
+  // Closes the current element of that name when it is open (implied end at the end of the document). Absent:
+  // nothing.
+  virtual void closeImpliedElement(ValEngine &engine, const char16_t *name, int32_t reason);
+  // The end-of-document checks: the reduced ones, or the structure, accessibility and final ones as the settings
+  // ask. Absent: nothing.
+  virtual void endOfDocumentChecks(ValEngine &engine, bool reduced);
+  // The spelling list, repeated-word and keyword-density messages. Absent: nothing.
+  virtual void wordListMessages(ValEngine &engine);
+};
+
+class StyleSheetChecker {
+public:
+  virtual ~StyleSheetChecker() = default;
+  // Checks the job's document as a style sheet. Absent: nothing.
+  virtual void checkStyleSheet(ValEngine &engine);
+  // Checks the style declarations collected during a markup pass. Absent: nothing.
+  virtual void checkCollectedDeclarations(ValEngine &engine);
+};
+
+class ExternalCheckers {
+public:
+  virtual ~ExternalCheckers() = default;
+  // Each starts its checker on a private copy of the document. Absent: nothing started.
+  virtual void startTidyCheck(ValEngine &engine);
+  virtual void startPhpCheck(ValEngine &engine);
+  virtual void startJavaScriptLinters(ValEngine &engine);
+  // Runs nsgmls and records the links of feeds and sitemaps. Absent: nothing.
+  virtual void runNsgmls(ValEngine &engine);
+  // Joins the started checkers and turns their output into messages. Absent: nothing.
+  virtual void joinExternalCheckers(ValEngine &engine);
+};
+
+class HttpHeaderChecks {
+public:
+  virtual ~HttpHeaderChecks() = default;
+  // Checks the job's HTTP response headers. Absent: nothing.
+  virtual void checkHttpHeaders(ValEngine &engine);
+};
+
+class LinkPasses {
+public:
+  virtual ~LinkPasses() = default;
+  // The link list (kind 15), the links of a text (kind 17, feedKind 0) and the links-or-spelling markup pass
+  // (kinds 8 and 9). Absent: 0, nothing recorded.
+  virtual int32_t linkList(ValEngine &engine);
+  virtual int32_t detectableLinks(ValEngine &engine, int32_t feedKind);
+  virtual int32_t linkOrSpellCheck(ValEngine &engine, int32_t mode);
+};
+
+// The registration table: null entries in registerDocumentCheckers keep the absent checker.
+struct DocumentCheckers {
+  MarkupChecker *markup = nullptr;
+  StyleSheetChecker *styleSheets = nullptr;
+  ExternalCheckers *external = nullptr;
+  HttpHeaderChecks *httpHeaders = nullptr;
+  LinkPasses *links = nullptr;
+};
+
+// The registered checkers; every entry present (the absent checker where none was registered).
+const DocumentCheckers &documentCheckers();
+// Registers the checkers (they must outlive every run). Called at library start, or by a test around its work.
+void registerDocumentCheckers(const DocumentCheckers &checkers);

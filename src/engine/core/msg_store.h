@@ -1,0 +1,84 @@
+#pragma once
+// MsgStore: the messages of one validated document. Every message enters through add_TakesMessage, which runs the
+// hook programs, applies the message filters, the category and source filters, the per-type switches and limits,
+// drops exact duplicates, folds repeats, counts, and inserts the message in sort order (binary search); then the
+// engine's onMessageAdded hook runs. The questions asked per message (duplicates, repeats, "is there a comment or
+// warning like this") are answered through indexes, never by a scan of the list.
+#include <cstdint>
+#include <memory>
+
+#include "base/pointer_array.h"
+#include "base/string_array.h"
+#include "engine/core/msg_record.h"
+
+class FileStore;
+class KZNodeClass;
+class ValEngine;
+
+class MsgStore {
+public:
+  // Bits of flags.
+  enum : uint32_t {
+    groupRepeats = 1,
+    repeatsWritten = 2,
+    ignoreDocument = 4,
+    hookRunning = 8,
+  };
+  // Bits of the result of add_TakesMessage (0: stored).
+  enum : uint32_t { addSetAside = 1, addTextFiltered = 2, addDuplicate = 8 };
+
+  PointerArrayManagerT<MsgRecord> messages; // owning, in sort order
+  int64_t cursor = -1;
+  int64_t firstErrorLine = 0;
+  int64_t firstWarningLine = 0;
+  int32_t warningLimitReached = 0;
+  int32_t errorLimitReached = 0;
+  int32_t messageCount = 0, warningCount = 0, errorCount = 0, commentCount = 0;
+  int64_t cssErrorCount = 0;
+  int32_t messageNumber = 0, warningNumber = 0, errorNumber = 0, commentNumber = 0;
+  ValEngine *engine = nullptr;          // not owned
+  KZNodeClass *filterTree = nullptr;    // not owned
+  int32_t tidyMessageCount = 0, tidyWarningCount = 0, tidyErrorCount = 0, tidyCommentCount = 0;
+  StringArrayStore keepCategories;
+  StringArrayStore keepCategoryPatterns;
+  std::vector<int32_t> sourceMasks;
+  MsgRecord *lastAdded = nullptr;       // not owned
+  MsgRecord *previousAdded = nullptr;   // not owned
+  int64_t onMessageAddingIndex = -2;
+  std::unique_ptr<PointerArrayManagerT<MsgRecord>> setAside; // owning, made on first use
+  uint32_t flags = 0;
+  int32_t excerptWidth = 150;
+
+  // Bound to engine (its filter tree; repeat grouping from the job's flag word 2002 bit 0x80), then cleared.
+  explicit MsgStore(ValEngine *engine);
+  ~MsgStore();
+  MsgStore(const MsgStore &) = delete;
+  MsgStore &operator=(const MsgStore &) = delete;
+
+  // Takes ownership of *message and sets it to null. 0 stored; else the add* bits. suffix may be null.
+  uint32_t add_TakesMessage(MsgRecord **message, const char16_t *suffix);
+  void clear();
+  // index is 1-based.
+  MsgRecord *setMessageLine(int64_t index, int64_t line);
+  int32_t getMessageType(int64_t index) const;
+  void finishRepeats();
+  bool hasComment(int32_t number) const;
+  bool hasWarning(int32_t number, const StrStore *subject) const;
+  MsgRecord *findByMsgid(int32_t msgid) const;
+  int64_t countByMsgid(int32_t msgid) const;
+  int64_t appendToMsgid(const char16_t *word, int32_t msgid);
+  int64_t maxTextLength() const;
+  void moveBefore(const Location &where);
+  void addAll(PointerArrayManagerT<MsgRecord> &list, const char16_t *suffix);
+  void compact();
+
+  // Output (msg_output.cpp).
+  void writeXml(KZNodeClass *parent);
+  void writeCsv(FileStore *target);
+
+private:
+  // The indexes behind the per-message questions live here (added by the implementation).
+};
+
+// The sort order of the list: negative when a goes first.
+int32_t compareMessages(const MsgRecord &a, const MsgRecord &b);

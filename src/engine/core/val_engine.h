@@ -1,0 +1,190 @@
+#pragma once
+// ValEngine: the engine of one validation job. The job runner makes one per validating job, initialises it
+// (Initialize(1)), runs it (go) and lets it hand the configuration back (restoreConfiguration); the result keeps it
+// for the host's later questions. It holds the run's handles, the job's private settings, the configuration, the
+// interpreter of the rule language, the run flags, the document-type state and the per-run lists; the checkers work
+// through it.
+//
+// The members that only the markup checker uses are added with that checker.
+#include <cstdint>
+#include <memory>
+
+#include "base/error_info.h"
+#include "base/int_store.h"
+#include "base/location.h"
+#include "base/pointer_array.h"
+#include "base/str_store.h"
+#include "base/str_store_ex.h"
+#include "base/string_array.h"
+#include "engine/api/engine_records.h"
+
+class CfgStore;
+class ConfigClass;
+class FileStore;
+class InterpreterW;
+class KZNodeClass;
+class KZProgramStore;
+class MsgRecord;
+class MsgStore;
+class SymbolValueStore;
+class VarStore;
+
+// A document queued by a run for a validation of its own (a data: address, a srcdoc text).
+struct NestedDocument;
+
+class ValEngine {
+public:
+  // Run flags (runFlags).
+  enum : uint32_t {
+    runStandardsMode = 0x1,
+    runTagHandler = 0x2,
+    runStructureWritten = 0x4,
+    runResultsWritten = 0x8,
+    runTidy = 0x10,
+    runNsgmlsPath = 0x20,
+    runNsgmls = 0x40,
+    runProgramFlag2 = 0x80,
+    runAccessibility21 = 0x100,
+    runJavaScriptLinters = 0x200,
+    runPhpFound = 0x400,
+    runSetting1032 = 0x800,
+    runProgramFlag4 = 0x1000,
+    runNsgmlsChosen = 0x2000,
+    runCleared8000 = 0x8000,
+    runAbort = 0x10000,
+    runProgramFlag6 = 0x20000,
+    runSpellingListEmpty = 0x40000,
+    runAccessibilityOnly = 0x80000,
+    runCleared100000 = 0x100000,
+    runJavaScriptDocument = 0x200000,
+    runWebApplication = 0x400000,
+    runSummaryAdded = 0x800000,
+    runMivaMacros = 0x20000000,
+  };
+  // Document kinds (the job type as refined at the start of a run).
+  enum : int32_t {
+    kindMarkup = 6,
+    kindLinksOnly = 8,
+    kindSpellingOnly = 9,
+    kindStyleSheet = 10,
+    kindJavaScript = 14,
+    kindLinkList = 15,
+    kindLinksInText = 17,
+    kindCacheManifest = 18,
+    kindJson = 19,
+    kindRobotsTxt = 20,
+    kindJsonLines = 21,
+    kindNdjson = 22,
+  };
+
+  // The run's handle objects (copied in right after construction).
+  JobRunContext run;
+  ErrorInfo errors;                       // the engine's own error; the job runner reports it after the run
+  StrStore messageText;                   // text buffer of the message builders
+  const KZProgramStore *startProgram = nullptr; // tokenized program 7 of the configuration, taken at set-up
+  std::unique_ptr<InterpreterW> interpreter;
+  uint8_t configurationStateSaved = 0;    // whether the configuration's state word was non-zero at set-up
+  IntStore savedFlaggedPositions;         // the configuration's flagged positions at set-up
+  ConfigClass *settings = nullptr;        // the options object of settingsHandle (not owned)
+  int64_t settingsHandle = -1;            // private copy of the job's options; owned (freed with the engine)
+  CfgStore *configuration = nullptr;      // not owned
+  KZNodeClass *messageFilters = nullptr;  // not owned
+  int32_t documentKind = -1;
+  uint32_t runFlags = 0;
+  uint32_t runFlags2 = 0;
+  uint8_t httpHeadersGiven = 0;
+  uint8_t html5Document = 1;
+  PointerArrayManagerT<StrStoreEx> locatedTexts; // owning; link recording
+  int64_t linkCount = 0;
+  int32_t httpsRequested = -1;
+  uint32_t docTypeFlags = 0x400;
+  uint32_t documentMode = 0;
+  StrStore docTypeText;
+  uint8_t outputOptions = 0;
+  int32_t eventKind = 0;
+  int32_t messageHookState = 0;
+  int64_t onMessageAddedIndex = -2;       // position of the onMessageAdded program: -2 not looked up, -1 none
+  std::unique_ptr<PointerArrayManagerT<NestedDocument>> nestedDocuments; // owning; made on the first queued one
+  StrStore interpreterErrorText;          // the interpreter's last error for message 460
+  uint8_t configurationSaved = 0;         // 1 between set-up and restoreConfiguration
+  uint8_t xhtmlAsXmlSettingsChanged = 0;
+  uint8_t xmlDocument = 0;
+
+  ValEngine();
+  // Frees the settings handle, then the owned members, then detaches from the run's job and result.
+  ~ValEngine();
+  ValEngine(const ValEngine &) = delete;
+  ValEngine &operator=(const ValEngine &) = delete;
+
+  // Set-up (val_engine.cpp). Flag 1 prepares a run, flag 4 resets the keyword-density word lists. 0, or -1 when the
+  // result could not prepare itself, -2 without result or configuration handle object, -6 without job, or the
+  // error box's negative code when the settings handle cannot be made.
+  int32_t Initialize(uint32_t flags);
+  void restoreConfiguration();
+  bool isAccAndWCAG20Enabled() const;
+  bool isWCAG21Enabled() const;
+  bool isAccAndWCAG21Enabled() const;
+  bool isWCAG22Enabled() const;
+  // QNBGetFlag and QNBGetInteger on the settings handle.
+  bool settingsFlag(int32_t id, uint32_t mask) const;
+  int32_t settingsInteger(int32_t id) const;
+
+  // The run (val_engine_run.cpp).
+  int32_t go();
+  int32_t go_Document();
+  int32_t go_HTML();
+  void go_CSS();
+  void go_JavaScript();
+  void go_Finish();
+  void queueNestedDocument(std::unique_ptr<NestedDocument> record);
+  // The document's message list (the result's), or null.
+  MsgStore *messages() const;
+  // Whether the message list reached a limit or the run was aborted.
+  bool limitReachedOrAborted() const;
+  // Runs an event program by name (a missing program is no error); an interpreter error prints message 460 with the
+  // program's name and the error text. Returns whether the program ran without error.
+  bool runEventProgram(const char16_t *name);
+
+  // Messages (val_engine_messages.cpp): the one road of the engine's own messages into the message list.
+  // Adds a message (type 1 to 4) with a location (null: none), id and category; the record is made and handed to
+  // MsgStore::add_TakesMessage. Returns that operation's result (1 without a message list).
+  uint32_t addMessage(int32_t type, int32_t number, const char16_t *text, int32_t msgid, const Location *where,
+                      uint32_t stateFlags = 0, uint32_t sourceFlags = 0);
+  // The message id a message of the engine carries: msgid when engine-wide flag word 26000 has bit 0x2000, else -1.
+  int32_t engineMessageId(int32_t msgid) const;
+  // The onMessageAdded hook for a stored message.
+  void onMessageAdded_Aux(MsgRecord &message);
+
+  // Engine notes and links (engine_notes.cpp).
+  void addInfoMessage(int32_t kind, const char16_t *text, int32_t id);
+  void appendVisitForMoreInfo(StrStore &text, const char16_t *address, int32_t force) const;
+  uint32_t addLineMessage(int64_t lineIndex, int32_t id, const char16_t *text, uint32_t flags);
+  void addRunSummaryMessages(uint32_t flags);
+
+  // Document kind and served media type (document_kind.cpp).
+  void readHttpHeaders();
+  void detectDocumentKind(const StrStore &extension);
+  int32_t checkDocumentType(const StrStore &extension);
+  bool abortMisservedHtml(const StrStore &mediaType);
+  void runStartOfValidation();
+  void checkHttpCharset();
+
+  // Results output (results_output.cpp).
+  void writeResults();
+  void writeCompactResults();
+  void writeResultsHeader();
+  void writeResultsStatistics();
+  void writeResultsMessages();
+  void writeJsonMessages();
+  void writeResultVariable(const char16_t *name, const char16_t *value, bool quoteValue, bool addComma);
+  void writeResultVariable(const char16_t *name, int32_t value, bool quoteValue, bool addComma);
+  bool writeSourceLines(FileStore &target, int64_t firstLine, int64_t lastLine);
+  void writeStructureListing();
+  int64_t getLinesChecked() const;
+  // The log file entry (log_file.cpp).
+  void writeLogFile();
+
+private:
+  int32_t startRun();
+  void applyRunOptions();
+};
