@@ -3,6 +3,7 @@
 // source checker and flag words). The builders make records; MsgStore::add_TakesMessage takes ownership of each.
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
 #include "base/location.h"
 #include "base/pointer_array.h"

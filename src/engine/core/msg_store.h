@@ -6,6 +6,7 @@
 // warning like this") are answered through indexes, never by a scan of the list.
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "base/pointer_array.h"
 #include "base/string_array.h"

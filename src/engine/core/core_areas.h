@@ -1,0 +1,9 @@
+#pragma once
+// The core's implementations of the areas that the engine's boundary reaches through upper_areas.h; the library
+// registers them when it starts.
+class MessageArea;
+class ValidationArea;
+
+// The validation engine (val_engine_area.cpp) and the message store (message_area.cpp) of the core.
+ValidationArea *coreValidationArea();
+MessageArea *coreMessageArea();
