@@ -20,22 +20,29 @@ uint64_t tickCountMs() {
 
 void setTickSource(TickSource source) { g_tickSource.store(source, std::memory_order_release); }
 
+bool localTimeOf(int64_t seconds, int32_t millisecond, LocalTime &out) {
+  const time_t when = static_cast<time_t>(seconds);
+  struct tm parts;
+  if (!localtime_r(&when, &parts)) return false;
+  out.year = parts.tm_year + 1900;
+  out.month = parts.tm_mon + 1;
+  out.day = parts.tm_mday;
+  out.dayOfWeek = parts.tm_wday;
+  out.hour = parts.tm_hour;
+  out.minute = parts.tm_min;
+  out.second = parts.tm_sec;
+  out.millisecond = millisecond;
+  return true;
+}
+
 LocalTime localNow() {
   if (LocalTimeSource source = g_localTimeSource.load(std::memory_order_acquire)) return source();
   LocalTime now;
   struct timespec ts;
   if (clock_gettime(CLOCK_REALTIME, &ts) != 0) return now;
-  struct tm parts;
-  if (!localtime_r(&ts.tv_sec, &parts)) return now;
-  now.year = parts.tm_year + 1900;
-  now.month = parts.tm_mon + 1;
-  now.day = parts.tm_mday;
-  now.dayOfWeek = parts.tm_wday;
-  now.hour = parts.tm_hour;
-  now.minute = parts.tm_min;
-  now.second = parts.tm_sec;
-  now.millisecond = static_cast<int32_t>(ts.tv_nsec / 1000000);
-  return now;
+  LocalTime converted;
+  if (!localTimeOf(ts.tv_sec, static_cast<int32_t>(ts.tv_nsec / 1000000), converted)) return now;
+  return converted;
 }
 
 void setLocalTimeSource(LocalTimeSource source) { g_localTimeSource.store(source, std::memory_order_release); }

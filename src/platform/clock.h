@@ -30,6 +30,10 @@ struct LocalTime {
 // The current date and time in the system's time zone, or what the installed local-time source gives.
 LocalTime localNow();
 
+// The moment seconds after the start of 1970 (UTC), with its millisecond, in the system's time zone; false when
+// the system cannot convert it.
+bool localTimeOf(int64_t seconds, int32_t millisecond, LocalTime &out);
+
 // A replacement for the wall clock (tests fix the date with it).
 using LocalTimeSource = LocalTime (*)();
 

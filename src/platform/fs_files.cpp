@@ -88,6 +88,14 @@ bool entrySize(std::u16string_view path, uint64_t &size) {
   return true;
 }
 
+bool lastWriteTime(std::u16string_view path, sysclock::LocalTime &when) {
+  std::string native;
+  if (!nativePath(path, native)) return false;
+  struct stat info;
+  if (::stat(native.c_str(), &info) != 0) return false;
+  return sysclock::localTimeOf(info.st_mtim.tv_sec, static_cast<int32_t>(info.st_mtim.tv_nsec / 1000000), when);
+}
+
 bool copyFile(std::u16string_view source, std::u16string_view destination) {
   std::string from, to;
   if (!nativePath(source, from) || !nativePath(destination, to)) return false;

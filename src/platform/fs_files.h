@@ -1,11 +1,13 @@
 #pragma once
-// Renaming, deleting and copying files, and their size, on UTF-16 paths (converted to UTF-8 at this boundary).
+// Renaming, deleting and copying files, their size and last-write time, on UTF-16 paths (converted to UTF-8 at this boundary).
 // Every function refuses an empty path and one holding a NUL unit. A failure leaves the reason in the calling
 // thread's last system error (platform/system_error.h).
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/clock.h"
 
 namespace fs {
 
@@ -19,6 +21,10 @@ bool removeFile(std::u16string_view path);
 // Sets size to the size in bytes of the entry at path (symbolic links followed; 0 for a folder). False when there
 // is no such entry.
 bool entrySize(std::u16string_view path, uint64_t &size);
+
+// Sets when to the last-write time of the entry at path (symbolic links followed) in the system's time zone. False
+// when there is no such entry or its time cannot be converted.
+bool lastWriteTime(std::u16string_view path, sysclock::LocalTime &when);
 
 // Copies the contents of the regular file source to destination, replacing the contents of an existing destination
 // (which keeps its permissions; a new one gets the source's). Fails when the source is missing or not a regular

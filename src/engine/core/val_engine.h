@@ -8,6 +8,7 @@
 // The members that only the markup checker uses are added with that checker.
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
 #include "base/error_info.h"
 #include "base/int_store.h"
@@ -169,7 +170,13 @@ public:
   void runStartOfValidation();
   void checkHttpCharset();
 
-  // Results output (results_output.cpp).
+  // Results output (results_output.cpp). The writers do nothing without a result, a job or a valid settings handle.
+  // Texts that come from the document or the job (its name, message texts and categories) never add lines of their
+  // own: their line breaks are written as spaces, so that every line of the name=value form is one the writer
+  // made; the JSON form escapes every control character and writes a lone surrogate as U+FFFD.
+  int64_t linesReached = 0; // the number of the last line the checker reached (kept by the checkers)
+  bool jsonResults = false; // the machine-readable results are in the JSON form (set by writeResults)
+  // Once per run: the compact, text, name=value or JSON form into the result's lines, as the job's flags choose.
   void writeResults();
   void writeCompactResults();
   void writeResultsHeader();
@@ -181,10 +188,34 @@ public:
   bool writeSourceLines(FileStore &target, int64_t firstLine, int64_t lastLine);
   void writeStructureListing();
   int64_t getLinesChecked() const;
-  // The log file entry (log_file.cpp).
+  // out becomes the job's document name as the results, the log and messages may show it: the file name or address
+  // (job string 8000) with fileName, else the name or address as given (job string 8010). An address with a
+  // password ("scheme://user:password@host/...") shows "****" in its place; line breaks become spaces.
+  void getDocumentNameForOutput(StrStore &out, bool fileName) const;
+  // The log file entry (log_file.cpp): appended when logging is on (settings group 1006 bit 8).
   void writeLogFile();
 
 private:
   int32_t startRun();
   void applyRunOptions();
+
+  // Helpers of the results and the log (results_output.cpp).
+  // Whether the run has a result, a job and a valid settings handle.
+  bool canWriteOutput() const;
+  // Adds text to the result's lines, closed or leaving the last line open.
+  void addResultText(std::u16string_view text, bool keepOpen);
+  // Counter index of the result (the exception of IntStore for a missing one); a counter of the structure store
+  // (-1 when the store does not hold it).
+  int32_t resultCounter(int64_t index) const;
+  int64_t structureCounter(int32_t index) const;
+  // MsgRecord::writeOutputLines for message, through a copy whose line breaks are spaces when its text or category
+  // holds any.
+  int32_t writeMessageLines(MsgRecord &message, FileStore *target, int32_t mode, int32_t width, bool withSource,
+                            bool withCategories);
+  // date and time become the current local date (long form) and time.
+  static void getCurrentDateAndTime(StrStore &date, StrStore &time);
+  // date and time become the last-write date and time of the file at path; false (both empty) when it has none.
+  static bool getFileDateAndTime(const StrStore &path, StrStore &date, StrStore &time);
+  // Writes the log entry to the settings' log file (appending); false when it cannot be written.
+  bool appendLogEntry(FileStore &entry);
 };
