@@ -14,7 +14,6 @@
 #include "base/file_store.h"
 #include "base/str_store.h"
 #include "base/url_record.h"
-#include "engine/api/config_class.h"
 #include "engine/api/job_class.h"
 #include "engine/api/result_class.h"
 #include "engine/core/msg_store.h"
