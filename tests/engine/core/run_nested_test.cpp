@@ -32,7 +32,9 @@ struct QueueingMarkup : MarkupChecker {
     ++runs;
     auto record = std::make_unique<NestedDocument>();
     record->parentEngine = &engine;
-    record->setText(StrStoreEx());
+    StrStoreEx text;
+    text.setString(u"<b>x</b>");
+    record->setText(text);
     engine.queueNestedDocument(std::move(record));
     return false;
   }
@@ -66,6 +68,13 @@ TEST(NestedDocuments, TheDepthBoundEndsTheChainWithAMessage) {
   const int64_t result = runJob(0, configuration, job, 0);
   ASSERT_GE(result, 0);
   EXPECT_EQ(markup.runs, ValEngine::maxNestedDocumentDepth + 1);
+  {
+    ValEngine *engine = static_cast<ResultClass *>(engineHandleTable()->lookup(result))->engine;
+    ASSERT_TRUE(engine && engine->nestedDocuments && engine->nestedDocuments->inarray == 1);
+    StrStore why;
+    (*engine->nestedDocuments)[0]->errors.appendText(why);
+    EXPECT_FALSE((*engine->nestedDocuments)[0]->errors.hasError()) << u16::toUtf8(why.view());
+  }
   auto *resultObject = static_cast<ResultClass *>(engineHandleTable()->lookup(result));
   ASSERT_NE(resultObject->messages, nullptr);
   int found = 0;
