@@ -20,7 +20,9 @@ ValEngine::ValEngine() : interpreter(std::make_unique<InterpreterW>()) {}
 
 ValEngine::~ValEngine() {
   if (settingsHandle >= 0) freeHandle(settingsHandle, 0);
-  if (links.job && links.job->lastEngine == this) links.job->lastEngine = nullptr;
+  // A job may be gone already (a host frees jobs before results): the jobs and results that still point here are
+  // found in the handle table, never through links.job.
+  if (HandleTable *table = engineHandleTable()) table->forgetEngine(this, nullptr);
   if (links.result && links.result->engine == this) links.result->engine = nullptr;
 }
 
