@@ -195,7 +195,10 @@ int64_t writeOutput(JobRunContext &run, int64_t code) {
       }
     }
   }
-  if (toStandardOutput) writeLinesToStandardOutput(result.resultLines);
+  if (toStandardOutput) {
+    if (result.engine) upperAreas().validation->writeResults(result.engine); // once; a no-op when written
+    writeLinesToStandardOutput(result.resultLines);
+  }
 
   if (job.isToolJob() && (result.resultFlags & resultToolWroteOutput)) return code;
   if (!toFile) return code;

@@ -30,8 +30,21 @@ class MsgStore;
 class SymbolValueStore;
 class VarStore;
 
-// A document queued by a run for a validation of its own (a data: address, a srcdoc text).
+// A document queued by a run for a validation of its own (a data: address, a srcdoc text); nested_document.h.
 struct NestedDocument;
+
+// The argument record of the numbered-message builder (printError): the number, a count some texts use, the place
+// (null: the engine's current place) and up to three argument texts.
+struct ValArgs {
+  int32_t number = 0;
+  int32_t count = 0;
+  int32_t value2 = 0;
+  int32_t flags = 0;
+  const Location *location = nullptr;
+  const char16_t *text1 = nullptr;
+  const char16_t *text2 = nullptr;
+  const char16_t *text3 = nullptr;
+};
 
 class ValEngine {
 public:
@@ -80,6 +93,9 @@ public:
 
   // The run's handle objects (copied in right after construction).
   JobRunContext run;
+  // The job and the result the engine is bound to, as the handle objects see them: a job or result that goes away
+  // first clears its entry here, so the engine never reaches back into a freed object (its destructor reads these).
+  EngineRunLinks links;
   ErrorInfo errors;                       // the engine's own error; the job runner reports it after the run
   StrStore messageText;                   // text buffer of the message builders
   const KZProgramStore *startProgram = nullptr; // tokenized program 7 of the configuration, taken at set-up
@@ -110,6 +126,15 @@ public:
   uint8_t configurationSaved = 0;         // 1 between set-up and restoreConfiguration
   uint8_t xhtmlAsXmlSettingsChanged = 0;
   uint8_t xmlDocument = 0;
+  // The Internet media type the document was served with (empty when it was not served); taken from the last
+  // Content-Type header line of the job when the job names none.
+  StrStore servedMediaType;
+  uint8_t scriptMarker = 0;               // the job is known to hold JavaScript (written back by detectDocumentKind)
+  int32_t spellingChoice = -1;            // -1 the settings decide, 0 off, above 0 on
+  StrStore keywordIgnoreText;             // words the keyword density leaves out (comma-separated)
+
+  // How deep documents may nest (a document queued by a nested run of that depth is not validated).
+  static constexpr int32_t maxNestedDocumentDepth = 8;
 
   ValEngine();
   // Frees the settings handle, then the owned members, then detaches from the run's job and result.
@@ -128,6 +153,8 @@ public:
   bool isWCAG22Enabled() const;
   // QNBGetFlag and QNBGetInteger on the settings handle.
   bool settingsFlag(int32_t id, uint32_t mask) const;
+  // QNBSetFlag on the settings handle (the run's private copy of the options).
+  void setSettingsFlag(int32_t id, uint32_t mask, bool on);
   int32_t settingsInteger(int32_t id) const;
 
   // The run (val_engine_run.cpp).
@@ -137,7 +164,16 @@ public:
   void go_CSS();
   void go_JavaScript();
   void go_Finish();
+  // Joins the external checkers and turns their output into messages.
+  void joinExternalCheckers();
+  // The checkers of the core that are not built yet answer as a missing checker: nothing checked.
+  void go_JSON(int32_t mode);
+  void go_RobotsTxt();
+  void go_CacheManifest();
+  // Appends a record to the nested-document queue (ignored when null).
   void queueNestedDocument(std::unique_ptr<NestedDocument> record);
+  // The depth of this run: 0 for a top-level run, 1 for a document nested in it, and so on.
+  int32_t nestedDepth() const;
   // The document's message list (the result's), or null.
   MsgStore *messages() const;
   // Whether the message list reached a limit or the run was aborted.
@@ -156,7 +192,18 @@ public:
   // The onMessageAdded hook for a stored message.
   void onMessageAdded_Aux(MsgRecord &message);
 
+  // Numbered messages (numbered_messages.cpp): builds the error of args.number and adds it to the message list.
+  void printError(ValArgs &args);
+  void printError(int32_t number, const char16_t *text1, const char16_t *text2 = nullptr);
+
   // Engine notes and links (engine_notes.cpp).
+  // Request types of addRunMessage (the bits the program message sink uses for the message types).
+  enum : int32_t { requestWarning = 8, requestError = 16, requestComment = 32, requestMessage = 64 };
+  // Adds a message of a request type above (no location when where is null) with a message id and a message
+  // category number (0: none; 16 General, 21 Search Engine, 60 HTTP Headers, 61 Program Tips, their display names
+  // replaceable by program variables). Returns what MsgStore::add_TakesMessage answers (1 without a message list).
+  uint32_t addRunMessage(int32_t requestType, const char16_t *text, int32_t msgid, const Location *where = nullptr,
+                         int32_t category = 0);
   void addInfoMessage(int32_t kind, const char16_t *text, int32_t id);
   void appendVisitForMoreInfo(StrStore &text, const char16_t *address, int32_t force) const;
   uint32_t addLineMessage(int64_t lineIndex, int32_t id, const char16_t *text, uint32_t flags);
@@ -196,6 +243,8 @@ public:
   void writeLogFile();
 
 private:
+  // Initialize(1) after the result prepared itself: the per-run state reset, the private settings handle made.
+  int32_t prepareRun();
   int32_t startRun();
   void applyRunOptions();
 
@@ -219,3 +268,11 @@ private:
   // Writes the log entry to the settings' log file (appending); false when it cannot be written.
   bool appendLogEntry(FileStore &entry);
 };
+
+// The text (appended to out) and message id of a numbered message of printError; false for a number the builder
+// does not know (nothing is added then).
+bool numberedMessageText(const ValEngine &engine, const ValArgs &args, StrStore &out, int32_t &msgid);
+
+// QNBGetFlag on a configuration's options: whether the bits of mask of flag word id are set (program flags by
+// number); false for an identifier the configuration does not know.
+bool configurationFlag(const ConfigClass &configuration, int32_t id, uint32_t mask);

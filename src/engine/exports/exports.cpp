@@ -7,6 +7,8 @@
 #include "engine/api/engine_globals.h"
 #include "engine/api/engine_lifecycle.h"
 #include "engine/api/upper_areas.h"
+#include "engine/core/core_areas.h"
+#include "engine/rules/interpreter_engine.h"
 
 namespace {
 
@@ -18,7 +20,13 @@ void markProcessExiting() { g_processExiting.store(true); }
 
 // The areas above the engine's boundary register themselves here, once, before any export runs: each area that is
 // built sets its member. The areas not yet built keep their absent answers (upper_areas.h).
-void registerBuiltAreas() { registerUpperAreas(UpperAreas{}); }
+void registerBuiltAreas() {
+  UpperAreas areas;
+  areas.validation = coreValidationArea();
+  areas.messages = coreMessageArea();
+  registerUpperAreas(areas);
+  registerInterpreterEngine(coreInterpreterEngine());
+}
 
 __attribute__((constructor)) void libraryLoaded() {
   engineRecordModule(reinterpret_cast<const void *>(&libraryLoaded));

@@ -9,6 +9,7 @@
 #include "engine/api/host_services.h"
 #include "engine/api/upper_areas.h"
 #include "engine/exports/export_guard.h"
+#include "platform/clock.h"
 #include "platform/dialog.h"
 
 namespace {
@@ -85,6 +86,9 @@ BRD_EXPORT int64_t BRDTestHook(int32_t operation, void *function, void *context)
       HandleTable *table = engineHandleTable();
       return table ? reinterpret_cast<intptr_t>(table->lookup(*static_cast<const int64_t *>(context))) : 0;
     }
+    case BRDTestSetTickSource:
+      sysclock::setTickSource(reinterpret_cast<sysclock::TickSource>(function));
+      return 0;
     default:
       return -1;
     }

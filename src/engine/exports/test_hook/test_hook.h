@@ -33,6 +33,7 @@ enum : int32_t {
                                 // areas and writes the areas it had into the record
   BRDTestDialogServices = 4,    // context: a DialogServices * that receives the library's own record
   BRDTestHandleObject = 5,      // context: an int64_t handle; answers the address of its object (0 for none)
+  BRDTestSetTickSource = 6,     // function: a uint64_t (*)() that the library's tick count reads (null: the clock)
 };
 
 // Runs a test operation; 0, or -1 for an unknown operation.

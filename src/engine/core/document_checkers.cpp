@@ -1,0 +1,50 @@
+// The checkers of the upper areas as a run reaches them: the answers of a checker that is not built, and the table.
+#include "engine/core/document_checkers.h"
+
+bool MarkupChecker::getNextToken(ValEngine &) { return false; }
+int32_t MarkupChecker::processToken(ValEngine &) { return 1; }
+void MarkupChecker::endOfDocumentOpenElements(ValEngine &) {}
+void MarkupChecker::closeImpliedElement(ValEngine &, const char16_t *, int32_t) {}
+void MarkupChecker::endOfDocumentChecks(ValEngine &, bool) {}
+void MarkupChecker::wordListMessages(ValEngine &) {}
+
+void StyleSheetChecker::checkStyleSheet(ValEngine &) {}
+void StyleSheetChecker::checkCollectedDeclarations(ValEngine &) {}
+
+void ExternalCheckers::startTidyCheck(ValEngine &) {}
+void ExternalCheckers::startPhpCheck(ValEngine &) {}
+void ExternalCheckers::startJavaScriptLinters(ValEngine &) {}
+void ExternalCheckers::runNsgmls(ValEngine &) {}
+void ExternalCheckers::joinExternalCheckers(ValEngine &) {}
+
+void HttpHeaderChecks::checkHttpHeaders(ValEngine &) {}
+
+int32_t LinkPasses::linkList(ValEngine &) { return 0; }
+int32_t LinkPasses::detectableLinks(ValEngine &, int32_t) { return 0; }
+int32_t LinkPasses::linkOrSpellCheck(ValEngine &, int32_t) { return 0; }
+
+namespace {
+
+// The absent checkers: the interfaces' own answers. Constant-initialised, so they exist before any run.
+MarkupChecker g_absentMarkup;
+StyleSheetChecker g_absentStyleSheets;
+ExternalCheckers g_absentExternal;
+HttpHeaderChecks g_absentHttpHeaders;
+LinkPasses g_absentLinks;
+
+DocumentCheckers g_checkers{&g_absentMarkup, &g_absentStyleSheets, &g_absentExternal, &g_absentHttpHeaders,
+                            &g_absentLinks};
+
+template <class Checker> Checker *orAbsent(Checker *checker, Checker *absent) { return checker ? checker : absent; }
+
+} // namespace
+
+const DocumentCheckers &documentCheckers() { return g_checkers; }
+
+void registerDocumentCheckers(const DocumentCheckers &checkers) {
+  g_checkers.markup = orAbsent(checkers.markup, &g_absentMarkup);
+  g_checkers.styleSheets = orAbsent(checkers.styleSheets, &g_absentStyleSheets);
+  g_checkers.external = orAbsent(checkers.external, &g_absentExternal);
+  g_checkers.httpHeaders = orAbsent(checkers.httpHeaders, &g_absentHttpHeaders);
+  g_checkers.links = orAbsent(checkers.links, &g_absentLinks);
+}

@@ -1,0 +1,355 @@
+// The kind of the document of a run and the media type it was served with: the Content-Type header published to the
+// programs, the kind decided, documents refused that the engine cannot check, HTML served as something else stopped,
+// the notes on the charset and media type of the HTTP headers.
+#include <exception>
+#include <string_view>
+
+#include "base/document_sniff.h"
+#include "base/exception.h"
+#include "base/file_store.h"
+#include "engine/api/config_class.h"
+#include "engine/api/job_class.h"
+#include "engine/api/media_types.h"
+#include "engine/api/upper_areas.h"
+#include "engine/config/cfg_store.h"
+#include "engine/core/core_ids.h"
+#include "engine/core/val_engine.h"
+#include "engine/rules/interpreter.h"
+
+namespace {
+
+constexpr const char16_t *varContentType = u"httpheadercontenttype";
+constexpr const char16_t *varMimeType = u"httpheadermimetype";
+constexpr const char16_t *varCharset = u"httpheadercharset";
+
+bool isHeaderSpace(char16_t unit) { return unit == u'\t' || unit == u'\n' || unit == u'\r' || unit == u' '; }
+
+std::u16string_view trimmed(std::u16string_view text) {
+  while (!text.empty() && isHeaderSpace(text.front())) text.remove_prefix(1);
+  while (!text.empty() && isHeaderSpace(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+char16_t lower(char16_t unit) { return unit >= u'A' && unit <= u'Z' ? static_cast<char16_t>(unit + 32) : unit; }
+
+bool equalsNoCase(std::u16string_view a, std::u16string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (lower(a[i]) != lower(b[i])) return false;
+  return true;
+}
+
+bool beginsNoCase(std::u16string_view text, std::u16string_view prefix) {
+  return text.size() >= prefix.size() && equalsNoCase(text.substr(0, prefix.size()), prefix);
+}
+
+bool endsNoCase(std::u16string_view text, std::u16string_view suffix) {
+  return text.size() >= suffix.size() && equalsNoCase(text.substr(text.size() - suffix.size()), suffix);
+}
+
+bool containsNoCase(std::u16string_view text, std::u16string_view part) {
+  for (size_t i = 0; i + part.size() <= text.size(); ++i)
+    if (equalsNoCase(text.substr(i, part.size()), part)) return true;
+  return false;
+}
+
+// A text in double quotation marks.
+StrStore &appendQuoted(StrStore &text, std::u16string_view quoted) {
+  return text.appendChar(u'"').appendUnicodeString(quoted).appendChar(u'"');
+}
+
+std::u16string_view variableText(InterpreterW &interpreter, const char16_t *name) {
+  const char16_t *value = interpreter.variables.getStringValue(name);
+  return value ? std::u16string_view(value) : std::u16string_view();
+}
+
+// A host query of the configuration about a media type text (21000 checkable, 21001 script, 21002 style sheet).
+bool mediaTypeQuery(ValEngine &engine, int32_t id, const StrStore &mediaType) {
+  if (!engine.run.configuration || mediaType.isEmpty()) return false;
+  return upperAreas().values->configurationTextQuery(*engine.run.configuration, id, mediaType.c_str()) == 1;
+}
+
+bool classified(int32_t id, const StrStore &mediaType) { return classifyMediaTypeText(id, mediaType.c_str()) == 1; }
+
+// Whether the name or address of the job's document ends with "robots.txt".
+bool namedRobotsTxt(ValEngine &engine) {
+  const char16_t *name = engine.run.job->getDocumentName();
+  return name && endsNoCase(name, u"robots.txt");
+}
+
+} // namespace
+
+void ValEngine::readHttpHeaders() {
+  try {
+    FileStore *headers = run.job ? run.job->headerLines.get() : nullptr;
+    if (!headers) return;
+    const bool jobNamedType = !servedMediaType.isEmpty();
+    for (uint64_t i = 0; i < headers->lines.inarray; ++i) {
+      const char16_t *line = headers->getLineText(i);
+      std::u16string_view text(line ? line : u"");
+      while (!text.empty() && isHeaderSpace(text.front())) text.remove_prefix(1);
+      constexpr std::u16string_view name = u"Content-Type:";
+      if (!beginsNoCase(text, name)) continue;
+      const StrStore whole(text.size(), text);
+      interpreter->variables.setString(varContentType, whole);
+      std::u16string_view value = text.substr(name.size());
+      const size_t semicolon = value.find(u';');
+      const std::u16string_view mime = trimmed(semicolon == std::u16string_view::npos ? value : value.substr(0, semicolon));
+      const StrStore mimeType(mime.size(), mime);
+      interpreter->variables.setString(varMimeType, mimeType);
+      StrStore charset;
+      const StrStore valueText(value.size(), value);
+      charset.setCharsetFromContentType(valueText.c_str());
+      interpreter->variables.setString(varCharset, charset);
+      if (!jobNamedType) servedMediaType = mimeType;
+    }
+  } catch (const std::exception &caught) {
+    rethrowWrapped(u"2011041155: ", caught);
+  }
+}
+
+void ValEngine::detectDocumentKind(const StrStore &extension) {
+  try {
+    JobClass &job = *run.job;
+    const StrStore &media = servedMediaType;
+    const std::u16string_view ext = extension.view();
+    bool css = false, json = false, js = scriptMarker != 0;
+    const bool partial = (job.settings.jobFlags2 & 0x200) != 0;
+    bool contentCheck = false;
+    if (!media.isEmpty()) {
+      if (mediaTypeQuery(*this, 21002, media)) css = true;
+      else if (mediaTypeQuery(*this, 21001, media)) js = true;
+      else contentCheck = true;
+    } else if (equalsNoCase(ext, u"css")) {
+      css = true;
+    } else if (equalsNoCase(ext, u"js")) {
+      js = true;
+    } else {
+      contentCheck = true;
+    }
+    if (contentCheck && ((job.settings.jobFlags & 0x2) || partial || (ext.empty() && media.isEmpty()))) {
+      DocumentKindSniffer sniffer(job.document);
+      sniffer.sniff();
+      if (sniffer.flags & DocumentKindSniffer::styleSheet) css = true;
+      else if (sniffer.flags & DocumentKindSniffer::json) json = true;
+      else if (sniffer.flags & DocumentKindSniffer::javaScript) js = true;
+    }
+
+    const int32_t type = job.settings.jobType;
+    int32_t kind = type;
+    bool settled = type != kindMarkup && type != kindLinksOnly;
+    if (partial && type == kindMarkup) {
+      kind = js ? kindJavaScript : kindMarkup;
+      settled = js;
+    }
+    bool linkListStep = kind == kindLinksOnly && !settled;
+    bool skipStyleHint = false;
+    if (kind == kindMarkup && !settled) {
+      linkListStep = true;
+      auto settle = [&](int32_t k) {
+        kind = k;
+        settled = true;
+        linkListStep = false;
+      };
+      if (!media.isEmpty() && containsNoCase(media.view(), u"json")) {
+        if (classified(25024, media)) settle(kindJsonLines);
+        else if (classified(25025, media)) settle(kindNdjson);
+        else if (equalsNoCase(media.view(), u"application/json") || equalsNoCase(media.view(), u"text/json"))
+          settle(kindJson);
+      } else if (!media.isEmpty()) {
+        if (equalsNoCase(media.view(), u"text/plain")) {
+          if (namedRobotsTxt(*this)) settle(kindRobotsTxt);
+        } else if (equalsNoCase(media.view(), u"text/cache-manifest")) {
+          settle(kindCacheManifest);
+        } else if (classified(25009, media)) {
+          settle(kindJavaScript);
+        }
+      } else if (equalsNoCase(ext, u"html") || equalsNoCase(ext, u"htm")) {
+        settle(kindMarkup);
+      } else if (equalsNoCase(ext, u"jsonl")) {
+        settle(kindJsonLines);
+      } else if (equalsNoCase(ext, u"ndjson")) {
+        settle(kindNdjson);
+      } else if (css) {
+        settle(kindStyleSheet);
+      } else if (json) {
+        settle(kindJson);
+      } else if (js) {
+        settle(kindJavaScript);
+      } else if (equalsNoCase(ext, u"appcache")) {
+        settle(kindCacheManifest);
+        css = false;
+        skipStyleHint = true;
+      } else if (equalsNoCase(ext, u"json")) {
+        settle(kindJson);
+        css = false;
+        skipStyleHint = true;
+      } else if (equalsNoCase(ext, u"txt")) {
+        if (namedRobotsTxt(*this)) settle(kindRobotsTxt);
+      }
+    }
+    if (linkListStep && (kind == kindMarkup || kind == kindLinksOnly) && settingsFlag(1021, 0x20000000)) {
+      int32_t marker = 0;
+      if (job.document.isLinkList(&marker)) {
+        kind = kindLinkList;
+        settled = true;
+      } else if (job.document.isRandomLinkText(nullptr)) {
+        kind = kindLinksInText;
+        settled = true;
+      }
+    }
+    if (!skipStyleHint && css && kind != kindStyleSheet && kind != kindSpellingOnly) {
+      if (kind == kindLinksOnly) {
+        setSettingsFlag(1001, 0x2, false);
+        setSettingsFlag(1001, 0x8, false);
+        setSettingsFlag(1001, 0x400, false);
+        setSettingsFlag(1001, 0x1000000, false);
+      }
+      if (!settled) kind = kindStyleSheet;
+    }
+    scriptMarker = js ? 1 : 0;
+    documentKind = kind;
+    runStartOfValidation();
+
+    if (kind == kindSpellingOnly) {
+      if (js)
+        addInfoMessage(226,
+                       u"[Info] JavaScript document detected; spell checking is not currently supported for JavaScript "
+                       u"documents.",
+                       coreids::msgJavaScriptNoSpelling);
+      if (css)
+        addInfoMessage(226, u"[Info] CSS document detected; spell checking is not currently supported for CSS documents.",
+                       coreids::msgCssNoSpelling);
+    } else if (!media.isEmpty() && kind == kindMarkup && job.document.lines.inarray > 0) {
+      const char16_t *first = job.document.getLineText(0);
+      const std::u16string_view line(first ? first : u"");
+      if (line.substr(0, 14) == u"CACHE MANIFEST") {
+        StrStore text(u"Is this a cache manifest file? If so, it was served as ");
+        appendQuoted(text, media.view()).appendText(u" when it should have been served as ");
+        appendQuoted(text, u"text/cache-manifest").appendChar(u'.');
+        addLineMessage(0, coreids::msgCacheManifestMisserved, text.c_str(), 0);
+      }
+    }
+  } catch (const std::exception &caught) {
+    rethrowWrapped(u"2011041140: ", caught);
+  }
+}
+
+void ValEngine::runStartOfValidation() {
+  if (documentKind != kindMarkup && documentKind != kindStyleSheet && documentKind != kindJavaScript) return;
+  if (const KZProgramStore *program = configuration ? configuration->getProgramText(5) : nullptr) {
+    interpreter->runTokenizedProgram(program, programStartValidation);
+    if (interpreter->errorInfo.hasError()) {
+      interpreter->errorInfo.getText(interpreterErrorText);
+      printError(308, interpreterErrorText.c_str());
+    }
+  }
+  runEventProgram(u"onStartValidation");
+}
+
+int32_t ValEngine::checkDocumentType(const StrStore &extension) {
+  const StrStore &media = servedMediaType;
+  if (!media.isEmpty()) {
+    if (mediaTypeQuery(*this, 21000, media)) {
+      if (documentKind == kindLinksOnly && classified(25009, media)) {
+        addRunSummaryMessages(13);
+        go_Finish();
+        return 1;
+      }
+      return 0;
+    }
+    if (abortMisservedHtml(media)) {
+      go_Finish();
+      return 1;
+    }
+    StrStore text(u"Cannot check documents of type ");
+    appendQuoted(text, media.view()).appendChar(u'.');
+    const std::u16string_view header = variableText(*interpreter, varContentType);
+    if (!header.empty()) {
+      text.appendText(u" The ");
+      appendQuoted(text, u"Content-Type").appendText(u" HTTP header that was given was ");
+      appendQuoted(text, header).appendChar(u'.');
+    }
+    addRunMessage(requestComment, text.c_str(), coreids::msgCannotCheckType);
+    addRunSummaryMessages(13);
+    go_Finish();
+    return 1;
+  }
+  if (equalsNoCase(extension.view(), u"vbs")) {
+    StrStore text(u"Cannot check VBScript documents (");
+    appendQuoted(text, extension.view()).appendText(u" file extension).");
+    addRunMessage(requestComment, text.c_str(), coreids::msgCannotCheckVbScript);
+    addRunSummaryMessages(13);
+    go_Finish();
+    return 1;
+  }
+  if (documentKind == kindLinksOnly && equalsNoCase(extension.view(), u"js")) {
+    addRunSummaryMessages(13);
+    go_Finish();
+    return 1;
+  }
+  return 0;
+}
+
+bool ValEngine::abortMisservedHtml(const StrStore &mediaType) {
+  if (!run.job || !run.job->document.startsWithHtml5Doctype()) return false;
+  StrStore text(u"Aborting validation because this document looks like HTML but was served with the non-HTML "
+                u"Internet media type (MIME type) ");
+  appendQuoted(text, mediaType.view()).appendText(u". HTML documents should be delivered with ");
+  appendQuoted(text, u"text/html").appendText(u" (and XHTML with ");
+  appendQuoted(text, u"application/xhtml+xml").appendText(u").");
+  addRunMessage(requestError, text.c_str(), coreids::msgHtmlMisserved);
+  runFlags |= runAbort;
+  addRunSummaryMessages(13);
+  return true;
+}
+
+void ValEngine::checkHttpCharset() {
+  const bool extended = settingsFlag(1001, 512);
+  const std::u16string_view header = variableText(*interpreter, varContentType);
+  const std::u16string_view mime = variableText(*interpreter, varMimeType);
+  if (variableText(*interpreter, varCharset).empty()) {
+    StrStore text(u"A document charset (encoding) was not provided in the HTTP headers for this document. ");
+    if (extended) text.appendText(u"It is recommended that a charset be specified in the HTTP headers. ");
+    if (!header.empty()) {
+      text.appendText(u"The ");
+      appendQuoted(text, u"Content-Type").appendText(u" HTTP header that was given was ");
+      appendQuoted(text, header).appendText(u" with no charset. ");
+    }
+    if (extended)
+      text.appendText(u"Note: This typically requires a web server configuration change or, if a script, a function "
+                      u"to output the desired HTTP header (like header() in PHP). ");
+    text.trimRight();
+    addRunMessage(requestComment, text.c_str(),
+                  documentKind == kindStyleSheet ? coreids::msgNoCharsetStyleSheet : coreids::msgNoCharset, nullptr, 60);
+  }
+  if (header.empty() || mime.empty()) {
+    addRunMessage(requestWarning,
+                  u"It appears that no \"Content-Type\" HTTP header was provided (or it was empty) when retrieving this "
+                  u"document from the server. Unless the document type is unknown, web servers should provide this "
+                  u"important HTTP header because user agents depend on it when trying to determine the type of "
+                  u"document being provided. Note: This typically requires a web server configuration change or, if a "
+                  u"script, a function to output the desired HTTP header (like header() in PHP).",
+                  coreids::msgNoContentType, nullptr, 60);
+    if (mime.empty()) return;
+  }
+  auto javaScriptNote = [&](StrStore &text) {
+    appendQuoted(text, mime).appendText(u". The media type ");
+    appendQuoted(text, u"application/javascript")
+        .appendText(u" is recommended instead, even though both media types are usually recognized as JavaScript "
+                    u"media types.");
+  };
+  if (equalsNoCase(mime, u"text/javascript")) {
+    StrStore text(u"This document was served with an obsolete Internet media type (MIME type) of ");
+    javaScriptNote(text);
+    addRunMessage(requestWarning, text.c_str(), coreids::msgObsoleteJavaScriptType, nullptr, 60);
+  } else if (mime == u"application/x-javascript") {
+    StrStore text(u"This document was served with an ");
+    appendQuoted(text, u"experimental").appendText(u" Internet media type (MIME type) of ");
+    javaScriptNote(text);
+    addRunMessage(requestComment, text.c_str(), coreids::msgExperimentalJavaScriptType, nullptr, 60);
+  } else if (!equalsNoCase(mime, u"text/html") && !equalsNoCase(mime, u"application/xhtml+xml")) {
+    const StrStore type(mime.size(), mime);
+    abortMisservedHtml(type);
+  }
+}

@@ -1,0 +1,280 @@
+// Notes and tips of the engine, messages on a whole source line, the summary messages at the end of a run.
+#include <exception>
+#include <string_view>
+
+#include "base/exception.h"
+#include "base/file_store.h"
+#include "engine/api/job_class.h"
+#include "engine/api/result_class.h"
+#include "engine/config/cfg_store.h"
+#include "engine/core/core_ids.h"
+#include "engine/core/msg_store.h"
+#include "engine/core/val_engine.h"
+#include "engine/rules/interpreter.h"
+
+namespace {
+
+// The notes and tips of the table: a kind, the settings group 1007 switch that enables it, whether it takes the
+// category of program tips, and its text.
+struct InfoNote {
+  int32_t kind;
+  int32_t enableNumber;
+  bool programTip;
+  const char16_t *text;
+};
+
+constexpr InfoNote infoNotes[] = {
+    {201, 511, true,
+     u"A quoted string can be allowed to exist on more than one line by turning on the option to allow multi-line "
+     u"quotes. However, allowing multi-line quotes may make it more difficult to find problems caused by incorrect "
+     u"quoting. This option is in Brindle's Vizavodod Uzazaz Options."},
+    {203, 513, true,
+     u"Comments should be in the '<!-- (comment here) -->' format. However, most browsers will accept '<! ... >' as a "
+     u"comment. If you do not want to use only '<!-- ... -->' comments, then you should turn off strict comments. "
+     u"This option is in Brindle's Vizavodod Uzazaz Options."},
+    {204, 509, false,
+     u"When a tag is not valid due to its location, either 1) another tag must appear before it (usually a container "
+     u"tag) that makes it valid and that tag is missing, or 2) another tag appears before it that makes it invalid "
+     u"and that tag is present (also usually a container tag)."},
+    {205, 515, false,
+     u"Errors such as reaching the end of a document before an end quotation mark usually indicate that an attribute "
+     u"value (or other string) was not correctly enclosed in quotation marks because of a missing start or end "
+     u"quotation mark. In addition, this error usually causes many more errors due to Brindle believing that "
+     u"following tags are not tags but part of the quoted string. You may be able to find where the problem is by "
+     u"not allowing multi-line quotes. This option is in Brindle's Vizavodod Uzazaz Options."},
+    {207, 506, false,
+     u"The ampersand '&' is an escape character in HTML. To actually use the ampersand in an HTML or XHTML document, "
+     u"use the entity reference \"&amp;\" instead of the actual ampersand character."},
+    {208, 505, true,
+     u"[Tip] To not generate warning messages about '<' and '>' characters in strict comments, disable these "
+     u"messages by unchecking the option that shows them. This option is in Brindle's Vizavodod Uzazaz Options."},
+    {215, 521, true,
+     u"The warning messages for missing attributes can be disabled. However, we recommend that this feature be "
+     u"enabled. This option is in Brindle's Vizavodod Uzazaz Options."},
+    {220, 520, false,
+     u"[Info] At least one <? ... ?> block within a tag has been collapsed to '!PHP!'. This feature is for minimizing "
+     u"the number of errors that would otherwise be generated due to using <? ... ?> blocks in tags."},
+    {221, 522, true,
+     u"Spaces before a '>' character in tags can be allowed. This option is in Brindle's Vizavodod Uzazaz Options.  "
+     u"However, we recommend that these spaces be removed for good style and to avoid possible problems."},
+    {222, 523, true,
+     u"An element that is supposed to be the first element in the document can be allowed anywhere by changing an "
+     u"option in Brindle's Vizavodod Uzazaz Options."},
+    {224, 519, false,
+     u"[Info] At least one &[...] Htmlscript/Miva macro within a tag has been collapsed to '!MIVA!'. This feature is "
+     u"for minimizing the number of errors that would otherwise be generated due to using macros in tags."},
+    {227, 525, true, nullptr}, // "[Tip] " and the empty-element tip
+    {230, 527, true,
+     u"[Tip] The Quick Quote Attribute Values Tool in the editor can be used to quickly enclose all attribute values "
+     u"in quotation marks."},
+};
+
+// The empty-element tip (kind 227).
+constexpr const char16_t *emptyElementTip =
+    u"If using empty-element tags (ending with \"/>\" as in <img src=\"picture.gif\" />), then enable the option to "
+    u"allow empty-element tags. This option is in the 'Vizavodod Uzazaz > Tag Options' page of Brindle's Vizavodod "
+    u"Uzazaz Options.";
+
+constexpr const char16_t *ssiNote =
+    u"[Info] At least one <!--# ... --> SSI within a tag has been collapsed to '!SSI!'. This feature is for "
+    u"minimizing the number of errors that would otherwise be generated due to using SSI in tags.";
+
+const InfoNote *findInfoNote(int32_t kind) {
+  for (const InfoNote &note : infoNotes)
+    if (note.kind == kind) return &note;
+  return nullptr;
+}
+
+// The display name of a message category that the engine's own messages use; a program variable replaces it.
+struct CategoryName {
+  int32_t number;
+  const char16_t *name;
+  const char16_t *variable;
+};
+constexpr CategoryName categoryNames[] = {
+    {16, u"General", nullptr},
+    {21, u"Search Engine", u"SEARCHENGINECAT"},
+    {60, u"HTTP Headers", u"HTTPHEADERSCAT"},
+    {61, u"Program Tips", u"PROGRAMTIPSCAT"},
+};
+
+const char16_t *categoryDisplayName(InterpreterW &interpreter, int32_t number) {
+  for (const CategoryName &entry : categoryNames) {
+    if (entry.number != number) continue;
+    if (entry.variable) {
+      const char16_t *own = interpreter.variables.getStringValue(entry.variable);
+      if (own && own[0]) return own;
+    }
+    return entry.name;
+  }
+  return nullptr;
+}
+
+int32_t recordType(int32_t requestType) {
+  switch (requestType) {
+  case ValEngine::requestError: return MsgRecord::typeError;
+  case ValEngine::requestWarning: return MsgRecord::typeWarning;
+  case ValEngine::requestMessage: return MsgRecord::typeMessage;
+  default: return MsgRecord::typeComment;
+  }
+}
+
+int32_t nextOrdinal(const MsgStore &store, int32_t type) {
+  switch (type) {
+  case MsgRecord::typeError: return store.errorCount + 1;
+  case MsgRecord::typeWarning: return store.warningCount + 1;
+  case MsgRecord::typeMessage: return store.messageCount + 1;
+  default: return store.commentCount + 1;
+  }
+}
+
+bool isBlank(char16_t unit) { return unit == u' ' || unit == u'\t'; }
+
+} // namespace
+
+uint32_t ValEngine::addRunMessage(int32_t requestType, const char16_t *text, int32_t msgid, const Location *where,
+                                  int32_t category) {
+  const int32_t type = recordType(requestType);
+  if (category == 0) return addMessage(type, -1, text, msgid, where);
+  MsgStore *store = messages();
+  if (!store) return 1;
+  auto *record = new MsgRecord(store);
+  record->setMessage(where, nextOrdinal(*store, type), -1, type, text, msgid);
+  record->msgFlags |= MsgRecord::msgFromEngine;
+  record->setCategory(categoryDisplayName(*interpreter, category));
+  return store->add_TakesMessage(&record, nullptr);
+}
+
+void ValEngine::addInfoMessage(int32_t kind, const char16_t *text, int32_t id) {
+  try {
+    MsgStore *store = messages();
+    if (!store) return;
+    const bool callerText = kind == 226 || kind == 232;
+    if (!callerText && store->hasComment(kind)) return;
+    const char16_t *noteText = nullptr;
+    StrStore built;
+    const InfoNote *note = nullptr;
+    int32_t msgid = kind;
+    if (callerText) {
+      noteText = text;
+      msgid = id > 0 ? id : -1;
+    } else if (kind == coreids::noteSsiCollapsed) {
+      noteText = ssiNote;
+    } else {
+      note = findInfoNote(kind);
+      if (!note || !settingsFlag(1007, static_cast<uint32_t>(note->enableNumber))) return;
+      if (note->text) {
+        noteText = note->text;
+      } else {
+        built.appendText(u"[Tip] ").appendText(emptyElementTip);
+        noteText = built.c_str();
+      }
+    }
+    auto *record = new MsgRecord(store);
+    record->setMessage(nullptr, store->commentCount + 1, kind, MsgRecord::typeComment, noteText ? noteText : u"",
+                       msgid);
+    if (note && note->programTip) record->setCategory(categoryDisplayName(*interpreter, 61));
+    if (kind == 232) {
+      record->msgFlags |= MsgRecord::msgFromEngine;
+      if (!record->category) record->setCategory(categoryDisplayName(*interpreter, 16));
+    }
+    store->add_TakesMessage(&record, nullptr);
+  } catch (const std::exception &caught) {
+    rethrowWrapped(u"2011041123: ", caught);
+  }
+}
+
+void ValEngine::appendVisitForMoreInfo(StrStore &text, const char16_t *address, int32_t force) const {
+  if (!settingsFlag(1001, 512) && !(force & 1)) return;
+  StrStore sentence(u"Visit ");
+  sentence.appendText(address).appendText(u" for more information.");
+  text.appendWord(sentence);
+}
+
+uint32_t ValEngine::addLineMessage(int64_t lineIndex, int32_t id, const char16_t *text, uint32_t flags) {
+  Location where;
+  FileStore *lines = run.job ? &run.job->document : nullptr;
+  if (lines && lineIndex >= 0 && static_cast<uint64_t>(lineIndex) < lines->lines.inarray) {
+    const char16_t *line = lines->getLineText(static_cast<uint64_t>(lineIndex));
+    const std::u16string_view view(line ? line : u"");
+    where.line = lineIndex + 1;
+    size_t first = 0;
+    if (!(flags & 2)) {
+      while (first < view.size() && isBlank(view[first])) ++first;
+    }
+    where.column = static_cast<int64_t>(first) + 1;
+    const int64_t length = static_cast<int64_t>(view.size() - first);
+    where.length = length > 0 ? length : -1;
+  }
+  const int32_t requestType = (flags & 1) ? requestWarning : (flags & 4) ? requestComment : requestError;
+  return addRunMessage(requestType, text, id, where.line > 0 ? &where : nullptr, (flags & 8) ? 21 : 0);
+}
+
+void ValEngine::addRunSummaryMessages(uint32_t flags) {
+  try {
+    if (runFlags & runSummaryAdded) return;
+    runFlags |= runSummaryAdded;
+    joinExternalCheckers();
+    const bool nested = run.job && run.job->nestedDocument;
+    if ((runFlags & runAccessibility21) && !nested)
+      addInfoMessage(226,
+                     u"[Info] The integration of the site-generation tool is turned on, so the variables of that "
+                     u"tool are ignored.",
+                     coreids::msgSiteToolIntegration);
+    if (run.result) {
+      const int32_t ignored = run.result->counters[8];
+      if (ignored > 0) {
+        StrStore text(u"Attribute names with colons: ");
+        if (ignored == 1)
+          text.appendText(u"1 attribute was");
+        else
+          text.appendInt(ignored).appendText(u" attributes were");
+        text.appendText(u" ignored because of a colon in the name and because the Vizavodod Uzazaz Option to ignore "
+                        u"attributes with colons was enabled.");
+        addInfoMessage(226, text.c_str(), coreids::msgAttributesWithColons);
+      }
+    }
+    MsgStore *store = messages();
+    if (store) {
+      const Location *where = nullptr; // the engine's current place is unknown outside the markup pass
+      for (const auto &[reached, number] : {std::pair{store->errorLimitReached, 50}, {store->warningLimitReached, 90}}) {
+        if (!reached) continue;
+        ValArgs args;
+        args.number = number;
+        args.location = (flags & 1) ? nullptr : where;
+        printError(args);
+        if (run.result) run.result->resultFlags |= 8;
+      }
+    }
+    if (flags & 2) {
+      const KZProgramStore *endProgram = configuration ? configuration->getProgramText(6) : nullptr;
+      if (endProgram) {
+        interpreter->runTokenizedProgram(endProgram, programEndValidation);
+        if (interpreter->errorInfo.hasError()) {
+          interpreter->errorInfo.getText(interpreterErrorText);
+          printError(306, interpreterErrorText.c_str());
+        }
+      }
+    }
+    store = messages();
+    if (!(flags & 4) && !nested && store && store->errorCount == 0) {
+      StrStore text;
+      if (run.job && (run.job->settings.jobFlags2 & 0x200)) text.appendText(u"[PARTIAL] ");
+      int32_t msgid = coreids::msgCongratulations;
+      if (store->warningCount == 0) {
+        text.appendText(u"[Info] Congratulations! No errors or warnings were found.");
+      } else {
+        msgid = coreids::msgCongratulationsWarnings;
+        text.appendText(u"[Info] Congratulations! No errors were found");
+        if (store->warningCount == 1)
+          text.appendText(u" (but there is 1 warning)");
+        else
+          text.appendText(u" (but there are ").appendInt(store->warningCount).appendText(u" warnings)");
+        text.appendChar(u'.');
+      }
+      addRunMessage(requestComment, text.c_str(), msgid);
+    }
+  } catch (const std::exception &caught) {
+    rethrowWrapped(u"2011041120: ", caught);
+  }
+}

@@ -1,0 +1,81 @@
+// The core as the engine's boundary reaches it (the validation area of upper_areas.h) and as the interpreter
+// reaches the engine it serves (interpreter_engine.h).
+#include "engine/api/config_class.h"
+#include "engine/api/engine_records.h"
+#include "engine/api/engine_lifecycle.h"
+#include "engine/api/handle_table.h"
+#include "engine/api/job_class.h"
+#include "engine/api/result_class.h"
+#include "engine/api/upper_areas.h"
+#include "engine/config/cfg_store.h"
+#include "engine/core/core_areas.h"
+#include "engine/core/val_engine.h"
+#include "engine/rules/interpreter.h"
+#include "engine/rules/interpreter_engine.h"
+#include "engine/rules/symbol_values.h"
+
+namespace {
+
+// The tokenized function program of a configuration.
+constexpr int functionProgramType = 9;
+
+class CoreValidationArea final : public ValidationArea {
+public:
+  ValEngine *create() override { return new ValEngine(); }
+  void destroyEngine(ValEngine *engine) override { delete engine; }
+  EngineRunLinks *runLinks(ValEngine *engine) override { return engine ? &engine->links : nullptr; }
+  void copyRunContext(ValEngine *engine, const JobRunContext &run) override {
+    engine->run = run;
+    engine->links.configuration = run.configuration;
+    engine->links.job = run.job;
+    engine->links.result = run.result;
+  }
+  int32_t initialize(ValEngine *engine, int32_t flags) override {
+    return engine->Initialize(static_cast<uint32_t>(flags));
+  }
+  int32_t go(ValEngine *engine) override { return engine->go(); }
+  void finishRun(ValEngine *engine) override { engine->restoreConfiguration(); }
+  const ErrorInfo *errors(ValEngine *engine) override { return engine ? &engine->errors : nullptr; }
+  void writeResults(ValEngine *engine) override {
+    if (engine) engine->writeResults();
+  }
+  void writeStructureText(ValEngine *engine) override {
+    if (engine) engine->writeStructureListing();
+  }
+  SymbolValueStore *symbols(ValEngine *engine) override { return engine ? &engine->interpreter->variables : nullptr; }
+  VarStore *batchWizardVariable(ValEngine *engine) override {
+    return engine ? engine->interpreter->variables.find(std::u16string_view(u"_BatchWizard")) : nullptr;
+  }
+};
+
+class CoreInterpreterEngine final : public InterpreterEngine {
+public:
+  int64_t settingsHandle(const ValEngine *engine) const override { return engine ? engine->settingsHandle : -1; }
+  ZazuverivBaseClass *settingsObject(int64_t handle) const override {
+    HandleTable *table = engineHandleTable();
+    return table && handle >= 0 ? table->lookup(handle) : nullptr;
+  }
+  const KZProgramStore *functionProgram(const ValEngine *engine) const override {
+    return engine && engine->configuration ? engine->configuration->getProgramText(functionProgramType) : nullptr;
+  }
+  const SymbolValueStore *predefinedVariables(const ValEngine *engine) const override {
+    return engine && engine->run.job ? engine->run.job->settings.variables.get() : nullptr;
+  }
+  uint32_t runFlags(const ValEngine *engine) const override { return engine ? engine->runFlags : 0; }
+  int32_t getFlag(int64_t handle, int32_t id, uint32_t mask) const override {
+    HandleTable *table = engineHandleTable();
+    auto *configuration =
+        table ? static_cast<ConfigClass *>(table->lookup(handle, ZazuverivBaseClass::kindConfiguration)) : nullptr;
+    if (!configuration) return -2;
+    return configurationFlag(*configuration, id, mask) ? 1 : 0;
+  }
+};
+
+CoreValidationArea g_validationArea;
+const CoreInterpreterEngine g_interpreterEngine;
+
+} // namespace
+
+ValidationArea *coreValidationArea() { return &g_validationArea; }
+
+const InterpreterEngine *coreInterpreterEngine() { return &g_interpreterEngine; }

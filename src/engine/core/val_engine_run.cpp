@@ -1,0 +1,409 @@
+// The validation run: the start of a run, the dispatch on the document kind, the markup pass, the style sheet and
+// JavaScript passes, the nested documents and the finish step.
+#include <exception>
+#include <string_view>
+
+#include "base/exception.h"
+#include "base/file_store.h"
+#include "base/string_array.h"
+#include "engine/api/engine_globals.h"
+#include "engine/api/job_class.h"
+#include "engine/api/result_class.h"
+#include "engine/config/cfg_store.h"
+#include "engine/core/core_ids.h"
+#include "engine/core/document_checkers.h"
+#include "engine/core/msg_store.h"
+#include "engine/core/nested_document.h"
+#include "engine/core/val_engine.h"
+#include "engine/rules/interpreter.h"
+#include "platform/clock.h"
+#include "platform/text.h"
+
+namespace {
+
+// The first line of a message export of the engine, and the header line of its CSV form.
+constexpr std::u16string_view exportMarker = u"Zazuveriv message export for \"";
+constexpr std::u16string_view exportCsvHeader = u"linenum,charnum,charlength,type,group,category,msgid,msgtext";
+
+// The sentence of an internal error that asks the user to report it.
+constexpr const char16_t *reportSentence =
+    u" Please report this internal error to Tarnwick Works support, with the document that caused it if possible.";
+
+bool isSpace(char16_t unit) { return unit == u' ' || unit == u'\t' || unit == u'\n' || unit == u'\r' || unit == u'\f'; }
+
+std::u16string_view lineView(FileStore &lines, uint64_t index) {
+  const char16_t *text = lines.getLineText(index);
+  return text ? std::u16string_view(text) : std::u16string_view();
+}
+
+std::u16string_view skipSpace(std::u16string_view text) {
+  size_t i = 0;
+  while (i < text.size() && isSpace(text[i])) ++i;
+  return text.substr(i);
+}
+
+bool beginsNoCase(std::u16string_view text, std::u16string_view prefix) {
+  if (text.size() < prefix.size()) return false;
+  for (size_t i = 0; i < prefix.size(); ++i) {
+    char16_t a = text[i], b = prefix[i];
+    if (a >= u'A' && a <= u'Z') a = static_cast<char16_t>(a + 32);
+    if (b >= u'A' && b <= u'Z') b = static_cast<char16_t>(b + 32);
+    if (a != b) return false;
+  }
+  return true;
+}
+
+// The text from the first line that begins (after white space) with opener up to closer, lines joined with one
+// space and runs of white space collapsed; empty when there is none. *lineAfter receives the index of the line
+// after the one holding the closer.
+StrStore readDeclaration(FileStore &lines, std::u16string_view opener, std::u16string_view closer,
+                         uint64_t *lineAfter) {
+  StrStore text;
+  const uint64_t count = lines.lines.inarray;
+  for (uint64_t i = 0; i < count; ++i) {
+    if (!beginsNoCase(skipSpace(lineView(lines, i)), opener)) continue;
+    bool lastSpace = false;
+    for (uint64_t j = i; j < count; ++j) {
+      std::u16string_view line = j == i ? skipSpace(lineView(lines, j)) : lineView(lines, j);
+      if (j > i && !lastSpace) {
+        text.appendChar(u' ');
+        lastSpace = true;
+      }
+      const size_t end = line.find(closer);
+      const std::u16string_view part = end == std::u16string_view::npos ? line : line.substr(0, end + closer.size());
+      for (char16_t unit : part) {
+        if (isSpace(unit)) {
+          if (!lastSpace) text.appendChar(u' ');
+          lastSpace = true;
+        } else {
+          text.appendChar(unit);
+          lastSpace = false;
+        }
+      }
+      if (end != std::u16string_view::npos) {
+        if (lineAfter) *lineAfter = j + 1;
+        return text;
+      }
+    }
+    if (lineAfter) *lineAfter = count;
+    return text;
+  }
+  return text;
+}
+
+// Whether the engine's own markup checker knows the document type; false sends the document to nsgmls.
+bool knownDocumentType(FileStore &lines, const CfgStore *configuration) {
+  const StrStore doctype = readDeclaration(lines, u"<!DOCTYPE", u">", nullptr);
+  if (!configuration) return true;
+  if (!doctype.isEmpty() && configuration->nsgmlsDoctypes.findMatchIn(doctype, nullptr)) return false;
+  uint64_t afterXml = 0;
+  const StrStore xmlDeclaration = readDeclaration(lines, u"<?xml", u"?>", &afterXml);
+  if (xmlDeclaration.isEmpty()) return true;
+  if (configuration->knownXmlDoctypes.count() == 0 && configuration->knownXmlMarkers.count() == 0) return false;
+  if (afterXml < lines.lines.inarray && beginsNoCase(lineView(lines, afterXml), u"<xsl:stylesheet")) return false;
+  if (!doctype.isEmpty() && configuration->knownXmlDoctypes.findMatchIn(doctype, nullptr)) return true;
+  for (uint64_t i = 0; i < lines.lines.inarray; ++i) {
+    const std::u16string_view line = lineView(lines, i);
+    for (uint64_t m = 0; m < configuration->knownXmlMarkers.count(); ++m) {
+      const std::u16string_view marker = configuration->knownXmlMarkers.textAt(m).view();
+      if (!marker.empty() && line.substr(0, marker.size()) == marker) return true;
+    }
+  }
+  return false;
+}
+
+bool isPartial(const ValEngine &engine) { return engine.run.job && (engine.run.job->settings.jobFlags2 & 0x200); }
+
+} // namespace
+
+MsgStore *ValEngine::messages() const { return run.result ? run.result->messages : nullptr; }
+
+bool ValEngine::limitReachedOrAborted() const {
+  if (runFlags & runAbort) return true;
+  const MsgStore *store = messages();
+  return store && (store->errorLimitReached || store->warningLimitReached);
+}
+
+bool ValEngine::runEventProgram(const char16_t *name) {
+  VarStore result;
+  const StrStore programName(name);
+  interpreter->runFunction(result, programName, -1, InterpreterW::allowMissing);
+  if (!interpreter->errorInfo.hasError()) return true;
+  interpreter->errorInfo.getText(interpreterErrorText);
+  printError(460, name, interpreterErrorText.c_str());
+  return false;
+}
+
+void ValEngine::joinExternalCheckers() { documentCheckers().external->joinExternalCheckers(*this); }
+
+int32_t ValEngine::go() {
+  int32_t answer = 0;
+  try {
+    try {
+      answer = go_Document();
+    } catch (const std::exception &caught) {
+      rethrowWrapped(u"2013092001: ", caught);
+    }
+  } catch (const std::exception &caught) {
+    StrStore text(u"2019070500: ");
+    if (const auto *own = dynamic_cast<const Exception *>(&caught))
+      text.appendUnicodeString(own->message());
+    else
+      text.appendText(u"Exception: ").appendUnicodeString(u16::fromUtf8(caught.what()));
+    text.appendText(reportSentence);
+    Location where;
+    where.line = 0;
+    addRunMessage(requestError, text.c_str(), engineMessageId(coreids::msgInternalError), &where);
+    answer = 0;
+  }
+  return answer;
+}
+
+int32_t ValEngine::go_Document() {
+  if (const int32_t finished = startRun()) return finished;
+  applyRunOptions();
+  if (runFlags & runAbort) {
+    addRunSummaryMessages(13);
+    go_Finish();
+    return 2;
+  }
+  FileStore &document = run.job->document;
+  if (!(runFlags & runNsgmlsPath) && !knownDocumentType(document, configuration)) {
+    runFlags |= runNsgmlsChosen | runNsgmls | runNsgmlsPath;
+    addInfoMessage(226,
+                   u"This document type is not supported by Brindle's own validation engine so nsgmls is being used "
+                   u"for validation (if a DTD is available) or for parsing (if no DTD).",
+                   coreids::msgNsgmlsUsed);
+  }
+  if (documentKind == kindSpellingOnly) {
+    setSettingsFlag(1000, 0x2000000 | 0x8000000, true);
+    setSettingsFlag(1035, 0x40, true);
+    spellingChoice = -1;
+  }
+
+  const DocumentCheckers &checkers = documentCheckers();
+  switch (documentKind) {
+  case kindLinksOnly:
+  case kindSpellingOnly: {
+    const int32_t answer = checkers.links->linkOrSpellCheck(*this, documentKind == kindLinksOnly ? 1 : 3);
+    go_Finish();
+    return answer;
+  }
+  case kindStyleSheet: go_CSS(); break;
+  case kindJavaScript:
+    if (!(runFlags & runAccessibilityOnly)) go_JavaScript();
+    break;
+  case kindLinkList: checkers.links->linkList(*this); break;
+  case kindLinksInText: checkers.links->detectableLinks(*this, 0); break;
+  case kindCacheManifest: go_CacheManifest(); break;
+  case kindJson:
+    addInfoMessage(226, u"[Info] JSON detected.", coreids::msgJsonDetected);
+    go_JSON(0);
+    addRunSummaryMessages(9);
+    break;
+  case kindRobotsTxt: go_RobotsTxt(); break;
+  case kindJsonLines:
+    if (isPartial(*this))
+      addInfoMessage(226, u"[Info] [PARTIAL] JSON Lines document detected.", coreids::msgJsonLinesPartial);
+    else
+      addInfoMessage(226, u"[Info] JSON Lines document detected.", coreids::msgJsonLinesDetected);
+    go_JSON(1);
+    addRunSummaryMessages(9);
+    break;
+  case kindNdjson:
+    if (isPartial(*this))
+      addInfoMessage(226, u"[Info] [PARTIAL] NDJSON document detected.", coreids::msgNdjsonPartial);
+    else
+      addInfoMessage(226, u"[Info] NDJSON document detected.", coreids::msgNdjsonDetected);
+    go_JSON(2);
+    addRunSummaryMessages(9);
+    break;
+  default: {
+    const int32_t answer = go_HTML();
+    if (answer < 0) return answer;
+    if (settingsFlag(1001, 0x80)) outputOptions |= 2;
+    if (settingsFlag(1001, 0x200000)) outputOptions |= 8;
+    if (settingsFlag(1001, 0x4000000)) outputOptions |= 16;
+    break;
+  }
+  }
+  go_Finish();
+  return 0;
+}
+
+int32_t ValEngine::startRun() {
+  eventKind = 1;
+  JobClass &job = *run.job;
+  if (httpHeadersGiven) readHttpHeaders();
+  const StrStore extension(job.getSourceExtension());
+  FileStore &document = job.document;
+  if (document.lines.inarray > 0) {
+    const std::u16string_view first = lineView(document, 0);
+    if (first.substr(0, exportMarker.size()) == exportMarker || first == exportCsvHeader) {
+      addRunMessage(requestMessage, u"Source document is a validator message export and cannot be validated.",
+                    coreids::msgMessageExport);
+      addRunSummaryMessages(13);
+      go_Finish();
+      return 1;
+    }
+  }
+  const bool coldFusion = !httpHeadersGiven && (extension.length == 3 || extension.length == 4) &&
+                          beginsNoCase(extension.view(), u"cfm") &&
+                          (extension.length == 3 || extension.view()[3] == u'l' || extension.view()[3] == u'L');
+  setSettingsFlag(1000, 0x200000, coldFusion);
+  if (settingsFlag(1021, 0x10)) runFlags |= runAccessibility21;
+  detectDocumentKind(extension);
+  if (document.lines.inarray > 0) return checkDocumentType(extension);
+  addRunMessage(requestWarning, u"Source document is empty.", coreids::msgEmptyDocument);
+  addRunSummaryMessages(13);
+  go_Finish();
+  return 1;
+}
+
+void ValEngine::applyRunOptions() {
+  const uint32_t jobFlags = run.job->settings.jobFlags;
+  const DocumentCheckers &checkers = documentCheckers();
+  if (httpHeadersGiven) {
+    checkHttpCharset();
+    if (runFlags & runAbort) return;
+    checkers.httpHeaders->checkHttpHeaders(*this);
+  }
+  if (settingsFlag(1032, 0x10000)) runFlags |= runSetting1032;
+  if (jobFlags & 0x10000000) runFlags &= ~(runSetting1032 | runCleared8000 | runCleared100000);
+  if (settingsFlag(1030, 1)) runFlags |= runNsgmls;
+  if (jobFlags & 0x4000000) runFlags &= ~runNsgmls;
+  if (settingsFlag(1031, 1)) runFlags |= runJavaScriptLinters;
+  if (jobFlags & 0x8000000) runFlags &= ~runJavaScriptLinters;
+  if (settingsFlag(1029, 1)) runFlags |= runTidy;
+  if (jobFlags & 0x400000) runFlags &= ~runTidy;
+  if (httpHeadersGiven) checkers.external->startPhpCheck(*this);
+}
+
+int32_t ValEngine::go_HTML() {
+  const DocumentCheckers &checkers = documentCheckers();
+  ExternalCheckers &external = *checkers.external;
+  if (runFlags & runNsgmlsPath) {
+    external.startPhpCheck(*this);
+    external.startTidyCheck(*this);
+    external.runNsgmls(*this);
+    external.startJavaScriptLinters(*this);
+    addRunSummaryMessages(9);
+    return 0;
+  }
+  MarkupChecker &markup = *checkers.markup;
+  try {
+    while (!limitReachedOrAborted()) {
+      if (!markup.getNextToken(*this)) break;
+      const int32_t processed = markup.processToken(*this);
+      if (processed < 0) return -2;
+      if (processed > 0) break;
+    }
+  } catch (const std::exception &caught) {
+    StrStore text(u"2019070501: ");
+    if (const auto *own = dynamic_cast<const Exception *>(&caught))
+      text.appendUnicodeString(own->message());
+    else
+      text.appendUnicodeString(u16::fromUtf8(caught.what()));
+    text.appendText(reportSentence);
+    addRunMessage(requestError, text.c_str(), engineMessageId(coreids::msgInternalErrorMarkup));
+    runFlags |= runAbort;
+  }
+  try {
+    if (!(runFlags2 & 0x4) && !limitReachedOrAborted()) markup.endOfDocumentOpenElements(*this);
+    if (!xmlDocument && run.result && run.result->counters[17] == 0 && (docTypeFlags & 0x100) &&
+        !(documentMode & 3) && !limitReachedOrAborted()) {
+      markup.closeImpliedElement(*this, u"p", 4);
+      markup.closeImpliedElement(*this, u"body", 4);
+      markup.closeImpliedElement(*this, u"html", 4);
+    }
+    eventKind = 6;
+    interpreter->programTypeMask = programEndValidation;
+    if (settingsFlag(1022, 1)) checkers.styleSheets->checkCollectedDeclarations(*this);
+    markup.endOfDocumentChecks(*this, (run.job->settings.jobFlags & 0x800000) != 0);
+    if (nestedDocuments) {
+      for (uint64_t i = 0; i < nestedDocuments->inarray && !limitReachedOrAborted(); ++i)
+        if (NestedDocument *record = (*nestedDocuments)[i]) validateNestedDocument(*record);
+    }
+    markup.wordListMessages(*this);
+    runEventProgram(u"onEndingValidation");
+    int32_t summary = 2;
+    if (!limitReachedOrAborted()) {
+      external.startPhpCheck(*this);
+      external.startTidyCheck(*this);
+      if (!limitReachedOrAborted()) external.runNsgmls(*this);
+      if (!limitReachedOrAborted()) external.startJavaScriptLinters(*this);
+      summary = 3;
+    }
+    addRunSummaryMessages(static_cast<uint32_t>(summary));
+  } catch (const std::exception &caught) {
+    rethrowWrapped(u"2011041111: ", caught);
+  }
+  return 0;
+}
+
+void ValEngine::go_CSS() {
+  try {
+    if (!(run.job && run.job->nestedDocument)) {
+      if (isPartial(*this))
+        addInfoMessage(226, u"[Info] [PARTIAL] CSS document detected.", coreids::msgCssPartial);
+      else
+        addInfoMessage(226, u"[Info] CSS document detected.", coreids::msgCssDetected);
+    }
+    documentCheckers().styleSheets->checkStyleSheet(*this);
+    if (settingsFlag(1021, 0x200)) documentCheckers().markup->wordListMessages(*this);
+    runEventProgram(u"onCSSEndingValidation");
+    addRunSummaryMessages(9);
+  } catch (const std::exception &caught) {
+    rethrowWrapped(u"2011041110: ", caught);
+  }
+}
+
+void ValEngine::go_JavaScript() {
+  try {
+    if (isPartial(*this))
+      addInfoMessage(226, u"[Info] [PARTIAL] JavaScript document detected.", coreids::msgJavaScriptPartial);
+    else
+      addInfoMessage(226, u"[Info] JavaScript document detected.", coreids::msgJavaScriptDetected);
+    runFlags |= runJavaScriptDocument;
+    documentCheckers().external->startJavaScriptLinters(*this);
+    addRunSummaryMessages(9);
+  } catch (const std::exception &caught) {
+    rethrowWrapped(u"2011041109: ", caught);
+  }
+}
+
+// The JSON, robots.txt and cache-manifest checkers of the core are not built yet: as a missing checker, they check
+// nothing; the kind's notes and summary still come.
+void ValEngine::go_JSON(int32_t) {}
+
+void ValEngine::go_RobotsTxt() { addRunSummaryMessages(9); }
+
+void ValEngine::go_CacheManifest() { addRunSummaryMessages(9); }
+
+void ValEngine::go_Finish() {
+  joinExternalCheckers();
+  runEventProgram(u"onEndedValidation");
+  if (documentKind == kindStyleSheet && !(runFlags & runAbort)) runEventProgram(u"onCSSEndedValidation");
+  if (!run.result) return;
+  run.result->finishMessages();
+  run.result->runTime = static_cast<double>(sysclock::tickCountMs() - run.result->startTick) / 1000.0;
+  if (run.job && (run.job->settings.jobFlags & (0x8 | 0x10))) writeResults();
+  writeLogFile();
+}
+
+void ValEngine::queueNestedDocument(std::unique_ptr<NestedDocument> record) {
+  if (!record) return;
+  if (!nestedDocuments) nestedDocuments = std::make_unique<PointerArrayManagerT<NestedDocument>>();
+  nestedDocuments->add(record.release());
+}
+
+int32_t ValEngine::nestedDepth() const {
+  int32_t depth = 0;
+  const JobClass *job = run.job;
+  while (job && job->nestedDocument) {
+    ++depth;
+    const auto *record = static_cast<const NestedDocument *>(job->nestedDocument);
+    job = record->parentEngine ? record->parentEngine->run.job : nullptr;
+  }
+  return depth;
+}

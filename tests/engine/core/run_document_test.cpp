@@ -1,0 +1,245 @@
+// A validation run as a host starts it: the engine library loaded with dlopen, a configuration, a job and
+// QNBRunJob; the messages read back through the result's exports. The library's clock is fixed.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/api/api_test_support.h"
+#include "engine/api/engine_exports.h"
+#include "engine/api/library_host.h"
+#include "engine/exports/test_hook/test_hook.h"
+#include "platform/text.h"
+#include "support/test_env.h"
+
+namespace {
+
+using apitest::EngineExports;
+
+uint64_t fixedTicks() { return 5000; }
+
+// One message of a result: type (1 error, 2 warning, 3 comment, 4 message), message id and text.
+struct Shown {
+  int64_t type = 0;
+  int64_t msgid = 0;
+  std::u16string text;
+  bool operator==(const Shown &) const = default;
+};
+
+void PrintTo(const Shown &shown, std::ostream *out) {
+  *out << "{" << shown.type << ", " << shown.msgid << ", \"" << u16::toUtf8(shown.text) << "\"}";
+}
+
+class RunDocument : public testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_NE(api.runJob, nullptr);
+    hook = apitest::engineExport<int64_t (*)(int32_t, void *, void *)>("BRDTestHook");
+    ASSERT_NE(hook, nullptr);
+    hook(BRDTestSetTickSource, reinterpret_cast<void *>(&fixedTicks), nullptr);
+    ASSERT_EQ(api.freeHandle(0, 1), 0);
+    configuration = api.getNewHandle(0x21);
+    ASSERT_GE(configuration, 0);
+    loadConfiguration(true);
+    job = api.getNewHandle(2);
+    ASSERT_GE(job, 0);
+    dialogs.take();
+  }
+  void TearDown() override {
+    api.freeHandle(0, 1);
+    api.setFlag2(26000, 0x80, 0);
+    hook(BRDTestSetTickSource, nullptr, nullptr);
+  }
+
+  void loadConfiguration(bool userTag) {
+    const std::string file = testenv::freshDir("run_configuration") + "/brindle.cfg";
+    apitest::writeConfigurationFile(file, userTag);
+    ASSERT_EQ(api.setString(configuration, 7010, u16::fromUtf8(file).c_str()), 0);
+    ASSERT_EQ(api.configuration(0, configuration, 0x2000 | 0x800000), 1);
+  }
+
+  // Hands the lines to the job as its document (a text given by the host).
+  void document(const std::vector<std::u16string> &lines) {
+    for (const std::u16string &line : lines) api.setString(job, 8002, line.c_str());
+  }
+
+  int64_t run(int32_t jobType = 6) {
+    api.setInteger(job, 5001, jobType);
+    return api.runJob(0, configuration, job, 0);
+  }
+
+  std::vector<Shown> messages(int64_t result) {
+    std::vector<Shown> shown;
+    const int64_t count = api.getIntegerEZ(result, 6003);
+    for (int64_t i = 1; i <= count; ++i) {
+      Shown one;
+      one.type = api.getInteger2EZ(result, 15000, i);
+      one.msgid = api.getInteger2EZ(result, 15015, i);
+      const char16_t *text = api.getString2(result, 12001, i);
+      one.text = text ? text : u"(null)";
+      shown.push_back(one);
+    }
+    return shown;
+  }
+
+  EngineExports api;
+  int64_t (*hook)(int32_t, void *, void *) = nullptr;
+  apitest::LibraryDialogs dialogs;
+  int64_t configuration = -1;
+  int64_t job = -1;
+};
+
+TEST_F(RunDocument, AnEmptyDocumentGetsOnlyItsWarning) {
+  const int64_t result = run();
+  ASSERT_GE(result, 0);
+  EXPECT_EQ(messages(result), (std::vector<Shown>{{2, 2008071000, u"Source document is empty."}}));
+  EXPECT_EQ(api.getIntegerEZ(result, 6000), 0);
+  EXPECT_EQ(api.getIntegerEZ(result, 6001), 1);
+  EXPECT_TRUE(dialogs.take().empty());
+}
+
+TEST_F(RunDocument, AValidatorMessageExportIsRefused) {
+  for (const char16_t *first : {u"Zazuveriv message export for \"page.html\"",
+                                u"linenum,charnum,charlength,type,group,category,msgid,msgtext"}) {
+    api.setInteger(job, 5003, 0); // a new document
+    document({first, u"1,1,1,error,normal,,-1,text"});
+    const int64_t result = run();
+    ASSERT_GE(result, 0);
+    EXPECT_EQ(messages(result),
+              (std::vector<Shown>{
+                  {4, 2016020200, u"Source document is a validator message export and cannot be validated."}}))
+        << u16::toUtf8(first);
+    api.freeHandle(result, 0);
+  }
+}
+
+TEST_F(RunDocument, AnotherFirstLineIsNoExport) {
+  document({u"Zazuveriv message export for page.html", u""});
+  const int64_t result = run();
+  ASSERT_GE(result, 0);
+  for (const Shown &shown : messages(result)) EXPECT_NE(shown.msgid, 2016020200);
+}
+
+TEST_F(RunDocument, ADocumentServedAsPdfIsRefusedOrAbortedWhenItLooksLikeHtml) {
+  struct Case {
+    std::vector<std::u16string> lines;
+    Shown expected;
+  };
+  const std::u16string header = u"Content-Type: application/pdf";
+  const Case cases[] = {
+      {{u"", u"  <!DOCTYPE html>", u"<p>x</p>"},
+       {1, 2016040100,
+        u"Aborting validation because this document looks like HTML but was served with the non-HTML Internet media "
+        u"type (MIME type) \"application/pdf\". HTML documents should be delivered with \"text/html\" (and XHTML with "
+        u"\"application/xhtml+xml\")."}},
+      {{u"%PDF-1.7", u"<!DOCTYPE html>"},
+       {3, 2008061800,
+        u"Cannot check documents of type \"application/pdf\". The \"Content-Type\" HTTP header that was given was "
+        u"\"Content-Type: application/pdf\"."}},
+  };
+  for (const Case &c : cases) {
+    job = api.getNewHandle(2);
+    document(c.lines);
+    api.setString(job, 8009, header.c_str());
+    const int64_t result = run();
+    ASSERT_GE(result, 0);
+    const std::vector<Shown> shown = messages(result);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back(), c.expected);
+    for (const Shown &one : shown) EXPECT_NE(one.msgid, 2007111220); // no congratulations after a refusal
+  }
+}
+
+TEST_F(RunDocument, AVbScriptFileIsRefused) {
+  const std::string path = testenv::freshDir("run_vbs") + "/macro.VBS";
+  testenv::writeFile(path, "MsgBox \"hello\"\r\n");
+  api.setString(job, 8000, u16::fromUtf8(path).c_str());
+  api.setInteger(job, 5000, 1);
+  const int64_t result = run();
+  ASSERT_GE(result, 0);
+  EXPECT_EQ(messages(result),
+            (std::vector<Shown>{{3, 2011030802, u"Cannot check VBScript documents (\"VBS\" file extension)."}}));
+}
+
+TEST_F(RunDocument, AMarkupDocumentWithoutAMarkupCheckerEndsWithCongratulations) {
+  document({u"<p>hello</p>"});
+  const int64_t result = run();
+  ASSERT_GE(result, 0);
+  EXPECT_EQ(messages(result),
+            (std::vector<Shown>{{3, 2007111220, u"[Info] Congratulations! No errors or warnings were found."}}));
+}
+
+TEST_F(RunDocument, AJsonFileGetsItsNoteAndTheSummary) {
+  const std::string path = testenv::freshDir("run_json") + "/data.json";
+  testenv::writeFile(path, "{\"a\": 1}\n");
+  api.setString(job, 8000, u16::fromUtf8(path).c_str());
+  api.setInteger(job, 5000, 1);
+  const int64_t result = run();
+  ASSERT_GE(result, 0);
+  EXPECT_EQ(messages(result),
+            (std::vector<Shown>{{3, 2014071800, u"[Info] JSON detected."},
+                                {3, 2007111220, u"[Info] Congratulations! No errors or warnings were found."}}));
+}
+
+TEST_F(RunDocument, AConfigurationWithoutUserTagNamesRefusesTheRun) {
+  loadConfiguration(false);
+  dialogs.take();
+  document({u"<p>x</p>"});
+  EXPECT_EQ(run(), -19);
+  const std::vector<apitest::ShownDialog> shown = dialogs.take();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].title, u"Brindle: Cannot Validate");
+  EXPECT_EQ(std::u16string(api.getString(job, 8007)),
+            u"Error 2008052806: no user defined tag names in configuration - is a valid configuration loaded?");
+
+  api.setFlag2(26000, 0x80, 1); // no information boxes
+  EXPECT_EQ(run(), -19);
+  EXPECT_TRUE(dialogs.take().empty());
+
+  const int64_t linksOnly = run(8); // a links-only job does not need tag names
+  EXPECT_GE(linksOnly, 0);
+}
+
+TEST_F(RunDocument, TheTestConfigurationHasUserTagNames) {
+  ASSERT_EQ(api.setString(configuration, 7010, BRD_TEST_DATA u"/config/small_v10.cfg"), 0);
+  ASSERT_EQ(api.configuration(0, configuration, 0x2000 | 0x800000), 1);
+  document({u"<p>x</p>"});
+  EXPECT_GE(run(), 0);
+}
+
+TEST_F(RunDocument, AMissingFileGivesAResultWithTheLoadError) {
+  const std::u16string path = u16::fromUtf8(testenv::freshDir("run_missing")) + u"/missing.html";
+  api.setString(job, 8000, path.c_str());
+  api.setInteger(job, 5000, 1);
+  const int64_t result = run();
+  ASSERT_GE(result, 0);
+  const std::u16string error = api.getString(job, 8007);
+  EXPECT_NE(error.find(u"Error 2008052801: error loading the job source document (\""), std::u16string::npos);
+  EXPECT_EQ(messages(result), (std::vector<Shown>{{2, 2008071000, u"Source document is empty."}}));
+}
+
+TEST_F(RunDocument, JobFlag2002Bit1WritesTheResultLinesToStandardOutput) {
+  document({});
+  api.setInteger(job, 5015, 1);
+  testing::internal::CaptureStdout();
+  const int64_t result = run();
+  const std::string out = testing::internal::GetCapturedStdout();
+  ASSERT_GE(result, 0);
+  EXPECT_NE(out.find("Source document is empty."), std::string::npos) << out;
+}
+
+TEST_F(RunDocument, ASecondRunOnTheSameJobGetsANewEngine) {
+  document({u"<p>x</p>"});
+  const int64_t first = run();
+  const int64_t second = run();
+  ASSERT_GE(first, 0);
+  ASSERT_GE(second, 0);
+  EXPECT_EQ(messages(first), messages(second));
+  api.freeHandle(job, 0); // the job goes before its results
+  api.freeHandle(first, 0);
+  api.freeHandle(second, 0);
+  EXPECT_EQ(api.numberOfHandles(), 1);
+}
+
+} // namespace
