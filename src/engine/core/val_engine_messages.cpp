@@ -134,12 +134,14 @@ void ValEngine::onMessageAdded_Aux(MsgRecord &message) {
   }
   setText(u"sourcehighlight", highlight);
 
+  // The references are read from the whole text: the stripped text loses the "[" of a reference at its start.
   if (message.msgFlags & MsgRecord::msgWcagReferences) {
+    const std::u16string_view whole = message.text.view();
     size_t position = 0;
     for (int n = 0; n < 2; ++n) {
       const size_t before = position;
       WcagReference reference;
-      if (!parseWcagReference(stripped, position, reference) || (n > 0 && position <= before)) break;
+      if (!parseWcagReference(whole, position, reference) || (n > 0 && position <= before)) break;
       setText(kWcagMembers[n][0], reference.level);
       setText(kWcagMembers[n][1], reference.criterion);
       setText(kWcagMembers[n][2], reference.technique);
