@@ -47,6 +47,13 @@ bool sameCategory(const MsgRecord &a, const MsgRecord &b) {
   return x == y;
 }
 
+// Inserts a record into an ordered set; a record that goes last (the common case: messages arrive in document
+// order) is placed through the end hint without a search.
+template <class Set> void insertOrdered(Set &set, MsgRecord *m) {
+  if (set.empty() || (*set.rbegin())->listOrder < m->listOrder) set.insert(set.end(), m);
+  else set.insert(m);
+}
+
 bool isDuplicate(const MsgRecord &a, const MsgRecord *b) {
   return b && a.msgid == b->msgid && a.type == b->type && a.text.view() == b->text.view() && sameCategory(a, *b) &&
          a.location == b->location;
@@ -122,7 +129,7 @@ uint32_t MsgStore::add_TakesMessage(MsgRecord **message, const char16_t *suffix)
 
     const bool passes = !(m.stateFlags & MsgRecord::stateFiltered) || passAnyway ||
                         (m.stateFlags & MsgRecord::stateForced);
-    const uint32_t textFiltered = (m.stateFlags & MsgRecord::stateTextFiltered) ? addTextFiltered : 0;
+    const uint32_t textFiltered = (m.stateFlags & MsgRecord::stateTextFiltered) ? uint32_t{addTextFiltered} : 0u;
     MsgRecord *taken = *message;
     if (!passes || !acceptByType(m)) {
       *message = nullptr;
@@ -254,13 +261,13 @@ void MsgStore::indexRepeatTarget(MsgRecord *m, bool add) {
   if (m->location.line < 0) return;
   if (m->msgid > 0) {
     OrderedRecords &targets = byMsgid_[m->msgid].repeatTargets;
-    if (add) targets.insert(m);
+    if (add) insertOrdered(targets, m);
     else targets.erase(m);
     return;
   }
   std::u16string key = foldedText(m->text.view());
   if (add) {
-    repeatTargetsByText_[std::move(key)].insert(m);
+    insertOrdered(repeatTargetsByText_[std::move(key)], m);
     return;
   }
   auto texts = repeatTargetsByText_.find(key);
@@ -270,15 +277,20 @@ void MsgStore::indexRepeatTarget(MsgRecord *m, bool add) {
 }
 
 void MsgStore::indexStored(MsgRecord *m) {
-  byMsgid_[m->msgid].all.insert(m);
+  insertOrdered(byMsgid_[m->msgid].all, m);
   indexRepeatTarget(m, true);
   if (m->type == MsgRecord::typeComment) ++commentsByNumber_[m->number];
   if (m->type == MsgRecord::typeWarning) ++warningsByNumberSubject_[warningKey(m->number, m->subject.get())];
 }
 
 void MsgStore::insertSorted(MsgRecord *message) {
-  const int64_t position = messages.add(message, &compareForList);
+  const int64_t position = messages.findInsertPosition(message, &compareForList);
   const uint64_t p = static_cast<uint64_t>(position);
+  // Room grows geometrically: the array's own insertion asks for its growth target of the current count on every
+  // call, which would move the whole block on each insertion.
+  const uint64_t target = PointerArrayCore::growthTarget(messages.inarray);
+  if (messages.allocated < target) messages.reserve(2 * target);
+  messages.insertAt(message, p);
   const uint64_t n = messages.inarray;
   const uint64_t before = p > 0 ? messages[p - 1]->listOrder : 0;
   const uint64_t after = p + 1 < n ? messages[p + 1]->listOrder : kLabelEnd;
@@ -420,7 +432,7 @@ int64_t MsgStore::appendToMsgid(const char16_t *word, int32_t msgid) {
 int64_t MsgStore::maxTextLength() const {
   int64_t longest = 0;
   for (uint64_t i = 0; i < messages.inarray; ++i)
-    if (messages[i]->text.length > longest) longest = messages[i]->text.length;
+    if (static_cast<int64_t>(messages[i]->text.length) > longest) longest = static_cast<int64_t>(messages[i]->text.length);
   return longest;
 }
 
