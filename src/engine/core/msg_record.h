@@ -10,7 +10,6 @@
 #include "base/str_store.h"
 
 class FileStore;
-class InterpreterW;
 class MsgStore;
 class VarStore;
 
@@ -66,6 +65,9 @@ public:
   uint32_t stateFlags = 0;
   uint32_t sourceFlags = 0;
   uint32_t msgFlags = 0;
+  // Not part of the message: the place of the record in its store's list order, kept by MsgStore (labels grow along
+  // the list, so two records compare by position in O(1)).
+  uint64_t listOrder = 0;
 
   explicit MsgRecord(MsgStore *owner = nullptr);
   ~MsgRecord();
@@ -87,8 +89,6 @@ public:
   // A non-empty text replaces the category, an empty or null one removes it.
   void setCategory(const StrStore &category);
   void setCategory(const char16_t *category);
-  // The category from the display name of a category number; nothing with a null interpreter.
-  void setCategoryNumber(InterpreterW *interpreter, int32_t number);
   // Stores a deep copy of value (null removes the variables).
   void setMsgVars(const VarStore *value);
   // type when it is 1 to 4, else -1.
@@ -107,7 +107,7 @@ public:
   // numbers. 1 when something was written.
   int32_t writeOutputLines(FileStore *target, int32_t mode, int32_t width, bool withSource, bool withCategories);
   // output becomes template with its %name% variables replaced; flags bit 0: values made safe for HTML.
-  void expandTemplate(StrStore &output, const char16_t *format, uint32_t flags);
+  void expandTemplate(StrStore &output, const char16_t *format, uint32_t flags) const;
   // Appends the repeat summary to the text (the text before it kept in unrepeatedText).
   void formatRepeats();
 };

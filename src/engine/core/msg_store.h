@@ -6,6 +6,9 @@
 // warning like this") are answered through indexes, never by a scan of the list.
 #include <cstdint>
 #include <memory>
+#include <set>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "base/pointer_array.h"
@@ -62,6 +65,10 @@ public:
   // index is 1-based.
   MsgRecord *setMessageLine(int64_t index, int64_t line);
   int32_t getMessageType(int64_t index) const;
+  // The ordinal of a new message of the type: the count of accepted messages of that type plus 1 (1 for others).
+  int32_t nextOrdinal(int32_t type) const;
+  // The message at a 1-based index, or null.
+  MsgRecord *messageAt(int64_t index) const;
   void finishRepeats();
   bool hasComment(int32_t number) const;
   bool hasWarning(int32_t number, const StrStore *subject) const;
@@ -78,7 +85,48 @@ public:
   void writeCsv(FileStore *target);
 
 private:
-  // The indexes behind the per-message questions live here (added by the implementation).
+  // Records ordered by their place in the list (MsgRecord::listOrder).
+  struct ByListOrder {
+    bool operator()(const MsgRecord *a, const MsgRecord *b) const { return a->listOrder < b->listOrder; }
+  };
+  using OrderedRecords = std::set<MsgRecord *, ByListOrder>;
+  struct MsgidGroup {
+    OrderedRecords all;           // every stored message with the id
+    OrderedRecords repeatTargets; // those with a line of 0 or more
+  };
+
+  // The indexes over the stored messages: kept by every operation that stores a message or changes a field they
+  // are keyed by, dropped by clear.
+  std::unordered_map<int32_t, MsgidGroup> byMsgid_;
+  std::unordered_map<std::u16string, OrderedRecords> repeatTargetsByText_; // msgid <= 0, line >= 0; folded text
+  std::unordered_map<int32_t, int64_t> commentsByNumber_;
+  std::unordered_map<std::u16string, int64_t> warningsByNumberSubject_;
+  // The message-ID programs of the configuration by id, and the msgidcfg entries by id and by text match (keys
+  // folded); made on first use.
+  bool messageIdProgramsIndexed_ = false;
+  std::unordered_map<int64_t, const StrStore *> messageIdPrograms_;
+  bool filtersIndexed_ = false;
+  std::unordered_map<std::u16string, KZNodeClass *> filtersById_, filtersByText_;
+
+  // The add pipeline's steps (msg_store.cpp, msg_store_hooks.cpp).
+  void runHooks(MsgRecord &message);
+  void runOnMessageIdProgram(const StrStore &program, MsgRecord &message);
+  void runOnMessageAddingProgram(MsgRecord &message);
+  void applyMsgIdFilters(MsgRecord &message);
+  void applySourceAndCategoryFilters(MsgRecord &message, bool &passAnyway);
+  bool acceptByType(MsgRecord &message);
+  MsgRecord *findRepeatTarget(const MsgRecord &message) const;
+  void insertSorted(MsgRecord *message);
+  void relabelAround(uint64_t position);
+  void indexStored(MsgRecord *message);
+  void indexRepeatTarget(MsgRecord *message, bool add);
+  void setAsideMessage(MsgRecord *message);
+  void indexMessageIdPrograms();
+  // The position of a named function in the engine's function program; -1 when there is none.
+  int64_t eventProgramIndex(const char16_t *name) const;
+  void indexFilters();
+  // A message's place changes (setMessageLine, moveBefore): the repeat index follows it.
+  void changeLocation(MsgRecord &message, const Location &where);
 };
 
 // The sort order of the list: negative when a goes first.

@@ -1,0 +1,472 @@
+// MsgStore: the add pipeline after the hooks and filters (switches, limits, duplicates, repeats, sorted insertion),
+// the indexes behind the per-message questions, and the list operations.
+#include "engine/core/msg_store.h"
+
+#include <exception>
+
+#include "base/exception.h"
+#include "engine/api/job_class.h"
+#include "engine/core/core_ids.h"
+#include "engine/core/val_engine.h"
+#include "platform/text.h"
+
+namespace {
+
+// Labels of the list order live below kLabelEnd; an appended message gets kAppendStep above the last one, so that a
+// list filled in document order is never relabelled.
+constexpr uint64_t kLabelEnd = uint64_t{1} << 62;
+constexpr uint64_t kAppendStep = uint64_t{1} << 32;
+
+// The text folded for comparisons that ignore case (the same unit mapping as StrStore::equalsNoCase).
+std::u16string foldedText(std::u16string_view text) {
+  std::u16string out(text);
+  for (char16_t &c : out) c = u16::toLower(c);
+  return out;
+}
+
+// The key of the warning index: the number in two units, then the subject.
+std::u16string warningKey(int32_t number, const StrStore *subject) {
+  std::u16string key;
+  key.reserve(2 + (subject ? static_cast<size_t>(subject->length) : 0));
+  key.push_back(static_cast<char16_t>(static_cast<uint32_t>(number) >> 16));
+  key.push_back(static_cast<char16_t>(static_cast<uint32_t>(number) & 0xFFFF));
+  if (subject) key.append(subject->view());
+  return key;
+}
+
+int32_t narrow(int64_t difference) { return static_cast<int32_t>(difference); }
+
+// Comments, and messages of one type on a line of 0 or less: the greater ordinal goes after (equal: a first).
+int32_t byOrdinal(const MsgRecord &a, const MsgRecord &b) { return a.ordinal > b.ordinal ? 1 : -1; }
+
+int compareForList(const MsgRecord *a, const MsgRecord *b) { return compareMessages(*a, *b); }
+
+bool sameCategory(const MsgRecord &a, const MsgRecord &b) {
+  const std::u16string_view x = a.category ? a.category->view() : std::u16string_view();
+  const std::u16string_view y = b.category ? b.category->view() : std::u16string_view();
+  return x == y;
+}
+
+// Inserts a record into an ordered set; a record that goes last (the common case: messages arrive in document
+// order) is placed through the end hint without a search.
+template <class Set> void insertOrdered(Set &set, MsgRecord *m) {
+  if (set.empty() || (*set.rbegin())->listOrder < m->listOrder) set.insert(set.end(), m);
+  else set.insert(m);
+}
+
+bool isDuplicate(const MsgRecord &a, const MsgRecord *b) {
+  return b && a.msgid == b->msgid && a.type == b->type && a.text.view() == b->text.view() && sameCategory(a, *b) &&
+         a.location == b->location;
+}
+
+} // namespace
+
+int32_t compareMessages(const MsgRecord &a, const MsgRecord &b) {
+  if (&a == &b) return 0;
+  const bool aFirst = (a.stateFlags & MsgRecord::stateFirst) != 0;
+  if (aFirst != ((b.stateFlags & MsgRecord::stateFirst) != 0)) return aFirst ? -1 : 1;
+
+  const bool aComment = a.type == MsgRecord::typeComment;
+  const bool bComment = b.type == MsgRecord::typeComment;
+  if (aComment != bComment) return aComment ? 1 : -1;
+  if (aComment) {
+    const bool aEarly = (a.stateFlags & MsgRecord::stateCommentFirst) != 0;
+    if (aEarly != ((b.stateFlags & MsgRecord::stateCommentFirst) != 0)) return aEarly ? -1 : 1;
+    return byOrdinal(a, b);
+  }
+
+  if (a.location.line != b.location.line) return narrow(a.location.line - b.location.line);
+  const bool aMessage = a.type == MsgRecord::typeMessage;
+  if (aMessage != (b.type == MsgRecord::typeMessage)) return aMessage ? 1 : -1;
+  if (a.type == b.type && a.location.line <= 0) return byOrdinal(a, b);
+
+  const Location &x = a.location;
+  const Location &y = b.location;
+  const bool xColumn = x.column >= 1;
+  if (xColumn != (y.column >= 1)) return xColumn ? -1 : 1;
+  if (xColumn && x.length >= 1 && y.length >= 1) {
+    if (x.column == y.column) return x.length < y.length ? -1 : (x.length > y.length ? 1 : 0);
+    if (x.column < y.column && y.column < x.column + x.length) return 1;
+    if (y.column < x.column && x.column < y.column + y.length) return -1;
+  }
+  return narrow(x.column - y.column);
+}
+
+// --- construction --------------------------------------------------------------------------------------------------
+
+MsgStore::MsgStore(ValEngine *owner) : engine(owner) {
+  if (engine) {
+    filterTree = engine->messageFilters;
+    if (engine->run.job && (engine->run.job->settings.jobFlags2 & 0x80)) flags |= groupRepeats;
+  }
+  clear();
+}
+
+MsgStore::~MsgStore() = default;
+
+int32_t MsgStore::nextOrdinal(int32_t type) const {
+  switch (type) {
+  case MsgRecord::typeError: return errorCount + 1;
+  case MsgRecord::typeWarning: return warningCount + 1;
+  case MsgRecord::typeComment: return commentCount + 1;
+  case MsgRecord::typeMessage: return messageCount + 1;
+  default: return 1;
+  }
+}
+
+// --- the add pipeline ----------------------------------------------------------------------------------------------
+
+uint32_t MsgStore::add_TakesMessage(MsgRecord **message, const char16_t *suffix) {
+  try {
+    if (!engine || !message || !*message) throw Exception(u"MsgStore::add_TakesMessage(): valargs or msg is nullptr");
+    MsgRecord &m = **message;
+    if (!m.owner) m.owner = this;
+    if ((flags & ignoreDocument) && !(m.stateFlags & MsgRecord::stateForced)) m.stateFlags |= MsgRecord::stateFiltered;
+    if (!(m.stateFlags & MsgRecord::stateFiltered)) runHooks(m);
+    if (!(m.stateFlags & MsgRecord::stateFiltered)) applyMsgIdFilters(m);
+    bool passAnyway = false;
+    if (!(m.stateFlags & MsgRecord::stateFiltered)) applySourceAndCategoryFilters(m, passAnyway);
+
+    const bool passes = !(m.stateFlags & MsgRecord::stateFiltered) || passAnyway ||
+                        (m.stateFlags & MsgRecord::stateForced);
+    const uint32_t textFiltered = (m.stateFlags & MsgRecord::stateTextFiltered) ? uint32_t{addTextFiltered} : 0u;
+    MsgRecord *taken = *message;
+    if (!passes || !acceptByType(m)) {
+      *message = nullptr;
+      setAsideMessage(taken);
+      return addSetAside | textFiltered;
+    }
+    if (isDuplicate(m, lastAdded) || isDuplicate(m, previousAdded)) {
+      *message = nullptr;
+      setAsideMessage(taken);
+      return addSetAside | addDuplicate | textFiltered;
+    }
+
+    const int64_t line = m.location.line;
+    if (m.type == MsgRecord::typeError && (errorCount == 1 || firstErrorLine == 0 || line < firstErrorLine))
+      firstErrorLine = line;
+    if (m.type == MsgRecord::typeWarning && (warningCount == 1 || firstWarningLine == 0 || line < firstWarningLine))
+      firstWarningLine = line;
+    if (suffix) m.text.appendWord(suffix);
+
+    *message = nullptr;
+    if ((flags & groupRepeats) && line >= 0 && !(m.stateFlags & MsgRecord::stateNeverRepeat)) {
+      if (MsgRecord *target = findRepeatTarget(m)) {
+        target->addRepeatLocation(m);
+        setAsideMessage(taken);
+        return 0;
+      }
+    }
+    previousAdded = lastAdded;
+    lastAdded = taken;
+    insertSorted(taken);
+    if (engine->onMessageAddedIndex == -2) engine->onMessageAddedIndex = eventProgramIndex(u"onMessageAdded");
+    if (engine->onMessageAddedIndex >= 0) engine->onMessageAdded_Aux(*taken);
+    return 0;
+  } catch (const std::exception &e) {
+    rethrowWrapped(coreids::addMessage, e);
+  }
+}
+
+void MsgStore::applySourceAndCategoryFilters(MsgRecord &m, bool &passAnyway) {
+  if (!sourceMasks.empty()) {
+    bool shared = false;
+    for (int32_t mask : sourceMasks) shared = shared || (static_cast<uint32_t>(mask) & m.sourceFlags) != 0;
+    if (!shared) {
+      if ((engine->runFlags & ValEngine::runAccessibilityOnly) && m.hasAriaText()) return;
+      m.stateFlags |= MsgRecord::stateFiltered;
+      return;
+    }
+  }
+  const bool hasCategory = m.category && !m.category->isEmpty();
+  if (keepCategories.count() > 0) {
+    if (!hasCategory || keepCategories.find(*m.category, 0) == 0) {
+      m.stateFlags |= MsgRecord::stateFiltered;
+      return;
+    }
+  }
+  if (keepCategoryPatterns.count() > 0) {
+    if (!hasCategory || keepCategoryPatterns.find(*m.category, 2) == 0) {
+      m.stateFlags |= MsgRecord::stateFiltered;
+      if ((m.type == MsgRecord::typeError || m.type == MsgRecord::typeWarning) && engine->settingsFlag(1021, 32) &&
+          engine->settingsFlag(1021, 64))
+        passAnyway = true;
+    }
+  }
+}
+
+bool MsgStore::acceptByType(MsgRecord &m) {
+  const bool forced = (m.stateFlags & MsgRecord::stateForced) != 0;
+  const bool exempt = (m.stateFlags & MsgRecord::stateExempt) != 0;
+  const bool tidy = (m.sourceFlags & MsgRecord::sourceTidy) != 0;
+  switch (m.type) {
+  case MsgRecord::typeError:
+    if (!engine->settingsFlag(1001, 0x1000000)) return false;
+    if (errorCount + 1 > engine->settingsInteger(4001) && m.number != 50 && m.number != 90 && !exempt) {
+      errorLimitReached = 1;
+      if (!forced) return false;
+    }
+    ++errorCount;
+    if (m.sourceFlags & MsgRecord::sourceCss) ++cssErrorCount;
+    if (tidy) ++tidyErrorCount;
+    return true;
+  case MsgRecord::typeWarning:
+    if (!engine->settingsFlag(1001, 8)) return false;
+    if (warningCount + 1 > engine->settingsInteger(4002) && !exempt) {
+      warningLimitReached = 1;
+      if (!forced) return false;
+    }
+    ++warningCount;
+    if (tidy) ++tidyWarningCount;
+    return true;
+  case MsgRecord::typeComment:
+    if (!engine->settingsFlag(1001, 2) && m.number != 223 && !forced) return false;
+    ++commentCount;
+    if (tidy) ++tidyCommentCount;
+    return true;
+  case MsgRecord::typeMessage:
+    if (!engine->settingsFlag(1001, 0x400) && !forced) return false;
+    ++messageCount;
+    if (tidy) ++tidyMessageCount;
+    return true;
+  default:
+    return true;
+  }
+}
+
+void MsgStore::setAsideMessage(MsgRecord *message) {
+  if (!setAside) setAside = std::make_unique<PointerArrayManagerT<MsgRecord>>(true);
+  try {
+    setAside->add(message);
+  } catch (...) {
+    delete message;
+    throw;
+  }
+}
+
+// --- repeats and the indexes ---------------------------------------------------------------------------------------
+
+MsgRecord *MsgStore::findRepeatTarget(const MsgRecord &m) const {
+  if (m.msgid > 0) {
+    auto group = byMsgid_.find(m.msgid);
+    if (group == byMsgid_.end() || group->second.repeatTargets.empty()) return nullptr;
+    return *group->second.repeatTargets.begin();
+  }
+  auto texts = repeatTargetsByText_.find(foldedText(m.text.view()));
+  if (texts == repeatTargetsByText_.end() || texts->second.empty()) return nullptr;
+  return *texts->second.begin();
+}
+
+void MsgStore::indexRepeatTarget(MsgRecord *m, bool add) {
+  if (m->location.line < 0) return;
+  if (m->msgid > 0) {
+    OrderedRecords &targets = byMsgid_[m->msgid].repeatTargets;
+    if (add) insertOrdered(targets, m);
+    else targets.erase(m);
+    return;
+  }
+  std::u16string key = foldedText(m->text.view());
+  if (add) {
+    insertOrdered(repeatTargetsByText_[std::move(key)], m);
+    return;
+  }
+  auto texts = repeatTargetsByText_.find(key);
+  if (texts == repeatTargetsByText_.end()) return;
+  texts->second.erase(m);
+  if (texts->second.empty()) repeatTargetsByText_.erase(texts);
+}
+
+void MsgStore::indexStored(MsgRecord *m) {
+  insertOrdered(byMsgid_[m->msgid].all, m);
+  indexRepeatTarget(m, true);
+  if (m->type == MsgRecord::typeComment) ++commentsByNumber_[m->number];
+  if (m->type == MsgRecord::typeWarning) ++warningsByNumberSubject_[warningKey(m->number, m->subject.get())];
+}
+
+void MsgStore::insertSorted(MsgRecord *message) {
+  const int64_t position = messages.findInsertPosition(message, &compareForList);
+  const uint64_t p = static_cast<uint64_t>(position);
+  // Room grows geometrically: the array's own insertion asks for its growth target of the current count on every
+  // call, which would move the whole block on each insertion.
+  const uint64_t target = PointerArrayCore::growthTarget(messages.inarray);
+  if (messages.allocated < target) messages.reserve(2 * target);
+  messages.insertAt(message, p);
+  const uint64_t n = messages.inarray;
+  const uint64_t before = p > 0 ? messages[p - 1]->listOrder : 0;
+  const uint64_t after = p + 1 < n ? messages[p + 1]->listOrder : kLabelEnd;
+  if (after - before >= 2) {
+    const bool last = p + 1 == n;
+    message->listOrder = last && after - before > kAppendStep ? before + kAppendStep : before + (after - before) / 2;
+  } else {
+    relabelAround(p);
+  }
+  indexStored(message);
+}
+
+// Gives the new message at position (whose neighbours leave no label between them) a label by spreading the labels
+// of the smallest aligned label range around it whose density is low enough: a range of 2^k labels may hold fewer
+// than (4/3)^k messages. The ranges nest, so the window only grows; the cost is amortised over the insertions.
+void MsgStore::relabelAround(uint64_t position) {
+  const uint64_t n = messages.inarray;
+  const uint64_t anchor = position > 0 ? messages[position - 1]->listOrder : messages[position + 1]->listOrder;
+  uint64_t lo = position;
+  uint64_t hi = position;
+  uint64_t base = 0;
+  uint64_t size = kLabelEnd;
+  double capacity = 1.0;
+  bool found = false;
+  for (int bits = 1; bits <= 62 && !found; ++bits) {
+    capacity *= 4.0 / 3.0;
+    size = uint64_t{1} << bits;
+    base = anchor & ~(size - 1);
+    while (lo > 0 && messages[lo - 1]->listOrder >= base) --lo;
+    while (hi + 1 < n && messages[hi + 1]->listOrder < base + size) ++hi;
+    const uint64_t count = hi - lo + 1;
+    found = static_cast<double>(count) < capacity && count + 1 < size;
+  }
+  if (!found) {
+    lo = 0;
+    hi = n - 1;
+    base = 0;
+    size = kLabelEnd;
+  }
+  const uint64_t gap = size / (hi - lo + 2);
+  for (uint64_t i = lo; i <= hi; ++i) messages[i]->listOrder = base + (i - lo + 1) * gap;
+}
+
+void MsgStore::changeLocation(MsgRecord &m, const Location &where) {
+  indexRepeatTarget(&m, false);
+  m.location = where;
+  indexRepeatTarget(&m, true);
+}
+
+// --- the list operations -------------------------------------------------------------------------------------------
+
+void MsgStore::clear() {
+  messages.clear();
+  if (setAside) setAside->clear();
+  cursor = -1;
+  warningLimitReached = errorLimitReached = 0;
+  messageCount = warningCount = errorCount = commentCount = 0;
+  cssErrorCount = 0;
+  messageNumber = warningNumber = errorNumber = commentNumber = 0;
+  tidyMessageCount = tidyWarningCount = tidyErrorCount = tidyCommentCount = 0;
+  firstErrorLine = firstWarningLine = 0;
+  lastAdded = previousAdded = nullptr;
+  byMsgid_.clear();
+  repeatTargetsByText_.clear();
+  commentsByNumber_.clear();
+  warningsByNumberSubject_.clear();
+  messageIdProgramsIndexed_ = false;
+  messageIdPrograms_.clear();
+  filtersIndexed_ = false;
+  filtersById_.clear();
+  filtersByText_.clear();
+}
+
+MsgRecord *MsgStore::messageAt(int64_t index) const {
+  if (index < 1 || static_cast<uint64_t>(index) > messages.inarray) return nullptr;
+  return messages[static_cast<uint64_t>(index - 1)];
+}
+
+MsgRecord *MsgStore::setMessageLine(int64_t index, int64_t line) {
+  MsgRecord *m = messageAt(index);
+  if (!m) throw Exception(u"MsgStore::setMessageLine(): msgptr is nullptr");
+  if (line >= -1) {
+    Location where = m->location;
+    where.line = line;
+    changeLocation(*m, where);
+  }
+  return m;
+}
+
+int32_t MsgStore::getMessageType(int64_t index) const {
+  const MsgRecord *m = messageAt(index);
+  if (!m) return -1;
+  const int32_t type = m->getType();
+  return type < 0 ? -2 : type;
+}
+
+void MsgStore::finishRepeats() {
+  if (flags & repeatsWritten) return;
+  flags |= repeatsWritten;
+  if (!(flags & groupRepeats)) return;
+  for (uint64_t i = 0; i < messages.inarray; ++i) {
+    MsgRecord *m = messages[i];
+    if (!m->repeatLocations || m->repeatLocations->inarray == 0) continue;
+    indexRepeatTarget(m, false);
+    m->formatRepeats();
+    indexRepeatTarget(m, true);
+  }
+}
+
+bool MsgStore::hasComment(int32_t number) const { return commentsByNumber_.count(number) != 0; }
+
+bool MsgStore::hasWarning(int32_t number, const StrStore *subject) const {
+  return warningsByNumberSubject_.count(warningKey(number, subject)) != 0;
+}
+
+MsgRecord *MsgStore::findByMsgid(int32_t msgid) const {
+  auto group = byMsgid_.find(msgid);
+  return group == byMsgid_.end() || group->second.all.empty() ? nullptr : *group->second.all.begin();
+}
+
+int64_t MsgStore::countByMsgid(int32_t msgid) const {
+  auto group = byMsgid_.find(msgid);
+  return group == byMsgid_.end() ? 0 : static_cast<int64_t>(group->second.all.size());
+}
+
+int64_t MsgStore::appendToMsgid(const char16_t *word, int32_t msgid) {
+  auto group = byMsgid_.find(msgid);
+  if (group == byMsgid_.end()) return 0;
+  int64_t count = 0;
+  for (MsgRecord *m : group->second.all) {
+    indexRepeatTarget(m, false);
+    m->text.appendWord(word);
+    indexRepeatTarget(m, true);
+    ++count;
+  }
+  return count;
+}
+
+int64_t MsgStore::maxTextLength() const {
+  int64_t longest = 0;
+  for (uint64_t i = 0; i < messages.inarray; ++i)
+    if (static_cast<int64_t>(messages[i]->text.length) > longest) longest = static_cast<int64_t>(messages[i]->text.length);
+  return longest;
+}
+
+void MsgStore::moveBefore(const Location &where) {
+  if (where.line <= 0) return;
+  for (uint64_t i = 0; i < messages.inarray; ++i) {
+    MsgRecord *m = messages[i];
+    const Location &at = m->location;
+    if (at.line < where.line || (at.line == where.line && at.column < where.column)) changeLocation(*m, where);
+  }
+}
+
+void MsgStore::addAll(PointerArrayManagerT<MsgRecord> &list, const char16_t *suffix) {
+  for (uint64_t i = 0; i < list.extent(); ++i) {
+    MsgRecord *m = list[i];
+    if (!m) continue;
+    list.data[i] = nullptr;
+    try {
+      add_TakesMessage(&m, suffix);
+    } catch (...) {
+      list.data[i] = m; // still the list's when the store did not take it
+      throw;
+    }
+  }
+}
+
+void MsgStore::compact() {
+  for (PointerArrayManagerT<MsgRecord> *list : {&messages, setAside.get()}) {
+    if (!list) continue;
+    for (uint64_t i = 0; i < list->extent(); ++i)
+      if (MsgRecord *m = (*list)[i]) m->compact();
+    list->shrinkArrayLength();
+  }
+  keepCategories.entries.shrinkArrayLength();
+  keepCategoryPatterns.entries.shrinkArrayLength();
+  sourceMasks.shrink_to_fit();
+}

@@ -1,0 +1,254 @@
+// The message list: switches, limits, duplicates, repeats, filters, hooks, sort order and the indexed questions.
+#include <gtest/gtest.h>
+
+#include "base/exception.h"
+#include "base/kz_node.h"
+#include "engine/rules/symbol_values.h"
+#include "msg_test_support.h"
+
+namespace {
+
+using msgtest::MessageList;
+using msgtest::utf8;
+
+constexpr int32_t kError = MsgRecord::typeError;
+constexpr int32_t kWarning = MsgRecord::typeWarning;
+constexpr int32_t kComment = MsgRecord::typeComment;
+constexpr int32_t kMessage = MsgRecord::typeMessage;
+
+TEST_F(MessageList, ErrorLimitKeepsNumber50AndForcedErrors) {
+  setInteger(4001, 10);
+  for (int line = 1; line <= 10; ++line) EXPECT_EQ(add(kError, u"error", line), 0u);
+  EXPECT_EQ(add(kError, u"eleventh", 11), 1u);
+  EXPECT_EQ(store->errorLimitReached, 1);
+  EXPECT_EQ(add(kError, u"Terminating validation due to too many errors.", 12, -1, -1, 50), 0u);
+  EXPECT_EQ(add(kError, u"forced", 13, -1, -1, -1, MsgRecord::stateForced), 0u);
+  EXPECT_EQ(store->errorCount, 12);
+  EXPECT_EQ(store->messages.inarray, 12u);
+  ASSERT_NE(store->setAside, nullptr);
+  EXPECT_EQ(store->setAside->inarray, 1u);
+}
+
+TEST_F(MessageList, WarningLimitHasNoExceptionForNumbers) {
+  setInteger(4002, 1);
+  EXPECT_EQ(add(kWarning, u"w1", 1), 0u);
+  EXPECT_EQ(add(kWarning, u"w2", 2, -1, -1, 50), 1u);
+  EXPECT_EQ(add(kWarning, u"w3", 3, -1, -1, 90), 1u);
+  EXPECT_EQ(store->warningLimitReached, 1);
+}
+
+TEST_F(MessageList, SwitchedOffTypes) {
+  setFlag(1001, msgtest::kShowAll, false);
+  setInteger(4001, 0);
+  // Errors and warnings switched off refuse forced ones too, and no limit is tested.
+  EXPECT_EQ(add(kError, u"e", 1, -1, -1, -1, MsgRecord::stateForced), 1u);
+  EXPECT_EQ(add(kWarning, u"w", 1, -1, -1, -1, MsgRecord::stateForced), 1u);
+  EXPECT_EQ(store->errorLimitReached, 0);
+  // Comments and messages switched off still take forced ones, and comment 223.
+  EXPECT_EQ(add(kComment, u"c", 1), 1u);
+  EXPECT_EQ(add(kComment, u"c forced", 1, -1, -1, -1, MsgRecord::stateForced), 0u);
+  EXPECT_EQ(add(kComment, u"c 223", 1, -1, -1, 223), 0u);
+  EXPECT_EQ(add(kMessage, u"m", 1), 1u);
+  EXPECT_EQ(add(kMessage, u"m forced", 1, -1, -1, -1, MsgRecord::stateForced), 0u);
+  EXPECT_EQ(store->commentCount, 2);
+  EXPECT_EQ(store->messageCount, 1);
+  EXPECT_EQ(store->errorCount + store->warningCount, 0);
+}
+
+TEST_F(MessageList, DuplicateIsCountedNotStored) {
+  EXPECT_EQ(add(kError, u"same", 4, 2, 7), 0u);
+  EXPECT_EQ(add(kError, u"same", 4, 2, 7), 9u);
+  EXPECT_EQ(store->errorCount, 2);
+  EXPECT_EQ(store->messages.inarray, 1u);
+  EXPECT_EQ(add(kError, u"same", 4, 3, 7), 0u); // another column
+}
+
+TEST_F(MessageList, RepeatGroupingAcrossTypesAndNotForLineMinusOne) {
+  store->flags |= MsgStore::groupRepeats;
+  EXPECT_EQ(add(kError, u"first", 12, 1, 2012102900), 0u);
+  EXPECT_EQ(add(kWarning, u"other text", 12, 5, 2012102900), 0u); // folded although a warning
+  EXPECT_EQ(add(kError, u"third", 14, 2, 2012102900), 0u);
+  EXPECT_EQ(add(kError, u"no line", -1, -1, 2012102900), 0u); // stored on its own
+  EXPECT_EQ(add(kError, u"Text Without Id", 3), 0u);
+  EXPECT_EQ(add(kError, u"text without id", 20), 0u); // msgid -1: same text ignoring case
+  EXPECT_EQ(store->messages.inarray, 3u);
+  EXPECT_EQ(store->countByMsgid(2012102900), 2);
+  EXPECT_EQ(utf8(store->findByMsgid(2012102900)->text.view()), "no line"); // line -1 sorts first
+  store->finishRepeats();
+  EXPECT_EQ(texts(), (std::vector<std::string>{"no line",
+                                               "Text Without Id Message repeated 1 time for (line:char): 20:-1.",
+                                               "first Message repeated 2 times for (line:char): 12:5, 14:2."}));
+  EXPECT_EQ(utf8(store->messages[2]->unrepeatedText->view()), "first");
+}
+
+TEST_F(MessageList, MessageFilterAnnotatesOrFilters) {
+  KZNodeClass root;
+  root.setElementName(StrStore(u"msgidcfgset"));
+  KZNodeClass *byId = root.getOrAddChildElement(u"msgidcfg", 0);
+  byId->addAttributeString(u"id", u"123");
+  byId->addAttributeString(u"disable", u"TRUE");
+  KZNodeClass *byText = root.getOrAddChildElement(u"msgidcfg", 0);
+  byText->addAttributeString(u"textmatch", u"DROP ME");
+  byText->addAttributeString(u"disable", u"true");
+  byText->addAttributeString(u"msgtype", u"warning");
+  store->filterTree = &root;
+
+  // Filters not applied: the entry only annotates the text, behind the bracketed numbers.
+  EXPECT_EQ(add(kError, u" [12] [3] words", 1, -1, 123), 0u);
+  EXPECT_EQ(utf8(store->messages[0]->text.view()), " [12] [3] [FILTER: disable=\"TRUE\"] words");
+  EXPECT_EQ(utf8(store->messages[0]->originalText->view()), " [12] [3] words");
+
+  // Applied: filtered; by the text match also reported as such.
+  setFlag(1001, 0x400000, true);
+  EXPECT_EQ(add(kError, u"words", 2, -1, 123), 1u);
+  EXPECT_EQ(add(kError, u"drop me", 3, -1, 5), 3u);
+  EXPECT_EQ(add(kError, u"forced drop me", 4, -1, 123, -1, MsgRecord::stateForced), 0u);
+  EXPECT_EQ(store->messages.inarray, 2u);
+}
+
+TEST_F(MessageList, HookProgramsChangeAndCancelMessages) {
+  usePrograms(u"function onMessageAdding() { if ($oma_msgid == 7) { $oma_msgtype = '2'; } $seen = $oma_msgid; }"
+              u" function onMessageID_99() { $omid_cancel = 1; }"
+              u" function onMessageID_98() { $omid_msgtext = \"rewritten\"; $omid_msgid = 97; }");
+  EXPECT_EQ(add(kError, u"to warning", 1, -1, 7), 0u);
+  EXPECT_EQ(store->messages[0]->type, kWarning);
+  EXPECT_EQ(store->warningCount, 1);
+  EXPECT_EQ(add(kError, u"cancelled", 2, -1, 99), 1u);
+  EXPECT_EQ(add(kError, u"cancelled but forced", 3, -1, 99, -1, MsgRecord::stateForced), 0u);
+  EXPECT_EQ(add(kError, u"original", 4, -1, 98), 0u);
+  ASSERT_NE(store->findByMsgid(97), nullptr);
+  EXPECT_EQ(utf8(store->findByMsgid(97)->text.view()), "rewritten");
+  const int64_t seen = engine.interpreter->variables.getInteger(u"seen");
+  EXPECT_EQ(seen, 97);
+
+  // While a hook program runs (a message added by it), the hooks do not run again.
+  store->flags |= MsgStore::hookRunning;
+  EXPECT_EQ(add(kError, u"inner", 5, -1, 99), 0u);
+  EXPECT_EQ(engine.interpreter->variables.getInteger(u"seen"), seen);
+}
+
+TEST_F(MessageList, OnMessageAddedSeesTheMessageAndKeepsItsVariables) {
+  usePrograms(u"function onMessageAdded() { $lastline = $oma_message['lineloc'];"
+              u" $highlight = $oma_message['sourcehighlight']; $level = $oma_message['wcag2conflevel1'];"
+              u" if ($oma_message['id'] == 5) { $oma_message['msgvars']['fix'] = 'x'; } }");
+  auto m = make(kError, u"[A, 1.4.3; G18] low contrast", 2, 5, 5);
+  m->location.length = 3;
+  m->msgFlags = 0x8000;
+  EXPECT_EQ(add(std::move(m)), 0u);
+  SymbolValueStore &variables = engine.interpreter->variables;
+  EXPECT_EQ(variables.getInteger(u"lastline"), 2);
+  EXPECT_EQ(utf8(variables.getString(u"highlight")->view()), ">se");
+  EXPECT_EQ(utf8(variables.getString(u"level")->view()), "A");
+  ASSERT_NE(store->messages[0]->msgVars, nullptr);
+  StrStore out;
+  store->messages[0]->expandTemplate(out, u"%var|fix%", 0);
+  EXPECT_EQ(utf8(out.view()), "x");
+
+  // A place outside the document: an empty highlight, no failure.
+  auto outside = make(kError, u"far away", 99, 3, 6);
+  outside->location.length = 2;
+  EXPECT_EQ(add(std::move(outside)), 0u);
+  EXPECT_EQ(utf8(variables.getString(u"highlight")->view()), "");
+  EXPECT_EQ(store->messages[1]->msgVars, nullptr);
+}
+
+TEST_F(MessageList, SortOrder) {
+  add(kComment, u"comment 1", 1);
+  add(kError, u"line 9", 9, 1);
+  add(kError, u"line 2 col 8", 2, 8);
+  add(kMessage, u"message line 2", 2, 1);
+  add(kWarning, u"line 2 col 3", 2, 3);
+  add(kError, u"line 2 no col", 2);
+  add(kError, u"first of all", 50, -1, -1, -1, MsgRecord::stateFirst);
+  add(kComment, u"early comment", 1, -1, -1, -1, MsgRecord::stateCommentFirst);
+  add(kComment, u"comment 3", 1);
+  EXPECT_EQ(texts(), (std::vector<std::string>{"first of all", "line 2 col 3", "line 2 col 8", "line 2 no col",
+                                               "message line 2", "line 9", "early comment", "comment 1",
+                                               "comment 3"}));
+  // A message that starts inside another's marked text goes first; equal columns: the shorter first.
+  auto wide = make(kError, u"wide", 5, 2);
+  wide->location.length = 10;
+  add(std::move(wide));
+  auto inside = make(kError, u"inside", 5, 4);
+  inside->location.length = 2;
+  add(std::move(inside));
+  auto shorter = make(kError, u"shorter", 5, 2);
+  shorter->location.length = 1;
+  add(std::move(shorter));
+  std::vector<std::string> all = texts();
+  EXPECT_EQ(std::vector<std::string>(all.begin() + 5, all.begin() + 8),
+            (std::vector<std::string>{"shorter", "inside", "wide"}));
+}
+
+// The list order equals a plain bisection insert of the same messages, and the indexes answer "first in list
+// order" right, also after many insertions at one place (the order labels are spread again).
+TEST_F(MessageList, IndexesFollowTheListOrder) {
+  setInteger(4001, 100000);
+  PointerArrayManagerT<MsgRecord> reference(false);
+  std::vector<std::unique_ptr<MsgRecord>> copies;
+  for (int i = 0; i < 40; ++i) add(kComment, u"comment", 1);
+  for (int i = 0; i < 3000; ++i) {
+    const int64_t line = 5000 - i;
+    const int32_t id = 1000 + i % 7;
+    auto m = make(kError, u"text", line, 1 + i % 3, id);
+    copies.push_back(std::make_unique<MsgRecord>());
+    copies.back()->location = m->location;
+    copies.back()->type = kError;
+    copies.back()->ordinal = m->ordinal;
+    copies.back()->msgid = id;
+    reference.add(copies.back().get(), [](const MsgRecord *a, const MsgRecord *b) { return compareMessages(*a, *b); });
+    ASSERT_EQ(add(std::move(m)), 0u);
+  }
+  for (uint64_t i = 1; i < store->messages.inarray; ++i)
+    ASSERT_LT(store->messages[i - 1]->listOrder, store->messages[i]->listOrder) << i;
+  for (uint64_t i = 0; i < reference.inarray; ++i) {
+    ASSERT_EQ(store->messages[i]->location, reference[i]->location) << i;
+    ASSERT_EQ(store->messages[i]->msgid, reference[i]->msgid) << i;
+  }
+  for (int32_t id = 1000; id < 1007; ++id) {
+    const MsgRecord *first = nullptr;
+    int64_t count = 0;
+    for (uint64_t i = 0; i < store->messages.inarray; ++i)
+      if (store->messages[i]->msgid == id) {
+        if (!first) first = store->messages[i];
+        ++count;
+      }
+    EXPECT_EQ(store->findByMsgid(id), first);
+    EXPECT_EQ(store->countByMsgid(id), count);
+  }
+  EXPECT_EQ(store->appendToMsgid(u"more", 1003), store->countByMsgid(1003));
+}
+
+TEST_F(MessageList, IndexedQuestions) {
+  add(kComment, u"note", 1, -1, -1, 201);
+  auto warning = make(kWarning, u"css warning", 2, -1, -1, 310);
+  warning->subject = std::make_unique<StrStore>(u"color");
+  add(std::move(warning));
+  EXPECT_TRUE(store->hasComment(201));
+  EXPECT_FALSE(store->hasComment(202));
+  EXPECT_TRUE(store->hasWarning(310, nullptr) == false);
+  StrStore subject(u"color");
+  EXPECT_TRUE(store->hasWarning(310, &subject));
+  StrStore other(u"Color");
+  EXPECT_FALSE(store->hasWarning(310, &other));
+  EXPECT_EQ(store->findByMsgid(12345), nullptr);
+  EXPECT_EQ(store->maxTextLength(), 11);
+  EXPECT_EQ(store->getMessageType(1), kWarning);
+  EXPECT_EQ(store->getMessageType(3), -1);
+  EXPECT_THROW(store->setMessageLine(9, 1), Exception);
+  store->clear();
+  EXPECT_FALSE(store->hasComment(201));
+  EXPECT_EQ(store->messages.inarray, 0u);
+}
+
+TEST_F(MessageList, NullMessageFailsWithItsText) {
+  MsgRecord *none = nullptr;
+  try {
+    store->add_TakesMessage(&none, nullptr);
+    FAIL();
+  } catch (const Exception &e) {
+    EXPECT_EQ(utf8(e.message()), "2011041170: Exception: MsgStore::add_TakesMessage(): valargs or msg is nullptr");
+  }
+}
+
+} // namespace
