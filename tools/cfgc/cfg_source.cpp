@@ -98,7 +98,6 @@ public:
   // Records by kind and name, in order of first definition; attributes are never merged (several may share a name).
   std::vector<std::unique_ptr<Record>> records;
   std::map<std::pair<std::string, std::string>, Record *> merged;
-  std::vector<std::string> defaultCategoryOfRecord; // parallel to records: the @category in force at the header
 
   void parse(const SourceFile &file) {
     std::vector<std::string_view> lines;
@@ -194,7 +193,6 @@ private:
       if (found != merged.end()) return found->second; // a further record of the same entry adds to it
     }
     records.push_back(std::make_unique<Record>(Record{kind, name, at, {}, {}}));
-    defaultCategoryOfRecord.push_back(defaultCategory);
     Record *record = records.back().get();
     if (kind != "attribute") merged[{kind, name}] = record;
     if (!defaultCategory.empty() && (kind == "tag" || kind == "attribute" || kind == "group"))
@@ -414,8 +412,6 @@ private:
     sortByName(entries);
     for (Record *r : entries) {
       bool group = r->kind == "group";
-      if (!group && defaultAttribute_.count(r->name) == 0 && listOf(*r, "for").empty())
-        fail(r->at, "internal: attribute without a place");
       if (group && attributesByName_.count(r->name))
         fail(r->at, "group " + r->name + " has the name of an attribute");
       EntryParams params;
