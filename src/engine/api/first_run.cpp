@@ -131,10 +131,8 @@ void defaultFilesFolder(const StrStore &programFolder, StrStore &out) {
   out.setString(programFolder.c_str());
 }
 
-namespace {
-
-// The path of a default file. A build compiles the default configuration into its own data folder, so a program of
-// a build that takes its default files from the source tree takes the configuration from there.
+// A build compiles the default configuration into its own data folder, so a program of a build that takes its
+// default files from the source tree takes the configuration from there.
 std::u16string defaultFilePath(const StrStore &sourceFolder, const char16_t *name) {
   std::u16string path = joinPath(sourceFolder, name);
 #if defined(BRD_SOURCE_DATA_DIR) && defined(BRD_BUILD_DATA_DIR)
@@ -145,8 +143,6 @@ std::u16string defaultFilePath(const StrStore &sourceFolder, const char16_t *nam
 #endif
   return path;
 }
-
-} // namespace
 
 void copyDefaultFiles(const StrStore &sourceFolder, const StrStore &destinationFolder, uint32_t groups,
                       uint32_t copyFlags) {
