@@ -131,10 +131,24 @@ void defaultFilesFolder(const StrStore &programFolder, StrStore &out) {
   out.setString(programFolder.c_str());
 }
 
+// A build compiles the default configuration into its own data folder, so a program of a build that takes its
+// default files from the source tree takes the configuration from there.
+std::u16string defaultFilePath(const StrStore &sourceFolder, const char16_t *name) {
+  std::u16string path = joinPath(sourceFolder, name);
+#if defined(BRD_SOURCE_DATA_DIR) && defined(BRD_BUILD_DATA_DIR)
+  if (!fs::exists(path) && sourceFolder.view() == std::u16string_view(u"" BRD_SOURCE_DATA_DIR)) {
+    std::u16string built = std::u16string(u"" BRD_BUILD_DATA_DIR) + u"/" + name;
+    if (fs::exists(built)) return built;
+  }
+#endif
+  return path;
+}
+
 void copyDefaultFiles(const StrStore &sourceFolder, const StrStore &destinationFolder, uint32_t groups,
                       uint32_t copyFlags) {
   auto copy = [&](const char16_t *name) {
-    copyFileWithBackup(joinPath(sourceFolder, name).c_str(), joinPath(destinationFolder, name).c_str(), copyFlags);
+    copyFileWithBackup(defaultFilePath(sourceFolder, name).c_str(), joinPath(destinationFolder, name).c_str(),
+                       copyFlags);
   };
   if (groups & defaultInserterLists) {
     for (const char16_t *name : {u"cssinsertercfg.txt", u"javascriptinsertercfg.txt", u"phpinsertercfg.txt",

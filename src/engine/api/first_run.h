@@ -9,9 +9,10 @@
 // exists, else the source tree's data folder of the build, else the program folder. A default file that does not
 // exist there is skipped without a message.
 #include <atomic>
+#include <cstdint>
+#include <string>
 
 #include "base/str_store.h"
-#include <cstdint>
 
 class GlobalConfigClass;
 
@@ -45,6 +46,10 @@ void copyDefaultFiles(const StrStore &sourceFolder, const StrStore &destinationF
 
 // out becomes the folder of default files for a program folder (see above).
 void defaultFilesFolder(const StrStore &programFolder, StrStore &out);
+
+// The path that copyDefaultFiles copies a default file from: sourceFolder + "/" + name, except that a build's
+// compiled configuration stands in the build's data folder when the source tree's data folder has none.
+std::u16string defaultFilePath(const StrStore &sourceFolder, const char16_t *name);
 
 // The engine's documentation folder and help file path, set by the setup (empty before): copies, taken under the
 // lock that the setup sets them under.

@@ -485,6 +485,18 @@ bool CfgStore::save(std::FILE *file, const StrStore &name) {
   return true;
 }
 
+bool CfgStore::findBuiltinValueType(std::u16string_view name, uint32_t &code, int32_t &quotation,
+                                    int32_t &caseRule) {
+  for (const ValueType &type : kValueTypes)
+    if (name == type.name) {
+      code = type.code;
+      quotation = type.quotation;
+      caseRule = type.caseRule;
+      return true;
+    }
+  return false;
+}
+
 // --- a new configuration --------------------------------------------------------------------------------------------
 
 int CfgStore::newConfiguration() {

@@ -508,6 +508,9 @@ public:
   // Clears the store (destroying the entries) and creates the built-in entries of a new configuration; saved 1,
   // loaded stays 0. Returns 0.
   int newConfiguration();
+  // The built-in value type named name exactly ("(URI/URL)", ...): its code (the entry's kind), quotation (integer
+  // 0) and case rule (integer 1). False for any other name.
+  static bool findBuiltinValueType(std::u16string_view name, uint32_t &code, int32_t &quotation, int32_t &caseRule);
 
   // ================================================================================================================
   // cfg_programs.cpp: program texts, program sources, named strings, flag descriptions, event functions

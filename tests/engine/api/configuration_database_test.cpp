@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -156,6 +157,9 @@ TEST_F(ConfigurationDatabase, ANewHandleLoadsTheFileNamedInTheRegistry) {
     std::string name;
     bool loads;
   } cases[] = {{file, true}, {folder + "/missing.cfg", false}};
+  // Without a default configuration in the data folder, a missing file cannot be fixed with it.
+  if (const char *data = std::getenv("XDG_DATA_HOME"))
+    std::remove((std::string(data) + "/tarnwick-works/Brindle/26/brindleV260.cfg").c_str());
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);
     ASSERT_TRUE(registry.writeString(value, u16::fromUtf8(c.name).c_str()));

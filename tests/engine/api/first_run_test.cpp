@@ -120,7 +120,7 @@ TEST_F(FirstRun, AFreshUserGetsTheFilesOfTheBuildsDataFolder) {
   StrStore source;
   defaultFilesFolder(global.programFolder, source);
   for (const char *name : defaultFiles) {
-    std::string from = utf8(source.view()) + "/" + name;
+    std::string from = u16::toUtf8(defaultFilePath(source, u16::fromUtf8(name).c_str()));
     std::string to = dataFolder + "/" + name;
     EXPECT_EQ(fsys::exists(to), fsys::exists(from)) << name;
     if (fsys::exists(from)) {
