@@ -149,7 +149,7 @@ TEST_F(FastCgiServerTest, CgiFcgiPostsADocumentAndGetsTheResultLines) {
   stopServing();
   const std::string log = testenv::readFile(dir_ + "/engine.log");
   EXPECT_EQ(countLines(log), 2u);
-  EXPECT_NE(log.find("text=errors=2 lines=3"), std::string::npos) << log;
+  EXPECT_NE(log.find("text=errors=2 lines=3 "), std::string::npos) << log;
 }
 
 // nginx on a free loopback port, with its configuration, pid file, logs and temporary folders in one folder, run in
@@ -273,7 +273,7 @@ TEST_F(FastCgiServerTest, NginxInFrontAnswersAPostedDocumentOverHttp) {
   stopServing();
   const std::string log = testenv::readFile(dir_ + "/engine.log");
   EXPECT_EQ(countLines(log), 2u);
-  EXPECT_NE(log.find("text=<p>caf\\u00e9</p> errors=1 lines=2"), std::string::npos) << log;
+  EXPECT_NE(log.find("text=<p>caf\\u00e9</p> errors=1 lines=2 "), std::string::npos) << log;
 }
 
 } // namespace

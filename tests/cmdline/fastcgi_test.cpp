@@ -79,6 +79,8 @@ TEST_F(FastCgiTest, PostedDocumentGivesTheResultLines) {
   EXPECT_EQ(reply.appStatus, 0u);
   EXPECT_EQ(reply.stderrText, "");
   EXPECT_EQ(exitCode, 0);
+  // The responder switches the engine's debug log on (global flag word 26000, bit 0x80).
+  EXPECT_NE(testenv::readFile(dir_ + "/engine.log").find(" engineflags=128 "), std::string::npos);
 }
 
 TEST_F(FastCgiTest, RequestWithoutParametersOrDataAnswersOnStandardError) {
