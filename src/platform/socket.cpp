@@ -134,6 +134,13 @@ int connectTo(const std::string &path) {
 
 int connectLoopback(uint16_t port) { return connectOn(AF_INET, loopbackAddress(port)); }
 
+int32_t peerProcessId(int fd) {
+  ucred credentials{};
+  socklen_t length = sizeof credentials;
+  if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &credentials, &length) != 0 || credentials.pid <= 0) return -1;
+  return credentials.pid;
+}
+
 void stopListening(int listeningFd) { ::shutdown(listeningFd, SHUT_RDWR); }
 
 } // namespace net

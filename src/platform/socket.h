@@ -42,6 +42,9 @@ int listenLoopback(uint16_t &port);
 int connectTo(const std::string &path);
 int connectLoopback(uint16_t port);
 
+// The process at the other end of a local connection; -1 when it cannot be told.
+int32_t peerProcessId(int fd);
+
 // Stops a listening socket: a wait for the next connection ends with a failure in every process that shares it.
 void stopListening(int listeningFd);
 

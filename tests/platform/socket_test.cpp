@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/system_info.h"
 #include "support/test_env.h"
 
 namespace {
@@ -16,6 +17,8 @@ TEST(Socket, KindsOfDescriptorsAndAnAcceptedConnection) {
   int pair[2];
   ASSERT_TRUE(net::socketPair(pair));
   EXPECT_EQ(net::socketKind(pair[0]), net::SocketKind::connected);
+  EXPECT_EQ(net::peerProcessId(pair[0]), static_cast<int32_t>(sysinfo::processId()));
+  EXPECT_EQ(net::peerProcessId(-1), -1);
   EXPECT_EQ(net::socketKind(-1), net::SocketKind::none);
   EXPECT_EQ(net::listenAt(dir + "/listen.sock"), -1); // the path is taken
 
