@@ -5,6 +5,7 @@
 #include "platform/clock.h"
 #include "platform/dialog.h"
 #include "platform/fs_append.h"
+#include "platform/fs_files.h"
 #include "platform/text.h"
 
 #include <cstdio>
@@ -52,6 +53,16 @@ std::string formatLine(DebugLogTag tag, uint64_t tick, const std::string &text) 
   return line;
 }
 
+// Moves the log at path aside when a line of lineBytes would take it beyond debugLogLimitBytes.
+void keepWithinLimit(const StrStore &path, size_t lineBytes) {
+  uint64_t size = 0;
+  if (!fs::entrySize(path.view(), size) || size + lineBytes <= debugLogLimitBytes) return;
+  std::u16string old(path.view().substr(0, path.view().size() - u16::length(debugLogFileName)));
+  old += debugLogOldFileName;
+  fs::removeFile(old);
+  fs::renameEntry(path.view(), old);
+}
+
 } // namespace
 
 void DebugLog(GlobalConfigClass &config, const char16_t *text) {
@@ -66,7 +77,9 @@ void DebugLog(GlobalConfigClass &config, const char16_t *text) {
   } catch (...) {
     failed = true;
   }
-  fs::appendBytes(path->view(), failed ? exceptionText : std::string_view(line));
+  const std::string_view bytes = failed ? exceptionText : std::string_view(line);
+  keepWithinLimit(*path, bytes.size());
+  fs::appendBytes(path->view(), bytes);
 }
 
 const char16_t *getDebugLogPath(GlobalConfigClass &config) {

@@ -14,7 +14,13 @@ class GlobalConfigClass;
 // The name of the log file in the temporary folder.
 inline constexpr const char16_t *debugLogFileName = u"BRDDebugLog-V260.txt";
 
-// Appends one line for text, tagged with config.debugLogTag; nothing for a null text. A log that cannot be opened
+// The size bound of the log: a line that would take the log beyond it first moves the log aside under
+// debugLogOldFileName (replacing an older one) and begins a new log, so that a program that runs for long, such as
+// the FastCGI responder, keeps at most two logs of about this size.
+inline constexpr uint64_t debugLogLimitBytes = uint64_t{8} << 20;
+inline constexpr const char16_t *debugLogOldFileName = u"BRDDebugLog-V260.old.txt";
+
+// Appends one line for text, tagged with config.debugLogTag (moving a full log aside first); nothing for a null text. A log that cannot be opened
 // loses the line silently. When the text cannot be converted or the line cannot be formed, the 40 characters
 // "*** DebugLog(): Exception 2022060600 ***" (without a line break) are appended instead.
 void DebugLog(GlobalConfigClass &config, const char16_t *text);

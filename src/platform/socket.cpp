@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -65,18 +66,81 @@ void closeSocket(int fd) {
 
 bool socketPair(int fds[2]) { return ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, fds) == 0; }
 
-int listenAt(const std::string &path) {
-  sockaddr_un address{};
+namespace {
+
+// The address of a local socket at path; false for a path that does not fit.
+bool localAddress(const std::string &path, sockaddr_un &address) {
+  address = sockaddr_un{};
   address.sun_family = AF_UNIX;
-  if (path.empty() || path.size() >= sizeof address.sun_path || path.find('\0') != std::string::npos) return -1;
+  if (path.empty() || path.size() >= sizeof address.sun_path || path.find('\0') != std::string::npos) return false;
   std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
-  int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  return true;
+}
+
+sockaddr_in loopbackAddress(uint16_t port) {
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(port);
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  return address;
+}
+
+// A new stream socket of the family bound to address and listening; -1 with a failure.
+template <class Address> int listenOn(int family, const Address &address) {
+  int fd = ::socket(family, SOCK_STREAM | SOCK_CLOEXEC, 0);
   if (fd < 0) return -1;
-  if (::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0 || ::listen(fd, 16) != 0) {
+  if (::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0 || ::listen(fd, 64) != 0) {
     ::close(fd);
     return -1;
   }
   return fd;
 }
+
+template <class Address> int connectOn(int family, const Address &address) {
+  int fd = ::socket(family, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) return -1;
+  for (;;) {
+    if (::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0) return fd;
+    if (errno != EINTR) break;
+  }
+  ::close(fd);
+  return -1;
+}
+
+} // namespace
+
+int listenAt(const std::string &path) {
+  sockaddr_un address;
+  return localAddress(path, address) ? listenOn(AF_UNIX, address) : -1;
+}
+
+int listenLoopback(uint16_t &port) {
+  int fd = listenOn(AF_INET, loopbackAddress(0));
+  if (fd < 0) return -1;
+  sockaddr_in bound{};
+  socklen_t length = sizeof bound;
+  if (::getsockname(fd, reinterpret_cast<sockaddr *>(&bound), &length) != 0) {
+    ::close(fd);
+    return -1;
+  }
+  port = ntohs(bound.sin_port);
+  return fd;
+}
+
+int connectTo(const std::string &path) {
+  sockaddr_un address;
+  return localAddress(path, address) ? connectOn(AF_UNIX, address) : -1;
+}
+
+int connectLoopback(uint16_t port) { return connectOn(AF_INET, loopbackAddress(port)); }
+
+int32_t peerProcessId(int fd) {
+  ucred credentials{};
+  socklen_t length = sizeof credentials;
+  if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &credentials, &length) != 0 || credentials.pid <= 0) return -1;
+  return credentials.pid;
+}
+
+void stopListening(int listeningFd) { ::shutdown(listeningFd, SHUT_RDWR); }
 
 } // namespace net

@@ -34,4 +34,18 @@ bool socketPair(int fds[2]);
 // A local stream socket listening at path (which must not exist yet); -1 with a failure.
 int listenAt(const std::string &path);
 
+// A TCP socket listening on the loopback address 127.0.0.1 at a free port, which is stored in port; -1 with a
+// failure.
+int listenLoopback(uint16_t &port);
+
+// A connection to the local stream socket at path, or to 127.0.0.1 at port; -1 with a failure.
+int connectTo(const std::string &path);
+int connectLoopback(uint16_t port);
+
+// The process at the other end of a local connection; -1 when it cannot be told.
+int32_t peerProcessId(int fd);
+
+// Stops a listening socket: a wait for the next connection ends with a failure in every process that shares it.
+void stopListening(int listeningFd);
+
 } // namespace net

@@ -118,6 +118,24 @@ TEST_F(DebugLogTest, AppendsToAnExistingLog) {
   EXPECT_EQ(log(), "earlier\r\n1234567  (Other): later\r\n");
 }
 
+TEST_F(DebugLogTest, AFullLogIsMovedAsideAndBegunAnew) {
+  GlobalConfigClass config;
+  getDebugLogPath(config);
+  const std::string oldFile = tmpDir_ + "/tarnwick-works-" + std::to_string(getuid()) + "/BRDDebugLog-V260.old.txt";
+  testenv::writeFile(oldFile, "oldest\r\n");
+  const std::string line = "1234567  (Other): x\r\n";
+  // A line that still fits is appended.
+  const std::string full(debugLogLimitBytes - line.size(), 'a');
+  testenv::writeFile(logFile_, full);
+  DebugLog(config, u"x");
+  EXPECT_EQ(log().size(), debugLogLimitBytes);
+  EXPECT_EQ(testenv::readFile(oldFile), "oldest\r\n");
+  // The next one would not: the log replaces the older one and a new log begins.
+  DebugLog(config, u"x");
+  EXPECT_EQ(log(), line);
+  EXPECT_EQ(testenv::readFile(oldFile).size(), debugLogLimitBytes);
+}
+
 TEST_F(DebugLogTest, TextThatCannotBeConvertedLeavesTheExceptionText) {
   GlobalConfigClass config;
   DebugLog(config, u"one");

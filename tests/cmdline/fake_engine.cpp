@@ -1,7 +1,8 @@
 // A fake engine library for the command line processor's tests: it exports the names of the real library, keeps
 // handles in a table and answers validation jobs from a script in the document itself. A document that holds
 // "errors=N" and "warnings=M" gets those counts; one that holds "fail" gives a failed job. With job flag 2002 bit 1
-// the results go to standard output as one line. FAKE_ENGINE_LOG names a file that receives one line per job run.
+// the results go to standard output as one line. FAKE_ENGINE_LOG names a file that receives one line per job run
+// (with the global flag word 26000).
 // A job given its document as text (job integer 5000 = 2) reads the script from job string 8002; "lines=N" gives N
 // result lines "fake result line I".
 // Built without FAKE_ENGINE_COMPLETE it lacks one export, as an older library would.
@@ -30,6 +31,7 @@ std::map<int64_t, Object> &objects() {
   return table;
 }
 int64_t nextHandle = 1;
+int32_t engineFlags = 0; // global flag word 26000
 
 Object *find(int64_t handle) {
   auto it = objects().find(handle);
@@ -153,7 +155,7 @@ BRD_EXPORT int64_t QNBRunJob(int64_t, int64_t configuration, int64_t job, int32_
     std::ofstream out(log, std::ios::app);
     out << "type=" << jobObject->integers[5001] << " flags2000=" << jobObject->flags[2000]
         << " flags2002=" << jobObject->flags[2002] << " document=" << path
-        << " text=" << escaped(jobObject->strings[8002])
+        << " text=" << escaped(jobObject->strings[8002]) << " engineflags=" << engineFlags
         << " output=" << narrow(jobObject->strings[8001]) << "\n";
   }
   std::fflush(stdout);
@@ -169,8 +171,12 @@ BRD_EXPORT int64_t BRDGetEngineVar_BatchWizard(int64_t, const char16_t *, QNBEng
 // The exports the processor binds but these tests do not need.
 BRD_EXPORT int64_t QNBHandle(int64_t, int32_t) { return 0; }
 BRD_EXPORT int64_t QNBGetNumberOfHandles() { return 0; }
-BRD_EXPORT int32_t QNBGetFlag2(int32_t, int32_t) { return 0; }
-BRD_EXPORT int32_t QNBSetFlag2(int32_t, int32_t, int32_t) { return 0; }
+BRD_EXPORT int32_t QNBGetFlag2(int32_t id, int32_t mask) { return id == 26000 && (engineFlags & mask) ? 1 : 0; }
+BRD_EXPORT int32_t QNBSetFlag2(int32_t id, int32_t mask, int32_t set) {
+  if (id != 26000) return -3;
+  engineFlags = set ? engineFlags | mask : engineFlags & ~mask;
+  return 0;
+}
 BRD_EXPORT int32_t QNBSetFlag6(int32_t, int64_t, int32_t, int32_t) { return 0; }
 BRD_EXPORT int64_t QNBReadFromRegistry(int64_t, int64_t) { return 0; }
 BRD_EXPORT int64_t QNBWriteToRegistry(int64_t, int64_t, int64_t) { return 0; }

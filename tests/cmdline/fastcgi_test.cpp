@@ -7,45 +7,13 @@
 #include <vector>
 
 #include "cmdline/fastcgi.h"
+#include "cmdline/fastcgi_client.h"
 #include "cmdline/promptworker_fixture.h"
 #include "platform/socket.h"
 
 namespace {
 
-using Pairs = std::vector<std::pair<std::string, std::string>>;
-
-std::string beginRequest(uint16_t id, uint16_t role, bool keepConnection) {
-  std::string body = {static_cast<char>(role >> 8), static_cast<char>(role & 0xFF),
-                      static_cast<char>(keepConnection ? 1 : 0), 0, 0, 0, 0, 0};
-  return fcgi::encodeStream(fcgi::typeBeginRequest, id, body);
-}
-
-// A whole request: its beginning, its parameters and its posted data, each stream ended by an empty record.
-std::string request(uint16_t id, const Pairs &params, const std::string &data, bool keepConnection = false) {
-  std::string out = beginRequest(id, fcgi::roleResponder, keepConnection);
-  if (!params.empty()) out += fcgi::encodeStream(fcgi::typeParams, id, fcgi::encodeParams(params));
-  out += fcgi::encodeStream(fcgi::typeParams, id, {});
-  if (!data.empty()) out += fcgi::encodeStream(fcgi::typeStdin, id, data);
-  out += fcgi::encodeStream(fcgi::typeStdin, id, {});
-  return out;
-}
-
-// What one request got back.
-struct Reply {
-  std::vector<std::string> stdoutRecords;
-  std::string stderrText;
-  int endings = 0;
-  int protocolStatus = -1;
-  uint32_t appStatus = 0xFFFFFFFF;
-};
-
-std::u16string fromUtf16le(const std::string &bytes) {
-  std::u16string text;
-  for (size_t i = 0; i + 1 < bytes.size(); i += 2)
-    text += static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) |
-                                  (static_cast<unsigned char>(bytes[i + 1]) << 8));
-  return text;
-}
+using namespace fcgitest;
 
 class FastCgiTest : public PromptworkerTest {
 protected:
@@ -57,46 +25,12 @@ protected:
     std::thread server([&] { child = run({}, fds[1]); });
     for (const std::string &chunk : writes) EXPECT_TRUE(net::writeAll(fds[0], chunk.data(), chunk.size()));
     std::vector<Reply> replies(8);
-    std::string buffer;
-    int ended = 0;
-    char bytes[65536];
-    while (ended < endings && net::waitReadable(fds[0], 30000) > 0) {
-      int64_t n = net::readSome(fds[0], bytes, sizeof bytes);
-      if (n <= 0) break;
-      buffer.append(bytes, static_cast<size_t>(n));
-      std::vector<fcgi::Record> records;
-      EXPECT_EQ(fcgi::parseRecords(buffer, records), fcgi::ParseResult::ok);
-      for (const fcgi::Record &record : records) {
-        Reply &reply = replies.at(record.requestId);
-        if (record.type == fcgi::typeStdout) reply.stdoutRecords.push_back(record.content);
-        if (record.type == fcgi::typeStderr) reply.stderrText += record.content;
-        if (record.type == fcgi::typeEndRequest) {
-          EXPECT_EQ(record.content.size(), 8u);
-          reply.appStatus = (static_cast<uint32_t>(static_cast<unsigned char>(record.content[0])) << 24) |
-                            (static_cast<unsigned char>(record.content[1]) << 16) |
-                            (static_cast<unsigned char>(record.content[2]) << 8) |
-                            static_cast<unsigned char>(record.content[3]);
-          reply.protocolStatus = static_cast<unsigned char>(record.content[4]);
-          ++reply.endings;
-          ++ended;
-        }
-      }
-    }
+    readReplies(fds[0], endings, replies);
     net::closeSocket(fds[0]);
     server.join();
     net::closeSocket(fds[1]);
     if (exitCode) *exitCode = child.exitCode;
     return replies;
-  }
-
-  // The result text after the header block of the reply.
-  static std::u16string body(const Reply &reply) {
-    std::string all;
-    for (const std::string &content : reply.stdoutRecords) all += content;
-    size_t end = all.find("\r\n\r\n");
-    EXPECT_NE(end, std::string::npos) << all;
-    EXPECT_EQ(all.rfind("Status: 200 OK\r\nContent-Type: text/plain; charset=utf-16le\r\n", 0), 0u) << all;
-    return end == std::string::npos ? std::u16string() : fromUtf16le(all.substr(end + 4));
   }
 };
 
@@ -145,6 +79,8 @@ TEST_F(FastCgiTest, PostedDocumentGivesTheResultLines) {
   EXPECT_EQ(reply.appStatus, 0u);
   EXPECT_EQ(reply.stderrText, "");
   EXPECT_EQ(exitCode, 0);
+  // The responder switches the engine's debug log on (global flag word 26000, bit 0x80).
+  EXPECT_NE(testenv::readFile(dir_ + "/engine.log").find(" engineflags=128 "), std::string::npos);
 }
 
 TEST_F(FastCgiTest, RequestWithoutParametersOrDataAnswersOnStandardError) {

@@ -1,5 +1,6 @@
 # Checks the dynamic symbols of the engine libraries: the library that hosts load (SHIPPED) exports the engine's
-# functions and no BRDTest* symbol; the tests' variant (TESTING) exports the test hook as well.
+# functions, among them the 8-bit forms of the text exports, and no BRDTest* symbol; the tests' variant (TESTING)
+# exports the test hook as well.
 find_program(NM nm REQUIRED)
 
 function(defined_exports library out)
@@ -14,6 +15,14 @@ defined_exports(${SHIPPED} shipped)
 if(NOT shipped MATCHES " T QNBGetNewHandle\n")
   message(FATAL_ERROR "${SHIPPED} does not export QNBGetNewHandle")
 endif()
+set(ansi_exports QNBGetInteger4 QNBGetInteger4EZ QNBGetInteger5 QNBGetInteger5EZ QNBGetString QNBGetString2
+    QNBGetString3 QNBGetString4 QNBGetString5 QNBGetString6 QNBGetString8 QNBSetString QNBSetString2 QNBSetString3
+    QNBSetString7 QNBSetString8)
+foreach(name IN LISTS ansi_exports)
+  if(NOT shipped MATCHES " T ${name}\n")
+    message(FATAL_ERROR "${SHIPPED} does not export ${name}")
+  endif()
+endforeach()
 if(shipped MATCHES "BRDTest")
   message(FATAL_ERROR "${SHIPPED} exports a test hook")
 endif()
@@ -22,4 +31,4 @@ defined_exports(${TESTING} testing)
 if(NOT testing MATCHES " T BRDTestHook\n")
   message(FATAL_ERROR "${TESTING} does not export BRDTestHook")
 endif()
-message(STATUS "engine library exports: no test hook in the shipped library")
+message(STATUS "engine library exports: the 8-bit forms, and no test hook in the shipped library")

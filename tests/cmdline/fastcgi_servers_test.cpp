@@ -1,0 +1,279 @@
+// promptworker as a web server runs it: on a listening socket handed to it as standard input, serving connection
+// after connection, with a FastCGI client of the tests, with cgi-fcgi (Debian libfcgi-bin) and behind nginx, which
+// is reached over HTTP with curl. The programs of other packages are installed by tools/install-deps; a test skips
+// only when its program is missing.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "cmdline/fastcgi_client.h"
+#include "cmdline/promptworker_fixture.h"
+#include "platform/fs.h"
+#include "platform/socket.h"
+#include "platform/system_info.h"
+
+namespace {
+
+using namespace fcgitest;
+
+// The path of an installed program: found in PATH, or in the system folders a user's PATH may lack. Empty when
+// missing.
+std::string installedProgram(const char *name) {
+  std::u16string found = sysinfo::findProgram(u16::fromUtf8(name));
+  if (!found.empty()) return u16::toUtf8(found);
+  for (const char *folder : {"/usr/sbin/", "/usr/bin/", "/sbin/"}) {
+    const std::string path = std::string(folder) + name;
+    if (fs::isRegularFile(u16::fromUtf8(path))) return path;
+  }
+  return {};
+}
+
+// The lines the fake engine gives for "lines=N".
+std::u16string fakeLines(int n) {
+  std::u16string text;
+  for (int i = 0; i < n; ++i) text += u"fake result line " + u16::fromUtf8(std::to_string(i)) + u"\n";
+  return text;
+}
+
+size_t countLines(const std::string &text) {
+  size_t n = 0;
+  for (char c : text) n += c == '\n';
+  return n;
+}
+
+class FastCgiServerTest : public PromptworkerTest {
+protected:
+  // Starts promptworker on the listening socket.
+  void serve(int listening) {
+    listening_ = listening;
+    server_ = std::thread([this] { served_ = run({}, listening_); });
+  }
+  // Stops the listening socket, which ends promptworker, and gives its run.
+  ChildRun stopServing() {
+    net::stopListening(listening_);
+    server_.join();
+    net::closeSocket(listening_);
+    return served_;
+  }
+  void TearDown() override {
+    if (server_.joinable()) stopServing();
+  }
+
+  // Sends the bytes on a connection and reads the replies of endings requests.
+  static std::vector<Reply> exchangeOn(int fd, const std::string &bytes, int endings) {
+    EXPECT_TRUE(net::writeAll(fd, bytes.data(), bytes.size()));
+    std::vector<Reply> replies(4);
+    EXPECT_EQ(readReplies(fd, endings, replies), endings);
+    return replies;
+  }
+  // Whether the server ended the connection (nothing more than the end of the stream arrives).
+  static bool closedByServer(int fd) {
+    char byte;
+    return net::waitReadable(fd, 30000) > 0 && net::readSome(fd, &byte, 1) == 0;
+  }
+
+  int listening_ = -1;
+  std::thread server_;
+  ChildRun served_;
+};
+
+TEST_F(FastCgiServerTest, ListeningSocketServesConnectionAfterConnection) {
+  const std::string socketPath = dir_ + "/pw.sock";
+  const int listening = net::listenAt(socketPath);
+  ASSERT_GE(listening, 0);
+  serve(listening);
+
+  // Without keep-connection: one request, then the server closes the connection.
+  int fd = net::connectTo(socketPath);
+  ASSERT_GE(fd, 0);
+  EXPECT_EQ(body(exchangeOn(fd, request(1, {}, "lines=1"), 1)[1]), fakeLines(1));
+  EXPECT_TRUE(closedByServer(fd));
+  net::closeSocket(fd);
+
+  // With keep-connection: requests one after another on the same connection, until one without it.
+  fd = net::connectTo(socketPath);
+  ASSERT_GE(fd, 0);
+  EXPECT_EQ(body(exchangeOn(fd, request(1, {}, "lines=2", true), 1)[1]), fakeLines(2));
+  EXPECT_EQ(body(exchangeOn(fd, request(2, {}, "lines=3", true), 1)[2]), fakeLines(3));
+  EXPECT_EQ(body(exchangeOn(fd, request(1, {}, "lines=1"), 1)[1]), fakeLines(1));
+  EXPECT_TRUE(closedByServer(fd));
+  net::closeSocket(fd);
+
+  // A client that leaves a kept connection, and one whose connection breaks off inside a record: the next
+  // connections are served all the same.
+  fd = net::connectTo(socketPath);
+  ASSERT_GE(fd, 0);
+  EXPECT_EQ(body(exchangeOn(fd, request(1, {}, "lines=1", true), 1)[1]), fakeLines(1));
+  net::closeSocket(fd);
+  fd = net::connectTo(socketPath);
+  ASSERT_GE(fd, 0);
+  const std::string cut = request(1, {}, "lines=1").substr(0, 13);
+  ASSERT_TRUE(net::writeAll(fd, cut.data(), cut.size()));
+  net::closeSocket(fd);
+  fd = net::connectTo(socketPath);
+  ASSERT_GE(fd, 0);
+  EXPECT_EQ(body(exchangeOn(fd, request(7, {}, "lines=2"), 1)[7]), fakeLines(2));
+  net::closeSocket(fd);
+
+  const ChildRun run = stopServing();
+  EXPECT_EQ(run.exitCode, 2) << run.err; // the stopped listening socket ends the responder with failure
+  EXPECT_EQ(countLines(testenv::readFile(dir_ + "/engine.log")), 6u);
+}
+
+TEST_F(FastCgiServerTest, CgiFcgiPostsADocumentAndGetsTheResultLines) {
+  const std::string cgiFcgi = installedProgram("cgi-fcgi");
+  if (cgiFcgi.empty()) GTEST_SKIP() << "cgi-fcgi is not installed (Debian package libfcgi-bin; tools/install-deps)";
+  uint16_t port = 0;
+  const int listening = net::listenLoopback(port);
+  ASSERT_GE(listening, 0);
+  serve(listening);
+
+  for (const char *document : {"errors=2 lines=3", "lines=1"}) {
+    proc::RunOptions options;
+    options.input = document;
+    options.environment = {{u"REQUEST_METHOD", u"POST"},
+                           {u"CONTENT_TYPE", u"text/html; charset=utf-8"},
+                           {u"CONTENT_LENGTH", u16::fromUtf8(std::to_string(options.input.size()))}};
+    options.timeoutMs = 60000;
+    const proc::RunResult result =
+        proc::run({u16::fromUtf8(cgiFcgi), u"-bind", u"-connect", u16::fromUtf8("127.0.0.1:" + std::to_string(port))},
+                  options);
+    ASSERT_TRUE(result.exited) << result.errorOutput;
+    EXPECT_EQ(result.exitCode, 0) << result.errorOutput;
+    EXPECT_EQ(resultText(result.output), fakeLines(document[0] == 'e' ? 3 : 1)) << result.errorOutput;
+  }
+  stopServing();
+  const std::string log = testenv::readFile(dir_ + "/engine.log");
+  EXPECT_EQ(countLines(log), 2u);
+  EXPECT_NE(log.find("text=errors=2 lines=3 "), std::string::npos) << log;
+}
+
+// nginx on a free loopback port, with its configuration, pid file, logs and temporary folders in one folder, run in
+// the foreground as a single process and stopped at the end.
+class NginxServer {
+public:
+  NginxServer(std::string program, std::string prefix) : program_(std::move(program)), prefix_(std::move(prefix)) {}
+  ~NginxServer() { stop(); }
+
+  // Starts nginx passing every request to the FastCGI socket; false when it does not come up.
+  bool start(const std::string &fastCgiSocket) {
+    // The free port is found by listening on it; another program may take it before nginx does, so a start that
+    // fails is tried again with another port.
+    for (int attempt = 0; attempt < 5; ++attempt) {
+      const int probe = net::listenLoopback(port_);
+      if (probe < 0) return false;
+      net::closeSocket(probe);
+      writeConfiguration(fastCgiSocket);
+      ended_ = false;
+      thread_ = std::thread([this] {
+        proc::RunOptions options;
+        options.timeoutMs = 300000;
+        result_ = proc::run(command({}), options);
+        ended_ = true;
+      });
+      // The pid file is written once the listening socket is open.
+      for (int i = 0; i < 3000 && !ended_ && !fs::exists(u16::fromUtf8(prefix_ + "/nginx.pid")); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      if (!ended_ && fs::exists(u16::fromUtf8(prefix_ + "/nginx.pid"))) return true;
+      stop();
+    }
+    return false;
+  }
+
+  void stop() {
+    if (!thread_.joinable()) return;
+    if (!ended_) proc::run(command({u"-s", u"stop"}), proc::RunOptions{});
+    thread_.join();
+  }
+
+  uint16_t port() const { return port_; }
+  std::string errorLog() const { return testenv::readFile(prefix_ + "/error.log") + result_.errorOutput; }
+
+private:
+  std::vector<std::u16string> command(std::vector<std::u16string> extra) const {
+    std::vector<std::u16string> argv = {u16::fromUtf8(program_), u"-p", u16::fromUtf8(prefix_ + "/"),
+                                        u"-c", u16::fromUtf8(prefix_ + "/nginx.conf"),
+                                        u"-e", u16::fromUtf8(prefix_ + "/error.log")};
+    argv.insert(argv.end(), extra.begin(), extra.end());
+    return argv;
+  }
+
+  void writeConfiguration(const std::string &fastCgiSocket) const {
+    const std::string p = prefix_ + "/";
+    testenv::writeFile(p + "nginx.conf",
+                       "daemon off;\n"
+                       "master_process off;\n"
+                       "pid " + p + "nginx.pid;\n"
+                       "error_log " + p + "error.log info;\n"
+                       "events { worker_connections 64; }\n"
+                       "http {\n"
+                       "  access_log " + p + "access.log;\n"
+                       "  client_body_temp_path " + p + "client_body;\n"
+                       "  fastcgi_temp_path " + p + "fastcgi;\n"
+                       "  proxy_temp_path " + p + "proxy;\n"
+                       "  uwsgi_temp_path " + p + "uwsgi;\n"
+                       "  scgi_temp_path " + p + "scgi;\n"
+                       "  server {\n"
+                       "    listen 127.0.0.1:" + std::to_string(port_) + ";\n"
+                       "    location / {\n"
+                       "      fastcgi_pass unix:" + fastCgiSocket + ";\n"
+                       "      fastcgi_param REQUEST_METHOD $request_method;\n"
+                       "      fastcgi_param CONTENT_TYPE $content_type;\n"
+                       "      fastcgi_param CONTENT_LENGTH $content_length;\n"
+                       "    }\n"
+                       "  }\n"
+                       "}\n");
+  }
+
+  std::string program_;
+  std::string prefix_;
+  uint16_t port_ = 0;
+  std::thread thread_;
+  std::atomic<bool> ended_{false};
+  proc::RunResult result_;
+};
+
+TEST_F(FastCgiServerTest, NginxInFrontAnswersAPostedDocumentOverHttp) {
+  const std::string nginx = installedProgram("nginx");
+  const std::string curl = installedProgram("curl");
+  if (nginx.empty()) GTEST_SKIP() << "nginx is not installed (Debian package nginx; tools/install-deps)";
+  if (curl.empty()) GTEST_SKIP() << "curl is not installed (Debian package curl; tools/install-deps)";
+  const std::string socketPath = dir_ + "/pw.sock";
+  const int listening = net::listenAt(socketPath);
+  ASSERT_GE(listening, 0);
+  serve(listening);
+  const std::string prefix = testenv::freshDir("nginx");
+  NginxServer server(nginx, prefix);
+  ASSERT_TRUE(server.start(socketPath)) << server.errorLog();
+
+  // Two requests: nginx opens a connection for each.
+  const std::string documents[] = {file("page.html", "<p>caf\xc3\xa9</p> errors=1 lines=2"), file("b.html", "lines=4")};
+  const int expectedLines[] = {2, 4};
+  for (int i = 0; i < 2; ++i) {
+    proc::RunOptions options;
+    options.timeoutMs = 60000;
+    const proc::RunResult result = proc::run(
+        {u16::fromUtf8(curl), u"-sS", u"-i", u"--data-binary", u16::fromUtf8("@" + documents[i]), u"-H",
+         u"Content-Type: text/html; charset=utf-8", u16::fromUtf8("http://127.0.0.1:" + std::to_string(server.port()) + "/")},
+        options);
+    ASSERT_TRUE(result.exited) << result.errorOutput;
+    ASSERT_EQ(result.exitCode, 0) << result.errorOutput << server.errorLog();
+    EXPECT_EQ(result.output.rfind("HTTP/1.1 200", 0), 0u) << result.output;
+    EXPECT_NE(result.output.find("Content-Type: text/plain; charset=utf-16le\r\n"), std::string::npos)
+        << result.output;
+    const size_t bodyStart = result.output.find("\r\n\r\n");
+    ASSERT_NE(bodyStart, std::string::npos);
+    EXPECT_EQ(fromUtf16le(result.output.substr(bodyStart + 4)), fakeLines(expectedLines[i]));
+  }
+  server.stop();
+  stopServing();
+  const std::string log = testenv::readFile(dir_ + "/engine.log");
+  EXPECT_EQ(countLines(log), 2u);
+  EXPECT_NE(log.find("text=<p>caf\\u00e9</p> errors=1 lines=2 "), std::string::npos) << log;
+}
+
+} // namespace
