@@ -17,6 +17,8 @@
 #include "base/str_store_ex.h"
 #include "base/string_array.h"
 #include "engine/api/engine_records.h"
+#include "engine/core/scanner_state.h"
+#include "engine/core/token_record.h"
 
 class CfgStore;
 class ConfigClass;
@@ -109,6 +111,8 @@ public:
   uint8_t configurationSaved = 0;         // 1 between set-up and restoreConfiguration
   uint8_t xhtmlAsXmlSettingsChanged = 0;
   uint8_t xmlDocument = 0;
+  std::unique_ptr<TokenRecord> currentToken = std::make_unique<TokenRecord>(); // the current markup token
+  ScannerState scanner;                   // the markup scanner between two tokens
 
   ValEngine();
   // Frees the settings handle, then the owned members, then detaches from the run's job and result.
