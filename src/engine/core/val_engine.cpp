@@ -87,6 +87,9 @@ int32_t ValEngine::prepareRun() {
       engineHandleTable()->lookup(settingsHandle, ZazuverivBaseClass::kindConfiguration));
   interpreter->setDestructiveFunctionsFlag(settingsHandle);
 
+  currentToken->clearToken();
+  currentToken->resetTag();
+  currentToken->attachEngine(this);
   errors.clear();
   docTypeText.clear();
   httpHeadersGiven = run.job->headerLines && run.job->headerLines->lines.inarray > 0 ? 1 : 0;

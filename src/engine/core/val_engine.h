@@ -18,6 +18,8 @@
 #include "base/str_store_ex.h"
 #include "base/string_array.h"
 #include "engine/api/engine_records.h"
+#include "engine/core/scanner_state.h"
+#include "engine/core/token_record.h"
 
 class CfgStore;
 class ConfigClass;
@@ -135,6 +137,8 @@ public:
 
   // How deep documents may nest (a document queued by a nested run of that depth is not validated).
   static constexpr int32_t maxNestedDocumentDepth = 8;
+  std::unique_ptr<TokenRecord> currentToken = std::make_unique<TokenRecord>(); // the current markup token
+  ScannerState scanner;                   // the markup scanner between two tokens
 
   ValEngine();
   // Frees the settings handle, then the owned members, then detaches from the run's job and result.

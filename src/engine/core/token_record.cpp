@@ -1,0 +1,202 @@
+#include "engine/core/token_record.h"
+
+#include "base/location_runs.h"
+#include "engine/config/cfg_store.h"
+#include "engine/core/val_engine.h"
+#include "engine/rules/var_store.h"
+#include "platform/text.h"
+
+namespace {
+
+// Reserved sizes of the texts, in units.
+constexpr size_t tokenTextReserve = 2048;
+constexpr size_t rawTagTextReserve = 1024;
+constexpr size_t workTextReserve = 256;
+constexpr size_t nameReserve = 32;
+constexpr uint64_t tokenListReserve = 64;
+
+bool equalsNoCase(const StrStore &text, const char16_t *name, uint64_t length) {
+  return text.length == length && (length == 0 || u16::compareNoCaseN(text.c_str(), name, length) == 0);
+}
+
+} // namespace
+
+// --- TagDis -----------------------------------------------------------------------------------------------------
+
+TagDis::TagDis(int64_t number, ValEngine *owner) : partNumber(number), engine(owner) { name.reserve(nameReserve); }
+
+TagDis::~TagDis() = default;
+
+void TagDis::reset(int64_t number) {
+  checkListA.count = 0;
+  checkListB.count = 0;
+  unknownReferenceCount = 0;
+  checkText.clear();
+  partNumber = number;
+  reportedMessages.count = 0;
+  name.clear(true);
+  nameAsWritten.reset();
+  value.clear(true);
+  decodedValue.clear(true);
+  valueText.clear();
+  unknownReferences.reset();
+  flags = 0;
+  serverSideState = -1;
+  quoteKind = 0;
+  validated = 0;
+  valueChecked = 0;
+  spareByte = 0;
+  hasValue = 0;
+}
+
+void TagDis::noteReportedMessage(int32_t n) {
+  if (!reportedMessages.contains(n)) reportedMessages.append(n);
+}
+
+bool TagDis::isBlankValue() const {
+  if (!hasValue) return false;
+  for (uint64_t i = 0; i < value.length; ++i)
+    if (!u16::isHtmlSpace(value.c_str()[i])) return false;
+  return true;
+}
+
+Location TagDis::valueLocation(int mode) const {
+  Location out;
+  if (hasValue && value.hasLocationData()) {
+    value.getLocation(out, int64_t{0}, mode);
+    if (valueText.length == 0 && (quoteKind == doubleQuoted || quoteKind == singleQuoted) && out.length <= 1)
+      out.length = 2; // the two quotes of an empty quoted value
+    return out;
+  }
+  if (name.runs) {
+    name.getLocation(out, int64_t{0}, mode);
+  } else if (name.stateFlags & StrStoreEx::hasStartLocation) {
+    out = name.startLocation;
+    if (out.length < 1) out.length = name.length > 0 ? static_cast<int64_t>(name.length) : -1;
+  }
+  return out;
+}
+
+Location TagDis::getValueLocation() const { return valueLocation(StrStoreEx::locationSpan); }
+
+Location TagDis::getValueLocationSpanTrimmed() const { return valueLocation(StrStoreEx::locationSpanTrimmed); }
+
+// --- TagDisArray --------------------------------------------------------------------------------------------------
+
+TagDisArray::TagDisArray() {
+  rawTagText.reserve(rawTagTextReserve);
+  workText.reserve(workTextReserve);
+  part0 = new TagDis(0, nullptr);
+  parts.setPointer(part0, 0, true);
+  partCount = 1;
+}
+
+TagDisArray::~TagDisArray() = default;
+
+void TagDisArray::reset() {
+  partCount = 0;
+  partCountCopy = 0;
+  rawTagText.clear();
+  workText.clear();
+  words[0] = words[1] = words[2] = 0;
+  flags = 0;
+  inlineStyleSource = nullptr;
+  structureNode = nullptr;
+  ariaRole = -1;
+}
+
+TagDis *TagDisArray::create(int64_t n) {
+  if (n > maxPart || n < 0) {
+    if (engine) engine->runFlags |= ValEngine::runAbort;
+    throw TooManyTagDis_Exception();
+  }
+  uint64_t index = static_cast<uint64_t>(n);
+  TagDis *existing = part(n);
+  if (existing) {
+    existing->reset(n);
+    existing->engine = engine;
+  } else {
+    existing = new TagDis(n, engine);
+    parts.setPointer(existing, index, true);
+  }
+  if (n == 0) part0 = existing;
+  if (n + 1 > partCount) partCount = n + 1;
+  return existing;
+}
+
+TagDis *TagDisArray::findAttribute(const char16_t *name, int64_t length) const {
+  if (length < 0) return nullptr;
+  for (int64_t i = 1; i < partCount; ++i) {
+    TagDis *p = part(i);
+    if (p && equalsNoCase(p->name, name, static_cast<uint64_t>(length))) return p;
+  }
+  return nullptr;
+}
+
+int64_t TagDisArray::findAttributeStore(const StrStore &name) const {
+  if (partCount < 2) return 0;
+  for (int64_t i = 1; i < partCount; ++i) {
+    TagDis *p = part(i);
+    if (p && equalsNoCase(p->name, name.c_str(), name.length)) return i;
+  }
+  return 0;
+}
+
+int64_t TagDisArray::partIndexOf(const VarStore &value) const {
+  switch (value.type) {
+  case VarStore::typeString: {
+    if (!value.text) return findAttributeStore(StrStore());
+    return findAttributeStore(*value.text);
+  }
+  case VarStore::typeInteger:
+    return value.integer > 0 ? value.integer : 0;
+  default:
+    return 0;
+  }
+}
+
+// --- TokenRecord --------------------------------------------------------------------------------------------------
+
+TokenRecord::TokenRecord() {
+  candidates.reserve(tokenListReserve);
+  sameCaseCandidates.reserve(tokenListReserve);
+  rejected.reserve(tokenListReserve);
+  text.reserve(tokenTextReserve);
+}
+
+TokenRecord::~TokenRecord() = default;
+
+void TokenRecord::attachEngine(ValEngine *engine) {
+  tagParts.engine = engine;
+  for (int64_t i = 0; i < static_cast<int64_t>(tagParts.parts.allocated); ++i)
+    if (TagDis *p = tagParts.part(i)) p->engine = engine;
+}
+
+void TokenRecord::clearText() {
+  if (text.runs) {
+    text.runs->assignFrom(*text.runs, 0);
+    spareRuns_ = std::move(text.runs);
+  }
+  text.clear();
+}
+
+void TokenRecord::clearToken() {
+  clearText();
+  kind = kindMarkup;
+  scannerFlags = 0;
+}
+
+void TokenRecord::lendRuns() {
+  if (!text.runs && spareRuns_) text.runs = std::move(spareRuns_);
+}
+
+void TokenRecord::resetTag() {
+  tagWord = 0;
+  endTagMode = 0xff;
+  tagByte = 0;
+  tagParts.reset();
+}
+
+bool TokenRecord::hasAttribute(const char16_t *name) const {
+  return tagParts.findAttribute(name, static_cast<int64_t>(u16::length(name))) != nullptr;
+}

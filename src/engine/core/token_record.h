@@ -1,0 +1,191 @@
+#pragma once
+// The engine's current markup token and the parts of the current tag.
+//
+// The scanner fills one TokenRecord per token (text, kind, flag bits); the markup checker cuts a tag into numbered
+// parts (TagDis): part 0 is the element name, parts 1 and up are the attributes in source order. The engine keeps
+// exactly one TokenRecord and refills it for every token; while an implied tag is handled a temporary one stands in
+// its place.
+//
+// Cost: a record reserves its texts once; clearing the token keeps every block (also the block of the text's
+// location runs), and a part created again at an index is reset in place, so scanning and dissecting a token
+// allocate nothing once the blocks have grown to the document's largest token.
+#include <cstdint>
+#include <exception>
+#include <memory>
+
+#include "base/exception.h"
+#include "base/int_store.h"
+#include "base/location.h"
+#include "base/pointer_array.h"
+#include "base/str_store.h"
+#include "base/str_store_ex.h"
+
+class LocationRuns;
+class StructureNode;
+class StyleSource;
+class TagStore;
+class ValEngine;
+class VarStore;
+
+// Raised by TagDisArray::create for a part number above TagDisArray::maxPart: "too many already".
+class TooManyTagDis_Exception : public Exception {
+public:
+  TooManyTagDis_Exception() : Exception(u"too many already") {}
+  const char16_t *className() const noexcept override { return u"TooManyTagDis_Exception"; }
+};
+
+// One part of a tag: the element name (part 0) or one attribute with its value.
+class TagDis {
+public:
+  // Bits of flags.
+  enum flags_t : uint32_t {
+    valueAsWritten = 0x1,   // the value is taken as written (no decoding)
+    validatedMarkA = 0x4,   // set by the validated marks
+    validatedMarkB = 0x20,
+    valueNotedA = 0x40,     // set when a message is noted for the value
+    valueNotedB = 0x80,
+    nameRewritten = 0x800,  // the name was rewritten (framework attribute prefixes)
+  };
+  // Values of quoteKind for quoted values; any other value means unquoted.
+  static constexpr int32_t doubleQuoted = 1;
+  static constexpr int32_t singleQuoted = 2;
+
+  IntStore checkListA;              // used by the attribute checks
+  IntStore checkListB;              // used by the attribute checks
+  int64_t unknownReferenceCount = 0; // references of the value that could not be decoded
+  StrStore checkText;               // text buffer of the attribute checks
+  int64_t partNumber = 0;           // 0 = element name
+  ValEngine *engine = nullptr;      // not owned
+  IntStore reportedMessages;        // message numbers already reported for this part (noteReportedMessage)
+  StrStoreEx name;                  // element name (part 0) or attribute name
+  std::unique_ptr<StrStoreEx> nameAsWritten; // present only when the name was rewritten
+  StrStoreEx value;                 // the value as located
+  StrStoreEx decodedValue;          // the value with character references decoded (cached)
+  StrStore valueText;               // the decoded value without locations; the value checks read it
+  std::unique_ptr<PointerArrayManagerT<UnknownReference>> unknownReferences; // made on demand
+  uint32_t flags = 0;               // flags_t
+  int32_t serverSideState = -1;     // -1 not yet known, 0 no collapsed server-side code, 1 such code
+  int32_t quoteKind = 0;            // doubleQuoted, singleQuoted, else unquoted
+  uint8_t validated = 0;
+  uint8_t valueChecked = 0;
+  uint8_t spareByte = 0;
+  uint8_t hasValue = 0;             // the part has a value (an attribute written without "=" and value has none)
+
+  TagDis(int64_t number, ValEngine *owner);
+  TagDis(const TagDis &) = delete;
+  TagDis &operator=(const TagDis &) = delete;
+  ~TagDis();
+
+  // Makes this part as a new one with the given number (the text blocks are kept).
+  void reset(int64_t number);
+  // Adds n to the reported message numbers unless it is already there.
+  void noteReportedMessage(int32_t n);
+  // True when the part has a value and it is empty or only white space (space, TAB, LF, FF, CR).
+  bool isBlankValue() const;
+  // The place of the value for messages (mode 2 of StrStoreEx::getLocation), else of the name.
+  Location getValueLocation() const;
+  // The same with the locations of the value and the name taken in mode 1.
+  Location getValueLocationSpanTrimmed() const;
+
+private:
+  Location valueLocation(int mode) const;
+};
+
+// The parts of the current tag, indexed by part number.
+class TagDisArray {
+public:
+  // The highest part number a tag may have.
+  static constexpr int64_t maxPart = 1000;
+  // Bits of flags.
+  enum flags_t : uint32_t {
+    styleParsed = 0x200, // the style attribute of this tag has been parsed
+  };
+
+  PointerArrayManagerT<TagDis> parts; // owning, filled by index; may hold gaps
+  int64_t partCount = 0;              // one more than the highest part number created since the last reset
+  int64_t partCountCopy = 0;
+  ValEngine *engine = nullptr;        // set when the engine is prepared; not owned
+  StrStoreEx rawTagText;              // the tag text as read
+  StrStoreEx workText;                // a second located text of the tag checks
+  int64_t words[3] = {0, 0, 0};       // cleared with every reset; used by the tag checks
+  uint32_t flags = 0;                 // flags_t
+  StyleSource *inlineStyleSource = nullptr; // the CSS checker's record of the style attribute; not owned
+  TagDis *part0 = nullptr;            // the element-name part (index 0)
+  StructureNode *structureNode = nullptr; // the tag's node in the document structure; not owned
+  int32_t ariaRole = -1;              // -1 after a reset, 0 for none
+
+  TagDisArray();
+  TagDisArray(const TagDisArray &) = delete;
+  TagDisArray &operator=(const TagDisArray &) = delete;
+  ~TagDisArray();
+
+  // Clears the words, the texts, the flags and the role for the next tag; the parts stay until replaced by index.
+  void reset();
+  // A fresh part with number n at index n (a part already there is made fresh in place). n above maxPart sets the
+  // engine's abort run flag (when there is an engine) and raises TooManyTagDis_Exception.
+  TagDis *create(int64_t n);
+  // The first attribute part (1 .. partCount - 1) whose name has exactly length units and equals name ignoring case;
+  // a length of 0 matches the first part with an empty name. Null when none.
+  TagDis *findAttribute(const char16_t *name, int64_t length) const;
+  // The index of the first attribute part whose name equals name ignoring case; 0 when none or with fewer than two
+  // parts.
+  int64_t findAttributeStore(const StrStore &name) const;
+  // A string value: the index of the attribute part of that name (ignoring case), else 0; an integer value: the
+  // integer when positive, else 0; other types 0.
+  int64_t partIndexOf(const VarStore &value) const;
+  // The part at index, or null.
+  TagDis *part(int64_t index) const {
+    return index >= 0 && static_cast<uint64_t>(index) < parts.allocated ? parts[static_cast<uint64_t>(index)]
+                                                                         : nullptr;
+  }
+};
+
+// The engine's current token.
+class TokenRecord {
+public:
+  // Token kinds the scanner sets.
+  enum kind_t : int32_t {
+    kindMarkup = 0, // the text between "<" and ">"
+    kindText = 1,
+    kindCData = 2,  // the content of a CDATA section
+  };
+  // Bits of scannerFlags.
+  enum scannerFlags_t : uint8_t {
+    missingQuoteReported = 0x1, // a quotation mark was reported missing (message 463 or 464)
+    extraQuoteReported = 0x2,   // a second quotation mark after a closed value was reported (message 464)
+  };
+
+  // Lists of tag entries of the tag checks (candidates, same-case candidates, rejected); not owning.
+  PointerArrayManagerT<TagStore> candidates{false};
+  PointerArrayManagerT<TagStore> sameCaseCandidates{false};
+  PointerArrayManagerT<TagStore> rejected{false};
+  StrStoreEx text;           // the token's characters with their source locations
+  int32_t kind = kindMarkup;
+  uint8_t scannerFlags = 0;
+  int32_t tagWord = 0;
+  uint8_t endTagMode = 0xff; // 0 required, 1 optional, 2 none, 0xff undecided
+  uint8_t tagByte = 0;
+  TagDisArray tagParts;
+
+  TokenRecord();
+  TokenRecord(const TokenRecord &) = delete;
+  TokenRecord &operator=(const TokenRecord &) = delete;
+  ~TokenRecord();
+
+  // Sets the engine of the record and of its parts.
+  void attachEngine(ValEngine *engine);
+  // Empties the text and its locations (keeping the blocks) and sets the kind and the scanner flags to 0.
+  void clearToken();
+  // Empties the text and its locations only.
+  void clearText();
+  // The tag fields back to their values for a new tag: the word and the bytes (end-tag mode undecided), the parts.
+  void resetTag();
+  // Whether an attribute part of the current tag has that name, ignoring case.
+  bool hasAttribute(const char16_t *name) const;
+  // Gives the text a location-run block kept from an earlier token, when it has none (before text is appended at
+  // a position above 0 with a location of its own).
+  void lendRuns();
+
+private:
+  std::unique_ptr<LocationRuns> spareRuns_;
+};
