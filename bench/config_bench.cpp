@@ -107,7 +107,8 @@ void tagEventFunctionLookup(benchmark::State &state) {
 BENCHMARK(tagEventFunctionLookup)->Arg(100)->Arg(1000);
 
 // Building a table of count attributes entry by entry with the first free id each, the names in sorted order
-// (range 1 = 0) or shuffled (range 1 = 1). Items: added entries.
+// (range 1 = 0) or shuffled (range 1 = 1), or shuffled and added in bulk, sorted once at the end (range 1 = 2:
+// beginBuilding ... finishBuilding). Items: added entries.
 void buildEntries(benchmark::State &state) {
   const int count = static_cast<int>(state.range(0));
   std::vector<std::u16string> names = makeNames(count, u"data");
@@ -118,12 +119,15 @@ void buildEntries(benchmark::State &state) {
   if (state.range(1)) std::shuffle(names.begin(), names.end(), std::mt19937(20240611));
   for (auto _ : state) {
     CfgStore store;
+    if (state.range(1) == 2) store.beginBuilding();
     fillTable(store, CfgStore::tableAttributes, names);
+    store.finishBuilding();
     benchmark::DoNotOptimize(store.count(CfgStore::tableAttributes));
   }
   state.SetItemsProcessed(state.iterations() * count);
 }
 BENCHMARK(buildEntries)->Args({10000, 0})->Args({40000, 0})->Args({10000, 1})->Args({40000, 1})
+    ->Args({10000, 2})->Args({40000, 2})
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

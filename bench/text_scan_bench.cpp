@@ -53,6 +53,21 @@ void errorChain(benchmark::State &state) {
 }
 BENCHMARK(errorChain)->Arg(4'000)->Arg(40'000)->Unit(benchmark::kMillisecond);
 
+// Messages with numbered codes chained one after another (each replaced code's number goes in front of the text),
+// and the text read once at the end.
+void numberedErrorChain(benchmark::State &state) {
+  const int64_t count = state.range(0);
+  for (auto _ : state) {
+    ErrorInfo errors;
+    for (int64_t i = 0; i < count; ++i) errors.addError(2006040601 + static_cast<int32_t>(i % 7), u"fseek() failed");
+    StrStore form;
+    errors.appendText(form);
+    benchmark::DoNotOptimize(form.string);
+  }
+  state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(numberedErrorChain)->Arg(4'000)->Arg(40'000)->Unit(benchmark::kMillisecond);
+
 void decodeReferences(benchmark::State &state, std::u16string_view unit) {
   const int64_t count = state.range(0);
   const std::u16string text = repeated(u"", unit, count);

@@ -7,6 +7,32 @@
 #include <memory>
 #include <string>
 
+// --- ErrorText ---------------------------------------------------------------------------------------------------
+
+ErrorText::~ErrorText() = default;
+
+void ErrorText::appendLeads(StrStore &target) const {
+  for (auto lead = leads_.rbegin(); lead != leads_.rend(); ++lead) target.appendInt(*lead).appendText(u": ");
+}
+
+StrStore *ErrorText::get() const {
+  if (!body_ || leads_.empty()) return body_.get();
+  StrStore joined(0, static_cast<size_t>(body_->length) + 13 * leads_.size() + 1); // "-2147483648: " at most
+  appendLeads(joined);
+  joined.appendStore(*body_);
+  *body_ = std::move(joined);
+  leads_.clear();
+  return body_.get();
+}
+
+StrStore &ErrorText::appendTo(StrStore &target) const {
+  if (!body_) return target;
+  appendLeads(target);
+  return target.appendStore(*body_);
+}
+
+// --- ErrorInfo ---------------------------------------------------------------------------------------------------
+
 ErrorInfo::ErrorInfo(const ErrorInfo &other) { *this = other; }
 
 ErrorInfo::~ErrorInfo() = default;
@@ -14,12 +40,28 @@ ErrorInfo::~ErrorInfo() = default;
 ErrorInfo &ErrorInfo::operator=(const ErrorInfo &other) {
   if (this == &other) return *this;
   code = other.code;
-  text = (code && other.text) ? std::make_unique<StrStore>(*other.text) : nullptr;
+  if (code && other.text.body_) {
+    text.body_ = std::make_unique<StrStore>(*other.text.body_);
+    text.leads_ = other.text.leads_;
+  } else {
+    dropText();
+  }
   return *this;
 }
 
+void ErrorInfo::dropText() {
+  text.body_.reset();
+  text.leads_.clear();
+}
+
+StrStore &ErrorInfo::freshText() {
+  text.leads_.clear();
+  if (!text.body_) text.body_ = std::make_unique<StrStore>();
+  return *text.body_;
+}
+
 void ErrorInfo::clear() {
-  text.reset();
+  dropText();
   code = 0;
 }
 
@@ -33,15 +75,14 @@ void ErrorInfo::setError(int32_t newCode, const char16_t *newText) {
     newCode = textOnly;
   }
   if (!code) {
-    text.reset(); // a holder without error keeps no text
+    dropText(); // a holder without error keeps no text
   }
   code = newCode;
   if (!hasText) {
-    text.reset();
+    dropText();
     return;
   }
-  if (!text) text = std::make_unique<StrStore>();
-  text->setStringAndStringLength(newText, -1);
+  freshText().setStringAndStringLength(newText, -1);
 }
 
 void ErrorInfo::setError(int32_t newCode, const StrStore &newText) {
@@ -53,15 +94,18 @@ void ErrorInfo::setError(int32_t newCode, const StrStore &newText) {
     newCode = textOnly;
   }
   if (!code) {
-    text.reset();
+    dropText();
   }
   code = newCode;
   if (newText.length == 0) {
-    text.reset();
+    dropText();
     return;
   }
-  if (!text) text = std::make_unique<StrStore>();
-  *text = newText;
+  if (&newText == text.body_.get()) {
+    text.get(); // the text itself: its waiting numbers join it
+    return;
+  }
+  freshText() = newText;
 }
 
 void ErrorInfo::setCode(int32_t newCode) {
@@ -70,7 +114,7 @@ void ErrorInfo::setCode(int32_t newCode) {
     return;
   }
   if (!code) {
-    text.reset();
+    dropText();
   }
   code = newCode;
 }
@@ -86,18 +130,17 @@ void ErrorInfo::setErrorFormat(int32_t newCode, const char16_t *format, const ch
     newCode = textOnly;
   }
   if (!code) {
-    text.reset();
+    dropText();
   }
   code = newCode;
-  if (!text) text = std::make_unique<StrStore>();
   if (!text1 && !text2 && !number1 && !number2) {
-    text->setString(format);
+    freshText().setString(format); // a format inside the held text is copied first by setString
     return;
   }
   // The whole formatted text is kept: the buffer grows to what the format needs.
   std::u16string formatted =
       u16::formatString(format, text1 ? text1 : u"", number1, text2 ? text2 : u"", number2);
-  text->setStringAndStringLength(formatted.c_str(), static_cast<int64_t>(formatted.size()));
+  freshText().setStringAndStringLength(formatted.c_str(), static_cast<int64_t>(formatted.size()));
 }
 
 void ErrorInfo::addError(int32_t newCode, const char16_t *newText) {
@@ -106,23 +149,23 @@ void ErrorInfo::addError(int32_t newCode, const char16_t *newText) {
     setError(newCode, newText);
     return;
   }
-  if (text && code == textOnly && text->length) {
-    // The held text is already the text form: the new message is appended in place (amortised O(1) per unit).
-    // A message taken from this very text is copied first, as the block may move.
-    const bool inside = std::less_equal<const char16_t *>()(text->string, newText) &&
-                        std::less<const char16_t *>()(newText, text->string + text->capacity);
-    const std::u16string copy = inside ? std::u16string(newText) : std::u16string();
-    text->appendText(u"; ").appendText(inside ? copy.c_str() : newText);
-    code = newCode;
-    return;
+  // A message taken from the held text is copied first, as the block may move.
+  StrStore *body = text.body_.get();
+  const bool inside = body && std::less_equal<const char16_t *>()(body->string, newText) &&
+                      std::less<const char16_t *>()(newText, body->string + body->capacity);
+  const std::u16string copy = inside ? std::u16string(newText) : std::u16string();
+  if (inside) newText = copy.c_str();
+  if (body && body->length) {
+    // The held text goes on as it is; a number goes in front of it by waiting in the list (amortised O(1) per unit).
+    if (code != textOnly) text.leads_.push_back(code);
+    body->appendText(u"; ").appendText(newText);
+  } else {
+    // No text: the text form is the stand-in for a missing text, after the number when there is one.
+    StrStore &fresh = freshText();
+    fresh.setString(code == textOnly ? u"(no error)" : u"(no error text)");
+    fresh.appendText(u"; ").appendText(newText);
+    if (code != textOnly) text.leads_.push_back(code);
   }
-  // The code's number (or the stand-in for a missing text) goes in front: the chain is built anew once. A chain
-  // whose codes are numbers pays that copy at each message; text-only chains (every per-input-unit message) do not.
-  StrStore chained;
-  appendText(chained);
-  chained.appendText(u"; ").appendText(newText);
-  if (!text) text = std::make_unique<StrStore>();
-  *text = std::move(chained);
   code = newCode;
 }
 
@@ -133,7 +176,7 @@ void ErrorInfo::addError(const ErrorInfo &other) {
     addError(copy);
     return;
   }
-  addError(other.code, other.text ? other.text->c_str() : u"(no error text)");
+  addError(other.code, other.text ? other.text->c_str() : u"(no error text)"); // joins other's waiting numbers
 }
 
 void ErrorInfo::addErrorCode(ErrorInfo **holder, int32_t newCode) {
@@ -176,10 +219,10 @@ bool ErrorInfo::renewErrorInfo(ErrorInfo *&holder) {
 
 StrStore &ErrorInfo::appendText(StrStore &target) const {
   if (!code) return target;
-  bool hasText = text && text->length;
-  if (code == textOnly) return hasText ? target.appendStore(*text) : target.appendText(u"(no error)");
+  const bool hasText = !text.isEmpty();
+  if (code == textOnly) return hasText ? text.appendTo(target) : target.appendText(u"(no error)");
   target.appendInt(code).appendText(u": ");
-  return hasText ? target.appendStore(*text) : target.appendText(u"(no error text)");
+  return hasText ? text.appendTo(target) : target.appendText(u"(no error text)");
 }
 
 void ErrorInfo::getText(StrStore &target) const {

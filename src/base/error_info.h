@@ -5,17 +5,57 @@
 // its own; any other code is the error's identifier. Most operations take the address of an ErrorInfo pointer that
 // stays null until the first error: the chaining operations create the holder when they first need it, and the
 // caller deletes it. Further errors chain their texts with "; ".
+//
+// A chain whose codes are numbers puts each replaced code's number in front of the text ("2: 1: A; B"). The numbers
+// still to be put in front are kept as a list (see ErrorText), so that adding a level costs the length of the new
+// message only, however long the chain is; the text is joined when it is first read through `text`. A holder has
+// no lock: one thread at a time, reading included.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "base/error_ids.h"
 #include "base/str_store.h"
+
+// The text an ErrorInfo holds, read like an owning pointer to a StrStore (null while there is no text). The numbers
+// of a chain's replaced codes that still have to be put in front of the text wait in a list, the last added first
+// in the text ("n: " each); the first read through * or -> (or get) puts them there, in the block of the text.
+class ErrorText {
+public:
+  ErrorText() = default;
+  ErrorText(const ErrorText &) = delete;
+  ErrorText &operator=(const ErrorText &) = delete;
+  ~ErrorText();
+
+  explicit operator bool() const { return body_ != nullptr; }
+  // The whole text (the waiting numbers joined in first); null when there is no text.
+  StrStore *get() const;
+  StrStore &operator*() const { return *get(); }
+  StrStore *operator->() const { return get(); }
+  friend bool operator==(const ErrorText &a, std::nullptr_t) { return !a.body_; }
+  friend bool operator==(const ErrorText &a, const ErrorText &b) { return a.body_ == b.body_; }
+
+  // Whether there is no text or an empty one (a text with waiting numbers is never empty).
+  bool isEmpty() const { return !body_ || body_->length == 0; }
+  // Appends the whole text to target without joining.
+  StrStore &appendTo(StrStore &target) const;
+
+private:
+  friend class ErrorInfo;
+
+  // Adds the prefixes "n: " of the waiting numbers, the last added first.
+  void appendLeads(StrStore &target) const;
+
+  mutable std::unique_ptr<StrStore> body_; // the text after the waiting numbers
+  mutable std::vector<int32_t> leads_;     // numbers waiting to go in front, in the order they were added
+};
 
 class ErrorInfo {
 public:
   static constexpr int32_t textOnly = baseid::errorTextOnly;
 
-  std::unique_ptr<StrStore> text; // meaningful only while code is non-zero
+  ErrorText text; // meaningful only while code is non-zero
   int32_t code = 0;
 
   ErrorInfo() = default;
@@ -42,7 +82,8 @@ public:
   // --- chaining ------------------------------------------------------------------------------------------------
 
   // A null or empty text reads "(no error text)". With an error held, the text becomes the current text form,
-  // "; " and the new text, and the new code replaces the old one; without, as setError.
+  // "; " and the new text, and the new code replaces the old one; without, as setError. Costs the length of the new
+  // text (amortised), whatever the chain holds.
   void addError(int32_t code, const char16_t *text);
   void addError(const ErrorInfo &other);
 
@@ -64,6 +105,12 @@ public:
   void getText(StrStore &target) const;
   // Shows the text form in a message box with the caption (nothing without error).
   void showMessageBox(const char16_t *caption, const void *owner) const;
+
+private:
+  // Drops the text and its waiting numbers.
+  void dropText();
+  // The text's block (made when missing), its waiting numbers dropped: for setting a new text.
+  StrStore &freshText();
 };
 
 // The free form of ErrorInfo::appendText; a null error appends nothing.

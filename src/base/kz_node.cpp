@@ -13,25 +13,25 @@
 // --- NodeAttribute ------------------------------------------------------------------------------------------------
 
 NodeAttribute::NodeAttribute(const NodeAttribute &other)
-    : name(other.name), location(other.location), entryFlags(other.entryFlags), valueFinal(other.valueFinal) {
+    : name(&other.name), rawValue(&other.rawValue), location(other.location), entryFlags(other.entryFlags),
+      valueFinal(other.valueFinal), hasRawValue(other.hasRawValue) {
   if (other.decodedValue) decodedValue = std::make_unique<StrStore>(*other.decodedValue);
-  if (other.rawValue) rawValue = std::make_unique<StrStoreEx>(*other.rawValue);
 }
 
 NodeAttribute::~NodeAttribute() = default;
 
 const StrStore *NodeAttribute::value() {
-  if (valueFinal && rawValue) return rawValue.get();
+  if (valueFinal && hasRawValue) return &rawValue;
   if (decodedValue) return decodedValue.get();
-  if (!rawValue) return nullptr;
-  if (rawValue->containsChar(u'&')) {
-    auto decoded = std::make_unique<StrStore>(static_cast<const StrStore &>(*rawValue));
+  if (!hasRawValue) return nullptr;
+  if (rawValue.containsChar(u'&')) {
+    auto decoded = std::make_unique<StrStore>(rawValue);
     decoded->decodeEntities(0);
     decodedValue = std::move(decoded);
     return decodedValue.get();
   }
   valueFinal = 1;
-  return rawValue.get();
+  return &rawValue;
 }
 
 const char16_t *NodeAttribute::valueText() {
@@ -41,11 +41,19 @@ const char16_t *NodeAttribute::valueText() {
 
 void NodeAttribute::clearValue() {
   decodedValue.reset();
-  rawValue.reset();
+  rawValue = StrStore(0, size_t{0});
+  hasRawValue = 0;
   valueFinal = 0;
 }
 
+void NodeAttribute::setRawValue(const char16_t *text, uint64_t length) {
+  clearValue();
+  rawValue.setStringAndStringLength(text, static_cast<int64_t>(length));
+  hasRawValue = 1;
+}
+
 void NodeAttribute::set(NodeAttribute &record, const StrStoreEx &name, int32_t entryFlags) {
+  record.name = StrStore(0, size_t{0});
   record.name.setStringAndStringLength(name.c_str(), static_cast<int64_t>(name.length));
   record.clearValue();
   record.entryFlags = entryFlags;
@@ -285,7 +293,7 @@ NodeElementData &KZNodeClass::makeElement() {
 
 void KZNodeClass::setElementName(const StrStore &name) {
   auto record = std::make_unique<NodeAttribute>();
-  record->name = name;
+  record->name.setStringAndStringLength(name.c_str(), static_cast<int64_t>(name.length));
   record->entryFlags = NodeAttribute::nameOnly;
   addAttribute(record.release());
 }
@@ -448,23 +456,23 @@ void KZNodeClass::addAttributeStrStore(const char16_t *name, const StrStore &val
 void KZNodeClass::addAttributeInt(const char16_t *name, int64_t value) {
   auto record = std::make_unique<NodeAttribute>();
   record->name.setString(name);
-  record->rawValue = std::make_unique<StrStoreEx>();
-  record->rawValue->appendInt64(value);
+  StrStore text{0, size_t{0}};
+  text.appendInt64(value);
+  record->setRawValue(text.c_str(), text.length);
   addAttribute(record.release());
 }
 
 void KZNodeClass::addAttributeRaw(const StrStore &name, const StrStore &value) {
   auto record = std::make_unique<NodeAttribute>();
-  record->name = name;
-  record->rawValue = std::make_unique<StrStoreEx>();
-  record->rawValue->setStringAndStringLength(value.c_str(), static_cast<int64_t>(value.length));
+  record->name.setStringAndStringLength(name.c_str(), static_cast<int64_t>(name.length));
+  record->setRawValue(value.c_str(), value.length);
   addAttribute(record.release());
 }
 
 void KZNodeClass::addAttributeLocated(const StrStoreEx &name, const StrStoreEx &value) {
   auto record = std::make_unique<NodeAttribute>();
   NodeAttribute::set(*record, name, 0);
-  record->rawValue = std::make_unique<StrStoreEx>(value);
+  record->setRawValue(value.c_str(), value.length);
   addAttribute(record.release());
 }
 
@@ -636,7 +644,7 @@ void KZNodeClass::shrinkOwnData() {
       if (!record) continue;
       record->name.shrinkToFit();
       if (record->decodedValue) record->decodedValue->shrinkToFit();
-      if (record->rawValue) record->rawValue->shrinkToFit();
+      record->rawValue.shrinkToFit();
     }
     break;
   }

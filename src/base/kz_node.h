@@ -46,15 +46,19 @@ struct NodeAttribute {
   // Bits of entryFlags.
   static constexpr int32_t nameOnly = 1; // an entry without value (the element-name entry has it)
 
+  // The record is kept small, as a file's tree holds one per attribute: the name and the raw value live in blocks of
+  // exactly their length (set through setRawValue and the adders of KZNodeClass), and the raw value is a plain text
+  // (the places of its characters are not kept: no reader asks for them).
   StrStore name{0, size_t{0}};
+  StrStore rawValue{0, size_t{0}};        // the value as read from markup (valid with hasRawValue), decoded when first read
   std::unique_ptr<StrStore> decodedValue; // the value as given, or the decoded raw value (a cache)
-  std::unique_ptr<StrStoreEx> rawValue;   // the value as read from markup, decoded when first read
   Location location;                // where the entry stands in the source; for the name entry, the element's
   int32_t entryFlags = 0;
   uint8_t valueFinal = 0;           // 1 once the raw value is known to hold no '&' (it is then the value)
+  uint8_t hasRawValue = 0;          // 1 when rawValue holds a value (an empty one included)
 
   NodeAttribute() = default;
-  // A deep copy of every field (name, both values with their locations, location, flags, value-final byte).
+  // A deep copy of every field (name, both values, location, flags, value-final byte).
   NodeAttribute(const NodeAttribute &other);
   NodeAttribute &operator=(const NodeAttribute &) = delete;
   ~NodeAttribute();
@@ -67,6 +71,8 @@ struct NodeAttribute {
   const char16_t *valueText();
   // Frees both values and clears the value-final byte.
   void clearValue();
+  // Makes the first length units of text the raw value (in a block of exactly that length), dropping the decoded one.
+  void setRawValue(const char16_t *text, uint64_t length);
 
   // Fills record: a copy of the name's text, no values, the given entry flags, value-final cleared, and the
   // location of the name's first character (with per-character locations), else its whole-text location (a length
@@ -286,7 +292,7 @@ public:
   void addAttributeInt(const char16_t *name, int64_t value);
   // Adds name with a copy of value as the raw value (decoded when first read); locations unknown.
   void addAttributeRaw(const StrStore &name, const StrStore &value);
-  // Adds an entry filled by NodeAttribute::set from the located name (no flags) with a located copy of the value as
+  // Adds an entry filled by NodeAttribute::set from the located name (no flags) with a copy of the value's text as
   // the raw value.
   void addAttributeLocated(const StrStoreEx &name, const StrStoreEx &value);
   // Finds the real attribute named exactly name and gives it value as its decoded value (its raw value dropped);

@@ -1,6 +1,7 @@
 #include "base/error_info.h"
 
 #include "platform/dialog.h"
+#include "platform/text.h"
 
 #include <gtest/gtest.h>
 
@@ -128,6 +129,41 @@ TEST(ErrorInfo, ChainingTextGrowsInPlace) {
   holder->addError(ErrorInfo::textOnly, holder->text->c_str() + holder->text->length - 9); // its own last message
   EXPECT_EQ(std::u16string(holder->text->view()), expected + u"; message l");
   delete holder;
+}
+
+// A chain of numbered codes reads as if each level had put the replaced code's number in front of the whole text,
+// whether the text is read between the levels or only at the end, through a copy or chained into another holder.
+TEST(ErrorInfo, NumberedChainReadsAsBuiltLevelByLevel) {
+  ErrorInfo chain;
+  std::u16string expected; // the held text by the rule: form of the chain so far, "; " and the new message
+  int32_t lastCode = 0;
+  for (int i = 0; i < 200; ++i) {
+    const int32_t code = i % 3 == 2 ? ErrorInfo::textOnly : 1000 + i;
+    const std::u16string message = u"m" + std::u16string(1, static_cast<char16_t>(u'a' + i % 26));
+    if (i == 0) {
+      expected = message;
+    } else {
+      const std::u16string number = lastCode == ErrorInfo::textOnly ? u"" : u16::fromUtf8(std::to_string(lastCode)) + u": ";
+      expected = number + expected + u"; " + message;
+    }
+    chain.addError(code, message.c_str());
+    lastCode = code;
+    if (i % 50 == 7) {
+      ErrorInfo copy(chain);
+      EXPECT_EQ(std::u16string(copy.text->view()), expected); // a copy keeps the waiting numbers
+      EXPECT_EQ(std::u16string(chain.text->view()), expected); // reading joins them into the text
+    }
+  }
+  const std::u16string number = lastCode == ErrorInfo::textOnly ? u"" : u16::fromUtf8(std::to_string(lastCode)) + u": ";
+  EXPECT_EQ(form(chain), number + expected);
+  ErrorInfo outer;
+  outer.setError(7, u"outer");
+  outer.addError(chain);
+  EXPECT_EQ(form(outer), number + u"7: outer; " + expected);
+  StrStore target;
+  chain.getText(target);
+  EXPECT_EQ(std::u16string(target.view()), number + expected);
+  EXPECT_EQ(std::u16string(chain.text->view()), expected);
 }
 
 TEST(ErrorInfo, FormatAndCopy) {

@@ -112,9 +112,24 @@ TEST(KZNode, ValueRuleMarksPlainValuesFinal) {
   node.addAttributeRaw(StrStore(u"href"), StrStore(u"plain"));
   NodeAttribute *href = node.findAttributeByName(u"href", 1);
   EXPECT_EQ(href->valueFinal, 0);
-  EXPECT_EQ(href->value(), href->rawValue.get()); // the raw value itself, no copy
+  EXPECT_EQ(href->value(), &href->rawValue); // the raw value itself, no copy
   EXPECT_EQ(href->valueFinal, 1);
   EXPECT_EQ(href->decodedValue, nullptr);
+}
+
+// An empty raw value is a value (not a missing one), in the node and in its copy; setAttribute replaces it.
+TEST(KZNode, EmptyRawValueIsAValue) {
+  KZNodeClass node;
+  node.setElementName(StrStore(u"input"));
+  node.addAttributeRaw(StrStore(u"value"), StrStore());
+  EXPECT_EQ(str(node.getAttributeValue(u"value", 0)), u"");
+  KZNodeClass copy;
+  copy.copyFrom(node);
+  EXPECT_EQ(str(copy.getAttributeValue(u"value", 0)), u"");
+  EXPECT_TRUE(copy.equals(node));
+  copy.setAttribute(u"value", nullptr, 0);
+  EXPECT_EQ(str(copy.getAttributeValue(u"value", 0)), u"(null)");
+  EXPECT_FALSE(copy.equals(node));
 }
 
 TEST(KZNode, LocatedNamesGiveLocations) {
@@ -333,7 +348,7 @@ TEST(KZNode, CopyFromIsDeepAndDropsNamespaces) {
   ASSERT_NE(target->errors, nullptr);
   EXPECT_EQ(target->errors->code, 5);
   NodeAttribute *title = target->findAttributeByName(u"title", 1);
-  EXPECT_EQ(str(title->rawValue), u"a&amp;b");
+  EXPECT_EQ(str(&title->rawValue), u"a&amp;b");
   EXPECT_EQ(str(title->decodedValue), u"a&b");
   EXPECT_EQ(target->elementData()->namespaces, nullptr);
   EXPECT_EQ(target->elementData()->nameEntry, target->attributeAt(0));

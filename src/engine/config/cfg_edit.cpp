@@ -58,6 +58,7 @@ int32_t showBox(const void *owner, const char16_t *content, const char16_t *capt
 // --- deleting and renaming ------------------------------------------------------------------------------------------
 
 bool CfgStore::deleteEntry(int table, int indexKind, int64_t index) {
+  finishBuilding();
   const int64_t position = resolvePosition(table, indexKind, index);
   if (position < 0) return false;
   const int32_t deletedId = entryAt(table, position)->id;
@@ -113,6 +114,7 @@ bool CfgStore::deleteEntry(int table, int indexKind, int64_t index) {
 }
 
 bool CfgStore::renameEntry(int table, int indexKind, int64_t index, const char16_t *newName) {
+  finishBuilding();
   const int64_t position = resolvePosition(table, indexKind, index);
   if (position < 0) return false;
   TagStore *entry = entryAt(table, position);

@@ -458,6 +458,7 @@ bool writeConfiguration(const CfgStore &store, std::FILE *file) {
 } // namespace
 
 bool CfgStore::save(std::FILE *file, const StrStore &name) {
+  finishBuilding();
   errorInfo.clear();
   if (!file) {
     errorInfo.setError(config_ids::saveNoFile, u"no file to write to");

@@ -245,7 +245,9 @@ void CfgStore::clear(bool /*destroyEntries*/) {
     idMaps[t] = IntStore();
     nameIndexes[t].clear();
     freeIdHints[t] = 0;
+    builtOutOfOrder[t] = false;
   }
+  building = false;
   saved = 1;
   for (StrStore &s : namedStrings) s.clear();
   if (activeCategories.count) {
@@ -718,7 +720,13 @@ int64_t CfgStore::addEntry(int table, const EntryParams &params) {
 
   auto owned = std::make_unique<TagStore>(params);
   owned->id = static_cast<int32_t>(id);
-  const int64_t position = findInsertPosition(table, owned.get());
+  // Building: an entry that does not sort last goes last for now (no bisection once the table is out of order);
+  // finishBuilding sorts the table once.
+  int64_t position = building && builtOutOfOrder[table] ? count(table) : findInsertPosition(table, owned.get());
+  if (building && position < count(table)) {
+    builtOutOfOrder[table] = true;
+    position = count(table);
+  }
   try {
     reserveForInsertion(tables[table]);
     if (!tables[table].insertAt(owned.get(), static_cast<uint64_t>(position))) return -1;
@@ -731,9 +739,23 @@ int64_t CfgStore::addEntry(int table, const EntryParams &params) {
   map[id] = static_cast<int32_t>(position);
   indexName(table, *entry);
   entry->ensureStrings();
-  if (table == tableCategories) rebuildHtmlCategories();
+  if (table == tableCategories && !building) rebuildHtmlCategories();
   markChanged();
   return id;
+}
+
+void CfgStore::beginBuilding() { building = true; }
+
+void CfgStore::finishBuilding() {
+  if (!building) return;
+  building = false;
+  for (int t = 0; t < tableCount; ++t) {
+    if (!builtOutOfOrder[t]) continue;
+    builtOutOfOrder[t] = false;
+    sortTableIfNeeded(t); // the name index holds no positions: it stays as it is
+  }
+  rebuildHtmlCategories();
+  markChanged();
 }
 
 int64_t CfgStore::addEntryEx(int table, const char16_t *name, int64_t requestedId, uint32_t kind, int32_t int0,

@@ -234,6 +234,8 @@ public:
   PointerArrayManagerT<TagStore> tables[tableCount]; // the sorted, owned entries of each table
   IntStore idMaps[tableCount];            // id -> position, -1 for a free id
   int64_t freeIdHints[tableCount] = {};   // no id below it is free (allocateId resumes its scan there)
+  bool building = false;                 // between beginBuilding and finishBuilding
+  bool builtOutOfOrder[tableCount] = {};  // while building: an entry was added that does not sort last
   StrStore fileName;                      // "(no configuration file loaded)" until a file was loaded or saved
   // 0 notes, 1 user version, 2 end-validation program, 3 start-validation program, 4 text program, 5 user functions,
   // 6 link-check program; 7 to 9 stored only.
@@ -449,6 +451,16 @@ public:
   // addEntryEx with integers 0 and 1 narrowed to signed 8 bits first.
   int64_t addBuiltinEntry(int table, const char16_t *name, int64_t requestedId, uint32_t kind, int32_t int0,
                           int32_t int1, int32_t category);
+  // Bulk building in any order: between beginBuilding and finishBuilding, addEntry puts each new entry at the end of
+  // its table (O(1) amortised) and finishBuilding sorts every table that was built out of order once, in the table
+  // order, and renumbers its id map: O(n log n) for n entries in all, with the same tables as adding the entries one
+  // by one would give. While building, the id maps, lookups by id and the name index (findRunStart,
+  // findFirstByName) answer rightly, but positions follow the order of adding: what reads the tables in their order
+  // (positions, bisections, expanded attribute lists) waits for finishBuilding. save, deleteEntry and renameEntry
+  // finish the building first; clear and load end it. Both calls are harmless when repeated.
+  void beginBuilding();
+  void finishBuilding();
+  bool isBuilding() const { return building; }
 
   // --- expanded attribute lists ---
   // Brings the expanded attribute list (list 3) of the tag at position up to date: nothing when force is false and

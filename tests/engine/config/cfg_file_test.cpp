@@ -3,10 +3,13 @@
 // function files and the built-in entries of a new configuration.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "base/byte_reader.h"
 #include "cfg_test_util.h"
@@ -601,4 +604,58 @@ TEST(CfgFile, LoadEventsRunAfterTheFileIsRead) {
     ASSERT_NE(store.interpreter, nullptr);
     EXPECT_EQ(store.interpreter->configuration, &store);
   }
+}
+
+// Building in bulk (beginBuilding ... finishBuilding, or save finishing it) gives the tables and the file that adding
+// the same entries one by one gives, in any order: the small configuration byte for byte, and a shuffled table with
+// runs of names equal ignoring case, requested ids and categories. While building, lookups by id and by name answer.
+TEST(CfgFile, BulkBuildingWritesTheSameFileInAnyOrder) {
+  CfgStore bulk;
+  bulk.beginBuilding();
+  buildSmall(bulk);
+  EXPECT_TRUE(bulk.isBuilding());
+  EXPECT_TRUE(sameBytes(savedBytes(bulk, pathIn("bulk-small", "small.cfg")), testenv::readFile(kGoldenPath)));
+  EXPECT_FALSE(bulk.isBuilding());
+
+  struct Added {
+    int table;
+    std::u16string name;
+    int64_t requestedId;
+  };
+  std::vector<Added> entries;
+  for (int i = 0; i < 300; ++i) {
+    std::u16string name = u"n" + u16::fromUtf8(std::to_string(i % 97));
+    if (i % 3 == 1) name = u"N" + name.substr(1); // the same name in another case: a run
+    if (i % 4 == 3 && i % 8 == 7) name = u"HTML " + name; // categories named "HTML..." make the HTML category list
+    entries.push_back({i % 4 == 3 ? 3 : 1, name, i % 5 == 0 ? 1000 + i : -1});
+  }
+  std::shuffle(entries.begin(), entries.end(), std::mt19937(7));
+  CfgStore single;
+  CfgStore built;
+  built.beginBuilding();
+  for (const Added &a : entries) {
+    const int64_t id = single.addEntryEx(a.table, a.name.c_str(), a.requestedId, 0, 1, 2, 0);
+    EXPECT_EQ(built.addEntryEx(a.table, a.name.c_str(), a.requestedId, 0, 1, 2, 0), id);
+    ASSERT_NE(built.entryById(a.table, id), nullptr);
+    EXPECT_EQ(built.entryById(a.table, id)->name.view(), a.name);
+  }
+  for (const Added &a : entries) {
+    const int64_t runStart = built.findRunStart(a.table, a.name.c_str(), -1);
+    ASSERT_GE(runStart, 0);
+    EXPECT_EQ(built.entryAt(a.table, runStart)->id,
+              single.entryAt(a.table, single.findRunStart(a.table, a.name.c_str(), -1))->id);
+  }
+  built.finishBuilding();
+  built.finishBuilding(); // a second call changes nothing
+  for (int t = 0; t < CfgStore::tableCount; ++t) {
+    ASSERT_EQ(built.count(t), single.count(t));
+    for (int64_t p = 0; p < single.count(t); ++p) EXPECT_EQ(built.entryAt(t, p)->id, single.entryAt(t, p)->id);
+    EXPECT_EQ(toVector(built.idMaps[t]), toVector(single.idMaps[t])) << t;
+  }
+  for (int i = 0; i <= CfgStore::htmlCategoryMax; ++i) { // the list up to its -1
+    EXPECT_EQ(built.htmlCategories[i], single.htmlCategories[i]) << i;
+    if (single.htmlCategories[i] == -1) break;
+  }
+  EXPECT_TRUE(sameBytes(savedBytes(built, pathIn("bulk-shuffled", "built.cfg")),
+                        savedBytes(single, pathIn("bulk-single", "single.cfg"))));
 }
