@@ -7,6 +7,7 @@
 #include "base/task_dialog.h"
 #include "cmdline/fastcgi.h"
 #include "platform/dialog.h"
+#include "platform/fs.h"
 #include "platform/system_info.h"
 #include "platform/text.h"
 
@@ -102,8 +103,14 @@ void loadProgramPaths(uint32_t flags) {
     registry.closeKeys();
     std::u16string folder(folderText.view());
     if (!folder.empty() && folder.size() > 1 && folder.back() == u'/') folder.pop_back();
-    // No installer writes the folder on this system: the program's own folder is the installation folder.
-    if (folder.empty()) folder = programFolder();
+    // No installer writes the folder on this system: the program's own folder is the installation folder, and
+    // the engine library built beside the program wins over a folder that an earlier engine recorded.
+    const std::u16string own = programFolder();
+    if (!own.empty()) {
+      StrStore besideProgram;
+      joinPath(besideProgram, own, state.engineLibraryName);
+      if (folder.empty() || fs::isRegularFile(besideProgram.view())) folder = own;
+    }
     if (folder.empty()) {
       KZTaskDialogMBW(nullptr,
                       u"Could not retrieve the installation directory from the registry. Please try reinstalling.",
