@@ -28,6 +28,12 @@ bool getMessageCategory(InterpreterW &in, VarStore &result, KZProgramStore &curs
 // clearMessages(): empties the document's message list; the result keeps its value.
 bool clearMessages(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &keyword);
 
+// --- places (builtins_locations.cpp) --------------------------------------------------------------------------------
+
+// getLocation(kind [, index]): a location value; a node as kind gives the node's place, a number the place of that
+// kind (program_messages::getLocationByKind). A single integer literal may be folded into the keyword's token.
+bool getLocation(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &keyword);
+
 // --- settings and run queries (builtins_settings.cpp) ---------------------------------------------------------------
 
 // Whether the bits of mask of flag word id are set in the interpreter's settings (false without settings).

@@ -14,6 +14,7 @@ inline constexpr int32_t errInvalidMessageType = 98081404; // a message request 
 inline constexpr const char16_t *wrapMessage = u"2011041252: ";            // Message()
 inline constexpr const char16_t *wrapMessageEx = u"2011041253: ";          // MessageEx()
 inline constexpr const char16_t *wrapGetMessageCategory = u"2011052402: "; // getMessageCategory()
+inline constexpr const char16_t *wrapGetLocation = u"2011041243: ";        // getLocation()
 inline constexpr const char16_t *wrapClearMessages = u"2011041291: ";      // clearMessages()
 
 } // namespace document_ids

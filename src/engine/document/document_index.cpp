@@ -12,8 +12,9 @@ namespace {
 
 // The family a body belongs to: the file of its body.
 enum class Family : uint8_t {
-  messages, // builtins_messages.cpp
-  settings, // builtins_settings.cpp
+  messages,  // builtins_messages.cpp
+  locations, // builtins_locations.cpp
+  settings,  // builtins_settings.cpp
 };
 
 struct Row {
@@ -29,6 +30,8 @@ constexpr Row rows[] = {
     {kw_MessageEx, Family::messages, &messageEx},
     {kw_clearMessages, Family::messages, &clearMessages},
     {kw_getMessageCategory, Family::messages, &getMessageCategory},
+
+    {kw_getLocation, Family::locations, &getLocation},
 
     {kw_is_htmx_Enabled, Family::settings, &isHtmxEnabled},
     {kw_isAccAndWCAG10Enabled, Family::settings, &isAccAndWCAG10Enabled},

@@ -291,6 +291,15 @@ int32_t addMessageWithCategoryValue(InterpreterW &in, int32_t flags, int32_t msg
   return deliverWith(in, flags, msgid, type, text, where, request);
 }
 
-void getDefaultMessageLocation(InterpreterW &, Location &out, uint32_t) { out = Location(); }
+void getDefaultMessageLocation(InterpreterW &, Location &out, uint32_t) { out.setUnknown(); }
+
+void getLocationByKind(InterpreterW &, Location &out, int32_t kind, int64_t index) {
+  constexpr int32_t lineKind = 6;
+  out.setUnknown();
+  if (kind == lineKind && index > 0) {
+    out.line = index;
+    out.length = 1;
+  }
+}
 
 } // namespace program_messages

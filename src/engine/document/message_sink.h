@@ -121,6 +121,9 @@ void setMessageCategoryFromNumber(InterpreterW &in, MsgRecord &record, int32_t c
 // programs that have no current tag, attribute or text. (The places of tags and attributes come with the markup
 // checker's current token; until it gives them, every place is unknown.)
 void getDefaultMessageLocation(InterpreterW &in, Location &out, uint32_t type);
+// out becomes the place of a numbered kind: kind 6 the line index (when above 0) with length 1; the other kinds
+// (places of the current token, tag and structure) are unknown until the markup checker gives them.
+void getLocationByKind(InterpreterW &in, Location &out, int32_t kind, int64_t index);
 
 // Whether the bits of mask are set in flag word id of the interpreter's settings (false without settings).
 bool settingsFlag(const InterpreterW &in, int32_t id, uint32_t mask);
