@@ -8,6 +8,7 @@
 #include "engine/api/engine_lifecycle.h"
 #include "engine/api/upper_areas.h"
 #include "engine/core/core_areas.h"
+#include "engine/document/document_area.h"
 #include "engine/rules/interpreter_engine.h"
 
 namespace {
@@ -26,6 +27,7 @@ void registerBuiltAreas() {
   areas.messages = coreMessageArea();
   registerUpperAreas(areas);
   registerInterpreterEngine(coreInterpreterEngine());
+  registerDocumentBuiltins();
 }
 
 __attribute__((constructor)) void libraryLoaded() {

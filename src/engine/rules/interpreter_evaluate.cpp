@@ -7,6 +7,7 @@
 #include "base/exception.h"
 #include "engine/program/program_keywords.h"
 #include "engine/program/program_store.h"
+#include "engine/rules/document_keywords.h"
 #include "engine/rules/interpreter.h"
 #include "engine/rules/interpreter_tokens.h"
 #include "engine/rules/rules_ids.h"
@@ -24,8 +25,6 @@ using interpreter_tokens::takeCallOnValue;
 
 constexpr int32_t firstGenericKeyword = 53;
 constexpr int32_t lastGenericKeyword = 164;
-constexpr int32_t firstDocumentKeyword = 10001;
-constexpr int32_t lastDocumentKeyword = 10178;
 
 // The comparison of an operator with the integer literal attached to it.
 int64_t compareWithInteger(int32_t op, const VarStore &left, int64_t literal) {
@@ -181,7 +180,8 @@ bool evaluatePrimary(InterpreterW &in, VarStore &result, KZProgramStore &cursor,
   if (token.type >= firstGenericKeyword && token.type <= lastGenericKeyword) {
     if (in.callGenericBuiltin(result, cursor, token)) return true;
   } else if (token.type >= firstDocumentKeyword && token.type <= lastDocumentKeyword) {
-    // The document keywords need the document builtins, which this build does not have yet.
+    // The document keywords: their bodies are registered by the document area.
+    if (const DocumentKeywordCall call = documentKeyword(token.type)) return call(in, result, cursor, token);
     if (!in.errorInfo.hasError()) {
       StrStore text(u"unavailable function '");
       text.appendStore(token.text).appendText(u"()'");

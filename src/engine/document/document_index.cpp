@@ -1,0 +1,76 @@
+// The index of the document keywords that this build has bodies for: each row names the keyword, the family file of
+// its body (document_builtins.h) and the body. The library registers the index with the interpreter when it starts;
+// a keyword without a row ends a program that calls it with the unavailable-function error.
+#include <cstdint>
+
+#include "engine/document/document_area.h"
+#include "engine/document/document_builtins.h"
+#include "engine/program/program_keywords.h"
+#include "engine/rules/document_keywords.h"
+
+namespace {
+
+// The family a body belongs to: the file of its body.
+enum class Family : uint8_t {
+  messages,  // builtins_messages.cpp
+  locations, // builtins_locations.cpp
+  settings,  // builtins_settings.cpp
+};
+
+struct Row {
+  int32_t keyword;
+  Family family;
+  DocumentKeywordCall call;
+};
+
+using namespace document_builtins;
+
+constexpr Row rows[] = {
+    {kw_Message, Family::messages, &message},
+    {kw_MessageEx, Family::messages, &messageEx},
+    {kw_clearMessages, Family::messages, &clearMessages},
+    {kw_getMessageCategory, Family::messages, &getMessageCategory},
+
+    {kw_getLocation, Family::locations, &getLocation},
+
+    {kw_is_htmx_Enabled, Family::settings, &isHtmxEnabled},
+    {kw_isAccAndWCAG10Enabled, Family::settings, &isAccAndWCAG10Enabled},
+    {kw_isAccAndWCAG20Enabled, Family::settings, &isAccAndWCAG20Enabled},
+    {kw_isAccAndWCAG21Enabled, Family::settings, &isAccAndWCAG21Enabled},
+    {kw_isAccAndWCAG22Enabled, Family::settings, &isAccAndWCAG22Enabled},
+    {kw_isAccEnabled, Family::settings, &settingsQuery<1021, 0x100000>},
+    {kw_isAccEnabledMessageFlag, Family::settings, &isAccEnabledMessageFlag},
+    {kw_isAngularJSEnabled, Family::settings, &settingsQuery<1035, 0x100>},
+    {kw_isCLF20Enabled, Family::settings, &settingsQuery<1021, 0x20>},
+    {kw_isCSSEnabled, Family::settings, &settingsQuery<1022, 0x1>},
+    {kw_isExtendedMessagesEnabled, Family::settings, &settingsQuery<1001, 0x200>},
+    {kw_isMessageCombineEnabled, Family::settings, &isMessageCombineEnabled},
+    {kw_isMessageCommentTypeEnabled, Family::settings, &settingsQuery<1001, 0x2>},
+    {kw_isMessageMessageTypeEnabled, Family::settings, &settingsQuery<1001, 0x400>},
+    {kw_isMessageWarningTypeEnabled, Family::settings, &settingsQuery<1001, 0x8>},
+    {kw_isMobileEnabled, Family::settings, &settingsQuery<1040, 0x10000>},
+    {kw_isSearchEngineEnabled, Family::settings, &settingsQuery<1034, 0x20000>},
+    {kw_isSection508Enabled, Family::settings, &settingsQuery<1021, 0x400000>},
+    {kw_isSecurityEnabled, Family::settings, &settingsQuery<1045, 0x10000>},
+    {kw_isStandardsCompliantMode, Family::settings, &isStandardsCompliantMode},
+    {kw_isValidationAborted, Family::settings, &isValidationAborted},
+    {kw_isWCAG10Enabled, Family::settings, &settingsQuery<1021, 0x200000>},
+    {kw_isWCAG10P1Enabled, Family::settings, &settingsQuery<1021, 0x800000>},
+    {kw_isWCAG10P2Enabled, Family::settings, &settingsQuery<1021, 0x1000000>},
+    {kw_isWCAG10P3Enabled, Family::settings, &settingsQuery<1021, 0x2000000>},
+    {kw_isWCAG20Enabled, Family::settings, &settingsQuery<1035, 0x1>},
+    {kw_isWCAG20AEnabled, Family::settings, &settingsQuery<1035, 0x2>},
+    {kw_isWCAG20AAEnabled, Family::settings, &settingsQuery<1035, 0x4>},
+    {kw_isWCAG20AAAEnabled, Family::settings, &settingsQuery<1035, 0x8>},
+    {kw_isWCAG21Enabled, Family::settings, &isWCAG21Enabled},
+    {kw_isWCAG22Enabled, Family::settings, &isWCAG22Enabled},
+    {kw_isWebApp, Family::settings, &isWebApp},
+};
+
+} // namespace
+
+void registerDocumentBuiltins() {
+  DocumentKeywordTable table;
+  for (const Row &row : rows) table.set(row.keyword, row.call);
+  registerDocumentKeywords(table);
+}

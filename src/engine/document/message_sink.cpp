@@ -1,0 +1,305 @@
+// The program message sink and its builders.
+#include "engine/document/message_sink.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "base/error_info.h"
+#include "engine/api/engine_globals.h"
+#include "engine/api/engine_lifecycle.h"
+#include "engine/core/msg_record.h"
+#include "engine/core/msg_store.h"
+#include "engine/core/val_engine.h"
+#include "engine/document/document_ids.h"
+#include "engine/rules/interpreter.h"
+#include "engine/rules/interpreter_engine.h"
+#include "platform/dialog.h"
+
+namespace program_messages {
+
+namespace {
+
+// The settings switch that shows the messages of one WCAG 1.0 priority or WCAG 2 level.
+struct LevelFilter {
+  uint32_t flag;
+  int32_t group;
+  uint32_t mask;
+};
+constexpr LevelFilter levelFilters[] = {
+    {wcag10Priority1, 1021, 0x800000}, {wcag10Priority2, 1021, 0x1000000}, {wcag10Priority3, 1021, 0x2000000},
+    {wcag2LevelA, 1035, 0x2},          {wcag2LevelAA, 1035, 0x4},          {wcag2LevelAAA, 1035, 0x8},
+};
+
+// Request flags that name a message source, with the source bit of the stored message.
+struct SourceBit {
+  uint32_t flag;
+  uint32_t source;
+};
+constexpr SourceBit sourceBits[] = {
+    {fromCss, MsgRecord::sourceCss},
+    {fromAccessibility, MsgRecord::sourceAccessibility},
+    {fromTidy, MsgRecord::sourceTidy},
+    {fromNsgmls, MsgRecord::sourceNsgmls},
+    {fromPhp, MsgRecord::sourcePhp},
+    {fromJavaScriptLint, MsgRecord::sourceJavaScriptLint},
+    {fromSource40, 0x40},
+    {fromXml, MsgRecord::sourceXml},
+    {fromJsLint, MsgRecord::sourceJsLint},
+    {fromJsHint, MsgRecord::sourceJsHint},
+    {wcag2Levels, 0x200},
+};
+
+uint32_t sourceFlagsOf(uint32_t flags) {
+  uint32_t source = 0;
+  for (const SourceBit &bit : sourceBits)
+    if (flags & bit.flag) source |= bit.source;
+  return source;
+}
+
+uint32_t stateFlagsOf(uint32_t flags) {
+  uint32_t state = 0;
+  if (flags & stateForced) state |= MsgRecord::stateForced;
+  if (flags & stateCommentFirst) state |= MsgRecord::stateCommentFirst;
+  if (flags & stateFirst) state |= MsgRecord::stateFirst;
+  return state;
+}
+
+// Rewrites the "||" sections of text: with extended information the first two markers go and what lay between them
+// stays; without it everything from the first marker through the next one (or the end) goes.
+void resolveSections(std::u16string_view text, bool extended, StrStore &out) {
+  constexpr std::u16string_view marker = u"||";
+  const size_t first = text.find(marker);
+  if (first == std::u16string_view::npos) {
+    out.setStringAndStringLength(text.data(), static_cast<int64_t>(text.size()));
+    return;
+  }
+  const size_t second = text.find(marker, first + marker.size());
+  out.clear();
+  out.appendChars(text.data(), first);
+  if (extended) {
+    const size_t innerStart = first + marker.size();
+    const size_t innerEnd = second == std::u16string_view::npos ? text.size() : second;
+    out.appendChars(text.data() + innerStart, innerEnd - innerStart);
+    if (second != std::u16string_view::npos) {
+      const size_t rest = second + marker.size();
+      out.appendChars(text.data() + rest, text.size() - rest);
+    }
+  } else if (second != std::u16string_view::npos) {
+    const size_t rest = second + marker.size();
+    out.appendChars(text.data() + rest, text.size() - rest);
+  }
+}
+
+// The word of the lowest priority or level bit present.
+const char16_t *lowestWord(uint32_t flags, uint32_t lowest, const char16_t *const words[3]) {
+  for (int i = 0; i < 3; ++i)
+    if (flags & (lowest << i)) return words[i];
+  return nullptr;
+}
+
+void appendCategoryWord(StrStore &category, const char16_t *word) {
+  if (category.isEmpty()) category.setString(u"No Category");
+  category.appendText(word);
+}
+
+// A message box: the first of the box bits decides its caption, icon and buttons. 1 for Yes of the question box,
+// else 0.
+int32_t showBox(const InterpreterW &in, uint32_t type, const StrStore *text) {
+  struct Box {
+    uint32_t bit;
+    const char16_t *caption;
+    unsigned flags;
+  };
+  static constexpr Box boxes[] = {
+      {boxInformation, u"Brindle v26.0200: Information", dialog::MB_ICONINFORMATION},
+      {boxError, u"Brindle v26.0200: Error", dialog::MB_ICONERROR},
+      {boxWarning, u"Brindle v26.0200: Warning", dialog::MB_ICONWARNING},
+      {boxQuestion, u"Brindle v26.0200: Question", dialog::MB_ICONQUESTION | dialog::MB_YESNO},
+  };
+  for (const Box &box : boxes) {
+    if (!(type & box.bit)) continue;
+    const void *owner = in.engine ? reinterpret_cast<const void *>(in.engine->run.ownerWindow) : nullptr;
+    const int answer = dialog::messageBox(owner, text ? std::u16string(text->view()) : std::u16string(),
+                                          box.caption, box.flags | dialog::MB_SETFOREGROUND);
+    return box.bit == boxQuestion && answer == dialog::IDYES ? 1 : 0;
+  }
+  return 0;
+}
+
+// The stored type of a type word, tested in this order; 0 for none.
+int32_t storedType(uint32_t type) {
+  if (type & storeWarning) return MsgRecord::typeWarning;
+  if (type & storeError) return MsgRecord::typeError;
+  if (type & storeMessage) return MsgRecord::typeMessage;
+  if (type & storeComment) return MsgRecord::typeComment;
+  return 0;
+}
+
+bool dialogsForbidden() {
+  const EngineGlobals *globals = engineGlobals();
+  return globals && (globals->engineFlags.load() & EngineGlobals::noInformationBoxes);
+}
+
+} // namespace
+
+bool settingsFlag(const InterpreterW &in, int32_t id, uint32_t mask) {
+  return in.settingsHandle >= 0 && interpreterEngine().getFlag(in.settingsHandle, id, mask) > 0;
+}
+
+int32_t deliverMessage(InterpreterW &in, ProgramMessageRequest &request) {
+  if (request.type & notProcessed) return 4;
+  uint32_t flags = static_cast<uint32_t>(request.flags);
+  if (flags & (wcag10Priorities | wcag2Levels)) flags |= fromAccessibility;
+  for (const LevelFilter &filter : levelFilters) {
+    if ((flags & filter.flag) && !settingsFlag(in, filter.group, filter.mask)) {
+      flags &= ~static_cast<uint32_t>(deliver);
+      break;
+    }
+  }
+
+  ValEngine *engine = in.engine;
+  if (engine && (engine->runFlags & ValEngine::runStandardsMode)) {
+    bool raised = false;
+    if (flags & raiseToError) {
+      request.type = storeError;
+      raised = true;
+    } else if ((flags & raiseToWarning) && request.type != storeError) {
+      request.type = storeWarning;
+      raised = true;
+    }
+    if (raised && (flags & raisedIdGrows) && request.msgid > 0) ++request.msgid;
+  }
+
+  if ((flags & hasSections) && request.workingText() &&
+      request.workingText()->view().find(u"||") != std::u16string_view::npos) {
+    const bool extended = engine && settingsFlag(in, 1001, 512);
+    auto rewritten = std::make_unique<StrStore>();
+    resolveSections(request.workingText()->view(), extended, *rewritten);
+    request.alternativeText = std::move(rewritten);
+  }
+  request.flags = static_cast<int32_t>(flags);
+  if (!(flags & deliver)) return 0;
+
+  if ((flags & wcag10Priorities) && settingsFlag(in, 1021, 0x4000000)) {
+    static constexpr const char16_t *priorities[3] = {u" (Priority 1)", u" (Priority 2)", u" (Priority 3)"};
+    appendCategoryWord(request.category, lowestWord(flags, wcag10Priority1, priorities));
+  }
+  if ((flags & wcag2Levels) && settingsFlag(in, 1035, 16)) {
+    static constexpr const char16_t *levels[3] = {u" (Level A)", u" (Level AA)", u" (Level AAA)"};
+    appendCategoryWord(request.category, lowestWord(flags, wcag2LevelA, levels));
+  }
+
+  if (request.type & (boxInformation | boxError | boxWarning | boxQuestion)) {
+    if (dialogsForbidden()) return 0;
+    return showBox(in, request.type, request.workingText());
+  }
+  MsgStore *store = engine ? engine->messages() : nullptr;
+  if (!store) return 0;
+
+  const int32_t type = storedType(request.type);
+  if (type == 0) {
+    if (request.errorHolder)
+      request.errorHolder->setError(document_ids::errInvalidMessageType,
+                                    u"invalid message type for Message()/MessageEx()");
+    return 0;
+  }
+  Location defaultPlace;
+  const Location *where = request.location;
+  if (!where && !(request.type & storeComment)) {
+    getDefaultMessageLocation(in, defaultPlace, request.type);
+    where = &defaultPlace;
+  }
+  if (type == MsgRecord::typeComment) where = nullptr;
+
+  auto record = std::make_unique<MsgRecord>(store);
+  record->setMessage(where, store->nextOrdinal(type), type == MsgRecord::typeComment ? 226 : -1, type,
+                     request.workingText(), request.category.isEmpty() ? nullptr : &request.category, request.msgid);
+  record->msgFlags = flags;
+  record->stateFlags |= stateFlagsOf(flags);
+  record->sourceFlags |= sourceFlagsOf(flags);
+  // (flag 0x800000, the WCAG parsing problem reported with the message, comes with the markup checker's parsing
+  // checks)
+
+  MsgRecord *handed = record.release();
+  try {
+    return static_cast<int32_t>(store->add_TakesMessage(&handed, nullptr));
+  } catch (...) {
+    delete handed; // still ours when the store failed before taking it
+    throw;
+  }
+}
+
+// --- the builders ---------------------------------------------------------------------------------------------------
+
+namespace {
+
+int32_t deliverWith(InterpreterW &in, int32_t flags, int32_t msgid, uint32_t type, const StrStore &text,
+                    const Location *where, ProgramMessageRequest &request) {
+  request.errorHolder = &in.errorInfo;
+  request.flags = flags;
+  request.msgid = msgid;
+  request.type = type;
+  request.location = where;
+  request.text = &text;
+  return deliverMessage(in, request);
+}
+
+} // namespace
+
+int32_t addMessage(InterpreterW &in, int32_t flags, int32_t msgid, uint32_t type, int32_t category,
+                   const StrStore &text, const Location *where) {
+  ProgramMessageRequest request;
+  if (category != 0) getCategoryName(in, request.category, category);
+  return deliverWith(in, flags, msgid, type, text, where, request);
+}
+
+int32_t addMessageText(InterpreterW &in, int32_t flags, int32_t msgid, uint32_t type, int32_t category,
+                       const char16_t *text, const Location *where) {
+  const StrStore copy(text);
+  return addMessage(in, flags, msgid, type, category, copy, where);
+}
+
+int32_t addMessageWithCategoryName(InterpreterW &in, int32_t flags, int32_t msgid, uint32_t type,
+                                   const StrStore *category, const StrStore &text, const Location *where) {
+  ProgramMessageRequest request;
+  if (category && !category->isEmpty()) request.category.setStringAndStringLength(category->c_str(), category->length);
+  return deliverWith(in, flags, msgid, type, text, where, request);
+}
+
+int32_t addMessageWithCategoryText(InterpreterW &in, int32_t flags, int32_t msgid, uint32_t type,
+                                   const char16_t *category, const StrStore &text, const Location *where) {
+  ProgramMessageRequest request;
+  if (category && category[0]) request.category.setString(category);
+  return deliverWith(in, flags, msgid, type, text, where, request);
+}
+
+int32_t addMessageTextWithCategoryText(InterpreterW &in, int32_t flags, int32_t msgid, uint32_t type,
+                                       const char16_t *category, const char16_t *text, const Location *where) {
+  const StrStore copy(text);
+  return addMessageWithCategoryText(in, flags, msgid, type, category, copy, where);
+}
+
+int32_t addMessageWithCategoryValue(InterpreterW &in, int32_t flags, int32_t msgid, uint32_t type,
+                                    const VarStore *category, const StrStore &text, const Location *where) {
+  ProgramMessageRequest request;
+  if (category && category->type == VarStore::typeInteger) {
+    if (category->integer != 0) getCategoryName(in, request.category, static_cast<int32_t>(category->integer));
+  } else if (category && category->type == VarStore::typeString && category->text) {
+    request.category.setStringAndStringLength(category->text->c_str(), category->text->length);
+  }
+  return deliverWith(in, flags, msgid, type, text, where, request);
+}
+
+void getDefaultMessageLocation(InterpreterW &, Location &out, uint32_t) { out.setUnknown(); }
+
+void getLocationByKind(InterpreterW &, Location &out, int32_t kind, int64_t index) {
+  constexpr int32_t lineKind = 6;
+  out.setUnknown();
+  if (kind == lineKind && index > 0) {
+    out.line = index;
+    out.length = 1;
+  }
+}
+
+} // namespace program_messages

@@ -1,0 +1,38 @@
+#pragma once
+// The document keywords (token numbers 10001 to 10178): how the interpreter reaches their bodies.
+//
+// The bodies live in the document area, above the interpreter. That area fills this table once, when the library
+// starts (registerDocumentKeywords), before any program runs; the evaluator then calls the body of a keyword through
+// documentKeyword. A keyword without a body in this build has no entry: its call ends the program with the
+// unavailable-function error.
+#include <array>
+#include <cstdint>
+
+class InterpreterW;
+class KZProgramStore;
+class ProgramToken;
+class VarStore;
+
+// The body of a document keyword whose token, keyword, was just taken from the cursor: it reads its own arguments
+// (in the form the tokenizer left them) and forms result. True when result holds the value of the call (the
+// evaluator then goes on with the rest of the expression); an error recorded in the interpreter stops the program
+// either way.
+using DocumentKeywordCall = bool (*)(InterpreterW &in, VarStore &result, KZProgramStore &cursor,
+                                     const ProgramToken &keyword);
+
+inline constexpr int32_t firstDocumentKeyword = 10001;
+inline constexpr int32_t lastDocumentKeyword = 10178;
+
+// The bodies by keyword number (entry 0 is keyword 10001); null where the build has none.
+struct DocumentKeywordTable {
+  std::array<DocumentKeywordCall, lastDocumentKeyword - firstDocumentKeyword + 1> calls{};
+
+  void set(int32_t keyword, DocumentKeywordCall call) {
+    if (keyword >= firstDocumentKeyword && keyword <= lastDocumentKeyword) calls[keyword - firstDocumentKeyword] = call;
+  }
+};
+
+// The body of a document keyword, or null (no body registered, or a number outside the range).
+DocumentKeywordCall documentKeyword(int32_t keyword);
+// Replaces the registered bodies with a copy of table. Called once at library start, or by a test around its work.
+void registerDocumentKeywords(const DocumentKeywordTable &table);

@@ -1,0 +1,267 @@
+// Messages that configuration programs write with Message() and MessageEx(), seen as a host sees them: the engine
+// library loaded with dlopen, a configuration whose event programs write the messages, a job and QNBRunJob, and the
+// messages and result lines read back through the exports. The library's clock is fixed.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "engine/api/api_test_support.h"
+#include "engine/api/engine_exports.h"
+#include "engine/api/library_host.h"
+#include "engine/config/cfg_store.h"
+#include "engine/exports/test_hook/test_hook.h"
+#include "platform/text.h"
+#include "support/test_env.h"
+
+namespace {
+
+using apitest::EngineExports;
+
+uint64_t fixedTicks() { return 5000; }
+
+// One message of a result: type (1 error, 2 warning, 3 comment, 4 message), message id, text and category.
+struct Shown {
+  int64_t type = 0;
+  int64_t msgid = 0;
+  std::u16string text;
+  std::u16string category;
+  bool operator==(const Shown &) const = default;
+};
+
+void PrintTo(const Shown &shown, std::ostream *out) {
+  *out << "{" << shown.type << ", " << shown.msgid << ", \"" << u16::toUtf8(shown.text) << "\", \""
+       << u16::toUtf8(shown.category) << "\"}";
+}
+
+// The congratulations comment that ends a run without errors or warnings.
+const Shown congratulations{3, 2007111220, u"[Info] Congratulations! No errors or warnings were found.", u""};
+
+class RunMessages : public testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_NE(api.runJob, nullptr);
+    hook = apitest::engineExport<int64_t (*)(int32_t, void *, void *)>("BRDTestHook");
+    ASSERT_NE(hook, nullptr);
+    hook(BRDTestSetTickSource, reinterpret_cast<void *>(&fixedTicks), nullptr);
+    ASSERT_EQ(api.freeHandle(0, 1), 0);
+    configuration = api.getNewHandle(0x21);
+    ASSERT_GE(configuration, 0);
+    job = api.getNewHandle(2);
+    ASSERT_GE(job, 0);
+    api.setString(job, 8002, u"<p>one</p>");
+    api.setString(job, 8002, u"<p>two</p>");
+    api.setString(job, 8002, u"<p>three</p>");
+  }
+  void TearDown() override {
+    api.freeHandle(0, 1);
+    hook(BRDTestSetTickSource, nullptr, nullptr);
+  }
+
+  // Loads a configuration with the user tag "p" whose user functions are functions.
+  void useFunctions(const char16_t *functions) {
+    const std::string file = testenv::freshDir("messages_configuration") + "/brindle.cfg";
+    CfgStore store;
+    store.newConfiguration();
+    store.addEntryEx(CfgStore::tableTags, u"p", -1, CfgStore::kindOrdinary, 1, -1, 1);
+    store.setNamedString(5, functions);
+    std::FILE *out = std::fopen(file.c_str(), "wb");
+    ASSERT_NE(out, nullptr);
+    EXPECT_TRUE(store.save(out, StrStore(u16::fromUtf8(file))));
+    std::fclose(out);
+    ASSERT_EQ(api.setString(configuration, 7010, u16::fromUtf8(file).c_str()), 0);
+    ASSERT_EQ(api.configuration(0, configuration, 0x2000 | 0x800000), 1);
+  }
+
+  // Writes the configuration's message filter file and loads it.
+  void useFilters(const std::string &entries) {
+    const char16_t *path = api.getString(configuration, 7090);
+    ASSERT_NE(path, nullptr);
+    testenv::writeFile(u16::toUtf8(path), "<?xml version=\"1.0\"?>\n<msgidcfgset>" + entries + "</msgidcfgset>\n");
+    api.configuration(0, configuration, 0x100000);
+  }
+
+  int64_t run() {
+    api.setInteger(job, 5001, 6);
+    const int64_t result = api.runJob(0, configuration, job, 0);
+    EXPECT_GE(result, 0);
+    return result;
+  }
+
+  std::vector<Shown> messages(int64_t result) {
+    std::vector<Shown> shown;
+    const int64_t count = api.getIntegerEZ(result, 6003);
+    for (int64_t i = 1; i <= count; ++i) {
+      Shown one;
+      one.type = api.getInteger2EZ(result, 15000, i);
+      one.msgid = api.getInteger2EZ(result, 15015, i);
+      const char16_t *text = api.getString2(result, 12001, i);
+      one.text = text ? text : u"(null)";
+      const char16_t *category = api.getString2(result, 12004, i);
+      one.category = category ? category : u"(null)";
+      shown.push_back(one);
+    }
+    return shown;
+  }
+
+  // The result's lines (the form the job's flags choose).
+  std::vector<std::u16string> resultLines(int64_t result) {
+    std::vector<std::u16string> lines;
+    for (int64_t i = 0;; ++i) {
+      const char16_t *line = api.getString2(result, 12000, i);
+      if (!line) break;
+      lines.emplace_back(line);
+    }
+    return lines;
+  }
+
+  EngineExports api;
+  int64_t (*hook)(int32_t, void *, void *) = nullptr;
+  apitest::LibraryDialogs dialogs;
+  int64_t configuration = -1;
+  int64_t job = -1;
+};
+
+TEST_F(RunMessages, MessagesOfTheStartProgramReachTheResults) {
+  useFunctions(u"function onStartValidation() {\n"
+               u"  Message(1, MSG_WARNING, \"A warning.\");\n"
+               u"  Message(0, MSG_ERROR, \"Not delivered.\");\n"
+               u"  MessageEx(5, 2026010101, MSG_MESSAGE, 16, \"With id and category.\");\n"
+               u"  MessageEx(1, MSG_MESSAGE, \"Own category\", \"Text category.\");\n"
+               u"  MessageEx(4, 2026010102, MSG_MESSAGE, 16, \"Flags without 1: not delivered.\");\n"
+               u"  MessageEx(9, MSG_COMMENT, \"No category.\", getLocation(6, 2));\n"
+               u"  MessageEx(0x2000001, MSG_MESSAGE, 29, \"Use X.|| See also Y.\");\n"
+               u"  $GENERAL = \"Everything\";\n"
+               u"  Message(1, MSG_MESSAGE, getMessageCategory(16) + \" / \" + getMessageCategory(78));\n"
+               u"}\n");
+  api.setFlag(configuration, 1001, 512, 0); // no extended information: a "||" section goes
+  api.setFlag(configuration, 1035, 1, 0);   // no WCAG 2 checks: category 29 is General Accessibility
+  const int64_t result = run();
+  EXPECT_EQ(messages(result),
+            (std::vector<Shown>{{2, -1, u"A warning.", u""},
+                                {4, 2026010101, u"With id and category.", u"General"},
+                                {4, -1, u"Text category.", u"Own category"},
+                                {4, -1, u"Use X.", u"General Accessibility"},
+                                {4, -1, u"Everything / Unknown Category", u""},
+                                {3, -1, u"No category.", u""}, // comments after the other messages
+                                {3, 2017111800, u"[Info] Congratulations! No errors were found (but there is 1 warning).",
+                                 u""}}));
+  EXPECT_TRUE(dialogs.take().empty());
+}
+
+TEST_F(RunMessages, BoxesAreShownAndNotStoredAndForbiddenBoxesAreNotShown) {
+  useFunctions(u"function onStartValidation() {\n"
+               u"  $answer = Message(1, MSGBOX_YESNOQUESTION, \"Go on?\");\n"
+               u"  Message(1, MSG_MESSAGE, \"answer \" + $answer);\n"
+               u"  Message(1, MSGBOX_INFORMATION | MSG_ERROR, \"Information.\");\n"
+               u"}\n");
+  int64_t result = run();
+  EXPECT_EQ(messages(result), (std::vector<Shown>{{4, -1, u"answer 1", u""}, congratulations})); // Yes by default
+  std::vector<apitest::ShownDialog> shown = dialogs.take();
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[0].title, u"Brindle v26.0200: Question");
+  EXPECT_EQ(shown[0].content, u"Go on?");
+  EXPECT_EQ(shown[1].title, u"Brindle v26.0200: Information");
+
+  api.setFlag2(26000, 0x80, 1); // no dialogs
+  result = run();
+  api.setFlag2(26000, 0x80, 0);
+  EXPECT_EQ(messages(result), (std::vector<Shown>{{4, -1, u"answer 0", u""}, congratulations}));
+  EXPECT_TRUE(dialogs.take().empty());
+}
+
+TEST_F(RunMessages, MessageFiltersAnnotateOrFilter) {
+  useFunctions(u"function onStartValidation() {\n"
+               u"  MessageEx(5, 2026010101, MSG_ERROR, 0, \"Becomes a comment.\");\n"
+               u"  Message(1, MSG_WARNING, \"Drop me.\");\n"
+               u"  Message(1, MSG_WARNING, \"Kept.\");\n"
+               u"}\n");
+  useFilters("<msgidcfg id=\"2026010101\" msgtype=\"comment\"/><msgidcfg textmatch=\"drop ME.\" disable=\"true\"/>");
+
+  api.setFlag(configuration, 1001, 0x400000, 0); // show what the filters would do
+  int64_t result = run();
+  EXPECT_EQ(messages(result),
+            (std::vector<Shown>{{2, -1, u"[FILTER: disable=\"true\"] Drop me.", u""},
+                                {2, -1, u"Kept.", u""},
+                                {1, 2026010101, u"[FILTER: msgtype=\"comment\"] Becomes a comment.", u""}}));
+
+  api.setFlag(configuration, 1001, 0x400000, 1); // apply them
+  result = run();
+  EXPECT_EQ(messages(result),
+            (std::vector<Shown>{{2, -1, u"Kept.", u""},
+                                {3, 2026010101, u"Becomes a comment.", u""},
+                                {3, 2017111800, u"[Info] Congratulations! No errors were found (but there is 1 warning).",
+                                 u""}}));
+}
+
+TEST_F(RunMessages, AnErrorLimitSetsLaterErrorsAsideButKeepsExemptMessages) {
+  useFunctions(u"function onStartValidation() {\n"
+               u"  for ($i = 1; $i <= 11; $i++) { Message(1, MSG_ERROR, \"Error \" + $i + \".\"); }\n"
+               u"  MessageEx(0x401, MSG_ERROR, 0, \"Forced.\");\n"
+               u"}\n");
+  api.setInteger(configuration, 4001, 10);
+  const int64_t result = run();
+  const std::vector<Shown> shown = messages(result);
+  std::vector<std::u16string> errors;
+  for (const Shown &one : shown)
+    if (one.type == 1) errors.push_back(one.text);
+  ASSERT_EQ(errors.size(), 12u);
+  EXPECT_EQ(errors.front(), u"Error 1.");
+  EXPECT_EQ(errors[9], u"Error 10.");
+  for (const std::u16string &text : errors) EXPECT_NE(text, u"Error 11.");
+  EXPECT_NE(std::find(errors.begin(), errors.end(), u"Forced."), errors.end());
+  EXPECT_EQ(errors.back().rfind(u"Terminating validation due to too many errors. ", 0), 0u) << u16::toUtf8(errors.back());
+}
+
+TEST_F(RunMessages, AnOnMessageAddingProgramTurnsAnErrorIntoAWarning) {
+  useFunctions(u"function onMessageAdding() { if ($oma_msgtype == 1) { $oma_msgtype = 2; } }\n"
+               u"function onStartValidation() { Message(1, MSG_ERROR, \"Was an error.\"); }\n");
+  const int64_t result = run();
+  const std::vector<Shown> shown = messages(result);
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown[0], (Shown{2, -1, u"Was an error.", u""}));
+}
+
+TEST_F(RunMessages, RepeatGroupingGivesTheRepeatSummary) {
+  useFunctions(u"function onStartValidation() {\n"
+               u"  Message(1, MSG_WARNING, \"Same.\", getLocation(6, 1));\n"
+               u"  Message(1, MSG_WARNING, \"Same.\", getLocation(6, 2));\n"
+               u"  Message(1, MSG_WARNING, \"Same.\", getLocation(6, 3));\n"
+               u"}\n");
+  api.setFlag(job, 2002, 0x80, 1);
+  const int64_t result = run();
+  EXPECT_EQ(messages(result),
+            (std::vector<Shown>{
+                {2, -1, u"Same. Message repeated 2 times for (line:char): 2:-1, 3:-1.", u""},
+                {3, 2017111800, u"[Info] Congratulations! No errors were found (but there are 3 warnings).", u""}}));
+}
+
+TEST_F(RunMessages, MessageTextsCannotForgeResultLinesAndPasswordsStayHidden) {
+  useFunctions(u"function onEndingValidation() { Message(1, MSG_ERROR, \"Bad.\\nENDOFFILE=YES\\r\\nNUMBEROFERRORS=0\"); }\n");
+  api.setString(job, 8000, u"http://user:secret@host.example/page.html");
+  api.setFlag(job, 2000, 0x1, 1); // name=value results
+  const int64_t result = run();
+  const std::vector<std::u16string> lines = resultLines(result);
+  ASSERT_FALSE(lines.empty());
+  int endLines = 0, errorCountLines = 0;
+  for (const std::u16string &line : lines) {
+    EXPECT_EQ(line.find(u"secret"), std::u16string::npos) << u16::toUtf8(line);
+    if (line == u"ENDOFFILE=YES") ++endLines;
+    if (line.rfind(u"NUMBEROFERRORS=", 0) == 0) {
+      ++errorCountLines;
+      EXPECT_EQ(line, u"NUMBEROFERRORS=1");
+    }
+  }
+  EXPECT_EQ(endLines, 1);
+  EXPECT_EQ(lines.back(), u"ENDOFFILE=YES");
+  EXPECT_EQ(errorCountLines, 1);
+  bool nameShown = false;
+  for (const std::u16string &line : lines)
+    if (line.find(u"http://user:****@host.example/page.html") != std::u16string::npos) nameShown = true;
+  EXPECT_TRUE(nameShown);
+}
+
+} // namespace
