@@ -8,55 +8,27 @@
 
 #include "engine/api/api_test_support.h"
 #include "engine/api/engine_exports.h"
-#include "engine/api/library_host.h"
+#include "engine/core/run_host.h"
 #include "engine/exports/test_hook/test_hook.h"
 #include "platform/text.h"
 #include "support/test_env.h"
 
 namespace {
 
-using apitest::EngineExports;
+using runhost::Shown;
 
-uint64_t fixedTicks() { return 5000; }
-
-// One message of a result: type (1 error, 2 warning, 3 comment, 4 message), message id and text.
-struct Shown {
-  int64_t type = 0;
-  int64_t msgid = 0;
-  std::u16string text;
-  bool operator==(const Shown &) const = default;
-};
-
-void PrintTo(const Shown &shown, std::ostream *out) {
-  *out << "{" << shown.type << ", " << shown.msgid << ", \"" << u16::toUtf8(shown.text) << "\"}";
-}
-
-class RunDocument : public testing::Test {
+class RunDocument : public runhost::RunHost {
 protected:
   void SetUp() override {
-    ASSERT_NE(api.runJob, nullptr);
-    hook = apitest::engineExport<int64_t (*)(int32_t, void *, void *)>("BRDTestHook");
-    ASSERT_NE(hook, nullptr);
-    hook(BRDTestSetTickSource, reinterpret_cast<void *>(&fixedTicks), nullptr);
-    ASSERT_EQ(api.freeHandle(0, 1), 0);
-    configuration = api.getNewHandle(0x21);
-    ASSERT_GE(configuration, 0);
+    RunHost::SetUp();
     loadConfiguration(true);
-    job = api.getNewHandle(2);
-    ASSERT_GE(job, 0);
     dialogs.take();
-  }
-  void TearDown() override {
-    api.freeHandle(0, 1);
-    api.setFlag2(26000, 0x80, 0);
-    hook(BRDTestSetTickSource, nullptr, nullptr);
   }
 
   void loadConfiguration(bool userTag) {
     const std::string file = testenv::freshDir("run_configuration") + "/brindle.cfg";
     apitest::writeConfigurationFile(file, userTag);
-    ASSERT_EQ(api.setString(configuration, 7010, u16::fromUtf8(file).c_str()), 0);
-    ASSERT_EQ(api.configuration(0, configuration, 0x2000 | 0x800000), 1);
+    loadConfigurationFile(file);
   }
 
   // Hands the lines to the job as its document (a text given by the host).
@@ -69,25 +41,6 @@ protected:
     return api.runJob(0, configuration, job, 0);
   }
 
-  std::vector<Shown> messages(int64_t result) {
-    std::vector<Shown> shown;
-    const int64_t count = api.getIntegerEZ(result, 6003);
-    for (int64_t i = 1; i <= count; ++i) {
-      Shown one;
-      one.type = api.getInteger2EZ(result, 15000, i);
-      one.msgid = api.getInteger2EZ(result, 15015, i);
-      const char16_t *text = api.getString2(result, 12001, i);
-      one.text = text ? text : u"(null)";
-      shown.push_back(one);
-    }
-    return shown;
-  }
-
-  EngineExports api;
-  int64_t (*hook)(int32_t, void *, void *) = nullptr;
-  apitest::LibraryDialogs dialogs;
-  int64_t configuration = -1;
-  int64_t job = -1;
 };
 
 TEST_F(RunDocument, AnEmptyDocumentGetsOnlyItsWarning) {

@@ -11,7 +11,7 @@
 
 #include "engine/api/api_test_support.h"
 #include "engine/api/engine_exports.h"
-#include "engine/api/library_host.h"
+#include "engine/core/run_host.h"
 #include "engine/config/cfg_store.h"
 #include "engine/exports/test_hook/test_hook.h"
 #include "platform/text.h"
@@ -19,46 +19,19 @@
 
 namespace {
 
-using apitest::EngineExports;
-
-uint64_t fixedTicks() { return 5000; }
-
-// One message of a result: type (1 error, 2 warning, 3 comment, 4 message), message id, text and category.
-struct Shown {
-  int64_t type = 0;
-  int64_t msgid = 0;
-  std::u16string text;
-  std::u16string category;
-  bool operator==(const Shown &) const = default;
-};
-
-void PrintTo(const Shown &shown, std::ostream *out) {
-  *out << "{" << shown.type << ", " << shown.msgid << ", \"" << u16::toUtf8(shown.text) << "\", \""
-       << u16::toUtf8(shown.category) << "\"}";
-}
+using runhost::Shown;
 
 // The congratulations comment that ends a run without errors or warnings.
 const Shown congratulations{3, 2007111220, u"[Info] Congratulations! No errors or warnings were found.", u""};
 
-class RunMessages : public testing::Test {
+class RunMessages : public runhost::RunHost {
 protected:
   void SetUp() override {
-    ASSERT_NE(api.runJob, nullptr);
-    hook = apitest::engineExport<int64_t (*)(int32_t, void *, void *)>("BRDTestHook");
-    ASSERT_NE(hook, nullptr);
-    hook(BRDTestSetTickSource, reinterpret_cast<void *>(&fixedTicks), nullptr);
-    ASSERT_EQ(api.freeHandle(0, 1), 0);
-    configuration = api.getNewHandle(0x21);
-    ASSERT_GE(configuration, 0);
-    job = api.getNewHandle(2);
-    ASSERT_GE(job, 0);
+    RunHost::SetUp();
+    readCategories = true;
     api.setString(job, 8002, u"<p>one</p>");
     api.setString(job, 8002, u"<p>two</p>");
     api.setString(job, 8002, u"<p>three</p>");
-  }
-  void TearDown() override {
-    api.freeHandle(0, 1);
-    hook(BRDTestSetTickSource, nullptr, nullptr);
   }
 
   // Loads a configuration with the user tag "p" whose user functions are functions.
@@ -72,8 +45,7 @@ protected:
     ASSERT_NE(out, nullptr);
     EXPECT_TRUE(store.save(out, StrStore(u16::fromUtf8(file))));
     std::fclose(out);
-    ASSERT_EQ(api.setString(configuration, 7010, u16::fromUtf8(file).c_str()), 0);
-    ASSERT_EQ(api.configuration(0, configuration, 0x2000 | 0x800000), 1);
+    loadConfigurationFile(file);
   }
 
   // Writes the configuration's message filter file and loads it.
@@ -91,38 +63,6 @@ protected:
     return result;
   }
 
-  std::vector<Shown> messages(int64_t result) {
-    std::vector<Shown> shown;
-    const int64_t count = api.getIntegerEZ(result, 6003);
-    for (int64_t i = 1; i <= count; ++i) {
-      Shown one;
-      one.type = api.getInteger2EZ(result, 15000, i);
-      one.msgid = api.getInteger2EZ(result, 15015, i);
-      const char16_t *text = api.getString2(result, 12001, i);
-      one.text = text ? text : u"(null)";
-      const char16_t *category = api.getString2(result, 12004, i);
-      one.category = category ? category : u"(null)";
-      shown.push_back(one);
-    }
-    return shown;
-  }
-
-  // The result's lines (the form the job's flags choose).
-  std::vector<std::u16string> resultLines(int64_t result) {
-    std::vector<std::u16string> lines;
-    for (int64_t i = 0;; ++i) {
-      const char16_t *line = api.getString2(result, 12000, i);
-      if (!line) break;
-      lines.emplace_back(line);
-    }
-    return lines;
-  }
-
-  EngineExports api;
-  int64_t (*hook)(int32_t, void *, void *) = nullptr;
-  apitest::LibraryDialogs dialogs;
-  int64_t configuration = -1;
-  int64_t job = -1;
 };
 
 TEST_F(RunMessages, MessagesOfTheStartProgramReachTheResults) {
