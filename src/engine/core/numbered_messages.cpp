@@ -405,19 +405,19 @@ bool ErrorBuilder::buildSpecial() {
 }
 
 void ErrorBuilder::build() {
-  if (!entry_) {
+  if (entry_) {
+    ending_ = entry_->ending;
+    category_ = entry_->category;
+    msgid_ = entry_->msgid;
+    cssSource_ = ending_ == MessageEnding::css;
+    if (entry_->infoNote) engine_.addInfoMessage(entry_->infoNote, nullptr, -1);
+    if (!buildSpecial()) expand(entry_->text);
+    if (entry_->hint && extended()) text_.appendWord(entry_->hint);
+    if (entry_->visit) engine_.appendVisitForMoreInfo(text_, entry_->visit, 0);
+  } else {
     text_.appendText(u"ValEngine::printError(): Internal error for error number ").appendInt(args_.number);
     text_.appendChar(u'.');
-    return;
   }
-  ending_ = entry_->ending;
-  category_ = entry_->category;
-  msgid_ = entry_->msgid;
-  cssSource_ = ending_ == MessageEnding::css;
-  if (entry_->infoNote) engine_.addInfoMessage(entry_->infoNote, nullptr, -1);
-  if (!buildSpecial()) expand(entry_->text);
-  if (entry_->hint && extended()) text_.appendWord(entry_->hint);
-  if (entry_->visit) engine_.appendVisitForMoreInfo(text_, entry_->visit, 0);
   switch (args_.number) {
   case 315:
   case 461: appendCaseNote(engine_, text_); break;
