@@ -57,4 +57,57 @@ inline constexpr const char16_t *setMessageStores = u"2013120900: ";   // MsgRec
 inline constexpr const char16_t *addMessage = u"2011041170: ";         // MsgStore::add_TakesMessage
 inline constexpr const char16_t *applyMessageFilters = u"2013100700: "; // the msgidcfg message filters
 
+// --- the message builders (numbered_messages.cpp, second_messages.cpp, numbered_message_table.cpp) --------------
+// Date-coded case numbers of printError.
+inline constexpr int32_t caseMissingEquals = 2012020700;
+inline constexpr int32_t caseMisplacedEquals = 2013030601;
+inline constexpr int32_t caseAttributeExpected = 2013031800;
+inline constexpr int32_t caseParsingStopped = 2018041903;
+// Date-coded case numbers of printMessage.
+inline constexpr int32_t caseBorderShorthand = 2012020206;
+inline constexpr int32_t caseQuoteSpansLines = 2011061600;
+inline constexpr int32_t caseIntegerValue = 2011082901;
+inline constexpr int32_t caseIntegerValue2 = 2011090903;
+inline constexpr int32_t caseElementNameCase = 2012081400;
+inline constexpr int32_t caseElementNameCaseForeign = 2013111800;
+inline constexpr int32_t caseAttributeNameCase = 2012082201;
+inline constexpr int32_t caseAttributeNameCaseForeign = 2013111801;
+inline constexpr int32_t caseSpaceInSelfClosing = 2013050900;
+// Message ids of printError.
+inline constexpr int32_t msgParsingProblem = 2011020902;
+inline constexpr int32_t msgDuplicateAttribute = 2012102900;
+inline constexpr int32_t msgEndTagOrShorthandImg = 2011041400;
+inline constexpr int32_t msgEndTagOrShorthandParam = 2011041401;
+inline constexpr int32_t msgEndTagOrShorthandEmbed = 2011041402;
+inline constexpr int32_t msgCheckerText = 2003031705;
+inline constexpr int32_t msgTextAfterHtml = 2004012600;
+inline constexpr int32_t msgMissingPseudo = 2019081200;
+inline constexpr int32_t msgFontFamilyComma = 2003070800;
+inline constexpr int32_t msgInvalidLayerNames = 2022071400;
+inline constexpr int32_t msgInvalidSupports = 2019022100;
+inline constexpr int32_t msgInvalidMediaQuery = 2019022500;
+inline constexpr int32_t msgInvalidContainer = 2022120700;
+inline constexpr int32_t msgInvalidTimelineName = 2022071600;
+// Message ids of printMessage.
+inline constexpr int32_t msgNoAttributesButton = 2022103100;
+inline constexpr int32_t msgNoAttributesIframe = 2022103101;
+inline constexpr int32_t msgNoAttributesInput = 2022110400;
+inline constexpr int32_t msgNoAttributesObject = 2022062301;
+inline constexpr int32_t msgGoodStyleText = 2013073001;
+inline constexpr int32_t msgAfterFontShorthand = 2009112700;
+inline constexpr int32_t msgBorderSideShorthand = 2012020300;
+inline constexpr int32_t msgBackgroundShorthand = 2012020302;
+inline constexpr int32_t msgListStyleShorthand = 2012020301;
+inline constexpr int32_t msgBoxShorthand = 2012020210;
+inline constexpr int32_t msgBorderRadiusShorthand = 2012020303;
+inline constexpr int32_t msgBeforeFontShorthand = 2012020209;
+inline constexpr int32_t msgBorderShorthand = 2012020208;
+inline constexpr int32_t msgAttributeNameCase = 2014010800;
+inline constexpr int32_t msgQuoteSpansLinesPolyglot = 2019070915;
+inline constexpr int32_t msgQuoteSpansLines = 2019070916;
+inline constexpr int32_t msgPercentForSize = 2018120700;
+inline constexpr int32_t msgPercentNotValid = 2016041400;
+// Exception prefix of printMessage.
+inline constexpr const char16_t *printMessage = u"2011041166: ";
+
 } // namespace coreids

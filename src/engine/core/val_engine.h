@@ -18,6 +18,7 @@
 #include "base/str_store_ex.h"
 #include "base/string_array.h"
 #include "engine/api/engine_records.h"
+#include "engine/core/numbered_messages.h"
 #include "engine/core/scanner_state.h"
 #include "engine/core/token_record.h"
 
@@ -35,18 +36,6 @@ class VarStore;
 // A document queued by a run for a validation of its own (a data: address, a srcdoc text); nested_document.h.
 struct NestedDocument;
 
-// The argument record of the numbered-message builder (printError): the number, a count some texts use, the place
-// (null: the engine's current place) and up to three argument texts.
-struct ValArgs {
-  int32_t number = 0;
-  int32_t count = 0;
-  int32_t value2 = 0;
-  int32_t flags = 0;
-  const Location *location = nullptr;
-  const char16_t *text1 = nullptr;
-  const char16_t *text2 = nullptr;
-  const char16_t *text3 = nullptr;
-};
 
 class ValEngine {
 public:
@@ -196,9 +185,28 @@ public:
   // The onMessageAdded hook for a stored message.
   void onMessageAdded_Aux(MsgRecord &message);
 
-  // Numbered messages (numbered_messages.cpp): builds the error of args.number and adds it to the message list.
+  // --- The message builders (numbered_messages.cpp, second_messages.cpp) ------------------------------------------
+  // The engine's current location for messages given without one (kept by the markup checker; all -1 until then).
+  Location messageLocation;
+  // Builds the error of args.number (the catalogue of numbered_message_table.cpp) and adds it to the message list;
+  // nothing in a links-only run except number 317. Number 85 throws.
   void printError(ValArgs &args);
   void printError(int32_t number, const char16_t *text1, const char16_t *text2 = nullptr);
+  // printError with the record built from the arguments; 0. The StrStore form passes an empty text for a missing or
+  // empty text1.
+  int32_t printErrorArgs(int32_t number, const Location *where, const char16_t *text1, const char16_t *text2,
+                         int32_t count = 0, int32_t value2 = 0, const char16_t *text3 = nullptr);
+  int32_t printErrorArgs(int32_t number, const Location *where, const StrStore *text1, const char16_t *text2,
+                         int32_t count = 0, int32_t value2 = 0, const char16_t *text3 = nullptr);
+  void printCssError(int32_t number, const StyleObjectView *styleObject, const Location *where,
+                     const char16_t *text1, const char16_t *text2 = nullptr, int32_t count = 0, int32_t value2 = 0,
+                     const char16_t *text3 = nullptr);
+  // The second builder: warnings, messages and errors of its own numbers (second_messages.cpp). Exceptions come out
+  // with the prefix "2011041166: ".
+  void printMessage(ValArgs &args);
+  // With accessibility checking and WCAG 2.0 on and WCAG 2.2 off: the WCAG 4.1.1 parsing-problem error about a
+  // message text (" Details: " + text), at where.
+  void addParsingProblemMessage(const StrStore &text, const Location *where);
 
   // Engine notes and links (engine_notes.cpp).
   // Request types of addRunMessage (the bits the program message sink uses for the message types).
@@ -272,10 +280,6 @@ private:
   // Writes the log entry to the settings' log file (appending); false when it cannot be written.
   bool appendLogEntry(FileStore &entry);
 };
-
-// The text (appended to out) and message id of a numbered message of printError; false for a number the builder
-// does not know (nothing is added then).
-bool numberedMessageText(const ValEngine &engine, const ValArgs &args, StrStore &out, int32_t &msgid);
 
 // QNBGetFlag on a configuration's options: whether the bits of mask of flag word id are set (program flags by
 // number); false for an identifier the configuration does not know.

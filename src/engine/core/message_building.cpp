@@ -1,0 +1,177 @@
+// The pieces the message builders share: the template expander, the category names, the notes the texts end with,
+// the level A accessibility error of the WCAG parsing notes.
+#include "engine/core/message_building.h"
+
+#include "base/str_store.h"
+#include "engine/config/cfg_store.h"
+#include "engine/core/msg_record.h"
+#include "engine/core/msg_store.h"
+#include "engine/core/numbered_messages.h"
+#include "engine/core/val_engine.h"
+#include "engine/rules/interpreter.h"
+#include "platform/text.h"
+
+namespace {
+
+// Program message flags of the WCAG 2 level A notes, and the source bits the sink gives them.
+constexpr uint32_t levelAFlags = 32785; // 0x8000 level A, 0x10 accessibility, 0x1 deliver
+constexpr uint32_t levelASource = MsgRecord::sourceAccessibility | 0x200;
+
+struct CategoryName {
+  int32_t number;
+  const char16_t *variable;
+  const char16_t *name;
+};
+constexpr CategoryName categoryNames[] = {
+    {11, u"STYLE", u"Good Style"},
+    {16, u"GENERAL", u"General"},
+    {21, u"SEARCHENGINE", u"Search Engine"},
+    {23, u"WCAG20", nullptr},
+    {37, u"CSSMULTIPLEDEFS", u"Multiple Definitions"},
+    {45, u"MISSINGATTSCAT", u"Possibly Missing Attributes"},
+    {59, u"PARSINGCAT", u"Parsing"},
+    {60, u"HTTPHEADERSCAT", u"HTTP Headers"},
+    {61, u"PROGRAMTIPSCAT", u"Program Tips"},
+    {64, u"BADPROPVALUECAT", u"Bad Property Value"},
+};
+
+} // namespace
+
+void expandMessageTemplate(const ValEngine &engine, const ValArgs &args, const char16_t *pattern, int8_t entryTable,
+                           StrStore &out) {
+  if (!pattern) return;
+  const char16_t *run = pattern;
+  const char16_t *p = pattern;
+  for (; *p; ++p) {
+    if (p[0] != u'{' || !p[1] || p[2] != u'}') continue;
+    const char16_t field = p[1];
+    if (field != u'1' && field != u'2' && field != u'3' && field != u'n' && field != u'e') continue;
+    out.appendChars(run, static_cast<size_t>(p - run));
+    switch (field) {
+    case u'1': out.appendText(args.text1); break;
+    case u'2': out.appendText(args.text2); break;
+    case u'3': out.appendText(args.text3); break;
+    case u'n': out.appendInt(args.count); break;
+    default:
+      if (engine.configuration && entryTable >= 0) {
+        const std::u16string_view name = engine.configuration->getDisplayName(entryTable, CfgStore::byPosition,
+                                                                              args.count).view();
+        out.appendChars(name.data(), name.size());
+      }
+      break;
+    }
+    p += 2;
+    run = p + 1;
+  }
+  out.appendChars(run, static_cast<size_t>(p - run));
+}
+
+uint32_t handMessageToStore(MsgStore &store, std::unique_ptr<MsgRecord> &message) {
+  MsgRecord *handed = message.get();
+  uint32_t result = 0;
+  try {
+    result = store.add_TakesMessage(&handed, nullptr);
+  } catch (...) {
+    if (!handed) (void)message.release(); // the store took it before the failure
+    throw;
+  }
+  (void)message.release();
+  return result;
+}
+
+uint32_t addLevelAError(ValEngine &engine, const StrStore &text, int32_t msgid, const Location *where) {
+  MsgStore *store = engine.messages();
+  if (!store || !engine.settingsFlag(1035, 2)) return MsgStore::addSetAside;
+  auto record = std::make_unique<MsgRecord>(store);
+  StrStore category;
+  engineCategoryName(engine, 23, category);
+  if (engine.settingsFlag(1035, 16)) category.appendText(u" (Level A)");
+  record->setMessage(where, store->nextOrdinal(MsgRecord::typeError), -1, MsgRecord::typeError, &text, &category,
+                     msgid);
+  record->msgFlags = levelAFlags;
+  record->sourceFlags = levelASource;
+  return handMessageToStore(*store, record);
+}
+
+bool isKnownTagName(CfgStore &configuration, std::u16string_view name) {
+  if (name.ends_with(u'>')) name.remove_suffix(1);
+  if (name.empty()) return false;
+  StrStore text;
+  text.appendChars(name.data(), name.size());
+  return configuration.findTagByName(text) != nullptr;
+}
+
+void engineCategoryName(const ValEngine &engine, int32_t number, StrStore &out) {
+  out.clear();
+  if (number == 0) return;
+  for (const CategoryName &entry : categoryNames) {
+    if (entry.number != number) continue;
+    if (engine.interpreter) {
+      const char16_t *own = engine.interpreter->variables.getStringValue(entry.variable);
+      if (own && own[0]) {
+        out.appendText(own);
+        return;
+      }
+    }
+    if (entry.name) {
+      out.appendText(entry.name);
+    } else if (engine.settingsFlag(1035, 1024) && engine.settingsFlag(1035, 1)) {
+      out.appendText(u"WCAG 2.2");
+    } else if (engine.settingsFlag(1035, 512) && engine.settingsFlag(1035, 1)) {
+      out.appendText(u"WCAG 2.1");
+    } else {
+      out.appendText(u"WCAG 2.0");
+    }
+    return;
+  }
+  out.appendText(u"Unknown Category");
+}
+
+void appendMessageLimitNote(StrStore &text, int32_t limit) {
+  if (limit == 1) {
+    text.appendWord(u"This message is displayed only once.");
+  } else if (limit == 3) {
+    text.appendWord(u"This message is displayed up to 3 times.");
+  } else {
+    StrStore note(u"This message is displayed up to ");
+    note.appendInt(limit).appendText(u" times.");
+    text.appendWord(note);
+  }
+}
+
+const char16_t *caseSensitivityNote(const ValEngine &engine) {
+  if (engine.xhtmlAsXmlSettingsChanged)
+    return u"Note: This document is assumed to be polyglot and polyglot documents are case-sensitive (because they "
+           u"are XML compatible).";
+  if (engine.xmlDocument) return u"Note: This appears to be an XHTML document and XHTML is case-sensitive.";
+  if (engine.docTypeFlags & 0x20) return u"Note: This is an XML based document and XML is case-sensitive.";
+  return u"";
+}
+
+const char16_t *lowercaseOptionNote(const ValEngine &engine) {
+  return engine.settingsFlag(1000, 0x80000) ? u"Note: The option to require lowercase tags and attributes is enabled."
+                                            : u"";
+}
+
+const char16_t *attributeQuotingNote(const ValEngine &engine) {
+  if (engine.xmlDocument) return u"Attribute values must always be quoted in XHTML/XML based documents.";
+  if (engine.settingsFlag(1000, 0x20000))
+    return engine.settingsFlag(1001, 512)
+               ? u"Attribute values must always be quoted because the option to require quotes is enabled."
+               : u"";
+  if (engine.html5Document)
+    return u"In HTML5, attribute values containing literal spaces, quotes (\" or '), equal signs (=), less-than signs "
+           u"(<), greater-than signs (>), or grave accents (`) must be quoted. Empty strings must also be quoted. In "
+           u"XHTML/XML, attribute values must always be quoted. Quoting values is recommended, even if it's not "
+           u"technically required.";
+  return u"In HTML 4.01, attribute values containing characters other than A-Z, a-z, 0-9, hyphens, periods, "
+         u"underscores, and colons must be quoted. In XHTML/XML, attribute values must always be quoted. Quoting "
+         u"values is recommended, even if it's not technically required.";
+}
+
+bool isAllPrintable(const char16_t *text) {
+  if (!text) return true;
+  for (; *text; ++text)
+    if (!u16::isPrint(*text)) return false;
+  return true;
+}

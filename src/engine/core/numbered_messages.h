@@ -1,0 +1,89 @@
+#pragma once
+// The argument record of the engine's message builders (ValEngine::printError, ValEngine::printMessage) and what the
+// builders need from the checkers that call them.
+//
+// The builders take everything a text needs from the record: the number, the argument texts, a count, the place,
+// the tag part of the attribute a message is about and the CSS value under check. The CSS value is seen through
+// StyleObjectView, which the CSS checker's value objects implement; the core never looks inside them.
+#include <cstdint>
+#include <memory>
+
+#include "base/location.h"
+
+class MsgRecord;
+class StrStore;
+class TagDis;
+class ValEngine;
+
+// The CSS value under check, as the message builders read it (implemented by the CSS checker's value objects).
+class StyleObjectView {
+public:
+  // Bits of describe().
+  enum : uint32_t {
+    functionOrPseudo = 0x1,   // a function or pseudo value
+    layerNameList = 0x2,      // a <layer-name> list
+    supportsCondition = 0x4,  // a <supports-condition>
+    mediaQueryList = 0x8,     // a <media-query-list>
+    timelineName = 0x10,      // a <timeline-name>
+    containerCondition = 0x20, // a <container-condition>
+    attributeValue = 0x40,    // an attribute-value object (itself or through its continuation objects)
+    functionValue = 0x80,     // a function value
+    missingComma = 0x100,     // the value is marked as missing a comma
+  };
+  virtual ~StyleObjectView() = default;
+  // The description bits above.
+  virtual uint32_t describe() const = 0;
+  // The subject word of a value message (StyleObject::getDescription).
+  virtual const char16_t *getDescription() const = 0;
+  // The context word: "declaration", "size feature", "media feature", "descriptor", "property" or "".
+  virtual const char16_t *getContextKindName() const = 0;
+  // The category number of a value message of an attribute-value object (StyleObject::getMessageKind).
+  virtual int32_t getMessageKind() const = 0;
+  // The property id of the value (256: white-space), -1 for none.
+  virtual int32_t propertyId() const = 0;
+  // StyleChecker::noteMissingSemicolon: when valueText up to its first ':' is a known CSS property, puts the
+  // missing-semicolon sentence in front of text (front) or appends it as a word; whether it did.
+  virtual bool noteMissingSemicolon(StrStore &text, const char16_t *valueText, bool front) const = 0;
+};
+
+// The argument record of printError and printMessage (built on the caller's stack). A message the builder made and
+// the store did not take stays in `message` and is deleted with the record.
+struct ValArgs {
+  // Bits of flags.
+  enum : int32_t { extraText = 0x1 }; // the invalid CSS part is extra text (numbers 390, 2018041903)
+
+  int32_t number = 0;
+  int32_t count = 0;   // {n} of the texts: a line, a count, a table entry index, a message id
+  int32_t value2 = 0;  // passed through by the wrappers; not read
+  int32_t flags = 0;
+  const Location *location = nullptr; // null: the engine's current location (ValEngine::messageLocation)
+  const char16_t *text1 = nullptr;
+  const char16_t *text2 = nullptr;
+  const char16_t *text3 = nullptr;
+  const StyleObjectView *styleObject = nullptr; // the CSS value under check, or null
+  std::unique_ptr<MsgRecord> message;           // the pending message (see above)
+  const TagDis *tagPart = nullptr;              // the attribute a message is about (printMessage only), or null
+
+  ValArgs();
+  ~ValArgs();
+  ValArgs(const ValArgs &) = delete;
+  ValArgs &operator=(const ValArgs &) = delete;
+};
+
+// The display name of a message category the engine's builders use (11, 16, 21, 23, 37, 45, 59, 60, 61, 64): the
+// configuration's program variable of the category when it is set and not empty, else the default name (23 follows
+// the WCAG 2 switches of the run's settings). Other numbers: "Unknown Category"; 0: empty.
+void engineCategoryName(const ValEngine &engine, int32_t number, StrStore &out);
+
+// Appends the display-limit note as a word: "This message is displayed only once." (1), "... up to 3 times." (3),
+// otherwise "This message is displayed up to " + limit + " times.".
+void appendMessageLimitNote(StrStore &text, int32_t limit);
+
+// The notes that texts about case and quoting end with: the case-sensitivity note (polyglot, XHTML or XML
+// document), the note about the required-lowercase option, and the attribute-quoting note.
+const char16_t *caseSensitivityNote(const ValEngine &engine);
+const char16_t *lowercaseOptionNote(const ValEngine &engine);
+const char16_t *attributeQuotingNote(const ValEngine &engine);
+
+// True for a null text or when every unit up to the terminator is printable.
+bool isAllPrintable(const char16_t *text);
