@@ -57,4 +57,7 @@ inline constexpr const char16_t *setMessageStores = u"2013120900: ";   // MsgRec
 inline constexpr const char16_t *addMessage = u"2011041170: ";         // MsgStore::add_TakesMessage
 inline constexpr const char16_t *applyMessageFilters = u"2013100700: "; // the msgidcfg message filters
 
+// --- tag part values (tag_values.cpp) ---
+inline constexpr const char16_t *setTagDisStyleSsg = u"2011041106 in setTagDisStyleSsg(): "; // the style attribute
+
 } // namespace coreids
