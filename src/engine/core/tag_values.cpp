@@ -53,8 +53,9 @@ PrefixRewrite frameworkRewrite(std::u16string_view name, bool frameworks) {
   if (startsWithNoCase(name, u"x-ng-")) {
     if (frameworks) out.cut = 2;
   } else if (startsWithNoCase(name, u"data-") && name.size() > 5) {
+    // A quick test of the sixth character before the prefixes ('w' too, so that data-ws- is reached).
     const char16_t sixth = u16::toLower(name[5]);
-    if (sixth != u'h' && sixth != u'n' && sixth != u's') return out;
+    if (sixth != u'h' && sixth != u'n' && sixth != u's' && sixth != u'w') return out;
     if (startsWithNoCase(name, u"data-hx-") || startsWithNoCase(name, u"data-ws-") ||
         startsWithNoCase(name, u"data-sse-") || (frameworks && startsWithNoCase(name, u"data-ng-")))
       out.cut = 5;
@@ -158,7 +159,7 @@ int64_t TagDis::noteValueMessage(int32_t number, int32_t mark) {
   flags |= valueNotedB;
   if (mark == 1) flags |= valueNotedA;
   const int64_t at = reportedMessages.indexOf(number);
-  if (at >= 0) return at;
+  if (at < reportedMessages.count) return at;
   reportedMessages.append(number);
   return reportedMessages.count;
 }
