@@ -5,6 +5,7 @@
 #include "base/str_store.h"
 #include "platform/text.h"
 
+#include <algorithm>
 #include <new>
 #include <string_view>
 #include <utility>
@@ -24,11 +25,18 @@ int hexValue(char16_t c) {
   return -1;
 }
 
-// True when the text begins with one of the names that HTML accepts without ';'.
-bool beginsWithLegacyName(const char16_t *text) {
-  for (const char16_t *name : legacyCharacterReferenceNames()) {
-    size_t n = u16::length(name);
-    if (u16::compareN(text, name, n) == 0) return true;
+// The longest of the names that HTML accepts without ';' ("Aacute", "middot", ...).
+constexpr size_t kLongestLegacyName = 6;
+
+// True when the run of ASCII letters and digits at text (runLength units) begins with one of the names that HTML
+// accepts without ';': each prefix of the run up to the longest name is looked up in the sorted table.
+bool beginsWithLegacyName(const char16_t *text, size_t runLength) {
+  const auto names = legacyCharacterReferenceNames();
+  for (size_t n = 1; n <= runLength && n <= kLongestLegacyName; ++n) {
+    const std::u16string_view prefix(text, n);
+    const auto it = std::lower_bound(names.begin(), names.end(), prefix,
+                                     [](const char16_t *name, std::u16string_view key) { return name < key; });
+    if (it != names.end() && std::u16string_view(*it) == prefix) return true;
   }
   return false;
 }
@@ -98,7 +106,7 @@ bool isBareAmpersand(const char16_t *amp, const char16_t **end) {
   if (*run == u'#') return false;
   if (p == run) return true;
   if (*p == u';') return false;
-  if (isAsciiLetter(*run) && p - run > 1 && beginsWithLegacyName(run)) return false;
+  if (isAsciiLetter(*run) && p - run > 1 && beginsWithLegacyName(run, static_cast<size_t>(p - run))) return false;
   return true;
 }
 

@@ -109,5 +109,7 @@ inline constexpr int32_t msgPercentForSize = 2018120700;
 inline constexpr int32_t msgPercentNotValid = 2016041400;
 // Exception prefix of printMessage.
 inline constexpr const char16_t *printMessage = u"2011041166: ";
+// --- tag part values (tag_values.cpp) ---
+inline constexpr const char16_t *setTagDisStyleSsg = u"2011041106 in setTagDisStyleSsg(): "; // the style attribute
 
 } // namespace coreids

@@ -7,9 +7,11 @@ void MarkupChecker::endOfDocumentOpenElements(ValEngine &) {}
 void MarkupChecker::closeImpliedElement(ValEngine &, const char16_t *, int32_t) {}
 void MarkupChecker::endOfDocumentChecks(ValEngine &, bool) {}
 void MarkupChecker::wordListMessages(ValEngine &) {}
+bool MarkupChecker::containsServerSideCode(const ValEngine &, const char16_t *, int32_t) { return false; }
 
 void StyleSheetChecker::checkStyleSheet(ValEngine &) {}
 void StyleSheetChecker::checkCollectedDeclarations(ValEngine &) {}
+void StyleSheetChecker::parseInlineStyle(ValEngine &, const StrStoreEx &, const StrStore &, uint32_t) {}
 
 void ExternalCheckers::startTidyCheck(ValEngine &) {}
 void ExternalCheckers::startPhpCheck(ValEngine &) {}

@@ -6,6 +6,8 @@
 // checker that is not built ("absent"), as each comment says, so every entry of the table is always present.
 #include <cstdint>
 
+class StrStore;
+class StrStoreEx;
 class ValEngine;
 
 class MarkupChecker {
@@ -25,6 +27,9 @@ public:
   virtual void endOfDocumentChecks(ValEngine &engine, bool reduced);
   // The spelling list, repeated-word and keyword-density messages. Absent: nothing.
   virtual void wordListMessages(ValEngine &engine);
+  // Whether text holds collapsed server-side code: type 1 a placeholder anywhere (or, with templates on, "{{" and a
+  // later "}}"), 2 at the start, 4 at the end, 8 the whole text. Absent: false.
+  virtual bool containsServerSideCode(const ValEngine &engine, const char16_t *text, int32_t type);
 };
 
 class StyleSheetChecker {
@@ -34,6 +39,11 @@ public:
   virtual void checkStyleSheet(ValEngine &engine);
   // Checks the style declarations collected during a markup pass. Absent: nothing.
   virtual void checkCollectedDeclarations(ValEngine &engine);
+  // Opens a new inline style source for the current tag (kept in its tag-part array, with a copy of the element
+  // name) and parses declarations as a declaration block with parseFlags; the parse result is freed afterwards.
+  // Absent: nothing.
+  virtual void parseInlineStyle(ValEngine &engine, const StrStoreEx &declarations, const StrStore &elementName,
+                                uint32_t parseFlags);
 };
 
 class ExternalCheckers {

@@ -87,6 +87,42 @@ public:
   // The same with the locations of the value and the name taken in mode 1.
   Location getValueLocationSpanTrimmed() const;
 
+  // --- values and names (tag_values.cpp) ---
+  // Marks of setValidated.
+  enum validatedMarks_t : uint32_t {
+    markValidated = 0x1,    // the validated byte
+    markValueChecked = 0x2, // the value-checked byte
+    markFlagA = 0x4,        // flags bit validatedMarkA
+    markFlagB = 0x8,        // flags bit validatedMarkB
+  };
+  // Builds the value text from the value as located: as written under valueAsWritten, else decoded (unknown
+  // references counted and recorded; valueAsWritten set when the value holds no reference candidate). Empties the
+  // decoded value so that it is rebuilt on demand. Without an engine the value is taken as written.
+  void computeValueText();
+  // The value with its references decoded and its locations: the value as located when it is taken as written or
+  // equals the value text, else the decoded value, rebuilt when its text no longer equals the value text.
+  const StrStoreEx *getDecodedValue();
+  // The decoded value, rebuilt first when its text differs from the value text.
+  const StrStoreEx *getDecodedText();
+  // Whether the value text, trimmed of white space when it begins or ends with a space, TAB, LF or CR, equals text
+  // ignoring case; false for a null text.
+  bool valueEqualsNoCase(const char16_t *text) const;
+  // Whether the value holds collapsed server-side code (computed once; sets the value-checked byte when it does).
+  bool valueHasServerSideCode();
+  // on: sets bits in flags (valueAsWritten: the value text becomes the value as written, no unknown references);
+  // off: clears them (valueAsWritten: the value text is decoded in place and its unknown references counted).
+  void setValueFlag(uint32_t bits, bool on);
+  // Notes message number for the value: clears the value-checked byte, sets valueNotedB (and valueNotedA when mark
+  // is 1) and adds the number unless it is there. Returns the number's index when it was there, else the new count.
+  int64_t noteValueMessage(int32_t number, int32_t mark);
+  // Sets the marks of validatedMarks_t.
+  void setValidated(uint32_t marks);
+  // Rewrites a framework attribute prefix of the name (x-ng-, data-hx-, data-ws-, data-sse-, data-ng-, ng:), keeping
+  // the name as written and setting nameRewritten when it does.
+  void rewriteFrameworkPrefix();
+  // Replaces the name text (without locations); attribute parts have their framework prefix rewritten again.
+  void setName(std::u16string_view text);
+
 private:
   Location valueLocation(int mode) const;
 };

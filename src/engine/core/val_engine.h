@@ -254,6 +254,61 @@ public:
   // The log file entry (log_file.cpp): appended when logging is on (settings group 1006 bit 8).
   void writeLogFile();
 
+  // Character references and tag part values (char_references.cpp, tag_values.cpp).
+  // The decoders turn the character references of a text into their characters. Every ampersand that is not plain
+  // (isPlainAmpersand) starts a reference candidate; a candidate that cannot be decoded stays as written and, unless
+  // it names an entity the checker knows (isKnownEntityName), counts as unknown. A text without "&" costs one search
+  // for "&" and the copy into the destination; named references are looked up in sorted tables.
+  using UnknownReferenceList = PointerArrayManagerT<UnknownReference>;
+  // Decoder flags.
+  enum : uint32_t {
+    decodeCountUnknown = 0x2,       // the result is the number of unknown references
+    decodeCreateList = 0x4,         // create the unknown-reference list when the caller's pointer holds none
+    decodeNbspAsSpace = 0x8,        // a named reference to U+00A0 gives a plain space
+    decodeCountDecoded = 0x10,      // the result is the number of decoded references (without decodeCountUnknown)
+    decodeXmlNamesOnly = 0x20,      // only quot, amp, apos, lt and gt are decoded by name
+    decodeRefuseDisallowed = 0x40,  // a numeric reference to a disallowed code point is neither decoded nor a name
+    decodeLowercaseHexOnly = 0x80,  // "&#X41;" is not decoded
+  };
+  // Server-side placeholders of the document are looked for in values (the engine's server-side markers switch).
+  uint8_t serverSideMarkersOn = 1;
+  // destination becomes source with its references decoded; every character keeps the location of the source
+  // character it came from and a decoded reference the location of its "&" with the length of what followed the
+  // "&" (through the ";"). Unknown references are appended to *list when list is given (the list is made under
+  // decodeCreateList when *list is null); a record holds the text from the "&" to the end of the reference name and
+  // its location. Result: the unknown count (decodeCountUnknown), else the decoded count (decodeCountDecoded), else
+  // 0; a source without reference candidates gives 1 without either counting flag. destination may be source.
+  int64_t decodeCharacterReferences(const StrStoreEx &source, StrStoreEx &destination,
+                                    std::unique_ptr<UnknownReferenceList> *list, uint32_t flags) const;
+  // The same into plain text. *noCandidate (when given) becomes 1 when the source holds no reference candidate (the
+  // destination is then a plain copy), else 0. Unknown reference names are measured with the numeric forms that
+  // begin with "x" or a digit also accepted.
+  int64_t decodeCharacterReferencesToText(const StrStoreEx &source, StrStore &destination,
+                                          std::unique_ptr<UnknownReferenceList> *list, uint8_t *noCandidate,
+                                          uint32_t flags) const;
+  // The same on plain text in place: the text is replaced only when something was decoded; nothing is recorded and
+  // decodeRefuseDisallowed has no effect.
+  int64_t decodeCharacterReferencesInPlace(StrStore &text, uint32_t flags) const;
+  // Whether the "&" at amp (in a terminated text) is plain text and no reference: only in an HTML5 document that is
+  // not treated as XML, with no XML declaration counted and strict ampersands off (settings group 1002 bit 0x40).
+  // *end (when given) receives what isBareAmpersand gives. A result with fewer than 18 counters raises the counters'
+  // bad-index exception.
+  bool isPlainAmpersand(const char16_t *amp, const char16_t **end) const;
+  // Whether plain ampersands exist in this document (the conditions of isPlainAmpersand before the text).
+  bool plainAmpersandsAllowed() const;
+  // Whether name is an entity name the checker accepts: with the XHTML-as-XML settings changed only the five
+  // predefined XML names; otherwise an entity of the configuration (table 4, exact case).
+  bool isKnownEntityName(std::u16string_view name) const;
+  // The number of XML declarations the result has counted (counter 17; 0 without a result).
+  int32_t xmlDeclarationCount() const;
+  // 302 when the part's value is not quoted, is not a plain unquoted value and settings group 1000 bit 0x400 is
+  // clear; -1 otherwise (also for a part without a value).
+  int32_t unquotedValueMessageNumber(const TagDis &part) const;
+  // Flag of setTagDisStyleSsg: parse only when settings group 1022 bit 0x10000 is set.
+  static constexpr uint32_t styleFromProgram = 4;
+  // Parses the style attribute of the current tag for the CSS checker, at most once per tag.
+  void setTagDisStyleSsg(uint32_t flags);
+
 private:
   // Initialize(1) after the result prepared itself: the per-run state reset, the private settings handle made.
   int32_t prepareRun();

@@ -1,0 +1,225 @@
+// The values and names of tag parts: the value text and the decoded value built from the value as written, the
+// comparisons and marks that the attribute checks and the document builtins use, the rewriting of framework
+// attribute prefixes, and the engine's operations on the current tag's values (unquoted values, the style
+// attribute).
+#include "base/exception.h"
+#include "base/str_store.h"
+#include "base/str_store_ex.h"
+#include "base/value_syntax.h"
+#include "engine/core/core_ids.h"
+#include "engine/core/document_checkers.h"
+#include "engine/core/token_record.h"
+#include "engine/core/val_engine.h"
+#include "platform/text.h"
+
+#include <exception>
+#include <memory>
+#include <string_view>
+
+namespace {
+
+constexpr int32_t validatorFlagsId = 1000;         // settings group ZazuverivFlags40
+constexpr uint32_t unquotedValuesAllowed = 0x400;  // values need no quotes
+constexpr int32_t styleFlagsId = 1022;             // settings group of the style checks
+constexpr uint32_t checkStyleAttributes = 0x1;     // style attributes are parsed
+constexpr uint32_t styleOnRequest = 0x10000;       // programs may ask for the style attribute to be parsed
+constexpr int32_t frameworkFlagsId = 1035;
+constexpr uint32_t frameworkSupport = 0x100;       // framework attributes and templates
+constexpr int32_t unquotedValueMessage = 302;
+// Parse flags of the style attribute's declaration block.
+constexpr uint32_t parseInlineDeclarations = 0x40000;
+constexpr uint32_t parseFromProgram = 0x80000;
+
+// The decoder flags of the value text: unknown references counted and recorded, disallowed code points refused.
+constexpr uint32_t valueTextFlags =
+    ValEngine::decodeCountUnknown | ValEngine::decodeCreateList | ValEngine::decodeRefuseDisallowed;
+
+bool sameText(const StrStore &a, const StrStore &b) { return a.view() == b.view(); }
+
+bool startsWithNoCase(std::u16string_view text, std::u16string_view prefix) {
+  return text.size() >= prefix.size() && u16::compareNoCaseN(text.data(), prefix.data(), prefix.size()) == 0;
+}
+
+bool isTrimmedSpace(char16_t c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; }
+
+// How a framework attribute name is rewritten.
+struct PrefixRewrite {
+  size_t cut = 0;         // units removed from the start
+  bool colonToHyphen = false;
+};
+
+PrefixRewrite frameworkRewrite(std::u16string_view name, bool frameworks) {
+  PrefixRewrite out;
+  if (startsWithNoCase(name, u"x-ng-")) {
+    if (frameworks) out.cut = 2;
+  } else if (startsWithNoCase(name, u"data-") && name.size() > 5) {
+    // A quick test of the sixth character before the prefixes ('w' too, so that data-ws- is reached).
+    const char16_t sixth = u16::toLower(name[5]);
+    if (sixth != u'h' && sixth != u'n' && sixth != u's' && sixth != u'w') return out;
+    if (startsWithNoCase(name, u"data-hx-") || startsWithNoCase(name, u"data-ws-") ||
+        startsWithNoCase(name, u"data-sse-") || (frameworks && startsWithNoCase(name, u"data-ng-")))
+      out.cut = 5;
+  } else if (name.starts_with(u"ng:")) {
+    out.colonToHyphen = frameworks;
+  }
+  return out;
+}
+
+} // namespace
+
+// --- TagDis: value forms ------------------------------------------------------------------------------------------
+
+void TagDis::computeValueText() {
+  if ((flags & valueAsWritten) || !engine) {
+    unknownReferenceCount = 0;
+    valueText.setStringAndStringLength(value.c_str(), static_cast<int64_t>(value.length));
+  } else {
+    uint32_t decodeFlags = valueTextFlags;
+    if (engine->xmlDocument || engine->xmlDeclarationCount() > 0) decodeFlags |= ValEngine::decodeLowercaseHexOnly;
+    if (engine->xhtmlAsXmlSettingsChanged) decodeFlags |= ValEngine::decodeXmlNamesOnly;
+    // The records describe this value only.
+    if (unknownReferences) unknownReferences->clear();
+    uint8_t noCandidate = 0;
+    unknownReferenceCount =
+        engine->decodeCharacterReferencesToText(value, valueText, &unknownReferences, &noCandidate, decodeFlags);
+    if (noCandidate & 1) flags |= valueAsWritten;
+  }
+  decodedValue.clear(true);
+}
+
+namespace {
+
+// Rebuilds the decoded value of a part from its value as located.
+void rebuildDecodedValue(TagDis &part) {
+  if (part.engine) part.engine->decodeCharacterReferences(part.value, part.decodedValue, nullptr, 0x1);
+  else part.decodedValue = part.value;
+}
+
+} // namespace
+
+const StrStoreEx *TagDis::getDecodedValue() {
+  if (flags & valueAsWritten) return &value;
+  if (sameText(value, valueText)) return &value;
+  if (!sameText(decodedValue, valueText)) rebuildDecodedValue(*this);
+  return &decodedValue;
+}
+
+const StrStoreEx *TagDis::getDecodedText() {
+  if (!sameText(decodedValue, valueText)) rebuildDecodedValue(*this);
+  return &decodedValue;
+}
+
+bool TagDis::valueEqualsNoCase(const char16_t *text) const {
+  if (!text) return false;
+  std::u16string_view compared = valueText.view();
+  if (!compared.empty() && (isTrimmedSpace(compared.front()) || isTrimmedSpace(compared.back()))) {
+    while (!compared.empty() && u16::isHtmlSpace(compared.front())) compared.remove_prefix(1);
+    while (!compared.empty() && u16::isHtmlSpace(compared.back())) compared.remove_suffix(1);
+  }
+  const size_t length = u16::length(text);
+  return compared.size() == length && (length == 0 || u16::compareNoCaseN(compared.data(), text, length) == 0);
+}
+
+bool TagDis::valueHasServerSideCode() {
+  if (serverSideState == 1) {
+    valueChecked = 1;
+    return true;
+  }
+  if (serverSideState == 0) return false;
+  if (!hasValue || valueText.length == 0 || !engine || !engine->serverSideMarkersOn) {
+    serverSideState = 0;
+    return false;
+  }
+  serverSideState = documentCheckers().markup->containsServerSideCode(*engine, valueText.c_str(), 1) ? 1 : 0;
+  if (serverSideState == 1) valueChecked = 1;
+  return serverSideState == 1;
+}
+
+// --- TagDis: marks ------------------------------------------------------------------------------------------------
+
+void TagDis::setValueFlag(uint32_t bits, bool on) {
+  const bool wasAsWritten = (flags & valueAsWritten) != 0;
+  if (on) {
+    flags |= bits;
+    if (bits & valueAsWritten) {
+      valueText.setStringAndStringLength(value.c_str(), static_cast<int64_t>(value.length));
+      unknownReferenceCount = 0;
+    }
+    return;
+  }
+  flags &= ~bits;
+  // A value text that is already decoded is not decoded a second time ("&amp;lt;" stays "&lt;").
+  if ((bits & valueAsWritten) && wasAsWritten) {
+    unknownReferenceCount = engine ? engine->decodeCharacterReferencesInPlace(valueText, 0x3) : 0;
+  }
+}
+
+int64_t TagDis::noteValueMessage(int32_t number, int32_t mark) {
+  valueChecked = 0;
+  flags |= valueNotedB;
+  if (mark == 1) flags |= valueNotedA;
+  const int64_t at = reportedMessages.indexOf(number);
+  if (at < reportedMessages.count) return at;
+  reportedMessages.append(number);
+  return reportedMessages.count;
+}
+
+void TagDis::setValidated(uint32_t marks) {
+  if (marks & markValidated) validated = 1;
+  if (marks & markValueChecked) valueChecked = 1;
+  if (marks & markFlagA) flags |= validatedMarkA;
+  if (marks & markFlagB) flags |= validatedMarkB;
+}
+
+// --- TagDis: names ------------------------------------------------------------------------------------------------
+
+void TagDis::rewriteFrameworkPrefix() {
+  if (name.length == 0) return;
+  const bool frameworks = engine && engine->settingsFlag(frameworkFlagsId, frameworkSupport);
+  const PrefixRewrite rewrite = frameworkRewrite(name.view(), frameworks);
+  if (rewrite.cut == 0 && !rewrite.colonToHyphen) return;
+  if (nameAsWritten) *nameAsWritten = name;
+  else nameAsWritten = std::make_unique<StrStoreEx>(name);
+  if (rewrite.colonToHyphen) {
+    name.string[2] = u'-';
+  } else if (name.hasLocationData()) {
+    name.chopCharacters(static_cast<int64_t>(rewrite.cut), StrStoreEx::chopFromStart);
+  } else {
+    name.removeLeft(static_cast<int64_t>(rewrite.cut), 4);
+  }
+  flags |= nameRewritten;
+}
+
+void TagDis::setName(std::u16string_view text) {
+  name.setStringAndStringLength(text.data(), static_cast<int64_t>(text.size()));
+  name.dropLocations();
+  if (partNumber > 0) rewriteFrameworkPrefix();
+}
+
+// --- the engine's operations on the current tag ------------------------------------------------------------------
+
+int32_t ValEngine::unquotedValueMessageNumber(const TagDis &part) const {
+  if (!part.hasValue || part.quoteKind == TagDis::doubleQuoted || part.quoteKind == TagDis::singleQuoted) return -1;
+  if (isUnquotedValueText(part.value.c_str(), 0)) return -1;
+  if (settingsFlag(validatorFlagsId, unquotedValuesAllowed)) return -1;
+  return unquotedValueMessage;
+}
+
+void ValEngine::setTagDisStyleSsg(uint32_t flags) {
+  TagDisArray &tag = currentToken->tagParts;
+  if (tag.flags & TagDisArray::styleParsed) return;
+  tag.flags |= TagDisArray::styleParsed;
+  const bool fromProgram = (flags & styleFromProgram) != 0;
+  if (fromProgram && !settingsFlag(styleFlagsId, styleOnRequest)) return;
+  TagDis *style = tag.findAttribute(u"style", 5);
+  if (!style || !settingsFlag(styleFlagsId, checkStyleAttributes)) return;
+  try {
+    const StrStoreEx *declarations = style->getDecodedValue();
+    const StrStore noName;
+    const StrStore &elementName = tag.part0 ? static_cast<const StrStore &>(tag.part0->name) : noName;
+    documentCheckers().styleSheets->parseInlineStyle(*this, *declarations, elementName,
+                                                     parseInlineDeclarations | (fromProgram ? parseFromProgram : 0));
+  } catch (const std::exception &caught) {
+    rethrowWrapped(coreids::setTagDisStyleSsg, caught);
+  }
+}
