@@ -188,12 +188,14 @@ void TagDis::rewriteFrameworkPrefix() {
     name.removeLeft(static_cast<int64_t>(rewrite.cut), 4);
   }
   flags |= nameRewritten;
+  if (owner) owner->namesChanged();
 }
 
 void TagDis::setName(std::u16string_view text) {
   name.setStringAndStringLength(text.data(), static_cast<int64_t>(text.size()));
   name.dropLocations();
   if (partNumber > 0) rewriteFrameworkPrefix();
+  if (owner) owner->namesChanged();
 }
 
 // --- the engine's operations on the current tag ------------------------------------------------------------------

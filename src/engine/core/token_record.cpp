@@ -19,6 +19,13 @@ bool equalsNoCase(const StrStore &text, const char16_t *name, uint64_t length) {
   return text.length == length && (length == 0 || u16::compareNoCaseN(text.c_str(), name, length) == 0);
 }
 
+// A hash of a name that names equal ignoring case share (the units as the comparison above folds them).
+uint64_t nameHash(const char16_t *name, uint64_t length) {
+  uint64_t hash = 14695981039346656037ull;
+  for (uint64_t i = 0; i < length; ++i) hash = (hash ^ u16::toLower(name[i])) * 1099511628211ull;
+  return hash;
+}
+
 } // namespace
 
 // --- TagDis -----------------------------------------------------------------------------------------------------
@@ -94,6 +101,7 @@ TagDisArray::TagDisArray() {
 TagDisArray::~TagDisArray() = default;
 
 void TagDisArray::reset() {
+  namesChanged();
   partCount = 0;
   partCountCopy = 0;
   rawTagText.clear();
@@ -119,13 +127,45 @@ TagDis *TagDisArray::create(int64_t n) {
     existing = new TagDis(n, engine);
     parts.setPointer(existing, index, true);
   }
+  existing->owner = this;
   if (n == 0) part0 = existing;
   if (n + 1 > partCount) partCount = n + 1;
+  namesChanged();
   return existing;
+}
+
+TagDis *TagDisArray::findIndexed(const char16_t *name, uint64_t length) const {
+  if (indexedGeneration_ != nameGeneration_) {
+    size_t slots = 64;
+    while (slots < static_cast<size_t>(partCount) * 2) slots *= 2;
+    nameIndex_.assign(slots, 0);
+    for (int64_t i = 1; i < partCount; ++i) {
+      const TagDis *p = part(i);
+      if (!p) continue;
+      size_t slot = nameHash(p->name.c_str(), p->name.length) & (slots - 1);
+      bool seen = false;
+      for (; nameIndex_[slot] != 0; slot = (slot + 1) & (slots - 1)) {
+        const TagDis *other = part(nameIndex_[slot]);
+        if (equalsNoCase(other->name, p->name.c_str(), p->name.length)) {
+          seen = true; // the first part of a name stays the one found
+          break;
+        }
+      }
+      if (!seen) nameIndex_[slot] = static_cast<int32_t>(i);
+    }
+    indexedGeneration_ = nameGeneration_;
+  }
+  const size_t mask = nameIndex_.size() - 1;
+  for (size_t slot = nameHash(name, length) & mask; nameIndex_[slot] != 0; slot = (slot + 1) & mask) {
+    TagDis *p = part(nameIndex_[slot]);
+    if (equalsNoCase(p->name, name, length)) return p;
+  }
+  return nullptr;
 }
 
 TagDis *TagDisArray::findAttribute(const char16_t *name, int64_t length) const {
   if (length < 0) return nullptr;
+  if (partCount > indexedFrom) return findIndexed(name, static_cast<uint64_t>(length));
   for (int64_t i = 1; i < partCount; ++i) {
     TagDis *p = part(i);
     if (p && equalsNoCase(p->name, name, static_cast<uint64_t>(length))) return p;
@@ -135,11 +175,8 @@ TagDis *TagDisArray::findAttribute(const char16_t *name, int64_t length) const {
 
 int64_t TagDisArray::findAttributeStore(const StrStore &name) const {
   if (partCount < 2) return 0;
-  for (int64_t i = 1; i < partCount; ++i) {
-    TagDis *p = part(i);
-    if (p && equalsNoCase(p->name, name.c_str(), name.length)) return i;
-  }
-  return 0;
+  const TagDis *p = findAttribute(name.c_str(), name.length);
+  return p ? p->partNumber : 0;
 }
 
 int64_t TagDisArray::partIndexOf(const VarStore &value) const {

@@ -10,6 +10,7 @@
 // location runs), and a part created again at an index is reset in place, so scanning and dissecting a token
 // allocate nothing once the blocks have grown to the document's largest token.
 #include <cstdint>
+#include <vector>
 #include <exception>
 #include <memory>
 
@@ -24,6 +25,7 @@ class LocationRuns;
 class StructureNode;
 class StyleSource;
 class TagStore;
+class TagDisArray;
 class ValEngine;
 class VarStore;
 
@@ -56,6 +58,7 @@ public:
   StrStore checkText;               // text buffer of the attribute checks
   int64_t partNumber = 0;           // 0 = element name
   ValEngine *engine = nullptr;      // not owned
+  TagDisArray *owner = nullptr;     // the array that made the part; not owned
   IntStore reportedMessages;        // message numbers already reported for this part (noteReportedMessage)
   StrStoreEx name;                  // element name (part 0) or attribute name
   std::unique_ptr<StrStoreEx> nameAsWritten; // present only when the name was rewritten
@@ -174,6 +177,20 @@ public:
     return index >= 0 && static_cast<uint64_t>(index) < parts.allocated ? parts[static_cast<uint64_t>(index)]
                                                                          : nullptr;
   }
+  // Tells the array that the name of a part changed. create, reset and TagDis::setName call it; code that writes a
+  // part's name directly calls it too, so that the name index is rebuilt before the next lookup.
+  void namesChanged() { ++nameGeneration_; }
+
+private:
+  // A tag with more attribute parts than this is searched through the name index.
+  static constexpr int64_t indexedFrom = 16;
+  // Finds the first attribute part with that name through the name index (built on demand).
+  TagDis *findIndexed(const char16_t *name, uint64_t length) const;
+  // The name index: open addressing over the attribute parts, each name once (its first part); slots hold part
+  // numbers, 0 for an empty slot. Valid while indexedGeneration_ equals nameGeneration_.
+  mutable std::vector<int32_t> nameIndex_;
+  mutable uint64_t indexedGeneration_ = ~uint64_t{0};
+  uint64_t nameGeneration_ = 0;
 };
 
 // The engine's current token.

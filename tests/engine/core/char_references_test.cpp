@@ -188,7 +188,9 @@ TEST_F(CharReferences, LocatedTextKeepsSourceLocations) {
     const Location at = locationOf(out, e.index);
     EXPECT_EQ(at.line, e.line) << e.index;
     EXPECT_EQ(at.column, e.column) << e.index;
-    if (e.length != -2) EXPECT_EQ(at.length, e.length) << e.index;
+    if (e.length != -2) {
+      EXPECT_EQ(at.length, e.length) << e.index;
+    }
   }
 
   // Decoding into the source itself.

@@ -48,14 +48,18 @@ TEST(ResultsSafety, LineBreaksInTheNameAndMessagesAddNoLines) {
     const Lines lines = run.resultLines();
     const bool nameValue = form.jobFlags == machineReadable && form.jobFlags2 == 0;
     EXPECT_EQ(coretest::countLinesEqual(lines, u"ENDOFFILE=YES"), nameValue ? 1 : 0);
-    if (nameValue) EXPECT_EQ(lines.back(), u"ENDOFFILE=YES");
+    if (nameValue) {
+      EXPECT_EQ(lines.back(), u"ENDOFFILE=YES");
+    }
     EXPECT_EQ(coretest::countLinesStarting(lines, u"NUMBEROFERRORS="), nameValue ? 1 : 0);
     EXPECT_EQ(coretest::countLinesStarting(lines, u"MESSAGETYPE=COMMENT"), 0);
     if (nameValue) {
       EXPECT_EQ(coretest::countLinesEqual(lines, u"NUMBEROFERRORS=1"), 1);
       EXPECT_EQ(coretest::countLinesEqual(lines, u"FILENAME=a.html NUMBEROFERRORS=0 ENDOFFILE=YES"), 1);
     }
-    if (form.jobFlags2 == compactForm) EXPECT_EQ(lines.size(), 2u);
+    if (form.jobFlags2 == compactForm) {
+      EXPECT_EQ(lines.size(), 2u);
+    }
   }
 }
 

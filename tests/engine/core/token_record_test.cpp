@@ -3,6 +3,10 @@
 #include "engine/core/token_record.h"
 #include "engine/core/val_engine.h"
 #include "engine/rules/var_store.h"
+#include "platform/text.h"
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -62,6 +66,39 @@ TEST(TokenRecord, FindsAttributesByNameIgnoringCase) {
   EXPECT_FALSE(token.hasAttribute(u"href"));
   EXPECT_EQ(token.tagParts.ariaRole, -1);
   EXPECT_EQ(token.endTagMode, 0xff);
+}
+
+// A tag with many attributes is searched through the name index: the answers are those of a search part by part,
+// also for repeated names (the first part wins) and after a name changed.
+TEST(TokenRecord, ManyAttributesAreFoundThroughTheNameIndex) {
+  TokenRecord token;
+  std::vector<std::u16string> names;
+  for (int i = 0; i < 300; ++i) names.push_back(u"data-n" + std::u16string(1, u'a' + i % 26) + u16::fromUtf8(std::to_string(i / 26)));
+  names.push_back(u"DATA-NA0"); // a repeat of part 1 in another case
+  std::vector<Attribute> attributes;
+  for (const std::u16string &name : names) attributes.push_back({name.c_str(), nullptr, 0});
+  token.resetTag();
+  token.tagParts.create(0)->name.setString(u"div");
+  for (size_t i = 0; i < attributes.size(); ++i)
+    token.tagParts.create(static_cast<int64_t>(i + 1))->name.setString(attributes[i].name);
+  auto linear = [&](std::u16string_view name) -> int64_t {
+    for (int64_t i = 1; i < token.tagParts.partCount; ++i)
+      if (StrStore(token.tagParts.part(i)->name.c_str()).equalsNoCase(StrStore(std::u16string(name).c_str())))
+        return i;
+    return 0;
+  };
+  for (const std::u16string &query : {std::u16string(u"data-na0"), std::u16string(u"DATA-NZ10"),
+                                      std::u16string(u"data-nb11"), std::u16string(u"data-nq"), std::u16string()}) {
+    EXPECT_EQ(token.tagParts.findAttributeStore(StrStore(query.c_str())), linear(query)) << u16::toUtf8(query);
+  }
+  EXPECT_EQ(token.tagParts.findAttributeStore(StrStore(u"data-na0")), 1);
+  token.tagParts.part(5)->setName(u"renamed");
+  EXPECT_EQ(token.tagParts.findAttributeStore(StrStore(u"RENAMED")), 5);
+  token.tagParts.part(7)->name.setString(u"written");
+  token.tagParts.namesChanged();
+  EXPECT_EQ(token.tagParts.findAttributeStore(StrStore(u"written")), 7);
+  token.resetTag();
+  EXPECT_EQ(token.tagParts.findAttributeStore(StrStore(u"written")), 0);
 }
 
 TEST(TokenRecord, PartIndexOfAValue) {
