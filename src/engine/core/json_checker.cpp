@@ -266,6 +266,7 @@ bool JSONChecker::parseObject(int32_t depth) {
       ok = true;
       break;
     }
+    const char16_t *keyStart = cur;
     const StringFault fault = readString(lastKey);
     if (fault != StringFault::none) {
       if (reportStringFault(fault, true)) continue;
@@ -274,7 +275,7 @@ bool JSONChecker::parseObject(int32_t depth) {
     if (!addKey(depth, lastKey)) {
       StrStore message(u"Duplicate key \"");
       message.appendUnicodeString(lastKey).appendText(u"\" found.");
-      report(coreids::msgJsonDuplicateKey, message.c_str(), false, cur, -1);
+      report(coreids::msgJsonDuplicateKey, message.c_str(), false, keyStart, -1);
       break;
     }
     skipWhiteSpace();
