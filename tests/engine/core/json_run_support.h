@@ -64,7 +64,10 @@ protected:
     const int64_t job = api.getNewHandle(2);
     EXPECT_GE(job, 0);
     for (const std::u16string &line : lines) api.setString(job, 8002, line.c_str());
-    if (sourceName) api.setString(job, 8000, sourceName);
+    if (sourceName) {
+      api.setString(job, 8000, sourceName);
+      api.setInteger(job, 5000, 2); // the text given, not the file named
+    }
     api.setInteger(job, 5001, jobType);
     return api.runJob(0, configuration, job, 0);
   }
