@@ -1,7 +1,8 @@
 // The JSON checker over a JSON document at two sizes (about 100 KB and 10 MB of text, one record object per few
 // lines: keys, strings with escapes, numbers, nested arrays and objects, words), checked in document mode as a run
-// does it. The document is valid, so the time is the parser's own. Bytes are counted as the source's ASCII bytes
-// (one per UTF-16 unit); the throughput must not fall with the size.
+// does it, silent so that a fault would show as an error flag. The document is valid, so the time is the parser's
+// own. Bytes are counted as the source's ASCII bytes (one per UTF-16 unit); the throughput must not fall with the
+// size.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
