@@ -23,6 +23,69 @@ inline constexpr int32_t msgEmptyDocument = 2008071000;
 // A nested document that lies deeper than ValEngine::maxNestedDocumentDepth is not validated.
 inline constexpr int32_t msgNestedTooDeep = 2026052001;
 
+// --- the JSON checker (json_checker.cpp) ---
+inline constexpr int32_t msgJsonEmpty = 2014071801;
+inline constexpr int32_t msgJsonValueExpected = 2014072100;
+inline constexpr int32_t msgJsonColonExpected = 2014072101;
+inline constexpr int32_t msgJsonCommaOrBrace = 2014072102;
+inline constexpr int32_t msgJsonPairAfterComma = 2014072103;
+inline constexpr int32_t msgJsonValueAfterComma = 2014072104;
+inline constexpr int32_t msgJsonCommaOrBracket = 2014072105;
+inline constexpr int32_t msgJsonDigitExpected = 2014072106;
+inline constexpr int32_t msgJsonExponentDigitExpected = 2014072107;
+inline constexpr int32_t msgJsonFractionDigitExpected = 2014072108;
+inline constexpr int32_t msgJsonExtraText = 2014072109;
+inline constexpr int32_t msgJsonKeyExpected = 2014072110;
+inline constexpr int32_t msgJsonStringExpected = 2014072111;
+inline constexpr int32_t msgJsonDuplicateKey = 2016120100;
+inline constexpr int32_t msgJsonLinesBlankLine = 2022052700;
+inline constexpr int32_t msgNdjsonBlankLine = 2022052703;
+// Arrays and objects nested deeper than JSONChecker::maxNestingDepth: the check stops.
+inline constexpr int32_t msgJsonTooDeep = 2026121701;
+
+// --- the robots.txt checker (robots_txt_checker.cpp) ---
+inline constexpr int32_t msgRobotsTxtDetected = 2015031903;
+inline constexpr int32_t msgRobotsLeadingSpace = 2015031904;
+inline constexpr int32_t msgRobotsNoColon = 2015031905;
+inline constexpr int32_t msgRobotsNoFieldName = 2015031906;
+inline constexpr int32_t msgRobotsUnknownField = 2015031907;
+inline constexpr int32_t msgRobotsMissingValue = 2015031908;
+inline constexpr int32_t msgRobotsNoAgentForMember = 2015031909;
+inline constexpr int32_t msgRobotsNoAgent = 2015031910;
+inline constexpr int32_t msgRobotsNoMemberAtEnd = 2015031911;
+inline constexpr int32_t msgRobotsSitemapTip = 2015031912;
+inline constexpr int32_t msgRobotsPathSlash = 2015031913;
+inline constexpr int32_t msgRobotsBadUrl = 2015031914;
+inline constexpr int32_t msgRobotsRelativeUrl = 2015031915;
+inline constexpr int32_t msgRobotsSpaceBeforeColon = 2015031916;
+inline constexpr int32_t msgRobotsStarAgain = 2015032001;
+inline constexpr int32_t msgRobotsCrawlDelay = 2015032002;
+inline constexpr int32_t msgRobotsHostAgain = 2015032003;
+inline constexpr int32_t msgRobotsAgentAfterMembers = 2015032004;
+inline constexpr int32_t msgRobotsEmptyRecord = 2015032005;
+inline constexpr int32_t msgRobotsAgentAgain = 2015032006;
+inline constexpr int32_t msgRobotsUserAgentHint = 2015032007;
+inline constexpr int32_t msgRobotsNoSitemap = 2020080700;
+inline constexpr const char16_t *robotsTxtCheck = u"2015031901: "; // an exception inside the pass
+
+// --- the cache manifest checker (cache_manifest_checker.cpp) ---
+inline constexpr int32_t msgManifestHeader = 2014071002;
+inline constexpr int32_t msgManifestUnknownSectionLine = 2014071003;
+inline constexpr int32_t msgManifestObsolete = 2014071004;
+inline constexpr int32_t msgManifestFallbackFormat = 2014071005;
+inline constexpr int32_t msgManifestUnknownSection = 2014071006;
+inline constexpr int32_t msgManifestCacheFragment = 2014071007;
+inline constexpr int32_t msgManifestFallbackFragment = 2014071008;
+inline constexpr int32_t msgManifestNetworkFragment = 2014071009;
+inline constexpr int32_t msgManifestExtraText = 2014071100;
+inline constexpr int32_t msgManifestUnknownSetting = 2014071101;
+inline constexpr int32_t msgManifestCacheAgain = 2014071102;
+inline constexpr int32_t msgManifestNetworkAgain = 2014071103;
+inline constexpr int32_t msgManifestFallbackAgain = 2014071104;
+inline constexpr int32_t msgManifestCacheScheme = 2014071106;
+inline constexpr int32_t msgManifestNetworkScheme = 2014071108;
+inline constexpr const char16_t *cacheManifestCheck = u"2014071105: "; // an exception inside the pass
+
 // --- document kind and served media type (document_kind.cpp) ---
 inline constexpr int32_t msgJavaScriptNoSpelling = 2008060500;
 inline constexpr int32_t msgCssNoSpelling = 2004072600;

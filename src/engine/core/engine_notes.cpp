@@ -96,6 +96,7 @@ constexpr CategoryName categoryNames[] = {
     {21, u"Search Engine", u"SEARCHENGINECAT"},
     {60, u"HTTP Headers", u"HTTPHEADERSCAT"},
     {61, u"Program Tips", u"PROGRAMTIPSCAT"},
+    {71, u"JSON", u"JSONCAT"},
 };
 
 const char16_t *categoryDisplayName(InterpreterW &interpreter, int32_t number) {

@@ -159,10 +159,15 @@ public:
   void go_Finish();
   // Joins the external checkers and turns their output into messages.
   void joinExternalCheckers();
-  // The checkers of the core that are not built yet answer as a missing checker: nothing checked.
-  void go_JSON(int32_t mode);
+  // The JSON, robots.txt and cache manifest kinds (json_checker.cpp, robots_txt_checker.cpp,
+  // cache_manifest_checker.cpp). go_JSON checks the job's document in a JSONChecker mode (0 JSON, 1 JSON Lines,
+  // 2 NDJSON) and answers the checker's result flags; the kind's notes and summary are the dispatch's.
+  int32_t go_JSON(int32_t mode);
+  // The robots.txt note, the RobotsTxtChecker pass and the summary.
   void go_RobotsTxt();
-  void go_CacheManifest();
+  // The cache manifest: the header line, the section pass (when the header is right) and the summary.
+  void checkCacheManifest();
+  void checkCacheManifestSections();
   // Appends a record to the nested-document queue (ignored when null).
   void queueNestedDocument(std::unique_ptr<NestedDocument> record);
   // The depth of this run: 0 for a top-level run, 1 for a document nested in it, and so on.
@@ -212,7 +217,7 @@ public:
   // Request types of addRunMessage (the bits the program message sink uses for the message types).
   enum : int32_t { requestWarning = 8, requestError = 16, requestComment = 32, requestMessage = 64 };
   // Adds a message of a request type above (no location when where is null) with a message id and a message
-  // category number (0: none; 16 General, 21 Search Engine, 60 HTTP Headers, 61 Program Tips, their display names
+  // category number (0: none; 16 General, 21 Search Engine, 60 HTTP Headers, 61 Program Tips, 71 JSON, their display names
   // replaceable by program variables). Returns what MsgStore::add_TakesMessage answers (1 without a message list).
   uint32_t addRunMessage(int32_t requestType, const char16_t *text, int32_t msgid, const Location *where = nullptr,
                          int32_t category = 0);

@@ -12,8 +12,10 @@
 #include "engine/config/cfg_store.h"
 #include "engine/core/core_ids.h"
 #include "engine/core/document_checkers.h"
+#include "engine/core/json_checker.h"
 #include "engine/core/msg_store.h"
 #include "engine/core/nested_document.h"
+#include "engine/core/robots_txt_checker.h"
 #include "engine/core/val_engine.h"
 #include "engine/rules/interpreter.h"
 #include "platform/clock.h"
@@ -195,19 +197,23 @@ int32_t ValEngine::go_Document() {
     break;
   case kindLinkList: checkers.links->linkList(*this); break;
   case kindLinksInText: checkers.links->detectableLinks(*this, 0); break;
-  case kindCacheManifest: go_CacheManifest(); break;
-  case kindJson:
+  case kindCacheManifest: checkCacheManifest(); break;
+  case kindJson: {
     addInfoMessage(226, u"[Info] JSON detected.", coreids::msgJsonDetected);
-    go_JSON(0);
+    const int32_t found = go_JSON(JSONChecker::modeJson);
+    // A JSON-LD document of the structured-data vocabulary without errors goes on to the interpreter's JSON-LD
+    // check, which arrives with the document builtins; until then nothing more is checked.
+    (void)found;
     addRunSummaryMessages(9);
     break;
+  }
   case kindRobotsTxt: go_RobotsTxt(); break;
   case kindJsonLines:
     if (isPartial(*this))
       addInfoMessage(226, u"[Info] [PARTIAL] JSON Lines document detected.", coreids::msgJsonLinesPartial);
     else
       addInfoMessage(226, u"[Info] JSON Lines document detected.", coreids::msgJsonLinesDetected);
-    go_JSON(1);
+    go_JSON(JSONChecker::modeJsonLines);
     addRunSummaryMessages(9);
     break;
   case kindNdjson:
@@ -215,7 +221,7 @@ int32_t ValEngine::go_Document() {
       addInfoMessage(226, u"[Info] [PARTIAL] NDJSON document detected.", coreids::msgNdjsonPartial);
     else
       addInfoMessage(226, u"[Info] NDJSON document detected.", coreids::msgNdjsonDetected);
-    go_JSON(2);
+    go_JSON(JSONChecker::modeNdjson);
     addRunSummaryMessages(9);
     break;
   default: {
@@ -372,13 +378,17 @@ void ValEngine::go_JavaScript() {
   }
 }
 
-// The JSON, robots.txt and cache-manifest checkers of the core are not built yet: as a missing checker, they check
-// nothing; the kind's notes and summary still come.
-void ValEngine::go_JSON(int32_t) {}
+int32_t ValEngine::go_JSON(int32_t mode) {
+  JSONChecker checker(*this, &run.job->document, mode, 0);
+  checker.run();
+  return checker.resultFlags;
+}
 
-void ValEngine::go_RobotsTxt() { addRunSummaryMessages(9); }
-
-void ValEngine::go_CacheManifest() { addRunSummaryMessages(9); }
+void ValEngine::go_RobotsTxt() {
+  addInfoMessage(226, u"[Info] Robots.txt file detected.", coreids::msgRobotsTxtDetected);
+  RobotsTxtChecker(*this).run();
+  addRunSummaryMessages(9);
+}
 
 void ValEngine::go_Finish() {
   joinExternalCheckers();

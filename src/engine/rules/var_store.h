@@ -34,7 +34,10 @@
 #include "base/str_store.h"
 
 class ErrorInfo;
+class FileStore;
 class KZNodeClass;
+class StrStoreEx;
+struct JsonCursor;
 class KZProgramStore;
 class ValueClass;
 struct VarStoreArray;
@@ -393,6 +396,23 @@ public:
   void moveIntoSet(VarStore &operand);
   // The number of members of a set; 0 for other kinds.
   int64_t setSize() const;
+
+  // --- JSON text (var_store_json.cpp, var_store_json.h) ------------------------------------------------------------
+
+  // Writes the JSON text of the value into target (emptied first unless append): no white space; strings with
+  // the escapes of StrStore::addEscapes(0); integers "%lld"; floats "%.15g"; arrays with member names as objects
+  // (names in the order added, unnamed elements left out), other arrays as arrays; empty slots and every other kind
+  // "null". Nested arrays are written level after level, not by recursion, so any depth fits on the stack.
+  void appendJsonText(StrStore &target, bool append) const;
+  // Reads one JSON value at the cursor into this value (objects and arrays become arrays, true and false 1 and 0,
+  // null undefined); true when a value was read, the cursor then right after it. On failure the value keeps what
+  // was read and the cursor stands where reading stopped. Arrays and objects nested deeper than jsonMaxDepth fail.
+  bool parseJson(JsonCursor &cursor);
+  // The same from the start of a terminated text (null: false), of a string's text, or of a document's text.
+  bool parseJson(const char16_t *source);
+  bool parseJson(const StrStoreEx &source);
+  bool parseJson(FileStore &document);
+  static constexpr int32_t jsonMaxDepth = 512;
 
 private:
   // Frees the payload (types above 100) and sets the type byte to 0.

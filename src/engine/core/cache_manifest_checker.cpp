@@ -1,0 +1,232 @@
+// The cache manifest checker: the header line and the sections of an application cache manifest.
+#include "engine/core/cache_manifest_checker.h"
+
+#include <exception>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+
+#include "base/exception.h"
+#include "base/file_store.h"
+#include "base/str_store.h"
+#include "base/url_record.h"
+#include "engine/api/job_class.h"
+#include "engine/core/core_ids.h"
+#include "engine/core/val_engine.h"
+
+namespace {
+
+using View = std::u16string_view;
+
+constexpr View headerWord = u"CACHE MANIFEST";
+constexpr const char16_t *referenceAddress = u"https://web.dev/articles/appcache-removal";
+
+bool isBlank(char16_t unit) { return unit == u' ' || unit == u'\t'; }
+
+View trimBlanks(View text) {
+  size_t first = 0, last = text.size();
+  while (first < last && isBlank(text[first])) ++first;
+  while (last > first && isBlank(text[last - 1])) --last;
+  return text.substr(first, last - first);
+}
+
+// The scheme of a parsed address, or empty: none when the parse failed, and a one-letter scheme (a drive letter)
+// counts as none.
+View schemeOf(const UrlRecord &url, bool parsed) {
+  if (!parsed || !url.scheme || url.scheme->length <= 1) return View();
+  return url.scheme->view();
+}
+
+// Whether text begins with a scheme and its colon (a letter, then letters, digits, "+", "-" or ".").
+bool writtenWithScheme(View text) {
+  if (text.empty() || !((text[0] | 0x20) >= u'a' && (text[0] | 0x20) <= u'z')) return false;
+  for (size_t i = 1; i < text.size(); ++i) {
+    const char16_t unit = text[i];
+    if (unit == u':') return i > 1;
+    const bool schemeUnit = ((unit | 0x20) >= u'a' && (unit | 0x20) <= u'z') || (unit >= u'0' && unit <= u'9') ||
+                            unit == u'+' || unit == u'-' || unit == u'.';
+    if (!schemeUnit) return false;
+  }
+  return false;
+}
+
+enum class Section { cache, fallback, network, settings, unknown };
+
+// Texts seen once, for the duplicate checks.
+class SeenTexts {
+public:
+  // True when text was new (it is remembered).
+  bool remember(View text) { return seen.emplace(text).second; }
+
+private:
+  std::unordered_set<std::u16string> seen;
+};
+
+class SectionPass {
+public:
+  explicit SectionPass(ValEngine &engine) : engine(engine), document(engine.run.job->document) {
+    const UrlRecord &own = engine.run.job->getSourceUrlRecord();
+    manifestScheme = schemeOf(own, !(own.flags & UrlRecord::failedFlag));
+    base = manifestScheme.empty() ? nullptr : &own;
+  }
+
+  void run() {
+    for (uint64_t i = 1; i < document.lines.inarray; ++i) {
+      const View line = trimBlanks(document.lines[i]->view());
+      if (line.empty() || line[0] == u'#') continue;
+      checkLine(static_cast<int64_t>(i), line);
+    }
+  }
+
+private:
+  void warning(int64_t index, int32_t id, const char16_t *text) { engine.addLineMessage(index, id, text, 1); }
+  void error(int64_t index, int32_t id, const char16_t *text) { engine.addLineMessage(index, id, text, 0); }
+
+  void checkLine(int64_t index, View line) {
+    if (line.back() == u':') {
+      const View name = line.substr(0, line.size() - 1);
+      if (name == u"CACHE") section = Section::cache;
+      else if (name == u"FALLBACK") section = Section::fallback;
+      else if (name == u"NETWORK") section = Section::network;
+      else if (name == u"SETTINGS") section = Section::settings;
+      else {
+        StrStore text(u"This line ends in a colon but the section name ");
+        if (name.size() <= 80) text.appendChar(u'"').appendUnicodeString(name).appendText(u"\" ");
+        text.appendText(u"is not recognized.");
+        warning(index, coreids::msgManifestUnknownSection, text.c_str());
+        section = Section::unknown;
+      }
+      return;
+    }
+    switch (section) {
+    case Section::unknown:
+      warning(index, coreids::msgManifestUnknownSectionLine,
+              u"This line does not appear to be in valid or recognized section. Ignoring this line.");
+      break;
+    case Section::cache: checkCacheLine(index, line); break;
+    case Section::fallback: checkFallbackLine(index, line); break;
+    case Section::network: checkNetworkLine(index, line); break;
+    case Section::settings:
+      if (line != u"prefer-online")
+        warning(index, coreids::msgManifestUnknownSetting,
+                u"This setting line is not a recognized as a valid setting. Ensure that it is correct.");
+      break;
+    }
+  }
+
+  // Whether the address was not listed before: written with a scheme it is compared as written, otherwise in its
+  // resolved form (as written when it cannot be resolved). url receives the parse.
+  bool firstTime(View address, UrlRecord &url, bool &parsed, SeenTexts &written, SeenTexts &resolved) {
+    const StrStore text(address.data(), address.data() + address.size(), StrStore::none);
+    parsed = url.parse(text.c_str(), base);
+    if (writtenWithScheme(address)) return written.remember(address);
+    if (!parsed) return resolved.remember(address);
+    StrStore serialized;
+    url.serialize(serialized, 0, nullptr);
+    return resolved.remember(serialized.view());
+  }
+
+  void checkScheme(int64_t index, const UrlRecord &url, bool parsed, int32_t id) {
+    const View scheme = schemeOf(url, parsed);
+    if (manifestScheme.empty() || scheme.empty() || scheme == manifestScheme || manifestScheme == u"file") return;
+    StrStore text(u"This URL's scheme (");
+    text.appendUnicodeString(scheme)
+        .appendText(u") does not match the manifest's URL scheme (")
+        .appendUnicodeString(manifestScheme)
+        .appendText(u") when it must match (or it will be ignored).");
+    error(index, id, text.c_str());
+  }
+
+  void checkCacheLine(int64_t index, View line) {
+    if (line.find(u'#') != View::npos)
+      error(index, coreids::msgManifestCacheFragment,
+            u"This URL appears to contain a fragment identifier but this isn't allowed in URLs in manifests (it "
+            u"contains the '#' number sign character).");
+    UrlRecord url;
+    bool parsed = false;
+    if (!firstTime(line, url, parsed, cacheWritten, cacheResolved))
+      warning(index, coreids::msgManifestCacheAgain, u"This URL was already specified.");
+    checkScheme(index, url, parsed, coreids::msgManifestCacheScheme);
+    // The line is a link of the document ("APPCACHE CACHE", link flags 32); the engine's link recording takes it
+    // once it exists.
+  }
+
+  void checkFallbackLine(int64_t index, View line) {
+    if (line.find(u'#') != View::npos)
+      error(index, coreids::msgManifestFallbackFragment,
+            u"This line appears to contain a fragment identifier in at least one of the URLs but this isn't allowed "
+            u"in URLs in manifests (it contains the '#' number sign character).");
+    size_t gap = 0;
+    while (gap < line.size() && !isBlank(line[gap])) ++gap;
+    if (gap == line.size()) {
+      error(index, coreids::msgManifestFallbackFormat,
+            u"This FALLBACK line does not appear to be in a valid format. Each line in a FALLBACK section must "
+            u"contain two URIs separated by one or more space and/or tab characters.");
+      return;
+    }
+    UrlRecord url;
+    bool parsed = false;
+    if (!firstTime(line.substr(0, gap), url, parsed, fallbackWritten, fallbackResolved))
+      error(index, coreids::msgManifestFallbackAgain,
+            u"This FALLBACK line contains a fallback namespace (the first URL) that was already specified.");
+    // The second URL, when present, is a link of the document ("APPCACHE FALLBACK", link flags 32); the engine's
+    // link recording takes it once it exists.
+  }
+
+  void checkNetworkLine(int64_t index, View line) {
+    if (line.find(u'#') != View::npos)
+      error(index, coreids::msgManifestNetworkFragment,
+            u"This URL appears to contain a fragment identifier but this isn't allowed in URLs in manifests (it "
+            u"contains the '#' number sign character).");
+    if (!networkLines.remember(line))
+      warning(index, coreids::msgManifestNetworkAgain, u"This NETWORK line was already specified.");
+    UrlRecord url;
+    const StrStore text(line.data(), line.data() + line.size(), StrStore::none);
+    const bool parsed = url.parse(text.c_str(), base);
+    checkScheme(index, url, parsed, coreids::msgManifestNetworkScheme);
+  }
+
+  ValEngine &engine;
+  FileStore &document;
+  View manifestScheme;              // the scheme of the manifest's own address; empty: none
+  const UrlRecord *base = nullptr;  // the manifest's address when it has a scheme
+  Section section = Section::cache;
+  SeenTexts cacheWritten, cacheResolved, fallbackWritten, fallbackResolved, networkLines;
+};
+
+} // namespace
+
+void checkCacheManifestSectionLines(ValEngine &engine) { SectionPass(engine).run(); }
+
+void ValEngine::checkCacheManifestSections() {
+  if (run.job) checkCacheManifestSectionLines(*this);
+}
+
+void ValEngine::checkCacheManifest() {
+  try {
+    FileStore *document = run.job ? &run.job->document : nullptr;
+    const View header = document && document->lines.inarray > 0 ? document->lines[0]->view() : View();
+    const bool valid = header.substr(0, headerWord.size()) == headerWord &&
+                       (header.size() == headerWord.size() || isBlank(header[headerWord.size()]));
+    if (!valid) {
+      addLineMessage(0, coreids::msgManifestHeader,
+                     u"CACHE MANIFEST must be the first line of cache manifest files but it was not found or the "
+                     u"syntax is incorrect. Assuming this is NOT a cache manifest file and aborting parsing it as "
+                     u"such.",
+                     0);
+    } else {
+      StrStore note(u"[Info] Obsolete cache manifest file detected. Use service workers instead.");
+      note.appendText(u" Visit ").appendText(referenceAddress).appendText(u" for more information.");
+      addInfoMessage(226, note.c_str(), coreids::msgManifestObsolete);
+      if (trimBlanks(header).size() > headerWord.size())
+        addLineMessage(0, coreids::msgManifestExtraText,
+                       u"The CACHE MANIFEST line contains extra text. While this is technically allowed here, it is "
+                       u"not recommended.",
+                       1);
+      checkCacheManifestSections();
+    }
+  } catch (const std::exception &caught) {
+    rethrowWrapped(coreids::cacheManifestCheck, caught);
+  }
+  addRunSummaryMessages(9);
+}

@@ -1,0 +1,493 @@
+// The JSON checker: JSON documents, JSON Lines and NDJSON documents and located JSON texts.
+#include "engine/core/json_checker.h"
+
+#include "base/exception.h"
+#include "base/file_store.h"
+#include "base/location.h"
+#include "base/str_store.h"
+#include "base/str_store_ex.h"
+#include "engine/api/job_class.h"
+#include "engine/core/core_ids.h"
+#include "engine/core/msg_store.h"
+#include "engine/core/val_engine.h"
+#include "platform/text.h"
+
+namespace {
+
+// The message category of the checker's messages ("JSON").
+constexpr int32_t jsonCategory = 71;
+constexpr int64_t restOfLine = -2;
+
+constexpr std::u16string_view contextKey = u"@context";
+
+constexpr const char16_t *valueExpected =
+    u"Expected a valid JSON value here, like 'false', 'null', 'true', or an array, number, object, or string.";
+constexpr const char16_t *badEscapeDetail =
+    u"It appears that the string contains an invalid backslash sequence. Some valid sequences are \\\", \\\\, \\/, "
+    u"\\b, \\f, \\n, \\r, and \\t, and \\uXXXX, where XXXX is four hexadecimal digits.";
+
+bool isDigit(char16_t unit) { return unit >= u'0' && unit <= u'9'; }
+bool isHexDigit(char16_t unit) {
+  return isDigit(unit) || ((unit | 0x20) >= u'a' && (unit | 0x20) <= u'f');
+}
+uint32_t hexValue(char16_t unit) { return isDigit(unit) ? unit - u'0' : (unit | 0x20) - u'a' + 10; }
+// Units that may not stand inside a string: controls and U+007F to U+009F.
+bool isBadStringUnit(char16_t unit) { return unit < 0x20 || (unit >= 0x7F && unit <= 0x9F); }
+bool isLineBreak(char16_t unit) { return unit == u'\n' || unit == u'\r'; }
+
+uint64_t hashUnits(std::u16string_view units) {
+  uint64_t hash = 14695981039346656037ull;
+  for (char16_t unit : units) {
+    hash ^= unit;
+    hash *= 1099511628211ull;
+  }
+  return hash;
+}
+
+} // namespace
+
+JSONChecker::JSONChecker(ValEngine &owner, FileStore *lines, int32_t checkMode, int32_t flags)
+    : resultFlags(flags), engine(owner), document(lines), mode(checkMode) {}
+
+JSONChecker::JSONChecker(ValEngine &owner, const StrStoreEx *located, int32_t checkMode, int32_t flags)
+    : resultFlags(flags), engine(owner), text(located), mode(checkMode) {}
+
+void JSONChecker::run() {
+  const bool lineModes = document && (mode == modeJsonLines || mode == modeNdjson);
+  if (!document && !text) throw Exception(mode == modeJson ? u"2016030901" : u"2022052601");
+  if (lineModes) {
+    checkLines();
+  } else if (document) {
+    crossLines = true;
+    lineIndex = 0;
+    if (document->lines.inarray > 0) {
+      enterLine(0);
+    } else {
+      segment = cur = end = nullptr;
+    }
+    checkTopLevel();
+  } else {
+    segment = cur = text->c_str();
+    end = segment + text->length;
+    checkTopLevel();
+  }
+  if (document && engine.run.job && document == &engine.run.job->document && engine.linesReached < 1)
+    engine.linesReached = lineIndex + 1;
+}
+
+void JSONChecker::enterLine(uint64_t index) {
+  lineIndex = static_cast<int64_t>(index);
+  const std::u16string_view line = document->lines[index]->view();
+  segment = cur = line.data();
+  end = cur + line.size();
+}
+
+void JSONChecker::skipWhiteSpace() {
+  for (;;) {
+    while (cur != end && u16::isSpace(*cur)) ++cur;
+    if (cur != end || !crossLines) return;
+    const uint64_t next = static_cast<uint64_t>(lineIndex) + 1;
+    if (next >= document->lines.inarray) return;
+    enterLine(next);
+  }
+}
+
+void JSONChecker::checkTopLevel() {
+  skipWhiteSpace();
+  if (atEnd()) {
+    if (!(resultFlags & resultSilent))
+      engine.addInfoMessage(226, u"JSON document is empty.", coreids::msgJsonEmpty);
+    return;
+  }
+  if (!parseValue(0)) return;
+  skipWhiteSpace();
+  if (atEnd()) return;
+  StrStore message(u"Extra text after valid JSON found here.");
+  if (engine.settingsFlag(1001, 512)) message.appendText(u" This text should be removed or corrected.");
+  report(coreids::msgJsonExtraText, message.c_str(), false, cur, restOfLine);
+}
+
+void JSONChecker::checkLines() {
+  const uint64_t count = document->lines.inarray;
+  for (uint64_t i = 0; i < count; ++i) {
+    if (engine.runFlags & ValEngine::runAbort) break;
+    enterLine(i);
+    const char16_t *first = cur;
+    while (first != end && u16::isSpace(*first)) ++first;
+    if (first != end) {
+      crossLines = false;
+      checkTopLevel();
+      continue;
+    }
+    const bool empty = cur == end;
+    if (empty && i + 1 == count) continue;
+    if (mode == modeNdjson) {
+      if (empty) continue;
+      StrStore message(u"NDJSON documents may have blank (empty) lines but this line contains whitespace.");
+      engine.appendVisitForMoreInfo(message, u"https://github.com/ndjson/ndjson-spec", 0);
+      report(coreids::msgNdjsonBlankLine, message.c_str(), true, cur, restOfLine);
+    } else {
+      StrStore message(u"JSON Lines documents must have a JSON value on each line (blank lines are not valid).");
+      engine.appendVisitForMoreInfo(message, u"https://jsonlines.org/", 0);
+      report(coreids::msgJsonLinesBlankLine, message.c_str(), false, cur, restOfLine);
+    }
+  }
+}
+
+bool JSONChecker::parseValue(int32_t depth) {
+  for (;;) {
+    if (atEnd()) {
+      reportValueError();
+      return false;
+    }
+    switch (*cur) {
+    case u'"': {
+      const StringFault fault = readString(lastString);
+      if (fault == StringFault::none) return true;
+      reportStringFault(fault, false);
+      return false;
+    }
+    case u'[': return parseArray(depth + 1);
+    case u'{': return parseObject(depth + 1);
+    case u'f':
+    case u'n':
+    case u't': return parseWord();
+    case u':':
+      reportValueError();
+      ++cur;
+      skipWhiteSpace();
+      continue;
+    default:
+      if (*cur == u'-' || isDigit(*cur)) return parseNumber();
+      reportValueError();
+      return false;
+    }
+  }
+}
+
+bool JSONChecker::parseNumber() {
+  if (*cur == u'-') ++cur;
+  if (atEnd() || !isDigit(*cur)) {
+    report(coreids::msgJsonDigitExpected, u"Expected a digit for a number here.", false, cur, 1);
+    return false;
+  }
+  if (*cur == u'0') {
+    ++cur;
+  } else {
+    while (cur != end && isDigit(*cur)) ++cur;
+  }
+  if (cur != end && *cur == u'.') {
+    ++cur;
+    if (atEnd() || !isDigit(*cur)) {
+      report(coreids::msgJsonFractionDigitExpected, u"Expected a digit after the '.' character here.", false, cur, 1);
+      return false;
+    }
+    while (cur != end && isDigit(*cur)) ++cur;
+  }
+  if (cur != end && (*cur == u'e' || *cur == u'E')) {
+    ++cur;
+    if (cur != end && (*cur == u'+' || *cur == u'-')) ++cur;
+    if (atEnd() || !isDigit(*cur)) {
+      report(coreids::msgJsonExponentDigitExpected, u"Expected a digit for the exponent here.", false, cur, 1);
+      return false;
+    }
+    while (cur != end && isDigit(*cur)) ++cur;
+  }
+  return true;
+}
+
+bool JSONChecker::parseWord() {
+  static constexpr std::u16string_view words[] = {u"false", u"null", u"true"};
+  const std::u16string_view rest(cur, static_cast<size_t>(end - cur));
+  for (std::u16string_view word : words) {
+    if (rest.substr(0, word.size()) == word) {
+      cur += word.size();
+      return true;
+    }
+  }
+  reportValueError();
+  return false;
+}
+
+bool JSONChecker::parseArray(int32_t depth) {
+  if (depth > maxNestingDepth) {
+    reportTooDeep();
+    return false;
+  }
+  ++cur;
+  skipWhiteSpace();
+  if (cur != end && *cur == u']') {
+    ++cur;
+    return true;
+  }
+  for (;;) {
+    if (!parseValue(depth)) return false;
+    skipWhiteSpace();
+    if (cur != end && *cur == u',') {
+      ++cur;
+      skipWhiteSpace();
+      if (cur != end && *cur == u']') {
+        report(coreids::msgJsonValueAfterComma,
+               u"Expected another value here. Check for an extra comma or a missing value.", false, cur, 1);
+        ++cur;
+        return true;
+      }
+      continue;
+    }
+    if (cur != end && *cur == u']') {
+      ++cur;
+      return true;
+    }
+    report(coreids::msgJsonCommaOrBracket,
+           u"Expected a comma (',') or right square bracket (']') character here. Check for a missing comma or right "
+           u"square bracket.",
+           false, cur, 1);
+    return false;
+  }
+}
+
+bool JSONChecker::parseObject(int32_t depth) {
+  if (depth > maxNestingDepth) {
+    reportTooDeep();
+    return false;
+  }
+  ++cur;
+  beginKeys(depth);
+  bool afterComma = false;
+  bool ok = false;
+  for (;;) {
+    skipWhiteSpace();
+    if (cur != end && *cur == u'}') {
+      if (afterComma)
+        report(coreids::msgJsonPairAfterComma,
+               u"Expected another pair (string : value) here. Check for an extra comma or a missing pair.", false, cur,
+               1);
+      ++cur;
+      ok = true;
+      break;
+    }
+    const char16_t *keyStart = cur;
+    const StringFault fault = readString(lastKey);
+    if (fault != StringFault::none) {
+      if (reportStringFault(fault, true)) continue;
+      break;
+    }
+    if (!addKey(depth, lastKey)) {
+      StrStore message(u"Duplicate key \"");
+      message.appendUnicodeString(lastKey).appendText(u"\" found.");
+      report(coreids::msgJsonDuplicateKey, message.c_str(), false, keyStart, -1);
+      break;
+    }
+    skipWhiteSpace();
+    if (atEnd() || *cur != u':') {
+      report(coreids::msgJsonColonExpected, u"Expected a colon character (':') here.", false, cur, 1);
+      break;
+    }
+    ++cur;
+    skipWhiteSpace();
+    const bool stringValue = cur != end && *cur == u'"';
+    if (!parseValue(depth)) break;
+    if (stringValue) afterMemberString();
+    skipWhiteSpace();
+    if (cur != end && *cur == u',') {
+      ++cur;
+      afterComma = true;
+      continue;
+    }
+    if (cur != end && *cur == u'}') {
+      ++cur;
+      ok = true;
+      break;
+    }
+    report(coreids::msgJsonCommaOrBrace,
+           u"Expected a comma (',') or right curly brace ('}') character here. Check for a missing comma or right "
+           u"curly brace.",
+           false, cur, 1);
+    break;
+  }
+  endKeys(depth);
+  return ok;
+}
+
+JSONChecker::StringFault JSONChecker::readString(std::u16string &out) {
+  if (atEnd() || *cur != u'"') return StringFault::notString;
+  const char16_t *at = cur + 1;
+  out.clear();
+  for (;;) {
+    const char16_t *run = at;
+    while (at != end && *at != u'"' && *at != u'\\' && !isBadStringUnit(*at)) ++at;
+    out.append(run, static_cast<size_t>(at - run));
+    if (at == end) {
+      cur = at;
+      return StringFault::notEnded;
+    }
+    const char16_t unit = *at;
+    if (unit == u'"') {
+      cur = at + 1;
+      return StringFault::none;
+    }
+    if (unit != u'\\') {
+      cur = at;
+      return (!crossLines && document == nullptr && isLineBreak(unit)) ? StringFault::notEnded : StringFault::badUnit;
+    }
+    const char16_t escaped = at + 1 != end ? at[1] : u'\0';
+    char16_t decoded = 0;
+    switch (escaped) {
+    case u'"': decoded = u'"'; break;
+    case u'\\': decoded = u'\\'; break;
+    case u'/': decoded = u'/'; break;
+    case u'b': decoded = u'\b'; break;
+    case u'f': decoded = u'\f'; break;
+    case u'n': decoded = u'\n'; break;
+    case u'r': decoded = u'\r'; break;
+    case u't': decoded = u'\t'; break;
+    case u'u': {
+      if (end - at < 6 || !isHexDigit(at[2]) || !isHexDigit(at[3]) || !isHexDigit(at[4]) || !isHexDigit(at[5])) {
+        cur = at;
+        return StringFault::badEscape;
+      }
+      const uint32_t value = (hexValue(at[2]) << 12) | (hexValue(at[3]) << 8) | (hexValue(at[4]) << 4) | hexValue(at[5]);
+      if (value != 0) out.push_back(static_cast<char16_t>(value));
+      at += 6;
+      continue;
+    }
+    default: cur = at; return StringFault::badEscape;
+    }
+    out.push_back(decoded);
+    at += 2;
+  }
+}
+
+bool JSONChecker::reportStringFault(StringFault fault, bool key) {
+  StrStore message(key ? u"Expected a valid JSON string here for a pair (string : value)."
+                       : u"Expected a valid JSON string here.");
+  int64_t length = 1;
+  bool goOn = false;
+  switch (fault) {
+  case StringFault::badUnit:
+    message.appendText(u" Found an invalid string character here. Note that control characters (like tab characters) "
+                       u"are not allowed.");
+    break;
+  case StringFault::notEnded:
+    message.appendText(u" It appears that the string was not ended with a double quotation mark. Note that strings "
+                       u"must be contained on one line and may not contain control characters like newline "
+                       u"characters.");
+    break;
+  case StringFault::badEscape:
+    message.appendChar(u' ').appendText(badEscapeDetail);
+    length = 2;
+    break;
+  case StringFault::notString:
+    if (key && !atEnd() && *cur == u',') {
+      message.appendText(u" Is this an extra or misplaced comma?");
+      goOn = true;
+    } else if (key && !atEnd() && (*cur | 0x20) >= u'a' && (*cur | 0x20) <= u'z') {
+      message.appendText(u" Is this a string that should be in double quotes?");
+    }
+    break;
+  case StringFault::none: return true;
+  }
+  report(key ? coreids::msgJsonKeyExpected : coreids::msgJsonStringExpected, message.c_str(), false, cur, length);
+  if (goOn) ++cur;
+  return goOn;
+}
+
+void JSONChecker::afterMemberString() {
+  if (lastKey == contextKey) {
+    StrStore value;
+    value.setStringAndStringLength(lastString.data(), static_cast<int64_t>(lastString.size()));
+    if (value.isSchemaOrgUrl()) resultFlags |= resultSchemaContext;
+  }
+  // The links of structured-data properties (http and https values of known property names) are recorded by the
+  // engine's link recording, which the checker reaches once it exists; nothing is recorded until then.
+}
+
+void JSONChecker::reportValueError() {
+  StrStore message(valueExpected);
+  if (!atEnd()) {
+    switch (*cur) {
+    case u',': message.appendText(u" Is this a misplaced or extra comma?"); break;
+    case u'.':
+      message.appendText(u" Note that numbers must begin with a negative sign or a digit, not a decimal point.");
+      break;
+    case u':': message.appendText(u" Is this a misplaced or extra colon?"); break;
+    default: break;
+    }
+  }
+  report(coreids::msgJsonValueExpected, message.c_str(), false, cur, 1);
+}
+
+void JSONChecker::reportTooDeep() {
+  StrStore message(u"Arrays and objects are nested more than ");
+  message.appendInt(maxNestingDepth).appendText(u" levels deep here. The rest of the JSON text is not checked.");
+  report(coreids::msgJsonTooDeep, message.c_str(), false, cur, 1);
+}
+
+void JSONChecker::beginKeys(int32_t depth) {
+  if (keyTables.size() <= static_cast<size_t>(depth)) keyTables.resize(static_cast<size_t>(depth) + 1);
+  KeyTable &table = keyTables[static_cast<size_t>(depth)];
+  table.slots.assign(8, 0);
+  table.firstKey = keys.size();
+  table.firstUnit = keyUnits.size();
+  table.count = 0;
+}
+
+void JSONChecker::endKeys(int32_t depth) {
+  KeyTable &table = keyTables[static_cast<size_t>(depth)];
+  keys.resize(table.firstKey);
+  keyUnits.resize(table.firstUnit);
+  table.count = 0;
+}
+
+bool JSONChecker::addKey(int32_t depth, std::u16string_view key) {
+  KeyTable &table = keyTables[static_cast<size_t>(depth)];
+  const uint64_t hash = hashUnits(key);
+  size_t mask = table.slots.size() - 1;
+  for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+    const uint32_t entry = table.slots[slot];
+    if (entry == 0) break;
+    const KeyEntry &known = keys[entry - 1];
+    if (known.hash == hash && std::u16string_view(keyUnits).substr(known.offset, known.length) == key) return false;
+  }
+  keys.push_back(KeyEntry{keyUnits.size(), key.size(), hash});
+  keyUnits.append(key);
+  ++table.count;
+  if (static_cast<size_t>(table.count) * 2 > table.slots.size()) {
+    table.slots.assign(table.slots.size() * 2, 0);
+    mask = table.slots.size() - 1;
+    for (size_t i = table.firstKey; i < keys.size(); ++i) {
+      size_t slot = keys[i].hash & mask;
+      while (table.slots[slot] != 0) slot = (slot + 1) & mask;
+      table.slots[slot] = static_cast<uint32_t>(i + 1);
+    }
+    return true;
+  }
+  size_t slot = hash & mask;
+  while (table.slots[slot] != 0) slot = (slot + 1) & mask;
+  table.slots[slot] = static_cast<uint32_t>(keys.size());
+  return true;
+}
+
+void JSONChecker::report(int32_t id, const char16_t *message, bool warning, const char16_t *where, int64_t length) {
+  const int32_t flag = warning ? resultWarning : resultError;
+  if (resultFlags & resultSilent) {
+    resultFlags |= flag;
+    return;
+  }
+  Location at;
+  const char16_t *lineEnd = end;
+  if (text && !document) {
+    text->getLocation(at, where, StrStoreEx::locationOfRun);
+    lineEnd = where;
+    while (lineEnd != end && !isLineBreak(*lineEnd)) ++lineEnd;
+  } else if (segment) {
+    at.line = lineIndex + 1;
+    at.column = (where - segment) + 1;
+  }
+  if (length == restOfLine) length = lineEnd - where;
+  at.length = length > 0 ? length : -1;
+  const uint32_t added = engine.addRunMessage(warning ? ValEngine::requestWarning : ValEngine::requestError, message,
+                                              engine.engineMessageId(id),
+                                              at.line > 0 || at.column > 0 ? &at : nullptr, jsonCategory);
+  if (!(added & (MsgStore::addSetAside | MsgStore::addTextFiltered))) resultFlags |= flag;
+}

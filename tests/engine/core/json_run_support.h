@@ -1,0 +1,110 @@
+#pragma once
+// Runs of the text checkers of the core (JSON, JSON Lines, NDJSON, robots.txt, cache manifest) as a host starts
+// them: the engine library loaded with dlopen, a configuration, a job of the checker's type with a small document
+// given as text, and the messages read back through the result's exports with their places. Message ids are shown
+// (global flag word 26000 bit 0x2000) and the library's clock is fixed.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "engine/api/api_test_support.h"
+#include "engine/api/engine_exports.h"
+#include "engine/api/library_host.h"
+#include "engine/exports/test_hook/test_hook.h"
+#include "platform/text.h"
+#include "support/test_env.h"
+
+namespace textcheck {
+
+// One message: type (1 error, 2 warning, 3 comment, 4 message), message id, line, column, length.
+struct Seen {
+  int64_t type = 0;
+  int64_t msgid = 0;
+  int64_t line = 0;
+  int64_t column = 0;
+  int64_t length = 0;
+  bool operator==(const Seen &) const = default;
+};
+
+inline void PrintTo(const Seen &seen, std::ostream *out) {
+  *out << "{" << seen.type << ", " << seen.msgid << ", " << seen.line << ", " << seen.column << ", " << seen.length
+       << "}";
+}
+
+inline uint64_t fixedTicks() { return 5000; }
+
+class TextCheckRun : public testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_NE(api.runJob, nullptr);
+    hook = apitest::engineExport<int64_t (*)(int32_t, void *, void *)>("BRDTestHook");
+    ASSERT_NE(hook, nullptr);
+    hook(BRDTestSetTickSource, reinterpret_cast<void *>(&fixedTicks), nullptr);
+    ASSERT_EQ(api.freeHandle(0, 1), 0);
+    api.setFlag2(26000, 0x2000, 1);
+    configuration = api.getNewHandle(0x21);
+    ASSERT_GE(configuration, 0);
+    const std::string file = testenv::freshDir("text_check_configuration") + "/brindle.cfg";
+    apitest::writeConfigurationFile(file, true);
+    ASSERT_EQ(api.setString(configuration, 7010, u16::fromUtf8(file).c_str()), 0);
+    ASSERT_EQ(api.configuration(0, configuration, 0x2000 | 0x800000), 1);
+  }
+  void TearDown() override {
+    api.freeHandle(0, 1);
+    api.setFlag2(26000, 0x2000, 0);
+    hook(BRDTestSetTickSource, nullptr, nullptr);
+  }
+
+  // Runs a new job of that type over the lines (a text given by the host; sourceName, when given, is the job's
+  // string 8000) and returns the result handle.
+  int64_t runLines(int32_t jobType, const std::vector<std::u16string> &lines, const char16_t *sourceName = nullptr) {
+    const int64_t job = api.getNewHandle(2);
+    EXPECT_GE(job, 0);
+    for (const std::u16string &line : lines) api.setString(job, 8002, line.c_str());
+    if (sourceName) {
+      api.setString(job, 8000, sourceName);
+      api.setInteger(job, 5000, 2); // the text given, not the file named
+    }
+    api.setInteger(job, 5001, jobType);
+    return api.runJob(0, configuration, job, 0);
+  }
+
+  // The messages of a result, leaving out the messages with the ids in skipped.
+  std::vector<Seen> seen(int64_t result, const std::vector<int64_t> &skipped = {}) {
+    std::vector<Seen> out;
+    const int64_t count = api.getIntegerEZ(result, 6003);
+    for (int64_t i = 1; i <= count; ++i) {
+      Seen one;
+      one.type = api.getInteger2EZ(result, 15000, i);
+      one.msgid = api.getInteger2EZ(result, 15015, i);
+      one.line = api.getInteger2EZ(result, 15001, i);
+      one.column = api.getInteger2EZ(result, 15002, i);
+      one.length = api.getInteger2EZ(result, 15003, i);
+      bool skip = false;
+      for (int64_t id : skipped) skip = skip || id == one.msgid;
+      if (!skip) out.push_back(one);
+    }
+    return out;
+  }
+  // The text of message i (from 1).
+  std::u16string text(int64_t result, int64_t i) {
+    const char16_t *shown = api.getString2(result, 12001, i);
+    return shown ? shown : u"(null)";
+  }
+  // The text of the first message with that id ("(none)" when there is none).
+  std::u16string textOf(int64_t result, int64_t msgid) {
+    const int64_t count = api.getIntegerEZ(result, 6003);
+    for (int64_t i = 1; i <= count; ++i)
+      if (api.getInteger2EZ(result, 15015, i) == msgid) return text(result, i);
+    return u"(none)";
+  }
+
+  apitest::EngineExports api;
+  int64_t (*hook)(int32_t, void *, void *) = nullptr;
+  int64_t configuration = -1;
+};
+
+} // namespace textcheck
