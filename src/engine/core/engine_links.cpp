@@ -85,10 +85,6 @@ std::u16string_view trimHtmlSpace(std::u16string_view text) {
   return text.substr(start, end - start);
 }
 
-bool beginsNoCase(std::u16string_view text, std::u16string_view prefix) {
-  return text.size() >= prefix.size() && NoCaseWordEqual()(text.substr(0, prefix.size()), prefix);
-}
-
 // Whether a data: address holds a document that is validated on its own (HTML, CSS, SVG).
 bool isCheckableDataDocument(std::u16string_view text) {
   size_t i = 0;
@@ -113,9 +109,9 @@ int32_t ValEngine::addLink(LinkArgs &link) {
     if (!link.text || link.text->isEmpty()) return 1;
     const DocumentCheckers &checkers = documentCheckers();
     if (checkers.markup->containsServerSideCode(*this, link.text->view(), 1)) return 2;
-    if (!linkArrays.bound()) linkArrays.bind(interpreter->variables);
     const std::u16string_view text = trimHtmlSpace(link.text->view());
     if (text.empty()) return 1;
+    if (!linkArrays.bound()) linkArrays.bind(interpreter->variables);
     checkers.markup->checkLinkText(*this, text);
     const int32_t storedFlags = link.flags & LinkArgs::storedFlags;
 

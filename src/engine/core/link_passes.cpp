@@ -15,10 +15,6 @@
 
 namespace {
 
-bool beginsNoCase(std::u16string_view text, std::u16string_view prefix) {
-  return text.size() >= prefix.size() && NoCaseWordEqual()(text.substr(0, prefix.size()), prefix);
-}
-
 std::u16string_view lineAt(const FileStore &document, uint64_t index) {
   const FileStoreLine *line = document.lines[index];
   return line && line->c_str() ? line->view() : std::u16string_view();

@@ -6,10 +6,6 @@
 
 namespace {
 
-bool beginsNoCase(std::u16string_view text, std::u16string_view prefix) {
-  return text.size() >= prefix.size() && NoCaseWordEqual()(text.substr(0, prefix.size()), prefix);
-}
-
 // The vendor prefixes in vendor order (vendor = position + 1).
 constexpr std::u16string_view vendorPrefixes[] = {u"apple-", u"epub-", u"khtml-", u"moz-", u"ms-",
                                                   u"o-",     u"wap-",  u"webkit-", u"xv-"};
