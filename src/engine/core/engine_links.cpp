@@ -90,9 +90,9 @@ bool isCheckableDataDocument(std::u16string_view text) {
   size_t i = 0;
   while (i < text.size() && (text[i] == u'\t' || text[i] == u'\n' || text[i] == u'\r' || text[i] == u' ')) ++i;
   text.remove_prefix(i);
-  if (!beginsNoCase(text, u"data:")) return false;
+  if (!beginsWordNoCase(text, u"data:")) return false;
   text.remove_prefix(5);
-  return beginsNoCase(text, u"text/html") || beginsNoCase(text, u"text/css") || beginsNoCase(text, u"image/svg+xml");
+  return beginsWordNoCase(text, u"text/html") || beginsWordNoCase(text, u"text/css") || beginsWordNoCase(text, u"image/svg+xml");
 }
 
 void setInteger(VarStore &array, int64_t index, int64_t value) { array.array->elementAt(index).setInteger(value); }

@@ -38,7 +38,7 @@ constexpr std::u16string_view feedNamespaces[] = {u"http://www.w3.org/2005/Atom"
 
 template <size_t N> bool beginsWithOneOf(std::u16string_view text, const std::u16string_view (&prefixes)[N]) {
   for (std::u16string_view prefix : prefixes)
-    if (beginsNoCase(text, prefix)) return true;
+    if (beginsWordNoCase(text, prefix)) return true;
   return false;
 }
 
@@ -60,7 +60,7 @@ std::u16string_view nextUrl(std::u16string_view line, size_t &position) {
     const size_t at = position;
     const char16_t unit = line[at];
     if ((unit == u'h' || unit == u'H') &&
-        (beginsNoCase(line.substr(at), u"http://") || beginsNoCase(line.substr(at), u"https://"))) {
+        (beginsWordNoCase(line.substr(at), u"http://") || beginsWordNoCase(line.substr(at), u"https://"))) {
       size_t end = at;
       while (end < line.size() && !endsUrl(line[end])) ++end;
       position = end;

@@ -23,7 +23,7 @@ std::u16string_view kindPrefix(int32_t kind) {
 int32_t vendorPrefixIdNoDash(std::u16string_view name) {
   int32_t vendor = 1;
   for (std::u16string_view prefix : vendorPrefixes) {
-    if (beginsNoCase(name, prefix)) return vendor;
+    if (beginsWordNoCase(name, prefix)) return vendor;
     ++vendor;
   }
   return unknownVendor;
@@ -31,7 +31,7 @@ int32_t vendorPrefixIdNoDash(std::u16string_view name) {
 
 bool VendorNameTable::record(std::u16string_view name, int32_t kind) {
   const std::u16string_view prefix = kindPrefix(kind);
-  if (prefix.empty() || !beginsNoCase(name, prefix)) return false;
+  if (prefix.empty() || !beginsWordNoCase(name, prefix)) return false;
   const int32_t slot = kind + kinds * vendorPrefixIdNoDash(name.substr(prefix.size()));
   std::unique_ptr<StringArrayStore> &list = lists_[slot];
   if (!list) list = std::make_unique<StringArrayStore>();

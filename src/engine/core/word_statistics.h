@@ -26,7 +26,7 @@ struct NoCaseWordEqual {
   bool operator()(std::u16string_view a, std::u16string_view b) const noexcept;
 };
 // Whether text begins with prefix ignoring case.
-inline bool beginsNoCase(std::u16string_view text, std::u16string_view prefix) {
+inline bool beginsWordNoCase(std::u16string_view text, std::u16string_view prefix) {
   return text.size() >= prefix.size() && NoCaseWordEqual()(text.substr(0, prefix.size()), prefix);
 }
 // <0, 0, >0 as a sorts before, with or after b ignoring case (an empty text sorts first).
