@@ -63,15 +63,44 @@ std::u16string_view elementText(const VarStore &array, int64_t index) {
 
 } // namespace
 
-void LinkIndex::add(std::u16string_view text, int64_t index) { byHash_.emplace(linkHash(text), index); }
+void LinkIndex::grow() {
+  std::vector<Slot> old = std::move(slots_);
+  slots_.assign(old.empty() ? 64 : old.size() * 2, Slot());
+  const uint64_t mask = slots_.size() - 1;
+  for (const Slot &slot : old) {
+    if (slot.index < 0) continue;
+    uint64_t at = slot.hash & mask;
+    while (slots_[at].index >= 0) at = (at + 1) & mask;
+    slots_[at] = slot;
+  }
+}
+
+void LinkIndex::add(std::u16string_view text, int64_t index) {
+  if ((used_ + 1) * 2 > slots_.size()) grow();
+  const uint64_t hash = linkHash(text);
+  const uint64_t mask = slots_.size() - 1;
+  uint64_t at = hash & mask;
+  while (slots_[at].index >= 0) at = (at + 1) & mask;
+  slots_[at] = Slot{hash, index};
+  ++used_;
+}
 
 int64_t LinkIndex::find(std::u16string_view text, const VarStore &links) const {
+  if (slots_.empty()) return -1;
+  const uint64_t hash = linkHash(text);
+  const uint64_t mask = slots_.size() - 1;
   int64_t found = -1;
-  auto [first, last] = byHash_.equal_range(linkHash(text));
-  for (auto it = first; it != last; ++it) {
-    if ((found < 0 || it->second < found) && elementText(links, it->second) == text) found = it->second;
+  for (uint64_t at = hash & mask; slots_[at].index >= 0; at = (at + 1) & mask) {
+    const Slot &slot = slots_[at];
+    if (slot.hash == hash && (found < 0 || slot.index < found) && elementText(links, slot.index) == text)
+      found = slot.index;
   }
   return found;
+}
+
+void LinkIndex::clear() {
+  slots_.clear();
+  used_ = 0;
 }
 
 // --- recording -----------------------------------------------------------------------------------------------------

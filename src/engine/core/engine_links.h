@@ -7,13 +7,14 @@
 // link at index n of "links". LinkArrays keeps, per array, the slot its name resolved to, so that reaching an array
 // again costs one comparison and a program that removes or retypes a variable never leaves a dangling pointer.
 //
-// LinkIndex maps the hash of a link text to the indexes recorded under it; a lookup compares only the texts under
-// one hash, so finding a recorded link costs O(1) whatever the number of links.
+// LinkIndex maps the hash of a link text to the indexes recorded under it (an open-addressing table of hash and index,
+// probed linearly); a lookup compares only the texts under one hash, so finding a recorded link costs O(1) whatever
+// the number of links.
 #include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 #include "base/location.h"
 #include "base/str_store.h"
@@ -94,9 +95,17 @@ public:
   void add(std::u16string_view text, int64_t index);
   // The first index recorded under text whose element of links still holds text, or -1.
   int64_t find(std::u16string_view text, const VarStore &links) const;
-  void clear() { byHash_.clear(); }
-  uint64_t size() const { return byHash_.size(); }
+  void clear();
+  uint64_t size() const { return used_; }
 
 private:
-  std::unordered_multimap<uint64_t, int64_t> byHash_;
+  // One slot of the open-addressing table: the hash of a link text and the link's index (-1: an empty slot).
+  struct Slot {
+    uint64_t hash = 0;
+    int64_t index = -1;
+  };
+  void grow();
+
+  std::vector<Slot> slots_; // a power of two in size, at most half full; linear probing
+  uint64_t used_ = 0;
 };
