@@ -106,6 +106,10 @@ inline constexpr int32_t msgAttributesWithColons = 2007100100;
 inline constexpr int32_t msgCongratulations = 2007111220;
 inline constexpr int32_t msgCongratulationsWarnings = 2017111800;
 
+// --- link passes (link_passes.cpp) ---
+inline constexpr int32_t msgLinkListSummary = 2008010700;
+inline constexpr int32_t msgDetectableLinks = 2013081201;
+
 // --- nested documents (nested_documents.cpp): codes of the record's error holder ---
 inline constexpr int32_t errNestedNoJob = 2019020700;
 inline constexpr int32_t errNestedJobType = 2019020701;

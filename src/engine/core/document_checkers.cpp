@@ -7,7 +7,9 @@ void MarkupChecker::endOfDocumentOpenElements(ValEngine &) {}
 void MarkupChecker::closeImpliedElement(ValEngine &, const char16_t *, int32_t) {}
 void MarkupChecker::endOfDocumentChecks(ValEngine &, bool) {}
 void MarkupChecker::wordListMessages(ValEngine &) {}
-bool MarkupChecker::containsServerSideCode(const ValEngine &, const char16_t *, int32_t) { return false; }
+void MarkupChecker::spellCheckText(ValEngine &, const StrStore &, int32_t) {}
+bool MarkupChecker::containsServerSideCode(const ValEngine &, std::u16string_view, int32_t) { return false; }
+void MarkupChecker::checkLinkText(ValEngine &, std::u16string_view) {}
 
 void StyleSheetChecker::checkStyleSheet(ValEngine &) {}
 void StyleSheetChecker::checkCollectedDeclarations(ValEngine &) {}
@@ -21,9 +23,8 @@ void ExternalCheckers::joinExternalCheckers(ValEngine &) {}
 
 void HttpHeaderChecks::checkHttpHeaders(ValEngine &) {}
 
-int32_t LinkPasses::linkList(ValEngine &) { return 0; }
-int32_t LinkPasses::detectableLinks(ValEngine &, int32_t) { return 0; }
 int32_t LinkPasses::linkOrSpellCheck(ValEngine &, int32_t) { return 0; }
+void LinkPasses::queueDataDocument(ValEngine &, const LinkArgs &) {}
 
 namespace {
 

@@ -1,14 +1,16 @@
 #pragma once
 // The checkers that a validation run hands a document to and that lie in areas above the core: the markup checker,
 // the CSS checker, the external checkers (HTML Tidy, PHP, nsgmls, the JavaScript linters), the HTTP header checker
-// and the link passes. The run reaches each through one interface below; its area derives from it and registers
+// and the parts of link recording that lie above the core (the links-or-spelling markup pass, data: documents). The run reaches each through one interface below; its area derives from it and registers
 // itself once, when the library starts (registerDocumentCheckers). The members of each interface answer for a
 // checker that is not built ("absent"), as each comment says, so every entry of the table is always present.
 #include <cstdint>
+#include <string_view>
 
 class StrStore;
 class StrStoreEx;
 class ValEngine;
+struct LinkArgs;
 
 class MarkupChecker {
 public:
@@ -27,9 +29,13 @@ public:
   virtual void endOfDocumentChecks(ValEngine &engine, bool reduced);
   // The spelling list, repeated-word and keyword-density messages. Absent: nothing.
   virtual void wordListMessages(ValEngine &engine);
+  // Spell-checks a text of the document (flags 0 plain text, 4 a comment or declaration). Absent: nothing.
+  virtual void spellCheckText(ValEngine &engine, const StrStore &text, int32_t flags);
   // Whether text holds collapsed server-side code: type 1 a placeholder anywhere (or, with templates on, "{{" and a
   // later "}}"), 2 at the start, 4 at the end, 8 the whole text. Absent: false.
-  virtual bool containsServerSideCode(const ValEngine &engine, const char16_t *text, int32_t type);
+  virtual bool containsServerSideCode(const ValEngine &engine, std::u16string_view text, int32_t type);
+  // The checks of a link text that is being recorded (spelling of its scheme and host). Absent: nothing.
+  virtual void checkLinkText(ValEngine &engine, std::u16string_view text);
 };
 
 class StyleSheetChecker {
@@ -69,11 +75,11 @@ public:
 class LinkPasses {
 public:
   virtual ~LinkPasses() = default;
-  // The link list (kind 15), the links of a text (kind 17, feedKind 0) and the links-or-spelling markup pass
-  // (kinds 8 and 9). Absent: 0, nothing recorded.
-  virtual int32_t linkList(ValEngine &engine);
-  virtual int32_t detectableLinks(ValEngine &engine, int32_t feedKind);
+  // The links-or-spelling markup pass (kinds 8 and 9). Absent: 0, nothing recorded.
   virtual int32_t linkOrSpellCheck(ValEngine &engine, int32_t mode);
+  // Queues the data: document of a recorded link (text/html, text/css or image/svg+xml) for a validation of its
+  // own: the decoded text when the link carries one, else its located text decoded. Absent: nothing.
+  virtual void queueDataDocument(ValEngine &engine, const LinkArgs &link);
 };
 
 // The registration table: null entries in registerDocumentCheckers keep the absent checker.

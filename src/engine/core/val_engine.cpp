@@ -63,7 +63,11 @@ int32_t ValEngine::Initialize(uint32_t flags) {
         if (made < 0) return made;
       }
     }
-    if (flags & 4) resetKeywordLists(*this, keywordIgnoreText);
+    if (flags & 4) {
+      resetKeywordLists(*this, keywordIgnoreText);
+      wordStatistics.keywordWords = std::make_unique<PointerArrayManagerT<CountedWord>>();
+      wordStatistics.keywordTotal = 0;
+    }
     return answer;
   } catch (const std::exception &caught) {
     rethrowWrapped(u"2011041107: ", caught);
@@ -71,6 +75,7 @@ int32_t ValEngine::Initialize(uint32_t flags) {
 }
 
 int32_t ValEngine::prepareRun() {
+  resetCollectedLists();
   locatedTexts.clear();
   configuration = run.configuration->store.get();
   if (configuration) configuration->refreshTagAttributeLists(false);

@@ -19,8 +19,11 @@
 #include "base/string_array.h"
 #include "engine/api/engine_records.h"
 #include "engine/core/numbered_messages.h"
+#include "engine/core/engine_links.h"
 #include "engine/core/scanner_state.h"
 #include "engine/core/token_record.h"
+#include "engine/core/vendor_names.h"
+#include "engine/core/word_statistics.h"
 
 class CfgStore;
 class ConfigClass;
@@ -102,7 +105,7 @@ public:
   uint32_t runFlags2 = 0;
   uint8_t httpHeadersGiven = 0;
   uint8_t html5Document = 1;
-  PointerArrayManagerT<StrStoreEx> locatedTexts; // owning; link recording
+  PointerArrayManagerT<StrStoreEx> locatedTexts; // owning; link recording (the "#" links kept for the end checks)
   int64_t linkCount = 0;
   int32_t httpsRequested = -1;
   uint32_t docTypeFlags = 0x400;
@@ -179,6 +182,50 @@ public:
   // Runs an event program by name (a missing program is no error); an interpreter error prints message 460 with the
   // program's name and the error text. Returns whether the program ran without error.
   bool runEventProgram(const char16_t *name);
+
+  // --- Spelling word lists, vendor-prefixed names, recorded links and the link passes ---------------------------
+  // (word_statistics.cpp, vendor_names.cpp, engine_links.cpp, link_passes.cpp)
+  WordStatistics wordStatistics;          // words of the spelling, repeated-word and keyword-density passes
+  PointerArrayManagerT<StringArrayStore> savedWordLists; // owning; spelling word lists by row, gaps allowed
+  std::unique_ptr<StringArrayStore> currentWordList;     // the spelling word list in use, or null
+  NoCaseWordSet currentWordIndex;         // views of the words of currentWordList (ignoring case)
+  VendorNameTable vendorNames;            // the vendor-prefixed names met in the document
+  LinkArrays linkArrays;                  // the nine program arrays of the recorded links, bound on the first link
+  LinkIndex linkIndex;                    // recorded link text -> index in "links"
+  int64_t tagPosition = -1;               // index of the current tag part (the attribute being checked), -1 none
+
+  // Frees the per-run lists of these members (Initialize(1)): the word statistics are reset, the saved and current
+  // word lists, the vendor names, the link binding and its index are dropped.
+  void resetCollectedLists();
+  // Makes the saved list at row the current word list (the slot is emptied); nothing when there is none.
+  void selectSpellingWordList(int64_t row);
+  // Spell-checks the pending text run (the markup checker's spellCheckText, flags 0) and empties it.
+  void flushPendingSpellingText();
+  // Adds a word to the current word list (made when missing) unless it holds the word ignoring case; when run flag
+  // 0x40000 was set, the pending text run is dropped unchecked and the flag cleared.
+  void addSpellingWord(std::u16string_view word);
+  // Makes the current word list when missing, empties it and sets run flag 0x40000.
+  void clearSpellingWords();
+  // Makes the spell checker's word list equal to list (membership ignoring case): words not in list are removed,
+  // words of list it lacks are added. The engine's form reaches the host's spell checker through its callbacks.
+  void syncSpellingWordList(const StringArrayStore &list, SpellWordList &checker);
+  void syncSpellingWordList(const StringArrayStore &list);
+  // syncSpellingWordList of the first saved list, when there is one (the end of go).
+  void syncFirstSavedWordList();
+  // Records a vendor-prefixed name under kind (0 "x-" attributes; 2, 3, 4 "-" CSS names): 1 when recorded (or
+  // already there) and run flag 0x1 is clear; 0 when it is set or nothing was recorded.
+  bool recordVendorPrefixedName(const StrStore &name, int32_t kind);
+  int64_t countVendorPrefixedNames(int32_t kind) const;
+  void collectVendorPrefixedNames(StringArrayStore &out, int32_t kind) const;
+  // Records a link: 0 recorded (or its status stored), 1 no text, 2 the text holds collapsed server-side code.
+  int32_t addLink(LinkArgs &link);
+  // The index in "links" of a recorded link with this text, -1 when none (an index lookup, not a scan).
+  int64_t findLink(std::u16string_view text);
+  // The pass over a text list of links (kind 15).
+  void go_LinkList();
+  // The pass that detects links in the lines of a text: feedKind 0 plain text, 1 sitemap, 2 RSS feed, 4 sitemap
+  // index, 8 Atom feed.
+  void go_DetectableLinks(int32_t feedKind);
 
   // Messages (val_engine_messages.cpp): the one road of the engine's own messages into the message list.
   // Adds a message (type 1 to 4) with a location (null: none), id and category; the record is made and handed to
@@ -315,6 +362,8 @@ public:
   void setTagDisStyleSsg(uint32_t flags);
 
 private:
+  // Replaces the current word list and rebuilds its index.
+  void setCurrentWordList(std::unique_ptr<StringArrayStore> list);
   // Initialize(1) after the result prepared itself: the per-run state reset, the private settings handle made.
   int32_t prepareRun();
   int32_t startRun();

@@ -43,6 +43,10 @@ public:
     if (engine) engine->writeStructureListing();
   }
   SymbolValueStore *symbols(ValEngine *engine) override { return engine ? &engine->interpreter->variables : nullptr; }
+  int64_t misspelledWordCount(ValEngine *engine) override {
+    return engine ? engine->wordStatistics.misspelledCount : -1;
+  }
+  int64_t repeatedWordCount(ValEngine *engine) override { return engine ? engine->wordStatistics.repeatedCount : -1; }
   VarStore *batchWizardVariable(ValEngine *engine) override {
     return engine ? engine->interpreter->variables.find(std::u16string_view(u"_BatchWizard")) : nullptr;
   }

@@ -158,6 +158,7 @@ int32_t ValEngine::go() {
     addRunMessage(requestError, text.c_str(), engineMessageId(coreids::msgInternalError), &where);
     answer = 0;
   }
+  syncFirstSavedWordList();
   return answer;
 }
 
@@ -195,8 +196,8 @@ int32_t ValEngine::go_Document() {
   case kindJavaScript:
     if (!(runFlags & runAccessibilityOnly)) go_JavaScript();
     break;
-  case kindLinkList: checkers.links->linkList(*this); break;
-  case kindLinksInText: checkers.links->detectableLinks(*this, 0); break;
+  case kindLinkList: go_LinkList(); break;
+  case kindLinksInText: go_DetectableLinks(0); break;
   case kindCacheManifest: checkCacheManifest(); break;
   case kindJson: {
     addInfoMessage(226, u"[Info] JSON detected.", coreids::msgJsonDetected);

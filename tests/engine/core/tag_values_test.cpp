@@ -18,10 +18,10 @@ using msgtest::utf8;
 // A checker of the markup area that finds "!PHP!" and counts its calls; a style checker that records its calls.
 class PlaceholderChecker : public MarkupChecker {
 public:
-  bool containsServerSideCode(const ValEngine &, const char16_t *text, int32_t type) override {
+  bool containsServerSideCode(const ValEngine &, std::u16string_view text, int32_t type) override {
     ++calls;
     lastType = type;
-    return std::u16string_view(text).find(u"!PHP!") != std::u16string_view::npos;
+    return text.find(u"!PHP!") != std::u16string_view::npos;
   }
   int calls = 0;
   int32_t lastType = 0;

@@ -1,0 +1,111 @@
+#pragma once
+// The links a run records: the nine program arrays that the link checker, user programs and the editor read
+// (LinkArrays), the argument record of ValEngine::addLink (LinkArgs) and the index that finds a recorded link by its
+// text (LinkIndex).
+//
+// The arrays are program variables of the run's interpreter, indexed alike: index n of every array describes the
+// link at index n of "links". LinkArrays keeps, per array, the slot its name resolved to, so that reaching an array
+// again costs one comparison and a program that removes or retypes a variable never leaves a dangling pointer.
+//
+// LinkIndex maps the hash of a link text to the indexes recorded under it (an open-addressing table of hash and index,
+// probed linearly); a lookup compares only the texts under one hash, so finding a recorded link costs O(1) whatever
+// the number of links.
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "base/location.h"
+#include "base/str_store.h"
+#include "base/str_store_ex.h"
+#include "base/str_store_small.h"
+
+class SymbolValueStore;
+class ValEngine;
+class VarStore;
+
+class LinkArrays {
+public:
+  // The arrays in the order they are bound.
+  enum Array : int {
+    links,
+    statusInt,         // "links_statusint_loc"
+    statusString,      // "links_statusstring_loc"
+    flags,             // "links_flags"
+    types,             // "linkstypes"
+    line,              // "links_line"
+    column,            // "links_char"
+    expectedMediaType, // "links_expmediatype"
+    comments,          // "linkscomments"
+    count
+  };
+  static constexpr const char16_t *names[count] = {
+      u"links",      u"links_statusint_loc", u"links_statusstring_loc", u"links_flags",   u"linkstypes",
+      u"links_line", u"links_char",          u"links_expmediatype",     u"linkscomments"};
+
+  // Looks up the nine arrays in variables, creating each as an empty array when missing (a variable of that name
+  // that is not an array becomes an empty array).
+  void bind(SymbolValueStore &variables);
+  bool bound() const { return variables_ != nullptr; }
+  // The array variable (bound first); never null once bound.
+  VarStore &array(Array which);
+  // Forgets the binding (a new run binds again).
+  void reset();
+
+private:
+  SymbolValueStore *variables_ = nullptr;
+  std::atomic<uint64_t> memos_[count] = {};
+};
+
+// One link handed to ValEngine::addLink (built on the caller's stack).
+struct LinkArgs {
+  // Link flags.
+  enum : int32_t {
+    alreadyRecorded = 0x1,  // store the status of a recorded link, do not add it
+    checkDataDocument = 0x40000,
+    storedFlags = 0x3fbe1,  // the bits kept in "links_flags"
+  };
+  // Bits of parts.
+  enum : uint8_t { keepFragment = 1, hasMediaType = 2, hasLocation = 4 };
+
+  std::unique_ptr<StrStoreEx> locatedText;   // the link text with its source locations (data: documents); owned
+  const StrStore *text = nullptr;            // the link text as recorded (required); not owned
+  const char16_t *statusText = nullptr;      // with alreadyRecorded: the status text to store; may be null
+  const StrStore *decodedText = nullptr;     // data: links: the decoded document text; not owned, may be null
+  StrStoreSmall typeText;                    // where the link came from
+  int32_t flags = 0;
+  std::unique_ptr<Location> location;        // line and column of the link (part hasLocation)
+  std::unique_ptr<VarStore> expectedMediaType; // only a string value is stored (part hasMediaType)
+  uint8_t parts = 0;
+
+  LinkArgs();
+  ~LinkArgs();
+  LinkArgs(const LinkArgs &) = delete;
+  LinkArgs &operator=(const LinkArgs &) = delete;
+
+  // With part hasLocation and a valid own location, that location; else, with a tag part index n above 0 (the
+  // engine's tagPosition), the value location of part n of the current tag (TagDis::getValueLocation); else unknown.
+  Location getLocation(const ValEngine &engine) const;
+};
+
+class LinkIndex {
+public:
+  // Records that the link at index has text.
+  void add(std::u16string_view text, int64_t index);
+  // The first index recorded under text whose element of links still holds text, or -1.
+  int64_t find(std::u16string_view text, const VarStore &links) const;
+  void clear();
+  uint64_t size() const { return used_; }
+
+private:
+  // One slot of the open-addressing table: the hash of a link text and the link's index (-1: an empty slot).
+  struct Slot {
+    uint64_t hash = 0;
+    int64_t index = -1;
+  };
+  void grow();
+
+  std::vector<Slot> slots_; // a power of two in size, at most half full; linear probing
+  uint64_t used_ = 0;
+};

@@ -1,0 +1,223 @@
+// The word lists of a run: the word statistics of the end-of-document passes, and the engine's spelling word lists
+// with their synchronisation into the spell checker.
+#include "engine/core/word_statistics.h"
+
+#include <algorithm>
+
+#include "engine/api/engine_globals.h"
+#include "engine/api/engine_lifecycle.h"
+#include "engine/core/document_checkers.h"
+#include "engine/core/val_engine.h"
+#include "platform/text.h"
+
+// --- comparing words ignoring case ---------------------------------------------------------------------------------
+
+size_t NoCaseWordHash::operator()(std::u16string_view word) const noexcept {
+  uint64_t hash = 1469598103934665603ull; // FNV-1a over the lower-cased units
+  for (char16_t unit : word) {
+    hash ^= static_cast<uint16_t>(u16::toLower(unit));
+    hash *= 1099511628211ull;
+  }
+  return static_cast<size_t>(hash);
+}
+
+bool NoCaseWordEqual::operator()(std::u16string_view a, std::u16string_view b) const noexcept {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (a[i] != b[i] && u16::toLower(a[i]) != u16::toLower(b[i])) return false;
+  return true;
+}
+
+int compareWordsNoCase(std::u16string_view a, std::u16string_view b) {
+  const size_t n = std::min(a.size(), b.size());
+  for (size_t i = 0; i < n; ++i) {
+    const char16_t x = u16::toLower(a[i]), y = u16::toLower(b[i]);
+    if (x != y) return x < y ? -1 : 1;
+  }
+  return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
+// --- word statistics -----------------------------------------------------------------------------------------------
+
+namespace {
+
+// The first index of a sorted list whose word does not sort before word (bisection); found tells an equal word.
+template <class Words, class TextOf>
+uint64_t lowerBound(const Words &words, std::u16string_view word, TextOf textOf, bool &found) {
+  uint64_t low = 0, high = words.inarray;
+  while (low < high) {
+    const uint64_t middle = low + (high - low) / 2;
+    if (compareWordsNoCase(textOf(words[middle]), word) < 0) low = middle + 1;
+    else high = middle;
+  }
+  found = low < words.inarray && compareWordsNoCase(textOf(words[low]), word) == 0;
+  return low;
+}
+
+std::u16string_view countedText(const CountedWord *entry) { return entry ? entry->word.view() : std::u16string_view(); }
+std::u16string_view itemText(const StringArrayItem *entry) { return entry ? entry->text.view() : std::u16string_view(); }
+
+} // namespace
+
+void WordStatistics::reset() {
+  misspelledWords.reset();
+  repeatedWords.reset();
+  keywordWords.reset();
+  wordList.reset();
+  misspelledCount = -1;
+  repeatedCount = -1;
+}
+
+int64_t WordStatistics::countKeyword(std::u16string_view word) {
+  if (!keywordWords) keywordWords = std::make_unique<PointerArrayManagerT<CountedWord>>();
+  ++keywordTotal;
+  bool found = false;
+  const uint64_t at = lowerBound(*keywordWords, word, countedText, found);
+  if (found) return ++(*keywordWords)[at]->count;
+  auto entry = std::make_unique<CountedWord>();
+  entry->word.setStringAndStringLength(word.data(), static_cast<int64_t>(word.size()));
+  keywordWords->insertAt(entry.release(), at);
+  return 1;
+}
+
+int64_t WordStatistics::keywordCount(std::u16string_view word) const {
+  if (!keywordWords) return 0;
+  bool found = false;
+  const uint64_t at = lowerBound(*keywordWords, word, countedText, found);
+  return found ? (*keywordWords)[at]->count : 0;
+}
+
+void WordStatistics::makeKeywordIgnoreList(const StrStore &ignoreText) {
+  if (!keywordIgnoreList) keywordIgnoreList = std::make_unique<StringArrayStore>();
+  keywordIgnoreList->addSplit(ignoreText.c_str(), u',', 16 | 4 | 1);
+  PointerArrayManagerT<StringArrayItem> &entries = keywordIgnoreList->entries;
+  std::stable_sort(entries.data, entries.data + entries.inarray, [](void *a, void *b) {
+    return compareWordsNoCase(itemText(static_cast<StringArrayItem *>(a)),
+                              itemText(static_cast<StringArrayItem *>(b))) < 0;
+  });
+}
+
+bool WordStatistics::isKeywordIgnored(std::u16string_view word) const {
+  if (!keywordIgnoreList) return false;
+  bool found = false;
+  lowerBound(keywordIgnoreList->entries, word, itemText, found);
+  return found;
+}
+
+// --- the engine's spelling word lists ------------------------------------------------------------------------------
+
+namespace {
+
+// Operation codes of the host's wide spelling callback (30002) for the word-list operations.
+enum : int32_t { hostWordCount = 0x400, hostWordAdd = 0x800, hostWordRemove = 0x1000, hostWordTest = 0x2000 };
+
+// The spell checker's word list as the host's spelling callbacks keep it.
+class HostSpellWordList final : public SpellWordList {
+public:
+  explicit HostSpellWordList(EngineGlobals &globals) : globals_(globals) {}
+  int64_t count() override { return static_cast<int32_t>(globals_.hostCallback30002(nullptr, hostWordCount, 0)); }
+  const char16_t *word(int64_t index) override {
+    return globals_.hostCallback30003 ? globals_.hostCallback30003(1, static_cast<int32_t>(index)) : nullptr;
+  }
+  int32_t remove(const char16_t *word) override {
+    return static_cast<int32_t>(globals_.hostCallback30002(word, hostWordRemove, 0));
+  }
+  int32_t contains(const char16_t *word) override {
+    return static_cast<int32_t>(globals_.hostCallback30002(word, hostWordTest, 0));
+  }
+  void add(const char16_t *word) override { globals_.hostCallback30002(word, hostWordAdd, 0); }
+
+private:
+  EngineGlobals &globals_;
+};
+
+} // namespace
+
+void ValEngine::setCurrentWordList(std::unique_ptr<StringArrayStore> list) {
+  currentWordList = std::move(list);
+  currentWordIndex.clear();
+  if (!currentWordList) return;
+  for (uint64_t i = 0; i < currentWordList->count(); ++i) currentWordIndex.insert(currentWordList->textAt(i).view());
+}
+
+void ValEngine::selectSpellingWordList(int64_t row) {
+  if (row < 0 || static_cast<uint64_t>(row) >= savedWordLists.extent()) return;
+  StringArrayStore *taken = savedWordLists[static_cast<uint64_t>(row)];
+  if (!taken) return;
+  flushPendingSpellingText();
+  if (taken->count() == 0) runFlags |= runSpellingListEmpty;
+  else runFlags &= ~runSpellingListEmpty;
+  savedWordLists.data[row] = nullptr; // the slot is emptied; the list lives on as the current one
+  setCurrentWordList(std::unique_ptr<StringArrayStore>(taken));
+}
+
+void ValEngine::flushPendingSpellingText() {
+  StrStore &pending = wordStatistics.pendingText;
+  if (pending.isEmpty()) return;
+  documentCheckers().markup->spellCheckText(*this, pending, 0);
+  pending.clear();
+}
+
+void ValEngine::addSpellingWord(std::u16string_view word) {
+  if (!currentWordList) setCurrentWordList(std::make_unique<StringArrayStore>());
+  if (!word.empty() && !currentWordIndex.contains(word)) {
+    int64_t index = -1;
+    StrStore text;
+    text.setStringAndStringLength(word.data(), static_cast<int64_t>(word.size()));
+    currentWordList->add(std::move(text), StringArrayStore::atEnd, &index);
+    if (index >= 0) currentWordIndex.insert(currentWordList->textAt(static_cast<uint64_t>(index)).view());
+  }
+  if (runFlags & runSpellingListEmpty) {
+    wordStatistics.pendingText.clear();
+    runFlags &= ~runSpellingListEmpty;
+  }
+}
+
+void ValEngine::clearSpellingWords() {
+  if (!currentWordList) currentWordList = std::make_unique<StringArrayStore>();
+  currentWordList->clear();
+  currentWordIndex.clear();
+  runFlags |= runSpellingListEmpty;
+}
+
+void ValEngine::syncSpellingWordList(const StringArrayStore &list, SpellWordList &checker) {
+  NoCaseWordSet wanted;
+  wanted.reserve(list.count());
+  for (uint64_t i = 0; i < list.count(); ++i) wanted.insert(list.textAt(i).view());
+  int64_t n = checker.count();
+  for (int64_t i = 0; i < n; ++i) {
+    const char16_t *word = checker.word(i);
+    if (!word || wanted.contains(std::u16string_view(word))) continue;
+    if (checker.remove(word) >= 0) {
+      --i;
+      --n;
+    }
+  }
+  for (uint64_t i = 0; i < list.count(); ++i) {
+    const StrStore &word = list.textAt(i);
+    if (checker.contains(word.c_str()) == 0) checker.add(word.c_str());
+  }
+}
+
+void ValEngine::syncSpellingWordList(const StringArrayStore &list) {
+  // The built-in spell checker keeps only the user's own word list, a file that outlives the run: it is never made
+  // equal to a document's list (that would delete the user's words). The host's spell checker is synchronised.
+  EngineGlobals *globals = engineGlobals();
+  if (!globals || !globals->hostCallback30002) return;
+  HostSpellWordList checker(*globals);
+  syncSpellingWordList(list, checker);
+}
+
+void ValEngine::syncFirstSavedWordList() {
+  if (savedWordLists.extent() == 0) return;
+  if (const StringArrayStore *first = savedWordLists[0]) syncSpellingWordList(*first);
+}
+
+void ValEngine::resetCollectedLists() {
+  wordStatistics.reset();
+  savedWordLists.clear();
+  setCurrentWordList(nullptr);
+  vendorNames.clear();
+  linkArrays.reset();
+  linkIndex.clear();
+}

@@ -1,0 +1,103 @@
+#pragma once
+// The word lists of a validation run: the words collected for the spelling, repeated-word and keyword-density
+// passes (WordStatistics), and the lists of extra words the spell checker must accept (the engine's current word
+// list and its saved lists, operated on by ValEngine members in word_statistics.cpp).
+//
+// Lookups per word go through indexes, never scans: NoCaseWordSet is a hash set of views that compares ignoring
+// case; the keyword words and the keyword ignore list are kept sorted ignoring case and searched by bisection.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+#include "base/location.h"
+#include "base/pointer_array.h"
+#include "base/str_store.h"
+#include "base/string_array.h"
+
+// Comparison of words ignoring case (unit by unit after lower-casing, u16::toLower): the hash and equality of
+// NoCaseWordSet and the order of the sorted word lists.
+struct NoCaseWordHash {
+  size_t operator()(std::u16string_view word) const noexcept;
+};
+struct NoCaseWordEqual {
+  bool operator()(std::u16string_view a, std::u16string_view b) const noexcept;
+};
+// Whether text begins with prefix ignoring case.
+inline bool beginsWordNoCase(std::u16string_view text, std::u16string_view prefix) {
+  return text.size() >= prefix.size() && NoCaseWordEqual()(text.substr(0, prefix.size()), prefix);
+}
+// <0, 0, >0 as a sorts before, with or after b ignoring case (an empty text sorts first).
+int compareWordsNoCase(std::u16string_view a, std::u16string_view b);
+
+// A set of words compared ignoring case. It holds views: the texts belong to the list it indexes and must stay
+// unchanged while they are in the set.
+using NoCaseWordSet = std::unordered_set<std::u16string_view, NoCaseWordHash, NoCaseWordEqual>;
+
+// One possibly misspelled word and where it was met (filled by the text spelling pass).
+struct MisspelledWord {
+  StrStore word;
+  Location where;
+};
+
+// One word counted for keyword density.
+struct CountedWord {
+  StrStore word;
+  int64_t count = 1;
+};
+
+// The words of one run for the end-of-document passes of the markup checker.
+class WordStatistics {
+public:
+  std::unique_ptr<PointerArrayManagerT<MisspelledWord>> misspelledWords; // made when spelling is on
+  std::unique_ptr<StringArrayStore> repeatedWords;  // made when spelling is on and settings group 1035 bit 0x20
+  std::unique_ptr<PointerArrayManagerT<CountedWord>> keywordWords; // sorted ignoring case; keyword density
+  int64_t keywordTotal = 0;                         // words counted for keyword density
+  int64_t misspelledCount = -1;                     // -1 after a reset, 0 when spelling is switched on
+  int64_t repeatedCount = -1;                       // -1 after a reset, 0 when the repeated-word list is made
+  StrStore workText1;
+  StrStore workText2;
+  StrStore pendingText;                             // the text collected for the next spelling check
+  StrStore workText4;
+  uint8_t strictCase = 0;                           // settings group 1035 bit 0x80 while spelling is on
+  std::unique_ptr<StringArrayStore> wordList;       // used by the text spelling pass
+  // The keyword ignore text (comma-separated words that keyword density ignores) is the engine's
+  // keywordIgnoreText, set by ValEngine::Initialize(4).
+  std::unique_ptr<StringArrayStore> keywordIgnoreList; // the ignore text split at commas, sorted ignoring case
+
+  WordStatistics() = default;
+  WordStatistics(const WordStatistics &) = delete;
+  WordStatistics &operator=(const WordStatistics &) = delete;
+
+  // Frees the misspelled-word list, the repeated-word list, the keyword words and the word list; both counts -1.
+  void reset();
+
+  // Keyword density: counts word in the sorted keyword words (a new word is inserted in its place with a count of
+  // 1, a word already there, ignoring case, counts 1 more) and adds 1 to the total. The list is made when missing.
+  // Returns the word's count. Bisection: O(log n) to find, the insert moves the later slots.
+  int64_t countKeyword(std::u16string_view word);
+  // The count of a keyword word (ignoring case), 0 when it was not counted.
+  int64_t keywordCount(std::u16string_view word) const;
+  // Makes the keyword ignore list from ignoreText: split at commas, each piece trimmed, empty pieces left out,
+  // sorted ignoring case.
+  void makeKeywordIgnoreList(const StrStore &ignoreText);
+  // Whether the keyword ignore list holds word (ignoring case; bisection).
+  bool isKeywordIgnored(std::u16string_view word) const;
+};
+
+// The spell checker's own word list, as syncSpellingWordList reaches it: the operations 31005 (count), 46000
+// (word i), 32003 (remove; 0 or more when removed), 32004 (1 when present) and 32002 (add) of the spell-check
+// exports. The engine's implementation forwards to the host's spelling callbacks (engine_spelling in
+// word_statistics.cpp); tests give their own.
+class SpellWordList {
+public:
+  virtual ~SpellWordList() = default;
+  virtual int64_t count() = 0;
+  // Word index, or null when there is none.
+  virtual const char16_t *word(int64_t index) = 0;
+  virtual int32_t remove(const char16_t *word) = 0;
+  virtual int32_t contains(const char16_t *word) = 0;
+  virtual void add(const char16_t *word) = 0;
+};

@@ -1,0 +1,188 @@
+// The engine's spelling word lists, their synchronisation into the spell checker, and the keyword words.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/core/document_checkers.h"
+#include "engine/core/val_engine.h"
+#include "engine/core/word_statistics.h"
+#include "platform/text.h"
+
+namespace {
+
+// A markup checker that records the texts it is asked to spell-check.
+class SpellRecorder : public MarkupChecker {
+public:
+  void spellCheckText(ValEngine &, const StrStore &text, int32_t flags) override {
+    checked.push_back(std::u16string(text.view()));
+    lastFlags = flags;
+  }
+  std::vector<std::u16string> checked;
+  int32_t lastFlags = -1;
+};
+
+// The spell checker's word list kept in memory; removal and the membership test are exact in case, as a spell
+// checker's own list may be.
+class MemoryWordList : public SpellWordList {
+public:
+  explicit MemoryWordList(std::vector<std::u16string> start) : words(std::move(start)) {}
+  int64_t count() override { return static_cast<int64_t>(words.size()); }
+  const char16_t *word(int64_t index) override {
+    return index >= 0 && index < count() ? words[static_cast<size_t>(index)].c_str() : nullptr;
+  }
+  int32_t remove(const char16_t *word) override {
+    auto it = std::find(words.begin(), words.end(), std::u16string(word));
+    if (it == words.end()) return -1;
+    const auto index = static_cast<int32_t>(it - words.begin());
+    words.erase(it);
+    return index;
+  }
+  int32_t contains(const char16_t *word) override {
+    for (const std::u16string &w : words)
+      if (NoCaseWordEqual()(w, word)) return 1;
+    return 0;
+  }
+  void add(const char16_t *word) override { words.emplace_back(word); }
+  std::vector<std::u16string> words;
+};
+
+std::vector<std::u16string> texts(const StringArrayStore &list) {
+  std::vector<std::u16string> out;
+  for (uint64_t i = 0; i < list.count(); ++i) out.emplace_back(list.textAt(i).view());
+  return out;
+}
+
+class WordLists : public testing::Test {
+protected:
+  void SetUp() override {
+    DocumentCheckers checkers;
+    checkers.markup = &recorder;
+    registerDocumentCheckers(checkers);
+  }
+  void TearDown() override { registerDocumentCheckers(DocumentCheckers{}); }
+
+  // Saves a list of words at row.
+  void saveList(uint64_t row, const std::vector<const char16_t *> &words) {
+    auto list = std::make_unique<StringArrayStore>();
+    for (const char16_t *word : words) list->add(word, StringArrayStore::atEnd);
+    engine.savedWordLists.setPointer(list.release(), row, true);
+  }
+
+  SpellRecorder recorder;
+  ValEngine engine;
+};
+
+TEST_F(WordLists, AWordAddedAfterClearingEndsTheEmptyListAndDropsThePendingText) {
+  engine.clearSpellingWords();
+  EXPECT_TRUE(engine.runFlags & ValEngine::runSpellingListEmpty);
+  engine.wordStatistics.pendingText.setString(u"some pending text");
+  engine.addSpellingWord(u"Brindle");
+  EXPECT_FALSE(engine.runFlags & ValEngine::runSpellingListEmpty);
+  EXPECT_TRUE(engine.wordStatistics.pendingText.isEmpty());
+  EXPECT_TRUE(recorder.checked.empty()); // dropped unchecked
+  ASSERT_NE(engine.currentWordList, nullptr);
+  EXPECT_EQ(texts(*engine.currentWordList), (std::vector<std::u16string>{u"Brindle"}));
+}
+
+TEST_F(WordLists, AWordPresentIgnoringCaseIsNotAddedAgain) {
+  for (const char16_t *word : {u"Tarnwick", u"tarnwick", u"Quenby", u"TARNWICK", u""}) engine.addSpellingWord(word);
+  EXPECT_EQ(texts(*engine.currentWordList), (std::vector<std::u16string>{u"Tarnwick", u"Quenby"}));
+}
+
+TEST_F(WordLists, SelectingARowWithoutAListChangesNothing) {
+  engine.addSpellingWord(u"kept");
+  engine.wordStatistics.pendingText.setString(u"pending");
+  saveList(3, {u"x"});
+  engine.selectSpellingWordList(1); // a gap
+  engine.selectSpellingWordList(7); // beyond the rows
+  engine.selectSpellingWordList(-1);
+  EXPECT_TRUE(recorder.checked.empty());
+  EXPECT_EQ(engine.wordStatistics.pendingText.view(), u"pending");
+  EXPECT_EQ(texts(*engine.currentWordList), (std::vector<std::u16string>{u"kept"}));
+}
+
+TEST_F(WordLists, SelectingARowFlushesThePendingTextAndTakesTheList) {
+  saveList(0, {u"alpha", u"Beta"});
+  saveList(1, {});
+  engine.wordStatistics.pendingText.setString(u"text to check");
+  engine.selectSpellingWordList(0);
+  EXPECT_EQ(recorder.checked, (std::vector<std::u16string>{u"text to check"}));
+  EXPECT_EQ(recorder.lastFlags, 0);
+  EXPECT_TRUE(engine.wordStatistics.pendingText.isEmpty());
+  EXPECT_FALSE(engine.runFlags & ValEngine::runSpellingListEmpty);
+  EXPECT_EQ(texts(*engine.currentWordList), (std::vector<std::u16string>{u"alpha", u"Beta"}));
+  EXPECT_EQ(engine.savedWordLists[0], nullptr); // the slot is emptied, the list lives on as the current one
+  engine.addSpellingWord(u"BETA");              // the index follows the new current list
+  EXPECT_EQ(engine.currentWordList->count(), 2u);
+
+  engine.selectSpellingWordList(1); // an empty list: the flag is set; nothing pending, nothing checked
+  EXPECT_TRUE(engine.runFlags & ValEngine::runSpellingListEmpty);
+  EXPECT_EQ(recorder.checked.size(), 1u);
+  EXPECT_EQ(engine.currentWordList->count(), 0u);
+}
+
+TEST_F(WordLists, SynchronisingRemovesWhatTheListLacksAndAddsWhatTheCheckerLacks) {
+  struct Case {
+    std::vector<const char16_t *> list;
+    std::vector<std::u16string> checker;
+    std::vector<std::u16string> expected;
+  };
+  const Case cases[] = {
+      {{u"Foo"}, {u"foo", u"bar"}, {u"foo"}},
+      {{u"one", u"two"}, {}, {u"one", u"two"}},
+      {{}, {u"a", u"b", u"c"}, {}},
+      {{u"B", u"d"}, {u"a", u"b", u"c"}, {u"b", u"d"}},
+  };
+  for (const Case &c : cases) {
+    StringArrayStore list;
+    for (const char16_t *word : c.list) list.add(word, StringArrayStore::atEnd);
+    MemoryWordList checker(c.checker);
+    engine.syncSpellingWordList(list, checker);
+    EXPECT_EQ(checker.words, c.expected) << c.list.size() << " " << c.checker.size();
+  }
+}
+
+TEST_F(WordLists, ResetFreesTheListsAndSetsTheCountsToMinusOne) {
+  WordStatistics &words = engine.wordStatistics;
+  words.misspelledWords = std::make_unique<PointerArrayManagerT<MisspelledWord>>();
+  words.repeatedWords = std::make_unique<StringArrayStore>();
+  words.wordList = std::make_unique<StringArrayStore>();
+  words.countKeyword(u"word");
+  words.misspelledCount = 4;
+  words.repeatedCount = 2;
+  words.reset();
+  EXPECT_EQ(words.misspelledWords, nullptr);
+  EXPECT_EQ(words.repeatedWords, nullptr);
+  EXPECT_EQ(words.keywordWords, nullptr);
+  EXPECT_EQ(words.wordList, nullptr);
+  EXPECT_EQ(words.misspelledCount, -1);
+  EXPECT_EQ(words.repeatedCount, -1);
+}
+
+TEST_F(WordLists, KeywordWordsStaySortedIgnoringCaseAndCountRepeats) {
+  WordStatistics words;
+  for (const char16_t *word : {u"pear", u"Apple", u"apple", u"zebra", u"APPLE", u"Pear", u"mango"})
+    words.countKeyword(word);
+  std::vector<std::pair<std::u16string, int64_t>> listed;
+  for (uint64_t i = 0; i < words.keywordWords->inarray; ++i)
+    listed.emplace_back((*words.keywordWords)[i]->word.view(), (*words.keywordWords)[i]->count);
+  EXPECT_EQ(listed, (std::vector<std::pair<std::u16string, int64_t>>{
+                        {u"Apple", 3}, {u"mango", 1}, {u"pear", 2}, {u"zebra", 1}}));
+  EXPECT_EQ(words.keywordTotal, 7);
+  EXPECT_EQ(words.keywordCount(u"PEAR"), 2);
+  EXPECT_EQ(words.keywordCount(u"kiwi"), 0);
+}
+
+TEST_F(WordLists, TheKeywordIgnoreListIsSplitAtCommasAndSorted) {
+  WordStatistics words;
+  words.makeKeywordIgnoreList(StrStore(u"the, And ,a,,of"));
+  EXPECT_EQ(texts(*words.keywordIgnoreList), (std::vector<std::u16string>{u"a", u"And", u"of", u"the"}));
+  EXPECT_TRUE(words.isKeywordIgnored(u"THE"));
+  EXPECT_TRUE(words.isKeywordIgnored(u"and"));
+  EXPECT_FALSE(words.isKeywordIgnored(u"then"));
+  EXPECT_FALSE(words.isKeywordIgnored(u""));
+}
+
+} // namespace
