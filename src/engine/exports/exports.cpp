@@ -24,6 +24,7 @@ void registerBuiltAreas() {
   UpperAreas areas;
   areas.validation = coreValidationArea();
   areas.messages = coreMessageArea();
+  areas.structure = coreStructureArea();
   registerUpperAreas(areas);
   registerInterpreterEngine(coreInterpreterEngine());
 }
