@@ -19,8 +19,10 @@ void StructureStore::printStructure(FileStore &target, uint32_t options) {
     lineLocations_->clear();
   else
     lineLocations_ = std::make_unique<PointerArrayManagerT<Location>>();
-  if (!(options & printNoLeadingLine)) target.addLineUnits(u"", 0);
-  if (options & printPartial) target.addLineUnits(partialBanner, 0);
+  // The writer leaves its last line open: the lines of the listing's own start on a line of their own.
+  constexpr uint32_t ownLine = FileStore::addStartFresh;
+  if (!(options & printNoLeadingLine)) target.addLineUnits(u"", ownLine);
+  if (options & printPartial) target.addLineUnits(partialBanner, ownLine);
   uint32_t writeOptions = xmlWriteStructure;
   if (options & printLineNumbers) writeOptions |= xmlWriteLineNumbers;
   if (options & printCompact) writeOptions |= xmlWriteSpaceBeforeEnd;
@@ -29,13 +31,13 @@ void StructureStore::printStructure(FileStore &target, uint32_t options) {
   for (uint64_t i = 0; i < childCount(); ++i) {
     const KZNodeClass *child = childAt(i);
     if (!child || !child->isElement) continue;
-    if (!first) target.addLineUnits(listingSeparator, 0);
+    if (!first) target.addLineUnits(listingSeparator, ownLine);
     first = false;
     NodeWriteContext context(&target, 0, writeOptions);
     context.lineMap = lineLocations_.get();
     child->writeNodeTree(context);
   }
-  if (options & printPartial) target.addLineUnits(partialBanner, 0);
+  if (options & printPartial) target.addLineUnits(partialBanner, ownLine);
 }
 
 bool StructureStore::getLineLocation(int64_t index, int64_t &line, int64_t &column) const {
