@@ -24,8 +24,12 @@ public:
     out.used = entry->useCount;
     return true;
   }
+  // The source line and column of a line of the last listing: -1 each when the line has none or there has been no
+  // listing.
   bool entryNumbers(const StructureStore *store, int64_t index, int64_t &first, int64_t &second) override {
-    return store && store->getLineLocation(index, first, second);
+    if (!store) return false;
+    store->getLineLocation(index, first, second);
+    return true;
   }
 };
 

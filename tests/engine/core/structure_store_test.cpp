@@ -277,6 +277,10 @@ TEST(StructureStore, TheAreaAnswersTheTagCountEntriesInNameOrder) {
   EXPECT_EQ(entry.closing, 1);
   EXPECT_EQ(entry.used, 2);
   EXPECT_FALSE(area->tagCountEntry(run.store.get(), 2, entry));
+  int64_t line = 0, column = 0;
+  EXPECT_TRUE(area->entryNumbers(run.store.get(), 0, line, column)); // no listing yet
+  EXPECT_EQ(line, -1);
+  EXPECT_EQ(column, -1);
   StructureStore *made = area->create(run.engine.get());
   ASSERT_NE(made, nullptr);
   ErrorInfo errors;
