@@ -4,10 +4,13 @@
 // starts.
 class InterpreterEngine;
 class MessageArea;
+class StructureArea;
 class ValidationArea;
 
 // The validation engine (val_engine_area.cpp) and the message store (message_area.cpp) of the core.
 ValidationArea *coreValidationArea();
 MessageArea *coreMessageArea();
+// The element-structure store (structure_area.cpp).
+StructureArea *coreStructureArea();
 // What the interpreter asks of a ValEngine (val_engine_area.cpp).
 const InterpreterEngine *coreInterpreterEngine();

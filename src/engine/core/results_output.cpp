@@ -17,6 +17,7 @@
 #include "engine/api/job_class.h"
 #include "engine/api/result_class.h"
 #include "engine/core/msg_store.h"
+#include "engine/core/structure_store.h"
 #include "engine/core/val_engine.h"
 #include "engine/rules/symbol_values.h"
 #include "platform/clock.h"
@@ -31,6 +32,7 @@ constexpr uint32_t validatorServerSections = 0x10;
 constexpr int32_t outputFlagsId = 1001; // OutputFlags40
 constexpr uint32_t outputWithSource = 0x1;
 constexpr uint32_t outputMessagesAtBottom = 0x4;
+constexpr uint32_t outputStructure = 0x40;
 constexpr int32_t entityFlagsId = 1002; // EntityFlags40
 constexpr uint32_t entityValidate = 0x2;
 constexpr int32_t lineLengthId = 4000;
@@ -193,10 +195,11 @@ void ValEngine::addResultText(std::u16string_view text, bool keepOpen) {
 
 int32_t ValEngine::resultCounter(int64_t index) const { return run.result->counters[index]; }
 
-int64_t ValEngine::structureCounter(int32_t) const {
+int64_t ValEngine::structureCounter(int32_t index) const {
   // The counters are those of the result's structure store; without one every counter reads as one the store does
   // not hold.
-  return -1;
+  const StructureStore *store = structure();
+  return store ? store->getTypeCounter(index) : -1;
 }
 
 int32_t ValEngine::writeMessageLines(MsgRecord &message, FileStore *target, int32_t mode, int32_t width,
@@ -253,9 +256,15 @@ void ValEngine::writeResults() {
   writeResultsHeader();
   writeResultsStatistics();
   if (!(job.jobFlags2 & job2NoMessages)) writeResultsMessages();
-  if (machineReadable) addResultText(jsonResults ? u"}" : u"ENDOFFILE=YES", false);
+  if (machineReadable) {
+    addResultText(jsonResults ? u"}" : u"ENDOFFILE=YES", false);
+    return;
+  }
   // The text form of a document other than a style sheet ends with the listing of the result's structure store
   // when settings group 1001 bit 64 asks for it; a result without a structure store has nothing to list.
+  StructureStore *store = structure();
+  if (store && documentKind != kindStyleSheet && settingsFlag(outputFlagsId, outputStructure))
+    store->printStructure(run.result->resultLines, structurePrintFlags | StructureStore::printAppend);
 }
 
 void ValEngine::writeCompactResults() {
@@ -545,5 +554,6 @@ void ValEngine::writeStructureListing() {
   if (!run.result) return;
   if (run.job && !(run.job->settings.jobFlags & jobStructureText)) return;
   // The listing is the structure store's; a result without one has nothing to list.
-  if (!run.result->structure) return;
+  if (StructureStore *store = structure())
+    store->printStructure(run.result->secondResultText, structurePrintFlags | StructureStore::printNoLeadingLine);
 }

@@ -235,6 +235,12 @@ public:
   void resetTag();
   // Whether an attribute part of the current tag has that name, ignoring case.
   bool hasAttribute(const char16_t *name) const;
+  // The ARIA role of the current tag (aria_roles.cpp): computeAriaRole stores it in the tag's role field and, when
+  // the tag has a structure node, in that node's role slot, and returns it.
+  int32_t getAriaRole();
+  // The explicit role (the first "role" attribute naming a known role), else the implicit role; the tag's role field
+  // becomes the role, or 0 when there is none. Returns the role, or -1 for none.
+  int32_t computeAriaRole();
   // Gives the text a location-run block kept from an earlier token, when it has none (before text is appended at
   // a position above 0 with a location of its own).
   void lendRuns();

@@ -33,6 +33,7 @@ class KZNodeClass;
 class KZProgramStore;
 class MsgRecord;
 class MsgStore;
+class StructureStore;
 class SymbolValueStore;
 class VarStore;
 
@@ -360,6 +361,28 @@ public:
   static constexpr uint32_t styleFromProgram = 4;
   // Parses the style attribute of the current tag for the CSS checker, at most once per tag.
   void setTagDisStyleSsg(uint32_t flags);
+
+  // The document structure, the document type flags and the ARIA roles (structure_store.h, doctype_flags.cpp,
+  // aria_roles.cpp).
+  // The options of the structure listing of the results (StructureStore::printStructure: 2 compact form, 8 line
+  // numbers, 0x10 mark implied elements).
+  uint32_t structurePrintFlags = 0;
+  // The result's element-structure store, or null.
+  StructureStore *structure() const;
+  // Stores the document-type word and derives the XML and HTML5 bytes; with notify, a changed word first runs the
+  // onDocTypeFlagsChange program (which may change the word again).
+  void setDocTypeFlags(uint32_t flags, bool notify);
+  // Keeps the DOCTYPE text, classifies it and sets the flags with notify.
+  void setDocTypeFlagsFromDoctype(const StrStore &text);
+  // Whether the document is treated as XML, or the result counted an XML declaration (result counter 17).
+  bool isXMLTypeDoc() const;
+  // Switch run flags 2 bit 0x10 (all HTML element categories active) and, for an HTML5 document whose document mode
+  // has neither low bit, point the configuration's extra active categories at its HTML categories (or clear them).
+  // enterAllHtmlCategoriesMode only switches on, and does nothing when the bit is already set.
+  void setAllHtmlCategoriesActive(bool on);
+  void enterAllHtmlCategoriesMode();
+  // The implicit ARIA role of the current tag (-1 none); aria_roles.h has the role numbers.
+  int32_t implicitAriaRole() const;
 
 private:
   // Replaces the current word list and rebuilds its index.

@@ -25,6 +25,7 @@ void registerBuiltAreas() {
   UpperAreas areas;
   areas.validation = coreValidationArea();
   areas.messages = coreMessageArea();
+  areas.structure = coreStructureArea();
   registerUpperAreas(areas);
   registerInterpreterEngine(coreInterpreterEngine());
   registerDocumentBuiltins();

@@ -1,0 +1,87 @@
+// Building the element structure of a document at two sizes (10,000 and 1,000,000 elements), flat (siblings with
+// text, some of them void elements) and deep (every element inside the one before, then all end tags): the cost per
+// element must not grow with the size or the depth. Each iteration resets the store (freeing the tree) and builds it
+// again from the same items.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "base/str_store_ex.h"
+#include "engine/core/structure_store.h"
+
+namespace {
+
+constexpr const char16_t *tagNames[] = {u"div", u"p",    u"span",   u"a",     u"li",  u"ul",    u"td",
+                                        u"tr",  u"table", u"section", u"em",  u"strong", u"h2", u"nav",
+                                        u"DIV", u"Span", u"article", u"aside", u"code", u"pre"};
+constexpr int tagNameCount = sizeof(tagNames) / sizeof(tagNames[0]);
+
+struct Names {
+  std::vector<StrStoreEx> tags;
+  StrStoreEx text;
+  StrStoreEx br;
+  Names() {
+    for (const char16_t *name : tagNames) tags.emplace_back().setString(name);
+    text.setString(u"some text of the element");
+    br.setString(u"br");
+  }
+};
+
+void add(StructureStore &store, int32_t kind, const StrStoreEx &name, int32_t rule = StructureItem::endTagRequired) {
+  StructureItem item;
+  item.kind = kind;
+  item.name = &name;
+  item.slot = kind == StructureItem::startTag ? 0 : -1;
+  item.endTagRule = rule;
+  item.itemFlags = kind == StructureItem::endTag ? StructureItem::endTagPresent : 0;
+  store.add(item);
+}
+
+void BM_StructureFlat(benchmark::State &state) {
+  const int64_t count = state.range(0);
+  const Names names;
+  StructureStore store(nullptr);
+  ErrorInfo *noErrors = nullptr;
+  for (auto _ : state) {
+    store.reset(noErrors);
+    add(store, StructureItem::startTag, names.tags[0]);
+    for (int64_t i = 0; i < count; ++i) {
+      if (i % 8 == 7) {
+        add(store, StructureItem::startTag, names.br, StructureItem::emptyElement);
+        continue;
+      }
+      const StrStoreEx &name = names.tags[static_cast<size_t>(i % tagNameCount)];
+      add(store, StructureItem::startTag, name);
+      add(store, StructureItem::text, names.text);
+      add(store, StructureItem::endTag, name);
+    }
+    benchmark::DoNotOptimize(store.getTypeCounter(0));
+  }
+  state.SetItemsProcessed(state.iterations() * count);
+}
+
+void BM_StructureDeep(benchmark::State &state) {
+  const int64_t count = state.range(0);
+  const Names names;
+  StructureStore store(nullptr);
+  ErrorInfo *noErrors = nullptr;
+  for (auto _ : state) {
+    store.reset(noErrors);
+    for (int64_t i = 0; i < count; ++i) {
+      add(store, StructureItem::startTag, names.tags[static_cast<size_t>(i % tagNameCount)]);
+      benchmark::DoNotOptimize(store.isInSvg());
+    }
+    for (int64_t i = count - 1; i >= 0; --i)
+      add(store, StructureItem::endTag, names.tags[static_cast<size_t>(i % tagNameCount)]);
+    benchmark::DoNotOptimize(store.getTypeCounter(4));
+  }
+  state.SetItemsProcessed(state.iterations() * count);
+}
+
+} // namespace
+
+BENCHMARK(BM_StructureFlat)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StructureDeep)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();

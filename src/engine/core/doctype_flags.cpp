@@ -1,0 +1,178 @@
+// The document-type word of the engine: the classification of the DOCTYPE text, the derived XML and HTML5 bytes
+// (with the choice of the DOCTYPE_HTML5 option and the served media type for HTML5 documents), the change event
+// onDocTypeFlagsChange and the switch of all HTML element categories.
+#include <string_view>
+
+#include "base/str_store.h"
+#include "engine/api/config_class.h"
+#include "engine/api/result_class.h"
+#include "engine/config/cfg_store.h"
+#include "engine/core/doctype_flags.h"
+#include "engine/core/structure_store.h"
+#include "engine/core/val_engine.h"
+#include "engine/rules/interpreter.h"
+#include "platform/text.h"
+
+namespace {
+
+constexpr const char16_t *changeEvent = u"onDocTypeFlagsChange";
+constexpr const char16_t *mimeTypeVariable = u"httpheadermimetype";
+// Values of the DOCTYPE_HTML5 option.
+constexpr int32_t html5AsXml = 2;
+constexpr int32_t html5AsXmlWithSettings = 3;
+// The settings switched once per run when an HTML5 document is treated as XML with changed settings.
+constexpr int32_t entityFlagsId = 1002;
+constexpr uint32_t entityXmlRules = 0x20000;
+constexpr int32_t validatorFlagsId = 1000;
+constexpr uint32_t validatorHtmlOnly = 0x8;
+constexpr int32_t accessibilityFlagsId = 1021;
+constexpr uint32_t accessibilityHtmlOnly = 0x8000;
+// The result counter of XML declarations.
+constexpr int64_t counterXmlDeclarations = 17;
+// Run flags 2: all HTML element categories are active.
+constexpr uint32_t allHtmlCategories = 0x10;
+
+bool containsNoCase(std::u16string_view text, std::u16string_view part) {
+  if (part.size() > text.size()) return false;
+  for (size_t i = 0; i + part.size() <= text.size(); ++i)
+    if (u16::compareNoCaseN(text.data() + i, part.data(), part.size()) == 0) return true;
+  return false;
+}
+
+bool equalsNoCase(std::u16string_view a, std::u16string_view b) {
+  return a.size() == b.size() && u16::compareNoCaseN(a.data(), b.data(), a.size()) == 0;
+}
+
+// Whether the text holds "needle" with no digit right after it (ignoring case).
+bool containsNotFollowedByDigit(std::u16string_view text, std::u16string_view needle) {
+  for (size_t i = 0; i + needle.size() <= text.size(); ++i) {
+    if (u16::compareNoCaseN(text.data() + i, needle.data(), needle.size()) != 0) continue;
+    const size_t after = i + needle.size();
+    if (after == text.size() || !u16::isAsciiDigit(text[after])) return true;
+  }
+  return false;
+}
+
+// The text with each run of white space made one space and the trailing white space removed.
+std::u16string collapsed(std::u16string_view text) {
+  std::u16string out;
+  out.reserve(text.size());
+  bool inSpace = false;
+  for (char16_t unit : text) {
+    if (u16::isSpace(unit)) {
+      inSpace = true;
+      continue;
+    }
+    if (inSpace) out.push_back(u' ');
+    inSpace = false;
+    out.push_back(unit);
+  }
+  return out;
+}
+
+uint32_t classifyDoctype(std::u16string_view raw) {
+  using namespace doctype;
+  if (raw.empty()) return none;
+  const std::u16string text = collapsed(raw);
+  uint32_t flags = 0;
+  if (containsNoCase(text, u"strict")) flags |= strict;
+  if (containsNoCase(text, u"transitional")) flags |= transitional;
+  if (containsNoCase(text, u"frameset")) flags |= frameset;
+  if (containsNoCase(text, u" mobile")) flags |= mobile;
+  if (containsNoCase(text, u"HTML 4.0"))
+    flags |= html40;
+  else if (containsNoCase(text, u"HTML 3.2"))
+    flags |= html32;
+  else if (containsNoCase(text, u"HTML 3.0"))
+    flags |= html30;
+  else if (containsNoCase(text, u"HTML 2.0"))
+    flags |= html20;
+  else if (equalsNoCase(text, u"!DOCTYPE HTML") || containsNoCase(text, u"DOCTYPE HTML SYSTEM"))
+    flags |= html5;
+  if (containsNoCase(text, u"XHTML")) {
+    flags |= xhtml;
+    if (containsNoCase(text, u"XHTML 1.1")) {
+      flags |= xhtml11;
+    } else if (containsNoCase(text, u"XHTML 1.0")) {
+      flags |= xhtml10;
+    } else if (containsNoCase(text, u"XHTML Basic")) {
+      flags |= xhtmlBasic;
+      if (containsNoCase(text, u"XHTML Basic 1.0"))
+        flags |= xhtmlBasic10;
+      else if (containsNoCase(text, u"XHTML Basic 1.1"))
+        flags |= xhtmlBasic11;
+    }
+  }
+  if (containsNoCase(text, u"HTML")) flags |= html;
+  if (containsNoCase(text, u"about:legacy-compat")) flags |= legacyCompat;
+  if (flags & html40) {
+    if (containsNotFollowedByDigit(text, u" HTML 4.0")) flags |= html40Exact;
+    if (containsNoCase(text, u" HTML 4.01")) flags |= html401;
+  }
+  if ((flags & html) && !(flags & xhtml)) flags |= htmlNotXhtml;
+  return flags;
+}
+
+bool endsWithXmlSuffix(std::u16string_view mediaType) {
+  constexpr std::u16string_view suffix = u"+xml";
+  return mediaType.size() >= suffix.size() && equalsNoCase(mediaType.substr(mediaType.size() - suffix.size()), suffix);
+}
+
+} // namespace
+
+StructureStore *ValEngine::structure() const { return run.result ? run.result->structure : nullptr; }
+
+void ValEngine::setDocTypeFlags(uint32_t flags, bool notify) {
+  const uint32_t old = docTypeFlags;
+  docTypeFlags = flags;
+  if (notify && flags != old) runEventProgram(changeEvent); // the program may change the word again
+  if (docTypeFlags & doctype::ampHtml) docTypeFlags |= doctype::ampHtml | doctype::html5;
+  xmlDocument = (docTypeFlags & doctype::xhtml) ? 1 : 0;
+  const bool html5Rules = (docTypeFlags & doctype::html5Mask) && !(documentMode & 3);
+  html5Document = (docTypeFlags & doctype::notYetClassified) || html5Rules ? 1 : 0;
+  if (!html5Rules) return;
+  const int32_t choice = settings ? settings->validator.doctypeHtml5 : 0;
+  const char16_t *served = interpreter ? interpreter->variables.getStringValue(mimeTypeVariable) : nullptr;
+  bool xmlWithSettings = false;
+  if (served && *served) {
+    if (choice == html5AsXmlWithSettings)
+      xmlWithSettings = true;
+    else if (choice < html5AsXmlWithSettings && endsWithXmlSuffix(served))
+      xmlDocument = 1;
+  } else if (choice == html5AsXmlWithSettings) {
+    xmlWithSettings = true;
+  } else if (choice == html5AsXml) {
+    xmlDocument = 1;
+  }
+  if (!xmlWithSettings) return;
+  xmlDocument = 1;
+  if (xhtmlAsXmlSettingsChanged) return;
+  xhtmlAsXmlSettingsChanged = 1;
+  setSettingsFlag(entityFlagsId, entityXmlRules, true);
+  setSettingsFlag(validatorFlagsId, validatorHtmlOnly, false);
+  setSettingsFlag(accessibilityFlagsId, accessibilityHtmlOnly, false);
+}
+
+void ValEngine::setDocTypeFlagsFromDoctype(const StrStore &text) {
+  docTypeText.setString(text.c_str());
+  setDocTypeFlags(classifyDoctype(text.view()), true);
+}
+
+bool ValEngine::isXMLTypeDoc() const {
+  if (xmlDocument) return true;
+  return run.result && run.result->counters[counterXmlDeclarations] >= 1;
+}
+
+void ValEngine::setAllHtmlCategoriesActive(bool on) {
+  if (on)
+    runFlags2 |= allHtmlCategories;
+  else
+    runFlags2 &= ~allHtmlCategories;
+  if (!html5Document || (documentMode & 3) || !configuration) return;
+  configuration->extraActiveCategories = on ? configuration->htmlCategories : nullptr;
+}
+
+void ValEngine::enterAllHtmlCategoriesMode() {
+  if (runFlags2 & allHtmlCategories) return;
+  setAllHtmlCategoriesActive(true);
+}

@@ -1,0 +1,353 @@
+// StructureStore: building the element tree from the markup checker's items, the per-name counts, the searches
+// and the lists of style and custom element names. The listing is in structure_print.cpp.
+#include "engine/core/structure_store.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "base/error_info.h"
+#include "engine/core/val_engine.h"
+#include "platform/text.h"
+
+namespace {
+
+// The node's element name as a view (empty for a node that is not a named element).
+std::u16string_view nameOf(const KZNodeClass *node) {
+  const StrStore *name = node ? node->elementName() : nullptr;
+  return name ? name->view() : std::u16string_view();
+}
+
+bool equalsNoCase(std::u16string_view a, std::u16string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (u16::toLower(a[i]) != u16::toLower(b[i])) return false;
+  return true;
+}
+
+// The bits of StructureNode::inside an element named name adds for itself.
+uint8_t insideBitsOf(std::u16string_view name) {
+  if (equalsNoCase(name, u"svg")) return StructureNode::insideSvg;
+  if (equalsNoCase(name, u"math")) return StructureNode::insideMath;
+  return 0;
+}
+
+// The setText options of a text kind (5 to 8).
+uint32_t textOptionsOf(int32_t kind) {
+  switch (kind) {
+  case StructureItem::comment: return 3;
+  case StructureItem::processingInstruction: return 4;
+  case StructureItem::otherText: return 24;
+  default: return 0;
+  }
+}
+
+} // namespace
+
+size_t StructureStore::FoldHash::operator()(std::u16string_view name) const noexcept {
+  uint64_t hash = 14695981039346656037ull; // FNV-1a over the lower-cased units
+  for (char16_t c : name) hash = (hash ^ u16::toLower(c)) * 1099511628211ull;
+  return static_cast<size_t>(hash);
+}
+
+bool StructureStore::FoldEqual::operator()(std::u16string_view a, std::u16string_view b) const noexcept {
+  return equalsNoCase(a, b);
+}
+
+StructureStore::StructureStore(ValEngine *engine, ErrorInfo *errors) : owner(engine), errorTarget(errors) {}
+
+StructureStore::~StructureStore() = default;
+
+bool StructureStore::reset(ErrorInfo *errors) {
+  typeCounters = IntStore(typeCounterCount, 0);
+  errorTarget = errors;
+  styleTexts.clear();
+  flags = 0;
+  clear(0);
+  records_.clear();
+  addAttributeString(rootAttributeName, u"");
+  currentNode = this;
+  lastNode = nullptr;
+  return true;
+}
+
+StructureNode *StructureStore::recordOf(const KZNodeClass *node) const {
+  const NodeElementData *element = node ? node->elementData() : nullptr;
+  if (!element || element->reserved < 0 || static_cast<uint64_t>(element->reserved) >= records_.size()) return nullptr;
+  const StructureNode &record = records_[static_cast<size_t>(element->reserved)];
+  return record.node == node ? const_cast<StructureNode *>(&record) : nullptr;
+}
+
+void StructureStore::addToCounter(int64_t kind) {
+  if (typeCounters.count <= kind) typeCounters.resize(kind + 1, 0);
+  ++typeCounters[kind];
+}
+
+int64_t StructureStore::getTypeCounter(int64_t index) const {
+  if (index < 0 || index >= typeCounters.count) return -1;
+  return typeCounters[index];
+}
+
+// --- building -----------------------------------------------------------------------------------------------------
+
+KZNodeClass *StructureStore::makeElement(const StrStoreEx &name, bool doNotEnter) {
+  const StructureNode *parentRecord = recordOf(currentNode);
+  KZNodeClass *element = currentNode->appendChildElement(name);
+  StructureNode &record = records_.emplace_back();
+  record.node = element;
+  record.inside = static_cast<uint8_t>((parentRecord ? parentRecord->inside : 0) | insideBitsOf(name.view()));
+  element->elementData()->reserved = static_cast<int64_t>(records_.size() - 1);
+  if (doNotEnter)
+    flags |= pendingClose;
+  else
+    currentNode = element;
+  lastNode = element;
+  return element;
+}
+
+void StructureStore::applyMustBeEmpty() {
+  KZNodeClass *element = currentNode;
+  if (owner) {
+    const std::u16string_view name = nameOf(element);
+    StrStore text(u"The \"");
+    text.appendUnicodeString(name).appendText(u"\" element must be empty. It must be self-closing (<");
+    text.appendUnicodeString(name).appendText(u"/>), or have a start tag immediately followed by its end tag (<");
+    text.appendUnicodeString(name).appendText(u"></").appendUnicodeString(name).appendText(u">).");
+    Location where;
+    element->getLocation(where);
+    owner->addRunMessage(ValEngine::requestError, text.c_str(), -1, &where);
+  }
+  currentNode = element->parent ? element->parent : this;
+}
+
+KZNodeClass *StructureStore::add(StructureItem &item) {
+  item.node = nullptr;
+  if (currentNode && (currentNode->flags & mustBeEmpty) && item.kind != StructureItem::endTag) applyMustBeEmpty();
+  if (flags & pendingClose) {
+    flags &= ~pendingClose;
+    if (lastNode && lastNode->isElement) restoreSpellingScope(lastNode);
+  }
+  const bool isImplied = (item.itemFlags & StructureItem::implied) != 0;
+  static const StrStoreEx noName;
+  const StrStoreEx &name = item.name ? *item.name : noName;
+  switch (item.kind) {
+  case StructureItem::startTag:
+  case StructureItem::impliedStartTag: {
+    addToCounter(item.kind);
+    if (currentNode) {
+      const bool doNotEnter = item.slot == 0 && item.endTagRule == StructureItem::emptyElement;
+      KZNodeClass *element = makeElement(name, doNotEnter);
+      if (isImplied) element->flags |= KZNodeClass::implied | closedByImpliedEnd;
+    } else {
+      lastNode = nullptr;
+    }
+    countStartTag(name.view(), isImplied, true);
+    if (lastNode) {
+      lastNode->flags |= static_cast<uint32_t>(item.elementFlags);
+      StructureNode *record = recordOf(lastNode);
+      if (record && item.slot >= 0 && item.slot < 2)
+        record->endTagRules[item.slot] = static_cast<int16_t>(item.endTagRule);
+      item.node = lastNode;
+    }
+    break;
+  }
+  case StructureItem::characterReference:
+    addToCounter(item.kind);
+    break;
+  case StructureItem::endTag:
+    addToCounter(item.kind);
+    countEndTag(name.view(), isImplied);
+    if (currentNode) item.node = closeByEndTag(item);
+    if (!currentNode) currentNode = this;
+    break;
+  case StructureItem::text:
+  case StructureItem::comment:
+  case StructureItem::processingInstruction:
+  case StructureItem::otherText:
+    if (currentNode) addTextNode(item);
+    break;
+  default:
+    break;
+  }
+  return item.node;
+}
+
+KZNodeClass *StructureStore::closeByEndTag(const StructureItem &item) {
+  if (!item.name) return nullptr;
+  const bool isImplied = (item.itemFlags & StructureItem::implied) != 0;
+  // The end location: implied, the start of the name when it has locations, else none; else the name's location.
+  std::unique_ptr<Location> end;
+  if (!isImplied || item.name->hasLocationData()) {
+    end = std::make_unique<Location>();
+    item.name->getStartLocation(*end);
+  }
+  // The nearest element of that name at or above the current node; the root is no element of the document.
+  KZNodeClass *match = currentNode;
+  while (match && match != this && !equalsNoCase(nameOf(match), item.name->view())) match = match->parent;
+  if (!match || match == this) return nullptr;
+  const uint32_t closeOptions = isImplied ? 1u : (item.itemFlags & StructureItem::endTagPresent) ? 2u : 0u;
+  KZNodeClass *closed = match->closeAncestor(*item.name, std::move(end), closeOptions);
+  if (!closed) return nullptr;
+  currentNode = closed->parent ? closed->parent : this;
+  restoreSpellingScope(closed);
+  return closed;
+}
+
+void StructureStore::addTextNode(StructureItem &item) {
+  auto node = std::make_unique<KZNodeClass>();
+  uint32_t options = textOptionsOf(item.kind);
+  if (item.textFlags & 1) options |= 0x20;
+  node->setText(item.name, options);
+  currentNode->appendChild(node.get());
+  item.node = node.release();
+}
+
+KZNodeClass *StructureStore::addElement(const StrStoreEx &name, bool implied, bool doNotEnter, bool count) {
+  KZNodeClass *element = nullptr;
+  if (currentNode) {
+    element = makeElement(name, doNotEnter);
+    if (implied) element->flags |= KZNodeClass::implied | closedByImpliedEnd;
+  }
+  countStartTag(name.view(), implied, count);
+  return element;
+}
+
+// --- per-name counts ------------------------------------------------------------------------------------------------
+
+int64_t StructureStore::countStartTag(std::u16string_view name, bool implied, bool count) {
+  auto found = nameIndex_.find(name);
+  int64_t number;
+  if (found != nameIndex_.end()) {
+    number = found->second;
+  } else {
+    number = static_cast<int64_t>(nameCounts_.size());
+    auto entry = std::make_unique<TagNameCount>();
+    entry->name.setString(name.data(), static_cast<int64_t>(name.size()));
+    nameCounts_.push_back(std::move(entry));
+    nameIndex_.emplace(std::u16string(name), number);
+    sortedNamesValid_ = false;
+  }
+  if (count) {
+    TagNameCount &entry = *nameCounts_[static_cast<size_t>(number)];
+    ++entry.useCount;
+    if (!implied) ++entry.openCount;
+  }
+  return number;
+}
+
+void StructureStore::countEndTag(std::u16string_view name, bool implied) {
+  auto found = nameIndex_.find(name);
+  if (found == nameIndex_.end() || implied) return;
+  ++nameCounts_[static_cast<size_t>(found->second)]->closeCount;
+}
+
+void StructureStore::rebuildSortedNames() const {
+  sortedNames_.resize(nameCounts_.size());
+  for (size_t i = 0; i < sortedNames_.size(); ++i) sortedNames_[i] = static_cast<int64_t>(i);
+  std::sort(sortedNames_.begin(), sortedNames_.end(), [this](int64_t a, int64_t b) {
+    return u16::compareNoCase(nameCounts_[static_cast<size_t>(a)]->name.c_str(),
+                              nameCounts_[static_cast<size_t>(b)]->name.c_str()) < 0;
+  });
+  sortedNamesValid_ = true;
+}
+
+const TagNameCount *StructureStore::tagCountAt(int64_t index) const {
+  if (index < 0 || index >= tagCountSize()) return nullptr;
+  if (!sortedNamesValid_) rebuildSortedNames();
+  return nameCounts_[static_cast<size_t>(sortedNames_[static_cast<size_t>(index)])].get();
+}
+
+// --- questions --------------------------------------------------------------------------------------------------
+
+bool StructureStore::isInSvg() const {
+  const StructureNode *record = recordOf(currentNode);
+  return record && (record->inside & StructureNode::insideSvg);
+}
+
+bool StructureStore::isInMath() const {
+  const StructureNode *record = recordOf(currentNode);
+  return record && (record->inside & StructureNode::insideMath);
+}
+
+bool StructureStore::isInListedAncestor() const {
+  const StructureNode *record = recordOf(currentNode);
+  return record && (record->inside & (StructureNode::insideSvg | StructureNode::insideMath));
+}
+
+KZNodeClass *StructureStore::findUnclosedElement(const KZNodeClass *node, bool skipMarked, bool byEndState) const {
+  if (!node) return nullptr;
+  auto isUnclosed = [&](const KZNodeClass *element) {
+    const StructureNode *record = recordOf(element);
+    if (!record || record->endTagRules[0] != StructureItem::endTagRequired) return false;
+    if (skipMarked && (element->flags & cdataWithMarkup)) return false;
+    if (byEndState) return !(element->flags & (closedByImpliedEnd | closedByEndTag));
+    return !(element->flags & KZNodeClass::implied);
+  };
+  // The children from the last backwards, each tested before its own children (also taken from the last).
+  struct Frame {
+    const KZNodeClass *node;
+    uint64_t left; // children not yet taken, counted from the end
+  };
+  std::vector<Frame> stack{{node, node->childCount()}};
+  while (!stack.empty()) {
+    Frame &top = stack.back();
+    if (top.left == 0) {
+      stack.pop_back();
+      continue;
+    }
+    KZNodeClass *child = top.node->childAt(--top.left);
+    if (!child || !child->isElement) continue;
+    if (isUnclosed(child)) return child;
+    stack.push_back({child, child->childCount()});
+  }
+  return nullptr;
+}
+
+// --- spelling scopes ------------------------------------------------------------------------------------------------
+
+void StructureStore::restoreSpellingScope(KZNodeClass *node) {
+  StructureNode *record = recordOf(node);
+  if (record && record->hasSpellingSlot && record->spellingSlot >= 0) record->spellingSlot = -1;
+}
+
+int64_t *StructureStore::spellingSlotOf(KZNodeClass *node) {
+  StructureNode *record = recordOf(node);
+  if (!record) return nullptr;
+  if (!record->hasSpellingSlot) {
+    record->hasSpellingSlot = 1;
+    record->spellingSlot = -1;
+  }
+  return &record->spellingSlot;
+}
+
+// --- style and custom element names -------------------------------------------------------------------------------
+
+void StructureStore::addStyleName(const StrStoreEx &name, int32_t kind) {
+  if (name.isEmpty()) return;
+  auto found = styleNameKinds_.find(name.view());
+  if (found != styleNameKinds_.end()) {
+    const std::vector<int32_t> &kinds = found->second;
+    if (kind == 0 || std::find(kinds.begin(), kinds.end(), kind) != kinds.end()) return;
+    found->second.push_back(kind);
+  } else {
+    styleNameKinds_.emplace(std::u16string(name.view()), std::vector<int32_t>{kind});
+  }
+  styleNames_.push_back(StyleName{StrStoreEx(name), kind});
+}
+
+void StructureStore::addCustomElement(const StrStoreEx &name) {
+  if (!customElements) customElements = std::make_unique<std::vector<CustomElement>>();
+  auto found = customIndex_.find(name.view());
+  if (found != customIndex_.end()) {
+    ++(*customElements)[static_cast<size_t>(found->second)].useCount;
+  } else {
+    customIndex_.emplace(std::u16string(name.view()), static_cast<int64_t>(customElements->size()));
+    customElements->push_back(CustomElement{StrStore(name), 1});
+  }
+  if (firstCustomElement.line <= 0) name.getStartLocation(firstCustomElement);
+}
+
+int64_t StructureStore::findCustomElement(std::u16string_view name) const {
+  if (!customElements) return -1;
+  auto found = customIndex_.find(name);
+  return found == customIndex_.end() ? -1 : found->second;
+}

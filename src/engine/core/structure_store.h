@@ -1,0 +1,222 @@
+#pragma once
+// StructureStore: the element tree of the document being validated. The markup checker hands it every start tag,
+// end tag, text run, comment and character reference (StructureStore::add); the store builds a tree of KZNodeClass
+// nodes whose root is the store itself, keeps the current element, counts items by kind and counts start and end tags
+// per element name. The rest of the engine asks it where the current element stands (inside svg or math), for the
+// text of an element, for the last unclosed element inside an element being closed and which custom element names
+// were used; at the end the tree is printed as the structure listing. One store belongs to each result handle.
+//
+// Depth: the tree nests as deep as the document does. Every walk over it (freeing, printing, the searches, the
+// ancestor tests) runs with an explicit stack or along the parent links, never by recursion per level, so a document
+// of any depth costs memory in proportion to its size and no stack. The ancestor tests that run for every start tag
+// (isInSvg, isInMath) read a word each element inherits from its parent when it is made: they cost the same at any
+// depth.
+//
+// Cost: per start tag one node, one StructureNode record and one lookup of the name's count entry through a hash
+// index (no heap text unless the name is new); per end tag a climb from the current node to the element it closes.
+//
+// The store's data of one element (the end-tag rules, the ARIA role slot, the spelling slot, the inherited
+// ancestor word) is a StructureNode record kept beside the tree; the element's own NodeElementData holds the index of
+// its record in its last word (`reserved`, which the tree code leaves alone), so that a node finds its record at once.
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "base/int_store.h"
+#include "base/kz_node.h"
+#include "base/location.h"
+#include "base/pointer_array.h"
+#include "base/str_store.h"
+#include "base/str_store_ex.h"
+#include "base/str_store_small.h"
+
+class ErrorInfo;
+class FileStore;
+class ValEngine;
+
+// The start and end tags counted for one element name.
+struct TagNameCount {
+  StrStoreSmall name;     // as first met
+  int64_t closeCount = 0; // end tags that were not implied
+  int64_t openCount = 0;  // start tags that were not implied
+  int64_t useCount = 0;   // all start tags, implied ones included
+};
+
+// One item the markup checker hands to StructureStore::add.
+struct StructureItem {
+  // Item kinds.
+  enum kind_t : int32_t {
+    startTag = 0,
+    characterReference = 3,
+    endTag = 4,
+    text = 5,
+    comment = 6,
+    processingInstruction = 7,
+    otherText = 8,
+    impliedStartTag = 9,
+  };
+  // Bits of itemFlags.
+  enum : int32_t { implied = 0x1, endTagPresent = 0x2 };
+  // End-tag rules of a start tag.
+  enum : int32_t { endTagRequired = 0, emptyElement = 2 };
+
+  KZNodeClass *node = nullptr;     // out: the node made or closed
+  const StrStoreEx *name = nullptr; // element name (tags) or the text (text kinds), with source locations
+  int64_t slot = -1;               // start tags: index at which the end-tag rule is stored (0 or 1), else -1
+  int32_t kind = startTag;
+  int32_t endTagRule = endTagRequired;
+  int32_t elementFlags = 0;        // start tags: bits added to the element node's flags
+  int32_t textFlags = 0;           // text kinds: bit 0 marks the text node significant
+  int32_t itemFlags = 0;
+};
+
+// The store's own data of one element of the tree.
+class StructureNode {
+public:
+  // Bits of inside: the element or one of its ancestors is named svg (1) or math (2).
+  enum : uint8_t { insideSvg = 1, insideMath = 2 };
+
+  KZNodeClass *node = nullptr;
+  int16_t endTagRules[2] = {-1, -1}; // by slot; -1 none stored
+  int32_t ariaRole = -1;             // -1 not yet known
+  int64_t spellingSlot = -1;         // a saved spelling word-list index (0 or above), -1 none
+  uint8_t hasSpellingSlot = 0;
+  uint8_t inside = 0;
+};
+
+class StructureStore : public KZNodeClass {
+public:
+  // The counters of item kinds (ten; only 0, 3, 4 and 9 change).
+  static constexpr int64_t typeCounterCount = 10;
+  // The name of the root's one attribute.
+  static constexpr const char16_t *rootAttributeName = u"BRD_StructureStore_Root_Node";
+  // The node flag that marks an element that must be empty.
+  static constexpr uint32_t mustBeEmpty = 0x1000;
+  // Bits of flags.
+  enum : int32_t { pendingClose = 0x1 };
+  // Options of printStructure.
+  enum : uint32_t {
+    printCompact = 0x2,
+    printNoLeadingLine = 0x4,
+    printLineNumbers = 0x8,
+    printMarkImplied = 0x10,
+    printPartial = 0x20,
+    printAppend = 0x40,
+  };
+
+  ValEngine *owner = nullptr;    // the engine of the run (messages); not owned
+  KZNodeClass *currentNode = nullptr; // where the next item goes; the root when no element is open
+  KZNodeClass *lastNode = nullptr;    // the node made by the last start tag, or none
+  IntStore typeCounters;         // by item kind
+  ErrorInfo *errorTarget = nullptr; // set by reset
+  int32_t flags = 0;
+  // The style checker's records (kept for the run; not read by the store itself).
+  PointerArrayManagerT<StrStoreEx> styleTexts;   // owning; emptied by reset
+  PointerArrayManagerT<StrStoreEx> styleSources; // owning
+  // Custom element names with their use counts, and the location of the first one; made on first use.
+  struct CustomElement {
+    StrStore name;
+    int64_t useCount = 0;
+  };
+  std::unique_ptr<std::vector<CustomElement>> customElements;
+  Location firstCustomElement;
+
+  // An empty store for the engine (which may be null); reset must run before the first item.
+  explicit StructureStore(ValEngine *engine, ErrorInfo *errors = nullptr);
+  StructureStore(const StructureStore &) = delete;
+  StructureStore &operator=(const StructureStore &) = delete;
+  ~StructureStore();
+
+  // Counters 0, the error target stored, the style texts emptied, flags 0, the tree emptied; the root gets its
+  // attribute and becomes the current node. True.
+  bool reset(ErrorInfo *errors);
+  // Adds an item (see StructureItem) and returns its node (the element made or closed, the text node), or null.
+  KZNodeClass *add(StructureItem &item);
+  // Adds an element named name under the current node (entered unless doNotEnter, which sets the pending close),
+  // marked implied when asked, and counts the name (count switch as countStartTag). Returns the element or null.
+  KZNodeClass *addElement(const StrStoreEx &name, bool implied, bool doNotEnter, bool count);
+  // The count entry of name (found ignoring case, or added with zero counts); with count the use count and, unless
+  // implied, the open count grow by 1. Returns the entry's number: the order in which names were first met, which
+  // stays (tagCountAt gives the entries in the names' order instead).
+  int64_t countStartTag(std::u16string_view name, bool implied, bool count);
+  // The close count of name's entry grows by 1 unless implied; a name without an entry gets none.
+  void countEndTag(std::u16string_view name, bool implied);
+  // The number of count entries and entry index in the names' case-insensitive order (null for a bad index).
+  int64_t tagCountSize() const { return static_cast<int64_t>(nameCounts_.size()); }
+  const TagNameCount *tagCountAt(int64_t index) const;
+  // Counter index, or -1 when the store holds fewer counters.
+  int64_t getTypeCounter(int64_t index) const;
+
+  // Whether the current node or an ancestor is an element named svg (math; either), ignoring case.
+  bool isInSvg() const;
+  bool isInMath() const;
+  bool isInListedAncestor() const;
+  // The record of an element made by this store, or null (the root, text nodes, foreign nodes).
+  StructureNode *recordOf(const KZNodeClass *node) const;
+  // Searches the elements below node from the last backwards (each before its own children, also from the last) for
+  // the first whose end-tag rule (slot 0) is "required" and that is open: with byEndState not closed by an end tag
+  // or an implied end; without it not carrying node flag 0x80. With skipMarked elements with node flag 0x20 are
+  // passed over. Null when none.
+  KZNodeClass *findUnclosedElement(const KZNodeClass *node, bool skipMarked, bool byEndState) const;
+  // The element's saved spelling word-list index, when it holds one, becomes -1 (the word list is made current by
+  // the spelling state, which reads the slot before).
+  void restoreSpellingScope(KZNodeClass *node);
+  // The spelling slot of an element (made holding -1 on first use); null for a node that is not the store's element.
+  int64_t *spellingSlotOf(KZNodeClass *node);
+  // Adds a style name with its kind unless the same name (ignoring case) is there with the same kind, or with any
+  // kind when kind is 0; empty names are ignored.
+  void addStyleName(const StrStoreEx &name, int32_t kind);
+  int64_t styleNameCount() const { return static_cast<int64_t>(styleNames_.size()); }
+  // Counts a use of a custom element name (exact comparison); the first name's location is kept.
+  void addCustomElement(const StrStoreEx &name);
+  // The index of a custom element name, or -1.
+  int64_t findCustomElement(std::u16string_view name) const;
+
+  // The structure listing into target (options above).
+  void printStructure(FileStore &target, uint32_t options);
+  // The source line (first) and column (second) of listing line index; false when it has none or there has been no
+  // listing.
+  bool getLineLocation(int64_t index, int64_t &line, int64_t &column) const;
+  // Gives back spare memory of every owned array and of the tree.
+  void shrinkStore();
+
+private:
+  struct FoldHash {
+    using is_transparent = void;
+    size_t operator()(std::u16string_view name) const noexcept;
+  };
+  struct FoldEqual {
+    using is_transparent = void;
+    bool operator()(std::u16string_view a, std::u16string_view b) const noexcept;
+  };
+  struct ExactHash {
+    using is_transparent = void;
+    size_t operator()(std::u16string_view name) const noexcept { return std::hash<std::u16string_view>{}(name); }
+  };
+  struct StyleName {
+    StrStoreEx name;
+    int32_t kind = 0;
+  };
+
+  // A new element under the current node, its record made; entered unless doNotEnter.
+  KZNodeClass *makeElement(const StrStoreEx &name, bool doNotEnter);
+  void addToCounter(int64_t kind);
+  void applyMustBeEmpty();
+  KZNodeClass *closeByEndTag(const StructureItem &item);
+  void addTextNode(StructureItem &item);
+  void rebuildSortedNames() const;
+
+  std::deque<StructureNode> records_;                // one per element made since the last reset
+  std::vector<std::unique_ptr<TagNameCount>> nameCounts_; // in the order met
+  std::unordered_map<std::u16string, int64_t, FoldHash, FoldEqual> nameIndex_; // name -> index in nameCounts_
+  mutable std::vector<int64_t> sortedNames_;        // nameCounts_ indexes in case-insensitive order
+  mutable bool sortedNamesValid_ = true;
+  std::vector<StyleName> styleNames_;
+  std::unordered_map<std::u16string, std::vector<int32_t>, FoldHash, FoldEqual> styleNameKinds_; // name -> kinds
+  std::unordered_map<std::u16string, int64_t, ExactHash, std::equal_to<>> customIndex_; // exact name -> index in customElements
+  std::unique_ptr<PointerArrayManagerT<Location>> lineLocations_; // per listing line; made by the first listing
+};

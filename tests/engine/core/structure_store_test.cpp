@@ -1,0 +1,314 @@
+// The element structure of a document: building the tree from items, the counters and per-name counts, the
+// searches, the listing, the structure area the result handle uses, and a document nested 100,000 levels deep.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/file_store.h"
+#include "engine/api/upper_areas.h"
+#include "engine/core/core_areas.h"
+#include "engine/core/msg_store.h"
+#include "platform/text.h"
+#include "structure_test_support.h"
+
+namespace {
+
+using coretest::StructureRun;
+
+std::u16string nameOf(const KZNodeClass *node) {
+  const StrStore *name = node ? node->elementName() : nullptr;
+  return name ? std::u16string(name->view()) : u"";
+}
+
+std::vector<std::u16string> linesOf(const FileStore &store) {
+  std::vector<std::u16string> lines;
+  for (uint64_t i = 0; i < store.lines.inarray; ++i) lines.emplace_back(store.lines[i]->view());
+  return lines;
+}
+
+TEST(StructureStore, ResetMakesTheRootCurrentWithItsAttributeAndTenZeroCounters) {
+  StructureRun run;
+  EXPECT_EQ(run.store->currentNode, run.store.get());
+  EXPECT_EQ(run.store->lastNode, nullptr);
+  // The root's one attribute is its name entry: the root is an element.
+  EXPECT_TRUE(run.store->isElement);
+  EXPECT_EQ(nameOf(run.store.get()), StructureStore::rootAttributeName);
+  for (int64_t i = 0; i < 10; ++i) EXPECT_EQ(run.store->getTypeCounter(i), 0) << i;
+  EXPECT_EQ(run.store->getTypeCounter(10), -1);
+}
+
+TEST(StructureStore, AVoidElementIsNotEnteredAndTheTextAfterItIsItsSibling) {
+  StructureRun run;
+  KZNodeClass *p = run.start(u"p");
+  KZNodeClass *br = run.start(u"br", StructureItem::emptyElement);
+  KZNodeClass *text = run.item(StructureItem::text, u"after");
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(br->parent, p);
+  EXPECT_EQ(text->parent, p);
+  EXPECT_EQ(br->childCount(), 0u);
+  EXPECT_EQ(run.currentName(), u"p");
+}
+
+TEST(StructureStore, AnEndTagClosesOverAnUnclosedInnerElement) {
+  StructureRun run;
+  KZNodeClass *b = run.start(u"b");
+  KZNodeClass *i = run.start(u"i");
+  EXPECT_EQ(run.end(u"b"), b);
+  EXPECT_EQ(run.store->currentNode, run.store.get());
+  EXPECT_TRUE(b->flags & KZNodeClass::closedByEndTag);
+  EXPECT_FALSE(i->flags & (KZNodeClass::closedByEndTag | KZNodeClass::closedByImpliedEnd));
+  EXPECT_EQ(run.store->findUnclosedElement(b, false, true), i);
+  EXPECT_EQ(run.store->findUnclosedElement(b, false, false), i);
+}
+
+TEST(StructureStore, FindUnclosedElementTakesTheLastChildFirstAndPassesOverClosedAndMarkedOnes) {
+  StructureRun run;
+  KZNodeClass *div = run.start(u"div");
+  KZNodeClass *first = run.start(u"span");
+  run.end(u"span");
+  KZNodeClass *open = run.start(u"em");
+  KZNodeClass *marked = run.start(u"code", StructureItem::endTagRequired, 0, KZNodeClass::cdataWithMarkup);
+  run.store->currentNode = run.store.get();
+  EXPECT_EQ(run.store->findUnclosedElement(div, false, true), open); // em before its own child code
+  EXPECT_EQ(run.store->findUnclosedElement(open, false, true), marked);
+  EXPECT_EQ(run.store->findUnclosedElement(open, true, true), nullptr);
+  EXPECT_EQ(run.store->findUnclosedElement(first, false, true), nullptr);
+}
+
+TEST(StructureStore, AnEndTagOfANameNeverOpenedOnlyCountsInCounterFour) {
+  StructureRun run;
+  run.start(u"p");
+  EXPECT_EQ(run.end(u"table"), nullptr);
+  EXPECT_EQ(run.currentName(), u"p");
+  EXPECT_EQ(run.store->getTypeCounter(4), 1);
+  EXPECT_EQ(run.store->tagCountSize(), 1);
+}
+
+TEST(StructureStore, ItemKindsCountAndMakeNodesAsTheirTableSays) {
+  struct Case {
+    int32_t kind;
+    int64_t counter; // the counter that grows, -1 none
+    bool makesNode;
+    uint32_t nodeFlags;
+  };
+  const Case cases[] = {
+      {StructureItem::characterReference, 3, false, 0},
+      {StructureItem::text, -1, true, 0},
+      {StructureItem::comment, -1, true, KZNodeClass::comment | KZNodeClass::commentWithMarkup},
+      {StructureItem::processingInstruction, -1, true, KZNodeClass::markupText},
+      {StructureItem::otherText, -1, true, KZNodeClass::cdata | KZNodeClass::cdataWithMarkup},
+      {1, -1, false, 0},
+      {2, -1, false, 0},
+  };
+  for (const Case &c : cases) {
+    StructureRun run;
+    run.start(u"div");
+    KZNodeClass *node = run.item(c.kind, u"x");
+    EXPECT_EQ(node != nullptr, c.makesNode) << c.kind;
+    if (node) {
+      EXPECT_EQ(node->kind, KZNodeClass::kindText) << c.kind;
+      EXPECT_EQ(node->flags, c.nodeFlags) << c.kind;
+      EXPECT_EQ(nameOf(node->parent), u"div");
+    }
+    for (int64_t i = 0; i < 10; ++i)
+      EXPECT_EQ(run.store->getTypeCounter(i), (i == 0 ? 1 : 0) + (i == c.counter ? 1 : 0)) << c.kind << " " << i;
+  }
+}
+
+TEST(StructureStore, PerNameCountsShareCaseAndLeaveImpliedTagsOut) {
+  StructureRun run;
+  run.start(u"P");
+  run.end(u"p");
+  run.start(u"p");
+  run.end(u"P", StructureItem::implied);
+  run.start(u"body", StructureItem::endTagRequired, StructureItem::implied);
+  run.start(u"a");
+  run.end(u"A");
+  struct Row {
+    const char16_t *name;
+    int64_t open, close, used;
+  };
+  const Row expected[] = {{u"a", 1, 1, 1}, {u"body", 0, 0, 1}, {u"P", 2, 1, 2}};
+  ASSERT_EQ(run.store->tagCountSize(), 3);
+  for (int64_t i = 0; i < 3; ++i) {
+    const TagNameCount *entry = run.store->tagCountAt(i);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(std::u16string(entry->name.view()), expected[i].name);
+    EXPECT_EQ(entry->openCount, expected[i].open) << i;
+    EXPECT_EQ(entry->closeCount, expected[i].close) << i;
+    EXPECT_EQ(entry->useCount, expected[i].used) << i;
+  }
+  EXPECT_EQ(run.store->tagCountAt(3), nullptr);
+  EXPECT_EQ(run.store->getTypeCounter(0), 3);
+  EXPECT_EQ(run.store->getTypeCounter(9), 1);
+  EXPECT_EQ(run.store->getTypeCounter(4), 3);
+}
+
+TEST(StructureStore, AnImpliedStartTagIsMarkedImpliedAndClosedByAnImpliedEnd) {
+  StructureRun run;
+  KZNodeClass *body = run.start(u"body", StructureItem::endTagRequired, StructureItem::implied);
+  EXPECT_EQ(body->flags & 0x180u, 0x180u);
+  EXPECT_EQ(run.currentName(), u"body");
+}
+
+TEST(StructureStore, AnythingButAnEndTagInsideAMustBeEmptyElementReportsOnceAndLeavesIt) {
+  StructureRun run;
+  run.start(u"div");
+  run.start(u"img", StructureItem::endTagRequired, 0, StructureStore::mustBeEmpty, 3);
+  const uint64_t before = run.messages->messages.inarray;
+  KZNodeClass *text = run.item(StructureItem::text, u"inside");
+  EXPECT_EQ(nameOf(text->parent), u"div");
+  run.item(StructureItem::text, u"more");
+  ASSERT_EQ(run.messages->messages.inarray, before + 1);
+  const MsgRecord *message = run.messages->messages[before];
+  EXPECT_EQ(std::u16string(message->text.view()),
+            u"The \"img\" element must be empty. It must be self-closing (<img/>), or have a start tag immediately "
+            u"followed by its end tag (<img></img>).");
+  EXPECT_EQ(message->type, MsgRecord::typeError);
+  EXPECT_EQ(message->location.line, 3);
+}
+
+TEST(StructureStore, AnEndTagInsideAMustBeEmptyElementClosesItWithoutAMessage) {
+  StructureRun run;
+  KZNodeClass *img = run.start(u"img", StructureItem::endTagRequired, 0, StructureStore::mustBeEmpty);
+  const uint64_t before = run.messages->messages.inarray;
+  EXPECT_EQ(run.end(u"img"), img);
+  EXPECT_EQ(run.messages->messages.inarray, before);
+}
+
+TEST(StructureStore, SvgAndMathAncestorsAreKnownAtAnyPlace) {
+  StructureRun run;
+  struct Step {
+    const char16_t *open; // null: close the current element
+    bool svg, math;
+  };
+  const Step steps[] = {{u"div", false, false}, {u"SVG", true, false}, {u"g", true, false},
+                        {u"math", true, true},  {nullptr, true, false}, {nullptr, true, false},
+                        {nullptr, false, false}};
+  for (const Step &step : steps) {
+    if (step.open) {
+      run.start(step.open);
+    } else {
+      run.end(run.currentName());
+    }
+    EXPECT_EQ(run.store->isInSvg(), step.svg) << u16::toUtf8(run.currentName());
+    EXPECT_EQ(run.store->isInMath(), step.math) << u16::toUtf8(run.currentName());
+    EXPECT_EQ(run.store->isInListedAncestor(), step.svg || step.math);
+  }
+}
+
+TEST(StructureStore, CustomElementsCompareExactlyAndKeepTheFirstLocation) {
+  StructureRun run;
+  run.store->addCustomElement(StructureRun::located(u"my-card", 4, 2));
+  run.store->addCustomElement(StructureRun::located(u"My-Card", 9, 1));
+  run.store->addCustomElement(StructureRun::located(u"my-card", 12, 1));
+  ASSERT_NE(run.store->customElements, nullptr);
+  ASSERT_EQ(run.store->customElements->size(), 2u);
+  EXPECT_EQ((*run.store->customElements)[0].useCount, 2);
+  EXPECT_EQ(run.store->findCustomElement(u"My-Card"), 1);
+  EXPECT_EQ(run.store->findCustomElement(u"MY-CARD"), -1);
+  EXPECT_EQ(run.store->firstCustomElement.line, 4);
+}
+
+TEST(StructureStore, StyleNamesAreKeptOncePerNameAndKind) {
+  StructureRun run;
+  run.store->addStyleName(StructureRun::located(u"Intro"), 1);
+  run.store->addStyleName(StructureRun::located(u"intro"), 1); // same name and kind
+  run.store->addStyleName(StructureRun::located(u"intro"), 2); // another kind
+  run.store->addStyleName(StructureRun::located(u"INTRO"), 0); // kind 0 matches any
+  run.store->addStyleName(StructureRun::located(u""), 3);      // empty names are ignored
+  EXPECT_EQ(run.store->styleNameCount(), 2);
+}
+
+TEST(StructureStore, SpellingSlotsAreMadeOnceAndRestoredToMinusOne) {
+  StructureRun run;
+  KZNodeClass *p = run.start(u"p");
+  int64_t *slot = run.store->spellingSlotOf(p);
+  ASSERT_NE(slot, nullptr);
+  EXPECT_EQ(*slot, -1);
+  *slot = 3;
+  EXPECT_EQ(run.store->spellingSlotOf(p), slot);
+  run.end(u"p");
+  EXPECT_EQ(*slot, -1);
+  EXPECT_EQ(run.store->spellingSlotOf(run.store.get()), nullptr);
+}
+
+TEST(StructureStore, TheListingSeparatesTopLevelElementsAndMapsLinesToTheSource) {
+  StructureRun run;
+  run.start(u"html", StructureItem::endTagRequired, 0, 0, 1);
+  run.start(u"body", StructureItem::endTagRequired, StructureItem::implied);
+  run.end(u"body", StructureItem::implied);
+  run.end(u"html", StructureItem::endTagPresent, 5);
+  run.start(u"svg", StructureItem::endTagRequired, 0, 0, 7);
+  run.end(u"svg", StructureItem::endTagPresent, 8);
+  FileStore listing;
+  listing.addLineUnits(u"kept?", 0);
+  run.store->printStructure(listing, StructureStore::printMarkImplied | StructureStore::printPartial);
+  const std::vector<std::u16string> lines = linesOf(listing);
+  ASSERT_GE(lines.size(), 5u);
+  EXPECT_EQ(lines[0], u"");
+  EXPECT_EQ(lines[1], u"--- partial structure because validation terminated ---");
+  EXPECT_EQ(lines.back(), u"--- partial structure because validation terminated ---");
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), u"---"), 1);
+  EXPECT_NE(lines[2].find(u"<html>"), std::u16string::npos);
+  int64_t line = 0, column = 0;
+  EXPECT_TRUE(run.store->getLineLocation(2, line, column));
+  EXPECT_EQ(line, 1);
+  EXPECT_FALSE(run.store->getLineLocation(0, line, column));
+  EXPECT_EQ(line, -1);
+  bool impliedMarked = false;
+  for (const std::u16string &text : lines) impliedMarked |= text.find(u"<body> (i)") != std::u16string::npos;
+  EXPECT_TRUE(impliedMarked);
+}
+
+TEST(StructureStore, TheAreaAnswersTheTagCountEntriesInNameOrder) {
+  StructureRun run;
+  StructureArea *area = coreStructureArea();
+  run.start(u"ul");
+  run.start(u"li");
+  run.end(u"li");
+  run.start(u"LI");
+  EXPECT_EQ(area->tagCountSize(run.store.get()), 2);
+  TagCountEntry entry;
+  ASSERT_TRUE(area->tagCountEntry(run.store.get(), 0, entry));
+  EXPECT_EQ(std::u16string(entry.name), u"li");
+  EXPECT_EQ(entry.opening, 2);
+  EXPECT_EQ(entry.closing, 1);
+  EXPECT_EQ(entry.used, 2);
+  EXPECT_FALSE(area->tagCountEntry(run.store.get(), 2, entry));
+  int64_t line = 0, column = 0;
+  EXPECT_TRUE(area->entryNumbers(run.store.get(), 0, line, column)); // no listing yet
+  EXPECT_EQ(line, -1);
+  EXPECT_EQ(column, -1);
+  StructureStore *made = area->create(run.engine.get());
+  ASSERT_NE(made, nullptr);
+  ErrorInfo errors;
+  EXPECT_TRUE(area->reset(made, errors));
+  area->compact(made);
+  area->destroy(made);
+  EXPECT_EQ(area->create(nullptr), nullptr);
+}
+
+// A document nested 100,000 levels deep: building, the questions, a search over the whole tree, closing and freeing
+// cost memory in proportion, never stack (the sanitizer build runs this with its small stacks).
+TEST(StructureStore, AHundredThousandLevelsAreBuiltSearchedClosedAndFreedWithoutRecursion) {
+  constexpr int depth = 100000;
+  StructureRun run;
+  run.start(u"svg");
+  for (int i = 0; i < depth; ++i) run.start(u"g");
+  EXPECT_TRUE(run.store->isInSvg());
+  KZNodeClass *top = run.store->childAt(0);
+  EXPECT_EQ(run.store->findUnclosedElement(top, false, true), top->childAt(0));
+  EXPECT_EQ(run.store->findUnclosedElement(run.store.get(), true, false), top);
+  for (int i = 0; i < depth / 2; ++i) run.end(u"g");
+  EXPECT_EQ(run.store->getTypeCounter(4), depth / 2);
+  run.end(u"svg"); // closes over the open half
+  EXPECT_EQ(run.store->currentNode, run.store.get());
+  EXPECT_EQ(run.store->tagCountAt(0)->useCount, depth);
+  ErrorInfo errors;
+  run.store->reset(&errors); // frees the whole tree
+  EXPECT_EQ(run.store->childCount(), 0u);
+}
+
+} // namespace
