@@ -13,6 +13,27 @@ pcre2_code *asCode(void *p) { return static_cast<pcre2_code *>(p); }
 
 PCRE2_SPTR units(std::u16string_view s) { return reinterpret_cast<PCRE2_SPTR>(s.data()); }
 
+bool isLimit(int rc) {
+  return rc == PCRE2_ERROR_MATCHLIMIT || rc == PCRE2_ERROR_DEPTHLIMIT || rc == PCRE2_ERROR_HEAPLIMIT;
+}
+
+// A match context with the limits of every match; freed with the object.
+class LimitedContext {
+public:
+  LimitedContext() : context_(pcre2_match_context_create(nullptr)) {
+    if (!context_) return;
+    pcre2_set_match_limit(context_, matchLimit);
+    pcre2_set_depth_limit(context_, depthLimit);
+  }
+  ~LimitedContext() { pcre2_match_context_free(context_); }
+  LimitedContext(const LimitedContext &) = delete;
+  LimitedContext &operator=(const LimitedContext &) = delete;
+  pcre2_match_context *get() const { return context_; }
+
+private:
+  pcre2_match_context *context_;
+};
+
 } // namespace
 
 Pattern::Pattern(std::u16string_view pattern, unsigned options) {
@@ -47,28 +68,40 @@ Pattern &Pattern::operator=(Pattern &&other) noexcept {
 
 bool Pattern::search(std::u16string_view text, size_t start, bool notEmpty, size_t *matchStart,
                      size_t *matchEnd) const {
-  if (!code_ || start > text.size()) return false;
+  return searchLimited(text, start, notEmpty, matchStart, matchEnd) == Found::yes;
+}
+
+Found Pattern::searchLimited(std::u16string_view text, size_t start, bool notEmpty, size_t *matchStart,
+                             size_t *matchEnd) const {
+  if (!code_ || start > text.size()) return Found::no;
+  LimitedContext context;
+  if (!context.get()) return Found::limitReached; // no memory for the limits: no unlimited match either
   pcre2_match_data *data = pcre2_match_data_create_from_pattern(asCode(code_), nullptr);
-  if (!data) return false;
-  int rc = pcre2_match(asCode(code_), units(text), text.size(), start, notEmpty ? PCRE2_NOTEMPTY : 0, data, nullptr);
+  if (!data) return Found::limitReached;
+  int rc = pcre2_match(asCode(code_), units(text), text.size(), start, notEmpty ? PCRE2_NOTEMPTY : 0, data,
+                       context.get());
   if (rc >= 0) {
     PCRE2_SIZE *ov = pcre2_get_ovector_pointer(data);
     if (matchStart) *matchStart = ov[0];
     if (matchEnd) *matchEnd = ov[1];
   }
   pcre2_match_data_free(data);
-  return rc >= 0;
+  if (rc >= 0) return Found::yes;
+  return rc == PCRE2_ERROR_NOMATCH || !isLimit(rc) ? Found::no : Found::limitReached;
 }
 
 long Pattern::replaceAll(std::u16string_view text, std::u16string_view replacement, std::u16string &out) const {
   if (!code_) return -1;
+  LimitedContext context;
+  if (!context.get()) return -2;
   uint32_t options = PCRE2_SUBSTITUTE_GLOBAL | PCRE2_SUBSTITUTE_OVERFLOW_LENGTH;
   std::u16string result(text.size() + replacement.size() + 64, u'\0');
   for (int attempt = 0; attempt < 2; ++attempt) {
     PCRE2_SIZE size = result.size();
-    int rc = pcre2_substitute(asCode(code_), units(text), text.size(), 0, options, nullptr, nullptr,
+    int rc = pcre2_substitute(asCode(code_), units(text), text.size(), 0, options, nullptr, context.get(),
                               units(replacement), replacement.size(),
                               reinterpret_cast<PCRE2_UCHAR *>(result.data()), &size);
+    if (isLimit(rc)) return -2;
     if (rc == PCRE2_ERROR_NOMEMORY && attempt == 0) {
       result.assign(size, u'\0'); // the length needed, terminator included
       continue;

@@ -1,5 +1,9 @@
 #pragma once
 // Regular expressions over UTF-16 text (Perl-compatible dialect).
+//
+// Patterns may come from configuration programs, so every match runs with a match limit and a depth limit: a
+// pattern that backtracks without end stops at a limit (searchLimited answers limitReached, replaceAll -2) instead
+// of holding the thread.
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -12,6 +16,13 @@ enum Options : unsigned {
   multiLine = 2,  // ^ and $ match at line starts and ends
   singleLine = 4, // . matches line breaks too
 };
+
+// The limits of every match (PCRE2's match limit and depth limit).
+inline constexpr unsigned matchLimit = 1000000;
+inline constexpr unsigned depthLimit = 100000;
+
+// The outcome of searchLimited.
+enum class Found { no, yes, limitReached };
 
 class Pattern {
 public:
@@ -28,9 +39,13 @@ public:
   // matchStart and matchEnd (when given) receive its unit offsets.
   bool search(std::u16string_view text, size_t start = 0, bool notEmpty = false, size_t *matchStart = nullptr,
               size_t *matchEnd = nullptr) const;
+  // As search, telling a search stopped by a limit (or failing otherwise) apart from one without a match.
+  Found searchLimited(std::u16string_view text, size_t start = 0, bool notEmpty = false, size_t *matchStart = nullptr,
+                      size_t *matchEnd = nullptr) const;
 
   // Replaces every match; in the replacement, $1 or ${1} stands for a group and $$ for a dollar sign. Returns the
-  // number of replacements, or -1 when the replacement text is bad (out is then unchanged).
+  // number of replacements, -1 when the replacement text is bad, or -2 when a match reached a limit (out is then
+  // unchanged).
   long replaceAll(std::u16string_view text, std::u16string_view replacement, std::u16string &out) const;
 
 private:

@@ -73,6 +73,9 @@ public:
     if (!configuration) return -2;
     return configurationFlag(*configuration, id, mask) ? 1 : 0;
   }
+  int64_t runStartTick(const ValEngine *engine) const override {
+    return engine && engine->run.result ? static_cast<int64_t>(engine->run.result->startTick) : -1;
+  }
 };
 
 CoreValidationArea g_validationArea;

@@ -12,6 +12,7 @@
 class InterpreterW;
 class KZProgramStore;
 class ProgramToken;
+class StrStore;
 class VarStore;
 
 using BuiltinCall = void (*)(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &keyword);
@@ -42,5 +43,69 @@ void isDestructiveFunctionsEnabled(InterpreterW &in, VarStore &result, KZProgram
                                    const ProgramToken &keyword);
 // hasPHPScript: run flag 0x400 of the engine (PHP found in the document); 0 without an engine.
 void hasPHPScript(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &keyword);
+
+// --- string tests and matching (builtins_string_tests.cpp) ---------------------------------------------------------
+// Each answers a number; the index makes it the value of the call.
+
+// The 1-based number of the first candidate the subject begins (ends) with, case-sensitive or not; 0 when none.
+int64_t beginsWithCase(InterpreterW &in, KZProgramStore &cursor);
+int64_t beginsWithNoCase(InterpreterW &in, KZProgramStore &cursor);
+int64_t endsWithCase(InterpreterW &in, KZProgramStore &cursor);
+int64_t endsWithNoCase(InterpreterW &in, KZProgramStore &cursor);
+// The number of the first candidate whose text equals the subject's (case-sensitive or not); 0 when none.
+int64_t matchCase(InterpreterW &in, KZProgramStore &cursor);
+int64_t matchNoCase(InterpreterW &in, KZProgramStore &cursor);
+// The number of the first candidate equal to the subject as 64-bit integers; 0 when none.
+int64_t matchNumber(InterpreterW &in, KZProgramStore &cursor);
+// matchRegEx (subject, flags, pattern...): the number of the first pattern found in the subject; 0 when none. A
+// pattern stopped by a match or depth limit ends the program with error 2026051503.
+int64_t matchRegEx(InterpreterW &in, KZProgramStore &cursor);
+// The comparisons: negative, 0 or positive.
+int64_t strcmp(InterpreterW &in, KZProgramStore &cursor);
+int64_t stricmp(InterpreterW &in, KZProgramStore &cursor);
+int64_t strncmp(InterpreterW &in, KZProgramStore &cursor);
+int64_t strnicmp(InterpreterW &in, KZProgramStore &cursor);
+// The position of the needle in the haystack (case-sensitive or not); -1 when none.
+int64_t strpos(InterpreterW &in, KZProgramStore &cursor);
+int64_t stripos(InterpreterW &in, KZProgramStore &cursor);
+// The length of the value's text; -1 after an error or without the ')'.
+int64_t strlen(InterpreterW &in, KZProgramStore &cursor);
+
+// --- string transformations (builtins_string_transforms.cpp) --------------------------------------------------------
+// The text builtins write their text into out (the text object of the call's value); the value builtins set result.
+
+void getMidString(InterpreterW &in, StrStore &out, KZProgramStore &cursor);
+void getStringBetween(InterpreterW &in, StrStore &out, KZProgramStore &cursor);
+void pluralize(InterpreterW &in, StrStore &out, KZProgramStore &cursor);
+void htmlspecialchars(InterpreterW &in, StrStore &out, KZProgramStore &cursor);
+void replaceStringCase(InterpreterW &in, StrStore &out, KZProgramStore &cursor);
+void replaceStringNoCase(InterpreterW &in, StrStore &out, KZProgramStore &cursor);
+void encodeUrl(InterpreterW &in, StrStore &out, KZProgramStore &cursor);
+void decodeUrl(InterpreterW &in, StrStore &out, KZProgramStore &cursor);
+void getHashString(InterpreterW &in, StrStore &out, KZProgramStore &cursor);
+void ltrim(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &keyword);
+void rtrim(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &keyword);
+void trim(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &keyword);
+void toLower(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &keyword);
+void toUpper(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &keyword);
+// replaceRegEx (text, pattern, replacement [, flags]): every match replaced ($1 or ${1} a group, $$ a dollar sign).
+// A bad pattern or replacement raises an exception; a match stopped by a limit ends the program with 2026051503.
+void replaceRegEx(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &keyword);
+
+// --- conversions, checks and engine values (builtins_conversions.cpp) ------------------------------------------------
+
+void toInt(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &keyword);
+void toFloat(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &keyword);
+void toString(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &keyword);
+// toStringF (value [, format]): the number formatted with a format of exactly one floating-point conversion (flags,
+// width and precision of at most three digits each, an optional 'l'); any other format is error 2026051504 and the
+// empty text.
+void toStringF(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &keyword);
+// getValueFloat (1): the seconds since the engine's run started; -1.0 for other numbers or without an engine.
+double getValueFloat(InterpreterW &in, KZProgramStore &cursor);
+// checkVersion (value): whether the value is a number not above the engine's version limit for configurations.
+bool checkVersion(InterpreterW &in, KZProgramStore &cursor);
+// eval (text): the value of the text run as statements on the same interpreter and variables.
+void eval(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &keyword);
 
 } // namespace builtins

@@ -22,6 +22,8 @@ uint32_t InterpreterEngine::runFlags(const ValEngine *) const { return 0; }
 
 int32_t InterpreterEngine::getFlag(int64_t, int32_t, uint32_t) const { return 0; }
 
+int64_t InterpreterEngine::runStartTick(const ValEngine *) const { return -1; }
+
 const InterpreterEngine &interpreterEngine() { return *registeredEngine.load(std::memory_order_acquire); }
 
 void registerInterpreterEngine(const InterpreterEngine *engine) {

@@ -32,6 +32,8 @@ public:
   virtual uint32_t runFlags(const ValEngine *engine) const;
   // QNBGetFlag (handle, id, mask): non-zero when the bits are set, a negative code for a bad handle or id; absent: 0.
   virtual int32_t getFlag(int64_t handle, int32_t id, uint32_t mask) const;
+  // The tick count (sysclock::tickCountMs) taken when the result of the engine's run was prepared; absent: -1.
+  virtual int64_t runStartTick(const ValEngine *engine) const;
 };
 
 // The registered engine, or the absent answers when none is registered.

@@ -26,6 +26,10 @@ inline constexpr int32_t errWrongProgramType = 2013070200;   // a builtin used i
 inline constexpr int32_t errUndefinedFunction = 99121301;    // a call of a named function without definition
 inline constexpr int32_t errNestingTooDeep = 2026051501;     // nesting beyond InterpreterW::maxNestingDepth
 inline constexpr int32_t errUnavailableBuiltin = 2026051502; // a builtin whose body this build lacks
+inline constexpr int32_t errRegexLimit = 2026051503;         // a regular expression stopped at a match or depth limit
+inline constexpr int32_t errNumberFormat = 2026051504;       // a format of toStringF that is no single float format
+inline constexpr int32_t errEvalTokenize = 2014052101;       // eval(): the text does not tokenize
+inline constexpr int32_t errEvalExecute = 2014052102;        // eval(): running the text left an error
 
 // --- codes of the errors of values ---------------------------------------------------------------------------------
 
@@ -61,6 +65,39 @@ inline constexpr char16_t wrapInsert[] = u"2013041900: ";
 inline constexpr char16_t wrapSetToVar[] = u"2013012802: ";
 inline constexpr char16_t wrapMethodOnValue[] = u"2013090906: ";
 inline constexpr char16_t wrapProcessVariable[] = u"2012051706 in InterpreterW::processVariable(): ";
+
+// --- ids of internal failures: the generic builtins (each body's own prefix) -----------------------------------------
+
+inline constexpr char16_t wrapBeginsWith[] = u"2011041222: ";
+inline constexpr char16_t wrapEndsWith[] = u"2012030602: ";
+inline constexpr char16_t wrapMatchCase[] = u"2011041251: ";
+inline constexpr char16_t wrapMatchNoCase[] = u"2011052300: ";
+inline constexpr char16_t wrapMatchNumber[] = u"2011041252: ";
+inline constexpr char16_t wrapRegEx[] = u"2011071700: "; // matchRegEx and replaceRegEx
+inline constexpr char16_t wrapStrcmp[] = u"2011041285: ";
+inline constexpr char16_t wrapStrpos[] = u"2013090300: ";
+inline constexpr char16_t wrapStripos[] = u"2011041255: ";
+inline constexpr char16_t wrapStrlen[] = u"2011041284: ";
+inline constexpr char16_t wrapGetMidString[] = u"2011041254: ";
+inline constexpr char16_t wrapGetStringBetween[] = u"2019052208: ";
+inline constexpr char16_t wrapLtrim[] = u"2012122701: ";
+inline constexpr char16_t wrapRtrim[] = u"2012122702: ";
+inline constexpr char16_t wrapTrim[] = u"2012122700: ";
+inline constexpr char16_t wrapToLower[] = u"2011041276: ";
+inline constexpr char16_t wrapToUpper[] = u"2011041273: ";
+inline constexpr char16_t wrapPluralize[] = u"2011041266: ";
+inline constexpr char16_t wrapHtmlSpecialChars[] = u"2019102400: ";
+inline constexpr char16_t wrapReplaceString[] = u"2011071803: ";
+inline constexpr char16_t wrapEncodeUrl[] = u"2012053102: ";
+inline constexpr char16_t wrapDecodeUrl[] = u"2012053103: ";
+inline constexpr char16_t wrapGetHashString[] = u"2018032700: ";
+inline constexpr char16_t wrapToInt[] = u"2012052301: ";
+inline constexpr char16_t wrapToFloat[] = u"2019101802: ";
+inline constexpr char16_t wrapToString[] = u"2011041275: ";
+inline constexpr char16_t wrapToStringF[] = u"2011041274: ";
+inline constexpr char16_t wrapGetValueFloat[] = u"2011041245: ";
+inline constexpr char16_t wrapCheckVersion[] = u"2011041306: ";
+inline constexpr char16_t wrapEval[] = u"2014052100: ";
 
 // --- ids of internal failures: the variables and values ------------------------------------------------------------
 

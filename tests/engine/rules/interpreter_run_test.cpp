@@ -298,7 +298,7 @@ TEST_F(InterpreterRun, UnavailableBuiltinLeavesTheDefaultOfItsWay) {
   };
   const Case cases[] = {
       {u"addValue", VarStore::typeInteger},     {u"checkArrayKeys", VarStore::typeInteger},
-      {u"getValueFloat", VarStore::typeFloat},  {u"convertString", VarStore::typeString},
+      {u"setFlag", VarStore::typeInteger},      {u"convertString", VarStore::typeString},
       {u"json_decode", VarStore::typeUndefined}, {u"isDefined", VarStore::typeInteger},
   };
   for (const Case &c : cases) {
