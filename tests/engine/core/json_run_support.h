@@ -5,15 +5,16 @@
 // (global flag word 26000 bit 0x2000) and the library's clock is fixed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/api/api_test_support.h"
 #include "engine/api/engine_exports.h"
-#include "engine/api/library_host.h"
-#include "engine/exports/test_hook/test_hook.h"
+#include "engine/core/run_host.h"
 #include "platform/text.h"
 #include "support/test_env.h"
 
@@ -34,28 +35,19 @@ inline void PrintTo(const Seen &seen, std::ostream *out) {
        << "}";
 }
 
-inline uint64_t fixedTicks() { return 5000; }
-
-class TextCheckRun : public testing::Test {
+class TextCheckRun : public runhost::RunHost {
 protected:
   void SetUp() override {
-    ASSERT_NE(api.runJob, nullptr);
-    hook = apitest::engineExport<int64_t (*)(int32_t, void *, void *)>("BRDTestHook");
-    ASSERT_NE(hook, nullptr);
-    hook(BRDTestSetTickSource, reinterpret_cast<void *>(&fixedTicks), nullptr);
-    ASSERT_EQ(api.freeHandle(0, 1), 0);
+    RunHost::SetUp();
     api.setFlag2(26000, 0x2000, 1);
-    configuration = api.getNewHandle(0x21);
-    ASSERT_GE(configuration, 0);
     const std::string file = testenv::freshDir("text_check_configuration") + "/brindle.cfg";
     apitest::writeConfigurationFile(file, true);
-    ASSERT_EQ(api.setString(configuration, 7010, u16::fromUtf8(file).c_str()), 0);
-    ASSERT_EQ(api.configuration(0, configuration, 0x2000 | 0x800000), 1);
+    loadConfigurationFile(file);
   }
   void TearDown() override {
-    api.freeHandle(0, 1);
+    if (result >= 0) api.freeHandle(result, 0);
     api.setFlag2(26000, 0x2000, 0);
-    hook(BRDTestSetTickSource, nullptr, nullptr);
+    RunHost::TearDown();
   }
 
   // Runs a new job of that type over the lines (a text given by the host; sourceName, when given, is the job's
@@ -102,9 +94,21 @@ protected:
     return u"(none)";
   }
 
-  apitest::EngineExports api;
-  int64_t (*hook)(int32_t, void *, void *) = nullptr;
-  int64_t configuration = -1;
+  // Runs a job of that type over the lines (the result of an earlier check is freed first) and returns the
+  // messages without the ids in skipped, sorted by place and id.
+  std::vector<Seen> checkSorted(int32_t jobType, const std::vector<std::u16string> &lines,
+                                const std::vector<int64_t> &skipped, const char16_t *sourceName = nullptr) {
+    if (result >= 0) api.freeHandle(result, 0);
+    result = runLines(jobType, lines, sourceName);
+    EXPECT_GE(result, 0);
+    std::vector<Seen> found = seen(result, skipped);
+    std::sort(found.begin(), found.end(), [](const Seen &a, const Seen &b) {
+      return std::tie(a.line, a.column, a.msgid) < std::tie(b.line, b.column, b.msgid);
+    });
+    return found;
+  }
+
+  int64_t result = -1; // the result of the last checkSorted
 };
 
 } // namespace textcheck

@@ -16,20 +16,8 @@ const std::vector<int64_t> notes = {2014071004, 2007111220, 2017111800};
 class ManifestRun : public textcheck::TextCheckRun {
 protected:
   std::vector<Seen> check(const std::vector<std::u16string> &lines, const char16_t *address = nullptr) {
-    if (result >= 0) api.freeHandle(result, 0);
-    result = runLines(18, lines, address);
-    EXPECT_GE(result, 0);
-    std::vector<Seen> found = seen(result, notes);
-    std::sort(found.begin(), found.end(), [](const Seen &a, const Seen &b) {
-      return std::tie(a.line, a.column, a.msgid) < std::tie(b.line, b.column, b.msgid);
-    });
-    return found;
+    return checkSorted(18, lines, notes, address);
   }
-  void TearDown() override {
-    if (result >= 0) api.freeHandle(result, 0);
-    TextCheckRun::TearDown();
-  }
-  int64_t result = -1;
 };
 
 struct Case {

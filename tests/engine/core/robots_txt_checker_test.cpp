@@ -17,20 +17,7 @@ constexpr Seen sitemapTip{2, 2020080700, -1, -1, -1};
 
 class RobotsRun : public textcheck::TextCheckRun {
 protected:
-  std::vector<Seen> check(const std::vector<std::u16string> &lines) {
-    result = runLines(20, lines);
-    EXPECT_GE(result, 0);
-    std::vector<Seen> found = seen(result, notes);
-    std::sort(found.begin(), found.end(), [](const Seen &a, const Seen &b) {
-      return std::tie(a.line, a.column, a.msgid) < std::tie(b.line, b.column, b.msgid);
-    });
-    return found;
-  }
-  void TearDown() override {
-    if (result >= 0) api.freeHandle(result, 0);
-    TextCheckRun::TearDown();
-  }
-  int64_t result = -1;
+  std::vector<Seen> check(const std::vector<std::u16string> &lines) { return checkSorted(20, lines, notes); }
 };
 
 struct Case {
