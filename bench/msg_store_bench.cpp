@@ -86,7 +86,7 @@ void addAll(benchmark::State &state, bool grouping) {
       m->setMessage(&at, store.nextOrdinal(p.type), -1, p.type, p.text.c_str(), p.msgid);
       store.add_TakesMessage(&m, nullptr);
     }
-    benchmark::DoNotOptimize(store.messages.inarray);
+    benchmark::DoNotOptimize(store.messages.size());
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }

@@ -3,6 +3,9 @@
 #include "engine/core/msg_store.h"
 
 #include <exception>
+#include <iterator>
+#include <memory>
+#include <vector>
 
 #include "base/exception.h"
 #include "engine/api/job_class.h"
@@ -38,8 +41,6 @@ int32_t narrow(int64_t difference) { return static_cast<int32_t>(difference); }
 
 // Comments, and messages of one type on a line of 0 or less: the greater ordinal goes after (equal: a first).
 int32_t byOrdinal(const MsgRecord &a, const MsgRecord &b) { return a.ordinal > b.ordinal ? 1 : -1; }
-
-int compareForList(const MsgRecord *a, const MsgRecord *b) { return compareMessages(*a, *b); }
 
 bool sameCategory(const MsgRecord &a, const MsgRecord &b) {
   const std::u16string_view x = a.category ? a.category->view() : std::u16string_view();
@@ -284,33 +285,28 @@ void MsgStore::indexStored(MsgRecord *m) {
 }
 
 void MsgStore::insertSorted(MsgRecord *message) {
-  const int64_t position = messages.findInsertPosition(message, &compareForList);
-  const uint64_t p = static_cast<uint64_t>(position);
-  // Room grows geometrically: the array's own insertion asks for its growth target of the current count on every
-  // call, which would move the whole block on each insertion.
-  const uint64_t target = PointerArrayCore::growthTarget(messages.inarray);
-  if (messages.allocated < target) messages.reserve(2 * target);
-  messages.insertAt(message, p);
-  const uint64_t n = messages.inarray;
-  const uint64_t before = p > 0 ? messages[p - 1]->listOrder : 0;
-  const uint64_t after = p + 1 < n ? messages[p + 1]->listOrder : kLabelEnd;
-  if (after - before >= 2) {
-    const bool last = p + 1 == n;
+  const MsgList::iterator at = messages.insertAt(messages.findInsertPosition(*message, &compareMessages), message);
+  const MsgList::iterator next = std::next(at);
+  const bool last = next == messages.end();
+  const uint64_t before = at != messages.begin() ? (*std::prev(at))->listOrder : 0;
+  const uint64_t after = last ? kLabelEnd : (*next)->listOrder;
+  if (after - before >= 2)
     message->listOrder = last && after - before > kAppendStep ? before + kAppendStep : before + (after - before) / 2;
-  } else {
-    relabelAround(p);
-  }
+  else
+    relabelAround(at);
   indexStored(message);
 }
 
-// Gives the new message at position (whose neighbours leave no label between them) a label by spreading the labels
-// of the smallest aligned label range around it whose density is low enough: a range of 2^k labels may hold fewer
-// than (4/3)^k messages. The ranges nest, so the window only grows; the cost is amortised over the insertions.
-void MsgStore::relabelAround(uint64_t position) {
-  const uint64_t n = messages.inarray;
-  const uint64_t anchor = position > 0 ? messages[position - 1]->listOrder : messages[position + 1]->listOrder;
-  uint64_t lo = position;
-  uint64_t hi = position;
+// Gives the new message at (whose neighbours leave no label between them) a label by spreading the labels of the
+// smallest aligned label range around it whose density is low enough: a range of 2^k labels may hold fewer than
+// (4/3)^k messages. The ranges nest, so the window only grows; the cost is amortised over the insertions.
+void MsgStore::relabelAround(MsgList::iterator at) {
+  const MsgList::iterator first = messages.begin();
+  const MsgList::iterator last = std::prev(messages.end());
+  const uint64_t anchor = at != first ? (*std::prev(at))->listOrder : (*std::next(at))->listOrder;
+  MsgList::iterator lo = at;
+  MsgList::iterator hi = at;
+  uint64_t count = 1;
   uint64_t base = 0;
   uint64_t size = kLabelEnd;
   double capacity = 1.0;
@@ -319,19 +315,19 @@ void MsgStore::relabelAround(uint64_t position) {
     capacity *= 4.0 / 3.0;
     size = uint64_t{1} << bits;
     base = anchor & ~(size - 1);
-    while (lo > 0 && messages[lo - 1]->listOrder >= base) --lo;
-    while (hi + 1 < n && messages[hi + 1]->listOrder < base + size) ++hi;
-    const uint64_t count = hi - lo + 1;
+    for (; lo != first && (*std::prev(lo))->listOrder >= base; ++count) --lo;
+    for (; hi != last && (*std::next(hi))->listOrder < base + size; ++count) ++hi;
     found = static_cast<double>(count) < capacity && count + 1 < size;
   }
   if (!found) {
-    lo = 0;
-    hi = n - 1;
+    lo = first;
+    count = messages.size();
     base = 0;
     size = kLabelEnd;
   }
-  const uint64_t gap = size / (hi - lo + 2);
-  for (uint64_t i = lo; i <= hi; ++i) messages[i]->listOrder = base + (i - lo + 1) * gap;
+  const uint64_t gap = size / (count + 1);
+  MsgList::iterator it = lo;
+  for (uint64_t i = 1; i <= count; ++i, ++it) (*it)->listOrder = base + i * gap;
 }
 
 void MsgStore::changeLocation(MsgRecord &m, const Location &where) {
@@ -365,7 +361,7 @@ void MsgStore::clear() {
 }
 
 MsgRecord *MsgStore::messageAt(int64_t index) const {
-  if (index < 1 || static_cast<uint64_t>(index) > messages.inarray) return nullptr;
+  if (index < 1 || static_cast<uint64_t>(index) > messages.size()) return nullptr;
   return messages[static_cast<uint64_t>(index - 1)];
 }
 
@@ -391,8 +387,7 @@ void MsgStore::finishRepeats() {
   if (flags & repeatsWritten) return;
   flags |= repeatsWritten;
   if (!(flags & groupRepeats)) return;
-  for (uint64_t i = 0; i < messages.inarray; ++i) {
-    MsgRecord *m = messages[i];
+  for (MsgRecord *m : messages) {
     if (!m->repeatLocations || m->repeatLocations->inarray == 0) continue;
     indexRepeatTarget(m, false);
     m->formatRepeats();
@@ -431,40 +426,43 @@ int64_t MsgStore::appendToMsgid(const char16_t *word, int32_t msgid) {
 
 int64_t MsgStore::maxTextLength() const {
   int64_t longest = 0;
-  for (uint64_t i = 0; i < messages.inarray; ++i)
-    if (static_cast<int64_t>(messages[i]->text.length) > longest) longest = static_cast<int64_t>(messages[i]->text.length);
+  for (const MsgRecord *m : messages)
+    if (static_cast<int64_t>(m->text.length) > longest) longest = static_cast<int64_t>(m->text.length);
   return longest;
 }
 
 void MsgStore::moveBefore(const Location &where) {
   if (where.line <= 0) return;
-  for (uint64_t i = 0; i < messages.inarray; ++i) {
-    MsgRecord *m = messages[i];
+  for (MsgRecord *m : messages) {
     const Location &at = m->location;
     if (at.line < where.line || (at.line == where.line && at.column < where.column)) changeLocation(*m, where);
   }
 }
 
-void MsgStore::addAll(PointerArrayManagerT<MsgRecord> &list, const char16_t *suffix) {
-  for (uint64_t i = 0; i < list.extent(); ++i) {
-    MsgRecord *m = list[i];
-    if (!m) continue;
-    list.data[i] = nullptr;
+void MsgStore::addAll(MsgList &list, const char16_t *suffix) {
+  std::vector<std::unique_ptr<MsgRecord>> records = list.takeAll();
+  for (size_t i = 0; i < records.size(); ++i) {
+    MsgRecord *m = records[i].release();
+    // The record moves here: the store it came from may be gone while this one still writes it out.
+    m->owner = this;
     try {
       add_TakesMessage(&m, suffix);
     } catch (...) {
-      list.data[i] = m; // still the list's when the store did not take it
+      records[i].reset(m); // null when the store took it
+      for (size_t j = i; j < records.size(); ++j)
+        if (records[j]) list.append(records[j].release());
       throw;
     }
   }
 }
 
 void MsgStore::compact() {
-  for (PointerArrayManagerT<MsgRecord> *list : {&messages, setAside.get()}) {
-    if (!list) continue;
-    for (uint64_t i = 0; i < list->extent(); ++i)
-      if (MsgRecord *m = (*list)[i]) m->compact();
-    list->shrinkArrayLength();
+  for (MsgRecord *m : messages) m->compact();
+  messages.compact();
+  if (setAside) {
+    for (uint64_t i = 0; i < setAside->extent(); ++i)
+      if (MsgRecord *m = (*setAside)[i]) m->compact();
+    setAside->shrinkArrayLength();
   }
   keepCategories.entries.shrinkArrayLength();
   keepCategoryPatterns.entries.shrinkArrayLength();

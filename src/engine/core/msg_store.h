@@ -14,6 +14,7 @@
 #include "base/pointer_array.h"
 #include "base/string_array.h"
 #include "engine/core/msg_record.h"
+#include "engine/core/msg_store_list.h"
 
 class FileStore;
 class KZNodeClass;
@@ -31,7 +32,7 @@ public:
   // Bits of the result of add_TakesMessage (0: stored).
   enum : uint32_t { addSetAside = 1, addTextFiltered = 2, addDuplicate = 8 };
 
-  PointerArrayManagerT<MsgRecord> messages; // owning, in sort order
+  MsgList messages; // owning, in sort order
   int64_t cursor = -1;
   int64_t firstErrorLine = 0;
   int64_t firstWarningLine = 0;
@@ -77,7 +78,9 @@ public:
   int64_t appendToMsgid(const char16_t *word, int32_t msgid);
   int64_t maxTextLength() const;
   void moveBefore(const Location &where);
-  void addAll(PointerArrayManagerT<MsgRecord> &list, const char16_t *suffix);
+  // Every record of list goes through add_TakesMessage (list is left empty); the records become this store's. On a
+  // failure the records not taken go back to list.
+  void addAll(MsgList &list, const char16_t *suffix);
   void compact();
 
   // Output (msg_output.cpp).
@@ -117,7 +120,7 @@ private:
   bool acceptByType(MsgRecord &message);
   MsgRecord *findRepeatTarget(const MsgRecord &message) const;
   void insertSorted(MsgRecord *message);
-  void relabelAround(uint64_t position);
+  void relabelAround(MsgList::iterator at);
   void indexStored(MsgRecord *message);
   void indexRepeatTarget(MsgRecord *message, bool add);
   void setAsideMessage(MsgRecord *message);

@@ -185,6 +185,9 @@ public:
   // Runs an event program by name (a missing program is no error); an interpreter error prints message 460 with the
   // program's name and the error text. Returns whether the program ran without error.
   bool runEventProgram(const char16_t *name);
+  // The same with the program's position (-1: looked up by name) and InterpreterW::runFunction's flags (the message
+  // list's hook programs).
+  bool runEventProgram(const StrStore &name, int64_t start, uint32_t flags);
 
   // Messages (val_engine_messages.cpp): the one road of the engine's own messages into the message list.
   // Adds a message (type 1 to 4) with a location (null: none), id and category; the record is made and handed to

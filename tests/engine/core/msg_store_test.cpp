@@ -24,7 +24,7 @@ TEST_F(MessageList, ErrorLimitKeepsNumber50AndForcedErrors) {
   EXPECT_EQ(add(kError, u"Terminating validation due to too many errors.", 12, -1, -1, 50), 0u);
   EXPECT_EQ(add(kError, u"forced", 13, -1, -1, -1, MsgRecord::stateForced), 0u);
   EXPECT_EQ(store->errorCount, 12);
-  EXPECT_EQ(store->messages.inarray, 12u);
+  EXPECT_EQ(store->messages.size(), 12u);
   ASSERT_NE(store->setAside, nullptr);
   EXPECT_EQ(store->setAside->inarray, 1u);
 }
@@ -59,7 +59,7 @@ TEST_F(MessageList, DuplicateIsCountedNotStored) {
   EXPECT_EQ(add(kError, u"same", 4, 2, 7), 0u);
   EXPECT_EQ(add(kError, u"same", 4, 2, 7), 9u);
   EXPECT_EQ(store->errorCount, 2);
-  EXPECT_EQ(store->messages.inarray, 1u);
+  EXPECT_EQ(store->messages.size(), 1u);
   EXPECT_EQ(add(kError, u"same", 4, 3, 7), 0u); // another column
 }
 
@@ -71,7 +71,7 @@ TEST_F(MessageList, RepeatGroupingAcrossTypesAndNotForLineMinusOne) {
   EXPECT_EQ(add(kError, u"no line", -1, -1, 2012102900), 0u); // stored on its own
   EXPECT_EQ(add(kError, u"Text Without Id", 3), 0u);
   EXPECT_EQ(add(kError, u"text without id", 20), 0u); // msgid -1: same text ignoring case
-  EXPECT_EQ(store->messages.inarray, 3u);
+  EXPECT_EQ(store->messages.size(), 3u);
   EXPECT_EQ(store->countByMsgid(2012102900), 2);
   EXPECT_EQ(utf8(store->findByMsgid(2012102900)->text.view()), "no line"); // line -1 sorts first
   store->finishRepeats();
@@ -103,7 +103,7 @@ TEST_F(MessageList, MessageFilterAnnotatesOrFilters) {
   EXPECT_EQ(add(kError, u"words", 2, -1, 123), 1u);
   EXPECT_EQ(add(kError, u"drop me", 3, -1, 5), 3u);
   EXPECT_EQ(add(kError, u"forced drop me", 4, -1, 123, -1, MsgRecord::stateForced), 0u);
-  EXPECT_EQ(store->messages.inarray, 2u);
+  EXPECT_EQ(store->messages.size(), 2u);
 }
 
 TEST_F(MessageList, HookProgramsChangeAndCancelMessages) {
@@ -199,7 +199,7 @@ TEST_F(MessageList, IndexesFollowTheListOrder) {
     reference.add(copies.back().get(), [](const MsgRecord *a, const MsgRecord *b) { return compareMessages(*a, *b); });
     ASSERT_EQ(add(std::move(m)), 0u);
   }
-  for (uint64_t i = 1; i < store->messages.inarray; ++i)
+  for (uint64_t i = 1; i < store->messages.size(); ++i)
     ASSERT_LT(store->messages[i - 1]->listOrder, store->messages[i]->listOrder) << i;
   for (uint64_t i = 0; i < reference.inarray; ++i) {
     ASSERT_EQ(store->messages[i]->location, reference[i]->location) << i;
@@ -208,7 +208,7 @@ TEST_F(MessageList, IndexesFollowTheListOrder) {
   for (int32_t id = 1000; id < 1007; ++id) {
     const MsgRecord *first = nullptr;
     int64_t count = 0;
-    for (uint64_t i = 0; i < store->messages.inarray; ++i)
+    for (uint64_t i = 0; i < store->messages.size(); ++i)
       if (store->messages[i]->msgid == id) {
         if (!first) first = store->messages[i];
         ++count;
@@ -238,7 +238,7 @@ TEST_F(MessageList, IndexedQuestions) {
   EXPECT_THROW(store->setMessageLine(9, 1), Exception);
   store->clear();
   EXPECT_FALSE(store->hasComment(201));
-  EXPECT_EQ(store->messages.inarray, 0u);
+  EXPECT_EQ(store->messages.size(), 0u);
 }
 
 TEST_F(MessageList, NullMessageFailsWithItsText) {

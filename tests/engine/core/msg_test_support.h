@@ -99,7 +99,7 @@ protected:
   // The stored texts in list order.
   std::vector<std::string> texts() const {
     std::vector<std::string> out;
-    for (uint64_t i = 0; i < store->messages.inarray; ++i) out.push_back(utf8(store->messages[i]->text.view()));
+    for (uint64_t i = 0; i < store->messages.size(); ++i) out.push_back(utf8(store->messages[i]->text.view()));
     return out;
   }
 
