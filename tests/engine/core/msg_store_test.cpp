@@ -229,6 +229,14 @@ void expectBisectionOrder(msgtest::MessageList &test, MsgStore &store, int count
   std::vector<std::unique_ptr<MsgRecord>> copies;
   std::mt19937 random(7);
   for (int i = 0; i < 40; ++i) test.addPublic(kComment, u"comment", 1);
+  ASSERT_EQ(store.messages.size(), 1u); // the other 39 are duplicates of the first
+  // The bisection probes depend on every stored message: the reference holds the comment too.
+  copies.push_back(std::make_unique<MsgRecord>());
+  copies.back()->location = store.messages[0]->location;
+  copies.back()->type = kComment;
+  copies.back()->ordinal = store.messages[0]->ordinal;
+  copies.back()->msgid = store.messages[0]->msgid;
+  reference.add(copies.back().get());
   for (int i = 0; i < count; ++i) {
     const uint32_t r = random();
     // Mostly going back from the end, then runs in document order and jumps to anywhere.
@@ -244,18 +252,16 @@ void expectBisectionOrder(msgtest::MessageList &test, MsgStore &store, int count
     reference.add(copies.back().get(), [](const MsgRecord *a, const MsgRecord *b) { return compareMessages(*a, *b); });
     ASSERT_EQ(test.addPublic(std::move(m)), 0u);
   }
-  ASSERT_EQ(store.messages.size(), reference.inarray + 1); // the 40 comments are duplicates of the first
+  ASSERT_EQ(store.messages.size(), reference.inarray);
   uint64_t i = 0;
   const MsgRecord *previous = nullptr;
   for (const MsgRecord *m : store.messages) {
     if (previous) ASSERT_LT(previous->listOrder, m->listOrder) << i;
     previous = m;
     ASSERT_EQ(store.messages[i], m) << i;
-    if (i < reference.inarray) {
-      ASSERT_EQ(m->location, reference[i]->location) << i;
-      ASSERT_EQ(m->msgid, reference[i]->msgid) << i;
-      ASSERT_EQ(m->type, reference[i]->type) << i;
-    }
+    ASSERT_EQ(m->location, reference[i]->location) << i;
+    ASSERT_EQ(m->msgid, reference[i]->msgid) << i;
+    ASSERT_EQ(m->type, reference[i]->type) << i;
     ++i;
   }
   for (int32_t id = 1000; id < 1007; ++id) {
