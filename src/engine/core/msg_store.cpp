@@ -2,6 +2,7 @@
 // the indexes behind the per-message questions, and the list operations.
 #include "engine/core/msg_store.h"
 
+#include <algorithm>
 #include <exception>
 #include <iterator>
 #include <memory>
@@ -46,13 +47,6 @@ bool sameCategory(const MsgRecord &a, const MsgRecord &b) {
   const std::u16string_view x = a.category ? a.category->view() : std::u16string_view();
   const std::u16string_view y = b.category ? b.category->view() : std::u16string_view();
   return x == y;
-}
-
-// Inserts a record into an ordered set; a record that goes last (the common case: messages arrive in document
-// order) is placed through the end hint without a search.
-template <class Set> void insertOrdered(Set &set, MsgRecord *m) {
-  if (set.empty() || (*set.rbegin())->listOrder < m->listOrder) set.insert(set.end(), m);
-  else set.insert(m);
 }
 
 bool isDuplicate(const MsgRecord &a, const MsgRecord *b) {
@@ -152,6 +146,7 @@ uint32_t MsgStore::add_TakesMessage(MsgRecord **message, const char16_t *suffix)
 
     *message = nullptr;
     if ((flags & groupRepeats) && line >= 0 && !(m.stateFlags & MsgRecord::stateNeverRepeat)) {
+      if (!repeatIndexBuilt_) buildRepeatIndex();
       if (MsgRecord *target = findRepeatTarget(m)) {
         target->addRepeatLocation(m);
         setAsideMessage(taken);
@@ -247,38 +242,66 @@ void MsgStore::setAsideMessage(MsgRecord *message) {
 
 // --- repeats and the indexes ---------------------------------------------------------------------------------------
 
+void MsgStore::RecordGroup::add(MsgRecord *m) {
+  records_.push_back(m);
+  if (firstKnown_ && (!first_ || m->listOrder < first_->listOrder)) first_ = m;
+}
+
+void MsgStore::RecordGroup::remove(MsgRecord *m) {
+  auto found = std::find(records_.rbegin(), records_.rend(), m);
+  if (found == records_.rend()) return;
+  *found = records_.back();
+  records_.pop_back();
+  if (m == first_) {
+    first_ = nullptr;
+    firstKnown_ = false;
+  }
+}
+
+MsgRecord *MsgStore::RecordGroup::front() const {
+  if (!firstKnown_) {
+    for (MsgRecord *m : records_)
+      if (!first_ || m->listOrder < first_->listOrder) first_ = m;
+    firstKnown_ = true;
+  }
+  return first_;
+}
+
 MsgRecord *MsgStore::findRepeatTarget(const MsgRecord &m) const {
   if (m.msgid > 0) {
     auto group = byMsgid_.find(m.msgid);
-    if (group == byMsgid_.end() || group->second.repeatTargets.empty()) return nullptr;
-    return *group->second.repeatTargets.begin();
+    return group == byMsgid_.end() ? nullptr : group->second.repeatTargets.front();
   }
   auto texts = repeatTargetsByText_.find(foldedText(m.text.view()));
-  if (texts == repeatTargetsByText_.end() || texts->second.empty()) return nullptr;
-  return *texts->second.begin();
+  return texts == repeatTargetsByText_.end() ? nullptr : texts->second.front();
+}
+
+void MsgStore::buildRepeatIndex() {
+  repeatIndexBuilt_ = true;
+  for (MsgRecord *m : messages) indexRepeatTarget(m, true);
 }
 
 void MsgStore::indexRepeatTarget(MsgRecord *m, bool add) {
-  if (m->location.line < 0) return;
+  if (!repeatIndexBuilt_ || m->location.line < 0) return;
   if (m->msgid > 0) {
-    OrderedRecords &targets = byMsgid_[m->msgid].repeatTargets;
-    if (add) insertOrdered(targets, m);
-    else targets.erase(m);
+    RecordGroup &targets = byMsgid_[m->msgid].repeatTargets;
+    if (add) targets.add(m);
+    else targets.remove(m);
     return;
   }
   std::u16string key = foldedText(m->text.view());
   if (add) {
-    insertOrdered(repeatTargetsByText_[std::move(key)], m);
+    repeatTargetsByText_[std::move(key)].add(m);
     return;
   }
   auto texts = repeatTargetsByText_.find(key);
   if (texts == repeatTargetsByText_.end()) return;
-  texts->second.erase(m);
+  texts->second.remove(m);
   if (texts->second.empty()) repeatTargetsByText_.erase(texts);
 }
 
 void MsgStore::indexStored(MsgRecord *m) {
-  insertOrdered(byMsgid_[m->msgid].all, m);
+  byMsgid_[m->msgid].all.add(m);
   indexRepeatTarget(m, true);
   if (m->type == MsgRecord::typeComment) ++commentsByNumber_[m->number];
   if (m->type == MsgRecord::typeWarning) ++warningsByNumberSubject_[warningKey(m->number, m->subject.get())];
@@ -331,9 +354,13 @@ void MsgStore::relabelAround(MsgList::iterator at) {
 }
 
 void MsgStore::changeLocation(MsgRecord &m, const Location &where) {
-  indexRepeatTarget(&m, false);
+  // The repeat index is keyed by id or text and holds the messages with a line of 0 or more; a message keeps its
+  // place in the list.
+  const bool wasTarget = m.location.line >= 0;
+  const bool isTarget = where.line >= 0;
+  if (wasTarget && !isTarget) indexRepeatTarget(&m, false);
   m.location = where;
-  indexRepeatTarget(&m, true);
+  if (isTarget && !wasTarget) indexRepeatTarget(&m, true);
 }
 
 // --- the list operations -------------------------------------------------------------------------------------------
@@ -350,6 +377,7 @@ void MsgStore::clear() {
   firstErrorLine = firstWarningLine = 0;
   lastAdded = previousAdded = nullptr;
   byMsgid_.clear();
+  repeatIndexBuilt_ = false;
   repeatTargetsByText_.clear();
   commentsByNumber_.clear();
   warningsByNumberSubject_.clear();
@@ -389,9 +417,10 @@ void MsgStore::finishRepeats() {
   if (!(flags & groupRepeats)) return;
   for (MsgRecord *m : messages) {
     if (!m->repeatLocations || m->repeatLocations->inarray == 0) continue;
-    indexRepeatTarget(m, false);
+    const bool byText = m->msgid <= 0; // the text is the key of its repeat index entry
+    if (byText) indexRepeatTarget(m, false);
     m->formatRepeats();
-    indexRepeatTarget(m, true);
+    if (byText) indexRepeatTarget(m, true);
   }
 }
 
@@ -403,7 +432,7 @@ bool MsgStore::hasWarning(int32_t number, const StrStore *subject) const {
 
 MsgRecord *MsgStore::findByMsgid(int32_t msgid) const {
   auto group = byMsgid_.find(msgid);
-  return group == byMsgid_.end() || group->second.all.empty() ? nullptr : *group->second.all.begin();
+  return group == byMsgid_.end() ? nullptr : group->second.all.front();
 }
 
 int64_t MsgStore::countByMsgid(int32_t msgid) const {
@@ -414,11 +443,12 @@ int64_t MsgStore::countByMsgid(int32_t msgid) const {
 int64_t MsgStore::appendToMsgid(const char16_t *word, int32_t msgid) {
   auto group = byMsgid_.find(msgid);
   if (group == byMsgid_.end()) return 0;
+  const bool byText = msgid <= 0; // the text is the key of the repeat index entries
   int64_t count = 0;
-  for (MsgRecord *m : group->second.all) {
-    indexRepeatTarget(m, false);
+  for (MsgRecord *m : group->second.all.records()) {
+    if (byText) indexRepeatTarget(m, false);
     m->text.appendWord(word);
-    indexRepeatTarget(m, true);
+    if (byText) indexRepeatTarget(m, true);
     ++count;
   }
   return count;
