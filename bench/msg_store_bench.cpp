@@ -58,6 +58,7 @@ public:
     engineLazyInit();
     engine.settingsHandle = newHandle(newConfiguration | newNotDefault);
     auto *options = static_cast<ConfigClass *>(engineHandleTable()->lookup(engine.settingsHandle));
+    engine.settings = options; // the settings the message list reads (without them every message is refused)
     FlagOption flag;
     lookupFlagOption(*options, 1001, 0x1000000 | 8 | 2 | 0x400, flag);
     *flag.word |= 0x1000000 | 8 | 2 | 0x400;
@@ -71,22 +72,35 @@ public:
   ValEngine engine;
 };
 
+// Times the add pipeline alone: the records are made before and the store is freed after the timed part, so that
+// what the allocator costs for the records themselves (which grows with the memory a run touches) stays out.
 void addAll(benchmark::State &state, bool grouping) {
   static Engine shared;
   const std::vector<Planned> messages = plan(static_cast<int>(state.range(0)));
+  std::vector<MsgRecord *> records(messages.size());
   for (auto _ : state) {
-    MsgStore store(&shared.engine);
-    if (grouping) store.flags |= MsgStore::groupRepeats;
-    for (const Planned &p : messages) {
-      auto *m = new MsgRecord(&store);
+    state.PauseTiming();
+    auto store = std::make_unique<MsgStore>(&shared.engine);
+    if (grouping) store->flags |= MsgStore::groupRepeats;
+    for (size_t i = 0; i < messages.size(); ++i) {
+      const Planned &p = messages[i];
+      records[i] = new MsgRecord(store.get());
       Location at;
       at.line = p.line;
       at.column = p.column;
       at.length = 4;
-      m->setMessage(&at, store.nextOrdinal(p.type), -1, p.type, p.text.c_str(), p.msgid);
-      store.add_TakesMessage(&m, nullptr);
+      records[i]->setMessage(&at, 1, -1, p.type, p.text.c_str(), p.msgid);
     }
-    benchmark::DoNotOptimize(store.messages.inarray);
+    state.ResumeTiming();
+    for (MsgRecord *m : records) {
+      m->ordinal = store->nextOrdinal(m->type);
+      store->add_TakesMessage(&m, nullptr);
+    }
+    benchmark::DoNotOptimize(store->messages.size());
+    state.counters["stored"] = static_cast<double>(store->messages.size());
+    state.PauseTiming();
+    store.reset();
+    state.ResumeTiming();
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }

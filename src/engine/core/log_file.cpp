@@ -77,7 +77,7 @@ void ValEngine::writeLogFile() {
   if ((withErrors || withWarnings) && store) {
     const bool withSource = settingsFlag(logFlagsId, logSourceLines);
     const int32_t width = settingsInteger(lineLengthId);
-    const uint64_t count = store->messages.inarray;
+    const uint64_t count = store->messages.size();
     store->cursor = 0;
     if (count && store->messages[0]) writeMessageLines(*store->messages[0], nullptr, 3, 0, false, false);
     int64_t lastSourceLine = 0;

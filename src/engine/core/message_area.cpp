@@ -36,7 +36,7 @@ public:
     switch (which) {
     case MessageCount::errors: return store->errorCount;
     case MessageCount::warnings: return store->warningCount;
-    case MessageCount::all: return static_cast<int64_t>(store->messages.inarray);
+    case MessageCount::all: return static_cast<int64_t>(store->messages.size());
     case MessageCount::messages: return store->messageCount;
     case MessageCount::comments: return store->commentCount;
     case MessageCount::groupErrors: return store->tidyErrorCount;

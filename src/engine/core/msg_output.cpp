@@ -350,8 +350,8 @@ void MsgStore::writeXml(KZNodeClass *parent) {
   list->addAttributeInt(u"warnings", warningCount);
   list->addAttributeInt(u"messages", messageCount);
   list->addAttributeInt(u"comments", commentCount);
-  for (uint64_t i = 0; i < messages.inarray; ++i) {
-    const MsgRecord &m = *messages[i];
+  for (const MsgRecord *record : messages) {
+    const MsgRecord &m = *record;
     KZNodeClass *element = list->getOrAddChildElement(u"message", 0);
     element->addAttributeString(u"type", messageTypeName(m.type, MessageTypeNames::lower));
     element->addAttributeStrStore(u"category", m.category ? *m.category : StrStore());
@@ -370,8 +370,8 @@ void MsgStore::writeCsv(FileStore *target) {
   if (!target) return;
   target->clear();
   target->addLineText(StrStore(u"linenum,charnum,charlength,type,group,category,msgid,msgtext"), 0);
-  for (uint64_t i = 0; i < messages.inarray; ++i) {
-    const MsgRecord &m = *messages[i];
+  for (const MsgRecord *record : messages) {
+    const MsgRecord &m = *record;
     StrStore row;
     row.appendInt64(m.location.line).appendChar(u',');
     row.appendInt64(m.location.column).appendChar(u',');

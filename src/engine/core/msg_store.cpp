@@ -2,7 +2,11 @@
 // the indexes behind the per-message questions, and the list operations.
 #include "engine/core/msg_store.h"
 
+#include <algorithm>
 #include <exception>
+#include <iterator>
+#include <memory>
+#include <vector>
 
 #include "base/exception.h"
 #include "engine/api/job_class.h"
@@ -39,19 +43,10 @@ int32_t narrow(int64_t difference) { return static_cast<int32_t>(difference); }
 // Comments, and messages of one type on a line of 0 or less: the greater ordinal goes after (equal: a first).
 int32_t byOrdinal(const MsgRecord &a, const MsgRecord &b) { return a.ordinal > b.ordinal ? 1 : -1; }
 
-int compareForList(const MsgRecord *a, const MsgRecord *b) { return compareMessages(*a, *b); }
-
 bool sameCategory(const MsgRecord &a, const MsgRecord &b) {
   const std::u16string_view x = a.category ? a.category->view() : std::u16string_view();
   const std::u16string_view y = b.category ? b.category->view() : std::u16string_view();
   return x == y;
-}
-
-// Inserts a record into an ordered set; a record that goes last (the common case: messages arrive in document
-// order) is placed through the end hint without a search.
-template <class Set> void insertOrdered(Set &set, MsgRecord *m) {
-  if (set.empty() || (*set.rbegin())->listOrder < m->listOrder) set.insert(set.end(), m);
-  else set.insert(m);
 }
 
 bool isDuplicate(const MsgRecord &a, const MsgRecord *b) {
@@ -151,6 +146,7 @@ uint32_t MsgStore::add_TakesMessage(MsgRecord **message, const char16_t *suffix)
 
     *message = nullptr;
     if ((flags & groupRepeats) && line >= 0 && !(m.stateFlags & MsgRecord::stateNeverRepeat)) {
+      if (!repeatIndexBuilt_) buildRepeatIndex();
       if (MsgRecord *target = findRepeatTarget(m)) {
         target->addRepeatLocation(m);
         setAsideMessage(taken);
@@ -246,71 +242,94 @@ void MsgStore::setAsideMessage(MsgRecord *message) {
 
 // --- repeats and the indexes ---------------------------------------------------------------------------------------
 
+void MsgStore::RecordGroup::add(MsgRecord *m) {
+  records_.push_back(m);
+  if (firstKnown_ && (!first_ || m->listOrder < first_->listOrder)) first_ = m;
+}
+
+void MsgStore::RecordGroup::remove(MsgRecord *m) {
+  auto found = std::find(records_.rbegin(), records_.rend(), m);
+  if (found == records_.rend()) return;
+  *found = records_.back();
+  records_.pop_back();
+  if (m == first_) {
+    first_ = nullptr;
+    firstKnown_ = false;
+  }
+}
+
+MsgRecord *MsgStore::RecordGroup::front() const {
+  if (!firstKnown_) {
+    for (MsgRecord *m : records_)
+      if (!first_ || m->listOrder < first_->listOrder) first_ = m;
+    firstKnown_ = true;
+  }
+  return first_;
+}
+
 MsgRecord *MsgStore::findRepeatTarget(const MsgRecord &m) const {
   if (m.msgid > 0) {
     auto group = byMsgid_.find(m.msgid);
-    if (group == byMsgid_.end() || group->second.repeatTargets.empty()) return nullptr;
-    return *group->second.repeatTargets.begin();
+    return group == byMsgid_.end() ? nullptr : group->second.repeatTargets.front();
   }
   auto texts = repeatTargetsByText_.find(foldedText(m.text.view()));
-  if (texts == repeatTargetsByText_.end() || texts->second.empty()) return nullptr;
-  return *texts->second.begin();
+  return texts == repeatTargetsByText_.end() ? nullptr : texts->second.front();
+}
+
+void MsgStore::buildRepeatIndex() {
+  repeatIndexBuilt_ = true;
+  for (MsgRecord *m : messages) indexRepeatTarget(m, true);
 }
 
 void MsgStore::indexRepeatTarget(MsgRecord *m, bool add) {
-  if (m->location.line < 0) return;
+  if (!repeatIndexBuilt_ || m->location.line < 0) return;
   if (m->msgid > 0) {
-    OrderedRecords &targets = byMsgid_[m->msgid].repeatTargets;
-    if (add) insertOrdered(targets, m);
-    else targets.erase(m);
+    RecordGroup &targets = byMsgid_[m->msgid].repeatTargets;
+    if (add) targets.add(m);
+    else targets.remove(m);
     return;
   }
   std::u16string key = foldedText(m->text.view());
   if (add) {
-    insertOrdered(repeatTargetsByText_[std::move(key)], m);
+    repeatTargetsByText_[std::move(key)].add(m);
     return;
   }
   auto texts = repeatTargetsByText_.find(key);
   if (texts == repeatTargetsByText_.end()) return;
-  texts->second.erase(m);
+  texts->second.remove(m);
   if (texts->second.empty()) repeatTargetsByText_.erase(texts);
 }
 
 void MsgStore::indexStored(MsgRecord *m) {
-  insertOrdered(byMsgid_[m->msgid].all, m);
+  byMsgid_[m->msgid].all.add(m);
   indexRepeatTarget(m, true);
   if (m->type == MsgRecord::typeComment) ++commentsByNumber_[m->number];
   if (m->type == MsgRecord::typeWarning) ++warningsByNumberSubject_[warningKey(m->number, m->subject.get())];
 }
 
 void MsgStore::insertSorted(MsgRecord *message) {
-  const int64_t position = messages.findInsertPosition(message, &compareForList);
-  const uint64_t p = static_cast<uint64_t>(position);
-  // Room grows geometrically: the array's own insertion asks for its growth target of the current count on every
-  // call, which would move the whole block on each insertion.
-  const uint64_t target = PointerArrayCore::growthTarget(messages.inarray);
-  if (messages.allocated < target) messages.reserve(2 * target);
-  messages.insertAt(message, p);
-  const uint64_t n = messages.inarray;
-  const uint64_t before = p > 0 ? messages[p - 1]->listOrder : 0;
-  const uint64_t after = p + 1 < n ? messages[p + 1]->listOrder : kLabelEnd;
-  if (after - before >= 2) {
-    const bool last = p + 1 == n;
+  const MsgList::iterator at = messages.insertAt(messages.findInsertPosition(*message, &compareMessages), message);
+  const MsgList::iterator next = std::next(at);
+  const bool last = next == messages.end();
+  const uint64_t before = at != messages.begin() ? (*std::prev(at))->listOrder : 0;
+  const uint64_t after = last ? kLabelEnd : (*next)->listOrder;
+  if (after - before >= 2)
     message->listOrder = last && after - before > kAppendStep ? before + kAppendStep : before + (after - before) / 2;
-  } else {
-    relabelAround(p);
-  }
+  else
+    relabelAround(at);
   indexStored(message);
 }
 
-// Gives the new message at position (whose neighbours leave no label between them) a label by spreading the labels
-// of the smallest aligned label range around it whose density is low enough: a range of 2^k labels may hold fewer
-// than (4/3)^k messages. The ranges nest, so the window only grows; the cost is amortised over the insertions.
-void MsgStore::relabelAround(uint64_t position) {
-  const uint64_t n = messages.inarray;
-  const uint64_t anchor = position > 0 ? messages[position - 1]->listOrder : messages[position + 1]->listOrder;
-  uint64_t lo = position;
-  uint64_t hi = position;
+// Gives the new message at (whose neighbours leave no label between them) a label by spreading the labels of the
+// smallest aligned label range around it whose density is low enough: a range of 2^k labels may hold fewer than
+// (4/3)^k messages. The ranges nest, so the window only grows; the cost is amortised over the insertions.
+void MsgStore::relabelAround(MsgList::iterator at) {
+  const MsgList::iterator first = messages.begin();
+  const MsgList::iterator last = std::prev(messages.end());
+  const uint64_t anchor = at != first ? (*std::prev(at))->listOrder : (*std::next(at))->listOrder;
+  MsgList::iterator lo = at;
+  MsgList::iterator hi = at;
+  uint64_t count = 1;
   uint64_t base = 0;
   uint64_t size = kLabelEnd;
   double capacity = 1.0;
@@ -319,25 +338,29 @@ void MsgStore::relabelAround(uint64_t position) {
     capacity *= 4.0 / 3.0;
     size = uint64_t{1} << bits;
     base = anchor & ~(size - 1);
-    while (lo > 0 && messages[lo - 1]->listOrder >= base) --lo;
-    while (hi + 1 < n && messages[hi + 1]->listOrder < base + size) ++hi;
-    const uint64_t count = hi - lo + 1;
+    for (; lo != first && (*std::prev(lo))->listOrder >= base; ++count) --lo;
+    for (; hi != last && (*std::next(hi))->listOrder < base + size; ++count) ++hi;
     found = static_cast<double>(count) < capacity && count + 1 < size;
   }
   if (!found) {
-    lo = 0;
-    hi = n - 1;
+    lo = first;
+    count = messages.size();
     base = 0;
     size = kLabelEnd;
   }
-  const uint64_t gap = size / (hi - lo + 2);
-  for (uint64_t i = lo; i <= hi; ++i) messages[i]->listOrder = base + (i - lo + 1) * gap;
+  const uint64_t gap = size / (count + 1);
+  MsgList::iterator it = lo;
+  for (uint64_t i = 1; i <= count; ++i, ++it) (*it)->listOrder = base + i * gap;
 }
 
 void MsgStore::changeLocation(MsgRecord &m, const Location &where) {
-  indexRepeatTarget(&m, false);
+  // The repeat index is keyed by id or text and holds the messages with a line of 0 or more; a message keeps its
+  // place in the list.
+  const bool wasTarget = m.location.line >= 0;
+  const bool isTarget = where.line >= 0;
+  if (wasTarget && !isTarget) indexRepeatTarget(&m, false);
   m.location = where;
-  indexRepeatTarget(&m, true);
+  if (isTarget && !wasTarget) indexRepeatTarget(&m, true);
 }
 
 // --- the list operations -------------------------------------------------------------------------------------------
@@ -354,6 +377,7 @@ void MsgStore::clear() {
   firstErrorLine = firstWarningLine = 0;
   lastAdded = previousAdded = nullptr;
   byMsgid_.clear();
+  repeatIndexBuilt_ = false;
   repeatTargetsByText_.clear();
   commentsByNumber_.clear();
   warningsByNumberSubject_.clear();
@@ -365,7 +389,7 @@ void MsgStore::clear() {
 }
 
 MsgRecord *MsgStore::messageAt(int64_t index) const {
-  if (index < 1 || static_cast<uint64_t>(index) > messages.inarray) return nullptr;
+  if (index < 1 || static_cast<uint64_t>(index) > messages.size()) return nullptr;
   return messages[static_cast<uint64_t>(index - 1)];
 }
 
@@ -391,12 +415,12 @@ void MsgStore::finishRepeats() {
   if (flags & repeatsWritten) return;
   flags |= repeatsWritten;
   if (!(flags & groupRepeats)) return;
-  for (uint64_t i = 0; i < messages.inarray; ++i) {
-    MsgRecord *m = messages[i];
+  for (MsgRecord *m : messages) {
     if (!m->repeatLocations || m->repeatLocations->inarray == 0) continue;
-    indexRepeatTarget(m, false);
+    const bool byText = m->msgid <= 0; // the text is the key of its repeat index entry
+    if (byText) indexRepeatTarget(m, false);
     m->formatRepeats();
-    indexRepeatTarget(m, true);
+    if (byText) indexRepeatTarget(m, true);
   }
 }
 
@@ -408,7 +432,7 @@ bool MsgStore::hasWarning(int32_t number, const StrStore *subject) const {
 
 MsgRecord *MsgStore::findByMsgid(int32_t msgid) const {
   auto group = byMsgid_.find(msgid);
-  return group == byMsgid_.end() || group->second.all.empty() ? nullptr : *group->second.all.begin();
+  return group == byMsgid_.end() ? nullptr : group->second.all.front();
 }
 
 int64_t MsgStore::countByMsgid(int32_t msgid) const {
@@ -419,11 +443,12 @@ int64_t MsgStore::countByMsgid(int32_t msgid) const {
 int64_t MsgStore::appendToMsgid(const char16_t *word, int32_t msgid) {
   auto group = byMsgid_.find(msgid);
   if (group == byMsgid_.end()) return 0;
+  const bool byText = msgid <= 0; // the text is the key of the repeat index entries
   int64_t count = 0;
-  for (MsgRecord *m : group->second.all) {
-    indexRepeatTarget(m, false);
+  for (MsgRecord *m : group->second.all.records()) {
+    if (byText) indexRepeatTarget(m, false);
     m->text.appendWord(word);
-    indexRepeatTarget(m, true);
+    if (byText) indexRepeatTarget(m, true);
     ++count;
   }
   return count;
@@ -431,40 +456,43 @@ int64_t MsgStore::appendToMsgid(const char16_t *word, int32_t msgid) {
 
 int64_t MsgStore::maxTextLength() const {
   int64_t longest = 0;
-  for (uint64_t i = 0; i < messages.inarray; ++i)
-    if (static_cast<int64_t>(messages[i]->text.length) > longest) longest = static_cast<int64_t>(messages[i]->text.length);
+  for (const MsgRecord *m : messages)
+    if (static_cast<int64_t>(m->text.length) > longest) longest = static_cast<int64_t>(m->text.length);
   return longest;
 }
 
 void MsgStore::moveBefore(const Location &where) {
   if (where.line <= 0) return;
-  for (uint64_t i = 0; i < messages.inarray; ++i) {
-    MsgRecord *m = messages[i];
+  for (MsgRecord *m : messages) {
     const Location &at = m->location;
     if (at.line < where.line || (at.line == where.line && at.column < where.column)) changeLocation(*m, where);
   }
 }
 
-void MsgStore::addAll(PointerArrayManagerT<MsgRecord> &list, const char16_t *suffix) {
-  for (uint64_t i = 0; i < list.extent(); ++i) {
-    MsgRecord *m = list[i];
-    if (!m) continue;
-    list.data[i] = nullptr;
+void MsgStore::addAll(MsgList &list, const char16_t *suffix) {
+  std::vector<std::unique_ptr<MsgRecord>> records = list.takeAll();
+  for (size_t i = 0; i < records.size(); ++i) {
+    MsgRecord *m = records[i].release();
+    // The record moves here: the store it came from may be gone while this one still writes it out.
+    m->owner = this;
     try {
       add_TakesMessage(&m, suffix);
     } catch (...) {
-      list.data[i] = m; // still the list's when the store did not take it
+      records[i].reset(m); // null when the store took it
+      for (size_t j = i; j < records.size(); ++j)
+        if (records[j]) list.append(records[j].release());
       throw;
     }
   }
 }
 
 void MsgStore::compact() {
-  for (PointerArrayManagerT<MsgRecord> *list : {&messages, setAside.get()}) {
-    if (!list) continue;
-    for (uint64_t i = 0; i < list->extent(); ++i)
-      if (MsgRecord *m = (*list)[i]) m->compact();
-    list->shrinkArrayLength();
+  for (MsgRecord *m : messages) m->compact();
+  messages.compact();
+  if (setAside) {
+    for (uint64_t i = 0; i < setAside->extent(); ++i)
+      if (MsgRecord *m = (*setAside)[i]) m->compact();
+    setAside->shrinkArrayLength();
   }
   keepCategories.entries.shrinkArrayLength();
   keepCategoryPatterns.entries.shrinkArrayLength();

@@ -6,7 +6,6 @@
 // warning like this") are answered through indexes, never by a scan of the list.
 #include <cstdint>
 #include <memory>
-#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -14,6 +13,7 @@
 #include "base/pointer_array.h"
 #include "base/string_array.h"
 #include "engine/core/msg_record.h"
+#include "engine/core/msg_store_list.h"
 
 class FileStore;
 class KZNodeClass;
@@ -31,7 +31,7 @@ public:
   // Bits of the result of add_TakesMessage (0: stored).
   enum : uint32_t { addSetAside = 1, addTextFiltered = 2, addDuplicate = 8 };
 
-  PointerArrayManagerT<MsgRecord> messages; // owning, in sort order
+  MsgList messages; // owning, in sort order
   int64_t cursor = -1;
   int64_t firstErrorLine = 0;
   int64_t firstWarningLine = 0;
@@ -77,7 +77,9 @@ public:
   int64_t appendToMsgid(const char16_t *word, int32_t msgid);
   int64_t maxTextLength() const;
   void moveBefore(const Location &where);
-  void addAll(PointerArrayManagerT<MsgRecord> &list, const char16_t *suffix);
+  // Every record of list goes through add_TakesMessage (list is left empty); the records become this store's. On a
+  // failure the records not taken go back to list.
+  void addAll(MsgList &list, const char16_t *suffix);
   void compact();
 
   // Output (msg_output.cpp).
@@ -85,20 +87,34 @@ public:
   void writeCsv(FileStore *target);
 
 private:
-  // Records ordered by their place in the list (MsgRecord::listOrder).
-  struct ByListOrder {
-    bool operator()(const MsgRecord *a, const MsgRecord *b) const { return a->listOrder < b->listOrder; }
+  // The records of one index key, with the first of them in list order (by MsgRecord::listOrder, which keeps its
+  // order when labels are spread again). Adding keeps the first up to date; removing the first leaves it unknown
+  // until it is asked for, when the group is searched once.
+  class RecordGroup {
+  public:
+    void add(MsgRecord *m);
+    void remove(MsgRecord *m);
+    MsgRecord *front() const;
+    bool empty() const { return records_.empty(); }
+    size_t size() const { return records_.size(); }
+    const std::vector<MsgRecord *> &records() const { return records_; }
+
+  private:
+    std::vector<MsgRecord *> records_;
+    mutable MsgRecord *first_ = nullptr;
+    mutable bool firstKnown_ = true;
   };
-  using OrderedRecords = std::set<MsgRecord *, ByListOrder>;
   struct MsgidGroup {
-    OrderedRecords all;           // every stored message with the id
-    OrderedRecords repeatTargets; // those with a line of 0 or more
+    RecordGroup all;           // every stored message with the id
+    RecordGroup repeatTargets; // those with a line of 0 or more
   };
 
   // The indexes over the stored messages: kept by every operation that stores a message or changes a field they
-  // are keyed by, dropped by clear.
+  // are keyed by, dropped by clear. The repeat index (repeatTargets, repeatTargetsByText_) is made from the list
+  // when repeat grouping first asks for it.
   std::unordered_map<int32_t, MsgidGroup> byMsgid_;
-  std::unordered_map<std::u16string, OrderedRecords> repeatTargetsByText_; // msgid <= 0, line >= 0; folded text
+  bool repeatIndexBuilt_ = false;
+  std::unordered_map<std::u16string, RecordGroup> repeatTargetsByText_; // msgid <= 0, line >= 0; folded text
   std::unordered_map<int32_t, int64_t> commentsByNumber_;
   std::unordered_map<std::u16string, int64_t> warningsByNumberSubject_;
   // The message-ID programs of the configuration by id, and the msgidcfg entries by id and by text match (keys
@@ -117,9 +133,10 @@ private:
   bool acceptByType(MsgRecord &message);
   MsgRecord *findRepeatTarget(const MsgRecord &message) const;
   void insertSorted(MsgRecord *message);
-  void relabelAround(uint64_t position);
+  void relabelAround(MsgList::iterator at);
   void indexStored(MsgRecord *message);
   void indexRepeatTarget(MsgRecord *message, bool add);
+  void buildRepeatIndex();
   void setAsideMessage(MsgRecord *message);
   void indexMessageIdPrograms();
   // The position of a named function in the engine's function program; -1 when there is none.

@@ -44,10 +44,12 @@ constexpr HookVariables kMessageIdVariables{u"omid_cancel", u"omid_msgid", u"omi
 constexpr HookVariables kMessageAddingVariables{u"oma_cancel", u"oma_msgid", u"oma_msgtype", u"oma_msgtext"};
 
 // Runs a hook program over the message: its variables are set (the text moved into its variable), the program
-// runs, and the id, type, text and cancel variables are read back into the message. The interpreter's program
-// type and error of a program that is running (a program that added this message) are put back afterwards.
-void runHookProgram(InterpreterW &interpreter, const HookVariables &names, const StrStore &program, int64_t start,
+// runs through the engine's event runner (an interpreter error becomes message 460), and the id, type, text and
+// cancel variables are read back into the message. The interpreter's program type and error of a program that is
+// running (a program that added this message) are put back afterwards.
+void runHookProgram(ValEngine &engine, const HookVariables &names, const StrStore &program, int64_t start,
                     MsgRecord &message, const char16_t *flagsName) {
+  InterpreterW &interpreter = *engine.interpreter;
   SymbolValueStore &variables = interpreter.variables;
   variables.setInteger(names.cancel, 0);
   variables.setInteger(names.msgid, message.msgid);
@@ -57,8 +59,7 @@ void runHookProgram(InterpreterW &interpreter, const HookVariables &names, const
 
   const uint32_t savedMask = interpreter.programTypeMask;
   const bool hadError = interpreter.errorInfo.hasError();
-  VarStore result;
-  interpreter.runFunction(result, program, start, kEventRunFlags);
+  engine.runEventProgram(program, start, kEventRunFlags);
   interpreter.programTypeMask = savedMask;
   if (!hadError) interpreter.errorInfo.clear();
 
@@ -117,12 +118,11 @@ void MsgStore::runHooks(MsgRecord &m) {
 }
 
 void MsgStore::runOnMessageIdProgram(const StrStore &program, MsgRecord &m) {
-  runHookProgram(*engine->interpreter, kMessageIdVariables, program, -1, m, nullptr);
+  runHookProgram(*engine, kMessageIdVariables, program, -1, m, nullptr);
 }
 
 void MsgStore::runOnMessageAddingProgram(MsgRecord &m) {
-  runHookProgram(*engine->interpreter, kMessageAddingVariables, StrStore(u"onMessageAdding"), onMessageAddingIndex, m,
-                 u"oma_msgflags");
+  runHookProgram(*engine, kMessageAddingVariables, StrStore(u"onMessageAdding"), onMessageAddingIndex, m, u"oma_msgflags");
 }
 
 // --- message filters -----------------------------------------------------------------------------------------------

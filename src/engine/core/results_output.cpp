@@ -275,7 +275,7 @@ void ValEngine::writeCompactResults() {
   const char16_t *format = job.variables ? job.variables->getStringValue(u"custommsgformat") : nullptr;
   if (!format || !*format) format = defaultCompactTemplate;
   StrStore line;
-  for (uint64_t i = 0; i < store->messages.inarray; ++i) {
+  for (uint64_t i = 0; i < store->messages.size(); ++i) {
     store->cursor = static_cast<int64_t>(i);
     MsgRecord *message = store->messages[i];
     if (!message) continue;
@@ -283,7 +283,7 @@ void ValEngine::writeCompactResults() {
     (copy ? *copy : *message).expandTemplate(line, format, 0);
     addResultText(line.view(), false);
   }
-  store->cursor = static_cast<int64_t>(store->messages.inarray);
+  store->cursor = static_cast<int64_t>(store->messages.size());
 }
 
 void ValEngine::writeResultVariable(const char16_t *name, const char16_t *value, bool quoteValue, bool addComma) {
@@ -459,7 +459,7 @@ void ValEngine::writeResultsMessages() {
     writeSourceLines(results, 1, linesInFile);
     addResultText(separatorText, false);
   }
-  const uint64_t count = store ? store->messages.inarray : 0;
+  const uint64_t count = store ? store->messages.size() : 0;
   if (count && store->messages[0]) writeMessageLines(*store->messages[0], nullptr, 3, 0, false, false);
 
   int64_t lastSourceLine = 0;
@@ -516,7 +516,7 @@ void ValEngine::writeJsonMessages() {
   if (!canWriteOutput()) return;
   addResultText(u"\"messages\":[", false);
   MsgStore *store = run.result->messages;
-  const uint64_t count = store ? store->messages.inarray : 0;
+  const uint64_t count = store ? store->messages.size() : 0;
   if (store) store->cursor = 0;
   bool first = true;
   for (uint64_t i = 0; i < count; ++i) {

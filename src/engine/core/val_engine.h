@@ -183,6 +183,9 @@ public:
   // Runs an event program by name (a missing program is no error); an interpreter error prints message 460 with the
   // program's name and the error text. Returns whether the program ran without error.
   bool runEventProgram(const char16_t *name);
+  // The same with the program's position (-1: looked up by name) and InterpreterW::runFunction's flags (the message
+  // list's hook programs).
+  bool runEventProgram(const StrStore &name, int64_t start, uint32_t flags);
 
   // --- Spelling word lists, vendor-prefixed names, recorded links and the link passes ---------------------------
   // (word_statistics.cpp, vendor_names.cpp, engine_links.cpp, link_passes.cpp)

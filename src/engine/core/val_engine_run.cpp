@@ -127,12 +127,15 @@ bool ValEngine::limitReachedOrAborted() const {
 }
 
 bool ValEngine::runEventProgram(const char16_t *name) {
+  return runEventProgram(StrStore(name), -1, InterpreterW::allowMissing);
+}
+
+bool ValEngine::runEventProgram(const StrStore &name, int64_t start, uint32_t flags) {
   VarStore result;
-  const StrStore programName(name);
-  interpreter->runFunction(result, programName, -1, InterpreterW::allowMissing);
+  interpreter->runFunction(result, name, start, flags);
   if (!interpreter->errorInfo.hasError()) return true;
   interpreter->errorInfo.getText(interpreterErrorText);
-  printError(460, name, interpreterErrorText.c_str());
+  printError(460, name.c_str(), interpreterErrorText.c_str());
   return false;
 }
 

@@ -1,8 +1,11 @@
 // The message list: switches, limits, duplicates, repeats, filters, hooks, sort order and the indexed questions.
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "base/exception.h"
 #include "base/kz_node.h"
+#include "engine/api/result_class.h"
 #include "engine/rules/symbol_values.h"
 #include "msg_test_support.h"
 
@@ -24,7 +27,7 @@ TEST_F(MessageList, ErrorLimitKeepsNumber50AndForcedErrors) {
   EXPECT_EQ(add(kError, u"Terminating validation due to too many errors.", 12, -1, -1, 50), 0u);
   EXPECT_EQ(add(kError, u"forced", 13, -1, -1, -1, MsgRecord::stateForced), 0u);
   EXPECT_EQ(store->errorCount, 12);
-  EXPECT_EQ(store->messages.inarray, 12u);
+  EXPECT_EQ(store->messages.size(), 12u);
   ASSERT_NE(store->setAside, nullptr);
   EXPECT_EQ(store->setAside->inarray, 1u);
 }
@@ -59,7 +62,7 @@ TEST_F(MessageList, DuplicateIsCountedNotStored) {
   EXPECT_EQ(add(kError, u"same", 4, 2, 7), 0u);
   EXPECT_EQ(add(kError, u"same", 4, 2, 7), 9u);
   EXPECT_EQ(store->errorCount, 2);
-  EXPECT_EQ(store->messages.inarray, 1u);
+  EXPECT_EQ(store->messages.size(), 1u);
   EXPECT_EQ(add(kError, u"same", 4, 3, 7), 0u); // another column
 }
 
@@ -71,7 +74,7 @@ TEST_F(MessageList, RepeatGroupingAcrossTypesAndNotForLineMinusOne) {
   EXPECT_EQ(add(kError, u"no line", -1, -1, 2012102900), 0u); // stored on its own
   EXPECT_EQ(add(kError, u"Text Without Id", 3), 0u);
   EXPECT_EQ(add(kError, u"text without id", 20), 0u); // msgid -1: same text ignoring case
-  EXPECT_EQ(store->messages.inarray, 3u);
+  EXPECT_EQ(store->messages.size(), 3u);
   EXPECT_EQ(store->countByMsgid(2012102900), 2);
   EXPECT_EQ(utf8(store->findByMsgid(2012102900)->text.view()), "no line"); // line -1 sorts first
   store->finishRepeats();
@@ -103,7 +106,7 @@ TEST_F(MessageList, MessageFilterAnnotatesOrFilters) {
   EXPECT_EQ(add(kError, u"words", 2, -1, 123), 1u);
   EXPECT_EQ(add(kError, u"drop me", 3, -1, 5), 3u);
   EXPECT_EQ(add(kError, u"forced drop me", 4, -1, 123, -1, MsgRecord::stateForced), 0u);
-  EXPECT_EQ(store->messages.inarray, 2u);
+  EXPECT_EQ(store->messages.size(), 2u);
 }
 
 TEST_F(MessageList, HookProgramsChangeAndCancelMessages) {
@@ -125,6 +128,43 @@ TEST_F(MessageList, HookProgramsChangeAndCancelMessages) {
   store->flags |= MsgStore::hookRunning;
   EXPECT_EQ(add(kError, u"inner", 5, -1, 99), 0u);
   EXPECT_EQ(engine.interpreter->variables.getInteger(u"seen"), seen);
+}
+
+// A hook program that ends with an interpreter error is reported as message 460 with the program's name and the
+// error text, as the run's event programs are; the message it ran for goes on with what the program left, and the
+// error does not stay in the interpreter.
+TEST_F(MessageList, FailingHookProgramIsReportedAsMessage460) {
+  usePrograms(u"function onMessageID_77() { $omid_msgtext = \"changed\"; noSuchFunction(); }"
+              u" function onMessageAdding() { if ($oma_msgid == 66) { otherMissingFunction(); } }");
+  ResultClass result;
+  result.messages = store.get();
+  engine.run.result = &result;
+  EXPECT_EQ(add(kError, u"by id", 1, -1, 77), 0u);
+  EXPECT_EQ(add(kError, u"adding", 2, -1, 66), 0u);
+  EXPECT_EQ(add(kError, u"fine", 3, -1, 65), 0u);
+  engine.run.result = nullptr;
+  result.messages = nullptr;
+  EXPECT_FALSE(engine.interpreter->errorInfo.hasError());
+
+  struct Expected {
+    const char *name;
+    const char *stored;
+  };
+  const Expected programs[] = {{"onMessageID_77", "changed"}, {"onMessageAdding", "adding"}};
+  ASSERT_EQ(store->messages.size(), 5u);
+  for (size_t i = 0; i < 2; ++i) {
+    // Both are on line 0 (no place): before the messages with a line.
+    const MsgRecord *report = store->messageAt(static_cast<int64_t>(i) + 1);
+    const std::string prefix = std::string("The ") + programs[i].name + "() function generated an error while executing: ";
+    const std::string text = utf8(report->text.view());
+    EXPECT_EQ(text.substr(0, prefix.size()), prefix) << text;
+    EXPECT_GT(text.size(), prefix.size()) << text; // the interpreter's error text follows
+    EXPECT_EQ(report->number, 460);
+    EXPECT_EQ(report->msgid, -2);
+    EXPECT_EQ(report->type, kError);
+    EXPECT_EQ(utf8(store->messageAt(static_cast<int64_t>(i) + 3)->text.view()), programs[i].stored);
+  }
+  EXPECT_EQ(utf8(store->messageAt(5)->text.view()), "fine");
 }
 
 TEST_F(MessageList, OnMessageAddedSeesTheMessageAndKeepsItsVariables) {
@@ -180,43 +220,78 @@ TEST_F(MessageList, SortOrder) {
             (std::vector<std::string>{"shorter", "inside", "wide"}));
 }
 
-// The list order equals a plain bisection insert of the same messages, and the indexes answer "first in list
-// order" right, also after many insertions at one place (the order labels are spread again).
-TEST_F(MessageList, IndexesFollowTheListOrder) {
-  setInteger(4001, 100000);
+// The list order equals a plain bisection insert of the same messages (also where the comparison is not transitive:
+// overlapping marked texts), and the indexes answer "first in list order" right, also after many insertions at one
+// place (the order labels are spread again). Run at a size that fits one block of the list and at one that spans many,
+// with insertions at the end, in the middle and at the front.
+void expectBisectionOrder(msgtest::MessageList &test, MsgStore &store, int count) {
   PointerArrayManagerT<MsgRecord> reference(false);
   std::vector<std::unique_ptr<MsgRecord>> copies;
-  for (int i = 0; i < 40; ++i) add(kComment, u"comment", 1);
-  for (int i = 0; i < 3000; ++i) {
-    const int64_t line = 5000 - i;
+  std::mt19937 random(7);
+  for (int i = 0; i < 40; ++i) test.addPublic(kComment, u"comment", 1);
+  ASSERT_EQ(store.messages.size(), 1u); // the other 39 are duplicates of the first
+  // The bisection probes depend on every stored message: the reference holds the comment too.
+  copies.push_back(std::make_unique<MsgRecord>());
+  copies.back()->location = store.messages[0]->location;
+  copies.back()->type = kComment;
+  copies.back()->ordinal = store.messages[0]->ordinal;
+  copies.back()->msgid = store.messages[0]->msgid;
+  reference.add(copies.back().get());
+  for (int i = 0; i < count; ++i) {
+    const uint32_t r = random();
+    // Mostly going back from the end, then runs in document order and jumps to anywhere.
+    const int64_t line = r % 4 == 0 ? static_cast<int64_t>(r >> 8) % (count + 10) : 5000 + count - i;
     const int32_t id = 1000 + i % 7;
-    auto m = make(kError, u"text", line, 1 + i % 3, id);
+    auto m = test.makePublic(i % 11 == 0 ? kMessage : kError, u"text", line, 1 + static_cast<int64_t>((r >> 4) % 9), id);
+    m->location.length = 1 + static_cast<int64_t>((r >> 12) % 6);
     copies.push_back(std::make_unique<MsgRecord>());
     copies.back()->location = m->location;
-    copies.back()->type = kError;
+    copies.back()->type = m->type;
     copies.back()->ordinal = m->ordinal;
     copies.back()->msgid = id;
     reference.add(copies.back().get(), [](const MsgRecord *a, const MsgRecord *b) { return compareMessages(*a, *b); });
-    ASSERT_EQ(add(std::move(m)), 0u);
+    ASSERT_EQ(test.addPublic(std::move(m)), 0u);
   }
-  for (uint64_t i = 1; i < store->messages.inarray; ++i)
-    ASSERT_LT(store->messages[i - 1]->listOrder, store->messages[i]->listOrder) << i;
-  for (uint64_t i = 0; i < reference.inarray; ++i) {
-    ASSERT_EQ(store->messages[i]->location, reference[i]->location) << i;
-    ASSERT_EQ(store->messages[i]->msgid, reference[i]->msgid) << i;
+  ASSERT_EQ(store.messages.size(), reference.inarray);
+  uint64_t i = 0;
+  const MsgRecord *previous = nullptr;
+  for (const MsgRecord *m : store.messages) {
+    if (previous) ASSERT_LT(previous->listOrder, m->listOrder) << i;
+    previous = m;
+    ASSERT_EQ(store.messages[i], m) << i;
+    ASSERT_EQ(m->location, reference[i]->location) << i;
+    ASSERT_EQ(m->msgid, reference[i]->msgid) << i;
+    ASSERT_EQ(m->type, reference[i]->type) << i;
+    ++i;
   }
   for (int32_t id = 1000; id < 1007; ++id) {
     const MsgRecord *first = nullptr;
-    int64_t count = 0;
-    for (uint64_t i = 0; i < store->messages.inarray; ++i)
-      if (store->messages[i]->msgid == id) {
-        if (!first) first = store->messages[i];
-        ++count;
+    int64_t found = 0;
+    for (const MsgRecord *m : store.messages)
+      if (m->msgid == id) {
+        if (!first) first = m;
+        ++found;
       }
-    EXPECT_EQ(store->findByMsgid(id), first);
-    EXPECT_EQ(store->countByMsgid(id), count);
+    EXPECT_EQ(store.findByMsgid(id), first);
+    EXPECT_EQ(store.countByMsgid(id), found);
   }
-  EXPECT_EQ(store->appendToMsgid(u"more", 1003), store->countByMsgid(1003));
+  EXPECT_EQ(store.appendToMsgid(u"more", 1003), store.countByMsgid(1003));
+}
+
+TEST_F(MessageList, IndexesFollowTheListOrder) {
+  setInteger(4001, 100000);
+  expectBisectionOrder(*this, *store, 3000);
+}
+
+TEST_F(MessageList, IndexesFollowTheListOrderOverManyBlocks) {
+  setInteger(4001, 100000);
+  expectBisectionOrder(*this, *store, 20000);
+  // Packing the blocks keeps the order and the index access.
+  std::vector<const MsgRecord *> before(store->messages.begin(), store->messages.end());
+  store->compact();
+  std::vector<const MsgRecord *> after(store->messages.begin(), store->messages.end());
+  EXPECT_EQ(before, after);
+  for (uint64_t i = 0; i < after.size(); i += 97) EXPECT_EQ(store->messages[i], after[i]) << i;
 }
 
 TEST_F(MessageList, IndexedQuestions) {
@@ -238,7 +313,7 @@ TEST_F(MessageList, IndexedQuestions) {
   EXPECT_THROW(store->setMessageLine(9, 1), Exception);
   store->clear();
   EXPECT_FALSE(store->hasComment(201));
-  EXPECT_EQ(store->messages.inarray, 0u);
+  EXPECT_EQ(store->messages.size(), 0u);
 }
 
 TEST_F(MessageList, NullMessageFailsWithItsText) {

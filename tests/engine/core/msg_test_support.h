@@ -96,10 +96,19 @@ protected:
     m->stateFlags = stateFlags;
     return add(std::move(m));
   }
+public:
+  // make and add for helpers outside the test body.
+  std::unique_ptr<MsgRecord> makePublic(int32_t type, const char16_t *text, int64_t line, int64_t column, int32_t msgid) {
+    return make(type, text, line, column, msgid);
+  }
+  uint32_t addPublic(std::unique_ptr<MsgRecord> m) { return add(std::move(m)); }
+  uint32_t addPublic(int32_t type, const char16_t *text, int64_t line) { return add(type, text, line); }
+
+protected:
   // The stored texts in list order.
   std::vector<std::string> texts() const {
     std::vector<std::string> out;
-    for (uint64_t i = 0; i < store->messages.inarray; ++i) out.push_back(utf8(store->messages[i]->text.view()));
+    for (const MsgRecord *m : store->messages) out.push_back(utf8(m->text.view()));
     return out;
   }
 

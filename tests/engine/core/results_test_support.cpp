@@ -76,7 +76,7 @@ MsgRecord &EngineRun::addMessage(int32_t type, const std::u16string &text, int64
   record->location.line = line;
   record->location.column = column;
   record->location.length = length;
-  record->number = 100 + static_cast<int32_t>(messages->messages.inarray);
+  record->number = 100 + static_cast<int32_t>(messages->messages.size());
   switch (type) {
   case MsgRecord::typeError:
     record->ordinal = ++messages->errorCount;
@@ -90,7 +90,7 @@ MsgRecord &EngineRun::addMessage(int32_t type, const std::u16string &text, int64
   default: record->ordinal = ++messages->messageCount; break;
   }
   MsgRecord &added = *record;
-  messages->messages.add(record.release());
+  messages->messages.append(record.release());
   return added;
 }
 

@@ -79,7 +79,7 @@ TEST(NestedDocuments, TheDepthBoundEndsTheChainWithAMessage) {
   ASSERT_NE(resultObject->messages, nullptr);
   int found = 0;
   const MsgStore &store = *resultObject->messages;
-  for (uint64_t i = 0; i < store.messages.inarray; ++i) {
+  for (uint64_t i = 0; i < store.messages.size(); ++i) {
     const MsgRecord *message = store.messages[i];
     if (message && message->msgid == 2026052001) {
       ++found;

@@ -1,0 +1,173 @@
+// MsgList: the blocked list of a message store's records (see msg_store_list.h).
+#include "engine/core/msg_store_list.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/core/msg_record.h"
+
+struct MsgList::Block {
+  uint32_t count = 0;
+  MsgRecord *items[blockCapacity];
+};
+
+MsgRecord *MsgList::iterator::operator*() const { return list_->blocks_[block_]->items[offset_]; }
+
+MsgList::iterator &MsgList::iterator::operator++() {
+  if (++offset_ == list_->blocks_[block_]->count) {
+    ++block_;
+    offset_ = 0;
+  }
+  return *this;
+}
+
+MsgList::iterator &MsgList::iterator::operator--() {
+  if (offset_ > 0) {
+    --offset_;
+  } else {
+    --block_;
+    offset_ = list_->blocks_[block_]->count - 1;
+  }
+  return *this;
+}
+
+MsgList::MsgList() = default;
+
+MsgList::~MsgList() { clear(); }
+
+size_t MsgList::blockOf(uint64_t index) const {
+  const size_t last = starts_.size() - 1;
+  if (index >= starts_[last]) return last;
+  return static_cast<size_t>(std::upper_bound(starts_.begin(), starts_.end(), index) - starts_.begin()) - 1;
+}
+
+MsgRecord *MsgList::operator[](uint64_t index) const {
+  const size_t k = blockOf(index);
+  return blocks_[k]->items[index - starts_[k]];
+}
+
+uint64_t MsgList::findInsertPosition(const MsgRecord &element, Compare compare) const {
+  if (count_ == 0) return 0;
+  // The bisection of PointerArrayCore::findInsertSlot over the indexes of the whole list. The probes close in on
+  // one block, which is tried first before the block table is searched.
+  size_t hint = blocks_.size() - 1;
+  auto at = [&](uint64_t index) -> const MsgRecord & {
+    if (index < starts_[hint] || index - starts_[hint] >= blocks_[hint]->count) hint = blockOf(index);
+    return *blocks_[hint]->items[index - starts_[hint]];
+  };
+  const uint64_t last = count_ - 1;
+  uint64_t low = 0;
+  uint64_t high = count_;
+  uint64_t probe = count_ / 2;
+  for (;;) {
+    const int32_t order = compare(element, at(probe));
+    if (order == 0) return probe;
+    if (order > 0) {
+      if (probe == last) return count_;
+      low = probe + 1;
+      const uint64_t next = (probe + high + 1) / 2;
+      if (next == probe) return probe + 1;
+      probe = next;
+    } else {
+      if (probe == 0) return 0;
+      high = probe - 1;
+      probe = (low + probe - 1) / 2;
+    }
+  }
+}
+
+MsgList::Block *MsgList::addBlock(size_t k, uint64_t start) {
+  starts_.reserve(starts_.size() + 1);
+  auto block = std::make_unique<Block>();
+  Block *made = block.get();
+  blocks_.insert(blocks_.begin() + static_cast<std::ptrdiff_t>(k), std::move(block));
+  starts_.insert(starts_.begin() + static_cast<std::ptrdiff_t>(k), start); // room reserved above: cannot fail
+  return made;
+}
+
+MsgList::iterator MsgList::insertAt(uint64_t index, MsgRecord *record) {
+  std::unique_ptr<MsgRecord> owned(record);
+  if (index > count_) index = count_;
+  size_t k = 0;
+  uint32_t offset = 0;
+  if (blocks_.empty()) {
+    addBlock(0, 0);
+  } else if (index == count_) {
+    k = blocks_.size() - 1;
+    offset = blocks_[k]->count;
+  } else {
+    k = blockOf(index);
+    offset = static_cast<uint32_t>(index - starts_[k]);
+  }
+  if (blocks_[k]->count == blockCapacity) {
+    if (offset == blockCapacity) {
+      // Appending behind a full last block: a new block, so that a list filled in order keeps full blocks.
+      addBlock(++k, count_);
+      offset = 0;
+    } else {
+      constexpr uint32_t half = blockCapacity / 2;
+      Block *second = addBlock(k + 1, starts_[k] + half);
+      Block *first = blocks_[k].get();
+      std::memcpy(second->items, first->items + half, (blockCapacity - half) * sizeof(MsgRecord *));
+      second->count = blockCapacity - half;
+      first->count = half;
+      if (offset > half) {
+        ++k;
+        offset -= half;
+      }
+    }
+  }
+  Block &block = *blocks_[k];
+  std::memmove(block.items + offset + 1, block.items + offset, (block.count - offset) * sizeof(MsgRecord *));
+  block.items[offset] = owned.release();
+  ++block.count;
+  for (size_t j = k + 1; j < starts_.size(); ++j) ++starts_[j];
+  ++count_;
+  return iterator(this, k, offset);
+}
+
+std::vector<std::unique_ptr<MsgRecord>> MsgList::takeAll() {
+  std::vector<std::unique_ptr<MsgRecord>> out;
+  out.reserve(count_);
+  for (const std::unique_ptr<Block> &block : blocks_)
+    for (uint32_t i = 0; i < block->count; ++i) out.emplace_back(block->items[i]);
+  blocks_.clear();
+  starts_.clear();
+  count_ = 0;
+  return out;
+}
+
+void MsgList::clear() {
+  for (const std::unique_ptr<Block> &block : blocks_)
+    for (uint32_t i = 0; i < block->count; ++i) delete block->items[i];
+  blocks_.clear();
+  starts_.clear();
+  count_ = 0;
+}
+
+void MsgList::compact() {
+  size_t filled = 0; // blocks already packed
+  uint32_t used = 0;  // records in the block being filled
+  uint64_t index = 0;
+  // Records only move towards the front, so packing in place never overwrites one not yet moved.
+  for (size_t k = 0; k < blocks_.size(); ++k) {
+    Block &from = *blocks_[k];
+    for (uint32_t i = 0; i < from.count; ++i) {
+      if (used == blockCapacity) {
+        blocks_[filled]->count = used;
+        ++filled;
+        used = 0;
+      }
+      Block &to = *blocks_[filled];
+      if (used == 0) starts_[filled] = index;
+      to.items[used++] = from.items[i];
+      ++index;
+    }
+  }
+  if (count_ == 0) return;
+  blocks_[filled]->count = used;
+  blocks_.resize(filled + 1);
+  starts_.resize(filled + 1);
+  blocks_.shrink_to_fit();
+  starts_.shrink_to_fit();
+}

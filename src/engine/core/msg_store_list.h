@@ -1,0 +1,96 @@
+#pragma once
+// MsgList: the owning list of a message store's records, in the store's sort order. The records sit in blocks of at
+// most blockCapacity pointers, with a table of the index each block starts at. Reaching the record at an index is a
+// search over that table; an insertion shifts the tail of one block and the starts of the blocks after it, and a
+// full block is split in two (or, at the end of the list, followed by a new one). Messages mostly arrive in document
+// order, at or near the end, so an insertion rarely touches more than the last block.
+//
+// The insertion place is the one a plain bisection over the whole list finds (the same probes in the same order as
+// PointerArrayManagerT::findInsertPosition), so the order does not depend on the blocks even where the comparison
+// is not transitive.
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
+#include <memory>
+#include <vector>
+
+class MsgRecord;
+
+class MsgList {
+  struct Block;
+
+public:
+  static constexpr uint32_t blockCapacity = 256;
+  // Orders (new record, stored record): negative when the new one goes first, 0 when equal.
+  using Compare = int32_t (*)(const MsgRecord &element, const MsgRecord &other);
+
+  // In list order; stays valid while the list is not changed.
+  class iterator {
+  public:
+    using iterator_category = std::bidirectional_iterator_tag;
+    using value_type = MsgRecord *;
+    using difference_type = std::ptrdiff_t;
+    using pointer = MsgRecord *const *;
+    using reference = MsgRecord *;
+
+    iterator() = default;
+    MsgRecord *operator*() const;
+    iterator &operator++();
+    iterator &operator--();
+    iterator operator++(int) {
+      iterator before = *this;
+      ++*this;
+      return before;
+    }
+    iterator operator--(int) {
+      iterator before = *this;
+      --*this;
+      return before;
+    }
+    bool operator==(const iterator &other) const { return block_ == other.block_ && offset_ == other.offset_; }
+
+  private:
+    friend class MsgList;
+    iterator(const MsgList *list, size_t block, uint32_t offset) : list_(list), block_(block), offset_(offset) {}
+    const MsgList *list_ = nullptr;
+    size_t block_ = 0;
+    uint32_t offset_ = 0;
+  };
+
+  MsgList();
+  // Deletes the records.
+  ~MsgList();
+  MsgList(const MsgList &) = delete;
+  MsgList &operator=(const MsgList &) = delete;
+
+  uint64_t size() const { return count_; }
+  bool empty() const { return count_ == 0; }
+  // The record at a 0-based index (unchecked).
+  MsgRecord *operator[](uint64_t index) const;
+  iterator begin() const { return iterator(this, 0, 0); }
+  iterator end() const { return iterator(this, blocks_.size(), 0); }
+
+  // The index at which a plain bisection over the list inserts element: before a stored record that compares equal.
+  uint64_t findInsertPosition(const MsgRecord &element, Compare compare) const;
+  // Takes ownership of record and puts it at index (at most size()); the iterator to it. When the list cannot make
+  // room the record is deleted and the failure passed on.
+  iterator insertAt(uint64_t index, MsgRecord *record);
+  // Appends a record whose place is the end (the caller keeps the order); takes ownership as insertAt.
+  void append(MsgRecord *record) { insertAt(count_, record); }
+  // Hands every record over in list order and leaves the list empty.
+  std::vector<std::unique_ptr<MsgRecord>> takeAll();
+  // Deletes the records.
+  void clear();
+  // Packs the records into full blocks.
+  void compact();
+
+private:
+  // The block holding index (< size()).
+  size_t blockOf(uint64_t index) const;
+  // A new block at position k of the block table, starting at index start.
+  Block *addBlock(size_t k, uint64_t start);
+
+  std::vector<std::unique_ptr<Block>> blocks_; // none empty
+  std::vector<uint64_t> starts_;                // the index of each block's first record
+  uint64_t count_ = 0;
+};
