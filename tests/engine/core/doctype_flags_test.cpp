@@ -144,9 +144,9 @@ TEST(DoctypeFlags, TheChangeEventRunsOnlyForAChangedWordWithNotify) {
 TEST(DoctypeFlags, AFailingChangeEventIsReportedAsMessage460) {
   DoctypeRun run;
   run.usePrograms(u"function onDocTypeFlagsChange() { $x = undefinedVariable + 1; }");
-  const uint64_t before = run.messages->messages.inarray;
+  const uint64_t before = run.messages->messages.size();
   run.engine->setDocTypeFlags(0x50100, true);
-  ASSERT_EQ(run.messages->messages.inarray, before + 1);
+  ASSERT_EQ(run.messages->messages.size(), before + 1);
   EXPECT_EQ(run.messages->messages[before]->number, 460);
   EXPECT_EQ(run.engine->docTypeFlags, 0x50100u);
 }

@@ -30,7 +30,7 @@ TEST(JsonCheckerText, MessagesArePlacedThroughTheTextsLocations) {
   JSONChecker checker(*run.engine, &text, JSONChecker::modeJson, JSONChecker::resultNoLinks);
   checker.run();
   EXPECT_EQ(checker.resultFlags, JSONChecker::resultNoLinks | JSONChecker::resultError);
-  ASSERT_EQ(run.messages->messages.inarray, 1u);
+  ASSERT_EQ(run.messages->messages.size(), 1u);
   const MsgRecord &message = *run.messages->messages[0];
   EXPECT_EQ(message.location.line, 3);
   EXPECT_EQ(message.location.column, 5 + 9);
@@ -44,7 +44,7 @@ TEST(JsonCheckerText, ALineBreakInsideAStringIsAnUnendedString) {
   const StrStoreEx text = locatedText(u"[\"ab\ncd\"]");
   JSONChecker checker(*run.engine, &text, JSONChecker::modeJson, 0);
   checker.run();
-  ASSERT_EQ(run.messages->messages.inarray, 1u);
+  ASSERT_EQ(run.messages->messages.size(), 1u);
   EXPECT_NE(run.messages->messages[0]->text.view().find(u"not ended with a double quotation mark"),
             std::u16string_view::npos);
 }
@@ -69,7 +69,7 @@ TEST(JsonCheckerText, ASilentCheckOnlySetsFlags) {
     checker.run();
     EXPECT_EQ(checker.resultFlags & ~JSONChecker::resultSilent, c.flags);
   }
-  EXPECT_EQ(run.messages->messages.inarray, 0u);
+  EXPECT_EQ(run.messages->messages.size(), 0u);
 }
 
 TEST(JsonCheckerText, ACheckerWithoutInputRaises) {

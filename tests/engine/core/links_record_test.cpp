@@ -76,7 +76,7 @@ protected:
   }
   std::vector<std::u16string> messageTexts() {
     std::vector<std::u16string> out;
-    for (uint64_t i = 0; i < run->messages->messages.inarray; ++i)
+    for (uint64_t i = 0; i < run->messages->messages.size(); ++i)
       out.emplace_back(run->messages->messages[i]->text.view());
     return out;
   }
@@ -208,7 +208,7 @@ TEST_F(Links, TheLinkListPassCountsWhatItAddsAndPrepends) {
     engine().go_LinkList();
     EXPECT_EQ(links(), c.links);
     EXPECT_EQ(messageTexts(), (std::vector<std::u16string>{c.message}));
-    ASSERT_EQ(run->messages->messages.inarray, 1u);
+    ASSERT_EQ(run->messages->messages.size(), 1u);
     EXPECT_EQ(run->messages->messages[0]->type, 3);
     EXPECT_EQ(run->messages->messages[0]->msgid, 2008010700);
     EXPECT_EQ(element(u"linkstypes", 0), u"LINK LIST");

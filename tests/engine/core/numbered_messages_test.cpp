@@ -41,7 +41,7 @@ protected:
   }
   // The only stored message (fails when there is not exactly one).
   const MsgRecord &only() const {
-    EXPECT_EQ(store->messages.inarray, 1u);
+    EXPECT_EQ(store->messages.size(), 1u);
     return *store->messages[0];
   }
   std::unique_ptr<ResultClass> result;
@@ -190,8 +190,8 @@ TEST_F(NumberedMessages, ErrorCatalogueFamilies) {
     args.count = row.count;
     if (row.setUp) row.setUp(engine, args);
     engine.printError(args);
-    if (store->messages.inarray != 1) {
-      ADD_FAILURE() << "number " << row.number << ": " << store->messages.inarray << " messages";
+    if (store->messages.size() != 1) {
+      ADD_FAILURE() << "number " << row.number << ": " << store->messages.size() << " messages";
       continue;
     }
     expectMessage(*store->messages[0], row);
@@ -237,7 +237,7 @@ TEST_F(NumberedMessages, LinksOnlyRunKeepsOnly317) {
   ValArgs args;
   args.number = 108;
   engine.printMessage(args);
-  EXPECT_EQ(store->messages.inarray, 0u);
+  EXPECT_EQ(store->messages.size(), 0u);
   engine.printError(317, u"x");
   EXPECT_EQ(utf8(only().text.view()), "The link check program generated an error while executing: x");
   EXPECT_EQ(only().stateFlags, MsgRecord::stateForced);
@@ -248,7 +248,7 @@ TEST_F(NumberedMessages, Number85Throws) {
   args.number = 85;
   EXPECT_THROW(engine.printError(args), Exception);
   EXPECT_NE(args.message, nullptr); // still pending; deleted with the record
-  EXPECT_EQ(store->messages.inarray, 0u);
+  EXPECT_EQ(store->messages.size(), 0u);
 }
 
 TEST_F(NumberedMessages, ParsingProblemNoteWithAccessibilityChecks) {
@@ -263,7 +263,7 @@ TEST_F(NumberedMessages, ParsingProblemNoteWithAccessibilityChecks) {
   args.number = 88;
   args.location = &at;
   engine.printError(args);
-  ASSERT_EQ(store->messages.inarray, 2u);
+  ASSERT_EQ(store->messages.size(), 2u);
   const MsgRecord *note = store->findByMsgid(2011020902);
   ASSERT_NE(note, nullptr);
   EXPECT_EQ(utf8(note->text.view()),
@@ -332,8 +332,8 @@ TEST_F(NumberedMessages, SecondBuilderCatalogue) {
     args.text2 = row.text2;
     if (row.setUp) row.setUp(engine, args);
     engine.printMessage(args);
-    if (store->messages.inarray != 1) {
-      ADD_FAILURE() << "number " << row.number << ": " << store->messages.inarray << " messages";
+    if (store->messages.size() != 1) {
+      ADD_FAILURE() << "number " << row.number << ": " << store->messages.size() << " messages";
       continue;
     }
     expectMessage(*store->messages[0], row);
@@ -376,7 +376,7 @@ TEST_F(NumberedMessages, QuotedStringSpanningLinesHasADisplayLimit) {
     engine.printMessage(args);
   }
   ASSERT_EQ(store->warningCount, 10); // the eleventh is dropped
-  const MsgRecord *first = store->messages[store->messages.inarray - 1];
+  const MsgRecord *first = store->messages[store->messages.size() - 1];
   EXPECT_EQ(first->type, MsgRecord::typeWarning);
   EXPECT_EQ(first->msgid, -1);
   EXPECT_EQ(utf8(first->text.view()),

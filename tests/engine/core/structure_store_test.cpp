@@ -156,11 +156,11 @@ TEST(StructureStore, AnythingButAnEndTagInsideAMustBeEmptyElementReportsOnceAndL
   StructureRun run;
   run.start(u"div");
   run.start(u"img", StructureItem::endTagRequired, 0, StructureStore::mustBeEmpty, 3);
-  const uint64_t before = run.messages->messages.inarray;
+  const uint64_t before = run.messages->messages.size();
   KZNodeClass *text = run.item(StructureItem::text, u"inside");
   EXPECT_EQ(nameOf(text->parent), u"div");
   run.item(StructureItem::text, u"more");
-  ASSERT_EQ(run.messages->messages.inarray, before + 1);
+  ASSERT_EQ(run.messages->messages.size(), before + 1);
   const MsgRecord *message = run.messages->messages[before];
   EXPECT_EQ(std::u16string(message->text.view()),
             u"The \"img\" element must be empty. It must be self-closing (<img/>), or have a start tag immediately "
@@ -172,9 +172,9 @@ TEST(StructureStore, AnythingButAnEndTagInsideAMustBeEmptyElementReportsOnceAndL
 TEST(StructureStore, AnEndTagInsideAMustBeEmptyElementClosesItWithoutAMessage) {
   StructureRun run;
   KZNodeClass *img = run.start(u"img", StructureItem::endTagRequired, 0, StructureStore::mustBeEmpty);
-  const uint64_t before = run.messages->messages.inarray;
+  const uint64_t before = run.messages->messages.size();
   EXPECT_EQ(run.end(u"img"), img);
-  EXPECT_EQ(run.messages->messages.inarray, before);
+  EXPECT_EQ(run.messages->messages.size(), before);
 }
 
 TEST(StructureStore, SvgAndMathAncestorsAreKnownAtAnyPlace) {
