@@ -66,4 +66,71 @@ bool isValidationAborted(InterpreterW &in, VarStore &result, KZProgramStore &cur
 bool isStandardsCompliantMode(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &keyword);
 bool isWebApp(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &keyword);
 
+// --- the current tag and its element (builtins_current_tag.cpp) ----------------------------------------------------
+// Values of the current token, the attribute at the engine's tag position and the current element of the document
+// structure; each is a value without an argument list, except hasAtt, hasAttStartTag and getAttIndexForStartTag.
+
+bool currentAttHasEqual(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &keyword);
+bool currentAttIndex(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &keyword);
+bool currentAttName(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &keyword);
+bool currentAttValue(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &keyword);
+// CurrentAttValue trimmed of white space at both ends.
+bool currentAttValue2(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &keyword);
+bool currentElementNode(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &keyword);
+bool currentParentTagName(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &keyword);
+bool currentParentTagNameLine(InterpreterW &in, VarStore &result, KZProgramStore &cursor,
+                              const ProgramToken &keyword);
+// The line as a text with " [an implied tag]" for an implied element, else the integer line.
+bool currentParentTagNameLineEx(InterpreterW &in, VarStore &result, KZProgramStore &cursor,
+                                const ProgramToken &keyword);
+bool currentParentTagRequiresExplicitEndTag(InterpreterW &in, VarStore &result, KZProgramStore &cursor,
+                                            const ProgramToken &keyword);
+bool isCurrentParentTagImplied(InterpreterW &in, VarStore &result, KZProgramStore &cursor,
+                               const ProgramToken &keyword);
+// False only for a current element whose name begins with "amp-" (ignoring case).
+bool isCurrentParentTagNotAMPElement(InterpreterW &in, VarStore &result, KZProgramStore &cursor,
+                                     const ProgramToken &keyword);
+bool currentTagCategory(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &keyword);
+bool currentTagFlags(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &keyword);
+bool currentTagName(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &keyword);
+// Only in attribute and attribute-value programs: the current attribute has a value in quotes.
+bool isAttributeValueQuoted(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &keyword);
+bool isCurrentTagSelfClosed(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &keyword);
+bool isTagExplicit(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &keyword);
+bool numAttributes(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &keyword);
+// hasAtt("name") / hasAtt(expression): the index of the attribute in the current tag (mask 0x521), 0 when none.
+bool hasAtt(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &keyword);
+// hasAttStartTag("name"): in an end tag program, whether the element the end tag closes has the attribute;
+// hasAttForStartTag(name, ...): whether the start tag of the current tag's element has one of the names.
+bool hasAttStartTag(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &keyword);
+// getAttIndexForStartTag(name or number): InterpreterW::getAttIndexForStartTag.
+bool getAttIndexForStartTag(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &keyword);
+
+// --- the kind of document (builtins_doctype.cpp) -------------------------------------------------------------------
+
+// Whether the document-type flags have one of bits, and (with notForeign) the document is no SVG or MathML document.
+bool docTypeBitsOf(const InterpreterW &in, uint32_t bits, bool notForeign);
+// 1 when the document-type flags have one of the bits of Bits (and, with NotForeign, the document is not foreign).
+template <uint32_t Bits, bool NotForeign>
+bool docTypeQuery(InterpreterW &in, VarStore &result, KZProgramStore &, const ProgramToken &) {
+  result.setInteger(docTypeBitsOf(in, Bits, NotForeign) ? 1 : 0);
+  return true;
+}
+bool docTypeFlags(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &keyword);
+bool hasDocType(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &keyword);
+bool hasNoDocType(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &keyword);
+bool hasHTTPHeaders(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &keyword);
+bool isForeignTypeDoc(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &keyword);
+bool isSVGTypeDoc(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &keyword);
+bool isMathMLTypeDoc(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &keyword);
+bool isXHTMLTypeDoc(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &keyword);
+bool isPolyglotTypeDoc(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &keyword);
+bool isXMLTypeDoc(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &keyword);
+bool isInForeignContent(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &keyword);
+bool isInSVG(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &keyword);
+bool isHTML5OrHigherTypeDocWithAssume(InterpreterW &in, VarStore &result, KZProgramStore &cursor,
+                                      const ProgramToken &keyword);
+bool isHTML4OrHigherTypeDocWithAssume(InterpreterW &in, VarStore &result, KZProgramStore &cursor,
+                                      const ProgramToken &keyword);
+
 } // namespace document_builtins

@@ -9,6 +9,8 @@ namespace document_ids {
 
 inline constexpr int32_t errInvalidMessageType = 98081404; // a message request with neither a box nor a type bit
 
+inline constexpr int32_t errAttributeNumberRange = 98081603; // a tag part number beyond the parts of the tag
+
 // --- ids of the builtins, before the text of an exception that passes through them --------------------------------
 
 inline constexpr const char16_t *wrapMessage = u"2011041252: ";            // Message()
@@ -16,5 +18,6 @@ inline constexpr const char16_t *wrapMessageEx = u"2011041253: ";          // Me
 inline constexpr const char16_t *wrapGetMessageCategory = u"2011052402: "; // getMessageCategory()
 inline constexpr const char16_t *wrapGetLocation = u"2011041243: ";        // getLocation()
 inline constexpr const char16_t *wrapClearMessages = u"2011041291: ";      // clearMessages()
+inline constexpr const char16_t *wrapHasAttForStartTag = u"2017041201: ";  // hasAttForStartTag(), argument form
 
 } // namespace document_ids

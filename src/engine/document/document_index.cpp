@@ -15,6 +15,8 @@ enum class Family : uint8_t {
   messages,  // builtins_messages.cpp
   locations, // builtins_locations.cpp
   settings,  // builtins_settings.cpp
+  currentTag, // builtins_current_tag.cpp
+  doctype,    // builtins_doctype.cpp
 };
 
 struct Row {
@@ -65,6 +67,59 @@ constexpr Row rows[] = {
     {kw_isWCAG21Enabled, Family::settings, &isWCAG21Enabled},
     {kw_isWCAG22Enabled, Family::settings, &isWCAG22Enabled},
     {kw_isWebApp, Family::settings, &isWebApp},
+
+    // The current tag and its element; the kind of document.
+    {kw_CurrentAttHasEqual, Family::currentTag, &currentAttHasEqual},
+    {kw_CurrentAttIndex, Family::currentTag, &currentAttIndex},
+    {kw_CurrentAttName, Family::currentTag, &currentAttName},
+    {kw_CurrentAttValue, Family::currentTag, &currentAttValue},
+    {kw_CurrentAttValue2, Family::currentTag, &currentAttValue2},
+    {kw_CurrentElementNode, Family::currentTag, &currentElementNode},
+    {kw_CurrentParentTagName, Family::currentTag, &currentParentTagName},
+    {kw_CurrentParentTagNameLine, Family::currentTag, &currentParentTagNameLine},
+    {kw_CurrentParentTagNameLineEx, Family::currentTag, &currentParentTagNameLineEx},
+    {kw_CurrentParentTagRequiresExplicitEndTag, Family::currentTag, &currentParentTagRequiresExplicitEndTag},
+    {kw_CurrentTagCategory, Family::currentTag, &currentTagCategory},
+    {kw_CurrentTagFlags, Family::currentTag, &currentTagFlags},
+    {kw_CurrentTagName, Family::currentTag, &currentTagName},
+    {kw_getAttIndexForStartTag, Family::currentTag, &getAttIndexForStartTag},
+    {kw_hasAtt, Family::currentTag, &hasAtt},
+    {kw_hasAttStartTag, Family::currentTag, &hasAttStartTag},
+    {kw_isAttributeValueQuoted, Family::currentTag, &isAttributeValueQuoted},
+    {kw_isCurrentParentTagImplied, Family::currentTag, &isCurrentParentTagImplied},
+    {kw_isCurrentParentTagNotAMPElement, Family::currentTag, &isCurrentParentTagNotAMPElement},
+    {kw_isCurrentTagSelfClosed, Family::currentTag, &isCurrentTagSelfClosed},
+    {kw_isTagExplicit, Family::currentTag, &isTagExplicit},
+    {kw_numAttributes, Family::currentTag, &numAttributes},
+
+    {kw_DocTypeFlags, Family::doctype, &docTypeFlags},
+    {kw_hasDocType, Family::doctype, &hasDocType},
+    {kw_hasNoDocType, Family::doctype, &hasNoDocType},
+    {kw_hasHTTPHeaders, Family::doctype, &hasHTTPHeaders},
+    {kw_isAMPHTMLTypeDoc, Family::doctype, &docTypeQuery<0x1000000, true>},
+    {kw_isEPUBTypeDoc, Family::doctype, &docTypeQuery<0x10000000, true>},
+    {kw_isForeignTypeDoc, Family::doctype, &isForeignTypeDoc},
+    {kw_isHTMLOrXHTMLTypeDoc, Family::doctype, &docTypeQuery<0x100, true>},
+    {kw_isHTML5TypeDoc, Family::doctype, &docTypeQuery<0x40000, true>},
+    {kw_isHTML51TypeDoc, Family::doctype, &docTypeQuery<0x40000, true>},
+    {kw_isHTML52TypeDoc, Family::doctype, &docTypeQuery<0x40000, true>},
+    {kw_isHTML53TypeDoc, Family::doctype, &docTypeQuery<0x40000, true>},
+    {kw_isHTML5OrHigherTypeDoc, Family::doctype, &docTypeQuery<0x940000, true>},
+    {kw_isHTML51OrHigherTypeDoc, Family::doctype, &docTypeQuery<0x940000, true>},
+    {kw_isHTML52OrHigherTypeDoc, Family::doctype, &docTypeQuery<0x940000, true>},
+    {kw_isHTML53OrHigherTypeDoc, Family::doctype, &docTypeQuery<0x940000, true>},
+    {kw_isHTML5OrHigherTypeDocWithAssume, Family::doctype, &isHTML5OrHigherTypeDocWithAssume},
+    {kw_isHTML4TypeDoc, Family::doctype, &docTypeQuery<0x10, true>},
+    {kw_isHTML4OrHigherTypeDocWithAssume, Family::doctype, &isHTML4OrHigherTypeDocWithAssume},
+    {kw_isInForeignContent, Family::doctype, &isInForeignContent},
+    {kw_isInSVG, Family::doctype, &isInSVG},
+    {kw_isMathMLTypeDoc, Family::doctype, &isMathMLTypeDoc},
+    {kw_isPolyglotTypeDoc, Family::doctype, &isPolyglotTypeDoc},
+    {kw_isSVGTypeDoc, Family::doctype, &isSVGTypeDoc},
+    {kw_isXHTMLTypeDoc, Family::doctype, &isXHTMLTypeDoc},
+    {kw_isXHTML10TypeDoc, Family::doctype, &docTypeQuery<0x80, false>},
+    {kw_isXHTML11TypeDoc, Family::doctype, &docTypeQuery<0x40, false>},
+    {kw_isXMLTypeDoc, Family::doctype, &isXMLTypeDoc},
 };
 
 } // namespace

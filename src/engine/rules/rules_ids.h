@@ -119,4 +119,14 @@ inline constexpr char16_t wrapArraySearch[] = u"2011041203: ";
 inline constexpr char16_t wrapArrayIndexOf[] = u"2013010900: ";
 inline constexpr char16_t wrapCountMatches[] = u"2017063001: ";
 
+// --- text expressions of the template tool (interpreter_text_line.cpp) ----------------------------------------------
+inline constexpr int32_t errTextLineLeftover = 98013102;   // "unrecognized text at end of line"
+inline constexpr int32_t errTextUnknownFunction = 98012901; // "unknown function name \"...\""
+inline constexpr int32_t errTextLeftParenthesis = 98012902; // FileContents without '('
+inline constexpr int32_t errTextRightParenthesis = 98012903; // FileContents without ')'
+inline constexpr int32_t errTextFileOpen = 2006102700;     // "cannot open file \"...\" for reading (does it exist?)"
+inline constexpr char16_t wrapEvaluateTextLine[] = u"20110413133: ";
+inline constexpr char16_t wrapEvaluateTextExpression[] = u"2011041283: ";
+inline constexpr char16_t wrapFileContents[] = u"2011041238: ";
+
 } // namespace rules_ids
