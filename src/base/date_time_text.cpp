@@ -1,14 +1,10 @@
 #include "base/date_time_text.h"
 
 #include "base/str_store.h"
+#include "platform/locale_dates.h"
 #include "platform/text.h"
 
 namespace {
-
-constexpr const char16_t *dayNames[7] = {u"Sunday",   u"Monday", u"Tuesday", u"Wednesday",
-                                         u"Thursday", u"Friday", u"Saturday"};
-constexpr const char16_t *monthNames[12] = {u"January", u"February", u"March",     u"April",   u"May",      u"June",
-                                            u"July",    u"August",   u"September", u"October", u"November", u"December"};
 
 // The number with at least the given count of digits (a negative number as 0).
 void appendNumber(StrStore &out, int32_t value, int digits) {
@@ -23,23 +19,21 @@ void appendNumber(StrStore &out, int32_t value, int digits) {
   while (n > 0) out.appendChar(text[--n]);
 }
 
-// A name, whole or as its first three letters.
-void appendName(StrStore &out, const char16_t *name, bool full) {
-  out.appendChars(name, full ? u16::length(name) : 3);
-}
+void appendName(StrStore &out, const std::u16string &name) { out.appendChars(name.data(), name.size()); }
 
 int32_t clampIndex(int32_t value, int32_t count) { return value < 0 ? 0 : value >= count ? count - 1 : value; }
 
 // Writes one run of a pattern letter.
-void appendField(StrStore &out, const sysclock::LocalTime &t, char16_t letter, int count) {
+void appendField(StrStore &out, const sysclock::LocalTime &t, char16_t letter, int count,
+                 const localedates::DateNames &names) {
   switch (letter) {
   case u'd':
     if (count <= 2) appendNumber(out, t.day, count);
-    else appendName(out, dayNames[clampIndex(t.dayOfWeek, 7)], count >= 4);
+    else appendName(out, (count >= 4 ? names.days : names.shortDays)[clampIndex(t.dayOfWeek, 7)]);
     break;
   case u'M':
     if (count <= 2) appendNumber(out, t.month, count);
-    else appendName(out, monthNames[clampIndex(t.month - 1, 12)], count >= 4);
+    else appendName(out, (count >= 4 ? names.months : names.shortMonths)[clampIndex(t.month - 1, 12)]);
     break;
   case u'y':
     if (count <= 2) appendNumber(out, t.year % 100, count);
@@ -53,21 +47,31 @@ void appendField(StrStore &out, const sysclock::LocalTime &t, char16_t letter, i
   case u'H': appendNumber(out, t.hour, count >= 2 ? 2 : 1); break;
   case u'm': appendNumber(out, t.minute, count >= 2 ? 2 : 1); break;
   case u's': appendNumber(out, t.second, count >= 2 ? 2 : 1); break;
-  case u't':
-    out.appendChar(t.hour < 12 ? u'A' : u'P');
-    if (count >= 2) out.appendChar(u'M');
+  case u't': {
+    const std::u16string &half = t.hour < 12 ? names.am : names.pm;
+    if (count >= 2) appendName(out, half);
+    else if (!half.empty()) out.appendChar(half.front());
     break;
+  }
   default: break;
   }
 }
 
-bool isPatternLetter(char16_t c) {
-  return c == u'd' || c == u'M' || c == u'y' || c == u'h' || c == u'H' || c == u'm' || c == u's' || c == u't';
+bool isPatternLetter(char16_t c, uint32_t letters) {
+  if ((letters & pictureDateLetters) && (c == u'd' || c == u'M' || c == u'y')) return true;
+  return (letters & pictureTimeLetters) &&
+         (c == u'h' || c == u'H' || c == u'm' || c == u's' || c == u't');
 }
 
 } // namespace
 
 StrStore &appendDateTimePicture(StrStore &out, const sysclock::LocalTime &moment, const char16_t *picture) {
+  return appendLocalePicture(out, moment, picture, localedates::englishDateNames(),
+                             pictureDateLetters | pictureTimeLetters);
+}
+
+StrStore &appendLocalePicture(StrStore &out, const sysclock::LocalTime &moment, const char16_t *picture,
+                              const localedates::DateNames &names, uint32_t letters) {
   if (!picture) return out;
   for (const char16_t *p = picture; *p;) {
     if (*p == u'\'') {
@@ -84,14 +88,14 @@ StrStore &appendDateTimePicture(StrStore &out, const sysclock::LocalTime &moment
       }
       continue;
     }
-    if (isPatternLetter(*p)) {
+    if (isPatternLetter(*p, letters)) {
       const char16_t letter = *p;
       int count = 0;
       while (*p == letter) {
         ++count;
         ++p;
       }
-      appendField(out, moment, letter, count);
+      appendField(out, moment, letter, count, names);
       continue;
     }
     out.appendChar(*p++);

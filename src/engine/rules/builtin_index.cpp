@@ -203,6 +203,65 @@ constexpr bool rowsInPlace() {
 }
 static_assert(rowsInPlace(), "the rows of the generic keywords must follow their token numbers");
 
+// --- the bodies of the variables and system families ---------------------------------------------------------------
+// Kept in a block of their own and merged into the index at compile time: their rows above name no function.
+
+template <bool (*Body)(InterpreterW &, KZProgramStore &, const ProgramToken &)>
+void truthTokenBody(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &keyword) {
+  result.setInteger(Body(in, cursor, keyword) ? 1 : 0);
+}
+template <bool (*Body)(InterpreterW &, KZProgramStore &, const ProgramToken &)>
+void negatedTruthTokenBody(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &keyword) {
+  result.setInteger(Body(in, cursor, keyword) ? 0 : 1);
+}
+
+struct BodyRow {
+  int32_t token;
+  BuiltinCall call;
+};
+
+constexpr BodyRow familyBodies[] = {
+    {kw_ShellExecute, int64Body<&builtins::ShellExecute>},
+    {kw_addValue, int64Body<&builtins::addValue>},
+    {kw_array, &builtins::array},
+    {kw_array_search, &builtins::array_search},
+    {kw_date, &builtins::date},
+    {kw_deleteFile, &builtins::deleteFile},
+    {kw_dissect, &builtins::dissect},
+    {kw_existsFile, &builtins::existsFile},
+    {kw_existsFolder, &builtins::existsFolder},
+    {kw_getFileInfo, &builtins::getFileInfo},
+    {kw_hasNoValue, truthTokenBody<&builtins::hasNoValue>},
+    {kw_hasValue, negatedTruthTokenBody<&builtins::hasNoValue>},
+    {kw_isDefined, truthBody<&builtins::isDefined>},
+    {kw_isSet, truthBody<&builtins::isSet>},
+    {kw_isSetAny, truthBody<&builtins::isSetAny>},
+    {kw_isValueInArray, int64Body<&builtins::isValueInArray>},
+    {kw_json_decode, &builtins::json_decode},
+    {kw_json_encode, &builtins::json_encode},
+    {kw_random, int64TokenBody<&builtins::random>},
+    {kw_readFile, &builtins::readFile},
+    {kw_setInt, int64Body<&builtins::setInt>},
+    {kw_setPriority, &builtins::setPriority},
+    {kw_sleep, &builtins::sleep},
+    {kw_time, &builtins::time},
+    {kw_unDefine, &builtins::unDefine},
+    {kw_unset, &builtins::unset},
+    {kw_writeFile, int64Body<&builtins::writeFile>},
+};
+
+// The rows with the family bodies filled in; a body for a row that names a function already stops the build.
+constexpr std::array<Row, rows.size()> withFamilyBodies() {
+  std::array<Row, rows.size()> table = rows;
+  for (const BodyRow &body : familyBodies) {
+    Row &row = table[static_cast<size_t>(body.token - firstGeneric)];
+    if (row.call != nullptr || row.way == Way::elsewhere) throw "a family body for a row that has one";
+    row.call = body.call;
+  }
+  return table;
+}
+constexpr std::array<Row, rows.size()> builtinIndex = withFamilyBodies();
+
 // The value of a call whose body is missing, as a failing body would leave it.
 void setDefaultResult(VarStore &result, Way way) {
   switch (way) {
@@ -236,7 +295,7 @@ StrStore &InterpreterW::textResult(VarStore &result) {
 
 bool InterpreterW::callGenericBuiltin(VarStore &result, KZProgramStore &cursor, const ProgramToken &keyword) {
   if (keyword.type < firstGeneric || keyword.type > lastGeneric) return false;
-  const Row &row = rows[static_cast<size_t>(keyword.type - firstGeneric)];
+  const Row &row = builtinIndex[static_cast<size_t>(keyword.type - firstGeneric)];
   if (row.way == Way::elsewhere) return false;
   if (row.call) {
     row.call(*this, result, cursor, keyword);

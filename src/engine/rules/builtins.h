@@ -108,4 +108,46 @@ bool checkVersion(InterpreterW &in, KZProgramStore &cursor);
 // eval (text): the value of the text run as statements on the same interpreter and variables.
 void eval(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &keyword);
 
+// --- variables, arrays and JSON (builtins_values.cpp) ---------------------------------------------------------------
+
+void array(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &keyword);
+void array_search(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &keyword);
+// addValue (name, value [, flags]): the index of the element appended to the named array variable; -1 when none.
+int64_t addValue(InterpreterW &in, KZProgramStore &cursor);
+int64_t isValueInArray(InterpreterW &in, KZProgramStore &cursor);
+void dissect(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &keyword);
+bool isSet(InterpreterW &in, KZProgramStore &cursor);
+bool isSetAny(InterpreterW &in, KZProgramStore &cursor);
+bool isDefined(InterpreterW &in, KZProgramStore &cursor);
+// hasNoValue (name...): whether every named variable is empty; hasValue is its negation.
+bool hasNoValue(InterpreterW &in, KZProgramStore &cursor, const ProgramToken &keyword);
+void unset(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &keyword);
+void unDefine(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &keyword);
+int64_t setInt(InterpreterW &in, KZProgramStore &cursor);
+void json_decode(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &keyword);
+void json_encode(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &keyword);
+
+// --- files, processes and system (builtins_system.cpp) -------------------------------------------------------------
+// readFile, writeFile, deleteFile and ShellExecute act only while the interpreter's destructive functions are on.
+
+void readFile(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &keyword);
+// writeFile (name, value [, flags]): 0 written, 2 no value, 3 refused, -1 no name or the file cannot be opened.
+int64_t writeFile(InterpreterW &in, KZProgramStore &cursor);
+void deleteFile(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &keyword);
+void existsFile(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &keyword);
+void existsFolder(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &keyword);
+void getFileInfo(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &keyword);
+// ShellExecute ($info): starts the program of the member File with an argument vector (never through a shell) or
+// opens the document it names with the desktop's opener. 1 started, 0 refused by the system, 3 refused (destructive
+// functions off), -1 argument error, -2 an exception while starting, -3 no File member.
+int64_t ShellExecute(InterpreterW &in, KZProgramStore &cursor);
+void sleep(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &keyword);
+void setPriority(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &keyword);
+// date ([picture]) and time ([picture]): the current local date or time written by the picture with the names of
+// the user's locale.
+void date(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &keyword);
+void time(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &keyword);
+// random (bound): a number from 0 to bound - 1 (0 for a bound of 0).
+int64_t random(InterpreterW &in, KZProgramStore &cursor, const ProgramToken &keyword);
+
 } // namespace builtins

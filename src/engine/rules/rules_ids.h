@@ -129,4 +129,45 @@ inline constexpr char16_t wrapEvaluateTextLine[] = u"20110413133: ";
 inline constexpr char16_t wrapEvaluateTextExpression[] = u"2011041283: ";
 inline constexpr char16_t wrapFileContents[] = u"2011041238: ";
 
+// --- the variables, files and system builtins (builtins_values.cpp, builtins_system.cpp) ----------------------------
+
+inline constexpr int32_t errArrayBadKey = 2013011001;          // array(): a key that is neither string nor integer
+inline constexpr int32_t errArrayElement = 2013011003;         // array(): a key whose element cannot be made
+inline constexpr int32_t errArraySearchReference = 2013013101; // array_search(): no variable reference
+inline constexpr int32_t errIsSetReference = 2012053002;       // isSet(): no variable reference
+inline constexpr int32_t errIsSetAnyReference = 2016090906;    // isSetAny(): no variable reference
+inline constexpr int32_t errUnsetReference = 2012053002;       // unset(): no variable reference
+inline constexpr int32_t errJsonEncodeReference = 2014040400;  // json_encode(): no variable reference
+inline constexpr int32_t errShellExecuteReference = 2012061501; // ShellExecute(): no variable reference
+inline constexpr int32_t errShellExecuteArray = 2012061502;    // ShellExecute(): no such variable, or not an array
+inline constexpr int32_t errPriority = 98122401;               // setPriority(): a priority other than 1, 2, 3
+inline constexpr int32_t errRandomBound = 2005081901;          // random(): a negative bound
+
+inline constexpr char16_t wrapArray[] = u"2013011000: ";
+inline constexpr char16_t wrapArraySearchBuiltin[] = u"2013013100: ";
+inline constexpr char16_t wrapAddValue[] = u"2011041221: ";
+inline constexpr char16_t wrapIsValueInArray[] = u"2011041250: ";
+inline constexpr char16_t wrapDissect[] = u"2013020100: ";
+inline constexpr char16_t wrapIsSet[] = u"2012053001: ";
+inline constexpr char16_t wrapIsSetAny[] = u"2016090905: ";
+inline constexpr char16_t wrapIsDefined[] = u"2011041261: ";
+inline constexpr char16_t wrapHasNoValue[] = u"2011041259: ";
+inline constexpr char16_t wrapUnset[] = u"2012053003: ";
+inline constexpr char16_t wrapUnDefine[] = u"2011041270: ";
+inline constexpr char16_t wrapSetInt[] = u"2011041290: ";
+inline constexpr char16_t wrapJsonDecode[] = u"2014040403: ";
+inline constexpr char16_t wrapJsonEncode[] = u"2014040401: ";
+inline constexpr char16_t wrapReadFile[] = u"2014040800: ";
+inline constexpr char16_t wrapWriteFile[] = u"2011041272: ";
+inline constexpr char16_t wrapDeleteFile[] = u"2013030400: ";
+inline constexpr char16_t wrapExistsFile[] = u"2012101600: ";
+inline constexpr char16_t wrapExistsFolder[] = u"2014043000: ";
+inline constexpr char16_t wrapGetFileInfo[] = u"2014040801: ";
+inline constexpr char16_t wrapShellExecute[] = u"2012062001: ";
+inline constexpr char16_t wrapSleep[] = u"2015060500: ";
+inline constexpr char16_t wrapSetPriority[] = u"2011041289: ";
+inline constexpr char16_t wrapDate[] = u"2012052300: ";
+inline constexpr char16_t wrapTime[] = u"2012052303: ";
+inline constexpr char16_t wrapRandom[] = u"2011041267: ";
+
 } // namespace rules_ids

@@ -272,11 +272,11 @@ TEST_F(InterpreterRun, ExceptionsNameEveryRunnerTheyPass) {
 // --- the generic keywords -------------------------------------------------------------------------------------------
 
 TEST_F(InterpreterRun, UnavailableBuiltinEndsTheProgram) {
-  runProgram(u"$a = 1; $x = addValue($list, 'v'); $b = 2;");
+  runProgram(u"$a = 1; $x = playSound($list, 'v'); $b = 2;");
   EXPECT_EQ(interpreter.errorInfo.code, InterpreterW::errUnavailableBuiltin);
-  EXPECT_TRUE(startsWith(errorText(interpreter), "unavailable function 'addValue()' (source: ..."))
+  EXPECT_TRUE(startsWith(errorText(interpreter), "unavailable function 'playSound()' (source: ..."))
       << errorText(interpreter);
-  EXPECT_NE(errorText(interpreter).find("[[[ addValue ]]]"), std::string::npos) << errorText(interpreter);
+  EXPECT_NE(errorText(interpreter).find("[[[ playSound ]]]"), std::string::npos) << errorText(interpreter);
   EXPECT_EQ(intVariable(interpreter, u"a"), 1);
   EXPECT_EQ(interpreter.variables.find(u"b"), nullptr);
 }
@@ -297,9 +297,9 @@ TEST_F(InterpreterRun, UnavailableBuiltinLeavesTheDefaultOfItsWay) {
     int type;
   };
   const Case cases[] = {
-      {u"addValue", VarStore::typeInteger},     {u"checkArrayKeys", VarStore::typeInteger},
+      {u"playSound", VarStore::typeInteger},    {u"checkArrayKeys", VarStore::typeInteger},
       {u"setFlag", VarStore::typeInteger},      {u"convertString", VarStore::typeString},
-      {u"json_decode", VarStore::typeUndefined}, {u"isDefined", VarStore::typeInteger},
+      {u"getSourceLine", VarStore::typeUndefined}, {u"resetLinkCache", VarStore::typeInteger},
   };
   for (const Case &c : cases) {
     interpreter.errorInfo.clear();
