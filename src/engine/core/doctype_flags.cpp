@@ -1,6 +1,6 @@
 // The document-type word of the engine: the classification of the DOCTYPE text, the derived XML and HTML5 bytes
 // (with the choice of the DOCTYPE_HTML5 option and the served media type for HTML5 documents), the change event
-// onDocTypeFlagsChange and the switch of all HTML element categories.
+// onDocTypeFlagsChange, the switch of all HTML element categories, and the engine's way to the structure's current node.
 #include <string_view>
 
 #include "base/str_store.h"
@@ -121,6 +121,14 @@ bool endsWithXmlSuffix(std::u16string_view mediaType) {
 } // namespace
 
 StructureStore *ValEngine::structure() const { return run.result ? run.result->structure : nullptr; }
+
+KZNodeClass *ValEngine::getCurrentElementNode(uint32_t flags) const {
+  const StructureStore *store = structure();
+  KZNodeClass *current = store ? store->currentNode : nullptr;
+  if (!current || !(flags & currentNodeLastChild)) return current;
+  const uint64_t count = current->childCount();
+  return count ? current->childAt(count - 1) : nullptr;
+}
 
 void ValEngine::setDocTypeFlags(uint32_t flags, bool notify) {
   const uint32_t old = docTypeFlags;

@@ -28,9 +28,17 @@ enum : uint32_t {
   legacyCompat = 0x80000,   // "about:legacy-compat"
   xhtmlBasic10 = 0x200000,
   xhtmlBasic11 = 0x400000,
+  laterHtml5A = 0x100000,   // later HTML versions; set by callers only
+  laterHtml5B = 0x800000,
   ampHtml = 0x1000000,      // set by callers only; always with html5
-  epub = 0x10000000,        // set by callers only
+  epub = 0x10000000,        // set by callers only (the checks set it when a digital-publishing role is used)
   html5Mask = 0x940000,     // html5 and the two later HTML versions
+  // Set by the WAI-ARIA checks of the configuration's programs, never by the classification: WAI-ARIA used, and the
+  // highest version met (the display name of the document type names it).
+  ariaUsed = 0x2000000,
+  aria11 = 0x4000000,
+  aria12 = 0x20000000,
+  aria13 = 0x40000000,
 };
 
 } // namespace doctype

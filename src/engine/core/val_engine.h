@@ -372,6 +372,11 @@ public:
   uint32_t structurePrintFlags = 0;
   // The result's element-structure store, or null.
   StructureStore *structure() const;
+  // Option of getCurrentElementNode: the last child of the current node instead of the node.
+  static constexpr uint32_t currentNodeLastChild = 0x10;
+  // The structure's current node (null without a structure); with currentNodeLastChild its last child of any kind
+  // (null when it has none). The end-tag programs read the element an end tag closed this way.
+  KZNodeClass *getCurrentElementNode(uint32_t flags) const;
   // Stores the document-type word and derives the XML and HTML5 bytes; with notify, a changed word first runs the
   // onDocTypeFlagsChange program (which may change the word again).
   void setDocTypeFlags(uint32_t flags, bool notify);

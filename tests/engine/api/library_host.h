@@ -62,6 +62,7 @@ public:
   // Registers an area in place of the library's area of its kind.
   void use(ValidationArea &area) { replace(&UpperAreas::validation, area); }
   void use(ToolArea &area) { replace(&UpperAreas::tools, area); }
+  void use(StructureArea &area) { replace(&UpperAreas::structure, area); }
   // The library's dialog record: pointers set here are used by the library's exports.
   DialogServices &dialogs() { return *dialogs_; }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/aria_roles.h"
+#include "platform/text.h"
 #include "structure_test_support.h"
 
 namespace {
@@ -95,6 +96,59 @@ TEST(AriaRoles, ImplicitRolesOfSyntheticTags) {
     AriaRun run;
     run.tag(c.element, c.attributes);
     EXPECT_EQ(run.engine->implicitAriaRole(), c.role) << std::u16string(c.element).size() << " " << c.role;
+  }
+}
+
+// Every element whose implicit role depends on its name alone, in any case.
+TEST(AriaRoles, ImplicitRolesByNameAlone) {
+  struct Case {
+    std::vector<const char16_t *> elements;
+    int32_t role;
+  };
+  const Case cases[] = {
+      {{u"article"}, 4},
+      {{u"aside"}, 10},
+      {{u"b", u"bdi", u"bdo", u"body", u"div", u"data", u"i", u"pre", u"q", u"samp", u"small", u"span",
+        u"selectedcontent", u"u", u"HTML"},
+       76},
+      {{u"blockquote"}, 71},
+      {{u"button", u"portal"}, 6},
+      {{u"caption"}, 72},
+      {{u"code"}, 73},
+      {{u"datalist"}, 24},
+      {{u"del", u"s"}, 74},
+      {{u"details", u"fieldset", u"hgroup", u"optgroup"}, 19},
+      {{u"dfn"}, 70},
+      {{u"dialog"}, 13},
+      {{u"em"}, 75},
+      {{u"figure"}, 69},
+      {{u"h1", u"h2", u"h3", u"h4", u"h5", u"h6"}, 20},
+      {{u"hr"}, 47},
+      {{u"ins"}, 77},
+      {{u"main"}, 27},
+      {{u"math"}, 29},
+      {{u"menu", u"ol", u"UL"}, 23},
+      {{u"meter"}, 78},
+      {{u"nav"}, 35},
+      {{u"option"}, 37},
+      {{u"output"}, 51},
+      {{u"p"}, 79},
+      {{u"progress"}, 39},
+      {{u"search"}, 46},
+      {{u"strong"}, 80},
+      {{u"sub"}, 81},
+      {{u"sup"}, 82},
+      {{u"table"}, 66},
+      {{u"tbody", u"thead", u"tfoot"}, 44},
+      {{u"time"}, 83},
+      {{u"", u"abbr", u"br", u"head", u"title", u"tablex", u"h7"}, -1},
+  };
+  for (const Case &c : cases) {
+    for (const char16_t *element : c.elements) {
+      AriaRun run;
+      run.tag(element);
+      EXPECT_EQ(run.engine->implicitAriaRole(), c.role) << u16::toUtf8(element);
+    }
   }
 }
 

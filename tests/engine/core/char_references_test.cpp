@@ -90,6 +90,17 @@ TEST_F(CharReferences, DecodesValueTextsByDocument) {
       {strict, u"AT&T", u"AT&T", 1, 0},
       {strict, u"a & b", u"a & b", 1, 0},
       {xhtmlChanged, u"&copy;&amp;", u"&copy;&", 1, 0},
+      // Named references with and without ";" outside HTML5, in strict mode and in XML; numeric ones everywhere.
+      {html, u"&copy;&amp;", u"\u00a9&", 0, 0},
+      {html, u"&copy 2024", u"&copy 2024", 1, 0},
+      {strict, u"&copy;", u"\u00a9", 0, 0},
+      {strict, u"&copy 2024", u"&copy 2024", 1, 0},
+      {strict, u"x&amp", u"x&amp", 1, 0},
+      {xml, u"&copy;", u"\u00a9", 0, 0},
+      {xml, u"&amp x", u"&amp x", 1, 0},
+      {html, u"&#233;&#x41;", u"\u00e9A", 0, 0},
+      {xml, u"&#233;&#65;", u"\u00e9A", 0, 0},
+      {xml, u"&#0;", u"&#0;", 1, 0},
   };
   for (const Row &row : rows) {
     SCOPED_TRACE(utf8(row.value));

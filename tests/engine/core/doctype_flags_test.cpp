@@ -50,6 +50,11 @@ TEST(DoctypeFlags, DoctypeTextsClassify) {
       {u"!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.1//EN\"", 0x160, true, false},
       {u"!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML Basic 1.1//EN\"", 0x400320, true, false},
       {u"!DOCTYPE html PUBLIC \"-//WAPFORUM//DTD XHTML Mobile 1.0//EN\"", 0x20120, true, false},
+      {u"!DOCTYPE HTML PUBLIC \"-//IETF//DTD HTML 3.0//EN\"", 0x11100, false, false},
+      {u"!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML Basic 1.0//EN\"", 0x200320, true, false},
+      {u"!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML Basic//EN\"", 0x320, true, false},
+      {u"!DOCTYPE HTML SYSTEM", 0x50100, false, true},
+      {u"!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0//EN\"", 0x14110, false, false},
       {u"", 0x1, false, false},
       {u"!DOCTYPE svg", 0x0, false, false},
   };
@@ -61,6 +66,23 @@ TEST(DoctypeFlags, DoctypeTextsClassify) {
     EXPECT_EQ(run.engine->html5Document != 0, c.html5) << std::hex << c.flags;
     EXPECT_EQ(std::u16string(run.engine->docTypeText.view()), c.doctype);
   }
+}
+
+// The bits callers add are never set by the classification and stay apart from its bits.
+TEST(DoctypeFlags, CallerBitsAreApartFromTheClassification) {
+  using namespace doctype;
+  static_assert(html5Mask == (html5 | laterHtml5A | laterHtml5B));
+  constexpr uint32_t callerBits = laterHtml5A | laterHtml5B | ampHtml | epub | ariaUsed | aria11 | aria12 | aria13;
+  constexpr uint32_t classified = none | strict | transitional | frameset | html40 | xhtml | xhtml11 | xhtml10 | html |
+                                  xhtmlBasic | notYetClassified | html32 | html30 | html20 | html40Exact | html401 |
+                                  htmlNotXhtml | mobile | html5 | legacyCompat | xhtmlBasic10 | xhtmlBasic11;
+  static_assert((callerBits & classified) == 0);
+  DoctypeRun run;
+  run.engine->setDocTypeFlags(ariaUsed | aria11 | epub, false);
+  EXPECT_EQ(run.engine->docTypeFlags, ariaUsed | aria11 | epub);
+  EXPECT_EQ(run.engine->html5Document, 0);
+  run.engine->setDocTypeFlags(laterHtml5B, false);
+  EXPECT_EQ(run.engine->html5Document, 1);
 }
 
 TEST(DoctypeFlags, CallerBitsAndTheDocumentModeDecideHtml5) {

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <string>
+#include <vector>
 
 #include "base/exception.h"
 #include "base/kz_node.h"
@@ -190,6 +192,52 @@ TEST_F(MessageList, OnMessageAddedSeesTheMessageAndKeepsItsVariables) {
   EXPECT_EQ(add(std::move(outside)), 0u);
   EXPECT_EQ(utf8(variables.getString(u"highlight")->view()), "");
   EXPECT_EQ(store->messages[1]->msgVars, nullptr);
+}
+
+// The members of oma_message for messages with and without WCAG 2 references and places.
+TEST_F(MessageList, OnMessageAddedFillsTheMembersOfEachMessage) {
+  usePrograms(u"function onMessageAdded() { $l1 = $oma_message['wcag2conflevel1'];"
+              u" $c1 = $oma_message['wcag2criterion1']; $t1 = $oma_message['wcag2technique1'];"
+              u" $l2 = $oma_message['wcag2conflevel2']; $c2 = $oma_message['wcag2criterion2'];"
+              u" $t2 = $oma_message['wcag2technique2']; $hl = $oma_message['sourcehighlight'];"
+              u" $tt = $oma_message['typetext']; $tx = $oma_message['text']; $fl = $oma_message['flags'];"
+              u" if ($oma_message['id'] == 1) { $oma_message['own'] = 'kept'; } $own = $oma_message['own']; }");
+  struct Row {
+    int32_t type;
+    const char16_t *text;
+    uint32_t msgFlags;
+    int64_t column, length;
+    std::vector<std::string> wcag; // l1 c1 t1 l2 c2 t2
+    std::string highlight, typeText, stripped;
+  };
+  const Row rows[] = {
+      {kError, u"[A, 1.4.3; G18] low contrast", 0x8000, 3, 2,
+       {"A", "1.4.3", "G18", "", "", ""}, ">f", "ERROR", "A, 1.4.3; G18] low contrast"},
+      {kWarning, u"Two [AA, 1.4.3; G18] and [AAA, 2.4.9; H30] here", 0x20000, 0, 4,
+       {"AA", "1.4.3", "G18", "AAA", "2.4.9", "H30"}, "", "WARNING", "Two [AA, 1.4.3; G18] and [AAA, 2.4.9; H30] here"},
+      {kComment, u"[12] [A, 1.1.1; H37] alt", 0x10000, 1, 3,
+       {"A", "1.1.1", "H37", "", "", ""}, "<p>", "COMMENT", "A, 1.1.1; H37] alt"},
+      {kMessage, u"[A, 1.4.3; G18] flags clear", 0x4000, -1, -1, {"", "", "", "", "", ""}, "", "MESSAGE",
+       "A, 1.4.3; G18] flags clear"},
+  };
+  SymbolValueStore &variables = engine.interpreter->variables;
+  int64_t line = 1;
+  for (const Row &row : rows) {
+    SCOPED_TRACE(utf8(row.text));
+    auto m = make(row.type, row.text, 1, row.column, static_cast<int32_t>(line++));
+    m->location.length = row.length;
+    m->msgFlags = row.msgFlags;
+    add(std::move(m));
+    const char16_t *names[] = {u"l1", u"c1", u"t1", u"l2", u"c2", u"t2"};
+    for (size_t i = 0; i < 6; ++i) EXPECT_EQ(utf8(variables.getString(names[i])->view()), row.wcag[i]) << i;
+    EXPECT_EQ(utf8(variables.getString(u"hl")->view()), row.highlight);
+    EXPECT_EQ(utf8(variables.getString(u"tt")->view()), row.typeText);
+    EXPECT_EQ(utf8(variables.getString(u"tx")->view()), row.stripped);
+    EXPECT_EQ(variables.getInteger(u"fl"), static_cast<int64_t>(row.msgFlags));
+  }
+  // A member the program adds itself stays from one message to the next.
+  ASSERT_NE(variables.getString(u"own"), nullptr);
+  EXPECT_EQ(utf8(variables.getString(u"own")->view()), "kept");
 }
 
 TEST_F(MessageList, SortOrder) {

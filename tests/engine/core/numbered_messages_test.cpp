@@ -92,6 +92,25 @@ void expectMessage(const MsgRecord &m, const Row &row) {
 }
 
 
+// Prints each row's message into an emptied list and compares the one message it gives.
+template <size_t N> void printRows(ValEngine &engine, MsgStore &store, const Row (&rows)[N]) {
+  for (const Row &row : rows) {
+    store.clear();
+    ValArgs args;
+    args.number = row.number;
+    args.text1 = row.text1;
+    args.text2 = row.text2;
+    args.count = row.count;
+    if (row.setUp) row.setUp(engine, args);
+    engine.printError(args);
+    if (store.messages.size() != 1) {
+      ADD_FAILURE() << "number " << row.number << ": " << store.messages.size() << " messages";
+      continue;
+    }
+    expectMessage(*store.messages[0], row);
+  }
+}
+
 TEST_F(NumberedMessages, ErrorCatalogueFamilies) {
   FakeStyleObject layerList(StyleObjectView::layerNameList, u"<layer-name> list");
   const Row rows[] = {
@@ -181,21 +200,72 @@ TEST_F(NumberedMessages, ErrorCatalogueFamilies) {
       {.number = 9999, .text = "ValEngine::printError(): Internal error for error number 9999."},
       {.number = 2099010100, .text = "ValEngine::printError(): Internal error for error number 2099010100."},
   };
-  for (const Row &row : rows) {
-    store->clear();
-    ValArgs args;
-    args.number = row.number;
-    args.text1 = row.text1;
-    args.text2 = row.text2;
-    args.count = row.count;
-    if (row.setUp) row.setUp(engine, args);
-    engine.printError(args);
-    if (store->messages.size() != 1) {
-      ADD_FAILURE() << "number " << row.number << ": " << store->messages.size() << " messages";
-      continue;
-    }
-    expectMessage(*store->messages[0], row);
-  }
+  printRows(engine, *store, rows);
+}
+
+// The markup catalogue: each number with its argument texts gives exactly this error; the note ending adds nothing
+// while accessibility checking is off.
+TEST_F(NumberedMessages, MarkupCatalogueTexts) {
+  const Row rows[] = {
+      {.number = 52, .text = "Found a '<' character while looking for '>' to end a tag."},
+      {.number = 53, .setUp = [this](ValEngine &, ValArgs &) { setFlag(1000, 4, false); },
+       .text = "Reached the end of the document before the ending '>', '##>', or '%>'."},
+      {.number = 55, .text1 = u"p", .text = "The <p> tag is in quotation marks. It cannot be in quotation marks."},
+      {.number = 56, .text = "There seems to be an extra or missing quotation mark in this tag and its attributes."},
+      {.number = 57, .text = "Is there a missing space character here? Ensure that there is space between attributes."},
+      {.number = 60, .text1 = u"src", .text = "Cannot get the value of the \"src\" attribute. Is it missing?"},
+      {.number = 63, .text = "Quotation mark found in text string where it probably shouldn't be."},
+      {.number = 72, .text1 = u"p x",
+       .text = "The end tag <p x> contains invalid text. End tags must start with \"</\", then be immediately followed "
+               "by a tag name, then optional space characters, then closed by \">\"."},
+      {.number = 73, .text1 = u"b", .text = "The '/' in the end tag <b> is followed by one or more spaces."},
+      {.number = 77, .text1 = u"a",
+       .text = "The <a> tag has a misplaced or invalid equals sign ('='). Cannot check the rest of the tag. If the "
+               "equals sign is in an attribute value, then make sure the attribute value is quoted."},
+      {.number = 80, .text1 = u"x",
+       .text = "The attribute value \"x\" was found but is not allowed (because its category is not active). Because "
+               "the attribute value's category is not active, an error occurs when the attribute value is used. You "
+               "can control which categories are active using the Configuration Editor."},
+      {.number = 84, .text1 = u"Get",
+       .text = "The value \"Get\" is not valid because it is case sensitive and the case does not match the valid "
+               "value."},
+      {.number = 87, .text = "Comments must begin with '<!--' and end with '-->'."},
+      {.number = 88, .text = "Missing end tag."},
+      {.number = 89, .text1 = u"href", .text = "The \"href\" attribute needs a value."},
+      {.number = 94,
+       .text = "A quotation mark was found where the entity reference \"&quot;\" should be used instead. This is "
+               "required because the option to allow double quote characters in text is not enabled in the "
+               "Vizavodod Uzazaz Options."},
+      {.number = 97, .text1 = u"Copy",
+       .text = "The character or entity reference \"&Copy;\" was found, but its category was not active and its case "
+               "may not have matched. Entity references are case sensitive."},
+      {.number = 302, .text1 = u"\\\"x", .text2 = u"title",
+       .text = "The value \"\\\"x\" for the \"title\" attribute is not quoted properly."},
+      {.number = 303, .text1 = u"COPY", .text2 = u"copy",
+       .text = "A case-insensitive entity match for \"&COPY;\" was found but entity references are case-sensitive. "
+               "Should this be \"&copy;\"?"},
+      {.number = 304,
+       .text = "An empty < > block was found where a tag should probably be. Consider removing this block, inserting a "
+               "tag, or using the entity references \"&lt;\" and \"&gt;\" if you want to actually use these "
+               "characters in the text portion of your HTML document."},
+      {.number = 311, .text1 = u"br",
+       .text = "The <br> tag must be closed by adding a slash to the end of the tag (<br ... />) (empty element "
+               "shorthand)."},
+      {.number = 312, .text1 = u"param", .msgid = 2011041401,
+       .text = "The <param> element must use empty element shorthand by adding a slash to the end of the tag (<param "
+               "... />) or must have an end tag (</param>)."},
+      {.number = 312, .text1 = u"Embed", .msgid = 2011041402,
+       .text = "The <Embed> element must use empty element shorthand by adding a slash to the end of the tag (<Embed "
+               "... />) or must have an end tag (</Embed>)."},
+      {.number = 313, .text1 = u"p", .text = "Cannot use the format </p/> for an end tag. Try </p>."},
+      {.number = 314, .text1 = u"Own words.", .msgid = 2003031705, .text = "Own words."},
+      {.number = 316, .count = 2,
+       .text = "Found a misplaced XML declaration (<?xml ... >). XML declarations should normally be the first line of "
+               "any XML based document."},
+      {.number = 53, .setUp = [this](ValEngine &, ValArgs &) { setFlag(1000, 4, true); },
+       .text = "Reached the end of the document before the ending '>', '-->', '##>', or '%>'."},
+  };
+  printRows(engine, *store, rows);
 }
 
 TEST_F(NumberedMessages, ExtendedInformationAddsLimitSentencesAndHints) {

@@ -290,6 +290,26 @@ TEST(StructureStore, TheAreaAnswersTheTagCountEntriesInNameOrder) {
   EXPECT_EQ(area->create(nullptr), nullptr);
 }
 
+TEST(StructureStore, TheEngineReadsTheCurrentNodeOrItsLastChild) {
+  StructureRun run;
+  constexpr uint32_t lastChild = ValEngine::currentNodeLastChild;
+  EXPECT_EQ(run.engine->getCurrentElementNode(0), run.store.get());
+  EXPECT_EQ(run.engine->getCurrentElementNode(lastChild), nullptr); // the root has no child yet
+  KZNodeClass *ul = run.start(u"ul");
+  KZNodeClass *li = run.start(u"li");
+  EXPECT_EQ(run.engine->getCurrentElementNode(0), li);
+  EXPECT_EQ(run.engine->getCurrentElementNode(lastChild), nullptr);
+  run.end(u"li"); // an end-tag program finds the element the end tag closed as the last child
+  EXPECT_EQ(run.engine->getCurrentElementNode(0), ul);
+  EXPECT_EQ(run.engine->getCurrentElementNode(lastChild), li);
+  KZNodeClass *text = run.item(StructureItem::text, u"after");
+  EXPECT_EQ(run.engine->getCurrentElementNode(lastChild | 0x1), text); // the last child of any kind
+  run.result->structure = nullptr;
+  EXPECT_EQ(run.engine->getCurrentElementNode(0), nullptr);
+  EXPECT_EQ(run.engine->getCurrentElementNode(lastChild), nullptr);
+  run.result->structure = run.store.get();
+}
+
 // A document nested 100,000 levels deep: building, the questions, a search over the whole tree, closing and freeing
 // cost memory in proportion, never stack (the sanitizer build runs this with its small stacks).
 TEST(StructureStore, AHundredThousandLevelsAreBuiltSearchedClosedAndFreedWithoutRecursion) {
