@@ -12,7 +12,6 @@
 #include "engine/core/core_ids.h"
 #include "engine/core/document_checkers.h"
 #include "engine/core/engine_links.h"
-#include "engine/core/msg_store.h"
 #include "engine/core/token_record.h"
 #include "engine/core/val_engine.h"
 #include "engine/core/word_statistics.h"
@@ -127,6 +126,8 @@ int32_t ValEngine::go_LinkOrSpellCheckHTMLAux(int32_t mode) {
       const bool spelling = (mode & 2) != 0;
       const DocumentCheckers &checkers = documentCheckers();
       MarkupChecker &markup = *checkers.markup;
+      // The current token's text keeps the blocks of its locations from token to token, so nothing is reserved
+      // up front.
       checkers.styleSheets->attachStructure(*this);
       scanner.document = &run.job->document;
       scanner.reset();
