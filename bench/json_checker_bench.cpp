@@ -1,4 +1,4 @@
-// The JSON checker over a JSON document at two sizes (about 100 KB and 10 MB of text, one record object per few
+// The JSON checker over a JSON document at two sizes (about 100 KB and 20 MB of text, one record object per few
 // lines: keys, strings with escapes, numbers, nested arrays and objects, words), checked in document mode as a run
 // does it, silent so that a fault would show as an error flag. The document is valid, so the time is the parser's
 // own. Bytes are counted as the source's ASCII bytes (one per UTF-16 unit); the throughput must not fall with the
@@ -46,5 +46,5 @@ void BM_CheckJsonDocument(benchmark::State &state) {
 
 } // namespace
 
-BENCHMARK(BM_CheckJsonDocument)->Arg(100 * 1024)->Arg(10 * 1024 * 1024)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CheckJsonDocument)->Arg(100 * 1024)->Arg(20 * 1024 * 1024)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

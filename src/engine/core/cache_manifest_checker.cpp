@@ -12,6 +12,7 @@
 #include "base/url_record.h"
 #include "engine/api/job_class.h"
 #include "engine/core/core_ids.h"
+#include "engine/core/engine_links.h"
 #include "engine/core/val_engine.h"
 
 namespace {
@@ -68,6 +69,8 @@ public:
     const UrlRecord &own = engine.run.job->getSourceUrlRecord();
     manifestScheme = schemeOf(own, !(own.flags & UrlRecord::failedFlag));
     base = manifestScheme.empty() ? nullptr : &own;
+    link.text = &linkText;
+    link.flags = 32;
   }
 
   void run() {
@@ -81,6 +84,14 @@ public:
 private:
   void warning(int64_t index, int32_t id, const char16_t *text) { engine.addLineMessage(index, id, text, 1); }
   void error(int64_t index, int32_t id, const char16_t *text) { engine.addLineMessage(index, id, text, 0); }
+
+  // Records text as a link of the document of that type, placed on line index at column.
+  void addLink(const char16_t *type, View text, int64_t index, int64_t column) {
+    linkText.setStringAndStringLength(text.data(), static_cast<int64_t>(text.size()));
+    link.typeText.setString(type);
+    link.setPlace(index + 1, column);
+    engine.addLink(link);
+  }
 
   void checkLine(int64_t index, View line) {
     if (line.back() == u':') {
@@ -147,8 +158,7 @@ private:
     if (!firstTime(line, url, parsed, cacheWritten, cacheResolved))
       warning(index, coreids::msgManifestCacheAgain, u"This URL was already specified.");
     checkScheme(index, url, parsed, coreids::msgManifestCacheScheme);
-    // The line is a link of the document ("APPCACHE CACHE", link flags 32); the engine's link recording takes it
-    // once it exists.
+    addLink(u"APPCACHE CACHE", line, index, 1);
   }
 
   void checkFallbackLine(int64_t index, View line) {
@@ -169,8 +179,12 @@ private:
     if (!firstTime(line.substr(0, gap), url, parsed, fallbackWritten, fallbackResolved))
       error(index, coreids::msgManifestFallbackAgain,
             u"This FALLBACK line contains a fallback namespace (the first URL) that was already specified.");
-    // The second URL, when present, is a link of the document ("APPCACHE FALLBACK", link flags 32); the engine's
-    // link recording takes it once it exists.
+    // The second URL, when present, is a link of the document, placed at its last occurrence in the line.
+    const View target = trimBlanks(line.substr(gap));
+    if (!target.empty()) {
+      const View written = document.lines[static_cast<uint64_t>(index)]->view();
+      addLink(u"APPCACHE FALLBACK", target, index, static_cast<int64_t>(written.rfind(target)) + 1);
+    }
   }
 
   void checkNetworkLine(int64_t index, View line) {
@@ -192,6 +206,8 @@ private:
   const UrlRecord *base = nullptr;  // the manifest's address when it has a scheme
   Section section = Section::cache;
   SeenTexts cacheWritten, cacheResolved, fallbackWritten, fallbackResolved, networkLines;
+  StrStore linkText; // the text of the link being recorded
+  LinkArgs link;
 };
 
 } // namespace

@@ -109,6 +109,7 @@ inline constexpr int32_t msgCongratulationsWarnings = 2017111800;
 // --- link passes (link_passes.cpp) ---
 inline constexpr int32_t msgLinkListSummary = 2008010700;
 inline constexpr int32_t msgDetectableLinks = 2013081201;
+inline constexpr int32_t errLinkOrSpellPass = 100052901; // code of errors after a failure of the links-or-spelling pass
 
 // --- nested documents (nested_documents.cpp): codes of the record's error holder ---
 inline constexpr int32_t errNestedNoJob = 2019020700;

@@ -10,10 +10,14 @@ void MarkupChecker::wordListMessages(ValEngine &) {}
 void MarkupChecker::spellCheckText(ValEngine &, const StrStore &, int32_t) {}
 bool MarkupChecker::containsServerSideCode(const ValEngine &, std::u16string_view, int32_t) { return false; }
 void MarkupChecker::checkLinkText(ValEngine &, std::u16string_view) {}
+void MarkupChecker::recordTagLinks(ValEngine &) {}
+void MarkupChecker::recordAttributeLinks(ValEngine &) {}
+void MarkupChecker::spellingSummaryMessages(ValEngine &) {}
 
 void StyleSheetChecker::checkStyleSheet(ValEngine &) {}
 void StyleSheetChecker::checkCollectedDeclarations(ValEngine &) {}
 void StyleSheetChecker::parseInlineStyle(ValEngine &, const StrStoreEx &, const StrStore &, uint32_t) {}
+void StyleSheetChecker::attachStructure(ValEngine &) {}
 
 void ExternalCheckers::startTidyCheck(ValEngine &) {}
 void ExternalCheckers::startPhpCheck(ValEngine &) {}
@@ -23,7 +27,7 @@ void ExternalCheckers::joinExternalCheckers(ValEngine &) {}
 
 void HttpHeaderChecks::checkHttpHeaders(ValEngine &) {}
 
-int32_t LinkPasses::linkOrSpellCheck(ValEngine &, int32_t) { return 0; }
+int32_t LinkPasses::schemaOrgLinkFlags(std::u16string_view) { return -1; }
 void LinkPasses::queueDataDocument(ValEngine &, const LinkArgs &) {}
 
 namespace {

@@ -1,8 +1,9 @@
 #pragma once
 // The checkers that a validation run hands a document to and that lie in areas above the core: the markup checker,
 // the CSS checker, the external checkers (HTML Tidy, PHP, nsgmls, the JavaScript linters), the HTTP header checker
-// and the parts of link recording that lie above the core (the links-or-spelling markup pass, data: documents). The run reaches each through one interface below; its area derives from it and registers
-// itself once, when the library starts (registerDocumentCheckers). The members of each interface answer for a
+// and the parts of link recording that lie above the core (the structured-data property lookup, data: documents).
+// The run reaches each through one interface below; its area derives from it and registers itself once, when the
+// library starts (registerDocumentCheckers). The members of each interface answer for a
 // checker that is not built ("absent"), as each comment says, so every entry of the table is always present.
 #include <cstdint>
 #include <string_view>
@@ -36,6 +37,13 @@ public:
   virtual bool containsServerSideCode(const ValEngine &engine, std::u16string_view text, int32_t type);
   // The checks of a link text that is being recorded (spelling of its scheme and host). Absent: nothing.
   virtual void checkLinkText(ValEngine &engine, std::u16string_view text);
+  // The links-or-spelling pass over a document that is not validated (kinds 8 and 9):
+  // records the links of the current tag (the link-check program of the tag). Absent: nothing.
+  virtual void recordTagLinks(ValEngine &engine);
+  // records the links in the attributes of the current tag. Absent: nothing.
+  virtual void recordAttributeLinks(ValEngine &engine);
+  // the spelling list and repeated-word messages that end the pass with spelling on. Absent: nothing.
+  virtual void spellingSummaryMessages(ValEngine &engine);
 };
 
 class StyleSheetChecker {
@@ -50,6 +58,9 @@ public:
   // Absent: nothing.
   virtual void parseInlineStyle(ValEngine &engine, const StrStoreEx &declarations, const StrStore &elementName,
                                 uint32_t parseFlags);
+  // Points the checker at the style-source lists of the document structure (a pass that reads style sources without
+  // validating the markup). Absent: nothing.
+  virtual void attachStructure(ValEngine &engine);
 };
 
 class ExternalCheckers {
@@ -75,8 +86,10 @@ public:
 class LinkPasses {
 public:
   virtual ~LinkPasses() = default;
-  // The links-or-spelling markup pass (kinds 8 and 9). Absent: 0, nothing recorded.
-  virtual int32_t linkOrSpellCheck(ValEngine &engine, int32_t mode);
+  // The structured-data property lookup for the member name of a JSON string value (exact case; "homepage" and
+  // "item" are also known): the link flags to record an http or https value of that member with, or -1 when the
+  // name is not a property whose values are recorded. Absent: -1.
+  virtual int32_t schemaOrgLinkFlags(std::u16string_view name);
   // Queues the data: document of a recorded link (text/html, text/css or image/svg+xml) for a validation of its
   // own: the decoded text when the link carries one, else its located text decoded. Absent: nothing.
   virtual void queueDataDocument(ValEngine &engine, const LinkArgs &link);

@@ -42,6 +42,14 @@ void LinkArrays::reset() {
 LinkArgs::LinkArgs() = default;
 LinkArgs::~LinkArgs() = default;
 
+void LinkArgs::setPlace(int64_t line, int64_t column) {
+  if (!location) location = std::make_unique<Location>();
+  location->length = -1;
+  location->line = line;
+  location->column = column;
+  parts |= hasLocation;
+}
+
 Location LinkArgs::getLocation(const ValEngine &engine) const {
   if ((parts & hasLocation) && location && location->line >= 0) return *location;
   if (engine.tagPosition > 0 && engine.currentToken) {

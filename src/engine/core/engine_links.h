@@ -84,6 +84,8 @@ struct LinkArgs {
   LinkArgs(const LinkArgs &) = delete;
   LinkArgs &operator=(const LinkArgs &) = delete;
 
+  // Gives the link the place line, column (from 1; length unknown), creating its location when missing.
+  void setPlace(int64_t line, int64_t column);
   // With part hasLocation and a valid own location, that location; else, with a tag part index n above 0 (the
   // engine's tagPosition), the value location of part n of the current tag (TagDis::getValueLocation); else unknown.
   Location getLocation(const ValEngine &engine) const;

@@ -8,8 +8,11 @@
 #include "base/str_store_ex.h"
 #include "engine/api/job_class.h"
 #include "engine/core/core_ids.h"
+#include "engine/core/document_checkers.h"
+#include "engine/core/engine_links.h"
 #include "engine/core/msg_store.h"
 #include "engine/core/val_engine.h"
+#include "engine/core/word_statistics.h"
 #include "platform/text.h"
 
 namespace {
@@ -398,8 +401,20 @@ void JSONChecker::afterMemberString() {
     value.setStringAndStringLength(lastString.data(), static_cast<int64_t>(lastString.size()));
     if (value.isSchemaOrgUrl()) resultFlags |= resultSchemaContext;
   }
-  // The links of structured-data properties (http and https values of known property names) are recorded by the
-  // engine's link recording, which the checker reaches once it exists; nothing is recorded until then.
+  if (resultFlags & resultNoLinks) return;
+  if (!beginsWordNoCase(lastString, u"http:") && !beginsWordNoCase(lastString, u"https:")) return;
+  const int32_t linkFlags = documentCheckers().links->schemaOrgLinkFlags(lastKey);
+  if (linkFlags < 0) return;
+  // The value of a structured-data property that takes links is a link of the document.
+  StrStore linkText;
+  linkText.setStringAndStringLength(lastString.data(), static_cast<int64_t>(lastString.size()));
+  StrStore type(u"JSON \"");
+  type.appendUnicodeString(lastKey).appendChar(u'"');
+  LinkArgs link;
+  link.text = &linkText;
+  link.typeText.setString(type.c_str(), static_cast<int64_t>(type.length));
+  link.flags = linkFlags;
+  engine.addLink(link);
 }
 
 void JSONChecker::reportValueError() {

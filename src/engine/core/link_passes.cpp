@@ -1,14 +1,18 @@
-// The passes that only collect links: a text list of links (kind 15) and the links detected in the lines of a text,
-// a sitemap or a feed (kind 17 and the nsgmls step). Lines are read as views into the document; one scratch text is
-// reused for every link handed to addLink.
+// The passes that only collect links: a text list of links (kind 15), the links detected in the lines of a text, a
+// sitemap or a feed (kind 17 and the nsgmls step), and the links-or-spelling pass over the tokens of a markup
+// document that is not validated (kinds 8 and 9). Lines and tokens are read as views; one scratch text is reused for
+// every link handed to addLink.
 #include <exception>
 #include <string_view>
 
 #include "base/exception.h"
 #include "base/file_store.h"
 #include "engine/api/job_class.h"
+#include "engine/api/result_class.h"
 #include "engine/core/core_ids.h"
+#include "engine/core/document_checkers.h"
 #include "engine/core/engine_links.h"
+#include "engine/core/token_record.h"
 #include "engine/core/val_engine.h"
 #include "engine/core/word_statistics.h"
 #include "platform/text.h"
@@ -87,7 +91,92 @@ void appendCount(StrStore &text, int64_t count, const char16_t *singular) {
   if (count != 1) text.appendChar(u's');
 }
 
+// White space before the text of a markup token.
+bool isTagSpace(char16_t unit) { return unit == u' ' || unit == u'\t' || unit == u'\n' || unit == u'\r'; }
+
+std::u16string_view skipTagSpace(std::u16string_view text) {
+  size_t i = 0;
+  while (i < text.size() && isTagSpace(text[i])) ++i;
+  return text.substr(i);
+}
+
+bool isAsciiLetter(char16_t unit) { return (unit | 0x20) >= u'a' && (unit | 0x20) <= u'z'; }
+
+// The raw-text elements whose content the links-or-spelling pass does not spell-check.
+enum class RawText { none, style, script };
+
+std::u16string_view rawTextName(RawText element) {
+  return element == RawText::style ? u"style" : element == RawText::script ? u"script" : u"";
+}
+
+// Whether the markup token text (trimmed) ends the open raw-text element: "/", optional white space and the
+// element's name (any case), not followed by a further letter.
+bool endsRawText(std::u16string_view text, RawText open) {
+  if (open == RawText::none || text.empty() || text[0] != u'/') return false;
+  const std::u16string_view name = rawTextName(open);
+  const std::u16string_view rest = skipTagSpace(text.substr(1));
+  return beginsWordNoCase(rest, name) && (rest.size() == name.size() || !isAsciiLetter(rest[name.size()]));
+}
+
 } // namespace
+
+int32_t ValEngine::go_LinkOrSpellCheckHTMLAux(int32_t mode) {
+  try {
+    try {
+      const bool spelling = (mode & 2) != 0;
+      const DocumentCheckers &checkers = documentCheckers();
+      MarkupChecker &markup = *checkers.markup;
+      // The current token's text keeps the blocks of its locations from token to token, so nothing is reserved
+      // up front.
+      checkers.styleSheets->attachStructure(*this);
+      scanner.document = &run.job->document;
+      scanner.reset();
+      RawText open = RawText::none;
+      while (!limitReachedOrAborted()) {
+        if (!markup.getNextToken(*this)) break;
+        if (run.result && run.result->errors.hasError()) {
+          errors = run.result->errors;
+          return -2;
+        }
+        TokenRecord &token = *currentToken;
+        if (token.kind == TokenRecord::kindText || token.kind == TokenRecord::kindCData) {
+          if (spelling && open == RawText::none) markup.spellCheckText(*this, token.text, 0);
+          continue;
+        }
+        const std::u16string_view text = skipTagSpace(token.text.view());
+        if (token.kind == TokenRecord::kindMarkup) {
+          size_t letters = 0;
+          while (letters < text.size() && isAsciiLetter(text[letters])) ++letters;
+          const std::u16string_view name = text.substr(0, letters);
+          if (NoCaseWordEqual()(name, u"style")) open = RawText::style;
+          else if (NoCaseWordEqual()(name, u"script")) open = RawText::script;
+          else if (endsRawText(text, open)) open = RawText::none;
+        }
+        if (!httpHeadersGiven) markup.recordTagLinks(*this);
+        if (text.empty()) continue;
+        switch (text[0]) {
+        case u'!':
+          if (spelling) markup.spellCheckText(*this, token.text, 4);
+          break;
+        case u'%': case u'/': case u'?': break;
+        default:
+          if (!text.starts_with(u"##")) markup.recordAttributeLinks(*this);
+          break;
+        }
+      }
+      if (spelling) markup.spellingSummaryMessages(*this);
+      return 0;
+    } catch (const std::exception &caught) {
+      rethrowWrapped(u"2011041121: ", caught);
+    }
+  } catch (const std::exception &caught) {
+    // The inner handler made every failure an Exception, whose what() is its message.
+    StrStore text(u"go_LinkOrSpellCheckHTMLAux() failed: ");
+    text.appendUnicodeString(u16::fromUtf8(caught.what()));
+    errors.setError(coreids::errLinkOrSpellPass, text);
+    return -4;
+  }
+}
 
 void ValEngine::go_LinkList() {
   FileStore &document = run.job->document;

@@ -14,6 +14,7 @@
 #include "base/url_record.h"
 #include "engine/api/job_class.h"
 #include "engine/core/core_ids.h"
+#include "engine/core/engine_links.h"
 #include "engine/core/val_engine.h"
 #include "platform/text.h"
 
@@ -88,7 +89,11 @@ bool hasScheme(View text) {
 
 class RobotsPass {
 public:
-  explicit RobotsPass(ValEngine &engine) : engine(engine), document(engine.run.job->document) {}
+  explicit RobotsPass(ValEngine &engine) : engine(engine), document(engine.run.job->document) {
+    sitemapLink.text = &sitemapText;
+    sitemapLink.typeText.setString(u"robots.txt sitemap");
+    sitemapLink.flags = 32;
+  }
 
   void run() {
     const uint64_t count = document.lines.inarray;
@@ -195,10 +200,10 @@ private:
     const size_t hash = value.find(u'#');
     if (hash != View::npos) value = value.substr(0, hash);
     value = trimEnd(trimStart(value));
-    checkValue(index, line, *field, name, value);
+    checkValue(index, *field, name, value);
   }
 
-  void checkValue(int64_t index, View line, const Field &field, View name, View value) {
+  void checkValue(int64_t index, const Field &field, View name, View value) {
     const View fieldName = field.name;
     if (fieldName == u"user-agent" && value == u"*") {
       if (starSeen)
@@ -233,7 +238,7 @@ private:
       text.appendUnicodeString(name).appendText(u"\" field must start with \"/\".");
       lineError(index, coreids::msgRobotsPathSlash, text);
     }
-    if (!value.empty() && (field.traits & urlValue)) checkUrl(index, line, name, value);
+    if (!value.empty() && (field.traits & urlValue)) checkUrl(index, name, value);
     if (value.empty() && (field.traits & needsValue)) {
       StrStore text(u"Missing value for \"");
       text.appendUnicodeString(name).appendText(u"\".");
@@ -241,8 +246,7 @@ private:
     }
   }
 
-  void checkUrl(int64_t index, View line, View name, View value) {
-    (void)line; // the place of the value in the line locates the link once links are recorded
+  void checkUrl(int64_t index, View name, View value) {
     const StrStore address(value.data(), value.data() + value.size(), StrStore::none);
     if (!hasScheme(value)) {
       StrStore text(u"The value for \"");
@@ -260,8 +264,11 @@ private:
       lineError(index, coreids::msgRobotsBadUrl, text);
       return;
     }
-    // An absolute sitemap address is a link of the document ("robots.txt sitemap", link flags 32); the engine's
-    // link recording takes it once it exists.
+    // An absolute sitemap address is a link of the document, placed where the value stands in the line.
+    const View documentLine = document.lines[static_cast<uint64_t>(index)]->view();
+    sitemapText.setStringAndStringLength(value.data(), static_cast<int64_t>(value.size()));
+    sitemapLink.setPlace(index + 1, static_cast<int64_t>(value.data() - documentLine.data()) + 1);
+    engine.addLink(sitemapLink);
   }
 
   void finish(uint64_t count) {
@@ -299,6 +306,8 @@ private:
   int64_t memberLines = 0; // group-member lines since the last user-agent line
   int64_t agentTotal = 0;
   int64_t sitemapCount = 0;
+  StrStore sitemapText; // the sitemap address being recorded
+  LinkArgs sitemapLink;
 };
 
 } // namespace

@@ -230,6 +230,10 @@ public:
   // The pass that detects links in the lines of a text: feedKind 0 plain text, 1 sitemap, 2 RSS feed, 4 sitemap
   // index, 8 Atom feed.
   void go_DetectableLinks(int32_t feedKind);
+  // The pass over a markup document that is not validated (kinds 8 and 9): mode 1 records links, mode 3 records
+  // links and checks spelling (bit 2). 0; -2 when the scanner left an error in the result (copied into errors); -4
+  // after an internal failure (recorded in errors).
+  int32_t go_LinkOrSpellCheckHTMLAux(int32_t mode);
 
   // Messages (val_engine_messages.cpp): the one road of the engine's own messages into the message list.
   // Adds a message (type 1 to 4) with a location (null: none), id and category; the record is made and handed to

@@ -191,7 +191,7 @@ int32_t ValEngine::go_Document() {
   switch (documentKind) {
   case kindLinksOnly:
   case kindSpellingOnly: {
-    const int32_t answer = checkers.links->linkOrSpellCheck(*this, documentKind == kindLinksOnly ? 1 : 3);
+    const int32_t answer = go_LinkOrSpellCheckHTMLAux(documentKind == kindLinksOnly ? 1 : 3);
     go_Finish();
     return answer;
   }

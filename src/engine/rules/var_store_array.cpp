@@ -72,6 +72,7 @@ void VarStoreArray::copyLevel(const VarStoreArray &other, std::vector<PendingCop
       if (placed->isArray()) pending.push_back({element->array, placed->array});
     }
   }
+  if (other.locations) locations = std::make_unique<PointerArrayManagerT<Location>>(*other.locations);
   if (other.names) {
     names = std::make_unique<PointerArrayManagerT<VarStoreKey>>();
     names->reserve(other.names->inarray);
@@ -134,8 +135,28 @@ bool VarStoreArray::removeLast() {
     }
   }
   if (static_cast<uint64_t>(last) < elements.allocated) elements.setPointer(nullptr, static_cast<uint64_t>(last), false);
+  if (locations && static_cast<uint64_t>(last) < locations->allocated)
+    locations->setPointer(nullptr, static_cast<uint64_t>(last), false);
   size = last;
   return true;
+}
+
+const Location *VarStoreArray::locationAt(int64_t n) const {
+  if (!locations || n < 0 || static_cast<uint64_t>(n) >= locations->allocated) return nullptr;
+  return (*locations)[static_cast<uint64_t>(n)];
+}
+
+Location &VarStoreArray::locationRecordAt(int64_t n) {
+  if (!locations) locations = std::make_unique<PointerArrayManagerT<Location>>();
+  const uint64_t slot = static_cast<uint64_t>(n);
+  if (slot >= locations->allocated)
+    locations->reserve(std::max(slot + 1, PointerArrayCore::growthTarget(locations->allocated)));
+  Location *place = (*locations)[slot];
+  if (!place) {
+    place = new Location();
+    locations->setPointer(place, slot, false);
+  }
+  return *place;
 }
 
 const VarStoreKey *VarStoreArray::findName(std::u16string_view name) const {

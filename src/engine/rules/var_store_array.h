@@ -7,6 +7,7 @@
 //   stored; slots from size on are always empty. The slot list grows geometrically, so appending is amortised O(1).
 // - `names` (null until the first name) lists the member names in the order they were added; each names one
 //   element, a name is unique within its array and no two names share an element.
+// - `locations` (null unless the array was read with locations) keeps a source place per element, beside it.
 // - Past a few names a hash index (name -> key and element -> key) makes lookups O(1) in both directions; it is a
 //   cache of `names`, which stays the truth. Names must therefore not be changed in place once added.
 //
@@ -40,6 +41,10 @@ struct VarStoreArray {
   std::unique_ptr<PointerArrayManagerT<VarStoreKey>> names; // null until the first name
   int64_t size = 0;
   std::unique_ptr<VarStoreNameIndex> nameIndex;            // null while there are few names
+  // The places of the elements of an array read with locations (LocatedVarStore, var_store_json.h): slot n the
+  // place of element n. Null while no element has a place; copied with the array; removing an element removes its
+  // place.
+  std::unique_ptr<PointerArrayManagerT<Location>> locations;
 
   // An empty array without names.
   VarStoreArray();
@@ -56,6 +61,11 @@ struct VarStoreArray {
   VarStore &elementAt(int64_t n);
   // Removes the last position (size - 1): its element and the name that names it. False for an empty array.
   bool removeLast();
+
+  // The place of element n, or null when it has none.
+  const Location *locationAt(int64_t n) const;
+  // The place record of element n (n >= 0), created unknown (all fields -1) when missing.
+  Location &locationRecordAt(int64_t n);
 
   // The number of member names.
   uint64_t nameCount() const { return names ? names->inarray : 0; }

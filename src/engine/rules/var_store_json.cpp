@@ -56,16 +56,20 @@ const VarStoreArray *appendScalar(StrStore &target, const VarStore *value) {
   }
 }
 
-// The JSON reader over a terminated text.
+// The JSON reader over a terminated text. With a located text, the elements and member values of the arrays it
+// reads get their places in their array.
 class JsonReader {
 public:
-  explicit JsonReader(JsonCursor &cursor) : at(cursor.position) {}
+  JsonReader(JsonCursor &cursor, const StrStoreEx *locatedText) : at(cursor.position), located(locatedText) {}
 
   const char16_t *at;
+  const StrStoreEx *located; // null: no places are recorded
 
-  bool read(VarStore &value, int32_t depth) {
+  // Reads a value; start becomes its first unit.
+  bool read(VarStore &value, int32_t depth, const char16_t *&start) {
     value.setUndefined();
     skipSpace();
+    start = at;
     const char16_t unit = *at;
     if (unit == u'-' || (unit >= u'0' && unit <= u'9')) return readNumber(value);
     switch (unit) {
@@ -77,6 +81,12 @@ public:
     case u'n': return readWord(u"null", 4, [] {});
     default: return false;
     }
+  }
+
+  // out becomes the place of the value that began at start and ended just before the cursor.
+  void place(Location &out, const char16_t *start) const {
+    located->getLocation(out, start, StrStoreEx::locationOfRun);
+    out.length = at - start;
   }
 
 private:
@@ -129,7 +139,10 @@ private:
         ++at;
         return true;
       }
-      if (!read(value.arrayElementAt(value.arraySize()), depth)) return false;
+      const int64_t index = value.arraySize();
+      const char16_t *start = nullptr;
+      if (!read(value.arrayElementAt(index), depth, start)) return false;
+      if (located) place(value.array->locationRecordAt(index), start);
       skipSpace();
       if (*at == u',') {
         ++at;
@@ -150,13 +163,18 @@ private:
         ++at;
         return true;
       }
-      if (!read(key, depth) || !key.isString()) return false;
+      const char16_t *start = nullptr;
+      if (!read(key, depth, start) || !key.isString()) return false;
       skipSpace();
       if (*at != u':') return false;
       ++at;
       skipSpace();
       VarStore *member = value.elementForKey(key, VarStore::allowEmptyKey);
-      if (!member || !read(*member, depth)) return false;
+      if (!member) return false;
+      // The member's index is taken before its value is read: reading an object reuses the key.
+      const int64_t index = located ? value.array->findName(key.stringView())->index : -1;
+      if (!read(*member, depth, start)) return false;
+      if (located) place(value.array->locationRecordAt(index), start);
       skipSpace();
       if (*at == u',') {
         ++at;
@@ -219,8 +237,9 @@ void VarStore::appendJsonText(StrStore &target, bool append) const {
 bool VarStore::parseJson(JsonCursor &cursor) {
   setUndefined();
   if (!cursor.position) return false;
-  JsonReader reader(cursor);
-  const bool ok = reader.read(*this, 0);
+  JsonReader reader(cursor, nullptr);
+  const char16_t *start = nullptr;
+  const bool ok = reader.read(*this, 0, start);
   cursor.position = reader.at;
   return ok;
 }
@@ -240,6 +259,55 @@ bool VarStore::parseJson(const StrStoreEx &source) {
 }
 
 bool VarStore::parseJson(FileStore &document) {
+  StrStoreEx text;
+  document.getTextWithLoc(text, 0);
+  return parseJson(text);
+}
+
+// --- located values ------------------------------------------------------------------------------------------------
+
+LocatedVarStore::LocatedVarStore(const LocatedVarStore &other)
+    : VarStore(other), location(other.location ? std::make_unique<Location>(*other.location) : nullptr) {}
+
+LocatedVarStore::LocatedVarStore(LocatedVarStore &&other) : VarStore(std::move(other)), location(std::move(other.location)) {}
+
+LocatedVarStore &LocatedVarStore::operator=(const LocatedVarStore &other) {
+  if (this == &other) return *this;
+  VarStore::operator=(other);
+  location = other.location ? std::make_unique<Location>(*other.location) : nullptr;
+  return *this;
+}
+
+LocatedVarStore &LocatedVarStore::operator=(LocatedVarStore &&other) {
+  if (this == &other) return *this;
+  VarStore::operator=(std::move(other));
+  location = std::move(other.location);
+  return *this;
+}
+
+bool LocatedVarStore::parseJson(JsonCursor &cursor, uint32_t flags) {
+  setUndefined();
+  if (!cursor.position) return false;
+  JsonReader reader(cursor, cursor.located);
+  const char16_t *start = nullptr;
+  const bool ok = reader.read(*this, 0, start);
+  cursor.position = reader.at;
+  if (ok && cursor.located && !(flags & noLocation)) {
+    if (!location) location = std::make_unique<Location>();
+    reader.place(*location, start);
+  }
+  return ok;
+}
+
+// A plain text has no places to record: the value is read as a VarStore.
+bool LocatedVarStore::parseJson(const char16_t *source) { return VarStore::parseJson(source); }
+
+bool LocatedVarStore::parseJson(const StrStoreEx &source) {
+  JsonCursor cursor{&source, source.c_str()};
+  return parseJson(cursor, 0);
+}
+
+bool LocatedVarStore::parseJson(FileStore &document) {
   StrStoreEx text;
   document.getTextWithLoc(text, 0);
   return parseJson(text);

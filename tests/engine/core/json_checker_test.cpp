@@ -101,10 +101,10 @@ TEST_F(JsonRun, MessagesSayWhatIsWrong) {
 }
 
 TEST_F(JsonRun, DeepNestingEndsInOneMessage) {
-  const std::u16string deep(100000, u'[');
+  const std::u16string deep(1000000, u'[');
   EXPECT_EQ(check(19, {deep}), (std::vector<Seen>{{1, 2026121701, 1, 513, 1}}));
   std::u16string objects;
-  for (int i = 0; i < 100000; ++i) objects += u"{\"a\":";
+  for (int i = 0; i < 1000000; ++i) objects += u"{\"a\":";
   EXPECT_EQ(check(19, {objects}), (std::vector<Seen>{{1, 2026121701, 1, 5 * 512 + 1, 1}}));
   const std::u16string fits = std::u16string(512, u'[') + std::u16string(512, u']');
   EXPECT_EQ(check(19, {fits}), std::vector<Seen>{});

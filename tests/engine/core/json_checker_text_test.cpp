@@ -2,13 +2,21 @@
 // through the text's source locations, silent checks, the structured-data context flag.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "base/exception.h"
 #include "base/location.h"
 #include "base/str_store_ex.h"
+#include "engine/api/engine_lifecycle.h"
+#include "engine/core/document_checkers.h"
 #include "engine/core/json_checker.h"
 #include "engine/core/results_test_support.h"
+#include "engine/core/val_engine.h"
+#include "engine/rules/interpreter.h"
+#include "engine/rules/symbol_values.h"
+#include "engine/rules/var_store_array.h"
 
 namespace {
 
@@ -78,6 +86,71 @@ TEST(JsonCheckerText, ACheckerWithoutInputRaises) {
   EXPECT_THROW(json.run(), Exception);
   JSONChecker lines(*run.engine, static_cast<FileStore *>(nullptr), JSONChecker::modeJsonLines, 0);
   EXPECT_THROW(lines.run(), Exception);
+}
+
+// A structured-data property lookup that knows "url" (link flags 32) and "sameAs" (link flags 0x20).
+class PropertyLookup : public LinkPasses {
+public:
+  int32_t schemaOrgLinkFlags(std::u16string_view name) override {
+    if (name == u"url") return 32;
+    if (name == u"sameAs") return 0x20;
+    return -1;
+  }
+};
+
+class JsonLinks : public testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(engineLazyInit());
+    run = std::make_unique<coretest::EngineRun>();
+    DocumentCheckers checkers;
+    checkers.links = &lookup;
+    registerDocumentCheckers(checkers);
+  }
+  void TearDown() override {
+    registerDocumentCheckers(DocumentCheckers{});
+    run.reset();
+  }
+
+  // The texts of a link array of the engine ("-" for an empty slot).
+  std::vector<std::u16string> array(const char16_t *name) {
+    std::vector<std::u16string> out;
+    VarStore *variable = run->engine->interpreter->variables.find(std::u16string_view(name));
+    if (!variable || !variable->isArray()) return out;
+    for (int64_t i = 0; i < variable->array->size; ++i) {
+      VarStore *value = variable->array->at(i);
+      out.emplace_back(value ? std::u16string(value->toStrStore().view()) : u"-");
+    }
+    return out;
+  }
+  void check(const char16_t *json, int32_t flags) {
+    const StrStoreEx text = locatedText(json);
+    JSONChecker checker(*run->engine, &text, JSONChecker::modeJson, flags);
+    checker.run();
+  }
+
+  PropertyLookup lookup;
+  std::unique_ptr<coretest::EngineRun> run;
+};
+
+TEST_F(JsonLinks, WebAddressesOfLinkPropertiesAreRecorded) {
+  check(u"{\"url\": \"https://example.com/a\", \"name\": \"http://example.com/n\", \"sameAs\": [\"http://x.org/\"], "
+        u"\"item\": {\"url\": \"HTTP://example.com/b\", \"sameAs\": \"mailto:a@example.com\"}, "
+        u"\"Url\": \"https://example.com/c\"}",
+        0);
+  using Texts = std::vector<std::u16string>;
+  // Array elements have no member name; the lookup is by exact case; only http and https values are links.
+  EXPECT_EQ(array(u"links"), (Texts{u"https://example.com/a", u"HTTP://example.com/b"}));
+  EXPECT_EQ(array(u"linkstypes"), (Texts{u"JSON \"url\"", u"JSON \"url\""}));
+  EXPECT_EQ(array(u"links_flags"), (Texts{u"32", u"32"}));
+}
+
+TEST_F(JsonLinks, NoLinksAreRecordedWhenTheCallerAsksForNone) {
+  check(u"{\"url\": \"https://example.com/a\"}", JSONChecker::resultNoLinks);
+  EXPECT_TRUE(array(u"links").empty());
+  registerDocumentCheckers(DocumentCheckers{});
+  check(u"{\"url\": \"https://example.com/a\"}", 0);
+  EXPECT_TRUE(array(u"links").empty());
 }
 
 } // namespace

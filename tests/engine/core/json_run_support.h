@@ -35,6 +35,19 @@ inline void PrintTo(const Seen &seen, std::ostream *out) {
        << "}";
 }
 
+// The elements of a program array of a result (the link arrays "links", "linkstypes", "links_line", ...) as texts,
+// read through the result's symbol exports.
+inline std::vector<std::u16string> linkArray(apitest::EngineExports &api, int64_t result, const char16_t *name) {
+  std::vector<std::u16string> out;
+  const int64_t symbol = api.getInteger4EZ(result, 23000, name);
+  const int64_t count = api.getInteger2EZ(result, 15008, symbol);
+  for (int64_t i = 0; i < count; ++i) {
+    const char16_t *element = api.getString4(result, 20000, static_cast<int32_t>(symbol), i);
+    out.emplace_back(element ? element : u"(null)");
+  }
+  return out;
+}
+
 class TextCheckRun : public runhost::RunHost {
 protected:
   void SetUp() override {
@@ -92,6 +105,10 @@ protected:
     for (int64_t i = 1; i <= count; ++i)
       if (api.getInteger2EZ(result, 15015, i) == msgid) return text(result, i);
     return u"(none)";
+  }
+
+  std::vector<std::u16string> linkArray(int64_t result, const char16_t *name) {
+    return textcheck::linkArray(api, result, name);
   }
 
   // Runs a job of that type over the lines (the result of an earlier check is freed first) and returns the

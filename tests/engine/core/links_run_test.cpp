@@ -9,6 +9,7 @@
 #include "engine/api/api_test_support.h"
 #include "engine/api/engine_exports.h"
 #include "engine/api/library_host.h"
+#include "engine/core/json_run_support.h"
 #include "platform/text.h"
 #include "support/test_env.h"
 
@@ -38,14 +39,7 @@ protected:
   }
   // The texts of a link array of the result.
   std::vector<std::u16string> array(int64_t result, const char16_t *name) {
-    std::vector<std::u16string> out;
-    const int64_t symbol = api.getInteger4EZ(result, 23000, name);
-    const int64_t count = api.getInteger2EZ(result, 15008, symbol);
-    for (int64_t i = 0; i < count; ++i) {
-      const char16_t *text = api.getString4(result, 20000, static_cast<int32_t>(symbol), i);
-      out.emplace_back(text ? text : u"(null)");
-    }
-    return out;
+    return textcheck::linkArray(api, result, name);
   }
   // (message id, text) of every message of the result.
   std::vector<std::pair<int64_t, std::u16string>> messages(int64_t result) {
@@ -93,6 +87,15 @@ TEST_F(LinksRun, LinksInATextAreDetected) {
   ASSERT_FALSE(shown.empty());
   EXPECT_EQ(shown.front(), (std::pair<int64_t, std::u16string>{
                                2013081201, u"Checking detectable links in this document. 3 links detected."}));
+}
+
+TEST_F(LinksRun, ALinksOnlyMarkupRunWithoutAMarkupCheckerReadsNoToken) {
+  const int64_t result = run(8, {u"<p>Some <a href=\"https://example.org/\">text</a></p>"});
+  ASSERT_GE(result, 0);
+  EXPECT_TRUE(array(result, u"links").empty());
+  // No token, so neither links nor spelling: the pass and the finish step add no message of their own.
+  EXPECT_TRUE(messages(result).empty());
+  EXPECT_TRUE(dialogs.take().empty());
 }
 
 } // namespace

@@ -74,4 +74,16 @@ TEST_F(ManifestRun, SchemesMustMatchTheManifestsOwn) {
             (std::vector<Seen>{{2, 2014071102, 3, 1, 5}}));
 }
 
+TEST_F(ManifestRun, CachedAndFallbackAddressesAreRecordedAsLinks) {
+  check({u"CACHE MANIFEST", u"  a.html", u"a.html", u"FALLBACK:", u"/ \t /offline.html", u"/x/", u"NETWORK:",
+         u"/api"});
+  using Texts = std::vector<std::u16string>;
+  // A repeated CACHE line is still a link; NETWORK lines and malformed FALLBACK lines are not.
+  EXPECT_EQ(linkArray(result, u"links"), (Texts{u"a.html", u"a.html", u"/offline.html"}));
+  EXPECT_EQ(linkArray(result, u"linkstypes"), (Texts{u"APPCACHE CACHE", u"APPCACHE CACHE", u"APPCACHE FALLBACK"}));
+  EXPECT_EQ(linkArray(result, u"links_flags"), (Texts{u"32", u"32", u"32"}));
+  EXPECT_EQ(linkArray(result, u"links_line"), (Texts{u"2", u"3", u"5"}));
+  EXPECT_EQ(linkArray(result, u"links_char"), (Texts{u"1", u"1", u"5"}));
+}
+
 } // namespace

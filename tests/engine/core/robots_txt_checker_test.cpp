@@ -88,4 +88,15 @@ TEST_F(RobotsRun, WithoutTheSearchEngineOptionAMissingSitemapIsATip) {
   EXPECT_EQ(check({u"user-agent: *", u"disallow: /"}), (std::vector<Seen>{{3, 2015031912, -1, -1, -1}}));
 }
 
+TEST_F(RobotsRun, AbsoluteSitemapsAreRecordedAsLinks) {
+  check({u"user-agent: *", u"disallow: /", u"  Sitemap:  https://example.com/a.xml # main", u"sitemap: /b.xml",
+         u"sitemap: http://example.org/c.xml"});
+  using Texts = std::vector<std::u16string>;
+  EXPECT_EQ(linkArray(result, u"links"), (Texts{u"https://example.com/a.xml", u"http://example.org/c.xml"}));
+  EXPECT_EQ(linkArray(result, u"linkstypes"), (Texts{u"robots.txt sitemap", u"robots.txt sitemap"}));
+  EXPECT_EQ(linkArray(result, u"links_flags"), (Texts{u"32", u"32"}));
+  EXPECT_EQ(linkArray(result, u"links_line"), (Texts{u"3", u"5"}));
+  EXPECT_EQ(linkArray(result, u"links_char"), (Texts{u"13", u"10"}));
+}
+
 } // namespace

@@ -1,7 +1,9 @@
 // JSON text of values: writing (json_encode) and reading (json_decode).
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <tuple>
 
 #include "base/file_store.h"
 #include "base/str_store.h"
@@ -150,6 +152,98 @@ TEST(VarStoreJson, ADocumentIsReadWhole) {
   located.setStringAndStringLength(u"[3]", 3);
   EXPECT_TRUE(value.parseJson(located));
   EXPECT_EQ(json(value), u"[3]");
+}
+
+// --- located values ---
+
+// (line, column, length) of a place; (0, 0, 0) for none.
+std::tuple<int64_t, int64_t, int64_t> placeOf(const Location *where) {
+  return where ? std::tuple{where->line, where->column, where->length} : std::tuple<int64_t, int64_t, int64_t>{};
+}
+
+// A document of three lines holding [1, "x", {"k": true}].
+void fillDocument(FileStore &document) {
+  document.addLineText(StrStore(u"[1,"), 0);
+  document.addLineText(StrStore(u"  \"x\","), 0);
+  document.addLineText(StrStore(u" {\"k\": true}]"), 0);
+}
+
+TEST(LocatedVarStore, EveryValueReadGetsItsPlace) {
+  StrStoreEx text;
+  text.setStringAndStringLength(u"\"ab\"", 4);
+  Location start;
+  start.line = 3;
+  start.column = 5;
+  text.setLocationAt(0, start);
+  LocatedVarStore value;
+  ASSERT_TRUE(value.parseJson(text));
+  EXPECT_EQ(placeOf(value.location.get()), std::tuple(3, 5, 4));
+
+  FileStore document;
+  fillDocument(document);
+  ASSERT_TRUE(value.parseJson(document));
+  EXPECT_EQ(json(value), u"[1,\"x\",{\"k\":1}]");
+  // The lines are joined without breaks: the array runs over 22 units.
+  EXPECT_EQ(placeOf(value.location.get()), std::tuple(1, 1, 22));
+  const VarStoreArray &array = *value.array;
+  EXPECT_EQ(placeOf(array.locationAt(0)), std::tuple(1, 2, 1));
+  EXPECT_EQ(placeOf(array.locationAt(1)), std::tuple(2, 3, 3));
+  EXPECT_EQ(placeOf(array.locationAt(2)), std::tuple(3, 2, 11));
+  EXPECT_EQ(placeOf(array.at(2)->array->locationAt(0)), std::tuple(3, 8, 4));
+  EXPECT_EQ(array.locationAt(3), nullptr);
+}
+
+TEST(LocatedVarStore, PlacesFollowTheFlagsAndTheText) {
+  FileStore document;
+  fillDocument(document);
+  StrStoreEx text;
+  document.getTextWithLoc(text, 0);
+  LocatedVarStore value;
+  JsonCursor cursor{&text, text.c_str()};
+  ASSERT_TRUE(value.parseJson(cursor, LocatedVarStore::noLocation));
+  EXPECT_EQ(value.location, nullptr);
+  EXPECT_EQ(placeOf(value.array->locationAt(1)), std::tuple(2, 3, 3));
+  // Without a located text, and for a plain value, no place is kept.
+  ASSERT_TRUE(value.parseJson(u"[1, 2]"));
+  EXPECT_EQ(value.array->locations, nullptr);
+  VarStore plain;
+  ASSERT_TRUE(plain.parseJson(text));
+  EXPECT_EQ(plain.array->locations, nullptr);
+  // A failed read leaves the cursor where it stopped and keeps what was read.
+  LocatedVarStore broken;
+  StrStoreEx bad;
+  bad.setStringAndStringLength(u"[1, x]", 6);
+  EXPECT_FALSE(broken.parseJson(bad));
+  EXPECT_EQ(broken.location, nullptr);
+  ASSERT_TRUE(broken.isArray());
+  EXPECT_NE(broken.array->locationAt(0), nullptr);
+}
+
+TEST(LocatedVarStore, CopiesCopyPlacesAndMovesMoveThem) {
+  FileStore document;
+  fillDocument(document);
+  LocatedVarStore value;
+  ASSERT_TRUE(value.parseJson(document));
+  LocatedVarStore copy;
+  copy.setInteger(7);
+  copy.location = std::make_unique<Location>();
+  copy = value;
+  EXPECT_EQ(placeOf(copy.location.get()), std::tuple(1, 1, 22));
+  EXPECT_EQ(placeOf(copy.array->at(2)->array->locationAt(0)), std::tuple(3, 8, 4));
+  EXPECT_NE(copy.location.get(), value.location.get());
+  LocatedVarStore none;
+  copy = none;
+  EXPECT_EQ(copy.location, nullptr);
+
+  LocatedVarStore moved(std::move(value));
+  EXPECT_EQ(value.location, nullptr);
+  EXPECT_EQ(placeOf(moved.location.get()), std::tuple(1, 1, 22));
+  copy = std::move(moved);
+  EXPECT_EQ(moved.location, nullptr);
+  EXPECT_EQ(placeOf(copy.array->locationAt(1)), std::tuple(2, 3, 3));
+  // Removing an element removes its place.
+  ASSERT_TRUE(copy.array->removeLast());
+  EXPECT_EQ(copy.array->locationAt(2), nullptr);
 }
 
 } // namespace
