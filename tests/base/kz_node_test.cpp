@@ -831,3 +831,28 @@ TEST(KZNodeDeep, HundredThousandLevels) {
 }
 
 } // namespace
+
+// Entries added one at a time move their texts as the element's block grows; removing one renumbers the namespace
+// declarations after it.
+TEST(KZNode, ManyAttributesAndRemoval) {
+  KZNodeClass node;
+  node.setElementName(StrStore(u"e"));
+  for (int i = 0; i < 40; ++i) node.addAttributeInt(StrStore(u"a").appendInt(i).c_str(), i);
+  node.addAttributeString(u"xmlns:p", u"urn:p");
+  node.setAttribute(u"a3", u"three", 0);
+  EXPECT_EQ(str(node.elementName()), u"e");
+  EXPECT_EQ(node.getAttributeInt(u"a39", 0), 39);
+  EXPECT_EQ(str(node.getAttributeValue(u"a3", 0)), u"three");
+  EXPECT_TRUE(node.removeAttribute(u"a0"));
+  EXPECT_FALSE(node.removeAttribute(u"a0"));
+  EXPECT_EQ(node.attributeCount(), 41u);
+  EXPECT_EQ(str(node.getAttributeValue(u"a1", 0)), u"1");
+  const NodeElementData *data = node.elementData();
+  ASSERT_NE(data->namespaces, nullptr);
+  EXPECT_EQ(node.attributeAt((*data->namespaces)[0]->attributeIndex)->name(), u"xmlns:p");
+  EXPECT_TRUE(node.removeAttribute(u"xmlns:p"));
+  EXPECT_EQ(data->namespaces->inarray, 0u);
+  node.shrinkToFit();
+  EXPECT_EQ(str(node.getAttributeValue(u"a3", 0)), u"three");
+  EXPECT_EQ(str(node.getAttributeValue(u"a39", 0)), u"39");
+}
