@@ -12,75 +12,202 @@
 
 // --- NodeAttribute ------------------------------------------------------------------------------------------------
 
-NodeAttribute::NodeAttribute(const NodeAttribute &other)
-    : name(&other.name), rawValue(&other.rawValue), location(other.location), entryFlags(other.entryFlags),
-      valueFinal(other.valueFinal), hasRawValue(other.hasRawValue) {
-  if (other.decodedValue) decodedValue = std::make_unique<StrStore>(*other.decodedValue);
+namespace {
+
+// A location field in 32 bits (values beyond the range are kept as the nearest one).
+int32_t narrow(int64_t value) {
+  return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
 }
 
-NodeAttribute::~NodeAttribute() = default;
+} // namespace
 
-const StrStore *NodeAttribute::value() {
-  if (valueFinal && hasRawValue) return &rawValue;
-  if (decodedValue) return decodedValue.get();
-  if (!hasRawValue) return nullptr;
-  if (rawValue.containsChar(u'&')) {
-    auto decoded = std::make_unique<StrStore>(rawValue);
-    decoded->decodeEntities(0);
-    decodedValue = std::move(decoded);
-    return decodedValue.get();
+const char16_t *NodeAttribute::value() {
+  if (valueState == noValue || !text) return nullptr;
+  char16_t *stored = text + nameLength + 1;
+  if (valueState == rawValue) {
+    valueState = finalValue;
+    std::u16string_view raw(stored, valueLength);
+    if (raw.find(u'&') != std::u16string_view::npos) {
+      StrStore decoded(0, raw.size() + 1);
+      decoded.appendChars(raw.data(), raw.size());
+      decoded.decodeEntities(0);
+      // A character reference never decodes to more units than it takes, so the decoded text fits in place.
+      if (decoded.length <= valueLength) {
+        std::copy_n(decoded.c_str(), decoded.length, stored);
+        stored[decoded.length] = 0;
+        valueLength = static_cast<uint32_t>(decoded.length);
+      }
+    }
   }
-  valueFinal = 1;
-  return &rawValue;
+  return stored;
 }
 
-const char16_t *NodeAttribute::valueText() {
-  const StrStore *v = value();
-  return v ? v->c_str() : nullptr;
+std::u16string_view NodeAttribute::valueView() {
+  const char16_t *v = value();
+  return v ? std::u16string_view(v, valueLength) : std::u16string_view();
 }
 
-void NodeAttribute::clearValue() {
-  decodedValue.reset();
-  rawValue = StrStore(0, size_t{0});
-  hasRawValue = 0;
-  valueFinal = 0;
+Location NodeAttribute::location() const {
+  Location at;
+  at.line = line;
+  at.column = column;
+  at.length = locationLength;
+  return at;
 }
 
-void NodeAttribute::setRawValue(const char16_t *text, uint64_t length) {
-  clearValue();
-  rawValue.setStringAndStringLength(text, static_cast<int64_t>(length));
-  hasRawValue = 1;
-}
-
-void NodeAttribute::set(NodeAttribute &record, const StrStoreEx &name, int32_t entryFlags) {
-  record.name = StrStore(0, size_t{0});
-  record.name.setStringAndStringLength(name.c_str(), static_cast<int64_t>(name.length));
-  record.clearValue();
-  record.entryFlags = entryFlags;
-  record.location.setUnknown();
-  if (name.runs) {
-    name.getLocation(record.location, int64_t{0}, StrStoreEx::locationOfRun);
-  } else if (name.stateFlags & StrStoreEx::hasStartLocation) {
-    record.location = name.startLocation;
-    if (record.location.length <= 0) record.location.length = name.length ? static_cast<int64_t>(name.length) : -1;
-  }
+void NodeAttribute::setLocation(const Location &at) {
+  line = narrow(at.line);
+  column = narrow(at.column);
+  locationLength = narrow(at.length);
 }
 
 // Both values by the value rule: equal texts, or both absent.
 static bool attributeValuesEqual(NodeAttribute &a, NodeAttribute &b) {
-  const StrStore *va = a.value();
-  const StrStore *vb = b.value();
-  if (!va || !vb) return !va && !vb;
-  return va->view() == vb->view();
+  if (!a.hasValue() || !b.hasValue()) return !a.hasValue() && !b.hasValue();
+  return a.valueView() == b.valueView();
+}
+
+// The location of a located name: its first character's (with per-character locations), else its whole-text location
+// (a length of 0 or less replaced by the text's length, -1 for an empty text), else unknown.
+static Location nameLocation(const StrStoreEx &name) {
+  Location at;
+  if (name.runs) {
+    name.getLocation(at, int64_t{0}, StrStoreEx::locationOfRun);
+  } else if (name.stateFlags & StrStoreEx::hasStartLocation) {
+    at = name.startLocation;
+    if (at.length <= 0) at.length = name.length ? static_cast<int64_t>(name.length) : -1;
+  }
+  return at;
+}
+
+// --- element data -------------------------------------------------------------------------------------------------
+
+NodeElementData::NodeElementData() = default;
+NodeElementData::~NodeElementData() = default;
+
+void NodeElementData::reserve(uint64_t entries, uint64_t units) {
+  if (count + entries > capacity) resizeEntries(static_cast<uint32_t>(count + entries));
+  if (textLength + units > textCapacity) rebuildText(textLength + units);
+}
+
+void NodeElementData::resizeEntries(uint32_t size) {
+  auto resized = size ? std::make_unique<NodeAttribute[]>(size) : nullptr;
+  std::copy_n(attributes.get(), count, resized.get());
+  if (valueStrings) {
+    auto strings = size ? std::make_unique<std::unique_ptr<StrStore>[]>(size) : nullptr;
+    std::move(valueStrings.get(), valueStrings.get() + count, strings.get());
+    valueStrings = std::move(strings);
+  }
+  attributes = std::move(resized);
+  capacity = size;
+}
+
+void NodeElementData::rebuildText(uint64_t units) {
+  auto block = std::make_unique<char16_t[]>(units);
+  uint32_t used = 0;
+  for (uint32_t i = 0; i < count; ++i) {
+    NodeAttribute &entry = attributes[i];
+    if (!entry.text) continue;
+    const uint32_t size = entry.nameLength + 1 + (entry.hasValue() ? entry.valueLength + 1 : 0);
+    std::copy_n(entry.text, size, block.get() + used);
+    entry.text = block.get() + used;
+    used += size;
+  }
+  textBlock = std::move(block);
+  textLength = used;
+  textCapacity = static_cast<uint32_t>(units);
+}
+
+uint32_t NodeElementData::append(std::u16string_view name, const char16_t *value, size_t valueSize, uint8_t state,
+                                 uint8_t flags, const Location &at) {
+  const uint64_t units = name.size() + 1 + (value ? valueSize + 1 : 0);
+  // Growth by half again keeps adding one entry at a time linear; the reader reserves exactly.
+  reserve(count < capacity ? 0 : std::max<uint64_t>(1, capacity / 2),
+          textLength + units <= textCapacity ? units : std::max<uint64_t>(units, textCapacity / 2));
+  char16_t *place = textBlock.get() + textLength;
+  std::copy_n(name.data(), name.size(), place);
+  place[name.size()] = 0;
+  NodeAttribute &entry = attributes[count];
+  entry = NodeAttribute();
+  entry.text = place;
+  entry.nameLength = static_cast<uint32_t>(name.size());
+  if (value) {
+    std::copy_n(value, valueSize, place + name.size() + 1);
+    place[name.size() + 1 + valueSize] = 0;
+    entry.valueLength = static_cast<uint32_t>(valueSize);
+    entry.valueState = state;
+  }
+  entry.entryFlags = flags;
+  entry.setLocation(at);
+  textLength += static_cast<uint32_t>(units);
+  return count++;
+}
+
+void NodeElementData::replaceValue(uint32_t index, const char16_t *value, size_t valueSize, uint8_t state) {
+  if (valueStrings) valueStrings[index].reset();
+  NodeAttribute &entry = attributes[index];
+  if (!value) {
+    entry.valueState = NodeAttribute::noValue;
+    entry.valueLength = 0;
+    return;
+  }
+  // The entry's text moves to the end of the block (its old place is given back by the next rebuild).
+  const uint64_t units = entry.nameLength + 1 + valueSize + 1;
+  if (textLength + units > textCapacity) rebuildText(textLength + std::max<uint64_t>(units, textCapacity / 2));
+  char16_t *place = textBlock.get() + textLength;
+  std::copy_n(entry.text, entry.nameLength + 1, place);
+  std::copy_n(value, valueSize, place + entry.nameLength + 1);
+  place[entry.nameLength + 1 + valueSize] = 0;
+  entry.text = place;
+  entry.valueLength = static_cast<uint32_t>(valueSize);
+  entry.valueState = state;
+  textLength += static_cast<uint32_t>(units);
+}
+
+void NodeElementData::remove(uint32_t index) {
+  std::copy(attributes.get() + index + 1, attributes.get() + count, attributes.get() + index);
+  if (valueStrings) std::move(valueStrings.get() + index + 1, valueStrings.get() + count, valueStrings.get() + index);
+  --count;
+  if (valueStrings) valueStrings[count].reset();
+  if (!namespaces) return;
+  for (uint64_t i = 0; i < namespaces->inarray;) {
+    NodeNamespace *declaration = (*namespaces)[i];
+    if (declaration && declaration->attributeIndex == index) {
+      namespaces->removeAt(i);
+      continue;
+    }
+    if (declaration && declaration->attributeIndex > index) --declaration->attributeIndex;
+    ++i;
+  }
+}
+
+void NodeElementData::shrink() {
+  if (capacity > count) resizeEntries(count);
+  uint64_t used = 0;
+  for (uint32_t i = 0; i < count; ++i) {
+    const NodeAttribute &entry = attributes[i];
+    if (entry.text) used += entry.nameLength + 1 + (entry.hasValue() ? entry.valueLength + 1 : 0);
+  }
+  if (used < textCapacity) rebuildText(used);
+}
+
+const StrStore *NodeElementData::valueString(uint32_t index) {
+  NodeAttribute &entry = attributes[index];
+  const char16_t *value = entry.value();
+  if (!value) return nullptr;
+  if (!valueStrings) valueStrings = std::make_unique<std::unique_ptr<StrStore>[]>(capacity);
+  std::unique_ptr<StrStore> &string = valueStrings[index];
+  if (!string) {
+    string = std::make_unique<StrStore>(0, size_t{0});
+    string->setStringAndStringLength(value, entry.valueLength);
+  }
+  return string.get();
 }
 
 // --- kind data ----------------------------------------------------------------------------------------------------
 
 NodeTextData::NodeTextData() = default;
 NodeTextData::~NodeTextData() = default;
-
-NodeElementData::NodeElementData() = default;
-NodeElementData::~NodeElementData() = default;
 
 namespace {
 
@@ -141,17 +268,27 @@ void KZNodeClass::freeKindData() noexcept {
 
 const StrStore *KZNodeClass::elementName() const {
   NodeElementData *e = elementData();
-  return e && e->nameEntry ? &e->nameEntry->name : nullptr;
+  if (!e || !e->count) return nullptr;
+  if (!e->nameString) {
+    e->nameString = std::make_unique<StrStore>(0, size_t{0});
+    e->nameString->setStringAndStringLength(e->attributes[0].text, e->attributes[0].nameLength);
+  }
+  return e->nameString.get();
+}
+
+std::u16string_view KZNodeClass::elementNameView() const {
+  NodeElementData *e = elementData();
+  return e && e->count ? e->attributes[0].name() : std::u16string_view();
 }
 
 uint64_t KZNodeClass::attributeCount() const {
   NodeElementData *e = elementData();
-  return e && e->attributes ? e->attributes->inarray : 0;
+  return e ? e->count : 0;
 }
 
 NodeAttribute *KZNodeClass::attributeAt(uint64_t index) const {
   NodeElementData *e = elementData();
-  return e && e->attributes ? (*e->attributes)[index] : nullptr;
+  return e && e->count ? &e->attributes[index] : nullptr;
 }
 
 // --- text lines -----------------------------------------------------------------------------------------------------
@@ -291,18 +428,12 @@ NodeElementData &KZNodeClass::makeElement() {
   return *elementData();
 }
 
-void KZNodeClass::setElementName(const StrStore &name) {
-  auto record = std::make_unique<NodeAttribute>();
-  record->name.setStringAndStringLength(name.c_str(), static_cast<int64_t>(name.length));
-  record->entryFlags = NodeAttribute::nameOnly;
-  addAttribute(record.release());
-}
+void KZNodeClass::setElementName(const StrStore &name) { addAttributeNameOnly(name.view()); }
 
 KZNodeClass *KZNodeClass::appendChildElement(const StrStoreEx &name) {
   auto node = std::make_unique<KZNodeClass>();
-  auto record = std::make_unique<NodeAttribute>();
-  NodeAttribute::set(*record, name, NodeAttribute::nameOnly);
-  node->addAttribute(record.release());
+  node->addAttributeEntry(name.view(), nullptr, 0, NodeAttribute::noValue, NodeAttribute::nameOnly,
+                          nameLocation(name));
   appendChild(node.get());
   return node.release();
 }
@@ -312,8 +443,7 @@ KZNodeClass *KZNodeClass::getOrAddChildElement(const char16_t *name, uint32_t op
     std::u16string_view wanted(name);
     for (uint64_t i = 0; i < childCount(); ++i) {
       KZNodeClass *child = childAt(i);
-      const StrStore *childName = child ? child->elementName() : nullptr;
-      if (childName && childName->view() == wanted) return child;
+      if (child && child->attributeCount() && child->elementNameView() == wanted) return child;
     }
   }
   auto node = std::make_unique<KZNodeClass>();
@@ -396,8 +526,7 @@ void KZNodeClass::removeChildElements(const char16_t *name) {
   uint64_t i = 0;
   while (i < children->inarray) {
     KZNodeClass *child = childAt(i);
-    const StrStore *childName = child ? child->elementName() : nullptr;
-    if (childName && childName->view() == wanted) {
+    if (child && child->attributeCount() && child->elementNameView() == wanted) {
       removeChild(child);
     } else {
       ++i;
@@ -407,20 +536,14 @@ void KZNodeClass::removeChildElements(const char16_t *name) {
 
 // --- attributes -----------------------------------------------------------------------------------------------------
 
-void KZNodeClass::addAttribute(NodeAttribute *record) {
-  if (!record) return;
-  std::unique_ptr<NodeAttribute> owned(record);
-  if (record->name.length == 0) return;
+void KZNodeClass::addAttributeEntry(std::u16string_view name, const char16_t *value, size_t valueSize, uint8_t state,
+                                    uint8_t entryFlags, const Location &at) {
+  if (name.empty()) return;
   NodeElementData &element = makeElement();
-  if (!element.attributes) element.attributes = std::make_unique<PointerArrayManagerT<NodeAttribute>>(true);
-  bool first = element.attributes->inarray == 0;
-  element.attributes->add(record);
-  owned.release();
-  if (first) element.nameEntry = record;
+  const uint32_t index = element.append(name, value, valueSize, state, entryFlags, at);
 
   // A namespace declaration: "xmlns" (lowercase x first, the rest in any case), alone or followed by ':' and a
   // prefix of at least one character.
-  std::u16string_view name = record->name.view();
   if (name.size() < 5 || name[0] != u'x' || u16::compareNoCaseN(name.data(), u"xmlns", 5) != 0) return;
   std::u16string_view prefix;
   if (name.size() == 5) {
@@ -431,55 +554,62 @@ void KZNodeClass::addAttribute(NodeAttribute *record) {
     return;
   }
   auto declaration = std::make_unique<NodeNamespace>();
-  declaration->attribute = record;
+  declaration->attributeIndex = index;
   declaration->prefix.assign(prefix.data(), prefix.size());
-  if (const StrStore *value = record->value()) declaration->name.assign(value->c_str(), value->length);
+  NodeAttribute &record = element.attributes[index];
+  if (record.hasValue()) {
+    std::u16string_view text = record.valueView();
+    declaration->name.assign(text.data(), text.size());
+  }
   if (!element.namespaces) element.namespaces = std::make_unique<PointerArrayManagerT<NodeNamespace>>(true);
   element.namespaces->add(declaration.get());
   declaration.release();
 }
 
+void KZNodeClass::addAttributeNameOnly(std::u16string_view name) {
+  addAttributeEntry(name, nullptr, 0, NodeAttribute::noValue, NodeAttribute::nameOnly, Location());
+}
+
+void KZNodeClass::reserveAttributes(uint64_t entries, uint64_t units) { makeElement().reserve(entries, units); }
+
 void KZNodeClass::addAttributeString(const char16_t *name, const char16_t *value) {
-  auto record = std::make_unique<NodeAttribute>();
-  record->name.setString(name);
-  if (value) record->decodedValue = std::make_unique<StrStore>(value);
-  addAttribute(record.release());
+  addAttributeEntry(name ? std::u16string_view(name) : std::u16string_view(), value, value ? u16::length(value) : 0,
+                    NodeAttribute::finalValue, 0, Location());
 }
 
 void KZNodeClass::addAttributeStrStore(const char16_t *name, const StrStore &value) {
-  auto record = std::make_unique<NodeAttribute>();
-  record->name.setString(name);
-  record->decodedValue = std::make_unique<StrStore>(value);
-  addAttribute(record.release());
+  addAttributeEntry(name ? std::u16string_view(name) : std::u16string_view(), value.c_str(), value.length,
+                    NodeAttribute::finalValue, 0, Location());
 }
 
 void KZNodeClass::addAttributeInt(const char16_t *name, int64_t value) {
-  auto record = std::make_unique<NodeAttribute>();
-  record->name.setString(name);
   StrStore text{0, size_t{0}};
   text.appendInt64(value);
-  record->setRawValue(text.c_str(), text.length);
-  addAttribute(record.release());
+  addAttributeEntry(name ? std::u16string_view(name) : std::u16string_view(), text.c_str(), text.length,
+                    NodeAttribute::rawValue, 0, Location());
 }
 
 void KZNodeClass::addAttributeRaw(const StrStore &name, const StrStore &value) {
-  auto record = std::make_unique<NodeAttribute>();
-  record->name.setStringAndStringLength(name.c_str(), static_cast<int64_t>(name.length));
-  record->setRawValue(value.c_str(), value.length);
-  addAttribute(record.release());
+  addAttributeEntry(name.view(), value.c_str(), value.length, NodeAttribute::rawValue, 0, Location());
 }
 
 void KZNodeClass::addAttributeLocated(const StrStoreEx &name, const StrStoreEx &value) {
-  auto record = std::make_unique<NodeAttribute>();
-  NodeAttribute::set(*record, name, 0);
-  record->setRawValue(value.c_str(), value.length);
-  addAttribute(record.release());
+  addAttributeEntry(name.view(), value.c_str(), value.length, NodeAttribute::rawValue, 0, nameLocation(name));
+}
+
+bool KZNodeClass::removeAttribute(const char16_t *name) {
+  NodeAttribute *found = findAttributeByName(name, 1);
+  if (!found) return false;
+  NodeElementData &element = *elementData();
+  element.remove(static_cast<uint32_t>(found - element.attributes.get()));
+  return true;
 }
 
 void KZNodeClass::setAttribute(const char16_t *name, const char16_t *value, uint32_t options) {
   if (NodeAttribute *found = findAttributeByName(name, 1)) {
-    found->clearValue();
-    if (value) found->decodedValue = std::make_unique<StrStore>(value);
+    NodeElementData &element = *elementData();
+    element.replaceValue(static_cast<uint32_t>(found - element.attributes.get()), value,
+                         value ? u16::length(value) : 0, NodeAttribute::finalValue);
   } else if (options & 1) {
     addAttributeString(name, value);
   }
@@ -509,16 +639,14 @@ void KZNodeClass::copyOwnData(const KZNodeClass &source) {
   switch (source.kind) {
   case kindElement: {
     NodeElementData *from = source.elementData();
-    if (!from->attributes) break;
+    if (!from->count) break;
     NodeElementData &to = *elementData();
-    to.attributes = std::make_unique<PointerArrayManagerT<NodeAttribute>>(true);
-    for (uint64_t i = 0; i < from->attributes->inarray; ++i) {
-      const NodeAttribute *record = (*from->attributes)[i];
-      if (!record) continue;
-      auto copy = std::make_unique<NodeAttribute>(*record);
-      to.attributes->add(copy.get());
-      if (!to.nameEntry) to.nameEntry = copy.get();
-      copy.release();
+    to.reserve(from->count, from->textLength);
+    for (uint32_t i = 0; i < from->count; ++i) {
+      const NodeAttribute &record = from->attributes[i];
+      std::u16string_view value = record.storedValue();
+      to.append(record.name(), record.hasValue() ? value.data() : nullptr, value.size(), record.valueState,
+                record.entryFlags, record.location());
     }
     break;
   }
@@ -586,13 +714,8 @@ bool KZNodeClass::equals(const KZNodeClass &other) const {
   }
   case kindTextLines: return textLinesData()->sameLines(*other.textLinesData());
   case kindElement: {
-    const StrStore *nameA = elementName();
-    const StrStore *nameB = other.elementName();
-    if (!nameA || !nameB) {
-      if (nameA || nameB) return false;
-    } else if (nameA->view() != nameB->view()) {
-      return false;
-    }
+    if ((attributeCount() == 0) != (other.attributeCount() == 0)) return false;
+    if (elementNameView() != other.elementNameView()) return false;
     uint64_t count = attributeCount();
     if (count != other.attributeCount()) return false;
     for (uint64_t i = 1; i < count; ++i) {
@@ -617,7 +740,7 @@ KZNodeClass *KZNodeClass::findEqualSibling() const {
 NodeAttribute *KZNodeClass::findEqualAttribute(NodeAttribute &record) const {
   for (uint64_t i = 1; i < attributeCount(); ++i) {
     NodeAttribute *candidate = attributeAt(i);
-    if (!candidate || candidate->name.view() != record.name.view()) continue;
+    if (!candidate || candidate->name() != record.name()) continue;
     if (attributeValuesEqual(*candidate, record)) return candidate;
   }
   return nullptr;
@@ -637,15 +760,7 @@ void KZNodeClass::shrinkOwnData() {
   case kindElement: {
     NodeElementData &element = *elementData();
     if (element.namespaces) element.namespaces->shrinkArrayLength();
-    if (!element.attributes) break;
-    element.attributes->shrinkArrayLength();
-    for (uint64_t i = 0; i < element.attributes->inarray; ++i) {
-      NodeAttribute *record = (*element.attributes)[i];
-      if (!record) continue;
-      record->name.shrinkToFit();
-      if (record->decodedValue) record->decodedValue->shrinkToFit();
-      record->rawValue.shrinkToFit();
-    }
+    element.shrink();
     break;
   }
   default: break;

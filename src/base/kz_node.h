@@ -42,47 +42,49 @@ class StringArrayStore;
 struct NodeWriteContext;
 
 // One entry of an element's attribute list: a real attribute, or the element-name entry (entry 0).
+//
+// The record is small and holds no block of its own, as a file's tree holds one per attribute: its name and value
+// live in the element's text block (NodeElementData), the name first, then its terminator, then the value and its
+// terminator. A raw value (as read from markup) is decoded in place when first read: a character reference never
+// decodes to more units than it takes. Records stay valid until the next attribute is added to the element.
 struct NodeAttribute {
   // Bits of entryFlags.
-  static constexpr int32_t nameOnly = 1; // an entry without value (the element-name entry has it)
+  static constexpr uint8_t nameOnly = 1; // an entry without value (the element-name entry has it)
+  // States of the value (valueState).
+  static constexpr uint8_t noValue = 0;
+  static constexpr uint8_t rawValue = 1;   // a raw value, decoded when first read
+  static constexpr uint8_t finalValue = 2; // the value as given, or a raw value found without '&' or decoded
 
-  // The record is kept small, as a file's tree holds one per attribute: the name and the raw value live in blocks of
-  // exactly their length (set through setRawValue and the adders of KZNodeClass), and the raw value is a plain text
-  // (the places of its characters are not kept: no reader asks for them).
-  StrStore name{0, size_t{0}};
-  StrStore rawValue{0, size_t{0}};        // the value as read from markup (valid with hasRawValue), decoded when first read
-  std::unique_ptr<StrStore> decodedValue; // the value as given, or the decoded raw value (a cache)
-  Location location;                // where the entry stands in the source; for the name entry, the element's
-  int32_t entryFlags = 0;
-  uint8_t valueFinal = 0;           // 1 once the raw value is known to hold no '&' (it is then the value)
-  uint8_t hasRawValue = 0;          // 1 when rawValue holds a value (an empty one included)
+  char16_t *text = nullptr;  // the name and the value (see above); null for a record not yet filled
+  uint32_t nameLength = 0;
+  uint32_t valueLength = 0;
+  int32_t line = -1;         // where the entry stands in the source (the element's for the name entry)
+  int32_t column = -1;
+  int32_t locationLength = -1;
+  uint8_t entryFlags = 0;
+  uint8_t valueState = noValue;
 
-  NodeAttribute() = default;
-  // A deep copy of every field (name, both values, location, flags, value-final byte).
-  NodeAttribute(const NodeAttribute &other);
-  NodeAttribute &operator=(const NodeAttribute &) = delete;
-  ~NodeAttribute();
-
-  // The value by the system's one rule: the raw value when final; else the decoded value when present; else, when
-  // the raw value holds '&', a copy with its character references decoded, kept as the decoded value; else the raw
-  // value, now marked final. Null when the entry has neither value.
-  const StrStore *value();
-  // The value's text, or null when there is no value.
-  const char16_t *valueText();
-  // Frees both values and clears the value-final byte.
-  void clearValue();
-  // Makes the first length units of text the raw value (in a block of exactly that length), dropping the decoded one.
-  void setRawValue(const char16_t *text, uint64_t length);
-
-  // Fills record: a copy of the name's text, no values, the given entry flags, value-final cleared, and the
-  // location of the name's first character (with per-character locations), else its whole-text location (a length
-  // of 0 or less replaced by the text's length, -1 for an empty text), else unknown.
-  static void set(NodeAttribute &record, const StrStoreEx &name, int32_t entryFlags);
+  // The name (an empty text for a record not yet filled).
+  std::u16string_view name() const { return text ? std::u16string_view(text, nameLength) : std::u16string_view(); }
+  bool hasValue() const { return valueState != noValue; }
+  // The value by the system's one rule: a raw value holding '&' is decoded (in place) first. Null when the entry has
+  // no value; the text is terminated.
+  const char16_t *value();
+  const char16_t *valueText() { return value(); }
+  // The same as a view (empty when there is no value).
+  std::u16string_view valueView();
+  // The value's text as it is stored now (raw, before a first read decodes it).
+  std::u16string_view storedValue() const {
+    return hasValue() ? std::u16string_view(text + nameLength + 1, valueLength) : std::u16string_view();
+  }
+  // Where the entry stands (unknown fields -1).
+  Location location() const;
+  void setLocation(const Location &at);
 };
 
 // One namespace declaration of an element (an attribute xmlns or xmlns:prefix).
 struct NodeNamespace {
-  NodeAttribute *attribute = nullptr; // the declaring attribute (not owned)
+  uint64_t attributeIndex = 0;        // the declaring attribute's entry index
   StrStoreSmall prefix;               // empty for a default declaration
   StrStoreSmall name;                 // the namespace name: the attribute's value
 };
@@ -144,19 +146,48 @@ private:
   void addBlankLinesTo(FileStore &target) const;
 };
 
-// The data of an element (kind 3).
+// The data of an element (kind 3). The attribute records lie in one array and their texts in one text block; both
+// are made to measure by the reader (reserve) and grow as entries are added.
 struct NodeElementData {
-  uint64_t unused = 0;
-  std::unique_ptr<PointerArrayManagerT<NodeAttribute>> attributes; // entry 0 is the element-name entry
+  std::unique_ptr<NodeAttribute[]> attributes; // entry 0 is the element-name entry
+  uint32_t count = 0;                          // entries in use
+  uint32_t capacity = 0;                       // entries the array holds
+  std::unique_ptr<char16_t[]> textBlock;       // the entries' names and values
+  uint32_t textLength = 0;                     // units in use
+  uint32_t textCapacity = 0;                   // units the block holds
+  std::unique_ptr<StrStore> nameString;        // the element's name as a string, made when first asked for
+  std::unique_ptr<std::unique_ptr<StrStore>[]> valueStrings; // values as strings (by entry), made when asked for
   std::unique_ptr<Location> endTagLocation;                        // set by closeAncestor
   std::unique_ptr<PointerArrayManagerT<NodeNamespace>> namespaces; // the declarations among the attributes
-  NodeAttribute *nameEntry = nullptr;                              // entry 0 of attributes (not owned separately)
   int64_t reserved = -1;
 
   NodeElementData();
   NodeElementData(const NodeElementData &) = delete;
   NodeElementData &operator=(const NodeElementData &) = delete;
   ~NodeElementData();
+
+  // Entry 0, or null when there is none.
+  NodeAttribute *nameEntry() const { return count ? &attributes[0] : nullptr; }
+  // Makes room for entries more entries and units more text units (terminators included).
+  void reserve(uint64_t entries, uint64_t units);
+  // Appends an entry of that name (located as at, with those flags) and, unless value is null, that value in the
+  // given state. Returns its index.
+  uint32_t append(std::u16string_view name, const char16_t *value, size_t valueSize, uint8_t state, uint8_t flags,
+                  const Location &at);
+  // Removes entry index (above 0): the later entries move down one place, their namespace declarations with them.
+  void remove(uint32_t index);
+  // Gives entry index a new value (null: none) in the given state.
+  void replaceValue(uint32_t index, const char16_t *value, size_t valueSize, uint8_t state);
+  // Gives back the room neither the array nor the block uses (dropped value texts included).
+  void shrink();
+  // The value of entry index as a string (made when first asked for); null without value.
+  const StrStore *valueString(uint32_t index);
+
+private:
+  // Moves the entries into an array of size entries (at least count).
+  void resizeEntries(uint32_t size);
+  // Moves the texts into a block of units units, in entry order, leaving out what no entry uses.
+  void rebuildText(uint64_t units);
 };
 
 // The deleter of a node's kind data: frees it as the type it was made as (see KZNodeClass::setKind).
@@ -229,8 +260,11 @@ public:
   // The number of children (0 without a child array) and the child at index (unchecked; null for an empty slot).
   uint64_t childCount() const { return children ? children->inarray : 0; }
   KZNodeClass *childAt(uint64_t index) const { return (*children)[index]; }
-  // The element's name (the name entry's text); null for a node that is not an element or has no name entry.
+  // The element's name (the name entry's text); null for a node that is not an element or has no name entry. The
+  // string is made when first asked for and kept; elementNameView reads the name without making it.
   const StrStore *elementName() const;
+  // The element's name; empty for a node that is not an element or has no name entry.
+  std::u16string_view elementNameView() const;
   // The number of entries of the attribute list (the name entry included); 0 for a node that is not an element.
   uint64_t attributeCount() const;
   // Entry index of the attribute list (unchecked), or null for a node that is not an element.
@@ -242,7 +276,7 @@ public:
   void setKind(uint32_t newKind);
   // setKind unless the node already has that kind (the reader's form).
   void ensureKind(uint32_t newKind);
-  // Adds a name-only entry (locations unknown) through addAttribute: the node becomes an element with that name
+  // Adds a name-only entry (locations unknown) through addAttributeEntry: the node becomes an element with that name
   // when it has no attributes yet.
   void setElementName(const StrStore &name);
   // Appends a new element named by the located name (a name-only entry located at the name) as the last child.
@@ -278,24 +312,32 @@ public:
 
   // --- attributes ------------------------------------------------------------------------------------------------
 
-  // Takes ownership of a filled record and appends it to the attribute list. A record with an empty name is freed
-  // and nothing changes. A node of another kind becomes an element (losing its kind data); the first record of a
-  // list becomes the element-name entry. A name beginning "xmlns" (a lowercase x first, the rest ignoring case)
-  // registers a namespace declaration: "xmlns" alone a default one, "xmlns:" and at least one more character a
-  // prefixed one.
-  void addAttribute(NodeAttribute *record);
-  // Adds name with value as the decoded value (not decoded again); a null value gives an entry without value.
+  // Appends an entry to the attribute list: the name with the value (null: none) in the given state
+  // (NodeAttribute::rawValue or finalValue), the entry flags and the location. An empty name changes nothing. A node
+  // of another kind becomes an element (losing its kind data); the first entry of a list becomes the element-name
+  // entry. A name beginning "xmlns" (a lowercase x first, the rest ignoring case) registers a namespace declaration:
+  // "xmlns" alone a default one, "xmlns:" and at least one more character a prefixed one.
+  void addAttributeEntry(std::u16string_view name, const char16_t *value, size_t valueSize, uint8_t state,
+                         uint8_t entryFlags, const Location &at);
+  // Adds a name-only entry (no value, location unknown).
+  void addAttributeNameOnly(std::u16string_view name);
+  // Makes room for entries more attribute entries with units more text units in all (one per name and value unit
+  // and one per terminator); the node becomes an element.
+  void reserveAttributes(uint64_t entries, uint64_t units);
+  // Adds name with value as the final value (not decoded); a null value gives an entry without value.
   void addAttributeString(const char16_t *name, const char16_t *value);
-  // Adds name with a copy of value as the decoded value.
+  // Adds name with a copy of value as the final value.
   void addAttributeStrStore(const char16_t *name, const StrStore &value);
   // Adds name with the value's signed decimal text as the raw value.
   void addAttributeInt(const char16_t *name, int64_t value);
   // Adds name with a copy of value as the raw value (decoded when first read); locations unknown.
   void addAttributeRaw(const StrStore &name, const StrStore &value);
-  // Adds an entry filled by NodeAttribute::set from the located name (no flags) with a copy of the value's text as
-  // the raw value.
+  // Adds an entry named by the located name (located at its first character, else at its whole-text location) with a
+  // copy of the value's text as the raw value.
   void addAttributeLocated(const StrStoreEx &name, const StrStoreEx &value);
-  // Finds the real attribute named exactly name and gives it value as its decoded value (its raw value dropped);
+  // Removes the real attribute named exactly name (and a namespace declaration it made); whether there was one.
+  bool removeAttribute(const char16_t *name);
+  // Finds the real attribute named exactly name and gives it value as its final value (its old value dropped);
   // when absent and option 1 is set, adds it with addAttributeString.
   void setAttribute(const char16_t *name, const char16_t *value, uint32_t options);
 

@@ -108,6 +108,14 @@ bool ownTextContent(const KZNodeClass *node, uint32_t options) {
   }
 }
 
+// The value of record (an entry of node) as a string, made when first asked for; null for a null record or one
+// without value.
+const StrStore *valueStringOf(const KZNodeClass &node, NodeAttribute *record) {
+  if (!record) return nullptr;
+  NodeElementData *element = node.elementData();
+  return element->valueString(static_cast<uint32_t>(record - element->attributes.get()));
+}
+
 // Replaces text by its units first .. end - 1, keeping their locations when it has any.
 void cutLocated(StrStoreEx &text, uint64_t first, uint64_t end) {
   if (first >= end) {
@@ -133,7 +141,7 @@ void cutLocated(StrStoreEx &text, uint64_t first, uint64_t end) {
 NodeAttribute *KZNodeClass::findAttribute(const StrStore &name, uint32_t options) const {
   for (uint64_t i = options & 1; i < attributeCount(); ++i) {
     NodeAttribute *record = attributeAt(i);
-    if (record && record->name.view() == name.view()) return record;
+    if (record && record->name() == name.view()) return record;
   }
   return nullptr;
 }
@@ -141,11 +149,8 @@ NodeAttribute *KZNodeClass::findAttribute(const StrStore &name, uint32_t options
 NodeAttribute *KZNodeClass::findAttributeNoCase(const StrStore &name, uint32_t options) const {
   for (uint64_t i = options & 1; i < attributeCount(); ++i) {
     NodeAttribute *record = attributeAt(i);
-    if (!record || !record->name.equalsNoCase(name)) continue;
-    if (options & 8) {
-      const StrStore *value = record->value();
-      if (!value || !holdsNonSpace(value->view(), true)) continue;
-    }
+    if (!record || !viewEquals(record->name(), name.view(), true)) continue;
+    if ((options & 8) && (!record->hasValue() || !holdsNonSpace(record->valueView(), true))) continue;
     return record;
   }
   return nullptr;
@@ -166,7 +171,7 @@ NodeAttribute *KZNodeClass::findAttributeByTextExact(const char16_t *text, int64
   std::u16string_view wanted = textView(text, length);
   for (uint64_t i = options & 1; i < attributeCount(); ++i) {
     NodeAttribute *record = attributeAt(i);
-    if (record && record->name.view() == wanted) return record;
+    if (record && record->name() == wanted) return record;
   }
   return nullptr;
 }
@@ -176,7 +181,7 @@ NodeAttribute *KZNodeClass::findAttributeByText(const char16_t *text, int64_t le
   std::u16string_view wanted = textView(text, length);
   for (uint64_t i = options & 1; i < attributeCount(); ++i) {
     NodeAttribute *record = attributeAt(i);
-    if (record && viewEquals(record->name.view(), wanted, true)) return record;
+    if (record && viewEquals(record->name(), wanted, true)) return record;
   }
   return nullptr;
 }
@@ -188,7 +193,7 @@ NodeAttribute *KZNodeClass::findAttributeText(const char16_t *text, uint32_t opt
 bool KZNodeClass::getAttributeIndex(const StrStore &name, int64_t &index) const {
   for (uint64_t i = 1; i < attributeCount(); ++i) {
     NodeAttribute *record = attributeAt(i);
-    if (record && record->name.equalsNoCase(name)) {
+    if (record && viewEquals(record->name(), name.view(), true)) {
       index = static_cast<int64_t>(i);
       return true;
     }
@@ -201,7 +206,7 @@ bool KZNodeClass::getAttributeIndexByText(const char16_t *text, int64_t length, 
   std::u16string_view wanted = textView(text, length <= 0 ? -1 : length);
   for (uint64_t i = 1; i < attributeCount(); ++i) {
     NodeAttribute *record = attributeAt(i);
-    if (record && viewEquals(record->name.view(), wanted, true)) {
+    if (record && viewEquals(record->name(), wanted, true)) {
       index = static_cast<int64_t>(i);
       return true;
     }
@@ -217,24 +222,24 @@ int32_t KZNodeClass::attributeFlags(int64_t index) const {
 
 const StrStore *KZNodeClass::getAttributeValueStr(const char16_t *name, uint32_t options) const {
   NodeAttribute *record = (options & 2) ? findAttributeNoCase(name, options) : findAttributeByName(name, options);
-  const StrStore *value = record ? record->value() : nullptr;
-  if (value && (options & 4) && !checkTextKind(value->c_str(), 2)) return nullptr;
-  return value;
+  const char16_t *value = record ? record->value() : nullptr;
+  if (!value || ((options & 4) && !checkTextKind(value, 2))) return nullptr;
+  return valueStringOf(*this, record);
 }
 
 const char16_t *KZNodeClass::getAttributeValue(const char16_t *name, uint32_t options) const {
-  const StrStore *value = getAttributeValueStr(name, options);
-  return value ? value->c_str() : nullptr;
+  NodeAttribute *record = (options & 2) ? findAttributeNoCase(name, options) : findAttributeByName(name, options);
+  const char16_t *value = record ? record->value() : nullptr;
+  if (value && (options & 4) && !checkTextKind(value, 2)) return nullptr;
+  return value;
 }
 
 const StrStore *KZNodeClass::getAttributeStrStore(const char16_t *name, int64_t length) const {
-  NodeAttribute *record = findAttributeByTextExact(name, length, 1);
-  return record ? record->value() : nullptr;
+  return valueStringOf(*this, findAttributeByTextExact(name, length, 1));
 }
 
 const StrStore *KZNodeClass::getAttributeStrStoreNoCase(const char16_t *name, int64_t length) const {
-  NodeAttribute *record = findAttributeByText(name, length, 1);
-  return record ? record->value() : nullptr;
+  return valueStringOf(*this, findAttributeByText(name, length, 1));
 }
 
 int64_t KZNodeClass::getAttributeInt(const char16_t *name, uint32_t options) const {
@@ -254,8 +259,8 @@ int32_t KZNodeClass::getNodeText(StrStore &out, int what, int64_t index, uint32_
     NodeAttribute *record = attributeAt(static_cast<uint64_t>(index));
     if (!record) return 1;
     if (what == 2) {
-      text = record->name;
-    } else if (const StrStore *value = record->value()) {
+      text.setStringAndStringLength(record->text, record->nameLength);
+    } else if (const StrStore *value = valueStringOf(*this, record)) {
       text.htmlEscape(*value, nullptr, 10);
     }
   } else {
@@ -269,8 +274,7 @@ int32_t KZNodeClass::getNodeText(StrStore &out, int what, int64_t index, uint32_
 
 bool KZNodeClass::findAttributeValueContaining(int64_t &index, const StrStore &text) const {
   for (uint64_t i = 1; i < attributeCount(); ++i) {
-    NodeAttribute *record = attributeAt(i);
-    const StrStore *value = record ? record->value() : nullptr;
+    const StrStore *value = valueStringOf(*this, attributeAt(i));
     if (value && value->length >= text.length && value->find(text.c_str(), 4) >= 0) {
       index = static_cast<int64_t>(i) - 1;
       return true;
@@ -436,13 +440,13 @@ KZNodeClass *KZNodeClass::findChildByAttribute(const char16_t *elementName, cons
     }
     NodeAttribute *record =
         (options & 2) ? node->findAttributeNoCase(attributeName, 1) : node->findAttributeByName(attributeName, 1);
-    const StrStore *found = record ? record->value() : nullptr;
-    if (!found) return false;
+    if (!record || !record->hasValue()) return false;
+    const std::u16string_view found = record->valueView();
     if (options & 1) {
-      return u16::length(value) >= found->length && u16::compareNoCaseN(value, found->c_str(), found->length) == 0;
+      return u16::length(value) >= found.size() && u16::compareNoCaseN(value, found.data(), found.size()) == 0;
     }
-    if (options & 8) return found->view() == value;
-    return found->equalsTextNoCase(value);
+    if (options & 8) return found == value;
+    return viewEquals(found, value, true);
   };
   for (; static_cast<uint64_t>(runningIndex) < childCount(); ++runningIndex) {
     KZNodeClass *child = childAt(static_cast<uint64_t>(runningIndex));
@@ -510,8 +514,7 @@ bool KZNodeClass::hasAncestorWithAttribute(const char16_t *const *names, const c
     if (!node->isElement || !node->elementName()) continue;
     if (names && !node->elementName()->equalsOneOfNoCase(names)) continue;
     if (!attributeName) return true;
-    NodeAttribute *record = node->findAttributeNoCase(attributeName, 1);
-    const StrStore *value = record ? record->value() : nullptr;
+    const StrStore *value = valueStringOf(*node, node->findAttributeNoCase(attributeName, 1));
     if (!value) continue;
     if (!values) return true;
     StrStore trimmed(*value);
@@ -951,7 +954,7 @@ void KZNodeClass::getLocation(Location &out) const {
   out.setUnknown();
   if (isElement) {
     NodeElementData *element = elementData();
-    if (element->nameEntry && element->nameEntry->location.line >= 0) out = element->nameEntry->location;
+    if (element->nameEntry() && element->nameEntry()->line >= 0) out = element->nameEntry()->location();
     return;
   }
   if (kind == kindText) {
@@ -990,7 +993,7 @@ void KZNodeClass::getTextLocation(Location &out) const {
   }
   if (out.line <= 0 && isElement) {
     NodeElementData *element = elementData();
-    out = element->nameEntry ? element->nameEntry->location : Location();
+    out = element->nameEntry() ? element->nameEntry()->location() : Location();
   }
 }
 
@@ -1005,8 +1008,7 @@ void KZNodeClass::getXPath(StrStore &out, uint32_t options) const {
   while (true) {
     const StrStore &name = *node->elementName();
     if (!(options & 1)) {
-      NodeAttribute *id = node->findAttributeByName(u"id", 1);
-      const StrStore *value = id ? id->value() : nullptr;
+      const StrStore *value = valueStringOf(*node, node->findAttributeByName(u"id", 1));
       if (value) {
         bool apostrophe = value->containsChar(u'\'');
         bool quote = value->containsChar(u'"');

@@ -36,10 +36,7 @@ StrStore message(std::initializer_list<std::u16string_view> pieces) {
 }
 
 // The element's name, empty when it has none.
-std::u16string_view nameOf(const KZNodeClass &element) {
-  const StrStore *name = element.elementName();
-  return name ? name->view() : std::u16string_view();
-}
+std::u16string_view nameOf(const KZNodeClass &element) { return element.elementNameView(); }
 
 // The cursor's line in decimal, for the messages. A read that ran out of text leaves the cursor on the line after
 // the last one; the text then ended on the last line, and that line is given.
@@ -103,8 +100,8 @@ private:
   // The end tag of element, which must close it.
   int32_t readEndTag(KZNodeClass &element);
 
-  // The start tag of node is complete: its attribute list gives back the slots it does not use.
-  static void tagDone(KZNodeClass &node);
+  // The tag's name (name_) and attributes are read: they go to node, in one array and one text block made to measure.
+  void addAttributes(KZNodeClass &node);
 
   FileStore &store_;
   uint32_t options_;
@@ -113,13 +110,27 @@ private:
   StrStore name_;
   StrStore attribute_;
   StrStore value_;
+  // The attributes of the tag being read: names and values in turn, joined, with the ends of each.
+  std::u16string tagText_;
+  std::vector<size_t> tagEnds_;
   std::u16string blank_; // the lines of white space between elements, joined (see blankLinesAhead)
 };
 
-void Reader::tagDone(KZNodeClass &node) {
-  if (NodeElementData *element = node.elementData(); element && element->attributes) {
-    element->attributes->shrinkArrayLength();
+void Reader::addAttributes(KZNodeClass &node) {
+  const size_t pairs = tagEnds_.size() / 2;
+  const size_t entries = pairs + (name_.length ? 1 : 0);
+  if (entries) node.reserveAttributes(entries, name_.length + 1 + tagText_.size() + 2 * pairs);
+  node.setElementName(name_);
+  size_t start = 0;
+  for (size_t i = 0; i < pairs; ++i) {
+    const size_t nameEnd = tagEnds_[2 * i];
+    const size_t valueEnd = tagEnds_[2 * i + 1];
+    node.addAttributeEntry(std::u16string_view(tagText_).substr(start, nameEnd - start), tagText_.data() + nameEnd,
+                           valueEnd - nameEnd, NodeAttribute::rawValue, 0, Location());
+    start = valueEnd;
   }
+  tagText_.clear();
+  tagEnds_.clear();
 }
 
 int32_t Reader::readStart(KZNodeClass &node) {
@@ -201,7 +212,8 @@ int32_t Reader::readStartTag(KZNodeClass &node) {
   store_.readToken(token_, 0); // the '<'
   StrStore &name = name_;
   store_.readToken(name, 1);
-  node.setElementName(name);
+  tagText_.clear();
+  tagEnds_.clear();
   while (true) {
     store_.readToken(token_, 1);
     if (token_.view() == u"/") {
@@ -210,11 +222,11 @@ int32_t Reader::readStartTag(KZNodeClass &node) {
         node.addError(baseid::xmlErrorSlashWithoutGreater,
                       message({u"missing '>' after '/' near/on line ", lineNumber(store_).view()}));
       }
-      tagDone(node);
+      addAttributes(node);
       return xmlReadNode;
     }
     if (token_.view() == u">") {
-      tagDone(node);
+      addAttributes(node);
       return kContentFollows;
     }
     // An attribute: name, '=' and a value (quoted, or a run of letters, digits and '-').
@@ -224,10 +236,14 @@ int32_t Reader::readStartTag(KZNodeClass &node) {
       node.addError(baseid::xmlErrorMissingEquals,
                     message({u"missing '=' for attribute \"", attribute_.view(), u"\" for tag \"", name.view(),
                              u"\" near/on line ", lineNumber(store_).view()}));
+      addAttributes(node);
       return xmlReadMissingEquals;
     }
     store_.readToken(value_, 0);
-    node.addAttributeRaw(attribute_, value_);
+    tagText_.append(attribute_.view());
+    tagEnds_.push_back(tagText_.size());
+    tagText_.append(value_.view());
+    tagEnds_.push_back(tagText_.size());
   }
 }
 

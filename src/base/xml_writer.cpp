@@ -96,18 +96,23 @@ void appendAttributeValue(StrStore &text, const StrStore &value) {
 
 void writeElementStart(const KZNodeClass &node, NodeWriteContext &context) {
   bool dump = context.options & xmlWriteStructure;
-  const StrStore *name = node.elementName();
   StrStore text(u"<");
-  if (name) text.appendStore(*name);
+  const std::u16string_view name = node.elementNameView();
+  text.appendChars(name.data(), name.size());
   if (!dump) {
+    StrStore value{0, size_t{0}}; // each value in turn
     for (uint64_t i = 1; i < node.attributeCount(); ++i) {
       NodeAttribute *record = node.attributeAt(i);
       if (!record) continue;
       text.appendChar(u' ');
-      text.appendStore(record->name);
+      text.appendChars(record->text, record->nameLength);
       if (record->entryFlags & NodeAttribute::nameOnly) continue;
       text.appendText(u"=\"");
-      if (const StrStore *value = record->value()) appendAttributeValue(text, *value);
+      if (record->hasValue()) {
+        const std::u16string_view view = record->valueView();
+        value.setStringAndStringLength(view.data(), static_cast<int64_t>(view.size()));
+        appendAttributeValue(text, value);
+      }
       text.appendChar(u'"');
     }
   }
@@ -121,9 +126,9 @@ void writeElementStart(const KZNodeClass &node, NodeWriteContext &context) {
     const NodeElementData *element = node.elementData();
     if (node.flags & KZNodeClass::implied) {
       if (context.options & xmlWriteImplied) text.appendText(u" (i)");
-    } else if (element->nameEntry && element->nameEntry->location.line >= 1) {
+    } else if (element->nameEntry() && element->nameEntry()->line >= 1) {
       mapLine = true;
-      if (context.options & xmlWriteLineNumbers) appendLineAnnotation(text, element->nameEntry->location.line);
+      if (context.options & xmlWriteLineNumbers) appendLineAnnotation(text, element->nameEntry()->line);
     }
   }
   uint32_t extra = dump ? uint32_t{FileStore::addJoinWithSpace} : 0u;
@@ -192,8 +197,8 @@ void writeStart(const KZNodeClass &node, NodeWriteContext &context) {
 }
 
 void writeEnd(const KZNodeClass &node, NodeWriteContext &context) {
-  const StrStore *name = node.elementName();
-  if (!name || name->isEmpty()) return;
+  const std::u16string_view name = node.elementNameView();
+  if (name.empty()) return;
   if (!node.childCount() && !(node.flags & (KZNodeClass::closedByImpliedEnd | KZNodeClass::closedByEndTag))) return;
   bool dump = context.options & xmlWriteStructure;
   bool onlyTexts = true;
@@ -211,7 +216,7 @@ void writeEnd(const KZNodeClass &node, NodeWriteContext &context) {
     }
   }
   StrStore text(u"</");
-  text.appendStore(*name);
+  text.appendChars(name.data(), name.size());
   text.appendChar(u'>');
   const NodeElementData *element = node.elementData();
   bool mapLine = false;

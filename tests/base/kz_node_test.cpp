@@ -94,7 +94,8 @@ TEST(KZNode, AttributesAndTheNameEntry) {
   EXPECT_EQ(str(node.getAttributeValue(u"width", 0)), u"-42");
   EXPECT_EQ(node.getAttributeInt(u"width", 0), -42);
   EXPECT_EQ(str(node.getAttributeValue(u"title", 0)), u"x < y");     // raw values are decoded when first read
-  EXPECT_NE(node.findAttributeByName(u"title", 1)->decodedValue, nullptr); // and cached
+  EXPECT_EQ(node.findAttributeByName(u"title", 1)->valueState, NodeAttribute::finalValue); // and kept decoded
+  EXPECT_EQ(node.findAttributeByName(u"title", 1)->storedValue(), u"x < y");
   EXPECT_EQ(str(node.getAttributeValue(u"para", 0)), u"(null)");     // the name entry has no value
 
   // Replacing the value of an attribute whose raw value held a reference: the new text is read back as given.
@@ -111,10 +112,10 @@ TEST(KZNode, ValueRuleMarksPlainValuesFinal) {
   node.setElementName(StrStore(u"a"));
   node.addAttributeRaw(StrStore(u"href"), StrStore(u"plain"));
   NodeAttribute *href = node.findAttributeByName(u"href", 1);
-  EXPECT_EQ(href->valueFinal, 0);
-  EXPECT_EQ(href->value(), &href->rawValue); // the raw value itself, no copy
-  EXPECT_EQ(href->valueFinal, 1);
-  EXPECT_EQ(href->decodedValue, nullptr);
+  EXPECT_EQ(href->valueState, NodeAttribute::rawValue);
+  EXPECT_EQ(href->value(), href->storedValue().data()); // the raw value itself, no copy
+  EXPECT_EQ(href->valueState, NodeAttribute::finalValue);
+  EXPECT_EQ(href->storedValue(), u"plain");
 }
 
 // An empty raw value is a value (not a missing one), in the node and in its copy; setAttribute replaces it.
@@ -142,7 +143,7 @@ TEST(KZNode, LocatedNamesGiveLocations) {
   EXPECT_EQ(at.length, 4);
   child->addAttributeLocated(located(u"id", 12, 10), located(u"x&amp;y", 12, 14));
   NodeAttribute *id = child->findAttributeByName(u"id", 1);
-  EXPECT_EQ(id->location.column, 10);
+  EXPECT_EQ(id->location().column, 10);
   EXPECT_EQ(str(id->value()), u"x&y");
 }
 
@@ -166,7 +167,7 @@ TEST(KZNode, NamespaceDeclarations) {
     if (!c.declares) continue;
     EXPECT_TRUE(node.hasNamespacePrefix(StrStore(c.prefix))) << u8(str(c.name));
     EXPECT_EQ(str((*data->namespaces)[0]->name.c_str()), u"urn:x");
-    EXPECT_EQ((*data->namespaces)[0]->attribute, node.attributeAt(1));
+    EXPECT_EQ((*data->namespaces)[0]->attributeIndex, 1u);
   }
   KZNodeClass parent;
   parent.setElementName(StrStore(u"outer"));
@@ -348,10 +349,10 @@ TEST(KZNode, CopyFromIsDeepAndDropsNamespaces) {
   ASSERT_NE(target->errors, nullptr);
   EXPECT_EQ(target->errors->code, 5);
   NodeAttribute *title = target->findAttributeByName(u"title", 1);
-  EXPECT_EQ(str(&title->rawValue), u"a&amp;b");
-  EXPECT_EQ(str(title->decodedValue), u"a&b");
+  EXPECT_EQ(title->storedValue(), u"a&b"); // the value as decoded in the source
+  EXPECT_EQ(title->valueState, NodeAttribute::finalValue);
   EXPECT_EQ(target->elementData()->namespaces, nullptr);
-  EXPECT_EQ(target->elementData()->nameEntry, target->attributeAt(0));
+  EXPECT_EQ(target->elementData()->nameEntry(), target->attributeAt(0));
   ASSERT_EQ(target->childCount(), 2u);
   EXPECT_EQ(target->childAt(0)->parent, target);
   EXPECT_EQ(target->childAt(1)->indexInParent, 1);
@@ -830,3 +831,28 @@ TEST(KZNodeDeep, HundredThousandLevels) {
 }
 
 } // namespace
+
+// Entries added one at a time move their texts as the element's block grows; removing one renumbers the namespace
+// declarations after it.
+TEST(KZNode, ManyAttributesAndRemoval) {
+  KZNodeClass node;
+  node.setElementName(StrStore(u"e"));
+  for (int i = 0; i < 40; ++i) node.addAttributeInt(StrStore(u"a").appendInt(i).c_str(), i);
+  node.addAttributeString(u"xmlns:p", u"urn:p");
+  node.setAttribute(u"a3", u"three", 0);
+  EXPECT_EQ(str(node.elementName()), u"e");
+  EXPECT_EQ(node.getAttributeInt(u"a39", 0), 39);
+  EXPECT_EQ(str(node.getAttributeValue(u"a3", 0)), u"three");
+  EXPECT_TRUE(node.removeAttribute(u"a0"));
+  EXPECT_FALSE(node.removeAttribute(u"a0"));
+  EXPECT_EQ(node.attributeCount(), 41u);
+  EXPECT_EQ(str(node.getAttributeValue(u"a1", 0)), u"1");
+  const NodeElementData *data = node.elementData();
+  ASSERT_NE(data->namespaces, nullptr);
+  EXPECT_EQ(node.attributeAt((*data->namespaces)[0]->attributeIndex)->name(), u"xmlns:p");
+  EXPECT_TRUE(node.removeAttribute(u"xmlns:p"));
+  EXPECT_EQ(data->namespaces->inarray, 0u);
+  node.shrinkToFit();
+  EXPECT_EQ(str(node.getAttributeValue(u"a3", 0)), u"three");
+  EXPECT_EQ(str(node.getAttributeValue(u"a39", 0)), u"39");
+}

@@ -19,6 +19,7 @@ namespace {
 
 std::u16string str(const StrStore *s) { return s ? std::u16string(s->view()) : u"(null)"; }
 template <typename T> std::u16string str(const std::unique_ptr<T> &s) { return str(s.get()); }
+std::u16string str(const char16_t *s) { return s ? std::u16string(s) : u"(null)"; }
 std::string u8(const std::u16string &s) { return u16::toUtf8(s); }
 
 std::u16string fixture(const char *name) { return u16::fromUtf8(std::string(BRD_TEST_DATA "/xml/") + name); }
@@ -47,7 +48,7 @@ std::u16string dump(KZNodeClass *node) {
     if (node->attributeCount() > 1) {
       out += u"[";
       for (uint64_t i = 1; i < node->attributeCount(); ++i) {
-        out += (i > 1 ? u"," : u"") + str(&node->attributeAt(i)->name) + u"=" + str(node->attributeAt(i)->value());
+        out += (i > 1 ? u"," : u"") + std::u16string(node->attributeAt(i)->name()) + u"=" + str(node->attributeAt(i)->value());
       }
       out += u"]";
     }

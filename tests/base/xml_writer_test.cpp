@@ -108,10 +108,7 @@ TEST(XmlWriter, ElementsTextsAndEscaping) {
   text(*cases[2].tree, u"one ");
   text(*child(*cases[2].tree, u"b"), u"bold");
   cases[3].tree->flags |= KZNodeClass::closedByImpliedEnd;
-  auto disabled = std::make_unique<NodeAttribute>();
-  disabled->name.setString(u"disabled");
-  disabled->entryFlags = NodeAttribute::nameOnly;
-  cases[4].tree->addAttribute(disabled.release());
+  cases[4].tree->addAttributeNameOnly(u"disabled");
   cases[4].tree->addAttributeString(u"type", u"checkbox");
   for (int i : {5, 6, 7}) child(*child(*cases[i].tree, u"g"), u"x");
   cases[7].tree->flags |= KZNodeClass::inlineNode;

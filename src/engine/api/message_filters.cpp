@@ -21,17 +21,6 @@ namespace {
 // Whether a load of the XML reader failed: a negative result, or an end tag where the file should go on.
 bool loadFailed(int32_t result) { return result < 0 || result == xmlReadEndTagAhead; }
 
-// Removes the real attribute named exactly name from an element; whether there was one.
-bool removeAttribute(KZNodeClass &element, const char16_t *name) {
-  NodeElementData *data = element.elementData();
-  if (!data || !data->attributes) return false;
-  for (uint64_t index = 1; index < element.attributeCount(); ++index) {
-    NodeAttribute *attribute = element.attributeAt(index);
-    if (attribute && attribute->name.view() == std::u16string_view(name)) return data->attributes->removeAt(index);
-  }
-  return false;
-}
-
 // The first element named msgidcfgset in the tree, depth first (the node itself included).
 KZNodeClass *findFilterRoot(KZNodeClass &document) {
   const StrStore *name = document.elementName();
@@ -57,13 +46,13 @@ const char16_t *findMessageText(ResultClass &result, int32_t messageId) {
 void normalizeMsgIdCfgEntry(KZNodeClass &entry) {
   const StrStore *disable = entry.getAttributeValueStr(disableAttribute, 0);
   if (entry.findAttributeByName(disableAttribute, 1) && !(disable && disable->equalsTextNoCase(u"true")))
-    removeAttribute(entry, disableAttribute);
+    entry.removeAttribute(disableAttribute);
   const StrStore *type = entry.getAttributeValueStr(msgTypeAttribute, 0);
-  if (type && type->equalsTextNoCase(u"default")) removeAttribute(entry, msgTypeAttribute);
+  if (type && type->equalsTextNoCase(u"default")) entry.removeAttribute(msgTypeAttribute);
   // An example alone says nothing about the entry: it goes when only the number is left besides it.
   if (entry.attributeCount() == 3 && entry.findAttributeByName(msgIdAttribute, 1) &&
       entry.findAttributeByName(exampleMsgAttribute, 1))
-    removeAttribute(entry, exampleMsgAttribute);
+    entry.removeAttribute(exampleMsgAttribute);
 }
 
 void setExampleMessageAttribute(KZNodeClass *entry, int32_t messageId) {

@@ -45,7 +45,7 @@ protected:
       for (uint64_t a = 1; a < entry->attributeCount(); ++a) {
         NodeAttribute *attribute = entry->attributeAt(a);
         const char16_t *value = attribute->valueText();
-        text += " " + utf8(attribute->name.view()) + "=" + (value ? u16::toUtf8(value) : "");
+        text += " " + utf8(attribute->name()) + "=" + (value ? u16::toUtf8(value) : "");
       }
       out.push_back(text);
     }
@@ -213,7 +213,7 @@ TEST(MessageFilterEntries, NormalisationDropsWhatSaysNothing) {
     for (uint64_t a = 1; a < entry.attributeCount(); ++a) {
       NodeAttribute *attribute = entry.attributeAt(a);
       if (!text.empty()) text += " ";
-      text += utf8(attribute->name.view()) + "=" + u16::toUtf8(attribute->valueText());
+      text += utf8(attribute->name()) + "=" + u16::toUtf8(attribute->valueText());
     }
     EXPECT_EQ(text, c.expected);
   }

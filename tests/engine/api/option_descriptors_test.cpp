@@ -46,7 +46,7 @@ const OptionTable<Record> recordTable{recordRows};
 std::string attributes(const KZNodeClass &element) {
   std::string out;
   for (uint64_t i = 1; i < element.attributeCount(); ++i) {
-    const std::u16string name(element.attributeAt(i)->name.view());
+    const std::u16string name(element.attributeAt(i)->name());
     out += utf8(name) + "=" + utf8(element.getAttributeValue(name.c_str(), 1)) + " ";
   }
   return out;

@@ -53,7 +53,7 @@ std::string attribute(const KZNodeClass &element, const char16_t *name) {
 // The names of the element's real attributes in their order.
 std::vector<std::string> attributeNames(const KZNodeClass &element) {
   std::vector<std::string> names;
-  for (uint64_t i = 1; i < element.attributeCount(); ++i) names.push_back(utf8(element.attributeAt(i)->name.view()));
+  for (uint64_t i = 1; i < element.attributeCount(); ++i) names.push_back(utf8(element.attributeAt(i)->name()));
   return names;
 }
 
