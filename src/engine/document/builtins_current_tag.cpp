@@ -72,7 +72,8 @@ const KZNodeClass *parentElementNode(const InterpreterW &in) {
 // The line of an element's name; 0 when it is not above 0.
 int64_t elementLine(const KZNodeClass &node) {
   const NodeElementData *data = node.elementData();
-  const int64_t line = data && data->nameEntry ? data->nameEntry->location.line : 0;
+  const NodeAttribute *name = data ? data->nameEntry() : nullptr;
+  const int64_t line = name ? name->line : 0;
   return line > 0 ? line : 0;
 }
 
