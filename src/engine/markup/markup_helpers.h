@@ -29,8 +29,6 @@ bool isLegacyEnabled(const ValEngine &engine);
 bool isLegacyEnabled27(const ValEngine &engine);
 bool isLegacyEnabled28(const ValEngine &engine);
 bool isLegacyEnabled29(const ValEngine &engine);
-// Drops the process's year-gate answers (tests that fix the clock call it first).
-void resetYearGatesForTest();
 
 // Whether the job's document URL (job string 8000) or second URL (8004) begins with "https:" (ignoring case), or
 // job flag 2003/0x100 is set. The answer is also kept in the engine (httpsRequested).
