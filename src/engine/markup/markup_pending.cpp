@@ -25,7 +25,9 @@ std::u16string_view elementNameOf(std::u16string_view text) {
 void addTag(ValEngine &engine, std::u16string_view name, int32_t kind, bool implied) {
   StructureStore *structure = engine.structure();
   if (!structure || name.empty()) return;
-  StrStoreEx located;
+  // The tag's second located text serves as the name's buffer: its block is kept from tag to tag.
+  StrStoreEx &located = engine.currentToken->tagParts.workText;
+  located.clear();
   located.setStringAndStringLength(name.data(), static_cast<int64_t>(name.size()));
   StructureItem item;
   item.kind = kind;
