@@ -369,6 +369,7 @@ void checkTextNode(ValEngine &engine) {
     }
   }
   InterpreterW &interpreter = *engine.interpreter;
+  interpreter.programTypeMask = programText; // the text events run with the text program's mask
   if (engine.startProgram) {
     interpreter.runTokenizedProgram(engine.startProgram, programText);
     if (interpreter.errorInfo.hasError()) {
