@@ -133,6 +133,21 @@ public:
   std::unique_ptr<TokenRecord> currentToken = std::make_unique<TokenRecord>(); // the current markup token
   ScannerState scanner;                   // the markup scanner between two tokens
 
+  // --- Markup token dispatch (src/engine/markup: markup_checker.cpp, token_dispatch.cpp) -------------------------
+  uint8_t markupStarted = 0;              // the scanner has been started on the job's document
+  uint8_t htmlEndSeen = 0;                // the "</html>" end tag was dispatched
+  uint8_t bodyOpen = 0;                   // a body element is open (started or implied)
+  uint8_t keepServerCode = 0;             // server-side code stays in tokens (not collapsed into placeholders)
+  uint8_t bufferedSpelling = 0;           // text is collected across inline elements before it is spell-checked
+  int32_t tokenKindCopy = 0;              // the current token's kind, taken at dispatch
+  int32_t strayGreaterThanFlag = -1;      // program flag number of the stray-'>' message (-1 not set)
+  int32_t ignoreSpellingDepth = 0;        // open ignore-spelling sections
+  int64_t onTextHtmlIndex = -2;           // event program indexes: -2 not looked up, -1 not defined
+  int64_t onCDataHtmlIndex = -2;
+  int64_t serverPlaceholderCount = 0;     // collapsed server-side placeholders made in the document
+  Location firstCDataLocation;            // the first CDATA section outside math and svg
+  Location firstUnmarkedCDataLocation;    // the first such section without a script or style comment marker
+
   ValEngine();
   // Frees the settings handle, then the owned members, then detaches from the run's job and result.
   ~ValEngine();

@@ -8,7 +8,9 @@
 #include "engine/api/engine_lifecycle.h"
 #include "engine/api/upper_areas.h"
 #include "engine/core/core_areas.h"
+#include "engine/core/document_checkers.h"
 #include "engine/document/document_area.h"
+#include "engine/markup/markup_area.h"
 #include "engine/rules/interpreter_engine.h"
 
 namespace {
@@ -29,6 +31,9 @@ void registerBuiltAreas() {
   registerUpperAreas(areas);
   registerInterpreterEngine(coreInterpreterEngine());
   registerDocumentBuiltins();
+  DocumentCheckers checkers;
+  checkers.markup = markupCheckerArea();
+  registerDocumentCheckers(checkers);
 }
 
 __attribute__((constructor)) void libraryLoaded() {

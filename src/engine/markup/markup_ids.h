@@ -21,4 +21,31 @@ constexpr int32_t msgQuoteSpansLines = 2011061600; // an open quote at the end o
 constexpr int32_t idEndInPhpBlock = 2012011300;     // the document ended inside a "<?" block
 constexpr int32_t idEndInNestedPhpBlock = 2021112000;
 
+
+// --- token dispatch ---
+constexpr int32_t msgSpacesBeforeGreaterThan = 76;  // second builder: white space before '>'
+constexpr int32_t msgEmptyTag = 304;                // "< >"
+constexpr int32_t msgTextProgramError = 307;
+constexpr int32_t msgSpaceAfterLessThan = 416;
+constexpr int32_t msgIgnoreToEndTagProgramError = 437;
+constexpr int32_t msgTextAfterHtmlEnd = 449;
+constexpr int32_t msgEventProgramError = 460;
+constexpr int32_t idTextAfterHtmlEnd = 2004012600;
+constexpr int32_t idNotNfc = 2017010300;
+constexpr int32_t idTextNotValidHere = 2017022102;
+constexpr int32_t idOmittedBody = 2017110800;
+constexpr const char16_t *internalTextTokenError = u"2017110800"; // a text token dispatched with kind 0
+constexpr const char16_t *getNextTokenPrefix = u"2011041160: ";
+
+// --- shared helpers ---
+constexpr int32_t idCssParsingNote = 2012032600;
+constexpr int32_t categoryGeneral = 16;
+constexpr int32_t categoryWcag = 23;
+constexpr const char16_t *wcagTechniqueG134 = u"https://www.w3.org/WAI/WCAG21/Techniques/general/G134";
+constexpr const char16_t *nfcArticle = u"https://www.w3.org/International/questions/qa-html-css-normalization";
+
+// --- info notes shown before a second-builder warning ---
+constexpr int32_t infoCommentCharacters = 208;
+constexpr int32_t infoSpacesAroundTags = 221;
+
 } // namespace markupids

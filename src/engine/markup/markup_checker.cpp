@@ -1,0 +1,46 @@
+// The markup checker as the validation run sees it: the next token from the scanner, and its dispatch.
+#include "engine/markup/markup_area.h"
+
+#include "base/exception.h"
+#include "base/str_store.h"
+#include "engine/api/job_class.h"
+#include "engine/core/document_checkers.h"
+#include "engine/core/val_engine.h"
+#include "engine/markup/engine_scanner_host.h"
+#include "engine/markup/markup_ids.h"
+#include "engine/markup/markup_scanner.h"
+#include "engine/markup/token_dispatch.h"
+#include "platform/text.h"
+
+namespace {
+
+class MarkupCheckerArea final : public MarkupChecker {
+public:
+  bool getNextToken(ValEngine &engine) override {
+    try {
+      EngineScannerHost host(engine);
+      if (!engine.markupStarted) {
+        if (!engine.run.job) return false;
+        engine.markupStarted = 1;
+        MarkupScanner::startDocument(engine.scanner, engine.run.job->document, markup::scannerOptions(engine));
+      }
+      engine.currentToken->clearToken();
+      return MarkupScanner(engine, host).scanMarkup();
+    } catch (const std::exception &caught) {
+      StrStore text(markupids::getNextTokenPrefix);
+      if (const auto *own = dynamic_cast<const Exception *>(&caught))
+        text.appendUnicodeString(own->message());
+      else
+        text.appendUnicodeString(u16::fromUtf8(caught.what()));
+      throw Exception(text.c_str());
+    }
+  }
+
+  int32_t processToken(ValEngine &engine) override { return markup::processToken(engine); }
+};
+
+MarkupCheckerArea g_markupChecker;
+
+} // namespace
+
+MarkupChecker *markupCheckerArea() { return &g_markupChecker; }

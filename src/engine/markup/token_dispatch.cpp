@@ -1,0 +1,413 @@
+#include "engine/markup/token_dispatch.h"
+
+#include "base/exception.h"
+#include "base/kz_node.h"
+#include "base/str_store.h"
+#include "base/str_store_ex.h"
+#include "engine/api/result_class.h"
+#include "engine/config/cfg_store.h"
+#include "engine/core/document_checkers.h"
+#include "engine/core/msg_record.h"
+#include "engine/core/structure_store.h"
+#include "engine/core/token_record.h"
+#include "engine/core/val_engine.h"
+#include "engine/markup/engine_scanner_host.h"
+#include "engine/markup/markup_helpers.h"
+#include "engine/markup/markup_ids.h"
+#include "engine/program/program_store.h"
+#include "engine/rules/interpreter.h"
+#include "engine/rules/var_store.h"
+#include "platform/text.h"
+#include "platform/unicode_norm.h"
+
+namespace markup {
+
+namespace {
+
+// Result counters of the dispatch.
+enum : int64_t {
+  counterServerCode = 1,
+  counterRawTextLines = 2,
+  counterCData = 7,
+  counterCDataForeign = 11,
+  counterCDataOther = 12,
+  counterCDataScriptMarker = 14,
+  counterCDataStyleMarker = 15,
+};
+
+// The ignore-to-end-tag program of the configuration (program text 3).
+constexpr int ignoreToEndTagProgram = 3;
+
+TokenRecord &token(ValEngine &engine) { return *engine.currentToken; }
+
+Location tokenLocation(const ValEngine &engine) {
+  Location where;
+  engine.currentToken->text.getLocation(where, 0, StrStoreEx::locationOfRun);
+  return where;
+}
+
+void addCounter(ValEngine &engine, int64_t index) {
+  if (engine.run.result) ++engine.run.result->counters[static_cast<uint64_t>(index)];
+}
+
+// Adds an item of kind to the structure (with the token text for the text kinds); nothing without a structure.
+void addStructureItem(ValEngine &engine, int32_t kind, const StrStoreEx *text) {
+  StructureStore *structure = engine.structure();
+  if (!structure) return;
+  StructureItem item;
+  item.kind = kind;
+  item.name = text;
+  structure->add(item);
+}
+
+void addServerCodeNode(ValEngine &engine) { addStructureItem(engine, StructureItem::text, nullptr); }
+
+bool isXmlNameStart(char16_t c) { return c == u':' || c == u'_' || (c < 0x80 ? u16::isAlpha(c) : c >= 0xC0); }
+
+bool beginsWith(std::u16string_view text, std::u16string_view prefix) {
+  return text.size() >= prefix.size() && text.substr(0, prefix.size()) == prefix;
+}
+
+bool beginsNoCase(std::u16string_view text, std::u16string_view prefix) {
+  if (text.size() < prefix.size()) return false;
+  for (size_t i = 0; i < prefix.size(); ++i)
+    if (u16::toLower(text[i]) != u16::toLower(prefix[i])) return false;
+  return true;
+}
+
+bool allWhiteSpace(std::u16string_view text) {
+  for (char16_t c : text)
+    if (!u16::isHtmlSpace(c)) return false;
+  return true;
+}
+
+// Whether the element node is named name (ignoring case).
+bool named(const KZNodeClass *node, const char16_t *name) {
+  const StrStore *elementName = node && node->isElement ? node->elementName() : nullptr;
+  return elementName && elementName->equalsTextNoCase(name);
+}
+
+bool hasBodyChild(const KZNodeClass *node) {
+  if (!node->children) return false;
+  for (uint64_t i = 0; i < node->children->inarray; ++i)
+    if (named((*node->children)[i], u"body")) return true;
+  return false;
+}
+
+// Whether text is an omitted-body place: the current node is the root, a top-level html element or a head element,
+// without a body child.
+bool bodyOmittedHere(const StructureStore &structure) {
+  const KZNodeClass *current = structure.currentNode;
+  if (!current) return false;
+  const bool place = current == &structure || (named(current, u"html") && current->parent == &structure) ||
+                     named(current, u"head");
+  return place && !hasBodyChild(current);
+}
+
+// The raw-text element's name at the start of text (over the name's length, ignoring case): the index after it, or
+// -1 when the name does not match.
+int64_t rawTextNameEnd(const ValEngine &engine, std::u16string_view text, size_t from) {
+  const StrStore &name = engine.scanner.rawTextName;
+  if (text.size() - from < name.length) return -1;
+  return u16::compareNoCaseN(text.data() + from, name.c_str(), name.length) == 0
+             ? static_cast<int64_t>(from + name.length)
+             : -1;
+}
+
+// Inside a script: whether the '<' of this token follows a quotation mark that follows a '(' (reading backwards
+// over white space): the token is part of a string that writes markup.
+bool inScriptString(const ValEngine &engine) {
+  const ScannerState &s = engine.scanner;
+  if (!s.currentLine) return false;
+  int64_t k = s.tagTextStart - 2; // the character before the '<'
+  while (k >= 0 && u16::isHtmlSpace(s.currentLine[k])) --k;
+  if (k < 0 || (s.currentLine[k] != u'"' && s.currentLine[k] != u'\'')) return false;
+  --k;
+  while (k >= 0 && u16::isHtmlSpace(s.currentLine[k])) --k;
+  return k >= 0 && s.currentLine[k] == u'(';
+}
+
+void runIgnoreToEndTagProgram(ValEngine &engine) {
+  InterpreterW &interpreter = *engine.interpreter;
+  interpreter.variables.setString(u"tagname", engine.scanner.rawTextName);
+  const KZProgramStore *program =
+      engine.configuration ? engine.configuration->getProgramText(ignoreToEndTagProgram) : nullptr;
+  interpreter.runTokenizedProgram(program, programIgnoreToEnd);
+  if (!interpreter.errorInfo.hasError()) return;
+  interpreter.errorInfo.getText(engine.interpreterErrorText);
+  engine.printError(markupids::msgIgnoreToEndTagProgramError, engine.interpreterErrorText.c_str());
+}
+
+void countCData(ValEngine &engine) {
+  const ScannerState &s = engine.scanner;
+  addCounter(engine, counterCData);
+  const StructureStore *structure = engine.structure();
+  if (structure && structure->isInListedAncestor()) {
+    addCounter(engine, counterCDataForeign);
+    return;
+  }
+  if (engine.firstCDataLocation.line < 0) engine.firstCDataLocation = s.cdataStart;
+  addCounter(engine, counterCDataOther);
+  if (s.cdataAfterScriptComment)
+    addCounter(engine, counterCDataScriptMarker);
+  else if (s.cdataAfterStyleComment)
+    addCounter(engine, counterCDataStyleMarker);
+  else if (engine.firstUnmarkedCDataLocation.line < 0)
+    engine.firstUnmarkedCDataLocation = s.cdataStart;
+}
+
+void checkTextPlacement(ValEngine &engine) {
+  StructureStore *structure = engine.structure();
+  if (engine.bodyOpen || !structure) return;
+  const Location where = tokenLocation(engine);
+  if (bodyOmittedHere(*structure) && engine.html5Document) {
+    StrStore text(u"Assuming an omitted <body> start tag before this text.");
+    appendExtendedInfo(engine, text,
+                       u"For better structure, it is recommended to explicitly start all <body> elements with an "
+                       u"explicit start tag. The omitted <body> start tag should probably be placed right before "
+                       u"this text.");
+    addCategorizedMessage(engine, MsgRecord::typeMessage, text, markupids::idOmittedBody, &where,
+                          u"Omitted Start Tags");
+    implyStartTag(engine, u"body", 4);
+  } else if (!(engine.docTypeFlags & 0x400) && structure->currentNode == structure) {
+    engine.addRunMessage(ValEngine::requestError, u"Text is not valid here.",
+                         engine.engineMessageId(markupids::idTextNotValidHere), &where);
+  }
+}
+
+bool needsNfcCheck(std::u16string_view text) {
+  if (text.empty()) return true;
+  for (char16_t c : text)
+    if (c == 0 || c > 127) return true;
+  return false;
+}
+
+} // namespace
+
+std::u16string_view trimmedText(std::u16string_view text) {
+  size_t i = 0;
+  while (i < text.size() && u16::isHtmlSpace(text[i])) ++i;
+  return text.substr(i);
+}
+
+uint32_t eventProgramMask(int32_t eventKind) {
+  constexpr uint32_t masks[] = {0,     programStartValidation, programStartTag, programEndTag, programAttribute,
+                                programAttributeValue, programEndValidation, programComment, programComment,
+                                programStartTag};
+  return eventKind >= 1 && eventKind <= 9 ? masks[eventKind] : 0;
+}
+
+int32_t processToken(ValEngine &engine) {
+  TokenRecord &t = token(engine);
+  for (;;) {
+    engine.tokenKindCopy = t.kind;
+    if (engine.run.result && engine.run.result->errors.hasError()) {
+      engine.errors = engine.run.result->errors;
+      return -1;
+    }
+    if (t.kind == TokenRecord::kindText || t.kind == TokenRecord::kindCData) {
+      processText(engine);
+      return 0;
+    }
+    if (!engine.keepServerCode) collapseServerCode(engine);
+    const std::u16string_view trimmed = trimmedText(t.text.view());
+    if ((engine.scanner.rawTextMode & ScannerState::rawTextOn) && processRawTextToken(engine, trimmed)) return 0;
+    if (checkEmptyTag(engine, trimmed)) return 0;
+    bool stop = false;
+    switch (trimmed.front()) {
+    case u'!':
+      if (processMarkupDeclaration(engine, trimmed) != 0) continue; // rewritten: dispatch again
+      return 0;
+    case u'#':
+      if (trimmed.size() > 1 && trimmed[1] == u'#') {
+        addServerCodeNode(engine);
+        return 0;
+      }
+      break;
+    case u'%':
+      if (engine.settingsFlag(1000, 0x10)) {
+        addCounter(engine, counterServerCode);
+        addServerCodeNode(engine);
+        return 0;
+      }
+      break;
+    case u'?':
+      if (beginsWith(trimmed, u"?xml ")) {
+        processXmlDeclaration(engine, trimmed);
+        return 0;
+      }
+      if (beginsWith(trimmed, u"?=")) {
+        noteShortEchoPhp(engine);
+      } else if (!beginsWith(trimmed, u"?php")) {
+        if (trimmed.size() > 1 && isXmlNameStart(trimmed[1])) {
+          processXmlPi(engine, trimmed);
+          return 0;
+        }
+        noteShortTagPhp(engine);
+      }
+      notePhpStart(engine, trimmed.substr(1));
+      addServerCodeNode(engine);
+      return 0;
+    default:
+      break;
+    }
+    processTag(engine, trimmed, &stop);
+    return stop ? 1 : 0;
+  }
+}
+
+void notePhpStart(ValEngine &engine, std::u16string_view afterQuestionMark) {
+  if (engine.runFlags & ValEngine::runPhpFound) return;
+  if (!afterQuestionMark.empty() && !u16::isHtmlSpace(afterQuestionMark.front()) &&
+      !beginsNoCase(afterQuestionMark, u"php"))
+    return;
+  EngineScannerHost(engine).phpStarted();
+}
+
+bool processRawTextToken(ValEngine &engine, std::u16string_view trimmed) {
+  rewriteIgnoreComment(engine);
+  ScannerState &s = engine.scanner;
+  TokenRecord &t = token(engine);
+  trimmed = trimmedText(t.text.view());
+  if (trimmed.empty() || trimmed.front() != u'/') {
+    const int64_t nameEnd = rawTextNameEnd(engine, trimmed, 0);
+    if (nameEnd >= 0 && s.rawTextName.equalsTextNoCase(u"script") && inScriptString(engine)) return true;
+    addStructureItem(engine, StructureItem::processingInstruction, &t.text);
+    if (nameEnd >= 0) {
+      if (s.rawTextMode & ScannerState::rawTextCountNested) ++s.rawTextDepth;
+      if (static_cast<size_t>(nameEnd) == trimmed.size() || u16::isHtmlSpace(trimmed[static_cast<size_t>(nameEnd)]))
+        runIgnoreToEndTagProgram(engine);
+    }
+    return true;
+  }
+  size_t from = 1;
+  while (from < trimmed.size() && u16::isHtmlSpace(trimmed[from])) ++from;
+  const int64_t nameEnd = rawTextNameEnd(engine, trimmed, from);
+  if (nameEnd < 0) return true;
+  if (static_cast<size_t>(nameEnd) < trimmed.size() && !u16::isHtmlSpace(trimmed[static_cast<size_t>(nameEnd)]))
+    return true;
+  if ((s.rawTextMode & ScannerState::rawTextCountNested) && s.rawTextDepth > 0) {
+    if (--s.rawTextDepth > 0) return true;
+  }
+  s.endRawText();
+  if (engine.run.result && s.rawTextStartLine >= 0)
+    engine.run.result->counters[counterRawTextLines] +=
+        static_cast<int32_t>(s.lineLocation.line - s.rawTextStartLine);
+  return false;
+}
+
+bool checkEmptyTag(ValEngine &engine, std::u16string_view trimmed) {
+  TokenRecord &t = token(engine);
+  if (trimmed.empty()) {
+    engine.printErrorArgs(markupids::msgEmptyTag, &engine.scanner.tagStartLocation,
+                          static_cast<const char16_t *>(nullptr), nullptr);
+    return true;
+  }
+  const size_t spaces = t.text.length - trimmed.size();
+  if (spaces > 0) {
+    Location where = tokenLocation(engine);
+    where.length = static_cast<int64_t>(spaces);
+    engine.printErrorArgs(markupids::msgSpaceAfterLessThan, &where, static_cast<const char16_t *>(nullptr), nullptr);
+  }
+  return false;
+}
+
+void processTag(ValEngine &engine, std::u16string_view trimmed, bool *stop) {
+  const std::u16string_view text = token(engine).text.view();
+  if (!text.empty() && u16::isHtmlSpace(text.back()) && !engine.settingsFlag(1000, 0x800))
+    printMessage2(engine, markupids::msgSpacesBeforeGreaterThan, tokenLocation(engine));
+  if (trimmed.front() != u'/') {
+    validateStartTag(engine, trimmed);
+    return;
+  }
+  validateEndTag(engine, trimmed);
+  const std::u16string_view name = trimmedText(trimmed.substr(1));
+  if (beginsNoCase(name, u"html") && (name.size() == 4 || !u16::isAlnum(name[4]))) {
+    engine.htmlEndSeen = 1;
+    if (engine.settingsFlag(1021, 0x8)) *stop = true;
+  }
+}
+
+void processText(ValEngine &engine) {
+  TokenRecord &t = token(engine);
+  const bool rawText = (engine.scanner.rawTextMode & ScannerState::rawTextOn) != 0;
+  const bool blank = allWhiteSpace(t.text.view());
+  if (!blank && !rawText) {
+    checkTextPlacement(engine);
+    checkTextNode(engine);
+  }
+  switch (engine.tokenKindCopy) {
+  case TokenRecord::kindText:
+    addStructureItem(engine, StructureItem::text, &t.text);
+    if (engine.htmlEndSeen && !engine.settingsFlag(1021, 0x8) && !blank) {
+      const Location where = tokenLocation(engine);
+      engine.printErrorArgs(markupids::msgTextAfterHtmlEnd, &where, static_cast<const char16_t *>(nullptr), nullptr);
+    }
+    break;
+  case TokenRecord::kindCData:
+    if ((engine.scanner.rawTextMode & 0x3) != 0x3) countCData(engine);
+    addStructureItem(engine, StructureItem::otherText, &t.text);
+    break;
+  default:
+    throw Exception(markupids::internalTextTokenError);
+  }
+  if (!rawText) collectSpellingText(engine, t.text);
+}
+
+void checkTextNode(ValEngine &engine) {
+  TokenRecord &t = token(engine);
+  const std::u16string_view text = t.text.view();
+  if (engine.settingsFlag(1021, 0x80) && needsNfcCheck(text)) {
+    std::u16string normalized;
+    if (unicode::normalize(text, unicode::NormForm::nfc, normalized) && normalized != text) {
+      StrStore message(u"This text is not in Unicode Normalization Form C (NFC) as recommended by the W3C.");
+      StrStore visit(u"See ");
+      visit.appendText(markupids::nfcArticle).appendText(u" for more information on normalization.");
+      appendExtendedInfo(engine, message, visit.view());
+      const Location where = tokenLocation(engine);
+      engine.addRunMessage(ValEngine::requestWarning, message.c_str(), markupids::idNotNfc, &where);
+    }
+  }
+  InterpreterW &interpreter = *engine.interpreter;
+  interpreter.programTypeMask = programText; // the text events run with the text program's mask
+  if (engine.startProgram) {
+    interpreter.runTokenizedProgram(engine.startProgram, programText);
+    if (interpreter.errorInfo.hasError()) {
+      interpreter.errorInfo.getText(engine.interpreterErrorText);
+      engine.printError(markupids::msgTextProgramError, engine.interpreterErrorText.c_str());
+    }
+  }
+  const KZProgramStore *functions = interpreter.functionCursor.get();
+  if (engine.onTextHtmlIndex == -2) engine.onTextHtmlIndex = functions ? functions->findToken(std::u16string_view(u"onTextHTML"), 0) : -1;
+  if (engine.onTextHtmlIndex >= 0) fireEvent(engine, u"onTextHTML", engine.onTextHtmlIndex, 3);
+  if (engine.tokenKindCopy != TokenRecord::kindCData) return;
+  if (engine.onCDataHtmlIndex == -2)
+    engine.onCDataHtmlIndex = functions ? functions->findToken(std::u16string_view(u"onCDATA_HTML"), 0) : -1;
+  if (engine.onCDataHtmlIndex >= 0) fireEvent(engine, u"onCDATA_HTML", engine.onCDataHtmlIndex, 3);
+}
+
+void collectSpellingText(ValEngine &engine, const StrStore &text) {
+  MarkupChecker &checker = *documentCheckers().markup;
+  if (!engine.bufferedSpelling) {
+    checker.spellCheckText(engine, text, 0);
+    return;
+  }
+  if (engine.ignoreSpellingDepth == 0) engine.wordStatistics.pendingText.appendStore(text);
+}
+
+void fireEvent(ValEngine &engine, const char16_t *name, int64_t index, uint32_t flags) {
+  InterpreterW &interpreter = *engine.interpreter;
+  interpreter.errorInfo.clear();
+  if (flags & InterpreterW::eventKindMask) {
+    flags |= InterpreterW::keepState;
+    if (const uint32_t mask = eventProgramMask(engine.eventKind)) interpreter.programTypeMask = mask;
+  }
+  VarStore result;
+  const StrStore programName(name);
+  interpreter.runFunction(result, programName, index, flags);
+  if (!interpreter.errorInfo.hasError()) return;
+  interpreter.errorInfo.getText(engine.interpreterErrorText);
+  engine.printError(markupids::msgEventProgramError, name, engine.interpreterErrorText.c_str());
+}
+
+} // namespace markup

@@ -1,0 +1,65 @@
+#pragma once
+// Token dispatch: the current token of the scanner goes to the check that handles it. Text and CDATA go to the text
+// checks, '!' tokens to the declaration and comment checks, '?' tokens to the XML declaration, processing
+// instruction and PHP checks, server-side code to the structure tree and tags to start-tag and end-tag validation.
+// Tokens met while the content of a raw-text element is skipped are handled here as well, and fireEvent is the
+// common way in which the markup checker runs an event program of the configuration.
+//
+// Every function works on the engine's current token; nothing here keeps a token or allocates per token (the
+// trimmed text is a view into the token).
+#include <cstdint>
+#include <string_view>
+
+class StrStore;
+class ValEngine;
+
+namespace markup {
+
+// Dispatches the current token: 0 go on, 1 stop after this token ("</html>" with StopAfterHtmlEndTag), -1 the
+// results hold an error (copied into the engine's error holder; the main loop ends).
+int32_t processToken(ValEngine &engine);
+// The text and CDATA handler.
+void processText(ValEngine &engine);
+// A markup token while the raw-text mode is on: true when the token was consumed as raw text.
+bool processRawTextToken(ValEngine &engine, std::u16string_view trimmed);
+// True when the token is empty ("< >": message 304); a token beginning with white space gives message 416.
+bool checkEmptyTag(ValEngine &engine, std::u16string_view trimmed);
+// End tags to end-tag validation, other tags to start-tag validation; *stop set after "</html>" when the settings
+// stop there.
+void processTag(ValEngine &engine, std::u16string_view trimmed, bool *stop);
+// The NFC check, the text program and the text events of a text or CDATA token.
+void checkTextNode(ValEngine &engine);
+// Hands text to spelling (at once, or collected across inline elements when spelling is buffered).
+void collectSpellingText(ValEngine &engine, const StrStore &text);
+// Runs the event program name (index: its cached function index, -1 to look it up). Flag bit 0x4 sets the
+// program-type mask from the engine's event kind; every bit goes on to the interpreter. An error of the program
+// gives message 460.
+void fireEvent(ValEngine &engine, const char16_t *name, int64_t index, uint32_t flags);
+// The PHP detection of a '?' token (afterQuestionMark: the text after the '?').
+void notePhpStart(ValEngine &engine, std::u16string_view afterQuestionMark);
+// The program-type mask of an event kind (1 to 9), or 0 for any other kind (the mask is then left as it is).
+uint32_t eventProgramMask(int32_t eventKind);
+
+// The token text after leading white space (TAB, LF, FF, CR, space).
+std::u16string_view trimmedText(std::u16string_view text);
+
+// --- the handlers of the later checks (markup_pending.cpp) -------------------------------------------------------
+// Each does what the dispatch needs of it until its check is built: the start and end tags keep the document
+// structure (element name, body state); the others accept the token.
+void validateStartTag(ValEngine &engine, std::u16string_view trimmed);
+void validateEndTag(ValEngine &engine, std::u16string_view trimmed);
+// Comments and declarations: non-zero when the token was rewritten and must be dispatched again.
+int32_t processMarkupDeclaration(ValEngine &engine, std::u16string_view trimmed);
+void processXmlDeclaration(ValEngine &engine, std::u16string_view trimmed);
+void processXmlPi(ValEngine &engine, std::u16string_view trimmed);
+// Collapses server-side code inside the token into placeholders.
+void collapseServerCode(ValEngine &engine);
+// Rewrites an ignore comment inside raw text into the end tag of its pseudo element.
+void rewriteIgnoreComment(ValEngine &engine);
+// Implies a start tag of name before the current token (flags as the implied-tag checks take them).
+void implyStartTag(ValEngine &engine, const char16_t *name, uint32_t flags);
+// The notes on short PHP tags: "<?=" (once per document) and "<?" without "php".
+void noteShortEchoPhp(ValEngine &engine);
+void noteShortTagPhp(ValEngine &engine);
+
+} // namespace markup
