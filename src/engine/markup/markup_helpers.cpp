@@ -144,11 +144,12 @@ StrStore &appendElementIdentifiers(StrStore &out, const KZNodeClass *node, uint3
   for (const auto &w : wanted) {
     if (!w.selected) continue;
     NodeAttribute *attribute = node->findAttributeNoCase(w.name, 0);
-    const StrStore *value = attribute ? attribute->value() : nullptr;
-    if (!value || value->isEmpty()) continue;
+    const std::u16string_view value = attribute ? attribute->valueView() : std::u16string_view();
+    if (value.empty()) continue;
     if (!entries.isEmpty()) entries.appendText(u", ");
-    entries.appendStore(attribute->name).appendChar(u'=').appendChar(u'"');
-    appendCollapsed(entries, value->view());
+    const std::u16string_view name = attribute->name();
+    entries.append(name.data(), static_cast<int64_t>(name.size())).appendChar(u'=').appendChar(u'"');
+    appendCollapsed(entries, value);
     entries.appendChar(u'"');
   }
   if (!entries.isEmpty()) out.appendText(u"(with ").appendStore(entries).appendText(u") ");
