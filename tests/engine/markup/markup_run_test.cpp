@@ -105,6 +105,18 @@ TEST_F(MarkupRun, AWellFormedDocumentGivesNoLexicalMessage) {
   for (const Placed &m : messages) EXPECT_NE(m.type, 1) << describe(messages);
 }
 
+// With the default configuration, the content of script and style elements (ignored to their end tag) is not read
+// as markup: a '<' or '>' inside them gives no message, while the same characters in text do.
+TEST_F(MarkupRun, ScriptAndStyleContentIsNotReadAsMarkup) {
+  loadConfigurationFile(BRD_DEFAULT_CONFIGURATION);
+  const std::vector<Placed> messages = placed(
+      run({u"<!DOCTYPE html>", u"<html lang=\"en\"><head><title>t</title>",
+           u"<script>if (a < b && c > d) { x = \"<p>\"; }</script>", u"<style>p > a { color: red }</style></head>",
+           u"<body><p>5 > 3</p></body></html>"}));
+  for (const Placed &m : messages) EXPECT_TRUE(m.line != 3 && m.line != 4) << describe(messages);
+  EXPECT_TRUE(has(messages, {4, 5, 12, u"Found an unescaped '>' character."})) << describe(messages);
+}
+
 TEST_F(MarkupRun, TextAfterTheHtmlEndTagIsReportedUnlessTheRunStopsThere) {
   // A text token begins with the space that stands for the line break before it.
   std::vector<Placed> messages = placed(run({u"<html><body><p>x</p></body></html>", u"late text"}));
