@@ -281,10 +281,11 @@ void MsgStore::insertSorted(MsgRecord *message) {
   const MsgList::iterator at = messages.insertAt(messages.findInsertPosition(*message), message);
   const MsgList::iterator next = std::next(at);
   const bool last = next == messages.end();
-  const uint64_t before = at != messages.begin() ? (*std::prev(at))->listOrder : 0;
-  const uint64_t after = last ? kLabelEnd : (*next)->listOrder;
+  const uint64_t before = at != messages.begin() ? messages.listOrder(std::prev(at)) : 0;
+  const uint64_t after = last ? kLabelEnd : messages.listOrder(next);
   if (after - before >= 2)
-    message->listOrder = last && after - before > kAppendStep ? before + kAppendStep : before + (after - before) / 2;
+    messages.setListOrder(at, last && after - before > kAppendStep ? before + kAppendStep
+                                                                    : before + (after - before) / 2);
   else
     relabelAround(at);
   indexStored(message);
@@ -292,11 +293,12 @@ void MsgStore::insertSorted(MsgRecord *message) {
 
 // Gives the new message at (whose neighbours leave no label between them) a label by spreading the labels of the
 // smallest aligned label range around it whose density is low enough: a range of 2^k labels may hold fewer than
-// (4/3)^k messages. The ranges nest, so the window only grows; the cost is amortised over the insertions.
+// (4/3)^k messages. The ranges nest, so the window only grows; the cost is amortised over the insertions. The walks
+// read the list's copies of the labels, not the records.
 void MsgStore::relabelAround(MsgList::iterator at) {
   const MsgList::iterator first = messages.begin();
   const MsgList::iterator last = std::prev(messages.end());
-  const uint64_t anchor = at != first ? (*std::prev(at))->listOrder : (*std::next(at))->listOrder;
+  const uint64_t anchor = messages.listOrder(at != first ? std::prev(at) : std::next(at));
   MsgList::iterator lo = at;
   MsgList::iterator hi = at;
   uint64_t count = 1;
@@ -308,8 +310,8 @@ void MsgStore::relabelAround(MsgList::iterator at) {
     capacity *= 4.0 / 3.0;
     size = uint64_t{1} << bits;
     base = anchor & ~(size - 1);
-    for (; lo != first && (*std::prev(lo))->listOrder >= base; ++count) --lo;
-    for (; hi != last && (*std::next(hi))->listOrder < base + size; ++count) ++hi;
+    for (; lo != first && messages.listOrder(std::prev(lo)) >= base; ++count) --lo;
+    for (; hi != last && messages.listOrder(std::next(hi)) < base + size; ++count) ++hi;
     found = static_cast<double>(count) < capacity && count + 1 < size;
   }
   if (!found) {
@@ -320,7 +322,7 @@ void MsgStore::relabelAround(MsgList::iterator at) {
   }
   const uint64_t gap = size / (count + 1);
   MsgList::iterator it = lo;
-  for (uint64_t i = 1; i <= count; ++i, ++it) (*it)->listOrder = base + i * gap;
+  for (uint64_t i = 1; i <= count; ++i, ++it) messages.setListOrder(it, base + i * gap);
 }
 
 void MsgStore::changeLocation(MsgList::iterator at, const Location &where) {

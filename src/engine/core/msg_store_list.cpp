@@ -11,6 +11,7 @@
 struct MsgList::Slot {
   MsgRecord *item;
   MsgOrderKey key;
+  uint64_t listOrder; // item->listOrder, for the walks of MsgStore's relabelling
 };
 
 struct MsgList::Block {
@@ -62,6 +63,14 @@ MsgList::iterator MsgList::at(uint64_t index) const {
 void MsgList::orderFieldsChanged(const iterator &at) {
   Slot &slot = blocks_[at.block_]->items[at.offset_];
   slot.key = MsgOrderKey::of(*slot.item);
+}
+
+uint64_t MsgList::listOrder(const iterator &at) const { return blocks_[at.block_]->items[at.offset_].listOrder; }
+
+void MsgList::setListOrder(const iterator &at, uint64_t label) {
+  Slot &slot = blocks_[at.block_]->items[at.offset_];
+  slot.listOrder = label;
+  slot.item->listOrder = label;
 }
 
 uint64_t MsgList::findInsertPosition(const MsgRecord &element) const {
@@ -142,6 +151,7 @@ MsgList::iterator MsgList::insertAt(uint64_t index, MsgRecord *record) {
   Block &block = *blocks_[k];
   std::memmove(block.items + offset + 1, block.items + offset, (block.count - offset) * sizeof(Slot));
   block.items[offset].key = MsgOrderKey::of(*owned);
+  block.items[offset].listOrder = owned->listOrder;
   block.items[offset].item = owned.release();
   ++block.count;
   for (size_t j = k + 1; j < starts_.size(); ++j) ++starts_[j];

@@ -79,6 +79,10 @@ public:
   // The record at (not end()) had a field the order reads changed (stateFlags, type, ordinal, location): its key
   // follows. The record keeps its place.
   void orderFieldsChanged(const iterator &at);
+  // The list-order label of the record at (not end()), MsgRecord::listOrder, read from the list's copy beside the
+  // record; setListOrder writes both.
+  uint64_t listOrder(const iterator &at) const;
+  void setListOrder(const iterator &at, uint64_t label);
   // Takes ownership of record and puts it at index (at most size()); the iterator to it. When the list cannot make
   // room the record is deleted and the failure passed on.
   iterator insertAt(uint64_t index, MsgRecord *record);
