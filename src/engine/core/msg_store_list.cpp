@@ -73,16 +73,28 @@ void MsgList::setListOrder(const iterator &at, uint64_t label) {
   slot.item->listOrder = label;
 }
 
-uint64_t MsgList::findInsertPosition(const MsgRecord &element) const {
+bool MsgList::holds(size_t k, uint64_t index) const {
+  return k < blocks_.size() && index >= starts_[k] && index - starts_[k] < blocks_[k]->count;
+}
+
+uint64_t MsgList::findInsertPosition(const MsgRecord &element) {
   if (count_ == 0) return 0;
-  // The bisection of PointerArrayCore::findInsertSlot over the indexes of the whole list. The probes close in on
-  // one block, which is tried first before the block table is searched. Each probe is compareMessages(element,
-  // stored record) answered from the keys: the same template body on copies of the same fields.
+  // The bisection of PointerArrayCore::findInsertSlot over the indexes of the whole list. Each probe is
+  // compareMessages(element, stored record) answered from the keys: the same template body on copies of the same
+  // fields. The block of a probe is looked for in the block the previous search probed at the same depth (the first
+  // probes of successive searches lie close together) and its successor, then in the block of this search's
+  // previous probe, and only then in the block table.
   const MsgOrderKey key = MsgOrderKey::of(element);
-  size_t hint = blocks_.size() - 1;
+  size_t current = blocks_.size() - 1;
+  size_t depth = 0;
   auto compare = [&](uint64_t index) -> int32_t {
-    if (index < starts_[hint] || index - starts_[hint] >= blocks_[hint]->count) hint = blockOf(index);
-    const Slot &slot = blocks_[hint]->items[index - starts_[hint]];
+    size_t &remembered = probeBlocks_[depth < probeDepths ? depth : probeDepths - 1];
+    ++depth;
+    if (holds(remembered, index)) current = remembered;
+    else if (holds(remembered + 1, index)) current = remembered + 1;
+    else if (!holds(current, index)) current = blockOf(index);
+    remembered = current;
+    const Slot &slot = blocks_[current]->items[index - starts_[current]];
     if (slot.item == &element) return 0;
     return compareMessageOrder(key, slot.key);
   };

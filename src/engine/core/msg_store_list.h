@@ -74,8 +74,8 @@ public:
   iterator at(uint64_t index) const;
 
   // The index at which a plain bisection over the list with compareMessages inserts element: before a stored record
-  // that compares equal. Reads only the stored order keys.
-  uint64_t findInsertPosition(const MsgRecord &element) const;
+  // that compares equal. Reads only the stored order keys; remembers the blocks it probed for the next search.
+  uint64_t findInsertPosition(const MsgRecord &element);
   // The record at (not end()) had a field the order reads changed (stateFlags, type, ordinal, location): its key
   // follows. The record keeps its place.
   void orderFieldsChanged(const iterator &at);
@@ -98,10 +98,15 @@ public:
 private:
   // The block holding index (< size()).
   size_t blockOf(uint64_t index) const;
+  // Whether block k exists and holds index.
+  bool holds(size_t k, uint64_t index) const;
   // A new block at position k of the block table, starting at index start.
   Block *addBlock(size_t k, uint64_t start);
 
   std::vector<std::unique_ptr<Block>> blocks_; // none empty
   std::vector<uint64_t> starts_;                // the index of each block's first record
   uint64_t count_ = 0;
+  // The block of findInsertPosition's probe at each depth in its last search (possibly gone or moved: checked).
+  static constexpr size_t probeDepths = 64;
+  size_t probeBlocks_[probeDepths] = {};
 };
