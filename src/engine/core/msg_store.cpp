@@ -11,6 +11,7 @@
 #include "base/exception.h"
 #include "engine/api/job_class.h"
 #include "engine/core/core_ids.h"
+#include "engine/core/msg_store_order.h"
 #include "engine/core/val_engine.h"
 #include "platform/text.h"
 
@@ -38,11 +39,6 @@ std::u16string warningKey(int32_t number, const StrStore *subject) {
   return key;
 }
 
-int32_t narrow(int64_t difference) { return static_cast<int32_t>(difference); }
-
-// Comments, and messages of one type on a line of 0 or less: the greater ordinal goes after (equal: a first).
-int32_t byOrdinal(const MsgRecord &a, const MsgRecord &b) { return a.ordinal > b.ordinal ? 1 : -1; }
-
 bool sameCategory(const MsgRecord &a, const MsgRecord &b) {
   const std::u16string_view x = a.category ? a.category->view() : std::u16string_view();
   const std::u16string_view y = b.category ? b.category->view() : std::u16string_view();
@@ -58,33 +54,7 @@ bool isDuplicate(const MsgRecord &a, const MsgRecord *b) {
 
 int32_t compareMessages(const MsgRecord &a, const MsgRecord &b) {
   if (&a == &b) return 0;
-  const bool aFirst = (a.stateFlags & MsgRecord::stateFirst) != 0;
-  if (aFirst != ((b.stateFlags & MsgRecord::stateFirst) != 0)) return aFirst ? -1 : 1;
-
-  const bool aComment = a.type == MsgRecord::typeComment;
-  const bool bComment = b.type == MsgRecord::typeComment;
-  if (aComment != bComment) return aComment ? 1 : -1;
-  if (aComment) {
-    const bool aEarly = (a.stateFlags & MsgRecord::stateCommentFirst) != 0;
-    if (aEarly != ((b.stateFlags & MsgRecord::stateCommentFirst) != 0)) return aEarly ? -1 : 1;
-    return byOrdinal(a, b);
-  }
-
-  if (a.location.line != b.location.line) return narrow(a.location.line - b.location.line);
-  const bool aMessage = a.type == MsgRecord::typeMessage;
-  if (aMessage != (b.type == MsgRecord::typeMessage)) return aMessage ? 1 : -1;
-  if (a.type == b.type && a.location.line <= 0) return byOrdinal(a, b);
-
-  const Location &x = a.location;
-  const Location &y = b.location;
-  const bool xColumn = x.column >= 1;
-  if (xColumn != (y.column >= 1)) return xColumn ? -1 : 1;
-  if (xColumn && x.length >= 1 && y.length >= 1) {
-    if (x.column == y.column) return x.length < y.length ? -1 : (x.length > y.length ? 1 : 0);
-    if (x.column < y.column && y.column < x.column + x.length) return 1;
-    if (y.column < x.column && x.column < y.column + y.length) return -1;
-  }
-  return narrow(x.column - y.column);
+  return compareMessageOrder(a, b);
 }
 
 // --- construction --------------------------------------------------------------------------------------------------
@@ -308,13 +278,14 @@ void MsgStore::indexStored(MsgRecord *m) {
 }
 
 void MsgStore::insertSorted(MsgRecord *message) {
-  const MsgList::iterator at = messages.insertAt(messages.findInsertPosition(*message, &compareMessages), message);
+  const MsgList::iterator at = messages.insertAt(messages.findInsertPosition(*message), message);
   const MsgList::iterator next = std::next(at);
   const bool last = next == messages.end();
-  const uint64_t before = at != messages.begin() ? (*std::prev(at))->listOrder : 0;
-  const uint64_t after = last ? kLabelEnd : (*next)->listOrder;
+  const uint64_t before = at != messages.begin() ? messages.listOrder(std::prev(at)) : 0;
+  const uint64_t after = last ? kLabelEnd : messages.listOrder(next);
   if (after - before >= 2)
-    message->listOrder = last && after - before > kAppendStep ? before + kAppendStep : before + (after - before) / 2;
+    messages.setListOrder(at, last && after - before > kAppendStep ? before + kAppendStep
+                                                                    : before + (after - before) / 2);
   else
     relabelAround(at);
   indexStored(message);
@@ -322,11 +293,12 @@ void MsgStore::insertSorted(MsgRecord *message) {
 
 // Gives the new message at (whose neighbours leave no label between them) a label by spreading the labels of the
 // smallest aligned label range around it whose density is low enough: a range of 2^k labels may hold fewer than
-// (4/3)^k messages. The ranges nest, so the window only grows; the cost is amortised over the insertions.
+// (4/3)^k messages. The ranges nest, so the window only grows; the cost is amortised over the insertions. The walks
+// read the list's copies of the labels, not the records.
 void MsgStore::relabelAround(MsgList::iterator at) {
   const MsgList::iterator first = messages.begin();
   const MsgList::iterator last = std::prev(messages.end());
-  const uint64_t anchor = at != first ? (*std::prev(at))->listOrder : (*std::next(at))->listOrder;
+  const uint64_t anchor = messages.listOrder(at != first ? std::prev(at) : std::next(at));
   MsgList::iterator lo = at;
   MsgList::iterator hi = at;
   uint64_t count = 1;
@@ -338,8 +310,8 @@ void MsgStore::relabelAround(MsgList::iterator at) {
     capacity *= 4.0 / 3.0;
     size = uint64_t{1} << bits;
     base = anchor & ~(size - 1);
-    for (; lo != first && (*std::prev(lo))->listOrder >= base; ++count) --lo;
-    for (; hi != last && (*std::next(hi))->listOrder < base + size; ++count) ++hi;
+    for (; lo != first && messages.listOrder(std::prev(lo)) >= base; ++count) --lo;
+    for (; hi != last && messages.listOrder(std::next(hi)) < base + size; ++count) ++hi;
     found = static_cast<double>(count) < capacity && count + 1 < size;
   }
   if (!found) {
@@ -350,16 +322,18 @@ void MsgStore::relabelAround(MsgList::iterator at) {
   }
   const uint64_t gap = size / (count + 1);
   MsgList::iterator it = lo;
-  for (uint64_t i = 1; i <= count; ++i, ++it) (*it)->listOrder = base + i * gap;
+  for (uint64_t i = 1; i <= count; ++i, ++it) messages.setListOrder(it, base + i * gap);
 }
 
-void MsgStore::changeLocation(MsgRecord &m, const Location &where) {
+void MsgStore::changeLocation(MsgList::iterator at, const Location &where) {
   // The repeat index is keyed by id or text and holds the messages with a line of 0 or more; a message keeps its
-  // place in the list.
+  // place in the list, and the list's copy of its order fields follows.
+  MsgRecord &m = **at;
   const bool wasTarget = m.location.line >= 0;
   const bool isTarget = where.line >= 0;
   if (wasTarget && !isTarget) indexRepeatTarget(&m, false);
   m.location = where;
+  messages.orderFieldsChanged(at);
   if (isTarget && !wasTarget) indexRepeatTarget(&m, true);
 }
 
@@ -399,7 +373,7 @@ MsgRecord *MsgStore::setMessageLine(int64_t index, int64_t line) {
   if (line >= -1) {
     Location where = m->location;
     where.line = line;
-    changeLocation(*m, where);
+    changeLocation(messages.at(static_cast<uint64_t>(index - 1)), where);
   }
   return m;
 }
@@ -463,9 +437,9 @@ int64_t MsgStore::maxTextLength() const {
 
 void MsgStore::moveBefore(const Location &where) {
   if (where.line <= 0) return;
-  for (MsgRecord *m : messages) {
-    const Location &at = m->location;
-    if (at.line < where.line || (at.line == where.line && at.column < where.column)) changeLocation(*m, where);
+  for (MsgList::iterator it = messages.begin(); it != messages.end(); ++it) {
+    const Location &at = (*it)->location;
+    if (at.line < where.line || (at.line == where.line && at.column < where.column)) changeLocation(it, where);
   }
 }
 

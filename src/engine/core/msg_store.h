@@ -31,7 +31,9 @@ public:
   // Bits of the result of add_TakesMessage (0: stored).
   enum : uint32_t { addSetAside = 1, addTextFiltered = 2, addDuplicate = 8 };
 
-  MsgList messages; // owning, in sort order
+  // Owning, in sort order. The fields of a stored record that the order reads (stateFlags, type, ordinal,
+  // location) change only through the store (setMessageLine, moveBefore), which keeps the list's copy of them.
+  MsgList messages;
   int64_t cursor = -1;
   int64_t firstErrorLine = 0;
   int64_t firstWarningLine = 0;
@@ -142,8 +144,9 @@ private:
   // The position of a named function in the engine's function program; -1 when there is none.
   int64_t eventProgramIndex(const char16_t *name) const;
   void indexFilters();
-  // A message's place changes (setMessageLine, moveBefore): the repeat index follows it.
-  void changeLocation(MsgRecord &message, const Location &where);
+  // The place of the stored message at changes (setMessageLine, moveBefore): the repeat index and the list's copy of
+  // its order fields follow it.
+  void changeLocation(MsgList::iterator at, const Location &where);
 };
 
 // The sort order of the list: negative when a goes first.

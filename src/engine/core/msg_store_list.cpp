@@ -5,13 +5,21 @@
 #include <cstring>
 
 #include "engine/core/msg_record.h"
+#include "engine/core/msg_store_order.h"
+
+// A stored record with the copy of its order fields, side by side: a probe of the search reads one slot.
+struct MsgList::Slot {
+  MsgRecord *item;
+  MsgOrderKey key;
+  uint64_t listOrder; // item->listOrder, for the walks of MsgStore's relabelling
+};
 
 struct MsgList::Block {
   uint32_t count = 0;
-  MsgRecord *items[blockCapacity];
+  Slot items[blockCapacity];
 };
 
-MsgRecord *MsgList::iterator::operator*() const { return list_->blocks_[block_]->items[offset_]; }
+MsgRecord *MsgList::iterator::operator*() const { return list_->blocks_[block_]->items[offset_].item; }
 
 MsgList::iterator &MsgList::iterator::operator++() {
   if (++offset_ == list_->blocks_[block_]->count) {
@@ -43,24 +51,59 @@ size_t MsgList::blockOf(uint64_t index) const {
 
 MsgRecord *MsgList::operator[](uint64_t index) const {
   const size_t k = blockOf(index);
-  return blocks_[k]->items[index - starts_[k]];
+  return blocks_[k]->items[index - starts_[k]].item;
 }
 
-uint64_t MsgList::findInsertPosition(const MsgRecord &element, Compare compare) const {
+MsgList::iterator MsgList::at(uint64_t index) const {
+  if (index >= count_) return end();
+  const size_t k = blockOf(index);
+  return iterator(this, k, static_cast<uint32_t>(index - starts_[k]));
+}
+
+void MsgList::orderFieldsChanged(const iterator &at) {
+  Slot &slot = blocks_[at.block_]->items[at.offset_];
+  slot.key = MsgOrderKey::of(*slot.item);
+}
+
+uint64_t MsgList::listOrder(const iterator &at) const { return blocks_[at.block_]->items[at.offset_].listOrder; }
+
+void MsgList::setListOrder(const iterator &at, uint64_t label) {
+  Slot &slot = blocks_[at.block_]->items[at.offset_];
+  slot.listOrder = label;
+  slot.item->listOrder = label;
+}
+
+bool MsgList::holds(size_t k, uint64_t index) const {
+  return k < blocks_.size() && index >= starts_[k] && index - starts_[k] < blocks_[k]->count;
+}
+
+uint64_t MsgList::findInsertPosition(const MsgRecord &element) {
   if (count_ == 0) return 0;
-  // The bisection of PointerArrayCore::findInsertSlot over the indexes of the whole list. The probes close in on
-  // one block, which is tried first before the block table is searched.
-  size_t hint = blocks_.size() - 1;
-  auto at = [&](uint64_t index) -> const MsgRecord & {
-    if (index < starts_[hint] || index - starts_[hint] >= blocks_[hint]->count) hint = blockOf(index);
-    return *blocks_[hint]->items[index - starts_[hint]];
+  // The bisection of PointerArrayCore::findInsertSlot over the indexes of the whole list. Each probe is
+  // compareMessages(element, stored record) answered from the keys: the same template body on copies of the same
+  // fields. The block of a probe is looked for in the block the previous search probed at the same depth (the first
+  // probes of successive searches lie close together) and its successor, then in the block of this search's
+  // previous probe, and only then in the block table.
+  const MsgOrderKey key = MsgOrderKey::of(element);
+  size_t current = blocks_.size() - 1;
+  size_t depth = 0;
+  auto compare = [&](uint64_t index) -> int32_t {
+    size_t &remembered = probeBlocks_[depth < probeDepths ? depth : probeDepths - 1];
+    ++depth;
+    if (holds(remembered, index)) current = remembered;
+    else if (holds(remembered + 1, index)) current = remembered + 1;
+    else if (!holds(current, index)) current = blockOf(index);
+    remembered = current;
+    const Slot &slot = blocks_[current]->items[index - starts_[current]];
+    if (slot.item == &element) return 0;
+    return compareMessageOrder(key, slot.key);
   };
   const uint64_t last = count_ - 1;
   uint64_t low = 0;
   uint64_t high = count_;
   uint64_t probe = count_ / 2;
   for (;;) {
-    const int32_t order = compare(element, at(probe));
+    const int32_t order = compare(probe);
     if (order == 0) return probe;
     if (order > 0) {
       if (probe == last) return count_;
@@ -108,7 +151,7 @@ MsgList::iterator MsgList::insertAt(uint64_t index, MsgRecord *record) {
       constexpr uint32_t half = blockCapacity / 2;
       Block *second = addBlock(k + 1, starts_[k] + half);
       Block *first = blocks_[k].get();
-      std::memcpy(second->items, first->items + half, (blockCapacity - half) * sizeof(MsgRecord *));
+      std::memcpy(second->items, first->items + half, (blockCapacity - half) * sizeof(Slot));
       second->count = blockCapacity - half;
       first->count = half;
       if (offset > half) {
@@ -118,8 +161,10 @@ MsgList::iterator MsgList::insertAt(uint64_t index, MsgRecord *record) {
     }
   }
   Block &block = *blocks_[k];
-  std::memmove(block.items + offset + 1, block.items + offset, (block.count - offset) * sizeof(MsgRecord *));
-  block.items[offset] = owned.release();
+  std::memmove(block.items + offset + 1, block.items + offset, (block.count - offset) * sizeof(Slot));
+  block.items[offset].key = MsgOrderKey::of(*owned);
+  block.items[offset].listOrder = owned->listOrder;
+  block.items[offset].item = owned.release();
   ++block.count;
   for (size_t j = k + 1; j < starts_.size(); ++j) ++starts_[j];
   ++count_;
@@ -130,7 +175,7 @@ std::vector<std::unique_ptr<MsgRecord>> MsgList::takeAll() {
   std::vector<std::unique_ptr<MsgRecord>> out;
   out.reserve(count_);
   for (const std::unique_ptr<Block> &block : blocks_)
-    for (uint32_t i = 0; i < block->count; ++i) out.emplace_back(block->items[i]);
+    for (uint32_t i = 0; i < block->count; ++i) out.emplace_back(block->items[i].item);
   blocks_.clear();
   starts_.clear();
   count_ = 0;
@@ -139,7 +184,7 @@ std::vector<std::unique_ptr<MsgRecord>> MsgList::takeAll() {
 
 void MsgList::clear() {
   for (const std::unique_ptr<Block> &block : blocks_)
-    for (uint32_t i = 0; i < block->count; ++i) delete block->items[i];
+    for (uint32_t i = 0; i < block->count; ++i) delete block->items[i].item;
   blocks_.clear();
   starts_.clear();
   count_ = 0;

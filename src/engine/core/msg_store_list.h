@@ -5,9 +5,11 @@
 // full block is split in two (or, at the end of the list, followed by a new one). Messages mostly arrive in document
 // order, at or near the end, so an insertion rarely touches more than the last block.
 //
-// The insertion place is the one a plain bisection over the whole list finds (the same probes in the same order as
-// PointerArrayManagerT::findInsertPosition), so the order does not depend on the blocks even where the comparison
-// is not transitive.
+// The list is sorted by the message order (compareMessages, msg_store_order.h). The insertion place is the one a plain
+// bisection over the whole list finds (the same probes in the same order as PointerArrayManagerT::findInsertPosition),
+// so the order does not depend on the blocks even where the comparison is not transitive. Beside each record a block
+// keeps a copy of the fields the order reads (MsgOrderKey): a search reads those, next to each other, instead of the
+// records. Whoever changes one of those fields of a stored record tells the list (orderFieldsChanged).
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -17,12 +19,11 @@
 class MsgRecord;
 
 class MsgList {
+  struct Slot;
   struct Block;
 
 public:
   static constexpr uint32_t blockCapacity = 256;
-  // Orders (new record, stored record): negative when the new one goes first, 0 when equal.
-  using Compare = int32_t (*)(const MsgRecord &element, const MsgRecord &other);
 
   // In list order; stays valid while the list is not changed.
   class iterator {
@@ -69,9 +70,19 @@ public:
   MsgRecord *operator[](uint64_t index) const;
   iterator begin() const { return iterator(this, 0, 0); }
   iterator end() const { return iterator(this, blocks_.size(), 0); }
+  // The iterator to the record at a 0-based index (at most size(); size() gives end()).
+  iterator at(uint64_t index) const;
 
-  // The index at which a plain bisection over the list inserts element: before a stored record that compares equal.
-  uint64_t findInsertPosition(const MsgRecord &element, Compare compare) const;
+  // The index at which a plain bisection over the list with compareMessages inserts element: before a stored record
+  // that compares equal. Reads only the stored order keys; remembers the blocks it probed for the next search.
+  uint64_t findInsertPosition(const MsgRecord &element);
+  // The record at (not end()) had a field the order reads changed (stateFlags, type, ordinal, location): its key
+  // follows. The record keeps its place.
+  void orderFieldsChanged(const iterator &at);
+  // The list-order label of the record at (not end()), MsgRecord::listOrder, read from the list's copy beside the
+  // record; setListOrder writes both.
+  uint64_t listOrder(const iterator &at) const;
+  void setListOrder(const iterator &at, uint64_t label);
   // Takes ownership of record and puts it at index (at most size()); the iterator to it. When the list cannot make
   // room the record is deleted and the failure passed on.
   iterator insertAt(uint64_t index, MsgRecord *record);
@@ -87,10 +98,15 @@ public:
 private:
   // The block holding index (< size()).
   size_t blockOf(uint64_t index) const;
+  // Whether block k exists and holds index.
+  bool holds(size_t k, uint64_t index) const;
   // A new block at position k of the block table, starting at index start.
   Block *addBlock(size_t k, uint64_t start);
 
   std::vector<std::unique_ptr<Block>> blocks_; // none empty
   std::vector<uint64_t> starts_;                // the index of each block's first record
   uint64_t count_ = 0;
+  // The block of findInsertPosition's probe at each depth in its last search (possibly gone or moved: checked).
+  static constexpr size_t probeDepths = 64;
+  size_t probeBlocks_[probeDepths] = {};
 };

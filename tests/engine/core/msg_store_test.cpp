@@ -342,6 +342,48 @@ TEST_F(MessageList, IndexesFollowTheListOrderOverManyBlocks) {
   for (uint64_t i = 0; i < after.size(); i += 97) EXPECT_EQ(store->messages[i], after[i]) << i;
 }
 
+// Changing the place of stored messages (setMessageLine, moveBefore) leaves them where they are, and later
+// insertions land where a plain bisection over the records, with their changed places, puts them. Enough messages for
+// several blocks of the list.
+TEST_F(MessageList, InsertionsAfterPlaceChangesFollowTheRecords) {
+  setInteger(4001, 100000);
+  setInteger(4002, 100000);
+  PointerArrayManagerT<MsgRecord> reference(false); // the store's own records, placed by a plain bisection
+  std::mt19937 random(11);
+  int serial = 0;
+  auto addBoth = [&](int64_t line) {
+    const uint32_t r = random();
+    static constexpr int32_t kTypes[] = {kError, kError, kWarning, kMessage, kComment};
+    const std::u16string text = u16::formatString(u"message %d", ++serial);
+    auto m = make(kTypes[r % 5], text.c_str(), line, static_cast<int64_t>((r >> 4) % 9) - 1);
+    m->location.length = static_cast<int64_t>((r >> 8) % 5) - 1;
+    reference.add(m.get(), [](const MsgRecord *a, const MsgRecord *b) { return compareMessages(*a, *b); });
+    ASSERT_EQ(add(std::move(m)), 0u);
+  };
+  auto expectSameOrder = [&](const char *when) {
+    ASSERT_EQ(store->messages.size(), reference.inarray) << when;
+    for (uint64_t i = 0; i < reference.inarray; ++i) ASSERT_EQ(store->messages[i], reference[i]) << when << " " << i;
+  };
+  for (int i = 0; i < 1500; ++i) addBoth(static_cast<int64_t>(random() % 600));
+  expectSameOrder("filled");
+
+  // New lines for some stored messages (also none and 0), then one place for everything before line 300.
+  for (int64_t index = 1; index <= 1500; index += 37) {
+    const int64_t line = static_cast<int64_t>(random() % 700) - 1;
+    EXPECT_EQ(store->setMessageLine(index, line)->location.line, line);
+  }
+  for (int i = 0; i < 500; ++i) addBoth(static_cast<int64_t>(random() % 700) - 1);
+  expectSameOrder("after setMessageLine");
+
+  Location start;
+  start.line = 300;
+  start.column = 5;
+  start.length = 2;
+  store->moveBefore(start);
+  for (int i = 0; i < 1500; ++i) addBoth(i % 3 == 0 ? 300 : static_cast<int64_t>(random() % 700) - 1);
+  expectSameOrder("after moveBefore");
+}
+
 TEST_F(MessageList, IndexedQuestions) {
   add(kComment, u"note", 1, -1, -1, 201);
   auto warning = make(kWarning, u"css warning", 2, -1, -1, 310);
