@@ -9,6 +9,7 @@
 #include "engine/config/cfg_store.h"
 #include "engine/core/core_ids.h"
 #include "engine/core/msg_store.h"
+#include "engine/core/numbered_messages.h"
 #include "engine/core/val_engine.h"
 #include "engine/rules/interpreter.h"
 
@@ -85,47 +86,12 @@ const InfoNote *findInfoNote(int32_t kind) {
   return nullptr;
 }
 
-// The display name of a message category that the engine's own messages use; a program variable replaces it.
-struct CategoryName {
-  int32_t number;
-  const char16_t *name;
-  const char16_t *variable;
-};
-constexpr CategoryName categoryNames[] = {
-    {16, u"General", nullptr},
-    {21, u"Search Engine", u"SEARCHENGINECAT"},
-    {60, u"HTTP Headers", u"HTTPHEADERSCAT"},
-    {61, u"Program Tips", u"PROGRAMTIPSCAT"},
-    {71, u"JSON", u"JSONCAT"},
-};
-
-const char16_t *categoryDisplayName(InterpreterW &interpreter, int32_t number) {
-  for (const CategoryName &entry : categoryNames) {
-    if (entry.number != number) continue;
-    if (entry.variable) {
-      const char16_t *own = interpreter.variables.getStringValue(entry.variable);
-      if (own && own[0]) return own;
-    }
-    return entry.name;
-  }
-  return nullptr;
-}
-
 int32_t recordType(int32_t requestType) {
   switch (requestType) {
   case ValEngine::requestError: return MsgRecord::typeError;
   case ValEngine::requestWarning: return MsgRecord::typeWarning;
   case ValEngine::requestMessage: return MsgRecord::typeMessage;
   default: return MsgRecord::typeComment;
-  }
-}
-
-int32_t nextOrdinal(const MsgStore &store, int32_t type) {
-  switch (type) {
-  case MsgRecord::typeError: return store.errorCount + 1;
-  case MsgRecord::typeWarning: return store.warningCount + 1;
-  case MsgRecord::typeMessage: return store.messageCount + 1;
-  default: return store.commentCount + 1;
   }
 }
 
@@ -140,9 +106,11 @@ uint32_t ValEngine::addRunMessage(int32_t requestType, const char16_t *text, int
   MsgStore *store = messages();
   if (!store) return 1;
   auto *record = new MsgRecord(store);
-  record->setMessage(where, nextOrdinal(*store, type), -1, type, text, msgid);
+  record->setMessage(where, store->nextOrdinal(type), -1, type, text, msgid);
   record->msgFlags |= MsgRecord::msgFromEngine;
-  record->setCategory(categoryDisplayName(*interpreter, category));
+  StrStore name;
+  engineCategoryName(*this, category, name);
+  record->setCategory(name);
   return store->add_TakesMessage(&record, nullptr);
 }
 
@@ -174,10 +142,17 @@ void ValEngine::addInfoMessage(int32_t kind, const char16_t *text, int32_t id) {
     auto *record = new MsgRecord(store);
     record->setMessage(nullptr, store->commentCount + 1, kind, MsgRecord::typeComment, noteText ? noteText : u"",
                        msgid);
-    if (note && note->programTip) record->setCategory(categoryDisplayName(*interpreter, 61));
+    StrStore category;
+    if (note && note->programTip) {
+      engineCategoryName(*this, 61, category);
+      record->setCategory(category);
+    }
     if (kind == 232) {
       record->msgFlags |= MsgRecord::msgFromEngine;
-      if (!record->category) record->setCategory(categoryDisplayName(*interpreter, 16));
+      if (!record->category) {
+        engineCategoryName(*this, 16, category);
+        record->setCategory(category);
+      }
     }
     store->add_TakesMessage(&record, nullptr);
   } catch (const std::exception &caught) {

@@ -33,6 +33,7 @@ constexpr CategoryName categoryNames[] = {
     {60, u"HTTPHEADERSCAT", u"HTTP Headers"},
     {61, u"PROGRAMTIPSCAT", u"Program Tips"},
     {64, u"BADPROPVALUECAT", u"Bad Property Value"},
+    {71, u"JSONCAT", u"JSON"},
 };
 
 } // namespace
