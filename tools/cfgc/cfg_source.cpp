@@ -577,7 +577,10 @@ bool compile(const std::vector<SourceFile> &files, CfgStore &store, std::string 
 
 bool compileFolderToFile(const std::string &folder, const std::string &output, std::string &error) {
   std::vector<SourceFile> files;
-  if (!readSourceFolder(folder, files, error)) return false;
+  return readSourceFolder(folder, files, error) && compileToFile(files, output, error);
+}
+
+bool compileToFile(const std::vector<SourceFile> &files, const std::string &output, std::string &error) {
   CfgStore store;
   if (!compile(files, store, error)) return false;
   std::string temporary = output + ".part";

@@ -24,6 +24,10 @@ bool readSourceFolder(const std::string &folder, std::vector<SourceFile> &files,
 // with error set to "path:line: message" at the first fault of the sources; the store is then incomplete.
 bool compile(const std::vector<SourceFile> &files, CfgStore &store, std::string &error);
 
+// Compiles the sources and writes the configuration file to output (through a temporary file beside it, so that an
+// existing output is replaced only by a complete file). False with error set.
+bool compileToFile(const std::vector<SourceFile> &files, const std::string &output, std::string &error);
+
 // Reads the folder, compiles it and writes the configuration file to output (through a temporary file beside it, so
 // that an existing output is replaced only by a complete file). False with error set.
 bool compileFolderToFile(const std::string &folder, const std::string &output, std::string &error);

@@ -148,6 +148,30 @@ public:
   Location firstCDataLocation;            // the first CDATA section outside math and svg
   Location firstUnmarkedCDataLocation;    // the first such section without a script or style comment marker
 
+  // --- Markup checks: Tag dissection, start tags and their structure entry (src/engine/markup) ---
+  // (end of the tags members)
+
+  // --- Markup checks: Element placement, unknown and inactive elements, partial documents (src/engine/markup) ---
+  // (end of the placement members)
+
+  // --- Markup checks: End tags, implied tags, end-of-document element checks (src/engine/markup) ---
+  // (end of the end tags members)
+
+  // --- Markup checks: Attribute matching and reports (src/engine/markup) ---
+  // (end of the attributes members)
+
+  // --- Markup checks: Attribute values by kind, namespace prefixes, colours (src/engine/markup) ---
+  // (end of the values members)
+
+  // --- Markup checks: Character references, the document's characters, style warnings (src/engine/markup) ---
+  // (end of the references members)
+
+  // --- Markup checks: Comments, declarations, XML declarations, server-side code (src/engine/markup) ---
+  // (end of the declarations members)
+
+  // --- Markup checks: Spelling, repeated words, keyword density (src/engine/markup) ---
+  // (end of the spelling members)
+
   ValEngine();
   // Frees the settings handle, then the owned members, then detaches from the run's job and result.
   ~ValEngine();

@@ -187,7 +187,6 @@ int32_t ValEngine::go_Document() {
     spellingChoice = -1;
   }
 
-  const DocumentCheckers &checkers = documentCheckers();
   switch (documentKind) {
   case kindLinksOnly:
   case kindSpellingOnly: {

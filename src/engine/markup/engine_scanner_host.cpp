@@ -15,6 +15,7 @@
 #include "engine/markup/markup_helpers.h"
 #include "engine/markup/markup_ids.h"
 #include "engine/markup/scanner_messages.h"
+#include "engine/markup/tag_checks.h"
 #include "platform/text.h"
 
 namespace {
@@ -124,7 +125,9 @@ void EngineScannerHost::report(ScannerMessage message, const Location &where) {
 
 // Character references in text are checked by the reference checker of the markup checker, which is not built
 // yet: every '&' is left as text and scanning goes on after it.
-int64_t EngineScannerHost::validateCharacterReference(const ScannerState &, int64_t ampersand) { return ampersand; }
+int64_t EngineScannerHost::validateCharacterReference(const ScannerState &state, int64_t ampersand) {
+  return markup::validateCharacterReference(engine_, state, ampersand);
+}
 
 int64_t EngineScannerHost::countStrayGreaterThan() {
   const int32_t flag = engine_.strayGreaterThanFlag;

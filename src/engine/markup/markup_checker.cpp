@@ -9,6 +9,7 @@
 #include "engine/markup/engine_scanner_host.h"
 #include "engine/markup/markup_ids.h"
 #include "engine/markup/markup_scanner.h"
+#include "engine/markup/tag_checks.h"
 #include "engine/markup/token_dispatch.h"
 #include "platform/text.h"
 
@@ -37,6 +38,22 @@ public:
   }
 
   int32_t processToken(ValEngine &engine) override { return markup::processToken(engine); }
+
+  void endOfDocumentOpenElements(ValEngine &engine) override { markup::finishDocumentElements(engine); }
+
+  void closeImpliedElement(ValEngine &engine, const char16_t *name, int32_t reason) override {
+    markup::closeImpliedElementNamed(engine, name, static_cast<uint32_t>(reason));
+  }
+
+  void wordListMessages(ValEngine &engine) override { markup::spellingSummaries(engine); }
+
+  void spellCheckText(ValEngine &engine, const StrStore &text, int32_t flags) override {
+    markup::spellCheckText(engine, text, flags);
+  }
+
+  bool containsServerSideCode(const ValEngine &engine, std::u16string_view text, int32_t type) override {
+    return markup::containsServerSideCode(engine, text, type);
+  }
 };
 
 MarkupCheckerArea g_markupChecker;

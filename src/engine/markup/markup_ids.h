@@ -48,4 +48,28 @@ constexpr const char16_t *nfcArticle = u"https://www.w3.org/International/questi
 constexpr int32_t infoCommentCharacters = 208;
 constexpr int32_t infoSpacesAroundTags = 221;
 
+// --- tag dissection, start tags and their structure entry ---
+// (end of the tags ids)
+
+// --- element placement, unknown and inactive elements, partial documents ---
+// (end of the placement ids)
+
+// --- end tags, implied tags, end-of-document element checks ---
+// (end of the end tags ids)
+
+// --- attribute matching and reports ---
+// (end of the attributes ids)
+
+// --- attribute values by kind, namespace prefixes, colours ---
+// (end of the values ids)
+
+// --- character references, the document's characters, style warnings ---
+// (end of the references ids)
+
+// --- comments, declarations, xml declarations, server-side code ---
+// (end of the declarations ids)
+
+// --- spelling, repeated words, keyword density ---
+// (end of the spelling ids)
+
 } // namespace markupids

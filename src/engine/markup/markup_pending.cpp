@@ -1,7 +1,5 @@
-// The handlers of the checks that follow the dispatch (tag dissection and validation, comments and declarations,
-// XML declarations and processing instructions, server-side code, implied tags). Until each check is built its
-// handler here keeps what the dispatch and the later tokens rely on: start and end tags keep the element structure
-// and the body state; the other tokens are accepted without checks.
+// Start tags, end tags and implied start tags until their checks are built: each keeps what the dispatch and the
+// later tokens rely on, the element structure and the body state.
 #include <string_view>
 
 #include "base/str_store_ex.h"
@@ -9,6 +7,7 @@
 #include "engine/core/structure_store.h"
 #include "engine/core/token_record.h"
 #include "engine/core/val_engine.h"
+#include "engine/markup/tag_checks.h"
 #include "engine/markup/token_dispatch.h"
 #include "platform/text.h"
 
@@ -65,30 +64,16 @@ void validateStartTag(ValEngine &engine, std::u16string_view trimmed) {
   startIgnoreToEndTag(engine, name, trimmed);
 }
 
-void validateEndTag(ValEngine &engine, std::u16string_view trimmed) {
+void validateEndTag(ValEngine &engine, std::u16string_view trimmed, bool) {
   const std::u16string_view name = elementNameOf(trimmedText(trimmed.substr(1)));
   addTag(engine, name, StructureItem::endTag, false);
   if (isBody(name)) engine.bodyOpen = 0;
 }
 
-int32_t processMarkupDeclaration(ValEngine &, std::u16string_view) { return 0; }
-
-void processXmlDeclaration(ValEngine &, std::u16string_view) {}
-
-void processXmlPi(ValEngine &, std::u16string_view) {}
-
-void collapseServerCode(ValEngine &) {}
-
-void rewriteIgnoreComment(ValEngine &) {}
-
-void implyStartTag(ValEngine &engine, const char16_t *name, uint32_t) {
+void implyStartTag(ValEngine &engine, const char16_t *name, const StrStoreEx *, uint32_t) {
   const std::u16string_view view(name);
   addTag(engine, view, StructureItem::impliedStartTag, true);
   if (isBody(view)) engine.bodyOpen = 1;
 }
-
-void noteShortEchoPhp(ValEngine &) {}
-
-void noteShortTagPhp(ValEngine &) {}
 
 } // namespace markup

@@ -168,7 +168,7 @@ void checkTextPlacement(ValEngine &engine) {
                        u"this text.");
     addCategorizedMessage(engine, MsgRecord::typeMessage, text, markupids::idOmittedBody, &where,
                           u"Omitted Start Tags");
-    implyStartTag(engine, u"body", 4);
+    implyStartTag(engine, u"body", &token(engine).text, 4);
   } else if (!(engine.docTypeFlags & 0x400) && structure->currentNode == structure) {
     engine.addRunMessage(ValEngine::requestError, u"Text is not valid here.",
                          engine.engineMessageId(markupids::idTextNotValidHere), &where);
@@ -237,13 +237,13 @@ int32_t processToken(ValEngine &engine) {
         return 0;
       }
       if (beginsWith(trimmed, u"?=")) {
-        noteShortEchoPhp(engine);
+        notePhpShortTag(engine, true);
       } else if (!beginsWith(trimmed, u"?php")) {
         if (trimmed.size() > 1 && isXmlNameStart(trimmed[1])) {
           processXmlPi(engine, trimmed);
           return 0;
         }
-        noteShortTagPhp(engine);
+        notePhpShortTag(engine, false);
       }
       notePhpStart(engine, trimmed.substr(1));
       addServerCodeNode(engine);

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/markup/tag_checks.h"
+
 class StrStore;
 class ValEngine;
 
@@ -42,24 +44,5 @@ uint32_t eventProgramMask(int32_t eventKind);
 
 // The token text after leading white space (TAB, LF, FF, CR, space).
 std::u16string_view trimmedText(std::u16string_view text);
-
-// --- the handlers of the later checks (markup_pending.cpp) -------------------------------------------------------
-// Each does what the dispatch needs of it until its check is built: the start and end tags keep the document
-// structure (element name, body state); the others accept the token.
-void validateStartTag(ValEngine &engine, std::u16string_view trimmed);
-void validateEndTag(ValEngine &engine, std::u16string_view trimmed);
-// Comments and declarations: non-zero when the token was rewritten and must be dispatched again.
-int32_t processMarkupDeclaration(ValEngine &engine, std::u16string_view trimmed);
-void processXmlDeclaration(ValEngine &engine, std::u16string_view trimmed);
-void processXmlPi(ValEngine &engine, std::u16string_view trimmed);
-// Collapses server-side code inside the token into placeholders.
-void collapseServerCode(ValEngine &engine);
-// Rewrites an ignore comment inside raw text into the end tag of its pseudo element.
-void rewriteIgnoreComment(ValEngine &engine);
-// Implies a start tag of name before the current token (flags as the implied-tag checks take them).
-void implyStartTag(ValEngine &engine, const char16_t *name, uint32_t flags);
-// The notes on short PHP tags: "<?=" (once per document) and "<?" without "php".
-void noteShortEchoPhp(ValEngine &engine);
-void noteShortTagPhp(ValEngine &engine);
 
 } // namespace markup

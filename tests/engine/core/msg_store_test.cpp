@@ -304,7 +304,9 @@ void expectBisectionOrder(msgtest::MessageList &test, MsgStore &store, int count
   uint64_t i = 0;
   const MsgRecord *previous = nullptr;
   for (const MsgRecord *m : store.messages) {
-    if (previous) ASSERT_LT(previous->listOrder, m->listOrder) << i;
+    if (previous) {
+      ASSERT_LT(previous->listOrder, m->listOrder) << i;
+    }
     previous = m;
     ASSERT_EQ(store.messages[i], m) << i;
     ASSERT_EQ(m->location, reference[i]->location) << i;
