@@ -180,4 +180,7 @@ inline constexpr const char16_t *printMessage = u"2011041166: ";
 // --- tag part values (tag_values.cpp) ---
 inline constexpr const char16_t *setTagDisStyleSsg = u"2011041106 in setTagDisStyleSsg(): "; // the style attribute
 
+// --- the program message sink (message_sink.cpp) ---
+inline constexpr int32_t errInvalidMessageType = 98081404; // a message request with neither a box nor a type bit
+
 } // namespace coreids

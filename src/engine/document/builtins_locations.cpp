@@ -3,7 +3,7 @@
 #include "engine/document/call_frame.h"
 #include "engine/document/document_builtins.h"
 #include "engine/document/document_ids.h"
-#include "engine/document/message_sink.h"
+#include "engine/core/message_sink.h"
 #include "engine/rules/interpreter.h"
 #include "platform/text.h"
 

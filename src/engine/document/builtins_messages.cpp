@@ -6,7 +6,7 @@
 #include "engine/document/call_frame.h"
 #include "engine/document/document_builtins.h"
 #include "engine/document/document_ids.h"
-#include "engine/document/message_sink.h"
+#include "engine/core/message_sink.h"
 #include "engine/rules/interpreter.h"
 
 namespace document_builtins {

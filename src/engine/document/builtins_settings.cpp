@@ -2,7 +2,7 @@
 #include "engine/core/msg_store.h"
 #include "engine/core/val_engine.h"
 #include "engine/document/document_builtins.h"
-#include "engine/document/message_sink.h"
+#include "engine/core/message_sink.h"
 #include "engine/rules/interpreter.h"
 
 namespace document_builtins {

@@ -7,8 +7,6 @@ namespace document_ids {
 
 // --- codes of recorded errors ----------------------------------------------------------------------------------------
 
-inline constexpr int32_t errInvalidMessageType = 98081404; // a message request with neither a box nor a type bit
-
 inline constexpr int32_t errAttributeNumberRange = 98081603; // a tag part number beyond the parts of the tag
 
 // --- ids of the builtins, before the text of an exception that passes through them --------------------------------

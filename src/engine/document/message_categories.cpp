@@ -4,7 +4,7 @@
 
 #include "base/str_store.h"
 #include "engine/core/msg_record.h"
-#include "engine/document/message_sink.h"
+#include "engine/core/message_sink.h"
 #include "engine/rules/interpreter.h"
 #include "engine/rules/var_store.h"
 

@@ -1,5 +1,5 @@
 // The program message sink and its builders.
-#include "engine/document/message_sink.h"
+#include "engine/core/message_sink.h"
 
 #include <memory>
 #include <string>
@@ -11,7 +11,7 @@
 #include "engine/core/msg_record.h"
 #include "engine/core/msg_store.h"
 #include "engine/core/val_engine.h"
-#include "engine/document/document_ids.h"
+#include "engine/core/core_ids.h"
 #include "engine/rules/interpreter.h"
 #include "engine/rules/interpreter_engine.h"
 #include "platform/dialog.h"
@@ -200,7 +200,7 @@ int32_t deliverMessage(InterpreterW &in, ProgramMessageRequest &request) {
   const int32_t type = storedType(request.type);
   if (type == 0) {
     if (request.errorHolder)
-      request.errorHolder->setError(document_ids::errInvalidMessageType,
+      request.errorHolder->setError(coreids::errInvalidMessageType,
                                     u"invalid message type for Message()/MessageEx()");
     return 0;
   }
