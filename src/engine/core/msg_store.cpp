@@ -283,18 +283,30 @@ void MsgStore::insertSorted(MsgRecord *message) {
   const bool last = next == messages.end();
   const uint64_t before = at != messages.begin() ? messages.listOrder(std::prev(at)) : 0;
   const uint64_t after = last ? kLabelEnd : messages.listOrder(next);
-  if (after - before >= 2)
-    messages.setListOrder(at, last && after - before > kAppendStep ? before + kAppendStep
-                                                                    : before + (after - before) / 2);
-  else
+  const uint64_t gap = after - before;
+  if (gap < 2) {
     relabelAround(at);
+  } else if (last) {
+    messages.setListOrder(at, gap > kAppendStep ? before + kAppendStep : before + gap / 2);
+  } else {
+    // Right after the message inserted last: one step on (at most half the gap). Elsewhere: the middle of the gap,
+    // and the steps of a run that follows are a small part of what is left.
+    const bool run = before == lastInsertedLabel_ && insertStep_ > 0;
+    const uint64_t label = before + (run ? std::min(gap / 2, insertStep_) : gap / 2);
+    if (!run) insertStep_ = std::max<uint64_t>(1, (after - label) / 64);
+    messages.setListOrder(at, label);
+    lastInsertedLabel_ = label;
+  }
   indexStored(message);
 }
 
 // Gives the new message at (whose neighbours leave no label between them) a label by spreading the labels of the
 // smallest aligned label range around it whose density is low enough: a range of 2^k labels may hold fewer than
-// (4/3)^k messages. The ranges nest, so the window only grows; the cost is amortised over the insertions. The walks
-// read the list's copies of the labels, not the records.
+// (4/3)^k messages. The ranges nest, so the window only grows; the cost is amortised over the insertions. The
+// messages up to the new one take the lower half of the range and those after it the upper half, so that the free
+// labels lie right after the new message, where a run of insertions at one place goes on; the run's step then lets
+// about as many messages in as the range holds before the next relabelling. The walks read the list's copies of the
+// labels, not the records.
 void MsgStore::relabelAround(MsgList::iterator at) {
   const MsgList::iterator first = messages.begin();
   const MsgList::iterator last = std::prev(messages.end());
@@ -302,6 +314,7 @@ void MsgStore::relabelAround(MsgList::iterator at) {
   MsgList::iterator lo = at;
   MsgList::iterator hi = at;
   uint64_t count = 1;
+  uint64_t below = 0; // messages of the range before at
   uint64_t base = 0;
   uint64_t size = kLabelEnd;
   double capacity = 1.0;
@@ -310,19 +323,24 @@ void MsgStore::relabelAround(MsgList::iterator at) {
     capacity *= 4.0 / 3.0;
     size = uint64_t{1} << bits;
     base = anchor & ~(size - 1);
-    for (; lo != first && messages.listOrder(std::prev(lo)) >= base; ++count) --lo;
+    for (; lo != first && messages.listOrder(std::prev(lo)) >= base; ++count, ++below) --lo;
     for (; hi != last && messages.listOrder(std::next(hi)) < base + size; ++count) ++hi;
-    found = static_cast<double>(count) < capacity && count + 1 < size;
+    found = static_cast<double>(count) < capacity && 2 * (count + 1) <= size;
   }
   if (!found) {
     lo = first;
     count = messages.size();
+    below = 0;
+    for (MsgList::iterator it = first; it != at; ++it) ++below;
     base = 0;
     size = kLabelEnd;
   }
-  const uint64_t gap = size / (count + 1);
+  const uint64_t step = size / (2 * (count + 1));
   MsgList::iterator it = lo;
-  for (uint64_t i = 1; i <= count; ++i, ++it) messages.setListOrder(it, base + i * gap);
+  for (uint64_t i = 1; i <= below + 1; ++i, ++it) messages.setListOrder(it, base + i * step);
+  for (uint64_t i = below + 2; i <= count; ++i, ++it) messages.setListOrder(it, base + size - (count - i + 1) * step);
+  lastInsertedLabel_ = messages.listOrder(at);
+  insertStep_ = step;
 }
 
 void MsgStore::changeLocation(MsgList::iterator at, const Location &where) {

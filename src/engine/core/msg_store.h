@@ -136,6 +136,11 @@ private:
   MsgRecord *findRepeatTarget(const MsgRecord &message) const;
   void insertSorted(MsgRecord *message);
   void relabelAround(MsgList::iterator at);
+  // The label of the message inserted last inside the list (not appended) and the step that a message inserted right
+  // after it takes: a run of messages inserted at one place (the errors of a document in line order, each stored
+  // after the one before and ahead of the warnings) steps through the free labels instead of halving them.
+  uint64_t lastInsertedLabel_ = 0;
+  uint64_t insertStep_ = 0;
   void indexStored(MsgRecord *message);
   void indexRepeatTarget(MsgRecord *message, bool add);
   void buildRepeatIndex();
