@@ -57,8 +57,9 @@ bool holdsTemplate(std::u16string_view text) {
 
 int64_t collapse(StrStoreEx &text, std::u16string_view open, std::u16string_view close,
                  std::u16string_view placeholder, uint32_t flags) {
-  return text.replaceSections(open.data(), open.size(), close.data(), close.size(),
-                              placeholder.empty() ? nullptr : placeholder.data(), placeholder.size(), flags);
+  // An empty placeholder removes the regions (the replacement is never a null pointer, which does nothing).
+  return text.replaceSections(open.data(), open.size(), close.data(), close.size(), placeholder.data(),
+                              placeholder.size(), flags);
 }
 
 } // namespace
@@ -66,7 +67,7 @@ int64_t collapse(StrStoreEx &text, std::u16string_view open, std::u16string_view
 int64_t collapseAspCode(ValEngine &engine, StrStoreEx &text, uint32_t mode) {
   if (!engine.settingsFlag(1000, 0x10) || text.length == 0) return 0;
   const bool placeholder = engine.settingsFlag(1000, 0x100) && !(mode & 0x1);
-  const int64_t regions = collapse(text, u"<%", u"%>", placeholder ? u"!ASP!" : u"", 0);
+  const int64_t regions = collapse(text, u"<%", u"%>", placeholder ? std::u16string_view(u"!ASP!") : std::u16string_view(u"", 0), 0);
   if (regions <= 0) return 0;
   ++engine.serverPlaceholderCount;
   if (engine.run.result) engine.run.result->counters[counterAspRegions] += static_cast<int32_t>(regions);

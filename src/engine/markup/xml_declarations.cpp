@@ -88,8 +88,8 @@ bool misplacedXmlDeclaration(ValEngine &engine, int64_t earlier) {
 // charset of the HTTP response.
 void checkEncoding(ValEngine &engine) {
   TagDisArray &parts = engine.currentToken->tagParts;
-  for (int64_t i = 1; i < parts.partCount && static_cast<uint64_t>(i) < parts.parts.inarray; ++i) {
-    TagDis *part = parts.parts[static_cast<uint64_t>(i)];
+  for (int64_t i = 1; i < parts.partCount; ++i) {
+    TagDis *part = parts.part(i);
     if (!part || !part->name.equalsTextNoCase(u"encoding") || !part->hasValue) continue;
     if (part->valueText.length == 0 && part->value.length > 0) part->computeValueText();
     const StrStore &value = part->valueText;
