@@ -1,5 +1,6 @@
-// XML declarations on an engine with a result of its own: placement by the result counters, and the encoding of the
-// declaration's parts against the known names and the charset of the HTTP response. (A document that holds an XML
+// Declarations on an engine with a result of its own: XML declaration placement by the result counters, the encoding
+// of the declaration's parts against the known names and the charset of the HTTP response, conditional comments in
+// an AMP document, and the errors of the DOCTYPE and comment programs (which the test configurations cannot hold). (A document that holds an XML
 // declaration is handed to the XML checker unless the configuration names its document type, which the test
 // configurations cannot yet; so these run on the engine directly.)
 #include <gtest/gtest.h>
@@ -110,6 +111,43 @@ TEST_F(XmlDeclarations, EncodingNamesAndTheHttpCharset) {
     EXPECT_EQ(texts()[0].rfind(c.expected, 0), 0u) << texts()[0];
     EXPECT_EQ(store->messages[0]->location.column, 22);
   }
+}
+
+// The current token as a declaration or comment (its text with a location) through the dispatch's handler.
+void markupDeclaration(ValEngine &engine, const std::u16string &text) {
+  TokenRecord &t = *engine.currentToken;
+  t.clearToken();
+  t.text.appendWithLocation(text.c_str(), text.c_str() + text.size() - 1, Location{1, 1, 2});
+  markup::processMarkupDeclaration(engine, markup::trimmedText(t.text.view()));
+}
+
+TEST_F(XmlDeclarations, ConditionalCommentsInAnAmpDocumentAreErrorsEachTime) {
+  engine.docTypeFlags = 0x1000000;
+  engine.documentMode = 0;
+  markupDeclaration(engine, u"!--[if IE]><![if x]><p><![endif]><![endif]--");
+  EXPECT_EQ(engine.conditionalCommentCount, 2);
+  EXPECT_EQ(engine.conditionalCommentDepth, 0);
+  ASSERT_EQ(texts().size(), 2u);
+  for (const std::string &text : texts()) EXPECT_EQ(text, "Conditional comments are not allowed in AMP documents.");
+  // The first one's place is kept for the programs.
+  Location *first = engine.interpreter->variables.findOrAdd(std::u16string_view(u"ie_conditional_comment_first_loc"))
+                        ->makeLocation();
+  EXPECT_EQ(first->line, 1);
+  EXPECT_EQ(first->column, 2);
+}
+
+TEST_F(XmlDeclarations, ProgramErrorsOfTheDoctypeAndCommentProgramsAreReported) {
+  configuration->setProgramSource(3, u"x = ;");
+  configuration->setProgramSource(5, u"y = ;");
+  markupDeclaration(engine, u"!DOCTYPE   html  ");
+  markupDeclaration(engine, u"!-- a comment --");
+  ASSERT_EQ(texts().size(), 2u);
+  EXPECT_EQ(texts()[0].rfind("The DOCTYPE tag name program generated an error while executing: ", 0), 0u) << texts()[0];
+  EXPECT_EQ(texts()[1].rfind("The comment tag name program generated an error while executing: ", 0), 0u) << texts()[1];
+  EXPECT_EQ(std::u16string(engine.interpreter->variables.getStringValue(u"doctypestring")), u"!DOCTYPE html");
+  EXPECT_EQ(std::u16string(engine.interpreter->variables.getStringValue(u"commentstring")), u"!-- a comment --");
+  EXPECT_EQ(result->counters[0], 1);
+  EXPECT_EQ(result->counters[4], 1);
 }
 
 // The parts of the declaration come from the tag dissection.
