@@ -32,6 +32,11 @@ VarStore &LinkArrays::array(Array which) {
   return *variable;
 }
 
+void LinkArrays::clear() {
+  if (!variables_) return;
+  for (int which = 0; which < count; ++which) array(static_cast<Array>(which)).setUndefined();
+}
+
 void LinkArrays::reset() {
   variables_ = nullptr;
   for (auto &memo : memos_) memo.store(0);

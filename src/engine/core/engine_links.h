@@ -52,6 +52,8 @@ public:
   VarStore &array(Array which);
   // Forgets the binding (a new run binds again).
   void reset();
+  // Makes the nine arrays undefined values (they are made empty arrays again when next used); nothing when unbound.
+  void clear();
 
 private:
   SymbolValueStore *variables_ = nullptr;

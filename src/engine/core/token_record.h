@@ -206,6 +206,7 @@ public:
   enum scannerFlags_t : uint8_t {
     missingQuoteReported = 0x1, // a quotation mark was reported missing (message 463 or 464)
     extraQuoteReported = 0x2,   // a second quotation mark after a closed value was reported (message 464)
+    pseudoTag = 0x4,            // an ignored-section comment rewritten into its pseudo tag
   };
 
   // Lists of tag entries of the tag checks (candidates, same-case candidates, rejected); not owning.

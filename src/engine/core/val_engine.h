@@ -167,6 +167,16 @@ public:
   // (end of the references members)
 
   // --- Markup checks: Comments, declarations, XML declarations, server-side code (src/engine/markup) ---
+  int64_t onCommentHtmlIndex = -2;        // event program indexes: -2 not looked up, -1 not defined
+  int64_t onCommentHtmlBrdIndex = -2;
+  int64_t onCommentHtmlQnbIndex = -2;
+  int64_t onXmlPiIndex = -2;
+  // Words that spelling never reports (the ignore-words comments); made on first use.
+  std::unique_ptr<StringArrayStore> spellingExcludeWords;
+  int64_t conditionalCommentCount = 0;    // conditional comments opened in the document
+  int64_t conditionalCommentDepth = 0;    // conditional comments open now
+  std::unique_ptr<Location> conditionalCommentLocation;  // the outermost open one; made on first use
+  std::unique_ptr<Location> firstProcessingInstruction;  // made at the first processing instruction
   // (end of the declarations members)
 
   // --- Markup checks: Spelling, repeated words, keyword density (src/engine/markup) ---

@@ -67,6 +67,31 @@ constexpr int32_t infoSpacesAroundTags = 221;
 // (end of the references ids)
 
 // --- comments, declarations, xml declarations, server-side code ---
+constexpr int32_t msgStrictComment = 87;            // a '<!' declaration that is no '<!--' comment
+constexpr int32_t msgMisplacedXmlDeclaration = 316; // second argument 1: a repeated one
+constexpr int32_t msgDoctypeProgramError = 431;
+constexpr int32_t msgCommentProgramError = 435;
+constexpr int32_t infoPhpCollapsed = 220;
+constexpr int32_t infoMivaCollapsed = 224;
+constexpr int32_t idMisplacedDoctype = 2019070540;
+constexpr int32_t idExtraDoctype = 2019070505;
+constexpr int32_t idIgnoreDocument = 2017071200;
+constexpr int32_t idStrayIgnoreSpellingEnd = 2016062300;
+constexpr int32_t idClfPageType = 2009081000;
+constexpr int32_t idClfPageTypeRepeated = 2009081002;
+constexpr int32_t idClfLanguage = 2009081001;
+constexpr int32_t idClfLanguageRepeated = 2009081003;
+constexpr int32_t categoryClf = 22;
+constexpr int32_t idConditionalCommentInAmp = 2016072812;
+constexpr int32_t categoryAmp = 55;
+constexpr int32_t idStrayEndif = 2014020300;
+constexpr int32_t categoryStrayEndif = 9;
+constexpr int32_t idUnknownEncoding = 2011021500;
+constexpr int32_t idEncodingConflict = 2011021501;
+constexpr int32_t idPhpShortTag = 2012070600;
+constexpr int32_t idPhpShortEcho = 2012102500;
+// The help page on configuring a web server's charset, named at the end of the encoding-conflict warning.
+constexpr const char16_t *webServerCharsetHelp = u"https://www.w3.org/International/articles/http-charset/index";
 // (end of the declarations ids)
 
 // --- spelling, repeated words, keyword density ---

@@ -1,0 +1,133 @@
+// Server-side code inside markup tokens: ASP, PHP, server-side includes, Miva and ColdFusion regions are collapsed
+// into short placeholders before a token is checked, and later checks ask whether a value holds such a placeholder
+// (or a template) so that they stay silent about it.
+#include <cstdint>
+#include <string_view>
+
+#include "base/str_store_ex.h"
+#include "engine/api/result_class.h"
+#include "engine/core/core_ids.h"
+#include "engine/core/json_checker.h"
+#include "engine/core/token_record.h"
+#include "engine/core/val_engine.h"
+#include "engine/markup/declarations.h"
+#include "engine/markup/markup_ids.h"
+#include "engine/markup/tag_checks.h"
+#include "platform/text.h"
+
+namespace markup {
+
+namespace {
+
+// The result counter of collapsed ASP regions.
+constexpr int64_t counterAspRegions = 1;
+
+// One kind of placeholder with the switch that makes it exist.
+struct ServerPlaceholder {
+  std::u16string_view text;
+  bool (*on)(const ValEngine &engine);
+};
+// In the order in which they are tested.
+constexpr ServerPlaceholder serverPlaceholders[] = {
+    {u"!ASP!", [](const ValEngine &e) { return e.settingsFlag(1000, 0x100); }},
+    {u"!PHP!", [](const ValEngine &e) { return e.settingsFlag(1000, 0x4000); }},
+    {u"!SSI!", [](const ValEngine &e) { return e.serverSideMarkersOn != 0; }},
+    {u"!MIVA!", [](const ValEngine &e) { return (e.runFlags & ValEngine::runMivaMacros) != 0; }},
+    {u"!CF!", [](const ValEngine &e) { return e.settingsFlag(1000, 0x200000); }},
+};
+
+// Kinds of containsServerSideCode.
+enum : int32_t { codeAnywhere = 1, codeAtStart = 2, codeAtEnd = 4, codeWhole = 8 };
+
+bool placeholderAt(std::u16string_view text, std::u16string_view placeholder, int32_t type) {
+  switch (type) {
+  case codeAnywhere: return text.find(placeholder) != std::u16string_view::npos;
+  case codeAtStart: return text.starts_with(placeholder);
+  case codeAtEnd: return text.ends_with(placeholder);
+  case codeWhole: return text == placeholder;
+  default: return false;
+  }
+}
+
+// A "{{" with a "}}" after it.
+bool holdsTemplate(std::u16string_view text) {
+  const size_t open = text.find(u"{{");
+  return open != std::u16string_view::npos && text.find(u"}}", open + 2) != std::u16string_view::npos;
+}
+
+int64_t collapse(StrStoreEx &text, std::u16string_view open, std::u16string_view close,
+                 std::u16string_view placeholder, uint32_t flags) {
+  // An empty placeholder removes the regions (the replacement is never a null pointer, which does nothing).
+  return text.replaceSections(open.data(), open.size(), close.data(), close.size(), placeholder.data(),
+                              placeholder.size(), flags);
+}
+
+} // namespace
+
+int64_t collapseAspCode(ValEngine &engine, StrStoreEx &text, uint32_t mode) {
+  if (!engine.settingsFlag(1000, 0x10) || text.length == 0) return 0;
+  const bool placeholder = engine.settingsFlag(1000, 0x100) && !(mode & 0x1);
+  const int64_t regions = collapse(text, u"<%", u"%>", placeholder ? std::u16string_view(u"!ASP!") : std::u16string_view(u"", 0), 0);
+  if (regions <= 0) return 0;
+  ++engine.serverPlaceholderCount;
+  if (engine.run.result) engine.run.result->counters[counterAspRegions] += static_cast<int32_t>(regions);
+  return regions;
+}
+
+void collapseServerCode(ValEngine &engine) {
+  StrStoreEx &text = engine.currentToken->text;
+  if (text.length == 0) return;
+  if (engine.scanner.nestedConstruct) {
+    collapseAspCode(engine, text, 0);
+    if (engine.settingsFlag(1000, 0x4000) &&
+        collapse(text, u"<?", u"?>", u"!PHP!", StrStoreEx::skipXmlSection) > 0) {
+      ++engine.serverPlaceholderCount;
+      engine.addInfoMessage(markupids::infoPhpCollapsed, nullptr, -1);
+      engine.runFlags |= ValEngine::runPhpFound;
+    }
+    if (engine.serverSideMarkersOn && collapse(text, u"<!--#", u"-->", u"!SSI!", 0) > 0) {
+      ++engine.serverPlaceholderCount;
+      engine.addInfoMessage(coreids::noteSsiCollapsed, nullptr, -1);
+    }
+  }
+  if ((engine.runFlags & ValEngine::runMivaMacros) && collapse(text, u"&[", u"]", u"!MIVA!", 0) > 0) {
+    ++engine.serverPlaceholderCount;
+    engine.addInfoMessage(markupids::infoMivaCollapsed, nullptr, -1);
+  }
+  if (engine.settingsFlag(1000, 0x200000) &&
+      collapse(text, u"#", u"#", u"!CF!", StrStoreEx::skipEmptySection | StrStoreEx::needsNameMarker) > 0)
+    ++engine.serverPlaceholderCount;
+  if (engine.settingsFlag(1035, 0x100) && holdsTemplate(text.view())) ++engine.serverPlaceholderCount;
+}
+
+bool containsServerSideCode(const ValEngine &engine, std::u16string_view text, int32_t type) {
+  if (!text.data() || (type != codeAnywhere && type != codeAtStart && type != codeAtEnd && type != codeWhole))
+    return false;
+  // Every placeholder begins with '!': a text without one is tested for a template only.
+  if (text.find(u'!') != std::u16string_view::npos) {
+    for (const ServerPlaceholder &p : serverPlaceholders)
+      if (placeholderAt(text, p.text, type) && p.on(engine)) return true;
+  }
+  return type == codeAnywhere && engine.settingsFlag(1035, 0x100) && holdsTemplate(text);
+}
+
+bool containsPhpStart(const ValEngine &engine, std::u16string_view text) {
+  return !engine.keepServerCode && text.find(u"<?php") != std::u16string_view::npos;
+}
+
+bool isValidJsonText(const ValEngine &engine, std::u16string_view text, uint32_t flags) {
+  if (!engine.keepServerCode) {
+    size_t i = 0;
+    while (i < text.size() && u16::isHtmlSpace(text[i])) ++i;
+    if (text.substr(i).starts_with(u"<?php")) return true;
+  }
+  StrStoreEx located;
+  located.setStringAndStringLength(text.data(), static_cast<int64_t>(text.size()));
+  // The checker reports through the engine; a quiet check adds no message and records no link.
+  const int32_t checkFlags = (flags & 0x1) ? JSONChecker::resultSilent | JSONChecker::resultNoLinks : 0;
+  JSONChecker checker(const_cast<ValEngine &>(engine), &located, JSONChecker::modeJson, checkFlags);
+  checker.run();
+  return !(checker.resultFlags & JSONChecker::resultError);
+}
+
+} // namespace markup
