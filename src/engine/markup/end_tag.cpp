@@ -14,7 +14,6 @@
 #include "base/str_store.h"
 #include "base/str_store_ex.h"
 #include "engine/config/cfg_store.h"
-#include "engine/core/message_sink.h"
 #include "engine/core/structure_store.h"
 #include "engine/core/token_record.h"
 #include "engine/core/val_engine.h"
@@ -43,9 +42,6 @@ constexpr int64_t endTagProgramEnabled = 6;
 // The structure's end-tag rule of an element (slot 0) and its entry in the tag table (slot 1).
 constexpr int16_t endTagRequiredRule = 0;
 constexpr int16_t noEndTagRule = 2;
-// Message type and flags of the end tags' worded messages.
-constexpr uint32_t errorType = 16;
-constexpr int32_t plainRequest = 1;
 
 bool inList(std::u16string_view name, List list) {
   for (std::u16string_view entry : list)
@@ -206,8 +202,9 @@ void markElementsLeftOpen(ValEngine &engine, StructureStore &structure, const KZ
 // " at line L" and ", column C" when positive; nothing without a line.
 void appendPlace(StrStore &text, const Location &where) { where.formatLineColumn(text, 1); }
 
-void addEndTagMessage(ValEngine &engine, int32_t flags, int32_t msgid, const StrStore &text, const Location &where) {
-  program_messages::addMessage(*engine.interpreter, flags, msgid, errorType, 0, text, &where);
+// The worded errors of the end tags (type 16, no category).
+void addEndTagMessage(ValEngine &engine, int32_t msgid, const StrStore &text, const Location &where) {
+  engine.addRunMessage(ValEngine::requestError, text.c_str(), engine.engineMessageId(msgid), &where);
 }
 
 } // namespace
@@ -451,7 +448,7 @@ void reportNestingErrors(ValEngine &engine, KZNodeClass *matched, bool implied, 
     int32_t msgid = -1;
     if (sameNameNoCase(missing, u"form")) msgid = markupids::idNestingErrorForm;
     if (sameNameNoCase(name.view(), u"form") && sameNameNoCase(missing, u"td")) msgid = markupids::idNestingErrorFormTd;
-    addEndTagMessage(engine, plainRequest, msgid, text, where);
+    addEndTagMessage(engine, msgid, text, where);
     engine.addParsingProblemMessage(text, &where);
     element->flags2 |= tagNestingReported;
     structure->clearLeftOpen(element);
@@ -510,11 +507,11 @@ void reportStrayEndTag(ValEngine &engine, const StrStoreEx &name) {
           text.appendText(u"> end tag was found");
           where.formatLineColumn(text, 0);
           text.appendText(u" (this error may also be caused by a stray or misplaced end tag).");
-          addEndTagMessage(engine, plainRequest, markupids::idContainmentError, text, at);
+          addEndTagMessage(engine, markupids::idContainmentError, text, at);
           if (sameNameNoCase(view, u"p") && where.line > 0) {
             StrStore stray(u"Possibly stray </");
             stray.appendStore(name).appendText(u"> end tag causing a previous containment error.");
-            addEndTagMessage(engine, plainRequest, markupids::idPossiblyStrayEndTag, stray, where);
+            addEndTagMessage(engine, markupids::idPossiblyStrayEndTag, stray, where);
           }
           return;
         }
@@ -616,8 +613,7 @@ void reportStrayEndTag(ValEngine &engine, const StrStoreEx &name) {
     break;
   }
   engine.addParsingProblemMessage(text, &where);
-  program_messages::addMessageWithCategoryName(*engine.interpreter, plainRequest, msgid, errorType, nullptr, text,
-                                               &where);
+  addEndTagMessage(engine, msgid, text, where);
 }
 
 } // namespace markup
