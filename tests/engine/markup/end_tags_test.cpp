@@ -61,9 +61,10 @@ TEST_F(EndTags, MalformedEndTagsAreReportedAtTheirFirstCharacter) {
     const std::vector<Msg> messages = check(c.document);
     EXPECT_TRUE(markuptest::hasMessage(messages, c.wanted))
         << u16::toUtf8(c.document) << "\n" << markuptest::describe(messages);
-    if (c.absent)
+    if (c.absent) {
       EXPECT_FALSE(markuptest::hasMessage(messages, {-1, -1, -1, -1, -1, c.absent}))
           << u16::toUtf8(c.document) << "\n" << markuptest::describe(messages);
+    }
   }
 }
 
