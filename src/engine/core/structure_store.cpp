@@ -302,6 +302,46 @@ KZNodeClass *StructureStore::findUnclosedElement(const KZNodeClass *node, bool s
   return nullptr;
 }
 
+// --- elements left open -------------------------------------------------------------------------------------------
+
+void StructureStore::markLeftOpen(KZNodeClass *element) {
+  StructureNode *record = recordOf(element);
+  if (!record || record->leftOpen) return;
+  record->leftOpen = 1;
+  for (KZNodeClass *up = element->parent; up && up != this; up = up->parent)
+    if (StructureNode *above = recordOf(up)) ++above->leftOpenBelow;
+}
+
+void StructureStore::clearLeftOpen(KZNodeClass *element) {
+  StructureNode *record = recordOf(element);
+  if (!record || !record->leftOpen) return;
+  record->leftOpen = 0;
+  for (KZNodeClass *up = element->parent; up && up != this; up = up->parent)
+    if (StructureNode *above = recordOf(up)) --above->leftOpenBelow;
+}
+
+KZNodeClass *StructureStore::findLeftOpen(const KZNodeClass *node) const {
+  const StructureNode *start = recordOf(node);
+  if (!start || start->leftOpenBelow <= 0) return nullptr;
+  // Only children that are marked or hold marked elements are taken; the others are passed over.
+  const KZNodeClass *at = node;
+  for (;;) {
+    const KZNodeClass *next = nullptr;
+    for (uint64_t i = at->childCount(); i-- > 0;) {
+      KZNodeClass *child = at->childAt(i);
+      const StructureNode *record = child && child->isElement ? recordOf(child) : nullptr;
+      if (!record) continue;
+      if (record->leftOpen) return child;
+      if (record->leftOpenBelow > 0) {
+        next = child;
+        break;
+      }
+    }
+    if (!next) return nullptr;
+    at = next;
+  }
+}
+
 // --- spelling scopes ------------------------------------------------------------------------------------------------
 
 void StructureStore::restoreSpellingScope(KZNodeClass *node) {

@@ -84,8 +84,10 @@ public:
   int16_t endTagRules[2] = {-1, -1}; // by slot; -1 none stored
   int32_t ariaRole = -1;             // -1 not yet known
   int64_t spellingSlot = -1;         // a saved spelling word-list index (0 or above), -1 none
+  int64_t leftOpenBelow = 0;         // descendants marked left open (markLeftOpen) and not yet cleared
   uint8_t hasSpellingSlot = 0;
   uint8_t inside = 0;
+  uint8_t leftOpen = 0;              // marked left open: an ancestor was closed while its end tag was missing
 };
 
 class StructureStore : public KZNodeClass {
@@ -162,6 +164,16 @@ public:
   // or an implied end; without it not carrying node flag 0x80. With skipMarked elements with node flag 0x20 are
   // passed over. Null when none.
   KZNodeClass *findUnclosedElement(const KZNodeClass *node, bool skipMarked, bool byEndState) const;
+  // The elements whose required end tag is missing when an ancestor closes: the end-tag checks mark each such
+  // element once (markLeftOpen) and clear the mark when it has been reported (clearLeftOpen). Every ancestor counts
+  // the marked elements below it, so that findLeftOpen answers at once for an element that holds none and otherwise
+  // descends only into the children that hold some: no end tag searches a whole subtree. Marking and clearing climb
+  // the element's ancestors once.
+  void markLeftOpen(KZNodeClass *element);
+  void clearLeftOpen(KZNodeClass *element);
+  // The first marked element below node, searched from the last child backwards, each before its own children (the
+  // order of findUnclosedElement); null when none.
+  KZNodeClass *findLeftOpen(const KZNodeClass *node) const;
   // The element's saved spelling word-list index, when it holds one, becomes -1 (the word list is made current by
   // the spelling state, which reads the slot before).
   void restoreSpellingScope(KZNodeClass *node);

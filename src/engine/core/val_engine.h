@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "base/error_info.h"
 #include "base/int_store.h"
@@ -155,6 +156,21 @@ public:
   // (end of the placement members)
 
   // --- Markup checks: End tags, implied tags, end-of-document element checks (src/engine/markup) ---
+  // The tokens that stand in for the current token while an implied tag is handled (the current token behaves as a
+  // stack): kept from one implied tag to the next, so that their blocks are reused; impliedTokenDepth in use.
+  std::vector<std::unique_ptr<TokenRecord>> impliedTokens;
+  int32_t impliedTokenDepth = 0;
+  // Body flags: 0x2 a body start tag was implied or seen and not yet ended, 0x4 a body was started at some time,
+  // 0x8 inside math, 0x10 MathML text mode.
+  uint32_t bodyFlags = 0;
+  KZNodeClass *lastClosedElement = nullptr; // the element the last end tag closed (not owned)
+  // Event program indexes: -2 not looked up, -1 not defined.
+  int64_t onStartTagImpliedFromStartTagIndex = -2;
+  int64_t onStartTagImpliedFromEndTagIndex = -2;
+  int64_t onEndTagImpliedFromStartTagIndex = -2;
+  int64_t onEndTagImpliedFromEndTagIndex = -2;
+  int64_t onEndTagUnknownCustomElementIndex = -2;
+  StrStore elementProgramName;            // buffer of the per-element program names ("onEndTag_" + name)
   // (end of the end tags members)
 
   // --- Markup checks: Attribute matching and reports (src/engine/markup) ---

@@ -55,6 +55,27 @@ constexpr int32_t infoSpacesAroundTags = 221;
 // (end of the placement ids)
 
 // --- end tags, implied tags, end-of-document element checks ---
+constexpr int32_t msgUnclosedElement = 69;          // an element whose required end tag never came
+constexpr int32_t msgEndTagInvalidText = 72;
+constexpr int32_t msgEndTagSpaceAfterSlash = 73;
+constexpr int32_t msgMissingEndTag = 88;            // a nameless end tag "</>"
+constexpr int32_t msgRawTextAtEnd = 91;             // the document ended inside a raw-text element
+constexpr int32_t msgEndTagProgramError = 309;
+constexpr int32_t msgNeedsShorthand = 311;          // XHTML: an element without end tag must be self-closing
+constexpr int32_t msgNeedsShorthandOrEndTag = 312;
+constexpr int32_t msgEndTagSelfClosing = 313;       // "</x/>"
+constexpr int32_t msgEndTagUppercase = 315;
+constexpr int32_t msgEndTagCaseMismatch = 461;
+constexpr int32_t idStrayEndTagP = 2011041403;      // the stray "</p>" of an element already ended
+constexpr int32_t idNestingErrorForm = 2004012100;
+constexpr int32_t idNestingErrorFormTd = 2004050300;
+constexpr int32_t idTerminalNestingError = 2023081000;
+constexpr int32_t idContainmentError = 2014081100;
+constexpr int32_t idPossiblyStrayEndTag = 2022120300;
+constexpr int32_t idTransparentContent = 2022082300; // the content rule of an unknown custom element
+constexpr const char16_t *endTagErrorPrefix = u"2011041125: ";
+constexpr const char16_t *impliedStartTagErrorPrefix = u"2013082602: ";
+constexpr const char16_t *voidElementsPage = u"https://html.spec.whatwg.org/multipage/syntax.html#void-elements";
 // (end of the end tags ids)
 
 // --- attribute matching and reports ---

@@ -1,5 +1,5 @@
-// Start tags, end tags and implied start tags until their checks are built: each keeps what the dispatch and the
-// later tokens rely on, the element structure and the body state.
+// Start tags until their checks are built: it keeps what the dispatch and the later tokens rely on, the element
+// structure and the body state.
 #include <string_view>
 
 #include "base/str_store_ex.h"
@@ -8,7 +8,6 @@
 #include "engine/core/token_record.h"
 #include "engine/core/val_engine.h"
 #include "engine/markup/tag_checks.h"
-#include "engine/markup/token_dispatch.h"
 #include "platform/text.h"
 
 namespace markup {
@@ -62,18 +61,6 @@ void validateStartTag(ValEngine &engine, std::u16string_view trimmed) {
   addTag(engine, name, StructureItem::startTag, false);
   if (isBody(name)) engine.bodyOpen = 1;
   startIgnoreToEndTag(engine, name, trimmed);
-}
-
-void validateEndTag(ValEngine &engine, std::u16string_view trimmed, bool) {
-  const std::u16string_view name = elementNameOf(trimmedText(trimmed.substr(1)));
-  addTag(engine, name, StructureItem::endTag, false);
-  if (isBody(name)) engine.bodyOpen = 0;
-}
-
-void implyStartTag(ValEngine &engine, const char16_t *name, const StrStoreEx *, uint32_t) {
-  const std::u16string_view view(name);
-  addTag(engine, view, StructureItem::impliedStartTag, true);
-  if (isBody(view)) engine.bodyOpen = 1;
 }
 
 } // namespace markup

@@ -1,0 +1,126 @@
+// End tags and the element structure in a whole validation run (job type 6) through the engine library, loaded with
+// dlopen as a host loads it, with the build's default configuration. Two documents: one nested as deep as its size
+// allows (every end tag closes the innermost of a long chain of open elements), and one of many sibling paragraphs
+// and list items whose end tags close the open item implicitly. Each at about 100 KB and about 10 MB: the time per
+// MB must stay the same (no end tag searches the subtree it closes or the chain above it).
+#include <benchmark/benchmark.h>
+#include <dlfcn.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+struct Engine {
+  int64_t (*getNewHandle)(int32_t) = nullptr;
+  int64_t (*freeHandle)(int64_t, int32_t) = nullptr;
+  int32_t (*setString)(int64_t, int32_t, const char16_t *) = nullptr;
+  int32_t (*setInteger)(int64_t, int32_t, int32_t) = nullptr;
+  int64_t (*getIntegerEZ)(int64_t, int32_t) = nullptr;
+  int32_t (*configuration)(int64_t, int64_t, int32_t) = nullptr;
+  int64_t (*runJob)(int64_t, int64_t, int64_t, int32_t) = nullptr;
+
+  bool load() {
+    void *library = dlopen(BRD_ENGINE_SO, RTLD_NOW | RTLD_LOCAL);
+    if (!library) return false;
+    bind(library, getNewHandle, "QNBGetNewHandle");
+    bind(library, freeHandle, "QNBFreeHandle");
+    bind(library, setString, "QNBSetStringW");
+    bind(library, setInteger, "QNBSetInteger");
+    bind(library, getIntegerEZ, "QNBGetIntegerEZ");
+    bind(library, configuration, "QNBHTMLConfiguration");
+    bind(library, runJob, "QNBRunJob");
+    return getNewHandle && freeHandle && setString && setInteger && getIntegerEZ && configuration && runJob;
+  }
+  template <typename F> static void bind(void *library, F &f, const char *name) {
+    f = reinterpret_cast<F>(dlsym(library, name));
+  }
+};
+
+std::u16string utf16(const std::string &s) { return std::u16string(s.begin(), s.end()); }
+
+enum Shape { deepNesting = 0, siblings = 1 };
+
+// Writes a document of about bytes bytes to a file of its own; returns its path (empty on failure).
+std::string writeDocument(int64_t bytes, int64_t shape) {
+  const char *tmp = std::getenv("TMPDIR");
+  std::string path = std::string(tmp && *tmp ? tmp : "/tmp") + "/markup_end_tags_bench_" + std::to_string(shape) +
+                     "_" + std::to_string(bytes) + "_" + std::to_string(static_cast<long long>(getpid())) + ".html";
+  std::FILE *out = std::fopen(path.c_str(), "wb");
+  if (!out) return {};
+  int64_t written = std::fprintf(out, "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n  <meta charset=\"utf-8\">\n"
+                                      "  <title>End tags</title>\n</head>\n<body>\n");
+  if (shape == deepNesting) {
+    // Half of the document opens the chain, the other half closes it.
+    const char open[] = "<div><section><span>x\n";
+    const char close[] = "</span></section></div>\n";
+    int64_t levels = 0;
+    while (written < bytes / 2) {
+      written += std::fprintf(out, "%s", open);
+      ++levels;
+    }
+    for (int64_t i = 0; i < levels; ++i) std::fprintf(out, "%s", close);
+  } else {
+    const char block[] = "<div>\n<p>A paragraph of plain words about the house and the garden.\n"
+                         "<p>Another one, a little longer, with <em>one</em> word in italics.\n"
+                         "<ul><li>first item<li>second item<li>third item</ul>\n</div>\n";
+    while (written < bytes) written += std::fprintf(out, "%s", block);
+  }
+  std::fprintf(out, "</body>\n</html>\n");
+  std::fclose(out);
+  return path;
+}
+
+void BM_EndTags(benchmark::State &state) {
+  static Engine engine;
+  static bool loaded = engine.load();
+  if (!loaded) {
+    state.SkipWithError("the engine library cannot be loaded");
+    return;
+  }
+  const std::string path = writeDocument(state.range(0), state.range(1));
+  const int64_t configuration = engine.getNewHandle(0x21);
+  engine.setString(configuration, 7010, utf16(BRD_DEFAULT_CONFIGURATION).c_str());
+  if (path.empty() || configuration < 0 || engine.configuration(0, configuration, 0x2000 | 0x800000) != 1) {
+    state.SkipWithError("no document or configuration");
+    return;
+  }
+  int64_t errors = 0, warnings = 0;
+  const auto runOnce = [&](bool timed) {
+    if (timed) state.PauseTiming();
+    const int64_t job = engine.getNewHandle(2);
+    engine.setString(job, 8000, utf16(path).c_str());
+    engine.setInteger(job, 5000, 1); // the document is the file of job string 8000
+    engine.setInteger(job, 5001, 6);
+    if (timed) state.ResumeTiming();
+    const int64_t result = engine.runJob(0, configuration, job, 0);
+    if (timed) state.PauseTiming();
+    errors = engine.getIntegerEZ(result, 6000);
+    warnings = engine.getIntegerEZ(result, 6001);
+    engine.freeHandle(result, 0);
+    engine.freeHandle(job, 0);
+    if (timed) state.ResumeTiming();
+  };
+  runOnce(false); // the first run of a size touches fresh heap pages, later runs reuse them
+  for (auto _ : state) runOnce(true);
+  state.SetBytesProcessed(state.iterations() * state.range(0));
+  state.counters["errors"] = static_cast<double>(errors);
+  state.counters["warnings"] = static_cast<double>(warnings);
+  engine.freeHandle(configuration, 0);
+  std::remove(path.c_str());
+}
+
+} // namespace
+
+BENCHMARK(BM_EndTags)
+    ->ArgNames({"bytes", "shape"})
+    ->Args({100 << 10, deepNesting})
+    ->Args({10 << 20, deepNesting})
+    ->Args({100 << 10, siblings})
+    ->Args({10 << 20, siblings})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_MAIN();

@@ -1,0 +1,135 @@
+// The end of a markup document: the character passes, then (unless the run stopped) the body an HTML5 document never
+// started and the report of every element left open, with the note on a quoting error that may have swallowed the
+// missing end tag.
+#include <string_view>
+#include <vector>
+
+#include "base/kz_node.h"
+#include "base/location.h"
+#include "base/str_store.h"
+#include "engine/api/job_class.h"
+#include "engine/core/doctype_flags.h"
+#include "engine/core/scanner_state.h"
+#include "engine/core/structure_store.h"
+#include "engine/core/val_engine.h"
+#include "engine/markup/end_tags.h"
+#include "engine/markup/markup_ids.h"
+#include "engine/markup/tag_checks.h"
+
+namespace markup {
+
+namespace {
+
+// Bits of an element node's flag words read here.
+constexpr uint32_t reportedUnknown = 0x10;   // second word: reported as unknown or inactive
+constexpr uint32_t shorthandExempt = 0x40;   // second word
+constexpr uint32_t endTagSeen = KZNodeClass::closedByEndTag;
+constexpr int16_t endTagRequiredRule = 0;
+constexpr int16_t noEndTagRule = 2;
+constexpr uint32_t impliedAtDocumentEnd = 8;
+
+bool stopped(const ValEngine &engine) { return (engine.runFlags2 & 0x4) || engine.limitReachedOrAborted(); }
+
+// Calls visit for every element below root in document order (each before its children), without recursion; stops
+// when visit answers true and returns that element.
+template <typename Visit> KZNodeClass *findElement(const KZNodeClass *root, Visit visit) {
+  struct Frame {
+    const KZNodeClass *node;
+    uint64_t next;
+  };
+  std::vector<Frame> stack{{root, 0}};
+  while (!stack.empty()) {
+    Frame &top = stack.back();
+    if (top.next >= top.node->childCount()) {
+      stack.pop_back();
+      continue;
+    }
+    KZNodeClass *child = top.node->childAt(top.next++);
+    if (!child || !child->isElement) continue;
+    if (visit(child)) return child;
+    stack.push_back({child, 0});
+  }
+  return nullptr;
+}
+
+bool beginsWithCf(std::u16string_view name) {
+  return name.size() >= 2 && sameNameNoCase(name.substr(0, 2), u"cf");
+}
+
+} // namespace
+
+void finishDocumentElements(ValEngine &engine) {
+  checkDocumentCharacters(engine);
+  if (stopped(engine)) return;
+  if (!(engine.bodyFlags & bodyStartedFlag)) implyBodyAtEnd(engine);
+  if (stopped(engine)) return;
+  checkUnclosedElements(engine);
+}
+
+void implyBodyAtEnd(ValEngine &engine) {
+  StructureStore *structure = engine.structure();
+  if (!structure || !(engine.docTypeFlags & doctype::html5Mask) || (engine.documentMode & 3) ||
+      (engine.bodyFlags & bodyStartedFlag))
+    return;
+  const bool hasBody =
+      findElement(structure, [](const KZNodeClass *node) { return sameNameNoCase(elementNameOf(node), u"body"); });
+  if (!hasBody) implyStartTag(engine, u"body", &engine.currentToken->text, impliedAtDocumentEnd);
+}
+
+void checkUnclosedElements(ValEngine &engine) {
+  StructureStore *structure = engine.structure();
+  if (!structure) return;
+  const ScannerState &scanner = engine.scanner;
+  if (scanner.rawTextMode & ScannerState::rawTextOn) {
+    Location end;
+    if (engine.run.job) {
+      const uint64_t lines = engine.run.job->document.lines.inarray;
+      end.line = static_cast<int64_t>(lines);
+      end.column = lines ? static_cast<int64_t>(engine.run.job->document.lines[lines - 1]->length) + 1 : 1;
+    }
+    engine.printErrorArgs(markupids::msgRawTextAtEnd, &end, &scanner.rawTextName, nullptr,
+                          static_cast<int32_t>(scanner.rawTextStartLine));
+  }
+  const bool closeAll = engine.settingsFlag(1000, 0x40000);
+  const bool cfExempt = engine.settingsFlag(1000, 0x200000);
+  StrStore note;
+  findElement(structure, [&](KZNodeClass *node) {
+    if ((node->flags2 & reportedUnknown) || (node->flags & KZNodeClass::implied)) return false;
+    const StructureNode *record = structure->recordOf(node);
+    const int16_t rule = record ? record->endTagRules[0] : -1;
+    const std::u16string_view name = elementNameOf(node);
+    int32_t number = 0;
+    if (rule == endTagRequiredRule && !(node->flags & endTagSeen))
+      number = markupids::msgUnclosedElement;
+    else if (closeAll && !(node->flags2 & shorthandExempt) && !(node->flags & endTagSeen) &&
+             !(cfExempt && beginsWithCf(name)))
+      number = rule == noEndTagRule ? markupids::msgNeedsShorthand : markupids::msgNeedsShorthandOrEndTag;
+    if (number == 0) return false;
+    Location where;
+    node->getLocation(where);
+    StrStore elementName;
+    elementName.appendUnicodeString(name);
+    appendQuotingErrorNote(engine, note, number, node);
+    engine.printErrorArgs(number, &where, &elementName, note.isEmpty() ? nullptr : note.c_str());
+    return stopped(engine);
+  });
+}
+
+void appendQuotingErrorNote(ValEngine &, StrStore &out, int32_t number, const KZNodeClass *element) {
+  out.clear();
+  if (number != markupids::msgUnclosedElement || !element) return;
+  StrStore endTag(u"</");
+  endTag.appendUnicodeString(elementNameOf(element));
+  int64_t index = -1;
+  auto holdsEndTag = [&](const KZNodeClass *node) { return node->findAttributeValueContaining(index, endTag); };
+  const KZNodeClass *holder = holdsEndTag(element) ? element : findElement(element, holdsEndTag);
+  if (!holder) return;
+  const NodeAttribute *attribute = holder->attributeAt(static_cast<uint64_t>(index) + 1);
+  if (!attribute) return;
+  out.appendText(u"Note: The end tag may be misplaced in the <").appendUnicodeString(elementNameOf(holder));
+  out.appendText(u"> element's value of the \"").appendUnicodeString(attribute->name());
+  out.appendText(u"\" attribute, which starts in line ").appendInt64(attribute->line);
+  out.appendText(u" at character ").appendInt64(attribute->column).appendText(u" (is there a quoting error?).");
+}
+
+} // namespace markup

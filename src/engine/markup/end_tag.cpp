@@ -1,0 +1,619 @@
+// End tags: the end tag is matched with the open elements of the structure, elements whose end tags it implies are
+// closed first, the matched element is closed, its end-tag programs run and what is wrong is reported (invalid text,
+// case, stray end tags with the reason, containment and nesting errors).
+//
+// Cost per end tag: a climb from the current element to the matched one, a lookup of the per-element programs
+// through the function index, and no subtree search: the elements left open below the closed one are counted by
+// the structure (StructureStore::markLeftOpen), so reporting them costs nothing when there are none.
+#include <initializer_list>
+#include <string_view>
+
+#include "base/exception.h"
+#include "base/kz_node.h"
+#include "base/location.h"
+#include "base/str_store.h"
+#include "base/str_store_ex.h"
+#include "engine/config/cfg_store.h"
+#include "engine/core/structure_store.h"
+#include "engine/core/token_record.h"
+#include "engine/core/val_engine.h"
+#include "engine/markup/end_tags.h"
+#include "engine/markup/markup_helpers.h"
+#include "engine/markup/markup_ids.h"
+#include "engine/markup/tag_checks.h"
+#include "engine/markup/token_dispatch.h"
+#include "engine/program/program_store.h"
+#include "engine/rules/interpreter.h"
+#include "platform/text.h"
+
+namespace markup {
+
+namespace {
+
+using List = std::initializer_list<std::u16string_view>;
+
+constexpr List inlineElements = {u"b", u"big", u"em", u"font", u"i", u"small", u"span", u"strong", u"u"};
+constexpr List voidElements = {u"area",  u"base",   u"basefont", u"br",      u"col",   u"embed", u"frame",
+                               u"hr",    u"img",    u"input",    u"isindex", u"link",  u"meta",  u"param",
+                               u"command", u"keygen", u"source", u"track",   u"wbr"};
+// The end tag's program of a configured tag: its text, and the integer that enables it.
+constexpr int64_t endTagProgramIndex = 2;
+constexpr int64_t endTagProgramEnabled = 6;
+// The structure's end-tag rule of an element (slot 0) and its entry in the tag table (slot 1).
+constexpr int16_t endTagRequiredRule = 0;
+constexpr int16_t noEndTagRule = 2;
+
+bool inList(std::u16string_view name, List list) {
+  for (std::u16string_view entry : list)
+    if (sameNameNoCase(name, entry)) return true;
+  return false;
+}
+
+bool beginsNoCase(std::u16string_view text, std::u16string_view prefix) {
+  return text.size() >= prefix.size() && sameNameNoCase(text.substr(0, prefix.size()), prefix);
+}
+
+bool isHeading(std::u16string_view name) {
+  return name.size() == 2 && (name[0] == u'h' || name[0] == u'H') && name[1] >= u'1' && name[1] <= u'6';
+}
+
+bool hasUpperCase(std::u16string_view text) {
+  for (char16_t c : text)
+    if (u16::isUpper(c)) return true;
+  return false;
+}
+
+// The mark of text that the dissection left unplaced in a part.
+bool hasUnplacedText(const TagDis &part) { return part.spareByte != 0; }
+
+// The end tag as dissected: from its parts when the dissection made any, otherwise read from the token text (the
+// same cut: the name part is the slash and the name, then the words that follow, a final "/" left out).
+struct EndTagText {
+  int64_t partCount = 0;
+  bool unplaced = false;            // the name part carries the unplaced-text mark
+  bool selfClosing = false;         // "</x/>"
+  bool attributeHasValue = false;   // the first attribute part
+  bool attributeUnplaced = false;
+  const StrStoreEx *located = nullptr; // where the name part's characters are
+  size_t nameStart = 0, nameLength = 0; // the name part (slash included) in located
+  const StrStoreEx *attributeLocated = nullptr;
+  size_t attributeStart = 0, attributeLength = 0; // the first attribute's name
+};
+
+bool isNameEnd(char16_t c) { return u16::isHtmlSpace(c) || c == u'/' || c == u'='; }
+
+EndTagText readEndTagText(const TokenRecord &t, std::u16string_view trimmed) {
+  EndTagText out;
+  const TagDisArray &parts = t.tagParts;
+  if (parts.partCount > 0 && parts.part(0)) {
+    const TagDis &name = *parts.part(0);
+    out.partCount = parts.partCount;
+    out.unplaced = hasUnplacedText(name);
+    out.selfClosing = (t.tagWord & tagSelfClosing) != 0;
+    out.located = &name.name;
+    out.nameLength = name.name.view().size();
+    if (const TagDis *first = parts.part(1); first && parts.partCount > 1) {
+      out.attributeHasValue = first->hasValue != 0;
+      out.attributeUnplaced = hasUnplacedText(*first);
+      out.attributeLocated = &first->name;
+      out.attributeLength = first->name.view().size();
+    }
+    return out;
+  }
+  const std::u16string_view all = t.text.view();
+  const size_t base = static_cast<size_t>(trimmed.data() - all.data());
+  std::u16string_view rest = trimmed;
+  while (!rest.empty() && u16::isHtmlSpace(rest.back())) rest.remove_suffix(1);
+  if (rest.size() > 1 && rest.back() == u'/') {
+    out.selfClosing = true;
+    rest.remove_suffix(1);
+  }
+  out.located = &t.text;
+  out.attributeLocated = &t.text;
+  out.nameStart = base;
+  size_t i = 1;
+  while (i < rest.size() && !isNameEnd(rest[i])) ++i;
+  out.nameLength = i;
+  out.partCount = 1;
+  bool first = true;
+  while (i < rest.size()) {
+    while (i < rest.size() && (u16::isHtmlSpace(rest[i]) || rest[i] == u'/')) ++i;
+    if (i >= rest.size()) break;
+    const size_t start = i;
+    while (i < rest.size() && !isNameEnd(rest[i])) ++i;
+    size_t end = i;
+    bool value = false;
+    size_t j = i;
+    while (j < rest.size() && u16::isHtmlSpace(rest[j])) ++j;
+    if (j < rest.size() && rest[j] == u'=') {
+      value = true;
+      ++j;
+      while (j < rest.size() && u16::isHtmlSpace(rest[j])) ++j;
+      if (j < rest.size() && (rest[j] == u'"' || rest[j] == u'\'')) {
+        const char16_t quote = rest[j++];
+        while (j < rest.size() && rest[j] != quote) ++j;
+        if (j < rest.size()) ++j;
+      } else {
+        while (j < rest.size() && !u16::isHtmlSpace(rest[j])) ++j;
+      }
+      i = j;
+    }
+    if (end == start && !value) {
+      ++i; // a lone character that starts no name
+      end = i;
+    }
+    if (first) {
+      out.attributeStart = base + start;
+      out.attributeLength = end - start;
+      out.attributeHasValue = value;
+      first = false;
+    }
+    ++out.partCount;
+  }
+  return out;
+}
+
+// Appends count characters of source from first, with their locations when the source has them.
+void appendLocated(StrStoreEx &out, const StrStoreEx *source, size_t first, size_t count) {
+  if (!source || count == 0) return;
+  if (source->hasLocationData()) {
+    out.appendRange(*source, first, first + count - 1, 0);
+  } else {
+    const std::u16string_view text = source->view().substr(first, count);
+    out.appendUnicodeString(text);
+  }
+}
+
+// The end tag's place for messages: its first character (its second when the first has no line).
+Location endTagLocation(const TokenRecord &t) {
+  Location where;
+  t.text.getLocation(where, 0, StrStoreEx::locationOfRun);
+  if (where.line < 1 && t.text.length > 1) t.text.getLocation(where, 1, StrStoreEx::locationOfRun);
+  return where;
+}
+
+KZNodeClass *findOpenElement(const StructureStore &structure, std::u16string_view name) {
+  for (KZNodeClass *node = structure.currentNode; node && node != &structure; node = node->parent)
+    if (node->isElement && sameNameNoCase(elementNameOf(node), name)) return node;
+  return nullptr;
+}
+
+bool isOpen(const StructureStore &structure, const KZNodeClass *element) {
+  for (const KZNodeClass *node = structure.currentNode; node && node != &structure; node = node->parent)
+    if (node == element) return true;
+  return false;
+}
+
+// Whether the element's required end tag counts as missing (the nesting-error test of the document kind).
+bool endTagMissing(const ValEngine &engine, const StructureStore &structure, const KZNodeClass *element) {
+  const StructureNode *record = structure.recordOf(element);
+  if (!record || record->endTagRules[0] != endTagRequiredRule || (element->flags2 & tagNestingReported)) return false;
+  if (engine.isXMLTypeDoc()) return !(element->flags & (KZNodeClass::closedByImpliedEnd | KZNodeClass::closedByEndTag));
+  return !(element->flags2 & tagClosed);
+}
+
+// The elements between the current node and the element about to be closed stay open inside it: they are marked,
+// so that the nesting report finds them without searching.
+void markElementsLeftOpen(ValEngine &engine, StructureStore &structure, const KZNodeClass *closing) {
+  for (KZNodeClass *node = structure.currentNode; node && node != closing && node != &structure; node = node->parent)
+    if (node->isElement && endTagMissing(engine, structure, node)) structure.markLeftOpen(node);
+}
+
+// " at line L" and ", column C" when positive; nothing without a line.
+void appendPlace(StrStore &text, const Location &where) { where.formatLineColumn(text, 1); }
+
+// The worded errors of the end tags (type 16, no category).
+void addEndTagMessage(ValEngine &engine, int32_t msgid, const StrStore &text, const Location &where) {
+  engine.addRunMessage(ValEngine::requestError, text.c_str(), engine.engineMessageId(msgid), &where);
+}
+
+} // namespace
+
+void validateEndTag(ValEngine &engine, std::u16string_view trimmed, bool implied) {
+  try {
+    TokenRecord &t = *engine.currentToken;
+    engine.eventKind = 3;
+    prepareTagParts(engine, dissectEndTag, dissectReport);
+    if (trimmed.empty() || trimmed.front() != u'/') return;
+    const EndTagText parts = readEndTagText(t, trimmed);
+    if (parts.partCount <= 0) return;
+    const std::u16string_view namePart = parts.located->view().substr(parts.nameStart, parts.nameLength);
+    if (engine.settingsFlag(1021, 0x8000) && namePart.find(u':') != std::u16string_view::npos)
+      t.tagWord |= tagIgnoredColon;
+    const Location where = endTagLocation(t);
+
+    // NAME, with its locations, in the token's work text (each token has its own, so an implied end tag handled in
+    // the middle leaves it alone).
+    StrStoreEx &name = t.tagParts.workText;
+    name.clear();
+    if (parts.nameLength > 1) appendLocated(name, parts.located, parts.nameStart + 1, parts.nameLength - 1);
+    if (parts.partCount > 1 || parts.unplaced) {
+      bool onlySpace = false;
+      if (namePart == u"/" && parts.attributeLength > 0) {
+        appendLocated(name, parts.attributeLocated, parts.attributeStart, parts.attributeLength);
+        StrStore shown(u"/");
+        shown.appendStore(name);
+        engine.printErrorArgs(markupids::msgEndTagSpaceAfterSlash, &where, &shown, nullptr);
+        onlySpace = !parts.attributeHasValue && !parts.attributeUnplaced && parts.partCount <= 2;
+      }
+      if (!onlySpace) {
+        StrStore shown(u"/");
+        shown.appendStore(name);
+        engine.printErrorArgs(markupids::msgEndTagInvalidText, &where, &shown, nullptr);
+      }
+    }
+
+    StructureStore *structure = engine.structure();
+    KZNodeClass *matched = nullptr;
+    if (structure && !name.isEmpty()) {
+      matched = findOpenElement(*structure, name.view());
+      if (matched && engine.isXMLTypeDoc() && !implied && (matched->flags & KZNodeClass::implied)) matched = nullptr;
+      if (!matched && !engine.isXMLTypeDoc() && isHtml5OrHigherAssumed(engine) && name.length == 4) {
+        const bool noneOpen = structure->currentNode == structure;
+        const std::u16string_view current = elementNameOf(structure->currentNode);
+        if (sameNameNoCase(name.view(), u"head") && noneOpen) {
+          implyStartTag(engine, u"head", &name, 2);
+        } else if (sameNameNoCase(name.view(), u"body") && !(engine.bodyFlags & bodyOpenFlag) &&
+                   isHtml4OrHigherAssumed(engine) &&
+                   (noneOpen || sameNameNoCase(current, u"html") || sameNameNoCase(current, u"head"))) {
+          implyStartTag(engine, u"body", &name, 2);
+        }
+        matched = findOpenElement(*structure, name.view());
+      }
+    }
+
+    checkEndTagCase(engine, name, matched, t);
+    if (parts.selfClosing) engine.printErrorArgs(markupids::msgEndTagSelfClosing, &where, &name, nullptr);
+    if (name.isEmpty()) {
+      engine.printErrorArgs(markupids::msgMissingEndTag, &where, static_cast<const char16_t *>(nullptr), nullptr);
+      return;
+    }
+    if (!matched || !structure) {
+      reportStrayEndTag(engine, name);
+      return;
+    }
+    closeOptionalEndTags(engine, name);
+
+    // A program of the end tag may have ended the element already: then there is nothing left to close.
+    if (isOpen(*structure, matched)) {
+      markElementsLeftOpen(engine, *structure, matched);
+      StructureItem item;
+      item.kind = StructureItem::endTag;
+      item.name = &name;
+      item.itemFlags = implied ? StructureItem::implied : StructureItem::endTagPresent;
+      KZNodeClass *closed = structure->add(item);
+      if (closed != matched) {
+        StrStore text(u"ValEngine::validateEndTag(): tagbeingclosed is \"");
+        Location start;
+        matched->getLocation(start);
+        text.appendUnicodeString(elementNameOf(matched)).appendText(u"\" (line: ");
+        text.appendInt64(start.line < 1 ? 0 : start.line).appendText(u") but closing ");
+        if (closed)
+          text.appendChar(u'"').appendUnicodeString(elementNameOf(closed)).appendChar(u'"');
+        else
+          text.appendText(u"(null)");
+        throw Exception(text.c_str());
+      }
+    }
+    if (engine.bufferedSpelling) flushSpellTextRun(engine);
+    engine.lastClosedElement = matched;
+    if (implied) t.tagByte |= impliedTokenBit;
+    runEndTagPrograms(engine, matched, name);
+    matched->flags2 |= tagClosed;
+    reportNestingErrors(engine, matched, implied, name);
+  } catch (const Exception &caught) {
+    StrStore text(markupids::endTagErrorPrefix);
+    text.appendUnicodeString(caught.message());
+    throw Exception(text.c_str());
+  }
+}
+
+void checkEndTagCase(ValEngine &engine, const StrStoreEx &name, KZNodeClass *matched, const TokenRecord &token) {
+  const std::u16string_view view = name.view();
+  const Location where = endTagLocation(token);
+  bool compareWithStart = beginsNoCase(view, u"jsp:") && matched;
+  if (!compareWithStart) {
+    if (engine.settingsFlag(1000, 0x200000) && beginsNoCase(view, u"cf")) return;
+    if (!engine.isXMLTypeDoc()) {
+      if (token.tagWord & tagIgnoredColon) return;
+      const StructureStore *structure = engine.structure();
+      const KZNodeClass *current = structure ? structure->currentNode : nullptr;
+      if (current && current->isElement && (current->flags2 & 0x2) && sameNameNoCase(elementNameOf(current), view))
+        return;
+      if (!engine.settingsFlag(1000, 0x80000)) return;
+      const TagDis *part0 = token.tagParts.partCount > 0 ? token.tagParts.part(0) : nullptr;
+      if (part0 && (part0->flags & (TagDis::validatedMarkA | 0x100))) return;
+      if (!hasUpperCase(view)) return;
+      engine.printErrorArgs(markupids::msgEndTagUppercase, &where, &name, nullptr);
+      return;
+    }
+  }
+  if (!matched) return;
+  const std::u16string_view start = elementNameOf(matched);
+  if (start.size() == view.size() && (start.empty() || start == view)) return;
+  StrStore startName;
+  startName.appendUnicodeString(start);
+  engine.printErrorArgs(markupids::msgEndTagCaseMismatch, &where, &name, startName.c_str());
+}
+
+void closeOptionalEndTags(ValEngine &engine, const StrStoreEx &name) {
+  const std::u16string_view view = name.view();
+  firePerElementEvent(engine, u"onEndTagPre_", view, 13);
+  StructureStore *structure = engine.structure();
+  if (!structure) return;
+  // Each list closes the current element once when its name is in the list.
+  auto closeIf = [&](List names) {
+    const KZNodeClass *current = structure->currentNode;
+    if (current && current != structure && current->isElement && inList(elementNameOf(current), names))
+      closeImpliedElement(engine, &name, 2);
+  };
+  if (inList(view, {u"div", u"td", u"th"})) {
+    closeIf({u"p"});
+  } else if (sameNameNoCase(view, u"dl")) {
+    closeIf({u"dd", u"dt"});
+  } else if (sameNameNoCase(view, u"html")) {
+    closeIf({u"body"});
+  } else if (inList(view, {u"menu", u"ol", u"ul"})) {
+    closeIf({u"li"});
+  } else if (sameNameNoCase(view, u"ruby")) {
+    closeIf({u"rp", u"rt"});
+  } else if (sameNameNoCase(view, u"select")) {
+    closeIf({u"optgroup", u"option"});
+  } else if (sameNameNoCase(view, u"tr")) {
+    closeIf({u"td", u"th"});
+  } else if (inList(view, {u"thead", u"tbody", u"tfoot"})) {
+    closeIf({u"td", u"th"});
+    closeIf({u"tr"});
+  } else if (sameNameNoCase(view, u"table")) {
+    closeIf({u"td", u"th"});
+    closeIf({u"tr"});
+    closeIf({u"thead", u"tbody", u"tfoot"});
+  }
+  if (sameNameNoCase(view, u"body")) {
+    setBodyFlags(engine, 0, bodyOpenFlag);
+  } else if (sameNameNoCase(view, u"math")) {
+    setBodyFlags(engine, 0, insideMathFlag);
+  } else if (inList(view, {u"mtext", u"mi", u"mo", u"mn", u"ms"}) && (engine.bodyFlags & mathTextFlag)) {
+    setBodyFlags(engine, 0, mathTextFlag);
+  }
+}
+
+void flushSpellTextRun(ValEngine &engine) {
+  StructureStore *structure = engine.structure();
+  if (!structure || !structure->currentNode) return;
+  const KZNodeClass *last = structure->currentNode->getLastChildElement();
+  if (!last || inList(elementNameOf(last), inlineElements)) return;
+  StrStore &pending = engine.wordStatistics.pendingText;
+  if (pending.isEmpty()) return;
+  spellCheckText(engine, pending, 0);
+  pending.clear();
+}
+
+void runEndTagPrograms(ValEngine &engine, KZNodeClass *matched, const StrStoreEx &name) {
+  StructureStore *structure = engine.structure();
+  const StructureNode *record = structure ? structure->recordOf(matched) : nullptr;
+  const int64_t slot = record ? record->endTagRules[1] : -1;
+  TagStore *entry = slot >= 0 && engine.configuration ? engine.configuration->entryAt(CfgStore::tableTags, slot) : nullptr;
+  if (entry) {
+    if (entry->getInt(endTagProgramEnabled) > 0) {
+      if (const KZProgramStore *program = entry->getProgram(endTagProgramIndex)) {
+        InterpreterW &interpreter = *engine.interpreter;
+        interpreter.runTokenizedProgram(program, programEndTag);
+        if (interpreter.errorInfo.hasError()) {
+          interpreter.errorInfo.getText(engine.interpreterErrorText);
+          const Location where = endTagLocation(*engine.currentToken);
+          engine.printErrorArgs(markupids::msgEndTagProgramError, &where, engine.interpreterErrorText.c_str(), nullptr,
+                                static_cast<int32_t>(slot));
+        }
+      }
+    }
+  } else if (matched->flags2 & tagUnknownCustom) {
+    // The content rule of an unknown custom element belongs to the element-content checks, which are reached through
+    // the program that a configuration defines for it.
+    if (engine.onEndTagUnknownCustomElementIndex == -2) {
+      const KZProgramStore *functions = engine.interpreter->functionCursor.get();
+      engine.onEndTagUnknownCustomElementIndex =
+          functions ? functions->findToken(std::u16string_view(u"onEndTagUnknownCustomElement"), 0) : -1;
+    }
+    if (engine.onEndTagUnknownCustomElementIndex >= 0) {
+      engine.interpreter->variables.setInteger(u"oetuce_flags", 1);
+      fireEvent(engine, u"onEndTagUnknownCustomElement", engine.onEndTagUnknownCustomElementIndex, 5);
+    }
+  }
+  firePerElementEvent(engine, u"onEndTag_", name.view(), 5);
+}
+
+void reportNestingErrors(ValEngine &engine, KZNodeClass *matched, bool implied, const StrStoreEx &name) {
+  StructureStore *structure = engine.structure();
+  if (!structure) return;
+  const Location where = endTagLocation(*engine.currentToken);
+  const std::u16string_view matchedName = elementNameOf(matched);
+  while (KZNodeClass *element = structure->findLeftOpen(matched)) {
+    const std::u16string_view missing = elementNameOf(element);
+    if (sameNameNoCase(missing, matchedName)) return;
+    Location start;
+    element->getLocation(start);
+    StrStore text(u"The end tag for <");
+    text.appendUnicodeString(missing).appendText(u"> (started in line ").appendInt64(start.line < 1 ? 0 : start.line);
+    if (start.column != 0) text.appendText(u", column ").appendInt64(start.column);
+    if (implied)
+      text.appendText(u") must appear before the implied </").appendUnicodeString(matchedName).appendText(u"> end tag.");
+    else
+      text.appendText(u") must appear before this </")
+          .appendUnicodeString(matchedName)
+          .appendText(u"> end tag or this end tag should be deleted or moved.");
+    const bool terminal = (element->flags2 & tagTerminalNesting) != 0;
+    text.appendText(terminal ? u" This is a terminal nesting error; aborting the validation."
+                             : u" This is a nesting error.");
+    int32_t msgid = -1;
+    if (sameNameNoCase(missing, u"form")) msgid = markupids::idNestingErrorForm;
+    if (sameNameNoCase(name.view(), u"form") && sameNameNoCase(missing, u"td")) msgid = markupids::idNestingErrorFormTd;
+    addEndTagMessage(engine, msgid, text, where);
+    engine.addParsingProblemMessage(text, &where);
+    element->flags2 |= tagNestingReported;
+    structure->clearLeftOpen(element);
+    if (terminal) {
+      StrStore fatal(u"Aborting validation because of terminal nesting error with </");
+      fatal.appendUnicodeString(missing).appendText(u">. Check the other error messages and check for a missing or "
+                                                    u"misplaced </");
+      fatal.appendUnicodeString(missing).appendText(u"> end tag.");
+      addFatalMessage(engine, markupids::idTerminalNestingError, fatal.c_str(), &where);
+      return;
+    }
+  }
+}
+
+void reportStrayEndTag(ValEngine &engine, const StrStoreEx &name) {
+  StructureStore *structure = engine.structure();
+  if (!structure) return;
+  const std::u16string_view view = name.view();
+  const Location where = endTagLocation(*engine.currentToken);
+  const bool xml = engine.isXMLTypeDoc();
+
+  enum class Reason { noStartTag, alreadyEnded, minimized, mustBeEmpty, neverStarted };
+  KZNodeClass *earlier =
+      structure->lastNode ? KZNodeClass::findPrecedingElement(structure->lastNode, name, xml ? 8u : 0u) : nullptr;
+  Reason reason = Reason::noStartTag;
+  if (earlier) {
+    const StructureNode *record = structure->recordOf(earlier);
+    if (earlier->childCount() > 0 || (earlier->flags & KZNodeClass::closedByEndTag))
+      reason = Reason::alreadyEnded;
+    else if (earlier->flags2 & tagSelfClosing)
+      reason = Reason::minimized;
+    else if (record && record->endTagRules[0] == noEndTagRule)
+      reason = Reason::mustBeEmpty;
+    else
+      reason = Reason::neverStarted;
+  }
+
+  KZNodeClass *current = structure->currentNode;
+  const bool explicitCurrent =
+      current && current != structure && current->isElement && !(current->flags & KZNodeClass::implied);
+  if (explicitCurrent) {
+    // An element ended implicitly by the start tag of an element it cannot contain, and then this end tag: the
+    // containment is what went wrong.
+    for (uint64_t i = current->childCount(); i-- > 0;) {
+      KZNodeClass *child = current->childAt(i);
+      if (!child || !child->isElement || !sameNameNoCase(elementNameOf(child), view)) continue;
+      if ((child->flags & (KZNodeClass::implied | KZNodeClass::closedByImpliedEnd)) == KZNodeClass::closedByImpliedEnd) {
+        KZNodeClass *follower = child->getNextSibling(1);
+        if (follower && !(follower->flags2 & tagContainmentReported)) {
+          follower->flags2 |= tagContainmentReported;
+          Location at;
+          follower->getLocation(at);
+          StrStore text(u"The <");
+          text.appendUnicodeString(elementNameOf(follower)).appendText(u"> element cannot be contained in a <");
+          text.appendUnicodeString(elementNameOf(child)).appendText(u"> element. The </").appendStore(name);
+          text.appendText(u"> end tag was found");
+          where.formatLineColumn(text, 0);
+          text.appendText(u" (this error may also be caused by a stray or misplaced end tag).");
+          addEndTagMessage(engine, markupids::idContainmentError, text, at);
+          if (sameNameNoCase(view, u"p") && where.line > 0) {
+            StrStore stray(u"Possibly stray </");
+            stray.appendStore(name).appendText(u"> end tag causing a previous containment error.");
+            addEndTagMessage(engine, markupids::idPossiblyStrayEndTag, stray, where);
+          }
+          return;
+        }
+      }
+      break;
+    }
+  }
+
+  StrStore hint;
+  bool headingHint = false;
+  if (explicitCurrent) {
+    const std::u16string_view currentName = elementNameOf(current);
+    if (isHeading(view) && isHeading(currentName)) {
+      headingHint = true;
+      hint.appendText(u" Should this be </").appendUnicodeString(currentName).appendText(u"> instead?");
+    } else {
+      hint.appendText(u" The next expected end tag is </").appendUnicodeString(currentName).appendChar(u'>');
+      Location start;
+      current->getLocation(start);
+      if (start.line > 0)
+        hint.appendText(u", which was started in line ").appendInt64(start.line).appendText(u", column ").appendInt64(
+            start.column);
+      hint.appendChar(u'.');
+    }
+  }
+
+  StrStore text;
+  int32_t msgid = -1;
+  switch (reason) {
+  case Reason::neverStarted:
+    text.appendText(u"Stray </").appendStore(name).appendText(u"> end tag; <").appendStore(name);
+    text.appendText(u"> was never started, already has an end tag (explicit or implied), or cannot have an end tag. "
+                    u"This end tag could also be misplaced.");
+    text.appendStore(hint);
+    break;
+  case Reason::alreadyEnded: {
+    if (sameNameNoCase(view, u"p")) msgid = markupids::idStrayEndTagP;
+    text.appendText(u"Stray </").appendStore(name).appendText(u"> end tag.");
+    if (engine.settingsFlag(1001, 0x200))
+      text.appendText(u" All <").appendStore(name).appendText(
+          u"> start tags already have end tags (or there is a nesting error).");
+    text.appendText(u" Note that the last <").appendUnicodeString(elementNameOf(earlier)).appendText(u"> start tag");
+    Location start;
+    earlier->getLocation(start);
+    if (earlier->flags & KZNodeClass::implied) {
+      if (start.line > 0) {
+        text.appendText(u" is an implied tag started by the tag");
+        appendPlace(text, start);
+        text.appendText(u" and");
+      } else {
+        text.appendText(u" is an implied tag and");
+      }
+    } else if (start.line > 0) {
+      text.appendText(u" was started");
+      appendPlace(text, start);
+      text.appendText(u" and");
+    }
+    text.appendText(u" was ");
+    const NodeElementData *data = earlier->elementData();
+    const Location *end = data ? data->endTagLocation.get() : nullptr;
+    const bool endKnown = end && end->line > 0;
+    if (endKnown) {
+      if (earlier->flags & KZNodeClass::closedByImpliedEnd) text.appendText(u"implicitly ");
+      text.appendText(u"ended by the tag");
+      appendPlace(text, *end);
+    } else {
+      text.appendText(u"ended by an implied end tag");
+    }
+    text.appendChar(u'.').appendStore(hint);
+    break;
+  }
+  case Reason::noStartTag:
+    text.appendText(u"Stray </").appendStore(name).appendText(u"> end tag with no matching <").appendStore(name);
+    text.appendText(u"> start tag.");
+    if (!headingHint) appendExtendedInfo(engine, text, u"This appears to be an invalid or misplaced end tag that should be removed.");
+    text.appendStore(hint);
+    break;
+  case Reason::mustBeEmpty:
+    if (!structure->isInListedAncestor() && isHtmlOrXhtmlDocument(engine) && inList(view, voidElements)) {
+      text.appendText(u"Found a </").appendStore(name).appendText(u"> end tag but <").appendStore(name);
+      text.appendText(u"> is a void element and must only have a start tag.");
+      if (engine.settingsFlag(1001, 0x200)) {
+        text.appendText(u" End tags must not be specified for void elements.");
+        engine.appendVisitForMoreInfo(text, markupids::voidElementsPage, 0);
+      }
+    } else {
+      text.appendText(u"Found a </").appendStore(name).appendText(u"> end tag but <").appendStore(name);
+      text.appendText(u"> must be empty and must not have an end tag.");
+    }
+    break;
+  case Reason::minimized:
+    text.appendText(u"Found a </").appendStore(name).appendText(u"> end tag but the <").appendStore(name);
+    text.appendText(u"> start tag is minimized (has a slash at the end of it) and cannot also have an end tag. ");
+    if (isHtmlOrXhtmlDocument(engine) && sameNameNoCase(view, u"a"))
+      text.appendText(u"The <").appendStore(name).appendText(u"> start tag should not be minimized.");
+    else
+      text.appendText(u"Possible solutions are to either remove this end tag or change the start tag so that it is "
+                      u"not minimized.");
+    break;
+  }
+  engine.addParsingProblemMessage(text, &where);
+  addEndTagMessage(engine, msgid, text, where);
+}
+
+} // namespace markup

@@ -1,0 +1,98 @@
+#pragma once
+// The pieces of end-tag validation, implied tags and the end-of-document element checks that their three files
+// share (end_tag.cpp, implied_tags.cpp, end_of_document_elements.cpp). The entry points that other check groups
+// call are in tag_checks.h.
+//
+// Re-entrancy: an implied tag is handled as a token of its own while another token is being handled. The engine's
+// current token then behaves as a stack (ImpliedTokenScope); programs run in the middle may end elements or stop
+// the run, so every step here looks at the structure again after a program ran instead of trusting what it saw
+// before.
+#include <cstdint>
+#include <string_view>
+
+class KZNodeClass;
+class StrStore;
+class StrStoreEx;
+class TokenRecord;
+class ValEngine;
+
+namespace markup {
+
+// The bit of TokenRecord::tagByte that marks a token made up by the engine.
+inline constexpr uint8_t impliedTokenBit = 0x10;
+// Bits of ValEngine::bodyFlags.
+enum bodyFlags_t : uint32_t {
+  bodyOpenFlag = 0x2,    // a body start tag was implied or seen and not yet ended
+  bodyStartedFlag = 0x4, // a body was started at some time
+  insideMathFlag = 0x8,
+  mathTextFlag = 0x10,   // MathML text mode
+};
+// Bits of an element node's second flag word (KZNodeClass::flags2) that the end tags set and read.
+enum elementFlags2_t : uint32_t {
+  tagIgnoredColon = 0x1,      // the tag name holds a colon and IgnoreTagsWithColons is on
+  tagSelfClosing = 0x40,      // the tag text ended with "/"
+  tagClosed = 0x80,           // closed by an end tag
+  tagNestingReported = 0x20,  // a nesting error was reported for it
+  tagContainmentReported = 0x1000,
+  tagUnknownCustom = 0x4000,  // an unknown custom element
+  tagTerminalNesting = 0x8000, // a missing end tag of it is a terminal nesting error
+};
+// The most implied tags handled inside each other (programs that end elements from their events could otherwise
+// nest without end); deeper ones are not made up.
+inline constexpr int32_t maxImpliedTokenDepth = 32;
+
+// While it lives, a fresh token of the engine's pool stands in for the current token (the previous one is put back
+// at the end, also when an exception passes). ok() is false when the nesting limit was reached and nothing changed.
+class ImpliedTokenScope {
+public:
+  explicit ImpliedTokenScope(ValEngine &engine);
+  ~ImpliedTokenScope();
+  ImpliedTokenScope(const ImpliedTokenScope &) = delete;
+  ImpliedTokenScope &operator=(const ImpliedTokenScope &) = delete;
+  bool ok() const { return token_ != nullptr; }
+  TokenRecord &token() { return *token_; }
+
+private:
+  ValEngine &engine_;
+  TokenRecord *token_ = nullptr;
+};
+
+// Whether a token made up by the engine is being handled.
+bool isHandlingImpliedToken(const ValEngine &engine);
+// Same length and equal ignoring case (ASCII and the platform's case mapping).
+bool sameNameNoCase(std::u16string_view a, std::u16string_view b);
+// The element's name (empty for null or a node that is not an element).
+std::u16string_view elementNameOf(const KZNodeClass *node);
+// Whether the document is HTML5 or higher, a document without DOCTYPE counting as one (not an SVG or MathML
+// document); the same for HTML4 or higher; whether it is HTML or XHTML.
+bool isHtml5OrHigherAssumed(const ValEngine &engine);
+bool isHtml4OrHigherAssumed(const ValEngine &engine);
+bool isHtmlOrXhtmlDocument(const ValEngine &engine);
+// Keeps the dispatch's body-open byte in step with the body flags.
+void setBodyFlags(ValEngine &engine, uint32_t set, uint32_t clear);
+// Runs the event program whose name is prefix + elementName (as written, else in lower case) when the
+// configuration defines one; flags as fireEvent's.
+void firePerElementEvent(ValEngine &engine, std::u16string_view prefix, std::u16string_view elementName,
+                         uint32_t flags);
+// Looks a named event program up once (index -2: not yet), then runs it when it exists; whether it ran.
+bool fireCachedEvent(ValEngine &engine, const char16_t *name, int64_t &index, uint32_t flags);
+
+// End tags (end_tag.cpp).
+void checkEndTagCase(ValEngine &engine, const StrStoreEx &name, KZNodeClass *matched, const TokenRecord &token);
+void reportStrayEndTag(ValEngine &engine, const StrStoreEx &name);
+void closeOptionalEndTags(ValEngine &engine, const StrStoreEx &name);
+void flushSpellTextRun(ValEngine &engine);
+void runEndTagPrograms(ValEngine &engine, KZNodeClass *matched, const StrStoreEx &name);
+void reportNestingErrors(ValEngine &engine, KZNodeClass *matched, bool implied, const StrStoreEx &name);
+
+// Implied tags before a start tag (implied_tags.cpp).
+void closeParagraphOrOpenBody(ValEngine &engine, const StrStoreEx *source);
+void openImpliedBody(ValEngine &engine, const StrStoreEx *source);
+
+// End of the document (end_of_document_elements.cpp).
+void implyBodyAtEnd(ValEngine &engine);
+void checkUnclosedElements(ValEngine &engine);
+// out becomes the quoting-error note of message number for element (empty for other numbers or when none).
+void appendQuotingErrorNote(ValEngine &engine, StrStore &out, int32_t number, const KZNodeClass *element);
+
+} // namespace markup

@@ -1,0 +1,446 @@
+// Implied tags: start and end tags that the document left out are made up and handled as tokens of their own, while
+// the token that caused them waits (the current token behaves as a stack). Before a start tag, the fixed rules of
+// HTML end open elements and open implied ones.
+//
+// Programs run in the middle (the implied-tag events, the per-element programs) may end elements or stop the run:
+// after each of them the structure is looked at again, and an element that is no longer current is left alone.
+#include <initializer_list>
+#include <memory>
+#include <string_view>
+#include <utility>
+
+#include "base/exception.h"
+#include "base/kz_node.h"
+#include "base/location.h"
+#include "base/str_store.h"
+#include "base/str_store_ex.h"
+#include "engine/api/job_class.h"
+#include "engine/core/doctype_flags.h"
+#include "engine/core/structure_store.h"
+#include "engine/core/token_record.h"
+#include "engine/core/val_engine.h"
+#include "engine/markup/end_tags.h"
+#include "engine/markup/markup_ids.h"
+#include "engine/markup/tag_checks.h"
+#include "engine/markup/token_dispatch.h"
+#include "engine/program/program_store.h"
+#include "engine/rules/interpreter.h"
+#include "platform/text.h"
+
+namespace markup {
+
+namespace {
+
+using List = std::initializer_list<std::u16string_view>;
+
+// The document-mode bits of SVG and MathML documents.
+constexpr uint32_t svgDocumentMode = 0x1;
+constexpr uint32_t mathDocumentMode = 0x2;
+// Event kind of an implied start tag, and of an end tag implied by a start tag.
+constexpr int32_t impliedStartEventKind = 9;
+constexpr int32_t impliedByStartEventKind = 2;
+// Flags of the implied-tag operations.
+constexpr uint32_t byStartTag = 1, byEndTag = 2, byText = 4, byDocumentEnd = 8;
+constexpr uint32_t closedByDocumentEnd = 4;
+constexpr uint32_t eventFlags = 13;
+
+bool inList(std::u16string_view name, List list) {
+  for (std::u16string_view entry : list)
+    if (sameNameNoCase(name, entry)) return true;
+  return false;
+}
+
+bool foreignDocument(const ValEngine &engine) { return (engine.documentMode & (svgDocumentMode | mathDocumentMode)) != 0; }
+
+// Puts the event kind back on every way out.
+class EventKindScope {
+public:
+  EventKindScope(ValEngine &engine, int32_t kind) : engine_(engine), saved_(engine.eventKind) { engine.eventKind = kind; }
+  ~EventKindScope() { engine_.eventKind = saved_; }
+  EventKindScope(const EventKindScope &) = delete;
+  EventKindScope &operator=(const EventKindScope &) = delete;
+
+private:
+  ValEngine &engine_;
+  int32_t saved_;
+};
+
+// The end of the document as a place: the last line, just after its last character.
+Location documentEnd(const ValEngine &engine) {
+  Location where;
+  if (!engine.run.job) return where;
+  const FileStore &document = engine.run.job->document;
+  const uint64_t lines = document.lines.inarray;
+  where.line = static_cast<int64_t>(lines);
+  where.column = lines ? static_cast<int64_t>(document.lines[lines - 1]->length) + 1 : 1;
+  where.length = 0;
+  return where;
+}
+
+// The made-up token's text: text, located as the caller asks.
+void setMadeUpText(TokenRecord &token, std::u16string_view text, const StrStoreEx *source, uint32_t flags,
+                   const ValEngine &engine) {
+  token.clearToken();
+  token.resetTag();
+  token.kind = TokenRecord::kindMarkup;
+  token.tagByte |= impliedTokenBit;
+  Location where;
+  if (flags & byDocumentEnd) {
+    where = documentEnd(engine);
+  } else if (source) {
+    source->getStartLocation(where);
+  } else if (flags == closedByDocumentEnd) {
+    where = documentEnd(engine);
+  }
+  if (where.line > 0 && !text.empty())
+    token.text.appendWithLocation(text.data(), text.data() + text.size() - 1, where);
+  else
+    token.text.appendUnicodeString(text);
+}
+
+KZNodeClass *openHtmlElement(const StructureStore &structure) {
+  return structure.currentNode ? structure.currentNode->findAncestorOrSelfByText(u"html", 0) : nullptr;
+}
+
+bool currentIsElement(const StructureStore &structure) {
+  return structure.currentNode && structure.currentNode->isElement;
+}
+
+bool noElementOpen(const StructureStore &structure) {
+  return structure.currentNode == &structure || !structure.currentNode || !structure.currentNode->parent;
+}
+
+bool currentIs(const StructureStore &structure, List names) {
+  const KZNodeClass *current = structure.currentNode;
+  return current && current != &structure && current->isElement && inList(elementNameOf(current), names);
+}
+
+// The rules that the start tag of an element brings before it.
+struct StartTagRules {
+  ValEngine &engine;
+  StructureStore &structure;
+  const StrStoreEx *source;
+
+  bool bodyOpen() const { return (engine.bodyFlags & bodyOpenFlag) || engine.bodyOpen; }
+  bool htmlDocumentRule() const {
+    const uint32_t flags = engine.docTypeFlags;
+    return !(flags & doctype::notYetClassified) && (flags & (doctype::html5Mask | doctype::html40)) &&
+           !foreignDocument(engine);
+  }
+  void endCurrent() { closeImpliedElement(engine, source, byStartTag); }
+  void closeIf(List names) {
+    if (currentIs(structure, names)) endCurrent();
+  }
+  void paragraphFirst() { closeIf({u"p"}); }
+  void headRule() {
+    if (currentIs(structure, {u"html"}) || noElementOpen(structure)) implyStartTag(engine, u"head", source, 0);
+  }
+};
+
+} // namespace
+
+// --- shared pieces ----------------------------------------------------------------------------------------------------
+
+ImpliedTokenScope::ImpliedTokenScope(ValEngine &engine) : engine_(engine) {
+  const int32_t depth = engine.impliedTokenDepth;
+  if (depth >= maxImpliedTokenDepth) return;
+  if (static_cast<size_t>(depth) >= engine.impliedTokens.size()) {
+    auto fresh = std::make_unique<TokenRecord>();
+    fresh->attachEngine(&engine);
+    engine.impliedTokens.push_back(std::move(fresh));
+  }
+  std::swap(engine.currentToken, engine.impliedTokens[static_cast<size_t>(depth)]);
+  ++engine.impliedTokenDepth;
+  token_ = engine.currentToken.get();
+}
+
+ImpliedTokenScope::~ImpliedTokenScope() {
+  if (!token_) return;
+  --engine_.impliedTokenDepth;
+  std::swap(engine_.currentToken, engine_.impliedTokens[static_cast<size_t>(engine_.impliedTokenDepth)]);
+}
+
+bool isHandlingImpliedToken(const ValEngine &engine) { return engine.impliedTokenDepth > 0; }
+
+bool sameNameNoCase(std::u16string_view a, std::u16string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (a[i] != b[i] && u16::toLower(a[i]) != u16::toLower(b[i])) return false;
+  return true;
+}
+
+std::u16string_view elementNameOf(const KZNodeClass *node) {
+  return node && node->isElement ? node->elementNameView() : std::u16string_view();
+}
+
+bool isHtml5OrHigherAssumed(const ValEngine &engine) {
+  return !foreignDocument(engine) && (engine.docTypeFlags & (doctype::notYetClassified | doctype::html5Mask));
+}
+
+bool isHtml4OrHigherAssumed(const ValEngine &engine) {
+  return !foreignDocument(engine) &&
+         (engine.docTypeFlags & (doctype::notYetClassified | doctype::html5Mask | doctype::html40));
+}
+
+bool isHtmlOrXhtmlDocument(const ValEngine &engine) {
+  return !foreignDocument(engine) && (engine.docTypeFlags & doctype::html);
+}
+
+void setBodyFlags(ValEngine &engine, uint32_t set, uint32_t clear) {
+  engine.bodyFlags = (engine.bodyFlags | set) & ~clear;
+  if (set & bodyOpenFlag) engine.bodyOpen = 1;
+  if (clear & bodyOpenFlag) engine.bodyOpen = 0;
+}
+
+void firePerElementEvent(ValEngine &engine, std::u16string_view prefix, std::u16string_view elementName,
+                         uint32_t flags) {
+  const KZProgramStore *functions = engine.interpreter ? engine.interpreter->functionCursor.get() : nullptr;
+  if (!functions || elementName.empty()) return;
+  StrStore &programName = engine.elementProgramName;
+  programName.clear();
+  programName.appendUnicodeString(prefix).appendUnicodeString(elementName);
+  int64_t index = functions->findToken(programName.view(), 0);
+  if (index < 0) {
+    bool upper = false;
+    for (char16_t c : elementName) upper = upper || u16::toLower(c) != c;
+    if (!upper) return;
+    programName.clear();
+    programName.appendUnicodeString(prefix);
+    for (char16_t c : elementName) programName.appendChar(u16::toLower(c));
+    index = functions->findToken(programName.view(), 0);
+    if (index < 0) return;
+  }
+  // The name buffer may be used again by a program run below; the event gets its own copy.
+  const StrStore name(programName);
+  fireEvent(engine, name.c_str(), index, flags);
+}
+
+bool fireCachedEvent(ValEngine &engine, const char16_t *name, int64_t &index, uint32_t flags) {
+  if (index == -2) {
+    const KZProgramStore *functions = engine.interpreter ? engine.interpreter->functionCursor.get() : nullptr;
+    index = functions ? functions->findToken(std::u16string_view(name), 0) : -1;
+  }
+  if (index < 0) return false;
+  fireEvent(engine, name, index, flags);
+  return true;
+}
+
+// --- implied start and end tags ---------------------------------------------------------------------------------------
+
+void implyStartTag(ValEngine &engine, const char16_t *name, const StrStoreEx *locationSource, uint32_t flags) {
+  if (engine.htmlEndSeen || !name) return;
+  StructureStore *structure = engine.structure();
+  EventKindScope kind(engine, impliedStartEventKind);
+  try {
+    const std::u16string_view view(name);
+    if (structure && sameNameNoCase(view, u"body")) {
+      setBodyFlags(engine, bodyOpenFlag | bodyStartedFlag, 0);
+      if (!currentIsElement(*structure)) return;
+      if (const KZNodeClass *html = openHtmlElement(*structure); html && html->findChildElement(u"body", false)) return;
+      if (noElementOpen(*structure)) implyStartTag(engine, u"head", locationSource, flags);
+    } else if (structure && sameNameNoCase(view, u"head")) {
+      if (!currentIsElement(*structure)) return;
+      if (const KZNodeClass *html = openHtmlElement(*structure); html && html->findChildElement(u"head", false)) return;
+      if (noElementOpen(*structure)) implyStartTag(engine, u"html", locationSource, flags);
+    }
+    if (structure && !currentIsElement(*structure)) return;
+    if (flags & byEndTag) {
+      if (engine.onStartTagImpliedFromEndTagIndex == -2 || engine.onStartTagImpliedFromEndTagIndex >= 0) {
+        if (engine.interpreter) engine.interpreter->variables.setStringValue(u"ostifet_tagname", name);
+        fireCachedEvent(engine, u"onStartTagImpliedFromEndTag", engine.onStartTagImpliedFromEndTagIndex, eventFlags);
+      }
+    } else if (!(flags & (byText | byDocumentEnd))) {
+      if (engine.onStartTagImpliedFromStartTagIndex == -2 || engine.onStartTagImpliedFromStartTagIndex >= 0) {
+        if (engine.interpreter) engine.interpreter->variables.setStringValue(u"ostifst_tagname", name);
+        fireCachedEvent(engine, u"onStartTagImpliedFromStartTag", engine.onStartTagImpliedFromStartTagIndex,
+                        eventFlags);
+      }
+    }
+    ImpliedTokenScope scope(engine);
+    if (!scope.ok()) return;
+    setMadeUpText(scope.token(), view, locationSource, flags & byDocumentEnd, engine);
+    processToken(engine);
+    structure = engine.structure();
+    if (structure && structure->currentNode && structure->currentNode != structure &&
+        structure->currentNode->isElement && structure->currentNode->elementNameView() == view)
+      structure->currentNode->flags |= KZNodeClass::implied | KZNodeClass::closedByImpliedEnd;
+  } catch (const Exception &caught) {
+    StrStore text(markupids::impliedStartTagErrorPrefix);
+    text.appendUnicodeString(caught.message());
+    throw Exception(text.c_str());
+  }
+}
+
+void closeImpliedElement(ValEngine &engine, const StrStoreEx *locationSource, uint32_t flags) {
+  StructureStore *structure = engine.structure();
+  if (!structure) return;
+  KZNodeClass *element = structure->currentNode;
+  if (!element || element == structure || !element->isElement) return;
+  const bool madeUp = isHandlingImpliedToken(engine);
+  if (flags & byStartTag) {
+    if (!madeUp) {
+      engine.eventKind = impliedByStartEventKind;
+      fireCachedEvent(engine, u"onEndTagImpliedFromStartTag", engine.onEndTagImpliedFromStartTagIndex, eventFlags);
+    }
+  } else if (flags & byEndTag) {
+    if (!madeUp)
+      fireCachedEvent(engine, u"onEndTagImpliedFromEndTag", engine.onEndTagImpliedFromEndTagIndex, eventFlags);
+  } else if (flags & closedByDocumentEnd) {
+    int64_t index = -2; // looked up at every use
+    fireCachedEvent(engine, u"onEndTagImpliedFromDocEnd", index, eventFlags);
+  }
+  // The event may have ended the element (or more) already, or stopped the run.
+  structure = engine.structure();
+  if (!structure || structure->currentNode != element || (engine.runFlags & ValEngine::runAbort)) return;
+  ImpliedTokenScope scope(engine);
+  if (!scope.ok()) return;
+  TokenRecord &token = scope.token();
+  StrStore &text = engine.elementProgramName;
+  text.clear();
+  text.appendChar(u'/').appendUnicodeString(element->elementNameView());
+  setMadeUpText(token, text.view(), locationSource, locationSource ? 0 : (flags & closedByDocumentEnd), engine);
+  validateEndTag(engine, token.text.view(), true);
+}
+
+void closeImpliedElementNamed(ValEngine &engine, const char16_t *name, uint32_t flags) {
+  StructureStore *structure = engine.structure();
+  if (!structure || !name) return;
+  const KZNodeClass *current = structure->currentNode;
+  if (current && current != structure && sameNameNoCase(elementNameOf(current), name))
+    closeImpliedElement(engine, nullptr, flags);
+}
+
+// --- implied tags before a start tag -----------------------------------------------------------------------------------
+
+void closeParagraphOrOpenBody(ValEngine &engine, const StrStoreEx *source) {
+  StructureStore *structure = engine.structure();
+  if (!structure) return;
+  StartTagRules rules{engine, *structure, source};
+  if (currentIs(*structure, {u"p"})) {
+    rules.endCurrent();
+  } else if (!rules.bodyOpen() && rules.htmlDocumentRule() &&
+             (currentIs(*structure, {u"html"}) || noElementOpen(*structure))) {
+    implyStartTag(engine, u"body", source, 0);
+  }
+}
+
+void openImpliedBody(ValEngine &engine, const StrStoreEx *source) {
+  StructureStore *structure = engine.structure();
+  if (!structure) return;
+  StartTagRules rules{engine, *structure, source};
+  if (rules.htmlDocumentRule() && (noElementOpen(*structure) || currentIs(*structure, {u"html", u"head"})))
+    implyStartTag(engine, u"body", source, 0);
+}
+
+void applyImpliedTagsForStartTag(ValEngine &engine, const StrStore &elementName) {
+  StructureStore *structure = engine.structure();
+  if (!structure) return;
+  const std::u16string_view name = elementName.view();
+  firePerElementEvent(engine, u"onStartTagPre_", name, eventFlags);
+  structure = engine.structure();
+  if (!structure) return;
+  // The implied tags are located at the name of the start tag that brings them.
+  const TokenRecord &token = *engine.currentToken;
+  const TagDis *part0 = token.tagParts.partCount > 0 ? token.tagParts.part(0) : nullptr;
+  const StrStoreEx *source = part0 ? &part0->name : &token.text;
+  StartTagRules rules{engine, *structure, source};
+
+  if (currentIs(*structure, {u"colgroup"}) && !inList(name, {u"col", u"template"})) rules.endCurrent();
+
+  if (inList(name, {u"address", u"article", u"aside", u"blockquote", u"center", u"details", u"dialog", u"dir", u"div",
+                    u"dl", u"fieldset", u"figure", u"footer", u"form", u"h1", u"h2", u"h3", u"h4", u"h5", u"h6",
+                    u"header", u"hgroup", u"hr", u"isindex", u"main", u"menu", u"nav", u"ol", u"p", u"pre",
+                    u"section", u"table", u"ul"})) {
+    closeParagraphOrOpenBody(engine, source);
+  } else if (inList(name, {u"a", u"abbr", u"audio", u"b", u"bdi", u"bdo", u"br", u"button", u"canvas", u"cite",
+                           u"code", u"data", u"datalist", u"del", u"dfn", u"em", u"embed", u"i", u"iframe", u"img",
+                           u"input", u"ins", u"kbd", u"label", u"mark", u"map", u"marquee", u"meter", u"object",
+                           u"output", u"picture", u"progress", u"q", u"ruby", u"s", u"samp", u"select", u"slot",
+                           u"small", u"span", u"strong", u"sub", u"summary", u"sup", u"textarea", u"time", u"u",
+                           u"var", u"video", u"wbr", u"svg"})) {
+    const bool nestedJob = engine.run.job && engine.run.job->nestedDocument;
+    if (sameNameNoCase(name, u"svg") && noElementOpen(*structure) && nestedJob) engine.documentMode |= svgDocumentMode;
+    if (!rules.bodyOpen()) openImpliedBody(engine, source);
+  } else if (sameNameNoCase(name, u"math")) {
+    const bool nestedJob = engine.run.job && engine.run.job->nestedDocument;
+    if (noElementOpen(*structure) && nestedJob) engine.documentMode |= mathDocumentMode;
+    if (!rules.bodyOpen()) openImpliedBody(engine, source);
+    setBodyFlags(engine, insideMathFlag, 0);
+  } else if (inList(name, {u"mtext", u"mi", u"mo", u"mn", u"ms"})) {
+    if (engine.bodyFlags & insideMathFlag) setBodyFlags(engine, mathTextFlag, 0);
+  } else if (inList(name, {u"base", u"link", u"meta", u"script", u"style", u"template", u"title"})) {
+    rules.headRule();
+  } else if (sameNameNoCase(name, u"noscript")) {
+    if (isHtml5OrHigherAssumed(engine))
+      rules.headRule();
+    else
+      rules.paragraphFirst();
+  } else if (sameNameNoCase(name, u"noframes")) {
+    rules.paragraphFirst();
+  } else if (sameNameNoCase(name, u"head")) {
+    if (!noElementOpen(*structure))
+      rules.closeIf({u"head"});
+    else
+      implyStartTag(engine, u"html", source, 0);
+  } else if (sameNameNoCase(name, u"body")) {
+    const uint32_t flags = engine.docTypeFlags;
+    if (noElementOpen(*structure) && (flags & doctype::html5Mask) && !(flags & doctype::notYetClassified) &&
+        !foreignDocument(engine)) {
+      implyStartTag(engine, u"html", source, 0);
+      implyStartTag(engine, u"head", source, 0);
+    }
+    if (currentIs(*structure, {u"head"})) {
+      rules.endCurrent();
+    } else if (currentIs(*structure, {u"html"}) && !structure->currentNode->findChildElement(u"head", false)) {
+      implyStartTag(engine, u"head", source, 0);
+      rules.closeIf({u"head"});
+    }
+    setBodyFlags(engine, bodyOpenFlag | bodyStartedFlag, 0);
+  } else if (sameNameNoCase(name, u"frameset")) {
+    rules.closeIf({u"head"});
+  } else if (sameNameNoCase(name, u"li")) {
+    if (!rules.bodyOpen()) {
+      openImpliedBody(engine, source);
+    } else {
+      rules.paragraphFirst();
+      rules.closeIf({u"li"});
+    }
+  } else if (inList(name, {u"dd", u"dt"})) {
+    rules.paragraphFirst();
+    rules.closeIf({u"dd", u"dt"});
+  } else if (inList(name, {u"td", u"th"})) {
+    rules.paragraphFirst();
+    rules.closeIf({u"td", u"th"});
+  } else if (sameNameNoCase(name, u"tr")) {
+    rules.paragraphFirst();
+    rules.closeIf({u"td", u"th"});
+    rules.closeIf({u"tr"});
+    if (currentIs(*structure, {u"table"})) implyStartTag(engine, u"tbody", source, 0);
+  } else if (inList(name, {u"tbody", u"tfoot", u"thead"})) {
+    rules.paragraphFirst();
+    rules.closeIf({u"td", u"th"});
+    rules.closeIf({u"tr"});
+    rules.closeIf({u"thead", u"tbody", u"tfoot"});
+  } else if (sameNameNoCase(name, u"col")) {
+    if (currentIs(*structure, {u"table"})) implyStartTag(engine, u"colgroup", source, 0);
+  } else if (sameNameNoCase(name, u"option")) {
+    rules.closeIf({u"option"});
+  } else if (sameNameNoCase(name, u"optgroup")) {
+    rules.closeIf({u"option"});
+    rules.closeIf({u"optgroup"});
+  } else if (inList(name, {u"rb", u"rtc"})) {
+    if (currentIs(*structure, {u"rb"}))
+      rules.endCurrent();
+    else
+      rules.closeIf({u"rtc"});
+  } else if (sameNameNoCase(name, u"rp")) {
+    rules.closeIf({u"rb", u"rt", u"rp"});
+  } else if (sameNameNoCase(name, u"rt")) {
+    if (currentIs(*structure, {u"rb", u"rt", u"rp"}))
+      rules.endCurrent();
+    else
+      rules.closeIf({u"rtc"});
+  }
+}
+
+} // namespace markup

@@ -1,0 +1,218 @@
+// End tags through the engine library: the messages of malformed end tags, stray end tags with their hints, the
+// elements that end tags close implicitly, the implied start tags of an end tag and the report of elements left open
+// at the end of the document.
+#include "engine/markup/check_fixture.h"
+
+namespace {
+
+using markuptest::Msg;
+
+// A small HTML vocabulary with the end-tag rules these tests rely on.
+constexpr const char *vocabulary = "category Test\n  active yes\n@category Test\ntag html\n  end optional\ntag head\n  end optional\ntag body\n  end optional\n"
+                                   "tag title\ntag p\n  end optional\ntag div\ntag span\ntag h2\ntag h3\n"
+                                   "tag ul\ntag li\n  end optional\ntag br\n  end none\ntag svg\ntag section\n"
+                                   "  end optional\ntag a\n  attributes href\nattribute href\n  values (URI/URL)\n";
+
+class EndTags : public markuptest::MarkupCheck {
+protected:
+  void SetUp() override {
+    MarkupCheck::SetUp();
+    useConfiguration(vocabulary);
+  }
+
+  // The configuration with event programs added.
+  void useFunctions(const std::string &functions) {
+    useConfiguration(std::string("config\n  version markup test\n  functions <<END\n") + functions + "\nEND\n" +
+                     vocabulary);
+  }
+
+  // The structure listing of the last result.
+  std::u16string listing() {
+    std::u16string out;
+    const int64_t count = api.getIntegerEZ(result, 6004);
+    for (int64_t i = 0; i < count; ++i) {
+      const char16_t *line = api.getString2(result, 12002, i);
+      out += line ? line : u"";
+      out += u"\n";
+    }
+    return out;
+  }
+
+  std::vector<Msg> checkWithListing(std::u16string_view document) {
+    api.setInteger(job, 5005, 0x8000);
+    return check(document);
+  }
+};
+
+struct EndTagCase {
+  const char16_t *document;
+  Msg wanted;
+  const char16_t *absent; // a text no message may begin with (null: none)
+};
+
+TEST_F(EndTags, MalformedEndTagsAreReportedAtTheirFirstCharacter) {
+  const EndTagCase cases[] = {
+      {u"<p>x</ p>", {1, -1, 1, 6, -1, u"The '/' in the end tag </p> is followed by one or more spaces."}, u"The end tag"},
+      {u"<p>x</ p class=x>", {1, -1, 1, 6, -1, u"The end tag </p> contains invalid text."}, nullptr},
+      {u"<p>x</p/>", {1, -1, 1, 6, -1, u"Cannot use the format </p/> for an end tag. Try </p>."}, u"Stray"},
+      {u"<p>x</>", {1, -1, 1, 6, -1, u"Missing end tag."}, u"Stray"},
+  };
+  for (const EndTagCase &c : cases) {
+    const std::vector<Msg> messages = check(c.document);
+    EXPECT_TRUE(markuptest::hasMessage(messages, c.wanted))
+        << u16::toUtf8(c.document) << "\n" << markuptest::describe(messages);
+    if (c.absent) {
+      EXPECT_FALSE(markuptest::hasMessage(messages, {-1, -1, -1, -1, -1, c.absent}))
+          << u16::toUtf8(c.document) << "\n" << markuptest::describe(messages);
+    }
+  }
+}
+
+TEST_F(EndTags, TheSpaceAfterTheSlashStillClosesTheElement) {
+  const std::vector<Msg> messages = checkWithListing(u"<div><p>x</ p>y</div>");
+  EXPECT_EQ(markuptest::countMessages(messages, {1, -1, -1, -1, -1, u"Stray"}), 0u) << markuptest::describe(messages);
+  EXPECT_NE(listing().find(u"<p>"), std::u16string::npos) << u16::toUtf8(listing());
+}
+
+TEST_F(EndTags, AStrayHeadingEndTagAsksForTheOpenHeading) {
+  const std::vector<Msg> messages = check(u"<div>\n<h2>x</h3>\n</h2></div>");
+  EXPECT_TRUE(markuptest::hasMessage(
+      messages, {1, -1, 2, 7, -1, u"Stray </h3> end tag with no matching <h3> start tag. Should this be </h2> instead?"}))
+      << markuptest::describe(messages);
+}
+
+TEST_F(EndTags, AStrayEndTagNamesTheNextExpectedEndTag) {
+  api.setFlag(configuration, 1001, 0x200, 0); // no extended information
+  const std::vector<Msg> messages = check(u"<div>\n  <span>x</section></span></div>");
+  EXPECT_TRUE(markuptest::hasMessage(
+      messages, {1, -1, 2, 11, -1,
+                 u"Stray </section> end tag with no matching <section> start tag. The next expected end tag is "
+                 u"</span>"}))
+      << markuptest::describe(messages);
+}
+
+TEST_F(EndTags, AnEndTagOfAnElementAlreadyEndedSaysWhereItEnded) {
+  api.setFlag(configuration, 1001, 0x200, 0);
+  const std::vector<Msg> messages = check(u"<div><span>x</span>\n</span></div>");
+  EXPECT_TRUE(markuptest::hasMessage(
+      messages, {1, -1, 2, 2, -1, u"Stray </span> end tag. Note that the last <span> start tag "}))
+      << markuptest::describe(messages);
+  const std::vector<Msg> stray = markuptest::containing(messages, u"Stray </span>");
+  ASSERT_EQ(stray.size(), 1u) << markuptest::describe(messages);
+  EXPECT_NE(stray[0].text.find(u" was ended by the tag at line 1, column "), std::u16string::npos);
+  EXPECT_NE(stray[0].text.find(u". The next expected end tag is </div>"), std::u16string::npos);
+}
+
+TEST_F(EndTags, AListEndTagClosesTheOpenItemImplicitlyWithItsEvent) {
+  useFunctions("function onEndTagImpliedFromEndTag() {\n  Message(1, 32, \"implied end by an end tag\");\n}");
+  const std::vector<Msg> messages = checkWithListing(u"<ul><li>a</ul><p>after</p>");
+  EXPECT_EQ(markuptest::countMessages(messages, {3, -1, -1, -1, -1, u"implied end by an end tag"}), 1u)
+      << markuptest::describe(messages);
+  EXPECT_EQ(markuptest::countMessages(messages, {1, -1, -1, -1, -1, u"Stray"}), 0u) << markuptest::describe(messages);
+  // The paragraph after the list is no child of the list item.
+  const std::u16string tree = listing();
+  EXPECT_LT(tree.find(u"<li>"), tree.find(u"<p>")) << u16::toUtf8(tree);
+}
+
+TEST_F(EndTags, ABodyEndTagBeforeAnyElementImpliesHtmlHeadAndBody) {
+  useFunctions("function onStartTagImpliedFromEndTag() {\n  Message(1, 32, \"implied \" + $ostifet_tagname);\n}");
+  const std::vector<Msg> messages = checkWithListing(u"<!DOCTYPE html>\n</body>");
+  const std::u16string tree = listing();
+  EXPECT_NE(tree.find(u"<html>"), std::u16string::npos) << u16::toUtf8(tree);
+  EXPECT_LT(tree.find(u"<head>"), tree.find(u"<body>")) << u16::toUtf8(tree);
+  EXPECT_EQ(markuptest::countMessages(messages, {1, -1, -1, -1, -1, u"Stray"}), 0u) << markuptest::describe(messages);
+}
+
+// Needs the DOCTYPE classification (declarations).
+TEST_F(EndTags, DISABLED_AnHtml5DocumentWithoutBodyGetsOneImpliedAtItsEnd) {
+  checkWithListing(u"<!DOCTYPE html>\n<html><head><title>x</title></head></html>");
+  EXPECT_NE(listing().find(u"<body>"), std::u16string::npos) << u16::toUtf8(listing());
+}
+
+TEST_F(EndTags, AProgramThatEndsTheCurrentElementBeforeItsEndTagRaisesNoInternalError) {
+  useFunctions("function onEndTagPre_div() {\n  endCurrentElement();\n}");
+  const std::vector<Msg> messages = check(u"<div><span>x</div><p>y</p>");
+  EXPECT_FALSE(markuptest::hasMessage(messages, {-1, -1, -1, -1, -1, u"2019070501"})) << markuptest::describe(messages);
+  EXPECT_EQ(markuptest::containing(messages, u"tagbeingclosed").size(), 0u) << markuptest::describe(messages);
+}
+
+TEST_F(EndTags, EveryElementMustBeClosedWhenTheOptionAsksForIt) {
+  for (const bool closeAll : {false, true}) {
+    api.setFlag(configuration, 1000, 0x40000, closeAll ? 1 : 0);
+    const std::vector<Msg> messages = check(u"<div>\n  <section>x\n</div>");
+    EXPECT_EQ(markuptest::countMessages(
+                  messages, {1, -1, -1, -1, -1, u"The <section> element must have an end tag (</section>) but the end "
+                                                u"tag was not found."}),
+              closeAll ? 1u : 0u)
+        << markuptest::describe(messages);
+  }
+}
+
+// The tests below need the start-tag checks (dissection with its implied tags, and the end-tag rules stored with
+// each element); they are enabled when those land.
+
+// Needs the start tag's implied end of the open list item (dissection of start tags).
+TEST_F(EndTags, DISABLED_ASecondListItemEndsTheFirstAndTheListEndTagTheSecond) {
+  useFunctions("function onEndTagImpliedFromStartTag() {\n  Message(1, 32, \"by start tag\");\n}\n"
+               "function onEndTagImpliedFromEndTag() {\n  Message(1, 32, \"by end tag\");\n}");
+  const std::vector<Msg> messages = checkWithListing(u"<ul><li>a<li>b</ul>");
+  const std::vector<Msg> events = markuptest::containing(messages, u"by ");
+  ASSERT_EQ(events.size(), 2u) << markuptest::describe(messages);
+  EXPECT_EQ(events[0].text, u"by start tag");
+  EXPECT_EQ(events[1].text, u"by end tag");
+  const std::u16string tree = listing();
+  const size_t first = tree.find(u"<li>");
+  const size_t second = tree.find(u"<li>", first + 1);
+  ASSERT_NE(second, std::u16string::npos) << u16::toUtf8(tree);
+  // Siblings: both at the same indentation.
+  EXPECT_EQ(tree.rfind(u'\n', first), first - (second - tree.rfind(u'\n', second))) << u16::toUtf8(tree);
+}
+
+// Needs the end-tag rule "none" stored with br (structure entry of start tags).
+TEST_F(EndTags, DISABLED_AVoidElementEndTagGetsTheVoidElementText) {
+  const std::vector<Msg> messages = check(u"<!DOCTYPE html>\n<p><br></br></p>");
+  EXPECT_TRUE(markuptest::hasMessage(
+      messages, {1, -1, 2, 9, -1, u"Found a </br> end tag but <br> is a void element and must only have a start tag."}))
+      << markuptest::describe(messages);
+}
+
+// Needs the div start tag's implied end of the paragraph (dissection of start tags).
+TEST_F(EndTags, DISABLED_AParagraphEndTagAfterADivReportsTheContainment) {
+  const std::vector<Msg> messages = check(u"<!DOCTYPE html>\n<body><p><div></div></p>\n</p></body>");
+  EXPECT_TRUE(markuptest::hasMessage(messages, {1, -1, 2, 10, -1, u"The <div> element cannot be contained"}))
+      << markuptest::describe(messages);
+  EXPECT_TRUE(markuptest::hasMessage(messages, {1, -1, 2, 21, -1, u"Possibly stray </p> end tag"}))
+      << markuptest::describe(messages);
+  EXPECT_TRUE(markuptest::hasMessage(messages, {1, -1, 3, 1, -1, u"Stray </p> end tag."}))
+      << markuptest::describe(messages);
+}
+
+// Needs the end-tag rule "required" stored with div (structure entry of start tags).
+TEST_F(EndTags, DISABLED_AnUnclosedDivIsReportedAtItsStartTag) {
+  const std::vector<Msg> messages = check(u"<p>x</p>\n  <div>y");
+  EXPECT_TRUE(markuptest::hasMessage(messages, {1, -1, 2, 4, -1, u"The <div> element must have an end tag (</div>)"}))
+      << markuptest::describe(messages);
+}
+
+// Needs the end-tag rule "required" stored with span (structure entry of start tags).
+TEST_F(EndTags, DISABLED_AMissingSpanEndTagIsANestingErrorReportedOnce) {
+  const std::vector<Msg> messages = check(u"<section><div>\n  <span>x</div></section>");
+  EXPECT_EQ(markuptest::countMessages(messages, {1, -1, 2, 10, -1,
+                                                 u"The end tag for <span> (started in line 2, column 4) must appear "
+                                                 u"before this </div> end tag or this end tag should be deleted or "
+                                                 u"moved. This is a nesting error."}),
+            1u)
+      << markuptest::describe(messages);
+  EXPECT_EQ(markuptest::containing(messages, u"The end tag for <span>").size(), 1u) << markuptest::describe(messages);
+}
+
+// Needs the attributes of start tags copied into the structure (structure entry of start tags).
+TEST_F(EndTags, DISABLED_AnEndTagSwallowedByAnAttributeValueGetsTheQuotingNote) {
+  const std::vector<Msg> messages = check(u"<div><a href=\"x>y</a></div>\n");
+  EXPECT_FALSE(markuptest::containing(messages, u"Note: The end tag may be misplaced in the <a> element's value of the "
+                                                u"\"href\" attribute")
+                   .empty())
+      << markuptest::describe(messages);
+}
+
+} // namespace
