@@ -210,8 +210,11 @@ int32_t processToken(ValEngine &engine) {
       return 0;
     }
     if (!engine.keepServerCode) collapseServerCode(engine);
-    const std::u16string_view trimmed = trimmedText(t.text.view());
-    if ((engine.scanner.rawTextMode & ScannerState::rawTextOn) && processRawTextToken(engine, trimmed)) return 0;
+    std::u16string_view trimmed = trimmedText(t.text.view());
+    if (engine.scanner.rawTextMode & ScannerState::rawTextOn) {
+      if (processRawTextToken(engine, trimmed)) return 0;
+      trimmed = trimmedText(t.text.view()); // an ignore comment may have been rewritten into its end tag
+    }
     if (checkEmptyTag(engine, trimmed)) return 0;
     bool stop = false;
     switch (trimmed.front()) {
