@@ -213,7 +213,7 @@ void Dissector::readUnquoted(ReadState &state, int mode) {
   for (; i < length_ && !u16::isHtmlSpace(text_[i]) && text_[i] != u'='; ++i) {
     if (!isQuote(text_[i])) continue;
     if (mode == 1 && i > start && engine_.configuration) {
-      const StrStore name(text_ + start, text_ + i, StrStore::none);
+      const StrStore name(text_ + start, text_ + i - 1, StrStore::none);
       if (engine_.configuration->findFirstByName(CfgStore::tableAttributes, name) >= 0) {
         if (report_) engine_.printErrorArgs(coreids::caseMissingEquals, at(start, i - start), name.c_str(), nullptr);
         state.nameSplit = true;
