@@ -193,6 +193,22 @@ END
       << markuptest::describe(messages);
 }
 
+// With quote recovery on, a value whose closing quote is missing ends before what looks like the next attribute:
+// both attributes are parts of the tag.
+TEST_F(StartTags, QuoteRecoveryEndsAValueBeforeTheNextAttribute) {
+  useConfiguration(kElements + R"(tag span
+  attributes title class
+  start-program <<END
+Message(1, MSG_WARNING, "attributes " + numAttributes + ", class at " + hasAtt("class"));
+END
+)");
+  api.setFlag(configuration, 1021, 0x20000, 1);
+  const std::vector<Msg> messages = check(u"<span title=\"a class=\"b\">x</span>");
+  EXPECT_TRUE(markuptest::hasMessage(messages, {2, -1, -1, -1, -1, u"attributes 2, class at 2"}))
+      << markuptest::describe(messages);
+  EXPECT_TRUE(markuptest::containing(messages, u"missing space").empty()) << markuptest::describe(messages);
+}
+
 // A tag of more parts than a tag may have stops the run, and says so.
 TEST_F(StartTags, ATagOfTooManyPartsStopsTheRunWithAMessage) {
   std::u16string document = u"<p";
@@ -205,3 +221,4 @@ TEST_F(StartTags, ATagOfTooManyPartsStopsTheRunWithAMessage) {
 }
 
 } // namespace
+
