@@ -209,6 +209,25 @@ END
   EXPECT_TRUE(markuptest::containing(messages, u"missing space").empty()) << markuptest::describe(messages);
 }
 
+TEST_F(StartTags, AnElementThatNormallyHasAttributesIsReportedWithoutThem) {
+  useConfiguration(kElements + "tag input\n  end none\n  attributes type\n  warn-no-attributes yes\nattribute type\n");
+  const std::u16string_view text = u"This <input> element has no attributes. Attributes are normally used with this element.";
+  std::vector<Msg> messages = check(u"<p>a</p>\n<input>");
+  EXPECT_TRUE(markuptest::hasMessage(messages, {2, -1, 2, 2, 5, std::u16string(text)})) << markuptest::describe(messages);
+  messages = check(u"<p>a</p>\n<input type=text>");
+  EXPECT_TRUE(markuptest::containing(messages, text).empty()) << markuptest::describe(messages);
+}
+
+// An upper-case element name in an HTML5 document is reported only when lower-case names are required.
+TEST_F(StartTags, AnUpperCaseElementNameNeedsTheLowerCaseOption) {
+  const std::u16string_view text = u"\"P\" contains uppercase characters.";
+  std::vector<Msg> messages = check(u"<P>x</p>");
+  EXPECT_TRUE(markuptest::containing(messages, text).empty()) << markuptest::describe(messages);
+  api.setFlag(configuration, 1000, 0x80000, 1); // RequireLowercaseTags
+  messages = check(u"<P>x</p>");
+  EXPECT_TRUE(markuptest::hasMessage(messages, {1, -1, 1, 2, 1, std::u16string(text)})) << markuptest::describe(messages);
+}
+
 // A tag of more parts than a tag may have stops the run, and says so.
 TEST_F(StartTags, ATagOfTooManyPartsStopsTheRunWithAMessage) {
   std::u16string document = u"<p";
