@@ -249,7 +249,8 @@ void addStartTagToStructure(ValEngine &engine) {
   if (implied) item.itemFlags |= StructureItem::implied;
   item.name = &t.tagParts.part0->name;
   item.slot = 0;
-  item.endTagRule = t.endTagMode;
+  // An element whose end tag was left undecided (no record of it) is entered as one that needs its end tag.
+  item.endTagRule = t.endTagMode == 0xff ? StructureItem::endTagRequired : t.endTagMode;
   if (t.tagByte & tagSelfClosing) item.elementFlags |= 0x40;
   if (t.unknownMark) item.elementFlags |= 0x10;
   t.unknownMark = 0;

@@ -341,11 +341,9 @@ void Dissector::reportQuotedAttributeName(TagDis &part) {
 }
 
 void Dissector::runElementChecks() {
-  // The element name is handed on in a buffer of the engine: an implied tag replaces the current token meanwhile.
-  StrStore &name = engine_.startTagText;
-  name.setStringAndStringLength(token_->tagParts.part0->name.c_str(),
-                                static_cast<int64_t>(token_->tagParts.part0->name.length));
-  applyImpliedTagsForStartTag(engine_, name);
+  // An implied tag stands another token in for this one while it is handled; this token and its name stay as they
+  // are until it is back.
+  applyImpliedTagsForStartTag(engine_, token_->tagParts.part0->name);
   bindToken();
   checkElement(engine_, false);
   bindToken();
