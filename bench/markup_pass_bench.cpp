@@ -63,19 +63,8 @@ void BM_MarkupPass(benchmark::State &state) {
     return;
   }
   // One run before the timed ones: the first run of a size touches fresh heap pages, later runs reuse them.
-  const auto runOnce = [&](int64_t &errors, int64_t &warnings) {
-    const int64_t job = engine.getNewHandle(2);
-    engine.setString(job, 8000, benchengine::utf16(path).c_str());
-    engine.setInteger(job, 5000, 1);
-    engine.setInteger(job, 5001, 6);
-    const int64_t result = engine.runJob(0, configuration, job, 0);
-    errors = engine.getIntegerEZ(result, 6000);
-    warnings = engine.getIntegerEZ(result, 6001);
-    engine.freeHandle(result, 0);
-    engine.freeHandle(job, 0);
-  };
   int64_t errors = 0, warnings = 0;
-  runOnce(errors, warnings);
+  benchengine::runHtmlFile(engine, configuration, benchengine::utf16(path), errors, warnings);
   for (auto _ : state) {
     state.PauseTiming();
     const int64_t job = engine.getNewHandle(2);
