@@ -228,6 +228,26 @@ TEST_F(StartTags, AnUpperCaseElementNameNeedsTheLowerCaseOption) {
   EXPECT_TRUE(markuptest::hasMessage(messages, {1, -1, 1, 2, 1, std::u16string(text)})) << markuptest::describe(messages);
 }
 
+// When every record of the element lets all its attributes pass unchecked, the attributes are not cut into parts.
+TEST_F(StartTags, AttributesOfAnElementThatIgnoresThemAllAreNotDissected) {
+  useConfiguration(kElements + R"(tag span
+  attributes (ignore all)
+  start-program <<END
+Message(1, MSG_WARNING, "attributes " + numAttributes);
+END
+tag em
+  attributes title
+  start-program <<END
+Message(1, MSG_WARNING, "attributes " + numAttributes);
+END
+)");
+  std::vector<Msg> messages = check(u"<span title=\"a\"class=b>x</span>");
+  EXPECT_TRUE(markuptest::hasMessage(messages, {2, -1, -1, -1, -1, u"attributes 0"})) << markuptest::describe(messages);
+  EXPECT_TRUE(markuptest::containing(messages, u"missing space").empty()) << markuptest::describe(messages);
+  messages = check(u"<em title=\"a\" class=b>x</em>");
+  EXPECT_TRUE(markuptest::hasMessage(messages, {2, -1, -1, -1, -1, u"attributes 2"})) << markuptest::describe(messages);
+}
+
 // A tag of more parts than a tag may have stops the run, and says so.
 TEST_F(StartTags, ATagOfTooManyPartsStopsTheRunWithAMessage) {
   std::u16string document = u"<p";
