@@ -5,7 +5,6 @@
 // The generated document is quiet (no message of the checks that are built), so the run never stops early at a
 // message limit; the counters errors and warnings show it. MB/s counts the file's bytes.
 #include <benchmark/benchmark.h>
-#include <dlfcn.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -13,35 +12,9 @@
 #include <string>
 #include <unistd.h>
 
+#include "engine_library.h"
+
 namespace {
-
-struct Engine {
-  int64_t (*getNewHandle)(int32_t) = nullptr;
-  int64_t (*freeHandle)(int64_t, int32_t) = nullptr;
-  int32_t (*setString)(int64_t, int32_t, const char16_t *) = nullptr;
-  int32_t (*setInteger)(int64_t, int32_t, int32_t) = nullptr;
-  int64_t (*getIntegerEZ)(int64_t, int32_t) = nullptr;
-  int32_t (*configuration)(int64_t, int64_t, int32_t) = nullptr;
-  int64_t (*runJob)(int64_t, int64_t, int64_t, int32_t) = nullptr;
-
-  bool load() {
-    void *library = dlopen(BRD_ENGINE_SO, RTLD_NOW | RTLD_LOCAL);
-    if (!library) return false;
-    bind(library, getNewHandle, "QNBGetNewHandle");
-    bind(library, freeHandle, "QNBFreeHandle");
-    bind(library, setString, "QNBSetStringW");
-    bind(library, setInteger, "QNBSetInteger");
-    bind(library, getIntegerEZ, "QNBGetIntegerEZ");
-    bind(library, configuration, "QNBHTMLConfiguration");
-    bind(library, runJob, "QNBRunJob");
-    return getNewHandle && freeHandle && setString && setInteger && getIntegerEZ && configuration && runJob;
-  }
-  template <typename F> static void bind(void *library, F &f, const char *name) {
-    f = reinterpret_cast<F>(dlsym(library, name));
-  }
-};
-
-std::u16string utf16(const std::string &s) { return std::u16string(s.begin(), s.end()); }
 
 // One section of the body, about 1.2 KB: indented tags with attributes, text with references, a comment, a
 // multi-line tag and a form.
@@ -76,7 +49,7 @@ std::string writeDocument(int64_t bytes) {
 }
 
 void BM_MarkupPass(benchmark::State &state) {
-  static Engine engine;
+  static benchengine::Engine engine;
   static bool loaded = engine.load();
   if (!loaded) {
     state.SkipWithError("the engine library cannot be loaded");
@@ -84,29 +57,18 @@ void BM_MarkupPass(benchmark::State &state) {
   }
   const std::string path = writeDocument(state.range(0));
   const int64_t configuration = engine.getNewHandle(0x21);
-  engine.setString(configuration, 7010, utf16(BRD_DEFAULT_CONFIGURATION).c_str());
+  engine.setString(configuration, 7010, benchengine::utf16(BRD_DEFAULT_CONFIGURATION).c_str());
   if (path.empty() || configuration < 0 || engine.configuration(0, configuration, 0x2000 | 0x800000) != 1) {
     state.SkipWithError("no document or configuration");
     return;
   }
   // One run before the timed ones: the first run of a size touches fresh heap pages, later runs reuse them.
-  const auto runOnce = [&](int64_t &errors, int64_t &warnings) {
-    const int64_t job = engine.getNewHandle(2);
-    engine.setString(job, 8000, utf16(path).c_str());
-    engine.setInteger(job, 5000, 1);
-    engine.setInteger(job, 5001, 6);
-    const int64_t result = engine.runJob(0, configuration, job, 0);
-    errors = engine.getIntegerEZ(result, 6000);
-    warnings = engine.getIntegerEZ(result, 6001);
-    engine.freeHandle(result, 0);
-    engine.freeHandle(job, 0);
-  };
   int64_t errors = 0, warnings = 0;
-  runOnce(errors, warnings);
+  benchengine::runHtmlFile(engine, configuration, benchengine::utf16(path), errors, warnings);
   for (auto _ : state) {
     state.PauseTiming();
     const int64_t job = engine.getNewHandle(2);
-    engine.setString(job, 8000, utf16(path).c_str());
+    engine.setString(job, 8000, benchengine::utf16(path).c_str());
     engine.setInteger(job, 5000, 1); // the document is the file of job string 8000
     engine.setInteger(job, 5001, 6);
     state.ResumeTiming();

@@ -213,6 +213,11 @@ public:
   PointerArrayManagerT<TagStore> candidates{false};
   PointerArrayManagerT<TagStore> sameCaseCandidates{false};
   PointerArrayManagerT<TagStore> rejected{false};
+  // Start tags: set by the end-tag settings and the start-tag sequence (reset with each start tag).
+  uint8_t noAttributesWarning = 0; // a candidate warns when the tag has no attributes (its setting 3)
+  uint8_t unknownMark = 0;         // the element was marked unknown or inactive; its structure node records it
+  int32_t tagEntrySlot = -1;       // the tag entry chosen for slot 1 of the structure node, -1 none
+  IntStore collectedIds;           // the entry ids whose configured texts are being shown
   StrStoreEx text;           // the token's characters with their source locations
   int32_t kind = kindMarkup;
   uint8_t scannerFlags = 0;
@@ -220,6 +225,12 @@ public:
   uint8_t endTagMode = 0xff; // 0 required, 1 optional, 2 none, 0xff undecided
   uint8_t tagByte = 0;
   TagDisArray tagParts;
+  // Set by the element checks and read by the attribute checks (reset with the tag).
+  uint8_t elementReported = 0;        // the element was reported (unknown, inactive, misplaced)
+  uint8_t attributesUnchecked = 0;    // every candidate's attribute list holds an ignore-all entry
+  uint8_t unknownAttributesAllowed = 0; // every candidate's attribute list holds an ignore-unknown entry
+  IntStore usedAttributesWithMessage;   // attribute entry ids whose message when used is to be shown
+  IntStore failedAttributesWithMessage; // attribute entry ids whose message for a bad value is to be shown
 
   TokenRecord();
   TokenRecord(const TokenRecord &) = delete;

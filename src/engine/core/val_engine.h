@@ -36,6 +36,7 @@ class MsgRecord;
 class MsgStore;
 class StructureStore;
 class SymbolValueStore;
+class TagStore;
 class VarStore;
 
 // A document queued by a run for a validation of its own (a data: address, a srcdoc text); nested_document.h.
@@ -150,6 +151,12 @@ public:
   Location firstUnmarkedCDataLocation;    // the first such section without a script or style comment marker
 
   // --- Markup checks: Tag dissection, start tags and their structure entry (src/engine/markup) ---
+  uint8_t firstStartTag = 1;              // onStartTagFirst has not run yet in this run
+  int32_t xhtmlEndTagFlagNumber = -1;     // program flag number of the self-closing message in XML (-1 none)
+  int64_t onAttributeIgnoreColonIndex = -2; // event program index: -2 not looked up, -1 not defined
+  int64_t onAttributeQuotedMessageIndex = -2;
+  StrStore startTagText;                  // text buffer of the start-tag messages (kept from tag to tag)
+  PointerArrayManagerT<TagStore> orderedAttributeEntries{false}; // the attribute programs' order (lang first)
   // (end of the tags members)
 
   // --- Markup checks: Element placement, unknown and inactive elements, partial documents (src/engine/markup) ---
@@ -174,6 +181,8 @@ public:
   // (end of the end tags members)
 
   // --- Markup checks: Attribute matching and reports (src/engine/markup) ---
+  PointerArrayManagerT<TagStore> usedAttributeEntries{false}; // attribute entries used in this tag, each once
+  StrStore currentAttributeName;          // the attribute the attribute programs and builtins read (tagPosition)
   // (end of the attributes members)
 
   // --- Markup checks: Attribute values by kind, namespace prefixes, colours (src/engine/markup) ---

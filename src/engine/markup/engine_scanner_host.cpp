@@ -50,7 +50,7 @@ constexpr SecondWarning secondWarnings[] = {
 
 bool isQuote(char16_t c) { return c == u'"' || c == u'\''; }
 
-// Whether the configuration has an entry of table named by the units from..to (ignoring case).
+// Whether the configuration has an entry of table named by the units from..to (inclusive; ignoring case).
 bool hasEntry(const ValEngine &engine, int table, const char16_t *from, const char16_t *to) {
   if (!engine.configuration) return false;
   const StrStore name(from, to, StrStore::none);
@@ -182,15 +182,15 @@ bool EngineScannerHost::looksLikeAttributeAssignment(const char16_t *line, int64
   } else if (i < length && u16::isAlpha(line[i])) {
     const int64_t wordStart = i;
     while (i < length && u16::isAlpha(line[i])) ++i;
-    valueFits = hasEntry(engine_, CfgStore::tableValues, line + wordStart, line + i);
+    valueFits = hasEntry(engine_, CfgStore::tableValues, line + wordStart, line + i - 1);
   }
-  if (!valueFits || !hasEntry(engine_, CfgStore::tableAttributes, line + nameStart, line + nameEnd)) return false;
+  if (!valueFits || !hasEntry(engine_, CfgStore::tableAttributes, line + nameStart, line + nameEnd - 1)) return false;
   if (position) *position = assignmentBefore(line, from);
   return true;
 }
 
 bool EngineScannerHost::isConfiguredTag(std::u16string_view name) {
-  return hasEntry(engine_, CfgStore::tableTags, name.data(), name.data() + name.size());
+  return !name.empty() && hasEntry(engine_, CfgStore::tableTags, name.data(), name.data() + name.size() - 1);
 }
 
 namespace markup {

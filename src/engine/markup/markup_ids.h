@@ -49,6 +49,31 @@ constexpr int32_t infoCommentCharacters = 208;
 constexpr int32_t infoSpacesAroundTags = 221;
 
 // --- tag dissection, start tags and their structure entry ---
+constexpr int32_t msgTagNameInQuotes = 55;
+constexpr int32_t msgUnmatchedQuote = 56;          // an opening quote without its closing quote
+constexpr int32_t msgMissingSpace = 57;            // no space between two attributes
+constexpr int32_t msgMissingValue = 60;
+constexpr int32_t msgSpacesAroundEquals = 61;      // second builder
+constexpr int32_t msgQuoteInUnquotedText = 63;
+constexpr int32_t msgEqualsAsTagName = 77;
+constexpr int32_t msgMissingEndTag = 88;           // a tag of nothing but "/"
+constexpr int32_t msgEndTagSettingsConflict = 100; // second builder
+constexpr int32_t msgNoAttributes = 108;           // second builder
+constexpr int32_t msgNoSpaceBeforeSlash = 109;     // second builder
+constexpr int32_t msgStartTagProgramError = 305;
+constexpr int32_t msgAttributeProgramError = 310;
+constexpr int32_t msgCheckerText = 314;            // a text given by the checker (self-closing misuse)
+constexpr int32_t msgNameNotLowerCase = 315;
+constexpr int32_t idSelfClosingNonVoid = 2012021400;    // +1 in an HTML5 document
+constexpr int32_t idSelfClosingNonVoidXml = 2012021500; // +1 in an HTML5 document
+constexpr int32_t idVoidTrailingSlash = 2024090900;
+constexpr int32_t idTooManyTagParts = 2026121700;  // a tag of more parts than a tag may have: the run stops
+constexpr int32_t categoryTrailingSlash = 35;
+constexpr int32_t voidTrailingSlashLimit = 5;
+constexpr const char16_t *validateStartTagPrefix = u"2011041129: ";
+constexpr const char16_t *prepareTagPartsPrefix = u"2013042600: ";
+constexpr const char16_t *readTagPartPrefix = u"2011041159: ";
+constexpr const char16_t *assignmentTestPrefix = u"2011041162: ";
 // (end of the tags ids)
 
 // --- element placement, unknown and inactive elements, partial documents ---
@@ -58,7 +83,6 @@ constexpr int32_t infoSpacesAroundTags = 221;
 constexpr int32_t msgUnclosedElement = 69;          // an element whose required end tag never came
 constexpr int32_t msgEndTagInvalidText = 72;
 constexpr int32_t msgEndTagSpaceAfterSlash = 73;
-constexpr int32_t msgMissingEndTag = 88;            // a nameless end tag "</>"
 constexpr int32_t msgRawTextAtEnd = 91;             // the document ended inside a raw-text element
 constexpr int32_t msgEndTagProgramError = 309;
 constexpr int32_t msgNeedsShorthand = 311;          // XHTML: an element without end tag must be self-closing

@@ -84,6 +84,10 @@ void printMessageArgs(ValEngine &engine, int32_t id, const Location *where, cons
                       const char16_t *text2, int32_t integer1, int32_t integer2, const char16_t *text3);
 // An error that stops the run (flags 0x401, type 16; the stop flag is set).
 void addFatalMessage(ValEngine &engine, int32_t id, const char16_t *text, const Location *where);
+// Removes from ids the entries of table whose name occurs again later in the list (ignoring case). // requested by tags
+void removeDuplicateNames(ValEngine &engine, int32_t table, IntStore &ids);
+// The polyglot check of one part's value for literal TAB, LF and CR characters. // requested by tags
+void checkPolyglotAttributeWhitespace(ValEngine &engine, TagDis &part);
 
 // --- Attribute values by kind, value syntax, namespace prefixes and CSS values, colours (attribute_values.cpp,
 // value_syntax.cpp, namespace_css_values.cpp, named_colours.cpp, colour_contrast.cpp) ------------------------------

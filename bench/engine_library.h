@@ -1,0 +1,55 @@
+#pragma once
+// The engine library as a benchmark host loads it: dlopen by its path and the exports a validation run needs.
+#include <dlfcn.h>
+
+#include <cstdint>
+#include <string>
+
+namespace benchengine {
+
+struct Engine {
+  int64_t (*getNewHandle)(int32_t) = nullptr;
+  int64_t (*freeHandle)(int64_t, int32_t) = nullptr;
+  int32_t (*setString)(int64_t, int32_t, const char16_t *) = nullptr;
+  int32_t (*setInteger)(int64_t, int32_t, int32_t) = nullptr;
+  int64_t (*getIntegerEZ)(int64_t, int32_t) = nullptr;
+  int32_t (*configuration)(int64_t, int64_t, int32_t) = nullptr;
+  int64_t (*runJob)(int64_t, int64_t, int64_t, int32_t) = nullptr;
+
+  bool load() {
+    void *library = dlopen(BRD_ENGINE_SO, RTLD_NOW | RTLD_LOCAL);
+    if (!library) return false;
+    bind(library, getNewHandle, "QNBGetNewHandle");
+    bind(library, freeHandle, "QNBFreeHandle");
+    bind(library, setString, "QNBSetStringW");
+    bind(library, setInteger, "QNBSetInteger");
+    bind(library, getIntegerEZ, "QNBGetIntegerEZ");
+    bind(library, configuration, "QNBHTMLConfiguration");
+    bind(library, runJob, "QNBRunJob");
+    return getNewHandle && freeHandle && setString && setInteger && getIntegerEZ && configuration && runJob;
+  }
+  template <typename F> static void bind(void *library, F &f, const char *name) {
+    f = reinterpret_cast<F>(dlsym(library, name));
+  }
+};
+
+// Validates the document file at path as an HTML job (job type 6) with the configuration handle; errors and
+// warnings receive the result's counts. False when the run gave no result.
+inline bool runHtmlFile(const Engine &engine, int64_t configuration, const std::u16string &path, int64_t &errors,
+                        int64_t &warnings) {
+  const int64_t job = engine.getNewHandle(2);
+  engine.setString(job, 8000, path.c_str());
+  engine.setInteger(job, 5000, 1); // the document is the file of job string 8000
+  engine.setInteger(job, 5001, 6);
+  const int64_t result = engine.runJob(0, configuration, job, 0);
+  errors = engine.getIntegerEZ(result, 6000);
+  warnings = engine.getIntegerEZ(result, 6001);
+  engine.freeHandle(result, 0);
+  engine.freeHandle(job, 0);
+  return result >= 0;
+}
+
+// An ASCII text as UTF-16.
+inline std::u16string utf16(const std::string &s) { return std::u16string(s.begin(), s.end()); }
+
+} // namespace benchengine

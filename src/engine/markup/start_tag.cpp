@@ -1,0 +1,393 @@
+// Start tag validation: the sequence one start tag goes through. The tag is dissected and its element placed and
+// entered into the structure (tag_dissection.cpp), the start-tag event programs and the programs of its tag entries
+// run, the attribute parts that need special treatment are marked, the attributes are matched and their values
+// checked, the attribute programs run, the configured texts of the attribute entries are shown, the letter case of
+// the names is checked and the attributes are handed to the end-of-tag reports.
+//
+// Programs run in the middle of the sequence may end elements, abort the run or stand another token in for the
+// current one: every step takes the current token again, and a part or node that is no longer there ends the step.
+#include <exception>
+#include <string_view>
+
+#include "base/exception.h"
+#include "base/int_store.h"
+#include "base/kz_node.h"
+#include "base/str_store.h"
+#include "base/str_store_ex.h"
+#include "engine/api/result_class.h"
+#include "engine/config/cfg_store.h"
+#include "engine/core/numbered_messages.h"
+#include "engine/core/core_ids.h"
+#include "engine/core/doctype_flags.h"
+#include "engine/core/structure_store.h"
+#include "engine/core/token_record.h"
+#include "engine/core/val_engine.h"
+#include "engine/markup/markup_helpers.h"
+#include "engine/markup/markup_ids.h"
+#include "engine/markup/start_tags.h"
+#include "engine/markup/tag_checks.h"
+#include "engine/markup/token_dispatch.h"
+#include "engine/program/program_store.h"
+#include "engine/rules/interpreter.h"
+#include "platform/text.h"
+
+namespace markup {
+
+namespace {
+
+constexpr int32_t eventStartTag = 2;
+constexpr int32_t eventAttribute = 4;
+constexpr uint32_t programStartTag = 0x1;
+constexpr uint32_t programAttribute = 0x20;
+constexpr int64_t counterServerSideTags = 6; // result counter of tags holding server-side code (and jsp: elements)
+
+// Bits of the attribute part flag word set here.
+constexpr uint32_t partColonIgnored = 0x8;
+constexpr uint32_t partCustomData = 0x10;
+constexpr uint32_t partSettled = 0x20;
+constexpr uint32_t partExactCase = 0x100;
+constexpr uint32_t partValueChecked = 0x200;
+
+TokenRecord &token(ValEngine &engine) { return *engine.currentToken; }
+
+bool beginsNoCase(std::u16string_view text, std::u16string_view prefix) {
+  return text.size() >= prefix.size() && u16::compareNoCaseN(text.data(), prefix.data(), prefix.size()) == 0;
+}
+
+bool equalsNoCase(std::u16string_view a, std::u16string_view b) {
+  return a.size() == b.size() && u16::compareNoCaseN(a.data(), b.data(), a.size()) == 0;
+}
+
+// The name a part's messages and programs use: the name as written when a framework prefix was rewritten.
+const StrStoreEx &shownName(const TagDis &part) {
+  return (part.flags & TagDis::nameRewritten) && part.nameAsWritten ? *part.nameAsWritten : part.name;
+}
+
+Location nameLocation(const TagDis &part) {
+  Location where;
+  shownName(part).getLocation(where, 0, StrStoreEx::locationSpan);
+  return where;
+}
+
+void addResultCounter(ValEngine &engine, int64_t index) {
+  if (engine.run.result && index < engine.run.result->counters.count) engine.run.result->counters[index] += 1;
+}
+
+// An attribute name that IgnoreAttsWithColons passes over: a colon inside, no quote, and not a data-, hx-on: or
+// (other than "xmlns:") a name ending in ':'.
+bool isIgnorableColonName(std::u16string_view name) {
+  if (name.empty() || name.front() == u':' || name.find(u':') == std::u16string_view::npos) return false;
+  if (name.find(u'"') != std::u16string_view::npos || name.find(u'\'') != std::u16string_view::npos) return false;
+  if (name.back() == u':' && name != u"xmlns:") return false;
+  return name.substr(0, 5) != u"data-" && name.substr(0, 6) != u"hx-on:";
+}
+
+// A well-formed custom data attribute name: "data-" and at least one more character, no upper case, no colon.
+bool isCustomDataName(const StrStore &name) {
+  const std::u16string_view text = name.view();
+  return text.size() > 5 && text.substr(0, 5) == u"data-" && text.find(u':') == std::u16string_view::npos &&
+         !name.hasUpperCase();
+}
+
+// Clears what the sequence of the previous start tag left in the token; the implied mark stays.
+void resetStartTagState(TokenRecord &t) {
+  t.tagWord &= tagImplied;
+  t.tagByte = 0;
+  t.endTagMode = 0xff;
+  t.elementReported = 0;
+  t.attributesUnchecked = 0;
+  t.unknownAttributesAllowed = 0;
+  t.noAttributesWarning = 0;
+  t.tagEntrySlot = -1;
+  t.usedAttributesWithMessage.count = 0;
+  t.failedAttributesWithMessage.count = 0;
+}
+
+void markParts(ValEngine &engine) {
+  const bool colonCheck = engine.settingsFlag(1021, 0x10000000);
+  const bool dataCheck = ((engine.docTypeFlags & 0x40000) && !isForeignDocument(engine)) ||
+                         !(engine.runFlags & ValEngine::runStandardsMode) || (engine.docTypeFlags & 0x400);
+  const bool polyglot = engine.xhtmlAsXmlSettingsChanged != 0;
+  bool carry = false;
+  for (int64_t i = 0; i < token(engine).tagParts.partCount; ++i) {
+    TagDis *part = token(engine).tagParts.part(i);
+    if (!part) continue;
+    if (i > 0 && part->name.length == 0) {
+      part->flags |= partSettled;
+      continue;
+    }
+    bool serverSide = false;
+    if (engine.serverSideMarkersOn && containsServerSideCode(engine, part->name.view(), 2)) {
+      part->valueChecked = 1;
+      part->serverSideState = 1;
+      serverSide = true;
+    }
+    if (serverSide || carry) {
+      part->valueChecked = 1;
+      part->validated = 1;
+      if (i == 0) {
+        addResultCounter(engine, counterServerSideTags);
+        carry = true;
+      }
+      continue;
+    }
+    const std::u16string_view name = part->name.view();
+    if (i == 0) {
+      if (name.find(u':') != std::u16string_view::npos && beginsNoCase(name, u"jsp:"))
+        addResultCounter(engine, counterServerSideTags);
+      continue;
+    }
+    if (colonCheck && isIgnorableColonName(name)) fireAttributeIgnoreColon(engine, *part);
+    part = token(engine).tagParts.part(i);
+    if (!part) continue;
+    if (dataCheck && isCustomDataName(part->name)) part->flags |= partCustomData;
+    if (polyglot) checkPolyglotAttributeWhitespace(engine, *part);
+  }
+}
+
+} // namespace
+
+void validateStartTag(ValEngine &engine, std::u16string_view) {
+  try {
+    resetStartTagState(token(engine));
+    prepareTagParts(engine, dissectStartTag, dissectReport);
+    if (engine.runFlags & ValEngine::runAbort) return;
+    if (engine.runFlags & ValEngine::runProgramFlag6) addTagAttributesToNode(engine);
+    runStartTagPrograms(engine);
+    TokenRecord &t = token(engine);
+    t.tagParts.partCountCopy = t.tagParts.partCount;
+    if (t.tagParts.partCount == 0 || !t.tagParts.part0) return;
+    engine.eventKind = eventAttribute;
+    if (t.noAttributesWarning && t.tagParts.partCount == 1) {
+      ValArgs args;
+      args.number = markupids::msgNoAttributes;
+      args.text1 = t.tagParts.part0->name.c_str();
+      const Location where = nameLocation(*t.tagParts.part0);
+      args.location = &where;
+      engine.printMessage(args);
+    }
+    markParts(engine);
+    engine.usedAttributeEntries.clear();
+    if (token(engine).elementReported) addTagAttributesToNode(engine);
+    matchAttributes(engine);
+    if (!token(engine).attributesUnchecked) {
+      engine.eventKind = eventAttribute;
+      runAttributePrograms(engine);
+      if (token(engine).usedAttributesWithMessage.count > 0)
+        showConfiguredMessages(engine, CfgStore::tableAttributes, 2, 0, token(engine).usedAttributesWithMessage,
+                               nullptr);
+      if (token(engine).failedAttributesWithMessage.count > 0)
+        showConfiguredMessages(engine, CfgStore::tableAttributes, 3, 1, token(engine).failedAttributesWithMessage,
+                               nullptr);
+    }
+    if (!token(engine).elementReported && !token(engine).attributesUnchecked) reportAttributeProblems(engine);
+    checkNameCase(engine);
+  } catch (const std::exception &caught) {
+    rethrowWrapped(markupids::validateStartTagPrefix, caught);
+  }
+}
+
+void runStartTagPrograms(ValEngine &engine) {
+  engine.eventKind = eventStartTag;
+  if (engine.firstStartTag) {
+    fireEvent(engine, u"onStartTagFirst", -1, 5);
+    engine.firstStartTag = 0;
+  }
+  InterpreterW &interpreter = *engine.interpreter;
+  int32_t chosen = -1;
+  for (uint64_t i = 0; i < token(engine).candidates.inarray; ++i) {
+    TagStore *entry = token(engine).candidates[i];
+    if (!entry) continue;
+    if (chosen < 0 && entry->getInt(6) == 1) chosen = entry->id;
+    if (entry->getInt(4) != 1) continue;
+    interpreter.errorInfo.clear();
+    interpreter.runTokenizedProgram(entry->getProgram(1), programStartTag);
+    if (!interpreter.errorInfo.hasError()) continue;
+    interpreter.errorInfo.getText(engine.interpreterErrorText);
+    const TagDis *part0 = token(engine).tagParts.part0;
+    const Location where = part0 ? nameLocation(*part0) : Location();
+    const int64_t position = engine.configuration->resolvePosition(CfgStore::tableTags, CfgStore::byId, entry->id);
+    engine.printErrorArgs(markupids::msgStartTagProgramError, &where, engine.interpreterErrorText.c_str(), nullptr,
+                          static_cast<int32_t>(position));
+  }
+  TokenRecord &t = token(engine);
+  if (engine.configuration && t.tagParts.part0 && t.tagParts.partCount > 0) {
+    if (const char16_t *function = engine.configuration->findTagEventFunction(1, t.tagParts.part0->name))
+      fireEvent(engine, function, -1, 5);
+  }
+  TokenRecord &current = token(engine);
+  current.tagEntrySlot = chosen;
+  if (StructureNode *record = current.tagParts.structureNode) record->endTagRules[1] = static_cast<int16_t>(chosen);
+}
+
+void fireAttributeIgnoreColon(ValEngine &engine, TagDis &part) {
+  part.flags |= partColonIgnored;
+  if (engine.onAttributeIgnoreColonIndex == -2) {
+    const KZProgramStore *functions = engine.interpreter->functionCursor.get();
+    engine.onAttributeIgnoreColonIndex =
+        functions ? functions->findToken(std::u16string_view(u"onAttributeIgnore_Colon"), 0) : -1;
+  }
+  if (engine.onAttributeIgnoreColonIndex < 0) return;
+  engine.tagPosition = part.partNumber;
+  const StrStoreEx &name = shownName(part);
+  engine.currentAttributeName.setStringAndStringLength(name.c_str(), static_cast<int64_t>(name.length));
+  fireEvent(engine, u"onAttributeIgnore_Colon", engine.onAttributeIgnoreColonIndex, 5);
+}
+
+void runAttributePrograms(ValEngine &engine) {
+  PointerArrayManagerT<TagStore> *entries = &engine.usedAttributeEntries;
+  if (token(engine).tagWord & tagHasLang) {
+    // The lang attributes' programs run first, the others after them in their order.
+    PointerArrayManagerT<TagStore> &ordered = engine.orderedAttributeEntries;
+    ordered.clear();
+    for (int pass = 0; pass < 2; ++pass)
+      for (uint64_t i = 0; i < engine.usedAttributeEntries.inarray; ++i) {
+        TagStore *entry = engine.usedAttributeEntries[i];
+        if (!entry) continue;
+        const std::u16string_view name = entry->name.view();
+        const bool lang = equalsNoCase(name, u"lang") || name == u"xml:lang";
+        if (lang == (pass == 0)) ordered.add(entry);
+      }
+    entries = &ordered;
+  }
+  const int32_t kind = engine.eventKind;
+  engine.eventKind = eventAttribute;
+  InterpreterW &interpreter = *engine.interpreter;
+  for (uint64_t i = 0; i < entries->inarray; ++i) {
+    TagStore *entry = (*entries)[i];
+    if (!entry) continue;
+    const bool hasProgram = entry->getInt(4) == 1 && !entry->strings[2].isEmpty();
+    const NumberFunctionRecord *event =
+        engine.configuration && engine.configuration->attributeIdFunctions
+            ? engine.configuration->findAttributeIdFunction(entry->id)
+            : nullptr;
+    if (!hasProgram && !event) continue;
+    engine.currentAttributeName.setStringAndStringLength(entry->name.c_str(), static_cast<int64_t>(entry->name.length));
+    const TagDis *named = token(engine).tagParts.findAttribute(entry->name.c_str(),
+                                                               static_cast<int64_t>(entry->name.length));
+    engine.tagPosition = named ? named->partNumber : -1;
+    if (hasProgram) {
+      interpreter.errorInfo.clear();
+      interpreter.runTokenizedProgram(entry->getProgram(2), programAttribute);
+      if (interpreter.errorInfo.hasError()) {
+        interpreter.errorInfo.getText(engine.interpreterErrorText);
+        const TagDis *part0 = token(engine).tagParts.part0;
+        const Location where = part0 ? nameLocation(*part0) : Location();
+        const int64_t position =
+            engine.configuration->resolvePosition(CfgStore::tableAttributes, CfgStore::byId, entry->id);
+        engine.printErrorArgs(markupids::msgAttributeProgramError, &where, engine.interpreterErrorText.c_str(),
+                              nullptr, static_cast<int32_t>(position));
+      }
+    }
+    if (event) fireEvent(engine, event->functionName.c_str(), -1, 5);
+  }
+  engine.eventKind = kind;
+}
+
+void showConfiguredMessages(ValEngine &engine, int32_t table, int32_t settingIndex, int32_t stringIndex,
+                            const IntStore &ids, IntStore *done) {
+  CfgStore *configuration = engine.configuration;
+  IntStore &collected = token(engine).collectedIds;
+  collected.count = 0;
+  if (!configuration) return;
+  for (int64_t i = 0; i < ids.count; ++i) {
+    const int32_t id = ids[i];
+    if (configuration->getItemInt(table, CfgStore::byId, id, settingIndex) != 1) continue;
+    if (stringIndex < 0) break;
+    const char16_t *text = configuration->getTagStringStoreText(table, CfgStore::byId, id, stringIndex);
+    if (!text) break;
+    if (!*text) continue;
+    if (done) {
+      if (done->contains(id)) continue;
+      done->append(id);
+    }
+    collected.append(id);
+  }
+  removeDuplicateNames(engine, table, collected);
+  if (collected.count > 0) displayConfiguredMessages(engine, table, stringIndex, collected);
+}
+
+void addTagAttributesToNode(ValEngine &engine) {
+  TokenRecord &t = token(engine);
+  StructureStore *structure = engine.structure();
+  if (!structure) return;
+  KZNodeClass *node = t.tagParts.structureNode ? t.tagParts.structureNode->node : structure->lastNode;
+  if (!node || (node->flags2 & nodeAttributesAdded)) return;
+  node->flags2 |= nodeAttributesAdded;
+  if (t.tagParts.partCount < 2) return;
+  StructureNode *record = structure->recordOf(node);
+  t.tagParts.structureNode = record;
+  if (record && t.tagEntrySlot != -1) record->endTagRules[1] = static_cast<int16_t>(t.tagEntrySlot);
+  for (int64_t i = 1; i < t.tagParts.partCount; ++i) {
+    const TagDis *part = t.tagParts.part(i);
+    if (!part || part->name.length == 0) continue;
+    if (part->hasValue)
+      node->addAttributeLocated(shownName(*part), part->value);
+    else
+      node->addAttributeNameOnly(shownName(*part).view());
+  }
+}
+
+void checkNameCase(ValEngine &engine) {
+  TokenRecord &t = token(engine);
+  TagDis *part0 = t.tagParts.part0;
+  if (!part0 || t.tagParts.partCount == 0) return;
+  const std::u16string_view name = part0->name.view();
+  if (beginsNoCase(name, u"jsp:") || (engine.settingsFlag(1000, 0x200000) && beginsNoCase(name, u"cf"))) return;
+  if (t.tagByte & tagColonIgnored) {
+    checkNamespacePrefix(engine, *part0, false);
+    return;
+  }
+  if (t.tagByte & tagInsideAsp) return;
+  const int64_t count = t.elementReported || t.attributesUnchecked ? 1 : t.tagParts.partCountCopy;
+  if (count == 0) return;
+  const bool xmlish = engine.xmlDocument || engine.xmlDeclarationCount() > 0;
+  const bool requireLowercase = engine.settingsFlag(1000, 0x80000);
+  const bool html5 = (engine.docTypeFlags & (doctype::notYetClassified | doctype::html5Mask)) && !isForeignDocument(engine);
+  const bool foreign = isInForeignElement(engine);
+  auto caseMessage = [&](int32_t number, const TagDis &part, const char16_t *configured) {
+    ValArgs args;
+    args.number = number;
+    const Location where = nameLocation(part);
+    args.location = &where;
+    args.text1 = shownName(part).c_str();
+    args.text2 = configured;
+    args.tagPart = &part;
+    engine.printMessage(args);
+  };
+  if (t.candidates.inarray != t.sameCaseCandidates.inarray && t.candidates.inarray > 0 && t.candidates[0]) {
+    const StrStoreSmall &configured = t.candidates[0]->name;
+    const bool differs = name != configured.view();
+    if (xmlish) {
+      if (differs) caseMessage(coreids::caseElementNameCase, *part0, configured.c_str());
+    } else if (foreign) {
+      if (differs && !html5) caseMessage(coreids::caseElementNameCaseForeign, *part0, configured.c_str());
+    } else if (requireLowercase) {
+      const Location where = nameLocation(*part0);
+      engine.printErrorArgs(markupids::msgNameNotLowerCase, &where, part0->name.c_str(), nullptr);
+    }
+  }
+  if ((!requireLowercase && !xmlish) || count < 2) return;
+  for (int64_t i = 1; i < count && i < token(engine).tagParts.partCount; ++i) {
+    const TagDis *part = token(engine).tagParts.part(i);
+    if (!part) continue;
+    if (!(part->flags & partValueChecked) || (part->flags & (partExactCase | TagDis::validatedMarkA))) continue;
+    if (!xmlish && !hasUpperCaseOutsidePlaceholders(engine, shownName(*part).view())) continue;
+    const bool matched = part->checkListA.count > 0 && engine.configuration;
+    const char16_t *configured =
+        matched ? engine.configuration->name(CfgStore::tableAttributes, CfgStore::byId, part->checkListA[0]).c_str()
+                : nullptr;
+    if (xmlish && matched) {
+      caseMessage(coreids::caseAttributeNameCase, *part, configured);
+      continue;
+    }
+    if (foreign && matched) {
+      if (!html5) caseMessage(coreids::caseAttributeNameCaseForeign, *part, configured);
+      continue;
+    }
+    const Location where = nameLocation(*part);
+    engine.printErrorArgs(markupids::msgNameNotLowerCase, &where, shownName(*part).c_str(), nullptr);
+  }
+}
+
+} // namespace markup

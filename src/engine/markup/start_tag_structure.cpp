@@ -1,0 +1,298 @@
+// The end-tag settings of a start tag (end tag required, optional or none; the text up to the end tag skipped), the
+// messages about self-closing syntax and trailing slashes, the start tag's entry in the document structure and the
+// all-records attribute flags of the token.
+//
+// Every step reads the current token again: a program run by the placement check may have replaced or ended what
+// the step would otherwise rely on, and a missing structure node or candidate simply ends the step.
+#include <array>
+#include <string_view>
+
+#include "base/kz_node.h"
+#include "base/str_store.h"
+#include "base/str_store_ex.h"
+#include "engine/api/config_class.h"
+#include "engine/config/cfg_store.h"
+#include "engine/core/message_sink.h"
+#include "engine/core/numbered_messages.h"
+#include "engine/core/structure_store.h"
+#include "engine/core/token_record.h"
+#include "engine/core/val_engine.h"
+#include "engine/markup/markup_helpers.h"
+#include "engine/markup/markup_ids.h"
+#include "engine/markup/start_tags.h"
+#include "engine/markup/tag_checks.h"
+#include "platform/text.h"
+
+namespace markup {
+
+namespace {
+
+constexpr int32_t xmlCompatibilityGroup = 1000;
+constexpr uint32_t xmlCompatibility = 0x10000;           // empty-element tags allowed
+constexpr uint32_t requireOptionalClosingTags = 0x40;
+
+// The elements that never have content.
+constexpr std::array<std::u16string_view, 19> voidElements = {
+    u"area", u"base", u"basefont", u"br",    u"col",     u"embed",  u"frame",  u"hr",    u"img", u"input",
+    u"isindex", u"link", u"meta",  u"param", u"command", u"keygen", u"source", u"track", u"wbr"};
+// The inline elements that do not end a spelling run.
+constexpr std::array<std::u16string_view, 9> inlineElements = {u"b",    u"big",    u"em", u"font", u"i",
+                                                                u"small", u"span", u"strong", u"u"};
+
+bool equalsNoCase(std::u16string_view a, std::u16string_view b) {
+  return a.size() == b.size() && u16::compareNoCaseN(a.data(), b.data(), a.size()) == 0;
+}
+
+template <size_t N> bool isListed(const std::array<std::u16string_view, N> &list, std::u16string_view name) {
+  for (std::u16string_view entry : list)
+    if (equalsNoCase(entry, name)) return true;
+  return false;
+}
+
+bool isSvgOrMath(std::u16string_view name) { return equalsNoCase(name, u"svg") || equalsNoCase(name, u"math"); }
+
+TokenRecord &token(ValEngine &engine) { return *engine.currentToken; }
+
+std::u16string_view elementName(ValEngine &engine) {
+  const TagDis *part0 = token(engine).tagParts.part0;
+  return part0 && token(engine).tagParts.partCount > 0 ? part0->name.view() : std::u16string_view();
+}
+
+Location elementNameLocation(ValEngine &engine) {
+  Location where;
+  if (const TagDis *part0 = token(engine).tagParts.part0)
+    part0->name.getLocation(where, 0, StrStoreEx::locationSpan);
+  return where;
+}
+
+// The token's text without trailing white space.
+std::u16string_view trimmedTagText(ValEngine &engine) {
+  std::u16string_view text = token(engine).text.view();
+  while (!text.empty() && u16::isHtmlSpace(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+// Whether the current node or one of its ancestors is an html element.
+bool insideHtmlElement(const StructureStore &structure) {
+  for (const KZNodeClass *node = structure.currentNode; node && node != &structure; node = node->parent) {
+    const StructureNode *record = structure.recordOf(node);
+    if (record && equalsNoCase(node->elementNameView(), u"html")) return true;
+  }
+  return false;
+}
+
+// The ignore-to-end-tag warning of two records that disagree, once per element name and document.
+void warnIgnoreConflict(ValEngine &engine, std::u16string_view name) {
+  StrStore counter(u"IGNOREALL_warning_element_");
+  counter.appendChars(name.data(), name.size()).appendText(u"_msgcount");
+  if (incrementCounter(engine, counter.view()) != 1) return;
+  StrStore text(u"The <");
+  text.appendChars(name.data(), name.size()).appendText(
+      u"> element is entered more than once in the configuration with different/conflicting 'Ignore to end tag' "
+      u"settings. Therefore the text to the end tag will NOT be ignored.");
+  const Location where = elementNameLocation(engine);
+  program_messages::addMessage(*engine.interpreter, 1, -1, ValEngine::requestWarning, 0, text, &where);
+}
+
+} // namespace
+
+bool isHtml5Assumed(const ValEngine &engine) {
+  return engine.html5Document && !isForeignDocument(engine);
+}
+
+bool isForeignDocument(const ValEngine &engine) { return (engine.documentMode & 3) != 0; }
+
+bool isInForeignElement(const ValEngine &engine) {
+  const StructureStore *structure = engine.structure();
+  return structure && structure->isInListedAncestor();
+}
+
+bool isXmlOrDeclared(const ValEngine &engine) { return engine.isXMLTypeDoc(); }
+
+uint8_t decideEndTagMode(ValEngine &engine, int32_t setting, uint32_t &notes) {
+  const std::u16string_view name = elementName(engine);
+  const bool selfClosing = (token(engine).tagByte & tagSelfClosing) != 0;
+  const bool foreign = isInForeignElement(engine) || isSvgOrMath(name);
+  if (selfClosing && engine.settingsFlag(xmlCompatibilityGroup, xmlCompatibility)) {
+    if (setting == 0 && !foreign) notes |= noteSelfClosedNeedsEndTag;
+  } else if (setting == 1 && engine.settingsFlag(xmlCompatibilityGroup, requireOptionalClosingTags)) {
+    return 0;
+  } else if (setting == 2 && !selfClosing) {
+    if (isXmlOrDeclared(engine)) return 1;
+    if (trimmedTagText(engine).empty() || trimmedTagText(engine).back() != u'/') return 2;
+  } else if (setting != 2) {
+    return static_cast<uint8_t>(setting);
+  }
+  // The element is complete with its start tag: a slash that may belong to an unquoted value is noted.
+  if (foreign) return 2;
+  std::u16string_view text = trimmedTagText(engine);
+  if (text.empty()) return 2;
+  text.remove_suffix(1);
+  while (!text.empty() && u16::isHtmlSpace(text.back())) text.remove_suffix(1);
+  if (!text.empty() && text.back() != u'"' && text.back() != u'\'') notes |= noteTrailingSlash;
+  return 2;
+}
+
+void applyEndTagSettings(ValEngine &engine) {
+  TokenRecord &t = token(engine);
+  if (t.candidates.inarray == 0 || !t.candidates[0]) return;
+  const std::u16string_view name = elementName(engine);
+  TagStore &first = *t.candidates[0];
+  bool ignore = first.getInt(1) > 0;
+  if (equalsNoCase(name, u"textarea") && isHtml5Assumed(engine) && !engine.xmlDocument &&
+      engine.xmlDeclarationCount() == 0)
+    ignore = ignore || !isInForeignElement(engine);
+  bool rawText = ignore && !(t.tagByte & tagSelfClosing);
+  uint32_t notes = 0;
+  t.endTagMode = decideEndTagMode(engine, first.getInt(0), notes);
+  t.noAttributesWarning = first.getInt(3) == 1 ? 1 : 0;
+  bool conflictReported = false;
+  for (uint64_t i = 1; i < t.candidates.inarray; ++i) {
+    TagStore *record = t.candidates[i];
+    if (!record) continue;
+    if (record->getInt(3) == 1) t.noAttributesWarning = 1;
+    const uint8_t mode = decideEndTagMode(engine, record->getInt(0), notes);
+    if (mode != t.endTagMode && !conflictReported) {
+      conflictReported = true;
+      const StrStore text(name.size() + 1, name);
+      printMessageArgs(engine, markupids::msgEndTagSettingsConflict, &engine.scanner.tagStartLocation, text.c_str(),
+                       nullptr, 0, 0, nullptr);
+      t.endTagMode = 1;
+    }
+    if ((record->getInt(1) > 0) != ignore) {
+      warnIgnoreConflict(engine, name);
+      rawText = false;
+    }
+  }
+  if (notes) reportSelfClosingMisuse(engine, notes);
+  TokenRecord &current = token(engine);
+  if (rawText && current.tagParts.part0)
+    engine.scanner.startRawText(current.tagParts.part0->name, engine.scanner.tagStartLocation.line);
+}
+
+void reportSelfClosingMisuse(ValEngine &engine, uint32_t notes) {
+  const std::u16string_view name = elementName(engine);
+  const Location where = elementNameLocation(engine);
+  if (notes & noteSelfClosedNeedsEndTag) {
+    const bool xml = isXmlOrDeclared(engine);
+    const int32_t flagNumber = engine.xhtmlEndTagFlagNumber;
+    const bool silenced = xml && flagNumber >= 0 && engine.settings &&
+                          !engine.settings->validator.getProgramFlag(static_cast<uint32_t>(flagNumber));
+    if (!silenced) {
+      const char16_t *verb = xml ? u"should" : u"must";
+      StrStore text;
+      if (xml && flagNumber >= 0) text.appendChar(u'[').appendInt(flagNumber).appendText(u"] ");
+      text.appendText(u"The <").appendChars(name.data(), name.size()).appendText(u"> tag ").appendText(verb);
+      text.appendText(u" have an end tag (like </").appendChars(name.data(), name.size()).appendText(u">). It ").appendText(verb);
+      text.appendText(u" not be self-closing by using a slash at the end of the tag (<").appendChars(name.data(), name.size());
+      text.appendText(u" ... /> is ").appendText(xml ? u"not recommended" : u"incorrect").appendText(u").");
+      if (xml)
+        text.appendWord(
+            u"Note that this may be technically valid according to XML parsers and validators but is not allowed "
+            u"according to the XHTML specification, which states that all elements that are not declared as EMPTY "
+            u"must have an end tag. It is strongly recommended that an end tag be used, which should also improve "
+            u"backward compatibility.");
+      engine.printErrorArgs(markupids::msgCheckerText, &where, text.c_str(), nullptr);
+    }
+  }
+  if (!(notes & noteTrailingSlash)) return;
+  if (!(engine.docTypeFlags & 0x100) || isForeignDocument(engine) || isXmlOrDeclared(engine) ||
+      !isListed(voidElements, name))
+    return;
+  if (incrementCounter(engine, u"void_element_minimized_warning_msgcount") > markupids::voidTrailingSlashLimit) return;
+  StrStore text(u"Void HTML elements like <");
+  text.appendChars(name.data(), name.size()).appendText(u"> don't need a trailing slash (/).");
+  appendExtendedInfo(engine, text,
+                     u"Using a trailing slash could interfere with unquoted attribute values. Consider removing the "
+                     u"slash.");
+  appendMessageLimitNote(text, markupids::voidTrailingSlashLimit);
+  Location at = where;
+  const std::u16string_view tagText = token(engine).text.view();
+  if (!tagText.empty() && tagText.back() == u'/') {
+    token(engine).text.getLocation(at, static_cast<int64_t>(tagText.size() - 1), StrStoreEx::locationOfRun);
+    at.length = 1;
+  }
+  const int32_t answer = program_messages::addMessage(*engine.interpreter, 1, markupids::idVoidTrailingSlash,
+                                                      ValEngine::requestWarning, markupids::categoryTrailingSlash,
+                                                      text, &at);
+  if (answer & 1) decrementCounter(engine, u"void_element_minimized_warning_msgcount");
+}
+
+void reportSelfClosingNonVoid(ValEngine &engine) {
+  const std::u16string_view name = elementName(engine);
+  const StructureStore *structure = engine.structure();
+  if (name.empty() || isListed(voidElements, name) || isSvgOrMath(name) || !structure ||
+      structure->isInListedAncestor() || !insideHtmlElement(*structure))
+    return;
+  const int32_t html5 = (engine.docTypeFlags & 0x40000) && !isForeignDocument(engine) ? 1 : 0;
+  const int32_t id = (isXmlOrDeclared(engine) ? markupids::idSelfClosingNonVoidXml : markupids::idSelfClosingNonVoid) +
+                     html5;
+  StrStore text(u"Self-closing syntax (\"/>\") is valid only for void elements that can't contain anything, like "
+                u"<br>, <hr>, <img>, <input>, <link>, <meta>, etc. ");
+  const StrStore nameText(name.size() + 1, name);
+  if (engine.configuration && engine.configuration->findFirstByName(CfgStore::tableTags, nameText) >= 0)
+    text.appendText(u"Instead, use a separate </").appendChars(name.data(), name.size()).appendText(u"> end tag.");
+  appendExtendedInfo(engine, text,
+                     u"Note: Self-closing start tags are also allowed for foreign elements (such as SVG and MathML "
+                     u"elements).");
+  const Location where = elementNameLocation(engine);
+  program_messages::addMessage(*engine.interpreter, 1, id, ValEngine::requestError, 0, text, &where);
+}
+
+void addStartTagToStructure(ValEngine &engine) {
+  TokenRecord &t = token(engine);
+  StructureStore *structure = engine.structure();
+  if (!structure || !t.tagParts.part0 || t.tagParts.partCount == 0) return;
+  const bool implied = (t.tagWord & tagImplied) != 0;
+  StructureItem item;
+  item.kind = implied ? StructureItem::impliedStartTag : StructureItem::startTag;
+  if (implied) item.itemFlags |= StructureItem::implied;
+  item.name = &t.tagParts.part0->name;
+  item.slot = 0;
+  // An element whose end tag was left undecided (no record of it) is entered as one that needs its end tag.
+  item.endTagRule = t.endTagMode == 0xff ? StructureItem::endTagRequired : t.endTagMode;
+  if (t.tagByte & tagSelfClosing) item.elementFlags |= 0x40;
+  if (t.unknownMark) item.elementFlags |= 0x10;
+  t.unknownMark = 0;
+  KZNodeClass *node = structure->add(item);
+  t.tagParts.structureNode = node ? structure->recordOf(node) : nullptr;
+  if (equalsNoCase(elementName(engine), u"body")) engine.bodyOpen = 1;
+  if (engine.bufferedSpelling) flushSpellTextAtStartTag(engine);
+}
+
+void flushSpellTextAtStartTag(ValEngine &engine) {
+  TokenRecord &t = token(engine);
+  const std::u16string_view name = elementName(engine);
+  if (t.endTagMode == 2) {
+    if (!equalsNoCase(name, u"wbr")) engine.flushPendingSpellingText();
+    return;
+  }
+  if (isListed(inlineElements, name)) return;
+  if (t.tagParts.structureNode && t.tagParts.structureNode->node)
+    t.tagParts.structureNode->node->flags2 |= nodeWordBoundary;
+  engine.flushPendingSpellingText();
+}
+
+void markRecordAttributeFlags(ValEngine &engine) {
+  TokenRecord &t = token(engine);
+  const std::u16string_view name = elementName(engine);
+  if ((engine.runFlags & ValEngine::runProgramFlag2) && name.size() >= 2 &&
+      u16::compareNoCaseN(name.data(), u"cf", 2) == 0) {
+    t.attributesUnchecked = 1;
+    return;
+  }
+  if (!engine.configuration || t.candidates.inarray == 0) return;
+  bool allIgnore = true;
+  bool allUnknown = true;
+  for (uint64_t i = 0; i < t.candidates.inarray; ++i) {
+    const TagStore *record = t.candidates[i];
+    const TagAttributeInfo *info = record ? engine.configuration->getTagAttributeInfo(record->id) : nullptr;
+    const int32_t flags = info ? info->flags : 0;
+    if (!(flags & TagAttributeInfo::hasIgnoreAll)) allIgnore = false;
+    if (!(flags & TagAttributeInfo::hasIgnoreUnknown)) allUnknown = false;
+  }
+  t.attributesUnchecked = allIgnore ? 1 : 0;
+  t.unknownAttributesAllowed = allUnknown ? 1 : 0;
+}
+
+} // namespace markup

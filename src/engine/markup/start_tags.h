@@ -1,0 +1,60 @@
+#pragma once
+// The pieces of tag dissection and of the start-tag sequence that only their own files share (tag_dissection.cpp,
+// start_tag.cpp, start_tag_structure.cpp); tag_checks.h has what the other checks call.
+//
+// Everything works on the engine's current token (ValEngine::currentToken) and reads it again after every step that
+// may run a program or an implied tag: a program may end elements, abort the run or change categories, and an implied
+// tag stands in for the current token while it is handled.
+#include <cstdint>
+
+class TagDis;
+class ValEngine;
+
+namespace markup {
+
+// Bits of the tag flag word (TokenRecord::tagWord).
+enum tagWordBits_t : int32_t { tagHasLang = 0x8, tagImplied = 0x10 };
+// Bits of the second tag flag word (TokenRecord::tagByte).
+enum tagByteBits_t : uint8_t { tagColonIgnored = 0x1, tagInsideAsp = 0x2, tagSelfClosing = 0x40 };
+// Bits of the second flag word of a structure node (KZNodeClass::flags2).
+enum nodeFlags2_t : uint32_t { nodeWordBoundary = 0x4, nodeAttributesAdded = 0x8 };
+// Note flags of the end-tag decision.
+enum selfClosingNotes_t : uint32_t { noteSelfClosedNeedsEndTag = 0x1, noteTrailingSlash = 0x2 };
+
+// Cuts the current token into parts (kind: dissectKind_t, flags: dissectFlags_t). Raises TooManyTagDis_Exception
+// for a tag of more parts than a tag may have; prepareTagParts catches it.
+void dissectTag(ValEngine &engine, int32_t kind, uint32_t flags);
+
+// Whether the text after from (white space, then a name of letters and ':', '=', then a quote, a number or a value
+// of the configuration) is an attribute assignment whose name the configuration knows.
+bool looksLikeAttributeAssignment(ValEngine &engine, const char16_t *text, int64_t length, int64_t from);
+
+// The end-tag mode of one candidate's end-tag setting for the current tag; note flags are added to notes.
+uint8_t decideEndTagMode(ValEngine &engine, int32_t setting, uint32_t &notes);
+// The messages of the self-closing notes.
+void reportSelfClosingMisuse(ValEngine &engine, uint32_t notes);
+// The all-records attribute flags of the current token.
+void markRecordAttributeFlags(ValEngine &engine);
+// Ends the pending spelling run at a start tag unless the element is inline.
+void flushSpellTextAtStartTag(ValEngine &engine);
+
+// The start-tag event programs and the programs of the tag entries.
+void runStartTagPrograms(ValEngine &engine);
+// The attribute programs and onAttributeID_ programs of the attribute entries used in the tag.
+void runAttributePrograms(ValEngine &engine);
+// The onAttributeIgnore_Colon event for one part.
+void fireAttributeIgnoreColon(ValEngine &engine, TagDis &part);
+// The letter-case checks of the element and attribute names.
+void checkNameCase(ValEngine &engine);
+
+// Document tests shared by the start-tag files.
+// An HTML5 document, or one not classified yet (the assume-HTML5 bit), that is neither SVG nor MathML.
+bool isHtml5Assumed(const ValEngine &engine);
+// The document is an SVG or MathML document.
+bool isForeignDocument(const ValEngine &engine);
+// The current node is inside svg or math.
+bool isInForeignElement(const ValEngine &engine);
+// The document is treated as XML, or an XML declaration was counted.
+bool isXmlOrDeclared(const ValEngine &engine);
+
+} // namespace markup

@@ -1,0 +1,488 @@
+// Tag dissection: the text of a tag token (without its angle brackets) is cut into parts, part 0 the element name and
+// parts 1 and up the attributes with their values. The reader of one part is where quoting mistakes are recognised
+// and repaired (a missing closing quote, a quote inside an unquoted value, a missing equals sign, a missing space
+// between attributes). A start tag dissected with the report flag also gets its element checks between the name and
+// the attributes: its implied tags, its placement, its end-tag settings and its structure entry.
+//
+// The parts are read straight from the token's located text by index; nothing is copied per token but the parts'
+// own texts, whose blocks the parts keep from tag to tag.
+#include <exception>
+
+#include "base/exception.h"
+#include "base/str_store.h"
+#include "base/str_store_ex.h"
+#include "engine/config/cfg_store.h"
+#include "engine/core/message_sink.h"
+#include "engine/core/numbered_messages.h"
+#include "engine/core/core_ids.h"
+#include "engine/core/token_record.h"
+#include "engine/core/val_engine.h"
+#include "engine/markup/engine_scanner_host.h"
+#include "engine/markup/markup_ids.h"
+#include "engine/markup/start_tags.h"
+#include "engine/markup/tag_checks.h"
+#include "engine/markup/token_dispatch.h"
+#include "engine/program/program_store.h"
+#include "engine/rules/interpreter.h"
+#include "engine/rules/symbol_values.h"
+#include "platform/text.h"
+
+namespace markup {
+
+namespace {
+
+bool isQuote(char16_t c) { return c == u'"' || c == u'\''; }
+
+// Options read here.
+constexpr int32_t xmlCompatibilityGroup = 1000;
+constexpr uint32_t xmlCompatibility = 0x10000;      // empty-element tags allowed
+constexpr uint32_t allowSpacesAroundEqual = 0x2;
+constexpr uint32_t xmlNoSpaceWarning = 0x100000;    // message 109 for "<br/>"
+
+// What one call of the part reader found: the part's characters [start, end) of the token's text.
+struct ReadState {
+  int64_t start = 0;
+  int64_t end = 0;
+  int32_t quoteKind = 0;       // TagDis::doubleQuoted, TagDis::singleQuoted, 0 unquoted
+  bool whitespaceSeen = false; // white space stood before or after the part
+  bool atEnd = false;          // no part was left
+  bool nameSplit = false;      // a known attribute name was cut off a quoted value: no "=" is to be looked for
+
+  bool isEquals(const char16_t *text) const { return quoteKind == 0 && end == start + 1 && text[start] == u'='; }
+};
+
+class Dissector {
+public:
+  Dissector(ValEngine &engine, int32_t kind, uint32_t flags)
+      : engine_(engine), kind_(kind), report_((flags & dissectReport) != 0) {
+    bindToken();
+  }
+
+  void run();
+
+private:
+  // The current token may stand in for another while an implied tag is handled: it is taken again after every step
+  // that may run one.
+  void bindToken() {
+    token_ = engine_.currentToken.get();
+    text_ = token_->text.c_str();
+    if (!recovered_) length_ = static_cast<int64_t>(token_->text.length);
+    recovery_ = (token_->scannerFlags & TokenRecord::missingQuoteReported) != 0;
+    strayQuote_ = (token_->scannerFlags & TokenRecord::extraQuoteReported) != 0;
+  }
+
+  void readTagPart(ReadState &state, int mode);
+  void readPart(ReadState &state, int mode);
+  void readQuoted(ReadState &state);
+  void readUnquoted(ReadState &state, int mode);
+  void detectSelfClosingSlash();
+  bool checkTagNamePart();
+  void reportQuotedAttributeName(TagDis &part);
+  void runElementChecks();
+  void setPartCount(int64_t count) { token_->tagParts.partCount = count; }
+
+  // The place of length characters from index of the token's text (kept until the next call).
+  const Location *at(int64_t index, int64_t length) {
+    token_->text.getLocation(place_, index, StrStoreEx::locationOfRun);
+    place_.length = length;
+    return &place_;
+  }
+  // out becomes the characters [start, end) of the token's text with their locations; an empty range is located
+  // at start.
+  void copyRange(StrStoreEx &out, int64_t start, int64_t end) const {
+    out.clear();
+    if (end > start && token_->text.hasLocationData()) {
+      out.appendRange(token_->text, static_cast<uint64_t>(start), static_cast<uint64_t>(end - 1), 0);
+      return;
+    }
+    if (end > start) out.setStringAndStringLength(text_ + start, end - start);
+    Location where;
+    token_->text.getLocation(where, start, StrStoreEx::locationOfRun);
+    if (where.line > 0) {
+      out.startLocation = where;
+      out.stateFlags |= StrStoreEx::hasStartLocation;
+    }
+  }
+  std::u16string_view view(const ReadState &state) const {
+    return {text_ + state.start, static_cast<size_t>(state.end - state.start)};
+  }
+
+  ValEngine &engine_;
+  TokenRecord *token_ = nullptr;
+  const char16_t *text_ = nullptr;
+  int64_t length_ = 0;  // the work text's end: the token's text without a self-closing slash
+  int64_t cursor_ = 0;
+  int32_t kind_;
+  bool report_;
+  bool recovery_ = false;
+  bool strayQuote_ = false;
+  bool recovered_ = false; // length_ was cut by the self-closing slash
+  Location place_;
+};
+
+void Dissector::readTagPart(ReadState &state, int mode) {
+  try {
+    state = ReadState();
+    readPart(state, mode);
+  } catch (const TooManyTagDis_Exception &) {
+    throw;
+  } catch (const std::exception &caught) {
+    rethrowWrapped(markupids::readTagPartPrefix, caught);
+  }
+}
+
+void Dissector::readPart(ReadState &state, int mode) {
+  while (cursor_ < length_ && u16::isHtmlSpace(text_[cursor_])) {
+    ++cursor_;
+    state.whitespaceSeen = true;
+  }
+  state.start = state.end = cursor_;
+  if (cursor_ >= length_) {
+    state.atEnd = true;
+    return;
+  }
+  const char16_t c = text_[cursor_];
+  if (c == u'=') {
+    state.end = ++cursor_;
+    if (cursor_ < length_ && u16::isHtmlSpace(text_[cursor_])) state.whitespaceSeen = true;
+    return;
+  }
+  if (isQuote(c)) {
+    readQuoted(state);
+    return;
+  }
+  readUnquoted(state, mode);
+}
+
+void Dissector::readQuoted(ReadState &state) {
+  const char16_t quote = text_[cursor_];
+  const int64_t open = cursor_;
+  int64_t close = -1; // the closing quote, or where the value ends without one
+  int64_t next = -1;  // where reading goes on
+  if (!recovery_) {
+    for (int64_t i = open + 1; i < length_; ++i)
+      if (text_[i] == quote) {
+        close = i;
+        break;
+      }
+    if (close < 0) {
+      if (report_)
+        engine_.printErrorArgs(markupids::msgUnmatchedQuote, at(open, 1), static_cast<const char16_t *>(nullptr),
+                               nullptr);
+      // The quote is taken as an ordinary character: the part is read again after it.
+      cursor_ = open + 1;
+      const bool seen = state.whitespaceSeen;
+      readUnquoted(state, 0);
+      state.whitespaceSeen = state.whitespaceSeen || seen;
+      return;
+    }
+    next = close + 1;
+  } else {
+    int64_t i = open + 1;
+    for (; i < length_; ++i) {
+      if (text_[i] == quote) break;
+      if (u16::isHtmlSpace(text_[i]) && looksLikeAttributeAssignment(engine_, text_, length_, i)) break;
+    }
+    close = i;
+    next = i < length_ && text_[i] == quote ? i + 1 : i;
+  }
+  state.quoteKind = quote == u'"' ? TagDis::doubleQuoted : TagDis::singleQuoted;
+  state.start = open + 1;
+  state.end = close;
+  cursor_ = next;
+  if (next > close) // closed by its quote: repeated closing quotes go with it
+    while (cursor_ < length_ && text_[cursor_] == quote) ++cursor_;
+  if (cursor_ < length_ && u16::isHtmlSpace(text_[cursor_])) state.whitespaceSeen = true;
+  if (strayQuote_)
+    while (cursor_ < length_ && (u16::isHtmlSpace(text_[cursor_]) || isQuote(text_[cursor_]))) ++cursor_;
+  if (cursor_ >= length_ || state.whitespaceSeen) return;
+  const char16_t after = text_[cursor_];
+  if (u16::isHtmlSpace(after) || after == u'=' || (kind_ == dissectXmlDeclaration && after == u'?')) return;
+  if (containsServerSideCode(engine_, std::u16string_view(text_ + cursor_, static_cast<size_t>(length_ - cursor_)), 2))
+    return;
+  while (cursor_ < length_ && text_[cursor_] == quote) ++cursor_;
+  if (cursor_ >= length_ || u16::isHtmlSpace(text_[cursor_]) || text_[cursor_] == u'=') return;
+  if (report_)
+    engine_.printErrorArgs(markupids::msgMissingSpace, at(cursor_, 1), static_cast<const char16_t *>(nullptr),
+                           nullptr);
+}
+
+void Dissector::readUnquoted(ReadState &state, int mode) {
+  const int64_t start = cursor_;
+  int64_t i = start;
+  for (; i < length_ && !u16::isHtmlSpace(text_[i]) && text_[i] != u'='; ++i) {
+    if (!isQuote(text_[i])) continue;
+    if (mode == 1 && i > start && engine_.configuration) {
+      const StrStore name(text_ + start, text_ + i - 1, StrStore::none);
+      if (engine_.configuration->findFirstByName(CfgStore::tableAttributes, name) >= 0) {
+        if (report_) engine_.printErrorArgs(coreids::caseMissingEquals, at(start, i - start), name.c_str(), nullptr);
+        state.nameSplit = true;
+        break;
+      }
+    }
+    if (!recovery_ && report_)
+      engine_.printErrorArgs(markupids::msgQuoteInUnquotedText, at(i, 1), static_cast<const char16_t *>(nullptr),
+                             nullptr);
+  }
+  state.start = start;
+  state.end = i;
+  cursor_ = i;
+  if (i < length_ && u16::isHtmlSpace(text_[i])) state.whitespaceSeen = true;
+}
+
+void Dissector::detectSelfClosingSlash() {
+  token_->tagByte &= static_cast<uint8_t>(~tagSelfClosing);
+  int64_t end = length_;
+  while (end > 0 && u16::isHtmlSpace(text_[end - 1])) --end;
+  if (end == 0 || text_[end - 1] != u'/') return;
+  const int64_t slash = end - 1;
+  const char16_t before = slash > 0 ? text_[slash - 1] : u' ';
+  if (!u16::isHtmlSpace(before) && !isQuote(before)) {
+    // The slash ends an unquoted value when its word holds a quote or "=", or follows "=" and white space.
+    int64_t word = slash;
+    while (word > 0 && !u16::isHtmlSpace(text_[word - 1])) --word;
+    for (int64_t i = word; i < slash; ++i)
+      if (isQuote(text_[i]) || text_[i] == u'=') return;
+    int64_t k = word;
+    while (k > 0 && u16::isHtmlSpace(text_[k - 1])) --k;
+    if (k < word && k > 0 && text_[k - 1] == u'=') return;
+  }
+  token_->tagByte |= tagSelfClosing;
+  if (report_ && end < length_) {
+    ValArgs args;
+    args.number = coreids::caseSpaceInSelfClosing;
+    args.location = at(end, length_ - end);
+    engine_.printMessage(args);
+  }
+  length_ = slash;
+  recovered_ = true;
+  if (report_ && slash > 0 && !u16::isHtmlSpace(before) && engine_.settingsFlag(xmlCompatibilityGroup, xmlNoSpaceWarning))
+    printMessage2(engine_, markupids::msgNoSpaceBeforeSlash, *at(slash, 1));
+  int64_t first = 0;
+  while (first < slash && u16::isHtmlSpace(text_[first])) ++first;
+  if (report_ && first == slash)
+    engine_.printErrorArgs(markupids::msgMissingEndTag, at(0, 1), static_cast<const char16_t *>(nullptr), nullptr);
+}
+
+bool Dissector::checkTagNamePart() {
+  TagDis &name = *token_->tagParts.part0;
+  if (name.quoteKind == 0 && name.name.length == 1 && name.name.c_str()[0] == u'=') {
+    if (report_) {
+      Location where;
+      name.name.getLocation(where, 0, StrStoreEx::locationSpan);
+      engine_.printErrorArgs(markupids::msgEqualsAsTagName, &where, u"=", nullptr);
+    }
+    return false;
+  }
+  if (name.quoteKind != 0 && report_) {
+    Location where;
+    name.name.getLocation(where, 0, StrStoreEx::locationSpan);
+    engine_.printErrorArgs(markupids::msgTagNameInQuotes, &where, name.name.c_str(), nullptr);
+  }
+  return true;
+}
+
+// Reads one of the event program's variables back: the integer value, or fallback when it is missing.
+int64_t readBackInteger(SymbolValueStore &variables, std::u16string_view name, int64_t fallback) {
+  ValueClass *value = variables.find(name);
+  if (!value || (!value->isInteger() && !value->isString())) return fallback;
+  if (value->isInteger()) return value->integer;
+  VarStore copy(*value);
+  copy.convertToInteger();
+  return copy.integer;
+}
+
+void Dissector::reportQuotedAttributeName(TagDis &part) {
+  StrStore &text = engine_.startTagText;
+  text.clear();
+  text.appendText(u"The expected attribute \"").appendStore(part.name).appendText(
+      u"\" is in quotation marks. Attribute names cannot be enclosed in quotation marks. Could this be a misplaced "
+      u"attribute value?");
+  int64_t flags = 1;
+  int64_t msgid = -1;
+  int64_t type = ValEngine::requestError;
+  InterpreterW &interpreter = *engine_.interpreter;
+  if (engine_.onAttributeQuotedMessageIndex == -2) {
+    const KZProgramStore *functions = interpreter.functionCursor.get();
+    engine_.onAttributeQuotedMessageIndex =
+        functions ? functions->findToken(std::u16string_view(u"onAttributeQuotedMessage"), 0) : -1;
+  }
+  if (engine_.onAttributeQuotedMessageIndex >= 0) {
+    SymbolValueStore &variables = interpreter.variables;
+    variables.findOrAdd(std::u16string_view(u"oaqm_attname"))->setString(part.name);
+    variables.findOrAdd(std::u16string_view(u"oaqm_msgflags"))->setInteger(flags);
+    variables.findOrAdd(std::u16string_view(u"oaqm_msgid"))->setInteger(msgid);
+    variables.findOrAdd(std::u16string_view(u"oaqm_msgtext"))->setString(text);
+    variables.findOrAdd(std::u16string_view(u"oaqm_msgtype"))->setInteger(type);
+    engine_.currentAttributeName.setStringAndStringLength(part.name.c_str(), static_cast<int64_t>(part.name.length));
+    engine_.tagPosition = part.partNumber;
+    const int32_t kind = engine_.eventKind;
+    engine_.eventKind = 4;
+    fireEvent(engine_, u"onAttributeQuotedMessage", engine_.onAttributeQuotedMessageIndex, 5);
+    engine_.eventKind = kind;
+    bindToken();
+    // A flags variable that is missing counts as 1; a string one without text, or bit 0 clear, suppresses.
+    ValueClass *flagsValue = variables.find(std::u16string_view(u"oaqm_msgflags"));
+    if (flagsValue && flagsValue->isString() && (!flagsValue->text || flagsValue->text->isEmpty())) return;
+    flags = readBackInteger(variables, u"oaqm_msgflags", 1);
+    if (!(flags & 1)) return;
+    msgid = readBackInteger(variables, u"oaqm_msgid", msgid);
+    type = readBackInteger(variables, u"oaqm_msgtype", type);
+    if (ValueClass *textValue = variables.find(std::u16string_view(u"oaqm_msgtext")); textValue && textValue->isString())
+      text.setStringAndStringLength(textValue->text ? textValue->text->c_str() : u"",
+                                    textValue->text ? static_cast<int64_t>(textValue->text->length) : 0);
+  }
+  Location where;
+  part.name.getLocation(where, 0, StrStoreEx::locationSpan);
+  if (part.name.length == 0) where.length = 2;
+  program_messages::addMessage(interpreter, static_cast<int32_t>(flags), static_cast<int32_t>(msgid),
+                               static_cast<uint32_t>(type), 0, text, &where);
+  engine_.addParsingProblemMessage(text, &where);
+}
+
+void Dissector::runElementChecks() {
+  // An implied tag stands another token in for this one while it is handled; this token and its name stay as they
+  // are until it is back.
+  applyImpliedTagsForStartTag(engine_, token_->tagParts.part0->name);
+  bindToken();
+  checkElement(engine_, false);
+  bindToken();
+  addStartTagToStructure(engine_);
+  markRecordAttributeFlags(engine_);
+  bindToken();
+}
+
+void Dissector::run() {
+  cursor_ = 0;
+  setPartCount(0);
+  if (engine_.settingsFlag(xmlCompatibilityGroup, xmlCompatibility))
+    detectSelfClosingSlash();
+  else
+    token_->tagByte &= static_cast<uint8_t>(~tagSelfClosing);
+
+  ReadState part;
+  readTagPart(part, 0);
+  if (part.atEnd) return;
+  TagDisArray &parts = token_->tagParts;
+  TagDis *name = parts.create(0);
+  copyRange(name->name, part.start, part.end);
+  name->quoteKind = part.quoteKind;
+  parts.namesChanged();
+  setPartCount(1);
+  if (!checkTagNamePart()) return;
+
+  token_->attributesUnchecked = 0;
+  token_->unknownAttributesAllowed = 0;
+  if (kind_ == dissectStartTag && report_) {
+    runElementChecks();
+    if (token_->attributesUnchecked) return;
+    if ((token_->tagByte & tagSelfClosing) && isHtml5Assumed(engine_) && token_->candidates.inarray > 0)
+      reportSelfClosingNonVoid(engine_);
+    bindToken();
+  }
+
+  readTagPart(part, 1);
+  if (part.atEnd) return;
+  for (;;) {
+    TagDisArray &tagParts = token_->tagParts;
+    const int64_t n = tagParts.partCount;
+    if (part.quoteKind == 0 && part.end > part.start && text_[part.start] == u'=') {
+      if (report_)
+        engine_.printErrorArgs(coreids::caseMisplacedEquals, at(part.start, 1), tagParts.part0->name.c_str(), nullptr);
+      setPartCount(n);
+      return;
+    }
+    TagDis *attribute = tagParts.create(n);
+    setPartCount(n); // counted once it is complete
+    copyRange(attribute->name, part.start, part.end);
+    attribute->quoteKind = part.quoteKind;
+    if (attribute->name.length > 0) attribute->rewriteFrameworkPrefix();
+    tagParts.namesChanged();
+    const std::u16string_view written = view(part);
+    if ((written.size() == 4 && u16::compareNoCaseN(written.data(), u"lang", 4) == 0) || written == u"xml:lang")
+      token_->tagWord |= tagHasLang;
+    if (report_ && part.quoteKind != 0 && attribute->name.length > 0) {
+      reportQuotedAttributeName(*attribute);
+      attribute = token_->tagParts.part(n);
+      if (!attribute) return;
+    }
+    ReadState equals = part;
+    if (part.nameSplit) {
+      equals.whitespaceSeen = false;
+    } else {
+      readTagPart(equals, 0);
+      if (equals.atEnd) {
+        copyRange(attribute->value, part.end, part.end);
+        setPartCount(n + 1);
+        return;
+      }
+      if (!equals.isEquals(text_)) {
+        attribute->value.clear();
+        setPartCount(n + 1);
+        part = equals;
+        continue;
+      }
+    }
+    if (report_ && !part.nameSplit && equals.whitespaceSeen &&
+        !engine_.settingsFlag(xmlCompatibilityGroup, allowSpacesAroundEqual))
+      printMessage2(engine_, markupids::msgSpacesAroundEquals, *at(equals.start, 1));
+    ReadState value;
+    readTagPart(value, 0);
+    if (value.atEnd) {
+      if (report_) {
+        Location where;
+        attribute->name.getLocation(where, 0, StrStoreEx::locationSpan);
+        engine_.printErrorArgs(markupids::msgMissingValue, &where, attribute->name.c_str(), nullptr);
+      }
+      attribute->value.clear();
+      setPartCount(n + 1);
+      return;
+    }
+    if (value.isEquals(text_)) {
+      if (report_)
+        engine_.printErrorArgs(coreids::caseMisplacedEquals, at(value.start, 1), tagParts.part0->name.c_str(),
+                               nullptr);
+      return;
+    }
+    copyRange(attribute->value, value.start, value.end);
+    attribute->quoteKind = value.quoteKind;
+    attribute->hasValue = 1;
+    attribute->computeValueText();
+    setPartCount(n + 1);
+    readTagPart(part, 1);
+    if (part.atEnd) return;
+  }
+}
+
+} // namespace
+
+bool looksLikeAttributeAssignment(ValEngine &engine, const char16_t *text, int64_t length, int64_t from) {
+  try {
+    EngineScannerHost host(engine);
+    return host.looksLikeAttributeAssignment(text, length, from, nullptr);
+  } catch (const std::exception &caught) {
+    rethrowWrapped(markupids::assignmentTestPrefix, caught);
+  }
+}
+
+void dissectTag(ValEngine &engine, int32_t kind, uint32_t flags) { Dissector(engine, kind, flags).run(); }
+
+void prepareTagParts(ValEngine &engine, int32_t kind, uint32_t flags) {
+  TokenRecord &token = *engine.currentToken;
+  token.tagParts.reset();
+  token.tagWord &= ~tagHasLang;
+  try {
+    dissectTag(engine, kind, flags);
+  } catch (const TooManyTagDis_Exception &) {
+    engine.runFlags |= ValEngine::runAbort;
+    // The run stops here; saying so keeps a cut-short result from reading as a clean one.
+    Location where = engine.scanner.tagStartLocation;
+    engine.addRunMessage(ValEngine::requestError,
+                         u"This tag has more than 1000 attributes. Validation stopped at this tag.",
+                         engine.engineMessageId(markupids::idTooManyTagParts), &where);
+  } catch (const std::exception &caught) {
+    rethrowWrapped(markupids::prepareTagPartsPrefix, caught);
+  }
+}
+
+} // namespace markup
