@@ -257,7 +257,6 @@ void reportUnknownCustomElement(ValEngine &engine, const StrStore &name, int32_t
   }
   text.appendText(u" appears to be an unknown custom element.");
   text.appendText(u" Custom elements (V1) are not supported by Safari (except partially) and older browsers.");
-  if (engine.settingsFlag(extendedInfoGroup, showExtendedInfo)) in.appendSupportHint(text, u"custom elements", 0);
   if (!text.isEmpty() && text.view().back() != u' ') text.appendChar(u' ');
   text.appendText(u"This message is displayed for the first 3 different custom elements.");
   const Location where = elementNameLocation(engine);
