@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
-#include <vector>
 
 #include "base/error_info.h"
 #include "base/int_store.h"
@@ -157,11 +156,6 @@ public:
   IntStore shownOnceTagMessages;          // tag entries whose "message when used" was shown in this run
   uint8_t bodyStarted = 0;                // a body element was started or implied
   uint8_t foreignDocument = 0;            // the document is an SVG (1) or MathML (2) document
-  // The open elements seen from the current node, nearest first, with an index by name (ignoring case) that the
-  // placement check builds once per check and reads per container entry (placement_ancestors.h).
-  std::vector<KZNodeClass *> placementAncestors;
-  std::vector<int32_t> placementAncestorSlots;
-  const KZNodeClass *placementAncestorsOf = nullptr; // the current node the index was built for
   IntStore placementValid;                // the valid and invalid containers of a misplaced element's entries
   IntStore placementInvalid;
   StrStoreEx placementName;               // the element name under check (server-side placeholders removed)

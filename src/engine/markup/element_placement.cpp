@@ -44,39 +44,6 @@ std::u16string_view nameOf(const StrStoreSmall &name) { return name.view(); }
 
 bool sameNoCase(std::u16string_view a, std::u16string_view b) { return viewEquals(a, b, true); }
 
-// The fold hash of a name (ASCII and simple case folding of u16::toLower, unit by unit).
-uint64_t foldHash(std::u16string_view name) {
-  uint64_t hash = 1469598103934665603ull;
-  for (char16_t c : name) hash = (hash ^ u16::toLower(c)) * 1099511628211ull;
-  return hash;
-}
-
-// Builds the check's ancestor index: the elements from the current node up, nearest first, each name slotted once
-// (its nearest element).
-void buildAncestorIndex(ValEngine &engine) {
-  const StructureStore *structure = engine.structure();
-  KZNodeClass *current = structure ? structure->currentNode : nullptr;
-  if (engine.placementAncestorsOf == current && current) return;
-  engine.placementAncestors.clear();
-  for (KZNodeClass *node = current; node && node != structure; node = node->parent)
-    if (node->isElement) engine.placementAncestors.push_back(node);
-  size_t size = 16;
-  while (size < engine.placementAncestors.size() * 2) size *= 2;
-  engine.placementAncestorSlots.assign(size, -1);
-  for (size_t i = 0; i < engine.placementAncestors.size(); ++i) {
-    const std::u16string_view name = engine.placementAncestors[i]->elementNameView();
-    for (size_t slot = foldHash(name) & (size - 1);; slot = (slot + 1) & (size - 1)) {
-      const int32_t held = engine.placementAncestorSlots[slot];
-      if (held < 0) {
-        engine.placementAncestorSlots[slot] = static_cast<int32_t>(i);
-        break;
-      }
-      if (sameNoCase(engine.placementAncestors[static_cast<size_t>(held)]->elementNameView(), name)) break;
-    }
-  }
-  engine.placementAncestorsOf = current;
-}
-
 // Whether the entry is an element entry of the configuration (kind 0); the walks over a container list stop at the
 // first id that names no entry.
 const TagStore *containerEntry(const ValEngine &engine, int32_t id) {
@@ -310,18 +277,10 @@ bool atStartOfDocument(const ValEngine &engine) {
 }
 
 KZNodeClass *nearestOpenElement(ValEngine &engine, std::u16string_view name, int64_t *distance) {
-  buildAncestorIndex(engine);
-  const size_t size = engine.placementAncestorSlots.size();
-  if (size == 0) return nullptr;
-  for (size_t slot = foldHash(name) & (size - 1);; slot = (slot + 1) & (size - 1)) {
-    const int32_t held = engine.placementAncestorSlots[slot];
-    if (held < 0) return nullptr;
-    KZNodeClass *node = engine.placementAncestors[static_cast<size_t>(held)];
-    if (sameNoCase(node->elementNameView(), name)) {
-      if (distance) *distance = held;
-      return node;
-    }
-  }
+  const StructureStore *structure = engine.structure();
+  KZNodeClass *found = structure ? structure->nearestOpenElement(name) : nullptr;
+  if (found && distance) *distance = structure->depthOf(structure->currentNode) - structure->depthOf(found);
+  return found;
 }
 
 bool isContainerEntryActive(ValEngine &engine, int64_t id) {
@@ -397,7 +356,6 @@ void checkElement(ValEngine &engine, bool recheck) {
   TokenRecord &token = *engine.currentToken;
   const TagDis *part0 = token.tagParts.part0;
   if (!part0) return;
-  engine.placementAncestorsOf = nullptr; // the structure may have changed since the last check
   token.rejected.clear();
   StrStoreEx &name = engine.placementName; // the element name, without the placeholders the options allow
   name.clear();

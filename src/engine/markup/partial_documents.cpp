@@ -99,7 +99,6 @@ bool assumePartialDocument(ValEngine &engine, const IntStore &containerIds) {
     }
   }
   for (const std::u16string &container : chain) endText.appendText(u"</").appendUnicodeString(container).appendChar(u'>');
-  engine.placementAncestorsOf = nullptr; // the structure changed
 
   if (engine.nestedDepth() > 0) return true;
   StrStore note;

@@ -3,9 +3,8 @@
 // present, the container lists of a tag's entries, the report of a misplaced element, the reports of unknown,
 // inactive and custom elements, and the assumption of a partial document.
 //
-// Cost: the check of a start tag walks the ancestors of the current node at most once and indexes them by name
-// (ignoring case); every container entry of every candidate entry is then looked up in that index, so a tag costs
-// the depth of the document plus its container entries, never their product.
+// Cost: every container entry of a candidate entry is looked up once in the structure's index of open elements by
+// name; a start tag costs its container entries, at any depth of the document.
 #include <cstdint>
 #include <string_view>
 
@@ -37,8 +36,8 @@ void reportMisplacedElement(ValEngine &engine, bool recheck, bool invalidMark, c
 // out becomes "(which was started in line N) " for the nearest open element named name with a known line, else empty.
 void appendStartedInLine(ValEngine &engine, StrStore &out, std::u16string_view name);
 // The nearest element named name (ignoring case) from the current node upwards (the current node included), through
-// the check's ancestor index; *distance (when given) receives its distance from the current node (0 for the current
-// node). Null when there is none.
+// the structure's index of open elements; *distance (when given) receives its distance from the current node (0 for
+// the current node). Null when there is none.
 KZNodeClass *nearestOpenElement(ValEngine &engine, std::u16string_view name, int64_t *distance = nullptr);
 // Whether the structure has counted no real start tag yet (only start tags taken as server-side code).
 bool atStartOfDocument(const ValEngine &engine);
