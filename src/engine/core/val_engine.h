@@ -159,6 +159,8 @@ public:
   IntStore placementValid;                // the valid and invalid containers of a misplaced element's entries
   IntStore placementInvalid;
   StrStoreEx placementName;               // the element name under check (server-side placeholders removed)
+  StrStore placementSelfNesting;          // the check's self-nesting name and invalid container name
+  StrStore placementContainer;
   // (end of the placement members)
 
   // --- Markup checks: End tags, implied tags, end-of-document element checks (src/engine/markup) ---

@@ -380,7 +380,10 @@ void checkElement(ValEngine &engine, bool recheck) {
   }
 
   bool invalidMark = false;
-  StrStore selfNesting, container;
+  StrStore &selfNesting = engine.placementSelfNesting;
+  StrStore &container = engine.placementContainer;
+  selfNesting.clear();
+  container.clear();
   if (!engine.settingsFlag(tagRangeAlwaysValidGroup, tagRangeAlwaysValid)) {
     bool removed = false;
     for (uint64_t i = 0; i < token.candidates.inarray; ++i) {
