@@ -1,11 +1,13 @@
 // Building the element structure of a document at two sizes (10,000 and 1,000,000 elements), flat (siblings with
 // text, some of them void elements) and deep (every element inside the one before, then all end tags): the cost per
 // element must not grow with the size or the depth. Each iteration resets the store (freeing the tree) and builds it
-// again from the same items.
+// again from the same items. The nearest open element of a name is asked at two depths.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/str_store_ex.h"
@@ -80,8 +82,27 @@ void BM_StructureDeep(benchmark::State &state) {
   state.SetItemsProcessed(state.iterations() * count);
 }
 
+// The placement check's question: the nearest open element of a container name, asked for the names of a start
+// tag's container entries in a document nested count levels deep (the names open near the top, in the middle and not
+// at all): the cost per question must not grow with the depth.
+void BM_NearestOpenElement(benchmark::State &state) {
+  const int64_t count = state.range(0);
+  const Names names;
+  StructureStore store(nullptr);
+  store.reset(nullptr);
+  for (int64_t i = 0; i < count; ++i) add(store, StructureItem::startTag, names.tags[static_cast<size_t>(i % 6)]);
+  static constexpr std::u16string_view asked[] = {u"div", u"UL", u"table", u"nav", u"form", u"body", u"li", u"P"};
+  for (auto _ : state)
+    for (std::u16string_view name : asked) {
+      const KZNodeClass *found = store.nearestOpenElement(name);
+      benchmark::DoNotOptimize(found ? store.depthOf(found) : 0);
+    }
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(std::size(asked)));
+}
+
 } // namespace
 
+BENCHMARK(BM_NearestOpenElement)->Arg(100)->Arg(100000);
 BENCHMARK(BM_StructureFlat)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StructureDeep)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

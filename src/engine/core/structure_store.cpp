@@ -64,6 +64,7 @@ bool StructureStore::reset(ErrorInfo *errors) {
   flags = 0;
   clear(0);
   records_.clear();
+  for (const auto &entry : nameCounts_) entry->openElements.clear();
   addAttributeString(rootAttributeName, u"");
   currentNode = this;
   lastNode = nullptr;
@@ -95,11 +96,14 @@ KZNodeClass *StructureStore::makeElement(const StrStoreEx &name, bool doNotEnter
   StructureNode &record = records_.emplace_back();
   record.node = element;
   record.inside = static_cast<uint8_t>((parentRecord ? parentRecord->inside : 0) | insideBitsOf(name.view()));
+  record.depth = parentRecord ? parentRecord->depth + 1 : 1;
   element->elementData()->reserved = static_cast<int64_t>(records_.size() - 1);
-  if (doNotEnter)
+  if (doNotEnter) {
     flags |= pendingClose;
-  else
+  } else {
     currentNode = element;
+    countEntryOf(name.view(), nullptr).openElements.push_back(element);
+  }
   lastNode = element;
   return element;
 }
@@ -116,7 +120,7 @@ void StructureStore::applyMustBeEmpty() {
     element->getLocation(where);
     owner->addRunMessage(ValEngine::requestError, text.c_str(), -1, &where);
   }
-  currentNode = element->parent ? element->parent : this;
+  leaveTo(element->parent ? element->parent : this);
 }
 
 KZNodeClass *StructureStore::add(StructureItem &item) {
@@ -187,7 +191,7 @@ KZNodeClass *StructureStore::closeByEndTag(const StructureItem &item) {
   const uint32_t closeOptions = isImplied ? 1u : (item.itemFlags & StructureItem::endTagPresent) ? 2u : 0u;
   KZNodeClass *closed = match->closeAncestor(*item.name, std::move(end), closeOptions);
   if (!closed) return nullptr;
-  currentNode = closed->parent ? closed->parent : this;
+  leaveTo(closed->parent ? closed->parent : this);
   restoreSpellingScope(closed);
   return closed;
 }
@@ -213,25 +217,55 @@ KZNodeClass *StructureStore::addElement(const StrStoreEx &name, bool implied, bo
 
 // --- per-name counts ------------------------------------------------------------------------------------------------
 
-int64_t StructureStore::countStartTag(std::u16string_view name, bool implied, bool count) {
+TagNameCount &StructureStore::countEntryOf(std::u16string_view name, int64_t *number) {
   auto found = nameIndex_.find(name);
-  int64_t number;
+  int64_t index;
   if (found != nameIndex_.end()) {
-    number = found->second;
+    index = found->second;
   } else {
-    number = static_cast<int64_t>(nameCounts_.size());
+    index = static_cast<int64_t>(nameCounts_.size());
     auto entry = std::make_unique<TagNameCount>();
     entry->name.setString(name.data(), static_cast<int64_t>(name.size()));
     nameCounts_.push_back(std::move(entry));
-    nameIndex_.emplace(std::u16string(name), number);
+    nameIndex_.emplace(std::u16string(name), index);
     sortedNamesValid_ = false;
   }
+  if (number) *number = index;
+  return *nameCounts_[static_cast<size_t>(index)];
+}
+
+int64_t StructureStore::countStartTag(std::u16string_view name, bool implied, bool count) {
+  int64_t number = 0;
+  TagNameCount &entry = countEntryOf(name, &number);
   if (count) {
-    TagNameCount &entry = *nameCounts_[static_cast<size_t>(number)];
     ++entry.useCount;
     if (!implied) ++entry.openCount;
   }
   return number;
+}
+
+void StructureStore::leaveTo(KZNodeClass *target) {
+  for (KZNodeClass *node = currentNode; node && node != target && node != this; node = node->parent) {
+    if (!node->isElement) continue;
+    auto found = nameIndex_.find(nameOf(node));
+    if (found == nameIndex_.end()) continue;
+    std::vector<KZNodeClass *> &open = nameCounts_[static_cast<size_t>(found->second)]->openElements;
+    if (!open.empty() && open.back() == node) open.pop_back();
+    else std::erase(open, node);
+  }
+  currentNode = target;
+}
+
+KZNodeClass *StructureStore::nearestOpenElement(std::u16string_view name) const {
+  auto found = nameIndex_.find(name);
+  if (found == nameIndex_.end()) return nullptr;
+  const std::vector<KZNodeClass *> &open = nameCounts_[static_cast<size_t>(found->second)]->openElements;
+  return open.empty() ? nullptr : open.back();
+}
+
+int32_t StructureStore::depthOf(const KZNodeClass *node) const {
+  const StructureNode *record = recordOf(node);
+  return record ? record->depth : 0;
 }
 
 void StructureStore::countEndTag(std::u16string_view name, bool implied) {

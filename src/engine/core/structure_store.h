@@ -44,6 +44,7 @@ struct TagNameCount {
   int64_t closeCount = 0; // end tags that were not implied
   int64_t openCount = 0;  // start tags that were not implied
   int64_t useCount = 0;   // all start tags, implied ones included
+  std::vector<KZNodeClass *> openElements; // the open elements of the name, innermost last (not owned)
 };
 
 // One item the markup checker hands to StructureStore::add.
@@ -88,6 +89,7 @@ public:
   uint8_t hasSpellingSlot = 0;
   uint8_t inside = 0;
   uint8_t leftOpen = 0;              // marked left open: an ancestor was closed while its end tag was missing
+  int32_t depth = 1;                 // 1 for a top-level element, its parent's depth plus 1 below
 };
 
 class StructureStore : public KZNodeClass {
@@ -153,6 +155,12 @@ public:
   // Counter index, or -1 when the store holds fewer counters.
   int64_t getTypeCounter(int64_t index) const;
 
+  // The nearest open element named name (ignoring case) at or above the current node, or null: the last entered of
+  // the name's open elements, which the store keeps as it enters and leaves elements (one hash lookup, at any
+  // depth). It holds while the current node moves only through the store's own operations.
+  KZNodeClass *nearestOpenElement(std::u16string_view name) const;
+  // The depth of an element made by this store (1 for a top-level element); 0 for the root and other nodes.
+  int32_t depthOf(const KZNodeClass *node) const;
   // Whether the current node or an ancestor is an element named svg (math; either), ignoring case.
   bool isInSvg() const;
   bool isInMath() const;
@@ -221,6 +229,10 @@ private:
   KZNodeClass *closeByEndTag(const StructureItem &item);
   void addTextNode(StructureItem &item);
   void rebuildSortedNames() const;
+  // The count entry of name (found ignoring case, or added with zero counts).
+  TagNameCount &countEntryOf(std::u16string_view name, int64_t *number);
+  // The current node becomes target, an ancestor of it (or the root): the elements left are no longer open.
+  void leaveTo(KZNodeClass *target);
 
   std::deque<StructureNode> records_;                // one per element made since the last reset
   std::vector<std::unique_ptr<TagNameCount>> nameCounts_; // in the order met

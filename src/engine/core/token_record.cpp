@@ -231,6 +231,8 @@ void TokenRecord::resetTag() {
   tagWord = 0;
   endTagMode = 0xff;
   tagByte = 0;
+  elementReported = 0;
+  unknownOrInactive = 0;
   tagParts.reset();
 }
 

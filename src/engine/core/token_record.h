@@ -223,7 +223,10 @@ public:
   uint8_t scannerFlags = 0;
   int32_t tagWord = 0;
   uint8_t endTagMode = 0xff; // 0 required, 1 optional, 2 none, 0xff undecided
-  uint8_t tagByte = 0;
+  // The second tag flag word: 0x1 namespaced name exempted, 0x2 inside an asp: or telerik: control, 0x40
+  // self-closing, 0x4000 unknown custom element.
+  uint32_t tagByte = 0;
+  uint8_t unknownOrInactive = 0; // the element has no active tag entry
   TagDisArray tagParts;
   // Set by the element checks and read by the attribute checks (reset with the tag).
   uint8_t elementReported = 0;        // the element was reported (unknown, inactive, misplaced)

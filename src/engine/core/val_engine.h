@@ -160,6 +160,15 @@ public:
   // (end of the tags members)
 
   // --- Markup checks: Element placement, unknown and inactive elements, partial documents (src/engine/markup) ---
+  int64_t onStartTagCantUseHereIndex = -2; // event program index: -2 not looked up, -1 not defined
+  IntStore shownOnceTagMessages;          // tag entries whose "message when used" was shown in this run
+  uint8_t bodyStarted = 0;                // a body element was started or implied
+  uint8_t foreignDocument = 0;            // the document is an SVG (1) or MathML (2) document
+  IntStore placementValid;                // the valid and invalid containers of a misplaced element's entries
+  IntStore placementInvalid;
+  StrStoreEx placementName;               // the element name under check (server-side placeholders removed)
+  StrStore placementSelfNesting;          // the check's self-nesting name and invalid container name
+  StrStore placementContainer;
   // (end of the placement members)
 
   // --- Markup checks: End tags, implied tags, end-of-document element checks (src/engine/markup) ---

@@ -77,6 +77,14 @@ constexpr const char16_t *assignmentTestPrefix = u"2011041162: ";
 // (end of the tags ids)
 
 // --- element placement, unknown and inactive elements, partial documents ---
+constexpr int32_t idRootElementUsedAgain = 2017041200; // a second html element
+constexpr int32_t idUnknownCustomElement = 2018050900;
+constexpr int32_t idUnknownCustomTypeSelector = 2018050901;
+constexpr int32_t idPartialDocument = 216;            // the note of an assumed partial document
+constexpr int32_t infoFirstTagAnywhere = 222;         // an element that must come first can be allowed anywhere
+constexpr int32_t categorySvg = 70;
+constexpr int32_t categoryCompatibility = 5;
+constexpr int32_t customElementWarningLimit = 3;
 // (end of the placement ids)
 
 // --- end tags, implied tags, end-of-document element checks ---

@@ -198,6 +198,28 @@ TEST(StructureStore, SvgAndMathAncestorsAreKnownAtAnyPlace) {
   }
 }
 
+TEST(StructureStore, TheNearestOpenElementOfANameFollowsEnteringAndLeaving) {
+  StructureRun run;
+  KZNodeClass *outer = run.start(u"div");
+  KZNodeClass *p = run.start(u"p");
+  run.start(u"br", StructureItem::emptyElement); // never entered: never open
+  KZNodeClass *inner = run.start(u"DIV");
+  run.start(u"span");
+  EXPECT_EQ(run.store->nearestOpenElement(u"div"), inner);
+  EXPECT_EQ(run.store->nearestOpenElement(u"br"), nullptr);
+  EXPECT_EQ(run.store->depthOf(inner) - run.store->depthOf(outer), 2);
+  run.end(u"div"); // closes span and the inner div
+  EXPECT_EQ(run.store->nearestOpenElement(u"div"), outer);
+  EXPECT_EQ(run.store->nearestOpenElement(u"span"), nullptr);
+  EXPECT_EQ(run.store->nearestOpenElement(u"p"), p);
+  run.end(u"div");
+  EXPECT_EQ(run.store->nearestOpenElement(u"div"), nullptr);
+  EXPECT_EQ(run.store->nearestOpenElement(u"p"), nullptr);
+  run.start(u"p");
+  run.store->reset(nullptr);
+  EXPECT_EQ(run.store->nearestOpenElement(u"p"), nullptr);
+}
+
 TEST(StructureStore, CustomElementsCompareExactlyAndKeepTheFirstLocation) {
   StructureRun run;
   run.store->addCustomElement(StructureRun::located(u"my-card", 4, 2));

@@ -1,0 +1,514 @@
+// Element placement: the tag entries of a start tag's element are filtered against the open elements of the document
+// structure through their valid and invalid container lists; an element left without entries is reported (or, at the
+// start of a fragment, put into its assumed containers, or given an implied body) and checked again.
+#include <cstdint>
+#include <string_view>
+
+#include "base/int_store.h"
+#include "base/kz_node.h"
+#include "base/str_store.h"
+#include "base/str_store_ex.h"
+#include "base/text_search.h"
+#include "engine/api/result_class.h"
+#include "engine/config/cfg_store.h"
+#include "engine/core/message_sink.h"
+#include "engine/core/structure_store.h"
+#include "engine/core/token_record.h"
+#include "engine/core/val_engine.h"
+#include "engine/markup/markup_helpers.h"
+#include "engine/markup/markup_ids.h"
+#include "engine/markup/placement_checks.h"
+#include "engine/markup/tag_checks.h"
+#include "engine/markup/token_dispatch.h"
+#include "engine/program/program_store.h"
+#include "engine/rules/interpreter.h"
+#include "engine/rules/symbol_values.h"
+#include "platform/text.h"
+
+namespace markup {
+
+namespace {
+
+constexpr int32_t tagRangeAlwaysValidGroup = 1000;
+constexpr uint32_t tagRangeAlwaysValid = 0x80;
+constexpr uint32_t firstTagAnywhere = 0x1000;
+constexpr int32_t tagOptionsGroup = 1021;
+constexpr uint32_t enableCustomElements = 0x40000;
+constexpr int32_t extendedInfoGroup = 1001;
+constexpr uint32_t showExtendedInfo = 0x200;
+constexpr int32_t firstTagFlagUnknownCustom = 0x40;
+constexpr uint32_t secondTagFlagSelfClosing = 0x40;
+constexpr const char16_t *unknownCustomElementEntry = u"brd-unknown-custom-element";
+
+std::u16string_view nameOf(const StrStoreSmall &name) { return name.view(); }
+
+bool sameNoCase(std::u16string_view a, std::u16string_view b) { return viewEquals(a, b, true); }
+
+// Whether the entry is an element entry of the configuration (kind 0); the walks over a container list stop at the
+// first id that names no entry.
+const TagStore *containerEntry(const ValEngine &engine, int32_t id) {
+  return id < 0 ? nullptr : engine.configuration->entryById(CfgStore::tableTags, id);
+}
+
+// Word joining: piece appended with one separating space when text is not empty and does not end in a space.
+void appendWord(StrStore &text, std::u16string_view piece) {
+  if (piece.empty()) return;
+  if (!text.isEmpty() && text.view().back() != u' ') text.appendChar(u' ');
+  text.appendUnicodeString(piece);
+}
+
+// The best ancestor (smallest distance) named by the kind-0 entries of list; name receives the entry's name.
+struct AncestorMatch {
+  int64_t distance = -1; // -1 none
+  const TagStore *entry = nullptr;
+};
+
+AncestorMatch bestAncestor(ValEngine &engine, const IntStore &list, bool stopAtFirst) {
+  AncestorMatch best;
+  for (int64_t k = 0; k < list.count; ++k) {
+    const TagStore *entry = containerEntry(engine, list[k]);
+    if (!entry) break;
+    if (entry->kind != CfgStore::kindOrdinary) continue;
+    int64_t distance = -1;
+    if (!nearestOpenElement(engine, nameOf(entry->name), &distance)) continue;
+    if (best.distance < 0 || distance < best.distance) {
+      best.distance = distance;
+      best.entry = entry;
+      if (stopAtFirst) break;
+    }
+  }
+  return best;
+}
+
+// The placement decision for one record.
+struct Decision {
+  bool accepted = false;
+  bool invalidMark = false;
+  const TagStore *invalidEntry = nullptr; // the entry of the best invalid ancestor, when one was found
+};
+
+Decision placeRecord(ValEngine &engine, TagStore &record) {
+  Decision d;
+  const IntStore &valid = record.lists[0];
+  const IntStore &invalid = record.lists[1];
+  for (int64_t k = 0;; ++k) {
+    const bool hasValid = k < valid.count && valid[k] != -1;
+    const bool hasInvalid = k < invalid.count && invalid[k] != -1;
+    if (!hasValid && !hasInvalid) break;
+    if (hasValid && isContainerEntryActive(engine, valid[k])) {
+      d.accepted = true;
+      return d;
+    }
+    if (hasInvalid && isContainerEntryActive(engine, invalid[k])) {
+      d.invalidMark = true;
+      return d;
+    }
+  }
+  const AncestorMatch bad = bestAncestor(engine, invalid, false);
+  d.invalidEntry = bad.entry;
+  const AncestorMatch good = bestAncestor(engine, valid, bad.distance < 0);
+  if (good.distance >= 0 && bad.distance < 0) {
+    d.accepted = true;
+  } else if (good.distance >= 0) {
+    d.accepted = !(bad.distance < good.distance);
+    d.invalidMark = !d.accepted;
+  } else {
+    d.invalidMark = bad.distance >= 0;
+  }
+  return d;
+}
+
+// Empties the slots of the candidates that are not in keep and closes the gaps.
+void compact(PointerArrayManagerT<TagStore> &list) {
+  uint64_t out = 0;
+  for (uint64_t i = 0; i < list.inarray; ++i)
+    if (list[i]) list.setPointer(list[i], out++, false);
+  while (list.inarray > out) list.removeAt(list.inarray - 1);
+}
+
+void removeFrom(PointerArrayManagerT<TagStore> &list, const TagStore *record) {
+  for (uint64_t i = 0; i < list.inarray; ++i)
+    if (list[i] == record) list.setPointer(nullptr, i, false);
+}
+
+// The name of the tag ids between "<" and ">", joined by ", " with "and" before the last; *hasBody becomes true when
+// one of them is exactly "body".
+void appendTagNameList(const ValEngine &engine, StrStore &out, const IntStore &ids, bool *hasBody) {
+  for (int64_t i = 0; i < ids.count; ++i) {
+    const std::u16string_view name = nameOf(engine.configuration->name(CfgStore::tableTags, CfgStore::byId, ids[i]));
+    if (i > 0) out.appendText(i + 1 == ids.count ? (ids.count > 2 ? u", and " : u" and ") : u", ");
+    out.appendChar(u'<').appendUnicodeString(name).appendChar(u'>');
+    if (hasBody && name == u"body") *hasBody = true;
+  }
+}
+
+bool isVoidElement(std::u16string_view name) {
+  static constexpr const char16_t *voids[] = {u"area",  u"base",   u"basefont", u"br",    u"col",    u"embed",
+                                              u"frame", u"hr",     u"img",      u"input", u"isindex", u"link",
+                                              u"meta",  u"param",  u"command",  u"keygen", u"source", u"track",
+                                              u"wbr"};
+  for (const char16_t *v : voids)
+    if (sameNoCase(name, v)) return true;
+  return false;
+}
+
+// The body element of the structure (a top-level one or a child of a top-level html), or null.
+KZNodeClass *findBodyElement(const StructureStore &structure) {
+  for (uint64_t i = 0; i < structure.childCount(); ++i) {
+    KZNodeClass *top = structure.childAt(i);
+    if (!top->isElement) continue;
+    if (sameNoCase(top->elementNameView(), u"body")) return top;
+    if (!sameNoCase(top->elementNameView(), u"html")) continue;
+    for (uint64_t j = 0; j < top->childCount(); ++j) {
+      KZNodeClass *child = top->childAt(j);
+      if (child->isElement && sameNoCase(child->elementNameView(), u"body")) return child;
+    }
+  }
+  return nullptr;
+}
+
+int64_t elementLine(const KZNodeClass *node) {
+  const NodeElementData *data = node ? node->elementData() : nullptr;
+  const NodeAttribute *entry = data ? data->nameEntry() : nullptr;
+  return entry ? entry->line : -1;
+}
+
+// A string variable's text, or empty for any other value.
+void readTextVariable(InterpreterW &in, const char16_t *name, StrStore &out) {
+  const ValueClass *value = in.variables.find(std::u16string_view(name));
+  out.clear();
+  if (value && value->isString()) out.appendUnicodeString(value->stringView());
+}
+
+bool insideSvg(const ValEngine &engine) {
+  const StructureStore *structure = engine.structure();
+  return structure && structure->isInSvg();
+}
+
+bool insideMath(const ValEngine &engine) {
+  const StructureStore *structure = engine.structure();
+  return structure && structure->isInMath();
+}
+
+// The note of a misplaced element (steps 4 to 7 and 9 of the report).
+void buildMisplacedNote(ValEngine &engine, StrStore &note, std::u16string_view name, bool invalidMark,
+                        const StrStore &selfNestingName, const StrStore &containerName, const IntStore &valid,
+                        const IntStore &invalid) {
+  StrStore started;
+  bool listsAllowed = false;
+  if (invalidMark && !selfNestingName.isEmpty() && !sameNoCase(selfNestingName.view(), u"html")) {
+    appendStartedInLine(engine, started, selfNestingName.view());
+    note.appendText(u"It is nested in another <").appendStore(selfNestingName).appendText(u"> element ");
+    note.appendStore(started).appendText(u"and cannot be nested. Has the previous <").appendStore(selfNestingName);
+    note.appendText(u"> element been ended with an end tag?");
+    listsAllowed = true;
+  } else if (invalidMark && !selfNestingName.isEmpty()) {
+    note.appendText(u"The <").appendUnicodeString(name);
+    note.appendText(u"> element is the root element of an HTML document and has already been used (either "
+                    u"explicitly or implicitly). It can only be used once, and only as the root element.");
+  } else if (invalidMark && !containerName.isEmpty()) {
+    appendStartedInLine(engine, started, containerName.view());
+    note.appendText(u"It is contained in a <").appendStore(containerName).appendText(u"> element ");
+    note.appendStore(started).appendText(u"where it must not be used.");
+  } else if (invalidMark) {
+    note.appendText(u"It is contained in an element that cannot contain it.");
+    listsAllowed = true;
+  } else {
+    const TagStore *only = valid.count == 1 ? containerEntry(engine, valid[0]) : nullptr;
+    if (only && only->kind == CfgStore::kindFirstTag) {
+      note.appendText(u"This element should be the first element (or root element) in the document.");
+    } else {
+      note.appendText(u"It is not in an element that can contain it.");
+      listsAllowed = true;
+    }
+  }
+  bool svgElement = false, mathElement = false, validListed = false, hasBody = false;
+  if (listsAllowed && engine.settingsFlag(extendedInfoGroup, showExtendedInfo)) {
+    if (valid.count > 0 && valid[0] != -1) {
+      StrStore list(u"This element may be contained in ");
+      appendTagNameList(engine, list, valid, &hasBody);
+      list.appendChar(u'.');
+      validListed = true;
+      if (viewFind(list.view(), u"<svg>", 0, true) >= 0) svgElement = true;
+      else if (viewFind(list.view(), u"<math>", 0, true) >= 0) mathElement = true;
+      appendWord(note, list.view());
+    }
+    if (invalidMark && invalid.count > 0 && invalid[0] != -1) {
+      StrStore list(u"This element may not be contained in ");
+      appendTagNameList(engine, list, invalid, nullptr);
+      list.appendChar(u'.');
+      appendWord(note, list.view());
+    }
+  }
+  for (int64_t i = 0; i < valid.count; ++i) {
+    const TagStore *entry = containerEntry(engine, valid[i]);
+    if (entry && entry->kind == CfgStore::kindFirstTag) {
+      engine.addInfoMessage(markupids::infoFirstTagAnywhere, nullptr, 0);
+      break;
+    }
+  }
+  const StructureStore *structure = engine.structure();
+  if (validListed && hasBody && structure) {
+    const KZNodeClass *body = findBodyElement(*structure);
+    const bool ended = body && ((body->flags & KZNodeClass::closedByImpliedEnd) ||
+                                ((body->flags & KZNodeClass::closedByEndTag) && !(body->flags & KZNodeClass::implied)));
+    if (ended) {
+      note.clear();
+      note.appendText(u"Was the <").appendUnicodeString(body->elementNameView()).appendText(u"> section prematurely ended");
+      const int64_t line = elementLine(body);
+      if (line > 0) note.appendText(u" (in line ").appendInt64(line).appendChar(u')');
+      note.appendChar(u'?');
+    }
+  }
+  if (svgElement && !insideSvg(engine)) {
+    note.setString(u"This appears to be an out-of-place SVG element that is not contained in an <svg> element.");
+  } else if (mathElement && !insideMath(engine)) {
+    note.setString(u"This appears to be an out-of-place MathML element that is not contained in a <math> element.");
+  }
+}
+
+} // namespace
+
+bool atStartOfDocument(const ValEngine &engine) {
+  const StructureStore *structure = engine.structure();
+  if (!structure || !engine.run.result) return false;
+  return structure->getTypeCounter(StructureItem::startTag) + structure->getTypeCounter(StructureItem::impliedStartTag) ==
+         engine.run.result->counters[6];
+}
+
+KZNodeClass *nearestOpenElement(ValEngine &engine, std::u16string_view name, int64_t *distance) {
+  const StructureStore *structure = engine.structure();
+  KZNodeClass *found = structure ? structure->nearestOpenElement(name) : nullptr;
+  if (found && distance) *distance = structure->depthOf(structure->currentNode) - structure->depthOf(found);
+  return found;
+}
+
+bool isContainerEntryActive(ValEngine &engine, int64_t id) {
+  const TagStore *entry = engine.configuration ? engine.configuration->entryById(CfgStore::tableTags, id) : nullptr;
+  if (!entry) return false;
+  if (entry->kind == CfgStore::kindEverywhere) return true;
+  if (entry->kind == CfgStore::kindFirstTag)
+    return atStartOfDocument(engine) || engine.settingsFlag(tagRangeAlwaysValidGroup, firstTagAnywhere);
+  return false;
+}
+
+void collectContainerLists(ValEngine &engine, const PointerArrayManagerT<TagStore> &records, IntStore &valid,
+                           IntStore &invalid, bool clear) {
+  if (clear) {
+    valid.count = 0;
+    invalid.count = 0;
+  }
+  for (uint64_t r = 0; r < records.inarray && records[r]; ++r) {
+    const IntStore &v = records[r]->lists[0];
+    const IntStore &n = records[r]->lists[1];
+    for (int64_t k = 0; k < v.count || k < n.count; ++k) {
+      if (k < v.count && v[k] != -1) valid.append(v[k]);
+      if (k < n.count && n[k] != -1) invalid.append(n[k]);
+    }
+  }
+  // Each name once: an entry whose name comes again later (ignoring case) is dropped.
+  const CfgStore &cfg = *engine.configuration;
+  for (IntStore *list : {&valid, &invalid}) {
+    int64_t out = 0;
+    for (int64_t i = 0; i < list->count; ++i) {
+      const std::u16string_view name = nameOf(cfg.name(CfgStore::tableTags, CfgStore::byId, (*list)[i]));
+      bool later = false;
+      for (int64_t j = i + 1; j < list->count && !later; ++j)
+        later = sameNoCase(name, nameOf(cfg.name(CfgStore::tableTags, CfgStore::byId, (*list)[j])));
+      if (!later) (*list)[out++] = (*list)[i];
+    }
+    list->count = out;
+  }
+}
+
+void appendStartedInLine(ValEngine &engine, StrStore &out, std::u16string_view name) {
+  out.clear();
+  const int64_t line = elementLine(nearestOpenElement(engine, name));
+  if (line > 0) out.appendText(u"(which was started in line ").appendInt64(line).appendText(u") ");
+}
+
+int64_t lookupElementRecords(ValEngine &engine, const StrStore &name, bool reportUnknown, bool clearLists) {
+  TokenRecord &token = *engine.currentToken;
+  int64_t position = -1;
+  if (engine.configuration) {
+    engine.configuration->findTagsByName(position, token.candidates, &token.sameCaseCandidates, name, clearLists);
+  } else if (clearLists) {
+    token.candidates.clear();
+    token.sameCaseCandidates.clear();
+  }
+  if (position < 0) {
+    if (reportUnknown) reportUnknownStartTag(engine, name);
+    return -1;
+  }
+  // Entries that exist but are not active: an undefined category is reported for each of them.
+  if (reportUnknown && token.candidates.inarray == 0) {
+    const CfgStore &cfg = *engine.configuration;
+    for (int64_t p = position; p < cfg.count(CfgStore::tableTags); ++p) {
+      const TagStore *entry = cfg.entryAt(CfgStore::tableTags, p);
+      if (!entry || !sameNoCase(nameOf(entry->name), name.view())) break;
+      isCategoryActive(engine, entry->category, name, 0);
+    }
+  }
+  return position;
+}
+
+void checkElement(ValEngine &engine, bool recheck) {
+  TokenRecord &token = *engine.currentToken;
+  const TagDis *part0 = token.tagParts.part0;
+  if (!part0) return;
+  token.rejected.clear();
+  StrStoreEx &name = engine.placementName; // the element name, without the placeholders the options allow
+  name.clear();
+  name.appendStore(part0->name);
+  if (engine.serverPlaceholderCount > 0 && containsServerSideCode(engine, name.view(), 4))
+    stripServerPlaceholders(engine, name);
+
+  if (lookupElementRecords(engine, name, true, !recheck) < 0) {
+    const StructureStore *structure = engine.structure();
+    if (!engine.settingsFlag(tagOptionsGroup, enableCustomElements) || !isValidCustomElementName(name.view()) ||
+        (structure && structure->isInListedAncestor()))
+      return;
+    const StrStore internalName(unknownCustomElementEntry);
+    if (lookupElementRecords(engine, internalName, false, true) < 0) return;
+    token.tagWord |= firstTagFlagUnknownCustom;
+  }
+  token.elementReported = 0;
+
+  if (token.candidates.inarray == 0) {
+    reportInactiveElement(engine);
+    return;
+  }
+
+  bool invalidMark = false;
+  StrStore &selfNesting = engine.placementSelfNesting;
+  StrStore &container = engine.placementContainer;
+  selfNesting.clear();
+  container.clear();
+  if (!engine.settingsFlag(tagRangeAlwaysValidGroup, tagRangeAlwaysValid)) {
+    bool removed = false;
+    for (uint64_t i = 0; i < token.candidates.inarray; ++i) {
+      TagStore *record = token.candidates[i];
+      const Decision d = placeRecord(engine, *record);
+      if (d.invalidEntry) {
+        container.setString(d.invalidEntry->name.c_str());
+        if (sameNoCase(nameOf(d.invalidEntry->name), name.view())) selfNesting.setString(name.c_str());
+        else selfNesting.clear();
+      }
+      if (d.accepted) continue;
+      if (d.invalidMark) invalidMark = true;
+      token.rejected.add(record);
+      token.candidates.setPointer(nullptr, i, false);
+      removeFrom(token.sameCaseCandidates, record);
+      removed = true;
+    }
+    if (removed) {
+      compact(token.candidates);
+      compact(token.sameCaseCandidates);
+    }
+  }
+
+  if (token.candidates.inarray == 0) {
+    reportMisplacedElement(engine, recheck, invalidMark, selfNesting, container);
+    return;
+  }
+  IntStore withMessage;
+  for (uint64_t i = 0; i < token.candidates.inarray; ++i)
+    if (token.candidates[i]->getInt(2) == 1) {
+      CfgStore::collectIds(withMessage, token.candidates);
+      showConfiguredMessages(engine, CfgStore::tableTags, 2, 0, withMessage, &engine.shownOnceTagMessages);
+      break;
+    }
+  applyEndTagSettings(engine);
+}
+
+void reportMisplacedElement(ValEngine &engine, bool recheck, bool invalidMark, const StrStore &selfNestingName,
+                            const StrStore &containerName) {
+  TokenRecord &token = *engine.currentToken;
+  const TagDis *part0 = token.tagParts.part0;
+  if (!part0 || !engine.configuration) return;
+  IntStore &valid = engine.placementValid;
+  IntStore &invalid = engine.placementInvalid;
+  collectContainerLists(engine, token.rejected, valid, invalid, true);
+  const std::u16string_view name = engine.placementName.view();
+
+  if (!recheck && atStartOfDocument(engine) && (engine.docTypeFlags & 0x400) && assumePartialDocument(engine, valid)) {
+    checkElement(engine, true);
+    return;
+  }
+  StructureStore *structure = engine.structure();
+  static constexpr const char16_t *headElements[] = {u"meta", u"link", u"script", u"style", u"template"};
+  bool headElement = false;
+  for (const char16_t *h : headElements) headElement = headElement || sameNoCase(name, h);
+  if (structure && !engine.xmlDocument && engine.xmlDeclarationCount() < 1 && !headElement &&
+      engine.configuration->listHasName(CfgStore::tableTags, valid, u"body", 4)) {
+    const KZNodeClass *before = structure->currentNode;
+    if (before && before->isElement && sameNoCase(before->elementNameView(), u"head"))
+      closeImpliedElement(engine, &part0->name, 1);
+    const KZNodeClass *current = structure->currentNode;
+    if (current && current->isElement && sameNoCase(current->elementNameView(), u"html")) {
+      implyStartTag(engine, u"body", &part0->name, 0);
+      engine.bodyStarted = 1;
+    }
+    if (structure->currentNode != before) {
+      checkElement(engine, true);
+      return;
+    }
+  }
+
+  StrStore note;
+  buildMisplacedNote(engine, note, name, invalidMark, selfNestingName, containerName, valid, invalid);
+
+  const KZNodeClass *current = structure ? structure->currentNode : nullptr;
+  const bool hasParent = current && current != structure && current->isElement &&
+                         !current->elementNameView().empty() && current->parent;
+  const std::u16string_view parentName = hasParent ? current->elementNameView() : std::u16string_view();
+  StrStore text;
+  if (hasParent && sameNoCase(name, parentName) && (insideSvg(engine) || insideMath(engine) || !isVoidElement(name)))
+    text.appendText(u"Should this be </").appendUnicodeString(name).appendText(u"> instead?");
+  StrStore main(u"The <");
+  main.appendUnicodeString(name).appendText(u"> element ");
+  if (hasParent) main.appendText(u"(with parent <").appendUnicodeString(parentName).appendText(u">) ");
+  main.appendText(u"cannot be used here.");
+  appendWord(text, main.view());
+
+  const bool rootCase = invalidMark && sameNoCase(selfNestingName.view(), u"html");
+  int32_t msgid = rootCase ? markupids::idRootElementUsedAgain : -1;
+  int32_t type = program_messages::storeError;
+  const int32_t category = insideSvg(engine) ? markupids::categorySvg : 0;
+  int32_t flags = (token.tagByte & secondTagFlagSelfClosing) ? 1 : 0;
+
+  InterpreterW &in = *engine.interpreter;
+  if (engine.onStartTagCantUseHereIndex == -2) {
+    const KZProgramStore *functions = in.functionCursor.get();
+    engine.onStartTagCantUseHereIndex =
+        functions ? functions->findToken(std::u16string_view(u"onStartTagCantUseHere"), 0) : -1;
+  }
+  if (engine.onStartTagCantUseHereIndex >= 0) {
+    SymbolValueStore &vars = in.variables;
+    vars.setString(u"ostcuh_msg", text);
+    vars.setString(u"ostcuh_msgappend", note);
+    vars.setInteger(u"ostcuh_msgid", msgid);
+    vars.setInteger(u"ostcuh_msgtype", type);
+    const StrStore parent(parentName.size(), parentName);
+    vars.setString(u"ostcuh_parent", parent);
+    const StrStore tagName(name.size(), name);
+    vars.setString(u"ostcuh_tagname", tagName);
+    vars.setInteger(u"ostcuh_flags", flags);
+    fireEvent(engine, u"onStartTagCantUseHere", engine.onStartTagCantUseHereIndex, 5);
+    readTextVariable(in, u"ostcuh_msg", text);
+    readTextVariable(in, u"ostcuh_msgappend", note);
+    msgid = static_cast<int32_t>(vars.getInteger(u"ostcuh_msgid"));
+    type = static_cast<int32_t>(vars.getInteger(u"ostcuh_msgtype"));
+    flags = static_cast<int32_t>(vars.getInteger(u"ostcuh_flags"));
+  }
+  appendWord(text, note.view());
+  Location where;
+  part0->name.getStartLocation(where);
+  engine.addParsingProblemMessage(text, &where);
+  program_messages::addMessage(in, program_messages::deliver, msgid, static_cast<uint32_t>(type), category, text,
+                               &where);
+  token.elementReported = 1;
+  token.endTagMode = (flags & 1) ? 2 : 1;
+}
+
+} // namespace markup

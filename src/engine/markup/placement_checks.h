@@ -1,0 +1,67 @@
+#pragma once
+// The pieces of the element check that only its own files and later areas use: where a container entry counts as
+// present, the container lists of a tag's entries, the report of a misplaced element, the reports of unknown,
+// inactive and custom elements, and the assumption of a partial document.
+//
+// Cost: every container entry of a candidate entry is looked up once in the structure's index of open elements by
+// name; a start tag costs its container entries, at any depth of the document.
+#include <cstdint>
+#include <string_view>
+
+#include "base/pointer_array.h"
+
+class IntStore;
+class KZNodeClass;
+class StrStore;
+class TagStore;
+class ValEngine;
+
+namespace markup {
+
+// Caller kinds of reportUnknownElement.
+enum unknownElementCaller_t : int32_t { unknownFromTypeSelector = 1, unknownFromStartTag = 2 };
+
+// --- element_placement.cpp ---
+// Whether the tag entry of id counts as a container everywhere: kind 1 always, kind 2 at the start of the document
+// or with the first-tag-anywhere option (1000/0x1000); false for other kinds and absent ids. An id beyond the id
+// map raises the id map's bad-index exception.
+bool isContainerEntryActive(ValEngine &engine, int64_t id);
+// Appends the valid (list 0) and invalid (list 1) container ids of records (up to the first empty slot) to valid and
+// invalid, skipping -1, and keeps each name once in each list (the last of the names equal ignoring case).
+void collectContainerLists(ValEngine &engine, const PointerArrayManagerT<TagStore> &records, IntStore &valid,
+                           IntStore &invalid, bool clear);
+// The report of a start tag whose entries were all rejected (with its recovery: partial document, implied body).
+void reportMisplacedElement(ValEngine &engine, bool recheck, bool invalidMark, const StrStore &selfNestingName,
+                            const StrStore &containerName);
+// out becomes "(which was started in line N) " for the nearest open element named name with a known line, else empty.
+void appendStartedInLine(ValEngine &engine, StrStore &out, std::u16string_view name);
+// The nearest element named name (ignoring case) from the current node upwards (the current node included), through
+// the structure's index of open elements; *distance (when given) receives its distance from the current node (0 for
+// the current node). Null when there is none.
+KZNodeClass *nearestOpenElement(ValEngine &engine, std::u16string_view name, int64_t *distance = nullptr);
+// Whether the structure has counted no real start tag yet (only start tags taken as server-side code).
+bool atStartOfDocument(const ValEngine &engine);
+
+// --- unknown_elements.cpp ---
+// The unknown element of the current start tag (marks, exemptions, then reportUnknownElement).
+void reportUnknownStartTag(ValEngine &engine, const StrStore &name);
+// An element name without tag entries: AMP components, custom elements, then the message with its hook program.
+// flags (in: 1 to store, 0 exempted) receives the hook's flags.
+void reportUnknownElement(ValEngine &engine, const StrStore &name, int32_t &flags, int32_t msgid, int32_t type,
+                          int32_t callerKind);
+// The current start tag has entries but none is active.
+void reportInactiveElement(ValEngine &engine);
+// The warning for the first three different unknown custom elements.
+void reportUnknownCustomElement(ValEngine &engine, const StrStore &name, int32_t callerKind);
+// Runs onUnknownElement_amp; whether the program handled the element.
+bool runAmpElementEvent(ValEngine &engine);
+// Whether name is a valid custom element name: a lower-case ASCII letter first, at least one hyphen, no ASCII upper
+// case, only the characters custom element names allow, and none of the reserved names.
+bool isValidCustomElementName(std::u16string_view name);
+
+// --- partial_documents.cpp ---
+// Builds the chain of containers of an element that begins a fragment from its valid container ids, adds it to the
+// structure as implied elements and gives the note; false (nothing changed) when there is no chain.
+bool assumePartialDocument(ValEngine &engine, const IntStore &containerIds);
+
+} // namespace markup
