@@ -54,6 +54,7 @@ void TagDis::reset(int64_t number) {
   valueChecked = 0;
   spareByte = 0;
   hasValue = 0;
+  messageNumber = 85;
 }
 
 void TagDis::noteReportedMessage(int32_t n) {
@@ -231,6 +232,11 @@ void TokenRecord::resetTag() {
   tagWord = 0;
   endTagMode = 0xff;
   tagByte = 0;
+  elementReported = 0;
+  attributesUnchecked = 0;
+  unknownAttributesAllowed = 0;
+  usedAttributesWithMessage.count = 0;
+  failedAttributesWithMessage.count = 0;
   tagParts.reset();
 }
 
