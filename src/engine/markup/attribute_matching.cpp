@@ -111,8 +111,10 @@ void matchPart(ValEngine &engine, TagDis &part, int64_t index, TagStore &attribu
         part.serverSideState =
             part.hasValue && containsServerSideCode(engine, part.valueText.view(), 1) ? 1 : 0;
       }
-      if (part.serverSideState != 1) part.valueChecked = 0;
-    } else {
+    }
+    // A part kept accepted only for server-side code in its value; any other part has its value judged.
+    if (!part.valueChecked || part.serverSideState != 1) {
+      part.valueChecked = 0;
       checkAttributeValues(engine, part, index, &attribute);
     }
   }

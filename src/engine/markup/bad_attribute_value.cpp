@@ -212,7 +212,6 @@ void reportInvalidAttributeValue(ValEngine &engine, TagDis &part, int64_t partIn
     T.appendText(u"The \"").appendText(A).appendText(u"\" attribute for this <").appendText(E).appendText(u"> element ");
     appendIdentifiers(engine, T);
     T.appendText(part.hasValue ? u"has an empty or missing value." : u"needs a value.");
-    part.noteReportedMessage(markupids::msgAttributeNeedsValue);
   }
 
   const IntStore fullIds(part.checkListB);
@@ -226,6 +225,7 @@ void reportInvalidAttributeValue(ValEngine &engine, TagDis &part, int64_t partIn
   const bool slashNote = !raw.empty() && raw.back() == u'/' && (!part.hasValue || !quoted) &&
                          partIndex == parts.partCount - 1;
   bool colourNoteAllowed = false;
+  bool emptyUrl = false; // the empty string is a valid URL: no "needs a value" error beside the note
   int32_t described = 0;
   if (slashNote) {
     D.setString(u" Is there a missing space character before the '/' slash character that indicates an empty element? "
@@ -285,6 +285,7 @@ void reportInvalidAttributeValue(ValEngine &engine, TagDis &part, int64_t partIn
         D.appendText(u" Note: The empty string is considered to be a valid URL, but this may not be what is intended.");
         type = program_messages::storeWarning;
         category = markupids::categoryEmptyUrl;
+        emptyUrl = true;
       }
     } else if (n == 1) {
       StrStore X;
@@ -301,6 +302,7 @@ void reportInvalidAttributeValue(ValEngine &engine, TagDis &part, int64_t partIn
           .appendStore(colour)
           .appendText(u"\" (#RRGGBB) instead.");
   }
+  if (raw.empty() && !emptyUrl) part.noteReportedMessage(markupids::msgAttributeNeedsValue);
   part.flags |= TagDis::validatedMarkB;
 
   int64_t flags = program_messages::deliver;

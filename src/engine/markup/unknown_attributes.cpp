@@ -3,6 +3,7 @@
 // suggestions of valid attribute names, the programs that may rewrite or suppress it ("ouam_", "oiam_"), and the
 // count of duplicate attributes.
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <string_view>
 #include <utility>
@@ -182,7 +183,10 @@ bool hasCollapsedServerCode(const ValEngine &engine, const StrStore &name) {
   return engine.serverPlaceholderCount > 0 && containsServerSideCode(engine, name.view(), 1);
 }
 
-// The active attribute entries of the current tag's candidates, each id once.
+int compareIds(int32_t value, int32_t element) { return value < element ? -1 : value > element ? 1 : 0; }
+
+// The active attribute entries of the current tag's candidates, each once, as ids in the order of the attribute
+// table (the order of the names).
 void collectCandidateAttributes(ValEngine &engine, IntStore &out) {
   CfgStore &configuration = *engine.configuration;
   TokenRecord &token = *engine.currentToken;
@@ -194,9 +198,14 @@ void collectCandidateAttributes(ValEngine &engine, IntStore &out) {
     for (uint64_t a = 0; a < info->attributes.inarray; ++a) {
       const TagStore *attribute = info->attributes[a];
       if (!attribute || !configuration.isCategoryActive(attribute->category)) continue;
-      if (!out.contains(attribute->id, nullptr)) out.append(attribute->id);
+      const int64_t position = configuration.resolvePosition(CfgStore::tableAttributes, CfgStore::byId, attribute->id);
+      if (position < 0 || position > INT32_MAX) continue;
+      const auto at = static_cast<int32_t>(position);
+      if (!out.contains(at, &compareIds)) out.insertSorted(at, &compareIds);
     }
   }
+  for (int64_t i = 0; i < out.count; ++i)
+    out[i] = static_cast<int32_t>(configuration.getItemId(CfgStore::tableAttributes, CfgStore::byPosition, out[i]));
 }
 
 // Removes the ids whose entry's name begins with prefix (ignoring case) unless the attribute's own name does; the
@@ -435,13 +444,14 @@ void appendAttributeSuggestions(ValEngine &engine, const TagDis &part, StrStore 
   if (n == 1) text.appendText(u" One possible attribute for this element is ");
   else if (extended) text.appendText(u" Some possible attributes for this element are: ");
   else if (n >= 6) return;
+  constexpr uint32_t append = StringArrayStore::atEnd | StringArrayStore::noTrim | StringArrayStore::allowEmpty;
   StringArrayStore names;
   for (int64_t i = 0; i < candidates.count; ++i)
-    names.add(configuration.name(CfgStore::tableAttributes, CfgStore::byId, candidates[i]).c_str(), 0);
-  if (a) names.add(u"\"aria-*\" attributes", 0);
-  if (c) names.add(u"\"color*\" attributes", 0);
-  if (f) names.add(u"\"font-*\" attributes", 0);
-  if (s) names.add(u"\"stroke-*\" attributes", 0);
+    names.add(configuration.name(CfgStore::tableAttributes, CfgStore::byId, candidates[i]).c_str(), append);
+  if (a) names.add(u"\"aria-*\" attributes", append);
+  if (c) names.add(u"\"color*\" attributes", append);
+  if (f) names.add(u"\"font-*\" attributes", append);
+  if (s) names.add(u"\"stroke-*\" attributes", append);
   joinList(names, text, joinNoQuotes | joinAnd | joinAppend);
   text.appendChar(u'.');
 }
