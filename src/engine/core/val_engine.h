@@ -165,6 +165,10 @@ public:
   int64_t onUnknownAttributeHxIndex = -2;
   int64_t onUnknownAttributeSseIndex = -2;
   int64_t onUnknownAttributeWsIndex = -2;
+  int64_t onUnknownAttributeSbIndex = -2;
+  int64_t onUnknownAttributeMessageIndex = -2;
+  int64_t onInactiveAttributeMessageIndex = -2;
+  int64_t onInvalidAttValueMessageIndex = -2;
   std::vector<int32_t> sameNameChain;     // per part: the next part of the same name (0: none); matching and duplicates
   // (end of the attributes members)
 

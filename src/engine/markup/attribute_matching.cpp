@@ -146,9 +146,10 @@ void matchAttributes(ValEngine &engine) {
     for (uint64_t a = 0; a < info->attributes.inarray; ++a) {
       TagStore *attribute = info->attributes[a];
       if (!attribute) break;
-      const bool active = isAttributeActive(engine, *attribute);
       const std::u16string_view name = attribute->name.view();
       TagDis *first = parts.findAttribute(name.data(), static_cast<int64_t>(name.size()));
+      if (!first && !requiredChecks) continue;
+      const bool active = isAttributeActive(engine, *attribute);
       for (int64_t index = first ? first->partNumber : 0; index > 0; index = nextSameName(engine, index)) {
         TagDis *part = parts.part(index);
         if (part) matchPart(engine, *part, index, *attribute, active);

@@ -322,8 +322,11 @@ void reportInvalidAttributeValue(ValEngine &engine, TagDis &part, int64_t partIn
   variables.setString(u"oiavm_msgcat", categoryName);
   StrStore prefix;
   int64_t messageType = type;
-  const KZProgramStore *functions = interpreter.functionCursor.get();
-  if (functions && functions->findToken(std::u16string_view(programName), 0) >= 0) {
+  if (engine.onInvalidAttValueMessageIndex == -2) {
+    const KZProgramStore *functions = interpreter.functionCursor.get();
+    engine.onInvalidAttValueMessageIndex = functions ? functions->findToken(std::u16string_view(programName), 0) : -1;
+  }
+  if (engine.onInvalidAttValueMessageIndex >= 0) {
     variables.setInteger(u"oiavm_msgflags", flags);
     variables.setInteger(u"oiavm_msgid", msgid);
     variables.setString(u"oiavm_msgtext", T);
@@ -334,7 +337,7 @@ void reportInvalidAttributeValue(ValEngine &engine, TagDis &part, int64_t partIn
     engine.tagPosition = partIndex;
     const int32_t savedKind = engine.eventKind;
     engine.eventKind = eventAttributeValue;
-    fireEvent(engine, programName, -1, 5);
+    fireEvent(engine, programName, engine.onInvalidAttValueMessageIndex, 5);
     engine.eventKind = savedKind;
     if (!readFlags(variables.find(std::u16string_view(u"oiavm_msgflags")), flags)) return;
     msgid = static_cast<int32_t>(readInteger(variables.find(std::u16string_view(u"oiavm_msgid"))));

@@ -41,11 +41,6 @@ constexpr uint32_t angularBit = 256;
 constexpr uint32_t tagWordUnknownCustomElement = 0x40;
 constexpr int32_t attributeEventFlags = 5;
 
-constexpr const char16_t *emptyElementTip =
-    u"If using empty-element tags (ending with \"/>\" as in <img src=\"picture.gif\" />), then enable the option to "
-    u"allow empty-element tags. This option is in the 'Vizavodod Uzazaz > Tag Options' page of Brindle's Vizavodod "
-    u"Uzazaz Options.";
-
 constexpr const char16_t *globalAttributes[] = {
     u"accesskey", u"autocapitalize", u"autocorrect", u"autofocus", u"class", u"contenteditable", u"contextmenu",
     u"dir", u"draggable", u"dropzone", u"enterkeyhint", u"headingoffset", u"headingreset", u"hidden", u"id", u"inert",
@@ -113,7 +108,7 @@ struct PendingMessage {
 };
 
 void deliverRewritten(ValEngine &engine, TagDis &part, int64_t partIndex, PendingMessage &message,
-                      const char16_t *program, const char16_t *prefix, bool categoryAsValue) {
+                      const char16_t *program, int64_t &programIndex, const char16_t *prefix, bool categoryAsValue) {
   InterpreterW &interpreter = *engine.interpreter;
   SymbolValueStore &variables = interpreter.variables;
   const StrStore &name = partNameAsWritten(part);
@@ -128,7 +123,7 @@ void deliverRewritten(ValEngine &engine, TagDis &part, int64_t partIndex, Pendin
   StrStore textPrefix;
   StrStore category;
   const VarStore *categoryValue = nullptr;
-  if (findProgram(engine, program) >= 0) {
+  if (cachedProgram(engine, programIndex, program) >= 0) {
     variables.setString(named(u"attname"), name);
     variables.setStringValue(named(u"msgcat"), u"");
     variables.setInteger(named(u"msgflags"), message.flags);
@@ -138,7 +133,7 @@ void deliverRewritten(ValEngine &engine, TagDis &part, int64_t partIndex, Pendin
     variables.setString(named(u"msgtextappend"), message.append);
     variables.setInteger(named(u"msgtype"), program_messages::storeError);
     setCurrentAttribute(engine, part, partIndex);
-    fireEvent(engine, program, -1, attributeEventFlags);
+    fireEvent(engine, program, programIndex, attributeEventFlags);
     const VarStore *flags = variables.find(std::u16string_view(named(u"msgflags")));
     if (flags) {
       if (!(flags->isInteger() || flags->isFloat() || flags->isString())) return;
@@ -293,7 +288,7 @@ void reportUnknownAttribute(ValEngine &engine, TagDis &part, int64_t partIndex) 
       message.text.appendText(u" Note: Empty element shorthand cannot be used in this document type (but HTML5 allows "
                               u"empty element shorthand).");
     else if (last)
-      message.text.appendChar(u' ').appendText(emptyElementTip);
+      message.text.appendChar(u' ').appendText(emptyElementTipText());
   } else if (std::u16string_view(u"!\"#$%&'()*+,./:;<=>?@[\\]^`{|}~").find(view[0]) != std::u16string_view::npos) {
     message.text.setString(u"The '").appendChar(view[0]).appendText(u"' character is not valid here.");
   } else {
@@ -310,7 +305,8 @@ void reportUnknownAttribute(ValEngine &engine, TagDis &part, int64_t partIndex) 
   if ((engine.settingsFlag(angularOption, angularBit)) &&
       (beginsWith(view, u"ng-reflect-", false) || beginsWith(view, u"_ngcontent-c", false)))
     message.flags = 0;
-  deliverRewritten(engine, part, partIndex, message, u"onUnknownAttributeMessage", u"ouam_", false);
+  deliverRewritten(engine, part, partIndex, message, u"onUnknownAttributeMessage", engine.onUnknownAttributeMessageIndex,
+                   u"ouam_", false);
 }
 
 void reportInactiveAttribute(ValEngine &engine, TagDis &part, int64_t partIndex) {
@@ -334,7 +330,8 @@ void reportInactiveAttribute(ValEngine &engine, TagDis &part, int64_t partIndex)
           .appendStore(name)
           .appendText(u"\" is not valid for this element or is a proprietary (non-HTML5) attribute.");
   }
-  deliverRewritten(engine, part, partIndex, message, u"onInactiveAttributeMessage", u"oiam_", true);
+  deliverRewritten(engine, part, partIndex, message, u"onInactiveAttributeMessage",
+                   engine.onInactiveAttributeMessageIndex, u"oiam_", true);
 }
 
 bool runUnknownDataAttributeEvent(ValEngine &engine, TagDis &part, int64_t partIndex) {
@@ -375,13 +372,14 @@ bool runBracketAttributeEvent(ValEngine &engine, TagDis &part, int64_t partIndex
   const std::u16string_view view = name.view();
   if (view.size() < 2 || view.front() != u'[' || view.back() != u']') return false;
   const bool amp = (engine.docTypeFlags & doctype::ampHtml) != 0;
-  if (findProgram(engine, u"onUnknownAttribute_SB") < 0) return amp;
+  const int64_t index = cachedProgram(engine, engine.onUnknownAttributeSbIndex, u"onUnknownAttribute_SB");
+  if (index < 0) return amp;
   SymbolValueStore &variables = engine.interpreter->variables;
   const std::u16string_view inner = view.substr(1, view.size() - 2);
   variables.setString(u"ouasb_attname2", StrStore(0, inner));
   variables.setInteger(u"ouasb_handled", amp ? 1 : 0);
   setCurrentAttribute(engine, part, partIndex);
-  fireEvent(engine, u"onUnknownAttribute_SB", -1, attributeEventFlags);
+  fireEvent(engine, u"onUnknownAttribute_SB", index, attributeEventFlags);
   return readNumber(variables.find(std::u16string_view(u"ouasb_handled")), 1) != 0;
 }
 

@@ -43,7 +43,7 @@ group global
   members class id title
 tag p
   end optional
-  attributes align clear @global
+  attributes align clear aria-label aria-hidden @global
 tag a
   attributes href onclick @global
 tag input
@@ -57,6 +57,8 @@ attribute title
 attribute align
 attribute clear
 attribute onclick
+attribute aria-label
+attribute aria-hidden
 attribute href
   values (URI/URL)
 attribute type
@@ -104,6 +106,12 @@ protected:
     const std::u16string name = u16::fromUtf8(file);
     ASSERT_EQ(configuration->loadFile(name.c_str(), StrStore(), StrStore(), -1, nullptr), 0);
     engine.configuration = configuration.get();
+    // A run never changes its configuration; the tests do, so the program indexes are looked up again.
+    for (int64_t *index : {&engine.onUnknownAttributeDataIndex, &engine.onUnknownAttributeHxIndex,
+                           &engine.onUnknownAttributeSseIndex, &engine.onUnknownAttributeWsIndex,
+                           &engine.onUnknownAttributeSbIndex, &engine.onUnknownAttributeMessageIndex,
+                           &engine.onInactiveAttributeMessageIndex, &engine.onInvalidAttValueMessageIndex})
+      *index = -2;
     engine.interpreter->setFunctionProgram(configuration->getProgramText(9));
   }
 
@@ -185,14 +193,25 @@ TEST_F(AttributeChecks, AnUnknownAttributeIsReportedWithTheElementsOwnAttributes
     const char16_t *text;
   };
   const Case cases[] = {
-      // p's own attributes, the global ones left out; without extended information two names follow bare
-      {false, u"p", {{u"foo"}}, u"Bad attribute \"foo\" on element <p>. align and clear."},
+      // p's own attributes, the global ones left out, the aria- ones named as a group; without extended
+      // information the names follow bare
+      {false, u"p", {{u"foo"}}, u"Bad attribute \"foo\" on element <p>. align, clear, and \"aria-*\" attributes."},
       {true, u"p", {{u"foo"}}, u"Bad attribute \"foo\" on element <p>. Some possible attributes for this element are: "
-                               u"align and clear."},
+                               u"align, clear, and \"aria-*\" attributes."},
+      {true, u"p", {{u"aria-foo"}}, u"Bad attribute \"aria-foo\" on element <p>. Some possible attributes for this "
+                                    u"element are: align, aria-hidden, aria-label, and clear."},
       {true, u"a", {{u"hreff", u"x"}}, u"Bad attribute \"hreff\" on element <a>. One possible attribute for this "
                                        u"element is href."},
       {false, u"div", {{u"foo"}}, u"Bad attribute \"foo\" on element <div>."},
+      {false, u"p", {{u"data-Foo"}}, u"Bad attribute \"data-Foo\" on element <p>. If this is an HTML5 custom data "
+                                     u"attribute, then its name should start with \"data-\", have at least one "
+                                     u"character after the hyphen, be XML compatible, and contain no colon (:) and no "
+                                     u"uppercase ASCII letters (A-Z). This attribute name contains uppercase ASCII "
+                                     u"letters; use lowercase instead."},
       {false, u"p", {{u"%"}}, u"The '%' character is not valid here."},
+      {false, u"p", {{u"/"}, {u"align", u"x"}}, u"The \"/\" character is not valid here in the <p> element."},
+      {false, u"p", {{u"/"}}, u"The \"/\" character is not valid here in the <p> element. If using empty-element "
+                              u"tags (ending with \"/>\" as in <img src=\"picture.gif\" />), then enable the option"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(msgtest::utf8(c.text));
@@ -200,9 +219,12 @@ TEST_F(AttributeChecks, AnUnknownAttributeIsReportedWithTheElementsOwnAttributes
     setFlag(1001, 0x200, c.extended);
     tag(c.element, c.attributes);
     matchAndReport();
-    ASSERT_EQ(store->messages.size(), 1u) << describeStored();
-    EXPECT_EQ(stored()[0]->type, MsgRecord::typeError);
-    EXPECT_EQ(msgtest::utf8(stored()[0]->text.view()), msgtest::utf8(c.text));
+    std::vector<const MsgRecord *> errors;
+    for (const MsgRecord *m : stored())
+      if (m->type == MsgRecord::typeError) errors.push_back(m);
+    ASSERT_EQ(errors.size(), 1u) << describeStored();
+    const std::u16string_view text(c.text);
+    EXPECT_EQ(msgtest::utf8(errors[0]->text.view().substr(0, text.size())), msgtest::utf8(text));
   }
 }
 
