@@ -10,6 +10,7 @@
 class CfgStore;
 class IntStore;
 class StrStore;
+class StrStoreEx;
 class TagDis;
 class TagDisArray;
 class TagStore;
@@ -38,7 +39,8 @@ bool runSseAttributeEvent(ValEngine &engine, TagDis &part, int64_t partIndex);
 bool runWsAttributeEvent(ValEngine &engine, TagDis &part, int64_t partIndex);
 // Appends the suggestions of attribute names (from the attribute entry ids of candidates) to text.
 void appendAttributeSuggestions(ValEngine &engine, const TagDis &part, StrStore &text, IntStore &candidates);
-// 1 + the later parts of the current tag with the same name (ignoring case); their names are emptied.
+// 1 + the later parts of the current tag with the same name (ignoring case), found through the chain of
+// buildSameNameChain; their names are emptied, so that each duplicate is counted once.
 int64_t countDuplicateAttributes(ValEngine &engine, int64_t partIndex);
 
 // Whether the document is XHTML (treated as XML, or an XHTML document type).
@@ -49,7 +51,7 @@ void buildSameNameChain(ValEngine &engine, const TagDisArray &parts, int64_t cou
 int64_t nextSameName(const ValEngine &engine, int64_t index);
 
 // The name of a part as written (its alternative located name when the name was rewritten).
-const StrStore &partNameAsWritten(const TagDis &part);
+const StrStoreEx &partNameAsWritten(const TagDis &part);
 // The place of a part's name (as written), all -1 when it has none.
 Location partNameLocation(const TagDis &part);
 

@@ -161,14 +161,13 @@ void reportDuplicateAttributes(ValEngine &engine, TagDisArray &parts) {
 
 } // namespace
 
-const StrStore &partNameAsWritten(const TagDis &part) {
+const StrStoreEx &partNameAsWritten(const TagDis &part) {
   if ((part.flags & TagDis::nameRewritten) && part.nameAsWritten) return *part.nameAsWritten;
   return part.name;
 }
 
 Location partNameLocation(const TagDis &part) {
-  const StrStore &written = partNameAsWritten(part);
-  const auto &located = static_cast<const StrStoreEx &>(written);
+  const StrStoreEx &located = partNameAsWritten(part);
   Location out;
   if (located.hasLocationData()) {
     located.getLocation(out, int64_t{0}, StrStoreEx::locationSpan);

@@ -472,4 +472,18 @@ TEST_F(AttributeDocuments, DISABLED_AnEmptyHrefWithAndWithoutOnclickInADocument)
       << markuptest::describe(messages);
 }
 
+// Waits for the start-tag checks and the value checks (the value "huge" is refused by the value checks).
+TEST_F(AttributeDocuments, DISABLED_AnOnInvalidAttValueMessageProgramSuppressesTheMessageInADocument) {
+  const std::u16string document = u"<input type=text size=huge>";
+  const markuptest::Msg badValue{1, -1, 1, 24, 4, u"Bad value \"huge\" for attribute \"size\" on element <input>."};
+  useConfiguration(baseSource);
+  auto messages = check(document);
+  EXPECT_EQ(markuptest::countMessages(messages, badValue), 1u) << markuptest::describe(messages);
+  useConfiguration(std::string(baseSource) +
+                   "config\n  version markup test\n  functions <<END\nfunction onInvalidAttValueMessage() {\n"
+                   "$oiavm_msgflags = $oiavm_msgflags & 0xFFFE;\n}\nEND\n");
+  messages = check(document);
+  EXPECT_EQ(markuptest::countMessages(messages, badValue), 0u) << markuptest::describe(messages);
+}
+
 } // namespace
