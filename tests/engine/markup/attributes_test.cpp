@@ -287,6 +287,44 @@ TEST_F(AttributeChecks, ARequiredAttributeIsReportedOnceAndThenSeenAsPresent) {
   EXPECT_EQ(stored()[0]->text.view(), u"The <input> element is missing the required attribute \"type\".");
 }
 
+TEST_F(AttributeChecks, TwoCandidateRecordsReportAMissingRequiredAttributeOnceAndMatchAPartUnderBoth) {
+  useSource(baseSource);
+  // A second record of input (the source merges records of one name, so it is added here) listing type and size.
+  const TagStore *first = configuration->findTagByName(u"input");
+  ASSERT_NE(first, nullptr);
+  const int64_t second = configuration->addEntryEx(CfgStore::tableTags, u"input", -1, 0, 2, -1, first->category);
+  ASSERT_GE(second, 0);
+  TagStore *record = configuration->entryById(CfgStore::tableTags, second);
+  for (const char16_t *name : {u"type", u"size"})
+    record->lists[2].append(static_cast<int32_t>(configuration->getItemId(
+        CfgStore::tableAttributes, CfgStore::byPosition, configuration->findFirstByName(CfgStore::tableAttributes, name))));
+  configuration->refreshTagAttributeLists(true);
+  configuration->dropAllTagAttributeInfo();
+  TokenRecord &token = tag(u"input", {{u"size", u"small"}});
+  ASSERT_EQ(token.candidates.inarray, 2u);
+  matchAndReport();
+  EXPECT_EQ(part(1).checkListA.count, 2); // matched under both records
+  EXPECT_EQ(engine.usedAttributeEntries.inarray, 1u); // size once (the synthetic type part is not a use)
+  EXPECT_EQ(token.tagParts.partCount, 3);
+  ASSERT_EQ(store->messages.size(), 1u) << describeStored();
+  EXPECT_EQ(stored()[0]->text.view(), u"The <input> element is missing the required attribute \"type\".");
+}
+
+TEST_F(AttributeChecks, AnEmptyAriaLabelCarriesItsIdAndTheAccessibilityCategory) {
+  useSource(baseSource);
+  setFlag(1021, 0x100000, true); // accessibility checks
+  tag(u"p", {{u"aria-label", u""}});
+  part(1).validated = 1;
+  markup::reportAttributeProblems(engine);
+  ASSERT_EQ(store->messages.size(), 2u) << describeStored();
+  const MsgRecord &m = *stored()[0];
+  EXPECT_EQ(m.msgid, 2019050702);
+  EXPECT_EQ(m.text.view(), u"The \"aria-label\" attribute for this <p> element has an empty or missing value.");
+  EXPECT_TRUE(m.category && !m.category->view().empty());
+  EXPECT_EQ(m.msgFlags & 0x11, 0x11);
+  EXPECT_EQ(stored()[1]->text.view(), u"The \"aria-label\" attribute needs a value.");
+}
+
 TEST_F(AttributeChecks, InactiveAttributesAreReportedUnlessTheirCategoryIsDisabledByDefault) {
   useSource(baseSource);
   setFlag(1001, 0x200, true);
@@ -299,6 +337,14 @@ TEST_F(AttributeChecks, InactiveAttributesAreReportedUnlessTheirCategoryIsDisabl
             u"The \"oldattr\" attribute is not valid here. This could be because \"oldattr\" is not valid for this "
             u"element or is a proprietary (non-HTML5) attribute.");
   EXPECT_EQ(stored()[1]->text.view(), u"Bad attribute \"extra\" on element <div>.");
+}
+
+TEST_F(AttributeChecks, AnOnInactiveAttributeMessageProgramMaySuppressTheMessage) {
+  useSource(baseSource, "function onInactiveAttributeMessage() {\n"
+                        "if ($oiam_attname == \"oldattr\") { $oiam_msgflags = 0; }\n}");
+  tag(u"div", {{u"oldattr", u"1"}});
+  matchAndReport();
+  EXPECT_EQ(store->messages.size(), 0u) << describeStored();
 }
 
 TEST_F(AttributeChecks, FrameworkAndVendorAttributesAreTakenCareOf) {
