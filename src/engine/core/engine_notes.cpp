@@ -99,6 +99,8 @@ bool isBlank(char16_t unit) { return unit == u' ' || unit == u'\t'; }
 
 } // namespace
 
+const char16_t *emptyElementTipText() { return emptyElementTip; }
+
 uint32_t ValEngine::addRunMessage(int32_t requestType, const char16_t *text, int32_t msgid, const Location *where,
                                   int32_t category) {
   const int32_t type = recordType(requestType);

@@ -84,6 +84,8 @@ void appendMessageLimitNote(StrStore &text, int32_t limit);
 const char16_t *caseSensitivityNote(const ValEngine &engine);
 const char16_t *lowercaseOptionNote(const ValEngine &engine);
 const char16_t *attributeQuotingNote(const ValEngine &engine);
+// The empty-element tip (the text of the engine's note 227 after "[Tip] ").
+const char16_t *emptyElementTipText();
 
 // True for a null text or when every unit up to the terminator is printable.
 bool isAllPrintable(const char16_t *text);

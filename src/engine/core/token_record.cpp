@@ -54,6 +54,7 @@ void TagDis::reset(int64_t number) {
   valueChecked = 0;
   spareByte = 0;
   hasValue = 0;
+  messageNumber = 85;
 }
 
 void TagDis::noteReportedMessage(int32_t n) {
@@ -233,6 +234,10 @@ void TokenRecord::resetTag() {
   tagByte = 0;
   elementReported = 0;
   unknownOrInactive = 0;
+  attributesUnchecked = 0;
+  unknownAttributesAllowed = 0;
+  usedAttributesWithMessage.count = 0;
+  failedAttributesWithMessage.count = 0;
   tagParts.reset();
 }
 

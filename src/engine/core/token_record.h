@@ -52,10 +52,10 @@ public:
   static constexpr int32_t doubleQuoted = 1;
   static constexpr int32_t singleQuoted = 2;
 
-  IntStore checkListA;              // used by the attribute checks
-  IntStore checkListB;              // used by the attribute checks
+  IntStore checkListA;              // the matched attribute entry ids (attribute matching)
+  IntStore checkListB;              // the considered value entry ids, sorted (the value checks)
   int64_t unknownReferenceCount = 0; // references of the value that could not be decoded
-  StrStore checkText;               // text buffer of the attribute checks
+  StrStore checkText;               // the expected text of some value messages
   int64_t partNumber = 0;           // 0 = element name
   ValEngine *engine = nullptr;      // not owned
   TagDisArray *owner = nullptr;     // the array that made the part; not owned
@@ -69,9 +69,10 @@ public:
   uint32_t flags = 0;               // flags_t
   int32_t serverSideState = -1;     // -1 not yet known, 0 no collapsed server-side code, 1 such code
   int32_t quoteKind = 0;            // doubleQuoted, singleQuoted, else unquoted
-  uint8_t validated = 0;
-  uint8_t valueChecked = 0;
-  uint8_t spareByte = 0;
+  int32_t messageNumber = 85;       // 85 nothing special, 81 its category is off, or a message of its own
+  uint8_t validated = 0;            // the checked flag: an attribute entry (or a program) has dealt with the part
+  uint8_t valueChecked = 0;         // the accepted flag: the value was accepted, or the part is left alone
+  uint8_t spareByte = 0;            // the synthetic flag: a part added for a missing required attribute
   uint8_t hasValue = 0;             // the part has a value (an attribute written without "=" and value has none)
 
   TagDis(int64_t number, ValEngine *owner);

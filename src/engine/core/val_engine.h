@@ -192,6 +192,15 @@ public:
   // --- Markup checks: Attribute matching and reports (src/engine/markup) ---
   PointerArrayManagerT<TagStore> usedAttributeEntries{false}; // attribute entries used in this tag, each once
   StrStore currentAttributeName;          // the attribute the attribute programs and builtins read (tagPosition)
+  int64_t onUnknownAttributeDataIndex = -2; // event program indexes: -2 not looked up, negative when absent
+  int64_t onUnknownAttributeHxIndex = -2;
+  int64_t onUnknownAttributeSseIndex = -2;
+  int64_t onUnknownAttributeWsIndex = -2;
+  int64_t onUnknownAttributeSbIndex = -2;
+  int64_t onUnknownAttributeMessageIndex = -2;
+  int64_t onInactiveAttributeMessageIndex = -2;
+  int64_t onInvalidAttValueMessageIndex = -2;
+  std::vector<int32_t> sameNameChain;     // per part: the next part of the same name (0: none); matching and duplicates
   // (end of the attributes members)
 
   // --- Markup checks: Attribute values by kind, namespace prefixes, colours (src/engine/markup) ---

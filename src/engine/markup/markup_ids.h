@@ -111,6 +111,54 @@ constexpr const char16_t *voidElementsPage = u"https://html.spec.whatwg.org/mult
 // (end of the end tags ids)
 
 // --- attribute matching and reports ---
+constexpr int32_t msgRequiredAttributeMissing = 79;
+constexpr int32_t msgInactiveAttribute = 81;          // a part's message number: its entry's category is off
+constexpr int32_t msgValueNotAccepted = 84;
+constexpr int32_t msgUncheckedAttribute = 85;         // a part's message number: nothing special
+constexpr int32_t msgAttributeNeedsValue = 89;
+constexpr int32_t msgDuplicateAttribute = 103;
+constexpr int32_t msgAttributeShouldBeIncluded = 107; // second builder
+constexpr int32_t msgReferenceInValue = 112;          // second builder
+constexpr int32_t msgLeadingZeros = 132;              // second builder
+constexpr int32_t msgNumberLeadingZeros = 133;        // second builder
+constexpr int32_t infoEmptyElementTip = 227;
+constexpr int32_t msgUnquotedValue = 302;
+constexpr int32_t msgValueRequired = 318;
+constexpr int32_t msgValue319 = 319;
+constexpr int32_t msgValue320 = 320;
+constexpr int32_t msgNameCaseValue = 444;
+constexpr int32_t msgUnitNotAllowed = 459;
+constexpr int32_t msgNamelessPart = 2013031800;
+constexpr int32_t idPrintedValueA = 2011082901;       // printMessage with the part
+constexpr int32_t idPrintedValueB = 2011090903;
+constexpr int32_t idSecondValueA = 2011082900;        // second builder
+constexpr int32_t idSecondValueB = 2011090902;
+constexpr int32_t idSecondValueC = 2022081900;
+constexpr int32_t idSecondValueD = 2022081901;
+constexpr int32_t idSecondValueE = 2013071501;
+constexpr int32_t idMediaTypeProblem = 2018020612;
+constexpr int32_t idUnescapedLessThan = 2010021000;
+constexpr int32_t idPolyglotWhitespace = 2012070505;
+constexpr int32_t idAriaLabelEmpty = 2019050702;
+constexpr int32_t idAriaLabelBad = 2019050703;
+constexpr int32_t idAriaModalEmpty = 2019053100;
+constexpr int32_t idAriaModalBad = 2019053101;
+constexpr int32_t idEmptyResource = 2021071000;
+constexpr int32_t idEmptyHref = 2021071001;
+constexpr int32_t idEmptyXlinkHref = 2022042900;
+constexpr int32_t idVendorMozErrorMessage = 2020081800;
+constexpr int32_t idVendorMoz = 2020081801;
+constexpr int32_t idVendorMsAcceleratorKey = 2020081802;
+constexpr int32_t idVendorMs = 2020081803;
+constexpr int32_t idVendorMsFormatDetection = 2020081804;
+constexpr int32_t categoryAria = 31;
+constexpr int32_t categoryEmptyUrl = 46;
+constexpr int32_t categoryNotStandard = 50;
+constexpr int32_t emptyHrefLimit = 10;
+constexpr int32_t vendorAttributeLimit = 3;
+constexpr const char16_t *countDuplicatesPrefix = u"2011041143: ";
+constexpr const char16_t *removeDuplicateNamesPrefix = u"2011041132: ";
+constexpr const char16_t *removeExcludedCategoriesPrefix = u"2025122200: ";
 // (end of the attributes ids)
 
 // --- attribute values by kind, namespace prefixes, colours ---

@@ -303,7 +303,7 @@ void showConfiguredMessages(ValEngine &engine, int32_t table, int32_t settingInd
     }
     collected.append(id);
   }
-  removeDuplicateNames(engine, table, collected);
+  removeDuplicateNames(*configuration, table, collected);
   if (collected.count > 0) displayConfiguredMessages(engine, table, stringIndex, collected);
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
+class CfgStore;
 class IntStore;
 class StrStore;
 class StrStoreEx;
@@ -84,10 +85,10 @@ void printMessageArgs(ValEngine &engine, int32_t id, const Location *where, cons
                       const char16_t *text2, int32_t integer1, int32_t integer2, const char16_t *text3);
 // An error that stops the run (flags 0x401, type 16; the stop flag is set).
 void addFatalMessage(ValEngine &engine, int32_t id, const char16_t *text, const Location *where);
-// Removes from ids the entries of table whose name occurs again later in the list (ignoring case). // requested by tags
-void removeDuplicateNames(ValEngine &engine, int32_t table, IntStore &ids);
-// The polyglot check of one part's value for literal TAB, LF and CR characters. // requested by tags
+// The polyglot check of a part's value: a literal TAB, LF or CR gives an error at the value.
 void checkPolyglotAttributeWhitespace(ValEngine &engine, TagDis &part);
+// Removes from ids (entries of table) every entry whose name occurs again later in the list (ignoring case).
+void removeDuplicateNames(const CfgStore &configuration, int32_t table, IntStore &ids);
 
 // --- Attribute values by kind, value syntax, namespace prefixes and CSS values, colours (attribute_values.cpp,
 // value_syntax.cpp, namespace_css_values.cpp, named_colours.cpp, colour_contrast.cpp) ------------------------------
@@ -112,6 +113,10 @@ bool checkReferenceName(ValEngine &engine, std::u16string_view name, const Locat
 bool isCategoryActive(ValEngine &engine, int64_t categoryId, const StrStore &name, int32_t kind);
 // The character passes over the whole document (code points, high ASCII, 128 to 159).
 void checkDocumentCharacters(ValEngine &engine);
+// A numbered warning of the second builder with its texts (flags bit 0x1 goes into the record; where null: the
+// engine's current location); numbers it does not know go to printMessageArgs. // requested by attributes
+void printMessage2(ValEngine &engine, uint32_t flags, int32_t number, const Location *where, const char16_t *text1,
+                   const char16_t *text2, int32_t value, int32_t value2);
 
 // --- Comments and declarations, XML declarations and processing instructions, server-side code
 // (markup_declarations.cpp, xml_declarations.cpp, server_code.cpp) ---------------------------------------------

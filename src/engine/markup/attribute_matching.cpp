@@ -1,0 +1,211 @@
+// Attribute matching: each attribute part of the current start tag is matched with the attribute entries of the
+// element's candidate tag records; a match records the entry on the part, collects the entries whose configured
+// texts are to be shown and has the value checked. Required and warn-if-missing attributes are checked here too,
+// and the attributes of an element that was reported get only the XML checks.
+//
+// Cost: the parts of one name are found through the tag's name index and a chain of same-named parts built once
+// per tag, so a tag's matching costs one lookup per attribute entry plus one step per matched part.
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "base/int_store.h"
+#include "base/str_store.h"
+#include "base/text_search.h"
+#include "engine/config/cfg_store.h"
+#include "engine/core/numbered_messages.h"
+#include "engine/core/token_record.h"
+#include "engine/core/val_engine.h"
+#include "engine/markup/attribute_checks.h"
+#include "engine/markup/markup_ids.h"
+#include "engine/markup/tag_checks.h"
+
+namespace markup {
+
+namespace {
+
+// Option of the warn-if-missing check (ShowMissingAttWarnings).
+constexpr int32_t missingWarningsOption = 1001;
+constexpr uint32_t missingWarningsBit = 0x20;
+// Attribute entry settings.
+constexpr int64_t settingRequired = 0;
+constexpr int64_t settingWarnIfMissing = 1;
+constexpr int64_t settingMessageWhenUsed = 2;
+constexpr int64_t settingMessageWhenBad = 3;
+constexpr int32_t flagCaseMatch = 0x100;
+constexpr int32_t flagChecked = 0x200;
+
+bool anyPlaceholderOptionOn(const ValEngine &engine) { return engine.serverSideMarkersOn != 0; }
+
+// Whether the attribute entry is active for this run.
+bool isAttributeActive(ValEngine &engine, const TagStore &attribute) {
+  CfgStore &configuration = *engine.configuration;
+  if (configuration.isCategoryActive(attribute.category)) return true;
+  const TagStore *category = configuration.entryById(CfgStore::tableCategories, attribute.category);
+  if (!category || category->kind != CfgStore::kindUndefinedCategory) return false;
+  const StrStore name(0, attribute.name.view());
+  return isCategoryActive(engine, attribute.category, name, CfgStore::tableAttributes);
+}
+
+// Whether the category of an inactive attribute says it is only disabled by default (such a part stays silent).
+bool isDisabledByDefault(const ValEngine &engine, const TagStore &attribute) {
+  const TagStore *category = engine.configuration->entryById(CfgStore::tableCategories, attribute.category);
+  return category && viewFind(category->name.view(), u"disabled by default", 0, true) >= 0;
+}
+
+} // namespace
+
+void buildSameNameChain(ValEngine &engine, const TagDisArray &parts, int64_t count) {
+  std::vector<int32_t> &chain = engine.sameNameChain;
+  chain.assign(static_cast<size_t>(count) * 2, 0); // second half: the last part of each first part's chain
+  for (int64_t i = 1; i < count; ++i) {
+    const TagDis *part = parts.part(i);
+    if (!part || part->name.length == 0) continue;
+    const TagDis *first = parts.findAttribute(part->name.c_str(), part->name.length);
+    if (!first || first->partNumber == i || first->partNumber >= count) continue;
+    const size_t firstIndex = static_cast<size_t>(first->partNumber);
+    int32_t &tail = chain[static_cast<size_t>(count) + firstIndex];
+    chain[tail ? static_cast<size_t>(tail) : firstIndex] = static_cast<int32_t>(i);
+    tail = static_cast<int32_t>(i);
+  }
+}
+
+int64_t nextSameName(const ValEngine &engine, int64_t index) {
+  const std::vector<int32_t> &chain = engine.sameNameChain;
+  return index > 0 && static_cast<size_t>(index) < chain.size() / 2 ? chain[static_cast<size_t>(index)] : 0;
+}
+
+namespace {
+
+void noteUsedEntry(ValEngine &engine, TagStore *attribute) {
+  PointerArrayManagerT<TagStore> &used = engine.usedAttributeEntries;
+  for (uint64_t i = 0; i < used.inarray; ++i)
+    if (used[i] == attribute) return;
+  used.add(attribute);
+}
+
+// One attribute part against one active or inactive entry (the steps of a match).
+void matchPart(ValEngine &engine, TagDis &part, int64_t index, TagStore &attribute, bool active) {
+  TokenRecord &token = *engine.currentToken;
+  if (!part.spareByte && active) {
+    if (attribute.getInt(settingMessageWhenUsed) == 1) token.usedAttributesWithMessage.append(attribute.id);
+    part.checkListA.append(attribute.id);
+    noteUsedEntry(engine, &attribute);
+    if (!(part.flags & flagCaseMatch) && part.name.view() == attribute.name.view()) part.flags |= flagCaseMatch;
+  }
+  if (part.validated) {
+    if (part.valueChecked || !active) return;
+    part.validated = 1;
+    part.flags |= flagChecked;
+    checkAttributeValues(engine, part, index, &attribute);
+  } else if (!active) {
+    if (!isDisabledByDefault(engine, attribute)) part.messageNumber = markupids::msgInactiveAttribute;
+    return;
+  } else {
+    part.validated = 1;
+    part.flags |= flagChecked;
+    if (part.valueChecked) {
+      if (!anyPlaceholderOptionOn(engine)) {
+        part.serverSideState = 0;
+      } else if (part.serverSideState == -1) {
+        part.serverSideState =
+            part.hasValue && containsServerSideCode(engine, part.valueText.view(), 1) ? 1 : 0;
+      }
+    }
+    // A part kept accepted only for server-side code in its value; any other part has its value judged.
+    if (!part.valueChecked || part.serverSideState != 1) {
+      part.valueChecked = 0;
+      checkAttributeValues(engine, part, index, &attribute);
+    }
+  }
+  if (!part.valueChecked && !(part.flags & TagDis::valueNotedB) && attribute.getInt(settingMessageWhenBad) == 1)
+    token.failedAttributesWithMessage.append(attribute.id);
+}
+
+} // namespace
+
+void matchAttributes(ValEngine &engine) {
+  TokenRecord &token = *engine.currentToken;
+  if (token.elementReported) {
+    checkUnknownElementAttributes(engine);
+    return;
+  }
+  CfgStore *configuration = engine.configuration;
+  if (!configuration) return;
+  token.usedAttributesWithMessage.count = 0;
+  TagDisArray &parts = token.tagParts;
+  const int64_t count = parts.partCount;
+  buildSameNameChain(engine, parts, count);
+  for (uint64_t c = 0; c < token.candidates.inarray && !token.attributesUnchecked; ++c) {
+    const TagStore *candidate = token.candidates[c];
+    if (!candidate) continue;
+    TagAttributeInfo *info = configuration->getTagAttributeInfo(candidate->id);
+    if (!info) continue;
+    const bool requiredChecks = (info->attributeFlags & TagAttributeInfo::hasRequiredOrWarned) != 0;
+    if (count <= 1 && !requiredChecks) continue;
+    for (uint64_t a = 0; a < info->attributes.inarray; ++a) {
+      TagStore *attribute = info->attributes[a];
+      if (!attribute) break;
+      const std::u16string_view name = attribute->name.view();
+      TagDis *first = parts.findAttribute(name.data(), static_cast<int64_t>(name.size()));
+      if (!first && !requiredChecks) continue;
+      const bool active = isAttributeActive(engine, *attribute);
+      for (int64_t index = first ? first->partNumber : 0; index > 0; index = nextSameName(engine, index)) {
+        TagDis *part = parts.part(index);
+        if (part) matchPart(engine, *part, index, *attribute, active);
+      }
+      if (requiredChecks && active) checkRequiredAttribute(engine, *attribute);
+    }
+  }
+}
+
+void checkRequiredAttribute(ValEngine &engine, TagStore &attribute) {
+  TagDisArray &parts = engine.currentToken->tagParts;
+  const std::u16string_view name = attribute.name.view();
+  const bool required = attribute.getInt(settingRequired) == 3;
+  const bool warned =
+      attribute.getInt(settingWarnIfMissing) == 1 && engine.settingsFlag(missingWarningsOption, missingWarningsBit);
+  if (!required && !warned) return;
+  if (name.empty() || parts.findAttribute(name.data(), static_cast<int64_t>(name.size()))) return;
+  TagDis *synthetic = parts.create(parts.partCount);
+  synthetic->setName(name);
+  synthetic->validated = 1;
+  synthetic->valueChecked = 1;
+  synthetic->spareByte = 1;
+  const TagDis *element = parts.part0;
+  const Location where = element ? partNameLocation(*element) : Location();
+  const char16_t *elementName = element ? element->name.c_str() : u"";
+  if (required) {
+    engine.printErrorArgs(markupids::msgRequiredAttributeMissing, &where, elementName, synthetic->name.c_str());
+    return;
+  }
+  printMessage2(engine, 0, markupids::msgAttributeShouldBeIncluded, &where, elementName, synthetic->name.c_str(), 0,
+                0);
+}
+
+void checkUnknownElementAttributes(ValEngine &engine) {
+  if (!isXhtmlDocument(engine) && engine.xmlDeclarationCount() <= 0) return;
+  TagDisArray &parts = engine.currentToken->tagParts;
+  for (int64_t i = 1; i < parts.partCountCopy; ++i) {
+    TagDis *part = parts.part(i);
+    if (!part) continue;
+    if (part->serverSideState == -1) {
+      part->serverSideState = part->hasValue && anyPlaceholderOptionOn(engine) &&
+                                      containsServerSideCode(engine, part->valueText.view(), 1)
+                                  ? 1
+                                  : 0;
+      if (part->serverSideState == 1) part->valueChecked = 1;
+    }
+    if (part->serverSideState == 1) continue;
+    if (part->hasValue) {
+      if (part->quoteKind == TagDis::doubleQuoted || part->quoteKind == TagDis::singleQuoted) continue;
+      const Location where = part->getValueLocation();
+      engine.printErrorArgs(markupids::msgUnquotedValue, &where, part->value.c_str(), part->name.c_str());
+    } else {
+      const Location where = partNameLocation(*part);
+      engine.printErrorArgs(markupids::msgValueRequired, &where, part->name.c_str(), nullptr);
+    }
+  }
+}
+
+} // namespace markup

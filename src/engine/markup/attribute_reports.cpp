@@ -1,0 +1,277 @@
+// The attribute reports at the end of a start tag: unchecked attributes (unknown, inactive, colon and data
+// attributes), values no entry accepted, the message ids recorded on each part, problem character references in
+// values, unescaped '<' in XHTML values, attributes without a value where values are required, and attributes given
+// more than once; with the small message builders the markup checker shares (argument records, the fatal error, the
+// polyglot white-space check).
+//
+// Cost: duplicate attributes are found through the chain of same-named parts (one name-index lookup per part), so a
+// tag of many attributes is not compared pairwise.
+#include <cstdint>
+#include <string_view>
+
+#include "base/int_store.h"
+#include "base/str_store.h"
+#include "base/str_store_ex.h"
+#include "engine/api/result_class.h"
+#include "engine/core/doctype_flags.h"
+#include "engine/core/message_sink.h"
+#include "engine/core/numbered_messages.h"
+#include "engine/core/token_record.h"
+#include "engine/core/val_engine.h"
+#include "engine/markup/attribute_checks.h"
+#include "engine/markup/markup_ids.h"
+#include "engine/markup/tag_checks.h"
+
+namespace markup {
+
+namespace {
+
+constexpr int32_t referencesOption = 1002;
+constexpr uint32_t referencesBit = 0x40000;
+constexpr int32_t requireValuesOption = 1000; // RequireAttValuesCheckBox
+constexpr uint32_t requireValuesBit = 0x400000;
+constexpr int32_t resultIgnoredColonAttributes = 8;
+constexpr int32_t resultDataAttributes = 9;
+constexpr uint32_t flagIgnoredColon = 0x8;
+constexpr uint32_t flagCustomData = 0x10;
+
+constexpr const char16_t *unescapedLessThanText =
+    u"Found at least one unescaped less-than character ('<') in an attribute value in an XHTML type document. In "
+    u"XHTML (but not in HTML), less-than characters in attribute values should be escaped with \"&lt;\" or "
+    u"\"&#x3c;\". However, no real-world browser or user agent is currently known to have a problem with unescaped "
+    u"less-than characters in attribute values.";
+constexpr const char16_t *polyglotWhitespaceText =
+    u"This attribute value contains at least one actual tab, line feed, and/or carriage return character. Polyglot "
+    u"documents require a character reference instead. For example, use \"&#x9;\" instead of a literal tab "
+    u"character. This is because of attribute-value normalization in XML.";
+
+void addToResultCounter(ValEngine &engine, int32_t counter) {
+  if (!engine.run.result) return;
+  IntStore &counters = engine.run.result->counters;
+  if (counters.count <= counter) counters.resize(counter + 1, 0);
+  ++counters[counter];
+}
+
+bool isSecondBuilderId(int32_t id) {
+  switch (id) {
+  case markupids::idSecondValueA:
+  case markupids::idSecondValueB:
+  case markupids::msgLeadingZeros:
+  case markupids::msgNumberLeadingZeros:
+  case markupids::idSecondValueC:
+  case markupids::idSecondValueD:
+  case markupids::idSecondValueE: return true;
+  default: return false;
+  }
+}
+
+void printOneMessage(ValEngine &engine, TagDis &part, int32_t id) {
+  const Location valueAt = part.getValueLocation();
+  const char16_t *value = part.value.c_str();
+  const char16_t *name = part.name.c_str();
+  const char16_t *expected = part.checkText.c_str();
+  switch (id) {
+  case markupids::idPrintedValueA:
+  case markupids::idPrintedValueB: {
+    ValArgs args;
+    args.number = id;
+    args.location = &valueAt;
+    args.text1 = value;
+    args.text2 = name;
+    args.tagPart = &part;
+    engine.printMessage(args);
+    return;
+  }
+  case markupids::msgValueNotAccepted:
+  case markupids::msgUnquotedValue:
+  case markupids::msgValue319:
+  case markupids::msgValue320:
+  case markupids::msgUnitNotAllowed:
+    engine.printErrorArgs(id, &valueAt, value, name, 0, 0, expected);
+    return;
+  case markupids::msgNameCaseValue: engine.printErrorArgs(id, &valueAt, value, expected, 0, 0, expected); return;
+  case markupids::msgAttributeNeedsValue: {
+    if (part.name.length == 0) return;
+    const Location nameAt = partNameLocation(part);
+    engine.printErrorArgs(id, &nameAt, name, nullptr);
+    return;
+  }
+  case markupids::idMediaTypeProblem: return; // described by the media-type checker of the values area
+  default:
+    if (isSecondBuilderId(id)) {
+      printMessage2(engine, 0, id, &valueAt, value, name, 0, 0);
+      return;
+    }
+    const Location none;
+    engine.printErrorArgs(id, &none, value, name, 0, 0, expected);
+    return;
+  }
+}
+
+void reportProblemReferences(ValEngine &engine, TagDisArray &parts) {
+  for (int64_t i = 0; i < parts.partCountCopy; ++i) {
+    TagDis *part = parts.part(i);
+    if (!part || part->unknownReferenceCount <= 0) continue;
+    if (!part->unknownReferences || part->unknownReferences->inarray == 0) {
+      const Location valueAt = part->getValueLocation();
+      printMessage2(engine, 0, markupids::msgReferenceInValue, &valueAt, part->name.c_str(), nullptr, 0, 0);
+      continue;
+    }
+    for (uint64_t r = 0; r < part->unknownReferences->inarray; ++r) {
+      const UnknownReference *reference = (*part->unknownReferences)[r];
+      if (!reference) continue;
+      printMessage2(engine, 0, markupids::msgReferenceInValue, &reference->location, part->name.c_str(),
+                    reference->text.c_str(), 0, 0);
+    }
+  }
+}
+
+void reportUnescapedLessThan(ValEngine &engine, TagDisArray &parts) {
+  const uint32_t type =
+      (engine.runFlags & ValEngine::runStandardsMode) ? program_messages::storeError : program_messages::storeWarning;
+  for (int64_t i = 0; i < parts.partCountCopy; ++i) {
+    TagDis *part = parts.part(i);
+    if (!part || !part->hasValue) continue;
+    const size_t at = part->value.view().find(u'<');
+    if (at == std::u16string_view::npos) continue;
+    Location where;
+    if (part->value.hasLocationData()) part->value.getLocation(where, static_cast<int64_t>(at), StrStoreEx::locationSpan);
+    where.length = 1;
+    program_messages::addMessageText(*engine.interpreter, program_messages::deliver, markupids::idUnescapedLessThan,
+                                     type, 0, unescapedLessThanText, &where);
+  }
+}
+
+void reportDuplicateAttributes(ValEngine &engine, TagDisArray &parts) {
+  const int64_t count = parts.partCount;
+  if (count < 3) return;
+  buildSameNameChain(engine, parts, count);
+  const char16_t *element = parts.part0 ? parts.part0->name.c_str() : u"";
+  for (int64_t b = 1; b < count - 1; ++b) {
+    TagDis *part = parts.part(b);
+    if (!part || part->name.length == 0 || nextSameName(engine, b) == 0) continue;
+    if (engine.serverSideMarkersOn && containsServerSideCode(engine, part->name.view(), 8)) continue;
+    const int64_t times = countDuplicateAttributes(engine, b);
+    if (times < 2) continue;
+    const Location where = partNameLocation(*part);
+    engine.printErrorArgs(markupids::msgDuplicateAttribute, &where, part->name.c_str(), element,
+                          static_cast<int32_t>(times));
+  }
+}
+
+} // namespace
+
+const StrStoreEx &partNameAsWritten(const TagDis &part) {
+  if ((part.flags & TagDis::nameRewritten) && part.nameAsWritten) return *part.nameAsWritten;
+  return part.name;
+}
+
+Location partNameLocation(const TagDis &part) {
+  const StrStoreEx &located = partNameAsWritten(part);
+  Location out;
+  if (located.hasLocationData()) {
+    located.getLocation(out, int64_t{0}, StrStoreEx::locationSpan);
+    if (out.length < 1 && located.length > 0) out.length = static_cast<int64_t>(located.length);
+  }
+  return out;
+}
+
+bool isXhtmlDocument(const ValEngine &engine) {
+  return engine.xmlDocument != 0 ||
+         (engine.docTypeFlags & (doctype::xhtml | doctype::xhtml10 | doctype::xhtml11 | doctype::xhtmlBasic)) != 0;
+}
+
+void reportAttributeProblems(ValEngine &engine) {
+  TokenRecord &token = *engine.currentToken;
+  TagDisArray &parts = token.tagParts;
+  for (int64_t i = 1; i < parts.partCount; ++i) {
+    TagDis *part = parts.part(i);
+    if (!part) continue;
+    if (!part->validated) {
+      reportUncheckedAttribute(engine, *part, i);
+      if (!part->validated && (part->messageNumber == markupids::msgInactiveAttribute ||
+                               part->messageNumber == markupids::msgUncheckedAttribute))
+        continue;
+    }
+    if (!part->valueChecked && !(part->flags & TagDis::validatedMarkB)) reportInvalidAttributeValue(engine, *part, i);
+    if (part->reportedMessages.count > 0) printAttributeMessages(engine, *part);
+  }
+  if (engine.settingsFlag(referencesOption, referencesBit)) reportProblemReferences(engine, parts);
+  if (isXhtmlDocument(engine)) reportUnescapedLessThan(engine, parts);
+  if (engine.settingsFlag(requireValuesOption, requireValuesBit)) {
+    for (int64_t i = 1; i < parts.partCountCopy; ++i) {
+      TagDis *part = parts.part(i);
+      if (!part || part->hasValue || part->serverSideState == 1 || part->name.length == 0) continue;
+      const Location where = partNameLocation(*part);
+      engine.printErrorArgs(markupids::msgValueRequired, &where, part->name.c_str(), nullptr);
+    }
+  }
+  reportDuplicateAttributes(engine, parts);
+}
+
+void reportUncheckedAttribute(ValEngine &engine, TagDis &part, int64_t partIndex) {
+  switch (part.messageNumber) {
+  case markupids::msgInactiveAttribute: reportInactiveAttribute(engine, part, partIndex); return;
+  case markupids::msgUncheckedAttribute:
+    if (part.flags & flagIgnoredColon) {
+      addToResultCounter(engine, resultIgnoredColonAttributes);
+      checkNamespacePrefix(engine, part, true);
+    } else if (part.flags & flagCustomData) {
+      addToResultCounter(engine, resultDataAttributes);
+      runUnknownDataAttributeEvent(engine, part, partIndex);
+    } else if (!engine.currentToken->unknownAttributesAllowed) {
+      reportUnknownAttribute(engine, part, partIndex);
+    }
+    return;
+  default: {
+    const Location where = partNameLocation(part);
+    const TagDis *element = engine.currentToken->tagParts.part0;
+    engine.printErrorArgs(part.messageNumber, &where, part.name.c_str(), element ? element->name.c_str() : u"");
+    return;
+  }
+  }
+}
+
+void printAttributeMessages(ValEngine &engine, TagDis &part) {
+  IntStore &ids = part.reportedMessages;
+  if (part.valueChecked) ids.removeAll(markupids::msgValueNotAccepted);
+  if (ids.contains(markupids::msgUnitNotAllowed)) {
+    ids.removeAll(markupids::idPrintedValueA);
+    ids.removeAll(markupids::idPrintedValueB);
+  }
+  while (ids.count > 0) {
+    const int32_t id = ids[0];
+    ids.removeAll(id);
+    if (id == markupids::idMediaTypeProblem && part.valueChecked) continue;
+    printOneMessage(engine, part, id);
+  }
+}
+
+void checkPolyglotAttributeWhitespace(ValEngine &engine, TagDis &part) {
+  if (!part.hasValue) return;
+  if (part.value.view().find_first_of(u"\t\n\r") == std::u16string_view::npos) return;
+  const Location where = part.getValueLocation();
+  program_messages::addMessageText(*engine.interpreter, program_messages::deliver, markupids::idPolyglotWhitespace,
+                                   program_messages::storeError, 0, polyglotWhitespaceText, &where);
+}
+
+void printMessageArgs(ValEngine &engine, int32_t id, const Location *where, const char16_t *text1,
+                      const char16_t *text2, int32_t integer1, int32_t integer2, const char16_t *text3) {
+  ValArgs args;
+  args.number = id;
+  args.location = where;
+  args.text1 = text1;
+  args.text2 = text2;
+  args.count = integer1;
+  args.value2 = integer2;
+  args.text3 = text3;
+  engine.printMessage(args);
+}
+
+void addFatalMessage(ValEngine &engine, int32_t id, const char16_t *text, const Location *where) {
+  program_messages::addMessageText(*engine.interpreter, program_messages::deliver | program_messages::stateForced, id,
+                                   program_messages::storeError, 0, text, where);
+  engine.runFlags |= ValEngine::runAbort;
+}
+
+} // namespace markup

@@ -1,0 +1,362 @@
+// The bad-value report of one attribute part: the error that says what is wrong with the value and what was
+// expected, which a configuration program named onInvalidAttValueMessage may rewrite or suppress ("oiavm_"
+// variables), and the thinning of the expected value kinds that the "expected value" sentence names.
+//
+// Message texts hold the attribute's value as written; the results writers escape it for their forms.
+#include <cstdint>
+#include <string_view>
+
+#include "base/int_store.h"
+#include "base/kz_node.h"
+#include "base/str_store.h"
+#include "base/text_search.h"
+#include "engine/config/cfg_store.h"
+#include "engine/core/message_sink.h"
+#include "engine/core/numbered_messages.h"
+#include "engine/core/structure_store.h"
+#include "engine/core/token_record.h"
+#include "engine/core/val_engine.h"
+#include "engine/markup/attribute_checks.h"
+#include "engine/markup/markup_helpers.h"
+#include "engine/markup/markup_ids.h"
+#include "engine/markup/tag_checks.h"
+#include "engine/markup/token_dispatch.h"
+#include "engine/program/program_store.h"
+#include "engine/rules/interpreter.h"
+#include "engine/rules/symbol_values.h"
+
+namespace markup {
+
+namespace {
+
+constexpr int32_t extendedInfoOption = 1001;
+constexpr uint32_t extendedInfoBit = 0x200;
+constexpr int32_t accessibilityOption = 1021;
+constexpr uint32_t accessibilityBit = 0x100000;
+constexpr int64_t quotedValueLimit = 140;
+constexpr int64_t quotedValueKept = 137;
+constexpr int32_t eventAttributeValue = 5;
+// Value kinds (CfgStore::getItemKind of table 2).
+constexpr int64_t kindNonEmptyText = 4;
+constexpr int64_t kindNoValue = 8;
+constexpr int64_t kindNameToken = 11;
+constexpr int64_t kindUrl = 22;
+constexpr int64_t kindBoolean = 23;
+constexpr int64_t kindUrlList = 39;
+// Flag bits of the part.
+constexpr uint32_t flagSkip = 0x40;
+constexpr uint32_t flagBlank = 0x400;
+constexpr uint32_t flagNegative = 0x1000;
+constexpr uint32_t flagZero = 0x2000;
+constexpr uint32_t flagBothListed = 0x4000;
+
+constexpr const char16_t *emptyHrefCounter = u"href_value_empty_string_warn_msgcount";
+constexpr const char16_t *programName = u"onInvalidAttValueMessage";
+
+bool isHtmlSpace(char16_t c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\f' || c == u'\r'; }
+
+bool holdsHtmlSpace(std::u16string_view text) {
+  for (char16_t c : text)
+    if (isHtmlSpace(c)) return true;
+  return false;
+}
+
+bool isBlank(std::u16string_view text) {
+  for (char16_t c : text)
+    if (!isHtmlSpace(c)) return false;
+  return true;
+}
+
+bool isHexDigit(char16_t c) { return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F'); }
+
+// "#RRGGBB" for a value of three or six hexadecimal digits with an optional '#', else empty.
+void sixDigitColour(std::u16string_view value, StrStore &out) {
+  out.clear();
+  if (!value.empty() && value[0] == u'#') value.remove_prefix(1);
+  if (value.size() != 3 && value.size() != 6) return;
+  bool upper = false;
+  for (char16_t c : value) {
+    if (!isHexDigit(c)) return;
+    upper = upper || (c >= u'A' && c <= u'F');
+  }
+  out.appendChar(u'#');
+  for (char16_t c : value) {
+    const char16_t digit = upper ? c : static_cast<char16_t>(c >= u'A' && c <= u'F' ? c + 32 : c);
+    out.appendChar(digit);
+    if (value.size() == 3) out.appendChar(digit);
+  }
+}
+
+// The identifying attributes of the current tag's element ("(with ...) "), or nothing.
+void appendIdentifiers(ValEngine &engine, StrStore &text) {
+  const StructureNode *node = engine.currentToken->tagParts.structureNode;
+  if (!node || !node->node) return;
+  StrStore identifiers;
+  appendElementIdentifiers(identifiers, node->node, identifyAll);
+  text.appendStore(identifiers);
+}
+
+// The flags variable as read back: false when no message is to be given.
+bool readFlags(const VarStore *value, int64_t &flags) {
+  if (!value) {
+    flags = -1;
+    return true;
+  }
+  if (value->isInteger() || value->isFloat()) {
+    flags = value->toInt();
+    return true;
+  }
+  if (!value->isString() || value->stringView().empty()) return false;
+  flags = value->toInt();
+  return true;
+}
+
+int64_t readInteger(const VarStore *value) {
+  if (!value) return -1;
+  if (value->isInteger() || value->isFloat() || value->isString()) return value->toInt();
+  return 0;
+}
+
+// A string variable's text replaces out; any other state empties it.
+void readText(SymbolValueStore &variables, const char16_t *name, StrStore &out) {
+  const VarStore *value = variables.find(std::u16string_view(name));
+  out.clear();
+  if (value && value->isString()) {
+    const std::u16string_view text = value->stringView();
+    out.setStringAndStringLength(text.data(), static_cast<int64_t>(text.size()));
+  }
+}
+
+} // namespace
+
+void pruneExpectedValueKinds(ValEngine &engine, TagDis &part) {
+  CfgStore &configuration = *engine.configuration;
+  IntStore &ids = part.checkListB;
+  const bool xmlBased = engine.isXMLTypeDoc();
+  bool urlSeen = false;
+  bool again = true;
+  while (again) {
+    again = false;
+    for (int64_t i = 0; i < ids.count;) {
+      const int32_t id = ids[i];
+      const int64_t kind = configuration.getItemKind(CfgStore::tableValues, CfgStore::byId, id);
+      bool removeIt = false;
+      for (int64_t j = i + 1; j < ids.count && !removeIt; ++j) removeIt = ids[j] == id;
+      if ((kind == kindUrl || kind == kindUrlList) && !urlSeen) {
+        urlSeen = true;
+        again = true;
+      }
+      if (urlSeen && (kind == kindNonEmptyText || kind == kindNameToken)) removeIt = true;
+      if (kind == 9 || kind == 16 || kind == 17 || kind == 45 || kind == 66 || kind == 69) removeIt = true;
+      if (kind == kindNoValue && xmlBased) removeIt = true;
+      if (!removeIt) {
+        ++i;
+        continue;
+      }
+      if (!ids.removeAt(i)) return;
+    }
+  }
+}
+
+void reportInvalidAttributeValue(ValEngine &engine, TagDis &part, int64_t partIndex) {
+  if (part.flags & flagSkip) return;
+  if (!engine.configuration) return;
+  CfgStore &configuration = *engine.configuration;
+  TagDisArray &parts = engine.currentToken->tagParts;
+  const StrStore &attributeName = partNameAsWritten(part);
+  const char16_t *A = attributeName.c_str();
+  const char16_t *E = parts.part0 ? parts.part0->name.c_str() : u"";
+  const bool aria = attributeName.beginsWithNoCase(u"aria-");
+  const bool extended = engine.settingsFlag(extendedInfoOption, extendedInfoBit);
+  const std::u16string_view raw = part.value.view();
+  int32_t msgid = -1;
+  StrStore T;
+  StrStore D;
+  if (!raw.empty()) {
+    const bool both = (part.flags & flagBothListed) != 0;
+    const auto lead = [&] { T.appendText(u"The \"").appendText(A).appendText(u"\" attribute for the <").appendText(E).appendText(u"> element "); };
+    if ((part.flags & flagNegative) && !both) {
+      lead();
+      T.appendText(u"cannot have a negative value like \"").appendStore(part.value).appendText(u"\".");
+    } else if ((part.flags & (flagNegative | flagZero)) && both) {
+      lead();
+      T.appendText(u"must have a positive (greater than 0) value. It cannot have a value like \"")
+          .appendStore(part.value)
+          .appendText(u"\".");
+    } else if ((part.flags & flagZero) && !both) {
+      lead();
+      T.appendText(u"cannot have a zero value like \"").appendStore(part.value).appendText(u"\".");
+    } else {
+      if (attributeName.equalsTextNoCase(u"aria-label")) msgid = markupids::idAriaLabelBad;
+      else if (attributeName.equalsTextNoCase(u"aria-modal")) msgid = markupids::idAriaModalBad;
+      T.appendText(u"Bad value \"");
+      if (static_cast<int64_t>(raw.size()) > quotedValueLimit)
+        T.appendChars(raw.data(), static_cast<size_t>(quotedValueKept)).appendText(u"...");
+      else
+        T.appendStore(part.value);
+      T.appendText(u"\" for attribute \"").appendText(A).appendText(u"\" on element <").appendText(E).appendText(u"> ");
+      appendIdentifiers(engine, T);
+      T.trimRight();
+      if (viewEquals(std::u16string_view(E), u"li", true)) {
+        const KZNodeClass *current = engine.getCurrentElementNode(0);
+        T.appendText(u" with parent <");
+        if (current) T.appendChars(current->elementNameView().data(), current->elementNameView().size());
+        T.appendChar(u'>');
+      }
+      T.appendChar(u'.');
+    }
+    if (part.flags & flagBlank) T.appendWord(u"The value must not contain only whitespace.");
+  } else {
+    if (attributeName.equalsTextNoCase(u"aria-label")) msgid = markupids::idAriaLabelEmpty;
+    else if (attributeName.equalsTextNoCase(u"aria-modal")) msgid = markupids::idAriaModalEmpty;
+    T.appendText(u"The \"").appendText(A).appendText(u"\" attribute for this <").appendText(E).appendText(u"> element ");
+    appendIdentifiers(engine, T);
+    T.appendText(part.hasValue ? u"has an empty or missing value." : u"needs a value.");
+  }
+
+  const IntStore fullIds(part.checkListB);
+  pruneExpectedValueKinds(engine, part);
+  const int64_t n = part.checkListB.count;
+  uint32_t type = program_messages::storeError;
+  int32_t category = 0;
+  const char16_t *counter = nullptr;
+  int32_t counterLimit = 0;
+  const bool quoted = part.quoteKind == TagDis::doubleQuoted || part.quoteKind == TagDis::singleQuoted;
+  const bool slashNote = !raw.empty() && raw.back() == u'/' && (!part.hasValue || !quoted) &&
+                         partIndex == parts.partCount - 1;
+  bool colourNoteAllowed = false;
+  bool emptyUrl = false; // the empty string is a valid URL: no "needs a value" error beside the note
+  int32_t described = 0;
+  if (slashNote) {
+    D.setString(u" Is there a missing space character before the '/' slash character that indicates an empty element? "
+                u"If so then add the missing space character or add quotes around the attribute value.");
+  } else {
+    const int64_t kind = n == 1 ? configuration.getItemKind(CfgStore::tableValues, CfgStore::byId, part.checkListB[0]) : -1;
+    if (n == 1 && kind == kindBoolean && extended) {
+      D.setString(u"This is a boolean (true or false) attribute.");
+      if (engine.isXMLTypeDoc()) {
+        D.appendText(u" Because this appears to be an XML based document, use exactly ").appendText(A).appendText(u"=\"")
+            .appendText(A).appendText(u"\" or ").appendText(A)
+            .appendText(u"=\"\" to represent true or omit the attribute entirely to represent false.");
+        if (part.valueText.equalsTextNoCase(A) && part.valueText.view() != attributeName.view())
+          D.appendText(u" The value must be a case-sensitive match of \"").appendText(A).appendText(u"\".");
+      } else {
+        D.appendText(u" The presence of a boolean attribute represents true and the absence of the attribute represents "
+                     u"false. Because this does not appear to be an XML based document, setting a value is not "
+                     u"necessary. However, if a value is set, then it must be an empty string (like ")
+            .appendText(A).appendText(u"=\"\") or be a case-insensitive match for the attribute's name (like ")
+            .appendText(A).appendText(u"=\"").appendText(A).appendText(u"\").");
+      }
+      if (part.hasValue && holdsHtmlSpace(part.valueText.view()))
+        D.appendText(u" Note: The value may not have leading or trailing whitespace.");
+      else
+        D.appendText(u" Note: Never use the values \"true\", \"false\", \"1\", or \"0\" for boolean attributes.");
+    } else if (n >= 2) {
+      StrStore X;
+      configuration.describeAllowedValues(CfgStore::tableValues, part.checkListB, X, 2, 0, &described, &fullIds);
+      if (X.view() == u"\"false\" or \"true\".") X.setString(u"\"true\" or \"false\".");
+      if (X.equalsTextNoCase(u"a non-empty string.")) D.appendText(u" The expected value is a non-empty string.");
+      else D.appendText(u" The expected value is one of the following: ").appendStore(X);
+      colourNoteAllowed = true;
+    } else if (n == 1 && kind == kindNoValue) {
+      if (!engine.isXMLTypeDoc()) {
+        T.setString(u"The \"");
+        T.appendText(A).appendText(u"\" attribute for this <").appendText(E).appendText(u"> element ");
+        appendIdentifiers(engine, T);
+        T.appendText(u"should not have a value.");
+        if (extended)
+          D.appendText(u" The attribute name should be used by itself; with no '=' and no value assigned (even an empty "
+                       u"string). For example, use only \"").appendText(A).appendText(u"\".");
+        else
+          D.appendText(u" Use only \"").appendText(A).appendText(u"\" with no '=' and no value.");
+      }
+    } else if (n == 1 && kind == kindUrl) {
+      if (!part.hasValue || raw.empty() || isBlank(part.valueText.view())) {
+        if (attributeName.equalsTextNoCase(u"href")) {
+          if (engine.currentToken->hasAttribute(u"onclick")) return;
+          msgid = markupids::idEmptyHref;
+          counter = emptyHrefCounter;
+          counterLimit = markupids::emptyHrefLimit;
+        } else if (attributeName.equalsTextNoCase(u"resource")) {
+          msgid = markupids::idEmptyResource;
+        } else if (attributeName.view() == u"xlink:href") {
+          msgid = markupids::idEmptyXlinkHref;
+        }
+        D.appendText(u" Note: The empty string is considered to be a valid URL, but this may not be what is intended.");
+        type = program_messages::storeWarning;
+        category = markupids::categoryEmptyUrl;
+        emptyUrl = true;
+      }
+    } else if (n == 1) {
+      StrStore X;
+      configuration.describeAllowedValues(CfgStore::tableValues, part.checkListB, X, 2, 0, &described, &fullIds);
+      D.appendWord(u"The expected value is ").appendStore(X);
+      colourNoteAllowed = true;
+    }
+  }
+  if (colourNoteAllowed && (described & CfgStore::describedHexColor)) {
+    StrStore colour;
+    sixDigitColour(part.valueText.view(), colour);
+    if (colour.length > 0)
+      D.setString(u" The form #RGB is valid in CSS but is not valid here. Use \"")
+          .appendStore(colour)
+          .appendText(u"\" (#RRGGBB) instead.");
+  }
+  if (raw.empty() && !emptyUrl) part.noteReportedMessage(markupids::msgAttributeNeedsValue);
+  part.flags |= TagDis::validatedMarkB;
+
+  int64_t flags = program_messages::deliver;
+  if (aria) {
+    if (engine.settingsFlag(accessibilityOption, accessibilityBit)) flags |= program_messages::fromAccessibility;
+    category = markupids::categoryAria;
+  }
+  StrStore categoryName;
+  if (category) program_messages::getCategoryName(*engine.interpreter, categoryName, category);
+  if (counter) {
+    appendMessageLimitNote(D, counterLimit);
+    if (incrementCounter(engine, counter) > counterLimit) flags &= ~int64_t{program_messages::deliver};
+  }
+
+  InterpreterW &interpreter = *engine.interpreter;
+  SymbolValueStore &variables = interpreter.variables;
+  variables.setString(u"oiavm_msgcat", categoryName);
+  StrStore prefix;
+  int64_t messageType = type;
+  if (engine.onInvalidAttValueMessageIndex == -2) {
+    const KZProgramStore *functions = interpreter.functionCursor.get();
+    engine.onInvalidAttValueMessageIndex = functions ? functions->findToken(std::u16string_view(programName), 0) : -1;
+  }
+  if (engine.onInvalidAttValueMessageIndex >= 0) {
+    variables.setInteger(u"oiavm_msgflags", flags);
+    variables.setInteger(u"oiavm_msgid", msgid);
+    variables.setString(u"oiavm_msgtext", T);
+    variables.setStringValue(u"oiavm_msgtextprepend", u"");
+    variables.setString(u"oiavm_msgtextappend", D);
+    variables.setInteger(u"oiavm_msgtype", type);
+    engine.currentAttributeName.setString(A);
+    engine.tagPosition = partIndex;
+    const int32_t savedKind = engine.eventKind;
+    engine.eventKind = eventAttributeValue;
+    fireEvent(engine, programName, engine.onInvalidAttValueMessageIndex, 5);
+    engine.eventKind = savedKind;
+    if (!readFlags(variables.find(std::u16string_view(u"oiavm_msgflags")), flags)) return;
+    msgid = static_cast<int32_t>(readInteger(variables.find(std::u16string_view(u"oiavm_msgid"))));
+    messageType = readInteger(variables.find(std::u16string_view(u"oiavm_msgtype")));
+    if (const VarStore *value = variables.find(std::u16string_view(u"oiavm_msgtextprepend"))) {
+      if (value->isString()) prefix.setStringAndStringLength(value->stringView().data(), static_cast<int64_t>(value->stringView().size()));
+      else if (value->isInteger() || value->isFloat()) prefix.appendInt64(value->toInt());
+    }
+    readText(variables, u"oiavm_msgtext", T);
+    readText(variables, u"oiavm_msgtextappend", D);
+  }
+  if (!(flags & program_messages::deliver)) return;
+  StrStore text(prefix);
+  text.appendStore(T).appendWord(D);
+  Location where = part.hasValue && part.value.hasLocationData() ? part.getValueLocation() : partNameLocation(part);
+  if (!(part.hasValue && part.value.hasLocationData())) where.length = static_cast<int64_t>(attributeName.length);
+  const VarStore *categoryValue = variables.find(std::u16string_view(u"oiavm_msgcat"));
+  program_messages::addMessageWithCategoryValue(interpreter, static_cast<int32_t>(flags), msgid,
+                                                static_cast<uint32_t>(messageType), categoryValue, text, &where);
+}
+
+} // namespace markup

@@ -1,0 +1,469 @@
+// Unknown and inactive attributes: whether such an attribute is reported at all (server-side placeholders,
+// vendor-specific names, framework attributes that event programs take care of), the message with its hints and
+// suggestions of valid attribute names, the programs that may rewrite or suppress it ("ouam_", "oiam_"), and the
+// count of duplicate attributes.
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "base/int_store.h"
+#include "base/list_join.h"
+#include "base/str_store.h"
+#include "base/string_array.h"
+#include "base/text_search.h"
+#include "engine/config/cfg_store.h"
+#include "engine/core/doctype_flags.h"
+#include "engine/core/message_sink.h"
+#include "engine/core/numbered_messages.h"
+#include "engine/core/structure_store.h"
+#include "engine/core/token_record.h"
+#include "engine/core/val_engine.h"
+#include "engine/markup/attribute_checks.h"
+#include "engine/markup/markup_helpers.h"
+#include "engine/markup/markup_ids.h"
+#include "engine/markup/tag_checks.h"
+#include "engine/markup/token_dispatch.h"
+#include "engine/program/program_store.h"
+#include "engine/rules/interpreter.h"
+#include "engine/rules/symbol_values.h"
+
+namespace markup {
+
+namespace {
+
+constexpr int32_t extendedInfoOption = 1001;
+constexpr uint32_t extendedInfoBit = 0x200;
+constexpr int32_t angularOption = 1035;
+constexpr uint32_t angularBit = 256;
+constexpr uint32_t tagWordUnknownCustomElement = 0x40;
+constexpr int32_t attributeEventFlags = 5;
+
+constexpr const char16_t *globalAttributes[] = {
+    u"accesskey", u"autocapitalize", u"autocorrect", u"autofocus", u"class", u"contenteditable", u"contextmenu",
+    u"dir", u"draggable", u"dropzone", u"enterkeyhint", u"headingoffset", u"headingreset", u"hidden", u"id", u"inert",
+    u"inputmode", u"is", u"itemid", u"itemprop", u"itemref", u"itemscope", u"itemtype", u"lang", u"nonce", u"part",
+    u"popover", u"slot", u"spellcheck", u"style", u"tabindex", u"title", u"translate", u"writingsuggestions", u""};
+constexpr const char16_t *obsoleteAnchorAttributes[] = {u"charset", u"datafld", u"coords", u"datasrc", u"methods",
+                                                        u"rev",     u"shape",   u"urn",    u""};
+
+bool beginsWith(std::u16string_view text, std::u16string_view prefix, bool noCase = true) {
+  return viewBeginsWith(text, prefix, noCase);
+}
+
+bool isHtml5OrHigher(const ValEngine &engine) { return engine.html5Document != 0; }
+
+const char16_t *elementName(const ValEngine &engine) {
+  const TagDis *element = engine.currentToken->tagParts.part0;
+  return element ? element->name.c_str() : u"";
+}
+
+void setCurrentAttribute(ValEngine &engine, const TagDis &part, int64_t partIndex) {
+  engine.currentAttributeName = partNameAsWritten(part);
+  engine.tagPosition = partIndex;
+}
+
+int64_t findProgram(const ValEngine &engine, const char16_t *name) {
+  const KZProgramStore *functions = engine.interpreter->functionCursor.get();
+  return functions ? functions->findToken(std::u16string_view(name), 0) : -1;
+}
+
+int64_t cachedProgram(const ValEngine &engine, int64_t &index, const char16_t *name) {
+  if (index == -2) index = findProgram(engine, name);
+  return index;
+}
+
+// An integer, a decimal string or a truncated float; other types count as 0, a missing variable as missing.
+int64_t readNumber(const VarStore *value, int64_t missing) {
+  if (!value) return missing;
+  if (value->isInteger() || value->isFloat() || value->isString()) return value->toInt();
+  return 0;
+}
+
+// The hx, SSE and WebSocket attributes: the name after the prefix (with or without "data-").
+bool runFrameworkEvent(ValEngine &engine, TagDis &part, int64_t partIndex, std::u16string_view prefix,
+                       int64_t &index, const char16_t *program, const char16_t *nameVariable,
+                       const char16_t *handledVariable) {
+  const StrStore &name = partNameAsWritten(part);
+  std::u16string_view shortName = name.view();
+  if (beginsWith(shortName, u"data-")) shortName.remove_prefix(5);
+  if (!beginsWith(shortName, prefix)) return false;
+  incrementCounter(engine, u"htmx_num_atts_used");
+  if (cachedProgram(engine, index, program) < 0) return true;
+  SymbolValueStore &variables = engine.interpreter->variables;
+  variables.setString(nameVariable, StrStore(0, shortName));
+  variables.setInteger(handledVariable, 0);
+  setCurrentAttribute(engine, part, partIndex);
+  fireEvent(engine, program, index, attributeEventFlags);
+  return readNumber(variables.find(std::u16string_view(handledVariable)), 1) != 0;
+}
+
+// The message of an unknown or inactive attribute through its rewriting program (variables prefix + name).
+struct PendingMessage {
+  StrStore text;
+  StrStore append;
+  int64_t flags = 1;
+};
+
+void deliverRewritten(ValEngine &engine, TagDis &part, int64_t partIndex, PendingMessage &message,
+                      const char16_t *program, int64_t &programIndex, const char16_t *prefix, bool categoryAsValue) {
+  InterpreterW &interpreter = *engine.interpreter;
+  SymbolValueStore &variables = interpreter.variables;
+  const StrStore &name = partNameAsWritten(part);
+  StrStore variable;
+  const auto named = [&](const char16_t *suffix) -> const char16_t * {
+    variable.setString(prefix);
+    variable.appendText(suffix);
+    return variable.c_str();
+  };
+  int64_t msgid = -1;
+  int64_t type = program_messages::storeError;
+  StrStore textPrefix;
+  StrStore category;
+  const VarStore *categoryValue = nullptr;
+  if (cachedProgram(engine, programIndex, program) >= 0) {
+    variables.setString(named(u"attname"), name);
+    variables.setStringValue(named(u"msgcat"), u"");
+    variables.setInteger(named(u"msgflags"), message.flags);
+    variables.setInteger(named(u"msgid"), -1);
+    variables.setString(named(u"msgtext"), message.text);
+    variables.setStringValue(named(u"msgtextprepend"), u"");
+    variables.setString(named(u"msgtextappend"), message.append);
+    variables.setInteger(named(u"msgtype"), program_messages::storeError);
+    setCurrentAttribute(engine, part, partIndex);
+    fireEvent(engine, program, programIndex, attributeEventFlags);
+    const VarStore *flags = variables.find(std::u16string_view(named(u"msgflags")));
+    if (flags) {
+      if (!(flags->isInteger() || flags->isFloat() || flags->isString())) return;
+      message.flags = flags->toInt();
+    }
+    if (!(message.flags & 1)) return;
+    msgid = readNumber(variables.find(std::u16string_view(named(u"msgid"))), -1);
+    type = readNumber(variables.find(std::u16string_view(named(u"msgtype"))), program_messages::storeError);
+    const auto readString = [&](const char16_t *suffix, StrStore &out) {
+      const VarStore *value = variables.find(std::u16string_view(named(suffix)));
+      if (value && value->isString())
+        out.setStringAndStringLength(value->stringView().data(), static_cast<int64_t>(value->stringView().size()));
+    };
+    readString(u"msgtextprepend", textPrefix);
+    readString(u"msgtext", message.text);
+    readString(u"msgtextappend", message.append);
+    categoryValue = variables.find(std::u16string_view(named(u"msgcat")));
+    if (!categoryAsValue && categoryValue) {
+      if (categoryValue->isInteger())
+        program_messages::getCategoryName(interpreter, category, static_cast<int32_t>(categoryValue->toInt()));
+      else if (categoryValue->isString())
+        category.setStringAndStringLength(categoryValue->stringView().data(),
+                                          static_cast<int64_t>(categoryValue->stringView().size()));
+    }
+  }
+  if (!(message.flags & 1)) return;
+  StrStore text(textPrefix);
+  text.appendStore(message.text).appendWord(message.append);
+  Location where = partNameLocation(part);
+  if (where.line >= 0) where.length = 1; // the name's first character
+  if (categoryAsValue)
+    program_messages::addMessageWithCategoryValue(interpreter, static_cast<int32_t>(message.flags),
+                                                  static_cast<int32_t>(msgid), static_cast<uint32_t>(type),
+                                                  categoryValue, text, &where);
+  else
+    program_messages::addMessageWithCategoryName(interpreter, static_cast<int32_t>(message.flags),
+                                                 static_cast<int32_t>(msgid), static_cast<uint32_t>(type), &category,
+                                                 text, &where);
+}
+
+bool hasCollapsedServerCode(const ValEngine &engine, const StrStore &name) {
+  return engine.serverPlaceholderCount > 0 && containsServerSideCode(engine, name.view(), 1);
+}
+
+int compareIds(int32_t value, int32_t element) { return value < element ? -1 : value > element ? 1 : 0; }
+
+// The active attribute entries of the current tag's candidates, each once, as ids in the order of the attribute
+// table (the order of the names).
+void collectCandidateAttributes(ValEngine &engine, IntStore &out) {
+  CfgStore &configuration = *engine.configuration;
+  TokenRecord &token = *engine.currentToken;
+  for (uint64_t c = 0; c < token.candidates.inarray; ++c) {
+    const TagStore *candidate = token.candidates[c];
+    if (!candidate) continue;
+    TagAttributeInfo *info = configuration.getTagAttributeInfo(candidate->id);
+    if (!info) continue;
+    for (uint64_t a = 0; a < info->attributes.inarray; ++a) {
+      const TagStore *attribute = info->attributes[a];
+      if (!attribute || !configuration.isCategoryActive(attribute->category)) continue;
+      const int64_t position = configuration.resolvePosition(CfgStore::tableAttributes, CfgStore::byId, attribute->id);
+      if (position < 0 || position > INT32_MAX) continue;
+      const auto at = static_cast<int32_t>(position);
+      if (!out.contains(at, &compareIds)) out.insertSorted(at, &compareIds);
+    }
+  }
+  for (int64_t i = 0; i < out.count; ++i)
+    out[i] = static_cast<int32_t>(configuration.getItemId(CfgStore::tableAttributes, CfgStore::byPosition, out[i]));
+}
+
+// Removes the ids whose entry's name begins with prefix (ignoring case) unless the attribute's own name does; the
+// number removed.
+int64_t removeGroup(const CfgStore &configuration, IntStore &ids, std::u16string_view attribute,
+                    std::u16string_view prefix) {
+  if (beginsWith(attribute, prefix)) return 0;
+  int64_t removed = 0;
+  for (int64_t i = 0; i < ids.count;) {
+    if (beginsWith(configuration.name(CfgStore::tableAttributes, CfgStore::byId, ids[i]).view(), prefix)) {
+      ids.removeAt(i);
+      ++removed;
+    } else {
+      ++i;
+    }
+  }
+  return removed;
+}
+
+void removeNamed(const CfgStore &configuration, IntStore &ids, const char16_t *const *list) {
+  for (int64_t i = 0; i < ids.count;) {
+    const StrStoreSmall &name = configuration.name(CfgStore::tableAttributes, CfgStore::byId, ids[i]);
+    bool listed = false;
+    for (const char16_t *const *entry = list; **entry && !listed; ++entry) listed = viewEquals(name.view(), *entry, true);
+    if (listed) ids.removeAt(i);
+    else ++i;
+  }
+}
+
+} // namespace
+
+void removeDuplicateNames(const CfgStore &configuration, int32_t table, IntStore &ids) {
+  // Entries of one name (ignoring case) are neighbours in the table's order: sort the positions, keep the last
+  // occurrence in the list of each run.
+  std::vector<std::pair<int64_t, int64_t>> order; // (position, index in ids)
+  order.reserve(static_cast<size_t>(ids.count));
+  for (int64_t i = 0; i < ids.count; ++i)
+    order.emplace_back(configuration.resolvePosition(table, CfgStore::byId, ids[i]), i);
+  std::sort(order.begin(), order.end());
+  std::vector<uint8_t> drop(static_cast<size_t>(ids.count), 0);
+  for (size_t k = 0; k < order.size();) {
+    size_t end = k + 1;
+    const StrStoreSmall &name = configuration.name(table, CfgStore::byId, ids[order[k].second]);
+    int64_t keep = order[k].second;
+    while (end < order.size() &&
+           viewEquals(configuration.name(table, CfgStore::byId, ids[order[end].second]).view(), name.view(), true)) {
+      keep = std::max(keep, order[end].second);
+      ++end;
+    }
+    for (size_t j = k; j < end; ++j)
+      if (order[j].second != keep) drop[static_cast<size_t>(order[j].second)] = 1;
+    k = end;
+  }
+  int64_t kept = 0;
+  for (int64_t i = 0; i < ids.count; ++i)
+    if (!drop[static_cast<size_t>(i)]) ids[kept++] = ids[i];
+  ids.count = kept;
+}
+
+void reportUnknownAttribute(ValEngine &engine, TagDis &part, int64_t partIndex) {
+  const StrStore &name = partNameAsWritten(part);
+  if (name.length == 0 || hasCollapsedServerCode(engine, name)) return;
+  const std::u16string_view view = name.view();
+  if (beginsWith(view, u"data-")) {
+    runUnknownDataAttributeEvent(engine, part, partIndex);
+  } else if (checkVendorSpecificAttribute(engine, part, partIndex) || runBracketAttributeEvent(engine, part, partIndex)) {
+    return;
+  }
+  if (view.find(u'-') != std::u16string_view::npos &&
+      (runHtmxAttributeEvent(engine, part, partIndex) || runSseAttributeEvent(engine, part, partIndex) ||
+       runWsAttributeEvent(engine, part, partIndex)))
+    return;
+  TagDisArray &parts = engine.currentToken->tagParts;
+  const bool last = partIndex == parts.partCount - 1;
+  if (last && view == u"/") engine.addInfoMessage(markupids::infoEmptyElementTip, nullptr, -1);
+  PendingMessage message;
+  bool badAttribute = false;
+  if (view == u"/") {
+    message.text.setString(u"The \"/\" character is not valid here in the <")
+        .appendText(elementName(engine))
+        .appendText(u"> element.");
+    const bool strictOldHtml = (engine.runFlags & ValEngine::runStandardsMode) && !isHtml5OrHigher(engine) &&
+                               (engine.docTypeFlags & doctype::html) && !engine.isXMLTypeDoc();
+    if (last && strictOldHtml)
+      message.text.appendText(u" Note: Empty element shorthand cannot be used in this document type (but HTML5 allows "
+                              u"empty element shorthand).");
+    else if (last)
+      message.text.appendChar(u' ').appendText(emptyElementTipText());
+  } else if (std::u16string_view(u"!\"#$%&'()*+,./:;<=>?@[\\]^`{|}~").find(view[0]) != std::u16string_view::npos) {
+    message.text.setString(u"The '").appendChar(view[0]).appendText(u"' character is not valid here.");
+  } else {
+    if (engine.currentToken->tagWord & tagWordUnknownCustomElement) return;
+    message.text.setString(u"Bad attribute \"").appendStore(name).appendText(u"\" on element <");
+    message.text.appendText(elementName(engine)).appendText(u">.");
+    badAttribute = true;
+  }
+  if (badAttribute && engine.configuration) {
+    IntStore candidates;
+    collectCandidateAttributes(engine, candidates);
+    appendAttributeSuggestions(engine, part, message.append, candidates);
+  }
+  if ((engine.settingsFlag(angularOption, angularBit)) &&
+      (beginsWith(view, u"ng-reflect-", false) || beginsWith(view, u"_ngcontent-c", false)))
+    message.flags = 0;
+  deliverRewritten(engine, part, partIndex, message, u"onUnknownAttributeMessage", engine.onUnknownAttributeMessageIndex,
+                   u"ouam_", false);
+}
+
+void reportInactiveAttribute(ValEngine &engine, TagDis &part, int64_t partIndex) {
+  const StrStore &name = partNameAsWritten(part);
+  if (name.length == 0 || hasCollapsedServerCode(engine, name)) return;
+  PendingMessage message;
+  message.text.setString(u"The \"").appendStore(name).appendText(u"\" attribute is not valid here.");
+  const StructureStore *structure = engine.structure();
+  const bool foreign = structure && structure->isInListedAncestor();
+  if (name.view().find(u"ng-") != std::u16string_view::npos && !engine.settingsFlag(angularOption, angularBit)) {
+    message.append.setString(u"This could be because AngularJS support is not enabled in the Vizavodod Uzazaz Options.");
+  } else if (engine.settingsFlag(extendedInfoOption, extendedInfoBit)) {
+    if ((engine.runFlags & ValEngine::runStandardsMode) && !foreign)
+      message.append.setString(u"This could be because \"")
+          .appendStore(name)
+          .appendText(u"\" is not standards compliant for this document type (standards compliant mode is on).");
+    else if (!isHtml5OrHigher(engine))
+      message.append.setString(u"This could be because \"").appendStore(name).appendText(u"\" is not valid for this document type.");
+    else if (!foreign)
+      message.append.setString(u"This could be because \"")
+          .appendStore(name)
+          .appendText(u"\" is not valid for this element or is a proprietary (non-HTML5) attribute.");
+  }
+  deliverRewritten(engine, part, partIndex, message, u"onInactiveAttributeMessage",
+                   engine.onInactiveAttributeMessageIndex, u"oiam_", true);
+}
+
+bool runUnknownDataAttributeEvent(ValEngine &engine, TagDis &part, int64_t partIndex) {
+  const int64_t index = cachedProgram(engine, engine.onUnknownAttributeDataIndex, u"onUnknownAttribute_data");
+  if (index < 0) return false;
+  setCurrentAttribute(engine, part, partIndex);
+  fireEvent(engine, u"onUnknownAttribute_data", index, attributeEventFlags);
+  return false;
+}
+
+bool checkVendorSpecificAttribute(ValEngine &engine, TagDis &part, int64_t) {
+  const StrStore &name = partNameAsWritten(part);
+  if (!engine.recordVendorPrefixedName(name, 0)) return false;
+  const bool html4Strict = (engine.docTypeFlags & doctype::strict) && (engine.docTypeFlags & doctype::html40) &&
+                           !(engine.documentMode & 3);
+  if (!isHtml5OrHigher(engine) && !html4Strict) return true;
+  StrStore counter(u"vend_spec_att_used_");
+  counter.appendStore(name).appendText(u"_msgcount");
+  if (incrementCounter(engine, counter.view()) > markupids::vendorAttributeLimit) return true;
+  int32_t msgid = -1;
+  const std::u16string_view view = name.view();
+  if (viewEquals(view, u"x-moz-errormessage", true)) msgid = markupids::idVendorMozErrorMessage;
+  else if (beginsWith(view, u"x-moz-")) msgid = markupids::idVendorMoz;
+  else if (viewEquals(view, u"x-ms-acceleratorkey", true)) msgid = markupids::idVendorMsAcceleratorKey;
+  else if (viewEquals(view, u"x-ms-format-detection", true)) msgid = markupids::idVendorMsFormatDetection;
+  else if (beginsWith(view, u"x-ms-")) msgid = markupids::idVendorMs;
+  StrStore text(u"Found the vendor specific attribute \"");
+  text.appendStore(name).appendText(u"\". Avoid using vendor specific attributes if possible.");
+  appendMessageLimitNote(text, markupids::vendorAttributeLimit);
+  Location where = partNameLocation(part);
+  program_messages::addMessage(*engine.interpreter, program_messages::deliver, msgid, program_messages::storeWarning,
+                               markupids::categoryNotStandard, text, &where);
+  return true;
+}
+
+bool runBracketAttributeEvent(ValEngine &engine, TagDis &part, int64_t partIndex) {
+  const StrStore &name = partNameAsWritten(part);
+  const std::u16string_view view = name.view();
+  if (view.size() < 2 || view.front() != u'[' || view.back() != u']') return false;
+  const bool amp = (engine.docTypeFlags & doctype::ampHtml) != 0;
+  const int64_t index = cachedProgram(engine, engine.onUnknownAttributeSbIndex, u"onUnknownAttribute_SB");
+  if (index < 0) return amp;
+  SymbolValueStore &variables = engine.interpreter->variables;
+  const std::u16string_view inner = view.substr(1, view.size() - 2);
+  variables.setString(u"ouasb_attname2", StrStore(0, inner));
+  variables.setInteger(u"ouasb_handled", amp ? 1 : 0);
+  setCurrentAttribute(engine, part, partIndex);
+  fireEvent(engine, u"onUnknownAttribute_SB", index, attributeEventFlags);
+  return readNumber(variables.find(std::u16string_view(u"ouasb_handled")), 1) != 0;
+}
+
+bool runHtmxAttributeEvent(ValEngine &engine, TagDis &part, int64_t partIndex) {
+  return runFrameworkEvent(engine, part, partIndex, u"hx-", engine.onUnknownAttributeHxIndex, u"onUnknownAttribute_hx",
+                           u"ouahx_attname2", u"ouahx_handled");
+}
+
+bool runSseAttributeEvent(ValEngine &engine, TagDis &part, int64_t partIndex) {
+  return runFrameworkEvent(engine, part, partIndex, u"sse-", engine.onUnknownAttributeSseIndex,
+                           u"onUnknownAttribute_sse", u"ouasse_attname2", u"ouasse_handled");
+}
+
+bool runWsAttributeEvent(ValEngine &engine, TagDis &part, int64_t partIndex) {
+  return runFrameworkEvent(engine, part, partIndex, u"ws-", engine.onUnknownAttributeWsIndex, u"onUnknownAttribute_ws",
+                           u"ouaws_attname2", u"ouaws_handled");
+}
+
+void appendAttributeSuggestions(ValEngine &engine, const TagDis &part, StrStore &text, IntStore &candidates) {
+  const CfgStore &configuration = *engine.configuration;
+  removeDuplicateNames(configuration, CfgStore::tableAttributes, candidates);
+  if (candidates.count == 0) {
+    text.appendText(u" This element cannot have any attributes.");
+    return;
+  }
+  const StrStore &name = partNameAsWritten(part);
+  const std::u16string_view view = name.view();
+  if (beginsWith(view, u"data-")) {
+    const bool html5Family = ((engine.docTypeFlags & doctype::html5) && !(engine.documentMode & 3)) ||
+                             (engine.docTypeFlags & doctype::notYetClassified);
+    if (html5Family || !(engine.runFlags & ValEngine::runStandardsMode)) {
+      text.appendText(u" If this is an HTML5 custom data attribute, then its name should start with \"data-\", have at "
+                      u"least one character after the hyphen, be XML compatible, and contain no colon (:) and no "
+                      u"uppercase ASCII letters (A-Z).");
+      if (name.hasUpperCase()) text.appendText(u" This attribute name contains uppercase ASCII letters; use lowercase instead.");
+    }
+    return;
+  }
+  removeGroup(configuration, candidates, view, u"on");
+  const int64_t a = removeGroup(configuration, candidates, view, u"aria-");
+  removeGroup(configuration, candidates, view, u"item");
+  const int64_t s = removeGroup(configuration, candidates, view, u"stroke-");
+  removeGroup(configuration, candidates, view, u"ng-");
+  const int64_t f = removeGroup(configuration, candidates, view, u"font-");
+  const int64_t c = removeGroup(configuration, candidates, view, u"color");
+  removeNamed(configuration, candidates, globalAttributes);
+  if (isHtml5OrHigher(engine) && viewEquals(std::u16string_view(elementName(engine)), u"a", true))
+    removeNamed(configuration, candidates, obsoleteAnchorAttributes);
+  removeGroup(configuration, candidates, std::u16string_view(), u"data-");
+  if (!view.empty() && (view[0] == u'x' || view[0] == u'X')) {
+    for (int64_t i = 0; i < candidates.count;) {
+      const std::u16string_view entry = configuration.name(CfgStore::tableAttributes, CfgStore::byId, candidates[i]).view();
+      if (entry == u"xmlns" || entry.substr(0, 6) == u"xlink:" || entry == u"xmlns:xlink") candidates.removeAt(i);
+      else ++i;
+    }
+  }
+  const int64_t n = candidates.count + (a ? 1 : 0) + (s ? 1 : 0) + (f ? 1 : 0) + (c ? 1 : 0);
+  if (n == 0) return;
+  const bool extended = engine.settingsFlag(extendedInfoOption, extendedInfoBit);
+  if (n == 1) text.appendText(u" One possible attribute for this element is ");
+  else if (extended) text.appendText(u" Some possible attributes for this element are: ");
+  else if (n >= 6) return;
+  constexpr uint32_t append = StringArrayStore::atEnd | StringArrayStore::noTrim | StringArrayStore::allowEmpty;
+  StringArrayStore names;
+  for (int64_t i = 0; i < candidates.count; ++i)
+    names.add(configuration.name(CfgStore::tableAttributes, CfgStore::byId, candidates[i]).c_str(), append);
+  if (a) names.add(u"\"aria-*\" attributes", append);
+  if (c) names.add(u"\"color*\" attributes", append);
+  if (f) names.add(u"\"font-*\" attributes", append);
+  if (s) names.add(u"\"stroke-*\" attributes", append);
+  joinList(names, text, joinNoQuotes | joinAnd | joinAppend);
+  text.appendChar(u'.');
+}
+
+int64_t countDuplicateAttributes(ValEngine &engine, int64_t partIndex) {
+  TagDisArray &parts = engine.currentToken->tagParts;
+  int64_t count = 1;
+  for (int64_t next = nextSameName(engine, partIndex); next > 0; next = nextSameName(engine, next)) {
+    TagDis *later = parts.part(next);
+    if (!later || later->name.length == 0) continue;
+    later->setName(std::u16string_view());
+    ++count;
+  }
+  return count;
+}
+
+} // namespace markup
