@@ -1,0 +1,245 @@
+// The value check of attribute parts, run directly on an engine whose configuration, current tag and message list
+// the test fills: value kinds, the notes they record on the part, the program messages, the newer-configuration box
+// and the contrast messages.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/api/result_class.h"
+#include "engine/config/cfg_store.h"
+#include "engine/core/message_sink.h"
+#include "engine/core/msg_test_support.h"
+#include "engine/core/structure_store.h"
+#include "engine/core/token_record.h"
+#include "engine/markup/attribute_values.h"
+#include "engine/markup/colour_contrast.h"
+#include "engine/markup/markup_ids.h"
+#include "engine/markup/tag_checks.h"
+#include "platform/dialog.h"
+
+namespace {
+
+// The sink's category builder lives in the document area; naming it here makes the linker take it from there.
+[[maybe_unused]] const auto kCategoryBuilder = &program_messages::getCategoryName;
+
+constexpr int32_t kCategory = 7;
+
+class ValueChecks : public msgtest::MessageList {
+protected:
+  void SetUp() override {
+    MessageList::SetUp();
+    result.counters.resize(ResultClass::counterCount, 0);
+    result.messages = store.get();
+    engine.run.result = &result;
+    structure.reset(&errors);
+    result.structure = &structure;
+    configuration = std::make_unique<CfgStore>();
+    configuration->activeFlags[kCategory] = 1;
+    engine.configuration = configuration.get();
+    engine.interpreter->attachEngine(&engine);
+    engine.currentToken->attachEngine(&engine);
+    engine.serverSideMarkersOn = 0;
+  }
+  void TearDown() override {
+    dialog::setPresenter(nullptr);
+    result.structure = nullptr;
+    result.messages = nullptr;
+    engine.run.result = nullptr;
+    engine.configuration = nullptr;
+    MessageList::TearDown();
+  }
+
+  // A value entry of the kind (0: the literal name), active.
+  int32_t valueEntry(uint32_t kind, const char16_t *name, int32_t caseRule = 6) {
+    return static_cast<int32_t>(
+        configuration->addEntryEx(CfgStore::tableValues, name, -1, kind, 7, caseRule, kCategory));
+  }
+  // The attribute entry listing the value entries.
+  void listValues(std::initializer_list<int32_t> ids) {
+    attribute.lists[0] = IntStore();
+    for (int32_t id : ids) attribute.lists[0].append(id);
+  }
+  // The part of the current tag <element name="value"> (value null: written without one); quote 1 double quotes.
+  TagDis &part(const char16_t *element, const char16_t *name, const char16_t *value, int32_t quote = 1) {
+    TokenRecord &token = *engine.currentToken;
+    token.resetTag();
+    token.tagParts.create(0)->name.setString(element);
+    token.tagParts.part0 = token.tagParts.part(0);
+    TagDis *p = token.tagParts.create(1);
+    p->name.setString(name);
+    p->quoteKind = quote;
+    if (value) {
+      p->hasValue = 1;
+      p->value.setString(value);
+      p->valueText.setString(value);
+      p->flags |= TagDis::valueAsWritten;
+    }
+    return *p;
+  }
+  TagDis &check(const char16_t *element, const char16_t *name, const char16_t *value, int32_t quote = 1) {
+    TagDis &p = part(element, name, value, quote);
+    markup::checkAttributeValues(engine, p, 1, &attribute);
+    return p;
+  }
+  static bool has(const TagDis &p, int32_t id) { return p.reportedMessages.contains(id); }
+
+  ResultClass result;
+  StructureStore structure{&engine};
+  ErrorInfo errors;
+  TagStore attribute;
+};
+
+TEST_F(ValueChecks, HexColourKindsRecordTheirNotes) {
+  listValues({valueEntry(5, u"(six digit HEX)")});
+  const struct {
+    const char16_t *value;
+    bool accepted;
+    int32_t note;
+  } cases[] = {{u"#ff0000", true, -1}, {u"ff0000", false, markupids::msgHexWithoutHash},
+               {u"#ffOO00", false, markupids::msgHexLetterO}, {u"#ff00", false, -1}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(msgtest::utf8(c.value));
+    TagDis &p = check(u"body", u"bgcolor", c.value);
+    EXPECT_EQ(p.valueChecked != 0, c.accepted);
+    if (c.note > 0) EXPECT_TRUE(has(p, c.note));
+  }
+}
+
+TEST_F(ValueChecks, NegativeAndZeroKindsMarkThePartAndSkipTheOtherEntries) {
+  listValues({valueEntry(45, u"(NOT negative)"), valueEntry(66, u"(NOT zero)"), valueEntry(9, u"(ignore value)")});
+  TagDis &negative = check(u"img", u"width", u"-5");
+  EXPECT_FALSE(negative.valueChecked);
+  EXPECT_EQ(negative.flags & 0x5000u, 0x5000u);
+  TagDis &zero = check(u"img", u"width", u" 0.0 ");
+  EXPECT_FALSE(zero.valueChecked);
+  EXPECT_EQ(zero.flags & 0x6000u, 0x6000u);
+  TagDis &plain = check(u"img", u"width", u"5");
+  EXPECT_TRUE(plain.valueChecked);
+  EXPECT_EQ(plain.flags & 0x7000u, 0u);
+}
+
+TEST_F(ValueChecks, IntegerKindsAcceptWithNotes) {
+  const int32_t nonNegative = valueEntry(28, u"(int-non-neg-html5)");
+  const int32_t positive = valueEntry(31, u"(int-pos-html5)");
+  struct Case {
+    int32_t entry;
+    const char16_t *value;
+    bool accepted;
+    int32_t note;
+  };
+  const Case cases[] = {
+      {nonNegative, u"+5", true, markupids::idNumberWithPlus},
+      {nonNegative, u"5px", false, markupids::idNumberTrailingText},
+      {positive, u"5px", true, markupids::idNumberTrailingText},
+      {positive, u"0", false, -1},
+      {nonNegative, u"1234567", true, markupids::idLongNumber},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(msgtest::utf8(c.value));
+    listValues({c.entry});
+    TagDis &p = check(u"input", u"maxlength", c.value);
+    EXPECT_EQ(p.valueChecked != 0, c.accepted);
+    if (c.note > 0) EXPECT_TRUE(has(p, c.note));
+  }
+}
+
+TEST_F(ValueChecks, FontSizesAndLeadingZeros) {
+  const int32_t offset = valueEntry(15, u"(int offset -6 to +6)");
+  const int32_t oneToSeven = valueEntry(14, u"(integers 1 to 7)");
+  listValues({offset, oneToSeven});
+  EXPECT_FALSE(check(u"font", u"size", u"+7").valueChecked);
+  EXPECT_TRUE(check(u"font", u"size", u"+6").valueChecked);
+  TagDis &zeros = check(u"font", u"size", u"07");
+  EXPECT_FALSE(zeros.valueChecked);
+  EXPECT_TRUE(has(zeros, markupids::msgLeadingZeros));
+  EXPECT_TRUE(check(u"font", u"size", u"7").valueChecked);
+}
+
+TEST_F(ValueChecks, BooleanAttributes) {
+  listValues({valueEntry(23, u"(boolean-html5)", 5)});
+  EXPECT_FALSE(check(u"input", u"disabled", u"true").valueChecked);
+  EXPECT_TRUE(check(u"input", u"disabled", u"Disabled").valueChecked);
+  EXPECT_TRUE(check(u"input", u"disabled", u"").valueChecked);
+  EXPECT_TRUE(check(u"input", u"disabled", nullptr).valueChecked);
+  engine.docTypeFlags |= 0x20; // XHTML: the name exactly, and a value is needed
+  EXPECT_FALSE(check(u"input", u"disabled", u"Disabled").valueChecked);
+  EXPECT_FALSE(check(u"input", u"disabled", nullptr).valueChecked);
+  EXPECT_TRUE(check(u"input", u"disabled", u"disabled").valueChecked);
+}
+
+TEST_F(ValueChecks, AnUnquotedLiteralWithASpaceNeedsQuotes) {
+  listValues({valueEntry(0, u"a b")});
+  TagDis &p = check(u"p", u"title", u"a b", 0);
+  EXPECT_FALSE(p.valueChecked);
+  EXPECT_TRUE(has(p, markupids::msgValueNeedsQuotes));
+  EXPECT_TRUE(p.flags & TagDis::valueNotedA);
+  EXPECT_TRUE(check(u"p", u"title", u"A B", 1).valueChecked);
+}
+
+TEST_F(ValueChecks, ACaseSensitiveLiteralNotesTheCase) {
+  listValues({valueEntry(0, u"ltr", 5)});
+  TagDis &p = check(u"p", u"dir", u"LTR");
+  EXPECT_FALSE(p.valueChecked);
+  EXPECT_TRUE(has(p, markupids::msgAttributeLetterCase));
+  EXPECT_TRUE(check(u"p", u"dir", u"ltr").valueChecked);
+}
+
+TEST_F(ValueChecks, AValueKindOfANewerVersionShowsOneBoxPerProcessAndIsNeverAccepted) {
+  std::vector<std::u16string> boxes;
+  dialog::setPresenter([&](const dialog::MessageBoxRequest &r) {
+    boxes.push_back(r.caption);
+    return dialog::IDOK;
+  });
+  job.settings.jobFlags |= 0x20;
+  listValues({valueEntry(71, u"(from a later version)")});
+  EXPECT_FALSE(check(u"p", u"x", u"1").valueChecked);
+  EXPECT_FALSE(check(u"p", u"x", u"2").valueChecked);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0], u"Brindle: Need To Update Executable");
+}
+
+TEST_F(ValueChecks, MisplacedQuotationCharactersAreAnError) {
+  listValues({valueEntry(9, u"(ignore value)")});
+  check(u"p", u"title", u"\u201Chello\u201D", 0);
+  const std::vector<std::string> stored = texts();
+  ASSERT_EQ(stored.size(), 1u);
+  EXPECT_EQ(stored[0].rfind("The value of the \"title\" attribute appears to use one or more invalid quotation", 0), 0u);
+}
+
+TEST_F(ValueChecks, AMathMLLengthWithoutUnitIsNotedAtMostThreeTimes) {
+  listValues({valueEntry(36, u"(MathML-length)")});
+  for (int i = 0; i < 5; ++i) EXPECT_TRUE(check(u"mspace", u"width", u" 2 ").valueChecked);
+  EXPECT_FALSE(check(u"mspace", u"width", u"2EM").valueChecked);
+  EXPECT_EQ(texts().size(), 3u);
+}
+
+TEST_F(ValueChecks, GreyOnWhiteBreaksLevelAAWithItsRatio) {
+  setFlag(1021, 0x100000, true);
+  setFlag(1035, 0x1 | 0x4, true);
+  markup::checkColorContrast(engine, {1, 0x777777}, {2, 0xFFFFFF}, nullptr, 0);
+  const std::vector<std::string> stored = texts();
+  ASSERT_EQ(stored.size(), 1u);
+  EXPECT_NE(stored[0].find("is 4.48:1. This is below the recommended minimum of 4.5:1"), std::string::npos) << stored[0];
+  EXPECT_NE(stored[0].find("This contrast ratio is OK for large-scale text (at least 3:1). "), std::string::npos);
+  markup::checkColorContrast(engine, {1, 0}, {2, 0xFFFFFF}, nullptr, 0);
+  markup::checkColorContrast(engine, {1, -1}, {2, 0xFFFFFF}, nullptr, 0);
+  EXPECT_EQ(texts().size(), 1u);
+}
+
+TEST_F(ValueChecks, YellowOnWhiteBreaksTheDifferencesOfWcag10OrOfClf) {
+  setFlag(1021, 0x100000 | 0x200000 | 0x2000000, true);
+  markup::checkColorContrast(engine, {1, 0xFFFF00}, {2, 0xFFFFFF}, nullptr, 0);
+  std::vector<std::string> stored = texts();
+  ASSERT_EQ(stored.size(), 2u);
+  EXPECT_NE(stored[0].find("is 29. This is below the recommended value of 125"), std::string::npos) << stored[0];
+  EXPECT_NE(stored[1].find("is 255. This is below the recommended value of 500"), std::string::npos) << stored[1];
+  setFlag(1021, 0x200000, false);
+  setFlag(1021, 0x20, true);
+  markup::checkColorContrast(engine, {1, 0xFFFF00}, {2, 0xFFFFFF}, nullptr, 0);
+  stored = texts();
+  ASSERT_EQ(stored.size(), 4u);
+  EXPECT_NE(stored[2].find("CLF requirements"), std::string::npos);
+}
+
+} // namespace
