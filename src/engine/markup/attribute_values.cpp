@@ -202,6 +202,10 @@ EntryResult ValueCheck::byKind(TagStore &entry) {
     r.accepted = !has;
     return r;
   }
+  if (kind == 23) { // a boolean attribute may stand without a value
+    r.accepted = checkBooleanAttributeValue(engine_, part_);
+    return r;
+  }
   if (!has) return r;
   int32_t f = 0;
   int64_t n = 0;
@@ -282,7 +286,7 @@ EntryResult ValueCheck::byKind(TagStore &entry) {
     break;
   case 14:
     r.accepted = parseNumberText(text(), 3, &f);
-    if (!r.accepted && (f & 1) && (f & 2)) {
+    if (!r.accepted && (f & 1) && parseNumberText(text(), 1, nullptr)) {
       r.matched = true;
       note(markupids::msgLeadingZeros);
     }
@@ -310,9 +314,6 @@ EntryResult ValueCheck::byKind(TagStore &entry) {
   case 22: case 39: case 40:
     for (char16_t c : v_)
       if (!isBlankOrNbsp(c)) r.accepted = true;
-    break;
-  case 23:
-    r.accepted = checkBooleanAttributeValue(engine_, part_);
     break;
   case 24: case 25: case 26: case 63: {
     double value = 0;
