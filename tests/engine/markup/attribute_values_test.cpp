@@ -8,6 +8,7 @@
 
 #include "engine/api/result_class.h"
 #include "engine/config/cfg_store.h"
+#include "engine/core/core_areas.h"
 #include "engine/core/message_sink.h"
 #include "engine/core/msg_test_support.h"
 #include "engine/core/structure_store.h"
@@ -16,6 +17,7 @@
 #include "engine/markup/colour_contrast.h"
 #include "engine/markup/markup_ids.h"
 #include "engine/markup/tag_checks.h"
+#include "engine/rules/interpreter_engine.h"
 #include "platform/dialog.h"
 
 namespace {
@@ -28,6 +30,7 @@ class ValueChecks : public msgtest::MessageList {
 protected:
   void SetUp() override {
     MessageList::SetUp();
+    registerInterpreterEngine(coreInterpreterEngine()); // the sink reads the run's options through it
     result.counters.resize(ResultClass::counterCount, 0);
     result.messages = store.get();
     engine.run.result = &result;
@@ -49,6 +52,7 @@ protected:
     result.messages = nullptr;
     engine.run.result = nullptr;
     engine.configuration = nullptr;
+    registerInterpreterEngine(nullptr);
     MessageList::TearDown();
   }
 
@@ -220,8 +224,9 @@ TEST_F(ValueChecks, AMathMLLengthWithoutUnitIsNotedAtMostThreeTimes) {
   EXPECT_NE(stored[0].find("This message is displayed up to 3 times."), std::string::npos) << stored[0];
 }
 
-// Disabled: the sink's WCAG filters drop these warnings on this fixture's settings; to be enabled with a run's.
-TEST_F(ValueChecks, DISABLED_GreyOnWhiteBreaksLevelAAWithItsRatio) {
+TEST_F(ValueChecks, GreyOnWhiteBreaksLevelAAWithItsRatio) {
+  setFlag(1021, 0x20 | 0x200000, false);
+  setFlag(1035, 0x8, false);
   setFlag(1021, 0x100000, true);
   setFlag(1035, 0x1 | 0x4, true);
   markup::checkColorContrast(engine, {1, 0x777777}, {2, 0xFFFFFF}, nullptr, 0);
@@ -234,8 +239,9 @@ TEST_F(ValueChecks, DISABLED_GreyOnWhiteBreaksLevelAAWithItsRatio) {
   EXPECT_EQ(texts().size(), 1u);
 }
 
-// Disabled: as above.
-TEST_F(ValueChecks, DISABLED_YellowOnWhiteBreaksTheDifferencesOfWcag10OrOfClf) {
+TEST_F(ValueChecks, YellowOnWhiteBreaksTheDifferencesOfWcag10OrOfClf) {
+  setFlag(1035, 0xF, false);
+  setFlag(1021, 0x20, false);
   setFlag(1021, 0x100000 | 0x200000 | 0x2000000, true);
   markup::checkColorContrast(engine, {1, 0xFFFF00}, {2, 0xFFFFFF}, nullptr, 0);
   std::vector<std::string> stored = texts();
@@ -246,7 +252,7 @@ TEST_F(ValueChecks, DISABLED_YellowOnWhiteBreaksTheDifferencesOfWcag10OrOfClf) {
   setFlag(1021, 0x20, true);
   markup::checkColorContrast(engine, {1, 0xFFFF00}, {2, 0xFFFFFF}, nullptr, 0);
   stored = texts();
-  ASSERT_EQ(stored.size(), 4u);
+  ASSERT_EQ(stored.size(), 4u) << stored.back();
   EXPECT_NE(stored[2].find("CLF requirements"), std::string::npos);
 }
 
