@@ -30,6 +30,7 @@
 #include "engine/markup/token_dispatch.h"
 #include "engine/markup/value_syntax.h"
 #include "engine/rules/interpreter.h"
+#include "engine/rules/symbol_values.h"
 #include "platform/dialog.h"
 #include "platform/text.h"
 
@@ -63,19 +64,22 @@ bool isWhiteSpaceOnly(std::u16string_view v) {
 // What one value entry found.
 struct EntryResult {
   bool accepted = false;
-  bool matched = false; // appended to the matched entries although not accepted
+  bool matched = false;  // appended to the matched entries although not accepted
+  bool appended = false; // the check appended the entry to the matched entries itself
 };
 
 class ValueCheck {
 public:
-  ValueCheck(ValEngine &engine, TagDis &part) : engine_(engine), part_(part), v_(part.valueText.view()) {}
+  ValueCheck(ValEngine &engine, TagDis &part, int64_t partIndex)
+      : engine_(engine), part_(part), v_(part.valueText.view()), partIndex_(partIndex) {}
 
-  void run(int64_t partIndex, TagStore *attribute);
+  void run(TagStore *attribute);
 
 private:
   ValEngine &engine_;
   TagDis &part_;
   std::u16string_view v_;
+  int64_t partIndex_;
   uint32_t deferred_ = 0;
 
   const char16_t *text() const { return part_.valueText.c_str(); }
@@ -153,7 +157,7 @@ void ValueCheck::prePass(const TagStore &attribute, bool &any) {
 
 EntryResult ValueCheck::literal(TagStore &entry) {
   EntryResult r;
-  if (!part_.valueEqualsNoCase(entry.name.c_str()) && !equalsNoCaseView(v_, entry.name.view())) return r;
+  if (!equalsNoCaseView(v_, entry.name.view())) return r;
   const bool exact = v_ == entry.name.view();
   const bool quoteProblem = needsQuotes();
   int32_t caseMessage = -1;
@@ -187,8 +191,16 @@ bool ValueCheck::cssTest(ValueTest test, std::u16string_view property, uint32_t 
   const StrStoreEx *decoded = part_.getDecodedText();
   if (!decoded || decoded->length == 0) return false;
   const char16_t *start = decoded->c_str();
-  decoded->getStringWithLoc(engine_.valueWork, start, start + decoded->length - 1,
-                            StrStoreEx::trimStart | StrStoreEx::trimEnd | StrStoreEx::htmlSpace);
+  if (decoded->hasLocationData()) {
+    decoded->getStringWithLoc(engine_.valueWork, start, start + decoded->length - 1,
+                              StrStoreEx::trimStart | StrStoreEx::trimEnd | StrStoreEx::htmlSpace);
+  } else { // a value made up without a place in the document
+    std::u16string_view text = decoded->view();
+    while (!text.empty() && u16::isHtmlSpace(text.front())) text.remove_prefix(1);
+    while (!text.empty() && u16::isHtmlSpace(text.back())) text.remove_suffix(1);
+    engine_.valueWork.clear();
+    engine_.valueWork.appendChars(text.data(), text.size());
+  }
   if (engine_.valueWork.length == 0) return false;
   return documentCheckers().styleSheets->checkCssValue(engine_, test, property, engine_.valueWork, flags);
 }
@@ -350,6 +362,9 @@ EntryResult ValueCheck::byKind(TagStore &entry) {
   case 32:
   case 33:
     r.accepted = isIdTokenList(v_, kind == 33);
+    // (built-in check program 85, which checks the referenced IDs, belongs to the built-in checks and runs once
+    // they are built; the part index is left for it)
+    if (r.accepted) engine_.interpreter->variables.findOrAdd(std::u16string_view(u"p84_attindex"))->setInteger(partIndex_);
     break;
   case 36:
     r.accepted = checkMathMLLength(engine_, part_, v_);
@@ -370,7 +385,9 @@ EntryResult ValueCheck::byKind(TagStore &entry) {
                                                       u"clip-path", u"clip", u"cursor", u"filter", u"font-family",
                                                       u"font-size", u"transform"};
     checkAttributeAsCssProperty(engine_, part_, properties[kind - 47], entry);
-    return r; // the check appends the entry itself
+    r.accepted = part_.valueChecked != 0;
+    r.appended = true;
+    break;
   }
   case 51:
     r.accepted = countNumberList(v_, 2) > 0;
@@ -441,7 +458,7 @@ void ValueCheck::fallbacks(const TagStore &attribute) {
   }
 }
 
-void ValueCheck::run(int64_t partIndex, TagStore *attribute) {
+void ValueCheck::run(TagStore *attribute) {
   // 1. quotation characters.
   if (!part_.hasValue || !quoted()) checkInvalidQuotes(engine_, part_);
   // 2. normalisation.
@@ -493,7 +510,7 @@ void ValueCheck::run(int64_t partIndex, TagStore *attribute) {
           continue;
         }
         const EntryResult r = byKind(*entry);
-        if (r.accepted || r.matched) engine_.matchedValueEntries.add(entry);
+        if ((r.accepted || r.matched) && !r.appended) engine_.matchedValueEntries.add(entry);
         if (r.accepted) part_.valueChecked = 1;
         if (r.accepted && needsQuotes()) {
           part_.valueChecked = 0;
@@ -501,7 +518,7 @@ void ValueCheck::run(int64_t partIndex, TagStore *attribute) {
           note(markupids::msgValueNeedsQuotes);
         }
         part_.reportedMessages.appendUnique(engine_.pendingValueMessageIds);
-        if (r.accepted || part_.valueChecked) break;
+        if (r.accepted) break;
       }
       // 6. deferred kinds; 7. fallbacks.
       if (!part_.valueChecked && deferred_) deferredKinds();
@@ -513,7 +530,7 @@ void ValueCheck::run(int64_t partIndex, TagStore *attribute) {
                                      ? part_.nameAsWritten.get()
                                      : &part_.name;
   engine_.currentAttributeValue = &part_.value;
-  engine_.tagPosition = partIndex;
+  engine_.tagPosition = partIndex_;
   runAttributeValuePrograms(engine_);
   engine_.matchedValueEntries.inarray = 0;
 }
@@ -578,7 +595,7 @@ void checkAttributeAsCssProperty(ValEngine &engine, TagDis &part, const char16_t
 
 void checkAttributeValues(ValEngine &engine, TagDis &part, int64_t partIndex, TagStore *attributeEntry) {
   try {
-    ValueCheck(engine, part).run(partIndex, attributeEntry);
+    ValueCheck(engine, part, partIndex).run(attributeEntry);
   } catch (const Exception &e) {
     throw Exception(markupids::checkAttributeValuesPrefix + e.message());
   }

@@ -3,6 +3,7 @@
 // and the contrast messages.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,10 @@
 #include "engine/markup/attribute_values.h"
 #include "engine/markup/colour_contrast.h"
 #include "engine/markup/markup_ids.h"
+#include "engine/markup/named_colours.h"
+#include "engine/markup/namespace_css_values.h"
+#include "engine/core/document_checkers.h"
+#include "base/kz_node.h"
 #include "engine/markup/tag_checks.h"
 #include "engine/rules/interpreter_engine.h"
 #include "platform/dialog.h"
@@ -89,6 +94,23 @@ protected:
     return p;
   }
   static bool has(const TagDis &p, int32_t id) { return p.reportedMessages.contains(id); }
+  // The ids of the stored messages.
+  std::vector<int32_t> ids() const {
+    std::vector<int32_t> out;
+    for (const MsgRecord *m : store->messages) out.push_back(m->msgid);
+    return out;
+  }
+  // A text located on line 1 from column 5.
+  static StrStoreEx located(const char16_t *text) {
+    StrStoreEx out;
+    out.setString(text);
+    Location at;
+    at.line = 1;
+    at.column = 5;
+    at.length = static_cast<int64_t>(out.length);
+    out.setLocationAt(0, at);
+    return out;
+  }
 
   int32_t kCategory = 0;
   ResultClass result;
@@ -254,6 +276,146 @@ TEST_F(ValueChecks, YellowOnWhiteBreaksTheDifferencesOfWcag10OrOfClf) {
   stored = texts();
   ASSERT_EQ(stored.size(), 4u) << stored.back();
   EXPECT_NE(stored[2].find("CLF requirements"), std::string::npos);
+}
+
+// A CSS checker that knows the property "color" and accepts the values "ok" and "10px".
+class FakeStyleChecker : public StyleSheetChecker {
+public:
+  std::vector<std::u16string> asked;
+  bool checkCssValue(ValEngine &, ValueTest, std::u16string_view property, const StrStoreEx &value,
+                     uint32_t flags) override {
+    asked.push_back(std::u16string(property) + u"=" + std::u16string(value.view()) + u"/" +
+                    std::u16string(1, static_cast<char16_t>(u'0' + flags)));
+    return value.view() == u"ok" || value.view() == u"10px";
+  }
+  bool isCssPropertyName(std::u16string_view name, uint32_t) override { return name == u"color"; }
+};
+
+TEST_F(ValueChecks, CssKindsAskTheRegisteredStyleChecker) {
+  FakeStyleChecker css;
+  DocumentCheckers checkers;
+  checkers.styleSheets = &css;
+  registerDocumentCheckers(checkers);
+  listValues({valueEntry(57, u"(CSS-<font-size>)")});
+  EXPECT_TRUE(check(u"text", u"font-size", u"ok").valueChecked);
+  EXPECT_FALSE(check(u"text", u"font-size", u"big").valueChecked);
+  listValues({valueEntry(43, u"(CSS-<length>)")});
+  EXPECT_TRUE(check(u"svg", u"width", u" 10px ").valueChecked); // trimmed before it is asked
+  EXPECT_FALSE(check(u"svg", u"width", u"   ").valueChecked);   // an empty trimmed value is not asked
+  registerDocumentCheckers({});
+  ASSERT_EQ(css.asked.size(), 3u);
+  EXPECT_EQ(css.asked[0], u"font-size=ok/4"); // attribute context
+  EXPECT_FALSE(markup::checkValueAsCssProperty(engine, located(u"ok"), u""));
+  EXPECT_TRUE(markup::checkValueAsCssProperty(engine, located(u"anything"), u"color")); // no CSS checker: passes
+}
+
+TEST_F(ValueChecks, DeferredMimeTypesAndTheNotesOfTheirSpaces) {
+  listValues({valueEntry(38, u"(MIME type)")});
+  EXPECT_TRUE(check(u"script", u"type", u"text/javascript").valueChecked);
+  TagDis &spaced = check(u"script", u"type", u" text/javascript ");
+  EXPECT_TRUE(spaced.valueChecked);
+  EXPECT_TRUE(has(spaced, markupids::idMimeTypeSpaces));
+  EXPECT_FALSE(check(u"script", u"type", u"javascript").valueChecked);
+}
+
+TEST_F(ValueChecks, AValueNotInNormalizationFormCIsNoted) {
+  setFlag(1021, 0x80, true);
+  listValues({valueEntry(9, u"(ignore value)")});
+  check(u"p", u"id", u"e\u0301");
+  check(u"p", u"title", u"\u00e9");  // composed: normalised
+  check(u"p", u"title", u"e\u0301");
+  EXPECT_EQ(ids(), (std::vector<int32_t>{markupids::idIdValueNotNfc, markupids::idValueNotNfc}));
+}
+
+TEST_F(ValueChecks, ColourKeywordsGetTheirFamiliesAndNotes) {
+  struct Case {
+    const char16_t *name;
+    uint32_t flags;
+    int32_t kind;
+  };
+  const Case kinds[] = {{u"Red", 1, 1}, {u"LightGray", 1, 2}, {u"rebeccapurple", 1, 8}, {u"ButtonFace", 1, 8},
+                        {u"threedface", 0xE, 0}, {u"notacolour", 1, 0}};
+  for (const Case &c : kinds) {
+    int32_t kind = -1;
+    EXPECT_EQ(markup::classifyColorName(engine, c.name, nullptr, 0, &kind, c.flags), c.kind) << msgtest::utf8(c.name);
+    EXPECT_EQ(kind, c.kind);
+  }
+  EXPECT_TRUE(ids().empty()); // without a source no note
+  const StrStoreEx purple = located(u"rebeccapurple");
+  markup::classifyColorName(engine, u"rebeccapurple", &purple, 0, nullptr, 1);
+  markup::classifyColorName(engine, u"rebeccapurple", &purple, 0, nullptr, 1);
+  const StrStoreEx face = located(u"ButtonFace");
+  markup::classifyColorName(engine, u"ButtonFace", &face, 0, nullptr, 1);
+  const StrStoreEx mark = located(u"Mark");
+  for (int i = 0; i < 4; ++i) markup::classifyColorName(engine, u"Mark", &mark, 0, nullptr, 2);
+  const StrStoreEx threed = located(u"threedface");
+  markup::classifyColorName(engine, u"threedface", &threed, 0, nullptr, 0xE);
+  const StrStoreEx gray = located(u"LightGray");
+  markup::classifyColorName(engine, u"LightGray", &gray, 0, nullptr, 1); // the legacy option is off
+  const std::vector<int32_t> found = ids();
+  EXPECT_EQ(std::count(found.begin(), found.end(), markupids::idRebeccapurple), 1);
+  EXPECT_EQ(std::count(found.begin(), found.end(), markupids::idDeprecatedSystemColor), 1);
+  EXPECT_EQ(std::count(found.begin(), found.end(), markupids::idHtmlLightgray), 0);
+  EXPECT_EQ(engine.interpreter->variables.getInteger(u"css_color_mark_marktext_etc_compat_msgcount"), 4);
+  const std::vector<std::string> stored = texts();
+  bool mixedCase = false;
+  for (const std::string &t : stored)
+    if (t.find("The system color \"threedface\" is deprecated") == 0)
+      mixedCase = t.find("the mixed case \"ThreeDFace\" be used") != std::string::npos;
+  EXPECT_TRUE(mixedCase);
+  setFlag(1001, 0x800, true);
+  markup::classifyColorName(engine, u"LightGray", &gray, 0, nullptr, 1);
+  markup::classifyColorName(engine, u"LightGray", &gray, 0, nullptr, 1);
+  const std::vector<int32_t> after = ids();
+  EXPECT_EQ(std::count(after.begin(), after.end(), markupids::idHtmlLightgray), 1);
+}
+
+TEST_F(ValueChecks, NamespacePrefixesOfNamesAreDeclaredOrReported) {
+  FakeStyleChecker css;
+  DocumentCheckers checkers;
+  checkers.styleSheets = &css;
+  registerDocumentCheckers(checkers);
+  struct Case {
+    const char16_t *name;
+    bool attribute;
+    int32_t id; // -1: no message
+  };
+  const Case cases[] = {
+      {u"svg:rect", false, markupids::idUndeclaredElementPrefix},
+      {u"color:red", true, markupids::idUndeclaredAttributePrefix},
+      {u"xmlns:", true, markupids::idXmlnsWithoutPrefix},
+      {u"xmlns:XMLfoo", true, markupids::idXmlnsReservedPrefix},
+      {u"xml:lang", true, -1},
+      {u"plain", true, -1},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(msgtest::utf8(c.name));
+    const size_t before = ids().size();
+    TagDis &p = part(u"p", c.name, u"x");
+    markup::checkNamespacePrefix(engine, p, c.attribute);
+    const std::vector<int32_t> now = ids();
+    if (c.id < 0) {
+      EXPECT_EQ(now.size(), before);
+    } else {
+      ASSERT_EQ(now.size(), before + 1);
+      EXPECT_EQ(now.back(), c.id);
+    }
+  }
+  const std::vector<std::string> stored = texts();
+  EXPECT_NE(stored[1].find("appears to be a CSS property"), std::string::npos) << stored[1];
+  registerDocumentCheckers({});
+  // A declaration on the element (or an ancestor) makes the prefix known.
+  structure.currentNode->addAttributeNameOnly(u"xmlns:svg");
+  const size_t before = ids().size();
+  markup::checkNamespacePrefix(engine, part(u"svg:rect", u"x", u"1"), false);
+  EXPECT_EQ(ids().size(), before);
+  // asp: elements are left alone with IgnoreTagsInASP unless the job carries a batch list.
+  setFlag(1021, 0x8000000, true);
+  markup::checkNamespacePrefix(engine, *engine.currentToken->tagParts.part(0), false);
+  TagDis &asp = part(u"asp:Label", u"x", u"1");
+  asp.name.setString(u"asp:Label");
+  markup::checkNamespacePrefix(engine, *engine.currentToken->tagParts.part(0), false);
+  EXPECT_EQ(ids().size(), before);
 }
 
 } // namespace
