@@ -131,7 +131,7 @@ TEST_F(ValueChecks, HexColourKindsRecordTheirNotes) {
     SCOPED_TRACE(msgtest::utf8(c.value));
     TagDis &p = check(u"body", u"bgcolor", c.value);
     EXPECT_EQ(p.valueChecked != 0, c.accepted);
-    if (c.note > 0) EXPECT_TRUE(has(p, c.note));
+    EXPECT_TRUE(c.note < 0 || has(p, c.note));
   }
 }
 
@@ -169,7 +169,7 @@ TEST_F(ValueChecks, IntegerKindsAcceptWithNotes) {
     listValues({c.entry});
     TagDis &p = check(u"input", u"maxlength", c.value);
     EXPECT_EQ(p.valueChecked != 0, c.accepted);
-    if (c.note > 0) EXPECT_TRUE(has(p, c.note));
+    EXPECT_TRUE(c.note < 0 || has(p, c.note));
   }
 }
 
