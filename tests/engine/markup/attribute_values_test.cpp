@@ -27,14 +27,14 @@
 
 namespace {
 
-// The sink's category builder lives in the document area; naming it here makes the linker take it from there.
-[[maybe_unused]] const auto kCategoryBuilder = &program_messages::getCategoryName;
-
 
 class ValueChecks : public msgtest::MessageList {
 protected:
   void SetUp() override {
     MessageList::SetUp();
+    // The sink's category builder lives in the document area; naming it here makes the linker take it from there.
+    volatile auto categoryBuilder = &program_messages::getCategoryName;
+    (void)categoryBuilder;
     registerInterpreterEngine(coreInterpreterEngine()); // the sink reads the run's options through it
     result.counters.resize(ResultClass::counterCount, 0);
     result.messages = store.get();
