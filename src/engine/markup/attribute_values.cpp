@@ -84,6 +84,9 @@ private:
 
   const char16_t *text() const { return part_.valueText.c_str(); }
   bool html5Rules() const { return engine_.html5Document != 0; }
+  bool idTokensHtml5() const {
+    return (engine_.docTypeFlags & (0x400 | 0x40000 | 0x100000 | 0x800000)) && !(engine_.documentMode & 3);
+  }
   bool inSvgOrMath() const {
     const StructureStore *s = engine_.structure();
     return s && s->isInListedAncestor();
@@ -361,7 +364,9 @@ EntryResult ValueCheck::byKind(TagStore &entry) {
     break;
   case 32:
   case 33:
-    r.accepted = isIdTokenList(v_, kind == 33);
+    // Names that server-side controls generate (beginning "_ctl") pass outside standards mode.
+    r.accepted = (!(engine_.runFlags & ValEngine::runStandardsMode) && v_.substr(0, 4) == u"_ctl") ||
+                 isIdTokenList(v_, kind == 33, idTokensHtml5());
     // (built-in check program 85, which checks the referenced IDs, belongs to the built-in checks and runs once
     // they are built; the part index is left for it)
     if (r.accepted) engine_.interpreter->variables.findOrAdd(std::u16string_view(u"p84_attindex"))->setInteger(partIndex_);

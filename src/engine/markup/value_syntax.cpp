@@ -140,16 +140,20 @@ bool parsePercentageValue(std::u16string_view text) {
   return readNumber(text, i, true) && i == text.size();
 }
 
-bool isIdTokenList(std::u16string_view text, bool list) {
-  if (!list) {
-    if (text.empty()) return false;
-    for (char16_t c : text)
-      if (u16::isHtmlSpace(c)) return false;
-    return true;
+bool isIdTokenList(std::u16string_view text, bool list, bool html5) {
+  size_t i = 0;
+  while (true) {
+    if (i >= text.size() || u16::isSpace(text[i]) || (!html5 && !u16::isAlpha(text[i]))) return false;
+    for (++i; i < text.size() && !u16::isSpace(text[i]); ++i) {
+      const char16_t c = text[i];
+      if (!html5 && !u16::isAlpha(c) && !u16::isDigit(c) && c != u'-' && c != u'.' && c != u':' && c != u'_')
+        return false;
+    }
+    if (i >= text.size()) return true;
+    if (!list) return false;
+    while (i < text.size() && u16::isSpace(text[i])) ++i;
+    if (i >= text.size()) return true;
   }
-  for (char16_t c : text)
-    if (!u16::isHtmlSpace(c)) return true;
-  return false;
 }
 
 int32_t countNumberList(std::u16string_view text, int32_t max) {

@@ -27,8 +27,9 @@ bool equalsNoCaseView(std::u16string_view a, std::u16string_view b);
 bool parseFloatValue(std::u16string_view text, bool plusAllowed, double *value);
 // A floating-point number ('+' allowed) followed by '%', HTML white space around allowed.
 bool parsePercentageValue(std::u16string_view text);
-// One ID token (no HTML white space, not empty), or with list one or more of them separated by HTML white space.
-bool isIdTokenList(std::u16string_view text, bool list);
+// An ID or NAME token: a letter, then letters, digits, '-', '.', ':' and '_' (html5: any characters but white
+// space); with list one or more tokens separated by runs of white space.
+bool isIdTokenList(std::u16string_view text, bool list, bool html5);
 // The count of numbers of a list separated by commas and/or HTML white space that makes up the whole text; 0 when
 // the text is no such list or holds more than max numbers (max 0: no limit).
 int32_t countNumberList(std::u16string_view text, int32_t max);

@@ -30,7 +30,9 @@ TEST(ValueSyntax, MathMLLength) {
   for (const auto &c : cases) {
     uint32_t flags = 99;
     EXPECT_EQ(markup::parseMathMLLength(c.text, &flags), c.ok) << u16::toUtf8(c.text);
-    if (c.ok) EXPECT_EQ(flags, c.flags) << u16::toUtf8(c.text);
+    if (c.ok) {
+      EXPECT_EQ(flags, c.flags) << u16::toUtf8(c.text);
+    }
   }
 }
 
@@ -57,8 +59,14 @@ TEST(ValueSyntax, SmallValueTests) {
   EXPECT_TRUE(markup::isMimeTypeText(u"image/svg+xml"));
   EXPECT_FALSE(markup::isMimeTypeText(u"text"));
   EXPECT_FALSE(markup::isMimeTypeText(u" text/html"));
-  EXPECT_TRUE(markup::isIdTokenList(u"a b", true));
-  EXPECT_FALSE(markup::isIdTokenList(u"a b", false));
+  EXPECT_TRUE(markup::isIdTokenList(u"nav-main", false, false));
+  EXPECT_FALSE(markup::isIdTokenList(u"2col", false, false));
+  EXPECT_TRUE(markup::isIdTokenList(u"2col", false, true));
+  EXPECT_FALSE(markup::isIdTokenList(u"a b", false, true));
+  EXPECT_TRUE(markup::isIdTokenList(u"a b", true, false));
+  EXPECT_TRUE(markup::isIdTokenList(u"a  b ", true, false));
+  EXPECT_FALSE(markup::isIdTokenList(u" a", true, true));
+  EXPECT_FALSE(markup::isIdTokenList(u"", true, true));
   EXPECT_TRUE(markup::equalsNoCaseView(u"RGB(", u"rgb("));
 }
 
