@@ -24,6 +24,7 @@
 #include "engine/markup/tag_checks.h"
 #include "engine/rules/interpreter_engine.h"
 #include "platform/dialog.h"
+#include "platform/text.h"
 
 namespace {
 
@@ -183,6 +184,27 @@ TEST_F(ValueChecks, FontSizesAndLeadingZeros) {
   EXPECT_FALSE(zeros.valueChecked);
   EXPECT_TRUE(has(zeros, markupids::msgLeadingZeros));
   EXPECT_TRUE(check(u"font", u"size", u"7").valueChecked);
+}
+
+TEST_F(ValueChecks, TheProgramsOfMatchedEntriesRunAndTheirErrorsAre430) {
+  const int32_t id = valueEntry(14, u"(integers 1 to 7)");
+  TagStore *entry = configuration->entryById(CfgStore::tableValues, id);
+  entry->setStringStore(u"$ran++;", 0);
+  entry->setInt(2, 1);
+  configuration->setNamedString(5, (u"function onAttributeValueID_" + u16::fromUtf8(std::to_string(id)) +
+                                    u"() { $events++; }").c_str());
+  engine.interpreter->setFunctionProgram(configuration->getProgramText(9));
+  listValues({id});
+  check(u"font", u"size", u"07"); // matched though not accepted
+  check(u"font", u"size", u"3");
+  check(u"font", u"size", u"9");  // not matched
+  EXPECT_EQ(engine.interpreter->variables.getInteger(u"ran"), 2);
+  EXPECT_EQ(engine.interpreter->variables.getInteger(u"events"), 2);
+  EXPECT_EQ(engine.tagPosition, 1);
+  entry->setStringStore(u"$x = undefinedVariable + 1;", 0);
+  check(u"font", u"size", u"3");
+  ASSERT_FALSE(store->messages.empty());
+  EXPECT_EQ(store->messages[store->messages.size() - 1]->number, markupids::msgValueProgramError);
 }
 
 TEST_F(ValueChecks, BooleanAttributes) {
