@@ -97,6 +97,12 @@ private:
     return part_.hasValue && !quoted() && !mayStandUnquoted() && !engine_.settingsFlag(1000, 0x400);
   }
   void note(int32_t id) { part_.noteReportedMessage(id); }
+  // The value entry of an id of the attribute's list; null for an id that names none.
+  TagStore *valueEntry(int32_t id) const {
+    const CfgStore &cfg = *engine_.configuration;
+    if (id < 0 || id >= cfg.idMaps[CfgStore::tableValues].count) return nullptr;
+    return cfg.entryById(CfgStore::tableValues, id);
+  }
   void pending(int32_t id) {
     if (!engine_.pendingValueMessageIds.contains(id)) engine_.pendingValueMessageIds.append(id);
   }
@@ -125,11 +131,10 @@ bool ValueCheck::categoryActive(const TagStore &entry) const {
 }
 
 void ValueCheck::prePass(const TagStore &attribute, bool &any) {
-  const CfgStore &cfg = *engine_.configuration;
   const IntStore &ids = attribute.lists[0];
   bool negativeKind = false, zeroKind = false;
   for (int64_t i = 0; i < ids.count && ids[i] != -1; ++i) {
-    const TagStore *entry = cfg.entryById(CfgStore::tableValues, ids[i]);
+    const TagStore *entry = valueEntry(ids[i]);
     if (!entry) continue;
     bool match = false;
     switch (entry->kind) {
@@ -444,12 +449,11 @@ void ValueCheck::deferredKinds() {
 }
 
 void ValueCheck::fallbacks(const TagStore &attribute) {
-  const CfgStore &cfg = *engine_.configuration;
   if (part_.hasValue && engine_.settingsFlag(1000, 0x200000)) {
     bool noValueKind = false;
     const IntStore &ids = attribute.lists[0];
     for (int64_t i = 0; i < ids.count && ids[i] != -1; ++i)
-      if (const TagStore *e = cfg.entryById(CfgStore::tableValues, ids[i]); e && e->kind == 8) noValueKind = true;
+      if (const TagStore *e = valueEntry(ids[i]); e && e->kind == 8) noValueKind = true;
     if (!noValueKind && isHashDelimitedName(text())) {
       part_.valueChecked = 1;
       return;
@@ -503,10 +507,9 @@ void ValueCheck::run(TagStore *attribute) {
     prePass(*attribute, prePassMatched);
     if (!prePassMatched) {
       // 5. the main pass.
-      const CfgStore &cfg = *engine_.configuration;
       const IntStore &ids = attribute->lists[0];
       for (int64_t i = 0; i < ids.count && ids[i] != -1; ++i) {
-        TagStore *entry = cfg.entryById(CfgStore::tableValues, ids[i]);
+        TagStore *entry = valueEntry(ids[i]);
         if (!entry || !categoryActive(*entry)) continue;
         if (!part_.checkListA.contains(entry->id, compareIds)) part_.checkListA.insertSorted(entry->id, compareIds);
         engine_.pendingValueMessageIds.count = 0;

@@ -147,6 +147,18 @@ TEST_F(ValueChecks, NegativeAndZeroKindsMarkThePartAndSkipTheOtherEntries) {
   TagDis &plain = check(u"img", u"width", u"5");
   EXPECT_TRUE(plain.valueChecked);
   EXPECT_EQ(plain.flags & 0x7000u, 0u);
+  EXPECT_EQ(check(u"img", u"width", u"-0.0e1").flags & 0x1000u, 0u); // a negative zero is no negative number
+}
+
+TEST_F(ValueChecks, IdsThatNameNoEntryArePassedOverAndTheFallbacksApply) {
+  listValues({-5, 999, valueEntry(10, u"(null string)")});
+  TagDis &unquoted = check(u"p", u"x", u"a b", 0);
+  EXPECT_FALSE(unquoted.valueChecked);
+  EXPECT_TRUE(has(unquoted, markupids::msgValueNeedsQuotes));
+  TagDis &bare = check(u"p", u"x", nullptr);
+  EXPECT_FALSE(bare.valueChecked);
+  EXPECT_TRUE(has(bare, markupids::msgAttributeWithoutValue));
+  EXPECT_TRUE(check(u"p", u"x", u"").valueChecked);
 }
 
 TEST_F(ValueChecks, IntegerKindsAcceptWithNotes) {
