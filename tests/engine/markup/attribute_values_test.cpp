@@ -445,11 +445,16 @@ TEST_F(ValueChecks, NamespacePrefixesOfNamesAreDeclaredOrReported) {
   EXPECT_EQ(ids().size(), before);
   // asp: elements are left alone with IgnoreTagsInASP unless the job carries a batch list.
   setFlag(1021, 0x8000000, true);
-  markup::checkNamespacePrefix(engine, *engine.currentToken->tagParts.part(0), false);
-  TagDis &asp = part(u"asp:Label", u"x", u"1");
-  asp.name.setString(u"asp:Label");
-  markup::checkNamespacePrefix(engine, *engine.currentToken->tagParts.part(0), false);
+  markup::checkNamespacePrefix(engine, *part(u"asp:Label", u"x", u"1").owner->part(0), false);
   EXPECT_EQ(ids().size(), before);
+  engine.batchListSet = 1;
+  markup::checkNamespacePrefix(engine, *part(u"asp:Label", u"x", u"1").owner->part(0), false);
+  EXPECT_EQ(ids().size(), before + 1);
+  // Extended information explains the missing declaration.
+  setFlag(1001, 0x200, true);
+  markup::checkNamespacePrefix(engine, part(u"p", u"xyz:abc", u"1"), true);
+  const std::vector<std::string> last = texts();
+  EXPECT_NE(last.back().find(" Expected an \"xmlns:xyz\" attribute"), std::string::npos) << last.back();
 }
 
 } // namespace
