@@ -18,6 +18,10 @@ void StyleSheetChecker::checkStyleSheet(ValEngine &) {}
 void StyleSheetChecker::checkCollectedDeclarations(ValEngine &) {}
 void StyleSheetChecker::parseInlineStyle(ValEngine &, const StrStoreEx &, const StrStore &, uint32_t) {}
 void StyleSheetChecker::attachStructure(ValEngine &) {}
+bool StyleSheetChecker::checkCssValue(ValEngine &, ValueTest, std::u16string_view, const StrStoreEx &, uint32_t) {
+  return true;
+}
+bool StyleSheetChecker::isCssPropertyName(std::u16string_view, uint32_t) { return false; }
 
 void ExternalCheckers::startTidyCheck(ValEngine &) {}
 void ExternalCheckers::startPhpCheck(ValEngine &) {}

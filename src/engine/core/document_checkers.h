@@ -61,6 +61,18 @@ public:
   // Points the checker at the style-source lists of the document structure (a pass that reads style sources without
   // validating the markup). Absent: nothing.
   virtual void attachStructure(ValEngine &engine);
+  // What checkCssValue tests a value as.
+  enum class ValueTest : int32_t { property, mediaQueryList, length, percentage, angle, color, url, rgb };
+  // Tests a located value (an attribute value) with the CSS grammar: as the value of the CSS property named property
+  // (a style object of the property with contextFlags: 1, 4 attribute context, 8 SVG context; valid when its valid
+  // bit is set and its flag 0x8000 clear), as a media query list, or as a <length> (flags 4 as for SVG lengths),
+  // <percentage>, <angle>, <color> (flags 0x20), url() or rgb() value. Absent: true (a value that no CSS checker
+  // can judge is not refused).
+  virtual bool checkCssValue(ValEngine &engine, ValueTest test, std::u16string_view property, const StrStoreEx &value,
+                             uint32_t contextFlags);
+  // Whether name is a known CSS property (flag 1 lower-cases the first character first; without flag 2 the excluded
+  // names are refused). Absent: false.
+  virtual bool isCssPropertyName(std::u16string_view name, uint32_t flags);
 };
 
 class ExternalCheckers {

@@ -204,6 +204,12 @@ public:
   // (end of the attributes members)
 
   // --- Markup checks: Attribute values by kind, namespace prefixes, colours (src/engine/markup) ---
+  IntStore pendingValueMessageIds;         // ids recorded while one value entry is tried (merged into the part's)
+  PointerArrayManagerT<TagStore> matchedValueEntries{false}; // value entries whose programs run after the value check
+  const StrStoreEx *currentAttributeValue = nullptr; // the value of the part whose value programs run (not owned)
+  StrStoreEx valueWork;                   // the trimmed located value handed to the CSS value tests
+  int32_t svgContextCount = 0;            // CSS value checks running in the SVG context
+  uint8_t batchListSet = 0;               // the job carries a non-empty attached list (set at the start of a run)
   // (end of the values members)
 
   // --- Markup checks: Character references, the document's characters, style warnings (src/engine/markup) ---

@@ -56,8 +56,8 @@ bool isSecondBuilderId(int32_t id) {
   switch (id) {
   case markupids::idSecondValueA:
   case markupids::idSecondValueB:
+  case markupids::msgDecimalPercentage:
   case markupids::msgLeadingZeros:
-  case markupids::msgNumberLeadingZeros:
   case markupids::idSecondValueC:
   case markupids::idSecondValueD:
   case markupids::idSecondValueE: return true;

@@ -119,8 +119,6 @@ constexpr int32_t msgAttributeNeedsValue = 89;
 constexpr int32_t msgDuplicateAttribute = 103;
 constexpr int32_t msgAttributeShouldBeIncluded = 107; // second builder
 constexpr int32_t msgReferenceInValue = 112;          // second builder
-constexpr int32_t msgLeadingZeros = 132;              // second builder
-constexpr int32_t msgNumberLeadingZeros = 133;        // second builder
 constexpr int32_t infoEmptyElementTip = 227;
 constexpr int32_t msgUnquotedValue = 302;
 constexpr int32_t msgValueRequired = 318;
@@ -162,6 +160,76 @@ constexpr const char16_t *removeExcludedCategoriesPrefix = u"2025122200: ";
 // (end of the attributes ids)
 
 // --- attribute values by kind, namespace prefixes, colours ---
+// Numbered messages recorded on attribute parts (printed at the end of the tag).
+constexpr int32_t msgAttributeLetterCase = 84;      // a literal value in the wrong case
+constexpr int32_t msgAttributeWithoutValue = 89;    // an attribute without a value where one is needed
+constexpr int32_t msgDecimalPercentage = 132;
+constexpr int32_t msgLeadingZeros = 133;
+constexpr int32_t msgValueNeedsQuotes = 302;
+constexpr int32_t msgHexWithoutHash = 319;
+constexpr int32_t msgHexLetterO = 320;
+constexpr int32_t msgValueProgramError = 430;
+constexpr int32_t msgValueCaseOption = 444;
+constexpr int32_t msgNumberWithCssUnit = 459;
+constexpr int32_t idLongNumber = 2022081900;         // more than five characters
+constexpr int32_t idSeveralZeros = 2022081901;
+constexpr int32_t idNumberWithPlus = 2011082900;
+constexpr int32_t idNumberTrailingText = 2011082901;
+constexpr int32_t idIntegerWithPlus = 2011090902;
+constexpr int32_t idIntegerTrailingText = 2011090903;
+constexpr int32_t idMimeTypeSpaces = 2013071501;
+constexpr int32_t idMimeTypeProblem = 2018020612;
+constexpr int32_t idSvgPathData = 2021111400;
+constexpr int32_t idValueNotNfc = 2017010301;
+constexpr int32_t idIdValueNotNfc = 2017010302;
+constexpr int32_t idClassValueNotNfc = 2017010303;
+constexpr int32_t idInvalidQuotes = 2015090400;
+constexpr int32_t idUnitlessMathMLLength = 2012090600;
+constexpr int32_t categoryMathML = 38;
+// Exception prefixes.
+constexpr const char16_t *checkAttributeValuesPrefix = u"2011041144: ";
+constexpr const char16_t *attributeValueProgramsPrefix = u"2012111201: ";
+constexpr const char16_t *checkNamespacePrefixPrefix = u"2013091900: ";
+// Namespace prefixes.
+constexpr int32_t idXmlnsWithoutPrefix = 2013091901;
+constexpr int32_t idXmlnsReservedPrefix = 2013091902;
+constexpr int32_t idUndeclaredAttributePrefix = 2013091801;
+constexpr int32_t idUndeclaredElementPrefix = 2013091802;
+// Colour names.
+constexpr int32_t idHtmlLightgray = 2008021501;
+constexpr int32_t idCssLightgray = 2008021500;
+constexpr int32_t idRebeccapurple = 2018061302;
+constexpr int32_t idExperimentalSystemColor = 2025011600;
+constexpr int32_t idLimitedSystemColor = 2025011601;
+constexpr int32_t idHtmlNewSystemColor = 2022050602;
+constexpr int32_t idCssNewSystemColor = 2022050603;
+constexpr int32_t idDeprecatedSystemColor = 2022030800;
+constexpr int32_t idDeprecatedSystemColorStrict = 2025111701;
+constexpr int32_t categoryColors = 5;
+constexpr int32_t categoryDeprecatedColors = 15;
+// Colour contrast.
+constexpr int32_t idLowBrightnessWcag10 = 2009081200;
+constexpr int32_t idLowColorDifferenceWcag10 = 2009081201;
+constexpr int32_t idLowBrightnessClf = 2009081100;
+constexpr int32_t idLowColorDifferenceClf = 2009081101;
+constexpr int32_t idLowScrollbarContrast = 2023010607;
+constexpr int32_t idLowPairContrast = 2023010608;
+constexpr int32_t idLowContrastAA = 2009082609;
+constexpr int32_t idLowContrastAAWithAAA = 2009082700;
+constexpr int32_t idLowContrastAAA = 2009082610;
+constexpr int32_t categoryWcag10 = 2;
+constexpr int32_t categoryAccessibility = 4;
+constexpr int32_t categoryClf = 22;
+// Help pages named by the colour notes (settings of this implementation).
+constexpr const char16_t *rebeccapurpleHistory = u"https://www.w3.org/TR/css-color-4/#valdef-color-rebeccapurple";
+constexpr const char16_t *experimentalSystemColorSupport = u"https://caniuse.com/mdn-css_types_color_system-color_mark";
+constexpr const char16_t *accentColorSupport = u"https://caniuse.com/mdn-css_types_color_system-color_accentcolor_accentcolortext";
+constexpr const char16_t *systemColorReference = u"https://www.w3.org/TR/css-color-4/#css-system-colors";
+constexpr const char16_t *wcagTechniqueG145 = u"https://www.w3.org/WAI/WCAG21/Techniques/general/G145";
+constexpr const char16_t *contrastChecker = u"https://webaim.org/resources/contrastchecker/";
+constexpr const char16_t *contrastCheckerSecond = u"https://contrast-ratio.com/";
+constexpr const char16_t *scrollbarColorAccessibility =
+    u"https://developer.mozilla.org/en-US/docs/Web/CSS/scrollbar-color#accessibility";
 // (end of the values ids)
 
 // --- character references, the document's characters, style warnings ---
@@ -182,7 +250,6 @@ constexpr int32_t idClfPageType = 2009081000;
 constexpr int32_t idClfPageTypeRepeated = 2009081002;
 constexpr int32_t idClfLanguage = 2009081001;
 constexpr int32_t idClfLanguageRepeated = 2009081003;
-constexpr int32_t categoryClf = 22;
 constexpr int32_t idConditionalCommentInAmp = 2016072812;
 constexpr int32_t categoryAmp = 55;
 constexpr int32_t idStrayEndif = 2014020300;

@@ -92,7 +92,8 @@ void removeDuplicateNames(const CfgStore &configuration, int32_t table, IntStore
 
 // --- Attribute values by kind, value syntax, namespace prefixes and CSS values, colours (attribute_values.cpp,
 // value_syntax.cpp, namespace_css_values.cpp, named_colours.cpp, colour_contrast.cpp) ------------------------------
-// Checks the value of one part against the value entries of its attribute entry; sets the part's accepted mark.
+// Checks the value of one part against the value entries of its attribute entry; sets the part's accepted mark
+// (valueChecked). What it writes on the part for the end-of-tag reports is listed in attribute_values.h.
 void checkAttributeValues(ValEngine &engine, TagDis &part, int64_t partIndex, TagStore *attributeEntry);
 // Runs the programs of the value entries matched in the current tag.
 void runAttributeValuePrograms(ValEngine &engine);

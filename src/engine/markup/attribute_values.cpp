@@ -1,0 +1,650 @@
+// The value of an attribute part checked against the value entries of its attribute entry: literal values and the
+// built-in value kinds, the notes they record on the part, the deferred kinds (media queries, MIME types, JSON), the
+// fallbacks, and the value programs of the entries that accepted the value.
+#include <atomic>
+#include <cmath>
+#include <cstdlib>
+
+#include "base/exception.h"
+#include "base/char_refs.h"
+#include "base/str_store.h"
+#include "base/str_store_ex.h"
+#include "base/task_dialog.h"
+#include "base/unicode_helpers.h"
+#include "base/value_syntax.h"
+#include "engine/api/job_class.h"
+#include "engine/config/cfg_store.h"
+#include "engine/core/document_checkers.h"
+#include "engine/core/doctype_flags.h"
+#include "engine/core/message_sink.h"
+#include "engine/core/numbered_messages.h"
+#include "engine/core/structure_store.h"
+#include "engine/core/token_record.h"
+#include "engine/core/val_engine.h"
+#include "engine/markup/attribute_values.h"
+#include "engine/markup/markup_helpers.h"
+#include "engine/markup/markup_ids.h"
+#include "engine/markup/named_colours.h"
+#include "engine/markup/namespace_css_values.h"
+#include "engine/markup/tag_checks.h"
+#include "engine/markup/token_dispatch.h"
+#include "engine/markup/value_syntax.h"
+#include "engine/rules/interpreter.h"
+#include "engine/rules/symbol_values.h"
+#include "platform/dialog.h"
+#include "platform/text.h"
+
+namespace markup {
+namespace {
+
+using ValueTest = StyleSheetChecker::ValueTest;
+
+// The newer-configuration box is shown at most once per process.
+std::atomic<bool> newerConfigurationShown{false};
+
+// Part flag bits written here (besides TagDis::valueNotedA and valueNotedB).
+constexpr uint32_t partBlankValue = 0x400;
+constexpr uint32_t partNegativeValue = 0x1000;
+constexpr uint32_t partZeroValue = 0x2000;
+constexpr uint32_t partNegativeAndZeroKinds = 0x4000;
+
+constexpr uint32_t kHighestValueKind = 70;
+
+int compareIds(int32_t value, int32_t element) { return value < element ? -1 : value > element ? 1 : 0; }
+
+bool isBlankOrNbsp(char16_t c) { return u16::isHtmlSpace(c) || c == 0xA0; }
+
+bool isWhiteSpaceOnly(std::u16string_view v) {
+  if (v.empty()) return false;
+  for (char16_t c : v)
+    if (!u16::isHtmlSpace(c)) return false;
+  return true;
+}
+
+// What one value entry found.
+struct EntryResult {
+  bool accepted = false;
+  bool matched = false;  // appended to the matched entries although not accepted
+  bool appended = false; // the check appended the entry to the matched entries itself
+};
+
+class ValueCheck {
+public:
+  ValueCheck(ValEngine &engine, TagDis &part, int64_t partIndex)
+      : engine_(engine), part_(part), v_(part.valueText.view()), partIndex_(partIndex) {}
+
+  void run(TagStore *attribute);
+
+private:
+  ValEngine &engine_;
+  TagDis &part_;
+  std::u16string_view v_;
+  int64_t partIndex_;
+  uint32_t deferred_ = 0;
+
+  const char16_t *text() const { return part_.valueText.c_str(); }
+  bool html5Rules() const { return engine_.html5Document != 0; }
+  bool idTokensHtml5() const {
+    return (engine_.docTypeFlags & (0x400 | 0x40000 | 0x100000 | 0x800000)) && !(engine_.documentMode & 3);
+  }
+  bool inSvgOrMath() const {
+    const StructureStore *s = engine_.structure();
+    return s && s->isInListedAncestor();
+  }
+  bool mayStandUnquoted() const { return isUnquotedValueText(part_.value.c_str(), 0); }
+  bool quoted() const { return part_.quoteKind == TagDis::doubleQuoted || part_.quoteKind == TagDis::singleQuoted; }
+  bool needsQuotes() const {
+    return part_.hasValue && !quoted() && !mayStandUnquoted() && !engine_.settingsFlag(1000, 0x400);
+  }
+  void note(int32_t id) { part_.noteReportedMessage(id); }
+  // The value entry of an id of the attribute's list; null for an id that names none.
+  TagStore *valueEntry(int32_t id) const {
+    const CfgStore &cfg = *engine_.configuration;
+    if (id < 0 || id >= cfg.idMaps[CfgStore::tableValues].count) return nullptr;
+    return cfg.entryById(CfgStore::tableValues, id);
+  }
+  void pending(int32_t id) {
+    if (!engine_.pendingValueMessageIds.contains(id)) engine_.pendingValueMessageIds.append(id);
+  }
+  void longNumber(int32_t flags) {
+    if (flags & kLongDigitRun) note(markupids::idLongNumber);
+  }
+  bool categoryActive(const TagStore &entry) const;
+  void prePass(const TagStore &attribute, bool &any);
+  EntryResult literal(TagStore &entry);
+  EntryResult byKind(TagStore &entry);
+  bool cssTest(ValueTest test, std::u16string_view property, uint32_t flags);
+  void deferredKinds();
+  void fallbacks(const TagStore &attribute);
+  void showNewerConfigurationBox();
+};
+
+bool ValueCheck::categoryActive(const TagStore &entry) const {
+  const CfgStore &cfg = *engine_.configuration;
+  const TagStore *category = cfg.entryById(CfgStore::tableCategories, entry.category);
+  if (category && category->kind == CfgStore::kindAllCategories) return true;
+  if (entry.category >= 0 && entry.category < CfgStore::activeFlagCount && cfg.activeFlags[entry.category]) return true;
+  if (const int32_t *extra = cfg.extraActiveCategories)
+    for (; *extra != -1; ++extra)
+      if (*extra == entry.category) return true;
+  return false;
+}
+
+void ValueCheck::prePass(const TagStore &attribute, bool &any) {
+  const IntStore &ids = attribute.lists[0];
+  bool negativeKind = false, zeroKind = false;
+  for (int64_t i = 0; i < ids.count && ids[i] != -1; ++i) {
+    const TagStore *entry = valueEntry(ids[i]);
+    if (!entry) continue;
+    bool match = false;
+    switch (entry->kind) {
+    case 34:
+      match = isWhiteSpaceOnly(v_);
+      if (match) part_.flags |= partBlankValue;
+      break;
+    case 45:
+      negativeKind = true;
+      match = isNegativeNumber(text());
+      if (match) part_.flags |= partNegativeValue;
+      break;
+    case 66:
+    case 69:
+      zeroKind = true;
+      match = isZeroNumber(text(), entry->kind == 66 ? 0x10 : 0x50, nullptr);
+      if (match) part_.flags |= partZeroValue;
+      break;
+    default: break;
+    }
+    if (match) {
+      part_.valueChecked = 0;
+      any = true;
+    }
+  }
+  if (any && negativeKind && zeroKind) part_.flags |= partNegativeAndZeroKinds;
+}
+
+EntryResult ValueCheck::literal(TagStore &entry) {
+  EntryResult r;
+  if (!equalsNoCaseView(v_, entry.name.view())) return r;
+  const bool exact = v_ == entry.name.view();
+  const bool quoteProblem = needsQuotes();
+  int32_t caseMessage = -1;
+  if (!quoteProblem && entry.getInt(1) == 5 && !exact) caseMessage = markupids::msgAttributeLetterCase;
+  if (engine_.settingsFlag(1021, 0x2)) {
+    const StrStore *element = engine_.currentToken->tagParts.part0 ? &engine_.currentToken->tagParts.part0->name : nullptr;
+    const bool cfElement = engine_.settingsFlag(1000, 0x200000) && element && element->length >= 2 &&
+                           (element->c_str()[0] | 0x20) == u'c' && (element->c_str()[1] | 0x20) == u'f';
+    if (!cfElement) {
+      if (exact) {
+        if (part_.reportedMessages.removeValue(markupids::msgValueCaseOption)) part_.checkText.setString(u"0");
+      } else if (part_.reportedMessages.count == 0) {
+        caseMessage = markupids::msgValueCaseOption;
+        part_.checkText.setString(entry.name.c_str());
+      }
+    }
+  }
+  if (!quoteProblem && caseMessage < 0) {
+    r.accepted = true;
+    return r;
+  }
+  if (quoteProblem) {
+    part_.noteValueMessage(markupids::msgValueNeedsQuotes, 1);
+    part_.valueChecked = 0;
+  }
+  if (caseMessage >= 0) note(caseMessage);
+  return r;
+}
+
+bool ValueCheck::cssTest(ValueTest test, std::u16string_view property, uint32_t flags) {
+  const StrStoreEx *decoded = part_.getDecodedText();
+  if (!decoded || decoded->length == 0) return false;
+  const char16_t *start = decoded->c_str();
+  if (decoded->hasLocationData()) {
+    decoded->getStringWithLoc(engine_.valueWork, start, start + decoded->length - 1,
+                              StrStoreEx::trimStart | StrStoreEx::trimEnd | StrStoreEx::htmlSpace);
+  } else { // a value made up without a place in the document
+    std::u16string_view text = decoded->view();
+    while (!text.empty() && u16::isHtmlSpace(text.front())) text.remove_prefix(1);
+    while (!text.empty() && u16::isHtmlSpace(text.back())) text.remove_suffix(1);
+    engine_.valueWork.clear();
+    engine_.valueWork.appendChars(text.data(), text.size());
+  }
+  if (engine_.valueWork.length == 0) return false;
+  return documentCheckers().styleSheets->checkCssValue(engine_, test, property, engine_.valueWork, flags);
+}
+
+EntryResult ValueCheck::byKind(TagStore &entry) {
+  EntryResult r;
+  const bool has = part_.hasValue != 0;
+  const uint32_t kind = entry.kind;
+  if (kind == 0) return literal(entry);
+  if (kind == 8) {
+    r.accepted = !has;
+    return r;
+  }
+  if (kind == 23) { // a boolean attribute may stand without a value
+    r.accepted = checkBooleanAttributeValue(engine_, part_);
+    return r;
+  }
+  if (!has) return r;
+  int32_t f = 0;
+  int64_t n = 0;
+  switch (kind) {
+  case 1: {
+    StrStore unit;
+    r.accepted = parseNumberText(text(), 6, &f, &unit);
+    if (!r.accepted && (f & 1) && !(f & 4)) {
+      r.matched = true;
+      note(markupids::msgLeadingZeros);
+    }
+    if ((f & 4) && part_.reportedMessages.count == 0) {
+      note(markupids::msgNumberWithCssUnit);
+      part_.checkText.setString(unit.c_str());
+    }
+    longNumber(f);
+    break;
+  }
+  case 2:
+    r.accepted = !v_.empty() && v_[0] == u'-' && parseNumberText(text() + 1, 0, &f);
+    longNumber(f);
+    break;
+  case 3:
+    r.accepted = isZeroNumber(text(), 1, &f);
+    if (r.accepted && (f & kLongDigitRun)) note(markupids::idSeveralZeros);
+    break;
+  case 4:
+    r.accepted = !v_.empty();
+    part_.reportedMessages.removeValue(markupids::msgValueCaseOption);
+    break;
+  case 5:
+  case 16:
+  case 35: {
+    if (kind == 35 && isHtml4ColorName(v_)) {
+      r.accepted = true;
+      break;
+    }
+    int64_t count = 0;
+    uint32_t hexKind = 0;
+    uint32_t flags = kind == 5 ? 0x1A : kind == 35 ? 0x92 : engine_.settingsFlag(1000, 0x200000) ? 0xE : 0xA;
+    r.accepted = parseHexNumber(text(), &count, &hexKind, flags);
+    if (r.accepted && (hexKind & kHexNumberLetterO)) {
+      note(markupids::msgHexLetterO);
+      r.accepted = false;
+    } else if (r.accepted && !(hexKind & kHexNumberHash) && !(kind == 16 && (flags & 4))) {
+      note(markupids::msgHexWithoutHash);
+      r.accepted = false;
+    }
+    break;
+  }
+  case 6:
+    r.accepted = parseSignedNumberText(text(), 0, &f);
+    longNumber(f);
+    break;
+  case 7:
+  case 70:
+    r.accepted = checkPercentage(text(), kind == 7 ? 1 : 3, &f);
+    part_.reportedMessages.removeValue(markupids::idNumberTrailingText);
+    part_.reportedMessages.removeValue(markupids::idIntegerTrailingText);
+    if (r.accepted && (f & 1) && !inSvgOrMath()) note(markupids::msgDecimalPercentage);
+    break;
+  case 9: case 30: case 37: case 60: case 61:
+    r.accepted = true;
+    break;
+  case 10:
+    r.accepted = v_.empty();
+    break;
+  case 11:
+    r.accepted = html5Rules() ? isUnquotedValueText(text(), 0) : isNameTokenText(text(), 0);
+    part_.reportedMessages.removeValue(markupids::msgValueCaseOption);
+    break;
+  case 12:
+    r.accepted = isHtml4ColorName(v_);
+    break;
+  case 13:
+    r.accepted = isCssNamedColor(v_);
+    if (r.accepted) classifyColorName(engine_, v_, part_.getDecodedText(), 0, nullptr, colorFromHtml);
+    break;
+  case 14:
+    r.accepted = parseNumberText(text(), 3, &f);
+    if (!r.accepted && (f & 1) && parseNumberText(text(), 1, nullptr)) {
+      r.matched = true;
+      note(markupids::msgLeadingZeros);
+    }
+    longNumber(f);
+    break;
+  case 15:
+    r.accepted = parseSignedNumberText(text(), 1, &f);
+    break;
+  case 17:
+    r.accepted = isHashDelimitedName(text());
+    break;
+  case 18:
+    r.accepted = v_.size() == 1;
+    break;
+  case 19:
+    r.accepted = html5Rules() ? isUnquotedValueText(text(), 1) : isNameTokenText(text(), 1);
+    break;
+  case 20:
+    r.accepted = ::isMultiLength(text(), &f);
+    longNumber(f);
+    break;
+  case 21:
+    r.accepted = isCssSystemColor(v_);
+    break;
+  case 22: case 39: case 40:
+    for (char16_t c : v_)
+      if (!isBlankOrNbsp(c)) r.accepted = true;
+    break;
+  case 24: case 25: case 26: case 63: {
+    double value = 0;
+    r.accepted = parseFloatValue(v_, kind != 24, &value) &&
+                 (kind != 25 || value > 0) && (kind != 26 || value >= 0);
+    break;
+  }
+  case 64:
+    r.accepted = !v_.empty() && parsePercentageValue(v_);
+    break;
+  case 27: deferred_ |= 1; break;
+  case 42: deferred_ |= 2; break;
+  case 38: deferred_ |= 4; break;
+  case 28:
+  case 31:
+    r.accepted = parseNumber(&n, text(), &f, nullptr, 1) && (kind == 28 || n > 0);
+    if (f & 1) pending(markupids::idNumberWithPlus);
+    if (f & 2) {
+      pending(markupids::idNumberTrailingText);
+      if (kind == 28) r.accepted = false;
+    }
+    longNumber(f);
+    break;
+  case 29:
+  case 62:
+    r.accepted = parseInt64(&n, text(), &f);
+    if (kind == 29 && (f & 1)) pending(markupids::idIntegerWithPlus);
+    if (f & 2) {
+      pending(markupids::idIntegerTrailingText);
+      r.accepted = false;
+    }
+    longNumber(f);
+    break;
+  case 32:
+  case 33:
+    // Names that server-side controls generate (beginning "_ctl") pass outside standards mode.
+    r.accepted = (!(engine_.runFlags & ValEngine::runStandardsMode) && v_.substr(0, 4) == u"_ctl") ||
+                 isIdTokenList(v_, kind == 33, idTokensHtml5());
+    // (built-in check program 85, which checks the referenced IDs, belongs to the built-in checks and runs once
+    // they are built; the part index is left for it)
+    if (r.accepted) engine_.interpreter->variables.findOrAdd(std::u16string_view(u"p84_attindex"))->setInteger(partIndex_);
+    break;
+  case 36:
+    r.accepted = checkMathMLLength(engine_, part_, v_);
+    break;
+  case 41:
+    r.accepted = v_.size() >= 4 && equalsNoCaseView(v_.substr(0, 4), u"rgb(") &&
+                 documentCheckers().styleSheets->checkCssValue(engine_, ValueTest::rgb, u"rgb",
+                                                               *part_.getDecodedText(), 0x8220);
+    break;
+  case 43: r.accepted = cssTest(ValueTest::length, {}, 0); break;
+  case 65: r.accepted = cssTest(ValueTest::length, {}, 4); break;
+  case 44: r.accepted = cssTest(ValueTest::percentage, {}, 0); break;
+  case 46: r.accepted = cssTest(ValueTest::angle, {}, 0); break;
+  case 48: r.accepted = cssTest(ValueTest::color, {}, 0x20); break;
+  case 49: r.accepted = cssTest(ValueTest::url, u"url", 0x2C); break;
+  case 47: case 50: case 52: case 53: case 54: case 55: case 56: case 57: case 58: {
+    static constexpr const char16_t *properties[] = {u"font-variant", nullptr, nullptr, u"paint-order", nullptr,
+                                                      u"clip-path", u"clip", u"cursor", u"filter", u"font-family",
+                                                      u"font-size", u"transform"};
+    checkAttributeAsCssProperty(engine_, part_, properties[kind - 47], entry);
+    r.accepted = part_.valueChecked != 0;
+    r.appended = true;
+    break;
+  }
+  case 51:
+    r.accepted = countNumberList(v_, 2) > 0;
+    break;
+  case 59:
+    r.accepted = countNumberList(v_, 0) > 0;
+    break;
+  case 67:
+    r.accepted = isClockValue(v_);
+    break;
+  case 68:
+    // SVG path data: its parser belongs to the attribute value checkers, not built here; the value is not refused.
+    r.accepted = true;
+    break;
+  default: break; // 34, 45, 66, 69: pre-pass only
+  }
+  return r;
+}
+
+void ValueCheck::showNewerConfigurationBox() {
+  const JobClass *job = engine_.run.job;
+  if (!job || !(job->settings.jobFlags & 0x20)) return;
+  bool expected = false;
+  if (!newerConfigurationShown.compare_exchange_strong(expected, true)) return;
+  KZTaskDialogMBW(nullptr,
+                  u"The configuration file being used is for a newer version of Brindle.\n\nIt contains references "
+                  u"to built-in attribute values that do not exist in this version.",
+                  u"Brindle: Need To Update Executable", dialog::MB_ICONERROR,
+                  u"Please upgrade to the latest version of Brindle.", nullptr);
+}
+
+void ValueCheck::deferredKinds() {
+  if (deferred_ & 4) {
+    const bool plain = isMimeTypeText(v_);
+    bool trimmed = false;
+    if (!plain) {
+      size_t b = 0, e = v_.size();
+      while (b < e && u16::isHtmlSpace(v_[b])) ++b;
+      while (e > b && u16::isHtmlSpace(v_[e - 1])) --e;
+      trimmed = isMimeTypeText(v_.substr(b, e - b));
+      if (trimmed) note(markupids::idMimeTypeSpaces);
+    }
+    part_.valueChecked = plain || trimmed;
+  }
+  if ((deferred_ & 1) && !part_.valueChecked)
+    part_.valueChecked = documentCheckers().styleSheets->checkCssValue(engine_, ValueTest::mediaQueryList, {},
+                                                                        *part_.getDecodedText(), 0);
+  if ((deferred_ & 2) && !part_.valueChecked) part_.valueChecked = isValidJsonText(engine_, part_.getDecodedText()->view(), 0);
+}
+
+void ValueCheck::fallbacks(const TagStore &attribute) {
+  if (part_.hasValue && engine_.settingsFlag(1000, 0x200000)) {
+    bool noValueKind = false;
+    const IntStore &ids = attribute.lists[0];
+    for (int64_t i = 0; i < ids.count && ids[i] != -1; ++i)
+      if (const TagStore *e = valueEntry(ids[i]); e && e->kind == 8) noValueKind = true;
+    if (!noValueKind && isHashDelimitedName(text())) {
+      part_.valueChecked = 1;
+      return;
+    }
+  }
+  if (part_.hasValue && !(part_.flags & TagDis::valueNotedB) && needsQuotes()) {
+    part_.flags |= TagDis::valueNotedB;
+    note(markupids::msgValueNeedsQuotes);
+  } else if (!part_.hasValue) {
+    note(markupids::msgAttributeWithoutValue);
+  }
+}
+
+void ValueCheck::run(TagStore *attribute) {
+  // 1. quotation characters.
+  if (!part_.hasValue || !quoted()) checkInvalidQuotes(engine_, part_);
+  // 2. normalisation.
+  if (engine_.settingsFlag(1021, 0x80)) {
+    bool nonAscii = v_.empty();
+    for (char16_t c : v_)
+      if (c < 1 || c > 127) nonAscii = true;
+    if (nonAscii && !isNormalizedNfc(v_.data(), static_cast<int64_t>(v_.size()))) {
+      const std::u16string_view name = part_.name.view();
+      const int32_t id = equalsNoCaseView(name, u"id")      ? markupids::idIdValueNotNfc
+                         : equalsNoCaseView(name, u"class") ? markupids::idClassValueNotNfc
+                                                            : markupids::idValueNotNfc;
+      StrStore message(u"This attribute value is not in Unicode Normalization Form C (NFC) as recommended by the W3C.");
+      if (engine_.settingsFlag(1001, 0x200)) {
+        message.appendText(u" See ").appendText(markupids::nfcArticle);
+        message.appendText(u" for more information about normalization in HTML and CSS.");
+      }
+      const Location where = part_.getValueLocation();
+      program_messages::addMessage(*engine_.interpreter, 1, id, program_messages::storeWarning, 0, message, &where);
+    }
+  }
+  // 3. server-side code.
+  bool done = false;
+  if (engine_.serverSideMarkersOn) {
+    if (part_.serverSideState == -1)
+      part_.serverSideState = part_.hasValue && containsServerSideCode(engine_, v_, 1) ? 1 : 0;
+    if (part_.serverSideState == 1) {
+      part_.valueChecked = 1;
+      done = true;
+    }
+  } else {
+    part_.serverSideState = 0;
+  }
+  if (!done && attribute && engine_.configuration) {
+    // 4. the pre-pass.
+    bool prePassMatched = false;
+    prePass(*attribute, prePassMatched);
+    if (!prePassMatched) {
+      // 5. the main pass.
+      const IntStore &ids = attribute->lists[0];
+      for (int64_t i = 0; i < ids.count && ids[i] != -1; ++i) {
+        TagStore *entry = valueEntry(ids[i]);
+        if (!entry || !categoryActive(*entry)) continue;
+        if (!part_.checkListA.contains(entry->id, compareIds)) part_.checkListA.insertSorted(entry->id, compareIds);
+        engine_.pendingValueMessageIds.count = 0;
+        if (entry->kind > kHighestValueKind) {
+          showNewerConfigurationBox();
+          continue;
+        }
+        const EntryResult r = byKind(*entry);
+        if ((r.accepted || r.matched) && !r.appended) engine_.matchedValueEntries.add(entry);
+        if (r.accepted) part_.valueChecked = 1;
+        if (r.accepted && needsQuotes()) {
+          part_.valueChecked = 0;
+          part_.flags |= TagDis::valueNotedA | TagDis::valueNotedB;
+          note(markupids::msgValueNeedsQuotes);
+        }
+        part_.reportedMessages.appendUnique(engine_.pendingValueMessageIds);
+        if (r.accepted) break;
+      }
+      // 6. deferred kinds; 7. fallbacks.
+      if (!part_.valueChecked && deferred_) deferredKinds();
+      if (!part_.valueChecked) fallbacks(*attribute);
+    }
+  }
+  // 8. the value programs.
+  const StrStore &name = (part_.flags & TagDis::nameRewritten) && part_.nameAsWritten ? *part_.nameAsWritten : part_.name;
+  engine_.currentAttributeName.setStringAndStringLength(name.c_str(), static_cast<int64_t>(name.length));
+  engine_.currentAttributeValue = &part_.value;
+  engine_.tagPosition = partIndex_;
+  runAttributeValuePrograms(engine_);
+  engine_.matchedValueEntries.inarray = 0;
+}
+
+} // namespace
+
+bool checkBooleanAttributeValue(const ValEngine &engine, const TagDis &part) {
+  const std::u16string_view v = part.valueText.view();
+  if (engine.docTypeFlags & doctype::xhtml) return part.hasValue && (v.empty() || v == part.name.view());
+  return !part.hasValue || v.empty() || equalsNoCaseView(v, part.name.view());
+}
+
+bool checkMathMLLength(ValEngine &engine, TagDis &part, std::u16string_view value) {
+  size_t b = 0, e = value.size();
+  while (b < e && u16::isHtmlSpace(value[b])) ++b;
+  while (e > b && u16::isHtmlSpace(value[e - 1])) --e;
+  uint32_t out = 0;
+  const bool ok = parseMathMLLength(value.substr(b, e - b), &out);
+  if (ok && (out & mathmlUnitless)) noteUnitlessMathMLLength(engine, part);
+  return ok;
+}
+
+void noteUnitlessMathMLLength(ValEngine &engine, TagDis &part) {
+  if (incrementCounter(engine, u"mathml_length_nounit_msgcount") > 3) return;
+  StrStore text(u"A number without a unit is interpreted as a multiple of the default value and is accepted for "
+                u"backward compatibility. However, this form should be avoided; instead use explicit units for "
+                u"clarity.");
+  appendMessageLimitNote(text, 3);
+  const Location where = part.getValueLocation();
+  program_messages::addMessage(*engine.interpreter, 1, markupids::idUnitlessMathMLLength,
+                               program_messages::storeMessage, markupids::categoryMathML, text, &where);
+}
+
+void checkInvalidQuotes(ValEngine &engine, TagDis &part) {
+  const std::u16string_view raw = part.value.view();
+  if (raw.size() < 2) return;
+  const auto isQuote = [](char16_t c) {
+    return c == 0x2018 || c == 0x2019 || c == 0x201C || c == 0x201D || c == u'"' || c == u'\'';
+  };
+  size_t at;
+  if (isQuote(raw.front())) at = 0;
+  else if (isQuote(raw.back())) at = raw.size() - 1;
+  else return;
+  StrStore text(u"The value of the \"");
+  text.appendUnicodeString(part.name.view());
+  text.appendText(u"\" attribute appears to use one or more invalid quotation characters. To quote attribute values, "
+                  u"use only the U+0022 quotation mark (\") or U+0027 apostrophe (') characters. Do not use accents "
+                  u"or left or right quotation mark characters like U+2018 (\u2018), U+2019 (\u2019), U+201C "
+                  u"(\u201C), or U+201D (\u201D).");
+  Location where;
+  part.value.getLocation(where, static_cast<int64_t>(at), StrStoreEx::locationOfRun);
+  where.length = 1;
+  program_messages::addMessage(*engine.interpreter, 1, markupids::idInvalidQuotes, program_messages::storeError, 0,
+                               text, &where);
+}
+
+void checkAttributeAsCssProperty(ValEngine &engine, TagDis &part, const char16_t *property, TagStore &entry) {
+  if (!part.hasValue) return;
+  part.valueChecked = checkStyleObjectAsProperty(engine, *part.getDecodedText(), property, 0) ? 1 : 0;
+  if (part.valueChecked) engine.matchedValueEntries.add(&entry);
+}
+
+void checkAttributeValues(ValEngine &engine, TagDis &part, int64_t partIndex, TagStore *attributeEntry) {
+  try {
+    ValueCheck(engine, part, partIndex).run(attributeEntry);
+  } catch (const Exception &e) {
+    throw Exception(markupids::checkAttributeValuesPrefix + e.message());
+  }
+}
+
+void runAttributeValuePrograms(ValEngine &engine) {
+  try {
+    InterpreterW &interpreter = *engine.interpreter;
+    const CfgStore *cfg = engine.configuration;
+    bool kindChanged = false;
+    int32_t savedKind = engine.eventKind;
+    for (uint64_t i = 0; i < engine.matchedValueEntries.inarray; ++i) {
+      TagStore *entry = engine.matchedValueEntries[i];
+      if (!entry) continue;
+      if (entry->getInt(2) == 1) {
+        interpreter.runTokenizedProgram(entry->getProgram(0), 0x400);
+        if (interpreter.errorInfo.hasError()) {
+          interpreter.errorInfo.getText(engine.interpreterErrorText);
+          Location where;
+          if (const TagDis *name = engine.currentToken->tagParts.part0) name->name.getStartLocation(where);
+          engine.printErrorArgs(markupids::msgValueProgramError, &where, &engine.interpreterErrorText, nullptr,
+                                entry->id);
+        }
+      }
+      if (!cfg || !cfg->attributeValueIdFunctions) continue;
+      const auto &functions = *cfg->attributeValueIdFunctions;
+      for (uint64_t f = 0; f < functions.inarray; ++f) {
+        const NumberFunctionRecord *record = functions[f];
+        if (!record || record->number != entry->id) continue;
+        if (!kindChanged) {
+          savedKind = engine.eventKind;
+          engine.eventKind = 5;
+          kindChanged = true;
+        }
+        fireEvent(engine, record->functionName.c_str(), -1, 5);
+        break;
+      }
+    }
+    if (kindChanged) engine.eventKind = savedKind;
+  } catch (const Exception &e) {
+    throw Exception(markupids::attributeValueProgramsPrefix + e.message());
+  }
+}
+
+} // namespace markup

@@ -1,0 +1,31 @@
+#pragma once
+// The pieces of the attribute value check that the builtins and the tests reach directly. checkAttributeValues and
+// runAttributeValuePrograms are declared in tag_checks.h.
+//
+// What the value check writes on an attribute part: valueChecked (the value was accepted, or the part is left
+// alone), reportedMessages (the message ids printed at the end of the tag, each once), checkListA (the sorted ids of
+// the value entries considered), checkText (the expected text of some messages) and the flag bits valueNotedA and
+// valueNotedB (a message was recorded), 0x400 (white space only), 0x1000 (negative), 0x2000 (zero) and 0x4000 (the
+// attribute lists both a negative-number and a zero value kind).
+#include <string_view>
+
+class TagDis;
+class TagStore;
+class ValEngine;
+
+namespace markup {
+
+// Value kind 23: the value of a boolean attribute (XHTML: the attribute's own name exactly, or empty; otherwise no
+// value, an empty one or the name ignoring case).
+bool checkBooleanAttributeValue(const ValEngine &engine, const TagDis &part);
+// Value kind 36: value (trimmed of HTML white space) is a MathML length; a number without a unit is noted.
+bool checkMathMLLength(ValEngine &engine, TagDis &part, std::u16string_view value);
+// The note on a MathML length without a unit (at most 3 per document).
+void noteUnitlessMathMLLength(ValEngine &engine, TagDis &part);
+// The error for a raw value that begins or ends with a quotation character.
+void checkInvalidQuotes(ValEngine &engine, TagDis &part);
+// The CSS-property value kinds: the part's value (decoded, located) as a value of property; the part's accepted mark
+// becomes the answer and an accepted entry is appended to the matched entries.
+void checkAttributeAsCssProperty(ValEngine &engine, TagDis &part, const char16_t *property, TagStore &entry);
+
+} // namespace markup

@@ -1,0 +1,43 @@
+#pragma once
+// Two syntax tests of attribute values: the multi-length of older HTML and the MathML length. Each takes the value
+// text and answers yes or no; neither reports anything.
+#include <cstdint>
+#include <string_view>
+
+namespace markup {
+
+// Out flag of parseMathMLLength: a number without a unit.
+constexpr uint32_t mathmlUnitless = 0x1;
+
+// A multi-length: not beginning with '-'; a number followed by '%'; "*" alone or decimal digits followed by one
+// '*'; otherwise an unsigned integer and nothing else. text is terminated (null reads as empty).
+bool isMultiLength(const char16_t *text);
+
+// A MathML length: one of the fourteen named spaces ("thinmathspace", "negativethinmathspace", ...), or an optional
+// '-', digits with an optional fraction (at least one digit), then nothing (*outFlags gets mathmlUnitless), '%', or
+// one of em, ex, px, in, cm, mm, pt, pc in lower case, and nothing after. outFlags may be null.
+bool parseMathMLLength(std::u16string_view text, uint32_t *outFlags);
+
+// --- small value tests of the attribute value kinds ---------------------------------------------------------------
+
+// a and b equal, ASCII letters compared ignoring case.
+bool equalsNoCaseView(std::u16string_view a, std::u16string_view b);
+// A floating-point number with HTML white space around it: an optional '-' (or '+' when plusAllowed), digits with an
+// optional fraction or a fraction alone, an optional exponent. *value (may be null) receives it.
+bool parseFloatValue(std::u16string_view text, bool plusAllowed, double *value);
+// A floating-point number ('+' allowed) followed by '%', HTML white space around allowed.
+bool parsePercentageValue(std::u16string_view text);
+// An ID or NAME token: a letter, then letters, digits, '-', '.', ':' and '_' (html5: any characters but white
+// space); with list one or more tokens separated by runs of white space.
+bool isIdTokenList(std::u16string_view text, bool list, bool html5);
+// The count of numbers of a list separated by commas and/or HTML white space that makes up the whole text; 0 when
+// the text is no such list or holds more than max numbers (max 0: no limit).
+int32_t countNumberList(std::u16string_view text, int32_t max);
+// A SMIL clock value: "h:mm:ss" or "mm:ss" with an optional fraction, or a number with an optional metric h, min, s
+// or ms.
+bool isClockValue(std::u16string_view text);
+// A MIME type: a type token, '/', a subtype token and optional parameters ("; name=value", the value a token or a
+// quoted string), without surrounding white space.
+bool isMimeTypeText(std::u16string_view text);
+
+} // namespace markup

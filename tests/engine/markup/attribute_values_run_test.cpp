@@ -1,0 +1,53 @@
+// The value checks of attributes seen through whole documents: a small configuration, a document, the messages at
+// the end of each tag. The start tags reach the value check only through the tag and attribute checks; the cases
+// here stay disabled until those are in the checker (each says what it waits for).
+#include "engine/markup/check_fixture.h"
+
+namespace {
+
+class AttributeValuesRun : public markuptest::MarkupCheck {
+protected:
+  void SetUp() override {
+    MarkupCheck::SetUp();
+    useConfiguration("category Test\n  active yes\n@category Test\n"
+                     "tag body\n  attributes bgcolor\n"
+                     "tag img\n  end none\n  attributes width\n"
+                     "tag input\n  end none\n  attributes maxlength disabled\n"
+                     "attribute bgcolor\n  values (six digit HEX)\n"
+                     "attribute width\n  values (NOT negative) | (NOT zero) | (pos integer)\n"
+                     "attribute maxlength\n  values (int-non-neg-html5)\n"
+                     "attribute disabled\n  values (boolean-html5)\n");
+  }
+};
+
+// Waits for the start-tag checks (matching and the end-of-tag reports) to call the value check.
+TEST_F(AttributeValuesRun, DISABLED_SixHexDigitsWithoutHashGet319) {
+  const auto messages = check(u"<body bgcolor=\"ff0000\">x</body>");
+  EXPECT_TRUE(markuptest::hasMessage(
+      messages, {-1, -1, 1, -1, -1, u"The hexadecimal color value for the \"bgcolor\" attribute is missing the '#'"}))
+      << markuptest::describe(messages);
+}
+
+// Waits for the bad-value report of the attribute checks.
+TEST_F(AttributeValuesRun, DISABLED_ANegativeWidthMustBePositive) {
+  const auto messages = check(u"<img width=\"-5\">");
+  EXPECT_FALSE(markuptest::containing(messages, u"must have a positive (greater than 0) value").empty())
+      << markuptest::describe(messages);
+}
+
+// Waits for the start-tag checks and the bad-value report.
+TEST_F(AttributeValuesRun, DISABLED_MaxlengthWithPlusIsAcceptedAndWithAUnitRefused) {
+  const auto plus = check(u"<input maxlength=\"+5\">");
+  EXPECT_TRUE(markuptest::containing(plus, u"maxlength").empty()) << markuptest::describe(plus);
+  const auto unit = check(u"<input maxlength=\"5px\">");
+  EXPECT_FALSE(markuptest::containing(unit, u"maxlength").empty()) << markuptest::describe(unit);
+}
+
+// Waits for the start-tag checks and the bad-value report.
+TEST_F(AttributeValuesRun, DISABLED_ABooleanAttributeGivenTrueIsReported) {
+  const auto messages = check(u"<input disabled=\"true\">");
+  EXPECT_FALSE(markuptest::containing(messages, u"\"disabled\"").empty()) << markuptest::describe(messages);
+  EXPECT_TRUE(markuptest::containing(check(u"<input disabled>"), u"\"disabled\"").empty());
+}
+
+} // namespace
