@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "base/error_info.h"
 #include "base/int_store.h"
@@ -24,6 +26,10 @@
 #include "engine/core/token_record.h"
 #include "engine/core/vendor_names.h"
 #include "engine/core/word_statistics.h"
+
+namespace spell {
+class Dictionary;
+}
 
 class CfgStore;
 class ConfigClass;
@@ -170,6 +176,20 @@ public:
   // (end of the declarations members)
 
   // --- Markup checks: Spelling, repeated words, keyword density (src/engine/markup) ---
+  // The collections are the word statistics' (misspelledWords: one record per misspelled occurrence, in the order
+  // met; repeatedWords; keywordWords: the density words, in the order first met until the summary sorts them).
+  // pendingDictionaries is currentWordList; the saved spelling states are savedWordLists.
+  NoCaseWordSet repeatedWordIndex;        // views of the words of wordStatistics.repeatedWords
+  std::unordered_map<std::u16string_view, CountedWord *, NoCaseWordHash, NoCaseWordEqual> densityIndex; // of keywordWords
+  StrStore previousWord;                  // the last word of the current text, for repeated words
+  std::unique_ptr<StringArrayStore> spellingExcludeWords; // never reported as misspelled (exact case); may be absent
+  int64_t densityExcludedTotal = 0;       // word occurrences the keyword density excluded
+  int64_t wordsCounted = 0;               // words counted for keyword density
+  StrStore keywordCloudHtml;              // the keyword cloud of the last density summary (HTML)
+  StringArrayStore activeDictionaries;    // the dictionary names in force (the service's list of this run)
+  uint8_t activeDictionariesSet = 0;      // activeDictionaries was filled (from the start-up's list at first need)
+  std::vector<std::shared_ptr<spell::Dictionary>> spellingDictionaries; // the dictionaries the names select
+  StrStore spellingScratch;               // decoded text
   // (end of the spelling members)
 
   ValEngine();
@@ -442,6 +462,9 @@ private:
   int32_t prepareRun();
   int32_t startRun();
   void applyRunOptions();
+  // The spelling decision of a run (word_statistics.cpp): whether the job or the options ask for spelling, the spell
+  // checker's start-up, and the word statistics' misspelled-word and repeated-word lists made or freed.
+  void decideSpelling();
 
   // Helpers of the results and the log (results_output.cpp).
   // Whether the run has a result, a job and a valid settings handle.
