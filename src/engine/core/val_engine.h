@@ -184,7 +184,6 @@ public:
   StrStore previousWord;                  // the last word of the current text, for repeated words
   std::unique_ptr<StringArrayStore> spellingExcludeWords; // never reported as misspelled (exact case); may be absent
   int64_t densityExcludedTotal = 0;       // word occurrences the keyword density excluded
-  int64_t wordsCounted = 0;               // words counted for keyword density
   StrStore keywordCloudHtml;              // the keyword cloud of the last density summary (HTML)
   StringArrayStore activeDictionaries;    // the dictionary names in force (the service's list of this run)
   uint8_t activeDictionariesSet = 0;      // activeDictionaries was filled (from the start-up's list at first need)

@@ -165,7 +165,6 @@ int64_t takeWord(ValEngine &engine, std::u16string_view word, std::u16string_vie
     }
   }
   if (!skip && counting) {
-    ++engine.wordsCounted;
     ++words.keywordTotal;
     auto found = engine.densityIndex.find(word);
     if (found != engine.densityIndex.end()) {
@@ -427,7 +426,7 @@ StrStore &buildKeywordCloud(StrStore &out, const CloudWord *words, size_t count)
 void go_KeywordDensityMessage(ValEngine &engine) {
   try {
     WordStatistics &words = engine.wordStatistics;
-    if (!words.keywordWords || engine.wordsCounted == 0) return;
+    if (!words.keywordWords || engine.wordStatistics.keywordTotal == 0) return;
     InterpreterW &interpreter = *engine.interpreter;
     const int64_t startProgram = eventProgramIndex(engine, u"onKeywordDensityStart");
     if (startProgram >= 0) {
@@ -477,7 +476,7 @@ void go_KeywordDensityMessage(ValEngine &engine) {
 
     const int64_t n = static_cast<int64_t>(kept.size());
     const int64_t limit = engine.settings ? engine.settings->searchEngine.keywordMaxWords : 0;
-    const bool limited = limit != 0 && n > limit;
+    const bool limited = limit > 0 && n > limit; // a negative limit lists everything, as 0 does
     const int64_t listed = limited ? std::min(n, limit) : n;
 
     StrStore text(u"Keyword density: ");
@@ -488,7 +487,7 @@ void go_KeywordDensityMessage(ValEngine &engine) {
       text.appendStore(entry.word);
       text.appendUnicodeString(u16::formatString(u" (%ux - %.1f%%)", static_cast<unsigned>(entry.count),
                                                  static_cast<double>(entry.count) * 100.0 /
-                                                     static_cast<double>(engine.wordsCounted)));
+                                                     static_cast<double>(engine.wordStatistics.keywordTotal)));
     }
     text.appendChar(u'.');
     if (engine.settingsFlag(1001, 0x200))
