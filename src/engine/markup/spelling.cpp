@@ -202,6 +202,8 @@ int64_t spellCheckTextBody(ValEngine &engine, const StrStore &given, int32_t fla
   const bool densityPossible = words.keywordWords != nullptr;
   if (!spelling && !densityPossible) return 0;
   fillStartDictionaries(engine);
+  // The density list is made anew when a run resets its keyword lists: its index goes with it.
+  if (densityPossible && words.keywordWords->inarray == 0 && !engine.densityIndex.empty()) engine.densityIndex.clear();
   if (engine.currentWordList) {
     if (isBlank(given.view())) return 0;
     std::unique_ptr<StringArrayStore> pending = std::make_unique<StringArrayStore>();
