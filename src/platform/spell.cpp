@@ -142,6 +142,37 @@ std::u16string dictionaryFileName(std::u16string_view name) {
   return isPlainName(name) ? std::u16string(name) : std::u16string(u"en_US");
 }
 
+std::u16string dictionaryBaseName(std::u16string_view name) {
+  if (name.empty() || name.front() == u'.') return {};
+  for (char16_t c : name)
+    if (!((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'_' ||
+          c == u'-' || c == u'.'))
+      return {};
+  std::u16string base(name.substr(0, name.rfind(u'.')));
+  if (base.empty()) return {};
+  static const char16_t *const aliases[][2] = {{u"american", u"en_US"}, {u"british", u"en_GB"}, {u"aussie", u"en_AU"}};
+  for (const auto &alias : aliases)
+    if (u16::compareNoCase(base.c_str(), alias[0]) == 0) return alias[1];
+  return base;
+}
+
+std::shared_ptr<Dictionary> DictionaryShelf::find(std::u16string_view name) {
+  const std::u16string base = dictionaryBaseName(name);
+  if (base.empty()) return nullptr;
+  std::lock_guard<std::mutex> lock(mutex_);
+  for (const auto &[opened, dictionary] : opened_)
+    if (opened == base) return dictionary;
+  std::shared_ptr<Dictionary> found;
+  for (const std::u16string &folder : folders_) {
+    if (std::unique_ptr<Checker> checker = Checker::open(base, u"", folder)) {
+      found = std::make_shared<Dictionary>(std::move(checker));
+      break;
+    }
+  }
+  opened_.emplace_back(base, found);
+  return found;
+}
+
 std::unique_ptr<Checker> Checker::open(std::u16string_view dictionary, std::u16string_view userListPath,
                                        std::u16string_view folder, std::u16string *error) {
   std::u16string base = folder.empty() ? std::u16string(systemDictionaryFolder) : std::u16string(folder);

@@ -6,6 +6,7 @@
 // they outlive the service; a service made later over the same file knows them again.
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +44,44 @@ public:
   virtual bool removeUserWord(int64_t index) = 0;
   // The words of the user's list in the order added.
   virtual const std::vector<std::u16string> &userWords() const = 0;
+};
+
+// The base name of the dictionary files ("BASE.aff" and "BASE.dic") that a dictionary file name selects: the last
+// extension is dropped ("british.adm" -> "british") and the product's language dictionaries map to the system's
+// ("american" en_US, "british" en_GB, "aussie" en_AU, ignoring case). Empty when the name is not a plain file name:
+// only ASCII letters, digits, '_', '-' and '.' are allowed, no leading '.', so that a name can never reach outside
+// the dictionary folders.
+std::u16string dictionaryBaseName(std::u16string_view name);
+
+// One dictionary of a DictionaryShelf: a word list that may be asked from several threads.
+class Dictionary {
+public:
+  explicit Dictionary(std::unique_ptr<Checker> checker) : checker_(std::move(checker)) {}
+  // Whether the dictionary knows the word.
+  bool knows(std::u16string_view word) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return checker_->check(word);
+  }
+
+private:
+  std::mutex mutex_;
+  std::unique_ptr<Checker> checker_;
+};
+
+// Dictionaries opened by name from a list of folders: a name selects the files of its base name
+// (dictionaryBaseName) in the first folder that holds both; each is opened once and kept. Thread-safe.
+class DictionaryShelf {
+public:
+  explicit DictionaryShelf(std::vector<std::u16string> folders) : folders_(std::move(folders)) {}
+  // The dictionary a name selects, or null when the name is not plain or no folder holds its files (a miss is
+  // remembered too).
+  std::shared_ptr<Dictionary> find(std::u16string_view name);
+  const std::vector<std::u16string> &folders() const { return folders_; }
+
+private:
+  std::mutex mutex_;
+  std::vector<std::u16string> folders_;
+  std::vector<std::pair<std::u16string, std::shared_ptr<Dictionary>>> opened_; // by base name, misses hold null
 };
 
 } // namespace spell

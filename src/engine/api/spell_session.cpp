@@ -1,7 +1,10 @@
 #include "engine/api/spell_session.h"
 
 #include <memory>
+#include <mutex>
+#include <unordered_set>
 
+#include "engine/api/dll_error.h"
 #include "engine/api/engine_globals.h"
 #include "platform/spell.h"
 #include "platform/text.h"
@@ -12,7 +15,25 @@ namespace {
 struct BuiltinSpeller {
   std::unique_ptr<spell::Checker> checker;
   std::vector<std::u16string> suggestions;
+  std::unique_ptr<spell::DictionaryShelf> shelf; // the dictionaries by name, from the dictionary folders
+  std::unordered_set<std::u16string> userWords;  // the user's word list (exact case), for the validation runs
 };
+
+// Held while the spell checker is made or destroyed.
+std::mutex startUpMutex;
+
+// The dictionary folders: the data folder's, the program folder's when it differs, then the system's.
+std::vector<std::u16string> dictionaryFolders(const EngineGlobals &globals) {
+  std::vector<std::u16string> folders;
+  if (!globals.dataFolder.isEmpty()) folders.push_back(std::u16string(globals.dataFolder.view()) + u"/Dictionary");
+  if (!globals.programFolder.isEmpty()) {
+    std::u16string program = std::u16string(globals.programFolder.view()) + u"/Dictionary";
+    if (folders.empty() || u16::compareNoCase(folders.front().c_str(), program.c_str()) != 0)
+      folders.push_back(std::move(program));
+  }
+  folders.push_back(spell::systemDictionaryFolder);
+  return folders;
+}
 
 // The walk's parsing engine: where the walk stands in the state's text and whether characters are counted.
 struct WalkEngine {
@@ -48,14 +69,42 @@ void countCharacter(EngineGlobals &globals, char16_t c) {
 } // namespace
 
 spell::Checker *initializeSpelling(EngineGlobals &globals) {
+  std::lock_guard<std::mutex> lock(startUpMutex);
   if (BuiltinSpeller *made = speller(globals)) return made->checker.get();
   StrStore userList;
   if (!globals.dataFolder.isEmpty()) globals.buildDataPath(userList, u"userwords.txt");
+  auto shelf = std::make_unique<spell::DictionaryShelf>(dictionaryFolders(globals));
   auto checker = spell::Checker::open(u"en_US", userList.view());
   if (!checker) return nullptr;
   BuiltinSpeller *made = globals.spellChecker.hold(std::make_unique<BuiltinSpeller>());
   made->checker = std::move(checker);
+  made->shelf = std::move(shelf);
+  for (const std::u16string &word : made->checker->userWords()) made->userWords.insert(word);
+  for (const char16_t *name : mainDictionaryNames) made->shelf->find(name); // opened once, at start-up
   return made->checker.get();
+}
+
+int32_t startSpellChecker(EngineGlobals &globals, uint32_t flags) {
+  if (!(flags & 1)) return 0;
+  if (globals.hostCallback30000 || globals.hostCallback30002) {
+    std::lock_guard<std::mutex> lock(startUpMutex);
+    globals.spellChecker.release();
+    return 2;
+  }
+  if (speller(globals)) return 1;
+  if (!initializeSpelling(globals))
+    return reportDllError(-1, u"Initialize", u"could not create the spell checker (no dictionary installed)");
+  return 0;
+}
+
+std::shared_ptr<spell::Dictionary> findDictionary(EngineGlobals &globals, std::u16string_view name) {
+  BuiltinSpeller *made = speller(globals);
+  return made && made->shelf ? made->shelf->find(name) : nullptr;
+}
+
+bool isUserWord(EngineGlobals &globals, std::u16string_view word) {
+  BuiltinSpeller *made = speller(globals);
+  return made && made->userWords.contains(std::u16string(word));
 }
 
 spell::Checker *builtinSpellChecker(EngineGlobals &globals) {

@@ -3,14 +3,34 @@
 // walk through a text word by word that hosts drive through the spell-check exports. Both live in the engine state
 // (one per process).
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class EngineGlobals;
 
 namespace spell {
 class Checker;
+class Dictionary;
 }
+
+// The dictionaries the spell checker starts with, in order: the language dictionary and the product's word lists
+// (a name whose files are in no dictionary folder is left out).
+inline constexpr const char16_t *mainDictionaryNames[] = {u"american.adm", u"RAZARAdd.adm", u"TRNWAdd.adm",
+                                                          u"TRNWEnglish.adm", u"autocorrect.adu"};
+
+// The spell checker start-up. Without flag 1: 0. With it: when the host has set a spelling callback (30000 or
+// 30002) the engine's own spell checker is destroyed and the answer is 2; when it exists already, 1; else it is made
+// (dictionary folders: the data folder's "Dictionary", the program folder's "Dictionary" when that differs, then
+// the system's dictionaries; the main dictionaries above; the user word list) and the answer is 0, or -1 (reported)
+// when it cannot be made.
+int32_t startSpellChecker(EngineGlobals &globals, uint32_t flags);
+// The dictionary a dictionary file name selects in the spell checker's folders (by its base name only, never a
+// path); null when there is no spell checker, the name is not a plain file name or no folder holds it.
+std::shared_ptr<spell::Dictionary> findDictionary(EngineGlobals &globals, std::u16string_view name);
+// Whether the user's own word list holds the word (exact case); false without a spell checker.
+bool isUserWord(EngineGlobals &globals, std::u16string_view word);
 
 // The spelling start-up: makes the built-in spell checker when the state has none (the American English
 // dictionary, the user word list "userwords.txt" in the data folder). Null when it cannot be made.

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "base/error_info.h"
@@ -25,6 +26,10 @@
 #include "engine/core/token_record.h"
 #include "engine/core/vendor_names.h"
 #include "engine/core/word_statistics.h"
+
+namespace spell {
+class Dictionary;
+}
 
 class CfgStore;
 class ConfigClass;
@@ -221,7 +226,6 @@ public:
   int64_t onCommentHtmlQnbIndex = -2;
   int64_t onXmlPiIndex = -2;
   // Words that spelling never reports (the ignore-words comments); made on first use.
-  std::unique_ptr<StringArrayStore> spellingExcludeWords;
   int64_t conditionalCommentCount = 0;    // conditional comments opened in the document
   int64_t conditionalCommentDepth = 0;    // conditional comments open now
   std::unique_ptr<Location> conditionalCommentLocation;  // the outermost open one; made on first use
@@ -229,6 +233,19 @@ public:
   // (end of the declarations members)
 
   // --- Markup checks: Spelling, repeated words, keyword density (src/engine/markup) ---
+  // The collections are the word statistics' (misspelledWords: one record per misspelled occurrence, in the order
+  // met; repeatedWords; keywordWords: the density words, in the order first met until the summary sorts them).
+  // pendingDictionaries is currentWordList; the saved spelling states are savedWordLists.
+  NoCaseWordSet repeatedWordIndex;        // views of the words of wordStatistics.repeatedWords
+  std::unordered_map<std::u16string_view, CountedWord *, NoCaseWordHash, NoCaseWordEqual> densityIndex; // of keywordWords
+  StrStore previousWord;                  // the last word of the current text, for repeated words
+  std::unique_ptr<StringArrayStore> spellingExcludeWords; // never reported as misspelled (exact case); may be absent
+  int64_t densityExcludedTotal = 0;       // word occurrences the keyword density excluded
+  StrStore keywordCloudHtml;              // the keyword cloud of the last density summary (HTML)
+  StringArrayStore activeDictionaries;    // the dictionary names in force (the service's list of this run)
+  uint8_t activeDictionariesSet = 0;      // activeDictionaries was filled (from the start-up's list at first need)
+  std::vector<std::shared_ptr<spell::Dictionary>> spellingDictionaries; // the dictionaries the names select
+  StrStore spellingScratch;               // decoded text
   // (end of the spelling members)
 
   ValEngine();
@@ -501,6 +518,9 @@ private:
   int32_t prepareRun();
   int32_t startRun();
   void applyRunOptions();
+  // The spelling decision of a run (word_statistics.cpp): whether the job or the options ask for spelling, the spell
+  // checker's start-up, and the word statistics' misspelled-word and repeated-word lists made or freed.
+  void decideSpelling();
 
   // Helpers of the results and the log (results_output.cpp).
   // Whether the run has a result, a job and a valid settings handle.

@@ -186,6 +186,8 @@ int32_t ValEngine::go_Document() {
     setSettingsFlag(1035, 0x40, true);
     spellingChoice = -1;
   }
+  decideSpelling();
+  if (settingsFlag(1034, 0x10000) && !((runFlags & runNsgmlsPath) && documentKind == kindMarkup)) Initialize(4);
 
   switch (documentKind) {
   case kindLinksOnly:

@@ -6,6 +6,8 @@
 
 #include "engine/api/engine_globals.h"
 #include "engine/api/engine_lifecycle.h"
+#include "engine/api/job_class.h"
+#include "engine/api/spell_session.h"
 #include "engine/core/document_checkers.h"
 #include "engine/core/val_engine.h"
 #include "platform/text.h"
@@ -211,6 +213,37 @@ void ValEngine::syncSpellingWordList(const StringArrayStore &list) {
 void ValEngine::syncFirstSavedWordList() {
   if (savedWordLists.extent() == 0) return;
   if (const StringArrayStore *first = savedWordLists[0]) syncSpellingWordList(*first);
+}
+
+void ValEngine::decideSpelling() {
+  if (documentKind != kindSpellingOnly && run.job) spellingChoice = run.job->settings.value5017;
+  bool asked = spellingChoice < 0 ? settingsFlag(1000, 0x2000000) : spellingChoice > 0;
+  if ((runFlags & runNsgmlsPath) && documentKind == kindMarkup) asked = false;
+  if (settingsFlag(1000, 0x8000000) && !settingsFlag(1001, 0x8)) asked = false;
+  bool on = false;
+  if (asked) {
+    if (EngineGlobals *globals = engineGlobals()) {
+      startSpellChecker(*globals, 1);
+      on = globals->hostCallback30000 || globals->hostCallback30002 || builtinSpellChecker(*globals);
+    }
+  }
+  if (on) {
+    if (!wordStatistics.misspelledWords) {
+      wordStatistics.misspelledWords = std::make_unique<PointerArrayManagerT<MisspelledWord>>();
+      wordStatistics.misspelledCount = 0;
+    }
+    if (settingsFlag(1035, 0x20)) {
+      wordStatistics.repeatedWords = std::make_unique<StringArrayStore>();
+      wordStatistics.repeatedCount = 0;
+    } else {
+      wordStatistics.repeatedWords.reset();
+    }
+    wordStatistics.strictCase = settingsFlag(1035, 0x80) ? 1 : 0;
+  } else {
+    wordStatistics.misspelledWords.reset();
+    wordStatistics.repeatedWords.reset();
+    wordStatistics.strictCase = 0;
+  }
 }
 
 void ValEngine::resetCollectedLists() {

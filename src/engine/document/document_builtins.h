@@ -133,4 +133,12 @@ bool isHTML5OrHigherTypeDocWithAssume(InterpreterW &in, VarStore &result, KZProg
 bool isHTML4OrHigherTypeDocWithAssume(InterpreterW &in, VarStore &result, KZProgramStore &cursor,
                                       const ProgramToken &keyword);
 
+// --- spelling (builtins_spelling.cpp) --------------------------------------------------------------------------------
+
+// spellCheckOp(op [, name, ...]): 1 stops spell checking until dictionaries are added; 2 adds the named
+// dictionaries (and the product's word lists) for the text that follows; 3 replaces the dictionaries by the named
+// ones; 4 brings back the configured dictionaries; any other number does nothing. Start-tag, attribute and
+// attribute-value programs only. No value.
+bool spellCheckOp(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &keyword);
+
 } // namespace document_builtins

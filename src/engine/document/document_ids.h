@@ -16,6 +16,8 @@ inline constexpr const char16_t *wrapMessageEx = u"2011041253: ";          // Me
 inline constexpr const char16_t *wrapGetMessageCategory = u"2011052402: "; // getMessageCategory()
 inline constexpr const char16_t *wrapGetLocation = u"2011041243: ";        // getLocation()
 inline constexpr const char16_t *wrapClearMessages = u"2011041291: ";      // clearMessages()
+inline constexpr const char16_t *wrapSpellCheckOp = u"2013092000: ";       // spellCheckOp()
+inline constexpr const char16_t *wrapResetDictionarySelection = u"2013101002: "; // its new dictionary selection
 inline constexpr const char16_t *wrapHasAttForStartTag = u"2017041201: ";  // hasAttForStartTag(), argument form
 
 } // namespace document_ids

@@ -17,6 +17,7 @@ enum class Family : uint8_t {
   settings,  // builtins_settings.cpp
   currentTag, // builtins_current_tag.cpp
   doctype,    // builtins_doctype.cpp
+  spelling,   // builtins_spelling.cpp
 };
 
 struct Row {
@@ -34,6 +35,8 @@ constexpr Row rows[] = {
     {kw_getMessageCategory, Family::messages, &getMessageCategory},
 
     {kw_getLocation, Family::locations, &getLocation},
+
+    {kw_spellCheckOp, Family::spelling, &spellCheckOp},
 
     {kw_is_htmx_Enabled, Family::settings, &isHtmxEnabled},
     {kw_isAccAndWCAG10Enabled, Family::settings, &isAccAndWCAG10Enabled},

@@ -9,6 +9,7 @@
 #include "engine/markup/engine_scanner_host.h"
 #include "engine/markup/markup_ids.h"
 #include "engine/markup/markup_scanner.h"
+#include "engine/markup/spelling.h"
 #include "engine/markup/tag_checks.h"
 #include "engine/markup/token_dispatch.h"
 #include "platform/text.h"
@@ -46,6 +47,11 @@ public:
   }
 
   void wordListMessages(ValEngine &engine) override { markup::spellingSummaries(engine); }
+
+  void spellingSummaryMessages(ValEngine &engine) override {
+    markup::go_SpellingMessage(engine);
+    markup::go_RepeatedWordMessage(engine);
+  }
 
   void spellCheckText(ValEngine &engine, const StrStore &text, int32_t flags) override {
     markup::spellCheckText(engine, text, flags);

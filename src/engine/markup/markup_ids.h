@@ -263,6 +263,16 @@ constexpr const char16_t *webServerCharsetHelp = u"https://www.w3.org/Internatio
 // (end of the declarations ids)
 
 // --- spelling, repeated words, keyword density ---
+inline constexpr int32_t msgMisspelledWords = 2004012800;        // the possibly misspelled words
+inline constexpr int32_t msgMisspelledWordsNested = 2021120200;  // the same, of a nested document
+inline constexpr int32_t msgRepeatedWords = 2010101800;          // the possibly repeated words
+inline constexpr int32_t msgRepeatedWordsNested = 2021120201;    // the same, of a nested document
+inline constexpr int32_t msgKeywordDensity = 2019070502;         // the keyword density
+inline constexpr int32_t categorySearchEngine = 21;              // "Search Engine"
+inline constexpr const char16_t *spellCheckTextPrefix = u"2011041102: ";
+inline constexpr const char16_t *spellingMessagePrefix = u"2011041104 in go_SpellingMessage(): ";
+inline constexpr const char16_t *repeatedWordMessagePrefix = u"2011041103 in go_RepeatedWordMessage(): ";
+inline constexpr const char16_t *keywordDensityMessagePrefix = u"2011041105 in go_KeywordDensityMessage(): ";
 // (end of the spelling ids)
 
 } // namespace markupids

@@ -48,6 +48,8 @@ protected:
     ASSERT_EQ(api.freeHandle(0, 1), 0);
     configuration = api.getNewHandle(0x21);
     ASSERT_GE(configuration, 0);
+    // The keyword-density summary (on by default) would end every run; the tests of spelling switch it on.
+    api.setFlag(configuration, 1034, 0x10000, 0);
     job = api.getNewHandle(2);
     ASSERT_GE(job, 0);
   }

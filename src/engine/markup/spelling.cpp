@@ -1,0 +1,528 @@
+// Spelling, repeated words and keyword density. The words of each text handed over are spell-checked against the
+// dictionaries in force, compared with the word before them and counted; at the end of a document three summaries
+// list the possibly misspelled words, the possibly repeated words and the keyword density (with its HTML cloud).
+//
+// Per word the work is a dictionary lookup and hash lookups: the misspelled occurrences are stored in the order met
+// and made unique and sorted once by the summary; the density words are indexed by a hash beside their list and
+// sorted once by their summary.
+#include "engine/markup/spelling.h"
+
+#include <algorithm>
+#include <exception>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "base/exception.h"
+#include "base/string_array.h"
+#include "base/word_utils.h"
+#include "engine/api/config_class.h"
+#include "engine/api/engine_globals.h"
+#include "engine/api/engine_lifecycle.h"
+#include "engine/api/job_class.h"
+#include "engine/api/result_class.h"
+#include "engine/api/spell_session.h"
+#include "engine/core/message_sink.h"
+#include "engine/core/val_engine.h"
+#include "engine/markup/markup_ids.h"
+#include "engine/markup/tag_checks.h"
+#include "engine/markup/token_dispatch.h"
+#include "engine/program/program_store.h"
+#include "engine/rules/interpreter.h"
+#include "engine/rules/symbol_values.h"
+#include "platform/spell.h"
+#include "platform/text.h"
+
+namespace markup {
+
+namespace {
+
+// Text kinds (the flags of spellCheckText).
+enum : int32_t {
+  textFromProgram = 2,
+  textHtmlComment = 4,
+  textNoDecoding = 8,
+  textCssComment = 0x20,
+};
+
+// Words of this length or more are neither looked up nor counted.
+constexpr size_t longestWord = 99;
+// The most words of the keyword cloud.
+constexpr size_t cloudWordLimit = 15;
+
+bool spellingAsked(const ValEngine &engine) {
+  if (engine.spellingChoice > 0) return true;
+  if (engine.spellingChoice == 0) return false;
+  return engine.settingsFlag(1000, 0x2000000);
+}
+
+bool isBlank(std::u16string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char16_t c) { return u16::isSpace(c); });
+}
+
+// A character that belongs to a word: a letter or a digit; an apostrophe between two of them ("don't").
+bool isWordUnit(std::u16string_view text, size_t i) {
+  const char16_t c = text[i];
+  if (u16::isAlnum(c)) return true;
+  return (c == u'\'' || c == u'\u2019') && i > 0 && i + 1 < text.size() && u16::isAlnum(text[i - 1]) &&
+         u16::isAlnum(text[i + 1]);
+}
+
+// The characters between two words keep them from counting as a repeat unless they are all white space (a comma,
+// a hyphen or a full stop between them makes "that, that" and "well-well" no repeat).
+bool gapAllowsRepeat(std::u16string_view gap) {
+  return std::all_of(gap.begin(), gap.end(), [](char16_t c) { return u16::isSpace(c) || c == 0xA0; });
+}
+
+// An exclude variable is true when it holds a string whose leading number is not 0, a float whose integer part is
+// not 0 or an integer that is not 0.
+bool variableIsTrue(InterpreterW &interpreter, std::u16string_view name) {
+  const ValueClass *value = interpreter.variables.find(name);
+  if (!value || !(value->isString() || value->isInteger() || value->isFloat())) return false;
+  return value->toInt() != 0;
+}
+
+// The function index of an event program, -1 when the configuration has none.
+int64_t eventProgramIndex(ValEngine &engine, std::u16string_view name) {
+  const KZProgramStore *functions = engine.interpreter->functionCursor.get();
+  return functions ? functions->findToken(name, 0) : -1;
+}
+
+bool isNestedRun(const ValEngine &engine) { return engine.run.job && engine.run.job->nestedDocument; }
+
+// The list limit and termination sentences shared by the misspelled-word and keyword summaries.
+void appendLimitSentences(StrStore &text, bool limited, int64_t limit, bool terminated) {
+  static constexpr const char16_t *terminatedNote = u" Note: Validation terminated so not all words were checked.";
+  if (limited) {
+    if (limit == 1) {
+      text.appendText(u" List limited to first word.");
+    } else {
+      text.appendText(u" List limited to first ").appendInt64(limit).appendText(u" unique words.");
+    }
+    if (terminated) text.appendText(terminatedNote);
+  } else {
+    text.appendText(terminated ? terminatedNote : u" Complete list.");
+  }
+}
+
+bool terminated(const ValEngine &engine) { return engine.limitReachedOrAborted(); }
+
+// Whether the dictionaries in force know the word (the host's spell checker when one is set).
+bool wordIsKnown(ValEngine &engine, std::u16string_view word) {
+  EngineGlobals *globals = engineGlobals();
+  if (globals && (globals->hostCallback30002 || globals->hostCallback30000)) {
+    const std::u16string copy(word);
+    if (globals->hostCallback30002) return globals->hostCallback30002(copy.c_str(), 1, 0) != 0;
+    return globals->hostCallback30000(globals->keepAnsiText(copy.c_str()), 1) != 0;
+  }
+  for (const std::shared_ptr<spell::Dictionary> &dictionary : engine.spellingDictionaries)
+    if (dictionary->knows(word)) return true;
+  return globals && isUserWord(*globals, word);
+}
+
+// The names the spell checker starts a run with.
+void fillStartDictionaries(ValEngine &engine) {
+  if (engine.activeDictionariesSet) return;
+  engine.activeDictionariesSet = 1;
+  engine.activeDictionaries.clear();
+  for (const char16_t *name : mainDictionaryNames) engine.activeDictionaries.add(name, StringArrayStore::atEnd);
+  engine.spellingDictionaries.clear();
+  if (EngineGlobals *globals = engineGlobals())
+    for (const char16_t *name : mainDictionaryNames)
+      if (std::shared_ptr<spell::Dictionary> found = findDictionary(*globals, name))
+        engine.spellingDictionaries.push_back(std::move(found));
+}
+
+// Whether an HTML comment's text is left out of spelling.
+bool skipsComment(const ValEngine &engine, std::u16string_view text) {
+  if (!engine.settingsFlag(1000, 0x4000000)) return true;
+  if (text.starts_with(u"!--#") || text.starts_with(u"!--[if ") || beginsWordNoCase(text, u"!DOCTYPE ")) return true;
+  if (engine.settingsFlag(1021, 0x4)) return false;
+  std::u16string_view content = text.substr(text.starts_with(u"!") ? 1 : 0);
+  if (content.starts_with(u"--")) content.remove_prefix(2);
+  while (!content.empty() && u16::isHtmlSpace(content.front())) content.remove_prefix(1);
+  return content.starts_with(u"#");
+}
+
+// One word of a text: spell-check, count and compare with the word before it. gap: the characters since the word
+// before. Returns 1 when the word was added to the misspelled words.
+int64_t takeWord(ValEngine &engine, std::u16string_view word, std::u16string_view gap, int32_t flags, bool spelling,
+                 bool counting) {
+  WordStatistics &words = engine.wordStatistics;
+  int64_t added = 0;
+  const bool skip = word.size() > longestWord ||
+                    ((flags & textCssComment) && NoCaseWordEqual()(word, u"monospace")) || word == u"&";
+  if (!skip && spelling) {
+    ++engine.run.result->value6018;
+    if (flags & (textHtmlComment | textCssComment)) ++engine.run.result->value6019;
+    if (!wordIsKnown(engine, word) &&
+        !(engine.spellingExcludeWords && engine.spellingExcludeWords->find(std::u16string(word).c_str(), 1) != 0)) {
+      auto record = std::make_unique<MisspelledWord>();
+      record->word.setStringAndStringLength(word.data(), static_cast<int64_t>(word.size()));
+      words.misspelledWords->add(record.release());
+      added = 1;
+    }
+  }
+  if (!skip && counting) {
+    ++words.keywordTotal;
+    auto found = engine.densityIndex.find(word);
+    if (found != engine.densityIndex.end()) {
+      ++found->second->count;
+    } else {
+      auto record = std::make_unique<CountedWord>();
+      record->word.setStringAndStringLength(word.data(), static_cast<int64_t>(word.size()));
+      CountedWord *kept = record.get();
+      words.keywordWords->add(record.release());
+      engine.densityIndex.emplace(kept->word.view(), kept);
+    }
+  }
+  if (words.repeatedWords) {
+    const std::u16string_view previous = engine.previousWord.view();
+    if (!previous.empty() && NoCaseWordEqual()(word, previous) && gapAllowsRepeat(gap) && u16::isAlpha(word[0]) &&
+        !engine.repeatedWordIndex.contains(word)) {
+      StrStore text;
+      text.setStringAndStringLength(word.data(), static_cast<int64_t>(word.size()));
+      if (!(engine.settings && engine.settings->validator.isRepeatedWordAllowed(text))) {
+        int64_t index = -1;
+        words.repeatedWords->add(text, StringArrayStore::atEnd, &index);
+        if (index >= 0) engine.repeatedWordIndex.insert(words.repeatedWords->textAt(static_cast<uint64_t>(index)).view());
+      }
+    }
+    engine.previousWord.setStringAndStringLength(word.data(), static_cast<int64_t>(word.size()));
+  }
+  return added;
+}
+
+int64_t spellCheckTextBody(ValEngine &engine, const StrStore &given, int32_t flags) {
+  WordStatistics &words = engine.wordStatistics;
+  const bool spelling = words.misspelledWords && spellingAsked(engine) &&
+                        !(engine.runFlags & ValEngine::runSpellingListEmpty) && engine.ignoreSpellingDepth == 0 &&
+                        engine.run.result;
+  const bool densityPossible = words.keywordWords != nullptr;
+  if (!spelling && !densityPossible) return 0;
+  fillStartDictionaries(engine);
+  // The density list is made anew when a run resets its keyword lists: its index goes with it.
+  if (densityPossible && words.keywordWords->inarray == 0 && !engine.densityIndex.empty()) engine.densityIndex.clear();
+  if (engine.currentWordList) {
+    if (isBlank(given.view())) return 0;
+    std::unique_ptr<StringArrayStore> pending = std::make_unique<StringArrayStore>();
+    pending->addAll(*engine.currentWordList);
+    engine.currentWordList.reset();
+    engine.currentWordIndex.clear();
+    applyDictionaryList(engine, *pending);
+  }
+  engine.previousWord.clear();
+  const StrStore *text = &given;
+  if (!(flags & textNoDecoding) && given.view().find(u'&') != std::u16string_view::npos) {
+    engine.spellingScratch.setStringAndStringLength(given.c_str(), given.length);
+    engine.spellingScratch.decodeEntities(0);
+    text = &engine.spellingScratch;
+  }
+  const bool comment = (flags & (textHtmlComment | textCssComment)) != 0;
+  if (comment && !spelling) return 0;
+  const bool counting = !comment && densityPossible;
+  if (!spelling && !counting) return 0;
+  if ((flags & textHtmlComment) && skipsComment(engine, text->view())) return 0;
+  if ((flags & textCssComment) && !engine.settingsFlag(1021, 0x200)) return 0;
+
+  const std::u16string_view view = text->view();
+  int64_t added = 0;
+  size_t i = 0, gapStart = 0;
+  while (i < view.size()) {
+    if (!isWordUnit(view, i)) {
+      ++i;
+      continue;
+    }
+    const size_t start = i;
+    while (i < view.size() && isWordUnit(view, i)) ++i;
+    added += takeWord(engine, view.substr(start, i - start), view.substr(gapStart, start - gapStart), flags, spelling,
+                      counting);
+    gapStart = i;
+  }
+  return added;
+}
+
+// A unique misspelled word of the summary.
+struct UniqueWord {
+  std::u16string_view word;
+  int64_t count = 0;
+};
+
+bool byWord(const UniqueWord &a, const UniqueWord &b) { return compareWordsNoCase(a.word, b.word) < 0; }
+
+} // namespace
+
+int64_t spellCheckText(ValEngine &engine, const StrStore &text, int32_t flags) {
+  try {
+    return spellCheckTextBody(engine, text, flags);
+  } catch (const std::exception &caught) {
+    rethrowWrapped(markupids::spellCheckTextPrefix, caught);
+  }
+}
+
+void dictionariesInForce(ValEngine &engine, StringArrayStore &out) {
+  out.clear();
+  if (engine.currentWordList) {
+    out.addAll(*engine.currentWordList);
+    return;
+  }
+  fillStartDictionaries(engine);
+  out.addAll(engine.activeDictionaries);
+}
+
+void applyDictionaryList(ValEngine &engine, const StringArrayStore &list) {
+  engine.activeDictionariesSet = 1;
+  engine.activeDictionaries.clear();
+  engine.activeDictionaries.addAll(list);
+  engine.spellingDictionaries.clear();
+  EngineGlobals *globals = engineGlobals();
+  for (uint64_t i = 0; globals && i < list.count(); ++i)
+    if (std::shared_ptr<spell::Dictionary> found = findDictionary(*globals, list.textAt(i).view()))
+      engine.spellingDictionaries.push_back(std::move(found));
+  engine.syncSpellingWordList(list); // a host's spell checker follows the selection
+}
+
+void go_SpellingMessage(ValEngine &engine) {
+  try {
+    engine.flushPendingSpellingText();
+    WordStatistics &words = engine.wordStatistics;
+    if (!words.misspelledWords || words.misspelledWords->inarray == 0) return;
+    const int64_t program = eventProgramIndex(engine, u"onMisspelledWord");
+    InterpreterW &interpreter = *engine.interpreter;
+
+    // The unique words through a hash index, in the order first kept; sorted once below.
+    std::vector<UniqueWord> unique;
+    std::unordered_map<std::u16string_view, size_t, NoCaseWordHash, NoCaseWordEqual> index;
+    int64_t total = static_cast<int64_t>(words.misspelledWords->inarray);
+    for (uint64_t i = 0; i < words.misspelledWords->inarray; ++i) {
+      const std::u16string_view word = (*words.misspelledWords)[i]->word.view();
+      auto found = index.find(word);
+      if (found != index.end()) {
+        ++unique[found->second].count;
+        continue;
+      }
+      if (program >= 0) {
+        interpreter.variables.findOrAdd(std::u16string_view(u"omw_exclude"))->setInteger(0);
+        interpreter.variables.findOrAdd(std::u16string_view(u"omw_word"))->setString(word);
+        fireEvent(engine, u"onMisspelledWord", program, 5);
+        if (variableIsTrue(interpreter, u"omw_exclude")) {
+          --total;
+          continue;
+        }
+      }
+      index.emplace(word, unique.size());
+      unique.push_back({word, 1});
+    }
+    if (total == 0) return;
+    std::sort(unique.begin(), unique.end(), byWord);
+    if (engine.settingsFlag(1000, 0x20000000))
+      std::stable_sort(unique.begin(), unique.end(),
+                       [](const UniqueWord &a, const UniqueWord &b) { return a.count < b.count; });
+
+    const int64_t n = static_cast<int64_t>(unique.size());
+    const int64_t limit = engine.settings ? engine.settings->validator.maxMisspelledWordsInMessage : 0;
+    const bool limited = limit > 0 && n > limit;
+    const int64_t listed = limited ? limit : n;
+    const bool showCounts = engine.settingsFlag(1000, 0x10000000);
+
+    StrStore text(u"Possibly misspelled "), noun;
+    text.appendStore(pluralize(noun, u"word", listed));
+    text.appendText(u" (").appendInt64(total).appendText(u", ").appendInt64(n).appendText(u" unique): ");
+    for (int64_t i = 0; i < listed; ++i) {
+      if (i > 0) text.appendText(u", ");
+      const UniqueWord &entry = unique[static_cast<size_t>(i)];
+      text.appendUnicodeString(entry.word);
+      if (showCounts) text.appendText(u" (").appendInt64(entry.count).appendText(u"x)");
+    }
+    text.appendChar(u'.');
+    appendLimitSentences(text, limited, limit, terminated(engine));
+    const ResultClass *result = engine.run.result;
+    text.appendChar(u' ')
+        .appendInt(result ? result->value6018 : 0)
+        .appendText(u" total words checked (")
+        .appendInt(result ? result->value6019 : 0)
+        .appendText(u" in comments).");
+    const uint32_t type = engine.settingsFlag(1000, 0x8000000) ? program_messages::storeWarning
+                                                              : program_messages::storeComment;
+    program_messages::addMessage(interpreter, 0x401,
+                                 isNestedRun(engine) ? markupids::msgMisspelledWordsNested
+                                                     : markupids::msgMisspelledWords,
+                                 type, 0, text, nullptr);
+  } catch (const std::exception &caught) {
+    rethrowWrapped(markupids::spellingMessagePrefix, caught);
+  }
+}
+
+void go_RepeatedWordMessage(ValEngine &engine) {
+  try {
+    StringArrayStore *repeated = engine.wordStatistics.repeatedWords.get();
+    if (!repeated || repeated->count() == 0) return;
+    InterpreterW &interpreter = *engine.interpreter;
+    const int64_t program = eventProgramIndex(engine, u"onRepeatedWord");
+    if (program >= 0) {
+      for (uint64_t i = 0; i < repeated->count();) {
+        interpreter.variables.findOrAdd(std::u16string_view(u"orw_exclude"))->setInteger(0);
+        interpreter.variables.findOrAdd(std::u16string_view(u"orw_word"))->setString(repeated->textAt(i).view());
+        fireEvent(engine, u"onRepeatedWord", program, 5);
+        if (variableIsTrue(interpreter, u"orw_exclude")) {
+          engine.repeatedWordIndex.erase(repeated->textAt(i).view());
+          repeated->entries.removeAt(i);
+        } else {
+          ++i;
+        }
+      }
+    }
+    const uint64_t n = repeated->count();
+    if (n == 0) return;
+    StrStore text(u"Possibly repeated "), noun;
+    text.appendStore(pluralize(noun, u"word", static_cast<int64_t>(n)));
+    text.appendText(u" (").appendInt64(static_cast<int64_t>(n)).appendText(u"): ");
+    for (uint64_t i = 0; i < n; ++i) {
+      if (i > 0) text.appendText(u", ");
+      text.appendStore(repeated->textAt(i));
+    }
+    text.appendChar(u'.');
+    if (n == 1) {
+      text.appendText(u" Searching for \"").appendStore(repeated->textAt(0)).appendChar(u' ');
+      text.appendStore(repeated->textAt(0)).appendText(u"\" may find it.");
+    }
+    if (terminated(engine))
+      text.appendText(u" Note: Validation terminated or aborted so not all words were checked.");
+    else if (engine.settingsFlag(1001, 0x200))
+      text.appendText(u" Tip: Set specific words allowed to repeat in the Vizavodod Uzazaz Options.");
+    const uint32_t type = engine.settingsFlag(1035, 0x40) ? program_messages::storeWarning
+                                                          : program_messages::storeComment;
+    program_messages::addMessage(interpreter, 0x401,
+                                 isNestedRun(engine) ? markupids::msgRepeatedWordsNested
+                                                     : markupids::msgRepeatedWords,
+                                 type, 0, text, nullptr);
+  } catch (const std::exception &caught) {
+    rethrowWrapped(markupids::repeatedWordMessagePrefix, caught);
+  }
+}
+
+StrStore &buildKeywordCloud(StrStore &out, const CloudWord *words, size_t count) {
+  static constexpr std::u16string_view separator = u",</span>&#8202;";
+  out.setString(u"<p class=\"cloud\">");
+  const int64_t largest = count > 0 ? words[0].count : 0;
+  const size_t shown = std::min(count, cloudWordLimit);
+  for (size_t i = 0; i < shown && largest > 0; ++i) {
+    int64_t digit = 0;
+    if (words[i].count > 0) digit = std::min<int64_t>(9, static_cast<int64_t>(
+                                                           static_cast<double>(words[i].count) / largest * 10));
+    StrStore word, escaped;
+    word.setStringAndStringLength(words[i].word.data(), static_cast<int64_t>(words[i].word.size()));
+    escaped.htmlEscape(word, nullptr, 0);
+    out.appendText(u"<span class=\"cloudword cw").appendInt64(digit).appendText(u"\">").appendStore(escaped);
+    out.appendUnicodeString(separator);
+  }
+  if (out.view().ends_with(separator)) {
+    out.eraseRange(static_cast<uint64_t>(out.length) - separator.size(), -1);
+    out.appendText(u"</span>");
+  }
+  out.appendText(u"</p>");
+  return out;
+}
+
+void go_KeywordDensityMessage(ValEngine &engine) {
+  try {
+    WordStatistics &words = engine.wordStatistics;
+    if (!words.keywordWords || engine.wordStatistics.keywordTotal == 0) return;
+    InterpreterW &interpreter = *engine.interpreter;
+    const int64_t startProgram = eventProgramIndex(engine, u"onKeywordDensityStart");
+    if (startProgram >= 0) {
+      interpreter.variables.findOrAdd(std::u16string_view(u"okds_excludewords"))->setString(engine.keywordIgnoreText.view());
+      fireEvent(engine, u"onKeywordDensityStart", startProgram, 5);
+      if (ValueClass *value = interpreter.variables.find(std::u16string_view(u"okds_excludewords"))) {
+        if (value->isString()) engine.keywordIgnoreText.setString(static_cast<VarStore *>(value)->toStrStore().c_str());
+      }
+    }
+    words.keywordIgnoreList.reset();
+    words.makeKeywordIgnoreList(engine.keywordIgnoreText);
+
+    // The density words sorted once by word (ignoring case); the walk runs from the last to the first.
+    PointerArrayManagerT<CountedWord> &list = *words.keywordWords;
+    std::stable_sort(list.data, list.data + list.inarray, [](void *a, void *b) {
+      return compareWordsNoCase(static_cast<CountedWord *>(a)->word.view(),
+                                static_cast<CountedWord *>(b)->word.view()) < 0;
+    });
+    const int64_t wordProgram = eventProgramIndex(engine, u"onKeywordDensityWord");
+    std::vector<CountedWord *> kept;
+    kept.reserve(list.inarray);
+    for (uint64_t i = list.inarray; i-- > 0;) {
+      CountedWord *entry = list[i];
+      bool excluded = words.isKeywordIgnored(entry->word.view());
+      if (wordProgram >= 0) {
+        interpreter.variables.findOrAdd(std::u16string_view(u"okdw_exclude"))->setInteger(excluded ? 1 : 0);
+        interpreter.variables.findOrAdd(std::u16string_view(u"okdw_word"))->setString(entry->word.view());
+        fireEvent(engine, u"onKeywordDensityWord", wordProgram, 5);
+        excluded = variableIsTrue(interpreter, u"okdw_exclude");
+      }
+      if (excluded) {
+        engine.densityExcludedTotal += entry->count;
+        engine.densityIndex.erase(entry->word.view());
+        delete entry;
+        list.data[i] = nullptr;
+      } else {
+        kept.push_back(entry);
+      }
+    }
+    // Compact the list to the kept words, sorted by count (largest first), equal counts by word.
+    std::sort(kept.begin(), kept.end(), [](const CountedWord *a, const CountedWord *b) {
+      if (a->count != b->count) return a->count > b->count;
+      return compareWordsNoCase(a->word.view(), b->word.view()) < 0;
+    });
+    for (size_t i = 0; i < kept.size(); ++i) list.data[i] = kept[i];
+    list.inarray = kept.size();
+
+    const int64_t n = static_cast<int64_t>(kept.size());
+    const int64_t limit = engine.settings ? engine.settings->searchEngine.keywordMaxWords : 0;
+    const bool limited = limit > 0 && n > limit; // a negative limit lists everything, as 0 does
+    const int64_t listed = limited ? std::min(n, limit) : n;
+
+    StrStore text(u"Keyword density: ");
+    if (listed == 0) text.appendText(u"(no words)");
+    for (int64_t i = 0; i < listed; ++i) {
+      const CountedWord &entry = *kept[static_cast<size_t>(i)];
+      if (i > 0) text.appendText(u", ");
+      text.appendStore(entry.word);
+      text.appendUnicodeString(u16::formatString(u" (%ux - %.1f%%)", static_cast<unsigned>(entry.count),
+                                                 static_cast<double>(entry.count) * 100.0 /
+                                                     static_cast<double>(engine.wordStatistics.keywordTotal)));
+    }
+    text.appendChar(u'.');
+    if (engine.settingsFlag(1001, 0x200))
+      text.appendText(u" Remember: Don't write SEO optimized content. Write for people, which is what search engines "
+                      u"want.");
+
+    const bool cloudAsked = engine.run.job && (engine.run.job->settings.jobFlags & 0x10000) &&
+                            engine.settingsFlag(1034, 0x40000);
+    if (cloudAsked) {
+      std::vector<CloudWord> cloud;
+      for (int64_t i = 0; i < listed; ++i)
+        cloud.push_back({kept[static_cast<size_t>(i)]->word.view(), kept[static_cast<size_t>(i)]->count});
+      buildKeywordCloud(engine.keywordCloudHtml, cloud.data(), cloud.size());
+    }
+
+    appendLimitSentences(text, limited, limit, terminated(engine));
+    StrStore noun;
+    text.appendChar(u' ').appendInt64(engine.densityExcludedTotal);
+    text.appendStore(pluralize(noun, u" word", engine.densityExcludedTotal));
+    text.appendText(u" excluded.");
+    int32_t id = engine.engineMessageId(markupids::msgKeywordDensity);
+    if (engine.run.job && (engine.run.job->settings.jobFlags2 & 0x20)) id = -1;
+    program_messages::addMessage(interpreter, 0x100401, id, program_messages::storeComment,
+                                 markupids::categorySearchEngine, text, nullptr);
+  } catch (const std::exception &caught) {
+    rethrowWrapped(markupids::keywordDensityMessagePrefix, caught);
+  }
+}
+
+void spellingSummaries(ValEngine &engine) {
+  go_SpellingMessage(engine);
+  go_RepeatedWordMessage(engine);
+  go_KeywordDensityMessage(engine);
+}
+
+} // namespace markup

@@ -1,0 +1,137 @@
+// Spelling, repeated words and keyword density, end to end through the engine library: the summaries' texts and the
+// program hooks that drop entries. The American English system dictionary knows the everyday words of the documents
+// ("cat", "the"); the misspelled ones are made up.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/text.h"
+#include "engine/markup/check_fixture.h"
+
+namespace {
+
+using markuptest::describe;
+using markuptest::Msg;
+
+class Spelling : public markuptest::MarkupCheck {
+protected:
+  // The configuration source, spelling on, and the other spelling options off unless a test sets them.
+  void useSpelling(const std::string &source) {
+    useConfiguration(source);
+    api.setFlag(configuration, 1000, 0x2000000, 1);
+    for (uint32_t off : {0x4000000u, 0x8000000u, 0x10000000u, 0x20000000u}) api.setFlag(configuration, 1000, off, 0);
+    api.setFlag(configuration, 1035, 0x20, 0);
+    api.setFlag(configuration, 1034, 0x10000, 0);
+    api.setInteger(configuration, 4007, 0);
+  }
+
+  // The texts of the messages that begin with prefix.
+  std::vector<std::u16string> textsBeginning(const std::vector<Msg> &messages, std::u16string_view prefix) {
+    std::vector<std::u16string> out;
+    for (const Msg &m : messages)
+      if (m.text.starts_with(prefix)) out.push_back(m.text);
+    return out;
+  }
+};
+
+constexpr const char *plainTags = "category Test\n  active yes\n@category Test\ntag p\n  end optional\n";
+
+TEST_F(Spelling, MisspelledWordSummaryListsEachWordOnceWithItsCount) {
+  useSpelling(plainTags);
+  api.setFlag(configuration, 1000, 0x10000000, 1); // show counts
+  const auto messages = check(u"<p>The cat saw zorblax and qwertyx and Zorblax again zorblax.</p>");
+  const auto texts = textsBeginning(messages, u"Possibly misspelled");
+  ASSERT_EQ(texts.size(), 1u) << describe(messages);
+  EXPECT_EQ(u16::toUtf8(texts[0]), "Possibly misspelled words (4, 2 unique): qwertyx (1x), zorblax (3x). Complete list. "
+                                   "10 total words checked (0 in comments).");
+  for (const Msg &m : messages)
+    if (m.text == texts[0]) EXPECT_EQ(m.type, 3) << "a comment unless the warning option is on";
+}
+
+TEST_F(Spelling, MisspelledWordSummaryLimitAndOrder) {
+  struct Case {
+    int64_t limit;
+    bool sortByCount;
+    const char *wanted;
+  };
+  const Case cases[] = {
+      {1, false, "Possibly misspelled word (6, 3 unique): aaawq. List limited to first word."},
+      {2, false, "Possibly misspelled words (6, 3 unique): aaawq, bbbzq. List limited to first 2 unique words."},
+      {0, true, "Possibly misspelled words (6, 3 unique): cccxq, aaawq, bbbzq. Complete list."},
+  };
+  for (const Case &c : cases) {
+    useSpelling(plainTags);
+    api.setInteger(configuration, 4007, c.limit);
+    api.setFlag(configuration, 1000, 0x20000000, c.sortByCount ? 1 : 0);
+    const auto messages = check(u"<p>bbbzq aaawq bbbzq cccxq aaawq bbbzq</p>");
+    const auto texts = textsBeginning(messages, u"Possibly misspelled");
+    ASSERT_EQ(texts.size(), 1u) << describe(messages);
+    EXPECT_EQ(u16::toUtf8(texts[0]), std::string(c.wanted) + " 6 total words checked (0 in comments).") << c.limit;
+  }
+}
+
+TEST_F(Spelling, ProgramDropsEveryOccurrenceOfAnExcludedWord) {
+  useSpelling(std::string(plainTags) +
+              "config\n  version markup test\n  functions <<END\n"
+              "function onMisspelledWord() { if ($omw_word == \"zorblax\") { $omw_exclude = \"1\"; } }\n"
+              "END\n");
+  const auto messages = check(u"<p>zorblax qwertyx zorblax</p>");
+  const auto texts = textsBeginning(messages, u"Possibly misspelled");
+  ASSERT_EQ(texts.size(), 1u) << describe(messages);
+  EXPECT_EQ(u16::toUtf8(texts[0]), "Possibly misspelled word (1, 1 unique): qwertyx. Complete list. "
+                                   "3 total words checked (0 in comments).");
+}
+
+TEST_F(Spelling, RepeatedWords) {
+  struct Case {
+    const char16_t *document;
+    const char *wanted; // empty: no message
+  };
+  const Case cases[] = {
+      {u"<p>I saw the the cat.</p>",
+       "Possibly repeated word (1): the. Searching for \"the the\" may find it."},
+      {u"<p>The the cat and and dog.</p>", "Possibly repeated words (2): the, and."},
+      {u"<p>It was 5 5 days.</p>", ""},           // the first character must be a letter
+      {u"<p>cat</p><p>cat sat</p>", ""},          // never across two texts
+      {u"<p>that, that is it</p>", ""},           // something other than white space between them
+  };
+  for (const Case &c : cases) {
+    useSpelling(plainTags);
+    api.setFlag(configuration, 1035, 0x20, 1);
+    const auto messages = check(c.document);
+    const auto texts = textsBeginning(messages, u"Possibly repeated");
+    if (std::string(c.wanted).empty()) {
+      EXPECT_TRUE(texts.empty()) << describe(messages);
+    } else {
+      ASSERT_EQ(texts.size(), 1u) << describe(messages);
+      EXPECT_TRUE(texts[0].starts_with(u16::fromUtf8(c.wanted))) << u16::toUtf8(texts[0]);
+    }
+  }
+}
+
+TEST_F(Spelling, KeywordDensityCountsWordsIgnoringCase) {
+  useSpelling(plainTags);
+  api.setFlag(configuration, 1034, 0x10000, 1);
+  const auto messages = check(u"<p>Zebra yak zebra xerus ZEBRA yak</p>");
+  const auto texts = textsBeginning(messages, u"Keyword density");
+  ASSERT_EQ(texts.size(), 1u) << describe(messages);
+  EXPECT_TRUE(texts[0].starts_with(u"Keyword density: Zebra (3x - 50.0%), yak (2x - 33.3%), xerus (1x - 16.7%)."))
+      << u16::toUtf8(texts[0]);
+  EXPECT_TRUE(texts[0].ends_with(u" Complete list. 0 words excluded.")) << u16::toUtf8(texts[0]);
+}
+
+TEST_F(Spelling, KeywordDensityProgramExcludesWords) {
+  useSpelling(std::string(plainTags) +
+              "config\n  version markup test\n  functions <<END\n"
+              "function onKeywordDensityWord() { if ($okdw_word == \"yak\") { $okdw_exclude = 1; } }\n"
+              "END\n");
+  api.setFlag(configuration, 1034, 0x10000, 1);
+  const auto messages = check(u"<p>zebra yak zebra yak</p>");
+  const auto texts = textsBeginning(messages, u"Keyword density");
+  ASSERT_EQ(texts.size(), 1u) << describe(messages);
+  EXPECT_TRUE(texts[0].starts_with(u"Keyword density: zebra (2x - 50.0%).")) << u16::toUtf8(texts[0]);
+  EXPECT_TRUE(texts[0].ends_with(u" Complete list. 2 words excluded.")) << u16::toUtf8(texts[0]);
+}
+
+} // namespace
