@@ -1,0 +1,191 @@
+// The character passes over the whole text of a document after its last token: code points that do not belong in
+// an HTML document (Unicode documents), and the high bytes of 8-bit documents, once per line.
+//
+// Every line is read once. The code-point pass walks whole code points (a surrogate pair is one), so that
+// noncharacters and unassigned code points are found in every plane; the byte passes rebuild a line's bytes in the
+// document's code page only when the line holds a unit above 127, and stop at the first reported byte.
+#include <string>
+#include <string_view>
+
+#include "base/char_tables.h"
+#include "base/file_store.h"
+#include "base/str_store.h"
+#include "base/unicode_helpers.h"
+#include "engine/api/job_class.h"
+#include "engine/core/message_sink.h"
+#include "engine/core/val_engine.h"
+#include "engine/markup/markup_ids.h"
+#include "engine/markup/reference_checks.h"
+#include "engine/markup/tag_checks.h"
+#include "engine/rules/interpreter.h"
+#include "platform/codepage.h"
+
+namespace {
+
+using namespace markupids;
+
+constexpr uint32_t unicodeDocument = 0x800000; // job flag: the document is known to be Unicode
+constexpr const char16_t *windowsCodePointsCategory = u"Char(s) 128-159 Found";
+
+FileStore *jobDocument(const ValEngine &engine) { return engine.run.job ? &engine.run.job->document : nullptr; }
+
+bool isValidHtml5CodePoint(uint32_t c) { return isAssignedCodePoint(c) && !isUnicodeNoncharacter(c); }
+
+// " (U+XXXX / #N) in line L at character C."
+void appendCodePointPlace(StrStore &text, uint32_t c, uint64_t line, uint64_t column) {
+  text.appendText(u" (U+").appendHex4(c).appendText(u" / #").appendUInt64(c).appendText(u") in line ");
+  text.appendUInt64(line).appendText(u" at character ").appendUInt64(column).appendChar(u'.');
+}
+
+void appendReferenceNote(StrStore &text, uint32_t c) {
+  StrStore references;
+  const int32_t count = markup::appendCodePointReferences(references, c);
+  if (count == 1) text.appendText(u" Note: The HTML character reference for this code point is ");
+  else if (count > 1) text.appendText(u" Note: The HTML character references for this code point are: ");
+  else return;
+  text.appendStore(references).appendChar(u'.');
+}
+
+int32_t addPassMessage(ValEngine &engine, uint32_t type, int32_t msgid, const StrStore &text, const Location &where,
+                       const char16_t *category = nullptr) {
+  if (!engine.interpreter) return 1;
+  if (category)
+    return program_messages::addMessageWithCategoryText(*engine.interpreter, 1, engine.engineMessageId(msgid), type,
+                                                        category, text, &where);
+  return program_messages::addMessage(*engine.interpreter, 1, engine.engineMessageId(msgid), type, 0, text, &where);
+}
+
+// The bytes of a line of an 8-bit document as they were read: the line encoded again in the document's code page.
+// Lines of ASCII alone are their own bytes; false for them (nothing to look at).
+bool rebuildBytes(const FileStore &document, std::u16string_view line, std::string &bytes) {
+  bool high = false;
+  for (char16_t c : line) high = high || c >= 0x80;
+  if (!high) return false;
+  const int32_t page = document.codePage > 3 && codepage::isKnown(document.codePage) ? document.codePage
+                                                                                      : codepage::ansi;
+  codepage::encode(page, line, bytes);
+  return true;
+}
+
+// The first byte of the line at or above low and at most high: its index, or -1.
+int64_t firstByteIn(const std::string &bytes, unsigned low, unsigned high) {
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    const unsigned b = static_cast<unsigned char>(bytes[i]);
+    if (b >= low && b <= high) return static_cast<int64_t>(i);
+  }
+  return -1;
+}
+
+} // namespace
+
+namespace markup {
+
+int32_t appendCodePointReferences(StrStore &text, uint32_t codePoint) {
+  StrStore character;
+  character.appendCodePoint(codePoint);
+  StrStore listed;
+  const int64_t count = listNamedCharacterReferences(listed, character.c_str());
+  if (count > 0) text.appendStore(listed);
+  return static_cast<int32_t>(count);
+}
+
+void checkCodePoints(ValEngine &engine) {
+  FileStore *document = jobDocument(engine);
+  if (!document) return;
+  const bool html5 = engine.html5Document != 0;
+  const bool over127 = engine.settingsFlag(1021, 0x100);
+  const bool extended = engine.settingsFlag(1001, 0x200);
+  for (uint64_t index = 0; index < document->lines.inarray; ++index) {
+    const std::u16string_view line = document->lines[index]->view();
+    bool replacementReported = false;
+    for (size_t i = 0; i < line.size();) {
+      const char16_t unit = line[i];
+      if (unit >= 0x20 && unit <= 0x7E) {
+        ++i;
+        continue;
+      }
+      int32_t units = 1;
+      uint32_t c = unit;
+      if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < line.size() && line[i + 1] >= 0xDC00 && line[i + 1] <= 0xDFFF)
+        c = 0x10000 + ((unit - 0xD800u) << 10) + (line[i + 1] - 0xDC00u), units = 2;
+      const uint64_t column = i + 1;
+      i += static_cast<size_t>(units);
+      const Location where{1, static_cast<int64_t>(index + 1), static_cast<int64_t>(column)};
+      if (html5 && !isValidHtml5CodePoint(c)) {
+        StrStore text(u"Found invalid HTML5 code point");
+        appendCodePointPlace(text, c, index + 1, column);
+        appendReferenceNote(text, c);
+        addPassMessage(engine, ValEngine::requestError, idInvalidHtml5CodePoint, text, where);
+      } else if (c == 0xFFFD && !replacementReported) {
+        StrStore text(u"Found a Unicode replacement character");
+        appendCodePointPlace(text, c, index + 1, column);
+        if (extended)
+          text.appendText(u" You may want to remove or replace these characters. Note that there may be more on this "
+                          u"line (only the first replacement character generates this message).");
+        replacementReported = addPassMessage(engine, ValEngine::requestWarning, idReplacementCharacter, text, where) == 0;
+      }
+      if (over127 && c > 127) {
+        StrStore text(u"Found a code point greater than 127");
+        appendCodePointPlace(text, c, index + 1, column);
+        appendReferenceNote(text, c);
+        addPassMessage(engine, ValEngine::requestWarning, idCodePointOver127, text, where);
+      }
+    }
+  }
+}
+
+void checkHighAscii(ValEngine &engine) {
+  FileStore *document = jobDocument(engine);
+  if (!document) return;
+  std::string bytes;
+  for (uint64_t index = 0; index < document->lines.inarray; ++index) {
+    if (!rebuildBytes(*document, document->lines[index]->view(), bytes)) continue;
+    const int64_t at = firstByteIn(bytes, 128, 255);
+    if (at < 0) continue;
+    const unsigned byte = static_cast<unsigned char>(bytes[static_cast<size_t>(at)]);
+    StrStore text(u"At least one high ASCII character (#");
+    text.appendUnsigned(byte).appendText(
+        u") was found in this line. You may want to replace high ASCII characters with proper character and entity "
+        u"references, but this is not technically necessary if the encoding is correct and properly specified.");
+    suggestCharacterReference(text, byte);
+    const Location where{1, static_cast<int64_t>(index + 1), at + 1};
+    addPassMessage(engine, ValEngine::requestWarning, idHighAscii, text, where);
+  }
+}
+
+void checkWindowsCodePoints(ValEngine &engine) {
+  FileStore *document = jobDocument(engine);
+  if (!document || (engine.run.job->settings.jobFlags & unicodeDocument) || engine.run.job->nestedDocument) return;
+  const bool extended = engine.settingsFlag(1001, 0x200);
+  std::string bytes;
+  for (uint64_t index = 0; index < document->lines.inarray; ++index) {
+    if (!rebuildBytes(*document, document->lines[index]->view(), bytes)) continue;
+    const int64_t at = firstByteIn(bytes, 128, 159);
+    if (at < 0) continue;
+    const unsigned byte = static_cast<unsigned char>(bytes[static_cast<size_t>(at)]);
+    StrStore text(u"At least one character (code point) between 128 and 159 (inclusive) was found in line ");
+    text.appendUInt64(index + 1).appendText(u" at character ").appendInt64(at + 1).appendChar(u'.');
+    if (extended)
+      text.appendText(u" These code points are commonly found in Windows character sets like Windows-1252 but may "
+                      u"not work for everyone, especially those not using Windows.");
+    suggestCharacterReference(text, byte);
+    Location where;
+    document->mapLocation(where, static_cast<int64_t>(index + 1), at + 1, 1);
+    // The classic number is the message's id.
+    if (engine.interpreter)
+      program_messages::addMessageWithCategoryText(*engine.interpreter, 1, msgWindowsCodePoints,
+                                                   ValEngine::requestWarning, windowsCodePointsCategory, text, &where);
+  }
+}
+
+void checkDocumentCharacters(ValEngine &engine) {
+  if (!engine.run.job) return;
+  if (engine.run.job->settings.jobFlags & unicodeDocument) {
+    checkCodePoints(engine);
+    return;
+  }
+  if (engine.settingsFlag(1000, 0x20)) checkHighAscii(engine);
+  if (engine.settingsFlag(1021, 0x10000)) checkWindowsCodePoints(engine);
+}
+
+} // namespace markup
