@@ -356,12 +356,12 @@ bool appendPolyglotEntityNote(StrStore &out, std::u16string_view reference) {
 
 void reportReferenceCategory(ValEngine &engine, std::u16string_view name, const std::u16string_view *spelling,
                              const Location &where) {
-  const StrStore nameText(name.data(), name.data() + name.size(), StrStore::none);
+  const StrStore nameText(name.size() + 1, name);
   if (!spelling || spelling->empty()) {
     engine.printErrorArgs(msgReferenceInactiveCategory, &where, nameText.c_str(), nullptr);
     return;
   }
-  const StrStore spellingText(spelling->data(), spelling->data() + spelling->size(), StrStore::none);
+  const StrStore spellingText(spelling->size() + 1, *spelling);
   engine.printErrorArgs(msgReferenceCaseMatch, &where, nameText.c_str(), spellingText.c_str());
 }
 
@@ -414,7 +414,7 @@ bool checkReferenceName(ValEngine &engine, std::u16string_view name, const Locat
     }
   }
   CfgStore *configuration = engine.configuration;
-  const StrStore nameText(n.data(), n.data() + n.size(), StrStore::none);
+  const StrStore nameText(n.size() + 1, n);
   const int64_t first = configuration && n.size() < EntryParams::nameCapacity
                             ? configuration->findFirstByName(CfgStore::tableEntities, nameText)
                             : -1;
@@ -489,7 +489,7 @@ int64_t validateCharacterReference(ValEngine &engine, const ScannerState &state,
       text.appendUnicodeString(name).appendText(u"; character reference is new in HTML5 and may not be supported by "
                                                 u"old browsers.");
       StrStore suggestion;
-      suggestEntityReplacement(suggestion, StrStore(name.data(), name.data() + name.size(), StrStore::none));
+      suggestEntityReplacement(suggestion, StrStore(name.size() + 1, name));
       text.appendWord(suggestion);
       text.appendWord(u"This new HTML5 character reference message is displayed up to 5 times.");
       addReferenceMessage(engine, asError ? referenceError : 64, asError ? idNewHtml5ReferenceError : idNewHtml5Reference,

@@ -161,8 +161,7 @@ void addWarning(ValEngine &engine, const markup::StyleWarning &warning, int32_t 
   record->msgFlags |= MsgRecord::msgFromEngine;
   record->stateFlags |= warning.flags & 0x1;
   if (css) record->sourceFlags |= MsgRecord::sourceCss;
-  if (!subject.empty()) record->subject = std::make_unique<StrStore>(subject.data(), subject.data() + subject.size(),
-                                                                     StrStore::none);
+  if (!subject.empty()) record->subject = std::make_unique<StrStore>(subject.size() + 1, subject);
   if (category) {
     StrStore name;
     engineCategoryName(engine, category, name);
@@ -241,7 +240,7 @@ void buildWarning(ValEngine &engine, const markup::StyleWarning &warning) {
   }
   if ((n == msgConflictingEndTagRules || n == msgUndefinedCategory || n == msgUndefinedEntityCategory) &&
       !warning.text1.empty()) {
-    const StrStore subject(warning.text1.data(), warning.text1.data() + warning.text1.size(), StrStore::none);
+    const StrStore subject(warning.text1.size() + 1, warning.text1);
     if (const MsgStore *store = engine.messages(); store && store->hasWarning(n, &subject)) return;
   }
   const bool extended = engine.settingsFlag(1001, 0x200);
@@ -312,7 +311,7 @@ void buildWarning(ValEngine &engine, const markup::StyleWarning &warning) {
   case msgReferenceInAttribute: {
     MsgStore *store = engine.messages();
     if (!store) return;
-    const StrStore attribute(warning.text2.data(), warning.text2.data() + warning.text2.size(), StrStore::none);
+    const StrStore attribute(warning.text2.size() + 1, warning.text2);
     auto record = std::make_unique<MsgRecord>(store);
     record->number = n;
     record->ordinal = store->nextOrdinal(MsgRecord::typeWarning);
@@ -339,8 +338,8 @@ void buildWarning(ValEngine &engine, const markup::StyleWarning &warning) {
     args.location = warning.where;
     args.count = warning.value;
     args.value2 = warning.value2;
-    const StrStore text1(warning.text1.data(), warning.text1.data() + warning.text1.size(), StrStore::none);
-    const StrStore text2(warning.text2.data(), warning.text2.data() + warning.text2.size(), StrStore::none);
+    const StrStore text1(warning.text1.size() + 1, warning.text1);
+    const StrStore text2(warning.text2.size() + 1, warning.text2);
     args.text1 = text1.c_str();
     args.text2 = warning.text2.empty() ? nullptr : text2.c_str();
     engine.printMessage(args);
