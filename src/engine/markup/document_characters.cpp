@@ -4,7 +4,10 @@
 // Every line is read once. The code-point pass walks whole code points (a surrogate pair is one), so that
 // noncharacters and unassigned code points are found in every plane; the byte passes rebuild a line's bytes in the
 // document's code page only when the line holds a unit above 127, and stop at the first reported byte.
+#include <algorithm>
+#include <mutex>
 #include <string>
+#include <vector>
 #include <string_view>
 
 #include "base/char_tables.h"
@@ -76,17 +79,47 @@ int64_t firstByteIn(const std::string &bytes, unsigned low, unsigned high) {
   return -1;
 }
 
+// The named references that stand for one code point, by code point (names in table order within one), built once.
+struct CodePointName {
+  uint32_t codePoint;
+  const char16_t *name;
+};
+class CodePointNames {
+public:
+  static const std::vector<CodePointName> &get() {
+    static std::once_flag once;
+    static std::vector<CodePointName> *rows = nullptr;
+    std::call_once(once, [] {
+      rows = new std::vector<CodePointName>();
+      for (const NamedCharacterReference &ref : namedCharacterReferences()) {
+        int32_t units = 0;
+        const uint32_t c = decodeUtf16CodePoint(ref.text, &units);
+        if (ref.text[0] && ref.text[units] == 0) rows->push_back({c, ref.name});
+      }
+      std::stable_sort(rows->begin(), rows->end(),
+                       [](const CodePointName &a, const CodePointName &b) { return a.codePoint < b.codePoint; });
+    });
+    return *rows;
+  }
+};
+
 } // namespace
 
 namespace markup {
 
 int32_t appendCodePointReferences(StrStore &text, uint32_t codePoint) {
-  StrStore character;
-  character.appendCodePoint(codePoint);
-  StrStore listed;
-  const int64_t count = listNamedCharacterReferences(listed, character.c_str());
-  if (count > 0) text.appendStore(listed);
-  return static_cast<int32_t>(count);
+  const std::vector<CodePointName> &index = CodePointNames::get();
+  const auto [first, last] = std::equal_range(index.begin(), index.end(), CodePointName{codePoint, nullptr},
+                                              [](const CodePointName &a, const CodePointName &b) {
+                                                return a.codePoint < b.codePoint;
+                                              });
+  int32_t listed = 0;
+  for (auto row = first; row != last; ++row) {
+    if (listed > 0) text.appendText(u", ");
+    text.appendText(u"\"&").appendText(row->name).appendText(u";\"");
+    ++listed;
+  }
+  return listed;
 }
 
 void checkCodePoints(ValEngine &engine) {

@@ -20,6 +20,7 @@
 #include "engine/markup/markup_helpers.h"
 #include "engine/markup/markup_ids.h"
 #include "engine/markup/reference_checks.h"
+#include "engine/markup/tag_checks.h"
 #include "engine/rules/interpreter.h"
 #include "platform/text.h"
 
@@ -358,6 +359,11 @@ void printStyleWarning(ValEngine &engine, const StyleWarning &warning) {
   } catch (const std::exception &caught) {
     rethrowWrapped(u"2011041164: ", caught);
   }
+}
+
+void printStyleWarning(ValEngine &engine, uint32_t flags, int32_t number, const Location *where,
+                       std::u16string_view text1, std::u16string_view text2, int32_t value) {
+  printStyleWarning(engine, {flags, number, where, text1, text2, value, 0});
 }
 
 uint32_t windows1252CodePoint(uint32_t byte) {

@@ -108,6 +108,12 @@ bool checkReferenceName(ValEngine &engine, std::u16string_view name, const Locat
 bool isCategoryActive(ValEngine &engine, int64_t categoryId, const StrStore &name, int32_t kind);
 // The character passes over the whole document (code points, high ASCII, 128 to 159).
 void checkDocumentCharacters(ValEngine &engine);
+// The numbered style and markup warnings (61, 100, 101, 106, 107, 109, 111, 112, 113 to 117, 121, 129 to 133, 135,
+// 507 and the date-numbered ones of the same family): flags bit 0x1 goes into the record's state flags, where null
+// is the engine's current location, value is the form-control bit of 129 and the message id of 111. Numbers it does
+// not know go to ValEngine::printMessage.
+void printStyleWarning(ValEngine &engine, uint32_t flags, int32_t number, const Location *where,
+                       std::u16string_view text1, std::u16string_view text2, int32_t value);
 
 // --- Comments and declarations, XML declarations and processing instructions, server-side code
 // (markup_declarations.cpp, xml_declarations.cpp, server_code.cpp) ---------------------------------------------

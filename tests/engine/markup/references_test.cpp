@@ -79,4 +79,30 @@ TEST_F(References, CaseMismatchesNameTheRightSpelling) {
       << markuptest::describe(messages);
 }
 
+TEST_F(References, NewerReferencesAreNotedUpToFiveTimesWithTheLegacyOption) {
+  api.setFlag(configuration, 1001, 0x800, 1); // legacy
+  const std::vector<Msg> messages =
+      check(u"<p>&bopf; &bopf; &bopf;\n&bopf; &bopf; &bopf; &bopf;</p>");
+  const std::vector<Msg> noted = markuptest::containing(messages, u"character reference is new in HTML5");
+  ASSERT_EQ(noted.size(), 5u) << markuptest::describe(messages);
+  EXPECT_TRUE(markuptest::matches(
+      noted[0], {4, -1, 1, 4, 6,
+                 u"The &bopf; character reference is new in HTML5 and may not be supported by old browsers. For "
+                 u"better compatibility, consider using \"&#120147;\""}))
+      << markuptest::describe(noted);
+  EXPECT_NE(noted[4].text.find(u"This new HTML5 character reference message is displayed up to 5 times."),
+            std::u16string::npos);
+  api.setFlag(configuration, 1001, 0x800, 0);
+  EXPECT_TRUE(markuptest::containing(check(u"<p>&bopf;</p>"), u"new in HTML5").empty());
+}
+
+TEST_F(References, AposIsNotedOnceWithTheLegacyOption) {
+  api.setFlag(configuration, 1001, 0x800, 1);
+  const std::vector<Msg> messages = check(u"<p>it&apos;s &apos;</p>");
+  const std::vector<Msg> noted = markuptest::containing(messages, u"The \"&apos;\" character reference may not work");
+  ASSERT_EQ(noted.size(), 1u) << markuptest::describe(messages);
+  EXPECT_EQ(noted[0].type, 2);
+  EXPECT_NE(noted[0].text.find(u"This message is displayed only once."), std::u16string::npos);
+}
+
 } // namespace
