@@ -22,9 +22,10 @@
 
 namespace {
 
-// One line of text with 12 references, about 200 units.
+// One line of text with 13 references and three characters above 127 (one of them a Windows-1252 quotation mark in
+// an 8-bit document), about 220 units.
 const char16_t kLine[] =
-    u"Caf&eacute; &amp; cr&egrave;me &#233; &#x2014; &rsquo;&bopf;&NotEqualTilde; prices in &euro; and &pound; "
+    u"Caf\u00e9 \u201Cquoted\u201D &eacute; &amp; cr&egrave;me &#233; &#x2014; &rsquo;&bopf;&NotEqualTilde; prices in &euro; and &pound; "
     u"&copy; 2024 &nbsp; &rsquot; wrong &Amp; case &#150; and R&D here";
 
 struct Bench {

@@ -2,8 +2,9 @@
 // an HTML document (Unicode documents), and the high bytes of 8-bit documents, once per line.
 //
 // Every line is read once. The code-point pass walks whole code points (a surrogate pair is one), so that
-// noncharacters and unassigned code points are found in every plane; the byte passes rebuild a line's bytes in the
-// document's code page only when the line holds a unit above 127, and stop at the first reported byte.
+// noncharacters and unassigned code points are found in every plane; the byte passes read a line's bytes from its units
+// (Windows-1252) or rebuild them in the document's code page only when the line holds a unit above 127, and stop at
+// the first reported byte.
 #include <algorithm>
 #include <mutex>
 #include <string>
@@ -58,23 +59,42 @@ int32_t addPassMessage(ValEngine &engine, uint32_t type, int32_t msgid, const St
   return program_messages::addMessage(*engine.interpreter, 1, engine.engineMessageId(msgid), type, 0, text, &where);
 }
 
-// The bytes of a line of an 8-bit document as they were read: the line encoded again in the document's code page.
-// Lines of ASCII alone are their own bytes; false for them (nothing to look at).
-bool rebuildBytes(const FileStore &document, std::u16string_view line, std::string &bytes) {
-  bool high = false;
-  for (char16_t c : line) high = high || c >= 0x80;
-  if (!high) return false;
-  const int32_t page = document.codePage > 3 && codepage::isKnown(document.codePage) ? document.codePage
-                                                                                      : codepage::ansi;
-  codepage::encode(page, line, bytes);
-  return true;
+bool isAnsiCodePage(int32_t page) { return page == 0 || page == 3 || page == codepage::ansi; }
+
+// The Windows-1252 byte of a unit above 127: the unit itself up to 255, the byte of a character of 128..159, else
+// 0 (a character the code page cannot hold: its default character '?', no high byte).
+unsigned windows1252Byte(char16_t unit) {
+  if (unit <= 0xFF) return unit;
+  for (unsigned byte = 128; byte < 160; ++byte)
+    if (markup::windows1252CodePoint(byte) == unit) return byte;
+  return 0;
 }
 
-// The first byte of the line at or above low and at most high: its index, or -1.
-int64_t firstByteIn(const std::string &bytes, unsigned low, unsigned high) {
-  for (size_t i = 0; i < bytes.size(); ++i) {
-    const unsigned b = static_cast<unsigned char>(bytes[i]);
-    if (b >= low && b <= high) return static_cast<int64_t>(i);
+// The first byte in low..high of a line of an 8-bit document as it was read: its index (a column from 0) with its
+// value in value, or -1. The bytes are the line encoded again in the document's code page; in Windows-1252 each unit
+// is one byte, read straight from the units. A line of ASCII alone costs one look at each unit.
+int64_t firstHighByte(const FileStore &document, std::u16string_view line, unsigned low, unsigned high,
+                      std::string &bytes, unsigned &value) {
+  size_t i = 0;
+  while (i < line.size() && line[i] < 0x80) ++i;
+  if (i == line.size()) return -1;
+  if (isAnsiCodePage(document.codePage) || !codepage::isKnown(document.codePage)) {
+    for (; i < line.size(); ++i) {
+      const unsigned b = line[i] < 0x80 ? 0 : windows1252Byte(line[i]);
+      if (b >= low && b <= high) {
+        value = b;
+        return static_cast<int64_t>(i);
+      }
+    }
+    return -1;
+  }
+  codepage::encode(document.codePage, line, bytes);
+  for (size_t k = 0; k < bytes.size(); ++k) {
+    const unsigned b = static_cast<unsigned char>(bytes[k]);
+    if (b >= low && b <= high) {
+      value = b;
+      return static_cast<int64_t>(k);
+    }
   }
   return -1;
 }
@@ -172,10 +192,9 @@ void checkHighAscii(ValEngine &engine) {
   if (!document) return;
   std::string bytes;
   for (uint64_t index = 0; index < document->lines.inarray; ++index) {
-    if (!rebuildBytes(*document, document->lines[index]->view(), bytes)) continue;
-    const int64_t at = firstByteIn(bytes, 128, 255);
+    unsigned byte = 0;
+    const int64_t at = firstHighByte(*document, document->lines[index]->view(), 128, 255, bytes, byte);
     if (at < 0) continue;
-    const unsigned byte = static_cast<unsigned char>(bytes[static_cast<size_t>(at)]);
     StrStore text(u"At least one high ASCII character (#");
     text.appendUnsigned(byte).appendText(
         u") was found in this line. You may want to replace high ASCII characters with proper character and entity "
@@ -192,10 +211,9 @@ void checkWindowsCodePoints(ValEngine &engine) {
   const bool extended = engine.settingsFlag(1001, 0x200);
   std::string bytes;
   for (uint64_t index = 0; index < document->lines.inarray; ++index) {
-    if (!rebuildBytes(*document, document->lines[index]->view(), bytes)) continue;
-    const int64_t at = firstByteIn(bytes, 128, 159);
+    unsigned byte = 0;
+    const int64_t at = firstHighByte(*document, document->lines[index]->view(), 128, 159, bytes, byte);
     if (at < 0) continue;
-    const unsigned byte = static_cast<unsigned char>(bytes[static_cast<size_t>(at)]);
     StrStore text(u"At least one character (code point) between 128 and 159 (inclusive) was found in line ");
     text.appendUInt64(index + 1).appendText(u" at character ").appendInt64(at + 1).appendChar(u'.');
     if (extended)
