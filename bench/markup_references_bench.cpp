@@ -24,9 +24,9 @@ namespace {
 
 // One line of text with 13 references and three characters above 127 (one of them a Windows-1252 quotation mark in
 // an 8-bit document), about 220 units.
-const char16_t kLine[] =
-    u"Caf\u00e9 \u201Cquoted\u201D &eacute; &amp; cr&egrave;me &#233; &#x2014; &rsquo;&bopf;&NotEqualTilde; prices in &euro; and &pound; "
-    u"&copy; 2024 &nbsp; &rsquot; wrong &Amp; case &#150; and R&D here";
+const char16_t kLine[] = u"Caf\u00e9 \u201Cquoted\u201D &eacute; &amp; cr&egrave;me &#233; &#x2014; "
+                         u"&rsquo;&bopf;&NotEqualTilde; prices in &euro; and &pound; "
+                         u"&copy; 2024 &nbsp; &rsquot; wrong &Amp; case &#150; and R&D here";
 
 struct Bench {
   ValEngine engine;
@@ -45,10 +45,11 @@ struct Bench {
     engine.setSettingsFlag(1021, 0x10000, true);
     engine.run.job = &job;
     if (unicodeText) job.settings.jobFlags |= 0x800000;
-    const StrStore line(unicodeText ? u"Caf\u00e9 cr\u00e8me br\u00fbl\u00e9e \u2014 \U0001D538 and more text of the line "
-                                      u"that goes on for a while, with plain words and a few accents: \u00e0 \u00e9 "
-                                      u"\u00ee \u00f5 \u00fc."
-                                    : kLine);
+    const StrStore line(unicodeText
+                            ? u"Caf\u00e9 cr\u00e8me br\u00fbl\u00e9e \u2014 \U0001D538 and more text of the line "
+                              u"that goes on for a while, with plain words and a few accents: \u00e0 \u00e9 "
+                              u"\u00ee \u00f5 \u00fc."
+                            : kLine);
     for (int64_t written = 0; written < units; written += static_cast<int64_t>(line.length))
       job.document.addLineText(line, 0);
     return true;

@@ -81,9 +81,12 @@ bool readNumericValue(std::u16string_view w, uint32_t &value) {
   uint64_t v = 0;
   for (char16_t c : digits) {
     uint32_t d;
-    if (c >= u'0' && c <= u'9') d = c - u'0';
-    else if (base == 16 && u16::isXDigit(c)) d = (c | 0x20) - u'a' + 10;
-    else return false;
+    if (c >= u'0' && c <= u'9')
+      d = c - u'0';
+    else if (base == 16 && u16::isXDigit(c))
+      d = (c | 0x20) - u'a' + 10;
+    else
+      return false;
     v = std::min<uint64_t>(v * base + d, 0x7FFFFFFF);
   }
   value = static_cast<uint32_t>(v);
@@ -232,8 +235,8 @@ void explainReference(ValEngine &engine, StrStore &out, std::u16string_view refe
   const int32_t lookup = w.empty() ? referenceUnknown : lookupNamedReferenceCase(engine, w, spelling);
 
   // An upper-case X in an XHTML document.
-  if (numeric && isXmlDocumentForReferences(engine) && engine.documentKind == ValEngine::kindMarkup &&
-      w.size() > 1 && w[1] == u'X') {
+  if (numeric && isXmlDocumentForReferences(engine) && engine.documentKind == ValEngine::kindMarkup && w.size() > 1 &&
+      w[1] == u'X') {
     type = referenceError;
     out.appendText(u"The \"x\" used to indicate a hexadecimal character reference must be in lowercase for XHTML "
                    u"documents. This is in contrast to HTML, where the \"x\" may be lowercase or uppercase.");
@@ -492,8 +495,8 @@ int64_t validateCharacterReference(ValEngine &engine, const ScannerState &state,
       suggestEntityReplacement(suggestion, StrStore(name.size() + 1, name));
       text.appendWord(suggestion);
       text.appendWord(u"This new HTML5 character reference message is displayed up to 5 times.");
-      addReferenceMessage(engine, asError ? referenceError : 64, asError ? idNewHtml5ReferenceError : idNewHtml5Reference,
-                          categoryNewHtml5, text, where);
+      addReferenceMessage(engine, asError ? referenceError : 64,
+                          asError ? idNewHtml5ReferenceError : idNewHtml5Reference, categoryNewHtml5, text, where);
     }
   }
   if (StructureStore *structure = engine.structure(); structure && structure->typeCounters.count > referencesCounter)
@@ -518,9 +521,9 @@ bool buildReferenceInAttributeText(ValEngine &engine, MsgRecord &record, std::u1
   text.appendText(u"\" is an invalid or unknown character reference in the value of the \"");
   text.appendStore(attributeName).appendText(u"\" attribute.");
   text.appendWord(explanation);
-  record.setMessage(nullptr, record.ordinal, record.number, type == referenceError ? MsgRecord::typeError
-                                                                                    : MsgRecord::typeWarning,
-                    text.c_str(), msgid != -1 ? msgid : record.msgid);
+  record.setMessage(nullptr, record.ordinal, record.number,
+                    type == referenceError ? MsgRecord::typeError : MsgRecord::typeWarning, text.c_str(),
+                    msgid != -1 ? msgid : record.msgid);
   return true;
 }
 

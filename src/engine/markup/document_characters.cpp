@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <mutex>
 #include <string>
-#include <vector>
 #include <string_view>
+#include <vector>
 
 #include "base/char_tables.h"
 #include "base/file_store.h"
@@ -44,9 +44,12 @@ void appendCodePointPlace(StrStore &text, uint32_t c, uint64_t line, uint64_t co
 void appendReferenceNote(StrStore &text, uint32_t c) {
   StrStore references;
   const int32_t count = markup::appendCodePointReferences(references, c);
-  if (count == 1) text.appendText(u" Note: The HTML character reference for this code point is ");
-  else if (count > 1) text.appendText(u" Note: The HTML character references for this code point are: ");
-  else return;
+  if (count == 1)
+    text.appendText(u" Note: The HTML character reference for this code point is ");
+  else if (count > 1)
+    text.appendText(u" Note: The HTML character references for this code point are: ");
+  else
+    return;
   text.appendStore(references).appendChar(u'.');
 }
 
@@ -129,10 +132,9 @@ namespace markup {
 
 int32_t appendCodePointReferences(StrStore &text, uint32_t codePoint) {
   const std::vector<CodePointName> &index = CodePointNames::get();
-  const auto [first, last] = std::equal_range(index.begin(), index.end(), CodePointName{codePoint, nullptr},
-                                              [](const CodePointName &a, const CodePointName &b) {
-                                                return a.codePoint < b.codePoint;
-                                              });
+  const auto [first, last] =
+      std::equal_range(index.begin(), index.end(), CodePointName{codePoint, nullptr},
+                       [](const CodePointName &a, const CodePointName &b) { return a.codePoint < b.codePoint; });
   int32_t listed = 0;
   for (auto row = first; row != last; ++row) {
     if (listed > 0) text.appendText(u", ");
@@ -175,7 +177,8 @@ void checkCodePoints(ValEngine &engine) {
         if (extended)
           text.appendText(u" You may want to remove or replace these characters. Note that there may be more on this "
                           u"line (only the first replacement character generates this message).");
-        replacementReported = addPassMessage(engine, ValEngine::requestWarning, idReplacementCharacter, text, where) == 0;
+        replacementReported =
+            addPassMessage(engine, ValEngine::requestWarning, idReplacementCharacter, text, where) == 0;
       }
       if (over127 && c > 127) {
         StrStore text(u"Found a code point greater than 127");

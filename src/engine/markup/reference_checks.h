@@ -54,8 +54,7 @@ bool findActiveEntity(ValEngine &engine, std::u16string_view name, std::u16strin
 bool isQuotMisspelling(ValEngine &engine, std::u16string_view name);
 // text begins with '#'. Whether the numeric reference is allowed; *flags receives numericReferenceFlags_t bits and
 // *codePoint the value read (both may be null).
-bool checkNumericReference(const ValEngine &engine, std::u16string_view text, uint32_t *flags,
-                           uint32_t *codePoint);
+bool checkNumericReference(const ValEngine &engine, std::u16string_view text, uint32_t *flags, uint32_t *codePoint);
 // The undefined-category note for a tag record (kind 0, message 101) or an entity record (kind 1, message 106) whose
 // category entry is undefined; nothing otherwise.
 void noteUndefinedCategory(ValEngine &engine, const TagStore &record, int32_t kind);
@@ -95,12 +94,12 @@ int32_t appendCodePointReferences(StrStore &text, uint32_t codePoint);
 
 // The arguments of the numbered style and markup warnings.
 struct StyleWarning {
-  uint32_t flags = 0;                 // bit 0x1 goes into the record's first flag byte
+  uint32_t flags = 0; // bit 0x1 goes into the record's first flag byte
   int32_t number = 0;
-  const Location *where = nullptr;    // null: the engine's current location
+  const Location *where = nullptr; // null: the engine's current location
   std::u16string_view text1;
   std::u16string_view text2;
-  int32_t value = 0;                  // 129: bit 0x1 form controls; 111: the message id
+  int32_t value = 0; // 129: bit 0x1 form controls; 111: the message id
   int32_t value2 = 0;
 };
 // Builds and adds the warning of its number; numbers it does not know go to ValEngine::printMessage.

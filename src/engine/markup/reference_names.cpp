@@ -12,6 +12,7 @@
 
 #include "base/char_refs.h"
 #include "base/char_tables.h"
+#include "base/exception.h"
 #include "base/ref_advice.h"
 #include "base/str_store.h"
 #include "engine/config/cfg_store.h"
@@ -50,10 +51,9 @@ public:
 
   // The rows equal to name ignoring case.
   std::pair<const NameRow *, const NameRow *> run(std::u16string_view name) const {
-    const auto range = std::equal_range(rows_.begin(), rows_.end(), NameRow{name, false},
-                                        [](const NameRow &a, const NameRow &b) {
-                                          return compareFolded(a.name, b.name) < 0;
-                                        });
+    const auto range =
+        std::equal_range(rows_.begin(), rows_.end(), NameRow{name, false},
+                         [](const NameRow &a, const NameRow &b) { return compareFolded(a.name, b.name) < 0; });
     return {rows_.data() + (range.first - rows_.begin()), rows_.data() + (range.second - rows_.begin())};
   }
 
@@ -71,7 +71,9 @@ private:
 
 constexpr std::u16string_view xmlNames[] = {u"amp", u"lt", u"gt", u"apos", u"quot"};
 
-bool isXmlName(std::u16string_view name) { return std::find(std::begin(xmlNames), std::end(xmlNames), name) != std::end(xmlNames); }
+bool isXmlName(std::u16string_view name) {
+  return std::find(std::begin(xmlNames), std::end(xmlNames), name) != std::end(xmlNames);
+}
 
 // The spelling preferred among rows equal ignoring case: the all-lower-case one, else the first.
 const NameRow *preferredSpelling(const NameRow *first, const NameRow *last, bool html5) {
@@ -79,8 +81,7 @@ const NameRow *preferredSpelling(const NameRow *first, const NameRow *last, bool
   for (const NameRow *row = first; row != last; ++row) {
     if (row->html5 != html5) continue;
     if (!chosen) chosen = row;
-    if (std::none_of(row->name.begin(), row->name.end(), [](char16_t c) { return c >= u'A' && c <= u'Z'; }))
-      return row;
+    if (std::none_of(row->name.begin(), row->name.end(), [](char16_t c) { return c >= u'A' && c <= u'Z'; })) return row;
   }
   return chosen;
 }
@@ -91,10 +92,14 @@ int32_t parseDigits(std::u16string_view digits, int base, uint32_t *value) {
   uint64_t v = 0;
   for (char16_t c : digits) {
     uint32_t d;
-    if (c >= u'0' && c <= u'9') d = c - u'0';
-    else if (base == 16 && c >= u'a' && c <= u'f') d = c - u'a' + 10;
-    else if (base == 16 && c >= u'A' && c <= u'F') d = c - u'A' + 10;
-    else return 0;
+    if (c >= u'0' && c <= u'9')
+      d = c - u'0';
+    else if (base == 16 && c >= u'a' && c <= u'f')
+      d = c - u'a' + 10;
+    else if (base == 16 && c >= u'A' && c <= u'F')
+      d = c - u'A' + 10;
+    else
+      return 0;
     v = v * base + d;
     if (v > 0x110000) v = 0x110000; // saturates above the largest code point
   }
@@ -133,64 +138,76 @@ bool isBareAmpersandAllowed(const ValEngine &engine, const char16_t *amp, const 
 
 int32_t findNamedReference(const ValEngine &engine, std::u16string_view name, std::u16string_view *spelling,
                            bool *html5) {
-  if (html5) *html5 = false;
-  name = limited(name);
-  if (name.empty()) return referenceUnknown;
-  int32_t result = referenceUnknown;
-  std::u16string_view found;
-  const auto [first, last] = NameIndex::get().run(name);
-  if (engine.xhtmlAsXmlSettingsChanged) {
-    for (std::u16string_view xml : xmlNames) {
-      if (xml == name) return referenceKnown;
-      if (compareFolded(xml, name) == 0) {
-        found = xml;
+  try {
+    if (html5) *html5 = false;
+    name = limited(name);
+    if (name.empty()) return referenceUnknown;
+    int32_t result = referenceUnknown;
+    std::u16string_view found;
+    const auto [first, last] = NameIndex::get().run(name);
+    if (engine.xhtmlAsXmlSettingsChanged) {
+      for (std::u16string_view xml : xmlNames) {
+        if (xml == name) return referenceKnown;
+        if (compareFolded(xml, name) == 0) {
+          found = xml;
+          result = referenceOtherCase;
+        }
+      }
+    } else {
+      for (const NameRow *row = first; row != last; ++row)
+        if (!row->html5 && row->name == name) return referenceKnown;
+      if (const NameRow *row = preferredSpelling(first, last, false)) {
+        found = row->name;
         result = referenceOtherCase;
       }
     }
-  } else {
-    for (const NameRow *row = first; row != last; ++row)
-      if (!row->html5 && row->name == name) return referenceKnown;
-    if (const NameRow *row = preferredSpelling(first, last, false)) {
-      found = row->name;
-      result = referenceOtherCase;
+    for (const NameRow *row = first; row != last; ++row) {
+      if (row->html5 && row->name == name) {
+        if (html5) *html5 = true;
+        return referenceKnown;
+      }
     }
-  }
-  for (const NameRow *row = first; row != last; ++row) {
-    if (row->html5 && row->name == name) {
-      if (html5) *html5 = true;
-      return referenceKnown;
+    // A name the older tables know in another case keeps their spelling ("Amp" is "amp", not "AMP").
+    if (result == referenceUnknown) {
+      if (const NameRow *row = preferredSpelling(first, last, true)) {
+        found = row->name;
+        result = referenceOtherCase;
+      }
     }
+    if (result == referenceOtherCase && spelling) *spelling = found;
+    return result;
+  } catch (const std::exception &caught) {
+    rethrowWrapped(u"2011041145: ", caught);
   }
-  // A name the older tables know in another case keeps their spelling ("Amp" is "amp", not "AMP").
-  if (result == referenceUnknown) {
-    if (const NameRow *row = preferredSpelling(first, last, true)) {
-      found = row->name;
-      result = referenceOtherCase;
-    }
-  }
-  if (result == referenceOtherCase && spelling) *spelling = found;
-  return result;
 }
 
 bool isKnownReferenceName(ValEngine &engine, std::u16string_view name) {
-  if (!name.empty() && name[0] == u'#') return checkNumericReference(engine, name, nullptr, nullptr);
-  if (engine.xhtmlAsXmlSettingsChanged) return isXmlName(name);
-  if (findNamedReference(engine, name, nullptr, nullptr) == referenceKnown) return true;
-  return findActiveEntity(engine, limited(name), nullptr);
+  try {
+    if (!name.empty() && name[0] == u'#') return checkNumericReference(engine, name, nullptr, nullptr);
+    if (engine.xhtmlAsXmlSettingsChanged) return isXmlName(name);
+    if (findNamedReference(engine, name, nullptr, nullptr) == referenceKnown) return true;
+    return findActiveEntity(engine, limited(name), nullptr);
+  } catch (const std::exception &caught) {
+    rethrowWrapped(u"2011041172: ", caught);
+  }
 }
 
 int32_t lookupNamedReferenceCase(ValEngine &engine, std::u16string_view name, StrStore &value) {
-  if (isKnownReferenceName(engine, name)) {
-    value.setStringAndStringLength(name.data(), static_cast<int64_t>(name.size()));
-    return referenceKnown;
+  try {
+    if (isKnownReferenceName(engine, name)) {
+      value.setStringAndStringLength(name.data(), static_cast<int64_t>(name.size()));
+      return referenceKnown;
+    }
+    std::u16string_view spelling;
+    if (findNamedReference(engine, name, &spelling, nullptr) == referenceOtherCase ||
+        (findActiveEntity(engine, limited(name), &spelling), !spelling.empty())) {
+      value.setStringAndStringLength(spelling.data(), static_cast<int64_t>(spelling.size()));
+      return referenceOtherCase;
+    }
+    return referenceUnknown;
+  } catch (const std::exception &caught) {
+    rethrowWrapped(u"2011041173: ", caught);
   }
-  std::u16string_view spelling;
-  if (findNamedReference(engine, name, &spelling, nullptr) == referenceOtherCase ||
-      (findActiveEntity(engine, limited(name), &spelling), !spelling.empty())) {
-    value.setStringAndStringLength(spelling.data(), static_cast<int64_t>(spelling.size()));
-    return referenceOtherCase;
-  }
-  return referenceUnknown;
 }
 
 void replaceQuotByQuo(std::u16string_view name, StrStore &out) {
@@ -206,65 +223,76 @@ void replaceQuotByQuo(std::u16string_view name, StrStore &out) {
 }
 
 bool isQuotMisspelling(ValEngine &engine, std::u16string_view name) {
-  if (name.find(u"quot") == std::u16string_view::npos) return false;
-  StrStore changed;
-  replaceQuotByQuo(name, changed);
-  StrStore value;
-  return lookupNamedReferenceCase(engine, changed.view(), value) == referenceKnown;
+  try {
+    if (name.find(u"quot") == std::u16string_view::npos) return false;
+    StrStore changed;
+    replaceQuotByQuo(name, changed);
+    StrStore value;
+    return lookupNamedReferenceCase(engine, changed.view(), value) == referenceKnown;
+  } catch (const std::exception &caught) {
+    rethrowWrapped(u"2011041146: ", caught);
+  }
 }
 
-bool checkNumericReference(const ValEngine &engine, std::u16string_view text, uint32_t *flags,
-                           uint32_t *codePoint) {
-  uint32_t found = 0;
-  uint32_t value = 0;
-  auto answer = [&](bool ok) {
-    if (flags) *flags = found;
-    if (codePoint) *codePoint = value;
-    return ok;
-  };
-  if (text.empty() || text[0] != u'#') return answer(false);
-  std::u16string_view digits = text.substr(1);
-  int base = 10;
-  if (!digits.empty() && (digits[0] == u'x' || digits[0] == u'X')) {
-    found |= numericHex;
-    base = 16;
-    if (digits[0] == u'X') {
-      found |= numericUpperX;
-      if (engine.xmlDocument || engine.xmlDeclarationCount() > 0) return answer(false);
+bool checkNumericReference(const ValEngine &engine, std::u16string_view text, uint32_t *flags, uint32_t *codePoint) {
+  try {
+    uint32_t found = 0;
+    uint32_t value = 0;
+    auto answer = [&](bool ok) {
+      if (flags) *flags = found;
+      if (codePoint) *codePoint = value;
+      return ok;
+    };
+    if (text.empty() || text[0] != u'#') return answer(false);
+    std::u16string_view digits = text.substr(1);
+    int base = 10;
+    if (!digits.empty() && (digits[0] == u'x' || digits[0] == u'X')) {
+      found |= numericHex;
+      base = 16;
+      if (digits[0] == u'X') {
+        found |= numericUpperX;
+        if (engine.xmlDocument || engine.xmlDeclarationCount() > 0) return answer(false);
+      }
+      digits = digits.substr(1);
     }
-    digits = digits.substr(1);
+    if (digits.empty() || !parseDigits(digits, base, &value)) return answer(false);
+    if (base == 16 && !engine.settingsFlag(1002, 0x8)) return answer(false);
+    if (value == 9 || value == 10) return answer(true);
+    if (value >= 128 && value <= 159) {
+      found |= numericC1;
+      return answer(false);
+    }
+    if (value > 0x10FFFF) return answer(false);
+    if ((value < 160 && isForbiddenReferenceControl(value)) || isUnicodeNoncharacter(value)) {
+      found |= numericForbidden;
+      return answer(false);
+    }
+    if (engine.settingsFlag(1002, 0x20)) return answer(true);
+    if (!isAssignedCodePoint(value)) return answer(false);
+    found |= numericAssigned;
+    return answer(engine.settingsFlag(1002, 0x4));
+  } catch (const std::exception &caught) {
+    rethrowWrapped(u"2011041150: ", caught);
   }
-  if (digits.empty() || !parseDigits(digits, base, &value)) return answer(false);
-  if (base == 16 && !engine.settingsFlag(1002, 0x8)) return answer(false);
-  if (value == 9 || value == 10) return answer(true);
-  if (value >= 128 && value <= 159) {
-    found |= numericC1;
-    return answer(false);
-  }
-  if (value > 0x10FFFF) return answer(false);
-  if ((value < 160 && isForbiddenReferenceControl(value)) || isUnicodeNoncharacter(value)) {
-    found |= numericForbidden;
-    return answer(false);
-  }
-  if (engine.settingsFlag(1002, 0x20)) return answer(true);
-  if (!isAssignedCodePoint(value)) return answer(false);
-  found |= numericAssigned;
-  return answer(engine.settingsFlag(1002, 0x4));
 }
 
 bool isCategoryActive(ValEngine &engine, int64_t categoryId, const StrStore &name, int32_t kind) {
-  const CfgStore *configuration = engine.configuration;
-  if (!configuration) return false;
-  if (configuration->isCategoryActive(categoryId)) return true;
-  if (categoryId < 0 || categoryId >= configuration->idMaps[CfgStore::tableCategories].count) return false;
-  const TagStore *category = configuration->entryById(CfgStore::tableCategories, categoryId);
-  if (!category || category->kind != CfgStore::kindUndefinedCategory) return false;
-  if (kind == 0) {
-    printStyleWarning(engine, {0, markupids::msgUndefinedCategory, nullptr, name.view(), {}, 0, 0});
-  } else if (kind == 1 || kind == 4) {
-    printStyleWarning(engine, {0, markupids::msgUndefinedEntityCategory, nullptr, name.view(), {}, 0, 0});
+  try {
+    const CfgStore *configuration = engine.configuration;
+    if (!configuration) return false;
+    if (configuration->isCategoryActive(categoryId)) return true;
+    if (categoryId < 0 || categoryId >= configuration->idMaps[CfgStore::tableCategories].count) return false;
+    const TagStore *category = configuration->entryById(CfgStore::tableCategories, categoryId);
+    if (!category || category->kind != CfgStore::kindUndefinedCategory) return false;
+    if (kind == 0) {
+      printStyleWarning(engine, {0, markupids::msgUndefinedCategory, nullptr, name.view(), {}, 0, 0});
+    } else if (kind == 1 || kind == 4) {
+      printStyleWarning(engine, {0, markupids::msgUndefinedEntityCategory, nullptr, name.view(), {}, 0, 0});
+    }
+    return false;
+  } catch (const std::exception &caught) {
+    rethrowWrapped(u"2011041153: ", caught);
   }
-  return false;
 }
 
 void noteUndefinedCategory(ValEngine &engine, const TagStore &record, int32_t kind) {

@@ -33,10 +33,10 @@ constexpr int32_t categoryGoodStyle = 11;
 constexpr int32_t categoryMayNotBeIntended = 46;
 
 // The code points Windows-1252 gives the bytes 128 to 159 (0: unassigned).
-constexpr std::array<uint16_t, 32> windows1252High = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+constexpr std::array<uint16_t, 32> windows1252High = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                                      0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                                                      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                                      0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
 // Where a warning is placed: the given location, the engine's current one, or the start of the current tag.
 enum class Place { given, tagStart };
@@ -64,48 +64,94 @@ constexpr const char16_t *plusText =
 
 const TableWarning tableWarnings[] = {
     {msgSpacesAroundEquals, 0, false, Place::given, {L(u"Spaces found around the character '='.")}},
-    {msgConflictingEndTagRules, 0, false, Place::tagStart,
+    {msgConflictingEndTagRules,
+     0,
+     false,
+     Place::tagStart,
      {L(u"The <"), T1,
       L(u"> element is entered more than once in the configuration with different end tag requirements. Therefore "
         u"this element will be treated as having an optional end tag.")}},
-    {msgUndefinedCategory, 0, false, Place::tagStart,
-     {L(u"\""), T1, L(u"\" is assigned to an undefined category in the configuration and is being treated as inactive.")}},
-    {msgUndefinedEntityCategory, 0, false, Place::given,
+    {msgUndefinedCategory,
+     0,
+     false,
+     Place::tagStart,
+     {L(u"\""), T1,
+      L(u"\" is assigned to an undefined category in the configuration and is being treated as inactive.")}},
+    {msgUndefinedEntityCategory,
+     0,
+     false,
+     Place::given,
      {L(u"The character reference \"&"), T1,
       L(u";\" is assigned to an undefined category in the configuration and is being treated as inactive.")}},
-    {msgRepeatedPseudo, categoryMayNotBeIntended, true, Place::given,
+    {msgRepeatedPseudo,
+     categoryMayNotBeIntended,
+     true,
+     Place::given,
      {L(u"The pseudo-class or pseudo-element \":"), T1, L(u"\" has already been specified earlier in the selector.")}},
-    {msgRepeatedClassSelector, categoryMayNotBeIntended, true, Place::given,
+    {msgRepeatedClassSelector,
+     categoryMayNotBeIntended,
+     true,
+     Place::given,
      {L(u"The class selector \"."), T1, L(u"\" has already been specified earlier in the selector.")}},
-    {msgRepeatedIdSelector, categoryMayNotBeIntended, true, Place::given,
+    {msgRepeatedIdSelector,
+     categoryMayNotBeIntended,
+     true,
+     Place::given,
      {L(u"The ID selector \"#"), T1, L(u"\" has already been specified earlier in the selector.")}},
-    {msgArielFont, categoryGeneral, true, Place::given,
+    {msgArielFont,
+     categoryGeneral,
+     true,
+     Place::given,
      {L(u"Is the font name \"arial\" misspelled as \"ariel\"? The correct spelling is \"arial\". This is a common "
         u"mistake.")}},
-    {msgQuotedGenericFont, categoryGeneral, true, Place::given,
+    {msgQuotedGenericFont,
+     categoryGeneral,
+     true,
+     Place::given,
      {L(u"The \""), T1,
       L(u"\" generic font family name is enclosed in quotation marks. Generic font family names should never be in "
         u"quotation marks because the user agent may assume that a specific family with the name \""),
       T1, L(u"\" is being requested rather than a generic family.")}},
-    {msgRepeatedMediaQuery, categoryGeneral, true, Place::given,
+    {msgRepeatedMediaQuery,
+     categoryGeneral,
+     true,
+     Place::given,
      {L(u"The media query \""), T1, L(u"\" was already specified in the media list.")}},
-    {msgPercentWithDecimal, 0, false, Place::given,
+    {msgPercentWithDecimal,
+     0,
+     false,
+     Place::given,
      {L(u"The percent value \""), T1, L(u"\" for the \""), T2,
       L(u"\" attribute contains a decimal. This is unusual in well-designed pages and may potentially cause problems "
         u"with some web browsers. It is recommended that percents with decimals be avoided.")}},
-    {msgPrecedingZeros, 0, false, Place::given,
+    {msgPrecedingZeros,
+     0,
+     false,
+     Place::given,
      {L(u"The value \""), T1, L(u"\" for the \""), T2,
       L(u"\" attribute contains preceding zeros. This is not common. Ensure that the value is correct.")}},
     {msgGivenCssWarning, categoryGeneral, true, Place::given, {T1}},
-    {msgRepeatedPseudoElement, categoryGeneral, true, Place::given,
+    {msgRepeatedPseudoElement,
+     categoryGeneral,
+     true,
+     Place::given,
      {L(u"The pseudo-element \"::"), T1, L(u"\" has already been specified earlier in the selector.")}},
-    {idMediaTypeSpaces, 0, false, Place::given,
+    {idMediaTypeSpaces,
+     0,
+     false,
+     Place::given,
      {L(u"The Internet media type (MIME type) \""), T1, L(u"\" for the \""), T2,
       L(u"\" attribute contains leading and/or trailing space characters which should be removed.")}},
-    {idMoreThanFiveDigits, 0, false, Place::given,
+    {idMoreThanFiveDigits,
+     0,
+     false,
+     Place::given,
      {L(u"The value \""), T1, L(u"\" for the \""), T2,
       L(u"\" attribute contains more than 5 digits. Ensure that this value is correct.")}},
-    {idMoreThanOneZero, categoryGoodStyle, false, Place::given,
+    {idMoreThanOneZero,
+     categoryGoodStyle,
+     false,
+     Place::given,
      {L(u"The value \""), T1, L(u"\" for the \""), T2,
       L(u"\" attribute contains more than one zero. Ensure that this value is correct, and if it is then one zero (0) "
         u"is recommended instead.")}},
@@ -248,9 +294,12 @@ void buildWarning(ValEngine &engine, const markup::StyleWarning &warning) {
   for (const TableWarning &entry : tableWarnings) {
     if (entry.number != n) continue;
     for (const TextPart &part : entry.parts) {
-      if (part.literal) text.appendText(part.literal);
-      else if (part.arg == 1) text.appendUnicodeString(warning.text1);
-      else if (part.arg == 2) text.appendUnicodeString(warning.text2);
+      if (part.literal)
+        text.appendText(part.literal);
+      else if (part.arg == 1)
+        text.appendUnicodeString(warning.text1);
+      else if (part.arg == 2)
+        text.appendUnicodeString(warning.text2);
     }
     const Location place = entry.place == Place::tagStart && !warning.where ? tagStart(engine) : where;
     addWarning(engine, warning, n, text, place, entry.category, entry.css, warning.text1);
@@ -288,9 +337,7 @@ void buildWarning(ValEngine &engine, const markup::StyleWarning &warning) {
   switch (n) {
   case msgSpacesBeforeGreaterThan:
   case msgCommentGreaterThan:
-  case msgCommentLessThan:
-    markup::printMessage2(engine, n, where);
-    return;
+  case msgCommentLessThan: markup::printMessage2(engine, n, where); return;
   case msgMissingSuggestedAttribute:
     engine.addInfoMessage(215, nullptr, -1);
     text.appendText(u"The <").appendUnicodeString(warning.text1).appendText(u"> tag is missing the \"");
@@ -366,9 +413,7 @@ void printStyleWarning(ValEngine &engine, uint32_t flags, int32_t number, const 
   printStyleWarning(engine, {flags, number, where, text1, text2, value, 0});
 }
 
-uint32_t windows1252CodePoint(uint32_t byte) {
-  return byte >= 128 && byte <= 159 ? windows1252High[byte - 128] : 0;
-}
+uint32_t windows1252CodePoint(uint32_t byte) { return byte >= 128 && byte <= 159 ? windows1252High[byte - 128] : 0; }
 
 void suggestCharacterReference(StrStore &text, uint32_t byte) {
   struct Named {

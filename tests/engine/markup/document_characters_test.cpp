@@ -78,7 +78,8 @@ TEST_F(DocumentCharacters, TheBytePassesFollowTheirOptions) {
 TEST_F(DocumentCharacters, InvalidCodePointsAreFoundInEveryPlane) {
   // U+0085 (a C1 control), U+FDD0 and U+1FFFE (noncharacters above U+D7FF), U+0378 (unassigned), U+E000 (private use).
   const std::vector<Msg> messages =
-      checkUtf8File("<p>a\xC2\x85" "b</p>\n<p>\xEF\xB7\x90 \xF0\x9F\xBF\xBE</p>\n<p>\xCD\xB8\xEE\x80\x80</p>");
+      checkUtf8File("<p>a\xC2\x85"
+                    "b</p>\n<p>\xEF\xB7\x90 \xF0\x9F\xBF\xBE</p>\n<p>\xCD\xB8\xEE\x80\x80</p>");
   const std::vector<Msg> invalid = markuptest::containing(messages, u"Found invalid HTML5 code point");
   ASSERT_EQ(invalid.size(), 5u) << markuptest::describe(messages);
   EXPECT_TRUE(markuptest::matches(
@@ -92,8 +93,7 @@ TEST_F(DocumentCharacters, InvalidCodePointsAreFoundInEveryPlane) {
 }
 
 TEST_F(DocumentCharacters, ReplacementCharactersGiveOneWarningPerLine) {
-  const std::vector<Msg> messages =
-      checkUtf8File("<p>\xEF\xBF\xBDx\xEF\xBF\xBD\xEF\xBF\xBD</p>\n<p>\xEF\xBF\xBD</p>");
+  const std::vector<Msg> messages = checkUtf8File("<p>\xEF\xBF\xBDx\xEF\xBF\xBD\xEF\xBF\xBD</p>\n<p>\xEF\xBF\xBD</p>");
   const std::vector<Msg> found = markuptest::containing(messages, u"Unicode replacement character");
   ASSERT_EQ(found.size(), 2u) << markuptest::describe(messages);
   EXPECT_TRUE(markuptest::matches(
@@ -105,13 +105,15 @@ TEST_F(DocumentCharacters, ReplacementCharactersGiveOneWarningPerLine) {
 TEST_F(DocumentCharacters, CodePointsAbove127AreNamedWithTheirReferencesWhenAsked) {
   api.setFlag(configuration, 1021, 0x100, 1);
   const std::vector<Msg> messages = checkUtf8File("<p>\xC2\xA0\xF0\x9D\x94\xB8</p>");
-  EXPECT_TRUE(markuptest::hasMessage(
-      messages, {2, -1, 1, 4, 1, u"Found a code point greater than 127 (U+00A0 / #160) in line 1 at character 4. "
-                                 u"Note: The HTML character reference"}))
+  EXPECT_TRUE(markuptest::hasMessage(messages,
+                                     {2, -1, 1, 4, 1,
+                                      u"Found a code point greater than 127 (U+00A0 / #160) in line 1 at character 4. "
+                                      u"Note: The HTML character reference"}))
       << markuptest::describe(messages);
   EXPECT_TRUE(markuptest::hasMessage(
-      messages, {2, -1, 1, 5, 1, u"Found a code point greater than 127 (U+1D538 / #120120) in line 1 at character 5. "
-                                 u"Note: The HTML character reference for this code point is \"&Aopf;\"."}))
+      messages, {2, -1, 1, 5, 1,
+                 u"Found a code point greater than 127 (U+1D538 / #120120) in line 1 at character 5. "
+                 u"Note: The HTML character reference for this code point is \"&Aopf;\"."}))
       << markuptest::describe(messages);
 }
 

@@ -5,9 +5,14 @@
 
 #include <string>
 
+#include "base/error_info.h"
 #include "base/str_store.h"
 #include "engine/core/msg_test_support.h"
+#include "engine/core/scanner_state.h"
+#include "engine/core/structure_store.h"
+#include "engine/markup/engine_messages_fixture.h"
 #include "engine/markup/reference_checks.h"
+#include "engine/markup/tag_checks.h"
 
 namespace {
 
@@ -48,7 +53,7 @@ TEST_F(ReferenceNames, NumericReferencesAreJudgedByTheirCodePoint) {
       {u"#1", false, markup::numericForbidden},
       {u"#9", true, 0},
       {u"#x378", false, markup::numericHex}, // unassigned
-      {u"#1114112", false, 0},  // above U+10FFFF
+      {u"#1114112", false, 0},               // above U+10FFFF
       {u"#12a", false, 0},
       {u"#", false, 0},
   };
@@ -77,8 +82,8 @@ TEST_F(ReferenceNames, NamesAreFoundExactlyOrInAnotherCase) {
     bool html5;
   };
   const Case cases[] = {
-      {u"amp", 1, u"", false},    {u"rsquo", 1, u"", false},   {u"Alpha", 1, u"", false},
-      {u"AMP", 1, u"", true},     {u"bopf", 1, u"", true},     {u"Amp", 2, u"amp", false},
+      {u"amp", 1, u"", false},          {u"rsquo", 1, u"", false},    {u"Alpha", 1, u"", false},
+      {u"AMP", 1, u"", true},           {u"bopf", 1, u"", true},      {u"Amp", 2, u"amp", false},
       {u"EACUTE", 2, u"eacute", false}, {u"BOPF", 2, u"bopf", false}, {u"rsquot", 0, u"", false},
   };
   for (const Case &c : cases) {
@@ -110,8 +115,10 @@ TEST_F(ReferenceNames, ExplanationsSuggestTheLikelyForm) {
       {u"&Amp;", u"Entity references are case-sensitive. Should this be \"&amp;\"?", 2007120702},
       {u"&nbsp", u"Should this be \"&nbsp;\" (with terminating semicolon)?", 2007120700},
       {u"&nbspx", u"Should this be \"&nbsp;\" (with terminating semicolon)?", 2019030100},
-      {u"&#65", u"This looks like a numeric reference that is missing a terminating semicolon. Should this be "
-                u"\"&#65;\"?", 2007120701},
+      {u"&#65",
+       u"This looks like a numeric reference that is missing a terminating semicolon. Should this be "
+       u"\"&#65;\"?",
+       2007120701},
       {u"&#0x41;", u"Should this be \"&#x41;\"?", -1},
       {u"&169;", u"Should there be a number sign ('#') in front of the number? Try \"&#169;\".", -1},
       {u"&e9;", u"Should \"#x\" be in front of the hexadecimal number? Try \"&#xe9;\".", -1},
@@ -167,9 +174,10 @@ TEST_F(ReferenceNames, UnknownReferenceTextWithTheLiteralAmpersandHint) {
   StrStore text;
   int32_t msgid = -1, type = markup::referenceError;
   markup::buildUnknownReferenceText(engine, text, u"&zzz;", msgid, type, &href);
-  EXPECT_EQ(utf8(text.view()).rfind("\"&zzz;\" is an invalid or unknown character reference. This may be because "
-                                    "the '&' character was not escaped with \"&amp;\". This is a common error",
-                                    0),
+  EXPECT_EQ(utf8(text.view())
+                .rfind("\"&zzz;\" is an invalid or unknown character reference. This may be because "
+                       "the '&' character was not escaped with \"&amp;\". This is a common error",
+                       0),
             0u)
       << utf8(text.view());
   EXPECT_EQ(msgid, 2016102700);
@@ -198,7 +206,10 @@ TEST_F(ReferenceNames, Windows1252CharactersGetASuggestedReference) {
             "use the entity reference \"&euro;\"."},
       {169, " For a copyright sign consider using the character reference \"&#169;\" instead. Another option would "
             "be to use the entity reference \"&copy;\"."},
-      {129, ""}, {157, ""}, {65, ""}, {200, ""},
+      {129, ""},
+      {157, ""},
+      {65, ""},
+      {200, ""},
   };
   for (const Case &c : cases) {
     StrStore text;
@@ -214,6 +225,54 @@ TEST_F(ReferenceNames, CodePointsListTheirNamedReferences) {
   StrStore none;
   EXPECT_EQ(markup::appendCodePointReferences(none, 0x378), 0);
   EXPECT_TRUE(none.view().empty());
+}
+
+// The reference checks of a text line as the scanner hands them over, in an XHTML document (the document type is
+// set on the engine: its declaration is read by the declaration checks).
+class ReferencesInXhtml : public markuptest::EngineMessages {
+protected:
+  int64_t validate(std::u16string_view line, int64_t ampersand) {
+    text.assign(line);
+    ScannerState state;
+    state.currentLine = text.c_str();
+    state.lineLength = text.size();
+    state.lineLocation.line = 4;
+    return markup::validateCharacterReference(engine, state, ampersand);
+  }
+  std::u16string text;
+};
+
+TEST_F(ReferencesInXhtml, AnUpperCaseXIsTheLowerCaseXError) {
+  setFlag(1002, 0x2 | 0x8 | 0x4, true);
+  engine.xmlDocument = 1;
+  engine.html5Document = 0;
+  EXPECT_EQ(validate(u"<p>&#X41; &#x41;</p>", 3), 3);
+  EXPECT_EQ(validate(u"<p>&#X41; &#x41;</p>", 10), 15);
+  ASSERT_EQ(texts().size(), 1u);
+  EXPECT_TRUE(
+      stored("\"&#X41;\" is an invalid or unknown character reference. The \"x\" used to indicate a hexadecimal "
+             "character reference must be in lowercase for XHTML documents. This is in contrast to HTML, "
+             "where the \"x\" may be lowercase or uppercase. Use \"&#x41;\" instead of \"&#X41;\". Or use "
+             "the more widely supported decimal reference \"&#65;\" instead (recommended)."))
+      << texts()[0];
+  const MsgRecord *message = store->messageAt(1);
+  ASSERT_NE(message, nullptr);
+  EXPECT_EQ(message->type, MsgRecord::typeError);
+  EXPECT_EQ(message->location.line, 4);
+  EXPECT_EQ(message->location.column, 4);
+  EXPECT_EQ(message->location.length, 6);
+}
+
+TEST_F(ReferencesInXhtml, AcceptedReferencesAreCountedInTheStructure) {
+  StructureStore structure{&engine};
+  ErrorInfo errors;
+  structure.reset(&errors);
+  result.structure = &structure;
+  validate(u"&amp;&lt;&zzz;", 0);
+  validate(u"&amp;&lt;&zzz;", 5);
+  validate(u"&amp;&lt;&zzz;", 9);
+  EXPECT_EQ(structure.getTypeCounter(3), 2);
+  result.structure = nullptr;
 }
 
 } // namespace

@@ -22,15 +22,20 @@ TEST_F(References, BadReferencesAreReportedWithTheirExplanation) {
     const char16_t *contains;
   };
   const Case cases[] = {
-      {u"<p>a &#150; b</p>", {1, -1, 1, 6, 6, u"\"&#150;\" is an invalid or unknown character reference."},
+      {u"<p>a &#150; b</p>",
+       {1, -1, 1, 6, 6, u"\"&#150;\" is an invalid or unknown character reference."},
        u"Consider using \"&#8211;\" instead."},
-      {u"<p>it&rsquot;s</p>", {1, -1, 1, 6, 8, u"\"&rsquot;\" is an invalid or unknown character reference."},
+      {u"<p>it&rsquot;s</p>",
+       {1, -1, 1, 6, 8, u"\"&rsquot;\" is an invalid or unknown character reference."},
        u"Should this be \"&rsquo;\"?"},
-      {u"<p>a&nbsp b</p>", {1, -1, 1, 5, 4, u"\"&nbsp\" is an invalid or unknown character reference."},
+      {u"<p>a&nbsp b</p>",
+       {1, -1, 1, 5, 4, u"\"&nbsp\" is an invalid or unknown character reference."},
        u"Should this be \"&nbsp;\" (with terminating semicolon)?"},
-      {u"<p>a&nbspx b</p>", {1, -1, 1, 5, 5, u"\"&nbspx\" is an invalid or unknown character reference."},
+      {u"<p>a&nbspx b</p>",
+       {1, -1, 1, 5, 5, u"\"&nbspx\" is an invalid or unknown character reference."},
        u"Should this be \"&nbsp;\" (with terminating semicolon)?"},
-      {u"<p>&#65535;</p>", {1, -1, 1, 4, 8, u"\"&#65535;\" is an invalid or unknown character reference."},
+      {u"<p>&#65535;</p>",
+       {1, -1, 1, 4, 8, u"\"&#65535;\" is an invalid or unknown character reference."},
        u"The noncharacter code points are not allowed."},
   };
   for (const Case &c : cases) {
@@ -46,8 +51,7 @@ TEST_F(References, TheMissingSemicolonQuestionsCarryTheirIds) {
   const std::vector<Msg> named = check(u"<p>a&nbsp b</p>");
   EXPECT_TRUE(markuptest::hasMessage(named, {1, 2007120700, 1, 5, -1, u"\"&nbsp\""})) << markuptest::describe(named);
   const std::vector<Msg> legacy = check(u"<p>a&nbspx b</p>");
-  EXPECT_TRUE(markuptest::hasMessage(legacy, {1, 2019030100, 1, 5, -1, u"\"&nbspx\""}))
-      << markuptest::describe(legacy);
+  EXPECT_TRUE(markuptest::hasMessage(legacy, {1, 2019030100, 1, 5, -1, u"\"&nbspx\""})) << markuptest::describe(legacy);
 }
 
 TEST_F(References, KnownReferencesPassAndTheScanGoesOnBehindThem) {
@@ -74,15 +78,15 @@ TEST_F(References, CaseMismatchesNameTheRightSpelling) {
   const std::vector<Msg> messages = check(u"<p>&Eacute; &EACUTE;</p>");
   EXPECT_TRUE(markuptest::containing(messages, u"&Eacute;").empty()) << markuptest::describe(messages);
   EXPECT_TRUE(markuptest::hasMessage(
-      messages, {1, -1, 1, 13, -1, u"A case-insensitive entity match for \"&EACUTE;\" was found but entity references "
-                                   u"are case-sensitive. Should this be \"&eacute;\"?"}))
+      messages, {1, -1, 1, 13, -1,
+                 u"A case-insensitive entity match for \"&EACUTE;\" was found but entity references "
+                 u"are case-sensitive. Should this be \"&eacute;\"?"}))
       << markuptest::describe(messages);
 }
 
 TEST_F(References, NewerReferencesAreNotedUpToFiveTimesWithTheLegacyOption) {
   api.setFlag(configuration, 1001, 0x800, 1); // legacy
-  const std::vector<Msg> messages =
-      check(u"<p>&bopf; &bopf; &bopf;\n&bopf; &bopf; &bopf; &bopf;</p>");
+  const std::vector<Msg> messages = check(u"<p>&bopf; &bopf; &bopf;\n&bopf; &bopf; &bopf; &bopf;</p>");
   const std::vector<Msg> noted = markuptest::containing(messages, u"character reference is new in HTML5");
   ASSERT_EQ(noted.size(), 5u) << markuptest::describe(messages);
   EXPECT_TRUE(markuptest::matches(

@@ -5,48 +5,26 @@
 
 #include <string>
 
-#include "engine/api/result_class.h"
-#include "engine/core/core_areas.h"
-#include "engine/core/msg_test_support.h"
+#include "engine/markup/engine_messages_fixture.h"
 #include "engine/markup/reference_checks.h"
-#include "engine/rules/interpreter_engine.h"
 
 namespace {
 
 using msgtest::utf8;
 
-class StyleWarnings : public msgtest::MessageList {
+class StyleWarnings : public markuptest::EngineMessages {
 protected:
   void SetUp() override {
-    MessageList::SetUp();
-    result.counters.resize(ResultClass::counterCount, 0);
-    result.messages = store.get();
-    engine.run.result = &result;
-    engine.documentKind = ValEngine::kindMarkup;
+    EngineMessages::SetUp();
     where.line = 3;
     where.column = 7;
     where.length = 2;
-    engine.interpreter->engine = &engine;
-    engine.interpreter->settingsHandle = engine.settingsHandle;
-    registerInterpreterEngine(coreInterpreterEngine()); // the sink reads the options through it
-  }
-  void TearDown() override {
-    registerInterpreterEngine(nullptr);
-    engine.run.result = nullptr;
-    result.messages = nullptr;
-    MessageList::TearDown();
   }
   void warn(int32_t number, std::u16string_view text1 = {}, std::u16string_view text2 = {}, int32_t value = 0) {
     markup::printStyleWarning(engine, {0, number, &where, text1, text2, value, 0});
     ++where.column; // a message at the same place with the same text would be kept as a repeat
   }
-  bool stored(const std::string &text) const {
-    for (const std::string &t : texts())
-      if (t == text) return true;
-    return false;
-  }
 
-  ResultClass result;
   Location where;
 };
 
@@ -83,7 +61,7 @@ TEST_F(StyleWarnings, SelectorCharacterWarningsStopAfterThree) {
   const std::vector<std::string> all = texts();
   ASSERT_EQ(all.size(), 3u);
   EXPECT_EQ(all[0], "It is recommended (but not required) that class selectors begin with a letter and contain only "
-                       "letters (A-Z, a-z), numbers (0-9), underscores (_), and the hyphen character (-).");
+                    "letters (A-Z, a-z), numbers (0-9), underscores (_), and the hyphen character (-).");
   EXPECT_EQ(all[2], all[0] + " This message is displayed up to 3 times.");
 }
 
