@@ -6,6 +6,7 @@ int32_t MarkupChecker::processToken(ValEngine &) { return 1; }
 void MarkupChecker::endOfDocumentOpenElements(ValEngine &) {}
 void MarkupChecker::closeImpliedElement(ValEngine &, const char16_t *, int32_t) {}
 void MarkupChecker::endOfDocumentChecks(ValEngine &, bool) {}
+void MarkupChecker::checkDocumentCharacters(ValEngine &) {}
 void MarkupChecker::wordListMessages(ValEngine &) {}
 void MarkupChecker::spellCheckText(ValEngine &, const StrStore &, int32_t) {}
 bool MarkupChecker::containsServerSideCode(const ValEngine &, std::u16string_view, int32_t) { return false; }

@@ -20,6 +20,8 @@ public:
   virtual bool getNextToken(ValEngine &engine);
   // Processes the current token: 0 go on, 1 stop, negative: it could not be processed. Absent: 1.
   virtual int32_t processToken(ValEngine &engine);
+  // The character passes over the whole document after its last token (code points, high bytes). Absent: nothing.
+  virtual void checkDocumentCharacters(ValEngine &engine);
   // The end-of-document pass for open elements. Absent: nothing.
   virtual void endOfDocumentOpenElements(ValEngine &engine);
   // Closes the current element of that name when it is open (implied end at the end of the document). Absent:

@@ -320,6 +320,7 @@ int32_t ValEngine::go_HTML() {
     runFlags |= runAbort;
   }
   try {
+    markup.checkDocumentCharacters(*this);
     if (!(runFlags2 & 0x4) && !limitReachedOrAborted()) markup.endOfDocumentOpenElements(*this);
     if (!xmlDocument && run.result && run.result->counters[17] == 0 && (docTypeFlags & 0x100) &&
         !(documentMode & 3) && !limitReachedOrAborted()) {

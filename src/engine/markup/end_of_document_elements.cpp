@@ -59,7 +59,6 @@ bool beginsWithCf(std::u16string_view name) {
 } // namespace
 
 void finishDocumentElements(ValEngine &engine) {
-  checkDocumentCharacters(engine);
   if (stopped(engine)) return;
   if (!(engine.bodyFlags & bodyStartedFlag)) implyBodyAtEnd(engine);
   if (stopped(engine)) return;

@@ -14,6 +14,7 @@
 #include "engine/core/val_engine.h"
 #include "engine/markup/markup_helpers.h"
 #include "engine/markup/markup_ids.h"
+#include "engine/markup/reference_checks.h"
 #include "engine/markup/scanner_messages.h"
 #include "engine/markup/tag_checks.h"
 #include "platform/text.h"
@@ -231,10 +232,7 @@ void printMessage2(ValEngine &engine, int32_t number, const Location &where) {
     engine.addMessage(MsgRecord::typeWarning, number, warning.text, -1, &where);
     return;
   }
-  ValArgs args;
-  args.number = number;
-  args.location = &where;
-  engine.printMessage(args);
+  printStyleWarning(engine, {0, number, &where, {}, {}, 0, 0});
 }
 
 uint32_t addCategorizedMessage(ValEngine &engine, int32_t type, const StrStore &text, int32_t msgid,

@@ -42,7 +42,8 @@ uint32_t scannerOptions(const ValEngine &engine);
 void strayGreaterThanMessage(StrStore &out, int32_t flagNumber);
 
 // The warnings of the second builder that the markup checker gives (76, 102, 104): the info note that goes with
-// each first, then the warning at where. Other numbers are passed to ValEngine::printMessage.
+// each first, then the warning at where. Other numbers are passed to the style and markup warnings
+// (printStyleWarning, reference_checks.h), which pass the numbers they do not know to ValEngine::printMessage.
 void printMessage2(ValEngine &engine, int32_t number, const Location &where);
 
 // Adds a message with a worded category to the run's message list; the store's answer (non-zero: not stored).

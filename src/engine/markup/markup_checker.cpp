@@ -40,6 +40,8 @@ public:
 
   int32_t processToken(ValEngine &engine) override { return markup::processToken(engine); }
 
+  void checkDocumentCharacters(ValEngine &engine) override { markup::checkDocumentCharacters(engine); }
+
   void endOfDocumentOpenElements(ValEngine &engine) override { markup::finishDocumentElements(engine); }
 
   void closeImpliedElement(ValEngine &engine, const char16_t *name, int32_t reason) override {

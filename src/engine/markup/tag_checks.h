@@ -64,7 +64,7 @@ void closeImpliedElement(ValEngine &engine, const StrStoreEx *locationSource, ui
 void closeImpliedElementNamed(ValEngine &engine, const char16_t *name, uint32_t flags);
 // The implied tags that the start tag of elementName brings before it (end of p, body).
 void applyImpliedTagsForStartTag(ValEngine &engine, const StrStore &elementName);
-// After the last token: the character passes, then (unless the run stopped) the implied body and the report of
+// After the last token and the character passes (unless the run stopped): the implied body and the report of
 // elements left open.
 void finishDocumentElements(ValEngine &engine);
 
@@ -114,10 +114,15 @@ bool checkReferenceName(ValEngine &engine, std::u16string_view name, const Locat
 bool isCategoryActive(ValEngine &engine, int64_t categoryId, const StrStore &name, int32_t kind);
 // The character passes over the whole document (code points, high ASCII, 128 to 159).
 void checkDocumentCharacters(ValEngine &engine);
-// A numbered warning of the second builder with its texts (flags bit 0x1 goes into the record; where null: the
-// engine's current location); numbers it does not know go to printMessageArgs. // requested by attributes
+// printStyleWarning with C texts (null for none) and a second value.
 void printMessage2(ValEngine &engine, uint32_t flags, int32_t number, const Location *where, const char16_t *text1,
                    const char16_t *text2, int32_t value, int32_t value2);
+// The numbered style and markup warnings (61, 100, 101, 106, 107, 109, 111, 112, 113 to 117, 121, 129 to 133, 135,
+// 507 and the date-numbered ones of the same family): flags bit 0x1 goes into the record's state flags, where null
+// is the engine's current location, value is the form-control bit of 129 and the message id of 111. Numbers it does
+// not know go to ValEngine::printMessage.
+void printStyleWarning(ValEngine &engine, uint32_t flags, int32_t number, const Location *where,
+                       std::u16string_view text1, std::u16string_view text2, int32_t value);
 
 // --- Comments and declarations, XML declarations and processing instructions, server-side code
 // (markup_declarations.cpp, xml_declarations.cpp, server_code.cpp) ---------------------------------------------

@@ -1,0 +1,245 @@
+// The character passes over the whole text of a document after its last token: code points that do not belong in
+// an HTML document (Unicode documents), and the high bytes of 8-bit documents, once per line.
+//
+// Every line is read once. The code-point pass walks whole code points (a surrogate pair is one), so that
+// noncharacters and unassigned code points are found in every plane; the byte passes read a line's bytes from its units
+// (Windows-1252) or rebuild them in the document's code page only when the line holds a unit above 127, and stop at
+// the first reported byte.
+#include <algorithm>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/char_tables.h"
+#include "base/file_store.h"
+#include "base/str_store.h"
+#include "base/unicode_helpers.h"
+#include "engine/api/job_class.h"
+#include "engine/core/message_sink.h"
+#include "engine/core/val_engine.h"
+#include "engine/markup/markup_ids.h"
+#include "engine/markup/reference_checks.h"
+#include "engine/markup/tag_checks.h"
+#include "engine/rules/interpreter.h"
+#include "platform/codepage.h"
+
+namespace {
+
+using namespace markupids;
+
+constexpr uint32_t unicodeDocument = 0x800000; // job flag: the document is known to be Unicode
+constexpr const char16_t *windowsCodePointsCategory = u"Char(s) 128-159 Found";
+
+FileStore *jobDocument(const ValEngine &engine) { return engine.run.job ? &engine.run.job->document : nullptr; }
+
+bool isValidHtml5CodePoint(uint32_t c) { return isAssignedCodePoint(c) && !isUnicodeNoncharacter(c); }
+
+// " (U+XXXX / #N) in line L at character C."
+void appendCodePointPlace(StrStore &text, uint32_t c, uint64_t line, uint64_t column) {
+  text.appendText(u" (U+").appendHex4(c).appendText(u" / #").appendUInt64(c).appendText(u") in line ");
+  text.appendUInt64(line).appendText(u" at character ").appendUInt64(column).appendChar(u'.');
+}
+
+void appendReferenceNote(StrStore &text, uint32_t c) {
+  StrStore references;
+  const int32_t count = markup::appendCodePointReferences(references, c);
+  if (count == 1)
+    text.appendText(u" Note: The HTML character reference for this code point is ");
+  else if (count > 1)
+    text.appendText(u" Note: The HTML character references for this code point are: ");
+  else
+    return;
+  text.appendStore(references).appendChar(u'.');
+}
+
+int32_t addPassMessage(ValEngine &engine, uint32_t type, int32_t msgid, const StrStore &text, const Location &where,
+                       const char16_t *category = nullptr) {
+  if (!engine.interpreter) return 1;
+  if (category)
+    return program_messages::addMessageWithCategoryText(*engine.interpreter, 1, engine.engineMessageId(msgid), type,
+                                                        category, text, &where);
+  return program_messages::addMessage(*engine.interpreter, 1, engine.engineMessageId(msgid), type, 0, text, &where);
+}
+
+bool isAnsiCodePage(int32_t page) { return page == 0 || page == 3 || page == codepage::ansi; }
+
+// The Windows-1252 byte of a unit above 127: the unit itself up to 255, the byte of a character of 128..159, else
+// 0 (a character the code page cannot hold: its default character '?', no high byte).
+unsigned windows1252Byte(char16_t unit) {
+  if (unit <= 0xFF) return unit;
+  for (unsigned byte = 128; byte < 160; ++byte)
+    if (markup::windows1252CodePoint(byte) == unit) return byte;
+  return 0;
+}
+
+// The first byte in low..high of a line of an 8-bit document as it was read: its index (a column from 0) with its
+// value in value, or -1. The bytes are the line encoded again in the document's code page; in Windows-1252 each unit
+// is one byte, read straight from the units. A line of ASCII alone costs one look at each unit.
+int64_t firstHighByte(const FileStore &document, std::u16string_view line, unsigned low, unsigned high,
+                      std::string &bytes, unsigned &value) {
+  size_t i = 0;
+  while (i < line.size() && line[i] < 0x80) ++i;
+  if (i == line.size()) return -1;
+  if (isAnsiCodePage(document.codePage) || !codepage::isKnown(document.codePage)) {
+    for (; i < line.size(); ++i) {
+      const unsigned b = line[i] < 0x80 ? 0 : windows1252Byte(line[i]);
+      if (b >= low && b <= high) {
+        value = b;
+        return static_cast<int64_t>(i);
+      }
+    }
+    return -1;
+  }
+  codepage::encode(document.codePage, line, bytes);
+  for (size_t k = 0; k < bytes.size(); ++k) {
+    const unsigned b = static_cast<unsigned char>(bytes[k]);
+    if (b >= low && b <= high) {
+      value = b;
+      return static_cast<int64_t>(k);
+    }
+  }
+  return -1;
+}
+
+// The named references that stand for one code point, by code point (names in table order within one), built once.
+struct CodePointName {
+  uint32_t codePoint;
+  const char16_t *name;
+};
+class CodePointNames {
+public:
+  static const std::vector<CodePointName> &get() {
+    static std::once_flag once;
+    static std::vector<CodePointName> *rows = nullptr;
+    std::call_once(once, [] {
+      rows = new std::vector<CodePointName>();
+      for (const NamedCharacterReference &ref : namedCharacterReferences()) {
+        int32_t units = 0;
+        const uint32_t c = decodeUtf16CodePoint(ref.text, &units);
+        if (ref.text[0] && ref.text[units] == 0) rows->push_back({c, ref.name});
+      }
+      std::stable_sort(rows->begin(), rows->end(),
+                       [](const CodePointName &a, const CodePointName &b) { return a.codePoint < b.codePoint; });
+    });
+    return *rows;
+  }
+};
+
+} // namespace
+
+namespace markup {
+
+int32_t appendCodePointReferences(StrStore &text, uint32_t codePoint) {
+  const std::vector<CodePointName> &index = CodePointNames::get();
+  const auto [first, last] =
+      std::equal_range(index.begin(), index.end(), CodePointName{codePoint, nullptr},
+                       [](const CodePointName &a, const CodePointName &b) { return a.codePoint < b.codePoint; });
+  int32_t listed = 0;
+  for (auto row = first; row != last; ++row) {
+    if (listed > 0) text.appendText(u", ");
+    text.appendText(u"\"&").appendText(row->name).appendText(u";\"");
+    ++listed;
+  }
+  return listed;
+}
+
+void checkCodePoints(ValEngine &engine) {
+  FileStore *document = jobDocument(engine);
+  if (!document) return;
+  const bool html5 = engine.html5Document != 0;
+  const bool over127 = engine.settingsFlag(1021, 0x100);
+  const bool extended = engine.settingsFlag(1001, 0x200);
+  for (uint64_t index = 0; index < document->lines.inarray; ++index) {
+    const std::u16string_view line = document->lines[index]->view();
+    bool replacementReported = false;
+    for (size_t i = 0; i < line.size();) {
+      const char16_t unit = line[i];
+      if (unit >= 0x20 && unit <= 0x7E) {
+        ++i;
+        continue;
+      }
+      int32_t units = 1;
+      uint32_t c = unit;
+      if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < line.size() && line[i + 1] >= 0xDC00 && line[i + 1] <= 0xDFFF)
+        c = 0x10000 + ((unit - 0xD800u) << 10) + (line[i + 1] - 0xDC00u), units = 2;
+      const uint64_t column = i + 1;
+      i += static_cast<size_t>(units);
+      const Location where{1, static_cast<int64_t>(index + 1), static_cast<int64_t>(column)};
+      if (html5 && !isValidHtml5CodePoint(c)) {
+        StrStore text(u"Found invalid HTML5 code point");
+        appendCodePointPlace(text, c, index + 1, column);
+        appendReferenceNote(text, c);
+        addPassMessage(engine, ValEngine::requestError, idInvalidHtml5CodePoint, text, where);
+      } else if (c == 0xFFFD && !replacementReported) {
+        StrStore text(u"Found a Unicode replacement character");
+        appendCodePointPlace(text, c, index + 1, column);
+        if (extended)
+          text.appendText(u" You may want to remove or replace these characters. Note that there may be more on this "
+                          u"line (only the first replacement character generates this message).");
+        replacementReported =
+            addPassMessage(engine, ValEngine::requestWarning, idReplacementCharacter, text, where) == 0;
+      }
+      if (over127 && c > 127) {
+        StrStore text(u"Found a code point greater than 127");
+        appendCodePointPlace(text, c, index + 1, column);
+        appendReferenceNote(text, c);
+        addPassMessage(engine, ValEngine::requestWarning, idCodePointOver127, text, where);
+      }
+    }
+  }
+}
+
+void checkHighAscii(ValEngine &engine) {
+  FileStore *document = jobDocument(engine);
+  if (!document) return;
+  std::string bytes;
+  for (uint64_t index = 0; index < document->lines.inarray; ++index) {
+    unsigned byte = 0;
+    const int64_t at = firstHighByte(*document, document->lines[index]->view(), 128, 255, bytes, byte);
+    if (at < 0) continue;
+    StrStore text(u"At least one high ASCII character (#");
+    text.appendUnsigned(byte).appendText(
+        u") was found in this line. You may want to replace high ASCII characters with proper character and entity "
+        u"references, but this is not technically necessary if the encoding is correct and properly specified.");
+    suggestCharacterReference(text, byte);
+    const Location where{1, static_cast<int64_t>(index + 1), at + 1};
+    addPassMessage(engine, ValEngine::requestWarning, idHighAscii, text, where);
+  }
+}
+
+void checkWindowsCodePoints(ValEngine &engine) {
+  FileStore *document = jobDocument(engine);
+  if (!document || (engine.run.job->settings.jobFlags & unicodeDocument) || engine.run.job->nestedDocument) return;
+  const bool extended = engine.settingsFlag(1001, 0x200);
+  std::string bytes;
+  for (uint64_t index = 0; index < document->lines.inarray; ++index) {
+    unsigned byte = 0;
+    const int64_t at = firstHighByte(*document, document->lines[index]->view(), 128, 159, bytes, byte);
+    if (at < 0) continue;
+    StrStore text(u"At least one character (code point) between 128 and 159 (inclusive) was found in line ");
+    text.appendUInt64(index + 1).appendText(u" at character ").appendInt64(at + 1).appendChar(u'.');
+    if (extended)
+      text.appendText(u" These code points are commonly found in Windows character sets like Windows-1252 but may "
+                      u"not work for everyone, especially those not using Windows.");
+    suggestCharacterReference(text, byte);
+    Location where;
+    document->mapLocation(where, static_cast<int64_t>(index + 1), at + 1, 1);
+    // The classic number is the message's id.
+    if (engine.interpreter)
+      program_messages::addMessageWithCategoryText(*engine.interpreter, 1, msgWindowsCodePoints,
+                                                   ValEngine::requestWarning, windowsCodePointsCategory, text, &where);
+  }
+}
+
+void checkDocumentCharacters(ValEngine &engine) {
+  if (!engine.run.job) return;
+  if (engine.run.job->settings.jobFlags & unicodeDocument) {
+    checkCodePoints(engine);
+    return;
+  }
+  if (engine.settingsFlag(1000, 0x20)) checkHighAscii(engine);
+  if (engine.settingsFlag(1021, 0x10000)) checkWindowsCodePoints(engine);
+}
+
+} // namespace markup

@@ -1,0 +1,112 @@
+#pragma once
+// The questions the character-reference checks ask about the text after an ampersand (reference_names.cpp), the
+// explanations they build for a bad reference (char_reference_checks.cpp), the character passes over a whole
+// document (document_characters.cpp) and the numbered style and markup warnings (style_warnings.cpp).
+//
+// Names are looked up through one index of the named references built once per process; nothing here scans a table
+// per reference. Everything else works on the engine of the run and keeps no state of its own.
+#include <cstdint>
+#include <string_view>
+
+class MsgRecord;
+class StrStore;
+class TagStore;
+class ValEngine;
+struct Location;
+
+namespace markup {
+
+// --- reference names and numbers (reference_names.cpp) ----------------------------------------------------------
+
+// Bits of checkNumericReference's flags.
+enum numericReferenceFlags_t : uint32_t {
+  numericC1 = 0x1,        // the code point lies in 128..159
+  numericUpperX = 0x2,    // the hexadecimal marker is "X"
+  numericHex = 0x4,       // a hexadecimal reference
+  numericAssigned = 0x8,  // the code point is an assigned character
+  numericForbidden = 0x10 // a forbidden control or a noncharacter: never referenced
+};
+// Results of the name lookups.
+enum referenceLookup_t : int32_t { referenceUnknown = 0, referenceKnown = 1, referenceOtherCase = 2 };
+// Names are looked up by at most this many units.
+inline constexpr size_t referenceNameLimit = 21;
+
+// Whether the '&' at amp (in a terminated text) may stand unescaped (an HTML5 document that is not XML, no XML
+// declaration, strict ampersands off, and no reference by the HTML5 rules); *end receives the last of the letters
+// and digits after it, or amp.
+bool isBareAmpersandAllowed(const ValEngine &engine, const char16_t *amp, const char16_t **end);
+// The built-in lookup: the HTML 4.01 names (or the five XML names in a document handled as XML), then the names
+// HTML5 added. *spelling (may be null) receives the name as the tables write it for result 2; *html5 (may be null)
+// whether the exact match is one of the names HTML5 added.
+int32_t findNamedReference(const ValEngine &engine, std::u16string_view name, std::u16string_view *spelling,
+                           bool *html5);
+// Whether name is a known reference: an allowed numeric reference, an XML name of an XML document, a built-in name
+// or an entity of an active category of the configuration (an undefined category is reported).
+bool isKnownReferenceName(ValEngine &engine, std::u16string_view name);
+// 1 when known (value receives the name), 2 when known in another case (value receives the right spelling), else 0.
+int32_t lookupNamedReferenceCase(ValEngine &engine, std::u16string_view name, StrStore &value);
+// out becomes name with every "quot" made "quo".
+void replaceQuotByQuo(std::u16string_view name, StrStore &out);
+// The configuration's entities named name ignoring case: whether one of an active category is named exactly; else
+// *spelling (may be null) receives the name of an active one whose case differs. Undefined categories are reported.
+bool findActiveEntity(ValEngine &engine, std::u16string_view name, std::u16string_view *spelling);
+// Whether name holds "quot" and, with every "quot" made "quo", is a known name in exactly that case.
+bool isQuotMisspelling(ValEngine &engine, std::u16string_view name);
+// text begins with '#'. Whether the numeric reference is allowed; *flags receives numericReferenceFlags_t bits and
+// *codePoint the value read (both may be null).
+bool checkNumericReference(const ValEngine &engine, std::u16string_view text, uint32_t *flags, uint32_t *codePoint);
+// The undefined-category note for a tag record (kind 0, message 101) or an entity record (kind 1, message 106) whose
+// category entry is undefined; nothing otherwise.
+void noteUndefinedCategory(ValEngine &engine, const TagStore &record, int32_t kind);
+
+// --- character references (char_reference_checks.cpp) -----------------------------------------------------------
+
+// Message request types of the explanations (program message sink type words).
+enum referenceRequest_t : int32_t { referenceWarning = 8, referenceError = 16, referenceNotReported = 0x100 };
+// out becomes "\"" + reference + "\" is an invalid or unknown character reference." and the explanation.
+void buildUnknownReferenceText(ValEngine &engine, StrStore &out, std::u16string_view reference, int32_t &msgid,
+                               int32_t &type, const StrStore *attributeName);
+// out becomes the explanation of a bad reference (the reference with its '&'; empty when there is none).
+void explainReference(ValEngine &engine, StrStore &out, std::u16string_view reference, int32_t &msgid,
+                      const StrStore *attributeName, int32_t &type);
+// Message 97 (no spelling) or 303 (the case-insensitive match spelling) for a reference at where.
+void reportReferenceCategory(ValEngine &engine, std::u16string_view name, const std::u16string_view *spelling,
+                             const Location &where);
+// The text and type of a bad reference inside an attribute value into the engine's message text and record; false
+// when nothing is to be reported.
+bool buildReferenceInAttributeText(ValEngine &engine, MsgRecord &record, std::u16string_view reference,
+                                   const StrStore &attributeName);
+// Appends the polyglot note for the reference (with its '&'); whether something was written.
+bool appendPolyglotEntityNote(StrStore &out, std::u16string_view reference);
+// Fills record as a warning without id at where (null: the engine's current location), with the engine's message
+// text.
+void setMessageAsWarning(ValEngine &engine, const Location *where, MsgRecord &record);
+
+// --- document characters (document_characters.cpp) --------------------------------------------------------------
+
+void checkCodePoints(ValEngine &engine);
+void checkHighAscii(ValEngine &engine);
+void checkWindowsCodePoints(ValEngine &engine);
+// Appends the HTML named references of the code point ("&name;", separated by ", "); their number.
+int32_t appendCodePointReferences(StrStore &text, uint32_t codePoint);
+
+// --- style and markup warnings (style_warnings.cpp) -------------------------------------------------------------
+
+// The arguments of the numbered style and markup warnings.
+struct StyleWarning {
+  uint32_t flags = 0; // bit 0x1 goes into the record's first flag byte
+  int32_t number = 0;
+  const Location *where = nullptr; // null: the engine's current location
+  std::u16string_view text1;
+  std::u16string_view text2;
+  int32_t value = 0; // 129: bit 0x1 form controls; 111: the message id
+  int32_t value2 = 0;
+};
+// Builds and adds the warning of its number; numbers it does not know go to ValEngine::printMessage.
+void printStyleWarning(ValEngine &engine, const StyleWarning &warning);
+// The code point Windows-1252 gives byte (128..159), or 0 for the five bytes it leaves unassigned.
+uint32_t windows1252CodePoint(uint32_t byte);
+// Appends the suggestion of a reference for a character read as byte 128..159, 163 or 169.
+void suggestCharacterReference(StrStore &text, uint32_t byte);
+
+} // namespace markup
