@@ -479,7 +479,15 @@ private:
     return attributeIds_[fallback->second];
   }
 
+  // The id of a name in a tag's container list: a built-in entry "(everywhere)" or "(first tag)", or a tag.
   int32_t tagReference(const NameUse &use) {
+    if (use.name.front() == '(') {
+      std::u16string name = u16of(use.name);
+      int64_t p = store_.findFirstByName(CfgStore::tableTags, name.c_str());
+      const TagStore *entry = p < 0 ? nullptr : store_.entryAt(CfgStore::tableTags, p);
+      if (!entry || entry->kind == CfgStore::kindOrdinary) fail(use.at, "unknown built-in tag entry \"" + use.name + "\"");
+      return entry->id;
+    }
     auto found = tagIds_.find(use.name);
     if (found == tagIds_.end()) fail(use.at, "unknown tag \"" + use.name + "\"");
     return found->second;
@@ -510,6 +518,13 @@ private:
       setString(CfgStore::tableTags, id, 0, textOf(*t, "message"));
       setString(CfgStore::tableTags, id, 1, textOf(*t, "start-program"));
       setString(CfgStore::tableTags, id, 2, textOf(*t, "end-program"));
+      // A tag that names no container may stand anywhere; one that names only where it may not stand must also
+      // say where it may (the valid containers are tried first, so "anywhere" would hide the others).
+      if (listOf(*t, "in").empty()) {
+        if (!listOf(*t, "not-in").empty()) fail(t->at, "tag " + t->name + " has \"not-in\" without \"in\"");
+        store_.addToItemStore(CfgStore::tableTags, CfgStore::byId, id, 0,
+                              tagReference({"(everywhere)", t->at}), nullptr);
+      }
       for (int k = 0; k < 2; ++k) {
         std::set<int32_t> seen;
         for (const NameUse &use : listOf(*t, k == 0 ? "in" : "not-in")) {

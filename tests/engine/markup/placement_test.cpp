@@ -22,7 +22,7 @@ namespace {
 using msgtest::utf8;
 
 // li may stand in ul, ol and menu; ul, ol and menu in body; body and head in html.
-constexpr const char *listConfiguration = "tag html\n  end optional\n  not-in html\n"
+constexpr const char *listConfiguration = "tag html\n  end optional\n  in (first tag)\n  not-in html\n"
                                           "tag head\n  end optional\n  in html\n"
                                           "tag body\n  end optional\n  in html\n"
                                           "tag ul\n  in body\ntag ol\n  in body\ntag menu\n  in body\n"
