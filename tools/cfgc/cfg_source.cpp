@@ -234,6 +234,8 @@ const std::string *textOf(const Record &r, const std::string &key) {
 }
 
 const std::vector<NameUse> kNoNames;
+// The value type of an attribute record without values.
+constexpr std::string_view kAnyText = "(ignore value)";
 
 const std::vector<NameUse> &listOf(const Record &r, const std::string &key) {
   auto it = r.lists.find(key);
@@ -287,6 +289,9 @@ private:
       else if (!config_) config_ = r;
     }
     for (auto *list : {&tags_, &attributes_, &groups_, &categories_}) sortByName(*list);
+    // An attribute that names no values takes any text.
+    for (Record *a : attributes_)
+      if (listOf(*a, "values").empty()) a->lists["values"].push_back({std::string(kAnyText), a->at});
   }
 
   int32_t categoryOf(const Record &r) {

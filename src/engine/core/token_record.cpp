@@ -36,7 +36,7 @@ TagDis::~TagDis() = default;
 
 void TagDis::reset(int64_t number) {
   checkListA.count = 0;
-  checkListB.count = 0;
+  consideredValueIds.count = 0;
   unknownReferenceCount = 0;
   checkText.clear();
   partNumber = number;

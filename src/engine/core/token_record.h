@@ -53,7 +53,7 @@ public:
   static constexpr int32_t singleQuoted = 2;
 
   IntStore checkListA;              // the matched attribute entry ids (attribute matching)
-  IntStore checkListB;              // the considered value entry ids, sorted (the value checks)
+  IntStore consideredValueIds;      // the considered value entry ids, sorted (the value checks)
   int64_t unknownReferenceCount = 0; // references of the value that could not be decoded
   StrStore checkText;               // the expected text of some value messages
   int64_t partNumber = 0;           // 0 = element name

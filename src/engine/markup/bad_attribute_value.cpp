@@ -131,7 +131,7 @@ void readText(SymbolValueStore &variables, const char16_t *name, StrStore &out) 
 
 void pruneExpectedValueKinds(ValEngine &engine, TagDis &part) {
   CfgStore &configuration = *engine.configuration;
-  IntStore &ids = part.checkListB;
+  IntStore &ids = part.consideredValueIds;
   const bool xmlBased = engine.isXMLTypeDoc();
   bool urlSeen = false;
   bool again = true;
@@ -214,9 +214,9 @@ void reportInvalidAttributeValue(ValEngine &engine, TagDis &part, int64_t partIn
     T.appendText(part.hasValue ? u"has an empty or missing value." : u"needs a value.");
   }
 
-  const IntStore fullIds(part.checkListB);
+  const IntStore fullIds(part.consideredValueIds);
   pruneExpectedValueKinds(engine, part);
-  const int64_t n = part.checkListB.count;
+  const int64_t n = part.consideredValueIds.count;
   uint32_t type = program_messages::storeError;
   int32_t category = 0;
   const char16_t *counter = nullptr;
@@ -231,7 +231,8 @@ void reportInvalidAttributeValue(ValEngine &engine, TagDis &part, int64_t partIn
     D.setString(u" Is there a missing space character before the '/' slash character that indicates an empty element? "
                 u"If so then add the missing space character or add quotes around the attribute value.");
   } else {
-    const int64_t kind = n == 1 ? configuration.getItemKind(CfgStore::tableValues, CfgStore::byId, part.checkListB[0]) : -1;
+    const int64_t kind =
+        n == 1 ? configuration.getItemKind(CfgStore::tableValues, CfgStore::byId, part.consideredValueIds[0]) : -1;
     if (n == 1 && kind == kindBoolean && extended) {
       D.setString(u"This is a boolean (true or false) attribute.");
       if (engine.isXMLTypeDoc()) {
@@ -253,7 +254,8 @@ void reportInvalidAttributeValue(ValEngine &engine, TagDis &part, int64_t partIn
         D.appendText(u" Note: Never use the values \"true\", \"false\", \"1\", or \"0\" for boolean attributes.");
     } else if (n >= 2) {
       StrStore X;
-      configuration.describeAllowedValues(CfgStore::tableValues, part.checkListB, X, 2, 0, &described, &fullIds);
+      configuration.describeAllowedValues(CfgStore::tableValues, part.consideredValueIds, X, 2, 0, &described,
+                                          &fullIds);
       if (X.view() == u"\"false\" or \"true\".") X.setString(u"\"true\" or \"false\".");
       if (X.equalsTextNoCase(u"a non-empty string.")) D.appendText(u" The expected value is a non-empty string.");
       else D.appendText(u" The expected value is one of the following: ").appendStore(X);
@@ -289,7 +291,8 @@ void reportInvalidAttributeValue(ValEngine &engine, TagDis &part, int64_t partIn
       }
     } else if (n == 1) {
       StrStore X;
-      configuration.describeAllowedValues(CfgStore::tableValues, part.checkListB, X, 2, 0, &described, &fullIds);
+      configuration.describeAllowedValues(CfgStore::tableValues, part.consideredValueIds, X, 2, 0, &described,
+                                          &fullIds);
       D.appendWord(u"The expected value is ").appendStore(X);
       colourNoteAllowed = true;
     }

@@ -89,7 +89,7 @@ EndTagText readEndTagText(const TokenRecord &t, std::u16string_view trimmed) {
     const TagDis &name = *parts.part(0);
     out.partCount = parts.partCount;
     out.unplaced = hasUnplacedText(name);
-    out.selfClosing = (t.tagWord & tagSelfClosing) != 0;
+    out.selfClosing = (t.tagByte & tagSelfClosing) != 0;
     out.located = &name.name;
     out.nameLength = name.name.view().size();
     if (const TagDis *first = parts.part(1); first && parts.partCount > 1) {
@@ -218,8 +218,9 @@ void validateEndTag(ValEngine &engine, std::u16string_view trimmed, bool implied
     const EndTagText parts = readEndTagText(t, trimmed);
     if (parts.partCount <= 0) return;
     const std::u16string_view namePart = parts.located->view().substr(parts.nameStart, parts.nameLength);
+    t.tagByte &= ~static_cast<uint32_t>(tagIgnoredColon);
     if (engine.settingsFlag(1021, 0x8000) && namePart.find(u':') != std::u16string_view::npos)
-      t.tagWord |= tagIgnoredColon;
+      t.tagByte |= tagIgnoredColon;
     const Location where = endTagLocation(t);
 
     // NAME, with its locations, in the token's work text (each token has its own, so an implied end tag handled in
@@ -315,7 +316,7 @@ void checkEndTagCase(ValEngine &engine, const StrStoreEx &name, KZNodeClass *mat
   if (!compareWithStart) {
     if (engine.settingsFlag(1000, 0x200000) && beginsNoCase(view, u"cf")) return;
     if (!engine.isXMLTypeDoc()) {
-      if (token.tagWord & tagIgnoredColon) return;
+      if (token.tagByte & tagIgnoredColon) return;
       const StructureStore *structure = engine.structure();
       const KZNodeClass *current = structure ? structure->currentNode : nullptr;
       if (current && current->isElement && (current->flags2 & 0x2) && sameNameNoCase(elementNameOf(current), view))

@@ -19,6 +19,7 @@ int g_destroyedStructures = 0;
 bool g_failNextStructureReset = false;
 
 namespace {
+constexpr int32_t allCategories = 0; // the built-in category "(all)", always active
 FakeMessages *messagesOf(MsgStore *store) { return reinterpret_cast<FakeMessages *>(store); }
 const FakeMessages *messagesOf(const MsgStore *store) { return reinterpret_cast<const FakeMessages *>(store); }
 } // namespace
@@ -83,10 +84,18 @@ void installFakeRunAreas(AreasGuard &guard) {
   guard.use(structure);
 }
 
+void addUserTag(CfgStore &store) {
+  const int64_t p = store.addEntryEx(CfgStore::tableTags, u"p", -1, CfgStore::kindOrdinary, 1, -1, allCategories);
+  const int64_t everywhere = store.findFirstByName(CfgStore::tableTags, u"(everywhere)");
+  ASSERT_GE(everywhere, 0);
+  store.addToItemStore(CfgStore::tableTags, CfgStore::byId, p, 0,
+                       store.entryAt(CfgStore::tableTags, everywhere)->id, nullptr);
+}
+
 void writeConfigurationFile(const std::string &path, bool userTag) {
   CfgStore store;
   store.newConfiguration();
-  if (userTag) store.addEntryEx(CfgStore::tableTags, u"p", -1, CfgStore::kindOrdinary, 1, -1, 1);
+  if (userTag) addUserTag(store);
   std::FILE *file = std::fopen(path.c_str(), "wb");
   ASSERT_NE(file, nullptr);
   EXPECT_TRUE(store.save(file, StrStore(u16::fromUtf8(path))));

@@ -10,6 +10,8 @@
 #include "engine/api/upper_areas.h"
 #include "platform/dialog.h"
 
+class CfgStore;
+
 namespace apitest {
 
 // Registers areas of the process's engine while it lives, and puts back the areas, the host's callbacks and the
@@ -89,8 +91,12 @@ public:
 
 std::string utf8(std::u16string_view text);
 
+// Adds the user tag "p" to a new configuration: an element of the always-active built-in category "(all)" that may
+// stand anywhere and whose end tag is optional, so that documents of p elements validate without messages.
+void addUserTag(CfgStore &store);
+
 // Writes a configuration file as the configuration database writes it: the built-in entries and, with userTag, the
-// user tag "p".
+// user tag "p" (addUserTag).
 void writeConfigurationFile(const std::string &path, bool userTag = true);
 
 } // namespace apitest

@@ -39,7 +39,7 @@ protected:
     const std::string file = testenv::freshDir("messages_configuration") + "/brindle.cfg";
     CfgStore store;
     store.newConfiguration();
-    store.addEntryEx(CfgStore::tableTags, u"p", -1, CfgStore::kindOrdinary, 1, -1, 1);
+    apitest::addUserTag(store);
     store.setNamedString(5, functions);
     std::FILE *out = std::fopen(file.c_str(), "wb");
     ASSERT_NE(out, nullptr);

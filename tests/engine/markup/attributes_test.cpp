@@ -377,7 +377,7 @@ TEST_F(AttributeChecks, AnEmptyHrefIsAWarningUnlessTheTagHasOnclick) {
     tag(u"a", c.attributes);
     if (c.attributes.size() > 1) accept(2);
     part(1).validated = 1; // checked, not accepted: the value checks' verdict
-    part(1).checkListB.append(url);
+    part(1).consideredValueIds.append(url);
     markup::reportAttributeProblems(engine);
     ASSERT_EQ(store->messages.size(), c.count) << describeStored();
     if (!c.count) continue;
@@ -412,7 +412,7 @@ TEST_F(AttributeChecks, AnOnInvalidAttValueMessageProgramDecidesAndRewrites) {
     const PointerArrayManagerT<TagStore> &values = configuration->tables[CfgStore::tableValues];
     for (uint64_t v = 0; v < values.inarray; ++v)
       if (values[v] && (values[v]->name.view() == u"small" || values[v]->name.view() == u"large"))
-        part(2).checkListB.append(values[v]->id);
+        part(2).consideredValueIds.append(values[v]->id);
     markup::reportAttributeProblems(engine);
     ASSERT_EQ(store->messages.size(), c.count) << describeStored();
     if (c.count) EXPECT_EQ(stored()[0]->text.view().substr(0, std::u16string_view(c.text).size()), c.text);
@@ -437,7 +437,7 @@ TEST_F(AttributeChecks, ExpectedValueKindsArePruned) {
   useSource(baseSource);
   const int32_t url = valueOfKind(22), text = valueOfKind(4), boolean = valueOfKind(23);
   tag(u"p", {{u"align", u"x"}});
-  IntStore &ids = part(1).checkListB;
+  IntStore &ids = part(1).consideredValueIds;
   for (int32_t id : {text, boolean, url, boolean, text}) ids.append(id);
   markup::pruneExpectedValueKinds(engine, part(1));
   ASSERT_EQ(ids.count, 2);

@@ -207,12 +207,15 @@ TEST_F(Placement, ASecondHtmlElementGivesTheRootMessage) {
   setFlag(1001, 0x200, true);
   open(u"html");
   check(u"html");
-  ASSERT_EQ(store->messages.size(), 1u) << all();
+  // html may stand only as the first element: the note about the first-element option follows the message.
+  ASSERT_EQ(store->messages.size(), 2u) << all();
   EXPECT_EQ(first()->msgid, 2017041200);
   EXPECT_EQ(utf8(first()->text.view()),
             "Should this be </html> instead? The <html> element (with parent <html>) cannot be used here. The <html> "
             "element is the root element of an HTML document and has already been used (either explicitly or "
             "implicitly). It can only be used once, and only as the root element.");
+  ASSERT_EQ(ofType(3).size(), 1u) << all();
+  EXPECT_NE(ofType(3)[0].find("first element in the document can be allowed anywhere"), std::string::npos) << all();
 }
 
 TEST_F(Placement, ExtendedInformationListsTheContainers) {

@@ -34,8 +34,8 @@ protected:
     result.reset();
     MessageList::TearDown();
   }
-  // The current token becomes the declaration text with its parts (as the tag dissection leaves them): part 1 the
-  // encoding when one is given.
+  // The current token becomes the declaration text, its first character ('?') at column 2 of line 1; the handler
+  // dissects it into its parts.
   void declaration(const std::u16string &encoding) {
     std::u16string text = u"?xml version=\"1.0\"";
     if (!encoding.empty()) text += u" encoding=\"" + encoding + u"\"";
@@ -45,12 +45,6 @@ protected:
     Location where{static_cast<int64_t>(text.size()), 1, 2};
     t.text.appendWithLocation(text.c_str(), text.c_str() + text.size() - 1, where);
     t.tagParts.reset();
-    if (encoding.empty()) return;
-    TagDis *part = t.tagParts.create(1);
-    part->name.appendWithLocation(u"encoding", u"encoding" + 7, Location{8, 1, 22});
-    part->value.setString(encoding.c_str());
-    part->valueText.setString(encoding.c_str());
-    part->hasValue = 1;
   }
   void process(const std::u16string &encoding) {
     declaration(encoding);
@@ -109,7 +103,7 @@ TEST_F(XmlDeclarations, EncodingNamesAndTheHttpCharset) {
     }
     ASSERT_EQ(texts().size(), 1u);
     EXPECT_EQ(texts()[0].rfind(c.expected, 0), 0u) << texts()[0];
-    EXPECT_EQ(store->messages[0]->location.column, 22);
+    EXPECT_EQ(store->messages[0]->location.column, 21); // <?xml version="1.0" encoding: the attribute's start
   }
 }
 

@@ -203,6 +203,20 @@ TEST(CfgCompiler, NamesTheFileAndLineOfAFault) {
   EXPECT_TRUE(cfgc::compile({{"a.cfgsrc", base}}, store, error)) << error;
 }
 
+TEST(CfgCompiler, AnAttributeWithoutValuesTakesAnyText) {
+  const std::string source = "category C\n@category C\ntag p\n  attributes title lang\nattribute title\n"
+                             "attribute lang\n  values en\n";
+  CfgStore store;
+  std::string error;
+  ASSERT_TRUE(cfgc::compile({{"a.cfgsrc", source}}, store, error)) << error;
+  TagStore *title = attributeOf(store, u"p", u"title");
+  TagStore *lang = attributeOf(store, u"p", u"lang");
+  ASSERT_NE(title, nullptr);
+  ASSERT_NE(lang, nullptr);
+  EXPECT_EQ(valueNames(store, title), std::vector<std::string>{"(ignore value)"});
+  EXPECT_EQ(valueNames(store, lang), std::vector<std::string>{"en"});
+}
+
 TEST(CfgCompiler, BuildsProgramsAndConfigurationTexts) {
   const std::string source = "category C\n  active no\nconfig\n  version 7\n  functions <<END\n"
                              "function onConfigLoad() {\n}\nEND\n"
