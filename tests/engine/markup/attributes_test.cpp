@@ -246,7 +246,9 @@ TEST_F(AttributeChecks, AnOnUnknownAttributeMessageProgramRewritesOrSuppressesTh
     tag(u"p", {{u"foo"}});
     matchAndReport();
     ASSERT_EQ(store->messages.size(), c.count) << describeStored();
-    if (c.count) EXPECT_EQ(stored()[0]->text.view(), std::u16string_view(c.text));
+    if (c.count) {
+      EXPECT_EQ(stored()[0]->text.view(), std::u16string_view(c.text));
+    }
   }
 }
 
@@ -415,7 +417,9 @@ TEST_F(AttributeChecks, AnOnInvalidAttValueMessageProgramDecidesAndRewrites) {
         part(2).consideredValueIds.append(values[v]->id);
     markup::reportAttributeProblems(engine);
     ASSERT_EQ(store->messages.size(), c.count) << describeStored();
-    if (c.count) EXPECT_EQ(stored()[0]->text.view().substr(0, std::u16string_view(c.text).size()), c.text);
+    if (c.count) {
+      EXPECT_EQ(stored()[0]->text.view().substr(0, std::u16string_view(c.text).size()), c.text);
+    }
     EXPECT_TRUE(part(2).flags & TagDis::validatedMarkB);
   }
 }

@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "cfg_source.h"
@@ -40,6 +41,12 @@ struct Msg {
   int64_t length = 0;
   std::u16string text;
   std::u16string category;
+
+  Msg() = default;
+  Msg(int64_t type, int64_t id, int64_t line, int64_t column, int64_t length, std::u16string text = {},
+      std::u16string category = {})
+      : type(type), id(id), line(line), column(column), length(length), text(std::move(text)),
+        category(std::move(category)) {}
 };
 
 inline std::string describe(const std::vector<Msg> &messages) {

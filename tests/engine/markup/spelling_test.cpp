@@ -46,7 +46,9 @@ TEST_F(Spelling, MisspelledWordSummaryListsEachWordOnceWithItsCount) {
   EXPECT_EQ(u16::toUtf8(texts[0]), "Possibly misspelled words (4, 2 unique): qwertyx (1x), zorblax (3x). Complete list. "
                                    "10 total words checked (0 in comments).");
   for (const Msg &m : messages)
-    if (m.text == texts[0]) EXPECT_EQ(m.type, 3) << "a comment unless the warning option is on";
+    if (m.text == texts[0]) {
+      EXPECT_EQ(m.type, 3) << "a comment unless the warning option is on";
+    }
 }
 
 TEST_F(Spelling, MisspelledWordSummaryLimitAndOrder) {
