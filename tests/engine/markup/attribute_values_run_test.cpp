@@ -1,6 +1,5 @@
 // The value checks of attributes seen through whole documents: a small configuration, a document, the messages at
-// the end of each tag. The start tags reach the value check only through the tag and attribute checks; the cases
-// here stay disabled until those are in the checker (each says what it waits for).
+// the end of each tag. The start tags reach the value check through the tag and attribute checks.
 #include "engine/markup/check_fixture.h"
 
 namespace {
@@ -20,7 +19,6 @@ protected:
   }
 };
 
-// Waits for the start-tag checks (matching and the end-of-tag reports) to call the value check.
 TEST_F(AttributeValuesRun, SixHexDigitsWithoutHashGet319) {
   const auto messages = check(u"<body bgcolor=\"ff0000\">x</body>");
   EXPECT_TRUE(markuptest::hasMessage(
@@ -28,14 +26,12 @@ TEST_F(AttributeValuesRun, SixHexDigitsWithoutHashGet319) {
       << markuptest::describe(messages);
 }
 
-// Waits for the bad-value report of the attribute checks.
 TEST_F(AttributeValuesRun, ANegativeWidthMustBePositive) {
   const auto messages = check(u"<img width=\"-5\">");
   EXPECT_FALSE(markuptest::containing(messages, u"must have a positive (greater than 0) value").empty())
       << markuptest::describe(messages);
 }
 
-// Waits for the start-tag checks and the bad-value report.
 // "+5" is accepted but keeps the note about its plus sign; "5px" is refused.
 TEST_F(AttributeValuesRun, MaxlengthWithPlusIsAcceptedAndWithAUnitRefused) {
   const auto plus = check(u"<input maxlength=\"+5\">");
@@ -49,10 +45,15 @@ TEST_F(AttributeValuesRun, MaxlengthWithPlusIsAcceptedAndWithAUnitRefused) {
   EXPECT_EQ(markuptest::containing(unit, u"plus '+'").size(), 0u) << markuptest::describe(unit);
 }
 
-// Waits for the start-tag checks and the bad-value report.
 TEST_F(AttributeValuesRun, ABooleanAttributeGivenTrueIsReported) {
   const auto messages = check(u"<input disabled=\"true\">");
-  EXPECT_FALSE(markuptest::containing(messages, u"\"disabled\"").empty()) << markuptest::describe(messages);
+  const auto reported = markuptest::containing(messages, u"\"disabled\"");
+  ASSERT_EQ(reported.size(), 1u) << markuptest::describe(messages);
+  EXPECT_TRUE(markuptest::hasMessage(
+      reported, {1, -1, 1, 18, 4, u"Bad value \"true\" for attribute \"disabled\" on element <input>. This is a boolean "}))
+      << markuptest::describe(messages);
+  EXPECT_NE(reported[0].text.find(u"Note: Never use the values \"true\", \"false\", \"1\", or \"0\" for boolean attributes."),
+            std::u16string::npos);
   EXPECT_TRUE(markuptest::containing(check(u"<input disabled>"), u"\"disabled\"").empty());
 }
 
