@@ -175,10 +175,16 @@ TEST_F(EndTags, AVoidElementEndTagGetsTheVoidElementText) {
 // The containment message stands at the div's name; end-tag messages stand at the '/' of the end tag. The paragraph
 // is empty and was ended implicitly, so the last end tag finds it "never started".
 TEST_F(EndTags, AParagraphEndTagAfterADivReportsTheContainment) {
+  api.setFlag2(26000, 0x2000, 1); // messages carry their ids
   const std::vector<Msg> messages = check(u"<!DOCTYPE html>\n<body><p><div></div></p>\n</p></body>");
-  EXPECT_TRUE(markuptest::hasMessage(messages, {1, -1, 2, 11, -1, u"The <div> element cannot be contained"}))
+  api.setFlag2(26000, 0x2000, 0);
+  EXPECT_TRUE(markuptest::hasMessage(
+      messages, {1, 2014081100, 2, 11, -1,
+                 u"The <div> element cannot be contained in a <p> element. The </p> end tag was found on line 2, "
+                 u"column 22 (this error may also be caused by a stray or misplaced end tag)."}))
       << markuptest::describe(messages);
-  EXPECT_TRUE(markuptest::hasMessage(messages, {1, -1, 2, 22, -1, u"Possibly stray </p> end tag"}))
+  EXPECT_TRUE(markuptest::hasMessage(
+      messages, {1, 2022120300, 2, 22, -1, u"Possibly stray </p> end tag causing a previous containment error."}))
       << markuptest::describe(messages);
   EXPECT_TRUE(markuptest::hasMessage(messages, {1, -1, 3, 2, -1, u"Stray </p> end tag; <p> was never started"}))
       << markuptest::describe(messages);
