@@ -103,6 +103,15 @@ private:
       out.stateFlags |= StrStoreEx::hasStartLocation;
     }
   }
+  // An empty quoted value stands at its two quotation marks, the first at quote.
+  void placeOnQuotes(StrStoreEx &out, int64_t quote) const {
+    Location where;
+    token_->text.getLocation(where, quote, StrStoreEx::locationOfRun);
+    if (where.line <= 0) return;
+    where.length = 2;
+    out.startLocation = where;
+    out.stateFlags |= StrStoreEx::hasStartLocation;
+  }
   std::u16string_view view(const ReadState &state) const {
     return {text_ + state.start, static_cast<size_t>(state.end - state.start)};
   }
@@ -445,6 +454,7 @@ void Dissector::run() {
       return;
     }
     copyRange(attribute->value, value.start, value.end);
+    if (value.quoteKind != 0 && value.end == value.start) placeOnQuotes(attribute->value, value.start - 1);
     attribute->quoteKind = value.quoteKind;
     attribute->hasValue = 1;
     attribute->computeValueText();

@@ -1,6 +1,5 @@
 // The value checks of attributes seen through whole documents: a small configuration, a document, the messages at
-// the end of each tag. The start tags reach the value check only through the tag and attribute checks; the cases
-// here stay disabled until those are in the checker (each says what it waits for).
+// the end of each tag. The start tags reach the value check through the tag and attribute checks.
 #include "engine/markup/check_fixture.h"
 
 namespace {
@@ -20,33 +19,41 @@ protected:
   }
 };
 
-// Waits for the start-tag checks (matching and the end-of-tag reports) to call the value check.
-TEST_F(AttributeValuesRun, DISABLED_SixHexDigitsWithoutHashGet319) {
+TEST_F(AttributeValuesRun, SixHexDigitsWithoutHashGet319) {
   const auto messages = check(u"<body bgcolor=\"ff0000\">x</body>");
   EXPECT_TRUE(markuptest::hasMessage(
       messages, {-1, -1, 1, -1, -1, u"The hexadecimal color value for the \"bgcolor\" attribute is missing the '#'"}))
       << markuptest::describe(messages);
 }
 
-// Waits for the bad-value report of the attribute checks.
-TEST_F(AttributeValuesRun, DISABLED_ANegativeWidthMustBePositive) {
+TEST_F(AttributeValuesRun, ANegativeWidthMustBePositive) {
   const auto messages = check(u"<img width=\"-5\">");
   EXPECT_FALSE(markuptest::containing(messages, u"must have a positive (greater than 0) value").empty())
       << markuptest::describe(messages);
 }
 
-// Waits for the start-tag checks and the bad-value report.
-TEST_F(AttributeValuesRun, DISABLED_MaxlengthWithPlusIsAcceptedAndWithAUnitRefused) {
+// "+5" is accepted but keeps the note about its plus sign; "5px" is refused.
+TEST_F(AttributeValuesRun, MaxlengthWithPlusIsAcceptedAndWithAUnitRefused) {
   const auto plus = check(u"<input maxlength=\"+5\">");
-  EXPECT_TRUE(markuptest::containing(plus, u"maxlength").empty()) << markuptest::describe(plus);
+  EXPECT_EQ(markuptest::containing(plus, u"maxlength").size(), 1u) << markuptest::describe(plus);
+  EXPECT_TRUE(markuptest::hasMessage(plus, {2, 2011082900, 1, 19, 2, u"The value \"+5\" for the \"maxlength\" attribute "
+                                                                  u"contains a plus '+' character."}))
+      << markuptest::describe(plus);
+  EXPECT_EQ(markuptest::countMessages(plus, {1, -1, -1, -1, -1, u""}), 0u) << markuptest::describe(plus);
   const auto unit = check(u"<input maxlength=\"5px\">");
   EXPECT_FALSE(markuptest::containing(unit, u"maxlength").empty()) << markuptest::describe(unit);
+  EXPECT_EQ(markuptest::containing(unit, u"plus '+'").size(), 0u) << markuptest::describe(unit);
 }
 
-// Waits for the start-tag checks and the bad-value report.
-TEST_F(AttributeValuesRun, DISABLED_ABooleanAttributeGivenTrueIsReported) {
+TEST_F(AttributeValuesRun, ABooleanAttributeGivenTrueIsReported) {
   const auto messages = check(u"<input disabled=\"true\">");
-  EXPECT_FALSE(markuptest::containing(messages, u"\"disabled\"").empty()) << markuptest::describe(messages);
+  const auto reported = markuptest::containing(messages, u"\"disabled\"");
+  ASSERT_EQ(reported.size(), 1u) << markuptest::describe(messages);
+  EXPECT_TRUE(markuptest::hasMessage(
+      reported, {1, -1, 1, 18, 4, u"Bad value \"true\" for attribute \"disabled\" on element <input>. This is a boolean "}))
+      << markuptest::describe(messages);
+  EXPECT_NE(reported[0].text.find(u"Note: Never use the values \"true\", \"false\", \"1\", or \"0\" for boolean attributes."),
+            std::u16string::npos);
   EXPECT_TRUE(markuptest::containing(check(u"<input disabled>"), u"\"disabled\"").empty());
 }
 

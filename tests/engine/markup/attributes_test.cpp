@@ -504,32 +504,41 @@ TEST_F(AttributeChecks, ConfiguredTextsTakeTheirTypeAndNames) {
 
 class AttributeDocuments : public markuptest::MarkupCheck {};
 
-// Waits for the start-tag checks (validateStartTag is a stand-in on this branch).
-TEST_F(AttributeDocuments, DISABLED_AnUnknownAttributeAndThreeClassesInADocument) {
+TEST_F(AttributeDocuments, AnUnknownAttributeAndThreeClassesInADocument) {
   useConfiguration(baseSource);
   const auto messages = check(u"<p foo>x</p>\n<p class=a class=b class=c>y</p>");
-  EXPECT_TRUE(markuptest::hasMessage(messages, {1, -1, 1, 4, 1, u"Bad attribute \"foo\" on element <p>."}))
+  EXPECT_TRUE(markuptest::hasMessage(messages, {1, -1, 1, 4, 1,
+                                                u"Bad attribute \"foo\" on element <p>. Some possible attributes for "
+                                                u"this element are: align, clear, and \"aria-*\" attributes."}))
       << markuptest::describe(messages);
   EXPECT_TRUE(markuptest::hasMessage(messages, {1, -1, 2, 4, 5, u"The \"class\" attribute is used 3 times"}))
       << markuptest::describe(messages);
 }
 
-// Waits for the start-tag checks and the value checks (the considered value kinds come from the value checks).
-TEST_F(AttributeDocuments, DISABLED_AnEmptyHrefWithAndWithoutOnclickInADocument) {
+TEST_F(AttributeDocuments, AnEmptyHrefWithAndWithoutOnclickInADocument) {
   useConfiguration(baseSource);
   const auto messages = check(u"<a href=\"\">x</a>\n<a href=\"\" onclick=\"go()\">y</a>");
   EXPECT_EQ(markuptest::countMessages(messages, {2, -1, -1, -1, -1, u"The \"href\" attribute"}), 1u)
       << markuptest::describe(messages);
+  EXPECT_TRUE(markuptest::hasMessage(messages, {2, 2021071001, 1, 9, 2,
+                                                u"The \"href\" attribute for this <a> element has an empty or missing "
+                                                u"value. Note: The empty string is considered to be a valid URL"}))
+      << markuptest::describe(messages);
+  EXPECT_TRUE(markuptest::containing(messages, u"needs a value").empty()) << markuptest::describe(messages);
 }
 
-// Waits for the start-tag checks and the value checks (the value "huge" is refused by the value checks).
-TEST_F(AttributeDocuments, DISABLED_AnOnInvalidAttValueMessageProgramSuppressesTheMessageInADocument) {
+// The size record here takes only its two words: any non-blank text is a URL, so the URL entry of the shared
+// configuration would accept "huge".
+TEST_F(AttributeDocuments, AnOnInvalidAttValueMessageProgramSuppressesTheMessageInADocument) {
+  std::string source(baseSource);
+  const std::string sizeValues = "values small | large | (URI/URL)";
+  source.replace(source.find(sizeValues), sizeValues.size(), "values small | large");
   const std::u16string document = u"<input type=text size=huge>";
-  const markuptest::Msg badValue{1, -1, 1, 24, 4, u"Bad value \"huge\" for attribute \"size\" on element <input>."};
-  useConfiguration(baseSource);
+  const markuptest::Msg badValue{1, -1, 1, 23, 4, u"Bad value \"huge\" for attribute \"size\" on element <input>."};
+  useConfiguration(source);
   auto messages = check(document);
   EXPECT_EQ(markuptest::countMessages(messages, badValue), 1u) << markuptest::describe(messages);
-  useConfiguration(std::string(baseSource) +
+  useConfiguration(source +
                    "config\n  version markup test\n  functions <<END\nfunction onInvalidAttValueMessage() {\n"
                    "$oiavm_msgflags = $oiavm_msgflags & 0xFFFE;\n}\nEND\n");
   messages = check(document);

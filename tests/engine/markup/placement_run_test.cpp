@@ -28,7 +28,6 @@ protected:
 };
 
 TEST_F(PlacementRun, FragmentsAreAssumedInTheirContainers) {
-  if (dissectionMissing()) GTEST_SKIP() << "needs the tag dissection, which calls the element check";
   struct Case {
     const char16_t *document;
   };
@@ -51,7 +50,6 @@ TEST_F(PlacementRun, FragmentsAreAssumedInTheirContainers) {
 }
 
 TEST_F(PlacementRun, OnlyThreeDifferentCustomElementsAreWarned) {
-  if (dissectionMissing()) GTEST_SKIP() << "needs the tag dissection, which calls the element check";
   useConfiguration(listConfiguration);
   const auto messages = check(u"<!DOCTYPE html>\n<html><body>\n<my-a></my-a><my-b></my-b><my-a></my-a>\n"
                               u"<my-c></my-c><my-d></my-d>\n</body></html>");

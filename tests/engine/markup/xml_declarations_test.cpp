@@ -145,7 +145,7 @@ TEST_F(XmlDeclarations, ProgramErrorsOfTheDoctypeAndCommentProgramsAreReported) 
 }
 
 // The parts of the declaration come from the tag dissection.
-TEST_F(XmlDeclarations, DISABLED_TheEncodingOfTheDissectedDeclaration) {
+TEST_F(XmlDeclarations, TheEncodingOfTheDissectedDeclaration) {
   declaration(u"");
   TokenRecord &t = *engine.currentToken;
   const std::u16string text = u"?xml version=\"1.0\" encoding=\"UTF8\"?";
