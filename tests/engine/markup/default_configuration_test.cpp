@@ -90,7 +90,8 @@ TEST_F(DefaultConfiguration, CorrectDocumentsGiveNoErrorAndNoWarning) {
       {"embedded content",
        u"<!DOCTYPE html>\n<html lang=\"en\">\n<head><title>Embedded</title></head>\n<body>\n"
        u"<iframe src=\"map.html\" title=\"Map\" width=\"300\" height=\"200\" loading=\"lazy\"></iframe>\n"
-       u"<svg width=\"24\" height=\"24\" viewBox=\"0 0 24 24\" aria-hidden=\"true\">"
+       u"<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"24\" height=\"24\" viewBox=\"0 0 24 24\" "
+       u"aria-hidden=\"true\">"
        u"<path d=\"M2 2 L22 22\" stroke=\"black\" fill=\"none\"/></svg>\n"
        u"<p>The sum <math><mi>x</mi><mo>+</mo><mn>1</mn></math> grows.</p>\n</body>\n</html>"},
       {"head links, meta and scripts",
@@ -115,6 +116,9 @@ TEST_F(DefaultConfiguration, CorrectDocumentsGiveNoErrorAndNoWarning) {
        u"<strong>strong</strong> <code>code</code> <abbr title=\"HyperText\">HT</abbr> "
        u"<time datetime=\"2026-12-17\">today</time> <small>s</small> <sup>2</sup> <sub>n</sub>"
        u"<br>long<wbr>word <q>q</q> <kbd>k</kbd> <mark>m</mark></p>\n<hr>\n</body>\n</html>"},
+      {"XML-style namespace on the root",
+       u"<!DOCTYPE html>\n<html xmlns=\"http://www.w3.org/1999/xhtml\" lang=\"en\" xml:lang=\"en\">\n"
+       u"<head><title>Namespace</title></head>\n<body><p class>text</p></body>\n</html>"},
       {"start and end tags left out",
        u"<!DOCTYPE html>\n<title>Short</title>\n<p>first\n<p>second\n<ul><li>a<li>b</ul>\n"},
   };
@@ -123,6 +127,24 @@ TEST_F(DefaultConfiguration, CorrectDocumentsGiveNoErrorAndNoWarning) {
     const std::vector<Msg> found = problems(check(c.document));
     EXPECT_TRUE(found.empty()) << markuptest::describe(found);
   }
+}
+
+// A bad value names the values that would do, and an empty link, which is a valid address, is only a warning.
+TEST_F(DefaultConfiguration, BadAndEmptyValuesAreReportedAsWhatTheyAre) {
+  const std::vector<Msg> found =
+      problems(check(u"<!DOCTYPE html>\n<html lang=\"en\"><head><title>t</title></head><body>\n<p dir=\"up\">x</p>\n"
+                     u"<p><a href=\"\">y</a> <span xmlns=\"http://example.com/\">z</span></p></body></html>"));
+  EXPECT_TRUE(markuptest::hasMessage(found, {1, -1, 3, -1, -1,
+                                             u"Bad value \"up\" for attribute \"dir\" on element <p>. The expected "
+                                             u"value is one of the following: \"auto\", \"ltr\", or \"rtl\"."}))
+      << markuptest::describe(found);
+  EXPECT_TRUE(markuptest::hasMessage(found, {2, -1, 4, -1, -1, u"The \"href\" attribute for this <a> element has an "
+                                                               u"empty or missing value. Note: The empty string"}))
+      << markuptest::describe(found);
+  EXPECT_TRUE(markuptest::hasMessage(found, {1, -1, 4, -1, -1, u"Bad value \"http://example.com/\" for attribute "
+                                                               u"\"xmlns\" on element <span>."}))
+      << markuptest::describe(found);
+  EXPECT_EQ(found.size(), 3u) << markuptest::describe(found);
 }
 
 } // namespace
