@@ -121,6 +121,8 @@ TEST_F(DefaultConfiguration, CorrectDocumentsGiveNoErrorAndNoWarning) {
        u"<head><title>Namespace</title></head>\n<body><p class>text</p></body>\n</html>"},
       {"start and end tags left out",
        u"<!DOCTYPE html>\n<title>Short</title>\n<p>first\n<p>second\n<ul><li>a<li>b</ul>\n"},
+      {"text that begins the body without its start tag",
+       u"<!DOCTYPE html>\n<html lang=\"en\"><title>Text</title>\nHello <b>world</b>.\n</html>"},
   };
   for (const CleanCase &c : cases) {
     SCOPED_TRACE(c.name);
