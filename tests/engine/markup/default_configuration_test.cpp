@@ -119,6 +119,10 @@ TEST_F(DefaultConfiguration, CorrectDocumentsGiveNoErrorAndNoWarning) {
       {"XML-style namespace on the root",
        u"<!DOCTYPE html>\n<html xmlns=\"http://www.w3.org/1999/xhtml\" lang=\"en\" xml:lang=\"en\">\n"
        u"<head><title>Namespace</title></head>\n<body><p class>text</p></body>\n</html>"},
+      {"upper-case names, unquoted and single-quoted values",
+       u"<!doctype html>\n<HTML LANG=en>\n<HEAD><META CHARSET=utf-8><TITLE>Caps</TITLE></HEAD>\n<BODY>\n"
+       u"<P CLASS=intro>A <A HREF=a.html>link</A> and <SPAN TITLE='a \"quoted\" b'>q</SPAN></P>\n"
+       u"<SELECT MULTIPLE SIZE=3 NAME=s><OPTION VALUE=1>One<OPTION VALUE=2>Two</SELECT>\n</BODY>\n</HTML>"},
       {"start and end tags left out",
        u"<!DOCTYPE html>\n<title>Short</title>\n<p>first\n<p>second\n<ul><li>a<li>b</ul>\n"},
       {"text that begins the body without its start tag",
