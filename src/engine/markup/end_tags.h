@@ -55,6 +55,7 @@ public:
 private:
   ValEngine &engine_;
   TokenRecord *token_ = nullptr;
+  int32_t kindCopy_ = 0; // the outer token's kind copy, which the implied token's dispatch overwrites
 };
 
 // Whether a token made up by the engine is being handled.

@@ -151,6 +151,7 @@ ImpliedTokenScope::ImpliedTokenScope(ValEngine &engine) : engine_(engine) {
   }
   std::swap(engine.currentToken, engine.impliedTokens[static_cast<size_t>(depth)]);
   ++engine.impliedTokenDepth;
+  kindCopy_ = engine.tokenKindCopy;
   token_ = engine.currentToken.get();
 }
 
@@ -158,6 +159,7 @@ ImpliedTokenScope::~ImpliedTokenScope() {
   if (!token_) return;
   --engine_.impliedTokenDepth;
   std::swap(engine_.currentToken, engine_.impliedTokens[static_cast<size_t>(engine_.impliedTokenDepth)]);
+  engine_.tokenKindCopy = kindCopy_;
 }
 
 bool isHandlingImpliedToken(const ValEngine &engine) { return engine.impliedTokenDepth > 0; }

@@ -54,12 +54,103 @@ TEST_F(DefaultConfiguration, CorrectDocumentsGiveNoErrorAndNoWarning) {
       {"comments",
        u"<!DOCTYPE html>\n<html lang=\"en\">\n<head><title>Comments</title></head>\n<body>\n"
        u"<!-- a comment -->\n<p>text</p>\n<!-- another\n   on two lines -->\n</body>\n</html>"},
+      {"table sections",
+       u"<!DOCTYPE html>\n<html lang=\"en\">\n<head><title>Table</title></head>\n<body>\n<table>\n"
+       u"<caption>Sales</caption>\n<colgroup><col span=\"2\"></colgroup>\n"
+       u"<thead><tr><th scope=\"col\">Year</th><th scope=\"col\">Sum</th></tr></thead>\n"
+       u"<tbody><tr><td>2025</td><td>10</td></tr></tbody>\n"
+       u"<tfoot><tr><td colspan=\"2\">Total</td></tr></tfoot>\n</table>\n</body>\n</html>"},
+      {"nested and definition lists",
+       u"<!DOCTYPE html>\n<html lang=\"en\">\n<head><title>Lists</title></head>\n<body>\n"
+       u"<ul>\n<li>one\n<ul><li>one.one</li><li>one.two</li></ul>\n</li>\n<li>two</li>\n</ul>\n"
+       u"<ol start=\"3\" reversed><li value=\"3\">three</li></ol>\n"
+       u"<dl>\n<dt>term</dt>\n<dd>meaning</dd>\n<div><dt>other</dt><dd>too</dd></div>\n</dl>\n</body>\n</html>"},
+      {"figure, picture, video and details",
+       u"<!DOCTYPE html>\n<html lang=\"en\">\n<head><title>Media</title></head>\n<body>\n"
+       u"<figure>\n<picture>\n<source srcset=\"a.avif\" type=\"image/avif\">\n"
+       u"<img src=\"a.jpg\" alt=\"A cat\" srcset=\"a-2x.jpg 2x\">\n</picture>\n"
+       u"<figcaption>A cat</figcaption>\n</figure>\n"
+       u"<img src=\"b.jpg\" alt=\"B\" srcset=\"b-400.jpg 400w, b-800.jpg 800w\" "
+       u"sizes=\"(max-width: 600px) 400px, 800px\" loading=\"lazy\" decoding=\"async\">\n"
+       u"<video controls width=\"320\" poster=\"p.jpg\">\n<source src=\"v.webm\" type=\"video/webm\">\n"
+       u"<track kind=\"captions\" src=\"v.vtt\" srclang=\"en\" label=\"English\" default>\n</video>\n"
+       u"<details open>\n<summary>More</summary>\n<p>Hidden text</p>\n</details>\n</body>\n</html>"},
+      {"form controls",
+       u"<!DOCTYPE html>\n<html lang=\"en\">\n<head><title>Form</title></head>\n<body>\n"
+       u"<form action=\"/order\" method=\"get\">\n<fieldset>\n<legend>Order</legend>\n"
+       u"<label for=\"c\">Shade</label>\n<select id=\"c\" name=\"c\">\n"
+       u"<optgroup label=\"Warm\"><option value=\"r\">Red</option><option value=\"o\" disabled>Orange</option>"
+       u"</optgroup>\n</select>\n"
+       u"<label>City <input name=\"city\" list=\"cities\" autocomplete=\"off\"></label>\n"
+       u"<datalist id=\"cities\"><option value=\"Oslo\"><option value=\"Rome\"></datalist>\n"
+       u"<label><input type=\"checkbox\" name=\"gift\" checked> Gift</label>\n"
+       u"<input type=\"number\" name=\"count\" min=\"1\" max=\"9\" step=\"1\" value=\"2\">\n"
+       u"<input type=\"email\" name=\"mail\" placeholder=\"you@example.com\" disabled>\n"
+       u"</fieldset>\n<button type=\"submit\">Order</button>\n</form>\n</body>\n</html>"},
+      {"embedded content",
+       u"<!DOCTYPE html>\n<html lang=\"en\">\n<head><title>Embedded</title></head>\n<body>\n"
+       u"<iframe src=\"map.html\" title=\"Map\" width=\"300\" height=\"200\" loading=\"lazy\"></iframe>\n"
+       u"<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"24\" height=\"24\" viewBox=\"0 0 24 24\" "
+       u"aria-hidden=\"true\">"
+       u"<path d=\"M2 2 L22 22\" stroke=\"black\" fill=\"none\"/></svg>\n"
+       u"<p>The sum <math><mi>x</mi><mo>+</mo><mn>1</mn></math> grows.</p>\n</body>\n</html>"},
+      {"head links, meta and scripts",
+       u"<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+       u"<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+       u"<meta name=\"description\" content=\"A page\">\n<title>Head</title>\n"
+       u"<link rel=\"icon\" href=\"/favicon.ico\" sizes=\"any\">\n"
+       u"<link rel=\"preload\" href=\"font.woff2\" as=\"font\" type=\"font/woff2\" crossorigin>\n"
+       u"<script type=\"module\" src=\"main.js\"></script>\n<script src=\"old.js\" defer></script>\n"
+       u"</head>\n<body>\n<template id=\"row\"><tr><td>cell</td></tr></template>\n"
+       u"<noscript><p>Scripts are off.</p></noscript>\n</body>\n</html>"},
+      {"sections and custom data",
+       u"<!DOCTYPE html>\n<html lang=\"en\">\n<head><title>Sections</title></head>\n<body>\n"
+       u"<header><nav aria-label=\"Main\"><ul><li><a href=\"/\" aria-current=\"page\">Home</a></li></ul></nav>"
+       u"</header>\n<main>\n<article data-id=\"7\" data-kind=\"news\">\n<section>\n<h2>Part</h2>\n"
+       u"<blockquote cite=\"https://example.com/q\"><p>Quoted.</p></blockquote>\n</section>\n</article>\n"
+       u"<aside role=\"note\"><p hidden>Aside</p></aside>\n</main>\n"
+       u"<footer><p>Foot</p></footer>\n<my-widget data-size=\"2\">custom</my-widget>\n</body>\n</html>"},
+      {"inline elements and breaks",
+       u"<!DOCTYPE html>\n<html lang=\"en\">\n<head><title>Inline</title></head>\n<body>\n"
+       u"<p><a href=\"page.html?a=1&amp;b=2\">link</a> <a href=\"f.zip\" download>file</a> <span class=\"x y\">span</span> "
+       u"<strong>strong</strong> <code>code</code> <abbr title=\"HyperText\">HT</abbr> "
+       u"<time datetime=\"2026-12-17\">today</time> <small>s</small> <sup>2</sup> <sub>n</sub>"
+       u"<br>long<wbr>word <q>q</q> <kbd>k</kbd> <mark>m</mark></p>\n<hr>\n</body>\n</html>"},
+      {"XML-style namespace on the root",
+       u"<!DOCTYPE html>\n<html xmlns=\"http://www.w3.org/1999/xhtml\" lang=\"en\" xml:lang=\"en\">\n"
+       u"<head><title>Namespace</title></head>\n<body><p class>text</p></body>\n</html>"},
+      {"upper-case names, unquoted and single-quoted values",
+       u"<!doctype html>\n<HTML LANG=en>\n<HEAD><META CHARSET=utf-8><TITLE>Caps</TITLE></HEAD>\n<BODY>\n"
+       u"<P CLASS=intro>A <A HREF=a.html>link</A> and <SPAN TITLE='a \"quoted\" b'>q</SPAN></P>\n"
+       u"<SELECT MULTIPLE SIZE=3 NAME=s><OPTION VALUE=1>One<OPTION VALUE=2>Two</SELECT>\n</BODY>\n</HTML>"},
+      {"start and end tags left out",
+       u"<!DOCTYPE html>\n<title>Short</title>\n<p>first\n<p>second\n<ul><li>a<li>b</ul>\n"},
+      {"text that begins the body without its start tag",
+       u"<!DOCTYPE html>\n<html lang=\"en\"><title>Text</title>\nHello <b>world</b>.\n</html>"},
   };
   for (const CleanCase &c : cases) {
     SCOPED_TRACE(c.name);
     const std::vector<Msg> found = problems(check(c.document));
     EXPECT_TRUE(found.empty()) << markuptest::describe(found);
   }
+}
+
+// A bad value names the values that would do, and an empty link, which is a valid address, is only a warning.
+TEST_F(DefaultConfiguration, BadAndEmptyValuesAreReportedAsWhatTheyAre) {
+  const std::vector<Msg> found =
+      problems(check(u"<!DOCTYPE html>\n<html lang=\"en\"><head><title>t</title></head><body>\n<p dir=\"up\">x</p>\n"
+                     u"<p><a href=\"\">y</a> <span xmlns=\"http://example.com/\">z</span></p></body></html>"));
+  EXPECT_TRUE(markuptest::hasMessage(found, {1, -1, 3, -1, -1,
+                                             u"Bad value \"up\" for attribute \"dir\" on element <p>. The expected "
+                                             u"value is one of the following: \"auto\", \"ltr\", or \"rtl\"."}))
+      << markuptest::describe(found);
+  EXPECT_TRUE(markuptest::hasMessage(found, {2, -1, 4, -1, -1, u"The \"href\" attribute for this <a> element has an "
+                                                               u"empty or missing value. Note: The empty string"}))
+      << markuptest::describe(found);
+  EXPECT_TRUE(markuptest::hasMessage(found, {1, -1, 4, -1, -1, u"Bad value \"http://example.com/\" for attribute "
+                                                               u"\"xmlns\" on element <span>."}))
+      << markuptest::describe(found);
+  EXPECT_EQ(found.size(), 3u) << markuptest::describe(found);
 }
 
 } // namespace

@@ -98,7 +98,9 @@ TEST_F(MarkupRun, LexicalMessagesOfTheScannerArriveWithTheirPlace) {
   }
 }
 
+// The default configuration knows the elements, so only lexical problems could give an error here.
 TEST_F(MarkupRun, AWellFormedDocumentGivesNoLexicalMessage) {
+  loadConfigurationFile(BRD_DEFAULT_CONFIGURATION);
   const std::vector<Placed> messages =
       placed(run({u"<!DOCTYPE html>", u"<html><head><title>t</title></head>", u"<body><p class=\"a\">x &amp; y</p>",
                   u"</body></html>"}));

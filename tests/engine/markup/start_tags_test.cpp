@@ -69,6 +69,23 @@ TEST_F(StartTags, QuotingMistakesAreReportedWhereTheyAre) {
 }
 
 TEST_F(StartTags, WellFormedAttributesGiveNoDissectionMessage) {
+  // The same elements, with attributes that take any value there, so that only the dissection could object.
+  useConfiguration(kElements + R"(attribute title
+  for p
+  values (ignore value)
+attribute class
+  for p
+  values (ignore value)
+attribute lang
+  for p
+  values (ignore value)
+attribute src
+  for img
+  values (ignore value)
+attribute alt
+  for img
+  values (ignore value)
+)");
   const std::vector<Msg> messages =
       check(u"<p title=\"a\" class='b c' lang=en>x</p>\n<img src=\"i.png\" alt=\"\"><br>");
   EXPECT_EQ(markuptest::countMessages(messages, {1, -1, -1, -1, -1, u""}), 0u) << markuptest::describe(messages);
