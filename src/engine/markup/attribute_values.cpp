@@ -511,7 +511,7 @@ void ValueCheck::run(TagStore *attribute) {
       for (int64_t i = 0; i < ids.count && ids[i] != -1; ++i) {
         TagStore *entry = valueEntry(ids[i]);
         if (!entry || !categoryActive(*entry)) continue;
-        if (!part_.checkListA.contains(entry->id, compareIds)) part_.checkListA.insertSorted(entry->id, compareIds);
+        if (!part_.checkListB.contains(entry->id, compareIds)) part_.checkListB.insertSorted(entry->id, compareIds);
         engine_.pendingValueMessageIds.count = 0;
         if (entry->kind > kHighestValueKind) {
           showNewerConfigurationBox();

@@ -3,7 +3,7 @@
 // runAttributeValuePrograms are declared in tag_checks.h.
 //
 // What the value check writes on an attribute part: valueChecked (the value was accepted, or the part is left
-// alone), reportedMessages (the message ids printed at the end of the tag, each once), checkListA (the sorted ids of
+// alone), reportedMessages (the message ids printed at the end of the tag, each once), checkListB (the sorted ids of
 // the value entries considered), checkText (the expected text of some messages) and the flag bits valueNotedA and
 // valueNotedB (a message was recorded), 0x400 (white space only), 0x1000 (negative), 0x2000 (zero) and 0x4000 (the
 // attribute lists both a negative-number and a zero value kind).
