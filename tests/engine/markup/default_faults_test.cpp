@@ -40,6 +40,8 @@ TEST_F(DefaultFaults, EachFaultGivesItsMessageAtItsPlace) {
        {1, -1, 5, 2, -1, u"The <li> element (with parent <body>) cannot be used here.", u""}, 1},
       {"td outside tr", u"<div><td>x</td></div>",
        {1, -1, 5, 7, -1, u"The <td> element (with parent <div>) cannot be used here.", u""}, 1},
+      {"svg graphics outside svg", u"<path d=\"M0 0\"></path>",
+       {1, -1, 5, 2, -1, u"The <path> element (with parent <body>) cannot be used here.", u""}, 1},
       {"img without src", u"<img alt=\"x\">",
        {1, -1, 5, 2, -1, u"The <img> element is missing the required attribute \"src\".", u""}, 1},
       {"div left open", u"<div><p>x</p>",
@@ -57,6 +59,16 @@ TEST_F(DefaultFaults, EachFaultGivesItsMessageAtItsPlace) {
     EXPECT_EQ(markuptest::countMessages(messages, {1, -1, -1, -1, -1, u"", u""}), c.errors)
         << markuptest::describe(messages);
   }
+}
+
+// The pages of the corpus that found false reports: their ids and inline graphics are correct.
+TEST_F(DefaultFaults, IdsAndInlineGraphicsGiveNoError) {
+  const std::vector<Msg> messages = check(page(
+      u"<p id=\"documentation_options\">a</p><input id=\"menuToggler\" type=\"checkbox\">"
+      u"<svg viewBox=\"0 0 10 10\"><g fill=\"red\"><circle cx=\"5\" cy=\"5\" r=\"4\"/><path d=\"M0 0\"></path></g>"
+      u"<defs><linearGradient id=\"g\"><stop offset=\"0\"/></linearGradient></defs><text x=\"1\">a<tspan>b</tspan>"
+      u"</text></svg>"));
+  EXPECT_EQ(markuptest::countMessages(messages, {1, -1, -1, -1, -1, u"", u""}), 0u) << markuptest::describe(messages);
 }
 
 } // namespace
