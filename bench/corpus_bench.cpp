@@ -1,7 +1,8 @@
 // Validates every HTML page of the corpus (bench/corpus/fetch-corpus) through the engine library with the build's
-// default configuration, as a host runs it: one HTML job (job type 6) per page. Prints the pages, their MB, MB/s,
-// the peak resident memory, the runs that gave no result, and the ten most frequent messages. When the build found
-// a plain HTML parser that checks nothing (gumbo), the same files are parsed with it too and both rates are shown.
+// default configuration, as a host runs it: one HTML job (job type 6) per page. Prints the pages, their MB, MB/s (of
+// processor time), the peak resident memory, the runs that gave no result, and the ten most frequent messages. When
+// the build found a plain HTML parser that checks nothing (gumbo), the same files are parsed with it too and both
+// rates are shown.
 //
 //   bench_corpus [FOLDER]      FOLDER defaults to $BRD_CORPUS, else $XDG_CACHE_HOME/brindle/corpus/pages
 //
@@ -11,7 +12,7 @@
 #include <sys/resource.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -68,9 +69,8 @@ double peakResidentMB() {
   return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
-double secondsSince(std::chrono::steady_clock::time_point start) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
+// The processor time of the process in seconds: on a shared machine it counts the work, not the waiting.
+double cpuSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
 
 struct MessageCount {
   int64_t count = 0;
@@ -81,7 +81,7 @@ struct MessageCount {
 #ifdef BRD_HAVE_GUMBO
 // Parses every file with the plain parser (reading included, as the engine's run reads its file); the seconds.
 double plainParse(const std::vector<std::pair<std::string, uintmax_t>> &files, int64_t &failures) {
-  const auto start = std::chrono::steady_clock::now();
+  const double start = cpuSeconds();
   for (const auto &[path, size] : files) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
@@ -91,7 +91,7 @@ double plainParse(const std::vector<std::pair<std::string, uintmax_t>> &files, i
     if (!output || !output->root) ++failures;
     if (output) gumbo_destroy_output(&kGumboDefaultOptions, output);
   }
-  return secondsSince(start);
+  return cpuSeconds() - start;
 }
 #endif
 
@@ -124,12 +124,12 @@ int main(int argc, char **argv) {
 
   // The messages are counted after the timed pass, by a second pass that reads them back.
   int64_t failures = 0;
-  const auto start = std::chrono::steady_clock::now();
+  const double start = cpuSeconds();
   for (const auto &[path, size] : files) {
     int64_t errors = 0, warnings = 0;
     if (!benchengine::runHtmlFile(engine, configuration, benchengine::utf16(path), errors, warnings)) ++failures;
   }
-  const double seconds = secondsSince(start);
+  const double seconds = cpuSeconds() - start;
   const double peak = peakResidentMB();
 
   const bool list = std::getenv("BRD_CORPUS_LIST") != nullptr;
@@ -168,7 +168,7 @@ int main(int argc, char **argv) {
 
   std::printf("pages            %zu\n", files.size());
   std::printf("MB               %.2f\n", megabytes);
-  std::printf("seconds          %.3f\n", seconds);
+  std::printf("CPU seconds      %.3f\n", seconds);
   std::printf("MB/s             %.2f\n", megabytes / seconds);
   std::printf("peak memory MB   %.1f\n", peak);
   std::printf("failures         %lld\n", static_cast<long long>(failures));
