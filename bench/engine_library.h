@@ -15,6 +15,9 @@ struct Engine {
   int64_t (*getIntegerEZ)(int64_t, int32_t) = nullptr;
   int32_t (*configuration)(int64_t, int64_t, int32_t) = nullptr;
   int64_t (*runJob)(int64_t, int64_t, int64_t, int32_t) = nullptr;
+  int64_t (*getInteger2EZ)(int64_t, int32_t, int64_t) = nullptr;
+  const char16_t *(*getString2)(int64_t, int32_t, int64_t) = nullptr;
+  int32_t (*setFlag2)(int32_t, int32_t, int32_t) = nullptr;
 
   bool load() {
     void *library = dlopen(BRD_ENGINE_SO, RTLD_NOW | RTLD_LOCAL);
@@ -26,7 +29,11 @@ struct Engine {
     bind(library, getIntegerEZ, "QNBGetIntegerEZ");
     bind(library, configuration, "QNBHTMLConfiguration");
     bind(library, runJob, "QNBRunJob");
-    return getNewHandle && freeHandle && setString && setInteger && getIntegerEZ && configuration && runJob;
+    bind(library, getInteger2EZ, "QNBGetInteger2EZ");
+    bind(library, getString2, "QNBGetString2W");
+    bind(library, setFlag2, "QNBSetFlag2");
+    return getNewHandle && freeHandle && setString && setInteger && getIntegerEZ && configuration && runJob &&
+           getInteger2EZ && getString2 && setFlag2;
   }
   template <typename F> static void bind(void *library, F &f, const char *name) {
     f = reinterpret_cast<F>(dlsym(library, name));

@@ -1,0 +1,198 @@
+// Validates every HTML page of the corpus (bench/corpus/fetch-corpus) through the engine library with the build's
+// default configuration, as a host runs it: one HTML job (job type 6) per page. Prints the pages, their MB, MB/s (of
+// processor time), the peak resident memory, the runs that gave no result, and the ten most frequent messages. When
+// the build found a plain HTML parser that checks nothing (gumbo), the same files are parsed with it too and both
+// rates are shown.
+//
+//   bench_corpus [FOLDER]      FOLDER defaults to $BRD_CORPUS, else $XDG_CACHE_HOME/brindle/corpus/pages
+//
+// Without the folder it says so and exits with 0, so a run of every benchmark never needs the network. Run it on one
+// core (taskset -c N). FOLDER may be one file; with BRD_CORPUS_LIST set, every message is listed with its place.
+// Arguments that begin with "-" (those of the other benchmarks) are ignored.
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <ctime>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#ifdef BRD_HAVE_GUMBO
+#include <gumbo.h>
+#endif
+
+#include "engine_library.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string corpusFolder(int argc, char **argv) {
+  for (int i = 1; i < argc; ++i)
+    if (argv[i][0] != '-') return argv[i];
+  if (const char *folder = std::getenv("BRD_CORPUS"); folder && *folder) return folder;
+  const char *cache = std::getenv("XDG_CACHE_HOME");
+  const char *home = std::getenv("HOME");
+  if (cache && *cache) return std::string(cache) + "/brindle/corpus/pages";
+  return std::string(home ? home : "") + "/.cache/brindle/corpus/pages";
+}
+
+// The HTML files below folder in sorted order with their sizes.
+std::vector<std::pair<std::string, uintmax_t>> htmlFiles(const std::string &folder) {
+  std::vector<std::pair<std::string, uintmax_t>> files;
+  std::error_code error;
+  if (fs::is_regular_file(folder, error)) return {{folder, fs::file_size(folder, error)}};
+  for (fs::recursive_directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
+    if (it->is_regular_file() && it->path().extension() == ".html")
+      files.emplace_back(it->path().string(), it->file_size());
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+std::string utf8(const char16_t *text) {
+  std::string out;
+  for (; text && *text; ++text) out.push_back(*text < 0x80 ? static_cast<char>(*text) : '?');
+  return out;
+}
+
+// The highest resident size of the process so far, in MB.
+double peakResidentMB() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+// The processor time of the process in seconds: on a shared machine it counts the work, not the waiting.
+double cpuSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
+
+struct MessageCount {
+  int64_t count = 0;
+  int64_t pages = 0;
+  int64_t type = 0;
+};
+
+#ifdef BRD_HAVE_GUMBO
+// Parses every file with the plain parser (reading included, as the engine's run reads its file); the seconds.
+double plainParse(const std::vector<std::pair<std::string, uintmax_t>> &files, int64_t &failures) {
+  const double start = cpuSeconds();
+  for (const auto &[path, size] : files) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    const std::string document = text.str();
+    GumboOutput *output = gumbo_parse_with_options(&kGumboDefaultOptions, document.data(), document.size());
+    if (!output || !output->root) ++failures;
+    if (output) gumbo_destroy_output(&kGumboDefaultOptions, output);
+  }
+  return cpuSeconds() - start;
+}
+#endif
+
+} // namespace
+
+int main(int argc, char **argv) {
+  const std::string folder = corpusFolder(argc, argv);
+  const auto files = htmlFiles(folder);
+  if (files.empty()) {
+    std::printf("bench_corpus: no HTML pages in %s (bench/corpus/fetch-corpus downloads them); skipped\n",
+                folder.c_str());
+    return 0;
+  }
+  benchengine::Engine engine;
+  if (!engine.load()) {
+    std::fprintf(stderr, "bench_corpus: the engine library cannot be loaded\n");
+    return 1;
+  }
+  const int64_t configuration = engine.getNewHandle(0x21);
+  engine.setString(configuration, 7010, benchengine::utf16(BRD_DEFAULT_CONFIGURATION).c_str());
+  if (configuration < 0 || engine.configuration(0, configuration, 0x2000 | 0x800000) != 1) {
+    std::fprintf(stderr, "bench_corpus: the default configuration cannot be loaded\n");
+    return 1;
+  }
+  engine.setFlag2(26000, 0x2000, 1); // numbered messages carry their numbers as ids
+
+  uintmax_t bytes = 0;
+  for (const auto &file : files) bytes += file.second;
+  const double megabytes = static_cast<double>(bytes) / 1e6;
+
+  // The messages are counted after the timed pass, by a second pass that reads them back.
+  int64_t failures = 0;
+  const double start = cpuSeconds();
+  for (const auto &[path, size] : files) {
+    int64_t errors = 0, warnings = 0;
+    if (!benchengine::runHtmlFile(engine, configuration, benchengine::utf16(path), errors, warnings)) ++failures;
+  }
+  const double seconds = cpuSeconds() - start;
+  const double peak = peakResidentMB();
+
+  const bool list = std::getenv("BRD_CORPUS_LIST") != nullptr;
+  std::map<std::pair<int64_t, std::string>, MessageCount> counts;
+  int64_t errors = 0, warnings = 0, messages = 0;
+  for (const auto &[path, size] : files) {
+    const int64_t job = engine.getNewHandle(2);
+    engine.setString(job, 8000, benchengine::utf16(path).c_str());
+    engine.setInteger(job, 5000, 1);
+    engine.setInteger(job, 5001, 6);
+    const int64_t result = engine.runJob(0, configuration, job, 0);
+    errors += engine.getIntegerEZ(result, 6000);
+    warnings += engine.getIntegerEZ(result, 6001);
+    const int64_t count = engine.getIntegerEZ(result, 6003);
+    std::map<std::pair<int64_t, std::string>, bool> seen;
+    for (int64_t i = 1; i <= count; ++i) {
+      const int64_t id = engine.getInteger2EZ(result, 15015, i);
+      const std::string full = utf8(engine.getString2(result, 12001, i));
+      const std::string text = full.substr(0, 70);
+      if (list)
+        std::printf("%s:%lld:%lld: %lld %lld %s\n", path.c_str(),
+                    static_cast<long long>(engine.getInteger2EZ(result, 15001, i)),
+                    static_cast<long long>(engine.getInteger2EZ(result, 15002, i)),
+                    static_cast<long long>(engine.getInteger2EZ(result, 15000, i)), static_cast<long long>(id),
+                    full.c_str());
+      MessageCount &entry = counts[{id, text}];
+      ++entry.count;
+      entry.type = engine.getInteger2EZ(result, 15000, i);
+      if (!seen[{id, text}]) ++entry.pages;
+      seen[{id, text}] = true;
+    }
+    messages += count;
+    engine.freeHandle(result, 0);
+    engine.freeHandle(job, 0);
+  }
+
+  std::printf("pages            %zu\n", files.size());
+  std::printf("MB               %.2f\n", megabytes);
+  std::printf("CPU seconds      %.3f\n", seconds);
+  std::printf("MB/s             %.2f\n", megabytes / seconds);
+  std::printf("peak memory MB   %.1f\n", peak);
+  std::printf("failures         %lld\n", static_cast<long long>(failures));
+  std::printf("errors           %lld\nwarnings         %lld\nmessages         %lld\n", static_cast<long long>(errors),
+              static_cast<long long>(warnings), static_cast<long long>(messages));
+
+  std::vector<std::pair<std::pair<int64_t, std::string>, MessageCount>> ranked(counts.begin(), counts.end());
+  std::sort(ranked.begin(), ranked.end(),
+            [](const auto &a, const auto &b) { return a.second.count > b.second.count; });
+  std::printf("most frequent messages (count, pages, type, id, text):\n");
+  for (size_t i = 0; i < ranked.size() && i < 10; ++i)
+    std::printf("  %7lld %4lld  %lld  %lld  %s\n", static_cast<long long>(ranked[i].second.count),
+                static_cast<long long>(ranked[i].second.pages), static_cast<long long>(ranked[i].second.type),
+                static_cast<long long>(ranked[i].first.first), ranked[i].first.second.c_str());
+
+#ifdef BRD_HAVE_GUMBO
+  int64_t plainFailures = 0;
+  const double plainSeconds = plainParse(files, plainFailures);
+  std::printf("plain parser MB/s %.2f (failures %lld)\n", megabytes / plainSeconds,
+              static_cast<long long>(plainFailures));
+  std::printf("ratio            %.2f (the whole run takes this many times the plain parse)\n", seconds / plainSeconds);
+#else
+  std::printf("plain parser     not built (gumbo was not found)\n");
+#endif
+  engine.freeHandle(configuration, 0);
+  return failures == 0 ? 0 : 1;
+}

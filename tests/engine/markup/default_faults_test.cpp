@@ -1,0 +1,74 @@
+// The commonest faults of hand-written pages, one per small document, checked with the default configuration: each
+// gives its message (type and the beginning of its text) at the place of the fault.
+#include "engine/markup/check_fixture.h"
+
+namespace {
+
+using markuptest::Msg;
+
+class DefaultFaults : public markuptest::MarkupCheck {
+protected:
+  void SetUp() override {
+    MarkupCheck::SetUp();
+    useDefaultConfiguration();
+  }
+};
+
+// A document whose body holds line 5: the fault.
+std::u16string page(std::u16string_view body) {
+  return u"<!DOCTYPE html>\n<html lang=\"en\">\n<head><title>A page</title></head>\n<body>\n" + std::u16string(body) +
+         u"\n</body>\n</html>";
+}
+
+struct FaultCase {
+  const char *name;
+  const char16_t *body; // line 5 of the document
+  Msg expected;         // type, line, column and the beginning of the text; id, length and category are not compared
+  size_t errors;        // the errors of the whole document
+};
+
+TEST_F(DefaultFaults, EachFaultGivesItsMessageAtItsPlace) {
+  const FaultCase cases[] = {
+      {"unknown element", u"<p>a <blinky>b</blinky></p>",
+       {1, -1, 5, 7, -1, u"The <blinky> element is not valid. Is it misspelled?", u""}, 1},
+      {"unknown attribute", u"<p colr=\"red\">x</p>", {1, -1, 5, 4, -1, u"", u""}, 1},
+      {"bad dir value", u"<p dir=\"sideways\">x</p>",
+       {1, -1, 5, 9, -1, u"Bad value \"sideways\" for attribute \"dir\" on element <p>.", u""}, 1},
+      {"bad input type", u"<form action=\"/s\"><input type=\"txt\" name=\"q\"></form>",
+       {1, -1, 5, 32, -1, u"Bad value \"txt\" for attribute \"type\" on element <input>.", u""}, 1},
+      {"li directly in body", u"<li>x</li>",
+       {1, -1, 5, 2, -1, u"The <li> element (with parent <body>) cannot be used here.", u""}, 1},
+      {"td outside tr", u"<div><td>x</td></div>",
+       {1, -1, 5, 7, -1, u"The <td> element (with parent <div>) cannot be used here.", u""}, 1},
+      {"svg graphics outside svg", u"<path d=\"M0 0\"></path>",
+       {1, -1, 5, 2, -1, u"The <path> element (with parent <body>) cannot be used here.", u""}, 1},
+      {"img without src", u"<img alt=\"x\">",
+       {1, -1, 5, 2, -1, u"The <img> element is missing the required attribute \"src\".", u""}, 1},
+      {"div left open", u"<div><p>x</p>",
+       {1, -1, 5, 2, -1, u"The <div> element must have an end tag (</div>) but the end tag was not found", u""}, 2},
+      {"obsolete center", u"<center>x</center>",
+       {1, -1, 5, 2, -1, u"The center element is obsolete: use CSS instead", u""}, 1},
+      {"obsolete font", u"<p><font size=\"2\">x</font></p>",
+       {1, -1, 5, 5, -1, u"The font element is obsolete: use CSS instead.", u""}, 1},
+      {"unknown character reference", u"<p>a &nosuch; b</p>", {1, -1, 5, 6, -1, u"", u""}, 1},
+  };
+  for (const FaultCase &c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<Msg> messages = check(page(c.body));
+    EXPECT_TRUE(markuptest::hasMessage(messages, c.expected)) << markuptest::describe(messages);
+    EXPECT_EQ(markuptest::countMessages(messages, {1, -1, -1, -1, -1, u"", u""}), c.errors)
+        << markuptest::describe(messages);
+  }
+}
+
+// The pages of the corpus that found false reports: their ids and inline graphics are correct.
+TEST_F(DefaultFaults, IdsAndInlineGraphicsGiveNoError) {
+  const std::vector<Msg> messages = check(page(
+      u"<p id=\"documentation_options\">a</p><input id=\"menuToggler\" type=\"checkbox\">"
+      u"<svg viewBox=\"0 0 10 10\"><g fill=\"red\"><circle cx=\"5\" cy=\"5\" r=\"4\"/><path d=\"M0 0\"></path></g>"
+      u"<defs><linearGradient id=\"g\"><stop offset=\"0\"/></linearGradient></defs><text x=\"1\">a<tspan>b</tspan>"
+      u"</text></svg>"));
+  EXPECT_EQ(markuptest::countMessages(messages, {1, -1, -1, -1, -1, u"", u""}), 0u) << markuptest::describe(messages);
+}
+
+} // namespace
