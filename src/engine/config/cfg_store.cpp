@@ -456,6 +456,8 @@ TagAttributeInfo *CfgStore::getTagAttributeInfo(int64_t tagId) {
   if (tagId >= idMaps[tableTags].count) {
     // No tag can have this id; an empty record without caching (the cache is indexed by id).
     noTagAttributes.attributes.clear();
+    noTagAttributes.positionsByName.clear();
+    noTagAttributes.duplicateNames = 0;
     noTagAttributes.flags = 0;
     noTagAttributes.noAttributes = 1;
     noTagAttributes.attributeFlags = 0;
@@ -474,6 +476,8 @@ TagAttributeInfo *CfgStore::getTagAttributeInfo(int64_t tagId) {
   for (int64_t i = 0; i < expanded.count; ++i) {
     TagStore *attribute = entryById(tableAttributes, expanded[i]);
     if (!attribute) continue;
+    if (!info->positionsByName.emplace(attribute->name.view(), static_cast<uint32_t>(info->attributes.inarray)).second)
+      info->duplicateNames = 1;
     info->attributes.add(attribute);
     info->noAttributes = 0;
     if (attribute->kind == kindIgnoreAll) info->flags |= TagAttributeInfo::hasIgnoreAll;

@@ -60,6 +60,7 @@
 #include "base/error_info.h"
 #include "base/file_store.h"
 #include "base/int_store.h"
+#include "base/no_case_words.h"
 #include "base/pointer_array.h"
 #include "base/str_store.h"
 #include "base/str_store_ex.h"
@@ -184,6 +185,11 @@ struct TagAttributeInfo {
   enum : uint8_t { hasRequiredOrWarned = 2 };
 
   PointerArrayManagerT<TagStore> attributes{false}; // not owning: the attribute entries of the expanded list
+  // Position in attributes of each name (ignoring case), so that a tag's own attributes are matched without
+  // looking at every entry of the list; duplicateNames: a name stands there more than once (the index then holds
+  // its first position).
+  std::unordered_map<std::u16string, uint32_t, NoCaseWordHash, NoCaseWordEqual> positionsByName;
+  uint8_t duplicateNames = 0;
   int32_t flags = 0;                                // hasIgnoreAll, hasIgnoreUnknown
   uint8_t noAttributes = 1;                         // 1 until an attribute is added
   uint8_t attributeFlags = 0;                       // hasRequiredOrWarned

@@ -206,6 +206,7 @@ public:
   int64_t onInactiveAttributeMessageIndex = -2;
   int64_t onInvalidAttValueMessageIndex = -2;
   std::vector<int32_t> sameNameChain;     // per part: the next part of the same name (0: none); matching and duplicates
+  std::vector<uint32_t> matchPositions;  // positions in a candidate's attribute list that the tag's parts name
   // (end of the attributes members)
 
   // --- Markup checks: Attribute values by kind, namespace prefixes, colours (src/engine/markup) ---

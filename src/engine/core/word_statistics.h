@@ -13,18 +13,11 @@
 #include <vector>
 
 #include "base/location.h"
+#include "base/no_case_words.h"
 #include "base/pointer_array.h"
 #include "base/str_store.h"
 #include "base/string_array.h"
 
-// Comparison of words ignoring case (unit by unit after lower-casing, u16::toLower): the hash and equality of
-// NoCaseWordSet and the order of the sorted word lists.
-struct NoCaseWordHash {
-  size_t operator()(std::u16string_view word) const noexcept;
-};
-struct NoCaseWordEqual {
-  bool operator()(std::u16string_view a, std::u16string_view b) const noexcept;
-};
 // Whether text begins with prefix ignoring case.
 inline bool beginsWordNoCase(std::u16string_view text, std::u16string_view prefix) {
   return text.size() >= prefix.size() && NoCaseWordEqual()(text.substr(0, prefix.size()), prefix);

@@ -5,6 +5,7 @@
 //
 // Cost: the parts of one name are found through the tag's name index and a chain of same-named parts built once
 // per tag, so a tag's matching costs one lookup per attribute entry plus one step per matched part.
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -143,8 +144,24 @@ void matchAttributes(ValEngine &engine) {
     if (!info) continue;
     const bool requiredChecks = (info->attributeFlags & TagAttributeInfo::hasRequiredOrWarned) != 0;
     if (count <= 1 && !requiredChecks) continue;
-    for (uint64_t a = 0; a < info->attributes.inarray; ++a) {
-      TagStore *attribute = info->attributes[a];
+    // The entries are taken in the list's order. Without required checks only the entries named by the tag's parts
+    // can match: their positions come from the list's name index, so a tag costs its own parts, not the list.
+    const bool everyEntry = requiredChecks || info->duplicateNames;
+    std::vector<uint32_t> &positions = engine.matchPositions;
+    positions.clear();
+    if (!everyEntry) {
+      for (int64_t p = 1; p < count; ++p) {
+        const TagDis *part = parts.part(p);
+        if (!part) continue;
+        auto found = info->positionsByName.find(part->name.view());
+        if (found != info->positionsByName.end()) positions.push_back(found->second);
+      }
+      std::sort(positions.begin(), positions.end());
+      positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+    }
+    const uint64_t steps = everyEntry ? info->attributes.inarray : positions.size();
+    for (uint64_t step = 0; step < steps; ++step) {
+      TagStore *attribute = info->attributes[everyEntry ? step : positions[step]];
       if (!attribute) break;
       const std::u16string_view name = attribute->name.view();
       TagDis *first = parts.findAttribute(name.data(), static_cast<int64_t>(name.size()));
