@@ -1,6 +1,10 @@
 // Whole documents checked with the default configuration, as a user's first run checks them: correct documents give
 // no error and no warning (a false report is the worst fault a checker can have), and the commonest faults of hand
 // written pages are found at their place.
+#include <fstream>
+#include <string>
+#include <vector>
+
 #include "engine/markup/check_fixture.h"
 
 namespace {
@@ -133,6 +137,109 @@ TEST_F(DefaultConfiguration, CorrectDocumentsGiveNoErrorAndNoWarning) {
     const std::vector<Msg> found = problems(check(c.document));
     EXPECT_TRUE(found.empty()) << markuptest::describe(found);
   }
+}
+
+// The current (not obsolete) elements that the default configuration defines, read from its generated element list:
+// the names of its "tag NAME" records whose category is not the obsolete one.
+std::vector<std::string> currentElementNames() {
+  const std::string obsolete = "HTML obsolete features";
+  std::ifstream in(BRD_CONFIG_SOURCE_DIR "/20-html-elements.gen.cfgsrc");
+  std::vector<std::string> names;
+  std::string line, fileCategory, tag, tagCategory;
+  const auto finish = [&] {
+    if (!tag.empty() && (tagCategory.empty() ? fileCategory : tagCategory) != obsolete) names.push_back(tag);
+    tag.clear();
+    tagCategory.clear();
+  };
+  while (std::getline(in, line)) {
+    if (line.rfind("@category ", 0) == 0) {
+      fileCategory = line.substr(10);
+    } else if (!line.empty() && line[0] != ' ' && line[0] != '#') {
+      finish();
+      if (line.rfind("tag ", 0) == 0) tag = line.substr(4);
+    } else if (line.rfind("  category ", 0) == 0) {
+      tagCategory = line.substr(11);
+    }
+  }
+  finish();
+  return names;
+}
+
+// Correct documents that together use every current element, each where it belongs and with the attributes it needs.
+TEST_F(DefaultConfiguration, ValidDocumentsTogetherUseEveryCurrentElement) {
+  const CleanCase cases[] = {
+      {"head",
+       u"<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>Head</title>\n"
+       u"<base href=\"https://example.com/\">\n<link rel=\"stylesheet\" href=\"s.css\">\n"
+       u"<style>p { margin: 0; }</style>\n<script src=\"a.js\"></script>\n"
+       u"<noscript><link rel=\"stylesheet\" href=\"plain.css\"></noscript>\n</head>\n<body>\n<p>x</p>\n</body>\n"
+       u"</html>"},
+      {"sections and grouping",
+       u"<!DOCTYPE html>\n<html lang=\"en\">\n<head><title>Sections</title></head>\n<body>\n"
+       u"<header><hgroup><h1>Title</h1><p>Subtitle</p></hgroup>\n<nav><a href=\"/\">Home</a></nav></header>\n"
+       u"<search><form action=\"/find\"><label>Find <input type=\"search\" name=\"q\"></label>"
+       u"<button>Go</button></form></search>\n"
+       u"<main>\n<article>\n<h2>Two</h2>\n<section>\n<h3>Three</h3><h4>Four</h4><h5>Five</h5><h6>Six</h6>\n"
+       u"<p>Text</p>\n<hr>\n<pre>  kept  </pre>\n<blockquote><p>Quoted</p></blockquote>\n</section>\n</article>\n"
+       u"<aside><p>Aside</p></aside>\n<div><p>Block</p></div>\n"
+       u"<ol><li>one</li></ol>\n<ul><li>item</li></ul>\n<menu><li><button type=\"button\">Copy</button></li></menu>\n"
+       u"<dl><dt>term</dt><dd>meaning</dd></dl>\n"
+       u"<figure><img src=\"f.png\" alt=\"Figure\"><figcaption>Caption</figcaption></figure>\n</main>\n"
+       u"<footer><address><a href=\"mailto:a@example.com\">a@example.com</a></address></footer>\n</body>\n</html>"},
+      {"text-level elements",
+       u"<!DOCTYPE html>\n<html lang=\"en\">\n<head><title>Text</title></head>\n<body>\n"
+       u"<p><a href=\"x.html\">a</a> <em>em</em> <strong>strong</strong> <small>small</small> <s>old</s> "
+       u"<cite>Book</cite> <q>q</q> <dfn>term</dfn> <abbr title=\"abbreviation\">abbr</abbr>\n"
+       u"<ruby>A<rp>(</rp><rt>a</rt><rp>)</rp></ruby> <data value=\"7\">seven</data> "
+       u"<time datetime=\"2026-12-17\">today</time> <code>c</code> <var>x</var> <samp>out</samp> <kbd>k</kbd>\n"
+       u"H<sub>2</sub>O x<sup>2</sup> <i>i</i> <b>b</b> <u>u</u> <mark>m</mark> <bdi>name</bdi> "
+       u"<bdo dir=\"rtl\">text</bdo> <span>s</span><br>long<wbr>word</p>\n"
+       u"<ins datetime=\"2026-12-17\"><p>new</p></ins>\n<del><p>gone</p></del>\n</body>\n</html>"},
+      {"embedded content",
+       u"<!DOCTYPE html>\n<html lang=\"en\">\n<head><title>Embedded</title></head>\n<body>\n"
+       u"<picture><source srcset=\"a.avif\" type=\"image/avif\"><img src=\"a.jpg\" alt=\"A\"></picture>\n"
+       u"<iframe src=\"f.html\" title=\"Frame\"></iframe>\n<embed src=\"e.bin\" type=\"application/octet-stream\">\n"
+       u"<object data=\"o.pdf\" type=\"application/pdf\"></object>\n"
+       u"<video src=\"v.webm\" controls><track kind=\"subtitles\" src=\"v.vtt\" srclang=\"en\" label=\"English\">"
+       u"</video>\n<audio controls><source src=\"a.ogg\" type=\"audio/ogg\"></audio>\n"
+       u"<img src=\"m.png\" alt=\"Map\" usemap=\"#m\">\n"
+       u"<map name=\"m\"><area shape=\"rect\" coords=\"0,0,10,10\" href=\"a.html\" alt=\"A\"></map>\n"
+       u"<canvas width=\"100\" height=\"50\"></canvas>\n</body>\n</html>"},
+      {"table",
+       u"<!DOCTYPE html>\n<html lang=\"en\">\n<head><title>Table</title></head>\n<body>\n<table>\n"
+       u"<caption>Sales</caption>\n<colgroup><col span=\"2\"></colgroup>\n"
+       u"<thead><tr><th scope=\"col\">Year</th><th scope=\"col\">Sum</th></tr></thead>\n"
+       u"<tbody><tr><td>2025</td><td>10</td></tr></tbody>\n"
+       u"<tfoot><tr><td colspan=\"2\">Total</td></tr></tfoot>\n</table>\n</body>\n</html>"},
+      {"form",
+       u"<!DOCTYPE html>\n<html lang=\"en\">\n<head><title>Form</title></head>\n<body>\n"
+       u"<form action=\"/send\" method=\"post\">\n<fieldset>\n<legend>Order</legend>\n"
+       u"<label for=\"n\">Name</label> <input id=\"n\" name=\"n\">\n"
+       u"<select name=\"s\"><button><selectedcontent></selectedcontent></button>\n"
+       u"<optgroup label=\"Group\"><option value=\"1\">One</option></optgroup></select>\n"
+       u"<input name=\"c\" list=\"cities\"><datalist id=\"cities\"><option value=\"Oslo\"></option></datalist>\n"
+       u"<textarea name=\"t\"></textarea>\n<output name=\"o\" for=\"n\">0</output>\n"
+       u"<progress value=\"1\" max=\"2\">half</progress> <meter value=\"0.5\">half</meter>\n</fieldset>\n"
+       u"<button type=\"submit\">Send</button>\n</form>\n</body>\n</html>"},
+      {"interactive and scripting",
+       u"<!DOCTYPE html>\n<html lang=\"en\">\n<head><title>Interactive</title></head>\n<body>\n"
+       u"<details><summary>More</summary><p>Hidden</p></details>\n"
+       u"<dialog open><p>Hello</p><form method=\"dialog\"><button>OK</button></form></dialog>\n"
+       u"<template id=\"card\"><slot name=\"title\">Title</slot></template>\n"
+       u"<script>let a = 1;</script>\n</body>\n</html>"},
+  };
+  std::string all;
+  for (const CleanCase &c : cases) {
+    SCOPED_TRACE(c.name);
+    all += u16::toUtf8(c.document);
+    const std::vector<Msg> found = problems(check(c.document));
+    EXPECT_TRUE(found.empty()) << markuptest::describe(found);
+  }
+  const std::vector<std::string> names = currentElementNames();
+  ASSERT_FALSE(names.empty());
+  for (const std::string &name : names)
+    EXPECT_TRUE(all.find("<" + name + ">") != std::string::npos || all.find("<" + name + " ") != std::string::npos)
+        << "no document uses <" << name << ">";
 }
 
 // A bad value names the values that would do, and an empty link, which is a valid address, is only a warning.
