@@ -90,7 +90,9 @@ TEST_F(ReferenceNames, NamesAreFoundExactlyOrInAnotherCase) {
     std::u16string_view spelling;
     bool html5 = false;
     EXPECT_EQ(markup::findNamedReference(engine, c.name, &spelling, &html5), c.result) << utf8(c.name);
-    if (c.result == 2) EXPECT_EQ(spelling, std::u16string_view(c.spelling)) << utf8(c.name);
+    if (c.result == 2) {
+      EXPECT_EQ(spelling, std::u16string_view(c.spelling)) << utf8(c.name);
+    }
     EXPECT_EQ(html5, c.html5) << utf8(c.name);
   }
   EXPECT_TRUE(markup::isQuotMisspelling(engine, u"rsquot"));
