@@ -250,7 +250,7 @@ void addStartTagToStructure(ValEngine &engine) {
   item.name = &t.tagParts.part0->name;
   item.slot = 0;
   // An element whose end tag was left undecided (no record of it) is entered as one that needs its end tag.
-  item.endTagRule = t.endTagMode == 0xff ? StructureItem::endTagRequired : t.endTagMode;
+  item.endTagRule = t.endTagMode == 0xff ? static_cast<int32_t>(StructureItem::endTagRequired) : t.endTagMode;
   if (t.tagByte & tagSelfClosing) item.elementFlags |= 0x40;
   if (t.unknownMark) item.elementFlags |= 0x10;
   t.unknownMark = 0;

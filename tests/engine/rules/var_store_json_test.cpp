@@ -80,8 +80,12 @@ TEST(VarStoreJson, NumbersWordsAndStringsAreRead) {
   for (const Case &c : cases) {
     const VarStore value = read(c.text);
     EXPECT_EQ(value.type, c.type) << u16::toUtf8(c.text);
-    if (c.type == VarStore::typeInteger) EXPECT_EQ(value.integer, c.integer) << u16::toUtf8(c.text);
-    if (c.type == VarStore::typeFloat) EXPECT_DOUBLE_EQ(value.number, c.number) << u16::toUtf8(c.text);
+    if (c.type == VarStore::typeInteger) {
+      EXPECT_EQ(value.integer, c.integer) << u16::toUtf8(c.text);
+    }
+    if (c.type == VarStore::typeFloat) {
+      EXPECT_DOUBLE_EQ(value.number, c.number) << u16::toUtf8(c.text);
+    }
   }
   EXPECT_EQ(read(u"\"a\\qb\"").stringView(), u"a\\qb");
   EXPECT_EQ(read(u"\"\\u00e9\\n\"").stringView(), u"\u00e9\n");
