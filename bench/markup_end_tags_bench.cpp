@@ -4,7 +4,6 @@
 // and list items whose end tags close the open item implicitly. Each at about 100 KB and about 10 MB: the time per
 // MB must stay the same (no end tag searches the subtree it closes or the chain above it).
 #include <benchmark/benchmark.h>
-#include <dlfcn.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -12,35 +11,12 @@
 #include <string>
 #include <unistd.h>
 
+#include "engine_library.h"
+
 namespace {
 
-struct Engine {
-  int64_t (*getNewHandle)(int32_t) = nullptr;
-  int64_t (*freeHandle)(int64_t, int32_t) = nullptr;
-  int32_t (*setString)(int64_t, int32_t, const char16_t *) = nullptr;
-  int32_t (*setInteger)(int64_t, int32_t, int32_t) = nullptr;
-  int64_t (*getIntegerEZ)(int64_t, int32_t) = nullptr;
-  int32_t (*configuration)(int64_t, int64_t, int32_t) = nullptr;
-  int64_t (*runJob)(int64_t, int64_t, int64_t, int32_t) = nullptr;
-
-  bool load() {
-    void *library = dlopen(BRD_ENGINE_SO, RTLD_NOW | RTLD_LOCAL);
-    if (!library) return false;
-    bind(library, getNewHandle, "QNBGetNewHandle");
-    bind(library, freeHandle, "QNBFreeHandle");
-    bind(library, setString, "QNBSetStringW");
-    bind(library, setInteger, "QNBSetInteger");
-    bind(library, getIntegerEZ, "QNBGetIntegerEZ");
-    bind(library, configuration, "QNBHTMLConfiguration");
-    bind(library, runJob, "QNBRunJob");
-    return getNewHandle && freeHandle && setString && setInteger && getIntegerEZ && configuration && runJob;
-  }
-  template <typename F> static void bind(void *library, F &f, const char *name) {
-    f = reinterpret_cast<F>(dlsym(library, name));
-  }
-};
-
-std::u16string utf16(const std::string &s) { return std::u16string(s.begin(), s.end()); }
+using benchengine::Engine;
+using benchengine::utf16;
 
 enum Shape { deepNesting = 0, siblings = 1 };
 
