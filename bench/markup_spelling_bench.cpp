@@ -40,7 +40,6 @@ StrStore makeText(int64_t count) {
 
 // An engine counting keyword density, and spell checking too unless densityOnly.
 std::unique_ptr<ValEngine> freshEngine(ResultClass &result, bool densityOnly = false) {
-  benchmark::DoNotOptimize(keepCategoryNames);
   auto engine = std::make_unique<ValEngine>();
   engine->run.result = &result;
   engine->spellingChoice = 1;
