@@ -48,14 +48,14 @@ std::unique_ptr<ValEngine> freshEngine(ResultClass &result, bool densityOnly = f
   return engine;
 }
 
-void BM_SpellingTextPass(benchmark::State &state) {
-  engineLazyInit();
-  startSpellChecker(*engineGlobals(), 1);
+// Times the text pass alone over a document of state.range(0) distinct words, each twice; the engine is made and
+// freed outside the timed part.
+void timeTextPass(benchmark::State &state, bool densityOnly) {
   const StrStore text = makeText(state.range(0));
   ResultClass result;
   for (auto _ : state) {
     state.PauseTiming();
-    auto engine = freshEngine(result);
+    auto engine = freshEngine(result, densityOnly);
     state.ResumeTiming();
     benchmark::DoNotOptimize(markup::spellCheckText(*engine, text, 0));
     state.PauseTiming();
@@ -65,20 +65,13 @@ void BM_SpellingTextPass(benchmark::State &state) {
   state.SetItemsProcessed(state.iterations() * state.range(0) * 2);
 }
 
-void BM_KeywordDensityTextPass(benchmark::State &state) {
-  const StrStore text = makeText(state.range(0));
-  ResultClass result;
-  for (auto _ : state) {
-    state.PauseTiming();
-    auto engine = freshEngine(result, true);
-    state.ResumeTiming();
-    benchmark::DoNotOptimize(markup::spellCheckText(*engine, text, 0));
-    state.PauseTiming();
-    engine.reset();
-    state.ResumeTiming();
-  }
-  state.SetItemsProcessed(state.iterations() * state.range(0) * 2);
+void BM_SpellingTextPass(benchmark::State &state) {
+  engineLazyInit();
+  startSpellChecker(*engineGlobals(), 1);
+  timeTextPass(state, false);
 }
+
+void BM_KeywordDensityTextPass(benchmark::State &state) { timeTextPass(state, true); }
 
 void BM_KeywordDensitySummary(benchmark::State &state) {
   const StrStore text = makeText(state.range(0));

@@ -24,6 +24,7 @@
 #include "engine/program/program_store.h"
 #include "engine/rules/interpreter.h"
 #include "engine/rules/symbol_values.h"
+#include "platform/text.h"
 
 namespace markup {
 
@@ -67,8 +68,6 @@ bool isBlank(std::u16string_view text) {
   return true;
 }
 
-bool isHexDigit(char16_t c) { return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F'); }
-
 // "#RRGGBB" for a value of three or six hexadecimal digits with an optional '#', else empty.
 void sixDigitColour(std::u16string_view value, StrStore &out) {
   out.clear();
@@ -76,7 +75,7 @@ void sixDigitColour(std::u16string_view value, StrStore &out) {
   if (value.size() != 3 && value.size() != 6) return;
   bool upper = false;
   for (char16_t c : value) {
-    if (!isHexDigit(c)) return;
+    if (!u16::isXDigit(c)) return;
     upper = upper || (c >= u'A' && c <= u'F');
   }
   out.appendChar(u'#');

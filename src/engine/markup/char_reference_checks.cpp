@@ -26,6 +26,7 @@
 namespace {
 
 using namespace markupids;
+using markup::beginsNoCase;
 
 constexpr std::u16string_view aposCounter = u"aposcharentityusedmsg";
 constexpr std::u16string_view newHtml5Counter = u"newHTML5charrefused_msgcount";
@@ -101,10 +102,6 @@ std::u16string_view legacyNamePrefix(std::u16string_view w) {
     if (legacy.size() > best.size() && w.substr(0, legacy.size()) == legacy) best = legacy;
   }
   return best;
-}
-
-bool beginsNoCase(std::u16string_view text, std::u16string_view prefix) {
-  return text.size() >= prefix.size() && u16::compareNoCaseN(text.data(), prefix.data(), prefix.size()) == 0;
 }
 
 // The explanation of a numeric value (step of explainReference); whether it wrote something.

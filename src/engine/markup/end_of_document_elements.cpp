@@ -13,6 +13,7 @@
 #include "engine/core/structure_store.h"
 #include "engine/core/val_engine.h"
 #include "engine/markup/end_tags.h"
+#include "engine/markup/markup_helpers.h"
 #include "engine/markup/markup_ids.h"
 #include "engine/markup/tag_checks.h"
 
@@ -53,7 +54,7 @@ template <typename Visit> KZNodeClass *findElement(const KZNodeClass *root, Visi
 }
 
 bool beginsWithCf(std::u16string_view name) {
-  return name.size() >= 2 && sameNameNoCase(name.substr(0, 2), u"cf");
+  return name.size() >= 2 && equalsNoCase(name.substr(0, 2), u"cf");
 }
 
 } // namespace
@@ -71,7 +72,7 @@ void implyBodyAtEnd(ValEngine &engine) {
       (engine.bodyFlags & bodyStartedFlag))
     return;
   const bool hasBody =
-      findElement(structure, [](const KZNodeClass *node) { return sameNameNoCase(elementNameOf(node), u"body"); });
+      findElement(structure, [](const KZNodeClass *node) { return equalsNoCase(elementNameOf(node), u"body"); });
   if (!hasBody) implyStartTag(engine, u"body", &engine.currentToken->text, impliedAtDocumentEnd);
 }
 

@@ -45,12 +45,8 @@ constexpr int16_t noEndTagRule = 2;
 
 bool inList(std::u16string_view name, List list) {
   for (std::u16string_view entry : list)
-    if (sameNameNoCase(name, entry)) return true;
+    if (equalsNoCase(name, entry)) return true;
   return false;
-}
-
-bool beginsNoCase(std::u16string_view text, std::u16string_view prefix) {
-  return text.size() >= prefix.size() && sameNameNoCase(text.substr(0, prefix.size()), prefix);
 }
 
 bool isHeading(std::u16string_view name) {
@@ -174,7 +170,7 @@ Location endTagLocation(const TokenRecord &t) {
 
 KZNodeClass *findOpenElement(const StructureStore &structure, std::u16string_view name) {
   for (KZNodeClass *node = structure.currentNode; node && node != &structure; node = node->parent)
-    if (node->isElement && sameNameNoCase(elementNameOf(node), name)) return node;
+    if (node->isElement && equalsNoCase(elementNameOf(node), name)) return node;
   return nullptr;
 }
 
@@ -252,11 +248,11 @@ void validateEndTag(ValEngine &engine, std::u16string_view trimmed, bool implied
       if (!matched && !engine.isXMLTypeDoc() && isHtml5OrHigherAssumed(engine) && name.length == 4) {
         const bool noneOpen = structure->currentNode == structure;
         const std::u16string_view current = elementNameOf(structure->currentNode);
-        if (sameNameNoCase(name.view(), u"head") && noneOpen) {
+        if (equalsNoCase(name.view(), u"head") && noneOpen) {
           implyStartTag(engine, u"head", &name, 2);
-        } else if (sameNameNoCase(name.view(), u"body") && !(engine.bodyFlags & bodyOpenFlag) &&
+        } else if (equalsNoCase(name.view(), u"body") && !(engine.bodyFlags & bodyOpenFlag) &&
                    isHtml4OrHigherAssumed(engine) &&
-                   (noneOpen || sameNameNoCase(current, u"html") || sameNameNoCase(current, u"head"))) {
+                   (noneOpen || equalsNoCase(current, u"html") || equalsNoCase(current, u"head"))) {
           implyStartTag(engine, u"body", &name, 2);
         }
         matched = findOpenElement(*structure, name.view());
@@ -319,7 +315,7 @@ void checkEndTagCase(ValEngine &engine, const StrStoreEx &name, KZNodeClass *mat
       if (token.tagByte & tagIgnoredColon) return;
       const StructureStore *structure = engine.structure();
       const KZNodeClass *current = structure ? structure->currentNode : nullptr;
-      if (current && current->isElement && (current->flags2 & 0x2) && sameNameNoCase(elementNameOf(current), view))
+      if (current && current->isElement && (current->flags2 & 0x2) && equalsNoCase(elementNameOf(current), view))
         return;
       if (!engine.settingsFlag(1000, 0x80000)) return;
       const TagDis *part0 = token.tagParts.partCount > 0 ? token.tagParts.part(0) : nullptr;
@@ -350,29 +346,29 @@ void closeOptionalEndTags(ValEngine &engine, const StrStoreEx &name) {
   };
   if (inList(view, {u"div", u"td", u"th"})) {
     closeIf({u"p"});
-  } else if (sameNameNoCase(view, u"dl")) {
+  } else if (equalsNoCase(view, u"dl")) {
     closeIf({u"dd", u"dt"});
-  } else if (sameNameNoCase(view, u"html")) {
+  } else if (equalsNoCase(view, u"html")) {
     closeIf({u"body"});
   } else if (inList(view, {u"menu", u"ol", u"ul"})) {
     closeIf({u"li"});
-  } else if (sameNameNoCase(view, u"ruby")) {
+  } else if (equalsNoCase(view, u"ruby")) {
     closeIf({u"rp", u"rt"});
-  } else if (sameNameNoCase(view, u"select")) {
+  } else if (equalsNoCase(view, u"select")) {
     closeIf({u"optgroup", u"option"});
-  } else if (sameNameNoCase(view, u"tr")) {
+  } else if (equalsNoCase(view, u"tr")) {
     closeIf({u"td", u"th"});
   } else if (inList(view, {u"thead", u"tbody", u"tfoot"})) {
     closeIf({u"td", u"th"});
     closeIf({u"tr"});
-  } else if (sameNameNoCase(view, u"table")) {
+  } else if (equalsNoCase(view, u"table")) {
     closeIf({u"td", u"th"});
     closeIf({u"tr"});
     closeIf({u"thead", u"tbody", u"tfoot"});
   }
-  if (sameNameNoCase(view, u"body")) {
+  if (equalsNoCase(view, u"body")) {
     setBodyFlags(engine, 0, bodyOpenFlag);
-  } else if (sameNameNoCase(view, u"math")) {
+  } else if (equalsNoCase(view, u"math")) {
     setBodyFlags(engine, 0, insideMathFlag);
   } else if (inList(view, {u"mtext", u"mi", u"mo", u"mn", u"ms"}) && (engine.bodyFlags & mathTextFlag)) {
     setBodyFlags(engine, 0, mathTextFlag);
@@ -431,7 +427,7 @@ void reportNestingErrors(ValEngine &engine, KZNodeClass *matched, bool implied, 
   const std::u16string_view matchedName = elementNameOf(matched);
   while (KZNodeClass *element = structure->findLeftOpen(matched)) {
     const std::u16string_view missing = elementNameOf(element);
-    if (sameNameNoCase(missing, matchedName)) return;
+    if (equalsNoCase(missing, matchedName)) return;
     Location start;
     element->getLocation(start);
     StrStore text(u"The end tag for <");
@@ -447,8 +443,8 @@ void reportNestingErrors(ValEngine &engine, KZNodeClass *matched, bool implied, 
     text.appendText(terminal ? u" This is a terminal nesting error; aborting the validation."
                              : u" This is a nesting error.");
     int32_t msgid = -1;
-    if (sameNameNoCase(missing, u"form")) msgid = markupids::idNestingErrorForm;
-    if (sameNameNoCase(name.view(), u"form") && sameNameNoCase(missing, u"td")) msgid = markupids::idNestingErrorFormTd;
+    if (equalsNoCase(missing, u"form")) msgid = markupids::idNestingErrorForm;
+    if (equalsNoCase(name.view(), u"form") && equalsNoCase(missing, u"td")) msgid = markupids::idNestingErrorFormTd;
     addEndTagMessage(engine, msgid, text, where);
     engine.addParsingProblemMessage(text, &where);
     element->flags2 |= tagNestingReported;
@@ -495,7 +491,7 @@ void reportStrayEndTag(ValEngine &engine, const StrStoreEx &name) {
     // containment is what went wrong.
     for (uint64_t i = current->childCount(); i-- > 0;) {
       KZNodeClass *child = current->childAt(i);
-      if (!child || !child->isElement || !sameNameNoCase(elementNameOf(child), view)) continue;
+      if (!child || !child->isElement || !equalsNoCase(elementNameOf(child), view)) continue;
       if ((child->flags & (KZNodeClass::implied | KZNodeClass::closedByImpliedEnd)) == KZNodeClass::closedByImpliedEnd) {
         KZNodeClass *follower = child->getNextSibling(1);
         if (follower && !(follower->flags2 & tagContainmentReported)) {
@@ -509,7 +505,7 @@ void reportStrayEndTag(ValEngine &engine, const StrStoreEx &name) {
           where.formatLineColumn(text, 0);
           text.appendText(u" (this error may also be caused by a stray or misplaced end tag).");
           addEndTagMessage(engine, markupids::idContainmentError, text, at);
-          if (sameNameNoCase(view, u"p") && where.line > 0) {
+          if (equalsNoCase(view, u"p") && where.line > 0) {
             StrStore stray(u"Possibly stray </");
             stray.appendStore(name).appendText(u"> end tag causing a previous containment error.");
             addEndTagMessage(engine, markupids::idPossiblyStrayEndTag, stray, where);
@@ -549,7 +545,7 @@ void reportStrayEndTag(ValEngine &engine, const StrStoreEx &name) {
     text.appendStore(hint);
     break;
   case Reason::alreadyEnded: {
-    if (sameNameNoCase(view, u"p")) msgid = markupids::idStrayEndTagP;
+    if (equalsNoCase(view, u"p")) msgid = markupids::idStrayEndTagP;
     text.appendText(u"Stray </").appendStore(name).appendText(u"> end tag.");
     if (engine.settingsFlag(1001, 0x200))
       text.appendText(u" All <").appendStore(name).appendText(
@@ -606,7 +602,7 @@ void reportStrayEndTag(ValEngine &engine, const StrStoreEx &name) {
   case Reason::minimized:
     text.appendText(u"Found a </").appendStore(name).appendText(u"> end tag but the <").appendStore(name);
     text.appendText(u"> start tag is minimized (has a slash at the end of it) and cannot also have an end tag. ");
-    if (isHtmlOrXhtmlDocument(engine) && sameNameNoCase(view, u"a"))
+    if (isHtmlOrXhtmlDocument(engine) && equalsNoCase(view, u"a"))
       text.appendText(u"The <").appendStore(name).appendText(u"> start tag should not be minimized.");
     else
       text.appendText(u"Possible solutions are to either remove this end tag or change the start tag so that it is "

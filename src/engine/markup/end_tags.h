@@ -60,8 +60,6 @@ private:
 
 // Whether a token made up by the engine is being handled.
 bool isHandlingImpliedToken(const ValEngine &engine);
-// Same length and equal ignoring case (ASCII and the platform's case mapping).
-bool sameNameNoCase(std::u16string_view a, std::u16string_view b);
 // The element's name (empty for null or a node that is not an element).
 std::u16string_view elementNameOf(const KZNodeClass *node);
 // Whether the document is HTML5 or higher, a document without DOCTYPE counting as one (not an SVG or MathML

@@ -20,6 +20,7 @@
 #include "engine/core/token_record.h"
 #include "engine/core/val_engine.h"
 #include "engine/markup/end_tags.h"
+#include "engine/markup/markup_helpers.h"
 #include "engine/markup/markup_ids.h"
 #include "engine/markup/tag_checks.h"
 #include "engine/markup/token_dispatch.h"
@@ -46,7 +47,7 @@ constexpr uint32_t eventFlags = 13;
 
 bool inList(std::u16string_view name, List list) {
   for (std::u16string_view entry : list)
-    if (sameNameNoCase(name, entry)) return true;
+    if (equalsNoCase(name, entry)) return true;
   return false;
 }
 
@@ -164,13 +165,6 @@ ImpliedTokenScope::~ImpliedTokenScope() {
 
 bool isHandlingImpliedToken(const ValEngine &engine) { return engine.impliedTokenDepth > 0; }
 
-bool sameNameNoCase(std::u16string_view a, std::u16string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (a[i] != b[i] && u16::toLower(a[i]) != u16::toLower(b[i])) return false;
-  return true;
-}
-
 std::u16string_view elementNameOf(const KZNodeClass *node) {
   return node && node->isElement ? node->elementNameView() : std::u16string_view();
 }
@@ -235,12 +229,12 @@ void implyStartTag(ValEngine &engine, const char16_t *name, const StrStoreEx *lo
   EventKindScope kind(engine, impliedStartEventKind);
   try {
     const std::u16string_view view(name);
-    if (structure && sameNameNoCase(view, u"body")) {
+    if (structure && equalsNoCase(view, u"body")) {
       setBodyFlags(engine, bodyOpenFlag | bodyStartedFlag, 0);
       if (!currentIsElement(*structure)) return;
       if (const KZNodeClass *html = openHtmlElement(*structure); html && html->findChildElement(u"body", false)) return;
       if (noElementOpen(*structure)) implyStartTag(engine, u"head", locationSource, flags);
-    } else if (structure && sameNameNoCase(view, u"head")) {
+    } else if (structure && equalsNoCase(view, u"head")) {
       if (!currentIsElement(*structure)) return;
       if (const KZNodeClass *html = openHtmlElement(*structure); html && html->findChildElement(u"head", false)) return;
       if (noElementOpen(*structure)) implyStartTag(engine, u"html", locationSource, flags);
@@ -308,7 +302,7 @@ void closeImpliedElementNamed(ValEngine &engine, const char16_t *name, uint32_t 
   StructureStore *structure = engine.structure();
   if (!structure || !name) return;
   const KZNodeClass *current = structure->currentNode;
-  if (current && current != structure && sameNameNoCase(elementNameOf(current), name))
+  if (current && current != structure && equalsNoCase(elementNameOf(current), name))
     closeImpliedElement(engine, nullptr, flags);
 }
 
@@ -361,9 +355,9 @@ void applyImpliedTagsForStartTag(ValEngine &engine, const StrStore &elementName)
                            u"small", u"span", u"strong", u"sub", u"summary", u"sup", u"textarea", u"time", u"u",
                            u"var", u"video", u"wbr", u"svg"})) {
     const bool nestedJob = engine.run.job && engine.run.job->nestedDocument;
-    if (sameNameNoCase(name, u"svg") && noElementOpen(*structure) && nestedJob) engine.documentMode |= svgDocumentMode;
+    if (equalsNoCase(name, u"svg") && noElementOpen(*structure) && nestedJob) engine.documentMode |= svgDocumentMode;
     if (!rules.bodyOpen()) openImpliedBody(engine, source);
-  } else if (sameNameNoCase(name, u"math")) {
+  } else if (equalsNoCase(name, u"math")) {
     const bool nestedJob = engine.run.job && engine.run.job->nestedDocument;
     if (noElementOpen(*structure) && nestedJob) engine.documentMode |= mathDocumentMode;
     if (!rules.bodyOpen()) openImpliedBody(engine, source);
@@ -372,19 +366,19 @@ void applyImpliedTagsForStartTag(ValEngine &engine, const StrStore &elementName)
     if (engine.bodyFlags & insideMathFlag) setBodyFlags(engine, mathTextFlag, 0);
   } else if (inList(name, {u"base", u"link", u"meta", u"script", u"style", u"template", u"title"})) {
     rules.headRule();
-  } else if (sameNameNoCase(name, u"noscript")) {
+  } else if (equalsNoCase(name, u"noscript")) {
     if (isHtml5OrHigherAssumed(engine))
       rules.headRule();
     else
       rules.paragraphFirst();
-  } else if (sameNameNoCase(name, u"noframes")) {
+  } else if (equalsNoCase(name, u"noframes")) {
     rules.paragraphFirst();
-  } else if (sameNameNoCase(name, u"head")) {
+  } else if (equalsNoCase(name, u"head")) {
     if (!noElementOpen(*structure))
       rules.closeIf({u"head"});
     else
       implyStartTag(engine, u"html", source, 0);
-  } else if (sameNameNoCase(name, u"body")) {
+  } else if (equalsNoCase(name, u"body")) {
     const uint32_t flags = engine.docTypeFlags;
     if (noElementOpen(*structure) && (flags & doctype::html5Mask) && !(flags & doctype::notYetClassified) &&
         !foreignDocument(engine)) {
@@ -398,9 +392,9 @@ void applyImpliedTagsForStartTag(ValEngine &engine, const StrStore &elementName)
       rules.closeIf({u"head"});
     }
     setBodyFlags(engine, bodyOpenFlag | bodyStartedFlag, 0);
-  } else if (sameNameNoCase(name, u"frameset")) {
+  } else if (equalsNoCase(name, u"frameset")) {
     rules.closeIf({u"head"});
-  } else if (sameNameNoCase(name, u"li")) {
+  } else if (equalsNoCase(name, u"li")) {
     if (!rules.bodyOpen()) {
       openImpliedBody(engine, source);
     } else {
@@ -413,7 +407,7 @@ void applyImpliedTagsForStartTag(ValEngine &engine, const StrStore &elementName)
   } else if (inList(name, {u"td", u"th"})) {
     rules.paragraphFirst();
     rules.closeIf({u"td", u"th"});
-  } else if (sameNameNoCase(name, u"tr")) {
+  } else if (equalsNoCase(name, u"tr")) {
     rules.paragraphFirst();
     rules.closeIf({u"td", u"th"});
     rules.closeIf({u"tr"});
@@ -423,11 +417,11 @@ void applyImpliedTagsForStartTag(ValEngine &engine, const StrStore &elementName)
     rules.closeIf({u"td", u"th"});
     rules.closeIf({u"tr"});
     rules.closeIf({u"thead", u"tbody", u"tfoot"});
-  } else if (sameNameNoCase(name, u"col")) {
+  } else if (equalsNoCase(name, u"col")) {
     if (currentIs(*structure, {u"table"})) implyStartTag(engine, u"colgroup", source, 0);
-  } else if (sameNameNoCase(name, u"option")) {
+  } else if (equalsNoCase(name, u"option")) {
     rules.closeIf({u"option"});
-  } else if (sameNameNoCase(name, u"optgroup")) {
+  } else if (equalsNoCase(name, u"optgroup")) {
     rules.closeIf({u"option"});
     rules.closeIf({u"optgroup"});
   } else if (inList(name, {u"rb", u"rtc"})) {
@@ -435,9 +429,9 @@ void applyImpliedTagsForStartTag(ValEngine &engine, const StrStore &elementName)
       rules.endCurrent();
     else
       rules.closeIf({u"rtc"});
-  } else if (sameNameNoCase(name, u"rp")) {
+  } else if (equalsNoCase(name, u"rp")) {
     rules.closeIf({u"rb", u"rt", u"rp"});
-  } else if (sameNameNoCase(name, u"rt")) {
+  } else if (equalsNoCase(name, u"rt")) {
     if (currentIs(*structure, {u"rb", u"rt", u"rp"}))
       rules.endCurrent();
     else

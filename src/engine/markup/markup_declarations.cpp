@@ -91,10 +91,6 @@ bool afterAnElement(ValEngine &engine) {
   return elementNodeCount(engine) > counterValue(engine, counterNodesBeforeRoot);
 }
 
-bool startsWithNoCase(std::u16string_view text, std::u16string_view prefix) {
-  return text.size() >= prefix.size() && u16::compareNoCaseN(text.data(), prefix.data(), prefix.size()) == 0;
-}
-
 // The cached position of an event program (-1 when it is not defined).
 int64_t eventIndex(ValEngine &engine, int64_t &cached, std::u16string_view name) {
   if (cached == -2) {
@@ -302,7 +298,7 @@ int32_t processMarkupDeclaration(ValEngine &engine, std::u16string_view trimmed)
     item.name = &token(engine).text;
     structure->add(item);
   }
-  if (startsWithNoCase(trimmed, u"!DOCTYPE"))
+  if (beginsNoCase(trimmed, u"!DOCTYPE"))
     processDoctype(engine, trimmed);
   else
     processComment(engine, trimmed);

@@ -10,12 +10,19 @@
 #include <string_view>
 
 #include "base/location.h"
+#include "base/text_search.h"
 
 class KZNodeClass;
 class StrStore;
 class ValEngine;
 
 namespace markup {
+
+// Whether text begins with prefix, and whether two texts are equal, ignoring case (the comparisons of names).
+inline bool beginsNoCase(std::u16string_view text, std::u16string_view prefix) {
+  return viewBeginsWith(text, prefix, true);
+}
+inline bool equalsNoCase(std::u16string_view a, std::u16string_view b) { return viewEquals(a, b, true); }
 
 // The program variable name plus 1 (made as the integer 0 when missing), stored and returned. A text variable is
 // read as a decimal number first and an array counts 0; other kinds raise Exception "2012051701".

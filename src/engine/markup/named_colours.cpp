@@ -54,7 +54,7 @@ constexpr std::u16string_view kLimitedSystemColours[] = {u"AccentColor", u"Accen
 
 char16_t foldAscii(char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c; }
 
-bool equalsNoCase(std::u16string_view a, std::u16string_view b) {
+bool equalsAsciiNoCase(std::u16string_view a, std::u16string_view b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i)
     if (foldAscii(a[i]) != foldAscii(b[i])) return false;
@@ -73,13 +73,13 @@ int compareFolded(std::u16string_view name, std::u16string_view lower) {
 
 template <size_t N> const std::u16string_view *findIn(const std::u16string_view (&list)[N], std::u16string_view name) {
   for (const std::u16string_view &entry : list)
-    if (equalsNoCase(entry, name)) return &entry;
+    if (equalsAsciiNoCase(entry, name)) return &entry;
   return nullptr;
 }
 
 const std::u16string_view *findDeprecated(std::u16string_view name) {
   for (size_t i = kFirstDeprecated; i < std::size(kCss2SystemColours); ++i)
-    if (equalsNoCase(kCss2SystemColours[i], name)) return &kCss2SystemColours[i];
+    if (equalsAsciiNoCase(kCss2SystemColours[i], name)) return &kCss2SystemColours[i];
   return nullptr;
 }
 
@@ -125,7 +125,7 @@ int32_t classifyColorName(ValEngine &engine, std::u16string_view name, const Str
     where.length = name.empty() ? -1 : static_cast<int64_t>(name.size());
   }
   // 1. lightgray, which one old browser family never knew.
-  if (source && fromDocument && isLegacyEnabled(engine) && name.size() == 9 && equalsNoCase(name, u"lightgray")) {
+  if (source && fromDocument && isLegacyEnabled(engine) && name.size() == 9 && equalsAsciiNoCase(name, u"lightgray")) {
     StrStore text = quotedColourText(u"The color \"", name, u"\" is supported by most or all current browsers but "
                                      u"not by Internet Explorer (including IE7). Consider using \"#d3d3d3\" for better "
                                      u"compatibility. Another option is \"silver\", which is slightly darker but is a "
@@ -139,7 +139,7 @@ int32_t classifyColorName(ValEngine &engine, std::u16string_view name, const Str
   int32_t result = colorNotKeyword;
   const int32_t value = namedColorValue(name);
   if (isHtml4ColorName(name)) result = colorHtml4;
-  else if (value >= 0 && !equalsNoCase(name, u"rebeccapurple")) result = colorCssNamed;
+  else if (value >= 0 && !equalsAsciiNoCase(name, u"rebeccapurple")) result = colorCssNamed;
   else if (value >= 0) result = colorLevel4;
   // 3. rebeccapurple.
   if (result == colorLevel4 && source && fromDocument && engine.structure() &&
@@ -206,21 +206,21 @@ int32_t classifyColorName(ValEngine &engine, std::u16string_view name, const Str
 
 int32_t parseColorValue(const char16_t *text) {
   if (!text) return -1;
-    std::u16string_view rest(text);
-    size_t i = 0;
-    while (i < rest.size() && u16::isHtmlSpace(rest[i])) ++i;
-    rest.remove_prefix(i);
-    if (!rest.empty() && rest.front() == u'#') {
-      while (!rest.empty() && rest.front() == u'#') rest.remove_prefix(1);
-      if (rest.size() != 3 && rest.size() != 6) return -1;
-      int32_t value = 0;
-      for (char16_t c : rest) {
-        if (!u16::isXDigit(c)) return -1;
-        const int32_t digit = c <= u'9' ? c - u'0' : (c | 0x20) - u'a' + 10;
-        value = rest.size() == 3 ? (value << 8) | (digit << 4) | digit : (value << 4) | digit;
-      }
-      return value;
+  std::u16string_view rest(text);
+  size_t i = 0;
+  while (i < rest.size() && u16::isHtmlSpace(rest[i])) ++i;
+  rest.remove_prefix(i);
+  if (!rest.empty() && rest.front() == u'#') {
+    while (!rest.empty() && rest.front() == u'#') rest.remove_prefix(1);
+    if (rest.size() != 3 && rest.size() != 6) return -1;
+    int32_t value = 0;
+    for (char16_t c : rest) {
+      if (!u16::isXDigit(c)) return -1;
+      const int32_t digit = c <= u'9' ? c - u'0' : (c | 0x20) - u'a' + 10;
+      value = rest.size() == 3 ? (value << 8) | (digit << 4) | digit : (value << 4) | digit;
     }
+    return value;
+  }
   return namedColorValue(rest);
 }
 

@@ -50,14 +50,6 @@ constexpr uint32_t partValueChecked = 0x200;
 
 TokenRecord &token(ValEngine &engine) { return *engine.currentToken; }
 
-bool beginsNoCase(std::u16string_view text, std::u16string_view prefix) {
-  return text.size() >= prefix.size() && u16::compareNoCaseN(text.data(), prefix.data(), prefix.size()) == 0;
-}
-
-bool equalsNoCase(std::u16string_view a, std::u16string_view b) {
-  return a.size() == b.size() && u16::compareNoCaseN(a.data(), b.data(), a.size()) == 0;
-}
-
 // The name a part's messages and programs use: the name as written when a framework prefix was rewritten.
 const StrStoreEx &shownName(const TagDis &part) {
   return (part.flags & TagDis::nameRewritten) && part.nameAsWritten ? *part.nameAsWritten : part.name;

@@ -39,10 +39,6 @@ constexpr std::array<std::u16string_view, 19> voidElements = {
 constexpr std::array<std::u16string_view, 9> inlineElements = {u"b",    u"big",    u"em", u"font", u"i",
                                                                 u"small", u"span", u"strong", u"u"};
 
-bool equalsNoCase(std::u16string_view a, std::u16string_view b) {
-  return a.size() == b.size() && u16::compareNoCaseN(a.data(), b.data(), a.size()) == 0;
-}
-
 template <size_t N> bool isListed(const std::array<std::u16string_view, N> &list, std::u16string_view name) {
   for (std::u16string_view entry : list)
     if (equalsNoCase(entry, name)) return true;

@@ -68,13 +68,6 @@ bool beginsWith(std::u16string_view text, std::u16string_view prefix) {
   return text.size() >= prefix.size() && text.substr(0, prefix.size()) == prefix;
 }
 
-bool beginsNoCase(std::u16string_view text, std::u16string_view prefix) {
-  if (text.size() < prefix.size()) return false;
-  for (size_t i = 0; i < prefix.size(); ++i)
-    if (u16::toLower(text[i]) != u16::toLower(prefix[i])) return false;
-  return true;
-}
-
 bool allWhiteSpace(std::u16string_view text) {
   for (char16_t c : text)
     if (!u16::isHtmlSpace(c)) return false;

@@ -10,6 +10,7 @@
 #include "engine/config/cfg_store.h"
 #include "engine/core/doctype_flags.h"
 #include "engine/core/message_sink.h"
+#include "engine/core/numbered_messages.h"
 #include "engine/core/structure_store.h"
 #include "engine/core/token_record.h"
 #include "engine/core/val_engine.h"
@@ -40,11 +41,6 @@ constexpr uint32_t secondFlagInsideAsp = 0x2;
 constexpr uint32_t secondFlagUnknownCustom = 0x4000;
 constexpr int32_t eventKindStartTag = 2;
 constexpr int32_t inactiveInHtml5Category = 8;
-
-constexpr const char16_t *emptyElementTagNote =
-    u"If using empty-element tags (ending with \"/>\" as in <img src=\"picture.gif\" />), then enable the option to "
-    u"allow empty-element tags. This option is in the 'Vizavodod Uzazaz > Tag Options' page of Brindle's Vizavodod "
-    u"Uzazaz Options.";
 
 bool startsWith(std::u16string_view text, std::u16string_view prefix) { return viewBeginsWith(text, prefix, false); }
 
@@ -105,7 +101,7 @@ void unknownElementHint(ValEngine &engine, const StrStore &name, int32_t callerK
   }
   if (!engine.settingsFlag(xmlCompatibilityGroup, xmlCompatibility)) {
     if (!text.empty() && text.back() == u'/' && engine.currentToken->tagParts.partCount == 1) {
-      hint.setString(emptyElementTagNote);
+      hint.setString(emptyElementTipText());
       return;
     }
     if (text.empty()) return;
