@@ -249,6 +249,30 @@ public:
   StrStore spellingScratch;               // decoded text
   // (end of the spelling members)
 
+  // --- Document builtins: attribute access, locations, checkAttributeValue, white-space and content checks ---
+  // (end of the attribute access members)
+
+  // --- Document builtins: attribute sets, presentational advice, setters and flags, categories ---
+  // (end of the attribute sets members)
+
+  // --- Document builtins: value strings, checkString, string conversions and font names ---
+  // (end of the value strings members)
+
+  // --- Document builtins: content models, special and element content rules ---
+  // (end of the content models members)
+
+  // --- Document builtins: tag location and usage, tree queries, ranges, run control ---
+  // (end of the tag location members)
+
+  // --- Markup checks and document builtins: link recording, end-of-document notes, references, addLink ---
+  // (end of the links members)
+
+  // --- Document builtins: nested documents, JSON and structured data, style and HTTP headers ---
+  // (end of the nested documents members)
+
+  // --- Built-in checks (src/engine/checks) ---
+  // (end of the built-in checks members)
+
   ValEngine();
   // Frees the settings handle, then the owned members, then detaches from the run's job and result.
   ~ValEngine();

@@ -20,4 +20,20 @@ inline constexpr const char16_t *wrapSpellCheckOp = u"2013092000: ";       // sp
 inline constexpr const char16_t *wrapResetDictionarySelection = u"2013101002: "; // its new dictionary selection
 inline constexpr const char16_t *wrapHasAttForStartTag = u"2017041201: ";  // hasAttForStartTag(), argument form
 
+// Each group keeps its ids between its two lines.
+// --- attribute access, locations, checkAttributeValue, white-space and content checks ---
+// (end of attribute access)
+// --- attribute sets, presentational advice, setters and flags, categories ---
+// (end of attribute sets)
+// --- value strings, checkString, string conversions and font names ---
+// (end of value strings)
+// --- content models, special and element content rules ---
+// (end of content models)
+// --- tag location and usage, tree queries, ranges, run control, obsolete element advice ---
+// (end of tag location)
+// --- links: addLink, link kinds and insecure content, the link-check program ---
+// (end of links)
+// --- nested documents, JSON and structured data, style and HTTP header builtins ---
+// (end of nested documents)
+
 } // namespace document_ids

@@ -18,6 +18,21 @@ enum class Family : uint8_t {
   currentTag, // builtins_current_tag.cpp
   doctype,    // builtins_doctype.cpp
   spelling,   // builtins_spelling.cpp
+  // Each group below adds its families here, between its two lines.
+  // attribute access, locations, checkAttributeValue, white-space and content checks: begin
+  // attribute access ...: end
+  // attribute sets, presentational advice, setters and flags, categories: begin
+  // attribute sets ...: end
+  // value strings, checkString, string conversions and font names: begin
+  // value strings ...: end
+  // content models, special and element content rules: begin
+  // content models ...: end
+  // tag location and usage, tree queries, ranges, run control, obsolete element advice: begin
+  // tag location ...: end
+  // links: addLink, link kinds and insecure content, the link-check program: begin
+  // links ...: end
+  // nested documents, JSON and structured data, style and HTTP header builtins: begin
+  // nested documents ...: end
 };
 
 struct Row {
@@ -123,6 +138,47 @@ constexpr Row rows[] = {
     {kw_isXHTML10TypeDoc, Family::doctype, &docTypeQuery<0x80, false>},
     {kw_isXHTML11TypeDoc, Family::doctype, &docTypeQuery<0x40, false>},
     {kw_isXMLTypeDoc, Family::doctype, &isXMLTypeDoc},
+
+    // --- attribute access, locations, checkAttributeValue, white-space and content checks ---
+
+    // (end of attribute access)
+
+    // --- attribute sets, presentational advice, setters and flags, categories ---
+
+    // (end of attribute sets)
+
+    // --- value strings, checkString, string conversions and font names ---
+
+    // (end of value strings)
+
+    // --- content models, special and element content rules ---
+
+    // (end of content models)
+
+    // --- tag location and usage, tree queries, ranges, run control, obsolete element advice ---
+
+    // (end of tag location)
+
+    // --- links: addLink, link kinds and insecure content, the link-check program ---
+
+    // (end of links)
+
+    // --- nested documents, JSON and structured data, style and HTTP header builtins ---
+
+    // (end of nested documents)
+};
+
+// The generic keywords (53 to 164) whose bodies are in this area (engine/rules/document_keywords.h).
+struct UpperRow {
+  int32_t keyword;
+  UpperBuiltinCall call;
+};
+
+constexpr UpperRow upperRows[] = {
+    // --- value strings, checkString, string conversions and font names ---
+
+    // (end of value strings)
+    {0, nullptr}, // keeps the table non-empty
 };
 
 } // namespace
@@ -131,4 +187,5 @@ void registerDocumentBuiltins() {
   DocumentKeywordTable table;
   for (const Row &row : rows) table.set(row.keyword, row.call);
   registerDocumentKeywords(table);
+  for (const UpperRow &row : upperRows) registerUpperBuiltin(row.keyword, row.call);
 }

@@ -8,6 +8,7 @@
 #include "engine/api/engine_lifecycle.h"
 #include "engine/api/upper_areas.h"
 #include "engine/core/core_areas.h"
+#include "engine/checks/checks_area.h"
 #include "engine/core/document_checkers.h"
 #include "engine/document/document_area.h"
 #include "engine/markup/markup_area.h"
@@ -31,6 +32,8 @@ void registerBuiltAreas() {
   registerUpperAreas(areas);
   registerInterpreterEngine(coreInterpreterEngine());
   registerDocumentBuiltins();
+  registerDocumentAreaServices();
+  registerCheckArea();
   DocumentCheckers checkers;
   checkers.markup = markupCheckerArea();
   registerDocumentCheckers(checkers);

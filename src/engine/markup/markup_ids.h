@@ -345,4 +345,9 @@ inline constexpr const char16_t *repeatedWordMessagePrefix = u"2011041103 in go_
 inline constexpr const char16_t *keywordDensityMessagePrefix = u"2011041105 in go_KeywordDensityMessage(): ";
 // (end of the spelling ids)
 
+// --- link recording, end-of-document notes, fragment, ID and map references, script bracket checker ---
+// (end of link recording)
+// --- Batch Wizard variable lookup ---
+// (end of Batch Wizard variable lookup)
+
 } // namespace markupids

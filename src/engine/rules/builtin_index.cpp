@@ -3,13 +3,15 @@
 // keyword of the range to InterpreterW::callGenericBuiltin, which looks the keyword up here.
 //
 // Every body is a free function of its family's file (builtins.h), named in its row. A builtin whose body is not part
-// of this build has no function (null): a call of it ends the program with the unavailable-function error.
+// of this build has no function (null): an area above the interpreter may have registered one (document_keywords.h);
+// otherwise a call of it ends the program with the unavailable-function error.
 #include <array>
 #include <cstdint>
 
 #include "engine/program/program_keywords.h"
 #include "engine/program/program_store.h"
 #include "engine/rules/builtins.h"
+#include "engine/rules/document_keywords.h"
 #include "engine/rules/interpreter.h"
 
 namespace {
@@ -299,6 +301,10 @@ bool InterpreterW::callGenericBuiltin(VarStore &result, KZProgramStore &cursor, 
   if (row.way == Way::elsewhere) return false;
   if (row.call) {
     row.call(*this, result, cursor, keyword);
+    return true;
+  }
+  if (const UpperBuiltinCall call = upperBuiltin(keyword.type)) {
+    call(*this, result, cursor, keyword);
     return true;
   }
   setDefaultResult(result, row.way);

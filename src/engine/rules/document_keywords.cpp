@@ -6,6 +6,11 @@ namespace {
 // Filled at library start, before any interpreter runs; only read afterwards.
 DocumentKeywordTable g_documentKeywords;
 
+constexpr int32_t firstGenericKeyword = 53;
+constexpr int32_t lastGenericKeyword = 164;
+// The upper areas' bodies of generic keywords, by keyword number; filled at library start, only read afterwards.
+std::array<UpperBuiltinCall, lastGenericKeyword - firstGenericKeyword + 1> g_upperBuiltins{};
+
 } // namespace
 
 DocumentKeywordCall documentKeyword(int32_t keyword) {
@@ -14,3 +19,12 @@ DocumentKeywordCall documentKeyword(int32_t keyword) {
 }
 
 void registerDocumentKeywords(const DocumentKeywordTable &table) { g_documentKeywords = table; }
+
+void registerUpperBuiltin(int32_t keyword, UpperBuiltinCall call) {
+  if (keyword >= firstGenericKeyword && keyword <= lastGenericKeyword) g_upperBuiltins[keyword - firstGenericKeyword] = call;
+}
+
+UpperBuiltinCall upperBuiltin(int32_t keyword) {
+  if (keyword < firstGenericKeyword || keyword > lastGenericKeyword) return nullptr;
+  return g_upperBuiltins[keyword - firstGenericKeyword];
+}

@@ -36,3 +36,16 @@ struct DocumentKeywordTable {
 DocumentKeywordCall documentKeyword(int32_t keyword);
 // Replaces the registered bodies with a copy of table. Called once at library start, or by a test around its work.
 void registerDocumentKeywords(const DocumentKeywordTable &table);
+
+// --- generic keywords with bodies above the interpreter ----------------------------------------------------------
+// A few keywords of the generic range 53 to 164 (getValueString, getValueInt, checkString, checkStringEx, setFlag and
+// the like) read the document or run the checks, so their bodies live in the areas above. Each of those areas adds
+// its bodies here once, when the library starts; InterpreterW::callGenericBuiltin takes a registered body where its
+// own index has none. The call has the convention of BuiltinCall (builtins.h).
+using UpperBuiltinCall = void (*)(InterpreterW &in, VarStore &result, KZProgramStore &cursor,
+                                  const ProgramToken &keyword);
+
+// Sets the body of generic keyword (53 to 164; other numbers are ignored); null takes a body away.
+void registerUpperBuiltin(int32_t keyword, UpperBuiltinCall call);
+// The registered body of generic keyword, or null.
+UpperBuiltinCall upperBuiltin(int32_t keyword);

@@ -1,0 +1,30 @@
+// The document area's services to the areas below it (engine/rules/document_services.h).
+#include "engine/rules/document_services.h"
+
+#include "engine/document/document_area.h"
+#include "engine/document/nested_documents.h"
+#include "engine/document/value_strings.h"
+
+namespace {
+
+class AreaServices final : public DocumentServices {
+public:
+  constexpr AreaServices() = default;
+
+  void getValueString(InterpreterW &in, StrStore &out, int64_t number) const override {
+    document_values::getValueString(in, out, number);
+  }
+  void checkDocument(InterpreterW &in, int64_t number, uint32_t flags) const override {
+    nested_documents::checkDocument(in, number, flags);
+  }
+  void addNestedDocument(InterpreterW &in, const StrStoreEx &text, const StrStore &name,
+                         uint32_t flags) const override {
+    nested_documents::addNestedDocument(in, text, name, flags);
+  }
+};
+
+constinit const AreaServices services{};
+
+} // namespace
+
+void registerDocumentAreaServices() { registerDocumentServices(&services); }

@@ -1,0 +1,18 @@
+#pragma once
+// Pieces of the current document made documents of their own: queued on the engine and validated after it.
+#include <cstdint>
+
+class InterpreterW;
+class StrStore;
+class StrStoreEx;
+
+namespace nested_documents {
+
+// The body of checkDocument(): queues attribute number (below 1: the attribute being checked), or in an end-tag
+// program the closed element's text; flags 0x40000: the value is a data: URL.
+void checkDocument(InterpreterW &in, int64_t number, uint32_t flags);
+// Queues text as a nested document named name; flags 1 the text must be a data: URL (else nothing is queued), 2 a
+// style sheet, 4 the text carries source locations.
+void addNestedDocument(InterpreterW &in, const StrStoreEx &text, const StrStore &name, uint32_t flags);
+
+} // namespace nested_documents

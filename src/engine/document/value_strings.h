@@ -1,0 +1,14 @@
+#pragma once
+// The document values as texts: the body of getValueString() and the texts the engine's own checks append.
+#include <cstdint>
+
+class InterpreterW;
+class StrStore;
+
+namespace document_values {
+
+// Document value number as a text into out (previous text dropped); an unknown number gives the empty text. Errors
+// (a number not allowed in the running program's type) are left in the interpreter's error holder.
+void getValueString(InterpreterW &in, StrStore &out, int64_t number);
+
+} // namespace document_values

@@ -1,0 +1,21 @@
+// The interpreter's view of the built-in checks: the absent answers and the registration.
+#include "engine/rules/builtin_checks.h"
+
+#include <atomic>
+
+namespace {
+
+constinit const BuiltinChecks absentChecks{};
+constinit std::atomic<const BuiltinChecks *> registeredChecks{&absentChecks};
+
+} // namespace
+
+int32_t BuiltinChecks::runBuiltinProgram(InterpreterW &, int32_t, int32_t) const { return 0; }
+
+int64_t BuiltinChecks::getValueInt(InterpreterW &, int64_t) const { return 0; }
+
+const BuiltinChecks &builtinChecks() { return *registeredChecks.load(std::memory_order_acquire); }
+
+void registerBuiltinChecks(const BuiltinChecks *checks) {
+  registeredChecks.store(checks ? checks : &absentChecks, std::memory_order_release);
+}

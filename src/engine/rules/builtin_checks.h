@@ -1,0 +1,29 @@
+#pragma once
+// What the interpreter and the areas below the checks take from the built-in checks.
+//
+// The numbered built-in check programs and the numbered string checks live in the checks area, above every area that
+// starts them (the engine's runs, the markup checker, the document builtins). That area registers its implementation
+// once, when the library starts (registerBuiltinChecks); until then, and in programs built without it, this class
+// answers every question with its "absent" answer, which each member's comment names. Tests give doubles by deriving
+// from this class and registering the double for the length of the test.
+#include <cstdint>
+
+class InterpreterW;
+
+class BuiltinChecks {
+public:
+  constexpr BuiltinChecks() = default;
+  virtual ~BuiltinChecks() = default;
+
+  // Runs built-in check program number with argument (the runProgram() builtin passes 0) on the interpreter's
+  // document and gives the check's result; errors are left in the interpreter's error holder. Absent: 0, nothing run.
+  virtual int32_t runBuiltinProgram(InterpreterW &in, int32_t number, int32_t argument) const;
+  // The document or engine value number (getValueInt()); errors are left in the interpreter's error holder. Absent: 0.
+  virtual int64_t getValueInt(InterpreterW &in, int64_t number) const;
+};
+
+// The registered checks, or the absent answers when none are registered.
+const BuiltinChecks &builtinChecks();
+// Registers the checks' implementation (it must outlive every interpreter); null puts the absent answers back. Called
+// once at library start-up, or by a test around its work.
+void registerBuiltinChecks(const BuiltinChecks *checks);
