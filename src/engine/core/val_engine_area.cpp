@@ -1,10 +1,13 @@
 // The core as the engine's boundary reaches it (the validation area of upper_areas.h) and as the interpreter
 // reaches the engine it serves (interpreter_engine.h).
+#include "base/file_store.h"
 #include "engine/api/config_class.h"
+#include "engine/api/engine_globals.h"
 #include "engine/api/engine_records.h"
 #include "engine/api/engine_lifecycle.h"
 #include "engine/api/handle_table.h"
 #include "engine/api/job_class.h"
+#include "engine/api/link_cache.h"
 #include "engine/api/result_class.h"
 #include "engine/api/upper_areas.h"
 #include "engine/config/cfg_store.h"
@@ -13,6 +16,7 @@
 #include "engine/rules/interpreter.h"
 #include "engine/rules/interpreter_engine.h"
 #include "engine/rules/symbol_values.h"
+#include "platform/sleep.h"
 
 namespace {
 
@@ -76,6 +80,33 @@ public:
   int64_t runStartTick(const ValEngine *engine) const override {
     return engine && engine->run.result ? static_cast<int64_t>(engine->run.result->startTick) : -1;
   }
+  bool sourceLine(const ValEngine *engine, int64_t number, std::u16string_view &out) const override {
+    if (!engine) return false;
+    const FileStore *document = engine->scanner.document;
+    if (!document && engine->run.job) document = &engine->run.job->document;
+    if (!document || number < 1 || static_cast<uint64_t>(number) > document->lines.inarray) return false;
+    out = document->lines[static_cast<uint64_t>(number - 1)]->view();
+    return true;
+  }
+  void clearCookies() const override {
+    if (EngineGlobals *globals = engineGlobals()) globals->setCookie(nullptr, u"*");
+  }
+  int32_t resetLinkCache(int64_t attempts) const override {
+    if (attempts < 0) return 0;
+    EngineGlobals *globals = engineGlobals();
+    if (globals) globals->engineFlags |= EngineGlobals::abortLinkChecks;
+    if (attempts == 0) return 1;
+    if (!globals) return 0;
+    for (int64_t attempt = 1; attempt <= attempts; ++attempt) {
+      if (emptyLinkCache(*globals, 0) == 0) return 1;
+      if (attempt < attempts) timing::sleepMilliseconds(failedResetPauseMs);
+    }
+    return 0;
+  }
+
+private:
+  // The pause after an attempt to empty the link cache that failed (a link check was still running).
+  static constexpr uint32_t failedResetPauseMs = 1000;
 };
 
 CoreValidationArea g_validationArea;

@@ -8,6 +8,7 @@
 #include "engine/api/dll_error.h"
 #include "engine/api/engine_globals.h"
 #include "engine/api/engine_lifecycle.h"
+#include "engine/api/link_cache.h"
 #include "engine/api/upper_areas.h"
 #include "engine/exports/export_guard.h"
 #include "engine/exports/exports.h"
@@ -54,34 +55,6 @@ bool factsOfUrl(const char16_t *url, int32_t form, LinkFacts &out) {
 bool factsAt(int64_t index, LinkFacts &out) {
   LinksArrayControlClass *list = linkList();
   return list && links().linkFactsAt(list, index, out);
-}
-
-// The box of a link cache that cannot be emptied; returns code.
-int32_t reportLinkCacheError(int32_t code) {
-  TaskDialogParams params;
-  params.inputType = TaskDialogParams::noInput;
-  params.flags = TaskDialogParams::liveLinks;
-  StrStore footer(u"Please <a href=\"");
-  footer.appendText(contactPageAddress);
-  footer.appendText(u"\">contact Tarnwick Works LLC</a> if you believe that you've found a bug or need assistance.");
-  params.setFooter(footer.c_str(), 2 | 4);
-  const char16_t *instruction = code == -5
-                                    ? u"The link cache cannot be reset while a link check is currently running."
-                                    : u"An unknown error occurred.";
-  KZTaskDialogMBW(nullptr, u"", u"Brindle: Error", dialog::MB_ICONERROR | dialog::MB_SETFOREGROUND, instruction,
-                  &params);
-  return code;
-}
-
-int64_t emptyLinkCache(EngineGlobals &globals, int64_t value) {
-  static const char16_t *const location = u"QNBSetInteger3";
-  if (globals.runningLinkChecks.load() > 0) return reportLinkCacheError(-5);
-  std::lock_guard<std::timed_mutex> lock(globals.linkCacheLock);
-  if (globals.runningLinkChecks.load() > 0) return reportLinkCacheError(-5);
-  if (value != 0) return reportDllError(-4, location, u"can only set QNBLINKCACHENUMENTRIES to 0");
-  if (globals.linkArray) links().emptyLinks(globals.linkArray);
-  globals.engineFlags |= EngineGlobals::linkCacheEmptied;
-  return 0;
 }
 
 int32_t getEngineInteger(int32_t id, int32_t *out) {

@@ -8,6 +8,7 @@
 // nothing more once the interpreter holds an error, wraps exceptions with its own id (rules_ids.h) and leaves its
 // value in result.
 #include <cstdint>
+#include <string_view>
 
 class InterpreterW;
 class KZProgramStore;
@@ -88,6 +89,13 @@ void rtrim(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const Pro
 void trim(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &keyword);
 void toLower(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &keyword);
 void toUpper(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &keyword);
+// convertString (flags, text): the text converted by convertStringByFlags.
+void convertString(InterpreterW &in, StrStore &out, KZProgramStore &cursor);
+// out becomes a copy of text converted by the flag bits (the low 24), in this order: 0x1 character references
+// decoded; 0x20 percent escapes decoded; 0x2 the first quoted argument of a linkpage call at its start (empty when it
+// is none); 0x4 the text after the first "charset=" (case ignored; empty when there is none); 0x8 runs of white space
+// collapsed to one space; 0x10 every space removed; 0x10000 white space trimmed at both ends.
+void convertStringByFlags(StrStore &out, uint32_t flags, std::u16string_view text);
 // replaceRegEx (text, pattern, replacement [, flags]): every match replaced ($1 or ${1} a group, $$ a dollar sign).
 // A bad pattern or replacement raises an exception; a match stopped by a limit ends the program with 2026051503.
 void replaceRegEx(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &keyword);
@@ -149,5 +157,12 @@ void date(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const Prog
 void time(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &keyword);
 // random (bound): a number from 0 to bound - 1 (0 for a bound of 0).
 int64_t random(InterpreterW &in, KZProgramStore &cursor, const ProgramToken &keyword);
+// getSourceLine (n): a copy of line n (from 1) of the document being validated, or undefined.
+void getSourceLine(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &keyword);
+// clearCookies (): empties the engine's cookie store (not when the ')' is missing).
+void clearCookies(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &keyword);
+// resetLinkCache (attempts): asks running link checks to stop and empties the link cache; 1 when emptied (or no
+// attempt was asked for), else 0.
+bool resetLinkCache(InterpreterW &in, KZProgramStore &cursor);
 
 } // namespace builtins

@@ -8,7 +8,9 @@
 #include <string_view>
 
 #include "base/exception.h"
+#include "base/link_markup.h"
 #include "base/str_store.h"
+#include "base/text_search.h"
 #include "engine/program/program_store.h"
 #include "engine/rules/builtins.h"
 #include "engine/rules/builtins_arguments.h"
@@ -274,5 +276,48 @@ void builtins::getHashString(InterpreterW &in, StrStore &out, KZProgramStore &cu
     out.setStringAndStringLength(wide.data(), static_cast<int64_t>(wide.size()));
   } catch (const std::exception &e) {
     rethrowWrapped(wrapGetHashString, e);
+  }
+}
+
+void builtins::convertStringByFlags(StrStore &out, uint32_t flags, std::u16string_view text) {
+  out.setStringAndStringLength_NoTerminatingNull(text.data(), text.size());
+  if (flags & 0x1) out.decodeEntities(0);
+  if (flags & 0x20) out.urlDecode(0);
+  if (flags & 0x2) {
+    StrStore link;
+    if (extractJavaScriptLink(out.c_str(), link, scriptLinkPage)) out = link;
+    else out.clear();
+  }
+  if (flags & 0x4) {
+    constexpr std::u16string_view marker = u"charset=";
+    const int64_t at = findNoCase(out.c_str(), marker.data());
+    if (at < 0) out.clear();
+    else out.eraseRange(0, at + static_cast<int64_t>(marker.size()));
+  }
+  if (flags & 0x8) out.collapseSpaces(0);
+  if (flags & 0x10) {
+    std::u16string kept;
+    for (const char16_t unit : out.view())
+      if (unit != u' ') kept.push_back(unit);
+    out.setStringAndStringLength_NoTerminatingNull(kept.data(), kept.size());
+  }
+  if (flags & 0x10000) out.trim();
+}
+
+void builtins::convertString(InterpreterW &in, StrStore &out, KZProgramStore &cursor) {
+  constexpr const char16_t *suffix = u" for process_convertString()";
+  try {
+    out.clear();
+    if (in.errorInfo.hasError() || !openParenthesis(cursor, suffix)) return;
+    const int64_t flags = in.evaluateInt(cursor);
+    if (in.errorInfo.hasError() || !comma(cursor, suffix)) return;
+    StrStore text;
+    in.evaluateString(text, cursor);
+    if (in.errorInfo.hasError()) return;
+    // A missing ')' is recorded and the text converted all the same.
+    closeParenthesis(cursor, suffix);
+    convertStringByFlags(out, static_cast<uint32_t>(flags) & 0xFFFFFFu, text.view());
+  } catch (const std::exception &e) {
+    rethrowWrapped(wrapConvertString, e);
   }
 }

@@ -22,6 +22,7 @@
 #include "engine/rules/builtins.h"
 #include "engine/rules/builtins_arguments.h"
 #include "engine/rules/interpreter.h"
+#include "engine/rules/interpreter_engine.h"
 #include "engine/rules/interpreter_tokens.h"
 #include "engine/rules/rules_ids.h"
 #include "platform/clock.h"
@@ -445,5 +446,43 @@ int64_t builtins::random(InterpreterW &in, KZProgramStore &cursor, const Program
     return bound32 <= 0 ? 0 : randomBelow(bound32);
   } catch (const std::exception &e) {
     rethrowWrapped(wrapRandom, e);
+  }
+}
+
+void builtins::getSourceLine(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &) {
+  constexpr const char16_t *suffix = u" for getSourceLine()";
+  try {
+    result.setUndefined();
+    if (in.errorInfo.hasError() || !openParenthesis(cursor, suffix)) return;
+    const int64_t number = in.evaluateInt(cursor);
+    if (in.errorInfo.hasError()) return;
+    std::u16string_view line;
+    if (interpreterEngine().sourceLine(in.engine, number, line)) result.resetString().setStringAndStringLength_NoTerminatingNull(line.data(), line.size());
+    closeParenthesis(cursor, suffix);
+  } catch (const std::exception &e) {
+    rethrowWrapped(wrapGetSourceLine, e);
+  }
+}
+
+void builtins::clearCookies(InterpreterW &in, VarStore &, KZProgramStore &cursor, const ProgramToken &) {
+  constexpr const char16_t *suffix = u" for clearCookies()";
+  try {
+    if (in.errorInfo.hasError() || !openParenthesis(cursor, suffix) || !closeParenthesis(cursor, suffix)) return;
+    interpreterEngine().clearCookies();
+  } catch (const std::exception &e) {
+    rethrowWrapped(wrapClearCookies, e);
+  }
+}
+
+bool builtins::resetLinkCache(InterpreterW &in, KZProgramStore &cursor) {
+  constexpr const char16_t *suffix = u" for resetLinkCache()";
+  try {
+    if (in.errorInfo.hasError() || !openParenthesis(cursor, suffix)) return false;
+    const int64_t attempts = in.evaluateInt(cursor);
+    if (in.errorInfo.hasError()) return false;
+    closeParenthesis(cursor, suffix);
+    return interpreterEngine().resetLinkCache(attempts) != 0;
+  } catch (const std::exception &e) {
+    rethrowWrapped(wrapResetLinkCache, e);
   }
 }

@@ -24,6 +24,12 @@ int32_t InterpreterEngine::getFlag(int64_t, int32_t, uint32_t) const { return 0;
 
 int64_t InterpreterEngine::runStartTick(const ValEngine *) const { return -1; }
 
+bool InterpreterEngine::sourceLine(const ValEngine *, int64_t, std::u16string_view &) const { return false; }
+
+void InterpreterEngine::clearCookies() const {}
+
+int32_t InterpreterEngine::resetLinkCache(int64_t) const { return 0; }
+
 const InterpreterEngine &interpreterEngine() { return *registeredEngine.load(std::memory_order_acquire); }
 
 void registerInterpreterEngine(const InterpreterEngine *engine) {

@@ -8,6 +8,7 @@
 // every call site: nothing is tested for null. Tests give doubles by deriving from this class and registering the
 // double for the length of the test.
 #include <cstdint>
+#include <string_view>
 
 class KZProgramStore;
 class SymbolValueStore;
@@ -34,6 +35,15 @@ public:
   virtual int32_t getFlag(int64_t handle, int32_t id, uint32_t mask) const;
   // The tick count (sysclock::tickCountMs) taken when the result of the engine's run was prepared; absent: -1.
   virtual int64_t runStartTick(const ValEngine *engine) const;
+  // Line number (from 1) of the document the engine is validating (a nested document's own text in a nested run),
+  // as a view that stays valid while the run lasts; false for a line outside the document. Absent: false.
+  virtual bool sourceLine(const ValEngine *engine, int64_t number, std::u16string_view &out) const;
+  // Empties the engine state's cookie store. Absent: nothing.
+  virtual void clearCookies() const;
+  // Sets bit 1 of the global flag word 26000 (running link checks stop), then makes up to attempts tries to empty
+  // the link cache: 1 when one succeeded or attempts is 0, else 0; a negative count does nothing and gives 0.
+  // Absent: 0.
+  virtual int32_t resetLinkCache(int64_t attempts) const;
 };
 
 // The registered engine, or the absent answers when none is registered.

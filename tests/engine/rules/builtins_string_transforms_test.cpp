@@ -93,4 +93,22 @@ TEST_F(Builtins, HashString) {
   });
 }
 
+TEST_F(Builtins, ConvertStringByFlags) {
+  checkAll({
+      {u"$x = convertString(1, 'a&amp;b&lt;');", "s:a&b<"},
+      {u"$x = convertString(0x20, 'a%20b');", "s:a b"},
+      {u"$x = convertString(0x21, 'a&#37;41');", "s:aA"},  // references first, then the escapes they made
+      {u"$x = convertString(2, \"linkpage('p.html', 1)\");", "s:p.html"},
+      {u"$x = convertString(2, 'x.html');", "s:"},
+      {u"$x = convertString(4, 'text/html; Charset=UTF-8');", "s:UTF-8"},
+      {u"$x = convertString(4, 'text/html');", "s:"},
+      {u"$x = convertString(8, 'a  \t b');", "s:a b"},
+      {u"$x = convertString(0x10, ' a b ');", "s:ab"},
+      {u"$x = convertString(0x10000, '  a b  ');", "s:a b"},
+      {u"$x = convertString(0x10008, '  a   b  ');", "s:a b"},
+      {u"$x = convertString(0x1000000, ' a ');", "s: a "}, // only the low 24 bits are flags
+      {u"$x = convertString(1, 'a&amp;b' 5);", "s:a&b", 98012903}, // no ')' behind the text: converted all the same
+  });
+}
+
 } // namespace

@@ -11,6 +11,7 @@
 #include <sstream>
 #include <thread>
 
+#include "engine/rules/interpreter_engine.h"
 #include "platform/clock.h"
 
 namespace {
@@ -136,6 +137,58 @@ TEST_F(Builtins, RandomSleepAndPriority) {
       {u"setPriority(2); $x = 1;", "i:1"},
       {u"setPriority(3); $x = 1;", "i:1"}, // refused without privileges: ignored
       {u"setPriority(4); $x = 1;", "-", 98122401, "invalid priority for setPriority()"},
+  });
+}
+
+// The engine's side of getSourceLine, clearCookies and resetLinkCache, recorded.
+class RecordingEngine : public InterpreterEngine {
+public:
+  bool sourceLine(const ValEngine *, int64_t number, std::u16string_view &out) const override {
+    if (number < 1 || number > 2) return false;
+    out = number == 1 ? u"<p>first" : u"second";
+    return true;
+  }
+  void clearCookies() const override { ++cookieClears; }
+  int32_t resetLinkCache(int64_t attempts) const override {
+    resetAttempts.push_back(attempts);
+    return attempts >= 0 ? 1 : 0;
+  }
+  mutable int cookieClears = 0;
+  mutable std::vector<int64_t> resetAttempts;
+};
+
+class EngineBuiltins : public Builtins {
+protected:
+  void SetUp() override {
+    Builtins::SetUp();
+    registerInterpreterEngine(&engine);
+  }
+  void TearDown() override {
+    registerInterpreterEngine(nullptr);
+    Builtins::TearDown();
+  }
+  RecordingEngine engine;
+};
+
+TEST_F(EngineBuiltins, SourceLinesCookiesAndTheLinkCache) {
+  checkAll({
+      {u"$x = getSourceLine(1);", "s:<p>first"},
+      {u"$x = getSourceLine(2);", "s:second"},
+      {u"$x = 5; $x = getSourceLine(3);", "u"}, // no such line: undefined
+      {u"$x = resetLinkCache(0);", "i:1"},
+      {u"$x = resetLinkCache(-1);", "i:0"},
+  });
+  EXPECT_EQ(engine.resetAttempts, (std::vector<int64_t>{0, -1}));
+  run(u"clearCookies(); $x = 1;");
+  EXPECT_EQ(engine.cookieClears, 1);
+  run(u"clearCookies(1); $x = 1;"); // no ')' after the '(': the store is left alone
+  EXPECT_EQ(engine.cookieClears, 1);
+}
+
+TEST_F(Builtins, EngineBuiltinsWithoutAnEngine) {
+  checkAll({
+      {u"$x = getSourceLine(1);", "u"},
+      {u"$x = resetLinkCache(1);", "i:0"},
   });
 }
 

@@ -298,8 +298,7 @@ TEST_F(InterpreterRun, UnavailableBuiltinLeavesTheDefaultOfItsWay) {
   };
   const Case cases[] = {
       {u"playSound", VarStore::typeInteger},    {u"checkArrayKeys", VarStore::typeInteger},
-      {u"setFlag", VarStore::typeInteger},      {u"convertString", VarStore::typeString},
-      {u"getSourceLine", VarStore::typeUndefined}, {u"resetLinkCache", VarStore::typeInteger},
+      {u"setFlag", VarStore::typeInteger},      {u"getValueString", VarStore::typeString},
   };
   for (const Case &c : cases) {
     interpreter.errorInfo.clear();
