@@ -120,13 +120,16 @@ const char16_t *getConfigurationIndexedText(ConfigClass &configuration, int32_t 
 
 // --- jobs ---
 
-// The validation mode name of a job: "(default)" for -1, else the name in the default configuration's list.
+} // namespace
+
 const char16_t *jobValidationModeName(const JobClass &job) {
   if (job.settings.value5004 == -1) return u"(default)";
   EngineGlobals *globals = engineGlobals();
   CfgStore *store = globals ? globals->getDefaultCfgStore() : nullptr;
   return store ? store->getValidationModeName(job.settings.value5004) : nullptr;
 }
+
+namespace {
 
 const char16_t *getJobText(JobClass &job, int32_t id, const char16_t *location) {
   JobSettings &settings = job.settings;

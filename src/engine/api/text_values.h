@@ -10,6 +10,11 @@
 
 #include "engine/api/engine_variable.h"
 
+class JobClass;
+
+// The validation mode name of a job (job string 8011): "(default)" for mode -1, else the name in the default
+// configuration's list; null when there is none.
+const char16_t *jobValidationModeName(const JobClass &job);
 // QNBGetStringW: configuration (7000s), job (8000s) and result (9000s) texts.
 const char16_t *getTextValue(int64_t handle, int32_t id);
 // QNBSetStringW ("QNBSetString"): -2 bad handle, -3 / -4 / -5 an identifier the kind does not take. 8006 answers

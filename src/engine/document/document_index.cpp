@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/document/document_area.h"
+#include "engine/document/builtins_job.h"
 #include "engine/document/document_builtins.h"
 #include "engine/program/program_keywords.h"
 #include "engine/rules/document_keywords.h"
@@ -18,6 +19,7 @@ enum class Family : uint8_t {
   currentTag, // builtins_current_tag.cpp
   doctype,    // builtins_doctype.cpp
   spelling,   // builtins_spelling.cpp
+  job,        // builtins_job.cpp
   // Each group below adds its families here, between its two lines.
   // attribute access, locations, checkAttributeValue, white-space and content checks: begin
   // attribute access ...: end
@@ -138,6 +140,33 @@ constexpr Row rows[] = {
     {kw_isXHTML10TypeDoc, Family::doctype, &docTypeQuery<0x80, false>},
     {kw_isXHTML11TypeDoc, Family::doctype, &docTypeQuery<0x40, false>},
     {kw_isXMLTypeDoc, Family::doctype, &isXMLTypeDoc},
+
+    // The job being run and the legacy switches.
+    {kw_BRDJOBSUBTYPE, Family::job, &jobSubtype},
+    {kw_BRDJOBSUBTYPESTRING, Family::job, &jobSubtypeString},
+    {kw_DocSourceFlags, Family::job, &docSourceFlags},
+    {kw_isBatchWizardJob, Family::job, &isBatchWizardJob},
+    {kw_isCFMLTypeDocument, Family::job, &isCFMLTypeDocument},
+    {kw_isDocFromDOM, Family::job, &isDocFromDOM},
+    {kw_isFullDoc, Family::job, &isFullDoc},
+    {kw_isHTTPSRequested, Family::job, &isHTTPSRequested},
+    {kw_isInBRDMainEditor, Family::job, &isInMainEditor},
+    {kw_isLegacyEnabled, Family::job, &isLegacyEnabled},
+    {kw_isLegacyEnabled18, Family::job, &isLegacyEnabled},
+    {kw_isLegacyEnabled19, Family::job, &isLegacyEnabled},
+    {kw_isLegacyEnabled20, Family::job, &isLegacyEnabled},
+    {kw_isLegacyEnabled21, Family::job, &isLegacyEnabled},
+    {kw_isLegacyEnabled22, Family::job, &isLegacyEnabled},
+    {kw_isLegacyEnabled23, Family::job, &isLegacyEnabled},
+    {kw_isLegacyEnabled24, Family::job, &isLegacyEnabled},
+    {kw_isLegacyEnabled25, Family::job, &isLegacyEnabled},
+    {kw_isLegacyEnabled26, Family::job, &isLegacyEnabled},
+    {kw_isLegacyEnabled27, Family::job, &isLegacyEnabled27},
+    {kw_isLegacyEnabled28, Family::job, &isLegacyEnabled28},
+    {kw_isLegacyEnabled29, Family::job, &isLegacyEnabled29},
+    {kw_isPartialDoc, Family::job, &isPartialDoc},
+    {kw_isRootJob, Family::job, &isRootJob},
+    {kw_isSpellCheckingEnabled, Family::job, &isSpellCheckingEnabled},
 
     // --- attribute access, locations, checkAttributeValue, white-space and content checks ---
 

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -112,8 +113,9 @@ protected:
   }
 
   // Validates document as an HTML job (job type 6) of a fresh job handle and returns its messages; result holds the
-  // result handle afterwards. Lines are separated by "\n" in document.
-  std::vector<Msg> check(std::u16string_view document) {
+  // result handle afterwards. Lines are separated by "\n" in document. prepareJob, when given, receives the job
+  // handle before the run (to set the job's values).
+  std::vector<Msg> check(std::u16string_view document, const std::function<void(int64_t)> &prepareJob = {}) {
     if (used) {
       api.freeHandle(job, 0);
       job = api.getNewHandle(2);
@@ -128,6 +130,7 @@ protected:
       start = end + 1;
     }
     api.setInteger(job, 5001, 6);
+    if (prepareJob) prepareJob(job);
     result = api.runJob(0, configuration, job, 0);
     EXPECT_GE(result, 0);
     return messagesOf(result);
