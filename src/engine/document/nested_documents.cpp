@@ -32,7 +32,10 @@ KZNodeClass *closedElement(InterpreterW &in, const char16_t *functionName) {
   StructureStore *structure = in.engine ? in.engine->structure() : nullptr;
   if (!structure || document_frame::held(in)) return nullptr;
   if (!in.checkProgramType(programEndTag, functionName)) return nullptr;
-  const StrStoreEx &name = in.getTagName();
+  // The end tag's name is written with its slash.
+  std::u16string_view tagName = in.getTagName().view();
+  if (!tagName.empty() && tagName.front() == u'/') tagName.remove_prefix(1);
+  const StrStore name(tagName.size(), tagName);
   return KZNodeClass::findPrecedingElement(structure->lastNode, name, 0);
 }
 
@@ -164,8 +167,9 @@ void checkDocument(InterpreterW &in, int64_t number, uint32_t flags) {
     name.setString(u"iframe srcdoc document");
   else
     name.setString(u"\"").append(part ? part->name.c_str() : u"").append(u"\" document");
-  uint32_t queueFlags = 0;
-  if (decoded) queueFlags = withLocations | ((mediaBits & dataUrlCss) ? styleSheet : 0);
+  // The value keeps the places of its characters, so that the nested document's messages point into this one.
+  uint32_t queueFlags = withLocations;
+  if (decoded && (mediaBits & dataUrlCss)) queueFlags |= styleSheet;
   addNestedDocument(in, decoded ? *decoded : *value, name, queueFlags);
 }
 

@@ -1,5 +1,6 @@
 // hasHTTPHeader() and getHTTPHeaderValue(): the header lines a host hands to the job (job string 8009), read by
-// configuration programs of a validated document.
+// configuration programs of a validated document. (The lines name no Content-Type: a served media type is judged by
+// the value checkers' media-type lists, which these tests do not load.)
 #include "engine/markup/check_fixture.h"
 
 namespace {
@@ -7,22 +8,25 @@ namespace {
 using markuptest::Msg;
 
 // Each query of the program reports its answer as a warning "name=answer" (the values as JSON).
-const std::string kHeaderProgram = R"(tag p
+const std::string kHeaderProgram = R"(category Test
+  active yes
+@category Test
+tag p
   start-program <<END
-$ct = getHTTPHeaderValue("content-type");
+$ct = getHTTPHeaderValue("cache-control");
 $cookies = getHTTPHeaderValue("SET-COOKIE");
 $name = "Set-Cookie";
 $evaluated = getHTTPHeaderValue($name);
 $empty = getHTTPHeaderValue("");
 $number = getHTTPHeaderValue(5);
 $blank = getHTTPHeaderValue("X-Blank");
-Message(1, MSG_WARNING, "has content-type=" + hasHTTPHeader("content-type"));
-Message(1, MSG_WARNING, "has Content=" + hasHTTPHeader("Content"));
+Message(1, MSG_WARNING, "has cache-control=" + hasHTTPHeader("cache-control"));
+Message(1, MSG_WARNING, "has Cache=" + hasHTTPHeader("Cache"));
 Message(1, MSG_WARNING, "has evaluated=" + hasHTTPHeader($name));
 Message(1, MSG_WARNING, "has empty=" + hasHTTPHeader(""));
 Message(1, MSG_WARNING, "has number=" + hasHTTPHeader(5));
 Message(1, MSG_WARNING, "has spaced=" + hasHTTPHeader("X-Spaced"));
-Message(1, MSG_WARNING, "value content-type=" + json_encode($ct));
+Message(1, MSG_WARNING, "value cache-control=" + json_encode($ct));
 Message(1, MSG_WARNING, "value cookies=" + json_encode($cookies));
 Message(1, MSG_WARNING, "value evaluated=" + json_encode($evaluated));
 Message(1, MSG_WARNING, "value empty=" + json_encode($empty));
@@ -32,7 +36,7 @@ END
 config
   version header test
   end-validation <<END
-Message(1, MSG_WARNING, "end has content-type=" + hasHTTPHeader("Content-Type"));
+Message(1, MSG_WARNING, "end has cache-control=" + hasHTTPHeader("Cache-Control"));
 $c = getHTTPHeaderValue("set-cookie");
 Message(1, MSG_WARNING, "end value cookies=" + json_encode($c));
 END
@@ -42,7 +46,7 @@ class HttpHeaders : public markuptest::MarkupCheck {};
 
 TEST_F(HttpHeaders, HeaderLinesAreFoundByNameAndRepeatedHeadersGiveEveryValueInOrder) {
   useConfiguration(kHeaderProgram);
-  for (const char16_t *line : {u"Content-Type: text/html; charset=utf-8", u"Set-Cookie: a=1", u"X-Spaced : 1",
+  for (const char16_t *line : {u"Cache-Control: no-cache, private", u"Set-Cookie: a=1", u"X-Spaced : 1",
                                u"set-cookie:b=2  ", u"X-Blank:   "})
     api.setString(job, 8009, line);
   const std::vector<Msg> messages = check(u"<p>x</p>");
@@ -50,19 +54,19 @@ TEST_F(HttpHeaders, HeaderLinesAreFoundByNameAndRepeatedHeadersGiveEveryValueInO
     const char16_t *text;
   };
   const Case cases[] = {
-      {u"has content-type=1"},
-      {u"has Content=0"},
+      {u"has cache-control=1"},
+      {u"has Cache=0"},
       {u"has evaluated=1"},
       {u"has empty=0"},
       {u"has number=0"},
       {u"has spaced=0"},
-      {u"value content-type=[\"text/html; charset=utf-8\"]"},
+      {u"value cache-control=[\"no-cache, private\"]"},
       {u"value cookies=[\"a=1\",\"b=2\"]"},
       {u"value evaluated=[\"a=1\",\"b=2\"]"},
       {u"value empty=null"},
       {u"value number=null"},
       {u"value blank=[\"\"]"},
-      {u"end has content-type=1"},
+      {u"end has cache-control=1"},
       {u"end value cookies=[\"a=1\",\"b=2\"]"},
   };
   for (const Case &c : cases)
@@ -73,14 +77,17 @@ TEST_F(HttpHeaders, HeaderLinesAreFoundByNameAndRepeatedHeadersGiveEveryValueInO
 TEST_F(HttpHeaders, ADocumentWithoutHeaderLinesHasNoHeaders) {
   useConfiguration(kHeaderProgram);
   const std::vector<Msg> messages = check(u"<p>x</p>");
-  for (const char16_t *text : {u"has content-type=0", u"value content-type=null", u"value cookies=null",
+  for (const char16_t *text : {u"has cache-control=0", u"value cache-control=null", u"value cookies=null",
                                u"value blank=null", u"end value cookies=null"})
     EXPECT_EQ(markuptest::countMessages(messages, {2, -1, -1, -1, -1, text}), 1u)
         << u16::toUtf8(text) << "\n" << markuptest::describe(messages);
 }
 
 TEST_F(HttpHeaders, AMissingRightParenthesisEndsTheProgramWithoutALookup) {
-  useConfiguration(R"(tag p
+  useConfiguration(R"(category Test
+  active yes
+@category Test
+tag p
   start-program <<END
 $n = "Set-Cookie";
 $v = getHTTPHeaderValue($n;
@@ -89,9 +96,8 @@ END
 )");
   api.setString(job, 8009, u"Set-Cookie: a=1");
   const std::vector<Msg> messages = check(u"<p>x</p>");
-  EXPECT_TRUE(markuptest::containing(messages, u"after").empty()) << markuptest::describe(messages);
-  EXPECT_FALSE(markuptest::containing(messages, u"right parenthesis for getHTTPHeaderValue()").empty())
-      << markuptest::describe(messages);
+  EXPECT_EQ(markuptest::countMessages(messages, {2, -1, -1, -1, -1, u"after"}), 0u) << markuptest::describe(messages);
+  EXPECT_FALSE(markuptest::containing(messages, u"missing right parenthesis").empty()) << markuptest::describe(messages);
 }
 
 } // namespace

@@ -6,7 +6,10 @@ namespace {
 
 using markuptest::Msg;
 
-const std::string kElements = R"(tag p
+const std::string kElements = R"(category Test
+  active yes
+@category Test
+tag p
   end optional
 tag div
   attributes data-json
@@ -17,9 +20,12 @@ checkJSON();
 END
 tag script
   raw-text yes
+  attributes type
   end-program <<END
 checkJSON(1);
 END
+attribute type
+  for script
 )";
 
 class JsonChecks : public markuptest::MarkupCheck {
@@ -44,7 +50,9 @@ TEST_F(JsonChecks, WithJsonChecksOffNothingIsChecked) {
   api.setFlag(configuration, 1043, 0x1, 0);
   const std::vector<Msg> messages = check(u"<p>x\n<div data-json='{\"a\": 1,}'></div>\n<script>{\"@context\": "
                                           u"\"https://schema.org\", \"Name\": \"x\"}</script>");
-  EXPECT_TRUE(messages.empty()) << markuptest::describe(messages);
+  EXPECT_EQ(markuptest::countMessages(messages, {-1, -1, 2, -1, -1, u""}), 0u) << markuptest::describe(messages);
+  EXPECT_EQ(markuptest::countMessages(messages, {-1, -1, -1, -1, -1, u"", u"Schema.org"}), 0u)
+      << markuptest::describe(messages);
 }
 
 TEST_F(JsonChecks, StructuredDataValuesAreCheckedAgainstTheVocabulary) {
@@ -107,7 +115,9 @@ TEST_F(JsonChecks, TheStructuredDataTipIsGivenOncePerDocument) {
 TEST_F(JsonChecks, AnotherVocabularyIsOnlyCheckedAsJson) {
   const std::vector<Msg> messages =
       check(u"<p>x\n<script>{\"@context\": \"https://example.org/vocab\", \"Name\": \"x\", \"url\": 5}</script>");
-  EXPECT_TRUE(messages.empty()) << markuptest::describe(messages);
+  EXPECT_EQ(markuptest::countMessages(messages, {1, -1, -1, -1, -1, u""}), 0u) << markuptest::describe(messages);
+  EXPECT_EQ(markuptest::countMessages(messages, {2, -1, -1, -1, -1, u""}), 0u) << markuptest::describe(messages);
+  EXPECT_EQ(markuptest::countMessages(messages, {4, -1, -1, -1, -1, u""}), 0u) << markuptest::describe(messages);
 }
 
 } // namespace

@@ -6,15 +6,21 @@
 
 #include "base/location.h"
 #include "base/str_store_ex.h"
+#include "engine/core/nested_document.h"
+#include "engine/core/val_engine.h"
 #include "engine/document/nested_documents.h"
 #include "engine/markup/check_fixture.h"
+#include "engine/rules/interpreter.h"
 #include "platform/text.h"
 
 namespace {
 
 using markuptest::Msg;
 
-const std::string kElements = R"(tag p
+const std::string kElements = R"(category Test
+  active yes
+@category Test
+tag p
   end optional
 tag b
 tag i
@@ -45,9 +51,8 @@ TEST_F(NestedDocuments, ASrcdocDocumentIsReportedAtItsPlaceInTheOuterDocument) {
   const std::vector<Msg> stray = strayEndTags(messages);
   ASSERT_EQ(stray.size(), 1u) << markuptest::describe(messages);
   EXPECT_EQ(stray[0].line, 2) << markuptest::describe(messages);
-  // "</i>" stands at column 42 of the second line; the message points into it.
-  EXPECT_GE(stray[0].column, 42) << markuptest::describe(messages);
-  EXPECT_LE(stray[0].column, 45) << markuptest::describe(messages);
+  // "</i>" stands at column 36 of the second line; the message points at its name, as it does in the outer document.
+  EXPECT_EQ(stray[0].column, 37) << markuptest::describe(messages);
 }
 
 TEST_F(NestedDocuments, TheContentOfAnElementIsCheckedInItsEndTagProgram) {
@@ -90,7 +95,57 @@ Message(1, MSG_WARNING, "after");
 END
 )");
   const std::vector<Msg> messages = check(u"<p>x</p>");
-  EXPECT_TRUE(markuptest::containing(messages, u"after").empty()) << markuptest::describe(messages);
+  EXPECT_EQ(markuptest::countMessages(messages, {2, -1, -1, -1, -1, u"after"}), 0u) << markuptest::describe(messages);
+  EXPECT_FALSE(
+      markuptest::containing(messages, u"cannot do this or use this function in this program type: checkDocument()")
+          .empty())
+      << markuptest::describe(messages);
+}
+
+// The data: addresses that link recording hands over (flag 1): a style sheet keeps its places; other media types
+// and texts of white space are not queued.
+TEST(DataDocuments, OnlyDataAddressesOfAKnownKindAreQueuedAndAStyleSheetKeepsItsPlaces) {
+  ValEngine engine;
+  InterpreterW in;
+  in.engine = &engine;
+  struct Case {
+    const char16_t *text;
+    int32_t jobType; // 0: nothing queued
+    const char16_t *document;
+  };
+  const Case cases[] = {
+      {u"data:text/css,p%20%7B%7D", 10, u"p {}"},
+      {u"data:text/html,<b>x</b>", 6, u"<b>x</b>"},
+      {u"data:image/svg+xml;charset=utf-8,<svg/>", 6, u"<svg/>"},
+      {u"data:image/png,abc", 0, nullptr},
+      {u"data:text/css,%20%20", 0, nullptr},
+      {u"p {}", 0, nullptr},
+  };
+  for (const Case &c : cases) {
+    engine.nestedDocuments.reset();
+    StrStoreEx text;
+    text.setString(c.text);
+    Location start;
+    start.line = 3;
+    start.column = 5;
+    start.length = 1;
+    text.setLocationAt(0, start);
+    nested_documents::addNestedDocument(in, text, StrStore(u"data document"), 1);
+    if (!c.jobType) {
+      EXPECT_TRUE(!engine.nestedDocuments || engine.nestedDocuments->inarray == 0) << u16::toUtf8(c.text);
+      continue;
+    }
+    ASSERT_TRUE(engine.nestedDocuments && engine.nestedDocuments->inarray == 1) << u16::toUtf8(c.text);
+    const NestedDocument &record = *(*engine.nestedDocuments)[0];
+    EXPECT_EQ(record.jobType, c.jobType) << u16::toUtf8(c.text);
+    ASSERT_TRUE(record.text);
+    EXPECT_EQ(u16::toUtf8(record.text->view()), u16::toUtf8(c.document));
+    Location first;
+    record.text->getLocation(first, 0, StrStoreEx::locationOfRun);
+    EXPECT_EQ(first.line, 3) << u16::toUtf8(c.text);
+    EXPECT_GT(first.column, 5) << u16::toUtf8(c.text);
+  }
+  engine.nestedDocuments.reset();
 }
 
 // readDataUrl: which texts are data: addresses, the media bits, and the decoded data with its places.

@@ -6,7 +6,10 @@ namespace {
 
 using markuptest::Msg;
 
-const std::string kElements = R"(tag p
+const std::string kElements = R"(category Test
+  active yes
+@category Test
+tag p
   end optional
   attributes style
   start-program <<END
