@@ -112,6 +112,23 @@ TEST_F(JsonChecks, TheStructuredDataTipIsGivenOncePerDocument) {
       << markuptest::describe(next);
 }
 
+TEST_F(JsonChecks, ExtendedInformationAddsTheVocabularyPageAndTheTipsNote) {
+  api.setFlag(configuration, 1001, 0x200, 1);
+  const std::vector<Msg> messages =
+      check(u"<p>x\n<script>{\"@context\": \"https://schema.org\", \"isFamilyFriendly\": \"no\"}</script>");
+  EXPECT_EQ(markuptest::countMessages(
+                messages, {2, -1, 2, -1, -1,
+                           u"Expected a Boolean value for \"isFamilyFriendly\", like \"True\", \"False\", true, or false. "
+                           u"Note that Boolean values are case-insensitive. Visit https://schema.org/isFamilyFriendly "
+                           u"for more information."}),
+            1u)
+      << markuptest::describe(messages);
+  EXPECT_FALSE(markuptest::containing(messages, u"This program only performs limited checks on structured data. This "
+                                                u"message is displayed only once.")
+                   .empty())
+      << markuptest::describe(messages);
+}
+
 TEST_F(JsonChecks, AnotherVocabularyIsOnlyCheckedAsJson) {
   const std::vector<Msg> messages =
       check(u"<p>x\n<script>{\"@context\": \"https://example.org/vocab\", \"Name\": \"x\", \"url\": 5}</script>");
