@@ -23,6 +23,7 @@ bool StyleSheetChecker::checkCssValue(ValEngine &, ValueTest, std::u16string_vie
   return true;
 }
 bool StyleSheetChecker::isCssPropertyName(std::u16string_view, uint32_t) { return false; }
+bool StyleSheetChecker::inlineStyleHasProperty(ValEngine &, const TagDisArray &, std::u16string_view) { return false; }
 
 void ExternalCheckers::startTidyCheck(ValEngine &) {}
 void ExternalCheckers::startPhpCheck(ValEngine &) {}

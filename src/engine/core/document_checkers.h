@@ -10,6 +10,7 @@
 
 class StrStore;
 class StrStoreEx;
+class TagDisArray;
 class ValEngine;
 struct LinkArgs;
 
@@ -75,6 +76,9 @@ public:
   // Whether name is a known CSS property (flag 1 lower-cases the first character first; without flag 2 the excluded
   // names are refused). Absent: false.
   virtual bool isCssPropertyName(std::u16string_view name, uint32_t flags);
+  // Whether the declaration block parsed from the style attribute of tag (parseInlineStyle) declares the property
+  // name, compared ignoring case. Absent: false.
+  virtual bool inlineStyleHasProperty(ValEngine &engine, const TagDisArray &tag, std::u16string_view name);
 };
 
 class ExternalCheckers {

@@ -34,6 +34,24 @@ inline constexpr const char16_t *wrapHasAttForStartTag = u"2017041201: ";  // ha
 // --- links: addLink, link kinds and insecure content, the link-check program ---
 // (end of links)
 // --- nested documents, JSON and structured data, style and HTTP header builtins ---
+inline constexpr const char16_t *wrapCheckDocument = u"2023091500: ";      // checkDocument()
+inline constexpr const char16_t *wrapCheckJSON = u"2016030900: ";          // checkJSON()
+inline constexpr const char16_t *wrapCheckStyle = u"2011041226: ";         // checkStyle()
+inline constexpr const char16_t *wrapHasCSSProperty = u"2013030805: ";     // hasCSSProperty()
+inline constexpr const char16_t *wrapHasHTTPHeader = u"2016012800: ";      // hasHTTPHeader()
+inline constexpr const char16_t *wrapGetHTTPHeaderValue = u"2013082804: "; // getHTTPHeaderValue()
+// Ids of the messages of checkJSON()'s structured-data checks and of checkStyle().
+inline constexpr int32_t msgStructuredDataTip = 2016101200;      // the tip on further structured-data checks
+inline constexpr int32_t msgSchemaEmailExpected = 2016101100;    // an e-mail address failed its syntax check
+inline constexpr int32_t msgSchemaEmailNotString = 2016101101;   // an e-mail property whose value is no string
+inline constexpr int32_t msgSchemaUrlNotString = 2016101102;     // a URL property whose value is no string
+inline constexpr int32_t msgSchemaNumberText = 2016101103;       // a number property whose text is no number
+inline constexpr int32_t msgSchemaNumberOther = 2016101104;      // a number property whose value is of another kind
+inline constexpr int32_t msgSchemaIntegerExpected = 2022031800;  // an integer property whose value is no integer
+inline constexpr int32_t msgSchemaBooleanText = 2022031701;      // a Boolean property whose text is no Boolean
+inline constexpr int32_t msgSchemaBooleanOther = 2022031702;     // a Boolean property whose value is of another kind
+inline constexpr int32_t msgCssInCommentHtml5 = 2021070503;      // CSS of a style element inside <!-- -->, HTML5
+inline constexpr int32_t msgCssInComment = 2021070502;           // the same for other documents
 // (end of nested documents)
 
 } // namespace document_ids

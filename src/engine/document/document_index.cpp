@@ -5,6 +5,7 @@
 
 #include "engine/document/document_area.h"
 #include "engine/document/builtins_job.h"
+#include "engine/document/builtins_nested.h"
 #include "engine/document/document_builtins.h"
 #include "engine/program/program_keywords.h"
 #include "engine/rules/document_keywords.h"
@@ -34,6 +35,10 @@ enum class Family : uint8_t {
   // links: addLink, link kinds and insecure content, the link-check program: begin
   // links ...: end
   // nested documents, JSON and structured data, style and HTTP header builtins: begin
+  nestedDocuments, // nested_documents.cpp
+  json,            // builtins_json.cpp
+  style,           // builtins_style.cpp
+  httpHeaders,     // builtins_http_headers.cpp
   // nested documents ...: end
 };
 
@@ -193,7 +198,12 @@ constexpr Row rows[] = {
     // (end of links)
 
     // --- nested documents, JSON and structured data, style and HTTP header builtins ---
-
+    {kw_checkDocument, Family::nestedDocuments, &checkDocumentBuiltin},
+    {kw_checkJSON, Family::json, &checkJSON},
+    {kw_checkStyle, Family::style, &checkStyle},
+    {kw_hasCSSProperty, Family::style, &hasCSSProperty},
+    {kw_getHTTPHeaderValue, Family::httpHeaders, &getHTTPHeaderValue},
+    {kw_hasHTTPHeader, Family::httpHeaders, &hasHTTPHeader},
     // (end of nested documents)
 };
 

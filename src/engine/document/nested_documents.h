@@ -15,4 +15,13 @@ void checkDocument(InterpreterW &in, int64_t number, uint32_t flags);
 // style sheet, 4 the text carries source locations.
 void addNestedDocument(InterpreterW &in, const StrStoreEx &text, const StrStore &name, uint32_t flags);
 
+// Media bits of readDataUrl.
+inline constexpr uint32_t dataUrlCss = 2; // text/css
+inline constexpr uint32_t dataUrlSvg = 4; // image/svg+xml
+// Whether text (after leading white space) is a data: address of a kind handled here: "data:", an optional media
+// type "text/html", "text/css" or "image/svg+xml", an optional ";charset=utf-8" (all ignoring case) and ",". When
+// it is, text is reduced to its data with the %-escapes decoded, every character keeping its place, and mediaBits
+// tells the media type; otherwise text is unchanged and mediaBits 0.
+bool readDataUrl(StrStoreEx &text, uint32_t &mediaBits);
+
 } // namespace nested_documents
