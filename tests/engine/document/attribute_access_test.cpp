@@ -1,0 +1,175 @@
+// The attribute builtins of the current tag, run from the start-tag program of a small configuration over small
+// documents: each case calls a builtin and puts its answer into a message, which the test reads back; the errors a
+// call records end the program and come back as the engine's program-error message.
+#include <string>
+#include <vector>
+
+#include "engine/markup/check_fixture.h"
+
+namespace {
+
+using markuptest::Msg;
+
+const std::string kElements = R"(category Test
+  active yes
+@category Test
+tag html
+tag body
+tag div
+  attributes lang title
+tag a
+  attributes href title rel
+attribute title
+attribute lang
+attribute href
+attribute rel
+attribute class
+attribute dir
+  values ltr | rtl | auto
+)";
+
+class AttributeAccess : public markuptest::MarkupCheck {
+protected:
+  // The configuration whose p start-tag program is program.
+  void useProgram(const std::string &program) {
+    useConfiguration(kElements + "tag p\n  end optional\n  attributes title class dir lang\n  start-program <<END\n" +
+                     program + "\nEND\n");
+  }
+  // The texts after "R:" of the messages that program gives for document, in order.
+  std::vector<std::u16string> answers(const std::string &program, std::u16string_view document) {
+    useProgram(program);
+    last = check(document);
+    std::vector<std::u16string> out;
+    for (const Msg &m : last)
+      if (m.text.rfind(u"R:", 0) == 0) out.push_back(m.text.substr(2));
+    return out;
+  }
+  // The one answer of expression for document (empty when there is none).
+  std::u16string answer(const std::string &expression, std::u16string_view document) {
+    const std::vector<std::u16string> all = answers("Message(1, MSG_WARNING, \"R:\" + " + expression + ");", document);
+    return all.size() == 1 ? all[0] : u"(" + std::u16string(all.empty() ? u"none" : u"several") + u")";
+  }
+  bool hasText(std::u16string_view part) const { return !markuptest::containing(last, part).empty(); }
+  // Whether the program went on after its call: its last message was given.
+  bool ranOn() const { return markuptest::hasMessage(last, {-1, -1, -1, -1, -1, u"R:after"}); }
+
+  std::vector<Msg> last;
+};
+
+struct ValueCase {
+  const char *expression;
+  const char16_t *document;
+  const char16_t *expected;
+};
+
+TEST_F(AttributeAccess, NamesValuesAndCountsOfTheCurrentTag) {
+  const ValueCase cases[] = {
+      {"getAttName(0)", u"<p title=\"t\">", u"p"},
+      {"getAttName(2)", u"<p title=\"t\" class=\"c\">", u"class"},
+      {"getAttName(-1)", u"<p title=\"t\">", u""},
+      {"getNumAttributes()", u"<p>", u"0"},
+      {"getNumAttributes()", u"<p title=\"t\" class=\"c\">", u"2"},
+      {"getAttValue(\"TITLE\")", u"<p title=\"first\">", u"first"},
+      {"getAttValue(\"title\")", u"<p title=\"first\" title=\"second\">", u"first"},
+      {"getAttValue(2)", u"<p title=\"a\" class=\"b\">", u"b"},
+      {"getAttIndex(\"class\")", u"<p title=\"a\" class=\"b\">", u"2"},
+      {"getAttIndex(\"lang\")", u"<p title=\"a\" class=\"b\">", u"0"},
+      {"getAttValueEx(\"title\", 64)", u"<p title=\" a b \">", u"ab"},
+      {"getAttValueEx(\"title\", 4)", u"<p title=\" a b \">", u"a b"},
+      {"getAttValueEx(\"lang\", 8)", u"<p title=\"t\">", u""},
+      {"getAttValueEx(1, 32)", u"<p title=\"\tx \">", u"x"},
+      {"isAttValueEmpty(1)", u"<p title=\"\">", u"1"},
+      {"isAttValueEmpty(1)", u"<p title=\"  \">", u"1"},
+      {"isAttValueEmpty(1)", u"<p title>", u"0"},
+      {"isAttValueEmpty(1)", u"<p title=\" x \">", u"0"},
+      {"hasEqual(1)", u"<p title>", u"0"},
+      {"hasEqual(1)", u"<p title=\"\">", u"1"},
+      {"getAttValueForStartTag(\"lang\", 48)", u"<div><p title=\"t\">", u"{{notfound}}"},
+      {"getAttValueForStartTag(\"title\")", u"<p title=\"t\">", u"t"},
+  };
+  for (const ValueCase &c : cases)
+    EXPECT_EQ(u16::toUtf8(answer(c.expression, c.document)), u16::toUtf8(c.expected))
+        << c.expression << " on " << u16::toUtf8(c.document) << "\n" << markuptest::describe(last);
+}
+
+TEST_F(AttributeAccess, TokenMatchOfHasAttWithStringValue) {
+  const std::u16string document = u"<a href=\"x\" rel=\"noopener NoFollow\">";
+  useConfiguration(kElements + R"(tag p
+tag a
+  attributes href title rel
+  start-program <<END
+Message(1, MSG_WARNING, "R:" + hasAttWithStringValue("rel", "nofollow", 1) + "," +
+        hasAttWithStringValue("rel", "nofollow") + "," + hasAttWithStringValue("REL", "noopener nofollow"));
+END
+)");
+  last = check(document);
+  EXPECT_TRUE(markuptest::hasMessage(last, {2, -1, -1, -1, -1, u"R:1,0,1"})) << markuptest::describe(last);
+}
+
+struct ErrorCase {
+  const char *statement;
+  const char16_t *document;
+  const char16_t *errorText;
+};
+
+TEST_F(AttributeAccess, OutOfRangeCallsRecordTheirErrors) {
+  const ErrorCase cases[] = {
+      {"getAttValueEx(\"lang\", 0);", u"<p title=\"t\">",
+       u"attribute index (0 for \"lang\") out of range for getAttValueEx()"},
+      {"getAttValueEx(5, 0);", u"<p title=\"t\">", u"attribute index out of range for getAttValueEx()"},
+      {"getAttName(3);", u"<p title=\"t\">", u"attribute number out of range for getAttName()"},
+      {"hasEqual(2);", u"<p title=\"t\">", u"attribute number out of range for hasEqual()"},
+      {"hasEqual(-1);", u"<p title=\"t\">", u"attribute number out of range for hasEqual()"},
+      {"isAttValueEmpty(4);", u"<p title=\"t\">", u"attribute number out of range for isAttValueEmpty()"},
+      {"setValidated(0, 1);", u"<p title=\"t\">", u"attribute value number out of range for setValidated()"},
+      {"getAttLocation(7);", u"<p title=\"t\">", u"attribute number 7 out of range for getAttLocation()"},
+  };
+  for (const ErrorCase &c : cases) {
+    answers(std::string(c.statement) + " Message(1, MSG_WARNING, \"R:after\");", c.document);
+    EXPECT_TRUE(hasText(c.errorText)) << c.statement << "\n" << markuptest::describe(last);
+    EXPECT_FALSE(ranOn()) << c.statement << "\n" << markuptest::describe(last);
+  }
+  // Flag 0x8 and a negative name number fail silently.
+  EXPECT_EQ(answers("getAttValueEx(\"lang\", 8); getAttName(-4); Message(1, MSG_WARNING, \"R:after\");",
+                    u"<p title=\"t\">"),
+            std::vector<std::u16string>{u"after"})
+      << markuptest::describe(last);
+}
+
+struct PlaceCase {
+  const char *expression;
+  const char16_t *document;
+  Msg place; // line, column and length of the message
+};
+
+TEST_F(AttributeAccess, PlacesOfNamesAndValues) {
+  const PlaceCase cases[] = {
+      // an absent attribute names part 0: the element name
+      {"getAttLocation(\"lang\")", u"<p title=\"t\">", {2, -1, 1, 2, 1}},
+      {"getAttLocation(\"title\")", u"<p title=\"t\">", {2, -1, 1, 4, 5}},
+      {"getAttLocation(1)", u"<p title=\"t\">", {2, -1, 1, 4, 5}},
+      // an empty quoted value covers its two quotes
+      {"getAttValueLocation(1)", u"<p title=\"\">", {2, -1, 1, 10, 2}},
+      {"getAttValueLocation(\"class\")", u"<p title=\"t\" class=\"abc\">", {2, -1, 1, -1, 3}},
+      // outside an end tag program the start-tag forms read the current tag
+      {"getAttLocationForStartTag(1)", u"<p title=\"t\">", {2, -1, 1, 4, 5}},
+  };
+  for (const PlaceCase &c : cases) {
+    answers(std::string("Message(1, MSG_WARNING, \"R:place\", ") + c.expression + ");", c.document);
+    Msg pattern = c.place;
+    pattern.text = u"R:place";
+    EXPECT_TRUE(markuptest::hasMessage(last, pattern)) << c.expression << "\n" << markuptest::describe(last);
+  }
+}
+
+// A program that marks the parts as dealt with (both marks) keeps the markup checker from reporting them.
+TEST_F(AttributeAccess, SetValidatedMarksEveryAttribute) {
+  answers("Message(1, MSG_WARNING, \"R:ran\");", u"<p foo=\"1\">");
+  ASSERT_TRUE(hasText(u"R:ran")) << markuptest::describe(last);
+  ASSERT_TRUE(hasText(u"foo")) << markuptest::describe(last);
+  answers("setValidated(-1, 3); Message(1, MSG_WARNING, \"R:ran\");", u"<p foo=\"1\">");
+  EXPECT_TRUE(hasText(u"R:ran")) << markuptest::describe(last);
+  EXPECT_FALSE(hasText(u"foo")) << markuptest::describe(last);
+}
+
+} // namespace
