@@ -1,24 +1,16 @@
 // The attribute builtins of the current tag, run from the start-tag program of a small configuration over small
-// documents: each case calls a builtin and puts its answer into a message, which the test reads back; the errors a
-// call records end the program and come back as the engine's program-error message.
+// documents (engine/document/attribute_program_check.h).
 #include <string>
 #include <vector>
 
-#include "engine/markup/check_fixture.h"
+#include "engine/document/attribute_program_check.h"
 
 namespace {
 
 using markuptest::Msg;
 
-const std::string kElements = R"(category Test
-  active yes
-@category Test
-tag html
-tag body
-tag div
+const std::string kElements = R"(tag div
   attributes lang title
-tag a
-  attributes href title rel
 attribute title
 attribute lang
 attribute href
@@ -28,32 +20,9 @@ attribute dir
   values ltr | rtl | auto
 )";
 
-class AttributeAccess : public markuptest::MarkupCheck {
+class AttributeAccess : public attributetest::AttributeProgramCheck {
 protected:
-  // The configuration whose p start-tag program is program.
-  void useProgram(const std::string &program) {
-    useConfiguration(kElements + "tag p\n  end optional\n  attributes title class dir lang\n  start-program <<END\n" +
-                     program + "\nEND\n");
-  }
-  // The texts after "R:" of the messages that program gives for document, in order.
-  std::vector<std::u16string> answers(const std::string &program, std::u16string_view document) {
-    useProgram(program);
-    last = check(document);
-    std::vector<std::u16string> out;
-    for (const Msg &m : last)
-      if (m.text.rfind(u"R:", 0) == 0) out.push_back(m.text.substr(2));
-    return out;
-  }
-  // The one answer of expression for document (empty when there is none).
-  std::u16string answer(const std::string &expression, std::u16string_view document) {
-    const std::vector<std::u16string> all = answers("Message(1, MSG_WARNING, \"R:\" + " + expression + ");", document);
-    return all.size() == 1 ? all[0] : u"(" + std::u16string(all.empty() ? u"none" : u"several") + u")";
-  }
-  bool hasText(std::u16string_view part) const { return !markuptest::containing(last, part).empty(); }
-  // Whether the program went on after its call: its last message was given.
-  bool ranOn() const { return markuptest::hasMessage(last, {-1, -1, -1, -1, -1, u"R:after"}); }
-
-  std::vector<Msg> last;
+  AttributeAccess() : AttributeProgramCheck(kElements, "title class dir lang rel") {}
 };
 
 struct ValueCase {
@@ -93,17 +62,12 @@ TEST_F(AttributeAccess, NamesValuesAndCountsOfTheCurrentTag) {
 }
 
 TEST_F(AttributeAccess, TokenMatchOfHasAttWithStringValue) {
-  const std::u16string document = u"<a href=\"x\" rel=\"noopener NoFollow\">";
-  useConfiguration(kElements + R"(tag p
-tag a
-  attributes href title rel
-  start-program <<END
-Message(1, MSG_WARNING, "R:" + hasAttWithStringValue("rel", "nofollow", 1) + "," +
-        hasAttWithStringValue("rel", "nofollow") + "," + hasAttWithStringValue("REL", "noopener nofollow"));
-END
-)");
-  last = check(document);
-  EXPECT_TRUE(markuptest::hasMessage(last, {2, -1, -1, -1, -1, u"R:1,0,1"})) << markuptest::describe(last);
+  EXPECT_EQ(u16::toUtf8(answer("hasAttWithStringValue(\"rel\", \"nofollow\", 1) + \",\" + "
+                               "hasAttWithStringValue(\"rel\", \"nofollow\") + \",\" + "
+                               "hasAttWithStringValue(\"REL\", \"noopener nofollow\")",
+                               u"<p rel=\"noopener NoFollow \">")),
+            "1,0,1")
+      << markuptest::describe(last);
 }
 
 struct ErrorCase {

@@ -1,21 +1,16 @@
-// checkAttributeValue() and the white-space and content checks of listed attributes, run from the start-tag and
-// end-tag programs of a small configuration: the answers come back in messages, and so do the messages the checks
-// add themselves (their text, type, id and place).
+// checkAttributeValue() and the white-space and content checks of listed attributes of the current tag, run from
+// the start-tag program of a small configuration (engine/document/attribute_program_check.h): the answers come back
+// in messages, and so do the messages the checks add themselves (their text, type, id and place).
 #include <string>
 #include <vector>
 
-#include "engine/markup/check_fixture.h"
+#include "engine/document/attribute_program_check.h"
 
 namespace {
 
 using markuptest::Msg;
 
-const std::string kElements = R"(category Test
-  active yes
-@category Test
-tag html
-tag body
-tag div
+const std::string kElements = R"(tag div
 attribute title
 attribute class
 attribute dir
@@ -23,32 +18,7 @@ attribute rel
 attribute hx
 attribute width
 attribute href
-attribute summary
 )";
-
-class AttributeValueCheck : public markuptest::MarkupCheck {
-protected:
-  // Validates document with a p element whose start-tag program is program; the messages are kept in last.
-  void run(const std::string &program, std::u16string_view document, const std::string &endProgram = "") {
-    std::string source = kElements + "tag p\n  end optional\n  attributes title class dir rel hx width href\n" +
-                         "  start-program <<END\n" + program + "\nEND\n";
-    if (!endProgram.empty()) source += "  end-program <<END\n" + endProgram + "\nEND\n";
-    useConfiguration(source);
-    last = check(document);
-  }
-  // The answer of the call (its result put into a message "R:...") for document.
-  std::u16string answer(const std::string &call, std::u16string_view document) {
-    run("Message(1, MSG_WARNING, \"R:\" + " + call + ");", document);
-    for (const Msg &m : last)
-      if (m.text.rfind(u"R:", 0) == 0) return m.text.substr(2);
-    return u"(none)";
-  }
-  bool hasText(std::u16string_view part) const { return !markuptest::containing(last, part).empty(); }
-  // Whether the program went on after its call: its last message was given.
-  bool ranOn() const { return markuptest::hasMessage(last, {-1, -1, -1, -1, -1, u"R:after"}); }
-
-  std::vector<Msg> last;
-};
 
 struct CheckCase {
   const char *call;
@@ -57,11 +27,28 @@ struct CheckCase {
   Msg message; // type 0: no message from the check (none whose text begins with the pattern's)
 };
 
+class AttributeValueCheck : public attributetest::AttributeProgramCheck {
+protected:
+  AttributeValueCheck() : AttributeProgramCheck(kElements, "title class dir rel hx width href") {}
+
+  // Each case's answer, and its message (or, for a case without one, no message that contains quiet).
+  void expectCases(std::initializer_list<CheckCase> cases, std::u16string_view quiet) {
+    for (const CheckCase &c : cases) {
+      EXPECT_EQ(u16::toUtf8(answer(c.call, c.document)), u16::toUtf8(c.result)) << c.call << "\n"
+                                                                                 << markuptest::describe(last);
+      if (c.message.type != 0)
+        EXPECT_TRUE(markuptest::hasMessage(last, c.message)) << c.call << "\n" << markuptest::describe(last);
+      else
+        EXPECT_FALSE(hasText(quiet)) << c.call << "\n" << markuptest::describe(last);
+    }
+  }
+};
+
 constexpr const char16_t *dirExpected =
     u"Bad value \"LTR\" for attribute \"dir\". The expected value is one of the following (case-sensitive): ";
 
 TEST_F(AttributeValueCheck, KeywordsAndIntegers) {
-  const CheckCase cases[] = {
+  expectCases({
       {"checkAttributeValue(1, 2026010100, 0, \"dir\", \"ltr\", \"rtl\", \"auto\")", u"<p dir=\"LTR\">", u"1", {}},
       {"checkAttributeValue(0x8001, 2026010100, 0, \"dir\", \"ltr\", \"rtl\", \"auto\")", u"<p dir=\"LTR\">", u"0",
        {1, 2026010100, 1, 9, 3, dirExpected}},
@@ -84,15 +71,7 @@ TEST_F(AttributeValueCheck, KeywordsAndIntegers) {
       {"checkAttributeValue(0x201, 1, 0, \"class\", \"big\")", u"<p class=\" big \">", u"1", {}},
       // an absent attribute is not checked
       {"checkAttributeValue(1, 1, 0, \"dir\", \"ltr\")", u"<p title=\"t\">", u"1", {}},
-  };
-  for (const CheckCase &c : cases) {
-    EXPECT_EQ(u16::toUtf8(answer(c.call, c.document)), u16::toUtf8(c.result)) << c.call << "\n"
-                                                                               << markuptest::describe(last);
-    if (c.message.type != 0)
-      EXPECT_TRUE(markuptest::hasMessage(last, c.message)) << c.call << "\n" << markuptest::describe(last);
-    else
-      EXPECT_FALSE(hasText(u"Bad value")) << c.call << "\n" << markuptest::describe(last);
-  }
+  }, u"Bad value");
   // the three listed values of the case-sensitive dir check, joined with "or" before the last
   answer("checkAttributeValue(0x8001, 2026010100, 0, \"dir\", \"ltr\", \"rtl\", \"auto\")", u"<p dir=\"LTR\">");
   const std::vector<Msg> bad = markuptest::containing(last, u"Bad value");
@@ -102,7 +81,7 @@ TEST_F(AttributeValueCheck, KeywordsAndIntegers) {
 }
 
 TEST_F(AttributeValueCheck, TokenLists) {
-  const CheckCase cases[] = {
+  expectCases({
       {"checkAttributeValue(0x21, 7, 0, \"rel\", \"next\", \"prev\", \"help\")", u"<p rel=\"next help\">", u"1", {}},
       {"checkAttributeValue(0x21, 7, 0, \"rel\", \"next\", \"prev\", \"help\")", u"<p rel=\"next help odd\">", u"0",
        {1, 7, 1, 9, 13,
@@ -122,15 +101,7 @@ TEST_F(AttributeValueCheck, TokenLists) {
       {"checkAttributeValue(0x40, 0, 0, \"rel\", \"a\", \"b\")", u"<p rel=\"a b a b\">", u"1",
        {2, -1, -1, -1, -1,
         u"The \"rel\" value on the <p> element contains the following duplicate tokens: \"a\" and \"b\"."}},
-  };
-  for (const CheckCase &c : cases) {
-    EXPECT_EQ(u16::toUtf8(answer(c.call, c.document)), u16::toUtf8(c.result)) << c.call << "\n"
-                                                                               << markuptest::describe(last);
-    if (c.message.type != 0)
-      EXPECT_TRUE(markuptest::hasMessage(last, c.message)) << c.call << "\n" << markuptest::describe(last);
-    else
-      EXPECT_FALSE(hasText(u"The \"rel\" value")) << c.call << "\n" << markuptest::describe(last);
-  }
+  }, u"The \"rel\" value");
   // the duplicate error alone gives no second message
   answer("checkAttributeValue(0x81, 7, 0, \"rel\", \"next\", \"help\")", u"<p rel=\"next NEXT help\">");
   EXPECT_EQ(markuptest::containing(last, u"The \"rel\" value").size(), 1u) << markuptest::describe(last);
@@ -157,15 +128,12 @@ TEST_F(AttributeValueCheck, OptionsAndModifiers) {
 // alternatives, the empty and blank values, the internal syntax names this build does not know, and the missing
 // syntax name.
 TEST_F(AttributeValueCheck, CssSyntaxWithoutTheGrammar) {
-  const CheckCase cases[] = {
+  expectCases({
       {"checkAttributeValue(0x1001, 3, 0, \"width\", \"-brd-unknown\")", u"<p width=\"10 px\">", u"1", {}},
       {"checkAttributeValue(0x1001, 3, 0, \"width\", \"width\", \"auto\")", u"<p width=\" AUTO \">", u"1", {}},
       {"checkAttributeValue(0x1801, 3, 0, \"width\", \"width\")", u"<p width=\"\">", u"1", {}},
       {"checkAttributeValue(0x3001, 3, 0, \"width\", \"width\")", u"<p width=\"  \">", u"1", {}},
-  };
-  for (const CheckCase &c : cases)
-    EXPECT_EQ(u16::toUtf8(answer(c.call, c.document)), u16::toUtf8(c.result)) << c.call << "\n"
-                                                                               << markuptest::describe(last);
+  }, u"is invalid");
   run("checkAttributeValue(0x1001, 3, 0, \"width\"); Message(1, MSG_WARNING, \"R:after\");", u"<p width=\"1\">");
   EXPECT_TRUE(hasText(u"process_checkAttributeValue() with flag 0x1000 requires $value1"))
       << markuptest::describe(last);
