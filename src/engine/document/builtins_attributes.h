@@ -61,6 +61,22 @@ bool hasAttWithStringValue(InterpreterW &in, const StrStore &name, const StrStor
 // attribute att names, or the same in the closed element (2, 3). With a cursor the errors carry its token's place.
 void getAttOrValueLocation(InterpreterW &in, Location &out, const VarStore &att, int kind, KZProgramStore *cursor);
 
+
+// --- places that depend on what the engine is checking (builtins_attribute_locations.cpp) ---
+
+// out becomes the place of a program message of the type word that names none: for warnings, errors and messages
+// (not comments) in programs of the current tag, text, comments and attributes, the place of the text, the
+// attribute's name or value, or the element name; otherwise all -1.
+void getDefaultMessageLocation(InterpreterW &in, Location &out, uint32_t type);
+// out becomes the place of location kind 2 to 14 (the current token's text, the interpreter's own place, the closed
+// element, a line, the scanner's line, ...); other kinds and places the engine does not keep are all -1.
+void getLocationByKind(InterpreterW &in, Location &out, int32_t kind, int64_t index);
+// value becomes the path of the current element (KZNodeClass::getXPath with flags), with "/@" and the attribute's
+// name in attribute and attribute-value programs; empty without an element.
+void appendAttributeToNodePath(InterpreterW &in, StrStore &value, uint32_t flags);
+// Gives the two places above to the message sink (program_messages::registerMessageLocations).
+void registerMessageLocations();
+
 } // namespace attribute_access
 
 namespace document_builtins {

@@ -213,4 +213,5 @@ void registerDocumentBuiltins() {
   for (const Row &row : rows) table.set(row.keyword, row.call);
   registerDocumentKeywords(table);
   for (const UpperRow &row : upperRows) registerUpperBuiltin(row.keyword, row.call);
+  attribute_access::registerMessageLocations();
 }

@@ -137,3 +137,25 @@ TEST_F(AttributeAccess, SetValidatedMarksEveryAttribute) {
 }
 
 } // namespace
+
+namespace {
+
+// Messages that name no place get one from what the engine is checking: the element name in a start-tag program, the
+// attribute's name in its attribute program; getLocation() gives the numbered places.
+TEST_F(AttributeAccess, DefaultPlacesOfProgramMessages) {
+  run("Message(1, MSG_WARNING, \"R:tag\"); Message(1, MSG_WARNING, \"R:line\", getLocation(14));"
+      "Message(1, MSG_COMMENT, \"R:comment\");",
+      u"<p title=\"t\">\n<p  class=\"c\">");
+  EXPECT_TRUE(markuptest::hasMessage(last, {2, -1, 1, 2, 1, u"R:tag"})) << markuptest::describe(last);
+  EXPECT_TRUE(markuptest::hasMessage(last, {2, -1, 2, 2, 1, u"R:tag"})) << markuptest::describe(last);
+  EXPECT_TRUE(markuptest::hasMessage(last, {2, -1, 2, -1, 15, u"R:line"})) << markuptest::describe(last);
+  EXPECT_TRUE(markuptest::hasMessage(last, {3, -1, -1, -1, -1, u"R:comment"})) << markuptest::describe(last);
+
+  useConfiguration("category Test\n  active yes\n@category Test\ntag html\ntag body\ntag p\n  end optional\n"
+                   "  attributes title class\nattribute title\n  program <<END\n"
+                   "Message(1, MSG_WARNING, \"R:attribute\");\nEND\nattribute class\n");
+  last = check(u"<p class=\"c\" title=\"t\">");
+  EXPECT_TRUE(markuptest::hasMessage(last, {2, -1, 1, 14, 5, u"R:attribute"})) << markuptest::describe(last);
+}
+
+} // namespace
