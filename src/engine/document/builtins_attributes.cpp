@@ -50,12 +50,16 @@ const KZNodeClass *closedElement(const InterpreterW &in) {
   return current_element::elementNode(in.engine, programEndTag);
 }
 
-// The element the inherited lookups start at: the closed element in an end tag program (closedOnly: none
-// elsewhere falls back to the current element only outside end tag programs), else the current structure node.
-const KZNodeClass *lookupStart(const InterpreterW &in) {
-  if (in.programTypeMask & programEndTag) return closedElement(in);
+// The current structure node (the engine keeps no reported node of its own).
+const KZNodeClass *currentElement(const InterpreterW &in) {
   const StructureStore *structure = in.engine ? in.engine->structure() : nullptr;
   return structure ? structure->currentNode : nullptr;
+}
+
+// Where the inherited lookup of getAttValueForStartTag starts: the closed element in an end tag program (none when
+// there is none), else the current structure node.
+const KZNodeClass *startTagLookupStart(const InterpreterW &in) {
+  return (in.programTypeMask & programEndTag) ? closedElement(in) : currentElement(in);
 }
 
 // The decoded value of the nearest element from node upwards with an attribute of that name (from entry first).
@@ -142,7 +146,7 @@ void getAttValueExByName(InterpreterW &in, StrStore &out, const StrStore &name, 
   out.clear();
   if (held(in)) return;
   if (flags & inherited) {
-    if (const char16_t *value = inheritedValue(lookupStart(in), name, 1)) out.setString(value);
+    if (const char16_t *value = inheritedValue(currentElement(in), name, 1)) out.setString(value);
     applyTextFlags(out, flags);
     return;
   }
@@ -196,7 +200,7 @@ void getAttValueForStartTagByName(InterpreterW &in, StrStore &out, const StrStor
     getAttValueForStartTag(in, out, in.getAttIndexForStartTag(value), flags);
     return;
   }
-  if (const char16_t *value = inheritedValue(lookupStart(in), name, 0))
+  if (const char16_t *value = inheritedValue(startTagLookupStart(in), name, 0))
     out.setString(value);
   else if (flags & trimHtmlSpace)
     out.setString(notFoundText);
@@ -215,9 +219,7 @@ bool hasAttStartTag(InterpreterW &in, const StrStore &name) {
 }
 
 int64_t getStartTagDepth(InterpreterW &in, uint32_t) {
-  const StructureStore *structure = in.engine ? in.engine->structure() : nullptr;
-  const KZNodeClass *node = (in.programTypeMask & programEndTag) ? closedElement(in)
-                                                                  : (structure ? structure->currentNode : nullptr);
+  const KZNodeClass *node = startTagLookupStart(in);
   int64_t depth = 0;
   for (const KZNodeClass *up = node ? node->parent : nullptr; up && up->parent; up = up->parent) ++depth;
   return depth;

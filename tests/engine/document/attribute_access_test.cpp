@@ -43,6 +43,10 @@ TEST_F(AttributeAccess, NamesValuesAndCountsOfTheCurrentTag) {
       {"getAttValue(2)", u"<p title=\"a\" class=\"b\">", u"b"},
       {"getAttIndex(\"class\")", u"<p title=\"a\" class=\"b\">", u"2"},
       {"getAttIndex(\"lang\")", u"<p title=\"a\" class=\"b\">", u"0"},
+      {"hasAtt(\"lang\", \"class\", \"title\")", u"<p title=\"a\" class=\"b\">", u"2"},
+      {"hasAtt(\"lang\", \"dir\")", u"<p title=\"a\">", u"0"},
+      // the names after the first present one are not evaluated
+      {"hasAtt(\"title\", $undefinedName) + hasAtt(\"x\", (\"cla\" + \"ss\"))", u"<p title=\"a\" class=\"b\">", u"3"},
       {"getAttValueEx(\"title\", 64)", u"<p title=\" a b \">", u"ab"},
       {"getAttValueEx(\"title\", 4)", u"<p title=\" a b \">", u"a b"},
       {"getAttValueEx(\"lang\", 8)", u"<p title=\"t\">", u""},

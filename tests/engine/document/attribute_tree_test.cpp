@@ -127,6 +127,9 @@ TEST_F(AttributeTree, EndTagProgramsReadTheClosedElement) {
       {u"getAttValueForStartTag(\"lang\", 0x30)", "'en'"}, // inherited from the div
       {u"getAttValueForStartTag(\"dir\", 0x30)", "'{{notfound}}'"},
       {u"getAttValueForStartTag(\"dir\", 0x10)", "''"},
+      // getAttValueEx's inherited lookup starts at the current element, the div
+      {u"getAttValueEx(\"summary\", 0x10)", "''"},
+      {u"getAttValueEx(\"lang\", 0x10)", "'en'"},
       {u"getAttLocationForStartTag(2)", "1:20+5"},
       {u"getAttValueLocationForStartTag(1)", "1:10+7"},
       {u"getAttLocationForStartTag(5)", "error 2012030905"},
