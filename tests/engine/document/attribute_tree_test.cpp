@@ -11,6 +11,7 @@
 #include "engine/core/structure_store.h"
 #include "engine/core/token_record.h"
 #include "engine/core/val_engine.h"
+#include "engine/document/builtins_attributes.h"
 #include "engine/document/document_area.h"
 #include "engine/program/program_store.h"
 #include "engine/program/program_test_util.h"
@@ -140,6 +141,10 @@ TEST_F(AttributeTree, EndTagProgramsReadTheClosedElement) {
       {u"checkTagAttributes(3, 0, \"summary\", \"layout TABLE\")", "1"},
       {u"checkTagAttributes(3, 0, \"hidden\", \"\")", "0"},
       {u"checkTagAttributes(3, 0, \"id\", \"x\")", "0"},
+      // numbered places: 4 the closed element's start tag, 13 its attribute entry index - 1
+      {u"getLocation(4)", "1:2+5"},
+      {u"getLocation(13, 2)", "1:10+7"},
+      {u"getLocation(13, 9)", "-1:-1+-1"},
   };
   for (const Case &c : cases) EXPECT_EQ(value(c.expression, programEndTag), c.expected) << utf8(c.expression);
 }
@@ -181,6 +186,23 @@ TEST_F(AttributeTree, AttributeValueProgramsReadTheAttributeUnderCheck) {
   for (const Case &c : cases)
     EXPECT_EQ(value(c.expression, programAttributeValue), c.expected) << utf8(c.expression);
   EXPECT_EQ(value(u"getAttValueEx(-1, 0)", programStartTag), "error 2025122302");
+}
+
+// The path of the current element, with the attribute under check in attribute programs.
+TEST_F(AttributeTree, NodePathNamesTheAttributeUnderCheck) {
+  start(u"html", {});
+  start(u"body", {});
+  start(u"p", {});
+  currentTag(u"p", {{u"title", u"t"}});
+  engine.tagPosition = 1;
+  StrStore path;
+  in.programTypeMask = programStartTag;
+  attribute_access::appendAttributeToNodePath(in, path, 0);
+  const std::string element = utf8(path.view());
+  EXPECT_NE(element.find("p"), std::string::npos) << element;
+  in.programTypeMask = programAttribute;
+  attribute_access::appendAttributeToNodePath(in, path, 0);
+  EXPECT_EQ(utf8(path.view()), element + "/@title");
 }
 
 } // namespace
