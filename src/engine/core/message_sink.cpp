@@ -291,11 +291,31 @@ int32_t addMessageWithCategoryValue(InterpreterW &in, int32_t flags, int32_t msg
   return deliverWith(in, flags, msgid, type, text, where, request);
 }
 
-void getDefaultMessageLocation(InterpreterW &, Location &out, uint32_t) { out.setUnknown(); }
+namespace {
 
-void getLocationByKind(InterpreterW &, Location &out, int32_t kind, int64_t index) {
+// Filled at library start, before any interpreter runs; only read afterwards.
+DefaultMessageLocationCall g_defaultMessageLocation = nullptr;
+LocationByKindCall g_locationByKind = nullptr;
+
+} // namespace
+
+void registerMessageLocations(DefaultMessageLocationCall defaultLocation, LocationByKindCall byKind) {
+  g_defaultMessageLocation = defaultLocation;
+  g_locationByKind = byKind;
+}
+
+void getDefaultMessageLocation(InterpreterW &in, Location &out, uint32_t type) {
+  out.setUnknown();
+  if (g_defaultMessageLocation) g_defaultMessageLocation(in, out, type);
+}
+
+void getLocationByKind(InterpreterW &in, Location &out, int32_t kind, int64_t index) {
   constexpr int32_t lineKind = 6;
   out.setUnknown();
+  if (g_locationByKind) {
+    g_locationByKind(in, out, kind, index);
+    return;
+  }
   if (kind == lineKind && index > 0) {
     out.line = index;
     out.length = 1;

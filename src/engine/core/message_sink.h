@@ -118,12 +118,16 @@ void setMessageCategoryFromValue(InterpreterW &in, MsgRecord &record, const VarS
 void setMessageCategoryFromNumber(InterpreterW &in, MsgRecord &record, int32_t category);
 
 // out becomes the place a program message of the type word gets when it names none: all -1 for a comment and for
-// programs that have no current tag, attribute or text. (The places of tags and attributes come with the markup
-// checker's current token; until it gives them, every place is unknown.)
+// programs that have no current tag, attribute or text. The places of tags and attributes are the document area's
+// (registerMessageLocations); without it every place is unknown.
 void getDefaultMessageLocation(InterpreterW &in, Location &out, uint32_t type);
 // out becomes the place of a numbered kind: kind 6 the line index (when above 0) with length 1; the other kinds
-// (places of the current token, tag and structure) are unknown until the markup checker gives them.
+// (places of the current token, tag and structure) are the document area's, unknown without it.
 void getLocationByKind(InterpreterW &in, Location &out, int32_t kind, int64_t index);
+// The document area's places of the two functions above; registered once when the library starts.
+using DefaultMessageLocationCall = void (*)(InterpreterW &in, Location &out, uint32_t type);
+using LocationByKindCall = void (*)(InterpreterW &in, Location &out, int32_t kind, int64_t index);
+void registerMessageLocations(DefaultMessageLocationCall defaultLocation, LocationByKindCall byKind);
 
 // Whether the bits of mask are set in flag word id of the interpreter's settings (false without settings).
 bool settingsFlag(const InterpreterW &in, int32_t id, uint32_t mask);

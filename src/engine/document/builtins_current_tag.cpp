@@ -84,14 +84,6 @@ const StrStore *attachedString(const ProgramToken &keyword) {
   return (keyword.tokenFlags & ProgramToken::stringArg) && keyword.subToken ? &keyword.subToken->text : nullptr;
 }
 
-// The argument of a single-string keyword whose literal was not attached (its '(' is gone): the value's text into
-// name, then ')'. False when an error stopped it.
-bool readNameArgument(InterpreterW &in, KZProgramStore &cursor, StrStore &name, const char16_t *suffix) {
-  in.evaluateString(name, cursor);
-  if (document_frame::held(in)) return false;
-  return cursor.expectRightParenthesis(suffix);
-}
-
 // The index of the attribute named name in the current tag (equalsNoCase), under mask 0x521.
 int64_t attributeIndex(InterpreterW &in, const StrStore &name) {
   if (!in.checkProgramType(programMaskStartTagAtts, u"hasAtt()")) return 0;
@@ -239,8 +231,25 @@ bool hasAtt(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const Pr
     result.setInteger(attributeIndex(in, *name));
     return true;
   }
+  // The names in argument order; the first one present ends the call, and the rest of the list is passed over
+  // without being evaluated.
+  static constexpr const char16_t *suffix = u" for hasAtt()";
   StrStore name;
-  if (readNameArgument(in, cursor, name, u" for hasAtt()")) result.setInteger(attributeIndex(in, name));
+  in.evaluateString(name, cursor);
+  int64_t found = document_frame::held(in) ? 0 : attributeIndex(in, name);
+  while (!document_frame::held(in) && !found && document_frame::commaFollows(cursor)) {
+    ++cursor.cursor;
+    in.evaluateString(name, cursor);
+    if (!document_frame::held(in)) found = attributeIndex(in, name);
+  }
+  if (document_frame::held(in)) return true;
+  for (int64_t depth = 0;; ++cursor.cursor) { // to the ')' that closes the list
+    const ProgramToken *next = interpreter_tokens::peek(cursor);
+    if (!next || (depth == 0 && next->type == tokCloseParen)) break;
+    if (next->type == tokOpenParen) ++depth;
+    if (next->type == tokCloseParen) --depth;
+  }
+  if (cursor.expectRightParenthesis(suffix)) result.setInteger(found);
   return true;
 }
 

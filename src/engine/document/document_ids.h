@@ -22,6 +22,18 @@ inline constexpr const char16_t *wrapHasAttForStartTag = u"2017041201: ";  // ha
 
 // Each group keeps its ids between its two lines.
 // --- attribute access, locations, checkAttributeValue, white-space and content checks ---
+inline constexpr int32_t errAttValueExIndex = 2025122302;   // getAttValueEx: attribute number beyond the parts
+inline constexpr int32_t errAttValueExName = 2025122303;    // getAttValueEx: no attribute of that name
+inline constexpr int32_t errCopyAttName = 2011083003;       // copying the name of a part beyond the parts
+inline constexpr int32_t errHasEqualRange = 98081708;       // hasEqual(): number out of range
+inline constexpr int32_t errAttValueEmptyRange = 2011090200; // isAttValueEmpty(): number out of range
+inline constexpr int32_t errSetValidatedRange = 98081703;   // setValidated(): number out of range
+inline constexpr int32_t errAttLocationRange = 2011070711;  // getAttLocation(), getAttValueLocation()
+inline constexpr int32_t errStartTagAttLocationRange = 2012030905;      // getAttLocationForStartTag()
+inline constexpr int32_t errStartTagAttValueLocationRange = 2012030906; // getAttValueLocationForStartTag()
+inline constexpr int32_t errEmptyAttributeName = 2023091300; // checkAttributeValue(): no attribute name
+inline constexpr int32_t errCssCheckNeedsValue = 2022111301; // checkAttributeValue() flag 0x1000 without value1
+inline constexpr int32_t errModifiersNeedValue = 2023113000; // checkAttributeValue() flag 0x20000 without value1
 // (end of attribute access)
 // --- attribute sets, presentational advice, setters and flags, categories ---
 // (end of attribute sets)

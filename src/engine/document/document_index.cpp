@@ -3,6 +3,7 @@
 // a keyword without a row ends a program that calls it with the unavailable-function error.
 #include <cstdint>
 
+#include "engine/document/builtins_attributes.h"
 #include "engine/document/document_area.h"
 #include "engine/document/builtins_job.h"
 #include "engine/document/builtins_nested.h"
@@ -23,6 +24,10 @@ enum class Family : uint8_t {
   job,        // builtins_job.cpp
   // Each group below adds its families here, between its two lines.
   // attribute access, locations, checkAttributeValue, white-space and content checks: begin
+  attributes,          // builtins_attributes.cpp
+  attributeLocations,  // builtins_attribute_locations.cpp
+  checkAttributeValue, // builtins_check_attribute_value.cpp
+  attributeContent,    // builtins_attribute_content.cpp
   // attribute access ...: end
   // attribute sets, presentational advice, setters and flags, categories: begin
   // attribute sets ...: end
@@ -174,6 +179,23 @@ constexpr Row rows[] = {
     {kw_isSpellCheckingEnabled, Family::job, &isSpellCheckingEnabled},
 
     // --- attribute access, locations, checkAttributeValue, white-space and content checks ---
+    {kw_getAttName, Family::attributes, &getAttName},
+    {kw_getAttValue, Family::attributes, &getAttValue},
+    {kw_getAttValueEx, Family::attributes, &getAttValueEx},
+    {tokGetAttValueExLiteral, Family::attributes, &getAttValueExLiteral},
+    {kw_getAttValueForStartTag, Family::attributes, &getAttValueForStartTag},
+    {kw_getNumAttributes, Family::attributes, &getNumAttributes},
+    {kw_hasAttWithStringValue, Family::attributes, &hasAttWithStringValue},
+    {kw_hasEqual, Family::attributes, &hasEqual},
+    {kw_isAttValueEmpty, Family::attributes, &isAttValueEmpty},
+    {kw_setValidated, Family::attributes, &setValidated},
+    {kw_getAttLocation, Family::attributeLocations, &getAttLocation},
+    {kw_getAttValueLocation, Family::attributeLocations, &getAttValueLocation},
+    {kw_getAttLocationForStartTag, Family::attributeLocations, &getAttLocationForStartTag},
+    {kw_getAttValueLocationForStartTag, Family::attributeLocations, &getAttValueLocationForStartTag},
+    {kw_checkAttributeValue, Family::checkAttributeValue, &checkAttributeValue},
+    {kw_checkAttributes, Family::attributeContent, &checkAttributes},
+    {kw_checkTagAttributes, Family::attributeContent, &checkTagAttributes},
 
     // (end of attribute access)
 
@@ -214,6 +236,9 @@ struct UpperRow {
 };
 
 constexpr UpperRow upperRows[] = {
+    // --- attribute access ---
+    {kw_getAttIndex, &getAttIndex},
+    // (end of attribute access)
     // --- value strings, checkString, string conversions and font names ---
 
     // (end of value strings)
@@ -227,4 +252,5 @@ void registerDocumentBuiltins() {
   for (const Row &row : rows) table.set(row.keyword, row.call);
   registerDocumentKeywords(table);
   for (const UpperRow &row : upperRows) registerUpperBuiltin(row.keyword, row.call);
+  attribute_access::registerMessageLocations();
 }

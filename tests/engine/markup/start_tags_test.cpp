@@ -176,23 +176,24 @@ TEST_F(StartTags, TextareaContentIsSkippedOutsideForeignElements) {
 TEST_F(StartTags, OnStartTagFirstRunsOnceBeforeTheFirstStartTagProgram) {
   useConfiguration(kElements + R"(tag span
   start-program <<END
-Message(1, MSG_WARNING, "span program " + numAttributes);
+Message(1, MSG_COMMENT, "span program " + numAttributes);
 END
 config
   version markup test
   functions <<END
 function onStartTagFirst() {
-  Message(1, MSG_WARNING, "first " + CurrentTagName);
+  Message(1, MSG_COMMENT, "first " + CurrentTagName);
 }
 function onStartTag_span() {
-  Message(1, MSG_WARNING, "after span " + numAttributes);
+  Message(1, MSG_COMMENT, "after span " + numAttributes);
 }
 END
 )");
   const std::vector<Msg> messages = check(u"<span>a</span><span title=x>b</span>");
+  // Comments keep the order they were given in (program messages of other types take the place of their tag).
   std::vector<std::u16string> texts;
   for (const Msg &m : messages)
-    if (m.type == 2) texts.push_back(m.text);
+    if (m.type == 3 && m.text.rfind(u"[Info]", 0) != 0) texts.push_back(m.text);
   EXPECT_EQ(texts, (std::vector<std::u16string>{u"first span", u"span program 0", u"after span 0", u"span program 1",
                                                 u"after span 1"}))
       << markuptest::describe(messages);
