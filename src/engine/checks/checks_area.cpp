@@ -1,6 +1,7 @@
 // The checks area's registration: the built-in checks (engine/rules/builtin_checks.h).
 #include "engine/checks/checks_area.h"
 
+#include "engine/checks/array_checks.h"
 #include "engine/checks/array_keys.h"
 #include "engine/program/program_keywords.h"
 #include "engine/rules/builtin_checks.h"
@@ -19,5 +20,6 @@ constinit const AreaChecks checks{};
 
 void registerCheckArea() {
   registerBuiltinChecks(&checks);
+  registerUpperBuiltin(kw_checkArray, &array_checks::checkArray);
   registerUpperBuiltin(kw_checkArrayKeys, &array_checks::checkArrayKeys);
 }

@@ -7,6 +7,8 @@
 namespace checksids {
 
 // --- array checks ---
+inline constexpr int32_t errNotAnArray = 2006051203;             // checkArrayRP(): the value is not an array
+inline constexpr char16_t wrapCheckArray[] = u"2013070501: ";    // checkArray()
 inline constexpr char16_t wrapCheckArrayKeys[] = u"2016091208: "; // checkArrayKeys()
 
 } // namespace checksids
