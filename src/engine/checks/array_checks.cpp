@@ -1,0 +1,553 @@
+// The numbered array checks: keyword screens (link types, sandbox keywords, accept tokens), repeated values, the
+// autofill detail tokens of the autocomplete attribute, "reversed" with a count, number lists and free lists.
+#include "engine/checks/array_checks.h"
+
+#include <exception>
+#include <string_view>
+#include <memory>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "base/error_info.h"
+#include "base/exception.h"
+#include "base/list_join.h"
+#include "base/no_case_words.h"
+#include "base/str_store.h"
+#include "base/string_array.h"
+#include "base/value_syntax.h"
+#include "engine/checks/checks_ids.h"
+#include "engine/checks/input_types.h"
+#include "engine/core/token_record.h"
+#include "engine/core/val_engine.h"
+#include "engine/markup/markup_helpers.h"
+#include "engine/markup/value_syntax.h"
+#include "engine/program/program_store.h"
+#include "engine/rules/builtins_arguments.h"
+#include "engine/rules/interpreter.h"
+#include "engine/rules/symbol_values.h"
+#include "engine/rules/var_store.h"
+
+namespace array_checks {
+
+namespace {
+
+using View = std::u16string_view;
+using WordSet = std::unordered_set<View, NoCaseWordHash, NoCaseWordEqual>;
+
+// --- the keyword tables -------------------------------------------------------------------------------------------
+
+// The access-control-list link relation of the content management interoperability standard.
+constexpr View cmisAclRelation = u"http://docs.oasis-open.org/ns/cmis/link/200908/acl";
+
+// Link types allowed on link elements.
+constexpr View linkRelKeywords[] = {
+    u"alternate", u"author", u"canonical", u"dns-prefetch", u"expect", u"help", u"icon", u"license", u"manifest",
+    u"modulepreload", u"next", u"pingback", u"preconnect", u"prefetch", u"preload", u"prev", u"privacy-policy",
+    u"search", u"stylesheet", u"terms-of-service", u"appendix", u"chapter", u"child", u"contents", u"copyright",
+    u"glossary", u"its-rules", u"me", u"parent", u"previous", u"section", u"start", u"subsection", u"toc",
+    u"transformation", u"pronunciation", u"directory", u"enclosure", u"home", u"payment", u"vcs-bzr", u"vcs-git",
+    u"vcs-svn", u"about", u"amphtml", u"apple-touch-icon", u"apple-touch-icon-precomposed",
+    u"apple-touch-startup-image", u"archived", u"attachment", u"authorization_endpoint", u"category",
+    u"chrome-webstore-item", u"code-repository", u"code-license", u"component", u"content-repository",
+    u"content-license", u"DCTERMS.conformsTo", u"DCTERMS.contributor", u"DCTERMS.creator", u"DCTERMS.description",
+    u"DCTERMS.hasFormat", u"DCTERMS.hasPart", u"DCTERMS.hasVersion", u"DCTERMS.isFormatOf", u"DCTERMS.isPartOf",
+    u"DCTERMS.isReferencedBy", u"DCTERMS.isReplacedBy", u"DCTERMS.isRequiredBy", u"DCTERMS.isVersionOf",
+    u"DCTERMS.license", u"DCTERMS.mediator", u"DCTERMS.publisher", u"DCTERMS.references", u"DCTERMS.relation",
+    u"DCTERMS.replaces", u"DCTERMS.requires", u"DCTERMS.rightsHolder", u"DCTERMS.source", u"DCTERMS.subject",
+    u"discussion", u"donation", u"edit", u"EditURI", u"first", u"gbfs", u"gtfs-static", u"gtfs-realtime", u"hub",
+    u"import", u"in-reply-to", u"index", u"issues", u"jslicense", u"last", u"main", u"mask-icon", u"meta",
+    u"micropub", u"openid.delegate", u"openid.server", u"openid2.local_id", u"openid2.provider", u"p3pv1",
+    u"pgpkey", u"profile", u"publisher", u"radioepg", u"rendition", u"reply-to", u"root", u"schema.DCTERMS",
+    u"service", u"shortlink", u"sidebar", u"sitemap", u"subresource", u"sword", u"syndication", u"timesheet",
+    u"token_endpoint", u"webmention", u"widget", u"wlwmanifest", u"image_src", cmisAclRelation, u"stylesheet/less",
+    u"yandex-tableau-widget", u"archive", u"archives", u"comment", u"contribution", u"endorsed", u"fan", u"feed",
+    u"footnote", u"kinetic-stylesheet", u"lightbox", u"made", u"microsummary", u"permalink", u"popover", u"privacy",
+    u"publickey", u"referral", u"related", u"replies", u"respond-proxy", u"respond-redirect", u"resource",
+    u"sponsor", u"tooltip", u"trackback", u"unendorsed", u"user", u"schema.DC", u"up", u"prerender",
+};
+static_assert(std::size(linkRelKeywords) == 159);
+
+// Link types allowed on a and area elements.
+constexpr View hyperlinkRelKeywords[] = {
+    u"alternate", u"author", u"bookmark", u"external", u"help", u"license", u"next", u"nofollow", u"noopener",
+    u"noreferrer", u"opener", u"prev", u"privacy-policy", u"search", u"tag", u"terms-of-service", u"acquaintance",
+    u"appendix", u"chapter", u"child", u"colleague", u"contact", u"contents", u"copyright", u"co-resident",
+    u"co-worker", u"crush", u"date", u"friend", u"glossary", u"kin", u"me", u"met", u"muse", u"neighbor", u"parent",
+    u"previous", u"section", u"sibling", u"spouse", u"start", u"subsection", u"sweetheart", u"toc",
+    u"transformation", u"directory", u"enclosure", u"home", u"payment", u"vcs-bzr", u"vcs-git", u"vcs-svn", u"about",
+    u"amphtml", u"archived", u"attachment", u"canonical", u"category", u"code-repository", u"code-license",
+    u"content-repository", u"content-license", u"disclosure", u"discussion", u"donation", u"entry-content",
+    u"first", u"hub", u"in-reply-to", u"index", u"issues", u"jslicense", u"last", u"lightbox", u"lightvideo",
+    u"main", u"prerender", u"profile", u"publisher", u"radioepg", u"rendition", u"reply-to", u"root", u"sidebar",
+    u"syndication", u"webmention", u"widget", cmisAclRelation, u"archive", u"archives", u"comment",
+    u"contribution", u"edituri", u"endorsed", u"fan", u"feed", u"footnote", u"kinetic-stylesheet", u"made",
+    u"meta", u"microsummary", u"openid.delegate", u"openid.server", u"permalink", u"pgpkey", u"popover",
+    u"privacy", u"publickey", u"referral", u"related", u"replies", u"respond-proxy", u"respond-redirect",
+    u"resource", u"sitemap", u"sponsor", u"tooltip", u"trackback", u"unendorsed", u"user", u"up", u"sponsored",
+    u"ugc",
+};
+static_assert(std::size(hyperlinkRelKeywords) == 123);
+
+constexpr View formRelKeywords[] = {u"external", u"help",       u"license",    u"next",   u"nofollow",
+                                    u"noopener", u"noreferrer", u"opener",     u"prev",   u"search"};
+constexpr View droppedRelKeywords[] = {u"banner",     u"begin",    u"biblioentry", u"bibliography", u"citation",
+                                       u"collection", u"definition", u"disclaimer", u"editor",     u"end",
+                                       u"footnote",   u"navigate", u"origin",      u"pointer",      u"top",
+                                       u"trademark",  u"translation", u"urc"};
+constexpr View rejectedRelKeywords[] = {u"logo", u"pavatar"};
+constexpr View sandboxKeywordTable[] = {
+    u"allow-downloads-without-user-activation", u"allow-downloads", u"allow-forms", u"allow-modals",
+    u"allow-orientation-lock", u"allow-pointer-lock", u"allow-popups", u"allow-popups-to-escape-sandbox",
+    u"allow-presentation", u"allow-same-origin", u"allow-scripts", u"allow-storage-access-by-user-activation",
+    u"allow-top-navigation", u"allow-top-navigation-by-user-activation",
+    u"allow-top-navigation-to-custom-protocols"};
+constexpr View acceptWildcardTable[] = {u"audio/*", u"video/*", u"image/*"};
+
+// The autofill detail tokens.
+constexpr View autofillFieldNames[] = {
+    u"name", u"honorific-prefix", u"given-name", u"additional-name", u"family-name", u"honorific-suffix",
+    u"nickname", u"username", u"new-password", u"current-password", u"one-time-code", u"organization-title",
+    u"organization", u"street-address", u"address-line1", u"address-line2", u"address-line3", u"address-level4",
+    u"address-level3", u"address-level2", u"address-level1", u"country", u"country-name", u"postal-code",
+    u"cc-name", u"cc-given-name", u"cc-additional-name", u"cc-family-name", u"cc-number", u"cc-exp",
+    u"cc-exp-month", u"cc-exp-year", u"cc-csc", u"cc-type", u"transaction-currency", u"transaction-amount",
+    u"language", u"bday", u"bday-day", u"bday-month", u"bday-year", u"sex", u"url", u"photo"};
+static_assert(std::size(autofillFieldNames) == 44);
+constexpr View autofillContactTypes[] = {u"home", u"work", u"mobile", u"fax", u"pager"};
+constexpr View autofillContactFieldNames[] = {u"tel",       u"tel-country-code", u"tel-national",
+                                              u"tel-area-code", u"tel-local",    u"tel-local-prefix",
+                                              u"tel-local-suffix", u"tel-extension", u"email", u"impp"};
+constexpr View autofillNarrowFieldNames[] = {u"honorific-prefix", u"given-name",     u"additional-name",
+                                             u"family-name",      u"honorific-suffix", u"address-line1",
+                                             u"address-line2",    u"address-line3",  u"cc-given-name",
+                                             u"cc-additional-name", u"cc-family-name"};
+
+// A keyword table as a set, compared ignoring case.
+template <size_t N> WordSet setOf(const View (&table)[N]) { return WordSet(std::begin(table), std::end(table)); }
+
+struct Tables {
+  WordSet linkRel = setOf(linkRelKeywords);
+  WordSet hyperlinkRel = setOf(hyperlinkRelKeywords);
+  WordSet formRel = setOf(formRelKeywords);
+  WordSet droppedRel = setOf(droppedRelKeywords);
+  WordSet rejectedRel = setOf(rejectedRelKeywords);
+  WordSet sandbox = setOf(sandboxKeywordTable);
+  WordSet acceptWildcard = setOf(acceptWildcardTable);
+  WordSet fieldNames = setOf(autofillFieldNames);
+  WordSet contactTypes = setOf(autofillContactTypes);
+  WordSet contactFieldNames = setOf(autofillContactFieldNames);
+  WordSet narrowFieldNames = setOf(autofillNarrowFieldNames);
+};
+
+// The sets, made once (the first use waits for a concurrent one).
+const Tables &tables() {
+  static const Tables made;
+  return made;
+}
+
+bool inSet(const WordSet &set, View text) { return set.find(text) != set.end(); }
+
+// --- the result variables -----------------------------------------------------------------------------------------
+
+// A list of offending values: each once (ignoring case), in the form first met.
+class ResultList {
+public:
+  void add(View value) {
+    if (seen_.insert(value).second) list_.add(StrStore(value.size() + 1, value), StringArrayStore::allowEmpty);
+  }
+  bool contains(View value) const { return seen_.find(value) != seen_.end(); }
+  bool empty() const { return list_.count() == 0; }
+  // Writes "checkarray<number><name>" (the list text) and "checkarray<number><name>num" (its count).
+  void write(InterpreterW &in, int64_t number, View name) const {
+    StrStore text;
+    joinList(list_, text, joinAnd);
+    setVariable(in, number, name, text);
+    StrStore countName(u"checkarray");
+    countName.appendInt(number).appendUnicodeString(name).appendText(u"num");
+    in.variables.findOrAdd(countName)->setInteger(static_cast<int64_t>(list_.count()));
+  }
+  static void setVariable(InterpreterW &in, int64_t number, View name, const StrStore &text) {
+    StrStore variable(u"checkarray");
+    variable.appendInt(number).appendUnicodeString(name);
+    in.variables.findOrAdd(variable)->setString(text);
+  }
+
+private:
+  WordSet seen_; // views into the array's elements, which outlive the list
+  StringArrayStore list_;
+};
+
+// The text of a string element, or null for an element of another kind (or an empty slot).
+const StrStore *stringOf(const VarStore *element) {
+  return element && element->isString() && element->text ? element->text : nullptr;
+}
+
+View viewOf(const StrStore *text) { return text ? text->view() : View(); }
+
+// --- the keyword screen -------------------------------------------------------------------------------------------
+
+enum ScreenOptions : uint32_t {
+  memberMode = 1,           // report the elements that ARE in the table
+  skipDroppedRejected = 2,  // dropped and rejected link types are let through
+  acceptExtension = 4,      // a value beginning with '.' is let through
+  acceptMimeType = 8,       // a MIME type not ending in "/*" is let through
+  suggestPeriods = 16,      // a value with ':' that is a keyword with '.' in their place gets a suggestion
+};
+
+// Collects the string elements that the table does not hold (or, in member mode, does), into result; suggestions
+// of suggestPeriods go to suggestions.
+void collectKeywordMismatches(const VarStore &array, const WordSet &table, uint32_t options, ResultList &result,
+                              StrStore *suggestions) {
+  const Tables &t = tables();
+  const int64_t size = array.arraySize();
+  for (int64_t i = 0; i < size; ++i) {
+    const StrStore *text = stringOf(array.arrayElement(i));
+    if (!text) continue;
+    const View value = text->view();
+    if (options & memberMode) {
+      if (inSet(table, value)) result.add(value);
+      continue;
+    }
+    if (inSet(table, value)) continue;
+    if ((options & skipDroppedRejected) && (inSet(t.droppedRel, value) || inSet(t.rejectedRel, value))) continue;
+    if ((options & acceptExtension) && !value.empty() && value.front() == u'.') continue;
+    if ((options & acceptMimeType) && !(value.size() >= 2 && value.substr(value.size() - 2) == u"/*") &&
+        markup::isMimeTypeText(value))
+      continue;
+    const bool isNew = !result.contains(value);
+    result.add(value);
+    if ((options & suggestPeriods) && suggestions && isNew && value.find(u':') != View::npos) {
+      std::u16string copy(value);
+      for (char16_t &unit : copy)
+        if (unit == u':') unit = u'.';
+      if (inSet(table, copy)) {
+        if (!suggestions->isEmpty()) suggestions->appendText(u" ");
+        suggestions->appendText(u"Should \"").appendUnicodeString(value).appendText(u"\" be \"").appendUnicodeString(copy).appendText(u"\"?");
+      }
+    }
+  }
+}
+
+// A screen that writes its list as "checkarray<number><name>" on failure.
+int32_t screen(InterpreterW &in, int64_t number, const VarStore &array, const WordSet &table, uint32_t options,
+               View name) {
+  ResultList result;
+  collectKeywordMismatches(array, table, options, result, nullptr);
+  if (result.empty()) return 1;
+  if (!name.empty()) result.write(in, number, name);
+  return 0;
+}
+
+// --- check 1 --------------------------------------------------------------------------------------------------------
+
+int32_t checkRepeatedValues(InterpreterW &in, const VarStore &array, bool matchCase) {
+  const int64_t size = array.arraySize();
+  if (size < 2) return 1;
+  // How often each value occurs; a value met again later is then named where it first occurs.
+  std::unordered_map<View, int64_t, NoCaseWordHash, NoCaseWordEqual> countsNoCase;
+  std::unordered_map<View, int64_t> countsExact;
+  for (int64_t i = 0; i < size; ++i) {
+    if (const StrStore *text = stringOf(array.arrayElement(i))) {
+      if (matchCase) ++countsExact[text->view()];
+      else ++countsNoCase[text->view()];
+    }
+  }
+  ResultList duplicates;
+  for (int64_t i = 0; i < size; ++i) {
+    const StrStore *text = stringOf(array.arrayElement(i));
+    if (!text) continue;
+    const int64_t count = matchCase ? countsExact[text->view()] : countsNoCase[text->view()];
+    if (count > 1) duplicates.add(text->view());
+  }
+  if (duplicates.empty()) return 1;
+  duplicates.write(in, repeatedValues, u"duplist");
+  return 0;
+}
+
+// --- check 11 -------------------------------------------------------------------------------------------------------
+
+// The input types each group of field names allows.
+struct AutofillGroup {
+  std::initializer_list<View> fieldNames;
+  std::initializer_list<int32_t> inputTypes;
+};
+
+using namespace input_types;
+
+const AutofillGroup autofillGroups[] = {
+    {{u"bday"}, {inputText, inputHidden, inputSearch, inputDate}},
+    {{u"email", u"username"}, {inputText, inputHidden, inputSearch, inputEmail}},
+    {{u"cc-exp"}, {inputText, inputHidden, inputSearch, inputMonth}},
+    {{u"street-address"}, {inputHidden}},
+    {{u"cc-exp-month", u"cc-exp-year", u"transaction-amount", u"bday-day", u"bday-month", u"bday-year"},
+     {inputText, inputHidden, inputSearch, inputNumber}},
+    {{u"new-password", u"current-password", u"one-time-code"}, {inputText, inputPassword, inputHidden, inputSearch}},
+    {{u"tel"}, {inputText, inputHidden, inputSearch, inputTel}},
+    {{u"name", u"honorific-prefix", u"given-name", u"additional-name", u"family-name", u"honorific-suffix",
+      u"nickname", u"organization-title", u"organization", u"address-line1", u"address-line2", u"address-line3",
+      u"address-level4", u"address-level3", u"address-level2", u"address-level1", u"country", u"country-name",
+      u"postal-code", u"cc-name", u"cc-given-name", u"cc-additional-name", u"cc-family-name", u"cc-number",
+      u"cc-csc", u"cc-type", u"transaction-currency", u"language", u"sex", u"tel-country-code", u"tel-national",
+      u"tel-area-code", u"tel-local", u"tel-local-prefix", u"tel-local-suffix", u"tel-extension"},
+     {inputText, inputHidden, inputSearch}},
+    {{u"url", u"photo", u"impp"}, {inputText, inputHidden, inputSearch, inputUrl}},
+};
+
+// Adds text to the check's errors, behind earlier ones with "; ".
+void addAutofillError(StrStore &errors, const StrStore &text) {
+  if (!errors.isEmpty()) errors.appendText(u"; ");
+  errors.appendStore(text);
+}
+
+// Whether the field name suits the current element; a refusal of the accessors passes (and stays recorded).
+void checkAutofillControl(InterpreterW &in, View fieldName, StrStore &errors) {
+  if (in.errorInfo.hasError()) return;
+  const AutofillGroup *group = nullptr;
+  for (const AutofillGroup &candidate : autofillGroups) {
+    for (View name : candidate.fieldNames)
+      if (markup::equalsNoCase(name, fieldName)) group = &candidate;
+    if (group) break;
+  }
+  if (!group) return;
+  const StrStoreEx &tagName = in.getTagName();
+  if (in.errorInfo.hasError()) return;
+  StrStore target;
+  if (markup::equalsNoCase(tagName.view(), u"input")) {
+    const int64_t typeIndex = in.getAttIndex(u"type");
+    if (in.errorInfo.hasError()) return;
+    const StrStore *typeValue = nullptr;
+    if (typeIndex > 0) {
+      const StrStore &value = in.getAttValue(typeIndex);
+      if (in.errorInfo.hasError()) return;
+      // A part written without '=' has no value.
+      const TagDis *part = in.engine ? in.engine->currentToken->tagParts.part(typeIndex) : nullptr;
+      if (part && part->hasValue) typeValue = &value;
+    }
+    const bool valued = typeValue != nullptr;
+    const int32_t code = valued ? inputTypeCode(typeValue->view(), true) : inputText;
+    for (int32_t allowed : group->inputTypes)
+      if (allowed == code) return;
+    target.appendText(u"<").appendStore(tagName).appendText(u"> elements ");
+    if (valued) {
+      target.appendText(u"with ").appendStore(in.getAttNameStore(typeIndex)).appendText(u"=\"");
+      target.appendStore(*typeValue).appendText(u"\"");
+    } else {
+      target.appendText(u"of this type");
+    }
+  } else {
+    if (markup::equalsNoCase(tagName.view(), u"textarea") || markup::equalsNoCase(tagName.view(), u"select")) return;
+    target.appendText(u"this control type");
+  }
+  StrStore text(u"\"");
+  text.appendUnicodeString(fieldName).appendText(u"\" is not valid for ").appendStore(target);
+  addAutofillError(errors, text);
+}
+
+int32_t checkAutofillTokens(InterpreterW &in, const VarStore &array) {
+  const Tables &t = tables();
+  StrStore errors;
+  const int64_t size = array.arraySize();
+  auto fail = [&](const StrStore *text) {
+    if (text) addAutofillError(errors, *text);
+    ResultList::setVariable(in, autofillTokens, u"details", errors);
+    return 0;
+  };
+  auto missingAfter = [&](View token) {
+    StrStore text(u"missing or bad token after \"");
+    text.appendUnicodeString(token).appendText(u"\"");
+    return fail(&text);
+  };
+  if (size == 0) {
+    const StrStore text(u"no autofill detail tokens");
+    return fail(&text);
+  }
+  int64_t index = 0;
+  const StrStore *token = stringOf(array.arrayElement(index));
+  if (!token) return fail(nullptr);
+  // The next string element, or null.
+  auto next = [&]() { return index + 1 < size ? stringOf(array.arrayElement(index + 1)) : nullptr; };
+  if (markup::beginsNoCase(token->view(), u"section-")) {
+    if (token->view().size() == 8) {
+      StrStore text(u"missing section name in token \"");
+      text.appendStore(*token).appendText(u"\"");
+      return fail(&text);
+    }
+    const StrStore *following = next();
+    if (!following) return missingAfter(token->view());
+    ++index;
+    token = following;
+  }
+  if (markup::equalsNoCase(token->view(), u"shipping") || markup::equalsNoCase(token->view(), u"billing")) {
+    const StrStore *following = next();
+    if (!following) return missingAfter(token->view());
+    ++index;
+    token = following;
+  }
+  if (!inSet(t.fieldNames, token->view())) {
+    if (inSet(t.contactTypes, token->view())) {
+      const StrStore *following = next();
+      if (!following) return missingAfter(token->view());
+      ++index;
+      token = following;
+    }
+    if (!inSet(t.contactFieldNames, token->view())) {
+      StrStore text(u"bad token \"");
+      text.appendStore(*token).appendText(u"\"");
+      return fail(&text);
+    }
+  }
+  checkAutofillControl(in, token->view(), errors);
+  if (index + 1 < size) {
+    const VarStore *extra = array.arrayElement(index + 1);
+    StrStore extraText;
+    if (extra) extra->getText(extraText, VarStore::listBare);
+    StrStore text(u"too many autofill tokens starting with token \"");
+    text.appendStore(extraText).appendText(u"\"");
+    return fail(&text);
+  }
+  bool narrow = false;
+  for (int64_t i = 0; i < size && !narrow; ++i) narrow = inSet(t.narrowFieldNames, viewOf(stringOf(array.arrayElement(i))));
+  in.variables.findOrAdd(View(u"checkarray11narrowfield"))->setInteger(narrow ? 1 : 0);
+  if (!errors.isEmpty()) return fail(nullptr);
+  return 1;
+}
+
+// --- checks 12, 13, 14 --------------------------------------------------------------------------------------------
+
+bool isWhiteSpace(char16_t unit) {
+  return unit == u'\t' || unit == u'\n' || unit == u'\f' || unit == u'\r' || unit == u' ';
+}
+
+int32_t checkReversedCount(const VarStore &array) {
+  const int64_t size = array.arraySize();
+  if (size > 2) return 0;
+  bool reversed = false;
+  bool number = false;
+  StrStore text;
+  for (int64_t i = 0; i < size; ++i) {
+    const VarStore *element = array.arrayElement(i);
+    const StrStore *string = stringOf(element);
+    if (!reversed && string && markup::equalsNoCase(string->view(), u"reversed")) {
+      reversed = true;
+      continue;
+    }
+    if (number) return 0;
+    if (element) element->getText(text, VarStore::listBare);
+    else text.clear();
+    View digits = text.view();
+    while (!digits.empty() && isWhiteSpace(digits.front())) digits.remove_prefix(1);
+    if (digits.empty()) return 0;
+    for (char16_t unit : digits)
+      if (unit < u'0' || unit > u'9') return 0;
+    int64_t value = 0;
+    if (!parseNumber(&value, text.c_str(), nullptr, nullptr, 0) || value <= 0) return 0;
+    number = true;
+  }
+  return 1;
+}
+
+int32_t checkNumberList(const VarStore &array, int64_t flags) {
+  uint32_t options = numberMinusAllowed | numberFractionAllowed;
+  if (flags & 1) options |= numberSkipLeadingSpace;
+  if (flags & 2) options |= numberSkipTrailingSpace;
+  const int64_t size = array.arraySize();
+  for (int64_t i = 0; i < size; ++i) {
+    const StrStore *text = stringOf(array.arrayElement(i));
+    if (!text || parseNumberEx(text->c_str(), options, nullptr) != 1) return 0;
+  }
+  return 1;
+}
+
+int32_t collectValuesNotInList(InterpreterW &in, const VarStore &array, const StringArrayStore *extraList) {
+  ResultList result;
+  const int64_t size = array.arraySize();
+  for (int64_t i = 0; i < size; ++i) {
+    const StrStore *text = stringOf(array.arrayElement(i));
+    if (!text) continue;
+    if (extraList && extraList->find(*text, 0) != 0) continue;
+    result.add(text->view());
+  }
+  if (result.empty()) return 1;
+  result.write(in, freeList, u"badlist");
+  return 0;
+}
+
+} // namespace
+
+bool isHyperlinkRelKeyword(const char16_t *text) { return text && inSet(tables().hyperlinkRel, View(text)); }
+
+int32_t checkArrayRP(InterpreterW &in, int64_t flags, int64_t checkNumber, const VarStore &array,
+                     const StringArrayStore *extraList) {
+  if (!array.isArray()) {
+    in.errorInfo.setError(checksids::errNotAnArray, u"checkArrayRP(): variable is not an array");
+    return 0;
+  }
+  const Tables &t = tables();
+  switch (checkNumber) {
+  case repeatedValues: return checkRepeatedValues(in, array, (flags & 1) != 0);
+  case linkTypesForLink: return screen(in, checkNumber, array, t.linkRel, skipDroppedRejected, u"badlist");
+  case droppedLinkTypes: return screen(in, checkNumber, array, t.droppedRel, memberMode, u"droplist");
+  case rejectedLinkTypes: return screen(in, checkNumber, array, t.rejectedRel, memberMode, u"rejlist");
+  case strictLinkTypesForLink: return screen(in, checkNumber, array, t.linkRel, 0, {});
+  case strictHyperlinkTypes:
+    if (array.arraySize() == 1) {
+      const StrStore *only = stringOf(array.arrayElement(0));
+      return only && isHyperlinkRelKeyword(only->c_str()) ? 1 : 0;
+    }
+    return screen(in, checkNumber, array, t.hyperlinkRel, 0, {});
+  case hyperlinkTypes: {
+    ResultList result;
+    StrStore suggestions;
+    collectKeywordMismatches(array, t.hyperlinkRel, skipDroppedRejected | suggestPeriods, result, &suggestions);
+    if (result.empty()) return 1;
+    result.write(in, checkNumber, u"badlist");
+    StrStore append;
+    if (!suggestions.isEmpty()) append.appendText(u" ").appendStore(suggestions);
+    ResultList::setVariable(in, checkNumber, u"msgappend", append);
+    return 0;
+  }
+  case sandboxKeywords: return screen(in, checkNumber, array, t.sandbox, 0, u"badlist");
+  case acceptTokens:
+    return screen(in, checkNumber, array, t.acceptWildcard, acceptExtension | acceptMimeType, u"badlist");
+  case autofillTokens: return checkAutofillTokens(in, array);
+  case reversedAndCount: return checkReversedCount(array);
+  case numberList: return checkNumberList(array, flags);
+  case freeList: return collectValuesNotInList(in, array, extraList);
+  case strictFormLinkTypes: return screen(in, checkNumber, array, t.formRel, 0, {});
+  case formLinkTypes: return screen(in, checkNumber, array, t.formRel, skipDroppedRejected, u"badlist");
+  default: return 0; // e-mail addresses (9) included: see the header
+  }
+}
+
+void checkArray(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &) {
+  using namespace builtin_arguments;
+  constexpr const char16_t *suffix = u" for checkArray()";
+  result.setInteger(0);
+  try {
+    if (in.errorInfo.hasError() || !openParenthesis(cursor, suffix)) return;
+    const int64_t flags = in.evaluateInt(cursor);
+    if (in.errorInfo.hasError() || !comma(cursor, suffix)) return;
+    const int64_t number = in.evaluateInt(cursor);
+    if (in.errorInfo.hasError() || !comma(cursor, suffix)) return;
+    VarStore value;
+    in.evaluate(value, cursor, InterpreterW::valueUsed);
+    if (in.errorInfo.hasError()) return;
+    std::unique_ptr<StringArrayStore> texts;
+    if (number == freeList) {
+      texts = std::make_unique<StringArrayStore>();
+      StrStore text;
+      while (takeOptionalComma(cursor)) {
+        in.evaluateString(text, cursor);
+        if (in.errorInfo.hasError()) return;
+        texts->add(text, StringArrayStore::allowEmpty);
+      }
+    }
+    // A missing ')' is recorded and the check runs all the same.
+    closeParenthesis(cursor, suffix);
+    result.setInteger(checkArrayRP(in, flags, number, value, texts.get()));
+  } catch (const std::exception &e) {
+    rethrowWrapped(checksids::wrapCheckArray, e);
+  }
+}
+
+} // namespace array_checks

@@ -1,0 +1,36 @@
+// The input type keywords and their codes.
+#include "engine/checks/input_types.h"
+
+#include <array>
+
+#include "engine/markup/markup_helpers.h"
+
+namespace input_types {
+
+namespace {
+
+struct Keyword {
+  std::u16string_view name;
+  InputType code;
+};
+
+constexpr std::array<Keyword, 24> keywords{{
+    {u"image", inputImage},       {u"file", inputFile},         {u"textarea", inputTextarea},
+    {u"text", inputText},         {u"checkbox", inputCheckbox}, {u"radio", inputRadio},
+    {u"password", inputPassword}, {u"hidden", inputHidden},     {u"submit", inputSubmit},
+    {u"reset", inputReset},       {u"button", inputButton},     {u"search", inputSearch},
+    {u"tel", inputTel},           {u"url", inputUrl},           {u"email", inputEmail},
+    {u"datetime", inputDatetime}, {u"date", inputDate},         {u"month", inputMonth},
+    {u"week", inputWeek},         {u"time", inputTime},         {u"datetime-local", inputDatetimeLocal},
+    {u"number", inputNumber},     {u"range", inputRange},       {u"color", inputColor},
+}};
+
+} // namespace
+
+int32_t inputTypeCode(std::u16string_view text, bool unknownIsText) {
+  for (const Keyword &keyword : keywords)
+    if (markup::equalsNoCase(text, keyword.name)) return keyword.code;
+  return unknownIsText ? inputText : inputUnknown;
+}
+
+} // namespace input_types
