@@ -153,7 +153,8 @@ bool inSet(const WordSet &set, View text) { return set.find(text) != set.end(); 
 class ResultList {
 public:
   void add(View value) {
-    if (seen_.insert(value).second) list_.add(StrStore(value.size() + 1, value), StringArrayStore::allowEmpty);
+    if (seen_.insert(value).second)
+      list_.add(StrStore(value.size() + 1, value), StringArrayStore::allowEmpty | StringArrayStore::atEnd);
   }
   bool contains(View value) const { return seen_.find(value) != seen_.end(); }
   bool empty() const { return list_.count() == 0; }
@@ -400,7 +401,7 @@ int32_t checkAutofillTokens(InterpreterW &in, const VarStore &array) {
   if (index + 1 < size) {
     const VarStore *extra = array.arrayElement(index + 1);
     StrStore extraText;
-    if (extra) extra->getText(extraText, VarStore::listBare);
+    if (extra) appendVarStore(extraText, *extra);
     StrStore text(u"too many autofill tokens starting with token \"");
     text.appendStore(extraText).appendText(u"\"");
     return fail(&text);
@@ -432,8 +433,8 @@ int32_t checkReversedCount(const VarStore &array) {
       continue;
     }
     if (number) return 0;
-    if (element) element->getText(text, VarStore::listBare);
-    else text.clear();
+    text.clear();
+    if (element) appendVarStore(text, *element);
     View digits = text.view();
     while (!digits.empty() && isWhiteSpace(digits.front())) digits.remove_prefix(1);
     if (digits.empty()) return 0;
@@ -539,7 +540,7 @@ void checkArray(InterpreterW &in, VarStore &result, KZProgramStore &cursor, cons
       while (takeOptionalComma(cursor)) {
         in.evaluateString(text, cursor);
         if (in.errorInfo.hasError()) return;
-        texts->add(text, StringArrayStore::allowEmpty);
+        texts->add(text, StringArrayStore::allowEmpty | StringArrayStore::atEnd);
       }
     }
     // A missing ')' is recorded and the check runs all the same.

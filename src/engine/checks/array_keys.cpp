@@ -58,11 +58,11 @@ uint32_t checkArrayKeysRP(InterpreterW &in, int64_t flags, int64_t checkNumber, 
   StrStore text;
   for (int64_t i = 0; i < size; ++i) {
     const VarStore *element = array.arrayElement(i);
-    if (element) element->getText(text, VarStore::listBare);
-    else text.clear();
+    text.clear();
+    if (element) appendVarStore(text, *element);
     if (allowed.find(text, 0) != 0) continue;
     ++count;
-    if (flags & keysReport) bad.add(text, StringArrayStore::allowEmpty);
+    if (flags & keysReport) bad.add(text, StringArrayStore::allowEmpty | StringArrayStore::atEnd);
   }
   if (count == 0) return 1;
   if (flags & keysReport) reportBadKeys(in, messageId, flags, attributeIndex, bad, allowed);
@@ -98,7 +98,7 @@ void checkArrayKeys(InterpreterW &in, VarStore &result, KZProgramStore &cursor, 
       while (takeOptionalComma(cursor)) {
         in.evaluateString(name, cursor);
         if (in.errorInfo.hasError()) return;
-        allowed.add(name, StringArrayStore::allowEmpty);
+        allowed.add(name, StringArrayStore::allowEmpty | StringArrayStore::atEnd);
       }
     }
     // A missing ')' is recorded and the check runs all the same.

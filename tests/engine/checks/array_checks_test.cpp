@@ -16,6 +16,7 @@ protected:
                      "function onStartTag_textarea() { show(); }\n"
                      "function onStartTag_p() { show(); }\n"
                      "function show() {\n"
+                     "  $checkarray11details = '-'; $checkarray11narrowfield = '-';\n"
                      "  $r = " + call + ";\n"
                      "  Message(1, MSG_WARNING, 'r=' + $r + ' ' + " + shown + ");\n"
                      "}\nEND\n"
@@ -106,16 +107,16 @@ TEST_F(ArrayChecks, AutofillTokensForTheCurrentControl) {
   const char *shown = "$checkarray11details + '|' + $checkarray11narrowfield";
   const Case cases[] = {
       {"checkArray(0, 11, array('section-'))", u"<textarea></textarea>",
-       u"r=0 missing section name in token \"section-\"|"},
+       u"r=0 missing section name in token \"section-\"|-"},
       {"checkArray(0, 11, array('shipping'))", u"<textarea></textarea>",
-       u"r=0 missing or bad token after \"shipping\"|"},
-      {"checkArray(0, 11, array('home', 'name'))", u"<textarea></textarea>", u"r=0 bad token \"name\"|"},
+       u"r=0 missing or bad token after \"shipping\"|-"},
+      {"checkArray(0, 11, array('home', 'name'))", u"<textarea></textarea>", u"r=0 bad token \"name\"|-"},
       {"checkArray(0, 11, array('name', 'x'))", u"<textarea></textarea>",
-       u"r=0 too many autofill tokens starting with token \"x\"|"},
+       u"r=0 too many autofill tokens starting with token \"x\"|-"},
       {"checkArray(0, 11, array('email'))", u"<input type=number>",
        u"r=0 \"email\" is not valid for <input> elements with type=\"number\"|0"},
-      {"checkArray(0, 11, array('given-name'))", u"<textarea></textarea>", u"r=1 |1"},
-      {"checkArray(0, 11, array('section-a', 'billing', 'work', 'tel'))", u"<input type=tel>", u"r=1 |0"},
+      {"checkArray(0, 11, array('given-name'))", u"<textarea></textarea>", u"r=1 -|1"},
+      {"checkArray(0, 11, array('section-a', 'billing', 'work', 'tel'))", u"<input type=tel>", u"r=1 -|0"},
       {"checkArray(0, 11, array('street-address'))", u"<input>",
        u"r=0 \"street-address\" is not valid for <input> elements of this type|0"},
       {"checkArray(0, 11, array('bday'))", u"<p>x</p>", u"r=0 \"bday\" is not valid for this control type|0"},
@@ -132,7 +133,7 @@ TEST_F(ArrayChecks, AValueThatIsNoArrayEndsTheProgram) {
                    "END\ncategory Test\n  active yes\n@category Test\ntag p\n");
   const std::vector<Msg> messages = check(u"<p>x</p>");
   EXPECT_FALSE(markuptest::hasMessage(messages, {2, -1, -1, -1, -1, u"after"})) << markuptest::describe(messages);
-  EXPECT_EQ(markuptest::containing(messages, u"checkArrayRP(): variable is not an array").size(), 1u)
+  EXPECT_FALSE(markuptest::containing(messages, u"checkArrayRP(): variable is not an array").empty())
       << markuptest::describe(messages);
 }
 

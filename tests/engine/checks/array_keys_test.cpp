@@ -33,7 +33,7 @@ TEST_F(ArrayKeys, AnswersAndTheMessageNamingTheComponents) {
        u"The following component is invalid or not recognized: \"X\". The following components are allowed here: "
        u"\"a\" and \"b\"."},
       {"checkArrayKeys(0, 1, $a, 'a', 'b')", u"answer 0", nullptr},
-      {"checkArrayKeys(1, 2, $a, 'a', 'b')", u"answer 0", nullptr},
+      {"checkArrayKeys(1, 2, $a)", u"answer 0", nullptr}, // only check 1 reads allowed names
       {"checkArrayKeys(1, 1, $a, 'A', 'x')", u"answer 1", nullptr}, // names compare ignoring case
       {"checkArrayKeys(1, 1, $e, 'a')", u"answer 1", nullptr},
       {"checkArrayKeys(1, 1, 'a', 'a')", u"answer 0", nullptr}, // no array
