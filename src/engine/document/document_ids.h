@@ -26,6 +26,8 @@ inline constexpr const char16_t *wrapHasAttForStartTag = u"2017041201: ";  // ha
 // --- attribute sets, presentational advice, setters and flags, categories ---
 // (end of attribute sets)
 // --- value strings, checkString, string conversions and font names ---
+inline constexpr const char16_t *wrapGetValueString = u"2011041247: "; // getValueString()
+inline constexpr const char16_t *wrapCheckString = u"2011041224: ";    // checkString()
 // (end of value strings)
 // --- content models, special and element content rules ---
 // (end of content models)

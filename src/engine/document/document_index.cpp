@@ -4,7 +4,9 @@
 #include <cstdint>
 
 #include "engine/document/document_area.h"
+#include "engine/document/builtins_check_string.h"
 #include "engine/document/document_builtins.h"
+#include "engine/document/value_strings.h"
 #include "engine/program/program_keywords.h"
 #include "engine/rules/document_keywords.h"
 
@@ -176,6 +178,8 @@ struct UpperRow {
 
 constexpr UpperRow upperRows[] = {
     // --- value strings, checkString, string conversions and font names ---
+    {kw_getValueString, &document_values::getValueStringBuiltin},
+    {kw_checkString, &document_checks::checkStringBuiltin},
 
     // (end of value strings)
     {0, nullptr}, // keeps the table non-empty
