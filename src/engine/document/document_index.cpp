@@ -6,6 +6,7 @@
 #include "engine/document/document_area.h"
 #include "engine/document/builtins_check_string.h"
 #include "engine/document/document_builtins.h"
+#include "engine/document/string_conversions.h"
 #include "engine/document/value_strings.h"
 #include "engine/program/program_keywords.h"
 #include "engine/rules/document_keywords.h"
@@ -180,6 +181,7 @@ constexpr UpperRow upperRows[] = {
     // --- value strings, checkString, string conversions and font names ---
     {kw_getValueString, &document_values::getValueStringBuiltin},
     {kw_checkString, &document_checks::checkStringBuiltin},
+    {kw_convertStringEx, &document_strings::convertStringExBuiltin},
 
     // (end of value strings)
     {0, nullptr}, // keeps the table non-empty

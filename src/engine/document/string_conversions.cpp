@@ -3,6 +3,8 @@
 #include "base/url_record.h"
 #include "engine/api/job_class.h"
 #include "engine/core/val_engine.h"
+#include "engine/document/call_frame.h"
+#include "engine/document/document_ids.h"
 #include "engine/document/string_conversions.h"
 #include "engine/rules/interpreter.h"
 
@@ -86,6 +88,22 @@ void applyStringConversion(InterpreterW &in, StrStore &out, int32_t kind, const 
   }
   if (flags & conversionTrim) out.trim();
   if ((flags & conversionLower) && !out.isEmpty()) out.toLowerCounting();
+}
+
+void convertStringExBuiltin(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &) {
+  StrStore &out = InterpreterW::textResult(result);
+  document_frame::withId(document_ids::wrapConvertStringEx, [&] {
+    static constexpr const char16_t *suffix = u" for process_convertStringEx()";
+    if (document_frame::held(in) || !document_frame::expectLeftParenthesis(cursor, suffix)) return;
+    const auto kind = static_cast<int32_t>(in.evaluateInt(cursor));
+    if (document_frame::held(in) || !cursor.expectComma(suffix)) return;
+    StrStore text;
+    in.evaluateString(text, cursor);
+    if (document_frame::held(in)) return;
+    // The conversion is made whether or not the ')' is there; a missing one stops the program afterwards.
+    cursor.expectRightParenthesis(suffix);
+    applyStringConversion(in, out, kind, text, 0);
+  });
 }
 
 } // namespace document_strings

@@ -5,7 +5,10 @@
 #include <string_view>
 
 class InterpreterW;
+class KZProgramStore;
+class ProgramToken;
 class StrStore;
+class VarStore;
 
 namespace document_strings {
 
@@ -32,6 +35,10 @@ enum conversionFlags_t : uint32_t {
 // out. The interpreter gives the document's address for kind 7 (without an engine and its job the text is only
 // trimmed).
 void applyStringConversion(InterpreterW &in, StrStore &out, int32_t kind, const StrStore &text, uint32_t flags);
+
+// The body of the convertStringEx(kind, text) builtin: the text converted by kind without extra flags. After a
+// failed argument the result keeps the text read so far.
+void convertStringExBuiltin(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &keyword);
 
 // Flag of isKnownFontFamilyName: do not try again without the style, weight and width words.
 inline constexpr uint32_t fontNoRetry = 1;

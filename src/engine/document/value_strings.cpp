@@ -226,8 +226,12 @@ void elementContent(InterpreterW &in, StrStore &out, int64_t number) {
   }
   if (!in.engine || !in.engine->structure()) return;
   const StrStoreEx &tagName = in.getTagName();
-  const KZNodeClass *element =
-      KZNodeClass::findPrecedingElement(in.engine->getCurrentElementNode(0), tagName, 0);
+  // The element is searched backwards in document order from the node of the last start tag.
+  // (The name of an end tag is written with its '/'.)
+  StrStore elementName(tagName.c_str());
+  if (elementName.c_str()[0] == u'/') elementName.removeLeft(1, 4);
+  const KZNodeClass *latest = in.engine->structure()->lastNode;
+  const KZNodeClass *element = latest ? KZNodeClass::findPrecedingElement(latest, elementName, 0) : nullptr;
   Location where;
   where.setUnknown();
   if (element) {
