@@ -105,6 +105,54 @@ TEST_F(ValueStrings, FixedListsAndNamedValues) {
       << markuptest::describe(messages);
 }
 
+// The quoting note, the case note and the self-closing slash follow the kind of document; value 3 is its DOCTYPE.
+TEST_F(ValueStrings, NotesFollowTheDocumentType) {
+  useConfiguration(startProgram("Message(1, MSG_WARNING, '3=' + getValueString(3));"
+                                "Message(1, MSG_WARNING, '11=' + getValueString(11));"
+                                "Message(1, MSG_WARNING, '45=' + getValueString(45));"
+                                "Message(1, MSG_WARNING, '50=' + getValueString(50));"));
+  struct Case {
+    std::u16string_view doctype;
+    std::vector<std::u16string> expected;
+  };
+  const Case cases[] = {
+      {u"<!DOCTYPE html>",
+       {u"3=!DOCTYPE html", u"11=",
+        u"45=In HTML5, attribute values containing literal spaces, quotes (\" or '), equal signs (=), less-than "
+        u"signs (<), greater-than signs (>), or grave accents (`) must be quoted. Empty strings must also be quoted. "
+        u"In XHTML/XML, attribute values must always be quoted. Quoting values is recommended, even if it's not "
+        u"technically required.",
+        u"50="}},
+      {u"<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01//EN\">",
+       {u"3=!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01//EN\"", u"11=",
+        u"45=In HTML 4.01, attribute values containing characters other than A-Z, a-z, 0-9, hyphens, periods, "
+        u"underscores, and colons must be quoted. In XHTML/XML, attribute values must always be quoted. Quoting "
+        u"values is recommended, even if it's not technically required.",
+        u"50="}},
+      {u"<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Strict//EN\" "
+       u"\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-strict.dtd\">",
+       {u"3=!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Strict//EN\" "
+        u"\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-strict.dtd\"",
+        u"11= /", u"45=Attribute values must always be quoted in XHTML/XML based documents.",
+        u"50=Note: This appears to be an XHTML document and XHTML is case-sensitive."}},
+  };
+  for (const Case &c : cases) {
+    const std::vector<Msg> messages = check(std::u16string(c.doctype) + u"\n<p>x</p>");
+    EXPECT_EQ(answers(messages), c.expected) << u16::toUtf8(c.doctype) << "\n" << markuptest::describe(messages);
+  }
+}
+
+// Value 130 names the current element by its class, for and id attributes.
+TEST_F(ValueStrings, ElementIdentifiersOfTheCurrentTag) {
+  useConfiguration(startProgram("Message(1, MSG_WARNING, '[' + getValueString(130) + ']');") +
+                   "attribute id\n  for p\n  values (ignore value)\nattribute class\n  for p\n  values (ignore value)\n");
+  std::vector<Msg> messages = check(u"<p id=\"a\" class=\"b  c\">x</p>");
+  EXPECT_EQ(answers(messages), std::vector<std::u16string>{u"[(with class=\"b c\", id=\"a\") ]"})
+      << markuptest::describe(messages);
+  messages = check(u"<p>x</p>");
+  EXPECT_EQ(answers(messages), std::vector<std::u16string>{u"[]"}) << markuptest::describe(messages);
+}
+
 // The align advice reads the current tag's attribute as written.
 TEST_F(ValueStrings, AlignAdviceFromTheCurrentTag) {
   useConfiguration(startProgram("Message(1, MSG_WARNING, '16=' + getValueString(16));"
