@@ -396,16 +396,11 @@ void caseNote(InterpreterW &in, StrStore &out) {
 
 // --- lists (26, 120 to 123) and the element identifiers (130) --------------------------------------------------------
 
+// The names of kind 2 come with their "::" from the engine's table.
 void vendorNames(InterpreterW &in, StrStore &out, int32_t kind) {
   if (!in.engine) return;
   StringArrayStore names;
   in.engine->collectVendorPrefixedNames(names, kind);
-  if (kind == 2) {
-    StringArrayStore prefixed;
-    prefixed.addWithPrefix(names, StrStore(u"::"));
-    joinList(prefixed, out, 0);
-    return;
-  }
   joinList(names, out, 0);
 }
 
