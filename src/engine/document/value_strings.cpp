@@ -243,7 +243,9 @@ void elementContent(InterpreterW &in, StrStore &out, int64_t number) {
       while (first < end && u16::isSpace(units[first])) ++first;
       while (end > first && u16::isSpace(units[end - 1])) --end;
     }
-    if (first < end) text.getLocation(where, static_cast<int64_t>(first), StrStoreEx::locationSpan);
+    // 13 is located at its first character that is not white space, the others where the content begins.
+    const int64_t located = number == 13 ? static_cast<int64_t>(first) : 0;
+    if (located < static_cast<int64_t>(units.size())) text.getLocation(where, located, StrStoreEx::locationSpan);
     out.setStringAndStringLength(units.data() + first, static_cast<int64_t>(end - first));
   }
   if (where.line < 0) tagName.getStartLocation(where);
@@ -453,8 +455,12 @@ void valueText(InterpreterW &in, StrStore &out, int64_t number) {
   case 5:
     if (engine && engine->run.job) out = engine->run.job->settings.sourceName;
     break;
-  case 6:
-    if (engine && engine->run.job) out.setToFileName(engine->run.job->settings.sourceName.c_str(), false);
+  case 6: // the name after the last folder separator ('/' as well as '\\') or ':'
+    if (engine && engine->run.job) {
+      const std::u16string_view name = engine->run.job->settings.sourceName.view();
+      const std::u16string_view rest = name.substr(name.find_last_of(u"/\\:") + 1); // npos + 1 is 0: all of it
+      out.setStringAndStringLength(rest.data(), static_cast<int64_t>(rest.size()));
+    }
     break;
   case 7:
     if (extended(in))

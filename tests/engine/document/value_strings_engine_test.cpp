@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/str_store.h"
+#include "engine/api/job_class.h"
 #include "engine/config/cfg_store.h"
 #include "engine/core/val_engine.h"
 #include "engine/document/value_strings.h"
@@ -83,6 +84,26 @@ TEST_F(ValueStringsOfTheRun, VendorPrefixedNamesByKind) {
   EXPECT_EQ(value(121), "\"::-moz-selection\", \"::-webkit-scrollbar\"");
   EXPECT_EQ(value(122), "\"-webkit-min-device-pixel-ratio\"");
   EXPECT_EQ(value(123), "");
+}
+
+// The document's name and address from the job: as given (5), its last segment (6), its extension (35, kept in a
+// program variable once computed), the address normalised (70); the partial-document mark (56).
+TEST_F(ValueStringsOfTheRun, TheDocumentsNameAndAddress) {
+  JobClass job;
+  engine.run.job = &job;
+  job.settings.sourceName.setString(u"HTTPS://Example.COM/a/b/page.HTML");
+  EXPECT_EQ(value(5), "HTTPS://Example.COM/a/b/page.HTML");
+  EXPECT_EQ(value(6), "page.HTML");
+  EXPECT_EQ(value(35), "HTML");
+  EXPECT_EQ(u16::toUtf8(in.variables.getString(u"getvaluestring35infileext")->view()), "HTML");
+  EXPECT_EQ(value(70), "https://example.com/a/b/page.HTML");
+  EXPECT_EQ(value(56), "");
+  job.settings.jobFlags2 |= 0x200;
+  EXPECT_EQ(value(56), "[PARTIAL] ");
+  job.settings.sourceName.setString(u"/home/someone/site/index.html");
+  EXPECT_EQ(value(6), "index.html");
+  EXPECT_EQ(value(70), "/home/someone/site/index.html");
+  engine.run.job = nullptr;
 }
 
 } // namespace
