@@ -372,6 +372,20 @@ void quotingNote(InterpreterW &in, StrStore &out) {
   }
 }
 
+// 47: for an HTML5 document, the polyglot note or the HTML5 DOCTYPE choice of the options when one is made.
+void html5DoctypeNote(InterpreterW &in, StrStore &out) {
+  if (!in.engine || !html5Document(*in.engine)) return;
+  if (polyglot(*in.engine)) {
+    out.setString(u" Check based on HTML5 and XHTML5 (polyglot).");
+    return;
+  }
+  // The choices of the options' HTML5 DOCTYPE list (0 is "(auto)", no choice).
+  static constexpr const char16_t *choices[] = {u"HTML5", u"XHTML5", u"Polyglot"};
+  const int32_t choice = in.engine->settings ? in.engine->settings->validator.doctypeHtml5 : 0;
+  if (choice < 1 || choice > 3) return;
+  out.setString(u" HTML5 DOCTYPE control option is set to \"").appendText(choices[choice - 1]).appendText(u"\".");
+}
+
 void documentWriteNote(InterpreterW &in, StrStore &out, bool inScript) {
   out.setString(u"Because of the way XML is defined and parsed, XHTML documents should not use document.write() or "
                 u"document.writeln(), but it appears that this was used ");
@@ -538,10 +552,7 @@ void valueText(InterpreterW &in, StrStore &out, int64_t number) {
                   u"pre-existing user agent and accessibility tool shortcuts as well as inconsistent behavior and "
                   u"implementation.");
     break;
-  case 47:
-    if (engine && html5Document(*engine) && polyglot(*engine))
-      out.setString(u" Check based on HTML5 and XHTML5 (polyglot).");
-    break;
+  case 47: html5DoctypeNote(in, out); break;
   case 48:
   case 49: documentWriteNote(in, out, number == 49); break;
   case 50: caseNote(in, out); break;

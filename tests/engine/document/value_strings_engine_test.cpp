@@ -5,7 +5,10 @@
 #include <string>
 
 #include "base/str_store.h"
+#include "base/global_config.h"
+#include "engine/api/config_class.h"
 #include "engine/api/job_class.h"
+#include "engine/core/doctype_flags.h"
 #include "engine/config/cfg_store.h"
 #include "engine/core/val_engine.h"
 #include "engine/document/value_strings.h"
@@ -104,6 +107,22 @@ TEST_F(ValueStringsOfTheRun, TheDocumentsNameAndAddress) {
   EXPECT_EQ(value(6), "index.html");
   EXPECT_EQ(value(70), "/home/someone/site/index.html");
   engine.run.job = nullptr;
+}
+
+// Value 47: for an HTML5 document the polyglot note, else the HTML5 DOCTYPE choice of the options when one is made.
+TEST_F(ValueStringsOfTheRun, Html5DoctypeNote) {
+  GlobalConfigClass global;
+  ConfigClass settings(global);
+  engine.settings = &settings;
+  engine.docTypeFlags = doctype::html5 | doctype::html;
+  EXPECT_EQ(value(47), "");
+  settings.validator.doctypeHtml5 = 2;
+  EXPECT_EQ(value(47), " HTML5 DOCTYPE control option is set to \"XHTML5\".");
+  engine.xhtmlAsXmlSettingsChanged = 1;
+  EXPECT_EQ(value(47), " Check based on HTML5 and XHTML5 (polyglot).");
+  engine.docTypeFlags = doctype::html401 | doctype::html40 | doctype::html;
+  EXPECT_EQ(value(47), "");
+  engine.settings = nullptr;
 }
 
 } // namespace
