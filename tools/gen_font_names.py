@@ -57,6 +57,8 @@ def read_input():
             fail(f"{INPUT.name}:{number}: a name before the first set")
         if not re.fullmatch(r"[a-z0-9+_][a-z0-9 +_.-]*[a-z0-9]|[a-z0-9]", line) or "  " in line:
             fail(f"{INPUT.name}:{number}: not a lower-case family name: {line!r}")
+        if len(line) > 64:
+            fail(f"{INPUT.name}:{number}: longer than the 64 units the lookup reads")
         if line in seen:
             fail(f"{INPUT.name}:{number}: {line} given before (line {seen[line]})")
         seen[line] = number

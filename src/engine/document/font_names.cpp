@@ -23,9 +23,14 @@ bool isSystemFontName(std::u16string_view text) {
   return text.starts_with(u"-apple-system") || text == u"BlinkMacSystemFont";
 }
 
+// Longer than every name of the sets: such a text is lower-cased on the stack, a longer one is no set's name.
+constexpr size_t longestName = 64;
+
 bool isInSets(std::u16string_view text) {
-  std::u16string lower(text);
-  for (char16_t &unit : lower) unit = u16::toLower(unit);
+  if (text.size() > longestName) return isSystemFontName(text);
+  char16_t units[longestName];
+  for (size_t i = 0; i < text.size(); ++i) units[i] = u16::toLower(text[i]);
+  const std::u16string_view lower(units, text.size());
   // The order of the sets: serif, sans-serif, monospace, cursive, symbol, other; then the system names.
   return holds(serifNames, lower) || holds(sansSerifNames, lower) || holds(monospaceNames, lower) ||
          holds(cursiveNames, lower) || holds(symbolNames, lower) || holds(otherNames, lower) ||
