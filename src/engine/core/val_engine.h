@@ -256,6 +256,9 @@ public:
   // (end of the attribute sets members)
 
   // --- Document builtins: value strings, checkString, string conversions and font names ---
+  // How often each access-key character (upper-cased, 1 to 255) was given in the document; the accesskey check
+  // raises them, the value texts 28 and 29 list the used and unused ones.
+  int32_t accessKeyCounts[256] = {};
   // (end of the value strings members)
 
   // --- Document builtins: content models, special and element content rules ---

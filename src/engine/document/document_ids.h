@@ -38,6 +38,9 @@ inline constexpr int32_t errModifiersNeedValue = 2023113000; // checkAttributeVa
 // --- attribute sets, presentational advice, setters and flags, categories ---
 // (end of attribute sets)
 // --- value strings, checkString, string conversions and font names ---
+inline constexpr const char16_t *wrapGetValueString = u"2011041247: "; // getValueString()
+inline constexpr const char16_t *wrapCheckString = u"2011041224: ";    // checkString()
+inline constexpr const char16_t *wrapConvertStringEx = u"2011041234: "; // convertStringEx()
 // (end of value strings)
 // --- content models, special and element content rules ---
 // (end of content models)

@@ -5,9 +5,12 @@
 
 #include "engine/document/builtins_attributes.h"
 #include "engine/document/document_area.h"
+#include "engine/document/builtins_check_string.h"
 #include "engine/document/builtins_job.h"
 #include "engine/document/builtins_nested.h"
 #include "engine/document/document_builtins.h"
+#include "engine/document/string_conversions.h"
+#include "engine/document/value_strings.h"
 #include "engine/program/program_keywords.h"
 #include "engine/rules/document_keywords.h"
 
@@ -240,6 +243,9 @@ constexpr UpperRow upperRows[] = {
     {kw_getAttIndex, &getAttIndex},
     // (end of attribute access)
     // --- value strings, checkString, string conversions and font names ---
+    {kw_getValueString, &document_values::getValueStringBuiltin},
+    {kw_checkString, &document_checks::checkStringBuiltin},
+    {kw_convertStringEx, &document_strings::convertStringExBuiltin},
 
     // (end of value strings)
     {0, nullptr}, // keeps the table non-empty

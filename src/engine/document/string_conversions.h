@@ -1,0 +1,53 @@
+#pragma once
+// Two small text services that several checks share: the numbered conversions of a text into a derived form
+// (convertStringEx(), the string checks, the presentational advice), and whether a text names a known font family.
+#include <cstdint>
+#include <string_view>
+
+class InterpreterW;
+class KZProgramStore;
+class ProgramToken;
+class StrStore;
+class VarStore;
+
+namespace document_strings {
+
+// Kinds of applyStringConversion.
+enum conversionKind_t : int32_t {
+  convertLettersOnly = 1,        // only the letters stay
+  convertLettersDigits = 2,      // only the letters and digits stay
+  convertFileExtension = 3,      // the file-name extension of the text read as a URL or path
+  convertClearAdvice = 4,        // the CSS advice for a value of the obsolete clear attribute
+  convertCutAtCommaQuery = 5,    // up to the first ',', then up to the first '?'
+  convertTrimSpaces = 6,         // trimmed when it begins or ends with HTML white space
+  convertResolveUrl = 7,         // resolved against the document's own address, without fragment
+  convertCutAtQuery = 8,         // up to the first '?'
+  convertRemoveWhiteSpace = 9,   // every white space removed
+  convertShorten = 10,           // trimmed, and cut to 100 units with "..." when longer
+};
+// Flags of applyStringConversion, applied after the conversion in this order.
+enum conversionFlags_t : uint32_t {
+  conversionTrim = 1,  // white space removed at both ends of the result
+  conversionLower = 2, // a non-empty result lower-cased
+};
+
+// out becomes the conversion of kind of text (another kind: an unchanged copy); text is never changed and may not be
+// out. The interpreter gives the document's address for kind 7 (without an engine and its job the text is only
+// trimmed).
+void applyStringConversion(InterpreterW &in, StrStore &out, int32_t kind, const StrStore &text, uint32_t flags);
+
+// The body of the convertStringEx(kind, text) builtin: the text converted by kind without extra flags. After a
+// failed argument the result keeps the text read so far.
+void convertStringExBuiltin(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &keyword);
+
+// Flag of isKnownFontFamilyName: do not try again without the style, weight and width words.
+inline constexpr uint32_t fontNoRetry = 1;
+// Whether text names a known font family (any case): a name of the serif, sans-serif, monospace, cursive, symbol or
+// other sets, or a system font name; unless fontNoRetry, a name that is none of them is tried once more without
+// its style, weight and width words (stripFontStyleSuffixes).
+bool isKnownFontFamilyName(std::u16string_view text, uint32_t flags);
+// Removes from the end of text, ignoring case: " regular" (else " italic"); then the first of " thin", " light",
+// " medium", " semibold", " bold", " extrabold", " black" that ends it; then " extra condensed" (else " condensed").
+void stripFontStyleSuffixes(StrStore &text);
+
+} // namespace document_strings
