@@ -133,6 +133,8 @@ int32_t ValEngine::prepareRun() {
 void ValEngine::restoreConfiguration() {
   try {
     if (!configurationSaved || !configuration) return;
+    configurationChanges.restore(*configuration);
+    savedActiveCategories.reset();
     configuration->activeCategories = savedFlaggedPositions;
     configuration->rebuildFlaggedPositions();
     if (!configurationStateSaved && !configuration->nameCache.empty()) configuration->nameCache.clear();
