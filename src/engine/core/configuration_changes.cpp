@@ -65,8 +65,10 @@ void ConfigurationChanges::restore(CfgStore &configuration) {
   for (const SlotString &s : slots_) configuration.setSlotString(s.flagNumber, s.present ? s.text.c_str() : u"");
   for (const EntryString &e : strings_)
     if (e.present) configuration.setTagStringStore(e.table, CfgStore::byPosition, e.position, e.k, e.text.c_str());
+  // Written into the entry itself: an integer that was not set (-1) is one that setItemInt refuses.
   for (const EntryInteger &e : integers_)
-    configuration.setItemInt(CfgStore::tableTags, CfgStore::byPosition, e.position, e.k, e.value);
+    if (TagStore *entry = configuration.entryAt(CfgStore::tableTags, e.position); entry && e.k < entry->ints.count)
+      entry->ints[e.k] = e.value;
   if (hostFlagsNoted_) configuration.hostFlags = hostFlags_;
   if (categoriesNoted_) {
     configuration.activeCategories = activeCategories_;

@@ -46,6 +46,9 @@ constexpr int64_t modeEveryName = 8;
 // The getValueString number of the element's identifying attributes ("(class ..., id ...) " or nothing).
 constexpr int64_t identifyingAttributesValue = 130;
 
+// Adding to a list keeps the order of the arguments, empty names included.
+constexpr uint32_t listInOrder = StringArrayStore::atEnd | StringArrayStore::noTrim | StringArrayStore::allowEmpty;
+
 // Document-type flag of documents whose attributes may be written in square brackets ([src]).
 constexpr uint32_t bracketBindings = 0x1000000;
 
@@ -107,7 +110,7 @@ void addListedName(StrStore &list, const StrStore &name) {
 
 // The list without its final ", ".
 void dropFinalComma(StrStore &list) {
-  if (list.endsWith(u", ")) list.setStringLength(static_cast<size_t>(list.length - 2));
+  if (list.endsWith(u", ")) list.setStringLength(static_cast<size_t>(list.length - 1)); // the size counts the terminator
 }
 
 } // namespace
@@ -148,7 +151,7 @@ bool requireAllAttributes(InterpreterW &in, VarStore &result, KZProgramStore &cu
   for (int64_t position = 1; nextName(in, cursor, name); ++position) {
     if (firstMissing == 0 && attributePresent(in, name) <= 0) firstMissing = position;
     if (held(in)) return true;
-    if (flags & flagReport) listed.add(name, 0);
+    if (flags & flagReport) listed.add(name, listInOrder);
   }
   if (held(in) || !cursor.expectRightParenthesis(suffix)) return true;
   result.setInteger(firstMissing);

@@ -118,7 +118,7 @@ int64_t setEngineValue(InterpreterW &in, int64_t index, int64_t value) {
 }
 
 void setStringValue(InterpreterW &in, int64_t index, const StrStore &text) {
-  if (index == 12 && in.engine) in.engine->programTexts.add(text, 0);
+  if (index == 12 && in.engine) in.engine->programTexts.add(text, StringArrayStore::atEnd | StringArrayStore::noTrim | StringArrayStore::allowEmpty);
 }
 
 int64_t setStringValueEx(InterpreterW &in, int64_t kind, int64_t selector, int64_t number, const StrStore &text) {
