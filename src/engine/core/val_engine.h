@@ -260,6 +260,11 @@ public:
   // Saved active-category lists of pushActiveCategories (owning), made on the first push; freed with the run state.
   std::unique_ptr<PointerArrayManagerT<IntStore>> savedActiveCategories;
   StringArrayStore programTexts;          // the texts of setValueString(12), joined by getValueString(26)
+  // The Batch Wizard's program array "_BatchWizard" (markup/batch_wizard_variable.cpp): looked up on the first
+  // query (bit batchWizardLookedUp) and remembered; null when the run has no such array. Not owned.
+  static constexpr uint8_t batchWizardLookedUp = 0x1;
+  uint8_t batchWizardLookup = 0;
+  VarStore *batchWizardArray = nullptr;
   // (end of the attribute sets members)
 
   // --- Document builtins: value strings, checkString, string conversions and font names ---
