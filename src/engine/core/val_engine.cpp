@@ -133,12 +133,13 @@ int32_t ValEngine::prepareRun() {
 void ValEngine::restoreConfiguration() {
   try {
     if (!configurationSaved || !configuration) return;
-    configurationChanges.restore(*configuration);
-    savedActiveCategories.reset();
     configuration->activeCategories = savedFlaggedPositions;
     configuration->rebuildFlaggedPositions();
     if (!configurationStateSaved && !configuration->nameCache.empty()) configuration->nameCache.clear();
     configuration->hostFlags = configurationStateSaved ? 1 : 0;
+    // What the run's programs changed goes back as it was before their first change.
+    configurationChanges.restore(*configuration);
+    savedActiveCategories.reset();
     configurationSaved = 0;
   } catch (const std::exception &caught) {
     rethrowWrapped(u"2011041108: ", caught);

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "engine/markup/check_fixture.h"
-#include "platform/text.h"
 
 namespace {
 
@@ -227,12 +226,11 @@ TEST_F(AttributeSets, SetValueIntAnswersAndEffects) {
 // The configuration's host flags (configuration integer 4006) changed by a document are back for the next one.
 TEST_F(AttributeSets, HostFlagsSetByADocumentAreRestored) {
   useFunctions(R"(function onStartTag_x() { Message(1, MSG_WARNING, "previous " + setValueInt(1, 5)); })");
-  const int64_t before = api.getIntegerEZ(configuration, 4006);
-  EXPECT_EQ(warnings(check(u"<x>")), std::vector<std::u16string>{u"previous " + std::u16string(u16::fromUtf8(
-                                                                                     std::to_string(before)))});
-  EXPECT_EQ(api.getIntegerEZ(configuration, 4006), before);
-  EXPECT_EQ(warnings(check(u"<x>")), std::vector<std::u16string>{u"previous " + std::u16string(u16::fromUtf8(
-                                                                                     std::to_string(before)))});
+  api.setInteger(configuration, 4006, 2);
+  ASSERT_EQ(api.getIntegerEZ(configuration, 4006), 2);
+  EXPECT_EQ(warnings(check(u"<x>")), std::vector<std::u16string>{u"previous 2"});
+  EXPECT_EQ(api.getIntegerEZ(configuration, 4006), 2);
+  EXPECT_EQ(warnings(check(u"<x>")), std::vector<std::u16string>{u"previous 2"});
 }
 
 TEST_F(AttributeSets, SetValueStringExAppendsToMessagesOfAnId) {
