@@ -271,3 +271,32 @@ TEST_F(AttributeSets, SetFlagExOnAttributePartsAndTagEntries) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(AttributeSets, IsFlagSetReadsTheRunsProgramFlags) {
+  useFunctions(R"(function onStartTag_x() {
+  $folded = isFlagSet(5);
+  $computed = isFlagSet(4 + 1);
+  Message(1, MSG_WARNING, "folded " + $folded);
+  Message(1, MSG_WARNING, "computed " + $computed);
+})");
+  for (int32_t on : {1, 0}) {
+    api.setFlag(configuration, 1007, 5, on);
+    const std::vector<Msg> messages = check(u"<x>");
+    EXPECT_EQ(warnings(messages), (on ? std::vector<std::u16string>{u"folded 1", u"computed 1"}
+                                      : std::vector<std::u16string>{u"folded 0", u"computed 0"}))
+        << markuptest::describe(messages);
+  }
+}
+
+// A tag entry outside the configuration's tag index is an error that names the builtin's id.
+TEST_F(AttributeSets, SetFlagExBeyondTheTagIndexIsAnError) {
+  useFunctions(R"(function onStartTag_x() { $r = setFlagEx(1, 1, 99999, 1); })");
+  const std::vector<Msg> messages = check(u"<x>");
+  const std::vector<Msg> errors = markuptest::containing(messages, u"auto &IntStore::operator[]: bad index");
+  ASSERT_EQ(errors.size(), 1u) << markuptest::describe(messages);
+  EXPECT_NE(errors[0].text.find(u"2011041277: "), std::u16string::npos) << markuptest::describe(messages);
+}
+
+} // namespace
