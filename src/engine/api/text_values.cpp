@@ -696,35 +696,3 @@ int32_t setHostPointer(int32_t id, void *pointer) {
   default: return QNBError(-3, location, reasonBadIdentifier);
   }
 }
-
-// --- the batch wizard's variables ----------------------------------------------------------------------------------
-
-int64_t getBatchWizardMember(int64_t handle, const char16_t *name, QNBEngineVariable *out) {
-  static const char16_t *const location = u"BRDGetEngineVar_BatchWizard";
-  if (!out) return QNBError(-3, location, reasonNullPointer);
-  *out = QNBEngineVariable{0, nullptr, 0, 0, 0.0f};
-  ZazuverivBaseClass *object = lookupHandleObject(handle);
-  if (!object || object->kind != ZazuverivBaseClass::kindResult) return QNBError(-1, location, reasonBadHandle);
-  auto &result = *static_cast<ResultClass *>(object);
-  if (!result.engine) return reportDllError(-2, location, u"result has no engine");
-  VarStore *variable = upperAreas().validation->batchWizardVariable(result.engine);
-  int64_t index = -1;
-  if (!variable || !variable->isArray() || !name || !variable->indexOfKeyText(name, 0, index)) return 0;
-  VarStore *member = variable->arrayElement(index);
-  if (!member) return 0;
-  out->kind = 1;
-  if (member->isString()) {
-    if (member->text && !member->text->isEmpty()) {
-      out->kind = 2;
-      out->text = member->text->c_str();
-      out->length = static_cast<int64_t>(member->text->length);
-    }
-  } else if (member->isInteger()) {
-    out->kind = 3;
-    out->integer = static_cast<int32_t>(member->integer);
-  } else if (member->isFloat()) {
-    out->kind = 4;
-    out->real = static_cast<float>(member->number);
-  }
-  return 0;
-}

@@ -1,14 +1,12 @@
 #pragma once
 // The text values of handles and of the engine by value identifier: the operations behind QNBGetStringW to
-// QNBGetString9W, QNBSetStringW, QNBSetString2W, QNBSetString3W, QNBSetString7W, QNBSetString8W, QNBSetPointer and
-// BRDGetEngineVar_BatchWizard.
+// QNBGetString9W, QNBSetStringW, QNBSetString2W, QNBSetString3W, QNBSetString7W, QNBSetString8W and QNBSetPointer.
 //
 // Returned texts stay the engine's: a field of a handle object or of the engine state (valid until the value is set
 // again or its owner goes), a copy in the engine state's ring of returned texts, or a constant. Getters report
 // their failures with code 0 and return null; setters report theirs and return the family's code.
 #include <cstdint>
 
-#include "engine/api/engine_variable.h"
 
 class JobClass;
 
@@ -51,6 +49,3 @@ int32_t setJobVariableText(int64_t handle, int32_t id, const char16_t *name, con
 const char16_t *getMessageFormatText(int64_t handle, int32_t id, int64_t index, const char16_t *format);
 // QNBSetPointer: the host callbacks 30000, 30002 and 30003 (null clears one); -3 for another identifier.
 int32_t setHostPointer(int32_t id, void *pointer);
-// BRDGetEngineVar_BatchWizard: member name of the "_BatchWizard" variable of the result's engine into *out; 0; -1
-// for a handle that is not a result, -2 for a result without an engine, -3 for a null out (out->kind 0 on failure).
-int64_t getBatchWizardMember(int64_t result, const char16_t *name, QNBEngineVariable *out);

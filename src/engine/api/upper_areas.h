@@ -23,7 +23,6 @@ class StrStore;
 class StructureStore;
 class SymbolValueStore;
 class ValEngine;
-class VarStore;
 
 // The validation engine core.
 class ValidationArea {
@@ -54,8 +53,6 @@ public:
   virtual int64_t repeatedWordCount(ValEngine *engine);
   // The engine's program variables, or null.
   virtual SymbolValueStore *symbols(ValEngine *engine);
-  // The engine's program variable "_BatchWizard" (looked up once per engine and remembered), or null.
-  virtual VarStore *batchWizardVariable(ValEngine *engine);
 };
 
 // The message store of a validation run.

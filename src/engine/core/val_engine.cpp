@@ -137,6 +137,9 @@ void ValEngine::restoreConfiguration() {
     configuration->rebuildFlaggedPositions();
     if (!configurationStateSaved && !configuration->nameCache.empty()) configuration->nameCache.clear();
     configuration->hostFlags = configurationStateSaved ? 1 : 0;
+    // What the run's programs changed goes back as it was before their first change.
+    configurationChanges.restore(*configuration);
+    savedActiveCategories.reset();
     configurationSaved = 0;
   } catch (const std::exception &caught) {
     rethrowWrapped(u"2011041108: ", caught);

@@ -20,6 +20,7 @@
 #include "base/str_store_ex.h"
 #include "base/string_array.h"
 #include "engine/api/engine_records.h"
+#include "engine/core/configuration_changes.h"
 #include "engine/core/numbered_messages.h"
 #include "engine/core/engine_links.h"
 #include "engine/core/scanner_state.h"
@@ -253,6 +254,17 @@ public:
   // (end of the attribute access members)
 
   // --- Document builtins: attribute sets, presentational advice, setters and flags, categories ---
+  // What the run's programs changed in the configuration (categories, host flags, tag flags, texts), put back by
+  // restoreConfiguration so that the next document on the configuration is checked as configured.
+  ConfigurationChanges configurationChanges;
+  // Saved active-category lists of pushActiveCategories (owning), made on the first push; freed with the run state.
+  std::unique_ptr<PointerArrayManagerT<IntStore>> savedActiveCategories;
+  StringArrayStore programTexts;          // the texts of setValueString(12), joined by getValueString(26)
+  // The Batch Wizard's program array "_BatchWizard" (markup/batch_wizard_variable.cpp): looked up on the first
+  // query (bit batchWizardLookedUp) and remembered; null when the run has no such array. Not owned.
+  static constexpr uint8_t batchWizardLookedUp = 0x1;
+  uint8_t batchWizardLookup = 0;
+  VarStore *batchWizardArray = nullptr;
   // (end of the attribute sets members)
 
   // --- Document builtins: value strings, checkString, string conversions and font names ---

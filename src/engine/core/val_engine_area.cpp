@@ -51,9 +51,6 @@ public:
     return engine ? engine->wordStatistics.misspelledCount : -1;
   }
   int64_t repeatedWordCount(ValEngine *engine) override { return engine ? engine->wordStatistics.repeatedCount : -1; }
-  VarStore *batchWizardVariable(ValEngine *engine) override {
-    return engine ? engine->interpreter->variables.find(std::u16string_view(u"_BatchWizard")) : nullptr;
-  }
 };
 
 class CoreInterpreterEngine final : public InterpreterEngine {

@@ -36,6 +36,16 @@ inline constexpr int32_t errCssCheckNeedsValue = 2022111301; // checkAttributeVa
 inline constexpr int32_t errModifiersNeedValue = 2023113000; // checkAttributeValue() flag 0x20000 without value1
 // (end of attribute access)
 // --- attribute sets, presentational advice, setters and flags, categories ---
+inline constexpr int32_t errProgramTypeLoading = 2013070201; // a category builtin in a configuration-loading program
+inline constexpr int32_t errRequiredPointer = 99090501;      // a category builtin without an engine configuration
+inline constexpr const char16_t *wrapSetValueInt = u"2011041287: ";        // setValueInt()
+inline constexpr const char16_t *wrapSetValueString = u"2011041286: ";     // setValueString()
+inline constexpr const char16_t *wrapSetValueStringEx = u"2011041312: ";   // setValueStringEx()
+inline constexpr const char16_t *wrapSetFlagEx = u"2011041277: ";          // setFlagEx()
+inline constexpr const char16_t *wrapIsFlagSet = u"2011041262: ";          // isFlagSet()
+inline constexpr const char16_t *wrapActivateCategory = u"2011041220: ";   // activateCategory()
+inline constexpr const char16_t *wrapActivateCategories = u"2011041305: "; // activateCategories()
+inline constexpr const char16_t *wrapIsCatActive = u"2011041260: ";        // isCatActive()
 // (end of attribute sets)
 // --- value strings, checkString, string conversions and font names ---
 inline constexpr const char16_t *wrapGetValueString = u"2011041247: "; // getValueString()

@@ -3,6 +3,7 @@
 // a keyword without a row ends a program that calls it with the unavailable-function error.
 #include <cstdint>
 
+#include "engine/document/builtins_attribute_sets.h"
 #include "engine/document/builtins_attributes.h"
 #include "engine/document/document_area.h"
 #include "engine/document/builtins_check_string.h"
@@ -33,6 +34,9 @@ enum class Family : uint8_t {
   attributeContent,    // builtins_attribute_content.cpp
   // attribute access ...: end
   // attribute sets, presentational advice, setters and flags, categories: begin
+  attributeSets, // builtins_attribute_sets.cpp
+  setters,       // builtins_setters.cpp
+  categories,    // builtins_categories.cpp
   // attribute sets ...: end
   // value strings, checkString, string conversions and font names: begin
   // value strings ...: end
@@ -203,6 +207,21 @@ constexpr Row rows[] = {
     // (end of attribute access)
 
     // --- attribute sets, presentational advice, setters and flags, categories ---
+    {kw_requireAllAttributes, Family::attributeSets, &requireAllAttributes},
+    {kw_requireMutuallyExclusiveAttributes, Family::attributeSets, &requireMutuallyExclusiveAttributes},
+    {kw_requireOneAttribute, Family::attributeSets, &requireOneAttribute},
+
+    {kw_isFlagSet, Family::setters, &isFlagSet},
+    {kw_setFlagEx, Family::setters, &setFlagEx},
+    {kw_setValueInt, Family::setters, &setValueInt},
+    {kw_setValueString, Family::setters, &setValueString},
+    {kw_setValueStringEx, Family::setters, &setValueStringEx},
+
+    {kw_activateCategories, Family::categories, &activateCategories},
+    {kw_activateCategory, Family::categories, &activateCategory},
+    {kw_isCatActive, Family::categories, &isCatActive},
+    {kw_popActiveCategories, Family::categories, &popActiveCategories},
+    {kw_pushActiveCategories, Family::categories, &pushActiveCategories},
 
     // (end of attribute sets)
 

@@ -7,6 +7,7 @@
 #include "engine/api/engine_lifecycle.h"
 #include "engine/exports/export_guard.h"
 #include "engine/exports/exports.h"
+#include "engine/markup/batch_wizard_variable.h"
 #include "engine/api/text_values.h"
 
 namespace {
@@ -138,5 +139,6 @@ BRD_EXPORT int32_t QNBSetPointer(int32_t id, void *pointer) {
 }
 
 BRD_EXPORT int64_t BRDGetEngineVar_BatchWizard(int64_t result, const char16_t *name, QNBEngineVariable *out) {
-  return runExport(u"BRDGetEngineVar_BatchWizard", -1, [&] { return getBatchWizardMember(result, name, out); });
+  return runExport(u"BRDGetEngineVar_BatchWizard", -1,
+                   [&] { return markup::getResultBatchWizardVariable(result, name, out); });
 }

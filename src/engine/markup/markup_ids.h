@@ -348,6 +348,8 @@ inline constexpr const char16_t *keywordDensityMessagePrefix = u"2011041105 in g
 // --- link recording, end-of-document notes, fragment, ID and map references, script bracket checker ---
 // (end of link recording)
 // --- Batch Wizard variable lookup ---
+// The program array variable whose members the Batch Wizard reads after a run.
+constexpr const char16_t *batchWizardVariable = u"_BatchWizard";
 // (end of Batch Wizard variable lookup)
 
 } // namespace markupids
