@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/document/document_area.h"
+#include "engine/document/builtins_links.h"
 #include "engine/document/document_builtins.h"
 #include "engine/program/program_keywords.h"
 #include "engine/rules/document_keywords.h"
@@ -30,6 +31,7 @@ enum class Family : uint8_t {
   // tag location and usage, tree queries, ranges, run control, obsolete element advice: begin
   // tag location ...: end
   // links: addLink, link kinds and insecure content, the link-check program: begin
+  links, // builtins_links.cpp
   // links ...: end
   // nested documents, JSON and structured data, style and HTTP header builtins: begin
   // nested documents ...: end
@@ -160,7 +162,8 @@ constexpr Row rows[] = {
     // (end of tag location)
 
     // --- links: addLink, link kinds and insecure content, the link-check program ---
-
+    {kw_addLink, Family::links, &document_links::addLink},
+    {kw_runLinkCheckProgramForTags, Family::links, &document_links::runLinkCheckProgramForTags},
     // (end of links)
 
     // --- nested documents, JSON and structured data, style and HTTP header builtins ---

@@ -22,7 +22,7 @@ public:
   bool containsServerSideCode(const ValEngine &, std::u16string_view text, int32_t mode) override {
     return mode == 1 && text.find(u"!PHP!") != std::u16string_view::npos;
   }
-  void checkLinkText(ValEngine &, std::u16string_view text) override { checked.emplace_back(text); }
+  void checkLinkText(ValEngine &, const LinkArgs &, std::u16string_view text) override { checked.emplace_back(text); }
   std::vector<std::u16string> checked;
 };
 
