@@ -53,6 +53,20 @@ void addCaseWarning(ValEngine &engine, std::u16string_view counter, std::u16stri
                                program_messages::storeWarning, markupids::categoryGoodStyle, text, &where);
 }
 
+// The host of url as written (after "scheme://" and any user information, up to the port, path, query or
+// fragment), when it is the parsed host but for letter case; else the parsed host. The host parser gives domains in
+// their lower-case ASCII form, so the letters as written are taken from the text.
+std::u16string_view hostAsWritten(std::u16string_view url, std::u16string_view parsedHost) {
+  const size_t slashes = url.find(u"//");
+  if (slashes == std::u16string_view::npos) return parsedHost;
+  std::u16string_view authority = url.substr(slashes + 2);
+  authority = authority.substr(0, authority.find_first_of(u"/?#\\"));
+  const size_t at = authority.rfind(u'@');
+  if (at != std::u16string_view::npos) authority.remove_prefix(at + 1);
+  if (authority.empty() || authority.front() != u'[') authority = authority.substr(0, authority.find(u':'));
+  return equalsNoCase(authority, parsedHost) ? authority : parsedHost;
+}
+
 } // namespace
 
 void checkLinkCase(ValEngine &engine, const LinkArgs &link, std::u16string_view text) {
@@ -67,8 +81,9 @@ void reportUpperCaseLink(ValEngine &engine, const LinkArgs &link, std::u16string
   text.setStringAndStringLength(url.data(), static_cast<int64_t>(url.size()));
   UrlRecord parsed;
   if (!parsed.parse(text.c_str(), nullptr) || parsed.errors) return;
-  if (parsed.host && hasAsciiUpper(parsed.host->view()))
-    addCaseWarning(engine, u"addlinkhostnamecontainsUPPERCASEmsgcount", u"hostname", parsed.host->view(),
+  const std::u16string_view host = parsed.host ? hostAsWritten(url, parsed.host->view()) : std::u16string_view();
+  if (hasAsciiUpper(host))
+    addCaseWarning(engine, u"addlinkhostnamecontainsUPPERCASEmsgcount", u"hostname", host,
                    u"Although uppercase is technically allowed, it is recommended that only lowercase characters be "
                    u"used. Hostnames are case insensitive and user agents often convert them to lowercase and "
                    u"display them as lowercase.",
