@@ -55,10 +55,10 @@ std::u16string_view attributeValue(InterpreterW &in, const char16_t *name) {
 
 bool isJavaScriptType(std::u16string_view type) {
   static constexpr std::u16string_view types[] = {
-      u"application/ecmascript", u"application/javascript", u"application/x-ecmascript",
-      u"application/x-javascript", u"text/ecmascript", u"text/javascript", u"text/javascript1.0",
-      u"text/javascript1.1", u"text/javascript1.2", u"text/javascript1.3", u"text/javascript1.4",
-      u"text/javascript1.5", u"text/jscript", u"text/livescript", u"text/x-ecmascript", u"text/x-javascript"};
+      u"application/ecmascript", u"application/javascript", u"application/x-ecmascript", u"application/x-javascript",
+      u"text/ecmascript",        u"text/javascript",        u"text/javascript1.0",       u"text/javascript1.1",
+      u"text/javascript1.2",     u"text/javascript1.3",     u"text/javascript1.4",       u"text/javascript1.5",
+      u"text/jscript",           u"text/livescript",        u"text/x-ecmascript",        u"text/x-javascript"};
   for (std::u16string_view known : types)
     if (equalsNoCase(type, known)) return true;
   return false;
@@ -104,8 +104,8 @@ int32_t metaKinds(InterpreterW &in) {
   if (name.empty()) return 0;
   if (isOneOf(name, {u"twitter:image", u"twitter:image:src", u"twitter:image0", u"twitter:image1", u"twitter:image2",
                      u"twitter:image3", u"msapplication-square70x70logo", u"msapplication-square150x150logo",
-                     u"msapplication-square310x310logo", u"msapplication-wide310x150logo",
-                     u"msapplication-TileImage", u"thumbnail"}))
+                     u"msapplication-square310x310logo", u"msapplication-wide310x150logo", u"msapplication-TileImage",
+                     u"thumbnail"}))
     return 0x200;
   if (equalsNoCase(name, u"msapplication-config")) return 0x2000;
   if (equalsNoCase(name, u"citation_pdf_url")) return 0x8000;
@@ -224,8 +224,7 @@ void addLinkBody(InterpreterW &in, LinkArgs &link, int32_t flags, int32_t callFl
       }
     }
     if ((flags & (currentAttribute | fromValue)) && link.partIndex == 0) {
-      if ((flags & currentAttribute) &&
-          !in.checkProgramType(programAttribute | programAttributeValue, u"addLink()"))
+      if ((flags & currentAttribute) && !in.checkProgramType(programAttribute | programAttributeValue, u"addLink()"))
         return;
       link.partIndex = engine.tagPosition > 0 ? engine.tagPosition : 0;
     }

@@ -248,13 +248,14 @@ void checkMapReferences(ValEngine &engine) {
     if (engine.serverPlaceholderCount > 0 && containsServerSideCode(engine, name, 1)) continue;
     StrStore text(u"This map reference appears to specify a nonexistent map with the name \"");
     appendView(text, name);
-    text.appendText(u"\". This map reference should be removed or it should link to a map in the document with name=\"");
+    text.appendText(
+        u"\". This map reference should be removed or it should link to a map in the document with name=\"");
     appendView(text, name);
     text.appendText(u"\".");
     const Location where = referenceLocation(*record);
     program_messages::addMessage(*engine.interpreter, program_messages::deliver,
-                                 engine.engineMessageId(markupids::idMissingMap), program_messages::storeError, 0,
-                                 text, &where);
+                                 engine.engineMessageId(markupids::idMissingMap), program_messages::storeError, 0, text,
+                                 &where);
     LinkArgs status;
     status.text = &lookup;
     status.flags = LinkArgs::alreadyRecorded | LinkArgs::statusFragment | LinkArgs::mapReference;

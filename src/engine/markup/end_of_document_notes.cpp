@@ -110,8 +110,8 @@ void conditionalCommentNotes(ValEngine &engine) {
     text.appendInt64(where.line);
     text.appendText(u" is properly ended (like with <![endif]--> or <!--<![endif]-->). Or better yet, completely "
                     u"remove the obsolete IE conditional comment.");
-    note(engine, program_messages::deliver, markupids::idUnendedConditionalComment, storeError,
-         markupids::categoryMsie, text, &where);
+    note(engine, program_messages::deliver, markupids::idUnendedConditionalComment, storeError, markupids::categoryMsie,
+         text, &where);
   }
 }
 
@@ -199,16 +199,16 @@ void runEndOfDocumentChecks(ValEngine &engine) {
     const StrStore text(u"Section 508 checking is on but WCAG 2.0 AA checking is off. Section 508 compliant sites "
                         u"should also be WCAG 2.0 AA compliant (per the 2017 update). WCAG 2.0 checking can be enabled "
                         u"in the Vizavodod Uzazaz Options.");
-    note(engine, program_messages::deliver | program_messages::fromAccessibility,
-         markupids::idSection508WithoutWcag, storeWarning, markupids::categorySection508, text);
+    note(engine, program_messages::deliver | program_messages::fromAccessibility, markupids::idSection508WithoutWcag,
+         storeWarning, markupids::categorySection508, text);
   }
 
   if (isLegacyEnabled(engine)) {
     const StrStore text(u"Legacy messages are enabled.|| Some validator messages may only be relevant for "
                         u"legacy/obsolete browsers. Legacy messages can be enabled or disabled in the Vizavodod Uzazaz "
                         u"Options.");
-    note(engine, program_messages::deliver | program_messages::hasSections, markupids::idLegacyMessagesOn,
-         storeComment, 0, text);
+    note(engine, program_messages::deliver | program_messages::hasSections, markupids::idLegacyMessagesOn, storeComment,
+         0, text);
   }
 
   if (const int64_t names = resultCounter(engine, 10); names >= 1) {
@@ -227,8 +227,9 @@ void runEndOfDocumentChecks(ValEngine &engine) {
          markupids::categoryMsie, text);
   }
   if (const int64_t values = resultCounter(engine, 16); values >= 1) {
-    StrStore text(u"\"IE hacks\" for CSS property values (like values ending with \"\\9\", \"\\0\", or \"!important!\") "
-                  u"detected in ");
+    StrStore text(
+        u"\"IE hacks\" for CSS property values (like values ending with \"\\9\", \"\\0\", or \"!important!\") "
+        u"detected in ");
     if (values == 1)
       text.appendText(u"1 CSS property value. ");
     else

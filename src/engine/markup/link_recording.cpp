@@ -31,16 +31,16 @@ bool hasAsciiUpper(std::u16string_view text) {
 
 // Whether text begins with a special scheme and ":" (http, https, ftp, file, gopher, ws, wss; any case).
 bool hasSpecialSchemePrefix(std::u16string_view text) {
-  static constexpr std::u16string_view schemes[] = {u"http:", u"https:", u"ftp:", u"file:",
-                                                    u"gopher:", u"ws:", u"wss:"};
+  static constexpr std::u16string_view schemes[] = {u"http:",   u"https:", u"ftp:", u"file:",
+                                                    u"gopher:", u"ws:",    u"wss:"};
   for (std::u16string_view scheme : schemes)
     if (beginsNoCase(text, scheme)) return true;
   return false;
 }
 
 // Adds one of the two case warnings (style category, at where) while counter stays at most 3.
-void addCaseWarning(ValEngine &engine, std::u16string_view counter, std::u16string_view what,
-                    std::u16string_view shown, const char16_t *explanation, int32_t msgid, const Location &where) {
+void addCaseWarning(ValEngine &engine, std::u16string_view counter, std::u16string_view what, std::u16string_view shown,
+                    const char16_t *explanation, int32_t msgid, const Location &where) {
   if (incrementCounter(engine, counter) > 3) return;
   StrStore text(u"This link contains a ");
   text.append(what.data(), static_cast<int64_t>(what.size()));
@@ -49,8 +49,8 @@ void addCaseWarning(ValEngine &engine, std::u16string_view counter, std::u16stri
   text.appendText(u") with uppercase characters. ");
   appendExtendedInfo(engine, text, explanation);
   appendMessageLimitNote(text, 3);
-  program_messages::addMessage(*engine.interpreter, program_messages::deliver, msgid,
-                               program_messages::storeWarning, markupids::categoryGoodStyle, text, &where);
+  program_messages::addMessage(*engine.interpreter, program_messages::deliver, msgid, program_messages::storeWarning,
+                               markupids::categoryGoodStyle, text, &where);
 }
 
 // The host of url as written (after "scheme://" and any user information, up to the port, path, query or
@@ -103,7 +103,8 @@ void runLinkCheckProgramForTag(ValEngine &engine) {
   const TagDis *name = engine.currentToken->tagParts.part(0);
   if (!name || !engine.interpreter) return;
   if (engine.linkCheckTags && !engine.linkCheckTagIndex.contains(name->name.view())) return;
-  KZProgramStore *program = engine.configuration ? engine.configuration->getProgramText(markupids::programLinkCheckText) : nullptr;
+  KZProgramStore *program =
+      engine.configuration ? engine.configuration->getProgramText(markupids::programLinkCheckText) : nullptr;
   if (!program) return;
   InterpreterW &in = *engine.interpreter;
   in.runTokenizedProgram(program, programLinkCheck);

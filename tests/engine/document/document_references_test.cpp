@@ -126,18 +126,22 @@ TEST_F(References, AttributeReferencesByKind) {
   };
   const Case cases[] = {
       {u"href", u"#top", {}},
-      {u"aria-describedby", u"top", // "top" is the top of the page only for a fragment
+      {u"aria-describedby",
+       u"top", // "top" is the top of the page only for a fragment
        {"Bad reference. The value of the \"aria-describedby\" attribute appears to reference a nonexistent element "
         "with an ID of \"top\"."}},
-      {u"href", u"page.html#Main ",
+      {u"href",
+       u"page.html#Main ",
        {"Bad reference. Does this document contain an element with an ID of \"Main\"? This link should be removed or "
         "it should link to a location in the document that is specified by the attribute id=\"Main\". Note: A "
         "case-insensitive match with \"main\" was found, but IDs should match case-sensitively."}},
       {u"href", u"no-fragment.html", {}},
-      {u"aria-labelledby", u"main  gone",
+      {u"aria-labelledby",
+       u"main  gone",
        {"Bad reference. The value of the \"aria-labelledby\" attribute appears to reference a nonexistent element with "
         "an ID of \"gone\"."}},
-      {u"data-hx-target", u"#nowhere",
+      {u"data-hx-target",
+       u"#nowhere",
        {"Bad reference. The value of the \"data-hx-target\" attribute appears to reference a nonexistent element with "
         "an ID of \"nowhere\"."}},
       {u"href", u"#&#109;ain", {}}, // decoded before the lookup

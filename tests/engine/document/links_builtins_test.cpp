@@ -79,7 +79,9 @@ protected:
     }
     return out;
   }
-  int32_t errorCode() const { return engine.interpreter->errorInfo.hasError() ? engine.interpreter->errorInfo.code : 0; }
+  int32_t errorCode() const {
+    return engine.interpreter->errorInfo.hasError() ? engine.interpreter->errorInfo.code : 0;
+  }
 
   ValEngine engine;
   ResultClass result;
@@ -97,26 +99,74 @@ TEST_F(LinkBuiltins, TheFormsOfTheCallChooseWhatIsRecorded) {
   };
   const Case cases[] = {
       {"flag word 0 in an attribute program: the attribute, its type text and the tag's kinds",
-       u"link", {{u"rel", u"stylesheet"}, {u"href", u"a.css"}}, 2, programAttribute, u"addLink(0);",
+       u"link",
+       {{u"rel", u"stylesheet"}, {u"href", u"a.css"}},
+       2,
+       programAttribute,
+       u"addLink(0);",
        {"a.css|link href|80"}},
-      {"flag word 0 in a start-tag program records nothing", u"a", {{u"href", u"x.html"}}, -1, programStartTag,
-       u"addLink(0);", {}},
-      {"by name, ignoring case", u"IMG", {{u"SRC", u"pic.png"}}, -1, programStartTag, u"addLink(1, \"src\");",
+      {"flag word 0 in a start-tag program records nothing",
+       u"a",
+       {{u"href", u"x.html"}},
+       -1,
+       programStartTag,
+       u"addLink(0);",
+       {}},
+      {"by name, ignoring case",
+       u"IMG",
+       {{u"SRC", u"pic.png"}},
+       -1,
+       programStartTag,
+       u"addLink(1, \"src\");",
        {"pic.png|IMG src|0"}},
       {"by name, no such attribute", u"img", {{u"alt", u"x"}}, -1, programStartTag, u"addLink(1, \"src\");", {}},
-      {"type text and name", u"a", {{u"href", u"b.html"}}, -1, programStartTag, u"addLink(3, \"my type\", \"href\");",
+      {"type text and name",
+       u"a",
+       {{u"href", u"b.html"}},
+       -1,
+       programStartTag,
+       u"addLink(3, \"my type\", \"href\");",
        {"b.html|my type|0"}},
-      {"a type text without a selection bit", u"a", {{u"href", u"b.html"}}, -1, programStartTag,
-       u"addLink(2, \"my type\");", {}},
-      {"by part number", u"a", {{u"id", u"i"}, {u"href", u"c.html"}}, -1, programStartTag, u"addLink(8, 2);",
+      {"a type text without a selection bit",
+       u"a",
+       {{u"href", u"b.html"}},
+       -1,
+       programStartTag,
+       u"addLink(2, \"my type\");",
+       {}},
+      {"by part number",
+       u"a",
+       {{u"id", u"i"}, {u"href", u"c.html"}},
+       -1,
+       programStartTag,
+       u"addLink(8, 2);",
        {"c.html|a href|0"}},
-      {"kinds asked by name", u"link", {{u"type", u"text/css; charset=utf-8"}, {u"href", u"s.css"}}, -1,
-       programStartTag, u"addLink(0x41, \"href\");", {"s.css|link href|80"}},
-      {"an image type becomes the expected media type", u"link", {{u"type", u"image/webp"}, {u"href", u"i.webp"}}, -1,
-       programStartTag, u"addLink(0x41, \"href\");", {"i.webp|link href|200|image/webp"}},
-      {"link flags pass through, selection bits are dropped", u"a", {{u"href", u"d.html"}}, -1, programStartTag,
-       u"addLink(0x8401, \"href\");", {"d.html|a href|8000"}},
-      {"values of an array, arrays inside it too", u"a", {{u"href", u"x"}}, 1, programAttribute,
+      {"kinds asked by name",
+       u"link",
+       {{u"type", u"text/css; charset=utf-8"}, {u"href", u"s.css"}},
+       -1,
+       programStartTag,
+       u"addLink(0x41, \"href\");",
+       {"s.css|link href|80"}},
+      {"an image type becomes the expected media type",
+       u"link",
+       {{u"type", u"image/webp"}, {u"href", u"i.webp"}},
+       -1,
+       programStartTag,
+       u"addLink(0x41, \"href\");",
+       {"i.webp|link href|200|image/webp"}},
+      {"link flags pass through, selection bits are dropped",
+       u"a",
+       {{u"href", u"d.html"}},
+       -1,
+       programStartTag,
+       u"addLink(0x8401, \"href\");",
+       {"d.html|a href|8000"}},
+      {"values of an array, arrays inside it too",
+       u"a",
+       {{u"href", u"x"}},
+       1,
+       programAttribute,
        u"$in[] = \"u3\"; $v[] = \"u1\"; $v[] = \"u2\"; $v[] = $in; addLink(0x12, \"list\", $v);",
        {"u1|list|0", "u2|list|0", "u3|list|0"}},
   };
@@ -129,7 +179,7 @@ TEST_F(LinkBuiltins, TheFormsOfTheCallChooseWhatIsRecorded) {
     engine.tagPosition = c.attribute;
     run(c.program, c.mask);
     EXPECT_EQ(errorCode(), 0) << utf8(engine.interpreter->errorInfo.text ? engine.interpreter->errorInfo.text->view()
-                                                                          : std::u16string_view());
+                                                                         : std::u16string_view());
     EXPECT_EQ(recorded(), c.links);
   }
 }

@@ -72,10 +72,12 @@ TEST_F(LinkRuns, ALinkCheckJobFillsTheLinkArraysForTheTagsItsProgramNames) {
 }
 
 TEST_F(LinkRuns, InsecureImagesOfAnHttpsPageAreReportedTenTimes) {
-  useConfiguration("config\n  version links test\ncategory Main\n@category Main\ntag img\n  end none\n  attributes src\n  start-program <<END\n"
+  useConfiguration("config\n  version links test\ncategory Main\n@category Main\ntag img\n  end none\n  attributes "
+                   "src\n  start-program <<END\n"
                    "addLink(0x401, \"src\");\nEND\nattribute src\n");
   std::u16string document;
-  for (int i = 1; i <= 11; ++i) document += u"<img src=\"http://example.org/" + std::u16string(1, u'a' + i) + u".png\">\n";
+  for (int i = 1; i <= 11; ++i)
+    document += u"<img src=\"http://example.org/" + std::u16string(1, u'a' + i) + u".png\">\n";
   document += u"<img src=\"https://example.org/secure.png\">\n<img src=\"HTTP://example.org/CAPS.png\">";
   const auto plain = runJob(document, 6);
   EXPECT_EQ(markuptest::countMessages(plain, {2, -1, -1, -1, -1, u"The content link"}), 0u);
@@ -83,24 +85,27 @@ TEST_F(LinkRuns, InsecureImagesOfAnHttpsPageAreReportedTenTimes) {
   const auto messages = runJob(document, 6, [&](int64_t job) { api.setFlag(job, 2003, 0x100, 1); });
   const auto warnings = textsBeginning(messages, u"The content link");
   ASSERT_EQ(warnings.size(), 10u) << markuptest::describe(messages);
-  EXPECT_EQ(warnings[0], u"The content link \"http://example.org/b.png\" for the \"src\" attribute of this <img> element "
-                         u"is not secure but this document was (or is presumed to be) securely requested with HTTPS. "
-                         u"This may cause some browsers and user agents to display a security warning question about "
-                         u"only viewing content that was delivered securely with HTTPS. Some browsers may not even "
-                         u"load this content at all. Consider delivering this content using HTTPS. This message is "
-                         u"displayed up to 10 times.");
+  EXPECT_EQ(warnings[0],
+            u"The content link \"http://example.org/b.png\" for the \"src\" attribute of this <img> element "
+            u"is not secure but this document was (or is presumed to be) securely requested with HTTPS. "
+            u"This may cause some browsers and user agents to display a security warning question about "
+            u"only viewing content that was delivered securely with HTTPS. Some browsers may not even "
+            u"load this content at all. Consider delivering this content using HTTPS. This message is "
+            u"displayed up to 10 times.");
   EXPECT_TRUE(warnings[9].ends_with(u"HTTPS. This is the last time this message will be displayed."));
   EXPECT_TRUE(markuptest::hasMessage(messages, {2, 2014090801, 10, 11, -1, u"The content link \"http://example.org/k"}))
       << markuptest::describe(messages);
 }
 
 TEST_F(LinkRuns, UpperCaseHostsAndSchemesAreReportedThreeTimesEach) {
-  useConfiguration("config\n  version links test\ncategory Main\n@category Main\ntag a\n  attributes href\nattribute href\n  program <<END\n"
+  useConfiguration("config\n  version links test\ncategory Main\n@category Main\ntag a\n  attributes href\nattribute "
+                   "href\n  program <<END\n"
                    "addLink(0);\nEND\n");
-  const auto messages = runJob(u"<a href=\"HTTP://Example.ORG/x\">1</a>\n<a href=\"  https://Www.example.org/ \">2</a>\n"
-                               u"<a href=\"MAILTO:Someone@Example.org\">3</a>\n<a href=\"hTTp://A.example/\">4</a>\n"
-                               u"<a href=\"FTP://B.example/\">5</a>",
-                               6);
+  const auto messages =
+      runJob(u"<a href=\"HTTP://Example.ORG/x\">1</a>\n<a href=\"  https://Www.example.org/ \">2</a>\n"
+             u"<a href=\"MAILTO:Someone@Example.org\">3</a>\n<a href=\"hTTp://A.example/\">4</a>\n"
+             u"<a href=\"FTP://B.example/\">5</a>",
+             6);
   const auto hosts = textsBeginning(messages, u"This link contains a hostname");
   const auto schemes = textsBeginning(messages, u"This link contains a protocol");
   ASSERT_EQ(hosts.size(), 3u) << markuptest::describe(messages);
