@@ -142,6 +142,22 @@ TEST_F(Links, TheStatusOfARecordedLinkIsStoredAtItsIndex) {
   EXPECT_EQ(engine().findLink(u"never.html"), -1);
 }
 
+TEST_F(Links, EachStatusCallMarksTheNextLinkWithoutAStatus) {
+  add(u"a.html");
+  add(u"#part");
+  add(u"a.html");
+  add(u"a.html", LinkArgs::alreadyRecorded, u"", 0, nullptr, u"first");
+  add(u"a.html", LinkArgs::alreadyRecorded, u"", 0, nullptr, u"second");
+  add(u"a.html", LinkArgs::alreadyRecorded, u"", 0, nullptr, u"third"); // none left: nothing changes
+  add(u"part", LinkArgs::alreadyRecorded | LinkArgs::statusFragment, u"", 0, nullptr, u"not found in document");
+  add(u"other", LinkArgs::alreadyRecorded | LinkArgs::statusFragment, u"", 0, nullptr, u"never recorded");
+  EXPECT_EQ(element(u"links_statusstring_loc", 0), u"first");
+  EXPECT_EQ(element(u"links_statusstring_loc", 2), u"second");
+  EXPECT_EQ(element(u"links_statusstring_loc", 1), u"not found in document");
+  EXPECT_EQ(element(u"links_flags", 1), u"1"); // the fragment bit is not stored
+  EXPECT_EQ(links(), (std::vector<std::u16string>{u"a.html", u"#part", u"a.html"}));
+}
+
 TEST_F(Links, AFragmentLinkIsKeptForTheEndOfDocumentCheck) {
   Location where;
   where.line = 3;

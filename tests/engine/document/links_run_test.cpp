@@ -60,15 +60,17 @@ TEST_F(LinkRuns, ALinkCheckJobFillsTheLinkArraysForTheTagsItsProgramNames) {
                                "addLink(0x41, \"href\");\naddLink(0x41, \"src\");\n"
                                "END\n  functions <<END\n") +
                    dumpLinks + "END\n");
-  const auto messages = runJob(u"<html>\n<head><link rel=\"stylesheet\" href=\"site.css\">\n"
-                               u"<script src=\"not-named.js\"></script></head>\n"
-                               u"<body><A HREF=\"page.html\">p</A> <img src=\"pic.png\" alt=\"\">\n"
-                               u"<iframe src=\"not-named.html\"></iframe></body></html>",
-                               8, [&](int64_t job) { api.setInteger(job, 5015, 0x40); });
-  EXPECT_EQ(textsBeginning(messages, u"link "),
-            (std::vector<std::u16string>{u"link site.css|link href|128|2:36||", u"link page.html|A href|0|4:16||",
-                                         u"link pic.png|img src|0|4:43||"}))
-      << markuptest::describe(messages);
+  const std::u16string document = u"<html>\n<head><link rel=\"stylesheet\" href=\"site.css\">\n"
+                                   u"<script src=\"not-named.js\"></script></head>\n"
+                                   u"<body><A HREF=\"page.html\">p</A> <img src=\"pic.png\" alt=\"\">\n"
+                                   u"<iframe src=\"not-named.html\"></iframe></body></html>";
+  const std::vector<std::u16string> expected = {u"link site.css|link href|128|2:36||",
+                                                u"link page.html|A href|0|4:16||", u"link pic.png|img src|0|4:43||"};
+  // The tag list belongs to one run: a second document on the same configuration is searched alike.
+  for (int round = 0; round < 2; ++round) {
+    const auto messages = runJob(document, 8, [&](int64_t job) { api.setInteger(job, 5015, 0x40); });
+    EXPECT_EQ(textsBeginning(messages, u"link "), expected) << markuptest::describe(messages);
+  }
 }
 
 TEST_F(LinkRuns, InsecureImagesOfAnHttpsPageAreReportedTenTimes) {
