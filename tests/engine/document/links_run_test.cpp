@@ -61,9 +61,9 @@ TEST_F(LinkRuns, ALinkCheckJobFillsTheLinkArraysForTheTagsItsProgramNames) {
                                "END\n  functions <<END\n") +
                    dumpLinks + "END\n");
   const std::u16string document = u"<html>\n<head><link rel=\"stylesheet\" href=\"site.css\">\n"
-                                   u"<script src=\"not-named.js\"></script></head>\n"
-                                   u"<body><A HREF=\"page.html\">p</A> <img src=\"pic.png\" alt=\"\">\n"
-                                   u"<iframe src=\"not-named.html\"></iframe></body></html>";
+                                  u"<script src=\"not-named.js\"></script></head>\n"
+                                  u"<body><A HREF=\"page.html\">p</A> <img src=\"pic.png\" alt=\"\">\n"
+                                  u"<iframe src=\"not-named.html\"></iframe></body></html>";
   const std::vector<std::u16string> expected = {u"link site.css|link href|128|2:36||",
                                                 u"link page.html|A href|0|4:16||", u"link pic.png|img src|0|4:43||"};
   // The tag list belongs to one run: a second document on the same configuration is searched alike.
@@ -97,6 +97,18 @@ TEST_F(LinkRuns, InsecureImagesOfAnHttpsPageAreReportedTenTimes) {
   EXPECT_TRUE(warnings[9].ends_with(u"HTTPS. This is the last time this message will be displayed."));
   EXPECT_TRUE(markuptest::hasMessage(messages, {2, 2014090801, 10, 11, -1, u"The content link \"http://example.org/k"}))
       << markuptest::describe(messages);
+}
+
+TEST_F(LinkRuns, ALongInsecureAddressIsShortenedAndFtpInCapitalsCounts) {
+  useConfiguration("config\n  version links test\ncategory Main\n@category Main\ntag img\n  end none\n"
+                   "  attributes src\n  start-program <<END\naddLink(0x401, \"src\");\nEND\nattribute src\n");
+  const std::u16string url = u"FTP://files.example.org/" + std::u16string(76, u'x'); // 100 characters
+  const auto messages =
+      runJob(u"<img src=\"" + url + u"\">", 6, [&](int64_t job) { api.setFlag(job, 2003, 0x100, 1); });
+  const auto warnings = textsBeginning(messages, u"The content link");
+  ASSERT_EQ(warnings.size(), 1u) << markuptest::describe(messages);
+  EXPECT_TRUE(warnings[0].starts_with(u"The content link \"" + url.substr(0, 57) + u"...\" for the \"src\" attribute"))
+      << u16::toUtf8(warnings[0]);
 }
 
 TEST_F(LinkRuns, UpperCaseHostsAndSchemesAreReportedThreeTimesEach) {
