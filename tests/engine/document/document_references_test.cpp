@@ -6,15 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/api/config_class.h"
-#include "engine/api/engine_lifecycle.h"
-#include "engine/api/handle_table.h"
-#include "engine/api/result_class.h"
 #include "engine/core/engine_links.h"
-#include "engine/core/msg_record.h"
-#include "engine/core/msg_store.h"
-#include "engine/core/val_engine.h"
-#include "engine/document/document_area.h"
+#include "engine/document/links_engine_fixture.h"
 #include "engine/markup/document_links.h"
 #include "engine/rules/interpreter.h"
 #include "engine/rules/var_store_array.h"
@@ -24,28 +17,8 @@ namespace {
 
 std::string utf8(std::u16string_view s) { return u16::toUtf8(s); }
 
-class References : public testing::Test {
+class References : public linkstest::EngineWithMessages {
 protected:
-  void SetUp() override {
-    ASSERT_TRUE(engineLazyInit());
-    registerDocumentBuiltins();
-    // The engine's private options, with their defaults: the message list keeps messages by the option switches.
-    engine.settingsHandle = newHandle(newConfiguration | newNotDefault);
-    engine.settings = static_cast<ConfigClass *>(
-        engineHandleTable()->lookup(engine.settingsHandle, ZazuverivBaseClass::kindConfiguration));
-    result.counters.resize(ResultClass::counterCount, 0);
-    engine.run.result = &result;
-    engine.documentKind = ValEngine::kindMarkup;
-    store = std::make_unique<MsgStore>(&engine);
-    result.messages = store.get();
-    engine.interpreter = std::make_unique<InterpreterW>();
-    engine.interpreter->attachEngine(&engine);
-  }
-  void TearDown() override {
-    result.messages = nullptr;
-    engine.run.result = nullptr;
-  }
-
   // Records a link, keeping it for the fragment check when keep is set, at line 1, column column.
   void link(const char16_t *url, bool keep, int64_t column) {
     StrStore text(url);
@@ -73,28 +46,10 @@ protected:
     else
       markup::addIdReference(engine, attribute, text, where);
   }
-  struct Seen {
-    int32_t type;
-    int32_t msgid;
-    int64_t column;
-    std::string text;
-  };
-  std::vector<Seen> messages() {
-    std::vector<Seen> out;
-    for (uint64_t i = 0; i < store->messages.size(); ++i) {
-      const MsgRecord *m = store->messages[i];
-      out.push_back({m->type, m->msgid, m->location.column, utf8(m->text.view())});
-    }
-    return out;
-  }
   std::string status(int64_t i) {
     const VarStore *value = engine.linkArrays.array(LinkArrays::statusString).array->at(i);
     return value && value->isString() ? utf8(value->stringView()) : "-";
   }
-
-  ValEngine engine;
-  ResultClass result;
-  std::unique_ptr<MsgStore> store;
 };
 
 TEST_F(References, AMissingFragmentIsReportedAndItsLinkGetsALocalStatus) {
@@ -148,8 +103,7 @@ TEST_F(References, AttributeReferencesByKind) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(utf8(c.value));
-    store = std::make_unique<MsgStore>(&engine);
-    result.messages = store.get();
+    newMessageList();
     engine.idReferences.clear();
     ids({u"main"});
     reference(c.attribute, c.value, 7);

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/document/links_engine_fixture.h"
 #include "engine/markup/check_fixture.h"
+#include "engine/markup/document_links.h"
 
 namespace {
 
@@ -71,6 +73,51 @@ TEST_F(EndOfDocumentNotes, SkipLinks) {
   EXPECT_EQ(found[0].id, 2018083103);
   const auto fragment = check(u"<p>a fragment without html and head</p>");
   EXPECT_TRUE(beginning(fragment, u"No \"skip to\"").empty()) << markuptest::describe(fragment);
+}
+
+// The notes that read the counters and flags of the run, on an engine the test fills.
+class EndOfDocumentNotesOfARun : public linkstest::EngineWithMessages {
+protected:
+  std::vector<std::string> texts() {
+    std::vector<std::string> out;
+    for (const Seen &m : messages()) out.push_back(m.text);
+    return out;
+  }
+};
+
+TEST_F(EndOfDocumentNotesOfARun, InternetExplorerHacksAreCountedInTheSingularAndThePlural) {
+  result.counters[10] = 2;
+  result.counters[16] = 1;
+  markup::runEndOfDocumentChecks(engine);
+  const auto found = messages();
+  ASSERT_EQ(found.size(), 2u);
+  EXPECT_EQ(found[0].msgid, 2010060800);
+  EXPECT_TRUE(found[0].text.starts_with("\"IE hacks\" for CSS property names (like names beginning with '_', '*', "
+                                        "or '#') detected in 2 CSS property names. Due to"))
+      << found[0].text;
+  EXPECT_EQ(found[1].msgid, 2014011501);
+  EXPECT_NE(found[1].text.find("detected in 1 CSS property value. Due to"), std::string::npos) << found[1].text;
+}
+
+TEST_F(EndOfDocumentNotesOfARun, AConditionalCommentInAnAmpDocumentIsAnError) {
+  engine.docTypeFlags = 0x1000000;
+  engine.conditionalCommentCount = 1;
+  markup::runEndOfDocumentChecks(engine);
+  const auto found = messages();
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0].type, 1);
+  EXPECT_EQ(found[0].msgid, 2016072811);
+  EXPECT_EQ(found[0].text, "1 IE conditional comment was detected. Conditional comments are not allowed in AMP "
+                           "documents. An example of an obsolete IE conditional comment is <!--[if IE 9]> ... "
+                           "<![endif]-->.");
+}
+
+TEST_F(EndOfDocumentNotesOfARun, AnAbortedRunGetsNoNotes) {
+  result.counters[10] = 1;
+  engine.conditionalCommentCount = 3;
+  engine.runFlags |= ValEngine::runAbort;
+  markup::runEndOfDocumentChecks(engine);
+  EXPECT_TRUE(texts().empty());
 }
 
 } // namespace
