@@ -173,9 +173,8 @@ std::u16string_view fragmentOf(std::u16string_view value) {
   return hash == std::u16string_view::npos ? std::u16string_view() : trimEndSpace(value.substr(hash + 1));
 }
 
-void keepReference(ValEngine &engine, PointerArrayManagerT<IdReference> &list, std::u16string_view attributeName,
-                   const StrStoreEx &value, const Location &where) {
-  (void)engine;
+void keepReference(PointerArrayManagerT<IdReference> &list, std::u16string_view attributeName, const StrStoreEx &value,
+                   const Location &where) {
   auto record = std::make_unique<IdReference>();
   record->attributeName.setStringAndStringLength(attributeName.data(), static_cast<int64_t>(attributeName.size()));
   record->value = value;
@@ -189,12 +188,12 @@ bool runEnded(const ValEngine &engine) { return engine.limitReachedOrAborted(); 
 
 void addIdReference(ValEngine &engine, std::u16string_view attributeName, const StrStoreEx &value,
                     const Location &where) {
-  keepReference(engine, engine.idReferences, attributeName, value, where);
+  keepReference(engine.idReferences, attributeName, value, where);
 }
 
 void addMapReference(ValEngine &engine, std::u16string_view attributeName, const StrStoreEx &value,
                      const Location &where) {
-  keepReference(engine, engine.mapReferences, attributeName, value, where);
+  keepReference(engine.mapReferences, attributeName, value, where);
 }
 
 void checkIdReferences(ValEngine &engine) {
