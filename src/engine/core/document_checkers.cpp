@@ -1,6 +1,12 @@
 // The checkers of the upper areas as a run reaches them: the answers of a checker that is not built, and the table.
 #include "engine/core/document_checkers.h"
 
+#include "base/str_store.h"
+#include "engine/core/engine_links.h"
+#include "engine/core/val_engine.h"
+#include "engine/rules/document_services.h"
+#include "engine/rules/interpreter.h"
+
 bool MarkupChecker::getNextToken(ValEngine &) { return false; }
 int32_t MarkupChecker::processToken(ValEngine &) { return 1; }
 void MarkupChecker::endOfDocumentOpenElements(ValEngine &) {}
@@ -10,7 +16,8 @@ void MarkupChecker::checkDocumentCharacters(ValEngine &) {}
 void MarkupChecker::wordListMessages(ValEngine &) {}
 void MarkupChecker::spellCheckText(ValEngine &, const StrStore &, int32_t) {}
 bool MarkupChecker::containsServerSideCode(const ValEngine &, std::u16string_view, int32_t) { return false; }
-void MarkupChecker::checkLinkText(ValEngine &, std::u16string_view) {}
+void MarkupChecker::checkLinkText(ValEngine &, const LinkArgs &, std::u16string_view) {}
+void MarkupChecker::endOfDocumentNotes(ValEngine &) {}
 void MarkupChecker::recordTagLinks(ValEngine &) {}
 void MarkupChecker::recordAttributeLinks(ValEngine &) {}
 void MarkupChecker::spellingSummaryMessages(ValEngine &) {}
@@ -34,7 +41,17 @@ void ExternalCheckers::joinExternalCheckers(ValEngine &) {}
 void HttpHeaderChecks::checkHttpHeaders(ValEngine &) {}
 
 int32_t LinkPasses::schemaOrgLinkFlags(std::u16string_view) { return -1; }
-void LinkPasses::queueDataDocument(ValEngine &, const LinkArgs &) {}
+void LinkPasses::queueDataDocument(ValEngine &engine, const LinkArgs &link) {
+  if (!engine.interpreter) return;
+  if (link.partIndex > 0) {
+    documentServices().checkDocument(*engine.interpreter, link.partIndex, LinkArgs::checkDataDocument);
+  } else if (link.locatedText) {
+    StrStore name;
+    const std::u16string_view type = link.typeText.view();
+    name.setStringAndStringLength(type.data(), static_cast<int64_t>(type.size()));
+    documentServices().addNestedDocument(*engine.interpreter, *link.locatedText, name, 1);
+  }
+}
 
 namespace {
 

@@ -38,8 +38,12 @@ public:
   // Whether text holds collapsed server-side code: type 1 a placeholder anywhere (or, with templates on, "{{" and a
   // later "}}"), 2 at the start, 4 at the end, 8 the whole text. Absent: false.
   virtual bool containsServerSideCode(const ValEngine &engine, std::u16string_view text, int32_t type);
-  // The checks of a link text that is being recorded (spelling of its scheme and host). Absent: nothing.
-  virtual void checkLinkText(ValEngine &engine, std::u16string_view text);
+  // The checks of a link text that is being recorded (the case of its scheme and host); link gives its place.
+  // Absent: nothing.
+  virtual void checkLinkText(ValEngine &engine, const LinkArgs &link, std::u16string_view text);
+  // The notes and reference checks that end an HTML document, after the onEndingValidation program and the start
+  // of the external checkers. Absent: nothing.
+  virtual void endOfDocumentNotes(ValEngine &engine);
   // The links-or-spelling pass over a document that is not validated (kinds 8 and 9):
   // records the links of the current tag (the link-check program of the tag). Absent: nothing.
   virtual void recordTagLinks(ValEngine &engine);
@@ -109,7 +113,9 @@ public:
   // name is not a property whose values are recorded. Absent: -1.
   virtual int32_t schemaOrgLinkFlags(std::u16string_view name);
   // Queues the data: document of a recorded link (text/html, text/css or image/svg+xml) for a validation of its
-  // own: the decoded text when the link carries one, else its located text decoded. Absent: nothing.
+  // own: the link's tag part when it names one (DocumentServices::checkDocument with flags 0x40000), else its
+  // located text (DocumentServices::addNestedDocument named by the link's type text, flags 1). Absent: the same,
+  // through the registered document services.
   virtual void queueDataDocument(ValEngine &engine, const LinkArgs &link);
 };
 

@@ -55,10 +55,17 @@ void LinkArgs::setPlace(int64_t line, int64_t column) {
   parts |= hasLocation;
 }
 
+void LinkArgs::setExpectedMediaType(std::u16string_view text) {
+  if (!expectedMediaType) expectedMediaType = std::make_unique<VarStore>();
+  expectedMediaType->setString(text);
+  parts |= hasMediaType;
+}
+
 Location LinkArgs::getLocation(const ValEngine &engine) const {
   if ((parts & hasLocation) && location && location->line >= 0) return *location;
-  if (engine.tagPosition > 0 && engine.currentToken) {
-    if (const TagDis *part = engine.currentToken->tagParts.part(engine.tagPosition)) return part->getValueLocation();
+  const int64_t index = partIndex > 0 ? partIndex : engine.tagPosition;
+  if (index > 0 && engine.currentToken) {
+    if (const TagDis *part = engine.currentToken->tagParts.part(index)) return part->getValueLocation();
   }
   return Location();
 }
@@ -72,6 +79,21 @@ uint64_t linkHash(std::u16string_view text) { return std::hash<std::u16string_vi
 std::u16string_view elementText(const VarStore &array, int64_t index) {
   const VarStore *element = array.isArray() ? array.array->at(index) : nullptr;
   return element && element->isString() ? element->stringView() : std::u16string_view();
+}
+
+// Whether the element of "links_flags" at index carries a local status (bit 0x1): a string is read as a decimal
+// number, a float truncated; any other kind has no status.
+bool hasLocalStatus(const VarStore &flags, int64_t index) {
+  const VarStore *element = flags.isArray() ? flags.array->at(index) : nullptr;
+  if (!element) return false;
+  int64_t word = 0;
+  switch (element->type) {
+  case VarStore::typeInteger: word = element->integer; break;
+  case VarStore::typeFloat: word = static_cast<int64_t>(element->number); break;
+  case VarStore::typeString: word = element->text ? u16::toLong(element->text->c_str(), nullptr, 10) : 0; break;
+  default: return false;
+  }
+  return (word & LinkArgs::alreadyRecorded) != 0;
 }
 
 } // namespace
@@ -98,14 +120,15 @@ void LinkIndex::add(std::u16string_view text, int64_t index) {
   ++used_;
 }
 
-int64_t LinkIndex::find(std::u16string_view text, const VarStore &links) const {
+int64_t LinkIndex::find(std::u16string_view text, const VarStore &links, const VarStore *flags) const {
   if (slots_.empty()) return -1;
   const uint64_t hash = linkHash(text);
   const uint64_t mask = slots_.size() - 1;
   int64_t found = -1;
   for (uint64_t at = hash & mask; slots_[at].index >= 0; at = (at + 1) & mask) {
     const Slot &slot = slots_[at];
-    if (slot.hash == hash && (found < 0 || slot.index < found) && elementText(links, slot.index) == text)
+    if (slot.hash == hash && (found < 0 || slot.index < found) && elementText(links, slot.index) == text &&
+        !(flags && hasLocalStatus(*flags, slot.index)))
       found = slot.index;
   }
   return found;
@@ -146,6 +169,59 @@ int64_t ValEngine::findLink(std::u16string_view text) {
   return linkIndex.find(text, linkArrays.array(LinkArrays::links));
 }
 
+int64_t ValEngine::findLinkForStatus(std::u16string_view text, int32_t flags) {
+  if (!linkArrays.bound()) return -1;
+  VarStore &links = linkArrays.array(LinkArrays::links);
+  const VarStore &flagArray = linkArrays.array(LinkArrays::flags);
+  if ((flags & LinkArgs::statusFragment) && (text.empty() || text.front() != u'#')) {
+    StrStore fragment(u"#");
+    fragment.append(text.data(), static_cast<int64_t>(text.size()));
+    return linkIndex.find(fragment.view(), links, &flagArray);
+  }
+  return linkIndex.find(text, links, &flagArray);
+}
+
+int32_t ValEngine::addLinkValues(LinkArgs &link) {
+  if (!link.value) return 1;
+  const VarStore &value = *link.value;
+  if (value.isString()) {
+    const std::u16string_view view = value.stringView();
+    StrStore text;
+    text.setStringAndStringLength(view.data(), static_cast<int64_t>(view.size()));
+    link.text = &text;
+    const int32_t answer = addLink(link);
+    link.text = nullptr;
+    return answer;
+  }
+  if (!value.isArray()) return 1;
+  // Arrays inside arrays are walked with an explicit stack (no recursion on the program's nesting).
+  struct Level {
+    const VarStore *array;
+    int64_t next;
+  };
+  std::vector<Level> stack{{&value, 0}};
+  StrStore text;
+  while (!stack.empty()) {
+    Level &level = stack.back();
+    if (!level.array->array || level.next >= level.array->array->size) {
+      stack.pop_back();
+      continue;
+    }
+    const VarStore *element = level.array->array->at(level.next++);
+    if (!element) continue;
+    if (element->isArray()) {
+      stack.push_back({element, 0});
+    } else if (element->isString()) {
+      const std::u16string_view view = element->stringView();
+      text.setStringAndStringLength(view.data(), static_cast<int64_t>(view.size()));
+      link.text = &text;
+      addLink(link);
+    }
+  }
+  link.text = nullptr;
+  return 3;
+}
+
 int32_t ValEngine::addLink(LinkArgs &link) {
   try {
     if (!link.text || link.text->isEmpty()) return 1;
@@ -154,11 +230,11 @@ int32_t ValEngine::addLink(LinkArgs &link) {
     const std::u16string_view text = trimHtmlSpace(link.text->view());
     if (text.empty()) return 1;
     if (!linkArrays.bound()) linkArrays.bind(interpreter->variables);
-    checkers.markup->checkLinkText(*this, text);
+    checkers.markup->checkLinkText(*this, link, text);
     const int32_t storedFlags = link.flags & LinkArgs::storedFlags;
 
     if (link.flags & LinkArgs::alreadyRecorded) {
-      const int64_t index = findLink(text);
+      const int64_t index = findLinkForStatus(text, link.flags);
       if (index >= 0) {
         setInteger(linkArrays.array(LinkArrays::statusInt), index, 3);
         if (link.statusText)

@@ -65,6 +65,8 @@ struct LinkArgs {
   // Link flags.
   enum : int32_t {
     alreadyRecorded = 0x1,  // store the status of a recorded link, do not add it
+    statusFragment = 0x2,   // with alreadyRecorded: the text is a fragment name ("#" is put in front when missing)
+    mapReference = 0x100,   // the link is a map reference
     checkDataDocument = 0x40000,
     storedFlags = 0x3fbe1,  // the bits kept in "links_flags"
   };
@@ -79,6 +81,9 @@ struct LinkArgs {
   int32_t flags = 0;
   std::unique_ptr<Location> location;        // line and column of the link (part hasLocation)
   std::unique_ptr<VarStore> expectedMediaType; // only a string value is stored (part hasMediaType)
+  const StrStore *attributeName = nullptr;   // the attribute the link was asked for by name; may be null
+  const VarStore *value = nullptr;           // addLinkValues: the string or array of strings to record; not owned
+  int64_t partIndex = 0;                     // the current tag's part the link comes from (0: none)
   uint8_t parts = 0;
 
   LinkArgs();
@@ -88,17 +93,31 @@ struct LinkArgs {
 
   // Gives the link the place line, column (from 1; length unknown), creating its location when missing.
   void setPlace(int64_t line, int64_t column);
-  // With part hasLocation and a valid own location, that location; else, with a tag part index n above 0 (the
-  // engine's tagPosition), the value location of part n of the current tag (TagDis::getValueLocation); else unknown.
+  // Makes the expected media type a string value of text and sets part hasMediaType.
+  void setExpectedMediaType(std::u16string_view text);
+  // With part hasLocation and a valid own location, that location; else, with a tag part index n above 0 (partIndex,
+  // else the engine's tagPosition), the value location of part n of the current tag (TagDis::getValueLocation);
+  // else unknown.
   Location getLocation(const ValEngine &engine) const;
+};
+
+// A reference to elements of the document by ID or map name, kept while attributes are checked and resolved when
+// the document has been read (the ID references of href, hx-target and ID-list attributes; usemap values).
+struct IdReference {
+  StrStore attributeName;
+  StrStoreEx value;             // the value as written, with its source locations
+  StrStore decoded;             // the value with character references decoded (made on first use)
+  Location location;            // the place of the value
+  int8_t plain = -1;            // -1 not yet known; 1 the value holds no "&" (decoded stays empty); 0 decoded is made
 };
 
 class LinkIndex {
 public:
   // Records that the link at index has text.
   void add(std::u16string_view text, int64_t index);
-  // The first index recorded under text whose element of links still holds text, or -1.
-  int64_t find(std::u16string_view text, const VarStore &links) const;
+  // The first index recorded under text whose element of links still holds text, or -1. With flags (the array of
+  // "links_flags"), indexes whose flag element has bit 0x1 (a local status) are passed over.
+  int64_t find(std::u16string_view text, const VarStore &links, const VarStore *flags = nullptr) const;
   void clear();
   uint64_t size() const { return used_; }
 

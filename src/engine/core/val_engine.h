@@ -280,6 +280,12 @@ public:
   // (end of the tag location members)
 
   // --- Markup checks and document builtins: link recording, end-of-document notes, references, addLink ---
+  // The tag names the link-check program runs for (runLinkCheckProgramForTags()); absent: every start tag. The
+  // index holds views of the list's names.
+  std::unique_ptr<StringArrayStore> linkCheckTags;
+  NoCaseWordSet linkCheckTagIndex;
+  PointerArrayManagerT<IdReference> idReferences;  // owning; ID references resolved at the end of the document
+  PointerArrayManagerT<IdReference> mapReferences; // owning; usemap values resolved at the end of the document
   // (end of the links members)
 
   // --- Document builtins: nested documents, JSON and structured data, style and HTTP headers ---
@@ -380,6 +386,12 @@ public:
   int32_t addLink(LinkArgs &link);
   // The index in "links" of a recorded link with this text, -1 when none (an index lookup, not a scan).
   int64_t findLink(std::u16string_view text);
+  // The first recorded link with this text that has no local status yet (its "links_flags" element lacks bit 0x1),
+  // -1 when none; with LinkArgs::statusFragment a text without a leading "#" is looked up with one.
+  int64_t findLinkForStatus(std::u16string_view text, int32_t flags);
+  // Records link.value: a string as one link (addLink's answer), every string of an array, arrays inside it too (3);
+  // any other value or none records nothing (1). The link's flags, type text and place apply to every string.
+  int32_t addLinkValues(LinkArgs &link);
   // The pass over a text list of links (kind 15).
   void go_LinkList();
   // The pass that detects links in the lines of a text: feedKind 0 plain text, 1 sitemap, 2 RSS feed, 4 sitemap

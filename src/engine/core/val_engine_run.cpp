@@ -346,6 +346,7 @@ int32_t ValEngine::go_HTML() {
       if (!limitReachedOrAborted()) external.startJavaScriptLinters(*this);
       summary = 3;
     }
+    markup.endOfDocumentNotes(*this);
     addRunSummaryMessages(static_cast<uint32_t>(summary));
   } catch (const std::exception &caught) {
     rethrowWrapped(u"2011041111: ", caught);

@@ -57,6 +57,10 @@ inline constexpr const char16_t *wrapConvertStringEx = u"2011041234: "; // conve
 // --- tag location and usage, tree queries, ranges, run control, obsolete element advice ---
 // (end of tag location)
 // --- links: addLink, link kinds and insecure content, the link-check program ---
+inline constexpr const char16_t *wrapAddLink = u"2012022800: ";             // addLink()
+inline constexpr const char16_t *wrapRunLinkCheckProgramForTags = u"2011041268: "; // runLinkCheckProgramForTags()
+inline constexpr int32_t idInsecureLinkOther = 2014090800;                  // an insecure link of another tag
+inline constexpr int32_t categorySecurity = 44;                             // "Security"
 // (end of links)
 // --- nested documents, JSON and structured data, style and HTTP header builtins ---
 inline constexpr const char16_t *wrapCheckDocument = u"2023091500: ";      // checkDocument()

@@ -8,6 +8,7 @@
 #include "engine/document/document_area.h"
 #include "engine/document/builtins_check_string.h"
 #include "engine/document/builtins_job.h"
+#include "engine/document/builtins_links.h"
 #include "engine/document/builtins_nested.h"
 #include "engine/document/document_builtins.h"
 #include "engine/document/string_conversions.h"
@@ -45,6 +46,7 @@ enum class Family : uint8_t {
   // tag location and usage, tree queries, ranges, run control, obsolete element advice: begin
   // tag location ...: end
   // links: addLink, link kinds and insecure content, the link-check program: begin
+  links, // builtins_links.cpp
   // links ...: end
   // nested documents, JSON and structured data, style and HTTP header builtins: begin
   nestedDocuments, // nested_documents.cpp
@@ -238,7 +240,8 @@ constexpr Row rows[] = {
     // (end of tag location)
 
     // --- links: addLink, link kinds and insecure content, the link-check program ---
-
+    {kw_addLink, Family::links, &document_links::addLink},
+    {kw_runLinkCheckProgramForTags, Family::links, &document_links::runLinkCheckProgramForTags},
     // (end of links)
 
     // --- nested documents, JSON and structured data, style and HTTP header builtins ---

@@ -6,6 +6,7 @@
 #include "engine/api/job_class.h"
 #include "engine/core/document_checkers.h"
 #include "engine/core/val_engine.h"
+#include "engine/markup/document_links.h"
 #include "engine/markup/engine_scanner_host.h"
 #include "engine/markup/markup_ids.h"
 #include "engine/markup/markup_scanner.h"
@@ -62,6 +63,14 @@ public:
   bool containsServerSideCode(const ValEngine &engine, std::u16string_view text, int32_t type) override {
     return markup::containsServerSideCode(engine, text, type);
   }
+
+  void checkLinkText(ValEngine &engine, const LinkArgs &link, std::u16string_view text) override {
+    markup::checkLinkCase(engine, link, text);
+  }
+
+  void recordAttributeLinks(ValEngine &engine) override { markup::runLinkCheckProgramForTag(engine); }
+
+  void endOfDocumentNotes(ValEngine &engine) override { markup::finishDocumentNotes(engine); }
 };
 
 MarkupCheckerArea g_markupChecker;

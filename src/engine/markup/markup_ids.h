@@ -346,6 +346,35 @@ inline constexpr const char16_t *keywordDensityMessagePrefix = u"2011041105 in g
 // (end of the spelling ids)
 
 // --- link recording, end-of-document notes, fragment, ID and map references, script bracket checker ---
+inline constexpr int32_t categoryGoodStyle = 11;                 // "Good Style"
+inline constexpr int32_t idLinkHostUpperCase = 2016071400;       // a link's host has upper-case letters
+inline constexpr int32_t idLinkSchemeUpperCase = 2016071401;     // a link's scheme has upper-case letters
+inline constexpr int32_t idBadFragmentLink = 2018062501;         // a kept fragment link names no ID
+inline constexpr int32_t idBadIdReference = 2014060400;          // a reference names no ID
+inline constexpr int32_t idFragmentHack = 2021052401;            // href="#!"
+inline constexpr int32_t idMissingMap = 2019070535;              // a usemap value names no map
+inline constexpr int32_t idNoSkipLinks = 2018083101;             // no "skip to" links
+inline constexpr int32_t idSkipLinksFound = 2018083103;          // "skip to" links counted
+inline constexpr int32_t idUnknownCustomElements = 2018050800;
+inline constexpr int32_t idSection508WithoutWcag = 2017121800;
+inline constexpr int32_t idLegacyMessagesOn = 2023072002;
+inline constexpr int32_t idIeHackNames = 2010060800;
+inline constexpr int32_t idIeHackValues = 2014011501;
+inline constexpr int32_t idConditionalCommentAmp = 2016072811;
+inline constexpr int32_t idConditionalComments = 2015082400;
+inline constexpr int32_t idConditionalCommentsStandards = 2021092903;
+inline constexpr int32_t idUnendedConditionalComment = 2014013103;
+inline constexpr int32_t idVendorPseudoClasses = 2013120903;     // one more in a standards-compliant check
+inline constexpr int32_t idVendorPseudoElements = 2012020204;
+inline constexpr int32_t idVendorMediaFeatures = 2012021503;
+inline constexpr int32_t categoryMsie = 9;                       // "MSIE"
+inline constexpr int32_t categorySection508 = 67;
+inline constexpr int32_t programLinkCheckText = 8;               // the configuration's link-check program
+inline constexpr int32_t msgLinkCheckProgramFailed = 317;
+// Pages the notes point to for more information.
+inline constexpr const char16_t *fragmentHackAddress = u"https://stackoverflow.com/questions/4855168";
+inline constexpr const char16_t *skipLinksUnderstandingAddress =
+    u"https://www.w3.org/TR/UNDERSTANDING-WCAG20/navigation-mechanisms-skip.html";
 // (end of link recording)
 // --- Batch Wizard variable lookup ---
 // The program array variable whose members the Batch Wizard reads after a run.

@@ -22,7 +22,7 @@ public:
   bool containsServerSideCode(const ValEngine &, std::u16string_view text, int32_t mode) override {
     return mode == 1 && text.find(u"!PHP!") != std::u16string_view::npos;
   }
-  void checkLinkText(ValEngine &, std::u16string_view text) override { checked.emplace_back(text); }
+  void checkLinkText(ValEngine &, const LinkArgs &, std::u16string_view text) override { checked.emplace_back(text); }
   std::vector<std::u16string> checked;
 };
 
@@ -140,6 +140,22 @@ TEST_F(Links, TheStatusOfARecordedLinkIsStoredAtItsIndex) {
   EXPECT_EQ(add(u"never.html", LinkArgs::alreadyRecorded), 0); // not recorded: nothing stored, nothing added
   EXPECT_EQ(links(), (std::vector<std::u16string>{u"a.html", u"b.html", u"a.html"}));
   EXPECT_EQ(engine().findLink(u"never.html"), -1);
+}
+
+TEST_F(Links, EachStatusCallMarksTheNextLinkWithoutAStatus) {
+  add(u"a.html");
+  add(u"#part");
+  add(u"a.html");
+  add(u"a.html", LinkArgs::alreadyRecorded, u"", 0, nullptr, u"first");
+  add(u"a.html", LinkArgs::alreadyRecorded, u"", 0, nullptr, u"second");
+  add(u"a.html", LinkArgs::alreadyRecorded, u"", 0, nullptr, u"third"); // none left: nothing changes
+  add(u"part", LinkArgs::alreadyRecorded | LinkArgs::statusFragment, u"", 0, nullptr, u"not found in document");
+  add(u"other", LinkArgs::alreadyRecorded | LinkArgs::statusFragment, u"", 0, nullptr, u"never recorded");
+  EXPECT_EQ(element(u"links_statusstring_loc", 0), u"first");
+  EXPECT_EQ(element(u"links_statusstring_loc", 2), u"second");
+  EXPECT_EQ(element(u"links_statusstring_loc", 1), u"not found in document");
+  EXPECT_EQ(element(u"links_flags", 1), u"1"); // the fragment bit is not stored
+  EXPECT_EQ(links(), (std::vector<std::u16string>{u"a.html", u"#part", u"a.html"}));
 }
 
 TEST_F(Links, AFragmentLinkIsKeptForTheEndOfDocumentCheck) {

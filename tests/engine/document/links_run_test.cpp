@@ -1,0 +1,136 @@
+// Links recorded while documents are checked through the engine library: the link arrays a link-check job fills
+// with its link-check program, the insecure-content warnings of a page requested with HTTPS, and the warnings about
+// upper-case letters in a link's host and scheme.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/markup/check_fixture.h"
+
+namespace {
+
+using markuptest::Msg;
+
+class LinkRuns : public markuptest::MarkupCheck {
+protected:
+  // Checks document as a job of jobType (6 validation, 8 links only); setup may set the job's values first.
+  std::vector<Msg> runJob(std::u16string_view document, int32_t jobType,
+                          const std::function<void(int64_t)> &setup = nullptr) {
+    api.freeHandle(job, 0);
+    job = api.getNewHandle(2);
+    size_t start = 0;
+    while (start <= document.size()) {
+      size_t end = document.find(u'\n', start);
+      if (end == std::u16string_view::npos) end = document.size();
+      const std::u16string line(document.substr(start, end - start));
+      api.setString(job, 8002, line.c_str());
+      start = end + 1;
+    }
+    api.setInteger(job, 5001, jobType);
+    if (setup) setup(job);
+    result = api.runJob(0, configuration, job, 0);
+    EXPECT_GE(result, 0);
+    return messagesOf(result);
+  }
+  static std::vector<std::u16string> textsBeginning(const std::vector<Msg> &messages, std::u16string_view prefix) {
+    std::vector<std::u16string> out;
+    for (const Msg &m : messages)
+      if (m.text.starts_with(prefix)) out.push_back(m.text);
+    return out;
+  }
+};
+
+// Writes one comment per recorded link: "link " + URL, type, flags, line:column, expected media type, local status
+// (the last two empty when unset).
+constexpr const char *dumpLinks =
+    "function onEndedValidation() {\n"
+    "  for ($i = 0; $i < $links.arrayLength(); $i++) {\n"
+    "    $media = \"\"; if ($links_expmediatype[$i].isSet()) { $media = $links_expmediatype[$i]; }\n"
+    "    $status = \"\"; if ($links_statusstring_loc[$i].isSet()) { $status = $links_statusstring_loc[$i]; }\n"
+    "    Message(1, MSG_COMMENT, \"link \" + $links[$i] + \"|\" + $linkstypes[$i] + \"|\" + $links_flags[$i] + \"|\" +"
+    " $links_line[$i] + \":\" + $links_char[$i] + \"|\" + $media + \"|\" + $status);\n"
+    "  }\n"
+    "}\n";
+
+TEST_F(LinkRuns, ALinkCheckJobFillsTheLinkArraysForTheTagsItsProgramNames) {
+  useConfiguration(std::string("config\n  version links test\n  link-check <<END\n"
+                               "runLinkCheckProgramForTags(\"a\", \"img\", \"link\");\n"
+                               "addLink(0x41, \"href\");\naddLink(0x41, \"src\");\n"
+                               "END\n  functions <<END\n") +
+                   dumpLinks + "END\n");
+  const std::u16string document = u"<html>\n<head><link rel=\"stylesheet\" href=\"site.css\">\n"
+                                  u"<script src=\"not-named.js\"></script></head>\n"
+                                  u"<body><A HREF=\"page.html\">p</A> <img src=\"pic.png\" alt=\"\">\n"
+                                  u"<iframe src=\"not-named.html\"></iframe></body></html>";
+  const std::vector<std::u16string> expected = {u"link site.css|link href|128|2:36||",
+                                                u"link page.html|A href|0|4:16||", u"link pic.png|img src|0|4:43||"};
+  // The tag list belongs to one run: a second document on the same configuration is searched alike.
+  for (int round = 0; round < 2; ++round) {
+    const auto messages = runJob(document, 8, [&](int64_t job) { api.setInteger(job, 5015, 0x40); });
+    EXPECT_EQ(textsBeginning(messages, u"link "), expected) << markuptest::describe(messages);
+  }
+}
+
+TEST_F(LinkRuns, InsecureImagesOfAnHttpsPageAreReportedTenTimes) {
+  useConfiguration("config\n  version links test\ncategory Main\n@category Main\ntag img\n  end none\n  attributes "
+                   "src\n  start-program <<END\n"
+                   "addLink(0x401, \"src\");\nEND\nattribute src\n");
+  std::u16string document;
+  for (int i = 1; i <= 11; ++i)
+    document += u"<img src=\"http://example.org/" + std::u16string(1, u'a' + i) + u".png\">\n";
+  document += u"<img src=\"https://example.org/secure.png\">\n<img src=\"HTTP://example.org/CAPS.png\">";
+  const auto plain = runJob(document, 6);
+  EXPECT_EQ(markuptest::countMessages(plain, {2, -1, -1, -1, -1, u"The content link"}), 0u);
+
+  const auto messages = runJob(document, 6, [&](int64_t job) { api.setFlag(job, 2003, 0x100, 1); });
+  const auto warnings = textsBeginning(messages, u"The content link");
+  ASSERT_EQ(warnings.size(), 10u) << markuptest::describe(messages);
+  EXPECT_EQ(warnings[0],
+            u"The content link \"http://example.org/b.png\" for the \"src\" attribute of this <img> element "
+            u"is not secure but this document was (or is presumed to be) securely requested with HTTPS. "
+            u"This may cause some browsers and user agents to display a security warning question about "
+            u"only viewing content that was delivered securely with HTTPS. Some browsers may not even "
+            u"load this content at all. Consider delivering this content using HTTPS. This message is "
+            u"displayed up to 10 times.");
+  EXPECT_TRUE(warnings[9].ends_with(u"HTTPS. This is the last time this message will be displayed."));
+  EXPECT_TRUE(markuptest::hasMessage(messages, {2, 2014090801, 10, 11, -1, u"The content link \"http://example.org/k"}))
+      << markuptest::describe(messages);
+}
+
+TEST_F(LinkRuns, ALongInsecureAddressIsShortenedAndFtpInCapitalsCounts) {
+  useConfiguration("config\n  version links test\ncategory Main\n@category Main\ntag img\n  end none\n"
+                   "  attributes src\n  start-program <<END\naddLink(0x401, \"src\");\nEND\nattribute src\n");
+  const std::u16string url = u"FTP://files.example.org/" + std::u16string(76, u'x'); // 100 characters
+  const auto messages =
+      runJob(u"<img src=\"" + url + u"\">", 6, [&](int64_t job) { api.setFlag(job, 2003, 0x100, 1); });
+  const auto warnings = textsBeginning(messages, u"The content link");
+  ASSERT_EQ(warnings.size(), 1u) << markuptest::describe(messages);
+  EXPECT_TRUE(warnings[0].starts_with(u"The content link \"" + url.substr(0, 57) + u"...\" for the \"src\" attribute"))
+      << u16::toUtf8(warnings[0]);
+}
+
+TEST_F(LinkRuns, UpperCaseHostsAndSchemesAreReportedThreeTimesEach) {
+  useConfiguration("config\n  version links test\ncategory Main\n@category Main\ntag a\n  attributes href\nattribute "
+                   "href\n  program <<END\n"
+                   "addLink(0);\nEND\n");
+  const auto messages =
+      runJob(u"<a href=\"HTTP://Example.ORG/x\">1</a>\n<a href=\"  https://Www.example.org/ \">2</a>\n"
+             u"<a href=\"MAILTO:Someone@Example.org\">3</a>\n<a href=\"hTTp://A.example/\">4</a>\n"
+             u"<a href=\"FTP://B.example/\">5</a>",
+             6);
+  const auto hosts = textsBeginning(messages, u"This link contains a hostname");
+  const auto schemes = textsBeginning(messages, u"This link contains a protocol");
+  ASSERT_EQ(hosts.size(), 3u) << markuptest::describe(messages);
+  EXPECT_TRUE(hosts[0].starts_with(u"This link contains a hostname (Example.ORG) with uppercase characters. "))
+      << u16::toUtf8(hosts[0]);
+  EXPECT_TRUE(hosts[2].ends_with(u"This message is displayed up to 3 times.")) << u16::toUtf8(hosts[2]);
+  ASSERT_EQ(schemes.size(), 3u) << markuptest::describe(messages);
+  EXPECT_TRUE(schemes[0].starts_with(u"This link contains a protocol (HTTP) with uppercase characters. "));
+  EXPECT_TRUE(schemes[1].starts_with(u"This link contains a protocol (hTTp) with uppercase characters. "));
+  EXPECT_TRUE(markuptest::hasMessage(messages, {2, 2016071400, 1, 10, -1, u"This link contains a hostname"}))
+      << markuptest::describe(messages);
+}
+
+} // namespace
