@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/document/document_area.h"
+#include "engine/document/content_models.h"
 #include "engine/document/document_builtins.h"
 #include "engine/program/program_keywords.h"
 #include "engine/rules/document_keywords.h"
@@ -26,6 +27,7 @@ enum class Family : uint8_t {
   // value strings, checkString, string conversions and font names: begin
   // value strings ...: end
   // content models, special and element content rules: begin
+  contentModels, // builtins_content_models.cpp (the rules: content_rules.cpp, element_content_rules.cpp)
   // content models ...: end
   // tag location and usage, tree queries, ranges, run control, obsolete element advice: begin
   // tag location ...: end
@@ -152,6 +154,7 @@ constexpr Row rows[] = {
     // (end of value strings)
 
     // --- content models, special and element content rules ---
+    {kw_checkTagContents, Family::contentModels, &checkTagContents},
 
     // (end of content models)
 
