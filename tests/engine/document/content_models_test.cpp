@@ -87,6 +87,26 @@ TEST_F(ContentModels, WholeTreeChecksEveryElementOnceAndAnswersOne) {
   EXPECT_EQ(out.messages[1].column, 38);
 }
 
+TEST_F(ContentModels, TheNextDocumentOnTheSameHandleIsCheckedInFull) {
+  const std::u16string document = u"<div><ul><p>b</p></ul></div>";
+  const Outcome first = run("ul", "checkTagContents(1, 1, 5, \"ul\", \"li\")", document);
+  std::vector<Msg> second;
+  for (Msg &m : check(document))
+    if (m.type == 1) second.push_back(std::move(m));
+  EXPECT_EQ(first.messages.size(), 1u);
+  EXPECT_EQ(texts(second), texts(first.messages));
+}
+
+TEST_F(ContentModels, MessagesCarryTheCategoryValue) {
+  const Outcome named = run("ul", "checkTagContents(1, 521, 5, \"Lists\", \"ul\", \"li\")", u"<ul><p>b</p></ul>");
+  ASSERT_EQ(named.messages.size(), 1u);
+  EXPECT_EQ(named.messages[0].category, u"Lists");
+  const Outcome numbered = run("ul", "checkTagContents(1, 537, 5, \"At \", 16, \"ul\", \"li\")", u"<ul><p>b</p></ul>");
+  ASSERT_EQ(numbered.messages.size(), 1u);
+  EXPECT_EQ(numbered.messages[0].category, u"General");
+  EXPECT_EQ(numbered.messages[0].text.substr(0, 10), u"At The <p>");
+}
+
 struct ModelCase {
   const char *element;
   const char *call;
