@@ -3,7 +3,7 @@
 // content model check over the whole tree (for the lists, and for the body that holds them all and is still open)
 // and over the closed list alone; every item's end tag runs the phrasing-content rule. A flat document of 10,000 and
 // of 100,000 elements: the time per element must stay the same (a whole-tree check walks only what is new since the
-// last call, a fixed rule only the closed element's children).
+// last call, a fixed rule only the closed element's children). The same documents without the checks for comparison.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -26,15 +26,17 @@ std::string tempPath(const std::string &name) {
          std::to_string(static_cast<long long>(getpid()));
 }
 
-constexpr const char *configurationSource =
-    "config\n  version content models bench\n  functions <<END\n"
+// The configuration with the checks (or, for comparison, the same vocabulary without them).
+constexpr const char *checkFunctions =
+    "  functions <<END\n"
     "function onEndTag_ul() {\n"
     "  checkTagContents(1, 1, 5, \"ul\", \"li\");\n"
     "  checkTagContents(1, 1, 6, \"body\", \"ul\", \"p\");\n"
     "  checkTagContents(1, 9, 7, \"ul\", \"li\");\n"
     "}\n"
     "function onEndTag_li() {\n  checkTagContents(3, 1);\n}\n"
-    "END\n"
+    "END\n";
+constexpr const char *vocabulary =
     "category Bench\n  active yes\n@category Bench\n"
     "tag html\ntag head\ntag title\ntag meta\n  attributes (ignore all)\n  end none\ntag body\ntag ul\ntag li\n"
     "tag p\ntag em\n";
@@ -61,7 +63,9 @@ void BM_ContentModels(benchmark::State &state) {
   }
   const std::string configurationFile = tempPath("configuration") + ".cfg";
   std::string error;
-  if (!cfgc::compileToFile({{"bench.cfgsrc", configurationSource}}, configurationFile, error)) {
+  const std::string source = std::string("config\n  version content models bench\n") +
+                             (state.range(1) ? checkFunctions : "") + vocabulary;
+  if (!cfgc::compileToFile({{"bench.cfgsrc", source}}, configurationFile, error)) {
     state.SkipWithError(error.c_str());
     return;
   }
@@ -72,23 +76,10 @@ void BM_ContentModels(benchmark::State &state) {
     state.SkipWithError("no document or configuration");
     return;
   }
-  int64_t errors = 0;
-  const auto runOnce = [&](bool timed) {
-    if (timed) state.PauseTiming();
-    const int64_t job = engine.getNewHandle(2);
-    engine.setString(job, 8000, utf16(path).c_str());
-    engine.setInteger(job, 5000, 1); // the document is the file of job string 8000
-    engine.setInteger(job, 5001, 6);
-    if (timed) state.ResumeTiming();
-    const int64_t result = engine.runJob(0, configuration, job, 0);
-    if (timed) state.PauseTiming();
-    errors = engine.getIntegerEZ(result, 6000);
-    engine.freeHandle(result, 0);
-    engine.freeHandle(job, 0);
-    if (timed) state.ResumeTiming();
-  };
-  runOnce(false);
-  for (auto _ : state) runOnce(true);
+  int64_t errors = 0, warnings = 0;
+  const std::u16string document = utf16(path);
+  benchengine::runHtmlFile(engine, configuration, document, errors, warnings); // touches fresh heap pages once
+  for (auto _ : state) benchengine::runHtmlFile(engine, configuration, document, errors, warnings);
   state.SetItemsProcessed(state.iterations() * state.range(0));
   state.counters["errors"] = static_cast<double>(errors);
   engine.freeHandle(configuration, 0);
@@ -99,9 +90,11 @@ void BM_ContentModels(benchmark::State &state) {
 } // namespace
 
 BENCHMARK(BM_ContentModels)
-    ->ArgNames({"elements"})
-    ->Arg(10000)
-    ->Arg(100000)
+    ->ArgNames({"elements", "checks"})
+    ->Args({10000, 1})
+    ->Args({100000, 1})
+    ->Args({10000, 0})
+    ->Args({100000, 0})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK_MAIN();

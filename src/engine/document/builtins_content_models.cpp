@@ -26,7 +26,7 @@ namespace {
 using markup::equalsNoCase;
 
 // Where the check of one element stands: the counters of steps it has taken over its children, and (whole-tree form)
-// how many of its children are walked and closed.
+// how many of its children are walked and closed. The whole-tree form keeps it for the open elements only.
 struct ScanState {
   int64_t allowed = 0;   // allowed children found
   int64_t examined = 0;  // element children examined
@@ -319,19 +319,24 @@ void walkTree(InterpreterW &in, StructureStore &structure, TagContentsRequest &r
   RequestProgress &progress = engine.contentModelProgress->byRequest[requestKey(request)];
   request.result = progress.result;
   std::unordered_set<const KZNodeClass *> open;
-  for (const KZNodeClass *node = structure.currentNode; node && node != &structure; node = node->parent)
-    open.insert(node);
-  std::vector<const KZNodeClass *> stack;
-  queueNewChildren(structure, progress.nodes[&structure], stack, open);
+  for (const KZNodeClass *node = structure.currentNode; node; node = node->parent) open.insert(node);
+  open.insert(&structure);
+  std::vector<const KZNodeClass *> stack{&structure};
   while (!stack.empty()) {
     const KZNodeClass *node = stack.back();
     stack.pop_back();
-    if (!(request.flags & firstMatch)) request.result = 1;
     const bool checked = check.isCheckedName(*node);
+    if (node != &structure && !(request.flags & firstMatch)) request.result = 1;
     if (!checked && node->childCount() == 0) continue;
-    ScanState &state = progress.nodes[node];
+    // Only open elements are kept: a closed one is walked to its end now and never again.
+    const auto kept = progress.nodes.find(node);
+    ScanState state = kept != progress.nodes.end() ? kept->second : ScanState{};
     if (checked) check.examine(*node, state);
     queueNewChildren(*node, state, stack, open);
+    if (open.count(node))
+      progress.nodes[node] = state;
+    else if (kept != progress.nodes.end())
+      progress.nodes.erase(kept);
   }
   progress.result = request.result;
 }
