@@ -87,6 +87,16 @@ TEST_F(ContentModels, WholeTreeChecksEveryElementOnceAndAnswersOne) {
   EXPECT_EQ(out.messages[1].column, 38);
 }
 
+TEST_F(ContentModels, AnOpenElementIsReadAgainOnlyForItsNewChildren) {
+  // The div is still open at each list's end tag: its p child is reported once, by the second call.
+  const Outcome out = run("ul", "checkTagContents(1, 1, 5, \"div\", \"ul\")",
+                          u"<div><ul><li>a</li></ul><p>b</p><ul><li>c</li></ul><ul></ul></div>");
+  EXPECT_EQ(out.answer, u"1");
+  EXPECT_EQ(texts(out.messages),
+            (std::vector<std::u16string>{u"The <p> element is not valid here (as a child of the <div> element). The "
+                                         u"<div> element must contain only <ul> child elements."}));
+}
+
 TEST_F(ContentModels, TheNextDocumentOnTheSameHandleIsCheckedInFull) {
   const std::u16string document = u"<div><ul><p>b</p></ul></div>";
   const Outcome first = run("ul", "checkTagContents(1, 1, 5, \"ul\", \"li\")", document);
