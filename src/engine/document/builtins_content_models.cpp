@@ -1,7 +1,7 @@
 // checkTagContents: reading its arguments, and the content model check of rule type 1 (content_models.h).
+#include <algorithm>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "base/kz_node.h"
@@ -296,16 +296,35 @@ std::u16string requestKey(const TagContentsRequest &request) {
   return key;
 }
 
-// Whether node's last child is open (on the path from the current node up).
-bool lastChildOpen(const KZNodeClass &node, const std::unordered_set<const KZNodeClass *> &open) {
+// The open elements: the root and the chain from it down to the current node, by depth (the root at 0).
+class OpenPath {
+public:
+  explicit OpenPath(const StructureStore &structure) : structure_(structure) {
+    for (const KZNodeClass *node = structure.currentNode; node && node != &structure; node = node->parent)
+      path_.push_back(node);
+    path_.push_back(&structure);
+    std::reverse(path_.begin(), path_.end());
+  }
+  bool isOpen(const KZNodeClass *node) const {
+    const auto depth = static_cast<size_t>(structure_.depthOf(node));
+    return depth < path_.size() && path_[depth] == node;
+  }
+
+private:
+  const StructureStore &structure_;
+  std::vector<const KZNodeClass *> path_;
+};
+
+// Whether node's last child is open.
+bool lastChildOpen(const KZNodeClass &node, const OpenPath &open) {
   const uint64_t count = node.childCount();
-  return count > 0 && open.count(node.childAt(count - 1)) > 0;
+  return count > 0 && open.isOpen(node.childAt(count - 1));
 }
 
 // Queues the children of node that are not yet walked (in document order: the last pushed first) and notes them as
 // walked, all but an open last child.
 void queueNewChildren(const KZNodeClass &node, ScanState &state, std::vector<const KZNodeClass *> &stack,
-                      const std::unordered_set<const KZNodeClass *> &open) {
+                      const OpenPath &open) {
   const uint64_t count = node.childCount();
   for (uint64_t i = count; i > state.descended; --i)
     if (const KZNodeClass *child = node.childAt(i - 1)) stack.push_back(child);
@@ -318,9 +337,7 @@ void walkTree(InterpreterW &in, StructureStore &structure, TagContentsRequest &r
     engine.contentModelProgress = {new ContentModelProgress, &freeContentModelProgress};
   RequestProgress &progress = engine.contentModelProgress->byRequest[requestKey(request)];
   request.result = progress.result;
-  std::unordered_set<const KZNodeClass *> open;
-  for (const KZNodeClass *node = structure.currentNode; node; node = node->parent) open.insert(node);
-  open.insert(&structure);
+  const OpenPath open(structure);
   std::vector<const KZNodeClass *> stack{&structure};
   while (!stack.empty()) {
     const KZNodeClass *node = stack.back();
@@ -333,7 +350,7 @@ void walkTree(InterpreterW &in, StructureStore &structure, TagContentsRequest &r
     ScanState state = kept != progress.nodes.end() ? kept->second : ScanState{};
     if (checked) check.examine(*node, state);
     queueNewChildren(*node, state, stack, open);
-    if (open.count(node))
+    if (open.isOpen(node))
       progress.nodes[node] = state;
     else if (kept != progress.nodes.end())
       progress.nodes.erase(kept);
