@@ -11,10 +11,7 @@
 // from every end tag of a large document stays linear in the document's size.
 #include <cstdint>
 #include <functional>
-#include <memory>
-#include <string>
 #include <string_view>
-#include <unordered_map>
 
 #include "base/str_store.h"
 #include "base/string_array.h"
@@ -68,8 +65,8 @@ struct TagContentsRequest {
 struct ContentModelProgress;
 void freeContentModelProgress(ContentModelProgress *progress);
 
-// Rule type 1 on one node: examines node when it is an element of the request's name and, with walk (the whole-tree
-// form), every node below it. Nothing without a node or a name list. The request's result is left as the answer.
+// Rule type 1 on one node: examines node's children when it is an element of the request's name (without descending).
+// Nothing without a node or a name list. The request's result is left as the answer.
 void checkContentModel(InterpreterW &in, KZNodeClass *node, TagContentsRequest &request);
 // Rule type 1 as checkTagContents runs it: the last child of the current node (flag 0x8) or the whole tree.
 int32_t runContentModel(InterpreterW &in, TagContentsRequest &request);

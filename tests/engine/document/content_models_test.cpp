@@ -72,6 +72,16 @@ TEST_F(ContentModels, ListOfOneChildNameOnTheClosedElement) {
   EXPECT_EQ(out.messages[1].column, 17);
 }
 
+TEST_F(ContentModels, TheSameListOverTheWholeTree) {
+  const Outcome out = run("ul", "checkTagContents(1, 1, 5, \"ul\", \"li\")", u"<ul><li>a</li>x<p>b</p></ul>");
+  EXPECT_EQ(out.answer, u"1");
+  EXPECT_EQ(texts(out.messages),
+            (std::vector<std::u16string>{
+                u"Text is not valid here. The <ul> element must contain only <li> child elements.",
+                u"The <p> element is not valid here (as a child of the <ul> element). The <ul> element must contain "
+                u"only <li> child elements."}));
+}
+
 TEST_F(ContentModels, WholeTreeChecksEveryElementOnceAndAnswersOne) {
   // Called at both end tags: each list is reported once, not again by the second call.
   const Outcome out = run("ul", "checkTagContents(1, 1, 5, \"ul\", \"li\")",
@@ -217,6 +227,9 @@ TEST_F(ContentModels, SpecialContentRules) {
        u"<figure><figcaption>f</figcaption><table><caption>c</caption></table><table></table></figure>", u"1", {}},
       {"header", "checkTagContents(14, 1)", u"<header><article><h1>a</h1></article></header>", u"0", {}},
       {"header", "checkTagContents(14, 1)", u"<header><article><h1>a</h1></article><h1>b</h1></header>", u"1", {}},
+      // A skipped article that is the last of its parent does not end the search.
+      {"header", "checkTagContents(14, 1)",
+       u"<header><div><article><h1>a</h1></article></div><h1>b</h1></header>", u"1", {}},
       {"p", "checkTagContents(15, 1)", u"<p><span><video></video></span></p>", u"0",
        {u"The <video> element cannot be used here because media element descendants are not allowed in <p> "
         u"elements (<p> was started in line 1)."}},
