@@ -9,8 +9,6 @@
 #include "base/kz_node.h"
 #include "base/location.h"
 #include "base/str_store.h"
-#include "engine/api/engine_globals.h"
-#include "engine/api/engine_lifecycle.h"
 #include "engine/core/message_sink.h"
 #include "engine/core/val_engine.h"
 #include "engine/document/call_frame.h"
@@ -485,9 +483,8 @@ void appendStartedInNote(StrStore &out, const KZNodeClass &element) {
   out.appendInt64(where.line).appendChar(u')');
 }
 
-int32_t numberedWhenEnabled(const InterpreterW &, int32_t msgid) {
-  const EngineGlobals *globals = engineGlobals();
-  return globals && (globals->engineFlags.load() & EngineGlobals::messageNumbers) ? msgid : -1;
+int32_t numberedWhenEnabled(const InterpreterW &in, int32_t msgid) {
+  return in.engine ? in.engine->engineMessageId(msgid) : -1;
 }
 
 // --- the dispatcher -----------------------------------------------------------------------------------------------
