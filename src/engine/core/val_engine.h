@@ -45,6 +45,10 @@ class SymbolValueStore;
 class TagStore;
 class VarStore;
 
+namespace content_models {
+struct ContentModelProgress; // engine/document/content_models.h
+}
+
 // A document queued by a run for a validation of its own (a data: address, a srcdoc text); nested_document.h.
 struct NestedDocument;
 
@@ -274,6 +278,10 @@ public:
   // (end of the value strings members)
 
   // --- Document builtins: content models, special and element content rules ---
+  // How far the whole-tree content model checks of the run have come (engine/document/content_models.h); made by the
+  // first such check, freed through the document area.
+  std::unique_ptr<content_models::ContentModelProgress, void (*)(content_models::ContentModelProgress *)>
+      contentModelProgress{nullptr, nullptr};
   // (end of the content models members)
 
   // --- Document builtins: tag location and usage, tree queries, ranges, run control ---

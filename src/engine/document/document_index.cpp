@@ -10,6 +10,7 @@
 #include "engine/document/builtins_job.h"
 #include "engine/document/builtins_links.h"
 #include "engine/document/builtins_nested.h"
+#include "engine/document/content_models.h"
 #include "engine/document/document_builtins.h"
 #include "engine/document/string_conversions.h"
 #include "engine/document/value_strings.h"
@@ -42,6 +43,7 @@ enum class Family : uint8_t {
   // value strings, checkString, string conversions and font names: begin
   // value strings ...: end
   // content models, special and element content rules: begin
+  contentModels, // builtins_content_models.cpp (the rules: content_rules.cpp, element_content_rules.cpp)
   // content models ...: end
   // tag location and usage, tree queries, ranges, run control, obsolete element advice: begin
   // tag location ...: end
@@ -232,6 +234,7 @@ constexpr Row rows[] = {
     // (end of value strings)
 
     // --- content models, special and element content rules ---
+    {kw_checkTagContents, Family::contentModels, &checkTagContents},
 
     // (end of content models)
 
