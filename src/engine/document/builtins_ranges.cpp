@@ -85,8 +85,9 @@ void reportRange(InterpreterW &in, const StrStore &container, const StrStore &tr
       text.appendStore(tried);
     }
   } else if (alternatives == 0) {
-    text.appendText(u"Text is not valid here because the <").appendStore(container).appendText(
-        u"> element cannot contain text.");
+    text.appendText(u"Text is not valid here because the <")
+        .appendStore(container)
+        .appendText(u"> element cannot contain text.");
   } else {
     text.appendText(u"Text is not valid here. Because the text is contained in ");
     appendArticleAndName(text, container).appendText(u" element, it must also be contained in ");

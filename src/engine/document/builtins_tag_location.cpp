@@ -233,26 +233,37 @@ private:
     int32_t type = MsgRecord::typeError;
     if (required_ == 0 && (flags_ & tag_location::usedWantElement)) {
       type = MsgRecord::typeWarning;
-      text.appendText(u"An element should be used in this <").appendStore(m).appendText(
-          u"> section. Consider deleting this section if it isn't going to contain any elements.");
+      text.appendText(u"An element should be used in this <")
+          .appendStore(m)
+          .appendText(u"> section. Consider deleting this section if it isn't going to contain any elements.");
     } else if (required_ == 0) {
       if (engineForm)
-        text.appendText(u"One or more elements have been used in this <").appendStore(m).appendText(
-            u"> tag. This tag cannot contain any elements.");
+        text.appendText(u"One or more elements have been used in this <")
+            .appendStore(m)
+            .appendText(u"> tag. This tag cannot contain any elements.");
       else
-        text.appendText(u"One or more elements are contained in this <").appendStore(m).appendText(
-            u"> element. This element cannot contain any elements.");
+        text.appendText(u"One or more elements are contained in this <")
+            .appendStore(m)
+            .appendText(u"> element. This element cannot contain any elements.");
     } else if (required_ == 1) {
       if (engineForm)
-        text.appendText(u"The <").appendStore(m).appendText(u"> element must contain at least one ").appendStore(
-            missing).appendText(u" element.");
+        text.appendText(u"The <")
+            .appendStore(m)
+            .appendText(u"> element must contain at least one ")
+            .appendStore(missing)
+            .appendText(u" element.");
       else
-        text.appendText(u"The ").appendStore(missing).appendText(u" element must be used at least once in this <")
+        text.appendText(u"The ")
+            .appendStore(missing)
+            .appendText(u" element must be used at least once in this <")
             .appendStore(m)
             .appendText(u"> section.");
     } else {
-      text.appendText(u"The following elements must be used at least once in this <").appendStore(m).appendText(
-          u"> section: ").appendStore(missing).appendChar(u'.');
+      text.appendText(u"The following elements must be used at least once in this <")
+          .appendStore(m)
+          .appendText(u"> section: ")
+          .appendStore(missing)
+          .appendChar(u'.');
     }
     MsgStore *store = in_.engine ? in_.engine->messages() : nullptr;
     if (!store) return;
@@ -350,14 +361,16 @@ bool checkTagLocation(InterpreterW &in, VarStore &result, KZProgramStore &cursor
     return cursor.expectRightParenthesis(suffix);
   });
   if (!read) return true;
-  result.setInteger(document_frame::withId(document_ids::wrapCheckTagLocation, [&] { return tagLocation(in, type, flags); }));
+  result.setInteger(
+      document_frame::withId(document_ids::wrapCheckTagLocation, [&] { return tagLocation(in, type, flags); }));
   return true;
 }
 
 bool checkTagUsed(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &) {
   result.setInteger(0);
   if (document_frame::held(in) || !in.checkProgramType(maskTagUsed, u"checkTagUsed()")) return true;
-  result.setInteger(document_frame::withId(document_ids::wrapCheckTagUsed, [&] { return checkTagUsedCall(in, cursor); }));
+  result.setInteger(
+      document_frame::withId(document_ids::wrapCheckTagUsed, [&] { return checkTagUsedCall(in, cursor); }));
   return true;
 }
 

@@ -65,15 +65,15 @@ namespace tag_location {
 
 // Flags of checkTagUsed (the builtin's and the engine form's).
 enum checkTagUsedFlags_t : uint32_t {
-  usedReport = 0x1,        // report a failure
-  usedClosedElement = 0x2, // the section is the element whose end tag is being processed (no section name)
-  usedNotSelf = 0x4,       // the current structure node does not count as found
-  usedOneExcluded = 0x8,   // one excluded name (without a count)
+  usedReport = 0x1,         // report a failure
+  usedClosedElement = 0x2,  // the section is the element whose end tag is being processed (no section name)
+  usedNotSelf = 0x4,        // the current structure node does not count as found
+  usedOneExcluded = 0x8,    // one excluded name (without a count)
   usedExcludedCount = 0x10, // a count of excluded names
-  usedWantElement = 0x20,  // without required names: an element should be there (its absence is the failure)
-  usedPrefix = 0x40,       // a message prefix
-  usedFoundName = 0x80,    // set the variable "checktagusedtagname" to the found element's name
-  usedOpenLine = 0x200,    // set the variable "checktagusedopenlinenum" to the line of the section's name
+  usedWantElement = 0x20,   // without required names: an element should be there (its absence is the failure)
+  usedPrefix = 0x40,        // a message prefix
+  usedFoundName = 0x80,     // set the variable "checktagusedtagname" to the found element's name
+  usedOpenLine = 0x200,     // set the variable "checktagusedopenlinenum" to the line of the section's name
 };
 
 // The engine form of checkTagUsed for the built-in checks: flags as above, count the number of excluded names, the

@@ -23,7 +23,9 @@ bool isElementNamed(const KZNodeClass *node, std::u16string_view name) {
   return node && node->isElement && markup::equalsNoCase(node->elementNameView(), name);
 }
 
-KZNodeClass *parentNode(const InterpreterW &in) { return current_element::parentElement(in.engine, in.programTypeMask); }
+KZNodeClass *parentNode(const InterpreterW &in) {
+  return current_element::parentElement(in.engine, in.programTypeMask);
+}
 
 KZNodeClass *currentOrParentOfAdded(const InterpreterW &in) {
   const StructureStore *structure = structureOf(in);
@@ -112,8 +114,8 @@ KZNodeClass *ownNode(const InterpreterW &in) {
 }
 
 // Reads "n [, flags] )" after the removed '(' of an integer builtin (or takes the attached literal, flags 0).
-bool readNumberAndFlags(InterpreterW &in, KZProgramStore &cursor, const ProgramToken &keyword,
-                        const char16_t *suffix, int64_t &n, int64_t &flags) {
+bool readNumberAndFlags(InterpreterW &in, KZProgramStore &cursor, const ProgramToken &keyword, const char16_t *suffix,
+                        int64_t &n, int64_t &flags) {
   flags = 0;
   if ((keyword.tokenFlags & ProgramToken::intArg) && keyword.subToken) {
     n = keyword.subToken->value;
@@ -164,13 +166,12 @@ bool hasDescendantElement(InterpreterW &in, VarStore &result, KZProgramStore &cu
 }
 
 bool hasSiblingElement(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &keyword) {
-  return integerBuiltin(in, result, maskStartTagAtts, u"hasSiblingElement()", document_ids::wrapHasSiblingElement,
-                        [&] {
-                          const KZNodeClass *own = ownNode(in);
-                          const KZNodeClass *parent = own ? own->parent : nullptr;
-                          return nameListValue(in, cursor, keyword, u" for hasSiblingElement()",
-                                               [&](const StrStore &name) { return childPosition(parent, name.view()); });
-                        });
+  return integerBuiltin(in, result, maskStartTagAtts, u"hasSiblingElement()", document_ids::wrapHasSiblingElement, [&] {
+    const KZNodeClass *own = ownNode(in);
+    const KZNodeClass *parent = own ? own->parent : nullptr;
+    return nameListValue(in, cursor, keyword, u" for hasSiblingElement()",
+                         [&](const StrStore &name) { return childPosition(parent, name.view()); });
+  });
 }
 
 bool isChildOf(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &keyword) {
@@ -191,29 +192,27 @@ bool isDescendantOf(InterpreterW &in, VarStore &result, KZProgramStore &cursor, 
 }
 
 bool isNChildTag(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &keyword) {
-  return integerBuiltin(in, result, maskStartTagAtts, u"isNChildTag()", document_ids::wrapIsNChildTag,
-                        [&]() -> int64_t {
-                          int64_t n = 0, flags = 0;
-                          if (!readNumberAndFlags(in, cursor, keyword, u" for isNChildTag()", n, flags)) return 0;
-                          const StructureStore *structure = structureOf(in);
-                          const KZNodeClass *parent = structure ? structure->currentNode : nullptr;
-                          if (parent && parent->childCount() == 0) parent = parent->parent;
-                          if (!parent || n <= 0) return 0;
-                          int64_t counted = 0;
-                          const uint64_t count = parent->childCount();
-                          for (uint64_t i = 0; i < count; ++i) {
-                            const KZNodeClass *child = parent->childAt(i);
-                            if (!child) continue;
-                            bool counts = child->isElement != 0;
-                            if (!counts && (flags & 1)) counts = child->kind != KZNodeClass::kindElement &&
-                                                                 child->hasTextContent(0);
-                            if (counts && (flags & 2) && (isElementNamed(child, u"script") ||
-                                                          isElementNamed(child, u"template")))
-                              counts = false;
-                            if (counts && ++counted == n) return child == structure->lastNode ? n : 0;
-                          }
-                          return 0;
-                        });
+  return integerBuiltin(
+      in, result, maskStartTagAtts, u"isNChildTag()", document_ids::wrapIsNChildTag, [&]() -> int64_t {
+        int64_t n = 0, flags = 0;
+        if (!readNumberAndFlags(in, cursor, keyword, u" for isNChildTag()", n, flags)) return 0;
+        const StructureStore *structure = structureOf(in);
+        const KZNodeClass *parent = structure ? structure->currentNode : nullptr;
+        if (parent && parent->childCount() == 0) parent = parent->parent;
+        if (!parent || n <= 0) return 0;
+        int64_t counted = 0;
+        const uint64_t count = parent->childCount();
+        for (uint64_t i = 0; i < count; ++i) {
+          const KZNodeClass *child = parent->childAt(i);
+          if (!child) continue;
+          bool counts = child->isElement != 0;
+          if (!counts && (flags & 1)) counts = child->kind != KZNodeClass::kindElement && child->hasTextContent(0);
+          if (counts && (flags & 2) && (isElementNamed(child, u"script") || isElementNamed(child, u"template")))
+            counts = false;
+          if (counts && ++counted == n) return child == structure->lastNode ? n : 0;
+        }
+        return 0;
+      });
 }
 
 bool getNumChildElements(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &) {
@@ -235,8 +234,8 @@ bool getNumAncestorElements(InterpreterW &in, VarStore &result, KZProgramStore &
     if (!readOptionalInteger(in, cursor, u" for getNumAncestorElements()", flags)) return 0;
     const StructureStore *structure = structureOf(in);
     const KZNodeClass *node = (in.programTypeMask & programEndTag) ? completedElement(in)
-                              : structure                         ? structure->currentNode
-                                                                  : nullptr;
+                              : structure                          ? structure->currentNode
+                                                                   : nullptr;
     if (!node || node == structure) return 0;
     constexpr uint32_t leaveOutImplied = 1, leaveOutRoot = 2;
     return node->getDepth(leaveOutRoot | ((flags & 1) ? leaveOutImplied : 0));
@@ -262,25 +261,22 @@ bool getCurrentNodePath(InterpreterW &in, VarStore &result, KZProgramStore &curs
 }
 
 bool endCurrentElement(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &) {
-  return integerBuiltin(in, result, maskTreeChange, u"endCurrentElement()", nullptr,
-                        [&]() -> int64_t {
-                          static constexpr const char16_t *suffix = u" for endCurrentElement()";
-                          if (!document_frame::expectLeftParenthesis(cursor, suffix) ||
-                              !cursor.expectRightParenthesis(suffix))
-                            return 0;
-                          StructureStore *structure = structureOf(in);
-                          const KZNodeClass *element = structure ? structure->currentNode : nullptr;
-                          if (!element || element == structure) return 0;
-                          constexpr uint32_t byStartTag = 1, byEndTag = 2;
-                          const uint32_t kind = (in.programTypeMask & programStartTag) ? byStartTag
-                                                : (in.programTypeMask & programEndTag) ? byEndTag
-                                                                                        : 0;
-                          const TagDisArray &parts = in.engine->currentToken->tagParts;
-                          const TagDis *part0 = parts.partCount > 0 ? parts.part(0) : nullptr;
-                          markup::closeImpliedElement(*in.engine, part0 ? &part0->name : nullptr, kind);
-                          structure = structureOf(in);
-                          return structure && structure->currentNode != element ? 1 : 0;
-                        });
+  return integerBuiltin(in, result, maskTreeChange, u"endCurrentElement()", nullptr, [&]() -> int64_t {
+    static constexpr const char16_t *suffix = u" for endCurrentElement()";
+    if (!document_frame::expectLeftParenthesis(cursor, suffix) || !cursor.expectRightParenthesis(suffix)) return 0;
+    StructureStore *structure = structureOf(in);
+    const KZNodeClass *element = structure ? structure->currentNode : nullptr;
+    if (!element || element == structure) return 0;
+    constexpr uint32_t byStartTag = 1, byEndTag = 2;
+    const uint32_t kind = (in.programTypeMask & programStartTag) ? byStartTag
+                          : (in.programTypeMask & programEndTag) ? byEndTag
+                                                                 : 0;
+    const TagDisArray &parts = in.engine->currentToken->tagParts;
+    const TagDis *part0 = parts.partCount > 0 ? parts.part(0) : nullptr;
+    markup::closeImpliedElement(*in.engine, part0 ? &part0->name : nullptr, kind);
+    structure = structureOf(in);
+    return structure && structure->currentNode != element ? 1 : 0;
+  });
 }
 
 bool setClosed(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &) {

@@ -24,7 +24,7 @@ struct Row {
   const char16_t *visit;    // the address of a "Visit ... for more information." note, or null
   int32_t msgid;            // 0: none
   Part part;
-  bool removedElement;      // only with adviceRemovedElements
+  bool removedElement; // only with adviceRemovedElements
 };
 
 constexpr const char16_t *useCss = u"Use CSS instead.";
@@ -49,9 +49,8 @@ constexpr Row rows[] = {
      u"text in blocks, use \"text-align: center\".",
      nullptr, document_ids::idAdviceCenter, Part::alwaysPlusExtendedWord, false},
     {u"dir", u"Use <ul> instead.", nullptr, nullptr, 0, Part::always, false},
-    {u"font", nullptr,
-     u"Use CSS properties instead (like \"color\", \"font\", \"font-family\", \"font-size\", etc.).", nullptr, 0,
-     Part::extendedOnly, false},
+    {u"font", nullptr, u"Use CSS properties instead (like \"color\", \"font\", \"font-family\", \"font-size\", etc.).",
+     nullptr, 0, Part::extendedOnly, false},
     {u"frame", framesAdvice, nullptr, nullptr, 0, Part::always, false},
     {u"frameset", framesAdvice, nullptr, nullptr, 0, Part::always, false},
     {u"noframes", framesAdvice, nullptr, nullptr, 0, Part::always, false},
@@ -62,11 +61,11 @@ constexpr Row rows[] = {
     {u"keygen", u"This element was removed in HTML5 and has limited or no support.", nullptr,
      u"https://html.whatwg.org/multipage/obsolete.html#keygen", document_ids::idAdviceKeygen, Part::always, true},
     {u"listing", u"Use <pre> and <code> instead.", nullptr, nullptr, 0, Part::always, false},
-    {u"menuitem", u"To implement a custom context menu, use script to handle the contextmenu event.", nullptr,
-     nullptr, document_ids::idAdviceMenuitemHtml5, Part::always, true},
+    {u"menuitem", u"To implement a custom context menu, use script to handle the contextmenu event.", nullptr, nullptr,
+     document_ids::idAdviceMenuitemHtml5, Part::always, true},
     {u"marquee", nullptr, nullptr, nullptr, document_ids::idAdviceMarquee, Part::always, false},
-    {u"multicol", useCss, nullptr, u"https://developer.mozilla.org/docs/Web/CSS/CSS_multicol_layout", 0,
-     Part::always, false},
+    {u"multicol", useCss, nullptr, u"https://developer.mozilla.org/docs/Web/CSS/CSS_multicol_layout", 0, Part::always,
+     false},
     {u"noembed", u"Use <object> instead of <embed> when fallback is necessary.", nullptr, nullptr, 0, Part::always,
      false},
     {u"nextid", u"Use GUIDs instead.", nullptr, nullptr, 0, Part::always, false},
@@ -89,9 +88,8 @@ constexpr Row rows[] = {
      u"CSS instead.",
      nullptr, nullptr, 0, Part::always, false},
     {u"u", u"Use CSS instead, like \"text-decoration: underline\".", nullptr, nullptr, 0, Part::always, false},
-    {u"xmp",
-     u"Use <pre> and <code> instead (and don't forget to escape '<' with \"&lt;\" and '&' with \"&amp;\").", nullptr,
-     nullptr, 0, Part::always, false},
+    {u"xmp", u"Use <pre> and <code> instead (and don't forget to escape '<' with \"&lt;\" and '&' with \"&amp;\").",
+     nullptr, nullptr, 0, Part::always, false},
 };
 
 const Row *findRow(std::u16string_view name) {

@@ -24,9 +24,9 @@ bool continuesName(char16_t c) { return startsName(c) || isDigit(c); }
 
 // Words after which a '/' begins a value (a regular expression), although they are names.
 bool isOperatorWord(std::u16string_view word) {
-  static constexpr std::u16string_view words[] = {u"return", u"typeof", u"case",   u"do",    u"else",
-                                                  u"in",     u"instanceof", u"new", u"delete", u"void",
-                                                  u"throw",  u"yield", u"await"};
+  static constexpr std::u16string_view words[] = {u"return", u"typeof",     u"case", u"do",     u"else",
+                                                  u"in",     u"instanceof", u"new",  u"delete", u"void",
+                                                  u"throw",  u"yield",      u"await"};
   for (std::u16string_view w : words)
     if (w == word) return true;
   return false;
@@ -83,9 +83,12 @@ bool ScriptSyntaxChecker::readRegularExpression() {
       i += 2;
       continue;
     }
-    if (c == u'[') inClass = true;
-    else if (c == u']') inClass = false;
-    else if (c == u'/' && !inClass) break;
+    if (c == u'[')
+      inClass = true;
+    else if (c == u']')
+      inClass = false;
+    else if (c == u'/' && !inClass)
+      break;
     ++i;
   }
   ++i;
@@ -94,7 +97,9 @@ bool ScriptSyntaxChecker::readRegularExpression() {
   return true;
 }
 
-bool ScriptSyntaxChecker::slashStartsValue() const { return !valueEnded_; }
+bool ScriptSyntaxChecker::slashStartsValue() const {
+  return !valueEnded_ || (!lastName_.empty() && isOperatorWord(lastName_));
+}
 
 void ScriptSyntaxChecker::readNumber() {
   size_t i = position_;
@@ -104,9 +109,12 @@ void ScriptSyntaxChecker::readNumber() {
     size_t digits = 0, dots = 0;
     for (; i < text_.size(); ++i) {
       const char16_t c = text_[i];
-      if (isDigit(c) || isHexLetter(c)) ++digits;
-      else if (c == u'.') ++dots;
-      else break;
+      if (isDigit(c) || isHexLetter(c))
+        ++digits;
+      else if (c == u'.')
+        ++dots;
+      else
+        break;
     }
     if (digits == 0 || dots > 0) tokenFlags_ |= badNumber;
     tokenLength_ = i - position_;
@@ -161,7 +169,8 @@ bool ScriptSyntaxChecker::nextToken() {
     size_t i = position_ + 1;
     while (i < text_.size() && continuesName(text_[i])) ++i;
     tokenLength_ = i - position_;
-    endsValue = !isOperatorWord(text_.substr(position_, tokenLength_));
+    endsValue = true;
+    lastName_ = text_.substr(position_, tokenLength_); // a '/' after it asks whether the name is an operator word
   } else if (c == u'%' || c == u'*') {
     tokenLength_ = next == u'=' ? 2 : 1;
   } else if (c == u'&' || c == u'|') {
@@ -213,6 +222,7 @@ bool ScriptSyntaxChecker::nextToken() {
     if (c == u'}' && braceDepth_ > 0) --braceDepth_;
     endsValue = c == u')' || c == u']' || c == u'}';
   }
+  if (!startsName(c)) lastName_ = {};
   valueEnded_ = endsValue;
   return true;
 }

@@ -64,6 +64,7 @@ private:
   uint32_t tokenFlags_ = 0;
   // What the last token was, for the '/' that may open a regular expression: whether a value ended with it.
   bool valueEnded_ = false;
+  std::u16string_view lastName_; // the last token when it is a name
   // Open "${" parts of template texts: a '}' at this curly-brace depth resumes the template text.
   static constexpr int maxTemplateDepth = 32;
   int32_t templateBraceDepth_[maxTemplateDepth] = {};

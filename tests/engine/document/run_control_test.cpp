@@ -104,7 +104,12 @@ TEST_F(RunControl, RunProgramRunsItsNumbersInOrder) {
     checks.ran.clear();
     run(c.program);
     EXPECT_EQ(checks.ran, c.ran) << utf8(c.program);
-    if (c.ran.empty() || c.ran.back() != 5) EXPECT_EQ(integer(u"r"), c.result) << utf8(c.program);
+    if (!c.ran.empty() && c.ran.back() == 5) {
+      EXPECT_EQ(errorCode(), 77) << utf8(c.program); // program 5's error ends the program
+    } else {
+      EXPECT_EQ(errorCode(), 0) << errorText();
+      EXPECT_EQ(integer(u"r"), c.result) << utf8(c.program);
+    }
   }
   EXPECT_TRUE(boxes.empty());
 }
@@ -170,10 +175,14 @@ TEST_F(RunControl, ObsoleteElementAdvice) {
       {u"acronym", 0, doctype::notYetClassified, -1, "Use <abbr> instead.", -1},
       {u"big", 0, doctype::notYetClassified, -1, "", -1},
       {u"font", 0, doctype::notYetClassified, -1, "", -1},
-      {u"menuitem", 1, doctype::html40, -1, "To implement a custom context menu, use script to handle the contextmenu "
-                                            "event.", 2020020502},
-      {u"menuitem", 1, doctype::html5, -1, "To implement a custom context menu, use script to handle the contextmenu "
-                                           "event.", 2019061404},
+      {u"menuitem", 1, doctype::html40, -1,
+       "To implement a custom context menu, use script to handle the contextmenu "
+       "event.",
+       2020020502},
+      {u"menuitem", 1, doctype::html5, -1,
+       "To implement a custom context menu, use script to handle the contextmenu "
+       "event.",
+       2019061404},
       {u"menuitem", 0, doctype::html5, -1, "", -1},
       {u"keygen", 0, doctype::html5, -1, "", -1},
       {u"keygen", 1, doctype::html5, -1, "This element was removed in HTML5 and has limited or no support.",

@@ -42,7 +42,9 @@ protected:
     }
     return out;
   }
-  bool said(std::u16string_view text) const { return markuptest::hasMessage(last, {-1, -1, -1, -1, -1, std::u16string(text)}); }
+  bool said(std::u16string_view text) const {
+    return markuptest::hasMessage(last, {-1, -1, -1, -1, -1, std::u16string(text)});
+  }
 
   std::vector<Msg> last;
 };
@@ -74,8 +76,9 @@ TEST_F(TagLocation, CheckTagLocationOfTheFirstContentAndBeforeFlowContent) {
 }
 
 TEST_F(TagLocation, CheckTagLocationOfAncestors) {
-  useFunctions("function onStartTag_b() {\n  Message(1, 32, \"R:\" + checkTagLocation(2) + \" \" + checkTagLocation(4) + "
-               "\" \" + checkTagLocation(5) + \" \" + checkTagLocation(6) + \" \" + checkTagLocation(9));\n}");
+  useFunctions(
+      "function onStartTag_b() {\n  Message(1, 32, \"R:\" + checkTagLocation(2) + \" \" + checkTagLocation(4) + "
+      "\" \" + checkTagLocation(5) + \" \" + checkTagLocation(6) + \" \" + checkTagLocation(9));\n}");
   struct Case {
     const char16_t *document;
     const char *expected; // types 2, 4, 5, 6 and 9
@@ -125,13 +128,15 @@ TEST_F(TagLocation, CheckTagUsedWithoutRequiredNames) {
                "function onStartValidation() {\n  $flags = 0x23;\n}\n"
                "function onStartTag_p() {\n  $flags = 3;\n}");
   EXPECT_EQ(results(u"<noscript></noscript>"), "1");
-  EXPECT_TRUE(markuptest::hasMessage(last, {2, -1, -1, -1, -1, u"An element should be used in this <noscript> section. "
-                                                                 u"Consider deleting this section if it isn't going to "
-                                                                 u"contain any elements."}))
+  EXPECT_TRUE(markuptest::hasMessage(last, {2, -1, -1, -1, -1,
+                                            u"An element should be used in this <noscript> section. "
+                                            u"Consider deleting this section if it isn't going to "
+                                            u"contain any elements."}))
       << markuptest::describe(last);
   EXPECT_EQ(results(u"<p><noscript><b>x</b></noscript>"), "2");
-  EXPECT_TRUE(markuptest::hasMessage(last, {1, -1, -1, -1, -1, u"One or more elements are contained in this <noscript> "
-                                                                 u"element. This element cannot contain any elements."}))
+  EXPECT_TRUE(markuptest::hasMessage(last, {1, -1, -1, -1, -1,
+                                            u"One or more elements are contained in this <noscript> "
+                                            u"element. This element cannot contain any elements."}))
       << markuptest::describe(last);
 }
 
@@ -155,14 +160,17 @@ TEST_F(TagLocation, CheckTagTellsInteractiveContent) {
 }
 
 TEST_F(TagLocation, ChildrenSiblingsAndCountsOfTheCompletedElement) {
-  useFunctions("function onEndTag_table() {\n  Message(1, 32, \"R:\" + hasChildElement(\"thead\", \"tbody\") + \" \" + "
-               "hasChildElement(\"tr\") + \" \" + hasDescendantElement(\"TD\") + \" \" + getNumChildElements(\"tbody\") "
-               "+ \" \" + getNumAncestorElements(0));\n}\n"
-               "function onStartTag_td() {\n  Message(1, 32, \"R:\" + hasSiblingElement(\"th\", \"td\") + \" \" + "
-               "isChildOf(\"tbody\", \"tr\") + \" \" + isDescendantOf(\"table\") + isDescendantOf(\"ul\") + \" \" + "
-               "getNumAncestorElements(0));\n}");
-  EXPECT_EQ(results(u"<div><table>\n  <caption>c</caption>\n  <tbody><tr><td>x</td></tr></tbody><tbody></tbody></table></div>"),
-            "1 1 10 4|4 0 1 2 1");
+  useFunctions(
+      "function onEndTag_table() {\n  Message(1, 32, \"R:\" + hasChildElement(\"thead\", \"tbody\") + \" \" + "
+      "hasChildElement(\"tr\") + \" \" + hasDescendantElement(\"TD\") + \" \" + getNumChildElements(\"tbody\") "
+      "+ \" \" + getNumAncestorElements(0));\n}\n"
+      "function onStartTag_td() {\n  Message(1, 32, \"R:\" + hasSiblingElement(\"th\", \"td\") + \" \" + "
+      "isChildOf(\"tbody\", \"tr\") + \" \" + isDescendantOf(\"table\") + isDescendantOf(\"ul\") + \" \" + "
+      "getNumAncestorElements(0));\n}");
+  EXPECT_EQ(
+      results(
+          u"<div><table>\n  <caption>c</caption>\n  <tbody><tr><td>x</td></tr></tbody><tbody></tbody></table></div>"),
+      "1 1 10 4|4 0 1 2 1");
 }
 
 TEST_F(TagLocation, ChildPositionsAndPaths) {
@@ -174,8 +182,9 @@ TEST_F(TagLocation, ChildPositionsAndPaths) {
   EXPECT_EQ(results(u"<ul><script>x</script><li>a</li></ul>"), "1 0 0 /ul[1]/li[1]");
   EXPECT_EQ(results(u"<ul>x<li>a</li><li>b</li></ul>"), "1 1 2 /ul[1]/li[1]|0 0 0 /ul[1]/li[2]");
   // In the end tag of b the current node is the element around it.
-  EXPECT_EQ(results(u"<html><body><div></div><div><b>x</b></div><div><div><b>y</b></div></div></body></html>"),
-            "/html[1]/body[1]/div[2] /html[1]/body[1]/div[2]|/html[1]/body[1]/div[3]/div[1] /html[1]/body[1]/div[3]/div[1]");
+  EXPECT_EQ(
+      results(u"<html><body><div></div><div><b>x</b></div><div><div><b>y</b></div></div></body></html>"),
+      "/html[1]/body[1]/div[2] /html[1]/body[1]/div[2]|/html[1]/body[1]/div[3]/div[1] /html[1]/body[1]/div[3]/div[1]");
 }
 
 TEST_F(TagLocation, TheTreeBuiltinsRefuseProgramsWithoutTheirNodes) {
@@ -242,7 +251,9 @@ TEST_F(TagLocation, TextInRanges) {
                "\" \" + checkRange(1, 0, \"ul\", \"li\"));");
   // In a text program the first listed name whose element holds the text; elsewhere (or without flag 2) 0.
   EXPECT_EQ(results(u"<title>x<b>y</b></title>"), "2 0 0|0|2 0 0");
-  EXPECT_EQ(markuptest::countMessages(last, {1, -1, 1, -1, -1, u"Text was found in a <title> section. Text cannot be here."}), 2u)
+  EXPECT_EQ(
+      markuptest::countMessages(last, {1, -1, 1, -1, -1, u"Text was found in a <title> section. Text cannot be here."}),
+      2u)
       << markuptest::describe(last);
   EXPECT_EQ(results(u"<ul>x</ul>"), "0 0 1");
   EXPECT_TRUE(said(u"Text is not valid here. Because the text is contained in an <ul> element, it must also be "
@@ -251,20 +262,22 @@ TEST_F(TagLocation, TextInRanges) {
 }
 
 TEST_F(TagLocation, AbortValidationStopsTheLaterTagsAndTheEndNotes) {
-  useFunctions("function onStartTag_b() {\n  Message(1, 32, \"R:b\");\n  abortValidation();\n}\n"
-               "function onStartTag_i() {\n  Message(1, 32, \"R:i\");\n}");
-  const std::u16string document = u"<i>a</i><nosuchtag>b</nosuchtag><b>c</b><i>d</i><unknownafter>e</unknownafter>";
-  EXPECT_EQ(results(document), "i|b");
-  EXPECT_TRUE(said(u"The <nosuchtag> element is not valid")) << markuptest::describe(last);
-  EXPECT_FALSE(said(u"The <unknownafter> element")) << markuptest::describe(last);
-  // Without the abort the same document reports the later tag and ends with the end-of-document notes.
+  // The div is left open: the end of the document reports it, unless the run was stopped.
+  const std::u16string document =
+      u"<i>a</i><nosuchtag>b</nosuchtag><div><b>c</b><i>d</i><unknownafter>e</unknownafter>";
+  const std::u16string leftOpen = u"The <div> element must have an end tag";
   useFunctions("function onStartTag_b() {\n  Message(1, 32, \"R:b\");\n}\n"
                "function onStartTag_i() {\n  Message(1, 32, \"R:i\");\n}");
-  const size_t full = check(document).size();
   EXPECT_EQ(results(document), "i|b|i");
-  EXPECT_TRUE(said(u"The <unknownafter> element")) << markuptest::describe(last);
-  useFunctions("function onStartTag_b() {\n  abortValidation();\n}");
-  EXPECT_LT(check(document).size() + 2, full);
+  EXPECT_TRUE(said(u"The <unknownafter> element is not valid.")) << markuptest::describe(last);
+  EXPECT_TRUE(said(leftOpen)) << markuptest::describe(last);
+
+  useFunctions("function onStartTag_b() {\n  Message(1, 32, \"R:b\");\n  abortValidation();\n}\n"
+               "function onStartTag_i() {\n  Message(1, 32, \"R:i\");\n}");
+  EXPECT_EQ(results(document), "i|b");
+  EXPECT_TRUE(said(u"The <nosuchtag> element is not valid.")) << markuptest::describe(last); // messages before stay
+  EXPECT_FALSE(said(u"The <unknownafter> element")) << markuptest::describe(last);
+  EXPECT_FALSE(said(leftOpen)) << markuptest::describe(last);
 }
 
 TEST_F(TagLocation, AmpElementsAsTheCurrentParent) {

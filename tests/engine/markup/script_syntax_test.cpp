@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "base/str_store_ex.h"
-#include "engine/markup/engine_messages_fixture.h"
 #include "engine/core/msg_record.h"
 #include "engine/core/msg_store.h"
 #include "engine/core/token_record.h"
 #include "engine/core/val_engine.h"
+#include "engine/markup/engine_messages_fixture.h"
 #include "engine/markup/script_syntax.h"
 #include "engine/rules/interpreter.h"
 #include "platform/text.h"
@@ -36,7 +36,8 @@ protected:
     std::vector<std::string> found;
     for (int64_t i = 1; const MsgRecord *m = store->messageAt(i); ++i) {
       found.push_back(std::to_string(m->msgid));
-      if (withPlaces) found.back() += "@" + std::to_string(m->location.column) + "+" + std::to_string(m->location.length);
+      if (withPlaces)
+        found.back() += "@" + std::to_string(m->location.column) + "+" + std::to_string(m->location.length);
     }
     std::sort(found.begin(), found.end());
     std::string out;
