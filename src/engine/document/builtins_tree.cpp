@@ -266,13 +266,22 @@ bool endCurrentElement(InterpreterW &in, VarStore &result, KZProgramStore &curso
     if (!document_frame::expectLeftParenthesis(cursor, suffix) || !cursor.expectRightParenthesis(suffix)) return 0;
     StructureStore *structure = structureOf(in);
     const KZNodeClass *element = structure ? structure->currentNode : nullptr;
-    if (!element || element == structure) return 0;
+    // The implied end tag runs the element's end-tag programs again: a call from one of them would end the element
+    // (and then the elements around it) again and again, so a call made while one is ending an element ends nothing.
+    if (!element || element == structure || in.engine->endingCurrentElement) return 0;
     constexpr uint32_t byStartTag = 1, byEndTag = 2;
     const uint32_t kind = (in.programTypeMask & programStartTag) ? byStartTag
                           : (in.programTypeMask & programEndTag) ? byEndTag
                                                                  : 0;
     const TagDisArray &parts = in.engine->currentToken->tagParts;
     const TagDis *part0 = parts.partCount > 0 ? parts.part(0) : nullptr;
+    struct Ending {
+      uint8_t &flag;
+      explicit Ending(uint8_t &f) : flag(f) { flag = 1; }
+      ~Ending() { flag = 0; }
+      Ending(const Ending &) = delete;
+      Ending &operator=(const Ending &) = delete;
+    } ending(in.engine->endingCurrentElement);
     markup::closeImpliedElement(*in.engine, part0 ? &part0->name : nullptr, kind);
     structure = structureOf(in);
     return structure && structure->currentNode != element ? 1 : 0;

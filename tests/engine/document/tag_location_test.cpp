@@ -209,12 +209,15 @@ TEST_F(TagLocation, SetTagPropertyMakesTheElementEmptyAndSetClosedChangesNothing
 }
 
 TEST_F(TagLocation, EndCurrentElementBeforeTheEndTagIsClosedOnce) {
-  useFunctions("function onEndTagPre_div() {\n  Message(1, 32, \"R:\" + endCurrentElement());\n}\n"
+  useFunctions("function onEndTagPre_div() {\n  $runs = $runs + 1;\n  Message(1, 32, \"R:\" + $runs + \" \" + "
+               "endCurrentElement());\n}\n"
+               "function onStartValidation() {\n  $runs = 0;\n}\n"
                "function onStartTag_b() {\n  Message(1, 32, \"R:\" + endCurrentElement());\n}\n"
                "function onEndTag_div() {\n  Message(1, 32, \"R:end div\");\n}");
-  // The div is ended by the program of its end tag; the end tag then finds it closed: no internal error. (Its implied
-  // end tag runs the program again, for an element already being ended: that call ends nothing.)
-  EXPECT_EQ(results(u"<div>x</div><p>y</p>"), "0|end div|1");
+  // The program of the end tag ends the div: its implied end tag runs the program again (the second run, where that
+  // call ends nothing) and the div's end-tag program; the end tag then finds the div closed and raises no internal
+  // error.
+  EXPECT_EQ(results(u"<div>x</div><p>y</p>"), "2 0|end div|1 1");
   EXPECT_EQ(markuptest::containing(last, u"tagbeingclosed").size(), 0u) << markuptest::describe(last);
   EXPECT_EQ(markuptest::containing(last, u"xception").size(), 0u) << markuptest::describe(last);
   // In a start tag program the current element is the new one.
