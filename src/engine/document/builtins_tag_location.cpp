@@ -269,9 +269,15 @@ private:
     if (!store) return;
     Location where;
     tagPlace(in_, where);
-    auto *record = new MsgRecord(store);
+    auto record = std::make_unique<MsgRecord>(store);
     record->setMessage(&where, store->nextOrdinal(type), -1, type, text.c_str(), -1);
-    store->add_TakesMessage(&record, nullptr);
+    MsgRecord *handed = record.release();
+    try {
+      store->add_TakesMessage(&handed, nullptr);
+    } catch (...) {
+      delete handed; // still ours when the store failed before taking it
+      throw;
+    }
   }
 
   InterpreterW &in_;
