@@ -285,6 +285,7 @@ public:
   // (end of the content models members)
 
   // --- Document builtins: tag location and usage, tree queries, ranges, run control ---
+  uint8_t endingCurrentElement = 0;       // an endCurrentElement() call is ending an element (calls inside wait)
   // (end of the tag location members)
 
   // --- Markup checks and document builtins: link recording, end-of-document notes, references, addLink ---

@@ -10,6 +10,7 @@
 #include "engine/document/builtins_job.h"
 #include "engine/document/builtins_links.h"
 #include "engine/document/builtins_nested.h"
+#include "engine/document/builtins_tag_location.h"
 #include "engine/document/content_models.h"
 #include "engine/document/document_builtins.h"
 #include "engine/document/string_conversions.h"
@@ -46,6 +47,10 @@ enum class Family : uint8_t {
   contentModels, // builtins_content_models.cpp (the rules: content_rules.cpp, element_content_rules.cpp)
   // content models ...: end
   // tag location and usage, tree queries, ranges, run control, obsolete element advice: begin
+  tagLocation, // builtins_tag_location.cpp
+  tree,        // builtins_tree.cpp
+  ranges,      // builtins_ranges.cpp
+  runControl,  // builtins_run_control.cpp
   // tag location ...: end
   // links: addLink, link kinds and insecure content, the link-check program: begin
   links, // builtins_links.cpp
@@ -239,7 +244,31 @@ constexpr Row rows[] = {
     // (end of content models)
 
     // --- tag location and usage, tree queries, ranges, run control, obsolete element advice ---
+    {kw_checkTag, Family::tagLocation, &checkTag},
+    {kw_checkTagLocation, Family::tagLocation, &checkTagLocation},
+    {kw_checkTagUsed, Family::tagLocation, &checkTagUsed},
 
+    {kw_endCurrentElement, Family::tree, &endCurrentElement},
+    {kw_getCurrentNodePath, Family::tree, &getCurrentNodePath},
+    {kw_getNumAncestorElements, Family::tree, &getNumAncestorElements},
+    {kw_getNumChildElements, Family::tree, &getNumChildElements},
+    {kw_hasChildElement, Family::tree, &hasChildElement},
+    {kw_hasDescendentElement, Family::tree, &hasDescendantElement},
+    {kw_hasSiblingElement, Family::tree, &hasSiblingElement},
+    {kw_isChildOf, Family::tree, &isChildOf},
+    {kw_isDescendentOf, Family::tree, &isDescendantOf},
+    {kw_isNChildTag, Family::tree, &isNChildTag},
+    {kw_setClosed, Family::tree, &setClosed},
+    {kw_setTagProperty, Family::tree, &setTagProperty},
+
+    {kw_checkRange, Family::ranges, &checkRange},
+    {kw_checkRangeEx, Family::ranges, &checkRangeEx},
+    {kw_isInRangeEx, Family::ranges, &isInRangeEx},
+
+    {kw_abortValidation, Family::runControl, &abortValidation},
+    {kw_getTagName, Family::runControl, &getTagName},
+    {kw_isCurrentParentTagAMPElement, Family::runControl, &isCurrentParentTagAMPElement},
+    {kw_runProgram, Family::runControl, &runProgram},
     // (end of tag location)
 
     // --- links: addLink, link kinds and insecure content, the link-check program ---

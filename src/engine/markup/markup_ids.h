@@ -375,6 +375,17 @@ inline constexpr int32_t msgLinkCheckProgramFailed = 317;
 inline constexpr const char16_t *fragmentHackAddress = u"https://stackoverflow.com/questions/4855168";
 inline constexpr const char16_t *skipLinksUnderstandingAddress =
     u"https://www.w3.org/TR/UNDERSTANDING-WCAG20/navigation-mechanisms-skip.html";
+// The script bracket checker (script_syntax.cpp): its message ids and category.
+inline constexpr int32_t idScriptRightParenthesis = 2017111600; // "Found a mismatched right parenthesis."
+inline constexpr int32_t idScriptRightBracket = 2017111601;     // "... right square bracket."
+inline constexpr int32_t idScriptRightBrace = 2017111602;       // "... right curly brace."
+inline constexpr int32_t idScriptUnendedString = 2017111603;    // an unterminated quoted string
+inline constexpr int32_t idScriptUnendedComment = 2017111604;   // an unterminated /* */ comment
+inline constexpr int32_t idScriptOpenParenthesis = 2017111605;  // a left parenthesis left open in the value
+inline constexpr int32_t idScriptOpenBracket = 2017111606;      // a left square bracket left open
+inline constexpr int32_t idScriptOpenBrace = 2017111607;        // a left curly brace left open
+inline constexpr int32_t idScriptBadNumber = 2017111608;        // a malformed number
+inline constexpr const char16_t *scriptSyntaxCategory = u"Script Syntax";
 // (end of link recording)
 // --- Batch Wizard variable lookup ---
 // The program array variable whose members the Batch Wizard reads after a run.

@@ -129,9 +129,9 @@ TEST_F(ProgramMessages, AMissingClosingParenthesisStillGivesTheCategoryName) {
 }
 
 TEST_F(ProgramMessages, ADocumentKeywordWithoutABodyIsUnavailable) {
-  run(u"$x = getTagName();");
+  run(u"$x = containsCollapsed();");
   EXPECT_EQ(errorCode(), InterpreterW::errUnavailableBuiltin);
-  EXPECT_EQ(errorText().rfind("unavailable function 'getTagName()'", 0), 0u) << errorText();
+  EXPECT_EQ(errorText().rfind("unavailable function 'containsCollapsed()'", 0), 0u) << errorText();
 }
 
 TEST_F(ProgramMessages, SettingsQueriesAnswerZeroWithoutSettings) {

@@ -1,0 +1,207 @@
+// The run-control builtins on an interpreter bound to an engine: runProgram() with a double of the built-in checks,
+// the malformed calls of abortValidation() and getTagName(), and the obsolete element advice.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/exception.h"
+#include "engine/api/result_class.h"
+#include "engine/core/doctype_flags.h"
+#include "engine/core/token_record.h"
+#include "engine/core/val_engine.h"
+#include "engine/document/document_area.h"
+#include "engine/document/obsolete_advice.h"
+#include "engine/program/program_store.h"
+#include "engine/program/program_test_util.h"
+#include "engine/rules/builtin_checks.h"
+#include "engine/rules/interpreter.h"
+#include "platform/dialog.h"
+#include "platform/text.h"
+
+namespace {
+
+std::string utf8(std::u16string_view s) { return u16::toUtf8(s); }
+
+// Records the programs run; program 2 raises an exception of the class library, program 5 records an error.
+class RecordingChecks : public BuiltinChecks {
+public:
+  mutable std::vector<int32_t> ran;
+  int32_t runBuiltinProgram(InterpreterW &in, int32_t number, int32_t argument) const override {
+    ran.push_back(number);
+    if (argument != 0) return -99;
+    if (number == 2) throw Exception(u"program two failed");
+    if (number == 5) in.errorInfo.setError(77, u"program five stopped");
+    return number * 10;
+  }
+};
+
+class RunControl : public testing::Test {
+protected:
+  void SetUp() override {
+    registerDocumentBuiltins();
+    registerBuiltinChecks(&checks);
+    dialog::setPresenter([this](const dialog::MessageBoxRequest &request) {
+      boxes.push_back(request);
+      return dialog::defaultAnswer(request.flags);
+    });
+    engine.run.result = &result;
+    in.engine = &engine;
+  }
+  void TearDown() override {
+    registerBuiltinChecks(nullptr);
+    dialog::setPresenter(nullptr);
+    engine.run.result = nullptr;
+  }
+
+  // Runs text as a program of kind mask; whether it ended without an exception.
+  bool run(std::u16string_view text, uint32_t mask = programStartTag) {
+    auto program = programtest::tokenizeText(text);
+    EXPECT_EQ(programtest::errorCode(*program), 0) << utf8(programtest::errorText(*program));
+    in.reset(InterpreterW::resetVariables);
+    try {
+      in.runTokenizedProgram(program.get(), mask);
+      return true;
+    } catch (const Exception &caught) {
+      thrown = utf8(caught.message());
+      return false;
+    }
+  }
+  int64_t integer(const char16_t *name) {
+    const VarStore *v = in.variables.find(name, 1);
+    return v && v->type == VarStore::typeInteger ? v->integer : -12345;
+  }
+  std::string text(const char16_t *name) {
+    const char16_t *value = in.variables.getStringValue(name);
+    return value ? utf8(value) : "(missing)";
+  }
+  int32_t errorCode() const { return in.errorInfo.hasError() ? in.errorInfo.code : 0; }
+  std::string errorText() const { return in.errorInfo.text ? utf8(in.errorInfo.text->view()) : std::string(); }
+
+  RecordingChecks checks;
+  std::vector<dialog::MessageBoxRequest> boxes;
+  ValEngine engine;
+  ResultClass result;
+  InterpreterW in;
+  std::string thrown;
+};
+
+TEST_F(RunControl, RunProgramRunsItsNumbersInOrder) {
+  struct Case {
+    const char16_t *program;
+    std::vector<int32_t> ran;
+    int64_t result;
+  };
+  const Case cases[] = {
+      {u"$r = runProgram();", {}, 0},
+      {u"$r = runProgram(3);", {3}, 30},
+      {u"$r = runProgram(3, 4, 6);", {3, 4, 6}, 60},
+      {u"$a = 7; $b = 8; $r = runProgram($a, $b);", {7, 8}, 80},
+      {u"$b = 8; $r = runProgram(1, $b, 9);", {1, 8, 9}, 90}, // a folded head, then the rest
+      {u"$r = runProgram(3, 5, 6);", {3, 5}, 50},             // an error stops the list
+  };
+  for (const Case &c : cases) {
+    checks.ran.clear();
+    run(c.program);
+    EXPECT_EQ(checks.ran, c.ran) << utf8(c.program);
+    if (!c.ran.empty() && c.ran.back() == 5) {
+      EXPECT_EQ(errorCode(), 77) << utf8(c.program); // program 5's error ends the program
+    } else {
+      EXPECT_EQ(errorCode(), 0) << errorText();
+      EXPECT_EQ(integer(u"r"), c.result) << utf8(c.program);
+    }
+  }
+  EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(RunControl, AnExceptionOfALaterProgramIsShownAndTheNextOnesStillRun) {
+  run(u"$a = 1; $b = 2; $c = 3; $r = runProgram($a, $b, $c);");
+  EXPECT_EQ(checks.ran, (std::vector<int32_t>{1, 2, 3}));
+  EXPECT_EQ(integer(u"r"), 30);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(utf8(boxes[0].caption), "Exception");
+  EXPECT_EQ(utf8(boxes[0].text), "2020101900: 2, program two failed");
+  EXPECT_TRUE(boxes[0].flags & dialog::MB_ICONERROR);
+
+  // The same exception in the first program ends the call and the program.
+  checks.ran.clear();
+  boxes.clear();
+  EXPECT_FALSE(run(u"$a = 2; $b = 3; $r = runProgram($a, $b); $after = 1;"));
+  EXPECT_EQ(checks.ran, (std::vector<int32_t>{2}));
+  EXPECT_TRUE(boxes.empty());
+  EXPECT_NE(thrown.find("2011041269: "), std::string::npos) << thrown;
+}
+
+TEST_F(RunControl, RunProgramKeepsTheRunsPastAMissingParenthesis) {
+  run(u"$a = 4; $b = 5; $r = runProgram($a $b);");
+  EXPECT_EQ(checks.ran, (std::vector<int32_t>{4}));
+  EXPECT_EQ(errorCode(), 98012903) << errorText();
+}
+
+TEST_F(RunControl, AbortValidationSetsTheAbortBitOnlyForAWholeCall) {
+  run(u"abortValidation(1);");
+  EXPECT_NE(errorCode(), 0);
+  EXPECT_NE(errorText().find("right parenthesis"), std::string::npos) << errorText();
+  EXPECT_FALSE(engine.runFlags & ValEngine::runAbort);
+  run(u"abortValidation();");
+  EXPECT_EQ(errorCode(), 0) << errorText();
+  EXPECT_TRUE(engine.runFlags & ValEngine::runAbort);
+}
+
+TEST_F(RunControl, GetTagNameOnlyInProgramsOfATag) {
+  engine.currentToken->tagParts.create(0)->name.setString(u"Div");
+  run(u"$n = getTagName();", programStartTag);
+  EXPECT_EQ(errorCode(), 0) << errorText();
+  EXPECT_EQ(text(u"n"), "Div");
+  run(u"$n = getTagName();", programText);
+  EXPECT_EQ(errorCode(), 2013070200);
+  EXPECT_NE(errorText().find("getTagName()"), std::string::npos) << errorText();
+  run(u"$n = getTagName;", programEndTag);
+  EXPECT_EQ(errorCode(), 98012902) << errorText();
+}
+
+TEST_F(RunControl, ObsoleteElementAdvice) {
+  struct Case {
+    const char16_t *name;
+    uint32_t flags;
+    uint32_t docTypeFlags;
+    int32_t msgidIn;
+    const char *advice;
+    int32_t msgid;
+  };
+  const Case cases[] = {
+      {u"CENTER", 0, doctype::notYetClassified, -1, "Use CSS instead.", 2018102500},
+      {u"center", 0, doctype::notYetClassified, 455, "Use CSS instead.", 455},
+      {u"acronym", 0, doctype::notYetClassified, -1, "Use <abbr> instead.", -1},
+      {u"big", 0, doctype::notYetClassified, -1, "", -1},
+      {u"font", 0, doctype::notYetClassified, -1, "", -1},
+      {u"menuitem", 1, doctype::html40, -1,
+       "To implement a custom context menu, use script to handle the contextmenu "
+       "event.",
+       2020020502},
+      {u"menuitem", 1, doctype::html5, -1,
+       "To implement a custom context menu, use script to handle the contextmenu "
+       "event.",
+       2019061404},
+      {u"menuitem", 0, doctype::html5, -1, "", -1},
+      {u"keygen", 0, doctype::html5, -1, "", -1},
+      {u"keygen", 1, doctype::html5, -1, "This element was removed in HTML5 and has limited or no support.",
+       2019061403},
+      {u"rtc", 0, doctype::html5, -1,
+       "Provide the ruby base directly inside the <ruby> element or use nested <ruby> elements.", 2022110206},
+      {u"div", 0, doctype::html5, -1, "", -1},
+  };
+  for (const Case &c : cases) {
+    engine.docTypeFlags = c.docTypeFlags;
+    StrStore out(u"old text");
+    int32_t msgid = c.msgidIn;
+    obsolete_advice::getObsoleteElementAdvice(engine, out, c.name, &msgid, c.flags);
+    EXPECT_EQ(utf8(out.view()), c.advice) << utf8(c.name);
+    EXPECT_EQ(msgid, c.msgid) << utf8(c.name);
+  }
+  StrStore out;
+  obsolete_advice::getObsoleteElementAdvice(engine, out, u"marquee", nullptr, 0);
+  EXPECT_NE(utf8(out.view()).find("marquee"), std::string::npos) << utf8(out.view());
+}
+
+} // namespace
