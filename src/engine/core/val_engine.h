@@ -26,6 +26,7 @@
 #include "engine/core/token_record.h"
 #include "engine/core/vendor_names.h"
 #include "engine/core/word_statistics.h"
+#include "platform/clock.h"
 
 namespace spell {
 class Dictionary;
@@ -39,6 +40,7 @@ class KZNodeClass;
 class KZProgramStore;
 class MsgRecord;
 class MsgStore;
+struct NodeAttribute;
 class StructureStore;
 class SymbolValueStore;
 class TagStore;
@@ -271,6 +273,11 @@ public:
   // (end of the nested documents members)
 
   // --- Built-in checks (src/engine/checks) ---
+  // The map references collected by runProgram(91): attribute entries of structure nodes (not owned), each once.
+  std::vector<NodeAttribute *> mapReferences;
+  // The local time of the run, read from the clock once, at the first question that needs it.
+  sysclock::LocalTime runLocalTime;
+  uint8_t runLocalTimeTaken = 0;
   // (end of the built-in checks members)
 
   ValEngine();

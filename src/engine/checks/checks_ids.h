@@ -1,0 +1,45 @@
+#pragma once
+// The error and message ids of the built-in checks and the string checks.
+#include <cstdint>
+
+namespace checks_ids {
+
+// --- errors left in the interpreter's error holder ---
+inline constexpr int32_t errWrongProgramType = 2013070200;   // "cannot do this or use this function in this program type: "
+inline constexpr int32_t errNotInLoadProgram = 2013070201;   // the same text, for changes refused in a load program
+inline constexpr int32_t errBadFlagset = 99090901;           // "bad flagset for setFlag()"
+inline constexpr int32_t errBadFlag = 99090902;              // "bad flag for flagset for setFlag()"
+inline constexpr int32_t errSettingFlag = 99090903;          // "error setting/clearing flag for setFlag()"
+inline constexpr int32_t errNoNameList = 100122601;          // "array and pamptr are both nullptr"
+inline constexpr int32_t errNoCheckText = 2006051203;        // checkStringExRP without text and list
+inline constexpr int32_t errNoConfiguration = 2026121701;    // runProgram(256/257/258) without a configuration
+
+// --- messages ---
+inline constexpr int32_t msgCssUnitsInAttribute = 2003120400;
+inline constexpr int32_t msgScriptEventFor = 2003121903;
+inline constexpr int32_t msgTableDatapagesize = 2003121904;
+inline constexpr int32_t msgModeErrorsOnly = 2002071602;
+inline constexpr int32_t msgModeErrorsWarnings = 2002071603;
+inline constexpr int32_t msgModeAccessibility = 2002082800;
+inline constexpr int32_t msgModeDeprecation = 2002091800;
+inline constexpr int32_t msgModeSearchEngine = 2002091801;
+inline constexpr int32_t msgModeStandards = 2002072900;
+inline constexpr int32_t msgModeTidy = 2005051901;
+inline constexpr int32_t msgModeNsgmls = 2006070500;
+inline constexpr int32_t msgModePhp = 2011100502;
+inline constexpr int32_t msgModeJavaScriptLint = 2011100501;
+inline constexpr int32_t msgModeJsLint = 2011100500;
+inline constexpr int32_t msgModeJsHint = 2015091500;
+inline constexpr int32_t msgJobSummary = 2002071593;
+
+} // namespace checks_ids
+
+namespace checks_ids {
+
+// --- the ids an exception passing through a builtin body gets in front of its text ---
+inline constexpr const char16_t *wrapGetValueInt = u"2026121702: ";
+inline constexpr const char16_t *wrapSetFlag = u"2026121703: ";
+inline constexpr const char16_t *wrapCheckStringEx = u"2026121704: ";
+inline constexpr const char16_t *wrapRunProgram = u"2026121705: ";
+
+} // namespace checks_ids
