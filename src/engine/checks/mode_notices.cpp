@@ -198,7 +198,7 @@ void announceValidationMode(InterpreterW &in) {
   if (mode < 1 || mode > 12) return;
   const ModeNotice &notice = modeNotices[mode - 1];
   const bool root = isRootJob(in);
-  if ((mode == 1 || mode == 2) && setFlag(in, 2, 2, 1) < 0) return;
+  if (mode == 1 || mode == 2) setFlag(in, 2, 2, 1);
   if (root) sendNotice(in, notice, setByFlag);
   switch (mode) {
   case 1:

@@ -237,3 +237,62 @@ TEST_F(CheckRuns, ResultSoundRespectsTheOptions) {
 }
 
 } // namespace
+
+namespace {
+
+// runProgram(25): HTML 4.01 attributes removed in XHTML, reported at the first of them in tag order, only in XHTML
+// documents and only for the element names in lower case.
+TEST_F(CheckRuns, RemovedXhtmlAttributes) {
+  struct Case {
+    const char16_t *doctype;
+    const char16_t *tag;
+    size_t reports;
+    int64_t column; // of the reported attribute name
+  };
+  const char16_t *xhtml = u"<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Strict//EN\" "
+                          u"\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-strict.dtd\">";
+  const char16_t *html4 = u"<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01//EN\" "
+                          u"\"http://www.w3.org/TR/html4/strict.dtd\">";
+  const Case cases[] = {
+      {xhtml, u"<script for=\"w\" event=\"e\"></script>", 1, 9},
+      {xhtml, u"<script type=\"t\" event=\"e\" for=\"w\"></script>", 1, 18},
+      {xhtml, u"<SCRIPT for=\"w\" event=\"e\"></SCRIPT>", 0, 0},
+      {html4, u"<script for=\"w\" event=\"e\"></script>", 0, 0},
+  };
+  useConfiguration("config\n  version checks test\n  functions <<END\nfunction onStartTag_script() {\n"
+                   "  runProgram(25);\n}\nEND\ncategory Test\n@category Test\ntag script\n  raw-text yes\n"
+                   "  attributes for event type\nattribute for\nattribute event\nattribute type\n");
+  for (const Case &c : cases) {
+    SCOPED_TRACE(u16::toUtf8(c.tag));
+    const auto messages = check(std::u16string(c.doctype) + u"\n" + c.tag);
+    const Msg pattern{1, 2003121903, 2, -1, -1,
+                      u"The \"event\" and \"for\" attributes for the <script> element are valid HTML 4.01 attributes "
+                      u"but are not valid in XHTML and HTML5 documents.",
+                      u""};
+    EXPECT_EQ(markuptest::countMessages(messages, pattern), c.reports) << markuptest::describe(messages);
+    if (c.reports == 1) {
+      const auto found = markuptest::containing(messages, u"\"event\" and \"for\"");
+      ASSERT_EQ(found.size(), 1u);
+      EXPECT_EQ(found[0].column, c.column) << markuptest::describe(messages);
+    }
+  }
+}
+
+} // namespace
+
+namespace {
+
+// setFlag in a run: sets of 0 and 1 only read other values, word sets write any value, set 300 the run flags.
+TEST_F(CheckRuns, SetFlagInARun) {
+  api.setFlag(configuration, 1021, 0x100000, 1);
+  configure("", "$s1 = setFlag(9, 0x100000, 2);\n$s2 = setFlag(9, 0x100000, 0);\n$s3 = setFlag(9, 0x100000, 2);\n"
+                "setFlag(50, 0xff, 7);\n$s4 = setFlag(50, 0xff, 0);\n$s5 = setFlag(300, 1, 1);\n"
+                "$s6 = setFlag(300, 1, 0);\n$s7 = setFlag(300, 8, 1);\n"
+                "Message(1, MSG_ERROR, 'f ' + $s1 + ',' + $s2 + ',' + $s3 + ',' + $s4 + ',' + $s5 + ',' + $s6 + ',' + "
+                "$s7);");
+  const auto messages = check(u"<p>x</p>");
+  EXPECT_TRUE(markuptest::hasMessage(messages, {1, -1, -1, -1, -1, u"f 1,1,0,7,0,1,-1"}))
+      << markuptest::describe(messages);
+}
+
+} // namespace
