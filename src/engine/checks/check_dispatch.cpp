@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
+#include <string>
+#include <string_view>
 
 #include "engine/api/job_class.h"
 #include "engine/checks/check_routines.h"
@@ -173,6 +175,27 @@ int32_t jobFlag(const InterpreterW &in, int32_t word, uint32_t mask) {
 
 bool requireProgramType(InterpreterW &in, uint32_t mask, const char16_t *name) {
   return in.checkProgramType(mask, name);
+}
+
+int64_t incrementCounter(InterpreterW &in, std::u16string_view name) {
+  return in.variables.findOrAdd(name)->increment(1);
+}
+
+int64_t incrementNamedCounter(InterpreterW &in, std::u16string_view prefix, std::u16string_view text,
+                              std::u16string_view suffix) {
+  std::u16string name(prefix);
+  name.append(text.substr(0, maxCounterTextLength)).append(suffix);
+  if (!in.variables.find(std::u16string_view(name))) {
+    std::u16string made(prefix);
+    made.append(u"_namedcounters");
+    ValueClass *count = in.variables.findOrAdd(std::u16string_view(made));
+    if (count->toInt() >= maxNamedCounters) {
+      name.assign(prefix).append(u"_other").append(suffix);
+    } else {
+      count->increment(1);
+    }
+  }
+  return incrementCounter(in, name);
 }
 
 int32_t runBuiltinProgram(InterpreterW &in, int32_t number, int32_t argument) {

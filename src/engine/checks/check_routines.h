@@ -2,7 +2,9 @@
 // The routines of the built-in checks and the string checks, one file per family; the dispatcher
 // (check_dispatch.cpp) and the builtin bodies (checks_area.cpp) call them. Not a published header: the areas below
 // reach the checks only through BuiltinChecks (engine/rules/builtin_checks.h).
+#include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 class CfgStore;
 class InterpreterW;
@@ -20,6 +22,18 @@ bool isRootJob(const InterpreterW &in);
 int32_t jobFlag(const InterpreterW &in, int32_t word, uint32_t mask);
 // Records error 2013070200 with name unless the running program's type has one of the bits of mask; false then.
 bool requireProgramType(InterpreterW &in, uint32_t mask, const char16_t *name);
+
+// Display limits: the program variable name (made at 0 when missing) incremented; its new value.
+int64_t incrementCounter(InterpreterW &in, std::u16string_view name);
+// The most counters one prefix may name from document text in a document, and the units of text a name keeps.
+inline constexpr int64_t maxNamedCounters = 256;
+inline constexpr size_t maxCounterTextLength = 64;
+// A display limit whose counter is named from document text (a link text, a value): prefix + text + suffix. So
+// that a hostile document cannot grow the variables without bound, the text is cut to maxCounterTextLength units
+// and, once maxNamedCounters counters of the prefix exist, every further text shares the counter prefix + "_other"
+// + suffix. The number made so far is kept in the variable prefix + "_namedcounters".
+int64_t incrementNamedCounter(InterpreterW &in, std::u16string_view prefix, std::u16string_view text,
+                              std::u16string_view suffix);
 
 // --- the dispatcher (check_dispatch.cpp) ---------------------------------------------------------------------------
 

@@ -15,6 +15,7 @@
 #include "engine/core/structure_store.h"
 #include "engine/core/token_record.h"
 #include "engine/core/val_engine.h"
+#include "engine/markup/markup_helpers.h"
 #include "engine/rules/interpreter.h"
 #include "platform/clock.h"
 
@@ -87,15 +88,6 @@ int64_t messageCount(const ValEngine &engine, int which) {
 
 int64_t documentLines(const ValEngine &engine) {
   return engine.run.job ? static_cast<int64_t>(engine.run.job->document.getLineCount()) : -1;
-}
-
-// The local time of the run: read once, at the first question.
-const sysclock::LocalTime &runLocalTime(ValEngine &engine) {
-  if (!engine.runLocalTimeTaken) {
-    engine.runLocalTime = sysclock::localNow();
-    engine.runLocalTimeTaken = 1;
-  }
-  return engine.runLocalTime;
 }
 
 int64_t localTimeValue(const sysclock::LocalTime &now, int64_t n) {
@@ -247,7 +239,7 @@ int64_t getValueInt(InterpreterW &in, int64_t n) {
   case 35: return truth(engine.settingsFlag(1021, 0x2000000));
   case 36: return 0;
   case 37: return 0; // no value collection of kind 12 is kept in this build
-  case 38: return 1;
+  case 38: return truth(markup::isLegacyEnabled(engine));
   case 39: return truth(engine.runFlags & ValEngine::runStandardsMode);
   case 40: return truth(engine.settingsFlag(1034, 0x20000));
   case 42: return engine.run.result ? engine.run.result->value6018 : -1;
@@ -277,7 +269,7 @@ int64_t getValueInt(InterpreterW &in, int64_t n) {
   case 86: return structureCounter(engine, 0);
   case 87: return structureCounter(engine, 9);
   case 100: case 101: case 102: case 103: case 104: case 105: case 106: case 107:
-    return localTimeValue(runLocalTime(engine), n);
+    return localTimeValue(engine.localTimeOfRun(), n);
   case 120: case 121: case 122: case 123: return 0; // the recorded links are not kept by group in this build
   case 130:
     if (!currentTagProgram(in, u"getValueInt(130)")) return 0;

@@ -275,9 +275,17 @@ public:
   // --- Built-in checks (src/engine/checks) ---
   // The map references collected by runProgram(91): attribute entries of structure nodes (not owned), each once.
   std::vector<NodeAttribute *> mapReferences;
-  // The local time of the run, read from the clock once, at the first question that needs it.
-  sysclock::LocalTime runLocalTime;
-  uint8_t runLocalTimeTaken = 0;
+  // The local time of the run (the years that switch legacy behaviour, getValueInt 100-107): read from the clock
+  // once, at the first question that needs it.
+  mutable sysclock::LocalTime runLocalTime;
+  mutable uint8_t runLocalTimeTaken = 0;
+  const sysclock::LocalTime &localTimeOfRun() const {
+    if (!runLocalTimeTaken) {
+      runLocalTime = sysclock::localNow();
+      runLocalTimeTaken = 1;
+    }
+    return runLocalTime;
+  }
   // (end of the built-in checks members)
 
   ValEngine();

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/checks/check_routines.h"
 #include "engine/checks/checks_area.h"
 #include "engine/config/cfg_store.h"
 #include "engine/document/document_area.h"
@@ -95,6 +96,29 @@ TEST_F(CheckCalls, StringChecksWithoutCheckGiveZero) {
             0);
   for (const char16_t *name : {u"a", u"b", u"c", u"d"}) EXPECT_EQ(integer(name), 0) << u16::toUtf8(name);
   EXPECT_EQ(u16::toUtf8(interpreter.variables.getStringValue(u"checkstringex14unit")), "kept");
+}
+
+} // namespace
+
+namespace {
+
+// Counters named from document text are capped: long texts are cut, and past the cap new texts share one counter.
+TEST_F(CheckCalls, NamedCountersAreCapped) {
+  const std::u16string longText(100, u'x');
+  EXPECT_EQ(checks::incrementNamedCounter(interpreter, u"t_", longText, u"_msgcount"), 1);
+  EXPECT_EQ(checks::incrementNamedCounter(interpreter, u"t_", longText + u"y", u"_msgcount"), 2);
+  for (int64_t i = 1; i < checks::maxNamedCounters; ++i)
+    EXPECT_EQ(checks::incrementNamedCounter(interpreter, u"t_", u"text" + std::u16string(1, char16_t(0x4e00 + i)),
+                                            u"_msgcount"),
+              1);
+  EXPECT_EQ(checks::incrementNamedCounter(interpreter, u"t_", u"one more", u"_msgcount"), 1);
+  EXPECT_EQ(checks::incrementNamedCounter(interpreter, u"t_", u"and another", u"_msgcount"), 2);
+  EXPECT_EQ(interpreter.variables.find(std::u16string_view(u"t_one more_msgcount")), nullptr);
+  EXPECT_EQ(integer(u"t__other_msgcount"), 2);
+  // A text that has its counter keeps counting on it.
+  EXPECT_EQ(checks::incrementNamedCounter(interpreter, u"t_", u"text" + std::u16string(1, char16_t(0x4e01)),
+                                          u"_msgcount"),
+            2);
 }
 
 } // namespace
