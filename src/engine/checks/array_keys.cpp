@@ -105,7 +105,7 @@ void checkArrayKeys(InterpreterW &in, VarStore &result, KZProgramStore &cursor, 
     closeParenthesis(cursor, suffix);
     result.setInteger(checkArrayKeysRP(in, flags, number, messageId, attributeIndex, value, allowed));
   } catch (const std::exception &e) {
-    rethrowWrapped(checksids::wrapCheckArrayKeys, e);
+    rethrowWrapped(checks_ids::wrapCheckArrayKeys, e);
   }
 }
 

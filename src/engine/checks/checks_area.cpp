@@ -1,25 +1,89 @@
-// The checks area's registration: the built-in checks (engine/rules/builtin_checks.h).
+// The checks area's registration: the built-in checks (engine/rules/builtin_checks.h) and the bodies of the generic
+// keywords getValueInt(), setFlag() and checkStringEx().
 #include "engine/checks/checks_area.h"
 
+#include <cstdint>
+#include <exception>
+#include <vector>
+
+#include "base/exception.h"
+#include "base/str_store.h"
 #include "engine/checks/array_checks.h"
 #include "engine/checks/array_keys.h"
+#include "engine/checks/builtin_calls.h"
+#include "engine/checks/check_routines.h"
+#include "engine/checks/checks_ids.h"
 #include "engine/program/program_keywords.h"
+#include "engine/program/program_store.h"
 #include "engine/rules/builtin_checks.h"
 #include "engine/rules/document_keywords.h"
+#include "engine/rules/interpreter.h"
 
 namespace {
 
 class AreaChecks final : public BuiltinChecks {
 public:
   constexpr AreaChecks() = default;
+  int32_t runBuiltinProgram(InterpreterW &in, int32_t number, int32_t argument) const override {
+    return checks::runBuiltinProgram(in, number, argument);
+  }
+  int64_t getValueInt(InterpreterW &in, int64_t number) const override { return checks::getValueInt(in, number); }
 };
 
-constinit const AreaChecks checks{};
+constinit const AreaChecks areaChecks{};
+
+// getValueInt(n): a folded integer literal, or one expression.
+void getValueIntBody(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &keyword) {
+  try {
+    if (in.errorInfo.hasError()) return;
+    int64_t number = 0;
+    if (!builtin_calls::readSingleInt(in, cursor, keyword, u" for getValueInt()", number)) return;
+    result.setInteger(checks::getValueInt(in, number));
+  } catch (const std::exception &caught) {
+    rethrowWrapped(checks_ids::wrapGetValueInt, caught);
+  }
+}
+
+// setFlag(flagset, flag, value).
+void setFlagBody(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &keyword) {
+  try {
+    if (in.errorInfo.hasError()) return;
+    std::vector<int64_t> values;
+    if (!builtin_calls::readIntList(in, cursor, keyword, u" for setFlag()", values)) return;
+    values.resize(3, 0);
+    result.setInteger(checks::setFlag(in, static_cast<int32_t>(values[0]), static_cast<int32_t>(values[1]),
+                                      static_cast<int32_t>(values[2])));
+  } catch (const std::exception &caught) {
+    rethrowWrapped(checks_ids::wrapSetFlag, caught);
+  }
+}
+
+// checkStringEx(flags, number, text).
+void checkStringExBody(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &) {
+  constexpr const char16_t *suffix = u" for checkStringEx()";
+  try {
+    if (in.errorInfo.hasError()) return;
+    const int64_t flags = in.evaluateInt(cursor);
+    if (in.errorInfo.hasError() || !cursor.expectComma(suffix)) return;
+    const int64_t number = in.evaluateInt(cursor);
+    if (in.errorInfo.hasError() || !cursor.expectComma(suffix)) return;
+    StrStore text;
+    in.evaluateString(text, cursor);
+    if (in.errorInfo.hasError() || !cursor.expectRightParenthesis(suffix)) return;
+    result.setInteger(static_cast<int64_t>(
+        checks::checkStringExRP(in, static_cast<int32_t>(flags), static_cast<int32_t>(number), &text, nullptr)));
+  } catch (const std::exception &caught) {
+    rethrowWrapped(checks_ids::wrapCheckStringEx, caught);
+  }
+}
 
 } // namespace
 
 void registerCheckArea() {
-  registerBuiltinChecks(&checks);
+  registerBuiltinChecks(&areaChecks);
+  registerUpperBuiltin(kw_getValueInt, &getValueIntBody);
+  registerUpperBuiltin(kw_setFlag, &setFlagBody);
+  registerUpperBuiltin(kw_checkStringEx, &checkStringExBody);
   registerUpperBuiltin(kw_checkArray, &array_checks::checkArray);
   registerUpperBuiltin(kw_checkArrayKeys, &array_checks::checkArrayKeys);
 }

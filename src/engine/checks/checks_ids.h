@@ -1,14 +1,47 @@
 #pragma once
-// The ids of the built-in checks and the string and array checks, in one table: the codes of the errors they record
-// in the interpreter, the ids of their messages, and the ids that begin the text of an exception that passes through
-// one of them (rethrowWrapped).
+// The error and message ids of the built-in checks and the string checks.
 #include <cstdint>
 
-namespace checksids {
+namespace checks_ids {
 
-// --- array checks ---
-inline constexpr int32_t errNotAnArray = 2006051203;             // checkArrayRP(): the value is not an array
-inline constexpr char16_t wrapCheckArray[] = u"2013070501: ";    // checkArray()
-inline constexpr char16_t wrapCheckArrayKeys[] = u"2016091208: "; // checkArrayKeys()
+// --- errors left in the interpreter's error holder ---
+inline constexpr int32_t errWrongProgramType = 2013070200;   // "cannot do this or use this function in this program type: "
+inline constexpr int32_t errNotInLoadProgram = 2013070201;   // the same text, for changes refused in a load program
+inline constexpr int32_t errBadFlagset = 99090901;           // "bad flagset for setFlag()"
+inline constexpr int32_t errBadFlag = 99090902;              // "bad flag for flagset for setFlag()"
+inline constexpr int32_t errSettingFlag = 99090903;          // "error setting/clearing flag for setFlag()"
+inline constexpr int32_t errNoNameList = 100122601;          // "array and pamptr are both nullptr"
+inline constexpr int32_t errNoCheckText = 2006051203;        // checkStringExRP without text and list
+inline constexpr int32_t errNoConfiguration = 2026121701;    // runProgram(256/257/258) without a configuration
+inline constexpr int32_t errNotAnArray = 2006051203;         // checkArrayRP(): the value is not an array
 
-} // namespace checksids
+// --- messages ---
+inline constexpr int32_t msgCssUnitsInAttribute = 2003120400;
+inline constexpr int32_t msgScriptEventFor = 2003121903;
+inline constexpr int32_t msgTableDatapagesize = 2003121904;
+inline constexpr int32_t msgModeErrorsOnly = 2002071602;
+inline constexpr int32_t msgModeErrorsWarnings = 2002071603;
+inline constexpr int32_t msgModeAccessibility = 2002082800;
+inline constexpr int32_t msgModeDeprecation = 2002091800;
+inline constexpr int32_t msgModeSearchEngine = 2002091801;
+inline constexpr int32_t msgModeStandards = 2002072900;
+inline constexpr int32_t msgModeTidy = 2005051901;
+inline constexpr int32_t msgModeNsgmls = 2006070500;
+inline constexpr int32_t msgModePhp = 2011100502;
+inline constexpr int32_t msgModeJavaScriptLint = 2011100501;
+inline constexpr int32_t msgModeJsLint = 2011100500;
+inline constexpr int32_t msgModeJsHint = 2015091500;
+inline constexpr int32_t msgJobSummary = 2002071593;
+
+} // namespace checks_ids
+
+namespace checks_ids {
+
+// --- the ids an exception passing through a builtin body gets in front of its text ---
+inline constexpr const char16_t *wrapGetValueInt = u"2011041246: ";
+inline constexpr const char16_t *wrapSetFlag = u"2011041278: ";
+inline constexpr const char16_t *wrapCheckStringEx = u"2011041225: ";
+inline constexpr const char16_t *wrapCheckArray = u"2013070501: ";
+inline constexpr const char16_t *wrapCheckArrayKeys = u"2016091208: ";
+
+} // namespace checks_ids

@@ -27,6 +27,7 @@
 #include "engine/core/token_record.h"
 #include "engine/core/vendor_names.h"
 #include "engine/core/word_statistics.h"
+#include "platform/clock.h"
 
 namespace spell {
 class Dictionary;
@@ -40,6 +41,7 @@ class KZNodeClass;
 class KZProgramStore;
 class MsgRecord;
 class MsgStore;
+struct NodeAttribute;
 class StructureStore;
 class SymbolValueStore;
 class TagStore;
@@ -301,6 +303,17 @@ public:
   // (end of the nested documents members)
 
   // --- Built-in checks (src/engine/checks) ---
+  // The local time of the run (the years that switch legacy behaviour, getValueInt 100-107): read from the clock
+  // once, at the first question that needs it.
+  mutable sysclock::LocalTime runLocalTime;
+  mutable uint8_t runLocalTimeTaken = 0;
+  const sysclock::LocalTime &localTimeOfRun() const {
+    if (!runLocalTimeTaken) {
+      runLocalTime = sysclock::localNow();
+      runLocalTimeTaken = 1;
+    }
+    return runLocalTime;
+  }
   // (end of the built-in checks members)
 
   ValEngine();

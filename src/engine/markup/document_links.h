@@ -27,7 +27,8 @@ void runLinkCheckProgramForTag(ValEngine &engine);
 
 // --- references by ID and map name (document_references.cpp) ------------------------------------------------------
 // Keeps a reference for the end of the document: an attribute whose value names IDs (href and hx-target values by
-// their fragment, other attributes by each space-separated word), or a usemap value (map reference).
+// their fragment, other attributes by each space-separated word), or a usemap value (map reference; a reference at
+// the place of the one kept last, for the same attribute, is not kept again).
 void addIdReference(ValEngine &engine, std::u16string_view attributeName, const StrStoreEx &value,
                     const Location &where);
 void addMapReference(ValEngine &engine, std::u16string_view attributeName, const StrStoreEx &value,

@@ -193,6 +193,10 @@ void addIdReference(ValEngine &engine, std::u16string_view attributeName, const 
 
 void addMapReference(ValEngine &engine, std::u16string_view attributeName, const StrStoreEx &value,
                      const Location &where) {
+  // Asked again for the attribute just kept (a program that runs for it twice): kept once.
+  const uint64_t count = engine.mapReferences.inarray;
+  const IdReference *last = count ? engine.mapReferences[count - 1] : nullptr;
+  if (last && last->location == where && last->attributeName.view() == attributeName) return;
   keepReference(engine.mapReferences, attributeName, value, where);
 }
 

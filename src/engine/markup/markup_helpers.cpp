@@ -1,7 +1,5 @@
 #include "engine/markup/markup_helpers.h"
 
-#include <atomic>
-#include <mutex>
 
 #include "base/kz_node.h"
 #include "base/str_store.h"
@@ -17,16 +15,11 @@ namespace markup {
 
 namespace {
 
-// The year gates: -1 until the first question of the process, then 0 or 1.
-std::once_flag g_yearOnce;
-std::atomic<int32_t> g_localYear{0};
 
-int32_t localYear() {
-  std::call_once(g_yearOnce, [] { g_localYear.store(sysclock::localNow().year); });
-  return g_localYear.load();
+// The year gates read the run's local time, taken from the clock once per run.
+bool beforeYear(const ValEngine &engine, int32_t year) {
+  return isLegacyEnabled(engine) || engine.localTimeOfRun().year < year;
 }
-
-bool beforeYear(const ValEngine &engine, int32_t year) { return isLegacyEnabled(engine) || localYear() < year; }
 
 bool beginsHttpsNoCase(std::u16string_view text) {
   constexpr std::u16string_view https = u"https:";

@@ -32,18 +32,33 @@ TEST_F(MarkupHelpers, CountersStartAtOneAndReadTextAsANumber) {
   EXPECT_EQ(engine.interpreter->variables.getInteger(u"text_msgcount"), 7);
 }
 
-TEST_F(MarkupHelpers, YearGatesFollowTheLegacyOptionOrTheYear) {
-  // The year is read once per process: whatever year this process saw first, the option makes every gate true.
+sysclock::LocalTime year2027() {
+  sysclock::LocalTime at;
+  at.year = 2027;
+  return at;
+}
+
+sysclock::LocalTime year2029() {
+  sysclock::LocalTime at;
+  at.year = 2029;
+  return at;
+}
+
+TEST_F(MarkupHelpers, YearGatesFollowTheLegacyOptionOrTheYearOfTheRun) {
+  // The year is the run's, read from the clock at the first question of the run; the option makes every gate true.
+  sysclock::setLocalTimeSource(&year2027);
   setFlag(1001, 0x800, true);
   EXPECT_TRUE(markup::isLegacyEnabled(engine));
   EXPECT_TRUE(markup::isLegacyEnabled27(engine));
   EXPECT_TRUE(markup::isLegacyEnabled29(engine));
   setFlag(1001, 0x800, false);
-  const int32_t year = sysclock::localNow().year;
-  EXPECT_EQ(markup::isLegacyEnabled27(engine), year < 2027);
-  EXPECT_EQ(markup::isLegacyEnabled28(engine), year < 2028);
-  EXPECT_EQ(markup::isLegacyEnabled29(engine), year < 2029);
+  EXPECT_FALSE(markup::isLegacyEnabled27(engine));
+  EXPECT_TRUE(markup::isLegacyEnabled28(engine));
+  EXPECT_TRUE(markup::isLegacyEnabled29(engine));
   EXPECT_FALSE(markup::isLegacyEnabled(engine));
+  // A clock that moves on during the run does not change the run's year.
+  sysclock::setLocalTimeSource(&year2029);
+  EXPECT_TRUE(markup::isLegacyEnabled28(engine));
 }
 
 TEST_F(MarkupHelpers, HttpsIsSeenInEitherAddressOrTheJobFlag) {

@@ -2,6 +2,8 @@
 #include "engine/exports/test_hook/test_hook.h"
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/api/engine_lifecycle.h"
@@ -11,6 +13,7 @@
 #include "engine/exports/export_guard.h"
 #include "platform/clock.h"
 #include "platform/dialog.h"
+#include "platform/sound_player.h"
 
 namespace {
 
@@ -89,6 +92,21 @@ BRD_EXPORT int64_t BRDTestHook(int32_t operation, void *function, void *context)
     case BRDTestSetTickSource:
       sysclock::setTickSource(reinterpret_cast<sysclock::TickSource>(function));
       return 0;
+    case BRDTestSetLocalTimeSource:
+      sysclock::setLocalTimeSource(reinterpret_cast<sysclock::LocalTimeSource>(function));
+      return 0;
+    case BRDTestSetSoundRecorder: {
+      auto recorder = reinterpret_cast<BRDSoundRecorder>(function);
+      if (!recorder) {
+        soundplayer::setPlayer(nullptr);
+        return 0;
+      }
+      soundplayer::setPlayer([recorder, context](std::u16string_view file, bool async) {
+        const std::u16string name(file);
+        return recorder(context, name.c_str(), async ? 1 : 0) != 0;
+      });
+      return 0;
+    }
     default:
       return -1;
     }

@@ -34,7 +34,13 @@ enum : int32_t {
   BRDTestDialogServices = 4,    // context: a DialogServices * that receives the library's own record
   BRDTestHandleObject = 5,      // context: an int64_t handle; answers the address of its object (0 for none)
   BRDTestSetTickSource = 6,     // function: a uint64_t (*)() that the library's tick count reads (null: the clock)
+  BRDTestSetLocalTimeSource = 7, // function: a sysclock::LocalTime (*)() that the library's local time reads (null:
+                                 // the wall clock)
+  BRDTestSetSoundRecorder = 8,  // function: a BRDSoundRecorder (null: the headless default), context: its context
 };
+
+// Receives a sound the engine plays (async: 1 when it would not wait); answers whether the sound started.
+typedef int32_t (*BRDSoundRecorder)(void *context, const char16_t *file, int32_t async);
 
 // Runs a test operation; 0, or -1 for an unknown operation.
 BRD_EXPORT int64_t BRDTestHook(int32_t operation, void *function, void *context);

@@ -1,0 +1,217 @@
+// The built-in check dispatcher: runProgram(N) by number, with the gate of each number.
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
+#include <string>
+#include <string_view>
+
+#include "engine/api/job_class.h"
+#include "engine/checks/check_routines.h"
+#include "engine/checks/checks_ids.h"
+#include "engine/core/val_engine.h"
+#include "engine/rules/interpreter.h"
+
+namespace checks {
+
+namespace {
+
+// The gate of a number: what must hold for its check to run.
+enum class Gate : uint8_t {
+  none,
+  accessibility,  // configuration word 1021 bit 0x100000 of the engine's settings
+  clf,            // word 1021 bit 0x20
+  accWcag20,      // word 1021 bit 0x100000 and word 1035 bit 1
+  amp,            // document type 0x1000000 and not a foreign document
+  xhtml,          // the document is XHTML
+  strict,         // a strict HTML 4 document (0x2 and 0x10, not foreign), or XHTML
+  xhtml10,        // document type 0x80
+  attributeProgram, // an attribute or attribute-value program runs
+};
+
+// What a number runs. Every number of the table has a row; the rows marked notBuilt are the topic checks that this
+// build does not hold: they pass their gate and do nothing (result 0). This list is the one place that says so.
+enum class Check : uint8_t {
+  notBuilt,
+  copyAttributes,        // 21
+  cssUnits,              // 24
+  removedXhtmlAttributes, // 25
+  resultSound,           // 64
+  identicalSibling,      // 89
+  mapReference,          // 91
+  validationMode,        // 128
+  jobSummary,            // 160
+  tagPrograms,           // 256, 258
+  flagDescriptions,      // 257
+};
+
+struct Row {
+  int32_t number;
+  Gate gate;
+  Check check;
+};
+
+using G = Gate;
+using C = Check;
+
+// Sorted by number (found by bisection).
+constexpr Row rows[] = {
+    {1, G::none, C::notBuilt},      {2, G::none, C::notBuilt},         {3, G::accessibility, C::notBuilt},
+    {4, G::none, C::notBuilt},      {5, G::none, C::notBuilt},         {6, G::none, C::notBuilt},
+    {7, G::none, C::notBuilt},      {8, G::none, C::notBuilt},         {9, G::accessibility, C::notBuilt},
+    {10, G::none, C::notBuilt},     {11, G::accessibility, C::notBuilt}, {12, G::none, C::notBuilt},
+    {13, G::none, C::notBuilt},     {14, G::none, C::notBuilt},        {15, G::none, C::notBuilt},
+    {16, G::none, C::notBuilt},     {17, G::none, C::notBuilt},        {18, G::none, C::notBuilt},
+    {19, G::none, C::notBuilt},     {20, G::none, C::notBuilt},        {21, G::none, C::copyAttributes},
+    {22, G::none, C::notBuilt},     {23, G::none, C::notBuilt},        {24, G::none, C::cssUnits},
+    {25, G::xhtml, C::removedXhtmlAttributes}, {26, G::none, C::notBuilt}, {27, G::none, C::notBuilt},
+    {28, G::none, C::notBuilt},     {29, G::none, C::notBuilt},        {30, G::none, C::notBuilt},
+    {31, G::none, C::notBuilt},     {32, G::none, C::notBuilt},        {33, G::accessibility, C::notBuilt},
+    {34, G::none, C::notBuilt},     {35, G::none, C::notBuilt},        {36, G::none, C::notBuilt},
+    {37, G::none, C::notBuilt},     {38, G::none, C::notBuilt},        {39, G::none, C::notBuilt},
+    {40, G::none, C::notBuilt},     {41, G::none, C::notBuilt},        {42, G::none, C::notBuilt},
+    {43, G::none, C::notBuilt},     {44, G::none, C::notBuilt},        {45, G::clf, C::notBuilt},
+    {46, G::none, C::notBuilt},     {47, G::clf, C::notBuilt},         {48, G::clf, C::notBuilt},
+    {49, G::none, C::notBuilt},     {50, G::clf, C::notBuilt},         {51, G::none, C::notBuilt},
+    {52, G::none, C::notBuilt},     {60, G::none, C::notBuilt},        {61, G::none, C::notBuilt},
+    {62, G::none, C::notBuilt},     {63, G::none, C::notBuilt},        {64, G::none, C::resultSound},
+    {65, G::none, C::notBuilt},     {66, G::none, C::notBuilt},        {67, G::none, C::notBuilt},
+    {68, G::none, C::notBuilt},     {69, G::none, C::notBuilt},        {70, G::none, C::notBuilt},
+    {71, G::none, C::notBuilt},     {72, G::none, C::notBuilt},        {73, G::none, C::notBuilt},
+    {74, G::none, C::notBuilt},     {75, G::accWcag20, C::notBuilt},   {76, G::none, C::notBuilt},
+    {77, G::none, C::notBuilt},     {78, G::none, C::notBuilt},        {79, G::none, C::notBuilt},
+    {80, G::none, C::notBuilt},     {81, G::none, C::notBuilt},        {82, G::none, C::notBuilt},
+    {83, G::none, C::notBuilt},     {84, G::none, C::notBuilt},        {85, G::none, C::notBuilt},
+    {86, G::none, C::notBuilt},     {87, G::none, C::notBuilt},        {88, G::none, C::notBuilt},
+    {89, G::none, C::identicalSibling}, {90, G::none, C::notBuilt},    {91, G::attributeProgram, C::mapReference},
+    {92, G::none, C::notBuilt},     {94, G::none, C::notBuilt},        {95, G::none, C::notBuilt},
+    {96, G::none, C::notBuilt},     {97, G::none, C::notBuilt},        {98, G::none, C::notBuilt},
+    {100, G::none, C::notBuilt},    {101, G::none, C::notBuilt},       {102, G::none, C::notBuilt},
+    {103, G::accessibility, C::notBuilt}, {104, G::accessibility, C::notBuilt},
+    {105, G::accessibility, C::notBuilt}, {106, G::accessibility, C::notBuilt},
+    {107, G::accessibility, C::notBuilt}, {110, G::none, C::notBuilt}, {111, G::none, C::notBuilt},
+    {112, G::none, C::notBuilt},    {113, G::none, C::notBuilt},       {115, G::none, C::notBuilt},
+    {116, G::none, C::notBuilt},    {117, G::none, C::notBuilt},       {118, G::none, C::notBuilt},
+    {119, G::none, C::notBuilt},    {120, G::amp, C::notBuilt},        {121, G::none, C::notBuilt},
+    {122, G::none, C::notBuilt},    {123, G::amp, C::notBuilt},        {128, G::none, C::validationMode},
+    {130, G::none, C::notBuilt},    {131, G::accessibility, C::notBuilt}, {160, G::none, C::jobSummary},
+    {256, G::none, C::tagPrograms}, {257, G::none, C::flagDescriptions}, {258, G::none, C::tagPrograms},
+    {512, G::none, C::notBuilt},    {1024, G::strict, C::notBuilt},    {0x800, G::none, C::notBuilt},
+    {0x1000, G::none, C::notBuilt}, {0x2000, G::none, C::notBuilt},    {0x4000, G::none, C::notBuilt},
+    {0x8000, G::none, C::notBuilt}, {0x10000, G::xhtml10, C::notBuilt}, {0x20000, G::xhtml, C::notBuilt},
+    {0x40000, G::none, C::notBuilt}, {0x80000, G::none, C::notBuilt},  {0x100000, G::none, C::notBuilt},
+};
+
+static_assert(std::is_sorted(std::begin(rows), std::end(rows),
+                             [](const Row &a, const Row &b) { return a.number < b.number; }));
+
+const Row *findRow(int32_t number) {
+  const Row *row = std::lower_bound(std::begin(rows), std::end(rows), number,
+                                    [](const Row &r, int32_t n) { return r.number < n; });
+  return row != std::end(rows) && row->number == number ? row : nullptr;
+}
+
+bool foreign(const ValEngine &engine) { return engine.foreignDocument != 0; }
+
+bool gatePasses(const InterpreterW &in, Gate gate) {
+  const ValEngine &engine = *in.engine;
+  switch (gate) {
+  case Gate::none: return true;
+  case Gate::accessibility: return engine.settingsFlag(1021, 0x100000);
+  case Gate::clf: return engine.settingsFlag(1021, 0x20);
+  case Gate::accWcag20: return engine.isAccAndWCAG20Enabled();
+  case Gate::amp: return (engine.docTypeFlags & 0x1000000) && !foreign(engine);
+  case Gate::xhtml: return engine.xmlDocument != 0;
+  case Gate::strict:
+    return ((engine.docTypeFlags & 0x12) == 0x12 && !foreign(engine)) || engine.xmlDocument != 0;
+  case Gate::xhtml10: return (engine.docTypeFlags & 0x80) != 0;
+  case Gate::attributeProgram: return (in.programTypeMask & (programAttribute | programAttributeValue)) != 0;
+  }
+  return false;
+}
+
+// The WAI-ARIA bits that 104, 105 and 131 set whether or not their gate passes.
+uint32_t ariaBitsOf(int32_t number) {
+  switch (number) {
+  case 104: return 0x2000000;
+  case 105: return 0x6000000;
+  case 131: return 0x66000000;
+  default: return 0;
+  }
+}
+
+int32_t runCheck(InterpreterW &in, Check check, int32_t number) {
+  switch (check) {
+  case Check::notBuilt: return 0;
+  case Check::copyAttributes: copyTagAttributesToNode(in); return 0;
+  case Check::cssUnits: checkPresentationalCssUnits(in); return 0;
+  case Check::removedXhtmlAttributes: checkRemovedXhtmlAttributes(in); return 0;
+  case Check::resultSound: playResultSound(in); return 0;
+  case Check::identicalSibling: return findIdenticalSibling(in);
+  case Check::mapReference: collectMapReference(in); return 0;
+  case Check::validationMode: announceValidationMode(in); return 0;
+  case Check::jobSummary: addJobSummary(in); return 0;
+  case Check::tagPrograms: installBuiltinTagPrograms(in, number); return 0;
+  case Check::flagDescriptions: zazuverivFlagDescriptions(in); return 0;
+  }
+  return 0;
+}
+
+} // namespace
+
+bool isRootJob(const InterpreterW &in) { return !in.engine || in.engine->nestedDepth() == 0; }
+
+int32_t jobFlag(const InterpreterW &in, int32_t word, uint32_t mask) {
+  const JobClass *job = in.engine ? in.engine->run.job : nullptr;
+  if (!job) return -1;
+  uint32_t bits = 0;
+  switch (word) {
+  case 2000: bits = job->settings.jobFlags; break;
+  case 2002: bits = job->settings.jobFlags2; break;
+  case 2003: bits = job->settings.jobFlags3; break;
+  default: return -1;
+  }
+  return (bits & mask) != 0 ? 1 : 0;
+}
+
+bool requireProgramType(InterpreterW &in, uint32_t mask, const char16_t *name) {
+  return in.checkProgramType(mask, name);
+}
+
+int64_t incrementCounter(InterpreterW &in, std::u16string_view name) {
+  return in.variables.findOrAdd(name)->increment(1);
+}
+
+int64_t incrementNamedCounter(InterpreterW &in, std::u16string_view prefix, std::u16string_view text,
+                              std::u16string_view suffix) {
+  std::u16string name(prefix);
+  name.append(text.substr(0, maxCounterTextLength)).append(suffix);
+  if (!in.variables.find(std::u16string_view(name))) {
+    std::u16string made(prefix);
+    made.append(u"_namedcounters");
+    ValueClass *count = in.variables.findOrAdd(std::u16string_view(made));
+    if (count->toInt() >= maxNamedCounters) {
+      name.assign(prefix).append(u"_other").append(suffix);
+    } else {
+      count->increment(1);
+    }
+  }
+  return incrementCounter(in, name);
+}
+
+int32_t runBuiltinProgram(InterpreterW &in, int32_t number, int32_t argument) {
+  (void)argument; // handed only to the HTML5 attribute-value checks, which this build does not hold
+  const bool withoutEngine = number == 256 || number == 257 || number == 258;
+  if (!in.engine && !withoutEngine) return 0;
+  if (number <= 2047) {
+    if (number < 1 || number > 1024) return 0;
+  } else if ((number & (number - 1)) != 0 || number < 0x800 || number > 0x100000) {
+    return 0;
+  }
+  const Row *row = findRow(number);
+  if (!row) return 0;
+  if (const uint32_t aria = ariaBitsOf(number)) in.engine->docTypeFlags |= aria;
+  if (row->gate != Gate::none && !gatePasses(in, row->gate)) return 0;
+  return runCheck(in, row->check, number);
+}
+
+} // namespace checks

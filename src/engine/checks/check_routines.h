@@ -1,0 +1,93 @@
+#pragma once
+// The routines of the built-in checks and the string checks, one file per family; the dispatcher
+// (check_dispatch.cpp) and the builtin bodies (checks_area.cpp) call them. Not a published header: the areas below
+// reach the checks only through BuiltinChecks (engine/rules/builtin_checks.h).
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+class CfgStore;
+class InterpreterW;
+class StrStore;
+class StringArrayStore;
+class ValEngine;
+
+namespace checks {
+
+// --- shared helpers (check_dispatch.cpp) ---------------------------------------------------------------------------
+
+// Whether the interpreter's job is the root job (not a nested document); true without an engine.
+bool isRootJob(const InterpreterW &in);
+// QNBGetFlag on the engine's job: bits of mask in job flag word 2000, 2002 or 2003 (1 or 0); -1 without a job.
+int32_t jobFlag(const InterpreterW &in, int32_t word, uint32_t mask);
+// Records error 2013070200 with name unless the running program's type has one of the bits of mask; false then.
+bool requireProgramType(InterpreterW &in, uint32_t mask, const char16_t *name);
+
+// Display limits: the program variable name (made at 0 when missing) incremented; its new value.
+int64_t incrementCounter(InterpreterW &in, std::u16string_view name);
+// The most counters one prefix may name from document text in a document, and the units of text a name keeps.
+inline constexpr int64_t maxNamedCounters = 256;
+inline constexpr size_t maxCounterTextLength = 64;
+// A display limit whose counter is named from document text (a link text, a value): prefix + text + suffix. So
+// that a hostile document cannot grow the variables without bound, the text is cut to maxCounterTextLength units
+// and, once maxNamedCounters counters of the prefix exist, every further text shares the counter prefix + "_other"
+// + suffix. The number made so far is kept in the variable prefix + "_namedcounters".
+int64_t incrementNamedCounter(InterpreterW &in, std::u16string_view prefix, std::u16string_view text,
+                              std::u16string_view suffix);
+
+// --- the dispatcher (check_dispatch.cpp) ---------------------------------------------------------------------------
+
+// runProgram(number) with argument: the gates, the WAI-ARIA bits of 104, 105 and 131, and the check.
+int32_t runBuiltinProgram(InterpreterW &in, int32_t number, int32_t argument);
+
+// --- inline checks (inline_checks.cpp) -----------------------------------------------------------------------------
+
+// The first (mode 8: the lowest-numbered) of the names present on the current tag; see the definition.
+int64_t requireOneAttribute(InterpreterW &in, int32_t flags, int32_t mode, const char16_t *const *names,
+                            const StringArrayStore *nameList, int32_t source);
+// Reports CSS length units in the value of the attribute name of the current tag.
+void checkAttributeCssUnits(InterpreterW &in, const char16_t *name);
+// runProgram(21), (24), (25) and (91).
+void copyTagAttributesToNode(InterpreterW &in);
+void checkPresentationalCssUnits(InterpreterW &in);
+void checkRemovedXhtmlAttributes(InterpreterW &in);
+void collectMapReference(InterpreterW &in);
+
+// --- validation mode notices and option flags (mode_notices.cpp) ---------------------------------------------------
+
+// setFlag(flagset, flag, value): the previous state, or -1 on error.
+int32_t setFlag(InterpreterW &in, int32_t flagset, int32_t flag, int32_t value);
+int32_t resetModeFlags(InterpreterW &in);
+// runProgram(128).
+void announceValidationMode(InterpreterW &in);
+
+// --- built-in tag programs and flag descriptions (tag_programs.cpp) ------------------------------------------------
+
+// runProgram(256) and (258).
+void installBuiltinTagPrograms(InterpreterW &in, int32_t number);
+void setBuiltinValueProgram(InterpreterW &in, CfgStore &configuration, int64_t position, const char16_t *name);
+// runProgram(257).
+void zazuverivFlagDescriptions(InterpreterW &in);
+
+// --- job summary and result sound (job_summary.cpp) ----------------------------------------------------------------
+
+// runProgram(160) and (64).
+void addJobSummary(InterpreterW &in);
+void playResultSound(InterpreterW &in);
+// Plays file with sound flags (1 do not wait, 2 play nothing); 1 when it started, or when job flag 2000 bit
+// 0x40000000 says to play nothing at all.
+int32_t playSoundFile(InterpreterW &in, const StrStore &file, int32_t soundFlags);
+
+// --- document and engine values (value_ints.cpp) -------------------------------------------------------------------
+
+int64_t getValueInt(InterpreterW &in, int64_t number);
+// runProgram(89): 1 when the newest element has an earlier identical sibling ("rp89".line), else 0.
+int32_t findIdenticalSibling(InterpreterW &in);
+
+// --- string checks (string_check_dispatch.cpp) ---------------------------------------------------------------------
+
+// checkStringEx(flags, number, text): see the definition.
+uint64_t checkStringExRP(InterpreterW &in, int32_t flags, int32_t number, const StrStore *text,
+                         const StringArrayStore *auxList);
+
+} // namespace checks

@@ -1,0 +1,31 @@
+// The sound service (sound_player.h).
+#include "platform/sound_player.h"
+
+#include <mutex>
+#include <utility>
+
+namespace soundplayer {
+
+namespace {
+
+std::mutex g_mutex;
+Player g_player;
+
+} // namespace
+
+void setPlayer(Player player) {
+  std::lock_guard<std::mutex> lock(g_mutex);
+  g_player = std::move(player);
+}
+
+bool playFile(std::u16string_view file, bool async) {
+  if (file.empty()) return false;
+  Player player;
+  {
+    std::lock_guard<std::mutex> lock(g_mutex);
+    player = g_player;
+  }
+  return player ? player(file, async) : false;
+}
+
+} // namespace soundplayer

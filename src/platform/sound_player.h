@@ -1,0 +1,21 @@
+#pragma once
+// The sound service: plays a sound file when a host with a window system has installed a player. The engine itself
+// is headless: without an installed player nothing is played (and nothing is started: never a shell, never a child
+// process). A GUI host installs its own player; tests install a recorder.
+#include <functional>
+#include <string_view>
+
+namespace soundplayer {
+
+// Plays the file; async: return at once instead of waiting for the end. True when the sound started.
+using Player = std::function<bool(std::u16string_view file, bool async)>;
+
+// Installs a player for the whole process (any thread may play at the same time); an empty one restores the headless
+// default, which plays nothing.
+void setPlayer(Player player);
+
+// Hands the file to the installed player; false without a player, for an empty file name, or when the player could not
+// start it.
+bool playFile(std::u16string_view file, bool async);
+
+} // namespace soundplayer
