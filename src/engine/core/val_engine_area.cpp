@@ -85,6 +85,9 @@ public:
     out = document->lines[static_cast<uint64_t>(number - 1)]->view();
     return true;
   }
+  bool jobFlag(const ValEngine *engine, uint32_t mask) const override {
+    return engine && engine->run.job && (engine->run.job->settings.jobFlags & mask) != 0;
+  }
   void clearCookies() const override {
     if (EngineGlobals *globals = engineGlobals()) globals->setCookie(nullptr, u"*");
   }

@@ -244,6 +244,7 @@ constexpr BodyRow familyBodies[] = {
     {kw_json_decode, &builtins::json_decode},
     {kw_json_encode, &builtins::json_encode},
     {kw_random, int64TokenBody<&builtins::random>},
+    {kw_playSound, int64Body<&builtins::playSound>},
     {kw_readFile, &builtins::readFile},
     {kw_resetLinkCache, truthBody<&builtins::resetLinkCache>},
     {kw_setInt, int64Body<&builtins::setInt>},

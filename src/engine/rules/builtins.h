@@ -159,6 +159,10 @@ void time(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const Prog
 int64_t random(InterpreterW &in, KZProgramStore &cursor, const ProgramToken &keyword);
 // getSourceLine (n): a copy of line n (from 1) of the document being validated, or undefined.
 void getSourceLine(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &keyword);
+// playSound (name [, flags]): 1 when the sound service played the file (flags bit 1: without waiting for its end),
+// and also, without playing, when the job's flag 2000 bit 0x40000000 is set; 0 for an empty name, flags bit 2, or a
+// sound that was not played.
+int64_t playSound(InterpreterW &in, KZProgramStore &cursor);
 // clearCookies (): empties the engine's cookie store (not when the ')' is missing).
 void clearCookies(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &keyword);
 // resetLinkCache (attempts): asks running link checks to stop and empties the link cache; 1 when emptied (or no

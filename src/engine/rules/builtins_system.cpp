@@ -35,6 +35,7 @@
 #include "platform/process_priority.h"
 #include "platform/shell_open.h"
 #include "platform/sleep.h"
+#include "platform/sound_player.h"
 #include "platform/text.h"
 
 using namespace rules_ids;
@@ -461,6 +462,32 @@ void builtins::getSourceLine(InterpreterW &in, VarStore &result, KZProgramStore 
     closeParenthesis(cursor, suffix);
   } catch (const std::exception &e) {
     rethrowWrapped(wrapGetSourceLine, e);
+  }
+}
+
+int64_t builtins::playSound(InterpreterW &in, KZProgramStore &cursor) {
+  constexpr const char16_t *suffix = u" for playSound()";
+  // The job asks that sounds be taken as played (flag word 2000); the flag bits of the call.
+  constexpr uint32_t soundsTakenAsPlayed = 0x40000000;
+  constexpr int64_t soundAsync = 0x1;
+  constexpr int64_t soundNotPlayed = 0x2;
+  try {
+    if (in.errorInfo.hasError() || !openParenthesis(cursor, suffix)) return 0;
+    StrStore name;
+    in.evaluateString(name, cursor);
+    if (in.errorInfo.hasError()) return 0;
+    int64_t flags = 0;
+    if (takeOptionalComma(cursor)) {
+      flags = in.evaluateInt(cursor);
+      if (in.errorInfo.hasError()) return 0;
+    }
+    // A missing ')' is recorded and the call goes on.
+    closeParenthesis(cursor, suffix);
+    if (interpreterEngine().jobFlag(in.engine, soundsTakenAsPlayed)) return 1;
+    if (name.isEmpty() || (flags & soundNotPlayed)) return 0;
+    return soundplayer::playFile(name.view(), (flags & soundAsync) != 0) ? 1 : 0;
+  } catch (const std::exception &e) {
+    rethrowWrapped(wrapPlaySound, e);
   }
 }
 

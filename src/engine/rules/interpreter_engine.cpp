@@ -26,6 +26,8 @@ int64_t InterpreterEngine::runStartTick(const ValEngine *) const { return -1; }
 
 bool InterpreterEngine::sourceLine(const ValEngine *, int64_t, std::u16string_view &) const { return false; }
 
+bool InterpreterEngine::jobFlag(const ValEngine *, uint32_t) const { return false; }
+
 void InterpreterEngine::clearCookies() const {}
 
 int32_t InterpreterEngine::resetLinkCache(int64_t) const { return 0; }

@@ -38,6 +38,8 @@ public:
   // Line number (from 1) of the document the engine is validating (a nested document's own text in a nested run),
   // as a view that stays valid while the run lasts; false for a line outside the document. Absent: false.
   virtual bool sourceLine(const ValEngine *engine, int64_t number, std::u16string_view &out) const;
+  // Whether the engine's job has one of the bits of mask in its flag word 2000. Absent: false.
+  virtual bool jobFlag(const ValEngine *engine, uint32_t mask) const;
   // Empties the engine state's cookie store. Absent: nothing.
   virtual void clearCookies() const;
   // Sets bit 1 of the global flag word 26000 (running link checks stop), then makes up to attempts tries to empty

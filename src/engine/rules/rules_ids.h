@@ -171,6 +171,7 @@ inline constexpr char16_t wrapTime[] = u"2012052303: ";
 inline constexpr char16_t wrapRandom[] = u"2011041267: ";
 inline constexpr char16_t wrapGetSourceLine[] = u"2012101500: ";
 inline constexpr char16_t wrapClearCookies[] = u"2011041291: ";
+inline constexpr char16_t wrapPlaySound[] = u"2011041265: ";
 inline constexpr char16_t wrapResetLinkCache[] = u"2019061300: ";
 inline constexpr char16_t wrapConvertString[] = u"2011041233: ";
 

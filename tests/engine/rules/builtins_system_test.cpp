@@ -13,6 +13,7 @@
 
 #include "engine/rules/interpreter_engine.h"
 #include "platform/clock.h"
+#include "platform/sound_player.h"
 
 namespace {
 
@@ -148,11 +149,13 @@ public:
     out = number == 1 ? u"<p>first" : u"second";
     return true;
   }
+  bool jobFlag(const ValEngine *, uint32_t mask) const override { return (jobFlags & mask) != 0; }
   void clearCookies() const override { ++cookieClears; }
   int32_t resetLinkCache(int64_t attempts) const override {
     resetAttempts.push_back(attempts);
     return attempts >= 0 ? 1 : 0;
   }
+  uint32_t jobFlags = 0;
   mutable int cookieClears = 0;
   mutable std::vector<int64_t> resetAttempts;
 };
@@ -183,6 +186,29 @@ TEST_F(EngineBuiltins, SourceLinesCookiesAndTheLinkCache) {
   EXPECT_EQ(engine.cookieClears, 1);
   run(u"clearCookies(1); $x = 1;"); // no ')' after the '(': the store is left alone
   EXPECT_EQ(engine.cookieClears, 1);
+}
+
+// playSound hands the file to the sound service (a recorder here), never to a shell.
+TEST_F(EngineBuiltins, PlaySoundGoesThroughTheSoundService) {
+  std::vector<std::pair<std::u16string, bool>> played;
+  bool plays = true;
+  soundplayer::setPlayer([&](std::u16string_view file, bool async) {
+    played.emplace_back(std::u16string(file), async);
+    return plays;
+  });
+  checkAll({
+      {u"$x = playSound('done.oga');", "i:1"},
+      {u"$x = playSound('done.oga', 1);", "i:1"},
+      {u"$x = playSound('');", "i:0"},
+      {u"$x = playSound('done.oga', 2);", "i:0"}, // flag 2: not played
+  });
+  plays = false;
+  checkAll({{u"$x = playSound('broken.oga');", "i:0"}});
+  engine.jobFlags = 0x40000000; // the job takes sounds as played
+  checkAll({{u"$x = playSound('skipped.oga');", "i:1"}});
+  soundplayer::setPlayer({});
+  EXPECT_EQ(played, (std::vector<std::pair<std::u16string, bool>>{
+                        {u"done.oga", false}, {u"done.oga", true}, {u"broken.oga", false}}));
 }
 
 TEST_F(Builtins, EngineBuiltinsWithoutAnEngine) {

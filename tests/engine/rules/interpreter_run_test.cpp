@@ -272,11 +272,11 @@ TEST_F(InterpreterRun, ExceptionsNameEveryRunnerTheyPass) {
 // --- the generic keywords -------------------------------------------------------------------------------------------
 
 TEST_F(InterpreterRun, UnavailableBuiltinEndsTheProgram) {
-  runProgram(u"$a = 1; $x = playSound($list, 'v'); $b = 2;");
+  runProgram(u"$a = 1; $x = checkStringEx($list, 'v'); $b = 2;");
   EXPECT_EQ(interpreter.errorInfo.code, InterpreterW::errUnavailableBuiltin);
-  EXPECT_TRUE(startsWith(errorText(interpreter), "unavailable function 'playSound()' (source: ..."))
+  EXPECT_TRUE(startsWith(errorText(interpreter), "unavailable function 'checkStringEx()' (source: ..."))
       << errorText(interpreter);
-  EXPECT_NE(errorText(interpreter).find("[[[ playSound ]]]"), std::string::npos) << errorText(interpreter);
+  EXPECT_NE(errorText(interpreter).find("[[[ checkStringEx ]]]"), std::string::npos) << errorText(interpreter);
   EXPECT_EQ(intVariable(interpreter, u"a"), 1);
   EXPECT_EQ(interpreter.variables.find(u"b"), nullptr);
 }
@@ -297,7 +297,7 @@ TEST_F(InterpreterRun, UnavailableBuiltinLeavesTheDefaultOfItsWay) {
     int type;
   };
   const Case cases[] = {
-      {u"playSound", VarStore::typeInteger},    {u"checkArrayKeys", VarStore::typeInteger},
+      {u"checkStringEx", VarStore::typeInteger}, {u"checkArrayKeys", VarStore::typeInteger},
       {u"setFlag", VarStore::typeInteger},      {u"getValueString", VarStore::typeString},
   };
   for (const Case &c : cases) {
