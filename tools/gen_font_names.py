@@ -8,10 +8,11 @@ that the lookup finds a name by binary search.
 Usage: tools/gen_font_names.py           rewrites the output
        tools/gen_font_names.py --check   exits with 1 when the output is not what this script would write
 """
-import argparse
 import pathlib
 import re
 import sys
+
+import generated_file
 
 HERE = pathlib.Path(__file__).resolve().parent
 INPUT = HERE / "font_names" / "font-families.txt"
@@ -90,20 +91,5 @@ def render(sets):
     return "\n".join(lines) + "\n"
 
 
-def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--check", action="store_true")
-    args = parser.parse_args()
-    text = render(read_input())
-    if args.check:
-        current = OUTPUT.read_text(encoding="utf-8") if OUTPUT.exists() else ""
-        if current != text:
-            print(f"{OUTPUT} is out of date; run tools/gen_font_names.py", file=sys.stderr)
-            return 1
-        return 0
-    OUTPUT.write_text(text, encoding="utf-8")
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(generated_file.run(OUTPUT, lambda: render(read_input()), "tools/gen_font_names.py"))

@@ -8,10 +8,11 @@ order), so that the checker finds a name by binary search. Input: named_colours/
 Usage: tools/gen_named_colours.py           rewrites the output
        tools/gen_named_colours.py --check   exits with 1 when the output is not what this script would write
 """
-import argparse
 import pathlib
 import re
 import sys
+
+import generated_file
 
 HERE = pathlib.Path(__file__).resolve().parent
 INPUT = HERE / "named_colours" / "css-color-4-named-colors.txt"
@@ -56,20 +57,5 @@ def render(colours):
     return "\n".join(lines) + "\n"
 
 
-def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--check", action="store_true")
-    args = parser.parse_args()
-    text = render(read_input())
-    if args.check:
-        current = OUTPUT.read_text(encoding="utf-8") if OUTPUT.exists() else ""
-        if current != text:
-            print(f"{OUTPUT} is out of date; run tools/gen_named_colours.py", file=sys.stderr)
-            return 1
-        return 0
-    OUTPUT.write_text(text, encoding="utf-8")
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(generated_file.run(OUTPUT, lambda: render(read_input()), "tools/gen_named_colours.py"))

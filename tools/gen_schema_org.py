@@ -13,10 +13,11 @@ the vocabulary 0x1; a property that takes several types has the bits of all of t
 Usage: tools/gen_schema_org.py           rewrites the output
        tools/gen_schema_org.py --check   exits with 1 when the output is not what this script would write
 """
-import argparse
 import pathlib
 import re
 import sys
+
+import generated_file
 
 HERE = pathlib.Path(__file__).resolve().parent
 INPUT = HERE / "schema_org" / "properties.tsv"
@@ -88,20 +89,5 @@ def render(rows):
     return "\n".join(lines) + "\n"
 
 
-def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--check", action="store_true", help="compare with the existing output instead of writing")
-    args = parser.parse_args()
-    text = render(read_input())
-    if args.check:
-        current = OUTPUT.read_text(encoding="utf-8") if OUTPUT.exists() else ""
-        if current != text:
-            print(f"{OUTPUT} is out of date; run tools/gen_schema_org.py", file=sys.stderr)
-            return 1
-        return 0
-    OUTPUT.write_text(text, encoding="utf-8")
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(generated_file.run(OUTPUT, lambda: render(read_input()), "tools/gen_schema_org.py"))
