@@ -17,26 +17,14 @@
 #include "engine/program/program_test_util.h"
 #include "engine/rules/interpreter.h"
 #include "platform/text.h"
+#include "structure_engine.h"
 
 namespace {
 
 std::string utf8(std::u16string_view s) { return u16::toUtf8(s); }
 
-class AttributeTree : public testing::Test {
+class AttributeTree : public documenttest::StructureEngine {
 protected:
-  void SetUp() override {
-    registerDocumentBuiltins();
-    result.counters.resize(ResultClass::counterCount, 0);
-    engine.run.result = &result;
-    structure.reset(&errors);
-    result.structure = &structure;
-    in.engine = &engine;
-  }
-  void TearDown() override {
-    result.structure = nullptr;
-    engine.run.result = nullptr;
-  }
-
   // Opens an element at line 1 with the attributes (name, value pairs; a null value: no value) in its node.
   KZNodeClass *start(const char16_t *name, std::initializer_list<std::pair<const char16_t *, const char16_t *>> atts) {
     StrStoreEx text;
@@ -102,11 +90,6 @@ protected:
     return "type " + std::to_string(v->type);
   }
 
-  ValEngine engine;
-  ResultClass result;
-  ErrorInfo errors;
-  StructureStore structure{&engine};
-  InterpreterW in;
 };
 
 struct Case {

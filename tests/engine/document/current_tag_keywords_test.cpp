@@ -15,6 +15,7 @@
 #include "engine/program/program_test_util.h"
 #include "engine/rules/interpreter.h"
 #include "platform/text.h"
+#include "structure_engine.h"
 
 namespace {
 
@@ -26,21 +27,8 @@ struct Attribute {
   int32_t quoteKind;
 };
 
-class CurrentTag : public testing::Test {
+class CurrentTag : public documenttest::StructureEngine {
 protected:
-  void SetUp() override {
-    registerDocumentBuiltins();
-    result.counters.resize(ResultClass::counterCount, 0);
-    engine.run.result = &result;
-    structure.reset(&errors);
-    result.structure = &structure;
-    in.engine = &engine;
-  }
-  void TearDown() override {
-    result.structure = nullptr;
-    engine.run.result = nullptr;
-  }
-
   void fillTag(const char16_t *element, std::initializer_list<Attribute> attributes) {
     TokenRecord &token = *engine.currentToken;
     token.resetTag();
@@ -93,11 +81,6 @@ protected:
   int32_t errorCode() const { return in.errorInfo.hasError() ? in.errorInfo.code : 0; }
   std::string errorText() const { return in.errorInfo.text ? utf8(in.errorInfo.text->view()) : std::string(); }
 
-  ValEngine engine;
-  ResultClass result;
-  ErrorInfo errors;
-  StructureStore structure{&engine};
-  InterpreterW in;
 };
 
 TEST_F(CurrentTag, ValuesOfTheCurrentTokenAndAttribute) {

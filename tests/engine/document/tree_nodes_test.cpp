@@ -21,6 +21,7 @@
 #include "engine/program/program_test_util.h"
 #include "engine/rules/interpreter.h"
 #include "platform/text.h"
+#include "structure_engine.h"
 
 namespace {
 
@@ -28,21 +29,8 @@ std::string utf8(std::u16string_view s) { return u16::toUtf8(s); }
 
 using Attributes = std::initializer_list<std::pair<const char16_t *, const char16_t *>>;
 
-class TreeNodes : public testing::Test {
+class TreeNodes : public documenttest::StructureEngine {
 protected:
-  void SetUp() override {
-    registerDocumentBuiltins();
-    result.counters.resize(ResultClass::counterCount, 0);
-    engine.run.result = &result;
-    structure.reset(&errors);
-    result.structure = &structure;
-    in.engine = &engine;
-  }
-  void TearDown() override {
-    result.structure = nullptr;
-    engine.run.result = nullptr;
-  }
-
   KZNodeClass *start(const char16_t *name, Attributes attributes = {}) {
     StrStoreEx text;
     text.setString(name);
@@ -91,11 +79,6 @@ protected:
     return "type " + std::to_string(v->type);
   }
 
-  ValEngine engine;
-  ResultClass result;
-  ErrorInfo errors;
-  StructureStore structure{&engine};
-  InterpreterW in;
   int64_t line = 0;
 };
 
