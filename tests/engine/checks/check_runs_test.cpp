@@ -296,3 +296,38 @@ TEST_F(CheckRuns, SetFlagInARun) {
 }
 
 } // namespace
+
+namespace {
+
+// A start tag of a raw-text element inside that element runs the installed nested-tag program: an ignored section
+// opened again inside an ignored section is reported. (A '<' inside raw text starts a token only where nested start
+// tags are counted, in template, whose program returns at once; so its "Found a <x> element contained in another"
+// branch has no document that reaches it.)
+TEST_F(CheckRuns, NestedIgnoredSectionGetsTheInstalledError) {
+  useConfiguration("config\n  version checks test\n  functions <<END\nfunction onConfigLoad() {\nrunProgram(256);\n}\n"
+                   "END\n" + std::string(elements) + "tag qnbignore\n  raw-text yes\n");
+  api.setFlag2(26000, 0x2000, 1); // messages carry their ids
+  const auto messages = check(u"<p>a <!--qnbignore--> b <!--qnbignore--> c <!--/qnbignore--> d</p>");
+  api.setFlag2(26000, 0x2000, 0);
+  const auto nested = markuptest::containing(messages, u"Found a nested brdignore/qnbignore section.");
+  ASSERT_EQ(nested.size(), 1u) << markuptest::describe(messages);
+  EXPECT_EQ(nested[0].id, 2012091700);
+  EXPECT_EQ(nested[0].type, 1);
+}
+
+// In standards-compliant mode (setValueInt(6, 1)) a message with flag 0x100 is stored as an error, and with 0x4000000
+// its id is raised by one.
+TEST_F(CheckRuns, StandardsModeRetypesAndRaisesTheId) {
+  api.setFlag2(26000, 0x2000, 1);
+  configure("", "setValueInt(6, 1);\nMessageEx(0x400010D, 2026010100, MSG_WARNING, 'retyped');\n"
+                "MessageEx(0x10D, 2026010200, MSG_WARNING, 'kept id');");
+  const auto messages = check(u"<p>x</p>");
+  api.setFlag2(26000, 0x2000, 0);
+  EXPECT_TRUE(markuptest::hasMessage(messages, {1, 2026010101, -1, -1, -1, u"retyped"}))
+      << markuptest::describe(messages);
+  EXPECT_TRUE(markuptest::hasMessage(messages, {1, 2026010200, -1, -1, -1, u"kept id"}))
+      << markuptest::describe(messages);
+}
+
+} // namespace
+
