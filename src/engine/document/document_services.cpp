@@ -1,6 +1,7 @@
 // The document area's services to the areas below it (engine/rules/document_services.h).
 #include "engine/rules/document_services.h"
 
+#include "engine/document/content_models.h"
 #include "engine/document/document_area.h"
 #include "engine/document/nested_documents.h"
 #include "engine/document/value_strings.h"
@@ -20,6 +21,9 @@ public:
   void addNestedDocument(InterpreterW &in, const StrStoreEx &text, const StrStore &name,
                          uint32_t flags) const override {
     nested_documents::addNestedDocument(in, text, name, flags);
+  }
+  int32_t runContentRule(InterpreterW &in, int32_t ruleType, int32_t flags, int32_t value) const override {
+    return content_models::runContentRule(in, ruleType, flags, value);
   }
 };
 

@@ -13,6 +13,7 @@
 #include "base/location.h"
 #include "base/str_store.h"
 #include "base/str_store_ex.h"
+#include "base/value_syntax.h"
 #include "engine/config/cfg_store.h"
 #include "engine/core/structure_store.h"
 #include "engine/core/token_record.h"
@@ -23,6 +24,7 @@
 #include "engine/markup/tag_checks.h"
 #include "engine/markup/token_dispatch.h"
 #include "engine/program/program_store.h"
+#include "engine/rules/document_services.h"
 #include "engine/rules/interpreter.h"
 #include "platform/text.h"
 
@@ -405,17 +407,28 @@ void runEndTagPrograms(ValEngine &engine, KZNodeClass *matched, const StrStoreEx
       }
     }
   } else if (matched->flags2 & tagUnknownCustom) {
-    // The content rule of an unknown custom element belongs to the element-content checks, which are reached through
-    // the program that a configuration defines for it.
+    // The content of an unknown custom element is checked as transparent content, unless the configuration's
+    // program for it clears bit 0x1 of "oetuce_flags" (a value of another kind asks for nothing).
     if (engine.onEndTagUnknownCustomElementIndex == -2) {
       const KZProgramStore *functions = engine.interpreter->functionCursor.get();
       engine.onEndTagUnknownCustomElementIndex =
           functions ? functions->findToken(std::u16string_view(u"onEndTagUnknownCustomElement"), 0) : -1;
     }
+    bool checkContent = true;
     if (engine.onEndTagUnknownCustomElementIndex >= 0) {
       engine.interpreter->variables.setInteger(u"oetuce_flags", 1);
       fireEvent(engine, u"onEndTagUnknownCustomElement", engine.onEndTagUnknownCustomElementIndex, 5);
+      if (const VarStore *flags = engine.interpreter->variables.find(std::u16string_view(u"oetuce_flags"))) {
+        if (flags->isInteger()) checkContent = (flags->integer & 1) != 0;
+        else if (flags->isFloat()) checkContent = (static_cast<int64_t>(flags->number) & 1) != 0;
+        else if (flags->isString())
+          checkContent = (parseLeadingInt(flags->text ? flags->text->c_str() : u"", nullptr) & 1) != 0;
+        else checkContent = false;
+      }
     }
+    if (checkContent)
+      documentServices().runContentRule(*engine.interpreter, markupids::transparentContentRule, 1,
+                                        markupids::idTransparentContent);
   }
   firePerElementEvent(engine, u"onEndTag_", name.view(), 5);
 }

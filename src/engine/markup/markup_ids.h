@@ -105,6 +105,7 @@ constexpr int32_t idTerminalNestingError = 2023081000;
 constexpr int32_t idContainmentError = 2014081100;
 constexpr int32_t idPossiblyStrayEndTag = 2022120300;
 constexpr int32_t idTransparentContent = 2022082300; // the content rule of an unknown custom element
+constexpr int32_t transparentContentRule = 13;       // its rule type (checkTagContents)
 constexpr const char16_t *endTagErrorPrefix = u"2011041125: ";
 constexpr const char16_t *impliedStartTagErrorPrefix = u"2013082602: ";
 constexpr const char16_t *voidElementsPage = u"https://html.spec.whatwg.org/multipage/syntax.html#void-elements";

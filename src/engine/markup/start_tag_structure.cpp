@@ -251,6 +251,8 @@ void addStartTagToStructure(ValEngine &engine) {
   if (t.unknownMark) item.elementFlags |= 0x10;
   t.unknownMark = 0;
   KZNodeClass *node = structure->add(item);
+  // The element keeps the start tag's second flag word (colon name, self-closing, unknown custom element).
+  if (node) node->flags2 |= t.tagByte;
   t.tagParts.structureNode = node ? structure->recordOf(node) : nullptr;
   if (equalsNoCase(elementName(engine), u"body")) engine.bodyOpen = 1;
   if (engine.bufferedSpelling) flushSpellTextAtStartTag(engine);

@@ -18,6 +18,8 @@ void DocumentServices::checkDocument(InterpreterW &, int64_t, uint32_t) const {}
 
 void DocumentServices::addNestedDocument(InterpreterW &, const StrStoreEx &, const StrStore &, uint32_t) const {}
 
+int32_t DocumentServices::runContentRule(InterpreterW &, int32_t, int32_t, int32_t) const { return 0; }
+
 const DocumentServices &documentServices() { return *registeredServices.load(std::memory_order_acquire); }
 
 void registerDocumentServices(const DocumentServices *services) {

@@ -27,6 +27,9 @@ public:
   // 2 a style sheet, 4 the text carries source locations. Absent: nothing queued.
   virtual void addNestedDocument(InterpreterW &in, const StrStoreEx &text, const StrStore &name,
                                  uint32_t flags) const;
+  // Runs one fixed content rule (rule type, its flags and value) on the element the end tag just closed and gives
+  // the rule's result. Absent: 0, nothing checked.
+  virtual int32_t runContentRule(InterpreterW &in, int32_t ruleType, int32_t flags, int32_t value) const;
 };
 
 // The registered services, or the absent answers when none are registered.
