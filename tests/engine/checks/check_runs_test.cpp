@@ -331,3 +331,20 @@ TEST_F(CheckRuns, StandardsModeRetypesAndRaisesTheId) {
 
 } // namespace
 
+
+namespace {
+
+// A nested document (an iframe's srcdoc) runs the same start and end programs, but the mode notice and the job
+// summary are the root job's only.
+TEST_F(CheckRuns, ANestedJobGetsNeitherModeNoticeNorSummary) {
+  useConfiguration("config\n  version checks test\n  start-validation <<END\nrunProgram(128);\nEND\n"
+                   "  end-validation <<END\nrunProgram(160);\nEND\n"
+                   "category Test\n  active yes\n@category Test\ntag p\n  end optional\ntag iframe\n"
+                   "  attributes srcdoc\nattribute srcdoc\n  for iframe\n  program <<END\ncheckDocument();\nEND\n");
+  const auto messages = checkJob(u"<p>x\n<iframe srcdoc=\"<p>inner\"></iframe>",
+                                 [&](int64_t handle) { api.setInteger(handle, 5004, 6); });
+  EXPECT_EQ(markuptest::containing(messages, u"mode enabled").size(), 1u) << markuptest::describe(messages);
+  EXPECT_EQ(markuptest::containing(messages, u" spell checked (").size(), 1u) << markuptest::describe(messages);
+}
+
+} // namespace
