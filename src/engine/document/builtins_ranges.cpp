@@ -33,21 +33,9 @@ KZNodeClass *currentNode(const InterpreterW &in) {
 }
 
 // The place of a range message: the text in a text program, else the name of the current tag.
-void rangePlace(const InterpreterW &in, Location &out) {
-  out.setUnknown();
-  if (!in.engine) return;
-  const TokenRecord &token = *in.engine->currentToken;
-  if (in.programTypeMask & programText) {
-    token.text.getStartLocation(out);
-    return;
-  }
-  const TagDis *part0 = token.tagParts.partCount > 0 ? token.tagParts.part(0) : nullptr;
-  if (part0) part0->name.getStartLocation(out);
-}
-
 void addRangeError(InterpreterW &in, const StrStore &text) {
   Location where;
-  rangePlace(in, where);
+  tree_arguments::currentTagPlace(in, where);
   program_messages::addMessage(in, program_messages::deliver, -1, program_messages::storeError, 0, text, &where);
 }
 

@@ -39,18 +39,6 @@ std::u16string_view currentTagName(const InterpreterW &in) {
 }
 
 // Where a message about the current tag stands: the text of a text program, else the start of the tag's name.
-void tagPlace(const InterpreterW &in, Location &out) {
-  out.setUnknown();
-  if (!in.engine) return;
-  const TokenRecord &token = *in.engine->currentToken;
-  if (in.programTypeMask & programText) {
-    token.text.getStartLocation(out);
-    return;
-  }
-  const TagDis *part0 = token.tagParts.partCount > 0 ? token.tagParts.part(0) : nullptr;
-  if (part0) part0->name.getStartLocation(out);
-}
-
 // An error of the location checks: request flag 1, no message number, the sink's own place.
 void addLocationError(InterpreterW &in, const StrStore &text) {
   program_messages::addMessage(in, program_messages::deliver, -1, program_messages::storeError, 0, text, nullptr);
@@ -268,7 +256,7 @@ private:
     MsgStore *store = in_.engine ? in_.engine->messages() : nullptr;
     if (!store) return;
     Location where;
-    tagPlace(in_, where);
+    tree_arguments::currentTagPlace(in_, where);
     auto record = std::make_unique<MsgRecord>(store);
     record->setMessage(&where, store->nextOrdinal(type), -1, type, text.c_str(), -1);
     MsgRecord *handed = record.release();

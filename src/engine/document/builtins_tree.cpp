@@ -23,6 +23,18 @@ bool isElementNamed(const KZNodeClass *node, std::u16string_view name) {
   return node && node->isElement && markup::equalsNoCase(node->elementNameView(), name);
 }
 
+void currentTagPlace(const InterpreterW &in, Location &out) {
+  out.setUnknown();
+  if (!in.engine) return;
+  const TokenRecord &token = *in.engine->currentToken;
+  if (in.programTypeMask & programText) {
+    token.text.getStartLocation(out);
+    return;
+  }
+  const TagDis *part0 = token.tagParts.partCount > 0 ? token.tagParts.part(0) : nullptr;
+  if (part0) part0->name.getStartLocation(out);
+}
+
 KZNodeClass *parentNode(const InterpreterW &in) {
   return current_element::parentElement(in.engine, in.programTypeMask);
 }

@@ -15,6 +15,7 @@
 
 #include "base/str_store.h"
 #include "base/string_array.h"
+#include "engine/document/tree_arguments.h"
 #include "engine/rules/var_store.h"
 
 class InterpreterW;
@@ -108,8 +109,8 @@ int32_t findTransparentContext(const KZNodeClass *node, const KZNodeClass **ance
 // answer of visit goes on into the node's children (on), passes over them (skip) or ends the walk (stop).
 enum class Walk { on, skip, stop };
 void walkDescendants(const KZNodeClass &root, const std::function<Walk(const KZNodeClass &)> &visit);
-// Whether node is an element named name (ignoring case).
-bool isElementNamed(const KZNodeClass *node, std::u16string_view name);
+// Whether node is an element of that name (ignoring case).
+using tree_arguments::isElementNamed;
 // Whether node is a text or CDATA node.
 bool isTextNode(const KZNodeClass &node);
 // Whether node is the "qnbignore" element that stands for an ignored region (exact name).

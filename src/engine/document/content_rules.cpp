@@ -455,10 +455,6 @@ void walkDescendants(const KZNodeClass &root, const std::function<Walk(const KZN
   }
 }
 
-bool isElementNamed(const KZNodeClass *node, std::u16string_view name) {
-  return node && node->isElement && equalsNoCase(node->elementNameView(), name);
-}
-
 bool isTextNode(const KZNodeClass &node) {
   constexpr uint32_t notText = KZNodeClass::comment | KZNodeClass::commentWithMarkup | KZNodeClass::markupText;
   return (node.kind == KZNodeClass::kindText || node.kind == KZNodeClass::kindTextLines) && !(node.flags & notText);

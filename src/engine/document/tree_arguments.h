@@ -25,6 +25,10 @@ inline std::u16string_view nameOf(const KZNodeClass *node) {
 // Whether node is an element whose name equals name ignoring case.
 bool isElementNamed(const KZNodeClass *node, std::u16string_view name);
 
+// The place of the messages of the tag-location and range checks: the start of the text in a text program, else the
+// start of the current tag's name; unknown without an engine.
+void currentTagPlace(const InterpreterW &in, Location &out);
+
 // The node the parent-tag questions start from: in programs whose mask has a bit of 0x4014 the structure's current
 // node, otherwise the parent of the node last added. Null without one.
 KZNodeClass *parentNode(const InterpreterW &in);
