@@ -82,6 +82,10 @@ bool isCFMLTypeDocument(InterpreterW &in, VarStore &result, KZProgramStore &, co
   return answer(result, in.engine && in.engine->settingsFlag(1000, 0x200000));
 }
 
+bool isLinkCheckProgramTagsNotDefined(InterpreterW &in, VarStore &result, KZProgramStore &, const ProgramToken &) {
+  return answer(result, !in.engine || !in.engine->linkCheckTags);
+}
+
 bool isRootJob(InterpreterW &in, VarStore &result, KZProgramStore &, const ProgramToken &) {
   return answer(result, !in.engine || in.engine->nestedDepth() == 0);
 }

@@ -23,6 +23,9 @@ bool isFullDoc(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const
 bool isBatchWizardJob(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &keyword);
 // isCFMLTypeDocument: settings 1000 bit 0x200000 (a CFML file).
 bool isCFMLTypeDocument(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &keyword);
+// isLinkCheckProgramTagsNotDefined: runLinkCheckProgramForTags() has not limited the link-check program to tags.
+bool isLinkCheckProgramTagsNotDefined(InterpreterW &in, VarStore &result, KZProgramStore &cursor,
+                                      const ProgramToken &keyword);
 // isRootJob: the run validates no nested document.
 bool isRootJob(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &keyword);
 // isSpellCheckingEnabled: 0 when the run keeps no word list for misspelled words; else the job's spelling choice

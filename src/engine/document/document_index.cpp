@@ -178,6 +178,7 @@ constexpr Row rows[] = {
     {kw_isHTTPSRequested, Family::job, &isHTTPSRequested},
     {kw_isInBRDMainEditor, Family::job, &isInMainEditor},
     {kw_isLegacyEnabled, Family::job, &isLegacyEnabled},
+    {kw_isLinkCheckProgramTagsNotDefined, Family::job, &isLinkCheckProgramTagsNotDefined},
     {kw_isLegacyEnabled18, Family::job, &isLegacyEnabled},
     {kw_isLegacyEnabled19, Family::job, &isLegacyEnabled},
     {kw_isLegacyEnabled20, Family::job, &isLegacyEnabled},

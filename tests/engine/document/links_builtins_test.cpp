@@ -234,7 +234,9 @@ TEST_F(LinkBuiltins, LinkKindsOfATag) {
 }
 
 TEST_F(LinkBuiltins, OnlyTheFirstTagListOfARunCountsAndOnlyInTheLinkCheckProgram) {
-  run(u"runLinkCheckProgramForTags(\"a\", \"IMG\", \"link\");", programLinkCheck);
+  run(u"$before = isLinkCheckProgramTagsNotDefined;", programLinkCheck);
+  run(u"runLinkCheckProgramForTags(\"a\", \"IMG\", \"link\"); $after = isLinkCheckProgramTagsNotDefined;",
+      programLinkCheck);
   EXPECT_EQ(errorCode(), 0);
   run(u"runLinkCheckProgramForTags(\"p\" + $undefinedName);", programLinkCheck); // skipped, never evaluated
   EXPECT_EQ(errorCode(), 0);
@@ -242,6 +244,11 @@ TEST_F(LinkBuiltins, OnlyTheFirstTagListOfARunCountsAndOnlyInTheLinkCheckProgram
   ASSERT_EQ(engine.linkCheckTags->count(), 3u);
   EXPECT_TRUE(engine.linkCheckTagIndex.contains(u"img"));
   EXPECT_FALSE(engine.linkCheckTagIndex.contains(u"p"));
+  const VarStore *before = in().variables.find(std::u16string_view(u"before"));
+  const VarStore *after = in().variables.find(std::u16string_view(u"after"));
+  ASSERT_TRUE(before && after);
+  EXPECT_EQ(before->integer, 1);
+  EXPECT_EQ(after->integer, 0);
   run(u"runLinkCheckProgramForTags(\"a\");", programStartTag);
   EXPECT_EQ(errorCode(), 2013070200);
 }
