@@ -238,8 +238,7 @@ void ValEngine::detectDocumentKind(const StrStore &extension) {
 void ValEngine::runStartOfValidation() {
   if (documentKind != kindMarkup && documentKind != kindStyleSheet && documentKind != kindJavaScript) return;
   if (const KZProgramStore *program = configuration ? configuration->getProgramText(5) : nullptr) {
-    interpreter->runTokenizedProgram(program, programStartValidation);
-    if (interpreter->errorInfo.hasError()) {
+    if (interpreter->runTokenizedProgram(program, programStartValidation) && interpreter->errorInfo.hasError()) {
       interpreter->errorInfo.getText(interpreterErrorText);
       printError(308, interpreterErrorText.c_str());
     }

@@ -227,8 +227,7 @@ void ValEngine::addRunSummaryMessages(uint32_t flags) {
     if (flags & 2) {
       const KZProgramStore *endProgram = configuration ? configuration->getProgramText(6) : nullptr;
       if (endProgram) {
-        interpreter->runTokenizedProgram(endProgram, programEndValidation);
-        if (interpreter->errorInfo.hasError()) {
+        if (interpreter->runTokenizedProgram(endProgram, programEndValidation) && interpreter->errorInfo.hasError()) {
           interpreter->errorInfo.getText(interpreterErrorText);
           printError(306, interpreterErrorText.c_str());
         }

@@ -619,8 +619,7 @@ void runAttributeValuePrograms(ValEngine &engine) {
       TagStore *entry = engine.matchedValueEntries[i];
       if (!entry) continue;
       if (entry->getInt(2) == 1) {
-        interpreter.runTokenizedProgram(entry->getProgram(0), 0x400);
-        if (interpreter.errorInfo.hasError()) {
+        if (interpreter.runTokenizedProgram(entry->getProgram(0), 0x400) && interpreter.errorInfo.hasError()) {
           interpreter.errorInfo.getText(engine.interpreterErrorText);
           Location where;
           if (const TagDis *name = engine.currentToken->tagParts.part0) name->name.getStartLocation(where);

@@ -397,8 +397,7 @@ void runEndTagPrograms(ValEngine &engine, KZNodeClass *matched, const StrStoreEx
     if (entry->getInt(endTagProgramEnabled) > 0) {
       if (const KZProgramStore *program = entry->getProgram(endTagProgramIndex)) {
         InterpreterW &interpreter = *engine.interpreter;
-        interpreter.runTokenizedProgram(program, programEndTag);
-        if (interpreter.errorInfo.hasError()) {
+        if (interpreter.runTokenizedProgram(program, programEndTag) && interpreter.errorInfo.hasError()) {
           interpreter.errorInfo.getText(engine.interpreterErrorText);
           const Location where = endTagLocation(*engine.currentToken);
           engine.printErrorArgs(markupids::msgEndTagProgramError, &where, engine.interpreterErrorText.c_str(), nullptr,

@@ -107,8 +107,7 @@ void runLinkCheckProgramForTag(ValEngine &engine) {
       engine.configuration ? engine.configuration->getProgramText(markupids::programLinkCheckText) : nullptr;
   if (!program) return;
   InterpreterW &in = *engine.interpreter;
-  in.runTokenizedProgram(program, programLinkCheck);
-  if (in.errorInfo.hasError()) {
+  if (in.runTokenizedProgram(program, programLinkCheck) && in.errorInfo.hasError()) {
     in.errorInfo.getText(engine.interpreterErrorText);
     engine.printError(markupids::msgLinkCheckProgramFailed, engine.interpreterErrorText.c_str());
   }

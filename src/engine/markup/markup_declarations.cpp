@@ -104,8 +104,7 @@ int64_t eventIndex(ValEngine &engine, int64_t &cached, std::u16string_view name)
 void runConfigurationProgram(ValEngine &engine, const KZProgramStore *program, uint32_t mask, int32_t number) {
   if (!program || program->count == 0) return;
   InterpreterW &interpreter = *engine.interpreter;
-  interpreter.runTokenizedProgram(program, mask);
-  if (!interpreter.errorInfo.hasError()) return;
+  if (!interpreter.runTokenizedProgram(program, mask) || !interpreter.errorInfo.hasError()) return;
   interpreter.errorInfo.getText(engine.interpreterErrorText);
   engine.printError(number, engine.interpreterErrorText.c_str());
 }

@@ -193,8 +193,8 @@ void runStartTagPrograms(ValEngine &engine) {
     if (chosen < 0 && entry->getInt(6) == 1) chosen = entry->id;
     if (entry->getInt(4) != 1) continue;
     interpreter.errorInfo.clear();
-    interpreter.runTokenizedProgram(entry->getProgram(1), programStartTag);
-    if (!interpreter.errorInfo.hasError()) continue;
+    if (!interpreter.runTokenizedProgram(entry->getProgram(1), programStartTag) || !interpreter.errorInfo.hasError())
+      continue;
     interpreter.errorInfo.getText(engine.interpreterErrorText);
     const TagDis *part0 = token(engine).tagParts.part0;
     const Location where = part0 ? nameLocation(*part0) : Location();
@@ -260,8 +260,8 @@ void runAttributePrograms(ValEngine &engine) {
     engine.tagPosition = named ? named->partNumber : -1;
     if (hasProgram) {
       interpreter.errorInfo.clear();
-      interpreter.runTokenizedProgram(entry->getProgram(2), programAttribute);
-      if (interpreter.errorInfo.hasError()) {
+      if (interpreter.runTokenizedProgram(entry->getProgram(2), programAttribute) &&
+          interpreter.errorInfo.hasError()) {
         interpreter.errorInfo.getText(engine.interpreterErrorText);
         const TagDis *part0 = token(engine).tagParts.part0;
         const Location where = part0 ? nameLocation(*part0) : Location();

@@ -125,8 +125,7 @@ void runIgnoreToEndTagProgram(ValEngine &engine) {
   interpreter.variables.setString(u"tagname", engine.scanner.rawTextName);
   const KZProgramStore *program =
       engine.configuration ? engine.configuration->getProgramText(ignoreToEndTagProgram) : nullptr;
-  interpreter.runTokenizedProgram(program, programIgnoreToEnd);
-  if (!interpreter.errorInfo.hasError()) return;
+  if (!interpreter.runTokenizedProgram(program, programIgnoreToEnd) || !interpreter.errorInfo.hasError()) return;
   interpreter.errorInfo.getText(engine.interpreterErrorText);
   engine.printError(markupids::msgIgnoreToEndTagProgramError, engine.interpreterErrorText.c_str());
 }
@@ -367,8 +366,7 @@ void checkTextNode(ValEngine &engine) {
   InterpreterW &interpreter = *engine.interpreter;
   interpreter.programTypeMask = programText; // the text events run with the text program's mask
   if (engine.startProgram) {
-    interpreter.runTokenizedProgram(engine.startProgram, programText);
-    if (interpreter.errorInfo.hasError()) {
+    if (interpreter.runTokenizedProgram(engine.startProgram, programText) && interpreter.errorInfo.hasError()) {
       interpreter.errorInfo.getText(engine.interpreterErrorText);
       engine.printError(markupids::msgTextProgramError, engine.interpreterErrorText.c_str());
     }

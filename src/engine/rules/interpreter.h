@@ -178,8 +178,9 @@ public:
 
   // Runs a whole tokenized program: nothing when program is null or has no tokens; otherwise the mask is set, the
   // error cleared, runCount incremented and the statements run through a local cursor store that shares the
-  // program's tokens (runStatements, flags 0); the value is dropped. Errors are left in errorInfo.
-  void runTokenizedProgram(const KZProgramStore *program, uint32_t mask);
+  // program's tokens (runStatements, flags 0); the value is dropped. Errors are left in errorInfo. Returns whether the
+  // program ran: after a program that did not, errorInfo may still hold an earlier program's error.
+  bool runTokenizedProgram(const KZProgramStore *program, uint32_t mask);
   // Runs every definition of the named function of the function program in source order, from function table
   // entry start (-1: search from the first); result receives the value of the last statement run. Flags:
   // runFunctionFlags_t. Returns 2 without functionCursor; 1 when no definition was found and allowMissing is set;

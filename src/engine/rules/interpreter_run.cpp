@@ -25,8 +25,8 @@ void useErrorHolder(KZProgramStore &cursor, ErrorInfo &holder) {
 
 // --- whole programs ------------------------------------------------------------------------------------------------
 
-void InterpreterW::runTokenizedProgram(const KZProgramStore *program, uint32_t mask) {
-  if (!program || program->count == 0) return;
+bool InterpreterW::runTokenizedProgram(const KZProgramStore *program, uint32_t mask) {
+  if (!program || program->count == 0) return false;
   try {
     programTypeMask = mask;
     errorInfo.clear();
@@ -42,6 +42,7 @@ void InterpreterW::runTokenizedProgram(const KZProgramStore *program, uint32_t m
   } catch (const std::exception &e) {
     rethrowWrapped(wrapRunTokenizedProgram, e);
   }
+  return true;
 }
 
 // --- named functions -----------------------------------------------------------------------------------------------

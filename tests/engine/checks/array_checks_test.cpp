@@ -133,7 +133,8 @@ TEST_F(ArrayChecks, AValueThatIsNoArrayEndsTheProgram) {
                    "END\ncategory Test\n  active yes\n@category Test\ntag p\n");
   const std::vector<Msg> messages = check(u"<p>x</p>");
   EXPECT_FALSE(markuptest::hasMessage(messages, {2, -1, -1, -1, -1, u"after"})) << markuptest::describe(messages);
-  EXPECT_FALSE(markuptest::containing(messages, u"checkArrayRP(): variable is not an array").empty())
+  // Reported once, by the function it ended (a program that does not exist reports nothing of it).
+  EXPECT_EQ(markuptest::containing(messages, u"checkArrayRP(): variable is not an array").size(), 1u)
       << markuptest::describe(messages);
 }
 
