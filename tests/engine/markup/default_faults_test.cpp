@@ -55,7 +55,8 @@ TEST_F(DefaultFaults, EachFaultGivesItsMessageAtItsPlace) {
        {1, -1, 5, 16, -1, u"The <p> element is not valid here (as a child of the <ul> element). The <ul> element must "
                           u"contain only <li> child elements", u""},
        1},
-      {"table head after its body", u"<table><tbody><tr><td>x</td></tr></tbody><thead><tr><th>y</th></tr></thead></table>",
+      {"table head after its body",
+       u"<table><tbody><tr><td>x</td></tr></tbody><thead><tr><th>y</th></tr></thead></table>",
        {1, -1, 5, 43, -1, u"A <thead> section is not valid here.", u""}, 1},
       {"p in a select", u"<select name=\"s\"><option>a</option><p>x</p></select>",
        {1, -1, 5, 37, -1, u"The <p> element is not valid here (as a child of the <select> element).", u""}, 1},
@@ -76,6 +77,18 @@ TEST_F(DefaultFaults, EachFaultGivesItsMessageAtItsPlace) {
       {"bad accept token",
        u"<form action=\"/s\"><input type=\"file\" name=\"f\" accept=\"image/*, .pdf, pdf\"></form>",
        {1, -1, 5, 20, -1, u"Bad value for attribute \"accept\" on element <input>: \"pdf\" is not", u""}, 1},
+      {"img without alt", u"<img src=\"a.png\">",
+       {1, -1, 5, 2, -1, u"The <img> element requires the \"alt\" attribute.", u""}, 1},
+      {"figure with two captions", u"<figure><figcaption>a</figcaption><p>x</p><figcaption>b</figcaption></figure>",
+       {1, -1, 5, 70, -1, u"The <figure> element holds more than one <figcaption> element.", u""}, 1},
+      {"summary after content", u"<details><p>x</p><summary>s</summary></details>",
+       {1, -1, 5, 19, -1, u"The <summary> element is not valid here. It must be the first child of its <details> "
+                          u"element.", u""},
+       1},
+      {"legend after content", u"<fieldset><p>x</p><legend>l</legend></fieldset>",
+       {1, -1, 5, 20, -1, u"The <legend> element is not valid here. It must be used before any other content in "
+                          u"<fieldset>", u""},
+       1},
   };
   for (const FaultCase &c : cases) {
     SCOPED_TRACE(c.name);
@@ -85,6 +98,11 @@ TEST_F(DefaultFaults, EachFaultGivesItsMessageAtItsPlace) {
         << markuptest::describe(messages);
   }
 }
+
+struct CleanBody {
+  const char *name;
+  const char16_t *body; // line 5 of the document
+};
 
 // A document whose head holds line 3: the fault.
 std::u16string headPage(std::u16string_view head) {
@@ -104,6 +122,8 @@ TEST_F(DefaultFaults, EachFaultOfTheHeadGivesItsMessageAtItsPlace) {
        {1, -1, 3, 29, -1, u"The <meta> tag requires that the following attributes be mutually exclusive:", u""}, 1},
       {"unknown link type on link", u"<title>t</title><link rel=\"stylesheet foo\" href=\"s.css\">",
        {1, -1, 3, 24, -1, u"Bad value for attribute \"rel\" on element <link>: \"foo\" is not a link type", u""}, 1},
+      {"two titles", u"<title>a</title><title>b</title>",
+       {1, -1, 3, 40, -1, u"The <head> element holds more than one <title> element.", u""}, 1},
   };
   for (const FaultCase &c : cases) {
     SCOPED_TRACE(c.name);
@@ -112,6 +132,28 @@ TEST_F(DefaultFaults, EachFaultOfTheHeadGivesItsMessageAtItsPlace) {
     EXPECT_EQ(markuptest::countMessages(messages, {1, -1, -1, -1, -1, u"", u""}), c.errors)
         << markuptest::describe(messages);
   }
+}
+
+// The exceptions to the rules above that the standard names give no error.
+TEST_F(DefaultFaults, TheExceptionsOfTheAttributeAndContentRulesGiveNoError) {
+  const CleanBody cases[] = {
+      {"img without alt in a figure", u"<figure><img src=\"a.png\"><figcaption>A</figcaption></figure>"},
+      {"link types in any case, split by any white space",
+       u"<p><a href=\"a.html\" rel=\"NoFollow\tnoopener\">a</a></p>"},
+      {"summary and legend first after white space",
+       u"<details>\n <summary>s</summary><p>x</p></details><fieldset>\n <legend>l</legend><p>x</p></fieldset>"},
+      {"table with loose rows then a foot", u"<table><tr><td>a</td></tr><tfoot><tr><td>b</td></tr></tfoot></table>"},
+  };
+  for (const CleanBody &c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<Msg> messages = check(page(c.body));
+    EXPECT_EQ(markuptest::countMessages(messages, {1, -1, -1, -1, -1, u"", u""}), 0u) << markuptest::describe(messages);
+  }
+  // A page that names its generator may leave alt out; "shortcut icon" is the one value that may hold "shortcut".
+  const std::vector<Msg> generated = check(
+      u"<!DOCTYPE html>\n<html lang=\"en\">\n<head><meta name=\"generator\" content=\"A tool\"><title>t</title>"
+      u"<link rel=\"shortcut icon\" href=\"i.ico\"></head>\n<body>\n<img src=\"a.png\">\n</body>\n</html>");
+  EXPECT_EQ(markuptest::countMessages(generated, {1, -1, -1, -1, -1, u"", u""}), 0u) << markuptest::describe(generated);
 }
 
 // The pages of the corpus that found false reports: their ids and inline graphics are correct.
