@@ -77,6 +77,11 @@ TEST_F(DefaultFaults, EachFaultGivesItsMessageAtItsPlace) {
       {"bad accept token",
        u"<form action=\"/s\"><input type=\"file\" name=\"f\" accept=\"image/*, .pdf, pdf\"></form>",
        {1, -1, 5, 20, -1, u"Bad value for attribute \"accept\" on element <input>: \"pdf\" is not", u""}, 1},
+      {"autofill token that does not suit the control",
+       u"<form action=\"/s\"><input type=\"number\" name=\"c\" autocomplete=\"email\"></form>",
+       {1, -1, 5, 20, -1, u"Bad value \"email\" for attribute \"autocomplete\" on element <input>: \"email\" is not "
+                          u"valid for <input> elements with type=\"number\".", u""},
+       1},
       {"img without alt", u"<img src=\"a.png\">",
        {1, -1, 5, 2, -1, u"The <img> element requires the \"alt\" attribute.", u""}, 1},
       {"figure with two captions", u"<figure><figcaption>a</figcaption><p>x</p><figcaption>b</figcaption></figure>",
@@ -142,6 +147,10 @@ TEST_F(DefaultFaults, TheExceptionsOfTheAttributeAndContentRulesGiveNoError) {
        u"<p><a href=\"a.html\" rel=\"NoFollow\tnoopener\">a</a></p>"},
       {"summary and legend first after white space",
        u"<details>\n <summary>s</summary><p>x</p></details><fieldset>\n <legend>l</legend><p>x</p></fieldset>"},
+      {"autofill tokens, on and off",
+       u"<form action=\"/s\"><input name=\"a\" autocomplete=\"section-x shipping tel\"><input name=\"b\" "
+       u"autocomplete=\"On\"><input name=\"e\" autocomplete=\"username webauthn\"><textarea name=\"g\" "
+       u"autocomplete=\"street-address\"></textarea></form>"},
       {"table with loose rows then a foot", u"<table><tr><td>a</td></tr><tfoot><tr><td>b</td></tr></tfoot></table>"},
   };
   for (const CleanBody &c : cases) {
