@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cfg_source.h"
 #include "engine/markup/check_fixture.h"
 
 namespace {
@@ -263,6 +264,47 @@ TEST_F(DefaultConfiguration, BadAndEmptyValuesAreReportedAsWhatTheyAre) {
                                                                u"\"xmlns\" on element <span>."}))
       << markuptest::describe(found);
   EXPECT_EQ(found.size(), 3u) << markuptest::describe(found);
+}
+
+// A link-check job (job type 8) runs the configuration's link-check program on the tags it names: the URL attributes
+// are recorded as links, a tag the program does not name is not looked at. The default sources are compiled with one
+// more event function, which writes every recorded link as a comment.
+TEST_F(DefaultConfiguration, ALinkCheckJobRecordsTheUrlAttributesOfTheTags) {
+  std::vector<cfgc::SourceFile> files;
+  std::string error;
+  ASSERT_TRUE(cfgc::readSourceFolder(BRD_CONFIG_SOURCE_DIR, files, error)) << error;
+  const std::string dump = "function onEndedValidation() {\n"
+                           "  for ($i = 0; $i < $links.arrayLength(); $i++) {\n"
+                           "    Message(1, MSG_COMMENT, \"link \" + $links[$i] + \"|\" + $linkstypes[$i]);\n"
+                           "  }\n"
+                           "}\n";
+  bool added = false;
+  for (cfgc::SourceFile &file : files) {
+    const size_t at = file.text.find("function onUnknownCustomElement()");
+    if (file.path.ends_with("00-configuration.cfgsrc") && at != std::string::npos) {
+      file.text.insert(at, dump);
+      added = true;
+    }
+  }
+  ASSERT_TRUE(added);
+  const std::string compiled = testenv::freshDir("default_links") + "/links.cfg";
+  ASSERT_TRUE(cfgc::compileToFile(files, compiled, error)) << error;
+  loadConfigurationFile(compiled);
+  dialogs.take();
+
+  const std::vector<Msg> messages = check(
+      u"<!DOCTYPE html>\n<html lang=\"en\">\n<head><title>t</title><link rel=\"stylesheet\" href=\"s.css\">"
+      u"<script src=\"a.js\"></script></head>\n<body>\n<p><a href=\"p.html\">p</a> <img src=\"i.png\" alt=\"\">"
+      u"<q cite=\"c.html\">q</q> <span title=\"x.html\">s</span></p>\n"
+      u"<form action=\"/send\"><button formaction=\"/other\">b</button></form>\n</body>\n</html>",
+      [&](int64_t job) { api.setInteger(job, 5001, 8); });
+  std::vector<std::u16string> links;
+  for (const Msg &m : messages)
+    if (m.text.starts_with(u"link ")) links.push_back(m.text);
+  EXPECT_EQ(links, (std::vector<std::u16string>{u"link s.css|link href", u"link a.js|script src",
+                                                u"link p.html|a href", u"link i.png|img src", u"link c.html|q cite",
+                                                u"link /send|form action", u"link /other|button formaction"}))
+      << markuptest::describe(messages);
 }
 
 } // namespace

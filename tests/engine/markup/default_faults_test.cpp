@@ -22,7 +22,7 @@ std::u16string page(std::u16string_view body) {
 
 struct FaultCase {
   const char *name;
-  const char16_t *body; // line 5 of the document
+  const char16_t *body; // line 5 of the document (the head's line 3 in the head's faults)
   Msg expected;         // type, line, column and the beginning of the text; id, length and category are not compared
   size_t errors;        // the errors of the whole document
 };
@@ -51,6 +51,49 @@ TEST_F(DefaultFaults, EachFaultGivesItsMessageAtItsPlace) {
       {"obsolete font", u"<p><font size=\"2\">x</font></p>",
        {1, -1, 5, 5, -1, u"The font element is obsolete: use CSS instead.", u""}, 1},
       {"unknown character reference", u"<p>a &nosuch; b</p>", {1, -1, 5, 6, -1, u"", u""}, 1},
+      {"p in a list", u"<ul><li>a</li><p>b</p></ul>",
+       {1, -1, 5, 16, -1, u"The <p> element is not valid here (as a child of the <ul> element). The <ul> element must "
+                          u"contain only <li> child elements", u""},
+       1},
+      {"table head after its body",
+       u"<table><tbody><tr><td>x</td></tr></tbody><thead><tr><th>y</th></tr></thead></table>",
+       {1, -1, 5, 43, -1, u"A <thead> section is not valid here.", u""}, 1},
+      {"p in a select", u"<select name=\"s\"><option>a</option><p>x</p></select>",
+       {1, -1, 5, 37, -1, u"The <p> element is not valid here (as a child of the <select> element).", u""}, 1},
+      {"rp away from rt", u"<ruby>a<rp>(</rp>b<rt>x</rt></ruby>",
+       {1, -1, 5, 9, -1, u"The <rp> element is not valid here. It must be used immediately before or immediately after "
+                         u"an <rt> element", u""},
+       1},
+      {"target without href", u"<p><a target=\"_blank\">x</a></p>",
+       {1, -1, 5, 5, -1, u"The \"target\" attribute of this <a> element must be omitted because the element has no "
+                         u"\"href\" attribute.", u""},
+       1},
+      {"unknown link type on a", u"<p><a href=\"x.html\" rel=\"nofollow bogus\">y</a></p>",
+       {1, -1, 5, 5, -1, u"Bad value for attribute \"rel\" on element <a>: \"bogus\" is not a link type", u""}, 1},
+      {"unknown sandbox keyword",
+       u"<iframe src=\"m.html\" title=\"m\" sandbox=\"allow-forms allow-everything\"></iframe>",
+       {1, -1, 5, 2, -1, u"Bad value for attribute \"sandbox\" on element <iframe>: \"allow-everything\" is not", u""},
+       1},
+      {"bad accept token",
+       u"<form action=\"/s\"><input type=\"file\" name=\"f\" accept=\"image/*, .pdf, pdf\"></form>",
+       {1, -1, 5, 20, -1, u"Bad value for attribute \"accept\" on element <input>: \"pdf\" is not", u""}, 1},
+      {"autofill token that does not suit the control",
+       u"<form action=\"/s\"><input type=\"number\" name=\"c\" autocomplete=\"email\"></form>",
+       {1, -1, 5, 20, -1, u"Bad value \"email\" for attribute \"autocomplete\" on element <input>: \"email\" is not "
+                          u"valid for <input> elements with type=\"number\".", u""},
+       1},
+      {"img without alt", u"<img src=\"a.png\">",
+       {1, -1, 5, 2, -1, u"The <img> element requires the \"alt\" attribute.", u""}, 1},
+      {"figure with two captions", u"<figure><figcaption>a</figcaption><p>x</p><figcaption>b</figcaption></figure>",
+       {1, -1, 5, 70, -1, u"The <figure> element holds more than one <figcaption> element.", u""}, 1},
+      {"summary after content", u"<details><p>x</p><summary>s</summary></details>",
+       {1, -1, 5, 19, -1, u"The <summary> element is not valid here. It must be the first child of its <details> "
+                          u"element.", u""},
+       1},
+      {"legend after content", u"<fieldset><p>x</p><legend>l</legend></fieldset>",
+       {1, -1, 5, 20, -1, u"The <legend> element is not valid here. It must be used before any other content in "
+                          u"<fieldset>", u""},
+       1},
   };
   for (const FaultCase &c : cases) {
     SCOPED_TRACE(c.name);
@@ -59,6 +102,67 @@ TEST_F(DefaultFaults, EachFaultGivesItsMessageAtItsPlace) {
     EXPECT_EQ(markuptest::countMessages(messages, {1, -1, -1, -1, -1, u"", u""}), c.errors)
         << markuptest::describe(messages);
   }
+}
+
+struct CleanBody {
+  const char *name;
+  const char16_t *body; // line 5 of the document
+};
+
+// A document whose head holds line 3: the fault.
+std::u16string headPage(std::u16string_view head) {
+  return u"<!DOCTYPE html>\n<html lang=\"en\">\n<head>" + std::u16string(head) +
+         u"</head>\n<body>\n<p>x</p>\n</body>\n</html>";
+}
+
+TEST_F(DefaultFaults, EachFaultOfTheHeadGivesItsMessageAtItsPlace) {
+  const FaultCase cases[] = {
+      {"no title", u"<meta charset=\"utf-8\">",
+       {1, -1, 3, 30, -1, u"The <title> element must be used at least once in this <head> section.", u""}, 1},
+      {"link without href", u"<title>t</title><link rel=\"icon\">",
+       {1, -1, 3, 24, -1, u"The <link> element requires one or more of the following attributes: \"href\", "
+                          u"\"imagesrcset\".", u""},
+       1},
+      {"meta with name and charset", u"<title>t</title><meta charset=\"utf-8\" name=\"x\" content=\"y\">",
+       {1, -1, 3, 29, -1, u"The <meta> tag requires that the following attributes be mutually exclusive:", u""}, 1},
+      {"unknown link type on link", u"<title>t</title><link rel=\"stylesheet foo\" href=\"s.css\">",
+       {1, -1, 3, 24, -1, u"Bad value for attribute \"rel\" on element <link>: \"foo\" is not a link type", u""}, 1},
+      {"two titles", u"<title>a</title><title>b</title>",
+       {1, -1, 3, 40, -1, u"The <head> element holds more than one <title> element.", u""}, 1},
+  };
+  for (const FaultCase &c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<Msg> messages = check(headPage(c.body));
+    EXPECT_TRUE(markuptest::hasMessage(messages, c.expected)) << markuptest::describe(messages);
+    EXPECT_EQ(markuptest::countMessages(messages, {1, -1, -1, -1, -1, u"", u""}), c.errors)
+        << markuptest::describe(messages);
+  }
+}
+
+// The exceptions to the rules above that the standard names give no error.
+TEST_F(DefaultFaults, TheExceptionsOfTheAttributeAndContentRulesGiveNoError) {
+  const CleanBody cases[] = {
+      {"img without alt in a figure", u"<figure><img src=\"a.png\"><figcaption>A</figcaption></figure>"},
+      {"link types in any case, split by any white space",
+       u"<p><a href=\"a.html\" rel=\"NoFollow\tnoopener\">a</a></p>"},
+      {"summary and legend first after white space",
+       u"<details>\n <summary>s</summary><p>x</p></details><fieldset>\n <legend>l</legend><p>x</p></fieldset>"},
+      {"autofill tokens, on and off",
+       u"<form action=\"/s\"><input name=\"a\" autocomplete=\"section-x shipping tel\"><input name=\"b\" "
+       u"autocomplete=\"On\"><input name=\"e\" autocomplete=\"username webauthn\"><textarea name=\"g\" "
+       u"autocomplete=\"street-address\"></textarea></form>"},
+      {"table with loose rows then a foot", u"<table><tr><td>a</td></tr><tfoot><tr><td>b</td></tr></tfoot></table>"},
+  };
+  for (const CleanBody &c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<Msg> messages = check(page(c.body));
+    EXPECT_EQ(markuptest::countMessages(messages, {1, -1, -1, -1, -1, u"", u""}), 0u) << markuptest::describe(messages);
+  }
+  // A page that names its generator may leave alt out; "shortcut icon" is the one value that may hold "shortcut".
+  const std::vector<Msg> generated = check(
+      u"<!DOCTYPE html>\n<html lang=\"en\">\n<head><meta name=\"generator\" content=\"A tool\"><title>t</title>"
+      u"<link rel=\"shortcut icon\" href=\"i.ico\"></head>\n<body>\n<img src=\"a.png\">\n</body>\n</html>");
+  EXPECT_EQ(markuptest::countMessages(generated, {1, -1, -1, -1, -1, u"", u""}), 0u) << markuptest::describe(generated);
 }
 
 // The pages of the corpus that found false reports: their ids and inline graphics are correct.
