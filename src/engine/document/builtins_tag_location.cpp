@@ -335,6 +335,23 @@ int32_t checkTagUsedCall(InterpreterW &in, KZProgramStore &cursor) {
 
 namespace document_builtins {
 
+namespace {
+
+// Reads "type [, flags])" (the '(' was taken); false when an error stopped it (a missing ')' is recorded with suffix).
+bool readTypeAndFlags(InterpreterW &in, KZProgramStore &cursor, const char16_t *suffix, int64_t &type,
+                      int64_t &flags) {
+  type = in.evaluateInt(cursor);
+  if (document_frame::held(in)) return false;
+  if (document_frame::commaFollows(cursor)) {
+    ++cursor.cursor;
+    flags = in.evaluateInt(cursor);
+    if (document_frame::held(in)) return false;
+  }
+  return cursor.expectRightParenthesis(suffix);
+}
+
+} // namespace
+
 bool checkTagLocation(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &keyword) {
   result.setInteger(0);
   if (document_frame::held(in) || !in.checkProgramType(maskTagLocation, u"checkTagLocation()")) return true;
@@ -344,15 +361,7 @@ bool checkTagLocation(InterpreterW &in, VarStore &result, KZProgramStore &cursor
       type = keyword.subToken->value;
       return true;
     }
-    static constexpr const char16_t *suffix = u" for checkTagLocation()";
-    type = in.evaluateInt(cursor);
-    if (document_frame::held(in)) return false;
-    if (document_frame::commaFollows(cursor)) {
-      ++cursor.cursor;
-      flags = in.evaluateInt(cursor);
-      if (document_frame::held(in)) return false;
-    }
-    return cursor.expectRightParenthesis(suffix);
+    return readTypeAndFlags(in, cursor, u" for checkTagLocation()", type, flags);
   });
   if (!read) return true;
   result.setInteger(
@@ -373,15 +382,7 @@ bool checkTag(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const 
   if (document_frame::held(in)) return true;
   int64_t type = 0, flags = 0;
   const bool read = document_frame::withId(document_ids::wrapCheckTagArguments, [&] {
-    static constexpr const char16_t *suffix = u" for checkTag()";
-    type = in.evaluateInt(cursor);
-    if (document_frame::held(in)) return false;
-    if (document_frame::commaFollows(cursor)) {
-      ++cursor.cursor;
-      flags = in.evaluateInt(cursor);
-      if (document_frame::held(in)) return false;
-    }
-    return cursor.expectRightParenthesis(suffix);
+    return readTypeAndFlags(in, cursor, u" for checkTag()", type, flags);
   });
   if (!read) return true;
   result.setInteger(document_frame::withId(document_ids::wrapCheckTag, [&]() -> int64_t {
