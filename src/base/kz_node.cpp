@@ -453,7 +453,9 @@ KZNodeClass *KZNodeClass::getOrAddChildElement(const char16_t *name, uint32_t op
 }
 
 void KZNodeClass::setText(const StrStoreEx *text, uint32_t options) {
-  auto raw = text ? std::make_unique<StrStoreEx>(*text) : std::make_unique<StrStoreEx>();
+  // The copy is made to measure: the text usually comes from a reused token buffer whose block is far larger than
+  // the text, and a tree keeps one copy per text node.
+  auto raw = text ? std::make_unique<StrStoreEx>(*text, StrStore::exact) : std::make_unique<StrStoreEx>();
   setKind(kindText);
   textData()->raw = std::move(raw);
   if (options & 0x20) flags |= significant;
