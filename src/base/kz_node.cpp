@@ -14,6 +14,9 @@
 
 namespace {
 
+// The slots of a node's first child array.
+constexpr uint64_t firstChildSlots = 4;
+
 // A location field in 32 bits (values beyond the range are kept as the nearest one).
 int32_t narrow(int64_t value) {
   return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
@@ -453,7 +456,9 @@ KZNodeClass *KZNodeClass::getOrAddChildElement(const char16_t *name, uint32_t op
 }
 
 void KZNodeClass::setText(const StrStoreEx *text, uint32_t options) {
-  auto raw = text ? std::make_unique<StrStoreEx>(*text) : std::make_unique<StrStoreEx>();
+  // The copy is made to measure: the text usually comes from a reused token buffer whose block is far larger than
+  // the text, and a tree keeps one copy per text node.
+  auto raw = text ? std::make_unique<StrStoreEx>(*text, StrStore::exact) : std::make_unique<StrStoreEx>();
   setKind(kindText);
   textData()->raw = std::move(raw);
   if (options & 0x20) flags |= significant;
@@ -481,7 +486,11 @@ void KZNodeClass::setTextLines(const StrStore &text) {
 // --- children -------------------------------------------------------------------------------------------------------
 
 int64_t KZNodeClass::appendChild(KZNodeClass *child) {
-  if (!children) children = std::make_unique<PointerArrayManagerT<KZNodeClass>>(true);
+  if (!children) {
+    // Most elements hold a few children: the first block is small, and the array's own growth takes over after it.
+    children = std::make_unique<PointerArrayManagerT<KZNodeClass>>(true);
+    children->reserve(firstChildSlots);
+  }
   int64_t index = children->add(child);
   child->parent = this;
   child->indexInParent = index;

@@ -429,7 +429,9 @@ StrStoreEx &StrStoreEx::appendRange(const StrStoreEx &source, uint64_t first, ui
   if (source.length == 0) return *this;
   if (flags & rangeToEnd) last = source.length - 1;
   if (last < first) return *this;
-  StrStoreEx part;
+  // The part goes through a scratch string of the thread, which keeps its block between calls (cutInto clears it
+  // first): appending a range costs no block of its own.
+  thread_local StrStoreEx part;
   try {
     source.cutInto(part, static_cast<int64_t>(first), static_cast<int64_t>(last), 0);
   } catch (const std::exception &e) {
