@@ -21,28 +21,12 @@ namespace {
 
 std::string utf8(std::u16string_view s) { return u16::toUtf8(s); }
 
-struct Attribute {
-  const char16_t *name;
-  const char16_t *value; // null: written without a value
-  int32_t quoteKind;
-};
+using Attribute = documenttest::TagAttribute;
 
 class CurrentTag : public documenttest::StructureEngine {
 protected:
   void fillTag(const char16_t *element, std::initializer_list<Attribute> attributes) {
-    TokenRecord &token = *engine.currentToken;
-    token.resetTag();
-    token.tagParts.create(0)->name.setString(element);
-    int64_t n = 1;
-    for (const Attribute &a : attributes) {
-      TagDis *part = token.tagParts.create(n++);
-      part->name.setString(a.name);
-      part->quoteKind = a.quoteKind;
-      if (!a.value) continue;
-      part->hasValue = 1;
-      part->value.setString(a.value);
-      part->valueText.setString(a.value);
-    }
+    documenttest::fillTag(*engine.currentToken, element, attributes);
   }
   KZNodeClass *start(const char16_t *name, int64_t line, int32_t flags = 0,
                      int32_t rule = StructureItem::endTagRequired) {

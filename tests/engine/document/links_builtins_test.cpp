@@ -19,15 +19,13 @@
 #include "engine/rules/interpreter.h"
 #include "engine/rules/var_store_array.h"
 #include "platform/text.h"
+#include "structure_engine.h"
 
 namespace {
 
 std::string utf8(std::u16string_view s) { return u16::toUtf8(s); }
 
-struct Attribute {
-  const char16_t *name;
-  const char16_t *value;
-};
+using Attribute = documenttest::TagAttribute;
 
 class LinkBuiltins : public testing::Test {
 protected:
@@ -43,17 +41,7 @@ protected:
   InterpreterW &in() { return *engine.interpreter; }
 
   void fillTag(const char16_t *element, const std::vector<Attribute> &attributes) {
-    TokenRecord &token = *engine.currentToken;
-    token.resetTag();
-    token.tagParts.create(0)->name.setString(element);
-    int64_t n = 1;
-    for (const Attribute &a : attributes) {
-      TagDis *part = token.tagParts.create(n++);
-      part->name.setString(a.name);
-      part->hasValue = 1;
-      part->value.setString(a.value);
-      part->valueText.setString(a.value);
-    }
+    documenttest::fillTag(*engine.currentToken, element, attributes);
   }
   void run(std::u16string_view text, uint32_t mask) {
     auto program = programtest::tokenizeText(text);

@@ -14,6 +14,7 @@
 #include "engine/document/presentational_advice.h"
 #include "engine/rules/interpreter.h"
 #include "platform/text.h"
+#include "structure_engine.h"
 
 namespace {
 
@@ -21,10 +22,7 @@ using namespace presentational_advice;
 
 std::string utf8(std::u16string_view s) { return u16::toUtf8(s); }
 
-struct Attribute {
-  const char16_t *name;
-  const char16_t *value;
-};
+using Attribute = documenttest::TagAttribute;
 
 class PresentationalAdvice : public testing::Test {
 protected:
@@ -38,17 +36,7 @@ protected:
   void TearDown() override { engine.run.result = nullptr; }
 
   void fillTag(const char16_t *element, std::initializer_list<Attribute> attributes) {
-    TokenRecord &token = *engine.currentToken;
-    token.resetTag();
-    token.tagParts.create(0)->name.setString(element);
-    int64_t n = 1;
-    for (const Attribute &a : attributes) {
-      TagDis *part = token.tagParts.create(n++);
-      part->name.setString(a.name);
-      part->hasValue = 1;
-      part->value.setString(a.value);
-      part->valueText.setString(a.value);
-    }
+    documenttest::fillTag(*engine.currentToken, element, attributes);
   }
   std::string suggest(const char16_t *name, const char16_t *tag, const char16_t *value, uint32_t flags = 0) {
     StrStore out(u"old");
