@@ -5,6 +5,7 @@
 #include "base/exception.h"
 #include "base/file_store.h"
 #include "base/str_store_ex.h"
+#include "base/text_search.h"
 #include "platform/text.h"
 
 #include <algorithm>
@@ -94,31 +95,53 @@ void NodeElementData::reserve(uint64_t entries, uint64_t units) {
 }
 
 void NodeElementData::resizeEntries(uint32_t size) {
-  auto resized = size ? std::make_unique<NodeAttribute[]>(size) : nullptr;
-  std::copy_n(attributes.get(), count, resized.get());
+  // One entry lives in the data itself; more go to an array of their own.
+  NodeAttribute *target = &inlineEntry_;
+  std::unique_ptr<NodeAttribute[]> resized;
+  if (size > 1) {
+    resized = std::make_unique<NodeAttribute[]>(size);
+    target = resized.get();
+  }
+  if (target != attributes) std::copy_n(attributes, count, target);
   if (valueStrings) {
-    auto strings = size ? std::make_unique<std::unique_ptr<StrStore>[]>(size) : nullptr;
+    auto strings = std::make_unique<std::unique_ptr<StrStore>[]>(std::max<uint32_t>(size, 1));
     std::move(valueStrings.get(), valueStrings.get() + count, strings.get());
     valueStrings = std::move(strings);
   }
-  attributes = std::move(resized);
-  capacity = size;
+  heapEntries_ = std::move(resized);
+  attributes = target;
+  capacity = std::max<uint32_t>(size, 1);
 }
 
 void NodeElementData::rebuildText(uint64_t units) {
-  auto block = std::make_unique<char16_t[]>(units);
+  // A short text lives in the data itself; when it is already there, the texts are gathered in a scratch block first
+  // (an entry's text need not lie in entry order, so moving them in place could overwrite one).
+  char16_t scratch[inlineTextUnits];
+  std::unique_ptr<char16_t[]> block;
+  char16_t *target = textBlock == inlineText_ ? scratch : inlineText_;
+  if (units > inlineTextUnits) {
+    block = std::make_unique<char16_t[]>(units);
+    target = block.get();
+  }
   uint32_t used = 0;
   for (uint32_t i = 0; i < count; ++i) {
     NodeAttribute &entry = attributes[i];
     if (!entry.text) continue;
     const uint32_t size = entry.nameLength + 1 + (entry.hasValue() ? entry.valueLength + 1 : 0);
-    std::copy_n(entry.text, size, block.get() + used);
-    entry.text = block.get() + used;
+    std::copy_n(entry.text, size, target + used);
+    entry.text = target + used;
     used += size;
   }
-  textBlock = std::move(block);
+  if (target == scratch) {
+    std::copy_n(scratch, used, inlineText_);
+    for (uint32_t i = 0; i < count; ++i)
+      if (attributes[i].text) attributes[i].text = inlineText_ + (attributes[i].text - scratch);
+    target = inlineText_;
+  }
+  heapText_ = std::move(block);
+  textBlock = target;
   textLength = used;
-  textCapacity = static_cast<uint32_t>(units);
+  textCapacity = target == inlineText_ ? inlineTextUnits : static_cast<uint32_t>(units);
 }
 
 uint32_t NodeElementData::append(std::u16string_view name, const char16_t *value, size_t valueSize, uint8_t state,
@@ -127,7 +150,7 @@ uint32_t NodeElementData::append(std::u16string_view name, const char16_t *value
   // Growth by half again keeps adding one entry at a time linear; the reader reserves exactly.
   reserve(count < capacity ? 0 : std::max<uint64_t>(1, capacity / 2),
           textLength + units <= textCapacity ? units : std::max<uint64_t>(units, textCapacity / 2));
-  char16_t *place = textBlock.get() + textLength;
+  char16_t *place = textBlock + textLength;
   std::copy_n(name.data(), name.size(), place);
   place[name.size()] = 0;
   NodeAttribute &entry = attributes[count];
@@ -157,7 +180,7 @@ void NodeElementData::replaceValue(uint32_t index, const char16_t *value, size_t
   // The entry's text moves to the end of the block (its old place is given back by the next rebuild).
   const uint64_t units = entry.nameLength + 1 + valueSize + 1;
   if (textLength + units > textCapacity) rebuildText(textLength + std::max<uint64_t>(units, textCapacity / 2));
-  char16_t *place = textBlock.get() + textLength;
+  char16_t *place = textBlock + textLength;
   std::copy_n(entry.text, entry.nameLength + 1, place);
   std::copy_n(value, valueSize, place + entry.nameLength + 1);
   place[entry.nameLength + 1 + valueSize] = 0;
@@ -168,7 +191,7 @@ void NodeElementData::replaceValue(uint32_t index, const char16_t *value, size_t
 }
 
 void NodeElementData::remove(uint32_t index) {
-  std::copy(attributes.get() + index + 1, attributes.get() + count, attributes.get() + index);
+  std::copy(attributes + index + 1, attributes + count, attributes + index);
   if (valueStrings) std::move(valueStrings.get() + index + 1, valueStrings.get() + count, valueStrings.get() + index);
   --count;
   if (valueStrings) valueStrings[count].reset();
@@ -610,14 +633,14 @@ bool KZNodeClass::removeAttribute(const char16_t *name) {
   NodeAttribute *found = findAttributeByName(name, 1);
   if (!found) return false;
   NodeElementData &element = *elementData();
-  element.remove(static_cast<uint32_t>(found - element.attributes.get()));
+  element.remove(static_cast<uint32_t>(found - element.attributes));
   return true;
 }
 
 void KZNodeClass::setAttribute(const char16_t *name, const char16_t *value, uint32_t options) {
   if (NodeAttribute *found = findAttributeByName(name, 1)) {
     NodeElementData &element = *elementData();
-    element.replaceValue(static_cast<uint32_t>(found - element.attributes.get()), value,
+    element.replaceValue(static_cast<uint32_t>(found - element.attributes), value,
                          value ? u16::length(value) : 0, NodeAttribute::finalValue);
   } else if (options & 1) {
     addAttributeString(name, value);
@@ -788,10 +811,10 @@ void KZNodeClass::shrinkToFit() {
   }
 }
 
-KZNodeClass *KZNodeClass::closeAncestor(const StrStore &name, std::unique_ptr<Location> endTag, uint32_t options) {
+KZNodeClass *KZNodeClass::closeAncestor(const StrStore &name, const Location *endTag, uint32_t options) {
   for (KZNodeClass *node = this; node; node = node->parent) {
-    const StrStore *nodeName = node->elementName();
-    if (!nodeName || !nodeName->equalsNoCase(name)) continue;
+    const std::u16string_view nodeName = node->elementNameView();
+    if (!node->isElement || !node->attributeCount() || !viewEquals(nodeName, name.view(), true)) continue;
     if (options & 1) {
       node->flags |= closedByImpliedEnd;
     } else if (options & 2) {
@@ -799,7 +822,11 @@ KZNodeClass *KZNodeClass::closeAncestor(const StrStore &name, std::unique_ptr<Lo
       node->flags |= closedByEndTag;
     }
     NodeElementData &element = *node->elementData();
-    element.endTagLocation = std::move(endTag);
+    if (endTag) {
+      element.endTagLocation = *endTag;
+    } else {
+      element.endTagLocation.reset();
+    }
     return node;
   }
   return nullptr;

@@ -15,7 +15,8 @@
 // Ownership: a node owns its children (an owning pointer array made on the first append), its kind data, its
 // attribute and namespace records, its errors and its direct text; deleting a node deletes its whole subtree. The
 // parent link is a plain back pointer. A child's index in its parent is kept up to date by append and removeChild;
-// when it is -1 the operations that need it search the parent's array and store what they find.
+// when it is -1 the operations that need it search the parent's array and store what they find. Nodes, their kind
+// data and the records of their child arrays come from the block pool (base/block_pool.h).
 //
 // Depth: every walk over a subtree (free, copy, shrink, write, the searches and text collection) runs with an
 // explicit stack or along the parent links, never by recursion per level, so a tree of any depth can be built, walked
@@ -25,6 +26,7 @@
 // Members are spread over files by area: kz_node.cpp (building, copying, comparing, freeing), kz_node_lookup.cpp
 // (searches, navigation, text content, paths), xml_reader.cpp and xml_writer.cpp (the XML text form; their
 // constants are in base/xml_reader.h and base/xml_writer.h).
+#include "base/block_pool.h"
 #include "base/error_ids.h"
 #include "base/location.h"
 #include "base/pointer_array.h"
@@ -33,6 +35,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 class ErrorInfo;
@@ -90,7 +93,7 @@ struct NodeNamespace {
 };
 
 // The data of a single text (kind 1).
-struct NodeTextData {
+struct NodeTextData : BlockPooled {
   // Bits of state.
   static constexpr uint32_t rawFinal = 1; // the raw text is the text (decoded in place, or found without '&')
 
@@ -147,17 +150,22 @@ private:
 };
 
 // The data of an element (kind 3). The attribute records lie in one array and their texts in one text block; both
-// are made to measure by the reader (reserve) and grow as entries are added.
-struct NodeElementData {
-  std::unique_ptr<NodeAttribute[]> attributes; // entry 0 is the element-name entry
-  uint32_t count = 0;                          // entries in use
-  uint32_t capacity = 0;                       // entries the array holds
-  std::unique_ptr<char16_t[]> textBlock;       // the entries' names and values
-  uint32_t textLength = 0;                     // units in use
-  uint32_t textCapacity = 0;                   // units the block holds
+// are made to measure by the reader (reserve) and grow as entries are added. An element that holds only its name (as
+// every element of the validated document's structure tree does) keeps its one record and a short name in the data
+// itself, without a block of its own.
+struct NodeElementData : BlockPooled {
+  // The units of text the data holds itself.
+  static constexpr uint32_t inlineTextUnits = 16;
+
+  NodeAttribute *attributes = nullptr; // entry 0 is the element-name entry; the inline record or heapEntries_
+  uint32_t count = 0;                  // entries in use
+  uint32_t capacity = 0;               // entries the array holds
+  char16_t *textBlock = nullptr;       // the entries' names and values; inlineText_ or heapText_
+  uint32_t textLength = 0;             // units in use
+  uint32_t textCapacity = 0;           // units the block holds
   std::unique_ptr<StrStore> nameString;        // the element's name as a string, made when first asked for
   std::unique_ptr<std::unique_ptr<StrStore>[]> valueStrings; // values as strings (by entry), made when asked for
-  std::unique_ptr<Location> endTagLocation;                        // set by closeAncestor
+  std::optional<Location> endTagLocation;                          // set by closeAncestor
   std::unique_ptr<PointerArrayManagerT<NodeNamespace>> namespaces; // the declarations among the attributes
   int64_t reserved = -1;
 
@@ -188,6 +196,11 @@ private:
   void resizeEntries(uint32_t size);
   // Moves the texts into a block of units units, in entry order, leaving out what no entry uses.
   void rebuildText(uint64_t units);
+
+  std::unique_ptr<NodeAttribute[]> heapEntries_; // the array when more than one entry is needed
+  std::unique_ptr<char16_t[]> heapText_;         // the block when more than inlineTextUnits units are needed
+  NodeAttribute inlineEntry_;
+  char16_t inlineText_[inlineTextUnits] = {};
 };
 
 // The deleter of a node's kind data: frees it as the type it was made as (see KZNodeClass::setKind).
@@ -196,7 +209,7 @@ struct NodeKindDataDeleter {
   void operator()(void *data) const { free(data); }
 };
 
-class KZNodeClass {
+class KZNodeClass : public BlockPooled {
 public:
   // Kinds (field kind).
   enum kind_t : uint32_t {
@@ -371,8 +384,8 @@ public:
   void shrinkToFit();
   // From this node up through its ancestors, the first element whose name equals name ignoring case: option 1 sets
   // closedByImpliedEnd on it, otherwise option 2 clears both closing flags and sets closedByEndTag; it takes
-  // endTag as its end-tag location. Returns it; null (endTag freed) when none matches.
-  KZNodeClass *closeAncestor(const StrStore &name, std::unique_ptr<Location> endTag, uint32_t options);
+  // a copy of endTag (none when null) as its end-tag location. Returns it; null when none matches.
+  KZNodeClass *closeAncestor(const StrStore &name, const Location *endTag, uint32_t options);
   // Appends the XML text of node (written from depth 2, lines joined by LF) to target; "(nullptr)" for null.
   static void appendNodeToStrStore(StrStore &target, const KZNodeClass *node);
 

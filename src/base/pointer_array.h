@@ -24,7 +24,9 @@
 // facade only adds the thunks that delete, copy and compare elements of its type.
 #include <cstdint>
 
-class PointerArrayCore {
+#include "base/block_pool.h"
+
+class PointerArrayCore : public BlockPooled {
 public:
   // Flags of setPointer.
   enum setFlags_t : uint32_t {

@@ -383,14 +383,15 @@ TEST(KZNode, ClearAndCloseAncestor) {
   root.setElementName(StrStore(u"TABLE"));
   KZNodeClass *row = element(root, u"tr");
   KZNodeClass *cell = element(*row, u"td");
-  auto endTag = std::make_unique<Location>();
-  endTag->line = 9;
-  EXPECT_EQ(cell->closeAncestor(StrStore(u"table"), std::move(endTag), 2), &root);
+  Location endTag;
+  endTag.line = 9;
+  EXPECT_EQ(cell->closeAncestor(StrStore(u"table"), &endTag, 2), &root);
   EXPECT_EQ(root.flags, uint32_t{KZNodeClass::closedByEndTag});
   EXPECT_EQ(root.elementData()->endTagLocation->line, 9);
-  EXPECT_EQ(cell->closeAncestor(StrStore(u"TR"), std::make_unique<Location>(), 1), row);
+  EXPECT_EQ(cell->closeAncestor(StrStore(u"TR"), nullptr, 1), row);
+  EXPECT_FALSE(row->elementData()->endTagLocation);
   EXPECT_EQ(row->flags, uint32_t{KZNodeClass::closedByImpliedEnd});
-  EXPECT_EQ(cell->closeAncestor(StrStore(u"thead"), std::make_unique<Location>(), 1), nullptr);
+  EXPECT_EQ(cell->closeAncestor(StrStore(u"thead"), &endTag, 1), nullptr);
 
   root.addError(1, u"e");
   root.clear(0);
@@ -855,4 +856,28 @@ TEST(KZNode, ManyAttributesAndRemoval) {
   node.shrinkToFit();
   EXPECT_EQ(str(node.getAttributeValue(u"a3", 0)), u"three");
   EXPECT_EQ(str(node.getAttributeValue(u"a39", 0)), u"39");
+}
+
+// A short element keeps its texts in its own data: values replaced there (which leaves the texts out of entry order),
+// growing out of it and shrinking back into it keep every name and value.
+TEST(KZNode, ShortTextsMoveInAndOutOfTheElement) {
+  KZNodeClass node;
+  node.setElementName(StrStore(u"e"));
+  node.addAttributeString(u"a", u"1");
+  node.addAttributeString(u"b", u"2");
+  node.setAttribute(u"a", u"3", 0); // a's text now follows b's
+  node.shrinkToFit();
+  EXPECT_EQ(str(node.elementName()), u"e");
+  EXPECT_EQ(str(node.getAttributeValue(u"a", 0)), u"3");
+  EXPECT_EQ(str(node.getAttributeValue(u"b", 0)), u"2");
+  node.setAttribute(u"b", u"a value longer than the element's own room", 0);
+  EXPECT_EQ(str(node.getAttributeValue(u"b", 0)), u"a value longer than the element's own room");
+  EXPECT_TRUE(node.removeAttribute(u"b"));
+  node.shrinkToFit();
+  EXPECT_EQ(node.elementNameView(), u"e");
+  EXPECT_EQ(str(node.getAttributeValue(u"a", 0)), u"3");
+  EXPECT_TRUE(node.removeAttribute(u"a"));
+  node.shrinkToFit();
+  EXPECT_EQ(node.attributeCount(), 1u);
+  EXPECT_EQ(node.elementNameView(), u"e");
 }

@@ -141,9 +141,9 @@ TEST(XmlWriter, StructureDump) {
   body->flags |= KZNodeClass::implied;
   KZNodeClass *p = body->appendChildElement(locatedName(u"p", 2));
   text(*p, u"hidden in a dump");
-  auto endTag = std::make_unique<Location>();
-  endTag->line = 3;
-  p->closeAncestor(StrStore(u"p"), std::move(endTag), 2);
+  Location endTag;
+  endTag.line = 3;
+  p->closeAncestor(StrStore(u"p"), &endTag, 2);
 
   FileStore store;
   PointerArrayManagerT<Location> lineMap;

@@ -12,10 +12,7 @@
 namespace {
 
 // The node's element name as a view (empty for a node that is not a named element).
-std::u16string_view nameOf(const KZNodeClass *node) {
-  const StrStore *name = node ? node->elementName() : nullptr;
-  return name ? name->view() : std::u16string_view();
-}
+std::u16string_view nameOf(const KZNodeClass *node) { return node ? node->elementNameView() : std::u16string_view(); }
 
 bool equalsNoCase(std::u16string_view a, std::u16string_view b) {
   if (a.size() != b.size()) return false;
@@ -179,17 +176,15 @@ KZNodeClass *StructureStore::closeByEndTag(const StructureItem &item) {
   if (!item.name) return nullptr;
   const bool isImplied = (item.itemFlags & StructureItem::implied) != 0;
   // The end location: implied, the start of the name when it has locations, else none; else the name's location.
-  std::unique_ptr<Location> end;
-  if (!isImplied || item.name->hasLocationData()) {
-    end = std::make_unique<Location>();
-    item.name->getStartLocation(*end);
-  }
+  Location end;
+  const bool hasEnd = !isImplied || item.name->hasLocationData();
+  if (hasEnd) item.name->getStartLocation(end);
   // The nearest element of that name at or above the current node; the root is no element of the document.
   KZNodeClass *match = currentNode;
   while (match && match != this && !equalsNoCase(nameOf(match), item.name->view())) match = match->parent;
   if (!match || match == this) return nullptr;
   const uint32_t closeOptions = isImplied ? 1u : (item.itemFlags & StructureItem::endTagPresent) ? 2u : 0u;
-  KZNodeClass *closed = match->closeAncestor(*item.name, std::move(end), closeOptions);
+  KZNodeClass *closed = match->closeAncestor(*item.name, hasEnd ? &end : nullptr, closeOptions);
   if (!closed) return nullptr;
   leaveTo(closed->parent ? closed->parent : this);
   restoreSpellingScope(closed);

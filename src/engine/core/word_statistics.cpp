@@ -61,7 +61,7 @@ int64_t WordStatistics::countKeyword(std::u16string_view word) {
   const uint64_t at = lowerBound(*keywordWords, word, countedText, found);
   if (found) return ++(*keywordWords)[at]->count;
   auto entry = std::make_unique<CountedWord>();
-  entry->word.setStringAndStringLength(word.data(), static_cast<int64_t>(word.size()));
+  entry->word.assign(word.data(), word.size());
   keywordWords->insertAt(entry.release(), at);
   return 1;
 }

@@ -16,6 +16,7 @@
 #include "base/no_case_words.h"
 #include "base/pointer_array.h"
 #include "base/str_store.h"
+#include "base/str_store_small.h"
 #include "base/string_array.h"
 
 // Whether text begins with prefix ignoring case.
@@ -29,15 +30,16 @@ int compareWordsNoCase(std::u16string_view a, std::u16string_view b);
 // unchanged while they are in the set.
 using NoCaseWordSet = std::unordered_set<std::u16string_view, NoCaseWordHash, NoCaseWordEqual>;
 
-// One possibly misspelled word and where it was met (filled by the text spelling pass).
-struct MisspelledWord {
-  StrStore word;
+// One possibly misspelled word and where it was met (filled by the text spelling pass). A record is made per
+// occurrence, so records come from the block pool and short words stay inside them.
+struct MisspelledWord : BlockPooled {
+  StrStoreSmall word;
   Location where;
 };
 
 // One word counted for keyword density.
-struct CountedWord {
-  StrStore word;
+struct CountedWord : BlockPooled {
+  StrStoreSmall word;
   int64_t count = 1;
 };
 

@@ -580,7 +580,7 @@ void reportStrayEndTag(ValEngine &engine, const StrStoreEx &name) {
     }
     text.appendText(u" was ");
     const NodeElementData *data = earlier->elementData();
-    const Location *end = data ? data->endTagLocation.get() : nullptr;
+    const Location *end = data && data->endTagLocation ? &*data->endTagLocation : nullptr;
     const bool endKnown = end && end->line > 0;
     if (endKnown) {
       if (earlier->flags & KZNodeClass::closedByImpliedEnd) text.appendText(u"implicitly ");

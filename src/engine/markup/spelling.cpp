@@ -159,7 +159,7 @@ int64_t takeWord(ValEngine &engine, std::u16string_view word, std::u16string_vie
     if (!wordIsKnown(engine, word) &&
         !(engine.spellingExcludeWords && engine.spellingExcludeWords->find(std::u16string(word).c_str(), 1) != 0)) {
       auto record = std::make_unique<MisspelledWord>();
-      record->word.setStringAndStringLength(word.data(), static_cast<int64_t>(word.size()));
+      record->word.assign(word.data(), word.size());
       words.misspelledWords->add(record.release());
       added = 1;
     }
@@ -171,7 +171,7 @@ int64_t takeWord(ValEngine &engine, std::u16string_view word, std::u16string_vie
       ++found->second->count;
     } else {
       auto record = std::make_unique<CountedWord>();
-      record->word.setStringAndStringLength(word.data(), static_cast<int64_t>(word.size()));
+      record->word.assign(word.data(), word.size());
       CountedWord *kept = record.get();
       words.keywordWords->add(record.release());
       engine.densityIndex.emplace(kept->word.view(), kept);
@@ -486,7 +486,7 @@ void go_KeywordDensityMessage(ValEngine &engine) {
     for (int64_t i = 0; i < listed; ++i) {
       const CountedWord &entry = *kept[static_cast<size_t>(i)];
       if (i > 0) text.appendText(u", ");
-      text.appendStore(entry.word);
+      text.appendUnicodeString(entry.word.view());
       text.appendUnicodeString(u16::formatString(u" (%ux - %.1f%%)", static_cast<unsigned>(entry.count),
                                                  static_cast<double>(entry.count) * 100.0 /
                                                      static_cast<double>(engine.wordStatistics.keywordTotal)));

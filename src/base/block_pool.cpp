@@ -1,0 +1,156 @@
+// The block pool: size classes of 16 bytes, a free list per class in each thread, and one shared list per class
+// behind a lock for what threads hand over.
+#include "base/block_pool.h"
+
+#include <mutex>
+#include <new>
+#include <vector>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define BRD_BLOCK_POOL_OFF 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define BRD_BLOCK_POOL_OFF 1
+#endif
+#endif
+
+namespace blockpool {
+
+#ifdef BRD_BLOCK_POOL_OFF
+
+void *allocate(size_t size) { return ::operator new(size); }
+void release(void *block, size_t) noexcept { ::operator delete(block); }
+
+#else
+
+namespace {
+
+constexpr size_t granule = 16;
+constexpr size_t classCount = maxBlockSize / granule;
+constexpr size_t slabBytes = 64 * 1024;
+// A thread keeps at most this many free blocks of a class; past it, its list goes to the shared one.
+constexpr size_t threadLimit = 8192;
+
+struct FreeBlock {
+  FreeBlock *next;
+};
+
+// A list of free blocks with its last block and length, so that whole lists move in one step.
+struct BlockList {
+  FreeBlock *head = nullptr;
+  FreeBlock *tail = nullptr;
+  size_t length = 0;
+
+  void push(FreeBlock *block) {
+    block->next = head;
+    head = block;
+    if (!tail) tail = block;
+    ++length;
+  }
+  FreeBlock *pop() {
+    FreeBlock *block = head;
+    head = block->next;
+    if (!head) tail = nullptr;
+    --length;
+    return block;
+  }
+  // Moves every block of other to the front of this list.
+  void take(BlockList &other) {
+    if (!other.head) return;
+    other.tail->next = head;
+    if (!tail) tail = other.tail;
+    head = other.head;
+    length += other.length;
+    other = BlockList();
+  }
+};
+
+// The lists threads hand over and the slabs (kept reachable for the life of the process). Made once and never
+// destroyed: objects freed while the process ends still find it.
+struct Shared {
+  std::mutex lock;
+  BlockList lists[classCount];
+  std::vector<void *> slabs;
+};
+
+Shared &shared() {
+  static Shared *const instance = new Shared();
+  return *instance;
+}
+
+// Fills list with free blocks of class index: the shared list's blocks when it has some, else a new slab's.
+void refill(size_t index, BlockList &list) {
+  Shared &pool = shared();
+  std::lock_guard<std::mutex> guard(pool.lock);
+  if (pool.lists[index].head) {
+    list.take(pool.lists[index]);
+    return;
+  }
+  const size_t size = (index + 1) * granule;
+  char *slab = static_cast<char *>(::operator new(slabBytes));
+  pool.slabs.push_back(slab);
+  for (size_t offset = slabBytes / size * size; offset >= size; offset -= size)
+    list.push(reinterpret_cast<FreeBlock *>(slab + offset - size));
+}
+
+void handOver(size_t index, BlockList &list) {
+  Shared &pool = shared();
+  std::lock_guard<std::mutex> guard(pool.lock);
+  pool.lists[index].take(list);
+}
+
+struct ThreadLists {
+  BlockList lists[classCount];
+  ~ThreadLists();
+};
+
+// Whether this thread's lists have been destroyed (the thread is ending): blocks then go to the shared lists. A plain
+// flag, so that it can still be read after the lists are gone.
+thread_local bool threadListsGone = false;
+thread_local ThreadLists threadLists;
+
+ThreadLists::~ThreadLists() {
+  threadListsGone = true;
+  for (size_t i = 0; i < classCount; ++i) handOver(i, lists[i]);
+}
+
+size_t classOf(size_t size) { return (size - 1) / granule; }
+
+} // namespace
+
+void *allocate(size_t size) {
+  if (size == 0 || size > maxBlockSize) return ::operator new(size);
+  const size_t index = classOf(size);
+  if (threadListsGone) {
+    BlockList one;
+    refill(index, one);
+    FreeBlock *block = one.pop();
+    handOver(index, one);
+    return block;
+  }
+  BlockList &list = threadLists.lists[index];
+  if (!list.head) refill(index, list);
+  return list.pop();
+}
+
+void release(void *block, size_t size) noexcept {
+  if (!block) return;
+  if (size == 0 || size > maxBlockSize) {
+    ::operator delete(block);
+    return;
+  }
+  const size_t index = classOf(size);
+  if (threadListsGone) {
+    BlockList one;
+    one.push(static_cast<FreeBlock *>(block));
+    handOver(index, one);
+    return;
+  }
+  BlockList &list = threadLists.lists[index];
+  list.push(static_cast<FreeBlock *>(block));
+  if (list.length > threadLimit) handOver(index, list);
+}
+
+#endif
+
+} // namespace blockpool
