@@ -99,19 +99,27 @@ void handOver(size_t index, BlockList &list) {
   pool.lists[index].take(list);
 }
 
+// This thread's lists. Trivially destructible, so that it can still be read while the thread ends, after the objects
+// with destructors are gone; gone tells that the lists were handed over and blocks now go to the shared lists.
 struct ThreadLists {
   BlockList lists[classCount];
-  ~ThreadLists();
+  bool exitRegistered;
+  bool gone;
 };
-
-// Whether this thread's lists have been destroyed (the thread is ending): blocks then go to the shared lists. A plain
-// flag, so that it can still be read after the lists are gone.
-thread_local bool threadListsGone = false;
 thread_local ThreadLists threadLists;
 
-ThreadLists::~ThreadLists() {
-  threadListsGone = true;
-  for (size_t i = 0; i < classCount; ++i) handOver(i, lists[i]);
+// Hands the thread's lists over when the thread ends; made by the thread's first refill.
+struct ThreadExit {
+  ~ThreadExit() {
+    threadLists.gone = true;
+    for (size_t i = 0; i < classCount; ++i) handOver(i, threadLists.lists[i]);
+  }
+};
+
+void registerThreadExit() {
+  threadLists.exitRegistered = true;
+  static thread_local ThreadExit exit;
+  (void)exit;
 }
 
 size_t classOf(size_t size) { return (size - 1) / granule; }
@@ -121,15 +129,19 @@ size_t classOf(size_t size) { return (size - 1) / granule; }
 void *allocate(size_t size) {
   if (size == 0 || size > maxBlockSize) return ::operator new(size);
   const size_t index = classOf(size);
-  if (threadListsGone) {
+  ThreadLists &mine = threadLists;
+  if (mine.gone) {
     BlockList one;
     refill(index, one);
     FreeBlock *block = one.pop();
     handOver(index, one);
     return block;
   }
-  BlockList &list = threadLists.lists[index];
-  if (!list.head) refill(index, list);
+  BlockList &list = mine.lists[index];
+  if (!list.head) {
+    if (!mine.exitRegistered) registerThreadExit();
+    refill(index, list);
+  }
   return list.pop();
 }
 
@@ -140,13 +152,14 @@ void release(void *block, size_t size) noexcept {
     return;
   }
   const size_t index = classOf(size);
-  if (threadListsGone) {
+  ThreadLists &mine = threadLists;
+  if (mine.gone) {
     BlockList one;
     one.push(static_cast<FreeBlock *>(block));
     handOver(index, one);
     return;
   }
-  BlockList &list = threadLists.lists[index];
+  BlockList &list = mine.lists[index];
   list.push(static_cast<FreeBlock *>(block));
   if (list.length > threadLimit) handOver(index, list);
 }

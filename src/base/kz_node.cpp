@@ -481,9 +481,9 @@ KZNodeClass *KZNodeClass::getOrAddChildElement(const char16_t *name, uint32_t op
 void KZNodeClass::setText(const StrStoreEx *text, uint32_t options) {
   // The copy is made to measure: the text usually comes from a reused token buffer whose block is far larger than
   // the text, and a tree keeps one copy per text node.
-  auto raw = text ? std::make_unique<StrStoreEx>(*text, StrStore::exact) : std::make_unique<StrStoreEx>();
+  StrStoreEx copy = text ? StrStoreEx(*text, StrStore::exact) : StrStoreEx();
   setKind(kindText);
-  textData()->raw = std::move(raw);
+  textData()->raw.emplace(std::move(copy));
   if (options & 0x20) flags |= significant;
   if (options & 1) {
     flags |= comment;
@@ -684,7 +684,7 @@ void KZNodeClass::copyOwnData(const KZNodeClass &source) {
   }
   case kindTextLines: textLinesData()->copyFrom(*source.textLinesData()); break;
   case kindText:
-    if (source.textData()->raw) textData()->raw = std::make_unique<StrStoreEx>(*source.textData()->raw);
+    if (source.textData()->raw) textData()->raw.emplace(*source.textData()->raw);
     break;
   default: break;
   }
@@ -739,8 +739,8 @@ bool KZNodeClass::equals(const KZNodeClass &other) const {
   if (kind != other.kind) return false;
   switch (kind) {
   case kindText: {
-    const StrStoreEx *a = textData()->raw.get();
-    const StrStoreEx *b = other.textData()->raw.get();
+    const StrStoreEx *a = textData()->rawText();
+    const StrStoreEx *b = other.textData()->rawText();
     if (!a || !b) return !a && !b;
     return a->view() == b->view();
   }

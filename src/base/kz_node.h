@@ -31,6 +31,7 @@
 #include "base/location.h"
 #include "base/pointer_array.h"
 #include "base/str_store.h"
+#include "base/str_store_ex.h"
 #include "base/str_store_small.h"
 
 #include <cstdint>
@@ -97,12 +98,14 @@ struct NodeTextData : BlockPooled {
   // Bits of state.
   static constexpr uint32_t rawFinal = 1; // the raw text is the text (decoded in place, or found without '&')
 
-  std::unique_ptr<StrStoreEx> raw; // the text with its source locations
+  std::optional<StrStoreEx> raw;     // the text with its source locations (kept inside the data)
   std::unique_ptr<StrStore> decoded; // a cache of the decoded text
   uint32_t state = 0;
 
   NodeTextData();
   NodeTextData(const NodeTextData &) = delete;
+  // The raw text, or null when none was set.
+  const StrStoreEx *rawText() const { return raw ? &*raw : nullptr; }
   NodeTextData &operator=(const NodeTextData &) = delete;
   ~NodeTextData();
 };

@@ -704,7 +704,7 @@ bool KZNodeClass::hasTextContent(uint32_t options) const {
 
 bool KZNodeClass::isWhitespaceText() const {
   if (kind == kindText) {
-    const StrStoreEx *raw = textData()->raw.get();
+    const StrStoreEx *raw = textData()->rawText();
     return raw && raw->isAllWhitespace();
   }
   if (kind == kindTextLines) {
@@ -726,7 +726,7 @@ bool KZNodeClass::beginsWithLineBreak() const {
     return textLinesData()->nextLine(walk, first) && first.empty();
   }
   if (kind == kindText) {
-    const StrStoreEx *raw = textData()->raw.get();
+    const StrStoreEx *raw = textData()->rawText();
     if (!raw || raw->length < 2 || raw->c_str()[0] != u' ') return false;
     Location first, second;
     raw->getLocation(first, int64_t{0}, StrStoreEx::locationOfRun);
@@ -817,7 +817,7 @@ bool KZNodeClass::nameMatches(const void *name, uint32_t options) const {
 void KZNodeClass::getPlainText(StrStore &out) const {
   out.clear();
   if (kind == kindText) {
-    if (const StrStoreEx *raw = textData()->raw.get()) out.appendStore(*raw);
+    if (const StrStoreEx *raw = textData()->rawText()) out.appendStore(*raw);
   } else if (kind == kindTextLines) {
     const NodeTextLinesData &lines = *textLinesData();
     const uint64_t count = lines.lineCount();
@@ -834,7 +834,7 @@ void KZNodeClass::getPlainText(StrStore &out) const {
 void KZNodeClass::getLocatedText(StrStoreEx &out) const {
   out.clear();
   if (kind == kindText) {
-    if (const StrStoreEx *raw = textData()->raw.get()) out = *raw;
+    if (const StrStoreEx *raw = textData()->rawText()) out = *raw;
   } else if (kind == kindTextLines) {
     textLinesData()->getTextWithLoc(out);
   }
@@ -843,7 +843,7 @@ void KZNodeClass::getLocatedText(StrStoreEx &out) const {
 const StrStore *KZNodeClass::getDecodedText() const {
   NodeTextData *data = textData();
   if (!data || !data->raw) return nullptr;
-  if (data->state & NodeTextData::rawFinal) return data->raw.get();
+  if (data->state & NodeTextData::rawFinal) return data->rawText();
   if (data->decoded) return data->decoded.get();
   if (data->raw->containsChar(u'&')) {
     auto decoded = std::make_unique<StrStore>(static_cast<const StrStore &>(*data->raw));
@@ -852,7 +852,7 @@ const StrStore *KZNodeClass::getDecodedText() const {
     return data->decoded.get();
   }
   data->state |= NodeTextData::rawFinal;
-  return data->raw.get();
+  return data->rawText();
 }
 
 int32_t KZNodeClass::getTextContent(const KZNodeClass *node, StrStoreEx *out, uint32_t options, uint32_t *flagWord) {
@@ -958,7 +958,7 @@ void KZNodeClass::getLocation(Location &out) const {
     return;
   }
   if (kind == kindText) {
-    const StrStoreEx *raw = textData()->raw.get();
+    const StrStoreEx *raw = textData()->rawText();
     if (!raw || !raw->hasLocationData()) return;
     uint64_t i = 0;
     while (i < raw->length && u16::isSpace(raw->c_str()[i])) ++i;

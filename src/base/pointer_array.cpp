@@ -4,6 +4,7 @@
 #include "base/exception.h"
 #include "platform/text.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
@@ -14,10 +15,41 @@ namespace {
 
 constexpr uint64_t kMaxSlots = std::numeric_limits<size_t>::max() / sizeof(void *);
 
-// Resizes a slot block to n slots (n > 0); null on failure, the old block then stays valid.
-void **reallocSlots(void **block, uint64_t n) {
+// Blocks of up to pooledSlots slots (the first block of most child arrays) come from the block pool, always with room
+// for pooledSlots; larger blocks from the C allocator. Which kind a block is follows from the slot count it was made
+// for (allocated).
+constexpr uint64_t pooledSlots = 4;
+constexpr size_t pooledBytes = pooledSlots * sizeof(void *);
+
+// Resizes a block made for old slots to n slots (n > 0); null on failure, the old block then stays valid.
+void **reallocSlots(void **block, uint64_t old, uint64_t n) {
   if (n == 0 || n > kMaxSlots) return nullptr;
-  return static_cast<void **>(std::realloc(block, static_cast<size_t>(n) * sizeof(void *)));
+  const bool wasPooled = old <= pooledSlots;
+  if (n <= pooledSlots) {
+    if (block && wasPooled) return block;
+    void **pooled = static_cast<void **>(blockpool::allocate(pooledBytes));
+    if (block) {
+      std::memcpy(pooled, block, static_cast<size_t>(std::min(old, n)) * sizeof(void *));
+      std::free(block);
+    }
+    return pooled;
+  }
+  if (!block || !wasPooled) return static_cast<void **>(std::realloc(block, static_cast<size_t>(n) * sizeof(void *)));
+  void **grown = static_cast<void **>(std::malloc(static_cast<size_t>(n) * sizeof(void *)));
+  if (!grown) return nullptr;
+  std::memcpy(grown, block, static_cast<size_t>(old) * sizeof(void *));
+  blockpool::release(block, pooledBytes);
+  return grown;
+}
+
+// Gives back a block made for allocated slots.
+void freeSlots(void **block, uint64_t allocated) {
+  if (!block) return;
+  if (allocated <= pooledSlots) {
+    blockpool::release(block, pooledBytes);
+  } else {
+    std::free(block);
+  }
 }
 
 void moveSlots(void **to, void **from, uint64_t n) {
@@ -44,7 +76,7 @@ uint64_t PointerArrayCore::growthTarget(uint64_t count) {
 void PointerArrayCore::reserve(uint64_t n) {
   try {
     if (allocated >= n) return;
-    void **block = reallocSlots(data, n);
+    void **block = reallocSlots(data, allocated, n);
     if (!block) {
       throw EOutOfMemoryError(
           u16::formatString(u"PointerArrayManagerT<T>::reserve(): failed to allocate memory, expandto: %llu",
@@ -63,10 +95,10 @@ bool PointerArrayCore::shrinkArrayLength() {
   if (allocated < inarray) throw Exception(u"PointerArrayManagerT<T>::shrinkArrayLength(): allocated<inarray");
   if (allocated == inarray) return false;
   if (inarray == 0) {
-    std::free(data);
+    freeSlots(data, allocated);
     data = nullptr;
   } else {
-    void **block = reallocSlots(data, inarray);
+    void **block = reallocSlots(data, allocated, inarray);
     if (!block) throw EOutOfMemoryError(u"PointerArrayManagerT<T>::shrinkArrayLength()");
     data = block;
   }
@@ -88,7 +120,7 @@ void PointerArrayCore::copyConstructSlots(const PointerArrayCore &other, Duplica
   } catch (const std::exception &e) {
     // The constructor does not complete, so no destructor runs: give back what was made so far.
     if (copy && data) destroySlots(data, made, destroy);
-    std::free(data);
+    freeSlots(data, allocated);
     data = nullptr;
     allocated = inarray = 0;
     rethrowWrapped(baseid::pointerArrayCopy, e);
@@ -98,7 +130,7 @@ void PointerArrayCore::copyConstructSlots(const PointerArrayCore &other, Duplica
 void PointerArrayCore::releaseSlots(DestroyFn destroy) noexcept {
   if (!data) return;
   if (owning) destroySlots(data, extent(), destroy);
-  std::free(data);
+  freeSlots(data, allocated);
 }
 
 int64_t PointerArrayCore::addSlot(void *element, CompareFn compare, const void *context) {

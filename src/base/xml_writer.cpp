@@ -172,7 +172,7 @@ void writeStart(const KZNodeClass &node, NodeWriteContext &context) {
   switch (node.kind) {
   case KZNodeClass::kindElement: writeElementStart(node, context); break;
   case KZNodeClass::kindText: {
-    const StrStoreEx *raw = node.textData()->raw.get();
+    const StrStoreEx *raw = node.textData()->rawText();
     if (dump || !raw) break;
     addText(context, markedText(node, *raw, true, true), FileStore::addKeepOpen);
     break;

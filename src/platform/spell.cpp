@@ -156,6 +156,33 @@ std::u16string dictionaryBaseName(std::u16string_view name) {
   return base;
 }
 
+bool Dictionary::knows(std::u16string_view word) {
+  if (word.size() > UINT16_MAX) return checker_->check(word); // too long to remember
+  uint32_t hash = 2166136261u; // FNV-1a over the units
+  for (char16_t unit : word) hash = (hash ^ unit) * 16777619u;
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (slots_.empty()) slots_.resize(slotCount);
+  size_t at = hash & (slotCount - 1);
+  for (; slots_[at].used; at = (at + 1) & (slotCount - 1)) {
+    const Slot &slot = slots_[at];
+    if (slot.hash == hash && slot.length == word.size() &&
+        std::u16string_view(texts_).substr(slot.offset, slot.length) == word)
+      return slot.known != 0;
+  }
+  const bool known = checker_->check(word);
+  if (remembered_ >= answerLimit || texts_.size() + word.size() > UINT32_MAX) {
+    std::fill(slots_.begin(), slots_.end(), Slot());
+    texts_.clear();
+    remembered_ = 0;
+    at = hash & (slotCount - 1);
+  }
+  slots_[at] = Slot{hash, static_cast<uint32_t>(texts_.size()), static_cast<uint16_t>(word.size()), 1,
+                    static_cast<uint8_t>(known ? 1 : 0)};
+  texts_.append(word);
+  ++remembered_;
+  return known;
+}
+
 std::shared_ptr<Dictionary> DictionaryShelf::find(std::u16string_view name) {
   const std::u16string base = dictionaryBaseName(name);
   if (base.empty()) return nullptr;

@@ -9,7 +9,6 @@
 #include <mutex>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace spell {
@@ -56,32 +55,33 @@ std::u16string dictionaryBaseName(std::u16string_view name);
 
 // One dictionary of a DictionaryShelf: a word list that may be asked from several threads. Its words never change
 // (no word is added through it), so each answer is remembered: a document repeats its words, and a remembered word
-// costs one hash lookup instead of a dictionary search. The memory holds at most answerLimit words; when it is full
-// it starts again empty.
+// costs one probe of a table instead of a dictionary search. The memory holds at most answerLimit words; when it is
+// full it starts again empty.
 class Dictionary {
 public:
   static constexpr size_t answerLimit = 1 << 16;
 
   explicit Dictionary(std::unique_ptr<Checker> checker) : checker_(std::move(checker)) {}
   // Whether the dictionary knows the word.
-  bool knows(std::u16string_view word) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    if (auto found = answers_.find(word); found != answers_.end()) return found->second;
-    const bool known = checker_->check(word);
-    if (answers_.size() >= answerLimit) answers_.clear();
-    answers_.emplace(word, known);
-    return known;
-  }
+  bool knows(std::u16string_view word);
 
 private:
-  struct WordHash {
-    using is_transparent = void;
-    size_t operator()(std::u16string_view word) const noexcept { return std::hash<std::u16string_view>{}(word); }
+  // A remembered answer: the word's hash, where its text lies in texts_ and how long it is. An open-addressing table
+  // with twice as many slots as words, so that a question reads one slot and one text.
+  struct Slot {
+    uint32_t hash = 0;
+    uint32_t offset = 0;
+    uint16_t length = 0;
+    uint8_t used = 0;
+    uint8_t known = 0;
   };
+  static constexpr size_t slotCount = answerLimit * 2;
 
   std::mutex mutex_;
   std::unique_ptr<Checker> checker_;
-  std::unordered_map<std::u16string, bool, WordHash, std::equal_to<>> answers_; // word (exact) -> known
+  std::vector<Slot> slots_;  // made on the first question
+  std::u16string texts_;     // the remembered words one after another
+  size_t remembered_ = 0;
 };
 
 // Dictionaries opened by name from a list of folders: a name selects the files of its base name

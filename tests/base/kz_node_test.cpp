@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@ namespace {
 
 std::u16string str(const StrStore *s) { return s ? std::u16string(s->view()) : u"(null)"; }
 template <typename T> std::u16string str(const std::unique_ptr<T> &s) { return str(s.get()); }
+template <typename T> std::u16string str(const std::optional<T> &s) { return s ? str(&*s) : u"(null)"; }
 std::u16string str(const char16_t *s) { return s ? std::u16string(s) : u"(null)"; }
 // For failure messages.
 std::string u8(const std::u16string &s) { return u16::toUtf8(s); }
