@@ -94,6 +94,36 @@ TEST_F(DefaultFaults, EachFaultGivesItsMessageAtItsPlace) {
        {1, -1, 5, 20, -1, u"The <legend> element is not valid here. It must be used before any other content in "
                           u"<fieldset>", u""},
        1},
+      {"caption in the middle of a figure",
+       u"<figure><img src=\"a.png\" alt=\"a\"><figcaption>c</figcaption><p>x</p></figure>",
+       {1, -1, 5, 35, -1, u"The <figcaption> element, if used, must be the first or last child contained in the "
+                          u"<figure> element but this is not the first or last child.", u""},
+       1},
+      {"dt after dd in a group of a dl", u"<dl><div><dt>a</dt><dd>b</dd><dt>c</dt></div></dl>",
+       {1, -1, 5, 31, -1, u"This <dt> element appears to be misplaced. All <dt> elements must appear before any <dd> "
+                          u"elements in a name-value group.", u""},
+       1},
+      {"group of a dl without dd", u"<dl><div><dt>a</dt></div></dl>",
+       {1, -1, 5, 6, -1, u"Name-value groups must end with one or more <dd> elements but none were found in this <div> "
+                         u"element.", u""},
+       1},
+      {"p in a group of a dl", u"<dl><div><dt>a</dt><p>x</p><dd>b</dd></div></dl>",
+       {1, -1, 5, 21, -1, u"The <p> element is not valid here (as a child of the <div> element). The <div> element, "
+                          u"when a child of <dl>, must contain only the following child elements: <dt>, <dd>", u""},
+       1},
+      {"details without summary", u"<details><p>x</p></details>",
+       {1, -1, 5, 2, -1, u"The <details> element has no <summary> element.", u""}, 1},
+      {"sizes without srcset", u"<img src=\"a.png\" alt=\"a\" sizes=\"100vw\">",
+       {1, -1, 5, 2, -1, u"The \"sizes\" attribute of this <img> element must be omitted because the element has no "
+                         u"\"srcset\" attribute.", u""},
+       1},
+      {"source of a picture without srcset",
+       u"<picture><source type=\"image/avif\"><img src=\"a.png\" alt=\"a\"></picture>",
+       {1, -1, 5, 11, -1, u"The <source> element requires the \"srcset\" attribute.", u""}, 1},
+      {"width descriptors without sizes", u"<img src=\"a.png\" alt=\"a\" srcset=\"a-1.png 100w, a-2.png 200w\">",
+       {1, -1, 5, 2, -1, u"The <img> element requires the \"sizes\" attribute because its \"srcset\" attribute has a "
+                         u"width descriptor.", u""},
+       1},
   };
   for (const FaultCase &c : cases) {
     SCOPED_TRACE(c.name);
@@ -152,6 +182,20 @@ TEST_F(DefaultFaults, TheExceptionsOfTheAttributeAndContentRulesGiveNoError) {
        u"autocomplete=\"On\"><input name=\"e\" autocomplete=\"username webauthn\"><textarea name=\"g\" "
        u"autocomplete=\"street-address\"></textarea></form>"},
       {"table with loose rows then a foot", u"<table><tr><td>a</td></tr><tfoot><tr><td>b</td></tr></tfoot></table>"},
+      {"caption first or last, figures in figures",
+       u"<figure><figcaption>a</figcaption><p>x</p><p>y</p></figure><figure><p>x</p><img src=\"a.png\" alt=\"a\">\n"
+       u"<figcaption>b</figcaption>\n</figure><figure><figure><p>x</p><figcaption>c</figcaption></figure><p>y</p>"
+       u"<figcaption><figure><p>z</p><figcaption>d</figcaption></figure></figcaption></figure>"
+       u"<figure><p>x<figcaption><em>e</em> f</figcaption> <!-- g --> </figure>"},
+      {"groups of a dl in divs, with scripts among them",
+       u"<dl><div><dt>a</dt><dt>b</dt><script></script><dd>c</dd><dd>d</dd></div><div><dt>e</dt><dd>f</dd></div></dl>"},
+      {"lazy images may leave sizes out or say auto",
+       u"<img src=\"a.png\" alt=\"a\" srcset=\"a-1.png 100w, a-2.png 200w\" loading=\"lazy\">"
+       u"<img src=\"b.png\" alt=\"b\" sizes=\"auto\" loading=\"lazy\">"},
+      {"density descriptors and a URL that looks like a width need no sizes",
+       u"<img src=\"a.png\" alt=\"a\" srcset=\"a-2.png 2x, a-3.png 3x\"><img src=\"b.png\" alt=\"b\" "
+       u"srcset=\"small.png, 400w 2x\"><picture><source srcset=\"c.avif 100w\" sizes=\"50vw\" type=\"image/avif\">"
+       u"<img src=\"c.png\" alt=\"c\"></picture>"},
   };
   for (const CleanBody &c : cases) {
     SCOPED_TRACE(c.name);
