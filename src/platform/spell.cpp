@@ -156,14 +156,27 @@ std::u16string dictionaryBaseName(std::u16string_view name) {
   return base;
 }
 
+void Dictionary::growSlots(size_t size) {
+  std::vector<Slot> old(size);
+  old.swap(slots_);
+  const size_t mask = slots_.size() - 1;
+  for (const Slot &slot : old) {
+    if (!slot.used) continue;
+    size_t at = slot.hash & mask;
+    while (slots_[at].used) at = (at + 1) & mask;
+    slots_[at] = slot;
+  }
+}
+
 bool Dictionary::knows(std::u16string_view word) {
   if (word.size() > UINT16_MAX) return checker_->check(word); // too long to remember
   uint32_t hash = 2166136261u; // FNV-1a over the units
   for (char16_t unit : word) hash = (hash ^ unit) * 16777619u;
   std::lock_guard<std::mutex> lock(mutex_);
-  if (slots_.empty()) slots_.resize(slotCount);
-  size_t at = hash & (slotCount - 1);
-  for (; slots_[at].used; at = (at + 1) & (slotCount - 1)) {
+  if (slots_.empty()) slots_.resize(firstSlotCount);
+  size_t mask = slots_.size() - 1;
+  size_t at = hash & mask;
+  for (; slots_[at].used; at = (at + 1) & mask) {
     const Slot &slot = slots_[at];
     if (slot.hash == hash && slot.length == word.size() &&
         std::u16string_view(texts_).substr(slot.offset, slot.length) == word)
@@ -171,10 +184,21 @@ bool Dictionary::knows(std::u16string_view word) {
   }
   const bool known = checker_->check(word);
   if (remembered_ >= answerLimit || texts_.size() + word.size() > UINT32_MAX) {
-    std::fill(slots_.begin(), slots_.end(), Slot());
+    slots_.assign(firstSlotCount, Slot());
     texts_.clear();
     remembered_ = 0;
-    at = hash & (slotCount - 1);
+  } else if ((remembered_ + 1) * 2 <= slots_.size()) {
+    slots_[at] = Slot{hash, static_cast<uint32_t>(texts_.size()), static_cast<uint16_t>(word.size()), 1,
+                      static_cast<uint8_t>(known ? 1 : 0)};
+    texts_.append(word);
+    ++remembered_;
+    return known;
+  } else {
+    growSlots(slots_.size() * 2);
+  }
+  // The table was emptied or grew: find the word's free slot anew.
+  mask = slots_.size() - 1;
+  for (at = hash & mask; slots_[at].used; at = (at + 1) & mask) {
   }
   slots_[at] = Slot{hash, static_cast<uint32_t>(texts_.size()), static_cast<uint16_t>(word.size()), 1,
                     static_cast<uint8_t>(known ? 1 : 0)};

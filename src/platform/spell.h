@@ -75,11 +75,13 @@ private:
     uint8_t used = 0;
     uint8_t known = 0;
   };
-  static constexpr size_t slotCount = answerLimit * 2;
+  // The table starts small and doubles while it is more than half full, up to twice answerLimit slots.
+  static constexpr size_t firstSlotCount = 4096;
+  void growSlots(size_t size);
 
   std::mutex mutex_;
   std::unique_ptr<Checker> checker_;
-  std::vector<Slot> slots_;  // made on the first question
+  std::vector<Slot> slots_;  // a power of two in size; made on the first question
   std::u16string texts_;     // the remembered words one after another
   size_t remembered_ = 0;
 };
