@@ -95,11 +95,12 @@ KZNodeClass *StructureStore::makeElement(const StrStoreEx &name, bool doNotEnter
   record.inside = static_cast<uint8_t>((parentRecord ? parentRecord->inside : 0) | insideBitsOf(name.view()));
   record.depth = parentRecord ? parentRecord->depth + 1 : 1;
   element->elementData()->reserved = static_cast<int64_t>(records_.size() - 1);
+  TagNameCount &count = countEntryOf(name.view(), &record.nameCount);
   if (doNotEnter) {
     flags |= pendingClose;
   } else {
     currentNode = element;
-    countEntryOf(name.view(), nullptr).openElements.push_back(element);
+    count.openElements.push_back(element);
   }
   lastNode = element;
   return element;
@@ -141,7 +142,7 @@ KZNodeClass *StructureStore::add(StructureItem &item) {
     } else {
       lastNode = nullptr;
     }
-    countStartTag(name.view(), isImplied, true);
+    countStart(lastNode ? recordOf(lastNode) : nullptr, name.view(), isImplied, true);
     if (lastNode) {
       lastNode->flags |= static_cast<uint32_t>(item.elementFlags);
       StructureNode *record = recordOf(lastNode);
@@ -206,7 +207,7 @@ KZNodeClass *StructureStore::addElement(const StrStoreEx &name, bool implied, bo
     element = makeElement(name, doNotEnter);
     if (implied) element->flags |= KZNodeClass::implied | closedByImpliedEnd;
   }
-  countStartTag(name.view(), implied, count);
+  countStart(element ? recordOf(element) : nullptr, name.view(), implied, count);
   return element;
 }
 
@@ -230,8 +231,12 @@ TagNameCount &StructureStore::countEntryOf(std::u16string_view name, int64_t *nu
 }
 
 int64_t StructureStore::countStartTag(std::u16string_view name, bool implied, bool count) {
-  int64_t number = 0;
-  TagNameCount &entry = countEntryOf(name, &number);
+  return countStart(nullptr, name, implied, count);
+}
+
+int64_t StructureStore::countStart(const StructureNode *record, std::u16string_view name, bool implied, bool count) {
+  int64_t number = record ? record->nameCount : -1;
+  TagNameCount &entry = number >= 0 ? *nameCounts_[static_cast<size_t>(number)] : countEntryOf(name, &number);
   if (count) {
     ++entry.useCount;
     if (!implied) ++entry.openCount;
@@ -242,9 +247,14 @@ int64_t StructureStore::countStartTag(std::u16string_view name, bool implied, bo
 void StructureStore::leaveTo(KZNodeClass *target) {
   for (KZNodeClass *node = currentNode; node && node != target && node != this; node = node->parent) {
     if (!node->isElement) continue;
-    auto found = nameIndex_.find(nameOf(node));
-    if (found == nameIndex_.end()) continue;
-    std::vector<KZNodeClass *> &open = nameCounts_[static_cast<size_t>(found->second)]->openElements;
+    const StructureNode *record = recordOf(node);
+    int64_t number = record ? record->nameCount : -1;
+    if (number < 0) {
+      auto found = nameIndex_.find(nameOf(node));
+      if (found == nameIndex_.end()) continue;
+      number = found->second;
+    }
+    std::vector<KZNodeClass *> &open = nameCounts_[static_cast<size_t>(number)]->openElements;
     if (!open.empty() && open.back() == node) open.pop_back();
     else std::erase(open, node);
   }

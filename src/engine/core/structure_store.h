@@ -90,6 +90,7 @@ public:
   uint8_t inside = 0;
   uint8_t leftOpen = 0;              // marked left open: an ancestor was closed while its end tag was missing
   int32_t depth = 1;                 // 1 for a top-level element, its parent's depth plus 1 below
+  int64_t nameCount = -1;            // the number of the element name's count entry
 };
 
 class StructureStore : public KZNodeClass {
@@ -231,6 +232,8 @@ private:
   void rebuildSortedNames() const;
   // The count entry of name (found ignoring case, or added with zero counts).
   TagNameCount &countEntryOf(std::u16string_view name, int64_t *number);
+  // countStartTag for an element whose record (when given) already knows its count entry.
+  int64_t countStart(const StructureNode *record, std::u16string_view name, bool implied, bool count);
   // The current node becomes target, an ancestor of it (or the root): the elements left are no longer open.
   void leaveTo(KZNodeClass *target);
 
