@@ -7,23 +7,37 @@
 #include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
-#define BRD_BLOCK_POOL_OFF 1
+#define BRD_BLOCK_POOL_ASAN 1
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
-#define BRD_BLOCK_POOL_OFF 1
+#define BRD_BLOCK_POOL_ASAN 1
 #endif
+#endif
+#ifdef BRD_BLOCK_POOL_ASAN
+#include <sanitizer/asan_interface.h>
 #endif
 
 namespace blockpool {
 
-#ifdef BRD_BLOCK_POOL_OFF
-
-void *allocate(size_t size) { return ::operator new(size); }
-void release(void *block, size_t) noexcept { ::operator delete(block); }
-
-#else
-
 namespace {
+
+// With the address sanitizer, a free block is poisoned but for its link, so that a use after free is reported.
+void poisonFree(void *block, size_t size) {
+#ifdef BRD_BLOCK_POOL_ASAN
+  ASAN_POISON_MEMORY_REGION(static_cast<char *>(block) + sizeof(void *), size - sizeof(void *));
+#else
+  (void)block;
+  (void)size;
+#endif
+}
+void unpoison(void *block, size_t size) {
+#ifdef BRD_BLOCK_POOL_ASAN
+  ASAN_UNPOISON_MEMORY_REGION(block, size);
+#else
+  (void)block;
+  (void)size;
+#endif
+}
 
 constexpr size_t granule = 16;
 constexpr size_t classCount = maxBlockSize / granule;
@@ -89,8 +103,10 @@ void refill(size_t index, BlockList &list) {
   const size_t size = (index + 1) * granule;
   char *slab = static_cast<char *>(::operator new(slabBytes));
   pool.slabs.push_back(slab);
-  for (size_t offset = slabBytes / size * size; offset >= size; offset -= size)
+  for (size_t offset = slabBytes / size * size; offset >= size; offset -= size) {
     list.push(reinterpret_cast<FreeBlock *>(slab + offset - size));
+    poisonFree(slab + offset - size, size);
+  }
 }
 
 void handOver(size_t index, BlockList &list) {
@@ -123,6 +139,7 @@ void registerThreadExit() {
 }
 
 size_t classOf(size_t size) { return (size - 1) / granule; }
+size_t blockSizeOf(size_t index) { return (index + 1) * granule; }
 
 } // namespace
 
@@ -135,6 +152,7 @@ void *allocate(size_t size) {
     refill(index, one);
     FreeBlock *block = one.pop();
     handOver(index, one);
+    unpoison(block, blockSizeOf(index));
     return block;
   }
   BlockList &list = mine.lists[index];
@@ -142,7 +160,9 @@ void *allocate(size_t size) {
     if (!mine.exitRegistered) registerThreadExit();
     refill(index, list);
   }
-  return list.pop();
+  FreeBlock *block = list.pop();
+  unpoison(block, blockSizeOf(index));
+  return block;
 }
 
 void release(void *block, size_t size) noexcept {
@@ -152,6 +172,7 @@ void release(void *block, size_t size) noexcept {
     return;
   }
   const size_t index = classOf(size);
+  poisonFree(block, blockSizeOf(index));
   ThreadLists &mine = threadLists;
   if (mine.gone) {
     BlockList one;
@@ -163,7 +184,5 @@ void release(void *block, size_t size) noexcept {
   list.push(static_cast<FreeBlock *>(block));
   if (list.length > threadLimit) handOver(index, list);
 }
-
-#endif
 
 } // namespace blockpool

@@ -5,8 +5,8 @@
 //
 // A block may be given back on any thread. Blocks are kept for reuse, never returned to the system: the pool holds as
 // many blocks of a class as were ever in use at once. A thread that gathers more than it uses hands the surplus to a
-// shared list, and so does a thread that ends. Builds with the address sanitizer use the ordinary allocator, so that
-// the sanitizer still sees every object.
+// shared list, and so does a thread that ends. With the address sanitizer a free block is poisoned (all but the word
+// that links it), so that a use of a freed object is still reported.
 #include <cstddef>
 
 namespace blockpool {

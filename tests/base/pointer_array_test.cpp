@@ -300,3 +300,23 @@ TEST_F(PointerArray, FailuresInsideCallbacksAreWrapped) {
 }
 
 } // namespace
+
+// Small blocks and large ones are made differently: growing out of a small block, shrinking back into one and the
+// copies of both keep every element.
+TEST_F(PointerArray, ElementsSurviveMovesBetweenSmallAndLargeBlocks) {
+  PointerArrayManagerT<Tracked> a;
+  for (int i = 0; i < 3; ++i) a.add(new Tracked(i));
+  for (int i = 3; i < 20; ++i) a.add(new Tracked(i));
+  for (int i = 0; i < 20; ++i) EXPECT_EQ(a[static_cast<uint64_t>(i)]->value, i);
+  while (a.inarray > 2) EXPECT_TRUE(a.removeAt(a.inarray - 1));
+  EXPECT_TRUE(a.shrinkArrayLength());
+  EXPECT_EQ(a.allocated, 2u);
+  a.reserve(4);
+  a.add(new Tracked(7));
+  PointerArrayManagerT<Tracked> copy(a);
+  EXPECT_EQ(copy.inarray, 3u);
+  EXPECT_EQ(copy[2]->value, 7);
+  EXPECT_EQ(a[0]->value, 0);
+  EXPECT_EQ(a[1]->value, 1);
+  EXPECT_EQ(a[2]->value, 7);
+}

@@ -1,0 +1,93 @@
+// The block pool: blocks of every class are distinct and hold what is written to them; blocks freed on another thread
+// or left by an ended thread are used again; requests beyond the largest class go to the ordinary allocator.
+#include "base/block_pool.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <set>
+#include <thread>
+#include <vector>
+
+namespace {
+
+struct Taken {
+  unsigned char *block;
+  size_t size;
+};
+
+// Takes count blocks of each size and fills each with a byte of its own.
+std::vector<Taken> takeBlocks(const std::vector<size_t> &sizes, size_t count) {
+  std::vector<Taken> taken;
+  for (size_t size : sizes)
+    for (size_t i = 0; i < count; ++i) {
+      auto *block = static_cast<unsigned char *>(blockpool::allocate(size));
+      std::memset(block, static_cast<int>(taken.size() % 251), size);
+      taken.push_back({block, size});
+    }
+  return taken;
+}
+
+// Whether every block still holds its byte; then gives them back.
+bool checkAndRelease(const std::vector<Taken> &taken) {
+  bool intact = true;
+  for (size_t n = 0; n < taken.size(); ++n) {
+    for (size_t i = 0; i < taken[n].size; ++i) intact = intact && taken[n].block[i] == n % 251;
+    blockpool::release(taken[n].block, taken[n].size);
+  }
+  return intact;
+}
+
+TEST(BlockPool, BlocksOfEveryClassAreDistinctAndKeepTheirBytes) {
+  const std::vector<size_t> sizes = {1, 8, 16, 17, 24, 32, 72, 80, 176, 255, 256, 257, 4096};
+  for (int round = 0; round < 3; ++round) { // later rounds take the blocks the first gave back
+    const std::vector<Taken> taken = takeBlocks(sizes, 3000);
+    std::set<unsigned char *> distinct;
+    for (const Taken &t : taken) distinct.insert(t.block);
+    EXPECT_EQ(distinct.size(), taken.size());
+    for (const Taken &t : taken) EXPECT_EQ(reinterpret_cast<uintptr_t>(t.block) % 16, 0u);
+    EXPECT_TRUE(checkAndRelease(taken));
+  }
+  blockpool::release(nullptr, 32); // nothing happens
+}
+
+TEST(BlockPool, BlocksCrossThreadsAndOutliveTheirThreads) {
+  const std::vector<size_t> sizes = {32, 80, 176};
+  // Made on one thread, freed on another (more than a thread keeps, so the surplus is handed over).
+  std::vector<Taken> taken;
+  std::thread maker([&] { taken = takeBlocks(sizes, 10000); });
+  maker.join();
+  EXPECT_TRUE(checkAndRelease(taken));
+  // Several threads taking and giving back at once, each ending with blocks on its lists.
+  std::vector<std::thread> workers;
+  std::vector<int> intact(4, 0);
+  for (size_t w = 0; w < intact.size(); ++w)
+    workers.emplace_back([&, w] {
+      bool ok = true;
+      for (int round = 0; round < 20; ++round) ok = checkAndRelease(takeBlocks(sizes, 500)) && ok;
+      const std::vector<Taken> left = takeBlocks(sizes, 10);
+      ok = checkAndRelease(left) && ok;
+      intact[w] = ok ? 1 : 0;
+    });
+  for (std::thread &worker : workers) worker.join();
+  EXPECT_EQ(intact, std::vector<int>(4, 1));
+  // The blocks the ended threads left are used again.
+  EXPECT_TRUE(checkAndRelease(takeBlocks(sizes, 20000)));
+}
+
+// Objects of a class with the pool's operators come from the pool and are destroyed as usual.
+struct Pooled : BlockPooled {
+  explicit Pooled(int v) : value(v) {}
+  int value;
+  char room[60] = {};
+};
+
+TEST(BlockPool, PooledClassesAllocateThroughThePool) {
+  std::vector<Pooled *> objects;
+  for (int i = 0; i < 5000; ++i) objects.push_back(new Pooled(i));
+  for (int i = 0; i < 5000; ++i) EXPECT_EQ(objects[static_cast<size_t>(i)]->value, i);
+  for (Pooled *object : objects) delete object;
+}
+
+} // namespace
