@@ -429,15 +429,31 @@ StrStoreEx &StrStoreEx::appendRange(const StrStoreEx &source, uint64_t first, ui
   if (source.length == 0) return *this;
   if (flags & rangeToEnd) last = source.length - 1;
   if (last < first) return *this;
-  // The part goes through a scratch string of the thread, which keeps its block between calls (cutInto clears it
-  // first): appending a range costs no block of its own.
-  thread_local StrStoreEx part;
+  if (&source == this) {
+    const StrStoreEx copy(source);
+    return appendRange(copy, first, last, 0);
+  }
+  // The part is appended straight from the source, as cutting it out and appending the cut would: its characters,
+  // the place of its first character, then the source's runs that begin inside it.
+  int64_t si = static_cast<int64_t>(first), ei = static_cast<int64_t>(last);
+  Location start;
   try {
-    source.cutInto(part, static_cast<int64_t>(first), static_cast<int64_t>(last), 0);
+    source.resolveRange(si, ei, 0, true);
+    if (si == ei + 1) return *this;
+    source.getLocation(start, source.string + si, locationOfRun);
   } catch (const std::exception &e) {
     rethrowWrapped(baseid::idPrefix(baseid::getStringWithLocFailed).c_str(), e);
   }
-  return append(part);
+  const uint64_t oldLength = length;
+  appendChars(source.string + si, static_cast<size_t>(ei - si + 1));
+  setLocationAt(oldLength, start);
+  if (source.runs) {
+    const LocationRuns &from = *source.runs;
+    for (size_t k = from.firstAtOrAfter(static_cast<uint64_t>(si) + 1);
+         k < from.count() && from[k].position <= static_cast<uint64_t>(ei); ++k)
+      setLocationAt(oldLength + from[k].position - static_cast<uint64_t>(si), from[k].location);
+  }
+  return *this;
 }
 
 bool StrStoreEx::appendInclusive(const char16_t *start, const char16_t *end) {
