@@ -61,10 +61,16 @@ struct BlockList {
     if (!tail) tail = block;
     ++length;
   }
+  // The next block is fetched into the cache ahead of its use: free blocks lie scattered, and reading a block's link
+  // is otherwise a wait for memory on every allocation.
   FreeBlock *pop() {
     FreeBlock *block = head;
     head = block->next;
-    if (!head) tail = nullptr;
+    if (head) {
+      __builtin_prefetch(head, 1);
+    } else {
+      tail = nullptr;
+    }
     --length;
     return block;
   }
