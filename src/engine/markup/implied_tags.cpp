@@ -4,10 +4,13 @@
 //
 // Programs run in the middle (the implied-tag events, the per-element programs) may end elements or stop the run:
 // after each of them the structure is looked at again, and an element that is no longer current is left alone.
+#include <algorithm>
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "base/exception.h"
 #include "base/kz_node.h"
@@ -51,12 +54,103 @@ bool inList(std::u16string_view name, List list) {
   return false;
 }
 
-bool foreignDocument(const ValEngine &engine) { return (engine.documentMode & (svgDocumentMode | mathDocumentMode)) != 0; }
+// What a start tag does to the open elements before it is added, by element name (the branches of
+// applyImpliedTagsForStartTag).
+enum class StartRule : uint8_t {
+  none,
+  closesParagraph, // ends an open p, or opens the implied body
+  phrasing,        // opens the implied body
+  math,
+  mathText,
+  headContent, // belongs in head
+  noscript,
+  noframes,
+  head,
+  body,
+  frameset,
+  li,
+  ddDt,
+  cell,
+  row,
+  tableSection,
+  col,
+  option,
+  optgroup,
+  rbRtc,
+  rp,
+  rt,
+};
+
+struct NamedStartRule {
+  std::u16string_view name; // lower case
+  StartRule rule;
+};
+
+// The names with a rule, sorted by name for the search; built once, when the library loads.
+const std::vector<NamedStartRule> startRules = [] {
+  std::vector<NamedStartRule> table;
+  const auto add = [&table](StartRule rule, List names) {
+    for (std::u16string_view name : names) table.push_back({name, rule});
+  };
+  add(StartRule::closesParagraph,
+      {u"address", u"article",  u"aside",  u"blockquote", u"center", u"details", u"dialog", u"dir",  u"div",
+       u"dl",      u"fieldset", u"figure", u"footer",     u"form",   u"h1",      u"h2",     u"h3",   u"h4",
+       u"h5",      u"h6",       u"header", u"hgroup",     u"hr",     u"isindex", u"main",   u"menu", u"nav",
+       u"ol",      u"p",        u"pre",    u"section",    u"table",  u"ul"});
+  add(StartRule::phrasing,
+      {u"a",      u"abbr",   u"audio",  u"b",        u"bdi",      u"bdo",   u"br",      u"button", u"canvas",
+       u"cite",   u"code",   u"data",   u"datalist", u"del",      u"dfn",   u"em",      u"embed",  u"i",
+       u"iframe", u"img",    u"input",  u"ins",      u"kbd",      u"label", u"mark",    u"map",    u"marquee",
+       u"meter",  u"object", u"output", u"picture",  u"progress", u"q",     u"ruby",    u"s",      u"samp",
+       u"select", u"slot",   u"small",  u"span",     u"strong",   u"sub",   u"summary", u"sup",    u"textarea",
+       u"time",   u"u",      u"var",    u"video",    u"wbr",      u"svg"});
+  add(StartRule::math, {u"math"});
+  add(StartRule::mathText, {u"mtext", u"mi", u"mo", u"mn", u"ms"});
+  add(StartRule::headContent, {u"base", u"link", u"meta", u"script", u"style", u"template", u"title"});
+  add(StartRule::noscript, {u"noscript"});
+  add(StartRule::noframes, {u"noframes"});
+  add(StartRule::head, {u"head"});
+  add(StartRule::body, {u"body"});
+  add(StartRule::frameset, {u"frameset"});
+  add(StartRule::li, {u"li"});
+  add(StartRule::ddDt, {u"dd", u"dt"});
+  add(StartRule::cell, {u"td", u"th"});
+  add(StartRule::row, {u"tr"});
+  add(StartRule::tableSection, {u"tbody", u"tfoot", u"thead"});
+  add(StartRule::col, {u"col"});
+  add(StartRule::option, {u"option"});
+  add(StartRule::optgroup, {u"optgroup"});
+  add(StartRule::rbRtc, {u"rb", u"rtc"});
+  add(StartRule::rp, {u"rp"});
+  add(StartRule::rt, {u"rt"});
+  std::sort(table.begin(), table.end(),
+            [](const NamedStartRule &a, const NamedStartRule &b) { return a.name < b.name; });
+  return table;
+}();
+
+// The rule of a start tag of that name (any case).
+StartRule startRuleOf(std::u16string_view name) {
+  constexpr size_t longest = 10;
+  if (name.empty() || name.size() > longest) return StartRule::none;
+  char16_t lower[longest];
+  for (size_t i = 0; i < name.size(); ++i) lower[i] = u16::toLower(name[i]);
+  const std::u16string_view key(lower, name.size());
+  auto found =
+      std::lower_bound(startRules.begin(), startRules.end(), key,
+                       [](const NamedStartRule &entry, std::u16string_view wanted) { return entry.name < wanted; });
+  return found != startRules.end() && found->name == key ? found->rule : StartRule::none;
+}
+
+bool foreignDocument(const ValEngine &engine) {
+  return (engine.documentMode & (svgDocumentMode | mathDocumentMode)) != 0;
+}
 
 // Puts the event kind back on every way out.
 class EventKindScope {
 public:
-  EventKindScope(ValEngine &engine, int32_t kind) : engine_(engine), saved_(engine.eventKind) { engine.eventKind = kind; }
+  EventKindScope(ValEngine &engine, int32_t kind) : engine_(engine), saved_(engine.eventKind) {
+    engine.eventKind = kind;
+  }
   ~EventKindScope() { engine_.eventKind = saved_; }
   EventKindScope(const EventKindScope &) = delete;
   EventKindScope &operator=(const EventKindScope &) = delete;
@@ -343,42 +437,39 @@ void applyImpliedTagsForStartTag(ValEngine &engine, const StrStore &elementName)
 
   if (currentIs(*structure, {u"colgroup"}) && !inList(name, {u"col", u"template"})) rules.endCurrent();
 
-  if (inList(name, {u"address", u"article", u"aside", u"blockquote", u"center", u"details", u"dialog", u"dir", u"div",
-                    u"dl", u"fieldset", u"figure", u"footer", u"form", u"h1", u"h2", u"h3", u"h4", u"h5", u"h6",
-                    u"header", u"hgroup", u"hr", u"isindex", u"main", u"menu", u"nav", u"ol", u"p", u"pre",
-                    u"section", u"table", u"ul"})) {
-    closeParagraphOrOpenBody(engine, source);
-  } else if (inList(name, {u"a", u"abbr", u"audio", u"b", u"bdi", u"bdo", u"br", u"button", u"canvas", u"cite",
-                           u"code", u"data", u"datalist", u"del", u"dfn", u"em", u"embed", u"i", u"iframe", u"img",
-                           u"input", u"ins", u"kbd", u"label", u"mark", u"map", u"marquee", u"meter", u"object",
-                           u"output", u"picture", u"progress", u"q", u"ruby", u"s", u"samp", u"select", u"slot",
-                           u"small", u"span", u"strong", u"sub", u"summary", u"sup", u"textarea", u"time", u"u",
-                           u"var", u"video", u"wbr", u"svg"})) {
+  switch (startRuleOf(name)) {
+  case StartRule::closesParagraph: closeParagraphOrOpenBody(engine, source); break;
+  case StartRule::phrasing: {
     const bool nestedJob = engine.run.job && engine.run.job->nestedDocument;
     if (equalsNoCase(name, u"svg") && noElementOpen(*structure) && nestedJob) engine.documentMode |= svgDocumentMode;
     if (!rules.bodyOpen()) openImpliedBody(engine, source);
-  } else if (equalsNoCase(name, u"math")) {
+    break;
+  }
+  case StartRule::math: {
     const bool nestedJob = engine.run.job && engine.run.job->nestedDocument;
     if (noElementOpen(*structure) && nestedJob) engine.documentMode |= mathDocumentMode;
     if (!rules.bodyOpen()) openImpliedBody(engine, source);
     setBodyFlags(engine, insideMathFlag, 0);
-  } else if (inList(name, {u"mtext", u"mi", u"mo", u"mn", u"ms"})) {
+    break;
+  }
+  case StartRule::mathText:
     if (engine.bodyFlags & insideMathFlag) setBodyFlags(engine, mathTextFlag, 0);
-  } else if (inList(name, {u"base", u"link", u"meta", u"script", u"style", u"template", u"title"})) {
-    rules.headRule();
-  } else if (equalsNoCase(name, u"noscript")) {
+    break;
+  case StartRule::headContent: rules.headRule(); break;
+  case StartRule::noscript:
     if (isHtml5OrHigherAssumed(engine))
       rules.headRule();
     else
       rules.paragraphFirst();
-  } else if (equalsNoCase(name, u"noframes")) {
-    rules.paragraphFirst();
-  } else if (equalsNoCase(name, u"head")) {
+    break;
+  case StartRule::noframes: rules.paragraphFirst(); break;
+  case StartRule::head:
     if (!noElementOpen(*structure))
       rules.closeIf({u"head"});
     else
       implyStartTag(engine, u"html", source, 0);
-  } else if (equalsNoCase(name, u"body")) {
+    break;
+  case StartRule::body: {
     const uint32_t flags = engine.docTypeFlags;
     if (noElementOpen(*structure) && (flags & doctype::html5Mask) && !(flags & doctype::notYetClassified) &&
         !foreignDocument(engine)) {
@@ -392,50 +483,59 @@ void applyImpliedTagsForStartTag(ValEngine &engine, const StrStore &elementName)
       rules.closeIf({u"head"});
     }
     setBodyFlags(engine, bodyOpenFlag | bodyStartedFlag, 0);
-  } else if (equalsNoCase(name, u"frameset")) {
-    rules.closeIf({u"head"});
-  } else if (equalsNoCase(name, u"li")) {
+    break;
+  }
+  case StartRule::frameset: rules.closeIf({u"head"}); break;
+  case StartRule::li:
     if (!rules.bodyOpen()) {
       openImpliedBody(engine, source);
     } else {
       rules.paragraphFirst();
       rules.closeIf({u"li"});
     }
-  } else if (inList(name, {u"dd", u"dt"})) {
+    break;
+  case StartRule::ddDt:
     rules.paragraphFirst();
     rules.closeIf({u"dd", u"dt"});
-  } else if (inList(name, {u"td", u"th"})) {
+    break;
+  case StartRule::cell:
     rules.paragraphFirst();
     rules.closeIf({u"td", u"th"});
-  } else if (equalsNoCase(name, u"tr")) {
+    break;
+  case StartRule::row:
     rules.paragraphFirst();
     rules.closeIf({u"td", u"th"});
     rules.closeIf({u"tr"});
     if (currentIs(*structure, {u"table"})) implyStartTag(engine, u"tbody", source, 0);
-  } else if (inList(name, {u"tbody", u"tfoot", u"thead"})) {
+    break;
+  case StartRule::tableSection:
     rules.paragraphFirst();
     rules.closeIf({u"td", u"th"});
     rules.closeIf({u"tr"});
     rules.closeIf({u"thead", u"tbody", u"tfoot"});
-  } else if (equalsNoCase(name, u"col")) {
+    break;
+  case StartRule::col:
     if (currentIs(*structure, {u"table"})) implyStartTag(engine, u"colgroup", source, 0);
-  } else if (equalsNoCase(name, u"option")) {
-    rules.closeIf({u"option"});
-  } else if (equalsNoCase(name, u"optgroup")) {
+    break;
+  case StartRule::option: rules.closeIf({u"option"}); break;
+  case StartRule::optgroup:
     rules.closeIf({u"option"});
     rules.closeIf({u"optgroup"});
-  } else if (inList(name, {u"rb", u"rtc"})) {
+    break;
+  case StartRule::rbRtc:
     if (currentIs(*structure, {u"rb"}))
       rules.endCurrent();
     else
       rules.closeIf({u"rtc"});
-  } else if (equalsNoCase(name, u"rp")) {
-    rules.closeIf({u"rb", u"rt", u"rp"});
-  } else if (equalsNoCase(name, u"rt")) {
+    break;
+  case StartRule::rp: rules.closeIf({u"rb", u"rt", u"rp"}); break;
+  case StartRule::rt:
     if (currentIs(*structure, {u"rb", u"rt", u"rp"}))
       rules.endCurrent();
     else
       rules.closeIf({u"rtc"});
+    break;
+  case StartRule::none: break;
   }
 }
 
