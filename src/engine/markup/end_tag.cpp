@@ -21,6 +21,7 @@
 #include "engine/markup/end_tags.h"
 #include "engine/markup/markup_helpers.h"
 #include "engine/markup/markup_ids.h"
+#include "engine/markup/name_rules.h"
 #include "engine/markup/tag_checks.h"
 #include "engine/markup/token_dispatch.h"
 #include "engine/program/program_store.h"
@@ -35,9 +36,9 @@ namespace {
 using List = std::initializer_list<std::u16string_view>;
 
 constexpr List inlineElements = {u"b", u"big", u"em", u"font", u"i", u"small", u"span", u"strong", u"u"};
-constexpr List voidElements = {u"area",  u"base",   u"basefont", u"br",      u"col",   u"embed", u"frame",
-                               u"hr",    u"img",    u"input",    u"isindex", u"link",  u"meta",  u"param",
-                               u"command", u"keygen", u"source", u"track",   u"wbr"};
+constexpr List voidElements = {u"area",    u"base",   u"basefont", u"br",      u"col",  u"embed", u"frame",
+                               u"hr",      u"img",    u"input",    u"isindex", u"link", u"meta",  u"param",
+                               u"command", u"keygen", u"source",   u"track",   u"wbr"};
 // The end tag's program of a configured tag: its text, and the integer that enables it.
 constexpr int64_t endTagProgramIndex = 2;
 constexpr int64_t endTagProgramEnabled = 6;
@@ -68,11 +69,11 @@ bool hasUnplacedText(const TagDis &part) { return part.spareByte != 0; }
 // same cut: the name part is the slash and the name, then the words that follow, a final "/" left out).
 struct EndTagText {
   int64_t partCount = 0;
-  bool unplaced = false;            // the name part carries the unplaced-text mark
-  bool selfClosing = false;         // "</x/>"
-  bool attributeHasValue = false;   // the first attribute part
+  bool unplaced = false;          // the name part carries the unplaced-text mark
+  bool selfClosing = false;       // "</x/>"
+  bool attributeHasValue = false; // the first attribute part
   bool attributeUnplaced = false;
-  const StrStoreEx *located = nullptr; // where the name part's characters are
+  const StrStoreEx *located = nullptr;  // where the name part's characters are
   size_t nameStart = 0, nameLength = 0; // the name part (slash included) in located
   const StrStoreEx *attributeLocated = nullptr;
   size_t attributeStart = 0, attributeLength = 0; // the first attribute's name
@@ -335,6 +336,44 @@ void checkEndTagCase(ValEngine &engine, const StrStoreEx &name, KZNodeClass *mat
   engine.printErrorArgs(markupids::msgEndTagCaseMismatch, &where, &name, startName.c_str());
 }
 
+namespace {
+
+// What an end tag does before it is matched, by element name: the open elements it ends first, or the body flags it
+// clears.
+enum class EndRule : uint8_t {
+  none,
+  closesParagraph,
+  dl,
+  html,
+  list,
+  ruby,
+  select,
+  row,
+  tableSection,
+  table,
+  body,
+  math,
+  mathText
+};
+
+const NameRules<EndRule> endRules = NameRules<EndRule>()
+                                        .add(EndRule::closesParagraph, {u"div", u"td", u"th"})
+                                        .add(EndRule::dl, {u"dl"})
+                                        .add(EndRule::html, {u"html"})
+                                        .add(EndRule::list, {u"menu", u"ol", u"ul"})
+                                        .add(EndRule::ruby, {u"ruby"})
+                                        .add(EndRule::select, {u"select"})
+                                        .add(EndRule::row, {u"tr"})
+                                        .add(EndRule::tableSection, {u"thead", u"tbody", u"tfoot"})
+                                        .add(EndRule::table, {u"table"})
+                                        .add(EndRule::body, {u"body"})
+                                        .add(EndRule::math, {u"math"})
+                                        .add(EndRule::mathText, {u"mtext", u"mi", u"mo", u"mn", u"ms"});
+
+EndRule endRuleOf(std::u16string_view name) { return endRules.find(name, EndRule::none); }
+
+} // namespace
+
 void closeOptionalEndTags(ValEngine &engine, const StrStoreEx &name) {
   const std::u16string_view view = name.view();
   firePerElementEvent(engine, u"onEndTagPre_", view, 13);
@@ -346,34 +385,29 @@ void closeOptionalEndTags(ValEngine &engine, const StrStoreEx &name) {
     if (current && current != structure && current->isElement && inList(elementNameOf(current), names))
       closeImpliedElement(engine, &name, 2);
   };
-  if (inList(view, {u"div", u"td", u"th"})) {
-    closeIf({u"p"});
-  } else if (equalsNoCase(view, u"dl")) {
-    closeIf({u"dd", u"dt"});
-  } else if (equalsNoCase(view, u"html")) {
-    closeIf({u"body"});
-  } else if (inList(view, {u"menu", u"ol", u"ul"})) {
-    closeIf({u"li"});
-  } else if (equalsNoCase(view, u"ruby")) {
-    closeIf({u"rp", u"rt"});
-  } else if (equalsNoCase(view, u"select")) {
-    closeIf({u"optgroup", u"option"});
-  } else if (equalsNoCase(view, u"tr")) {
-    closeIf({u"td", u"th"});
-  } else if (inList(view, {u"thead", u"tbody", u"tfoot"})) {
+  switch (endRuleOf(view)) {
+  case EndRule::closesParagraph: closeIf({u"p"}); break;
+  case EndRule::dl: closeIf({u"dd", u"dt"}); break;
+  case EndRule::html: closeIf({u"body"}); break;
+  case EndRule::list: closeIf({u"li"}); break;
+  case EndRule::ruby: closeIf({u"rp", u"rt"}); break;
+  case EndRule::select: closeIf({u"optgroup", u"option"}); break;
+  case EndRule::row: closeIf({u"td", u"th"}); break;
+  case EndRule::tableSection:
     closeIf({u"td", u"th"});
     closeIf({u"tr"});
-  } else if (equalsNoCase(view, u"table")) {
+    break;
+  case EndRule::table:
     closeIf({u"td", u"th"});
     closeIf({u"tr"});
     closeIf({u"thead", u"tbody", u"tfoot"});
-  }
-  if (equalsNoCase(view, u"body")) {
-    setBodyFlags(engine, 0, bodyOpenFlag);
-  } else if (equalsNoCase(view, u"math")) {
-    setBodyFlags(engine, 0, insideMathFlag);
-  } else if (inList(view, {u"mtext", u"mi", u"mo", u"mn", u"ms"}) && (engine.bodyFlags & mathTextFlag)) {
-    setBodyFlags(engine, 0, mathTextFlag);
+    break;
+  case EndRule::body: setBodyFlags(engine, 0, bodyOpenFlag); break;
+  case EndRule::math: setBodyFlags(engine, 0, insideMathFlag); break;
+  case EndRule::mathText:
+    if (engine.bodyFlags & mathTextFlag) setBodyFlags(engine, 0, mathTextFlag);
+    break;
+  case EndRule::none: break;
   }
 }
 
@@ -392,7 +426,8 @@ void runEndTagPrograms(ValEngine &engine, KZNodeClass *matched, const StrStoreEx
   StructureStore *structure = engine.structure();
   const StructureNode *record = structure ? structure->recordOf(matched) : nullptr;
   const int64_t slot = record ? record->endTagRules[1] : -1;
-  TagStore *entry = slot >= 0 && engine.configuration ? engine.configuration->entryAt(CfgStore::tableTags, slot) : nullptr;
+  TagStore *entry =
+      slot >= 0 && engine.configuration ? engine.configuration->entryAt(CfgStore::tableTags, slot) : nullptr;
   if (entry) {
     if (entry->getInt(endTagProgramEnabled) > 0) {
       if (const KZProgramStore *program = entry->getProgram(endTagProgramIndex)) {
@@ -418,11 +453,14 @@ void runEndTagPrograms(ValEngine &engine, KZNodeClass *matched, const StrStoreEx
       engine.interpreter->variables.setInteger(u"oetuce_flags", 1);
       fireEvent(engine, u"onEndTagUnknownCustomElement", engine.onEndTagUnknownCustomElementIndex, 5);
       if (const VarStore *flags = engine.interpreter->variables.find(std::u16string_view(u"oetuce_flags"))) {
-        if (flags->isInteger()) checkContent = (flags->integer & 1) != 0;
-        else if (flags->isFloat()) checkContent = (static_cast<int64_t>(flags->number) & 1) != 0;
+        if (flags->isInteger())
+          checkContent = (flags->integer & 1) != 0;
+        else if (flags->isFloat())
+          checkContent = (static_cast<int64_t>(flags->number) & 1) != 0;
         else if (flags->isString())
           checkContent = (parseLeadingInt(flags->text ? flags->text->c_str() : u"", nullptr) & 1) != 0;
-        else checkContent = false;
+        else
+          checkContent = false;
       }
     }
     if (checkContent)
@@ -446,7 +484,9 @@ void reportNestingErrors(ValEngine &engine, KZNodeClass *matched, bool implied, 
     text.appendUnicodeString(missing).appendText(u"> (started in line ").appendInt64(start.line < 1 ? 0 : start.line);
     if (start.column != 0) text.appendText(u", column ").appendInt64(start.column);
     if (implied)
-      text.appendText(u") must appear before the implied </").appendUnicodeString(matchedName).appendText(u"> end tag.");
+      text.appendText(u") must appear before the implied </")
+          .appendUnicodeString(matchedName)
+          .appendText(u"> end tag.");
     else
       text.appendText(u") must appear before this </")
           .appendUnicodeString(matchedName)
@@ -504,7 +544,8 @@ void reportStrayEndTag(ValEngine &engine, const StrStoreEx &name) {
     for (uint64_t i = current->childCount(); i-- > 0;) {
       KZNodeClass *child = current->childAt(i);
       if (!child || !child->isElement || !equalsNoCase(elementNameOf(child), view)) continue;
-      if ((child->flags & (KZNodeClass::implied | KZNodeClass::closedByImpliedEnd)) == KZNodeClass::closedByImpliedEnd) {
+      if ((child->flags & (KZNodeClass::implied | KZNodeClass::closedByImpliedEnd)) ==
+          KZNodeClass::closedByImpliedEnd) {
         KZNodeClass *follower = child->getNextSibling(1);
         if (follower && !(follower->flags2 & tagContainmentReported)) {
           follower->flags2 |= tagContainmentReported;
@@ -541,8 +582,10 @@ void reportStrayEndTag(ValEngine &engine, const StrStoreEx &name) {
       Location start;
       current->getLocation(start);
       if (start.line > 0)
-        hint.appendText(u", which was started in line ").appendInt64(start.line).appendText(u", column ").appendInt64(
-            start.column);
+        hint.appendText(u", which was started in line ")
+            .appendInt64(start.line)
+            .appendText(u", column ")
+            .appendInt64(start.column);
       hint.appendChar(u'.');
     }
   }
@@ -595,7 +638,8 @@ void reportStrayEndTag(ValEngine &engine, const StrStoreEx &name) {
   case Reason::noStartTag:
     text.appendText(u"Stray </").appendStore(name).appendText(u"> end tag with no matching <").appendStore(name);
     text.appendText(u"> start tag.");
-    if (!headingHint) appendExtendedInfo(engine, text, u"This appears to be an invalid or misplaced end tag that should be removed.");
+    if (!headingHint)
+      appendExtendedInfo(engine, text, u"This appears to be an invalid or misplaced end tag that should be removed.");
     text.appendStore(hint);
     break;
   case Reason::mustBeEmpty:

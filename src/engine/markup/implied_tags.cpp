@@ -25,6 +25,7 @@
 #include "engine/markup/end_tags.h"
 #include "engine/markup/markup_helpers.h"
 #include "engine/markup/markup_ids.h"
+#include "engine/markup/name_rules.h"
 #include "engine/markup/tag_checks.h"
 #include "engine/markup/token_dispatch.h"
 #include "engine/program/program_store.h"
@@ -81,65 +82,43 @@ enum class StartRule : uint8_t {
   rt,
 };
 
-struct NamedStartRule {
-  std::u16string_view name; // lower case
-  StartRule rule;
-};
-
-// The names with a rule, sorted by name for the search; built once, when the library loads.
-const std::vector<NamedStartRule> startRules = [] {
-  std::vector<NamedStartRule> table;
-  const auto add = [&table](StartRule rule, List names) {
-    for (std::u16string_view name : names) table.push_back({name, rule});
-  };
-  add(StartRule::closesParagraph,
-      {u"address", u"article",  u"aside",  u"blockquote", u"center", u"details", u"dialog", u"dir",  u"div",
-       u"dl",      u"fieldset", u"figure", u"footer",     u"form",   u"h1",      u"h2",     u"h3",   u"h4",
-       u"h5",      u"h6",       u"header", u"hgroup",     u"hr",     u"isindex", u"main",   u"menu", u"nav",
-       u"ol",      u"p",        u"pre",    u"section",    u"table",  u"ul"});
-  add(StartRule::phrasing,
-      {u"a",      u"abbr",   u"audio",  u"b",        u"bdi",      u"bdo",   u"br",      u"button", u"canvas",
-       u"cite",   u"code",   u"data",   u"datalist", u"del",      u"dfn",   u"em",      u"embed",  u"i",
-       u"iframe", u"img",    u"input",  u"ins",      u"kbd",      u"label", u"mark",    u"map",    u"marquee",
-       u"meter",  u"object", u"output", u"picture",  u"progress", u"q",     u"ruby",    u"s",      u"samp",
-       u"select", u"slot",   u"small",  u"span",     u"strong",   u"sub",   u"summary", u"sup",    u"textarea",
-       u"time",   u"u",      u"var",    u"video",    u"wbr",      u"svg"});
-  add(StartRule::math, {u"math"});
-  add(StartRule::mathText, {u"mtext", u"mi", u"mo", u"mn", u"ms"});
-  add(StartRule::headContent, {u"base", u"link", u"meta", u"script", u"style", u"template", u"title"});
-  add(StartRule::noscript, {u"noscript"});
-  add(StartRule::noframes, {u"noframes"});
-  add(StartRule::head, {u"head"});
-  add(StartRule::body, {u"body"});
-  add(StartRule::frameset, {u"frameset"});
-  add(StartRule::li, {u"li"});
-  add(StartRule::ddDt, {u"dd", u"dt"});
-  add(StartRule::cell, {u"td", u"th"});
-  add(StartRule::row, {u"tr"});
-  add(StartRule::tableSection, {u"tbody", u"tfoot", u"thead"});
-  add(StartRule::col, {u"col"});
-  add(StartRule::option, {u"option"});
-  add(StartRule::optgroup, {u"optgroup"});
-  add(StartRule::rbRtc, {u"rb", u"rtc"});
-  add(StartRule::rp, {u"rp"});
-  add(StartRule::rt, {u"rt"});
-  std::sort(table.begin(), table.end(),
-            [](const NamedStartRule &a, const NamedStartRule &b) { return a.name < b.name; });
-  return table;
-}();
+// The names with a rule; filled when the library loads.
+const NameRules<StartRule> startRules =
+    NameRules<StartRule>()
+        .add(StartRule::closesParagraph,
+             {u"address", u"article",  u"aside",  u"blockquote", u"center", u"details", u"dialog", u"dir",  u"div",
+              u"dl",      u"fieldset", u"figure", u"footer",     u"form",   u"h1",      u"h2",     u"h3",   u"h4",
+              u"h5",      u"h6",       u"header", u"hgroup",     u"hr",     u"isindex", u"main",   u"menu", u"nav",
+              u"ol",      u"p",        u"pre",    u"section",    u"table",  u"ul"})
+        .add(StartRule::phrasing,
+             {u"a",      u"abbr",   u"audio",  u"b",        u"bdi",      u"bdo",   u"br",      u"button", u"canvas",
+              u"cite",   u"code",   u"data",   u"datalist", u"del",      u"dfn",   u"em",      u"embed",  u"i",
+              u"iframe", u"img",    u"input",  u"ins",      u"kbd",      u"label", u"mark",    u"map",    u"marquee",
+              u"meter",  u"object", u"output", u"picture",  u"progress", u"q",     u"ruby",    u"s",      u"samp",
+              u"select", u"slot",   u"small",  u"span",     u"strong",   u"sub",   u"summary", u"sup",    u"textarea",
+              u"time",   u"u",      u"var",    u"video",    u"wbr",      u"svg"})
+        .add(StartRule::math, {u"math"})
+        .add(StartRule::mathText, {u"mtext", u"mi", u"mo", u"mn", u"ms"})
+        .add(StartRule::headContent, {u"base", u"link", u"meta", u"script", u"style", u"template", u"title"})
+        .add(StartRule::noscript, {u"noscript"})
+        .add(StartRule::noframes, {u"noframes"})
+        .add(StartRule::head, {u"head"})
+        .add(StartRule::body, {u"body"})
+        .add(StartRule::frameset, {u"frameset"})
+        .add(StartRule::li, {u"li"})
+        .add(StartRule::ddDt, {u"dd", u"dt"})
+        .add(StartRule::cell, {u"td", u"th"})
+        .add(StartRule::row, {u"tr"})
+        .add(StartRule::tableSection, {u"tbody", u"tfoot", u"thead"})
+        .add(StartRule::col, {u"col"})
+        .add(StartRule::option, {u"option"})
+        .add(StartRule::optgroup, {u"optgroup"})
+        .add(StartRule::rbRtc, {u"rb", u"rtc"})
+        .add(StartRule::rp, {u"rp"})
+        .add(StartRule::rt, {u"rt"});
 
 // The rule of a start tag of that name (any case).
-StartRule startRuleOf(std::u16string_view name) {
-  constexpr size_t longest = 10;
-  if (name.empty() || name.size() > longest) return StartRule::none;
-  char16_t lower[longest];
-  for (size_t i = 0; i < name.size(); ++i) lower[i] = u16::toLower(name[i]);
-  const std::u16string_view key(lower, name.size());
-  auto found =
-      std::lower_bound(startRules.begin(), startRules.end(), key,
-                       [](const NamedStartRule &entry, std::u16string_view wanted) { return entry.name < wanted; });
-  return found != startRules.end() && found->name == key ? found->rule : StartRule::none;
-}
+StartRule startRuleOf(std::u16string_view name) { return startRules.find(name, StartRule::none); }
 
 bool foreignDocument(const ValEngine &engine) {
   return (engine.documentMode & (svgDocumentMode | mathDocumentMode)) != 0;
