@@ -45,6 +45,10 @@ constexpr size_t slabBytes = 64 * 1024;
 // A thread keeps at most this many free blocks of a class; past it, its list goes to the shared one.
 constexpr size_t threadLimit = 8192;
 
+// The class of a request of size bytes, and the size of the blocks of a class.
+size_t classOf(size_t size) { return (size - 1) / granule; }
+size_t blockSizeOf(size_t index) { return (index + 1) * granule; }
+
 struct FreeBlock {
   FreeBlock *next;
 };
@@ -106,7 +110,7 @@ void refill(size_t index, BlockList &list) {
     list.take(pool.lists[index]);
     return;
   }
-  const size_t size = (index + 1) * granule;
+  const size_t size = blockSizeOf(index);
   char *slab = static_cast<char *>(::operator new(slabBytes));
   pool.slabs.push_back(slab);
   for (size_t offset = slabBytes / size * size; offset >= size; offset -= size) {
@@ -140,12 +144,9 @@ struct ThreadExit {
 
 void registerThreadExit() {
   threadLists.exitRegistered = true;
-  static thread_local ThreadExit exit;
-  (void)exit;
+  static thread_local ThreadExit handOverAtExit;
+  (void)handOverAtExit;
 }
-
-size_t classOf(size_t size) { return (size - 1) / granule; }
-size_t blockSizeOf(size_t index) { return (index + 1) * granule; }
 
 } // namespace
 
