@@ -2,7 +2,8 @@
 // default configuration, as a host runs it: one HTML job (job type 6) per page. Prints the pages, their MB, MB/s (of
 // processor time), the peak resident memory, the runs that gave no result, and the ten most frequent messages. When
 // the build found a plain HTML parser that checks nothing (gumbo), the same files are parsed with it too and both
-// rates are shown.
+// rates are shown. The plain parser runs in a child process started before the engine is loaded, so that its rate
+// does not depend on the heap the check leaves behind (the C allocator's state changed the parser's rate by a fifth).
 //
 //   bench_corpus [FOLDER]      FOLDER defaults to $BRD_CORPUS, else $XDG_CACHE_HOME/brindle/corpus/pages
 //
@@ -10,6 +11,8 @@
 // core (taskset -c N). FOLDER may be one file; with BRD_CORPUS_LIST set, every message is listed with its place.
 // Arguments that begin with "-" (those of the other benchmarks) are ignored.
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <ctime>
@@ -93,6 +96,34 @@ double plainParse(const std::vector<std::pair<std::string, uintmax_t>> &files, i
   }
   return cpuSeconds() - start;
 }
+
+// The plain parse in a child process of its own; its seconds and failures come back through a pipe. False when the
+// child cannot be started or gives no answer.
+bool plainParseApart(const std::vector<std::pair<std::string, uintmax_t>> &files, double &seconds, int64_t &failures) {
+  int ends[2];
+  if (pipe(ends) != 0) return false;
+  const pid_t child = fork();
+  if (child < 0) {
+    close(ends[0]);
+    close(ends[1]);
+    return false;
+  }
+  if (child == 0) {
+    close(ends[0]);
+    int64_t childFailures = 0;
+    const double childSeconds = plainParse(files, childFailures);
+    const bool written = write(ends[1], &childSeconds, sizeof childSeconds) == sizeof childSeconds &&
+                         write(ends[1], &childFailures, sizeof childFailures) == sizeof childFailures;
+    _exit(written ? 0 : 1);
+  }
+  close(ends[1]);
+  const bool read = ::read(ends[0], &seconds, sizeof seconds) == sizeof seconds &&
+                    ::read(ends[0], &failures, sizeof failures) == sizeof failures;
+  close(ends[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  return read && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
 #endif
 
 } // namespace
@@ -105,6 +136,11 @@ int main(int argc, char **argv) {
                 folder.c_str());
     return 0;
   }
+#ifdef BRD_HAVE_GUMBO
+  double plainSeconds = 0;
+  int64_t plainFailures = 0;
+  const bool plainRan = plainParseApart(files, plainSeconds, plainFailures);
+#endif
   benchengine::Engine engine;
   if (!engine.load()) {
     std::fprintf(stderr, "bench_corpus: the engine library cannot be loaded\n");
@@ -185,11 +221,14 @@ int main(int argc, char **argv) {
                 static_cast<long long>(ranked[i].first.first), ranked[i].first.second.c_str());
 
 #ifdef BRD_HAVE_GUMBO
-  int64_t plainFailures = 0;
-  const double plainSeconds = plainParse(files, plainFailures);
-  std::printf("plain parser MB/s %.2f (failures %lld)\n", megabytes / plainSeconds,
-              static_cast<long long>(plainFailures));
-  std::printf("ratio            %.2f (the whole run takes this many times the plain parse)\n", seconds / plainSeconds);
+  if (plainRan) {
+    std::printf("plain parser MB/s %.2f (failures %lld; in a process of its own)\n", megabytes / plainSeconds,
+                static_cast<long long>(plainFailures));
+    std::printf("ratio            %.2f (the whole run takes this many times the plain parse)\n",
+                seconds / plainSeconds);
+  } else {
+    std::printf("plain parser     could not be run in a process of its own\n");
+  }
 #else
   std::printf("plain parser     not built (gumbo was not found)\n");
 #endif
