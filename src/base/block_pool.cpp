@@ -126,13 +126,14 @@ void handOver(size_t index, BlockList &list) {
 }
 
 // This thread's lists. Trivially destructible, so that it can still be read while the thread ends, after the objects
-// with destructors are gone; gone tells that the lists were handed over and blocks now go to the shared lists.
+// with destructors are gone; gone tells that the lists were handed over and blocks now go to the shared lists. Made
+// at compile time, so that reaching it needs no test whether this thread has made it yet.
 struct ThreadLists {
   BlockList lists[classCount];
-  bool exitRegistered;
-  bool gone;
+  bool exitRegistered = false;
+  bool gone = false;
 };
-thread_local ThreadLists threadLists;
+constinit thread_local ThreadLists threadLists;
 
 // Hands the thread's lists over when the thread ends; made by the thread's first refill.
 struct ThreadExit {

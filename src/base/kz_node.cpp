@@ -480,10 +480,16 @@ KZNodeClass *KZNodeClass::getOrAddChildElement(const char16_t *name, uint32_t op
 
 void KZNodeClass::setText(const StrStoreEx *text, uint32_t options) {
   // The copy is made to measure: the text usually comes from a reused token buffer whose block is far larger than
-  // the text, and a tree keeps one copy per text node.
-  StrStoreEx copy = text ? StrStoreEx(*text, StrStore::exact) : StrStoreEx();
-  setKind(kindText);
-  textData()->raw.emplace(std::move(copy));
+  // the text, and a tree keeps one copy per text node. A node without kind data (a new one) gets it in its place;
+  // otherwise it is made first, as the text may belong to the kind data that the new one replaces.
+  if (kindData || !text) {
+    StrStoreEx copy = text ? StrStoreEx(*text, StrStore::exact) : StrStoreEx();
+    setKind(kindText);
+    textData()->raw.emplace(std::move(copy));
+  } else {
+    setKind(kindText);
+    textData()->raw.emplace(*text, StrStore::exact);
+  }
   if (options & 0x20) flags |= significant;
   if (options & 1) {
     flags |= comment;

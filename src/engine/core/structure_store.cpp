@@ -50,6 +50,20 @@ bool StructureStore::FoldEqual::operator()(std::u16string_view a, std::u16string
   return equalsNoCase(a, b);
 }
 
+StructureNode &StructureRecords::emplace_back() {
+  const uint64_t block = count_ >> blockBits;
+  if (block == blocks_.size()) blocks_.push_back(std::make_unique<StructureNode[]>(blockSize));
+  StructureNode &record = blocks_[block][count_ & (blockSize - 1)];
+  record = StructureNode();
+  ++count_;
+  return record;
+}
+
+void StructureRecords::shrink_to_fit() {
+  blocks_.resize((count_ + blockSize - 1) >> blockBits);
+  blocks_.shrink_to_fit();
+}
+
 StructureStore::StructureStore(ValEngine *engine, ErrorInfo *errors) : owner(engine), errorTarget(errors) {}
 
 StructureStore::~StructureStore() = default;
@@ -71,7 +85,7 @@ bool StructureStore::reset(ErrorInfo *errors) {
 StructureNode *StructureStore::recordOf(const KZNodeClass *node) const {
   const NodeElementData *element = node ? node->elementData() : nullptr;
   if (!element || element->reserved < 0 || static_cast<uint64_t>(element->reserved) >= records_.size()) return nullptr;
-  const StructureNode &record = records_[static_cast<size_t>(element->reserved)];
+  const StructureNode &record = records_[static_cast<uint64_t>(element->reserved)];
   return record.node == node ? const_cast<StructureNode *>(&record) : nullptr;
 }
 
@@ -213,17 +227,40 @@ KZNodeClass *StructureStore::addElement(const StrStoreEx &name, bool implied, bo
 
 // --- per-name counts ------------------------------------------------------------------------------------------------
 
+int64_t StructureStore::findName(std::u16string_view name, uint64_t hash) const {
+  if (nameSlots_.empty()) return -1;
+  const size_t mask = nameSlots_.size() - 1;
+  for (size_t i = static_cast<size_t>(hash) & mask;; i = (i + 1) & mask) {
+    const NameSlot &slot = nameSlots_[i];
+    if (slot.number < 0) return -1;
+    if (slot.hash == hash && equalsNoCase(nameCounts_[static_cast<size_t>(slot.number)]->name.view(), name))
+      return slot.number;
+  }
+}
+
+void StructureStore::indexName(uint64_t hash, int64_t number) {
+  if (2 * (nameCounts_.size() + 1) > nameSlots_.size()) {
+    // Twice the size (64 slots at first), every entry entered again.
+    std::vector<NameSlot> old = std::move(nameSlots_);
+    nameSlots_.assign(std::max<size_t>(64, 2 * old.size()), NameSlot());
+    for (const NameSlot &slot : old)
+      if (slot.number >= 0) indexName(slot.hash, slot.number);
+  }
+  const size_t mask = nameSlots_.size() - 1;
+  size_t i = static_cast<size_t>(hash) & mask;
+  while (nameSlots_[i].number >= 0) i = (i + 1) & mask;
+  nameSlots_[i] = NameSlot{hash, number};
+}
+
 TagNameCount &StructureStore::countEntryOf(std::u16string_view name, int64_t *number) {
-  auto found = nameIndex_.find(name);
-  int64_t index;
-  if (found != nameIndex_.end()) {
-    index = found->second;
-  } else {
+  const uint64_t hash = FoldHash{}(name);
+  int64_t index = findName(name, hash);
+  if (index < 0) {
     index = static_cast<int64_t>(nameCounts_.size());
+    indexName(hash, index);
     auto entry = std::make_unique<TagNameCount>();
     entry->name.setString(name.data(), static_cast<int64_t>(name.size()));
     nameCounts_.push_back(std::move(entry));
-    nameIndex_.emplace(std::u16string(name), index);
     sortedNamesValid_ = false;
   }
   if (number) *number = index;
@@ -250,9 +287,8 @@ void StructureStore::leaveTo(KZNodeClass *target) {
     const StructureNode *record = recordOf(node);
     int64_t number = record ? record->nameCount : -1;
     if (number < 0) {
-      auto found = nameIndex_.find(nameOf(node));
-      if (found == nameIndex_.end()) continue;
-      number = found->second;
+      number = findName(nameOf(node), FoldHash{}(nameOf(node)));
+      if (number < 0) continue;
     }
     std::vector<KZNodeClass *> &open = nameCounts_[static_cast<size_t>(number)]->openElements;
     if (!open.empty() && open.back() == node) open.pop_back();
@@ -262,9 +298,9 @@ void StructureStore::leaveTo(KZNodeClass *target) {
 }
 
 KZNodeClass *StructureStore::nearestOpenElement(std::u16string_view name) const {
-  auto found = nameIndex_.find(name);
-  if (found == nameIndex_.end()) return nullptr;
-  const std::vector<KZNodeClass *> &open = nameCounts_[static_cast<size_t>(found->second)]->openElements;
+  const int64_t number = findName(name, FoldHash{}(name));
+  if (number < 0) return nullptr;
+  const std::vector<KZNodeClass *> &open = nameCounts_[static_cast<size_t>(number)]->openElements;
   return open.empty() ? nullptr : open.back();
 }
 
@@ -274,9 +310,9 @@ int32_t StructureStore::depthOf(const KZNodeClass *node) const {
 }
 
 void StructureStore::countEndTag(std::u16string_view name, bool implied) {
-  auto found = nameIndex_.find(name);
-  if (found == nameIndex_.end() || implied) return;
-  ++nameCounts_[static_cast<size_t>(found->second)]->closeCount;
+  if (implied) return;
+  const int64_t number = findName(name, FoldHash{}(name));
+  if (number >= 0) ++nameCounts_[static_cast<size_t>(number)]->closeCount;
 }
 
 void StructureStore::rebuildSortedNames() const {

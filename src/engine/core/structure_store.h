@@ -19,7 +19,6 @@
 // ancestor word) is a StructureNode record kept beside the tree; the element's own NodeElementData holds the index of
 // its record in its last word (`reserved`, which the tree code leaves alone), so that a node finds its record at once.
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -91,6 +90,28 @@ public:
   uint8_t leftOpen = 0;              // marked left open: an ancestor was closed while its end tag was missing
   int32_t depth = 1;                 // 1 for a top-level element, its parent's depth plus 1 below
   int64_t nameCount = -1;            // the number of the element name's count entry
+};
+
+// The store's records of its elements, by index. They lie in blocks of a fixed power-of-two size, so that a record
+// never moves while more are made and an index finds its record with a shift and a mask. Emptying keeps the blocks
+// for the next document.
+class StructureRecords {
+public:
+  uint64_t size() const { return count_; }
+  // The record at index (unchecked).
+  StructureNode &operator[](uint64_t index) const { return blocks_[index >> blockBits][index & (blockSize - 1)]; }
+  // A new record with the default values, at index size().
+  StructureNode &emplace_back();
+  void clear() { count_ = 0; }
+  // Frees the blocks that hold no record.
+  void shrink_to_fit();
+
+private:
+  static constexpr unsigned blockBits = 8;
+  static constexpr uint64_t blockSize = uint64_t{1} << blockBits;
+
+  std::vector<std::unique_ptr<StructureNode[]>> blocks_;
+  uint64_t count_ = 0;
 };
 
 class StructureStore : public KZNodeClass {
@@ -218,6 +239,13 @@ private:
     using is_transparent = void;
     size_t operator()(std::u16string_view name) const noexcept { return std::hash<std::u16string_view>{}(name); }
   };
+  // A slot of the name index, an open-addressing table over the count entries probed linearly: the hash (FoldHash)
+  // of an entry's name and the entry's number, -1 for an empty slot. Its size is a power of two; it is at most half
+  // full.
+  struct NameSlot {
+    uint64_t hash = 0;
+    int64_t number = -1;
+  };
   struct StyleName {
     StrStoreEx name;
     int32_t kind = 0;
@@ -232,14 +260,18 @@ private:
   void rebuildSortedNames() const;
   // The count entry of name (found ignoring case, or added with zero counts).
   TagNameCount &countEntryOf(std::u16string_view name, int64_t *number);
+  // The number of the count entry of name (whose FoldHash is hash), or -1.
+  int64_t findName(std::u16string_view name, uint64_t hash) const;
+  // Enters entry number under hash into the name index.
+  void indexName(uint64_t hash, int64_t number);
   // countStartTag for an element whose record (when given) already knows its count entry.
   int64_t countStart(const StructureNode *record, std::u16string_view name, bool implied, bool count);
   // The current node becomes target, an ancestor of it (or the root): the elements left are no longer open.
   void leaveTo(KZNodeClass *target);
 
-  std::deque<StructureNode> records_;                // one per element made since the last reset
+  StructureRecords records_;                         // one per element made since the last reset
   std::vector<std::unique_ptr<TagNameCount>> nameCounts_; // in the order met
-  std::unordered_map<std::u16string, int64_t, FoldHash, FoldEqual> nameIndex_; // name -> index in nameCounts_
+  std::vector<NameSlot> nameSlots_;                 // the name index (see NameSlot)
   mutable std::vector<int64_t> sortedNames_;        // nameCounts_ indexes in case-insensitive order
   mutable bool sortedNamesValid_ = true;
   std::vector<StyleName> styleNames_;

@@ -334,6 +334,35 @@ TEST(StructureStore, TheEngineReadsTheCurrentNodeOrItsLastChild) {
 
 // A document nested 100,000 levels deep: building, the questions, a search over the whole tree, closing and freeing
 // cost memory in proportion, never stack (the sanitizer build runs this with its small stacks).
+TEST(StructureStore, ManyNamesKeepTheirCountsAndRecordsAreMadeAfreshAfterAReset) {
+  // More names than the name index first holds, each met in upper case and closed in lower case.
+  constexpr int names = 300;
+  StructureRun run;
+  auto nameAt = [](int i, bool upper) {
+    std::u16string name = upper ? u"E" : u"e";
+    for (char digit : std::to_string(i)) name += static_cast<char16_t>(digit);
+    return name;
+  };
+  for (int round = 0; round < 2; ++round) {
+    std::vector<KZNodeClass *> made;
+    for (int i = 0; i < names; ++i) made.push_back(run.start(nameAt(i, true)));
+    for (int i = 0; i < names; i += 2) EXPECT_EQ(run.store->nearestOpenElement(nameAt(i, false)), made[i]) << i;
+    EXPECT_TRUE(run.store->spellingSlotOf(made.back()) != nullptr);
+    EXPECT_EQ(*run.store->spellingSlotOf(made.back()), -1) << round; // a record of the last document is not kept
+    *run.store->spellingSlotOf(made.back()) = 5;
+    for (int i = names; i-- > 0;) run.end(nameAt(i, false));
+    EXPECT_EQ(run.store->currentNode, run.store.get());
+    ASSERT_EQ(run.store->tagCountSize(), names);
+    for (int i = 0; i < names; ++i) {
+      const TagNameCount *entry = run.store->tagCountAt(i);
+      EXPECT_EQ(entry->useCount, round + 1) << i;
+      EXPECT_EQ(entry->closeCount, round + 1) << i;
+      EXPECT_EQ(run.store->nearestOpenElement(entry->name.view()), nullptr) << i;
+    }
+    run.store->reset(&run.errors);
+  }
+}
+
 TEST(StructureStore, AHundredThousandLevelsAreBuiltSearchedClosedAndFreedWithoutRecursion) {
   constexpr int depth = 100000;
   StructureRun run;
