@@ -332,8 +332,6 @@ TEST(StructureStore, TheEngineReadsTheCurrentNodeOrItsLastChild) {
   run.result->structure = run.store.get();
 }
 
-// A document nested 100,000 levels deep: building, the questions, a search over the whole tree, closing and freeing
-// cost memory in proportion, never stack (the sanitizer build runs this with its small stacks).
 TEST(StructureStore, ManyNamesKeepTheirCountsAndRecordsAreMadeAfreshAfterAReset) {
   // More names than the name index first holds, each met in upper case and closed in lower case.
   constexpr int names = 300;
@@ -363,6 +361,8 @@ TEST(StructureStore, ManyNamesKeepTheirCountsAndRecordsAreMadeAfreshAfterAReset)
   }
 }
 
+// A document nested 100,000 levels deep: building, the questions, a search over the whole tree, closing and freeing
+// cost memory in proportion, never stack (the sanitizer build runs this with its small stacks).
 TEST(StructureStore, AHundredThousandLevelsAreBuiltSearchedClosedAndFreedWithoutRecursion) {
   constexpr int depth = 100000;
   StructureRun run;
