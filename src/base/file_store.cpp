@@ -98,6 +98,14 @@ uint64_t countLines(const char16_t *s, uint64_t n) {
   return breaks + 1;
 }
 
+// Whether one of the four units at s is CR or below (0 to 13). Each 16-bit lane of the word borrows from its top bit
+// only when it is below 14, and a lane at or above 0x8000 never signals (the ~word masks its top bit out).
+bool hasUnitUpToCr(const char16_t *s) {
+  uint64_t word;
+  std::memcpy(&word, s, sizeof word);
+  return ((word - 0x000E000E000E000EULL) & ~word & 0x8000800080008000ULL) != 0;
+}
+
 // Gives the n units at s that splitIntoLines turned into 0 their units back: those listed in kept (sorted by
 // offset) as listed, a 0 before an LF the CR of a CR LF, any other 0 an LF.
 void putBreaksBack(char16_t *s, uint64_t n, const std::vector<std::pair<uint64_t, char16_t>> &kept) {
@@ -631,9 +639,12 @@ void FileStore::splitIntoLines() {
   lines.reserve(countLines(s, n));
   uint64_t pos = 0;
   while (pos < n) {
-    // The line runs to the next CR or LF; units above CR are never a break, so they cost one test.
+    // The line runs to the next CR or LF. Units above CR are never a break: four of them are passed over at a time,
+    // and the units of a group with one at CR or below (a TAB, say) are read one by one.
     uint64_t end = pos;
     for (; end < n; ++end) {
+      while (end + 4 <= n && !hasUnitUpToCr(s + end)) end += 4;
+      if (end == n) break;
       const char16_t c = s[end];
       if (c > u'\r') continue;
       if (c == u'\n' || c == u'\r') break;

@@ -2,6 +2,7 @@
 // into short placeholders before a token is checked, and later checks ask whether a value holds such a placeholder
 // (or a template) so that they stay silent about it.
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "base/str_store_ex.h"
@@ -49,10 +50,36 @@ bool placeholderAt(std::u16string_view text, std::u16string_view placeholder, in
   }
 }
 
+// Whether one of the four units at p is unit: a 16-bit lane of the word is 0 after the exclusive or only for unit,
+// and only a lane that is 0 borrows from its top bit before a lane below it did.
+bool hasUnit(const char16_t *p, char16_t unit) {
+  uint64_t word;
+  std::memcpy(&word, p, sizeof word);
+  word ^= unit * 0x0001000100010001ULL;
+  return ((word - 0x0001000100010001ULL) & ~word & 0x8000800080008000ULL) != 0;
+}
+
+// The index of the first unit at or after from in text (npos when there is none), four units tested at a time.
+size_t findUnit(std::u16string_view text, char16_t unit, size_t from) {
+  const size_t n = text.size();
+  const char16_t *s = text.data();
+  while (from + 4 <= n && !hasUnit(s + from, unit)) from += 4;
+  for (; from < n; ++from)
+    if (s[from] == unit) return from;
+  return std::u16string_view::npos;
+}
+
+// The index after the first pair of units c at or after from, or npos.
+size_t findPairEnd(std::u16string_view text, char16_t c, size_t from) {
+  for (size_t i = findUnit(text, c, from); i != std::u16string_view::npos; i = findUnit(text, c, i + 1))
+    if (i + 1 < text.size() && text[i + 1] == c) return i + 2;
+  return std::u16string_view::npos;
+}
+
 // A "{{" with a "}}" after it.
 bool holdsTemplate(std::u16string_view text) {
-  const size_t open = text.find(u"{{");
-  return open != std::u16string_view::npos && text.find(u"}}", open + 2) != std::u16string_view::npos;
+  const size_t open = findPairEnd(text, u'{', 0);
+  return open != std::u16string_view::npos && findPairEnd(text, u'}', open) != std::u16string_view::npos;
 }
 
 int64_t collapse(StrStoreEx &text, std::u16string_view open, std::u16string_view close,
@@ -104,7 +131,7 @@ bool containsServerSideCode(const ValEngine &engine, std::u16string_view text, i
   if (!text.data() || (type != codeAnywhere && type != codeAtStart && type != codeAtEnd && type != codeWhole))
     return false;
   // Every placeholder begins with '!': a text without one is tested for a template only.
-  if (text.find(u'!') != std::u16string_view::npos) {
+  if (findUnit(text, u'!', 0) != std::u16string_view::npos) {
     for (const ServerPlaceholder &p : serverPlaceholders)
       if (placeholderAt(text, p.text, type) && p.on(engine)) return true;
   }
