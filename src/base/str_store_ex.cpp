@@ -101,9 +101,15 @@ void StrStoreEx::freeExtras() noexcept {
 
 void StrStoreEx::clear(bool alsoAttachments) {
   StrStore::clear();
-  dropLocations();
   cursor = 0;
   tag = 0;
+  if (!runs && !(alsoAttachments && attachments)) {
+    // Nothing to free: the usual case of a token's texts, cleared for every token.
+    stateFlags = static_cast<uint8_t>(stateFlags & ~hasStartLocation);
+    startLocation.setUnknown();
+    return;
+  }
+  dropLocations();
   if (alsoAttachments && attachments) {
     if (attachments->strings) attachments->strings->clear();
     if (attachments->children) attachments->children->clear();
