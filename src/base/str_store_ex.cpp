@@ -101,9 +101,15 @@ void StrStoreEx::freeExtras() noexcept {
 
 void StrStoreEx::clear(bool alsoAttachments) {
   StrStore::clear();
-  dropLocations();
   cursor = 0;
   tag = 0;
+  if (!runs && !(alsoAttachments && attachments)) {
+    // Nothing to free: the usual case of a token's texts, cleared for every token.
+    stateFlags = static_cast<uint8_t>(stateFlags & ~hasStartLocation);
+    startLocation.setUnknown();
+    return;
+  }
+  dropLocations();
   if (alsoAttachments && attachments) {
     if (attachments->strings) attachments->strings->clear();
     if (attachments->children) attachments->children->clear();
@@ -434,16 +440,19 @@ StrStoreEx &StrStoreEx::appendRange(const StrStoreEx &source, uint64_t first, ui
     return appendRange(copy, first, last, 0);
   }
   // The part is appended straight from the source, as cutting it out and appending the cut would: its characters,
-  // the place of its first character, then the source's runs that begin inside it.
+  // the place of its first character, then the source's runs that begin inside it. A range inside the text of a
+  // located source needs no resolving; any other one is resolved (it may end at the terminator) or raises.
   int64_t si = static_cast<int64_t>(first), ei = static_cast<int64_t>(last);
-  Location start;
-  try {
-    source.resolveRange(si, ei, 0, true);
+  if (last >= source.length || !source.hasLocationData()) {
+    try {
+      source.resolveRange(si, ei, 0, true);
+    } catch (const std::exception &e) {
+      rethrowWrapped(baseid::idPrefix(baseid::getStringWithLocFailed).c_str(), e);
+    }
     if (si == ei + 1) return *this;
-    source.getLocation(start, source.string + si, locationOfRun);
-  } catch (const std::exception &e) {
-    rethrowWrapped(baseid::idPrefix(baseid::getStringWithLocFailed).c_str(), e);
   }
+  Location start;
+  source.locate(start, static_cast<uint64_t>(si), locationOfRun);
   const uint64_t oldLength = length;
   appendChars(source.string + si, static_cast<size_t>(ei - si + 1));
   setLocationAt(oldLength, start);

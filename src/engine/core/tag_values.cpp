@@ -48,19 +48,22 @@ struct PrefixRewrite {
   bool colonToHyphen = false;
 };
 
-PrefixRewrite frameworkRewrite(std::u16string_view name, bool frameworks) {
+// The rewrite of a name. The engine's framework setting (off without an engine) is read only for a name whose
+// rewrite depends on it.
+PrefixRewrite frameworkRewrite(std::u16string_view name, const ValEngine *engine) {
+  const auto frameworks = [engine] { return engine && engine->settingsFlag(frameworkFlagsId, frameworkSupport); };
   PrefixRewrite out;
   if (startsWithNoCase(name, u"x-ng-")) {
-    if (frameworks) out.cut = 2;
+    if (frameworks()) out.cut = 2;
   } else if (startsWithNoCase(name, u"data-") && name.size() > 5) {
     // A quick test of the sixth character before the prefixes ('w' too, so that data-ws- is reached).
     const char16_t sixth = u16::toLower(name[5]);
     if (sixth != u'h' && sixth != u'n' && sixth != u's' && sixth != u'w') return out;
     if (startsWithNoCase(name, u"data-hx-") || startsWithNoCase(name, u"data-ws-") ||
-        startsWithNoCase(name, u"data-sse-") || (frameworks && startsWithNoCase(name, u"data-ng-")))
+        startsWithNoCase(name, u"data-sse-") || (startsWithNoCase(name, u"data-ng-") && frameworks()))
       out.cut = 5;
   } else if (name.starts_with(u"ng:")) {
-    out.colonToHyphen = frameworks;
+    out.colonToHyphen = frameworks();
   }
   return out;
 }
@@ -175,8 +178,7 @@ void TagDis::setValidated(uint32_t marks) {
 
 void TagDis::rewriteFrameworkPrefix() {
   if (name.length == 0) return;
-  const bool frameworks = engine && engine->settingsFlag(frameworkFlagsId, frameworkSupport);
-  const PrefixRewrite rewrite = frameworkRewrite(name.view(), frameworks);
+  const PrefixRewrite rewrite = frameworkRewrite(name.view(), engine);
   if (rewrite.cut == 0 && !rewrite.colonToHyphen) return;
   if (nameAsWritten) *nameAsWritten = name;
   else nameAsWritten = std::make_unique<StrStoreEx>(name);
