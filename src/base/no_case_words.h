@@ -1,8 +1,10 @@
 #pragma once
 // Hash and equality of words compared ignoring case (unit by unit after lower-casing, u16::toLower), for hash tables
-// keyed by names and words.
+// keyed by names and words; NoCaseWordMap, a table of such words for the per-word paths.
+#include <algorithm>
 #include <cstddef>
 #include <string_view>
+#include <vector>
 
 struct NoCaseWordHash {
   using is_transparent = void; // texts of any string type look up a table keyed by one
@@ -11,4 +13,82 @@ struct NoCaseWordHash {
 struct NoCaseWordEqual {
   using is_transparent = void;
   bool operator()(std::u16string_view a, std::u16string_view b) const noexcept;
+};
+
+// Words compared ignoring case, each mapped to a record the caller owns. The table holds views: a word's text must
+// stay unchanged while it is in. Open addressing over slots of word, hash and record, probed linearly, at most half
+// full (doubled when it would be more), so that a lookup hashes the word once and compares the texts of one hash
+// only. A caller that looks a word up and then adds it passes the hash it computed to both.
+template <class T> class NoCaseWordMap {
+public:
+  static size_t hashOf(std::u16string_view word) { return NoCaseWordHash()(word); }
+
+  // The record of word, null when the word is not in.
+  T *find(std::u16string_view word) const { return find(word, hashOf(word)); }
+  T *find(std::u16string_view word, size_t hash) const {
+    if (slots_.empty()) return nullptr;
+    const size_t mask = slots_.size() - 1;
+    for (size_t at = hash & mask; slots_[at].record; at = (at + 1) & mask)
+      if (slots_[at].hash == hash && NoCaseWordEqual()(slots_[at].word, word)) return slots_[at].record;
+    return nullptr;
+  }
+  // Adds a word that is not in yet (hash: hashOf(word)).
+  void insert(std::u16string_view word, size_t hash, T *record) {
+    if ((used_ + 1) * 2 > slots_.size()) grow();
+    const size_t mask = slots_.size() - 1;
+    size_t at = hash & mask;
+    while (slots_[at].record) at = (at + 1) & mask;
+    slots_[at] = Slot{word, hash, record};
+    ++used_;
+  }
+  void insert(std::u16string_view word, T *record) { insert(word, hashOf(word), record); }
+  // Takes word out; false when it was not in. The slots after it move back, so that no lookup stops short.
+  bool erase(std::u16string_view word) {
+    if (slots_.empty()) return false;
+    const size_t hash = hashOf(word), mask = slots_.size() - 1;
+    size_t at = hash & mask;
+    for (; slots_[at].record; at = (at + 1) & mask)
+      if (slots_[at].hash == hash && NoCaseWordEqual()(slots_[at].word, word)) break;
+    if (!slots_[at].record) return false;
+    for (size_t next = (at + 1) & mask; slots_[next].record; next = (next + 1) & mask) {
+      // The slot may fill the hole when the hole lies between the slot's home and the slot itself.
+      if (((next - (slots_[next].hash & mask)) & mask) >= ((next - at) & mask)) {
+        slots_[at] = slots_[next];
+        at = next;
+      }
+    }
+    slots_[at] = Slot();
+    --used_;
+    return true;
+  }
+  // Takes every word out; the slots are kept for the next words.
+  void clear() {
+    if (used_ == 0) return;
+    std::fill(slots_.begin(), slots_.end(), Slot());
+    used_ = 0;
+  }
+  bool empty() const { return used_ == 0; }
+  size_t size() const { return used_; }
+
+private:
+  struct Slot {
+    std::u16string_view word;
+    size_t hash = 0;
+    T *record = nullptr; // null: a free slot
+  };
+  static constexpr size_t firstSlotCount = 64;
+  void grow() {
+    std::vector<Slot> old(slots_.empty() ? firstSlotCount : slots_.size() * 2);
+    old.swap(slots_);
+    const size_t mask = slots_.size() - 1;
+    for (const Slot &slot : old) {
+      if (!slot.record) continue;
+      size_t at = slot.hash & mask;
+      while (slots_[at].record) at = (at + 1) & mask;
+      slots_[at] = slot;
+    }
+  }
+
+  std::vector<Slot> slots_; // a power of two in size, or empty before the first word
+  size_t used_ = 0;
 };

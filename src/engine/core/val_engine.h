@@ -245,7 +245,7 @@ public:
   // met; repeatedWords; keywordWords: the density words, in the order first met until the summary sorts them).
   // pendingDictionaries is currentWordList; the saved spelling states are savedWordLists.
   NoCaseWordSet repeatedWordIndex;        // views of the words of wordStatistics.repeatedWords
-  std::unordered_map<std::u16string_view, CountedWord *, NoCaseWordHash, NoCaseWordEqual> densityIndex; // of keywordWords
+  NoCaseWordMap<CountedWord> densityIndex; // the words of wordStatistics.keywordWords
   StrStore previousWord;                  // the last word of the current text, for repeated words
   std::unique_ptr<StringArrayStore> spellingExcludeWords; // never reported as misspelled (exact case); may be absent
   int64_t densityExcludedTotal = 0;       // word occurrences the keyword density excluded

@@ -81,13 +81,15 @@ void WordStatistics::makeKeywordIgnoreList(const StrStore &ignoreText) {
     return compareWordsNoCase(itemText(static_cast<StringArrayItem *>(a)),
                               itemText(static_cast<StringArrayItem *>(b))) < 0;
   });
+  keywordIgnoreIndex.clear();
+  for (uint64_t i = 0; i < entries.inarray; ++i) {
+    StringArrayItem *entry = entries[i];
+    if (entry && !keywordIgnoreIndex.find(entry->text.view())) keywordIgnoreIndex.insert(entry->text.view(), entry);
+  }
 }
 
 bool WordStatistics::isKeywordIgnored(std::u16string_view word) const {
-  if (!keywordIgnoreList) return false;
-  bool found = false;
-  lowerBound(keywordIgnoreList->entries, word, itemText, found);
-  return found;
+  return keywordIgnoreList && keywordIgnoreIndex.find(word) != nullptr;
 }
 
 // --- the engine's spelling word lists ------------------------------------------------------------------------------

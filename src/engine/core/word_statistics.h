@@ -4,7 +4,8 @@
 // list and its saved lists, operated on by ValEngine members in word_statistics.cpp).
 //
 // Lookups per word go through indexes, never scans: NoCaseWordSet is a hash set of views that compares ignoring
-// case; the keyword words and the keyword ignore list are kept sorted ignoring case and searched by bisection.
+// case; the keyword words are kept sorted ignoring case and searched by bisection; the keyword ignore list is sorted
+// ignoring case and searched through its NoCaseWordMap.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -61,6 +62,7 @@ public:
   // The keyword ignore text (comma-separated words that keyword density ignores) is the engine's
   // keywordIgnoreText, set by ValEngine::Initialize(4).
   std::unique_ptr<StringArrayStore> keywordIgnoreList; // the ignore text split at commas, sorted ignoring case
+  NoCaseWordMap<StringArrayItem> keywordIgnoreIndex;   // the words of keywordIgnoreList, made with it
 
   WordStatistics() = default;
   WordStatistics(const WordStatistics &) = delete;
@@ -76,9 +78,9 @@ public:
   // The count of a keyword word (ignoring case), 0 when it was not counted.
   int64_t keywordCount(std::u16string_view word) const;
   // Makes the keyword ignore list from ignoreText: split at commas, each piece trimmed, empty pieces left out,
-  // sorted ignoring case.
+  // sorted ignoring case; and its index.
   void makeKeywordIgnoreList(const StrStore &ignoreText);
-  // Whether the keyword ignore list holds word (ignoring case; bisection).
+  // Whether the keyword ignore list holds word (ignoring case; one lookup of its index).
   bool isKeywordIgnored(std::u16string_view word) const;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/markup/spelling.h"
 
 #include <algorithm>
+#include <charconv>
 #include <exception>
 #include <memory>
 #include <string>
@@ -61,12 +62,19 @@ bool isBlank(std::u16string_view text) {
   return std::all_of(text.begin(), text.end(), [](char16_t c) { return u16::isSpace(c); });
 }
 
-// A character that belongs to a word: a letter or a digit; an apostrophe between two of them ("don't").
-bool isWordUnit(std::u16string_view text, size_t i) {
+// A character that belongs to a word: a letter or a digit; an apostrophe between two of them ("don't"). ASCII, most
+// of a text, is answered before the Unicode classes are asked.
+inline bool isWordUnit(std::u16string_view text, size_t i) {
   const char16_t c = text[i];
-  if (u16::isAlnum(c)) return true;
-  return (c == u'\'' || c == u'\u2019') && i > 0 && i + 1 < text.size() && u16::isAlnum(text[i - 1]) &&
-         u16::isAlnum(text[i + 1]);
+  if (c < 0x80) {
+    if (((c | 0x20) >= u'a' && (c | 0x20) <= u'z') || (c >= u'0' && c <= u'9')) return true;
+    if (c != u'\'') return false;
+  } else if (u16::isAlnum(c)) {
+    return true;
+  } else if (c != u'\u2019') {
+    return false;
+  }
+  return i > 0 && i + 1 < text.size() && u16::isAlnum(text[i - 1]) && u16::isAlnum(text[i + 1]);
 }
 
 // The characters between two words keep them from counting as a repeat unless they are all white space (a comma,
@@ -104,6 +112,15 @@ void appendLimitSentences(StrStore &text, bool limited, int64_t limit, bool term
   } else {
     text.appendText(terminated ? terminatedNote : u" Complete list.");
   }
+}
+
+// Writes value with one decimal as printf's "%.1f" does into out (room for 32 units); returns the units written.
+size_t formatOneDecimal(char16_t *out, double value) {
+  char digits[32];
+  const std::to_chars_result written = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 1);
+  const size_t n = written.ec == std::errc() ? static_cast<size_t>(written.ptr - digits) : 0;
+  std::copy(digits, digits + n, out);
+  return n;
 }
 
 bool terminated(const ValEngine &engine) { return engine.limitReachedOrAborted(); }
@@ -145,10 +162,10 @@ bool skipsComment(const ValEngine &engine, std::u16string_view text) {
   return content.starts_with(u"#");
 }
 
-// One word of a text: spell-check, count and compare with the word before it. gap: the characters since the word
-// before. Returns 1 when the word was added to the misspelled words.
-int64_t takeWord(ValEngine &engine, std::u16string_view word, std::u16string_view gap, int32_t flags, bool spelling,
-                 bool counting) {
+// One word of a text: spell-check, count and compare with the word before it (previous, empty for the first word of
+// the text). gap: the characters since the word before. Returns 1 when the word was added to the misspelled words.
+int64_t takeWord(ValEngine &engine, std::u16string_view word, std::u16string_view previous, std::u16string_view gap,
+                 int32_t flags, bool spelling, bool counting) {
   WordStatistics &words = engine.wordStatistics;
   int64_t added = 0;
   const bool skip = word.size() > longestWord ||
@@ -166,19 +183,18 @@ int64_t takeWord(ValEngine &engine, std::u16string_view word, std::u16string_vie
   }
   if (!skip && counting) {
     ++words.keywordTotal;
-    auto found = engine.densityIndex.find(word);
-    if (found != engine.densityIndex.end()) {
-      ++found->second->count;
+    const size_t hash = engine.densityIndex.hashOf(word);
+    if (CountedWord *found = engine.densityIndex.find(word, hash)) {
+      ++found->count;
     } else {
       auto record = std::make_unique<CountedWord>();
       record->word.assign(word.data(), word.size());
       CountedWord *kept = record.get();
       words.keywordWords->add(record.release());
-      engine.densityIndex.emplace(kept->word.view(), kept);
+      engine.densityIndex.insert(kept->word.view(), hash, kept);
     }
   }
   if (words.repeatedWords) {
-    const std::u16string_view previous = engine.previousWord.view();
     if (!previous.empty() && NoCaseWordEqual()(word, previous) && gapAllowsRepeat(gap) && u16::isAlpha(word[0]) &&
         !engine.repeatedWordIndex.contains(word)) {
       StrStore text;
@@ -189,7 +205,6 @@ int64_t takeWord(ValEngine &engine, std::u16string_view word, std::u16string_vie
         if (index >= 0) engine.repeatedWordIndex.insert(words.repeatedWords->textAt(static_cast<uint64_t>(index)).view());
       }
     }
-    engine.previousWord.setStringAndStringLength(word.data(), static_cast<int64_t>(word.size()));
   }
   return added;
 }
@@ -212,7 +227,6 @@ int64_t spellCheckTextBody(ValEngine &engine, const StrStore &given, int32_t fla
     engine.currentWordIndex.clear();
     applyDictionaryList(engine, *pending);
   }
-  engine.previousWord.clear();
   const StrStore *text = &given;
   if (!(flags & textNoDecoding) && given.view().find(u'&') != std::u16string_view::npos) {
     engine.spellingScratch.setStringAndStringLength(given.c_str(), given.length);
@@ -228,6 +242,7 @@ int64_t spellCheckTextBody(ValEngine &engine, const StrStore &given, int32_t fla
 
   const std::u16string_view view = text->view();
   int64_t added = 0;
+  std::u16string_view previous; // the word before, in the text
   size_t i = 0, gapStart = 0;
   while (i < view.size()) {
     if (!isWordUnit(view, i)) {
@@ -236,8 +251,9 @@ int64_t spellCheckTextBody(ValEngine &engine, const StrStore &given, int32_t fla
     }
     const size_t start = i;
     while (i < view.size() && isWordUnit(view, i)) ++i;
-    added += takeWord(engine, view.substr(start, i - start), view.substr(gapStart, start - gapStart), flags, spelling,
-                      counting);
+    const std::u16string_view word = view.substr(start, i - start);
+    added += takeWord(engine, word, previous, view.substr(gapStart, start - gapStart), flags, spelling, counting);
+    previous = word;
     gapStart = i;
   }
   return added;
@@ -441,13 +457,16 @@ void go_KeywordDensityMessage(ValEngine &engine) {
     words.keywordIgnoreList.reset();
     words.makeKeywordIgnoreList(engine.keywordIgnoreText);
 
-    // The density words sorted once by word (ignoring case); the walk runs from the last to the first.
+    // A word program sees the density words sorted by word (ignoring case), from the last to the first. Without one
+    // the order of the walk does not matter: the words are unique ignoring case (densityIndex), so the final sort
+    // below orders them alike from any order.
     PointerArrayManagerT<CountedWord> &list = *words.keywordWords;
-    std::stable_sort(list.data, list.data + list.inarray, [](void *a, void *b) {
-      return compareWordsNoCase(static_cast<CountedWord *>(a)->word.view(),
-                                static_cast<CountedWord *>(b)->word.view()) < 0;
-    });
     const int64_t wordProgram = eventProgramIndex(engine, u"onKeywordDensityWord");
+    if (wordProgram >= 0)
+      std::stable_sort(list.data, list.data + list.inarray, [](void *a, void *b) {
+        return compareWordsNoCase(static_cast<CountedWord *>(a)->word.view(),
+                                  static_cast<CountedWord *>(b)->word.view()) < 0;
+      });
     std::vector<CountedWord *> kept;
     kept.reserve(list.inarray);
     for (uint64_t i = list.inarray; i-- > 0;) {
@@ -487,9 +506,12 @@ void go_KeywordDensityMessage(ValEngine &engine) {
       const CountedWord &entry = *kept[static_cast<size_t>(i)];
       if (i > 0) text.appendText(u", ");
       text.appendUnicodeString(entry.word.view());
-      text.appendUnicodeString(u16::formatString(u" (%ux - %.1f%%)", static_cast<unsigned>(entry.count),
-                                                 static_cast<double>(entry.count) * 100.0 /
-                                                     static_cast<double>(engine.wordStatistics.keywordTotal)));
+      // " (COUNTx - PERCENT%)", the share with one decimal as "%.1f" writes it
+      char16_t share[32];
+      const size_t shareLength = formatOneDecimal(share, static_cast<double>(entry.count) * 100.0 /
+                                                             static_cast<double>(engine.wordStatistics.keywordTotal));
+      text.appendText(u" (").appendInt64(static_cast<unsigned>(entry.count)).appendText(u"x - ");
+      text.appendChars(share, shareLength).appendText(u"%)");
     }
     text.appendChar(u'.');
     if (engine.settingsFlag(1001, 0x200))
