@@ -40,16 +40,6 @@ uint32_t textOptionsOf(int32_t kind) {
 
 } // namespace
 
-size_t StructureStore::FoldHash::operator()(std::u16string_view name) const noexcept {
-  uint64_t hash = 14695981039346656037ull; // FNV-1a over the lower-cased units
-  for (char16_t c : name) hash = (hash ^ u16::toLower(c)) * 1099511628211ull;
-  return static_cast<size_t>(hash);
-}
-
-bool StructureStore::FoldEqual::operator()(std::u16string_view a, std::u16string_view b) const noexcept {
-  return equalsNoCase(a, b);
-}
-
 StructureNode &StructureRecords::emplace_back() {
   const uint64_t block = count_ >> blockBits;
   if (block == blocks_.size()) blocks_.push_back(std::make_unique<StructureNode[]>(blockSize));
@@ -227,39 +217,21 @@ KZNodeClass *StructureStore::addElement(const StrStoreEx &name, bool implied, bo
 
 // --- per-name counts ------------------------------------------------------------------------------------------------
 
-int64_t StructureStore::findName(std::u16string_view name, uint64_t hash) const {
-  if (nameSlots_.empty()) return -1;
-  const size_t mask = nameSlots_.size() - 1;
-  for (size_t i = static_cast<size_t>(hash) & mask;; i = (i + 1) & mask) {
-    const NameSlot &slot = nameSlots_[i];
-    if (slot.number < 0) return -1;
-    if (slot.hash == hash && equalsNoCase(nameCounts_[static_cast<size_t>(slot.number)]->name.view(), name))
-      return slot.number;
-  }
-}
-
-void StructureStore::indexName(uint64_t hash, int64_t number) {
-  if (2 * (nameCounts_.size() + 1) > nameSlots_.size()) {
-    // Twice the size (64 slots at first), every entry entered again.
-    std::vector<NameSlot> old = std::move(nameSlots_);
-    nameSlots_.assign(std::max<size_t>(64, 2 * old.size()), NameSlot());
-    for (const NameSlot &slot : old)
-      if (slot.number >= 0) indexName(slot.hash, slot.number);
-  }
-  const size_t mask = nameSlots_.size() - 1;
-  size_t i = static_cast<size_t>(hash) & mask;
-  while (nameSlots_[i].number >= 0) i = (i + 1) & mask;
-  nameSlots_[i] = NameSlot{hash, number};
+int64_t StructureStore::findName(std::u16string_view name) const {
+  const TagNameCount *entry = nameIndex_.find(name);
+  return entry ? entry->number : -1;
 }
 
 TagNameCount &StructureStore::countEntryOf(std::u16string_view name, int64_t *number) {
-  const uint64_t hash = FoldHash{}(name);
-  int64_t index = findName(name, hash);
+  const size_t hash = nameIndex_.hashOf(name);
+  const TagNameCount *found = nameIndex_.find(name, hash);
+  int64_t index = found ? found->number : -1;
   if (index < 0) {
     index = static_cast<int64_t>(nameCounts_.size());
-    indexName(hash, index);
     auto entry = std::make_unique<TagNameCount>();
     entry->name.setString(name.data(), static_cast<int64_t>(name.size()));
+    entry->number = index;
+    nameIndex_.insert(entry->name.view(), hash, entry.get());
     nameCounts_.push_back(std::move(entry));
     sortedNamesValid_ = false;
   }
@@ -287,7 +259,7 @@ void StructureStore::leaveTo(KZNodeClass *target) {
     const StructureNode *record = recordOf(node);
     int64_t number = record ? record->nameCount : -1;
     if (number < 0) {
-      number = findName(nameOf(node), FoldHash{}(nameOf(node)));
+      number = findName(nameOf(node));
       if (number < 0) continue;
     }
     std::vector<KZNodeClass *> &open = nameCounts_[static_cast<size_t>(number)]->openElements;
@@ -298,7 +270,7 @@ void StructureStore::leaveTo(KZNodeClass *target) {
 }
 
 KZNodeClass *StructureStore::nearestOpenElement(std::u16string_view name) const {
-  const int64_t number = findName(name, FoldHash{}(name));
+  const int64_t number = findName(name);
   if (number < 0) return nullptr;
   const std::vector<KZNodeClass *> &open = nameCounts_[static_cast<size_t>(number)]->openElements;
   return open.empty() ? nullptr : open.back();
@@ -311,7 +283,7 @@ int32_t StructureStore::depthOf(const KZNodeClass *node) const {
 
 void StructureStore::countEndTag(std::u16string_view name, bool implied) {
   if (implied) return;
-  const int64_t number = findName(name, FoldHash{}(name));
+  const int64_t number = findName(name);
   if (number >= 0) ++nameCounts_[static_cast<size_t>(number)]->closeCount;
 }
 

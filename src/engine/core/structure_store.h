@@ -28,6 +28,7 @@
 #include "base/int_store.h"
 #include "base/kz_node.h"
 #include "base/location.h"
+#include "base/no_case_words.h"
 #include "base/pointer_array.h"
 #include "base/str_store.h"
 #include "base/str_store_ex.h"
@@ -44,6 +45,7 @@ struct TagNameCount {
   int64_t openCount = 0;  // start tags that were not implied
   int64_t useCount = 0;   // all start tags, implied ones included
   std::vector<KZNodeClass *> openElements; // the open elements of the name, innermost last (not owned)
+  int64_t number = -1;                     // its place among the store's count entries
 };
 
 // One item the markup checker hands to StructureStore::add.
@@ -227,24 +229,9 @@ public:
   void shrinkStore();
 
 private:
-  struct FoldHash {
-    using is_transparent = void;
-    size_t operator()(std::u16string_view name) const noexcept;
-  };
-  struct FoldEqual {
-    using is_transparent = void;
-    bool operator()(std::u16string_view a, std::u16string_view b) const noexcept;
-  };
   struct ExactHash {
     using is_transparent = void;
     size_t operator()(std::u16string_view name) const noexcept { return std::hash<std::u16string_view>{}(name); }
-  };
-  // A slot of the name index, an open-addressing table over the count entries probed linearly: the hash (FoldHash)
-  // of an entry's name and the entry's number, -1 for an empty slot. Its size is a power of two; it is at most half
-  // full.
-  struct NameSlot {
-    uint64_t hash = 0;
-    int64_t number = -1;
   };
   struct StyleName {
     StrStoreEx name;
@@ -260,10 +247,8 @@ private:
   void rebuildSortedNames() const;
   // The count entry of name (found ignoring case, or added with zero counts).
   TagNameCount &countEntryOf(std::u16string_view name, int64_t *number);
-  // The number of the count entry of name (whose FoldHash is hash), or -1.
-  int64_t findName(std::u16string_view name, uint64_t hash) const;
-  // Enters entry number under hash into the name index.
-  void indexName(uint64_t hash, int64_t number);
+  // The number of the count entry of name (found ignoring case), or -1.
+  int64_t findName(std::u16string_view name) const;
   // countStartTag for an element whose record (when given) already knows its count entry.
   int64_t countStart(const StructureNode *record, std::u16string_view name, bool implied, bool count);
   // The current node becomes target, an ancestor of it (or the root): the elements left are no longer open.
@@ -271,11 +256,11 @@ private:
 
   StructureRecords records_;                         // one per element made since the last reset
   std::vector<std::unique_ptr<TagNameCount>> nameCounts_; // in the order met
-  std::vector<NameSlot> nameSlots_;                 // the name index (see NameSlot)
+  NoCaseWordMap<TagNameCount> nameIndex_;           // the count entries by name
   mutable std::vector<int64_t> sortedNames_;        // nameCounts_ indexes in case-insensitive order
   mutable bool sortedNamesValid_ = true;
   std::vector<StyleName> styleNames_;
-  std::unordered_map<std::u16string, std::vector<int32_t>, FoldHash, FoldEqual> styleNameKinds_; // name -> kinds
+  std::unordered_map<std::u16string, std::vector<int32_t>, NoCaseWordHash, NoCaseWordEqual> styleNameKinds_; // name -> kinds
   std::unordered_map<std::u16string, int64_t, ExactHash, std::equal_to<>> customIndex_; // exact name -> index in customElements
   std::unique_ptr<PointerArrayManagerT<Location>> lineLocations_; // per listing line; made by the first listing
 };

@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "base/error_info.h"
@@ -246,7 +245,6 @@ public:
   // pendingDictionaries is currentWordList; the saved spelling states are savedWordLists.
   NoCaseWordSet repeatedWordIndex;        // views of the words of wordStatistics.repeatedWords
   NoCaseWordMap<CountedWord> densityIndex; // the words of wordStatistics.keywordWords
-  StrStore previousWord;                  // the last word of the current text, for repeated words
   std::unique_ptr<StringArrayStore> spellingExcludeWords; // never reported as misspelled (exact case); may be absent
   int64_t densityExcludedTotal = 0;       // word occurrences the keyword density excluded
   StrStore keywordCloudHtml;              // the keyword cloud of the last density summary (HTML)

@@ -94,15 +94,16 @@ void checkUnclosedElements(ValEngine &engine) {
   const bool cfExempt = engine.settingsFlag(1000, 0x200000);
   StrStore note;
   findElement(structure, [&](KZNodeClass *node) {
-    if ((node->flags2 & reportedUnknown) || (node->flags & KZNodeClass::implied)) return false;
+    // Only an element without its end tag is reported; most have one, and they are passed over before their data
+    // and record are read.
+    if ((node->flags & (endTagSeen | KZNodeClass::implied)) || (node->flags2 & reportedUnknown)) return false;
     const StructureNode *record = structure->recordOf(node);
     const int16_t rule = record ? record->endTagRules[0] : -1;
     const std::u16string_view name = elementNameOf(node);
     int32_t number = 0;
-    if (rule == endTagRequiredRule && !(node->flags & endTagSeen))
+    if (rule == endTagRequiredRule)
       number = markupids::msgUnclosedElement;
-    else if (closeAll && !(node->flags2 & shorthandExempt) && !(node->flags & endTagSeen) &&
-             !(cfExempt && beginsWithCf(name)))
+    else if (closeAll && !(node->flags2 & shorthandExempt) && !(cfExempt && beginsWithCf(name)))
       number = rule == noEndTagRule ? markupids::msgNeedsShorthand : markupids::msgNeedsShorthandOrEndTag;
     if (number == 0) return false;
     Location where;
