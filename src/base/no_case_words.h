@@ -1,10 +1,28 @@
 #pragma once
 // Hash and equality of words compared ignoring case (unit by unit after lower-casing, u16::toLower), for hash tables
-// keyed by names and words; NoCaseWordMap, a table of such words for the per-word paths.
+// keyed by names and words; NoCaseWordMap, a table of such words for the per-word paths; findFoldedName, the lookup
+// of a name in a sorted table of lower-case names.
 #include <algorithm>
 #include <cstddef>
 #include <string_view>
 #include <vector>
+
+#include "platform/text.h"
+
+// The longest name findFoldedName looks up; a table it searches holds no longer one.
+inline constexpr size_t foldedNameLimit = 32;
+
+// In the entries begin .. end, sorted by their lower-case member name (as std::u16string_view orders), the entry whose
+// name equals name ignoring case; end when there is none. The name is lower-cased once, into the stack.
+template <class Iterator> Iterator findFoldedName(Iterator begin, Iterator end, std::u16string_view name) {
+  if (name.empty() || name.size() > foldedNameLimit) return end;
+  char16_t folded[foldedNameLimit];
+  for (size_t i = 0; i < name.size(); ++i) folded[i] = u16::toLower(name[i]);
+  const std::u16string_view key(folded, name.size());
+  const Iterator found = std::lower_bound(
+      begin, end, key, [](const auto &entry, std::u16string_view wanted) { return entry.name < wanted; });
+  return found != end && found->name == key ? found : end;
+}
 
 struct NoCaseWordHash {
   using is_transparent = void; // texts of any string type look up a table keyed by one

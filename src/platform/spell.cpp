@@ -183,22 +183,19 @@ bool Dictionary::knows(std::u16string_view word) {
       return slot.known != 0;
   }
   const bool known = checker_->check(word);
-  if (remembered_ >= answerLimit || texts_.size() + word.size() > UINT32_MAX) {
-    slots_.assign(firstSlotCount, Slot());
-    texts_.clear();
-    remembered_ = 0;
-  } else if ((remembered_ + 1) * 2 <= slots_.size()) {
-    slots_[at] = Slot{hash, static_cast<uint32_t>(texts_.size()), static_cast<uint16_t>(word.size()), 1,
-                      static_cast<uint8_t>(known ? 1 : 0)};
-    texts_.append(word);
-    ++remembered_;
-    return known;
-  } else {
-    growSlots(slots_.size() * 2);
-  }
-  // The table was emptied or grew: find the word's free slot anew.
-  mask = slots_.size() - 1;
-  for (at = hash & mask; slots_[at].used; at = (at + 1) & mask) {
+  const bool full = remembered_ >= answerLimit || texts_.size() + word.size() > UINT32_MAX;
+  if (full || (remembered_ + 1) * 2 > slots_.size()) {
+    if (full) {
+      slots_.assign(firstSlotCount, Slot());
+      texts_.clear();
+      remembered_ = 0;
+    } else {
+      growSlots(slots_.size() * 2);
+    }
+    // The table was emptied or grew: the word's free slot is found anew.
+    mask = slots_.size() - 1;
+    for (at = hash & mask; slots_[at].used; at = (at + 1) & mask) {
+    }
   }
   slots_[at] = Slot{hash, static_cast<uint32_t>(texts_.size()), static_cast<uint16_t>(word.size()), 1,
                     static_cast<uint8_t>(known ? 1 : 0)};

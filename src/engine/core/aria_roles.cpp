@@ -7,6 +7,7 @@
 #include <array>
 
 #include "base/kz_node.h"
+#include "base/no_case_words.h"
 #include "engine/core/structure_store.h"
 #include "engine/core/token_record.h"
 #include "engine/core/val_engine.h"
@@ -101,19 +102,11 @@ constexpr auto implicitIndex = sortedByName(std::to_array<NamedNumber>({
     {u"time", time}, {u"tr", row}}));
 // (link, summary and every other name have no implicit role.)
 
-// The longest name any index holds.
-constexpr size_t longestName = 16;
-
 // The number of name in a sorted index (compared after lower-casing name), or fallback.
 template <size_t N>
 int32_t lookUp(const std::array<NamedNumber, N> &index, std::u16string_view name, int32_t fallback) {
-  if (name.empty() || name.size() > longestName) return fallback;
-  char16_t folded[longestName];
-  for (size_t i = 0; i < name.size(); ++i) folded[i] = u16::toLower(name[i]);
-  const std::u16string_view key(folded, name.size());
-  auto found = std::lower_bound(index.begin(), index.end(), key,
-                                [](const NamedNumber &entry, std::u16string_view wanted) { return entry.name < wanted; });
-  return found != index.end() && found->name == key ? found->number : fallback;
+  const auto found = findFoldedName(index.begin(), index.end(), name);
+  return found != index.end() ? found->number : fallback;
 }
 
 // Ancestor names and role values of the sectioning condition.

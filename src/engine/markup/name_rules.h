@@ -1,14 +1,14 @@
 #pragma once
 // NameRules: a table from element names, compared ignoring case, to a small rule value. The decisions a tag takes by
 // its element name go through one binary search of the lower-cased name instead of a chain of comparisons. A table is
-// filled once, when the library loads, from lists of lower-case names (string literals), and only read after that.
+// filled once, when the library loads, from lists of lower-case names (string literals of at most foldedNameLimit
+// units), and only read after that.
 #include <algorithm>
-#include <cstddef>
 #include <initializer_list>
 #include <string_view>
 #include <vector>
 
-#include "platform/text.h"
+#include "base/no_case_words.h"
 
 namespace markup {
 
@@ -20,21 +20,14 @@ public:
       if (std::find_if(entries_.begin(), entries_.end(), [&](const Entry &e) { return e.name == name; }) ==
           entries_.end())
         entries_.push_back({name, rule});
-      longest_ = std::max(longest_, name.size());
     }
     std::sort(entries_.begin(), entries_.end(), [](const Entry &a, const Entry &b) { return a.name < b.name; });
     return *this;
   }
   // The rule of name (any case), or none.
   Rule find(std::u16string_view name, Rule none) const {
-    constexpr size_t room = 16;
-    if (name.empty() || name.size() > longest_ || name.size() > room) return none;
-    char16_t lower[room];
-    for (size_t i = 0; i < name.size(); ++i) lower[i] = u16::toLower(name[i]);
-    const std::u16string_view key(lower, name.size());
-    auto found = std::lower_bound(entries_.begin(), entries_.end(), key,
-                                  [](const Entry &entry, std::u16string_view wanted) { return entry.name < wanted; });
-    return found != entries_.end() && found->name == key ? found->rule : none;
+    const auto found = findFoldedName(entries_.begin(), entries_.end(), name);
+    return found != entries_.end() ? found->rule : none;
   }
 
 private:
@@ -43,7 +36,6 @@ private:
     Rule rule;
   };
   std::vector<Entry> entries_;
-  size_t longest_ = 0;
 };
 
 } // namespace markup
