@@ -27,6 +27,21 @@ bool startsWithNoCase(std::u16string_view text, const char16_t *prefix) {
 
 std::filesystem::path fsPath(std::u16string_view path) { return std::filesystem::path(u16::toUtf8(path)); }
 
+// The files "NAME.aff" and "NAME.dic" of the dictionary in folder (empty: systemDictionaryFolder); false, with
+// the reason in error when given, when either is missing.
+bool findDictionaryFiles(std::u16string_view dictionary, std::u16string_view folder, std::string &aff,
+                         std::string &dic, std::u16string *error) {
+  std::u16string base = folder.empty() ? std::u16string(systemDictionaryFolder) : std::u16string(folder);
+  base += u'/';
+  base += dictionaryFileName(dictionary);
+  aff = u16::toUtf8(base + u".aff");
+  dic = u16::toUtf8(base + u".dic");
+  std::error_code ec;
+  if (std::filesystem::is_regular_file(aff, ec) && std::filesystem::is_regular_file(dic, ec)) return true;
+  if (error) *error = u"the dictionary " + base + u" is not installed";
+  return false;
+}
+
 class HunspellChecker final : public Checker {
 public:
   HunspellChecker(const std::string &aff, const std::string &dic, std::u16string_view userListPath)
@@ -104,15 +119,8 @@ private:
   }
 
   void loadUserList() {
-    if (userListPath_.empty()) return;
-    std::ifstream in(fsPath(userListPath_), std::ios::binary);
-    std::string line;
-    while (std::getline(in, line)) {
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      if (line.empty()) continue;
-      std::u16string word = u16::fromUtf8(line);
-      if (userWordIndex(word) >= 0) continue;
-      userWords_.push_back(word);
+    userWords_ = readUserList(userListPath_);
+    for (const std::u16string &word : userWords_) {
       std::string encoded;
       if (encode(word, encoded)) engine_.add(encoded);
     }
@@ -223,17 +231,28 @@ std::shared_ptr<Dictionary> DictionaryShelf::find(std::u16string_view name) {
 
 std::unique_ptr<Checker> Checker::open(std::u16string_view dictionary, std::u16string_view userListPath,
                                        std::u16string_view folder, std::u16string *error) {
-  std::u16string base = folder.empty() ? std::u16string(systemDictionaryFolder) : std::u16string(folder);
-  base += u'/';
-  base += dictionaryFileName(dictionary);
-  std::string aff = u16::toUtf8(base + u".aff");
-  std::string dic = u16::toUtf8(base + u".dic");
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(aff, ec) || !std::filesystem::is_regular_file(dic, ec)) {
-    if (error) *error = u"the dictionary " + base + u" is not installed";
-    return nullptr;
-  }
+  std::string aff, dic;
+  if (!findDictionaryFiles(dictionary, folder, aff, dic, error)) return nullptr;
   return std::make_unique<HunspellChecker>(aff, dic, userListPath);
+}
+
+bool dictionaryInstalled(std::u16string_view dictionary, std::u16string_view folder) {
+  std::string aff, dic;
+  return findDictionaryFiles(dictionary, folder, aff, dic, nullptr);
+}
+
+std::vector<std::u16string> readUserList(std::u16string_view path) {
+  std::vector<std::u16string> words;
+  if (path.empty()) return words;
+  std::ifstream in(fsPath(path), std::ios::binary);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.empty()) continue;
+    std::u16string word = u16::fromUtf8(line);
+    if (std::find(words.begin(), words.end(), word) == words.end()) words.push_back(std::move(word));
+  }
+  return words;
 }
 
 } // namespace spell

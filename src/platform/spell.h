@@ -16,6 +16,14 @@ namespace spell {
 // The folder of the system dictionaries ("NAME.aff" and "NAME.dic" files).
 inline constexpr const char16_t *systemDictionaryFolder = u"/usr/share/hunspell";
 
+// The words of a user word list file (UTF-8, one word a line; a line's final '\r' is dropped, empty lines are
+// skipped) in the order they stand, each once. Empty when path is empty or the file cannot be read.
+std::vector<std::u16string> readUserList(std::u16string_view path);
+
+// Whether Checker::open would open the dictionary of that name in folder (empty: systemDictionaryFolder): whether
+// both its files are there. Nothing is read.
+bool dictionaryInstalled(std::u16string_view dictionary, std::u16string_view folder = {});
+
 // The file name (without folder and extension) of the system dictionary for a dictionary name: the names of
 // American English ("en_US", "en-US", "English", "American" and the like, ignoring case) give "en_US"; a name made
 // only of ASCII letters, digits, '_' and '-' is taken as it is; any other name (a path, for instance) gives "en_US".

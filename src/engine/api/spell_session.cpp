@@ -11,9 +11,14 @@
 
 namespace {
 
-// The state's spell checker object: the service and the suggestions of the last unknown word.
+// The dictionary of the main checker, the one the spell-check exports ask.
+constexpr const char16_t *mainCheckerDictionary = u"en_US";
+
+// The state's spell checker object: the service and the suggestions of the last unknown word. The main checker is
+// opened when a spell-check export first needs it: a validation run asks only the shelf and the user's words.
 struct BuiltinSpeller {
-  std::unique_ptr<spell::Checker> checker;
+  std::u16string userListPath;             // the user's word list file, empty when there is no data folder
+  std::unique_ptr<spell::Checker> checker; // the main checker over the user's word list, null until needed
   std::vector<std::u16string> suggestions;
   std::unique_ptr<spell::DictionaryShelf> shelf; // the dictionaries by name, from the dictionary folders
   std::unordered_set<std::u16string> userWords;  // the user's word list (exact case), for the validation runs
@@ -48,6 +53,21 @@ struct WalkParser {
 
 BuiltinSpeller *speller(EngineGlobals &globals) { return static_cast<BuiltinSpeller *>(globals.spellChecker.object); }
 
+// The state's spell checker, made when it has none (startUpMutex is held); null when the main checker's dictionary
+// is not installed.
+BuiltinSpeller *makeSpeller(EngineGlobals &globals) {
+  if (BuiltinSpeller *made = speller(globals)) return made;
+  if (!spell::dictionaryInstalled(mainCheckerDictionary)) return nullptr;
+  StrStore userList;
+  if (!globals.dataFolder.isEmpty()) globals.buildDataPath(userList, u"userwords.txt");
+  BuiltinSpeller *made = globals.spellChecker.hold(std::make_unique<BuiltinSpeller>());
+  made->userListPath = userList.view();
+  made->shelf = std::make_unique<spell::DictionaryShelf>(dictionaryFolders(globals));
+  for (std::u16string &word : spell::readUserList(made->userListPath)) made->userWords.insert(std::move(word));
+  for (const char16_t *name : mainDictionaryNames) made->shelf->find(name); // opened once, at start-up
+  return made;
+}
+
 // A character that may stand inside a word ('&' never does).
 bool isWordCharacter(const std::u16string &text, size_t i) {
   char16_t c = text[i];
@@ -68,19 +88,16 @@ void countCharacter(EngineGlobals &globals, char16_t c) {
 
 } // namespace
 
-spell::Checker *initializeSpelling(EngineGlobals &globals) {
+bool initializeSpelling(EngineGlobals &globals) {
   std::lock_guard<std::mutex> lock(startUpMutex);
-  if (BuiltinSpeller *made = speller(globals)) return made->checker.get();
-  StrStore userList;
-  if (!globals.dataFolder.isEmpty()) globals.buildDataPath(userList, u"userwords.txt");
-  auto shelf = std::make_unique<spell::DictionaryShelf>(dictionaryFolders(globals));
-  auto checker = spell::Checker::open(u"en_US", userList.view());
-  if (!checker) return nullptr;
-  BuiltinSpeller *made = globals.spellChecker.hold(std::make_unique<BuiltinSpeller>());
-  made->checker = std::move(checker);
-  made->shelf = std::move(shelf);
-  for (const std::u16string &word : made->checker->userWords()) made->userWords.insert(word);
-  for (const char16_t *name : mainDictionaryNames) made->shelf->find(name); // opened once, at start-up
+  return makeSpeller(globals) != nullptr;
+}
+
+spell::Checker *mainSpellChecker(EngineGlobals &globals) {
+  std::lock_guard<std::mutex> lock(startUpMutex);
+  BuiltinSpeller *made = makeSpeller(globals);
+  if (!made) return nullptr;
+  if (!made->checker) made->checker = spell::Checker::open(mainCheckerDictionary, made->userListPath);
   return made->checker.get();
 }
 
@@ -107,16 +124,15 @@ bool isUserWord(EngineGlobals &globals, std::u16string_view word) {
   return made && made->userWords.contains(std::u16string(word));
 }
 
-spell::Checker *builtinSpellChecker(EngineGlobals &globals) {
-  BuiltinSpeller *made = speller(globals);
-  return made ? made->checker.get() : nullptr;
-}
+bool hasBuiltinSpeller(EngineGlobals &globals) { return speller(globals) != nullptr; }
 
 bool spellCheckWord(EngineGlobals &globals, const char16_t *word) {
   BuiltinSpeller *made = speller(globals);
   if (!made || !word) return false;
-  if (made->checker->check(word)) return true;
-  made->suggestions = made->checker->suggest(word);
+  spell::Checker *checker = mainSpellChecker(globals);
+  if (!checker) return false;
+  if (checker->check(word)) return true;
+  made->suggestions = checker->suggest(word);
   return false;
 }
 

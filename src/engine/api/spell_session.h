@@ -32,11 +32,16 @@ std::shared_ptr<spell::Dictionary> findDictionary(EngineGlobals &globals, std::u
 // Whether the user's own word list holds the word (exact case); false without a spell checker.
 bool isUserWord(EngineGlobals &globals, std::u16string_view word);
 
-// The spelling start-up: makes the built-in spell checker when the state has none (the American English
-// dictionary, the user word list "userwords.txt" in the data folder). Null when it cannot be made.
-spell::Checker *initializeSpelling(EngineGlobals &globals);
-// The built-in spell checker when it was made, else null.
-spell::Checker *builtinSpellChecker(EngineGlobals &globals);
+// The spelling start-up: makes the built-in spell checker when the state has none (the shelf of dictionaries with
+// the main dictionaries open, the words of the user word list "userwords.txt" in the data folder). False when it
+// cannot be made: the American English dictionary is not installed.
+bool initializeSpelling(EngineGlobals &globals);
+// The main checker the spell-check exports ask (the American English dictionary and the user word list, whose words
+// it adds and removes), opened on its first need; initializeSpelling first. Null when the spell checker cannot be
+// made.
+spell::Checker *mainSpellChecker(EngineGlobals &globals);
+// Whether the built-in spell checker was made.
+bool hasBuiltinSpeller(EngineGlobals &globals);
 
 // Checks a word with the built-in spell checker; an unknown word's suggestions are kept for lastSuggestions.
 bool spellCheckWord(EngineGlobals &globals, const char16_t *word);

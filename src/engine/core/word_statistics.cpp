@@ -210,7 +210,7 @@ void ValEngine::decideSpelling() {
   if (asked) {
     if (EngineGlobals *globals = engineGlobals()) {
       startSpellChecker(*globals, 1);
-      on = globals->hostCallback30000 || globals->hostCallback30002 || builtinSpellChecker(*globals);
+      on = globals->hostCallback30000 || globals->hostCallback30002 || hasBuiltinSpeller(*globals);
     }
   }
   if (on) {

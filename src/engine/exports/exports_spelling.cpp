@@ -43,8 +43,7 @@ int64_t spellCheckW(int32_t id) {
   auto ansi = g.hostCallback30000;
   switch (id) {
   case 31000: {
-    spell::Checker *checker = initializeSpelling(g);
-    if (!checker && !wide && !ansi) return reportDllError(-3, location, u"Initialize() failed");
+    if (!initializeSpelling(g) && !wide && !ansi) return reportDllError(-3, location, u"Initialize() failed");
     if (wide) wide(nullptr, opOptions, 0);
     else if (ansi) ansi(nullptr, opOptions);
     // The built-in spell checker has no options dialog of its own in a headless engine.
@@ -103,8 +102,7 @@ int32_t spellCheck2W(int32_t id, const char16_t *text, int32_t flags) {
   case 30001: {
     if (wide) return static_cast<int32_t>(wide(text, opWordAnswer, uflags));
     if (ansi) return static_cast<int32_t>(ansi(g.keepAnsiText(text), opWordAnswer));
-    spell::Checker *checker = initializeSpelling(g);
-    if (!checker) return -5;
+    if (!initializeSpelling(g)) return -5;
     return spellCheckWord(g, word) ? 1 : 0;
   }
   case 32001: {
@@ -115,11 +113,11 @@ int32_t spellCheck2W(int32_t id, const char16_t *text, int32_t flags) {
   }
   case 32002:
     if (wide) wide(text, opWordOperation, uflags);
-    else if (spell::Checker *checker = initializeSpelling(g)) checker->addUserWord(word);
+    else if (spell::Checker *checker = mainSpellChecker(g)) checker->addUserWord(word);
     return 0;
   case 32003: {
     if (wide) return static_cast<int32_t>(wide(text, opWordIndex, uflags));
-    spell::Checker *checker = initializeSpelling(g);
+    spell::Checker *checker = mainSpellChecker(g);
     if (!checker) return -1;
     int64_t index = checker->userWordIndex(word);
     if (index >= 0) checker->removeUserWord(index);
@@ -127,7 +125,7 @@ int32_t spellCheck2W(int32_t id, const char16_t *text, int32_t flags) {
   }
   case 32004: {
     if (wide) return static_cast<int32_t>(wide(text, opWordTest, uflags));
-    spell::Checker *checker = initializeSpelling(g);
+    spell::Checker *checker = mainSpellChecker(g);
     return checker && checker->userWordIndex(word) >= 0 ? 1 : 0;
   }
   default: return QNBError(-2, location, reasonBadIdentifier);

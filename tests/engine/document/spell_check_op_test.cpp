@@ -23,6 +23,7 @@
 #include "engine/program/program_store.h"
 #include "engine/program/program_test_util.h"
 #include "engine/rules/interpreter.h"
+#include "platform/spell.h"
 #include "platform/text.h"
 #include "support/test_env.h"
 
@@ -192,6 +193,30 @@ TEST_F(SpellCheckOp, TheCurrentElementKeepsTheListInForce) {
             (Names{"american.adm", "RAZARAdd.adm", "TRNWAdd.adm", "TRNWEnglish.adm", "autocorrect.adu"}));
   run(u"spellCheckOp(3, \"brdtestb.adm\");");
   EXPECT_EQ(*structure.spellingSlotOf(span), *slot) << "the slot keeps its first list";
+}
+
+// The user's word list is read when the spell checker starts (in a process of its own, so that it is read here):
+// validation knows its words in their exact case, and the main checker, opened only afterwards, holds the same list.
+TEST(SpellUserList, ValidationAndTheMainCheckerReadTheSameList) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        std::filesystem::create_directories(dataFolder());
+        testenv::writeFile((dataFolder() / "userwords.txt").string(), "gammazork\r\n\nGammazork\ngammazork\n");
+        int faults = 0;
+        if (!engineLazyInit() || startSpellChecker(*engineGlobals(), 1) != 0) std::exit(1);
+        EngineGlobals &globals = *engineGlobals();
+        struct Case {
+          const char16_t *word;
+          bool known;
+        };
+        for (Case c : {Case{u"gammazork", true}, Case{u"Gammazork", true}, Case{u"GAMMAZORK", false}, Case{u"", false}})
+          if (isUserWord(globals, c.word) != c.known) faults |= 2;
+        spell::Checker *checker = mainSpellChecker(globals);
+        if (!checker || checker->userWords() != std::vector<std::u16string>{u"gammazork", u"Gammazork"}) faults |= 4;
+        std::exit(faults);
+      },
+      testing::ExitedWithCode(0), "");
 }
 
 } // namespace
