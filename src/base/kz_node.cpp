@@ -87,7 +87,49 @@ static Location nameLocation(const StrStoreEx &name) {
 // --- element data -------------------------------------------------------------------------------------------------
 
 NodeElementData::NodeElementData() = default;
-NodeElementData::~NodeElementData() = default;
+
+NodeElementData::~NodeElementData() {
+  if (attributes != &inlineEntry_) delete[] attributes;
+  if (textBlock != inlineText_) delete[] textBlock;
+}
+
+NodeElementData::Rare &NodeElementData::rare() {
+  if (!rare_) rare_ = std::make_unique<Rare>();
+  return *rare_;
+}
+
+const StrStore *NodeElementData::nameString() {
+  if (!count) return nullptr;
+  std::unique_ptr<StrStore> &string = rare().nameString;
+  if (!string) {
+    string = std::make_unique<StrStore>(0, size_t{0});
+    string->setStringAndStringLength(attributes[0].text, attributes[0].nameLength);
+  }
+  return string.get();
+}
+
+void NodeElementData::addNamespace(std::unique_ptr<NodeNamespace> declaration) {
+  std::unique_ptr<PointerArrayManagerT<NodeNamespace>> &list = rare().namespaces;
+  if (!list) list = std::make_unique<PointerArrayManagerT<NodeNamespace>>(true);
+  list->add(declaration.get());
+  declaration.release();
+}
+
+std::optional<Location> NodeElementData::endTagLocation() const {
+  if (!hasEndTag_) return std::nullopt;
+  Location at;
+  at.line = endTagLine_;
+  at.column = endTagColumn_;
+  at.length = endTagLength_;
+  return at;
+}
+
+void NodeElementData::setEndTagLocation(const Location *at) {
+  hasEndTag_ = at ? 1 : 0;
+  endTagLine_ = at ? narrow(at->line) : -1;
+  endTagColumn_ = at ? narrow(at->column) : -1;
+  endTagLength_ = at ? narrow(at->length) : -1;
+}
 
 void NodeElementData::reserve(uint64_t entries, uint64_t units) {
   if (count + entries > capacity) resizeEntries(static_cast<uint32_t>(count + entries));
@@ -96,19 +138,16 @@ void NodeElementData::reserve(uint64_t entries, uint64_t units) {
 
 void NodeElementData::resizeEntries(uint32_t size) {
   // One entry lives in the data itself; more go to an array of their own.
-  NodeAttribute *target = &inlineEntry_;
-  std::unique_ptr<NodeAttribute[]> resized;
-  if (size > 1) {
-    resized = std::make_unique<NodeAttribute[]>(size);
-    target = resized.get();
+  NodeAttribute *target = size > 1 ? new NodeAttribute[size] : &inlineEntry_;
+  if (target != attributes) {
+    std::copy_n(attributes, count, target);
+    if (attributes != &inlineEntry_) delete[] attributes;
   }
-  if (target != attributes) std::copy_n(attributes, count, target);
-  if (valueStrings) {
+  if (rare_ && rare_->valueStrings) {
     auto strings = std::make_unique<std::unique_ptr<StrStore>[]>(std::max<uint32_t>(size, 1));
-    std::move(valueStrings.get(), valueStrings.get() + count, strings.get());
-    valueStrings = std::move(strings);
+    std::move(rare_->valueStrings.get(), rare_->valueStrings.get() + count, strings.get());
+    rare_->valueStrings = std::move(strings);
   }
-  heapEntries_ = std::move(resized);
   attributes = target;
   capacity = std::max<uint32_t>(size, 1);
 }
@@ -138,8 +177,8 @@ void NodeElementData::rebuildText(uint64_t units) {
       if (attributes[i].text) attributes[i].text = inlineText_ + (attributes[i].text - scratch);
     target = inlineText_;
   }
-  heapText_ = std::move(block);
-  textBlock = target;
+  if (textBlock != inlineText_) delete[] textBlock;
+  textBlock = block ? block.release() : target;
   textLength = used;
   textCapacity = target == inlineText_ ? inlineTextUnits : static_cast<uint32_t>(units);
 }
@@ -170,7 +209,7 @@ uint32_t NodeElementData::append(std::u16string_view name, const char16_t *value
 }
 
 void NodeElementData::replaceValue(uint32_t index, const char16_t *value, size_t valueSize, uint8_t state) {
-  if (valueStrings) valueStrings[index].reset();
+  if (rare_ && rare_->valueStrings) rare_->valueStrings[index].reset();
   NodeAttribute &entry = attributes[index];
   if (!value) {
     entry.valueState = NodeAttribute::noValue;
@@ -192,9 +231,11 @@ void NodeElementData::replaceValue(uint32_t index, const char16_t *value, size_t
 
 void NodeElementData::remove(uint32_t index) {
   std::copy(attributes + index + 1, attributes + count, attributes + index);
-  if (valueStrings) std::move(valueStrings.get() + index + 1, valueStrings.get() + count, valueStrings.get() + index);
+  std::unique_ptr<StrStore> *strings = rare_ ? rare_->valueStrings.get() : nullptr;
+  if (strings) std::move(strings + index + 1, strings + count, strings + index);
   --count;
-  if (valueStrings) valueStrings[count].reset();
+  if (strings) strings[count].reset();
+  PointerArrayManagerT<NodeNamespace> *namespaces = this->namespaces();
   if (!namespaces) return;
   for (uint64_t i = 0; i < namespaces->inarray;) {
     NodeNamespace *declaration = (*namespaces)[i];
@@ -221,8 +262,9 @@ const StrStore *NodeElementData::valueString(uint32_t index) {
   NodeAttribute &entry = attributes[index];
   const char16_t *value = entry.value();
   if (!value) return nullptr;
-  if (!valueStrings) valueStrings = std::make_unique<std::unique_ptr<StrStore>[]>(capacity);
-  std::unique_ptr<StrStore> &string = valueStrings[index];
+  std::unique_ptr<std::unique_ptr<StrStore>[]> &strings = rare().valueStrings;
+  if (!strings) strings = std::make_unique<std::unique_ptr<StrStore>[]>(capacity);
+  std::unique_ptr<StrStore> &string = strings[index];
   if (!string) {
     string = std::make_unique<StrStore>(0, size_t{0});
     string->setStringAndStringLength(value, entry.valueLength);
@@ -235,12 +277,15 @@ const StrStore *NodeElementData::valueString(uint32_t index) {
 NodeTextData::NodeTextData() = default;
 NodeTextData::~NodeTextData() = default;
 
-namespace {
+void NodeTextData::setRaw(StrStoreEx &&text) {
+  raw_ = std::move(text);
+  state |= rawSet;
+}
 
-// Frees kind data made as a T (the deleter that setKind gives kindData).
-template <typename T> void freeAs(void *data) { delete static_cast<T *>(data); }
-
-} // namespace
+void NodeTextData::setRaw(const StrStoreEx &text, StrStore::flags_t copyFlags) {
+  raw_ = StrStoreEx(text, copyFlags);
+  state |= rawSet;
+}
 
 // --- KZNodeClass: construction and destruction ----------------------------------------------------------------------
 
@@ -285,7 +330,13 @@ void KZNodeClass::deleteChildren() noexcept {
 }
 
 void KZNodeClass::freeKindData() noexcept {
-  kindData.reset();
+  switch (kind) {
+  case kindText: delete static_cast<NodeTextData *>(kindData); break;
+  case kindTextLines: delete static_cast<NodeTextLinesData *>(kindData); break;
+  case kindElement: delete static_cast<NodeElementData *>(kindData); break;
+  default: break;
+  }
+  kindData = nullptr;
   kind = kindEmpty;
   isElement = 0;
 }
@@ -295,11 +346,7 @@ void KZNodeClass::freeKindData() noexcept {
 const StrStore *KZNodeClass::elementName() const {
   NodeElementData *e = elementData();
   if (!e || !e->count) return nullptr;
-  if (!e->nameString) {
-    e->nameString = std::make_unique<StrStore>(0, size_t{0});
-    e->nameString->setStringAndStringLength(e->attributes[0].text, e->attributes[0].nameLength);
-  }
-  return e->nameString.get();
+  return e->nameString();
 }
 
 std::u16string_view KZNodeClass::elementNameView() const {
@@ -436,9 +483,9 @@ void KZNodeClass::setKind(uint32_t newKind) {
   if (newKind > kindDropped) return;
   freeKindData();
   switch (newKind) {
-  case kindText: kindData = {new NodeTextData(), {&freeAs<NodeTextData>}}; break;
-  case kindTextLines: kindData = {new NodeTextLinesData(), {&freeAs<NodeTextLinesData>}}; break;
-  case kindElement: kindData = {new NodeElementData(), {&freeAs<NodeElementData>}}; break;
+  case kindText: kindData = new NodeTextData(); break;
+  case kindTextLines: kindData = new NodeTextLinesData(); break;
+  case kindElement: kindData = new NodeElementData(); break;
   default: break;
   }
   kind = newKind;
@@ -485,17 +532,17 @@ void KZNodeClass::setText(const StrStoreEx *text, uint32_t options) {
   if (kindData || !text) {
     StrStoreEx copy = text ? StrStoreEx(*text, StrStore::exact) : StrStoreEx();
     setKind(kindText);
-    textData()->raw.emplace(std::move(copy));
+    textData()->setRaw(std::move(copy));
   } else {
     setKind(kindText);
-    textData()->raw.emplace(*text, StrStore::exact);
+    textData()->setRaw(*text, StrStore::exact);
   }
   if (options & 0x20) flags |= significant;
   if (options & 1) {
     flags |= comment;
     if (options & 2) {
       flags |= commentWithMarkup;
-      if (textData()->raw->view().starts_with(u"!--#")) flags |= significant;
+      if (textData()->rawText()->view().starts_with(u"!--#")) flags |= significant;
     }
   }
   if (options & 4) flags |= markupText;
@@ -599,9 +646,7 @@ void KZNodeClass::addAttributeEntry(std::u16string_view name, const char16_t *va
     std::u16string_view text = record.valueView();
     declaration->name.assign(text.data(), text.size());
   }
-  if (!element.namespaces) element.namespaces = std::make_unique<PointerArrayManagerT<NodeNamespace>>(true);
-  element.namespaces->add(declaration.get());
-  declaration.release();
+  element.addNamespace(std::move(declaration));
 }
 
 void KZNodeClass::addAttributeNameOnly(std::u16string_view name) {
@@ -690,7 +735,7 @@ void KZNodeClass::copyOwnData(const KZNodeClass &source) {
   }
   case kindTextLines: textLinesData()->copyFrom(*source.textLinesData()); break;
   case kindText:
-    if (source.textData()->raw) textData()->raw.emplace(*source.textData()->raw);
+    if (const StrStoreEx *raw = source.textData()->rawText()) textData()->setRaw(*raw, StrStore::none);
     break;
   default: break;
   }
@@ -789,7 +834,7 @@ void KZNodeClass::shrinkOwnData() {
   if (errors && errors->text) errors->text->shrinkToFit();
   switch (kind) {
   case kindText:
-    if (textData()->raw) textData()->raw->shrinkToFit();
+    if (StrStoreEx *raw = textData()->rawText()) raw->shrinkToFit();
     if (textData()->decoded) textData()->decoded->shrinkToFit();
     break;
   case kindTextLines:
@@ -797,7 +842,7 @@ void KZNodeClass::shrinkOwnData() {
     break;
   case kindElement: {
     NodeElementData &element = *elementData();
-    if (element.namespaces) element.namespaces->shrinkArrayLength();
+    if (PointerArrayManagerT<NodeNamespace> *namespaces = element.namespaces()) namespaces->shrinkArrayLength();
     element.shrink();
     break;
   }
@@ -827,12 +872,7 @@ KZNodeClass *KZNodeClass::closeAncestor(const StrStore &name, const Location *en
       node->flags &= ~uint32_t{closedByImpliedEnd | closedByEndTag};
       node->flags |= closedByEndTag;
     }
-    NodeElementData &element = *node->elementData();
-    if (endTag) {
-      element.endTagLocation = *endTag;
-    } else {
-      element.endTagLocation.reset();
-    }
+    node->elementData()->setEndTagLocation(endTag);
     return node;
   }
   return nullptr;

@@ -162,7 +162,7 @@ int32_t Reader::readMarkedText(KZNodeClass &node, const char16_t *endMarker, int
     at.length = static_cast<int64_t>(end);
     if (end > 0) text.appendWithLocation(rest.data(), rest.data() + end - 1, at);
     node.setKind(KZNodeClass::kindText);
-    node.textData()->raw.emplace(std::move(text));
+    node.textData()->setRaw(std::move(text));
     store_.setColumnFromPointer(rest.data() + end + std::u16string_view(endMarker).size());
     return xmlReadNode;
   }
@@ -187,7 +187,7 @@ int32_t Reader::readText(KZNodeClass &node) {
     if (text.length > 0) text.getStringWithLoc(text, text.c_str(), text.c_str() + text.length - 2, 0);
     text.decodeEntities(0);
     node.setKind(KZNodeClass::kindText);
-    node.textData()->raw.emplace(std::move(text));
+    node.textData()->setRaw(std::move(text));
     node.textData()->state |= NodeTextData::rawFinal;
     return xmlReadNode;
   }

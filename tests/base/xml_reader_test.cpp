@@ -20,7 +20,6 @@ namespace {
 
 std::u16string str(const StrStore *s) { return s ? std::u16string(s->view()) : u"(null)"; }
 template <typename T> std::u16string str(const std::unique_ptr<T> &s) { return str(s.get()); }
-template <typename T> std::u16string str(const std::optional<T> &s) { return s ? str(&*s) : u"(null)"; }
 std::u16string str(const char16_t *s) { return s ? std::u16string(s) : u"(null)"; }
 std::string u8(const std::u16string &s) { return u16::toUtf8(s); }
 
@@ -38,7 +37,7 @@ std::u16string dump(KZNodeClass *node) {
   std::u16string out;
   if (node->flags & KZNodeClass::comment) out += u"c";
   if (node->flags & KZNodeClass::cdata) out += u"d";
-  if (node->kind == KZNodeClass::kindText) return out + u"t:" + str(node->textData()->raw);
+  if (node->kind == KZNodeClass::kindText) return out + u"t:" + str(node->textData()->rawText());
   if (node->kind == KZNodeClass::kindTextLines) {
     out += u"L:";
     const FileStore &lines = *node->textLines();
@@ -117,7 +116,7 @@ TEST(XmlReader, TextsAreLocated) {
   ASSERT_EQ(root.loadNodeTree(store, xmlReadStart), xmlReadNode);
   KZNodeClass *text = root.childAt(1)->childAt(0);
   Location at;
-  text->textData()->raw->getLocation(at, int64_t{2}, StrStoreEx::locationOfRun);
+  text->textData()->rawText()->getLocation(at, int64_t{2}, StrStoreEx::locationOfRun);
   EXPECT_EQ(at.line, 2);
   EXPECT_EQ(at.column, 8);
 }
