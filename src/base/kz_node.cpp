@@ -23,6 +23,9 @@ int32_t narrow(int64_t value) {
   return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
 }
 
+// A child index as a node keeps it: one beyond 32 bits is kept as unknown (-1), which makes a lookup search for it.
+int32_t storedIndex(int64_t index) { return index >= 0 && index <= INT32_MAX ? static_cast<int32_t>(index) : -1; }
+
 } // namespace
 
 const char16_t *NodeAttribute::value() {
@@ -488,7 +491,7 @@ void KZNodeClass::setKind(uint32_t newKind) {
   case kindElement: kindData = new NodeElementData(); break;
   default: break;
   }
-  kind = newKind;
+  kind = static_cast<uint8_t>(newKind);
   isElement = newKind == kindElement ? 1 : 0;
 }
 
@@ -569,7 +572,7 @@ int64_t KZNodeClass::appendChild(KZNodeClass *child) {
   }
   int64_t index = children->add(child);
   child->parent = this;
-  child->indexInParent = index;
+  child->indexInParent = storedIndex(index);
   return index;
 }
 
@@ -579,7 +582,7 @@ int64_t KZNodeClass::indexOfChild(KZNodeClass *child) const {
   if (stored >= 0 && static_cast<uint64_t>(stored) < children->inarray && childAt(stored) == child) return stored;
   for (uint64_t i = 0; i < children->inarray; ++i) {
     if (childAt(i) == child) {
-      child->indexInParent = static_cast<int64_t>(i);
+      child->indexInParent = storedIndex(static_cast<int64_t>(i));
       return static_cast<int64_t>(i);
     }
   }
@@ -595,7 +598,7 @@ void KZNodeClass::removeChild(KZNodeClass *child) {
   }
   children->removeAt(static_cast<uint64_t>(index));
   for (uint64_t i = static_cast<uint64_t>(index); i < children->inarray; ++i) {
-    if (KZNodeClass *later = childAt(i)) later->indexInParent = static_cast<int64_t>(i);
+    if (KZNodeClass *later = childAt(i)) later->indexInParent = storedIndex(static_cast<int64_t>(i));
   }
 }
 
@@ -700,7 +703,19 @@ void KZNodeClass::setAttribute(const char16_t *name, const char16_t *value, uint
 
 // --- errors ---------------------------------------------------------------------------------------------------------
 
+KZNodeClass::Rare &KZNodeClass::rare() {
+  if (!rare_) rare_ = std::make_unique<Rare>();
+  return *rare_;
+}
+
+void KZNodeClass::clearErrors() {
+  if (rare_) rare_->errors.reset();
+}
+
+void KZNodeClass::setDirectText(std::unique_ptr<char16_t[]> text) { rare().directText = std::move(text); }
+
 void KZNodeClass::addError(int32_t code, const char16_t *text) {
+  std::unique_ptr<ErrorInfo> &errors = rare().errors;
   if (!errors) errors = std::make_unique<ErrorInfo>();
   errors->addError(code, text);
 }
@@ -709,6 +724,7 @@ void KZNodeClass::addError(int32_t code, const StrStore &text) { addError(code, 
 
 void KZNodeClass::addErrors(const ErrorInfo *other) {
   if (!other || !other->hasError()) return;
+  std::unique_ptr<ErrorInfo> &errors = rare().errors;
   if (!errors) errors = std::make_unique<ErrorInfo>();
   errors->addError(*other);
 }
@@ -716,7 +732,7 @@ void KZNodeClass::addErrors(const ErrorInfo *other) {
 // --- whole nodes ----------------------------------------------------------------------------------------------------
 
 void KZNodeClass::copyOwnData(const KZNodeClass &source) {
-  if (source.errors) errors = std::make_unique<ErrorInfo>(*source.errors);
+  if (const ErrorInfo *from = source.errors()) rare().errors = std::make_unique<ErrorInfo>(*from);
   flags = source.flags;
   setKind(source.kind);
   switch (source.kind) {
@@ -751,7 +767,7 @@ void KZNodeClass::copyFrom(const KZNodeClass &source) {
     KZNodeClass *to;
     uint64_t next;
   };
-  if (source.directText) throw Exception(directTextCopyError);
+  if (source.directText()) throw Exception(directTextCopyError);
   std::vector<Frame> stack{{&source, this, 0}};
   while (!stack.empty()) {
     Frame &top = stack.back();
@@ -762,7 +778,7 @@ void KZNodeClass::copyFrom(const KZNodeClass &source) {
       KZNodeClass *target = top.to;
       target->appendChild(node.get());
       KZNodeClass *copy = node.release();
-      if (child->directText) throw Exception(directTextCopyError);
+      if (child->directText()) throw Exception(directTextCopyError);
       stack.push_back({child, copy, 0});
       continue;
     }
@@ -776,8 +792,7 @@ void KZNodeClass::clear(uint32_t options) {
   flags = 0;
   flags2 = 0;
   deleteChildren();
-  errors.reset();
-  directText.reset();
+  rare_.reset();
   if (options & 4) {
     children.reset();
     indexInParent = -1;
@@ -831,7 +846,7 @@ NodeAttribute *KZNodeClass::findEqualAttribute(NodeAttribute &record) const {
 
 void KZNodeClass::shrinkOwnData() {
   if (children) children->shrinkArrayLength();
-  if (errors && errors->text) errors->text->shrinkToFit();
+  if (ErrorInfo *errors = this->errors(); errors && errors->text) errors->text->shrinkToFit();
   switch (kind) {
   case kindText:
     if (StrStoreEx *raw = textData()->rawText()) raw->shrinkToFit();

@@ -231,6 +231,8 @@ private:
   char16_t inlineText_[inlineTextUnits] = {};
 };
 
+// A tree node. A document's structure tree holds one per element and text, so its size counts: it is kept at 48
+// bytes, with what few nodes hold (errors, a direct text) in a part of its own, made on first use.
 class KZNodeClass : public BlockPooled {
 public:
   // Kinds (field kind).
@@ -259,16 +261,14 @@ public:
   // The exception text of copyFrom for a source that holds a direct text.
   static constexpr const char16_t *directTextCopyError = baseid::nodeDirectTextCopyError;
 
-  int64_t indexInParent = -1;
   std::unique_ptr<PointerArrayManagerT<KZNodeClass>> children; // made owning on the first append
-  std::unique_ptr<char16_t[]> directText;                 // no operation sets it
-  KZNodeClass *parent = nullptr;                          // not owned; null for a root
+  KZNodeClass *parent = nullptr;           // not owned; null for a root
   void *kindData = nullptr; // owned: the data of the kind (see textData, textLines, elementData), freed as its type
-  std::unique_ptr<ErrorInfo> errors;                      // made on the first error
+  int32_t indexInParent = -1;
   uint32_t flags = 0;
-  uint32_t flags2 = 0;                                    // copied by copyFrom, cleared by clear; no meaning here
-  uint32_t kind = kindEmpty;
-  uint8_t isElement = 0;                                  // 1 exactly when kind is kindElement
+  uint32_t flags2 = 0;  // copied by copyFrom, cleared by clear; no meaning here
+  uint8_t kind = kindEmpty;
+  uint8_t isElement = 0; // 1 exactly when kind is kindElement
 
   // An empty node: index -1, kind 0, everything else null or zero.
   KZNodeClass();
@@ -376,7 +376,15 @@ public:
   // when absent and option 1 is set, adds it with addAttributeString.
   void setAttribute(const char16_t *name, const char16_t *value, uint32_t options);
 
-  // --- errors ----------------------------------------------------------------------------------------------------
+  // --- errors and the direct text -------------------------------------------------------------------------------
+
+  // The node's errors, or null when none was added.
+  ErrorInfo *errors() const { return rare_ ? rare_->errors.get() : nullptr; }
+  // Forgets the node's errors.
+  void clearErrors();
+  // The node's direct text, or null. No operation of the tree sets one; copyFrom refuses a node that holds one.
+  const char16_t *directText() const { return rare_ ? rare_->directText.get() : nullptr; }
+  void setDirectText(std::unique_ptr<char16_t[]> text);
 
   // Adds an error to the node's holder (made on demand; a second error is chained to the first with "; ").
   void addError(int32_t code, const char16_t *text);
@@ -623,6 +631,15 @@ public:
   void writeNodeTree(NodeWriteContext &context) const;
 
 private:
+  // What few nodes hold.
+  struct Rare {
+    std::unique_ptr<ErrorInfo> errors;      // made on the first error
+    std::unique_ptr<char16_t[]> directText; // see directText
+  };
+  Rare &rare();
+
+  std::unique_ptr<Rare> rare_;
+
   // Deletes every child and grandchild without recursion per level and leaves the child array empty.
   void deleteChildren() noexcept;
   // Frees the kind data and sets kind 0.

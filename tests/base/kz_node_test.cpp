@@ -68,7 +68,7 @@ TEST(KZNode, NewNodeIsEmpty) {
   EXPECT_EQ(node.isElement, 0);
   EXPECT_EQ(node.children, nullptr);
   EXPECT_EQ(node.kindData, nullptr);
-  EXPECT_EQ(node.errors, nullptr);
+  EXPECT_EQ(node.errors(), nullptr);
   EXPECT_EQ(node.flags | node.flags2, 0u);
   EXPECT_EQ(node.elementName(), nullptr);
 }
@@ -347,8 +347,8 @@ TEST(KZNode, CopyFromIsDeepAndDropsNamespaces) {
   EXPECT_TRUE(target->equals(source));
   EXPECT_EQ(target->flags, source.flags);
   EXPECT_EQ(target->flags2, 77u);
-  ASSERT_NE(target->errors, nullptr);
-  EXPECT_EQ(target->errors->code, 5);
+  ASSERT_NE(target->errors(), nullptr);
+  EXPECT_EQ(target->errors()->code, 5);
   NodeAttribute *title = target->findAttributeByName(u"title", 1);
   EXPECT_EQ(title->storedValue(), u"a&b"); // the value as decoded in the source
   EXPECT_EQ(title->valueState, NodeAttribute::finalValue);
@@ -369,7 +369,7 @@ TEST(KZNode, CopyOfADirectTextFails) {
   KZNodeClass source;
   source.setElementName(StrStore(u"a"));
   KZNodeClass *child = element(source, u"b");
-  child->directText.reset(new char16_t[2]{u'x', 0});
+  child->setDirectText(std::unique_ptr<char16_t[]>(new char16_t[2]{u'x', 0}));
   KZNodeClass target;
   try {
     target.copyFrom(source);
@@ -398,7 +398,7 @@ TEST(KZNode, ClearAndCloseAncestor) {
   root.clear(0);
   EXPECT_EQ(root.kind, KZNodeClass::kindEmpty);
   EXPECT_EQ(root.childCount(), 0u);
-  EXPECT_EQ(root.errors, nullptr);
+  EXPECT_EQ(root.errors(), nullptr);
   EXPECT_EQ(root.flags, 0u);
 }
 
