@@ -23,6 +23,9 @@ int32_t narrow(int64_t value) {
   return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
 }
 
+// A child index as a node keeps it: one beyond 32 bits is kept as unknown (-1), which makes a lookup search for it.
+int32_t storedIndex(int64_t index) { return index >= 0 && index <= INT32_MAX ? static_cast<int32_t>(index) : -1; }
+
 } // namespace
 
 const char16_t *NodeAttribute::value() {
@@ -87,7 +90,49 @@ static Location nameLocation(const StrStoreEx &name) {
 // --- element data -------------------------------------------------------------------------------------------------
 
 NodeElementData::NodeElementData() = default;
-NodeElementData::~NodeElementData() = default;
+
+NodeElementData::~NodeElementData() {
+  if (attributes != &inlineEntry_) delete[] attributes;
+  if (textBlock != inlineText_) delete[] textBlock;
+}
+
+NodeElementData::Rare &NodeElementData::rare() {
+  if (!rare_) rare_ = std::make_unique<Rare>();
+  return *rare_;
+}
+
+const StrStore *NodeElementData::nameString() {
+  if (!count) return nullptr;
+  std::unique_ptr<StrStore> &string = rare().nameString;
+  if (!string) {
+    string = std::make_unique<StrStore>(0, size_t{0});
+    string->setStringAndStringLength(attributes[0].text, attributes[0].nameLength);
+  }
+  return string.get();
+}
+
+void NodeElementData::addNamespace(std::unique_ptr<NodeNamespace> declaration) {
+  std::unique_ptr<PointerArrayManagerT<NodeNamespace>> &list = rare().namespaces;
+  if (!list) list = std::make_unique<PointerArrayManagerT<NodeNamespace>>(true);
+  list->add(declaration.get());
+  declaration.release();
+}
+
+std::optional<Location> NodeElementData::endTagLocation() const {
+  if (!hasEndTag_) return std::nullopt;
+  Location at;
+  at.line = endTagLine_;
+  at.column = endTagColumn_;
+  at.length = endTagLength_;
+  return at;
+}
+
+void NodeElementData::setEndTagLocation(const Location *at) {
+  hasEndTag_ = at ? 1 : 0;
+  endTagLine_ = at ? narrow(at->line) : -1;
+  endTagColumn_ = at ? narrow(at->column) : -1;
+  endTagLength_ = at ? narrow(at->length) : -1;
+}
 
 void NodeElementData::reserve(uint64_t entries, uint64_t units) {
   if (count + entries > capacity) resizeEntries(static_cast<uint32_t>(count + entries));
@@ -96,19 +141,16 @@ void NodeElementData::reserve(uint64_t entries, uint64_t units) {
 
 void NodeElementData::resizeEntries(uint32_t size) {
   // One entry lives in the data itself; more go to an array of their own.
-  NodeAttribute *target = &inlineEntry_;
-  std::unique_ptr<NodeAttribute[]> resized;
-  if (size > 1) {
-    resized = std::make_unique<NodeAttribute[]>(size);
-    target = resized.get();
+  NodeAttribute *target = size > 1 ? new NodeAttribute[size] : &inlineEntry_;
+  if (target != attributes) {
+    std::copy_n(attributes, count, target);
+    if (attributes != &inlineEntry_) delete[] attributes;
   }
-  if (target != attributes) std::copy_n(attributes, count, target);
-  if (valueStrings) {
+  if (rare_ && rare_->valueStrings) {
     auto strings = std::make_unique<std::unique_ptr<StrStore>[]>(std::max<uint32_t>(size, 1));
-    std::move(valueStrings.get(), valueStrings.get() + count, strings.get());
-    valueStrings = std::move(strings);
+    std::move(rare_->valueStrings.get(), rare_->valueStrings.get() + count, strings.get());
+    rare_->valueStrings = std::move(strings);
   }
-  heapEntries_ = std::move(resized);
   attributes = target;
   capacity = std::max<uint32_t>(size, 1);
 }
@@ -138,8 +180,8 @@ void NodeElementData::rebuildText(uint64_t units) {
       if (attributes[i].text) attributes[i].text = inlineText_ + (attributes[i].text - scratch);
     target = inlineText_;
   }
-  heapText_ = std::move(block);
-  textBlock = target;
+  if (textBlock != inlineText_) delete[] textBlock;
+  textBlock = block ? block.release() : target;
   textLength = used;
   textCapacity = target == inlineText_ ? inlineTextUnits : static_cast<uint32_t>(units);
 }
@@ -170,7 +212,7 @@ uint32_t NodeElementData::append(std::u16string_view name, const char16_t *value
 }
 
 void NodeElementData::replaceValue(uint32_t index, const char16_t *value, size_t valueSize, uint8_t state) {
-  if (valueStrings) valueStrings[index].reset();
+  if (rare_ && rare_->valueStrings) rare_->valueStrings[index].reset();
   NodeAttribute &entry = attributes[index];
   if (!value) {
     entry.valueState = NodeAttribute::noValue;
@@ -192,9 +234,11 @@ void NodeElementData::replaceValue(uint32_t index, const char16_t *value, size_t
 
 void NodeElementData::remove(uint32_t index) {
   std::copy(attributes + index + 1, attributes + count, attributes + index);
-  if (valueStrings) std::move(valueStrings.get() + index + 1, valueStrings.get() + count, valueStrings.get() + index);
+  std::unique_ptr<StrStore> *strings = rare_ ? rare_->valueStrings.get() : nullptr;
+  if (strings) std::move(strings + index + 1, strings + count, strings + index);
   --count;
-  if (valueStrings) valueStrings[count].reset();
+  if (strings) strings[count].reset();
+  PointerArrayManagerT<NodeNamespace> *namespaces = this->namespaces();
   if (!namespaces) return;
   for (uint64_t i = 0; i < namespaces->inarray;) {
     NodeNamespace *declaration = (*namespaces)[i];
@@ -221,8 +265,9 @@ const StrStore *NodeElementData::valueString(uint32_t index) {
   NodeAttribute &entry = attributes[index];
   const char16_t *value = entry.value();
   if (!value) return nullptr;
-  if (!valueStrings) valueStrings = std::make_unique<std::unique_ptr<StrStore>[]>(capacity);
-  std::unique_ptr<StrStore> &string = valueStrings[index];
+  std::unique_ptr<std::unique_ptr<StrStore>[]> &strings = rare().valueStrings;
+  if (!strings) strings = std::make_unique<std::unique_ptr<StrStore>[]>(capacity);
+  std::unique_ptr<StrStore> &string = strings[index];
   if (!string) {
     string = std::make_unique<StrStore>(0, size_t{0});
     string->setStringAndStringLength(value, entry.valueLength);
@@ -235,12 +280,15 @@ const StrStore *NodeElementData::valueString(uint32_t index) {
 NodeTextData::NodeTextData() = default;
 NodeTextData::~NodeTextData() = default;
 
-namespace {
+void NodeTextData::setRaw(StrStoreEx &&text) {
+  raw_ = std::move(text);
+  state |= rawSet;
+}
 
-// Frees kind data made as a T (the deleter that setKind gives kindData).
-template <typename T> void freeAs(void *data) { delete static_cast<T *>(data); }
-
-} // namespace
+void NodeTextData::setRaw(const StrStoreEx &text, StrStore::flags_t copyFlags) {
+  raw_ = StrStoreEx(text, copyFlags);
+  state |= rawSet;
+}
 
 // --- KZNodeClass: construction and destruction ----------------------------------------------------------------------
 
@@ -285,7 +333,13 @@ void KZNodeClass::deleteChildren() noexcept {
 }
 
 void KZNodeClass::freeKindData() noexcept {
-  kindData.reset();
+  switch (kind) {
+  case kindText: delete static_cast<NodeTextData *>(kindData); break;
+  case kindTextLines: delete static_cast<NodeTextLinesData *>(kindData); break;
+  case kindElement: delete static_cast<NodeElementData *>(kindData); break;
+  default: break;
+  }
+  kindData = nullptr;
   kind = kindEmpty;
   isElement = 0;
 }
@@ -295,11 +349,7 @@ void KZNodeClass::freeKindData() noexcept {
 const StrStore *KZNodeClass::elementName() const {
   NodeElementData *e = elementData();
   if (!e || !e->count) return nullptr;
-  if (!e->nameString) {
-    e->nameString = std::make_unique<StrStore>(0, size_t{0});
-    e->nameString->setStringAndStringLength(e->attributes[0].text, e->attributes[0].nameLength);
-  }
-  return e->nameString.get();
+  return e->nameString();
 }
 
 std::u16string_view KZNodeClass::elementNameView() const {
@@ -436,12 +486,12 @@ void KZNodeClass::setKind(uint32_t newKind) {
   if (newKind > kindDropped) return;
   freeKindData();
   switch (newKind) {
-  case kindText: kindData = {new NodeTextData(), {&freeAs<NodeTextData>}}; break;
-  case kindTextLines: kindData = {new NodeTextLinesData(), {&freeAs<NodeTextLinesData>}}; break;
-  case kindElement: kindData = {new NodeElementData(), {&freeAs<NodeElementData>}}; break;
+  case kindText: kindData = new NodeTextData(); break;
+  case kindTextLines: kindData = new NodeTextLinesData(); break;
+  case kindElement: kindData = new NodeElementData(); break;
   default: break;
   }
-  kind = newKind;
+  kind = static_cast<uint8_t>(newKind);
   isElement = newKind == kindElement ? 1 : 0;
 }
 
@@ -485,17 +535,17 @@ void KZNodeClass::setText(const StrStoreEx *text, uint32_t options) {
   if (kindData || !text) {
     StrStoreEx copy = text ? StrStoreEx(*text, StrStore::exact) : StrStoreEx();
     setKind(kindText);
-    textData()->raw.emplace(std::move(copy));
+    textData()->setRaw(std::move(copy));
   } else {
     setKind(kindText);
-    textData()->raw.emplace(*text, StrStore::exact);
+    textData()->setRaw(*text, StrStore::exact);
   }
   if (options & 0x20) flags |= significant;
   if (options & 1) {
     flags |= comment;
     if (options & 2) {
       flags |= commentWithMarkup;
-      if (textData()->raw->view().starts_with(u"!--#")) flags |= significant;
+      if (textData()->rawText()->view().starts_with(u"!--#")) flags |= significant;
     }
   }
   if (options & 4) flags |= markupText;
@@ -522,7 +572,7 @@ int64_t KZNodeClass::appendChild(KZNodeClass *child) {
   }
   int64_t index = children->add(child);
   child->parent = this;
-  child->indexInParent = index;
+  child->indexInParent = storedIndex(index);
   return index;
 }
 
@@ -532,7 +582,7 @@ int64_t KZNodeClass::indexOfChild(KZNodeClass *child) const {
   if (stored >= 0 && static_cast<uint64_t>(stored) < children->inarray && childAt(stored) == child) return stored;
   for (uint64_t i = 0; i < children->inarray; ++i) {
     if (childAt(i) == child) {
-      child->indexInParent = static_cast<int64_t>(i);
+      child->indexInParent = storedIndex(static_cast<int64_t>(i));
       return static_cast<int64_t>(i);
     }
   }
@@ -548,7 +598,7 @@ void KZNodeClass::removeChild(KZNodeClass *child) {
   }
   children->removeAt(static_cast<uint64_t>(index));
   for (uint64_t i = static_cast<uint64_t>(index); i < children->inarray; ++i) {
-    if (KZNodeClass *later = childAt(i)) later->indexInParent = static_cast<int64_t>(i);
+    if (KZNodeClass *later = childAt(i)) later->indexInParent = storedIndex(static_cast<int64_t>(i));
   }
 }
 
@@ -599,9 +649,7 @@ void KZNodeClass::addAttributeEntry(std::u16string_view name, const char16_t *va
     std::u16string_view text = record.valueView();
     declaration->name.assign(text.data(), text.size());
   }
-  if (!element.namespaces) element.namespaces = std::make_unique<PointerArrayManagerT<NodeNamespace>>(true);
-  element.namespaces->add(declaration.get());
-  declaration.release();
+  element.addNamespace(std::move(declaration));
 }
 
 void KZNodeClass::addAttributeNameOnly(std::u16string_view name) {
@@ -655,7 +703,19 @@ void KZNodeClass::setAttribute(const char16_t *name, const char16_t *value, uint
 
 // --- errors ---------------------------------------------------------------------------------------------------------
 
+KZNodeClass::Rare &KZNodeClass::rare() {
+  if (!rare_) rare_ = std::make_unique<Rare>();
+  return *rare_;
+}
+
+void KZNodeClass::clearErrors() {
+  if (rare_) rare_->errors.reset();
+}
+
+void KZNodeClass::setDirectText(std::unique_ptr<char16_t[]> text) { rare().directText = std::move(text); }
+
 void KZNodeClass::addError(int32_t code, const char16_t *text) {
+  std::unique_ptr<ErrorInfo> &errors = rare().errors;
   if (!errors) errors = std::make_unique<ErrorInfo>();
   errors->addError(code, text);
 }
@@ -664,6 +724,7 @@ void KZNodeClass::addError(int32_t code, const StrStore &text) { addError(code, 
 
 void KZNodeClass::addErrors(const ErrorInfo *other) {
   if (!other || !other->hasError()) return;
+  std::unique_ptr<ErrorInfo> &errors = rare().errors;
   if (!errors) errors = std::make_unique<ErrorInfo>();
   errors->addError(*other);
 }
@@ -671,7 +732,7 @@ void KZNodeClass::addErrors(const ErrorInfo *other) {
 // --- whole nodes ----------------------------------------------------------------------------------------------------
 
 void KZNodeClass::copyOwnData(const KZNodeClass &source) {
-  if (source.errors) errors = std::make_unique<ErrorInfo>(*source.errors);
+  if (const ErrorInfo *from = source.errors()) rare().errors = std::make_unique<ErrorInfo>(*from);
   flags = source.flags;
   setKind(source.kind);
   switch (source.kind) {
@@ -690,7 +751,7 @@ void KZNodeClass::copyOwnData(const KZNodeClass &source) {
   }
   case kindTextLines: textLinesData()->copyFrom(*source.textLinesData()); break;
   case kindText:
-    if (source.textData()->raw) textData()->raw.emplace(*source.textData()->raw);
+    if (const StrStoreEx *raw = source.textData()->rawText()) textData()->setRaw(*raw, StrStore::none);
     break;
   default: break;
   }
@@ -706,7 +767,7 @@ void KZNodeClass::copyFrom(const KZNodeClass &source) {
     KZNodeClass *to;
     uint64_t next;
   };
-  if (source.directText) throw Exception(directTextCopyError);
+  if (source.directText()) throw Exception(directTextCopyError);
   std::vector<Frame> stack{{&source, this, 0}};
   while (!stack.empty()) {
     Frame &top = stack.back();
@@ -717,7 +778,7 @@ void KZNodeClass::copyFrom(const KZNodeClass &source) {
       KZNodeClass *target = top.to;
       target->appendChild(node.get());
       KZNodeClass *copy = node.release();
-      if (child->directText) throw Exception(directTextCopyError);
+      if (child->directText()) throw Exception(directTextCopyError);
       stack.push_back({child, copy, 0});
       continue;
     }
@@ -731,8 +792,7 @@ void KZNodeClass::clear(uint32_t options) {
   flags = 0;
   flags2 = 0;
   deleteChildren();
-  errors.reset();
-  directText.reset();
+  rare_.reset();
   if (options & 4) {
     children.reset();
     indexInParent = -1;
@@ -786,10 +846,10 @@ NodeAttribute *KZNodeClass::findEqualAttribute(NodeAttribute &record) const {
 
 void KZNodeClass::shrinkOwnData() {
   if (children) children->shrinkArrayLength();
-  if (errors && errors->text) errors->text->shrinkToFit();
+  if (ErrorInfo *errors = this->errors(); errors && errors->text) errors->text->shrinkToFit();
   switch (kind) {
   case kindText:
-    if (textData()->raw) textData()->raw->shrinkToFit();
+    if (StrStoreEx *raw = textData()->rawText()) raw->shrinkToFit();
     if (textData()->decoded) textData()->decoded->shrinkToFit();
     break;
   case kindTextLines:
@@ -797,7 +857,7 @@ void KZNodeClass::shrinkOwnData() {
     break;
   case kindElement: {
     NodeElementData &element = *elementData();
-    if (element.namespaces) element.namespaces->shrinkArrayLength();
+    if (PointerArrayManagerT<NodeNamespace> *namespaces = element.namespaces()) namespaces->shrinkArrayLength();
     element.shrink();
     break;
   }
@@ -827,12 +887,7 @@ KZNodeClass *KZNodeClass::closeAncestor(const StrStore &name, const Location *en
       node->flags &= ~uint32_t{closedByImpliedEnd | closedByEndTag};
       node->flags |= closedByEndTag;
     }
-    NodeElementData &element = *node->elementData();
-    if (endTag) {
-      element.endTagLocation = *endTag;
-    } else {
-      element.endTagLocation.reset();
-    }
+    node->elementData()->setEndTagLocation(endTag);
     return node;
   }
   return nullptr;

@@ -97,17 +97,24 @@ struct NodeNamespace {
 struct NodeTextData : BlockPooled {
   // Bits of state.
   static constexpr uint32_t rawFinal = 1; // the raw text is the text (decoded in place, or found without '&')
+  static constexpr uint32_t rawSet = 2;   // a raw text was set
 
-  std::optional<StrStoreEx> raw;     // the text with its source locations (kept inside the data)
   std::unique_ptr<StrStore> decoded; // a cache of the decoded text
   uint32_t state = 0;
 
   NodeTextData();
   NodeTextData(const NodeTextData &) = delete;
-  // The raw text, or null when none was set.
-  const StrStoreEx *rawText() const { return raw ? &*raw : nullptr; }
   NodeTextData &operator=(const NodeTextData &) = delete;
   ~NodeTextData();
+  // The raw text (the text with its source locations, kept inside the data), or null when none was set.
+  const StrStoreEx *rawText() const { return state & rawSet ? &raw_ : nullptr; }
+  StrStoreEx *rawText() { return state & rawSet ? &raw_ : nullptr; }
+  // The raw text becomes text (a copy made with the copy flags given).
+  void setRaw(StrStoreEx &&text);
+  void setRaw(const StrStoreEx &text, StrStore::flags_t copyFlags);
+
+private:
+  StrStoreEx raw_;
 };
 
 // The data of text lines (kind 2). White space between elements (lines of spaces and TABs only), as the reader finds
@@ -155,21 +162,26 @@ private:
 // The data of an element (kind 3). The attribute records lie in one array and their texts in one text block; both
 // are made to measure by the reader (reserve) and grow as entries are added. An element that holds only its name (as
 // every element of the validated document's structure tree does) keeps its one record and a short name in the data
-// itself, without a block of its own.
+// itself, without a block of its own; what only some elements need (strings made on request, namespace declarations)
+// lies in a part of its own, made on first use. The structure tree makes one such record per element of a document,
+// so its size counts: it is kept at 128 bytes.
 struct NodeElementData : BlockPooled {
   // The units of text the data holds itself.
   static constexpr uint32_t inlineTextUnits = 16;
 
-  NodeAttribute *attributes = nullptr; // entry 0 is the element-name entry; the inline record or heapEntries_
+  // The parts of the data that few elements use.
+  struct Rare {
+    std::unique_ptr<StrStore> nameString;                      // the element's name as a string
+    std::unique_ptr<std::unique_ptr<StrStore>[]> valueStrings; // values as strings (by entry)
+    std::unique_ptr<PointerArrayManagerT<NodeNamespace>> namespaces; // the declarations among the attributes
+  };
+
+  NodeAttribute *attributes = nullptr; // entry 0 is the element-name entry; the inline record or an array of its own
   uint32_t count = 0;                  // entries in use
   uint32_t capacity = 0;               // entries the array holds
-  char16_t *textBlock = nullptr;       // the entries' names and values; inlineText_ or heapText_
+  char16_t *textBlock = nullptr;       // the entries' names and values; the inline text or a block of its own
   uint32_t textLength = 0;             // units in use
   uint32_t textCapacity = 0;           // units the block holds
-  std::unique_ptr<StrStore> nameString;        // the element's name as a string, made when first asked for
-  std::unique_ptr<std::unique_ptr<StrStore>[]> valueStrings; // values as strings (by entry), made when asked for
-  std::optional<Location> endTagLocation;                          // set by closeAncestor
-  std::unique_ptr<PointerArrayManagerT<NodeNamespace>> namespaces; // the declarations among the attributes
   int64_t reserved = -1;
 
   NodeElementData();
@@ -193,25 +205,34 @@ struct NodeElementData : BlockPooled {
   void shrink();
   // The value of entry index as a string (made when first asked for); null without value.
   const StrStore *valueString(uint32_t index);
+  // The name entry's name as a string (made when first asked for); null without entries.
+  const StrStore *nameString();
+  // The namespace declarations, or null when none were added; addNamespace appends one (owned from then on).
+  PointerArrayManagerT<NodeNamespace> *namespaces() const { return rare_ ? rare_->namespaces.get() : nullptr; }
+  void addNamespace(std::unique_ptr<NodeNamespace> declaration);
+  // Where the end tag that closed the element stands, when one was stored (line, column and length are kept in 32
+  // bits each, as the attribute records keep theirs); setEndTagLocation(null) forgets it.
+  std::optional<Location> endTagLocation() const;
+  void setEndTagLocation(const Location *at);
 
 private:
   // Moves the entries into an array of size entries (at least count).
   void resizeEntries(uint32_t size);
   // Moves the texts into a block of units units, in entry order, leaving out what no entry uses.
   void rebuildText(uint64_t units);
+  Rare &rare();
 
-  std::unique_ptr<NodeAttribute[]> heapEntries_; // the array when more than one entry is needed
-  std::unique_ptr<char16_t[]> heapText_;         // the block when more than inlineTextUnits units are needed
+  std::unique_ptr<Rare> rare_;
+  int32_t endTagLine_ = -1;
+  int32_t endTagColumn_ = -1;
+  int32_t endTagLength_ = -1;
+  uint8_t hasEndTag_ = 0;
   NodeAttribute inlineEntry_;
   char16_t inlineText_[inlineTextUnits] = {};
 };
 
-// The deleter of a node's kind data: frees it as the type it was made as (see KZNodeClass::setKind).
-struct NodeKindDataDeleter {
-  void (*free)(void *) = nullptr;
-  void operator()(void *data) const { free(data); }
-};
-
+// A tree node. A document's structure tree holds one per element and text, so its size counts: it is kept at 48
+// bytes, with what few nodes hold (errors, a direct text) in a part of its own, made on first use.
 class KZNodeClass : public BlockPooled {
 public:
   // Kinds (field kind).
@@ -240,16 +261,14 @@ public:
   // The exception text of copyFrom for a source that holds a direct text.
   static constexpr const char16_t *directTextCopyError = baseid::nodeDirectTextCopyError;
 
-  int64_t indexInParent = -1;
   std::unique_ptr<PointerArrayManagerT<KZNodeClass>> children; // made owning on the first append
-  std::unique_ptr<char16_t[]> directText;                 // no operation sets it
-  KZNodeClass *parent = nullptr;                          // not owned; null for a root
-  std::unique_ptr<void, NodeKindDataDeleter> kindData;    // see textData, textLines, elementData
-  std::unique_ptr<ErrorInfo> errors;                      // made on the first error
+  KZNodeClass *parent = nullptr;           // not owned; null for a root
+  void *kindData = nullptr; // owned: the data of the kind (see textData, textLines, elementData), freed as its type
+  int32_t indexInParent = -1;
   uint32_t flags = 0;
-  uint32_t flags2 = 0;                                    // copied by copyFrom, cleared by clear; no meaning here
-  uint32_t kind = kindEmpty;
-  uint8_t isElement = 0;                                  // 1 exactly when kind is kindElement
+  uint32_t flags2 = 0;  // copied by copyFrom, cleared by clear; no meaning here
+  uint8_t kind = kindEmpty;
+  uint8_t isElement = 0; // 1 exactly when kind is kindElement
 
   // An empty node: index -1, kind 0, everything else null or zero.
   KZNodeClass();
@@ -262,16 +281,16 @@ public:
 
   // The kind data, typed; null when the node is of another kind.
   NodeTextData *textData() const {
-    return kind == kindText ? static_cast<NodeTextData *>(kindData.get()) : nullptr;
+    return kind == kindText ? static_cast<NodeTextData *>(kindData) : nullptr;
   }
   // Text lines as a FileStore, made from the compact form on first use (see NodeTextLinesData); textLinesData
   // reads the lines in either form without making it.
   FileStore *textLines() const;
   NodeTextLinesData *textLinesData() const {
-    return kind == kindTextLines ? static_cast<NodeTextLinesData *>(kindData.get()) : nullptr;
+    return kind == kindTextLines ? static_cast<NodeTextLinesData *>(kindData) : nullptr;
   }
   NodeElementData *elementData() const {
-    return kind == kindElement ? static_cast<NodeElementData *>(kindData.get()) : nullptr;
+    return kind == kindElement ? static_cast<NodeElementData *>(kindData) : nullptr;
   }
   // The number of children (0 without a child array) and the child at index (unchecked; null for an empty slot).
   uint64_t childCount() const { return children ? children->inarray : 0; }
@@ -357,7 +376,15 @@ public:
   // when absent and option 1 is set, adds it with addAttributeString.
   void setAttribute(const char16_t *name, const char16_t *value, uint32_t options);
 
-  // --- errors ----------------------------------------------------------------------------------------------------
+  // --- errors and the direct text -------------------------------------------------------------------------------
+
+  // The node's errors, or null when none was added.
+  ErrorInfo *errors() const { return rare_ ? rare_->errors.get() : nullptr; }
+  // Forgets the node's errors.
+  void clearErrors();
+  // The node's direct text, or null. No operation of the tree sets one; copyFrom refuses a node that holds one.
+  const char16_t *directText() const { return rare_ ? rare_->directText.get() : nullptr; }
+  void setDirectText(std::unique_ptr<char16_t[]> text);
 
   // Adds an error to the node's holder (made on demand; a second error is chained to the first with "; ").
   void addError(int32_t code, const char16_t *text);
@@ -604,6 +631,15 @@ public:
   void writeNodeTree(NodeWriteContext &context) const;
 
 private:
+  // What few nodes hold.
+  struct Rare {
+    std::unique_ptr<ErrorInfo> errors;      // made on the first error
+    std::unique_ptr<char16_t[]> directText; // see directText
+  };
+  Rare &rare();
+
+  std::unique_ptr<Rare> rare_;
+
   // Deletes every child and grandchild without recursion per level and leaves the child array empty.
   void deleteChildren() noexcept;
   // Frees the kind data and sets kind 0.

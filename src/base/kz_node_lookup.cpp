@@ -287,9 +287,10 @@ bool KZNodeClass::findAttributeValueContaining(int64_t &index, const StrStore &t
 
 bool KZNodeClass::hasNamespacePrefix(const StrStore &prefix) const {
   NodeElementData *element = elementData();
-  if (!element || !element->namespaces) return false;
-  for (uint64_t i = 0; i < element->namespaces->inarray; ++i) {
-    NodeNamespace *declaration = (*element->namespaces)[i];
+  const PointerArrayManagerT<NodeNamespace> *namespaces = element ? element->namespaces() : nullptr;
+  if (!namespaces) return false;
+  for (uint64_t i = 0; i < namespaces->inarray; ++i) {
+    NodeNamespace *declaration = (*namespaces)[i];
     if (declaration && declaration->prefix.view() == prefix.view()) return true;
   }
   return false;
@@ -842,17 +843,18 @@ void KZNodeClass::getLocatedText(StrStoreEx &out) const {
 
 const StrStore *KZNodeClass::getDecodedText() const {
   NodeTextData *data = textData();
-  if (!data || !data->raw) return nullptr;
-  if (data->state & NodeTextData::rawFinal) return data->rawText();
+  const StrStoreEx *raw = data ? data->rawText() : nullptr;
+  if (!raw) return nullptr;
+  if (data->state & NodeTextData::rawFinal) return raw;
   if (data->decoded) return data->decoded.get();
-  if (data->raw->containsChar(u'&')) {
-    auto decoded = std::make_unique<StrStore>(static_cast<const StrStore &>(*data->raw));
+  if (raw->containsChar(u'&')) {
+    auto decoded = std::make_unique<StrStore>(static_cast<const StrStore &>(*raw));
     decoded->decodeEntities(0);
     data->decoded = std::move(decoded);
     return data->decoded.get();
   }
   data->state |= NodeTextData::rawFinal;
-  return data->rawText();
+  return raw;
 }
 
 int32_t KZNodeClass::getTextContent(const KZNodeClass *node, StrStoreEx *out, uint32_t options, uint32_t *flagWord) {

@@ -162,7 +162,7 @@ int32_t Reader::readMarkedText(KZNodeClass &node, const char16_t *endMarker, int
     at.length = static_cast<int64_t>(end);
     if (end > 0) text.appendWithLocation(rest.data(), rest.data() + end - 1, at);
     node.setKind(KZNodeClass::kindText);
-    node.textData()->raw.emplace(std::move(text));
+    node.textData()->setRaw(std::move(text));
     store_.setColumnFromPointer(rest.data() + end + std::u16string_view(endMarker).size());
     return xmlReadNode;
   }
@@ -187,7 +187,7 @@ int32_t Reader::readText(KZNodeClass &node) {
     if (text.length > 0) text.getStringWithLoc(text, text.c_str(), text.c_str() + text.length - 2, 0);
     text.decodeEntities(0);
     node.setKind(KZNodeClass::kindText);
-    node.textData()->raw.emplace(std::move(text));
+    node.textData()->setRaw(std::move(text));
     node.textData()->state |= NodeTextData::rawFinal;
     return xmlReadNode;
   }
@@ -270,7 +270,7 @@ int32_t Reader::readEndTag(KZNodeClass &element) {
   if (token_.view() != u">") {
     element.addError(baseid::xmlErrorEndTagGreater, message({u"'>' for end tag not found where expected"}));
   }
-  return element.errors && element.errors->hasError() ? xmlReadBadEndTag : xmlReadNode;
+  return element.errors() && element.errors()->hasError() ? xmlReadBadEndTag : xmlReadNode;
 }
 
 int32_t Reader::childDone(KZNodeClass &element, std::unique_ptr<KZNodeClass> child, int32_t result) {
@@ -280,7 +280,7 @@ int32_t Reader::childDone(KZNodeClass &element, std::unique_ptr<KZNodeClass> chi
     child.release();
     return kReadNextChild;
   }
-  element.addErrors(child->errors.get());
+  element.addErrors(child->errors());
   if (result == xmlReadEndOfText) {
     element.addError(baseid::xmlErrorEndOfFile,
                      message({u"ran into end of file before end tag for \"", nameOf(element), u"\"."}));
@@ -300,7 +300,7 @@ int32_t Reader::childDone(KZNodeClass &element, std::unique_ptr<KZNodeClass> chi
 
 int32_t KZNodeClass::loadNodeTree(FileStore &store, uint32_t options) {
   if (options & xmlReadAsChildren) return loadNodeTreeAsChildren(store, options);
-  errors.reset();
+  clearErrors();
   if (options & xmlReadStart) {
     store.position = Location();
     store.position.line = 1;
@@ -371,7 +371,7 @@ int32_t KZNodeClass::loadNodeTreeAsChildren(FileStore &store, uint32_t options) 
     if (child->kind == kindDropped) removeChild(child);
   }
   if (result == xmlReadEndTagAhead || result < 0) {
-    addErrors(child->errors.get());
+    addErrors(child->errors());
     addError(baseid::xmlErrorLoadingChild, u"loadNodeTreeAsChildren(): error loading child");
   }
   removeChild(child);

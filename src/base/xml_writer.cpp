@@ -8,6 +8,7 @@
 #include "base/str_store_ex.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 NodeWriteContext::~NodeWriteContext() = default;
@@ -218,19 +219,19 @@ void writeEnd(const KZNodeClass &node, NodeWriteContext &context) {
   StrStore text(u"</");
   text.appendChars(name.data(), name.size());
   text.appendChar(u'>');
-  const NodeElementData *element = node.elementData();
+  const std::optional<Location> endTag = node.elementData()->endTagLocation();
   bool mapLine = false;
   if (dump) {
-    if ((node.flags & KZNodeClass::closedByEndTag) && element->endTagLocation && element->endTagLocation->line >= 1) {
+    if ((node.flags & KZNodeClass::closedByEndTag) && endTag && endTag->line >= 1) {
       mapLine = true;
-      if (context.options & xmlWriteLineNumbers) appendLineAnnotation(text, element->endTagLocation->line);
+      if (context.options & xmlWriteLineNumbers) appendLineAnnotation(text, endTag->line);
     } else if (context.options & xmlWriteImplied) {
       text.appendText(u" (i)");
     }
   }
   uint64_t index = currentLineIndex(context);
   addText(context, text, FileStore::addKeepOpen | (dump ? uint32_t{FileStore::addJoinWithSpace} : 0u));
-  if (mapLine) enterInLineMap(context, index, *element->endTagLocation);
+  if (mapLine) enterInLineMap(context, index, *endTag);
 }
 
 } // namespace

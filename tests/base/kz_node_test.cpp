@@ -20,7 +20,6 @@ namespace {
 
 std::u16string str(const StrStore *s) { return s ? std::u16string(s->view()) : u"(null)"; }
 template <typename T> std::u16string str(const std::unique_ptr<T> &s) { return str(s.get()); }
-template <typename T> std::u16string str(const std::optional<T> &s) { return s ? str(&*s) : u"(null)"; }
 std::u16string str(const char16_t *s) { return s ? std::u16string(s) : u"(null)"; }
 // For failure messages.
 std::string u8(const std::u16string &s) { return u16::toUtf8(s); }
@@ -69,7 +68,7 @@ TEST(KZNode, NewNodeIsEmpty) {
   EXPECT_EQ(node.isElement, 0);
   EXPECT_EQ(node.children, nullptr);
   EXPECT_EQ(node.kindData, nullptr);
-  EXPECT_EQ(node.errors, nullptr);
+  EXPECT_EQ(node.errors(), nullptr);
   EXPECT_EQ(node.flags | node.flags2, 0u);
   EXPECT_EQ(node.elementName(), nullptr);
 }
@@ -164,12 +163,12 @@ TEST(KZNode, NamespaceDeclarations) {
     node.setElementName(StrStore(u"e"));
     node.addAttributeString(c.name, u"urn:x");
     NodeElementData *data = node.elementData();
-    uint64_t count = data->namespaces ? data->namespaces->inarray : 0;
+    uint64_t count = data->namespaces() ? data->namespaces()->inarray : 0;
     EXPECT_EQ(count, c.declares ? 1u : 0u) << u8(str(c.name));
     if (!c.declares) continue;
     EXPECT_TRUE(node.hasNamespacePrefix(StrStore(c.prefix))) << u8(str(c.name));
-    EXPECT_EQ(str((*data->namespaces)[0]->name.c_str()), u"urn:x");
-    EXPECT_EQ((*data->namespaces)[0]->attributeIndex, 1u);
+    EXPECT_EQ(str((*data->namespaces())[0]->name.c_str()), u"urn:x");
+    EXPECT_EQ((*data->namespaces())[0]->attributeIndex, 1u);
   }
   KZNodeClass parent;
   parent.setElementName(StrStore(u"outer"));
@@ -202,11 +201,11 @@ TEST(KZNode, SetTextOptionsSetFlags) {
     node.setText(&text, c.options);
     EXPECT_EQ(node.kind, KZNodeClass::kindText);
     EXPECT_EQ(node.flags, c.flags) << u8(str(c.text)) << " " << c.options;
-    EXPECT_EQ(str(node.textData()->raw), str(c.text));
+    EXPECT_EQ(str(node.textData()->rawText()), str(c.text));
   }
   KZNodeClass empty;
   empty.setText(nullptr, 0);
-  EXPECT_EQ(str(empty.textData()->raw), u"");
+  EXPECT_EQ(str(empty.textData()->rawText()), u"");
 }
 
 TEST(KZNode, TextLinesKeepAnOpenLastLine) {
@@ -348,17 +347,17 @@ TEST(KZNode, CopyFromIsDeepAndDropsNamespaces) {
   EXPECT_TRUE(target->equals(source));
   EXPECT_EQ(target->flags, source.flags);
   EXPECT_EQ(target->flags2, 77u);
-  ASSERT_NE(target->errors, nullptr);
-  EXPECT_EQ(target->errors->code, 5);
+  ASSERT_NE(target->errors(), nullptr);
+  EXPECT_EQ(target->errors()->code, 5);
   NodeAttribute *title = target->findAttributeByName(u"title", 1);
   EXPECT_EQ(title->storedValue(), u"a&b"); // the value as decoded in the source
   EXPECT_EQ(title->valueState, NodeAttribute::finalValue);
-  EXPECT_EQ(target->elementData()->namespaces, nullptr);
+  EXPECT_EQ(target->elementData()->namespaces(), nullptr);
   EXPECT_EQ(target->elementData()->nameEntry(), target->attributeAt(0));
   ASSERT_EQ(target->childCount(), 2u);
   EXPECT_EQ(target->childAt(0)->parent, target);
   EXPECT_EQ(target->childAt(1)->indexInParent, 1);
-  EXPECT_EQ(str(target->childAt(0)->childAt(0)->textData()->raw), u"text");
+  EXPECT_EQ(str(target->childAt(0)->childAt(0)->textData()->rawText()), u"text");
   EXPECT_TRUE(target->childAt(1)->equals(*lines));
   EXPECT_NE(target->childAt(0), kid);
 
@@ -370,7 +369,7 @@ TEST(KZNode, CopyOfADirectTextFails) {
   KZNodeClass source;
   source.setElementName(StrStore(u"a"));
   KZNodeClass *child = element(source, u"b");
-  child->directText.reset(new char16_t[2]{u'x', 0});
+  child->setDirectText(std::unique_ptr<char16_t[]>(new char16_t[2]{u'x', 0}));
   KZNodeClass target;
   try {
     target.copyFrom(source);
@@ -389,9 +388,9 @@ TEST(KZNode, ClearAndCloseAncestor) {
   endTag.line = 9;
   EXPECT_EQ(cell->closeAncestor(StrStore(u"table"), &endTag, 2), &root);
   EXPECT_EQ(root.flags, uint32_t{KZNodeClass::closedByEndTag});
-  EXPECT_EQ(root.elementData()->endTagLocation->line, 9);
+  EXPECT_EQ(root.elementData()->endTagLocation()->line, 9);
   EXPECT_EQ(cell->closeAncestor(StrStore(u"TR"), nullptr, 1), row);
-  EXPECT_FALSE(row->elementData()->endTagLocation);
+  EXPECT_FALSE(row->elementData()->endTagLocation());
   EXPECT_EQ(row->flags, uint32_t{KZNodeClass::closedByImpliedEnd});
   EXPECT_EQ(cell->closeAncestor(StrStore(u"thead"), &endTag, 1), nullptr);
 
@@ -399,7 +398,7 @@ TEST(KZNode, ClearAndCloseAncestor) {
   root.clear(0);
   EXPECT_EQ(root.kind, KZNodeClass::kindEmpty);
   EXPECT_EQ(root.childCount(), 0u);
-  EXPECT_EQ(root.errors, nullptr);
+  EXPECT_EQ(root.errors(), nullptr);
   EXPECT_EQ(root.flags, 0u);
 }
 
@@ -751,7 +750,7 @@ TEST(KZNodeLookup, TextContent) {
   KZNodeClass::getTextContent(&marked, &out, 1 | 0x40, &where);
   EXPECT_EQ(where, 0u);
   EXPECT_EQ(str(&out), u" \t !-- inner --  after"); // leading space: not given its brackets
-  marked.childAt(1)->textData()->raw->setString(u"!-- x --");
+  marked.childAt(1)->textData()->rawText()->setString(u"!-- x --");
   KZNodeClass::getTextContent(&marked, &out, 1 | 0x40, nullptr);
   EXPECT_EQ(str(&out), u" \t<!-- x -->after");
 
@@ -851,10 +850,10 @@ TEST(KZNode, ManyAttributesAndRemoval) {
   EXPECT_EQ(node.attributeCount(), 41u);
   EXPECT_EQ(str(node.getAttributeValue(u"a1", 0)), u"1");
   const NodeElementData *data = node.elementData();
-  ASSERT_NE(data->namespaces, nullptr);
-  EXPECT_EQ(node.attributeAt((*data->namespaces)[0]->attributeIndex)->name(), u"xmlns:p");
+  ASSERT_NE(data->namespaces(), nullptr);
+  EXPECT_EQ(node.attributeAt((*data->namespaces())[0]->attributeIndex)->name(), u"xmlns:p");
   EXPECT_TRUE(node.removeAttribute(u"xmlns:p"));
-  EXPECT_EQ(data->namespaces->inarray, 0u);
+  EXPECT_EQ(data->namespaces()->inarray, 0u);
   node.shrinkToFit();
   EXPECT_EQ(str(node.getAttributeValue(u"a3", 0)), u"three");
   EXPECT_EQ(str(node.getAttributeValue(u"a39", 0)), u"39");

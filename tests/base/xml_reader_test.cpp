@@ -20,7 +20,6 @@ namespace {
 
 std::u16string str(const StrStore *s) { return s ? std::u16string(s->view()) : u"(null)"; }
 template <typename T> std::u16string str(const std::unique_ptr<T> &s) { return str(s.get()); }
-template <typename T> std::u16string str(const std::optional<T> &s) { return s ? str(&*s) : u"(null)"; }
 std::u16string str(const char16_t *s) { return s ? std::u16string(s) : u"(null)"; }
 std::string u8(const std::u16string &s) { return u16::toUtf8(s); }
 
@@ -38,7 +37,7 @@ std::u16string dump(KZNodeClass *node) {
   std::u16string out;
   if (node->flags & KZNodeClass::comment) out += u"c";
   if (node->flags & KZNodeClass::cdata) out += u"d";
-  if (node->kind == KZNodeClass::kindText) return out + u"t:" + str(node->textData()->raw);
+  if (node->kind == KZNodeClass::kindText) return out + u"t:" + str(node->textData()->rawText());
   if (node->kind == KZNodeClass::kindTextLines) {
     out += u"L:";
     const FileStore &lines = *node->textLines();
@@ -67,7 +66,7 @@ std::u16string dump(KZNodeClass *node) {
 // own code in front).
 std::u16string errorText(const KZNodeClass &node) {
   StrStore text;
-  appendErrorInfo(text, node.errors.get());
+  appendErrorInfo(text, node.errors());
   return str(&text);
 }
 
@@ -106,7 +105,7 @@ TEST(XmlReader, BuildsTrees) {
     std::u16string tree;
     for (uint64_t i = 0; i < root.childCount(); ++i) tree += (i ? u" " : u"") + dump(root.childAt(i));
     EXPECT_EQ(tree, c.tree) << u8(c.markup);
-    EXPECT_EQ(root.errors, nullptr) << u8(c.markup);
+    EXPECT_EQ(root.errors(), nullptr) << u8(c.markup);
   }
 }
 
@@ -117,7 +116,7 @@ TEST(XmlReader, TextsAreLocated) {
   ASSERT_EQ(root.loadNodeTree(store, xmlReadStart), xmlReadNode);
   KZNodeClass *text = root.childAt(1)->childAt(0);
   Location at;
-  text->textData()->raw->getLocation(at, int64_t{2}, StrStoreEx::locationOfRun);
+  text->textData()->rawText()->getLocation(at, int64_t{2}, StrStoreEx::locationOfRun);
   EXPECT_EQ(at.line, 2);
   EXPECT_EQ(at.column, 8);
 }
@@ -211,8 +210,8 @@ TEST(XmlReader, MalformedFixtures) {
     KZNodeClass root;
     EXPECT_EQ(root.loadNodeTreeFromFile(fixture(c.file).c_str(), xmlReadAsChildren | xmlReadSkipText), c.result)
         << c.file;
-    ASSERT_NE(root.errors, nullptr) << c.file;
-    EXPECT_EQ(root.errors->code, baseid::xmlErrorLoadingChild) << c.file;
+    ASSERT_NE(root.errors(), nullptr) << c.file;
+    EXPECT_EQ(root.errors()->code, baseid::xmlErrorLoadingChild) << c.file;
     std::u16string text = errorText(root);
     EXPECT_NE(text.find(c.message), std::u16string::npos) << c.file << ": " << u8(text);
     EXPECT_TRUE(text.ends_with(u"loadNodeTreeAsChildren(): error loading child")) << c.file;
@@ -226,7 +225,7 @@ TEST(XmlReader, MalformedFixtures) {
   KZNodeClass *mobile = root.childAt(0)->findChildElement(u"mobile", true);
   ASSERT_NE(mobile, nullptr);
   EXPECT_EQ(errorText(*mobile), u"2004120703: KZNodeClass::loadNodeTree(): missing '>' after '/' near/on line 3");
-  EXPECT_EQ(root.errors, nullptr);
+  EXPECT_EQ(root.errors(), nullptr);
 
   KZNodeClass missing;
   EXPECT_EQ(missing.loadNodeTreeFromFile(fixture("no_such_file.xml").c_str(), 6), xmlReadLoadFailed);
@@ -280,8 +279,8 @@ TEST(XmlReader, NestingDepthIsBounded) {
       fill(store, nested(levels, closed));
       KZNodeClass node;
       EXPECT_EQ(node.loadNodeTree(store, xmlReadStart), xmlReadChildFailed) << levels;
-      ASSERT_NE(node.errors, nullptr);
-      EXPECT_EQ(node.errors->code, baseid::xmlErrorChildFailed);
+      ASSERT_NE(node.errors(), nullptr);
+      EXPECT_EQ(node.errors()->code, baseid::xmlErrorChildFailed);
       EXPECT_NE(errorText(node).find(refusal), std::u16string::npos) << levels;
       EXPECT_EQ(node.childCount(), 0u);
     }

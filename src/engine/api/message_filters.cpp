@@ -82,8 +82,8 @@ int32_t ConfigClass::loadMsgIdConfig(ErrorInfo *errorHolder) {
   auto load = [&]() {
     int32_t result =
         messageFilterDocument->loadNodeTreeFromFile(general.messageFilterFile.c_str(), xmlReadAsChildren | xmlReadSkipText);
-    if (errorHolder && messageFilterDocument->errors && messageFilterDocument->errors->hasError())
-      errorHolder->addError(*messageFilterDocument->errors);
+    if (errorHolder && messageFilterDocument->errors() && messageFilterDocument->errors()->hasError())
+      errorHolder->addError(*messageFilterDocument->errors());
     return result;
   };
   int32_t result = load();

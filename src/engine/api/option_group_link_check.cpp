@@ -115,8 +115,8 @@ int32_t LinkCheckOptionGroup::loadPathMapDocument(ErrorInfo *errors, const FileF
   auto load = [&]() {
     const int32_t result =
         pathMapDocument->loadNodeTreeFromFile(pathMapFile.c_str(), xmlReadAsChildren | xmlReadSkipText);
-    if (errors && pathMapDocument->errors && pathMapDocument->errors->hasError())
-      errors->addError(*pathMapDocument->errors);
+    if (errors && pathMapDocument->errors() && pathMapDocument->errors()->hasError())
+      errors->addError(*pathMapDocument->errors());
     return result;
   };
   int32_t result = load();
@@ -174,7 +174,7 @@ int32_t LinkCheckOptionGroup::setPathMapSet(const KZNodeClass *element) {
     KZNodeClass copy;
     copy.copyFrom(*element);
     KZNodeClass *parent = found->parent;
-    const int64_t index = found->indexInParent;
+    const int32_t index = found->indexInParent;
     found->copyFrom(copy);
     found->parent = parent;
     found->indexInParent = index;

@@ -130,9 +130,9 @@ int32_t TidyOptionGroup::loadTidyProfiles(uint32_t loadFlags) {
 
   StrStore text(u"Cannot load HTML Tidy profiles from \"");
   text.appendStore(profilesFile).appendText(u"\".");
-  if (tree.errors && tree.errors->hasError()) {
+  if (tree.errors() && tree.errors()->hasError()) {
     text.appendText(u"\n\nError(s): ");
-    tree.errors->appendText(text);
+    tree.errors()->appendText(text);
   }
   KZTaskDialogMBW(applicationWindow(), text.c_str(), u"Brindle: HTML Tidy Profiles Load Error",
                   dialog::MB_SETFOREGROUND | dialog::MB_ICONERROR, u"Error!", nullptr);

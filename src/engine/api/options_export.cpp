@@ -85,8 +85,8 @@ int32_t importEngineOptions(int64_t ownerWindow, const StrStore &path, ConfigCla
       StrStore instruction(u"Cannot import validator engine options from \"");
       instruction.appendStore(path).appendText(u"\".");
       StrStore text(u"Error(s): ");
-      if (tree.errors && tree.errors->hasError())
-        tree.errors->appendText(text);
+      if (tree.errors() && tree.errors()->hasError())
+        tree.errors()->appendText(text);
       else
         text.appendText(u"Does the file exist?");
       showImportError(ownerWindow, instruction.c_str(), text.c_str());

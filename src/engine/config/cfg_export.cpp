@@ -188,10 +188,10 @@ int CfgStore::importPrograms(ErrorInfo *errorHolder, uint32_t flags) {
 
   KZNodeClass tree;
   const int32_t read = tree.loadNodeTree(file, xmlReadStart | xmlReadAsChildren);
-  if (read < 0 || read == xmlReadEndTagAhead || (tree.errors && tree.errors->hasError())) {
+  if (read < 0 || read == xmlReadEndTagAhead || (tree.errors() && tree.errors()->hasError())) {
     // The reader gathers the errors of the nodes it could not read on the node it reads into.
     if (errorHolder) {
-      if (tree.errors && tree.errors->hasError()) *errorHolder = *tree.errors;
+      if (tree.errors() && tree.errors()->hasError()) *errorHolder = *tree.errors();
       else errorHolder->setError(ErrorInfo::textOnly, u"the file is not well-formed XML");
     }
     return -1;

@@ -6,6 +6,7 @@
 // through the function index, and no subtree search: the elements left open below the closed one are counted by
 // the structure (StructureStore::markLeftOpen), so reporting them costs nothing when there are none.
 #include <initializer_list>
+#include <optional>
 #include <string_view>
 
 #include "base/exception.h"
@@ -623,7 +624,8 @@ void reportStrayEndTag(ValEngine &engine, const StrStoreEx &name) {
     }
     text.appendText(u" was ");
     const NodeElementData *data = earlier->elementData();
-    const Location *end = data && data->endTagLocation ? &*data->endTagLocation : nullptr;
+    const std::optional<Location> endTag = data ? data->endTagLocation() : std::nullopt;
+    const Location *end = endTag ? &*endTag : nullptr;
     const bool endKnown = end && end->line > 0;
     if (endKnown) {
       if (earlier->flags & KZNodeClass::closedByImpliedEnd) text.appendText(u"implicitly ");
