@@ -164,10 +164,11 @@ private:
 // every element of the validated document's structure tree does) keeps its one record and a short name in the data
 // itself, without a block of its own; what only some elements need (strings made on request, namespace declarations)
 // lies in a part of its own, made on first use. The structure tree makes one such record per element of a document,
-// so its size counts: it is kept at 128 bytes.
+// so its size counts: it is kept at 112 bytes, with room for a name of up to seven units (the names of nearly all
+// HTML elements) in the data itself.
 struct NodeElementData : BlockPooled {
   // The units of text the data holds itself.
-  static constexpr uint32_t inlineTextUnits = 16;
+  static constexpr uint32_t inlineTextUnits = 8;
 
   // The parts of the data that few elements use.
   struct Rare {

@@ -134,7 +134,7 @@ int32_t roleFromRoleAttribute(StructureStore *store, KZNodeClass *node) {
   if (!value) return noRole;
   const int32_t role = roleByName(trimmed(value->view()));
   if (role == noRole) return noRole;
-  if (StructureNode *record = store ? store->recordOf(node) : nullptr) record->ariaRole = role;
+  if (StructureNode *record = store ? store->recordOf(node) : nullptr) record->setAriaRole(role);
   return role;
 }
 
@@ -254,6 +254,6 @@ int32_t TokenRecord::computeAriaRole() {
 
 int32_t TokenRecord::getAriaRole() {
   computeAriaRole();
-  if (tagParts.structureNode) tagParts.structureNode->ariaRole = tagParts.ariaRole;
+  if (tagParts.structureNode) tagParts.structureNode->setAriaRole(tagParts.ariaRole);
   return tagParts.ariaRole;
 }

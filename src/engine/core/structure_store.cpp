@@ -99,7 +99,9 @@ KZNodeClass *StructureStore::makeElement(const StrStoreEx &name, bool doNotEnter
   record.inside = static_cast<uint8_t>((parentRecord ? parentRecord->inside : 0) | insideBitsOf(name.view()));
   record.depth = parentRecord ? parentRecord->depth + 1 : 1;
   element->elementData()->reserved = static_cast<int64_t>(records_.size() - 1);
-  TagNameCount &count = countEntryOf(name.view(), &record.nameCount);
+  int64_t number = -1;
+  TagNameCount &count = countEntryOf(name.view(), &number);
+  record.nameCount = static_cast<int32_t>(number);
   if (doNotEnter) {
     flags |= pendingClose;
   } else {
@@ -396,7 +398,7 @@ void StructureStore::restoreSpellingScope(KZNodeClass *node) {
   if (record && record->hasSpellingSlot && record->spellingSlot >= 0) record->spellingSlot = -1;
 }
 
-int64_t *StructureStore::spellingSlotOf(KZNodeClass *node) {
+int32_t *StructureStore::spellingSlotOf(KZNodeClass *node) {
   StructureNode *record = recordOf(node);
   if (!record) return nullptr;
   if (!record->hasSpellingSlot) {

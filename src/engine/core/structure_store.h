@@ -76,7 +76,7 @@ struct StructureItem {
   int32_t itemFlags = 0;
 };
 
-// The store's own data of one element of the tree.
+// The store's own data of one element of the tree. A document has one per element, so it is kept at 32 bytes.
 class StructureNode {
 public:
   // Bits of inside: the element or one of its ancestors is named svg (1) or math (2).
@@ -84,14 +84,19 @@ public:
 
   KZNodeClass *node = nullptr;
   int16_t endTagRules[2] = {-1, -1}; // by slot; -1 none stored
-  int32_t ariaRole = -1;             // -1 not yet known
-  int64_t spellingSlot = -1;         // a saved spelling word-list index (0 or above), -1 none
-  int64_t leftOpenBelow = 0;         // descendants marked left open (markLeftOpen) and not yet cleared
-  uint8_t hasSpellingSlot = 0;
-  uint8_t inside = 0;
-  uint8_t leftOpen = 0;              // marked left open: an ancestor was closed while its end tag was missing
+  int16_t ariaRole = -1;             // -1 not yet known (see setAriaRole)
+  uint8_t hasSpellingSlot : 1 = 0;
+  uint8_t inside : 2 = 0;
+  uint8_t leftOpen : 1 = 0;          // marked left open: an ancestor was closed while its end tag was missing
+  int32_t spellingSlot = -1;         // a saved spelling word-list index (0 or above), -1 none
+  int32_t leftOpenBelow = 0;         // descendants marked left open (markLeftOpen) and not yet cleared
   int32_t depth = 1;                 // 1 for a top-level element, its parent's depth plus 1 below
-  int64_t nameCount = -1;            // the number of the element name's count entry
+  int32_t nameCount = -1;            // the number of the element name's count entry
+
+  // Keeps the element's role; a role number beyond 16 bits is not kept (the role stays unknown and is found anew).
+  void setAriaRole(int32_t role) {
+    ariaRole = role >= INT16_MIN && role <= INT16_MAX ? static_cast<int16_t>(role) : int16_t{-1};
+  }
 };
 
 // The store's records of its elements, by index. They lie in blocks of a fixed power-of-two size, so that a record
@@ -210,7 +215,7 @@ public:
   // the spelling state, which reads the slot before).
   void restoreSpellingScope(KZNodeClass *node);
   // The spelling slot of an element (made holding -1 on first use); null for a node that is not the store's element.
-  int64_t *spellingSlotOf(KZNodeClass *node);
+  int32_t *spellingSlotOf(KZNodeClass *node);
   // Adds a style name with its kind unless the same name (ignoring case) is there with the same kind, or with any
   // kind when kind is 0; empty names are ignored.
   void addStyleName(const StrStoreEx &name, int32_t kind);

@@ -44,8 +44,8 @@ void resetDictionarySelection(ValEngine &engine) {
     engine.clearSpellingWords();
     StructureStore *structure = engine.structure();
     KZNodeClass *node = structure ? structure->currentNode : nullptr;
-    int64_t *slot = node && node->isElement ? structure->spellingSlotOf(node) : nullptr;
-    if (slot && *slot == -1) *slot = engine.savedWordLists.add(inForce.release());
+    int32_t *slot = node && node->isElement ? structure->spellingSlotOf(node) : nullptr;
+    if (slot && *slot == -1) *slot = static_cast<int32_t>(engine.savedWordLists.add(inForce.release()));
   });
 }
 

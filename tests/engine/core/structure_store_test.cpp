@@ -246,7 +246,7 @@ TEST(StructureStore, StyleNamesAreKeptOncePerNameAndKind) {
 TEST(StructureStore, SpellingSlotsAreMadeOnceAndRestoredToMinusOne) {
   StructureRun run;
   KZNodeClass *p = run.start(u"p");
-  int64_t *slot = run.store->spellingSlotOf(p);
+  int32_t *slot = run.store->spellingSlotOf(p);
   ASSERT_NE(slot, nullptr);
   EXPECT_EQ(*slot, -1);
   *slot = 3;

@@ -186,7 +186,7 @@ TEST_F(SpellCheckOp, TheCurrentElementKeepsTheListInForce) {
   KZNodeClass *span = structure.add(item);
   ASSERT_NE(span, nullptr);
   run(u"spellCheckOp(3, \"brdtesta.adm\");");
-  const int64_t *slot = structure.spellingSlotOf(span);
+  const int32_t *slot = structure.spellingSlotOf(span);
   ASSERT_NE(slot, nullptr);
   ASSERT_GE(*slot, 1);
   EXPECT_EQ(names(engine.savedWordLists[static_cast<uint64_t>(*slot)]),
