@@ -4,6 +4,7 @@
 #include "base/str_store.h"
 #include "platform/text.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
 
@@ -13,9 +14,21 @@ namespace {
 
 constexpr size_t kRows = sizeof(kNewerReferences) / sizeof(kNewerReferences[0]) - 1; // without the end row
 
+// The table is sorted ignoring case: the rows equal to a name ignoring case are one binary search away.
+const NewerReference *const kEnd = kNewerReferences + kRows;
+
+// The first row equal to name ignoring case, or kEnd.
+const NewerReference *firstNoCase(const char16_t *name) {
+  const NewerReference *row =
+      std::lower_bound(kNewerReferences, kEnd, name,
+                       [](const NewerReference &r, const char16_t *n) { return u16::compareNoCase(r.name, n) < 0; });
+  return row != kEnd && u16::compareNoCase(row->name, name) == 0 ? row : kEnd;
+}
+
+// The first row named exactly name, or null.
 const NewerReference *findRow(const char16_t *name) {
-  for (size_t i = 0; i < kRows; ++i)
-    if (u16::compare(kNewerReferences[i].name, name) == 0) return &kNewerReferences[i];
+  for (const NewerReference *row = firstNoCase(name); row != kEnd && u16::compareNoCase(row->name, name) == 0; ++row)
+    if (u16::compare(row->name, name) == 0) return row;
   return nullptr;
 }
 
@@ -60,12 +73,7 @@ bool isKnownEntityName(const char16_t *name, const char16_t **match) {
   if (!name) return false;
   if (findRow(name)) return true;
   if (match) {
-    for (size_t i = 0; i < kRows; ++i) {
-      if (u16::compareNoCase(kNewerReferences[i].name, name) == 0) {
-        *match = kNewerReferences[i].name;
-        break;
-      }
-    }
+    if (const NewerReference *row = firstNoCase(name); row != kEnd) *match = row->name;
   }
   return false;
 }

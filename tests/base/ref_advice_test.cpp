@@ -38,6 +38,7 @@ TEST(RefAdvice, Table) {
       expected += std::u16string(buffer, buffer + std::string_view(buffer).size());
     }
     EXPECT_EQ(std::u16string(row.codePoints), expected);
+    EXPECT_TRUE(isKnownEntityName(row.name, nullptr)); // the search finds every row
     if (!names.insert(row.name).second) ++twice;
   }
   EXPECT_EQ(twice, 6);
