@@ -6,6 +6,8 @@
 // (Windows-1252) or rebuild them in the document's code page only when the line holds a unit above 127, and stop at
 // the first reported byte.
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -144,6 +146,17 @@ int32_t appendCodePointReferences(StrStore &text, uint32_t codePoint) {
   return listed;
 }
 
+// Whether the four units at p are all printable ASCII (0x20 to 0x7E), tested in one 64-bit word: no lane has a bit
+// at 0x80 or above; no lane borrows when 0x20 is taken from it (a borrow sets the lane's top bit, and while every
+// lane is below 0x80 only a lane below 0x20 borrows); and no lane reaches 0x80 when 1 is added to it (only 0x7F does).
+bool fourPrintable(const char16_t *p) {
+  uint64_t word;
+  std::memcpy(&word, p, sizeof word);
+  if (word & 0xFF80FF80FF80FF80ULL) return false;
+  if ((word - 0x0020002000200020ULL) & 0x8000800080008000ULL) return false;
+  return ((word + 0x0001000100010001ULL) & 0x0080008000800080ULL) == 0;
+}
+
 void checkCodePoints(ValEngine &engine) {
   FileStore *document = jobDocument(engine);
   if (!document) return;
@@ -154,8 +167,13 @@ void checkCodePoints(ValEngine &engine) {
     const std::u16string_view line = document->lines[index]->view();
     bool replacementReported = false;
     for (size_t i = 0; i < line.size();) {
+      if (i + 4 <= line.size() && fourPrintable(line.data() + i)) {
+        i += 4;
+        continue;
+      }
+      // Printable ASCII and TAB never give a message.
       const char16_t unit = line[i];
-      if (unit >= 0x20 && unit <= 0x7E) {
+      if ((unit >= 0x20 && unit <= 0x7E) || unit == u'\t') {
         ++i;
         continue;
       }

@@ -76,12 +76,13 @@ TEST_F(DocumentCharacters, TheBytePassesFollowTheirOptions) {
 }
 
 TEST_F(DocumentCharacters, InvalidCodePointsAreFoundInEveryPlane) {
-  // U+0085 (a C1 control), U+FDD0 and U+1FFFE (noncharacters above U+D7FF), U+0378 (unassigned), U+E000 (private use).
+  // U+0085 (a C1 control), U+FDD0 and U+1FFFE (noncharacters above U+D7FF), U+0378 (unassigned), U+E000 (private use);
+  // TABs are valid, and an invalid one after them is found at its own column.
   const std::vector<Msg> messages =
       checkUtf8File("<p>a\xC2\x85"
-                    "b</p>\n<p>\xEF\xB7\x90 \xF0\x9F\xBF\xBE</p>\n<p>\xCD\xB8\xEE\x80\x80</p>");
+                    "b</p>\n<p>\xEF\xB7\x90 \xF0\x9F\xBF\xBE</p>\n<p>\xCD\xB8\xEE\x80\x80</p>\n<p>\ta\tbc\xCD\xB8</p>");
   const std::vector<Msg> invalid = markuptest::containing(messages, u"Found invalid HTML5 code point");
-  ASSERT_EQ(invalid.size(), 5u) << markuptest::describe(messages);
+  ASSERT_EQ(invalid.size(), 6u) << markuptest::describe(messages);
   EXPECT_TRUE(markuptest::matches(
       invalid[0], {1, -1, 1, 5, 1, u"Found invalid HTML5 code point (U+0085 / #133) in line 1 at character 5."}))
       << markuptest::describe(invalid);
@@ -90,6 +91,7 @@ TEST_F(DocumentCharacters, InvalidCodePointsAreFoundInEveryPlane) {
       << markuptest::describe(invalid);
   EXPECT_TRUE(markuptest::hasMessage(invalid, {1, -1, 3, 4, 1, u"Found invalid HTML5 code point (U+0378 / #888)"}));
   EXPECT_TRUE(markuptest::hasMessage(invalid, {1, -1, 3, 5, 1, u"Found invalid HTML5 code point (U+E000 / #57344)"}));
+  EXPECT_TRUE(markuptest::hasMessage(invalid, {1, -1, 4, 9, 1, u"Found invalid HTML5 code point (U+0378 / #888)"}));
 }
 
 TEST_F(DocumentCharacters, ReplacementCharactersGiveOneWarningPerLine) {
