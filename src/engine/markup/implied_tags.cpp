@@ -264,7 +264,7 @@ void setBodyFlags(ValEngine &engine, uint32_t set, uint32_t clear) {
 void firePerElementEvent(ValEngine &engine, std::u16string_view prefix, std::u16string_view elementName,
                          uint32_t flags) {
   const KZProgramStore *functions = engine.interpreter ? engine.interpreter->functionCursor.get() : nullptr;
-  if (!functions || elementName.empty()) return;
+  if (!functions || elementName.empty() || !functions->hasFunctionPrefix(prefix)) return;
   StrStore &programName = engine.elementProgramName;
   programName.clear();
   programName.appendUnicodeString(prefix).appendUnicodeString(elementName);
