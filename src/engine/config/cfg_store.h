@@ -27,7 +27,8 @@
 //   position;
 // - any change of an entry, a table or the active categories clears the name cache and sets `saved` to 0;
 // - changing a tag's attribute list (list 2) sets its integer 5 to 0 and drops its cached TagAttributeInfo;
-//   changing a group's member list sets integer 5 of every tag to 0 and drops the whole attribute cache;
+//   changing a group's member list or renaming an attribute drops the whole attribute cache (and the former sets
+//   integer 5 of every tag to 0);
 // - the HTML category list is rebuilt after every change of table 3 and after a load;
 // - each table's name index maps every run of names equal ignoring case to the id of the run's first entry.
 //
@@ -185,10 +186,10 @@ struct TagAttributeInfo {
   enum : uint8_t { hasRequiredOrWarned = 2 };
 
   PointerArrayManagerT<TagStore> attributes{false}; // not owning: the attribute entries of the expanded list
-  // Position in attributes of each name (ignoring case), so that a tag's own attributes are matched without
+  // Each name (ignoring case) with its slot in attributes, so that a tag's own attributes are matched without
   // looking at every entry of the list; duplicateNames: a name stands there more than once (the index then holds
-  // its first position).
-  std::unordered_map<std::u16string, uint32_t, NoCaseWordHash, NoCaseWordEqual> positionsByName;
+  // its first slot). Built once the list is complete; it holds views of the entries' names.
+  NoCaseWordMap<void *> positionsByName;
   uint8_t duplicateNames = 0;
   int32_t flags = 0;                                // hasIgnoreAll, hasIgnoreUnknown
   uint8_t noAttributes = 1;                         // 1 until an attribute is added
@@ -196,6 +197,11 @@ struct TagAttributeInfo {
 
   // An empty record with room for 300 attributes.
   TagAttributeInfo();
+  // The position in attributes of the first entry named name (ignoring case); -1 when there is none.
+  int64_t positionOf(std::u16string_view name) const {
+    void *const *slot = positionsByName.find(name);
+    return slot ? slot - attributes.data : -1;
+  }
 };
 
 // --- event-function records -----------------------------------------------------------------------------------------

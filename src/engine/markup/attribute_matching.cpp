@@ -153,8 +153,8 @@ void matchAttributes(ValEngine &engine) {
       for (int64_t p = 1; p < count; ++p) {
         const TagDis *part = parts.part(p);
         if (!part) continue;
-        auto found = info->positionsByName.find(part->name.view());
-        if (found != info->positionsByName.end()) positions.push_back(found->second);
+        const int64_t found = info->positionOf(part->name.view());
+        if (found >= 0) positions.push_back(static_cast<uint32_t>(found));
       }
       std::sort(positions.begin(), positions.end());
       positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
