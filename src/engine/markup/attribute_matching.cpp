@@ -62,8 +62,8 @@ void buildSameNameChain(ValEngine &engine, const TagDisArray &parts, int64_t cou
   for (int64_t i = 1; i < count; ++i) {
     const TagDis *part = parts.part(i);
     if (!part || part->name.length == 0) continue;
-    const TagDis *first = parts.findAttribute(part->name.c_str(), part->name.length);
-    if (!first || first->partNumber == i || first->partNumber >= count) continue;
+    const TagDis *first = parts.findAttribute(part->name.c_str(), part->name.length, i);
+    if (!first || first->partNumber >= count) continue;
     const size_t firstIndex = static_cast<size_t>(first->partNumber);
     int32_t &tail = chain[static_cast<size_t>(count) + firstIndex];
     chain[tail ? static_cast<size_t>(tail) : firstIndex] = static_cast<int32_t>(i);
