@@ -310,7 +310,6 @@ void validateEndTag(ValEngine &engine, std::u16string_view trimmed, bool implied
 
 void checkEndTagCase(ValEngine &engine, const StrStoreEx &name, KZNodeClass *matched, const TokenRecord &token) {
   const std::u16string_view view = name.view();
-  const Location where = endTagLocation(token);
   bool compareWithStart = beginsNoCase(view, u"jsp:") && matched;
   if (!compareWithStart) {
     if (engine.settingsFlag(1000, 0x200000) && beginsNoCase(view, u"cf")) return;
@@ -324,6 +323,7 @@ void checkEndTagCase(ValEngine &engine, const StrStoreEx &name, KZNodeClass *mat
       const TagDis *part0 = token.tagParts.partCount > 0 ? token.tagParts.part(0) : nullptr;
       if (part0 && (part0->flags & (TagDis::validatedMarkA | 0x100))) return;
       if (!hasUpperCase(view)) return;
+      const Location where = endTagLocation(token);
       engine.printErrorArgs(markupids::msgEndTagUppercase, &where, &name, nullptr);
       return;
     }
@@ -333,6 +333,7 @@ void checkEndTagCase(ValEngine &engine, const StrStoreEx &name, KZNodeClass *mat
   if (start.size() == view.size() && (start.empty() || start == view)) return;
   StrStore startName;
   startName.appendUnicodeString(start);
+  const Location where = endTagLocation(token);
   engine.printErrorArgs(markupids::msgEndTagCaseMismatch, &where, &name, startName.c_str());
 }
 
@@ -473,9 +474,11 @@ void runEndTagPrograms(ValEngine &engine, KZNodeClass *matched, const StrStoreEx
 void reportNestingErrors(ValEngine &engine, KZNodeClass *matched, bool implied, const StrStoreEx &name) {
   StructureStore *structure = engine.structure();
   if (!structure) return;
+  KZNodeClass *element = structure->findLeftOpen(matched);
+  if (!element) return;
   const Location where = endTagLocation(*engine.currentToken);
   const std::u16string_view matchedName = elementNameOf(matched);
-  while (KZNodeClass *element = structure->findLeftOpen(matched)) {
+  for (; element; element = structure->findLeftOpen(matched)) {
     const std::u16string_view missing = elementNameOf(element);
     if (equalsNoCase(missing, matchedName)) return;
     Location start;
