@@ -297,9 +297,19 @@ public:
     using is_transparent = void;
     size_t operator()(std::u16string_view name) const noexcept { return std::hash<std::u16string_view>{}(name); }
   };
-  // Exact asked text -> first tag of its run, or null for a name no tag has (cfg_lookup.cpp fills it). Bounded by
-  // nameCacheLimit. A hit allocates nothing; a miss stores its text once.
-  std::unordered_map<std::u16string, TagStore *, NameHash, std::equal_to<>> nameCache;
+  // What the name cache knows of an asked name: the first tag of its run (null for a name no tag has), the run's
+  // position and length in table 0, and which of the run's first 64 entries are named exactly as asked. The run does
+  // not depend on the active categories, so it stays right until the next change of the tables.
+  struct CachedName {
+    TagStore *first = nullptr;
+    int64_t position = -1;
+    int64_t length = 0;
+    uint64_t exactMask = 0;
+    CachedName(TagStore *tag = nullptr) : first(tag) {}
+  };
+  // Exact asked text -> its run (cfg_lookup.cpp fills it). Bounded by nameCacheLimit. A hit allocates nothing; a miss
+  // stores its text once.
+  std::unordered_map<std::u16string, CachedName, NameHash, std::equal_to<>> nameCache;
   // A key of the name indexes: a name and its hash, kept so that walking a bucket never hashes a name again.
   struct FoldedName {
     std::u16string name;
