@@ -197,6 +197,9 @@ struct TagAttributeInfo {
 
   // An empty record with room for 300 attributes.
   TagAttributeInfo();
+  // The name index points into attributes: a record is never copied.
+  TagAttributeInfo(const TagAttributeInfo &) = delete;
+  TagAttributeInfo &operator=(const TagAttributeInfo &) = delete;
   // The position in attributes of the first entry named name (ignoring case); -1 when there is none.
   int64_t positionOf(std::u16string_view name) const {
     void *const *slot = positionsByName.find(name);
