@@ -126,15 +126,7 @@ void IntStore::growForOne() {
 // ---------------------------------------------------------------------------------------------------------------
 // Element access and tests
 
-int32_t &IntStore::operator[](int64_t index) {
-  if (index < 0 || index >= count) throw Exception(u"auto &IntStore::operator[]: bad index");
-  return data[index];
-}
-
-const int32_t &IntStore::operator[](int64_t index) const {
-  if (index < 0 || index >= count) throw Exception(u"auto &IntStore::operator[]: bad index");
-  return data[index];
-}
+void IntStore::throwBadIndex() { throw Exception(u"auto &IntStore::operator[]: bad index"); }
 
 bool IntStore::equals(const IntStore &other) const {
   if (count != other.count) return false;

@@ -55,8 +55,14 @@ public:
   // --- element access and tests ---------------------------------------------------------------------------------
 
   // The element at index; an index outside 0..count-1 raises Exception "auto &IntStore::operator[]: bad index".
-  int32_t &operator[](int64_t index);
-  const int32_t &operator[](int64_t index) const;
+  int32_t &operator[](int64_t index) {
+    if (index < 0 || index >= count) throwBadIndex();
+    return data[index];
+  }
+  const int32_t &operator[](int64_t index) const {
+    if (index < 0 || index >= count) throwBadIndex();
+    return data[index];
+  }
 
   // Equal counts and equal elements in order (two empty arrays are equal).
   bool equals(const IntStore &other) const;
@@ -103,6 +109,8 @@ public:
   bool write(std::FILE *file) const;
 
 private:
+  // Raises the bad-index Exception of operator[].
+  [[noreturn]] static void throwBadIndex();
   // The binary search under compare over a non-empty array.
   int64_t searchPosition(int32_t value, Compare compare) const;
   // Makes room for one more element (block to count + 4 when full).

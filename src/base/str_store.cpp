@@ -357,11 +357,6 @@ void StrStore::adoptBuffer(char16_t *block, size_t n) {
   string[n] = 0;
 }
 
-void StrStore::clear() {
-  length = 0;
-  if (capacity) string[0] = 0;
-}
-
 // ---------------------------------------------------------------------------------------------------------------
 // Appending
 

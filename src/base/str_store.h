@@ -144,7 +144,10 @@ public:
   // When needed is below 128 and the block is above 2048 units: reduces it to 1024 and empties the string.
   void unAllocate(size_t needed);
   bool removeTrailingChar(char16_t unit); // removes the last unit when it equals the given one
-  void clear();                           // empties the text, keeps the block
+  void clear() {                          // empties the text, keeps the block
+    length = 0;
+    if (capacity) string[0] = 0;
+  }
 
   // --- comparison, search and editing -------------------------------------------------------------------------
   //

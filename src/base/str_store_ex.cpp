@@ -99,16 +99,7 @@ void StrStoreEx::freeExtras() noexcept {
   attachments.reset();
 }
 
-void StrStoreEx::clear(bool alsoAttachments) {
-  StrStore::clear();
-  cursor = 0;
-  tag = 0;
-  if (!runs && !(alsoAttachments && attachments)) {
-    // Nothing to free: the usual case of a token's texts, cleared for every token.
-    stateFlags = static_cast<uint8_t>(stateFlags & ~hasStartLocation);
-    startLocation.setUnknown();
-    return;
-  }
+void StrStoreEx::clearExtras(bool alsoAttachments) {
   dropLocations();
   if (alsoAttachments && attachments) {
     if (attachments->strings) attachments->strings->clear();

@@ -88,7 +88,18 @@ public:
 
   // Empties the text, drops startLocation and the runs, sets cursor and tag to 0. With alsoAttachments the
   // attachment lists are emptied (their elements deleted, the lists kept).
-  void clear(bool alsoAttachments = false);
+  void clear(bool alsoAttachments = false) {
+    StrStore::clear();
+    cursor = 0;
+    tag = 0;
+    if (runs || (alsoAttachments && attachments)) {
+      clearExtras(alsoAttachments);
+      return;
+    }
+    // Nothing to free: the usual case of a token's texts, cleared for every token.
+    stateFlags = static_cast<uint8_t>(stateFlags & ~hasStartLocation);
+    startLocation.setUnknown();
+  }
   // As clear, after making room for capacity units (StrStore::clearAndReserve).
   void clearAndReserve(size_t capacity, bool alsoAttachments = false);
 
@@ -318,6 +329,8 @@ public:
                                        const char16_t *expected, int32_t code, int flags, TokenTextReader readToken);
 
 private:
+  // The rest of clear for a string with runs or (alsoAttachments) attachments.
+  void clearExtras(bool alsoAttachments);
   // getLocation for a string with location data and an index within 0..length; raises nothing of its own.
   void locate(Location &out, uint64_t index, int mode) const;
   // The nearest run at or before index: its position, location and index in runs (LocationRuns::npos for

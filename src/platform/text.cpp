@@ -83,6 +83,10 @@ int compareNoCaseN(const char16_t *a, const char16_t *b, size_t n) {
   a = orEmpty(a);
   b = orEmpty(b);
   for (; n; --n, ++a, ++b) {
+    if (*a == *b) { // equal units lower-case alike: only the end of both texts stops here
+      if (!*a) return 0;
+      continue;
+    }
     int ca = toLower(*a), cb = toLower(*b);
     if (ca != cb || !ca) return ca - cb;
   }

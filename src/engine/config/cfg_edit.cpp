@@ -3,7 +3,8 @@
 //
 // Every change clears the name cache and marks the configuration unsaved (markChanged). Changing a tag's attribute
 // list (list 2) makes its expanded list stale and drops its attribute record; changing a group's member list (list 0
-// of a table-1 entry of kind 100) makes every tag's expanded list stale and empties the attribute cache.
+// of a table-1 entry of kind 100) makes every tag's expanded list stale and empties the attribute cache, as renaming
+// an attribute empties it.
 #include <algorithm>
 #include <cstdint>
 #include <vector>
@@ -134,6 +135,7 @@ bool CfgStore::renameEntry(int table, int indexKind, int64_t index, const char16
   }
   indexName(table, *entry);
   if (table == tableCategories) rebuildHtmlCategories();
+  if (table == tableAttributes) dropAllTagAttributeInfo(); // the records' name indexes hold the old name
   markChanged();
   return true;
 }

@@ -176,14 +176,22 @@ bool beginsWithNoCase(std::u16string_view text, std::u16string_view prefix) {
 
 std::u16string_view nameView(const StrStoreSmall &name) { return name.view(); }
 
-// The first tag of the run named name (ignoring case), through the name cache; the cache is emptied when it is full.
-TagStore *findTagCached(CfgStore &store, std::u16string_view name) {
+// The run of tags named name (ignoring case), through the name cache; the cache is emptied when it is full.
+const CfgStore::CachedName &findTagCached(CfgStore &store, std::u16string_view name) {
   if (auto found = store.nameCache.find(name); found != store.nameCache.end()) return found->second;
-  const int64_t position = store.findRunStart(CfgStore::tableTags, name.data(), static_cast<int64_t>(name.size()));
-  TagStore *tag = position >= 0 ? store.entryAt(CfgStore::tableTags, position) : nullptr;
+  const int64_t start = store.findRunStart(CfgStore::tableTags, name.data(), static_cast<int64_t>(name.size()));
+  CfgStore::CachedName run(start >= 0 ? store.entryAt(CfgStore::tableTags, start) : nullptr);
+  if (run.first) {
+    run.position = store.resolvePosition(CfgStore::tableTags, CfgStore::byId, run.first->id);
+    for (int64_t p = run.position; p >= 0 && p < store.count(CfgStore::tableTags); ++p) {
+      const TagStore *entry = store.entryAt(CfgStore::tableTags, p);
+      if (!sameNameNoCase(nameView(entry->name), name)) break;
+      if (run.length < 64 && nameView(entry->name) == name) run.exactMask |= uint64_t{1} << run.length;
+      ++run.length;
+    }
+  }
   if (store.nameCache.size() >= CfgStore::nameCacheLimit) store.nameCache.clear();
-  store.nameCache.emplace(std::u16string(name), tag);
-  return tag;
+  return store.nameCache.emplace(std::u16string(name), run).first->second;
 }
 
 } // namespace
@@ -201,10 +209,10 @@ int64_t CfgStore::findFirstByName(int table, const StrStore &name) const {
 
 TagStore *CfgStore::findTagByName(const char16_t *name) {
   if (!name) return nullptr;
-  return findTagCached(*this, std::u16string_view(name, u16::length(name)));
+  return findTagCached(*this, std::u16string_view(name, u16::length(name))).first;
 }
 
-TagStore *CfgStore::findTagByName(const StrStore &name) { return findTagCached(*this, name.view()); }
+TagStore *CfgStore::findTagByName(const StrStore &name) { return findTagCached(*this, name.view()).first; }
 
 void CfgStore::findTagsByName(int64_t &position, PointerArrayManagerT<TagStore> &all,
                               PointerArrayManagerT<TagStore> *exact, const StrStore &name, bool clear) {
@@ -212,20 +220,19 @@ void CfgStore::findTagsByName(int64_t &position, PointerArrayManagerT<TagStore> 
     all.clear();
     if (exact) exact->clear();
   }
-  const TagStore *first = findTagByName(name);
-  if (!first) {
+  const CachedName &run = findTagCached(*this, name.view());
+  if (!run.first) {
     position = -1;
     return;
   }
   const std::u16string_view wanted = name.view();
-  for (position = resolvePosition(tableTags, byId, first->id); position >= 0 && position < count(tableTags);
-       ++position) {
-    TagStore *entry = entryAt(tableTags, position);
-    if (!sameNameNoCase(nameView(entry->name), wanted)) break;
+  for (int64_t k = 0; k < run.length; ++k) {
+    TagStore *entry = entryAt(tableTags, run.position + k);
     if (!isCategoryActive(entry->category)) continue;
     all.add(entry);
-    if (exact && nameView(entry->name) == wanted) exact->add(entry);
+    if (exact && (k < 64 ? (run.exactMask >> k) & 1 : nameView(entry->name) == wanted)) exact->add(entry);
   }
+  position = run.position + run.length;
 }
 
 bool CfgStore::tagCategoryContains(const StrStore &name, const char16_t *text, int64_t position) {

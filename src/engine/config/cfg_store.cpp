@@ -476,14 +476,21 @@ TagAttributeInfo *CfgStore::getTagAttributeInfo(int64_t tagId) {
   for (int64_t i = 0; i < expanded.count; ++i) {
     TagStore *attribute = entryById(tableAttributes, expanded[i]);
     if (!attribute) continue;
-    if (!info->positionsByName.emplace(attribute->name.view(), static_cast<uint32_t>(info->attributes.inarray)).second)
-      info->duplicateNames = 1;
     info->attributes.add(attribute);
     info->noAttributes = 0;
     if (attribute->kind == kindIgnoreAll) info->flags |= TagAttributeInfo::hasIgnoreAll;
     if (attribute->kind == kindIgnoreUnknown) info->flags |= TagAttributeInfo::hasIgnoreUnknown;
     if (attribute->getInt(0) == 3 || attribute->getInt(1) == 1)
       info->attributeFlags |= TagAttributeInfo::hasRequiredOrWarned;
+  }
+  // The slots stay where they are from here on: the index points at them.
+  for (uint64_t i = 0; i < info->attributes.inarray; ++i) {
+    const std::u16string_view name = info->attributes[i]->name.view();
+    const size_t hash = NoCaseWordMap<void *>::hashOf(name);
+    if (info->positionsByName.find(name, hash))
+      info->duplicateNames = 1;
+    else
+      info->positionsByName.insert(name, hash, &info->attributes.data[i]);
   }
   return info;
 }

@@ -27,7 +27,8 @@
 //   position;
 // - any change of an entry, a table or the active categories clears the name cache and sets `saved` to 0;
 // - changing a tag's attribute list (list 2) sets its integer 5 to 0 and drops its cached TagAttributeInfo;
-//   changing a group's member list sets integer 5 of every tag to 0 and drops the whole attribute cache;
+//   changing a group's member list or renaming an attribute drops the whole attribute cache (and the former sets
+//   integer 5 of every tag to 0);
 // - the HTML category list is rebuilt after every change of table 3 and after a load;
 // - each table's name index maps every run of names equal ignoring case to the id of the run's first entry.
 //
@@ -185,10 +186,10 @@ struct TagAttributeInfo {
   enum : uint8_t { hasRequiredOrWarned = 2 };
 
   PointerArrayManagerT<TagStore> attributes{false}; // not owning: the attribute entries of the expanded list
-  // Position in attributes of each name (ignoring case), so that a tag's own attributes are matched without
+  // Each name (ignoring case) with its slot in attributes, so that a tag's own attributes are matched without
   // looking at every entry of the list; duplicateNames: a name stands there more than once (the index then holds
-  // its first position).
-  std::unordered_map<std::u16string, uint32_t, NoCaseWordHash, NoCaseWordEqual> positionsByName;
+  // its first slot). Built once the list is complete; it holds views of the entries' names.
+  NoCaseWordMap<void *> positionsByName;
   uint8_t duplicateNames = 0;
   int32_t flags = 0;                                // hasIgnoreAll, hasIgnoreUnknown
   uint8_t noAttributes = 1;                         // 1 until an attribute is added
@@ -196,6 +197,14 @@ struct TagAttributeInfo {
 
   // An empty record with room for 300 attributes.
   TagAttributeInfo();
+  // The name index points into attributes: a record is never copied.
+  TagAttributeInfo(const TagAttributeInfo &) = delete;
+  TagAttributeInfo &operator=(const TagAttributeInfo &) = delete;
+  // The position in attributes of the first entry named name (ignoring case); -1 when there is none.
+  int64_t positionOf(std::u16string_view name) const {
+    void *const *slot = positionsByName.find(name);
+    return slot ? slot - attributes.data : -1;
+  }
 };
 
 // --- event-function records -----------------------------------------------------------------------------------------
@@ -291,9 +300,19 @@ public:
     using is_transparent = void;
     size_t operator()(std::u16string_view name) const noexcept { return std::hash<std::u16string_view>{}(name); }
   };
-  // Exact asked text -> first tag of its run, or null for a name no tag has (cfg_lookup.cpp fills it). Bounded by
-  // nameCacheLimit. A hit allocates nothing; a miss stores its text once.
-  std::unordered_map<std::u16string, TagStore *, NameHash, std::equal_to<>> nameCache;
+  // What the name cache knows of an asked name: the first tag of its run (null for a name no tag has), the run's
+  // position and length in table 0, and which of the run's first 64 entries are named exactly as asked. The run does
+  // not depend on the active categories, so it stays right until the next change of the tables.
+  struct CachedName {
+    TagStore *first = nullptr;
+    int64_t position = -1;
+    int64_t length = 0;
+    uint64_t exactMask = 0;
+    CachedName(TagStore *tag = nullptr) : first(tag) {}
+  };
+  // Exact asked text -> its run (cfg_lookup.cpp fills it). Bounded by nameCacheLimit. A hit allocates nothing; a miss
+  // stores its text once.
+  std::unordered_map<std::u16string, CachedName, NameHash, std::equal_to<>> nameCache;
   // A key of the name indexes: a name and its hash, kept so that walking a bucket never hashes a name again.
   struct FoldedName {
     std::u16string name;

@@ -53,6 +53,9 @@ struct PrefixRewrite {
 PrefixRewrite frameworkRewrite(std::u16string_view name, const ValEngine *engine) {
   const auto frameworks = [engine] { return engine && engine->settingsFlag(frameworkFlagsId, frameworkSupport); };
   PrefixRewrite out;
+  // A quick test of the first character: every prefix below begins with 'x', 'd' or 'n'.
+  const char16_t first = name.empty() ? u'\0' : u16::toLower(name[0]);
+  if (first != u'x' && first != u'd' && first != u'n') return out;
   if (startsWithNoCase(name, u"x-ng-")) {
     if (frameworks()) out.cut = 2;
   } else if (startsWithNoCase(name, u"data-") && name.size() > 5) {

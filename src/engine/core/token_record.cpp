@@ -16,7 +16,12 @@ constexpr size_t nameReserve = 32;
 constexpr uint64_t tokenListReserve = 64;
 
 bool equalsNoCase(const StrStore &text, const char16_t *name, uint64_t length) {
-  return text.length == length && (length == 0 || u16::compareNoCaseN(text.c_str(), name, length) == 0);
+  if (text.length != length) return false;
+  if (length == 0) return true;
+  // Most names of one length already differ in their first unit.
+  const char16_t *own = text.c_str();
+  if (own && name && own[0] != name[0] && u16::toLower(own[0]) != u16::toLower(name[0])) return false;
+  return u16::compareNoCaseN(own, name, length) == 0;
 }
 
 // A hash of a name that names equal ignoring case share (the units as the comparison above folds them).
@@ -164,10 +169,14 @@ TagDis *TagDisArray::findIndexed(const char16_t *name, uint64_t length) const {
   return nullptr;
 }
 
-TagDis *TagDisArray::findAttribute(const char16_t *name, int64_t length) const {
+TagDis *TagDisArray::findAttribute(const char16_t *name, int64_t length, int64_t before) const {
   if (length < 0) return nullptr;
-  if (partCount > indexedFrom) return findIndexed(name, static_cast<uint64_t>(length));
-  for (int64_t i = 1; i < partCount; ++i) {
+  if (partCount > indexedFrom) {
+    TagDis *first = findIndexed(name, static_cast<uint64_t>(length));
+    return first && first->partNumber < before ? first : nullptr;
+  }
+  const int64_t end = before < partCount ? before : partCount;
+  for (int64_t i = 1; i < end; ++i) {
     TagDis *p = part(i);
     if (p && equalsNoCase(p->name, name, static_cast<uint64_t>(length))) return p;
   }

@@ -165,8 +165,9 @@ public:
   // engine's abort run flag (when there is an engine) and raises TooManyTagDis_Exception.
   TagDis *create(int64_t n);
   // The first attribute part (1 .. partCount - 1) whose name has exactly length units and equals name ignoring case;
-  // a length of 0 matches the first part with an empty name. Null when none.
-  TagDis *findAttribute(const char16_t *name, int64_t length) const;
+  // a length of 0 matches the first part with an empty name. Null when none, or when that part's number is not
+  // below before.
+  TagDis *findAttribute(const char16_t *name, int64_t length, int64_t before = maxPart + 1) const;
   // The index of the first attribute part whose name equals name ignoring case; 0 when none or with fewer than two
   // parts.
   int64_t findAttributeStore(const StrStore &name) const;

@@ -62,8 +62,8 @@ void buildSameNameChain(ValEngine &engine, const TagDisArray &parts, int64_t cou
   for (int64_t i = 1; i < count; ++i) {
     const TagDis *part = parts.part(i);
     if (!part || part->name.length == 0) continue;
-    const TagDis *first = parts.findAttribute(part->name.c_str(), part->name.length);
-    if (!first || first->partNumber == i || first->partNumber >= count) continue;
+    const TagDis *first = parts.findAttribute(part->name.c_str(), part->name.length, i);
+    if (!first || first->partNumber >= count) continue;
     const size_t firstIndex = static_cast<size_t>(first->partNumber);
     int32_t &tail = chain[static_cast<size_t>(count) + firstIndex];
     chain[tail ? static_cast<size_t>(tail) : firstIndex] = static_cast<int32_t>(i);
@@ -153,8 +153,8 @@ void matchAttributes(ValEngine &engine) {
       for (int64_t p = 1; p < count; ++p) {
         const TagDis *part = parts.part(p);
         if (!part) continue;
-        auto found = info->positionsByName.find(part->name.view());
-        if (found != info->positionsByName.end()) positions.push_back(found->second);
+        const int64_t found = info->positionOf(part->name.view());
+        if (found >= 0) positions.push_back(static_cast<uint32_t>(found));
       }
       std::sort(positions.begin(), positions.end());
       positions.erase(std::unique(positions.begin(), positions.end()), positions.end());

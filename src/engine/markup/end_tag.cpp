@@ -46,6 +46,11 @@ constexpr int64_t endTagProgramEnabled = 6;
 // The structure's end-tag rule of an element (slot 0) and its entry in the tag table (slot 1).
 constexpr int16_t endTagRequiredRule = 0;
 constexpr int16_t noEndTagRule = 2;
+// The per-element event programs of an end tag, and the name prefixes the case check passes over.
+constexpr std::u16string_view endTagPreEvent = u"onEndTagPre_";
+constexpr std::u16string_view endTagEvent = u"onEndTag_";
+constexpr std::u16string_view jspPrefix = u"jsp:";
+constexpr std::u16string_view coldFusionPrefix = u"cf";
 
 bool inList(std::u16string_view name, List list) {
   for (std::u16string_view entry : list)
@@ -311,10 +316,9 @@ void validateEndTag(ValEngine &engine, std::u16string_view trimmed, bool implied
 
 void checkEndTagCase(ValEngine &engine, const StrStoreEx &name, KZNodeClass *matched, const TokenRecord &token) {
   const std::u16string_view view = name.view();
-  const Location where = endTagLocation(token);
-  bool compareWithStart = beginsNoCase(view, u"jsp:") && matched;
+  bool compareWithStart = beginsNoCase(view, jspPrefix) && matched;
   if (!compareWithStart) {
-    if (engine.settingsFlag(1000, 0x200000) && beginsNoCase(view, u"cf")) return;
+    if (engine.settingsFlag(1000, 0x200000) && beginsNoCase(view, coldFusionPrefix)) return;
     if (!engine.isXMLTypeDoc()) {
       if (token.tagByte & tagIgnoredColon) return;
       const StructureStore *structure = engine.structure();
@@ -325,6 +329,7 @@ void checkEndTagCase(ValEngine &engine, const StrStoreEx &name, KZNodeClass *mat
       const TagDis *part0 = token.tagParts.partCount > 0 ? token.tagParts.part(0) : nullptr;
       if (part0 && (part0->flags & (TagDis::validatedMarkA | 0x100))) return;
       if (!hasUpperCase(view)) return;
+      const Location where = endTagLocation(token);
       engine.printErrorArgs(markupids::msgEndTagUppercase, &where, &name, nullptr);
       return;
     }
@@ -334,6 +339,7 @@ void checkEndTagCase(ValEngine &engine, const StrStoreEx &name, KZNodeClass *mat
   if (start.size() == view.size() && (start.empty() || start == view)) return;
   StrStore startName;
   startName.appendUnicodeString(start);
+  const Location where = endTagLocation(token);
   engine.printErrorArgs(markupids::msgEndTagCaseMismatch, &where, &name, startName.c_str());
 }
 
@@ -377,7 +383,7 @@ EndRule endRuleOf(std::u16string_view name) { return endRules.find(name, EndRule
 
 void closeOptionalEndTags(ValEngine &engine, const StrStoreEx &name) {
   const std::u16string_view view = name.view();
-  firePerElementEvent(engine, u"onEndTagPre_", view, 13);
+  firePerElementEvent(engine, endTagPreEvent, view, 13);
   StructureStore *structure = engine.structure();
   if (!structure) return;
   // Each list closes the current element once when its name is in the list.
@@ -468,15 +474,17 @@ void runEndTagPrograms(ValEngine &engine, KZNodeClass *matched, const StrStoreEx
       documentServices().runContentRule(*engine.interpreter, markupids::transparentContentRule, 1,
                                         markupids::idTransparentContent);
   }
-  firePerElementEvent(engine, u"onEndTag_", name.view(), 5);
+  firePerElementEvent(engine, endTagEvent, name.view(), 5);
 }
 
 void reportNestingErrors(ValEngine &engine, KZNodeClass *matched, bool implied, const StrStoreEx &name) {
   StructureStore *structure = engine.structure();
   if (!structure) return;
+  KZNodeClass *element = structure->findLeftOpen(matched);
+  if (!element) return;
   const Location where = endTagLocation(*engine.currentToken);
   const std::u16string_view matchedName = elementNameOf(matched);
-  while (KZNodeClass *element = structure->findLeftOpen(matched)) {
+  for (; element; element = structure->findLeftOpen(matched)) {
     const std::u16string_view missing = elementNameOf(element);
     if (equalsNoCase(missing, matchedName)) return;
     Location start;

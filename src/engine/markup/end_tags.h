@@ -70,7 +70,7 @@ bool isHtmlOrXhtmlDocument(const ValEngine &engine);
 // Keeps the dispatch's body-open byte in step with the body flags.
 void setBodyFlags(ValEngine &engine, uint32_t set, uint32_t clear);
 // Runs the event program whose name is prefix + elementName (as written, else in lower case) when the
-// configuration defines one; flags as fireEvent's.
+// configuration defines one; flags as fireEvent's. The prefix ends with its only '_'.
 void firePerElementEvent(ValEngine &engine, std::u16string_view prefix, std::u16string_view elementName,
                          uint32_t flags);
 // Looks a named event program up once (index -2: not yet), then runs it when it exists; whether it ran.

@@ -48,6 +48,11 @@ constexpr int32_t impliedByStartEventKind = 2;
 constexpr uint32_t byStartTag = 1, byEndTag = 2, byText = 4, byDocumentEnd = 8;
 constexpr uint32_t closedByDocumentEnd = 4;
 constexpr uint32_t eventFlags = 13;
+// The per-element event program of a start tag before its implied tags.
+constexpr std::u16string_view startTagPreEvent = u"onStartTagPre_";
+// A colgroup stays open only for these.
+constexpr List colgroupElement = {u"colgroup"};
+constexpr List colgroupContent = {u"col", u"template"};
 
 bool inList(std::u16string_view name, List list) {
   for (std::u16string_view entry : list)
@@ -264,7 +269,7 @@ void setBodyFlags(ValEngine &engine, uint32_t set, uint32_t clear) {
 void firePerElementEvent(ValEngine &engine, std::u16string_view prefix, std::u16string_view elementName,
                          uint32_t flags) {
   const KZProgramStore *functions = engine.interpreter ? engine.interpreter->functionCursor.get() : nullptr;
-  if (!functions || elementName.empty()) return;
+  if (!functions || elementName.empty() || !functions->hasFunctionPrefix(prefix)) return;
   StrStore &programName = engine.elementProgramName;
   programName.clear();
   programName.appendUnicodeString(prefix).appendUnicodeString(elementName);
@@ -405,7 +410,7 @@ void applyImpliedTagsForStartTag(ValEngine &engine, const StrStore &elementName)
   StructureStore *structure = engine.structure();
   if (!structure) return;
   const std::u16string_view name = elementName.view();
-  firePerElementEvent(engine, u"onStartTagPre_", name, eventFlags);
+  firePerElementEvent(engine, startTagPreEvent, name, eventFlags);
   structure = engine.structure();
   if (!structure) return;
   // The implied tags are located at the name of the start tag that brings them.
@@ -414,7 +419,7 @@ void applyImpliedTagsForStartTag(ValEngine &engine, const StrStore &elementName)
   const StrStoreEx *source = part0 ? &part0->name : &token.text;
   StartTagRules rules{engine, *structure, source};
 
-  if (currentIs(*structure, {u"colgroup"}) && !inList(name, {u"col", u"template"})) rules.endCurrent();
+  if (currentIs(*structure, colgroupElement) && !inList(name, colgroupContent)) rules.endCurrent();
 
   switch (startRuleOf(name)) {
   case StartRule::closesParagraph: closeParagraphOrOpenBody(engine, source); break;

@@ -1,8 +1,8 @@
 #pragma once
 // NameRules: a table from element names, compared ignoring case, to a small rule value. The decisions a tag takes by
-// its element name go through one binary search of the lower-cased name instead of a chain of comparisons. A table is
-// filled once, when the library loads, from lists of lower-case names (string literals of at most foldedNameLimit
-// units), and only read after that.
+// its element name go through one lookup in a case-insensitive word table instead of a chain of comparisons: the name
+// is hashed once and compared with the names of its hash only. A table is filled once, when the library loads, from
+// lists of lower-case names (string literals, which the table holds as views), and only read after that.
 #include <algorithm>
 #include <initializer_list>
 #include <string_view>
@@ -14,6 +14,11 @@ namespace markup {
 
 template <class Rule> class NameRules {
 public:
+  NameRules() = default;
+  // A copy indexes its own entries.
+  NameRules(const NameRules &other) : entries_(other.entries_) { reindex(); }
+  NameRules &operator=(const NameRules &) = delete;
+
   // Gives the names the rule; a name listed twice keeps its first rule.
   NameRules &add(Rule rule, std::initializer_list<std::u16string_view> names) {
     for (std::u16string_view name : names) {
@@ -21,13 +26,13 @@ public:
           entries_.end())
         entries_.push_back({name, rule});
     }
-    std::sort(entries_.begin(), entries_.end(), [](const Entry &a, const Entry &b) { return a.name < b.name; });
+    reindex();
     return *this;
   }
   // The rule of name (any case), or none.
   Rule find(std::u16string_view name, Rule none) const {
-    const auto found = findFoldedName(entries_.begin(), entries_.end(), name);
-    return found != entries_.end() ? found->rule : none;
+    const Entry *found = index_.find(name);
+    return found ? found->rule : none;
   }
 
 private:
@@ -35,7 +40,13 @@ private:
     std::u16string_view name;
     Rule rule;
   };
+  // The index points into entries_: it is made again whenever they move.
+  void reindex() {
+    index_ = NoCaseWordMap<const Entry>();
+    for (const Entry &entry : entries_) index_.insert(entry.name, &entry);
+  }
   std::vector<Entry> entries_;
+  NoCaseWordMap<const Entry> index_;
 };
 
 } // namespace markup

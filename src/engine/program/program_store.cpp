@@ -142,7 +142,10 @@ void ProgramFunctionTable::addFunction(std::unique_ptr<ProgramFunctionEntry> ent
   const auto index = static_cast<int64_t>(inarray);
   ProgramFunctionEntry *added = entry.get();
   add(entry.release());
-  auto [place, isNew] = byName_.try_emplace(added->name.view(), NameIndexEntry{index, index});
+  const std::u16string_view name = added->name.view();
+  if (const size_t underscore = name.find(u'_'); underscore != std::u16string_view::npos)
+    prefixes_.insert(name.substr(0, underscore + 1));
+  auto [place, isNew] = byName_.try_emplace(name, NameIndexEntry{index, index});
   if (isNew) return;
   (*this)[static_cast<uint64_t>(place->second.last)]->nextDefinition = index;
   place->second.last = index;

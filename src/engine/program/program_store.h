@@ -22,6 +22,7 @@
 #include <memory>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "base/exception.h"
 #include "base/pointer_array.h"
@@ -118,6 +119,8 @@ public:
   void addFunction(std::unique_ptr<ProgramFunctionEntry> entry);
   // The index of the first definition of name at or after start; -1 when there is none or start is negative.
   int64_t find(std::u16string_view name, int64_t start) const;
+  // Whether a function name begins with prefix, a text whose only '_' is its last unit (as "onEndTag_").
+  bool hasNamePrefix(std::u16string_view prefix) const { return prefixes_.count(prefix) != 0; }
 
 private:
   struct NameIndexEntry {
@@ -125,6 +128,7 @@ private:
     int64_t last = -1;  // the last definition, where the next one is linked
   };
   std::unordered_map<std::u16string_view, NameIndexEntry> byName_;
+  std::unordered_set<std::u16string_view> prefixes_; // each name with '_' up to and including its first '_'
 };
 
 // Thrown when a program ends in the middle of an expression (KZProgramStore::throwNoMoreTokens); the message is the
@@ -227,6 +231,9 @@ public:
   // cost does not grow with the number of functions.
   int64_t findToken(const StrStore &name, int64_t start) const;
   int64_t findToken(std::u16string_view name, int64_t start) const;
+  // Whether the function table has a function whose name begins with prefix (ProgramFunctionTable::hasNamePrefix);
+  // false without a function table.
+  bool hasFunctionPrefix(std::u16string_view prefix) const { return functions && functions->hasNamePrefix(prefix); }
 
   // --- the cursor -----------------------------------------------------------------------------------------------
 
