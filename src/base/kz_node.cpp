@@ -285,6 +285,9 @@ void NodeTextData::setRaw(StrStoreEx &&text) {
   state |= rawSet;
 }
 
+NodeTextData::NodeTextData(const StrStoreEx &text, StrStore::flags_t copyFlags)
+    : state(rawSet), raw_(text, copyFlags) {}
+
 void NodeTextData::setRaw(const StrStoreEx &text, StrStore::flags_t copyFlags) {
   raw_ = StrStoreEx(text, copyFlags);
   state |= rawSet;
@@ -537,8 +540,9 @@ void KZNodeClass::setText(const StrStoreEx *text, uint32_t options) {
     setKind(kindText);
     textData()->setRaw(std::move(copy));
   } else {
-    setKind(kindText);
-    textData()->setRaw(*text, StrStore::exact);
+    kindData = new NodeTextData(*text, StrStore::exact);
+    kind = kindText;
+    isElement = 0;
   }
   if (options & 0x20) flags |= significant;
   if (options & 1) {

@@ -103,6 +103,8 @@ struct NodeTextData : BlockPooled {
   uint32_t state = 0;
 
   NodeTextData();
+  // Data whose raw text is a copy of text made with the copy flags given.
+  NodeTextData(const StrStoreEx &text, StrStore::flags_t copyFlags);
   NodeTextData(const NodeTextData &) = delete;
   NodeTextData &operator=(const NodeTextData &) = delete;
   ~NodeTextData();
