@@ -13,7 +13,6 @@
 #include <unordered_set>
 #include <vector>
 
-#include "base/location.h"
 #include "base/no_case_words.h"
 #include "base/pointer_array.h"
 #include "base/str_store.h"
@@ -31,11 +30,10 @@ int compareWordsNoCase(std::u16string_view a, std::u16string_view b);
 // unchanged while they are in the set.
 using NoCaseWordSet = std::unordered_set<std::u16string_view, NoCaseWordHash, NoCaseWordEqual>;
 
-// One possibly misspelled word and where it was met (filled by the text spelling pass). A record is made per
-// occurrence, so records come from the block pool and short words stay inside them.
+// One possibly misspelled word (filled by the text spelling pass). A record is made per occurrence, so records come
+// from the block pool and short words stay inside them.
 struct MisspelledWord : BlockPooled {
   StrStoreSmall word;
-  Location where;
 };
 
 // One word counted for keyword density.
