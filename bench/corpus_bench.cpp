@@ -1,9 +1,12 @@
 // Validates every HTML page of the corpus (bench/corpus/fetch-corpus) through the engine library with the build's
 // default configuration, as a host runs it: one HTML job (job type 6) per page. Prints the pages, their MB, MB/s (of
-// processor time), the peak resident memory, the runs that gave no result, and the ten most frequent messages. When
-// the build found a plain HTML parser that checks nothing (gumbo), the same files are parsed with it too and both
-// rates are shown. The plain parser runs in a child process started before the engine is loaded, so that its rate
-// does not depend on the heap the check leaves behind (the C allocator's state changed the parser's rate by a fifth).
+// processor time), the peak resident memory (after the first round and after all), the runs that gave no result, and
+// the ten most frequent messages. When the build found a plain HTML parser that checks nothing (gumbo), the same
+// files are parsed with it too and both rates are shown, round by round: each round parses every file with the plain
+// parser and then checks every file (BRD_CORPUS_ROUNDS rounds, 3 by default), and the ratio printed last is the
+// median of the rounds'. The plain parser runs in a child process started before the engine is loaded, so that its
+// rate does not depend on the heap the check leaves behind (the C allocator's state changed the parser's rate by a
+// fifth). The first lines (CPU seconds, MB/s) are the first round's, which includes the engine's start-up.
 //
 //   bench_corpus [FOLDER]      FOLDER defaults to $BRD_CORPUS, else $XDG_CACHE_HOME/brindle/corpus/pages
 //
@@ -15,10 +18,11 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <ctime>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -97,33 +101,67 @@ double plainParse(const std::vector<std::pair<std::string, uintmax_t>> &files, i
   return cpuSeconds() - start;
 }
 
-// The plain parse in a child process of its own; its seconds and failures come back through a pipe. False when the
-// child cannot be started or gives no answer.
-bool plainParseApart(const std::vector<std::pair<std::string, uintmax_t>> &files, double &seconds, int64_t &failures) {
-  int ends[2];
-  if (pipe(ends) != 0) return false;
-  const pid_t child = fork();
-  if (child < 0) {
-    close(ends[0]);
-    close(ends[1]);
-    return false;
+// The plain parser in a child process of its own, started before the engine is loaded: it parses every file once
+// for each byte it reads from the parent and answers with the seconds and failures of that pass. Passes taken one
+// after the other with the check's put the two rates side by side on a machine whose speed changes from second to
+// second.
+class PlainParser {
+public:
+  explicit PlainParser(const std::vector<std::pair<std::string, uintmax_t>> &files) {
+    int toChild[2], fromChild[2];
+    if (pipe(toChild) != 0) return;
+    if (pipe(fromChild) != 0) {
+      close(toChild[0]);
+      close(toChild[1]);
+      return;
+    }
+    child_ = fork();
+    if (child_ == 0) {
+      close(toChild[1]);
+      close(fromChild[0]);
+      char go = 0;
+      bool written = true;
+      while (written && ::read(toChild[0], &go, 1) == 1) {
+        int64_t failures = 0;
+        const double seconds = plainParse(files, failures);
+        written = write(fromChild[1], &seconds, sizeof seconds) == sizeof seconds &&
+                  write(fromChild[1], &failures, sizeof failures) == sizeof failures;
+      }
+      _exit(written ? 0 : 1);
+    }
+    close(toChild[0]);
+    close(fromChild[1]);
+    if (child_ < 0) {
+      close(toChild[1]);
+      close(fromChild[0]);
+      return;
+    }
+    request_ = toChild[1];
+    answer_ = fromChild[0];
+    std::signal(SIGPIPE, SIG_IGN); // a child that ended makes pass fail instead of ending this process
   }
-  if (child == 0) {
-    close(ends[0]);
-    int64_t childFailures = 0;
-    const double childSeconds = plainParse(files, childFailures);
-    const bool written = write(ends[1], &childSeconds, sizeof childSeconds) == sizeof childSeconds &&
-                         write(ends[1], &childFailures, sizeof childFailures) == sizeof childFailures;
-    _exit(written ? 0 : 1);
+  PlainParser(const PlainParser &) = delete;
+  PlainParser &operator=(const PlainParser &) = delete;
+  ~PlainParser() {
+    if (child_ <= 0) return;
+    close(request_);
+    close(answer_);
+    int status = 0;
+    waitpid(child_, &status, 0);
   }
-  close(ends[1]);
-  const bool read = ::read(ends[0], &seconds, sizeof seconds) == sizeof seconds &&
-                    ::read(ends[0], &failures, sizeof failures) == sizeof failures;
-  close(ends[0]);
-  int status = 0;
-  waitpid(child, &status, 0);
-  return read && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
+
+  // One pass over the files; false when the child cannot be started or gives no answer.
+  bool pass(double &seconds, int64_t &failures) {
+    const char go = 1;
+    return child_ > 0 && write(request_, &go, 1) == 1 && ::read(answer_, &seconds, sizeof seconds) == sizeof seconds &&
+           ::read(answer_, &failures, sizeof failures) == sizeof failures;
+  }
+
+private:
+  pid_t child_ = -1;
+  int request_ = -1;
+  int answer_ = -1;
+};
 #endif
 
 } // namespace
@@ -137,9 +175,7 @@ int main(int argc, char **argv) {
     return 0;
   }
 #ifdef BRD_HAVE_GUMBO
-  double plainSeconds = 0;
-  int64_t plainFailures = 0;
-  const bool plainRan = plainParseApart(files, plainSeconds, plainFailures);
+  PlainParser plain(files);
 #endif
   benchengine::Engine engine;
   if (!engine.load()) {
@@ -158,14 +194,38 @@ int main(int argc, char **argv) {
   for (const auto &file : files) bytes += file.second;
   const double megabytes = static_cast<double>(bytes) / 1e6;
 
-  // The messages are counted after the timed pass, by a second pass that reads them back.
+  // Each round times a pass of the plain parser and then one of the check. The first round's check includes the
+  // engine's one-time start-up (the dictionary is opened by the first page). The messages are counted after the
+  // timed rounds, by a further pass that reads them back.
+  int rounds = 3;
+  if (const char *text = std::getenv("BRD_CORPUS_ROUNDS"); text && std::atoi(text) > 0) rounds = std::atoi(text);
+  std::vector<double> checkSeconds;
   int64_t failures = 0;
-  const double start = cpuSeconds();
-  for (const auto &[path, size] : files) {
-    int64_t errors = 0, warnings = 0;
-    if (!benchengine::runHtmlFile(engine, configuration, benchengine::utf16(path), errors, warnings)) ++failures;
+  double firstPeak = 0;
+#ifdef BRD_HAVE_GUMBO
+  std::vector<double> plainSeconds;
+  int64_t plainFailures = 0;
+  bool plainRan = true;
+#endif
+  for (int round = 0; round < rounds; ++round) {
+#ifdef BRD_HAVE_GUMBO
+    double parseSeconds = 0;
+    int64_t parseFailures = 0;
+    plainRan = plainRan && plain.pass(parseSeconds, parseFailures);
+    plainSeconds.push_back(parseSeconds);
+    plainFailures = std::max(plainFailures, parseFailures);
+#endif
+    int64_t passFailures = 0;
+    const double start = cpuSeconds();
+    for (const auto &[path, size] : files) {
+      int64_t errors = 0, warnings = 0;
+      if (!benchengine::runHtmlFile(engine, configuration, benchengine::utf16(path), errors, warnings)) ++passFailures;
+    }
+    checkSeconds.push_back(cpuSeconds() - start);
+    failures = std::max(failures, passFailures);
+    if (round == 0) firstPeak = peakResidentMB();
   }
-  const double seconds = cpuSeconds() - start;
+  const double seconds = checkSeconds.front();
   const double peak = peakResidentMB();
 
   const bool list = std::getenv("BRD_CORPUS_LIST") != nullptr;
@@ -206,14 +266,13 @@ int main(int argc, char **argv) {
   std::printf("MB               %.2f\n", megabytes);
   std::printf("CPU seconds      %.3f\n", seconds);
   std::printf("MB/s             %.2f\n", megabytes / seconds);
-  std::printf("peak memory MB   %.1f\n", peak);
+  std::printf("peak memory MB   %.1f (first round; %.1f after %d rounds)\n", firstPeak, peak, rounds);
   std::printf("failures         %lld\n", static_cast<long long>(failures));
   std::printf("errors           %lld\nwarnings         %lld\nmessages         %lld\n", static_cast<long long>(errors),
               static_cast<long long>(warnings), static_cast<long long>(messages));
 
   std::vector<std::pair<std::pair<int64_t, std::string>, MessageCount>> ranked(counts.begin(), counts.end());
-  std::sort(ranked.begin(), ranked.end(),
-            [](const auto &a, const auto &b) { return a.second.count > b.second.count; });
+  std::sort(ranked.begin(), ranked.end(), [](const auto &a, const auto &b) { return a.second.count > b.second.count; });
   std::printf("most frequent messages (count, pages, type, id, text):\n");
   for (size_t i = 0; i < ranked.size() && i < 10; ++i)
     std::printf("  %7lld %4lld  %lld  %lld  %s\n", static_cast<long long>(ranked[i].second.count),
@@ -222,10 +281,17 @@ int main(int argc, char **argv) {
 
 #ifdef BRD_HAVE_GUMBO
   if (plainRan) {
-    std::printf("plain parser MB/s %.2f (failures %lld; in a process of its own)\n", megabytes / plainSeconds,
+    std::printf("plain parser MB/s %.2f (failures %lld; in a process of its own)\n", megabytes / plainSeconds.front(),
                 static_cast<long long>(plainFailures));
-    std::printf("ratio            %.2f (the whole run takes this many times the plain parse)\n",
-                seconds / plainSeconds);
+    std::vector<double> ratios;
+    for (int round = 0; round < rounds; ++round) {
+      ratios.push_back(checkSeconds[round] / plainSeconds[round]);
+      std::printf("round %-10d check MB/s %.2f, plain parser MB/s %.2f, ratio %.2f\n", round + 1,
+                  megabytes / checkSeconds[round], megabytes / plainSeconds[round], ratios.back());
+    }
+    std::sort(ratios.begin(), ratios.end());
+    std::printf("ratio            %.2f (median of %d rounds: the check takes this many times the plain parse)\n",
+                ratios[ratios.size() / 2], rounds);
   } else {
     std::printf("plain parser     could not be run in a process of its own\n");
   }
