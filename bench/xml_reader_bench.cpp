@@ -104,7 +104,7 @@ void readTree(benchmark::State &state, uint32_t options) {
         return;
       }
       bytes += fileBytes;
-      benchmark::DoNotOptimize(root.children);
+      benchmark::DoNotOptimize(root.childCount());
       state.PauseTiming();
       allocated = allocations.load() - allocationsBefore;
       retained = std::max(retained, heapInUse() - heapBefore);

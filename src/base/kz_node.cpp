@@ -9,14 +9,17 @@
 #include "platform/text.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdlib>
+#include <cstring>
 #include <vector>
 
 // --- NodeAttribute ------------------------------------------------------------------------------------------------
 
 namespace {
 
-// The slots of a node's first child array.
-constexpr uint64_t firstChildSlots = 4;
+// Child blocks of up to this many slots come from the block pool, larger ones from the C allocator.
+constexpr uint64_t pooledChildSlots = (blockpool::maxBlockSize - 8) / sizeof(void *);
 
 // A location field in 32 bits (values beyond the range are kept as the nearest one).
 int32_t narrow(int64_t value) {
@@ -293,6 +296,108 @@ void NodeTextData::setRaw(const StrStoreEx &text, StrStore::flags_t copyFlags) {
   state |= rawSet;
 }
 
+// --- NodeChildren ---------------------------------------------------------------------------------------------------
+
+uint64_t NodeChildren::append(KZNodeClass *child) {
+  if (!word_) {
+    word_ = child;
+    return 0;
+  }
+  if (!isBlock()) {
+    // The second child: the first block holds three slots (32 bytes with its count and capacity).
+    KZNodeClass *first = word_;
+    word_ = nullptr;
+    resizeBlock(3);
+    block()->slots[0] = first;
+    block()->count = 1;
+  }
+  Block *list = block();
+  if (list->count == list->capacity) {
+    if (list->count == UINT32_MAX) throw EOutOfMemoryError(u"KZNodeClass::appendChild()");
+    const uint64_t count = list->count;
+    resizeBlock(count < pooledChildSlots ? std::min<uint64_t>(count * 2 + 1, pooledChildSlots)
+                                         : std::min<uint64_t>(PointerArrayCore::growthTarget(count), UINT32_MAX));
+    list = block();
+  }
+  list->slots[list->count] = child;
+  return list->count++;
+}
+
+void NodeChildren::removeAt(uint64_t index) {
+  if (!isBlock()) {
+    word_ = nullptr;
+    return;
+  }
+  Block *list = block();
+  std::memmove(&list->slots[index], &list->slots[index + 1], (list->count - index - 1) * sizeof(KZNodeClass *));
+  --list->count;
+}
+
+KZNodeClass *NodeChildren::takeLast() {
+  if (!isBlock()) {
+    KZNodeClass *only = word_;
+    word_ = nullptr;
+    return only;
+  }
+  Block *list = block();
+  if (list->count == 0) return nullptr;
+  --list->count;
+  return list->slots[list->count];
+}
+
+void NodeChildren::shrink() {
+  if (!isBlock()) return;
+  Block *list = block();
+  if (list->count == 0) {
+    release();
+  } else if (list->count == 1 && list->slots[0]) {
+    KZNodeClass *only = list->slots[0];
+    release();
+    word_ = only;
+  } else if (list->capacity > pooledChildSlots && list->count < list->capacity) {
+    resizeBlock(std::max<uint64_t>(list->count, pooledChildSlots + 1));
+  }
+}
+
+void NodeChildren::release() noexcept {
+  if (isBlock()) {
+    Block *list = block();
+    const size_t bytes = offsetof(Block, slots) + list->capacity * sizeof(KZNodeClass *);
+    if (list->capacity <= pooledChildSlots) {
+      blockpool::release(list, bytes);
+    } else {
+      std::free(list);
+    }
+  }
+  word_ = nullptr;
+}
+
+void NodeChildren::resizeBlock(uint64_t capacity) {
+  const size_t bytes = offsetof(Block, slots) + static_cast<size_t>(capacity) * sizeof(KZNodeClass *);
+  Block *old = isBlock() ? block() : nullptr;
+  Block *grown = nullptr;
+  if (capacity <= pooledChildSlots) {
+    grown = static_cast<Block *>(blockpool::allocate(bytes));
+  } else if (old && old->capacity > pooledChildSlots) {
+    grown = static_cast<Block *>(std::realloc(old, bytes));
+    if (!grown) throw EOutOfMemoryError(u"KZNodeClass::appendChild()");
+    grown->capacity = static_cast<uint32_t>(capacity);
+    setBlock(grown);
+    return;
+  } else {
+    grown = static_cast<Block *>(std::malloc(bytes));
+    if (!grown) throw EOutOfMemoryError(u"KZNodeClass::appendChild()");
+  }
+  grown->count = 0;
+  if (old) {
+    grown->count = old->count;
+    std::memcpy(grown->slots, old->slots, old->count * sizeof(KZNodeClass *));
+    release();
+  }
+  grown->capacity = static_cast<uint32_t>(capacity);
+  setBlock(grown);
+}
+
 // --- KZNodeClass: construction and destruction ----------------------------------------------------------------------
 
 KZNodeClass::KZNodeClass() = default;
@@ -303,36 +408,26 @@ KZNodeClass::~KZNodeClass() {
 }
 
 void KZNodeClass::deleteChildren() noexcept {
-  if (!children) return;
+  if (children.empty()) return;
   // Take the subtree apart from the bottom: step down through the last child of each level, detaching it from its
-  // array, and delete a node only once it has no children left. Every deleted node is childless, so no destructor
+  // list, and delete a node only once it has no children left. Every deleted node is childless, so no destructor
   // recurses, and the walk needs no memory of its own (the parent links lead back up).
   KZNodeClass *current = this;
   while (true) {
-    PointerArrayManagerT<KZNodeClass> *array = current->children.get();
     KZNodeClass *child = nullptr;
-    if (array && array->owning) {
-      while (array->inarray > 0 && !child) {
-        uint64_t last = array->inarray - 1;
-        child = (*array)[last];
-        array->data[last] = nullptr;
-        array->inarray = last;
-      }
-    } else if (array) {
-      array->inarray = 0; // a borrowing array forgets its nodes without deleting them
-    }
+    while (!current->children.empty() && !child) child = current->children.takeLast();
     if (child) {
       child->parent = current;
       current = child;
       continue;
     }
+    current->children.release();
     if (current == this) break;
     KZNodeClass *up = current->parent;
     current->parent = nullptr;
     delete current;
     current = up;
   }
-  children->sparse = false;
 }
 
 void KZNodeClass::freeKindData() noexcept {
@@ -569,22 +664,18 @@ void KZNodeClass::setTextLines(const StrStore &text) {
 // --- children -------------------------------------------------------------------------------------------------------
 
 int64_t KZNodeClass::appendChild(KZNodeClass *child) {
-  if (!children) {
-    // Most elements hold a few children: the first block is small, and the array's own growth takes over after it.
-    children = std::make_unique<PointerArrayManagerT<KZNodeClass>>(true);
-    children->reserve(firstChildSlots);
-  }
-  int64_t index = children->add(child);
+  const int64_t index = static_cast<int64_t>(children.append(child));
   child->parent = this;
   child->indexInParent = storedIndex(index);
   return index;
 }
 
 int64_t KZNodeClass::indexOfChild(KZNodeClass *child) const {
-  if (!child || !children) return -1;
+  if (!child) return -1;
+  const uint64_t count = childCount();
   int64_t stored = child->indexInParent;
-  if (stored >= 0 && static_cast<uint64_t>(stored) < children->inarray && childAt(stored) == child) return stored;
-  for (uint64_t i = 0; i < children->inarray; ++i) {
+  if (stored >= 0 && static_cast<uint64_t>(stored) < count && childAt(stored) == child) return stored;
+  for (uint64_t i = 0; i < count; ++i) {
     if (childAt(i) == child) {
       child->indexInParent = storedIndex(static_cast<int64_t>(i));
       return static_cast<int64_t>(i);
@@ -596,12 +687,9 @@ int64_t KZNodeClass::indexOfChild(KZNodeClass *child) const {
 void KZNodeClass::removeChild(KZNodeClass *child) {
   int64_t index = indexOfChild(child);
   if (index < 0) return;
-  if (!children->owning) {
-    child->parent = nullptr;
-    child->indexInParent = -1;
-  }
-  children->removeAt(static_cast<uint64_t>(index));
-  for (uint64_t i = static_cast<uint64_t>(index); i < children->inarray; ++i) {
+  children.removeAt(static_cast<uint64_t>(index));
+  delete child;
+  for (uint64_t i = static_cast<uint64_t>(index); i < childCount(); ++i) {
     if (KZNodeClass *later = childAt(i)) later->indexInParent = storedIndex(static_cast<int64_t>(i));
   }
 }
@@ -613,10 +701,10 @@ void KZNodeClass::removeFromParent(KZNodeClass *node, uint32_t options) {
 }
 
 void KZNodeClass::removeChildElements(const char16_t *name) {
-  if (!name || !children) return;
+  if (!name) return;
   std::u16string_view wanted(name);
   uint64_t i = 0;
-  while (i < children->inarray) {
+  while (i < childCount()) {
     KZNodeClass *child = childAt(i);
     if (child && child->attributeCount() && child->elementNameView() == wanted) {
       removeChild(child);
@@ -798,7 +886,6 @@ void KZNodeClass::clear(uint32_t options) {
   deleteChildren();
   rare_.reset();
   if (options & 4) {
-    children.reset();
     indexInParent = -1;
     parent = nullptr;
   }
@@ -849,7 +936,7 @@ NodeAttribute *KZNodeClass::findEqualAttribute(NodeAttribute &record) const {
 }
 
 void KZNodeClass::shrinkOwnData() {
-  if (children) children->shrinkArrayLength();
+  children.shrink();
   if (ErrorInfo *errors = this->errors(); errors && errors->text) errors->text->shrinkToFit();
   switch (kind) {
   case kindText:

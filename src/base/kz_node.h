@@ -234,6 +234,55 @@ private:
   char16_t inlineText_[inlineTextUnits] = {};
 };
 
+class KZNodeClass;
+
+// The children of a node, in one word. Nearly every element of a document holds a single child, which the word
+// holds itself; two or more lie in a block of slots (with its count and capacity) that the word points to, marked by
+// its lowest bit. The list owns no node: KZNodeClass deletes its children. A slot is null (a hole) only when a caller
+// made it so through slot().
+class NodeChildren {
+public:
+  NodeChildren() = default;
+  NodeChildren(const NodeChildren &) = delete;
+  NodeChildren &operator=(const NodeChildren &) = delete;
+  // Frees the block (not the children).
+  ~NodeChildren() { release(); }
+
+  bool empty() const { return size() == 0; }
+  uint64_t size() const { return isBlock() ? block()->count : word_ != nullptr; }
+  // The child at index (unchecked).
+  KZNodeClass *operator[](uint64_t index) const { return isBlock() ? block()->slots[index] : word_; }
+  // The slot at index (unchecked), for a caller that replaces a child in place.
+  KZNodeClass *&slot(uint64_t index) { return isBlock() ? block()->slots[index] : word_; }
+
+  // Appends child (not null) and returns its index.
+  uint64_t append(KZNodeClass *child);
+  // Removes the child at index (below size); the later ones move down one place.
+  void removeAt(uint64_t index);
+  // Removes the last child and returns it (null for a hole); null when the list is empty.
+  KZNodeClass *takeLast();
+  // Gives back the slots beyond the count; a single child moves back into the word.
+  void shrink();
+  // Forgets every child and frees the block.
+  void release() noexcept;
+
+private:
+  struct Block {
+    uint32_t count;
+    uint32_t capacity;
+    KZNodeClass *slots[1]; // capacity slots in all
+  };
+  static constexpr uintptr_t blockBit = 1;
+
+  bool isBlock() const { return reinterpret_cast<uintptr_t>(word_) & blockBit; }
+  Block *block() const { return reinterpret_cast<Block *>(reinterpret_cast<uintptr_t>(word_) & ~blockBit); }
+  void setBlock(Block *list) { word_ = reinterpret_cast<KZNodeClass *>(reinterpret_cast<uintptr_t>(list) | blockBit); }
+  // Moves the children into a block of capacity slots (at least the count).
+  void resizeBlock(uint64_t capacity);
+
+  KZNodeClass *word_ = nullptr; // the only child, or the block with its lowest bit set
+};
+
 // A tree node. A document's structure tree holds one per element and text, so its size counts: it is kept at 48
 // bytes, with what few nodes hold (errors, a direct text) in a part of its own, made on first use.
 class KZNodeClass : public BlockPooled {
@@ -264,7 +313,7 @@ public:
   // The exception text of copyFrom for a source that holds a direct text.
   static constexpr const char16_t *directTextCopyError = baseid::nodeDirectTextCopyError;
 
-  std::unique_ptr<PointerArrayManagerT<KZNodeClass>> children; // made owning on the first append
+  NodeChildren children; // owned: deleted with the node
   KZNodeClass *parent = nullptr;           // not owned; null for a root
   void *kindData = nullptr; // owned: the data of the kind (see textData, textLines, elementData), freed as its type
   int32_t indexInParent = -1;
@@ -295,9 +344,9 @@ public:
   NodeElementData *elementData() const {
     return kind == kindElement ? static_cast<NodeElementData *>(kindData) : nullptr;
   }
-  // The number of children (0 without a child array) and the child at index (unchecked; null for an empty slot).
-  uint64_t childCount() const { return children ? children->inarray : 0; }
-  KZNodeClass *childAt(uint64_t index) const { return (*children)[index]; }
+  // The number of children and the child at index (unchecked; null for a hole).
+  uint64_t childCount() const { return children.size(); }
+  KZNodeClass *childAt(uint64_t index) const { return children[index]; }
   // The element's name (the name entry's text); null for a node that is not an element or has no name entry. The
   // string is made when first asked for and kept; elementNameView reads the name without making it.
   const StrStore *elementName() const;

@@ -347,7 +347,7 @@ int32_t KZNodeClass::loadNodeTree(FileStore &store, uint32_t options) {
       }
       // The innermost open element is finished: its child array gives back the slots it does not use, and it goes
       // with its result to the element around it.
-      if (open.back()->children) open.back()->children->shrinkArrayLength();
+      open.back()->children.shrink();
       if (open.size() == 1) return step;
       open.pop_back();
       child = std::move(pending.back());

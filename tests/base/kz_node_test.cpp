@@ -66,7 +66,7 @@ TEST(KZNode, NewNodeIsEmpty) {
   EXPECT_EQ(node.indexInParent, -1);
   EXPECT_EQ(node.kind, KZNodeClass::kindEmpty);
   EXPECT_EQ(node.isElement, 0);
-  EXPECT_EQ(node.children, nullptr);
+  EXPECT_EQ(node.childCount(), 0u);
   EXPECT_EQ(node.kindData, nullptr);
   EXPECT_EQ(node.errors(), nullptr);
   EXPECT_EQ(node.flags | node.flags2, 0u);
@@ -757,8 +757,9 @@ TEST(KZNodeLookup, TextContent) {
   KZNodeClass broken;
   broken.setElementName(StrStore(u"z"));
   element(broken, u"a");
+  element(broken, u"b");
   KZNodeClass *hole = broken.childAt(0);
-  broken.children->data[0] = nullptr; // a hole in the child array
+  broken.children.slot(0) = nullptr; // a hole in the child list
   delete hole;
   try {
     KZNodeClass::getTextContent(&broken, &out, 1, nullptr);

@@ -81,9 +81,8 @@ bool named(const KZNodeClass *node, const char16_t *name) {
 }
 
 bool hasBodyChild(const KZNodeClass *node) {
-  if (!node->children) return false;
-  for (uint64_t i = 0; i < node->children->inarray; ++i)
-    if (named((*node->children)[i], u"body")) return true;
+  for (uint64_t i = 0; i < node->childCount(); ++i)
+    if (named(node->childAt(i), u"body")) return true;
   return false;
 }
 
