@@ -1,4 +1,4 @@
-// The block pool: size classes of 16 bytes, a free list per class in each thread, and one shared list per class
+// The block pool: size classes of 8 bytes, a free list per class in each thread, and one shared list per class
 // behind a lock for what threads hand over.
 #include "base/block_pool.h"
 
@@ -39,7 +39,8 @@ void unpoison(void *block, size_t size) {
 #endif
 }
 
-constexpr size_t granule = 16;
+constexpr size_t granule = 8;
+static_assert(__STDCPP_DEFAULT_NEW_ALIGNMENT__ % 16 == 0, "slabs are aligned to 16 bytes");
 constexpr size_t classCount = maxBlockSize / granule;
 constexpr size_t slabBytes = 64 * 1024;
 // A thread keeps at most this many free blocks of a class; past it, its list goes to the shared one.
@@ -110,6 +111,8 @@ void refill(size_t index, BlockList &list) {
     list.take(pool.lists[index]);
     return;
   }
+  // A slab is aligned to 16 bytes and its blocks lie at multiples of their size, so that a block whose size is a
+  // multiple of 16 is aligned to 16.
   const size_t size = blockSizeOf(index);
   char *slab = static_cast<char *>(::operator new(slabBytes));
   pool.slabs.push_back(slab);

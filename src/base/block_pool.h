@@ -14,7 +14,9 @@ namespace blockpool {
 // The largest request the pool serves; larger ones go to the ordinary allocator.
 inline constexpr size_t maxBlockSize = 256;
 
-// A block of at least size bytes, aligned as operator new aligns.
+// A block of at least size bytes. A block of the pool is aligned to 16 bytes when its size (size rounded up to a
+// multiple of 8) is a multiple of 16, else to 8: enough for any object of that size, as an object's size is a multiple
+// of its alignment. A larger request is aligned as operator new aligns.
 void *allocate(size_t size);
 // Gives back a block that allocate(size) made.
 void release(void *block, size_t size) noexcept;

@@ -26,9 +26,6 @@ int32_t narrow(int64_t value) {
   return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
 }
 
-// A child index as a node keeps it: one beyond 32 bits is kept as unknown (-1), which makes a lookup search for it.
-int32_t storedIndex(int64_t index) { return index >= 0 && index <= INT32_MAX ? static_cast<int32_t>(index) : -1; }
-
 } // namespace
 
 const char16_t *NodeAttribute::value() {
@@ -95,8 +92,8 @@ static Location nameLocation(const StrStoreEx &name) {
 NodeElementData::NodeElementData() = default;
 
 NodeElementData::~NodeElementData() {
-  if (attributes != &inlineEntry_) delete[] attributes;
-  if (textBlock != inlineText_) delete[] textBlock;
+  if (capacity > 1) delete[] entryArray_;
+  if (textCapacity > inlineTextUnits) delete[] textBlock_;
 }
 
 NodeElementData::Rare &NodeElementData::rare() {
@@ -109,7 +106,7 @@ const StrStore *NodeElementData::nameString() {
   std::unique_ptr<StrStore> &string = rare().nameString;
   if (!string) {
     string = std::make_unique<StrStore>(0, size_t{0});
-    string->setStringAndStringLength(attributes[0].text, attributes[0].nameLength);
+    string->setStringAndStringLength(attributes()[0].text, attributes()[0].nameLength);
   }
   return string.get();
 }
@@ -122,7 +119,7 @@ void NodeElementData::addNamespace(std::unique_ptr<NodeNamespace> declaration) {
 }
 
 std::optional<Location> NodeElementData::endTagLocation() const {
-  if (!hasEndTag_) return std::nullopt;
+  if (endTagLength_ == noEndTag) return std::nullopt;
   Location at;
   at.line = endTagLine_;
   at.column = endTagColumn_;
@@ -131,10 +128,9 @@ std::optional<Location> NodeElementData::endTagLocation() const {
 }
 
 void NodeElementData::setEndTagLocation(const Location *at) {
-  hasEndTag_ = at ? 1 : 0;
   endTagLine_ = at ? narrow(at->line) : -1;
   endTagColumn_ = at ? narrow(at->column) : -1;
-  endTagLength_ = at ? narrow(at->length) : -1;
+  endTagLength_ = at ? std::max(narrow(at->length), noEndTag + 1) : noEndTag;
 }
 
 void NodeElementData::reserve(uint64_t entries, uint64_t units) {
@@ -143,34 +139,46 @@ void NodeElementData::reserve(uint64_t entries, uint64_t units) {
 }
 
 void NodeElementData::resizeEntries(uint32_t size) {
-  // One entry lives in the data itself; more go to an array of their own.
-  NodeAttribute *target = size > 1 ? new NodeAttribute[size] : &inlineEntry_;
-  if (target != attributes) {
-    std::copy_n(attributes, count, target);
-    if (attributes != &inlineEntry_) delete[] attributes;
+  // One entry lives in the data itself; more go to an array of their own, which takes the inline record's room.
+  if (size > 1) {
+    auto *array = new NodeAttribute[size];
+    std::copy_n(attributes(), count, array);
+    if (capacity > 1) delete[] entryArray_;
+    entryArray_ = array;
+  } else if (capacity > 1) {
+    NodeAttribute *array = entryArray_;
+    std::construct_at(&inlineEntry_, count ? array[0] : NodeAttribute());
+    delete[] array;
   }
   if (rare_ && rare_->valueStrings) {
     auto strings = std::make_unique<std::unique_ptr<StrStore>[]>(std::max<uint32_t>(size, 1));
     std::move(rare_->valueStrings.get(), rare_->valueStrings.get() + count, strings.get());
     rare_->valueStrings = std::move(strings);
   }
-  attributes = target;
   capacity = std::max<uint32_t>(size, 1);
 }
 
 void NodeElementData::rebuildText(uint64_t units) {
+  // A first text that fits in the data itself (an element name of up to seven units) has nothing to move.
+  if (textCapacity == 0 && units <= inlineTextUnits) {
+    textCapacity = inlineTextUnits;
+    return;
+  }
   // A short text lives in the data itself; when it is already there, the texts are gathered in a scratch block first
-  // (an entry's text need not lie in entry order, so moving them in place could overwrite one).
+  // (an entry's text need not lie in entry order, so moving them in place could overwrite one). A block of its own
+  // takes the inline text's room, so the old block is kept aside until the texts have left it.
   char16_t scratch[inlineTextUnits];
+  char16_t *oldBlock = textCapacity > inlineTextUnits ? textBlock_ : nullptr;
   std::unique_ptr<char16_t[]> block;
-  char16_t *target = textBlock == inlineText_ ? scratch : inlineText_;
+  char16_t *target = textCapacity == inlineTextUnits ? scratch : inlineText_;
   if (units > inlineTextUnits) {
     block = std::make_unique<char16_t[]>(units);
     target = block.get();
   }
   uint32_t used = 0;
+  NodeAttribute *entries = attributes();
   for (uint32_t i = 0; i < count; ++i) {
-    NodeAttribute &entry = attributes[i];
+    NodeAttribute &entry = entries[i];
     if (!entry.text) continue;
     const uint32_t size = entry.nameLength + 1 + (entry.hasValue() ? entry.valueLength + 1 : 0);
     std::copy_n(entry.text, size, target + used);
@@ -180,11 +188,11 @@ void NodeElementData::rebuildText(uint64_t units) {
   if (target == scratch) {
     std::copy_n(scratch, used, inlineText_);
     for (uint32_t i = 0; i < count; ++i)
-      if (attributes[i].text) attributes[i].text = inlineText_ + (attributes[i].text - scratch);
+      if (entries[i].text) entries[i].text = inlineText_ + (entries[i].text - scratch);
     target = inlineText_;
   }
-  if (textBlock != inlineText_) delete[] textBlock;
-  textBlock = block ? block.release() : target;
+  delete[] oldBlock;
+  if (block) textBlock_ = block.release();
   textLength = used;
   textCapacity = target == inlineText_ ? inlineTextUnits : static_cast<uint32_t>(units);
 }
@@ -195,10 +203,10 @@ uint32_t NodeElementData::append(std::u16string_view name, const char16_t *value
   // Growth by half again keeps adding one entry at a time linear; the reader reserves exactly.
   reserve(count < capacity ? 0 : std::max<uint64_t>(1, capacity / 2),
           textLength + units <= textCapacity ? units : std::max<uint64_t>(units, textCapacity / 2));
-  char16_t *place = textBlock + textLength;
+  char16_t *place = textBlock() + textLength;
   std::copy_n(name.data(), name.size(), place);
   place[name.size()] = 0;
-  NodeAttribute &entry = attributes[count];
+  NodeAttribute &entry = attributes()[count];
   entry = NodeAttribute();
   entry.text = place;
   entry.nameLength = static_cast<uint32_t>(name.size());
@@ -216,7 +224,7 @@ uint32_t NodeElementData::append(std::u16string_view name, const char16_t *value
 
 void NodeElementData::replaceValue(uint32_t index, const char16_t *value, size_t valueSize, uint8_t state) {
   if (rare_ && rare_->valueStrings) rare_->valueStrings[index].reset();
-  NodeAttribute &entry = attributes[index];
+  NodeAttribute &entry = attributes()[index];
   if (!value) {
     entry.valueState = NodeAttribute::noValue;
     entry.valueLength = 0;
@@ -225,7 +233,7 @@ void NodeElementData::replaceValue(uint32_t index, const char16_t *value, size_t
   // The entry's text moves to the end of the block (its old place is given back by the next rebuild).
   const uint64_t units = entry.nameLength + 1 + valueSize + 1;
   if (textLength + units > textCapacity) rebuildText(textLength + std::max<uint64_t>(units, textCapacity / 2));
-  char16_t *place = textBlock + textLength;
+  char16_t *place = textBlock() + textLength;
   std::copy_n(entry.text, entry.nameLength + 1, place);
   std::copy_n(value, valueSize, place + entry.nameLength + 1);
   place[entry.nameLength + 1 + valueSize] = 0;
@@ -236,7 +244,8 @@ void NodeElementData::replaceValue(uint32_t index, const char16_t *value, size_t
 }
 
 void NodeElementData::remove(uint32_t index) {
-  std::copy(attributes + index + 1, attributes + count, attributes + index);
+  NodeAttribute *entries = attributes();
+  std::copy(entries + index + 1, entries + count, entries + index);
   std::unique_ptr<StrStore> *strings = rare_ ? rare_->valueStrings.get() : nullptr;
   if (strings) std::move(strings + index + 1, strings + count, strings + index);
   --count;
@@ -258,14 +267,14 @@ void NodeElementData::shrink() {
   if (capacity > count) resizeEntries(count);
   uint64_t used = 0;
   for (uint32_t i = 0; i < count; ++i) {
-    const NodeAttribute &entry = attributes[i];
+    const NodeAttribute &entry = attributes()[i];
     if (entry.text) used += entry.nameLength + 1 + (entry.hasValue() ? entry.valueLength + 1 : 0);
   }
   if (used < textCapacity) rebuildText(used);
 }
 
 const StrStore *NodeElementData::valueString(uint32_t index) {
-  NodeAttribute &entry = attributes[index];
+  NodeAttribute &entry = attributes()[index];
   const char16_t *value = entry.value();
   if (!value) return nullptr;
   std::unique_ptr<std::unique_ptr<StrStore>[]> &strings = rare().valueStrings;
@@ -452,7 +461,7 @@ const StrStore *KZNodeClass::elementName() const {
 
 std::u16string_view KZNodeClass::elementNameView() const {
   NodeElementData *e = elementData();
-  return e && e->count ? e->attributes[0].name() : std::u16string_view();
+  return e && e->count ? e->attributes()[0].name() : std::u16string_view();
 }
 
 uint64_t KZNodeClass::attributeCount() const {
@@ -462,7 +471,7 @@ uint64_t KZNodeClass::attributeCount() const {
 
 NodeAttribute *KZNodeClass::attributeAt(uint64_t index) const {
   NodeElementData *e = elementData();
-  return e && e->count ? &e->attributes[index] : nullptr;
+  return e && e->count ? &e->attributes()[index] : nullptr;
 }
 
 // --- text lines -----------------------------------------------------------------------------------------------------
@@ -736,7 +745,7 @@ void KZNodeClass::addAttributeEntry(std::u16string_view name, const char16_t *va
   auto declaration = std::make_unique<NodeNamespace>();
   declaration->attributeIndex = index;
   declaration->prefix.assign(prefix.data(), prefix.size());
-  NodeAttribute &record = element.attributes[index];
+  NodeAttribute &record = element.attributes()[index];
   if (record.hasValue()) {
     std::u16string_view text = record.valueView();
     declaration->name.assign(text.data(), text.size());
@@ -779,14 +788,14 @@ bool KZNodeClass::removeAttribute(const char16_t *name) {
   NodeAttribute *found = findAttributeByName(name, 1);
   if (!found) return false;
   NodeElementData &element = *elementData();
-  element.remove(static_cast<uint32_t>(found - element.attributes));
+  element.remove(static_cast<uint32_t>(found - element.attributes()));
   return true;
 }
 
 void KZNodeClass::setAttribute(const char16_t *name, const char16_t *value, uint32_t options) {
   if (NodeAttribute *found = findAttributeByName(name, 1)) {
     NodeElementData &element = *elementData();
-    element.replaceValue(static_cast<uint32_t>(found - element.attributes), value,
+    element.replaceValue(static_cast<uint32_t>(found - element.attributes()), value,
                          value ? u16::length(value) : 0, NodeAttribute::finalValue);
   } else if (options & 1) {
     addAttributeString(name, value);
@@ -834,7 +843,7 @@ void KZNodeClass::copyOwnData(const KZNodeClass &source) {
     NodeElementData &to = *elementData();
     to.reserve(from->count, from->textLength);
     for (uint32_t i = 0; i < from->count; ++i) {
-      const NodeAttribute &record = from->attributes[i];
+      const NodeAttribute &record = from->attributes()[i];
       std::u16string_view value = record.storedValue();
       to.append(record.name(), record.hasValue() ? value.data() : nullptr, value.size(), record.valueState,
                 record.entryFlags, record.location());

@@ -12,11 +12,11 @@
 //   attributes, the namespace declarations and the end tag's location (NodeElementData);
 // - dropped (4): a place holder for text the reader was told to skip; readers of trees remove such nodes.
 //
-// Ownership: a node owns its children (an owning pointer array made on the first append), its kind data, its
-// attribute and namespace records, its errors and its direct text; deleting a node deletes its whole subtree. The
-// parent link is a plain back pointer. A child's index in its parent is kept up to date by append and removeChild;
-// when it is -1 the operations that need it search the parent's array and store what they find. Nodes, their kind
-// data and the records of their child arrays come from the block pool (base/block_pool.h).
+// Ownership: a node owns its children (a NodeChildren list: one child in the node itself, more in a block), its kind
+// data, its attribute and namespace records, its errors and its direct text; deleting a node deletes its whole
+// subtree. The parent link is a plain back pointer. A child's index in its parent is kept up to date by append and
+// removeChild; when it is -1 the operations that need it search the parent's list and store what they find. Nodes,
+// their kind data and the blocks of their child lists come from the block pool (base/block_pool.h).
 //
 // Depth: every walk over a subtree (free, copy, shrink, write, the searches and text collection) runs with an
 // explicit stack or along the parent links, never by recursion per level, so a tree of any depth can be built, walked
@@ -164,10 +164,11 @@ private:
 // The data of an element (kind 3). The attribute records lie in one array and their texts in one text block; both
 // are made to measure by the reader (reserve) and grow as entries are added. An element that holds only its name (as
 // every element of the validated document's structure tree does) keeps its one record and a short name in the data
-// itself, without a block of its own; what only some elements need (strings made on request, namespace declarations)
-// lies in a part of its own, made on first use. The structure tree makes one such record per element of a document,
-// so its size counts: it is kept at 112 bytes, with room for a name of up to seven units (the names of nearly all
-// HTML elements) in the data itself.
+// itself, without a block of its own; an array or block of its own takes the room of the record or text kept inline,
+// which it no longer needs. What only some elements need (strings made on request, namespace declarations) lies in a
+// part of its own, made on first use. The structure tree makes one such record per element of a document, so its
+// size counts: it is kept at 88 bytes, with room for a name of up to seven units (the names of nearly all HTML
+// elements) in the data itself.
 struct NodeElementData : BlockPooled {
   // The units of text the data holds itself.
   static constexpr uint32_t inlineTextUnits = 8;
@@ -179,21 +180,25 @@ struct NodeElementData : BlockPooled {
     std::unique_ptr<PointerArrayManagerT<NodeNamespace>> namespaces; // the declarations among the attributes
   };
 
-  NodeAttribute *attributes = nullptr; // entry 0 is the element-name entry; the inline record or an array of its own
-  uint32_t count = 0;                  // entries in use
-  uint32_t capacity = 0;               // entries the array holds
-  char16_t *textBlock = nullptr;       // the entries' names and values; the inline text or a block of its own
-  uint32_t textLength = 0;             // units in use
-  uint32_t textCapacity = 0;           // units the block holds
-  int64_t reserved = -1;
+  uint32_t count = 0;        // entries in use
+  uint32_t capacity = 0;     // entries there is room for: one in the data itself, more in an array of their own
+  uint32_t textLength = 0;   // units in use
+  uint32_t textCapacity = 0; // units there is room for: inlineTextUnits in the data itself, more in a block
+  int32_t reserved = -1;     // an index the tree's user keeps with the element (-1: none); the tree leaves it alone
 
   NodeElementData();
   NodeElementData(const NodeElementData &) = delete;
   NodeElementData &operator=(const NodeElementData &) = delete;
   ~NodeElementData();
 
+  // The entries (entry 0 is the element-name entry): the record kept inline, or the array once there are more.
+  NodeAttribute *attributes() { return capacity > 1 ? entryArray_ : &inlineEntry_; }
+  const NodeAttribute *attributes() const { return capacity > 1 ? entryArray_ : &inlineEntry_; }
+  // The entries' names and values: the text kept inline, or the block once they need more room.
+  char16_t *textBlock() { return textCapacity > inlineTextUnits ? textBlock_ : inlineText_; }
   // Entry 0, or null when there is none.
-  NodeAttribute *nameEntry() const { return count ? &attributes[0] : nullptr; }
+  NodeAttribute *nameEntry() { return count ? attributes() : nullptr; }
+  const NodeAttribute *nameEntry() const { return count ? attributes() : nullptr; }
   // Makes room for entries more entries and units more text units (terminators included).
   void reserve(uint64_t entries, uint64_t units);
   // Appends an entry of that name (located as at, with those flags) and, unless value is null, that value in the
@@ -214,25 +219,35 @@ struct NodeElementData : BlockPooled {
   PointerArrayManagerT<NodeNamespace> *namespaces() const { return rare_ ? rare_->namespaces.get() : nullptr; }
   void addNamespace(std::unique_ptr<NodeNamespace> declaration);
   // Where the end tag that closed the element stands, when one was stored (line, column and length are kept in 32
-  // bits each, as the attribute records keep theirs); setEndTagLocation(null) forgets it.
+  // bits each, as the attribute records keep theirs, the length above INT32_MIN, which tells that none is stored);
+  // setEndTagLocation(null) forgets it.
   std::optional<Location> endTagLocation() const;
   void setEndTagLocation(const Location *at);
 
 private:
-  // Moves the entries into an array of size entries (at least count).
+  // The end tag's length when no end tag is stored.
+  static constexpr int32_t noEndTag = INT32_MIN;
+
+  // Moves the entries into an array of size entries (at least count), or into the data itself for one.
   void resizeEntries(uint32_t size);
   // Moves the texts into a block of units units, in entry order, leaving out what no entry uses.
   void rebuildText(uint64_t units);
   Rare &rare();
 
-  std::unique_ptr<Rare> rare_;
   int32_t endTagLine_ = -1;
   int32_t endTagColumn_ = -1;
-  int32_t endTagLength_ = -1;
-  uint8_t hasEndTag_ = 0;
-  NodeAttribute inlineEntry_;
-  char16_t inlineText_[inlineTextUnits] = {};
+  int32_t endTagLength_ = noEndTag;
+  std::unique_ptr<Rare> rare_;
+  union {
+    NodeAttribute *entryArray_;      // capacity above 1
+    NodeAttribute inlineEntry_ = {}; // capacity 1 or less
+  };
+  union {
+    char16_t *textBlock_;                       // textCapacity above inlineTextUnits
+    char16_t inlineText_[inlineTextUnits] = {}; // textCapacity inlineTextUnits or less
+  };
 };
+static_assert(sizeof(NodeElementData) == 88, "the structure tree makes one per element");
 
 class KZNodeClass;
 
@@ -313,6 +328,12 @@ public:
   // The exception text of copyFrom for a source that holds a direct text.
   static constexpr const char16_t *directTextCopyError = baseid::nodeDirectTextCopyError;
 
+  // An index as the tree keeps it in 32 bits (a child's index in its parent, an element's reserved index): one that
+  // does not fit is kept as unknown (-1), for which a lookup of the child's index searches.
+  static int32_t storedIndex(int64_t index) {
+    return index >= 0 && index <= INT32_MAX ? static_cast<int32_t>(index) : -1;
+  }
+
   NodeChildren children; // owned: deleted with the node
   KZNodeClass *parent = nullptr;           // not owned; null for a root
   void *kindData = nullptr; // owned: the data of the kind (see textData, textLines, elementData), freed as its type
@@ -382,8 +403,7 @@ public:
 
   // --- children --------------------------------------------------------------------------------------------------
 
-  // Appends child as the last child (the child array is made on demand), setting its parent and index; returns the
-  // index.
+  // Appends child as the last child, setting its parent and index; returns the index.
   int64_t appendChild(KZNodeClass *child);
   // The child's index in this node's array (the stored one, or found by search and stored); -1 when the child is
   // not among this node's children.
@@ -692,7 +712,7 @@ private:
 
   std::unique_ptr<Rare> rare_;
 
-  // Deletes every child and grandchild without recursion per level and leaves the child array empty.
+  // Deletes every child and grandchild without recursion per level and leaves the child list empty.
   void deleteChildren() noexcept;
   // Frees the kind data and sets kind 0.
   void freeKindData() noexcept;

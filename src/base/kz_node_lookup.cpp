@@ -113,7 +113,7 @@ bool ownTextContent(const KZNodeClass *node, uint32_t options) {
 const StrStore *valueStringOf(const KZNodeClass &node, NodeAttribute *record) {
   if (!record) return nullptr;
   NodeElementData *element = node.elementData();
-  return element->valueString(static_cast<uint32_t>(record - element->attributes));
+  return element->valueString(static_cast<uint32_t>(record - element->attributes()));
 }
 
 // Replaces text by its units first .. end - 1, keeping their locations when it has any.

@@ -46,7 +46,9 @@ TEST(BlockPool, BlocksOfEveryClassAreDistinctAndKeepTheirBytes) {
     std::set<unsigned char *> distinct;
     for (const Taken &t : taken) distinct.insert(t.block);
     EXPECT_EQ(distinct.size(), taken.size());
-    for (const Taken &t : taken) EXPECT_EQ(reinterpret_cast<uintptr_t>(t.block) % 16, 0u);
+    // Aligned to 16 when the block's size (the request rounded up to 8) is a multiple of 16, else to 8.
+    for (const Taken &t : taken)
+      EXPECT_EQ(reinterpret_cast<uintptr_t>(t.block) % ((t.size + 7) / 8 % 2 == 0 ? 16 : 8), 0u) << t.size;
     EXPECT_TRUE(checkAndRelease(taken));
   }
   blockpool::release(nullptr, 32); // nothing happens

@@ -98,7 +98,7 @@ KZNodeClass *StructureStore::makeElement(const StrStoreEx &name, bool doNotEnter
   record.node = element;
   record.inside = static_cast<uint8_t>((parentRecord ? parentRecord->inside : 0) | insideBitsOf(name.view()));
   record.depth = parentRecord ? parentRecord->depth + 1 : 1;
-  element->elementData()->reserved = static_cast<int64_t>(records_.size() - 1);
+  element->elementData()->reserved = storedIndex(static_cast<int64_t>(records_.size() - 1));
   int64_t number = -1;
   TagNameCount &count = countEntryOf(name.view(), &number);
   record.nameCount = static_cast<int32_t>(number);

@@ -17,7 +17,8 @@
 //
 // The store's data of one element (the end-tag rules, the ARIA role slot, the spelling slot, the inherited
 // ancestor word) is a StructureNode record kept beside the tree; the element's own NodeElementData holds the index of
-// its record in its last word (`reserved`, which the tree code leaves alone), so that a node finds its record at once.
+// its record (`reserved`, which the tree code leaves alone; -1, which finds no record, for one too large for it), so
+// that a node finds its record at once.
 #include <cstdint>
 #include <memory>
 #include <string>
