@@ -43,7 +43,7 @@ std::unique_ptr<ValEngine> freshEngine(ResultClass &result, bool densityOnly = f
   auto engine = std::make_unique<ValEngine>();
   engine->run.result = &result;
   engine->spellingChoice = 1;
-  if (!densityOnly) engine->wordStatistics.misspelledWords = std::make_unique<PointerArrayManagerT<MisspelledWord>>();
+  if (!densityOnly) engine->wordStatistics.misspelledWords = std::make_unique<MisspelledWordList>();
   engine->wordStatistics.keywordWords = std::make_unique<PointerArrayManagerT<CountedWord>>();
   return engine;
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/open_slots.h"
 #include "platform/text.h"
 
 // The longest name findFoldedName looks up; a table it searches holds no longer one.
@@ -96,15 +97,8 @@ private:
   };
   static constexpr size_t firstSlotCount = 64;
   void grow() {
-    std::vector<Slot> old(slots_.empty() ? firstSlotCount : slots_.size() * 2);
-    old.swap(slots_);
-    const size_t mask = slots_.size() - 1;
-    for (const Slot &slot : old) {
-      if (!slot.record) continue;
-      size_t at = slot.hash & mask;
-      while (slots_[at].record) at = (at + 1) & mask;
-      slots_[at] = slot;
-    }
+    regrowOpenSlots(slots_, slots_.empty() ? firstSlotCount : slots_.size() * 2,
+                    [](const Slot &slot) { return slot.record != nullptr; });
   }
 
   std::vector<Slot> slots_; // a power of two in size, or empty before the first word

@@ -240,8 +240,9 @@ public:
   // (end of the declarations members)
 
   // --- Markup checks: Spelling, repeated words, keyword density (src/engine/markup) ---
-  // The collections are the word statistics' (misspelledWords: one record per misspelled occurrence, in the order
-  // met; repeatedWords; keywordWords: the density words, in the order first met until the summary sorts them).
+  // The collections are the word statistics' (misspelledWords: the misspelled occurrences in the order met, each
+  // distinct text kept once; repeatedWords; keywordWords: the density words, in the order first met until the summary
+  // sorts them).
   // pendingDictionaries is currentWordList; the saved spelling states are savedWordLists.
   NoCaseWordSet repeatedWordIndex;        // views of the words of wordStatistics.repeatedWords
   NoCaseWordMap<CountedWord> densityIndex; // the words of wordStatistics.keywordWords

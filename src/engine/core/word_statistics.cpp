@@ -3,7 +3,9 @@
 #include "engine/core/word_statistics.h"
 
 #include <algorithm>
+#include <functional>
 
+#include "base/open_slots.h"
 #include "engine/api/engine_globals.h"
 #include "engine/api/engine_lifecycle.h"
 #include "engine/api/job_class.h"
@@ -21,6 +23,54 @@ int compareWordsNoCase(std::u16string_view a, std::u16string_view b) {
     if (x != y) return x < y ? -1 : 1;
   }
   return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
+// --- the misspelled-word list --------------------------------------------------------------------------------------
+
+namespace {
+
+// The units of a block of the misspelled texts.
+constexpr size_t misspelledBlockUnits = 2048;
+// The slots of the index at the first word.
+constexpr size_t misspelledFirstSlots = 64;
+
+uint32_t exactHash(std::u16string_view text) { return static_cast<uint32_t>(std::hash<std::u16string_view>()(text)); }
+
+} // namespace
+
+bool MisspelledWordList::add(std::u16string_view word) {
+  if (slots_.empty()) grow();
+  const uint32_t hash = exactHash(word);
+  const size_t mask = slots_.size() - 1;
+  size_t at = hash & mask;
+  for (; slots_[at].spelling; at = (at + 1) & mask)
+    if (slots_[at].hash == hash && spellings_[slots_[at].spelling - 1] == word) break;
+  if (!slots_[at].spelling) {
+    if (spellings_.size() >= spellingLimit) return false;
+    spellings_.push_back(keep(word));
+    slots_[at] = Slot{hash, static_cast<uint32_t>(spellings_.size())};
+  }
+  occurrences_.push_back(slots_[at].spelling - 1);
+  if (spellings_.size() * 2 > slots_.size()) grow();
+  return true;
+}
+
+std::u16string_view MisspelledWordList::keep(std::u16string_view word) {
+  if (word.size() > freeUnits_) {
+    freeUnits_ = std::max(word.size(), misspelledBlockUnits);
+    blocks_.emplace_back(new char16_t[freeUnits_]);
+    free_ = blocks_.back().get();
+  }
+  const std::u16string_view kept(free_, word.size());
+  std::copy(word.begin(), word.end(), free_);
+  free_ += word.size();
+  freeUnits_ -= word.size();
+  return kept;
+}
+
+void MisspelledWordList::grow() {
+  regrowOpenSlots(slots_, slots_.empty() ? misspelledFirstSlots : slots_.size() * 2,
+                  [](const Slot &slot) { return slot.spelling != 0; });
 }
 
 // --- word statistics -----------------------------------------------------------------------------------------------
@@ -215,7 +265,7 @@ void ValEngine::decideSpelling() {
   }
   if (on) {
     if (!wordStatistics.misspelledWords) {
-      wordStatistics.misspelledWords = std::make_unique<PointerArrayManagerT<MisspelledWord>>();
+      wordStatistics.misspelledWords = std::make_unique<MisspelledWordList>();
       wordStatistics.misspelledCount = 0;
     }
     if (settingsFlag(1035, 0x20)) {

@@ -30,10 +30,53 @@ int compareWordsNoCase(std::u16string_view a, std::u16string_view b);
 // unchanged while they are in the set.
 using NoCaseWordSet = std::unordered_set<std::u16string_view, NoCaseWordHash, NoCaseWordEqual>;
 
-// One possibly misspelled word (filled by the text spelling pass). A record is made per occurrence, so records come
-// from the block pool and short words stay inside them.
-struct MisspelledWord : BlockPooled {
-  StrStoreSmall word;
+// The possibly misspelled words of a run, in the order met: filled by the text spelling pass, walked once by its
+// summary. Each distinct text (compared exactly, case included) is kept once, and an occurrence is only the 32-bit
+// index of its text, so a word met a thousand times costs its text once and four bytes per occurrence.
+//
+// The texts lie one after another in blocks that never move (a text longer than a block gets a block of its own):
+// the view of a text stays valid while more words are added, until clear() or the list's end. An exact-text hash
+// index finds a text met before: open addressing over slots of hash and text number, probed linearly, at most half
+// full (doubled when it would be more). The occurrences are not limited; at most spellingLimit distinct texts are
+// kept, and an occurrence of a new text beyond them is not recorded (add() returns false).
+class MisspelledWordList {
+public:
+  static constexpr uint64_t spellingLimit = UINT32_MAX;
+
+  MisspelledWordList() = default;
+  MisspelledWordList(const MisspelledWordList &) = delete;
+  MisspelledWordList &operator=(const MisspelledWordList &) = delete;
+  MisspelledWordList(MisspelledWordList &&) = default;
+  MisspelledWordList &operator=(MisspelledWordList &&) = default;
+
+  // Records an occurrence of word after the others; false when it was not recorded (see spellingLimit).
+  bool add(std::u16string_view word);
+  // The number of occurrences.
+  uint64_t size() const { return occurrences_.size(); }
+  bool empty() const { return occurrences_.empty(); }
+  // The text of occurrence i (i below size()).
+  std::u16string_view operator[](uint64_t i) const { return spellings_[occurrences_[i]]; }
+  // The number of distinct texts.
+  uint64_t spellingCount() const { return spellings_.size(); }
+  // Forgets every word and gives the memory back.
+  void clear() { *this = MisspelledWordList(); }
+
+private:
+  // One slot of the index: the hash of a text and its number + 1 (0: a free slot).
+  struct Slot {
+    uint32_t hash = 0;
+    uint32_t spelling = 0;
+  };
+  // A copy of word in the last block (a new block when it does not fit).
+  std::u16string_view keep(std::u16string_view word);
+  void grow();
+
+  std::vector<uint32_t> occurrences_;             // the number of each occurrence's text, in the order met
+  std::vector<std::u16string_view> spellings_;    // the distinct texts, in the order first met
+  std::vector<Slot> slots_;                       // a power of two in size, or empty before the first word
+  std::vector<std::unique_ptr<char16_t[]>> blocks_; // the texts' units
+  char16_t *free_ = nullptr;                      // the unused end of the last block
+  size_t freeUnits_ = 0;
 };
 
 // One word counted for keyword density.
@@ -45,7 +88,7 @@ struct CountedWord : BlockPooled {
 // The words of one run for the end-of-document passes of the markup checker.
 class WordStatistics {
 public:
-  std::unique_ptr<PointerArrayManagerT<MisspelledWord>> misspelledWords; // made when spelling is on
+  std::unique_ptr<MisspelledWordList> misspelledWords; // made when spelling is on
   std::unique_ptr<StringArrayStore> repeatedWords;  // made when spelling is on and settings group 1035 bit 0x20
   std::unique_ptr<PointerArrayManagerT<CountedWord>> keywordWords; // sorted ignoring case; keyword density
   int64_t keywordTotal = 0;                         // words counted for keyword density

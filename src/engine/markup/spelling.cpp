@@ -3,8 +3,8 @@
 // list the possibly misspelled words, the possibly repeated words and the keyword density (with its HTML cloud).
 //
 // Per word the work is a dictionary lookup and hash lookups: the misspelled occurrences are stored in the order met
-// and made unique and sorted once by the summary; the density words are indexed by a hash beside their list and
-// sorted once by their summary.
+// (each distinct text once, an occurrence as its index) and made unique and sorted once by the summary; the density
+// words are indexed by a hash beside their list and sorted once by their summary.
 #include "engine/markup/spelling.h"
 
 #include <algorithm>
@@ -175,10 +175,7 @@ int64_t takeWord(ValEngine &engine, std::u16string_view word, std::u16string_vie
     if (flags & (textHtmlComment | textCssComment)) ++engine.run.result->value6019;
     if (!wordIsKnown(engine, word) &&
         !(engine.spellingExcludeWords && engine.spellingExcludeWords->find(std::u16string(word).c_str(), 1) != 0)) {
-      auto record = std::make_unique<MisspelledWord>();
-      record->word.assign(word.data(), word.size());
-      words.misspelledWords->add(record.release());
-      added = 1;
+      if (words.misspelledWords->add(word)) added = 1;
     }
   }
   if (!skip && counting) {
@@ -303,16 +300,16 @@ void go_SpellingMessage(ValEngine &engine) {
   try {
     engine.flushPendingSpellingText();
     WordStatistics &words = engine.wordStatistics;
-    if (!words.misspelledWords || words.misspelledWords->inarray == 0) return;
+    if (!words.misspelledWords || words.misspelledWords->empty()) return;
     const int64_t program = eventProgramIndex(engine, u"onMisspelledWord");
     InterpreterW &interpreter = *engine.interpreter;
 
     // The unique words through a hash index, in the order first kept; sorted once below.
     std::vector<UniqueWord> unique;
     std::unordered_map<std::u16string_view, size_t, NoCaseWordHash, NoCaseWordEqual> index;
-    int64_t total = static_cast<int64_t>(words.misspelledWords->inarray);
-    for (uint64_t i = 0; i < words.misspelledWords->inarray; ++i) {
-      const std::u16string_view word = (*words.misspelledWords)[i]->word.view();
+    int64_t total = static_cast<int64_t>(words.misspelledWords->size());
+    for (uint64_t i = 0; i < words.misspelledWords->size(); ++i) {
+      const std::u16string_view word = (*words.misspelledWords)[i];
       auto found = index.find(word);
       if (found != index.end()) {
         ++unique[found->second].count;

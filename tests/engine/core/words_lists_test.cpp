@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -146,7 +147,7 @@ TEST_F(WordLists, SynchronisingRemovesWhatTheListLacksAndAddsWhatTheCheckerLacks
 
 TEST_F(WordLists, ResetFreesTheListsAndSetsTheCountsToMinusOne) {
   WordStatistics &words = engine.wordStatistics;
-  words.misspelledWords = std::make_unique<PointerArrayManagerT<MisspelledWord>>();
+  words.misspelledWords = std::make_unique<MisspelledWordList>();
   words.repeatedWords = std::make_unique<StringArrayStore>();
   words.wordList = std::make_unique<StringArrayStore>();
   words.countKeyword(u"word");
@@ -159,6 +160,29 @@ TEST_F(WordLists, ResetFreesTheListsAndSetsTheCountsToMinusOne) {
   EXPECT_EQ(words.wordList, nullptr);
   EXPECT_EQ(words.misspelledCount, -1);
   EXPECT_EQ(words.repeatedCount, -1);
+}
+
+TEST_F(WordLists, MisspelledWordsKeepEachDistinctTextOnceAndEveryOccurrenceInOrder) {
+  // Texts met several times and in two cases, a few longer than a block of texts, and an empty one: the index grows,
+  // the texts fill several blocks, and the view of the first stays valid meanwhile.
+  std::vector<std::u16string> added;
+  for (int i = 0; i < 3000; ++i) {
+    added.push_back(u16::fromUtf8((i % 2 ? "Zq" : "zq") + std::to_string(i % 700)));
+    if (i % 500 == 0) added.back().append(2500, u'y');
+  }
+  added.push_back(u"");
+  MisspelledWordList list;
+  ASSERT_TRUE(list.add(added[0]));
+  const std::u16string_view first = list[0];
+  for (size_t i = 1; i < added.size(); ++i) ASSERT_TRUE(list.add(added[i]));
+  ASSERT_EQ(list.size(), added.size());
+  for (uint64_t i = 0; i < list.size(); ++i) ASSERT_EQ(list[i], added[i]) << i;
+  EXPECT_EQ(first, added[0]);
+  EXPECT_EQ(first.data(), list[0].data());
+  EXPECT_EQ(list.spellingCount(), std::set<std::u16string>(added.begin(), added.end()).size());
+  list.clear();
+  EXPECT_TRUE(list.empty());
+  EXPECT_EQ(list.spellingCount(), 0u);
 }
 
 TEST_F(WordLists, KeywordWordsStaySortedIgnoringCaseAndCountRepeats) {

@@ -64,7 +64,7 @@ protected:
     result.structure = &structure;
     in.engine = &engine;
     engine.spellingChoice = 1;
-    engine.wordStatistics.misspelledWords = std::make_unique<PointerArrayManagerT<MisspelledWord>>();
+    engine.wordStatistics.misspelledWords = std::make_unique<MisspelledWordList>();
   }
   void TearDown() override {
     result.structure = nullptr;
@@ -83,7 +83,7 @@ protected:
     markup::spellCheckText(engine, StrStore(text), 0);
     std::vector<std::string> out;
     const auto &list = *engine.wordStatistics.misspelledWords;
-    for (uint64_t i = 0; i < list.inarray; ++i) out.push_back(u16::toUtf8(list[i]->word.view()));
+    for (uint64_t i = 0; i < list.size(); ++i) out.push_back(u16::toUtf8(list[i]));
     return out;
   }
   std::vector<std::string> inForce() {
