@@ -51,9 +51,11 @@ View trimUnquote(View text) {
   return text;
 }
 
-// Removes the whole words "-minimize" and "-debuglog" (case ignored) with the white space after them.
-void takeSwitchWords(std::u16string &line, CommandLineState &state) {
-  if (line.find(u'-') == std::u16string::npos) return;
+// Removes the whole words "-minimize" and "-debuglog" (case ignored) with the white space after them; true when
+// the line held one.
+bool takeSwitchWords(std::u16string &line, CommandLineState &state) {
+  bool taken = false;
+  if (line.find(u'-') == std::u16string::npos) return taken;
   static constexpr View words[] = {u"-minimize", u"-debuglog"};
   for (View word : words) {
     size_t pos = 0;
@@ -64,11 +66,13 @@ void takeSwitchWords(std::u16string &line, CommandLineState &state) {
           (end == line.size() || isWhite(line[end]))) {
         line.erase(pos, skipWhite(line, end) - pos);
         (word == words[0] ? state.minimize : state.debugLog) = true;
+        taken = true;
         continue;
       }
       ++pos;
     }
   }
+  return taken;
 }
 
 // A numeric option (-R, -V or -X with digits) at the start of rest; consumes it and the white space after it.
@@ -459,12 +463,12 @@ bool runCommandLine(const void *owner, View line, bool nested) {
   state.jobFlag2Value = 1;
   std::u16string copy(line);
   state.reset(nested ? uint32_t{CommandLineState::keepOptionFiles} : 0u);
-  takeSwitchWords(copy, state);
+  const bool switchWords = takeSwitchWords(copy, state);
   View rest = View(copy).substr(skipWhite(copy, 0));
   int namedOptions = 0;
   while (takeNumericOption(rest, state) || (takeNamedOption(rest, state, nested) && ++namedOptions)) {
   }
-  if (fastCgiRequestRunning() && (namedOptions != 0 || state.debugLog || !isHarmlessInRequest(rest))) {
+  if (fastCgiRequestRunning() && (namedOptions != 0 || switchWords || !isHarmlessInRequest(rest))) {
     showMessage(owner, requestRefusal, u"Brindle: Error", dialog::MB_SETFOREGROUND | dialog::MB_ICONERROR, u"");
     return false;
   }
