@@ -59,6 +59,7 @@ struct CommandLineState {
   bool notifyTextWanted = false;
   bool configLoaded = false;
   bool inCommandFile = false;
+  bool commandFileQuiet = false; // a command file being run was given flag 2: its lines stay quiet
   bool forceFlag40000000 = false;
   bool toStdout = false;
   bool flag2002Bit2 = false;

@@ -10,6 +10,7 @@
 #include "cmdline/engine_binding.h"
 #include "cmdline/fastcgi.h"
 #include "platform/dialog.h"
+#include "platform/fs.h"
 #include "platform/sleep.h"
 #include "platform/system_info.h"
 #include "platform/text.h"
@@ -185,11 +186,15 @@ bool runCommandFile(const void *owner, View word) {
   size_t cursor = 2;
   std::optional<StrStore> flagsField = nextField(word, cursor);
   int32_t flags = flagsField ? u16::toInt(flagsField->c_str()) : 0;
-  state.quiet = (flags & 2) != 0;
+  const bool outerQuiet = state.commandFileQuiet;
+  const bool quietFile = (flags & 2) != 0 || outerQuiet;
+  state.quiet = quietFile;
   const bool goOn = (flags & 1) != 0;
   const StrStore path = state.documentPath;
   FileStore file;
-  if (commandFileDepth >= maxCommandFileDepth || file.loadFile(path.c_str(), "rb", nullptr, 0) < 0) {
+  // Only a regular file is read: a pipe or a device could keep the read waiting or growing without end.
+  if (commandFileDepth >= maxCommandFileDepth || !fs::isRegularFile(path.view()) ||
+      file.loadFile(path.c_str(), "rb", nullptr, 0) < 0) {
     StrStore content(u"Could not open and/or read the file \"");
     content.appendStore(path).appendText(u"\" for -f.");
     showError(owner, content.c_str(), u"Brindle: Error", u"Can't access file.");
@@ -197,20 +202,25 @@ bool runCommandFile(const void *owner, View word) {
   }
   if (!loadConfiguration(owner)) return false;
   state.inCommandFile = true;
+  state.commandFileQuiet = quietFile;
   ++commandFileDepth;
   const uint64_t count = file.getLineCount();
   for (uint64_t i = 0; i < count; ++i) {
     const char16_t *text = file.getLineText(i);
     if (!text) {
       --commandFileDepth;
+      state.commandFileQuiet = outerQuiet;
       return false;
     }
     const StrStore line(text); // the file's store is not touched by the line's commands
     View view = line.view();
     size_t first = skipWhite(view, 0);
     if (first == view.size() || view.substr(first, 2) == u"//") continue;
-    if (runCommandLine(owner, view, true)) continue;
-    if (state.quiet || state.fastCgiActive) {
+    const bool ok = runCommandLine(owner, view, true);
+    // A line's own flags never end the quiet of its file.
+    if (quietFile) state.quiet = true;
+    if (ok) continue;
+    if (quietFile || state.fastCgiActive) {
       if (!goOn) break;
       continue;
     }
@@ -224,6 +234,7 @@ bool runCommandFile(const void *owner, View word) {
   }
   --commandFileDepth;
   state.inCommandFile = commandFileDepth > 0;
+  state.commandFileQuiet = outerQuiet;
   return true;
 }
 
@@ -253,7 +264,7 @@ bool runValidateAndNotify(const void *owner, char16_t letter, View word) {
   }
   state.toStdout = windowClass && windowClass->view() == u"(stdout)";
   const int32_t flags = flagsField ? u16::toInt(flagsField->c_str()) : 0;
-  state.quiet = (flags & 2) != 0;
+  state.quiet = (flags & 2) != 0 || state.commandFileQuiet;
   if (flags & 4) state.flag2002Bit2 = true;
   if ((flags & 8) || state.toStdout) state.flag2002Bit4 = true;
   if (flags & 16) state.jsonOutput = true;
@@ -278,7 +289,10 @@ bool runValidateAndNotify(const void *owner, char16_t letter, View word) {
     if (!(flags & 1)) state.setJobFlag1 = true;
     ok = validateDocument(owner);
     const bool toStdout = state.toStdout;
+    // The reset must not lose the failure text that the failure dialog shows.
+    ErrorInfo moreInfo = std::move(state.moreInfo);
     state.reset(CommandLineState::keepJobFlag1);
+    state.moreInfo = std::move(moreInfo);
     state.setJobFlag1 = savedJobFlag1;
     if (ok && toStdout) return true;
     if (ok) {
@@ -346,7 +360,7 @@ bool runWithoutCommand(const void *owner, View rest, bool &recognised, bool &url
     }
   }
   if (state.documentArg.equalsTextNoCase(u"/?")) {
-    showUsage(usageShow | usageInformational);
+    if (!state.quiet) showUsage(usageShow | usageInformational);
     return true;
   }
   if (bindEngine(bindLoad) < 0) return false;
