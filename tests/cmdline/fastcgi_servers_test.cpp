@@ -396,6 +396,9 @@ TEST_F(FastCgiServerTest, NginxInFrontAnswersAPostedDocumentOverHttp) {
   const std::string prefix = testenv::freshDir("nginx");
   NginxServer server(nginx, prefix);
   ASSERT_TRUE(server.start(socketPath)) << server.errorLog();
+  // A peer that connected first and sends nothing holds no request of nginx.
+  const int idle = net::connectTo(socketPath);
+  ASSERT_GE(idle, 0);
 
   // Two requests: nginx opens a connection for each.
   const std::string documents[] = {file("page.html", "<p>caf\xc3\xa9</p> errors=1 lines=2"), file("b.html", "lines=4")};
@@ -416,6 +419,19 @@ TEST_F(FastCgiServerTest, NginxInFrontAnswersAPostedDocumentOverHttp) {
     ASSERT_NE(bodyStart, std::string::npos);
     EXPECT_EQ(fromUtf16le(result.output.substr(bodyStart + 4)), fakeLines(expectedLines[i]));
   }
+  // A failed request reaches the HTTP client with its status and reason.
+  proc::RunOptions options;
+  options.timeoutMs = 60000;
+  const proc::RunResult refused = proc::run(
+      {u16::fromUtf8(curl), u"-sS", u"-i", u"--data-binary", u"lines=1", u"-H", u"Content-Type: text/html; charset=x-none",
+       u16::fromUtf8("http://127.0.0.1:" + std::to_string(server.port()) + "/")},
+      options);
+  ASSERT_TRUE(refused.exited) << refused.errorOutput;
+  EXPECT_EQ(refused.output.rfind("HTTP/1.1 415", 0), 0u) << refused.output;
+  EXPECT_NE(refused.output.find("\r\n\r\nThe charset \"x-none\" of the posted document is not supported.\n"),
+            std::string::npos)
+      << refused.output;
+  net::closeSocket(idle);
   server.stop();
   stopServing();
   const std::string log = testenv::readFile(dir_ + "/engine.log");
