@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -173,6 +174,26 @@ long residentKiB(int32_t pid) {
   return -1;
 }
 
+// The process id of this program's child called name, from /proc; -1 when there is none.
+int32_t childProcessId(const std::string &name) {
+  const std::string parent = std::to_string(sysinfo::processId());
+  std::error_code error;
+  for (const auto &entry : std::filesystem::directory_iterator("/proc", error)) {
+    std::ifstream stat(entry.path() / "stat");
+    std::string line;
+    if (!std::getline(stat, line)) continue;
+    // "pid (name) state ppid ..."
+    const size_t open = line.find('('), close = line.rfind(')');
+    if (open == std::string::npos || close == std::string::npos || line.substr(open + 1, close - open - 1) != name)
+      continue;
+    std::istringstream rest(line.substr(close + 1));
+    std::string state, ppid;
+    rest >> state >> ppid;
+    if (ppid == parent) return std::atoi(line.c_str());
+  }
+  return -1;
+}
+
 std::atomic<long> failures{0};
 
 // One client sending count requests one after another: over one kept connection to promptworker, or through
@@ -270,11 +291,18 @@ int main(int argc, char **argv) {
 
   // Warm-up: the library is loaded and the first requests have been served.
   const int fd = net::connectTo(socketPath);
-  const int32_t pid = fd >= 0 ? net::peerProcessId(fd) : -1;
   std::string buffer;
   for (int i = 0; i < 100; ++i)
     if (fd < 0 || !exchange(fd, 1, i + 1 < 100, buffer)) ++failures;
   net::closeSocket(fd);
+  // Then as many clients at once as the run has, so that the threads' allocator arenas exist before the memory is
+  // first taken.
+  {
+    std::vector<std::thread> warming;
+    for (int c = 0; c < connections; ++c) warming.emplace_back(client, socketPath, port, 20);
+    for (std::thread &running : warming) running.join();
+  }
+  const int32_t pid = childProcessId("promptworker"); // it has answered, so it runs
   const long rssBefore = residentKiB(pid);
 
   const int kept = requests * 4 / 5;
