@@ -3,7 +3,8 @@
 // parser, the engine binding and the hand-over to the editor; plus the routines around it: the installation paths,
 // the one way every message is shown, the output flags and the exit code.
 //
-// The processor is single-threaded: the state is used by one thread only.
+// The state is used by one thread at a time: the FastCGI responder serves connections on threads of their own but
+// runs their requests one after another, under its lock.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -46,7 +47,7 @@ struct CommandLineState {
   int32_t exitCodeMode = 0;
   const void *editorWindow = nullptr; // no message windows in this build: always absent
   std::unique_ptr<RegistryAccess> registry;
-  bool fastCgiActive = false;         // the FastCGI responder runs (not part of this build yet)
+  bool fastCgiActive = false;         // the FastCGI responder runs
   StrStore documentPath;
   StrStore documentArg;
   std::optional<StrStore> notifyText;
