@@ -561,22 +561,28 @@ bool serveConnection(int fd) {
   served.fd = fd;
   net::setTimeouts(fd, all.readTimeoutMs, all.writeTimeoutMs);
   bool ok = true;
-  for (bool done = false; !done;) {
-    if (!readInput(served)) {
-      ok = !served.broken;
-      break;
+  try {
+    for (bool done = false; !done;) {
+      if (!readInput(served)) {
+        ok = !served.broken;
+        break;
+      }
+      std::vector<fcgi::Record> records;
+      if (fcgi::parseRecords(served.input, records) == fcgi::ParseResult::badVersion) ok = false;
+      for (fcgi::Record &record : records) {
+        dispatch(served, record, done);
+        if (done) break;
+      }
+      flush(served);
+      if (!ok || served.broken) {
+        ok = false;
+        break;
+      }
     }
-    std::vector<fcgi::Record> records;
-    if (fcgi::parseRecords(served.input, records) == fcgi::ParseResult::badVersion) ok = false;
-    for (fcgi::Record &record : records) {
-      dispatch(served, record, done);
-      if (done) break;
-    }
-    flush(served);
-    if (!ok || served.broken) {
-      ok = false;
-      break;
-    }
+  } catch (const std::exception &e) {
+    // Memory that could not be had ends this connection only.
+    std::fprintf(stderr, "promptworker: a FastCGI connection ended: %s\n", e.what());
+    ok = false;
   }
   while (!served.requests.empty()) removeRequest(served, served.requests.begin()->first);
   return ok;
