@@ -1,22 +1,28 @@
 // A load run of the FastCGI responder (not a Google Benchmark and not part of the tests; bench/fastcgi-load runs
 // it): promptworker serves a listening socket, and clients send requests that each post a small document to the
-// engine library given. Every reply is checked, the responder's resident memory is compared after a warm-up and at
-// the end, and the requests per second are reported.
+// engine library given (the fake engine of the tests, which measures the record layer and the request handling, or
+// the real engine with the default configuration). With an nginx program given, the clients send HTTP requests to
+// nginx, which passes them on to promptworker. Two idle peers stay connected to promptworker's socket all through
+// the run. Every reply is checked, the responder's resident memory is compared after a warm-up and at the end, and
+// the requests per second are reported.
 //
-//   fastcgi_load PROMPTWORKER ENGINE_LIBRARY [REQUESTS] [KEPT_CONNECTIONS]
+//   fastcgi_load PROMPTWORKER ENGINE_LIBRARY [REQUESTS] [CLIENTS] [NGINX]
 //
-// REQUESTS (default 10000) are split: four fifths go over KEPT_CONNECTIONS (default 8) connections opened at once,
-// each sending its requests one after another with keep-connection; the rest go one connection per request. The
-// program works in a private folder below the temporary folder (HOME, the XDG folders and TMPDIR point there), so
-// the user's settings are never touched. Exit status 0 when every reply was right, the responder did not crash
-// and its memory did not grow by more than 4 MiB.
+// REQUESTS (default 10000) are split: four fifths go over CLIENTS (default 8) clients at once, each sending its
+// requests one after another (over one kept FastCGI connection, or one HTTP connection per request through nginx);
+// the rest go one connection per request. The program works in a private folder below the temporary folder (HOME,
+// the XDG folders and TMPDIR point there), so the user's settings are never touched. Exit status 0 when every reply
+// was right, the responder did not crash and its memory did not grow by more than 4 MiB.
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <sstream>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -31,8 +37,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The posted document: the fake engine answers "lines=20" with 20 result lines.
-const std::string document = "<!DOCTYPE html><title>load</title><p>" + std::string(900, 'x') + "</p> lines=20 errors=1";
+// The posted document: the fake engine answers "lines=20" with 20 result lines, the real engine reports the
+// element that is not closed and the unknown one.
+const std::string document = "<!DOCTYPE html>\n<html><head><title>load</title></head><body>\n<p>" +
+                             std::string(900, 'x') + "<b></p><foo>lines=20 errors=1</foo>\n</body></html>\n";
 
 std::string request(uint16_t id, bool keepConnection) {
   const std::string begin = {0, static_cast<char>(fcgi::roleResponder), static_cast<char>(keepConnection ? 1 : 0),
@@ -46,27 +54,25 @@ std::string request(uint16_t id, bool keepConnection) {
   return out;
 }
 
-// The bytes of standard output a reply carries: the header block and 20 lines of UTF-16.
-size_t expectedOutput() {
-  size_t units = 0;
-  for (int i = 0; i < 20; ++i) units += std::string("fake result line ").size() + std::to_string(i).size() + 1;
-  return std::string("Status: 200 OK\r\nContent-Type: text/plain; charset=utf-16le\r\n\r\n").size() + 2 * units;
-}
+// The header block of a reply that succeeded.
+constexpr std::string_view replyHeader = "Status: 200 OK\r\nContent-Type: text/plain; charset=utf-16le\r\n\r\n";
 
-// Sends one request on fd and reads its reply: true when it ended completed with the expected output.
+// Sends one request on fd and reads its reply: true when it ended completed with the header of success and result
+// lines after it.
 bool exchange(int fd, uint16_t id, bool keepConnection, std::string &buffer) {
   const std::string bytes = request(id, keepConnection);
   if (!net::writeAll(fd, bytes.data(), bytes.size())) return false;
-  size_t output = 0;
+  std::string output;
   std::vector<char> chunk(65536);
   for (;;) {
     std::vector<fcgi::Record> records;
     if (fcgi::parseRecords(buffer, records) != fcgi::ParseResult::ok) return false;
     for (const fcgi::Record &record : records) {
       if (record.requestId != id || record.type == fcgi::typeStderr) return false;
-      if (record.type == fcgi::typeStdout) output += record.content.size();
+      if (record.type == fcgi::typeStdout) output += record.content;
       if (record.type == fcgi::typeEndRequest)
-        return record.content.size() == 8 && record.content[4] == fcgi::requestComplete && output == expectedOutput();
+        return record.content.size() == 8 && record.content[4] == fcgi::requestComplete &&
+               output.rfind(replyHeader, 0) == 0 && output.size() > replyHeader.size();
     }
     // A responder silent for 30 seconds fails the request, so that the run always ends by itself.
     if (net::waitReadable(fd, 30000) <= 0) return false;
@@ -75,6 +81,89 @@ bool exchange(int fd, uint16_t id, bool keepConnection, std::string &buffer) {
     buffer.append(chunk.data(), static_cast<size_t>(n));
   }
 }
+
+// One HTTP/1.0 request to nginx at port, read to the end of the connection: true when the status is 200 and result
+// lines follow the header.
+bool httpExchange(uint16_t port) {
+  const int fd = net::connectLoopback(port);
+  if (fd < 0) return false;
+  const std::string bytes = "POST / HTTP/1.0\r\nHost: 127.0.0.1\r\nContent-Type: text/html; charset=utf-8\r\n"
+                            "Content-Length: " + std::to_string(document.size()) + "\r\n\r\n" + document;
+  std::string reply;
+  std::vector<char> chunk(65536);
+  bool ok = net::writeAll(fd, bytes.data(), bytes.size());
+  while (ok) {
+    if (net::waitReadable(fd, 30000) <= 0) {
+      ok = false;
+      break;
+    }
+    const int64_t n = net::readSome(fd, chunk.data(), chunk.size());
+    if (n < 0) ok = false;
+    if (n <= 0) break;
+    reply.append(chunk.data(), static_cast<size_t>(n));
+  }
+  net::closeSocket(fd);
+  const size_t end = reply.find("\r\n\r\n");
+  return ok && reply.rfind("HTTP/1.1 200", 0) == 0 && end != std::string::npos && reply.size() > end + 4;
+}
+
+// nginx on a loopback port passing every request to the FastCGI socket, with kept connections to it; its files in
+// folder. Runs in the foreground as one process until stopped.
+class Nginx {
+public:
+  Nginx(std::string program, std::filesystem::path folder) : program_(std::move(program)), folder_(std::move(folder)) {}
+  ~Nginx() { stop(); }
+
+  bool start(const std::string &fastCgiSocket) {
+    const int probe = net::listenLoopback(port_);
+    if (probe < 0) return false;
+    net::closeSocket(probe);
+    const std::string p = folder_.string() + "/";
+    std::ofstream(p + "nginx.conf") << "daemon off;\nmaster_process off;\npid " << p << "nginx.pid;\n"
+                                    << "error_log " << p << "error.log;\n"
+                                    << "events { worker_connections 1024; }\n"
+                                    << "http {\n  access_log off;\n"
+                                    << "  client_body_temp_path " << p << "client_body;\n"
+                                    << "  fastcgi_temp_path " << p << "fastcgi;\n  proxy_temp_path " << p << "proxy;\n"
+                                    << "  uwsgi_temp_path " << p << "uwsgi;\n  scgi_temp_path " << p << "scgi;\n"
+                                    << "  upstream promptworker { server unix:" << fastCgiSocket << "; keepalive 8; }\n"
+                                    << "  server {\n    listen 127.0.0.1:" << port_ << ";\n    location / {\n"
+                                    << "      fastcgi_pass promptworker;\n      fastcgi_keep_conn on;\n"
+                                    << "      fastcgi_param REQUEST_METHOD $request_method;\n"
+                                    << "      fastcgi_param CONTENT_TYPE $content_type;\n"
+                                    << "      fastcgi_param CONTENT_LENGTH $content_length;\n    }\n  }\n}\n";
+    thread_ = std::thread([this] {
+      proc::RunOptions options;
+      options.output = proc::Output::discard;
+      proc::run(command({}), options);
+    });
+    for (int i = 0; i < 3000 && !std::filesystem::exists(folder_ / "nginx.pid"); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return std::filesystem::exists(folder_ / "nginx.pid");
+  }
+
+  void stop() {
+    if (!thread_.joinable()) return;
+    proc::run(command({u"-s", u"stop"}), proc::RunOptions{});
+    thread_.join();
+  }
+
+  uint16_t port() const { return port_; }
+
+private:
+  std::vector<std::u16string> command(std::vector<std::u16string> extra) const {
+    const std::string p = folder_.string() + "/";
+    std::vector<std::u16string> argv = {u16::fromUtf8(program_), u"-p", u16::fromUtf8(p),
+                                        u"-c", u16::fromUtf8(p + "nginx.conf"), u"-e", u16::fromUtf8(p + "error.log")};
+    argv.insert(argv.end(), extra.begin(), extra.end());
+    return argv;
+  }
+
+  std::string program_;
+  std::filesystem::path folder_;
+  uint16_t port_ = 0;
+  std::thread thread_;
+};
 
 // The resident memory of a process in KiB, from /proc; -1 when it cannot be read.
 long residentKiB(int32_t pid) {
@@ -85,10 +174,36 @@ long residentKiB(int32_t pid) {
   return -1;
 }
 
+// The process id of this program's child called name, from /proc; -1 when there is none.
+int32_t childProcessId(const std::string &name) {
+  const std::string parent = std::to_string(sysinfo::processId());
+  std::error_code error;
+  for (const auto &entry : std::filesystem::directory_iterator("/proc", error)) {
+    std::ifstream stat(entry.path() / "stat");
+    std::string line;
+    if (!std::getline(stat, line)) continue;
+    // "pid (name) state ppid ..."
+    const size_t open = line.find('('), close = line.rfind(')');
+    if (open == std::string::npos || close == std::string::npos || line.substr(open + 1, close - open - 1) != name)
+      continue;
+    std::istringstream rest(line.substr(close + 1));
+    std::string state, ppid;
+    rest >> state >> ppid;
+    if (ppid == parent) return std::atoi(line.c_str());
+  }
+  return -1;
+}
+
 std::atomic<long> failures{0};
 
-// One connection carrying count requests, all but the last with keep-connection.
-void keptConnection(const std::string &socketPath, int count) {
+// One client sending count requests one after another: over one kept connection to promptworker, or through
+// nginx (port not 0).
+void client(const std::string &socketPath, uint16_t port, int count) {
+  if (port != 0) {
+    for (int i = 0; i < count; ++i)
+      if (!httpExchange(port)) ++failures;
+    return;
+  }
   const int fd = net::connectTo(socketPath);
   if (fd < 0) {
     failures += count;
@@ -100,9 +215,13 @@ void keptConnection(const std::string &socketPath, int count) {
   net::closeSocket(fd);
 }
 
-// count connections of one request each.
-void singleRequests(const std::string &socketPath, int count) {
+// count requests of one connection each.
+void singleRequests(const std::string &socketPath, uint16_t port, int count) {
   for (int i = 0; i < count; ++i) {
+    if (port != 0) {
+      if (!httpExchange(port)) ++failures;
+      continue;
+    }
     const int fd = net::connectTo(socketPath);
     std::string buffer;
     if (fd < 0 || !exchange(fd, 1, false, buffer)) ++failures;
@@ -118,13 +237,14 @@ double perSecond(long count, Clock::duration elapsed) {
 
 int main(int argc, char **argv) {
   if (argc < 3) {
-    std::fprintf(stderr, "usage: fastcgi_load PROMPTWORKER ENGINE_LIBRARY [REQUESTS] [KEPT_CONNECTIONS]\n");
+    std::fprintf(stderr, "usage: fastcgi_load PROMPTWORKER ENGINE_LIBRARY [REQUESTS] [CLIENTS] [NGINX]\n");
     return 2;
   }
   const std::string promptworker = std::filesystem::absolute(argv[1]).string();
   const std::string engine = std::filesystem::absolute(argv[2]).string();
   const int requests = argc > 3 ? std::atoi(argv[3]) : 10000;
   const int connections = argc > 4 ? std::atoi(argv[4]) : 8;
+  const std::string nginxProgram = argc > 5 ? argv[5] : "";
   if (requests < 10 || connections < 1) return 2;
 
   // A private folder for the settings and temporary files of this run.
@@ -156,34 +276,58 @@ int main(int argc, char **argv) {
     served = proc::run({u16::fromUtf8(promptworker)}, options);
   });
 
+  // Two peers that connect and send nothing, all through the run.
+  const int idle[2] = {net::connectTo(socketPath), net::connectTo(socketPath)};
+  std::unique_ptr<Nginx> nginx;
+  uint16_t port = 0;
+  if (!nginxProgram.empty()) {
+    nginx = std::make_unique<Nginx>(nginxProgram, root);
+    if (!nginx->start(socketPath)) {
+      std::fprintf(stderr, "nginx did not start\n");
+      return 2;
+    }
+    port = nginx->port();
+  }
+
   // Warm-up: the library is loaded and the first requests have been served.
   const int fd = net::connectTo(socketPath);
-  const int32_t pid = fd >= 0 ? net::peerProcessId(fd) : -1;
   std::string buffer;
   for (int i = 0; i < 100; ++i)
     if (fd < 0 || !exchange(fd, 1, i + 1 < 100, buffer)) ++failures;
   net::closeSocket(fd);
+  // Then as many clients at once as the run has, so that the threads' allocator arenas exist before the memory is
+  // first taken.
+  {
+    std::vector<std::thread> warming;
+    for (int c = 0; c < connections; ++c) warming.emplace_back(client, socketPath, port, 20);
+    for (std::thread &running : warming) running.join();
+  }
+  const int32_t pid = childProcessId("promptworker"); // it has answered, so it runs
   const long rssBefore = residentKiB(pid);
 
   const int kept = requests * 4 / 5;
   const Clock::time_point start = Clock::now();
   std::vector<std::thread> clients;
   for (int c = 0; c < connections; ++c)
-    clients.emplace_back(keptConnection, socketPath, kept / connections + (c < kept % connections ? 1 : 0));
-  for (std::thread &client : clients) client.join();
+    clients.emplace_back(client, socketPath, port, kept / connections + (c < kept % connections ? 1 : 0));
+  for (std::thread &running : clients) running.join();
   const Clock::time_point keptEnd = Clock::now();
-  singleRequests(socketPath, requests - kept);
+  singleRequests(socketPath, port, requests - kept);
   const Clock::time_point end = Clock::now();
   const long rssAfter = residentKiB(pid);
+
+  if (nginx) nginx->stop();
+  for (int peer : idle) net::closeSocket(peer);
 
   net::stopListening(listening);
   server.join();
   net::closeSocket(listening);
   std::filesystem::remove_all(root);
 
-  std::printf("requests: %d (%d over %d kept connections, %d one per connection), failed: %ld\n", requests, kept,
-              connections, requests - kept, failures.load());
-  std::printf("requests per second: %.0f overall, %.0f on kept connections, %.0f one per connection\n",
+  std::printf("engine: %s%s\n", engine.c_str(), nginx ? ", through nginx" : "");
+  std::printf("requests: %d (%d from %d clients at once, %d one per connection), two idle peers, failed: %ld\n",
+              requests, kept, connections, requests - kept, failures.load());
+  std::printf("requests per second: %.0f overall, %.0f from the clients at once, %.0f one per connection\n",
               perSecond(requests, end - start), perSecond(kept, keptEnd - start),
               perSecond(requests - kept, end - keptEnd));
   std::printf("promptworker resident memory: %ld KiB after the warm-up, %ld KiB at the end\n", rssBefore, rssAfter);

@@ -3,7 +3,8 @@
 // parser, the engine binding and the hand-over to the editor; plus the routines around it: the installation paths,
 // the one way every message is shown, the output flags and the exit code.
 //
-// The processor is single-threaded: the state is used by one thread only.
+// The state is used by one thread at a time: the FastCGI responder serves connections on threads of their own but
+// runs their requests one after another, under its lock.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -46,7 +47,7 @@ struct CommandLineState {
   int32_t exitCodeMode = 0;
   const void *editorWindow = nullptr; // no message windows in this build: always absent
   std::unique_ptr<RegistryAccess> registry;
-  bool fastCgiActive = false;         // the FastCGI responder runs (not part of this build yet)
+  bool fastCgiActive = false;         // the FastCGI responder runs
   StrStore documentPath;
   StrStore documentArg;
   std::optional<StrStore> notifyText;
@@ -59,6 +60,7 @@ struct CommandLineState {
   bool notifyTextWanted = false;
   bool configLoaded = false;
   bool inCommandFile = false;
+  bool commandFileQuiet = false; // a command file being run was given flag 2: its lines stay quiet
   bool forceFlag40000000 = false;
   bool toStdout = false;
   bool flag2002Bit2 = false;

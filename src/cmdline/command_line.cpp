@@ -10,6 +10,7 @@
 #include "cmdline/engine_binding.h"
 #include "cmdline/fastcgi.h"
 #include "platform/dialog.h"
+#include "platform/fs.h"
 #include "platform/sleep.h"
 #include "platform/system_info.h"
 #include "platform/text.h"
@@ -51,9 +52,11 @@ View trimUnquote(View text) {
   return text;
 }
 
-// Removes the whole words "-minimize" and "-debuglog" (case ignored) with the white space after them.
-void takeSwitchWords(std::u16string &line, CommandLineState &state) {
-  if (line.find(u'-') == std::u16string::npos) return;
+// Removes the whole words "-minimize" and "-debuglog" (case ignored) with the white space after them; true when
+// the line held one.
+bool takeSwitchWords(std::u16string &line, CommandLineState &state) {
+  bool taken = false;
+  if (line.find(u'-') == std::u16string::npos) return taken;
   static constexpr View words[] = {u"-minimize", u"-debuglog"};
   for (View word : words) {
     size_t pos = 0;
@@ -64,11 +67,13 @@ void takeSwitchWords(std::u16string &line, CommandLineState &state) {
           (end == line.size() || isWhite(line[end]))) {
         line.erase(pos, skipWhite(line, end) - pos);
         (word == words[0] ? state.minimize : state.debugLog) = true;
+        taken = true;
         continue;
       }
       ++pos;
     }
   }
+  return taken;
 }
 
 // A numeric option (-R, -V or -X with digits) at the start of rest; consumes it and the white space after it.
@@ -181,11 +186,15 @@ bool runCommandFile(const void *owner, View word) {
   size_t cursor = 2;
   std::optional<StrStore> flagsField = nextField(word, cursor);
   int32_t flags = flagsField ? u16::toInt(flagsField->c_str()) : 0;
-  state.quiet = (flags & 2) != 0;
+  const bool outerQuiet = state.commandFileQuiet;
+  const bool quietFile = (flags & 2) != 0 || outerQuiet;
+  state.quiet = quietFile;
   const bool goOn = (flags & 1) != 0;
   const StrStore path = state.documentPath;
   FileStore file;
-  if (commandFileDepth >= maxCommandFileDepth || file.loadFile(path.c_str(), "rb", nullptr, 0) < 0) {
+  // Only a regular file is read: a pipe or a device could keep the read waiting or growing without end.
+  if (commandFileDepth >= maxCommandFileDepth || !fs::isRegularFile(path.view()) ||
+      file.loadFile(path.c_str(), "rb", nullptr, 0) < 0) {
     StrStore content(u"Could not open and/or read the file \"");
     content.appendStore(path).appendText(u"\" for -f.");
     showError(owner, content.c_str(), u"Brindle: Error", u"Can't access file.");
@@ -193,20 +202,25 @@ bool runCommandFile(const void *owner, View word) {
   }
   if (!loadConfiguration(owner)) return false;
   state.inCommandFile = true;
+  state.commandFileQuiet = quietFile;
   ++commandFileDepth;
   const uint64_t count = file.getLineCount();
   for (uint64_t i = 0; i < count; ++i) {
     const char16_t *text = file.getLineText(i);
     if (!text) {
       --commandFileDepth;
+      state.commandFileQuiet = outerQuiet;
       return false;
     }
     const StrStore line(text); // the file's store is not touched by the line's commands
     View view = line.view();
     size_t first = skipWhite(view, 0);
     if (first == view.size() || view.substr(first, 2) == u"//") continue;
-    if (runCommandLine(owner, view, true)) continue;
-    if (state.quiet || state.fastCgiActive) {
+    const bool ok = runCommandLine(owner, view, true);
+    // A line's own flags never end the quiet of its file.
+    if (quietFile) state.quiet = true;
+    if (ok) continue;
+    if (quietFile || state.fastCgiActive) {
       if (!goOn) break;
       continue;
     }
@@ -220,6 +234,7 @@ bool runCommandFile(const void *owner, View word) {
   }
   --commandFileDepth;
   state.inCommandFile = commandFileDepth > 0;
+  state.commandFileQuiet = outerQuiet;
   return true;
 }
 
@@ -249,7 +264,7 @@ bool runValidateAndNotify(const void *owner, char16_t letter, View word) {
   }
   state.toStdout = windowClass && windowClass->view() == u"(stdout)";
   const int32_t flags = flagsField ? u16::toInt(flagsField->c_str()) : 0;
-  state.quiet = (flags & 2) != 0;
+  state.quiet = (flags & 2) != 0 || state.commandFileQuiet;
   if (flags & 4) state.flag2002Bit2 = true;
   if ((flags & 8) || state.toStdout) state.flag2002Bit4 = true;
   if (flags & 16) state.jsonOutput = true;
@@ -274,7 +289,10 @@ bool runValidateAndNotify(const void *owner, char16_t letter, View word) {
     if (!(flags & 1)) state.setJobFlag1 = true;
     ok = validateDocument(owner);
     const bool toStdout = state.toStdout;
+    // The reset must not lose the failure text that the failure dialog shows.
+    ErrorInfo moreInfo = std::move(state.moreInfo);
     state.reset(CommandLineState::keepJobFlag1);
+    state.moreInfo = std::move(moreInfo);
     state.setJobFlag1 = savedJobFlag1;
     if (ok && toStdout) return true;
     if (ok) {
@@ -342,7 +360,7 @@ bool runWithoutCommand(const void *owner, View rest, bool &recognised, bool &url
     }
   }
   if (state.documentArg.equalsTextNoCase(u"/?")) {
-    showUsage(usageShow | usageInformational);
+    if (!state.quiet) showUsage(usageShow | usageInformational);
     return true;
   }
   if (bindEngine(bindLoad) < 0) return false;
@@ -459,12 +477,12 @@ bool runCommandLine(const void *owner, View line, bool nested) {
   state.jobFlag2Value = 1;
   std::u16string copy(line);
   state.reset(nested ? uint32_t{CommandLineState::keepOptionFiles} : 0u);
-  takeSwitchWords(copy, state);
+  const bool switchWords = takeSwitchWords(copy, state);
   View rest = View(copy).substr(skipWhite(copy, 0));
   int namedOptions = 0;
   while (takeNumericOption(rest, state) || (takeNamedOption(rest, state, nested) && ++namedOptions)) {
   }
-  if (fastCgiRequestRunning() && (namedOptions != 0 || state.debugLog || !isHarmlessInRequest(rest))) {
+  if (fastCgiRequestRunning() && (namedOptions != 0 || switchWords || !isHarmlessInRequest(rest))) {
     showMessage(owner, requestRefusal, u"Brindle: Error", dialog::MB_SETFOREGROUND | dialog::MB_ICONERROR, u"");
     return false;
   }

@@ -3,6 +3,7 @@
 #include "cmdline/cmdline_ids.h"
 #include "cmdline/cmdline_state.h"
 #include "cmdline/engine_binding.h"
+#include "platform/fs.h"
 #include "platform/process.h"
 
 namespace {
@@ -51,6 +52,15 @@ int32_t launchEditor(const StrStore *command, uint32_t flags) {
     if (name && name->length != 0 && name->view().find(u'"') == std::u16string_view::npos) {
       arguments.emplace_back(u"-msgwindow");
       arguments.emplace_back(name->view());
+    }
+    if (!fs::isRegularFile(state.editorPath.view())) {
+      // This installation has no editor program: say so, and how documents are checked without it.
+      StrStore content(u"The editor is not available: \"");
+      content.appendStore(state.editorPath)
+          .appendText(u"\" is not installed, so documents cannot be opened in it. To validate a document and see its "
+                      u"results here, run: promptworker -E(stdout),0,0 <document>");
+      showError(nullptr, content.c_str(), u"Brindle: Could Not Open Editor", u"Editor not available.");
+      return -1;
     }
     proc::RunOptions options;
     options.output = proc::Output::discard;

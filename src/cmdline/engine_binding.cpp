@@ -155,11 +155,14 @@ bool loadConfiguration(const void *owner) {
 }
 
 bool checkDocumentExists(const StrStore &path, bool setStatus) {
-  if (path.length != 0 && !path.beginsWithNoCase(u"http:") && !path.beginsWithNoCase(u"https:") &&
-      fs::exists(path.view()))
-    return true;
+  const bool exists = path.length != 0 && !path.beginsWithNoCase(u"http:") && !path.beginsWithNoCase(u"https:") &&
+                      fs::exists(path.view());
+  // Only a regular file is read: a folder, a device or a pipe would give no document or one without end.
+  if (exists && fs::isRegularFile(path.view())) return true;
   StrStore content(u"Cannot open ");
-  content.appendStore(quotedPath(path)).appendText(u".\n\nDoes the file exist?");
+  content.appendStore(quotedPath(path))
+      .appendText(exists ? u".\n\nIt is not a regular file: a folder, a device or a pipe cannot be read as a document."
+                         : u".\n\nDoes the file exist?");
   showError(nullptr, content.c_str(), u"Brindle: Cannot Open File", u"Can't open file.");
   if (setStatus) commandLineState().status = cmdline::statusNotFound;
   return false;

@@ -40,8 +40,8 @@ bool validateWithMode(const void *owner, int mode);
 // keyboard is read by this program, so the Shift key never counts as held: the answer is always 0.
 int32_t openInViewerOnShift(const void *owner);
 
-// Whether the path names an existing file system entry (a URL never does); otherwise the "Cannot open" message and,
-// with setStatus, status 1.
+// Whether the path names an existing regular file (a URL never does); otherwise the "Cannot open" message (which
+// tells a missing file from one that is not a regular file) and, with setStatus, status 1.
 bool checkDocumentExists(const StrStore &path, bool setStatus);
 
 // The tool commands C, L, S, T and U on the document.

@@ -1,10 +1,15 @@
 #include "cmdline/fastcgi.h"
 
+#include <atomic>
+#include <condition_variable>
 #include <cstdio>
 #include <exception>
+#include <list>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <thread>
 
 #include "base/charsets.h"
 #include "base/str_store.h"
@@ -13,6 +18,7 @@
 #include "cmdline/command_line.h"
 #include "cmdline/engine_binding.h"
 #include "platform/socket.h"
+#include "platform/system_info.h"
 #include "platform/text.h"
 
 namespace fcgi {
@@ -124,12 +130,36 @@ namespace {
 // The header block that begins every reply, so that the web server takes the rest as the response body.
 constexpr std::string_view replyHeader = "Status: 200 OK\r\nContent-Type: text/plain; charset=utf-16le\r\n\r\n";
 
+// HTTP statuses of the replies of failed requests.
+enum : int {
+  statusOk = 200,
+  statusBadRequest = 400,
+  statusTooLarge = 413,
+  statusHeadersTooLarge = 431,
+  statusUnsupportedType = 415,
+  statusServerError = 500,
+  statusUnavailable = 503,
+};
+
+std::string_view statusLine(int status) {
+  switch (status) {
+  case statusBadRequest: return "400 Bad Request";
+  case statusTooLarge: return "413 Content Too Large";
+  case statusHeadersTooLarge: return "431 Request Header Fields Too Large";
+  case statusUnsupportedType: return "415 Unsupported Media Type";
+  case statusUnavailable: return "503 Service Unavailable";
+  default: return "500 Internal Server Error";
+  }
+}
+
+// A request whose posted data reach this size gives the memory it used back to the system once it has been answered.
+constexpr size_t largeRequestBytes = size_t{1} << 20;
+
 struct Request {
   uint16_t id = 0;
   bool keepConnection = false;
   bool paramsComplete = false;
   bool stdinComplete = false;
-  bool headerSent = false;
   std::string params;
   std::string body;
   std::optional<std::u16string> commandLine;
@@ -137,34 +167,70 @@ struct Request {
   std::u16string document;
   int32_t jobType = -1;
   bool optionsDialog = false;
+  int status = statusOk;
+  std::u16string reason;      // why the request failed: the text of its reply
+  std::u16string lastMessage; // the last message written to its standard error
+  std::string results;        // the result lines, UTF-16LE
+  size_t heldBytes = 0;       // the bytes of params and body counted against the limits
 };
 
 struct Connection {
   int fd = -1;
   bool broken = false;
   std::string input;
+  std::string output; // records waiting to be written
   std::map<uint16_t, std::unique_ptr<Request>> requests;
+  size_t heldBytes = 0;
 };
 
-// The connection being served and the request being answered (the responder is single-threaded).
+// What all connections share: the count of connections served and the bytes their requests hold.
+struct Shared {
+  std::mutex lock;
+  std::condition_variable connectionEnded;
+  int connections = 0;
+  size_t heldBytes = 0;
+  int readTimeoutMs = fcgi::defaultReadTimeoutMs;
+  int writeTimeoutMs = fcgi::defaultWriteTimeoutMs;
+};
+
+Shared &shared() {
+  static Shared state;
+  return state;
+}
+
+// One request runs at a time: the engine and the processor's state are the process's. It is held only while a
+// request runs, never while a connection reads or writes.
+std::mutex &requestLock() {
+  static std::mutex lock;
+  return lock;
+}
+
+// The request being run and its connection; set only while requestLock is held, by the thread that holds it.
 Connection *connection = nullptr;
 Request *current = nullptr;
 
-void send(const std::string &bytes) {
-  if (connection->broken) return;
-  if (!net::writeAll(connection->fd, bytes.data(), bytes.size())) connection->broken = true;
+void send(Connection &served, const std::string &bytes) { served.output += bytes; }
+
+// Writes what waits to be written; a peer that takes nothing for the write time-out breaks the connection.
+void flush(Connection &served) {
+  if (!served.broken && !served.output.empty() &&
+      !net::writeAll(served.fd, served.output.data(), served.output.size()))
+    served.broken = true;
+  served.output.clear();
+  served.output.shrink_to_fit();
 }
 
-void sendText(const Request &request, uint8_t type, std::u16string_view text) {
-  send(fcgi::encodeStream(type, request.id, u16::toUtf8(text)));
+void sendText(Connection &served, const Request &request, uint8_t type, std::u16string_view text) {
+  send(served, fcgi::encodeStream(type, request.id, u16::toUtf8(text)));
 }
 
-void sendOutput(Request &request, std::string data) {
-  if (!request.headerSent) {
-    data.insert(0, replyHeader);
-    request.headerSent = true;
-  }
-  if (!data.empty()) send(fcgi::encodeStream(fcgi::typeStdout, request.id, data));
+// Marks the request failed with the status and the reason (the first failure wins) and logs the reason on its
+// standard error.
+void failRequest(Connection &served, Request &request, int status, std::u16string_view reason) {
+  sendText(served, request, fcgi::typeStderr, std::u16string(reason) + u"\n");
+  if (request.status != statusOk) return;
+  request.status = status;
+  request.reason = reason;
 }
 
 // Names of the standard gateway parameters a web server passes with every request; they are taken silently.
@@ -177,21 +243,21 @@ bool isGatewayParameter(std::string_view name) {
   return false;
 }
 
-void applyParams(Request &request) {
+void applyParams(Connection &served, Request &request) {
   for (const auto &[name, value] : fcgi::decodeParams(request.params)) {
     if (name == "COMMANDLINEARGS") {
       request.commandLine = u16::fromUtf8(value);
     } else if (name == "QNBJOBTYPE") {
       const int32_t type = value.empty() ? -1 : u16::toInt(u16::fromUtf8(value).c_str());
       if (type == 6 || type == 9 || type == 10 || type == 14) request.jobType = type;
-      else sendText(request, fcgi::typeStderr, u"Ignoring unsupported value for parameter QNBJOBTYPE\n");
+      else sendText(served, request, fcgi::typeStderr, u"Ignoring unsupported value for parameter QNBJOBTYPE\n");
     } else if (name == "HWND") {
     } else if (name == "SHOWZAZUVERIVOPTIONSDIALOG") {
       request.optionsDialog = true;
     } else if (name == "CONTENT_TYPE") {
       request.contentType = value;
     } else if (!isGatewayParameter(name)) {
-      sendText(request, fcgi::typeStderr, u"Ignoring unrecognized parameter: " + u16::fromUtf8(name) + u"\n");
+      sendText(served, request, fcgi::typeStderr, u"Ignoring unrecognized parameter: " + u16::fromUtf8(name) + u"\n");
     }
   }
   request.params.clear();
@@ -212,9 +278,12 @@ std::string declaredCharset(std::string_view contentType) {
   return value;
 }
 
-// Decodes the posted bytes by the declared charset (UTF-8 when none); false with a message for an unknown one.
-bool decodeBody(Request &request) {
+// Decodes the posted bytes by the declared charset (UTF-8 when none); false, with the request failed, for an
+// unknown charset, bytes that are not text of that charset, or a NUL character (which would end the document
+// early).
+bool decodeBody(Connection &served, Request &request) {
   const std::string charset = declaredCharset(request.contentType);
+  const std::u16string charsetName = charset.empty() ? u"utf-8" : u16::fromUtf8(charset);
   const std::string &body = request.body;
   if (charset == "utf-16" || charset == "utf-16le" || charset == "utf-16be" || charset == "ucs-2") {
     bool bigEndian = charset == "utf-16be";
@@ -232,164 +301,347 @@ bool decodeBody(Request &request) {
       const auto hi = static_cast<unsigned char>(body[bigEndian ? i : i + 1]);
       request.document += static_cast<char16_t>(lo | (hi << 8));
     }
-    return true;
+  } else {
+    const int32_t codePage = charset.empty() ? 65001 : codePageFromCharsetName(charsetName.c_str());
+    if (codePage < 0) {
+      failRequest(served, request, statusUnsupportedType,
+                  u"The charset \"" + charsetName + u"\" of the posted document is not supported.");
+      return false;
+    }
+    StrStore text;
+    if (text.setStringFromCodePageValue(body.data(), static_cast<int64_t>(body.size()), codePage) < 0) {
+      failRequest(served, request, statusBadRequest,
+                  u"The posted document is not valid " + charsetName + u" text.");
+      return false;
+    }
+    request.document.assign(text.view());
   }
-  const int32_t codePage = charset.empty() ? 65001 : codePageFromCharsetName(u16::fromUtf8(charset).c_str());
-  StrStore text;
-  if (codePage < 0 || text.setStringFromCodePageValue(body.data(), static_cast<int64_t>(body.size()), codePage) < 0) {
-    sendText(request, fcgi::typeStderr,
-             u"The charset \"" + u16::fromUtf8(charset) + u"\" of the posted document is not supported.\n");
+  if (request.document.find(u'\0') != std::u16string::npos) {
+    failRequest(served, request, statusBadRequest,
+                u"The posted document holds a NUL character, which is no part of a text document.");
     return false;
   }
-  request.document.assign(text.view());
   return true;
 }
 
-void runRequestBody(Request &request) {
+// The settings of the process that a request may change while it runs; a request starts from them and leaves
+// them as it found them.
+class ProcessSettings {
+public:
+  ProcessSettings() : state_(commandLineState()) {
+    exitCodeMode_ = state_.exitCodeMode;
+    status_ = state_.status;
+    errorTotal_ = state_.errorTotal;
+    warningTotal_ = state_.warningTotal;
+    jobFlag2Value_ = state_.jobFlag2Value;
+    quiet_ = state_.quiet;
+    minimize_ = state_.minimize;
+    debugLog_ = state_.debugLog;
+    setJobFlag1_ = state_.setJobFlag1;
+    inCommandFile_ = state_.inCommandFile;
+    msgWindowName_ = state_.msgWindowName;
+  }
+  ~ProcessSettings() {
+    state_.reset(0);
+    state_.exitCodeMode = exitCodeMode_;
+    state_.status = status_;
+    state_.errorTotal = errorTotal_;
+    state_.warningTotal = warningTotal_;
+    state_.jobFlag2Value = jobFlag2Value_;
+    state_.quiet = quiet_;
+    state_.minimize = minimize_;
+    state_.debugLog = debugLog_;
+    state_.setJobFlag1 = setJobFlag1_;
+    state_.inCommandFile = inCommandFile_;
+    state_.msgWindowName = std::move(msgWindowName_);
+  }
+  ProcessSettings(const ProcessSettings &) = delete;
+  ProcessSettings &operator=(const ProcessSettings &) = delete;
+
+private:
+  CommandLineState &state_;
+  int32_t exitCodeMode_, status_, errorTotal_, warningTotal_, jobFlag2Value_;
+  bool quiet_, minimize_, debugLog_, setJobFlag1_, inCommandFile_;
+  std::optional<StrStore> msgWindowName_;
+};
+
+void runRequestBody(Connection &served, Request &request) {
   CommandLineState &state = commandLineState();
-  applyParams(request);
-  current = &request;
+  applyParams(served, request);
   state.reset(0);
   bool ok = false;
+  int failure = statusServerError;
   if (!request.body.empty()) {
-    ok = decodeBody(request) && validateDocument(nullptr);
+    if (!decodeBody(served, request)) return;
+    ok = validateDocument(nullptr);
   } else if (request.optionsDialog) {
-    showMessage(nullptr, u"FastCGI requests cannot open the options dialog.", u"Brindle: Error", 0, u"");
+    failRequest(served, request, statusBadRequest, u"FastCGI requests cannot open the options dialog.");
+    return;
   } else if (!request.commandLine || request.commandLine->empty()) {
     state.moreInfo.setError(cmdline::errFastCgiNothingToDo,
                             u"FastCGI mode requests require the COMMANDLINEARGS param or document data from STDIN, "
                             u"but neither was supplied");
+    failure = statusBadRequest;
   } else {
     ok = runCommandLine(nullptr, *request.commandLine, true);
+    failure = statusBadRequest; // a request may only run what changes nothing; anything else is refused
   }
-  if (!ok && state.moreInfo.hasError()) {
+  if (ok) return;
+  std::u16string reason = request.lastMessage;
+  if (state.moreInfo.hasError()) {
     StrStore text;
     state.moreInfo.getText(text);
-    sendText(request, fcgi::typeStderr, std::u16string(text.view()) + u"\n");
+    reason = text.view();
   }
+  if (reason.empty()) reason = u"The request failed.";
+  failRequest(served, request, failure, reason);
 }
 
-// Sends the end of the output stream and the end of the request.
-void finishRequest(Request &request) {
-  sendOutput(request, std::string());
-  send(fcgi::encodeStream(fcgi::typeStdout, request.id, {}));
-  send(fcgi::encodeEndRequest(request.id, fcgi::requestComplete));
+// Queues the reply (the status, the results or the reason of the failure), the end of the output stream and the
+// end of the request.
+void finishRequest(Connection &served, Request &request) {
+  std::string reply;
+  if (request.status == statusOk) {
+    reply.reserve(replyHeader.size() + request.results.size());
+    reply += replyHeader;
+    reply += request.results;
+  } else {
+    reply = "Status: ";
+    reply += statusLine(request.status);
+    reply += "\r\nContent-Type: text/plain; charset=utf-8\r\n\r\n";
+    reply += u16::toUtf8(request.reason);
+    reply += '\n';
+  }
+  request.results.clear();
+  request.results.shrink_to_fit();
+  send(served, fcgi::encodeStream(fcgi::typeStdout, request.id, reply));
+  send(served, fcgi::encodeStream(fcgi::typeStdout, request.id, {}));
+  send(served, fcgi::encodeEndRequest(request.id, fcgi::requestComplete));
+}
+
+// Forgets the request and the bytes it held.
+void removeRequest(Connection &served, uint16_t id) {
+  auto found = served.requests.find(id);
+  if (found == served.requests.end()) return;
+  const size_t held = found->second->heldBytes;
+  served.requests.erase(found);
+  served.heldBytes -= held;
+  Shared &all = shared();
+  std::lock_guard<std::mutex> guard(all.lock);
+  all.heldBytes -= held;
 }
 
 // Runs the request and removes it; done is set when the connection is to end after it.
-void runRequest(uint16_t id, bool &done) {
-  Request &request = *connection->requests[id];
-  try {
-    runRequestBody(request);
-    finishRequest(request);
-  } catch (const std::exception &e) {
-    sendText(request, fcgi::typeStderr, u"2014041600: " + u16::fromUtf8(e.what()) + u"\n");
+void runRequest(Connection &served, uint16_t id, bool &done) {
+  Request &request = *served.requests[id];
+  const bool large = request.heldBytes >= largeRequestBytes;
+  {
+    std::lock_guard<std::mutex> guard(requestLock());
+    connection = &served;
+    current = &request;
+    try {
+      ProcessSettings settings;
+      runRequestBody(served, request);
+    } catch (const std::exception &e) {
+      failRequest(served, request, statusServerError, u"2014041600: " + u16::fromUtf8(e.what()));
+    }
+    current = nullptr;
+    connection = nullptr;
   }
-  current = nullptr;
+  finishRequest(served, request);
   if (!request.keepConnection) done = true;
-  connection->requests.erase(id);
+  removeRequest(served, id);
+  if (large) sysinfo::returnFreeMemory();
 }
 
-// Ends a request early with a message on its standard error.
-void refuseRequest(uint16_t id, const char16_t *message, bool &done) {
-  Request &request = *connection->requests[id];
-  sendText(request, fcgi::typeStderr, message);
-  finishRequest(request);
+// Answers a request at once with the status and reason (nothing of it runs) and removes it.
+void refuseRequest(Connection &served, Request &request, int status, const char16_t *reason, bool &done) {
+  failRequest(served, request, status, reason);
+  finishRequest(served, request);
   if (!request.keepConnection) done = true;
-  connection->requests.erase(id);
+  removeRequest(served, request.id);
 }
 
 // Adds a record of the parameter or input stream to its buffer (an empty one ends the stream); false when the
-// request was ended because the stream grew beyond its limit.
-bool takeStreamRecord(Request &request, const std::string &content, std::string &buffer, bool &complete, bool &done) {
+// request was refused because the stream grew beyond its limit or the bytes held would pass the connection's or
+// the process's limit.
+bool takeStreamRecord(Connection &served, Request &request, const std::string &content, std::string &buffer,
+                      bool &complete, bool &done) {
   const bool params = &buffer == &request.params;
   if (buffer.size() + content.size() > (params ? fcgi::maxParamsBytes : fcgi::maxBodyBytes)) {
-    refuseRequest(request.id,
-                  params ? u"The parameters of the request are too large.\n" : u"The posted document is too large.\n",
+    refuseRequest(served, request, params ? statusHeadersTooLarge : statusTooLarge,
+                  params ? u"The parameters of the request are too large." : u"The posted document is too large.",
                   done);
     return false;
   }
+  bool overLimit = served.heldBytes + content.size() > fcgi::maxConnectionBytes;
+  if (!overLimit) {
+    Shared &all = shared();
+    std::lock_guard<std::mutex> guard(all.lock);
+    overLimit = all.heldBytes + content.size() > fcgi::maxHeldBytes;
+    if (!overLimit) all.heldBytes += content.size();
+  }
+  if (overLimit) {
+    refuseRequest(served, request, statusUnavailable,
+                  u"The server holds too much posted data at this time; the request is refused.", done);
+    return false;
+  }
+  request.heldBytes += content.size();
+  served.heldBytes += content.size();
   buffer += content;
   complete = content.empty();
   return true;
 }
 
-void dispatch(fcgi::Record &record, bool &done) {
+void dispatch(Connection &served, fcgi::Record &record, bool &done) {
   if (record.requestId == 0) return; // management records are not answered
-  auto found = connection->requests.find(record.requestId);
-  Request *request = found == connection->requests.end() ? nullptr : found->second.get();
+  auto found = served.requests.find(record.requestId);
+  Request *request = found == served.requests.end() ? nullptr : found->second.get();
   switch (record.type) {
   case fcgi::typeBeginRequest: {
     const auto byte = [&](size_t i) { return static_cast<unsigned char>(record.content[i]); };
     if (record.content.size() != 8 || ((byte(0) << 8) | byte(1)) != fcgi::roleResponder) {
-      send(fcgi::encodeEndRequest(record.requestId, fcgi::unknownRole));
+      send(served, fcgi::encodeEndRequest(record.requestId, fcgi::unknownRole));
     } else if (request) {
-      sendText(*request, fcgi::typeStderr, u"*** FCGI_BEGIN_REQUEST: requestId already exists; ignoring\n");
+      sendText(served, *request, fcgi::typeStderr, u"*** FCGI_BEGIN_REQUEST: requestId already exists; ignoring\n");
     } else {
-      auto created = std::make_unique<Request>();
-      created->id = record.requestId;
-      created->keepConnection = (byte(2) & fcgi::keepConnectionFlag) != 0;
-      connection->requests[record.requestId] = std::move(created);
+      Request created;
+      created.id = record.requestId;
+      created.keepConnection = (byte(2) & fcgi::keepConnectionFlag) != 0;
+      if (served.requests.size() >= fcgi::maxOpenRequests) {
+        failRequest(served, created, statusUnavailable,
+                    u"Too many requests are open on this connection; the request is refused.");
+        finishRequest(served, created);
+        if (!created.keepConnection) done = true;
+        return;
+      }
+      served.requests[record.requestId] = std::make_unique<Request>(std::move(created));
     }
     return;
   }
   case fcgi::typeAbortRequest:
     if (!request) return;
-    send(fcgi::encodeEndRequest(request->id, fcgi::requestComplete));
+    send(served, fcgi::encodeEndRequest(request->id, fcgi::requestComplete));
     if (!request->keepConnection) done = true;
-    connection->requests.erase(found);
+    removeRequest(served, request->id);
     return;
   case fcgi::typeParams:
-    if (!request || !takeStreamRecord(*request, record.content, request->params, request->paramsComplete, done))
+    if (!request ||
+        !takeStreamRecord(served, *request, record.content, request->params, request->paramsComplete, done))
       return;
     break;
   case fcgi::typeStdin:
-    if (!request || !takeStreamRecord(*request, record.content, request->body, request->stdinComplete, done))
+    if (!request || !takeStreamRecord(served, *request, record.content, request->body, request->stdinComplete, done))
       return;
     break;
   default:
     return;
   }
-  if (request->paramsComplete && request->stdinComplete) runRequest(request->id, done);
+  if (request->paramsComplete && request->stdinComplete) runRequest(served, request->id, done);
 }
 
-// Reads what arrives and appends it to the input; false at the end of the stream or on an error.
-bool readInput() {
+// Reads what arrives and appends it to the input; false at the end of the stream, on an error or when nothing
+// arrived within the read time-out.
+bool readInput(Connection &served) {
   char chunk[65536];
-  const int64_t n = net::readSome(connection->fd, chunk, sizeof chunk);
+  const int64_t n = net::readSome(served.fd, chunk, sizeof chunk);
   if (n <= 0) {
-    connection->broken = n < 0;
+    served.broken = n < 0;
     return false;
   }
-  connection->input.append(chunk, static_cast<size_t>(n));
+  served.input.append(chunk, static_cast<size_t>(n));
   return true;
 }
 
-// Serves one connection: false when it broke or sent a record of another version.
+// Serves one connection: false when it broke, timed out or sent a record of another version. Every record that
+// has arrived is handled before the next read, so requests sent one right behind the other are all answered.
 bool serveConnection(int fd) {
+  const Shared &all = shared();
   Connection served;
   served.fd = fd;
-  connection = &served;
+  net::setTimeouts(fd, all.readTimeoutMs, all.writeTimeoutMs);
   bool ok = true;
-  for (bool done = false; !done;) {
-    if (!readInput()) {
-      ok = !served.broken;
-      break;
+  try {
+    for (bool done = false; !done;) {
+      if (!readInput(served)) {
+        ok = !served.broken;
+        break;
+      }
+      std::vector<fcgi::Record> records;
+      if (fcgi::parseRecords(served.input, records) == fcgi::ParseResult::badVersion) ok = false;
+      for (fcgi::Record &record : records) {
+        dispatch(served, record, done);
+        if (done) break;
+      }
+      flush(served);
+      if (!ok || served.broken) {
+        ok = false;
+        break;
+      }
     }
-    std::vector<fcgi::Record> records;
-    if (fcgi::parseRecords(served.input, records) == fcgi::ParseResult::badVersion) ok = false;
-    for (fcgi::Record &record : records) {
-      dispatch(record, done);
-      if (done || served.broken) break;
-    }
-    if (!ok || served.broken) {
-      ok = false;
-      break;
-    }
+  } catch (const std::exception &e) {
+    // Memory that could not be had ends this connection only.
+    std::fprintf(stderr, "promptworker: a FastCGI connection ended: %s\n", e.what());
+    ok = false;
   }
-  connection = nullptr;
-  current = nullptr;
+  while (!served.requests.empty()) removeRequest(served, served.requests.begin()->first);
   return ok;
+}
+
+// A time-out in milliseconds from the environment variable, or fallback when it is not set or not a positive
+// number.
+int timeoutFromEnvironment(const char *name, int fallback) {
+  const std::u16string text = sysinfo::environmentValue(name);
+  const int32_t value = text.empty() ? 0 : u16::toInt(text.c_str());
+  return value > 0 ? value : fallback;
+}
+
+// A connection served on its own thread.
+struct Served {
+  std::thread thread;
+  std::atomic<bool> ended{false};
+};
+
+// Accepts connections until the listening socket fails, serving each on its own thread, at most maxConnections at
+// once (more wait in the socket's queue); waits for the connections being served before it returns.
+void serveListeningSocket() {
+  Shared &all = shared();
+  std::list<Served> running;
+  const auto reap = [&] {
+    for (auto it = running.begin(); it != running.end();) {
+      if (!it->ended) {
+        ++it;
+        continue;
+      }
+      it->thread.join();
+      it = running.erase(it);
+    }
+  };
+  for (;;) {
+    {
+      std::unique_lock<std::mutex> guard(all.lock);
+      all.connectionEnded.wait(guard, [&] { return all.connections < fcgi::maxConnections; });
+    }
+    const int fd = net::acceptConnection(0);
+    if (fd < 0) break;
+    reap();
+    {
+      std::lock_guard<std::mutex> guard(all.lock);
+      ++all.connections;
+    }
+    Served &served = running.emplace_back();
+    served.thread = std::thread([fd, &served, &all] {
+      serveConnection(fd);
+      net::closeSocket(fd);
+      {
+        std::lock_guard<std::mutex> guard(all.lock);
+        --all.connections;
+      }
+      all.connectionEnded.notify_all();
+      served.ended = true;
+    });
+  }
+  for (Served &served : running) served.thread.join();
 }
 
 } // namespace
@@ -404,14 +656,13 @@ bool runFastCgiMode() {
     std::fputs("Cannot get a handle to standard input which is required for \"FastCGI\" mode.\n", stderr);
     return false;
   }
+  Shared &all = shared();
+  all.readTimeoutMs = timeoutFromEnvironment("PROMPTWORKER_READ_TIMEOUT_MS", fcgi::defaultReadTimeoutMs);
+  all.writeTimeoutMs = timeoutFromEnvironment("PROMPTWORKER_WRITE_TIMEOUT_MS", fcgi::defaultWriteTimeoutMs);
   state.fastCgiActive = true;
   if (kind == net::SocketKind::connected) return serveConnection(0);
-  for (;;) {
-    const int fd = net::acceptConnection(0);
-    if (fd < 0) return false;
-    serveConnection(fd);
-    net::closeSocket(fd);
-  }
+  serveListeningSocket();
+  return false;
 }
 
 const std::u16string *fastCgiRequestDocument() {
@@ -423,18 +674,14 @@ int32_t fastCgiRequestJobType() { return current ? current->jobType : -1; }
 bool fastCgiRequestRunning() { return current != nullptr; }
 
 bool fastCgiSendResults(std::u16string_view text) {
-  if (!current || connection->broken) return false;
-  // What has arrived meanwhile is taken in before the results go out.
-  // The end of the peer's stream (it may shut its side after the request) still lets the results go out.
-  if (net::waitReadable(connection->fd, 0) > 0 && !readInput() && connection->broken) return false;
-  std::string bytes;
-  bytes.reserve(text.size() * 2);
+  if (!current) return false;
+  std::string &bytes = current->results;
+  bytes.reserve(bytes.size() + text.size() * 2);
   for (char16_t c : text) {
     bytes += static_cast<char>(c & 0xFF);
     bytes += static_cast<char>(c >> 8);
   }
-  sendOutput(*current, std::move(bytes));
-  return !connection->broken;
+  return true;
 }
 
 bool fastCgiWriteMessage(std::u16string_view text) {
@@ -443,7 +690,8 @@ bool fastCgiWriteMessage(std::u16string_view text) {
   for (size_t pos; (pos = line.find(u"\n\n")) != std::u16string::npos;) line.replace(pos, 2, u" ");
   for (char16_t &c : line)
     if (c == u'\n') c = u' ';
+  current->lastMessage = line;
   line += u'\n';
-  sendText(*current, fcgi::typeStderr, line);
-  return !connection->broken;
+  sendText(*connection, *current, fcgi::typeStderr, line);
+  return true;
 }

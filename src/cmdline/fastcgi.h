@@ -30,6 +30,17 @@ inline constexpr size_t maxContent = 65535;
 // The most bytes a request may post and the most bytes of parameters it may send.
 inline constexpr size_t maxBodyBytes = size_t{16} << 20;
 inline constexpr size_t maxParamsBytes = size_t{64} << 10;
+// The most requests one connection may hold open, the most bytes of parameters and posted data the open requests
+// of one connection may hold, and of all connections together; more is refused.
+inline constexpr size_t maxOpenRequests = 8;
+inline constexpr size_t maxConnectionBytes = maxBodyBytes + maxParamsBytes;
+inline constexpr size_t maxHeldBytes = size_t{64} << 20;
+// The most connections served at once; further ones wait until one ends.
+inline constexpr int maxConnections = 32;
+// How long a read may wait for bytes and a write for the peer to take them (milliseconds); the environment
+// variables PROMPTWORKER_READ_TIMEOUT_MS and PROMPTWORKER_WRITE_TIMEOUT_MS set others.
+inline constexpr int defaultReadTimeoutMs = 60000;
+inline constexpr int defaultWriteTimeoutMs = 60000;
 
 struct Record {
   uint8_t type = 0;
@@ -51,9 +62,10 @@ std::vector<std::pair<std::string, std::string>> decodeParams(std::string_view p
 
 } // namespace fcgi
 
-// Runs the responder on the socket of standard input (listening: connection after connection, for as long as the
-// program runs; connected: that one connection). False when standard input is no stream socket or the connection
-// broke or sent a record of another version.
+// Runs the responder on the socket of standard input (listening: every connection on its own thread, for as long as
+// the socket accepts; connected: that one connection). One request runs at a time; reading and writing never wait
+// for it. False when standard input is no stream socket, the listening socket failed, or the connection broke,
+// timed out or sent a record of another version.
 bool runFastCgiMode();
 
 // Whether standard input is a stream socket, so that a line without command starts the responder.
@@ -66,9 +78,10 @@ int32_t fastCgiRequestJobType();
 // Whether a request is being answered.
 bool fastCgiRequestRunning();
 
-// Sends the result lines of a validation to the request's standard output (UTF-16LE), after taking in what has
-// arrived on the connection meanwhile. False when there is no request or the connection broke.
+// Adds the result lines of a validation to the reply of the request being answered (UTF-16LE); they are written
+// when the request has ended. False when there is no request.
 bool fastCgiSendResults(std::u16string_view text);
 
-// Writes a message as one line of the request's standard error (UTF-8); false when there is no request.
+// Writes a message as one line of the request's standard error (UTF-8); false when there is no request. The last
+// message is the reason given in the reply of a request that fails.
 bool fastCgiWriteMessage(std::u16string_view text);

@@ -5,6 +5,7 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -28,6 +29,25 @@ int acceptConnection(int listeningFd) {
   }
 }
 
+namespace {
+
+timeval timeValue(int milliseconds) {
+  timeval value{};
+  if (milliseconds > 0) {
+    value.tv_sec = milliseconds / 1000;
+    value.tv_usec = (milliseconds % 1000) * 1000;
+  }
+  return value;
+}
+
+} // namespace
+
+bool setTimeouts(int fd, int readTimeoutMs, int writeTimeoutMs) {
+  const timeval readValue = timeValue(readTimeoutMs), writeValue = timeValue(writeTimeoutMs);
+  return ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &readValue, sizeof readValue) == 0 &&
+         ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &writeValue, sizeof writeValue) == 0;
+}
+
 int64_t readSome(int fd, void *buffer, size_t size) {
   for (;;) {
     ssize_t n = ::read(fd, buffer, size);
@@ -41,6 +61,16 @@ int waitReadable(int fd, int timeoutMs) {
   for (;;) {
     int n = ::poll(&p, 1, timeoutMs);
     if (n > 0) return (p.revents & (POLLIN | POLLHUP)) ? 1 : -1;
+    if (n == 0) return 0;
+    if (errno != EINTR) return -1;
+  }
+}
+
+int waitHangUp(int fd, int timeoutMs) {
+  pollfd p{fd, POLLRDHUP, 0};
+  for (;;) {
+    int n = ::poll(&p, 1, timeoutMs);
+    if (n > 0) return (p.revents & (POLLRDHUP | POLLHUP)) ? 1 : -1;
     if (n == 0) return 0;
     if (errno != EINTR) return -1;
   }

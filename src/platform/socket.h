@@ -17,11 +17,20 @@ SocketKind socketKind(int fd);
 // The next connection of a listening socket; -1 when the socket fails (interrupted calls are repeated).
 int acceptConnection(int listeningFd);
 
-// Reads up to size bytes, waiting until some arrive: the count, 0 at the end of the stream, -1 on an error.
+// Gives reads and writes on the socket a time-out (milliseconds, 0 for none): a read that waits longer gives -1, a
+// write that cannot go on for that long fails. False when the system refuses.
+bool setTimeouts(int fd, int readTimeoutMs, int writeTimeoutMs);
+
+// Reads up to size bytes, waiting until some arrive: the count, 0 at the end of the stream, -1 on an error (or when
+// the read time-out passed).
 int64_t readSome(int fd, void *buffer, size_t size);
 
 // 1 when data (or the end of the stream) wait to be read, 0 when nothing waits within timeoutMs, -1 on an error.
 int waitReadable(int fd, int timeoutMs);
+
+// 1 when the peer has ended the connection (what it sent before may still wait to be read), 0 when it has not
+// within timeoutMs, -1 on an error.
+int waitHangUp(int fd, int timeoutMs);
 
 // Writes all bytes (a peer that went away gives false, never a signal).
 bool writeAll(int fd, const void *bytes, size_t size);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include <dlfcn.h>
+#include <malloc.h>
 #include <sys/stat.h>
 #include <sys/utsname.h>
 #include <unistd.h>
@@ -80,6 +81,13 @@ std::u16string modulePath(const void *address) {
   if (!address || dladdr(address, &info) == 0 || !info.dli_fname || info.dli_fname[0] != '/') return {};
   return u16::fromUtf8(info.dli_fname);
 }
+
+std::u16string environmentValue(const char *name) {
+  const char *value = std::getenv(name);
+  return value ? u16::fromUtf8(value) : std::u16string();
+}
+
+void returnFreeMemory() { ::malloc_trim(0); }
 
 uint32_t processId() { return static_cast<uint32_t>(getpid()); }
 

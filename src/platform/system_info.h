@@ -31,6 +31,12 @@ std::u16string findProgram(std::u16string_view name);
 // the system does not tell.
 std::u16string modulePath(const void *address);
 
+// The value of the environment variable name; empty when it is not set.
+std::u16string environmentValue(const char *name);
+
+// Hands the memory that the allocator keeps free back to the system (after a large piece of work).
+void returnFreeMemory();
+
 // The identifier of the process (which is also the identifier of its main thread).
 uint32_t processId();
 

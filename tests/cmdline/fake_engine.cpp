@@ -4,14 +4,16 @@
 // the results go to standard output as one line. FAKE_ENGINE_LOG names a file that receives one line per job run
 // (with the global flag word 26000).
 // A job given its document as text (job integer 5000 = 2) reads the script from job string 8002; "lines=N" gives N
-// result lines "fake result line I".
+// result lines "fake result line I"; "sleep=N" makes the job take N milliseconds.
 // Built without FAKE_ENGINE_COMPLETE it lacks one export, as an older library would.
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/exports/exports.h"
@@ -132,6 +134,7 @@ BRD_EXPORT int64_t QNBRunJob(int64_t, int64_t configuration, int64_t job, int32_
     content << in.rdbuf();
     text = content.str();
   }
+  if (const int64_t sleep = scripted(text, "sleep=")) std::this_thread::sleep_for(std::chrono::milliseconds(sleep));
   const int64_t result = QNBGetNewHandle(4);
   Object &r = objects()[result];
   jobObject = find(job);

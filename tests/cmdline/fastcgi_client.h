@@ -3,6 +3,7 @@
 // per request id from a connection.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -87,11 +88,32 @@ inline std::u16string resultText(const std::string &all) {
   return end == std::string::npos ? std::u16string() : fromUtf16le(all.substr(end + 4));
 }
 
-// The result text of a reply's standard output records.
-inline std::u16string body(const Reply &reply) {
+inline std::string stdoutBytes(const Reply &reply) {
   std::string all;
   for (const std::string &content : reply.stdoutRecords) all += content;
-  return resultText(all);
+  return all;
+}
+
+// The result text of a reply's standard output records.
+inline std::u16string body(const Reply &reply) { return resultText(stdoutBytes(reply)); }
+
+// A failed request's reply: its status line ("400 Bad Request") and its short text (UTF-8). Empty for the reply of
+// a request that succeeded.
+struct Failure {
+  std::string status;
+  std::string text;
+  bool operator==(const Failure &) const = default;
+};
+inline std::ostream &operator<<(std::ostream &out, const Failure &failure) {
+  return out << failure.status << " | " << failure.text;
+}
+
+inline Failure failure(const Reply &reply) {
+  const std::string all = stdoutBytes(reply);
+  const size_t end = all.find("\r\n\r\n");
+  if (all.rfind("Status: ", 0) != 0 || all.rfind(replyHeader, 0) == 0 || end == std::string::npos) return {};
+  EXPECT_NE(all.find("\r\nContent-Type: text/plain; charset=utf-8\r\n"), std::string::npos) << all;
+  return Failure{all.substr(8, all.find("\r\n") - 8), all.substr(end + 4)};
 }
 
 } // namespace fcgitest

@@ -124,6 +124,153 @@ TEST_F(FastCgiServerTest, ListeningSocketServesConnectionAfterConnection) {
   EXPECT_EQ(countLines(testenv::readFile(dir_ + "/engine.log")), 6u);
 }
 
+// Reads until the server ends the connection: the bytes read, or -1 when it stays open for 30 seconds.
+int64_t bytesUntilClosed(int fd) {
+  int64_t total = 0;
+  std::vector<char> bytes(65536);
+  while (net::waitReadable(fd, 30000) > 0) {
+    const int64_t n = net::readSome(fd, bytes.data(), bytes.size());
+    if (n <= 0) return total;
+    total += n;
+  }
+  return -1;
+}
+
+TEST_F(FastCgiServerTest, SilentSlowAndNonReadingPeersHoldNoOtherClient) {
+  environment_ = {{u"PROMPTWORKER_WRITE_TIMEOUT_MS", u"300"}};
+  const std::string socketPath = dir_ + "/pw.sock";
+  const int listening = net::listenAt(socketPath);
+  ASSERT_GE(listening, 0);
+  serve(listening);
+
+  // A peer that sends nothing, one that sends a request a byte at a time and one that never reads its long answer.
+  const int idle = net::connectTo(socketPath);
+  const int slow = net::connectTo(socketPath);
+  const int deaf = net::connectTo(socketPath);
+  ASSERT_GE(idle, 0);
+  ASSERT_GE(slow, 0);
+  ASSERT_GE(deaf, 0);
+  const std::string slowRequest = request(1, {}, "lines=1");
+  ASSERT_TRUE(net::writeAll(slow, slowRequest.data(), 1));
+  const std::string longAnswer = request(1, {}, "lines=200000", true);
+  ASSERT_TRUE(net::writeAll(deaf, longAnswer.data(), longAnswer.size()));
+
+  for (uint16_t id = 1; id <= 2; ++id) {
+    const int fd = net::connectTo(socketPath);
+    ASSERT_GE(fd, 0);
+    EXPECT_EQ(body(exchangeOn(fd, request(id, {}, "lines=2"), 1)[id]), fakeLines(2));
+    net::closeSocket(fd);
+    ASSERT_TRUE(net::writeAll(slow, slowRequest.data() + id, 1));
+  }
+  // The peer that never read was dropped after its write time-out: its stream ends before the whole answer.
+  EXPECT_EQ(net::waitHangUp(deaf, 30000), 1);
+  const int64_t received = bytesUntilClosed(deaf);
+  EXPECT_GE(received, 0);
+  EXPECT_LT(received, 200000 * 40);
+  // The slow peer's request is answered once it is complete.
+  ASSERT_TRUE(net::writeAll(slow, slowRequest.data() + 3, slowRequest.size() - 3));
+  std::vector<Reply> replies(2);
+  EXPECT_EQ(readReplies(slow, 1, replies), 1);
+  EXPECT_EQ(body(replies[1]), fakeLines(1));
+  for (int fd : {idle, slow, deaf}) net::closeSocket(fd);
+  const ChildRun run = stopServing();
+  EXPECT_EQ(run.exitCode, 2) << run.err;
+}
+
+TEST_F(FastCgiServerTest, AnIdlePeerIsDroppedAfterTheReadTimeOut) {
+  environment_ = {{u"PROMPTWORKER_READ_TIMEOUT_MS", u"300"}};
+  const std::string socketPath = dir_ + "/pw.sock";
+  const int listening = net::listenAt(socketPath);
+  ASSERT_GE(listening, 0);
+  serve(listening);
+  int fd = net::connectTo(socketPath);
+  ASSERT_GE(fd, 0);
+  EXPECT_EQ(body(exchangeOn(fd, request(1, {}, "lines=1", true), 1)[1]), fakeLines(1));
+  EXPECT_TRUE(closedByServer(fd)); // kept, then silent
+  net::closeSocket(fd);
+  fd = net::connectTo(socketPath);
+  ASSERT_GE(fd, 0);
+  const std::string cut = request(1, {}, "lines=1").substr(0, 20);
+  ASSERT_TRUE(net::writeAll(fd, cut.data(), cut.size()));
+  EXPECT_TRUE(closedByServer(fd)); // silent inside a request
+  net::closeSocket(fd);
+  fd = net::connectTo(socketPath);
+  ASSERT_GE(fd, 0);
+  EXPECT_EQ(body(exchangeOn(fd, request(2, {}, "lines=2"), 1)[2]), fakeLines(2));
+  net::closeSocket(fd);
+}
+
+TEST_F(FastCgiServerTest, OpenRequestsAndHeldBytesOfAConnectionAreBounded) {
+  const std::string socketPath = dir_ + "/pw.sock";
+  const int listening = net::listenAt(socketPath);
+  ASSERT_GE(listening, 0);
+  serve(listening);
+
+  // 100 requests opened on one connection, each with its parameters and part of its document: those beyond the
+  // bound are refused at once, the others stay open and are answered when their documents end.
+  int fd = net::connectTo(socketPath);
+  ASSERT_GE(fd, 0);
+  std::string opened;
+  for (uint16_t id = 1; id <= 100; ++id) {
+    opened += beginRequest(id, fcgi::roleResponder, true);
+    opened += fcgi::encodeStream(fcgi::typeParams, id, {});
+    opened += fcgi::encodeStream(fcgi::typeStdin, id, "lines=1 " + std::string(1000, ' '));
+  }
+  ASSERT_TRUE(net::writeAll(fd, opened.data(), opened.size()));
+  const size_t refused = 100 - fcgi::maxOpenRequests;
+  std::vector<Reply> replies(101);
+  EXPECT_EQ(readReplies(fd, static_cast<int>(refused), replies), static_cast<int>(refused));
+  for (uint16_t id = 1; id <= 100; ++id) {
+    if (id <= fcgi::maxOpenRequests) {
+      EXPECT_EQ(replies[id].endings, 0) << id;
+      continue;
+    }
+    EXPECT_EQ(failure(replies[id]), (Failure{"503 Service Unavailable",
+                                             "Too many requests are open on this connection; the request is "
+                                             "refused.\n"}))
+        << id;
+  }
+  EXPECT_EQ(body(exchangeOn(fd, fcgi::encodeStream(fcgi::typeStdin, 1, {}), 1)[1]), fakeLines(1));
+  net::closeSocket(fd);
+
+  // Two open requests whose documents together pass what a connection may hold: the second is refused.
+  fd = net::connectTo(socketPath);
+  ASSERT_GE(fd, 0);
+  const std::string half(fcgi::maxConnectionBytes / 2 + 1024, 'x');
+  std::string both = beginRequest(1, fcgi::roleResponder, true) + fcgi::encodeStream(fcgi::typeParams, 1, {}) +
+                     fcgi::encodeStream(fcgi::typeStdin, 1, "lines=1 " + half);
+  both += beginRequest(2, fcgi::roleResponder, true) + fcgi::encodeStream(fcgi::typeParams, 2, {}) +
+          fcgi::encodeStream(fcgi::typeStdin, 2, half) + fcgi::encodeStream(fcgi::typeStdin, 2, {});
+  replies = exchangeOn(fd, both, 1);
+  EXPECT_EQ(failure(replies[2]).status, "503 Service Unavailable");
+  EXPECT_EQ(body(exchangeOn(fd, fcgi::encodeStream(fcgi::typeStdin, 1, {}), 1)[1]), fakeLines(1));
+  net::closeSocket(fd);
+
+  // The process lives on.
+  fd = net::connectTo(socketPath);
+  ASSERT_GE(fd, 0);
+  EXPECT_EQ(body(exchangeOn(fd, request(3, {}, "lines=3"), 1)[3]), fakeLines(3));
+  net::closeSocket(fd);
+}
+
+TEST_F(FastCgiServerTest, ARequestSentWhileAnotherRunsIsAnswered) {
+  const std::string socketPath = dir_ + "/pw.sock";
+  const int listening = net::listenAt(socketPath);
+  ASSERT_GE(listening, 0);
+  serve(listening);
+  const int fd = net::connectTo(socketPath);
+  ASSERT_GE(fd, 0);
+  const std::string first = request(1, {}, "sleep=300 lines=1", true);
+  const std::string second = request(2, {}, "lines=2", true);
+  ASSERT_TRUE(net::writeAll(fd, first.data(), first.size()));
+  ASSERT_TRUE(net::writeAll(fd, second.data(), second.size()));
+  std::vector<Reply> replies(3);
+  EXPECT_EQ(readReplies(fd, 2, replies), 2);
+  EXPECT_EQ(body(replies[1]), fakeLines(1));
+  EXPECT_EQ(body(replies[2]), fakeLines(2));
+  net::closeSocket(fd);
+}
+
 TEST_F(FastCgiServerTest, CgiFcgiPostsADocumentAndGetsTheResultLines) {
   const std::string cgiFcgi = installedProgram("cgi-fcgi");
   if (cgiFcgi.empty()) GTEST_SKIP() << "cgi-fcgi is not installed (Debian package libfcgi-bin; tools/install-deps)";
@@ -249,6 +396,9 @@ TEST_F(FastCgiServerTest, NginxInFrontAnswersAPostedDocumentOverHttp) {
   const std::string prefix = testenv::freshDir("nginx");
   NginxServer server(nginx, prefix);
   ASSERT_TRUE(server.start(socketPath)) << server.errorLog();
+  // A peer that connected first and sends nothing holds no request of nginx.
+  const int idle = net::connectTo(socketPath);
+  ASSERT_GE(idle, 0);
 
   // Two requests: nginx opens a connection for each.
   const std::string documents[] = {file("page.html", "<p>caf\xc3\xa9</p> errors=1 lines=2"), file("b.html", "lines=4")};
@@ -269,6 +419,19 @@ TEST_F(FastCgiServerTest, NginxInFrontAnswersAPostedDocumentOverHttp) {
     ASSERT_NE(bodyStart, std::string::npos);
     EXPECT_EQ(fromUtf16le(result.output.substr(bodyStart + 4)), fakeLines(expectedLines[i]));
   }
+  // A failed request reaches the HTTP client with its status and reason.
+  proc::RunOptions options;
+  options.timeoutMs = 60000;
+  const proc::RunResult refused = proc::run(
+      {u16::fromUtf8(curl), u"-sS", u"-i", u"--data-binary", u"lines=1", u"-H", u"Content-Type: text/html; charset=x-none",
+       u16::fromUtf8("http://127.0.0.1:" + std::to_string(server.port()) + "/")},
+      options);
+  ASSERT_TRUE(refused.exited) << refused.errorOutput;
+  EXPECT_EQ(refused.output.rfind("HTTP/1.1 415", 0), 0u) << refused.output;
+  EXPECT_NE(refused.output.find("\r\n\r\nThe charset \"x-none\" of the posted document is not supported.\n"),
+            std::string::npos)
+      << refused.output;
+  net::closeSocket(idle);
   server.stop();
   stopServing();
   const std::string log = testenv::readFile(dir_ + "/engine.log");

@@ -90,8 +90,10 @@ TEST_F(FastCgiTest, RequestWithoutParametersOrDataAnswersOnStandardError) {
                                   "STDIN, but neither was supplied\n"),
             std::string::npos)
       << reply.stderrText;
-  ASSERT_EQ(reply.stdoutRecords.size(), 2u); // the header block, then the end of the stream
+  ASSERT_EQ(reply.stdoutRecords.size(), 2u); // the header block and text, then the end of the stream
   EXPECT_EQ(reply.stdoutRecords.back(), "");
+  EXPECT_EQ(failure(reply).status, "400 Bad Request");
+  EXPECT_NE(failure(reply).text.find("FastCGI mode requests require the COMMANDLINEARGS param"), std::string::npos);
   EXPECT_EQ(reply.protocolStatus, fcgi::requestComplete);
 }
 
@@ -137,11 +139,66 @@ TEST_F(FastCgiTest, OversizedParametersAndAbortEndTheirRequests) {
   std::vector<Reply> replies =
       exchange({request(1, {{"HTTP_X", std::string(fcgi::maxParamsBytes, 'v')}}, "lines=1", true), aborted}, 2);
   EXPECT_NE(replies[1].stderrText.find("The parameters of the request are too large."), std::string::npos);
-  EXPECT_EQ(body(replies[1]), u"");
+  EXPECT_EQ(failure(replies[1]),
+            (Failure{"431 Request Header Fields Too Large", "The parameters of the request are too large.\n"}));
   EXPECT_EQ(replies[1].endings, 1);
   EXPECT_EQ(replies[2].protocolStatus, fcgi::requestComplete);
   EXPECT_TRUE(replies[2].stdoutRecords.empty());
   EXPECT_EQ(testenv::readFile(dir_ + "/engine.log"), ""); // no job ran
+}
+
+TEST_F(FastCgiTest, FailedRequestsAnswerWithAStatusAndTheirReason) {
+  struct Case {
+    Pairs params;
+    std::string data;
+    Failure expected;
+  };
+  const std::string nul("lines=1\0 errors=3", 17);
+  const Case cases[] = {
+      {{{"CONTENT_TYPE", "text/html; charset=x-none"}},
+       "errors=1",
+       {"415 Unsupported Media Type", "The charset \"x-none\" of the posted document is not supported.\n"}},
+      {{},
+       nul,
+       {"400 Bad Request", "The posted document holds a NUL character, which is no part of a text document.\n"}},
+      {{{"CONTENT_TYPE", "text/html; charset=utf-16le"}},
+       std::string("l\0\0\0", 4),
+       {"400 Bad Request", "The posted document holds a NUL character, which is no part of a text document.\n"}},
+      {{}, "fail lines=2", {"500 Internal Server Error", "2010112300: the fake engine was told to fail\n"}},
+      {{}, std::string(fcgi::maxBodyBytes + 1, 'x'), {"413 Content Too Large", "The posted document is too large.\n"}},
+      {{{"SHOWZAZUVERIVOPTIONSDIALOG", ""}},
+       "",
+       {"400 Bad Request", "FastCGI requests cannot open the options dialog.\n"}},
+      {{{"COMMANDLINEARGS", "-R"}}, "", {}},
+      {{}, "lines=1", {}},
+  };
+  for (const Case &c : cases) {
+    const Reply reply = exchange({request(1, c.params, c.data)}, 1)[1];
+    EXPECT_EQ(failure(reply), c.expected) << c.data.substr(0, 40);
+    EXPECT_EQ(reply.endings, 1);
+    if (!c.expected.status.empty()) EXPECT_NE(reply.stderrText.find(c.expected.text), std::string::npos);
+    else EXPECT_EQ(stdoutBytes(reply).rfind(replyHeader, 0), 0u);
+  }
+  // Only the request that ran a job reached the engine.
+  EXPECT_EQ(testenv::readFile(dir_ + "/engine.log").find("text=lines=1 ") == std::string::npos, false);
+}
+
+TEST_F(FastCgiTest, OptionsOfARequestDoNotOutliveIt) {
+  // A refused -debuglog, then a plain -R; an exit code mode, then a document with errors: the process keeps its
+  // own settings, so -R is answered and the process ends with success.
+  const std::string lines[] = {"-debuglog -R", "-R", "-R1 -R", "-minimize -R"};
+  std::vector<std::string> writes;
+  uint16_t id = 1;
+  for (const std::string &line : lines) writes.push_back(request(id++, {{"COMMANDLINEARGS", line}}, "", true));
+  writes.push_back(request(id, {}, "errors=2 lines=1"));
+  int exitCode = -1;
+  const std::vector<Reply> replies = exchange(writes, 5, &exitCode);
+  EXPECT_EQ(failure(replies[1]).status, "400 Bad Request");
+  EXPECT_EQ(failure(replies[2]), Failure{});
+  EXPECT_EQ(failure(replies[3]), Failure{});
+  EXPECT_EQ(failure(replies[4]).status, "400 Bad Request");
+  EXPECT_EQ(body(replies[5]), u"fake result line 0\n");
+  EXPECT_EQ(exitCode, 0);
 }
 
 TEST_F(FastCgiTest, BadVersionEndsTheConnection) {
@@ -169,7 +226,8 @@ TEST_F(FastCgiTest, RequestsNamingFilesAreRefused) {
     EXPECT_NE(replies[i].stderrText.find("FastCGI requests cannot run commands that read or write files"),
               std::string::npos)
         << lines[i - 1] << ": " << replies[i].stderrText;
-    EXPECT_EQ(body(replies[i]), u"");
+    EXPECT_EQ(failure(replies[i]).status, "400 Bad Request") << lines[i - 1];
+    EXPECT_EQ(failure(replies[i]).text.rfind("FastCGI requests cannot run commands", 0), 0u) << lines[i - 1];
     EXPECT_EQ(replies[i].endings, 1);
   }
   EXPECT_EQ(testenv::readFile(dir_ + "/engine.log"), ""); // no job ran

@@ -47,6 +47,7 @@ protected:
     for (const std::string &a : arguments) argv.push_back(u16::fromUtf8(a));
     proc::RunOptions options;
     options.workingFolder = u16::fromUtf8(dir_);
+    options.environment = environment_;
     options.environment.emplace_back(u"FAKE_ENGINE_LOG", u16::fromUtf8(dir_ + "/engine.log"));
     options.timeoutMs = 60000;
     options.inputDescriptor = inputDescriptor;
@@ -57,5 +58,7 @@ protected:
   }
 
   std::string dir_;
+  // Variables set for the processor's runs.
+  std::vector<std::pair<std::u16string, std::u16string>> environment_;
 };
 

@@ -1,6 +1,8 @@
 // The command line processor run as a child process against the fake engine library (fake_engine.cpp).
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -85,6 +87,26 @@ TEST_F(PromptworkerTest, QuietCommandFileStopsAtAFailedLineUnlessAskedToGoOn) {
   EXPECT_EQ(run({"-R1", "-F3", "cmds2.txt"}).exitCode, 255);
 }
 
+TEST_F(PromptworkerTest, AQuietCommandFileStaysQuietWhateverItsLinesAsk) {
+  file("a.html", "errors=1");
+  file("bad.html", "fail");
+  file("c.html", "errors=4");
+  // An -E line without its own quiet flag, a usage request, an unknown command and a failed validation: nothing
+  // is shown, and the file stops at the failed line.
+  file("cmds.txt", "-E(stdout),0,0 a.html\n/?\n-a\n-E(stdout),0,0 bad.html\nc.html\n");
+  const ChildRun r = run({"-F2", "cmds.txt"});
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.out.find("Invalid command line"), std::string::npos) << r.out;
+  const std::string log = testenv::readFile(dir_ + "/engine.log");
+  EXPECT_NE(log.find("a.html"), std::string::npos) << log;
+  EXPECT_EQ(log.find("bad.html"), std::string::npos) << log; // stopped at -a
+  EXPECT_EQ(r.exitCode, 0);
+  file("cmds2.txt", "-E(stdout),0,0 a.html\n-E(stdout),0,0 bad.html\nc.html\n");
+  const ChildRun second = run({"-F2", "cmds2.txt"});
+  EXPECT_EQ(second.err, "");
+  EXPECT_EQ(testenv::readFile(dir_ + "/engine.log").find("c.html"), std::string::npos);
+}
+
 TEST_F(PromptworkerTest, OptionsBeforeADocumentLeaveAPlainDocument) {
   std::string page = file("page.html", "errors=5");
   // Numeric options take digits; -minimize and -debuglog are whole words anywhere in the line.
@@ -110,10 +132,49 @@ TEST_F(PromptworkerTest, EditorCommandsAnswerThatNoEditorCouldBeOpened) {
     EXPECT_EQ(r.exitCode, 2) << command;
     EXPECT_NE(r.err.find("Brindle: Could Not Open Editor"), std::string::npos) << r.err;
   }
+  // Without an editor program the message says so and what to run instead; the settings send plain documents (and
+  // "/?") to the editor.
+  {
+    RegistryAccess registry;
+    std::u16string key = u"\\";
+    key += productRegistryKey;
+    registry.openKey(key + u"\\Zazuveriv DLL\\Zazuveriv", true);
+    ASSERT_TRUE(registry.writeInteger(u"OutputFlags40", 0x8000000));
+    registry.closeKeys();
+  }
+  for (const char *document : {"page.html", "/?"}) {
+    ChildRun r = run({document});
+    EXPECT_EQ(r.exitCode, 2) << document;
+    EXPECT_NE(r.err.find("The editor is not available: \""), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("run: promptworker -E(stdout),0,0 <document>"), std::string::npos) << r.err;
+  }
   EXPECT_EQ(run({"-3"}).exitCode, 0); // -3 and -4 succeed whatever happened
   ChildRun url = run({"-w"});
   EXPECT_EQ(url.exitCode, 3);
   EXPECT_NE(url.err.find("A URL is required to perform this operation."), std::string::npos) << url.err;
+}
+
+TEST_F(PromptworkerTest, OnlyRegularFilesAreRead) {
+  // A folder, a pipe without writer and an endless device: none is read, each is refused with its reason.
+  const std::string folder = dir_ + "/folder.html";
+  ASSERT_TRUE(std::filesystem::create_directory(folder));
+  const std::string fifo = dir_ + "/pipe.html";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  for (const std::string &path : {folder, fifo, std::string("/dev/zero")}) {
+    for (const std::vector<std::string> &line : {std::vector<std::string>{path},
+                                                 {"-v", path},
+                                                 {"-E(stdout),0,0", path},
+                                                 {"-s", path}}) {
+      ChildRun r = run(line);
+      EXPECT_EQ(r.exitCode, 1) << line[0] << " " << path << ": " << r.err;
+      EXPECT_NE(r.err.find("Cannot open \"" + path + "\".\n\nIt is not a regular file"), std::string::npos) << r.err;
+    }
+    ChildRun commands = run({"-F", path});
+    EXPECT_EQ(commands.exitCode, 2) << path;
+    EXPECT_NE(commands.err.find("Could not open and/or read the file \"" + path + "\" for -f."), std::string::npos)
+        << commands.err;
+  }
+  EXPECT_EQ(testenv::readFile(dir_ + "/engine.log"), ""); // no job ran
 }
 
 struct ExitCase {

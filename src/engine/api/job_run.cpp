@@ -67,15 +67,15 @@ JobKind kindOfJobType(int32_t type) {
 // The problems test of a result (flag 3001 with mask 2): the run failed or its output could not be written.
 bool hasProblems(const ResultClass &result) { return (result.resultFlags & (resultFailed | resultOutputFailed)) != 0; }
 
-// Loads the file named by the job's source name into its document; a failure becomes job error 2008052801 and
-// leaves the document empty.
-void loadJobDocument(JobClass &job) {
+// Loads the file named by the job's source name into its document; a failure becomes job error 2008052801,
+// leaves the document empty and answers false.
+bool loadJobDocument(JobClass &job) {
   JobSettings &settings = job.settings;
   if (settings.documentKindByExtension <= maxDocumentKindHint) job.document.documentKind = settings.documentKindByExtension;
   if (settings.sourceName.isEmpty()) {
     job.document.clear();
     job.addJobError(apiids::errorLoadFailed, u"can't load the job source document because the filename is empty (not given)");
-    return;
+    return false;
   }
   CodePageRequest request;
   request.codePage = settings.value5008;
@@ -92,7 +92,7 @@ void loadJobDocument(JobClass &job) {
     }
     job.addJobError(apiids::errorLoadFailed, text.c_str());
     job.document.clear(1);
-    return;
+    return false;
   }
   if (!(job.document.encodingFlags & FileStore::encodingHadBom))
     settings.jobFlags3 |= jobNoBom;
@@ -102,6 +102,7 @@ void loadJobDocument(JobClass &job) {
     settings.jobFlags |= jobFlagUnicode;
   else
     settings.jobFlags &= ~jobFlagUnicode;
+  return true;
 }
 
 // Writes every line of lines to standard output, each ended by LF, in UTF-8, and flushes the stream.
@@ -268,7 +269,8 @@ int64_t runJob(int64_t ownerWindow, int64_t configurationHandle, int64_t jobHand
       job.addJobError(apiids::errorSetSource, u"QNBSetInteger() failed");
       code = -12;
     }
-    if (job.settings.sourceKind == 1) loadJobDocument(job);
+    // A document that could not be loaded is checked as an empty one, but the result tells that the run failed.
+    const bool documentLoaded = job.settings.sourceKind != 1 || loadJobDocument(job);
 
     if (code >= 0) {
       switch (kindOfJobType(job.settings.jobType)) {
@@ -285,6 +287,7 @@ int64_t runJob(int64_t ownerWindow, int64_t configurationHandle, int64_t jobHand
       }
     }
 
+    if (!documentLoaded) result->resultFlags |= resultFailed;
     if (code >= 0 && !hasProblems(*result)) {
       code = writeOutput(run, code);
       const int32_t type = job.settings.jobType;

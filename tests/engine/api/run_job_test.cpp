@@ -334,6 +334,7 @@ TEST_F(RunJob, AMissingFileStillGivesAResultWithTheLoadFailure) {
     EXPECT_EQ(errors.substr(0, prefix.size()), prefix);
     EXPECT_EQ(errors.find(u"Error 2008052801", 1), std::u16string::npos) << apitest::utf8(errors);
     EXPECT_TRUE(seen.lines.empty()); // the run goes on with an empty document
+    EXPECT_EQ(api.getFlag(result, 3001, 2), 1); // but its result tells that it failed
     api.freeHandle(result, 0);
   }
   EXPECT_EQ(seen.runs, 2);
@@ -343,6 +344,30 @@ TEST_F(RunJob, AMissingFileStillGivesAResultWithTheLoadFailure) {
   EXPECT_EQ(text(api.getString(job, 8007)),
             u"Error 2008052801: can't load the job source document because the filename is empty (not given)");
   EXPECT_TRUE(dialogs.take().empty());
+}
+
+TEST_F(RunJob, ADocumentThatCannotBeDecodedFailsWithTheReason) {
+  struct Case {
+    std::string bytes;
+    std::u16string detail;
+  };
+  const Case cases[] = {
+      {"<meta charset=\"utf-8\"><p>caf\xe9</p>", u"details: 2017022700: UTF-8 encoding problem found."},
+      {std::string("<p>a\0b</p>", 10), u"details: 2016103100: stream is binary"},
+      {std::string("\x7f" "ELF\x02\x01\x01\0\0\0", 10), u"details: 2016103100: stream is binary"},
+  };
+  for (const Case &c : cases) {
+    const std::u16string path = documentFile(c.bytes);
+    api.setString(job, 8000, path.c_str());
+    api.setInteger(job, 5000, 1);
+    api.setInteger(job, 5001, 6);
+    const int64_t result = api.runJob(0, configuration, job, 0);
+    ASSERT_GE(result, 0);
+    EXPECT_EQ(api.getFlag(result, 3001, 2), 1) << apitest::utf8(path);
+    const std::u16string errors = text(api.getString(job, 8007));
+    EXPECT_NE(errors.find(c.detail), std::u16string::npos) << apitest::utf8(errors);
+    api.freeHandle(result, 0);
+  }
 }
 
 TEST_F(RunJob, BadOrUnsetJobTypesAreRefusedAndLeakNoHandle) {
