@@ -6,19 +6,20 @@
 #include "engine/config/cfg_store.h"
 #include "engine/core/core_ids.h"
 
+// constexpr, so that the catalogues below can read them while they are built at compile time.
 namespace messagetexts {
-const char16_t *const xhtmlNote =
+constexpr const char16_t *xhtmlNote =
     u" In XHTML, all elements not declared as empty (like <b>, <p>, <span>, etc.) must have an end tag. Elements "
     u"declared as empty (like <br>, <img>, <input>, etc.) can have an end tag or can use the empty element shorthand.";
-const char16_t *const xhtmlPolyglotNote =
+constexpr const char16_t *xhtmlPolyglotNote =
     u" In XHTML and polyglot documents, all elements not declared as empty (like <b>, <p>, <span>, etc.) must have "
     u"an end tag. Elements declared as empty (like <br>, <img>, <input>, etc.) can have an end tag or can use the "
     u"empty element shorthand.";
-const char16_t *const removeOrCorrect = u"It should be removed or corrected.";
-const char16_t *const attributeSelectorSyntax =
+constexpr const char16_t *removeOrCorrect = u"It should be removed or corrected.";
+constexpr const char16_t *attributeSelectorSyntax =
     u"Attribute selector syntax: [att] (att is present), [att=val] (exact value), [att~=val] (word match), "
     u"[att|=val], [att^=val] (prefix), [att$=val] (suffix), and [att*=val] (substring).";
-const char16_t *const keyframeSelectorSyntax =
+constexpr const char16_t *keyframeSelectorSyntax =
     u"The syntax for a keyframe selector is \"from | to | <percentage [0,100]> | <timeline-range-name> "
     u"<percentage>\".";
 } // namespace messagetexts

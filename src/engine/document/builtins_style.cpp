@@ -42,9 +42,8 @@ constexpr uint32_t styleTextOptions = 0x3;
 constexpr uint32_t queueStyleSheet = 2 | 4;
 // Collapse mode of markup::collapseAspCode: the regions are removed.
 constexpr uint32_t removeAspRegions = 1;
-// Document-type bits of HTML5 documents, and of AMP documents.
+// Document-type bits of HTML5 documents.
 constexpr uint32_t html5Bits = 0x940000 | 0x400;
-constexpr uint32_t ampBits = 0x1000000;
 
 // The programs that have a current tag with attributes: start tags, attributes, attribute values.
 constexpr uint32_t styleAttributePrograms = programStartTag | programAttribute | programAttributeValue;

@@ -1,0 +1,120 @@
+// The memory of a whole validation run per input byte and per element: pages of short elements
+// (<p><b>x</b></p>, as HTML) and dense XML (<r><a>x</a><b/></r>), at about 100 KB and 10 MB, validated (job type 6)
+// with the build's default configuration through the engine library. Each case runs in a child process of its own:
+// after the configuration is loaded the peak resident size is reset, and the peak that the run adds is what is
+// reported, per byte of the file and per element, with the run's messages per element.
+//
+//   bench_run_memory [--benchmark_...]     the arguments of the other benchmarks are ignored
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "engine_library.h"
+
+namespace {
+
+struct Case {
+  const char *name;
+  const char *extension;
+  const char *head;
+  const char *unit; // repeated; holds unitElements elements
+  int64_t unitElements;
+  const char *tail;
+};
+
+constexpr Case cases[] = {
+    {"short HTML elements", "html", "<!DOCTYPE html>\n<html lang=\"en\"><head><title>t</title></head><body>\n",
+     "<p><b>x</b></p>\n", 2, "</body></html>\n"},
+    {"dense XML", "xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<root>\n", "<r><a>x</a><b/></r>\n", 3,
+     "</root>\n"},
+};
+
+// A line of /proc/self/status in kB (VmHWM, VmRSS).
+int64_t statusKB(const char *field) {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  const std::string prefix = std::string(field) + ":";
+  while (std::getline(status, line))
+    if (line.compare(0, prefix.size(), prefix) == 0) return std::atoll(line.c_str() + prefix.size());
+  return -1;
+}
+
+// Resets the peak resident size to the current one.
+bool resetPeak() {
+  std::ofstream clear("/proc/self/clear_refs");
+  clear << "5";
+  return static_cast<bool>(clear.flush());
+}
+
+// The child: writes the file, loads the engine and the configuration, runs once and prints the figures.
+int measure(const Case &c, int64_t targetBytes) {
+  const char *tmp = std::getenv("TMPDIR");
+  const std::string path = std::string(tmp && *tmp ? tmp : "/tmp") + "/run_memory_" + std::to_string(getpid()) + "." +
+                           c.extension;
+  int64_t elements = 0;
+  int64_t bytes = 0;
+  {
+    std::ofstream out(path, std::ios::binary);
+    std::string text = c.head;
+    const std::string unit = c.unit;
+    while (static_cast<int64_t>(text.size()) < targetBytes) {
+      text += unit;
+      elements += c.unitElements;
+    }
+    text += c.tail;
+    out << text;
+    bytes = static_cast<int64_t>(text.size());
+  }
+  benchengine::Engine engine;
+  if (!engine.load()) return 1;
+  const int64_t configuration = engine.getNewHandle(0x21);
+  engine.setString(configuration, 7010, benchengine::utf16(BRD_DEFAULT_CONFIGURATION).c_str());
+  if (configuration < 0 || engine.configuration(0, configuration, 0x2000 | 0x800000) != 1) return 1;
+  const int64_t before = statusKB("VmRSS");
+  if (!resetPeak()) return 1;
+  const int64_t job = engine.getNewHandle(2);
+  engine.setString(job, 8000, benchengine::utf16(path).c_str());
+  engine.setInteger(job, 5000, 1);
+  engine.setInteger(job, 5001, 6);
+  const int64_t result = engine.runJob(0, configuration, job, 0);
+  const int64_t peak = statusKB("VmHWM");
+  const int64_t messages = engine.getIntegerEZ(result, 6003);
+  engine.freeHandle(result, 0);
+  engine.freeHandle(job, 0);
+  std::remove(path.c_str());
+  const double added = static_cast<double>(peak - before) * 1024.0;
+  std::printf("%-20s %9.2f MB %9lld elements  peak +%8.1f MB  %6.1f B/byte  %7.1f B/element  %5.2f messages/element\n",
+              c.name, static_cast<double>(bytes) / 1e6, static_cast<long long>(elements), added / 1e6,
+              added / static_cast<double>(bytes), added / static_cast<double>(elements),
+              static_cast<double>(messages) / static_cast<double>(elements));
+  return result >= 0 ? 0 : 1;
+}
+
+} // namespace
+
+int main() {
+  int status = 0;
+  for (const Case &c : cases) {
+    for (int64_t size : {int64_t{100} * 1000, int64_t{10} * 1000 * 1000}) {
+      std::fflush(stdout);
+      const pid_t child = fork();
+      if (child == 0) {
+        const int code = measure(c, size);
+        std::fflush(stdout);
+        _exit(code);
+      }
+      int childStatus = 0;
+      if (child < 0 || waitpid(child, &childStatus, 0) != child || !WIFEXITED(childStatus) ||
+          WEXITSTATUS(childStatus) != 0) {
+        std::printf("%-20s the run at %lld bytes failed\n", c.name, static_cast<long long>(size));
+        status = 1;
+      }
+    }
+  }
+  return status;
+}
