@@ -118,8 +118,10 @@ TEST_F(RunDocument, AServedMediaTypeChoosesTheCheckerAndGetsItsNotes) {
        nullptr,
        {u"<p>x</p>"},
        {3, 2011021400,
-        u"A document charset (encoding) was not provided in the HTTP headers for this document. The \"Content-Type\" "
-        u"HTTP header that was given was \"Content-Type: text/html\" with no charset. " + help}},
+        u"A document charset (encoding) was not provided in the HTTP headers for this document. It is recommended "
+        u"that a charset be specified in the HTTP headers. The \"Content-Type\" HTTP header that was given was "
+        u"\"Content-Type: text/html\" with no charset. Note: This typically requires a web server configuration "
+        u"change or, if a script, a function to output the desired HTTP header (like header() in PHP). " + help}},
       {u"Content-Type: text/plain; charset=utf-8",
        u"https://example.com/robots.txt",
        {u"user-agent: *", u"disallow: x"},

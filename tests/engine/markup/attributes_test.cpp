@@ -249,7 +249,7 @@ TEST_F(AttributeChecks, AnUnknownAttributeNamedLikeACssPropertyGetsTheCssHint) {
       {{{u"margin", u"0"}},
        u"Bad attribute \"margin\" on element <div>. Is this a CSS property being incorrectly used as a tag attribute?"},
       // a name the configuration knows as an attribute gets the suggestions instead
-      {{{u"align", u"left"}}, u"Bad attribute \"align\" on element <div>. This element cannot have any attributes."},
+      {{{u"align", u"left"}}, u"Bad attribute \"align\" on element <div>."},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(msgtest::utf8(c.text));
