@@ -2,7 +2,10 @@
 
 #include "base/kz_node.h"
 #include "base/str_store.h"
+#include "base/string_array.h"
+#include "base/text_search.h"
 #include "engine/api/config_class.h"
+#include "engine/api/media_types.h"
 #include "engine/config/cfg_store.h"
 #include "engine/api/message_filters.h"
 #include "platform/text.h"
@@ -143,6 +146,32 @@ bool isConfigurationTagName(const ConfigClass &configuration, const char16_t *te
   if (!text || !*text) return false;
   const CfgStore *store = loadedStore(configuration);
   return store && store->findFirstByName(CfgStore::tableTags, text) >= 0;
+}
+
+int64_t configurationElementName(const ConfigClass &configuration, const char16_t *text) {
+  if (!text || !*text || !loadedStore(configuration)) return -1;
+  CfgStore &store = *configuration.store;
+  PointerArrayManagerT<TagStore> entries{false};
+  int64_t position = -1;
+  store.findTagsByName(position, entries, nullptr, StrStore(text), true);
+  if (entries.inarray == 0) return -1;
+  for (uint64_t i = 0; i < entries.inarray; ++i)
+    if (entries[i] && entries[i]->kind < 2) return 1;
+  return 0;
+}
+
+bool isConfigurationMediaType(const ConfigClass &configuration, int32_t id, const char16_t *text) {
+  if (!text || !*text) return false;
+  const CfgStore *store = loadedStore(configuration);
+  auto listed = [&](const std::unique_ptr<StringArrayStore> &list) { return list && list->find(text, 0) == 1; };
+  switch (id) {
+  case 21000:
+    return classifyMediaTypeText(25008, text) == 1 || isConfigurationMediaType(configuration, 21001, text) ||
+           findNoCase(text, u"+xml") >= 0;
+  case 21001: return classifyMediaTypeText(25009, text) == 1 || (store && listed(store->extraMediaTypesA));
+  case 21002: return classifyMediaTypeText(25010, text) == 1 || (store && listed(store->extraMediaTypesB));
+  default: return false;
+  }
 }
 
 const char16_t *validationModeName(const ConfigClass &configuration, int64_t position) {

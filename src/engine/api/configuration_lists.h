@@ -1,7 +1,7 @@
 #pragma once
 // The lists of a configuration that indexed and text-keyed value identifiers reach: the message filter entries
 // ("msgidcfg" elements of the message filter document, found by their "id" or "textmatch" attribute) and the
-// validation modes and the tag names of the loaded configuration.
+// validation modes, the tag names and the media type lists of the loaded configuration.
 #include <cstdint>
 
 class ConfigClass;
@@ -36,5 +36,14 @@ int64_t validationModePosition(const ConfigClass &configuration, const char16_t 
 // Whether text names an entry of the loaded configuration's tag table (ignoring case, CfgStore::findFirstByName);
 // false for a null or empty text and without a loaded configuration.
 bool isConfigurationTagName(const ConfigClass &configuration, const char16_t *text);
+// Whether text names an element of the loaded configuration (query 21003): 1 when one of the tag entries that
+// CfgStore::findTagsByName finds for it has a kind below 2, 0 when entries are found but none has, -1 when none is
+// found (or no configuration is loaded, or the text is null or empty): the built-in element lists then decide.
+int64_t configurationElementName(const ConfigClass &configuration, const char16_t *text);
+// The media type queries of a configuration (ignoring case): 21001 a script type (a built-in JavaScript type or one
+// of the configuration's script media types), 21002 a style sheet type ("text/css" or one of the configuration's
+// style media types), 21000 a type that can be checked (a text type, a script type, or a type containing "+xml").
+// False for a null or empty text and for any other id.
+bool isConfigurationMediaType(const ConfigClass &configuration, int32_t id, const char16_t *text);
 // The name of validation mode position of the loaded configuration; null when there is none.
 const char16_t *validationModeName(const ConfigClass &configuration, int64_t position);

@@ -366,6 +366,12 @@ int32_t getTextKeyedInteger(int64_t handle, int32_t id, const char16_t *text, in
       *out = messageFilterEnabledByText(configuration, text) ? 1 : 0;
     } else if (id == 21011) {
       *out = validationModePosition(configuration, text);
+    } else if (id >= 21000 && id <= 21002) {
+      *out = isConfigurationMediaType(configuration, id, text) ? 1 : 0;
+    } else if (id == 21003) {
+      // An element of the configuration; the value checkers know the built-in element lists.
+      const int64_t named = configurationElementName(configuration, text);
+      *out = named >= 0 ? named : areas.values->configurationTextQuery(configuration, id, text);
     } else if (id == 21007) {
       // A tag name of the configuration; the value checkers know the built-in element lists.
       if (!text || !*text) *out = 0;

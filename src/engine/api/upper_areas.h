@@ -195,9 +195,9 @@ public:
 class ValueArea {
 public:
   virtual ~ValueArea() = default;
-  // The answer of a configuration's text-keyed query 21000 to 21015 for the text (media types, tag, CSS, ARIA, PHP,
-  // at-rule and htmx names), except 21004 and 21011, which the boundary answers itself. 21007 comes here only for a
-  // non-empty name that the configuration's tag table does not hold (the built-in element lists). Absent: 0.
+  // The answer of a configuration's text-keyed query 21003 to 21015 for the text (tag, CSS, ARIA, PHP, at-rule and
+  // htmx names), except 21004 and 21011, which the boundary answers itself. 21003 and 21007 come here only for a
+  // name that the configuration's tag table does not answer (the built-in element lists). Absent: 0.
   virtual int64_t configurationTextQuery(ConfigClass &configuration, int32_t id, const char16_t *text);
   // Whether the text is a known font family name. Absent: false.
   virtual bool isKnownFontFamilyName(const char16_t *text);

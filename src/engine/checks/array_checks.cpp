@@ -480,7 +480,7 @@ bool isHyperlinkRelKeyword(const char16_t *text) { return text && inSet(tables()
 int32_t checkArrayRP(InterpreterW &in, int64_t flags, int64_t checkNumber, const VarStore &array,
                      const StringArrayStore *extraList) {
   if (!array.isArray()) {
-    in.errorInfo.setError(checks_ids::errNotAnArray, u"checkArrayRP(): variable is not an array");
+    in.errorInfo.setError(checks_ids::errNoCheckInput, u"checkArrayRP(): variable is not an array");
     return 0;
   }
   const Tables &t = tables();

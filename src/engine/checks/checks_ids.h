@@ -5,15 +5,12 @@
 namespace checks_ids {
 
 // --- errors left in the interpreter's error holder ---
-inline constexpr int32_t errWrongProgramType = 2013070200;   // "cannot do this or use this function in this program type: "
-inline constexpr int32_t errNotInLoadProgram = 2013070201;   // the same text, for changes refused in a load program
 inline constexpr int32_t errBadFlagset = 99090901;           // "bad flagset for setFlag()"
 inline constexpr int32_t errBadFlag = 99090902;              // "bad flag for flagset for setFlag()"
 inline constexpr int32_t errSettingFlag = 99090903;          // "error setting/clearing flag for setFlag()"
-inline constexpr int32_t errNoNameList = 100122601;          // "array and pamptr are both nullptr"
-inline constexpr int32_t errNoCheckText = 2006051203;        // checkStringExRP without text and list
-inline constexpr int32_t errNoConfiguration = 2026121701;    // runProgram(256/257/258) without a configuration
-inline constexpr int32_t errNotAnArray = 2006051203;         // checkArrayRP(): the value is not an array
+inline constexpr int32_t errNoCheckInput = 2006051203;       // nothing to check: checkStringExRP without text and list,
+                                                             // checkArrayRP with a value that is not an array
+inline constexpr int32_t errNoConfiguration = 2026121800;    // runProgram(256/257/258) without a configuration
 
 // --- messages ---
 inline constexpr int32_t msgCssUnitsInAttribute = 2003120400;

@@ -11,6 +11,7 @@
 #include "engine/core/structure_store.h"
 #include "engine/core/token_record.h"
 #include "engine/core/val_engine.h"
+#include "engine/document/document_ids.h"
 #include "engine/markup/document_links.h"
 #include "engine/markup/markup_helpers.h"
 #include "engine/markup/tag_checks.h"
@@ -53,7 +54,7 @@ int64_t requireOneAttribute(InterpreterW &in, int32_t flags, int32_t mode, const
   if (in.errorInfo.hasError()) return -1;
   if (!requireProgramType(in, 0x431, u"requireOneAttribute()")) return -1;
   const bool fromArray = (source & 1) != 0;
-  if (!fromArray && !nameList) in.errorInfo.setError(checks_ids::errNoNameList, u"array and pamptr are both nullptr");
+  if (!fromArray && !nameList) in.errorInfo.setError(document_ids::errNoTextList, u"array and pamptr are both nullptr");
   if (!in.engine) return -1;
   const TagDisArray &parts = in.engine->currentToken->tagParts;
   int64_t found = -1;

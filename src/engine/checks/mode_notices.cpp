@@ -11,6 +11,7 @@
 #include "engine/checks/checks_ids.h"
 #include "engine/core/message_sink.h"
 #include "engine/core/val_engine.h"
+#include "engine/document/document_ids.h"
 #include "engine/rules/interpreter.h"
 
 namespace checks {
@@ -67,7 +68,7 @@ int32_t setResultFlag(InterpreterW &in, uint32_t mask, int32_t value) {
 void changeRunFlags(InterpreterW &in, uint32_t clear, uint32_t set) {
   if (in.errorInfo.hasError()) return;
   if (inLoadProgram(in)) {
-    in.errorInfo.setError(checks_ids::errNotInLoadProgram, wrongProgramType);
+    in.errorInfo.setError(document_ids::errProgramTypeLoading, wrongProgramType);
     return;
   }
   if (!in.engine) return;
@@ -140,7 +141,7 @@ void sendNotice(InterpreterW &in, const ModeNotice &notice, int64_t setByFlag) {
 int32_t setFlag(InterpreterW &in, int32_t flagset, int32_t flag, int32_t value) {
   if (in.errorInfo.hasError()) return -1;
   if (inLoadProgram(in)) {
-    in.errorInfo.setError(checks_ids::errNotInLoadProgram, wrongProgramType);
+    in.errorInfo.setError(document_ids::errProgramTypeLoading, wrongProgramType);
     return -1;
   }
   if (flagset == 300) {
@@ -183,7 +184,7 @@ int32_t resetModeFlags(InterpreterW &in) {
   const int32_t result = setFlag(in, 14, 0x10000, 0);
   if (in.errorInfo.hasError()) return result;
   if (inLoadProgram(in)) {
-    in.errorInfo.setError(checks_ids::errNotInLoadProgram, wrongProgramType);
+    in.errorInfo.setError(document_ids::errProgramTypeLoading, wrongProgramType);
     return 0;
   }
   if (in.engine) in.engine->runFlags |= 0x20;

@@ -24,7 +24,7 @@ StringCheck stringCheckOf(int32_t) { return nullptr; }
 uint64_t checkStringExRP(InterpreterW &in, int32_t flags, int32_t number, const StrStore *text,
                          const StringArrayStore *auxList) {
   if (!text && !auxList) {
-    in.errorInfo.setError(checks_ids::errNoCheckText, u"checkStringExRP(): string and auxptr are both nullptr");
+    in.errorInfo.setError(checks_ids::errNoCheckInput, u"checkStringExRP(): string and auxptr are both nullptr");
     return 1;
   }
   if (number < firstStringCheck || number > lastStringCheck) return 0;

@@ -8,12 +8,13 @@
 #include "base/exception.h"
 #include "base/file_store.h"
 #include "engine/api/config_class.h"
+#include "engine/api/configuration_lists.h"
 #include "engine/api/job_class.h"
 #include "engine/api/media_types.h"
-#include "engine/api/upper_areas.h"
 #include "engine/config/cfg_store.h"
 #include "engine/core/core_ids.h"
 #include "engine/core/val_engine.h"
+#include "engine/rules/document_services.h"
 #include "engine/rules/interpreter.h"
 
 namespace {
@@ -66,7 +67,7 @@ std::u16string_view variableText(InterpreterW &interpreter, const char16_t *name
 // A host query of the configuration about a media type text (21000 checkable, 21001 script, 21002 style sheet).
 bool mediaTypeQuery(ValEngine &engine, int32_t id, const StrStore &mediaType) {
   if (!engine.run.configuration || mediaType.isEmpty()) return false;
-  return upperAreas().values->configurationTextQuery(*engine.run.configuration, id, mediaType.c_str()) == 1;
+  return isConfigurationMediaType(*engine.run.configuration, id, mediaType.c_str());
 }
 
 bool classified(int32_t id, const StrStore &mediaType) { return classifyMediaTypeText(id, mediaType.c_str()) == 1; }
@@ -318,7 +319,9 @@ void ValEngine::checkHttpCharset() {
     if (extended)
       text.appendText(u"Note: This typically requires a web server configuration change or, if a script, a function "
                       u"to output the desired HTTP header (like header() in PHP). ");
-    text.trimRight();
+    StrStore help;
+    documentServices().getValueString(*interpreter, help, 43);
+    text.appendStore(help).trimRight();
     addRunMessage(requestComment, text.c_str(),
                   documentKind == kindStyleSheet ? coreids::msgNoCharsetStyleSheet : coreids::msgNoCharset, nullptr, 60);
   }

@@ -27,7 +27,7 @@ constexpr const char16_t *valueExpected =
     u"Expected a valid JSON value here, like 'false', 'null', 'true', or an array, number, object, or string.";
 constexpr const char16_t *badEscapeDetail =
     u"It appears that the string contains an invalid backslash sequence. Some valid sequences are \\\", \\\\, \\/, "
-    u"\\b, \\f, \\n, \\r, and \\t, and \\uXXXX, where XXXX is four hexadecimal digits.";
+    u"\\b, \\f, \\n, \\r, \\t, and \\uXXXX, where XXXX is four hexadecimal digits.";
 
 bool isDigit(char16_t unit) { return unit >= u'0' && unit <= u'9'; }
 bool isHexDigit(char16_t unit) {

@@ -218,7 +218,7 @@ public:
   // Start tags: set by the end-tag settings and the start-tag sequence (reset with each start tag).
   uint8_t noAttributesWarning = 0; // a candidate warns when the tag has no attributes (its setting 3)
   uint8_t unknownMark = 0;         // the element was marked unknown or inactive; its structure node records it
-  int32_t tagEntrySlot = -1;       // the tag entry chosen for slot 1 of the structure node, -1 none
+  int32_t tagEntrySlot = -1;       // slot 1 of the structure node: the chosen tag entry's position, -1 none
   IntStore collectedIds;           // the entry ids whose configured texts are being shown
   StrStoreEx text;           // the token's characters with their source locations
   int32_t kind = kindMarkup;

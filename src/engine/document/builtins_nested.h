@@ -36,10 +36,13 @@ bool getHTTPHeaderValue(InterpreterW &in, VarStore &result, KZProgramStore &curs
 class KZNodeClass;
 class StrStore;
 class StrStoreEx;
+class TagDis;
 
 // What checkDocument(), checkJSON() and checkStyle() share: the text they take from the current tag or element.
 namespace nested_text {
 
+// Attribute part n of the current tag (below 1: the attribute being checked); null when the tag has no such part.
+TagDis *attributePart(InterpreterW &in, int64_t n);
 // The value of attribute n of the current tag (below 1: the attribute being checked) for a check of its own: as
 // written with its locations when it holds no character reference to decode, else decoded. Null when there is no
 // such attribute.

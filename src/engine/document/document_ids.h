@@ -36,7 +36,7 @@ inline constexpr int32_t errCssCheckNeedsValue = 2022111301; // checkAttributeVa
 inline constexpr int32_t errModifiersNeedValue = 2023113000; // checkAttributeValue() flag 0x20000 without value1
 // (end of attribute access)
 // --- attribute sets, presentational advice, setters and flags, categories ---
-inline constexpr int32_t errProgramTypeLoading = 2013070201; // a category builtin in a configuration-loading program
+inline constexpr int32_t errProgramTypeLoading = 2013070201; // a builtin refused in a configuration-loading program
 inline constexpr int32_t errRequiredPointer = 99090501;      // a category builtin without an engine configuration
 inline constexpr const char16_t *wrapSetValueInt = u"2011041287: ";        // setValueInt()
 inline constexpr const char16_t *wrapSetValueString = u"2011041286: ";     // setValueString()
@@ -80,7 +80,7 @@ inline constexpr int32_t msgTransparentContent = 2022082200;    // transparent c
 // (end of content models)
 // --- tag location and usage, tree queries, ranges, run control, obsolete element advice ---
 inline constexpr int32_t errMaxParameters = 101061201;   // checkRange(): more than 99 names after the first
-inline constexpr int32_t errNoTextList = 100122601;      // checkTagUsed's engine form without texts
+inline constexpr int32_t errNoTextList = 100122601;      // a list check given neither texts nor a list
 inline constexpr const char16_t *wrapCheckTagLocationArguments = u"2013071700: "; // checkTagLocation(), arguments
 inline constexpr const char16_t *wrapCheckTagLocation = u"2013071701: ";          // checkTagLocation(), its checks
 inline constexpr const char16_t *wrapCheckTagUsed = u"2011041232: ";              // checkTagUsed()

@@ -20,12 +20,19 @@
 
 namespace nested_text {
 
-const StrStoreEx *attributeValue(InterpreterW &in, int64_t n) {
+TagDis *attributePart(InterpreterW &in, int64_t n) {
   ValEngine *engine = in.engine;
   if (!engine) return nullptr;
-  TagDis *part = engine->currentToken->tagParts.part(n < 1 ? engine->tagPosition : n);
-  if (!part || part->partNumber < 1) return nullptr;
-  return part->getDecodedValue();
+  // The array keeps the parts of earlier, longer tags behind the current tag's own.
+  const TagDisArray &parts = engine->currentToken->tagParts;
+  const int64_t index = n < 1 ? engine->tagPosition : n;
+  TagDis *part = index < parts.partCount ? parts.part(index) : nullptr;
+  return part && part->partNumber >= 1 ? part : nullptr;
+}
+
+const StrStoreEx *attributeValue(InterpreterW &in, int64_t n) {
+  TagDis *part = attributePart(in, n);
+  return part ? part->getDecodedValue() : nullptr;
 }
 
 KZNodeClass *closedElement(InterpreterW &in, const char16_t *functionName) {
@@ -160,7 +167,7 @@ void checkDocument(InterpreterW &in, int64_t number, uint32_t flags) {
     decoded = std::make_unique<StrStoreEx>(*value);
     if (!readDataUrl(*decoded, mediaBits)) decoded.reset();
   }
-  const TagDis *part = engine->currentToken->tagParts.part(number < 1 ? engine->tagPosition : number);
+  const TagDis *part = nested_text::attributePart(in, number);
   const TagDis *element = engine->currentToken->tagParts.part0;
   StrStore name;
   if (element && part && element->name.equalsNoCase(StrStore(u"iframe")) && part->name.equalsNoCase(StrStore(u"srcdoc")))

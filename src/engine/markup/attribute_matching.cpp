@@ -45,7 +45,7 @@ bool isAttributeActive(ValEngine &engine, const TagStore &attribute) {
   const TagStore *category = configuration.entryById(CfgStore::tableCategories, attribute.category);
   if (!category || category->kind != CfgStore::kindUndefinedCategory) return false;
   const StrStore name(0, attribute.name.view());
-  return isCategoryActive(engine, attribute.category, name, CfgStore::tableAttributes);
+  return isCategoryActive(engine, attribute.category, name, 0); // kind 0: a tag or attribute name
 }
 
 // Whether the category of an inactive attribute says it is only disabled by default (such a part stays silent).
@@ -196,7 +196,7 @@ void checkRequiredAttribute(ValEngine &engine, TagStore &attribute) {
     engine.printErrorArgs(markupids::msgRequiredAttributeMissing, &where, elementName, synthetic->name.c_str());
     return;
   }
-  printMessage2(engine, 0, markupids::msgAttributeShouldBeIncluded, &where, elementName, synthetic->name.c_str(), 0,
+  printMessage2(engine, 0, markupids::msgMissingSuggestedAttribute, &where, elementName, synthetic->name.c_str(), 0,
                 0);
 }
 
@@ -217,7 +217,7 @@ void checkUnknownElementAttributes(ValEngine &engine) {
     if (part->hasValue) {
       if (part->quoteKind == TagDis::doubleQuoted || part->quoteKind == TagDis::singleQuoted) continue;
       const Location where = part->getValueLocation();
-      engine.printErrorArgs(markupids::msgUnquotedValue, &where, part->value.c_str(), part->name.c_str());
+      engine.printErrorArgs(markupids::msgValueNeedsQuotes, &where, part->value.c_str(), part->name.c_str());
     } else {
       const Location where = partNameLocation(*part);
       engine.printErrorArgs(markupids::msgValueRequired, &where, part->name.c_str(), nullptr);

@@ -13,6 +13,7 @@
 #include "base/str_store.h"
 #include "base/str_store_ex.h"
 #include "engine/api/result_class.h"
+#include "engine/core/core_ids.h"
 #include "engine/core/doctype_flags.h"
 #include "engine/core/message_sink.h"
 #include "engine/core/numbered_messages.h"
@@ -54,13 +55,13 @@ void addToResultCounter(ValEngine &engine, int32_t counter) {
 
 bool isSecondBuilderId(int32_t id) {
   switch (id) {
-  case markupids::idSecondValueA:
-  case markupids::idSecondValueB:
-  case markupids::msgDecimalPercentage:
-  case markupids::msgLeadingZeros:
-  case markupids::idSecondValueC:
-  case markupids::idSecondValueD:
-  case markupids::idSecondValueE: return true;
+  case markupids::idNumberWithPlus:
+  case markupids::idIntegerWithPlus:
+  case markupids::msgPercentWithDecimal:
+  case markupids::msgPrecedingZeros:
+  case markupids::idMoreThanFiveDigits:
+  case markupids::idMoreThanOneZero:
+  case markupids::idMediaTypeSpaces: return true;
   default: return false;
   }
 }
@@ -71,8 +72,8 @@ void printOneMessage(ValEngine &engine, TagDis &part, int32_t id) {
   const char16_t *name = part.name.c_str();
   const char16_t *expected = part.checkText.c_str();
   switch (id) {
-  case markupids::idPrintedValueA:
-  case markupids::idPrintedValueB: {
+  case coreids::caseIntegerValue:
+  case coreids::caseIntegerValue2: {
     ValArgs args;
     args.number = id;
     args.location = &valueAt;
@@ -82,14 +83,14 @@ void printOneMessage(ValEngine &engine, TagDis &part, int32_t id) {
     engine.printMessage(args);
     return;
   }
-  case markupids::msgValueNotAccepted:
-  case markupids::msgUnquotedValue:
-  case markupids::msgValue319:
-  case markupids::msgValue320:
-  case markupids::msgUnitNotAllowed:
+  case markupids::msgAttributeLetterCase:
+  case markupids::msgValueNeedsQuotes:
+  case markupids::msgHexWithoutHash:
+  case markupids::msgHexLetterO:
+  case markupids::msgNumberWithCssUnit:
     engine.printErrorArgs(id, &valueAt, value, name, 0, 0, expected);
     return;
-  case markupids::msgNameCaseValue: engine.printErrorArgs(id, &valueAt, value, expected, 0, 0, expected); return;
+  case markupids::msgValueCaseOption: engine.printErrorArgs(id, &valueAt, value, expected, 0, 0, expected); return;
   case markupids::msgAttributeNeedsValue: {
     if (part.name.length == 0) return;
     const Location nameAt = partNameLocation(part);
@@ -234,10 +235,10 @@ void reportUncheckedAttribute(ValEngine &engine, TagDis &part, int64_t partIndex
 
 void printAttributeMessages(ValEngine &engine, TagDis &part) {
   IntStore &ids = part.reportedMessages;
-  if (part.valueChecked) ids.removeAll(markupids::msgValueNotAccepted);
-  if (ids.contains(markupids::msgUnitNotAllowed)) {
-    ids.removeAll(markupids::idPrintedValueA);
-    ids.removeAll(markupids::idPrintedValueB);
+  if (part.valueChecked) ids.removeAll(markupids::msgAttributeLetterCase);
+  if (ids.contains(markupids::msgNumberWithCssUnit)) {
+    ids.removeAll(coreids::caseIntegerValue);
+    ids.removeAll(coreids::caseIntegerValue2);
   }
   while (ids.count > 0) {
     const int32_t id = ids[0];

@@ -14,6 +14,7 @@
 #include "base/value_syntax.h"
 #include "engine/api/job_class.h"
 #include "engine/config/cfg_store.h"
+#include "engine/core/core_ids.h"
 #include "engine/core/document_checkers.h"
 #include "engine/core/doctype_flags.h"
 #include "engine/core/message_sink.h"
@@ -107,7 +108,7 @@ private:
     if (!engine_.pendingValueMessageIds.contains(id)) engine_.pendingValueMessageIds.append(id);
   }
   void longNumber(int32_t flags) {
-    if (flags & kLongDigitRun) note(markupids::idLongNumber);
+    if (flags & kLongDigitRun) note(markupids::idMoreThanFiveDigits);
   }
   bool categoryActive(const TagStore &entry) const;
   void prePass(const TagStore &attribute, bool &any);
@@ -235,7 +236,7 @@ EntryResult ValueCheck::byKind(TagStore &entry) {
     r.accepted = parseNumberText(text(), 6, &f, &unit);
     if (!r.accepted && (f & 1) && !(f & 4)) {
       r.matched = true;
-      note(markupids::msgLeadingZeros);
+      note(markupids::msgPrecedingZeros);
     }
     if ((f & 4) && part_.reportedMessages.count == 0) {
       note(markupids::msgNumberWithCssUnit);
@@ -250,7 +251,7 @@ EntryResult ValueCheck::byKind(TagStore &entry) {
     break;
   case 3:
     r.accepted = isZeroNumber(text(), 1, &f);
-    if (r.accepted && (f & kLongDigitRun)) note(markupids::idSeveralZeros);
+    if (r.accepted && (f & kLongDigitRun)) note(markupids::idMoreThanOneZero);
     break;
   case 4:
     r.accepted = !v_.empty();
@@ -283,9 +284,9 @@ EntryResult ValueCheck::byKind(TagStore &entry) {
   case 7:
   case 70:
     r.accepted = checkPercentage(text(), kind == 7 ? 1 : 3, &f);
-    part_.reportedMessages.removeValue(markupids::idNumberTrailingText);
-    part_.reportedMessages.removeValue(markupids::idIntegerTrailingText);
-    if (r.accepted && (f & 1) && !inSvgOrMath()) note(markupids::msgDecimalPercentage);
+    part_.reportedMessages.removeValue(coreids::caseIntegerValue);
+    part_.reportedMessages.removeValue(coreids::caseIntegerValue2);
+    if (r.accepted && (f & 1) && !inSvgOrMath()) note(markupids::msgPercentWithDecimal);
     break;
   case 9: case 30: case 37: case 60: case 61:
     r.accepted = true;
@@ -308,7 +309,7 @@ EntryResult ValueCheck::byKind(TagStore &entry) {
     r.accepted = parseNumberText(text(), 3, &f);
     if (!r.accepted && (f & 1) && parseNumberText(text(), 1, nullptr)) {
       r.matched = true;
-      note(markupids::msgLeadingZeros);
+      note(markupids::msgPrecedingZeros);
     }
     longNumber(f);
     break;
@@ -352,7 +353,7 @@ EntryResult ValueCheck::byKind(TagStore &entry) {
     r.accepted = parseNumber(&n, text(), &f, nullptr, 1) && (kind == 28 || n > 0);
     if (f & 1) pending(markupids::idNumberWithPlus);
     if (f & 2) {
-      pending(markupids::idNumberTrailingText);
+      pending(coreids::caseIntegerValue);
       if (kind == 28) r.accepted = false;
     }
     longNumber(f);
@@ -362,7 +363,7 @@ EntryResult ValueCheck::byKind(TagStore &entry) {
     r.accepted = parseInt64(&n, text(), &f);
     if (kind == 29 && (f & 1)) pending(markupids::idIntegerWithPlus);
     if (f & 2) {
-      pending(markupids::idIntegerTrailingText);
+      pending(coreids::caseIntegerValue2);
       r.accepted = false;
     }
     longNumber(f);
@@ -438,7 +439,7 @@ void ValueCheck::deferredKinds() {
       while (b < e && u16::isHtmlSpace(v_[b])) ++b;
       while (e > b && u16::isHtmlSpace(v_[e - 1])) --e;
       trimmed = isMimeTypeText(v_.substr(b, e - b));
-      if (trimmed) note(markupids::idMimeTypeSpaces);
+      if (trimmed) note(markupids::idMediaTypeSpaces);
     }
     part_.valueChecked = plain || trimmed;
   }
@@ -463,7 +464,7 @@ void ValueCheck::fallbacks(const TagStore &attribute) {
     part_.flags |= TagDis::valueNotedB;
     note(markupids::msgValueNeedsQuotes);
   } else if (!part_.hasValue) {
-    note(markupids::msgAttributeWithoutValue);
+    note(markupids::msgAttributeNeedsValue);
   }
 }
 

@@ -90,6 +90,8 @@ void sixDigitColour(std::u16string_view value, StrStore &out) {
 void appendIdentifiers(ValEngine &engine, StrStore &text) {
   const StructureNode *node = engine.currentToken->tagParts.structureNode;
   if (!node || !node->node) return;
+  // The identifying attributes are read from the element's node, which receives the tag's attributes first.
+  addTagAttributesToNode(engine);
   StrStore identifiers;
   appendElementIdentifiers(identifiers, node->node, identifyAll);
   text.appendStore(identifiers);

@@ -330,7 +330,7 @@ void checkEndTagCase(ValEngine &engine, const StrStoreEx &name, KZNodeClass *mat
       if (part0 && (part0->flags & (TagDis::validatedMarkA | 0x100))) return;
       if (!hasUpperCase(view)) return;
       const Location where = endTagLocation(token);
-      engine.printErrorArgs(markupids::msgEndTagUppercase, &where, &name, nullptr);
+      engine.printErrorArgs(markupids::msgNameNotLowerCase, &where, &name, nullptr);
       return;
     }
   }

@@ -229,7 +229,7 @@ void printMessage2(ValEngine &engine, int32_t number, const Location &where) {
   for (const SecondWarning &warning : secondWarnings) {
     if (warning.number != number) continue;
     engine.addInfoMessage(warning.infoNote, nullptr, -1);
-    engine.addMessage(MsgRecord::typeWarning, number, warning.text, -1, &where);
+    engine.addMessage(MsgRecord::typeWarning, number, warning.text, number, &where);
     return;
   }
   printStyleWarning(engine, {0, number, &where, {}, {}, 0, 0});

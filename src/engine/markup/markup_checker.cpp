@@ -28,7 +28,10 @@ public:
         MarkupScanner::startDocument(engine.scanner, engine.run.job->document, markup::scannerOptions(engine));
       }
       engine.currentToken->clearToken();
-      return MarkupScanner(engine, host).scanMarkup();
+      const bool scanned = MarkupScanner(engine, host).scanMarkup();
+      // The results count the lines checked up to the last line the scanner has reached.
+      engine.linesReached = static_cast<int64_t>(engine.scanner.nextLineIndex);
+      return scanned;
     } catch (const std::exception &caught) {
       StrStore text(markupids::getNextTokenPrefix);
       if (const auto *own = dynamic_cast<const Exception *>(&caught))

@@ -595,7 +595,15 @@ bool MarkupScanner::looksLikeMissingEndQuote(int64_t *position, bool *doubledQuo
   if (!yes || !position) return yes;
   int64_t b = s_.cursor - 1;
   while (b >= 0 && u16::isHtmlSpace(line[b])) --b;
-  if (b < 0 || !isQuote(line[b])) return yes;
+  if (b < 0 || !isQuote(line[b])) {
+    // The value whose closing quote is missing: the place is the character after its '=' when both stand on this
+    // line.
+    if (s_.openQuotePos < 0 || s_.openQuoteLine != s_.lineLocation.line) return yes;
+    int64_t eq = s_.openQuotePos - 1;
+    while (eq >= 0 && u16::isHtmlSpace(line[eq])) --eq;
+    if (eq >= 0 && line[eq] == u'=') *position = eq + 1;
+    return yes;
+  }
   int64_t eq = b - 1;
   while (eq >= 0 && line[eq] != u'=') --eq;
   if (eq < 0) return yes;

@@ -286,7 +286,7 @@ bool isCategoryActive(ValEngine &engine, int64_t categoryId, const StrStore &nam
     if (!category || category->kind != CfgStore::kindUndefinedCategory) return false;
     if (kind == 0) {
       printStyleWarning(engine, {0, markupids::msgUndefinedCategory, nullptr, name.view(), {}, 0, 0});
-    } else if (kind == 1 || kind == 4) {
+    } else if (kind == 1) {
       printStyleWarning(engine, {0, markupids::msgUndefinedEntityCategory, nullptr, name.view(), {}, 0, 0});
     }
     return false;

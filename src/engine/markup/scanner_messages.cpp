@@ -1,5 +1,6 @@
 #include "engine/markup/scanner_messages.h"
 
+#include "engine/core/core_ids.h"
 #include "engine/markup/markup_ids.h"
 
 namespace {
@@ -27,7 +28,7 @@ constexpr ScannerMessageInfo messageTable[] = {
      u"here?"},
     {M::twoQuotesBeforeGreaterThan, -1, 1,
      u"Two quote characters followed by '>' was found. Should there only be one quote character here?"},
-    {M::quoteSpansLines, markupids::msgQuoteSpansLines, 2, nullptr},
+    {M::quoteSpansLines, coreids::caseQuoteSpansLines, 2, nullptr},
     {M::mivaMacroAtLineEnd, markupids::msgMivaMacroAtLineEnd, 1, nullptr},
     {M::endInQuotes, markupids::msgEndInQuotes, 1, nullptr},
     {M::endInCData, markupids::msgEndInCData, 1, nullptr},

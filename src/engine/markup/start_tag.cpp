@@ -190,7 +190,9 @@ void runStartTagPrograms(ValEngine &engine) {
   for (uint64_t i = 0; i < token(engine).candidates.inarray; ++i) {
     TagStore *entry = token(engine).candidates[i];
     if (!entry) continue;
-    if (chosen < 0 && entry->getInt(6) == 1) chosen = entry->id;
+    // The structure node keeps the entry's position in the tag table, where its end tag looks the entry up.
+    if (chosen < 0 && entry->getInt(6) == 1)
+      chosen = static_cast<int32_t>(engine.configuration->resolvePosition(CfgStore::tableTags, CfgStore::byId, entry->id));
     if (entry->getInt(4) != 1) continue;
     interpreter.errorInfo.clear();
     if (!interpreter.runTokenizedProgram(entry->getProgram(1), programStartTag) || !interpreter.errorInfo.hasError())

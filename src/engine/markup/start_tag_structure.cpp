@@ -150,9 +150,7 @@ void applyEndTagSettings(ValEngine &engine) {
     const uint8_t mode = decideEndTagMode(engine, record->getInt(0), notes);
     if (mode != t.endTagMode && !conflictReported) {
       conflictReported = true;
-      const StrStore text(name.size() + 1, name);
-      printMessageArgs(engine, markupids::msgEndTagSettingsConflict, &engine.scanner.tagStartLocation, text.c_str(),
-                       nullptr, 0, 0, nullptr);
+      printStyleWarning(engine, 0, markupids::msgConflictingEndTagRules, nullptr, name, {}, 0);
       t.endTagMode = 1;
     }
     if ((record->getInt(1) > 0) != ignore) {

@@ -344,7 +344,7 @@ void buildWarning(ValEngine &engine, const markup::StyleWarning &warning) {
     text.appendUnicodeString(warning.text2).appendText(u"\" attribute. This attribute should probably be included.");
     addWarning(engine, warning, n, text, where, 0, false, {});
     return;
-  case msgSpaceBeforeSlash:
+  case msgNoSpaceBeforeSlash:
     if (warning.text1.empty())
       text.appendText(u"Consider adding a space character before the '/' character to increase backward "
                       u"compatibility in HTML type documents.");
@@ -373,8 +373,8 @@ void buildWarning(ValEngine &engine, const markup::StyleWarning &warning) {
     store->add_TakesMessage(&raw, nullptr);
     return;
   }
-  case idPlusInValue:
-  case idPlusInValue2:
+  case idNumberWithPlus:
+  case idIntegerWithPlus:
     if (const StructureStore *structure = engine.structure(); structure && structure->isInListedAncestor()) return;
     text.appendText(u"The value \"").appendUnicodeString(warning.text1).appendText(u"\" for the \"");
     text.appendUnicodeString(warning.text2).appendText(plusText);

@@ -110,7 +110,8 @@ int64_t validateCharacterReference(ValEngine &engine, const ScannerState &state,
 // null) receives what the check found.
 bool checkReferenceName(ValEngine &engine, std::u16string_view name, const Location &where,
                         const StrStore *attributeName, bool report, uint32_t *flags);
-// Whether the configuration category is active (kind: 0 tag, 4 entity ...); an undefined category is reported.
+// Whether the configuration category is active; an undefined category is reported for kind 0 (a tag or attribute
+// name) and kind 1 (a character reference), not for other kinds.
 bool isCategoryActive(ValEngine &engine, int64_t categoryId, const StrStore &name, int32_t kind);
 // The character passes over the whole document (code points, high ASCII, 128 to 159).
 void checkDocumentCharacters(ValEngine &engine);

@@ -16,6 +16,7 @@
 #include "base/text_search.h"
 #include "engine/config/cfg_store.h"
 #include "engine/core/doctype_flags.h"
+#include "engine/core/document_checkers.h"
 #include "engine/core/message_sink.h"
 #include "engine/core/numbered_messages.h"
 #include "engine/core/structure_store.h"
@@ -297,7 +298,10 @@ void reportUnknownAttribute(ValEngine &engine, TagDis &part, int64_t partIndex) 
     message.text.appendText(elementName(engine)).appendText(u">.");
     badAttribute = true;
   }
-  if (badAttribute && engine.configuration) {
+  if (documentCheckers().styleSheets->isCssPropertyName(view, 1) &&
+      !(engine.configuration && engine.configuration->isKnownAttributeName(name))) {
+    message.append.setString(u" Is this a CSS property being incorrectly used as a tag attribute?");
+  } else if (badAttribute && engine.configuration) {
     IntStore candidates;
     collectCandidateAttributes(engine, candidates);
     appendAttributeSuggestions(engine, part, message.append, candidates);

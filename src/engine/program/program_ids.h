@@ -23,7 +23,7 @@ inline constexpr int32_t errNoMoreTokens = 2011062800;   // the program ends ins
 inline constexpr int32_t errSkipStatement = 2005032900;  // skipStatement ran out of tokens
 inline constexpr int32_t errStatementBlock = 98081706;   // a quoted string where a statement was to be skipped
 inline constexpr int32_t errSkipBlock = 98081707;        // skipBlock ran out of tokens
-inline constexpr int32_t errExpectedToken = 98012903;    // misplaced or missing right parenthesis
+inline constexpr int32_t errRightParenthesis = 98012903; // misplaced or missing ')' or ']'
 inline constexpr int32_t errExpectedComma = 98081402;    // misplaced or missing comma
 
 // --- ids of internal failures ----------------------------------------------------------------------------------------

@@ -30,7 +30,7 @@ bool KZProgramStore::expectRightParenthesis(const char16_t *suffix) {
   const ProgramToken *token = nextToken();
   if (token && token->type == tokCloseParen) return true;
   if (token) --cursor;
-  setMisplacedTokenError(errExpectedToken, suffix, u"right parenthesis", 0);
+  setMisplacedTokenError(errRightParenthesis, suffix, u"right parenthesis", 0);
   return false;
 }
 

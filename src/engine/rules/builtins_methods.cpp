@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "base/exception.h"
+#include "engine/program/program_ids.h"
 #include "engine/program/program_keywords.h"
 #include "engine/program/program_store.h"
 #include "engine/rules/interpreter.h"
@@ -58,7 +59,7 @@ ListEnd takeArgumentEnd(KZProgramStore &cursor, const char16_t *suffix) {
     ++cursor.cursor;
     return separator->type == tokComma ? ListEnd::more : ListEnd::closed;
   }
-  cursor.setMisplacedTokenError(errRightParenthesis, suffix, u"right parenthesis", 0);
+  cursor.setMisplacedTokenError(program_ids::errRightParenthesis, suffix, u"right parenthesis", 0);
   return ListEnd::misplaced;
 }
 

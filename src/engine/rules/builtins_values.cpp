@@ -346,8 +346,8 @@ void builtins::dissect(InterpreterW &in, VarStore &result, KZProgramStore &curso
 
 bool builtins::isSet(InterpreterW &in, KZProgramStore &cursor) {
   try {
-    return referencesSet(in, cursor, u" for isSet()", errIsSetReference, u"variable reference required for isSet()",
-                         false);
+    return referencesSet(in, cursor, u" for isSet()", errIsSetOrUnsetReference,
+                         u"variable reference required for isSet()", false);
   } catch (const std::exception &e) {
     rethrowWrapped(wrapIsSet, e);
   }
@@ -392,7 +392,7 @@ void builtins::unset(InterpreterW &in, VarStore &, KZProgramStore &cursor, const
     do {
       bool failed = false;
       VarStore *value =
-          readReference(in, cursor, errUnsetReference, u"variable reference required for unset()", failed);
+          readReference(in, cursor, errIsSetOrUnsetReference, u"variable reference required for unset()", failed);
       if (failed) return;
       if (value && value->type != VarStore::typeUndefined) value->setUndefined();
     } while (takeOptionalComma(cursor));

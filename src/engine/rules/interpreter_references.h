@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "base/exception.h"
+#include "engine/program/program_ids.h"
 #include "engine/program/program_keywords.h"
 #include "engine/program/program_store.h"
 #include "engine/rules/interpreter.h"
@@ -184,7 +185,7 @@ private:
     const ProgramToken *close = cursor.nextToken();
     if (!close || close->opChar != u']') {
       if (close) --cursor.cursor;
-      cursor.setMisplacedTokenError(errRightParenthesis, u" for array index", u"end bracket", 0);
+      cursor.setMisplacedTokenError(program_ids::errRightParenthesis, u" for array index", u"end bracket", 0);
       return nullptr;
     }
 

@@ -7,6 +7,7 @@
 
 #include "base/exception.h"
 #include "base/file_store.h"
+#include "engine/program/program_ids.h"
 #include "engine/program/program_store.h"
 #include "engine/rules/interpreter.h"
 #include "engine/rules/rules_ids.h"
@@ -97,7 +98,7 @@ void InterpreterW::FileContents(StrStore &out, StrStoreEx &source, ErrorInfo &er
   out.setString(u"");
   if (error.hasError()) return;
   try {
-    if (!takeCharacter(source, error, u'(', u"opening parenthesis", rules_ids::errTextLeftParenthesis)) return;
+    if (!takeCharacter(source, error, u'(', u"opening parenthesis", rules_ids::errLeftParenthesis)) return;
     StrStore name;
     evaluateTextExpression(name, source, error);
     if (error.hasError()) return;
@@ -111,7 +112,7 @@ void InterpreterW::FileContents(StrStore &out, StrStoreEx &source, ErrorInfo &er
     }
     file->getAllText(out, FileStore::textCrLf);
     if (!error.hasError())
-      takeCharacter(source, error, u')', u"closing parenthesis", rules_ids::errTextRightParenthesis);
+      takeCharacter(source, error, u')', u"closing parenthesis", program_ids::errRightParenthesis);
   } catch (const std::exception &caught) {
     rethrowWrapped(rules_ids::wrapFileContents, caught);
   }

@@ -9,7 +9,6 @@ namespace rules_ids {
 // --- codes of the errors of running programs ---------------------------------------------------------------------------
 
 inline constexpr int32_t errLeftParenthesis = 98012902;      // misplaced or missing '('
-inline constexpr int32_t errRightParenthesis = 98012903;     // misplaced or missing ')' or ']'
 inline constexpr int32_t errForSemicolon = 98081401;         // the ';' after the condition of a for loop
 inline constexpr int32_t errDoWithoutWhile = 98081701;       // do ... without while
 inline constexpr int32_t errBadToken = 2012051801;           // a token where an expression or function was expected
@@ -122,8 +121,6 @@ inline constexpr char16_t wrapCountMatches[] = u"2017063001: ";
 // --- text expressions of the template tool (interpreter_text_line.cpp) ----------------------------------------------
 inline constexpr int32_t errTextLineLeftover = 98013102;   // "unrecognized text at end of line"
 inline constexpr int32_t errTextUnknownFunction = 98012901; // "unknown function name \"...\""
-inline constexpr int32_t errTextLeftParenthesis = 98012902; // FileContents without '('
-inline constexpr int32_t errTextRightParenthesis = 98012903; // FileContents without ')'
 inline constexpr int32_t errTextFileOpen = 2006102700;     // "cannot open file \"...\" for reading (does it exist?)"
 inline constexpr char16_t wrapEvaluateTextLine[] = u"20110413133: ";
 inline constexpr char16_t wrapEvaluateTextExpression[] = u"2011041283: ";
@@ -134,9 +131,8 @@ inline constexpr char16_t wrapFileContents[] = u"2011041238: ";
 inline constexpr int32_t errArrayBadKey = 2013011001;          // array(): a key that is neither string nor integer
 inline constexpr int32_t errArrayElement = 2013011003;         // array(): a key whose element cannot be made
 inline constexpr int32_t errArraySearchReference = 2013013101; // array_search(): no variable reference
-inline constexpr int32_t errIsSetReference = 2012053002;       // isSet(): no variable reference
+inline constexpr int32_t errIsSetOrUnsetReference = 2012053002; // isSet() or unset(): no variable reference
 inline constexpr int32_t errIsSetAnyReference = 2016090906;    // isSetAny(): no variable reference
-inline constexpr int32_t errUnsetReference = 2012053002;       // unset(): no variable reference
 inline constexpr int32_t errJsonEncodeReference = 2014040400;  // json_encode(): no variable reference
 inline constexpr int32_t errShellExecuteReference = 2012061501; // ShellExecute(): no variable reference
 inline constexpr int32_t errShellExecuteArray = 2012061502;    // ShellExecute(): no such variable, or not an array

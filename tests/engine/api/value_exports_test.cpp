@@ -282,6 +282,23 @@ TEST_F(ValueExports, TextKeyedQueriesOfTheLoadedConfiguration) {
       {21007, u"nosuchtag", 0},  // neither the configuration's nor (without the value checkers) a built-in one
       {21007, u"", 0},
       {21007, nullptr, 0},
+      {21003, u"p", 1},          // an element of the configuration, ignoring case
+      {21003, u"P", 1},
+      {21003, u"nosuchtag", 0},
+      {21003, u"", 0},
+      {21000, u"text/html", 1},  // media types that can be checked: text, script and "+xml" types
+      {21000, u"text/plain", 1},
+      {21000, u"application/json", 1},
+      {21000, u"application/javascript", 1},
+      {21000, u"application/rss+xml", 1},
+      {21000, u"application/pdf", 0},
+      {21000, u"image/png", 0},
+      {21000, u"", 0},
+      {21000, nullptr, 0},
+      {21001, u"TEXT/JAVASCRIPT", 1}, // script types
+      {21001, u"text/css", 0},
+      {21002, u"Text/CSS", 1},        // style sheet types
+      {21002, u"text/html", 0},
   };
   for (const auto &row : rows) {
     SCOPED_TRACE(testing::Message() << row.id << " " << apitest::utf8(row.text ? row.text : u"(null)"));

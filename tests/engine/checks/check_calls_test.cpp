@@ -59,8 +59,8 @@ TEST_F(CheckCalls, LoadProgramInstallsOnce) {
 TEST_F(CheckCalls, WithoutConfigurationOrEngine) {
   EXPECT_EQ(run(u"$r = runProgram(4);", programConfigLoading), 0);
   EXPECT_EQ(integer(u"r"), 0);
-  EXPECT_EQ(run(u"runProgram(257);", programConfigLoading), 2026121701);
-  EXPECT_EQ(run(u"runProgram(256);", programStartTag), 2026121701);
+  EXPECT_EQ(run(u"runProgram(257);", programConfigLoading), 2026121800);
+  EXPECT_EQ(run(u"runProgram(256);", programStartTag), 2026121800);
 }
 
 // setFlag refuses a load program and unknown flag sets; getValueInt without an engine gives its "no engine" answers.

@@ -81,7 +81,7 @@ TEST_F(JsonRun, MessagesSayWhatIsWrong) {
        u"quotes?"},
       {u"\"a\\qb\"", 2014072111,
        u"Expected a valid JSON string here. It appears that the string contains an invalid backslash sequence. Some "
-       u"valid sequences are \\\", \\\\, \\/, \\b, \\f, \\n, \\r, and \\t, and \\uXXXX, where XXXX is four hexadecimal "
+       u"valid sequences are \\\", \\\\, \\/, \\b, \\f, \\n, \\r, \\t, and \\uXXXX, where XXXX is four hexadecimal "
        u"digits."},
       {u"\"a\u0085\"", 2014072111,
        u"Expected a valid JSON string here. Found an invalid string character here. Note that control characters "

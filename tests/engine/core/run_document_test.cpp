@@ -104,6 +104,67 @@ TEST_F(RunDocument, ADocumentServedAsPdfIsRefusedOrAbortedWhenItLooksLikeHtml) {
   }
 }
 
+TEST_F(RunDocument, AServedMediaTypeChoosesTheCheckerAndGetsItsNotes) {
+  struct Case {
+    const char16_t *header;
+    const char16_t *address; // job string 8004; null: none
+    std::vector<std::u16string> lines;
+    Shown expected; // a message the run holds; an empty text matches any text
+  };
+  const std::u16string help = u"Visit https://www.tarnwickworks.example/brindle/help/index.html?charset.htm for web "
+                              u"server charset configuration help.";
+  const Case cases[] = {
+      {u"Content-Type: text/html",
+       nullptr,
+       {u"<p>x</p>"},
+       {3, 2011021400,
+        u"A document charset (encoding) was not provided in the HTTP headers for this document. It is recommended "
+        u"that a charset be specified in the HTTP headers. The \"Content-Type\" HTTP header that was given was "
+        u"\"Content-Type: text/html\" with no charset. Note: This typically requires a web server configuration "
+        u"change or, if a script, a function to output the desired HTTP header (like header() in PHP). " + help}},
+      {u"Content-Type: text/plain; charset=utf-8",
+       u"https://example.com/robots.txt",
+       {u"user-agent: *", u"disallow: x"},
+       {1, 2015031913, u""}},
+      {u"Content-Type: application/json; charset=utf-8", nullptr, {u"{\"a\": 1}"}, {3, 2014071800, u"[Info] JSON detected."}},
+      {u"Content-Type: text/cache-manifest; charset=utf-8",
+       nullptr,
+       {u"CACHE MANIFEST", u"a.html", u"a.html"},
+       {2, 2014071102, u""}},
+      {u"Content-Type: text/javascript; charset=utf-8",
+       nullptr,
+       {u"var a = 1;"},
+       {2, 2012090700,
+        u"This document was served with an obsolete Internet media type (MIME type) of \"text/javascript\". The media "
+        u"type \"application/javascript\" is recommended instead, even though both media types are usually recognized "
+        u"as JavaScript media types."}},
+      {u"Content-Type: application/x-javascript; charset=utf-8",
+       nullptr,
+       {u"var a = 1;"},
+       {3, 2012090701,
+        u"This document was served with an \"experimental\" Internet media type (MIME type) of "
+        u"\"application/x-javascript\". The media type \"application/javascript\" is recommended instead, even though "
+        u"both media types are usually recognized as JavaScript media types."}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(u16::toUtf8(c.header));
+    job = api.getNewHandle(2);
+    document(c.lines);
+    api.setString(job, 8009, c.header);
+    if (c.address) api.setString(job, 8004, c.address);
+    const int64_t result = run();
+    ASSERT_GE(result, 0);
+    const std::vector<Shown> shown = messages(result);
+    bool found = false;
+    for (const Shown &one : shown) {
+      EXPECT_NE(one.msgid, 2008061800) << u16::toUtf8(one.text); // not refused
+      found = found || (one.type == c.expected.type && one.msgid == c.expected.msgid &&
+                        (c.expected.text.empty() || one.text == c.expected.text));
+    }
+    EXPECT_TRUE(found) << testing::PrintToString(shown);
+  }
+}
+
 TEST_F(RunDocument, AVbScriptFileIsRefused) {
   const std::string path = testenv::freshDir("run_vbs") + "/macro.VBS";
   testenv::writeFile(path, "MsgBox \"hello\"\r\n");

@@ -75,6 +75,22 @@ TEST_F(NestedDocuments, NestedDocumentsNestUpToTheDepthBound) {
   EXPECT_EQ(stray[0].line, 2) << markuptest::describe(messages);
 }
 
+TEST_F(NestedDocuments, AStartTagProgramQueuesOnlyAttributesOfItsOwnTag) {
+  // The second div has fewer attributes than the first: its checkDocument(2) finds no second attribute.
+  useConfiguration(kElements + R"(tag div
+  attributes lang content
+  start-program <<END
+checkDocument(2);
+END
+attribute lang
+attribute content
+)");
+  const std::vector<Msg> messages = check(u"<div lang=\"en\" content=\"<b>one</i>\"></div>\n<div></div>");
+  const std::vector<Msg> stray = strayEndTags(messages);
+  ASSERT_EQ(stray.size(), 1u) << markuptest::describe(messages);
+  EXPECT_EQ(stray[0].line, 1) << markuptest::describe(messages);
+}
+
 TEST_F(NestedDocuments, AValueOfWhiteSpaceOnlyIsNotQueued) {
   useConfiguration(kElements + R"(config
   version nested test

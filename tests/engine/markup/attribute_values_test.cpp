@@ -10,6 +10,7 @@
 #include "engine/api/result_class.h"
 #include "engine/config/cfg_store.h"
 #include "engine/core/core_areas.h"
+#include "engine/core/core_ids.h"
 #include "engine/core/message_sink.h"
 #include "engine/core/msg_test_support.h"
 #include "engine/core/structure_store.h"
@@ -154,7 +155,7 @@ TEST_F(ValueChecks, IdsThatNameNoEntryArePassedOverAndTheFallbacksApply) {
   EXPECT_TRUE(has(unquoted, markupids::msgValueNeedsQuotes));
   TagDis &bare = check(u"p", u"x", nullptr);
   EXPECT_FALSE(bare.valueChecked);
-  EXPECT_TRUE(has(bare, markupids::msgAttributeWithoutValue));
+  EXPECT_TRUE(has(bare, markupids::msgAttributeNeedsValue));
   EXPECT_TRUE(check(u"p", u"x", u"").valueChecked);
 }
 
@@ -169,10 +170,10 @@ TEST_F(ValueChecks, IntegerKindsAcceptWithNotes) {
   };
   const Case cases[] = {
       {nonNegative, u"+5", true, markupids::idNumberWithPlus},
-      {nonNegative, u"5px", false, markupids::idNumberTrailingText},
-      {positive, u"5px", true, markupids::idNumberTrailingText},
+      {nonNegative, u"5px", false, coreids::caseIntegerValue},
+      {positive, u"5px", true, coreids::caseIntegerValue},
       {positive, u"0", false, -1},
-      {nonNegative, u"1234567", true, markupids::idLongNumber},
+      {nonNegative, u"1234567", true, markupids::idMoreThanFiveDigits},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(msgtest::utf8(c.value));
@@ -191,7 +192,7 @@ TEST_F(ValueChecks, FontSizesAndLeadingZeros) {
   EXPECT_TRUE(check(u"font", u"size", u"+6").valueChecked);
   TagDis &zeros = check(u"font", u"size", u"07");
   EXPECT_FALSE(zeros.valueChecked);
-  EXPECT_TRUE(has(zeros, markupids::msgLeadingZeros));
+  EXPECT_TRUE(has(zeros, markupids::msgPrecedingZeros));
   EXPECT_TRUE(check(u"font", u"size", u"7").valueChecked);
 }
 
@@ -345,7 +346,7 @@ TEST_F(ValueChecks, DeferredMimeTypesAndTheNotesOfTheirSpaces) {
   EXPECT_TRUE(check(u"script", u"type", u"text/javascript").valueChecked);
   TagDis &spaced = check(u"script", u"type", u" text/javascript ");
   EXPECT_TRUE(spaced.valueChecked);
-  EXPECT_TRUE(has(spaced, markupids::idMimeTypeSpaces));
+  EXPECT_TRUE(has(spaced, markupids::idMediaTypeSpaces));
   EXPECT_FALSE(check(u"script", u"type", u"javascript").valueChecked);
 }
 

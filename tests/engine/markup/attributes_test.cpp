@@ -13,6 +13,7 @@
 
 #include "cfg_source.h"
 #include "engine/api/result_class.h"
+#include "engine/core/document_checkers.h"
 #include "engine/core/msg_test_support.h"
 #include "engine/core/token_record.h"
 #include "engine/markup/attribute_checks.h"
@@ -226,6 +227,39 @@ TEST_F(AttributeChecks, AnUnknownAttributeIsReportedWithTheElementsOwnAttributes
     const std::u16string_view text(c.text);
     EXPECT_EQ(msgtest::utf8(errors[0]->text.view().substr(0, text.size())), msgtest::utf8(text));
   }
+}
+
+// A CSS checker that knows the property names "margin" and "align".
+class CssNames : public StyleSheetChecker {
+public:
+  bool isCssPropertyName(std::u16string_view name, uint32_t) override { return name == u"margin" || name == u"align"; }
+};
+
+TEST_F(AttributeChecks, AnUnknownAttributeNamedLikeACssPropertyGetsTheCssHint) {
+  useSource(baseSource);
+  CssNames css;
+  DocumentCheckers checkers;
+  checkers.styleSheets = &css;
+  registerDocumentCheckers(checkers);
+  struct Case {
+    std::vector<Att> attributes;
+    const char16_t *text;
+  };
+  const Case cases[] = {
+      {{{u"margin", u"0"}},
+       u"Bad attribute \"margin\" on element <div>. Is this a CSS property being incorrectly used as a tag attribute?"},
+      // a name the configuration knows as an attribute gets the suggestions instead
+      {{{u"align", u"left"}}, u"Bad attribute \"align\" on element <div>."},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(msgtest::utf8(c.text));
+    store->clear();
+    tag(u"div", c.attributes);
+    matchAndReport();
+    ASSERT_EQ(store->messages.size(), 1u) << describeStored();
+    EXPECT_EQ(msgtest::utf8(stored()[0]->text.view()), msgtest::utf8(c.text));
+  }
+  registerDocumentCheckers({});
 }
 
 TEST_F(AttributeChecks, AnOnUnknownAttributeMessageProgramRewritesOrSuppressesTheMessage) {
@@ -512,6 +546,15 @@ TEST_F(AttributeDocuments, AnUnknownAttributeAndThreeClassesInADocument) {
                                                 u"this element are: align, clear, and \"aria-*\" attributes."}))
       << markuptest::describe(messages);
   EXPECT_TRUE(markuptest::hasMessage(messages, {1, -1, 2, 4, 5, u"The \"class\" attribute is used 3 times"}))
+      << markuptest::describe(messages);
+}
+
+TEST_F(AttributeDocuments, ABadValueNamesItsElementByTheIdentifyingAttributes) {
+  useConfiguration(baseSource);
+  const auto messages = check(u"<input id=\"intro\" class=\"wide\" type=bogus>");
+  EXPECT_TRUE(markuptest::hasMessage(messages, {1, -1, 1, 37, 5,
+                                                u"Bad value \"bogus\" for attribute \"type\" on element <input> (with "
+                                                u"class=\"wide\", id=\"intro\")."}))
       << markuptest::describe(messages);
 }
 

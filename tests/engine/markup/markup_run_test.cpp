@@ -3,6 +3,7 @@
 // and column.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -151,6 +152,14 @@ TEST_F(MarkupRun, CommentCharactersAreWarnedWithTheirNoteWhenAskedFor) {
   EXPECT_TRUE(has(messages, {2, 1, 16, u"Found the character '>' in a '<!--' comment."})) << describe(messages);
   EXPECT_TRUE(has(messages, {3, -1, -1, u"[Tip] To not generate warning messages about '<' and '>'"}))
       << describe(messages);
+}
+
+TEST_F(MarkupRun, EveryLineOfThePageCountsAsChecked) {
+  api.setFlag(job, 2000, 0x1, 1); // name=value results
+  const int64_t result = run({u"<p>one</p>", u"<p>two", u"three</p>", u"", u"<p>five</p>"});
+  const std::vector<std::u16string> lines = resultLines(result);
+  for (const char16_t *wanted : {u"LINESCHECKED=5", u"PERCENTLINESCHECKED=100.0", u"LINESINFILE=5"})
+    EXPECT_NE(std::find(lines.begin(), lines.end(), std::u16string(wanted)), lines.end()) << u16::toUtf8(wanted);
 }
 
 TEST_F(MarkupRun, TextBeforeTheBodyImpliesItInAnHtml5Document) {

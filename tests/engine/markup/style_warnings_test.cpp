@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/markup/engine_messages_fixture.h"
 #include "engine/markup/reference_checks.h"
@@ -52,6 +53,18 @@ TEST_F(StyleWarnings, TextsAreBuiltByNumber) {
     store->clear();
     warn(c.number, c.text1, c.text2);
     EXPECT_TRUE(stored(c.text)) << c.number;
+  }
+}
+
+TEST_F(StyleWarnings, EachNumberIsItsOwnMessageId) {
+  for (int32_t number : {61, 76, 100, 102, 104, 133}) {
+    SCOPED_TRACE(number);
+    store->clear();
+    warn(number, u"p", u"width");
+    std::vector<int32_t> ids; // of the warnings (some numbers add an information note first)
+    for (const MsgRecord *m : store->messages)
+      if (m->type == MsgRecord::typeWarning) ids.push_back(m->msgid);
+    EXPECT_EQ(ids, std::vector<int32_t>{number});
   }
 }
 
