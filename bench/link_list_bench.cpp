@@ -25,16 +25,27 @@ void fillLinkList(JobClass &job, int64_t count) {
                               0);
 }
 
-void BM_LinkListAndStatus(benchmark::State &state) {
-  engineLazyInit();
-  JobClass job;
-  fillLinkList(job, state.range(0));
+// Runs work (timed) on a new engine over job for each iteration; making and freeing the engine are not timed.
+template <class Work> void eachOnNewEngine(benchmark::State &state, JobClass &job, Work work) {
   for (auto _ : state) {
     state.PauseTiming();
     auto engine = std::make_unique<ValEngine>();
     engine->run.job = &job;
     state.ResumeTiming();
-    engine->go_LinkList();
+    work(*engine);
+    state.PauseTiming();
+    engine->run.job = nullptr;
+    engine.reset();
+    state.ResumeTiming();
+  }
+}
+
+void BM_LinkListAndStatus(benchmark::State &state) {
+  engineLazyInit();
+  JobClass job;
+  fillLinkList(job, state.range(0));
+  eachOnNewEngine(state, job, [&](ValEngine &engine) {
+    engine.go_LinkList();
     StrStore text;
     LinkArgs status;
     status.text = &text;
@@ -43,14 +54,10 @@ void BM_LinkListAndStatus(benchmark::State &state) {
     for (uint64_t i = 0; i < job.document.lines.inarray; ++i) {
       const std::u16string_view line = job.document.lines[i]->view();
       text.setStringAndStringLength(line.data(), static_cast<int64_t>(line.size()));
-      engine->addLink(status);
+      engine.addLink(status);
     }
-    benchmark::DoNotOptimize(engine->linkCount);
-    state.PauseTiming();
-    engine->run.job = nullptr;
-    engine.reset();
-    state.ResumeTiming();
-  }
+    benchmark::DoNotOptimize(engine.linkCount);
+  });
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
@@ -61,18 +68,10 @@ void BM_LinkListRepeated(benchmark::State &state) {
   const int64_t count = state.range(0) / static_cast<int64_t>(line.size() + 1);
   JobClass job;
   for (int64_t i = 0; i < count; ++i) job.document.addLineUnits(line.c_str(), 0);
-  for (auto _ : state) {
-    state.PauseTiming();
-    auto engine = std::make_unique<ValEngine>();
-    engine->run.job = &job;
-    state.ResumeTiming();
-    engine->go_LinkList();
-    benchmark::DoNotOptimize(engine->findLink(line));
-    state.PauseTiming();
-    engine->run.job = nullptr;
-    engine.reset();
-    state.ResumeTiming();
-  }
+  eachOnNewEngine(state, job, [&](ValEngine &engine) {
+    engine.go_LinkList();
+    benchmark::DoNotOptimize(engine.findLink(line));
+  });
   state.SetItemsProcessed(state.iterations() * count);
   state.SetBytesProcessed(state.iterations() * state.range(0));
 }
