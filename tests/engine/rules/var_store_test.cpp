@@ -314,8 +314,9 @@ TEST(VarStoreOperators, StringPlusDeepArraysStopsAtTheBound) {
     v.add(deep, &error);
     EXPECT_EQ(v.stringView().size(), c.length) << c.levels;
     EXPECT_EQ(error.code, c.errorCode) << c.levels;
-    if (c.errorCode)
+    if (c.errorCode) {
       EXPECT_EQ(utf8(*error.text), "program nesting too deep: more than 1000 levels of nested arrays") << c.levels;
+    }
   }
   // The value text itself has no bound and writes any depth without recursion.
   const VarStore deep = nestedArrays(100000);

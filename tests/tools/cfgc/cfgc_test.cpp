@@ -219,18 +219,8 @@ TEST(CfgCompiler, AnAttributeWithoutValuesTakesAnyText) {
 
 TEST(CfgCompiler, TablesBuiltOutOfOrderAreSortedAndFoundByName) {
   // Values that sort before the built-in value types, and categories, attributes and tags in scattered order.
-  const std::string source = "category Z
-category A
-@category A
-tag q
-  attributes lang title
-tag b
-"
-                             "attribute title
-  values zz (ignore value) !b #a
-attribute lang
-  values ' en
-";
+  const std::string source = "category Z\ncategory A\n@category A\ntag q\n  attributes lang title\ntag b\n"
+                             "attribute title\n  values zz | (ignore value) | !b | #a\nattribute lang\n  values ' | en\n";
   CfgStore store;
   std::string error;
   ASSERT_TRUE(cfgc::compile({{"a.cfgsrc", source}}, store, error)) << error;
@@ -244,7 +234,7 @@ attribute lang
     }
   }
   EXPECT_EQ(valueNames(store, attributeOf(store, u"q", u"title")),
-            (std::vector<std::string>{"!b", "#a", "(ignore value)", "zz"}));
+            (std::vector<std::string>{"zz", "(ignore value)", "!b", "#a"})); // in the order written
   EXPECT_EQ(valueNames(store, attributeOf(store, u"q", u"lang")), (std::vector<std::string>{"'", "en"}));
 }
 
