@@ -108,7 +108,8 @@ BENCHMARK(tagEventFunctionLookup)->Arg(100)->Arg(1000);
 
 // Building a table of count attributes entry by entry with the first free id each, the names in sorted order
 // (range 1 = 0) or shuffled (range 1 = 1), or shuffled and added in bulk, sorted once at the end (range 1 = 2:
-// beginBuilding ... finishBuilding). Items: added entries.
+// beginBuilding ... finishBuilding, also at 640,000 entries, some 10 MB of configuration source: one by one that size
+// is quadratic and left out). Items: added entries.
 void buildEntries(benchmark::State &state) {
   const int count = static_cast<int>(state.range(0));
   std::vector<std::u16string> names = makeNames(count, u"data");
@@ -127,7 +128,7 @@ void buildEntries(benchmark::State &state) {
   state.SetItemsProcessed(state.iterations() * count);
 }
 BENCHMARK(buildEntries)->Args({10000, 0})->Args({40000, 0})->Args({10000, 1})->Args({40000, 1})
-    ->Args({10000, 2})->Args({40000, 2})
+    ->Args({10000, 2})->Args({40000, 2})->Args({640000, 2})
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

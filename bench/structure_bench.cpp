@@ -1,7 +1,9 @@
 // Building the element structure of a document at two sizes (10,000 and 1,000,000 elements), flat (siblings with
 // text, some of them void elements) and deep (every element inside the one before, then all end tags): the cost per
 // element must not grow with the size or the depth. Each iteration resets the store (freeing the tree) and builds it
-// again from the same items. The nearest open element of a name is asked at two depths.
+// again from the same items. The nearest open element of a name is asked at two depths. The structure listing of a
+// document of nested elements ("<div>" ... "</div>", 100 KB and 10 MB of markup) is printed: its cost and size per
+// element must not grow with the depth.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -10,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/file_store.h"
 #include "base/str_store_ex.h"
 #include "engine/core/structure_store.h"
 
@@ -100,8 +103,31 @@ void BM_NearestOpenElement(benchmark::State &state) {
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(std::size(asked)));
 }
 
+// The listing of range(0) bytes of nested "<div>" ... "</div>" (11 bytes a level), with line numbers; items:
+// elements, the listing's units reported as a counter per element.
+void BM_StructureListingDeep(benchmark::State &state) {
+  const int64_t count = state.range(0) / 11;
+  StrStoreEx div;
+  div.setString(u"div");
+  StructureStore store(nullptr);
+  store.reset(nullptr);
+  for (int64_t i = 0; i < count; ++i) add(store, StructureItem::startTag, div);
+  for (int64_t i = 0; i < count; ++i) add(store, StructureItem::endTag, div);
+  uint64_t units = 0;
+  for (auto _ : state) {
+    FileStore listing;
+    store.printStructure(listing, StructureStore::printLineNumbers);
+    units = 0;
+    for (uint64_t i = 0; i < listing.lines.inarray; ++i) units += listing.lines[i]->view().size();
+    benchmark::DoNotOptimize(units);
+  }
+  state.SetItemsProcessed(state.iterations() * count);
+  state.counters["units_per_element"] = static_cast<double>(units) / static_cast<double>(count);
+}
+
 } // namespace
 
+BENCHMARK(BM_StructureListingDeep)->Arg(100 << 10)->Arg(10 << 20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NearestOpenElement)->Arg(100)->Arg(100000);
 BENCHMARK(BM_StructureFlat)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StructureDeep)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMillisecond);

@@ -31,15 +31,26 @@ void addText(NodeWriteContext &context, const char16_t *text, uint32_t flags) {
 }
 
 // Adds the indentation string of the context's depth, leaving the line open: a line break and one space per level,
-// or "| " per level in a structure dump.
+// or in a structure dump "| " per level up to structureBarLevels and "|" + level + "| " below.
 void addIndentation(NodeWriteContext &context) {
-  context.indentation.clearAndReserve(static_cast<uint64_t>(context.depth) * 2 + 1);
-  context.indentation.appendChar(u'\n');
-  for (int32_t i = 0; i < context.depth; ++i) {
-    if (context.options & xmlWriteStructure) {
-      context.indentation.append(u"| ", 2);
-    } else {
-      context.indentation.appendChar(u' ');
+  const bool dump = context.options & xmlWriteStructure;
+  if (dump && context.depth > structureBarLevels) {
+    char16_t digits[12];
+    int32_t count = 0;
+    for (int32_t level = context.depth; level > 0; level /= 10) digits[count++] = static_cast<char16_t>(u'0' + level % 10);
+    context.indentation.clearAndReserve(static_cast<uint64_t>(count) + 4);
+    context.indentation.append(u"\n|", 2);
+    while (count > 0) context.indentation.appendChar(digits[--count]);
+    context.indentation.append(u"| ", 2);
+  } else {
+    context.indentation.clearAndReserve(static_cast<uint64_t>(context.depth) * 2 + 1);
+    context.indentation.appendChar(u'\n');
+    for (int32_t i = 0; i < context.depth; ++i) {
+      if (dump) {
+        context.indentation.append(u"| ", 2);
+      } else {
+        context.indentation.appendChar(u' ');
+      }
     }
   }
   StrStore text{0, size_t{0}};
@@ -58,6 +69,8 @@ uint64_t currentLineIndex(const NodeWriteContext &context) {
 void enterInLineMap(NodeWriteContext &context, uint64_t index, const Location &location) {
   if (!context.lineMap || location.line <= 0) return;
   if (index < context.lineMap->allocated && (*context.lineMap)[index]) return;
+  // The map grows by a factor, not to exactly the new line (one move of the slots per line).
+  if (index >= context.lineMap->allocated) context.lineMap->reserve(PointerArrayCore::growthTarget(index + 1));
   auto copy = std::make_unique<Location>(location);
   context.lineMap->setPointer(copy.get(), index, true); // the map is used by index, with holes
   copy.release();

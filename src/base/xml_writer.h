@@ -5,9 +5,10 @@
 // The writer turns a tree into XML lines in a FileStore, one element per line with one space of indentation per
 // level, text on the line of its start tag; escaping: in attribute values '&', '<' and '"' as entities and TAB, LF
 // and CR as the character references "&#9;", "&#10;" and "&#13;" (so that a value read back is the value written),
-// in text '&', '<' and '>'. In the structure-dump mode it writes only the tags, indented with "| " per level,
-// annotated with source lines and implied markers, and can record for each output line the source location of the
-// node written there.
+// in text '&', '<' and '>'. In the structure-dump mode it writes only the tags, indented with "| " per level up to
+// structureBarLevels levels and deeper with "|", the level and "| " (so that a line's length does not grow with the
+// depth), annotated with source lines and implied markers, and can record for each output line the source location
+// of the node written there.
 #include "base/pointer_array.h"
 #include "base/str_store_small.h"
 
@@ -27,6 +28,10 @@ enum xmlWriteOptions_t : uint32_t {
   xmlWriteSpaceBeforeEnd = 0x10, // a single space instead of a line break and indentation before an end tag
   xmlWriteImplied = 0x20,        // structure dump: mark implied elements and implied end tags " (i)"
 };
+
+// The deepest level that a structure dump indents with one "| " per level; a deeper line begins with "|", its level
+// and "| " ("|101| " at level 101).
+inline constexpr int32_t structureBarLevels = 100;
 
 // The state of one write.
 struct NodeWriteContext {

@@ -248,6 +248,9 @@ public:
 
   void build() {
     store_.newConfiguration();
+    // The entries go in in bulk and each table is sorted once at the end: between the two the builder reads entries
+    // by id and by name only, and positions only of the built-in entries that the new configuration placed.
+    store_.beginBuilding();
     sortRecords();
     buildCategories();
     resolveAttributes();
@@ -255,6 +258,7 @@ public:
     buildAttributes();
     buildTags();
     buildConfig();
+    store_.finishBuilding();
   }
 
 private:

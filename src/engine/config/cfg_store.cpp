@@ -679,6 +679,17 @@ bool CfgStore::sortTableIfNeeded(int table) {
 
 // --- adding entries -------------------------------------------------------------------------------------------------
 
+namespace {
+
+// Room in an id map for count ids. The map takes an id per added entry: it grows by a factor, not by the few
+// elements that an append or a resize of its own would add (one move of the whole map every few entries).
+void reserveIds(IntStore &map, int64_t count) {
+  if (map.capacity >= count) return;
+  map.kzrealloc_exact_aux(std::max<int64_t>(count, map.capacity + map.capacity / 2 + 16));
+}
+
+} // namespace
+
 int64_t CfgStore::allocateId(int table) {
   if (!isValidTable(table)) return -1;
   IntStore &map = idMaps[table];
@@ -688,6 +699,7 @@ int64_t CfgStore::allocateId(int table) {
   while (hint < map.count && map.data[hint] != -1) ++hint;
   if (hint < map.count) return hint;
   if (map.count >= INT32_MAX) return -1;
+  reserveIds(map, map.count + 1);
   map.append(-1);
   return hint = map.count - 1;
 }
@@ -745,7 +757,10 @@ int64_t CfgStore::addEntry(int table, const EntryParams &params) {
     return -1;
   }
   TagStore *entry = owned.release(); // the table owns it now
-  if (id >= map.count) map.resize(id + 1, -1);
+  if (id >= map.count) {
+    reserveIds(map, id + 1);
+    map.resize(id + 1, -1);
+  }
   shiftIdMap(map, tables[table], position);
   map[id] = static_cast<int32_t>(position);
   indexName(table, *entry);

@@ -98,45 +98,63 @@ bool hasLocalStatus(const VarStore &flags, int64_t index) {
 
 } // namespace
 
+uint64_t LinkIndex::slotOf(uint64_t hash) const {
+  const uint64_t mask = slots_.size() - 1;
+  uint64_t at = hash & mask;
+  while (slots_[at].head != none && slots_[at].hash != hash) at = (at + 1) & mask;
+  return at;
+}
+
 void LinkIndex::grow() {
   std::vector<Slot> old = std::move(slots_);
   slots_.assign(old.empty() ? 64 : old.size() * 2, Slot());
-  const uint64_t mask = slots_.size() - 1;
-  for (const Slot &slot : old) {
-    if (slot.index < 0) continue;
-    uint64_t at = slot.hash & mask;
-    while (slots_[at].index >= 0) at = (at + 1) & mask;
-    slots_[at] = slot;
-  }
+  for (const Slot &slot : old)
+    if (slot.head != none) slots_[slotOf(slot.hash)] = slot;
 }
 
 void LinkIndex::add(std::u16string_view text, int64_t index) {
-  if ((used_ + 1) * 2 > slots_.size()) grow();
+  if ((hashes_ + 1) * 2 > slots_.size()) grow();
   const uint64_t hash = linkHash(text);
-  const uint64_t mask = slots_.size() - 1;
-  uint64_t at = hash & mask;
-  while (slots_[at].index >= 0) at = (at + 1) & mask;
-  slots_[at] = Slot{hash, index};
-  ++used_;
+  Slot &slot = slots_[slotOf(hash)];
+  const uint64_t added = links_.size();
+  links_.push_back(Link{index, none});
+  if (slot.head == none) {
+    slot = Slot{hash, added, added};
+    ++hashes_;
+    return;
+  }
+  // Links are recorded with growing indexes and join the end of their chain; an index below the chain's last (the
+  // program started its arrays again) is put in its place, so that the chain stays in increasing order.
+  if (links_[slot.tail].index <= index) {
+    links_[slot.tail].next = added;
+    slot.tail = added;
+    return;
+  }
+  if (index < links_[slot.head].index) {
+    links_[added].next = slot.head;
+    slot.head = added;
+    return;
+  }
+  uint64_t before = slot.head;
+  while (links_[links_[before].next].index <= index) before = links_[before].next;
+  links_[added].next = links_[before].next;
+  links_[before].next = added;
 }
 
 int64_t LinkIndex::find(std::u16string_view text, const VarStore &links, const VarStore *flags) const {
   if (slots_.empty()) return -1;
-  const uint64_t hash = linkHash(text);
-  const uint64_t mask = slots_.size() - 1;
-  int64_t found = -1;
-  for (uint64_t at = hash & mask; slots_[at].index >= 0; at = (at + 1) & mask) {
-    const Slot &slot = slots_[at];
-    if (slot.hash == hash && (found < 0 || slot.index < found) && elementText(links, slot.index) == text &&
-        !(flags && hasLocalStatus(*flags, slot.index)))
-      found = slot.index;
+  const Slot &slot = slots_[slotOf(linkHash(text))];
+  for (uint64_t at = slot.head; at != none; at = links_[at].next) {
+    const int64_t index = links_[at].index;
+    if (elementText(links, index) == text && !(flags && hasLocalStatus(*flags, index))) return index;
   }
-  return found;
+  return -1;
 }
 
 void LinkIndex::clear() {
   slots_.clear();
-  used_ = 0;
+  links_.clear();
+  hashes_ = 0;
 }
 
 // --- recording -----------------------------------------------------------------------------------------------------

@@ -7,9 +7,10 @@
 // link at index n of "links". LinkArrays keeps, per array, the slot its name resolved to, so that reaching an array
 // again costs one comparison and a program that removes or retypes a variable never leaves a dangling pointer.
 //
-// LinkIndex maps the hash of a link text to the indexes recorded under it (an open-addressing table of hash and index,
-// probed linearly); a lookup compares only the texts under one hash, so finding a recorded link costs O(1) whatever
-// the number of links.
+// LinkIndex maps the hash of a link text to the indexes recorded under it: an open-addressing table (probed linearly)
+// with one slot per distinct hash, whose slot holds the chain of the indexes recorded under that hash in increasing
+// order. Recording a link costs O(1) however often its text was recorded before, and a lookup walks only the chain of
+// one hash, stopping at the first index that still holds the text.
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -119,16 +120,28 @@ public:
   // "links_flags"), indexes whose flag element has bit 0x1 (a local status) are passed over.
   int64_t find(std::u16string_view text, const VarStore &links, const VarStore *flags = nullptr) const;
   void clear();
-  uint64_t size() const { return used_; }
+  // The number of links recorded.
+  uint64_t size() const { return links_.size(); }
 
 private:
-  // One slot of the open-addressing table: the hash of a link text and the link's index (-1: an empty slot).
+  static constexpr uint64_t none = UINT64_MAX;
+  // One slot of the open-addressing table: a hash of link texts and the first and last element of its chain in
+  // links_ (head none: an empty slot).
   struct Slot {
     uint64_t hash = 0;
-    int64_t index = -1;
+    uint64_t head = none;
+    uint64_t tail = none;
   };
+  // One recorded link: its index and the next element of its chain (none: the last).
+  struct Link {
+    int64_t index;
+    uint64_t next;
+  };
+  // The slot of hash: the one that holds it, else the empty slot where it belongs. The table is not empty.
+  uint64_t slotOf(uint64_t hash) const;
   void grow();
 
   std::vector<Slot> slots_; // a power of two in size, at most half full; linear probing
-  uint64_t used_ = 0;
+  std::vector<Link> links_; // the chains, in the order of recording
+  uint64_t hashes_ = 0;     // the slots in use
 };

@@ -76,6 +76,9 @@ bool InterpreterW::checkProgramType(uint32_t mask, const char16_t *functionName)
   return false;
 }
 
+// The value text of "+" stops at the same depth as the programs themselves.
+static_assert(VarStore::maxTextDepth == InterpreterW::maxNestingDepth);
+
 bool InterpreterW::enterNesting(KZProgramStore &cursor) {
   if (nestingDepth < maxNestingDepth) {
     ++nestingDepth;

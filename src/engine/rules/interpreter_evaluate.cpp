@@ -74,7 +74,7 @@ void applyOperator(int32_t op, VarStore &left, const VarStore &right, ErrorInfo 
   case tokOr: left.logicalOr(right); break;
   case tokMinus: left.subtract(right); break;
   case tokModulo: left.moduloBy(right, error); break;
-  case tokPlus: left.add(right); break;
+  case tokPlus: left.add(right, error); break;
   default: throw Exception(failOperator); // '<<=', '>>=' and '!' carry the operator flag but are none
   }
 }

@@ -39,7 +39,7 @@ void combine(VarStore &target, int32_t op, const VarStore &operand, ErrorInfo *e
   case tokMinusAssign: target.subtract(operand); break;
   case tokModuloAssign: target.moduloBy(operand, error); break;
   case tokMultiplyAssign: target.multiplyBy(operand); break;
-  case tokPlusAssign: target.add(operand); break;
+  case tokPlusAssign: target.add(operand, error); break;
   default: break;
   }
 }

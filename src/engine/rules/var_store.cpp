@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "base/exception.h"
 #include "base/kz_node.h"
@@ -479,26 +480,16 @@ StrStore &VarStore::appendDisplayText(StrStore &target) const {
   }
 }
 
-StrStore &appendVarStore(StrStore &target, const VarStore &value) {
+namespace {
+
+// The value text of a value that is not an array (appendVarStore).
+void appendPlainValueText(StrStore &target, const VarStore &value) {
   switch (value.type) {
   case VarStore::typeString:
     if (value.text) target.appendStore(*value.text);
     break;
   case VarStore::typeInteger: target.appendInt64(value.integer); break;
   case VarStore::typeFloat: appendFloat2(target, value.number); break;
-  case VarStore::typeArray: {
-    target.appendText(u"array(");
-    const VarStoreArray &items = *value.array;
-    for (int64_t i = 0; i < items.size; ++i) {
-      if (i > 0) target.appendText(u", ");
-      const VarStore *item = items.at(i);
-      if (!item) continue;
-      if (item->type == VarStore::typeString) target.appendJsonString(item->text ? item->text->c_str() : u"");
-      else appendVarStore(target, *item);
-    }
-    target.appendChar(u')');
-    break;
-  }
   case VarStore::typeSetCase:
   case VarStore::typeSetNoCase: {
     target.appendText(value.type == VarStore::typeSetCase ? u"set_case(" : u"set_nocase(");
@@ -513,6 +504,42 @@ StrStore &appendVarStore(StrStore &target, const VarStore &value) {
   }
   case VarStore::typeLocation: target.appendNumberPair(*value.location); break;
   default: break;
+  }
+}
+
+} // namespace
+
+StrStore &appendVarStore(StrStore &target, const VarStore &value) {
+  if (value.type != VarStore::typeArray) {
+    appendPlainValueText(target, value);
+    return target;
+  }
+  // Each open array with the index of its next element; an array inside one is opened in its place.
+  struct Open {
+    const VarStoreArray *items;
+    int64_t next;
+  };
+  std::vector<Open> open{{value.array, 0}};
+  target.appendText(u"array(");
+  while (!open.empty()) {
+    Open &top = open.back();
+    if (top.next >= top.items->size) {
+      target.appendChar(u')');
+      open.pop_back();
+      continue;
+    }
+    const int64_t i = top.next++;
+    if (i > 0) target.appendText(u", ");
+    const VarStore *item = top.items->at(i);
+    if (!item) continue;
+    if (item->type == VarStore::typeString) {
+      target.appendJsonString(item->text ? item->text->c_str() : u"");
+    } else if (item->type == VarStore::typeArray) {
+      target.appendText(u"array(");
+      open.push_back({item->array, 0});
+    } else {
+      appendPlainValueText(target, *item);
+    }
   }
   return target;
 }

@@ -249,8 +249,15 @@ public:
   // "+": float + float or integer gives a float; float + string: "%lf" text of the float followed by the string;
   // integer + integer: 64-bit sum (wrapping); integer + float: the float truncated, an integer; integer + string:
   // "%lld" text followed by the string; string + anything: the right's text appended (a string's text, "%lld" for
-  // an integer, else the value text of appendVarStore); other combinations leave the left unchanged.
-  void add(const VarStore &right);
+  // an integer, else the value text of appendVarStore); other combinations leave the left unchanged. An array
+  // nested deeper than maxTextDepth has no value text: the left stays unchanged and error (when given) receives
+  // 2026051501, the interpreter's nesting error.
+  void add(const VarStore &right, ErrorInfo *error = nullptr);
+  // The deepest nesting of arrays that "+" writes as text (the interpreter's nesting bound).
+  static constexpr uint32_t maxTextDepth = 1000;
+  // Whether arrays inside this array reach deeper than levels (the array itself is level 1); false for other kinds.
+  // Walks level after level, not by recursion.
+  bool nestedDeeperThan(uint32_t levels) const;
   // "-", "*": a float left gives a float with the right (float, integer converted, anything else 0.0); any other
   // left gives the 64-bit wrapping result of both integer readings.
   void subtract(const VarStore &right);
@@ -428,5 +435,6 @@ private:
 // Appends the value text of a value, as "+" appends it to a string: a string's text, "%lld", "%.2f"; an array as
 // "array(" + its elements joined by ", " (strings as JSON strings, other elements by these rules, empty slots as
 // nothing) + ")"; sets as "set_case(" or "set_nocase(" + members as JSON strings + ")"; a location as
-// "line:column"; nothing for other kinds. Returns target.
+// "line:column"; nothing for other kinds. Arrays inside arrays are written level after level, not by recursion, so any
+// depth fits on the stack. Returns target.
 StrStore &appendVarStore(StrStore &target, const VarStore &value);

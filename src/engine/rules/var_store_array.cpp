@@ -471,6 +471,27 @@ void VarStore::splitText(const StrStore *source, const StrStore &separator) {
   items.elementAt(items.size).setString(textView.substr(pieceStart));
 }
 
+bool VarStore::nestedDeeperThan(uint32_t levels) const {
+  if (type != typeArray || !array) return false;
+  // The open arrays of the walk, each with the index of its next element.
+  struct Open {
+    const VarStoreArray *items;
+    int64_t next;
+  };
+  std::vector<Open> open{{array, 0}};
+  while (!open.empty()) {
+    if (open.size() > levels) return true;
+    Open &top = open.back();
+    if (top.next >= top.items->size) {
+      open.pop_back();
+      continue;
+    }
+    const VarStore *item = top.items->at(top.next++);
+    if (item && item->type == typeArray && item->array) open.push_back({item->array, 0});
+  }
+  return false;
+}
+
 StrStore &VarStore::getText(StrStore &target, uint32_t flags) const {
   if (!(flags & listAppend)) target.clear();
   if (!isSet() && type != typeArray) return target;

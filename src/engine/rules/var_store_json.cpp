@@ -163,8 +163,9 @@ private:
         ++at;
         return true;
       }
-      const char16_t *start = nullptr;
-      if (!read(key, depth, start) || !key.isString()) return false;
+      // A key is a string and nothing else: the key is read in place, so a key that were an array or an object
+      // would hold the values being read while a nested object reuses (and frees) them.
+      if (*at != u'"' || !readString(key)) return false;
       skipSpace();
       if (*at != u':') return false;
       ++at;
@@ -173,6 +174,7 @@ private:
       if (!member) return false;
       // The member's index is taken before its value is read: reading an object reuses the key.
       const int64_t index = located ? value.array->findName(key.stringView())->index : -1;
+      const char16_t *start = nullptr;
       if (!read(*member, depth, start)) return false;
       if (located) place(value.array->locationRecordAt(index), start);
       skipSpace();

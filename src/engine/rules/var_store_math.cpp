@@ -20,6 +20,8 @@ namespace {
 
 constexpr const char16_t *textDivision = u"division by 0 (zero)";
 constexpr const char16_t *textModulo = u"modulo by 0 (zero) is undefined";
+constexpr const char16_t *textNesting = u"program nesting too deep: more than 1000 levels of nested arrays";
+static_assert(VarStore::maxTextDepth == 1000, "the text above names the bound");
 
 int64_t wrapAdd(int64_t a, int64_t b) {
   return static_cast<int64_t>(static_cast<uint64_t>(a) + static_cast<uint64_t>(b));
@@ -72,10 +74,10 @@ int ordinalCompare(std::u16string_view a, std::u16string_view b) {
 
 // --- arithmetic ------------------------------------------------------------------------------------------------------
 
-void VarStore::add(const VarStore &right) {
+void VarStore::add(const VarStore &right, ErrorInfo *error) {
   if (&right == this) {
     VarStore copy(right);
-    add(copy);
+    add(copy, error);
     return;
   }
   switch (type) {
@@ -102,11 +104,12 @@ void VarStore::add(const VarStore &right) {
     }
     break;
   case typeString: {
-    StrStore &out = textObject();
     if (right.type == typeString) {
-      if (right.text) out.appendStore(*right.text);
+      if (right.text) textObject().appendStore(*right.text);
+    } else if (right.nestedDeeperThan(maxTextDepth)) {
+      fail(error, errNestingTooDeep, textNesting);
     } else {
-      appendVarStore(out, right);
+      appendVarStore(textObject(), right);
     }
     break;
   }

@@ -158,6 +158,32 @@ TEST_F(Links, EachStatusCallMarksTheNextLinkWithoutAStatus) {
   EXPECT_EQ(links(), (std::vector<std::u16string>{u"a.html", u"#part", u"a.html"}));
 }
 
+TEST_F(Links, ATextRecordedManyTimesIsFoundAtItsFirstIndexStillHoldingIt) {
+  for (int i = 0; i < 3000; ++i) add(i % 3 == 1 ? u"b.html" : u"a.html");
+  EXPECT_EQ(engine().findLink(u"a.html"), 0);
+  EXPECT_EQ(engine().findLink(u"b.html"), 1);
+  // A program that changed the first element: the next index holding the text is found.
+  engine().interpreter->variables.find(std::u16string_view(u"links"))->array->elementAt(0).setString(u"z.html");
+  EXPECT_EQ(engine().findLink(u"a.html"), 2);
+  EXPECT_EQ(engine().findLink(u"z.html"), -1); // never recorded under that text
+  // Status calls mark the links of the text one after the other.
+  for (const char16_t *status : {u"first", u"second", u"third"})
+    add(u"a.html", LinkArgs::alreadyRecorded, u"", 0, nullptr, status);
+  EXPECT_EQ(element(u"links_statusstring_loc", 2), u"first");
+  EXPECT_EQ(element(u"links_statusstring_loc", 3), u"second");
+  EXPECT_EQ(element(u"links_statusstring_loc", 5), u"third");
+  EXPECT_EQ(element(u"links_statusstring_loc", 6), u"-");
+  // A program that started the arrays again: the indexes recorded from 0 again are found before the older ones.
+  engine().interpreter->variables.find(std::u16string_view(u"links"))->setUndefined();
+  add(u"c.html");
+  add(u"a.html");
+  add(u"b.html");
+  EXPECT_EQ(links(), (std::vector<std::u16string>{u"c.html", u"a.html", u"b.html"}));
+  EXPECT_EQ(engine().findLink(u"c.html"), 0);
+  EXPECT_EQ(engine().findLink(u"a.html"), 1);
+  EXPECT_EQ(engine().findLink(u"b.html"), 2);
+}
+
 TEST_F(Links, AFragmentLinkIsKeptForTheEndOfDocumentCheck) {
   Location where;
   where.line = 3;

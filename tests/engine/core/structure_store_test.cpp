@@ -284,6 +284,43 @@ TEST(StructureStore, TheListingSeparatesTopLevelElementsAndMapsLinesToTheSource)
   EXPECT_TRUE(impliedMarked);
 }
 
+TEST(StructureStore, TheListingIndentsWithBarsToAHundredLevelsAndWritesDeeperLevelsAsNumbers) {
+  constexpr int depth = 3000;
+  StructureRun run;
+  for (int i = 0; i < depth; ++i) run.start(u"div", StructureItem::endTagRequired, 0, 0, i + 1);
+  for (int i = depth; i > 0; --i) run.end(u"div", StructureItem::endTagPresent, 2 * depth + 1 - i);
+  FileStore listing;
+  run.store->printStructure(listing, 0);
+  const std::vector<std::u16string> lines = linesOf(listing);
+  ASSERT_EQ(lines.size(), 1u + 2 * depth - 1); // the leading empty line; the innermost element takes one line
+  std::u16string bars;
+  for (int i = 0; i < 100; ++i) bars += u"| ";
+  struct Case {
+    size_t line;
+    std::u16string text;
+  };
+  const Case cases[] = {
+      {1, u"<div>"},
+      {2, u"| <div>"},
+      {101, bars + u"<div>"},
+      {102, u"|101| <div>"},
+      {1000, u"|999| <div>"},
+      {depth, u"|2999| <div> </div>"},
+      {depth + 1, u"|2998| </div>"},
+      {2 * depth - 101, bars + u"</div>"},
+      {2 * depth - 1, u"</div>"},
+  };
+  for (const Case &c : cases) EXPECT_EQ(lines[c.line], c.text) << c.line;
+  for (const std::u16string &text : lines) EXPECT_LE(text.size(), bars.size() + 14) << u16::toUtf8(text);
+  // Every line of the listing keeps its place in the source, deep ones too.
+  int64_t line = 0, column = 0;
+  EXPECT_TRUE(run.store->getLineLocation(2500, line, column));
+  EXPECT_EQ(line, 2500);
+  EXPECT_TRUE(run.store->getLineLocation(2 * depth - 1, line, column));
+  EXPECT_EQ(line, 2 * depth);
+  EXPECT_FALSE(run.store->getLineLocation(2 * depth, line, column));
+}
+
 TEST(StructureStore, TheAreaAnswersTheTagCountEntriesInNameOrder) {
   StructureRun run;
   StructureArea *area = coreStructureArea();

@@ -99,6 +99,7 @@ TEST_F(Builtins, Json) {
       {u"$v = json_decode('{\"a\":[1,2.5,\"x\"],\"b\":true}'); $x = $v.a[2] + $v.b;", "s:x1"},
       {u"$x = json_decode('null');", "u"},
       {u"$x = json_decode(12);", "i:12"},
+      {u"$v = json_decode('{[{\"a\":1}]'); $x = json_encode($v);", "s:[]"},
       {u"$x = json_encode($missing);", "s:null"},
       {u"$a = array('q\"', 1); $x = json_encode($a);", "s:[\"q\\\"\",1]"},
       {u"$x = json_encode('x');", "u", 2014040400, "variable reference required for json_encode()"},

@@ -276,6 +276,26 @@ TEST_F(Interpreter, Loops) {
   });
 }
 
+// Arrays inside arrays levels deep ("$a[0][0]... = 7"): "+" writes their text down to the program nesting bound, and
+// stops the program with the nesting error past it.
+TEST_F(Interpreter, PlusWritesNestedArraysDownToTheNestingBound) {
+  auto nested = [](int levels, const char16_t *rest) {
+    std::u16string program = u"$a";
+    for (int i = 0; i < levels; ++i) program += u"[0]";
+    return program + u" = 7; " + rest;
+  };
+  const std::u16string fits = nested(1000, u"$n = strlen('' + $a);");
+  const std::u16string deeper = nested(1001, u"$x = 'v' + $a; $y = 1;");
+  const std::u16string compound = nested(1001, u"$x = 'v'; $x += $a; $y = 1;");
+  checkAll({
+      {nullptr, fits.c_str(), "n=i:7001", 0, ""},
+      {nullptr, deeper.c_str(), "x=s:v;y=-", 2026051501,
+       "program nesting too deep: more than 1000 levels of nested arrays"},
+      {nullptr, compound.c_str(), "x=s:v;y=-", 2026051501,
+       "program nesting too deep: more than 1000 levels of nested arrays"},
+  });
+}
+
 // --- user functions and function values ------------------------------------------------------------------------------
 
 TEST_F(Interpreter, UserFunctions) {

@@ -117,6 +117,12 @@ TEST(VarStoreJson, ArraysAndObjectsAreRead) {
   VarStore partly = read(u"[1, 2 3]", false);
   EXPECT_EQ(partly.arraySize(), 2);
   read(u"{1: 2}", false);
+  // Only a string is a key: an array or object in its place fails before anything inside it is read.
+  for (const char16_t *badKey : {u"{[{\"a\":1}]", u"{[{\"a\":1}]: 2}", u"{{\"a\":{\"b\":1}}: 2}",
+                                 u"{\"k\": {[[{\"a\":[{\"b\":2}]}]]: 1}}", u"{true: 1}", u"{null: 1}"}) {
+    VarStore value = read(badKey, false);
+    EXPECT_TRUE(value.isArray()) << u16::toUtf8(badKey);
+  }
   read(u"{\"a\" 2}", false);
   VarStore emptyKey = read(u"{\"\": 5}");
   EXPECT_EQ(json(emptyKey), u"{\"\":5}");

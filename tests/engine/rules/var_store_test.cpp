@@ -287,6 +287,49 @@ TEST(VarStoreOperators, StringPlusContainersAppendsTheirValueText) {
   EXPECT_EQ(describe(x), "s:at 3:7");
 }
 
+// Arrays nested levels deep, the innermost holding the integer 7.
+VarStore nestedArrays(int levels) {
+  VarStore value = I(7);
+  for (int i = 0; i < levels; ++i) {
+    VarStore outer;
+    outer.arrayElementAt(0) = std::move(value);
+    value = std::move(outer);
+  }
+  return value;
+}
+
+TEST(VarStoreOperators, StringPlusDeepArraysStopsAtTheBound) {
+  struct Case {
+    int levels;
+    size_t length; // of the text after "+" (the left is "a"); 1: unchanged
+    int32_t errorCode;
+  };
+  const Case cases[] = {{1, 1 + 7 + 1, 0},
+                        {static_cast<int>(VarStore::maxTextDepth), 1 + 7 * VarStore::maxTextDepth + 1, 0},
+                        {static_cast<int>(VarStore::maxTextDepth) + 1, 1, 2026051501}};
+  for (const Case &c : cases) {
+    const VarStore deep = nestedArrays(c.levels);
+    VarStore v = S(u"a");
+    ErrorInfo error;
+    v.add(deep, &error);
+    EXPECT_EQ(v.stringView().size(), c.length) << c.levels;
+    EXPECT_EQ(error.code, c.errorCode) << c.levels;
+    if (c.errorCode) {
+      EXPECT_EQ(utf8(*error.text), "program nesting too deep: more than 1000 levels of nested arrays") << c.levels;
+    }
+  }
+  // The value text itself has no bound and writes any depth without recursion.
+  const VarStore deep = nestedArrays(100000);
+  StrStore text;
+  appendVarStore(text, deep);
+  EXPECT_EQ(text.length, 100000u * 7 + 1);
+  EXPECT_TRUE(text.view().starts_with(u"array(array("));
+  EXPECT_EQ(text.view().substr(100000 * 6 - 1, 4), u"(7))");
+  EXPECT_FALSE(deep.nestedDeeperThan(100000));
+  EXPECT_TRUE(deep.nestedDeeperThan(99999));
+  EXPECT_FALSE(I(1).nestedDeeperThan(0));
+}
+
 // --- literal comparisons -----------------------------------------------------------------------------------------
 
 TEST(VarStoreOperators, LiteralComparisons) {

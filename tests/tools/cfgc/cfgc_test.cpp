@@ -217,6 +217,27 @@ TEST(CfgCompiler, AnAttributeWithoutValuesTakesAnyText) {
   EXPECT_EQ(valueNames(store, lang), std::vector<std::string>{"en"});
 }
 
+TEST(CfgCompiler, TablesBuiltOutOfOrderAreSortedAndFoundByName) {
+  // Values that sort before the built-in value types, and categories, attributes and tags in scattered order.
+  const std::string source = "category Z\ncategory A\n@category A\ntag q\n  attributes lang title\ntag b\n"
+                             "attribute title\n  values zz | (ignore value) | !b | #a\nattribute lang\n  values ' | en\n";
+  CfgStore store;
+  std::string error;
+  ASSERT_TRUE(cfgc::compile({{"a.cfgsrc", source}}, store, error)) << error;
+  EXPECT_FALSE(store.isBuilding());
+  for (int table : {CfgStore::tableTags, CfgStore::tableAttributes, CfgStore::tableValues, CfgStore::tableCategories}) {
+    for (int64_t p = 1; p < store.count(table); ++p)
+      EXPECT_LE(CfgStore::compareEntries(store.entryAt(table, p - 1), store.entryAt(table, p)), 0) << table << ":" << p;
+    for (int64_t p = 0; p < store.count(table); ++p) {
+      const TagStore *entry = store.entryAt(table, p);
+      EXPECT_EQ(store.entryAt(table, store.findFirstByName(table, entry->name.c_str()))->name.view(), entry->name.view());
+    }
+  }
+  EXPECT_EQ(valueNames(store, attributeOf(store, u"q", u"title")),
+            (std::vector<std::string>{"zz", "(ignore value)", "!b", "#a"})); // in the order written
+  EXPECT_EQ(valueNames(store, attributeOf(store, u"q", u"lang")), (std::vector<std::string>{"'", "en"}));
+}
+
 TEST(CfgCompiler, BuildsProgramsAndConfigurationTexts) {
   const std::string source = "category C\n  active no\nconfig\n  version 7\n  functions <<END\n"
                              "function onConfigLoad() {\n}\nEND\n"
