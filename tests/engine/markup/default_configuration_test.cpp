@@ -2,6 +2,7 @@
 // no error and no warning (a false report is the worst fault a checker can have), and the commonest faults of hand
 // written pages are found at their place.
 #include <fstream>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -12,8 +13,22 @@ namespace {
 
 using markuptest::Msg;
 
+struct CleanCase {
+  const char *name;
+  const char16_t *document;
+};
+
 class DefaultConfiguration : public markuptest::MarkupCheck {
 protected:
+  // Each document gives no error and no warning.
+  void expectNoProblems(std::span<const CleanCase> cases) {
+    for (const CleanCase &c : cases) {
+      SCOPED_TRACE(c.name);
+      const std::vector<Msg> found = problems(check(c.document));
+      EXPECT_TRUE(found.empty()) << markuptest::describe(found);
+    }
+  }
+
   void SetUp() override {
     MarkupCheck::SetUp();
     useDefaultConfiguration();
@@ -28,10 +43,6 @@ protected:
   }
 };
 
-struct CleanCase {
-  const char *name;
-  const char16_t *document;
-};
 
 TEST_F(DefaultConfiguration, CorrectDocumentsGiveNoErrorAndNoWarning) {
   const CleanCase cases[] = {
@@ -246,6 +257,94 @@ TEST_F(DefaultConfiguration, ValidDocumentsTogetherUseEveryCurrentElement) {
   for (const std::string &name : names)
     EXPECT_TRUE(all.find("<" + name + ">") != std::string::npos || all.find("<" + name + " ") != std::string::npos)
         << "no document uses <" << name << ">";
+}
+
+// Documents of SVG, MathML and structured data inside HTML: each element and attribute is the one its vocabulary
+// defines, so correct uses give no error and no warning.
+TEST_F(DefaultConfiguration, CorrectForeignContentAndStructuredDataGiveNoErrorAndNoWarning) {
+  const CleanCase cases[] = {
+      {"SVG 1.1 with fonts",
+       u"<!DOCTYPE html>\n<html lang=\"en\">\n<head><title>Fonts</title></head>\n<body>\n"
+       u"<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" version=\"1.1\" "
+       u"width=\"200\" height=\"100\" viewBox=\"0 0 200 100\">\n<defs>\n"
+       u"<font id=\"f\" horiz-adv-x=\"500\"><font-face font-family=\"Mine\" units-per-em=\"1000\" ascent=\"800\" "
+       u"descent=\"-200\"/>\n<missing-glyph horiz-adv-x=\"500\" d=\"M0 0h500v700h-500z\"/>\n"
+       u"<glyph unicode=\"A\" glyph-name=\"A\" horiz-adv-x=\"600\" d=\"M0 0L300 700L600 0z\"/>\n"
+       u"<hkern u1=\"A\" u2=\"V\" k=\"40\"/></font>\n"
+       u"<color-profile name=\"p\" xlink:href=\"p.icc\" rendering-intent=\"perceptual\"/>\n"
+       u"<cursor id=\"c\" xlink:href=\"c.png\" x=\"0\" y=\"0\"/>\n<text id=\"t\">Referenced</text>\n</defs>\n"
+       u"<text x=\"10\" y=\"50\" font-family=\"Mine\" cursor=\"url(#c)\"><tref xlink:href=\"#t\"/></text>\n"
+       u"<rect width=\"10\" height=\"10\" fill=\"red\"><animateColor attributeName=\"fill\" from=\"red\" "
+       u"to=\"blue\" dur=\"2s\" repeatCount=\"indefinite\"/></rect>\n</svg>\n</body>\n</html>"},
+      {"SVG 2",
+       u"<!DOCTYPE html>\n<html lang=\"en\">\n<head><title>Drawing</title></head>\n<body>\n"
+       u"<svg viewBox=\"0 0 100 100\" role=\"img\" aria-labelledby=\"st\">\n<title id=\"st\">A drawing</title>\n"
+       u"<desc>Shapes and a link</desc>\n<style>circle { fill: teal; }</style>\n"
+       u"<defs><linearGradient id=\"g\"><stop offset=\"0\" stop-color=\"#fff\"/><stop offset=\"1\" "
+       u"stop-color=\"#000\"/></linearGradient>\n<clipPath id=\"cp\"><circle cx=\"50\" cy=\"50\" r=\"40\"/>"
+       u"</clipPath>\n<filter id=\"fl\"><feGaussianBlur stdDeviation=\"2\"/><feDropShadow dx=\"1\" dy=\"1\"/>"
+       u"</filter></defs>\n"
+       u"<g transform=\"translate(5 5)\" clip-path=\"url(#cp)\" filter=\"url(#fl)\">\n"
+       u"<a href=\"page.html\" target=\"_blank\"><rect x=\"0\" y=\"0\" width=\"50\" height=\"50\" "
+       u"fill=\"url(#g)\" rx=\"4\" paint-order=\"stroke\"/></a>\n"
+       u"<path d=\"M10 10 L90 90\" stroke=\"black\" stroke-width=\"2\" vector-effect=\"non-scaling-stroke\"/>\n"
+       u"<use href=\"#dot\" x=\"20\"/>\n<text x=\"10\" y=\"90\" font-size=\"8\"><tspan dy=\"2\">Text</tspan>"
+       u"</text>\n</g>\n<symbol id=\"dot\"><circle r=\"2\"/></symbol>\n"
+       u"<foreignObject x=\"0\" y=\"0\" width=\"50\" height=\"20\"><p>Some <a href=\"h.html\">HTML</a></p>"
+       u"</foreignObject>\n<script>document.title = 'x';</script>\n</svg>\n</body>\n</html>"},
+      {"MathML",
+       u"<!DOCTYPE html>\n<html lang=\"en\">\n<head><title>Formula</title></head>\n<body>\n"
+       u"<p>The roots are <math display=\"block\" alttext=\"quadratic formula\">\n<semantics>\n<mrow>\n"
+       u"<mi>x</mi><mo form=\"infix\">=</mo>\n<mfrac linethickness=\"1px\"><mrow><mo>&#x2212;</mo><mi>b</mi>"
+       u"<mo>&#xB1;</mo><msqrt><msup><mi>b</mi><mn>2</mn></msup><mo>&#x2212;</mo><mn>4</mn><mi>a</mi><mi>c</mi>"
+       u"</msqrt></mrow><mrow><mn>2</mn><mi mathvariant=\"normal\">a</mi></mrow></mfrac>\n</mrow>\n"
+       u"<annotation encoding=\"text/plain\">x = b / a</annotation>\n</semantics>\n</math>\n"
+       u"and <math><mtable columnalign=\"left\"><mtr><mtd><mstyle mathcolor=\"red\" displaystyle=\"true\">"
+       u"<munderover><mo>&#x2211;</mo><mi>i</mi><mi>n</mi></munderover></mstyle></mtd></mtr></mtable>"
+       u"<mspace width=\"1em\"/><mtext>text</mtext></math>.</p>\n</body>\n</html>"},
+  };
+  expectNoProblems(cases);
+}
+
+// Inside svg an element finds the SVG record of its name and outside the HTML one: each is checked against its own
+// attributes.
+TEST_F(DefaultConfiguration, AnElementOfSvgIsCheckedAsSvgAndAnElementOfHtmlAsHtml) {
+  struct Case {
+    const char *name;
+    const char16_t *body;
+    bool error; // an error is expected in line 2
+  };
+  const Case cases[] = {
+      {"SVG a with transform and xlink:href",
+       u"<svg xmlns:xlink=\"http://www.w3.org/1999/xlink\">\n<a transform=\"scale(2)\" xlink:href=\"#x\">"
+       u"<text>t</text></a></svg>",
+       false},
+      {"HTML a with an attribute of SVG", u"<p>\n<a transform=\"scale(2)\" href=\"x.html\">t</a></p>", true},
+      {"HTML a with a made-up attribute", u"<p>\n<a hre=\"x.html\">t</a></p>", true},
+      {"SVG title with a made-up attribute", u"<svg>\n<title colour=\"red\">t</title></svg>", true},
+      {"xlink:href without its declaration in HTML syntax",
+       u"<svg>\n<image xlink:href=\"a.png\" width=\"1\" height=\"1\"/><a xlink:title=\"t\"><text>t</text></a>"
+       u"</svg>",
+       false},
+      {"an undeclared prefix of another name in svg", u"<svg>\n<rect my:x=\"1\"/></svg>", true},
+      {"xlink:href outside svg and math", u"<p>\n<span xlink:href=\"a.html\">t</span></p>", true},
+      {"SVG font with its attributes", u"<svg>\n<font horiz-adv-x=\"1\"><glyph unicode=\"a\"/></font></svg>", false},
+      {"HTML a in a foreignObject", u"<svg><foreignObject>\n<a href=\"x.html\" download>t</a></foreignObject></svg>",
+       false},
+      {"SVG circle outside svg", u"<p>\n<circle r=\"1\"></circle></p>", true},
+      {"MathML mi outside math", u"<p>\n<mi>x</mi></p>", true},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::u16string document = std::u16string(u"<!DOCTYPE html>\n<html lang=\"en\"><head><title>t</title>"
+                                                   u"</head><body>") +
+                                    c.body + u"</body></html>";
+    const std::vector<Msg> found = problems(check(document));
+    if (c.error)
+      EXPECT_TRUE(markuptest::hasMessage(found, {1, -1, 3, -1, -1})) << markuptest::describe(found);
+    else
+      EXPECT_TRUE(found.empty()) << markuptest::describe(found);
+  }
 }
 
 // A bad value names the values that would do, and an empty link, which is a valid address, is only a warning.
