@@ -20,6 +20,12 @@ struct CleanCase {
 
 class DefaultConfiguration : public markuptest::MarkupCheck {
 protected:
+  // A page whose body (beginning in line 2) is body.
+  static std::u16string page(std::u16string_view body) {
+    return u"<!DOCTYPE html>\n<html lang=\"en\"><head><title>t</title></head><body>" + std::u16string(body) +
+           u"</body></html>";
+  }
+
   // Each document gives no error and no warning.
   void expectNoProblems(std::span<const CleanCase> cases) {
     for (const CleanCase &c : cases) {
@@ -306,13 +312,67 @@ TEST_F(DefaultConfiguration, CorrectForeignContentAndStructuredDataGiveNoErrorAn
   expectNoProblems(cases);
 }
 
+TEST_F(DefaultConfiguration, CorrectStructuredDataAndNewerAttributesGiveNoErrorAndNoWarning) {
+  const CleanCase cases[] = {
+      {"RDFa",
+       u"<!DOCTYPE html>\n<html lang=\"en\" prefix=\"dc: http://purl.org/dc/terms/ og: https://ogp.me/ns#\">\n"
+       u"<head><title>RDFa</title>\n<meta property=\"og:title\" content=\"A page\">\n"
+       u"<link rel=\"dc:license\" href=\"https://example.com/l\">\n"
+       u"<link property=\"dc:creator\" href=\"https://example.com/me\"></head>\n<body>\n"
+       u"<div about=\"#book\" typeof=\"http://schema.org/Book\" vocab=\"http://schema.org/\">\n"
+       u"<h1 property=\"name\" datatype=\"xsd:string\">A book</h1>\n"
+       u"<a rel=\"author\" rev=\"dc:isPartOf\" href=\"https://example.com/a\">Author</a>\n"
+       u"<span rel=\"dc:subject\" resource=\"#topic\"></span>\n"
+       u"<ul><li property=\"keywords\" inlist>one</li><li property=\"keywords\" inlist>two</li></ul>\n"
+       u"<span property=\"dc:date\" content=\"2026-12-18\">today</span>\n</div>\n</body>\n</html>"},
+      {"RDFa Lite",
+       u"<!DOCTYPE html>\n<html lang=\"en\">\n<head><title>Lite</title></head>\n<body>\n"
+       u"<p vocab=\"http://schema.org/\" prefix=\"ov: http://open.vocab.org/terms/\" typeof=\"Person\" "
+       u"resource=\"#me\">\n<span property=\"name\">Ann</span> likes "
+       u"<a property=\"ov:likes\" href=\"https://example.com/\">this</a>.</p>\n</body>\n</html>"},
+      {"microdata",
+       u"<!DOCTYPE html>\n<html lang=\"en\">\n<head><title>Microdata</title></head>\n<body>\n"
+       u"<div itemscope itemtype=\"https://schema.org/Product\" itemid=\"urn:isbn:0-0-0\">\n"
+       u"<span itemprop=\"name\">Lamp</span>\n<link itemprop=\"availability\" "
+       u"href=\"https://schema.org/InStock\">\n<meta itemprop=\"sku\" content=\"42\">\n"
+       u"<div itemprop=\"offers\" itemscope itemtype=\"https://schema.org/Offer\" itemref=\"price\"></div>\n"
+       u"<p id=\"price\" itemprop=\"price\">9</p>\n</div>\n</body>\n</html>"},
+      {"newer attributes and rules",
+       u"<!DOCTYPE html>\n<html lang=\"en\">\n<head><title>Newer</title></head>\n<body>\n"
+       u"<section headingoffset=\"1\"><h1>Two</h1><div headingreset><h1>One</h1></div></section>\n"
+       u"<img srcset=\"a-1.png 1x, a-2.png 2x\" alt=\"Only srcset\">\n"
+       u"<embed src=\"e.bin\" type=\"application/x-thing\" quality=\"high\" flashvars=\"a=1\">\n"
+       u"</body>\n</html>"},
+  };
+  expectNoProblems(cases);
+}
+
+// The rules of attributes that must not stand on an element, or one of which an element needs.
+TEST_F(DefaultConfiguration, ElementsWithoutTheAttributesTheyNeedOrWithForbiddenOnesAreReported) {
+  struct Case {
+    const char *name;
+    const char16_t *body; // an error is expected in its second line (line 3 of the page)
+  };
+  const Case cases[] = {
+      {"embed with align", u"<p>\n<embed src=\"e.bin\" align=\"left\"></p>"},
+      {"embed with name", u"<p>\n<embed src=\"e.bin\" name=\"e\"></p>"},
+      {"a link type that is not one, without RDFa", u"<p>\n<a rel=\"made-up\" href=\"x.html\">x</a></p>"},
+      {"rel on a without href, without RDFa", u"<p>\n<a rel=\"next\">x</a></p>"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<Msg> found = problems(check(page(c.body)));
+    EXPECT_TRUE(markuptest::hasMessage(found, {1, -1, 3, -1, -1})) << markuptest::describe(found);
+  }
+}
+
 // Inside svg an element finds the SVG record of its name and outside the HTML one: each is checked against its own
 // attributes.
 TEST_F(DefaultConfiguration, AnElementOfSvgIsCheckedAsSvgAndAnElementOfHtmlAsHtml) {
   struct Case {
     const char *name;
     const char16_t *body;
-    bool error; // an error is expected in line 2
+    bool error; // an error is expected in its second line (line 3 of the page)
   };
   const Case cases[] = {
       {"SVG a with transform and xlink:href",
@@ -336,14 +396,77 @@ TEST_F(DefaultConfiguration, AnElementOfSvgIsCheckedAsSvgAndAnElementOfHtmlAsHtm
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
-    const std::u16string document = std::u16string(u"<!DOCTYPE html>\n<html lang=\"en\"><head><title>t</title>"
-                                                   u"</head><body>") +
-                                    c.body + u"</body></html>";
-    const std::vector<Msg> found = problems(check(document));
+    const std::vector<Msg> found = problems(check(page(c.body)));
     if (c.error)
       EXPECT_TRUE(markuptest::hasMessage(found, {1, -1, 3, -1, -1})) << markuptest::describe(found);
     else
       EXPECT_TRUE(found.empty()) << markuptest::describe(found);
+  }
+}
+
+// XHTML documents that begin with an XML declaration are checked by the engine's own markup checker: a correct one
+// gives no error and no warning, and a faulty one the same errors as the same page without its declaration.
+TEST_F(DefaultConfiguration, XhtmlDocumentsWithAnXmlDeclarationAreChecked) {
+  const std::u16string declaration = u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+  const std::u16string strict =
+      u"<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Strict//EN\" "
+      u"\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-strict.dtd\">\n"
+      u"<html xmlns=\"http://www.w3.org/1999/xhtml\" xml:lang=\"en\" lang=\"en\">\n"
+      u"<head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\" /><title>XHTML</title>"
+      u"<link rel=\"stylesheet\" type=\"text/css\" href=\"s.css\" /></head>\n"
+      u"<body><div class=\"x\"><h1>Heading</h1><p>Text<br />with <a href=\"o.html\">a link</a>.</p>"
+      u"<img src=\"a.png\" alt=\"A\" /></div></body>\n</html>";
+  EXPECT_TRUE(problems(check(declaration + strict)).empty()) << markuptest::describe(problems(check(declaration + strict)));
+
+  // A made-up element, a made-up attribute and a misplaced element, each at the same place with and without the
+  // declaration (one line further down with it).
+  const std::u16string faulty =
+      u"<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\" "
+      u"\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd\">\n"
+      u"<html xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>Faults</title></head><body>\n"
+      u"<p><blink2>x</blink2> <span colour=\"red\">y</span></p>\n<li>z</li>\n</body></html>";
+  std::vector<Msg> plain = problems(check(faulty));
+  std::vector<Msg> declared = problems(check(declaration + faulty));
+  ASSERT_FALSE(plain.empty());
+  ASSERT_EQ(declared.size(), plain.size()) << markuptest::describe(plain) << markuptest::describe(declared);
+  for (size_t i = 0; i < plain.size(); ++i) {
+    EXPECT_EQ(declared[i].line, plain[i].line + 1) << markuptest::describe(declared);
+    EXPECT_EQ(declared[i].text, plain[i].text) << markuptest::describe(declared);
+  }
+}
+
+// An XML document of a type that the engine's own checker does not take is left to the external SGML checker; while
+// that is not available, the run says that the document was not validated and counts that as an error.
+TEST_F(DefaultConfiguration, ADocumentLeftToTheAbsentSgmlCheckerIsNotCongratulated) {
+  const std::vector<Msg> messages =
+      check(u"<?xml version=\"1.0\"?>\n<!DOCTYPE note SYSTEM \"note.dtd\">\n<note><to>A</to></note>");
+  EXPECT_TRUE(markuptest::hasMessage(messages, {1, -1, -1, -1, -1, u"This document was not validated"}))
+      << markuptest::describe(messages);
+  EXPECT_TRUE(markuptest::containing(messages, u"Congratulations").empty()) << markuptest::describe(messages);
+}
+
+// The engine's built-in checks that the configuration switches on: the map references of usemap, checked against
+// the names of the document's maps at its end.
+TEST_F(DefaultConfiguration, TheBuiltInChecksAreSwitchedOn) {
+  struct Case {
+    const char *name;
+    const char16_t *body;
+    Msg wanted; // a message that must be there, or with an empty text: no message in line 3
+  };
+  const Case cases[] = {
+      {"a map reference to a missing map", u"<p>\n<img src=\"a.png\" alt=\"a\" usemap=\"#nav\"></p>",
+       {1, -1, 3, -1, -1, u"This map reference appears to specify a nonexistent map with the name \"nav\"."}},
+      {"a map reference to a map that follows",
+       u"<p>\n<img src=\"a.png\" alt=\"a\" usemap=\"#Nav\"></p><map name=\"nav\"></map>", {}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<Msg> messages = check(page(c.body));
+    if (c.wanted.text.empty())
+      EXPECT_EQ(markuptest::countMessages(problems(messages), {-1, -1, 3, -1, -1}), 0u)
+          << markuptest::describe(messages);
+    else
+      EXPECT_TRUE(markuptest::hasMessage(messages, c.wanted)) << markuptest::describe(messages);
   }
 }
 
