@@ -318,11 +318,13 @@ TEST_F(DefaultConfiguration, CorrectStructuredDataAndNewerAttributesGiveNoErrorA
        u"<!DOCTYPE html>\n<html lang=\"en\" prefix=\"dc: http://purl.org/dc/terms/ og: https://ogp.me/ns#\">\n"
        u"<head><title>RDFa</title>\n<meta property=\"og:title\" content=\"A page\">\n"
        u"<link rel=\"dc:license\" href=\"https://example.com/l\">\n"
-       u"<link property=\"dc:creator\" href=\"https://example.com/me\"></head>\n<body>\n"
+       u"<link property=\"dc:creator\" href=\"https://example.com/me\">\n"
+       u"<link rev=\"made\" href=\"mailto:a@example.com\"></head>\n<body>\n"
        u"<div about=\"#book\" typeof=\"http://schema.org/Book\" vocab=\"http://schema.org/\">\n"
        u"<h1 property=\"name\" datatype=\"xsd:string\">A book</h1>\n"
        u"<a rel=\"author\" rev=\"dc:isPartOf\" href=\"https://example.com/a\">Author</a>\n"
        u"<span rel=\"dc:subject\" resource=\"#topic\"></span>\n"
+       u"<a rel=\"license\" resource=\"https://example.com/l\">Licence</a>\n"
        u"<ul><li property=\"keywords\" inlist>one</li><li property=\"keywords\" inlist>two</li></ul>\n"
        u"<span property=\"dc:date\" content=\"2026-12-18\">today</span>\n</div>\n</body>\n</html>"},
       {"RDFa Lite",
