@@ -324,7 +324,7 @@ TEST_F(DefaultConfiguration, CorrectStructuredDataAndNewerAttributesGiveNoErrorA
        u"<h1 property=\"name\" datatype=\"xsd:string\">A book</h1>\n"
        u"<a rel=\"author\" rev=\"dc:isPartOf\" href=\"https://example.com/a\">Author</a>\n"
        u"<span rel=\"dc:subject\" resource=\"#topic\"></span>\n"
-       u"<a rel=\"license\" resource=\"https://example.com/l\">Licence</a>\n"
+       u"<a rel=\"license\" resource=\"https://example.com/l\">License</a>\n"
        u"<ul><li property=\"keywords\" inlist>one</li><li property=\"keywords\" inlist>two</li></ul>\n"
        u"<span property=\"dc:date\" content=\"2026-12-18\">today</span>\n</div>\n</body>\n</html>"},
       {"RDFa Lite",
