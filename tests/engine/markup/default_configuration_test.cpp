@@ -388,6 +388,8 @@ TEST_F(DefaultConfiguration, AnElementOfSvgIsCheckedAsSvgAndAnElementOfHtmlAsHtm
        u"<svg>\n<image xlink:href=\"a.png\" width=\"1\" height=\"1\"/><a xlink:title=\"t\"><text>t</text></a>"
        u"</svg>",
        false},
+      {"an xlink: attribute that MathML does not define, in HTML syntax",
+       u"<math>\n<mi xlink:arcrole=\"r\">x</mi></math>", false},
       {"an undeclared prefix of another name in svg", u"<svg>\n<rect my:x=\"1\"/></svg>", true},
       {"xlink:href outside svg and math", u"<p>\n<span xlink:href=\"a.html\">t</span></p>", true},
       {"SVG font with its attributes", u"<svg>\n<font horiz-adv-x=\"1\"><glyph unicode=\"a\"/></font></svg>", false},
