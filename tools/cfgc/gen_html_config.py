@@ -231,6 +231,9 @@ MATHML_ELEMENTS = {
     "maction": ["actiontype", "selection"],
     "semantics": MATHML_ANNOTATION, "annotation": MATHML_ANNOTATION, "annotation-xml": MATHML_ANNOTATION,
 }
+# The MathML elements whose content may be HTML (WHATWG HTML 13.2.6.2: MathML text integration points, and
+# annotation-xml as an HTML integration point).
+MATHML_HTML_PLACES = ["mi", "mo", "mn", "ms", "mtext", "annotation-xml"]
 # Content MathML (4.2): the attributes of the other elements.
 MATHML_CONTENT = ["definitionURL", "encoding", "type", "cd", "base", "closure", "nargs", "occurrence", "order",
                   "scope", "name", "src"]
@@ -250,13 +253,34 @@ def attribute_records(names, category):
     return out
 
 
-def svg_source(facts):
+def html_outside_foreign(html_facts, names, root, places):
+    """HTML records that keep the HTML elements of the given names outside the root element (svg or math), except
+    in its HTML places: each may stand in any HTML element (html first, the common case) or in one of the places.
+    The records add to those of 20-html-elements.gen.cfgsrc, which give the category."""
+    html_names = [e["name"] for e in html_facts["elements"]]
+    shared = sorted(n for n in names if n in html_names)
+    # An element of a shared name is no container here: an ancestor is known by its name only, and one of these
+    # names may be the foreign element.
+    containers = ["html"] + [n for n in html_names if n != "html" and n not in shared] + places
+    out = []
+    for name in shared:
+        out += ["", f"tag {name}"]
+        out += wrap("in", containers)
+        out.append(f"  not-in {root}")
+    return out
+
+
+def svg_source(facts, html_facts):
     attributes = facts["svgAttributes"]
     elements = [e for e in facts["svgElements"] if e not in SVG_HTML_ELEMENTS]
     globals_ = attributes["*"]
     global_set = set(globals_) | set(SVG_GLOBAL_EXTRA)
     out = [foreign_header(facts, ["svg-element-attributes", "svg-tag-names"]), "",
-           "# Inside an svg element the names of SVG mean these records, not HTML records of the same name: the",
+           "# WHATWG HTML 13.2.6.5 (the rules for parsing tokens in foreign content) and 13.2.6.2 (HTML integration",
+           "# points): inside svg the parser makes SVG elements, except in the HTML content of a foreignObject. So an",
+           "# HTML element whose name SVG also uses stands in HTML elements and foreignObject, not inside svg."]
+    out += html_outside_foreign(html_facts, elements, "svg", ["foreignObject"])
+    out += ["", "# Inside an svg element the names of SVG mean these records, not HTML records of the same name: the",
            "# records of this vocabulary are entries of their own.",
            "@vocabulary svg", "", f"category {SVG}", "",
            "# SVG 1.1 and SVG 2: the attributes of every element (core, styling, presentation, conditional processing,",
@@ -282,10 +306,14 @@ def svg_source(facts):
     return "\n".join(out) + "\n"
 
 
-def mathml_source(facts):
+def mathml_source(facts, html_facts):
     elements = facts["mathmlElements"]
     out = [foreign_header(facts, ["mathml-tag-names"]), "",
-           "# Inside a math element the names of MathML mean these records, not HTML records of the same name.",
+           "# WHATWG HTML 13.2.6.5 and 13.2.6.2: inside math the parser makes MathML elements, except in the token",
+           "# elements mi, mo, mn, ms and mtext and in annotation-xml (HTML integration points). So an HTML element whose",
+           "# name MathML also uses stands in HTML elements and those, not inside math."]
+    out += html_outside_foreign(html_facts, elements, "math", MATHML_HTML_PLACES)
+    out += ["", "# Inside a math element the names of MathML mean these records, not HTML records of the same name.",
            "@vocabulary mathml", "", f"category {MATHML}", "",
            "# MathML Core 2.1.3 and MathML 3, 2.1.6: the attributes of every element.", "group mathml-global",
            f"  category {MATHML}"]
@@ -318,8 +346,8 @@ def main():
     args = parser.parse_args()
     facts = json.loads(INPUT.read_text(encoding="utf-8"))
     foreign = json.loads(FOREIGN_INPUT.read_text(encoding="utf-8"))
-    outputs = {HTML_OUTPUT: html_source(facts), ARIA_OUTPUT: aria_source(facts), SVG_OUTPUT: svg_source(foreign),
-               MATHML_OUTPUT: mathml_source(foreign)}
+    outputs = {HTML_OUTPUT: html_source(facts), ARIA_OUTPUT: aria_source(facts), SVG_OUTPUT: svg_source(foreign, facts),
+               MATHML_OUTPUT: mathml_source(foreign, facts)}
     stale = [path for path, text in outputs.items()
              if not path.exists() or path.read_text(encoding="utf-8") != text]
     if args.check:

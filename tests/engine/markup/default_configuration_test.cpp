@@ -298,6 +298,9 @@ TEST_F(DefaultConfiguration, CorrectForeignContentAndStructuredDataGiveNoErrorAn
        u"</text>\n</g>\n<symbol id=\"dot\"><circle r=\"2\"/></symbol>\n"
        u"<foreignObject x=\"0\" y=\"0\" width=\"50\" height=\"20\"><p>Some <a href=\"h.html\">HTML</a></p>"
        u"</foreignObject>\n<script>document.title = 'x';</script>\n</svg>\n</body>\n</html>"},
+      {"the HTML elements of SVG's names in a fragment without an html element",
+       u"<div><p><a href=\"x.html\">link</a></p><script>let a = 1;</script><style>p { margin: 0; }</style></div>\n"
+       u"<svg><a href=\"y.html\"><title>Tip</title><text>t</text></a></svg>"},
       {"MathML",
        u"<!DOCTYPE html>\n<html lang=\"en\">\n<head><title>Formula</title></head>\n<body>\n"
        u"<p>The roots are <math display=\"block\" alttext=\"quadratic formula\">\n<semantics>\n<mrow>\n"
