@@ -53,6 +53,7 @@ struct Setting {
 struct Record {
   std::string kind; // tag, attribute, group, category, config
   std::string name;
+  std::string vocabulary; // of tags and attributes: empty for HTML, else the @vocabulary in force (svg, mathml)
   Location at;
   std::map<std::string, Setting> settings;
   std::map<std::string, std::vector<NameUse>> lists; // words (or values) of list keys, in source order
@@ -91,6 +92,11 @@ std::vector<std::string> splitWords(std::string_view s) {
   return words;
 }
 
+// The key of a tag of a vocabulary (a name holds no spaces).
+std::string tagKey(const std::string &vocabulary, const std::string &name) {
+  return vocabulary.empty() ? name : vocabulary + " " + name;
+}
+
 // --- the parser -----------------------------------------------------------------------------------------------------
 
 class Parser {
@@ -110,7 +116,7 @@ public:
       if (nl == std::string_view::npos) break;
       text.remove_prefix(nl + 1);
     }
-    std::string defaultCategory;
+    std::string defaultCategory, vocabulary;
     Record *current = nullptr;
     for (size_t i = 0; i < lines.size(); ++i) {
       Location at{&file.path, static_cast<int>(i + 1)};
@@ -123,7 +129,11 @@ public:
           defaultCategory = std::string(trimmed(body.substr(10)));
           continue;
         }
-        current = header(body, at, defaultCategory);
+        if (body.substr(0, 12) == "@vocabulary ") {
+          vocabulary = std::string(trimmed(body.substr(12)));
+          continue;
+        }
+        current = header(body, at, defaultCategory, vocabulary);
         continue;
       }
       if (!current) fail(at, "an indented line outside a record");
@@ -177,7 +187,8 @@ private:
   int headerCount = 0;
   int currentHeader = -1;
 
-  Record *header(std::string_view body, const Location &at, const std::string &defaultCategory) {
+  Record *header(std::string_view body, const Location &at, const std::string &defaultCategory,
+                 const std::string &vocabulary) {
     size_t space = body.find_first_of(" \t");
     std::string kind(body.substr(0, space));
     std::string name(space == std::string_view::npos ? std::string_view() : trimmed(body.substr(space)));
@@ -188,13 +199,15 @@ private:
       fail(at, "a " + kind + " name has no spaces");
     if (u16::fromUtf8(name).size() >= EntryParams::nameCapacity) fail(at, "the name is longer than 83 units");
     currentHeader = headerCount++;
+    // Tags of different vocabularies are different entries of the same name.
+    const std::pair<std::string, std::string> key{kind, kind == "tag" ? tagKey(vocabulary, name) : name};
     if (kind != "attribute") {
-      auto found = merged.find({kind, name});
+      auto found = merged.find(key);
       if (found != merged.end()) return found->second; // a further record of the same entry adds to it
     }
-    records.push_back(std::make_unique<Record>(Record{kind, name, at, {}, {}}));
+    records.push_back(std::make_unique<Record>(Record{kind, name, vocabulary, at, {}, {}}));
     Record *record = records.back().get();
-    if (kind != "attribute") merged[{kind, name}] = record;
+    if (kind != "attribute") merged[key] = record;
     if (!defaultCategory.empty() && (kind == "tag" || kind == "attribute" || kind == "group"))
       record->settings["category"] = Setting{defaultCategory, at, -2}; // a default: any record may replace it
     return record;
@@ -266,11 +279,13 @@ private:
   CfgStore &store_;
   std::vector<Record *> tags_, attributes_, groups_, categories_;
   Record *config_ = nullptr;
-  std::map<std::string, int32_t> categoryIds_, tagIds_, groupIds_;
+  std::map<std::string, int32_t> categoryIds_, tagIds_, groupIds_; // tags by tagKey
+  std::map<std::string, std::string> tagKeyOfName_; // a tag name -> the key of its first definition
   std::map<const Record *, int32_t> attributeIds_;
   std::map<std::string, std::vector<Record *>> attributesByName_;
-  std::map<std::pair<std::string, std::string>, Record *> attributeOfTag_; // (attribute, tag) -> record claiming it
-  std::map<std::string, Record *> defaultAttribute_;
+  // (attribute, tag key) -> record claiming it
+  std::map<std::pair<std::string, std::string>, Record *> attributeOfTag_;
+  std::map<std::pair<std::string, std::string>, Record *> defaultAttribute_; // (vocabulary, attribute) -> record
   std::map<std::pair<std::string, int>, int32_t> literalIds_; // (value, case rule) -> id
   std::map<std::string, int32_t> valueTypeIds_;
 
@@ -293,6 +308,7 @@ private:
       else if (!config_) config_ = r;
     }
     for (auto *list : {&tags_, &attributes_, &groups_, &categories_}) sortByName(*list);
+    for (Record *t : tags_) tagKeyOfName_.emplace(t->name, tagKey(t->vocabulary, t->name));
     // An attribute that names no values takes any text.
     for (Record *a : attributes_)
       if (listOf(*a, "values").empty()) a->lists["values"].push_back({std::string(kAnyText), a->at});
@@ -338,22 +354,29 @@ private:
 
   // Which attribute record each tag's attribute name means: the record whose "for" names the tag, else the record
   // of that name without "for".
+  // The key of the tag that a name used in a record of a vocabulary means: the tag of that vocabulary, else the HTML
+  // one, else the first of another vocabulary.
+  std::string resolveTag(const NameUse &use, const std::string &vocabulary) {
+    for (const std::string &key : {tagKey(vocabulary, use.name), use.name})
+      if (parsed_.merged.count({"tag", key})) return key;
+    auto found = tagKeyOfName_.find(use.name);
+    if (found == tagKeyOfName_.end()) fail(use.at, "unknown tag \"" + use.name + "\"");
+    return found->second;
+  }
+
   void resolveAttributes() {
-    std::set<std::string> tagNames;
-    for (Record *t : tags_) tagNames.insert(t->name);
     for (Record *a : attributes_) {
       attributesByName_[a->name].push_back(a);
       const std::vector<NameUse> &forTags = listOf(*a, "for");
       if (forTags.empty()) {
-        auto [it, added] = defaultAttribute_.emplace(a->name, a);
+        auto [it, added] = defaultAttribute_.emplace(std::make_pair(a->vocabulary, a->name), a);
         if (!added)
           fail(a->at, "attribute " + a->name + " is already defined for every element at " + it->second->at.text() +
                           " (give one of them a \"for\" list)");
         continue;
       }
       for (const NameUse &tag : forTags) {
-        if (!tagNames.count(tag.name)) fail(tag.at, "unknown tag \"" + tag.name + "\"");
-        auto [it, added] = attributeOfTag_.emplace(std::make_pair(a->name, tag.name), a);
+        auto [it, added] = attributeOfTag_.emplace(std::make_pair(a->name, resolveTag(tag, a->vocabulary)), a);
         if (!added && it->second != a)
           fail(tag.at, "attribute " + a->name + " of " + tag.name + " is already defined at " + it->second->at.text());
       }
@@ -454,16 +477,17 @@ private:
     for (Record *g : groups_) {
       std::set<int32_t> seen;
       for (const NameUse &m : listOf(*g, "members")) {
-        int32_t member = attributeReference(m, nullptr);
+        int32_t member = attributeReference(m, nullptr, g->vocabulary);
         if (seen.insert(member).second)
           store_.addToItemStore(CfgStore::tableAttributes, CfgStore::byId, groupIds_[g->name], 0, member, nullptr);
       }
     }
   }
 
-  // The id of a name in an attribute list: "@group", a built-in entry "(...)", or an attribute (the one claiming
-  // the tag, when a tag is given, else the one without "for").
-  int32_t attributeReference(const NameUse &use, const Record *tag) {
+  // The id of a name in an attribute list of a record of a vocabulary: "@group", a built-in entry "(...)", or an
+  // attribute (the one claiming the tag, when a tag is given, else the one without "for" of the vocabulary, else the
+  // HTML one without "for").
+  int32_t attributeReference(const NameUse &use, const Record *tag, const std::string &vocabulary) {
     if (use.name.front() == '@') {
       auto found = groupIds_.find(use.name.substr(1));
       if (found == groupIds_.end()) fail(use.at, "unknown group \"" + use.name.substr(1) + "\"");
@@ -478,10 +502,11 @@ private:
       return entry->id;
     }
     if (tag) {
-      auto claimed = attributeOfTag_.find({use.name, tag->name});
+      auto claimed = attributeOfTag_.find({use.name, tagKey(tag->vocabulary, tag->name)});
       if (claimed != attributeOfTag_.end()) return attributeIds_[claimed->second];
     }
-    auto fallback = defaultAttribute_.find(use.name);
+    auto fallback = defaultAttribute_.find({vocabulary, use.name});
+    if (fallback == defaultAttribute_.end()) fallback = defaultAttribute_.find({std::string(), use.name});
     if (fallback == defaultAttribute_.end())
       fail(use.at, "attribute \"" + use.name + "\" has no definition" + (tag ? " for " + tag->name : std::string()) +
                        " (no attribute record without \"for\")");
@@ -489,7 +514,7 @@ private:
   }
 
   // The id of a name in a tag's container list: a built-in entry "(everywhere)" or "(first tag)", or a tag.
-  int32_t tagReference(const NameUse &use) {
+  int32_t tagReference(const NameUse &use, const std::string &vocabulary) {
     if (use.name.front() == '(') {
       std::u16string name = u16of(use.name);
       int64_t p = store_.findFirstByName(CfgStore::tableTags, name.c_str());
@@ -497,9 +522,7 @@ private:
       if (!entry || entry->kind == CfgStore::kindOrdinary) fail(use.at, "unknown built-in tag entry \"" + use.name + "\"");
       return entry->id;
     }
-    auto found = tagIds_.find(use.name);
-    if (found == tagIds_.end()) fail(use.at, "unknown tag \"" + use.name + "\"");
-    return found->second;
+    return tagIds_.at(resolveTag(use, vocabulary));
   }
 
   void setString(int table, int32_t id, int k, const std::string *text) {
@@ -516,14 +539,15 @@ private:
       params.ints[4] = textOf(*t, "start-program") ? 1 : 0;
       params.ints[5] = 0;
       params.ints[6] = textOf(*t, "end-program") ? 1 : 0;
-      tagIds_[t->name] = static_cast<int32_t>(store_.addEntry(CfgStore::tableTags, params));
+      tagIds_[tagKey(t->vocabulary, t->name)] = static_cast<int32_t>(store_.addEntry(CfgStore::tableTags, params));
     }
     // Attributes claiming a tag through "for", by tag, in record order.
     std::map<std::string, std::vector<const Record *>> claims;
     for (Record *a : attributes_)
-      for (const NameUse &tag : listOf(*a, "for")) claims[tag.name].push_back(a);
+      for (const NameUse &tag : listOf(*a, "for")) claims[resolveTag(tag, a->vocabulary)].push_back(a);
     for (Record *t : tags_) {
-      int32_t id = tagIds_[t->name];
+      const std::string key = tagKey(t->vocabulary, t->name);
+      int32_t id = tagIds_[key];
       setString(CfgStore::tableTags, id, 0, textOf(*t, "message"));
       setString(CfgStore::tableTags, id, 1, textOf(*t, "start-program"));
       setString(CfgStore::tableTags, id, 2, textOf(*t, "end-program"));
@@ -532,12 +556,12 @@ private:
       if (listOf(*t, "in").empty()) {
         if (!listOf(*t, "not-in").empty()) fail(t->at, "tag " + t->name + " has \"not-in\" without \"in\"");
         store_.addToItemStore(CfgStore::tableTags, CfgStore::byId, id, 0,
-                              tagReference({"(everywhere)", t->at}), nullptr);
+                              tagReference({"(everywhere)", t->at}, t->vocabulary), nullptr);
       }
       for (int k = 0; k < 2; ++k) {
         std::set<int32_t> seen;
         for (const NameUse &use : listOf(*t, k == 0 ? "in" : "not-in")) {
-          int32_t other = tagReference(use);
+          int32_t other = tagReference(use, t->vocabulary);
           if (seen.insert(other).second) store_.addToItemStore(CfgStore::tableTags, CfgStore::byId, id, k, other, nullptr);
         }
       }
@@ -546,8 +570,8 @@ private:
         if (seen.insert(attribute).second)
           store_.addToItemStore(CfgStore::tableTags, CfgStore::byId, id, 2, attribute, nullptr);
       };
-      for (const NameUse &use : listOf(*t, "attributes")) add(attributeReference(use, t));
-      for (const Record *a : claims[t->name]) add(attributeIds_[a]);
+      for (const NameUse &use : listOf(*t, "attributes")) add(attributeReference(use, t, t->vocabulary));
+      for (const Record *a : claims[key]) add(attributeIds_[a]);
     }
   }
 

@@ -22,6 +22,8 @@ inline constexpr int32_t msgMessageExport = 2016020200;
 inline constexpr int32_t msgEmptyDocument = 2008071000;
 // A nested document that lies deeper than ValEngine::maxNestedDocumentDepth is not validated.
 inline constexpr int32_t msgNestedTooDeep = 2026052001;
+// A document left to the external SGML checker while it is not available is not validated.
+inline constexpr int32_t msgNotValidated = 2026121802;
 
 // --- the JSON checker (json_checker.cpp) ---
 inline constexpr int32_t msgJsonEmpty = 2014071801;

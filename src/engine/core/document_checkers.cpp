@@ -2,6 +2,7 @@
 #include "engine/core/document_checkers.h"
 
 #include "base/str_store.h"
+#include "engine/core/core_ids.h"
 #include "engine/core/engine_links.h"
 #include "engine/core/val_engine.h"
 #include "engine/rules/document_services.h"
@@ -35,7 +36,15 @@ bool StyleSheetChecker::inlineStyleHasProperty(ValEngine &, const TagDisArray &,
 void ExternalCheckers::startTidyCheck(ValEngine &) {}
 void ExternalCheckers::startPhpCheck(ValEngine &) {}
 void ExternalCheckers::startJavaScriptLinters(ValEngine &) {}
-void ExternalCheckers::runNsgmls(ValEngine &) {}
+// Without nsgmls a document that was sent to it instead of the engine's own checker is not validated at all: the
+// run says so as an error, so that it is neither counted as checked nor congratulated.
+void ExternalCheckers::runNsgmls(ValEngine &engine) {
+  if (!(engine.runFlags & ValEngine::runNsgmlsPath)) return;
+  engine.addRunMessage(ValEngine::requestError,
+                       u"This document was not validated: its document type is left to the external SGML checker, "
+                       u"which is not available.",
+                       engine.engineMessageId(coreids::msgNotValidated));
+}
 void ExternalCheckers::joinExternalCheckers(ValEngine &) {}
 
 void HttpHeaderChecks::checkHttpHeaders(ValEngine &) {}

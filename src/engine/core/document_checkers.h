@@ -92,7 +92,8 @@ public:
   virtual void startTidyCheck(ValEngine &engine);
   virtual void startPhpCheck(ValEngine &engine);
   virtual void startJavaScriptLinters(ValEngine &engine);
-  // Runs nsgmls and records the links of feeds and sitemaps. Absent: nothing.
+  // Runs nsgmls and records the links of feeds and sitemaps. Absent: a document that was sent to nsgmls instead of
+  // the engine's own checker gets an error that it was not validated.
   virtual void runNsgmls(ValEngine &engine);
   // Joins the started checkers and turns their output into messages. Absent: nothing.
   virtual void joinExternalCheckers(ValEngine &engine);

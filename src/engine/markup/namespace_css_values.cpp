@@ -13,6 +13,7 @@
 #include "engine/markup/markup_ids.h"
 #include "engine/markup/tag_checks.h"
 #include "engine/rules/interpreter.h"
+#include "platform/text.h"
 
 namespace markup {
 namespace {
@@ -26,6 +27,16 @@ void reportPrefix(ValEngine &engine, const TagDis &part, int32_t msgid, const St
   part.name.getStartLocation(where);
   where.length = part.name.length;
   program_messages::addMessage(*engine.interpreter, 1, msgid, program_messages::storeError, 0, text, &where);
+}
+
+// Whether an attribute name is one of the xlink: attributes that the HTML parser gives their namespace on a foreign
+// element (the adjustment of foreign attributes).
+bool isAdjustedXlinkAttribute(std::u16string_view name) {
+  static constexpr std::u16string_view names[] = {u"xlink:actuate", u"xlink:arcrole", u"xlink:href", u"xlink:role",
+                                                   u"xlink:show",    u"xlink:title",   u"xlink:type"};
+  for (std::u16string_view known : names)
+    if (name.size() == known.size() && u16::compareNoCaseN(name.data(), known.data(), known.size()) == 0) return true;
+  return false;
 }
 
 } // namespace
@@ -54,8 +65,11 @@ void checkNamespacePrefix(ValEngine &engine, TagDis &part, bool isAttribute) {
       return;
     }
     const StrStore prefixText(prefix.size() + 1, prefix);
-    if (const StructureStore *structure = engine.structure();
-        structure && KZNodeClass::isNamespacePrefixDeclared(structure->currentNode, prefixText))
+    const StructureStore *structure = engine.structure();
+    if (structure && KZNodeClass::isNamespacePrefixDeclared(structure->currentNode, prefixText)) return;
+    // In HTML syntax the parser itself puts these attributes of an SVG or MathML element in the XLink namespace.
+    if (isAttribute && structure && !engine.isXMLTypeDoc() && structure->isInListedAncestor() &&
+        isAdjustedXlinkAttribute(name))
       return;
     if (!isAttribute && !engine.batchListSet && engine.settingsFlag(1021, 0x8000000) &&
         (prefix == u"asp" || prefix == u"telerik"))

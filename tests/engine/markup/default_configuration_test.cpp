@@ -2,6 +2,7 @@
 // no error and no warning (a false report is the worst fault a checker can have), and the commonest faults of hand
 // written pages are found at their place.
 #include <fstream>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -12,8 +13,28 @@ namespace {
 
 using markuptest::Msg;
 
+struct CleanCase {
+  const char *name;
+  const char16_t *document;
+};
+
 class DefaultConfiguration : public markuptest::MarkupCheck {
 protected:
+  // A page whose body (beginning in line 2) is body.
+  static std::u16string page(std::u16string_view body) {
+    return u"<!DOCTYPE html>\n<html lang=\"en\"><head><title>t</title></head><body>" + std::u16string(body) +
+           u"</body></html>";
+  }
+
+  // Each document gives no error and no warning.
+  void expectNoProblems(std::span<const CleanCase> cases) {
+    for (const CleanCase &c : cases) {
+      SCOPED_TRACE(c.name);
+      const std::vector<Msg> found = problems(check(c.document));
+      EXPECT_TRUE(found.empty()) << markuptest::describe(found);
+    }
+  }
+
   void SetUp() override {
     MarkupCheck::SetUp();
     useDefaultConfiguration();
@@ -28,10 +49,6 @@ protected:
   }
 };
 
-struct CleanCase {
-  const char *name;
-  const char16_t *document;
-};
 
 TEST_F(DefaultConfiguration, CorrectDocumentsGiveNoErrorAndNoWarning) {
   const CleanCase cases[] = {
@@ -246,6 +263,218 @@ TEST_F(DefaultConfiguration, ValidDocumentsTogetherUseEveryCurrentElement) {
   for (const std::string &name : names)
     EXPECT_TRUE(all.find("<" + name + ">") != std::string::npos || all.find("<" + name + " ") != std::string::npos)
         << "no document uses <" << name << ">";
+}
+
+// Documents of SVG, MathML and structured data inside HTML: each element and attribute is the one its vocabulary
+// defines, so correct uses give no error and no warning.
+TEST_F(DefaultConfiguration, CorrectForeignContentAndStructuredDataGiveNoErrorAndNoWarning) {
+  const CleanCase cases[] = {
+      {"SVG 1.1 with fonts",
+       u"<!DOCTYPE html>\n<html lang=\"en\">\n<head><title>Fonts</title></head>\n<body>\n"
+       u"<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" version=\"1.1\" "
+       u"width=\"200\" height=\"100\" viewBox=\"0 0 200 100\">\n<defs>\n"
+       u"<font id=\"f\" horiz-adv-x=\"500\"><font-face font-family=\"Mine\" units-per-em=\"1000\" ascent=\"800\" "
+       u"descent=\"-200\"/>\n<missing-glyph horiz-adv-x=\"500\" d=\"M0 0h500v700h-500z\"/>\n"
+       u"<glyph unicode=\"A\" glyph-name=\"A\" horiz-adv-x=\"600\" d=\"M0 0L300 700L600 0z\"/>\n"
+       u"<hkern u1=\"A\" u2=\"V\" k=\"40\"/></font>\n"
+       u"<color-profile name=\"p\" xlink:href=\"p.icc\" rendering-intent=\"perceptual\"/>\n"
+       u"<cursor id=\"c\" xlink:href=\"c.png\" x=\"0\" y=\"0\"/>\n<text id=\"t\">Referenced</text>\n</defs>\n"
+       u"<text x=\"10\" y=\"50\" font-family=\"Mine\" cursor=\"url(#c)\"><tref xlink:href=\"#t\"/></text>\n"
+       u"<rect width=\"10\" height=\"10\" fill=\"red\"><animateColor attributeName=\"fill\" from=\"red\" "
+       u"to=\"blue\" dur=\"2s\" repeatCount=\"indefinite\"/></rect>\n</svg>\n</body>\n</html>"},
+      {"SVG 2",
+       u"<!DOCTYPE html>\n<html lang=\"en\">\n<head><title>Drawing</title></head>\n<body>\n"
+       u"<svg viewBox=\"0 0 100 100\" role=\"img\" aria-labelledby=\"st\">\n<title id=\"st\">A drawing</title>\n"
+       u"<desc>Shapes and a link</desc>\n<style>circle { fill: teal; }</style>\n"
+       u"<defs><linearGradient id=\"g\"><stop offset=\"0\" stop-color=\"#fff\"/><stop offset=\"1\" "
+       u"stop-color=\"#000\"/></linearGradient>\n<clipPath id=\"cp\"><circle cx=\"50\" cy=\"50\" r=\"40\"/>"
+       u"</clipPath>\n<filter id=\"fl\"><feGaussianBlur stdDeviation=\"2\"/><feDropShadow dx=\"1\" dy=\"1\"/>"
+       u"</filter></defs>\n"
+       u"<g transform=\"translate(5 5)\" clip-path=\"url(#cp)\" filter=\"url(#fl)\">\n"
+       u"<a href=\"page.html\" target=\"_blank\"><rect x=\"0\" y=\"0\" width=\"50\" height=\"50\" "
+       u"fill=\"url(#g)\" rx=\"4\" paint-order=\"stroke\"/></a>\n"
+       u"<path d=\"M10 10 L90 90\" stroke=\"black\" stroke-width=\"2\" vector-effect=\"non-scaling-stroke\"/>\n"
+       u"<use href=\"#dot\" x=\"20\"/>\n<text x=\"10\" y=\"90\" font-size=\"8\"><tspan dy=\"2\">Text</tspan>"
+       u"</text>\n</g>\n<symbol id=\"dot\"><circle r=\"2\"/></symbol>\n"
+       u"<foreignObject x=\"0\" y=\"0\" width=\"50\" height=\"20\"><p>Some <a href=\"h.html\">HTML</a></p>"
+       u"</foreignObject>\n<script>document.title = 'x';</script>\n</svg>\n</body>\n</html>"},
+      {"the HTML elements of SVG's names in a fragment without an html element",
+       u"<div><p><a href=\"x.html\">link</a></p><script>let a = 1;</script><style>p { margin: 0; }</style></div>\n"
+       u"<svg><a href=\"y.html\"><title>Tip</title><text>t</text></a></svg>"},
+      {"MathML",
+       u"<!DOCTYPE html>\n<html lang=\"en\">\n<head><title>Formula</title></head>\n<body>\n"
+       u"<p>The roots are <math display=\"block\" alttext=\"quadratic formula\">\n<semantics>\n<mrow>\n"
+       u"<mi>x</mi><mo form=\"infix\">=</mo>\n<mfrac linethickness=\"1px\"><mrow><mo>&#x2212;</mo><mi>b</mi>"
+       u"<mo>&#xB1;</mo><msqrt><msup><mi>b</mi><mn>2</mn></msup><mo>&#x2212;</mo><mn>4</mn><mi>a</mi><mi>c</mi>"
+       u"</msqrt></mrow><mrow><mn>2</mn><mi mathvariant=\"normal\">a</mi></mrow></mfrac>\n</mrow>\n"
+       u"<annotation encoding=\"text/plain\">x = b / a</annotation>\n</semantics>\n</math>\n"
+       u"and <math><mtable columnalign=\"left\"><mtr><mtd><mstyle mathcolor=\"red\" displaystyle=\"true\">"
+       u"<munderover><mo>&#x2211;</mo><mi>i</mi><mi>n</mi></munderover></mstyle></mtd></mtr></mtable>"
+       u"<mspace width=\"1em\"/><mtext>text</mtext></math>.</p>\n</body>\n</html>"},
+  };
+  expectNoProblems(cases);
+}
+
+TEST_F(DefaultConfiguration, CorrectStructuredDataAndNewerAttributesGiveNoErrorAndNoWarning) {
+  const CleanCase cases[] = {
+      {"RDFa",
+       u"<!DOCTYPE html>\n<html lang=\"en\" prefix=\"dc: http://purl.org/dc/terms/ og: https://ogp.me/ns#\">\n"
+       u"<head><title>RDFa</title>\n<meta property=\"og:title\" content=\"A page\">\n"
+       u"<link rel=\"dc:license\" href=\"https://example.com/l\">\n"
+       u"<link property=\"dc:creator\" href=\"https://example.com/me\">\n"
+       u"<link rev=\"made\" href=\"mailto:a@example.com\"></head>\n<body>\n"
+       u"<div about=\"#book\" typeof=\"http://schema.org/Book\" vocab=\"http://schema.org/\">\n"
+       u"<h1 property=\"name\" datatype=\"xsd:string\">A book</h1>\n"
+       u"<a rel=\"author\" rev=\"dc:isPartOf\" href=\"https://example.com/a\">Author</a>\n"
+       u"<span rel=\"dc:subject\" resource=\"#topic\"></span>\n"
+       u"<a rel=\"license\" resource=\"https://example.com/l\">License</a>\n"
+       u"<ul><li property=\"keywords\" inlist>one</li><li property=\"keywords\" inlist>two</li></ul>\n"
+       u"<span property=\"dc:date\" content=\"2026-12-18\">today</span>\n</div>\n</body>\n</html>"},
+      {"RDFa Lite",
+       u"<!DOCTYPE html>\n<html lang=\"en\">\n<head><title>Lite</title></head>\n<body>\n"
+       u"<p vocab=\"http://schema.org/\" prefix=\"ov: http://open.vocab.org/terms/\" typeof=\"Person\" "
+       u"resource=\"#me\">\n<span property=\"name\">Ann</span> likes "
+       u"<a property=\"ov:likes\" href=\"https://example.com/\">this</a>.</p>\n</body>\n</html>"},
+      {"microdata",
+       u"<!DOCTYPE html>\n<html lang=\"en\">\n<head><title>Microdata</title></head>\n<body>\n"
+       u"<div itemscope itemtype=\"https://schema.org/Product\" itemid=\"urn:isbn:0-0-0\">\n"
+       u"<span itemprop=\"name\">Lamp</span>\n<link itemprop=\"availability\" "
+       u"href=\"https://schema.org/InStock\">\n<meta itemprop=\"sku\" content=\"42\">\n"
+       u"<div itemprop=\"offers\" itemscope itemtype=\"https://schema.org/Offer\" itemref=\"price\"></div>\n"
+       u"<p id=\"price\" itemprop=\"price\">9</p>\n</div>\n</body>\n</html>"},
+      {"newer attributes and rules",
+       u"<!DOCTYPE html>\n<html lang=\"en\">\n<head><title>Newer</title></head>\n<body>\n"
+       u"<section headingoffset=\"1\"><h1>Two</h1><div headingreset><h1>One</h1></div></section>\n"
+       u"<img srcset=\"a-1.png 1x, a-2.png 2x\" alt=\"Only srcset\">\n"
+       u"<embed src=\"e.bin\" type=\"application/x-thing\" quality=\"high\" flashvars=\"a=1\">\n"
+       u"</body>\n</html>"},
+  };
+  expectNoProblems(cases);
+}
+
+// The rules of attributes that must not stand on an element, or one of which an element needs.
+TEST_F(DefaultConfiguration, ElementsWithoutTheAttributesTheyNeedOrWithForbiddenOnesAreReported) {
+  struct Case {
+    const char *name;
+    const char16_t *body; // an error is expected in its second line (line 3 of the page)
+  };
+  const Case cases[] = {
+      {"embed with align", u"<p>\n<embed src=\"e.bin\" align=\"left\"></p>"},
+      {"embed with name", u"<p>\n<embed src=\"e.bin\" name=\"e\"></p>"},
+      {"a link type that is not one, without RDFa", u"<p>\n<a rel=\"made-up\" href=\"x.html\">x</a></p>"},
+      {"rel on a without href, without RDFa", u"<p>\n<a rel=\"next\">x</a></p>"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<Msg> found = problems(check(page(c.body)));
+    EXPECT_TRUE(markuptest::hasMessage(found, {1, -1, 3, -1, -1})) << markuptest::describe(found);
+  }
+}
+
+// Inside svg an element finds the SVG record of its name and outside the HTML one: each is checked against its own
+// attributes.
+TEST_F(DefaultConfiguration, AnElementOfSvgIsCheckedAsSvgAndAnElementOfHtmlAsHtml) {
+  struct Case {
+    const char *name;
+    const char16_t *body;
+    bool error; // an error is expected in its second line (line 3 of the page)
+  };
+  const Case cases[] = {
+      {"SVG a with transform and xlink:href",
+       u"<svg xmlns:xlink=\"http://www.w3.org/1999/xlink\">\n<a transform=\"scale(2)\" xlink:href=\"#x\">"
+       u"<text>t</text></a></svg>",
+       false},
+      {"HTML a with an attribute of SVG", u"<p>\n<a transform=\"scale(2)\" href=\"x.html\">t</a></p>", true},
+      {"HTML a with a made-up attribute", u"<p>\n<a hre=\"x.html\">t</a></p>", true},
+      {"SVG title with a made-up attribute", u"<svg>\n<title colour=\"red\">t</title></svg>", true},
+      {"xlink:href without its declaration in HTML syntax",
+       u"<svg>\n<image xlink:href=\"a.png\" width=\"1\" height=\"1\"/><a xlink:title=\"t\"><text>t</text></a>"
+       u"</svg>",
+       false},
+      {"an xlink: attribute that MathML does not define, in HTML syntax",
+       u"<math>\n<mi xlink:arcrole=\"r\">x</mi></math>", false},
+      {"an undeclared prefix of another name in svg", u"<svg>\n<rect my:x=\"1\"/></svg>", true},
+      {"xlink:href outside svg and math", u"<p>\n<span xlink:href=\"a.html\">t</span></p>", true},
+      {"SVG font with its attributes", u"<svg>\n<font horiz-adv-x=\"1\"><glyph unicode=\"a\"/></font></svg>", false},
+      {"HTML a in a foreignObject", u"<svg><foreignObject>\n<a href=\"x.html\" download>t</a></foreignObject></svg>",
+       false},
+      {"SVG circle outside svg", u"<p>\n<circle r=\"1\"></circle></p>", true},
+      {"MathML mi outside math", u"<p>\n<mi>x</mi></p>", true},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<Msg> found = problems(check(page(c.body)));
+    if (c.error)
+      EXPECT_TRUE(markuptest::hasMessage(found, {1, -1, 3, -1, -1})) << markuptest::describe(found);
+    else
+      EXPECT_TRUE(found.empty()) << markuptest::describe(found);
+  }
+}
+
+// XHTML documents that begin with an XML declaration are checked by the engine's own markup checker: a correct one
+// gives no error and no warning, and a faulty one the same errors as the same page without its declaration.
+TEST_F(DefaultConfiguration, XhtmlDocumentsWithAnXmlDeclarationAreChecked) {
+  const std::u16string declaration = u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+  const std::u16string strict =
+      u"<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Strict//EN\" "
+      u"\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-strict.dtd\">\n"
+      u"<html xmlns=\"http://www.w3.org/1999/xhtml\" xml:lang=\"en\" lang=\"en\">\n"
+      u"<head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\" /><title>XHTML</title>"
+      u"<link rel=\"stylesheet\" type=\"text/css\" href=\"s.css\" /></head>\n"
+      u"<body><div class=\"x\"><h1>Heading</h1><p>Text<br />with <a href=\"o.html\">a link</a>.</p>"
+      u"<img src=\"a.png\" alt=\"A\" /></div></body>\n</html>";
+  EXPECT_TRUE(problems(check(declaration + strict)).empty()) << markuptest::describe(problems(check(declaration + strict)));
+
+  // A made-up element, a made-up attribute and a misplaced element, each at the same place with and without the
+  // declaration (one line further down with it).
+  const std::u16string faulty =
+      u"<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\" "
+      u"\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd\">\n"
+      u"<html xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>Faults</title></head><body>\n"
+      u"<p><blink2>x</blink2> <span colour=\"red\">y</span></p>\n<li>z</li>\n</body></html>";
+  std::vector<Msg> plain = problems(check(faulty));
+  std::vector<Msg> declared = problems(check(declaration + faulty));
+  ASSERT_FALSE(plain.empty());
+  ASSERT_EQ(declared.size(), plain.size()) << markuptest::describe(plain) << markuptest::describe(declared);
+  for (size_t i = 0; i < plain.size(); ++i) {
+    EXPECT_EQ(declared[i].line, plain[i].line + 1) << markuptest::describe(declared);
+    EXPECT_EQ(declared[i].text, plain[i].text) << markuptest::describe(declared);
+  }
+}
+
+// An XML document of a type that the engine's own checker does not take is left to the external SGML checker; while
+// that is not available, the run says that the document was not validated and counts that as an error.
+TEST_F(DefaultConfiguration, ADocumentLeftToTheAbsentSgmlCheckerIsNotCongratulated) {
+  const std::vector<Msg> messages =
+      check(u"<?xml version=\"1.0\"?>\n<!DOCTYPE note SYSTEM \"note.dtd\">\n<note><to>A</to></note>");
+  EXPECT_TRUE(markuptest::hasMessage(messages, {1, -1, -1, -1, -1, u"This document was not validated"}))
+      << markuptest::describe(messages);
+  EXPECT_TRUE(markuptest::containing(messages, u"Congratulations").empty()) << markuptest::describe(messages);
+}
+
+// The engine's built-in checks that the configuration switches on: the map references of usemap, checked against
+// the names of the document's maps at its end.
+TEST_F(DefaultConfiguration, TheBuiltInChecksAreSwitchedOn) {
+  struct Case {
+    const char *name;
+    const char16_t *body;
+    Msg wanted; // a message that must be there, or with an empty text: no message in line 3
+  };
+  const Case cases[] = {
+      {"a map reference to a missing map", u"<p>\n<img src=\"a.png\" alt=\"a\" usemap=\"#nav\"></p>",
+       {1, -1, 3, -1, -1, u"This map reference appears to specify a nonexistent map with the name \"nav\"."}},
+      {"a map reference to a map that follows",
+       u"<p>\n<img src=\"a.png\" alt=\"a\" usemap=\"#Nav\"></p><map name=\"nav\"></map>", {}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<Msg> messages = check(page(c.body));
+    if (c.wanted.text.empty())
+      EXPECT_EQ(markuptest::countMessages(problems(messages), {-1, -1, 3, -1, -1}), 0u)
+          << markuptest::describe(messages);
+    else
+      EXPECT_TRUE(markuptest::hasMessage(messages, c.wanted)) << markuptest::describe(messages);
+  }
 }
 
 // A bad value names the values that would do, and an empty link, which is a valid address, is only a warning.

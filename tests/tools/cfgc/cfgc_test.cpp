@@ -3,6 +3,7 @@
 // message with file and line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -155,7 +156,7 @@ TEST_F(DefaultConfiguration, ActivatesItsHtmlCategories) {
   for (int64_t i = 0; i < store_->activeCategories.count; ++i)
     active.push_back(utf8(store_->name(CfgStore::tableCategories, CfgStore::byId, store_->activeCategories.data[i]).view()));
   EXPECT_EQ(active, (std::vector<std::string>{"HTML (WHATWG living standard)", "HTML obsolete features",
-                                              "HTML WAI-ARIA"}));
+                                              "HTML WAI-ARIA", "MathML", "SVG 1.1 and SVG 2"}));
   EXPECT_EQ(store_->htmlCategories[3], -1);
   EXPECT_NE(store_->htmlCategories[2], -1);
   EXPECT_TRUE(store_->hasUserTags());
@@ -236,6 +237,40 @@ TEST(CfgCompiler, TablesBuiltOutOfOrderAreSortedAndFoundByName) {
   EXPECT_EQ(valueNames(store, attributeOf(store, u"q", u"title")),
             (std::vector<std::string>{"zz", "(ignore value)", "!b", "#a"})); // in the order written
   EXPECT_EQ(valueNames(store, attributeOf(store, u"q", u"lang")), (std::vector<std::string>{"'", "en"}));
+}
+
+// The attribute names of every tag entry named name, in table order, each list sorted.
+std::vector<std::vector<std::string>> attributesOfEach(CfgStore &store, std::u16string_view name) {
+  std::vector<std::vector<std::string>> out;
+  for (int64_t p = 0; p < store.count(CfgStore::tableTags); ++p) {
+    const TagStore *entry = store.entryAt(CfgStore::tableTags, p);
+    if (entry->name.view() != name) continue;
+    TagAttributeInfo *info = store.getTagAttributeInfo(entry->id);
+    std::vector<std::string> names;
+    for (uint64_t i = 0; i < info->attributes.extent(); ++i) {
+      TagStore *attribute = info->attributes[i];
+      names.push_back(utf8(attribute->name.view()) + "=" + valueNames(store, attribute).front());
+    }
+    std::sort(names.begin(), names.end());
+    out.push_back(names);
+  }
+  return out;
+}
+
+TEST(CfgCompiler, ATagOfAnotherVocabularyIsAnEntryOfItsOwn) {
+  const std::string html = "category C\n@category C\ntag a\n  attributes href\ntag p\n  attributes href\n"
+                           "attribute href\n  values h\n";
+  const std::string svg = "@category C\n@vocabulary svg\ntag svg\ntag a\n  in svg\n  attributes href fill\n"
+                          "tag p\n  attributes href\nattribute fill\n  for a\n  values f\nattribute href\n"
+                          "  values s\n";
+  CfgStore store;
+  std::string error;
+  ASSERT_TRUE(cfgc::compile({{"a.cfgsrc", html}, {"b.cfgsrc", svg}}, store, error)) << error;
+  // Each vocabulary's a has its own attributes: href means the record of its own vocabulary.
+  EXPECT_EQ(attributesOfEach(store, u"a"),
+            (std::vector<std::vector<std::string>>{{"href=h"}, {"fill=f", "href=s"}}));
+  EXPECT_EQ(attributesOfEach(store, u"p").size(), 2u);
+  EXPECT_EQ(attributesOfEach(store, u"svg").size(), 1u);
 }
 
 TEST(CfgCompiler, BuildsProgramsAndConfigurationTexts) {
