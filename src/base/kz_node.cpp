@@ -615,6 +615,7 @@ void KZNodeClass::setElementName(const StrStore &name) { addAttributeNameOnly(na
 
 KZNodeClass *KZNodeClass::appendChildElement(const StrStoreEx &name) {
   auto node = std::make_unique<KZNodeClass>();
+  node->makeElement(); // an element even when its name is empty (a tag name of two quotes)
   node->addAttributeEntry(name.view(), nullptr, 0, NodeAttribute::noValue, NodeAttribute::nameOnly,
                           nameLocation(name));
   appendChild(node.get());

@@ -220,4 +220,92 @@ TEST_F(EndTags, AnEndTagSwallowedByAnAttributeValueGetsTheQuotingNote) {
       << markuptest::describe(messages);
 }
 
+// One end tag that closes a chain of open elements: each element of the chain gets its nesting error, the outermost
+// first; past the error limit the run stops with the limit's message.
+TEST_F(EndTags, AnEndTagClosingAChainReportsEachElementOfItOuterFirst) {
+  struct Case {
+    const char *name;
+    int32_t errorLimit;
+    std::vector<const char16_t *> missing; // the elements whose nesting errors are given, in their order
+    bool terminated;                       // whether the limit's message is given
+  };
+  const Case cases[] = {
+      {"room for every error", 100, {u"div", u"span", u"div", u"span"}, false},
+      {"limit reached in the chain", 2, {u"div", u"span"}, true},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    api.setInteger(configuration, 4001, c.errorLimit);
+    const std::vector<Msg> messages = check(u"<section>\n<div><span>\n<div><span>x</section>");
+    std::vector<std::u16string> missing;
+    for (const Msg &m : markuptest::containing(messages, u"must appear before this </section> end tag"))
+      missing.push_back(m.text.substr(0, m.text.find(u'>')).substr(16));
+    ASSERT_EQ(missing.size(), c.missing.size()) << markuptest::describe(messages);
+    for (size_t i = 0; i < missing.size(); ++i) EXPECT_EQ(missing[i], std::u16string(u"<") + c.missing[i]);
+    EXPECT_EQ(markuptest::containing(messages, u"Terminating validation due to too many errors.").size(),
+              c.terminated ? 1u : 0u)
+        << markuptest::describe(messages);
+  }
+}
+
+// A stray end tag is explained by the last element of its name (in any case, at any depth) and by the last child of
+// that name of the current element.
+TEST_F(EndTags, AStrayEndTagIsExplainedByTheLastElementOfItsName) {
+  api.setFlag(configuration, 1001, 0x200, 0);
+  const EndTagCase cases[] = {
+      {u"<div><span>a</span><p>b</p>\n</SPAN></div>",
+       {1, -1, 2, 2, -1, u"Stray </SPAN> end tag. Note that the last <span> start tag was started at line 1, column 6"},
+       nullptr},
+      {u"<div><span>a</span><p><span>b</span></p>\n</span></div>",
+       {1, -1, 2, 2, -1, u"Stray </span> end tag. Note that the last <span> start tag was started at line 1, column 23"},
+       nullptr},
+      {u"<div><p>a</p>\n</span></div>", {1, -1, 2, 2, -1, u"Stray </span> end tag with no matching <span> start tag"},
+       u"Stray </span> end tag. Note"},
+  };
+  for (const EndTagCase &c : cases) {
+    const std::vector<Msg> messages = check(c.document);
+    EXPECT_TRUE(markuptest::hasMessage(messages, c.wanted)) << markuptest::describe(messages);
+    if (c.absent) EXPECT_TRUE(markuptest::containing(messages, c.absent).empty()) << markuptest::describe(messages);
+  }
+}
+
+// The containment error of a stray end tag names the last child of its name of the current element, also when a
+// later element of that name lies deeper.
+TEST_F(EndTags, TheContainmentOfAStrayEndTagIsFoundBelowALaterElementOfItsName) {
+  const std::vector<Msg> messages =
+      check(u"<!DOCTYPE html>\n<body><p><div></div>\n<section><p>y</p></section>\n</p></body>");
+  EXPECT_TRUE(markuptest::hasMessage(
+      messages, {1, -1, 2, 10, -1,
+                 u"The <div> element cannot be contained in a <p> element. The </p> end tag was found on line 4, "
+                 u"column 2"}))
+      << markuptest::describe(messages);
+}
+
+// The quoting note of an element left open names the first element in document order (the element itself first)
+// whose attribute value holds its end tag; with no "</" in any value there is none.
+TEST_F(EndTags, TheQuotingNoteNamesTheFirstValueHoldingTheEndTag) {
+  struct Case {
+    const char16_t *document;
+    const char16_t *note; // the note of the outer div (null: none)
+  };
+  const Case cases[] = {
+      {u"<div><div><span>x</span>", nullptr},
+      {u"<div><div><span title=\"a</span>\">x</span>", nullptr},
+      {u"<div><div><span title=\"a</div>\">x</span><p title=\"</div>\">y</p>",
+       u"Note: The end tag may be misplaced in the <span> element's value of the \"title\" attribute"},
+      {u"<div title=\"</div>\"><div><span title=\"a</div>\">x</span>",
+       u"Note: The end tag may be misplaced in the <div> element's value of the \"title\" attribute"},
+  };
+  for (const Case &c : cases) {
+    const std::vector<Msg> messages = check(c.document);
+    const std::vector<Msg> open = markuptest::containing(messages, u"The <div> element must have an end tag");
+    ASSERT_EQ(open.size(), 2u) << markuptest::describe(messages);
+    EXPECT_EQ(open[0].column, 1) << markuptest::describe(messages);
+    if (c.note)
+      EXPECT_NE(open[0].text.find(c.note), std::u16string::npos) << markuptest::describe(messages);
+    else
+      EXPECT_EQ(open[0].text.find(u"Note: The end tag"), std::u16string::npos) << markuptest::describe(messages);
+  }
+}
+
 } // namespace
