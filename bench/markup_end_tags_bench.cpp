@@ -73,8 +73,9 @@ std::string writeDocument(int64_t bytes, int64_t shape) {
     fill(out, written, bytes, "&nosuch;&alsonot;&#xzz;&unknown;");
     std::fprintf(out, "</p>\n");
   } else if (shape == referencesInValue || shape == referencesInParagraph) {
+    // An unknown reference in the value, a known one without its ';' in the paragraph: each is measured.
     written += std::fprintf(out, shape == referencesInValue ? "<p><a href=\"/x?" : "<p>");
-    fill(out, written, bytes, "&amp;&lt;&nosuch&#x41;");
+    fill(out, written, bytes, shape == referencesInValue ? "&nosuch;" : "&amp ");
     std::fprintf(out, shape == referencesInValue ? "\">link</a></p>\n" : "</p>\n");
   } else if (shape == unclosedNested) {
     for (int64_t i = 0; i < bytes; ++i) std::fprintf(out, "<div>\n");
