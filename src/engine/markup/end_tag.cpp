@@ -536,7 +536,6 @@ void reportNestingErrors(ValEngine &engine, KZNodeClass *matched, bool implied, 
   }
 }
 
-
 void reportStrayEndTag(ValEngine &engine, const StrStoreEx &name) {
   StructureStore *structure = engine.structure();
   if (!structure) return;

@@ -317,4 +317,14 @@ TEST_F(EndTags, TheQuotingNoteNamesTheFirstValueHoldingTheEndTag) {
   }
 }
 
+// A tag name of two quotation marks makes an element without a name, which the structure listing shows.
+TEST_F(EndTags, AnEmptyQuotedTagNameMakesAnElementOfTheListing) {
+  for (const char16_t *document : {u"<div><\"\">x</div>", u"<div><''>x</div>", u"<div><\"\" a=b>x</div>"}) {
+    const std::vector<Msg> messages = check(document, [&](int64_t each) { api.setInteger(each, 5005, 0x8000); });
+    EXPECT_TRUE(markuptest::hasMessage(messages, {1, -1, 1, 8, -1, u"The <> tag is in quotation marks."}))
+        << markuptest::describe(messages);
+    EXPECT_EQ(listing(), u"<div>\n| <>\n</div>\n") << markuptest::describe(messages);
+  }
+}
+
 } // namespace
