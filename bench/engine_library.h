@@ -18,6 +18,7 @@ struct Engine {
   int64_t (*getInteger2EZ)(int64_t, int32_t, int64_t) = nullptr;
   const char16_t *(*getString2)(int64_t, int32_t, int64_t) = nullptr;
   int32_t (*setFlag2)(int32_t, int32_t, int32_t) = nullptr;
+  int32_t (*setFlag)(int64_t, int32_t, int32_t, int32_t) = nullptr;
 
   bool load() {
     void *library = dlopen(BRD_ENGINE_SO, RTLD_NOW | RTLD_LOCAL);
@@ -32,8 +33,9 @@ struct Engine {
     bind(library, getInteger2EZ, "QNBGetInteger2EZ");
     bind(library, getString2, "QNBGetString2W");
     bind(library, setFlag2, "QNBSetFlag2");
+    bind(library, setFlag, "QNBSetFlag");
     return getNewHandle && freeHandle && setString && setInteger && getIntegerEZ && configuration && runJob &&
-           getInteger2EZ && getString2 && setFlag2;
+           getInteger2EZ && getString2 && setFlag2 && setFlag;
   }
   template <typename F> static void bind(void *library, F &f, const char *name) {
     f = reinterpret_cast<F>(dlsym(library, name));

@@ -3,6 +3,13 @@
 // allows (every end tag closes the innermost of a long chain of open elements), and one of many sibling paragraphs
 // and list items whose end tags close the open item implicitly. Each at about 100 KB and about 10 MB: the time per
 // MB must stay the same (no end tag searches the subtree it closes or the chain above it).
+//
+// Then the hostile documents, each at about 100 KB and about 10 MB, whose time per MB must also stay the same: a
+// chain of open elements closed by one end tag (one nesting error per element, reported up to the error limit), stray
+// end tags among many siblings (errors switched off, so that the run goes to the end), a text of '<' and a paragraph
+// of unknown references (errors far past the limit: the heap counter, read while the result lives, must stay flat), and
+// many references in one attribute value and in one paragraph. Last, elements nested and never closed, 10,000 and
+// 100,000 of them with the error limit at its maximum: the time per element must stay the same.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -11,6 +18,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "bench_memory.h"
 #include "engine_library.h"
 
 namespace {
@@ -18,7 +26,22 @@ namespace {
 using benchengine::Engine;
 using benchengine::utf16;
 
-enum Shape { deepNesting = 0, siblings = 1 };
+enum Shape {
+  deepNesting = 0,
+  siblings = 1,
+  chainClosedAtOnce = 2,
+  strayEndTags = 3,
+  lessThanSigns = 4,
+  unknownReferences = 5,
+  referencesInValue = 6,
+  referencesInParagraph = 7,
+  unclosedNested = 8, // the size is the number of elements
+};
+
+// Writes text until the file holds about bytes bytes; written counts the bytes.
+void fill(std::FILE *out, int64_t &written, int64_t bytes, const char *text) {
+  while (written < bytes) written += std::fprintf(out, "%s", text);
+}
 
 // Writes a document of about bytes bytes to a file of its own; returns its path (empty on failure).
 std::string writeDocument(int64_t bytes, int64_t shape) {
@@ -39,6 +62,25 @@ std::string writeDocument(int64_t bytes, int64_t shape) {
       ++levels;
     }
     for (int64_t i = 0; i < levels; ++i) std::fprintf(out, "%s", close);
+  } else if (shape == chainClosedAtOnce) {
+    fill(out, written, bytes, "<div>\n");
+  } else if (shape == strayEndTags) {
+    fill(out, written, bytes, "<p>x</p></b>\n");
+  } else if (shape == lessThanSigns) {
+    fill(out, written, bytes, "<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<");
+  } else if (shape == unknownReferences) {
+    written += std::fprintf(out, "<p>");
+    fill(out, written, bytes, "&nosuch;&alsonot;&#xzz;&unknown;");
+    std::fprintf(out, "</p>\n");
+  } else if (shape == referencesInValue || shape == referencesInParagraph) {
+    // An unknown reference in the value, a known one without its ';' in the paragraph: each is measured.
+    written += std::fprintf(out, shape == referencesInValue ? "<p><a href=\"/x?" : "<p>");
+    fill(out, written, bytes, shape == referencesInValue ? "&nosuch;" : "&amp ");
+    std::fprintf(out, shape == referencesInValue ? "\">link</a></p>\n" : "</p>\n");
+  } else if (shape == unclosedNested) {
+    for (int64_t i = 0; i < bytes; ++i) std::fprintf(out, "<div>\n");
+    std::fclose(out);
+    return path;
   } else {
     const char block[] = "<div>\n<p>A paragraph of plain words about the house and the garden.\n"
                          "<p>Another one, a little longer, with <em>one</em> word in italics.\n"
@@ -64,7 +106,9 @@ void BM_EndTags(benchmark::State &state) {
     state.SkipWithError("no document or configuration");
     return;
   }
-  int64_t errors = 0, warnings = 0;
+  if (state.range(1) == strayEndTags) engine.setFlag(configuration, 1001, 0x1000000, 0); // errors off
+  if (state.range(1) == unclosedNested) engine.setInteger(configuration, 4001, 9999);   // the largest error limit
+  int64_t errors = 0, warnings = 0, heap = 0;
   const auto runOnce = [&](bool timed) {
     if (timed) state.PauseTiming();
     const int64_t job = engine.getNewHandle(2);
@@ -76,14 +120,19 @@ void BM_EndTags(benchmark::State &state) {
     if (timed) state.PauseTiming();
     errors = engine.getIntegerEZ(result, 6000);
     warnings = engine.getIntegerEZ(result, 6001);
+    heap = heapInUse();
     engine.freeHandle(result, 0);
     engine.freeHandle(job, 0);
     if (timed) state.ResumeTiming();
   };
   runOnce(false); // the first run of a size touches fresh heap pages, later runs reuse them
   for (auto _ : state) runOnce(true);
-  state.SetBytesProcessed(state.iterations() * state.range(0));
+  if (state.range(1) == unclosedNested)
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+  else
+    state.SetBytesProcessed(state.iterations() * state.range(0));
   state.counters["errors"] = static_cast<double>(errors);
+  state.counters["heapMB"] = static_cast<double>(heap) / (1 << 20);
   state.counters["warnings"] = static_cast<double>(warnings);
   engine.freeHandle(configuration, 0);
   std::remove(path.c_str());
@@ -97,6 +146,19 @@ BENCHMARK(BM_EndTags)
     ->Args({10 << 20, deepNesting})
     ->Args({100 << 10, siblings})
     ->Args({10 << 20, siblings})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_EndTags)
+    ->ArgNames({"bytes", "shape"})
+    ->ArgsProduct({{100 << 10, 10 << 20},
+                   {chainClosedAtOnce, strayEndTags, lessThanSigns, unknownReferences, referencesInValue,
+                    referencesInParagraph}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_EndTags)
+    ->ArgNames({"elements", "shape"})
+    ->Args({10000, unclosedNested})
+    ->Args({100000, unclosedNested})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK_MAIN();

@@ -1,6 +1,7 @@
 // The character-reference checks of a document's text: every '&' of a generated text dense with references (named
 // ones of HTML 4 and HTML5, numeric ones, a few unknown, misspelled or unterminated ones) is handed to the check as
-// the scanner hands it, at about 100 KB and about 10 MB; and the character passes over an 8-bit and a Unicode
+// the scanner hands it, at about 100 KB and about 10 MB, in lines of about 220 units and in one line of the whole
+// size (a reference must cost the same on a long line); and the character passes over an 8-bit and a Unicode
 // document of the same sizes. The cost per reference and per byte must not grow with the size.
 //
 // The engine has a settings handle with the default options and no message list, so the reports cost their texts
@@ -32,7 +33,7 @@ struct Bench {
   ValEngine engine;
   JobClass job;
 
-  bool prepare(int64_t units, bool unicodeText) {
+  bool prepare(int64_t units, bool unicodeText, bool oneLine = false) {
     if (!engineLazyInit()) return false;
     const int64_t handle = newHandle(newConfiguration);
     if (handle < 0) return false;
@@ -50,6 +51,12 @@ struct Bench {
                               u"that goes on for a while, with plain words and a few accents: \u00e0 \u00e9 "
                               u"\u00ee \u00f5 \u00fc."
                             : kLine);
+    if (oneLine) {
+      StrStore whole;
+      while (static_cast<int64_t>(whole.length) < units) whole.appendStore(line);
+      job.document.addLineText(whole, 0);
+      return true;
+    }
     for (int64_t written = 0; written < units; written += static_cast<int64_t>(line.length))
       job.document.addLineText(line, 0);
     return true;
@@ -59,7 +66,7 @@ struct Bench {
 
 void BM_ReferencesInText(benchmark::State &state) {
   Bench bench;
-  if (!bench.prepare(state.range(0), false)) {
+  if (!bench.prepare(state.range(0), false, state.range(1) != 0)) {
     state.SkipWithError("no engine");
     return;
   }
@@ -97,7 +104,13 @@ void BM_DocumentCharacters(benchmark::State &state) {
 
 } // namespace
 
-BENCHMARK(BM_ReferencesInText)->Arg(100 << 10)->Arg(10 << 20)->Unit(benchmark::kMillisecond);
+// Second argument: 0 lines of about 220 units, 1 one line.
+BENCHMARK(BM_ReferencesInText)
+    ->Args({100 << 10, 0})
+    ->Args({10 << 20, 0})
+    ->Args({100 << 10, 1})
+    ->Args({10 << 20, 1})
+    ->Unit(benchmark::kMillisecond);
 // Second argument: 0 an 8-bit document (the byte passes), 1 a Unicode one (the code-point pass).
 BENCHMARK(BM_DocumentCharacters)
     ->Args({100 << 10, 0})

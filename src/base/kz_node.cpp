@@ -615,8 +615,13 @@ void KZNodeClass::setElementName(const StrStore &name) { addAttributeNameOnly(na
 
 KZNodeClass *KZNodeClass::appendChildElement(const StrStoreEx &name) {
   auto node = std::make_unique<KZNodeClass>();
-  node->addAttributeEntry(name.view(), nullptr, 0, NodeAttribute::noValue, NodeAttribute::nameOnly,
-                          nameLocation(name));
+  // An empty name (a tag name of two quotation marks) is still the first entry: the node is an element, and the
+  // attributes added later follow its name.
+  if (name.view().empty())
+    node->makeElement().append({}, nullptr, 0, NodeAttribute::noValue, NodeAttribute::nameOnly, nameLocation(name));
+  else
+    node->addAttributeEntry(name.view(), nullptr, 0, NodeAttribute::noValue, NodeAttribute::nameOnly,
+                            nameLocation(name));
   appendChild(node.get());
   return node.release();
 }

@@ -387,7 +387,8 @@ public:
   // Adds a name-only entry (locations unknown) through addAttributeEntry: the node becomes an element with that name
   // when it has no attributes yet.
   void setElementName(const StrStore &name);
-  // Appends a new element named by the located name (a name-only entry located at the name) as the last child.
+  // Appends a new element named by the located name (a name-only entry located at the name, also when the name is
+  // empty) as the last child.
   KZNodeClass *appendChildElement(const StrStoreEx &name);
   // With option 1 and a name: the first child element whose name equals the text exactly, when there is one.
   // Otherwise appends a new element with that name (name-only, location unknown) as the last child, or a new empty

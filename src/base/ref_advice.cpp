@@ -79,10 +79,18 @@ bool isKnownEntityName(const char16_t *name, const char16_t **match) {
 }
 
 bool scanReferenceName(const char16_t *text, uint64_t start, uint64_t *end, int64_t *length, int flags) {
+  if (!text) {
+    *end = start;
+    if (length) *length = 0;
+    return false;
+  }
+  return scanReferenceName(std::u16string_view(text), start, end, length, flags);
+}
+
+bool scanReferenceName(std::u16string_view text, uint64_t start, uint64_t *end, int64_t *length, int flags) {
   *end = start;
   if (length) *length = 0;
-  if (!text) return false;
-  uint64_t size = u16::length(text);
+  const uint64_t size = text.size();
   uint64_t pos = (flags & scanAtName) ? start : start + 1;
   if (pos >= size) return false;
   char16_t c = text[pos];
@@ -97,7 +105,7 @@ bool scanReferenceName(const char16_t *text, uint64_t start, uint64_t *end, int6
       while (i < size && (u16::isXDigit(text[i]) || text[i] == u'#' || text[i] == u'x' || text[i] == u'X')) ++i;
     } else {
       if (text[i] == u'#') ++i;
-      if (text[i] == u'x' || text[i] == u'X') {
+      if (i < size && (text[i] == u'x' || text[i] == u'X')) {
         for (++i; i < size && u16::isXDigit(text[i]);) ++i;
       } else {
         while (i < size && u16::isAsciiDigit(text[i])) ++i;
@@ -107,7 +115,7 @@ bool scanReferenceName(const char16_t *text, uint64_t start, uint64_t *end, int6
     return false;
   }
   uint64_t last = i - 1;
-  *end = text[i] == u';' ? i : last;
+  *end = i < size && text[i] == u';' ? i : last;
   if (length) *length = static_cast<int64_t>(*end - start + 1) + ((flags & scanAtName) ? 1 : 0);
   return true;
 }

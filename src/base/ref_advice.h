@@ -7,6 +7,7 @@
 // entities); it is constant, so every function here may be called from any thread.
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 class StrStore;
 
@@ -45,3 +46,6 @@ enum scanReferenceFlags_t : int {
 // follows, or else of the reference's last unit; *length (when given) end - start + 1, and 1 more with scanAtName.
 // Returns false, with *end = start and *length 0, when no reference begins there or start lies beyond the text.
 bool scanReferenceName(const char16_t *text, uint64_t start, uint64_t *end, int64_t *length, int flags);
+// The same within text (which need not end with a 0): a caller that knows the length of its text passes it, so that
+// a text with many references is not measured again for each.
+bool scanReferenceName(std::u16string_view text, uint64_t start, uint64_t *end, int64_t *length, int flags);

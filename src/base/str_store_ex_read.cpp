@@ -151,7 +151,7 @@ int64_t decodeReferences(const StrStoreEx &source, DecodeTarget target, PointerA
     ++failed;
     if (!records) continue;
     uint64_t end = i;
-    scanReferenceName(source.c_str(), i, &end, nullptr, 0);
+    scanReferenceName(source.view(), i, &end, nullptr, 0);
     if (end >= source.length) end = source.length - 1;
     auto record = std::make_unique<UnknownReference>();
     if (located) {

@@ -122,4 +122,29 @@ TEST(RefAdvice, ScanReferenceName) {
   EXPECT_EQ(end, 3u);
 }
 
+// Within a text of a given length, which need not end with a 0: nothing beyond it is read.
+TEST(RefAdvice, ScanReferenceNameStopsAtTheEndOfTheText) {
+  struct Case {
+    std::u16string_view text;
+    uint64_t start;
+    bool found;
+    uint64_t end;
+    int64_t length;
+  };
+  const Case cases[] = {
+      {std::u16string_view(u"&lt;", 3), 0, true, 2, 3},        // the ';' lies beyond the text
+      {std::u16string_view(u"&#x41;", 3), 0, true, 2, 3},      // the hexadecimal digits too
+      {std::u16string_view(u"&#x41;", 2), 0, true, 1, 2},      // a '#' alone
+      {std::u16string_view(u"a &amp; b &", 11), 10, false, 10, 0},
+      {std::u16string_view(u"a &amp; b &", 11), 12, false, 12, 0},
+  };
+  for (const Case &c : cases) {
+    uint64_t end = 99;
+    int64_t length = 99;
+    EXPECT_EQ(scanReferenceName(c.text, c.start, &end, &length, 0), c.found) << c.start;
+    EXPECT_EQ(end, c.end) << c.start;
+    EXPECT_EQ(length, c.length) << c.start;
+  }
+}
+
 } // namespace

@@ -126,7 +126,7 @@ struct UnknownRecorder {
   void record(uint64_t amp) const {
     if (!list) return;
     uint64_t end = amp;
-    scanReferenceName(source->c_str(), amp, &end, nullptr, scanFlags);
+    scanReferenceName(source->view(), amp, &end, nullptr, scanFlags);
     if (end >= source->length) end = source->length - 1;
     auto entry = std::make_unique<UnknownReference>();
     entry->text.setStringAndStringLength(source->string + amp, static_cast<int64_t>(end - amp + 1));

@@ -200,14 +200,11 @@ bool MsgStore::acceptByType(MsgRecord &m) {
   }
 }
 
+// A record the list does not take is freed at once: past the error limit every later error would otherwise be kept
+// to the end of the run.
 void MsgStore::setAsideMessage(MsgRecord *message) {
-  if (!setAside) setAside = std::make_unique<PointerArrayManagerT<MsgRecord>>(true);
-  try {
-    setAside->add(message);
-  } catch (...) {
-    delete message;
-    throw;
-  }
+  delete message;
+  ++setAsideCount;
 }
 
 // --- repeats and the indexes ---------------------------------------------------------------------------------------
@@ -359,7 +356,7 @@ void MsgStore::changeLocation(MsgList::iterator at, const Location &where) {
 
 void MsgStore::clear() {
   messages.clear();
-  if (setAside) setAside->clear();
+  setAsideCount = 0;
   cursor = -1;
   warningLimitReached = errorLimitReached = 0;
   messageCount = warningCount = errorCount = commentCount = 0;
@@ -481,11 +478,6 @@ void MsgStore::addAll(MsgList &list, const char16_t *suffix) {
 void MsgStore::compact() {
   for (MsgRecord *m : messages) m->compact();
   messages.compact();
-  if (setAside) {
-    for (uint64_t i = 0; i < setAside->extent(); ++i)
-      if (MsgRecord *m = (*setAside)[i]) m->compact();
-    setAside->shrinkArrayLength();
-  }
   keepCategories.entries.shrinkArrayLength();
   keepCategoryPatterns.entries.shrinkArrayLength();
   sourceMasks.shrink_to_fit();

@@ -51,7 +51,7 @@ public:
   MsgRecord *lastAdded = nullptr;       // not owned
   MsgRecord *previousAdded = nullptr;   // not owned
   int64_t onMessageAddingIndex = -2;
-  std::unique_ptr<PointerArrayManagerT<MsgRecord>> setAside; // owning, made on first use
+  int64_t setAsideCount = 0; // records refused, filtered or taken as repeats since the last clear (none is kept)
   uint32_t flags = 0;
   int32_t excerptWidth = 150;
 

@@ -65,7 +65,11 @@ bool StructureStore::reset(ErrorInfo *errors) {
   flags = 0;
   clear(0);
   records_.clear();
-  for (const auto &entry : nameCounts_) entry->openElements.clear();
+  for (const auto &entry : nameCounts_) {
+    entry->openElements.clear();
+    entry->lastElement = entry->lastExplicitElement = nullptr;
+  }
+  childNames_.clear();
   addAttributeString(rootAttributeName, u"");
   currentNode = this;
   lastNode = nullptr;
@@ -91,7 +95,7 @@ int64_t StructureStore::getTypeCounter(int64_t index) const {
 
 // --- building -----------------------------------------------------------------------------------------------------
 
-KZNodeClass *StructureStore::makeElement(const StrStoreEx &name, bool doNotEnter) {
+KZNodeClass *StructureStore::makeElement(const StrStoreEx &name, bool doNotEnter, bool implied) {
   const StructureNode *parentRecord = recordOf(currentNode);
   KZNodeClass *element = currentNode->appendChildElement(name);
   StructureNode &record = records_.emplace_back();
@@ -102,6 +106,9 @@ KZNodeClass *StructureStore::makeElement(const StrStoreEx &name, bool doNotEnter
   int64_t number = -1;
   TagNameCount &count = countEntryOf(name.view(), &number);
   record.nameCount = static_cast<int32_t>(number);
+  if (implied) element->flags |= KZNodeClass::implied | closedByImpliedEnd;
+  count.lastElement = element;
+  if (!implied) count.lastExplicitElement = element;
   if (doNotEnter) {
     flags |= pendingClose;
   } else {
@@ -143,8 +150,7 @@ KZNodeClass *StructureStore::add(StructureItem &item) {
     addToCounter(item.kind);
     if (currentNode) {
       const bool doNotEnter = item.slot == 0 && item.endTagRule == StructureItem::emptyElement;
-      KZNodeClass *element = makeElement(name, doNotEnter);
-      if (isImplied) element->flags |= KZNodeClass::implied | closedByImpliedEnd;
+      makeElement(name, doNotEnter, isImplied);
     } else {
       lastNode = nullptr;
     }
@@ -210,8 +216,7 @@ void StructureStore::addTextNode(StructureItem &item) {
 KZNodeClass *StructureStore::addElement(const StrStoreEx &name, bool implied, bool doNotEnter, bool count) {
   KZNodeClass *element = nullptr;
   if (currentNode) {
-    element = makeElement(name, doNotEnter);
-    if (implied) element->flags |= KZNodeClass::implied | closedByImpliedEnd;
+    element = makeElement(name, doNotEnter, implied);
   }
   countStart(element ? recordOf(element) : nullptr, name.view(), implied, count);
   return element;
@@ -369,6 +374,78 @@ void StructureStore::clearLeftOpen(KZNodeClass *element) {
     if (StructureNode *above = recordOf(up)) --above->leftOpenBelow;
 }
 
+void StructureStore::markLeftOpen(const std::vector<KZNodeClass *> &chain) {
+  if (chain.empty()) return;
+  int32_t below = 0; // the elements marked so far, all below the node climbed to
+  size_t next = 0;
+  for (KZNodeClass *up = chain.front(); up && up != this; up = up->parent) {
+    StructureNode *record = recordOf(up);
+    if (record) record->leftOpenBelow += below;
+    if (next < chain.size() && up == chain[next]) {
+      ++next;
+      if (record && !record->leftOpen) {
+        record->leftOpen = 1;
+        ++below;
+      }
+    }
+  }
+}
+
+KZNodeClass *StructureStore::LeftOpenWalk::next() {
+  // Below the element cleared last while it holds marked elements; else settled and from node anew.
+  found_ = nullptr;
+  const KZNodeClass *at = node_;
+  if (!cleared_.empty()) {
+    const StructureNode *last = store_.recordOf(cleared_.back());
+    if (last && last->leftOpenBelow > 0) at = cleared_.back();
+    else settle();
+  }
+  const StructureNode *start = store_.recordOf(at);
+  if (!start || start->leftOpenBelow <= 0) return nullptr;
+  for (;;) {
+    const KZNodeClass *down = nullptr;
+    for (uint64_t i = at->childCount(); i-- > 0;) {
+      KZNodeClass *child = at->childAt(i);
+      StructureNode *record = child && child->isElement ? store_.recordOf(child) : nullptr;
+      if (!record) continue;
+      if (record->leftOpen) {
+        found_ = child;
+        return child;
+      }
+      if (record->leftOpenBelow > 0) {
+        down = child;
+        break;
+      }
+    }
+    if (!down) return nullptr;
+    at = down;
+  }
+}
+
+void StructureStore::LeftOpenWalk::clear() {
+  StructureNode *record = found_ ? store_.recordOf(found_) : nullptr;
+  if (!record || !record->leftOpen) return;
+  record->leftOpen = 0;
+  cleared_.push_back(found_);
+  found_ = nullptr;
+}
+
+void StructureStore::LeftOpenWalk::settle() {
+  if (cleared_.empty()) return;
+  // One climb from the innermost: every node above a cleared element counts one less per cleared element below it.
+  int32_t below = 0;
+  size_t next = cleared_.size();
+  for (KZNodeClass *up = cleared_.back(); up && up != &store_; up = up->parent) {
+    StructureNode *record = store_.recordOf(up);
+    if (record) record->leftOpenBelow -= below;
+    if (next > 0 && up == cleared_[next - 1]) {
+      --next;
+      ++below;
+    }
+  }
+  cleared_.clear();
+}
+
 KZNodeClass *StructureStore::findLeftOpen(const KZNodeClass *node) const {
   const StructureNode *start = recordOf(node);
   if (!start || start->leftOpenBelow <= 0) return nullptr;
@@ -389,6 +466,41 @@ KZNodeClass *StructureStore::findLeftOpen(const KZNodeClass *node) const {
     if (!next) return nullptr;
     at = next;
   }
+}
+
+// --- the last element of a name ----------------------------------------------------------------------------------
+
+KZNodeClass *StructureStore::lastElementNamed(const StrStore &name, bool explicitOnly) {
+  if (!lastNode) return nullptr;
+  const int64_t number = findName(name.view());
+  KZNodeClass *found = nullptr;
+  if (number >= 0) {
+    const TagNameCount &entry = *nameCounts_[static_cast<size_t>(number)];
+    found = explicitOnly ? entry.lastExplicitElement : entry.lastElement;
+    // An element made explicit and marked implied later: the search decides.
+    if (found && explicitOnly && (found->flags & KZNodeClass::implied))
+      return findPrecedingElement(lastNode, name, 8);
+  }
+  if (!found && equalsNoCase(nameOf(this), name.view()) && !(explicitOnly && (KZNodeClass::flags & KZNodeClass::implied)))
+    found = this;
+  return found;
+}
+
+KZNodeClass *StructureStore::lastChildNamed(const KZNodeClass *parent, std::u16string_view name) {
+  if (!parent) return nullptr;
+  const int64_t number = findName(name);
+  if (number < 0) return nullptr;
+  ChildNames &index = childNames_[parent];
+  const uint64_t count = parent->childCount();
+  for (; index.indexed < count; ++index.indexed) {
+    KZNodeClass *child = parent->childAt(index.indexed);
+    if (!child || !child->isElement) continue;
+    const StructureNode *record = recordOf(child);
+    const int64_t childNumber = record ? record->nameCount : findName(nameOf(child));
+    if (childNumber >= 0) index.lastByName[childNumber] = child;
+  }
+  const auto found = index.lastByName.find(number);
+  return found == index.lastByName.end() ? nullptr : found->second;
 }
 
 // --- spelling scopes ------------------------------------------------------------------------------------------------

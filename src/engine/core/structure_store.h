@@ -46,6 +46,8 @@ struct TagNameCount {
   int64_t openCount = 0;  // start tags that were not implied
   int64_t useCount = 0;   // all start tags, implied ones included
   std::vector<KZNodeClass *> openElements; // the open elements of the name, innermost last (not owned)
+  KZNodeClass *lastElement = nullptr;       // the element of the name made last (not owned)
+  KZNodeClass *lastExplicitElement = nullptr; // the one made last that was not implied when it was made (not owned)
   int64_t number = -1;                     // its place among the store's count entries
 };
 
@@ -209,9 +211,41 @@ public:
   // the element's ancestors once.
   void markLeftOpen(KZNodeClass *element);
   void clearLeftOpen(KZNodeClass *element);
+  // markLeftOpen for a chain of elements given innermost first, each an ancestor of the one before: one climb from
+  // the innermost to the root.
+  void markLeftOpen(const std::vector<KZNodeClass *> &chain);
   // The first marked element below node, searched from the last child backwards, each before its own children (the
   // order of findUnclosedElement); null when none.
   KZNodeClass *findLeftOpen(const KZNodeClass *node) const;
+  // The marked elements below node in the order findLeftOpen gives them when each is cleared before the next is
+  // asked for: next() is the next one (null when none is left), clear() clears the one next() gave. The descent goes on below the element
+  // just cleared while it holds marked ones, and the ancestors' counts are brought down once for the whole run of
+  // elements cleared on one descent, so that a chain of n marked elements costs one climb, not n. The marks are
+  // settled when the walk ends (or is destroyed).
+  class LeftOpenWalk {
+  public:
+    LeftOpenWalk(StructureStore &store, const KZNodeClass *node) : store_(store), node_(node) {}
+    LeftOpenWalk(const LeftOpenWalk &) = delete;
+    LeftOpenWalk &operator=(const LeftOpenWalk &) = delete;
+    ~LeftOpenWalk() { settle(); }
+    KZNodeClass *next();
+    void clear();
+    // Brings the counts of the ancestors of the elements cleared so far down.
+    void settle();
+
+  private:
+    StructureStore &store_;
+    const KZNodeClass *node_;
+    KZNodeClass *found_ = nullptr;
+    std::vector<KZNodeClass *> cleared_; // cleared on the current descent, outermost first; counts not yet settled
+  };
+  // The element named name (ignoring case) made last, as KZNodeClass::findPrecedingElement finds it from lastNode
+  // (with explicitOnly, its option 8: no implied element): every element made lies before lastNode or above it.
+  // The root when no element has that name and the root's own name is name. Null when lastNode is null.
+  KZNodeClass *lastElementNamed(const StrStore &name, bool explicitOnly);
+  // The last child element of parent named name (ignoring case), or null. The children of a parent are indexed by
+  // name when it is first asked about and the children added since when it is asked again.
+  KZNodeClass *lastChildNamed(const KZNodeClass *parent, std::u16string_view name);
   // The element's saved spelling word-list index, when it holds one, becomes -1 (the word list is made current by
   // the spelling state, which reads the slot before).
   void restoreSpellingScope(KZNodeClass *node);
@@ -244,8 +278,9 @@ private:
     int32_t kind = 0;
   };
 
-  // A new element under the current node, its record made; entered unless doNotEnter.
-  KZNodeClass *makeElement(const StrStoreEx &name, bool doNotEnter);
+  // A new element under the current node, its record made; entered unless doNotEnter; implied (node flags implied
+  // and closedByImpliedEnd) when asked.
+  KZNodeClass *makeElement(const StrStoreEx &name, bool doNotEnter, bool implied);
   void addToCounter(int64_t kind);
   void applyMustBeEmpty();
   KZNodeClass *closeByEndTag(const StructureItem &item);
@@ -269,4 +304,11 @@ private:
   std::unordered_map<std::u16string, std::vector<int32_t>, NoCaseWordHash, NoCaseWordEqual> styleNameKinds_; // name -> kinds
   std::unordered_map<std::u16string, int64_t, ExactHash, std::equal_to<>> customIndex_; // exact name -> index in customElements
   std::unique_ptr<PointerArrayManagerT<Location>> lineLocations_; // per listing line; made by the first listing
+  // lastChildNamed's index of the children of the parents asked about: how many children are indexed and the last
+  // child per count entry number. Made on first use, emptied by reset.
+  struct ChildNames {
+    uint64_t indexed = 0;
+    std::unordered_map<int64_t, KZNodeClass *> lastByName;
+  };
+  std::unordered_map<const KZNodeClass *, ChildNames> childNames_;
 };

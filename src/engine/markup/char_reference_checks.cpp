@@ -454,7 +454,8 @@ int64_t validateCharacterReference(ValEngine &engine, const ScannerState &state,
     if (engine.documentKind != ValEngine::kindMarkup) return ampersand;
     uint64_t end = static_cast<uint64_t>(ampersand);
     int64_t nameLength = 0;
-    scanReferenceName(line, static_cast<uint64_t>(ampersand), &end, &nameLength, 0);
+    scanReferenceName(std::u16string_view(line, static_cast<size_t>(length)), static_cast<uint64_t>(ampersand), &end,
+                      &nameLength, 0);
     where.length = nameLength > 0 ? nameLength - 1 : 0;
     const int64_t last = nameLength > 0 ? static_cast<int64_t>(end) : ampersand;
     const std::u16string_view reference(line + ampersand, static_cast<size_t>(last - ampersand + 1));

@@ -92,6 +92,20 @@ void checkUnclosedElements(ValEngine &engine) {
   }
   const bool closeAll = engine.settingsFlag(1000, 0x40000);
   const bool cfExempt = engine.settingsFlag(1000, 0x200000);
+  // The note on a quoting error searches the subtree of each element reported for an attribute value that holds its
+  // end tag: with none holding "</" anywhere (looked for once, at the first element reported), there is nothing to
+  // find, and n elements left open nested in each other cost no n searches of their subtrees.
+  int valuesHoldEndTags = -1; // not yet known
+  auto mayHaveNote = [&] {
+    if (valuesHoldEndTags < 0) {
+      const StrStore endTagOpener(u"</");
+      int64_t unused = -1;
+      valuesHoldEndTags = findElement(structure, [&](const KZNodeClass *node) {
+                            return node->findAttributeValueContaining(unused, endTagOpener);
+                          }) != nullptr;
+    }
+    return valuesHoldEndTags == 1;
+  };
   StrStore note;
   findElement(structure, [&](KZNodeClass *node) {
     // Only an element without its end tag is reported; most have one, and they are passed over before their data
@@ -110,7 +124,10 @@ void checkUnclosedElements(ValEngine &engine) {
     node->getLocation(where);
     StrStore elementName;
     elementName.appendUnicodeString(name);
-    appendQuotingErrorNote(engine, note, number, node);
+    if (number != markupids::msgUnclosedElement || mayHaveNote())
+      appendQuotingErrorNote(engine, note, number, node);
+    else
+      note.clear();
     engine.printErrorArgs(number, &where, &elementName, note.isEmpty() ? nullptr : note.c_str());
     return stopped(engine);
   });

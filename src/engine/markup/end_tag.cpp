@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "base/exception.h"
 #include "base/kz_node.h"
@@ -16,6 +17,7 @@
 #include "base/str_store_ex.h"
 #include "base/value_syntax.h"
 #include "engine/config/cfg_store.h"
+#include "engine/core/msg_store.h"
 #include "engine/core/structure_store.h"
 #include "engine/core/token_record.h"
 #include "engine/core/val_engine.h"
@@ -200,8 +202,10 @@ bool endTagMissing(const ValEngine &engine, const StructureStore &structure, con
 // The elements between the current node and the element about to be closed stay open inside it: they are marked,
 // so that the nesting report finds them without searching.
 void markElementsLeftOpen(ValEngine &engine, StructureStore &structure, const KZNodeClass *closing) {
+  std::vector<KZNodeClass *> chain;
   for (KZNodeClass *node = structure.currentNode; node && node != closing && node != &structure; node = node->parent)
-    if (node->isElement && endTagMissing(engine, structure, node)) structure.markLeftOpen(node);
+    if (node->isElement && endTagMissing(engine, structure, node)) chain.push_back(node);
+  structure.markLeftOpen(chain);
 }
 
 // " at line L" and ", column C" when positive; nothing without a line.
@@ -210,6 +214,33 @@ void appendPlace(StrStore &text, const Location &where) { where.formatLineColumn
 // The worded errors of the end tags (type 16, no category).
 void addEndTagMessage(ValEngine &engine, int32_t msgid, const StrStore &text, const Location &where) {
   engine.addRunMessage(ValEngine::requestError, text.c_str(), engine.engineMessageId(msgid), &where);
+}
+
+// One nesting error: the element's end tag should have come before the end tag of matchedName.
+void reportNestingError(ValEngine &engine, const KZNodeClass *element, std::u16string_view matchedName, bool implied,
+                        const StrStoreEx &name, const Location &where) {
+  const std::u16string_view missing = elementNameOf(element);
+  Location start;
+  element->getLocation(start);
+  StrStore text(u"The end tag for <");
+  text.appendUnicodeString(missing).appendText(u"> (started in line ").appendInt64(start.line < 1 ? 0 : start.line);
+  if (start.column != 0) text.appendText(u", column ").appendInt64(start.column);
+  if (implied)
+    text.appendText(u") must appear before the implied </")
+        .appendUnicodeString(matchedName)
+        .appendText(u"> end tag.");
+  else
+    text.appendText(u") must appear before this </")
+        .appendUnicodeString(matchedName)
+        .appendText(u"> end tag or this end tag should be deleted or moved.");
+  const bool terminal = (element->flags2 & tagTerminalNesting) != 0;
+  text.appendText(terminal ? u" This is a terminal nesting error; aborting the validation."
+                           : u" This is a nesting error.");
+  int32_t msgid = -1;
+  if (equalsNoCase(missing, u"form")) msgid = markupids::idNestingErrorForm;
+  if (equalsNoCase(name.view(), u"form") && equalsNoCase(missing, u"td")) msgid = markupids::idNestingErrorFormTd;
+  addEndTagMessage(engine, msgid, text, where);
+  engine.addParsingProblemMessage(text, &where);
 }
 
 } // namespace
@@ -480,36 +511,20 @@ void runEndTagPrograms(ValEngine &engine, KZNodeClass *matched, const StrStoreEx
 void reportNestingErrors(ValEngine &engine, KZNodeClass *matched, bool implied, const StrStoreEx &name) {
   StructureStore *structure = engine.structure();
   if (!structure) return;
-  KZNodeClass *element = structure->findLeftOpen(matched);
+  StructureStore::LeftOpenWalk walk(*structure, matched);
+  KZNodeClass *element = walk.next();
   if (!element) return;
   const Location where = endTagLocation(*engine.currentToken);
   const std::u16string_view matchedName = elementNameOf(matched);
-  for (; element; element = structure->findLeftOpen(matched)) {
+  const MsgStore *store = engine.messages();
+  for (; element; element = walk.next()) {
     const std::u16string_view missing = elementNameOf(element);
     if (equalsNoCase(missing, matchedName)) return;
-    Location start;
-    element->getLocation(start);
-    StrStore text(u"The end tag for <");
-    text.appendUnicodeString(missing).appendText(u"> (started in line ").appendInt64(start.line < 1 ? 0 : start.line);
-    if (start.column != 0) text.appendText(u", column ").appendInt64(start.column);
-    if (implied)
-      text.appendText(u") must appear before the implied </")
-          .appendUnicodeString(matchedName)
-          .appendText(u"> end tag.");
-    else
-      text.appendText(u") must appear before this </")
-          .appendUnicodeString(matchedName)
-          .appendText(u"> end tag or this end tag should be deleted or moved.");
     const bool terminal = (element->flags2 & tagTerminalNesting) != 0;
-    text.appendText(terminal ? u" This is a terminal nesting error; aborting the validation."
-                             : u" This is a nesting error.");
-    int32_t msgid = -1;
-    if (equalsNoCase(missing, u"form")) msgid = markupids::idNestingErrorForm;
-    if (equalsNoCase(name.view(), u"form") && equalsNoCase(missing, u"td")) msgid = markupids::idNestingErrorFormTd;
-    addEndTagMessage(engine, msgid, text, where);
-    engine.addParsingProblemMessage(text, &where);
     element->flags2 |= tagNestingReported;
-    structure->clearLeftOpen(element);
+    walk.clear();
+    // Past the error limit the list takes no more errors: the rest are only marked reported, up to a terminal one.
+    if (!store || !store->errorLimitReached) reportNestingError(engine, element, matchedName, implied, name, where);
     if (terminal) {
       StrStore fatal(u"Aborting validation because of terminal nesting error with </");
       fatal.appendUnicodeString(missing).appendText(u">. Check the other error messages and check for a missing or "
@@ -529,8 +544,7 @@ void reportStrayEndTag(ValEngine &engine, const StrStoreEx &name) {
   const bool xml = engine.isXMLTypeDoc();
 
   enum class Reason { noStartTag, alreadyEnded, minimized, mustBeEmpty, neverStarted };
-  KZNodeClass *earlier =
-      structure->lastNode ? KZNodeClass::findPrecedingElement(structure->lastNode, name, xml ? 8u : 0u) : nullptr;
+  KZNodeClass *earlier = structure->lastElementNamed(name, xml);
   Reason reason = Reason::noStartTag;
   if (earlier) {
     const StructureNode *record = structure->recordOf(earlier);
@@ -550,9 +564,7 @@ void reportStrayEndTag(ValEngine &engine, const StrStoreEx &name) {
   if (explicitCurrent) {
     // An element ended implicitly by the start tag of an element it cannot contain, and then this end tag: the
     // containment is what went wrong.
-    for (uint64_t i = current->childCount(); i-- > 0;) {
-      KZNodeClass *child = current->childAt(i);
-      if (!child || !child->isElement || !equalsNoCase(elementNameOf(child), view)) continue;
+    if (KZNodeClass *child = structure->lastChildNamed(current, view)) {
       if ((child->flags & (KZNodeClass::implied | KZNodeClass::closedByImpliedEnd)) ==
           KZNodeClass::closedByImpliedEnd) {
         KZNodeClass *follower = child->getNextSibling(1);
@@ -575,7 +587,6 @@ void reportStrayEndTag(ValEngine &engine, const StrStoreEx &name) {
           return;
         }
       }
-      break;
     }
   }
 

@@ -359,12 +359,13 @@ void buildWarning(ValEngine &engine, const markup::StyleWarning &warning) {
   case msgReferenceInAttribute: {
     MsgStore *store = engine.messages();
     if (!store) return;
-    const StrStore attribute(warning.text2.size() + 1, warning.text2);
+    // Text 1 is the attribute's name, text 2 the reference.
+    const StrStore attribute(warning.text1.size() + 1, warning.text1);
     auto record = std::make_unique<MsgRecord>(store);
     record->number = n;
     record->ordinal = store->nextOrdinal(MsgRecord::typeWarning);
     markup::setMessageAsWarning(engine, &where, *record);
-    if (!markup::buildReferenceInAttributeText(engine, *record, warning.text1, attribute)) return;
+    if (!markup::buildReferenceInAttributeText(engine, *record, warning.text2, attribute)) return;
     record->setMessage(&where, store->nextOrdinal(record->type), n, record->type, engine.messageText.c_str(),
                        record->msgid);
     record->msgFlags |= MsgRecord::msgFromEngine;

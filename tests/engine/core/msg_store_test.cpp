@@ -30,8 +30,7 @@ TEST_F(MessageList, ErrorLimitKeepsNumber50AndForcedErrors) {
   EXPECT_EQ(add(kError, u"forced", 13, -1, -1, -1, MsgRecord::stateForced), 0u);
   EXPECT_EQ(store->errorCount, 12);
   EXPECT_EQ(store->messages.size(), 12u);
-  ASSERT_NE(store->setAside, nullptr);
-  EXPECT_EQ(store->setAside->inarray, 1u);
+  EXPECT_EQ(store->setAsideCount, 1); // the refused record is counted and freed, not kept
 }
 
 TEST_F(MessageList, WarningLimitHasNoExceptionForNumbers) {

@@ -53,6 +53,16 @@ TEST_F(DefaultFaults, EachFaultGivesItsMessageAtItsPlace) {
       {"obsolete font", u"<p><font size=\"2\">x</font></p>",
        {1, -1, 5, 5, -1, u"The font element is obsolete: use CSS instead.", u""}, 1},
       {"unknown character reference", u"<p>a &nosuch; b</p>", {1, -1, 5, 6, -1, u"", u""}, 1},
+      {"unknown character reference in an attribute value", u"<p><a href=\"x?a=1&nosuch;b\">y</a></p>",
+       {1, -1, 5, 18, -1, u"\"&nosuch;\" is an invalid or unknown character reference in the value of the \"href\" "
+                          u"attribute.", u""},
+       1},
+      {"tag name of two double quotes", u"<p><\"\">x</p>",
+       {1, -1, 5, 6, -1, u"The <> tag is in quotation marks. It cannot be in quotation marks.", u""}, 2},
+      {"tag name of two single quotes", u"<p><''>x</p>",
+       {1, -1, 5, 6, -1, u"The <> tag is in quotation marks. It cannot be in quotation marks.", u""}, 2},
+      {"tag name of two quotes with an attribute", u"<p><\"\" a=b>x</p>",
+       {1, -1, 5, 6, -1, u"The <> tag is in quotation marks. It cannot be in quotation marks.", u""}, 2},
       {"p in a list", u"<ul><li>a</li><p>b</p></ul>",
        {1, -1, 5, 16, -1, u"The <p> element is not valid here (as a child of the <ul> element). The <ul> element must "
                           u"contain only <li> child elements", u""},

@@ -1,6 +1,8 @@
 // End tags through the engine library: the messages of malformed end tags, stray end tags with their hints, the
 // elements that end tags close implicitly, the implied start tags of an end tag and the report of elements left open
 // at the end of the document.
+#include <algorithm>
+
 #include "engine/markup/check_fixture.h"
 
 namespace {
@@ -218,6 +220,111 @@ TEST_F(EndTags, AnEndTagSwallowedByAnAttributeValueGetsTheQuotingNote) {
                  u"misspelled, or was not seen due to other errors. Note: The end tag may be misplaced in the <widget> "
                  u"element's value of the \"title\" attribute, which starts in line 1 at character "}))
       << markuptest::describe(messages);
+}
+
+// One end tag that closes a chain of open elements: each element of the chain gets its nesting error once, the
+// outermost first, until the error limit stops the run with the limit's message.
+TEST_F(EndTags, AnEndTagClosingAChainReportsEachElementOfItOuterFirst) {
+  struct Case {
+    const char *name;
+    int32_t errorLimit;
+    std::vector<std::u16string> missing; // the elements (name and start) whose nesting errors are given
+    bool terminated;                       // whether the limit's message is given
+  };
+  const Case cases[] = {
+      {"room for every error",
+       100,
+       {u"div> (started in line 2, column 2", u"div> (started in line 3, column 2",
+        u"span> (started in line 2, column 7", u"span> (started in line 3, column 7"},
+       false},
+      {"limit reached in the chain",
+       2,
+       {u"div> (started in line 2, column 2", u"span> (started in line 2, column 7"},
+       true},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    api.setInteger(configuration, 4001, c.errorLimit);
+    const std::vector<Msg> messages = check(u"<section>\n<div><span>\n<div><span>x</section>");
+    std::vector<std::u16string> missing;
+    for (const Msg &m : markuptest::containing(messages, u"must appear before this </section> end tag"))
+      missing.push_back(m.text.substr(17, m.text.find(u')') - 17));
+    std::sort(missing.begin(), missing.end());
+    EXPECT_EQ(missing, c.missing) << markuptest::describe(messages);
+    EXPECT_EQ(markuptest::containing(messages, u"Terminating validation due to too many errors.").size(),
+              c.terminated ? 1u : 0u)
+        << markuptest::describe(messages);
+  }
+}
+
+// A stray end tag is explained by the last element of its name (in any case, at any depth) and by the last child of
+// that name of the current element.
+TEST_F(EndTags, AStrayEndTagIsExplainedByTheLastElementOfItsName) {
+  api.setFlag(configuration, 1001, 0x200, 0);
+  const EndTagCase cases[] = {
+      {u"<div><span>a</span><p>b</p>\n</SPAN></div>",
+       {1, -1, 2, 2, -1, u"Stray </SPAN> end tag. Note that the last <span> start tag was started at line 1, column 7"},
+       nullptr},
+      {u"<div><span>a</span><p><span>b</span></p>\n</span></div>",
+       {1, -1, 2, 2, -1, u"Stray </span> end tag. Note that the last <span> start tag was started at line 1, column 24"},
+       nullptr},
+      {u"<div><p>a</p>\n</span></div>", {1, -1, 2, 2, -1, u"Stray </span> end tag with no matching <span> start tag"},
+       u"Stray </span> end tag. Note"},
+  };
+  for (const EndTagCase &c : cases) {
+    const std::vector<Msg> messages = check(c.document);
+    EXPECT_TRUE(markuptest::hasMessage(messages, c.wanted)) << markuptest::describe(messages);
+    if (c.absent) {
+      EXPECT_TRUE(markuptest::containing(messages, c.absent).empty()) << markuptest::describe(messages);
+    }
+  }
+}
+
+// The containment error of a stray end tag names the last child of its name of the current element, also when a
+// later element of that name lies deeper.
+TEST_F(EndTags, TheContainmentOfAStrayEndTagIsFoundBelowALaterElementOfItsName) {
+  const std::vector<Msg> messages =
+      check(u"<!DOCTYPE html>\n<body><p><div></div>\n<section><p>y</p></section>\n</p></body>");
+  EXPECT_TRUE(markuptest::hasMessage(
+      messages, {1, -1, 2, 11, -1,
+                 u"The <div> element cannot be contained in a <p> element. The </p> end tag was found on line 4, "
+                 u"column 2"}))
+      << markuptest::describe(messages);
+}
+
+// The quoting note of an element left open names the first element in document order (the element itself first)
+// whose attribute value holds its end tag; with no "</" in any value there is none.
+TEST_F(EndTags, TheQuotingNoteNamesTheFirstValueHoldingTheEndTag) {
+  struct Case {
+    const char16_t *document;
+    const char16_t *note; // the note of the outer div (null: none)
+  };
+  const Case cases[] = {
+      {u"<div><div><span>x</span>", nullptr},
+      {u"<div><div><a href=\"a</span>\">x</a>", nullptr},
+      {u"<div><widget title=\"x</div>\">a</widget><div><gadget lang=\"</div>\">y</gadget>",
+       u"Note: The end tag may be misplaced in the <widget> element's value of the \"title\" attribute"},
+      {u"<div><div><gadget lang=\"</div>\">y</gadget><widget title=\"x</div>\">a</widget>",
+       u"Note: The end tag may be misplaced in the <gadget> element's value of the \"lang\" attribute"},
+  };
+  for (const Case &c : cases) {
+    const std::vector<Msg> messages = check(c.document);
+    const std::vector<Msg> open = markuptest::containing(messages, u"The <div> element must have an end tag");
+    ASSERT_EQ(open.size(), 2u) << markuptest::describe(messages);
+    EXPECT_EQ(open[0].column, 2) << markuptest::describe(messages);
+    const size_t note = open[0].text.find(c.note ? c.note : u"Note: The end tag");
+    EXPECT_EQ(note != std::u16string::npos, c.note != nullptr) << markuptest::describe(messages);
+  }
+}
+
+// A tag name of two quotation marks makes an element without a name, which the structure listing shows.
+TEST_F(EndTags, AnEmptyQuotedTagNameMakesAnElementOfTheListing) {
+  for (const char16_t *document : {u"<div><\"\">x</div>", u"<div><''>x</div>", u"<div><\"\" a=b>x</div>"}) {
+    const std::vector<Msg> messages = check(document, [&](int64_t each) { api.setInteger(each, 5005, 0x8000); });
+    EXPECT_TRUE(markuptest::hasMessage(messages, {1, -1, 1, 8, -1, u"The <> tag is in quotation marks."}))
+        << markuptest::describe(messages);
+    EXPECT_EQ(listing(), u"<div>\n| <>\n</div>\n") << markuptest::describe(messages);
+  }
 }
 
 } // namespace
