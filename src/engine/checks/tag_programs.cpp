@@ -266,7 +266,8 @@ void buildDoctypeTag(StrStore &out, const DoctypeTag &tag) {
 
 // Adds a tag to a list once.
 void addTagOnce(CfgStore &configuration, int target, const StrStore &tag) {
-  const StringArrayStore &list = target == plainHtml5Tags ? configuration.list20 : configuration.doctypeDeclarations;
+  const StringArrayStore &list =
+      target == plainHtml5Tags ? configuration.recommendedDoctypes : configuration.doctypeDeclarations;
   if (list.find(tag, 1) > 0) return;
   configuration.setProgramSource(target, tag.c_str());
 }

@@ -263,7 +263,7 @@ int CfgStore::setProgramSource(int target, const char16_t *text) {
     }
     break;
   case 20:
-    if (hasText) list20.add(text, StringArrayStore::atEnd);
+    if (hasText) recommendedDoctypes.add(text, StringArrayStore::atEnd);
     break;
   default: break;
   }

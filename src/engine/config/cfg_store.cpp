@@ -274,7 +274,7 @@ void CfgStore::resetLists() {
   fontFamilies.clear();
   for (const char16_t *family : kDefaultFontFamilies) fontFamilies.add(family, 0);
   list11.clear();
-  list20.clear();
+  recommendedDoctypes.clear();
   doctypeDeclarations.clear();
 }
 

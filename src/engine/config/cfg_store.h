@@ -261,7 +261,7 @@ public:
   StringArrayStore validationModes;       // reset to "Full (all message types)"
   int32_t hostFlags = 0;                  // read by hosts as configuration integer 4006
   StringArrayStore doctypeDeclarations;   // recognized DOCTYPE declarations (from "!DOCTYPE" on)
-  StringArrayStore list20;                // filled by programs; no reader in the engine
+  StringArrayStore recommendedDoctypes;   // list 20: recommended DOCTYPE declarations, matched ignoring case
   StringArrayStore fontFamilies;          // known font families, reset to the 28 defaults
   StringArrayStore list11;                // filled by programs; no reader in the engine
   IntStore spareIntegers;                 // emptied on reset and load; no reader in the engine

@@ -173,10 +173,13 @@ void docTypeAdvice(InterpreterW &in, StrStore &out) {
   const StrStore *declaration = variableText(in, u"doctypestring");
   if (!declaration || !in.engine->configuration) return;
   const StrStore &text = *declaration;
-  // The configuration keeps one list of recognised declarations: an exact entry, or one written with double quotes
-  // where the document has single quotes, gives no advice; one that differs only in case gets the case advice.
+  // The configuration keeps a list of recognised declarations and one of recommended declarations, whose case does
+  // not count (the plain HTML5 one). An exact entry of the first, one written with double quotes where the document
+  // has single quotes, or any spelling of an entry of the second gives no advice; a declaration that differs from a
+  // recognised one only in case gets the case advice.
   const StringArrayStore &recognised = in.engine->configuration->doctypeDeclarations;
   if (inList(recognised, text, false)) return;
+  if (inList(in.engine->configuration->recommendedDoctypes, text, true)) return;
   int64_t apostrophes = 0;
   for (char16_t c : text.view()) apostrophes += c == u'\'' ? 1 : 0;
   if (apostrophes > 0 && apostrophes % 2 == 0) {

@@ -42,8 +42,8 @@ TEST_F(CheckCalls, LoadProgramInstallsOnce) {
   ASSERT_EQ(run(u"$r = runProgram(256, 257); $s = runProgram(256, 258, 257);", programConfigLoading), 0);
   const int64_t doctypes = static_cast<int64_t>(configuration.doctypeDeclarations.count());
   EXPECT_EQ(doctypes, 47); // every group: no option group decides
-  EXPECT_EQ(configuration.list20.count(), 1u);
-  EXPECT_EQ(u16::toUtf8(configuration.list20.textAt(0).view()), "!DOCTYPE html");
+  EXPECT_EQ(configuration.recommendedDoctypes.count(), 1u);
+  EXPECT_EQ(u16::toUtf8(configuration.recommendedDoctypes.textAt(0).view()), "!DOCTYPE html");
   EXPECT_EQ(u16::toUtf8(configuration.doctypeDeclarations.textAt(0).view()),
             "!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01//EN\" \"http://www.w3.org/TR/html4/strict.dtd\"");
   EXPECT_EQ(u16::toUtf8(configuration.getSlotString(58)), "Uncheck to force \"errors only\" validation");

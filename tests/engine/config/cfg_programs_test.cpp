@@ -269,7 +269,7 @@ TEST(CfgPrograms, ListTargets) {
   store.setProgramSource(99, u"nothing");
   EXPECT_EQ(texts(store.validationModes), (std::vector<std::string>{"Full (all message types)", "one", "two"}));
   EXPECT_EQ(texts(store.doctypeDeclarations), (std::vector<std::string>{"one", "two"}));
-  EXPECT_EQ(texts(store.list20), (std::vector<std::string>{"one", "two"}));
+  EXPECT_EQ(texts(store.recommendedDoctypes), (std::vector<std::string>{"one", "two"}));
   for (const StringArrayStore *front : {&store.list11, &store.nsgmlsDoctypes, &store.knownXmlDoctypes,
                                         &store.knownXmlMarkers, store.extraMediaTypesA.get(), store.extraMediaTypesB.get()})
     EXPECT_EQ(texts(*front), (std::vector<std::string>{"two", "one"}));

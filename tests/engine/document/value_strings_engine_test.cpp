@@ -2,6 +2,7 @@
 // document used, the vendor-prefixed names it met), asked of an interpreter bound to an engine the test fills.
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 
 #include "base/str_store.h"
@@ -17,6 +18,11 @@
 
 namespace {
 
+struct AdviceCase {
+  const char16_t *declaration;
+  const char *expected;
+};
+
 class ValueStringsOfTheRun : public testing::Test {
 protected:
   void SetUp() override {
@@ -30,6 +36,13 @@ protected:
     document_values::getValueString(in, out, number);
     return u16::toUtf8(out.view());
   }
+  // The DOCTYPE advice (value 8, in a DOCTYPE program) of each declaration.
+  void expectAdvice(std::span<const AdviceCase> cases) {
+    for (const AdviceCase &c : cases) {
+      in.variables.setStringValue(u"doctypestring", c.declaration);
+      EXPECT_EQ(value(8, programDoctype), c.expected) << u16::toUtf8(c.declaration);
+    }
+  }
 
   CfgStore configuration;
   ValEngine engine;
@@ -41,11 +54,7 @@ protected:
 TEST_F(ValueStringsOfTheRun, DoctypeAdvice) {
   configuration.doctypeDeclarations.add(u"!DOCTYPE html", StringArrayStore::atEnd);
   configuration.doctypeDeclarations.add(u"!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01//EN\"", StringArrayStore::atEnd);
-  struct Case {
-    const char16_t *declaration;
-    const char *expected;
-  };
-  const Case cases[] = {
+  const AdviceCase cases[] = {
       {u"!DOCTYPE html", ""},
       {u"!DOCTYPE HTML PUBLIC '-//W3C//DTD HTML 4.01//EN'", ""},
       {u"!doctype HTML", "This document's DOCTYPE declaration is recognized but without a recommended case-sensitive "
@@ -59,12 +68,28 @@ TEST_F(ValueStringsOfTheRun, DoctypeAdvice) {
        "\"http://www.w3.org/TR/html4/loose.dtd\">\". The unrecognized DOCTYPE declaration is: \"<!DOCTYPE HTML "
        "PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\" \"https://www.w3.org/TR/html4/loose.dtd\">\"."},
   };
-  for (const Case &c : cases) {
-    in.variables.setStringValue(u"doctypestring", c.declaration);
-    EXPECT_EQ(value(8, programDoctype), c.expected) << u16::toUtf8(c.declaration);
-  }
+  expectAdvice(cases);
   EXPECT_EQ(value(8, programStartTag), "");
   EXPECT_EQ(in.errorInfo.code, InterpreterW::errWrongProgramType);
+}
+
+// A recommended declaration (the plain HTML5 one) is recognised in any case; the recognised list still asks for the
+// case of its entries.
+TEST_F(ValueStringsOfTheRun, DoctypeAdviceTakesARecommendedDeclarationInAnyCase) {
+  configuration.recommendedDoctypes.add(u"!DOCTYPE html", StringArrayStore::atEnd);
+  configuration.doctypeDeclarations.add(u"!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.1//EN\"", StringArrayStore::atEnd);
+  const AdviceCase cases[] = {
+      {u"!DOCTYPE html", ""},
+      {u"!doctype html", ""},
+      {u"!DocType HTML", ""},
+      {u"!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.1//EN\"", ""},
+      {u"!DOCTYPE HTML PUBLIC \"-//W3C//DTD XHTML 1.1//EN\"",
+       "This document's DOCTYPE declaration is recognized but without a recommended case-sensitive match. The "
+       "recommended declaration is \"<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.1//EN\">\"."},
+      {u"!DOCTYPE html5", "This document's DOCTYPE declaration is not recognized and may not be valid. The "
+                         "unrecognized DOCTYPE declaration is: \"<!DOCTYPE html5>\"."},
+  };
+  expectAdvice(cases);
 }
 
 // Values 28 and 29 split the counted access-key characters into used and unused ones.

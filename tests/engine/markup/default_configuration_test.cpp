@@ -477,6 +477,80 @@ TEST_F(DefaultConfiguration, TheBuiltInChecksAreSwitchedOn) {
   }
 }
 
+// The engine's program of DOCTYPE declarations: those of HTML (in any case) and of XHTML are recognised, and any other
+// gets the advice of the engine as a warning in its place.
+TEST_F(DefaultConfiguration, TheDoctypeProgramRecognisesTheDoctypesOfHtmlAndXhtml) {
+  const std::u16string xhtml10 = u"<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Strict//EN\" "
+                                 u"\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-strict.dtd\">\n";
+  const std::u16string xhtml10Transitional = u"<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\" "
+                                             u"\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd\">\n";
+  const std::u16string xhtml11 =
+      u"<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.1//EN\" \"http://www.w3.org/TR/xhtml11/DTD/xhtml11.dtd\">\n";
+  const std::u16string xhtml =
+      u"<html xmlns=\"http://www.w3.org/1999/xhtml\" lang=\"en\">\n"
+      u"<head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\" /><title>XHTML</title>"
+      u"</head>\n<body><div><h1>Heading</h1><p>Text<br />with <a href=\"o.html\">a link</a>.</p>"
+      u"<img src=\"a.png\" alt=\"A\" /></div></body>\n</html>";
+  const std::u16string html = u"<html lang=\"en\"><head><title>t</title></head>\n<body><p>x</p></body></html>";
+  const std::u16string html401 =
+      u"<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01//EN\" \"http://www.w3.org/TR/html4/strict.dtd\">\n";
+  const std::u16string notRecognised = u"[65] This document's DOCTYPE declaration is not recognized and may not be "
+                                       u"valid.";
+  struct Case {
+    const char *name;
+    std::u16string document;
+    Msg wanted; // an error or a warning: the only one; a note (type 4): there, with no error and no warning
+  };
+  const Case cases[] = {
+      {"HTML", u"<!DOCTYPE html>\n" + html, {4, 2009091800, 1, 2, 13, u"An HTML5 DOCTYPE was found. "}},
+      {"HTML in lower case", u"<!doctype html>\n" + html, {4, 2009091800, 1, 2, 13}},
+      {"HTML in upper case", u"<!DOCTYPE HTML>\n" + html, {4, 2009091800, 1, 2, 13}},
+      {"HTML for legacy tools", u"<!DOCTYPE html SYSTEM \"about:legacy-compat\">\n" + html,
+       {4, 2014012800, 1, 2, 42, u"Note that this DOCTYPE (with \"about:legacy-compat\") is not intended"}},
+      {"HTML after an XML declaration", u"<?xml version=\"1.0\"?>\n<!DOCTYPE html>\n" + html,
+       {4, 2009091800, 2, 2, 13}},
+      {"XHTML 1.0 Strict", xhtml10 + xhtml, {}},
+      {"XHTML 1.0 Transitional", xhtml10Transitional + xhtml, {}},
+      {"XHTML 1.1", xhtml11 + xhtml, {}},
+      {"XHTML 1.0 after an XML declaration", u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + xhtml10 + xhtml, {}},
+      {"an unknown DOCTYPE", u"<!DOCTYPE html SYSTEM \"page.dtd\">\n" + html,
+       {2, -1, 1, 2, 31,
+        notRecognised + u" The unrecognized DOCTYPE declaration is: \"<!DOCTYPE html SYSTEM \"page.dtd\">\"."}},
+      {"a DOCTYPE without its name", u"<!doctype>\n" + html,
+       {2, -1, 1, 2, 8,
+        notRecognised + u" The unrecognized DOCTYPE declaration is: \"<!doctype>\". Should this be <!DOCTYPE html> "
+                        u"instead?"}},
+      {"XHTML 1.0 with the secure address",
+       u"<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Strict//EN\" "
+       u"\"https://www.w3.org/TR/xhtml1/DTD/xhtml1-strict.dtd\">\n" + xhtml,
+       {2, -1, 1, 2, 108,
+        notRecognised + u" The W3C address in DOCTYPE declarations should begin with \"http://www.w3.org\", not "
+                        u"\"https://www.w3.org\"."}},
+      {"XHTML 1.0 with its name in upper case",
+       u"<!DOCTYPE HTML PUBLIC \"-//W3C//DTD XHTML 1.0 Strict//EN\" "
+       u"\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-strict.dtd\">\n" + xhtml,
+       {2, -1, 1, 2, 107,
+        u"[65] This document's DOCTYPE declaration is recognized but without a recommended case-sensitive match. The "
+        u"recommended declaration is \"<" + xhtml10.substr(1, xhtml10.size() - 2) + u"\"."}},
+      {"HTML 4.01 after an XML declaration", u"<?xml version=\"1.0\"?>\n" + html401 + html,
+       {1, -1, 2, 2, -1, u"An XML declaration was used. Therefore, this document must be an XML type document"}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<Msg> messages = check(c.document);
+    const std::vector<Msg> found = problems(messages);
+    if (c.wanted.type == 1 || c.wanted.type == 2) {
+      EXPECT_TRUE(markuptest::hasMessage(found, c.wanted)) << markuptest::describe(messages);
+      EXPECT_EQ(found.size(), 1u) << markuptest::describe(messages);
+    } else {
+      EXPECT_TRUE(found.empty()) << markuptest::describe(messages);
+      if (c.wanted.type == 4) {
+        EXPECT_TRUE(markuptest::hasMessage(messages, c.wanted)) << markuptest::describe(messages);
+      }
+    }
+  }
+}
+
 // A bad value names the values that would do, and an empty link, which is a valid address, is only a warning.
 TEST_F(DefaultConfiguration, BadAndEmptyValuesAreReportedAsWhatTheyAre) {
   const std::vector<Msg> found =

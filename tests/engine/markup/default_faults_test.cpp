@@ -96,6 +96,8 @@ TEST_F(DefaultFaults, EachFaultGivesItsMessageAtItsPlace) {
        1},
       {"img without alt", u"<img src=\"a.png\">",
        {1, -1, 5, 2, -1, u"The <img> element requires the \"alt\" attribute.", u""}, 1},
+      {"img without alt with an empty title", u"<img src=\"a.png\" title=\"\">",
+       {1, -1, 5, 2, -1, u"The <img> element requires the \"alt\" attribute.", u""}, 1},
       {"figure with two captions", u"<figure><figcaption>a</figcaption><p>x</p><figcaption>b</figcaption></figure>",
        {1, -1, 5, 70, -1, u"The <figure> element holds more than one <figcaption> element.", u""}, 1},
       {"summary after content", u"<details><p>x</p><summary>s</summary></details>",
@@ -169,6 +171,9 @@ TEST_F(DefaultFaults, EachFaultOfTheHeadGivesItsMessageAtItsPlace) {
        {1, -1, 3, 29, -1, u"The <meta> tag requires that the following attributes be mutually exclusive:", u""}, 1},
       {"unknown link type on link", u"<title>t</title><link rel=\"stylesheet foo\" href=\"s.css\">",
        {1, -1, 3, 24, -1, u"Bad value for attribute \"rel\" on element <link>: \"foo\" is not a link type", u""}, 1},
+      {"shortcut icon with two spaces", u"<title>t</title><link rel=\"shortcut  icon\" href=\"i.ico\">",
+       {1, -1, 3, 24, -1, u"Bad value for attribute \"rel\" on element <link>: \"shortcut\" is not a link type", u""},
+       1},
       {"two titles", u"<title>a</title><title>b</title>",
        {1, -1, 3, 40, -1, u"The <head> element holds more than one <title> element.", u""}, 1},
   };
@@ -214,11 +219,18 @@ TEST_F(DefaultFaults, TheExceptionsOfTheAttributeAndContentRulesGiveNoError) {
     const std::vector<Msg> messages = check(page(c.body));
     EXPECT_EQ(markuptest::countMessages(messages, {1, -1, -1, -1, -1, u"", u""}), 0u) << markuptest::describe(messages);
   }
-  // A page that names its generator may leave alt out; "shortcut icon" is the one value that may hold "shortcut".
+  // An img with a title may leave alt out; "shortcut icon" is the one value that may hold "shortcut".
+  const std::vector<Msg> titled = check(
+      u"<!DOCTYPE html>\n<html lang=\"en\">\n<head><title>t</title>"
+      u"<link rel=\"shortcut icon\" href=\"i.ico\"></head>\n<body>\n<img src=\"a.png\" title=\"A\">\n</body>\n"
+      u"</html>");
+  EXPECT_EQ(markuptest::countMessages(titled, {1, -1, -1, -1, -1, u"", u""}), 0u) << markuptest::describe(titled);
+  // A page that names its generator is no exception.
   const std::vector<Msg> generated = check(
       u"<!DOCTYPE html>\n<html lang=\"en\">\n<head><meta name=\"generator\" content=\"A tool\"><title>t</title>"
-      u"<link rel=\"shortcut icon\" href=\"i.ico\"></head>\n<body>\n<img src=\"a.png\">\n</body>\n</html>");
-  EXPECT_EQ(markuptest::countMessages(generated, {1, -1, -1, -1, -1, u"", u""}), 0u) << markuptest::describe(generated);
+      u"</head>\n<body>\n<img src=\"a.png\">\n</body>\n</html>");
+  EXPECT_TRUE(markuptest::hasMessage(generated, {1, -1, 5, 2, -1, u"The <img> element requires the \"alt\" attribute."}))
+      << markuptest::describe(generated);
 }
 
 // The pages of the corpus that found false reports: their ids and inline graphics are correct.
