@@ -507,7 +507,7 @@ void FileStore::getAllText(StrStore &out, uint32_t flags) const {
   for (uint64_t i = 0; i < lines.inarray; ++i) total += lines[i]->length + breakWidth;
   out.reserve(static_cast<size_t>(total + 1));
   for (uint64_t i = 0; i < lines.inarray; ++i) {
-    if (i > 0) out.appendChars(u"\r\n" + (2 - breakWidth), static_cast<size_t>(breakWidth));
+    if (i > 0) out.appendChars(&u"\r\n"[2 - breakWidth], static_cast<size_t>(breakWidth));
     out.appendChars(lines[i]->c_str(), static_cast<size_t>(lines[i]->length));
   }
 }
