@@ -56,25 +56,24 @@ int64_t readSome(int fd, void *buffer, size_t size) {
   }
 }
 
-int waitReadable(int fd, int timeoutMs) {
-  pollfd p{fd, POLLIN, 0};
+namespace {
+
+// Polls fd for events: 1 when one of them (or a hang-up) came, 0 at the time-out, -1 on an error.
+int waitFor(int fd, short events, int timeoutMs) {
+  pollfd p{fd, events, 0};
   for (;;) {
     int n = ::poll(&p, 1, timeoutMs);
-    if (n > 0) return (p.revents & (POLLIN | POLLHUP)) ? 1 : -1;
+    if (n > 0) return (p.revents & (events | POLLHUP)) ? 1 : -1;
     if (n == 0) return 0;
     if (errno != EINTR) return -1;
   }
 }
 
-int waitHangUp(int fd, int timeoutMs) {
-  pollfd p{fd, POLLRDHUP, 0};
-  for (;;) {
-    int n = ::poll(&p, 1, timeoutMs);
-    if (n > 0) return (p.revents & (POLLRDHUP | POLLHUP)) ? 1 : -1;
-    if (n == 0) return 0;
-    if (errno != EINTR) return -1;
-  }
-}
+} // namespace
+
+int waitReadable(int fd, int timeoutMs) { return waitFor(fd, POLLIN, timeoutMs); }
+
+int waitHangUp(int fd, int timeoutMs) { return waitFor(fd, POLLRDHUP, timeoutMs); }
 
 bool writeAll(int fd, const void *bytes, size_t size) {
   const char *p = static_cast<const char *>(bytes);
