@@ -157,7 +157,7 @@ void appendCsvQuoted(StrStore &out, std::u16string_view text) {
 // --- the report lines ----------------------------------------------------------------------------------------------
 
 int32_t MsgRecord::writeOutputLines(FileStore *target, int32_t mode, int32_t width, bool withSource,
-                                    bool withCategories) {
+                                    bool withCategories, const SourceMarkerPlace *marker) {
   if (!owner) return 0;
   if (mode == 3) {
     owner->messageNumber = owner->warningNumber = owner->errorNumber = owner->commentNumber = 0;
@@ -187,10 +187,12 @@ int32_t MsgRecord::writeOutputLines(FileStore *target, int32_t mode, int32_t wid
   place.appendInt64(line);
   if (column >= 1) place.appendChar(u':').appendInt64(column);
   if (withSource && column >= 1) {
-    StrStore marker;
-    marker.appendRepeated(u'-', std::min(column + 5, kMaxMarker));
-    marker.appendRepeated(u'|', std::min(std::max<int64_t>(location.length, 1), kMaxMarker));
-    target->addLineText(marker, 0);
+    const int64_t markerColumn = marker ? marker->column : column;
+    const int64_t markerLength = marker ? marker->length : location.length;
+    StrStore markerLine;
+    markerLine.appendRepeated(u'-', std::min(markerColumn + 5, kMaxMarker));
+    markerLine.appendRepeated(u'|', std::min(std::max<int64_t>(markerLength, 1), kMaxMarker));
+    target->addLineText(markerLine, 0);
   }
   target->addLineText(StrStore(), 0);
 

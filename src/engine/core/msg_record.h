@@ -13,6 +13,13 @@ class FileStore;
 class MsgStore;
 class VarStore;
 
+// Where a message's marker line points when its source line is shown cut to a window: the column within the text
+// shown and how many units are marked.
+struct SourceMarkerPlace {
+  int64_t column = 0;
+  int64_t length = 0;
+};
+
 class MsgRecord {
 public:
   // Message types.
@@ -105,7 +112,10 @@ public:
 
   // Output (msg_output.cpp). Modes of writeOutputLines: 1 text report, 2 name=value report, 3 reset the running
   // numbers. 1 when something was written.
-  int32_t writeOutputLines(FileStore *target, int32_t mode, int32_t width, bool withSource, bool withCategories);
+  // With source, the marker line points at the message's column and length, or at marker's when the source line
+  // above it was cut to a window.
+  int32_t writeOutputLines(FileStore *target, int32_t mode, int32_t width, bool withSource, bool withCategories,
+                           const SourceMarkerPlace *marker = nullptr);
   // output becomes template with its %name% variables replaced; flags bit 0: values made safe for HTML.
   void expandTemplate(StrStore &output, const char16_t *format, uint32_t flags) const;
   // Appends the repeat summary to the text (the text before it kept in unrepeatedText).

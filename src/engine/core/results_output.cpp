@@ -5,6 +5,7 @@
 // Everything the document or the job brings in (the document's name, message texts and categories) is written so
 // that it cannot add lines of its own: programs that read the name=value and JSON forms rely on every line being
 // the writer's.
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -57,6 +58,41 @@ constexpr int32_t structureEndTags = 4;
 constexpr int32_t structureStartTags2 = 9;
 
 constexpr const char16_t *separatorText = u"\n--------------------------------------------------\n";
+
+// A source line longer than longSourceLine units is shown under each message in it as a window around the message's
+// place (windowBefore units before its column, its own units up to windowMarked, windowAfter units after them), with
+// "..." where the line goes on: the whole line under every message would make the report grow as the messages times
+// the line.
+constexpr int64_t longSourceLine = 1000;
+constexpr int64_t windowBefore = 80;
+constexpr int64_t windowAfter = 80;
+constexpr int64_t windowMarked = 160;
+
+// Writes the window of the source line of at when that line is long (an empty line, then "%4d: " and the window, TABs
+// as spaces) and gives the marker's place within what was written; false, nothing written, for a short or missing
+// line.
+bool writeSourceWindow(const FileStore &document, FileStore &target, const Location &at,
+                       SourceMarkerPlace &place) {
+  if (at.line < 1 || static_cast<uint64_t>(at.line) > document.getLineCount()) return false;
+  const std::u16string_view text = document.lines[static_cast<uint64_t>(at.line - 1)]->view();
+  const int64_t size = static_cast<int64_t>(text.size());
+  if (size <= longSourceLine) return false;
+  const int64_t position = std::clamp<int64_t>(at.column - 1, 0, size);
+  const int64_t marked = std::clamp<int64_t>(at.length, 1, windowMarked);
+  const int64_t start = std::max<int64_t>(0, position - windowBefore);
+  const int64_t end = std::min(size, position + marked + windowAfter);
+  StrStore line;
+  line.appendUnicodeString(u16::formatString(u"%4lld: ", static_cast<long long>(at.line)));
+  if (start > 0) line.appendText(u"...");
+  for (const char16_t c : text.substr(static_cast<size_t>(start), static_cast<size_t>(end - start)))
+    line.appendChar(c == u'\t' ? u' ' : c);
+  if (end < size) line.appendText(u"...");
+  target.addLineUnits(u"", 0);
+  target.addLineUnits(line.view(), 0);
+  place.column = (start > 0 ? 3 : 0) + position + 1 - start;
+  place.length = std::min(std::max<int64_t>(at.length, 1), end - position);
+  return true;
+}
 constexpr const char16_t *defaultCompactTemplate = u"%file%(%linenum%): %category2%%msgtext%";
 constexpr const char16_t *productName = u"Brindle Professional";
 constexpr const char16_t *versionText = u"26.0200";
@@ -203,9 +239,9 @@ int64_t ValEngine::structureCounter(int32_t index) const {
 }
 
 int32_t ValEngine::writeMessageLines(MsgRecord &message, FileStore *target, int32_t mode, int32_t width,
-                                     bool withSource, bool withCategories) {
+                                     bool withSource, bool withCategories, const SourceMarkerPlace *marker) {
   std::unique_ptr<MsgRecord> copy = singleLineCopy(message);
-  return (copy ? *copy : message).writeOutputLines(target, mode, width, withSource, withCategories);
+  return (copy ? *copy : message).writeOutputLines(target, mode, width, withSource, withCategories, marker);
 }
 
 void ValEngine::getCurrentDateAndTime(StrStore &date, StrStore &time) {
@@ -469,11 +505,14 @@ void ValEngine::writeResultsMessages() {
       writeMessageLines(message, &results, 2, -1, false, withCategories);
       return;
     }
+    SourceMarkerPlace place;
+    bool cut = false;
     if (sourceLines) {
-      writeSourceLines(results, line, line);
+      cut = writeSourceWindow(run.job->document, results, message.location, place);
+      if (!cut) writeSourceLines(results, line, line);
       lastSourceLine = line;
     }
-    writeMessageLines(message, &results, 1, width, sourceLines, false);
+    writeMessageLines(message, &results, 1, width, sourceLines, false, cut ? &place : nullptr);
   };
   // Messages with a line first (with their source lines when interleaved), then those without.
   for (uint64_t i = 0; i < count; ++i) {

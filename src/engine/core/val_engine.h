@@ -40,6 +40,7 @@ class KZNodeClass;
 class KZProgramStore;
 class MsgRecord;
 class MsgStore;
+struct SourceMarkerPlace;
 struct NodeAttribute;
 class StructureStore;
 class SymbolValueStore;
@@ -607,7 +608,7 @@ private:
   // MsgRecord::writeOutputLines for message, through a copy whose line breaks are spaces when its text or category
   // holds any.
   int32_t writeMessageLines(MsgRecord &message, FileStore *target, int32_t mode, int32_t width, bool withSource,
-                            bool withCategories);
+                            bool withCategories, const SourceMarkerPlace *marker = nullptr);
   // date and time become the current local date (long form) and time.
   static void getCurrentDateAndTime(StrStore &date, StrStore &time);
   // date and time become the last-write date and time of the file at path; false (both empty) when it has none.

@@ -138,6 +138,42 @@ TEST(ResultsForms, TextFormWithSourceInterleavesNumberedLinesWithTabsAsSpaces) {
   EXPECT_LT(error, line3);
 }
 
+// Under each message of a long line the text form shows a window of the line around the message, with its marker
+// pointing into the window; a short line is shown whole. (The whole line under every message made the report grow as
+// the messages times the line.)
+TEST(ResultsForms, TextFormWithSourceShowsAWindowOfALongLineUnderEachMessage) {
+  EngineRun run;
+  std::u16string longLine(3000, u'a');
+  longLine.replace(1999, 3, u"<b>");
+  longLine[1950] = u'\t';
+  run.setDocument({u"<p>one</p>", longLine});
+  run.engine->linesReached = 2;
+  run.addMessage(MsgRecord::typeError, u"In the short line.", 1, 4, 1);
+  run.addMessage(MsgRecord::typeError, u"Near the start.", 2, 5, 1);
+  run.addMessage(MsgRecord::typeError, u"In the middle.", 2, 2000, 3);
+  run.addMessage(MsgRecord::typeError, u"At the end.", 2, 3000, 1);
+  run.settings->validator.outputFlags |= 0x1; // include the document source
+  run.engine->writeResults();
+  const Lines lines = run.resultLines();
+  std::u16string middle = longLine.substr(1919, 2082 - 1919);
+  middle[1950 - 1919] = u' ';
+  const struct {
+    std::u16string source, marker;
+  } cases[] = {
+      {u"   2: " + longLine.substr(0, 85) + u"...", std::u16string(10, u'-') + u"|"},
+      {u"   2: ..." + middle + u"...", std::u16string(89, u'-') + u"|||"},
+      {u"   2: ..." + longLine.substr(2919), std::u16string(89, u'-') + u"|"},
+      {u"   1: <p>one</p>", std::u16string(9, u'-') + u"|"},
+  };
+  for (const auto &c : cases) {
+    const auto source = std::find(lines.begin(), lines.end(), c.source);
+    ASSERT_NE(source, lines.end()) << u16::toUtf8(c.source.substr(0, 20));
+    ASSERT_LT(source + 1, lines.end());
+    EXPECT_EQ(*(source + 1), c.marker);
+  }
+  EXPECT_EQ(coretest::countLinesEqual(lines, u"   2: " + longLine), 0);
+}
+
 TEST(ResultsForms, TextFormOfAnEmptyListSaysSoAndADocumentWithoutLinesShowsNoPercentage) {
   EngineRun run;
   run.setDocument({});
