@@ -4,6 +4,7 @@
 #include "base/error_info.h"
 #include "base/exception.h"
 #include "base/file_store.h"
+#include "base/location_runs.h"
 #include "base/str_store_ex.h"
 #include "base/text_search.h"
 #include "platform/text.h"
@@ -290,32 +291,57 @@ const StrStore *NodeElementData::valueString(uint32_t index) {
 // --- kind data ----------------------------------------------------------------------------------------------------
 
 size_t NodeTextData::blockSize() const {
-  return sizeof(NodeTextData) + (state & fullForm ? 0 : (size_t{length_} + 1) * sizeof(char16_t));
+  if (state & fullForm) return sizeof(NodeTextData);
+  return sizeof(NodeTextData) + start_.runCount * sizeof(ShortRun) + (size_t{length_} + 1) * sizeof(char16_t);
 }
 
+namespace {
+
+bool fits32(int64_t value) { return value >= INT32_MIN && value <= INT32_MAX; }
+
+bool fits32(const Location &at) { return fits32(at.line) && fits32(at.column) && fits32(at.length); }
+
+} // namespace
+
 bool NodeTextData::fitsShort(const StrStoreEx &text, bool final) {
-  if (text.runs || text.attachments || text.length > UINT32_MAX) return false;
+  if (text.attachments || text.length > UINT32_MAX) return false;
   if (!final && text.view().find(u'&') != std::u16string_view::npos) return false;
-  const Location &at = text.startLocation;
-  if (!(text.stateFlags & StrStoreEx::hasStartLocation)) return at == Location();
-  auto fits = [](int64_t value) { return value >= INT32_MIN && value <= INT32_MAX; };
-  return fits(at.line) && fits(at.column) && fits(at.length);
+  if (text.stateFlags & StrStoreEx::hasStartLocation ? !fits32(text.startLocation) : text.startLocation != Location())
+    return false;
+  if (!text.runs) return true;
+  // The runs are made again by appending them in order: the extent must be the one that gives.
+  const LocationRuns &runs = *text.runs;
+  if (runs.empty() || runs.extent() != runs[runs.count() - 1].position + 1 || runs.count() > UINT32_MAX / 2)
+    return false;
+  for (size_t i = 0; i < runs.count(); ++i)
+    if (runs[i].position > UINT32_MAX || !fits32(runs[i].location)) return false;
+  return true;
 }
 
 NodeTextData *NodeTextData::makeShort(const StrStoreEx &text) {
   const std::u16string_view view = text.view();
-  const size_t size = sizeof(NodeTextData) + (view.size() + 1) * sizeof(char16_t);
+  const size_t runCount = text.runs ? text.runs->count() : 0;
+  const size_t size = sizeof(NodeTextData) + runCount * sizeof(ShortRun) + (view.size() + 1) * sizeof(char16_t);
   auto *data = new (blockpool::allocate(size)) NodeTextData();
   // A text that fits holds no '&' unless it is final: its raw text is its text.
   data->state = rawSet | rawFinal;
   data->length_ = static_cast<uint32_t>(view.size());
-  std::copy(view.begin(), view.end(), data->units());
-  data->units()[view.size()] = u'\0';
+  data->start_.runCount = static_cast<uint32_t>(runCount);
   if (text.stateFlags & StrStoreEx::hasStartLocation) {
     data->state |= startKnown;
-    data->start_ = {static_cast<int32_t>(text.startLocation.line), static_cast<int32_t>(text.startLocation.column),
-                    static_cast<int32_t>(text.startLocation.length)};
+    data->start_.line = static_cast<int32_t>(text.startLocation.line);
+    data->start_.column = static_cast<int32_t>(text.startLocation.column);
+    data->start_.locationLength = static_cast<int32_t>(text.startLocation.length);
   }
+  if (text.runs) {
+    for (size_t i = 0; i < runCount; ++i) {
+      const LocationRuns::Run &run = (*text.runs)[i];
+      data->shortRuns()[i] = {static_cast<uint32_t>(run.position), static_cast<int32_t>(run.location.line),
+                              static_cast<int32_t>(run.location.column), static_cast<int32_t>(run.location.length)};
+    }
+  }
+  std::copy(view.begin(), view.end(), data->units());
+  data->units()[view.size()] = u'\0';
   return data;
 }
 
@@ -369,6 +395,10 @@ void NodeTextData::copyRawText(StrStoreEx &out) const {
   if (state & startKnown) {
     out.startLocation = Location{start_.locationLength, start_.line, start_.column};
     out.stateFlags = static_cast<uint8_t>(out.stateFlags | StrStoreEx::hasStartLocation);
+  }
+  for (uint32_t i = 0; i < start_.runCount; ++i) {
+    const ShortRun &run = shortRuns()[i];
+    out.setLocationAt(run.position, Location{run.length, run.line, run.column});
   }
 }
 

@@ -94,12 +94,13 @@ struct NodeNamespace {
 };
 
 // The data of a single text (kind 1): a located raw text and a state word, in one of two forms.
-// - Short form: the units (terminated) follow the record in the same block, with the place of the first unit in 32-bit
-//   fields. A document's structure tree makes one text node per text run, nearly all of them on one source line and
-//   without a reference, so this is the form of nearly every text: one block of 24 bytes plus the units.
-// - Full form: a located string of its own (any runs, attachments or places) with a cache of its decoded text, for
-//   texts the short form cannot hold: those with runs or attachments, places beyond 32 bits, and texts holding '&'
-//   that are read by the value rule (the decoded text is kept).
+// - Short form: the places and the units (terminated) follow the record in the same block: the place of the first
+//   unit and the runs (the places of later units, see base/location_runs.h) in 32-bit fields. A document's structure
+//   tree makes one text node per text run, nearly all of them without a reference, so this is the form of nearly every
+//   text: one block of 24 bytes, 16 per run and the units.
+// - Full form: a located string of its own with a cache of its decoded text, for texts the short form cannot hold:
+//   those with attachments, places beyond 32 bits, runs whose extent is not the last run's, and texts holding '&' that
+//   are read by the value rule (the decoded text is kept).
 // Both forms give the same answers: rawView reads the text, copyRawText gives it with its locations.
 // The record's size depends on its text: make and destroy are the only way to create and free one.
 class NodeTextData {
@@ -133,6 +134,9 @@ public:
   const StrStoreEx *fullText() const { return state & fullForm ? &full_->raw : nullptr; }
   // out becomes the raw text with its locations (empty, without locations, when none was set).
   void copyRawText(StrStoreEx &out) const;
+  // False when unit 1 of the raw text lies where counting on from unit 0 puts it (no run of its own), which the
+  // short form tells without making a string.
+  bool mayHaveRunAtUnitOne() const { return state & fullForm || (start_.runCount && shortRuns()[0].position == 1); }
   // The text by the value rule (the raw text, or its decoded form when it holds '&' and is not final).
   std::u16string_view decodedView();
   // Gives back spare room (the full form's strings).
@@ -142,6 +146,14 @@ private:
   static constexpr uint32_t fullForm = 4;  // full_ holds the text
   static constexpr uint32_t startKnown = 8; // short form: line, column and locationLength hold the start location
 
+  // A run of the short form.
+  struct ShortRun {
+    uint32_t position;
+    int32_t line;
+    int32_t column;
+    int32_t length;
+  };
+
   NodeTextData() = default;
   ~NodeTextData() = default;
   // The size of the record's block: the short form's units and terminator follow the record.
@@ -150,8 +162,10 @@ private:
   static bool fitsShort(const StrStoreEx &text, bool final);
   static NodeTextData *makeShort(const StrStoreEx &text);
   static NodeTextData *makeFull(StrStoreEx &&text, bool final);
-  char16_t *units() { return reinterpret_cast<char16_t *>(this + 1); }
-  const char16_t *units() const { return reinterpret_cast<const char16_t *>(this + 1); }
+  ShortRun *shortRuns() { return reinterpret_cast<ShortRun *>(this + 1); }
+  const ShortRun *shortRuns() const { return reinterpret_cast<const ShortRun *>(this + 1); }
+  char16_t *units() { return reinterpret_cast<char16_t *>(shortRuns() + start_.runCount); }
+  const char16_t *units() const { return reinterpret_cast<const char16_t *>(shortRuns() + start_.runCount); }
 
   uint32_t length_ = 0; // short form: the units
   union {
@@ -159,7 +173,8 @@ private:
       int32_t line;
       int32_t column;
       int32_t locationLength;
-    } start_ = {-1, -1, -1}; // short form
+      uint32_t runCount;
+    } start_ = {-1, -1, -1, 0}; // short form
     Full *full_;                 // full form (owned)
   };
 };

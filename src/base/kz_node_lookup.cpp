@@ -727,12 +727,15 @@ bool KZNodeClass::beginsWithLineBreak() const {
     return textLinesData()->nextLine(walk, first) && first.empty();
   }
   if (kind == kindText) {
-    // The short form has no runs: its second unit lies on the line of its first.
-    const StrStoreEx *raw = textData()->fullText();
-    if (!raw || raw->length < 2 || raw->c_str()[0] != u' ') return false;
+    // Unit 1 lies on the line of unit 0 unless a run of its own puts it elsewhere.
+    const NodeTextData &data = *textData();
+    const std::u16string_view view = data.rawView();
+    if (view.size() < 2 || view[0] != u' ' || !data.mayHaveRunAtUnitOne()) return false;
+    StrStoreEx raw;
+    data.copyRawText(raw);
     Location first, second;
-    raw->getLocation(first, int64_t{0}, StrStoreEx::locationOfRun);
-    raw->getLocation(second, int64_t{1}, StrStoreEx::locationOfRun);
+    raw.getLocation(first, int64_t{0}, StrStoreEx::locationOfRun);
+    raw.getLocation(second, int64_t{1}, StrStoreEx::locationOfRun);
     return first.line > 0 && second.line > first.line;
   }
   return false;

@@ -209,11 +209,16 @@ TEST(KZNode, SetTextOptionsSetFlags) {
   EXPECT_EQ(empty.textData()->rawView(), u"");
 }
 
-// A text node keeps short texts on one line in a form of its own and other texts (with runs, references, places
-// beyond 32 bits) as located strings: every reader gives back the text and its places as they were given.
+// A text node keeps most texts in a short form of its own and others (references, places beyond 32 bits) as located
+// strings: every reader gives back the text and its places as they were given.
 TEST(KZNode, TextsReadBackAsGivenInEveryForm) {
   StrStoreEx joined = located(u" ", 7, 10); // a line break read as a space, the text going on on the next line
   joined.append(located(u"next", 8, 1));
+  StrStoreEx three = located(u"a ", 4, 70);
+  three.append(located(u" b ", 5, 1));
+  three.append(located(u"c", 6, 2));
+  StrStoreEx farRun = located(u" ", 7, 10);
+  farRun.append(located(u"next", int64_t{1} << 40, 1));
   StrStoreEx unlocated;
   unlocated.setString(u" plain ");
   struct Case {
@@ -229,7 +234,9 @@ TEST(KZNode, TextsReadBackAsGivenInEveryForm) {
       {u"no places", std::move(unlocated), u" plain ", false, false},
       {u"reference", located(u"a &amp; b"), u"a & b", false, true},
       {u"space reference", located(u"&#32;"), u" ", false, true},
-      {u"two lines", std::move(joined), u" next", true, true},
+      {u"two lines", std::move(joined), u" next", true, false},
+      {u"three lines", std::move(three), u"a  b c", false, false},
+      {u"run on a far line", std::move(farRun), u" next", true, true},
       {u"far line", located(u"far", int64_t{1} << 40, 2), u"far", false, true},
       {u"far column", located(u"far", 3, int64_t{1} << 33), u"far", false, true},
       {u"empty", StrStoreEx(), u"", false, false},
