@@ -136,7 +136,9 @@ public:
   void copyRawText(StrStoreEx &out) const;
   // False when unit 1 of the raw text lies where counting on from unit 0 puts it (no run of its own), which the
   // short form tells without making a string.
-  bool mayHaveRunAtUnitOne() const { return state & fullForm || (start_.runCount && shortRuns()[0].position == 1); }
+  bool mayHaveRunAtUnitOne() const {
+    return (state & fullForm) != 0 || (start_.runCount && shortRuns()[0].position == 1);
+  }
   // The text by the value rule (the raw text, or its decoded form when it holds '&' and is not final).
   std::u16string_view decodedView();
   // Gives back spare room (the full form's strings).
