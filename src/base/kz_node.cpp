@@ -4,6 +4,7 @@
 #include "base/error_info.h"
 #include "base/exception.h"
 #include "base/file_store.h"
+#include "base/location_runs.h"
 #include "base/str_store_ex.h"
 #include "base/text_search.h"
 #include "platform/text.h"
@@ -289,20 +290,135 @@ const StrStore *NodeElementData::valueString(uint32_t index) {
 
 // --- kind data ----------------------------------------------------------------------------------------------------
 
-NodeTextData::NodeTextData() = default;
-NodeTextData::~NodeTextData() = default;
-
-void NodeTextData::setRaw(StrStoreEx &&text) {
-  raw_ = std::move(text);
-  state |= rawSet;
+size_t NodeTextData::blockSize() const {
+  if (state & fullForm) return sizeof(NodeTextData);
+  return sizeof(NodeTextData) + start_.runCount * sizeof(ShortRun) + (size_t{length_} + 1) * sizeof(char16_t);
 }
 
-NodeTextData::NodeTextData(const StrStoreEx &text, StrStore::flags_t copyFlags)
-    : state(rawSet), raw_(text, copyFlags) {}
+namespace {
 
-void NodeTextData::setRaw(const StrStoreEx &text, StrStore::flags_t copyFlags) {
-  raw_ = StrStoreEx(text, copyFlags);
-  state |= rawSet;
+bool fits32(int64_t value) { return value >= INT32_MIN && value <= INT32_MAX; }
+
+bool fits32(const Location &at) { return fits32(at.line) && fits32(at.column) && fits32(at.length); }
+
+} // namespace
+
+bool NodeTextData::fitsShort(const StrStoreEx &text, bool final) {
+  if (text.attachments || text.length > UINT32_MAX) return false;
+  if (!final && text.view().find(u'&') != std::u16string_view::npos) return false;
+  if (text.stateFlags & StrStoreEx::hasStartLocation ? !fits32(text.startLocation) : text.startLocation != Location())
+    return false;
+  if (!text.runs) return true;
+  // The runs are made again by appending them in order: the extent must be the one that gives.
+  const LocationRuns &runs = *text.runs;
+  if (runs.empty() || runs.extent() != runs[runs.count() - 1].position + 1 || runs.count() > UINT32_MAX / 2)
+    return false;
+  for (size_t i = 0; i < runs.count(); ++i)
+    if (runs[i].position > UINT32_MAX || !fits32(runs[i].location)) return false;
+  return true;
+}
+
+NodeTextData *NodeTextData::makeShort(const StrStoreEx &text) {
+  const std::u16string_view view = text.view();
+  const size_t runCount = text.runs ? text.runs->count() : 0;
+  const size_t size = sizeof(NodeTextData) + runCount * sizeof(ShortRun) + (view.size() + 1) * sizeof(char16_t);
+  auto *data = new (blockpool::allocate(size)) NodeTextData();
+  // A text that fits holds no '&' unless it is final: its raw text is its text.
+  data->state = rawSet | rawFinal;
+  data->length_ = static_cast<uint32_t>(view.size());
+  data->start_.runCount = static_cast<uint32_t>(runCount);
+  if (text.stateFlags & StrStoreEx::hasStartLocation) {
+    data->state |= startKnown;
+    data->start_.line = static_cast<int32_t>(text.startLocation.line);
+    data->start_.column = static_cast<int32_t>(text.startLocation.column);
+    data->start_.locationLength = static_cast<int32_t>(text.startLocation.length);
+  }
+  if (text.runs) {
+    for (size_t i = 0; i < runCount; ++i) {
+      const LocationRuns::Run &run = (*text.runs)[i];
+      data->shortRuns()[i] = {static_cast<uint32_t>(run.position), static_cast<int32_t>(run.location.line),
+                              static_cast<int32_t>(run.location.column), static_cast<int32_t>(run.location.length)};
+    }
+  }
+  std::copy(view.begin(), view.end(), data->units());
+  data->units()[view.size()] = u'\0';
+  return data;
+}
+
+NodeTextData *NodeTextData::makeFull(StrStoreEx &&text, bool final) {
+  auto full = std::make_unique<Full>();
+  full->raw = std::move(text);
+  auto *data = new (blockpool::allocate(sizeof(NodeTextData))) NodeTextData();
+  data->state = rawSet | fullForm | (final ? rawFinal : 0u);
+  data->full_ = full.release();
+  return data;
+}
+
+NodeTextData *NodeTextData::make() {
+  // The short form without units: its block holds the terminator.
+  auto *data = new (blockpool::allocate(sizeof(NodeTextData) + sizeof(char16_t))) NodeTextData();
+  data->units()[0] = u'\0';
+  return data;
+}
+
+NodeTextData *NodeTextData::make(const StrStoreEx &text, bool final) {
+  if (fitsShort(text, final)) return makeShort(text);
+  return makeFull(StrStoreEx(text, StrStore::exact), final);
+}
+
+NodeTextData *NodeTextData::make(StrStoreEx &&text, bool final) {
+  if (fitsShort(text, final)) return makeShort(text);
+  return makeFull(std::move(text), final);
+}
+
+void NodeTextData::destroy(NodeTextData *data) noexcept {
+  if (!data) return;
+  const size_t size = data->blockSize();
+  if (data->state & fullForm) delete data->full_;
+  data->~NodeTextData();
+  blockpool::release(data, size);
+}
+
+std::u16string_view NodeTextData::rawView() const {
+  if (state & fullForm) return full_->raw.view();
+  return {units(), length_};
+}
+
+void NodeTextData::copyRawText(StrStoreEx &out) const {
+  if (state & fullForm) {
+    out = full_->raw;
+    return;
+  }
+  out.clear(true);
+  if (!(state & rawSet)) return;
+  out.setStringAndStringLength(units(), length_);
+  if (state & startKnown) {
+    out.startLocation = Location{start_.locationLength, start_.line, start_.column};
+    out.stateFlags = static_cast<uint8_t>(out.stateFlags | StrStoreEx::hasStartLocation);
+  }
+  for (uint32_t i = 0; i < start_.runCount; ++i) {
+    const ShortRun &run = shortRuns()[i];
+    out.setLocationAt(run.position, Location{run.length, run.line, run.column});
+  }
+}
+
+std::u16string_view NodeTextData::decodedView() {
+  if (!(state & fullForm) || (state & rawFinal)) return rawView();
+  if (full_->decoded) return full_->decoded->view();
+  if (full_->raw.containsChar(u'&')) {
+    auto decoded = std::make_unique<StrStore>(static_cast<const StrStore &>(full_->raw));
+    decoded->decodeEntities(0);
+    full_->decoded = std::move(decoded);
+    return full_->decoded->view();
+  }
+  state |= rawFinal;
+  return rawView();
+}
+
+void NodeTextData::shrinkToFit() {
+  if (!(state & fullForm)) return;
+  full_->raw.shrinkToFit();
+  if (full_->decoded) full_->decoded->shrinkToFit();
 }
 
 // --- NodeChildren ---------------------------------------------------------------------------------------------------
@@ -441,7 +557,7 @@ void KZNodeClass::deleteChildren() noexcept {
 
 void KZNodeClass::freeKindData() noexcept {
   switch (kind) {
-  case kindText: delete static_cast<NodeTextData *>(kindData); break;
+  case kindText: NodeTextData::destroy(static_cast<NodeTextData *>(kindData)); break;
   case kindTextLines: delete static_cast<NodeTextLinesData *>(kindData); break;
   case kindElement: delete static_cast<NodeElementData *>(kindData); break;
   default: break;
@@ -593,7 +709,7 @@ void KZNodeClass::setKind(uint32_t newKind) {
   if (newKind > kindDropped) return;
   freeKindData();
   switch (newKind) {
-  case kindText: kindData = new NodeTextData(); break;
+  case kindText: kindData = NodeTextData::make(); break;
   case kindTextLines: kindData = new NodeTextLinesData(); break;
   case kindElement: kindData = new NodeElementData(); break;
   default: break;
@@ -641,24 +757,14 @@ KZNodeClass *KZNodeClass::getOrAddChildElement(const char16_t *name, uint32_t op
 }
 
 void KZNodeClass::setText(const StrStoreEx *text, uint32_t options) {
-  // The copy is made to measure: the text usually comes from a reused token buffer whose block is far larger than
-  // the text, and a tree keeps one copy per text node. A node without kind data (a new one) gets it in its place;
-  // otherwise it is made first, as the text may belong to the kind data that the new one replaces.
-  if (kindData || !text) {
-    StrStoreEx copy = text ? StrStoreEx(*text, StrStore::exact) : StrStoreEx();
-    setKind(kindText);
-    textData()->setRaw(std::move(copy));
-  } else {
-    kindData = new NodeTextData(*text, StrStore::exact);
-    kind = kindText;
-    isElement = 0;
-  }
+  // The new data is made before the old is freed, as the text may belong to the kind data that it replaces.
+  setTextData(text ? NodeTextData::make(*text, false) : NodeTextData::make(StrStoreEx(), false));
   if (options & 0x20) flags |= significant;
   if (options & 1) {
     flags |= comment;
     if (options & 2) {
       flags |= commentWithMarkup;
-      if (textData()->rawText()->view().starts_with(u"!--#")) flags |= significant;
+      if (textData()->rawView().starts_with(u"!--#")) flags |= significant;
     }
   }
   if (options & 4) flags |= markupText;
@@ -666,6 +772,14 @@ void KZNodeClass::setText(const StrStoreEx *text, uint32_t options) {
     flags |= cdata;
     if (options & 0x10) flags |= cdataWithMarkup;
   }
+}
+
+void KZNodeClass::setRawText(StrStoreEx &&text, bool final) { setTextData(NodeTextData::make(std::move(text), final)); }
+
+void KZNodeClass::setTextData(NodeTextData *data) {
+  freeKindData();
+  kindData = data;
+  kind = kindText;
 }
 
 void KZNodeClass::setTextLines(const StrStore &text) {
@@ -857,7 +971,11 @@ void KZNodeClass::copyOwnData(const KZNodeClass &source) {
   }
   case kindTextLines: textLinesData()->copyFrom(*source.textLinesData()); break;
   case kindText:
-    if (const StrStoreEx *raw = source.textData()->rawText()) textData()->setRaw(*raw, StrStore::none);
+    if (source.textData()->hasRaw()) {
+      StrStoreEx raw;
+      source.textData()->copyRawText(raw);
+      setRawText(std::move(raw), false);
+    }
     break;
   default: break;
   }
@@ -910,10 +1028,10 @@ bool KZNodeClass::equals(const KZNodeClass &other) const {
   if (kind != other.kind) return false;
   switch (kind) {
   case kindText: {
-    const StrStoreEx *a = textData()->rawText();
-    const StrStoreEx *b = other.textData()->rawText();
-    if (!a || !b) return !a && !b;
-    return a->view() == b->view();
+    const NodeTextData &a = *textData();
+    const NodeTextData &b = *other.textData();
+    if (!a.hasRaw() || !b.hasRaw()) return !a.hasRaw() && !b.hasRaw();
+    return a.rawView() == b.rawView();
   }
   case kindTextLines: return textLinesData()->sameLines(*other.textLinesData());
   case kindElement: {
@@ -954,8 +1072,7 @@ void KZNodeClass::shrinkOwnData() {
   if (ErrorInfo *errors = this->errors(); errors && errors->text) errors->text->shrinkToFit();
   switch (kind) {
   case kindText:
-    if (StrStoreEx *raw = textData()->rawText()) raw->shrinkToFit();
-    if (textData()->decoded) textData()->decoded->shrinkToFit();
+    textData()->shrinkToFit();
     break;
   case kindTextLines:
     if (textLinesData()->store) textLinesData()->store->shrinkToFit();

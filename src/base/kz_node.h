@@ -4,7 +4,7 @@
 //
 // A node has a kind and the data of that kind:
 // - empty (0): no data; a fresh node, or the root that holds the nodes of a file read as children;
-// - single text (1): a located raw text, a cache of its decoded form and a state word (NodeTextData);
+// - single text (1): a located raw text and a state word, in a short form for a text on one line (NodeTextData);
 // - text lines (2): a FileStore holding text, a comment or CDATA that spans several source lines; white space
 //   between elements as the reader finds it is kept in a compact form until a caller asks for the FileStore
 //   (NodeTextLinesData);
@@ -93,31 +93,94 @@ struct NodeNamespace {
   StrStoreSmall name;                 // the namespace name: the attribute's value
 };
 
-// The data of a single text (kind 1).
-struct NodeTextData : BlockPooled {
+// The data of a single text (kind 1): a located raw text and a state word, in one of two forms.
+// - Short form: the places and the units (terminated) follow the record in the same block: the place of the first
+//   unit and the runs (the places of later units, see base/location_runs.h) in 32-bit fields. A document's structure
+//   tree makes one text node per text run, nearly all of them without a reference, so this is the form of nearly every
+//   text: one block of 24 bytes, 16 per run and the units.
+// - Full form: a located string of its own with a cache of its decoded text, for texts the short form cannot hold:
+//   those with attachments, places beyond 32 bits, runs whose extent is not the last run's, and texts holding '&' that
+//   are read by the value rule (the decoded text is kept).
+// Both forms give the same answers: rawView reads the text, copyRawText gives it with its locations.
+// The record's size depends on its text: make and destroy are the only way to create and free one.
+class NodeTextData {
+public:
   // Bits of state.
   static constexpr uint32_t rawFinal = 1; // the raw text is the text (decoded in place, or found without '&')
   static constexpr uint32_t rawSet = 2;   // a raw text was set
 
-  std::unique_ptr<StrStore> decoded; // a cache of the decoded text
+  // The full form's own part.
+  struct Full {
+    StrStoreEx raw;
+    std::unique_ptr<StrStore> decoded; // a cache of the decoded text
+  };
+
   uint32_t state = 0;
 
-  NodeTextData();
-  // Data whose raw text is a copy of text made with the copy flags given.
-  NodeTextData(const StrStoreEx &text, StrStore::flags_t copyFlags);
+  // Data without raw text.
+  static NodeTextData *make();
+  // Data whose raw text is a copy of text; final sets rawFinal (the text needs no decoding).
+  static NodeTextData *make(const StrStoreEx &text, bool final);
+  // The same, taking over text's block when the full form is needed.
+  static NodeTextData *make(StrStoreEx &&text, bool final);
+  static void destroy(NodeTextData *data) noexcept;
   NodeTextData(const NodeTextData &) = delete;
   NodeTextData &operator=(const NodeTextData &) = delete;
-  ~NodeTextData();
-  // The raw text (the text with its source locations, kept inside the data), or null when none was set.
-  const StrStoreEx *rawText() const { return state & rawSet ? &raw_ : nullptr; }
-  StrStoreEx *rawText() { return state & rawSet ? &raw_ : nullptr; }
-  // The raw text becomes text (a copy made with the copy flags given).
-  void setRaw(StrStoreEx &&text);
-  void setRaw(const StrStoreEx &text, StrStore::flags_t copyFlags);
+
+  bool hasRaw() const { return (state & rawSet) != 0; }
+  // The raw text (empty when none was set); its terminator follows it.
+  std::u16string_view rawView() const;
+  // The located raw text in the full form, or null (the short form, or no raw text).
+  const StrStoreEx *fullText() const { return state & fullForm ? &full_->raw : nullptr; }
+  // out becomes the raw text with its locations (empty, without locations, when none was set).
+  void copyRawText(StrStoreEx &out) const;
+  // False when unit 1 of the raw text lies where counting on from unit 0 puts it (no run of its own), which the
+  // short form tells without making a string.
+  bool mayHaveRunAtUnitOne() const {
+    return (state & fullForm) != 0 || (start_.runCount && shortRuns()[0].position == 1);
+  }
+  // The text by the value rule (the raw text, or its decoded form when it holds '&' and is not final).
+  std::u16string_view decodedView();
+  // Gives back spare room (the full form's strings).
+  void shrinkToFit();
 
 private:
-  StrStoreEx raw_;
+  static constexpr uint32_t fullForm = 4;  // full_ holds the text
+  static constexpr uint32_t startKnown = 8; // short form: line, column and locationLength hold the start location
+
+  // A run of the short form.
+  struct ShortRun {
+    uint32_t position;
+    int32_t line;
+    int32_t column;
+    int32_t length;
+  };
+
+  NodeTextData() = default;
+  ~NodeTextData() = default;
+  // The size of the record's block: the short form's units and terminator follow the record.
+  size_t blockSize() const;
+  // Whether text fits the short form.
+  static bool fitsShort(const StrStoreEx &text, bool final);
+  static NodeTextData *makeShort(const StrStoreEx &text);
+  static NodeTextData *makeFull(StrStoreEx &&text, bool final);
+  ShortRun *shortRuns() { return reinterpret_cast<ShortRun *>(this + 1); }
+  const ShortRun *shortRuns() const { return reinterpret_cast<const ShortRun *>(this + 1); }
+  char16_t *units() { return reinterpret_cast<char16_t *>(shortRuns() + start_.runCount); }
+  const char16_t *units() const { return reinterpret_cast<const char16_t *>(shortRuns() + start_.runCount); }
+
+  uint32_t length_ = 0; // short form: the units
+  union {
+    struct {
+      int32_t line;
+      int32_t column;
+      int32_t locationLength;
+      uint32_t runCount;
+    } start_ = {-1, -1, -1, 0}; // short form
+    Full *full_;                 // full form (owned)
+  };
 };
+static_assert(sizeof(NodeTextData) == 24, "the short form's units follow at 24 bytes");
 
 // The data of text lines (kind 2). White space between elements (lines of spaces and TABs only), as the reader finds
 // it, is kept in a compact form: the lines joined by LF. The FileStore is made from it when a caller first asks for it
@@ -398,6 +461,8 @@ public:
   // and with 2 also comment with markup, in which case a text beginning "!--#" is significant too; 4 markup text;
   // 8 CDATA, and with 0x10 also CDATA with markup.
   void setText(const StrStoreEx *text, uint32_t options);
+  // Makes the node a single text holding text as its raw text (final: the text needs no decoding when read).
+  void setRawText(StrStoreEx &&text, bool final);
   // Makes the node text lines holding the text split into lines; a text without a final line break leaves the last
   // line open.
   void setTextLines(const StrStore &text);
@@ -667,8 +732,8 @@ public:
   void getPlainText(StrStore &out) const;
   // out becomes the node's text with its locations (single text or text lines).
   void getLocatedText(StrStoreEx &out) const;
-  // A single text's text by the value rule; null for other kinds.
-  const StrStore *getDecodedText() const;
+  // A single text's text by the value rule; empty for other kinds.
+  std::u16string_view getDecodedText() const;
   // Collects the text of node's subtree into out (options below) and returns 0, or 1 when node has no children, or
   // the probe result of option 8. flagWord (when given) is set to 0 first. Options: 1 collect text-like children;
   // 2 comments give their inner text and flagWord reports where the first comment stood (1: nothing but space,
@@ -722,4 +787,6 @@ private:
   // Shrinks this single node's own data (not its children).
   void shrinkOwnData();
   NodeElementData &makeElement();
+  // Frees the kind data and makes the node a single text holding data (owned from then on).
+  void setTextData(NodeTextData *data);
 };

@@ -12,6 +12,7 @@
 #include "base/value_syntax.h"
 #include "platform/text.h"
 
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -101,8 +102,7 @@ bool ownTextContent(const KZNodeClass *node, uint32_t options) {
   }
   case KZNodeClass::kindText: {
     if (node->flags & KZNodeClass::comment) return false;
-    const StrStore *text = node->getDecodedText();
-    return text && holdsNonSpace(text->view(), platformSpace);
+    return holdsNonSpace(node->getDecodedText(), platformSpace);
   }
   default: return false;
   }
@@ -705,8 +705,8 @@ bool KZNodeClass::hasTextContent(uint32_t options) const {
 
 bool KZNodeClass::isWhitespaceText() const {
   if (kind == kindText) {
-    const StrStoreEx *raw = textData()->rawText();
-    return raw && raw->isAllWhitespace();
+    const std::u16string_view raw = textData()->rawView();
+    return !raw.empty() && std::all_of(raw.begin(), raw.end(), [](char16_t c) { return u16::isSpace(c); });
   }
   if (kind == kindTextLines) {
     const NodeTextLinesData &lines = *textLinesData();
@@ -727,11 +727,15 @@ bool KZNodeClass::beginsWithLineBreak() const {
     return textLinesData()->nextLine(walk, first) && first.empty();
   }
   if (kind == kindText) {
-    const StrStoreEx *raw = textData()->rawText();
-    if (!raw || raw->length < 2 || raw->c_str()[0] != u' ') return false;
+    // Unit 1 lies on the line of unit 0 unless a run of its own puts it elsewhere.
+    const NodeTextData &data = *textData();
+    const std::u16string_view view = data.rawView();
+    if (view.size() < 2 || view[0] != u' ' || !data.mayHaveRunAtUnitOne()) return false;
+    StrStoreEx raw;
+    data.copyRawText(raw);
     Location first, second;
-    raw->getLocation(first, int64_t{0}, StrStoreEx::locationOfRun);
-    raw->getLocation(second, int64_t{1}, StrStoreEx::locationOfRun);
+    raw.getLocation(first, int64_t{0}, StrStoreEx::locationOfRun);
+    raw.getLocation(second, int64_t{1}, StrStoreEx::locationOfRun);
     return first.line > 0 && second.line > first.line;
   }
   return false;
@@ -818,7 +822,8 @@ bool KZNodeClass::nameMatches(const void *name, uint32_t options) const {
 void KZNodeClass::getPlainText(StrStore &out) const {
   out.clear();
   if (kind == kindText) {
-    if (const StrStoreEx *raw = textData()->rawText()) out.appendStore(*raw);
+    const std::u16string_view raw = textData()->rawView();
+    out.appendChars(raw.data(), raw.size());
   } else if (kind == kindTextLines) {
     const NodeTextLinesData &lines = *textLinesData();
     const uint64_t count = lines.lineCount();
@@ -835,26 +840,15 @@ void KZNodeClass::getPlainText(StrStore &out) const {
 void KZNodeClass::getLocatedText(StrStoreEx &out) const {
   out.clear();
   if (kind == kindText) {
-    if (const StrStoreEx *raw = textData()->rawText()) out = *raw;
+    textData()->copyRawText(out);
   } else if (kind == kindTextLines) {
     textLinesData()->getTextWithLoc(out);
   }
 }
 
-const StrStore *KZNodeClass::getDecodedText() const {
+std::u16string_view KZNodeClass::getDecodedText() const {
   NodeTextData *data = textData();
-  const StrStoreEx *raw = data ? data->rawText() : nullptr;
-  if (!raw) return nullptr;
-  if (data->state & NodeTextData::rawFinal) return raw;
-  if (data->decoded) return data->decoded.get();
-  if (raw->containsChar(u'&')) {
-    auto decoded = std::make_unique<StrStore>(static_cast<const StrStore &>(*raw));
-    decoded->decodeEntities(0);
-    data->decoded = std::move(decoded);
-    return data->decoded.get();
-  }
-  data->state |= NodeTextData::rawFinal;
-  return raw;
+  return data ? data->decodedView() : std::u16string_view();
 }
 
 int32_t KZNodeClass::getTextContent(const KZNodeClass *node, StrStoreEx *out, uint32_t options, uint32_t *flagWord) {
@@ -960,12 +954,13 @@ void KZNodeClass::getLocation(Location &out) const {
     return;
   }
   if (kind == kindText) {
-    const StrStoreEx *raw = textData()->rawText();
-    if (!raw || !raw->hasLocationData()) return;
+    StrStoreEx raw;
+    textData()->copyRawText(raw);
+    if (!raw.hasLocationData()) return;
     uint64_t i = 0;
-    while (i < raw->length && u16::isSpace(raw->c_str()[i])) ++i;
-    if (i == raw->length) i = 0;
-    raw->getLocation(out, static_cast<int64_t>(i), StrStoreEx::locationOfRun);
+    while (i < raw.length && u16::isSpace(raw.c_str()[i])) ++i;
+    if (i == raw.length) i = 0;
+    raw.getLocation(out, static_cast<int64_t>(i), StrStoreEx::locationOfRun);
     return;
   }
   if (kind == kindTextLines) {

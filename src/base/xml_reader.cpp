@@ -161,8 +161,7 @@ int32_t Reader::readMarkedText(KZNodeClass &node, const char16_t *endMarker, int
     at.column = store_.position.column < 1 ? 1 : store_.position.column;
     at.length = static_cast<int64_t>(end);
     if (end > 0) text.appendWithLocation(rest.data(), rest.data() + end - 1, at);
-    node.setKind(KZNodeClass::kindText);
-    node.textData()->setRaw(std::move(text));
+    node.setRawText(std::move(text), false);
     store_.setColumnFromPointer(rest.data() + end + std::u16string_view(endMarker).size());
     return xmlReadNode;
   }
@@ -186,9 +185,7 @@ int32_t Reader::readText(KZNodeClass &node) {
     // The text read runs through the '<'; the '<' stays for the next node.
     if (text.length > 0) text.getStringWithLoc(text, text.c_str(), text.c_str() + text.length - 2, 0);
     text.decodeEntities(0);
-    node.setKind(KZNodeClass::kindText);
-    node.textData()->setRaw(std::move(text));
-    node.textData()->state |= NodeTextData::rawFinal;
+    node.setRawText(std::move(text), true);
     return xmlReadNode;
   }
   if (skip) {

@@ -186,9 +186,10 @@ void writeStart(const KZNodeClass &node, NodeWriteContext &context) {
   switch (node.kind) {
   case KZNodeClass::kindElement: writeElementStart(node, context); break;
   case KZNodeClass::kindText: {
-    const StrStoreEx *raw = node.textData()->rawText();
-    if (dump || !raw) break;
-    addText(context, markedText(node, *raw, true, true), FileStore::addKeepOpen);
+    const NodeTextData &data = *node.textData();
+    if (dump || !data.hasRaw()) break;
+    const std::u16string_view view = data.rawView();
+    addText(context, markedText(node, StrStore(view.size() + 1, view), true, true), FileStore::addKeepOpen);
     break;
   }
   case KZNodeClass::kindTextLines: {

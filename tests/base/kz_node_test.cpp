@@ -201,11 +201,84 @@ TEST(KZNode, SetTextOptionsSetFlags) {
     node.setText(&text, c.options);
     EXPECT_EQ(node.kind, KZNodeClass::kindText);
     EXPECT_EQ(node.flags, c.flags) << u8(str(c.text)) << " " << c.options;
-    EXPECT_EQ(str(node.textData()->rawText()), str(c.text));
+    EXPECT_EQ(node.textData()->rawView(), std::u16string_view(c.text));
   }
   KZNodeClass empty;
   empty.setText(nullptr, 0);
-  EXPECT_EQ(str(empty.textData()->rawText()), u"");
+  EXPECT_TRUE(empty.textData()->hasRaw());
+  EXPECT_EQ(empty.textData()->rawView(), u"");
+}
+
+// A text node keeps most texts in a short form of its own and others (references, places beyond 32 bits) as located
+// strings: every reader gives back the text and its places as they were given.
+TEST(KZNode, TextsReadBackAsGivenInEveryForm) {
+  StrStoreEx joined = located(u" ", 7, 10); // a line break read as a space, the text going on on the next line
+  joined.append(located(u"next", 8, 1));
+  StrStoreEx three = located(u"a ", 4, 70);
+  three.append(located(u" b ", 5, 1));
+  three.append(located(u"c", 6, 2));
+  StrStoreEx farRun = located(u" ", 7, 10);
+  farRun.append(located(u"next", int64_t{1} << 40, 1));
+  StrStoreEx unlocated;
+  unlocated.setString(u" plain ");
+  struct Case {
+    const char16_t *label;
+    StrStoreEx text;
+    std::u16string decoded;
+    bool lineBreak;
+    bool located; // kept as a located string, not in the short form
+  };
+  Case cases[] = {
+      {u"one unit", located(u"x"), u"x", false, false},
+      {u"spaces first", located(u"  two words "), u"  two words ", false, false},
+      {u"no places", std::move(unlocated), u" plain ", false, false},
+      {u"reference", located(u"a &amp; b"), u"a & b", false, true},
+      {u"space reference", located(u"&#32;"), u" ", false, true},
+      {u"two lines", std::move(joined), u" next", true, false},
+      {u"three lines", std::move(three), u"a  b c", false, false},
+      {u"run on a far line", std::move(farRun), u" next", true, true},
+      {u"far line", located(u"far", int64_t{1} << 40, 2), u"far", false, true},
+      {u"far column", located(u"far", 3, int64_t{1} << 33), u"far", false, true},
+      {u"empty", StrStoreEx(), u"", false, false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(u8(c.label));
+    KZNodeClass root;
+    KZNodeClass *node = root.getOrAddChildElement(nullptr, 0);
+    node->setText(&c.text, 0);
+    KZNodeClass copy;
+    copy.copyFrom(root);
+    EXPECT_EQ(node->textData()->fullText() != nullptr, c.located);
+    for (const KZNodeClass *read : {node, copy.childAt(0)}) {
+      StrStore plain;
+      read->getPlainText(plain);
+      EXPECT_EQ(plain.view(), c.text.view());
+      StrStoreEx back;
+      read->getLocatedText(back);
+      EXPECT_EQ(back.view(), c.text.view());
+      Location expected, got;
+      c.text.getStartLocation(expected);
+      back.getStartLocation(got);
+      EXPECT_EQ(got, expected);
+      for (int64_t i = 0; i <= static_cast<int64_t>(c.text.length); ++i) {
+        for (int mode = StrStoreEx::locationOfRun; mode <= StrStoreEx::locationSkipSpace; ++mode) {
+          c.text.getLocation(expected, i, mode);
+          back.getLocation(got, i, mode);
+          EXPECT_EQ(got, expected) << "unit " << i << " mode " << mode;
+        }
+      }
+      uint64_t first = 0;
+      while (first < c.text.length && u16::isSpace(c.text.c_str()[first])) ++first;
+      c.text.getLocation(expected, static_cast<int64_t>(first < c.text.length ? first : 0), StrStoreEx::locationOfRun);
+      read->getLocation(got);
+      EXPECT_EQ(got, expected);
+      EXPECT_EQ(read->getDecodedText(), c.decoded);
+      EXPECT_EQ(read->hasTextContent(0), c.decoded.find_first_not_of(u" ") != std::u16string::npos);
+      EXPECT_EQ(read->isWhitespaceText(), c.text.isAllWhitespace());
+      EXPECT_EQ(read->beginsWithLineBreak(), c.lineBreak);
+      EXPECT_TRUE(read->equals(*node));
+    }
+  }
 }
 
 TEST(KZNode, TextLinesKeepAnOpenLastLine) {
@@ -357,7 +430,7 @@ TEST(KZNode, CopyFromIsDeepAndDropsNamespaces) {
   ASSERT_EQ(target->childCount(), 2u);
   EXPECT_EQ(target->childAt(0)->parent, target);
   EXPECT_EQ(target->childAt(1)->indexInParent, 1);
-  EXPECT_EQ(str(target->childAt(0)->childAt(0)->textData()->rawText()), u"text");
+  EXPECT_EQ(target->childAt(0)->childAt(0)->textData()->rawView(), u"text");
   EXPECT_TRUE(target->childAt(1)->equals(*lines));
   EXPECT_NE(target->childAt(0), kid);
 
@@ -750,7 +823,8 @@ TEST(KZNodeLookup, TextContent) {
   KZNodeClass::getTextContent(&marked, &out, 1 | 0x40, &where);
   EXPECT_EQ(where, 0u);
   EXPECT_EQ(str(&out), u" \t !-- inner --  after"); // leading space: not given its brackets
-  marked.childAt(1)->textData()->rawText()->setString(u"!-- x --");
+  StrStoreEx replaced = located(u"!-- x --");
+  marked.childAt(1)->setText(&replaced, 1 | 2);
   KZNodeClass::getTextContent(&marked, &out, 1 | 0x40, nullptr);
   EXPECT_EQ(str(&out), u" \t<!-- x -->after");
 

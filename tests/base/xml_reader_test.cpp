@@ -37,7 +37,7 @@ std::u16string dump(KZNodeClass *node) {
   std::u16string out;
   if (node->flags & KZNodeClass::comment) out += u"c";
   if (node->flags & KZNodeClass::cdata) out += u"d";
-  if (node->kind == KZNodeClass::kindText) return out + u"t:" + str(node->textData()->rawText());
+  if (node->kind == KZNodeClass::kindText) return out + u"t:" + std::u16string(node->textData()->rawView());
   if (node->kind == KZNodeClass::kindTextLines) {
     out += u"L:";
     const FileStore &lines = *node->textLines();
@@ -116,7 +116,9 @@ TEST(XmlReader, TextsAreLocated) {
   ASSERT_EQ(root.loadNodeTree(store, xmlReadStart), xmlReadNode);
   KZNodeClass *text = root.childAt(1)->childAt(0);
   Location at;
-  text->textData()->rawText()->getLocation(at, int64_t{2}, StrStoreEx::locationOfRun);
+  StrStoreEx located;
+  text->getLocatedText(located);
+  located.getLocation(at, int64_t{2}, StrStoreEx::locationOfRun);
   EXPECT_EQ(at.line, 2);
   EXPECT_EQ(at.column, 8);
 }
