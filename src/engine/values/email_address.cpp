@@ -10,6 +10,7 @@
 #include "engine/rules/var_store.h"
 #include "engine/values/aria_role_names.h"
 #include "engine/values/value_sets.h"
+#include "engine/values/value_text.h"
 #include "platform/text.h"
 
 namespace values {
@@ -21,13 +22,6 @@ constexpr size_t maxDomain = 255;
 
 bool isAsciiLetter(char16_t c) { return (c | 0x20) >= u'a' && (c | 0x20) <= u'z'; }
 bool isAsciiLetterOrDigit(char16_t c) { return isAsciiLetter(c) || u16::isAsciiDigit(c); }
-
-bool equalsNoCase(std::u16string_view a, std::u16string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (u16::toLower(a[i]) != u16::toLower(b[i])) return false;
-  return true;
-}
 
 template <size_t N> bool holdsNoCase(const std::u16string_view (&list)[N], std::u16string_view name) {
   for (std::u16string_view entry : list)

@@ -8,17 +8,11 @@
 #include "base/str_store.h"
 #include "base/str_store_small.h"
 #include "engine/values/date_time.h"
+#include "engine/values/value_text.h"
 #include "platform/text.h"
 
 namespace values {
 namespace {
-
-bool equalsNoCase(std::u16string_view a, std::u16string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (u16::toLower(a[i]) != u16::toLower(b[i])) return false;
-  return true;
-}
 
 // Whether text begins with prefix, ignoring case; text is terminated.
 bool startsWithNoCase(const char16_t *text, std::u16string_view prefix) {

@@ -202,8 +202,8 @@ TEST(AriaRoleNames, Ranges) {
                {301, u"graphics-document"}, {303, u"graphics-symbol"}, {304, nullptr}};
   for (const auto &c : cases) {
     const char16_t *name = values::ariaRoleNameById(c.id);
-    if (!c.name) EXPECT_EQ(name, nullptr) << c.id;
-    else EXPECT_EQ(std::u16string_view(name ? name : u""), c.name) << c.id;
+    EXPECT_EQ(name == nullptr, c.name == nullptr) << c.id;
+    EXPECT_EQ(std::u16string_view(name ? name : u""), std::u16string_view(c.name ? c.name : u"")) << c.id;
   }
 }
 
