@@ -12,9 +12,9 @@
 #include "engine/core/token_record.h"
 #include "engine/core/val_engine.h"
 #include "engine/markup/named_colours.h"
-#include "engine/values/named_colours.h"
 #include "engine/markup/tag_checks.h"
 #include "engine/markup/value_syntax.h"
+#include "engine/values/named_colours.h"
 
 namespace {
 
