@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "base/value_syntax.h"
+#include "engine/values/mime_types.h"
 #include "platform/text.h"
 
 namespace markup {
@@ -99,16 +100,6 @@ bool readNumber(std::u16string_view text, size_t &i, bool plusAllowed) {
   return true;
 }
 
-bool isTokenChar(char16_t c) {
-  if (c <= 0x20 || c >= 0x7F) return false;
-  return std::u16string_view(u"()<>@,;:\\\"/[]?={}").find(c) == std::u16string_view::npos;
-}
-
-size_t readToken(std::u16string_view text, size_t i) {
-  while (i < text.size() && isTokenChar(text[i])) ++i;
-  return i;
-}
-
 } // namespace
 
 bool equalsNoCaseView(std::u16string_view a, std::u16string_view b) {
@@ -172,32 +163,8 @@ int32_t countNumberList(std::u16string_view text, int32_t max) {
 }
 
 bool isMimeTypeText(std::u16string_view text) {
-  size_t i = readToken(text, 0);
-  if (i == 0 || i >= text.size() || text[i] != u'/') return false;
-  const size_t subtype = ++i;
-  i = readToken(text, i);
-  if (i == subtype) return false;
-  while (i < text.size()) {
-    while (i < text.size() && u16::isHtmlSpace(text[i])) ++i;
-    if (i >= text.size() || text[i] != u';') return false;
-    ++i;
-    while (i < text.size() && u16::isHtmlSpace(text[i])) ++i;
-    const size_t name = i;
-    i = readToken(text, i);
-    if (i == name || i >= text.size() || text[i] != u'=') return false;
-    ++i;
-    if (i < text.size() && text[i] == u'"') {
-      ++i;
-      while (i < text.size() && text[i] != u'"') i += text[i] == u'\\' ? 2 : 1;
-      if (i >= text.size()) return false;
-      ++i;
-    } else {
-      const size_t value = i;
-      i = readToken(text, i);
-      if (i == value) return false;
-    }
-  }
-  return true;
+  return !text.empty() && !u16::isHtmlSpace(text.front()) && !u16::isHtmlSpace(text.back()) &&
+         values::isValidMimeType(text);
 }
 
 } // namespace markup

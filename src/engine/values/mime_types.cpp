@@ -24,46 +24,45 @@ bool isTokenCharacter(char16_t c) {
   }
 }
 
-// Past a run of one or more token characters; p itself when there is none.
-const char16_t *skipToken(const char16_t *p) {
-  while (isTokenCharacter(*p)) ++p;
-  return p;
+// Past a run of token characters from i.
+size_t skipToken(std::u16string_view s, size_t i) {
+  while (i < s.size() && isTokenCharacter(s[i])) ++i;
+  return i;
 }
 
-const char16_t *skipSpace(const char16_t *p) {
-  while (isSpaceUnit(*p)) ++p;
-  return p;
+size_t skipSpace(std::u16string_view s, size_t i) {
+  while (i < s.size() && isSpaceUnit(s[i])) ++i;
+  return i;
 }
 
-bool parseMediaType(const char16_t *p, uint32_t flags) {
-  p = skipSpace(p);
-  const char16_t *end = skipToken(p);
-  if (end == p || *end != u'/') return false;
-  p = end + 1;
-  end = skipToken(p);
-  if (end == p) return false;
-  p = skipSpace(end);
-  if (!*p) return true;
+bool parseMediaType(std::u16string_view s, uint32_t flags) {
+  size_t i = skipSpace(s, 0);
+  size_t end = skipToken(s, i);
+  if (end == i || end == s.size() || s[end] != u'/') return false;
+  i = end + 1;
+  end = skipToken(s, i);
+  if (end == i) return false;
+  i = skipSpace(s, end);
+  if (i == s.size()) return true;
   if (flags == MimeTypeParser::noParameters) return false;
   for (;;) {
-    if (*p != u';') return false;
-    p = skipSpace(p + 1);
-    end = skipToken(p);
-    if (end == p || *end != u'=') return false;
-    p = end + 1;
-    if (*p == u'"') {
-      for (++p; *p != u'"'; ++p) {
-        if (!*p) return false;
-        if (*p == u'\\' && !*++p) return false;
-      }
-      ++p;
+    if (s[i] != u';') return false;
+    i = skipSpace(s, i + 1);
+    end = skipToken(s, i);
+    if (end == i || end == s.size() || s[end] != u'=') return false;
+    i = end + 1;
+    if (i < s.size() && s[i] == u'"') {
+      for (++i; i < s.size() && s[i] != u'"'; ++i)
+        if (s[i] == u'\\') ++i; // the next character taken literally
+      if (i >= s.size()) return false; // unterminated
+      ++i;
     } else {
-      end = skipToken(p);
-      if (end == p) return false;
-      p = end;
+      end = skipToken(s, i);
+      if (end == i) return false;
+      i = end;
     }
-    p = skipSpace(p);
-    if (!*p) return true;
+    i = skipSpace(s, i);
+    if (i == s.size()) return true;
   }
 }
 
@@ -288,6 +287,7 @@ void appendQuoted(StrStore &out, std::u16string_view text) {
 } // namespace
 
 void MimeTypeParser::parse(const char16_t *text) { valid = text && parseMediaType(text, flags); }
+void MimeTypeParser::parse(std::u16string_view text) { valid = parseMediaType(text, flags); }
 
 bool checkMimeTypeString(MimeTypeParser &parser, const char16_t *text) {
   parser.valid = false;
@@ -300,6 +300,8 @@ bool isValidMimeType(const char16_t *text) {
   MimeTypeParser parser;
   return checkMimeTypeString(parser, text);
 }
+
+bool isValidMimeType(std::u16string_view text) { return !text.empty() && parseMediaType(text, 0); }
 
 bool isJsMediaType(std::u16string_view text) {
   for (std::u16string_view type : jsMediaTypes)

@@ -22,12 +22,14 @@ public:
   // Sets valid: optional leading white space, a type, '/', a subtype, optional white space, then (unless flags is
   // noParameters) parameters "; name=value" with a token or quoted-string value, '=' with no white space around it.
   void parse(const char16_t *text);
+  void parse(std::u16string_view text);
 };
 
 // Clears parser.valid; null and empty texts are not media types; otherwise parses (with parser.flags) and answers.
 bool checkMimeTypeString(MimeTypeParser &parser, const char16_t *text);
 // The same with a fresh parser that allows parameters.
 bool isValidMimeType(const char16_t *text);
+bool isValidMimeType(std::u16string_view text);
 
 // Whether the text (any case) is one of the 16 JavaScript media types.
 bool isJsMediaType(std::u16string_view text);

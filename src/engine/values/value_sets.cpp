@@ -47,28 +47,33 @@ struct ValueSets {
       domMemberNameSet, linkTypeSet, phpFunctionNameSet, topLevelDomainSet;
 };
 
-ValueSets g_sets;
+// The sets, made empty on first use (so that no other static object's start-up can find them unmade); filled once.
+ValueSets &storage() {
+  static ValueSets sets;
+  return sets;
+}
 std::once_flag g_filled;
 
 void fillSets() {
-  g_sets.cssColorKeywordSet.fill(cssColorKeywordNames);
-  g_sets.cursiveFontSet.fill(cursiveFontNames);
-  g_sets.knownFontSet.fill(knownFontNames);
-  g_sets.serifFontSet.fill(serifFontNames);
-  g_sets.sansSerifFontSet.fill(sansSerifFontNames);
+  ValueSets &target = storage();
+  target.cssColorKeywordSet.fill(cssColorKeywordNames);
+  target.cursiveFontSet.fill(cursiveFontNames);
+  target.knownFontSet.fill(knownFontNames);
+  target.serifFontSet.fill(serifFontNames);
+  target.sansSerifFontSet.fill(sansSerifFontNames);
   // The meta names' list ends with the empty text, which is a member.
-  g_sets.metaNameSet.fill(metaNames);
+  target.metaNameSet.fill(metaNames);
   static constexpr std::u16string_view emptyName[] = {u""};
-  g_sets.metaNameSet.fill(emptyName);
-  g_sets.domMemberNameSet.fill(domMemberNames);
-  g_sets.linkTypeSet.fill(linkTypeNames);
-  g_sets.phpFunctionNameSet.fill(phpFunctionNames);
-  g_sets.topLevelDomainSet.fill(topLevelDomainNames);
+  target.metaNameSet.fill(emptyName);
+  target.domMemberNameSet.fill(domMemberNames);
+  target.linkTypeSet.fill(linkTypeNames);
+  target.phpFunctionNameSet.fill(phpFunctionNames);
+  target.topLevelDomainSet.fill(topLevelDomainNames);
 }
 
 const ValueSets &sets() {
   ensureValueLookupSets();
-  return g_sets;
+  return storage();
 }
 
 } // namespace
@@ -96,10 +101,14 @@ bool isKnownTopLevelDomain(const char16_t *text) { return sets().topLevelDomainS
 bool isKnownTopLevelDomain(std::u16string_view text) { return sets().topLevelDomainSet.holdsFolded(text); }
 bool isDomMemberName(const char16_t *text) { return text && sets().domMemberNameSet.holds(text); }
 
-bool isSerifFontName(const StrStore &text) { return sets().serifFontSet.holds(text.view()); }
-bool isSansSerifFontName(const StrStore &text) { return sets().sansSerifFontSet.holds(text.view()); }
-bool isCursiveFontName(const StrStore &text) { return sets().cursiveFontSet.holds(text.view()); }
-bool isKnownFontName(const StrStore &text) { return sets().knownFontSet.holds(text.view()); }
+bool isSerifFontName(const StrStore &text) { return isSerifFontName(text.view()); }
+bool isSansSerifFontName(const StrStore &text) { return isSansSerifFontName(text.view()); }
+bool isCursiveFontName(const StrStore &text) { return isCursiveFontName(text.view()); }
+bool isKnownFontName(const StrStore &text) { return isKnownFontName(text.view()); }
+bool isSerifFontName(std::u16string_view text) { return sets().serifFontSet.holds(text); }
+bool isSansSerifFontName(std::u16string_view text) { return sets().sansSerifFontSet.holds(text); }
+bool isCursiveFontName(std::u16string_view text) { return sets().cursiveFontSet.holds(text); }
+bool isKnownFontName(std::u16string_view text) { return sets().knownFontSet.holds(text); }
 
 bool hasTemplatePlaceholder(const char16_t *text) { return text && hasTemplatePlaceholder(std::u16string_view(text)); }
 

@@ -34,11 +34,15 @@ bool isKnownTopLevelDomain(const char16_t *text);
 bool isKnownTopLevelDomain(std::u16string_view text);
 // Membership of the text as it is: the DOM member names match with case (null: false).
 bool isDomMemberName(const char16_t *text);
-// Membership of the text as it is, not lower-cased: the caller lower-cases it.
+// Membership of the text as it is, not lower-cased (unlike the forms above): the caller lower-cases it.
 bool isSerifFontName(const StrStore &text);
 bool isSansSerifFontName(const StrStore &text);
 bool isCursiveFontName(const StrStore &text);
 bool isKnownFontName(const StrStore &text);
+bool isSerifFontName(std::u16string_view text);
+bool isSansSerifFontName(std::u16string_view text);
+bool isCursiveFontName(std::u16string_view text);
+bool isKnownFontName(std::u16string_view text);
 
 // Whether the text still holds an unexpanded template placeholder: the first opener "{" or U+00AB that does not
 // open an ImageRoot placeholder ("{ImageRoot}", any case) starts a name (after an optional '#') of letters, digits

@@ -60,6 +60,8 @@ TEST(ValueSyntax, SmallValueTests) {
   EXPECT_TRUE(markup::isMimeTypeText(u"image/svg+xml"));
   EXPECT_FALSE(markup::isMimeTypeText(u"text"));
   EXPECT_FALSE(markup::isMimeTypeText(u" text/html"));
+  EXPECT_FALSE(markup::isMimeTypeText(u"text/html "));
+  EXPECT_TRUE(markup::isMimeTypeText(std::u16string_view(u"text/html x").substr(0, 9)));
   EXPECT_TRUE(markup::isIdTokenList(u"nav-main", false, false));
   EXPECT_FALSE(markup::isIdTokenList(u"2col", false, false));
   EXPECT_TRUE(markup::isIdTokenList(u"2col", false, true));

@@ -43,6 +43,19 @@ TEST(MimeTypes, Syntax) {
   }
 }
 
+TEST(MimeTypes, ViewsAndNonAsciiTokens) {
+  const std::u16string_view text = u"text/html; charset=utf-8 and more";
+  EXPECT_TRUE(values::isValidMimeType(text.substr(0, 24)));
+  EXPECT_FALSE(values::isValidMimeType(text));
+  EXPECT_FALSE(values::isValidMimeType(text.substr(0, 5)));
+  EXPECT_FALSE(values::isValidMimeType(std::u16string_view()));
+  EXPECT_TRUE(values::isValidMimeType(u"text/h\u00E9"));
+  EXPECT_FALSE(values::isValidMimeType(u"text/a\u007F"));
+  values::MimeTypeParser parser;
+  parser.parse(text.substr(0, 9));
+  EXPECT_TRUE(parser.valid);
+}
+
 TEST(MimeTypes, Judgements) {
   const struct {
     const char16_t *value;

@@ -81,6 +81,10 @@ TEST(ValueSets, StringFormsDoNotFoldCase) {
   EXPECT_TRUE(values::isSerifFontName(StrStore(u"georgia")));
   EXPECT_TRUE(values::isCursiveFontName(StrStore(u"zapfino")));
   EXPECT_FALSE(values::isKnownFontName(StrStore(u"Lucida")));
+  const std::u16string_view names = u"arial black";
+  EXPECT_TRUE(values::isSansSerifFontName(names));
+  EXPECT_TRUE(values::isSansSerifFontName(names.substr(0, 5)));
+  EXPECT_FALSE(values::isSansSerifFontName(std::u16string_view(u"Arial")));
 }
 
 TEST(ValueSets, SecondFillThrowsAndChangesNothing) {
