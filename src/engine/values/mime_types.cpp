@@ -131,10 +131,10 @@ constexpr Judgement judgements[] = {
     {textScript, u"", MediaTypeInfo::obsolete, 2021041604, u"text/javascript"},
 };
 
-bool matches(const Judgement &rule, std::u16string_view value) {
+bool matches(const Judgement &rule, std::u16string_view value, bool vendorValue) {
   switch (rule.kind) {
   case exactValue:
-    if (startsWithNoCase(rule.value, u"application/vnd") && !startsWithNoCase(value, u"application/vnd")) return false;
+    if (!vendorValue && rule.value.starts_with(u"application/vnd")) return false; // the table's names are lower case
     return equalsNoCase(rule.value, value);
   case anyExample: return startsWithNoCase(value, u"example/");
   case applicationScript: return startsWithNoCase(value, u"application/") && isJsMediaType(value);
@@ -164,8 +164,9 @@ void judge(MediaTypeInfo &info, std::u16string_view value) {
     }
     return;
   }
+  const bool vendorValue = startsWithNoCase(value, u"application/vnd");
   for (const Judgement &rule : judgements) {
-    if (!matches(rule, value)) continue;
+    if (!matches(rule, value, vendorValue)) continue;
     info.flags = rule.flags;
     info.msgNumber = rule.number;
     info.recommendedType = rule.recommended;
