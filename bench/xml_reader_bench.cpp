@@ -11,6 +11,7 @@
 #include "base/xml_reader.h"
 
 #include "bench_memory.h"
+#include "heap_counter.h"
 #include "platform/text.h"
 
 #include <benchmark/benchmark.h>
@@ -21,32 +22,6 @@
 #include <filesystem>
 #include <malloc.h>
 #include <string>
-
-namespace {
-
-std::atomic<int64_t> allocations{0};
-
-} // namespace
-
-// Every block taken from the C heap (operator new and the strings' own blocks alike) is counted: the program's
-// malloc, calloc and realloc of a null block count and hand on to the C library's.
-extern "C" {
-void *__libc_malloc(size_t size);
-void *__libc_calloc(size_t count, size_t size);
-void *__libc_realloc(void *block, size_t size);
-void *malloc(size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  return __libc_malloc(size);
-}
-void *calloc(size_t count, size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  return __libc_calloc(count, size);
-}
-void *realloc(void *block, size_t size) {
-  if (!block) allocations.fetch_add(1, std::memory_order_relaxed);
-  return __libc_realloc(block, size);
-}
-}
 
 namespace {
 
@@ -95,7 +70,7 @@ void readTree(benchmark::State &state, uint32_t options) {
     state.PauseTiming();
     malloc_trim(0);
     const int64_t heapBefore = heapInUse();
-    const int64_t allocationsBefore = allocations.load();
+    const int64_t allocationsBefore = heapAllocations.load();
     state.ResumeTiming();
     {
       KZNodeClass root;
@@ -106,7 +81,7 @@ void readTree(benchmark::State &state, uint32_t options) {
       bytes += fileBytes;
       benchmark::DoNotOptimize(root.childCount());
       state.PauseTiming();
-      allocated = allocations.load() - allocationsBefore;
+      allocated = heapAllocations.load() - allocationsBefore;
       retained = std::max(retained, heapInUse() - heapBefore);
       state.ResumeTiming();
     }

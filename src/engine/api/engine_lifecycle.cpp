@@ -11,6 +11,7 @@
 #include "engine/api/first_run.h"
 #include "engine/api/handle_table.h"
 #include "engine/api/upper_areas.h"
+#include "engine/values/value_sets.h"
 #include "platform/system_info.h"
 
 namespace {
@@ -88,7 +89,7 @@ bool engineLazyInit() {
     objects.table = std::make_unique<HandleTable>();
     g_table.store(objects.table.get());
     firstRunSetup();
-    upperAreas().values->fillLookupSets();
+    values::ensureValueLookupSets();
   } catch (...) {
     dropTable();
     dropGlobals();

@@ -2,6 +2,8 @@
 
 #include "base/text_search.h"
 #include "engine/api/upper_areas.h"
+#include "engine/values/mime_types.h"
+#include "engine/values/value_numbers.h"
 #include "platform/text.h"
 
 namespace {
@@ -33,14 +35,7 @@ bool startsWithOneOf(const char16_t *text, const char16_t *const *list) {
   return false;
 }
 
-const char16_t *const javaScriptTypes[] = {
-    u"application/ecmascript", u"application/javascript", u"application/x-ecmascript", u"application/x-javascript",
-    u"text/ecmascript",        u"text/javascript",        u"text/javascript1.0",       u"text/javascript1.1",
-    u"text/javascript1.2",     u"text/javascript1.3",     u"text/javascript1.4",       u"text/javascript1.5",
-    u"text/jscript",           u"text/livescript",        u"text/x-ecmascript",        u"text/x-javascript",
-    nullptr};
-
-bool isJavaScript(const char16_t *text) { return isOneOf(text, javaScriptTypes); }
+bool isJavaScript(const char16_t *text) { return values::isJsMediaType(text); }
 
 bool isText(const char16_t *text) {
   static const char16_t *const nonTextPrefixes[] = {u"application/", u"audio/",         u"image/", u"multipart/",
@@ -61,9 +56,7 @@ bool isBinary(const char16_t *text) {
   return startsWithOneOf(text, binaryPrefixes);
 }
 
-bool isWellFormed(const char16_t *text) {
-  return upperAreas().values->isWellFormedMediaType(text);
-}
+bool isWellFormed(const char16_t *text) { return values::isValidMimeType(text); }
 
 bool isWoff2(const char16_t *text) {
   static const char16_t *const types[] = {u"font/woff2", u"application/font-woff2", nullptr};
@@ -94,7 +87,7 @@ bool classify(int32_t id, const char16_t *text) {
   case 25019:
     return equalsNoCase(text, u"application/xml") || equalsNoCase(text, u"text/xml") || endsWithNoCase(text, u"+xml");
   case 25020:
-    return upperAreas().values->classifyImageMediaType(text) == 2;
+    return values::classifyImageMediaType(text) == values::imagePng;
   case 25021: return isWoff2(text);
   case 25022: {
     static const char16_t *const types[] = {u"application/vnd.ms-fontobject", u"image/svg+xml",

@@ -22,6 +22,7 @@
 #include "engine/api/value_support.h"
 #include "engine/config/cfg_store.h"
 #include "engine/rules/symbol_values.h"
+#include "engine/values/named_colours.h"
 #include "platform/text.h"
 
 namespace {
@@ -536,7 +537,7 @@ const char16_t *getTextKeyedText(int32_t id, const char16_t *text) {
   case 24009: return nullptr;
   case 24010: return pathMapTarget(PathMapPreference::toLocal);
   case 24011: return cssText(CssReferenceText::firstListText);
-  case 24012: return text ? areas.css->namedColorHex(text) : nullptr;
+  case 24012: return values::namedColorHexValue(text);
   case 24013: return cssText(CssReferenceText::secondText);
   case 24014: return cssText(CssReferenceText::secondTextFunction);
   case 24015: return cssText(CssReferenceText::description);

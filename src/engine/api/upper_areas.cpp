@@ -66,14 +66,10 @@ int32_t ToolArea::writeJobOutputFile(JobRunContext &, int32_t) { return 0; }
 void ToolArea::showValidationComplete(ValEngine *) {}
 
 bool CssArea::referenceText(const char16_t *, CssReferenceText, StrStore &) { return false; }
-const char16_t *CssArea::namedColorHex(const char16_t *) { return nullptr; }
 void CssArea::clearTextPool() {}
 
 int64_t ValueArea::configurationTextQuery(ConfigClass &, int32_t, const char16_t *) { return 0; }
 bool ValueArea::isKnownFontFamilyName(const char16_t *) { return false; }
-bool ValueArea::isWellFormedMediaType(const char16_t *) { return false; }
-int32_t ValueArea::classifyImageMediaType(const char16_t *) { return 0; }
-void ValueArea::fillLookupSets() {}
 
 // --- registration --------------------------------------------------------------------------------------------------
 

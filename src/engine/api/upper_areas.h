@@ -185,13 +185,11 @@ public:
   // out becomes a text of the entry for name in the CSS reference database of the default configuration; false
   // when there is none.
   virtual bool referenceText(const char16_t *name, CssReferenceText which, StrStore &out);
-  // The constant hexadecimal RGB text of a CSS named colour ("aliceblue": "F0F8FF"), or null.
-  virtual const char16_t *namedColorHex(const char16_t *name);
   // Shutdown: empties the process-wide pool of shared style-sheet texts.
   virtual void clearTextPool();
 };
 
-// The value checkers: the queries about names and media types, and their process-wide lookup sets.
+// The configuration's text-keyed name queries and the font family name test.
 class ValueArea {
 public:
   virtual ~ValueArea() = default;
@@ -201,12 +199,6 @@ public:
   virtual int64_t configurationTextQuery(ConfigClass &configuration, int32_t id, const char16_t *text);
   // Whether the text is a known font family name. Absent: false.
   virtual bool isKnownFontFamilyName(const char16_t *text);
-  // Whether the text is a well-formed media type. Absent: false.
-  virtual bool isWellFormedMediaType(const char16_t *text);
-  // The number the image media-type classifier gives the text. Absent: 0.
-  virtual int32_t classifyImageMediaType(const char16_t *text);
-  // Start-up: fills the process-wide lookup sets of the value checkers.
-  virtual void fillLookupSets();
 };
 
 // The registered areas: never null once read through upperAreas().

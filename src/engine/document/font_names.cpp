@@ -1,11 +1,13 @@
-// The known font family names: the generated sets (font_names_data.inc, from tools/font_names) and the system font
-// names, looked up by binary search on a lower-cased copy of the name.
+// The known font family names: the value checkers' font name sets, the monospace and symbol lists
+// (font_names_data.inc, from tools/font_names) and the system font names, looked up on a lower-cased copy of the
+// name made on the stack.
 #include <algorithm>
 #include <string>
 #include <string_view>
 
 #include "base/str_store.h"
 #include "engine/document/string_conversions.h"
+#include "engine/values/value_sets.h"
 #include "platform/text.h"
 
 namespace document_strings {
@@ -23,7 +25,7 @@ bool isSystemFontName(std::u16string_view text) {
   return text.starts_with(u"-apple-system") || text == u"BlinkMacSystemFont";
 }
 
-// Longer than every name of the sets: such a text is lower-cased on the stack, a longer one is no set's name.
+// Longer than every name of the sets and lists: such a text is lower-cased on the stack, a longer one is none.
 constexpr size_t longestName = 64;
 
 bool isInSets(std::u16string_view text) {
@@ -32,8 +34,8 @@ bool isInSets(std::u16string_view text) {
   for (size_t i = 0; i < text.size(); ++i) units[i] = u16::toLower(text[i]);
   const std::u16string_view lower(units, text.size());
   // The order of the sets: serif, sans-serif, monospace, cursive, symbol, other; then the system names.
-  return holds(serifNames, lower) || holds(sansSerifNames, lower) || holds(monospaceNames, lower) ||
-         holds(cursiveNames, lower) || holds(symbolNames, lower) || holds(otherNames, lower) ||
+  return values::isSerifFontName(lower) || values::isSansSerifFontName(lower) || holds(monospaceNames, lower) ||
+         values::isCursiveFontName(lower) || holds(symbolNames, lower) || values::isKnownFontName(lower) ||
          isSystemFontName(text);
 }
 

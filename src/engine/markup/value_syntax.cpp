@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "base/value_syntax.h"
+#include "engine/values/mime_types.h"
 #include "platform/text.h"
 
 namespace markup {
@@ -99,16 +100,6 @@ bool readNumber(std::u16string_view text, size_t &i, bool plusAllowed) {
   return true;
 }
 
-bool isTokenChar(char16_t c) {
-  if (c <= 0x20 || c >= 0x7F) return false;
-  return std::u16string_view(u"()<>@,;:\\\"/[]?={}").find(c) == std::u16string_view::npos;
-}
-
-size_t readToken(std::u16string_view text, size_t i) {
-  while (i < text.size() && isTokenChar(text[i])) ++i;
-  return i;
-}
-
 } // namespace
 
 bool equalsNoCaseView(std::u16string_view a, std::u16string_view b) {
@@ -171,74 +162,9 @@ int32_t countNumberList(std::u16string_view text, int32_t max) {
   return count;
 }
 
-bool isClockValue(std::u16string_view text) {
-  text = trimHtmlSpace(text);
-  if (text.empty()) return false;
-  // "h:mm:ss" or "mm:ss" with an optional fraction.
-  if (text.find(u':') != std::u16string_view::npos) {
-    size_t parts = 0, i = 0;
-    while (true) {
-      size_t digits = 0;
-      while (i < text.size() && u16::isAsciiDigit(text[i])) ++i, ++digits;
-      if (digits == 0 || (parts > 0 && digits != 2)) return false;
-      ++parts;
-      if (i < text.size() && text[i] == u':') {
-        ++i;
-        continue;
-      }
-      break;
-    }
-    if (parts < 2 || parts > 3) return false;
-    if (i < text.size() && text[i] == u'.') {
-      size_t fraction = 0;
-      ++i;
-      while (i < text.size() && u16::isAsciiDigit(text[i])) ++i, ++fraction;
-      if (fraction == 0) return false;
-    }
-    return i == text.size();
-  }
-  size_t i = 0;
-  size_t digits = 0;
-  while (i < text.size() && u16::isAsciiDigit(text[i])) ++i, ++digits;
-  if (i < text.size() && text[i] == u'.') {
-    ++i;
-    size_t fraction = 0;
-    while (i < text.size() && u16::isAsciiDigit(text[i])) ++i, ++fraction;
-    if (fraction == 0) return false;
-    digits += fraction;
-  }
-  if (digits == 0) return false;
-  const std::u16string_view metric = text.substr(i);
-  return metric.empty() || metric == u"h" || metric == u"min" || metric == u"s" || metric == u"ms";
-}
-
 bool isMimeTypeText(std::u16string_view text) {
-  size_t i = readToken(text, 0);
-  if (i == 0 || i >= text.size() || text[i] != u'/') return false;
-  const size_t subtype = ++i;
-  i = readToken(text, i);
-  if (i == subtype) return false;
-  while (i < text.size()) {
-    while (i < text.size() && u16::isHtmlSpace(text[i])) ++i;
-    if (i >= text.size() || text[i] != u';') return false;
-    ++i;
-    while (i < text.size() && u16::isHtmlSpace(text[i])) ++i;
-    const size_t name = i;
-    i = readToken(text, i);
-    if (i == name || i >= text.size() || text[i] != u'=') return false;
-    ++i;
-    if (i < text.size() && text[i] == u'"') {
-      ++i;
-      while (i < text.size() && text[i] != u'"') i += text[i] == u'\\' ? 2 : 1;
-      if (i >= text.size()) return false;
-      ++i;
-    } else {
-      const size_t value = i;
-      i = readToken(text, i);
-      if (i == value) return false;
-    }
-  }
-  return true;
+  return !text.empty() && !u16::isHtmlSpace(text.front()) && !u16::isHtmlSpace(text.back()) &&
+         values::isValidMimeType(text);
 }
 
 } // namespace markup

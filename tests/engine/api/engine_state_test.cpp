@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "api_test_support.h"
+#include "base/exception.h"
 #include "base/registry_access.h"
 #include "base/str_store.h"
 #include "engine/api/config_class.h"
@@ -21,6 +22,7 @@
 #include "engine/api/link_check_context.h"
 #include "engine/api/upper_areas.h"
 #include "engine/config/cfg_store.h"
+#include "engine/values/value_sets.h"
 #include "platform/folders.h"
 #include "platform/text.h"
 #include "support/test_env.h"
@@ -294,21 +296,23 @@ TEST_F(EngineHandlesTest, AConfigurationTakesItsRunContextWithIt) {
 
 // --- start-up and shutdown (each in a process of its own) ------------------------------------------------------------
 
-// The start-up step of the value checkers, counted (with reenter, an export called during it checks that it finds
-// the engine started), and the emptying of the CSS text pool, counted.
-struct StartupSteps : ValueArea {
+// The emptying of the CSS text pool, counted.
+struct StartupSteps {
   struct Css : CssArea {
     int poolsEmptied = 0;
     void clearTextPool() override { ++poolsEmptied; }
   } css;
-  bool reenter = false;
-  int lookups = 0;
-  int reentered = 0;
-  void fillLookupSets() override {
-    ++lookups;
-    if (reenter && engineLazyInit()) ++reentered;
-  }
 };
+
+// Whether the value checkers' lookup sets were filled in this process (a fill of filled sets throws).
+bool lookupSetsFilled() {
+  try {
+    values::initValueLookupSets();
+    return false;
+  } catch (const Exception &) {
+    return true;
+  }
+}
 
 class EngineLifeTest : public testing::Test {
 protected:
@@ -365,11 +369,10 @@ TEST_F(EngineLifeTest, StartupRunsItsStepsOnce) {
   EXPECT_EXIT(
       {
         static StartupSteps steps;
-        steps.reenter = true;
-        registerUpperAreas(UpperAreas{nullptr, nullptr, nullptr, nullptr, nullptr, &steps.css, &steps});
+        registerUpperAreas(UpperAreas{nullptr, nullptr, nullptr, nullptr, nullptr, &steps.css});
         int faults = 0;
         if (!engineLazyInit() || !engineLazyInit()) faults |= 1;
-        if (steps.lookups != 1 || steps.reentered != 1) faults |= 2;
+        if (!lookupSetsFilled()) faults |= 2;
         if (engineHelpFilePath().isEmpty()) faults |= 2; // the first-run setup ran
         if (!engineGlobals() || engineGlobals()->mainThread == 0) faults |= 4;
         if (newHandle(newConfiguration) != 0) faults |= 8;
@@ -382,10 +385,10 @@ TEST_F(EngineLifeTest, ShutdownOfAnEngineThatNeverStarted) {
   EXPECT_EXIT(
       {
         static StartupSteps steps;
-        registerUpperAreas(UpperAreas{nullptr, nullptr, nullptr, nullptr, nullptr, &steps.css, &steps});
+        registerUpperAreas(UpperAreas{nullptr, nullptr, nullptr, nullptr, nullptr, &steps.css});
         engineShutdown();
         int faults = 0;
-        if (steps.lookups != 0 || !engineHelpFilePath().isEmpty()) faults |= 1; // nothing was started
+        if (lookupSetsFilled() || !engineHelpFilePath().isEmpty()) faults |= 1; // nothing was started
         if (steps.css.poolsEmptied != 1) faults |= 1;                            // the pools were emptied
         if (!engineIsShutDown() || engineLazyInit()) faults |= 2;
         apitest::DialogRecorder recorder;

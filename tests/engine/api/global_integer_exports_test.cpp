@@ -106,6 +106,9 @@ TEST_F(GlobalIntegerExports, MediaTypeClassification) {
       {25022, u"image/svg+xml", 1},     {25022, u"image/png", 0},          {25023, u"application/xhtml+xml", 1},
       {25023, u"text/xml", 0},          {25024, u"application/jsonlines+json", 1}, {25024, u"application/json", 0},
       {25025, u"application/x-ndjson", 1}, {25025, u"application/ndjson", 0},
+      {25014, u"image/png", 1},         {25014, u"image/", 0},             {25014, u"text/plain", 0},
+      {25015, u"audio/mpeg; codecs=x", 1}, {25016, u"video / mp4", 0},     {25020, u"IMAGE/PNG", 1},
+      {25020, u"image/gif", 0},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(testing::Message() << c.id << " " << (c.text ? apitest::utf8(c.text) : "(null)"));

@@ -392,6 +392,8 @@ TEST_F(ValueExports, TextGettersReturnNullOnFailure) {
   EXPECT_EQ(api.getString2(job, 10000, 0), nullptr);
   EXPECT_EQ(api.getString(job, 8003), nullptr);
   EXPECT_EQ(api.getString5(24009, u"x"), nullptr);
+  EXPECT_EQ(api.getString5(24012, u"notacolour"), nullptr);
+  EXPECT_EQ(text(api.getString5(24012, u"RebeccaPurple")), u"663399");
   EXPECT_EQ(text(api.getString9(result, 49000, 1, u"%msgtext%")), u""); // no such message
   expectNoDialog();
 }
