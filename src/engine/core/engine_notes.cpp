@@ -107,13 +107,13 @@ uint32_t ValEngine::addRunMessage(int32_t requestType, const char16_t *text, int
   if (category == 0) return addMessage(type, -1, text, msgid, where);
   MsgStore *store = messages();
   if (!store) return 1;
-  auto *record = new MsgRecord(store);
+  auto record = std::make_unique<MsgRecord>(store);
   record->setMessage(where, store->nextOrdinal(type), -1, type, text, msgid);
   record->msgFlags |= MsgRecord::msgFromEngine;
   StrStore name;
   engineCategoryName(*this, category, name);
   record->setCategory(name);
-  return store->add_TakesMessage(&record, nullptr);
+  return store->add_TakesMessage(std::move(record), nullptr);
 }
 
 void ValEngine::addInfoMessage(int32_t kind, const char16_t *text, int32_t id) {
@@ -141,7 +141,7 @@ void ValEngine::addInfoMessage(int32_t kind, const char16_t *text, int32_t id) {
         noteText = built.c_str();
       }
     }
-    auto *record = new MsgRecord(store);
+    auto record = std::make_unique<MsgRecord>(store);
     record->setMessage(nullptr, store->commentCount + 1, kind, MsgRecord::typeComment, noteText ? noteText : u"",
                        msgid);
     StrStore category;
@@ -156,7 +156,7 @@ void ValEngine::addInfoMessage(int32_t kind, const char16_t *text, int32_t id) {
         record->setCategory(category);
       }
     }
-    store->add_TakesMessage(&record, nullptr);
+    store->add_TakesMessage(std::move(record), nullptr);
   } catch (const std::exception &caught) {
     rethrowWrapped(u"2011041123: ", caught);
   }

@@ -67,19 +67,6 @@ void expandMessageTemplate(const ValEngine &engine, const ValArgs &args, const c
   out.appendChars(run, static_cast<size_t>(p - run));
 }
 
-uint32_t handMessageToStore(MsgStore &store, std::unique_ptr<MsgRecord> &message) {
-  MsgRecord *handed = message.get();
-  uint32_t result = 0;
-  try {
-    result = store.add_TakesMessage(&handed, nullptr);
-  } catch (...) {
-    if (!handed) (void)message.release(); // the store took it before the failure
-    throw;
-  }
-  (void)message.release();
-  return result;
-}
-
 uint32_t addLevelAError(ValEngine &engine, const StrStore &text, int32_t msgid, const Location *where) {
   MsgStore *store = engine.messages();
   if (!store || !engine.settingsFlag(1035, 2)) return MsgStore::addSetAside;
@@ -91,7 +78,7 @@ uint32_t addLevelAError(ValEngine &engine, const StrStore &text, int32_t msgid, 
                      msgid);
   record->msgFlags = levelAFlags;
   record->sourceFlags = levelASource;
-  return handMessageToStore(*store, record);
+  return store->add_TakesMessage(std::move(record), nullptr);
 }
 
 bool isKnownTagName(CfgStore &configuration, std::u16string_view name) {

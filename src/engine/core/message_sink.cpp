@@ -221,13 +221,7 @@ int32_t deliverMessage(InterpreterW &in, ProgramMessageRequest &request) {
   // (flag 0x800000, the WCAG parsing problem reported with the message, comes with the markup checker's parsing
   // checks)
 
-  MsgRecord *handed = record.release();
-  try {
-    return static_cast<int32_t>(store->add_TakesMessage(&handed, nullptr));
-  } catch (...) {
-    delete handed; // still ours when the store failed before taking it
-    throw;
-  }
+  return static_cast<int32_t>(store->add_TakesMessage(std::move(record), nullptr));
 }
 
 // --- the builders ---------------------------------------------------------------------------------------------------

@@ -38,16 +38,7 @@ uint32_t ValEngine::addMessage(int32_t type, int32_t number, const char16_t *tex
   record->stateFlags = stateFlags;
   record->sourceFlags = sourceFlags;
   record->msgFlags |= MsgRecord::msgFromEngine;
-  MsgRecord *handed = record.get();
-  uint32_t result = 0;
-  try {
-    result = store->add_TakesMessage(&handed, nullptr);
-  } catch (...) {
-    if (!handed) (void)record.release(); // the store took it before the failure
-    throw;
-  }
-  (void)record.release();
-  return result;
+  return store->add_TakesMessage(std::move(record), nullptr);
 }
 
 int32_t ValEngine::engineMessageId(int32_t msgid) const {

@@ -53,13 +53,7 @@ void addSpacesMessage(InterpreterW &in, const StrStore &text, const Location &wh
   auto record = std::make_unique<MsgRecord>(store);
   record->setMessage(&where, store->nextOrdinal(MsgRecord::typeWarning), -1, MsgRecord::typeWarning, text.c_str(), -1);
   program_messages::setMessageCategoryFromNumber(in, *record, extraWhitespaceCategory);
-  MsgRecord *handed = record.release();
-  try {
-    store->add_TakesMessage(&handed, nullptr);
-  } catch (...) {
-    delete handed; // still ours when the store failed before taking it
-    throw;
-  }
+  store->add_TakesMessage(std::move(record), nullptr);
 }
 
 // The decoded value of the closed element's attribute name; null when there is no such element or attribute, or the

@@ -76,9 +76,7 @@ void addSetMessage(InterpreterW &in, const Location &where, const StrStore &text
   auto record = std::make_unique<MsgRecord>(store);
   record->setMessage(&where, store->nextOrdinal(1), -1, 1, text.c_str(), msgid);
   if (categoryValue) program_messages::setMessageCategoryFromValue(in, *record, *categoryValue);
-  MsgRecord *handed = record.release();
-  store->add_TakesMessage(&handed, nullptr);
-  delete handed; // left to the caller only when the store did not take it
+  store->add_TakesMessage(std::move(record), nullptr);
 }
 
 // The category argument (flag 0x10) after a comma; false when it could not be read.

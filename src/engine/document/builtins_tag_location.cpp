@@ -259,13 +259,7 @@ private:
     tree_arguments::currentTagPlace(in_, where);
     auto record = std::make_unique<MsgRecord>(store);
     record->setMessage(&where, store->nextOrdinal(type), -1, type, text.c_str(), -1);
-    MsgRecord *handed = record.release();
-    try {
-      store->add_TakesMessage(&handed, nullptr);
-    } catch (...) {
-      delete handed; // still ours when the store failed before taking it
-      throw;
-    }
+    store->add_TakesMessage(std::move(record), nullptr);
   }
 
   InterpreterW &in_;

@@ -243,11 +243,11 @@ uint32_t addCategorizedMessage(ValEngine &engine, int32_t type, const StrStore &
   if (type == MsgRecord::typeError) ordinal = store->errorCount + 1;
   if (type == MsgRecord::typeWarning) ordinal = store->warningCount + 1;
   if (type == MsgRecord::typeMessage) ordinal = store->messageCount + 1;
-  auto *record = new MsgRecord(store);
+  auto record = std::make_unique<MsgRecord>(store);
   const StrStore categoryText(category);
   record->setMessage(where, ordinal, -1, type, &text, &categoryText, msgid);
   record->msgFlags |= MsgRecord::msgFromEngine;
-  return store->add_TakesMessage(&record, nullptr);
+  return store->add_TakesMessage(std::move(record), nullptr);
 }
 
 } // namespace markup

@@ -202,7 +202,7 @@ void addWarning(ValEngine &engine, const markup::StyleWarning &warning, int32_t 
                 const Location &where, int32_t category, bool css, std::u16string_view subject) {
   MsgStore *store = engine.messages();
   if (!store) return;
-  auto *record = new MsgRecord(store);
+  auto record = std::make_unique<MsgRecord>(store);
   record->setMessage(&where, store->nextOrdinal(MsgRecord::typeWarning), warning.number, MsgRecord::typeWarning,
                      text.c_str(), msgid);
   record->msgFlags |= MsgRecord::msgFromEngine;
@@ -214,7 +214,7 @@ void addWarning(ValEngine &engine, const markup::StyleWarning &warning, int32_t 
     engineCategoryName(engine, category, name);
     record->setCategory(name);
   }
-  store->add_TakesMessage(&record, nullptr);
+  store->add_TakesMessage(std::move(record), nullptr);
 }
 
 // A counted accessibility message through the program message sink: given while the counter stays within limit;
@@ -370,8 +370,7 @@ void buildWarning(ValEngine &engine, const markup::StyleWarning &warning) {
                        record->msgid);
     record->msgFlags |= MsgRecord::msgFromEngine;
     record->stateFlags |= warning.flags & 0x1;
-    MsgRecord *raw = record.release();
-    store->add_TakesMessage(&raw, nullptr);
+    store->add_TakesMessage(std::move(record), nullptr);
     return;
   }
   case idNumberWithPlus:
