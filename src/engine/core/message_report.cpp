@@ -47,6 +47,12 @@ uint32_t reportEntry(const ValEngine &engine, const MessageEntry &entry, const L
   return reportMessage(engine, report);
 }
 
+void reportNote(ValEngine &engine, const MessageEntry &entry, std::initializer_list<std::u16string_view> args) {
+  StrStore text;
+  appendMessageText(entry, args, text);
+  engine.addInfoMessage(226, text.c_str(), entry.id);
+}
+
 Location lineMessagePlace(const ValEngine &engine, int64_t lineIndex, bool fromLineStart) {
   Location where;
   FileStore *lines = engine.run.job ? &engine.run.job->document : nullptr;

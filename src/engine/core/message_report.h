@@ -40,6 +40,9 @@ uint32_t reportMessage(const ValEngine &engine, const MessageReport &report);
 // from args) at where (null: no place).
 uint32_t reportEntry(const ValEngine &engine, const MessageEntry &entry, const Location *where,
                      std::initializer_list<std::u16string_view> args = {});
+// The engine's informational note (ValEngine::addInfoMessage, kind 226) with the entry's id and its template's fields
+// filled from args.
+void reportNote(ValEngine &engine, const MessageEntry &entry, std::initializer_list<std::u16string_view> args = {});
 // The place of a message about a whole line of the job's document (0-based lineIndex): the line from its first
 // character that is not a space or a tab (fromLineStart: from its start) to its end; unknown (line -1) for a line
 // the document does not have.
