@@ -120,12 +120,12 @@ void JSONChecker::checkLines() {
     if (mode == modeNdjson) {
       if (empty) continue;
       StrStore message;
-      appendMessageText(jsonMessage(JsonMessage::ndjsonBlankLine), {}, message);
+      appendMessageText(jsonMessage(JsonMessage::ndjsonBlankLine).text, {}, message);
       engine.appendVisitForMoreInfo(message, u"https://github.com/ndjson/ndjson-spec", 0);
       reportText(JsonMessage::ndjsonBlankLine, message, cur, restOfLine);
     } else {
       StrStore message;
-      appendMessageText(jsonMessage(JsonMessage::jsonLinesBlankLine), {}, message);
+      appendMessageText(jsonMessage(JsonMessage::jsonLinesBlankLine).text, {}, message);
       engine.appendVisitForMoreInfo(message, u"https://jsonlines.org/", 0);
       reportText(JsonMessage::jsonLinesBlankLine, message, cur, restOfLine);
     }
@@ -460,7 +460,7 @@ bool JSONChecker::addKey(int32_t depth, std::u16string_view key) {
 void JSONChecker::report(JsonMessage message, const char16_t *where, int64_t length,
                          std::initializer_list<std::u16string_view> args) {
   StrStore filled;
-  appendMessageText(jsonMessage(message), args, filled);
+  appendMessageText(jsonMessage(message).text, args, filled);
   reportText(message, filled, where, length);
 }
 

@@ -62,9 +62,9 @@ void expandMessageTemplate(const ValEngine &engine, const ValArgs &args, const c
   });
 }
 
-void appendMessageText(const MessageEntry &entry, std::initializer_list<std::u16string_view> args, StrStore &out) {
+void appendMessageText(const char16_t *pattern, std::initializer_list<std::u16string_view> args, StrStore &out) {
   const auto accepts = [](char16_t field) { return field >= u'1' && field <= u'3'; };
-  appendTemplate(entry.text, out, accepts, [&](char16_t field, StrStore &to) {
+  appendTemplate(pattern, out, accepts, [&](char16_t field, StrStore &to) {
     const size_t n = static_cast<size_t>(field - u'1');
     if (n < args.size()) {
       const std::u16string_view text = args.begin()[n];

@@ -37,7 +37,7 @@ uint32_t reportMessage(const ValEngine &engine, const MessageReport &report) {
 uint32_t reportEntry(const ValEngine &engine, const MessageEntry &entry, const Location *where,
                      std::initializer_list<std::u16string_view> args) {
   StrStore text;
-  appendMessageText(entry, args, text);
+  appendMessageText(entry.text, args, text);
   MessageReport report;
   report.type = entry.type;
   report.msgid = entry.id;
@@ -49,7 +49,7 @@ uint32_t reportEntry(const ValEngine &engine, const MessageEntry &entry, const L
 
 void reportNote(ValEngine &engine, const MessageEntry &entry, std::initializer_list<std::u16string_view> args) {
   StrStore text;
-  appendMessageText(entry, args, text);
+  appendMessageText(entry.text, args, text);
   engine.addInfoMessage(226, text.c_str(), entry.id);
 }
 

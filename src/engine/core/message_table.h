@@ -34,5 +34,6 @@ void appendTemplate(const char16_t *pattern, StrStore &out, Accepts accepts, App
   out.appendChars(run, static_cast<size_t>(p - run));
 }
 
-// Appends the template of entry to out with {1}, {2}, {3} replaced by args.
-void appendMessageText(const MessageEntry &entry, std::initializer_list<std::u16string_view> args, StrStore &out);
+// Appends a template (an entry's text, or a sentence of the table that a message may end with) to out with {1},
+// {2}, {3} replaced by args.
+void appendMessageText(const char16_t *pattern, std::initializer_list<std::u16string_view> args, StrStore &out);
