@@ -77,14 +77,14 @@ public:
 void addAll(benchmark::State &state, bool grouping) {
   static Engine shared;
   const std::vector<Planned> messages = plan(static_cast<int>(state.range(0)));
-  std::vector<MsgRecord *> records(messages.size());
+  std::vector<std::unique_ptr<MsgRecord>> records(messages.size());
   for (auto _ : state) {
     state.PauseTiming();
     auto store = std::make_unique<MsgStore>(&shared.engine);
     if (grouping) store->flags |= MsgStore::groupRepeats;
     for (size_t i = 0; i < messages.size(); ++i) {
       const Planned &p = messages[i];
-      records[i] = new MsgRecord(store.get());
+      records[i] = std::make_unique<MsgRecord>(store.get());
       Location at;
       at.line = p.line;
       at.column = p.column;
@@ -92,9 +92,9 @@ void addAll(benchmark::State &state, bool grouping) {
       records[i]->setMessage(&at, 1, -1, p.type, p.text.c_str(), p.msgid);
     }
     state.ResumeTiming();
-    for (MsgRecord *m : records) {
+    for (std::unique_ptr<MsgRecord> &m : records) {
       m->ordinal = store->nextOrdinal(m->type);
-      store->add_TakesMessage(&m, nullptr);
+      store->add_TakesMessage(std::move(m), nullptr);
     }
     benchmark::DoNotOptimize(store->messages.size());
     state.counters["stored"] = static_cast<double>(store->messages.size());

@@ -2,6 +2,7 @@
 #include "engine/core/cache_manifest_checker.h"
 
 #include <exception>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -11,8 +12,10 @@
 #include "base/str_store.h"
 #include "base/url_record.h"
 #include "engine/api/job_class.h"
+#include "engine/core/cache_manifest_messages.h"
 #include "engine/core/core_ids.h"
 #include "engine/core/engine_links.h"
+#include "engine/core/message_report.h"
 #include "engine/core/val_engine.h"
 
 namespace {
@@ -82,8 +85,9 @@ public:
   }
 
 private:
-  void warning(int64_t index, int32_t id, const char16_t *text) { engine.addLineMessage(index, id, text, 1); }
-  void error(int64_t index, int32_t id, const char16_t *text) { engine.addLineMessage(index, id, text, 0); }
+  void report(int64_t index, ManifestMessage message, std::initializer_list<View> args = {}) {
+    reportLineEntry(engine, index, manifestMessage(message), args);
+  }
 
   // Records text as a link of the document of that type, placed on line index at column.
   void addLink(const char16_t *type, View text, int64_t index, int64_t column) {
@@ -101,26 +105,23 @@ private:
       else if (name == u"NETWORK") section = Section::network;
       else if (name == u"SETTINGS") section = Section::settings;
       else {
-        StrStore text(u"This line ends in a colon but the section name ");
-        if (name.size() <= 80) text.appendChar(u'"').appendUnicodeString(name).appendText(u"\" ");
-        text.appendText(u"is not recognized.");
-        warning(index, coreids::msgManifestUnknownSection, text.c_str());
+        StrStore quoted;
+        if (name.size() <= 80) quoted.appendChar(u'"').appendUnicodeString(name).appendText(u"\" ");
+        report(index, ManifestMessage::unknownSection, {quoted.view()});
         section = Section::unknown;
       }
       return;
     }
     switch (section) {
     case Section::unknown:
-      warning(index, coreids::msgManifestUnknownSectionLine,
-              u"This line does not appear to be in valid or recognized section. Ignoring this line.");
+      report(index, ManifestMessage::unknownSectionLine);
       break;
     case Section::cache: checkCacheLine(index, line); break;
     case Section::fallback: checkFallbackLine(index, line); break;
     case Section::network: checkNetworkLine(index, line); break;
     case Section::settings:
       if (line != u"prefer-online")
-        warning(index, coreids::msgManifestUnknownSetting,
-                u"This setting line is not a recognized as a valid setting. Ensure that it is correct.");
+        report(index, ManifestMessage::unknownSetting);
       break;
     }
   }
@@ -137,48 +138,36 @@ private:
     return resolved.remember(serialized.view());
   }
 
-  void checkScheme(int64_t index, const UrlRecord &url, bool parsed, int32_t id) {
+  void checkScheme(int64_t index, const UrlRecord &url, bool parsed, ManifestMessage message) {
     const View scheme = schemeOf(url, parsed);
     if (manifestScheme.empty() || scheme.empty() || scheme == manifestScheme || manifestScheme == u"file") return;
-    StrStore text(u"This URL's scheme (");
-    text.appendUnicodeString(scheme)
-        .appendText(u") does not match the manifest's URL scheme (")
-        .appendUnicodeString(manifestScheme)
-        .appendText(u") when it must match (or it will be ignored).");
-    error(index, id, text.c_str());
+    report(index, message, {scheme, manifestScheme});
   }
 
   void checkCacheLine(int64_t index, View line) {
     if (line.find(u'#') != View::npos)
-      error(index, coreids::msgManifestCacheFragment,
-            u"This URL appears to contain a fragment identifier but this isn't allowed in URLs in manifests (it "
-            u"contains the '#' number sign character).");
+      report(index, ManifestMessage::cacheFragment);
     UrlRecord url;
     bool parsed = false;
     if (!firstTime(line, url, parsed, cacheWritten, cacheResolved))
-      warning(index, coreids::msgManifestCacheAgain, u"This URL was already specified.");
-    checkScheme(index, url, parsed, coreids::msgManifestCacheScheme);
+      report(index, ManifestMessage::cacheAgain);
+    checkScheme(index, url, parsed, ManifestMessage::cacheScheme);
     addLink(u"APPCACHE CACHE", line, index, 1);
   }
 
   void checkFallbackLine(int64_t index, View line) {
     if (line.find(u'#') != View::npos)
-      error(index, coreids::msgManifestFallbackFragment,
-            u"This line appears to contain a fragment identifier in at least one of the URLs but this isn't allowed "
-            u"in URLs in manifests (it contains the '#' number sign character).");
+      report(index, ManifestMessage::fallbackFragment);
     size_t gap = 0;
     while (gap < line.size() && !isBlank(line[gap])) ++gap;
     if (gap == line.size()) {
-      error(index, coreids::msgManifestFallbackFormat,
-            u"This FALLBACK line does not appear to be in a valid format. Each line in a FALLBACK section must "
-            u"contain two URIs separated by one or more space and/or tab characters.");
+      report(index, ManifestMessage::fallbackFormat);
       return;
     }
     UrlRecord url;
     bool parsed = false;
     if (!firstTime(line.substr(0, gap), url, parsed, fallbackWritten, fallbackResolved))
-      error(index, coreids::msgManifestFallbackAgain,
-            u"This FALLBACK line contains a fallback namespace (the first URL) that was already specified.");
+      report(index, ManifestMessage::fallbackAgain);
     // The second URL, when present, is a link of the document, placed at its last occurrence in the line.
     const View target = trimBlanks(line.substr(gap));
     if (!target.empty()) {
@@ -189,15 +178,12 @@ private:
 
   void checkNetworkLine(int64_t index, View line) {
     if (line.find(u'#') != View::npos)
-      error(index, coreids::msgManifestNetworkFragment,
-            u"This URL appears to contain a fragment identifier but this isn't allowed in URLs in manifests (it "
-            u"contains the '#' number sign character).");
-    if (!networkLines.remember(line))
-      warning(index, coreids::msgManifestNetworkAgain, u"This NETWORK line was already specified.");
+      report(index, ManifestMessage::networkFragment);
+    if (!networkLines.remember(line)) report(index, ManifestMessage::networkAgain);
     UrlRecord url;
     const StrStore text(line.data(), line.data() + line.size(), StrStore::none);
     const bool parsed = url.parse(text.c_str(), base);
-    checkScheme(index, url, parsed, coreids::msgManifestNetworkScheme);
+    checkScheme(index, url, parsed, ManifestMessage::networkScheme);
   }
 
   ValEngine &engine;
@@ -225,20 +211,13 @@ void ValEngine::checkCacheManifest() {
     const bool valid = header.substr(0, headerWord.size()) == headerWord &&
                        (header.size() == headerWord.size() || isBlank(header[headerWord.size()]));
     if (!valid) {
-      addLineMessage(0, coreids::msgManifestHeader,
-                     u"CACHE MANIFEST must be the first line of cache manifest files but it was not found or the "
-                     u"syntax is incorrect. Assuming this is NOT a cache manifest file and aborting parsing it as "
-                     u"such.",
-                     0);
+      reportLineEntry(*this, 0, manifestMessage(ManifestMessage::header));
     } else {
       StrStore note(u"[Info] Obsolete cache manifest file detected. Use service workers instead.");
       note.appendText(u" Visit ").appendText(referenceAddress).appendText(u" for more information.");
       addInfoMessage(226, note.c_str(), coreids::msgManifestObsolete);
       if (trimBlanks(header).size() > headerWord.size())
-        addLineMessage(0, coreids::msgManifestExtraText,
-                       u"The CACHE MANIFEST line contains extra text. While this is technically allowed here, it is "
-                       u"not recommended.",
-                       1);
+        reportLineEntry(*this, 0, manifestMessage(ManifestMessage::extraText));
       checkCacheManifestSections();
     }
   } catch (const std::exception &caught) {

@@ -13,6 +13,9 @@
 #include "engine/api/media_types.h"
 #include "engine/config/cfg_store.h"
 #include "engine/core/core_ids.h"
+#include "engine/core/document_kind_messages.h"
+#include "engine/core/message_report.h"
+#include "engine/core/message_table.h"
 #include "engine/core/val_engine.h"
 #include "engine/rules/document_services.h"
 #include "engine/rules/interpreter.h"
@@ -213,23 +216,13 @@ void ValEngine::detectDocumentKind(const StrStore &extension) {
     runStartOfValidation();
 
     if (kind == kindSpellingOnly) {
-      if (js)
-        addInfoMessage(226,
-                       u"[Info] JavaScript document detected; spell checking is not currently supported for JavaScript "
-                       u"documents.",
-                       coreids::msgJavaScriptNoSpelling);
-      if (css)
-        addInfoMessage(226, u"[Info] CSS document detected; spell checking is not currently supported for CSS documents.",
-                       coreids::msgCssNoSpelling);
+      if (js) reportNote(*this, kindMessage(KindMessage::javaScriptNoSpelling));
+      if (css) reportNote(*this, kindMessage(KindMessage::cssNoSpelling));
     } else if (!media.isEmpty() && kind == kindMarkup && job.document.lines.inarray > 0) {
       const char16_t *first = job.document.getLineText(0);
       const std::u16string_view line(first ? first : u"");
-      if (line.substr(0, 14) == u"CACHE MANIFEST") {
-        StrStore text(u"Is this a cache manifest file? If so, it was served as ");
-        appendQuoted(text, media.view()).appendText(u" when it should have been served as ");
-        appendQuoted(text, u"text/cache-manifest").appendChar(u'.');
-        addLineMessage(0, coreids::msgCacheManifestMisserved, text.c_str(), 0);
-      }
+      if (line.substr(0, 14) == u"CACHE MANIFEST")
+        reportLineEntry(*this, 0, kindMessage(KindMessage::cacheManifestMisserved), {media.view()});
     }
   } catch (const std::exception &caught) {
     rethrowWrapped(u"2011041140: ", caught);
@@ -262,23 +255,16 @@ int32_t ValEngine::checkDocumentType(const StrStore &extension) {
       go_Finish();
       return 1;
     }
-    StrStore text(u"Cannot check documents of type ");
-    appendQuoted(text, media.view()).appendChar(u'.');
     const std::u16string_view header = variableText(*interpreter, varContentType);
-    if (!header.empty()) {
-      text.appendText(u" The ");
-      appendQuoted(text, u"Content-Type").appendText(u" HTTP header that was given was ");
-      appendQuoted(text, header).appendChar(u'.');
-    }
-    addRunMessage(requestComment, text.c_str(), coreids::msgCannotCheckType);
+    StrStore headerGiven;
+    if (!header.empty()) appendMessageText(headerGivenSentence, {header}, headerGiven);
+    reportEntry(*this, kindMessage(KindMessage::cannotCheckType), nullptr, {media.view(), headerGiven.view()});
     addRunSummaryMessages(13);
     go_Finish();
     return 1;
   }
   if (equalsNoCase(extension.view(), u"vbs")) {
-    StrStore text(u"Cannot check VBScript documents (");
-    appendQuoted(text, extension.view()).appendText(u" file extension).");
-    addRunMessage(requestComment, text.c_str(), coreids::msgCannotCheckVbScript);
+    reportEntry(*this, kindMessage(KindMessage::cannotCheckVbScript), nullptr, {extension.view()});
     addRunSummaryMessages(13);
     go_Finish();
     return 1;
@@ -293,12 +279,7 @@ int32_t ValEngine::checkDocumentType(const StrStore &extension) {
 
 bool ValEngine::abortMisservedHtml(const StrStore &mediaType) {
   if (!run.job || !run.job->document.startsWithHtml5Doctype()) return false;
-  StrStore text(u"Aborting validation because this document looks like HTML but was served with the non-HTML "
-                u"Internet media type (MIME type) ");
-  appendQuoted(text, mediaType.view()).appendText(u". HTML documents should be delivered with ");
-  appendQuoted(text, u"text/html").appendText(u" (and XHTML with ");
-  appendQuoted(text, u"application/xhtml+xml").appendText(u").");
-  addRunMessage(requestError, text.c_str(), coreids::msgHtmlMisserved);
+  reportEntry(*this, kindMessage(KindMessage::htmlMisserved), nullptr, {mediaType.view()});
   runFlags |= runAbort;
   addRunSummaryMessages(13);
   return true;
@@ -326,30 +307,13 @@ void ValEngine::checkHttpCharset() {
                   documentKind == kindStyleSheet ? coreids::msgNoCharsetStyleSheet : coreids::msgNoCharset, nullptr, 60);
   }
   if (header.empty() || mime.empty()) {
-    addRunMessage(requestWarning,
-                  u"It appears that no \"Content-Type\" HTTP header was provided (or it was empty) when retrieving this "
-                  u"document from the server. Unless the document type is unknown, web servers should provide this "
-                  u"important HTTP header because user agents depend on it when trying to determine the type of "
-                  u"document being provided. Note: This typically requires a web server configuration change or, if a "
-                  u"script, a function to output the desired HTTP header (like header() in PHP).",
-                  coreids::msgNoContentType, nullptr, 60);
+    reportEntry(*this, kindMessage(KindMessage::noContentType), nullptr);
     if (mime.empty()) return;
   }
-  auto javaScriptNote = [&](StrStore &text) {
-    appendQuoted(text, mime).appendText(u". The media type ");
-    appendQuoted(text, u"application/javascript")
-        .appendText(u" is recommended instead, even though both media types are usually recognized as JavaScript "
-                    u"media types.");
-  };
   if (equalsNoCase(mime, u"text/javascript")) {
-    StrStore text(u"This document was served with an obsolete Internet media type (MIME type) of ");
-    javaScriptNote(text);
-    addRunMessage(requestWarning, text.c_str(), coreids::msgObsoleteJavaScriptType, nullptr, 60);
+    reportEntry(*this, kindMessage(KindMessage::obsoleteJavaScriptType), nullptr, {mime});
   } else if (mime == u"application/x-javascript") {
-    StrStore text(u"This document was served with an ");
-    appendQuoted(text, u"experimental").appendText(u" Internet media type (MIME type) of ");
-    javaScriptNote(text);
-    addRunMessage(requestComment, text.c_str(), coreids::msgExperimentalJavaScriptType, nullptr, 60);
+    reportEntry(*this, kindMessage(KindMessage::experimentalJavaScriptType), nullptr, {mime});
   } else if (!equalsNoCase(mime, u"text/html") && !equalsNoCase(mime, u"application/xhtml+xml")) {
     const StrStore type(mime.size(), mime);
     abortMisservedHtml(type);

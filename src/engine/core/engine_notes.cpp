@@ -8,6 +8,7 @@
 #include "engine/api/result_class.h"
 #include "engine/config/cfg_store.h"
 #include "engine/core/core_ids.h"
+#include "engine/core/message_report.h"
 #include "engine/core/msg_store.h"
 #include "engine/core/numbered_messages.h"
 #include "engine/core/val_engine.h"
@@ -95,25 +96,19 @@ int32_t recordType(int32_t requestType) {
   }
 }
 
-bool isBlank(char16_t unit) { return unit == u' ' || unit == u'\t'; }
-
 } // namespace
 
 const char16_t *emptyElementTipText() { return emptyElementTip; }
 
 uint32_t ValEngine::addRunMessage(int32_t requestType, const char16_t *text, int32_t msgid, const Location *where,
                                   int32_t category) {
-  const int32_t type = recordType(requestType);
-  if (category == 0) return addMessage(type, -1, text, msgid, where);
-  MsgStore *store = messages();
-  if (!store) return 1;
-  auto *record = new MsgRecord(store);
-  record->setMessage(where, store->nextOrdinal(type), -1, type, text, msgid);
-  record->msgFlags |= MsgRecord::msgFromEngine;
-  StrStore name;
-  engineCategoryName(*this, category, name);
-  record->setCategory(name);
-  return store->add_TakesMessage(&record, nullptr);
+  MessageReport report;
+  report.type = recordType(requestType);
+  report.text = text;
+  report.msgid = msgid;
+  report.where = where;
+  report.category = category;
+  return reportMessage(*this, report);
 }
 
 void ValEngine::addInfoMessage(int32_t kind, const char16_t *text, int32_t id) {
@@ -141,22 +136,14 @@ void ValEngine::addInfoMessage(int32_t kind, const char16_t *text, int32_t id) {
         noteText = built.c_str();
       }
     }
-    auto *record = new MsgRecord(store);
-    record->setMessage(nullptr, store->commentCount + 1, kind, MsgRecord::typeComment, noteText ? noteText : u"",
-                       msgid);
-    StrStore category;
-    if (note && note->programTip) {
-      engineCategoryName(*this, 61, category);
-      record->setCategory(category);
-    }
-    if (kind == 232) {
-      record->msgFlags |= MsgRecord::msgFromEngine;
-      if (!record->category) {
-        engineCategoryName(*this, 16, category);
-        record->setCategory(category);
-      }
-    }
-    store->add_TakesMessage(&record, nullptr);
+    MessageReport report;
+    report.type = MsgRecord::typeComment;
+    report.number = kind;
+    report.msgid = msgid;
+    report.text = noteText;
+    report.msgFlags = kind == 232 ? uint32_t{MsgRecord::msgFromEngine} : 0u;
+    report.category = note && note->programTip ? 61 : kind == 232 ? 16 : 0;
+    reportMessage(*this, report);
   } catch (const std::exception &caught) {
     rethrowWrapped(u"2011041123: ", caught);
   }
@@ -170,20 +157,7 @@ void ValEngine::appendVisitForMoreInfo(StrStore &text, const char16_t *address, 
 }
 
 uint32_t ValEngine::addLineMessage(int64_t lineIndex, int32_t id, const char16_t *text, uint32_t flags) {
-  Location where;
-  FileStore *lines = run.job ? &run.job->document : nullptr;
-  if (lines && lineIndex >= 0 && static_cast<uint64_t>(lineIndex) < lines->lines.inarray) {
-    const char16_t *line = lines->getLineText(static_cast<uint64_t>(lineIndex));
-    const std::u16string_view view(line ? line : u"");
-    where.line = lineIndex + 1;
-    size_t first = 0;
-    if (!(flags & 2)) {
-      while (first < view.size() && isBlank(view[first])) ++first;
-    }
-    where.column = static_cast<int64_t>(first) + 1;
-    const int64_t length = static_cast<int64_t>(view.size() - first);
-    where.length = length > 0 ? length : -1;
-  }
+  const Location where = lineMessagePlace(*this, lineIndex, (flags & 2) != 0);
   const int32_t requestType = (flags & 1) ? requestWarning : (flags & 4) ? requestComment : requestError;
   return addRunMessage(requestType, text, id, where.line > 0 ? &where : nullptr, (flags & 8) ? 21 : 0);
 }

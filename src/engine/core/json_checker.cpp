@@ -7,9 +7,11 @@
 #include "base/str_store.h"
 #include "base/str_store_ex.h"
 #include "engine/api/job_class.h"
-#include "engine/core/core_ids.h"
 #include "engine/core/document_checkers.h"
 #include "engine/core/engine_links.h"
+#include "engine/core/json_messages.h"
+#include "engine/core/message_report.h"
+#include "engine/core/message_table.h"
 #include "engine/core/msg_store.h"
 #include "engine/core/val_engine.h"
 #include "engine/core/word_statistics.h"
@@ -17,17 +19,9 @@
 
 namespace {
 
-// The message category of the checker's messages ("JSON").
-constexpr int32_t jsonCategory = 71;
 constexpr int64_t restOfLine = -2;
 
 constexpr std::u16string_view contextKey = u"@context";
-
-constexpr const char16_t *valueExpected =
-    u"Expected a valid JSON value here, like 'false', 'null', 'true', or an array, number, object, or string.";
-constexpr const char16_t *badEscapeDetail =
-    u"It appears that the string contains an invalid backslash sequence. Some valid sequences are \\\", \\\\, \\/, "
-    u"\\b, \\f, \\n, \\r, \\t, and \\uXXXX, where XXXX is four hexadecimal digits.";
 
 bool isDigit(char16_t unit) { return unit >= u'0' && unit <= u'9'; }
 bool isHexDigit(char16_t unit) {
@@ -99,15 +93,14 @@ void JSONChecker::checkTopLevel() {
   skipWhiteSpace();
   if (atEnd()) {
     if (!(resultFlags & resultSilent))
-      engine.addInfoMessage(226, u"JSON document is empty.", coreids::msgJsonEmpty);
+      reportNote(engine, jsonMessage(JsonMessage::empty));
     return;
   }
   if (!parseValue(0)) return;
   skipWhiteSpace();
   if (atEnd()) return;
-  StrStore message(u"Extra text after valid JSON found here.");
-  if (engine.settingsFlag(1001, 512)) message.appendText(u" This text should be removed or corrected.");
-  report(coreids::msgJsonExtraText, message.c_str(), false, cur, restOfLine);
+  report(JsonMessage::extraText, cur, restOfLine,
+         {engine.settingsFlag(1001, 512) ? jsonhints::removeExtraText : u""});
 }
 
 void JSONChecker::checkLines() {
@@ -126,13 +119,15 @@ void JSONChecker::checkLines() {
     if (empty && i + 1 == count) continue;
     if (mode == modeNdjson) {
       if (empty) continue;
-      StrStore message(u"NDJSON documents may have blank (empty) lines but this line contains whitespace.");
+      StrStore message;
+      appendMessageText(jsonMessage(JsonMessage::ndjsonBlankLine).text, {}, message);
       engine.appendVisitForMoreInfo(message, u"https://github.com/ndjson/ndjson-spec", 0);
-      report(coreids::msgNdjsonBlankLine, message.c_str(), true, cur, restOfLine);
+      reportText(JsonMessage::ndjsonBlankLine, message, cur, restOfLine);
     } else {
-      StrStore message(u"JSON Lines documents must have a JSON value on each line (blank lines are not valid).");
+      StrStore message;
+      appendMessageText(jsonMessage(JsonMessage::jsonLinesBlankLine).text, {}, message);
       engine.appendVisitForMoreInfo(message, u"https://jsonlines.org/", 0);
-      report(coreids::msgJsonLinesBlankLine, message.c_str(), false, cur, restOfLine);
+      reportText(JsonMessage::jsonLinesBlankLine, message, cur, restOfLine);
     }
   }
 }
@@ -171,7 +166,7 @@ bool JSONChecker::parseValue(int32_t depth) {
 bool JSONChecker::parseNumber() {
   if (*cur == u'-') ++cur;
   if (atEnd() || !isDigit(*cur)) {
-    report(coreids::msgJsonDigitExpected, u"Expected a digit for a number here.", false, cur, 1);
+    report(JsonMessage::digitExpected, cur, 1);
     return false;
   }
   if (*cur == u'0') {
@@ -182,7 +177,7 @@ bool JSONChecker::parseNumber() {
   if (cur != end && *cur == u'.') {
     ++cur;
     if (atEnd() || !isDigit(*cur)) {
-      report(coreids::msgJsonFractionDigitExpected, u"Expected a digit after the '.' character here.", false, cur, 1);
+      report(JsonMessage::fractionDigitExpected, cur, 1);
       return false;
     }
     while (cur != end && isDigit(*cur)) ++cur;
@@ -191,7 +186,7 @@ bool JSONChecker::parseNumber() {
     ++cur;
     if (cur != end && (*cur == u'+' || *cur == u'-')) ++cur;
     if (atEnd() || !isDigit(*cur)) {
-      report(coreids::msgJsonExponentDigitExpected, u"Expected a digit for the exponent here.", false, cur, 1);
+      report(JsonMessage::exponentDigitExpected, cur, 1);
       return false;
     }
     while (cur != end && isDigit(*cur)) ++cur;
@@ -230,8 +225,7 @@ bool JSONChecker::parseArray(int32_t depth) {
       ++cur;
       skipWhiteSpace();
       if (cur != end && *cur == u']') {
-        report(coreids::msgJsonValueAfterComma,
-               u"Expected another value here. Check for an extra comma or a missing value.", false, cur, 1);
+        report(JsonMessage::valueAfterComma, cur, 1);
         ++cur;
         return true;
       }
@@ -241,10 +235,7 @@ bool JSONChecker::parseArray(int32_t depth) {
       ++cur;
       return true;
     }
-    report(coreids::msgJsonCommaOrBracket,
-           u"Expected a comma (',') or right square bracket (']') character here. Check for a missing comma or right "
-           u"square bracket.",
-           false, cur, 1);
+    report(JsonMessage::commaOrBracket, cur, 1);
     return false;
   }
 }
@@ -262,9 +253,7 @@ bool JSONChecker::parseObject(int32_t depth) {
     skipWhiteSpace();
     if (cur != end && *cur == u'}') {
       if (afterComma)
-        report(coreids::msgJsonPairAfterComma,
-               u"Expected another pair (string : value) here. Check for an extra comma or a missing pair.", false, cur,
-               1);
+        report(JsonMessage::pairAfterComma, cur, 1);
       ++cur;
       ok = true;
       break;
@@ -276,14 +265,12 @@ bool JSONChecker::parseObject(int32_t depth) {
       break;
     }
     if (!addKey(depth, lastKey)) {
-      StrStore message(u"Duplicate key \"");
-      message.appendUnicodeString(lastKey).appendText(u"\" found.");
-      report(coreids::msgJsonDuplicateKey, message.c_str(), false, keyStart, -1);
+      report(JsonMessage::duplicateKey, keyStart, -1, {lastKey});
       break;
     }
     skipWhiteSpace();
     if (atEnd() || *cur != u':') {
-      report(coreids::msgJsonColonExpected, u"Expected a colon character (':') here.", false, cur, 1);
+      report(JsonMessage::colonExpected, cur, 1);
       break;
     }
     ++cur;
@@ -302,10 +289,7 @@ bool JSONChecker::parseObject(int32_t depth) {
       ok = true;
       break;
     }
-    report(coreids::msgJsonCommaOrBrace,
-           u"Expected a comma (',') or right curly brace ('}') character here. Check for a missing comma or right "
-           u"curly brace.",
-           false, cur, 1);
+    report(JsonMessage::commaOrBrace, cur, 1);
     break;
   }
   endKeys(depth);
@@ -362,35 +346,27 @@ JSONChecker::StringFault JSONChecker::readString(std::u16string &out) {
 }
 
 bool JSONChecker::reportStringFault(StringFault fault, bool key) {
-  StrStore message(key ? u"Expected a valid JSON string here for a pair (string : value)."
-                       : u"Expected a valid JSON string here.");
+  const char16_t *hint = u"";
   int64_t length = 1;
   bool goOn = false;
   switch (fault) {
-  case StringFault::badUnit:
-    message.appendText(u" Found an invalid string character here. Note that control characters (like tab characters) "
-                       u"are not allowed.");
-    break;
-  case StringFault::notEnded:
-    message.appendText(u" It appears that the string was not ended with a double quotation mark. Note that strings "
-                       u"must be contained on one line and may not contain control characters like newline "
-                       u"characters.");
-    break;
+  case StringFault::badUnit: hint = jsonhints::badUnit; break;
+  case StringFault::notEnded: hint = jsonhints::notEnded; break;
   case StringFault::badEscape:
-    message.appendChar(u' ').appendText(badEscapeDetail);
+    hint = jsonhints::badEscape;
     length = 2;
     break;
   case StringFault::notString:
     if (key && !atEnd() && *cur == u',') {
-      message.appendText(u" Is this an extra or misplaced comma?");
+      hint = jsonhints::keyComma;
       goOn = true;
     } else if (key && !atEnd() && (*cur | 0x20) >= u'a' && (*cur | 0x20) <= u'z') {
-      message.appendText(u" Is this a string that should be in double quotes?");
+      hint = jsonhints::keyUnquoted;
     }
     break;
   case StringFault::none: return true;
   }
-  report(key ? coreids::msgJsonKeyExpected : coreids::msgJsonStringExpected, message.c_str(), false, cur, length);
+  report(key ? JsonMessage::keyExpected : JsonMessage::stringExpected, cur, length, {hint});
   if (goOn) ++cur;
   return goOn;
 }
@@ -418,24 +394,22 @@ void JSONChecker::afterMemberString() {
 }
 
 void JSONChecker::reportValueError() {
-  StrStore message(valueExpected);
+  const char16_t *hint = u"";
   if (!atEnd()) {
     switch (*cur) {
-    case u',': message.appendText(u" Is this a misplaced or extra comma?"); break;
-    case u'.':
-      message.appendText(u" Note that numbers must begin with a negative sign or a digit, not a decimal point.");
-      break;
-    case u':': message.appendText(u" Is this a misplaced or extra colon?"); break;
+    case u',': hint = jsonhints::valueComma; break;
+    case u'.': hint = jsonhints::valueDecimalPoint; break;
+    case u':': hint = jsonhints::valueColon; break;
     default: break;
     }
   }
-  report(coreids::msgJsonValueExpected, message.c_str(), false, cur, 1);
+  report(JsonMessage::valueExpected, cur, 1, {hint});
 }
 
 void JSONChecker::reportTooDeep() {
-  StrStore message(u"Arrays and objects are nested more than ");
-  message.appendInt(maxNestingDepth).appendText(u" levels deep here. The rest of the JSON text is not checked.");
-  report(coreids::msgJsonTooDeep, message.c_str(), false, cur, 1);
+  StrStore depth;
+  depth.appendInt(maxNestingDepth);
+  report(JsonMessage::tooDeep, cur, 1, {depth.view()});
 }
 
 void JSONChecker::beginKeys(int32_t depth) {
@@ -483,8 +457,17 @@ bool JSONChecker::addKey(int32_t depth, std::u16string_view key) {
   return true;
 }
 
-void JSONChecker::report(int32_t id, const char16_t *message, bool warning, const char16_t *where, int64_t length) {
-  const int32_t flag = warning ? resultWarning : resultError;
+void JSONChecker::report(JsonMessage message, const char16_t *where, int64_t length,
+                         std::initializer_list<std::u16string_view> args) {
+  StrStore filled;
+  appendMessageText(jsonMessage(message).text, args, filled);
+  reportText(message, filled, where, length);
+}
+
+void JSONChecker::reportText(JsonMessage message, const StrStore &messageText, const char16_t *where,
+                             int64_t length) {
+  const MessageEntry &entry = jsonMessage(message);
+  const int32_t flag = entry.type == MsgRecord::typeWarning ? resultWarning : resultError;
   if (resultFlags & resultSilent) {
     resultFlags |= flag;
     return;
@@ -501,8 +484,12 @@ void JSONChecker::report(int32_t id, const char16_t *message, bool warning, cons
   }
   if (length == restOfLine) length = lineEnd - where;
   at.length = length > 0 ? length : -1;
-  const uint32_t added = engine.addRunMessage(warning ? ValEngine::requestWarning : ValEngine::requestError, message,
-                                              engine.engineMessageId(id),
-                                              at.line > 0 || at.column > 0 ? &at : nullptr, jsonCategory);
+  MessageReport outgoing;
+  outgoing.type = entry.type;
+  outgoing.text = messageText.c_str();
+  outgoing.msgid = engine.engineMessageId(entry.id);
+  outgoing.where = at.line > 0 || at.column > 0 ? &at : nullptr;
+  outgoing.category = entry.category;
+  const uint32_t added = reportMessage(engine, outgoing);
   if (!(added & (MsgStore::addSetAside | MsgStore::addTextFiltered))) resultFlags |= flag;
 }

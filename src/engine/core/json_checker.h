@@ -13,13 +13,16 @@
 //
 // The checker lives on its caller's stack for one check and uses one thread.
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
 
 class FileStore;
+class StrStore;
 class StrStoreEx;
 class ValEngine;
+enum class JsonMessage : uint8_t;
 
 class JSONChecker {
 public:
@@ -101,8 +104,12 @@ private:
   void endKeys(int32_t depth);
   bool addKey(int32_t depth, std::u16string_view key);
 
-  // Adds a message at where: length -1 unknown, -2 the rest of the line from where, else that length.
-  void report(int32_t id, const char16_t *message, bool warning, const char16_t *where, int64_t length);
+  // Adds the message of the checker's table (json_messages.h), its template's fields filled from args, at where:
+  // length -1 unknown, -2 the rest of the line from where, else that length.
+  void report(JsonMessage message, const char16_t *where, int64_t length,
+              std::initializer_list<std::u16string_view> args = {});
+  // The same with text in place of the filled template.
+  void reportText(JsonMessage message, const StrStore &messageText, const char16_t *where, int64_t length);
 
   ValEngine &engine;
   FileStore *document = nullptr;

@@ -4,6 +4,8 @@
 
 #include "base/str_store.h"
 #include "engine/config/cfg_store.h"
+#include "engine/core/message_report.h"
+#include "engine/core/message_table.h"
 #include "engine/core/msg_record.h"
 #include "engine/core/msg_store.h"
 #include "engine/core/numbered_messages.h"
@@ -40,58 +42,51 @@ constexpr CategoryName categoryNames[] = {
 
 void expandMessageTemplate(const ValEngine &engine, const ValArgs &args, const char16_t *pattern, int8_t entryTable,
                            StrStore &out) {
-  if (!pattern) return;
-  const char16_t *run = pattern;
-  const char16_t *p = pattern;
-  for (; *p; ++p) {
-    if (p[0] != u'{' || !p[1] || p[2] != u'}') continue;
-    const char16_t field = p[1];
-    if (field != u'1' && field != u'2' && field != u'3' && field != u'n' && field != u'e') continue;
-    out.appendChars(run, static_cast<size_t>(p - run));
+  const auto accepts = [](char16_t field) {
+    return field == u'1' || field == u'2' || field == u'3' || field == u'n' || field == u'e';
+  };
+  appendTemplate(pattern, out, accepts, [&](char16_t field, StrStore &to) {
     switch (field) {
-    case u'1': out.appendText(args.text1); break;
-    case u'2': out.appendText(args.text2); break;
-    case u'3': out.appendText(args.text3); break;
-    case u'n': out.appendInt(args.count); break;
+    case u'1': to.appendText(args.text1); break;
+    case u'2': to.appendText(args.text2); break;
+    case u'3': to.appendText(args.text3); break;
+    case u'n': to.appendInt(args.count); break;
     default:
       if (engine.configuration && entryTable >= 0) {
         const std::u16string_view name = engine.configuration->getDisplayName(entryTable, CfgStore::byPosition,
                                                                               args.count).view();
-        out.appendChars(name.data(), name.size());
+        to.appendChars(name.data(), name.size());
       }
       break;
     }
-    p += 2;
-    run = p + 1;
-  }
-  out.appendChars(run, static_cast<size_t>(p - run));
+  });
 }
 
-uint32_t handMessageToStore(MsgStore &store, std::unique_ptr<MsgRecord> &message) {
-  MsgRecord *handed = message.get();
-  uint32_t result = 0;
-  try {
-    result = store.add_TakesMessage(&handed, nullptr);
-  } catch (...) {
-    if (!handed) (void)message.release(); // the store took it before the failure
-    throw;
-  }
-  (void)message.release();
-  return result;
+void appendMessageText(const char16_t *pattern, std::initializer_list<std::u16string_view> args, StrStore &out) {
+  const auto accepts = [](char16_t field) { return field >= u'1' && field <= u'3'; };
+  appendTemplate(pattern, out, accepts, [&](char16_t field, StrStore &to) {
+    const size_t n = static_cast<size_t>(field - u'1');
+    if (n < args.size()) {
+      const std::u16string_view text = args.begin()[n];
+      to.appendChars(text.data(), text.size());
+    }
+  });
 }
 
 uint32_t addLevelAError(ValEngine &engine, const StrStore &text, int32_t msgid, const Location *where) {
   MsgStore *store = engine.messages();
   if (!store || !engine.settingsFlag(1035, 2)) return MsgStore::addSetAside;
-  auto record = std::make_unique<MsgRecord>(store);
   StrStore category;
   engineCategoryName(engine, 23, category);
   if (engine.settingsFlag(1035, 16)) category.appendText(u" (Level A)");
-  record->setMessage(where, store->nextOrdinal(MsgRecord::typeError), -1, MsgRecord::typeError, &text, &category,
-                     msgid);
-  record->msgFlags = levelAFlags;
-  record->sourceFlags = levelASource;
-  return handMessageToStore(*store, record);
+  MessageReport report;
+  report.text = text.c_str();
+  report.msgid = msgid;
+  report.where = where;
+  report.categoryName = &category;
+  report.msgFlags = levelAFlags;
+  report.sourceFlags = levelASource;
+  return reportMessage(engine, report);
 }
 
 bool isKnownTagName(CfgStore &configuration, std::u16string_view name) {

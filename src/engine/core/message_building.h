@@ -1,14 +1,11 @@
 #pragma once
 // Pieces the engine's message builders share (numbered_messages.cpp, second_messages.cpp); private to the core.
 #include <cstdint>
-#include <memory>
 #include <string_view>
 
 #include "base/location.h"
 
 class CfgStore;
-class MsgRecord;
-class MsgStore;
 class StrStore;
 class ValEngine;
 struct ValArgs;
@@ -18,9 +15,6 @@ struct ValArgs;
 // with entryTable -1) replaced. No copy of the pattern is made.
 void expandMessageTemplate(const ValEngine &engine, const ValArgs &args, const char16_t *pattern, int8_t entryTable,
                            StrStore &out);
-// Hands the pending message to the store. The store owns it from then on; when the store fails before taking it,
-// it stays pending (and the exception passes). The store's answer.
-uint32_t handMessageToStore(MsgStore &store, std::unique_ptr<MsgRecord> &message);
 // An accessibility error of WCAG 2 level A (program message flags 32785: deliver, accessibility, level A) as the
 // program message sink stores it: only while level A messages are shown (settings flag 1035 bit 2); category 23
 // with " (Level A)" when messages are grouped by level (bit 16); source accessibility and level.

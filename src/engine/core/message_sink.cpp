@@ -8,6 +8,7 @@
 #include "base/error_info.h"
 #include "engine/api/engine_globals.h"
 #include "engine/api/engine_lifecycle.h"
+#include "engine/core/message_report.h"
 #include "engine/core/msg_record.h"
 #include "engine/core/msg_store.h"
 #include "engine/core/val_engine.h"
@@ -212,22 +213,21 @@ int32_t deliverMessage(InterpreterW &in, ProgramMessageRequest &request) {
   }
   if (type == MsgRecord::typeComment) where = nullptr;
 
-  auto record = std::make_unique<MsgRecord>(store);
-  record->setMessage(where, store->nextOrdinal(type), type == MsgRecord::typeComment ? 226 : -1, type,
-                     request.workingText(), request.category.isEmpty() ? nullptr : &request.category, request.msgid);
-  record->msgFlags = flags;
-  record->stateFlags |= stateFlagsOf(flags);
-  record->sourceFlags |= sourceFlagsOf(flags);
+  const StrStore *text = request.workingText();
+  MessageReport report;
+  report.type = type;
+  report.number = type == MsgRecord::typeComment ? 226 : -1;
+  report.text = text ? text->c_str() : nullptr;
+  report.msgid = request.msgid;
+  report.where = where;
+  report.categoryName = request.category.isEmpty() ? nullptr : &request.category;
+  report.msgFlags = flags;
+  report.stateFlags = stateFlagsOf(flags);
+  report.sourceFlags = sourceFlagsOf(flags);
   // (flag 0x800000, the WCAG parsing problem reported with the message, comes with the markup checker's parsing
   // checks)
 
-  MsgRecord *handed = record.release();
-  try {
-    return static_cast<int32_t>(store->add_TakesMessage(&handed, nullptr));
-  } catch (...) {
-    delete handed; // still ours when the store failed before taking it
-    throw;
-  }
+  return static_cast<int32_t>(store->add_TakesMessage(makeMessage(*engine, *store, report), nullptr));
 }
 
 // --- the builders ---------------------------------------------------------------------------------------------------

@@ -81,10 +81,10 @@ int32_t MsgStore::nextOrdinal(int32_t type) const {
 
 // --- the add pipeline ----------------------------------------------------------------------------------------------
 
-uint32_t MsgStore::add_TakesMessage(MsgRecord **message, const char16_t *suffix) {
+uint32_t MsgStore::add_TakesMessage(std::unique_ptr<MsgRecord> message, const char16_t *suffix) {
   try {
-    if (!engine || !message || !*message) throw Exception(u"MsgStore::add_TakesMessage(): valargs or msg is nullptr");
-    MsgRecord &m = **message;
+    if (!engine || !message) throw Exception(u"MsgStore::add_TakesMessage(): valargs or msg is nullptr");
+    MsgRecord &m = *message;
     if (!m.owner) m.owner = this;
     if ((flags & ignoreDocument) && !(m.stateFlags & MsgRecord::stateForced)) m.stateFlags |= MsgRecord::stateFiltered;
     if (!(m.stateFlags & MsgRecord::stateFiltered)) runHooks(m);
@@ -95,15 +95,12 @@ uint32_t MsgStore::add_TakesMessage(MsgRecord **message, const char16_t *suffix)
     const bool passes = !(m.stateFlags & MsgRecord::stateFiltered) || passAnyway ||
                         (m.stateFlags & MsgRecord::stateForced);
     const uint32_t textFiltered = (m.stateFlags & MsgRecord::stateTextFiltered) ? uint32_t{addTextFiltered} : 0u;
-    MsgRecord *taken = *message;
     if (!passes || !acceptByType(m)) {
-      *message = nullptr;
-      setAsideMessage(taken);
+      setAsideMessage(std::move(message));
       return addSetAside | textFiltered;
     }
     if (isDuplicate(m, lastAdded) || isDuplicate(m, previousAdded)) {
-      *message = nullptr;
-      setAsideMessage(taken);
+      setAsideMessage(std::move(message));
       return addSetAside | addDuplicate | textFiltered;
     }
 
@@ -114,18 +111,18 @@ uint32_t MsgStore::add_TakesMessage(MsgRecord **message, const char16_t *suffix)
       firstWarningLine = line;
     if (suffix) m.text.appendWord(suffix);
 
-    *message = nullptr;
     if ((flags & groupRepeats) && line >= 0 && !(m.stateFlags & MsgRecord::stateNeverRepeat)) {
       if (!repeatIndexBuilt_) buildRepeatIndex();
       if (MsgRecord *target = findRepeatTarget(m)) {
         target->addRepeatLocation(m);
-        setAsideMessage(taken);
+        setAsideMessage(std::move(message));
         return 0;
       }
     }
+    MsgRecord *taken = message.get();
+    insertSorted(message.release());
     previousAdded = lastAdded;
     lastAdded = taken;
-    insertSorted(taken);
     if (engine->onMessageAddedIndex == -2) engine->onMessageAddedIndex = eventProgramIndex(u"onMessageAdded");
     if (engine->onMessageAddedIndex >= 0) engine->onMessageAdded_Aux(*taken);
     return 0;
@@ -202,8 +199,8 @@ bool MsgStore::acceptByType(MsgRecord &m) {
 
 // A record the list does not take is freed at once: past the error limit every later error would otherwise be kept
 // to the end of the run.
-void MsgStore::setAsideMessage(MsgRecord *message) {
-  delete message;
+void MsgStore::setAsideMessage(std::unique_ptr<MsgRecord> message) {
+  message.reset();
   ++setAsideCount;
 }
 
@@ -461,15 +458,12 @@ void MsgStore::moveBefore(const Location &where) {
 void MsgStore::addAll(MsgList &list, const char16_t *suffix) {
   std::vector<std::unique_ptr<MsgRecord>> records = list.takeAll();
   for (size_t i = 0; i < records.size(); ++i) {
-    MsgRecord *m = records[i].release();
     // The record moves here: the store it came from may be gone while this one still writes it out.
-    m->owner = this;
+    records[i]->owner = this;
     try {
-      add_TakesMessage(&m, suffix);
+      add_TakesMessage(std::move(records[i]), suffix);
     } catch (...) {
-      records[i].reset(m); // null when the store took it
-      for (size_t j = i; j < records.size(); ++j)
-        if (records[j]) list.append(records[j].release());
+      for (size_t j = i + 1; j < records.size(); ++j) list.append(records[j].release());
       throw;
     }
   }

@@ -61,8 +61,9 @@ public:
   MsgStore(const MsgStore &) = delete;
   MsgStore &operator=(const MsgStore &) = delete;
 
-  // Takes ownership of *message and sets it to null. 0 stored; else the add* bits. suffix may be null.
-  uint32_t add_TakesMessage(MsgRecord **message, const char16_t *suffix);
+  // Takes ownership of message: it is stored, folded into a repeat or freed, also when the store fails. 0 stored;
+  // else the add* bits. suffix may be null.
+  uint32_t add_TakesMessage(std::unique_ptr<MsgRecord> message, const char16_t *suffix);
   void clear();
   // index is 1-based.
   MsgRecord *setMessageLine(int64_t index, int64_t line);
@@ -80,7 +81,7 @@ public:
   int64_t maxTextLength() const;
   void moveBefore(const Location &where);
   // Every record of list goes through add_TakesMessage (list is left empty); the records become this store's. On a
-  // failure the records not taken go back to list.
+  // failure the records after the one that failed go back to list.
   void addAll(MsgList &list, const char16_t *suffix);
   void compact();
 
@@ -144,7 +145,7 @@ private:
   void indexStored(MsgRecord *message);
   void indexRepeatTarget(MsgRecord *message, bool add);
   void buildRepeatIndex();
-  void setAsideMessage(MsgRecord *message);
+  void setAsideMessage(std::unique_ptr<MsgRecord> message);
   void indexMessageIdPrograms();
   // The position of a named function in the engine's function program; -1 when there is none.
   int64_t eventProgramIndex(const char16_t *name) const;

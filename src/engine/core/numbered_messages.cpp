@@ -463,7 +463,7 @@ void ValEngine::printError(ValArgs &args) {
   args.message = std::make_unique<MsgRecord>(store);
   args.message->msgFlags |= MsgRecord::msgFromEngine;
   ErrorBuilder(*this, *store, args, findNumberedMessage(args.number)).build();
-  handMessageToStore(*store, args.message);
+  store->add_TakesMessage(std::move(args.message), nullptr);
 }
 
 void ValEngine::printError(int32_t number, const char16_t *text1, const char16_t *text2) {

@@ -2,6 +2,7 @@
 #include "engine/core/robots_txt_checker.h"
 
 #include <exception>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -15,6 +16,8 @@
 #include "engine/api/job_class.h"
 #include "engine/core/core_ids.h"
 #include "engine/core/engine_links.h"
+#include "engine/core/message_report.h"
+#include "engine/core/robots_txt_messages.h"
 #include "engine/core/val_engine.h"
 #include "platform/text.h"
 
@@ -102,63 +105,45 @@ public:
   }
 
 private:
-  void lineMessage(int64_t index, int32_t id, const StrStore &text, uint32_t flags) {
-    engine.addLineMessage(index, id, text.c_str(), flags);
+  void report(int64_t index, RobotsMessage message, std::initializer_list<View> args = {}, bool fromLineStart = false) {
+    reportLineEntry(engine, index, robotsMessage(message), args, fromLineStart);
   }
-  void lineError(int64_t index, int32_t id, const StrStore &text) { lineMessage(index, id, text, 0); }
 
   void checkLine(int64_t index, View line) {
     line = trimEnd(line);
     if (!line.empty() && u16::isSpace(line[0])) {
-      lineMessage(index, coreids::msgRobotsLeadingSpace,
-                  StrStore(u"The unnecessary preceding whitespace character(s) at the beginning of this line could be "
-                           u"problematic. It is recommended that any preceding whitespace be removed."),
-                  1 | 2);
+      report(index, RobotsMessage::leadingSpace, {}, true);
       line = trimStart(line);
     }
     if (!line.empty() && line[0] == u'#') return;
     if (line.empty()) {
-      if (agentLines > 0 && memberLines == 0)
-        lineMessage(index, coreids::msgRobotsEmptyRecord,
-                    StrStore(u"This blank line ends a record that has no member fields. Use blank lines only to "
-                             u"delimit multiple records."),
-                    1);
+      if (agentLines > 0 && memberLines == 0) report(index, RobotsMessage::emptyRecord);
       agentLines = 0;
       memberLines = 0;
       return;
     }
     const size_t colon = line.find(u':');
     if (colon == View::npos) {
-      lineError(index, coreids::msgRobotsNoColon,
-                StrStore(u"Missing ':' character. Non-comment lines should begin with a field name followed "
-                         u"immediately by a colon."));
+      report(index, RobotsMessage::noColon);
       return;
     }
     if (colon == 0) {
-      lineError(index, coreids::msgRobotsNoFieldName,
-                StrStore(u"Missing field name before the ':' character. Non-comment lines should begin with a field "
-                         u"name followed immediately by a colon."));
+      report(index, RobotsMessage::noFieldName);
       return;
     }
     View name = line.substr(0, colon);
     if (u16::isSpace(name.back())) {
-      lineMessage(index, coreids::msgRobotsSpaceBeforeColon,
-                  StrStore(u"The unnecessary whitespace character(s) following the field name and before the colon "
-                           u"character could be problematic. It is recommended that this whitespace be removed."),
-                  1);
+      report(index, RobotsMessage::spaceBeforeColon);
       name = trimEnd(name);
     }
     const Field *field = findField(name);
     if (!field) {
-      StrStore text(u"Unrecognized field name \"");
-      text.appendUnicodeString(name).appendText(u"\".");
       if (equalsNoCase(name, u"useragent")) {
-        text.appendText(u" Perhaps this should be \"user-agent\"?");
-        lineError(index, coreids::msgRobotsUserAgentHint, text);
+        report(index, RobotsMessage::userAgentHint, {name});
       } else {
-        text.appendText(u" Recognized field names for robots.txt files are: ");
-        appendJoined(text, recognizedNames, joinAnd).appendText(u". Note that field names are case-insensitive.");
-        lineError(index, coreids::msgRobotsUnknownField, text);
+        StrStore names;
+        appendJoined(names, recognizedNames, joinAnd);
+        report(index, RobotsMessage::unknownField, {name, names.view()});
       }
       return;
     }
@@ -166,33 +151,19 @@ private:
     if (field->traits & groupMember) {
       ++memberLines;
       if (agentLines == 0) {
-        StrStore text(u"No \"user-agent\" fields have been specified for this record. Specify one or more "
-                      u"\"user-agent\" fields before any of these fields: ");
-        appendJoined(text, memberNames, joinAnd)
-            .appendText(u". NOTE: Use \"user-agent: *\" to specify all user agents. Use blank lines only to delimit "
-                        u"multiple records.");
-        lineError(index, coreids::msgRobotsNoAgentForMember, text);
+        StrStore names;
+        appendJoined(names, memberNames, joinAnd);
+        report(index, RobotsMessage::noAgentForMember, {names.view()});
       }
     } else if (fieldName == u"user-agent") {
-      if (memberLines > 0) {
-        StrStore text(u"Cannot use \"");
-        text.appendUnicodeString(name)
-            .appendText(u"\" here. Consider grouping this line with a preceding \"")
-            .appendUnicodeString(name)
-            .appendText(u"\" line or add a blank line before this line to start a new record.");
-        lineError(index, coreids::msgRobotsAgentAfterMembers, text);
-      }
+      if (memberLines > 0) report(index, RobotsMessage::agentAfterMembers, {name});
       ++agentTotal;
       memberLines = 0;
       ++agentLines;
     } else if (fieldName == u"sitemap") {
       ++sitemapCount;
     } else if (fieldName == u"host") {
-      if (hostSeen)
-        lineError(index, coreids::msgRobotsHostAgain,
-                  StrStore(u"The \"host\" field has already been used. This field must be used no more than one time "
-                           u"in a robots.txt file. If several \"host\" fields are specified then only one of them will "
-                           u"be used."));
+      if (hostSeen) report(index, RobotsMessage::hostAgain);
       hostSeen = true;
     }
 
@@ -206,62 +177,32 @@ private:
   void checkValue(int64_t index, const Field &field, View name, View value) {
     const View fieldName = field.name;
     if (fieldName == u"user-agent" && value == u"*") {
-      if (starSeen)
-        lineError(index, coreids::msgRobotsStarAgain,
-                  StrStore(u"\"User-agent: *\" has already been used. This field and value should be used no more "
-                           u"than one time. Some search engines may see the first record with \"user-agent: *\" and "
-                           u"ignore the following ones."));
+      if (starSeen) report(index, RobotsMessage::starAgain);
       starSeen = true;
     } else if (fieldName == u"user-agent" && !value.empty()) {
       std::u16string folded(value);
       for (char16_t &unit : folded) unit = u16::toLower(unit);
-      if (!userAgents.insert(std::move(folded)).second) {
-        StrStore text(u"The user-agent \"");
-        text.appendUnicodeString(value).appendText(
-            u"\" has already been specified and should not be specified again. Only one group of group-member fields "
-            u"is valid for a particular user-agent.");
-        lineError(index, coreids::msgRobotsAgentAgain, text);
-      }
+      if (!userAgents.insert(std::move(folded)).second) report(index, RobotsMessage::agentAgain, {value});
     } else if (fieldName == u"crawl-delay") {
       bool digitsOnly = true;
       for (char16_t unit : value) digitsOnly = digitsOnly && unit >= u'0' && unit <= u'9';
-      if (!digitsOnly) {
-        StrStore text(u"The value for a \"");
-        text.appendUnicodeString(name).appendText(
-            u"\" field should be a non-negative integer that specifies the time in seconds to wait between successive "
-            u"requests to the same server.");
-        lineError(index, coreids::msgRobotsCrawlDelay, text);
-      }
+      if (!digitsOnly) report(index, RobotsMessage::crawlDelay, {name});
     }
-    if ((field.traits & pathValue) && (value.empty() || value[0] != u'/')) {
-      StrStore text(u"The value for a \"");
-      text.appendUnicodeString(name).appendText(u"\" field must start with \"/\".");
-      lineError(index, coreids::msgRobotsPathSlash, text);
-    }
+    if ((field.traits & pathValue) && (value.empty() || value[0] != u'/'))
+      report(index, RobotsMessage::pathSlash, {name});
     if (!value.empty() && (field.traits & urlValue)) checkUrl(index, name, value);
-    if (value.empty() && (field.traits & needsValue)) {
-      StrStore text(u"Missing value for \"");
-      text.appendUnicodeString(name).appendText(u"\".");
-      lineError(index, coreids::msgRobotsMissingValue, text);
-    }
+    if (value.empty() && (field.traits & needsValue)) report(index, RobotsMessage::missingValue, {name});
   }
 
   void checkUrl(int64_t index, View name, View value) {
     const StrStore address(value.data(), value.data() + value.size(), StrStore::none);
     if (!hasScheme(value)) {
-      StrStore text(u"The value for \"");
-      text.appendUnicodeString(name).appendText(u"\" must be an absolute URL.");
-      lineError(index, coreids::msgRobotsRelativeUrl, text);
+      report(index, RobotsMessage::relativeUrl, {name});
       return;
     }
     UrlRecord url;
     if (!url.parse(address.c_str(), nullptr) || !url.scheme) {
-      StrStore text(u"Cannot properly parse the URL \"");
-      text.appendUnicodeString(value)
-          .appendText(u"\". The value for \"")
-          .appendUnicodeString(name)
-          .appendText(u"\" must be a valid absolute URL.");
-      lineError(index, coreids::msgRobotsBadUrl, text);
+      report(index, RobotsMessage::badUrl, {value, name});
       return;
     }
     // An absolute sitemap address is a link of the document, placed where the value stands in the line.
@@ -273,28 +214,16 @@ private:
 
   void finish(uint64_t count) {
     const int64_t last = count > 0 ? static_cast<int64_t>(count - 1) : -1;
-    if (agentTotal == 0)
-      lineError(last, coreids::msgRobotsNoAgent,
-                StrStore(u"No \"user-agent\" field was found anyhere in this document. At least one record is "
-                         u"required, and records start with one or more \"user-agent\" fields."));
+    if (agentTotal == 0) report(last, RobotsMessage::noAgent);
     if (agentLines > 0 && memberLines == 0) {
-      StrStore text(u"Missing one or more member fields after the last \"user-agent\" field. Expected one or more of "
-                    u"these group-member fields: ");
-      appendJoined(text, memberNames, joinOr).appendChar(u'.');
-      lineError(last, coreids::msgRobotsNoMemberAtEnd, text);
+      StrStore names;
+      appendJoined(names, memberNames, joinOr);
+      report(last, RobotsMessage::noMemberAtEnd, {names.view()});
     }
     if (sitemapCount > 0) return;
-    if (engine.settingsFlag(1034, 0x20000))
-      engine.addRunMessage(ValEngine::requestWarning,
-                           u"No \"sitemap\" was specified. Sitemaps help search engines understand your website. If "
-                           u"you have a sitemap then it is recommended that you specify its absolute URL in your "
-                           u"robots.txt file like this: Sitemap: [absoluteURL]",
-                           coreids::msgRobotsNoSitemap, nullptr, 21);
-    else
-      engine.addRunMessage(ValEngine::requestComment,
-                           u"Tip: No \"sitemap\" line was used. If you have a sitemap then it is recommended that you "
-                           u"specify its absolute URL in your robots.txt file like this: sitemap: [absoluteURL]",
-                           coreids::msgRobotsSitemapTip);
+    reportEntry(engine,
+                robotsMessage(engine.settingsFlag(1034, 0x20000) ? RobotsMessage::noSitemap : RobotsMessage::sitemapTip),
+                nullptr);
   }
 
   ValEngine &engine;

@@ -171,7 +171,7 @@ void ValEngine::printMessage(ValArgs &args) {
     }
     message.number = args.number;
     message.msgid = built.msgid;
-    handMessageToStore(*store, args.message);
+    store->add_TakesMessage(std::move(args.message), nullptr);
   } catch (const std::exception &caught) {
     rethrowWrapped(coreids::printMessage, caught);
   }

@@ -12,6 +12,7 @@
 #include "engine/api/option_values.h"
 #include "engine/api/result_class.h"
 #include "engine/api/value_support.h"
+#include "engine/core/message_report.h"
 #include "engine/core/msg_record.h"
 #include "engine/core/msg_store.h"
 #include "engine/core/val_engine.h"
@@ -31,23 +32,15 @@ const FileStoreLine *documentLine(const ValEngine &engine, int64_t line) {
 
 uint32_t ValEngine::addMessage(int32_t type, int32_t number, const char16_t *text, int32_t msgid,
                                const Location *where, uint32_t stateFlags, uint32_t sourceFlags) {
-  MsgStore *store = run.result ? run.result->messages : nullptr;
-  if (!store) return MsgStore::addSetAside;
-  auto record = std::make_unique<MsgRecord>(store);
-  record->setMessage(where, store->nextOrdinal(type), number, type, text, msgid);
-  record->stateFlags = stateFlags;
-  record->sourceFlags = sourceFlags;
-  record->msgFlags |= MsgRecord::msgFromEngine;
-  MsgRecord *handed = record.get();
-  uint32_t result = 0;
-  try {
-    result = store->add_TakesMessage(&handed, nullptr);
-  } catch (...) {
-    if (!handed) (void)record.release(); // the store took it before the failure
-    throw;
-  }
-  (void)record.release();
-  return result;
+  MessageReport report;
+  report.type = type;
+  report.number = number;
+  report.text = text;
+  report.msgid = msgid;
+  report.where = where;
+  report.stateFlags = stateFlags;
+  report.sourceFlags = sourceFlags;
+  return reportMessage(*this, report);
 }
 
 int32_t ValEngine::engineMessageId(int32_t msgid) const {

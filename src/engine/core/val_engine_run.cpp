@@ -13,9 +13,11 @@
 #include "engine/core/core_ids.h"
 #include "engine/core/document_checkers.h"
 #include "engine/core/json_checker.h"
+#include "engine/core/message_report.h"
 #include "engine/core/msg_store.h"
 #include "engine/core/nested_document.h"
 #include "engine/core/robots_txt_checker.h"
+#include "engine/core/run_messages.h"
 #include "engine/core/val_engine.h"
 #include "engine/rules/interpreter.h"
 #include "platform/clock.h"
@@ -176,10 +178,7 @@ int32_t ValEngine::go_Document() {
   FileStore &document = run.job->document;
   if (!(runFlags & runNsgmlsPath) && !knownDocumentType(document, configuration)) {
     runFlags |= runNsgmlsChosen | runNsgmls | runNsgmlsPath;
-    addInfoMessage(226,
-                   u"This document type is not supported by Brindle's own validation engine so nsgmls is being used "
-                   u"for validation (if a DTD is available) or for parsing (if no DTD).",
-                   coreids::msgNsgmlsUsed);
+    reportNote(*this, runMessage(RunMessage::nsgmlsUsed));
   }
   if (documentKind == kindSpellingOnly) {
     setSettingsFlag(1000, 0x2000000 | 0x8000000, true);
@@ -204,7 +203,7 @@ int32_t ValEngine::go_Document() {
   case kindLinksInText: go_DetectableLinks(0); break;
   case kindCacheManifest: checkCacheManifest(); break;
   case kindJson: {
-    addInfoMessage(226, u"[Info] JSON detected.", coreids::msgJsonDetected);
+    reportNote(*this, runMessage(RunMessage::jsonDetected));
     const int32_t found = go_JSON(JSONChecker::modeJson);
     // A JSON-LD document of the structured-data vocabulary without errors goes on to the interpreter's JSON-LD
     // check, which arrives with the document builtins; until then nothing more is checked.
@@ -214,18 +213,12 @@ int32_t ValEngine::go_Document() {
   }
   case kindRobotsTxt: go_RobotsTxt(); break;
   case kindJsonLines:
-    if (isPartial(*this))
-      addInfoMessage(226, u"[Info] [PARTIAL] JSON Lines document detected.", coreids::msgJsonLinesPartial);
-    else
-      addInfoMessage(226, u"[Info] JSON Lines document detected.", coreids::msgJsonLinesDetected);
+    reportNote(*this, runMessage(isPartial(*this) ? RunMessage::jsonLinesPartial : RunMessage::jsonLinesDetected));
     go_JSON(JSONChecker::modeJsonLines);
     addRunSummaryMessages(9);
     break;
   case kindNdjson:
-    if (isPartial(*this))
-      addInfoMessage(226, u"[Info] [PARTIAL] NDJSON document detected.", coreids::msgNdjsonPartial);
-    else
-      addInfoMessage(226, u"[Info] NDJSON document detected.", coreids::msgNdjsonDetected);
+    reportNote(*this, runMessage(isPartial(*this) ? RunMessage::ndjsonPartial : RunMessage::ndjsonDetected));
     go_JSON(JSONChecker::modeNdjson);
     addRunSummaryMessages(9);
     break;
@@ -251,8 +244,7 @@ int32_t ValEngine::startRun() {
   if (document.lines.inarray > 0) {
     const std::u16string_view first = lineView(document, 0);
     if (first.substr(0, exportMarker.size()) == exportMarker || first == exportCsvHeader) {
-      addRunMessage(requestMessage, u"Source document is a validator message export and cannot be validated.",
-                    coreids::msgMessageExport);
+      reportEntry(*this, runMessage(RunMessage::messageExport), nullptr);
       addRunSummaryMessages(13);
       go_Finish();
       return 1;
@@ -265,7 +257,7 @@ int32_t ValEngine::startRun() {
   if (settingsFlag(1021, 0x10)) runFlags |= runAccessibility21;
   detectDocumentKind(extension);
   if (document.lines.inarray > 0) return checkDocumentType(extension);
-  addRunMessage(requestWarning, u"Source document is empty.", coreids::msgEmptyDocument);
+  reportEntry(*this, runMessage(RunMessage::emptyDocument), nullptr);
   addRunSummaryMessages(13);
   go_Finish();
   return 1;
@@ -357,10 +349,7 @@ int32_t ValEngine::go_HTML() {
 void ValEngine::go_CSS() {
   try {
     if (!(run.job && run.job->nestedDocument)) {
-      if (isPartial(*this))
-        addInfoMessage(226, u"[Info] [PARTIAL] CSS document detected.", coreids::msgCssPartial);
-      else
-        addInfoMessage(226, u"[Info] CSS document detected.", coreids::msgCssDetected);
+      reportNote(*this, runMessage(isPartial(*this) ? RunMessage::cssPartial : RunMessage::cssDetected));
     }
     documentCheckers().styleSheets->checkStyleSheet(*this);
     if (settingsFlag(1021, 0x200)) documentCheckers().markup->wordListMessages(*this);
@@ -373,10 +362,7 @@ void ValEngine::go_CSS() {
 
 void ValEngine::go_JavaScript() {
   try {
-    if (isPartial(*this))
-      addInfoMessage(226, u"[Info] [PARTIAL] JavaScript document detected.", coreids::msgJavaScriptPartial);
-    else
-      addInfoMessage(226, u"[Info] JavaScript document detected.", coreids::msgJavaScriptDetected);
+    reportNote(*this, runMessage(isPartial(*this) ? RunMessage::javaScriptPartial : RunMessage::javaScriptDetected));
     runFlags |= runJavaScriptDocument;
     documentCheckers().external->startJavaScriptLinters(*this);
     addRunSummaryMessages(9);
@@ -392,7 +378,7 @@ int32_t ValEngine::go_JSON(int32_t mode) {
 }
 
 void ValEngine::go_RobotsTxt() {
-  addInfoMessage(226, u"[Info] Robots.txt file detected.", coreids::msgRobotsTxtDetected);
+  reportNote(*this, runMessage(RunMessage::robotsTxtDetected));
   RobotsTxtChecker(*this).run();
   addRunSummaryMessages(9);
 }

@@ -6,6 +6,7 @@
 
 #include "base/kz_node.h"
 #include "base/text_search.h"
+#include "engine/core/message_report.h"
 #include "engine/core/message_sink.h"
 #include "engine/core/msg_record.h"
 #include "engine/core/msg_store.h"
@@ -50,16 +51,14 @@ const StrStore &writtenName(const TagDis &part) { return part.nameAsWritten ? *p
 void addSpacesMessage(InterpreterW &in, const StrStore &text, const Location &where) {
   MsgStore *store = in.engine ? in.engine->messages() : nullptr;
   if (!store) return;
-  auto record = std::make_unique<MsgRecord>(store);
-  record->setMessage(&where, store->nextOrdinal(MsgRecord::typeWarning), -1, MsgRecord::typeWarning, text.c_str(), -1);
+  MessageReport report;
+  report.type = MsgRecord::typeWarning;
+  report.text = text.c_str();
+  report.where = &where;
+  report.msgFlags = 0;
+  std::unique_ptr<MsgRecord> record = makeMessage(*in.engine, *store, report);
   program_messages::setMessageCategoryFromNumber(in, *record, extraWhitespaceCategory);
-  MsgRecord *handed = record.release();
-  try {
-    store->add_TakesMessage(&handed, nullptr);
-  } catch (...) {
-    delete handed; // still ours when the store failed before taking it
-    throw;
-  }
+  store->add_TakesMessage(std::move(record), nullptr);
 }
 
 // The decoded value of the closed element's attribute name; null when there is no such element or attribute, or the

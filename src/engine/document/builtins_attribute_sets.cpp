@@ -9,6 +9,7 @@
 #include "base/str_store.h"
 #include "base/str_store_ex.h"
 #include "base/string_array.h"
+#include "engine/core/message_report.h"
 #include "engine/core/message_sink.h"
 #include "engine/core/msg_record.h"
 #include "engine/core/msg_store.h"
@@ -73,12 +74,14 @@ void addSetMessage(InterpreterW &in, const Location &where, const StrStore &text
                    const VarStore *categoryValue) {
   MsgStore *store = in.engine ? in.engine->messages() : nullptr;
   if (!store) return;
-  auto record = std::make_unique<MsgRecord>(store);
-  record->setMessage(&where, store->nextOrdinal(1), -1, 1, text.c_str(), msgid);
+  MessageReport report;
+  report.text = text.c_str();
+  report.msgid = msgid;
+  report.where = &where;
+  report.msgFlags = 0;
+  std::unique_ptr<MsgRecord> record = makeMessage(*in.engine, *store, report);
   if (categoryValue) program_messages::setMessageCategoryFromValue(in, *record, *categoryValue);
-  MsgRecord *handed = record.release();
-  store->add_TakesMessage(&handed, nullptr);
-  delete handed; // left to the caller only when the store did not take it
+  store->add_TakesMessage(std::move(record), nullptr);
 }
 
 // The category argument (flag 0x10) after a comma; false when it could not be read.

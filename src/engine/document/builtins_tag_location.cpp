@@ -6,6 +6,7 @@
 #include "base/kz_node.h"
 #include "base/str_store.h"
 #include "base/string_array.h"
+#include "engine/core/message_report.h"
 #include "engine/core/message_sink.h"
 #include "engine/core/msg_record.h"
 #include "engine/core/msg_store.h"
@@ -253,19 +254,15 @@ private:
           .appendStore(missing)
           .appendChar(u'.');
     }
-    MsgStore *store = in_.engine ? in_.engine->messages() : nullptr;
-    if (!store) return;
+    if (!in_.engine) return;
     Location where;
     tree_arguments::currentTagPlace(in_, where);
-    auto record = std::make_unique<MsgRecord>(store);
-    record->setMessage(&where, store->nextOrdinal(type), -1, type, text.c_str(), -1);
-    MsgRecord *handed = record.release();
-    try {
-      store->add_TakesMessage(&handed, nullptr);
-    } catch (...) {
-      delete handed; // still ours when the store failed before taking it
-      throw;
-    }
+    MessageReport report;
+    report.type = type;
+    report.text = text.c_str();
+    report.where = &where;
+    report.msgFlags = 0;
+    reportMessage(*in_.engine, report);
   }
 
   InterpreterW &in_;

@@ -6,6 +6,7 @@
 #include "engine/api/job_class.h"
 #include "engine/config/cfg_store.h"
 #include "engine/core/document_checkers.h"
+#include "engine/core/message_report.h"
 #include "engine/core/msg_record.h"
 #include "engine/core/msg_store.h"
 #include "engine/core/numbered_messages.h"
@@ -237,17 +238,14 @@ void printMessage2(ValEngine &engine, int32_t number, const Location &where) {
 
 uint32_t addCategorizedMessage(ValEngine &engine, int32_t type, const StrStore &text, int32_t msgid,
                                const Location *where, const char16_t *category) {
-  MsgStore *store = engine.messages();
-  if (!store) return 1;
-  int32_t ordinal = store->commentCount + 1;
-  if (type == MsgRecord::typeError) ordinal = store->errorCount + 1;
-  if (type == MsgRecord::typeWarning) ordinal = store->warningCount + 1;
-  if (type == MsgRecord::typeMessage) ordinal = store->messageCount + 1;
-  auto *record = new MsgRecord(store);
+  MessageReport report;
+  report.type = type;
+  report.text = text.c_str();
+  report.msgid = msgid;
+  report.where = where;
   const StrStore categoryText(category);
-  record->setMessage(where, ordinal, -1, type, &text, &categoryText, msgid);
-  record->msgFlags |= MsgRecord::msgFromEngine;
-  return store->add_TakesMessage(&record, nullptr);
+  report.categoryName = &categoryText;
+  return reportMessage(engine, report);
 }
 
 } // namespace markup

@@ -10,6 +10,7 @@
 #include "base/exception.h"
 #include "base/str_store.h"
 #include "engine/core/message_sink.h"
+#include "engine/core/message_report.h"
 #include "engine/core/msg_record.h"
 #include "engine/core/msg_store.h"
 #include "engine/core/numbered_messages.h"
@@ -200,21 +201,17 @@ Location tagStart(const ValEngine &engine) {
 // Adds a warning of number with its text; subject (may be empty) is what the one-per-document numbers compare.
 void addWarning(ValEngine &engine, const markup::StyleWarning &warning, int32_t msgid, const StrStore &text,
                 const Location &where, int32_t category, bool css, std::u16string_view subject) {
-  MsgStore *store = engine.messages();
-  if (!store) return;
-  auto *record = new MsgRecord(store);
-  record->setMessage(&where, store->nextOrdinal(MsgRecord::typeWarning), warning.number, MsgRecord::typeWarning,
-                     text.c_str(), msgid);
-  record->msgFlags |= MsgRecord::msgFromEngine;
-  record->stateFlags |= warning.flags & 0x1;
-  if (css) record->sourceFlags |= MsgRecord::sourceCss;
-  if (!subject.empty()) record->subject = std::make_unique<StrStore>(subject.size() + 1, subject);
-  if (category) {
-    StrStore name;
-    engineCategoryName(engine, category, name);
-    record->setCategory(name);
-  }
-  store->add_TakesMessage(&record, nullptr);
+  MessageReport report;
+  report.type = MsgRecord::typeWarning;
+  report.number = warning.number;
+  report.text = text.c_str();
+  report.msgid = msgid;
+  report.where = &where;
+  report.category = category;
+  report.stateFlags = warning.flags & 0x1;
+  report.sourceFlags = css ? uint32_t{MsgRecord::sourceCss} : 0u;
+  report.subject = subject;
+  reportMessage(engine, report);
 }
 
 // A counted accessibility message through the program message sink: given while the counter stays within limit;
@@ -370,8 +367,7 @@ void buildWarning(ValEngine &engine, const markup::StyleWarning &warning) {
                        record->msgid);
     record->msgFlags |= MsgRecord::msgFromEngine;
     record->stateFlags |= warning.flags & 0x1;
-    MsgRecord *raw = record.release();
-    store->add_TakesMessage(&raw, nullptr);
+    store->add_TakesMessage(std::move(record), nullptr);
     return;
   }
   case idNumberWithPlus:

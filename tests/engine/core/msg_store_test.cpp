@@ -131,6 +131,16 @@ TEST_F(MessageList, HookProgramsChangeAndCancelMessages) {
   EXPECT_EQ(engine.interpreter->variables.getInteger(u"seen"), seen);
 }
 
+// A hook program that fails with an exception fails the add; the store still owns the record and frees it (the
+// leak check of the sanitizer build sees one that is lost), and the list goes on taking messages.
+TEST_F(MessageList, RecordIsFreedWhenTheStoreFails) {
+  usePrograms(u"function onMessageAdding() { if ($oma_msgid == 13) { $x = matchRegEx('a', 0, '('); } }");
+  EXPECT_THROW(add(kError, u"fails", 1, -1, 13), Exception);
+  EXPECT_EQ(store->messages.size(), 0u);
+  EXPECT_EQ(add(kError, u"stored", 2, -1, 14), 0u);
+  EXPECT_EQ(store->messages.size(), 1u);
+}
+
 // A hook program that ends with an interpreter error is reported as message 460 with the program's name and the
 // error text, as the run's event programs are; the message it ran for goes on with what the program left, and the
 // error does not stay in the interpreter.
@@ -408,9 +418,8 @@ TEST_F(MessageList, IndexedQuestions) {
 }
 
 TEST_F(MessageList, NullMessageFailsWithItsText) {
-  MsgRecord *none = nullptr;
   try {
-    store->add_TakesMessage(&none, nullptr);
+    store->add_TakesMessage(nullptr, nullptr);
     FAIL();
   } catch (const Exception &e) {
     EXPECT_EQ(utf8(e.message()), "2011041170: Exception: MsgStore::add_TakesMessage(): valargs or msg is nullptr");

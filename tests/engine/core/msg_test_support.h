@@ -87,8 +87,7 @@ protected:
   }
   // Adds a record; the result of add_TakesMessage.
   uint32_t add(std::unique_ptr<MsgRecord> m, const char16_t *suffix = nullptr) {
-    MsgRecord *raw = m.release();
-    return store->add_TakesMessage(&raw, suffix);
+    return store->add_TakesMessage(std::move(m), suffix);
   }
   uint32_t add(int32_t type, const char16_t *text, int64_t line = 1, int64_t column = -1, int32_t msgid = -1,
                int32_t number = -1, uint32_t stateFlags = 0) {

@@ -1,0 +1,52 @@
+#pragma once
+// The one way the engine's messages become records of the message list: a checker describes its message in a
+// MessageReport (its text often made from an area's message table, see message_table.h) and reports it; the record
+// goes to MsgStore::add_TakesMessage, which owns it from then on. The numbered builders (printError, printMessage)
+// and the program message sink fill in a record of their own and hand it to the store the same way.
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <string_view>
+
+#include "base/location.h"
+#include "engine/core/msg_record.h"
+
+class MsgStore;
+class StrStore;
+class ValEngine;
+struct MessageEntry;
+
+struct MessageReport {
+  int32_t type = MsgRecord::typeError;
+  int32_t number = -1;             // the engine's message number; -1 none
+  int32_t msgid = -1;              // -1 none
+  const char16_t *text = nullptr;  // null: the empty text
+  const Location *where = nullptr; // null: no place
+  int32_t category = 0;            // an engine category number (engineCategoryName); 0 none
+  const StrStore *categoryName = nullptr; // a category by its name (empty: none); wins over category
+  uint32_t msgFlags = MsgRecord::msgFromEngine;
+  uint32_t stateFlags = 0;
+  uint32_t sourceFlags = 0;
+  std::u16string_view subject;     // what the one-per-document questions compare; empty none
+};
+
+// The record report describes, numbered as the next message of its type in store.
+std::unique_ptr<MsgRecord> makeMessage(const ValEngine &engine, MsgStore &store, const MessageReport &report);
+// Makes the record and adds it to the run's message list: what MsgStore::add_TakesMessage answers,
+// MsgStore::addSetAside without a message list.
+uint32_t reportMessage(const ValEngine &engine, const MessageReport &report);
+
+// Reports the entry of an area's message table (its id, type, category and template, the template's fields filled
+// from args) at where (null: no place).
+uint32_t reportEntry(const ValEngine &engine, const MessageEntry &entry, const Location *where,
+                     std::initializer_list<std::u16string_view> args = {});
+// The engine's informational note (ValEngine::addInfoMessage, kind 226) with the entry's id and its template's fields
+// filled from args.
+void reportNote(ValEngine &engine, const MessageEntry &entry, std::initializer_list<std::u16string_view> args = {});
+// The place of a message about a whole line of the job's document (0-based lineIndex): the line from its first
+// character that is not a space or a tab (fromLineStart: from its start) to its end; unknown (line -1) for a line
+// the document does not have.
+Location lineMessagePlace(const ValEngine &engine, int64_t lineIndex, bool fromLineStart);
+// reportEntry at the place of a whole line (no place for a line the document does not have).
+uint32_t reportLineEntry(const ValEngine &engine, int64_t lineIndex, const MessageEntry &entry,
+                         std::initializer_list<std::u16string_view> args = {}, bool fromLineStart = false);

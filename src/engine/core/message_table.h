@@ -1,0 +1,39 @@
+#pragma once
+// The entries of an area's message table: each message's id, type, category and text template, kept together in
+// the area's table file instead of sentences put together inside the checks. A check reports an entry with the texts
+// its template takes (message_report.h).
+//
+// A template is copied as it is except for its fields: {1}, {2} and {3} the argument texts (a missing one is empty).
+#include <cstdint>
+#include <initializer_list>
+#include <string_view>
+
+#include "base/str_store.h"
+
+struct MessageEntry {
+  int32_t id;           // the message id (the area's id table)
+  int8_t type;          // MsgRecord::typeError ... typeMessage
+  int8_t category;      // an engine category number (engineCategoryName); 0 none
+  const char16_t *text; // the template
+};
+
+// Appends pattern to out with each field {c} for which accepts(c) is true replaced by what append(c, out) appends;
+// any other brace stays as written. No copy of the pattern is made.
+template <class Accepts, class Append>
+void appendTemplate(const char16_t *pattern, StrStore &out, Accepts accepts, Append append) {
+  if (!pattern) return;
+  const char16_t *run = pattern;
+  const char16_t *p = pattern;
+  for (; *p; ++p) {
+    if (p[0] != u'{' || !p[1] || p[2] != u'}' || !accepts(p[1])) continue;
+    out.appendChars(run, static_cast<size_t>(p - run));
+    append(p[1], out);
+    p += 2;
+    run = p + 1;
+  }
+  out.appendChars(run, static_cast<size_t>(p - run));
+}
+
+// Appends a template (an entry's text, or a sentence of the table that a message may end with) to out with {1},
+// {2}, {3} replaced by args.
+void appendMessageText(const char16_t *pattern, std::initializer_list<std::u16string_view> args, StrStore &out);

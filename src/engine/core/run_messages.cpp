@@ -1,0 +1,37 @@
+// The message table of the validation run, in the order of RunMessage.
+#include "engine/core/run_messages.h"
+
+#include <iterator>
+
+#include "engine/core/core_ids.h"
+#include "engine/core/message_table.h"
+#include "engine/core/msg_record.h"
+
+namespace {
+
+constexpr int8_t warning = MsgRecord::typeWarning;
+constexpr int8_t note = MsgRecord::typeComment;
+constexpr int8_t message = MsgRecord::typeMessage;
+
+constexpr MessageEntry messages[] = {
+    {coreids::msgNsgmlsUsed, note, 0,
+     u"This document type is not supported by Brindle's own validation engine so nsgmls is being used for validation "
+     u"(if a DTD is available) or for parsing (if no DTD)."},
+    {coreids::msgJsonDetected, note, 0, u"[Info] JSON detected."},
+    {coreids::msgJsonLinesDetected, note, 0, u"[Info] JSON Lines document detected."},
+    {coreids::msgJsonLinesPartial, note, 0, u"[Info] [PARTIAL] JSON Lines document detected."},
+    {coreids::msgNdjsonDetected, note, 0, u"[Info] NDJSON document detected."},
+    {coreids::msgNdjsonPartial, note, 0, u"[Info] [PARTIAL] NDJSON document detected."},
+    {coreids::msgCssDetected, note, 0, u"[Info] CSS document detected."},
+    {coreids::msgCssPartial, note, 0, u"[Info] [PARTIAL] CSS document detected."},
+    {coreids::msgJavaScriptDetected, note, 0, u"[Info] JavaScript document detected."},
+    {coreids::msgJavaScriptPartial, note, 0, u"[Info] [PARTIAL] JavaScript document detected."},
+    {coreids::msgRobotsTxtDetected, note, 0, u"[Info] Robots.txt file detected."},
+    {coreids::msgMessageExport, message, 0, u"Source document is a validator message export and cannot be validated."},
+    {coreids::msgEmptyDocument, warning, 0, u"Source document is empty."},
+};
+static_assert(std::size(messages) == static_cast<size_t>(RunMessage::count));
+
+} // namespace
+
+const MessageEntry &runMessage(RunMessage which) { return messages[static_cast<size_t>(which)]; }
