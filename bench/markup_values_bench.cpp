@@ -12,6 +12,7 @@
 #include "engine/core/token_record.h"
 #include "engine/core/val_engine.h"
 #include "engine/markup/named_colours.h"
+#include "engine/values/named_colours.h"
 #include "engine/markup/tag_checks.h"
 #include "engine/markup/value_syntax.h"
 
@@ -84,7 +85,7 @@ void BM_ValueSyntaxTests(benchmark::State &state) {
     int64_t accepted = 0;
     for (const std::u16string &v : all) {
       accepted += markup::parseColorValue(v.c_str()) >= 0;
-      accepted += markup::isCssNamedColor(v);
+      accepted += values::isCssNamedColor(v);
       accepted += markup::isMultiLength(v.c_str());
       uint32_t flags = 0;
       accepted += markup::parseMathMLLength(v, &flags);

@@ -11,6 +11,7 @@
 #include "engine/core/structure_store.h"
 #include "engine/core/token_record.h"
 #include "engine/core/val_engine.h"
+#include "engine/values/aria_role_names.h"
 #include "platform/text.h"
 
 namespace {
@@ -26,19 +27,8 @@ std::u16string_view trimmed(std::u16string_view text) {
 namespace aria {
 namespace {
 
-// The role list: a role's number is its place, counting from 1. The names are literals, so each view's data is
-// a terminated text.
-constexpr std::array<std::u16string_view, roleCount> roleNames = {
-    u"alert", u"alertdialog", u"application", u"article", u"banner", u"button", u"checkbox", u"columnheader",
-    u"combobox", u"complementary", u"contentinfo", u"definition", u"dialog", u"directory", u"document", u"form",
-    u"grid", u"gridcell", u"group", u"heading", u"img", u"link", u"list", u"listbox", u"listitem", u"log", u"main",
-    u"marquee", u"math", u"menu", u"menubar", u"menuitem", u"menuitemcheckbox", u"menuitemradio", u"navigation",
-    u"note", u"option", u"presentation", u"progressbar", u"radio", u"radiogroup", u"region", u"row", u"rowgroup",
-    u"rowheader", u"search", u"separator", u"scrollbar", u"slider", u"spinbutton", u"status", u"tab", u"tablist",
-    u"tabpanel", u"textbox", u"timer", u"toolbar", u"tooltip", u"tree", u"treegrid", u"treeitem", u"cell", u"none",
-    u"searchbox", u"switch", u"table", u"text", u"feed", u"figure", u"term", u"blockquote", u"caption", u"code",
-    u"deletion", u"emphasis", u"generic", u"insertion", u"meter", u"paragraph", u"strong", u"subscript",
-    u"superscript", u"time", u"suggestion", u"comment", u"mark"};
+// The role list: a role's number is its place, counting from 1 (terminated literals).
+constexpr const std::array<std::u16string_view, roleCount> &roleNames = values::ariaRoleNames;
 
 // A name with its number, for the sorted indexes.
 struct NamedNumber {

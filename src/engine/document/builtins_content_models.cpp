@@ -18,6 +18,7 @@
 #include "engine/markup/markup_helpers.h"
 #include "engine/markup/placement_checks.h"
 #include "engine/rules/interpreter.h"
+#include "engine/values/email_address.h"
 
 namespace content_models {
 
@@ -130,7 +131,7 @@ private:
       if (!allowed && (flags() & scriptSupporting))
         allowed = equalsNoCase(childName, u"script") || equalsNoCase(childName, u"template");
       if (!allowed && (flags() & customElements) && customOption_)
-        allowed = markup::isValidCustomElementName(childName);
+        allowed = values::isValidCustomElementName(childName);
     }
     if (allowed) {
       ++state.allowed;

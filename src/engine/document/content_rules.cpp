@@ -17,6 +17,7 @@
 #include "engine/markup/markup_helpers.h"
 #include "engine/markup/placement_checks.h"
 #include "engine/rules/interpreter.h"
+#include "engine/values/email_address.h"
 #include "platform/text.h"
 
 namespace content_models {
@@ -65,14 +66,6 @@ constexpr NameSet headingNames{headingList};
 constexpr std::u16string_view labelableList[] = {u"button", u"input",    u"keygen", u"meter",
                                                  u"output", u"progress", u"select", u"textarea"};
 constexpr NameSet labelableNames{labelableList};
-constexpr std::u16string_view transparentList[] = {u"a", u"canvas", u"del", u"ins", u"map", u"object", u"slot"};
-constexpr NameSet transparentNames{transparentList};
-// The elements that allow only phrasing content (legend and summary also heading content).
-constexpr std::u16string_view phrasingParentList[] = {
-    u"abbr", u"b",   u"bdi", u"bdo",    u"cite", u"code",  u"data", u"em",     u"h1",     u"h2",     u"h3",   u"h4",
-    u"h5",   u"h6",  u"i",   u"kbd",    u"legend", u"mark", u"output", u"p",   u"pre",    u"q",      u"rt",   u"s",
-    u"samp", u"small", u"span", u"strong", u"sub", u"summary", u"sup", u"time", u"u",     u"var"};
-constexpr NameSet phrasingParentNames{phrasingParentList};
 constexpr std::u16string_view sectioningList[] = {u"article", u"aside",  u"footer", u"header",
                                                   u"hgroup",  u"nav",    u"section"};
 constexpr NameSet sectioningNames{sectioningList};
@@ -99,7 +92,7 @@ bool attributeContains(const KZNodeClass &node, const char16_t *name, std::u16st
 bool isHiddenInput(const KZNodeClass &node) { return attributeContains(node, u"type", u"hidden"); }
 
 bool isCustomElement(const KZNodeClass &node, const ValEngine *engine) {
-  return engine && engine->settingsFlag(1021, 0x40000) && markup::isValidCustomElementName(node.elementNameView());
+  return engine && engine->settingsFlag(1021, 0x40000) && values::isValidCustomElementName(node.elementNameView());
 }
 
 // "The <" + name + "> element" into out.
@@ -376,7 +369,7 @@ bool isHeadingContent(const KZNodeClass &node, const ValEngine *engine) {
       if (const KZNodeClass *child = node.childAt(i); child && headingNames.has(child->elementNameView())) return true;
     return false;
   }
-  return markup::isValidCustomElementName(name) && isPhrasingContent(node, engine);
+  return values::isValidCustomElementName(name) && isPhrasingContent(node, engine);
 }
 
 bool isInteractiveContent(const KZNodeClass &node, uint32_t options, std::u16string_view *attribute) {
@@ -422,18 +415,13 @@ bool isMediaElementName(std::u16string_view name) {
 }
 
 int32_t findTransparentContext(const KZNodeClass *node, const KZNodeClass **ancestor) {
-  const KZNodeClass *at = node;
-  while (at && at->isElement &&
-         (transparentNames.has(at->elementNameView()) || markup::isValidCustomElementName(at->elementNameView())))
-    at = at->parent;
-  if (!at || !at->isElement) {
-    *ancestor = nullptr;
-    return 0;
-  }
-  *ancestor = at;
-  const std::u16string_view name = at->elementNameView();
-  if (!phrasingParentNames.has(name)) return 0;
-  return (equalsNoCase(name, u"legend") || equalsNoCase(name, u"summary")) ? 10 : 2;
+  // How the value checkers read a node of the element tree.
+  struct NodeAccess {
+    int kind(const KZNodeClass *n) const { return n->isElement ? values::elementNodeKind : 0; }
+    const KZNodeClass *parent(const KZNodeClass *n) const { return n->parent; }
+    std::u16string_view name(const KZNodeClass *n) const { return n->elementNameView(); }
+  };
+  return values::classifyContentParent(node, ancestor, values::contentParentPassTransparent, NodeAccess{});
 }
 
 // --- shared helpers -----------------------------------------------------------------------------------------------

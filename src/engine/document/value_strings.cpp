@@ -27,6 +27,7 @@
 #include "engine/document/value_strings.h"
 #include "engine/markup/markup_helpers.h"
 #include "engine/markup/named_colours.h"
+#include "engine/values/named_colours.h"
 #include "engine/markup/tag_checks.h"
 #include "engine/rules/interpreter.h"
 #include "platform/text.h"
@@ -524,7 +525,7 @@ void valueText(InterpreterW &in, StrStore &out, int64_t number) {
   case 29: accessKeys(in, out, number == 28); break;
   case 31: {
     const StrStore *name = variableText(in, u"getvaluestring31colorname");
-    const int32_t value = name && !name->isEmpty() ? markup::namedColorValue(name->view()) : -1;
+    const int32_t value = name && !name->isEmpty() ? values::namedColorValue(name->view()) : -1;
     if (value < 0) break;
     out.setString(u" The color \"").appendStore(*name).appendText(u"\" is equivalent to \"#");
     out.appendFormattedNumber(static_cast<uint64_t>(value), u"%06llX").appendText(u"\" in HTML/CSS.");

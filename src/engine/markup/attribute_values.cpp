@@ -26,6 +26,8 @@
 #include "engine/markup/markup_helpers.h"
 #include "engine/markup/markup_ids.h"
 #include "engine/markup/named_colours.h"
+#include "engine/values/named_colours.h"
+#include "engine/values/value_numbers.h"
 #include "engine/markup/namespace_css_values.h"
 #include "engine/markup/tag_checks.h"
 #include "engine/markup/token_dispatch.h"
@@ -302,7 +304,7 @@ EntryResult ValueCheck::byKind(TagStore &entry) {
     r.accepted = isHtml4ColorName(v_);
     break;
   case 13:
-    r.accepted = isCssNamedColor(v_);
+    r.accepted = values::isCssNamedColor(v_);
     if (r.accepted) classifyColorName(engine_, v_, part_.getDecodedText(), 0, nullptr, colorFromHtml);
     break;
   case 14:
@@ -407,7 +409,7 @@ EntryResult ValueCheck::byKind(TagStore &entry) {
     r.accepted = countNumberList(v_, 0) > 0;
     break;
   case 67:
-    r.accepted = isClockValue(v_);
+    r.accepted = values::isClockValue(v_);
     break;
   case 68:
     // SVG path data: its parser belongs to the attribute value checkers, not built here; the value is not refused.

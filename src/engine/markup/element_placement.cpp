@@ -23,6 +23,7 @@
 #include "engine/program/program_store.h"
 #include "engine/rules/interpreter.h"
 #include "engine/rules/symbol_values.h"
+#include "engine/values/email_address.h"
 #include "platform/text.h"
 
 namespace markup {
@@ -365,7 +366,7 @@ void checkElement(ValEngine &engine, bool recheck) {
 
   if (lookupElementRecords(engine, name, true, !recheck) < 0) {
     const StructureStore *structure = engine.structure();
-    if (!engine.settingsFlag(tagOptionsGroup, enableCustomElements) || !isValidCustomElementName(name.view()) ||
+    if (!engine.settingsFlag(tagOptionsGroup, enableCustomElements) || !values::isValidCustomElementName(name.view()) ||
         (structure && structure->isInListedAncestor()))
       return;
     const StrStore internalName(unknownCustomElementEntry);

@@ -14,20 +14,11 @@
 #include "engine/markup/markup_ids.h"
 #include "engine/rules/interpreter.h"
 #include "engine/rules/symbol_values.h"
+#include "engine/values/named_colours.h"
 #include "platform/text.h"
 
 namespace markup {
 namespace {
-
-struct NamedColour {
-  std::u16string_view name; // lower case
-  int32_t value;
-};
-
-constexpr NamedColour kNamedColours[] = {
-#include "engine/markup/named_colours_data.inc"
-};
-static_assert(std::size(kNamedColours) == 148);
 
 constexpr std::u16string_view kHtml4Colours[] = {u"aqua",   u"black", u"blue",   u"fuchsia", u"gray",   u"green",
                                                  u"lime",   u"maroon", u"navy",  u"olive",   u"purple", u"red",
@@ -61,16 +52,6 @@ bool equalsAsciiNoCase(std::u16string_view a, std::u16string_view b) {
   return true;
 }
 
-// Compares name (any case) with a lower-case table name.
-int compareFolded(std::u16string_view name, std::u16string_view lower) {
-  const size_t n = std::min(name.size(), lower.size());
-  for (size_t i = 0; i < n; ++i) {
-    const char16_t a = foldAscii(name[i]);
-    if (a != lower[i]) return a < lower[i] ? -1 : 1;
-  }
-  return name.size() < lower.size() ? -1 : name.size() > lower.size() ? 1 : 0;
-}
-
 template <size_t N> const std::u16string_view *findIn(const std::u16string_view (&list)[N], std::u16string_view name) {
   for (const std::u16string_view &entry : list)
     if (equalsAsciiNoCase(entry, name)) return &entry;
@@ -99,16 +80,7 @@ StrStore quotedColourText(const char16_t *opening, std::u16string_view name, con
 
 } // namespace
 
-int32_t namedColorValue(std::u16string_view name) {
-  const auto *end = std::end(kNamedColours);
-  const auto *found = std::lower_bound(std::begin(kNamedColours), end, name, [](const NamedColour &c, std::u16string_view n) {
-    return compareFolded(n, c.name) > 0;
-  });
-  return found != end && compareFolded(name, found->name) == 0 ? found->value : -1;
-}
-
 bool isHtml4ColorName(std::u16string_view name) { return findIn(kHtml4Colours, name) != nullptr; }
-bool isCssNamedColor(std::u16string_view name) { return namedColorValue(name) >= 0; }
 bool isCssSystemColor(std::u16string_view name) {
   return findIn(kLevel4SystemColours, name) || findIn(kCss2SystemColours, name);
 }
@@ -137,7 +109,7 @@ int32_t classifyColorName(ValEngine &engine, std::u16string_view name, const Str
   }
   // 2. the family.
   int32_t result = colorNotKeyword;
-  const int32_t value = namedColorValue(name);
+  const int32_t value = values::namedColorValue(name);
   if (isHtml4ColorName(name)) result = colorHtml4;
   else if (value >= 0 && !equalsAsciiNoCase(name, u"rebeccapurple")) result = colorCssNamed;
   else if (value >= 0) result = colorLevel4;
@@ -221,7 +193,7 @@ int32_t parseColorValue(const char16_t *text) {
     }
     return value;
   }
-  return namedColorValue(rest);
+  return values::namedColorValue(rest);
 }
 
 } // namespace markup

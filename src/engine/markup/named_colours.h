@@ -3,9 +3,9 @@
 // gives for some of them), the 24-bit value of a colour text, and the name lists that the attribute value kinds
 // test. The markup checker's value kinds, the bad-value report, the string checks and the CSS colour test use them.
 //
-// The lists are constant tables (the 148 named colours of CSS Color Level 4 are generated into
-// named_colours_data.inc by tools/gen_named_colours.py); every lookup is a binary search or a short scan of a
-// fixed list, never a heap string.
+// The lists are constant tables (the 148 named colours of CSS Color Level 4 and their values are the value checkers',
+// engine/values/named_colours.h); every lookup is a binary search or a short scan of a fixed list, never a heap
+// string.
 #include <cstdint>
 #include <string_view>
 
@@ -39,12 +39,8 @@ int32_t classifyColorName(ValEngine &engine, std::u16string_view name, const Str
 // text, ignoring case. -1 when the text is no colour (also for null).
 int32_t parseColorValue(const char16_t *text);
 
-// The value of a named colour of CSS Color Level 4 (ignoring case), -1 when name is none.
-int32_t namedColorValue(std::u16string_view name);
 // Whether name is one of the 16 HTML 4 colour names, ignoring case.
 bool isHtml4ColorName(std::u16string_view name);
-// Whether name is one of the 148 named colours of CSS Color Level 4, ignoring case.
-bool isCssNamedColor(std::u16string_view name);
 // Whether name is a deprecated CSS 2 system colour or a CSS Color Level 4 system colour, ignoring case.
 bool isCssSystemColor(std::u16string_view name);
 

@@ -55,9 +55,6 @@ void reportInactiveElement(ValEngine &engine);
 void reportUnknownCustomElement(ValEngine &engine, const StrStore &name, int32_t callerKind);
 // Runs onUnknownElement_amp; whether the program handled the element.
 bool runAmpElementEvent(ValEngine &engine);
-// Whether name is a valid custom element name: a lower-case ASCII letter first, at least one hyphen, no ASCII upper
-// case, only the characters custom element names allow, and none of the reserved names.
-bool isValidCustomElementName(std::u16string_view name);
 
 // --- partial_documents.cpp ---
 // Builds the chain of containers of an element that begins a fragment from its valid container ids, adds it to the

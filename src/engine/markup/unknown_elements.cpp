@@ -21,6 +21,7 @@
 #include "engine/markup/token_dispatch.h"
 #include "engine/rules/interpreter.h"
 #include "engine/rules/symbol_values.h"
+#include "engine/values/email_address.h"
 #include "platform/text.h"
 
 namespace markup {
@@ -112,30 +113,6 @@ void unknownElementHint(ValEngine &engine, const StrStore &name, int32_t callerK
 
 } // namespace
 
-bool isValidCustomElementName(std::u16string_view name) {
-  static constexpr const char16_t *reserved[] = {u"annotation-xml", u"color-profile", u"font-face",
-                                                 u"font-face-src",  u"font-face-uri", u"font-face-format",
-                                                 u"font-face-name", u"missing-glyph"};
-  if (name.empty() || name[0] < u'a' || name[0] > u'z') return false;
-  bool hyphen = false;
-  for (size_t i = 0; i < name.size(); ++i) {
-    const char16_t c = name[i];
-    if (c >= u'A' && c <= u'Z') return false;
-    if (c == u'-') hyphen = true;
-    const bool allowed = c == u'-' || c == u'.' || c == u'_' || (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z') ||
-                         c == 0xB7 || (c >= 0xC0 && c <= 0xD6) || (c >= 0xD8 && c <= 0xF6) ||
-                         (c >= 0xF8 && c <= 0x37D) || (c >= 0x37F && c <= 0x1FFF) || c == 0x200C || c == 0x200D ||
-                         c == 0x203F || c == 0x2040 || (c >= 0x2070 && c <= 0x218F) || (c >= 0x2C00 && c <= 0x2FEF) ||
-                         (c >= 0x3001 && c <= 0xD7FF) || (c >= 0xF900 && c <= 0xFDCF) || (c >= 0xFDF0 && c <= 0xFFFD) ||
-                         (c >= 0xD800 && c <= 0xDFFF); // supplementary characters (U+10000 to U+EFFFF)
-    if (!allowed) return false;
-  }
-  if (!hyphen) return false;
-  for (const char16_t *r : reserved)
-    if (name == r) return false;
-  return true;
-}
-
 void reportUnknownStartTag(ValEngine &engine, const StrStore &name) {
   TokenRecord &token = *engine.currentToken;
   token.unknownOrInactive = 1;
@@ -168,7 +145,7 @@ void reportUnknownElement(ValEngine &engine, const StrStore &name, int32_t &flag
     if (callerKind == unknownFromTypeSelector && startsWith(text, u"i-amp")) return;
     if (callerKind == unknownFromStartTag && startsWith(text, u"amp-") && runAmpElementEvent(engine)) return;
   }
-  if (engine.settingsFlag(tagOptionsGroup, enableCustomElements) && isValidCustomElementName(text)) {
+  if (engine.settingsFlag(tagOptionsGroup, enableCustomElements) && values::isValidCustomElementName(text)) {
     if (StructureStore *structure = engine.structure()) {
       const TagDis *part0 = engine.currentToken->tagParts.part0;
       if (part0 && part0->name.view() == text) {

@@ -171,47 +171,6 @@ int32_t countNumberList(std::u16string_view text, int32_t max) {
   return count;
 }
 
-bool isClockValue(std::u16string_view text) {
-  text = trimHtmlSpace(text);
-  if (text.empty()) return false;
-  // "h:mm:ss" or "mm:ss" with an optional fraction.
-  if (text.find(u':') != std::u16string_view::npos) {
-    size_t parts = 0, i = 0;
-    while (true) {
-      size_t digits = 0;
-      while (i < text.size() && u16::isAsciiDigit(text[i])) ++i, ++digits;
-      if (digits == 0 || (parts > 0 && digits != 2)) return false;
-      ++parts;
-      if (i < text.size() && text[i] == u':') {
-        ++i;
-        continue;
-      }
-      break;
-    }
-    if (parts < 2 || parts > 3) return false;
-    if (i < text.size() && text[i] == u'.') {
-      size_t fraction = 0;
-      ++i;
-      while (i < text.size() && u16::isAsciiDigit(text[i])) ++i, ++fraction;
-      if (fraction == 0) return false;
-    }
-    return i == text.size();
-  }
-  size_t i = 0;
-  size_t digits = 0;
-  while (i < text.size() && u16::isAsciiDigit(text[i])) ++i, ++digits;
-  if (i < text.size() && text[i] == u'.') {
-    ++i;
-    size_t fraction = 0;
-    while (i < text.size() && u16::isAsciiDigit(text[i])) ++i, ++fraction;
-    if (fraction == 0) return false;
-    digits += fraction;
-  }
-  if (digits == 0) return false;
-  const std::u16string_view metric = text.substr(i);
-  return metric.empty() || metric == u"h" || metric == u"min" || metric == u"s" || metric == u"ms";
-}
-
 bool isMimeTypeText(std::u16string_view text) {
   size_t i = readToken(text, 0);
   if (i == 0 || i >= text.size() || text[i] != u'/') return false;

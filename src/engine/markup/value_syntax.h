@@ -33,9 +33,6 @@ bool isIdTokenList(std::u16string_view text, bool list, bool html5);
 // The count of numbers of a list separated by commas and/or HTML white space that makes up the whole text; 0 when
 // the text is no such list or holds more than max numbers (max 0: no limit).
 int32_t countNumberList(std::u16string_view text, int32_t max);
-// A SMIL clock value: "h:mm:ss" or "mm:ss" with an optional fraction, or a number with an optional metric h, min, s
-// or ms.
-bool isClockValue(std::u16string_view text);
 // A MIME type: a type token, '/', a subtype token and optional parameters ("; name=value", the value a token or a
 // quoted string), without surrounding white space.
 bool isMimeTypeText(std::u16string_view text);

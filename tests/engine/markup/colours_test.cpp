@@ -6,6 +6,7 @@
 #include "base/str_store.h"
 #include "engine/markup/colour_contrast.h"
 #include "engine/markup/named_colours.h"
+#include "engine/values/named_colours.h"
 #include "platform/text.h"
 
 namespace {
@@ -31,14 +32,14 @@ TEST(ParseColorValue, ReadsHashFormsAndNamedColours) {
 TEST(ColourNames, ListsAnswerIgnoringCase) {
   EXPECT_TRUE(markup::isHtml4ColorName(u"Fuchsia"));
   EXPECT_FALSE(markup::isHtml4ColorName(u"orange"));
-  EXPECT_TRUE(markup::isCssNamedColor(u"LightGoldenRodYellow"));
-  EXPECT_TRUE(markup::isCssNamedColor(u"rebeccapurple"));
-  EXPECT_FALSE(markup::isCssNamedColor(u"lightgoldenrod"));
+  EXPECT_TRUE(values::isCssNamedColor(u"LightGoldenRodYellow"));
+  EXPECT_TRUE(values::isCssNamedColor(u"rebeccapurple"));
+  EXPECT_FALSE(values::isCssNamedColor(u"lightgoldenrod"));
   EXPECT_TRUE(markup::isCssSystemColor(u"threedface"));
   EXPECT_TRUE(markup::isCssSystemColor(u"CanvasText"));
   EXPECT_FALSE(markup::isCssSystemColor(u"red"));
-  EXPECT_EQ(markup::namedColorValue(u"GRAY"), 0x808080);
-  EXPECT_EQ(markup::namedColorValue(u"grey"), 0x808080);
+  EXPECT_EQ(values::namedColorValue(u"GRAY"), 0x808080);
+  EXPECT_EQ(values::namedColorValue(u"grey"), 0x808080);
 }
 
 TEST(ContrastMeasures, GiveTheFiguresOfTheMessages) {

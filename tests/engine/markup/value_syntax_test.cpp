@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/markup/value_syntax.h"
+#include "engine/values/value_numbers.h"
 #include "platform/text.h"
 
 namespace {
@@ -50,11 +51,11 @@ TEST(ValueSyntax, SmallValueTests) {
   EXPECT_EQ(markup::countNumberList(u"1 2 3", 2), 0);
   EXPECT_EQ(markup::countNumberList(u"1,,2", 0), 0);
   EXPECT_EQ(markup::countNumberList(u"1,", 0), 0);
-  EXPECT_TRUE(markup::isClockValue(u"02:30.5"));
-  EXPECT_TRUE(markup::isClockValue(u"1:02:30"));
-  EXPECT_TRUE(markup::isClockValue(u"3.5min"));
-  EXPECT_FALSE(markup::isClockValue(u"2:3"));
-  EXPECT_FALSE(markup::isClockValue(u"5 days"));
+  EXPECT_TRUE(values::isClockValue(u"02:30.5"));
+  EXPECT_TRUE(values::isClockValue(u"1:02:30"));
+  EXPECT_TRUE(values::isClockValue(u"3.5min"));
+  EXPECT_FALSE(values::isClockValue(u"2:3"));
+  EXPECT_FALSE(values::isClockValue(u"5 days"));
   EXPECT_TRUE(markup::isMimeTypeText(u"text/html; charset=utf-8"));
   EXPECT_TRUE(markup::isMimeTypeText(u"image/svg+xml"));
   EXPECT_FALSE(markup::isMimeTypeText(u"text"));

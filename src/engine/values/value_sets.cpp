@@ -1,0 +1,127 @@
+// The lookup sets: their fill, their lookups and the template placeholder test.
+#include "engine/values/value_sets.h"
+
+#include <cstddef>
+#include <iterator>
+#include <mutex>
+#include <string_view>
+#include <unordered_set>
+
+#include "base/exception.h"
+#include "base/str_store.h"
+#include "engine/values/values_ids.h"
+#include "platform/text.h"
+
+namespace values {
+namespace {
+
+#include "engine/values/value_sets_data.inc"
+
+// One set: names that live in the constant tables, so the set holds views and never copies a name.
+class NameSet {
+public:
+  NameSet() { names_.max_load_factor(1.0f); }
+
+  template <size_t N> void fill(const std::u16string_view (&table)[N]) {
+    names_.reserve(N);
+    names_.insert(std::begin(table), std::end(table));
+  }
+  bool holds(std::u16string_view name) const { return names_.find(name) != names_.end(); }
+  bool isEmpty() const { return names_.empty(); }
+
+  // Membership of text lower-cased (on the stack: a text longer than every member is none).
+  bool holdsFolded(const char16_t *text) const { return text && holdsFolded(std::u16string_view(text)); }
+  bool holdsFolded(std::u16string_view text) const {
+    if (text.size() > longestSetName) return false;
+    char16_t folded[longestSetName];
+    for (size_t i = 0; i < text.size(); ++i) folded[i] = u16::toLower(text[i]);
+    return holds(std::u16string_view(folded, text.size()));
+  }
+
+private:
+  std::unordered_set<std::u16string_view> names_;
+};
+
+struct ValueSets {
+  NameSet cssColorKeywordSet, cursiveFontSet, knownFontSet, serifFontSet, sansSerifFontSet, metaNameSet,
+      domMemberNameSet, linkTypeSet, phpFunctionNameSet, topLevelDomainSet;
+};
+
+ValueSets g_sets;
+std::once_flag g_filled;
+
+void fillSets() {
+  g_sets.cssColorKeywordSet.fill(cssColorKeywordNames);
+  g_sets.cursiveFontSet.fill(cursiveFontNames);
+  g_sets.knownFontSet.fill(knownFontNames);
+  g_sets.serifFontSet.fill(serifFontNames);
+  g_sets.sansSerifFontSet.fill(sansSerifFontNames);
+  // The meta names' list ends with the empty text, which is a member.
+  g_sets.metaNameSet.fill(metaNames);
+  static constexpr std::u16string_view emptyName[] = {u""};
+  g_sets.metaNameSet.fill(emptyName);
+  g_sets.domMemberNameSet.fill(domMemberNames);
+  g_sets.linkTypeSet.fill(linkTypeNames);
+  g_sets.phpFunctionNameSet.fill(phpFunctionNames);
+  g_sets.topLevelDomainSet.fill(topLevelDomainNames);
+}
+
+const ValueSets &sets() {
+  ensureValueLookupSets();
+  return g_sets;
+}
+
+} // namespace
+
+void ensureValueLookupSets() { std::call_once(g_filled, fillSets); }
+
+void initValueLookupSets() {
+  bool filledHere = false;
+  std::call_once(g_filled, [&filledHere] {
+    fillSets();
+    filledHere = true;
+  });
+  if (!filledHere) throw Exception(values_ids::setsAlreadyFilled);
+}
+
+bool isCssColorKeyword(const char16_t *text) { return sets().cssColorKeywordSet.holdsFolded(text); }
+bool isSerifFontName(const char16_t *text) { return sets().serifFontSet.holdsFolded(text); }
+bool isSansSerifFontName(const char16_t *text) { return sets().sansSerifFontSet.holdsFolded(text); }
+bool isCursiveFontName(const char16_t *text) { return sets().cursiveFontSet.holdsFolded(text); }
+bool isKnownFontName(const char16_t *text) { return sets().knownFontSet.holdsFolded(text); }
+bool isPhpFunctionName(const char16_t *text) { return sets().phpFunctionNameSet.holdsFolded(text); }
+bool isKnownMetaName(const char16_t *text) { return sets().metaNameSet.holdsFolded(text); }
+bool isKnownLinkType(const char16_t *text) { return sets().linkTypeSet.holdsFolded(text); }
+bool isKnownTopLevelDomain(const char16_t *text) { return sets().topLevelDomainSet.holdsFolded(text); }
+bool isKnownTopLevelDomain(std::u16string_view text) { return sets().topLevelDomainSet.holdsFolded(text); }
+bool isDomMemberName(const char16_t *text) { return text && sets().domMemberNameSet.holds(text); }
+
+bool isSerifFontName(const StrStore &text) { return sets().serifFontSet.holds(text.view()); }
+bool isSansSerifFontName(const StrStore &text) { return sets().sansSerifFontSet.holds(text.view()); }
+bool isCursiveFontName(const StrStore &text) { return sets().cursiveFontSet.holds(text.view()); }
+bool isKnownFontName(const StrStore &text) { return sets().knownFontSet.holds(text.view()); }
+
+bool hasTemplatePlaceholder(const char16_t *text) { return text && hasTemplatePlaceholder(std::u16string_view(text)); }
+
+bool hasTemplatePlaceholder(std::u16string_view text) {
+  static constexpr std::u16string_view imageRoot = u"ImageRoot";
+  size_t i = 0;
+  const size_t n = text.size();
+  for (;;) {
+    while (i < n && text[i] != u'{' && text[i] != u'\u00AB') ++i;
+    if (i == n) return false;
+    const char16_t closer = text[i] == u'{' ? u'}' : u'\u00BB';
+    ++i;
+    if (i < n && text[i] == u'#') ++i;
+    const size_t name = i;
+    while (i < n && (u16::isAlpha(text[i]) || u16::isAsciiDigit(text[i]) || text[i] == u'_')) ++i;
+    if (i == n || text[i] != closer) return false;
+    if (i - name >= imageRoot.size() && u16::compareNoCaseN(text.data() + name, imageRoot.data(), imageRoot.size()) == 0) {
+      i = name + imageRoot.size() + 1; // past the name's first nine characters and one more
+      continue;
+    }
+    return true;
+  }
+}
+
+} // namespace values
