@@ -9,7 +9,10 @@
 #include <memory>
 
 #include "base/location.h"
-#include "engine/values/message_notes.h" // appendMessageLimitNote, which the message builders end texts with
+#include "engine/values/message_notes.h"
+
+// The display-limit note, which the message builders end texts with.
+using values::appendMessageLimitNote;
 
 class MsgRecord;
 class StrStore;

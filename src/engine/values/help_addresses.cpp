@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <iterator>
 
+namespace values {
+
 namespace {
 
 struct HelpAddressRow {
@@ -26,3 +28,5 @@ static_assert(inKeyOrder(), "the rows follow the order of their keys");
 } // namespace
 
 const char16_t *helpAddress(HelpAddress key) { return addresses[static_cast<size_t>(key)].address; }
+
+} // namespace values

@@ -3,6 +3,8 @@
 // check building such a sentence reads.
 #include <cstdint>
 
+namespace values {
+
 enum class HelpAddress : uint8_t {
   supportSearch,   // the browser-support site's search; the search text follows directly
   supportCssPage,  // the browser-support site's page on the CSS page property
@@ -10,3 +12,5 @@ enum class HelpAddress : uint8_t {
 
 // The address of key.
 const char16_t *helpAddress(HelpAddress key);
+
+} // namespace values

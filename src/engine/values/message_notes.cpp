@@ -7,6 +7,8 @@
 #include "engine/values/ascii_names.h"
 #include "engine/values/help_addresses.h"
 
+namespace values {
+
 namespace {
 
 using ascii_names::beginsNoCase;
@@ -75,3 +77,5 @@ void appendMessageLimitNote(StrStore &text, uint64_t limit) {
     text.appendWord(note);
   }
 }
+
+} // namespace values

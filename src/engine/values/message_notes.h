@@ -5,6 +5,8 @@
 
 class StrStore;
 
+namespace values {
+
 // Flags of appendSupportHint.
 inline constexpr uint32_t supportHintAttribute = 1;    // the name is an HTML attribute
 inline constexpr uint32_t supportHintMediaFeature = 2; // the name is a media feature
@@ -21,3 +23,5 @@ void appendSupportHintText(StrStore &text, const char16_t *name, uint32_t flags)
 // Appends "This message is displayed only once." (1), "This message is displayed up to 3 times." (3), otherwise
 // "This message is displayed up to " + limit + " times.".
 void appendMessageLimitNote(StrStore &text, uint64_t limit);
+
+} // namespace values

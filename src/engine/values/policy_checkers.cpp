@@ -13,6 +13,8 @@
 #include "engine/values/ascii_names.h"
 #include "platform/text.h"
 
+namespace values {
+
 using ascii_names::beginsNoCase;
 using ascii_names::equalsNoCase;
 using ascii_names::findSorted;
@@ -712,3 +714,5 @@ bool checkFeaturePolicyValue(VarStore *details, const StrStore &text, int32_t mo
 bool checkPermissionsPolicyValue(VarStore *details, const StrStore &text, int32_t mode) {
   return PermissionsPolicyChecker(details, text, mode).valid;
 }
+
+} // namespace values

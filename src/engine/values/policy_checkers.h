@@ -18,6 +18,8 @@
 
 class VarStore;
 
+namespace values {
+
 // The findings of one check and what they make of the details value.
 class PolicyFindings {
 public:
@@ -92,3 +94,5 @@ private:
 bool checkCspPolicyValue(VarStore *details, const StrStore &text, int32_t mode);
 bool checkFeaturePolicyValue(VarStore *details, const StrStore &text, int32_t mode);
 bool checkPermissionsPolicyValue(VarStore *details, const StrStore &text, int32_t mode);
+
+} // namespace values

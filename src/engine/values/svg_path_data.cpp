@@ -5,6 +5,8 @@
 
 #include "base/str_store.h"
 
+namespace values {
+
 namespace {
 
 constexpr int64_t excerptLimit = 80;
@@ -173,3 +175,5 @@ void SvgPathDataParser::reportError(StrStore &out) const {
   out.appendText(u"An SVG path data parsing error occurred in or near \"").appendStore(excerpt).appendText(u"\".");
   if (excerpt.c_str()[0] == u',') out.appendText(u" Is there an extra or misplaced comma?");
 }
+
+} // namespace values

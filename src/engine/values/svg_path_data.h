@@ -6,6 +6,8 @@
 
 class StrStore;
 
+namespace values {
+
 class SvgPathDataParser {
 public:
   // Reads text as path data; true when all of it is. A text without a buffer passes. On failure the cursor marks
@@ -32,3 +34,5 @@ private:
   bool arcArgument();
   bool command();          // one drawing command, or a moveto; false leaves the cursor at its letter
 };
+
+} // namespace values

@@ -9,6 +9,8 @@
 
 namespace {
 
+using namespace values;
+
 std::u16string hint(const char16_t *name, uint32_t flags) {
   StrStore text(u"Text.");
   appendSupportHintText(text, name, flags);

@@ -10,6 +10,8 @@
 
 namespace {
 
+using namespace values;
+
 enum class Policy { cspMeta, cspHeader, feature, featureList, permissionsHeader, permissionsAttribute };
 
 struct Outcome {

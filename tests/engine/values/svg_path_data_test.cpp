@@ -8,6 +8,8 @@
 
 namespace {
 
+using namespace values;
+
 struct PathCase {
   const char16_t *text;
   bool passes;
