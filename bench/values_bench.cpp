@@ -12,6 +12,8 @@
 
 namespace {
 
+using namespace values;
+
 void parsePathData(benchmark::State &state) {
   std::u16string text = u"M0 0";
   while (text.size() * 2 < static_cast<size_t>(state.range(0)))
