@@ -1,14 +1,15 @@
 #!/usr/bin/env python3
-"""Writes src/engine/document/schema_org_data.inc, the generated table of src/engine/document/schema_org.cpp.
+"""Writes src/engine/values/schema_org_data.inc, the vocabulary table of src/engine/values/schema_org.cpp.
 
-Table: the schema.org properties that the structured-data walk of checkJSON() looks up, sorted by name (code-unit
-order, for the exact lookup by binary search), followed by the order of the same rows by name in ASCII lower case
-(for the lookup that ignores case). Each row: name, the expected value-type word, the marks, and the name of the
-property that supersedes it (empty when none). Input: schema_org/properties.tsv (pinned; its head says where it
-comes from).
+Table: the 1,094 property names of the structured-data vocabulary, sorted by code units (for the exact lookup by
+binary search), each with its value-type bits, its flags (link value, spell-check value, e-mail value) and, for the
+22 superseded and retired terms, the note and its message id; then the order of the same rows by name in ASCII
+lower case (for the lookup that ignores case). Input: schema_org/vocabulary.txt (a transcription; its head says
+how it is laid out).
 
-The value-type word: URL 0x20000000, Text 0x4000000, Integer 1024, Number 0x20000, Boolean 2, every other type of
-the vocabulary 0x1; a property that takes several types has the bits of all of them.
+Checks: every group holds the number of names it declares and the groups hold 1,094 names, each once (also
+ignoring case); the link list holds 23 names, the spell list 111 and the notes 22, all of them vocabulary names;
+each note's types are those of the name's group.
 
 Usage: tools/gen_schema_org.py           rewrites the output
        tools/gen_schema_org.py --check   exits with 1 when the output is not what this script would write
@@ -20,65 +21,93 @@ import sys
 import generated_file
 
 HERE = pathlib.Path(__file__).resolve().parent
-INPUT = HERE / "schema_org" / "properties.tsv"
-OUTPUT = HERE.parent / "src" / "engine" / "document" / "schema_org_data.inc"
+INPUT = HERE / "schema_org" / "vocabulary.txt"
+OUTPUT = HERE.parent / "src" / "engine" / "values" / "schema_org_data.inc"
 
-TYPE_BITS = {"URL": 0x20000000, "Text": 0x4000000, "Integer": 1024, "Number": 0x20000, "Boolean": 2}
-OTHER_TYPE = 0x1
-MARKS = {"email": "markEmail", "spell": "markSpellCheck", "urlfree": "markUrlFormFree", "textfree": "markTextFormFree"}
-# What the table must hold; a different input is an error, not a new table.
-EXPECTED = {"url": 0x20000000, "email": 0x4000000, "isAccessibleForFree": 2, "numberOfPages": 1024,
-            "copyrightYear": 0x20000, "logo": 0x20000001}
+TYPE_BITS = {
+    "Article": 0, "Boolean": 1, "Country": 2, "CreativeWork": 3, "Date": 4, "DateTime": 5, "DefinedTerm": 6,
+    "Distance": 7, "Duration": 8, "ImageObject": 9, "Integer": 10, "ItemList": 11, "Language": 12, "ListItem": 13,
+    "MediaObject": 14, "MediaSubscription": 15, "MonetaryAmount": 16, "Number": 17, "any other type": 18,
+    "Person": 19, "Place": 20, "PropertyValue": 21, "QualitativeValue": 22, "QuantitativeValue": 23, "Rating": 24,
+    "StructuredValue": 25, "Text": 26, "Thing": 27, "Time": 28, "URL": 29, "WebContent": 30, "WebPage": 31,
+    "ContactPoint": 32, "PostalAddress": 33, "Organization": 34, "Action": 35, "GeoShape": 36, "Product": 37,
+    "Event": 38, "Service": 39,
+}
+COUNTS = {"names": 1094, "link": 23, "spell": 111, "note": 22}
+EMAIL = "email"
 
 
 def fail(message):
     sys.exit(f"gen_schema_org.py: {message}")
 
 
+def type_word(types):
+    if types == "no type bits":
+        return 0
+    word = 0
+    for kind in types.split(", "):
+        if kind not in TYPE_BITS:
+            fail(f"unknown type {kind}")
+        word |= 1 << TYPE_BITS[kind]
+    return word
+
+
 def read_input():
-    rows = {}
+    words, lists, notes = {}, {}, {}
     for number, line in enumerate(INPUT.read_text(encoding="utf-8").splitlines(), 1):
         if not line.strip() or line.startswith("#"):
             continue
-        fields = line.split("\t")
-        if len(fields) != 4:
-            fail(f"{INPUT.name}:{number}: expected four fields separated by TAB")
-        name, ranges, marks, superseded = fields
-        if not re.fullmatch(r"[A-Za-z][A-Za-z0-9]*", name):
-            fail(f"{INPUT.name}:{number}: not a property name: {name}")
-        if name in rows:
-            fail(f"{INPUT.name}:{number}: {name} given twice")
-        word = 0
-        for kind in ranges.split(","):
-            if not re.fullmatch(r"[A-Z][A-Za-z]*", kind):
-                fail(f"{INPUT.name}:{number}: not a type name: {kind}")
-            word |= TYPE_BITS.get(kind, OTHER_TYPE)
-        flags = []
-        if marks != "-":
-            for mark in marks.split(","):
-                if mark not in MARKS:
-                    fail(f"{INPUT.name}:{number}: unknown mark {mark}")
-                flags.append(MARKS[mark])
-        if superseded != "-" and not re.fullmatch(r"[A-Za-z][A-Za-z0-9]*", superseded):
-            fail(f"{INPUT.name}:{number}: not a property name: {superseded}")
-        rows[name] = (word, flags, "" if superseded == "-" else superseded)
-    for name, word in EXPECTED.items():
-        if name not in rows or rows[name][0] != word:
-            fail(f"{name} does not have the type word {word:#x}")
-    return rows
+        if line.startswith("note\t"):
+            fields = line.split("\t")
+            if len(fields) != 5 or not re.fullmatch(r"\d{10}", fields[3]):
+                fail(f"{INPUT.name}:{number}: a note line needs a name, types, a ten-digit id and a text")
+            notes[fields[1]] = (fields[2], int(fields[3]), fields[4])
+            continue
+        match = re.fullmatch(r"(.+?) \((\d+)\): (.+)", line)
+        if not match:
+            fail(f"{INPUT.name}:{number}: not a group line")
+        head, count, names = match.group(1), int(match.group(2)), match.group(3).split(", ")
+        if len(names) != count:
+            fail(f"{INPUT.name}:{number}: {len(names)} names where the line says {count}")
+        if head in ("link", "spell"):
+            lists[head] = names
+            continue
+        word = type_word(head)
+        for name in names:
+            if not re.fullmatch(r"@?[a-z][A-Za-z0-9]*", name):
+                fail(f"{INPUT.name}:{number}: not a property name: {name}")
+            if name in words:
+                fail(f"{name} stands in two groups")
+            words[name] = word
+    if len(words) != COUNTS["names"]:
+        fail(f"{len(words)} names, not {COUNTS['names']}")
+    if len({name.lower() for name in words}) != len(words):
+        fail("two names differ only by case")
+    for key in ("link", "spell"):
+        if len(lists.get(key, [])) != COUNTS[key] or any(name not in words for name in lists[key]):
+            fail(f"the {key} list must hold {COUNTS[key]} vocabulary names")
+    if len(notes) != COUNTS["note"]:
+        fail(f"{len(notes)} notes, not {COUNTS['note']}")
+    for name, (types, _, _) in notes.items():
+        if name not in words or words[name] != type_word(types):
+            fail(f"the note of {name} names other types than its group")
+    return words, set(lists["link"]), set(lists["spell"]), notes
 
 
-def render(rows):
-    names = sorted(rows)
+def render(data):
+    words, links, spells, notes = data
+    names = sorted(words)
     lines = [
-        "// Generated by tools/gen_schema_org.py from tools/schema_org/properties.tsv; do not edit.",
-        "// The properties, sorted by name: {name, value-type word, marks, superseded by}.",
+        "// Generated by tools/gen_schema_org.py from tools/schema_org/vocabulary.txt; do not edit.",
+        f"// The {len(names)} properties, sorted: {{name, value-type bits, flags, note message id, note}}.",
         "constexpr SchemaOrgProperty properties[] = {",
     ]
     for name in names:
-        word, flags, superseded = rows[name]
-        marks = " | ".join(flags) if flags else "0"
-        lines.append(f'    {{u"{name}", 0x{word:X}, {marks}, u"{superseded}"}},')
+        flags = [flag for flag, on in (("schemaOrgLinkValue", name in links), ("schemaOrgSpellCheck", name in spells),
+                                       ("schemaOrgEmail", name == EMAIL)) if on]
+        note_id, note = (notes[name][1], notes[name][2]) if name in notes else (-1, None)
+        note_text = "nullptr" if note is None else 'u"' + note.replace('"', '\\"') + '"'
+        lines.append(f'    {{u"{name}", 0x{words[name]:X}, {" | ".join(flags) if flags else "0"}, {note_id}, {note_text}}},')
     lines.append("};")
     lines.append("// The rows above in the order of their names in ASCII lower case.")
     by_lower = sorted(range(len(names)), key=lambda i: names[i].lower())

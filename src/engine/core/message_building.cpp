@@ -123,18 +123,6 @@ void engineCategoryName(const ValEngine &engine, int32_t number, StrStore &out) 
   out.appendText(u"Unknown Category");
 }
 
-void appendMessageLimitNote(StrStore &text, int32_t limit) {
-  if (limit == 1) {
-    text.appendWord(u"This message is displayed only once.");
-  } else if (limit == 3) {
-    text.appendWord(u"This message is displayed up to 3 times.");
-  } else {
-    StrStore note(u"This message is displayed up to ");
-    note.appendInt(limit).appendText(u" times.");
-    text.appendWord(note);
-  }
-}
-
 const char16_t *caseSensitivityNote(const ValEngine &engine) {
   if (engine.xhtmlAsXmlSettingsChanged)
     return u"Note: This document is assumed to be polyglot and polyglot documents are case-sensitive (because they "

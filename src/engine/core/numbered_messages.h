@@ -9,6 +9,10 @@
 #include <memory>
 
 #include "base/location.h"
+#include "engine/values/message_notes.h"
+
+// The display-limit note, which the message builders end texts with.
+using values::appendMessageLimitNote;
 
 class MsgRecord;
 class StrStore;
@@ -74,10 +78,6 @@ struct ValArgs {
 // configuration's program variable of the category when it is set and not empty, else the default name (23 follows
 // the WCAG 2 switches of the run's settings). Other numbers: "Unknown Category"; 0: empty.
 void engineCategoryName(const ValEngine &engine, int32_t number, StrStore &out);
-
-// Appends the display-limit note as a word: "This message is displayed only once." (1), "... up to 3 times." (3),
-// otherwise "This message is displayed up to " + limit + " times.".
-void appendMessageLimitNote(StrStore &text, int32_t limit);
 
 // The notes that texts about case and quoting end with: the case-sensitivity note (polyglot, XHTML or XML
 // document), the note about the required-lowercase option, and the attribute-quoting note.

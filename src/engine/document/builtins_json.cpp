@@ -1,7 +1,7 @@
 // The document builtin checkJSON(): the JSON of an attribute value or of an element's content is checked by the
 // engine's JSON checker, its errors placed in the document; with the structured-data flag a JSON-LD text that names
 // the schema.org vocabulary as its "@context" is walked, and each property's value is tested against the kinds of
-// value the vocabulary expects (schema_org.h).
+// value the vocabulary expects (values/schema_org.h).
 #include <string_view>
 #include <vector>
 
@@ -19,12 +19,12 @@
 #include "engine/document/call_frame.h"
 #include "engine/document/document_builtins.h"
 #include "engine/document/document_ids.h"
-#include "engine/document/schema_org.h"
 #include "engine/markup/markup_helpers.h"
 #include "engine/markup/tag_checks.h"
 #include "engine/rules/interpreter.h"
 #include "engine/rules/var_store_array.h"
 #include "engine/rules/var_store_json.h"
+#include "engine/values/schema_org.h"
 #include "platform/text.h"
 
 namespace {
@@ -48,6 +48,16 @@ constexpr uint32_t integerText = numberSkipLeadingSpace | numberSkipTrailingSpac
 constexpr uint32_t numberText = integerText | numberFractionAllowed;
 // Flags of the spell check of a structured-data text.
 constexpr int32_t spellStructuredText = 2;
+
+using values::SchemaOrgPropertyInfo;
+using values::schemaOrgTypeBit;
+
+// The value-type words of the kinds checked here.
+constexpr uint64_t typeUrl = schemaOrgTypeBit(values::schemaUrl);
+constexpr uint64_t typeText = schemaOrgTypeBit(values::schemaText);
+constexpr uint64_t typeInteger = schemaOrgTypeBit(values::schemaInteger);
+constexpr uint64_t typeNumber = schemaOrgTypeBit(values::schemaNumber);
+constexpr uint64_t typeBoolean = schemaOrgTypeBit(values::schemaBoolean);
 
 ValEngine &engineOf(InterpreterW &in) { return *in.engine; }
 
@@ -79,13 +89,13 @@ bool looksLikeEmailAddress(std::u16string_view text) {
   return dot != std::u16string_view::npos && dot > 0 && dot + 1 < domain.size();
 }
 
-void checkUrlPart(InterpreterW &in, const SchemaOrgProperty &property, const VarStore &value, const Location *where,
+void checkUrlPart(InterpreterW &in, const SchemaOrgPropertyInfo &property, const VarStore &value, const Location *where,
                   bool urlMixed, bool textMixed) {
   const std::u16string_view name = property.name;
   const bool isString = value.isString() && value.text;
   const bool webUrl = isString && (beginsNoCase(*value.text, u"http:") || beginsNoCase(*value.text, u"https:"));
   if (urlMixed && webUrl) return;
-  if (property.typeWord == SchemaOrgProperty::typeUrl) {
+  if (property.types == typeUrl) {
     if (!isString) {
       StrStore text = quotedName(u"The value for \"", name, u"\" is expected to be a string that is a URL.");
       schemaMessage(in, deliverFlags, document_ids::msgSchemaUrlNotString, text, name, where);
@@ -100,12 +110,12 @@ void checkUrlPart(InterpreterW &in, const SchemaOrgProperty &property, const Var
     }
     return;
   }
-  bool spell = (property.marks & markSpellCheck) != 0;
+  bool spell = property.spellCheckValue;
   if (!(webUrl && !urlMixed) && textMixed) spell = true;
   if (spell && isString) markup::spellCheckText(engineOf(in), *value.text, spellStructuredText);
 }
 
-void checkEmail(InterpreterW &in, const SchemaOrgProperty &property, const VarStore &value, const Location *where) {
+void checkEmail(InterpreterW &in, const SchemaOrgPropertyInfo &property, const VarStore &value, const Location *where) {
   const std::u16string_view name = property.name;
   if (!value.isString() || !value.text) {
     StrStore text = quotedName(u"Expected a string value for \"", name, u"\" that is a valid email address.");
@@ -121,18 +131,18 @@ void checkEmail(InterpreterW &in, const SchemaOrgProperty &property, const VarSt
   schemaMessage(in, deliverFlags, document_ids::msgSchemaEmailExpected, text, name, where);
 }
 
-void checkNumberKinds(InterpreterW &in, const SchemaOrgProperty &property, const VarStore &value,
+void checkNumberKinds(InterpreterW &in, const SchemaOrgPropertyInfo &property, const VarStore &value,
                       const Location *where) {
   const std::u16string_view name = property.name;
   const bool isString = value.isString() && value.text;
-  switch (property.typeWord) {
-  case SchemaOrgProperty::typeInteger: {
+  switch (property.types) {
+  case typeInteger: {
     if (value.isInteger() || (isString && parseNumberEx(value.text->c_str(), integerText, nullptr) == 1)) return;
     StrStore text = quotedName(u"Expected a valid integer value for \"", name, u"\".");
     schemaMessage(in, deliverFlags, document_ids::msgSchemaIntegerExpected, text, name, where);
     return;
   }
-  case SchemaOrgProperty::typeNumber: {
+  case typeNumber: {
     if (value.isInteger() || value.isFloat() || (isString && parseNumberEx(value.text->c_str(), numberText, nullptr) == 1))
       return;
     StrStore text = quotedName(u"Expected a valid number value for \"", name, u"\".");
@@ -140,7 +150,7 @@ void checkNumberKinds(InterpreterW &in, const SchemaOrgProperty &property, const
                   text, name, where);
     return;
   }
-  case SchemaOrgProperty::typeBoolean: {
+  case typeBoolean: {
     if (isString && (value.text->equalsNoCase(StrStore(u"true")) || value.text->equalsNoCase(StrStore(u"false")))) return;
     if (value.isInteger() && (value.integer == 0 || value.integer == 1)) return;
     StrStore text = quotedName(u"Expected a Boolean value for \"", name,
@@ -155,20 +165,17 @@ void checkNumberKinds(InterpreterW &in, const SchemaOrgProperty &property, const
 }
 
 // The value-type checks of one property's simple value.
-void checkSchemaOrgValue(InterpreterW &in, const SchemaOrgProperty &property, const VarStore &value,
+void checkSchemaOrgValue(InterpreterW &in, const SchemaOrgPropertyInfo &property, const VarStore &value,
                          const Location *where) {
-  const int64_t word = property.typeWord;
-  const bool urlMixed = (property.marks & markUrlFormFree) ||
-                        ((word & SchemaOrgProperty::typeUrl) && word != SchemaOrgProperty::typeUrl);
-  const bool textMixed = (property.marks & markTextFormFree) ||
-                         ((word & SchemaOrgProperty::typeText) && word != SchemaOrgProperty::typeText);
+  const uint64_t word = property.types;
+  const bool urlMixed = (word & typeUrl) && word != typeUrl;
+  const bool textMixed = (word & typeText) && word != typeText;
   checkUrlPart(in, property, value, where, urlMixed, textMixed);
-  if (property.marks & markEmail) checkEmail(in, property, value, where);
+  if (property.emailValue) checkEmail(in, property, value, where);
   checkNumberKinds(in, property, value, where);
-  if (*property.supersededBy) {
-    StrStore text = quotedName(u"The schema.org property \"", property.name, u"\" has been superseded by \"");
-    text.append(property.supersededBy).append(u"\".");
-    schemaMessage(in, deliverFlags, -1, text, property.name, where);
+  if (property.note) {
+    StrStore text(property.note);
+    schemaMessage(in, deliverFlags, property.noteMessageId, text, property.name, where);
   }
 }
 
@@ -211,15 +218,16 @@ void checkJsonLdProperties(InterpreterW &in, const VarStore &value, int32_t dept
     const StrStore *name = names[static_cast<size_t>(n)];
     if (!name) continue;
     const Location *where = members.locationAt(n);
-    if (const SchemaOrgProperty *property = schema_org::findProperty(name->view())) {
-      checkSchemaOrgValue(in, *property, *member, where);
+    SchemaOrgPropertyInfo property;
+    property.key = name;
+    if (values::isSchemaOrgPropertyName(property, 0)) {
+      checkSchemaOrgValue(in, property, *member, where);
       continue;
     }
-    const SchemaOrgProperty *property = schema_org::findPropertyNoCase(name->view());
-    if (!property) continue;
-    StrStore text = quotedName(u"Should the property name for this value be \"", property->name, u"\" instead of \"");
+    if (!values::isSchemaOrgPropertyName(property, values::schemaOrgIgnoreCase)) continue;
+    StrStore text = quotedName(u"Should the property name for this value be \"", property.name, u"\" instead of \"");
     text.append(name->c_str()).append(u"\" (case mismatch)?");
-    schemaMessage(in, deliverFlags, -1, text, property->name, where);
+    schemaMessage(in, deliverFlags, -1, text, property.name, where);
   }
 }
 

@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "base/kz_node.h"
-#include "base/text_search.h"
 #include "engine/markup/markup_helpers.h"
+#include "engine/values/element_predicates.h"
 #include "platform/text.h"
 
 namespace content_kinds {
@@ -16,20 +16,8 @@ namespace {
 
 using markup::equalsNoCase;
 
-bool nameIn(std::u16string_view name, std::initializer_list<std::u16string_view> names) {
-  for (std::u16string_view n : names)
-    if (equalsNoCase(name, n)) return true;
-  return false;
-}
-
 bool hasAttribute(const KZNodeClass &node, const char16_t *name) {
   return node.findAttributeNoCase(name, 1) != nullptr;
-}
-
-// Whether the value of the attribute name holds part, ignoring case.
-bool attributeHolds(const KZNodeClass &node, const char16_t *name, std::u16string_view part) {
-  NodeAttribute *attribute = node.findAttributeNoCase(name, 1);
-  return attribute && attribute->hasValue() && viewFind(attribute->valueView(), part, 0, true) >= 0;
 }
 
 // The names of the elements of flow content (besides h1 to h6, area and style), sorted.
@@ -71,26 +59,10 @@ bool isFlowContent(const KZNodeClass *node) {
 }
 
 bool isInteractiveContent(const KZNodeClass *node, uint32_t flags, uint32_t *outFlags) {
-  if (!node || !node->isElement) return false;
-  const std::u16string_view name = node->elementNameView();
-  bool interactive = false;
-  if (equalsNoCase(name, u"a"))
-    interactive = hasAttribute(*node, u"href");
-  else if (nameIn(name, {u"audio", u"video"}))
-    interactive = hasAttribute(*node, u"controls");
-  else if (nameIn(name, {u"img", u"object"}))
-    interactive = hasAttribute(*node, u"usemap");
-  else if (equalsNoCase(name, u"input"))
-    interactive = !attributeHolds(*node, u"type", u"hidden");
-  else
-    interactive =
-        nameIn(name, {u"button", u"details", u"embed", u"iframe", u"keygen", u"label", u"select", u"textarea"});
-  if (interactive) return true;
-  if (!(flags & 2) && hasAttribute(*node, u"tabindex")) {
-    if (outFlags) *outFlags |= interactiveByTabindex;
-    return true;
-  }
-  return false;
+  uint32_t mark = 0;
+  const bool interactive = values::isInteractiveOrTabindexElement(node, flags, &mark, nullptr);
+  if (outFlags && (mark & values::markTabindex)) *outFlags |= interactiveByTabindex;
+  return interactive;
 }
 
 } // namespace content_kinds

@@ -17,6 +17,7 @@
 #include "engine/markup/markup_helpers.h"
 #include "engine/markup/placement_checks.h"
 #include "engine/rules/interpreter.h"
+#include "engine/values/element_predicates.h"
 #include "engine/values/email_address.h"
 #include "platform/text.h"
 
@@ -63,33 +64,15 @@ constexpr std::u16string_view olderPhrasingList[] = {u"acronym", u"big", u"comma
 constexpr NameSet olderPhrasingNames{olderPhrasingList};
 constexpr std::u16string_view headingList[] = {u"h1", u"h2", u"h3", u"h4", u"h5", u"h6"};
 constexpr NameSet headingNames{headingList};
-constexpr std::u16string_view labelableList[] = {u"button", u"input",    u"keygen", u"meter",
-                                                 u"output", u"progress", u"select", u"textarea"};
-constexpr NameSet labelableNames{labelableList};
 constexpr std::u16string_view sectioningList[] = {u"article", u"aside",  u"footer", u"header",
                                                   u"hgroup",  u"nav",    u"section"};
 constexpr NameSet sectioningNames{sectioningList};
-constexpr std::u16string_view interactiveList[] = {u"button", u"details", u"embed",  u"iframe",
-                                                   u"keygen", u"label",   u"select", u"textarea"};
-constexpr NameSet interactiveNames{interactiveList};
 
 // The value of the attribute name of node (ignoring case), or null when it has none.
 NodeAttribute *attributeOf(const KZNodeClass &node, const char16_t *name) {
   return node.findAttributeNoCase(name, 1);
 }
 bool hasAttribute(const KZNodeClass &node, const char16_t *name) { return attributeOf(node, name) != nullptr; }
-
-// Whether the value of the attribute name contains part, ignoring case.
-bool attributeContains(const KZNodeClass &node, const char16_t *name, std::u16string_view part) {
-  NodeAttribute *attribute = attributeOf(node, name);
-  if (!attribute) return false;
-  const std::u16string_view value = attribute->valueView();
-  for (size_t i = 0; i + part.size() <= value.size(); ++i)
-    if (equalsNoCase(value.substr(i, part.size()), part)) return true;
-  return false;
-}
-
-bool isHiddenInput(const KZNodeClass &node) { return attributeContains(node, u"type", u"hidden"); }
 
 bool isCustomElement(const KZNodeClass &node, const ValEngine *engine) {
   return engine && engine->settingsFlag(1021, 0x40000) && values::isValidCustomElementName(node.elementNameView());
@@ -373,46 +356,18 @@ bool isHeadingContent(const KZNodeClass &node, const ValEngine *engine) {
 }
 
 bool isInteractiveContent(const KZNodeClass &node, uint32_t options, std::u16string_view *attribute) {
-  if (attribute) *attribute = {};
-  if (!node.isElement) return false;
-  const std::u16string_view name = node.elementNameView();
-  auto decidedBy = [attribute](const char16_t *deciding) {
-    if (attribute) *attribute = deciding;
-    return true;
-  };
-  if (interactiveNames.has(name)) return true;
-  if (equalsNoCase(name, u"a") && hasAttribute(node, u"href")) return decidedBy(u"href");
-  if ((equalsNoCase(name, u"audio") || equalsNoCase(name, u"video")) && hasAttribute(node, u"controls"))
-    return decidedBy(u"controls");
-  if ((equalsNoCase(name, u"img") || equalsNoCase(name, u"object")) && hasAttribute(node, u"usemap"))
-    return decidedBy(u"usemap");
-  if (equalsNoCase(name, u"input") && !isHiddenInput(node)) return true;
-  if (!(options & noTabindex) && hasAttribute(node, u"tabindex")) return decidedBy(u"tabindex");
-  return false;
+  const char16_t *deciding = nullptr;
+  const bool interactive =
+      values::isInteractiveOrTabindexElement(&node, options & noTabindex, nullptr, attribute ? &deciding : nullptr);
+  if (attribute) *attribute = deciding ? std::u16string_view(deciding) : std::u16string_view();
+  return interactive;
 }
 
-bool isInteractiveException(const KZNodeClass &node) {
-  if (!node.isElement) return false;
-  const std::u16string_view name = node.elementNameView();
-  if (equalsNoCase(name, u"a") || equalsNoCase(name, u"button") || equalsNoCase(name, u"th")) return true;
-  if (equalsNoCase(name, u"input")) {
-    for (const char16_t *type : {u"radio", u"checkbox", u"submit", u"image", u"reset", u"button"})
-      if (attributeContains(node, u"type", type)) return true;
-    return false;
-  }
-  if (equalsNoCase(name, u"select"))
-    return hasAttribute(node, u"multiple") || node.getAttributeInt(u"size", 2) > 1;
-  return !isInteractiveContent(node, noTabindex, nullptr) && hasAttribute(node, u"tabindex");
-}
+bool isInteractiveException(const KZNodeClass &node) { return values::isActivatableElement(&node); }
 
-bool isLabelable(const KZNodeClass &node) {
-  return node.isElement && labelableNames.has(node.elementNameView()) &&
-         !(equalsNoCase(node.elementNameView(), u"input") && isHiddenInput(node));
-}
+bool isLabelable(const KZNodeClass &node) { return values::isLabelableElement(&node, 0); }
 
-bool isMediaElementName(std::u16string_view name) {
-  return equalsNoCase(name, u"audio") || equalsNoCase(name, u"video") || equalsNoCase(name, u"model");
-}
+bool isMediaElementName(std::u16string_view name) { return values::isMediaElementName(name); }
 
 int32_t findTransparentContext(const KZNodeClass *node, const KZNodeClass **ancestor) {
   // How the value checkers read a node of the element tree.

@@ -70,7 +70,7 @@ TEST_F(JsonChecks, StructuredDataValuesAreCheckedAgainstTheVocabulary) {
  "ratingCount": 3.5,
  "email": "not an address",
  "url": 5,
- "awards": "First prize",
+ "actors": "Someone",
  "unknownThing": "x",
  "author": {"@type": "Person", "Email": "a@example.com"}}
 </script>)");
@@ -87,7 +87,7 @@ TEST_F(JsonChecks, StructuredDataValuesAreCheckedAgainstTheVocabulary) {
       {u"Expected a valid integer value for \"ratingCount\".", 12},
       {u"Expected a valid email address for \"email\" but \"not an address\" failed a syntax check.", 13},
       {u"The value for \"url\" is expected to be a string that is a URL.", 14},
-      {u"The schema.org property \"awards\" has been superseded by \"award\".", 15},
+      {u"The term \"actors\" has been superseded by \"actor\".", 15},
       {u"Should the property name for this value be \"email\" instead of \"Email\" (case mismatch)?", 17},
   };
   for (const Case &c : cases)
@@ -97,6 +97,9 @@ TEST_F(JsonChecks, StructuredDataValuesAreCheckedAgainstTheVocabulary) {
   EXPECT_EQ(markuptest::countMessages(messages, {2, -1, -1, -1, -1, u"", u"Schema.org"}), std::size(cases))
       << markuptest::describe(messages);
   EXPECT_TRUE(markuptest::containing(messages, u"unknownThing").empty()) << markuptest::describe(messages);
+  // A superseded term's note carries the message id of its vocabulary row.
+  EXPECT_EQ(markuptest::countMessages(messages, {2, 2022032903, 15, -1, -1, u"The term \"actors\"", u"Schema.org"}), 1u)
+      << markuptest::describe(messages);
 }
 
 TEST_F(JsonChecks, TheStructuredDataTipIsGivenOncePerDocument) {
