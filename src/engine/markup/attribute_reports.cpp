@@ -115,13 +115,13 @@ void reportProblemReferences(ValEngine &engine, TagDisArray &parts) {
     if (!part || part->unknownReferenceCount <= 0) continue;
     if (!part->unknownReferences || part->unknownReferences->inarray == 0) {
       const Location valueAt = part->getValueLocation();
-      printMessage2(engine, 0, markupids::msgReferenceInValue, &valueAt, part->name.c_str(), nullptr, 0, 0);
+      printMessage2(engine, 0, markupids::msgReferenceInAttribute, &valueAt, part->name.c_str(), nullptr, 0, 0);
       continue;
     }
     for (uint64_t r = 0; r < part->unknownReferences->inarray; ++r) {
       const UnknownReference *reference = (*part->unknownReferences)[r];
       if (!reference) continue;
-      printMessage2(engine, 0, markupids::msgReferenceInValue, &reference->location, part->name.c_str(),
+      printMessage2(engine, 0, markupids::msgReferenceInAttribute, &reference->location, part->name.c_str(),
                     reference->text.c_str(), 0, 0);
     }
   }

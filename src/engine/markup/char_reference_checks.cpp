@@ -481,7 +481,7 @@ int64_t validateCharacterReference(ValEngine &engine, const ScannerState &state,
                     u"HTML5. Consider using the actual apostrophe character instead or the equivalent character "
                     u"reference \"&#39;\".");
       appendMessageLimitNote(text, 1);
-      addReferenceMessage(engine, referenceWarning, idAposReference, categoryReferenceNotes, text, where);
+      addReferenceMessage(engine, referenceWarning, idAposReference, categoryCompat, text, where);
     }
   } else if (name[0] != u'#' && (flags & newInHtml5) && (legacy || !engine.html5Document)) {
     if (incrementCounter(engine, newHtml5Counter) <= newHtml5Limit) {

@@ -192,7 +192,7 @@ void runEndOfDocumentChecks(ValEngine &engine) {
     }
     const Location where = structure->firstCustomElement;
     note(engine, program_messages::deliver, markupids::idUnknownCustomElements, storeWarning,
-         markupids::categoryCompatibility, text, &where);
+         markupids::categoryCompat, text, &where);
   }
 
   if (engine.settingsFlag(1021, 0x400000) && builtinChecks().getValueInt(*engine.interpreter, 62) == 0) {

@@ -420,7 +420,7 @@ void closeConditionalComment(ValEngine &engine, const Location &where) {
 
 void reportStrayEndif(ValEngine &engine, const Location &where) {
   addMessageText(*engine.interpreter, program_messages::deliver, markupids::idStrayEndif,
-                 program_messages::storeError, markupids::categoryStrayEndif,
+                 program_messages::storeError, markupids::categoryMsie,
                  u"This appears to be the end of a nested IE conditional comment but no IE conditional comment is "
                  u"open. Is this misplaced? Is this an extra endif that should be removed?",
                  &where);

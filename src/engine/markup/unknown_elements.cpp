@@ -258,7 +258,7 @@ void reportUnknownCustomElement(ValEngine &engine, const StrStore &name, int32_t
   const Location where = elementNameLocation(engine);
   const int32_t answer = program_messages::addMessage(in, program_messages::deliver, msgid,
                                                       program_messages::storeWarning,
-                                                      markupids::categoryCompatibility, text, &where);
+                                                      markupids::categoryCompat, text, &where);
   if (answer & 1) decrementCounter(engine, u"HTML5_3customelement_compat_msgcount");
 }
 
