@@ -1,4 +1,5 @@
 // The JSON checker: JSON documents, JSON Lines and NDJSON documents and located JSON texts.
+#include "engine/api/settings_flags.h"
 #include "engine/core/json_checker.h"
 
 #include "base/exception.h"
@@ -106,7 +107,8 @@ void JSONChecker::checkTopLevel() {
   skipWhiteSpace();
   if (atEnd()) return;
   StrStore message(u"Extra text after valid JSON found here.");
-  if (engine.settingsFlag(1001, 512)) message.appendText(u" This text should be removed or corrected.");
+  if (engine.settingsFlag(settings::outputFlags, settings::showExtendedInfo))
+    message.appendText(u" This text should be removed or corrected.");
   report(coreids::msgJsonExtraText, message.c_str(), false, cur, restOfLine);
 }
 

@@ -1,4 +1,5 @@
 // The robots.txt checker: records of fields, user agents, group members, paths, crawl delays and sitemaps.
+#include "engine/api/settings_flags.h"
 #include "engine/core/robots_txt_checker.h"
 
 #include <exception>
@@ -284,7 +285,7 @@ private:
       lineError(last, coreids::msgRobotsNoMemberAtEnd, text);
     }
     if (sitemapCount > 0) return;
-    if (engine.settingsFlag(1034, 0x20000))
+    if (engine.settingsFlag(settings::searchEngineFlags, 0x20000))
       engine.addRunMessage(ValEngine::requestWarning,
                            u"No \"sitemap\" was specified. Sitemaps help search engines understand your website. If "
                            u"you have a sitemap then it is recommended that you specify its absolute URL in your "

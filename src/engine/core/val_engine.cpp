@@ -1,5 +1,7 @@
 // The engine object: construction, the set-up of a run, the hand-back of the configuration and the settings the
 // checkers ask.
+#include "engine/api/settings_flags.h"
+#include "engine/core/event_kinds.h"
 #include "engine/core/val_engine.h"
 
 #include <exception>
@@ -106,7 +108,7 @@ int32_t ValEngine::prepareRun() {
   spellingChoice = -1;
 
   runFlags = 0;
-  if (settingsFlag(1000, 0x2000)) runFlags |= runMivaMacros;
+  if (settingsFlag(settings::validatorFlags, settings::mivaMode)) runFlags |= runMivaMacros;
   runFlags2 = 0;
   messageText.clear();
 
@@ -119,7 +121,7 @@ int32_t ValEngine::prepareRun() {
   documentKind = -1;
   httpsRequested = -1;
   linkCount = 0;
-  eventKind = 0;
+  eventKind = EventKind::none;
   messageHookState = 0;
   onMessageAddedIndex = -2;
   html5Document = 1;
@@ -186,12 +188,23 @@ int32_t ValEngine::settingsInteger(int32_t id) const {
   return *option.field;
 }
 
-bool ValEngine::isAccAndWCAG20Enabled() const { return settingsFlag(1021, 0x100000) && settingsFlag(1035, 1); }
-
-bool ValEngine::isWCAG21Enabled() const { return settingsFlag(1035, 512) && settingsFlag(1035, 1); }
-
-bool ValEngine::isAccAndWCAG21Enabled() const {
-  return settingsFlag(1021, 0x100000) && settingsFlag(1035, 512) && settingsFlag(1035, 1);
+bool ValEngine::isAccAndWCAG20Enabled() const {
+  return settingsFlag(settings::validatorFlags2, settings::enableAccessibilityChecking) &&
+         settingsFlag(settings::validatorFlags3, settings::checkWcag20);
 }
 
-bool ValEngine::isWCAG22Enabled() const { return settingsFlag(1035, 1024) && settingsFlag(1035, 1); }
+bool ValEngine::isWCAG21Enabled() const {
+  return settingsFlag(settings::validatorFlags3, settings::checkWcag21) &&
+         settingsFlag(settings::validatorFlags3, settings::checkWcag20);
+}
+
+bool ValEngine::isAccAndWCAG21Enabled() const {
+  return settingsFlag(settings::validatorFlags2, settings::enableAccessibilityChecking) &&
+         settingsFlag(settings::validatorFlags3, settings::checkWcag21) &&
+         settingsFlag(settings::validatorFlags3, settings::checkWcag20);
+}
+
+bool ValEngine::isWCAG22Enabled() const {
+  return settingsFlag(settings::validatorFlags3, settings::checkWcag22) &&
+         settingsFlag(settings::validatorFlags3, settings::checkWcag20);
+}

@@ -6,6 +6,7 @@
 
 #include "base/kz_node.h"
 #include "base/text_search.h"
+#include "engine/api/settings_flags.h"
 #include "engine/core/message_sink.h"
 #include "engine/core/msg_record.h"
 #include "engine/core/msg_store.h"
@@ -140,7 +141,8 @@ bool checkAttributes(InterpreterW &in, VarStore &, KZProgramStore &cursor, const
     text.appendText(u"The following attributes have values that have leading or trailing space characters: ");
     text.appendStore(list).appendChar(u'.');
   }
-  if (settingsFlagSet(in, 1001, 0x200)) text.appendText(u" These spaces should probably be removed.");
+  if (settingsFlagSet(in, settings::outputFlags, settings::showExtendedInfo))
+    text.appendText(u" These spaces should probably be removed.");
   addSpacesMessage(in, text, reported.getValueLocation());
   return true;
 }

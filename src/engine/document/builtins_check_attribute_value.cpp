@@ -9,6 +9,7 @@
 
 #include "base/list_join.h"
 #include "base/string_array.h"
+#include "engine/api/settings_flags.h"
 #include "engine/core/document_checkers.h"
 #include "engine/core/message_sink.h"
 #include "engine/core/structure_store.h"
@@ -283,7 +284,7 @@ bool checkModifiers(InterpreterW &in, const AttributeValueCheck &check, const Ch
         .appendText(u" attribute contains one or more unrecognized options or modifiers: ")
         .appendStore(joined)
         .appendChar(u'.');
-    if (document_builtins::settingsFlagSet(in, 1001, 0x200)) {
+    if (document_builtins::settingsFlagSet(in, settings::outputFlags, settings::showExtendedInfo)) {
       StrStore known;
       joinValues(check, known, joinAnd);
       message.appendText(u" Some recognized options or modifers are: ").appendStore(known);

@@ -9,6 +9,7 @@
 #include "base/location.h"
 #include "base/str_store.h"
 #include "base/string_array.h"
+#include "engine/api/settings_flags.h"
 #include "engine/core/message_sink.h"
 #include "engine/core/structure_store.h"
 #include "engine/core/val_engine.h"
@@ -59,9 +60,9 @@ class ModelCheck {
 public:
   ModelCheck(InterpreterW &in, TagContentsRequest &request) : in_(in), r_(request) {
     const ValEngine *engine = in.engine;
-    cfml_ = engine && engine->settingsFlag(1000, 0x200000);
+    cfml_ = engine && engine->settingsFlag(settings::validatorFlags, settings::cfmlDocument);
     xml_ = engine && engine->isXMLTypeDoc();
-    customOption_ = engine && engine->settingsFlag(1021, 0x40000);
+    customOption_ = engine && engine->settingsFlag(settings::validatorFlags2, settings::enableCustomElements);
     nameCount_ = static_cast<int64_t>(r_.names.count());
   }
 

@@ -1,5 +1,6 @@
 // The document keywords of the job being run: its validation mode, its source flags and kind, whether it is nested,
 // spell checked or requested over HTTPS, and the engine's legacy switches.
+#include "engine/api/settings_flags.h"
 #include "engine/document/builtins_job.h"
 
 #include <cstdint>
@@ -79,7 +80,7 @@ bool isBatchWizardJob(InterpreterW &in, VarStore &result, KZProgramStore &, cons
 }
 
 bool isCFMLTypeDocument(InterpreterW &in, VarStore &result, KZProgramStore &, const ProgramToken &) {
-  return answer(result, in.engine && in.engine->settingsFlag(1000, 0x200000));
+  return answer(result, in.engine && in.engine->settingsFlag(settings::validatorFlags, settings::cfmlDocument));
 }
 
 bool isLinkCheckProgramTagsNotDefined(InterpreterW &in, VarStore &result, KZProgramStore &, const ProgramToken &) {
@@ -94,7 +95,8 @@ bool isSpellCheckingEnabled(InterpreterW &in, VarStore &result, KZProgramStore &
   const ValEngine *engine = in.engine;
   if (!engine || !engine->wordStatistics.misspelledWords) return answer(result, false);
   const int32_t choice = engine->spellingChoice;
-  return answer(result, choice >= 0 ? choice != 0 : engine->settingsFlag(1000, 0x2000000));
+  return answer(result,
+                choice >= 0 ? choice != 0 : engine->settingsFlag(settings::validatorFlags, settings::spellChecking));
 }
 
 bool isHTTPSRequested(InterpreterW &in, VarStore &result, KZProgramStore &, const ProgramToken &) {

@@ -1,4 +1,5 @@
 // The advice table of obsolete and presentational elements.
+#include "engine/api/settings_flags.h"
 #include "engine/document/obsolete_advice.h"
 
 #include <string_view>
@@ -105,7 +106,7 @@ void getObsoleteElementAdvice(const ValEngine &engine, StrStore &out, const char
   out.clear();
   const Row *row = name ? findRow(name) : nullptr;
   if (!row || (row->removedElement && !(flags & adviceRemovedElements))) return;
-  const bool extended = engine.settingsFlag(1001, 0x200);
+  const bool extended = engine.settingsFlag(settings::outputFlags, settings::showExtendedInfo);
   if (row->name == u"marquee") {
     StrStore address(onlineDocumentationBase);
     address.appendText(u"index.html?marquee");

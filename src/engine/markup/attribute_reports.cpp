@@ -13,6 +13,7 @@
 #include "base/str_store.h"
 #include "base/str_store_ex.h"
 #include "engine/api/result_class.h"
+#include "engine/api/settings_flags.h"
 #include "engine/core/core_ids.h"
 #include "engine/core/doctype_flags.h"
 #include "engine/core/message_sink.h"
@@ -27,10 +28,6 @@ namespace markup {
 
 namespace {
 
-constexpr int32_t referencesOption = 1002;
-constexpr uint32_t referencesBit = 0x40000;
-constexpr int32_t requireValuesOption = 1000; // RequireAttValuesCheckBox
-constexpr uint32_t requireValuesBit = 0x400000;
 constexpr int32_t resultIgnoredColonAttributes = 8;
 constexpr int32_t resultDataAttributes = 9;
 constexpr uint32_t flagIgnoredColon = 0x8;
@@ -197,9 +194,10 @@ void reportAttributeProblems(ValEngine &engine) {
     if (!part->valueChecked && !(part->flags & TagDis::validatedMarkB)) reportInvalidAttributeValue(engine, *part, i);
     if (part->reportedMessages.count > 0) printAttributeMessages(engine, *part);
   }
-  if (engine.settingsFlag(referencesOption, referencesBit)) reportProblemReferences(engine, parts);
+  if (engine.settingsFlag(settings::entityFlags, settings::listProblemReferences))
+    reportProblemReferences(engine, parts);
   if (isXhtmlDocument(engine)) reportUnescapedLessThan(engine, parts);
-  if (engine.settingsFlag(requireValuesOption, requireValuesBit)) {
+  if (engine.settingsFlag(settings::validatorFlags, settings::requireAttValues)) {
     for (int64_t i = 1; i < parts.partCountCopy; ++i) {
       TagDis *part = parts.part(i);
       if (!part || part->hasValue || part->serverSideState == 1 || part->name.length == 0) continue;

@@ -10,6 +10,7 @@
 #include "base/str_store_ex.h"
 #include "base/text_search.h"
 #include "engine/api/result_class.h"
+#include "engine/api/settings_flags.h"
 #include "engine/config/cfg_store.h"
 #include "engine/core/message_sink.h"
 #include "engine/core/structure_store.h"
@@ -29,13 +30,6 @@ namespace markup {
 
 namespace {
 
-constexpr int32_t tagRangeAlwaysValidGroup = 1000;
-constexpr uint32_t tagRangeAlwaysValid = 0x80;
-constexpr uint32_t firstTagAnywhere = 0x1000;
-constexpr int32_t tagOptionsGroup = 1021;
-constexpr uint32_t enableCustomElements = 0x40000;
-constexpr int32_t extendedInfoGroup = 1001;
-constexpr uint32_t showExtendedInfo = 0x200;
 constexpr int32_t firstTagFlagUnknownCustom = 0x40;
 constexpr uint32_t secondTagFlagSelfClosing = 0x40;
 constexpr const char16_t *unknownCustomElementEntry = u"brd-unknown-custom-element";
@@ -223,7 +217,7 @@ void buildMisplacedNote(ValEngine &engine, StrStore &note, std::u16string_view n
     }
   }
   bool svgElement = false, mathElement = false, validListed = false, hasBody = false;
-  if (listsAllowed && engine.settingsFlag(extendedInfoGroup, showExtendedInfo)) {
+  if (listsAllowed && engine.settingsFlag(settings::outputFlags, settings::showExtendedInfo)) {
     if (valid.count > 0 && valid[0] != -1) {
       StrStore list(u"This element may be contained in ");
       appendTagNameList(engine, list, valid, &hasBody);
@@ -288,7 +282,7 @@ bool isContainerEntryActive(ValEngine &engine, int64_t id) {
   if (!entry) return false;
   if (entry->kind == CfgStore::kindEverywhere) return true;
   if (entry->kind == CfgStore::kindFirstTag)
-    return atStartOfDocument(engine) || engine.settingsFlag(tagRangeAlwaysValidGroup, firstTagAnywhere);
+    return atStartOfDocument(engine) || engine.settingsFlag(settings::validatorFlags, settings::firstTagAnywhere);
   return false;
 }
 
@@ -365,8 +359,8 @@ void checkElement(ValEngine &engine, bool recheck) {
 
   if (lookupElementRecords(engine, name, true, !recheck) < 0) {
     const StructureStore *structure = engine.structure();
-    if (!engine.settingsFlag(tagOptionsGroup, enableCustomElements) || !isValidCustomElementName(name.view()) ||
-        (structure && structure->isInListedAncestor()))
+    if (!engine.settingsFlag(settings::validatorFlags2, settings::enableCustomElements) ||
+        !isValidCustomElementName(name.view()) || (structure && structure->isInListedAncestor()))
       return;
     const StrStore internalName(unknownCustomElementEntry);
     if (lookupElementRecords(engine, internalName, false, true) < 0) return;
@@ -384,7 +378,7 @@ void checkElement(ValEngine &engine, bool recheck) {
   StrStore &container = engine.placementContainer;
   selfNesting.clear();
   container.clear();
-  if (!engine.settingsFlag(tagRangeAlwaysValidGroup, tagRangeAlwaysValid)) {
+  if (!engine.settingsFlag(settings::validatorFlags, settings::tagRangeAlwaysValid)) {
     bool removed = false;
     for (uint64_t i = 0; i < token.candidates.inarray; ++i) {
       TagStore *record = token.candidates[i];

@@ -16,7 +16,9 @@
 #include "base/str_store.h"
 #include "base/str_store_ex.h"
 #include "base/value_syntax.h"
+#include "engine/api/settings_flags.h"
 #include "engine/config/cfg_store.h"
+#include "engine/core/event_kinds.h"
 #include "engine/core/msg_store.h"
 #include "engine/core/structure_store.h"
 #include "engine/core/token_record.h"
@@ -248,14 +250,15 @@ void reportNestingError(ValEngine &engine, const KZNodeClass *element, std::u16s
 void validateEndTag(ValEngine &engine, std::u16string_view trimmed, bool implied) {
   try {
     TokenRecord &t = *engine.currentToken;
-    engine.eventKind = 3;
+    engine.eventKind = EventKind::endTag;
     prepareTagParts(engine, dissectEndTag, dissectReport);
     if (trimmed.empty() || trimmed.front() != u'/') return;
     const EndTagText parts = readEndTagText(t, trimmed);
     if (parts.partCount <= 0) return;
     const std::u16string_view namePart = parts.located->view().substr(parts.nameStart, parts.nameLength);
     t.tagByte &= ~static_cast<uint32_t>(tagIgnoredColon);
-    if (engine.settingsFlag(1021, 0x8000) && namePart.find(u':') != std::u16string_view::npos)
+    if (engine.settingsFlag(settings::validatorFlags2, settings::ignoreTagsWithColons) &&
+        namePart.find(u':') != std::u16string_view::npos)
       t.tagByte |= tagIgnoredColon;
     const Location where = endTagLocation(t);
 
@@ -349,14 +352,15 @@ void checkEndTagCase(ValEngine &engine, const StrStoreEx &name, KZNodeClass *mat
   const std::u16string_view view = name.view();
   bool compareWithStart = beginsNoCase(view, jspPrefix) && matched;
   if (!compareWithStart) {
-    if (engine.settingsFlag(1000, 0x200000) && beginsNoCase(view, coldFusionPrefix)) return;
+    if (engine.settingsFlag(settings::validatorFlags, settings::cfmlDocument) && beginsNoCase(view, coldFusionPrefix))
+      return;
     if (!engine.isXMLTypeDoc()) {
       if (token.tagByte & tagIgnoredColon) return;
       const StructureStore *structure = engine.structure();
       const KZNodeClass *current = structure ? structure->currentNode : nullptr;
       if (current && current->isElement && (current->flags2 & 0x2) && equalsNoCase(elementNameOf(current), view))
         return;
-      if (!engine.settingsFlag(1000, 0x80000)) return;
+      if (!engine.settingsFlag(settings::validatorFlags, settings::requireLowercaseTags)) return;
       const TagDis *part0 = token.tagParts.partCount > 0 ? token.tagParts.part(0) : nullptr;
       if (part0 && (part0->flags & (TagDis::validatedMarkA | 0x100))) return;
       if (!hasUpperCase(view)) return;
@@ -622,7 +626,7 @@ void reportStrayEndTag(ValEngine &engine, const StrStoreEx &name) {
   case Reason::alreadyEnded: {
     if (equalsNoCase(view, u"p")) msgid = markupids::idStrayEndTagP;
     text.appendText(u"Stray </").appendStore(name).appendText(u"> end tag.");
-    if (engine.settingsFlag(1001, 0x200))
+    if (engine.settingsFlag(settings::outputFlags, settings::showExtendedInfo))
       text.appendText(u" All <").appendStore(name).appendText(
           u"> start tags already have end tags (or there is a nesting error).");
     text.appendText(u" Note that the last <").appendUnicodeString(elementNameOf(earlier)).appendText(u"> start tag");
@@ -667,7 +671,7 @@ void reportStrayEndTag(ValEngine &engine, const StrStoreEx &name) {
     if (!structure->isInListedAncestor() && isHtmlOrXhtmlDocument(engine) && inList(view, voidElements)) {
       text.appendText(u"Found a </").appendStore(name).appendText(u"> end tag but <").appendStore(name);
       text.appendText(u"> is a void element and must only have a start tag.");
-      if (engine.settingsFlag(1001, 0x200)) {
+      if (engine.settingsFlag(settings::outputFlags, settings::showExtendedInfo)) {
         text.appendText(u" End tags must not be specified for void elements.");
         engine.appendVisitForMoreInfo(text, markupids::voidElementsPage, 0);
       }

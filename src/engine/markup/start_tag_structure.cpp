@@ -11,6 +11,7 @@
 #include "base/str_store.h"
 #include "base/str_store_ex.h"
 #include "engine/api/config_class.h"
+#include "engine/api/settings_flags.h"
 #include "engine/config/cfg_store.h"
 #include "engine/core/message_sink.h"
 #include "engine/core/numbered_messages.h"
@@ -26,10 +27,6 @@
 namespace markup {
 
 namespace {
-
-constexpr int32_t xmlCompatibilityGroup = 1000;
-constexpr uint32_t xmlCompatibility = 0x10000;           // empty-element tags allowed
-constexpr uint32_t requireOptionalClosingTags = 0x40;
 
 // The elements that never have content.
 constexpr std::array<std::u16string_view, 19> voidElements = {
@@ -109,9 +106,9 @@ uint8_t decideEndTagMode(ValEngine &engine, int32_t setting, uint32_t &notes) {
   const std::u16string_view name = elementName(engine);
   const bool selfClosing = (token(engine).tagByte & tagSelfClosing) != 0;
   const bool foreign = isInForeignElement(engine) || isSvgOrMath(name);
-  if (selfClosing && engine.settingsFlag(xmlCompatibilityGroup, xmlCompatibility)) {
+  if (selfClosing && engine.settingsFlag(settings::validatorFlags, settings::xmlCompatibility)) {
     if (setting == 0 && !foreign) notes |= noteSelfClosedNeedsEndTag;
-  } else if (setting == 1 && engine.settingsFlag(xmlCompatibilityGroup, requireOptionalClosingTags)) {
+  } else if (setting == 1 && engine.settingsFlag(settings::validatorFlags, settings::requireOptionalClosingTags)) {
     return 0;
   } else if (setting == 2 && !selfClosing) {
     if (isXmlOrDeclared(engine)) return 1;
