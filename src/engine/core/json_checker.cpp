@@ -1,5 +1,4 @@
 // The JSON checker: JSON documents, JSON Lines and NDJSON documents and located JSON texts.
-#include "engine/api/settings_flags.h"
 #include "engine/core/json_checker.h"
 
 #include "base/exception.h"
@@ -8,6 +7,7 @@
 #include "base/str_store.h"
 #include "base/str_store_ex.h"
 #include "engine/api/job_class.h"
+#include "engine/api/settings_flags.h"
 #include "engine/core/core_ids.h"
 #include "engine/core/document_checkers.h"
 #include "engine/core/engine_links.h"

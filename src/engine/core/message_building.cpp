@@ -1,9 +1,9 @@
 // The pieces the message builders share: the template expander, the category names, the notes the texts end with,
 // the level A accessibility error of the WCAG parsing notes.
-#include "engine/api/settings_flags.h"
 #include "engine/core/message_building.h"
 
 #include "base/str_store.h"
+#include "engine/api/settings_flags.h"
 #include "engine/config/cfg_store.h"
 #include "engine/core/msg_record.h"
 #include "engine/core/msg_store.h"

@@ -1,5 +1,4 @@
 // The program message sink and its builders.
-#include "engine/api/settings_flags.h"
 #include "engine/core/message_sink.h"
 
 #include <memory>
@@ -9,6 +8,7 @@
 #include "base/error_info.h"
 #include "engine/api/engine_globals.h"
 #include "engine/api/engine_lifecycle.h"
+#include "engine/api/settings_flags.h"
 #include "engine/core/msg_record.h"
 #include "engine/core/msg_store.h"
 #include "engine/core/val_engine.h"

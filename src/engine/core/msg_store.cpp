@@ -1,6 +1,5 @@
 // MsgStore: the add pipeline after the hooks and filters (switches, limits, duplicates, repeats, sorted insertion),
 // the indexes behind the per-message questions, and the list operations.
-#include "engine/api/settings_flags.h"
 #include "engine/core/msg_store.h"
 
 #include <algorithm>
@@ -11,6 +10,7 @@
 
 #include "base/exception.h"
 #include "engine/api/job_class.h"
+#include "engine/api/settings_flags.h"
 #include "engine/core/core_ids.h"
 #include "engine/core/msg_store_order.h"
 #include "engine/core/val_engine.h"

@@ -1,5 +1,4 @@
 // The robots.txt checker: records of fields, user agents, group members, paths, crawl delays and sitemaps.
-#include "engine/api/settings_flags.h"
 #include "engine/core/robots_txt_checker.h"
 
 #include <exception>
@@ -14,6 +13,7 @@
 #include "base/string_array.h"
 #include "base/url_record.h"
 #include "engine/api/job_class.h"
+#include "engine/api/settings_flags.h"
 #include "engine/core/core_ids.h"
 #include "engine/core/engine_links.h"
 #include "engine/core/val_engine.h"

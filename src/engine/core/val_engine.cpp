@@ -1,7 +1,5 @@
 // The engine object: construction, the set-up of a run, the hand-back of the configuration and the settings the
 // checkers ask.
-#include "engine/api/settings_flags.h"
-#include "engine/core/event_kinds.h"
 #include "engine/core/val_engine.h"
 
 #include <exception>
@@ -14,7 +12,9 @@
 #include "engine/api/job_class.h"
 #include "engine/api/option_values.h"
 #include "engine/api/result_class.h"
+#include "engine/api/settings_flags.h"
 #include "engine/config/cfg_store.h"
+#include "engine/core/event_kinds.h"
 #include "engine/core/nested_document.h"
 #include "engine/rules/interpreter.h"
 

@@ -1,6 +1,5 @@
 // The word lists of a run: the word statistics of the end-of-document passes, and the engine's spelling word lists
 // with their synchronisation into the spell checker.
-#include "engine/api/settings_flags.h"
 #include "engine/core/word_statistics.h"
 
 #include <algorithm>
@@ -10,6 +9,7 @@
 #include "engine/api/engine_globals.h"
 #include "engine/api/engine_lifecycle.h"
 #include "engine/api/job_class.h"
+#include "engine/api/settings_flags.h"
 #include "engine/api/spell_session.h"
 #include "engine/core/document_checkers.h"
 #include "engine/core/val_engine.h"

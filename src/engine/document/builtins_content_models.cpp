@@ -403,7 +403,7 @@ namespace document_builtins {
 namespace {
 
 using content_models::TagContentsRequest;
-using document_frame::commaFollows;
+using builtin_arguments::commaFollows;
 using document_frame::held;
 
 constexpr const char16_t *suffix = u" for checkTagContents()";

@@ -1,11 +1,11 @@
 // The document keywords of the job being run: its validation mode, its source flags and kind, whether it is nested,
 // spell checked or requested over HTTPS, and the engine's legacy switches.
-#include "engine/api/settings_flags.h"
 #include "engine/document/builtins_job.h"
 
 #include <cstdint>
 
 #include "engine/api/job_class.h"
+#include "engine/api/settings_flags.h"
 #include "engine/api/text_values.h"
 #include "engine/core/val_engine.h"
 #include "engine/core/word_statistics.h"

@@ -1,11 +1,11 @@
 // The advice table of obsolete and presentational elements.
-#include "engine/api/settings_flags.h"
 #include "engine/document/obsolete_advice.h"
 
 #include <string_view>
 
 #include "base/str_store.h"
 #include "engine/api/help_display.h"
+#include "engine/api/settings_flags.h"
 #include "engine/core/val_engine.h"
 #include "engine/document/document_ids.h"
 #include "engine/markup/end_tags.h"

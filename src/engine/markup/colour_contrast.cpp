@@ -1,5 +1,4 @@
 // The colour contrast check and its measures.
-#include "engine/api/settings_flags.h"
 #include "engine/markup/colour_contrast.h"
 
 #include <cmath>
@@ -8,6 +7,7 @@
 
 #include "base/location.h"
 #include "base/str_store.h"
+#include "engine/api/settings_flags.h"
 #include "engine/core/message_sink.h"
 #include "engine/core/val_engine.h"
 #include "engine/markup/markup_helpers.h"

@@ -136,16 +136,6 @@ void appendTagNameList(const ValEngine &engine, StrStore &out, const IntStore &i
   }
 }
 
-bool isVoidElement(std::u16string_view name) {
-  static constexpr const char16_t *voids[] = {u"area",  u"base",   u"basefont", u"br",    u"col",    u"embed",
-                                              u"frame", u"hr",     u"img",      u"input", u"isindex", u"link",
-                                              u"meta",  u"param",  u"command",  u"keygen", u"source", u"track",
-                                              u"wbr"};
-  for (const char16_t *v : voids)
-    if (sameNoCase(name, v)) return true;
-  return false;
-}
-
 // The body element of the structure (a top-level one or a child of a top-level html), or null.
 KZNodeClass *findBodyElement(const StructureStore &structure) {
   for (uint64_t i = 0; i < structure.childCount(); ++i) {

@@ -40,10 +40,6 @@ namespace {
 
 using List = std::initializer_list<std::u16string_view>;
 
-constexpr List inlineElements = {u"b", u"big", u"em", u"font", u"i", u"small", u"span", u"strong", u"u"};
-constexpr List voidElements = {u"area",    u"base",   u"basefont", u"br",      u"col",  u"embed", u"frame",
-                               u"hr",      u"img",    u"input",    u"isindex", u"link", u"meta",  u"param",
-                               u"command", u"keygen", u"source",   u"track",   u"wbr"};
 // The end tag's program of a configured tag: its text, and the integer that enables it.
 constexpr int64_t endTagProgramIndex = 2;
 constexpr int64_t endTagProgramEnabled = 6;
@@ -457,7 +453,7 @@ void flushSpellTextRun(ValEngine &engine) {
   StructureStore *structure = engine.structure();
   if (!structure || !structure->currentNode) return;
   const KZNodeClass *last = structure->currentNode->getLastChildElement();
-  if (!last || inList(elementNameOf(last), inlineElements)) return;
+  if (!last || isInlineElement(elementNameOf(last))) return;
   StrStore &pending = engine.wordStatistics.pendingText;
   if (pending.isEmpty()) return;
   spellCheckText(engine, pending, 0);
@@ -668,7 +664,7 @@ void reportStrayEndTag(ValEngine &engine, const StrStoreEx &name) {
     text.appendStore(hint);
     break;
   case Reason::mustBeEmpty:
-    if (!structure->isInListedAncestor() && isHtmlOrXhtmlDocument(engine) && inList(view, voidElements)) {
+    if (!structure->isInListedAncestor() && isHtmlOrXhtmlDocument(engine) && isVoidElement(view)) {
       text.appendText(u"Found a </").appendStore(name).appendText(u"> end tag but <").appendStore(name);
       text.appendText(u"> is a void element and must only have a start tag.");
       if (engine.settingsFlag(settings::outputFlags, settings::showExtendedInfo)) {

@@ -1,10 +1,10 @@
-#include "engine/api/settings_flags.h"
 #include "engine/markup/engine_scanner_host.h"
 
 #include "base/kz_node.h"
 #include "base/str_store.h"
 #include "engine/api/config_class.h"
 #include "engine/api/job_class.h"
+#include "engine/api/settings_flags.h"
 #include "engine/config/cfg_store.h"
 #include "engine/core/document_checkers.h"
 #include "engine/core/msg_record.h"

@@ -1,10 +1,10 @@
-#include "engine/api/settings_flags.h"
 #include "engine/markup/markup_helpers.h"
 
 
 #include "base/kz_node.h"
 #include "base/str_store.h"
 #include "engine/api/job_class.h"
+#include "engine/api/settings_flags.h"
 #include "engine/core/numbered_messages.h"
 #include "engine/core/val_engine.h"
 #include "engine/markup/markup_ids.h"
@@ -89,6 +89,26 @@ int64_t incrementCounter(ValEngine &engine, std::u16string_view name) {
 void decrementCounter(ValEngine &engine, std::u16string_view name) {
   engine.interpreter->variables.findOrAdd(name)->increment(-1);
 }
+
+namespace {
+
+constexpr std::u16string_view voidElements[] = {
+    u"area",    u"base", u"basefont", u"br",    u"col",     u"embed",  u"frame",  u"hr",    u"img", u"input",
+    u"isindex", u"link", u"meta",     u"param", u"command", u"keygen", u"source", u"track", u"wbr"};
+constexpr std::u16string_view inlineElements[] = {u"b",     u"big",  u"em",     u"font", u"i",
+                                                  u"small", u"span", u"strong", u"u"};
+
+template <size_t N> bool isListed(const std::u16string_view (&list)[N], std::u16string_view name) {
+  for (std::u16string_view entry : list)
+    if (equalsNoCase(entry, name)) return true;
+  return false;
+}
+
+} // namespace
+
+bool isVoidElement(std::u16string_view name) { return isListed(voidElements, name); }
+
+bool isInlineElement(std::u16string_view name) { return isListed(inlineElements, name); }
 
 bool isLegacyEnabled(const ValEngine &engine) {
   return engine.settingsFlag(settings::outputFlags, settings::showLegacy);

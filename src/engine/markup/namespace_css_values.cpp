@@ -1,11 +1,11 @@
 // Namespace prefixes of element and attribute names, and texts checked as CSS property values.
-#include "engine/api/settings_flags.h"
 #include "engine/markup/namespace_css_values.h"
 
 #include "base/exception.h"
 #include "base/kz_node.h"
 #include "base/str_store.h"
 #include "base/str_store_ex.h"
+#include "engine/api/settings_flags.h"
 #include "engine/core/document_checkers.h"
 #include "engine/core/message_sink.h"
 #include "engine/core/structure_store.h"

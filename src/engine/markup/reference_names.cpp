@@ -4,7 +4,6 @@
 // The named references of HTML are indexed once per process: every name of the table sorted by its ASCII lower-case
 // form, so that a name and every name equal to it ignoring case are one binary search away. Each row knows whether
 // HTML5 added it (it is not one of the HTML 4.01 entities).
-#include "engine/api/settings_flags.h"
 #include "engine/markup/reference_checks.h"
 
 #include <algorithm>
@@ -16,6 +15,7 @@
 #include "base/exception.h"
 #include "base/ref_advice.h"
 #include "base/str_store.h"
+#include "engine/api/settings_flags.h"
 #include "engine/config/cfg_store.h"
 #include "engine/core/val_engine.h"
 #include "engine/markup/markup_ids.h"

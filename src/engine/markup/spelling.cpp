@@ -5,7 +5,6 @@
 // Per word the work is a dictionary lookup and hash lookups: the misspelled occurrences are stored in the order met
 // (each distinct text once, an occurrence as its index) and made unique and sorted once by the summary; the density
 // words are indexed by a hash beside their list and sorted once by their summary.
-#include "engine/api/settings_flags.h"
 #include "engine/markup/spelling.h"
 
 #include <algorithm>
@@ -24,6 +23,7 @@
 #include "engine/api/engine_lifecycle.h"
 #include "engine/api/job_class.h"
 #include "engine/api/result_class.h"
+#include "engine/api/settings_flags.h"
 #include "engine/api/spell_session.h"
 #include "engine/core/message_sink.h"
 #include "engine/core/val_engine.h"

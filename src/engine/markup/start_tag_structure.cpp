@@ -4,7 +4,6 @@
 //
 // Every step reads the current token again: a program run by the placement check may have replaced or ended what
 // the step would otherwise rely on, and a missing structure node or candidate simply ends the step.
-#include <array>
 #include <string_view>
 
 #include "base/kz_node.h"
@@ -27,20 +26,6 @@
 namespace markup {
 
 namespace {
-
-// The elements that never have content.
-constexpr std::array<std::u16string_view, 19> voidElements = {
-    u"area", u"base", u"basefont", u"br",    u"col",     u"embed",  u"frame",  u"hr",    u"img", u"input",
-    u"isindex", u"link", u"meta",  u"param", u"command", u"keygen", u"source", u"track", u"wbr"};
-// The inline elements that do not end a spelling run.
-constexpr std::array<std::u16string_view, 9> inlineElements = {u"b",    u"big",    u"em", u"font", u"i",
-                                                                u"small", u"span", u"strong", u"u"};
-
-template <size_t N> bool isListed(const std::array<std::u16string_view, N> &list, std::u16string_view name) {
-  for (std::u16string_view entry : list)
-    if (equalsNoCase(entry, name)) return true;
-  return false;
-}
 
 bool isSvgOrMath(std::u16string_view name) { return equalsNoCase(name, u"svg") || equalsNoCase(name, u"math"); }
 
@@ -188,7 +173,7 @@ void reportSelfClosingMisuse(ValEngine &engine, uint32_t notes) {
   }
   if (!(notes & noteTrailingSlash)) return;
   if (!(engine.docTypeFlags & 0x100) || isForeignDocument(engine) || isXmlOrDeclared(engine) ||
-      !isListed(voidElements, name))
+      !isVoidElement(name))
     return;
   if (incrementCounter(engine, u"void_element_minimized_warning_msgcount") > markupids::voidTrailingSlashLimit) return;
   StrStore text(u"Void HTML elements like <");
@@ -212,7 +197,7 @@ void reportSelfClosingMisuse(ValEngine &engine, uint32_t notes) {
 void reportSelfClosingNonVoid(ValEngine &engine) {
   const std::u16string_view name = elementName(engine);
   const StructureStore *structure = engine.structure();
-  if (name.empty() || isListed(voidElements, name) || isSvgOrMath(name) || !structure ||
+  if (name.empty() || isVoidElement(name) || isSvgOrMath(name) || !structure ||
       structure->isInListedAncestor() || !insideHtmlElement(*structure))
     return;
   const int32_t html5 = (engine.docTypeFlags & 0x40000) && !isForeignDocument(engine) ? 1 : 0;
@@ -260,7 +245,7 @@ void flushSpellTextAtStartTag(ValEngine &engine) {
     if (!equalsNoCase(name, u"wbr")) engine.flushPendingSpellingText();
     return;
   }
-  if (isListed(inlineElements, name)) return;
+  if (isInlineElement(name)) return;
   if (t.tagParts.structureNode && t.tagParts.structureNode->node)
     t.tagParts.structureNode->node->flags2 |= nodeWordBoundary;
   engine.flushPendingSpellingText();

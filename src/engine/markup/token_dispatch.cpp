@@ -1,4 +1,3 @@
-#include "engine/api/settings_flags.h"
 #include "engine/markup/token_dispatch.h"
 
 #include "base/exception.h"
@@ -6,6 +5,7 @@
 #include "base/str_store.h"
 #include "base/str_store_ex.h"
 #include "engine/api/result_class.h"
+#include "engine/api/settings_flags.h"
 #include "engine/config/cfg_store.h"
 #include "engine/core/document_checkers.h"
 #include "engine/core/msg_record.h"
