@@ -241,7 +241,7 @@ void runLoadEvent(InterpreterW &interpreter, const char16_t *function, const cha
   interpreter.errorInfo.clear();
   interpreter.programTypeMask = programConfigLoading;
   VarStore result;
-  interpreter.runFunction(result, StrStore(function), -1, InterpreterW::allowMissing | InterpreterW::keepState);
+  interpreter.runFunction(result, function, -1, InterpreterW::allowMissing | InterpreterW::keepState);
   const int32_t code = interpreter.errorInfo.code;
   if (code != 0 && code != InterpreterW::errUndefinedFunction) reportLoadEventError(intro, interpreter.errorInfo);
 }

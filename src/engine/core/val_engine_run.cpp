@@ -134,7 +134,7 @@ bool ValEngine::runEventProgram(const char16_t *name) {
 
 bool ValEngine::runEventProgram(const StrStore &name, int64_t start, uint32_t flags) {
   VarStore result;
-  interpreter->runFunction(result, name, start, flags);
+  interpreter->runFunction(result, name.view(), start, flags);
   if (!interpreter->errorInfo.hasError()) return true;
   interpreter->errorInfo.getText(interpreterErrorText);
   printError(460, name.c_str(), interpreterErrorText.c_str());

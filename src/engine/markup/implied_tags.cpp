@@ -282,9 +282,8 @@ void firePerElementEvent(ValEngine &engine, std::u16string_view prefix, std::u16
     index = functions->findToken(programName.view(), 0);
     if (index < 0) return;
   }
-  // The name buffer may be used again by a program run below; the event gets its own copy.
-  const StrStore name(programName);
-  fireEvent(engine, name.c_str(), index, flags);
+  // The name buffer may be used again by a program run below; the function table's entry keeps the name unchanged.
+  fireEvent(engine, (*functions->functions)[static_cast<uint64_t>(index)]->name.c_str(), index, flags);
 }
 
 bool fireCachedEvent(ValEngine &engine, const char16_t *name, int64_t &index, uint32_t flags) {

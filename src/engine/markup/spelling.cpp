@@ -426,8 +426,9 @@ StrStore &buildKeywordCloud(StrStore &out, const CloudWord *words, size_t count)
   const size_t shown = std::min(count, cloudWordLimit);
   for (size_t i = 0; i < shown && largest > 0; ++i) {
     int64_t digit = 0;
-    if (words[i].count > 0) digit = std::min<int64_t>(9, static_cast<int64_t>(
-                                                           static_cast<double>(words[i].count) / largest * 10));
+    if (words[i].count > 0)
+      digit = std::min<int64_t>(
+          9, static_cast<int64_t>(static_cast<double>(words[i].count) / static_cast<double>(largest) * 10));
     StrStore word, escaped;
     word.setStringAndStringLength(words[i].word.data(), static_cast<int64_t>(words[i].word.size()));
     escaped.htmlEscape(word, nullptr, 0);

@@ -399,8 +399,7 @@ void fireEvent(ValEngine &engine, const char16_t *name, int64_t index, uint32_t 
     if (const uint32_t mask = eventProgramMask(engine.eventKind)) interpreter.programTypeMask = mask;
   }
   VarStore result;
-  const StrStore programName(name);
-  interpreter.runFunction(result, programName, index, flags);
+  interpreter.runFunction(result, name, index, flags);
   if (!interpreter.errorInfo.hasError()) return;
   interpreter.errorInfo.getText(engine.interpreterErrorText);
   engine.printError(markupids::msgEventProgramError, name, engine.interpreterErrorText.c_str());
