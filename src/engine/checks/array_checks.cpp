@@ -164,12 +164,12 @@ public:
     joinList(list_, text, joinAnd);
     setVariable(in, number, name, text);
     StrStore countName(u"checkarray");
-    countName.appendInt(number).appendUnicodeString(name).appendText(u"num");
+    countName.appendInt64(number).appendUnicodeString(name).appendText(u"num");
     in.variables.findOrAdd(countName)->setInteger(static_cast<int64_t>(list_.count()));
   }
   static void setVariable(InterpreterW &in, int64_t number, View name, const StrStore &text) {
     StrStore variable(u"checkarray");
-    variable.appendInt(number).appendUnicodeString(name);
+    variable.appendInt64(number).appendUnicodeString(name);
     in.variables.findOrAdd(variable)->setString(text);
   }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/api/job_class.h"
+#include "engine/api/settings_flags.h"
 #include "engine/checks/check_routines.h"
 #include "engine/checks/checks_ids.h"
 #include "engine/core/val_engine.h"
@@ -116,8 +117,9 @@ bool gatePasses(const InterpreterW &in, Gate gate) {
   const ValEngine &engine = *in.engine;
   switch (gate) {
   case Gate::none: return true;
-  case Gate::accessibility: return engine.settingsFlag(1021, 0x100000);
-  case Gate::clf: return engine.settingsFlag(1021, 0x20);
+  case Gate::accessibility:
+    return engine.settingsFlag(settings::validatorFlags2, settings::enableAccessibilityChecking);
+  case Gate::clf: return engine.settingsFlag(settings::validatorFlags2, settings::enableClf20);
   case Gate::accWcag20: return engine.isAccAndWCAG20Enabled();
   case Gate::amp: return (engine.docTypeFlags & 0x1000000) && !foreign(engine);
   case Gate::xhtml: return engine.xmlDocument != 0;

@@ -4,6 +4,7 @@
 
 #include "base/str_store.h"
 #include "engine/api/result_class.h"
+#include "engine/api/settings_flags.h"
 #include "engine/checks/check_routines.h"
 #include "engine/checks/checks_ids.h"
 #include "engine/core/message_sink.h"
@@ -64,11 +65,12 @@ void addJobSummary(InterpreterW &in) {
 }
 
 void playResultSound(InterpreterW &in) {
-  if (!isRootJob(in) || !program_messages::settingsFlag(in, 1003, 0x40000)) return;
+  if (!isRootJob(in) || !program_messages::settingsFlag(in, settings::generalFlags, 0x40000)) return;
   if (jobFlag(in, 2000, 4) == 1 || jobFlag(in, 2000, 0x10000) == 1) return;
   const int32_t soundFlags = jobFlag(in, 2000, 2) == 1 ? 2 : 1;
-  const bool failure = getValueInt(in, 1) > 0 ||
-                       (getValueInt(in, 2) > 0 && !program_messages::settingsFlag(in, 1003, 0x200000));
+  const bool failure =
+      getValueInt(in, 1) > 0 ||
+      (getValueInt(in, 2) > 0 && !program_messages::settingsFlag(in, settings::generalFlags, 0x200000));
   StrStore file;
   document_values::getValueString(in, file, failure ? 9 : 10);
   playSoundFile(in, file, soundFlags);

@@ -7,6 +7,7 @@
 #include "engine/api/handle_flags.h"
 #include "engine/api/job_class.h"
 #include "engine/api/result_class.h"
+#include "engine/api/settings_flags.h"
 #include "engine/checks/check_routines.h"
 #include "engine/checks/checks_ids.h"
 #include "engine/core/message_sink.h"
@@ -122,7 +123,8 @@ void wrapWithFlag(StrStore &text, int32_t flag) {
 void sendNotice(InterpreterW &in, const ModeNotice &notice, int64_t setByFlag) {
   ValEngine &engine = *in.engine;
   StrStore text(notice.sentence);
-  if (notice.extended && engine.settingsFlag(1001, 0x200)) text.appendText(notice.extended);
+  if (notice.extended && engine.settingsFlag(settings::outputFlags, settings::showExtendedInfo))
+    text.appendText(notice.extended);
   const bool errorModes = notice.mode == 1 || notice.mode == 2;
   if (errorModes && jobFlag(in, 2002, 0x20) == 1) text.appendText(modeMenuNote);
   if (notice.mode == 7 && setByFlag != 0) wrapWithFlag(text, 112);

@@ -9,6 +9,7 @@
 #include "engine/api/handle_flags.h"
 #include "engine/api/job_class.h"
 #include "engine/api/result_class.h"
+#include "engine/api/settings_flags.h"
 #include "engine/checks/check_routines.h"
 #include "engine/core/message_sink.h"
 #include "engine/core/msg_store.h"
@@ -34,10 +35,12 @@ bool allInterpreterBits(const InterpreterW &in, int32_t id, uint32_t mask);
 // The values read from the interpreter's own settings (the same with and without an engine); -2 for other numbers.
 int64_t interpreterSettingsValue(InterpreterW &in, int64_t n) {
   switch (n) {
-  case 30: return truth(allInterpreterBits(in, 1021, 0x100000 | 0x400000));
-  case 31: return in.settingsHandle >= 0 ? getHandleFlag(in.settingsHandle, 1003, 0x40000) : -1;
-  case 61: return truth(allInterpreterBits(in, 1021, 0x100000 | 0x200000 | 0x800000 | 0x1000000));
-  case 62: return truth(allInterpreterBits(in, 1021, 0x100000) && allInterpreterBits(in, 1035, 1 | 2 | 4));
+  case 30: return truth(allInterpreterBits(in, settings::validatorFlags2, 0x100000 | 0x400000));
+  case 31: return in.settingsHandle >= 0 ? getHandleFlag(in.settingsHandle, settings::generalFlags, 0x40000) : -1;
+  case 61: return truth(allInterpreterBits(in, settings::validatorFlags2, 0x100000 | 0x200000 | 0x800000 | 0x1000000));
+  case 62:
+    return truth(allInterpreterBits(in, settings::validatorFlags2, settings::enableAccessibilityChecking) &&
+                 allInterpreterBits(in, settings::validatorFlags3, 1 | 2 | 4));
   default: return -2;
   }
 }
@@ -228,20 +231,22 @@ int64_t getValueInt(InterpreterW &in, int64_t n) {
   case 25:
     if (!currentTagProgram(in, u"getValueInt(25)")) return 0;
     return truth(engine.currentToken->tagByte & 0x40);
-  case 26: return truth(engine.settingsFlag(1021, 0x100000));
-  case 27: return truth(engine.settingsFlag(1021, 0x200000));
-  case 28: return truth(engine.settingsFlag(1021, 0x400000));
-  case 29: return truth(engine.settingsFlag(1021, 0x100000) && engine.settingsFlag(1021, 0x200000));
+  case 26: return truth(engine.settingsFlag(settings::validatorFlags2, settings::enableAccessibilityChecking));
+  case 27: return truth(engine.settingsFlag(settings::validatorFlags2, settings::checkWcag10));
+  case 28: return truth(engine.settingsFlag(settings::validatorFlags2, settings::section508Checking));
+  case 29:
+    return truth(engine.settingsFlag(settings::validatorFlags2, settings::enableAccessibilityChecking) &&
+                 engine.settingsFlag(settings::validatorFlags2, settings::checkWcag10));
   case 30: case 31: case 61: case 62: return interpreterSettingsValue(in, n);
   case 32: return resultCounter(engine, 7);
-  case 33: return truth(engine.settingsFlag(1021, 0x800000));
-  case 34: return truth(engine.settingsFlag(1021, 0x1000000));
-  case 35: return truth(engine.settingsFlag(1021, 0x2000000));
+  case 33: return truth(engine.settingsFlag(settings::validatorFlags2, settings::wcag10Priority1));
+  case 34: return truth(engine.settingsFlag(settings::validatorFlags2, settings::wcag10Priority2));
+  case 35: return truth(engine.settingsFlag(settings::validatorFlags2, settings::wcag10Priority3));
   case 36: return 0;
   case 37: return 0; // no value collection of kind 12 is kept in this build
   case 38: return truth(markup::isLegacyEnabled(engine));
   case 39: return truth(engine.runFlags & ValEngine::runStandardsMode);
-  case 40: return truth(engine.settingsFlag(1034, 0x20000));
+  case 40: return truth(engine.settingsFlag(settings::searchEngineFlags, 0x20000));
   case 42: return engine.run.result ? engine.run.result->value6018 : -1;
   case 43: return engine.run.result ? engine.run.result->value6019 : -1;
   case 44: return previousElementHasContent(in);
@@ -254,11 +259,11 @@ int64_t getValueInt(InterpreterW &in, int64_t n) {
   }
   case 50: return engine.runFlags;
   case 52: return job ? job->settings.documentKindByExtension : 0;
-  case 60: return truth(engine.settingsFlag(1021, 0x20));
-  case 70: return truth(engine.settingsFlag(1035, 1));
-  case 71: return truth(engine.settingsFlag(1035, 2));
-  case 72: return truth(engine.settingsFlag(1035, 4));
-  case 73: return truth(engine.settingsFlag(1035, 8));
+  case 60: return truth(engine.settingsFlag(settings::validatorFlags2, settings::enableClf20));
+  case 70: return truth(engine.settingsFlag(settings::validatorFlags3, settings::checkWcag20));
+  case 71: return truth(engine.settingsFlag(settings::validatorFlags3, settings::wcag2LevelA));
+  case 72: return truth(engine.settingsFlag(settings::validatorFlags3, settings::wcag2LevelAA));
+  case 73: return truth(engine.settingsFlag(settings::validatorFlags3, settings::wcag2LevelAAA));
   case 74: return truth(engine.isAccAndWCAG20Enabled());
   case 80: return resultCounter(engine, 11);
   case 81: return resultCounter(engine, 12);

@@ -26,6 +26,7 @@
 #include "base/task_dialog.h"
 #include "engine/config/cfg_store.h"
 #include "engine/config/config_ids.h"
+#include "engine/config/value_types.h"
 #include "engine/program/program_store.h"
 #include "engine/rules/interpreter.h"
 #include "engine/rules/var_store.h"
@@ -42,7 +43,7 @@ constexpr int64_t kReserveAhead = 4096;
 
 // One built-in value type: its code (the entry's kind), name, quotation (integer 0), case rule (integer 1) and the id
 // it has in a new configuration (-1: a new configuration does not create it).
-struct ValueType {
+struct BuiltinValueType {
   uint32_t code;
   const char16_t *name;
   int8_t quotation;
@@ -50,95 +51,95 @@ struct ValueType {
   int32_t newId;
 };
 
-constexpr ValueType kValueTypes[] = {
-    {1, u"(pos integer)", 1, 6, 4},
-    {2, u"(neg integer)", 0, 6, 0},
-    {3, u"(zero)", 1, 6, 2},
-    {4, u"(string)", 0, 6, 6},
-    {4, u"(string 2)", 1, 6, 9},
-    {4, u"(string 3)", 9, 6, 16},
-    {4, u"(string 4)", 7, 6, 17},
-    {5, u"(six digit HEX)", 1, 6, 5},
-    {6, u"(integer offset)", 0, 6, 3},
-    {7, u"(percent)", 1, 6, 1},
-    {8, u"(no value)", 1, 6, 7},
-    {9, u"(ignore value)", 1, 6, 8},
-    {10, u"(null string)", 0, 6, 10},
-    {11, u"(alphanum string)", 1, 6, 11},
-    {12, u"(16 color names)", 1, 6, 13},
-    {13, u"(Netscape color names)", 1, 6, 15},
-    {14, u"(integers 1 to 7)", 1, 6, 14},
-    {15, u"(int offset -6 to +6)", 0, 6, 12},
-    {16, u"(CF six digit HEX)", 0, 6, 18},
-    {17, u"(Cold Fusion variable)", 0, 6, 19},
-    {18, u"(single character)", 0, 6, 20},
-    {19, u"(single alphanum wchar_t)", 1, 6, 21},
-    {20, u"(relative width)", 0, 6, 22},
-    {21, u"(UI color names)", 1, 6, 23},
-    {22, u"(URI/URL)", 9, 6, 24},
-    {23, u"(boolean-html5)", 7, 5, 25},
-    {24, u"(float-html5)", 7, 6, 26},
-    {25, u"(float-pos-html5)", 7, 6, 27},
-    {26, u"(float-non-neg-html5)", 7, 6, 28},
-    {27, u"(media query list)", 7, 6, 29},
-    {28, u"(int-non-neg-html5)", 7, 6, 30},
-    {29, u"(int-html5)", 7, 6, 31},
-    {30, u"(JavaScript code)", 7, 6, 32},
-    {31, u"(int-pos-html5)", 7, 6, 33},
-    {32, u"(ID ref-single)", 7, 6, 34},
-    {33, u"(ID ref-multi)", 7, 6, 35},
-    {34, u"(NOT whitespace)", 7, 6, 36},
-    {35, u"(MathML-color)", 7, 6, 37},
-    {36, u"(MathML-length)", 7, 6, 38},
-    {37, u"(script code)", 7, 6, 39},
-    {38, u"(MIME type)", 7, 6, 40},
-    {39, u"(URI/URL-non-empty)", 7, 6, -1},
-    {40, u"(exp-AngularJS)", 7, 6, -1},
-    {41, u"(color-rgb())", 7, 6, -1},
-    {42, u"(JSON)", 7, 6, -1},
-    {43, u"(CSS-<length>)", 7, 6, -1},
-    {44, u"(CSS-<percentage>)", 7, 6, -1},
-    {45, u"(NOT negative)", 7, 6, -1},
-    {46, u"(CSS-<angle>)", 7, 6, -1},
-    {47, u"(CSS-<font-variant>)", 7, 6, -1},
-    {48, u"(CSS-<color>)", 7, 6, -1},
-    {49, u"(CSS-<url>)", 7, 6, -1},
-    {50, u"(SVG2-<paint-order>)", 7, 6, -1},
-    {51, u"(<number-opt-number>)", 7, 6, -1},
-    {52, u"(CSS-<clip-path>)", 7, 6, -1},
-    {53, u"(CSS-<clip>)", 7, 6, -1},
-    {54, u"(CSS-<cursor>)", 7, 6, -1},
-    {55, u"(CSS-<filter>)", 7, 6, -1},
-    {56, u"(CSS-<font-family>)", 7, 6, -1},
-    {57, u"(CSS-<font-size>)", 7, 6, -1},
-    {58, u"(CSS-<transform>)", 7, 6, -1},
-    {59, u"(list of <number>s)", 7, 6, -1},
-    {60, u"(feature policy)", 7, 6, -1},
-    {61, u"(content security policy)", 7, 6, -1},
-    {62, u"(SVG-<integer>)", 7, 6, 41},
-    {63, u"(SVG-<number>)", 7, 6, 42},
-    {64, u"(SVG-<percentage>)", 7, 6, 43},
-    {65, u"(SVG-<length>)", 7, 6, 44},
-    {66, u"(NOT zero)", 7, 6, 45},
-    {67, u"(SVG-<clock-value>)", 7, 6, 46},
-    {68, u"(SVG-path data)", 7, 6, 47},
-    {69, u"(NOT zero 2)", 7, 6, 48},
-    {70, u"(neg percent)", 7, 6, 49},
+constexpr BuiltinValueType kValueTypes[] = {
+    {ValueType::posInteger, u"(pos integer)", 1, 6, 4},
+    {ValueType::negInteger, u"(neg integer)", 0, 6, 0},
+    {ValueType::zero, u"(zero)", 1, 6, 2},
+    {ValueType::string, u"(string)", 0, 6, 6},
+    {ValueType::string, u"(string 2)", 1, 6, 9},
+    {ValueType::string, u"(string 3)", 9, 6, 16},
+    {ValueType::string, u"(string 4)", 7, 6, 17},
+    {ValueType::sixDigitHex, u"(six digit HEX)", 1, 6, 5},
+    {ValueType::integerOffset, u"(integer offset)", 0, 6, 3},
+    {ValueType::percent, u"(percent)", 1, 6, 1},
+    {ValueType::noValue, u"(no value)", 1, 6, 7},
+    {ValueType::ignoreValue, u"(ignore value)", 1, 6, 8},
+    {ValueType::nullString, u"(null string)", 0, 6, 10},
+    {ValueType::alphanumString, u"(alphanum string)", 1, 6, 11},
+    {ValueType::colorNames16, u"(16 color names)", 1, 6, 13},
+    {ValueType::netscapeColorNames, u"(Netscape color names)", 1, 6, 15},
+    {ValueType::integers1To7, u"(integers 1 to 7)", 1, 6, 14},
+    {ValueType::intOffset6, u"(int offset -6 to +6)", 0, 6, 12},
+    {ValueType::cfSixDigitHex, u"(CF six digit HEX)", 0, 6, 18},
+    {ValueType::coldFusionVariable, u"(Cold Fusion variable)", 0, 6, 19},
+    {ValueType::singleCharacter, u"(single character)", 0, 6, 20},
+    {ValueType::singleAlphanum, u"(single alphanum wchar_t)", 1, 6, 21},
+    {ValueType::relativeWidth, u"(relative width)", 0, 6, 22},
+    {ValueType::uiColorNames, u"(UI color names)", 1, 6, 23},
+    {ValueType::uri, u"(URI/URL)", 9, 6, 24},
+    {ValueType::booleanHtml5, u"(boolean-html5)", 7, 5, 25},
+    {ValueType::floatHtml5, u"(float-html5)", 7, 6, 26},
+    {ValueType::floatPosHtml5, u"(float-pos-html5)", 7, 6, 27},
+    {ValueType::floatNonNegHtml5, u"(float-non-neg-html5)", 7, 6, 28},
+    {ValueType::mediaQueryList, u"(media query list)", 7, 6, 29},
+    {ValueType::intNonNegHtml5, u"(int-non-neg-html5)", 7, 6, 30},
+    {ValueType::intHtml5, u"(int-html5)", 7, 6, 31},
+    {ValueType::javaScriptCode, u"(JavaScript code)", 7, 6, 32},
+    {ValueType::intPosHtml5, u"(int-pos-html5)", 7, 6, 33},
+    {ValueType::idRefSingle, u"(ID ref-single)", 7, 6, 34},
+    {ValueType::idRefMulti, u"(ID ref-multi)", 7, 6, 35},
+    {ValueType::notWhitespace, u"(NOT whitespace)", 7, 6, 36},
+    {ValueType::mathmlColor, u"(MathML-color)", 7, 6, 37},
+    {ValueType::mathmlLength, u"(MathML-length)", 7, 6, 38},
+    {ValueType::scriptCode, u"(script code)", 7, 6, 39},
+    {ValueType::mimeType, u"(MIME type)", 7, 6, 40},
+    {ValueType::uriNonEmpty, u"(URI/URL-non-empty)", 7, 6, -1},
+    {ValueType::angularJsExpression, u"(exp-AngularJS)", 7, 6, -1},
+    {ValueType::colorRgb, u"(color-rgb())", 7, 6, -1},
+    {ValueType::json, u"(JSON)", 7, 6, -1},
+    {ValueType::cssLength, u"(CSS-<length>)", 7, 6, -1},
+    {ValueType::cssPercentage, u"(CSS-<percentage>)", 7, 6, -1},
+    {ValueType::notNegative, u"(NOT negative)", 7, 6, -1},
+    {ValueType::cssAngle, u"(CSS-<angle>)", 7, 6, -1},
+    {ValueType::cssFontVariant, u"(CSS-<font-variant>)", 7, 6, -1},
+    {ValueType::cssColor, u"(CSS-<color>)", 7, 6, -1},
+    {ValueType::cssUrl, u"(CSS-<url>)", 7, 6, -1},
+    {ValueType::svgPaintOrder, u"(SVG2-<paint-order>)", 7, 6, -1},
+    {ValueType::numberOptNumber, u"(<number-opt-number>)", 7, 6, -1},
+    {ValueType::cssClipPath, u"(CSS-<clip-path>)", 7, 6, -1},
+    {ValueType::cssClip, u"(CSS-<clip>)", 7, 6, -1},
+    {ValueType::cssCursor, u"(CSS-<cursor>)", 7, 6, -1},
+    {ValueType::cssFilter, u"(CSS-<filter>)", 7, 6, -1},
+    {ValueType::cssFontFamily, u"(CSS-<font-family>)", 7, 6, -1},
+    {ValueType::cssFontSize, u"(CSS-<font-size>)", 7, 6, -1},
+    {ValueType::cssTransform, u"(CSS-<transform>)", 7, 6, -1},
+    {ValueType::numberList, u"(list of <number>s)", 7, 6, -1},
+    {ValueType::featurePolicy, u"(feature policy)", 7, 6, -1},
+    {ValueType::contentSecurityPolicy, u"(content security policy)", 7, 6, -1},
+    {ValueType::svgInteger, u"(SVG-<integer>)", 7, 6, 41},
+    {ValueType::svgNumber, u"(SVG-<number>)", 7, 6, 42},
+    {ValueType::svgPercentage, u"(SVG-<percentage>)", 7, 6, 43},
+    {ValueType::svgLength, u"(SVG-<length>)", 7, 6, 44},
+    {ValueType::notZero, u"(NOT zero)", 7, 6, 45},
+    {ValueType::svgClockValue, u"(SVG-<clock-value>)", 7, 6, 46},
+    {ValueType::svgPathData, u"(SVG-path data)", 7, 6, 47},
+    {ValueType::notZero2, u"(NOT zero 2)", 7, 6, 48},
+    {ValueType::negPercent, u"(neg percent)", 7, 6, 49},
 };
 
 // The codes that reading a version 7 or 8 file adds, in the order they are added.
 constexpr uint32_t kUpgradeCodes[] = {23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40,
                                       41, 42, 46, 53, 52, 48, 54, 55, 56, 57, 47, 43, 44, 58, 49, 59, 45, 50,
                                       51, 60, 61, 62, 63, 64, 65, 66, 67, 68, 69, 70};
-constexpr uint32_t kUriCode = 22;
+constexpr uint32_t kUriCode = ValueType::uri;
 
-const ValueType &valueTypeOfCode(uint32_t code) {
-  for (const ValueType &type : kValueTypes)
+const BuiltinValueType &valueTypeOfCode(uint32_t code) {
+  for (const BuiltinValueType &type : kValueTypes)
     if (type.code == code) return type;
   throw Exception(u"valueTypeOfCode(): unknown value type");
 }
 
-void addValueType(CfgStore &store, const ValueType &type, int64_t requestedId) {
+void addValueType(CfgStore &store, const BuiltinValueType &type, int64_t requestedId) {
   store.addBuiltinEntry(CfgStore::tableValues, type.name, requestedId, type.code, type.quotation, type.caseRule, 0);
 }
 
@@ -240,7 +241,7 @@ void runLoadEvent(InterpreterW &interpreter, const char16_t *function, const cha
   interpreter.errorInfo.clear();
   interpreter.programTypeMask = programConfigLoading;
   VarStore result;
-  interpreter.runFunction(result, StrStore(function), -1, InterpreterW::allowMissing | InterpreterW::keepState);
+  interpreter.runFunction(result, function, -1, InterpreterW::allowMissing | InterpreterW::keepState);
   const int32_t code = interpreter.errorInfo.code;
   if (code != 0 && code != InterpreterW::errUndefinedFunction) reportLoadEventError(intro, interpreter.errorInfo);
 }
@@ -488,7 +489,7 @@ bool CfgStore::save(std::FILE *file, const StrStore &name) {
 
 bool CfgStore::findBuiltinValueType(std::u16string_view name, uint32_t &code, int32_t &quotation,
                                     int32_t &caseRule) {
-  for (const ValueType &type : kValueTypes)
+  for (const BuiltinValueType &type : kValueTypes)
     if (name == type.name) {
       code = type.code;
       quotation = type.quotation;
@@ -518,8 +519,8 @@ int CfgStore::newConfiguration() {
   addBuiltin(tableAttributes, u"(ignore all)", 0, kindIgnoreAll, 0, 4);
   // The value types of a new configuration, in the order of their ids.
   for (int32_t id = 0;; ++id) {
-    const ValueType *found = nullptr;
-    for (const ValueType &type : kValueTypes)
+    const BuiltinValueType *found = nullptr;
+    for (const BuiltinValueType &type : kValueTypes)
       if (type.newId == id) found = &type;
     if (!found) break;
     EntryParams params;

@@ -14,6 +14,7 @@
 #include "base/list_join.h"
 #include "engine/config/cfg_store.h"
 #include "engine/config/config_ids.h"
+#include "engine/config/value_types.h"
 #include "platform/text.h"
 
 namespace {
@@ -79,85 +80,75 @@ struct ValueDescription {
 };
 
 constexpr ValueDescription kValueDescriptions[] = {
-    {1, u"a positive (1 or greater) integer", 0},
-    {2, u"a negative integer", 0},
-    {3, u"\"0\" (zero)", 0},
-    {4, u"a non-empty string", 0},
-    {5, u"a color in the form #RRGGBB", CfgStore::describedHexColor},
-    {6, u"an integer offset", 0},
-    {7, u"a non-negative percent", 0},
-    {8, u"no value", 0},
-    {10, u"an empty string", 0},
-    {11, u"an alphanumeric string", 0},
-    {12, u"one of the 16 basic color names", 0},
-    {13, u"an HTML5/CSS3 color name", 0},
-    {14, u"an integer from 1 to 7", 0},
-    {15, u"an integer offset from -6 to +6", 0},
-    {18, u"a single character", 0},
-    {19, u"a single alphanumeric character", 0},
-    {20, u"a relative width in the form i* (i is an integer)", 0},
-    {21, u"a system/UI color", 0},
-    {22, u"a URL", 0},
-    {23, u"a boolean", 0},
-    {24, u"a floating point number", 0},
-    {25, u"a positive floating point number", 0},
-    {26, u"a non-negative (0 or greater) floating point number", 0},
-    {27, u"a media query list", 0},
-    {28, u"a non-negative (0 or greater) integer", 0},
-    {29, u"an integer (positive, zero, or negative)", 0},
-    {30, u"JavaScript code", 0},
-    {31, u"a positive (1 or greater) integer", 0},
-    {32, u"a single ID reference", 0},
-    {33, u"a list of space-separated ID references", 0},
-    {34, u"", 0},
-    {35, u"a color (in the form #RRGGBB, #RGB, or HTML4 color name)", 0},
-    {36, u"a MathML length", 0},
-    {37, u"script code", 0},
-    {38, u"a valid Internet media type (MIME type)", 0},
-    {39, u"a non-empty URL", 0},
-    {40, u"an Angular expression", 0},
-    {41, u"a color in the form rgb(0-255,0-255,0-255)", 0},
-    {42, u"a JSON string", 0},
-    {43, u"a CSS <length>", 0},
-    {44, u"a CSS <percentage>", 0},
-    {45, u"", CfgStore::describedNotNegative},
-    {46, u"a CSS <angle>", 0},
-    {47, u"a CSS <font-variant> value", 0},
-    {48, u"a CSS <color>", 0},
-    {49, u"a CSS <url>", 0},
-    {50, u"an SVG <paint-order> value", 0},
-    {51, u"a <number-optional-number> value", 0},
-    {52, u"a CSS <clip-path>", 0},
-    {53, u"a CSS <clip> value", 0},
-    {54, u"a CSS <cursor> value", 0},
-    {55, u"a CSS <filter> value", 0},
-    {56, u"a CSS <font-family> value", 0},
-    {57, u"a CSS <font-size> value", 0},
-    {58, u"a CSS <transform> value", 0},
-    {59, u"a list of <number>s separated by spaces and/or commas", 0},
-    {60, u"a feature policy", 0},
-    {61, u"a Content Security Policy", 0},
-    {62, u"an SVG <integer>", 0},
-    {63, u"an SVG <number>", 0},
-    {64, u"an SVG <percentage>", 0},
-    {65, u"an SVG <length>", 0},
-    {66, u"", CfgStore::describedNotZero},
-    {67, u"an SVG <clock-value>", 0},
-    {68, u"an SVG path data string", 0},
-    {69, u"", CfgStore::describedNotZero},
-    {70, u"a negative percent", 0},
+    {ValueType::posInteger, u"a positive (1 or greater) integer", 0},
+    {ValueType::negInteger, u"a negative integer", 0},
+    {ValueType::zero, u"\"0\" (zero)", 0},
+    {ValueType::string, u"a non-empty string", 0},
+    {ValueType::sixDigitHex, u"a color in the form #RRGGBB", CfgStore::describedHexColor},
+    {ValueType::integerOffset, u"an integer offset", 0},
+    {ValueType::percent, u"a non-negative percent", 0},
+    {ValueType::noValue, u"no value", 0},
+    {ValueType::nullString, u"an empty string", 0},
+    {ValueType::alphanumString, u"an alphanumeric string", 0},
+    {ValueType::colorNames16, u"one of the 16 basic color names", 0},
+    {ValueType::netscapeColorNames, u"an HTML5/CSS3 color name", 0},
+    {ValueType::integers1To7, u"an integer from 1 to 7", 0},
+    {ValueType::intOffset6, u"an integer offset from -6 to +6", 0},
+    {ValueType::singleCharacter, u"a single character", 0},
+    {ValueType::singleAlphanum, u"a single alphanumeric character", 0},
+    {ValueType::relativeWidth, u"a relative width in the form i* (i is an integer)", 0},
+    {ValueType::uiColorNames, u"a system/UI color", 0},
+    {ValueType::uri, u"a URL", 0},
+    {ValueType::booleanHtml5, u"a boolean", 0},
+    {ValueType::floatHtml5, u"a floating point number", 0},
+    {ValueType::floatPosHtml5, u"a positive floating point number", 0},
+    {ValueType::floatNonNegHtml5, u"a non-negative (0 or greater) floating point number", 0},
+    {ValueType::mediaQueryList, u"a media query list", 0},
+    {ValueType::intNonNegHtml5, u"a non-negative (0 or greater) integer", 0},
+    {ValueType::intHtml5, u"an integer (positive, zero, or negative)", 0},
+    {ValueType::javaScriptCode, u"JavaScript code", 0},
+    {ValueType::intPosHtml5, u"a positive (1 or greater) integer", 0},
+    {ValueType::idRefSingle, u"a single ID reference", 0},
+    {ValueType::idRefMulti, u"a list of space-separated ID references", 0},
+    {ValueType::notWhitespace, u"", 0},
+    {ValueType::mathmlColor, u"a color (in the form #RRGGBB, #RGB, or HTML4 color name)", 0},
+    {ValueType::mathmlLength, u"a MathML length", 0},
+    {ValueType::scriptCode, u"script code", 0},
+    {ValueType::mimeType, u"a valid Internet media type (MIME type)", 0},
+    {ValueType::uriNonEmpty, u"a non-empty URL", 0},
+    {ValueType::angularJsExpression, u"an Angular expression", 0},
+    {ValueType::colorRgb, u"a color in the form rgb(0-255,0-255,0-255)", 0},
+    {ValueType::json, u"a JSON string", 0},
+    {ValueType::cssLength, u"a CSS <length>", 0},
+    {ValueType::cssPercentage, u"a CSS <percentage>", 0},
+    {ValueType::notNegative, u"", CfgStore::describedNotNegative},
+    {ValueType::cssAngle, u"a CSS <angle>", 0},
+    {ValueType::cssFontVariant, u"a CSS <font-variant> value", 0},
+    {ValueType::cssColor, u"a CSS <color>", 0},
+    {ValueType::cssUrl, u"a CSS <url>", 0},
+    {ValueType::svgPaintOrder, u"an SVG <paint-order> value", 0},
+    {ValueType::numberOptNumber, u"a <number-optional-number> value", 0},
+    {ValueType::cssClipPath, u"a CSS <clip-path>", 0},
+    {ValueType::cssClip, u"a CSS <clip> value", 0},
+    {ValueType::cssCursor, u"a CSS <cursor> value", 0},
+    {ValueType::cssFilter, u"a CSS <filter> value", 0},
+    {ValueType::cssFontFamily, u"a CSS <font-family> value", 0},
+    {ValueType::cssFontSize, u"a CSS <font-size> value", 0},
+    {ValueType::cssTransform, u"a CSS <transform> value", 0},
+    {ValueType::numberList, u"a list of <number>s separated by spaces and/or commas", 0},
+    {ValueType::featurePolicy, u"a feature policy", 0},
+    {ValueType::contentSecurityPolicy, u"a Content Security Policy", 0},
+    {ValueType::svgInteger, u"an SVG <integer>", 0},
+    {ValueType::svgNumber, u"an SVG <number>", 0},
+    {ValueType::svgPercentage, u"an SVG <percentage>", 0},
+    {ValueType::svgLength, u"an SVG <length>", 0},
+    {ValueType::notZero, u"", CfgStore::describedNotZero},
+    {ValueType::svgClockValue, u"an SVG <clock-value>", 0},
+    {ValueType::svgPathData, u"an SVG path data string", 0},
+    {ValueType::notZero2, u"", CfgStore::describedNotZero},
+    {ValueType::negPercent, u"a negative percent", 0},
 };
 
-// Value-type codes that the description builders treat specially.
-constexpr int64_t kCodeLiteral = 0;
-constexpr int64_t kCodeString = 4;
-constexpr int64_t kCodeHexColor = 5;
-constexpr int64_t kCodePercent = 7;
-constexpr int64_t kCodeAlphanumeric = 11;
-constexpr int64_t kCodeNotNegative = 45;
-constexpr int64_t kCodeNotZero = 66;
-constexpr int64_t kCodeNotZero2 = 69;
-constexpr int64_t kCodeNegativePercent = 70;
 
 const ValueDescription *findDescription(int64_t code) {
   for (const ValueDescription &row : kValueDescriptions)
@@ -294,7 +285,7 @@ bool CfgStore::listHasName(int table, const IntStore &ids, const char16_t *name,
 StrStore &CfgStore::describeValue(StrStore &out, int64_t valueId, int32_t *flags) const {
   out.clear();
   const int64_t code = getItemKind(tableValues, byId, valueId);
-  if (code == kCodeLiteral) {
+  if (code == ValueType::literal) {
     const StrStoreSmall &value = name(tableValues, byId, valueId);
     out.appendChar(u'"');
     out.appendChars(value.c_str(), static_cast<size_t>(value.length));
@@ -332,18 +323,18 @@ void CfgStore::describeEntries(int table, const IntStore &ids, StringArrayStore 
     bool hasString = false;
     for (int64_t i = 0; i < ids.count; ++i) {
       const int64_t code = getItemKind(tableValues, byId, ids[i]);
-      if (code == kCodePercent || code == kCodeNegativePercent) ++percentCodes;
-      if (code == kCodeString) hasString = true;
+      if (code == ValueType::percent || code == ValueType::negPercent) ++percentCodes;
+      if (code == ValueType::string) hasString = true;
     }
     StrStore text;
     for (int64_t i = 0; i < ids.count; ++i) {
       const int64_t code = getItemKind(tableValues, byId, ids[i]);
       if (mode == 2) {
-        if ((code == kCodePercent || code == kCodeNegativePercent) && percentCodes >= 2) {
-          if (code == kCodePercent) list.add(u"a percent", StringArrayStore::atEnd);
+        if ((code == ValueType::percent || code == ValueType::negPercent) && percentCodes >= 2) {
+          if (code == ValueType::percent) list.add(u"a percent", StringArrayStore::atEnd);
           continue;
         }
-        if (code == kCodeAlphanumeric && hasString) continue;
+        if (code == ValueType::alphanumString && hasString) continue;
       }
       describeValue(text, ids[i], flags);
       if (!text.isEmpty()) list.add(text, StringArrayStore::atEnd);
@@ -367,9 +358,9 @@ void CfgStore::describeAllowedValues(int table, const IntStore &ids, StrStore &o
   if (extraIds) {
     for (int64_t i = 0; i < extraIds->count; ++i) {
       const int64_t code = getItemKind(tableValues, byId, (*extraIds)[i]);
-      if (code == kCodeHexColor) flagWord |= describedHexColor;
-      else if (code == kCodeNotNegative) flagWord |= describedNotNegative;
-      else if (code == kCodeNotZero || code == kCodeNotZero2) flagWord |= describedNotZero;
+      if (code == ValueType::sixDigitHex) flagWord |= describedHexColor;
+      else if (code == ValueType::notNegative) flagWord |= describedNotNegative;
+      else if (code == ValueType::notZero || code == ValueType::notZero2) flagWord |= describedNotZero;
     }
   }
   if ((flagWord & describedNotNegative) && (flagWord & describedNotZero))

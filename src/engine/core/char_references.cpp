@@ -12,6 +12,7 @@
 #include "base/str_store.h"
 #include "base/str_store_ex.h"
 #include "engine/api/result_class.h"
+#include "engine/api/settings_flags.h"
 #include "engine/config/cfg_store.h"
 #include "engine/core/val_engine.h"
 
@@ -22,8 +23,6 @@
 namespace {
 
 constexpr int64_t counterXmlDeclarations = 17; // result counter: XML declarations seen
-constexpr int32_t entityFlagsId = 1002;        // settings group EntityFlags40
-constexpr uint32_t strictAmpersands = 0x40;    // every "&" starts a reference, also in HTML5 documents
 constexpr size_t npos = std::u16string_view::npos;
 // A configuration name holds at most this many units, so a longer name is known to no table.
 constexpr size_t longestEntityName = EntryParams::nameCapacity - 1;
@@ -193,7 +192,8 @@ int32_t ValEngine::xmlDeclarationCount() const {
 }
 
 bool ValEngine::plainAmpersandsAllowed() const {
-  return html5Document && !xmlDocument && xmlDeclarationCount() == 0 && !settingsFlag(entityFlagsId, strictAmpersands);
+  return html5Document && !xmlDocument && xmlDeclarationCount() == 0 &&
+         !settingsFlag(settings::entityFlags, settings::strictAmpersandEncoding);
 }
 
 bool ValEngine::isPlainAmpersand(const char16_t *amp, const char16_t **end) const {

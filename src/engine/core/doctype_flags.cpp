@@ -6,6 +6,7 @@
 #include "base/str_store.h"
 #include "engine/api/config_class.h"
 #include "engine/api/result_class.h"
+#include "engine/api/settings_flags.h"
 #include "engine/config/cfg_store.h"
 #include "engine/core/doctype_flags.h"
 #include "engine/core/structure_store.h"
@@ -20,13 +21,6 @@ constexpr const char16_t *mimeTypeVariable = u"httpheadermimetype";
 // Values of the DOCTYPE_HTML5 option.
 constexpr int32_t html5AsXml = 2;
 constexpr int32_t html5AsXmlWithSettings = 3;
-// The settings switched once per run when an HTML5 document is treated as XML with changed settings.
-constexpr int32_t entityFlagsId = 1002;
-constexpr uint32_t entityXmlRules = 0x20000;
-constexpr int32_t validatorFlagsId = 1000;
-constexpr uint32_t validatorHtmlOnly = 0x8;
-constexpr int32_t accessibilityFlagsId = 1021;
-constexpr uint32_t accessibilityHtmlOnly = 0x8000;
 // The result counter of XML declarations.
 constexpr int64_t counterXmlDeclarations = 17;
 // Run flags 2: all HTML element categories are active.
@@ -156,9 +150,9 @@ void ValEngine::setDocTypeFlags(uint32_t flags, bool notify) {
   xmlDocument = 1;
   if (xhtmlAsXmlSettingsChanged) return;
   xhtmlAsXmlSettingsChanged = 1;
-  setSettingsFlag(entityFlagsId, entityXmlRules, true);
-  setSettingsFlag(validatorFlagsId, validatorHtmlOnly, false);
-  setSettingsFlag(accessibilityFlagsId, accessibilityHtmlOnly, false);
+  setSettingsFlag(settings::entityFlags, settings::entityXmlRules, true);
+  setSettingsFlag(settings::validatorFlags, settings::allowMultiLineQuotes, false);
+  setSettingsFlag(settings::validatorFlags2, settings::ignoreTagsWithColons, false);
 }
 
 void ValEngine::setDocTypeFlagsFromDoctype(const StrStore &text) {

@@ -11,6 +11,7 @@
 #include "engine/api/configuration_lists.h"
 #include "engine/api/job_class.h"
 #include "engine/api/media_types.h"
+#include "engine/api/settings_flags.h"
 #include "engine/config/cfg_store.h"
 #include "engine/core/core_ids.h"
 #include "engine/core/document_kind_messages.h"
@@ -192,7 +193,8 @@ void ValEngine::detectDocumentKind(const StrStore &extension) {
         if (namedRobotsTxt(*this)) settle(kindRobotsTxt);
       }
     }
-    if (linkListStep && (kind == kindMarkup || kind == kindLinksOnly) && settingsFlag(1021, 0x20000000)) {
+    if (linkListStep && (kind == kindMarkup || kind == kindLinksOnly) &&
+        settingsFlag(settings::validatorFlags2, 0x20000000)) {
       int32_t marker = 0;
       if (job.document.isLinkList(&marker)) {
         kind = kindLinkList;
@@ -204,10 +206,10 @@ void ValEngine::detectDocumentKind(const StrStore &extension) {
     }
     if (!skipStyleHint && css && kind != kindStyleSheet && kind != kindSpellingOnly) {
       if (kind == kindLinksOnly) {
-        setSettingsFlag(1001, 0x2, false);
-        setSettingsFlag(1001, 0x8, false);
-        setSettingsFlag(1001, 0x400, false);
-        setSettingsFlag(1001, 0x1000000, false);
+        setSettingsFlag(settings::outputFlags, 0x2, false);
+        setSettingsFlag(settings::outputFlags, 0x8, false);
+        setSettingsFlag(settings::outputFlags, 0x400, false);
+        setSettingsFlag(settings::outputFlags, 0x1000000, false);
       }
       if (!settled) kind = kindStyleSheet;
     }
@@ -286,7 +288,7 @@ bool ValEngine::abortMisservedHtml(const StrStore &mediaType) {
 }
 
 void ValEngine::checkHttpCharset() {
-  const bool extended = settingsFlag(1001, 512);
+  const bool extended = settingsFlag(settings::outputFlags, settings::showExtendedInfo);
   const std::u16string_view header = variableText(*interpreter, varContentType);
   const std::u16string_view mime = variableText(*interpreter, varMimeType);
   if (variableText(*interpreter, varCharset).empty()) {

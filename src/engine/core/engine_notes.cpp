@@ -6,6 +6,7 @@
 #include "base/file_store.h"
 #include "engine/api/job_class.h"
 #include "engine/api/result_class.h"
+#include "engine/api/settings_flags.h"
 #include "engine/config/cfg_store.h"
 #include "engine/core/core_ids.h"
 #include "engine/core/message_report.h"
@@ -128,7 +129,7 @@ void ValEngine::addInfoMessage(int32_t kind, const char16_t *text, int32_t id) {
       noteText = ssiNote;
     } else {
       note = findInfoNote(kind);
-      if (!note || !settingsFlag(1007, static_cast<uint32_t>(note->enableNumber))) return;
+      if (!note || !settingsFlag(settings::programFlag, static_cast<uint32_t>(note->enableNumber))) return;
       if (note->text) {
         noteText = note->text;
       } else {
@@ -150,7 +151,7 @@ void ValEngine::addInfoMessage(int32_t kind, const char16_t *text, int32_t id) {
 }
 
 void ValEngine::appendVisitForMoreInfo(StrStore &text, const char16_t *address, int32_t force) const {
-  if (!settingsFlag(1001, 512) && !(force & 1)) return;
+  if (!settingsFlag(settings::outputFlags, settings::showExtendedInfo) && !(force & 1)) return;
   StrStore sentence(u"Visit ");
   sentence.appendText(address).appendText(u" for more information.");
   text.appendWord(sentence);

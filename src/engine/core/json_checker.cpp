@@ -7,6 +7,8 @@
 #include "base/str_store.h"
 #include "base/str_store_ex.h"
 #include "engine/api/job_class.h"
+#include "engine/api/settings_flags.h"
+#include "engine/core/core_ids.h"
 #include "engine/core/document_checkers.h"
 #include "engine/core/engine_links.h"
 #include "engine/core/json_messages.h"
@@ -100,7 +102,7 @@ void JSONChecker::checkTopLevel() {
   skipWhiteSpace();
   if (atEnd()) return;
   report(JsonMessage::extraText, cur, restOfLine,
-         {engine.settingsFlag(1001, 512) ? jsonhints::removeExtraText : u""});
+         {engine.settingsFlag(settings::outputFlags, settings::showExtendedInfo) ? jsonhints::removeExtraText : u""});
 }
 
 void JSONChecker::checkLines() {

@@ -10,6 +10,7 @@
 #include "engine/api/config_class.h"
 #include "engine/api/job_class.h"
 #include "engine/api/result_class.h"
+#include "engine/api/settings_flags.h"
 #include "engine/core/msg_store.h"
 #include "engine/core/val_engine.h"
 #include "platform/dialog.h"
@@ -17,12 +18,7 @@
 
 namespace {
 
-// Settings group 1006 (Logging, Flags40) and its bits.
-constexpr int32_t logFlagsId = 1006;
-constexpr uint32_t logErrors = 0x1;
-constexpr uint32_t logWarnings = 0x2;
-constexpr uint32_t logSourceLines = 0x4;
-constexpr uint32_t logEnabled = 0x8;
+// Settings integers read here.
 constexpr int32_t lineLengthId = 4000;
 
 // The log is a text file of this system: lines end with LF.
@@ -37,7 +33,7 @@ bool ValEngine::appendLogEntry(FileStore &entry) {
 }
 
 void ValEngine::writeLogFile() {
-  if (!canWriteOutput() || !settingsFlag(logFlagsId, logEnabled)) return;
+  if (!canWriteOutput() || !settingsFlag(settings::logFlags, settings::logEnabled)) return;
   const JobClass &job = *run.job;
   MsgStore *store = run.result->messages;
   const int32_t errors = store ? store->errorCount : 0;
@@ -72,10 +68,10 @@ void ValEngine::writeLogFile() {
   line(u16::formatString(u"Comments: %d", store ? store->commentCount : 0));
   line(u16::formatString(u"Messages: %d", store ? store->messageCount : 0));
 
-  const bool withErrors = settingsFlag(logFlagsId, logErrors);
-  const bool withWarnings = settingsFlag(logFlagsId, logWarnings);
+  const bool withErrors = settingsFlag(settings::logFlags, settings::logErrors);
+  const bool withWarnings = settingsFlag(settings::logFlags, settings::logWarnings);
   if ((withErrors || withWarnings) && store) {
-    const bool withSource = settingsFlag(logFlagsId, logSourceLines);
+    const bool withSource = settingsFlag(settings::logFlags, settings::logSourceLines);
     const int32_t width = settingsInteger(lineLengthId);
     const uint64_t count = store->messages.size();
     store->cursor = 0;

@@ -3,6 +3,7 @@
 #include "engine/core/message_building.h"
 
 #include "base/str_store.h"
+#include "engine/api/settings_flags.h"
 #include "engine/config/cfg_store.h"
 #include "engine/core/message_report.h"
 #include "engine/core/message_table.h"
@@ -75,10 +76,10 @@ void appendMessageText(const char16_t *pattern, std::initializer_list<std::u16st
 
 uint32_t addLevelAError(ValEngine &engine, const StrStore &text, int32_t msgid, const Location *where) {
   MsgStore *store = engine.messages();
-  if (!store || !engine.settingsFlag(1035, 2)) return MsgStore::addSetAside;
+  if (!store || !engine.settingsFlag(settings::validatorFlags3, settings::wcag2LevelA)) return MsgStore::addSetAside;
   StrStore category;
   engineCategoryName(engine, 23, category);
-  if (engine.settingsFlag(1035, 16)) category.appendText(u" (Level A)");
+  if (engine.settingsFlag(settings::validatorFlags3, settings::wcag2ByLevel)) category.appendText(u" (Level A)");
   MessageReport report;
   report.text = text.c_str();
   report.msgid = msgid;
@@ -111,9 +112,11 @@ void engineCategoryName(const ValEngine &engine, int32_t number, StrStore &out) 
     }
     if (entry.name) {
       out.appendText(entry.name);
-    } else if (engine.settingsFlag(1035, 1024) && engine.settingsFlag(1035, 1)) {
+    } else if (engine.settingsFlag(settings::validatorFlags3, settings::checkWcag22) &&
+               engine.settingsFlag(settings::validatorFlags3, settings::checkWcag20)) {
       out.appendText(u"WCAG 2.2");
-    } else if (engine.settingsFlag(1035, 512) && engine.settingsFlag(1035, 1)) {
+    } else if (engine.settingsFlag(settings::validatorFlags3, settings::checkWcag21) &&
+               engine.settingsFlag(settings::validatorFlags3, settings::checkWcag20)) {
       out.appendText(u"WCAG 2.1");
     } else {
       out.appendText(u"WCAG 2.0");
@@ -133,14 +136,15 @@ const char16_t *caseSensitivityNote(const ValEngine &engine) {
 }
 
 const char16_t *lowercaseOptionNote(const ValEngine &engine) {
-  return engine.settingsFlag(1000, 0x80000) ? u"Note: The option to require lowercase tags and attributes is enabled."
-                                            : u"";
+  return engine.settingsFlag(settings::validatorFlags, settings::requireLowercaseTags)
+             ? u"Note: The option to require lowercase tags and attributes is enabled."
+             : u"";
 }
 
 const char16_t *attributeQuotingNote(const ValEngine &engine) {
   if (engine.xmlDocument) return u"Attribute values must always be quoted in XHTML/XML based documents.";
-  if (engine.settingsFlag(1000, 0x20000))
-    return engine.settingsFlag(1001, 512)
+  if (engine.settingsFlag(settings::validatorFlags, settings::requireQuotedValues))
+    return engine.settingsFlag(settings::outputFlags, settings::showExtendedInfo)
                ? u"Attribute values must always be quoted because the option to require quotes is enabled."
                : u"";
   if (engine.html5Document)

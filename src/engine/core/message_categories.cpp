@@ -3,6 +3,7 @@
 #include <array>
 
 #include "base/str_store.h"
+#include "engine/api/settings_flags.h"
 #include "engine/core/msg_record.h"
 #include "engine/core/message_sink.h"
 #include "engine/rules/interpreter.h"
@@ -104,9 +105,9 @@ constexpr int32_t wcag2ChosenCategory = 29;
 
 // The default name of category 23: the newest WCAG 2 version whose checks are on together with WCAG 2.0's.
 const char16_t *wcag2Name(const InterpreterW &in) {
-  if (!settingsFlag(in, 1035, 1)) return u"WCAG 2.0";
-  if (settingsFlag(in, 1035, 1024)) return u"WCAG 2.2";
-  if (settingsFlag(in, 1035, 512)) return u"WCAG 2.1";
+  if (!settingsFlag(in, settings::validatorFlags3, settings::checkWcag20)) return u"WCAG 2.0";
+  if (settingsFlag(in, settings::validatorFlags3, settings::checkWcag22)) return u"WCAG 2.2";
+  if (settingsFlag(in, settings::validatorFlags3, settings::checkWcag21)) return u"WCAG 2.1";
   return u"WCAG 2.0";
 }
 
@@ -114,7 +115,8 @@ const char16_t *wcag2Name(const InterpreterW &in) {
 
 void getCategoryName(InterpreterW &in, StrStore &out, int32_t category) {
   if (category == wcag2ChosenCategory)
-    category = settingsFlag(in, 1035, 1) ? wcag20Category : generalAccessibilityCategory;
+    category = settingsFlag(in, settings::validatorFlags3, settings::checkWcag20) ? wcag20Category
+                                                                                  : generalAccessibilityCategory;
   if (category == 0) {
     out.clear();
     return;

@@ -8,6 +8,7 @@
 #include "base/error_info.h"
 #include "engine/api/engine_globals.h"
 #include "engine/api/engine_lifecycle.h"
+#include "engine/api/settings_flags.h"
 #include "engine/core/message_report.h"
 #include "engine/core/msg_record.h"
 #include "engine/core/msg_store.h"
@@ -174,7 +175,7 @@ int32_t deliverMessage(InterpreterW &in, ProgramMessageRequest &request) {
 
   if ((flags & hasSections) && request.workingText() &&
       request.workingText()->view().find(u"||") != std::u16string_view::npos) {
-    const bool extended = engine && settingsFlag(in, 1001, 512);
+    const bool extended = engine && settingsFlag(in, settings::outputFlags, settings::showExtendedInfo);
     auto rewritten = std::make_unique<StrStore>();
     resolveSections(request.workingText()->view(), extended, *rewritten);
     request.alternativeText = std::move(rewritten);
@@ -182,11 +183,11 @@ int32_t deliverMessage(InterpreterW &in, ProgramMessageRequest &request) {
   request.flags = static_cast<int32_t>(flags);
   if (!(flags & deliver)) return 0;
 
-  if ((flags & wcag10Priorities) && settingsFlag(in, 1021, 0x4000000)) {
+  if ((flags & wcag10Priorities) && settingsFlag(in, settings::validatorFlags2, settings::wcag10ByPriority)) {
     static constexpr const char16_t *priorities[3] = {u" (Priority 1)", u" (Priority 2)", u" (Priority 3)"};
     appendCategoryWord(request.category, lowestWord(flags, wcag10Priority1, priorities));
   }
-  if ((flags & wcag2Levels) && settingsFlag(in, 1035, 16)) {
+  if ((flags & wcag2Levels) && settingsFlag(in, settings::validatorFlags3, settings::wcag2ByLevel)) {
     static constexpr const char16_t *levels[3] = {u" (Level A)", u" (Level AA)", u" (Level AAA)"};
     appendCategoryWord(request.category, lowestWord(flags, wcag2LevelA, levels));
   }

@@ -10,6 +10,7 @@
 
 #include "base/exception.h"
 #include "engine/api/job_class.h"
+#include "engine/api/settings_flags.h"
 #include "engine/core/core_ids.h"
 #include "engine/core/msg_store_order.h"
 #include "engine/core/val_engine.h"
@@ -151,8 +152,9 @@ void MsgStore::applySourceAndCategoryFilters(MsgRecord &m, bool &passAnyway) {
   if (keepCategoryPatterns.count() > 0) {
     if (!hasCategory || keepCategoryPatterns.find(*m.category, 2) == 0) {
       m.stateFlags |= MsgRecord::stateFiltered;
-      if ((m.type == MsgRecord::typeError || m.type == MsgRecord::typeWarning) && engine->settingsFlag(1021, 32) &&
-          engine->settingsFlag(1021, 64))
+      if ((m.type == MsgRecord::typeError || m.type == MsgRecord::typeWarning) &&
+          engine->settingsFlag(settings::validatorFlags2, settings::enableClf20) &&
+          engine->settingsFlag(settings::validatorFlags2, 64))
         passAnyway = true;
     }
   }
@@ -164,7 +166,7 @@ bool MsgStore::acceptByType(MsgRecord &m) {
   const bool tidy = (m.sourceFlags & MsgRecord::sourceTidy) != 0;
   switch (m.type) {
   case MsgRecord::typeError:
-    if (!engine->settingsFlag(1001, 0x1000000)) return false;
+    if (!engine->settingsFlag(settings::outputFlags, 0x1000000)) return false;
     if (errorCount + 1 > engine->settingsInteger(4001) && m.number != 50 && m.number != 90 && !exempt) {
       errorLimitReached = 1;
       if (!forced) return false;
@@ -174,7 +176,7 @@ bool MsgStore::acceptByType(MsgRecord &m) {
     if (tidy) ++tidyErrorCount;
     return true;
   case MsgRecord::typeWarning:
-    if (!engine->settingsFlag(1001, 8)) return false;
+    if (!engine->settingsFlag(settings::outputFlags, 8)) return false;
     if (warningCount + 1 > engine->settingsInteger(4002) && !exempt) {
       warningLimitReached = 1;
       if (!forced) return false;
@@ -183,12 +185,12 @@ bool MsgStore::acceptByType(MsgRecord &m) {
     if (tidy) ++tidyWarningCount;
     return true;
   case MsgRecord::typeComment:
-    if (!engine->settingsFlag(1001, 2) && m.number != 223 && !forced) return false;
+    if (!engine->settingsFlag(settings::outputFlags, 2) && m.number != 223 && !forced) return false;
     ++commentCount;
     if (tidy) ++tidyCommentCount;
     return true;
   case MsgRecord::typeMessage:
-    if (!engine->settingsFlag(1001, 0x400) && !forced) return false;
+    if (!engine->settingsFlag(settings::outputFlags, 0x400) && !forced) return false;
     ++messageCount;
     if (tidy) ++tidyMessageCount;
     return true;

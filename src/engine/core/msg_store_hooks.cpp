@@ -4,6 +4,7 @@
 
 #include "base/exception.h"
 #include "base/kz_node.h"
+#include "engine/api/settings_flags.h"
 #include "engine/config/cfg_store.h"
 #include "engine/core/core_ids.h"
 #include "engine/core/msg_store.h"
@@ -161,7 +162,7 @@ void MsgStore::applyMsgIdFilters(MsgRecord &m) {
     const StrStore *msgtype = chosen->getAttributeValueStr(u"msgtype", 0);
     const StrStore *disable = chosen->getAttributeValueStr(u"disable", 0);
 
-    if (engine->settingsFlag(1001, 0x400000)) {
+    if (engine->settingsFlag(settings::outputFlags, 0x400000)) {
       if (msgtype) {
         if (msgtype->equalsTextNoCase(u"error")) m.type = MsgRecord::typeError;
         else if (msgtype->equalsTextNoCase(u"warning")) m.type = MsgRecord::typeWarning;

@@ -8,6 +8,7 @@
 #include "base/text_search.h"
 #include "base/value_syntax.h"
 #include "engine/api/job_class.h"
+#include "engine/api/settings_flags.h"
 #include "engine/config/cfg_store.h"
 #include "engine/core/core_ids.h"
 #include "engine/core/message_building.h"
@@ -60,7 +61,7 @@ std::u16string_view documentWords(const ValEngine &engine) {
 
 // The XHTML note that some end-tag texts end with (XHTML document with extended information on).
 void appendXhtmlNote(const ValEngine &engine, StrStore &text) {
-  if (!engine.xmlDocument || !engine.settingsFlag(1001, 512)) return;
+  if (!engine.xmlDocument || !engine.settingsFlag(settings::outputFlags, settings::showExtendedInfo)) return;
   text.appendText(engine.xhtmlAsXmlSettingsChanged ? messagetexts::xhtmlPolyglotNote : messagetexts::xhtmlNote);
 }
 
@@ -83,7 +84,7 @@ public:
 private:
   void expand(const char16_t *pattern) { expandMessageTemplate(engine_, args_, pattern, entryTable(), text_); }
   int8_t entryTable() const { return entry_ ? entry_->entryTable : -1; }
-  bool extended() const { return engine_.settingsFlag(1001, 512); }
+  bool extended() const { return engine_.settingsFlag(settings::outputFlags, settings::showExtendedInfo); }
   // The case's own text; false when the template does it.
   bool buildSpecial();
   void invalidPropertyPart();
@@ -200,8 +201,9 @@ bool ErrorBuilder::buildSpecial() {
   }
   case 53:
     text_.appendText(u"Reached the end of ").appendUnicodeString(documentWords(engine_));
-    text_.appendText(engine_.settingsFlag(1000, 4) ? u" before the ending '>', '-->', '##>', or '%>'."
-                                                   : u" before the ending '>', '##>', or '%>'.");
+    text_.appendText(engine_.settingsFlag(settings::validatorFlags, settings::strictComments)
+                         ? u" before the ending '>', '-->', '##>', or '%>'."
+                         : u" before the ending '>', '##>', or '%>'.");
     return true;
   case 69:
     if (viewEquals(t1_, u"qnbignore", true)) {
@@ -266,7 +268,7 @@ bool ErrorBuilder::buildSpecial() {
     expand(u"The attribute \"{1}\" does not have a value. ");
     if (engine_.xmlDocument)
       text_.appendText(u"All attributes must have a value because this is an XHTML/XML based document.");
-    else if (engine_.settingsFlag(1000, 0x400000))
+    else if (engine_.settingsFlag(settings::validatorFlags, settings::requireAttValues))
       text_.appendText(u"All attributes must have a value because the validator engine option to require values is "
                        u"enabled.");
     else

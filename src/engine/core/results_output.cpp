@@ -17,6 +17,7 @@
 #include "base/url_record.h"
 #include "engine/api/job_class.h"
 #include "engine/api/result_class.h"
+#include "engine/api/settings_flags.h"
 #include "engine/core/msg_store.h"
 #include "engine/core/structure_store.h"
 #include "engine/core/val_engine.h"
@@ -27,15 +28,7 @@
 
 namespace {
 
-// Settings groups and integers read here, with their bits.
-constexpr int32_t validatorFlagsId = 1000; // ZazuverivFlags40
-constexpr uint32_t validatorServerSections = 0x10;
-constexpr int32_t outputFlagsId = 1001; // OutputFlags40
-constexpr uint32_t outputWithSource = 0x1;
-constexpr uint32_t outputMessagesAtBottom = 0x4;
-constexpr uint32_t outputStructure = 0x40;
-constexpr int32_t entityFlagsId = 1002; // EntityFlags40
-constexpr uint32_t entityValidate = 0x2;
+// Settings integers read here.
 constexpr int32_t lineLengthId = 4000;
 
 // Bits of job flag word 2000 and 2002 read here.
@@ -299,7 +292,7 @@ void ValEngine::writeResults() {
   // The text form of a document other than a style sheet ends with the listing of the result's structure store
   // when settings group 1001 bit 64 asks for it; a result without a structure store has nothing to list.
   StructureStore *store = structure();
-  if (store && documentKind != kindStyleSheet && settingsFlag(outputFlagsId, outputStructure))
+  if (store && documentKind != kindStyleSheet && settingsFlag(settings::outputFlags, settings::outputStructure))
     store->printStructure(run.result->resultLines, structurePrintFlags | StructureStore::printAppend);
 }
 
@@ -404,8 +397,8 @@ void ValEngine::writeResultsStatistics() {
   const int64_t endTags = structureCounter(structureEndTags);
   const double percentClosed =
       startTags ? static_cast<double>(endTags) / static_cast<double>(startTags) * 100.0 : 0.0;
-  const bool withEntities = settingsFlag(entityFlagsId, entityValidate);
-  const bool withServerSections = settingsFlag(validatorFlagsId, validatorServerSections);
+  const bool withEntities = settingsFlag(settings::entityFlags, settings::validateEntities);
+  const bool withServerSections = settingsFlag(settings::validatorFlags, settings::ignoreTextInPercents);
 
   if (job.settings.jobFlags & jobMachineReadable) {
     auto number = [&](const char16_t *name, int64_t value) {
@@ -480,8 +473,8 @@ void ValEngine::writeResultsMessages() {
   }
   const JobSettings &job = run.job->settings;
   const bool machineReadable = (job.jobFlags & jobMachineReadable) != 0;
-  const bool withSource = !machineReadable && settingsFlag(outputFlagsId, outputWithSource);
-  const bool atBottom = settingsFlag(outputFlagsId, outputMessagesAtBottom);
+  const bool withSource = !machineReadable && settingsFlag(settings::outputFlags, settings::outputWithSource);
+  const bool atBottom = settingsFlag(settings::outputFlags, settings::outputMessagesAtBottom);
   const bool interleave = withSource && !atBottom;
   const bool sourceFirst = withSource && atBottom;
   const int64_t linesInFile = static_cast<int64_t>(run.job->document.getLineCount());

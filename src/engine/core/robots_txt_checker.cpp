@@ -14,6 +14,7 @@
 #include "base/string_array.h"
 #include "base/url_record.h"
 #include "engine/api/job_class.h"
+#include "engine/api/settings_flags.h"
 #include "engine/core/core_ids.h"
 #include "engine/core/engine_links.h"
 #include "engine/core/message_report.h"
@@ -222,7 +223,8 @@ private:
     }
     if (sitemapCount > 0) return;
     reportEntry(engine,
-                robotsMessage(engine.settingsFlag(1034, 0x20000) ? RobotsMessage::noSitemap : RobotsMessage::sitemapTip),
+                robotsMessage(engine.settingsFlag(settings::searchEngineFlags, 0x20000) ? RobotsMessage::noSitemap
+                                                                                          : RobotsMessage::sitemapTip),
                 nullptr);
   }
 

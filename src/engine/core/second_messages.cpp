@@ -7,6 +7,7 @@
 #include "base/exception.h"
 #include "base/text_search.h"
 #include "base/value_syntax.h"
+#include "engine/api/settings_flags.h"
 #include "engine/core/core_ids.h"
 #include "engine/core/message_building.h"
 #include "engine/core/msg_store.h"
@@ -94,7 +95,7 @@ void quoteSpansLinesText(ValEngine &engine, StrStore &text, Built &built) {
     return;
   }
   engine.addInfoMessage(201, nullptr, -1);
-  text.appendText(engine.settingsFlag(1001, 512)
+  text.appendText(engine.settingsFlag(settings::outputFlags, settings::showExtendedInfo)
                       ? u"A quoted string spans more than one line (this is not recommended). A possible cause is a "
                         u"nearby attribute value that is missing its start or end quotation mark. To allow multi-line "
                         u"quoted strings, check the option in the Vizavodod Uzazaz Options."

@@ -100,7 +100,7 @@ KZNodeClass *StructureStore::makeElement(const StrStoreEx &name, bool doNotEnter
   KZNodeClass *element = currentNode->appendChildElement(name);
   StructureNode &record = records_.emplace_back();
   record.node = element;
-  record.inside = static_cast<uint8_t>((parentRecord ? parentRecord->inside : 0) | insideBitsOf(name.view()));
+  record.inside = ((parentRecord ? parentRecord->inside : 0) | insideBitsOf(name.view())) & 0x3;
   record.depth = parentRecord ? parentRecord->depth + 1 : 1;
   element->elementData()->reserved = storedIndex(static_cast<int64_t>(records_.size() - 1));
   int64_t number = -1;

@@ -6,6 +6,7 @@
 #include "base/str_store.h"
 #include "base/str_store_ex.h"
 #include "base/value_syntax.h"
+#include "engine/api/settings_flags.h"
 #include "engine/core/core_ids.h"
 #include "engine/core/document_checkers.h"
 #include "engine/core/token_record.h"
@@ -18,13 +19,6 @@
 
 namespace {
 
-constexpr int32_t validatorFlagsId = 1000;         // settings group ZazuverivFlags40
-constexpr uint32_t unquotedValuesAllowed = 0x400;  // values need no quotes
-constexpr int32_t styleFlagsId = 1022;             // settings group of the style checks
-constexpr uint32_t checkStyleAttributes = 0x1;     // style attributes are parsed
-constexpr uint32_t styleOnRequest = 0x10000;       // programs may ask for the style attribute to be parsed
-constexpr int32_t frameworkFlagsId = 1035;
-constexpr uint32_t frameworkSupport = 0x100;       // framework attributes and templates
 constexpr int32_t unquotedValueMessage = 302;
 // Parse flags of the style attribute's declaration block.
 constexpr uint32_t parseInlineDeclarations = 0x40000;
@@ -51,7 +45,9 @@ struct PrefixRewrite {
 // The rewrite of a name. The engine's framework setting (off without an engine) is read only for a name whose
 // rewrite depends on it.
 PrefixRewrite frameworkRewrite(std::u16string_view name, const ValEngine *engine) {
-  const auto frameworks = [engine] { return engine && engine->settingsFlag(frameworkFlagsId, frameworkSupport); };
+  const auto frameworks = [engine] {
+    return engine && engine->settingsFlag(settings::validatorFlags3, settings::angularJsSupport);
+  };
   PrefixRewrite out;
   // A quick test of the first character: every prefix below begins with 'x', 'd' or 'n'.
   const char16_t first = name.empty() ? u'\0' : u16::toLower(name[0]);
@@ -208,7 +204,7 @@ void TagDis::setName(std::u16string_view text) {
 int32_t ValEngine::unquotedValueMessageNumber(const TagDis &part) const {
   if (!part.hasValue || part.quoteKind == TagDis::doubleQuoted || part.quoteKind == TagDis::singleQuoted) return -1;
   if (isUnquotedValueText(part.value.c_str(), 0)) return -1;
-  if (settingsFlag(validatorFlagsId, unquotedValuesAllowed)) return -1;
+  if (settingsFlag(settings::validatorFlags, settings::ignoreQuotationRequirements)) return -1;
   return unquotedValueMessage;
 }
 
@@ -217,9 +213,9 @@ void ValEngine::setTagDisStyleSsg(uint32_t flags) {
   if (tag.flags & TagDisArray::styleParsed) return;
   tag.flags |= TagDisArray::styleParsed;
   const bool fromProgram = (flags & styleFromProgram) != 0;
-  if (fromProgram && !settingsFlag(styleFlagsId, styleOnRequest)) return;
+  if (fromProgram && !settingsFlag(settings::styleCheckerFlags, settings::styleOnRequest)) return;
   TagDis *style = tag.findAttribute(u"style", 5);
-  if (!style || !settingsFlag(styleFlagsId, checkStyleAttributes)) return;
+  if (!style || !settingsFlag(settings::styleCheckerFlags, settings::cssChecking)) return;
   try {
     const StrStoreEx *declarations = style->getDecodedValue();
     const StrStore noName;

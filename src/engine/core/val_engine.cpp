@@ -12,7 +12,9 @@
 #include "engine/api/job_class.h"
 #include "engine/api/option_values.h"
 #include "engine/api/result_class.h"
+#include "engine/api/settings_flags.h"
 #include "engine/config/cfg_store.h"
+#include "engine/core/event_kinds.h"
 #include "engine/core/nested_document.h"
 #include "engine/rules/interpreter.h"
 
@@ -106,7 +108,7 @@ int32_t ValEngine::prepareRun() {
   spellingChoice = -1;
 
   runFlags = 0;
-  if (settingsFlag(1000, 0x2000)) runFlags |= runMivaMacros;
+  if (settingsFlag(settings::validatorFlags, settings::mivaMode)) runFlags |= runMivaMacros;
   runFlags2 = 0;
   messageText.clear();
 
@@ -119,7 +121,7 @@ int32_t ValEngine::prepareRun() {
   documentKind = -1;
   httpsRequested = -1;
   linkCount = 0;
-  eventKind = 0;
+  eventKind = EventKind::none;
   messageHookState = 0;
   onMessageAddedIndex = -2;
   html5Document = 1;
@@ -186,12 +188,23 @@ int32_t ValEngine::settingsInteger(int32_t id) const {
   return *option.field;
 }
 
-bool ValEngine::isAccAndWCAG20Enabled() const { return settingsFlag(1021, 0x100000) && settingsFlag(1035, 1); }
-
-bool ValEngine::isWCAG21Enabled() const { return settingsFlag(1035, 512) && settingsFlag(1035, 1); }
-
-bool ValEngine::isAccAndWCAG21Enabled() const {
-  return settingsFlag(1021, 0x100000) && settingsFlag(1035, 512) && settingsFlag(1035, 1);
+bool ValEngine::isAccAndWCAG20Enabled() const {
+  return settingsFlag(settings::validatorFlags2, settings::enableAccessibilityChecking) &&
+         settingsFlag(settings::validatorFlags3, settings::checkWcag20);
 }
 
-bool ValEngine::isWCAG22Enabled() const { return settingsFlag(1035, 1024) && settingsFlag(1035, 1); }
+bool ValEngine::isWCAG21Enabled() const {
+  return settingsFlag(settings::validatorFlags3, settings::checkWcag21) &&
+         settingsFlag(settings::validatorFlags3, settings::checkWcag20);
+}
+
+bool ValEngine::isAccAndWCAG21Enabled() const {
+  return settingsFlag(settings::validatorFlags2, settings::enableAccessibilityChecking) &&
+         settingsFlag(settings::validatorFlags3, settings::checkWcag21) &&
+         settingsFlag(settings::validatorFlags3, settings::checkWcag20);
+}
+
+bool ValEngine::isWCAG22Enabled() const {
+  return settingsFlag(settings::validatorFlags3, settings::checkWcag22) &&
+         settingsFlag(settings::validatorFlags3, settings::checkWcag20);
+}

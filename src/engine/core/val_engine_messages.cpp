@@ -116,7 +116,7 @@ void ValEngine::onMessageAdded_Aux(MsgRecord &message) {
   const uint32_t savedMask = interpreter->programTypeMask;
   const bool hadError = interpreter->errorInfo.hasError();
   VarStore result;
-  interpreter->runFunction(result, StrStore(u"onMessageAdded"), onMessageAddedIndex,
+  interpreter->runFunction(result, u"onMessageAdded", onMessageAddedIndex,
                            InterpreterW::allowMissing | InterpreterW::eventKindMask);
   interpreter->programTypeMask = savedMask;
   if (!hadError) interpreter->errorInfo.clear();

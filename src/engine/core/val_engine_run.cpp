@@ -9,9 +9,11 @@
 #include "engine/api/engine_globals.h"
 #include "engine/api/job_class.h"
 #include "engine/api/result_class.h"
+#include "engine/api/settings_flags.h"
 #include "engine/config/cfg_store.h"
 #include "engine/core/core_ids.h"
 #include "engine/core/document_checkers.h"
+#include "engine/core/event_kinds.h"
 #include "engine/core/json_checker.h"
 #include "engine/core/message_report.h"
 #include "engine/core/msg_store.h"
@@ -134,7 +136,7 @@ bool ValEngine::runEventProgram(const char16_t *name) {
 
 bool ValEngine::runEventProgram(const StrStore &name, int64_t start, uint32_t flags) {
   VarStore result;
-  interpreter->runFunction(result, name, start, flags);
+  interpreter->runFunction(result, name.view(), start, flags);
   if (!interpreter->errorInfo.hasError()) return true;
   interpreter->errorInfo.getText(interpreterErrorText);
   printError(460, name.c_str(), interpreterErrorText.c_str());
@@ -181,12 +183,13 @@ int32_t ValEngine::go_Document() {
     reportNote(*this, runMessage(RunMessage::nsgmlsUsed));
   }
   if (documentKind == kindSpellingOnly) {
-    setSettingsFlag(1000, 0x2000000 | 0x8000000, true);
-    setSettingsFlag(1035, 0x40, true);
+    setSettingsFlag(settings::validatorFlags, 0x2000000 | 0x8000000, true);
+    setSettingsFlag(settings::validatorFlags3, settings::repeatedWordsAsWarning, true);
     spellingChoice = -1;
   }
   decideSpelling();
-  if (settingsFlag(1034, 0x10000) && !((runFlags & runNsgmlsPath) && documentKind == kindMarkup)) Initialize(4);
+  if (settingsFlag(settings::searchEngineFlags, 0x10000) && !((runFlags & runNsgmlsPath) && documentKind == kindMarkup))
+    Initialize(4);
 
   switch (documentKind) {
   case kindLinksOnly:
@@ -225,9 +228,9 @@ int32_t ValEngine::go_Document() {
   default: {
     const int32_t answer = go_HTML();
     if (answer < 0) return answer;
-    if (settingsFlag(1001, 0x80)) outputOptions |= 2;
-    if (settingsFlag(1001, 0x200000)) outputOptions |= 8;
-    if (settingsFlag(1001, 0x4000000)) outputOptions |= 16;
+    if (settingsFlag(settings::outputFlags, 0x80)) outputOptions |= 2;
+    if (settingsFlag(settings::outputFlags, 0x200000)) outputOptions |= 8;
+    if (settingsFlag(settings::outputFlags, 0x4000000)) outputOptions |= 16;
     break;
   }
   }
@@ -236,7 +239,7 @@ int32_t ValEngine::go_Document() {
 }
 
 int32_t ValEngine::startRun() {
-  eventKind = 1;
+  eventKind = EventKind::startValidation;
   JobClass &job = *run.job;
   if (httpHeadersGiven) readHttpHeaders();
   const StrStore extension(job.getSourceExtension());
@@ -253,8 +256,8 @@ int32_t ValEngine::startRun() {
   const bool coldFusion = !httpHeadersGiven && (extension.length == 3 || extension.length == 4) &&
                           beginsNoCase(extension.view(), u"cfm") &&
                           (extension.length == 3 || extension.view()[3] == u'l' || extension.view()[3] == u'L');
-  setSettingsFlag(1000, 0x200000, coldFusion);
-  if (settingsFlag(1021, 0x10)) runFlags |= runAccessibility21;
+  setSettingsFlag(settings::validatorFlags, settings::cfmlDocument, coldFusion);
+  if (settingsFlag(settings::validatorFlags2, settings::imageRootPlaceholder)) runFlags |= runAccessibility21;
   detectDocumentKind(extension);
   if (document.lines.inarray > 0) return checkDocumentType(extension);
   reportEntry(*this, runMessage(RunMessage::emptyDocument), nullptr);
@@ -271,13 +274,13 @@ void ValEngine::applyRunOptions() {
     if (runFlags & runAbort) return;
     checkers.httpHeaders->checkHttpHeaders(*this);
   }
-  if (settingsFlag(1032, 0x10000)) runFlags |= runSetting1032;
+  if (settingsFlag(settings::javaScriptLintFlags, 0x10000)) runFlags |= runSetting1032;
   if (jobFlags & 0x10000000) runFlags &= ~(runSetting1032 | runCleared8000 | runCleared100000);
-  if (settingsFlag(1030, 1)) runFlags |= runNsgmls;
+  if (settingsFlag(settings::nsgmlsFlags, 1)) runFlags |= runNsgmls;
   if (jobFlags & 0x4000000) runFlags &= ~runNsgmls;
-  if (settingsFlag(1031, 1)) runFlags |= runJavaScriptLinters;
+  if (settingsFlag(settings::phpFlags, 1)) runFlags |= runJavaScriptLinters;
   if (jobFlags & 0x8000000) runFlags &= ~runJavaScriptLinters;
-  if (settingsFlag(1029, 1)) runFlags |= runTidy;
+  if (settingsFlag(settings::tidyFlags, 1)) runFlags |= runTidy;
   if (jobFlags & 0x400000) runFlags &= ~runTidy;
   if (httpHeadersGiven) checkers.external->startPhpCheck(*this);
 }
@@ -320,9 +323,10 @@ int32_t ValEngine::go_HTML() {
       markup.closeImpliedElement(*this, u"body", 4);
       markup.closeImpliedElement(*this, u"html", 4);
     }
-    eventKind = 6;
+    eventKind = EventKind::endValidation;
     interpreter->programTypeMask = programEndValidation;
-    if (settingsFlag(1022, 1)) checkers.styleSheets->checkCollectedDeclarations(*this);
+    if (settingsFlag(settings::styleCheckerFlags, settings::cssChecking))
+      checkers.styleSheets->checkCollectedDeclarations(*this);
     markup.endOfDocumentChecks(*this, (run.job->settings.jobFlags & 0x800000) != 0);
     if (nestedDocuments) {
       for (uint64_t i = 0; i < nestedDocuments->inarray && !limitReachedOrAborted(); ++i)
@@ -352,7 +356,8 @@ void ValEngine::go_CSS() {
       reportNote(*this, runMessage(isPartial(*this) ? RunMessage::cssPartial : RunMessage::cssDetected));
     }
     documentCheckers().styleSheets->checkStyleSheet(*this);
-    if (settingsFlag(1021, 0x200)) documentCheckers().markup->wordListMessages(*this);
+    if (settingsFlag(settings::validatorFlags2, settings::spellCheckCssComments))
+      documentCheckers().markup->wordListMessages(*this);
     runEventProgram(u"onCSSEndingValidation");
     addRunSummaryMessages(9);
   } catch (const std::exception &caught) {

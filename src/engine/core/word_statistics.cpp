@@ -9,6 +9,7 @@
 #include "engine/api/engine_globals.h"
 #include "engine/api/engine_lifecycle.h"
 #include "engine/api/job_class.h"
+#include "engine/api/settings_flags.h"
 #include "engine/api/spell_session.h"
 #include "engine/core/document_checkers.h"
 #include "engine/core/val_engine.h"
@@ -253,9 +254,12 @@ void ValEngine::syncFirstSavedWordList() {
 
 void ValEngine::decideSpelling() {
   if (documentKind != kindSpellingOnly && run.job) spellingChoice = run.job->settings.value5017;
-  bool asked = spellingChoice < 0 ? settingsFlag(1000, 0x2000000) : spellingChoice > 0;
+  bool asked =
+      spellingChoice < 0 ? settingsFlag(settings::validatorFlags, settings::spellChecking) : spellingChoice > 0;
   if ((runFlags & runNsgmlsPath) && documentKind == kindMarkup) asked = false;
-  if (settingsFlag(1000, 0x8000000) && !settingsFlag(1001, 0x8)) asked = false;
+  if (settingsFlag(settings::validatorFlags, settings::misspelledWordsAsWarning) &&
+      !settingsFlag(settings::outputFlags, 0x8))
+    asked = false;
   bool on = false;
   if (asked) {
     if (EngineGlobals *globals = engineGlobals()) {
@@ -268,13 +272,13 @@ void ValEngine::decideSpelling() {
       wordStatistics.misspelledWords = std::make_unique<MisspelledWordList>();
       wordStatistics.misspelledCount = 0;
     }
-    if (settingsFlag(1035, 0x20)) {
+    if (settingsFlag(settings::validatorFlags3, 0x20)) {
       wordStatistics.repeatedWords = std::make_unique<StringArrayStore>();
       wordStatistics.repeatedCount = 0;
     } else {
       wordStatistics.repeatedWords.reset();
     }
-    wordStatistics.strictCase = settingsFlag(1035, 0x80) ? 1 : 0;
+    wordStatistics.strictCase = settingsFlag(settings::validatorFlags3, 0x80) ? 1 : 0;
   } else {
     wordStatistics.misspelledWords.reset();
     wordStatistics.repeatedWords.reset();

@@ -6,6 +6,7 @@
 
 #include "base/kz_node.h"
 #include "base/text_search.h"
+#include "engine/api/settings_flags.h"
 #include "engine/core/message_report.h"
 #include "engine/core/message_sink.h"
 #include "engine/core/msg_record.h"
@@ -78,7 +79,7 @@ bool readText(InterpreterW &in, KZProgramStore &cursor, StrStore &out, const cha
 // Check 2: the number of the last listed attribute whose value is only white space; read up to ')'.
 int64_t whiteSpaceOnlyValue(InterpreterW &in, KZProgramStore &cursor, uint32_t flags, const char16_t *suffix) {
   int64_t found = 0;
-  while (document_frame::commaFollows(cursor)) {
+  while (builtin_arguments::commaFollows(cursor)) {
     ++cursor.cursor;
     StrStore name;
     in.evaluateString(name, cursor);
@@ -108,13 +109,13 @@ bool checkAttributes(InterpreterW &in, VarStore &, KZProgramStore &cursor, const
   if (held(in) || !in.checkProgramType(programMaskCurrentTag & ~programLinkCheck, u"process_checkAttributes()"))
     return true;
   static constexpr const char16_t *suffix = u" for process_checkAttributes()";
-  if (!document_frame::expectLeftParenthesis(cursor, suffix)) return true;
+  if (!builtin_arguments::openParenthesis(cursor, suffix)) return true;
   const uint32_t flags = static_cast<uint32_t>(in.evaluateInt(cursor));
   if (held(in)) return true;
   StrStore list;
   int64_t count = 0;
   int64_t first = 0; // the smallest part number among the reported attributes
-  while (document_frame::commaFollows(cursor)) {
+  while (builtin_arguments::commaFollows(cursor)) {
     ++cursor.cursor;
     StrStore name;
     in.evaluateString(name, cursor);
@@ -139,7 +140,8 @@ bool checkAttributes(InterpreterW &in, VarStore &, KZProgramStore &cursor, const
     text.appendText(u"The following attributes have values that have leading or trailing space characters: ");
     text.appendStore(list).appendChar(u'.');
   }
-  if (settingsFlagSet(in, 1001, 0x200)) text.appendText(u" These spaces should probably be removed.");
+  if (settingsFlagSet(in, settings::outputFlags, settings::showExtendedInfo))
+    text.appendText(u" These spaces should probably be removed.");
   addSpacesMessage(in, text, reported.getValueLocation());
   return true;
 }
@@ -148,7 +150,7 @@ bool checkTagAttributes(InterpreterW &in, VarStore &result, KZProgramStore &curs
   result.setInteger(0);
   if (held(in)) return true;
   static constexpr const char16_t *suffix = u" for checkTagAttributes()";
-  if (!document_frame::expectLeftParenthesis(cursor, suffix)) return true;
+  if (!builtin_arguments::openParenthesis(cursor, suffix)) return true;
   const int64_t check = in.evaluateInt(cursor);
   if (held(in) || !cursor.expectComma(suffix)) return true;
   const uint32_t flags = static_cast<uint32_t>(in.evaluateInt(cursor));

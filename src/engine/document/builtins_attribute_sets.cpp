@@ -26,7 +26,7 @@ namespace document_builtins {
 
 namespace {
 
-using document_frame::commaFollows;
+using builtin_arguments::commaFollows;
 using document_frame::held;
 
 // The programs the three builtins run in: start tags, attributes, attribute values and named functions.
@@ -231,7 +231,7 @@ bool requireMutuallyExclusiveAttributes(InterpreterW &in, VarStore &result, KZPr
   static constexpr const char16_t *suffix = u" for requireMutuallyExclusiveAttributes()";
   result.setInteger(-2);
   if (held(in) || !in.checkProgramType(allowedPrograms, u"requireMutuallyExclusiveAttributes()")) return true;
-  if (!document_frame::expectLeftParenthesis(cursor, suffix)) return true;
+  if (!builtin_arguments::openParenthesis(cursor, suffix)) return true;
   const int64_t flags = in.evaluateInt(cursor);
   VarStore category;
   if (held(in) || !readCategory(in, cursor, suffix, flags, category) || !cursor.expectComma(suffix)) return true;

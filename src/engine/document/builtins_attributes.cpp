@@ -87,7 +87,7 @@ const StrStore *nameOf(const VarStore &value) {
 
 // Reads "(" when the tokenizer left it; false after an error.
 bool openCall(KZProgramStore &cursor, const char16_t *suffix) {
-  return document_frame::expectLeftParenthesis(cursor, suffix);
+  return builtin_arguments::openParenthesis(cursor, suffix);
 }
 
 // Reads an integer argument; false after an error.
@@ -308,7 +308,7 @@ bool getAttValueForStartTag(InterpreterW &in, VarStore &result, KZProgramStore &
   VarStore att;
   int64_t flags = 0;
   if (!openCall(cursor, suffix) || !readValue(in, cursor, att)) return true;
-  if (document_frame::commaFollows(cursor)) {
+  if (builtin_arguments::commaFollows(cursor)) {
     ++cursor.cursor;
     if (!readInt(in, cursor, flags)) return true;
   }
@@ -345,7 +345,7 @@ bool hasAttWithStringValue(InterpreterW &in, VarStore &result, KZProgramStore &c
   if (held(in) || !cursor.expectComma(suffix)) return true;
   in.evaluateString(text, cursor);
   if (held(in)) return true;
-  if (document_frame::commaFollows(cursor)) {
+  if (builtin_arguments::commaFollows(cursor)) {
     ++cursor.cursor;
     if (!readInt(in, cursor, flags)) return true;
   }

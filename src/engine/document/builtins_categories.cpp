@@ -20,7 +20,7 @@ namespace document_builtins {
 
 namespace {
 
-using document_frame::commaFollows;
+using builtin_arguments::commaFollows;
 using document_frame::held;
 
 // The order of the active-category list: by category number.
@@ -91,7 +91,7 @@ bool activateCategory(InterpreterW &in, VarStore &, KZProgramStore &cursor, cons
   static constexpr const char16_t *suffix = u" for activateCategory()";
   if (held(in) || refusedWhileLoading(in, name)) return true;
   document_frame::withId(document_ids::wrapActivateCategory, [&] {
-    if (!document_frame::expectLeftParenthesis(cursor, suffix)) return;
+    if (!builtin_arguments::openParenthesis(cursor, suffix)) return;
     const int64_t n = in.evaluateInt(cursor);
     bool on = false;
     if (held(in) || !cursor.expectComma(suffix) || !readSwitch(in, cursor, on)) return;
@@ -109,7 +109,7 @@ bool activateCategories(InterpreterW &in, VarStore &, KZProgramStore &cursor, co
   if (held(in) || refusedWhileLoading(in, name)) return true;
   document_frame::withId(document_ids::wrapActivateCategories, [&] {
     CfgStore *configuration = requiredConfiguration(in, name);
-    if (!configuration || !document_frame::expectLeftParenthesis(cursor, suffix)) return;
+    if (!configuration || !builtin_arguments::openParenthesis(cursor, suffix)) return;
     bool on = false;
     if (!readSwitch(in, cursor, on)) return;
     while (commaFollows(cursor)) {
@@ -146,7 +146,7 @@ bool isCatActive(InterpreterW &in, VarStore &result, KZProgramStore &cursor, con
 
 bool pushActiveCategories(InterpreterW &in, VarStore &, KZProgramStore &cursor, const ProgramToken &) {
   static constexpr const char16_t *suffix = u" for pushActiveCategories()";
-  if (held(in) || !document_frame::expectLeftParenthesis(cursor, suffix) || !cursor.expectRightParenthesis(suffix))
+  if (held(in) || !builtin_arguments::openParenthesis(cursor, suffix) || !cursor.expectRightParenthesis(suffix))
     return true;
   ValEngine *engine = in.engine;
   if (!engine || !engine->configuration) return true;
@@ -162,7 +162,7 @@ bool pushActiveCategories(InterpreterW &in, VarStore &, KZProgramStore &cursor, 
 
 bool popActiveCategories(InterpreterW &in, VarStore &, KZProgramStore &cursor, const ProgramToken &) {
   static constexpr const char16_t *suffix = u" for popActiveCategories()";
-  if (held(in) || !document_frame::expectLeftParenthesis(cursor, suffix) || !cursor.expectRightParenthesis(suffix))
+  if (held(in) || !builtin_arguments::openParenthesis(cursor, suffix) || !cursor.expectRightParenthesis(suffix))
     return true;
   ValEngine *engine = in.engine;
   PointerArrayManagerT<IntStore> *stack = engine ? engine->savedActiveCategories.get() : nullptr;

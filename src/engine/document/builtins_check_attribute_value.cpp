@@ -9,6 +9,7 @@
 
 #include "base/list_join.h"
 #include "base/string_array.h"
+#include "engine/api/settings_flags.h"
 #include "engine/core/document_checkers.h"
 #include "engine/core/message_sink.h"
 #include "engine/core/structure_store.h"
@@ -283,7 +284,7 @@ bool checkModifiers(InterpreterW &in, const AttributeValueCheck &check, const Ch
         .appendText(u" attribute contains one or more unrecognized options or modifiers: ")
         .appendStore(joined)
         .appendChar(u'.');
-    if (document_builtins::settingsFlagSet(in, 1001, 0x200)) {
+    if (document_builtins::settingsFlagSet(in, settings::outputFlags, settings::showExtendedInfo)) {
       StrStore known;
       joinValues(check, known, joinAnd);
       message.appendText(u" Some recognized options or modifers are: ").appendStore(known);
@@ -361,7 +362,7 @@ bool checkCss(InterpreterW &in, const AttributeValueCheck &check, const Checked 
 // Reads the arguments; false after an error.
 bool readArguments(InterpreterW &in, KZProgramStore &cursor, AttributeValueCheck &check, StrStore &name) {
   static constexpr const char16_t *suffix = u" for process_checkAttributeValue()";
-  if (!document_frame::expectLeftParenthesis(cursor, suffix)) return false;
+  if (!builtin_arguments::openParenthesis(cursor, suffix)) return false;
   int64_t numbers[3] = {};
   for (int64_t &number : numbers) {
     number = in.evaluateInt(cursor);
@@ -372,7 +373,7 @@ bool readArguments(InterpreterW &in, KZProgramStore &cursor, AttributeValueCheck
   check.category = numbers[2] < 0 ? 0 : static_cast<int32_t>(numbers[2]);
   in.evaluateString(name, cursor);
   if (held(in)) return false;
-  while (document_frame::commaFollows(cursor)) {
+  while (builtin_arguments::commaFollows(cursor)) {
     ++cursor.cursor;
     StrStore value;
     in.evaluateString(value, cursor);

@@ -4,6 +4,7 @@
 
 #include "base/str_store.h"
 #include "engine/api/media_types.h"
+#include "engine/api/settings_flags.h"
 #include "engine/core/doctype_flags.h"
 #include "engine/core/val_engine.h"
 #include "engine/document/builtins_check_string.h"
@@ -132,7 +133,8 @@ bool serverCodeWithoutEngine(const InterpreterW &in, const StrStore &text) {
   static constexpr Marker markers[] = {{u"!MIVA!", 8192}, {u"!ASP!", 256}, {u"!PHP!", 0x4000}};
   for (const Marker &marker : markers) {
     const char16_t *list[] = {marker.text, u""};
-    if (document_builtins::settingsFlagSet(in, 1000, marker.bit) && text.containsAnyNoCase(list)) return true;
+    if (document_builtins::settingsFlagSet(in, settings::validatorFlags, marker.bit) && text.containsAnyNoCase(list))
+      return true;
   }
   return false;
 }

@@ -9,6 +9,7 @@
 #include "base/location.h"
 #include "base/str_store.h"
 #include "base/string_array.h"
+#include "engine/api/settings_flags.h"
 #include "engine/core/message_sink.h"
 #include "engine/core/structure_store.h"
 #include "engine/core/val_engine.h"
@@ -60,9 +61,9 @@ class ModelCheck {
 public:
   ModelCheck(InterpreterW &in, TagContentsRequest &request) : in_(in), r_(request) {
     const ValEngine *engine = in.engine;
-    cfml_ = engine && engine->settingsFlag(1000, 0x200000);
+    cfml_ = engine && engine->settingsFlag(settings::validatorFlags, settings::cfmlDocument);
     xml_ = engine && engine->isXMLTypeDoc();
-    customOption_ = engine && engine->settingsFlag(1021, 0x40000);
+    customOption_ = engine && engine->settingsFlag(settings::validatorFlags2, settings::enableCustomElements);
     nameCount_ = static_cast<int64_t>(r_.names.count());
   }
 
@@ -403,7 +404,7 @@ namespace document_builtins {
 namespace {
 
 using content_models::TagContentsRequest;
-using document_frame::commaFollows;
+using builtin_arguments::commaFollows;
 using document_frame::held;
 
 constexpr const char16_t *suffix = u" for checkTagContents()";

@@ -237,7 +237,7 @@ bool hasAtt(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const Pr
   StrStore name;
   in.evaluateString(name, cursor);
   int64_t found = document_frame::held(in) ? 0 : attributeIndex(in, name);
-  while (!document_frame::held(in) && !found && document_frame::commaFollows(cursor)) {
+  while (!document_frame::held(in) && !found && builtin_arguments::commaFollows(cursor)) {
     ++cursor.cursor;
     in.evaluateString(name, cursor);
     if (!document_frame::held(in)) found = attributeIndex(in, name);
@@ -257,7 +257,7 @@ bool getAttIndexForStartTag(InterpreterW &in, VarStore &result, KZProgramStore &
   result.setInteger(0);
   if (document_frame::held(in)) return true;
   static constexpr const char16_t *suffix = u" for getAttIndexForStartTag()";
-  if (!document_frame::expectLeftParenthesis(cursor, suffix)) return true;
+  if (!builtin_arguments::openParenthesis(cursor, suffix)) return true;
   VarStore name;
   in.evaluate(name, cursor, InterpreterW::valueUsed);
   if (document_frame::held(in) || !cursor.expectRightParenthesis(suffix)) return true;

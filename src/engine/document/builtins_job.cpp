@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/api/job_class.h"
+#include "engine/api/settings_flags.h"
 #include "engine/api/text_values.h"
 #include "engine/core/val_engine.h"
 #include "engine/core/word_statistics.h"
@@ -79,7 +80,7 @@ bool isBatchWizardJob(InterpreterW &in, VarStore &result, KZProgramStore &, cons
 }
 
 bool isCFMLTypeDocument(InterpreterW &in, VarStore &result, KZProgramStore &, const ProgramToken &) {
-  return answer(result, in.engine && in.engine->settingsFlag(1000, 0x200000));
+  return answer(result, in.engine && in.engine->settingsFlag(settings::validatorFlags, settings::cfmlDocument));
 }
 
 bool isLinkCheckProgramTagsNotDefined(InterpreterW &in, VarStore &result, KZProgramStore &, const ProgramToken &) {
@@ -94,7 +95,8 @@ bool isSpellCheckingEnabled(InterpreterW &in, VarStore &result, KZProgramStore &
   const ValEngine *engine = in.engine;
   if (!engine || !engine->wordStatistics.misspelledWords) return answer(result, false);
   const int32_t choice = engine->spellingChoice;
-  return answer(result, choice >= 0 ? choice != 0 : engine->settingsFlag(1000, 0x2000000));
+  return answer(result,
+                choice >= 0 ? choice != 0 : engine->settingsFlag(settings::validatorFlags, settings::spellChecking));
 }
 
 bool isHTTPSRequested(InterpreterW &in, VarStore &result, KZProgramStore &, const ProgramToken &) {

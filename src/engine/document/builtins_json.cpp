@@ -10,6 +10,7 @@
 #include "base/str_store.h"
 #include "base/str_store_ex.h"
 #include "base/value_syntax.h"
+#include "engine/api/settings_flags.h"
 #include "engine/core/engine_links.h"
 #include "engine/core/json_checker.h"
 #include "engine/core/message_sink.h"
@@ -29,8 +30,6 @@
 
 namespace {
 
-constexpr int32_t jsonFlagsId = 1043;
-constexpr uint32_t jsonChecking = 0x1;
 // Flags of checkJSON(): the structured-data checks.
 constexpr int64_t structuredData = 0x1;
 // Options of KZNodeClass::getTextContent for the JSON of an element: its text-like children.
@@ -246,7 +245,7 @@ void checkJsonText(InterpreterW &in, const StrStoreEx &text, int64_t flags) {
 }
 
 void checkJsonBody(InterpreterW &in, int64_t flags) {
-  if (!in.engine || !document_builtins::settingsFlagSet(in, jsonFlagsId, jsonChecking)) return;
+  if (!in.engine || !document_builtins::settingsFlagSet(in, settings::jsonCheckerFlags, settings::jsonChecking)) return;
   if (in.programTypeMask & (programAttribute | programAttributeValue)) {
     if (const StrStoreEx *value = nested_text::attributeValue(in, 0)) checkJsonText(in, *value, flags);
     return;
@@ -271,7 +270,7 @@ namespace document_builtins {
 bool checkJSON(InterpreterW &in, VarStore &, KZProgramStore &cursor, const ProgramToken &) {
   document_frame::withId(document_ids::wrapCheckJSON, [&] {
     static constexpr const char16_t *suffix = u" for checkJSON()";
-    if (document_frame::held(in) || !document_frame::expectLeftParenthesis(cursor, suffix)) return;
+    if (document_frame::held(in) || !builtin_arguments::openParenthesis(cursor, suffix)) return;
     const ProgramToken *next = interpreter_tokens::peek(cursor);
     if (next && next->type == tokCloseParen) {
       ++cursor.cursor;

@@ -416,7 +416,7 @@ bool runLinkCheckProgramForTags(InterpreterW &in, VarStore &result, KZProgramSto
     if (document_frame::held(in)) return;
     static constexpr const char16_t *suffix = u" for runLinkCheckProgramForTags()";
     if (!in.checkProgramType(programLinkCheck, u"runLinkCheckProgramForTags()") || !in.engine) return;
-    if (!document_frame::expectLeftParenthesis(cursor, suffix)) return;
+    if (!builtin_arguments::openParenthesis(cursor, suffix)) return;
     ValEngine &engine = *in.engine;
     if (engine.linkCheckTags) {
       cursor.skipBlock(u')', u'(');
@@ -428,7 +428,7 @@ bool runLinkCheckProgramForTags(InterpreterW &in, VarStore &result, KZProgramSto
       in.evaluateString(name, cursor);
       if (document_frame::held(in)) break;
       engine.linkCheckTags->add(name, StringArrayStore::allowEmpty);
-      if (document_frame::commaFollows(cursor)) {
+      if (builtin_arguments::commaFollows(cursor)) {
         ++cursor.cursor;
         continue;
       }

@@ -38,7 +38,7 @@ bool getLocation(InterpreterW &in, VarStore &result, KZProgramStore &cursor, con
     in.evaluate(kind, cursor, InterpreterW::valueUsed);
     if (document_frame::held(in)) return;
     int64_t index = 0;
-    if (document_frame::commaFollows(cursor)) {
+    if (builtin_arguments::commaFollows(cursor)) {
       ++cursor.cursor;
       index = in.evaluateInt(cursor);
       if (document_frame::held(in)) return;

@@ -13,7 +13,7 @@ namespace document_builtins {
 
 namespace {
 
-using document_frame::commaFollows;
+using builtin_arguments::commaFollows;
 using document_frame::held;
 
 // MessageEx() flags that only its parser reads: a message id follows, no category argument.
@@ -105,7 +105,7 @@ bool getMessageCategory(InterpreterW &in, VarStore &result, KZProgramStore &curs
   out.clear();
   document_frame::withId(document_ids::wrapGetMessageCategory, [&] {
     static constexpr const char16_t *suffix = u" for getMessageCategory()";
-    if (held(in) || !document_frame::expectLeftParenthesis(cursor, suffix)) return;
+    if (held(in) || !builtin_arguments::openParenthesis(cursor, suffix)) return;
     const int64_t number = in.evaluateInt(cursor);
     if (held(in)) return;
     cursor.expectRightParenthesis(suffix); // a missing ')' is recorded; the name is still given
@@ -117,7 +117,7 @@ bool getMessageCategory(InterpreterW &in, VarStore &result, KZProgramStore &curs
 bool clearMessages(InterpreterW &in, VarStore &, KZProgramStore &cursor, const ProgramToken &) {
   document_frame::withId(document_ids::wrapClearMessages, [&] {
     static constexpr const char16_t *suffix = u" for clearMessages()";
-    if (held(in) || !document_frame::expectLeftParenthesis(cursor, suffix)) return;
+    if (held(in) || !builtin_arguments::openParenthesis(cursor, suffix)) return;
     if (!cursor.expectRightParenthesis(suffix)) return;
     if (MsgStore *store = in.engine ? in.engine->messages() : nullptr) store->clear();
   });

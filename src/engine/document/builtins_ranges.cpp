@@ -92,7 +92,7 @@ int64_t checkRangeCall(InterpreterW &in, KZProgramStore &cursor) {
   int64_t flags = 0;
   StrStore container;
   const bool read = document_frame::withId(document_ids::wrapCheckRangeArguments, [&] {
-    if (!document_frame::expectLeftParenthesis(cursor, suffix)) return false;
+    if (!builtin_arguments::openParenthesis(cursor, suffix)) return false;
     flags = in.evaluateInt(cursor);
     if (document_frame::held(in) || !cursor.expectComma(suffix)) return false;
     in.evaluateInt(cursor); // read and not used
@@ -110,7 +110,7 @@ int64_t checkRangeCall(InterpreterW &in, KZProgramStore &cursor) {
   }
   StrStore tried, first, name;
   int64_t alternatives = 0;
-  while (document_frame::commaFollows(cursor)) {
+  while (builtin_arguments::commaFollows(cursor)) {
     ++cursor.cursor;
     if (alternatives == maxAlternatives) {
       in.errorInfo.setError(document_ids::errMaxParameters, u"maximum number of parameters exceeded");
@@ -151,12 +151,12 @@ bool checkRangeEx(InterpreterW &in, VarStore &result, KZProgramStore &cursor, co
   if (document_frame::held(in) || !in.checkProgramType(maskRange, u"checkRangeEx()")) return true;
   result.setInteger(document_frame::withId(document_ids::wrapCheckRangeEx, [&]() -> int64_t {
     static constexpr const char16_t *suffix = u" for checkRangeEx()";
-    if (!document_frame::expectLeftParenthesis(cursor, suffix)) return 0;
+    if (!builtin_arguments::openParenthesis(cursor, suffix)) return 0;
     int64_t flags = in.evaluateInt(cursor);
     if (document_frame::held(in)) return 0;
     constexpr int64_t inText = 2;
     if (!(in.programTypeMask & programText)) flags &= ~inText;
-    if (!(flags & inText) || !document_frame::commaFollows(cursor)) {
+    if (!(flags & inText) || !builtin_arguments::commaFollows(cursor)) {
       cursor.skipBlock(u')', u'(');
       return 0;
     }
@@ -180,12 +180,12 @@ bool isInRangeEx(InterpreterW &in, VarStore &result, KZProgramStore &cursor, con
   if (document_frame::held(in) || !in.checkProgramType(maskInRange, u"isInRangeEx()")) return true;
   document_frame::withId(document_ids::wrapIsInRangeEx, [&] {
     static constexpr const char16_t *suffix = u" for isInRangeEx()";
-    if (!document_frame::expectLeftParenthesis(cursor, suffix)) return;
+    if (!builtin_arguments::openParenthesis(cursor, suffix)) return;
     const int64_t flags = in.evaluateInt(cursor);
     if (document_frame::held(in)) return;
     const KZNodeClass *start = tree_arguments::currentOrParentOfAdded(in);
     const KZNodeClass *found = nullptr;
-    if (document_frame::commaFollows(cursor)) {
+    if (builtin_arguments::commaFollows(cursor)) {
       ++cursor.cursor;
       tree_arguments::firstMatchingName(in, cursor, suffix, [&](const StrStore &name) {
         found = elementAtOrAbove(start, name);

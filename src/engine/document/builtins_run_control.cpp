@@ -50,7 +50,7 @@ int32_t runProgramCall(InterpreterW &in, KZProgramStore &cursor, const ProgramTo
   if (!runFolded(in, keyword, last) || (keyword.tokenFlags & ProgramToken::argsAbsorbed)) return last;
   // The numbers the tokenizer could not fold (a leading run of integer literals was folded and run above).
   static constexpr const char16_t *suffix = u" for runProgram()";
-  if (!document_frame::expectLeftParenthesis(cursor, suffix)) return last;
+  if (!builtin_arguments::openParenthesis(cursor, suffix)) return last;
   const ProgramToken *next = interpreter_tokens::peek(cursor);
   if (next && next->type == tokCloseParen) {
     ++cursor.cursor;
@@ -71,7 +71,7 @@ int32_t runProgramCall(InterpreterW &in, KZProgramStore &cursor, const ProgramTo
     }
     first = false;
     if (document_frame::held(in)) return last;
-    if (!document_frame::commaFollows(cursor)) break;
+    if (!builtin_arguments::commaFollows(cursor)) break;
     ++cursor.cursor;
   }
   cursor.expectRightParenthesis(suffix); // the programs have run; a missing ')' is recorded
@@ -83,7 +83,7 @@ int32_t runProgramCall(InterpreterW &in, KZProgramStore &cursor, const ProgramTo
 bool abortValidation(InterpreterW &in, VarStore &, KZProgramStore &cursor, const ProgramToken &) {
   document_frame::withId(document_ids::wrapAbortValidation, [&] {
     static constexpr const char16_t *suffix = u" for abortValidation()";
-    if (document_frame::held(in) || !document_frame::expectLeftParenthesis(cursor, suffix)) return;
+    if (document_frame::held(in) || !builtin_arguments::openParenthesis(cursor, suffix)) return;
     if (!cursor.expectRightParenthesis(suffix)) return;
     if (in.engine) in.engine->runFlags |= ValEngine::runAbort;
   });
@@ -96,7 +96,7 @@ bool getTagName(InterpreterW &in, VarStore &result, KZProgramStore &cursor, cons
   document_frame::withId(document_ids::wrapGetTagName, [&] {
     static constexpr const char16_t *suffix = u" for getTagName()";
     if (document_frame::held(in) || !in.checkProgramType(programMaskCurrentTag, u"getTagName()")) return;
-    if (document_frame::expectLeftParenthesis(cursor, suffix)) cursor.expectRightParenthesis(suffix);
+    if (builtin_arguments::openParenthesis(cursor, suffix)) cursor.expectRightParenthesis(suffix);
     if (document_frame::held(in)) return;
     out = in.getTagName();
   });

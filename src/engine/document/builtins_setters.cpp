@@ -24,7 +24,7 @@ namespace document_builtins {
 
 namespace {
 
-using document_frame::commaFollows;
+using builtin_arguments::commaFollows;
 using document_frame::held;
 
 // The configuration a setter changes: the loading one in a configuration-loading program, else the engine's.
@@ -226,7 +226,7 @@ bool setValueInt(InterpreterW &in, VarStore &result, KZProgramStore &cursor, con
       for (int64_t i = 1; i < folded->count; ++i) answer = setEngineValue(in, index, (*folded)[i]);
       if (keyword.tokenFlags & ProgramToken::argsAbsorbed) return answer;
     }
-    if (!document_frame::expectLeftParenthesis(cursor, suffix)) return -1;
+    if (!builtin_arguments::openParenthesis(cursor, suffix)) return -1;
     bool first = true;
     if (!folded) {
       index = in.evaluateInt(cursor);
@@ -248,7 +248,7 @@ bool setValueString(InterpreterW &in, VarStore &, KZProgramStore &cursor, const 
   if (held(in)) return true;
   document_frame::withId(document_ids::wrapSetValueString, [&] {
     static constexpr const char16_t *suffix = u" for setValueString()";
-    if (!document_frame::expectLeftParenthesis(cursor, suffix)) return;
+    if (!builtin_arguments::openParenthesis(cursor, suffix)) return;
     const int64_t index = in.evaluateInt(cursor);
     if (held(in)) return;
     StrStore text;
@@ -268,7 +268,7 @@ bool setValueStringEx(InterpreterW &in, VarStore &result, KZProgramStore &cursor
   if (held(in)) return true;
   result.setInteger(document_frame::withId(document_ids::wrapSetValueStringEx, [&]() -> int64_t {
     static constexpr const char16_t *suffix = u" for setValueStringEx()";
-    if (!document_frame::expectLeftParenthesis(cursor, suffix)) return 0;
+    if (!builtin_arguments::openParenthesis(cursor, suffix)) return 0;
     const int64_t kind = in.evaluateInt(cursor);
     if (held(in) || !cursor.expectComma(suffix)) return 0;
     const int64_t selector = in.evaluateInt(cursor);
@@ -288,7 +288,7 @@ bool setFlagEx(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const
   if (held(in)) return true;
   result.setInteger(document_frame::withId(document_ids::wrapSetFlagEx, [&]() -> int64_t {
     static constexpr const char16_t *suffix = u" for setFlagEx()";
-    if (!document_frame::expectLeftParenthesis(cursor, suffix)) return -1;
+    if (!builtin_arguments::openParenthesis(cursor, suffix)) return -1;
     int64_t arguments[4] = {};
     for (int i = 0; i < 4; ++i) {
       if (i > 0 && !cursor.expectComma(suffix)) return -1;

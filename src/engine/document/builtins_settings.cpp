@@ -1,4 +1,5 @@
 // The document builtins that answer questions about the run's settings and state. Each takes no argument.
+#include "engine/api/settings_flags.h"
 #include "engine/core/msg_store.h"
 #include "engine/core/val_engine.h"
 #include "engine/document/document_builtins.h"
@@ -8,8 +9,6 @@
 namespace document_builtins {
 
 namespace {
-
-constexpr uint32_t accessibilityChecks = 0x100000; // settings 1021
 
 bool answer(VarStore &result, bool on) {
   result.setInteger(on ? 1 : 0);
@@ -23,17 +22,19 @@ bool settingsFlagSet(const InterpreterW &in, int32_t id, uint32_t mask) {
 }
 
 bool isAccEnabledMessageFlag(InterpreterW &in, VarStore &result, KZProgramStore &, const ProgramToken &) {
-  result.setInteger(settingsFlagSet(in, 1021, accessibilityChecks) ? 16 : 0);
+  result.setInteger(settingsFlagSet(in, settings::validatorFlags2, settings::enableAccessibilityChecking) ? 16 : 0);
   return true;
 }
 
 bool isAccAndWCAG10Enabled(InterpreterW &in, VarStore &result, KZProgramStore &, const ProgramToken &) {
-  return answer(result, settingsFlagSet(in, 1021, accessibilityChecks) && settingsFlagSet(in, 1021, 0x200000));
+  return answer(result, settingsFlagSet(in, settings::validatorFlags2, settings::enableAccessibilityChecking) &&
+                            settingsFlagSet(in, settings::validatorFlags2, settings::checkWcag10));
 }
 
 bool isAccAndWCAG22Enabled(InterpreterW &in, VarStore &result, KZProgramStore &, const ProgramToken &) {
-  return answer(result, settingsFlagSet(in, 1021, accessibilityChecks) && settingsFlagSet(in, 1035, 0x400) &&
-                            settingsFlagSet(in, 1035, 0x1));
+  return answer(result, settingsFlagSet(in, settings::validatorFlags2, settings::enableAccessibilityChecking) &&
+                            settingsFlagSet(in, settings::validatorFlags3, settings::checkWcag22) &&
+                            settingsFlagSet(in, settings::validatorFlags3, settings::checkWcag20));
 }
 
 bool isAccAndWCAG20Enabled(InterpreterW &in, VarStore &result, KZProgramStore &, const ProgramToken &) {

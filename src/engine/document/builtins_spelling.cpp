@@ -17,7 +17,7 @@ namespace document_builtins {
 
 namespace {
 
-using document_frame::commaFollows;
+using builtin_arguments::commaFollows;
 using document_frame::held;
 
 // The dictionary file names the builtin knows: the language dictionaries and the product's word lists.
@@ -99,7 +99,7 @@ bool spellCheckOp(InterpreterW &in, VarStore &, KZProgramStore &cursor, const Pr
   document_frame::withId(document_ids::wrapSpellCheckOp, [&] {
     static constexpr const char16_t *suffix = u" for spellCheckOp()";
     if (held(in) || !in.checkProgramType(allowedPrograms, u"spellCheckOp()")) return;
-    if (!document_frame::expectLeftParenthesis(cursor, suffix)) return;
+    if (!builtin_arguments::openParenthesis(cursor, suffix)) return;
     const int64_t operation = in.evaluateInt(cursor);
     if (held(in)) return;
     ValEngine *engine = in.engine;

@@ -10,6 +10,7 @@
 #include "base/location.h"
 #include "base/str_store.h"
 #include "base/str_store_ex.h"
+#include "engine/api/settings_flags.h"
 #include "engine/core/document_checkers.h"
 #include "engine/core/message_sink.h"
 #include "engine/core/numbered_messages.h"
@@ -28,9 +29,6 @@ namespace document_builtins {
 
 namespace {
 
-constexpr int32_t styleFlagsId = 1022;
-constexpr uint32_t cssChecking = 0x1;
-constexpr uint32_t styleOnRequest = 0x10000;
 // Flags of checkStyle().
 constexpr int64_t styleAttribute = 1;
 constexpr int64_t styleElement = 2;
@@ -51,7 +49,9 @@ constexpr uint32_t styleAttributePrograms = programStartTag | programAttribute |
 constexpr const char16_t *commentCounter = u"style_CSS_in_comment_not_recommended_msgcount";
 constexpr const char16_t *cssCommentPage = u"https://developer.mozilla.org/docs/Web/CSS/Comments";
 
-bool cssOn(const InterpreterW &in) { return in.engine && settingsFlagSet(in, styleFlagsId, cssChecking); }
+bool cssOn(const InterpreterW &in) {
+  return in.engine && settingsFlagSet(in, settings::styleCheckerFlags, settings::cssChecking);
+}
 
 // The warning on CSS hidden in an HTML comment, once per document; at the "<!--" in front of the style text.
 void reportCommentedCss(InterpreterW &in, const StrStoreEx &text) {
@@ -125,7 +125,7 @@ bool checkStyle(InterpreterW &in, VarStore &, KZProgramStore &cursor, const Prog
     const int64_t flags = argument.toInt() & 0xff;
     if (cssOn(in)) {
       if (flags & (styleAttribute | styleAttributeOnRequest)) {
-        if ((flags & styleAttribute) || settingsFlagSet(in, styleFlagsId, styleOnRequest))
+        if ((flags & styleAttribute) || settingsFlagSet(in, settings::styleCheckerFlags, settings::styleOnRequest))
           in.engine->setTagDisStyleSsg((flags & styleAttribute) ? 0 : ValEngine::styleFromProgram);
       } else if (flags & styleElement) {
         checkStyleElement(in);

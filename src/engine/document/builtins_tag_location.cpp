@@ -276,13 +276,13 @@ private:
 // The builtin's arguments after its flags, in order; the result.
 int32_t checkTagUsedCall(InterpreterW &in, KZProgramStore &cursor) {
   static constexpr const char16_t *suffix = u" for checkTagUsed()";
-  if (!document_frame::expectLeftParenthesis(cursor, suffix)) return 0;
+  if (!builtin_arguments::openParenthesis(cursor, suffix)) return 0;
   const auto flags = static_cast<uint32_t>(in.evaluateInt(cursor));
   if (document_frame::held(in)) return 0;
   TagUsedSearch search(in, flags);
   // The next argument after a ','; false when the call ended (')' taken) or was malformed.
   auto nextArgument = [&]() {
-    if (document_frame::commaFollows(cursor)) {
+    if (builtin_arguments::commaFollows(cursor)) {
       ++cursor.cursor;
       return true;
     }
@@ -316,7 +316,7 @@ int32_t checkTagUsedCall(InterpreterW &in, KZProgramStore &cursor) {
     cursor.skipBlock(u')', u'(');
     return 0;
   }
-  for (int64_t position = 1; document_frame::commaFollows(cursor); ++position) {
+  for (int64_t position = 1; builtin_arguments::commaFollows(cursor); ++position) {
     ++cursor.cursor;
     if (!tree_arguments::readName(in, cursor, name)) return 0;
     if (search.tryRequired(name)) {
@@ -339,7 +339,7 @@ bool readTypeAndFlags(InterpreterW &in, KZProgramStore &cursor, const char16_t *
                       int64_t &flags) {
   type = in.evaluateInt(cursor);
   if (document_frame::held(in)) return false;
-  if (document_frame::commaFollows(cursor)) {
+  if (builtin_arguments::commaFollows(cursor)) {
     ++cursor.cursor;
     flags = in.evaluateInt(cursor);
     if (document_frame::held(in)) return false;

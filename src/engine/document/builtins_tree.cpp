@@ -47,14 +47,10 @@ KZNodeClass *currentOrParentOfAdded(const InterpreterW &in) {
 }
 
 bool readName(InterpreterW &in, KZProgramStore &cursor, StrStore &name) {
-  const ProgramToken *next = interpreter_tokens::peek(cursor);
-  if (next && next->type == tokString && (next->tokenFlags & ProgramToken::stringBeforeEnd)) {
-    name.setString(next->text.c_str());
-    ++cursor.cursor;
-    return true;
-  }
-  in.evaluateString(name, cursor);
-  return !document_frame::held(in);
+  const StrStore &text = builtin_arguments::readCandidateText(in, cursor, name);
+  if (&text == &name) return !document_frame::held(in); // evaluated
+  name.setString(text.c_str());
+  return true;
 }
 
 } // namespace tree_arguments
@@ -135,7 +131,7 @@ bool readNumberAndFlags(InterpreterW &in, KZProgramStore &cursor, const ProgramT
   }
   n = in.evaluateInt(cursor);
   if (document_frame::held(in)) return false;
-  if (document_frame::commaFollows(cursor)) {
+  if (builtin_arguments::commaFollows(cursor)) {
     ++cursor.cursor;
     flags = in.evaluateInt(cursor);
     if (document_frame::held(in)) return false;
@@ -146,7 +142,7 @@ bool readNumberAndFlags(InterpreterW &in, KZProgramStore &cursor, const ProgramT
 // Takes "(" and, unless ')' follows at once, one integer; then ")". False when the call was malformed.
 bool readOptionalInteger(InterpreterW &in, KZProgramStore &cursor, const char16_t *suffix, int64_t &value) {
   value = 0;
-  if (!document_frame::expectLeftParenthesis(cursor, suffix)) return false;
+  if (!builtin_arguments::openParenthesis(cursor, suffix)) return false;
   const ProgramToken *next = interpreter_tokens::peek(cursor);
   if (!(next && next->type == tokCloseParen)) {
     value = in.evaluateInt(cursor);
@@ -169,7 +165,7 @@ bool hasDescendantElement(InterpreterW &in, VarStore &result, KZProgramStore &cu
   return integerBuiltin(in, result, maskEndTag, u"hasDescendantElement()", document_ids::wrapHasDescendantElement,
                         [&]() -> int64_t {
                           static constexpr const char16_t *suffix = u" for hasDescendantElement()";
-                          if (!document_frame::expectLeftParenthesis(cursor, suffix)) return 0;
+                          if (!builtin_arguments::openParenthesis(cursor, suffix)) return 0;
                           const KZNodeClass *element = completedElement(in);
                           return nameListValue(in, cursor, keyword, suffix, [&](const StrStore &name) -> int64_t {
                             return element && element->findDescendantElementNoCase(name.c_str()) ? 1 : 0;
@@ -231,7 +227,7 @@ bool getNumChildElements(InterpreterW &in, VarStore &result, KZProgramStore &cur
   return integerBuiltin(in, result, maskEndTag, u"getNumChildElements()", document_ids::wrapGetNumChildElements,
                         [&]() -> int64_t {
                           static constexpr const char16_t *suffix = u" for getNumChildElements()";
-                          if (!document_frame::expectLeftParenthesis(cursor, suffix)) return 0;
+                          if (!builtin_arguments::openParenthesis(cursor, suffix)) return 0;
                           StrStore name;
                           if (!tree_arguments::readName(in, cursor, name) || !cursor.expectRightParenthesis(suffix))
                             return 0;
@@ -275,7 +271,7 @@ bool getCurrentNodePath(InterpreterW &in, VarStore &result, KZProgramStore &curs
 bool endCurrentElement(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &) {
   return integerBuiltin(in, result, maskTreeChange, u"endCurrentElement()", nullptr, [&]() -> int64_t {
     static constexpr const char16_t *suffix = u" for endCurrentElement()";
-    if (!document_frame::expectLeftParenthesis(cursor, suffix) || !cursor.expectRightParenthesis(suffix)) return 0;
+    if (!builtin_arguments::openParenthesis(cursor, suffix) || !cursor.expectRightParenthesis(suffix)) return 0;
     StructureStore *structure = structureOf(in);
     const KZNodeClass *element = structure ? structure->currentNode : nullptr;
     // The implied end tag runs the element's end-tag programs again: a call from one of them would end the element
@@ -303,7 +299,7 @@ bool endCurrentElement(InterpreterW &in, VarStore &result, KZProgramStore &curso
 bool setClosed(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &) {
   return integerBuiltin(in, result, maskSetClosed, u"setClosed()", document_ids::wrapSetClosed, [&]() -> int64_t {
     static constexpr const char16_t *suffix = u" for setClosed()";
-    if (!document_frame::expectLeftParenthesis(cursor, suffix)) return 0;
+    if (!builtin_arguments::openParenthesis(cursor, suffix)) return 0;
     in.evaluateInt(cursor);
     if (!document_frame::held(in)) cursor.expectRightParenthesis(suffix);
     return 0;

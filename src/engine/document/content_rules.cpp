@@ -9,6 +9,7 @@
 #include "base/kz_node.h"
 #include "base/location.h"
 #include "base/str_store.h"
+#include "engine/api/settings_flags.h"
 #include "engine/core/message_sink.h"
 #include "engine/core/val_engine.h"
 #include "engine/document/call_frame.h"
@@ -75,7 +76,8 @@ NodeAttribute *attributeOf(const KZNodeClass &node, const char16_t *name) {
 bool hasAttribute(const KZNodeClass &node, const char16_t *name) { return attributeOf(node, name) != nullptr; }
 
 bool isCustomElement(const KZNodeClass &node, const ValEngine *engine) {
-  return engine && engine->settingsFlag(1021, 0x40000) && values::isValidCustomElementName(node.elementNameView());
+  return engine && engine->settingsFlag(settings::validatorFlags2, settings::enableCustomElements) &&
+         values::isValidCustomElementName(node.elementNameView());
 }
 
 // "The <" + name + "> element" into out.
@@ -412,7 +414,9 @@ int32_t addRuleMessage(InterpreterW &in, const StrStore &text, const KZNodeClass
   return program_messages::addMessage(in, flags, msgid, type, 0, text, &where);
 }
 
-bool extendedInformation(const InterpreterW &in) { return program_messages::settingsFlag(in, 1001, 0x200); }
+bool extendedInformation(const InterpreterW &in) {
+  return program_messages::settingsFlag(in, settings::outputFlags, settings::showExtendedInfo);
+}
 
 void appendStartedInNote(StrStore &out, const KZNodeClass &element) {
   Location where;

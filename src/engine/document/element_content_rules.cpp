@@ -8,6 +8,7 @@
 #include "base/location.h"
 #include "base/str_store.h"
 #include "base/str_store_ex.h"
+#include "engine/api/settings_flags.h"
 #include "engine/core/message_sink.h"
 #include "engine/core/structure_store.h"
 #include "engine/core/val_engine.h"
@@ -305,8 +306,10 @@ int32_t tableChildrenRule(InterpreterW &in, const KZNodeClass &checked) {
 }
 
 int32_t buttonLabelRule(InterpreterW &in, const KZNodeClass &checked) {
-  if (!program_messages::settingsFlag(in, 1021, 0x100000) || !program_messages::settingsFlag(in, 1035, 0x200) ||
-      !program_messages::settingsFlag(in, 1035, 0x1) || !program_messages::settingsFlag(in, 1035, 0x2))
+  if (!program_messages::settingsFlag(in, settings::validatorFlags2, settings::enableAccessibilityChecking) ||
+      !program_messages::settingsFlag(in, settings::validatorFlags3, settings::checkWcag21) ||
+      !program_messages::settingsFlag(in, settings::validatorFlags3, settings::checkWcag20) ||
+      !program_messages::settingsFlag(in, settings::validatorFlags3, settings::wcag2LevelA))
     return 1;
   NodeAttribute *ariaLabel = nullptr;
   StrStore label = isElementNamed(&checked, u"button") ? trimmedAttribute(checked, u"aria-label", &ariaLabel)

@@ -187,7 +187,7 @@ namespace document_builtins {
 bool checkDocumentBuiltin(InterpreterW &in, VarStore &, KZProgramStore &cursor, const ProgramToken &) {
   document_frame::withId(document_ids::wrapCheckDocument, [&] {
     static constexpr const char16_t *suffix = u" for checkDocument()";
-    if (document_frame::held(in) || !document_frame::expectLeftParenthesis(cursor, suffix)) return;
+    if (document_frame::held(in) || !builtin_arguments::openParenthesis(cursor, suffix)) return;
     const ProgramToken *next = interpreter_tokens::peek(cursor);
     if (next && next->type == tokCloseParen) {
       ++cursor.cursor;

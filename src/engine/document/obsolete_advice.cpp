@@ -5,6 +5,7 @@
 
 #include "base/str_store.h"
 #include "engine/api/help_display.h"
+#include "engine/api/settings_flags.h"
 #include "engine/core/val_engine.h"
 #include "engine/document/document_ids.h"
 #include "engine/markup/end_tags.h"
@@ -105,7 +106,7 @@ void getObsoleteElementAdvice(const ValEngine &engine, StrStore &out, const char
   out.clear();
   const Row *row = name ? findRow(name) : nullptr;
   if (!row || (row->removedElement && !(flags & adviceRemovedElements))) return;
-  const bool extended = engine.settingsFlag(1001, 0x200);
+  const bool extended = engine.settingsFlag(settings::outputFlags, settings::showExtendedInfo);
   if (row->name == u"marquee") {
     StrStore address(onlineDocumentationBase);
     address.appendText(u"index.html?marquee");

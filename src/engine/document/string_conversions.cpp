@@ -94,7 +94,7 @@ void convertStringExBuiltin(InterpreterW &in, VarStore &result, KZProgramStore &
   StrStore &out = InterpreterW::textResult(result);
   document_frame::withId(document_ids::wrapConvertStringEx, [&] {
     static constexpr const char16_t *suffix = u" for process_convertStringEx()";
-    if (document_frame::held(in) || !document_frame::expectLeftParenthesis(cursor, suffix)) return;
+    if (document_frame::held(in) || !builtin_arguments::openParenthesis(cursor, suffix)) return;
     const auto kind = static_cast<int32_t>(in.evaluateInt(cursor));
     if (document_frame::held(in) || !cursor.expectComma(suffix)) return;
     StrStore text;

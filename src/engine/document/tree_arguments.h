@@ -51,7 +51,7 @@ int64_t firstMatchingName(InterpreterW &in, KZProgramStore &cursor, const char16
       cursor.skipBlock(u')', u'(');
       return document_frame::held(in) ? 0 : position;
     }
-    if (!document_frame::commaFollows(cursor)) {
+    if (!builtin_arguments::commaFollows(cursor)) {
       cursor.expectRightParenthesis(suffix);
       return 0;
     }

@@ -12,6 +12,7 @@
 #include "engine/api/engine_lifecycle.h"
 #include "engine/api/help_display.h"
 #include "engine/api/job_class.h"
+#include "engine/api/settings_flags.h"
 #include "engine/api/text_values.h"
 #include "engine/api/config_class.h"
 #include "engine/config/cfg_store.h"
@@ -40,9 +41,6 @@ namespace {
 constexpr const char16_t *html5SafetyPage = u"https://www.tarnwickworks.example/brindle/help/index.html?html5.htm";
 constexpr const char16_t *charsetHelpPage = u"https://www.tarnwickworks.example/brindle/help/index.html?charset.htm";
 
-constexpr uint32_t extendedInformation = 0x200;   // settings group 1001
-constexpr uint32_t requireQuotedValues = 0x20000; // settings group 1000
-constexpr uint32_t requireLowercaseTags = 0x80000; // settings group 1000
 constexpr uint32_t webApplicationRun = 0x400000;  // the engine's run flags
 constexpr uint32_t foreignDocument = 0x3;         // SVG and MathML bits of the document mode
 constexpr uint32_t partialDocumentJob = 0x200;    // job flag word 2002
@@ -63,7 +61,9 @@ constexpr const char16_t *knownEncodings[] = {
 // The characters whose access-key use the engine counts, in the order values 28 and 29 list them.
 constexpr std::u16string_view accessKeyCharacters = u"`-=[]\\;',./0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
-bool extended(const InterpreterW &in) { return document_builtins::settingsFlagSet(in, 1001, extendedInformation); }
+bool extended(const InterpreterW &in) {
+  return document_builtins::settingsFlagSet(in, settings::outputFlags, settings::showExtendedInfo);
+}
 
 bool html5Document(const ValEngine &engine) {
   return (engine.docTypeFlags & doctype::html5) && !(engine.documentMode & foreignDocument);
@@ -361,7 +361,7 @@ void documentEncoding(InterpreterW &in, StrStore &out, int64_t number) {
 void quotingNote(InterpreterW &in, StrStore &out) {
   if (in.engine && in.engine->xmlDocument) {
     out.setString(u"Attribute values must always be quoted in XHTML/XML based documents.");
-  } else if (document_builtins::settingsFlagSet(in, 1000, requireQuotedValues)) {
+  } else if (document_builtins::settingsFlagSet(in, settings::validatorFlags, settings::requireQuotedValues)) {
     if (extended(in))
       out.setString(u"Attribute values must always be quoted because the option to require quotes is enabled.");
   } else if (!in.engine || in.engine->html5Document) {
@@ -561,7 +561,7 @@ void valueText(InterpreterW &in, StrStore &out, int64_t number) {
   case 49: documentWriteNote(in, out, number == 49); break;
   case 50: caseNote(in, out); break;
   case 52:
-    if (document_builtins::settingsFlagSet(in, 1000, requireLowercaseTags))
+    if (document_builtins::settingsFlagSet(in, settings::validatorFlags, settings::requireLowercaseTags))
       out.setString(u"Note: The option to require lowercase tags and attributes is enabled.");
     break;
   case 53:

@@ -13,6 +13,7 @@
 #include "base/int_store.h"
 #include "base/str_store.h"
 #include "base/text_search.h"
+#include "engine/api/settings_flags.h"
 #include "engine/config/cfg_store.h"
 #include "engine/core/numbered_messages.h"
 #include "engine/core/token_record.h"
@@ -25,9 +26,6 @@ namespace markup {
 
 namespace {
 
-// Option of the warn-if-missing check (ShowMissingAttWarnings).
-constexpr int32_t missingWarningsOption = 1001;
-constexpr uint32_t missingWarningsBit = 0x20;
 // Attribute entry settings.
 constexpr int64_t settingRequired = 0;
 constexpr int64_t settingWarnIfMissing = 1;
@@ -180,8 +178,8 @@ void checkRequiredAttribute(ValEngine &engine, TagStore &attribute) {
   TagDisArray &parts = engine.currentToken->tagParts;
   const std::u16string_view name = attribute.name.view();
   const bool required = attribute.getInt(settingRequired) == 3;
-  const bool warned =
-      attribute.getInt(settingWarnIfMissing) == 1 && engine.settingsFlag(missingWarningsOption, missingWarningsBit);
+  const bool warned = attribute.getInt(settingWarnIfMissing) == 1 &&
+                      engine.settingsFlag(settings::outputFlags, settings::showMissingAttWarnings);
   if (!required && !warned) return;
   if (name.empty() || parts.findAttribute(name.data(), static_cast<int64_t>(name.size()))) return;
   TagDis *synthetic = parts.create(parts.partCount);

@@ -13,6 +13,7 @@
 #include "base/str_store.h"
 #include "base/str_store_ex.h"
 #include "engine/api/result_class.h"
+#include "engine/api/settings_flags.h"
 #include "engine/core/core_ids.h"
 #include "engine/core/doctype_flags.h"
 #include "engine/core/message_sink.h"
@@ -27,10 +28,6 @@ namespace markup {
 
 namespace {
 
-constexpr int32_t referencesOption = 1002;
-constexpr uint32_t referencesBit = 0x40000;
-constexpr int32_t requireValuesOption = 1000; // RequireAttValuesCheckBox
-constexpr uint32_t requireValuesBit = 0x400000;
 constexpr int32_t resultIgnoredColonAttributes = 8;
 constexpr int32_t resultDataAttributes = 9;
 constexpr uint32_t flagIgnoredColon = 0x8;
@@ -115,13 +112,13 @@ void reportProblemReferences(ValEngine &engine, TagDisArray &parts) {
     if (!part || part->unknownReferenceCount <= 0) continue;
     if (!part->unknownReferences || part->unknownReferences->inarray == 0) {
       const Location valueAt = part->getValueLocation();
-      printMessage2(engine, 0, markupids::msgReferenceInValue, &valueAt, part->name.c_str(), nullptr, 0, 0);
+      printMessage2(engine, 0, markupids::msgReferenceInAttribute, &valueAt, part->name.c_str(), nullptr, 0, 0);
       continue;
     }
     for (uint64_t r = 0; r < part->unknownReferences->inarray; ++r) {
       const UnknownReference *reference = (*part->unknownReferences)[r];
       if (!reference) continue;
-      printMessage2(engine, 0, markupids::msgReferenceInValue, &reference->location, part->name.c_str(),
+      printMessage2(engine, 0, markupids::msgReferenceInAttribute, &reference->location, part->name.c_str(),
                     reference->text.c_str(), 0, 0);
     }
   }
@@ -197,9 +194,10 @@ void reportAttributeProblems(ValEngine &engine) {
     if (!part->valueChecked && !(part->flags & TagDis::validatedMarkB)) reportInvalidAttributeValue(engine, *part, i);
     if (part->reportedMessages.count > 0) printAttributeMessages(engine, *part);
   }
-  if (engine.settingsFlag(referencesOption, referencesBit)) reportProblemReferences(engine, parts);
+  if (engine.settingsFlag(settings::entityFlags, settings::listProblemReferences))
+    reportProblemReferences(engine, parts);
   if (isXhtmlDocument(engine)) reportUnescapedLessThan(engine, parts);
-  if (engine.settingsFlag(requireValuesOption, requireValuesBit)) {
+  if (engine.settingsFlag(settings::validatorFlags, settings::requireAttValues)) {
     for (int64_t i = 1; i < parts.partCountCopy; ++i) {
       TagDis *part = parts.part(i);
       if (!part || part->hasValue || part->serverSideState == 1 || part->name.length == 0) continue;

@@ -13,10 +13,13 @@
 #include "base/unicode_helpers.h"
 #include "base/value_syntax.h"
 #include "engine/api/job_class.h"
+#include "engine/api/settings_flags.h"
 #include "engine/config/cfg_store.h"
+#include "engine/config/value_types.h"
 #include "engine/core/core_ids.h"
 #include "engine/core/document_checkers.h"
 #include "engine/core/doctype_flags.h"
+#include "engine/core/event_kinds.h"
 #include "engine/core/message_sink.h"
 #include "engine/core/numbered_messages.h"
 #include "engine/core/structure_store.h"
@@ -97,7 +100,8 @@ private:
   bool mayStandUnquoted() const { return isUnquotedValueText(part_.value.c_str(), 0); }
   bool quoted() const { return part_.quoteKind == TagDis::doubleQuoted || part_.quoteKind == TagDis::singleQuoted; }
   bool needsQuotes() const {
-    return part_.hasValue && !quoted() && !mayStandUnquoted() && !engine_.settingsFlag(1000, 0x400);
+    return part_.hasValue && !quoted() && !mayStandUnquoted() &&
+           !engine_.settingsFlag(settings::validatorFlags, settings::ignoreQuotationRequirements);
   }
   void note(int32_t id) { part_.noteReportedMessage(id); }
   // The value entry of an id of the attribute's list; null for an id that names none.
@@ -141,19 +145,19 @@ void ValueCheck::prePass(const TagStore &attribute, bool &any) {
     if (!entry) continue;
     bool match = false;
     switch (entry->kind) {
-    case 34:
+    case ValueType::notWhitespace:
       match = isWhiteSpaceOnly(v_);
       if (match) part_.flags |= partBlankValue;
       break;
-    case 45:
+    case ValueType::notNegative:
       negativeKind = true;
       match = isNegativeNumber(text());
       if (match) part_.flags |= partNegativeValue;
       break;
-    case 66:
-    case 69:
+    case ValueType::notZero:
+    case ValueType::notZero2:
       zeroKind = true;
-      match = isZeroNumber(text(), entry->kind == 66 ? 0x10 : 0x50, nullptr);
+      match = isZeroNumber(text(), entry->kind == ValueType::notZero ? 0x10 : 0x50, nullptr);
       if (match) part_.flags |= partZeroValue;
       break;
     default: break;
@@ -173,10 +177,11 @@ EntryResult ValueCheck::literal(TagStore &entry) {
   const bool quoteProblem = needsQuotes();
   int32_t caseMessage = -1;
   if (!quoteProblem && entry.getInt(1) == 5 && !exact) caseMessage = markupids::msgAttributeLetterCase;
-  if (engine_.settingsFlag(1021, 0x2)) {
+  if (engine_.settingsFlag(settings::validatorFlags2, settings::enumeratedValuesWithCase)) {
     const StrStore *element = engine_.currentToken->tagParts.part0 ? &engine_.currentToken->tagParts.part0->name : nullptr;
-    const bool cfElement = engine_.settingsFlag(1000, 0x200000) && element && element->length >= 2 &&
-                           (element->c_str()[0] | 0x20) == u'c' && (element->c_str()[1] | 0x20) == u'f';
+    const bool cfElement = engine_.settingsFlag(settings::validatorFlags, settings::cfmlDocument) && element &&
+                           element->length >= 2 && (element->c_str()[0] | 0x20) == u'c' &&
+                           (element->c_str()[1] | 0x20) == u'f';
     if (!cfElement) {
       if (exact) {
         if (part_.reportedMessages.removeValue(markupids::msgValueCaseOption)) part_.checkText.setString(u"0");
@@ -220,12 +225,12 @@ EntryResult ValueCheck::byKind(TagStore &entry) {
   EntryResult r;
   const bool has = part_.hasValue != 0;
   const uint32_t kind = entry.kind;
-  if (kind == 0) return literal(entry);
-  if (kind == 8) {
+  if (kind == ValueType::literal) return literal(entry);
+  if (kind == ValueType::noValue) {
     r.accepted = !has;
     return r;
   }
-  if (kind == 23) { // a boolean attribute may stand without a value
+  if (kind == ValueType::booleanHtml5) { // a boolean attribute may stand without a value
     r.accepted = checkBooleanAttributeValue(engine_, part_);
     return r;
   }
@@ -233,7 +238,7 @@ EntryResult ValueCheck::byKind(TagStore &entry) {
   int32_t f = 0;
   int64_t n = 0;
   switch (kind) {
-  case 1: {
+  case ValueType::posInteger: {
     StrStore unit;
     r.accepted = parseNumberText(text(), 6, &f, &unit);
     if (!r.accepted && (f & 1) && !(f & 4)) {
@@ -247,67 +252,72 @@ EntryResult ValueCheck::byKind(TagStore &entry) {
     longNumber(f);
     break;
   }
-  case 2:
+  case ValueType::negInteger:
     r.accepted = !v_.empty() && v_[0] == u'-' && parseNumberText(text() + 1, 0, &f);
     longNumber(f);
     break;
-  case 3:
+  case ValueType::zero:
     r.accepted = isZeroNumber(text(), 1, &f);
     if (r.accepted && (f & kLongDigitRun)) note(markupids::idMoreThanOneZero);
     break;
-  case 4:
+  case ValueType::string:
     r.accepted = !v_.empty();
     part_.reportedMessages.removeValue(markupids::msgValueCaseOption);
     break;
-  case 5:
-  case 16:
-  case 35: {
-    if (kind == 35 && isHtml4ColorName(v_)) {
+  case ValueType::sixDigitHex:
+  case ValueType::cfSixDigitHex:
+  case ValueType::mathmlColor: {
+    if (kind == ValueType::mathmlColor && isHtml4ColorName(v_)) {
       r.accepted = true;
       break;
     }
     int64_t count = 0;
     uint32_t hexKind = 0;
-    uint32_t flags = kind == 5 ? 0x1A : kind == 35 ? 0x92 : engine_.settingsFlag(1000, 0x200000) ? 0xE : 0xA;
+    const bool cfml = engine_.settingsFlag(settings::validatorFlags, settings::cfmlDocument);
+    uint32_t flags = kind == ValueType::sixDigitHex ? 0x1A : kind == ValueType::mathmlColor ? 0x92 : cfml ? 0xE : 0xA;
     r.accepted = parseHexNumber(text(), &count, &hexKind, flags);
     if (r.accepted && (hexKind & kHexNumberLetterO)) {
       note(markupids::msgHexLetterO);
       r.accepted = false;
-    } else if (r.accepted && !(hexKind & kHexNumberHash) && !(kind == 16 && (flags & 4))) {
+    } else if (r.accepted && !(hexKind & kHexNumberHash) && !(kind == ValueType::cfSixDigitHex && (flags & 4))) {
       note(markupids::msgHexWithoutHash);
       r.accepted = false;
     }
     break;
   }
-  case 6:
+  case ValueType::integerOffset:
     r.accepted = parseSignedNumberText(text(), 0, &f);
     longNumber(f);
     break;
-  case 7:
-  case 70:
-    r.accepted = checkPercentage(text(), kind == 7 ? 1 : 3, &f);
+  case ValueType::percent:
+  case ValueType::negPercent:
+    r.accepted = checkPercentage(text(), kind == ValueType::percent ? 1 : 3, &f);
     part_.reportedMessages.removeValue(coreids::caseIntegerValue);
     part_.reportedMessages.removeValue(coreids::caseIntegerValue2);
     if (r.accepted && (f & 1) && !inSvgOrMath()) note(markupids::msgPercentWithDecimal);
     break;
-  case 9: case 30: case 37: case 60: case 61:
+  case ValueType::ignoreValue:
+  case ValueType::javaScriptCode:
+  case ValueType::scriptCode:
+  case ValueType::featurePolicy:
+  case ValueType::contentSecurityPolicy:
     r.accepted = true;
     break;
-  case 10:
+  case ValueType::nullString:
     r.accepted = v_.empty();
     break;
-  case 11:
+  case ValueType::alphanumString:
     r.accepted = html5Rules() ? isUnquotedValueText(text(), 0) : isNameTokenText(text(), 0);
     part_.reportedMessages.removeValue(markupids::msgValueCaseOption);
     break;
-  case 12:
+  case ValueType::colorNames16:
     r.accepted = isHtml4ColorName(v_);
     break;
-  case 13:
+  case ValueType::netscapeColorNames:
     r.accepted = values::isCssNamedColor(v_);
     if (r.accepted) classifyColorName(engine_, v_, part_.getDecodedText(), 0, nullptr, colorFromHtml);
     break;
-  case 14:
+  case ValueType::integers1To7:
     r.accepted = parseNumberText(text(), 3, &f);
     if (!r.accepted && (f & 1) && parseNumberText(text(), 1, nullptr)) {
       r.matched = true;
@@ -315,103 +325,116 @@ EntryResult ValueCheck::byKind(TagStore &entry) {
     }
     longNumber(f);
     break;
-  case 15:
+  case ValueType::intOffset6:
     r.accepted = parseSignedNumberText(text(), 1, &f);
     break;
-  case 17:
+  case ValueType::coldFusionVariable:
     r.accepted = isHashDelimitedName(text());
     break;
-  case 18:
+  case ValueType::singleCharacter:
     r.accepted = v_.size() == 1;
     break;
-  case 19:
+  case ValueType::singleAlphanum:
     r.accepted = html5Rules() ? isUnquotedValueText(text(), 1) : isNameTokenText(text(), 1);
     break;
-  case 20:
+  case ValueType::relativeWidth:
     r.accepted = ::isMultiLength(text(), &f);
     longNumber(f);
     break;
-  case 21:
+  case ValueType::uiColorNames:
     r.accepted = isCssSystemColor(v_);
     break;
-  case 22: case 39: case 40:
+  case ValueType::uri:
+  case ValueType::uriNonEmpty:
+  case ValueType::angularJsExpression:
     for (char16_t c : v_)
       if (!isBlankOrNbsp(c)) r.accepted = true;
     break;
-  case 24: case 25: case 26: case 63: {
+  case ValueType::floatHtml5:
+  case ValueType::floatPosHtml5:
+  case ValueType::floatNonNegHtml5:
+  case ValueType::svgNumber: {
     double value = 0;
-    r.accepted = parseFloatValue(v_, kind != 24, &value) &&
-                 (kind != 25 || value > 0) && (kind != 26 || value >= 0);
+    r.accepted = parseFloatValue(v_, kind != ValueType::floatHtml5, &value) &&
+                 (kind != ValueType::floatPosHtml5 || value > 0) && (kind != ValueType::floatNonNegHtml5 || value >= 0);
     break;
   }
-  case 64:
+  case ValueType::svgPercentage:
     r.accepted = !v_.empty() && parsePercentageValue(v_);
     break;
-  case 27: deferred_ |= 1; break;
-  case 42: deferred_ |= 2; break;
-  case 38: deferred_ |= 4; break;
-  case 28:
-  case 31:
-    r.accepted = parseNumber(&n, text(), &f, nullptr, 1) && (kind == 28 || n > 0);
+  case ValueType::mediaQueryList: deferred_ |= 1; break;
+  case ValueType::json: deferred_ |= 2; break;
+  case ValueType::mimeType: deferred_ |= 4; break;
+  case ValueType::intNonNegHtml5:
+  case ValueType::intPosHtml5:
+    r.accepted = parseNumber(&n, text(), &f, nullptr, 1) && (kind == ValueType::intNonNegHtml5 || n > 0);
     if (f & 1) pending(markupids::idNumberWithPlus);
     if (f & 2) {
       pending(coreids::caseIntegerValue);
-      if (kind == 28) r.accepted = false;
+      if (kind == ValueType::intNonNegHtml5) r.accepted = false;
     }
     longNumber(f);
     break;
-  case 29:
-  case 62:
+  case ValueType::intHtml5:
+  case ValueType::svgInteger:
     r.accepted = parseInt64(&n, text(), &f);
-    if (kind == 29 && (f & 1)) pending(markupids::idIntegerWithPlus);
+    if (kind == ValueType::intHtml5 && (f & 1)) pending(markupids::idIntegerWithPlus);
     if (f & 2) {
       pending(coreids::caseIntegerValue2);
       r.accepted = false;
     }
     longNumber(f);
     break;
-  case 32:
-  case 33:
+  case ValueType::idRefSingle:
+  case ValueType::idRefMulti:
     // Names that server-side controls generate (beginning "_ctl") pass outside standards mode.
     r.accepted = (!(engine_.runFlags & ValEngine::runStandardsMode) && v_.substr(0, 4) == u"_ctl") ||
-                 isIdTokenList(v_, kind == 33, idTokensHtml5());
+                 isIdTokenList(v_, kind == ValueType::idRefMulti, idTokensHtml5());
     // (built-in check program 85, which checks the referenced IDs, belongs to the built-in checks and runs once
     // they are built; the part index is left for it)
     if (r.accepted) engine_.interpreter->variables.findOrAdd(std::u16string_view(u"p84_attindex"))->setInteger(partIndex_);
     break;
-  case 36:
+  case ValueType::mathmlLength:
     r.accepted = checkMathMLLength(engine_, part_, v_);
     break;
-  case 41:
+  case ValueType::colorRgb:
     r.accepted = v_.size() >= 4 && equalsNoCaseView(v_.substr(0, 4), u"rgb(") &&
                  documentCheckers().styleSheets->checkCssValue(engine_, ValueTest::rgb, u"rgb",
                                                                *part_.getDecodedText(), 0x8220);
     break;
-  case 43: r.accepted = cssTest(ValueTest::length, {}, 0); break;
-  case 65: r.accepted = cssTest(ValueTest::length, {}, 4); break;
-  case 44: r.accepted = cssTest(ValueTest::percentage, {}, 0); break;
-  case 46: r.accepted = cssTest(ValueTest::angle, {}, 0); break;
-  case 48: r.accepted = cssTest(ValueTest::color, {}, 0x20); break;
-  case 49: r.accepted = cssTest(ValueTest::url, u"url", 0x2C); break;
-  case 47: case 50: case 52: case 53: case 54: case 55: case 56: case 57: case 58: {
+  case ValueType::cssLength: r.accepted = cssTest(ValueTest::length, {}, 0); break;
+  case ValueType::svgLength: r.accepted = cssTest(ValueTest::length, {}, 4); break;
+  case ValueType::cssPercentage: r.accepted = cssTest(ValueTest::percentage, {}, 0); break;
+  case ValueType::cssAngle: r.accepted = cssTest(ValueTest::angle, {}, 0); break;
+  case ValueType::cssColor: r.accepted = cssTest(ValueTest::color, {}, 0x20); break;
+  case ValueType::cssUrl: r.accepted = cssTest(ValueTest::url, u"url", 0x2C); break;
+  case ValueType::cssFontVariant:
+  case ValueType::svgPaintOrder:
+  case ValueType::cssClipPath:
+  case ValueType::cssClip:
+  case ValueType::cssCursor:
+  case ValueType::cssFilter:
+  case ValueType::cssFontFamily:
+  case ValueType::cssFontSize:
+  case ValueType::cssTransform: {
     static constexpr const char16_t *properties[] = {u"font-variant", nullptr, nullptr, u"paint-order", nullptr,
                                                       u"clip-path", u"clip", u"cursor", u"filter", u"font-family",
                                                       u"font-size", u"transform"};
-    checkAttributeAsCssProperty(engine_, part_, properties[kind - 47], entry);
+    checkAttributeAsCssProperty(engine_, part_, properties[kind - ValueType::cssFontVariant], entry);
     r.accepted = part_.valueChecked != 0;
     r.appended = true;
     break;
   }
-  case 51:
+  case ValueType::numberOptNumber:
     r.accepted = countNumberList(v_, 2) > 0;
     break;
-  case 59:
+  case ValueType::numberList:
     r.accepted = countNumberList(v_, 0) > 0;
     break;
-  case 67:
+  case ValueType::svgClockValue:
     r.accepted = values::isClockValue(v_);
     break;
-  case 68:
+  case ValueType::svgPathData:
     // SVG path data: its parser belongs to the attribute value checkers, not built here; the value is not refused.
     r.accepted = true;
     break;
@@ -452,11 +475,11 @@ void ValueCheck::deferredKinds() {
 }
 
 void ValueCheck::fallbacks(const TagStore &attribute) {
-  if (part_.hasValue && engine_.settingsFlag(1000, 0x200000)) {
+  if (part_.hasValue && engine_.settingsFlag(settings::validatorFlags, settings::cfmlDocument)) {
     bool noValueKind = false;
     const IntStore &ids = attribute.lists[0];
     for (int64_t i = 0; i < ids.count && ids[i] != -1; ++i)
-      if (const TagStore *e = valueEntry(ids[i]); e && e->kind == 8) noValueKind = true;
+      if (const TagStore *e = valueEntry(ids[i]); e && e->kind == ValueType::noValue) noValueKind = true;
     if (!noValueKind && isHashDelimitedName(text())) {
       part_.valueChecked = 1;
       return;
@@ -474,7 +497,7 @@ void ValueCheck::run(TagStore *attribute) {
   // 1. quotation characters.
   if (!part_.hasValue || !quoted()) checkInvalidQuotes(engine_, part_);
   // 2. normalisation.
-  if (engine_.settingsFlag(1021, 0x80)) {
+  if (engine_.settingsFlag(settings::validatorFlags2, settings::checkUnicodeNfc)) {
     bool nonAscii = v_.empty();
     for (char16_t c : v_)
       if (c < 1 || c > 127) nonAscii = true;
@@ -484,7 +507,7 @@ void ValueCheck::run(TagStore *attribute) {
                          : equalsNoCaseView(name, u"class") ? markupids::idClassValueNotNfc
                                                             : markupids::idValueNotNfc;
       StrStore message(u"This attribute value is not in Unicode Normalization Form C (NFC) as recommended by the W3C.");
-      if (engine_.settingsFlag(1001, 0x200)) {
+      if (engine_.settingsFlag(settings::outputFlags, settings::showExtendedInfo)) {
         message.appendText(u" See ").appendText(markupids::nfcArticle);
         message.appendText(u" for more information about normalization in HTML and CSS.");
       }
@@ -637,7 +660,7 @@ void runAttributeValuePrograms(ValEngine &engine) {
         if (!record || record->number != entry->id) continue;
         if (!kindChanged) {
           savedKind = engine.eventKind;
-          engine.eventKind = 5;
+          engine.eventKind = EventKind::attributeValue;
           kindChanged = true;
         }
         fireEvent(engine, record->functionName.c_str(), -1, 5);

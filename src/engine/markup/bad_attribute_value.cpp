@@ -10,7 +10,10 @@
 #include "base/kz_node.h"
 #include "base/str_store.h"
 #include "base/text_search.h"
+#include "engine/api/settings_flags.h"
 #include "engine/config/cfg_store.h"
+#include "engine/config/value_types.h"
+#include "engine/core/event_kinds.h"
 #include "engine/core/message_sink.h"
 #include "engine/core/numbered_messages.h"
 #include "engine/core/structure_store.h"
@@ -30,20 +33,8 @@ namespace markup {
 
 namespace {
 
-constexpr int32_t extendedInfoOption = 1001;
-constexpr uint32_t extendedInfoBit = 0x200;
-constexpr int32_t accessibilityOption = 1021;
-constexpr uint32_t accessibilityBit = 0x100000;
 constexpr int64_t quotedValueLimit = 140;
 constexpr int64_t quotedValueKept = 137;
-constexpr int32_t eventAttributeValue = 5;
-// Value kinds (CfgStore::getItemKind of table 2).
-constexpr int64_t kindNonEmptyText = 4;
-constexpr int64_t kindNoValue = 8;
-constexpr int64_t kindNameToken = 11;
-constexpr int64_t kindUrl = 22;
-constexpr int64_t kindBoolean = 23;
-constexpr int64_t kindUrlList = 39;
 // Flag bits of the part.
 constexpr uint32_t flagSkip = 0x40;
 constexpr uint32_t flagBlank = 0x400;
@@ -143,13 +134,15 @@ void pruneExpectedValueKinds(ValEngine &engine, TagDis &part) {
       const int64_t kind = configuration.getItemKind(CfgStore::tableValues, CfgStore::byId, id);
       bool removeIt = false;
       for (int64_t j = i + 1; j < ids.count && !removeIt; ++j) removeIt = ids[j] == id;
-      if ((kind == kindUrl || kind == kindUrlList) && !urlSeen) {
+      if ((kind == ValueType::uri || kind == ValueType::uriNonEmpty) && !urlSeen) {
         urlSeen = true;
         again = true;
       }
-      if (urlSeen && (kind == kindNonEmptyText || kind == kindNameToken)) removeIt = true;
-      if (kind == 9 || kind == 16 || kind == 17 || kind == 45 || kind == 66 || kind == 69) removeIt = true;
-      if (kind == kindNoValue && xmlBased) removeIt = true;
+      if (urlSeen && (kind == ValueType::string || kind == ValueType::alphanumString)) removeIt = true;
+      if (kind == ValueType::ignoreValue || kind == ValueType::cfSixDigitHex || kind == ValueType::coldFusionVariable ||
+          kind == ValueType::notNegative || kind == ValueType::notZero || kind == ValueType::notZero2)
+        removeIt = true;
+      if (kind == ValueType::noValue && xmlBased) removeIt = true;
       if (!removeIt) {
         ++i;
         continue;
@@ -168,7 +161,7 @@ void reportInvalidAttributeValue(ValEngine &engine, TagDis &part, int64_t partIn
   const char16_t *A = attributeName.c_str();
   const char16_t *E = parts.part0 ? parts.part0->name.c_str() : u"";
   const bool aria = attributeName.beginsWithNoCase(u"aria-");
-  const bool extended = engine.settingsFlag(extendedInfoOption, extendedInfoBit);
+  const bool extended = engine.settingsFlag(settings::outputFlags, settings::showExtendedInfo);
   const std::u16string_view raw = part.value.view();
   int32_t msgid = -1;
   StrStore T;
@@ -234,7 +227,7 @@ void reportInvalidAttributeValue(ValEngine &engine, TagDis &part, int64_t partIn
   } else {
     const int64_t kind =
         n == 1 ? configuration.getItemKind(CfgStore::tableValues, CfgStore::byId, part.consideredValueIds[0]) : -1;
-    if (n == 1 && kind == kindBoolean && extended) {
+    if (n == 1 && kind == ValueType::booleanHtml5 && extended) {
       D.setString(u"This is a boolean (true or false) attribute.");
       if (engine.isXMLTypeDoc()) {
         D.appendText(u" Because this appears to be an XML based document, use exactly ").appendText(A).appendText(u"=\"")
@@ -261,7 +254,7 @@ void reportInvalidAttributeValue(ValEngine &engine, TagDis &part, int64_t partIn
       if (X.equalsTextNoCase(u"a non-empty string.")) D.appendText(u" The expected value is a non-empty string.");
       else D.appendText(u" The expected value is one of the following: ").appendStore(X);
       colourNoteAllowed = true;
-    } else if (n == 1 && kind == kindNoValue) {
+    } else if (n == 1 && kind == ValueType::noValue) {
       if (!engine.isXMLTypeDoc()) {
         T.setString(u"The \"");
         T.appendText(A).appendText(u"\" attribute for this <").appendText(E).appendText(u"> element ");
@@ -273,7 +266,7 @@ void reportInvalidAttributeValue(ValEngine &engine, TagDis &part, int64_t partIn
         else
           D.appendText(u" Use only \"").appendText(A).appendText(u"\" with no '=' and no value.");
       }
-    } else if (n == 1 && kind == kindUrl) {
+    } else if (n == 1 && kind == ValueType::uri) {
       if (!part.hasValue || raw.empty() || isBlank(part.valueText.view())) {
         if (attributeName.equalsTextNoCase(u"href")) {
           if (engine.currentToken->hasAttribute(u"onclick")) return;
@@ -311,7 +304,8 @@ void reportInvalidAttributeValue(ValEngine &engine, TagDis &part, int64_t partIn
 
   int64_t flags = program_messages::deliver;
   if (aria) {
-    if (engine.settingsFlag(accessibilityOption, accessibilityBit)) flags |= program_messages::fromAccessibility;
+    if (engine.settingsFlag(settings::validatorFlags2, settings::enableAccessibilityChecking))
+      flags |= program_messages::fromAccessibility;
     category = markupids::categoryAria;
   }
   StrStore categoryName;
@@ -340,7 +334,7 @@ void reportInvalidAttributeValue(ValEngine &engine, TagDis &part, int64_t partIn
     engine.currentAttributeName.setString(A);
     engine.tagPosition = partIndex;
     const int32_t savedKind = engine.eventKind;
-    engine.eventKind = eventAttributeValue;
+    engine.eventKind = EventKind::attributeValue;
     fireEvent(engine, programName, engine.onInvalidAttValueMessageIndex, 5);
     engine.eventKind = savedKind;
     if (!readFlags(variables.find(std::u16string_view(u"oiavm_msgflags")), flags)) return;

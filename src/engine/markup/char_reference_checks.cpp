@@ -9,6 +9,7 @@
 #include "base/ref_advice.h"
 #include "base/str_store.h"
 #include "base/unicode_helpers.h"
+#include "engine/api/settings_flags.h"
 #include "engine/config/cfg_store.h"
 #include "engine/core/message_sink.h"
 #include "engine/core/msg_record.h"
@@ -161,7 +162,7 @@ bool explainNumericValue(ValEngine &engine, StrStore &out, uint32_t v, int32_t &
                    u"sign (or for anything else in an HTML document).");
     return true;
   }
-  if (engine.settingsFlag(1002, 0x10)) return false;
+  if (engine.settingsFlag(settings::entityFlags, settings::allowControlEntities)) return false;
   out.appendText(u"The Unicode C1 control characters 128 to 159 are not allowed in HTML. Characters 128 to 159 "
                  u"(inclusive) are typically Microsoft specific and are reserved for control characters in the "
                  u"standard Internet character sets. They are undefined in HTML and discouraged in XHTML and may not "
@@ -222,7 +223,7 @@ void buildUnknownReferenceText(ValEngine &engine, StrStore &out, std::u16string_
 void explainReference(ValEngine &engine, StrStore &out, std::u16string_view reference, int32_t &msgid,
                       const StrStore *attributeName, int32_t &type) {
   out.clear();
-  const bool extended = engine.settingsFlag(1001, 0x200);
+  const bool extended = engine.settingsFlag(settings::outputFlags, settings::showExtendedInfo);
   const bool semicolon = !reference.empty() && reference.back() == u';';
   const std::u16string_view r = semicolon ? reference.substr(0, reference.size() - 1) : reference;
   const std::u16string_view w = r.empty() || r[0] != u'&' ? r : r.substr(1);
@@ -306,7 +307,7 @@ void explainReference(ValEngine &engine, StrStore &out, std::u16string_view refe
       out.appendUnicodeString(w).appendText(u";\".");
       return;
     }
-    if (beginsNoCase(w, u"#x") && !engine.settingsFlag(1002, 0x8)) {
+    if (beginsNoCase(w, u"#x") && !engine.settingsFlag(settings::entityFlags, settings::allowHexadecimalEntities)) {
       out.appendText(u"To allow hexadecimal character references, enable them in the Vizavodod Uzazaz Options.");
       return;
     }
@@ -397,7 +398,7 @@ bool checkReferenceName(ValEngine &engine, std::u16string_view name, const Locat
     }
     if (flags) *flags = numericFlags;
     if (numericFlags & numericC1) {
-      if (engine.settingsFlag(1002, 0x10)) return true;
+      if (engine.settingsFlag(settings::entityFlags, settings::allowControlEntities)) return true;
       reportUnknown(idC1Reference);
       return false;
     }
@@ -481,7 +482,7 @@ int64_t validateCharacterReference(ValEngine &engine, const ScannerState &state,
                     u"HTML5. Consider using the actual apostrophe character instead or the equivalent character "
                     u"reference \"&#39;\".");
       appendMessageLimitNote(text, 1);
-      addReferenceMessage(engine, referenceWarning, idAposReference, categoryReferenceNotes, text, where);
+      addReferenceMessage(engine, referenceWarning, idAposReference, categoryCompat, text, where);
     }
   } else if (name[0] != u'#' && (flags & newInHtml5) && (legacy || !engine.html5Document)) {
     if (incrementCounter(engine, newHtml5Counter) <= newHtml5Limit) {

@@ -7,6 +7,7 @@
 
 #include "base/location.h"
 #include "base/str_store.h"
+#include "engine/api/settings_flags.h"
 #include "engine/core/message_sink.h"
 #include "engine/core/val_engine.h"
 #include "engine/markup/markup_helpers.h"
@@ -96,10 +97,13 @@ StrStore &appendContrastRatio(StrStore &out, double ratio) {
 
 void checkColorContrast(ValEngine &engine, const ColorOperand &p, const ColorOperand &q, const Location *where,
                         uint32_t flags) {
-  if (p.color < 0 || q.color < 0 || !engine.settingsFlag(1021, 0x100000)) return;
+  if (p.color < 0 || q.color < 0 ||
+      !engine.settingsFlag(settings::validatorFlags2, settings::enableAccessibilityChecking))
+    return;
   const bool scrollbar = (flags & contrastScrollbarPair) != 0;
-  const bool wcag10 = !scrollbar && engine.settingsFlag(1021, 0x200000) && engine.settingsFlag(1021, 0x2000000);
-  const bool clf = engine.settingsFlag(1021, 0x20);
+  const bool wcag10 = !scrollbar && engine.settingsFlag(settings::validatorFlags2, settings::checkWcag10) &&
+                      engine.settingsFlag(settings::validatorFlags2, settings::wcag10Priority3);
+  const bool clf = engine.settingsFlag(settings::validatorFlags2, settings::enableClf20);
   // 1. brightness and colour differences.
   if (wcag10 || clf) {
     const int64_t d = static_cast<int64_t>(std::fabs(colorBrightness(p.color) - colorBrightness(q.color)));
@@ -147,8 +151,9 @@ void checkColorContrast(ValEngine &engine, const ColorOperand &p, const ColorOpe
     return;
   }
   // 4. WCAG 2.
-  if (!engine.settingsFlag(1035, 0x1)) return;
-  const bool aa = engine.settingsFlag(1035, 0x4), aaa = engine.settingsFlag(1035, 0x8);
+  if (!engine.settingsFlag(settings::validatorFlags3, settings::checkWcag20)) return;
+  const bool aa = engine.settingsFlag(settings::validatorFlags3, settings::wcag2LevelAA),
+             aaa = engine.settingsFlag(settings::validatorFlags3, settings::wcag2LevelAAA);
   if (r < 4.5 && aa) {
     StrStore text = pairOpening(u"Low contrast: The contrast ratio between the ", p, q);
     appendContrastRatio(text, r).appendText(u":1. This is below the recommended minimum of 4.5:1 to conform with "

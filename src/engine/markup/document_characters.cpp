@@ -18,6 +18,7 @@
 #include "base/str_store.h"
 #include "base/unicode_helpers.h"
 #include "engine/api/job_class.h"
+#include "engine/api/settings_flags.h"
 #include "engine/core/message_sink.h"
 #include "engine/core/val_engine.h"
 #include "engine/markup/markup_ids.h"
@@ -161,8 +162,8 @@ void checkCodePoints(ValEngine &engine) {
   FileStore *document = jobDocument(engine);
   if (!document) return;
   const bool html5 = engine.html5Document != 0;
-  const bool over127 = engine.settingsFlag(1021, 0x100);
-  const bool extended = engine.settingsFlag(1001, 0x200);
+  const bool over127 = engine.settingsFlag(settings::validatorFlags2, settings::checkCodepointOver127);
+  const bool extended = engine.settingsFlag(settings::outputFlags, settings::showExtendedInfo);
   for (uint64_t index = 0; index < document->lines.inarray; ++index) {
     const std::u16string_view line = document->lines[index]->view();
     bool replacementReported = false;
@@ -229,7 +230,7 @@ void checkHighAscii(ValEngine &engine) {
 void checkWindowsCodePoints(ValEngine &engine) {
   FileStore *document = jobDocument(engine);
   if (!document || (engine.run.job->settings.jobFlags & unicodeDocument) || engine.run.job->nestedDocument) return;
-  const bool extended = engine.settingsFlag(1001, 0x200);
+  const bool extended = engine.settingsFlag(settings::outputFlags, settings::showExtendedInfo);
   std::string bytes;
   for (uint64_t index = 0; index < document->lines.inarray; ++index) {
     unsigned byte = 0;
@@ -256,8 +257,8 @@ void checkDocumentCharacters(ValEngine &engine) {
     checkCodePoints(engine);
     return;
   }
-  if (engine.settingsFlag(1000, 0x20)) checkHighAscii(engine);
-  if (engine.settingsFlag(1021, 0x10000)) checkWindowsCodePoints(engine);
+  if (engine.settingsFlag(settings::validatorFlags, settings::checkHighAscii)) checkHighAscii(engine);
+  if (engine.settingsFlag(settings::validatorFlags2, settings::check128To159)) checkWindowsCodePoints(engine);
 }
 
 } // namespace markup

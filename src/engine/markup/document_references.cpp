@@ -11,6 +11,7 @@
 #include "base/no_case_words.h"
 #include "base/str_store.h"
 #include "base/str_store_ex.h"
+#include "engine/api/settings_flags.h"
 #include "engine/core/engine_links.h"
 #include "engine/core/message_sink.h"
 #include "engine/core/val_engine.h"
@@ -139,7 +140,8 @@ void reportBadIdReference(ValEngine &engine, const IdIndex &ids, IdReference *re
     text.appendText(u"\".");
     if (aria) {
       category = markupids::categoryAria;
-      if (engine.settingsFlag(1021, 0x100000)) requestFlags |= program_messages::fromAccessibility;
+      if (engine.settingsFlag(settings::validatorFlags2, settings::enableAccessibilityChecking))
+        requestFlags |= program_messages::fromAccessibility;
     }
   }
   const std::u16string_view other = ids.findNoCase(id);

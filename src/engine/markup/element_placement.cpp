@@ -10,6 +10,7 @@
 #include "base/str_store_ex.h"
 #include "base/text_search.h"
 #include "engine/api/result_class.h"
+#include "engine/api/settings_flags.h"
 #include "engine/config/cfg_store.h"
 #include "engine/core/message_sink.h"
 #include "engine/core/structure_store.h"
@@ -30,13 +31,6 @@ namespace markup {
 
 namespace {
 
-constexpr int32_t tagRangeAlwaysValidGroup = 1000;
-constexpr uint32_t tagRangeAlwaysValid = 0x80;
-constexpr uint32_t firstTagAnywhere = 0x1000;
-constexpr int32_t tagOptionsGroup = 1021;
-constexpr uint32_t enableCustomElements = 0x40000;
-constexpr int32_t extendedInfoGroup = 1001;
-constexpr uint32_t showExtendedInfo = 0x200;
 constexpr int32_t firstTagFlagUnknownCustom = 0x40;
 constexpr uint32_t secondTagFlagSelfClosing = 0x40;
 constexpr const char16_t *unknownCustomElementEntry = u"brd-unknown-custom-element";
@@ -143,16 +137,6 @@ void appendTagNameList(const ValEngine &engine, StrStore &out, const IntStore &i
   }
 }
 
-bool isVoidElement(std::u16string_view name) {
-  static constexpr const char16_t *voids[] = {u"area",  u"base",   u"basefont", u"br",    u"col",    u"embed",
-                                              u"frame", u"hr",     u"img",      u"input", u"isindex", u"link",
-                                              u"meta",  u"param",  u"command",  u"keygen", u"source", u"track",
-                                              u"wbr"};
-  for (const char16_t *v : voids)
-    if (sameNoCase(name, v)) return true;
-  return false;
-}
-
 // The body element of the structure (a top-level one or a child of a top-level html), or null.
 KZNodeClass *findBodyElement(const StructureStore &structure) {
   for (uint64_t i = 0; i < structure.childCount(); ++i) {
@@ -224,7 +208,7 @@ void buildMisplacedNote(ValEngine &engine, StrStore &note, std::u16string_view n
     }
   }
   bool svgElement = false, mathElement = false, validListed = false, hasBody = false;
-  if (listsAllowed && engine.settingsFlag(extendedInfoGroup, showExtendedInfo)) {
+  if (listsAllowed && engine.settingsFlag(settings::outputFlags, settings::showExtendedInfo)) {
     if (valid.count > 0 && valid[0] != -1) {
       StrStore list(u"This element may be contained in ");
       appendTagNameList(engine, list, valid, &hasBody);
@@ -289,7 +273,7 @@ bool isContainerEntryActive(ValEngine &engine, int64_t id) {
   if (!entry) return false;
   if (entry->kind == CfgStore::kindEverywhere) return true;
   if (entry->kind == CfgStore::kindFirstTag)
-    return atStartOfDocument(engine) || engine.settingsFlag(tagRangeAlwaysValidGroup, firstTagAnywhere);
+    return atStartOfDocument(engine) || engine.settingsFlag(settings::validatorFlags, settings::firstTagAnywhere);
   return false;
 }
 
@@ -366,8 +350,8 @@ void checkElement(ValEngine &engine, bool recheck) {
 
   if (lookupElementRecords(engine, name, true, !recheck) < 0) {
     const StructureStore *structure = engine.structure();
-    if (!engine.settingsFlag(tagOptionsGroup, enableCustomElements) || !values::isValidCustomElementName(name.view()) ||
-        (structure && structure->isInListedAncestor()))
+    if (!engine.settingsFlag(settings::validatorFlags2, settings::enableCustomElements) ||
+        !values::isValidCustomElementName(name.view()) || (structure && structure->isInListedAncestor()))
       return;
     const StrStore internalName(unknownCustomElementEntry);
     if (lookupElementRecords(engine, internalName, false, true) < 0) return;
@@ -385,7 +369,7 @@ void checkElement(ValEngine &engine, bool recheck) {
   StrStore &container = engine.placementContainer;
   selfNesting.clear();
   container.clear();
-  if (!engine.settingsFlag(tagRangeAlwaysValidGroup, tagRangeAlwaysValid)) {
+  if (!engine.settingsFlag(settings::validatorFlags, settings::tagRangeAlwaysValid)) {
     bool removed = false;
     for (uint64_t i = 0; i < token.candidates.inarray; ++i) {
       TagStore *record = token.candidates[i];

@@ -8,6 +8,7 @@
 #include "base/location.h"
 #include "base/str_store.h"
 #include "engine/api/job_class.h"
+#include "engine/api/settings_flags.h"
 #include "engine/core/doctype_flags.h"
 #include "engine/core/scanner_state.h"
 #include "engine/core/structure_store.h"
@@ -90,8 +91,8 @@ void checkUnclosedElements(ValEngine &engine) {
     engine.printErrorArgs(markupids::msgRawTextAtEnd, &end, &scanner.rawTextName, nullptr,
                           static_cast<int32_t>(scanner.rawTextStartLine));
   }
-  const bool closeAll = engine.settingsFlag(1000, 0x40000);
-  const bool cfExempt = engine.settingsFlag(1000, 0x200000);
+  const bool closeAll = engine.settingsFlag(settings::validatorFlags, settings::everyElementClosed);
+  const bool cfExempt = engine.settingsFlag(settings::validatorFlags, settings::cfmlDocument);
   // The note on a quoting error searches the subtree of each element reported for an attribute value that holds its
   // end tag: with none holding "</" anywhere (looked for once, at the first element reported), there is nothing to
   // find, and n elements left open nested in each other cost no n searches of their subtrees.

@@ -7,6 +7,7 @@
 #include "base/str_store.h"
 #include "engine/api/job_class.h"
 #include "engine/api/result_class.h"
+#include "engine/api/settings_flags.h"
 #include "engine/core/message_sink.h"
 #include "engine/core/structure_store.h"
 #include "engine/core/val_engine.h"
@@ -138,7 +139,10 @@ void vendorNote(ValEngine &engine, int64_t value, const char16_t *one, const cha
 } // namespace
 
 void checkSkipLinks(ValEngine &engine) {
-  if (!engine.settingsFlag(1021, 0x100000) || !engine.settingsFlag(1035, 1) || !engine.settingsFlag(1035, 2)) return;
+  if (!engine.settingsFlag(settings::validatorFlags2, settings::enableAccessibilityChecking) ||
+      !engine.settingsFlag(settings::validatorFlags3, settings::checkWcag20) ||
+      !engine.settingsFlag(settings::validatorFlags3, settings::wcag2LevelA))
+    return;
   bool defined = false;
   const int64_t count = variableNumber(
       engine.interpreter->variables.find(std::u16string_view(u"accwcag20_241_skiptolink_count")), defined);
@@ -173,8 +177,8 @@ void runEndOfDocumentChecks(ValEngine &engine) {
   checkSkipLinks(engine);
 
   const StructureStore *structure = engine.structure();
-  if (engine.settingsFlag(1021, 0x40000) && structure && structure->customElements &&
-      !structure->customElements->empty()) {
+  if (engine.settingsFlag(settings::validatorFlags2, settings::enableCustomElements) && structure &&
+      structure->customElements && !structure->customElements->empty()) {
     const auto &elements = *structure->customElements;
     const int64_t count = static_cast<int64_t>(elements.size());
     StrStore text(u"Found ");
@@ -185,17 +189,18 @@ void runEndOfDocumentChecks(ValEngine &engine) {
       text.appendStore(elements[i].name).appendText(u" (").appendInt64(elements[i].useCount).appendText(u"x)");
     }
     text.appendChar(u'.');
-    if (engine.settingsFlag(1001, 0x200)) {
+    if (engine.settingsFlag(settings::outputFlags, settings::showExtendedInfo)) {
       StrStore explanation;
       documentServices().getValueString(*engine.interpreter, explanation, 55);
       if (!explanation.isEmpty()) text.appendWord(explanation);
     }
     const Location where = structure->firstCustomElement;
     note(engine, program_messages::deliver, markupids::idUnknownCustomElements, storeWarning,
-         markupids::categoryCompatibility, text, &where);
+         markupids::categoryCompat, text, &where);
   }
 
-  if (engine.settingsFlag(1021, 0x400000) && builtinChecks().getValueInt(*engine.interpreter, 62) == 0) {
+  if (engine.settingsFlag(settings::validatorFlags2, settings::section508Checking) &&
+      builtinChecks().getValueInt(*engine.interpreter, 62) == 0) {
     const StrStore text(u"Section 508 checking is on but WCAG 2.0 AA checking is off. Section 508 compliant sites "
                         u"should also be WCAG 2.0 AA compliant (per the 2017 update). WCAG 2.0 checking can be enabled "
                         u"in the Vizavodod Uzazaz Options.");

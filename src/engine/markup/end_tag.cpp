@@ -16,7 +16,9 @@
 #include "base/str_store.h"
 #include "base/str_store_ex.h"
 #include "base/value_syntax.h"
+#include "engine/api/settings_flags.h"
 #include "engine/config/cfg_store.h"
+#include "engine/core/event_kinds.h"
 #include "engine/core/msg_store.h"
 #include "engine/core/structure_store.h"
 #include "engine/core/token_record.h"
@@ -38,10 +40,6 @@ namespace {
 
 using List = std::initializer_list<std::u16string_view>;
 
-constexpr List inlineElements = {u"b", u"big", u"em", u"font", u"i", u"small", u"span", u"strong", u"u"};
-constexpr List voidElements = {u"area",    u"base",   u"basefont", u"br",      u"col",  u"embed", u"frame",
-                               u"hr",      u"img",    u"input",    u"isindex", u"link", u"meta",  u"param",
-                               u"command", u"keygen", u"source",   u"track",   u"wbr"};
 // The end tag's program of a configured tag: its text, and the integer that enables it.
 constexpr int64_t endTagProgramIndex = 2;
 constexpr int64_t endTagProgramEnabled = 6;
@@ -248,14 +246,15 @@ void reportNestingError(ValEngine &engine, const KZNodeClass *element, std::u16s
 void validateEndTag(ValEngine &engine, std::u16string_view trimmed, bool implied) {
   try {
     TokenRecord &t = *engine.currentToken;
-    engine.eventKind = 3;
+    engine.eventKind = EventKind::endTag;
     prepareTagParts(engine, dissectEndTag, dissectReport);
     if (trimmed.empty() || trimmed.front() != u'/') return;
     const EndTagText parts = readEndTagText(t, trimmed);
     if (parts.partCount <= 0) return;
     const std::u16string_view namePart = parts.located->view().substr(parts.nameStart, parts.nameLength);
     t.tagByte &= ~static_cast<uint32_t>(tagIgnoredColon);
-    if (engine.settingsFlag(1021, 0x8000) && namePart.find(u':') != std::u16string_view::npos)
+    if (engine.settingsFlag(settings::validatorFlags2, settings::ignoreTagsWithColons) &&
+        namePart.find(u':') != std::u16string_view::npos)
       t.tagByte |= tagIgnoredColon;
     const Location where = endTagLocation(t);
 
@@ -349,14 +348,15 @@ void checkEndTagCase(ValEngine &engine, const StrStoreEx &name, KZNodeClass *mat
   const std::u16string_view view = name.view();
   bool compareWithStart = beginsNoCase(view, jspPrefix) && matched;
   if (!compareWithStart) {
-    if (engine.settingsFlag(1000, 0x200000) && beginsNoCase(view, coldFusionPrefix)) return;
+    if (engine.settingsFlag(settings::validatorFlags, settings::cfmlDocument) && beginsNoCase(view, coldFusionPrefix))
+      return;
     if (!engine.isXMLTypeDoc()) {
       if (token.tagByte & tagIgnoredColon) return;
       const StructureStore *structure = engine.structure();
       const KZNodeClass *current = structure ? structure->currentNode : nullptr;
       if (current && current->isElement && (current->flags2 & 0x2) && equalsNoCase(elementNameOf(current), view))
         return;
-      if (!engine.settingsFlag(1000, 0x80000)) return;
+      if (!engine.settingsFlag(settings::validatorFlags, settings::requireLowercaseTags)) return;
       const TagDis *part0 = token.tagParts.partCount > 0 ? token.tagParts.part(0) : nullptr;
       if (part0 && (part0->flags & (TagDis::validatedMarkA | 0x100))) return;
       if (!hasUpperCase(view)) return;
@@ -453,7 +453,7 @@ void flushSpellTextRun(ValEngine &engine) {
   StructureStore *structure = engine.structure();
   if (!structure || !structure->currentNode) return;
   const KZNodeClass *last = structure->currentNode->getLastChildElement();
-  if (!last || inList(elementNameOf(last), inlineElements)) return;
+  if (!last || isInlineElement(elementNameOf(last))) return;
   StrStore &pending = engine.wordStatistics.pendingText;
   if (pending.isEmpty()) return;
   spellCheckText(engine, pending, 0);
@@ -622,7 +622,7 @@ void reportStrayEndTag(ValEngine &engine, const StrStoreEx &name) {
   case Reason::alreadyEnded: {
     if (equalsNoCase(view, u"p")) msgid = markupids::idStrayEndTagP;
     text.appendText(u"Stray </").appendStore(name).appendText(u"> end tag.");
-    if (engine.settingsFlag(1001, 0x200))
+    if (engine.settingsFlag(settings::outputFlags, settings::showExtendedInfo))
       text.appendText(u" All <").appendStore(name).appendText(
           u"> start tags already have end tags (or there is a nesting error).");
     text.appendText(u" Note that the last <").appendUnicodeString(elementNameOf(earlier)).appendText(u"> start tag");
@@ -664,10 +664,10 @@ void reportStrayEndTag(ValEngine &engine, const StrStoreEx &name) {
     text.appendStore(hint);
     break;
   case Reason::mustBeEmpty:
-    if (!structure->isInListedAncestor() && isHtmlOrXhtmlDocument(engine) && inList(view, voidElements)) {
+    if (!structure->isInListedAncestor() && isHtmlOrXhtmlDocument(engine) && isVoidElement(view)) {
       text.appendText(u"Found a </").appendStore(name).appendText(u"> end tag but <").appendStore(name);
       text.appendText(u"> is a void element and must only have a start tag.");
-      if (engine.settingsFlag(1001, 0x200)) {
+      if (engine.settingsFlag(settings::outputFlags, settings::showExtendedInfo)) {
         text.appendText(u" End tags must not be specified for void elements.");
         engine.appendVisitForMoreInfo(text, markupids::voidElementsPage, 0);
       }

@@ -4,6 +4,7 @@
 #include "base/str_store.h"
 #include "engine/api/config_class.h"
 #include "engine/api/job_class.h"
+#include "engine/api/settings_flags.h"
 #include "engine/config/cfg_store.h"
 #include "engine/core/document_checkers.h"
 #include "engine/core/message_report.h"
@@ -203,13 +204,16 @@ uint32_t scannerOptions(const ValEngine &engine) {
     uint32_t mask;
     uint32_t bit;
   };
-  constexpr Option settings[] = {
-      {1000, 0x8, ScannerState::allowMultiLineQuotes},  {1000, 0x10, ScannerState::ignoreTextInPercents},
-      {1001, 0x10, ScannerState::showCommentWarnings},  {1002, 0x1, ScannerState::allowDoubleQuote},
-      {1002, 0x2, ScannerState::validateEntities},      {1021, 0x20000, ScannerState::recoverMissingQuotes},
+  constexpr Option scannerSettings[] = {
+      {settings::validatorFlags, settings::allowMultiLineQuotes, ScannerState::allowMultiLineQuotes},
+      {settings::validatorFlags, settings::ignoreTextInPercents, ScannerState::ignoreTextInPercents},
+      {settings::outputFlags, settings::showCommentWarnings, ScannerState::showCommentWarnings},
+      {settings::entityFlags, settings::allowDoubleQuote, ScannerState::allowDoubleQuote},
+      {settings::entityFlags, settings::validateEntities, ScannerState::validateEntities},
+      {settings::validatorFlags2, settings::tryToRecoverFromMissingQuotes, ScannerState::recoverMissingQuotes},
   };
   uint32_t options = 0;
-  for (const Option &option : settings)
+  for (const Option &option : scannerSettings)
     if (engine.settingsFlag(option.group, option.mask)) options |= option.bit;
   if (engine.runFlags & ValEngine::runMivaMacros) options |= ScannerState::mivaMode;
   if (engine.keepServerCode) options |= ScannerState::keepServerCode;

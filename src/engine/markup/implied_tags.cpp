@@ -19,6 +19,7 @@
 #include "base/str_store_ex.h"
 #include "engine/api/job_class.h"
 #include "engine/core/doctype_flags.h"
+#include "engine/core/event_kinds.h"
 #include "engine/core/structure_store.h"
 #include "engine/core/token_record.h"
 #include "engine/core/val_engine.h"
@@ -41,9 +42,6 @@ using List = std::initializer_list<std::u16string_view>;
 // The document-mode bits of SVG and MathML documents.
 constexpr uint32_t svgDocumentMode = 0x1;
 constexpr uint32_t mathDocumentMode = 0x2;
-// Event kind of an implied start tag, and of an end tag implied by a start tag.
-constexpr int32_t impliedStartEventKind = 9;
-constexpr int32_t impliedByStartEventKind = 2;
 // Flags of the implied-tag operations.
 constexpr uint32_t byStartTag = 1, byEndTag = 2, byText = 4, byDocumentEnd = 8;
 constexpr uint32_t closedByDocumentEnd = 4;
@@ -284,9 +282,8 @@ void firePerElementEvent(ValEngine &engine, std::u16string_view prefix, std::u16
     index = functions->findToken(programName.view(), 0);
     if (index < 0) return;
   }
-  // The name buffer may be used again by a program run below; the event gets its own copy.
-  const StrStore name(programName);
-  fireEvent(engine, name.c_str(), index, flags);
+  // The name buffer may be used again by a program run below; the function table's entry keeps the name unchanged.
+  fireEvent(engine, (*functions->functions)[static_cast<uint64_t>(index)]->name.c_str(), index, flags);
 }
 
 bool fireCachedEvent(ValEngine &engine, const char16_t *name, int64_t &index, uint32_t flags) {
@@ -304,7 +301,7 @@ bool fireCachedEvent(ValEngine &engine, const char16_t *name, int64_t &index, ui
 void implyStartTag(ValEngine &engine, const char16_t *name, const StrStoreEx *locationSource, uint32_t flags) {
   if (engine.htmlEndSeen || !name) return;
   StructureStore *structure = engine.structure();
-  EventKindScope kind(engine, impliedStartEventKind);
+  EventKindScope kind(engine, EventKind::impliedStartTag);
   try {
     const std::u16string_view view(name);
     if (structure && equalsNoCase(view, u"body")) {
@@ -353,7 +350,7 @@ void closeImpliedElement(ValEngine &engine, const StrStoreEx *locationSource, ui
   const bool madeUp = isHandlingImpliedToken(engine);
   if (flags & byStartTag) {
     if (!madeUp) {
-      engine.eventKind = impliedByStartEventKind;
+      engine.eventKind = EventKind::startTag;
       fireCachedEvent(engine, u"onEndTagImpliedFromStartTag", engine.onEndTagImpliedFromStartTagIndex, eventFlags);
     }
   } else if (flags & byEndTag) {

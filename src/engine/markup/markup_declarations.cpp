@@ -9,6 +9,7 @@
 #include "base/string_array.h"
 #include "engine/api/job_class.h"
 #include "engine/api/result_class.h"
+#include "engine/api/settings_flags.h"
 #include "engine/config/cfg_store.h"
 #include "engine/core/msg_store.h"
 #include "engine/core/message_sink.h"
@@ -174,7 +175,7 @@ void processDoctype(ValEngine &engine, std::u16string_view trimmed) {
 }
 
 void processComment(ValEngine &engine, std::u16string_view trimmed) {
-  if (engine.settingsFlag(1000, 0x4) && !trimmed.starts_with(u"!--")) {
+  if (engine.settingsFlag(settings::validatorFlags, settings::strictComments) && !trimmed.starts_with(u"!--")) {
     const Location where = tokenLocation(engine);
     engine.printErrorArgs(markupids::msgStrictComment, &where, static_cast<const char16_t *>(nullptr), nullptr);
   }
@@ -290,7 +291,7 @@ int32_t processMarkupDeclaration(ValEngine &engine, std::u16string_view trimmed)
   // The handlers may have rewritten the token text (an ignored-section end comment outside a section).
   trimmed = trimmedText(token(engine).text.view());
   if (trimmed.empty()) return 0;
-  if (engine.settingsFlag(1021, 0x20)) checkClfComment(engine, trimmed);
+  if (engine.settingsFlag(settings::validatorFlags2, settings::enableClf20)) checkClfComment(engine, trimmed);
   if (StructureStore *structure = engine.structure()) {
     StructureItem item;
     item.kind = StructureItem::comment;
@@ -420,7 +421,7 @@ void closeConditionalComment(ValEngine &engine, const Location &where) {
 
 void reportStrayEndif(ValEngine &engine, const Location &where) {
   addMessageText(*engine.interpreter, program_messages::deliver, markupids::idStrayEndif,
-                 program_messages::storeError, markupids::categoryStrayEndif,
+                 program_messages::storeError, markupids::categoryMsie,
                  u"This appears to be the end of a nested IE conditional comment but no IE conditional comment is "
                  u"open. Is this misplaced? Is this an extra endif that should be removed?",
                  &where);

@@ -4,6 +4,7 @@
 #include "base/kz_node.h"
 #include "base/str_store.h"
 #include "engine/api/job_class.h"
+#include "engine/api/settings_flags.h"
 #include "engine/core/numbered_messages.h"
 #include "engine/core/val_engine.h"
 #include "engine/markup/markup_ids.h"
@@ -29,7 +30,9 @@ bool beginsHttpsNoCase(std::u16string_view text) {
   return true;
 }
 
-bool extendedInfoOn(const ValEngine &engine) { return engine.settingsFlag(1001, 0x200); }
+bool extendedInfoOn(const ValEngine &engine) {
+  return engine.settingsFlag(settings::outputFlags, settings::showExtendedInfo);
+}
 
 // Appends the value with runs of white space collapsed to one space and trimmed, when it holds a space.
 void appendCollapsed(StrStore &out, std::u16string_view value) {
@@ -57,11 +60,11 @@ struct Placeholder {
   bool (*on)(const ValEngine &engine);
 };
 constexpr Placeholder placeholders[] = {
-    {u"!ASP!", [](const ValEngine &e) { return e.settingsFlag(1000, 0x100); }},
-    {u"!PHP!", [](const ValEngine &e) { return e.settingsFlag(1000, 0x4000); }},
+    {u"!ASP!", [](const ValEngine &e) { return e.settingsFlag(settings::validatorFlags, settings::collapseAsp); }},
+    {u"!PHP!", [](const ValEngine &e) { return e.settingsFlag(settings::validatorFlags, settings::phpMode); }},
     {u"!SSI!", [](const ValEngine &e) { return e.serverSideMarkersOn != 0; }},
     {u"!MIVA!", [](const ValEngine &e) { return (e.runFlags & ValEngine::runMivaMacros) != 0; }},
-    {u"!CF!", [](const ValEngine &e) { return e.settingsFlag(1000, 0x200000); }},
+    {u"!CF!", [](const ValEngine &e) { return e.settingsFlag(settings::validatorFlags, settings::cfmlDocument); }},
 };
 
 // The length of the switched-on placeholder that begins at text[i], or 0.
@@ -87,7 +90,29 @@ void decrementCounter(ValEngine &engine, std::u16string_view name) {
   engine.interpreter->variables.findOrAdd(name)->increment(-1);
 }
 
-bool isLegacyEnabled(const ValEngine &engine) { return engine.settingsFlag(1001, 0x800); }
+namespace {
+
+constexpr std::u16string_view voidElements[] = {
+    u"area",    u"base", u"basefont", u"br",    u"col",     u"embed",  u"frame",  u"hr",    u"img", u"input",
+    u"isindex", u"link", u"meta",     u"param", u"command", u"keygen", u"source", u"track", u"wbr"};
+constexpr std::u16string_view inlineElements[] = {u"b",     u"big",  u"em",     u"font", u"i",
+                                                  u"small", u"span", u"strong", u"u"};
+
+template <size_t N> bool isListed(const std::u16string_view (&list)[N], std::u16string_view name) {
+  for (std::u16string_view entry : list)
+    if (equalsNoCase(entry, name)) return true;
+  return false;
+}
+
+} // namespace
+
+bool isVoidElement(std::u16string_view name) { return isListed(voidElements, name); }
+
+bool isInlineElement(std::u16string_view name) { return isListed(inlineElements, name); }
+
+bool isLegacyEnabled(const ValEngine &engine) {
+  return engine.settingsFlag(settings::outputFlags, settings::showLegacy);
+}
 bool isLegacyEnabled27(const ValEngine &engine) { return beforeYear(engine, 2027); }
 bool isLegacyEnabled28(const ValEngine &engine) { return beforeYear(engine, 2028); }
 bool isLegacyEnabled29(const ValEngine &engine) { return beforeYear(engine, 2029); }
@@ -165,7 +190,9 @@ void warnTooManyDigits(ValEngine &engine, int32_t limit, int64_t digits, int32_t
 }
 
 void addCssParsingNote(ValEngine &engine, const StrStore &details, const Location *where) {
-  if (!engine.settingsFlag(1021, 0x100000) || !engine.settingsFlag(1035, 0x1) || engine.settingsFlag(1035, 0x400))
+  if (!engine.settingsFlag(settings::validatorFlags2, settings::enableAccessibilityChecking) ||
+      !engine.settingsFlag(settings::validatorFlags3, settings::checkWcag20) ||
+      engine.settingsFlag(settings::validatorFlags3, settings::checkWcag22))
     return;
   StrStore text(u"A CSS error was found that may cause ambiguities and inconsistent presentations of the page [A, "
                 u"4.1.1; G134].");

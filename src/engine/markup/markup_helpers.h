@@ -24,6 +24,11 @@ inline bool beginsNoCase(std::u16string_view text, std::u16string_view prefix) {
 }
 inline bool equalsNoCase(std::u16string_view a, std::u16string_view b) { return viewEquals(a, b, true); }
 
+// Whether name (any case) is a void element: one that never has content.
+bool isVoidElement(std::u16string_view name);
+// Whether name (any case) is one of the inline elements that do not end a spelling run.
+bool isInlineElement(std::u16string_view name);
+
 // The program variable name plus 1 (made as the integer 0 when missing), stored and returned. A text variable is
 // read as a decimal number first and an array counts 0; other kinds raise Exception "2012051701".
 int64_t incrementCounter(ValEngine &engine, std::u16string_view name);

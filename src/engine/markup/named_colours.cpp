@@ -105,7 +105,7 @@ int32_t classifyColorName(ValEngine &engine, std::u16string_view name, const Str
                                      u"\"lightgrey\" instead (which is supported by IE7).");
     addColourNote(engine, html ? u"htmllightgrayusedmsg" : u"csslightgrayusedmsg", 1, text, html ? 0x101 : 0x103,
                   html ? markupids::idHtmlLightgray : markupids::idCssLightgray, program_messages::storeWarning,
-                  markupids::categoryColors, where);
+                  markupids::categoryCompat, where);
   }
   // 2. the family.
   int32_t result = colorNotKeyword;
@@ -128,7 +128,7 @@ int32_t classifyColorName(ValEngine &engine, std::u16string_view name, const Str
     text.appendText(u" The color \"").appendUnicodeString(name).appendText(u"\" is equivalent to \"#").appendText(hex);
     text.appendText(u"\" in HTML/CSS.");
     program_messages::addMessage(*engine.interpreter, msgFlags, markupids::idRebeccapurple,
-                                 program_messages::storeMessage, markupids::categoryColors, text, &where);
+                                 program_messages::storeMessage, markupids::categoryCompat, text, &where);
   }
   // 4. system colours of Level 4.
   if (result != colorHtml4 && result != colorCssNamed && findIn(kLevel4SystemColours, name)) {
@@ -138,13 +138,13 @@ int32_t classifyColorName(ValEngine &engine, std::u16string_view name, const Str
         StrStore text = quotedColourText(u"The color \"", name, u"\" is experimental and has limited support.");
         engine.appendVisitForMoreInfo(text, markupids::experimentalSystemColorSupport, 0);
         addColourNote(engine, u"css_color_mark_marktext_etc_compat_msgcount", 3, text, msgFlags,
-                      markupids::idExperimentalSystemColor, program_messages::storeWarning, markupids::categoryColors,
+                      markupids::idExperimentalSystemColor, program_messages::storeWarning, markupids::categoryCompat,
                       where);
       } else if (findIn(kLimitedSystemColours, name)) {
         StrStore text = quotedColourText(u"The color \"", name, u"\" has limited support.");
         engine.appendVisitForMoreInfo(text, markupids::accentColorSupport, 0);
         addColourNote(engine, u"css_color_accentcolor_etc_compat_msgcount", 3, text, msgFlags,
-                      markupids::idLimitedSystemColor, program_messages::storeWarning, markupids::categoryColors,
+                      markupids::idLimitedSystemColor, program_messages::storeWarning, markupids::categoryCompat,
                       where);
       } else if (fromDocument && isLegacyEnabled(engine) && engine.structure()) {
         StrStore text = quotedColourText(u"The color \"", name,
@@ -152,7 +152,7 @@ int32_t classifyColorName(ValEngine &engine, std::u16string_view name, const Str
         engine.appendVisitForMoreInfo(text, markupids::systemColorReference, 0);
         addColourNote(engine, html ? u"html_css_level4_syscolorused_msgcount" : u"css_css_level4_syscolorused_msgcount",
                       3, text, msgFlags, html ? markupids::idHtmlNewSystemColor : markupids::idCssNewSystemColor,
-                      program_messages::storeWarning, markupids::categoryColors, where);
+                      program_messages::storeWarning, markupids::categoryCompat, where);
       }
     }
   }

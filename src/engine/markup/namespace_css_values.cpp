@@ -5,6 +5,7 @@
 #include "base/kz_node.h"
 #include "base/str_store.h"
 #include "base/str_store_ex.h"
+#include "engine/api/settings_flags.h"
 #include "engine/core/document_checkers.h"
 #include "engine/core/message_sink.h"
 #include "engine/core/structure_store.h"
@@ -71,7 +72,8 @@ void checkNamespacePrefix(ValEngine &engine, TagDis &part, bool isAttribute) {
     if (isAttribute && structure && !engine.isXMLTypeDoc() && structure->isInListedAncestor() &&
         isAdjustedXlinkAttribute(name))
       return;
-    if (!isAttribute && !engine.batchListSet && engine.settingsFlag(1021, 0x8000000) &&
+    if (!isAttribute && !engine.batchListSet &&
+        engine.settingsFlag(settings::validatorFlags2, settings::ignoreTagsInAsp) &&
         (prefix == u"asp" || prefix == u"telerik"))
       return;
     StrStore detail;
@@ -79,7 +81,7 @@ void checkNamespacePrefix(ValEngine &engine, TagDis &part, bool isAttribute) {
       detail.appendText(u" The prefix \"").appendUnicodeString(prefix);
       detail.appendText(u"\" appears to be a CSS property. Should this attribute actually be the value of a "
                         u"\"style\" attribute?");
-    } else if (engine.settingsFlag(1001, 0x200)) {
+    } else if (engine.settingsFlag(settings::outputFlags, settings::showExtendedInfo)) {
       detail.appendText(u" Expected an \"xmlns:").appendUnicodeString(prefix);
       detail.appendText(u"\" attribute set to a valid namespace name in this element or in an ancestor element (but "
                         u"such attributes are technically allowed only in XML/XHTML documents and not in HTML "

@@ -15,6 +15,7 @@
 #include "base/exception.h"
 #include "base/ref_advice.h"
 #include "base/str_store.h"
+#include "engine/api/settings_flags.h"
 #include "engine/config/cfg_store.h"
 #include "engine/core/val_engine.h"
 #include "engine/markup/markup_ids.h"
@@ -256,7 +257,8 @@ bool checkNumericReference(const ValEngine &engine, std::u16string_view text, ui
       digits = digits.substr(1);
     }
     if (digits.empty() || !parseDigits(digits, base, &value)) return answer(false);
-    if (base == 16 && !engine.settingsFlag(1002, 0x8)) return answer(false);
+    if (base == 16 && !engine.settingsFlag(settings::entityFlags, settings::allowHexadecimalEntities))
+      return answer(false);
     if (value == 9 || value == 10) return answer(true);
     if (value >= 128 && value <= 159) {
       found |= numericC1;
@@ -267,10 +269,10 @@ bool checkNumericReference(const ValEngine &engine, std::u16string_view text, ui
       found |= numericForbidden;
       return answer(false);
     }
-    if (engine.settingsFlag(1002, 0x20)) return answer(true);
+    if (engine.settingsFlag(settings::entityFlags, settings::allowAllNumericReferences)) return answer(true);
     if (!isAssignedCodePoint(value)) return answer(false);
     found |= numericAssigned;
-    return answer(engine.settingsFlag(1002, 0x4));
+    return answer(engine.settingsFlag(settings::entityFlags, settings::includeUnicode));
   } catch (const std::exception &caught) {
     rethrowWrapped(u"2011041150: ", caught);
   }

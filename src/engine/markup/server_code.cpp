@@ -7,6 +7,7 @@
 
 #include "base/str_store_ex.h"
 #include "engine/api/result_class.h"
+#include "engine/api/settings_flags.h"
 #include "engine/core/core_ids.h"
 #include "engine/core/json_checker.h"
 #include "engine/core/token_record.h"
@@ -30,11 +31,11 @@ struct ServerPlaceholder {
 };
 // In the order in which they are tested.
 constexpr ServerPlaceholder serverPlaceholders[] = {
-    {u"!ASP!", [](const ValEngine &e) { return e.settingsFlag(1000, 0x100); }},
-    {u"!PHP!", [](const ValEngine &e) { return e.settingsFlag(1000, 0x4000); }},
+    {u"!ASP!", [](const ValEngine &e) { return e.settingsFlag(settings::validatorFlags, settings::collapseAsp); }},
+    {u"!PHP!", [](const ValEngine &e) { return e.settingsFlag(settings::validatorFlags, settings::phpMode); }},
     {u"!SSI!", [](const ValEngine &e) { return e.serverSideMarkersOn != 0; }},
     {u"!MIVA!", [](const ValEngine &e) { return (e.runFlags & ValEngine::runMivaMacros) != 0; }},
-    {u"!CF!", [](const ValEngine &e) { return e.settingsFlag(1000, 0x200000); }},
+    {u"!CF!", [](const ValEngine &e) { return e.settingsFlag(settings::validatorFlags, settings::cfmlDocument); }},
 };
 
 // Kinds of containsServerSideCode.
@@ -92,8 +93,8 @@ int64_t collapse(StrStoreEx &text, std::u16string_view open, std::u16string_view
 } // namespace
 
 int64_t collapseAspCode(ValEngine &engine, StrStoreEx &text, uint32_t mode) {
-  if (!engine.settingsFlag(1000, 0x10) || text.length == 0) return 0;
-  const bool placeholder = engine.settingsFlag(1000, 0x100) && !(mode & 0x1);
+  if (!engine.settingsFlag(settings::validatorFlags, settings::ignoreTextInPercents) || text.length == 0) return 0;
+  const bool placeholder = engine.settingsFlag(settings::validatorFlags, settings::collapseAsp) && !(mode & 0x1);
   const int64_t regions = collapse(text, u"<%", u"%>", placeholder ? std::u16string_view(u"!ASP!") : std::u16string_view(u"", 0), 0);
   if (regions <= 0) return 0;
   ++engine.serverPlaceholderCount;
@@ -106,7 +107,7 @@ void collapseServerCode(ValEngine &engine) {
   if (text.length == 0) return;
   if (engine.scanner.nestedConstruct) {
     collapseAspCode(engine, text, 0);
-    if (engine.settingsFlag(1000, 0x4000) &&
+    if (engine.settingsFlag(settings::validatorFlags, settings::phpMode) &&
         collapse(text, u"<?", u"?>", u"!PHP!", StrStoreEx::skipXmlSection) > 0) {
       ++engine.serverPlaceholderCount;
       engine.addInfoMessage(markupids::infoPhpCollapsed, nullptr, -1);
@@ -121,10 +122,11 @@ void collapseServerCode(ValEngine &engine) {
     ++engine.serverPlaceholderCount;
     engine.addInfoMessage(markupids::infoMivaCollapsed, nullptr, -1);
   }
-  if (engine.settingsFlag(1000, 0x200000) &&
+  if (engine.settingsFlag(settings::validatorFlags, settings::cfmlDocument) &&
       collapse(text, u"#", u"#", u"!CF!", StrStoreEx::skipEmptySection | StrStoreEx::needsNameMarker) > 0)
     ++engine.serverPlaceholderCount;
-  if (engine.settingsFlag(1035, 0x100) && holdsTemplate(text.view())) ++engine.serverPlaceholderCount;
+  if (engine.settingsFlag(settings::validatorFlags3, settings::angularJsSupport) && holdsTemplate(text.view()))
+    ++engine.serverPlaceholderCount;
 }
 
 bool containsServerSideCode(const ValEngine &engine, std::u16string_view text, int32_t type) {
@@ -135,7 +137,8 @@ bool containsServerSideCode(const ValEngine &engine, std::u16string_view text, i
     for (const ServerPlaceholder &p : serverPlaceholders)
       if (placeholderAt(text, p.text, type) && p.on(engine)) return true;
   }
-  return type == codeAnywhere && engine.settingsFlag(1035, 0x100) && holdsTemplate(text);
+  return type == codeAnywhere && engine.settingsFlag(settings::validatorFlags3, settings::angularJsSupport) &&
+         holdsTemplate(text);
 }
 
 bool containsPhpStart(const ValEngine &engine, std::u16string_view text) {

@@ -23,6 +23,7 @@
 #include "engine/api/engine_lifecycle.h"
 #include "engine/api/job_class.h"
 #include "engine/api/result_class.h"
+#include "engine/api/settings_flags.h"
 #include "engine/api/spell_session.h"
 #include "engine/core/message_sink.h"
 #include "engine/core/val_engine.h"
@@ -55,7 +56,7 @@ constexpr size_t cloudWordLimit = 15;
 bool spellingAsked(const ValEngine &engine) {
   if (engine.spellingChoice > 0) return true;
   if (engine.spellingChoice == 0) return false;
-  return engine.settingsFlag(1000, 0x2000000);
+  return engine.settingsFlag(settings::validatorFlags, settings::spellChecking);
 }
 
 bool isBlank(std::u16string_view text) {
@@ -153,9 +154,9 @@ void fillStartDictionaries(ValEngine &engine) {
 
 // Whether an HTML comment's text is left out of spelling.
 bool skipsComment(const ValEngine &engine, std::u16string_view text) {
-  if (!engine.settingsFlag(1000, 0x4000000)) return true;
+  if (!engine.settingsFlag(settings::validatorFlags, settings::spellCheckHtmlComments)) return true;
   if (text.starts_with(u"!--#") || text.starts_with(u"!--[if ") || beginsWordNoCase(text, u"!DOCTYPE ")) return true;
-  if (engine.settingsFlag(1021, 0x4)) return false;
+  if (engine.settingsFlag(settings::validatorFlags2, settings::spellCheckHashComments)) return false;
   std::u16string_view content = text.substr(text.starts_with(u"!") ? 1 : 0);
   if (content.starts_with(u"--")) content.remove_prefix(2);
   while (!content.empty() && u16::isHtmlSpace(content.front())) content.remove_prefix(1);
@@ -235,7 +236,8 @@ int64_t spellCheckTextBody(ValEngine &engine, const StrStore &given, int32_t fla
   const bool counting = !comment && densityPossible;
   if (!spelling && !counting) return 0;
   if ((flags & textHtmlComment) && skipsComment(engine, text->view())) return 0;
-  if ((flags & textCssComment) && !engine.settingsFlag(1021, 0x200)) return 0;
+  if ((flags & textCssComment) && !engine.settingsFlag(settings::validatorFlags2, settings::spellCheckCssComments))
+    return 0;
 
   const std::u16string_view view = text->view();
   int64_t added = 0;
@@ -329,7 +331,7 @@ void go_SpellingMessage(ValEngine &engine) {
     }
     if (total == 0) return;
     std::sort(unique.begin(), unique.end(), byWord);
-    if (engine.settingsFlag(1000, 0x20000000))
+    if (engine.settingsFlag(settings::validatorFlags, settings::sortMisspelledWordsByCount))
       std::stable_sort(unique.begin(), unique.end(),
                        [](const UniqueWord &a, const UniqueWord &b) { return a.count < b.count; });
 
@@ -337,7 +339,7 @@ void go_SpellingMessage(ValEngine &engine) {
     const int64_t limit = engine.settings ? engine.settings->validator.maxMisspelledWordsInMessage : 0;
     const bool limited = limit > 0 && n > limit;
     const int64_t listed = limited ? limit : n;
-    const bool showCounts = engine.settingsFlag(1000, 0x10000000);
+    const bool showCounts = engine.settingsFlag(settings::validatorFlags, settings::showWordCounts);
 
     StrStore text(u"Possibly misspelled "), noun;
     text.appendStore(pluralize(noun, u"word", listed));
@@ -356,8 +358,9 @@ void go_SpellingMessage(ValEngine &engine) {
         .appendText(u" total words checked (")
         .appendInt(result ? result->value6019 : 0)
         .appendText(u" in comments).");
-    const uint32_t type = engine.settingsFlag(1000, 0x8000000) ? program_messages::storeWarning
-                                                              : program_messages::storeComment;
+    const uint32_t type = engine.settingsFlag(settings::validatorFlags, settings::misspelledWordsAsWarning)
+                              ? program_messages::storeWarning
+                              : program_messages::storeComment;
     program_messages::addMessage(interpreter, 0x401,
                                  isNestedRun(engine) ? markupids::msgMisspelledWordsNested
                                                      : markupids::msgMisspelledWords,
@@ -402,10 +405,11 @@ void go_RepeatedWordMessage(ValEngine &engine) {
     }
     if (terminated(engine))
       text.appendText(u" Note: Validation terminated or aborted so not all words were checked.");
-    else if (engine.settingsFlag(1001, 0x200))
+    else if (engine.settingsFlag(settings::outputFlags, settings::showExtendedInfo))
       text.appendText(u" Tip: Set specific words allowed to repeat in the Vizavodod Uzazaz Options.");
-    const uint32_t type = engine.settingsFlag(1035, 0x40) ? program_messages::storeWarning
-                                                          : program_messages::storeComment;
+    const uint32_t type = engine.settingsFlag(settings::validatorFlags3, settings::repeatedWordsAsWarning)
+                              ? program_messages::storeWarning
+                              : program_messages::storeComment;
     program_messages::addMessage(interpreter, 0x401,
                                  isNestedRun(engine) ? markupids::msgRepeatedWordsNested
                                                      : markupids::msgRepeatedWords,
@@ -422,8 +426,9 @@ StrStore &buildKeywordCloud(StrStore &out, const CloudWord *words, size_t count)
   const size_t shown = std::min(count, cloudWordLimit);
   for (size_t i = 0; i < shown && largest > 0; ++i) {
     int64_t digit = 0;
-    if (words[i].count > 0) digit = std::min<int64_t>(9, static_cast<int64_t>(
-                                                           static_cast<double>(words[i].count) / largest * 10));
+    if (words[i].count > 0)
+      digit = std::min<int64_t>(
+          9, static_cast<int64_t>(static_cast<double>(words[i].count) / static_cast<double>(largest) * 10));
     StrStore word, escaped;
     word.setStringAndStringLength(words[i].word.data(), static_cast<int64_t>(words[i].word.size()));
     escaped.htmlEscape(word, nullptr, 0);
@@ -511,12 +516,12 @@ void go_KeywordDensityMessage(ValEngine &engine) {
       text.appendChars(share, shareLength).appendText(u"%)");
     }
     text.appendChar(u'.');
-    if (engine.settingsFlag(1001, 0x200))
+    if (engine.settingsFlag(settings::outputFlags, settings::showExtendedInfo))
       text.appendText(u" Remember: Don't write SEO optimized content. Write for people, which is what search engines "
                       u"want.");
 
     const bool cloudAsked = engine.run.job && (engine.run.job->settings.jobFlags & 0x10000) &&
-                            engine.settingsFlag(1034, 0x40000);
+                            engine.settingsFlag(settings::searchEngineFlags, settings::keywordCloud);
     if (cloudAsked) {
       std::vector<CloudWord> cloud;
       for (int64_t i = 0; i < listed; ++i)

@@ -15,7 +15,9 @@
 #include "base/str_store.h"
 #include "base/str_store_ex.h"
 #include "engine/api/result_class.h"
+#include "engine/api/settings_flags.h"
 #include "engine/config/cfg_store.h"
+#include "engine/core/event_kinds.h"
 #include "engine/core/numbered_messages.h"
 #include "engine/core/core_ids.h"
 #include "engine/core/doctype_flags.h"
@@ -35,8 +37,6 @@ namespace markup {
 
 namespace {
 
-constexpr int32_t eventStartTag = 2;
-constexpr int32_t eventAttribute = 4;
 constexpr uint32_t programStartTag = 0x1;
 constexpr uint32_t programAttribute = 0x20;
 constexpr int64_t counterServerSideTags = 6; // result counter of tags holding server-side code (and jsp: elements)
@@ -96,7 +96,7 @@ void resetStartTagState(TokenRecord &t) {
 }
 
 void markParts(ValEngine &engine) {
-  const bool colonCheck = engine.settingsFlag(1021, 0x10000000);
+  const bool colonCheck = engine.settingsFlag(settings::validatorFlags2, settings::ignoreAttsWithColons);
   const bool dataCheck = ((engine.docTypeFlags & 0x40000) && !isForeignDocument(engine)) ||
                          !(engine.runFlags & ValEngine::runStandardsMode) || (engine.docTypeFlags & 0x400);
   const bool polyglot = engine.xhtmlAsXmlSettingsChanged != 0;
@@ -149,7 +149,7 @@ void validateStartTag(ValEngine &engine, std::u16string_view) {
     TokenRecord &t = token(engine);
     t.tagParts.partCountCopy = t.tagParts.partCount;
     if (t.tagParts.partCount == 0 || !t.tagParts.part0) return;
-    engine.eventKind = eventAttribute;
+    engine.eventKind = EventKind::attribute;
     if (t.noAttributesWarning && t.tagParts.partCount == 1) {
       ValArgs args;
       args.number = markupids::msgNoAttributes;
@@ -163,7 +163,7 @@ void validateStartTag(ValEngine &engine, std::u16string_view) {
     if (token(engine).elementReported) addTagAttributesToNode(engine);
     matchAttributes(engine);
     if (!token(engine).attributesUnchecked) {
-      engine.eventKind = eventAttribute;
+      engine.eventKind = EventKind::attribute;
       runAttributePrograms(engine);
       if (token(engine).usedAttributesWithMessage.count > 0)
         showConfiguredMessages(engine, CfgStore::tableAttributes, 2, 0, token(engine).usedAttributesWithMessage,
@@ -180,7 +180,7 @@ void validateStartTag(ValEngine &engine, std::u16string_view) {
 }
 
 void runStartTagPrograms(ValEngine &engine) {
-  engine.eventKind = eventStartTag;
+  engine.eventKind = EventKind::startTag;
   if (engine.firstStartTag) {
     fireEvent(engine, u"onStartTagFirst", -1, 5);
     engine.firstStartTag = 0;
@@ -245,7 +245,7 @@ void runAttributePrograms(ValEngine &engine) {
     entries = &ordered;
   }
   const int32_t kind = engine.eventKind;
-  engine.eventKind = eventAttribute;
+  engine.eventKind = EventKind::attribute;
   InterpreterW &interpreter = *engine.interpreter;
   for (uint64_t i = 0; i < entries->inarray; ++i) {
     TagStore *entry = (*entries)[i];
@@ -327,7 +327,9 @@ void checkNameCase(ValEngine &engine) {
   TagDis *part0 = t.tagParts.part0;
   if (!part0 || t.tagParts.partCount == 0) return;
   const std::u16string_view name = part0->name.view();
-  if (beginsNoCase(name, u"jsp:") || (engine.settingsFlag(1000, 0x200000) && beginsNoCase(name, u"cf"))) return;
+  if (beginsNoCase(name, u"jsp:") ||
+      (engine.settingsFlag(settings::validatorFlags, settings::cfmlDocument) && beginsNoCase(name, u"cf")))
+    return;
   if (t.tagByte & tagColonIgnored) {
     checkNamespacePrefix(engine, *part0, false);
     return;
@@ -336,7 +338,7 @@ void checkNameCase(ValEngine &engine) {
   const int64_t count = t.elementReported || t.attributesUnchecked ? 1 : t.tagParts.partCountCopy;
   if (count == 0) return;
   const bool xmlish = engine.xmlDocument || engine.xmlDeclarationCount() > 0;
-  const bool requireLowercase = engine.settingsFlag(1000, 0x80000);
+  const bool requireLowercase = engine.settingsFlag(settings::validatorFlags, settings::requireLowercaseTags);
   const bool html5 = (engine.docTypeFlags & (doctype::notYetClassified | doctype::html5Mask)) && !isForeignDocument(engine);
   const bool foreign = isInForeignElement(engine);
   auto caseMessage = [&](int32_t number, const TagDis &part, const char16_t *configured) {

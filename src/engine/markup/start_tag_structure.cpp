@@ -4,13 +4,13 @@
 //
 // Every step reads the current token again: a program run by the placement check may have replaced or ended what
 // the step would otherwise rely on, and a missing structure node or candidate simply ends the step.
-#include <array>
 #include <string_view>
 
 #include "base/kz_node.h"
 #include "base/str_store.h"
 #include "base/str_store_ex.h"
 #include "engine/api/config_class.h"
+#include "engine/api/settings_flags.h"
 #include "engine/config/cfg_store.h"
 #include "engine/core/message_sink.h"
 #include "engine/core/numbered_messages.h"
@@ -26,24 +26,6 @@
 namespace markup {
 
 namespace {
-
-constexpr int32_t xmlCompatibilityGroup = 1000;
-constexpr uint32_t xmlCompatibility = 0x10000;           // empty-element tags allowed
-constexpr uint32_t requireOptionalClosingTags = 0x40;
-
-// The elements that never have content.
-constexpr std::array<std::u16string_view, 19> voidElements = {
-    u"area", u"base", u"basefont", u"br",    u"col",     u"embed",  u"frame",  u"hr",    u"img", u"input",
-    u"isindex", u"link", u"meta",  u"param", u"command", u"keygen", u"source", u"track", u"wbr"};
-// The inline elements that do not end a spelling run.
-constexpr std::array<std::u16string_view, 9> inlineElements = {u"b",    u"big",    u"em", u"font", u"i",
-                                                                u"small", u"span", u"strong", u"u"};
-
-template <size_t N> bool isListed(const std::array<std::u16string_view, N> &list, std::u16string_view name) {
-  for (std::u16string_view entry : list)
-    if (equalsNoCase(entry, name)) return true;
-  return false;
-}
 
 bool isSvgOrMath(std::u16string_view name) { return equalsNoCase(name, u"svg") || equalsNoCase(name, u"math"); }
 
@@ -109,9 +91,9 @@ uint8_t decideEndTagMode(ValEngine &engine, int32_t setting, uint32_t &notes) {
   const std::u16string_view name = elementName(engine);
   const bool selfClosing = (token(engine).tagByte & tagSelfClosing) != 0;
   const bool foreign = isInForeignElement(engine) || isSvgOrMath(name);
-  if (selfClosing && engine.settingsFlag(xmlCompatibilityGroup, xmlCompatibility)) {
+  if (selfClosing && engine.settingsFlag(settings::validatorFlags, settings::xmlCompatibility)) {
     if (setting == 0 && !foreign) notes |= noteSelfClosedNeedsEndTag;
-  } else if (setting == 1 && engine.settingsFlag(xmlCompatibilityGroup, requireOptionalClosingTags)) {
+  } else if (setting == 1 && engine.settingsFlag(settings::validatorFlags, settings::requireOptionalClosingTags)) {
     return 0;
   } else if (setting == 2 && !selfClosing) {
     if (isXmlOrDeclared(engine)) return 1;
@@ -191,7 +173,7 @@ void reportSelfClosingMisuse(ValEngine &engine, uint32_t notes) {
   }
   if (!(notes & noteTrailingSlash)) return;
   if (!(engine.docTypeFlags & 0x100) || isForeignDocument(engine) || isXmlOrDeclared(engine) ||
-      !isListed(voidElements, name))
+      !isVoidElement(name))
     return;
   if (incrementCounter(engine, u"void_element_minimized_warning_msgcount") > markupids::voidTrailingSlashLimit) return;
   StrStore text(u"Void HTML elements like <");
@@ -215,7 +197,7 @@ void reportSelfClosingMisuse(ValEngine &engine, uint32_t notes) {
 void reportSelfClosingNonVoid(ValEngine &engine) {
   const std::u16string_view name = elementName(engine);
   const StructureStore *structure = engine.structure();
-  if (name.empty() || isListed(voidElements, name) || isSvgOrMath(name) || !structure ||
+  if (name.empty() || isVoidElement(name) || isSvgOrMath(name) || !structure ||
       structure->isInListedAncestor() || !insideHtmlElement(*structure))
     return;
   const int32_t html5 = (engine.docTypeFlags & 0x40000) && !isForeignDocument(engine) ? 1 : 0;
@@ -263,7 +245,7 @@ void flushSpellTextAtStartTag(ValEngine &engine) {
     if (!equalsNoCase(name, u"wbr")) engine.flushPendingSpellingText();
     return;
   }
-  if (isListed(inlineElements, name)) return;
+  if (isInlineElement(name)) return;
   if (t.tagParts.structureNode && t.tagParts.structureNode->node)
     t.tagParts.structureNode->node->flags2 |= nodeWordBoundary;
   engine.flushPendingSpellingText();

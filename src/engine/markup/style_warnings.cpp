@@ -9,6 +9,7 @@
 
 #include "base/exception.h"
 #include "base/str_store.h"
+#include "engine/api/settings_flags.h"
 #include "engine/core/message_sink.h"
 #include "engine/core/message_report.h"
 #include "engine/core/msg_record.h"
@@ -228,17 +229,19 @@ void addCountedAccessibility(ValEngine &engine, std::u16string_view counter, int
 
 // Number 129: the absolute-unit accessibility warnings for a property (text 2).
 void absoluteUnitWarnings(ValEngine &engine, const markup::StyleWarning &warning, const Location &where) {
-  if (!engine.settingsFlag(1021, 0x100000) || !engine.interpreter) return;
+  if (!engine.settingsFlag(settings::validatorFlags2, settings::enableAccessibilityChecking) || !engine.interpreter)
+    return;
   const std::u16string_view property = warning.text2;
   const bool fontProperty = (property.size() == 4 && u16::compareNoCaseN(property.data(), u"font", 4) == 0) ||
                             (property.size() == 9 && u16::compareNoCaseN(property.data(), u"font-size", 9) == 0);
-  if (engine.settingsFlag(1035, 0x1) && engine.settingsFlag(1035, 0x4) && fontProperty) {
+  if (engine.settingsFlag(settings::validatorFlags3, settings::checkWcag20) &&
+      engine.settingsFlag(settings::validatorFlags3, settings::wcag2LevelAA) && fontProperty) {
     if (warning.value & 0x1) {
       StrStore text(u"Font sizes that may apply to text-based form controls may not resize properly when using "
                     u"absolute units of measurement, causing users to have difficulty entering text. Specify font "
                     u"sizes proportionally so that user agents can scale content effectively (up to 200% without "
                     u"loss of functionality). [AA, 1.4.4; F80].");
-      if (engine.settingsFlag(1001, 0x200)) {
+      if (engine.settingsFlag(settings::outputFlags, settings::showExtendedInfo)) {
         text.appendWord(relativeUnitsFontSizes);
         engine.appendVisitForMoreInfo(text, techniqueF80, 1);
       }
@@ -248,7 +251,7 @@ void absoluteUnitWarnings(ValEngine &engine, const markup::StyleWarning &warning
     StrStore text(u"Font sizes should not be specified in any absolute unit of measurement. Specify font sizes "
                   u"proportionally so that user agents can scale content effectively. [AA, 1.4.4; C12, C13, C14] "
                   u"[AA, 1.4.5; C12, C13, C14] [AAA, 1.4.8; C12, C13, C14] [AAA, 1.4.9; C12, C13, C14].");
-    if (engine.settingsFlag(1001, 0x200)) {
+    if (engine.settingsFlag(settings::outputFlags, settings::showExtendedInfo)) {
       text.appendWord(relativeUnitsFontSizes);
       text.appendWord(u"See ").appendText(techniqueC12).appendText(u", ").appendText(techniqueC13);
       text.appendText(u" and ").appendText(techniqueC14).appendText(u" for the techniques.");
@@ -256,7 +259,8 @@ void absoluteUnitWarnings(ValEngine &engine, const markup::StyleWarning &warning
     addCountedAccessibility(engine, u"css_absunitC12accessibility_msgcount", 5, text, 0x10011, idFontSizeAbsolute,
                             categoryWcag, where);
   }
-  if (engine.settingsFlag(1021, 0x200000) && engine.settingsFlag(1021, 0x1000000)) {
+  if (engine.settingsFlag(settings::validatorFlags2, settings::checkWcag10) &&
+      engine.settingsFlag(settings::validatorFlags2, settings::wcag10Priority2)) {
     StrStore text(u"Relative units rather than absolute units should be used in style sheet property values (and also "
                   u"in HTML attribute values). If absolute units are used, then the physical properties of the output "
                   u"medium should be known. Also, make sure that the rendered content is usable. [P2, 3.4].");
@@ -287,7 +291,7 @@ void buildWarning(ValEngine &engine, const markup::StyleWarning &warning) {
     const StrStore subject(warning.text1.size() + 1, warning.text1);
     if (const MsgStore *store = engine.messages(); store && store->hasWarning(n, &subject)) return;
   }
-  const bool extended = engine.settingsFlag(1001, 0x200);
+  const bool extended = engine.settingsFlag(settings::outputFlags, settings::showExtendedInfo);
   for (const TableWarning &entry : tableWarnings) {
     if (entry.number != n) continue;
     for (const TextPart &part : entry.parts) {

@@ -11,7 +11,9 @@
 #include "base/exception.h"
 #include "base/str_store.h"
 #include "base/str_store_ex.h"
+#include "engine/api/settings_flags.h"
 #include "engine/config/cfg_store.h"
+#include "engine/core/event_kinds.h"
 #include "engine/core/message_sink.h"
 #include "engine/core/numbered_messages.h"
 #include "engine/core/core_ids.h"
@@ -32,12 +34,6 @@ namespace markup {
 namespace {
 
 bool isQuote(char16_t c) { return c == u'"' || c == u'\''; }
-
-// Options read here.
-constexpr int32_t xmlCompatibilityGroup = 1000;
-constexpr uint32_t xmlCompatibility = 0x10000;      // empty-element tags allowed
-constexpr uint32_t allowSpacesAroundEqual = 0x2;
-constexpr uint32_t xmlNoSpaceWarning = 0x100000;    // message 109 for "<br/>"
 
 // What one call of the part reader found: the part's characters [start, end) of the token's text.
 struct ReadState {
@@ -265,7 +261,8 @@ void Dissector::detectSelfClosingSlash() {
   }
   length_ = slash;
   recovered_ = true;
-  if (report_ && slash > 0 && !u16::isHtmlSpace(before) && engine_.settingsFlag(xmlCompatibilityGroup, xmlNoSpaceWarning))
+  if (report_ && slash > 0 && !u16::isHtmlSpace(before) &&
+      engine_.settingsFlag(settings::validatorFlags, settings::xmlNoSpaceWarning))
     printMessage2(engine_, markupids::msgNoSpaceBeforeSlash, *at(slash, 1));
   int64_t first = 0;
   while (first < slash && u16::isHtmlSpace(text_[first])) ++first;
@@ -326,7 +323,7 @@ void Dissector::reportQuotedAttributeName(TagDis &part) {
     engine_.currentAttributeName.setStringAndStringLength(part.name.c_str(), static_cast<int64_t>(part.name.length));
     engine_.tagPosition = part.partNumber;
     const int32_t kind = engine_.eventKind;
-    engine_.eventKind = 4;
+    engine_.eventKind = EventKind::attribute;
     fireEvent(engine_, u"onAttributeQuotedMessage", engine_.onAttributeQuotedMessageIndex, 5);
     engine_.eventKind = kind;
     bindToken();
@@ -364,7 +361,7 @@ void Dissector::runElementChecks() {
 void Dissector::run() {
   cursor_ = 0;
   setPartCount(0);
-  if (engine_.settingsFlag(xmlCompatibilityGroup, xmlCompatibility))
+  if (engine_.settingsFlag(settings::validatorFlags, settings::xmlCompatibility))
     detectSelfClosingSlash();
   else
     token_->tagByte &= static_cast<uint8_t>(~tagSelfClosing);
@@ -433,7 +430,7 @@ void Dissector::run() {
       }
     }
     if (report_ && !part.nameSplit && equals.whitespaceSeen &&
-        !engine_.settingsFlag(xmlCompatibilityGroup, allowSpacesAroundEqual))
+        !engine_.settingsFlag(settings::validatorFlags, settings::allowSpacesAroundEqual))
       printMessage2(engine_, markupids::msgSpacesAroundEquals, *at(equals.start, 1));
     ReadState value;
     readTagPart(value, 0);

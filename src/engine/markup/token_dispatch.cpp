@@ -5,6 +5,7 @@
 #include "base/str_store.h"
 #include "base/str_store_ex.h"
 #include "engine/api/result_class.h"
+#include "engine/api/settings_flags.h"
 #include "engine/config/cfg_store.h"
 #include "engine/core/document_checkers.h"
 #include "engine/core/msg_record.h"
@@ -219,7 +220,7 @@ int32_t processToken(ValEngine &engine) {
       }
       break;
     case u'%':
-      if (engine.settingsFlag(1000, 0x10)) {
+      if (engine.settingsFlag(settings::validatorFlags, settings::ignoreTextInPercents)) {
         addCounter(engine, counterServerCode);
         addServerCodeNode(engine);
         return 0;
@@ -308,7 +309,8 @@ bool checkEmptyTag(ValEngine &engine, std::u16string_view trimmed) {
 
 void processTag(ValEngine &engine, std::u16string_view trimmed, bool *stop) {
   const std::u16string_view text = token(engine).text.view();
-  if (!text.empty() && u16::isHtmlSpace(text.back()) && !engine.settingsFlag(1000, 0x800))
+  if (!text.empty() && u16::isHtmlSpace(text.back()) &&
+      !engine.settingsFlag(settings::validatorFlags, settings::allowSpacesAroundTags))
     printMessage2(engine, markupids::msgSpacesBeforeGreaterThan, tokenLocation(engine));
   if (trimmed.front() != u'/') {
     validateStartTag(engine, trimmed);
@@ -318,7 +320,7 @@ void processTag(ValEngine &engine, std::u16string_view trimmed, bool *stop) {
   const std::u16string_view name = trimmedText(trimmed.substr(1));
   if (beginsNoCase(name, u"html") && (name.size() == 4 || !u16::isAlnum(name[4]))) {
     engine.htmlEndSeen = 1;
-    if (engine.settingsFlag(1021, 0x8)) *stop = true;
+    if (engine.settingsFlag(settings::validatorFlags2, settings::stopAfterHtmlEndTag)) *stop = true;
   }
 }
 
@@ -333,7 +335,8 @@ void processText(ValEngine &engine) {
   switch (engine.tokenKindCopy) {
   case TokenRecord::kindText:
     addStructureItem(engine, StructureItem::text, &t.text);
-    if (engine.htmlEndSeen && !engine.settingsFlag(1021, 0x8) && !blank) {
+    if (engine.htmlEndSeen && !engine.settingsFlag(settings::validatorFlags2, settings::stopAfterHtmlEndTag) &&
+        !blank) {
       const Location where = tokenLocation(engine);
       engine.printErrorArgs(markupids::msgTextAfterHtmlEnd, &where, static_cast<const char16_t *>(nullptr), nullptr);
     }
@@ -351,7 +354,7 @@ void processText(ValEngine &engine) {
 void checkTextNode(ValEngine &engine) {
   TokenRecord &t = token(engine);
   const std::u16string_view text = t.text.view();
-  if (engine.settingsFlag(1021, 0x80) && needsNfcCheck(text)) {
+  if (engine.settingsFlag(settings::validatorFlags2, settings::checkUnicodeNfc) && needsNfcCheck(text)) {
     std::u16string normalized;
     if (unicode::normalize(text, unicode::NormForm::nfc, normalized) && normalized != text) {
       StrStore message(u"This text is not in Unicode Normalization Form C (NFC) as recommended by the W3C.");
@@ -396,8 +399,7 @@ void fireEvent(ValEngine &engine, const char16_t *name, int64_t index, uint32_t 
     if (const uint32_t mask = eventProgramMask(engine.eventKind)) interpreter.programTypeMask = mask;
   }
   VarStore result;
-  const StrStore programName(name);
-  interpreter.runFunction(result, programName, index, flags);
+  interpreter.runFunction(result, name, index, flags);
   if (!interpreter.errorInfo.hasError()) return;
   interpreter.errorInfo.getText(engine.interpreterErrorText);
   engine.printError(markupids::msgEventProgramError, name, engine.interpreterErrorText.c_str());

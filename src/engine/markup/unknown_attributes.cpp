@@ -14,6 +14,7 @@
 #include "base/str_store.h"
 #include "base/string_array.h"
 #include "base/text_search.h"
+#include "engine/api/settings_flags.h"
 #include "engine/config/cfg_store.h"
 #include "engine/core/doctype_flags.h"
 #include "engine/core/document_checkers.h"
@@ -35,10 +36,6 @@ namespace markup {
 
 namespace {
 
-constexpr int32_t extendedInfoOption = 1001;
-constexpr uint32_t extendedInfoBit = 0x200;
-constexpr int32_t angularOption = 1035;
-constexpr uint32_t angularBit = 256;
 constexpr uint32_t tagWordUnknownCustomElement = 0x40;
 constexpr int32_t attributeEventFlags = 5;
 
@@ -306,7 +303,7 @@ void reportUnknownAttribute(ValEngine &engine, TagDis &part, int64_t partIndex) 
     collectCandidateAttributes(engine, candidates);
     appendAttributeSuggestions(engine, part, message.append, candidates);
   }
-  if ((engine.settingsFlag(angularOption, angularBit)) &&
+  if ((engine.settingsFlag(settings::validatorFlags3, settings::angularJsSupport)) &&
       (beginsWith(view, u"ng-reflect-", false) || beginsWith(view, u"_ngcontent-c", false)))
     message.flags = 0;
   deliverRewritten(engine, part, partIndex, message, u"onUnknownAttributeMessage", engine.onUnknownAttributeMessageIndex,
@@ -320,9 +317,10 @@ void reportInactiveAttribute(ValEngine &engine, TagDis &part, int64_t partIndex)
   message.text.setString(u"The \"").appendStore(name).appendText(u"\" attribute is not valid here.");
   const StructureStore *structure = engine.structure();
   const bool foreign = structure && structure->isInListedAncestor();
-  if (name.view().find(u"ng-") != std::u16string_view::npos && !engine.settingsFlag(angularOption, angularBit)) {
+  if (name.view().find(u"ng-") != std::u16string_view::npos &&
+      !engine.settingsFlag(settings::validatorFlags3, settings::angularJsSupport)) {
     message.append.setString(u"This could be because AngularJS support is not enabled in the Vizavodod Uzazaz Options.");
-  } else if (engine.settingsFlag(extendedInfoOption, extendedInfoBit)) {
+  } else if (engine.settingsFlag(settings::outputFlags, settings::showExtendedInfo)) {
     if ((engine.runFlags & ValEngine::runStandardsMode) && !foreign)
       message.append.setString(u"This could be because \"")
           .appendStore(name)
@@ -442,7 +440,7 @@ void appendAttributeSuggestions(ValEngine &engine, const TagDis &part, StrStore 
   }
   const int64_t n = candidates.count + (a ? 1 : 0) + (s ? 1 : 0) + (f ? 1 : 0) + (c ? 1 : 0);
   if (n == 0) return;
-  const bool extended = engine.settingsFlag(extendedInfoOption, extendedInfoBit);
+  const bool extended = engine.settingsFlag(settings::outputFlags, settings::showExtendedInfo);
   if (n == 1) text.appendText(u" One possible attribute for this element is ");
   else if (extended) text.appendText(u" Some possible attributes for this element are: ");
   else if (n >= 6) return;

@@ -7,8 +7,10 @@
 #include "base/str_store.h"
 #include "base/str_store_ex.h"
 #include "base/text_search.h"
+#include "engine/api/settings_flags.h"
 #include "engine/config/cfg_store.h"
 #include "engine/core/doctype_flags.h"
+#include "engine/core/event_kinds.h"
 #include "engine/core/message_sink.h"
 #include "engine/core/numbered_messages.h"
 #include "engine/core/structure_store.h"
@@ -28,19 +30,10 @@ namespace markup {
 
 namespace {
 
-constexpr int32_t tagOptionsGroup = 1021;
-constexpr uint32_t ignoreTagsWithColons = 0x8000;
-constexpr uint32_t ignoreTagsInAsp = 0x8000000;
-constexpr uint32_t enableCustomElements = 0x40000;
-constexpr int32_t xmlCompatibilityGroup = 1000;
-constexpr uint32_t xmlCompatibility = 0x10000;
-constexpr int32_t extendedInfoGroup = 1001;
-constexpr uint32_t showExtendedInfo = 0x200;
 constexpr int32_t impliedTagFlag = 0x10;
 constexpr uint32_t secondFlagNamespaced = 0x1;
 constexpr uint32_t secondFlagInsideAsp = 0x2;
 constexpr uint32_t secondFlagUnknownCustom = 0x4000;
-constexpr int32_t eventKindStartTag = 2;
 constexpr int32_t inactiveInHtml5Category = 8;
 
 bool startsWith(std::u16string_view text, std::u16string_view prefix) { return viewBeginsWith(text, prefix, false); }
@@ -100,7 +93,7 @@ void unknownElementHint(ValEngine &engine, const StrStore &name, int32_t callerK
                      u"period (.) character but the period is missing?");
     return;
   }
-  if (!engine.settingsFlag(xmlCompatibilityGroup, xmlCompatibility)) {
+  if (!engine.settingsFlag(settings::validatorFlags, settings::xmlCompatibility)) {
     if (!text.empty() && text.back() == u'/' && engine.currentToken->tagParts.partCount == 1) {
       hint.setString(emptyElementTipText());
       return;
@@ -124,12 +117,12 @@ void reportUnknownStartTag(ValEngine &engine, const StrStore &name) {
   }
   int32_t flags = 1;
   const std::u16string_view text = name.view();
-  if (engine.settingsFlag(tagOptionsGroup, ignoreTagsWithColons) && text.find(u':') != text.npos &&
+  if (engine.settingsFlag(settings::validatorFlags2, settings::ignoreTagsWithColons) && text.find(u':') != text.npos &&
       text.find(u'"') == text.npos && text.find(u'\'') == text.npos) {
     flags = 0;
     token.tagByte |= secondFlagNamespaced;
   }
-  if (engine.settingsFlag(tagOptionsGroup, ignoreTagsInAsp) &&
+  if (engine.settingsFlag(settings::validatorFlags2, settings::ignoreTagsInAsp) &&
       (hasAncestorWithPrefix(engine, u"asp:") || hasAncestorWithPrefix(engine, u"telerik:"))) {
     flags = 0;
     token.tagByte |= secondFlagInsideAsp;
@@ -145,7 +138,8 @@ void reportUnknownElement(ValEngine &engine, const StrStore &name, int32_t &flag
     if (callerKind == unknownFromTypeSelector && startsWith(text, u"i-amp")) return;
     if (callerKind == unknownFromStartTag && startsWith(text, u"amp-") && runAmpElementEvent(engine)) return;
   }
-  if (engine.settingsFlag(tagOptionsGroup, enableCustomElements) && values::isValidCustomElementName(text)) {
+  if (engine.settingsFlag(settings::validatorFlags2, settings::enableCustomElements) &&
+      values::isValidCustomElementName(text)) {
     if (StructureStore *structure = engine.structure()) {
       const TagDis *part0 = engine.currentToken->tagParts.part0;
       if (part0 && part0->name.view() == text) {
@@ -197,7 +191,7 @@ bool runAmpElementEvent(ValEngine &engine) {
   InterpreterW &in = *engine.interpreter;
   in.variables.setInteger(u"ouea_handled", 1);
   const int32_t previousKind = engine.eventKind;
-  engine.eventKind = eventKindStartTag;
+  engine.eventKind = EventKind::startTag;
   fireEvent(engine, u"onUnknownElement_amp", -1, 5);
   engine.eventKind = previousKind;
   const ValueClass *handled = in.variables.find(std::u16string_view(u"ouea_handled"));
@@ -235,7 +229,7 @@ void reportUnknownCustomElement(ValEngine &engine, const StrStore &name, int32_t
   const Location where = elementNameLocation(engine);
   const int32_t answer = program_messages::addMessage(in, program_messages::deliver, msgid,
                                                       program_messages::storeWarning,
-                                                      markupids::categoryCompatibility, text, &where);
+                                                      markupids::categoryCompat, text, &where);
   if (answer & 1) decrementCounter(engine, u"HTML5_3customelement_compat_msgcount");
 }
 
@@ -246,7 +240,7 @@ void reportInactiveElement(ValEngine &engine) {
   StrStore message(u"The <");
   message.appendStore(name).appendText(u"> element is not valid here.");
   StrStore reason;
-  if (engine.settingsFlag(extendedInfoGroup, showExtendedInfo)) {
+  if (engine.settingsFlag(settings::outputFlags, settings::showExtendedInfo)) {
     const StructureStore *structure = engine.structure();
     const bool inSvg = structure && structure->isInSvg();
     const bool inMath = structure && structure->isInMath();

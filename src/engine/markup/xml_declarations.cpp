@@ -7,6 +7,7 @@
 #include "base/str_store_ex.h"
 #include "engine/api/result_class.h"
 #include "engine/config/cfg_store.h"
+#include "engine/core/event_kinds.h"
 #include "engine/core/message_sink.h"
 #include "engine/core/numbered_messages.h"
 #include "engine/core/structure_store.h"
@@ -35,8 +36,6 @@ enum : int64_t {
 };
 // The configuration's XML declaration program.
 constexpr int xmlDeclarationProgram = 1;
-// The event kind of processing instructions (comment program-type mask).
-constexpr int32_t eventProcessingInstruction = 8;
 
 // The encoding names the checker knows (compared ignoring case).
 constexpr std::u16string_view knownEncodings[] = {
@@ -156,7 +155,7 @@ void processXmlPi(ValEngine &engine, std::u16string_view trimmed) {
     engine.onXmlPiIndex = functions ? functions->findToken(std::u16string_view(u"onXMLPI_HTML"), 0) : -1;
   }
   if (engine.onXmlPiIndex < 0) return;
-  engine.eventKind = eventProcessingInstruction;
+  engine.eventKind = EventKind::processingInstruction;
   while (!trimmed.empty() && u16::isHtmlSpace(trimmed.back())) trimmed.remove_suffix(1);
   StrStore pi;
   pi.appendUnicodeString(trimmed);

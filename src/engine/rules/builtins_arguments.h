@@ -1,6 +1,7 @@
 #pragma once
-// The argument readers that the builtin families share (not a published header): the parentheses and commas of a
-// call, with the misplaced-token errors of the calling convention, and the candidate lists.
+// The argument readers that the builtin families share, the generic ones here and the document builtins above: the
+// parentheses and commas of a call, with the misplaced-token errors of the calling convention, and the candidate
+// lists.
 #include <cstdint>
 #include <exception>
 
@@ -29,10 +30,15 @@ inline bool closeParenthesis(KZProgramStore &cursor, const char16_t *suffix) {
   return cursor.expectRightParenthesis(suffix);
 }
 
+// Whether the next token is a ',' (not taken): an optional argument follows.
+inline bool commaFollows(const KZProgramStore &cursor) {
+  const ProgramToken *next = interpreter_tokens::peek(cursor);
+  return next && next->type == tokComma;
+}
+
 // Takes a ',' that introduces an optional argument; false, taking nothing, when the next token is no ','.
 inline bool takeOptionalComma(KZProgramStore &cursor) {
-  const ProgramToken *next = interpreter_tokens::peek(cursor);
-  if (!next || next->type != tokComma) return false;
+  if (!commaFollows(cursor)) return false;
   ++cursor.cursor;
   return true;
 }

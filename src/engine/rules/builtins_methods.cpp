@@ -11,6 +11,7 @@
 #include "engine/program/program_ids.h"
 #include "engine/program/program_keywords.h"
 #include "engine/program/program_store.h"
+#include "engine/rules/builtins_arguments.h"
 #include "engine/rules/interpreter.h"
 #include "engine/rules/interpreter_references.h"
 #include "engine/rules/interpreter_tokens.h"
@@ -41,11 +42,6 @@ void skipArgumentGroup(KZProgramStore &cursor) {
 void takeClosingParenthesis(KZProgramStore &cursor) {
   const ProgramToken *next = peek(cursor);
   if (next && next->type == tokCloseParen) ++cursor.cursor;
-}
-
-// Takes the next token when it is '('; otherwise sets the misplaced-token error with the suffix.
-bool expectLeftParenthesis(KZProgramStore &cursor, const char16_t *suffix) {
-  return expectToken(cursor, tokOpenParen, errLeftParenthesis, u"left parenthesis", suffix);
 }
 
 // What follows an argument of a list of candidates.
@@ -103,7 +99,7 @@ int64_t countStringsNoCase(MethodCall &call) {
   VarStore *&value = call.value;
   try {
     if (in.errorInfo.hasError()) return 0;
-    if (!expectLeftParenthesis(cursor, u" for countStringsNoCase()")) return 0;
+    if (!builtin_arguments::openParenthesis(cursor, u" for countStringsNoCase()")) return 0;
     const int64_t limit = value->isArray() ? value->arraySize() : 1;
     int64_t count = 0;
     for (;;) {
@@ -151,7 +147,7 @@ void insert(MethodCall &call) {
   InterpreterW &in = call.references.in;
   KZProgramStore &cursor = call.cursor;
   try {
-    if (!expectLeftParenthesis(cursor, u" for insert()")) return;
+    if (!builtin_arguments::openParenthesis(cursor, u" for insert()")) return;
     VarStore member;
     const uint64_t position = cursor.cursor;
     in.evaluate(member, cursor, 1);
@@ -169,7 +165,7 @@ void setToVar(MethodCall &call) {
   InterpreterW &in = call.references.in;
   KZProgramStore &cursor = call.cursor;
   try {
-    if (!expectLeftParenthesis(cursor, u" for setToVar()")) return;
+    if (!builtin_arguments::openParenthesis(cursor, u" for setToVar()")) return;
     VariablePath sourcePath;
     const VarStore *source = call.references.resolve(sourcePath, cursor, true); // the tokenizer dropped the '$' of the variable
     if (!source || in.errorInfo.hasError()) return;

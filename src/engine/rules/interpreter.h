@@ -20,6 +20,7 @@
 // The members are defined in several files; each group below names its file.
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
 #include "base/error_info.h"
 #include "base/location.h"
@@ -186,7 +187,7 @@ public:
   // runFunctionFlags_t. Returns 2 without functionCursor; 1 when no definition was found and allowMissing is set;
   // 0 otherwise (also after an error, which the caller reads from errorInfo). The function cursor's position and
   // returned byte are put back.
-  int runFunction(VarStore &result, const StrStore &name, int64_t start, uint32_t flags);
+  int runFunction(VarStore &result, std::u16string_view name, int64_t start, uint32_t flags);
   // Runs statements until the cursor's returned byte is set, the tokens end or an error is held. Flags:
   // runStatementsFlags_t.
   void runStatements(VarStore &result, KZProgramStore &cursor, uint32_t flags);

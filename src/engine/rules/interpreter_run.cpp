@@ -47,7 +47,7 @@ bool InterpreterW::runTokenizedProgram(const KZProgramStore *program, uint32_t m
 
 // --- named functions -----------------------------------------------------------------------------------------------
 
-int InterpreterW::runFunction(VarStore &result, const StrStore &name, int64_t start, uint32_t flags) {
+int InterpreterW::runFunction(VarStore &result, std::u16string_view name, int64_t start, uint32_t flags) {
   if (!functionCursor) return 2;
   KZProgramStore &cursor = *functionCursor;
   if (start == -1) start = cursor.findToken(name, 0);
@@ -103,7 +103,7 @@ int InterpreterW::runFunction(VarStore &result, const StrStore &name, int64_t st
         break;
       }
       // The next definition of the name: its chain in the function table, when this entry is one of them.
-      start = entry->name.view() == name.view() ? entry->nextDefinition : cursor.findToken(name, start + 1);
+      start = entry->name.view() == name ? entry->nextDefinition : cursor.findToken(name, start + 1);
     }
   } catch (const std::exception &e) {
     restoreCursor();
@@ -115,7 +115,7 @@ int InterpreterW::runFunction(VarStore &result, const StrStore &name, int64_t st
   if (definitions > 0) return 0;
   if (flags & allowMissing) return 1;
   StrStore text(u"call to undefined function '");
-  text.appendStore(name).appendText(u"()'");
+  text.appendUnicodeString(name).appendText(u"()'");
   cursor.setErrorAtToken(&errorInfo, errUndefinedFunction, text.c_str());
   return 0;
 }
@@ -145,7 +145,7 @@ void InterpreterW::callUserFunction(VarStore &result, KZProgramStore &cursor, co
   if (errorInfo.hasError()) return;
   try {
     // The function runs before its parentheses are read; user functions take no arguments.
-    runFunction(result, nameToken.text, -1, keepState);
+    runFunction(result, nameToken.text.view(), -1, keepState);
     if (errorInfo.hasError()) return;
     if (!expectToken(cursor, tokOpenParen, errLeftParenthesis, u"left parenthesis", u" for function call")) return;
     cursor.expectRightParenthesis(u" for function call");

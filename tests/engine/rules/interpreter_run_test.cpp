@@ -47,7 +47,7 @@ protected:
   }
 
   int run(const char16_t *name, uint32_t flags, VarStore &result, int64_t start = -1) {
-    return interpreter.runFunction(result, StrStore(name), start, flags);
+    return interpreter.runFunction(result, name, start, flags);
   }
   int run(const char16_t *name, uint32_t flags) {
     VarStore result;

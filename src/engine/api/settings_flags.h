@@ -1,0 +1,136 @@
+#pragma once
+// The settings groups that the checks ask through the run's settings (ValEngine::settingsFlag, the interpreter's
+// settings handle): the flag identifiers of a configuration's flag words, and the bits of those words that have a
+// name, most of them the option names of the engine options dialog. How each identifier is served is the flag
+// identifier table's business (value_ids.cpp).
+#include <cstdint>
+
+namespace settings {
+
+// --- settings groups (flag identifiers of a configuration) --------------------------------------------------------
+
+inline constexpr int32_t validatorFlags = 1000;
+inline constexpr int32_t outputFlags = 1001;
+inline constexpr int32_t entityFlags = 1002;
+inline constexpr int32_t generalFlags = 1003;
+inline constexpr int32_t logFlags = 1006;
+inline constexpr int32_t programFlag = 1007; // a numbered program flag: the mask is its number
+inline constexpr int32_t validatorFlags2 = 1021;
+inline constexpr int32_t styleCheckerFlags = 1022;
+inline constexpr int32_t tidyFlags = 1029;
+inline constexpr int32_t nsgmlsFlags = 1030;
+inline constexpr int32_t phpFlags = 1031;
+inline constexpr int32_t javaScriptLintFlags = 1032;
+inline constexpr int32_t searchEngineFlags = 1034;
+inline constexpr int32_t validatorFlags3 = 1035;
+inline constexpr int32_t mobileFlags = 1040;
+inline constexpr int32_t jsonCheckerFlags = 1043;
+inline constexpr int32_t securityFlags = 1045;
+
+// --- bits of validatorFlags (1000) ----------------------------------------------------------------------------------
+
+inline constexpr uint32_t allowSpacesAroundEqual = 0x2;
+inline constexpr uint32_t strictComments = 0x4;
+inline constexpr uint32_t allowMultiLineQuotes = 0x8;
+inline constexpr uint32_t ignoreTextInPercents = 0x10;     // "<% ... %>" blocks recognised
+inline constexpr uint32_t checkHighAscii = 0x20;
+inline constexpr uint32_t requireOptionalClosingTags = 0x40;
+inline constexpr uint32_t tagRangeAlwaysValid = 0x80;
+inline constexpr uint32_t collapseAsp = 0x100;             // "<% ... %>" in tags becomes "!ASP!"
+inline constexpr uint32_t ignoreQuotationRequirements = 0x400;
+inline constexpr uint32_t allowSpacesAroundTags = 0x800;   // spaces before '>' allowed
+inline constexpr uint32_t firstTagAnywhere = 0x1000;
+inline constexpr uint32_t mivaMode = 0x2000;
+inline constexpr uint32_t phpMode = 0x4000;
+inline constexpr uint32_t xmlCompatibility = 0x10000;      // empty-element tags allowed
+inline constexpr uint32_t requireQuotedValues = 0x20000;   // read by getValueString
+inline constexpr uint32_t everyElementClosed = 0x40000;
+inline constexpr uint32_t requireLowercaseTags = 0x80000;
+inline constexpr uint32_t xmlNoSpaceWarning = 0x100000;    // message 109 for "<br/>"
+inline constexpr uint32_t cfmlDocument = 0x200000;         // set at the start of a run for a .cfm or .cfml file
+inline constexpr uint32_t requireAttValues = 0x400000;
+inline constexpr uint32_t spellChecking = 0x2000000;
+inline constexpr uint32_t spellCheckHtmlComments = 0x4000000;
+inline constexpr uint32_t misspelledWordsAsWarning = 0x8000000;
+inline constexpr uint32_t showWordCounts = 0x10000000;
+inline constexpr uint32_t sortMisspelledWordsByCount = 0x20000000;
+
+// --- bits of outputFlags (1001) -------------------------------------------------------------------------------------
+
+inline constexpr uint32_t outputWithSource = 0x1;
+inline constexpr uint32_t outputMessagesAtBottom = 0x4;
+inline constexpr uint32_t showCommentWarnings = 0x10;
+inline constexpr uint32_t showMissingAttWarnings = 0x20;
+inline constexpr uint32_t outputStructure = 0x40;
+inline constexpr uint32_t showExtendedInfo = 0x200;        // extended information in messages
+inline constexpr uint32_t showLegacy = 0x800;              // legacy messages
+
+// --- bits of entityFlags (1002) -------------------------------------------------------------------------------------
+
+inline constexpr uint32_t allowDoubleQuote = 0x1;
+inline constexpr uint32_t validateEntities = 0x2;
+inline constexpr uint32_t includeUnicode = 0x4;
+inline constexpr uint32_t allowHexadecimalEntities = 0x8;
+inline constexpr uint32_t allowControlEntities = 0x10;     // references 128-159 allowed
+inline constexpr uint32_t allowAllNumericReferences = 0x20;
+inline constexpr uint32_t strictAmpersandEncoding = 0x40;  // every "&" starts a reference, also in HTML5 documents
+inline constexpr uint32_t entityXmlRules = 0x20000;        // set when an HTML5 document is treated as XML
+inline constexpr uint32_t listProblemReferences = 0x40000;
+
+// --- bits of logFlags (1006) ----------------------------------------------------------------------------------------
+
+inline constexpr uint32_t logErrors = 0x1;
+inline constexpr uint32_t logWarnings = 0x2;
+inline constexpr uint32_t logSourceLines = 0x4;
+inline constexpr uint32_t logEnabled = 0x8;
+
+// --- bits of validatorFlags2 (1021) ---------------------------------------------------------------------------------
+
+inline constexpr uint32_t enumeratedValuesWithCase = 0x2;  // enumerated values compared with case
+inline constexpr uint32_t spellCheckHashComments = 0x4;    // spell-check comments that begin with "#"
+inline constexpr uint32_t stopAfterHtmlEndTag = 0x8;
+inline constexpr uint32_t imageRootPlaceholder = 0x10;     // the image-root placeholder is accepted in values
+inline constexpr uint32_t enableClf20 = 0x20;              // Common Look and Feel 2.0 checks
+inline constexpr uint32_t checkUnicodeNfc = 0x80;
+inline constexpr uint32_t checkCodepointOver127 = 0x100;
+inline constexpr uint32_t spellCheckCssComments = 0x200;
+inline constexpr uint32_t ignoreTagsWithColons = 0x8000;
+inline constexpr uint32_t check128To159 = 0x10000;
+inline constexpr uint32_t tryToRecoverFromMissingQuotes = 0x20000;
+inline constexpr uint32_t enableCustomElements = 0x40000;
+inline constexpr uint32_t enableAccessibilityChecking = 0x100000;
+inline constexpr uint32_t checkWcag10 = 0x200000;
+inline constexpr uint32_t section508Checking = 0x400000;
+inline constexpr uint32_t wcag10Priority1 = 0x800000;      // WCAG 1.0 priority 1, 2 and 3 messages shown
+inline constexpr uint32_t wcag10Priority2 = 0x1000000;
+inline constexpr uint32_t wcag10Priority3 = 0x2000000;
+inline constexpr uint32_t wcag10ByPriority = 0x4000000;    // WCAG 1.0 messages grouped by priority
+inline constexpr uint32_t ignoreTagsInAsp = 0x8000000;
+inline constexpr uint32_t ignoreAttsWithColons = 0x10000000;
+
+// --- bits of styleCheckerFlags (1022) -------------------------------------------------------------------------------
+
+inline constexpr uint32_t cssChecking = 0x1;               // style sheets and style attributes are checked
+inline constexpr uint32_t styleOnRequest = 0x10000;        // programs may ask for the style attribute to be parsed
+
+// --- bits of searchEngineFlags (1034) ------------------------------------------------------------------------------
+
+inline constexpr uint32_t keywordCloud = 0x40000;
+
+// --- bits of validatorFlags3 (1035) ---------------------------------------------------------------------------------
+
+inline constexpr uint32_t checkWcag20 = 0x1;
+inline constexpr uint32_t wcag2LevelA = 0x2;               // WCAG 2 level A, AA and AAA messages shown
+inline constexpr uint32_t wcag2LevelAA = 0x4;
+inline constexpr uint32_t wcag2LevelAAA = 0x8;
+inline constexpr uint32_t wcag2ByLevel = 0x10;             // messages grouped by conformance level
+inline constexpr uint32_t repeatedWordsAsWarning = 0x40;
+inline constexpr uint32_t angularJsSupport = 0x100;        // "{{ ... }}" template code counts as server-side code
+inline constexpr uint32_t checkWcag21 = 0x200;
+inline constexpr uint32_t checkWcag22 = 0x400;
+
+// --- bits of jsonCheckerFlags (1043) --------------------------------------------------------------------------------
+
+inline constexpr uint32_t jsonChecking = 0x1;
+
+} // namespace settings

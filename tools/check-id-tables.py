@@ -1,0 +1,123 @@
+#!/usr/bin/env python3
+"""Fails when one number has two meanings in the id tables.
+
+Gathers the named constants of every id table (src/base/error_ids.h and each area's *_ids.h) and sorts them into
+three number spaces: ids (integers of seven digits or more, and the number that begins or follows a text id such as
+u"2011041252: " or u"Name(): 2012050801"), the classic message numbers of the markup checker (msg*, info* and id*
+constants below 1000) and message categories (category* constants). Other small constants (limits, statuses, rule
+types) name no id and are left out.
+
+A number given under two names is a clash unless the pair is listed in ALIASES below with the reason why the two
+names mean the same thing, or the number is one the system reports under both meanings on purpose.
+
+Usage: tools/check-id-tables.py [TOP]   (TOP: the top of the tree; by default this script's parent folder)
+"""
+import pathlib
+import re
+import sys
+
+# Numbers that more than one name carries on purpose, each with the reason. A key is (space, number); its value the
+# set of names (TABLE:NAME) allowed to share it and the reason.
+ERRORS, CHECKS = 'src/base/error_ids.h:', 'src/engine/checks/checks_ids.h:'
+DOCUMENT, RULES = 'src/engine/document/document_ids.h:', 'src/engine/rules/rules_ids.h:'
+MARKUP = 'src/engine/markup/markup_ids.h:'
+ALIASES = {
+    ('id', 2002071602): ({ERRORS + 'xmlErrorMisplacedEndTag', CHECKS + 'msgModeErrorsOnly'},
+                         'an error code of the XML reader and the id of a mode notice: both fixed numbers that hosts '
+                         'and programs see, in two spaces that never meet (error holders, the message list)'),
+    ('id', 2002071603): ({ERRORS + 'xmlErrorEndTagGreater', CHECKS + 'msgModeErrorsWarnings'},
+                         'the same pair of spaces as 2002071602'),
+    ('id', 2011041252): ({DOCUMENT + 'wrapMessage', RULES + 'wrapMatchNumber'},
+                         'the fixed exception prefix of two builtins; the text after it names the builtin'),
+    ('id', 2011041291): ({DOCUMENT + 'wrapClearMessages', DOCUMENT + 'wrapSetClosed', RULES + 'wrapClearCookies'},
+                         'the fixed exception prefix of three builtins; the text after it names the builtin'),
+    ('id', 2017110800): ({MARKUP + 'idOmittedBody', MARKUP + 'internalTextTokenError'},
+                         'the id of the omitted-body message and the text of an internal exception: a message id and '
+                         'an exception text never meet'),
+}
+
+CONSTANT = re.compile(
+    r'^\s*(?:inline\s+)?constexpr\s+(?:const\s+)?[\w:]+\s*(?:const\s*)?\*?\s*(?:const\s+)?(\w+)(\[\])?\s*=\s*(.+?);')
+ENUMERATOR = re.compile(r'^\s*(\w+)\s*=\s*(-?\d+),')
+TEXT = re.compile(r'^u"([^"]*)"$')
+TEXT_NUMBER = re.compile(r'^(?:[\w:]+\(\): |\(error |\[ERROR )?(\d+)(?:$|[: )])')
+
+
+def tables(top):
+    found = [top / 'src/base/error_ids.h']
+    found += sorted((top / 'src').glob('engine/*/*_ids.h'))
+    found += sorted((top / 'src').glob('cmdline/*_ids.h'))
+    return found
+
+
+def space_of(name, value, is_text):
+    """The number space of a constant, or None when it names no id."""
+    if is_text:
+        return 'id'
+    if name.startswith('category'):
+        return 'category'
+    if abs(value) >= 1000000:
+        return 'id'
+    if value < 1000 and re.match(r'(msg|info|id)[A-Z]', name):
+        return 'message number'
+    return None
+
+
+def constants(path, top):
+    table = str(path.relative_to(top))
+    for number, line in enumerate(path.read_text(encoding='utf-8').splitlines(), 1):
+        line = line.split('//')[0] if '"' not in line else line
+        match = CONSTANT.match(line)
+        if match:
+            name, raw = match.group(1), match.group(3).strip()
+            text = TEXT.match(raw)
+            if text:
+                digits = TEXT_NUMBER.match(text.group(1))
+                if not digits:
+                    continue
+                value, is_text = int(digits.group(1)), True
+            elif re.fullmatch(r'-?\d+', raw):
+                value, is_text = int(raw), False
+            else:
+                continue
+        else:
+            match = ENUMERATOR.match(line)
+            if not match:
+                continue
+            name, value, is_text = match.group(1), int(match.group(2)), False
+        space = space_of(name, value, is_text)
+        if space is not None:
+            yield space, abs(value), f'{table}:{name}', number
+
+
+def main():
+    top = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else pathlib.Path(__file__).resolve().parent.parent)
+    by_number = {}
+    for path in tables(top):
+        for space, value, name, line in constants(path, top):
+            by_number.setdefault((space, value), []).append((name, line))
+    bad = 0
+    used_aliases = set()
+    for key, names in sorted(by_number.items()):
+        if len(names) < 2:
+            continue
+        allowed = ALIASES.get(key)
+        if allowed and {name for name, _ in names} <= allowed[0]:
+            used_aliases.add(key)
+            continue
+        bad += 1
+        listed = ', '.join(f'{name} (line {line})' for name, line in names)
+        print(f'{key[0]} {key[1]} has more than one name: {listed}')
+    for key in sorted(set(ALIASES) - used_aliases):
+        print(f'{key[0]} {key[1]}: the allowed names no longer share it; remove it from ALIASES')
+        bad += 1
+    count = sum(len(names) for names in by_number.values())
+    if bad:
+        print(f'{bad} numbers with more than one meaning among {count} constants')
+        return 1
+    print(f'{count} constants, each number with one meaning')
+    return 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())
