@@ -14,6 +14,7 @@
 #include "engine/document/document_ids.h"
 #include "engine/markup/document_links.h"
 #include "engine/markup/markup_helpers.h"
+#include "engine/markup/markup_run.h"
 #include "engine/markup/tag_checks.h"
 #include "engine/rules/interpreter.h"
 #include "base/kz_node.h"
@@ -165,7 +166,7 @@ void collectMapReference(InterpreterW &in) {
   ValEngine &engine = *in.engine;
   const TagDis *part = engine.tagPosition > 0 ? engine.currentToken->tagParts.part(engine.tagPosition) : nullptr;
   if (!part) return;
-  markup::addMapReference(engine, engine.currentAttributeName.view(), part->value, part->getValueLocation());
+  markup::addMapReference(engine, markupRunOf(engine).currentAttributeName.view(), part->value, part->getValueLocation());
 }
 
 } // namespace checks

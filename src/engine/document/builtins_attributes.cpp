@@ -10,6 +10,7 @@
 #include "engine/document/call_frame.h"
 #include "engine/document/current_element.h"
 #include "engine/document/document_ids.h"
+#include "engine/markup/markup_run.h"
 #include "engine/rules/interpreter.h"
 #include "platform/text.h"
 
@@ -32,7 +33,7 @@ bool below(int64_t n, int64_t count) { return static_cast<uint64_t>(n) < static_
 // The value of the attribute whose value program runs (the attribute under check); null when there is none.
 const StrStore *valueUnderCheck(const InterpreterW &in) {
   if (!in.engine) return nullptr;
-  if (in.engine->currentAttributeValue) return in.engine->currentAttributeValue;
+  if (markupRunOf(*in.engine).currentAttributeValue) return markupRunOf(*in.engine).currentAttributeValue;
   TagDisArray *parts = tagParts(in);
   const int64_t position = in.engine->tagPosition;
   return parts && position > 0 && position < parts->partCount ? &partAt(*parts, position).value : nullptr;

@@ -10,6 +10,7 @@
 #include "engine/document/call_frame.h"
 #include "engine/document/document_builtins.h"
 #include "engine/document/document_ids.h"
+#include "engine/markup/markup_run.h"
 #include "engine/markup/tag_checks.h"
 #include "engine/rules/interpreter.h"
 #include "platform/text.h"
@@ -138,7 +139,7 @@ bool serverCodeWithoutEngine(const InterpreterW &in, const StrStore &text) {
 }
 
 bool holdsCollapsedCode(const InterpreterW &in, const StrStore &text) {
-  return in.engine->serverPlaceholderCount != 0 && markup::containsServerSideCode(*in.engine, text.view(), 1);
+  return markupRunOf(*in.engine).serverPlaceholderCount != 0 && markup::containsServerSideCode(*in.engine, text.view(), 1);
 }
 
 } // namespace

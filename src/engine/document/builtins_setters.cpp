@@ -18,6 +18,7 @@
 #include "engine/document/call_frame.h"
 #include "engine/document/document_ids.h"
 #include "engine/document/value_setters.h"
+#include "engine/markup/markup_run.h"
 #include "engine/rules/interpreter.h"
 
 namespace document_builtins {
@@ -66,13 +67,13 @@ int64_t setEngineValue(InterpreterW &in, int64_t index, int64_t value) {
     return previous;
   }
   case 2:
-    if (engine) engine->strayGreaterThanFlag = value32;
+    if (engine) markupRunOf(*engine).strayGreaterThanFlag = value32;
     return 0;
   case 3:
     if (engine) engine->setDocTypeFlags(engine->docTypeFlags | static_cast<uint32_t>(value32), true);
     return 0;
   case 4:
-    if (engine) engine->xhtmlEndTagFlagNumber = value32;
+    if (engine) markupRunOf(*engine).xhtmlEndTagFlagNumber = value32;
     return 0;
   case 5:
     if (MsgStore *store = engine ? engine->messages() : nullptr) store->sourceMasks.push_back(value32);

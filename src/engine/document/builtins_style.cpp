@@ -22,6 +22,7 @@
 #include "engine/document/nested_documents.h"
 #include "engine/markup/declarations.h"
 #include "engine/markup/markup_helpers.h"
+#include "engine/markup/markup_run.h"
 #include "engine/rules/interpreter.h"
 
 namespace document_builtins {
@@ -81,7 +82,7 @@ void checkStyleElement(InterpreterW &in) {
   StrStoreEx text;
   uint32_t commentPlace = 0;
   KZNodeClass::getTextContent(element, &text, styleTextOptions, &commentPlace);
-  if (!engine.keepServerCode) markup::collapseAspCode(engine, text, removeAspRegions);
+  if (!markupRunOf(engine).keepServerCode) markup::collapseAspCode(engine, text, removeAspRegions);
   if (commentPlace != 0) reportCommentedCss(in, text);
   StrStore name(u"<");
   const std::u16string_view elementName = element->elementNameView();

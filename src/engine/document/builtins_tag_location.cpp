@@ -17,6 +17,7 @@
 #include "engine/document/content_kinds.h"
 #include "engine/document/document_ids.h"
 #include "engine/document/tree_arguments.h"
+#include "engine/markup/markup_run.h"
 #include "engine/rules/interpreter.h"
 #include "engine/rules/interpreter_tokens.h"
 
@@ -157,7 +158,7 @@ public:
     const StructureStore *structure = structureOf(in_);
     if (!structure) return false;
     if (flags_ & tag_location::usedClosedElement) {
-      section_ = in_.engine->lastClosedElement;
+      section_ = markupRunOf(*in_.engine).lastClosedElement;
       sectionName_.setStringAndStringLength(nameOf(section_).data(), static_cast<int64_t>(nameOf(section_).size()));
     } else {
       section_ = structure->currentNode ? structure->currentNode->findAncestorOrSelf(name, 0) : nullptr;

@@ -13,6 +13,7 @@
 #include "engine/document/document_ids.h"
 #include "engine/document/tree_arguments.h"
 #include "engine/markup/markup_helpers.h"
+#include "engine/markup/markup_run.h"
 #include "engine/markup/tag_checks.h"
 #include "engine/rules/interpreter.h"
 #include "engine/rules/interpreter_tokens.h"
@@ -266,8 +267,8 @@ bool getCurrentNodePath(InterpreterW &in, VarStore &result, KZProgramStore &curs
     if (!node || node == structure) return;
     node->getXPath(out, (flags & 1) ? 1 : 0);
     constexpr uint32_t attributePrograms = programAttribute | programAttributeValue;
-    if ((in.programTypeMask & attributePrograms) && !in.engine->currentAttributeName.isEmpty())
-      out.appendText(u"/@").appendStore(in.engine->currentAttributeName);
+    if ((in.programTypeMask & attributePrograms) && !markupRunOf(*in.engine).currentAttributeName.isEmpty())
+      out.appendText(u"/@").appendStore(markupRunOf(*in.engine).currentAttributeName);
   });
   return true;
 }

@@ -26,6 +26,7 @@
 #include "engine/document/value_setters.h"
 #include "engine/document/value_strings.h"
 #include "engine/markup/markup_helpers.h"
+#include "engine/markup/markup_run.h"
 #include "engine/markup/named_colours.h"
 #include "engine/markup/tag_checks.h"
 #include "engine/rules/interpreter.h"
@@ -564,7 +565,7 @@ void valueText(InterpreterW &in, StrStore &out, int64_t number) {
       out.setString(u"Note: The option to require lowercase tags and attributes is enabled.");
     break;
   case 53:
-    if (engine && engine->keepServerCode && variableHasText(in, u"httpheadermimetype"))
+    if (engine && markupRunOf(*engine).keepServerCode && variableHasText(in, u"httpheadermimetype"))
       out.setString(u" Served using the \"")
           .appendStore(*variableText(in, u"httpheadermimetype"))
           .appendText(u"\" Internet media type (MIME type).");

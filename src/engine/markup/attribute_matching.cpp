@@ -19,6 +19,7 @@
 #include "engine/core/val_engine.h"
 #include "engine/markup/attribute_checks.h"
 #include "engine/markup/markup_ids.h"
+#include "engine/markup/markup_run.h"
 #include "engine/markup/tag_checks.h"
 
 namespace markup {
@@ -57,7 +58,7 @@ bool isDisabledByDefault(const ValEngine &engine, const TagStore &attribute) {
 } // namespace
 
 void buildSameNameChain(ValEngine &engine, const TagDisArray &parts, int64_t count) {
-  std::vector<int32_t> &chain = engine.sameNameChain;
+  std::vector<int32_t> &chain = markupRunOf(engine).sameNameChain;
   chain.assign(static_cast<size_t>(count) * 2, 0); // second half: the last part of each first part's chain
   for (int64_t i = 1; i < count; ++i) {
     const TagDis *part = parts.part(i);
@@ -72,14 +73,14 @@ void buildSameNameChain(ValEngine &engine, const TagDisArray &parts, int64_t cou
 }
 
 int64_t nextSameName(const ValEngine &engine, int64_t index) {
-  const std::vector<int32_t> &chain = engine.sameNameChain;
+  const std::vector<int32_t> &chain = markupRunOf(engine).sameNameChain;
   return index > 0 && static_cast<size_t>(index) < chain.size() / 2 ? chain[static_cast<size_t>(index)] : 0;
 }
 
 namespace {
 
 void noteUsedEntry(ValEngine &engine, TagStore *attribute) {
-  PointerArrayManagerT<TagStore> &used = engine.usedAttributeEntries;
+  PointerArrayManagerT<TagStore> &used = markupRunOf(engine).usedAttributeEntries;
   for (uint64_t i = 0; i < used.inarray; ++i)
     if (used[i] == attribute) return;
   used.add(attribute);
@@ -147,7 +148,7 @@ void matchAttributes(ValEngine &engine) {
     // The entries are taken in the list's order. Without required checks only the entries named by the tag's parts
     // can match: their positions come from the list's name index, so a tag costs its own parts, not the list.
     const bool everyEntry = requiredChecks || info->duplicateNames;
-    std::vector<uint32_t> &positions = engine.matchPositions;
+    std::vector<uint32_t> &positions = markupRunOf(engine).matchPositions;
     positions.clear();
     if (!everyEntry) {
       for (int64_t p = 1; p < count; ++p) {

@@ -19,6 +19,7 @@
 #include "engine/markup/attribute_checks.h"
 #include "engine/markup/markup_helpers.h"
 #include "engine/markup/markup_ids.h"
+#include "engine/markup/markup_run.h"
 #include "engine/markup/tag_checks.h"
 #include "engine/markup/token_dispatch.h"
 #include "engine/program/program_store.h"
@@ -326,22 +327,22 @@ void reportInvalidAttributeValue(ValEngine &engine, TagDis &part, int64_t partIn
   variables.setString(u"oiavm_msgcat", categoryName);
   StrStore prefix;
   int64_t messageType = type;
-  if (engine.onInvalidAttValueMessageIndex == -2) {
+  if (markupRunOf(engine).onInvalidAttValueMessageIndex == -2) {
     const KZProgramStore *functions = interpreter.functionCursor.get();
-    engine.onInvalidAttValueMessageIndex = functions ? functions->findToken(std::u16string_view(programName), 0) : -1;
+    markupRunOf(engine).onInvalidAttValueMessageIndex = functions ? functions->findToken(std::u16string_view(programName), 0) : -1;
   }
-  if (engine.onInvalidAttValueMessageIndex >= 0) {
+  if (markupRunOf(engine).onInvalidAttValueMessageIndex >= 0) {
     variables.setInteger(u"oiavm_msgflags", flags);
     variables.setInteger(u"oiavm_msgid", msgid);
     variables.setString(u"oiavm_msgtext", T);
     variables.setStringValue(u"oiavm_msgtextprepend", u"");
     variables.setString(u"oiavm_msgtextappend", D);
     variables.setInteger(u"oiavm_msgtype", type);
-    engine.currentAttributeName.setString(A);
+    markupRunOf(engine).currentAttributeName.setString(A);
     engine.tagPosition = partIndex;
     const int32_t savedKind = engine.eventKind;
     engine.eventKind = eventAttributeValue;
-    fireEvent(engine, programName, engine.onInvalidAttValueMessageIndex, 5);
+    fireEvent(engine, programName, markupRunOf(engine).onInvalidAttValueMessageIndex, 5);
     engine.eventKind = savedKind;
     if (!readFlags(variables.find(std::u16string_view(u"oiavm_msgflags")), flags)) return;
     msgid = static_cast<int32_t>(readInteger(variables.find(std::u16string_view(u"oiavm_msgid"))));

@@ -17,6 +17,7 @@
 #include "engine/markup/document_links.h"
 #include "engine/markup/markup_helpers.h"
 #include "engine/markup/markup_ids.h"
+#include "engine/markup/markup_run.h"
 #include "engine/markup/tag_checks.h"
 #include "engine/rules/interpreter.h"
 #include "engine/rules/symbol_values.h"
@@ -248,7 +249,7 @@ void checkMapReferences(ValEngine &engine) {
     if (name.empty()) continue;
     lookup.setStringAndStringLength(name.data(), static_cast<int64_t>(name.size()));
     if (names && names->findInSet(lookup)) continue;
-    if (engine.serverPlaceholderCount > 0 && containsServerSideCode(engine, name, 1)) continue;
+    if (markupRunOf(engine).serverPlaceholderCount > 0 && containsServerSideCode(engine, name, 1)) continue;
     StrStore text(u"This map reference appears to specify a nonexistent map with the name \"");
     appendView(text, name);
     text.appendText(

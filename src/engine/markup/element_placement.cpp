@@ -17,6 +17,7 @@
 #include "engine/core/val_engine.h"
 #include "engine/markup/markup_helpers.h"
 #include "engine/markup/markup_ids.h"
+#include "engine/markup/markup_run.h"
 #include "engine/markup/placement_checks.h"
 #include "engine/markup/tag_checks.h"
 #include "engine/markup/token_dispatch.h"
@@ -357,10 +358,10 @@ void checkElement(ValEngine &engine, bool recheck) {
   const TagDis *part0 = token.tagParts.part0;
   if (!part0) return;
   token.rejected.clear();
-  StrStoreEx &name = engine.placementName; // the element name, without the placeholders the options allow
+  StrStoreEx &name = markupRunOf(engine).placementName; // the element name, without the placeholders the options allow
   name.clear();
   name.appendStore(part0->name);
-  if (engine.serverPlaceholderCount > 0 && containsServerSideCode(engine, name.view(), 4))
+  if (markupRunOf(engine).serverPlaceholderCount > 0 && containsServerSideCode(engine, name.view(), 4))
     stripServerPlaceholders(engine, name);
 
   if (lookupElementRecords(engine, name, true, !recheck) < 0) {
@@ -380,8 +381,8 @@ void checkElement(ValEngine &engine, bool recheck) {
   }
 
   bool invalidMark = false;
-  StrStore &selfNesting = engine.placementSelfNesting;
-  StrStore &container = engine.placementContainer;
+  StrStore &selfNesting = markupRunOf(engine).placementSelfNesting;
+  StrStore &container = markupRunOf(engine).placementContainer;
   selfNesting.clear();
   container.clear();
   if (!engine.settingsFlag(tagRangeAlwaysValidGroup, tagRangeAlwaysValid)) {
@@ -415,7 +416,7 @@ void checkElement(ValEngine &engine, bool recheck) {
   for (uint64_t i = 0; i < token.candidates.inarray; ++i)
     if (token.candidates[i]->getInt(2) == 1) {
       CfgStore::collectIds(withMessage, token.candidates);
-      showConfiguredMessages(engine, CfgStore::tableTags, 2, 0, withMessage, &engine.shownOnceTagMessages);
+      showConfiguredMessages(engine, CfgStore::tableTags, 2, 0, withMessage, &markupRunOf(engine).shownOnceTagMessages);
       break;
     }
   applyEndTagSettings(engine);
@@ -426,10 +427,10 @@ void reportMisplacedElement(ValEngine &engine, bool recheck, bool invalidMark, c
   TokenRecord &token = *engine.currentToken;
   const TagDis *part0 = token.tagParts.part0;
   if (!part0 || !engine.configuration) return;
-  IntStore &valid = engine.placementValid;
-  IntStore &invalid = engine.placementInvalid;
+  IntStore &valid = markupRunOf(engine).placementValid;
+  IntStore &invalid = markupRunOf(engine).placementInvalid;
   collectContainerLists(engine, token.rejected, valid, invalid, true);
-  const std::u16string_view name = engine.placementName.view();
+  const std::u16string_view name = markupRunOf(engine).placementName.view();
 
   if (!recheck && atStartOfDocument(engine) && (engine.docTypeFlags & 0x400) && assumePartialDocument(engine, valid)) {
     checkElement(engine, true);
@@ -447,7 +448,7 @@ void reportMisplacedElement(ValEngine &engine, bool recheck, bool invalidMark, c
     const KZNodeClass *current = structure->currentNode;
     if (current && current->isElement && sameNoCase(current->elementNameView(), u"html")) {
       implyStartTag(engine, u"body", &part0->name, 0);
-      engine.bodyStarted = 1;
+      markupRunOf(engine).bodyStarted = 1;
     }
     if (structure->currentNode != before) {
       checkElement(engine, true);
@@ -478,12 +479,12 @@ void reportMisplacedElement(ValEngine &engine, bool recheck, bool invalidMark, c
   int32_t flags = (token.tagByte & secondTagFlagSelfClosing) ? 1 : 0;
 
   InterpreterW &in = *engine.interpreter;
-  if (engine.onStartTagCantUseHereIndex == -2) {
+  if (markupRunOf(engine).onStartTagCantUseHereIndex == -2) {
     const KZProgramStore *functions = in.functionCursor.get();
-    engine.onStartTagCantUseHereIndex =
+    markupRunOf(engine).onStartTagCantUseHereIndex =
         functions ? functions->findToken(std::u16string_view(u"onStartTagCantUseHere"), 0) : -1;
   }
-  if (engine.onStartTagCantUseHereIndex >= 0) {
+  if (markupRunOf(engine).onStartTagCantUseHereIndex >= 0) {
     SymbolValueStore &vars = in.variables;
     vars.setString(u"ostcuh_msg", text);
     vars.setString(u"ostcuh_msgappend", note);
@@ -494,7 +495,7 @@ void reportMisplacedElement(ValEngine &engine, bool recheck, bool invalidMark, c
     const StrStore tagName(name.size(), name);
     vars.setString(u"ostcuh_tagname", tagName);
     vars.setInteger(u"ostcuh_flags", flags);
-    fireEvent(engine, u"onStartTagCantUseHere", engine.onStartTagCantUseHereIndex, 5);
+    fireEvent(engine, u"onStartTagCantUseHere", markupRunOf(engine).onStartTagCantUseHereIndex, 5);
     readTextVariable(in, u"ostcuh_msg", text);
     readTextVariable(in, u"ostcuh_msgappend", note);
     msgid = static_cast<int32_t>(vars.getInteger(u"ostcuh_msgid"));

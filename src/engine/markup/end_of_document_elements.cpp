@@ -15,6 +15,7 @@
 #include "engine/markup/end_tags.h"
 #include "engine/markup/markup_helpers.h"
 #include "engine/markup/markup_ids.h"
+#include "engine/markup/markup_run.h"
 #include "engine/markup/tag_checks.h"
 
 namespace markup {
@@ -61,7 +62,7 @@ bool beginsWithCf(std::u16string_view name) {
 
 void finishDocumentElements(ValEngine &engine) {
   if (stopped(engine)) return;
-  if (!(engine.bodyFlags & bodyStartedFlag)) implyBodyAtEnd(engine);
+  if (!(markupRunOf(engine).bodyFlags & bodyStartedFlag)) implyBodyAtEnd(engine);
   if (stopped(engine)) return;
   checkUnclosedElements(engine);
 }
@@ -69,7 +70,7 @@ void finishDocumentElements(ValEngine &engine) {
 void implyBodyAtEnd(ValEngine &engine) {
   StructureStore *structure = engine.structure();
   if (!structure || !(engine.docTypeFlags & doctype::html5Mask) || (engine.documentMode & 3) ||
-      (engine.bodyFlags & bodyStartedFlag))
+      (markupRunOf(engine).bodyFlags & bodyStartedFlag))
     return;
   const bool hasBody =
       findElement(structure, [](const KZNodeClass *node) { return equalsNoCase(elementNameOf(node), u"body"); });

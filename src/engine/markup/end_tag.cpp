@@ -24,6 +24,7 @@
 #include "engine/markup/end_tags.h"
 #include "engine/markup/markup_helpers.h"
 #include "engine/markup/markup_ids.h"
+#include "engine/markup/markup_run.h"
 #include "engine/markup/name_rules.h"
 #include "engine/markup/tag_checks.h"
 #include "engine/markup/token_dispatch.h"
@@ -290,7 +291,7 @@ void validateEndTag(ValEngine &engine, std::u16string_view trimmed, bool implied
         const std::u16string_view current = elementNameOf(structure->currentNode);
         if (equalsNoCase(name.view(), u"head") && noneOpen) {
           implyStartTag(engine, u"head", &name, 2);
-        } else if (equalsNoCase(name.view(), u"body") && !(engine.bodyFlags & bodyOpenFlag) &&
+        } else if (equalsNoCase(name.view(), u"body") && !(markupRunOf(engine).bodyFlags & bodyOpenFlag) &&
                    isHtml4OrHigherAssumed(engine) &&
                    (noneOpen || equalsNoCase(current, u"html") || equalsNoCase(current, u"head"))) {
           implyStartTag(engine, u"body", &name, 2);
@@ -332,8 +333,8 @@ void validateEndTag(ValEngine &engine, std::u16string_view trimmed, bool implied
         throw Exception(text.c_str());
       }
     }
-    if (engine.bufferedSpelling) flushSpellTextRun(engine);
-    engine.lastClosedElement = matched;
+    if (markupRunOf(engine).bufferedSpelling) flushSpellTextRun(engine);
+    markupRunOf(engine).lastClosedElement = matched;
     if (implied) t.tagByte |= impliedTokenBit;
     runEndTagPrograms(engine, matched, name);
     matched->flags2 |= tagClosed;
@@ -443,7 +444,7 @@ void closeOptionalEndTags(ValEngine &engine, const StrStoreEx &name) {
   case EndRule::body: setBodyFlags(engine, 0, bodyOpenFlag); break;
   case EndRule::math: setBodyFlags(engine, 0, insideMathFlag); break;
   case EndRule::mathText:
-    if (engine.bodyFlags & mathTextFlag) setBodyFlags(engine, 0, mathTextFlag);
+    if (markupRunOf(engine).bodyFlags & mathTextFlag) setBodyFlags(engine, 0, mathTextFlag);
     break;
   case EndRule::none: break;
   }
@@ -481,15 +482,15 @@ void runEndTagPrograms(ValEngine &engine, KZNodeClass *matched, const StrStoreEx
   } else if (matched->flags2 & tagUnknownCustom) {
     // The content of an unknown custom element is checked as transparent content, unless the configuration's
     // program for it clears bit 0x1 of "oetuce_flags" (a value of another kind asks for nothing).
-    if (engine.onEndTagUnknownCustomElementIndex == -2) {
+    if (markupRunOf(engine).onEndTagUnknownCustomElementIndex == -2) {
       const KZProgramStore *functions = engine.interpreter->functionCursor.get();
-      engine.onEndTagUnknownCustomElementIndex =
+      markupRunOf(engine).onEndTagUnknownCustomElementIndex =
           functions ? functions->findToken(std::u16string_view(u"onEndTagUnknownCustomElement"), 0) : -1;
     }
     bool checkContent = true;
-    if (engine.onEndTagUnknownCustomElementIndex >= 0) {
+    if (markupRunOf(engine).onEndTagUnknownCustomElementIndex >= 0) {
       engine.interpreter->variables.setInteger(u"oetuce_flags", 1);
-      fireEvent(engine, u"onEndTagUnknownCustomElement", engine.onEndTagUnknownCustomElementIndex, 5);
+      fireEvent(engine, u"onEndTagUnknownCustomElement", markupRunOf(engine).onEndTagUnknownCustomElementIndex, 5);
       if (const VarStore *flags = engine.interpreter->variables.find(std::u16string_view(u"oetuce_flags"))) {
         if (flags->isInteger())
           checkContent = (flags->integer & 1) != 0;

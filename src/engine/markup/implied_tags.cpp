@@ -25,6 +25,7 @@
 #include "engine/markup/end_tags.h"
 #include "engine/markup/markup_helpers.h"
 #include "engine/markup/markup_ids.h"
+#include "engine/markup/markup_run.h"
 #include "engine/markup/name_rules.h"
 #include "engine/markup/tag_checks.h"
 #include "engine/markup/token_dispatch.h"
@@ -200,7 +201,7 @@ struct StartTagRules {
   StructureStore &structure;
   const StrStoreEx *source;
 
-  bool bodyOpen() const { return (engine.bodyFlags & bodyOpenFlag) || engine.bodyOpen; }
+  bool bodyOpen() const { return (markupRunOf(engine).bodyFlags & bodyOpenFlag) || markupRunOf(engine).bodyOpen; }
   bool htmlDocumentRule() const {
     const uint32_t flags = engine.docTypeFlags;
     return !(flags & doctype::notYetClassified) && (flags & (doctype::html5Mask | doctype::html40)) &&
@@ -221,27 +222,27 @@ struct StartTagRules {
 // --- shared pieces ----------------------------------------------------------------------------------------------------
 
 ImpliedTokenScope::ImpliedTokenScope(ValEngine &engine) : engine_(engine) {
-  const int32_t depth = engine.impliedTokenDepth;
+  const int32_t depth = markupRunOf(engine).impliedTokenDepth;
   if (depth >= maxImpliedTokenDepth) return;
-  if (static_cast<size_t>(depth) >= engine.impliedTokens.size()) {
+  if (static_cast<size_t>(depth) >= markupRunOf(engine).impliedTokens.size()) {
     auto fresh = std::make_unique<TokenRecord>();
     fresh->attachEngine(&engine);
-    engine.impliedTokens.push_back(std::move(fresh));
+    markupRunOf(engine).impliedTokens.push_back(std::move(fresh));
   }
-  std::swap(engine.currentToken, engine.impliedTokens[static_cast<size_t>(depth)]);
-  ++engine.impliedTokenDepth;
-  kindCopy_ = engine.tokenKindCopy;
+  std::swap(engine.currentToken, markupRunOf(engine).impliedTokens[static_cast<size_t>(depth)]);
+  ++markupRunOf(engine).impliedTokenDepth;
+  kindCopy_ = markupRunOf(engine).tokenKindCopy;
   token_ = engine.currentToken.get();
 }
 
 ImpliedTokenScope::~ImpliedTokenScope() {
   if (!token_) return;
-  --engine_.impliedTokenDepth;
-  std::swap(engine_.currentToken, engine_.impliedTokens[static_cast<size_t>(engine_.impliedTokenDepth)]);
-  engine_.tokenKindCopy = kindCopy_;
+  --markupRunOf(engine_).impliedTokenDepth;
+  std::swap(engine_.currentToken, markupRunOf(engine_).impliedTokens[static_cast<size_t>(markupRunOf(engine_).impliedTokenDepth)]);
+  markupRunOf(engine_).tokenKindCopy = kindCopy_;
 }
 
-bool isHandlingImpliedToken(const ValEngine &engine) { return engine.impliedTokenDepth > 0; }
+bool isHandlingImpliedToken(const ValEngine &engine) { return markupRunOf(engine).impliedTokenDepth > 0; }
 
 std::u16string_view elementNameOf(const KZNodeClass *node) {
   return node && node->isElement ? node->elementNameView() : std::u16string_view();
@@ -261,16 +262,16 @@ bool isHtmlOrXhtmlDocument(const ValEngine &engine) {
 }
 
 void setBodyFlags(ValEngine &engine, uint32_t set, uint32_t clear) {
-  engine.bodyFlags = (engine.bodyFlags | set) & ~clear;
-  if (set & bodyOpenFlag) engine.bodyOpen = 1;
-  if (clear & bodyOpenFlag) engine.bodyOpen = 0;
+  markupRunOf(engine).bodyFlags = (markupRunOf(engine).bodyFlags | set) & ~clear;
+  if (set & bodyOpenFlag) markupRunOf(engine).bodyOpen = 1;
+  if (clear & bodyOpenFlag) markupRunOf(engine).bodyOpen = 0;
 }
 
 void firePerElementEvent(ValEngine &engine, std::u16string_view prefix, std::u16string_view elementName,
                          uint32_t flags) {
   const KZProgramStore *functions = engine.interpreter ? engine.interpreter->functionCursor.get() : nullptr;
   if (!functions || elementName.empty() || !functions->hasFunctionPrefix(prefix)) return;
-  StrStore &programName = engine.elementProgramName;
+  StrStore &programName = markupRunOf(engine).elementProgramName;
   programName.clear();
   programName.appendUnicodeString(prefix).appendUnicodeString(elementName);
   int64_t index = functions->findToken(programName.view(), 0);
@@ -302,7 +303,7 @@ bool fireCachedEvent(ValEngine &engine, const char16_t *name, int64_t &index, ui
 // --- implied start and end tags ---------------------------------------------------------------------------------------
 
 void implyStartTag(ValEngine &engine, const char16_t *name, const StrStoreEx *locationSource, uint32_t flags) {
-  if (engine.htmlEndSeen || !name) return;
+  if (markupRunOf(engine).htmlEndSeen || !name) return;
   StructureStore *structure = engine.structure();
   EventKindScope kind(engine, impliedStartEventKind);
   try {
@@ -319,14 +320,14 @@ void implyStartTag(ValEngine &engine, const char16_t *name, const StrStoreEx *lo
     }
     if (structure && !currentIsElement(*structure)) return;
     if (flags & byEndTag) {
-      if (engine.onStartTagImpliedFromEndTagIndex == -2 || engine.onStartTagImpliedFromEndTagIndex >= 0) {
+      if (markupRunOf(engine).onStartTagImpliedFromEndTagIndex == -2 || markupRunOf(engine).onStartTagImpliedFromEndTagIndex >= 0) {
         if (engine.interpreter) engine.interpreter->variables.setStringValue(u"ostifet_tagname", name);
-        fireCachedEvent(engine, u"onStartTagImpliedFromEndTag", engine.onStartTagImpliedFromEndTagIndex, eventFlags);
+        fireCachedEvent(engine, u"onStartTagImpliedFromEndTag", markupRunOf(engine).onStartTagImpliedFromEndTagIndex, eventFlags);
       }
     } else if (!(flags & (byText | byDocumentEnd))) {
-      if (engine.onStartTagImpliedFromStartTagIndex == -2 || engine.onStartTagImpliedFromStartTagIndex >= 0) {
+      if (markupRunOf(engine).onStartTagImpliedFromStartTagIndex == -2 || markupRunOf(engine).onStartTagImpliedFromStartTagIndex >= 0) {
         if (engine.interpreter) engine.interpreter->variables.setStringValue(u"ostifst_tagname", name);
-        fireCachedEvent(engine, u"onStartTagImpliedFromStartTag", engine.onStartTagImpliedFromStartTagIndex,
+        fireCachedEvent(engine, u"onStartTagImpliedFromStartTag", markupRunOf(engine).onStartTagImpliedFromStartTagIndex,
                         eventFlags);
       }
     }
@@ -354,11 +355,11 @@ void closeImpliedElement(ValEngine &engine, const StrStoreEx *locationSource, ui
   if (flags & byStartTag) {
     if (!madeUp) {
       engine.eventKind = impliedByStartEventKind;
-      fireCachedEvent(engine, u"onEndTagImpliedFromStartTag", engine.onEndTagImpliedFromStartTagIndex, eventFlags);
+      fireCachedEvent(engine, u"onEndTagImpliedFromStartTag", markupRunOf(engine).onEndTagImpliedFromStartTagIndex, eventFlags);
     }
   } else if (flags & byEndTag) {
     if (!madeUp)
-      fireCachedEvent(engine, u"onEndTagImpliedFromEndTag", engine.onEndTagImpliedFromEndTagIndex, eventFlags);
+      fireCachedEvent(engine, u"onEndTagImpliedFromEndTag", markupRunOf(engine).onEndTagImpliedFromEndTagIndex, eventFlags);
   } else if (flags & closedByDocumentEnd) {
     int64_t index = -2; // looked up at every use
     fireCachedEvent(engine, u"onEndTagImpliedFromDocEnd", index, eventFlags);
@@ -369,7 +370,7 @@ void closeImpliedElement(ValEngine &engine, const StrStoreEx *locationSource, ui
   ImpliedTokenScope scope(engine);
   if (!scope.ok()) return;
   TokenRecord &token = scope.token();
-  StrStore &text = engine.elementProgramName;
+  StrStore &text = markupRunOf(engine).elementProgramName;
   text.clear();
   text.appendChar(u'/').appendUnicodeString(element->elementNameView());
   setMadeUpText(token, text.view(), locationSource, locationSource ? 0 : (flags & closedByDocumentEnd), engine);
@@ -437,7 +438,7 @@ void applyImpliedTagsForStartTag(ValEngine &engine, const StrStore &elementName)
     break;
   }
   case StartRule::mathText:
-    if (engine.bodyFlags & insideMathFlag) setBodyFlags(engine, mathTextFlag, 0);
+    if (markupRunOf(engine).bodyFlags & insideMathFlag) setBodyFlags(engine, mathTextFlag, 0);
     break;
   case StartRule::headContent: rules.headRule(); break;
   case StartRule::noscript:

@@ -9,6 +9,7 @@
 #include "engine/markup/document_links.h"
 #include "engine/markup/engine_scanner_host.h"
 #include "engine/markup/markup_ids.h"
+#include "engine/markup/markup_run.h"
 #include "engine/markup/markup_scanner.h"
 #include "engine/markup/spelling.h"
 #include "engine/markup/tag_checks.h"
@@ -22,9 +23,9 @@ public:
   bool getNextToken(ValEngine &engine) override {
     try {
       EngineScannerHost host(engine);
-      if (!engine.markupStarted) {
+      if (!markupRunOf(engine).markupStarted) {
         if (!engine.run.job) return false;
-        engine.markupStarted = 1;
+        markupRunOf(engine).markupStarted = 1;
         MarkupScanner::startDocument(engine.scanner, engine.run.job->document, markup::scannerOptions(engine));
       }
       engine.currentToken->clearToken();

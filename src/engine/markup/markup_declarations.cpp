@@ -18,6 +18,7 @@
 #include "engine/markup/declarations.h"
 #include "engine/markup/markup_helpers.h"
 #include "engine/markup/markup_ids.h"
+#include "engine/markup/markup_run.h"
 #include "engine/markup/tag_checks.h"
 #include "engine/markup/token_dispatch.h"
 #include "engine/program/program_store.h"
@@ -182,11 +183,11 @@ void processComment(ValEngine &engine, std::u16string_view trimmed) {
   addToCounter(engine, counterComments);
   scanConditionalComments(engine, trimmed);
   const bool product = trimmed.starts_with(u"!--QNB") || trimmed.starts_with(u"!--BRD");
-  const int64_t onComment = eventIndex(engine, engine.onCommentHtmlIndex, u"onCommentHTML");
+  const int64_t onComment = eventIndex(engine, markupRunOf(engine).onCommentHtmlIndex, u"onCommentHTML");
   int64_t onBrd = -1, onQnb = -1;
   if (product) {
-    onBrd = eventIndex(engine, engine.onCommentHtmlBrdIndex, u"onCommentHTML_BRD");
-    onQnb = eventIndex(engine, engine.onCommentHtmlQnbIndex, u"onCommentHTML_QNB");
+    onBrd = eventIndex(engine, markupRunOf(engine).onCommentHtmlBrdIndex, u"onCommentHTML_BRD");
+    onQnb = eventIndex(engine, markupRunOf(engine).onCommentHtmlQnbIndex, u"onCommentHTML_QNB");
   }
   const KZProgramStore *program = configurationProgram(engine, commentProgram);
   const bool hasProgram = program && program->count > 0;
@@ -205,7 +206,7 @@ void rewriteToPseudoTag(ValEngine &engine, std::u16string_view trimmed, std::u16
   t.text.clear();
   t.text.appendWithLocation(pseudo.data(), pseudo.data() + pseudo.size() - 1, where);
   t.kind = TokenRecord::kindMarkup;
-  engine.tokenKindCopy = TokenRecord::kindMarkup;
+  markupRunOf(engine).tokenKindCopy = TokenRecord::kindMarkup;
   t.scannerFlags |= TokenRecord::pseudoTag;
 }
 
@@ -224,16 +225,16 @@ void ignoreDocument(ValEngine &engine) {
 }
 
 void startIgnoreSpelling(ValEngine &engine) {
-  if (engine.ignoreSpellingDepth == 0 && engine.wordStatistics.pendingText.length > 0)
+  if (markupRunOf(engine).ignoreSpellingDepth == 0 && engine.wordStatistics.pendingText.length > 0)
     engine.flushPendingSpellingText();
-  ++engine.ignoreSpellingDepth;
+  ++markupRunOf(engine).ignoreSpellingDepth;
 }
 
 // The words of an ignore-words comment (the text after its name, a trailing "--" removed), split at ','.
 void addIgnoredWords(ValEngine &engine, std::u16string_view words) {
   if (words.ends_with(u"--")) words.remove_suffix(2);
-  if (!engine.spellingExcludeWords) engine.spellingExcludeWords = std::make_unique<StringArrayStore>();
-  StringArrayStore &list = *engine.spellingExcludeWords;
+  if (!markupRunOf(engine).spellingExcludeWords) markupRunOf(engine).spellingExcludeWords = std::make_unique<StringArrayStore>();
+  StringArrayStore &list = *markupRunOf(engine).spellingExcludeWords;
   while (!words.empty()) {
     const size_t comma = words.find(u',');
     std::u16string_view word = words.substr(0, comma);
@@ -337,8 +338,8 @@ int32_t handleProductComment(ValEngine &engine, std::u16string_view trimmed) {
 int32_t handleProductEndComment(ValEngine &engine, std::u16string_view trimmed) {
   const std::u16string_view rest = trimmed.substr(3); // after "!--"
   if (rest == u"/qnbignorespelling--" || rest == u"/brdignorespelling--") {
-    if (engine.ignoreSpellingDepth > 0) {
-      --engine.ignoreSpellingDepth;
+    if (markupRunOf(engine).ignoreSpellingDepth > 0) {
+      --markupRunOf(engine).ignoreSpellingDepth;
       return 0;
     }
     const Location where = tokenLocation(engine);
@@ -376,7 +377,7 @@ void scanConditionalComments(ValEngine &engine, std::u16string_view trimmed) {
   if (opens) {
     openConditionalComment(engine, locationAt(engine, offset, static_cast<int64_t>(opening.size())));
     i = opening.size();
-  } else if (engine.conditionalCommentCount == 0) {
+  } else if (markupRunOf(engine).conditionalCommentCount == 0) {
     return;
   }
   while (i < trimmed.size()) {
@@ -396,24 +397,24 @@ void scanConditionalComments(ValEngine &engine, std::u16string_view trimmed) {
 }
 
 void openConditionalComment(ValEngine &engine, const Location &where) {
-  ++engine.conditionalCommentCount;
-  ++engine.conditionalCommentDepth;
+  ++markupRunOf(engine).conditionalCommentCount;
+  ++markupRunOf(engine).conditionalCommentDepth;
   if ((engine.docTypeFlags & 0x1000000) && !(engine.documentMode & 0x3))
     addMessageText(*engine.interpreter, program_messages::deliver, markupids::idConditionalCommentInAmp,
                    program_messages::storeError, markupids::categoryAmp,
                    u"Conditional comments are not allowed in AMP documents.", &where);
-  if (engine.conditionalCommentCount == 1)
+  if (markupRunOf(engine).conditionalCommentCount == 1)
     *engine.interpreter->variables.findOrAdd(std::u16string_view(u"ie_conditional_comment_first_loc"))
          ->makeLocation() = where;
-  if (engine.conditionalCommentDepth == 1) {
-    if (!engine.conditionalCommentLocation) engine.conditionalCommentLocation = std::make_unique<Location>();
-    *engine.conditionalCommentLocation = where;
+  if (markupRunOf(engine).conditionalCommentDepth == 1) {
+    if (!markupRunOf(engine).conditionalCommentLocation) markupRunOf(engine).conditionalCommentLocation = std::make_unique<Location>();
+    *markupRunOf(engine).conditionalCommentLocation = where;
   }
 }
 
 void closeConditionalComment(ValEngine &engine, const Location &where) {
-  if (engine.conditionalCommentDepth > 0)
-    --engine.conditionalCommentDepth;
+  if (markupRunOf(engine).conditionalCommentDepth > 0)
+    --markupRunOf(engine).conditionalCommentDepth;
   else
     reportStrayEndif(engine, where);
 }

@@ -19,6 +19,7 @@
 #include "engine/core/token_record.h"
 #include "engine/core/val_engine.h"
 #include "engine/markup/markup_ids.h"
+#include "engine/markup/markup_run.h"
 #include "engine/markup/placement_checks.h"
 #include "engine/rules/interpreter.h"
 
@@ -94,8 +95,8 @@ bool assumePartialDocument(ValEngine &engine, const IntStore &containerIds) {
     if (i + 1 == chain.size() && sameNoCase(container, u"html")) {
       engine.setDocTypeFlags(docTypeAssumedHtml5, true);
     } else if (sameNoCase(container, u"body")) {
-      engine.bodyOpen = 1;
-      engine.bodyStarted = 1;
+      markupRunOf(engine).bodyOpen = 1;
+      markupRunOf(engine).bodyStarted = 1;
     }
   }
   for (const std::u16string &container : chain) endText.appendText(u"</").appendUnicodeString(container).appendChar(u'>');

@@ -19,6 +19,7 @@
 #include "engine/core/val_engine.h"
 #include "engine/markup/markup_helpers.h"
 #include "engine/markup/markup_ids.h"
+#include "engine/markup/markup_run.h"
 #include "engine/markup/start_tags.h"
 #include "engine/markup/tag_checks.h"
 #include "platform/text.h"
@@ -169,7 +170,7 @@ void reportSelfClosingMisuse(ValEngine &engine, uint32_t notes) {
   const Location where = elementNameLocation(engine);
   if (notes & noteSelfClosedNeedsEndTag) {
     const bool xml = isXmlOrDeclared(engine);
-    const int32_t flagNumber = engine.xhtmlEndTagFlagNumber;
+    const int32_t flagNumber = markupRunOf(engine).xhtmlEndTagFlagNumber;
     const bool silenced = xml && flagNumber >= 0 && engine.settings &&
                           !engine.settings->validator.getProgramFlag(static_cast<uint32_t>(flagNumber));
     if (!silenced) {
@@ -252,8 +253,8 @@ void addStartTagToStructure(ValEngine &engine) {
   // The element keeps the start tag's second flag word (colon name, self-closing, unknown custom element).
   if (node) node->flags2 |= t.tagByte;
   t.tagParts.structureNode = node ? structure->recordOf(node) : nullptr;
-  if (equalsNoCase(elementName(engine), u"body")) engine.bodyOpen = 1;
-  if (engine.bufferedSpelling) flushSpellTextAtStartTag(engine);
+  if (equalsNoCase(elementName(engine), u"body")) markupRunOf(engine).bodyOpen = 1;
+  if (markupRunOf(engine).bufferedSpelling) flushSpellTextAtStartTag(engine);
 }
 
 void flushSpellTextAtStartTag(ValEngine &engine) {

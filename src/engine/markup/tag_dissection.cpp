@@ -19,6 +19,7 @@
 #include "engine/core/val_engine.h"
 #include "engine/markup/engine_scanner_host.h"
 #include "engine/markup/markup_ids.h"
+#include "engine/markup/markup_run.h"
 #include "engine/markup/start_tags.h"
 #include "engine/markup/tag_checks.h"
 #include "engine/markup/token_dispatch.h"
@@ -302,7 +303,7 @@ int64_t readBackInteger(SymbolValueStore &variables, std::u16string_view name, i
 }
 
 void Dissector::reportQuotedAttributeName(TagDis &part) {
-  StrStore &text = engine_.startTagText;
+  StrStore &text = markupRunOf(engine_).startTagText;
   text.clear();
   text.appendText(u"The expected attribute \"").appendStore(part.name).appendText(
       u"\" is in quotation marks. Attribute names cannot be enclosed in quotation marks. Could this be a misplaced "
@@ -311,23 +312,23 @@ void Dissector::reportQuotedAttributeName(TagDis &part) {
   int64_t msgid = -1;
   int64_t type = ValEngine::requestError;
   InterpreterW &interpreter = *engine_.interpreter;
-  if (engine_.onAttributeQuotedMessageIndex == -2) {
+  if (markupRunOf(engine_).onAttributeQuotedMessageIndex == -2) {
     const KZProgramStore *functions = interpreter.functionCursor.get();
-    engine_.onAttributeQuotedMessageIndex =
+    markupRunOf(engine_).onAttributeQuotedMessageIndex =
         functions ? functions->findToken(std::u16string_view(u"onAttributeQuotedMessage"), 0) : -1;
   }
-  if (engine_.onAttributeQuotedMessageIndex >= 0) {
+  if (markupRunOf(engine_).onAttributeQuotedMessageIndex >= 0) {
     SymbolValueStore &variables = interpreter.variables;
     variables.findOrAdd(std::u16string_view(u"oaqm_attname"))->setString(part.name);
     variables.findOrAdd(std::u16string_view(u"oaqm_msgflags"))->setInteger(flags);
     variables.findOrAdd(std::u16string_view(u"oaqm_msgid"))->setInteger(msgid);
     variables.findOrAdd(std::u16string_view(u"oaqm_msgtext"))->setString(text);
     variables.findOrAdd(std::u16string_view(u"oaqm_msgtype"))->setInteger(type);
-    engine_.currentAttributeName.setStringAndStringLength(part.name.c_str(), static_cast<int64_t>(part.name.length));
+    markupRunOf(engine_).currentAttributeName.setStringAndStringLength(part.name.c_str(), static_cast<int64_t>(part.name.length));
     engine_.tagPosition = part.partNumber;
     const int32_t kind = engine_.eventKind;
     engine_.eventKind = 4;
-    fireEvent(engine_, u"onAttributeQuotedMessage", engine_.onAttributeQuotedMessageIndex, 5);
+    fireEvent(engine_, u"onAttributeQuotedMessage", markupRunOf(engine_).onAttributeQuotedMessageIndex, 5);
     engine_.eventKind = kind;
     bindToken();
     // A flags variable that is missing counts as 1; a string one without text, or bit 0 clear, suppresses.

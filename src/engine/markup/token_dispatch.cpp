@@ -14,6 +14,7 @@
 #include "engine/markup/engine_scanner_host.h"
 #include "engine/markup/markup_helpers.h"
 #include "engine/markup/markup_ids.h"
+#include "engine/markup/markup_run.h"
 #include "engine/program/program_store.h"
 #include "engine/rules/interpreter.h"
 #include "engine/rules/var_store.h"
@@ -137,19 +138,19 @@ void countCData(ValEngine &engine) {
     addCounter(engine, counterCDataForeign);
     return;
   }
-  if (engine.firstCDataLocation.line < 0) engine.firstCDataLocation = s.cdataStart;
+  if (markupRunOf(engine).firstCDataLocation.line < 0) markupRunOf(engine).firstCDataLocation = s.cdataStart;
   addCounter(engine, counterCDataOther);
   if (s.cdataAfterScriptComment)
     addCounter(engine, counterCDataScriptMarker);
   else if (s.cdataAfterStyleComment)
     addCounter(engine, counterCDataStyleMarker);
-  else if (engine.firstUnmarkedCDataLocation.line < 0)
-    engine.firstUnmarkedCDataLocation = s.cdataStart;
+  else if (markupRunOf(engine).firstUnmarkedCDataLocation.line < 0)
+    markupRunOf(engine).firstUnmarkedCDataLocation = s.cdataStart;
 }
 
 void checkTextPlacement(ValEngine &engine) {
   StructureStore *structure = engine.structure();
-  if (engine.bodyOpen || !structure) return;
+  if (markupRunOf(engine).bodyOpen || !structure) return;
   const Location where = tokenLocation(engine);
   if (bodyOmittedHere(*structure) && engine.html5Document) {
     StrStore text(u"Assuming an omitted <body> start tag before this text.");
@@ -191,7 +192,7 @@ uint32_t eventProgramMask(int32_t eventKind) {
 int32_t processToken(ValEngine &engine) {
   TokenRecord &t = token(engine);
   for (;;) {
-    engine.tokenKindCopy = t.kind;
+    markupRunOf(engine).tokenKindCopy = t.kind;
     if (engine.run.result && engine.run.result->errors.hasError()) {
       engine.errors = engine.run.result->errors;
       return -1;
@@ -200,7 +201,7 @@ int32_t processToken(ValEngine &engine) {
       processText(engine);
       return 0;
     }
-    if (!engine.keepServerCode) collapseServerCode(engine);
+    if (!markupRunOf(engine).keepServerCode) collapseServerCode(engine);
     std::u16string_view trimmed = trimmedText(t.text.view());
     if (engine.scanner.rawTextMode & ScannerState::rawTextOn) {
       if (processRawTextToken(engine, trimmed)) return 0;
@@ -317,7 +318,7 @@ void processTag(ValEngine &engine, std::u16string_view trimmed, bool *stop) {
   validateEndTag(engine, trimmed);
   const std::u16string_view name = trimmedText(trimmed.substr(1));
   if (beginsNoCase(name, u"html") && (name.size() == 4 || !u16::isAlnum(name[4]))) {
-    engine.htmlEndSeen = 1;
+    markupRunOf(engine).htmlEndSeen = 1;
     if (engine.settingsFlag(1021, 0x8)) *stop = true;
   }
 }
@@ -330,10 +331,10 @@ void processText(ValEngine &engine) {
     checkTextPlacement(engine);
     checkTextNode(engine);
   }
-  switch (engine.tokenKindCopy) {
+  switch (markupRunOf(engine).tokenKindCopy) {
   case TokenRecord::kindText:
     addStructureItem(engine, StructureItem::text, &t.text);
-    if (engine.htmlEndSeen && !engine.settingsFlag(1021, 0x8) && !blank) {
+    if (markupRunOf(engine).htmlEndSeen && !engine.settingsFlag(1021, 0x8) && !blank) {
       const Location where = tokenLocation(engine);
       engine.printErrorArgs(markupids::msgTextAfterHtmlEnd, &where, static_cast<const char16_t *>(nullptr), nullptr);
     }
@@ -371,21 +372,21 @@ void checkTextNode(ValEngine &engine) {
     }
   }
   const KZProgramStore *functions = interpreter.functionCursor.get();
-  if (engine.onTextHtmlIndex == -2) engine.onTextHtmlIndex = functions ? functions->findToken(std::u16string_view(u"onTextHTML"), 0) : -1;
-  if (engine.onTextHtmlIndex >= 0) fireEvent(engine, u"onTextHTML", engine.onTextHtmlIndex, 3);
-  if (engine.tokenKindCopy != TokenRecord::kindCData) return;
-  if (engine.onCDataHtmlIndex == -2)
-    engine.onCDataHtmlIndex = functions ? functions->findToken(std::u16string_view(u"onCDATA_HTML"), 0) : -1;
-  if (engine.onCDataHtmlIndex >= 0) fireEvent(engine, u"onCDATA_HTML", engine.onCDataHtmlIndex, 3);
+  if (markupRunOf(engine).onTextHtmlIndex == -2) markupRunOf(engine).onTextHtmlIndex = functions ? functions->findToken(std::u16string_view(u"onTextHTML"), 0) : -1;
+  if (markupRunOf(engine).onTextHtmlIndex >= 0) fireEvent(engine, u"onTextHTML", markupRunOf(engine).onTextHtmlIndex, 3);
+  if (markupRunOf(engine).tokenKindCopy != TokenRecord::kindCData) return;
+  if (markupRunOf(engine).onCDataHtmlIndex == -2)
+    markupRunOf(engine).onCDataHtmlIndex = functions ? functions->findToken(std::u16string_view(u"onCDATA_HTML"), 0) : -1;
+  if (markupRunOf(engine).onCDataHtmlIndex >= 0) fireEvent(engine, u"onCDATA_HTML", markupRunOf(engine).onCDataHtmlIndex, 3);
 }
 
 void collectSpellingText(ValEngine &engine, const StrStore &text) {
   MarkupChecker &checker = *documentCheckers().markup;
-  if (!engine.bufferedSpelling) {
+  if (!markupRunOf(engine).bufferedSpelling) {
     checker.spellCheckText(engine, text, 0);
     return;
   }
-  if (engine.ignoreSpellingDepth == 0) engine.wordStatistics.pendingText.appendStore(text);
+  if (markupRunOf(engine).ignoreSpellingDepth == 0) engine.wordStatistics.pendingText.appendStore(text);
 }
 
 void fireEvent(ValEngine &engine, const char16_t *name, int64_t index, uint32_t flags) {

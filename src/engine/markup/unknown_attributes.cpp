@@ -25,6 +25,7 @@
 #include "engine/markup/attribute_checks.h"
 #include "engine/markup/markup_helpers.h"
 #include "engine/markup/markup_ids.h"
+#include "engine/markup/markup_run.h"
 #include "engine/markup/tag_checks.h"
 #include "engine/markup/token_dispatch.h"
 #include "engine/program/program_store.h"
@@ -62,7 +63,7 @@ const char16_t *elementName(const ValEngine &engine) {
 }
 
 void setCurrentAttribute(ValEngine &engine, const TagDis &part, int64_t partIndex) {
-  engine.currentAttributeName = partNameAsWritten(part);
+  markupRunOf(engine).currentAttributeName = partNameAsWritten(part);
   engine.tagPosition = partIndex;
 }
 
@@ -176,7 +177,7 @@ void deliverRewritten(ValEngine &engine, TagDis &part, int64_t partIndex, Pendin
 }
 
 bool hasCollapsedServerCode(const ValEngine &engine, const StrStore &name) {
-  return engine.serverPlaceholderCount > 0 && containsServerSideCode(engine, name.view(), 1);
+  return markupRunOf(engine).serverPlaceholderCount > 0 && containsServerSideCode(engine, name.view(), 1);
 }
 
 int compareIds(int32_t value, int32_t element) { return value < element ? -1 : value > element ? 1 : 0; }
@@ -309,7 +310,7 @@ void reportUnknownAttribute(ValEngine &engine, TagDis &part, int64_t partIndex) 
   if ((engine.settingsFlag(angularOption, angularBit)) &&
       (beginsWith(view, u"ng-reflect-", false) || beginsWith(view, u"_ngcontent-c", false)))
     message.flags = 0;
-  deliverRewritten(engine, part, partIndex, message, u"onUnknownAttributeMessage", engine.onUnknownAttributeMessageIndex,
+  deliverRewritten(engine, part, partIndex, message, u"onUnknownAttributeMessage", markupRunOf(engine).onUnknownAttributeMessageIndex,
                    u"ouam_", false);
 }
 
@@ -335,11 +336,11 @@ void reportInactiveAttribute(ValEngine &engine, TagDis &part, int64_t partIndex)
           .appendText(u"\" is not valid for this element or is a proprietary (non-HTML5) attribute.");
   }
   deliverRewritten(engine, part, partIndex, message, u"onInactiveAttributeMessage",
-                   engine.onInactiveAttributeMessageIndex, u"oiam_", true);
+                   markupRunOf(engine).onInactiveAttributeMessageIndex, u"oiam_", true);
 }
 
 bool runUnknownDataAttributeEvent(ValEngine &engine, TagDis &part, int64_t partIndex) {
-  const int64_t index = cachedProgram(engine, engine.onUnknownAttributeDataIndex, u"onUnknownAttribute_data");
+  const int64_t index = cachedProgram(engine, markupRunOf(engine).onUnknownAttributeDataIndex, u"onUnknownAttribute_data");
   if (index < 0) return false;
   setCurrentAttribute(engine, part, partIndex);
   fireEvent(engine, u"onUnknownAttribute_data", index, attributeEventFlags);
@@ -376,7 +377,7 @@ bool runBracketAttributeEvent(ValEngine &engine, TagDis &part, int64_t partIndex
   const std::u16string_view view = name.view();
   if (view.size() < 2 || view.front() != u'[' || view.back() != u']') return false;
   const bool amp = (engine.docTypeFlags & doctype::ampHtml) != 0;
-  const int64_t index = cachedProgram(engine, engine.onUnknownAttributeSbIndex, u"onUnknownAttribute_SB");
+  const int64_t index = cachedProgram(engine, markupRunOf(engine).onUnknownAttributeSbIndex, u"onUnknownAttribute_SB");
   if (index < 0) return amp;
   SymbolValueStore &variables = engine.interpreter->variables;
   const std::u16string_view inner = view.substr(1, view.size() - 2);
@@ -388,17 +389,17 @@ bool runBracketAttributeEvent(ValEngine &engine, TagDis &part, int64_t partIndex
 }
 
 bool runHtmxAttributeEvent(ValEngine &engine, TagDis &part, int64_t partIndex) {
-  return runFrameworkEvent(engine, part, partIndex, u"hx-", engine.onUnknownAttributeHxIndex, u"onUnknownAttribute_hx",
+  return runFrameworkEvent(engine, part, partIndex, u"hx-", markupRunOf(engine).onUnknownAttributeHxIndex, u"onUnknownAttribute_hx",
                            u"ouahx_attname2", u"ouahx_handled");
 }
 
 bool runSseAttributeEvent(ValEngine &engine, TagDis &part, int64_t partIndex) {
-  return runFrameworkEvent(engine, part, partIndex, u"sse-", engine.onUnknownAttributeSseIndex,
+  return runFrameworkEvent(engine, part, partIndex, u"sse-", markupRunOf(engine).onUnknownAttributeSseIndex,
                            u"onUnknownAttribute_sse", u"ouasse_attname2", u"ouasse_handled");
 }
 
 bool runWsAttributeEvent(ValEngine &engine, TagDis &part, int64_t partIndex) {
-  return runFrameworkEvent(engine, part, partIndex, u"ws-", engine.onUnknownAttributeWsIndex, u"onUnknownAttribute_ws",
+  return runFrameworkEvent(engine, part, partIndex, u"ws-", markupRunOf(engine).onUnknownAttributeWsIndex, u"onUnknownAttribute_ws",
                            u"ouaws_attname2", u"ouaws_handled");
 }
 

@@ -16,6 +16,7 @@
 #include "engine/core/val_engine.h"
 #include "engine/markup/markup_helpers.h"
 #include "engine/markup/markup_ids.h"
+#include "engine/markup/markup_run.h"
 #include "engine/markup/placement_checks.h"
 #include "engine/markup/tag_checks.h"
 #include "engine/markup/token_dispatch.h"
@@ -141,7 +142,7 @@ void reportUnknownStartTag(ValEngine &engine, const StrStore &name) {
   token.unknownOrInactive = 1;
   token.endTagMode = 1;
   token.elementReported = 1;
-  if (engine.serverPlaceholderCount > 0 && containsServerSideCode(engine, name.view(), 2)) {
+  if (markupRunOf(engine).serverPlaceholderCount > 0 && containsServerSideCode(engine, name.view(), 2)) {
     token.endTagMode = 2;
     return;
   }
@@ -164,7 +165,7 @@ void reportUnknownStartTag(ValEngine &engine, const StrStore &name) {
 void reportUnknownElement(ValEngine &engine, const StrStore &name, int32_t &flags, int32_t msgid, int32_t type,
                           int32_t callerKind) {
   const std::u16string_view text = name.view();
-  if ((engine.docTypeFlags & doctype::ampHtml) && !engine.foreignDocument) {
+  if ((engine.docTypeFlags & doctype::ampHtml) && !markupRunOf(engine).foreignDocument) {
     if (callerKind == unknownFromTypeSelector && startsWith(text, u"i-amp")) return;
     if (callerKind == unknownFromStartTag && startsWith(text, u"amp-") && runAmpElementEvent(engine)) return;
   }
@@ -265,7 +266,7 @@ void reportUnknownCustomElement(ValEngine &engine, const StrStore &name, int32_t
 void reportInactiveElement(ValEngine &engine) {
   TokenRecord &token = *engine.currentToken;
   token.unknownOrInactive = 1;
-  const StrStore &name = engine.placementName;
+  const StrStore &name = markupRunOf(engine).placementName;
   StrStore message(u"The <");
   message.appendStore(name).appendText(u"> element is not valid here.");
   StrStore reason;
@@ -278,7 +279,7 @@ void reportInactiveElement(ValEngine &engine) {
     else if (inMath) why = u"> is not valid in <math> (MathML).";
     else if (engine.runFlags & ValEngine::runStandardsMode)
       why = u"> is not standards compliant for this document type (standards compliant mode is on).";
-    else if (!(engine.docTypeFlags & doctype::html5) || engine.foreignDocument)
+    else if (!(engine.docTypeFlags & doctype::html5) || markupRunOf(engine).foreignDocument)
       why = u"> is not valid for this document type.";
     else if (engine.configuration && engine.configuration->isCategoryActive(inactiveInHtml5Category))
       why = u"> is not valid in HTML5 documents.";

@@ -15,6 +15,7 @@
 #include "engine/markup/declarations.h"
 #include "engine/markup/markup_helpers.h"
 #include "engine/markup/markup_ids.h"
+#include "engine/markup/markup_run.h"
 #include "engine/markup/tag_checks.h"
 #include "engine/markup/token_dispatch.h"
 #include "engine/program/program_store.h"
@@ -149,19 +150,19 @@ void processXmlDeclaration(ValEngine &engine, std::u16string_view) {
 
 void processXmlPi(ValEngine &engine, std::u16string_view trimmed) {
   if (int32_t *counter = resultCounter(engine, counterProcessingInstructions)) ++*counter;
-  if (!engine.firstProcessingInstruction)
-    engine.firstProcessingInstruction = std::make_unique<Location>(tokenLocation(engine));
-  if (engine.onXmlPiIndex == -2) {
+  if (!markupRunOf(engine).firstProcessingInstruction)
+    markupRunOf(engine).firstProcessingInstruction = std::make_unique<Location>(tokenLocation(engine));
+  if (markupRunOf(engine).onXmlPiIndex == -2) {
     const KZProgramStore *functions = engine.interpreter->functionCursor.get();
-    engine.onXmlPiIndex = functions ? functions->findToken(std::u16string_view(u"onXMLPI_HTML"), 0) : -1;
+    markupRunOf(engine).onXmlPiIndex = functions ? functions->findToken(std::u16string_view(u"onXMLPI_HTML"), 0) : -1;
   }
-  if (engine.onXmlPiIndex < 0) return;
+  if (markupRunOf(engine).onXmlPiIndex < 0) return;
   engine.eventKind = eventProcessingInstruction;
   while (!trimmed.empty() && u16::isHtmlSpace(trimmed.back())) trimmed.remove_suffix(1);
   StrStore pi;
   pi.appendUnicodeString(trimmed);
   engine.interpreter->variables.setStringTaking(u"oxmlpi_pi", pi);
-  fireEvent(engine, u"onXMLPI_HTML", engine.onXmlPiIndex,
+  fireEvent(engine, u"onXMLPI_HTML", markupRunOf(engine).onXmlPiIndex,
             InterpreterW::allowMissing | InterpreterW::keepState | InterpreterW::eventKindMask);
 }
 

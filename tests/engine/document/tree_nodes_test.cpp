@@ -17,6 +17,7 @@
 #include "engine/document/builtins_tag_location.h"
 #include "engine/document/content_kinds.h"
 #include "engine/document/document_area.h"
+#include "engine/markup/markup_run.h"
 #include "engine/program/program_store.h"
 #include "engine/program/program_test_util.h"
 #include "engine/rules/interpreter.h"
@@ -158,7 +159,7 @@ TEST_F(TreeNodes, PathsWithIdsAndTheAttributeBeingChecked) {
   start(u"p");
   EXPECT_EQ(value(u"getCurrentNodePath()"), "//div[@id='main']/p[1]");
   EXPECT_EQ(value(u"getCurrentNodePath(1)"), "/html[1]/body[1]/div[1]/p[1]");
-  engine.currentAttributeName.setString(u"class");
+  markupRunOf(engine).currentAttributeName.setString(u"class");
   EXPECT_EQ(value(u"getCurrentNodePath(1)", programAttribute), "/html[1]/body[1]/div[1]/p[1]/@class");
   EXPECT_EQ(value(u"getCurrentNodePath(1)", programText), "/html[1]/body[1]/div[1]/p[1]");
   EXPECT_EQ(value(u"getNumAncestorElements(0)"), "3");

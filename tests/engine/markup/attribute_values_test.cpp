@@ -18,6 +18,7 @@
 #include "engine/markup/attribute_values.h"
 #include "engine/markup/colour_contrast.h"
 #include "engine/markup/markup_ids.h"
+#include "engine/markup/markup_run.h"
 #include "engine/markup/named_colours.h"
 #include "engine/markup/namespace_css_values.h"
 #include "engine/core/document_checkers.h"
@@ -445,7 +446,7 @@ TEST_F(ValueChecks, NamespacePrefixesOfNamesAreDeclaredOrReported) {
   setFlag(1021, 0x8000000, true);
   markup::checkNamespacePrefix(engine, *part(u"asp:Label", u"x", u"1").owner->part(0), false);
   EXPECT_EQ(ids().size(), before);
-  engine.batchListSet = 1;
+  markupRunOf(engine).batchListSet = 1;
   markup::checkNamespacePrefix(engine, *part(u"asp:Label", u"x", u"1").owner->part(0), false);
   EXPECT_EQ(ids().size(), before + 1);
   // Extended information explains the missing declaration.

@@ -18,6 +18,7 @@
 #include "engine/core/token_record.h"
 #include "engine/markup/attribute_checks.h"
 #include "engine/markup/check_fixture.h"
+#include "engine/markup/markup_run.h"
 #include "engine/markup/tag_checks.h"
 #include "engine/program/program_store.h"
 #include "engine/rules/symbol_values.h"
@@ -108,10 +109,10 @@ protected:
     ASSERT_EQ(configuration->loadFile(name.c_str(), StrStore(), StrStore(), -1, nullptr), 0);
     engine.configuration = configuration.get();
     // A run never changes its configuration; the tests do, so the program indexes are looked up again.
-    for (int64_t *index : {&engine.onUnknownAttributeDataIndex, &engine.onUnknownAttributeHxIndex,
-                           &engine.onUnknownAttributeSseIndex, &engine.onUnknownAttributeWsIndex,
-                           &engine.onUnknownAttributeSbIndex, &engine.onUnknownAttributeMessageIndex,
-                           &engine.onInactiveAttributeMessageIndex, &engine.onInvalidAttValueMessageIndex})
+    for (int64_t *index : {&markupRunOf(engine).onUnknownAttributeDataIndex, &markupRunOf(engine).onUnknownAttributeHxIndex,
+                           &markupRunOf(engine).onUnknownAttributeSseIndex, &markupRunOf(engine).onUnknownAttributeWsIndex,
+                           &markupRunOf(engine).onUnknownAttributeSbIndex, &markupRunOf(engine).onUnknownAttributeMessageIndex,
+                           &markupRunOf(engine).onInactiveAttributeMessageIndex, &markupRunOf(engine).onInvalidAttValueMessageIndex})
       *index = -2;
     engine.interpreter->setFunctionProgram(configuration->getProgramText(9));
   }
@@ -137,7 +138,7 @@ protected:
     parts.partCountCopy = parts.partCount;
     int64_t position = -1;
     configuration->findTagsByName(position, token.candidates, &token.sameCaseCandidates, parts.part0->name, true);
-    engine.usedAttributeEntries.clear();
+    markupRunOf(engine).usedAttributeEntries.clear();
     return token;
   }
   TagDis &part(int64_t i) { return *engine.currentToken->tagParts.part(i); }
@@ -340,7 +341,7 @@ TEST_F(AttributeChecks, TwoCandidateRecordsReportAMissingRequiredAttributeOnceAn
   ASSERT_EQ(token.candidates.inarray, 2u);
   matchAndReport();
   EXPECT_EQ(part(1).checkListA.count, 2); // matched under both records
-  EXPECT_EQ(engine.usedAttributeEntries.inarray, 1u); // size once (the synthetic type part is not a use)
+  EXPECT_EQ(markupRunOf(engine).usedAttributeEntries.inarray, 1u); // size once (the synthetic type part is not a use)
   EXPECT_EQ(token.tagParts.partCount, 3);
   ASSERT_EQ(store->messages.size(), 1u) << describeStored();
   EXPECT_EQ(stored()[0]->text.view(), u"The <input> element is missing the required attribute \"type\".");

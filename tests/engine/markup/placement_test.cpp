@@ -13,6 +13,7 @@
 #include "engine/core/doctype_flags.h"
 #include "engine/core/msg_test_support.h"
 #include "engine/core/structure_store.h"
+#include "engine/markup/markup_run.h"
 #include "engine/markup/placement_checks.h"
 #include "engine/markup/tag_checks.h"
 #include "engine/rules/symbol_values.h"
@@ -140,7 +141,7 @@ TEST_F(Placement, ALoneListItemIsTakenAsAFragmentOfAList) {
   EXPECT_EQ(engine.docTypeFlags, 0x500u);
   EXPECT_EQ(accepted(), 1u); // the li stands in the implied ul
   EXPECT_EQ(currentName(), u"ul");
-  EXPECT_EQ(engine.bodyOpen, 1);
+  EXPECT_EQ(markupRunOf(engine).bodyOpen, 1);
   EXPECT_FALSE(engine.currentToken->elementReported);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/api/result_class.h"
 #include "engine/core/msg_test_support.h"
 #include "engine/core/token_record.h"
+#include "engine/markup/markup_run.h"
 #include "engine/markup/tag_checks.h"
 #include "engine/markup/token_dispatch.h"
 #include "engine/rules/interpreter.h"
@@ -119,8 +120,8 @@ TEST_F(XmlDeclarations, ConditionalCommentsInAnAmpDocumentAreErrorsEachTime) {
   engine.docTypeFlags = 0x1000000;
   engine.documentMode = 0;
   markupDeclaration(engine, u"!--[if IE]><![if x]><p><![endif]><![endif]--");
-  EXPECT_EQ(engine.conditionalCommentCount, 2);
-  EXPECT_EQ(engine.conditionalCommentDepth, 0);
+  EXPECT_EQ(markupRunOf(engine).conditionalCommentCount, 2);
+  EXPECT_EQ(markupRunOf(engine).conditionalCommentDepth, 0);
   ASSERT_EQ(texts().size(), 2u);
   for (const std::string &text : texts()) EXPECT_EQ(text, "Conditional comments are not allowed in AMP documents.");
   // The first one's place is kept for the programs.
