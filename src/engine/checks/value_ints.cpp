@@ -13,7 +13,7 @@
 #include "engine/core/message_sink.h"
 #include "engine/core/msg_store.h"
 #include "engine/core/structure_store.h"
-#include "engine/core/token_record.h"
+#include "engine/markup/token_record.h"
 #include "engine/core/val_engine.h"
 #include "engine/markup/markup_helpers.h"
 #include "engine/markup/markup_run.h"
@@ -228,7 +228,7 @@ int64_t getValueInt(InterpreterW &in, int64_t n) {
   case 24: return truth(engine.documentKind == ValEngine::kindStyleSheet);
   case 25:
     if (!currentTagProgram(in, u"getValueInt(25)")) return 0;
-    return truth(engine.currentToken->tagByte & 0x40);
+    return truth(markupRunOf(engine).currentToken->tagByte & 0x40);
   case 26: return truth(engine.settingsFlag(1021, 0x100000));
   case 27: return truth(engine.settingsFlag(1021, 0x200000));
   case 28: return truth(engine.settingsFlag(1021, 0x400000));
@@ -274,7 +274,7 @@ int64_t getValueInt(InterpreterW &in, int64_t n) {
   case 120: case 121: case 122: case 123: return 0; // the recorded links are not kept by group in this build
   case 130:
     if (!currentTagProgram(in, u"getValueInt(130)")) return 0;
-    return engine.currentToken->getAriaRole();
+    return markupRunOf(engine).currentToken->getAriaRole();
   default: break;
   }
   return -1;

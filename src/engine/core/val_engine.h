@@ -23,8 +23,6 @@
 #include "engine/core/configuration_changes.h"
 #include "engine/core/numbered_messages.h"
 #include "engine/core/engine_links.h"
-#include "engine/core/scanner_state.h"
-#include "engine/core/token_record.h"
 #include "engine/core/vendor_names.h"
 #include "engine/core/word_statistics.h"
 #include "platform/clock.h"
@@ -146,8 +144,6 @@ public:
 
   // How deep documents may nest (a document queued by a nested run of that depth is not validated).
   static constexpr int32_t maxNestedDocumentDepth = 8;
-  std::unique_ptr<TokenRecord> currentToken = std::make_unique<TokenRecord>(); // the current markup token
-  ScannerState scanner;                   // the markup scanner between two tokens
 
   // The markup checker's run state (engine/markup/markup_run.h): made at its first need, freed through its area.
   AreaSlot<MarkupRun> markupRun{nullptr, nullptr};
@@ -398,7 +394,7 @@ public:
   // The log file entry (log_file.cpp): appended when logging is on (settings group 1006 bit 8).
   void writeLogFile();
 
-  // Character references and tag part values (char_references.cpp, tag_values.cpp).
+  // Character references (char_references.cpp).
   // The decoders turn the character references of a text into their characters. Every ampersand that is not plain
   // (isPlainAmpersand) starts a reference candidate; a candidate that cannot be decoded stays as written and, unless
   // it names an entity the checker knows (isKnownEntityName), counts as unknown. A text without "&" costs one search
@@ -445,16 +441,8 @@ public:
   bool isKnownEntityName(std::u16string_view name) const;
   // The number of XML declarations the result has counted (counter 17; 0 without a result).
   int32_t xmlDeclarationCount() const;
-  // 302 when the part's value is not quoted, is not a plain unquoted value and settings group 1000 bit 0x400 is
-  // clear; -1 otherwise (also for a part without a value).
-  int32_t unquotedValueMessageNumber(const TagDis &part) const;
-  // Flag of setTagDisStyleSsg: parse only when settings group 1022 bit 0x10000 is set.
-  static constexpr uint32_t styleFromProgram = 4;
-  // Parses the style attribute of the current tag for the CSS checker, at most once per tag.
-  void setTagDisStyleSsg(uint32_t flags);
 
-  // The document structure, the document type flags and the ARIA roles (structure_store.h, doctype_flags.cpp,
-  // aria_roles.cpp).
+  // The document structure and the document type flags (structure_store.h, doctype_flags.cpp).
   // The options of the structure listing of the results (StructureStore::printStructure: 2 compact form, 8 line
   // numbers, 0x10 mark implied elements).
   uint32_t structurePrintFlags = 0;
@@ -477,8 +465,6 @@ public:
   // enterAllHtmlCategoriesMode only switches on, and does nothing when the bit is already set.
   void setAllHtmlCategoriesActive(bool on);
   void enterAllHtmlCategoriesMode();
-  // The implicit ARIA role of the current tag (-1 none); aria_roles.h has the role numbers.
-  int32_t implicitAriaRole() const;
 
 private:
   // Replaces the current word list and rebuilds its index.

@@ -4,7 +4,7 @@
 #include "base/kz_node.h"
 #include "base/text_search.h"
 #include "engine/core/structure_store.h"
-#include "engine/core/token_record.h"
+#include "engine/markup/token_record.h"
 #include "engine/core/val_engine.h"
 #include "engine/document/builtins_attributes.h"
 #include "engine/document/call_frame.h"
@@ -18,7 +18,7 @@ namespace {
 
 using document_frame::held;
 
-TagDisArray *tagParts(const InterpreterW &in) { return in.engine ? &in.engine->currentToken->tagParts : nullptr; }
+TagDisArray *tagParts(const InterpreterW &in) { return in.engine ? &markupRunOf(*in.engine).currentToken->tagParts : nullptr; }
 
 // Part n (below the part count) of the current tag, made when the array holds a gap there.
 TagDis &partAt(TagDisArray &parts, int64_t n) {

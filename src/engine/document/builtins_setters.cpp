@@ -12,7 +12,7 @@
 #include "engine/api/job_class.h"
 #include "engine/config/cfg_store.h"
 #include "engine/core/msg_store.h"
-#include "engine/core/token_record.h"
+#include "engine/markup/token_record.h"
 #include "engine/core/val_engine.h"
 #include "engine/document/builtins_attribute_sets.h"
 #include "engine/document/call_frame.h"
@@ -190,7 +190,7 @@ int64_t setFlagBits(InterpreterW &in, int64_t kind, int64_t which, int64_t index
   if (kind == 2) {
     const uint32_t bit = which == 1 ? 1u : which == 2 ? 4u : 0u;
     if (!bit || !in.engine) return -1;
-    TagDisArray &parts = in.engine->currentToken->tagParts;
+    TagDisArray &parts = markupRunOf(*in.engine).currentToken->tagParts;
     TagDis *part = index >= 0 && index < parts.partCount ? parts.part(index) : nullptr;
     if (!part) return -1;
     const bool before = (part->flags & bit) != 0;

@@ -10,7 +10,7 @@
 #include "engine/core/msg_record.h"
 #include "engine/core/msg_store.h"
 #include "engine/core/structure_store.h"
-#include "engine/core/token_record.h"
+#include "engine/markup/token_record.h"
 #include "engine/core/val_engine.h"
 #include "engine/document/builtins_tag_location.h"
 #include "engine/document/call_frame.h"
@@ -34,7 +34,7 @@ constexpr uint32_t ariaDocument = 0x2000000; // document-type bit: the document 
 // The name of the current tag as written (part 0 of the current token), or an empty view.
 std::u16string_view currentTagName(const InterpreterW &in) {
   if (!in.engine) return {};
-  const TagDisArray &parts = in.engine->currentToken->tagParts;
+  const TagDisArray &parts = markupRunOf(*in.engine).currentToken->tagParts;
   const TagDis *part0 = parts.partCount > 0 ? parts.part(0) : nullptr;
   return part0 ? part0->name.view() : std::u16string_view();
 }

@@ -5,7 +5,7 @@
 #include "base/kz_node.h"
 #include "base/str_store.h"
 #include "engine/core/structure_store.h"
-#include "engine/core/token_record.h"
+#include "engine/markup/token_record.h"
 #include "engine/core/val_engine.h"
 #include "engine/document/builtins_tag_location.h"
 #include "engine/document/call_frame.h"
@@ -27,7 +27,7 @@ bool isElementNamed(const KZNodeClass *node, std::u16string_view name) {
 void currentTagPlace(const InterpreterW &in, Location &out) {
   out.setUnknown();
   if (!in.engine) return;
-  const TokenRecord &token = *in.engine->currentToken;
+  const TokenRecord &token = *markupRunOf(*in.engine).currentToken;
   if (in.programTypeMask & programText) {
     token.text.getStartLocation(out);
     return;
@@ -120,7 +120,7 @@ bool integerBuiltin(InterpreterW &in, VarStore &result, uint32_t mask, const cha
 // The tag's own structure node: the node the current token refers to, else the node last added.
 KZNodeClass *ownNode(const InterpreterW &in) {
   if (!in.engine) return nullptr;
-  const StructureNode *record = in.engine->currentToken->tagParts.structureNode;
+  const StructureNode *record = markupRunOf(*in.engine).currentToken->tagParts.structureNode;
   if (record && record->node) return record->node;
   const StructureStore *structure = structureOf(in);
   return structure ? structure->lastNode : nullptr;
@@ -286,7 +286,7 @@ bool endCurrentElement(InterpreterW &in, VarStore &result, KZProgramStore &curso
     const uint32_t kind = (in.programTypeMask & programStartTag) ? byStartTag
                           : (in.programTypeMask & programEndTag) ? byEndTag
                                                                  : 0;
-    const TagDisArray &parts = in.engine->currentToken->tagParts;
+    const TagDisArray &parts = markupRunOf(*in.engine).currentToken->tagParts;
     const TagDis *part0 = parts.partCount > 0 ? parts.part(0) : nullptr;
     struct Ending {
       uint8_t &flag;

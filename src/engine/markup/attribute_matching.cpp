@@ -15,7 +15,7 @@
 #include "base/text_search.h"
 #include "engine/config/cfg_store.h"
 #include "engine/core/numbered_messages.h"
-#include "engine/core/token_record.h"
+#include "engine/markup/token_record.h"
 #include "engine/core/val_engine.h"
 #include "engine/markup/attribute_checks.h"
 #include "engine/markup/markup_ids.h"
@@ -88,7 +88,7 @@ void noteUsedEntry(ValEngine &engine, TagStore *attribute) {
 
 // One attribute part against one active or inactive entry (the steps of a match).
 void matchPart(ValEngine &engine, TagDis &part, int64_t index, TagStore &attribute, bool active) {
-  TokenRecord &token = *engine.currentToken;
+  TokenRecord &token = *markupRunOf(engine).currentToken;
   if (!part.spareByte && active) {
     if (attribute.getInt(settingMessageWhenUsed) == 1) token.usedAttributesWithMessage.append(attribute.id);
     part.checkListA.append(attribute.id);
@@ -127,7 +127,7 @@ void matchPart(ValEngine &engine, TagDis &part, int64_t index, TagStore &attribu
 } // namespace
 
 void matchAttributes(ValEngine &engine) {
-  TokenRecord &token = *engine.currentToken;
+  TokenRecord &token = *markupRunOf(engine).currentToken;
   if (token.elementReported) {
     checkUnknownElementAttributes(engine);
     return;
@@ -178,7 +178,7 @@ void matchAttributes(ValEngine &engine) {
 }
 
 void checkRequiredAttribute(ValEngine &engine, TagStore &attribute) {
-  TagDisArray &parts = engine.currentToken->tagParts;
+  TagDisArray &parts = markupRunOf(engine).currentToken->tagParts;
   const std::u16string_view name = attribute.name.view();
   const bool required = attribute.getInt(settingRequired) == 3;
   const bool warned =
@@ -203,7 +203,7 @@ void checkRequiredAttribute(ValEngine &engine, TagStore &attribute) {
 
 void checkUnknownElementAttributes(ValEngine &engine) {
   if (!isXhtmlDocument(engine) && engine.xmlDeclarationCount() <= 0) return;
-  TagDisArray &parts = engine.currentToken->tagParts;
+  TagDisArray &parts = markupRunOf(engine).currentToken->tagParts;
   for (int64_t i = 1; i < parts.partCountCopy; ++i) {
     TagDis *part = parts.part(i);
     if (!part) continue;

@@ -20,7 +20,7 @@
 #include "engine/core/message_sink.h"
 #include "engine/core/numbered_messages.h"
 #include "engine/core/structure_store.h"
-#include "engine/core/token_record.h"
+#include "engine/markup/token_record.h"
 #include "engine/core/val_engine.h"
 #include "engine/markup/attribute_values.h"
 #include "engine/markup/markup_helpers.h"
@@ -173,7 +173,7 @@ EntryResult ValueCheck::literal(TagStore &entry) {
   int32_t caseMessage = -1;
   if (!quoteProblem && entry.getInt(1) == 5 && !exact) caseMessage = markupids::msgAttributeLetterCase;
   if (engine_.settingsFlag(1021, 0x2)) {
-    const StrStore *element = engine_.currentToken->tagParts.part0 ? &engine_.currentToken->tagParts.part0->name : nullptr;
+    const StrStore *element = markupRunOf(engine_).currentToken->tagParts.part0 ? &markupRunOf(engine_).currentToken->tagParts.part0->name : nullptr;
     const bool cfElement = engine_.settingsFlag(1000, 0x200000) && element && element->length >= 2 &&
                            (element->c_str()[0] | 0x20) == u'c' && (element->c_str()[1] | 0x20) == u'f';
     if (!cfElement) {
@@ -624,7 +624,7 @@ void runAttributeValuePrograms(ValEngine &engine) {
         if (interpreter.runTokenizedProgram(entry->getProgram(0), 0x400) && interpreter.errorInfo.hasError()) {
           interpreter.errorInfo.getText(engine.interpreterErrorText);
           Location where;
-          if (const TagDis *name = engine.currentToken->tagParts.part0) name->name.getStartLocation(where);
+          if (const TagDis *name = markupRunOf(engine).currentToken->tagParts.part0) name->name.getStartLocation(where);
           engine.printErrorArgs(markupids::msgValueProgramError, &where, &engine.interpreterErrorText, nullptr,
                                 entry->id);
         }

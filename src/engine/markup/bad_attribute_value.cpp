@@ -14,7 +14,7 @@
 #include "engine/core/message_sink.h"
 #include "engine/core/numbered_messages.h"
 #include "engine/core/structure_store.h"
-#include "engine/core/token_record.h"
+#include "engine/markup/token_record.h"
 #include "engine/core/val_engine.h"
 #include "engine/markup/attribute_checks.h"
 #include "engine/markup/markup_helpers.h"
@@ -89,7 +89,7 @@ void sixDigitColour(std::u16string_view value, StrStore &out) {
 
 // The identifying attributes of the current tag's element ("(with ...) "), or nothing.
 void appendIdentifiers(ValEngine &engine, StrStore &text) {
-  const StructureNode *node = engine.currentToken->tagParts.structureNode;
+  const StructureNode *node = markupRunOf(engine).currentToken->tagParts.structureNode;
   if (!node || !node->node) return;
   // The identifying attributes are read from the element's node, which receives the tag's attributes first.
   addTagAttributesToNode(engine);
@@ -164,7 +164,7 @@ void reportInvalidAttributeValue(ValEngine &engine, TagDis &part, int64_t partIn
   if (part.flags & flagSkip) return;
   if (!engine.configuration) return;
   CfgStore &configuration = *engine.configuration;
-  TagDisArray &parts = engine.currentToken->tagParts;
+  TagDisArray &parts = markupRunOf(engine).currentToken->tagParts;
   const StrStore &attributeName = partNameAsWritten(part);
   const char16_t *A = attributeName.c_str();
   const char16_t *E = parts.part0 ? parts.part0->name.c_str() : u"";
@@ -277,7 +277,7 @@ void reportInvalidAttributeValue(ValEngine &engine, TagDis &part, int64_t partIn
     } else if (n == 1 && kind == kindUrl) {
       if (!part.hasValue || raw.empty() || isBlank(part.valueText.view())) {
         if (attributeName.equalsTextNoCase(u"href")) {
-          if (engine.currentToken->hasAttribute(u"onclick")) return;
+          if (markupRunOf(engine).currentToken->hasAttribute(u"onclick")) return;
           msgid = markupids::idEmptyHref;
           counter = emptyHrefCounter;
           counterLimit = markupids::emptyHrefLimit;

@@ -13,7 +13,7 @@
 #include "engine/config/cfg_store.h"
 #include "engine/core/message_sink.h"
 #include "engine/core/structure_store.h"
-#include "engine/core/token_record.h"
+#include "engine/markup/token_record.h"
 #include "engine/core/val_engine.h"
 #include "engine/markup/markup_helpers.h"
 #include "engine/markup/markup_ids.h"
@@ -329,7 +329,7 @@ void appendStartedInLine(ValEngine &engine, StrStore &out, std::u16string_view n
 }
 
 int64_t lookupElementRecords(ValEngine &engine, const StrStore &name, bool reportUnknown, bool clearLists) {
-  TokenRecord &token = *engine.currentToken;
+  TokenRecord &token = *markupRunOf(engine).currentToken;
   int64_t position = -1;
   if (engine.configuration) {
     engine.configuration->findTagsByName(position, token.candidates, &token.sameCaseCandidates, name, clearLists);
@@ -354,7 +354,7 @@ int64_t lookupElementRecords(ValEngine &engine, const StrStore &name, bool repor
 }
 
 void checkElement(ValEngine &engine, bool recheck) {
-  TokenRecord &token = *engine.currentToken;
+  TokenRecord &token = *markupRunOf(engine).currentToken;
   const TagDis *part0 = token.tagParts.part0;
   if (!part0) return;
   token.rejected.clear();
@@ -424,7 +424,7 @@ void checkElement(ValEngine &engine, bool recheck) {
 
 void reportMisplacedElement(ValEngine &engine, bool recheck, bool invalidMark, const StrStore &selfNestingName,
                             const StrStore &containerName) {
-  TokenRecord &token = *engine.currentToken;
+  TokenRecord &token = *markupRunOf(engine).currentToken;
   const TagDis *part0 = token.tagParts.part0;
   if (!part0 || !engine.configuration) return;
   IntStore &valid = markupRunOf(engine).placementValid;

@@ -9,7 +9,7 @@
 #include "base/str_store.h"
 #include "engine/api/job_class.h"
 #include "engine/core/doctype_flags.h"
-#include "engine/core/scanner_state.h"
+#include "engine/markup/scanner_state.h"
 #include "engine/core/structure_store.h"
 #include "engine/core/val_engine.h"
 #include "engine/markup/end_tags.h"
@@ -74,13 +74,13 @@ void implyBodyAtEnd(ValEngine &engine) {
     return;
   const bool hasBody =
       findElement(structure, [](const KZNodeClass *node) { return equalsNoCase(elementNameOf(node), u"body"); });
-  if (!hasBody) implyStartTag(engine, u"body", &engine.currentToken->text, impliedAtDocumentEnd);
+  if (!hasBody) implyStartTag(engine, u"body", &markupRunOf(engine).currentToken->text, impliedAtDocumentEnd);
 }
 
 void checkUnclosedElements(ValEngine &engine) {
   StructureStore *structure = engine.structure();
   if (!structure) return;
-  const ScannerState &scanner = engine.scanner;
+  const ScannerState &scanner = markupRunOf(engine).scanner;
   if (scanner.rawTextMode & ScannerState::rawTextOn) {
     Location end;
     if (engine.run.job) {

@@ -19,7 +19,7 @@
 #include "engine/config/cfg_store.h"
 #include "engine/core/msg_store.h"
 #include "engine/core/structure_store.h"
-#include "engine/core/token_record.h"
+#include "engine/markup/token_record.h"
 #include "engine/core/val_engine.h"
 #include "engine/markup/end_tags.h"
 #include "engine/markup/markup_helpers.h"
@@ -248,7 +248,7 @@ void reportNestingError(ValEngine &engine, const KZNodeClass *element, std::u16s
 
 void validateEndTag(ValEngine &engine, std::u16string_view trimmed, bool implied) {
   try {
-    TokenRecord &t = *engine.currentToken;
+    TokenRecord &t = *markupRunOf(engine).currentToken;
     engine.eventKind = 3;
     prepareTagParts(engine, dissectEndTag, dissectReport);
     if (trimmed.empty() || trimmed.front() != u'/') return;
@@ -473,7 +473,7 @@ void runEndTagPrograms(ValEngine &engine, KZNodeClass *matched, const StrStoreEx
         InterpreterW &interpreter = *engine.interpreter;
         if (interpreter.runTokenizedProgram(program, programEndTag) && interpreter.errorInfo.hasError()) {
           interpreter.errorInfo.getText(engine.interpreterErrorText);
-          const Location where = endTagLocation(*engine.currentToken);
+          const Location where = endTagLocation(*markupRunOf(engine).currentToken);
           engine.printErrorArgs(markupids::msgEndTagProgramError, &where, engine.interpreterErrorText.c_str(), nullptr,
                                 static_cast<int32_t>(slot));
         }
@@ -515,7 +515,7 @@ void reportNestingErrors(ValEngine &engine, KZNodeClass *matched, bool implied, 
   StructureStore::LeftOpenWalk walk(*structure, matched);
   KZNodeClass *element = walk.next();
   if (!element) return;
-  const Location where = endTagLocation(*engine.currentToken);
+  const Location where = endTagLocation(*markupRunOf(engine).currentToken);
   const std::u16string_view matchedName = elementNameOf(matched);
   const MsgStore *store = engine.messages();
   for (; element; element = walk.next()) {
@@ -541,7 +541,7 @@ void reportStrayEndTag(ValEngine &engine, const StrStoreEx &name) {
   StructureStore *structure = engine.structure();
   if (!structure) return;
   const std::u16string_view view = name.view();
-  const Location where = endTagLocation(*engine.currentToken);
+  const Location where = endTagLocation(*markupRunOf(engine).currentToken);
   const bool xml = engine.isXMLTypeDoc();
 
   enum class Reason { noStartTag, alreadyEnded, minimized, mustBeEmpty, neverStarted };

@@ -20,7 +20,7 @@
 #include "engine/api/job_class.h"
 #include "engine/core/doctype_flags.h"
 #include "engine/core/structure_store.h"
-#include "engine/core/token_record.h"
+#include "engine/markup/token_record.h"
 #include "engine/core/val_engine.h"
 #include "engine/markup/end_tags.h"
 #include "engine/markup/markup_helpers.h"
@@ -229,16 +229,16 @@ ImpliedTokenScope::ImpliedTokenScope(ValEngine &engine) : engine_(engine) {
     fresh->attachEngine(&engine);
     markupRunOf(engine).impliedTokens.push_back(std::move(fresh));
   }
-  std::swap(engine.currentToken, markupRunOf(engine).impliedTokens[static_cast<size_t>(depth)]);
+  std::swap(markupRunOf(engine).currentToken, markupRunOf(engine).impliedTokens[static_cast<size_t>(depth)]);
   ++markupRunOf(engine).impliedTokenDepth;
   kindCopy_ = markupRunOf(engine).tokenKindCopy;
-  token_ = engine.currentToken.get();
+  token_ = markupRunOf(engine).currentToken.get();
 }
 
 ImpliedTokenScope::~ImpliedTokenScope() {
   if (!token_) return;
   --markupRunOf(engine_).impliedTokenDepth;
-  std::swap(engine_.currentToken, markupRunOf(engine_).impliedTokens[static_cast<size_t>(markupRunOf(engine_).impliedTokenDepth)]);
+  std::swap(markupRunOf(engine_).currentToken, markupRunOf(engine_).impliedTokens[static_cast<size_t>(markupRunOf(engine_).impliedTokenDepth)]);
   markupRunOf(engine_).tokenKindCopy = kindCopy_;
 }
 
@@ -415,7 +415,7 @@ void applyImpliedTagsForStartTag(ValEngine &engine, const StrStore &elementName)
   structure = engine.structure();
   if (!structure) return;
   // The implied tags are located at the name of the start tag that brings them.
-  const TokenRecord &token = *engine.currentToken;
+  const TokenRecord &token = *markupRunOf(engine).currentToken;
   const TagDis *part0 = token.tagParts.partCount > 0 ? token.tagParts.part(0) : nullptr;
   const StrStoreEx *source = part0 ? &part0->name : &token.text;
   StartTagRules rules{engine, *structure, source};

@@ -26,12 +26,12 @@ public:
       if (!markupRunOf(engine).markupStarted) {
         if (!engine.run.job) return false;
         markupRunOf(engine).markupStarted = 1;
-        MarkupScanner::startDocument(engine.scanner, engine.run.job->document, markup::scannerOptions(engine));
+        MarkupScanner::startDocument(markupRunOf(engine).scanner, engine.run.job->document, markup::scannerOptions(engine));
       }
-      engine.currentToken->clearToken();
+      markupRunOf(engine).currentToken->clearToken();
       const bool scanned = MarkupScanner(engine, host).scanMarkup();
       // The results count the lines checked up to the last line the scanner has reached.
-      engine.linesReached = static_cast<int64_t>(engine.scanner.nextLineIndex);
+      engine.linesReached = static_cast<int64_t>(markupRunOf(engine).scanner.nextLineIndex);
       return scanned;
     } catch (const std::exception &caught) {
       StrStore text(markupids::getNextTokenPrefix);
@@ -41,6 +41,36 @@ public:
         text.appendUnicodeString(u16::fromUtf8(caught.what()));
       throw Exception(text.c_str());
     }
+  }
+
+  TokenView currentToken(ValEngine &engine) override {
+    const TokenRecord &token = *markupRunOf(engine).currentToken;
+    TokenView view;
+    view.text = &token.text;
+    if (token.kind == TokenRecord::kindMarkup) view.kind = TokenView::Kind::markup;
+    else if (token.kind == TokenRecord::kindText) view.kind = TokenView::Kind::text;
+    else if (token.kind == TokenRecord::kindCData) view.kind = TokenView::Kind::cdata;
+    return view;
+  }
+
+  void restartScanner(ValEngine &engine) override {
+    ScannerState &scanner = markupRunOf(engine).scanner;
+    scanner.document = &engine.run.job->document;
+    scanner.reset();
+  }
+
+  const FileStore *scannedDocument(const ValEngine &engine) override { return markupRunOf(engine).scanner.document; }
+
+  void prepareRun(ValEngine &engine) override {
+    TokenRecord &token = *markupRunOf(engine).currentToken;
+    token.clearToken();
+    token.resetTag();
+    token.attachEngine(&engine);
+  }
+
+  Location tagPartValueLocation(const ValEngine &engine, int64_t index) override {
+    if (const TagDis *part = markupRunOf(engine).currentToken->tagParts.part(index)) return part->getValueLocation();
+    return Location();
   }
 
   int32_t processToken(ValEngine &engine) override { return markup::processToken(engine); }

@@ -13,7 +13,7 @@
 #include "engine/core/msg_store.h"
 #include "engine/core/message_sink.h"
 #include "engine/core/structure_store.h"
-#include "engine/core/token_record.h"
+#include "engine/markup/token_record.h"
 #include "engine/core/val_engine.h"
 #include "engine/markup/declarations.h"
 #include "engine/markup/markup_helpers.h"
@@ -40,7 +40,7 @@ enum : int { doctypeProgram = 0, commentProgram = 2 };
 // Lines longer than this are not quoted after a misplaced DOCTYPE.
 constexpr size_t maxQuotedLineLength = 2048;
 
-TokenRecord &token(ValEngine &engine) { return *engine.currentToken; }
+TokenRecord &token(ValEngine &engine) { return *markupRunOf(engine).currentToken; }
 
 StrStore copyOf(std::u16string_view text) {
   StrStore copy;
@@ -50,21 +50,21 @@ StrStore copyOf(std::u16string_view text) {
 
 Location tokenLocation(const ValEngine &engine) {
   Location where;
-  engine.currentToken->text.getStartLocation(where);
+  markupRunOf(engine).currentToken->text.getStartLocation(where);
   return where;
 }
 
 // The location of the character at index of the token text.
 Location locationAt(const ValEngine &engine, size_t index, int64_t length) {
   Location where;
-  engine.currentToken->text.getLocation(where, index, StrStoreEx::locationOfRun);
+  markupRunOf(engine).currentToken->text.getLocation(where, index, StrStoreEx::locationOfRun);
   where.length = length;
   return where;
 }
 
 // The index in the token text of the first character of trimmed (a view into it).
 size_t offsetOf(const ValEngine &engine, std::u16string_view trimmed) {
-  return static_cast<size_t>(trimmed.data() - engine.currentToken->text.c_str());
+  return static_cast<size_t>(trimmed.data() - markupRunOf(engine).currentToken->text.c_str());
 }
 
 int32_t *resultCounter(ValEngine &engine, int64_t index) {
@@ -122,7 +122,7 @@ void fireCommentEvent(ValEngine &engine, const char16_t *name, int64_t index) {
 
 // " More: Source (line N): "text", source (line M): "text"." for the two lines before the DOCTYPE's line.
 void appendLinesBefore(ValEngine &engine, StrStore &text, int64_t line) {
-  const FileStore *document = engine.scanner.document;
+  const FileStore *document = markupRunOf(engine).scanner.document;
   if (!document) return;
   bool first = true;
   for (int64_t number = line - 2; number < line; ++number) {

@@ -12,9 +12,10 @@
 #include "base/str_store.h"
 #include "base/str_store_ex.h"
 #include "base/string_array.h"
-#include "engine/core/token_record.h"
 #include "engine/core/val_engine.h"
 #include "engine/core/word_statistics.h"
+#include "engine/markup/scanner_state.h"
+#include "engine/markup/token_record.h"
 
 namespace spell {
 class Dictionary;
@@ -24,6 +25,9 @@ class KZNodeClass;
 class TagStore;
 
 struct MarkupRun {
+  std::unique_ptr<TokenRecord> currentToken = std::make_unique<TokenRecord>(); // the current markup token
+  ScannerState scanner;                   // the markup scanner between two tokens
+
   // --- Markup token dispatch (src/engine/markup: markup_checker.cpp, token_dispatch.cpp) -------------------------
   uint8_t markupStarted = 0;              // the scanner has been started on the job's document
   uint8_t htmlEndSeen = 0;                // the "</html>" end tag was dispatched

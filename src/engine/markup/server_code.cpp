@@ -9,7 +9,7 @@
 #include "engine/api/result_class.h"
 #include "engine/core/core_ids.h"
 #include "engine/core/json_checker.h"
-#include "engine/core/token_record.h"
+#include "engine/markup/token_record.h"
 #include "engine/core/val_engine.h"
 #include "engine/markup/declarations.h"
 #include "engine/markup/markup_ids.h"
@@ -103,9 +103,9 @@ int64_t collapseAspCode(ValEngine &engine, StrStoreEx &text, uint32_t mode) {
 }
 
 void collapseServerCode(ValEngine &engine) {
-  StrStoreEx &text = engine.currentToken->text;
+  StrStoreEx &text = markupRunOf(engine).currentToken->text;
   if (text.length == 0) return;
-  if (engine.scanner.nestedConstruct) {
+  if (markupRunOf(engine).scanner.nestedConstruct) {
     collapseAspCode(engine, text, 0);
     if (engine.settingsFlag(1000, 0x4000) &&
         collapse(text, u"<?", u"?>", u"!PHP!", StrStoreEx::skipXmlSection) > 0) {

@@ -20,7 +20,7 @@
 #include "engine/core/core_ids.h"
 #include "engine/core/doctype_flags.h"
 #include "engine/core/structure_store.h"
-#include "engine/core/token_record.h"
+#include "engine/markup/token_record.h"
 #include "engine/core/val_engine.h"
 #include "engine/markup/markup_helpers.h"
 #include "engine/markup/markup_ids.h"
@@ -49,7 +49,7 @@ constexpr uint32_t partSettled = 0x20;
 constexpr uint32_t partExactCase = 0x100;
 constexpr uint32_t partValueChecked = 0x200;
 
-TokenRecord &token(ValEngine &engine) { return *engine.currentToken; }
+TokenRecord &token(ValEngine &engine) { return *markupRunOf(engine).currentToken; }
 
 // The name a part's messages and programs use: the name as written when a framework prefix was rewritten.
 const StrStoreEx &shownName(const TagDis &part) {
@@ -347,7 +347,7 @@ void checkNameCase(ValEngine &engine) {
     args.location = &where;
     args.text1 = shownName(part).c_str();
     args.text2 = configured;
-    args.tagPart = &part;
+    args.tagPartName = &part.name;
     engine.printMessage(args);
   };
   if (t.candidates.inarray != t.sameCaseCandidates.inarray && t.candidates.inarray > 0 && t.candidates[0]) {

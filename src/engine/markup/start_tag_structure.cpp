@@ -15,7 +15,7 @@
 #include "engine/core/message_sink.h"
 #include "engine/core/numbered_messages.h"
 #include "engine/core/structure_store.h"
-#include "engine/core/token_record.h"
+#include "engine/markup/token_record.h"
 #include "engine/core/val_engine.h"
 #include "engine/markup/markup_helpers.h"
 #include "engine/markup/markup_ids.h"
@@ -48,7 +48,7 @@ template <size_t N> bool isListed(const std::array<std::u16string_view, N> &list
 
 bool isSvgOrMath(std::u16string_view name) { return equalsNoCase(name, u"svg") || equalsNoCase(name, u"math"); }
 
-TokenRecord &token(ValEngine &engine) { return *engine.currentToken; }
+TokenRecord &token(ValEngine &engine) { return *markupRunOf(engine).currentToken; }
 
 std::u16string_view elementName(ValEngine &engine) {
   const TagDis *part0 = token(engine).tagParts.part0;
@@ -162,7 +162,7 @@ void applyEndTagSettings(ValEngine &engine) {
   if (notes) reportSelfClosingMisuse(engine, notes);
   TokenRecord &current = token(engine);
   if (rawText && current.tagParts.part0)
-    engine.scanner.startRawText(current.tagParts.part0->name, engine.scanner.tagStartLocation.line);
+    markupRunOf(engine).scanner.startRawText(current.tagParts.part0->name, markupRunOf(engine).scanner.tagStartLocation.line);
 }
 
 void reportSelfClosingMisuse(ValEngine &engine, uint32_t notes) {

@@ -15,7 +15,7 @@
 #include "engine/core/message_sink.h"
 #include "engine/core/numbered_messages.h"
 #include "engine/core/core_ids.h"
-#include "engine/core/token_record.h"
+#include "engine/markup/token_record.h"
 #include "engine/core/val_engine.h"
 #include "engine/markup/engine_scanner_host.h"
 #include "engine/markup/markup_ids.h"
@@ -65,7 +65,7 @@ private:
   // The current token may stand in for another while an implied tag is handled: it is taken again after every step
   // that may run one.
   void bindToken() {
-    token_ = engine_.currentToken.get();
+    token_ = markupRunOf(engine_).currentToken.get();
     text_ = token_->text.c_str();
     if (!recovered_) length_ = static_cast<int64_t>(token_->text.length);
     recovery_ = (token_->scannerFlags & TokenRecord::missingQuoteReported) != 0;
@@ -479,7 +479,7 @@ bool looksLikeAttributeAssignment(ValEngine &engine, const char16_t *text, int64
 void dissectTag(ValEngine &engine, int32_t kind, uint32_t flags) { Dissector(engine, kind, flags).run(); }
 
 void prepareTagParts(ValEngine &engine, int32_t kind, uint32_t flags) {
-  TokenRecord &token = *engine.currentToken;
+  TokenRecord &token = *markupRunOf(engine).currentToken;
   token.tagParts.reset();
   token.tagWord &= ~tagHasLang;
   try {
@@ -487,7 +487,7 @@ void prepareTagParts(ValEngine &engine, int32_t kind, uint32_t flags) {
   } catch (const TooManyTagDis_Exception &) {
     engine.runFlags |= ValEngine::runAbort;
     // The run stops here; saying so keeps a cut-short result from reading as a clean one.
-    Location where = engine.scanner.tagStartLocation;
+    Location where = markupRunOf(engine).scanner.tagStartLocation;
     engine.addRunMessage(ValEngine::requestError,
                          u"This tag has more than 1000 attributes. Validation stopped at this tag.",
                          engine.engineMessageId(markupids::idTooManyTagParts), &where);

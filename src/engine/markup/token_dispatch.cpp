@@ -9,7 +9,7 @@
 #include "engine/core/document_checkers.h"
 #include "engine/core/msg_record.h"
 #include "engine/core/structure_store.h"
-#include "engine/core/token_record.h"
+#include "engine/markup/token_record.h"
 #include "engine/core/val_engine.h"
 #include "engine/markup/engine_scanner_host.h"
 #include "engine/markup/markup_helpers.h"
@@ -39,11 +39,11 @@ enum : int64_t {
 // The ignore-to-end-tag program of the configuration (program text 3).
 constexpr int ignoreToEndTagProgram = 3;
 
-TokenRecord &token(ValEngine &engine) { return *engine.currentToken; }
+TokenRecord &token(ValEngine &engine) { return *markupRunOf(engine).currentToken; }
 
 Location tokenLocation(const ValEngine &engine) {
   Location where;
-  engine.currentToken->text.getLocation(where, 0, StrStoreEx::locationOfRun);
+  markupRunOf(engine).currentToken->text.getLocation(where, 0, StrStoreEx::locationOfRun);
   return where;
 }
 
@@ -100,7 +100,7 @@ bool bodyOmittedHere(const StructureStore &structure) {
 // The raw-text element's name at the start of text (over the name's length, ignoring case): the index after it, or
 // -1 when the name does not match.
 int64_t rawTextNameEnd(const ValEngine &engine, std::u16string_view text, size_t from) {
-  const StrStore &name = engine.scanner.rawTextName;
+  const StrStore &name = markupRunOf(engine).scanner.rawTextName;
   if (text.size() - from < name.length) return -1;
   return u16::compareNoCaseN(text.data() + from, name.c_str(), name.length) == 0
              ? static_cast<int64_t>(from + name.length)
@@ -110,7 +110,7 @@ int64_t rawTextNameEnd(const ValEngine &engine, std::u16string_view text, size_t
 // Inside a script: whether the '<' of this token follows a quotation mark that follows a '(' (reading backwards
 // over white space): the token is part of a string that writes markup.
 bool inScriptString(const ValEngine &engine) {
-  const ScannerState &s = engine.scanner;
+  const ScannerState &s = markupRunOf(engine).scanner;
   if (!s.currentLine) return false;
   int64_t k = s.tagTextStart - 2; // the character before the '<'
   while (k >= 0 && u16::isHtmlSpace(s.currentLine[k])) --k;
@@ -122,7 +122,7 @@ bool inScriptString(const ValEngine &engine) {
 
 void runIgnoreToEndTagProgram(ValEngine &engine) {
   InterpreterW &interpreter = *engine.interpreter;
-  interpreter.variables.setString(u"tagname", engine.scanner.rawTextName);
+  interpreter.variables.setString(u"tagname", markupRunOf(engine).scanner.rawTextName);
   const KZProgramStore *program =
       engine.configuration ? engine.configuration->getProgramText(ignoreToEndTagProgram) : nullptr;
   if (!interpreter.runTokenizedProgram(program, programIgnoreToEnd) || !interpreter.errorInfo.hasError()) return;
@@ -131,7 +131,7 @@ void runIgnoreToEndTagProgram(ValEngine &engine) {
 }
 
 void countCData(ValEngine &engine) {
-  const ScannerState &s = engine.scanner;
+  const ScannerState &s = markupRunOf(engine).scanner;
   addCounter(engine, counterCData);
   const StructureStore *structure = engine.structure();
   if (structure && structure->isInListedAncestor()) {
@@ -203,7 +203,7 @@ int32_t processToken(ValEngine &engine) {
     }
     if (!markupRunOf(engine).keepServerCode) collapseServerCode(engine);
     std::u16string_view trimmed = trimmedText(t.text.view());
-    if (engine.scanner.rawTextMode & ScannerState::rawTextOn) {
+    if (markupRunOf(engine).scanner.rawTextMode & ScannerState::rawTextOn) {
       if (processRawTextToken(engine, trimmed)) return 0;
       trimmed = trimmedText(t.text.view()); // an ignore comment may have been rewritten into its end tag
     }
@@ -261,7 +261,7 @@ void notePhpStart(ValEngine &engine, std::u16string_view afterQuestionMark) {
 
 bool processRawTextToken(ValEngine &engine, std::u16string_view trimmed) {
   rewriteIgnoreComment(engine);
-  ScannerState &s = engine.scanner;
+  ScannerState &s = markupRunOf(engine).scanner;
   TokenRecord &t = token(engine);
   trimmed = trimmedText(t.text.view());
   if (trimmed.empty() || trimmed.front() != u'/') {
@@ -294,7 +294,7 @@ bool processRawTextToken(ValEngine &engine, std::u16string_view trimmed) {
 bool checkEmptyTag(ValEngine &engine, std::u16string_view trimmed) {
   TokenRecord &t = token(engine);
   if (trimmed.empty()) {
-    engine.printErrorArgs(markupids::msgEmptyTag, &engine.scanner.tagStartLocation,
+    engine.printErrorArgs(markupids::msgEmptyTag, &markupRunOf(engine).scanner.tagStartLocation,
                           static_cast<const char16_t *>(nullptr), nullptr);
     return true;
   }
@@ -325,7 +325,7 @@ void processTag(ValEngine &engine, std::u16string_view trimmed, bool *stop) {
 
 void processText(ValEngine &engine) {
   TokenRecord &t = token(engine);
-  const bool rawText = (engine.scanner.rawTextMode & ScannerState::rawTextOn) != 0;
+  const bool rawText = (markupRunOf(engine).scanner.rawTextMode & ScannerState::rawTextOn) != 0;
   const bool blank = allWhiteSpace(t.text.view());
   if (!blank && !rawText) {
     checkTextPlacement(engine);
@@ -340,7 +340,7 @@ void processText(ValEngine &engine) {
     }
     break;
   case TokenRecord::kindCData:
-    if ((engine.scanner.rawTextMode & 0x3) != 0x3) countCData(engine);
+    if ((markupRunOf(engine).scanner.rawTextMode & 0x3) != 0x3) countCData(engine);
     addStructureItem(engine, StructureItem::otherText, &t.text);
     break;
   default:

@@ -20,7 +20,7 @@
 #include "engine/core/message_sink.h"
 #include "engine/core/numbered_messages.h"
 #include "engine/core/structure_store.h"
-#include "engine/core/token_record.h"
+#include "engine/markup/token_record.h"
 #include "engine/core/val_engine.h"
 #include "engine/markup/attribute_checks.h"
 #include "engine/markup/markup_helpers.h"
@@ -58,7 +58,7 @@ bool beginsWith(std::u16string_view text, std::u16string_view prefix, bool noCas
 bool isHtml5OrHigher(const ValEngine &engine) { return engine.html5Document != 0; }
 
 const char16_t *elementName(const ValEngine &engine) {
-  const TagDis *element = engine.currentToken->tagParts.part0;
+  const TagDis *element = markupRunOf(engine).currentToken->tagParts.part0;
   return element ? element->name.c_str() : u"";
 }
 
@@ -186,7 +186,7 @@ int compareIds(int32_t value, int32_t element) { return value < element ? -1 : v
 // table (the order of the names).
 void collectCandidateAttributes(ValEngine &engine, IntStore &out) {
   CfgStore &configuration = *engine.configuration;
-  TokenRecord &token = *engine.currentToken;
+  TokenRecord &token = *markupRunOf(engine).currentToken;
   for (uint64_t c = 0; c < token.candidates.inarray; ++c) {
     const TagStore *candidate = token.candidates[c];
     if (!candidate) continue;
@@ -275,7 +275,7 @@ void reportUnknownAttribute(ValEngine &engine, TagDis &part, int64_t partIndex) 
       (runHtmxAttributeEvent(engine, part, partIndex) || runSseAttributeEvent(engine, part, partIndex) ||
        runWsAttributeEvent(engine, part, partIndex)))
     return;
-  TagDisArray &parts = engine.currentToken->tagParts;
+  TagDisArray &parts = markupRunOf(engine).currentToken->tagParts;
   const bool last = partIndex == parts.partCount - 1;
   if (last && view == u"/") engine.addInfoMessage(markupids::infoEmptyElementTip, nullptr, -1);
   PendingMessage message;
@@ -294,7 +294,7 @@ void reportUnknownAttribute(ValEngine &engine, TagDis &part, int64_t partIndex) 
   } else if (std::u16string_view(u"!\"#$%&'()*+,./:;<=>?@[\\]^`{|}~").find(view[0]) != std::u16string_view::npos) {
     message.text.setString(u"The '").appendChar(view[0]).appendText(u"' character is not valid here.");
   } else {
-    if (engine.currentToken->tagWord & tagWordUnknownCustomElement) return;
+    if (markupRunOf(engine).currentToken->tagWord & tagWordUnknownCustomElement) return;
     message.text.setString(u"Bad attribute \"").appendStore(name).appendText(u"\" on element <");
     message.text.appendText(elementName(engine)).appendText(u">.");
     badAttribute = true;
@@ -460,7 +460,7 @@ void appendAttributeSuggestions(ValEngine &engine, const TagDis &part, StrStore 
 }
 
 int64_t countDuplicateAttributes(ValEngine &engine, int64_t partIndex) {
-  TagDisArray &parts = engine.currentToken->tagParts;
+  TagDisArray &parts = markupRunOf(engine).currentToken->tagParts;
   int64_t count = 1;
   for (int64_t next = nextSameName(engine, partIndex); next > 0; next = nextSameName(engine, next)) {
     TagDis *later = parts.part(next);

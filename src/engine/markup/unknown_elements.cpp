@@ -12,7 +12,7 @@
 #include "engine/core/message_sink.h"
 #include "engine/core/numbered_messages.h"
 #include "engine/core/structure_store.h"
-#include "engine/core/token_record.h"
+#include "engine/markup/token_record.h"
 #include "engine/core/val_engine.h"
 #include "engine/markup/markup_helpers.h"
 #include "engine/markup/markup_ids.h"
@@ -78,7 +78,7 @@ int64_t readFlags(InterpreterW &in, const char16_t *name) {
 
 Location elementNameLocation(const ValEngine &engine) {
   Location where;
-  const TagDis *part0 = engine.currentToken->tagParts.part0;
+  const TagDis *part0 = markupRunOf(engine).currentToken->tagParts.part0;
   if (part0) part0->name.getStartLocation(where);
   return where;
 }
@@ -101,7 +101,7 @@ void unknownElementHint(ValEngine &engine, const StrStore &name, int32_t callerK
     return;
   }
   if (!engine.settingsFlag(xmlCompatibilityGroup, xmlCompatibility)) {
-    if (!text.empty() && text.back() == u'/' && engine.currentToken->tagParts.partCount == 1) {
+    if (!text.empty() && text.back() == u'/' && markupRunOf(engine).currentToken->tagParts.partCount == 1) {
       hint.setString(emptyElementTipText());
       return;
     }
@@ -138,7 +138,7 @@ bool isValidCustomElementName(std::u16string_view name) {
 }
 
 void reportUnknownStartTag(ValEngine &engine, const StrStore &name) {
-  TokenRecord &token = *engine.currentToken;
+  TokenRecord &token = *markupRunOf(engine).currentToken;
   token.unknownOrInactive = 1;
   token.endTagMode = 1;
   token.elementReported = 1;
@@ -171,7 +171,7 @@ void reportUnknownElement(ValEngine &engine, const StrStore &name, int32_t &flag
   }
   if (engine.settingsFlag(tagOptionsGroup, enableCustomElements) && isValidCustomElementName(text)) {
     if (StructureStore *structure = engine.structure()) {
-      const TagDis *part0 = engine.currentToken->tagParts.part0;
+      const TagDis *part0 = markupRunOf(engine).currentToken->tagParts.part0;
       if (part0 && part0->name.view() == text) {
         structure->addCustomElement(part0->name);
       } else {
@@ -229,7 +229,7 @@ bool runAmpElementEvent(ValEngine &engine) {
 }
 
 void reportUnknownCustomElement(ValEngine &engine, const StrStore &name, int32_t callerKind) {
-  if (callerKind == unknownFromStartTag) engine.currentToken->tagByte |= secondFlagUnknownCustom;
+  if (callerKind == unknownFromStartTag) markupRunOf(engine).currentToken->tagByte |= secondFlagUnknownCustom;
   InterpreterW &in = *engine.interpreter;
   in.variables.setInteger(u"ouce_compatmsg", 1);
   in.variables.setString(u"ouce_element", name);
@@ -264,7 +264,7 @@ void reportUnknownCustomElement(ValEngine &engine, const StrStore &name, int32_t
 }
 
 void reportInactiveElement(ValEngine &engine) {
-  TokenRecord &token = *engine.currentToken;
+  TokenRecord &token = *markupRunOf(engine).currentToken;
   token.unknownOrInactive = 1;
   const StrStore &name = markupRunOf(engine).placementName;
   StrStore message(u"The <");

@@ -10,7 +10,7 @@
 #include "engine/core/message_sink.h"
 #include "engine/core/numbered_messages.h"
 #include "engine/core/structure_store.h"
-#include "engine/core/token_record.h"
+#include "engine/markup/token_record.h"
 #include "engine/core/val_engine.h"
 #include "engine/markup/declarations.h"
 #include "engine/markup/markup_helpers.h"
@@ -72,7 +72,7 @@ int64_t counterValue(ValEngine &engine, int64_t index) {
 
 Location tokenLocation(const ValEngine &engine) {
   Location where;
-  engine.currentToken->text.getStartLocation(where);
+  markupRunOf(engine).currentToken->text.getStartLocation(where);
   return where;
 }
 
@@ -88,7 +88,7 @@ bool misplacedXmlDeclaration(ValEngine &engine, int64_t earlier) {
 // The encoding pseudo-attribute of the dissected declaration: its name and value against the known names and the
 // charset of the HTTP response.
 void checkEncoding(ValEngine &engine) {
-  TagDisArray &parts = engine.currentToken->tagParts;
+  TagDisArray &parts = markupRunOf(engine).currentToken->tagParts;
   for (int64_t i = 1; i < parts.partCount; ++i) {
     TagDis *part = parts.part(i);
     if (!part || !part->name.equalsTextNoCase(u"encoding") || !part->hasValue) continue;

@@ -12,7 +12,7 @@
 #include "base/kz_node.h"
 #include "engine/api/result_class.h"
 #include "engine/core/structure_store.h"
-#include "engine/core/token_record.h"
+#include "engine/markup/token_record.h"
 #include "engine/core/val_engine.h"
 #include "engine/document/builtins_tag_location.h"
 #include "engine/document/content_kinds.h"
@@ -45,8 +45,8 @@ protected:
     item.slot = 0;
     KZNodeClass *node = structure.add(item);
     for (const auto &[attribute, value] : attributes) node->addAttributeString(attribute, value);
-    engine.currentToken->tagParts.reset();
-    engine.currentToken->tagParts.create(0)->name.setString(name);
+    markupRunOf(engine).currentToken->tagParts.reset();
+    markupRunOf(engine).currentToken->tagParts.create(0)->name.setString(name);
     return node;
   }
   void text(const char16_t *characters) {

@@ -14,7 +14,7 @@
 #include "engine/core/message_sink.h"
 #include "engine/core/msg_test_support.h"
 #include "engine/core/structure_store.h"
-#include "engine/core/token_record.h"
+#include "engine/markup/token_record.h"
 #include "engine/markup/attribute_values.h"
 #include "engine/markup/colour_contrast.h"
 #include "engine/markup/markup_ids.h"
@@ -47,7 +47,7 @@ protected:
     configuration->activeFlags[kCategory] = 1;
     engine.configuration = configuration.get();
     engine.interpreter->attachEngine(&engine);
-    engine.currentToken->attachEngine(&engine);
+    markupRunOf(engine).currentToken->attachEngine(&engine);
     engine.serverSideMarkersOn = 0;
   }
   void TearDown() override {
@@ -73,7 +73,7 @@ protected:
   }
   // The part of the current tag <element name="value"> (value null: written without one); quote 1 double quotes.
   TagDis &part(const char16_t *element, const char16_t *name, const char16_t *value, int32_t quote = 1) {
-    TokenRecord &token = *engine.currentToken;
+    TokenRecord &token = *markupRunOf(engine).currentToken;
     token.resetTag();
     token.tagParts.create(0)->name.setString(element);
     token.tagParts.part0 = token.tagParts.part(0);

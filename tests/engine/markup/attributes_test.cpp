@@ -15,7 +15,7 @@
 #include "engine/api/result_class.h"
 #include "engine/core/document_checkers.h"
 #include "engine/core/msg_test_support.h"
-#include "engine/core/token_record.h"
+#include "engine/markup/token_record.h"
 #include "engine/markup/attribute_checks.h"
 #include "engine/markup/check_fixture.h"
 #include "engine/markup/markup_run.h"
@@ -119,7 +119,7 @@ protected:
 
   // The current token becomes the start tag element with these attributes; its candidates are looked up.
   TokenRecord &tag(const char16_t *element, const std::vector<Att> &attributes) {
-    TokenRecord &token = *engine.currentToken;
+    TokenRecord &token = *markupRunOf(engine).currentToken;
     token.attachEngine(&engine);
     token.resetTag();
     TagDisArray &parts = token.tagParts;
@@ -141,7 +141,7 @@ protected:
     markupRunOf(engine).usedAttributeEntries.clear();
     return token;
   }
-  TagDis &part(int64_t i) { return *engine.currentToken->tagParts.part(i); }
+  TagDis &part(int64_t i) { return *markupRunOf(engine).currentToken->tagParts.part(i); }
   // The id of the first value entry of that kind.
   int32_t valueOfKind(uint32_t kind) {
     for (uint64_t i = 0; i < configuration->tables[CfgStore::tableValues].inarray; ++i) {
@@ -170,7 +170,7 @@ protected:
   // reports.
   void matchAndReport(std::vector<int64_t> bad = {}) {
     markup::matchAttributes(engine);
-    TagDisArray &parts = engine.currentToken->tagParts;
+    TagDisArray &parts = markupRunOf(engine).currentToken->tagParts;
     for (int64_t i = 1; i < parts.partCount; ++i)
       if (parts.part(i)->validated && std::find(bad.begin(), bad.end(), i) == bad.end()) parts.part(i)->valueChecked = 1;
     markup::reportAttributeProblems(engine);
@@ -527,7 +527,7 @@ TEST_F(AttributeChecks, ConfiguredTextsTakeTheirTypeAndNames) {
     store->clear();
     tag(c.element, {});
     IntStore ids;
-    ids.append(engine.currentToken->candidates[0]->id);
+    ids.append(markupRunOf(engine).currentToken->candidates[0]->id);
     markup::displayConfiguredMessages(engine, CfgStore::tableTags, 0, ids);
     ASSERT_EQ(store->messages.size(), 1u) << describeStored();
     EXPECT_EQ(stored()[0]->type, c.type);

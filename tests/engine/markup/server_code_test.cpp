@@ -7,7 +7,7 @@
 
 #include "base/string_array.h"
 #include "engine/core/msg_test_support.h"
-#include "engine/core/token_record.h"
+#include "engine/markup/token_record.h"
 #include "engine/markup/declarations.h"
 #include "engine/markup/markup_run.h"
 #include "engine/markup/tag_checks.h"
@@ -25,11 +25,11 @@ protected:
   }
   // The current token becomes a markup token holding text (with a server-side construct inside when nested).
   void token(const std::u16string &text, bool nested = true) {
-    engine.currentToken->clearToken();
-    engine.currentToken->text.setString(text.c_str());
-    engine.scanner.nestedConstruct = nested;
+    markupRunOf(engine).currentToken->clearToken();
+    markupRunOf(engine).currentToken->text.setString(text.c_str());
+    markupRunOf(engine).scanner.nestedConstruct = nested;
   }
-  std::u16string tokenText() const { return std::u16string(engine.currentToken->text.view()); }
+  std::u16string tokenText() const { return std::u16string(markupRunOf(engine).currentToken->text.view()); }
 };
 
 TEST_F(ServerCode, PhpAndSsiRegionsCountOncePerKind) {
@@ -141,14 +141,14 @@ TEST_F(ServerCode, IgnoreCommentsRewriteTheTokenIntoPseudoTags) {
     token(c.token, false);
     EXPECT_EQ(markup::rewriteIgnoreComment(engine), c.result);
     EXPECT_EQ(tokenText(), c.text);
-    EXPECT_EQ((engine.currentToken->scannerFlags & TokenRecord::pseudoTag) != 0, c.result != 0);
+    EXPECT_EQ((markupRunOf(engine).currentToken->scannerFlags & TokenRecord::pseudoTag) != 0, c.result != 0);
   }
 }
 
 TEST_F(ServerCode, IgnoreSpellingSectionsNestAndIgnoredWordsAreCollected) {
   auto declaration = [&](const std::u16string &text) {
     token(text, false);
-    return markup::processMarkupDeclaration(engine, markup::trimmedText(engine.currentToken->text.view()));
+    return markup::processMarkupDeclaration(engine, markup::trimmedText(markupRunOf(engine).currentToken->text.view()));
   };
   EXPECT_EQ(declaration(u"!--brdignorespelling--"), 0);
   EXPECT_EQ(declaration(u"!--qnbignorespelling--"), 0);
