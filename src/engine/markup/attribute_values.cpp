@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 #include "base/exception.h"
 #include "base/char_refs.h"
@@ -615,8 +616,7 @@ void runAttributeValuePrograms(ValEngine &engine) {
   try {
     InterpreterW &interpreter = *engine.interpreter;
     const CfgStore *cfg = engine.configuration;
-    bool kindChanged = false;
-    int32_t savedKind = engine.eventKind;
+    std::optional<EventKindScope> kind; // event kind 5 from the first value-id function on
     for (uint64_t i = 0; i < markupRunOf(engine).matchedValueEntries.inarray; ++i) {
       TagStore *entry = markupRunOf(engine).matchedValueEntries[i];
       if (!entry) continue;
@@ -634,16 +634,11 @@ void runAttributeValuePrograms(ValEngine &engine) {
       for (uint64_t f = 0; f < functions.inarray; ++f) {
         const NumberFunctionRecord *record = functions[f];
         if (!record || record->number != entry->id) continue;
-        if (!kindChanged) {
-          savedKind = engine.eventKind;
-          engine.eventKind = 5;
-          kindChanged = true;
-        }
+        if (!kind) kind.emplace(engine, 5);
         fireEvent(engine, record->functionName.c_str(), -1, 5);
         break;
       }
     }
-    if (kindChanged) engine.eventKind = savedKind;
   } catch (const Exception &e) {
     throw Exception(markupids::attributeValueProgramsPrefix + e.message());
   }

@@ -340,10 +340,10 @@ void reportInvalidAttributeValue(ValEngine &engine, TagDis &part, int64_t partIn
     variables.setInteger(u"oiavm_msgtype", type);
     markupRunOf(engine).currentAttributeName.setString(A);
     engine.tagPosition = partIndex;
-    const int32_t savedKind = engine.eventKind;
-    engine.eventKind = eventAttributeValue;
-    fireEvent(engine, programName, markupRunOf(engine).onInvalidAttValueMessageIndex, 5);
-    engine.eventKind = savedKind;
+    {
+      const EventKindScope kind(engine, eventAttributeValue);
+      fireEvent(engine, programName, markupRunOf(engine).onInvalidAttValueMessageIndex, 5);
+    }
     if (!readFlags(variables.find(std::u16string_view(u"oiavm_msgflags")), flags)) return;
     msgid = static_cast<int32_t>(readInteger(variables.find(std::u16string_view(u"oiavm_msgid"))));
     messageType = readInteger(variables.find(std::u16string_view(u"oiavm_msgtype")));

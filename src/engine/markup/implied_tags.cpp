@@ -130,21 +130,6 @@ bool foreignDocument(const ValEngine &engine) {
   return (engine.documentMode & (svgDocumentMode | mathDocumentMode)) != 0;
 }
 
-// Puts the event kind back on every way out.
-class EventKindScope {
-public:
-  EventKindScope(ValEngine &engine, int32_t kind) : engine_(engine), saved_(engine.eventKind) {
-    engine.eventKind = kind;
-  }
-  ~EventKindScope() { engine_.eventKind = saved_; }
-  EventKindScope(const EventKindScope &) = delete;
-  EventKindScope &operator=(const EventKindScope &) = delete;
-
-private:
-  ValEngine &engine_;
-  int32_t saved_;
-};
-
 // The end of the document as a place: the last line, just after its last character.
 Location documentEnd(const ValEngine &engine) {
   Location where;

@@ -326,10 +326,10 @@ void Dissector::reportQuotedAttributeName(TagDis &part) {
     variables.findOrAdd(std::u16string_view(u"oaqm_msgtype"))->setInteger(type);
     markupRunOf(engine_).currentAttributeName.setStringAndStringLength(part.name.c_str(), static_cast<int64_t>(part.name.length));
     engine_.tagPosition = part.partNumber;
-    const int32_t kind = engine_.eventKind;
-    engine_.eventKind = 4;
-    fireEvent(engine_, u"onAttributeQuotedMessage", markupRunOf(engine_).onAttributeQuotedMessageIndex, 5);
-    engine_.eventKind = kind;
+    {
+      const EventKindScope kind(engine_, 4);
+      fireEvent(engine_, u"onAttributeQuotedMessage", markupRunOf(engine_).onAttributeQuotedMessageIndex, 5);
+    }
     bindToken();
     // A flags variable that is missing counts as 1; a string one without text, or bit 0 clear, suppresses.
     ValueClass *flagsValue = variables.find(std::u16string_view(u"oaqm_msgflags"));

@@ -389,6 +389,12 @@ void collectSpellingText(ValEngine &engine, const StrStore &text) {
   if (markupRunOf(engine).ignoreSpellingDepth == 0) engine.wordStatistics.pendingText.appendStore(text);
 }
 
+EventKindScope::EventKindScope(ValEngine &engine, int32_t kind) : engine_(engine), saved_(engine.eventKind) {
+  engine.eventKind = kind;
+}
+
+EventKindScope::~EventKindScope() { engine_.eventKind = saved_; }
+
 void fireEvent(ValEngine &engine, const char16_t *name, int64_t index, uint32_t flags) {
   InterpreterW &interpreter = *engine.interpreter;
   interpreter.errorInfo.clear();
