@@ -15,7 +15,7 @@
 #include "engine/markup/document_links.h"
 #include "engine/markup/markup_helpers.h"
 #include "engine/markup/markup_run.h"
-#include "engine/markup/tag_checks.h"
+#include "engine/markup/markup.h"
 #include "engine/rules/interpreter.h"
 #include "base/kz_node.h"
 
@@ -164,7 +164,8 @@ void checkRemovedXhtmlAttributes(InterpreterW &in) {
 
 void collectMapReference(InterpreterW &in) {
   ValEngine &engine = *in.engine;
-  const TagDis *part = engine.tagPosition > 0 ? markupRunOf(engine).currentToken->tagParts.part(engine.tagPosition) : nullptr;
+  const TagDis *part =
+      engine.tagPosition > 0 ? markupRunOf(engine).currentToken->tagParts.part(engine.tagPosition) : nullptr;
   if (!part) return;
   markup::addMapReference(engine, markupRunOf(engine).currentAttributeName.view(), part->value, part->getValueLocation());
 }

@@ -45,7 +45,8 @@ class SymbolValueStore;
 class TagStore;
 class VarStore;
 
-struct MarkupRun; // engine/markup/markup_run.h
+struct MarkupRun;   // engine/markup/markup_run.h
+struct DocumentRun; // engine/document/document_run.h
 
 namespace content_models {
 struct ContentModelProgress; // engine/document/content_models.h
@@ -157,29 +158,17 @@ public:
   ConfigurationChanges configurationChanges;
   // Saved active-category lists of pushActiveCategories (owning), made on the first push; freed with the run state.
   std::unique_ptr<PointerArrayManagerT<IntStore>> savedActiveCategories;
-  StringArrayStore programTexts;          // the texts of setValueString(12), joined by getValueString(26)
-  // The Batch Wizard's program array "_BatchWizard" (markup/batch_wizard_variable.cpp): looked up on the first
-  // query (bit batchWizardLookedUp) and remembered; null when the run has no such array. Not owned.
-  static constexpr uint8_t batchWizardLookedUp = 0x1;
-  uint8_t batchWizardLookup = 0;
-  VarStore *batchWizardArray = nullptr;
   // (end of the attribute sets members)
 
-  // --- Document builtins: value strings, checkString, string conversions and font names ---
-  // How often each access-key character (upper-cased, 1 to 255) was given in the document; the accesskey check
-  // raises them, the value texts 28 and 29 list the used and unused ones.
-  int32_t accessKeyCounts[256] = {};
-  // (end of the value strings members)
+  // The document builtins' run state (engine/document/document_run.h): made at its first need, freed through its
+  // area.
+  AreaSlot<DocumentRun> documentRun{nullptr, nullptr};
 
   // --- Document builtins: content models, special and element content rules ---
   // How far the whole-tree content model checks of the run have come (engine/document/content_models.h); made by the
   // first such check, freed through the document area.
   AreaSlot<content_models::ContentModelProgress> contentModelProgress{nullptr, nullptr};
   // (end of the content models members)
-
-  // --- Document builtins: tag location and usage, tree queries, ranges, run control ---
-  uint8_t endingCurrentElement = 0;       // an endCurrentElement() call is ending an element (calls inside wait)
-  // (end of the tag location members)
 
   // --- Markup checks and document builtins: link recording, end-of-document notes, references, addLink ---
   // The tag names the link-check program runs for (runLinkCheckProgramForTags()); absent: every start tag. The

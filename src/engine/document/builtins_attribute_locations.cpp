@@ -54,7 +54,8 @@ void nameLocation(const TagDis &part, Location &out) { nameLocation(part.name, o
 
 // Kinds 0 and 1 for part n of the current tag.
 void locateInTag(InterpreterW &in, Location &out, int64_t n, int kind, KZProgramStore *cursor) {
-  if (!in.engine || static_cast<uint64_t>(n) >= static_cast<uint64_t>(markupRunOf(*in.engine).currentToken->tagParts.partCount)) {
+  if (!in.engine ||
+      static_cast<uint64_t>(n) >= static_cast<uint64_t>(markupRunOf(*in.engine).currentToken->tagParts.partCount)) {
     rangeError(in, kind, n, cursor);
     return;
   }

@@ -18,7 +18,9 @@ namespace {
 
 using document_frame::held;
 
-TagDisArray *tagParts(const InterpreterW &in) { return in.engine ? &markupRunOf(*in.engine).currentToken->tagParts : nullptr; }
+TagDisArray *tagParts(const InterpreterW &in) {
+  return in.engine ? &markupRunOf(*in.engine).currentToken->tagParts : nullptr;
+}
 
 // Part n (below the part count) of the current tag, made when the array holds a gap there.
 TagDis &partAt(TagDisArray &parts, int64_t n) {

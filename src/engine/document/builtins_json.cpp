@@ -22,7 +22,7 @@
 #include "engine/document/schema_org.h"
 #include "engine/markup/markup_helpers.h"
 #include "engine/markup/markup_run.h"
-#include "engine/markup/tag_checks.h"
+#include "engine/markup/markup.h"
 #include "engine/rules/interpreter.h"
 #include "engine/rules/var_store_array.h"
 #include "engine/rules/var_store_json.h"

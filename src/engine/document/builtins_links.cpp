@@ -282,7 +282,8 @@ void checkInsecureLink(InterpreterW &in, const StrStore &url, int64_t partIndex)
   if (!secureDocument(in) || !isInsecureScheme(url.view())) return;
   Location where;
   if (in.engine) {
-    if (const TagDis *part = markupRunOf(*in.engine).currentToken->tagParts.part(partIndex)) where = part->getValueLocation();
+    if (const TagDis *part = markupRunOf(*in.engine).currentToken->tagParts.part(partIndex))
+      where = part->getValueLocation();
   }
   StrStoreEx located;
   located.setString(url.c_str());

@@ -12,6 +12,7 @@
 #include "engine/api/job_class.h"
 #include "engine/config/cfg_store.h"
 #include "engine/core/msg_store.h"
+#include "engine/document/document_run.h"
 #include "engine/markup/token_record.h"
 #include "engine/core/val_engine.h"
 #include "engine/document/builtins_attribute_sets.h"
@@ -145,7 +146,7 @@ int programSourceOfKind(int64_t kind) {
 void setStringValue(InterpreterW &in, int64_t index, const StrStore &text) {
   // The ignored CSS property names: each once, compared ignoring case, in the order given.
   if (index == 12 && in.engine)
-    in.engine->programTexts.add(text, StringArrayStore::atEnd | StringArrayStore::noTrim |
+    documentRunOf(*in.engine).programTexts.add(text, StringArrayStore::atEnd | StringArrayStore::noTrim |
                                           StringArrayStore::allowEmpty | StringArrayStore::refuseEqual);
   if (!in.configuration) return;
   if (const int source = programSourceOfKind(index)) {
@@ -327,7 +328,7 @@ bool isFlagSet(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const
 namespace value_setters {
 
 const StringArrayStore *collectedTexts(const ValEngine &engine) {
-  return engine.programTexts.count() ? &engine.programTexts : nullptr;
+  return documentRunOf(engine).programTexts.count() ? &documentRunOf(engine).programTexts : nullptr;
 }
 
 } // namespace value_setters

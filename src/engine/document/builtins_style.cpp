@@ -149,8 +149,8 @@ bool hasCSSProperty(InterpreterW &in, VarStore &result, KZProgramStore &cursor, 
     if (!cssOn(in) || !argument.isString() || !argument.text) return;
     ValEngine &engine = *in.engine;
     setTagDisStyleSsg(engine, 0);
-    const bool found =
-        documentCheckers().styleSheets->inlineStyleHasProperty(engine, markupRunOf(engine).currentToken->tagParts, argument.text->view());
+    const bool found = documentCheckers().styleSheets->inlineStyleHasProperty(
+        engine, markupRunOf(engine).currentToken->tagParts, argument.text->view());
     result.setInteger(found ? 1 : 0);
   });
   return true;

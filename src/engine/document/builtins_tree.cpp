@@ -5,6 +5,7 @@
 #include "base/kz_node.h"
 #include "base/str_store.h"
 #include "engine/core/structure_store.h"
+#include "engine/document/document_run.h"
 #include "engine/markup/token_record.h"
 #include "engine/core/val_engine.h"
 #include "engine/document/builtins_tag_location.h"
@@ -14,7 +15,7 @@
 #include "engine/document/tree_arguments.h"
 #include "engine/markup/markup_helpers.h"
 #include "engine/markup/markup_run.h"
-#include "engine/markup/tag_checks.h"
+#include "engine/markup/markup.h"
 #include "engine/rules/interpreter.h"
 #include "engine/rules/interpreter_tokens.h"
 
@@ -281,11 +282,11 @@ bool endCurrentElement(InterpreterW &in, VarStore &result, KZProgramStore &curso
     const KZNodeClass *element = structure ? structure->currentNode : nullptr;
     // The implied end tag runs the element's end-tag programs again: a call from one of them would end the element
     // (and then the elements around it) again and again, so a call made while one is ending an element ends nothing.
-    if (!element || element == structure || in.engine->endingCurrentElement) return 0;
-    constexpr uint32_t byStartTag = 1, byEndTag = 2;
-    const uint32_t kind = (in.programTypeMask & programStartTag) ? byStartTag
-                          : (in.programTypeMask & programEndTag) ? byEndTag
-                                                                 : 0;
+    if (!element || element == structure || documentRunOf(*in.engine).endingCurrentElement) return 0;
+    using markup::ImpliedEndCause;
+    const ImpliedEndCause kind = (in.programTypeMask & programStartTag) ? ImpliedEndCause::startTag
+                                 : (in.programTypeMask & programEndTag) ? ImpliedEndCause::endTag
+                                                                        : ImpliedEndCause::none;
     const TagDisArray &parts = markupRunOf(*in.engine).currentToken->tagParts;
     const TagDis *part0 = parts.partCount > 0 ? parts.part(0) : nullptr;
     struct Ending {
@@ -294,7 +295,7 @@ bool endCurrentElement(InterpreterW &in, VarStore &result, KZProgramStore &curso
       ~Ending() { flag = 0; }
       Ending(const Ending &) = delete;
       Ending &operator=(const Ending &) = delete;
-    } ending(in.engine->endingCurrentElement);
+    } ending(documentRunOf(*in.engine).endingCurrentElement);
     markup::closeImpliedElement(*in.engine, part0 ? &part0->name : nullptr, kind);
     structure = structureOf(in);
     return structure && structure->currentNode != element ? 1 : 0;

@@ -13,7 +13,9 @@
 
 namespace {
 
-TagDisArray *tagParts(const InterpreterW &in) { return in.engine ? &markupRunOf(*in.engine).currentToken->tagParts : nullptr; }
+TagDisArray *tagParts(const InterpreterW &in) {
+  return in.engine ? &markupRunOf(*in.engine).currentToken->tagParts : nullptr;
+}
 
 // Part n of the current tag, made when the array holds a gap there (n is below the part count).
 TagDis &partAt(TagDisArray &parts, int64_t n) {

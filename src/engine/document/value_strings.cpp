@@ -21,6 +21,7 @@
 #include "engine/document/call_frame.h"
 #include "engine/document/document_builtins.h"
 #include "engine/document/document_ids.h"
+#include "engine/document/document_run.h"
 #include "engine/document/presentational_advice.h"
 #include "engine/document/string_conversions.h"
 #include "engine/document/value_setters.h"
@@ -28,7 +29,7 @@
 #include "engine/markup/markup_helpers.h"
 #include "engine/markup/markup_run.h"
 #include "engine/markup/named_colours.h"
-#include "engine/markup/tag_checks.h"
+#include "engine/markup/markup.h"
 #include "engine/rules/interpreter.h"
 #include "platform/text.h"
 
@@ -327,7 +328,7 @@ void floatOrTextAlignAdvice(InterpreterW &in, StrStore &out) {
 void accessKeys(const InterpreterW &in, StrStore &out, bool used) {
   out.clear();
   for (char16_t c : accessKeyCharacters) {
-    const bool isUsed = in.engine && in.engine->accessKeyCounts[c] != 0;
+    const bool isUsed = in.engine && documentRunOf(*in.engine).accessKeyCounts[c] != 0;
     if (isUsed == used) out.appendChar(c);
   }
   if (out.isEmpty()) out.setString(u"(none to list)");

@@ -107,7 +107,8 @@ private:
     return cfg.entryById(CfgStore::tableValues, id);
   }
   void pending(int32_t id) {
-    if (!markupRunOf(engine_).pendingValueMessageIds.contains(id)) markupRunOf(engine_).pendingValueMessageIds.append(id);
+    if (!markupRunOf(engine_).pendingValueMessageIds.contains(id))
+      markupRunOf(engine_).pendingValueMessageIds.append(id);
   }
   void longNumber(int32_t flags) {
     if (flags & kLongDigitRun) note(markupids::idMoreThanFiveDigits);

@@ -329,7 +329,8 @@ void reportInvalidAttributeValue(ValEngine &engine, TagDis &part, int64_t partIn
   int64_t messageType = type;
   if (markupRunOf(engine).onInvalidAttValueMessageIndex == -2) {
     const KZProgramStore *functions = interpreter.functionCursor.get();
-    markupRunOf(engine).onInvalidAttValueMessageIndex = functions ? functions->findToken(std::u16string_view(programName), 0) : -1;
+    markupRunOf(engine).onInvalidAttValueMessageIndex =
+        functions ? functions->findToken(std::u16string_view(programName), 0) : -1;
   }
   if (markupRunOf(engine).onInvalidAttValueMessageIndex >= 0) {
     variables.setInteger(u"oiavm_msgflags", flags);

@@ -444,10 +444,10 @@ void reportMisplacedElement(ValEngine &engine, bool recheck, bool invalidMark, c
       engine.configuration->listHasName(CfgStore::tableTags, valid, u"body", 4)) {
     const KZNodeClass *before = structure->currentNode;
     if (before && before->isElement && sameNoCase(before->elementNameView(), u"head"))
-      closeImpliedElement(engine, &part0->name, 1);
+      closeImpliedElement(engine, &part0->name, ImpliedEndCause::startTag);
     const KZNodeClass *current = structure->currentNode;
     if (current && current->isElement && sameNoCase(current->elementNameView(), u"html")) {
-      implyStartTag(engine, u"body", &part0->name, 0);
+      implyStartTag(engine, u"body", &part0->name, ImpliedStartCause::startTag);
       markupRunOf(engine).bodyStarted = 1;
     }
     if (structure->currentNode != before) {

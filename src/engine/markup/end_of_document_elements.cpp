@@ -28,7 +28,6 @@ constexpr uint32_t shorthandExempt = 0x40;   // second word
 constexpr uint32_t endTagSeen = KZNodeClass::closedByEndTag;
 constexpr int16_t endTagRequiredRule = 0;
 constexpr int16_t noEndTagRule = 2;
-constexpr uint32_t impliedAtDocumentEnd = 8;
 
 bool stopped(const ValEngine &engine) { return (engine.runFlags2 & 0x4) || engine.limitReachedOrAborted(); }
 
@@ -74,7 +73,7 @@ void implyBodyAtEnd(ValEngine &engine) {
     return;
   const bool hasBody =
       findElement(structure, [](const KZNodeClass *node) { return equalsNoCase(elementNameOf(node), u"body"); });
-  if (!hasBody) implyStartTag(engine, u"body", &markupRunOf(engine).currentToken->text, impliedAtDocumentEnd);
+  if (!hasBody) implyStartTag(engine, u"body", &markupRunOf(engine).currentToken->text, ImpliedStartCause::documentEnd);
 }
 
 void checkUnclosedElements(ValEngine &engine) {

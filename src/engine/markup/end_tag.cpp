@@ -290,11 +290,11 @@ void validateEndTag(ValEngine &engine, std::u16string_view trimmed, bool implied
         const bool noneOpen = structure->currentNode == structure;
         const std::u16string_view current = elementNameOf(structure->currentNode);
         if (equalsNoCase(name.view(), u"head") && noneOpen) {
-          implyStartTag(engine, u"head", &name, 2);
+          implyStartTag(engine, u"head", &name, ImpliedStartCause::endTag);
         } else if (equalsNoCase(name.view(), u"body") && !(markupRunOf(engine).bodyFlags & bodyOpenFlag) &&
                    isHtml4OrHigherAssumed(engine) &&
                    (noneOpen || equalsNoCase(current, u"html") || equalsNoCase(current, u"head"))) {
-          implyStartTag(engine, u"body", &name, 2);
+          implyStartTag(engine, u"body", &name, ImpliedStartCause::endTag);
         }
         matched = findOpenElement(*structure, name.view());
       }
@@ -422,7 +422,7 @@ void closeOptionalEndTags(ValEngine &engine, const StrStoreEx &name) {
   auto closeIf = [&](List names) {
     const KZNodeClass *current = structure->currentNode;
     if (current && current != structure && current->isElement && inList(elementNameOf(current), names))
-      closeImpliedElement(engine, &name, 2);
+      closeImpliedElement(engine, &name, ImpliedEndCause::endTag);
   };
   switch (endRuleOf(view)) {
   case EndRule::closesParagraph: closeIf({u"p"}); break;

@@ -192,13 +192,14 @@ struct StartTagRules {
     return !(flags & doctype::notYetClassified) && (flags & (doctype::html5Mask | doctype::html40)) &&
            !foreignDocument(engine);
   }
-  void endCurrent() { closeImpliedElement(engine, source, byStartTag); }
+  void endCurrent() { closeImpliedElement(engine, source, ImpliedEndCause::startTag); }
   void closeIf(List names) {
     if (currentIs(structure, names)) endCurrent();
   }
   void paragraphFirst() { closeIf({u"p"}); }
   void headRule() {
-    if (currentIs(structure, {u"html"}) || noElementOpen(structure)) implyStartTag(engine, u"head", source, 0);
+    if (currentIs(structure, {u"html"}) || noElementOpen(structure))
+      implyStartTag(engine, u"head", source, ImpliedStartCause::startTag);
   }
 };
 
@@ -223,7 +224,8 @@ ImpliedTokenScope::ImpliedTokenScope(ValEngine &engine) : engine_(engine) {
 ImpliedTokenScope::~ImpliedTokenScope() {
   if (!token_) return;
   --markupRunOf(engine_).impliedTokenDepth;
-  std::swap(markupRunOf(engine_).currentToken, markupRunOf(engine_).impliedTokens[static_cast<size_t>(markupRunOf(engine_).impliedTokenDepth)]);
+  std::swap(markupRunOf(engine_).currentToken,
+            markupRunOf(engine_).impliedTokens[static_cast<size_t>(markupRunOf(engine_).impliedTokenDepth)]);
   markupRunOf(engine_).tokenKindCopy = kindCopy_;
 }
 
@@ -287,7 +289,8 @@ bool fireCachedEvent(ValEngine &engine, const char16_t *name, int64_t &index, ui
 
 // --- implied start and end tags ---------------------------------------------------------------------------------------
 
-void implyStartTag(ValEngine &engine, const char16_t *name, const StrStoreEx *locationSource, uint32_t flags) {
+void implyStartTag(ValEngine &engine, const char16_t *name, const StrStoreEx *locationSource, ImpliedStartCause cause) {
+  const uint32_t flags = static_cast<uint32_t>(cause);
   if (markupRunOf(engine).htmlEndSeen || !name) return;
   StructureStore *structure = engine.structure();
   EventKindScope kind(engine, impliedStartEventKind);
@@ -297,11 +300,11 @@ void implyStartTag(ValEngine &engine, const char16_t *name, const StrStoreEx *lo
       setBodyFlags(engine, bodyOpenFlag | bodyStartedFlag, 0);
       if (!currentIsElement(*structure)) return;
       if (const KZNodeClass *html = openHtmlElement(*structure); html && html->findChildElement(u"body", false)) return;
-      if (noElementOpen(*structure)) implyStartTag(engine, u"head", locationSource, flags);
+      if (noElementOpen(*structure)) implyStartTag(engine, u"head", locationSource, cause);
     } else if (structure && equalsNoCase(view, u"head")) {
       if (!currentIsElement(*structure)) return;
       if (const KZNodeClass *html = openHtmlElement(*structure); html && html->findChildElement(u"head", false)) return;
-      if (noElementOpen(*structure)) implyStartTag(engine, u"html", locationSource, flags);
+      if (noElementOpen(*structure)) implyStartTag(engine, u"html", locationSource, cause);
     }
     if (structure && !currentIsElement(*structure)) return;
     if (flags & byEndTag) {
@@ -331,7 +334,8 @@ void implyStartTag(ValEngine &engine, const char16_t *name, const StrStoreEx *lo
   }
 }
 
-void closeImpliedElement(ValEngine &engine, const StrStoreEx *locationSource, uint32_t flags) {
+void closeImpliedElement(ValEngine &engine, const StrStoreEx *locationSource, ImpliedEndCause cause) {
+  const uint32_t flags = static_cast<uint32_t>(cause);
   StructureStore *structure = engine.structure();
   if (!structure) return;
   KZNodeClass *element = structure->currentNode;
@@ -362,12 +366,12 @@ void closeImpliedElement(ValEngine &engine, const StrStoreEx *locationSource, ui
   validateEndTag(engine, token.text.view(), true);
 }
 
-void closeImpliedElementNamed(ValEngine &engine, const char16_t *name, uint32_t flags) {
+void closeImpliedElementNamed(ValEngine &engine, const char16_t *name, ImpliedEndCause cause) {
   StructureStore *structure = engine.structure();
   if (!structure || !name) return;
   const KZNodeClass *current = structure->currentNode;
   if (current && current != structure && equalsNoCase(elementNameOf(current), name))
-    closeImpliedElement(engine, nullptr, flags);
+    closeImpliedElement(engine, nullptr, cause);
 }
 
 // --- implied tags before a start tag -----------------------------------------------------------------------------------
@@ -380,7 +384,7 @@ void closeParagraphOrOpenBody(ValEngine &engine, const StrStoreEx *source) {
     rules.endCurrent();
   } else if (!rules.bodyOpen() && rules.htmlDocumentRule() &&
              (currentIs(*structure, {u"html"}) || noElementOpen(*structure))) {
-    implyStartTag(engine, u"body", source, 0);
+    implyStartTag(engine, u"body", source, ImpliedStartCause::startTag);
   }
 }
 
@@ -389,7 +393,7 @@ void openImpliedBody(ValEngine &engine, const StrStoreEx *source) {
   if (!structure) return;
   StartTagRules rules{engine, *structure, source};
   if (rules.htmlDocumentRule() && (noElementOpen(*structure) || currentIs(*structure, {u"html", u"head"})))
-    implyStartTag(engine, u"body", source, 0);
+    implyStartTag(engine, u"body", source, ImpliedStartCause::startTag);
 }
 
 void applyImpliedTagsForStartTag(ValEngine &engine, const StrStore &elementName) {
@@ -437,19 +441,19 @@ void applyImpliedTagsForStartTag(ValEngine &engine, const StrStore &elementName)
     if (!noElementOpen(*structure))
       rules.closeIf({u"head"});
     else
-      implyStartTag(engine, u"html", source, 0);
+      implyStartTag(engine, u"html", source, ImpliedStartCause::startTag);
     break;
   case StartRule::body: {
     const uint32_t flags = engine.docTypeFlags;
     if (noElementOpen(*structure) && (flags & doctype::html5Mask) && !(flags & doctype::notYetClassified) &&
         !foreignDocument(engine)) {
-      implyStartTag(engine, u"html", source, 0);
-      implyStartTag(engine, u"head", source, 0);
+      implyStartTag(engine, u"html", source, ImpliedStartCause::startTag);
+      implyStartTag(engine, u"head", source, ImpliedStartCause::startTag);
     }
     if (currentIs(*structure, {u"head"})) {
       rules.endCurrent();
     } else if (currentIs(*structure, {u"html"}) && !structure->currentNode->findChildElement(u"head", false)) {
-      implyStartTag(engine, u"head", source, 0);
+      implyStartTag(engine, u"head", source, ImpliedStartCause::startTag);
       rules.closeIf({u"head"});
     }
     setBodyFlags(engine, bodyOpenFlag | bodyStartedFlag, 0);
@@ -476,7 +480,7 @@ void applyImpliedTagsForStartTag(ValEngine &engine, const StrStore &elementName)
     rules.paragraphFirst();
     rules.closeIf({u"td", u"th"});
     rules.closeIf({u"tr"});
-    if (currentIs(*structure, {u"table"})) implyStartTag(engine, u"tbody", source, 0);
+    if (currentIs(*structure, {u"table"})) implyStartTag(engine, u"tbody", source, ImpliedStartCause::startTag);
     break;
   case StartRule::tableSection:
     rules.paragraphFirst();
@@ -485,7 +489,7 @@ void applyImpliedTagsForStartTag(ValEngine &engine, const StrStore &elementName)
     rules.closeIf({u"thead", u"tbody", u"tfoot"});
     break;
   case StartRule::col:
-    if (currentIs(*structure, {u"table"})) implyStartTag(engine, u"colgroup", source, 0);
+    if (currentIs(*structure, {u"table"})) implyStartTag(engine, u"colgroup", source, ImpliedStartCause::startTag);
     break;
   case StartRule::option: rules.closeIf({u"option"}); break;
   case StartRule::optgroup:

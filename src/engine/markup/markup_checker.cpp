@@ -26,7 +26,8 @@ public:
       if (!markupRunOf(engine).markupStarted) {
         if (!engine.run.job) return false;
         markupRunOf(engine).markupStarted = 1;
-        MarkupScanner::startDocument(markupRunOf(engine).scanner, engine.run.job->document, markup::scannerOptions(engine));
+        MarkupScanner::startDocument(markupRunOf(engine).scanner, engine.run.job->document,
+                                     markup::scannerOptions(engine));
       }
       markupRunOf(engine).currentToken->clearToken();
       const bool scanned = MarkupScanner(engine, host).scanMarkup();
@@ -80,7 +81,7 @@ public:
   void endOfDocumentOpenElements(ValEngine &engine) override { markup::finishDocumentElements(engine); }
 
   void closeImpliedElement(ValEngine &engine, const char16_t *name, int32_t reason) override {
-    markup::closeImpliedElementNamed(engine, name, static_cast<uint32_t>(reason));
+    markup::closeImpliedElementNamed(engine, name, static_cast<markup::ImpliedEndCause>(reason));
   }
 
   void wordListMessages(ValEngine &engine) override { markup::spellingSummaries(engine); }

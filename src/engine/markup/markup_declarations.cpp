@@ -233,7 +233,8 @@ void startIgnoreSpelling(ValEngine &engine) {
 // The words of an ignore-words comment (the text after its name, a trailing "--" removed), split at ','.
 void addIgnoredWords(ValEngine &engine, std::u16string_view words) {
   if (words.ends_with(u"--")) words.remove_suffix(2);
-  if (!markupRunOf(engine).spellingExcludeWords) markupRunOf(engine).spellingExcludeWords = std::make_unique<StringArrayStore>();
+  if (!markupRunOf(engine).spellingExcludeWords)
+    markupRunOf(engine).spellingExcludeWords = std::make_unique<StringArrayStore>();
   StringArrayStore &list = *markupRunOf(engine).spellingExcludeWords;
   while (!words.empty()) {
     const size_t comma = words.find(u',');

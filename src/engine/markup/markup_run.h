@@ -23,6 +23,7 @@ class Dictionary;
 
 class KZNodeClass;
 class TagStore;
+class VarStore;
 
 struct MarkupRun {
   std::unique_ptr<TokenRecord> currentToken = std::make_unique<TokenRecord>(); // the current markup token
@@ -136,11 +137,19 @@ struct MarkupRun {
   std::vector<std::shared_ptr<spell::Dictionary>> spellingDictionaries; // the dictionaries the names select
   StrStore spellingScratch;               // decoded text
   // (end of the spelling members)
+
+  // The Batch Wizard's program array "_BatchWizard" (batch_wizard_variable.cpp): looked up on the first query (bit
+  // batchWizardLookedUp) and remembered; null when the run has no such array. Not owned.
+  static constexpr uint8_t batchWizardLookedUp = 0x1;
+  uint8_t batchWizardLookup = 0;
+  VarStore *batchWizardArray = nullptr;
 };
 
 // Makes the markup run state of engine (markupRunOf at the first need).
 MarkupRun &makeMarkupRun(ValEngine &engine);
 // The markup run state of engine, made at the first need.
-inline MarkupRun &markupRunOf(ValEngine &engine) { return engine.markupRun ? *engine.markupRun : makeMarkupRun(engine); }
+inline MarkupRun &markupRunOf(ValEngine &engine) {
+  return engine.markupRun ? *engine.markupRun : makeMarkupRun(engine);
+}
 // The same for a reader of a const engine: before the first need, the state a run starts with.
 const MarkupRun &markupRunOf(const ValEngine &engine);

@@ -144,7 +144,8 @@ void fillStartDictionaries(ValEngine &engine) {
   if (markupRunOf(engine).activeDictionariesSet) return;
   markupRunOf(engine).activeDictionariesSet = 1;
   markupRunOf(engine).activeDictionaries.clear();
-  for (const char16_t *name : mainDictionaryNames) markupRunOf(engine).activeDictionaries.add(name, StringArrayStore::atEnd);
+  for (const char16_t *name : mainDictionaryNames)
+    markupRunOf(engine).activeDictionaries.add(name, StringArrayStore::atEnd);
   markupRunOf(engine).spellingDictionaries.clear();
   if (EngineGlobals *globals = engineGlobals())
     for (const char16_t *name : mainDictionaryNames)
@@ -175,7 +176,8 @@ int64_t takeWord(ValEngine &engine, std::u16string_view word, std::u16string_vie
     ++engine.run.result->value6018;
     if (flags & (textHtmlComment | textCssComment)) ++engine.run.result->value6019;
     if (!wordIsKnown(engine, word) &&
-        !(markupRunOf(engine).spellingExcludeWords && markupRunOf(engine).spellingExcludeWords->find(std::u16string(word).c_str(), 1) != 0)) {
+        !(markupRunOf(engine).spellingExcludeWords &&
+          markupRunOf(engine).spellingExcludeWords->find(std::u16string(word).c_str(), 1) != 0)) {
       if (words.misspelledWords->add(word)) added = 1;
     }
   }

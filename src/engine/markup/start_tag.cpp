@@ -257,7 +257,8 @@ void runAttributePrograms(ValEngine &engine) {
             ? engine.configuration->findAttributeIdFunction(entry->id)
             : nullptr;
     if (!hasProgram && !event) continue;
-    markupRunOf(engine).currentAttributeName.setStringAndStringLength(entry->name.c_str(), static_cast<int64_t>(entry->name.length));
+    markupRunOf(engine).currentAttributeName.setStringAndStringLength(entry->name.c_str(),
+                                                                      static_cast<int64_t>(entry->name.length));
     const TagDis *named = token(engine).tagParts.findAttribute(entry->name.c_str(),
                                                                static_cast<int64_t>(entry->name.length));
     engine.tagPosition = named ? named->partNumber : -1;

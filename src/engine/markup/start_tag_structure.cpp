@@ -162,7 +162,8 @@ void applyEndTagSettings(ValEngine &engine) {
   if (notes) reportSelfClosingMisuse(engine, notes);
   TokenRecord &current = token(engine);
   if (rawText && current.tagParts.part0)
-    markupRunOf(engine).scanner.startRawText(current.tagParts.part0->name, markupRunOf(engine).scanner.tagStartLocation.line);
+    markupRunOf(engine).scanner.startRawText(current.tagParts.part0->name,
+                                             markupRunOf(engine).scanner.tagStartLocation.line);
 }
 
 void reportSelfClosingMisuse(ValEngine &engine, uint32_t notes) {

@@ -324,7 +324,8 @@ void Dissector::reportQuotedAttributeName(TagDis &part) {
     variables.findOrAdd(std::u16string_view(u"oaqm_msgid"))->setInteger(msgid);
     variables.findOrAdd(std::u16string_view(u"oaqm_msgtext"))->setString(text);
     variables.findOrAdd(std::u16string_view(u"oaqm_msgtype"))->setInteger(type);
-    markupRunOf(engine_).currentAttributeName.setStringAndStringLength(part.name.c_str(), static_cast<int64_t>(part.name.length));
+    markupRunOf(engine_).currentAttributeName.setStringAndStringLength(part.name.c_str(),
+                                                                       static_cast<int64_t>(part.name.length));
     engine_.tagPosition = part.partNumber;
     {
       const EventKindScope kind(engine_, 4);

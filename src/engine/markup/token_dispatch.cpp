@@ -160,7 +160,7 @@ void checkTextPlacement(ValEngine &engine) {
                        u"this text.");
     addCategorizedMessage(engine, MsgRecord::typeMessage, text, markupids::idOmittedBody, &where,
                           u"Omitted Start Tags");
-    implyStartTag(engine, u"body", &token(engine).text, 4);
+    implyStartTag(engine, u"body", &token(engine).text, ImpliedStartCause::text);
   } else if (!(engine.docTypeFlags & 0x400) && structure->currentNode == structure) {
     engine.addRunMessage(ValEngine::requestError, u"Text is not valid here.",
                          engine.engineMessageId(markupids::idTextNotValidHere), &where);
@@ -372,11 +372,13 @@ void checkTextNode(ValEngine &engine) {
     }
   }
   const KZProgramStore *functions = interpreter.functionCursor.get();
-  if (markupRunOf(engine).onTextHtmlIndex == -2) markupRunOf(engine).onTextHtmlIndex = functions ? functions->findToken(std::u16string_view(u"onTextHTML"), 0) : -1;
+  if (markupRunOf(engine).onTextHtmlIndex == -2)
+    markupRunOf(engine).onTextHtmlIndex = functions ? functions->findToken(std::u16string_view(u"onTextHTML"), 0) : -1;
   if (markupRunOf(engine).onTextHtmlIndex >= 0) fireEvent(engine, u"onTextHTML", markupRunOf(engine).onTextHtmlIndex, 3);
   if (markupRunOf(engine).tokenKindCopy != TokenRecord::kindCData) return;
   if (markupRunOf(engine).onCDataHtmlIndex == -2)
-    markupRunOf(engine).onCDataHtmlIndex = functions ? functions->findToken(std::u16string_view(u"onCDATA_HTML"), 0) : -1;
+    markupRunOf(engine).onCDataHtmlIndex =
+        functions ? functions->findToken(std::u16string_view(u"onCDATA_HTML"), 0) : -1;
   if (markupRunOf(engine).onCDataHtmlIndex >= 0) fireEvent(engine, u"onCDATA_HTML", markupRunOf(engine).onCDataHtmlIndex, 3);
 }
 

@@ -310,8 +310,8 @@ void reportUnknownAttribute(ValEngine &engine, TagDis &part, int64_t partIndex) 
   if ((engine.settingsFlag(angularOption, angularBit)) &&
       (beginsWith(view, u"ng-reflect-", false) || beginsWith(view, u"_ngcontent-c", false)))
     message.flags = 0;
-  deliverRewritten(engine, part, partIndex, message, u"onUnknownAttributeMessage", markupRunOf(engine).onUnknownAttributeMessageIndex,
-                   u"ouam_", false);
+  deliverRewritten(engine, part, partIndex, message, u"onUnknownAttributeMessage",
+                   markupRunOf(engine).onUnknownAttributeMessageIndex, u"ouam_", false);
 }
 
 void reportInactiveAttribute(ValEngine &engine, TagDis &part, int64_t partIndex) {
@@ -340,7 +340,8 @@ void reportInactiveAttribute(ValEngine &engine, TagDis &part, int64_t partIndex)
 }
 
 bool runUnknownDataAttributeEvent(ValEngine &engine, TagDis &part, int64_t partIndex) {
-  const int64_t index = cachedProgram(engine, markupRunOf(engine).onUnknownAttributeDataIndex, u"onUnknownAttribute_data");
+  const int64_t index =
+      cachedProgram(engine, markupRunOf(engine).onUnknownAttributeDataIndex, u"onUnknownAttribute_data");
   if (index < 0) return false;
   setCurrentAttribute(engine, part, partIndex);
   fireEvent(engine, u"onUnknownAttribute_data", index, attributeEventFlags);

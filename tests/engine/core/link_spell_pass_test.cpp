@@ -79,10 +79,11 @@ constexpr auto markupKind = MarkupChecker::TokenView::Kind::markup;
 constexpr auto textKind = MarkupChecker::TokenView::Kind::text;
 
 TEST_F(LinkSpellPass, SpellingSkipsScriptAndStyleUntilTheirEndTags) {
-  markup.tokens = {{markupKind, u"p"},         {textKind, u"one"},   {markupKind, u"SCRIPT src=\"a.js\""},
-                   {textKind, u"var x"},       {markupKind, u"/ \tscript"}, {textKind, u"two"},
-                   {markupKind, u"style"},     {textKind, u"p{}"},   {markupKind, u"/styles"},
-                   {textKind, u"still style"}, {markupKind, u"/style"}, {MarkupChecker::TokenView::Kind::cdata, u"three"}};
+  markup.tokens = {
+      {markupKind, u"p"},         {textKind, u"one"},          {markupKind, u"SCRIPT src=\"a.js\""},
+      {textKind, u"var x"},       {markupKind, u"/ \tscript"}, {textKind, u"two"},
+      {markupKind, u"style"},     {textKind, u"p{}"},          {markupKind, u"/styles"},
+      {textKind, u"still style"}, {markupKind, u"/style"},     {MarkupChecker::TokenView::Kind::cdata, u"three"}};
   EXPECT_EQ(engine().go_LinkOrSpellCheckHTMLAux(3), 0);
   const std::vector<std::u16string> expected = {
       u"tag p",      u"attributes p",      u"spell one",     u"tag SCRIPT src=\"a.js\"", u"attributes SCRIPT src=\"a.js\"",

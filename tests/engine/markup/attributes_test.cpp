@@ -109,10 +109,11 @@ protected:
     ASSERT_EQ(configuration->loadFile(name.c_str(), StrStore(), StrStore(), -1, nullptr), 0);
     engine.configuration = configuration.get();
     // A run never changes its configuration; the tests do, so the program indexes are looked up again.
-    for (int64_t *index : {&markupRunOf(engine).onUnknownAttributeDataIndex, &markupRunOf(engine).onUnknownAttributeHxIndex,
-                           &markupRunOf(engine).onUnknownAttributeSseIndex, &markupRunOf(engine).onUnknownAttributeWsIndex,
-                           &markupRunOf(engine).onUnknownAttributeSbIndex, &markupRunOf(engine).onUnknownAttributeMessageIndex,
-                           &markupRunOf(engine).onInactiveAttributeMessageIndex, &markupRunOf(engine).onInvalidAttValueMessageIndex})
+    for (int64_t *index :
+         {&markupRunOf(engine).onUnknownAttributeDataIndex, &markupRunOf(engine).onUnknownAttributeHxIndex,
+          &markupRunOf(engine).onUnknownAttributeSseIndex, &markupRunOf(engine).onUnknownAttributeWsIndex,
+          &markupRunOf(engine).onUnknownAttributeSbIndex, &markupRunOf(engine).onUnknownAttributeMessageIndex,
+          &markupRunOf(engine).onInactiveAttributeMessageIndex, &markupRunOf(engine).onInvalidAttValueMessageIndex})
       *index = -2;
     engine.interpreter->setFunctionProgram(configuration->getProgramText(9));
   }
