@@ -175,8 +175,6 @@ public:
   // index holds views of the list's names.
   std::unique_ptr<StringArrayStore> linkCheckTags;
   NoCaseWordSet linkCheckTagIndex;
-  PointerArrayManagerT<IdReference> idReferences;  // owning; ID references resolved at the end of the document
-  PointerArrayManagerT<IdReference> mapReferences; // owning; usemap values resolved at the end of the document
   // (end of the links members)
 
   // --- Document builtins: nested documents, JSON and structured data, style and HTTP headers ---

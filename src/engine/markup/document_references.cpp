@@ -189,24 +189,24 @@ bool runEnded(const ValEngine &engine) { return engine.limitReachedOrAborted(); 
 
 void addIdReference(ValEngine &engine, std::u16string_view attributeName, const StrStoreEx &value,
                     const Location &where) {
-  keepReference(engine.idReferences, attributeName, value, where);
+  keepReference(markupRunOf(engine).idReferences, attributeName, value, where);
 }
 
 void addMapReference(ValEngine &engine, std::u16string_view attributeName, const StrStoreEx &value,
                      const Location &where) {
   // Asked again for the attribute just kept (a program that runs for it twice): kept once.
-  const uint64_t count = engine.mapReferences.inarray;
-  const IdReference *last = count ? engine.mapReferences[count - 1] : nullptr;
+  const uint64_t count = markupRunOf(engine).mapReferences.inarray;
+  const IdReference *last = count ? markupRunOf(engine).mapReferences[count - 1] : nullptr;
   if (last && last->location == where && last->attributeName.view() == attributeName) return;
-  keepReference(engine.mapReferences, attributeName, value, where);
+  keepReference(markupRunOf(engine).mapReferences, attributeName, value, where);
 }
 
 void checkIdReferences(ValEngine &engine) {
   if (!engine.interpreter || engine.documentKind == ValEngine::kindStyleSheet || runEnded(engine)) return;
-  if (engine.idReferences.inarray == 0 && engine.locatedTexts.inarray == 0) return;
+  if (markupRunOf(engine).idReferences.inarray == 0 && engine.locatedTexts.inarray == 0) return;
   const IdIndex ids(engine);
-  for (uint64_t i = 0; i < engine.idReferences.inarray; ++i) {
-    IdReference *record = engine.idReferences[i];
+  for (uint64_t i = 0; i < markupRunOf(engine).idReferences.inarray; ++i) {
+    IdReference *record = markupRunOf(engine).idReferences[i];
     if (!record) continue;
     const std::u16string_view value = referenceValue(engine, *record);
     const std::u16string_view name = record->attributeName.view();
@@ -235,12 +235,12 @@ void checkIdReferences(ValEngine &engine) {
 }
 
 void checkMapReferences(ValEngine &engine) {
-  if (!engine.interpreter || engine.mapReferences.inarray == 0 || runEnded(engine)) return;
+  if (!engine.interpreter || markupRunOf(engine).mapReferences.inarray == 0 || runEnded(engine)) return;
   const VarStore *names = engine.interpreter->variables.find(std::u16string_view(u"mapnameset"));
   if (names && names->type != VarStore::typeSetNoCase) return;
   StrStore lookup;
-  for (uint64_t i = 0; i < engine.mapReferences.inarray; ++i) {
-    IdReference *record = engine.mapReferences[i];
+  for (uint64_t i = 0; i < markupRunOf(engine).mapReferences.inarray; ++i) {
+    IdReference *record = markupRunOf(engine).mapReferences[i];
     if (!record) continue;
     std::u16string_view value = referenceValue(engine, *record);
     while (!value.empty() && u16::isHtmlSpace(value.front())) value.remove_prefix(1);

@@ -138,6 +138,9 @@ struct MarkupRun {
   StrStore spellingScratch;               // decoded text
   // (end of the spelling members)
 
+  PointerArrayManagerT<IdReference> idReferences;  // owning; ID references resolved at the end of the document
+  PointerArrayManagerT<IdReference> mapReferences; // owning; usemap values resolved at the end of the document
+
   // The Batch Wizard's program array "_BatchWizard" (batch_wizard_variable.cpp): looked up on the first query (bit
   // batchWizardLookedUp) and remembered; null when the run has no such array. Not owned.
   static constexpr uint8_t batchWizardLookedUp = 0x1;
