@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "base/str_store.h"
-#include "engine/core/token_record.h"
+#include "engine/markup/token_record.h"
 
 namespace {
 

@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "engine/api/engine_lifecycle.h"
-#include "engine/core/token_record.h"
+#include "engine/markup/markup_run.h"
+#include "engine/markup/token_record.h"
 #include "engine/core/val_engine.h"
 #include "engine/markup/tag_checks.h"
 
@@ -17,7 +18,7 @@ void BM_ReportDuplicateAttributes(benchmark::State &state) {
   engineLazyInit();
   ValEngine engine;
   engine.serverSideMarkersOn = 0;
-  TokenRecord &token = *engine.currentToken;
+  TokenRecord &token = *markupRunOf(engine).currentToken;
   token.attachEngine(&engine);
   token.resetTag();
   token.tagParts.create(0)->setName(u"div");

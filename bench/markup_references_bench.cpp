@@ -12,7 +12,7 @@
 #include "engine/api/engine_lifecycle.h"
 #include "engine/api/handle_table.h"
 #include "engine/api/job_class.h"
-#include "engine/core/scanner_state.h"
+#include "engine/markup/scanner_state.h"
 #include "engine/core/val_engine.h"
 #include "engine/markup/reference_checks.h"
 #include "engine/markup/tag_checks.h"

@@ -5,8 +5,8 @@
 // The rate counts the document's UTF-16 units as bytes (the document is ASCII apart from a few letters), so MB/s is
 // megabytes of HTML source per second.
 #include "base/file_store.h"
-#include "engine/core/scanner_state.h"
-#include "engine/core/token_record.h"
+#include "engine/markup/scanner_state.h"
+#include "engine/markup/token_record.h"
 #include "engine/markup/markup_scanner.h"
 #include "engine/markup/scanner_host.h"
 

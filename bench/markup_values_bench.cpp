@@ -9,7 +9,8 @@
 
 #include "engine/config/cfg_store.h"
 #include "engine/core/message_sink.h"
-#include "engine/core/token_record.h"
+#include "engine/markup/markup_run.h"
+#include "engine/markup/token_record.h"
 #include "engine/core/val_engine.h"
 #include "engine/markup/named_colours.h"
 #include "engine/markup/tag_checks.h"
@@ -42,8 +43,8 @@ struct ValueBench {
     attribute.lists[0].append(value(13, u"(Netscape color names)"));
     engine.configuration = &configuration;
     engine.serverSideMarkersOn = 0;
-    engine.currentToken->attachEngine(&engine);
-    TagDisArray &parts = engine.currentToken->tagParts;
+    markupRunOf(engine).currentToken->attachEngine(&engine);
+    TagDisArray &parts = markupRunOf(engine).currentToken->tagParts;
     parts.create(0)->name.setString(u"td");
     parts.part0 = parts.part(0);
     for (int i = 1; i <= kParts; ++i) {
@@ -61,7 +62,7 @@ struct ValueBench {
 void BM_CheckAttributeValues(benchmark::State &state) {
   auto bench = std::make_unique<ValueBench>();
   const int64_t n = state.range(0);
-  TagDisArray &parts = bench->engine.currentToken->tagParts;
+  TagDisArray &parts = markupRunOf(bench->engine).currentToken->tagParts;
   for (auto _ : state) {
     for (int64_t i = 0; i < n; ++i) {
       TagDis &p = *parts.part(1 + i % kParts);

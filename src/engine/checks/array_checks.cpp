@@ -17,7 +17,8 @@
 #include "base/value_syntax.h"
 #include "engine/checks/checks_ids.h"
 #include "engine/checks/input_types.h"
-#include "engine/core/token_record.h"
+#include "engine/markup/markup_run.h"
+#include "engine/markup/token_record.h"
 #include "engine/core/val_engine.h"
 #include "engine/markup/markup_helpers.h"
 #include "engine/markup/value_syntax.h"
@@ -321,7 +322,7 @@ void checkAutofillControl(InterpreterW &in, View fieldName, StrStore &errors) {
       const StrStore &value = in.getAttValue(typeIndex);
       if (in.errorInfo.hasError()) return;
       // A part written without '=' has no value.
-      const TagDis *part = in.engine ? in.engine->currentToken->tagParts.part(typeIndex) : nullptr;
+      const TagDis *part = in.engine ? markupRunOf(*in.engine).currentToken->tagParts.part(typeIndex) : nullptr;
       if (part && part->hasValue) typeValue = &value;
     }
     const bool valued = typeValue != nullptr;

@@ -11,7 +11,8 @@
 #include "base/string_array.h"
 #include "engine/checks/checks_ids.h"
 #include "engine/core/message_sink.h"
-#include "engine/core/token_record.h"
+#include "engine/markup/markup_run.h"
+#include "engine/markup/token_record.h"
 #include "engine/core/val_engine.h"
 #include "engine/program/program_store.h"
 #include "engine/rules/builtins_arguments.h"
@@ -38,7 +39,7 @@ void reportBadKeys(InterpreterW &in, int64_t messageId, int64_t flags, int64_t a
   Location place;
   const Location *where = nullptr;
   if ((flags & keysAttributeIndex) && in.engine && attributeIndex >= 0 &&
-      attributeIndex < in.engine->currentToken->tagParts.partCount) {
+      attributeIndex < markupRunOf(*in.engine).currentToken->tagParts.partCount) {
     in.getAttLocationByIndex(place, attributeIndex, 0, nullptr);
     where = &place;
   }

@@ -10,6 +10,7 @@
 #include "engine/checks/check_routines.h"
 #include "engine/checks/checks_ids.h"
 #include "engine/core/val_engine.h"
+#include "engine/markup/markup_run.h"
 #include "engine/rules/interpreter.h"
 
 namespace checks {
@@ -111,7 +112,7 @@ const Row *findRow(int32_t number) {
   return row != std::end(rows) && row->number == number ? row : nullptr;
 }
 
-bool foreign(const ValEngine &engine) { return engine.foreignDocument != 0; }
+bool foreign(const ValEngine &engine) { return markupRunOf(engine).foreignDocument != 0; }
 
 bool gatePasses(const InterpreterW &in, Gate gate) {
   const ValEngine &engine = *in.engine;

@@ -9,12 +9,13 @@
 #include "engine/checks/checks_ids.h"
 #include "engine/core/message_sink.h"
 #include "engine/core/structure_store.h"
-#include "engine/core/token_record.h"
+#include "engine/markup/token_record.h"
 #include "engine/core/val_engine.h"
 #include "engine/document/document_ids.h"
 #include "engine/markup/document_links.h"
 #include "engine/markup/markup_helpers.h"
-#include "engine/markup/tag_checks.h"
+#include "engine/markup/markup_run.h"
+#include "engine/markup/markup.h"
 #include "engine/rules/interpreter.h"
 #include "base/kz_node.h"
 
@@ -56,7 +57,7 @@ int64_t requireOneAttribute(InterpreterW &in, int32_t flags, int32_t mode, const
   const bool fromArray = (source & 1) != 0;
   if (!fromArray && !nameList) in.errorInfo.setError(document_ids::errNoTextList, u"array and pamptr are both nullptr");
   if (!in.engine) return -1;
-  const TagDisArray &parts = in.engine->currentToken->tagParts;
+  const TagDisArray &parts = markupRunOf(*in.engine).currentToken->tagParts;
   int64_t found = -1;
   int64_t position = 0;
   StrStore missing;
@@ -88,7 +89,7 @@ int64_t requireOneAttribute(InterpreterW &in, int32_t flags, int32_t mode, const
 void checkAttributeCssUnits(InterpreterW &in, const char16_t *name) {
   if (in.errorInfo.hasError()) return;
   if (!requireProgramType(in, programMaskCurrentTag, u"getAttIndex()") || !in.engine) return;
-  const TagDisArray &parts = in.engine->currentToken->tagParts;
+  const TagDisArray &parts = markupRunOf(*in.engine).currentToken->tagParts;
   const int64_t number = attributeNumber(parts, name);
   if (number <= 0) return;
   const TagDis &part = *parts.parts[number];
@@ -156,16 +157,17 @@ void checkRemovedXhtmlAttributes(InterpreterW &in) {
   const int64_t number = requireOneAttribute(in, 0, 8, names, nullptr, 1);
   if (number <= 0) return;
   Location where;
-  in.engine->currentToken->tagParts.parts[number]->name.getLocation(where, 0, StrStoreEx::locationSpan);
+  markupRunOf(*in.engine).currentToken->tagParts.parts[number]->name.getLocation(where, 0, StrStoreEx::locationSpan);
   program_messages::addMessageText(in, program_messages::deliver, msgid, program_messages::storeError, 6, text,
                                    &where);
 }
 
 void collectMapReference(InterpreterW &in) {
   ValEngine &engine = *in.engine;
-  const TagDis *part = engine.tagPosition > 0 ? engine.currentToken->tagParts.part(engine.tagPosition) : nullptr;
+  const TagDis *part =
+      engine.tagPosition > 0 ? markupRunOf(engine).currentToken->tagParts.part(engine.tagPosition) : nullptr;
   if (!part) return;
-  markup::addMapReference(engine, engine.currentAttributeName.view(), part->value, part->getValueLocation());
+  markup::addMapReference(engine, markupRunOf(engine).currentAttributeName.view(), part->value, part->getValueLocation());
 }
 
 } // namespace checks

@@ -14,9 +14,10 @@
 #include "engine/core/message_sink.h"
 #include "engine/core/msg_store.h"
 #include "engine/core/structure_store.h"
-#include "engine/core/token_record.h"
+#include "engine/markup/token_record.h"
 #include "engine/core/val_engine.h"
 #include "engine/markup/markup_helpers.h"
+#include "engine/markup/markup_run.h"
 #include "engine/rules/interpreter.h"
 #include "platform/clock.h"
 
@@ -230,7 +231,7 @@ int64_t getValueInt(InterpreterW &in, int64_t n) {
   case 24: return truth(engine.documentKind == ValEngine::kindStyleSheet);
   case 25:
     if (!currentTagProgram(in, u"getValueInt(25)")) return 0;
-    return truth(engine.currentToken->tagByte & 0x40);
+    return truth(markupRunOf(engine).currentToken->tagByte & 0x40);
   case 26: return truth(engine.settingsFlag(settings::validatorFlags2, settings::enableAccessibilityChecking));
   case 27: return truth(engine.settingsFlag(settings::validatorFlags2, settings::checkWcag10));
   case 28: return truth(engine.settingsFlag(settings::validatorFlags2, settings::section508Checking));
@@ -250,7 +251,7 @@ int64_t getValueInt(InterpreterW &in, int64_t n) {
   case 42: return engine.run.result ? engine.run.result->value6018 : -1;
   case 43: return engine.run.result ? engine.run.result->value6019 : -1;
   case 44: return previousElementHasContent(in);
-  case 45: return engine.serverPlaceholderCount > 0 ? 1 : truth(engine.runFlags & ValEngine::runPhpFound);
+  case 45: return markupRunOf(engine).serverPlaceholderCount > 0 ? 1 : truth(engine.runFlags & ValEngine::runPhpFound);
   case 46: {
     const int64_t lines = documentLines(engine);
     if (lines < 0) return -1;
@@ -278,7 +279,7 @@ int64_t getValueInt(InterpreterW &in, int64_t n) {
   case 120: case 121: case 122: case 123: return 0; // the recorded links are not kept by group in this build
   case 130:
     if (!currentTagProgram(in, u"getValueInt(130)")) return 0;
-    return engine.currentToken->getAriaRole();
+    return markupRunOf(engine).currentToken->getAriaRole();
   default: break;
   }
   return -1;

@@ -9,6 +9,11 @@
 #include "engine/rules/interpreter.h"
 
 bool MarkupChecker::getNextToken(ValEngine &) { return false; }
+MarkupChecker::TokenView MarkupChecker::currentToken(ValEngine &) { return {}; }
+void MarkupChecker::restartScanner(ValEngine &) {}
+const FileStore *MarkupChecker::scannedDocument(const ValEngine &) { return nullptr; }
+void MarkupChecker::prepareRun(ValEngine &) {}
+Location MarkupChecker::tagPartValueLocation(const ValEngine &, int64_t) { return Location(); }
 int32_t MarkupChecker::processToken(ValEngine &) { return 1; }
 void MarkupChecker::endOfDocumentOpenElements(ValEngine &) {}
 void MarkupChecker::closeImpliedElement(ValEngine &, const char16_t *, int32_t) {}

@@ -8,6 +8,9 @@
 #include <cstdint>
 #include <string_view>
 
+#include "base/location.h"
+
+class FileStore;
 class StrStore;
 class StrStoreEx;
 class TagDisArray;
@@ -19,6 +22,23 @@ public:
   virtual ~MarkupChecker() = default;
   // Reads the next token into the engine's current token; false when none is left. Absent: false.
   virtual bool getNextToken(ValEngine &engine);
+  // What the core's passes read of the current token: its kind and its text.
+  struct TokenView {
+    enum class Kind : int32_t { other, markup, text, cdata };
+    Kind kind = Kind::other;
+    const StrStore *text = nullptr; // null: none
+  };
+  // The current token. Absent: kind other, no text.
+  virtual TokenView currentToken(ValEngine &engine);
+  // Points the scanner at the job's document again, from its start (its options kept). Absent: nothing.
+  virtual void restartScanner(ValEngine &engine);
+  // The document the scanner reads, or null before it started. Absent: null.
+  virtual const FileStore *scannedDocument(const ValEngine &engine);
+  // Clears the current token and binds it to the engine, when a run is prepared. Absent: nothing.
+  virtual void prepareRun(ValEngine &engine);
+  // The value location of part index of the current tag (TagDis::getValueLocation); a location of -1s when the tag
+  // has no such part. Absent: a location of -1s.
+  virtual Location tagPartValueLocation(const ValEngine &engine, int64_t index);
   // Processes the current token: 0 go on, 1 stop, negative: it could not be processed. Absent: 1.
   virtual int32_t processToken(ValEngine &engine);
   // The character passes over the whole document after its last token (code points, high bytes). Absent: nothing.

@@ -7,7 +7,6 @@
 
 #include "base/exception.h"
 #include "engine/core/document_checkers.h"
-#include "engine/core/token_record.h"
 #include "engine/core/val_engine.h"
 #include "engine/core/word_statistics.h"
 #include "engine/rules/interpreter.h"
@@ -64,9 +63,7 @@ void LinkArgs::setExpectedMediaType(std::u16string_view text) {
 Location LinkArgs::getLocation(const ValEngine &engine) const {
   if ((parts & hasLocation) && location && location->line >= 0) return *location;
   const int64_t index = partIndex > 0 ? partIndex : engine.tagPosition;
-  if (index > 0 && engine.currentToken) {
-    if (const TagDis *part = engine.currentToken->tagParts.part(index)) return part->getValueLocation();
-  }
+  if (index > 0) return documentCheckers().markup->tagPartValueLocation(engine, index);
   return Location();
 }
 

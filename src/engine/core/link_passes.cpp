@@ -12,7 +12,6 @@
 #include "engine/core/core_ids.h"
 #include "engine/core/document_checkers.h"
 #include "engine/core/engine_links.h"
-#include "engine/core/token_record.h"
 #include "engine/core/val_engine.h"
 #include "engine/core/word_statistics.h"
 #include "platform/text.h"
@@ -129,8 +128,7 @@ int32_t ValEngine::go_LinkOrSpellCheckHTMLAux(int32_t mode) {
       // The current token's text keeps the blocks of its locations from token to token, so nothing is reserved
       // up front.
       checkers.styleSheets->attachStructure(*this);
-      scanner.document = &run.job->document;
-      scanner.reset();
+      markup.restartScanner(*this);
       RawText open = RawText::none;
       while (!limitReachedOrAborted()) {
         if (!markup.getNextToken(*this)) break;
@@ -138,13 +136,13 @@ int32_t ValEngine::go_LinkOrSpellCheckHTMLAux(int32_t mode) {
           errors = run.result->errors;
           return -2;
         }
-        TokenRecord &token = *currentToken;
-        if (token.kind == TokenRecord::kindText || token.kind == TokenRecord::kindCData) {
-          if (spelling && open == RawText::none) markup.spellCheckText(*this, token.text, 0);
+        const MarkupChecker::TokenView token = markup.currentToken(*this);
+        if (token.kind == MarkupChecker::TokenView::Kind::text || token.kind == MarkupChecker::TokenView::Kind::cdata) {
+          if (spelling && open == RawText::none) markup.spellCheckText(*this, *token.text, 0);
           continue;
         }
-        const std::u16string_view text = skipTagSpace(token.text.view());
-        if (token.kind == TokenRecord::kindMarkup) {
+        const std::u16string_view text = skipTagSpace(token.text->view());
+        if (token.kind == MarkupChecker::TokenView::Kind::markup) {
           size_t letters = 0;
           while (letters < text.size() && isAsciiLetter(text[letters])) ++letters;
           const std::u16string_view name = text.substr(0, letters);
@@ -156,7 +154,7 @@ int32_t ValEngine::go_LinkOrSpellCheckHTMLAux(int32_t mode) {
         if (text.empty()) continue;
         switch (text[0]) {
         case u'!':
-          if (spelling) markup.spellCheckText(*this, token.text, 4);
+          if (spelling) markup.spellCheckText(*this, *token.text, 4);
           break;
         case u'%': case u'/': case u'?': break;
         default:

@@ -16,7 +16,6 @@ using values::appendMessageLimitNote;
 
 class MsgRecord;
 class StrStore;
-class TagDis;
 class ValEngine;
 
 // The CSS value under check, as the message builders read it (implemented by the CSS checker's value objects).
@@ -66,7 +65,7 @@ struct ValArgs {
   const char16_t *text3 = nullptr;
   const StyleObjectView *styleObject = nullptr; // the CSS value under check, or null
   std::unique_ptr<MsgRecord> message;           // the pending message (see above)
-  const TagDis *tagPart = nullptr;              // the attribute a message is about (printMessage only), or null
+  const StrStore *tagPartName = nullptr;        // the name of the attribute a message is about (printMessage only)
 
   ValArgs();
   ~ValArgs();

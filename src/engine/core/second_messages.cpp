@@ -12,7 +12,6 @@
 #include "engine/core/message_building.h"
 #include "engine/core/msg_store.h"
 #include "engine/core/numbered_message_table.h"
-#include "engine/core/token_record.h"
 #include "engine/core/val_engine.h"
 #include "engine/rules/interpreter.h"
 #include "platform/text.h"
@@ -26,10 +25,10 @@ constexpr int64_t quoteSpansLinesLimit = 10;
 // The case-sensitivity note of the name-case texts, as a word.
 void appendCaseSensitivityWord(const ValEngine &engine, StrStore &text) { text.appendWord(caseSensitivityNote(engine)); }
 
-// Whether the tag part names a height or width attribute.
-bool isSizeAttribute(const TagDis *part) {
-  if (!part) return false;
-  const std::u16string_view name = part->name.view();
+// Whether the tag part name is that of a height or width attribute.
+bool isSizeAttribute(const StrStore *partName) {
+  if (!partName) return false;
+  const std::u16string_view name = partName->view();
   return viewEquals(name, u"height", true) || viewEquals(name, u"width", true);
 }
 
@@ -52,14 +51,14 @@ void integerValueText(const ValArgs &args, StrStore &text, Built &built) {
   }
   text.appendText(u"\" attribute contains one or more non-digit characters after the digit characters. ");
   const std::u16string_view v = value.view();
-  if (args.tagPart && v.size() >= 2 && viewEquals(v.substr(v.size() - 2), u"px", true) &&
-      isSizeAttribute(args.tagPart)) {
+  if (args.tagPartName && v.size() >= 2 && viewEquals(v.substr(v.size() - 2), u"px", true) &&
+      isSizeAttribute(args.tagPartName)) {
     text.appendText(u"Note: \"px\" is a CSS unit and should be used for CSS values but not for HTML attribute values. "
                     u"Try removing the \"px\".");
   } else if (v.ends_with(u'%') &&
              parseNumberEx(value.c_str(), numberMinusAllowed | numberFractionAllowed | numberPercentRequired,
                            nullptr) == 1) {
-    if (isSizeAttribute(args.tagPart)) {
+    if (isSizeAttribute(args.tagPartName)) {
       text.appendText(u"Note: Percentage values like \"").appendStore(value);
       text.appendText(u"\" are not allowed for this attribute (but may be allowed for the corresponding CSS property "
                       u"value).");

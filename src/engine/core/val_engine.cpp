@@ -14,6 +14,7 @@
 #include "engine/api/result_class.h"
 #include "engine/api/settings_flags.h"
 #include "engine/config/cfg_store.h"
+#include "engine/core/document_checkers.h"
 #include "engine/core/event_kinds.h"
 #include "engine/core/nested_document.h"
 #include "engine/rules/interpreter.h"
@@ -94,9 +95,7 @@ int32_t ValEngine::prepareRun() {
       engineHandleTable()->lookup(settingsHandle, ZazuverivBaseClass::kindConfiguration));
   interpreter->setDestructiveFunctionsFlag(settingsHandle);
 
-  currentToken->clearToken();
-  currentToken->resetTag();
-  currentToken->attachEngine(this);
+  documentCheckers().markup->prepareRun(*this);
   errors.clear();
   docTypeText.clear();
   httpHeadersGiven = run.job->headerLines && run.job->headerLines->lines.inarray > 0 ? 1 : 0;

@@ -12,6 +12,7 @@
 #include "engine/api/upper_areas.h"
 #include "engine/config/cfg_store.h"
 #include "engine/core/core_areas.h"
+#include "engine/core/document_checkers.h"
 #include "engine/core/val_engine.h"
 #include "engine/rules/interpreter.h"
 #include "engine/rules/interpreter_engine.h"
@@ -79,7 +80,7 @@ public:
   }
   bool sourceLine(const ValEngine *engine, int64_t number, std::u16string_view &out) const override {
     if (!engine) return false;
-    const FileStore *document = engine->scanner.document;
+    const FileStore *document = documentCheckers().markup->scannedDocument(*engine);
     if (!document && engine->run.job) document = &engine->run.job->document;
     if (!document || number < 1 || static_cast<uint64_t>(number) > document->lines.inarray) return false;
     out = document->lines[static_cast<uint64_t>(number - 1)]->view();

@@ -11,7 +11,8 @@
 #include "engine/core/message_sink.h"
 #include "engine/core/msg_record.h"
 #include "engine/core/msg_store.h"
-#include "engine/core/token_record.h"
+#include "engine/markup/markup_run.h"
+#include "engine/markup/token_record.h"
 #include "engine/core/val_engine.h"
 #include "engine/document/builtins_attributes.h"
 #include "engine/document/call_frame.h"
@@ -40,7 +41,7 @@ bool isOnlySpace(std::u16string_view text) {
 }
 
 TagDis *partAt(const InterpreterW &in, int64_t n) {
-  TagDisArray &parts = in.engine->currentToken->tagParts;
+  TagDisArray &parts = markupRunOf(*in.engine).currentToken->tagParts;
   TagDis *part = parts.part(n);
   return part ? part : parts.create(n);
 }

@@ -9,7 +9,8 @@
 #include "base/location.h"
 #include "engine/core/message_sink.h"
 #include "engine/core/structure_store.h"
-#include "engine/core/token_record.h"
+#include "engine/markup/markup_run.h"
+#include "engine/markup/token_record.h"
 #include "engine/core/val_engine.h"
 #include "engine/document/builtins_attributes.h"
 #include "engine/document/call_frame.h"
@@ -39,7 +40,7 @@ void rangeError(InterpreterW &in, int kind, int64_t n, KZProgramStore *cursor) {
 }
 
 TagDis *partOf(InterpreterW &in, int64_t n) {
-  TagDisArray &parts = in.engine->currentToken->tagParts;
+  TagDisArray &parts = markupRunOf(*in.engine).currentToken->tagParts;
   TagDis *part = parts.part(n);
   return part ? part : parts.create(n);
 }
@@ -53,7 +54,8 @@ void nameLocation(const TagDis &part, Location &out) { nameLocation(part.name, o
 
 // Kinds 0 and 1 for part n of the current tag.
 void locateInTag(InterpreterW &in, Location &out, int64_t n, int kind, KZProgramStore *cursor) {
-  if (!in.engine || static_cast<uint64_t>(n) >= static_cast<uint64_t>(in.engine->currentToken->tagParts.partCount)) {
+  if (!in.engine ||
+      static_cast<uint64_t>(n) >= static_cast<uint64_t>(markupRunOf(*in.engine).currentToken->tagParts.partCount)) {
     rangeError(in, kind, n, cursor);
     return;
   }
@@ -132,7 +134,7 @@ void textStart(const StrStoreEx &text, Location &out) {
 // The part whose attribute or value program runs (the attribute under check); null when there is none.
 TagDis *partUnderCheck(InterpreterW &in) {
   const int64_t position = in.engine->tagPosition;
-  const TagDisArray &parts = in.engine->currentToken->tagParts;
+  const TagDisArray &parts = markupRunOf(*in.engine).currentToken->tagParts;
   return position > 0 && position < parts.partCount ? partOf(in, position) : nullptr;
 }
 
@@ -154,7 +156,7 @@ void lastChildOrTagName(InterpreterW &in, Location &out) {
     break;
   }
   out.setUnknown();
-  if (in.engine->currentToken->tagParts.partCount > 0) nameLocation(*partOf(in, 0), out);
+  if (markupRunOf(*in.engine).currentToken->tagParts.partCount > 0) nameLocation(*partOf(in, 0), out);
 }
 
 void defaultLocation(InterpreterW &in, Location &out, uint32_t type) {
@@ -170,7 +172,7 @@ void locationByKind(InterpreterW &in, Location &out, int32_t kind, int64_t index
 void getDefaultMessageLocation(InterpreterW &in, Location &out, uint32_t type) {
   out.setUnknown();
   if (!in.engine || !(type & locatedTypes) || !(in.programTypeMask & locatedPrograms)) return;
-  const TokenRecord &token = *in.engine->currentToken;
+  const TokenRecord &token = *markupRunOf(*in.engine).currentToken;
   if (in.programTypeMask & (programText | programComment)) {
     if (token.text.hasLocationData()) textStart(token.text, out);
   } else if (in.programTypeMask & programAttribute) {
@@ -196,7 +198,7 @@ void getLocationByKind(InterpreterW &in, Location &out, int32_t kind, int64_t in
     return;
   }
   if (!in.engine || kind < 2 || kind > 14) return;
-  const StrStoreEx &text = in.engine->currentToken->text;
+  const StrStoreEx &text = markupRunOf(*in.engine).currentToken->text;
   switch (kind) {
   case 2:
     if (index == 1) {
@@ -230,7 +232,7 @@ void getLocationByKind(InterpreterW &in, Location &out, int32_t kind, int64_t in
     return;
   }
   case 14: {
-    const ScannerState &scanner = in.engine->scanner;
+    const ScannerState &scanner = markupRunOf(*in.engine).scanner;
     if (scanner.lineLocation.line > 0) {
       out.line = scanner.lineLocation.line;
       out.length = scanner.currentLine ? static_cast<int64_t>(scanner.lineLength) + 1 : 1;

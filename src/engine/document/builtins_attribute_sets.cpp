@@ -13,7 +13,8 @@
 #include "engine/core/message_sink.h"
 #include "engine/core/msg_record.h"
 #include "engine/core/msg_store.h"
-#include "engine/core/token_record.h"
+#include "engine/markup/markup_run.h"
+#include "engine/markup/token_record.h"
 #include "engine/core/val_engine.h"
 #include "engine/document/builtins_attribute_sets.h"
 #include "engine/document/call_frame.h"
@@ -63,7 +64,7 @@ Location elementNameLocation(InterpreterW &in) {
 // The location of the name of attribute part n of the current tag (unknown without one).
 Location attributeNameLocation(const InterpreterW &in, int64_t n) {
   Location where;
-  const TagDis *part = in.engine ? in.engine->currentToken->tagParts.part(n) : nullptr;
+  const TagDis *part = in.engine ? markupRunOf(*in.engine).currentToken->tagParts.part(n) : nullptr;
   if (part) part->name.getLocation(where, 0, StrStoreEx::locationSpan);
   return where;
 }

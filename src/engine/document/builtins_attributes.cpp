@@ -4,12 +4,13 @@
 #include "base/kz_node.h"
 #include "base/text_search.h"
 #include "engine/core/structure_store.h"
-#include "engine/core/token_record.h"
+#include "engine/markup/token_record.h"
 #include "engine/core/val_engine.h"
 #include "engine/document/builtins_attributes.h"
 #include "engine/document/call_frame.h"
 #include "engine/document/current_element.h"
 #include "engine/document/document_ids.h"
+#include "engine/markup/markup_run.h"
 #include "engine/rules/interpreter.h"
 #include "platform/text.h"
 
@@ -17,7 +18,9 @@ namespace {
 
 using document_frame::held;
 
-TagDisArray *tagParts(const InterpreterW &in) { return in.engine ? &in.engine->currentToken->tagParts : nullptr; }
+TagDisArray *tagParts(const InterpreterW &in) {
+  return in.engine ? &markupRunOf(*in.engine).currentToken->tagParts : nullptr;
+}
 
 // Part n (below the part count) of the current tag, made when the array holds a gap there.
 TagDis &partAt(TagDisArray &parts, int64_t n) {
@@ -32,7 +35,7 @@ bool below(int64_t n, int64_t count) { return static_cast<uint64_t>(n) < static_
 // The value of the attribute whose value program runs (the attribute under check); null when there is none.
 const StrStore *valueUnderCheck(const InterpreterW &in) {
   if (!in.engine) return nullptr;
-  if (in.engine->currentAttributeValue) return in.engine->currentAttributeValue;
+  if (markupRunOf(*in.engine).currentAttributeValue) return markupRunOf(*in.engine).currentAttributeValue;
   TagDisArray *parts = tagParts(in);
   const int64_t position = in.engine->tagPosition;
   return parts && position > 0 && position < parts->partCount ? &partAt(*parts, position).value : nullptr;

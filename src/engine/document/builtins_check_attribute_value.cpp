@@ -13,7 +13,8 @@
 #include "engine/core/document_checkers.h"
 #include "engine/core/message_sink.h"
 #include "engine/core/structure_store.h"
-#include "engine/core/token_record.h"
+#include "engine/markup/markup_run.h"
+#include "engine/markup/token_record.h"
 #include "engine/core/val_engine.h"
 #include "engine/document/builtins_attributes.h"
 #include "engine/document/call_frame.h"
@@ -399,7 +400,7 @@ bool runCheck(InterpreterW &in, KZProgramStore &cursor) {
   } else {
     check.attributeIndex = in.getAttIndex(name);
   }
-  TagDisArray *parts = in.engine ? &in.engine->currentToken->tagParts : nullptr;
+  TagDisArray *parts = in.engine ? &markupRunOf(*in.engine).currentToken->tagParts : nullptr;
   if (held(in) || !parts || check.attributeIndex < 1 || check.attributeIndex >= parts->partCount) return true;
 
   Checked att;

@@ -11,7 +11,8 @@
 #include "engine/document/call_frame.h"
 #include "engine/document/document_builtins.h"
 #include "engine/document/document_ids.h"
-#include "engine/markup/tag_checks.h"
+#include "engine/markup/markup_run.h"
+#include "engine/markup/markup.h"
 #include "engine/rules/interpreter.h"
 #include "platform/text.h"
 
@@ -140,7 +141,8 @@ bool serverCodeWithoutEngine(const InterpreterW &in, const StrStore &text) {
 }
 
 bool holdsCollapsedCode(const InterpreterW &in, const StrStore &text) {
-  return in.engine->serverPlaceholderCount != 0 && markup::containsServerSideCode(*in.engine, text.view(), 1);
+  return markupRunOf(*in.engine).serverPlaceholderCount != 0 &&
+         markup::containsServerSideCode(*in.engine, text.view(), 1);
 }
 
 } // namespace

@@ -49,8 +49,6 @@ struct ContentModelProgress {
   std::unordered_map<std::u16string, RequestProgress> byRequest;
 };
 
-void freeContentModelProgress(ContentModelProgress *progress) { delete progress; }
-
 namespace {
 
 // The text of the script-supporting and phrasing entries of describeAllowedChildren.
@@ -336,7 +334,7 @@ void queueNewChildren(const KZNodeClass &node, ScanState &state, std::vector<con
 void walkTree(InterpreterW &in, StructureStore &structure, TagContentsRequest &request, ModelCheck &check) {
   ValEngine &engine = *in.engine;
   if (!engine.contentModelProgress)
-    engine.contentModelProgress = {new ContentModelProgress, &freeContentModelProgress};
+    engine.contentModelProgress = makeAreaSlot<ContentModelProgress>();
   RequestProgress &progress = engine.contentModelProgress->byRequest[requestKey(request)];
   request.result = progress.result;
   const OpenPath open(structure);

@@ -8,7 +8,8 @@
 #include "base/kz_node.h"
 #include "engine/config/cfg_store.h"
 #include "engine/core/structure_store.h"
-#include "engine/core/token_record.h"
+#include "engine/markup/markup_run.h"
+#include "engine/markup/token_record.h"
 #include "engine/core/val_engine.h"
 #include "engine/document/call_frame.h"
 #include "engine/document/current_element.h"
@@ -49,7 +50,7 @@ bool answer(VarStore &result, bool on) {
 }
 
 const TagDisArray *tagParts(const InterpreterW &in) {
-  return in.engine ? &in.engine->currentToken->tagParts : nullptr;
+  return in.engine ? &markupRunOf(*in.engine).currentToken->tagParts : nullptr;
 }
 
 // The part at the engine's tag position (the attribute being checked), made when missing; null without an engine, for
@@ -58,7 +59,7 @@ TagDis *currentAttribute(const InterpreterW &in) {
   if (!in.engine) return nullptr;
   const int64_t position = in.engine->tagPosition;
   if (position < 0 || position > TagDisArray::maxPart) return nullptr;
-  TagDisArray &parts = in.engine->currentToken->tagParts;
+  TagDisArray &parts = markupRunOf(*in.engine).currentToken->tagParts;
   TagDis *part = parts.part(position);
   return part ? part : parts.create(position);
 }
@@ -183,14 +184,14 @@ bool isCurrentParentTagNotAMPElement(InterpreterW &in, VarStore &result, KZProgr
 }
 
 bool currentTagCategory(InterpreterW &in, VarStore &result, KZProgramStore &, const ProgramToken &) {
-  const TokenRecord *token = in.engine ? in.engine->currentToken.get() : nullptr;
+  const TokenRecord *token = in.engine ? markupRunOf(*in.engine).currentToken.get() : nullptr;
   const TagStore *entry = token && token->candidates.inarray ? token->candidates[0] : nullptr;
   result.setInteger(entry ? entry->category : -1);
   return true;
 }
 
 bool currentTagFlags(InterpreterW &in, VarStore &result, KZProgramStore &, const ProgramToken &) {
-  result.setInteger(in.engine ? static_cast<int64_t>(in.engine->currentToken->tagWord) : 0);
+  result.setInteger(in.engine ? static_cast<int64_t>(markupRunOf(*in.engine).currentToken->tagWord) : 0);
   return true;
 }
 
@@ -199,7 +200,7 @@ bool currentTagName(InterpreterW &in, VarStore &result, KZProgramStore &, const 
     result.setUndefined();
     return true;
   }
-  const TagDis *part = in.engine->currentToken->tagParts.part(0);
+  const TagDis *part = markupRunOf(*in.engine).currentToken->tagParts.part(0);
   result.setString(part ? part->name.c_str() : u"");
   return true;
 }
@@ -212,15 +213,15 @@ bool isAttributeValueQuoted(InterpreterW &in, VarStore &result, KZProgramStore &
 }
 
 bool isCurrentTagSelfClosed(InterpreterW &in, VarStore &result, KZProgramStore &, const ProgramToken &) {
-  return answer(result, in.engine && (in.engine->currentToken->tagByte & selfClosedBit));
+  return answer(result, in.engine && (markupRunOf(*in.engine).currentToken->tagByte & selfClosedBit));
 }
 
 bool isTagExplicit(InterpreterW &in, VarStore &result, KZProgramStore &, const ProgramToken &) {
-  return answer(result, in.engine && !(in.engine->currentToken->tagWord & impliedTagBit));
+  return answer(result, in.engine && !(markupRunOf(*in.engine).currentToken->tagWord & impliedTagBit));
 }
 
 bool numAttributes(InterpreterW &in, VarStore &result, KZProgramStore &, const ProgramToken &) {
-  result.setInteger(in.engine ? in.engine->currentToken->tagParts.partCount - 1 : -1);
+  result.setInteger(in.engine ? markupRunOf(*in.engine).currentToken->tagParts.partCount - 1 : -1);
   return true;
 }
 

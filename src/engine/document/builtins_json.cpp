@@ -21,7 +21,8 @@
 #include "engine/document/document_builtins.h"
 #include "engine/document/document_ids.h"
 #include "engine/markup/markup_helpers.h"
-#include "engine/markup/tag_checks.h"
+#include "engine/markup/markup_run.h"
+#include "engine/markup/markup.h"
 #include "engine/rules/interpreter.h"
 #include "engine/rules/var_store_array.h"
 #include "engine/rules/var_store_json.h"
@@ -233,7 +234,7 @@ void checkJsonLdProperties(InterpreterW &in, const VarStore &value, int32_t dept
 // The JSON check of one located text; with the structured-data flag a valid text is walked.
 void checkJsonText(InterpreterW &in, const StrStoreEx &text, int64_t flags) {
   ValEngine &engine = engineOf(in);
-  if (!engine.keepServerCode) {
+  if (!markupRunOf(engine).keepServerCode) {
     uint64_t i = 0;
     while (i < text.length && u16::isHtmlSpace(text.c_str()[i])) ++i;
     if (text.view().substr(static_cast<size_t>(i)).starts_with(u"<?php")) return;

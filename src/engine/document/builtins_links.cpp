@@ -11,7 +11,8 @@
 #include "engine/core/engine_links.h"
 #include "engine/core/message_sink.h"
 #include "engine/core/numbered_messages.h"
-#include "engine/core/token_record.h"
+#include "engine/markup/markup_run.h"
+#include "engine/markup/token_record.h"
 #include "engine/core/val_engine.h"
 #include "engine/document/call_frame.h"
 #include "engine/document/document_ids.h"
@@ -49,7 +50,7 @@ bool equalsNoCase(std::u16string_view a, std::u16string_view b) { return markup:
 std::u16string_view attributeValue(InterpreterW &in, const char16_t *name) {
   const int64_t index = in.getAttIndex(name);
   if (index <= 0 || !in.engine) return {};
-  const TagDis *part = in.engine->currentToken->tagParts.part(index);
+  const TagDis *part = markupRunOf(*in.engine).currentToken->tagParts.part(index);
   return part ? trimSpace(part->valueText.view()) : std::u16string_view();
 }
 
@@ -206,7 +207,7 @@ int32_t getLinkKindFlags(InterpreterW &in, LinkArgs &link) {
 void addLinkBody(InterpreterW &in, LinkArgs &link, int32_t flags, int32_t callFlags) {
   if (document_frame::held(in) || !in.checkProgramType(programMaskStartTagAtts, u"addLink()") || !in.engine) return;
   ValEngine &engine = *in.engine;
-  TagDisArray &parts = engine.currentToken->tagParts;
+  TagDisArray &parts = markupRunOf(engine).currentToken->tagParts;
   const bool attributeProgram = (in.programTypeMask & (programAttribute | programAttributeValue)) != 0;
   if (flags == 0 && attributeProgram) {
     link.partIndex = engine.tagPosition;
@@ -281,7 +282,8 @@ void checkInsecureLink(InterpreterW &in, const StrStore &url, int64_t partIndex)
   if (!secureDocument(in) || !isInsecureScheme(url.view())) return;
   Location where;
   if (in.engine) {
-    if (const TagDis *part = in.engine->currentToken->tagParts.part(partIndex)) where = part->getValueLocation();
+    if (const TagDis *part = markupRunOf(*in.engine).currentToken->tagParts.part(partIndex))
+      where = part->getValueLocation();
   }
   StrStoreEx located;
   located.setString(url.c_str());
@@ -305,7 +307,7 @@ void reportInsecureLink(InterpreterW &in, const StrStoreEx &url, int64_t partInd
   text.appendStore(shown);
   text.appendText(u"\" for the \"");
   if (partIndex >= 0) {
-    if (const TagDis *part = in.engine->currentToken->tagParts.part(partIndex)) appendView(text, part->name.view());
+    if (const TagDis *part = markupRunOf(*in.engine).currentToken->tagParts.part(partIndex)) appendView(text, part->name.view());
   }
   text.appendText(u"\" attribute of this <");
   appendView(text, tag);

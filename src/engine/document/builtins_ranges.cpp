@@ -6,7 +6,8 @@
 #include "base/word_utils.h"
 #include "engine/core/message_sink.h"
 #include "engine/core/structure_store.h"
-#include "engine/core/token_record.h"
+#include "engine/markup/markup_run.h"
+#include "engine/markup/token_record.h"
 #include "engine/core/val_engine.h"
 #include "engine/document/builtins_tag_location.h"
 #include "engine/document/call_frame.h"
@@ -57,7 +58,7 @@ void reportRange(InterpreterW &in, const StrStore &container, const StrStore &tr
   if (in.programTypeMask & programMaskStartTagAtts) {
     StrStore tag;
     if (!document_frame::held(in) && in.engine) {
-      const TagDisArray &parts = in.engine->currentToken->tagParts;
+      const TagDisArray &parts = markupRunOf(*in.engine).currentToken->tagParts;
       if (const TagDis *part0 = parts.partCount > 0 ? parts.part(0) : nullptr) tag = part0->name;
     }
     text.appendText(u"The <").appendStore(tag).appendText(u"> element is contained in ");

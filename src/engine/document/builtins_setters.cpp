@@ -12,12 +12,14 @@
 #include "engine/api/job_class.h"
 #include "engine/config/cfg_store.h"
 #include "engine/core/msg_store.h"
-#include "engine/core/token_record.h"
+#include "engine/document/document_run.h"
+#include "engine/markup/token_record.h"
 #include "engine/core/val_engine.h"
 #include "engine/document/builtins_attribute_sets.h"
 #include "engine/document/call_frame.h"
 #include "engine/document/document_ids.h"
 #include "engine/document/value_setters.h"
+#include "engine/markup/markup_run.h"
 #include "engine/rules/interpreter.h"
 
 namespace document_builtins {
@@ -66,13 +68,13 @@ int64_t setEngineValue(InterpreterW &in, int64_t index, int64_t value) {
     return previous;
   }
   case 2:
-    if (engine) engine->strayGreaterThanFlag = value32;
+    if (engine) markupRunOf(*engine).strayGreaterThanFlag = value32;
     return 0;
   case 3:
     if (engine) engine->setDocTypeFlags(engine->docTypeFlags | static_cast<uint32_t>(value32), true);
     return 0;
   case 4:
-    if (engine) engine->xhtmlEndTagFlagNumber = value32;
+    if (engine) markupRunOf(*engine).xhtmlEndTagFlagNumber = value32;
     return 0;
   case 5:
     if (MsgStore *store = engine ? engine->messages() : nullptr) store->sourceMasks.push_back(value32);
@@ -144,7 +146,7 @@ int programSourceOfKind(int64_t kind) {
 void setStringValue(InterpreterW &in, int64_t index, const StrStore &text) {
   // The ignored CSS property names: each once, compared ignoring case, in the order given.
   if (index == 12 && in.engine)
-    in.engine->programTexts.add(text, StringArrayStore::atEnd | StringArrayStore::noTrim |
+    documentRunOf(*in.engine).programTexts.add(text, StringArrayStore::atEnd | StringArrayStore::noTrim |
                                           StringArrayStore::allowEmpty | StringArrayStore::refuseEqual);
   if (!in.configuration) return;
   if (const int source = programSourceOfKind(index)) {
@@ -189,7 +191,7 @@ int64_t setFlagBits(InterpreterW &in, int64_t kind, int64_t which, int64_t index
   if (kind == 2) {
     const uint32_t bit = which == 1 ? 1u : which == 2 ? 4u : 0u;
     if (!bit || !in.engine) return -1;
-    TagDisArray &parts = in.engine->currentToken->tagParts;
+    TagDisArray &parts = markupRunOf(*in.engine).currentToken->tagParts;
     TagDis *part = index >= 0 && index < parts.partCount ? parts.part(index) : nullptr;
     if (!part) return -1;
     const bool before = (part->flags & bit) != 0;
@@ -326,7 +328,7 @@ bool isFlagSet(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const
 namespace value_setters {
 
 const StringArrayStore *collectedTexts(const ValEngine &engine) {
-  return engine.programTexts.count() ? &engine.programTexts : nullptr;
+  return documentRunOf(engine).programTexts.count() ? &documentRunOf(engine).programTexts : nullptr;
 }
 
 } // namespace value_setters

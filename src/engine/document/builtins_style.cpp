@@ -14,7 +14,7 @@
 #include "engine/core/document_checkers.h"
 #include "engine/core/message_sink.h"
 #include "engine/core/numbered_messages.h"
-#include "engine/core/token_record.h"
+#include "engine/markup/token_record.h"
 #include "engine/core/val_engine.h"
 #include "engine/document/builtins_nested.h"
 #include "engine/document/call_frame.h"
@@ -23,6 +23,7 @@
 #include "engine/document/nested_documents.h"
 #include "engine/markup/declarations.h"
 #include "engine/markup/markup_helpers.h"
+#include "engine/markup/markup_run.h"
 #include "engine/rules/interpreter.h"
 
 namespace document_builtins {
@@ -81,7 +82,7 @@ void checkStyleElement(InterpreterW &in) {
   StrStoreEx text;
   uint32_t commentPlace = 0;
   KZNodeClass::getTextContent(element, &text, styleTextOptions, &commentPlace);
-  if (!engine.keepServerCode) markup::collapseAspCode(engine, text, removeAspRegions);
+  if (!markupRunOf(engine).keepServerCode) markup::collapseAspCode(engine, text, removeAspRegions);
   if (commentPlace != 0) reportCommentedCss(in, text);
   StrStore name(u"<");
   const std::u16string_view elementName = element->elementNameView();
@@ -126,7 +127,7 @@ bool checkStyle(InterpreterW &in, VarStore &, KZProgramStore &cursor, const Prog
     if (cssOn(in)) {
       if (flags & (styleAttribute | styleAttributeOnRequest)) {
         if ((flags & styleAttribute) || settingsFlagSet(in, settings::styleCheckerFlags, settings::styleOnRequest))
-          in.engine->setTagDisStyleSsg((flags & styleAttribute) ? 0 : ValEngine::styleFromProgram);
+          setTagDisStyleSsg(*in.engine, (flags & styleAttribute) ? 0 : styleFromProgram);
       } else if (flags & styleElement) {
         checkStyleElement(in);
       }
@@ -147,9 +148,9 @@ bool hasCSSProperty(InterpreterW &in, VarStore &result, KZProgramStore &cursor, 
     if (!in.checkProgramType(styleAttributePrograms, u"hasCSSProperty()")) return;
     if (!cssOn(in) || !argument.isString() || !argument.text) return;
     ValEngine &engine = *in.engine;
-    engine.setTagDisStyleSsg(0);
-    const bool found =
-        documentCheckers().styleSheets->inlineStyleHasProperty(engine, engine.currentToken->tagParts, argument.text->view());
+    setTagDisStyleSsg(engine, 0);
+    const bool found = documentCheckers().styleSheets->inlineStyleHasProperty(
+        engine, markupRunOf(engine).currentToken->tagParts, argument.text->view());
     result.setInteger(found ? 1 : 0);
   });
   return true;

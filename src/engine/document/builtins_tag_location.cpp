@@ -11,13 +11,14 @@
 #include "engine/core/msg_record.h"
 #include "engine/core/msg_store.h"
 #include "engine/core/structure_store.h"
-#include "engine/core/token_record.h"
+#include "engine/markup/token_record.h"
 #include "engine/core/val_engine.h"
 #include "engine/document/builtins_tag_location.h"
 #include "engine/document/call_frame.h"
 #include "engine/document/content_kinds.h"
 #include "engine/document/document_ids.h"
 #include "engine/document/tree_arguments.h"
+#include "engine/markup/markup_run.h"
 #include "engine/rules/interpreter.h"
 #include "engine/rules/interpreter_tokens.h"
 
@@ -34,7 +35,7 @@ constexpr uint32_t ariaDocument = 0x2000000; // document-type bit: the document 
 // The name of the current tag as written (part 0 of the current token), or an empty view.
 std::u16string_view currentTagName(const InterpreterW &in) {
   if (!in.engine) return {};
-  const TagDisArray &parts = in.engine->currentToken->tagParts;
+  const TagDisArray &parts = markupRunOf(*in.engine).currentToken->tagParts;
   const TagDis *part0 = parts.partCount > 0 ? parts.part(0) : nullptr;
   return part0 ? part0->name.view() : std::u16string_view();
 }
@@ -158,7 +159,7 @@ public:
     const StructureStore *structure = structureOf(in_);
     if (!structure) return false;
     if (flags_ & tag_location::usedClosedElement) {
-      section_ = in_.engine->lastClosedElement;
+      section_ = markupRunOf(*in_.engine).lastClosedElement;
       sectionName_.setStringAndStringLength(nameOf(section_).data(), static_cast<int64_t>(nameOf(section_).size()));
     } else {
       section_ = structure->currentNode ? structure->currentNode->findAncestorOrSelf(name, 0) : nullptr;

@@ -5,7 +5,8 @@
 #include "base/kz_node.h"
 #include "base/str_store.h"
 #include "engine/core/structure_store.h"
-#include "engine/core/token_record.h"
+#include "engine/document/document_run.h"
+#include "engine/markup/token_record.h"
 #include "engine/core/val_engine.h"
 #include "engine/document/builtins_tag_location.h"
 #include "engine/document/call_frame.h"
@@ -13,7 +14,8 @@
 #include "engine/document/document_ids.h"
 #include "engine/document/tree_arguments.h"
 #include "engine/markup/markup_helpers.h"
-#include "engine/markup/tag_checks.h"
+#include "engine/markup/markup_run.h"
+#include "engine/markup/markup.h"
 #include "engine/rules/interpreter.h"
 #include "engine/rules/interpreter_tokens.h"
 
@@ -26,7 +28,7 @@ bool isElementNamed(const KZNodeClass *node, std::u16string_view name) {
 void currentTagPlace(const InterpreterW &in, Location &out) {
   out.setUnknown();
   if (!in.engine) return;
-  const TokenRecord &token = *in.engine->currentToken;
+  const TokenRecord &token = *markupRunOf(*in.engine).currentToken;
   if (in.programTypeMask & programText) {
     token.text.getStartLocation(out);
     return;
@@ -115,7 +117,7 @@ bool integerBuiltin(InterpreterW &in, VarStore &result, uint32_t mask, const cha
 // The tag's own structure node: the node the current token refers to, else the node last added.
 KZNodeClass *ownNode(const InterpreterW &in) {
   if (!in.engine) return nullptr;
-  const StructureNode *record = in.engine->currentToken->tagParts.structureNode;
+  const StructureNode *record = markupRunOf(*in.engine).currentToken->tagParts.structureNode;
   if (record && record->node) return record->node;
   const StructureStore *structure = structureOf(in);
   return structure ? structure->lastNode : nullptr;
@@ -262,8 +264,8 @@ bool getCurrentNodePath(InterpreterW &in, VarStore &result, KZProgramStore &curs
     if (!node || node == structure) return;
     node->getXPath(out, (flags & 1) ? 1 : 0);
     constexpr uint32_t attributePrograms = programAttribute | programAttributeValue;
-    if ((in.programTypeMask & attributePrograms) && !in.engine->currentAttributeName.isEmpty())
-      out.appendText(u"/@").appendStore(in.engine->currentAttributeName);
+    if ((in.programTypeMask & attributePrograms) && !markupRunOf(*in.engine).currentAttributeName.isEmpty())
+      out.appendText(u"/@").appendStore(markupRunOf(*in.engine).currentAttributeName);
   });
   return true;
 }
@@ -276,12 +278,12 @@ bool endCurrentElement(InterpreterW &in, VarStore &result, KZProgramStore &curso
     const KZNodeClass *element = structure ? structure->currentNode : nullptr;
     // The implied end tag runs the element's end-tag programs again: a call from one of them would end the element
     // (and then the elements around it) again and again, so a call made while one is ending an element ends nothing.
-    if (!element || element == structure || in.engine->endingCurrentElement) return 0;
-    constexpr uint32_t byStartTag = 1, byEndTag = 2;
-    const uint32_t kind = (in.programTypeMask & programStartTag) ? byStartTag
-                          : (in.programTypeMask & programEndTag) ? byEndTag
-                                                                 : 0;
-    const TagDisArray &parts = in.engine->currentToken->tagParts;
+    if (!element || element == structure || documentRunOf(*in.engine).endingCurrentElement) return 0;
+    using markup::ImpliedEndCause;
+    const ImpliedEndCause kind = (in.programTypeMask & programStartTag) ? ImpliedEndCause::startTag
+                                 : (in.programTypeMask & programEndTag) ? ImpliedEndCause::endTag
+                                                                        : ImpliedEndCause::none;
+    const TagDisArray &parts = markupRunOf(*in.engine).currentToken->tagParts;
     const TagDis *part0 = parts.partCount > 0 ? parts.part(0) : nullptr;
     struct Ending {
       uint8_t &flag;
@@ -289,7 +291,7 @@ bool endCurrentElement(InterpreterW &in, VarStore &result, KZProgramStore &curso
       ~Ending() { flag = 0; }
       Ending(const Ending &) = delete;
       Ending &operator=(const Ending &) = delete;
-    } ending(in.engine->endingCurrentElement);
+    } ending(documentRunOf(*in.engine).endingCurrentElement);
     markup::closeImpliedElement(*in.engine, part0 ? &part0->name : nullptr, kind);
     structure = structureOf(in);
     return structure && structure->currentNode != element ? 1 : 0;

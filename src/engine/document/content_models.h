@@ -64,7 +64,6 @@ struct TagContentsRequest {
 
 // How far the whole-tree content model checks of one run have come, by request (see the header comment).
 struct ContentModelProgress;
-void freeContentModelProgress(ContentModelProgress *progress);
 
 // Rule type 1 on one node: examines node's children when it is an element of the request's name (without descending).
 // Nothing without a node or a name list. The request's result is left as the answer.

@@ -3,7 +3,8 @@
 // Each refuses to run in a program that has no current tag (error 2013070200 with the accessor's name).
 #include "base/kz_node.h"
 #include "engine/core/structure_store.h"
-#include "engine/core/token_record.h"
+#include "engine/markup/markup_run.h"
+#include "engine/markup/token_record.h"
 #include "engine/core/val_engine.h"
 #include "engine/document/current_element.h"
 #include "engine/document/document_ids.h"
@@ -12,7 +13,9 @@
 
 namespace {
 
-TagDisArray *tagParts(const InterpreterW &in) { return in.engine ? &in.engine->currentToken->tagParts : nullptr; }
+TagDisArray *tagParts(const InterpreterW &in) {
+  return in.engine ? &markupRunOf(*in.engine).currentToken->tagParts : nullptr;
+}
 
 // Part n of the current tag, made when the array holds a gap there (n is below the part count).
 TagDis &partAt(TagDisArray &parts, int64_t n) {

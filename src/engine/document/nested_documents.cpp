@@ -10,7 +10,8 @@
 #include "base/str_store_ex.h"
 #include "engine/core/nested_document.h"
 #include "engine/core/structure_store.h"
-#include "engine/core/token_record.h"
+#include "engine/markup/markup_run.h"
+#include "engine/markup/token_record.h"
 #include "engine/core/val_engine.h"
 #include "engine/document/builtins_nested.h"
 #include "engine/document/call_frame.h"
@@ -24,7 +25,7 @@ TagDis *attributePart(InterpreterW &in, int64_t n) {
   ValEngine *engine = in.engine;
   if (!engine) return nullptr;
   // The array keeps the parts of earlier, longer tags behind the current tag's own.
-  const TagDisArray &parts = engine->currentToken->tagParts;
+  const TagDisArray &parts = markupRunOf(*engine).currentToken->tagParts;
   const int64_t index = n < 1 ? engine->tagPosition : n;
   TagDis *part = index < parts.partCount ? parts.part(index) : nullptr;
   return part && part->partNumber >= 1 ? part : nullptr;
@@ -168,7 +169,7 @@ void checkDocument(InterpreterW &in, int64_t number, uint32_t flags) {
     if (!readDataUrl(*decoded, mediaBits)) decoded.reset();
   }
   const TagDis *part = nested_text::attributePart(in, number);
-  const TagDis *element = engine->currentToken->tagParts.part0;
+  const TagDis *element = markupRunOf(*engine).currentToken->tagParts.part0;
   StrStore name;
   if (element && part && element->name.equalsNoCase(StrStore(u"iframe")) && part->name.equalsNoCase(StrStore(u"srcdoc")))
     name.setString(u"iframe srcdoc document");

@@ -10,7 +10,8 @@
 #include "base/no_case_words.h"
 #include "base/str_store.h"
 #include "base/string_array.h"
-#include "engine/core/token_record.h"
+#include "engine/markup/markup_run.h"
+#include "engine/markup/token_record.h"
 #include "engine/core/val_engine.h"
 #include "engine/document/document_builtins.h"
 #include "engine/document/value_strings.h"
@@ -101,7 +102,8 @@ void digitsOf(StrStore &out, const StrStore &value, const char16_t *fallback) {
 
 // Whether the current tag has an attribute of that name (no program-type check: the advice is only a text).
 bool currentTagHas(const InterpreterW &in, const char16_t *name) {
-  return in.engine && in.engine->currentToken->tagParts.findAttribute(name, static_cast<int64_t>(u16::length(name)));
+  return in.engine &&
+         markupRunOf(*in.engine).currentToken->tagParts.findAttribute(name, static_cast<int64_t>(u16::length(name)));
 }
 
 // The clear attribute's value as a style example: all gives both; none, left and right themselves.

@@ -22,14 +22,16 @@
 #include "engine/document/call_frame.h"
 #include "engine/document/document_builtins.h"
 #include "engine/document/document_ids.h"
+#include "engine/document/document_run.h"
 #include "engine/document/presentational_advice.h"
 #include "engine/document/string_conversions.h"
 #include "engine/document/value_setters.h"
 #include "engine/document/value_strings.h"
 #include "engine/markup/markup_helpers.h"
+#include "engine/markup/markup_run.h"
 #include "engine/markup/named_colours.h"
+#include "engine/markup/markup.h"
 #include "engine/values/named_colours.h"
-#include "engine/markup/tag_checks.h"
 #include "engine/rules/interpreter.h"
 #include "platform/text.h"
 
@@ -327,7 +329,7 @@ void floatOrTextAlignAdvice(InterpreterW &in, StrStore &out) {
 void accessKeys(const InterpreterW &in, StrStore &out, bool used) {
   out.clear();
   for (char16_t c : accessKeyCharacters) {
-    const bool isUsed = in.engine && in.engine->accessKeyCounts[c] != 0;
+    const bool isUsed = in.engine && documentRunOf(*in.engine).accessKeyCounts[c] != 0;
     if (isUsed == used) out.appendChar(c);
   }
   if (out.isEmpty()) out.setString(u"(none to list)");
@@ -565,7 +567,7 @@ void valueText(InterpreterW &in, StrStore &out, int64_t number) {
       out.setString(u"Note: The option to require lowercase tags and attributes is enabled.");
     break;
   case 53:
-    if (engine && engine->keepServerCode && variableHasText(in, u"httpheadermimetype"))
+    if (engine && markupRunOf(*engine).keepServerCode && variableHasText(in, u"httpheadermimetype"))
       out.setString(u" Served using the \"")
           .appendStore(*variableText(in, u"httpheadermimetype"))
           .appendText(u"\" Internet media type (MIME type).");

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "base/location.h"
+#include "engine/markup/markup_run.h"
 
 class CfgStore;
 class IntStore;
@@ -46,7 +47,7 @@ int64_t countDuplicateAttributes(ValEngine &engine, int64_t partIndex);
 // Whether the document is XHTML (treated as XML, or an XHTML document type).
 bool isXhtmlDocument(const ValEngine &engine);
 // Links each attribute part of the current tag (below count) to the next part of the same name, ignoring case
-// (engine.sameNameChain); nextSameName reads the link (0: none, also for parts added after the chain was built).
+// (markupRunOf(engine).sameNameChain); nextSameName reads the link (0: none, also for parts added after the chain was built).
 void buildSameNameChain(ValEngine &engine, const TagDisArray &parts, int64_t count);
 int64_t nextSameName(const ValEngine &engine, int64_t index);
 

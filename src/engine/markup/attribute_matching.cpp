@@ -16,10 +16,11 @@
 #include "engine/api/settings_flags.h"
 #include "engine/config/cfg_store.h"
 #include "engine/core/numbered_messages.h"
-#include "engine/core/token_record.h"
+#include "engine/markup/token_record.h"
 #include "engine/core/val_engine.h"
 #include "engine/markup/attribute_checks.h"
 #include "engine/markup/markup_ids.h"
+#include "engine/markup/markup_run.h"
 #include "engine/markup/tag_checks.h"
 
 namespace markup {
@@ -55,7 +56,7 @@ bool isDisabledByDefault(const ValEngine &engine, const TagStore &attribute) {
 } // namespace
 
 void buildSameNameChain(ValEngine &engine, const TagDisArray &parts, int64_t count) {
-  std::vector<int32_t> &chain = engine.sameNameChain;
+  std::vector<int32_t> &chain = markupRunOf(engine).sameNameChain;
   chain.assign(static_cast<size_t>(count) * 2, 0); // second half: the last part of each first part's chain
   for (int64_t i = 1; i < count; ++i) {
     const TagDis *part = parts.part(i);
@@ -70,14 +71,14 @@ void buildSameNameChain(ValEngine &engine, const TagDisArray &parts, int64_t cou
 }
 
 int64_t nextSameName(const ValEngine &engine, int64_t index) {
-  const std::vector<int32_t> &chain = engine.sameNameChain;
+  const std::vector<int32_t> &chain = markupRunOf(engine).sameNameChain;
   return index > 0 && static_cast<size_t>(index) < chain.size() / 2 ? chain[static_cast<size_t>(index)] : 0;
 }
 
 namespace {
 
 void noteUsedEntry(ValEngine &engine, TagStore *attribute) {
-  PointerArrayManagerT<TagStore> &used = engine.usedAttributeEntries;
+  PointerArrayManagerT<TagStore> &used = markupRunOf(engine).usedAttributeEntries;
   for (uint64_t i = 0; i < used.inarray; ++i)
     if (used[i] == attribute) return;
   used.add(attribute);
@@ -85,7 +86,7 @@ void noteUsedEntry(ValEngine &engine, TagStore *attribute) {
 
 // One attribute part against one active or inactive entry (the steps of a match).
 void matchPart(ValEngine &engine, TagDis &part, int64_t index, TagStore &attribute, bool active) {
-  TokenRecord &token = *engine.currentToken;
+  TokenRecord &token = *markupRunOf(engine).currentToken;
   if (!part.spareByte && active) {
     if (attribute.getInt(settingMessageWhenUsed) == 1) token.usedAttributesWithMessage.append(attribute.id);
     part.checkListA.append(attribute.id);
@@ -124,7 +125,7 @@ void matchPart(ValEngine &engine, TagDis &part, int64_t index, TagStore &attribu
 } // namespace
 
 void matchAttributes(ValEngine &engine) {
-  TokenRecord &token = *engine.currentToken;
+  TokenRecord &token = *markupRunOf(engine).currentToken;
   if (token.elementReported) {
     checkUnknownElementAttributes(engine);
     return;
@@ -145,7 +146,7 @@ void matchAttributes(ValEngine &engine) {
     // The entries are taken in the list's order. Without required checks only the entries named by the tag's parts
     // can match: their positions come from the list's name index, so a tag costs its own parts, not the list.
     const bool everyEntry = requiredChecks || info->duplicateNames;
-    std::vector<uint32_t> &positions = engine.matchPositions;
+    std::vector<uint32_t> &positions = markupRunOf(engine).matchPositions;
     positions.clear();
     if (!everyEntry) {
       for (int64_t p = 1; p < count; ++p) {
@@ -175,7 +176,7 @@ void matchAttributes(ValEngine &engine) {
 }
 
 void checkRequiredAttribute(ValEngine &engine, TagStore &attribute) {
-  TagDisArray &parts = engine.currentToken->tagParts;
+  TagDisArray &parts = markupRunOf(engine).currentToken->tagParts;
   const std::u16string_view name = attribute.name.view();
   const bool required = attribute.getInt(settingRequired) == 3;
   const bool warned = attribute.getInt(settingWarnIfMissing) == 1 &&
@@ -200,7 +201,7 @@ void checkRequiredAttribute(ValEngine &engine, TagStore &attribute) {
 
 void checkUnknownElementAttributes(ValEngine &engine) {
   if (!isXhtmlDocument(engine) && engine.xmlDeclarationCount() <= 0) return;
-  TagDisArray &parts = engine.currentToken->tagParts;
+  TagDisArray &parts = markupRunOf(engine).currentToken->tagParts;
   for (int64_t i = 1; i < parts.partCountCopy; ++i) {
     TagDis *part = parts.part(i);
     if (!part) continue;

@@ -18,7 +18,8 @@
 #include "engine/core/doctype_flags.h"
 #include "engine/core/message_sink.h"
 #include "engine/core/numbered_messages.h"
-#include "engine/core/token_record.h"
+#include "engine/markup/markup_run.h"
+#include "engine/markup/token_record.h"
 #include "engine/core/val_engine.h"
 #include "engine/markup/attribute_checks.h"
 #include "engine/markup/markup_ids.h"
@@ -76,7 +77,7 @@ void printOneMessage(ValEngine &engine, TagDis &part, int32_t id) {
     args.location = &valueAt;
     args.text1 = value;
     args.text2 = name;
-    args.tagPart = &part;
+    args.tagPartName = &part.name;
     engine.printMessage(args);
     return;
   }
@@ -180,7 +181,7 @@ bool isXhtmlDocument(const ValEngine &engine) {
 }
 
 void reportAttributeProblems(ValEngine &engine) {
-  TokenRecord &token = *engine.currentToken;
+  TokenRecord &token = *markupRunOf(engine).currentToken;
   TagDisArray &parts = token.tagParts;
   for (int64_t i = 1; i < parts.partCount; ++i) {
     TagDis *part = parts.part(i);
@@ -218,13 +219,13 @@ void reportUncheckedAttribute(ValEngine &engine, TagDis &part, int64_t partIndex
     } else if (part.flags & flagCustomData) {
       addToResultCounter(engine, resultDataAttributes);
       runUnknownDataAttributeEvent(engine, part, partIndex);
-    } else if (!engine.currentToken->unknownAttributesAllowed) {
+    } else if (!markupRunOf(engine).currentToken->unknownAttributesAllowed) {
       reportUnknownAttribute(engine, part, partIndex);
     }
     return;
   default: {
     const Location where = partNameLocation(part);
-    const TagDis *element = engine.currentToken->tagParts.part0;
+    const TagDis *element = markupRunOf(engine).currentToken->tagParts.part0;
     engine.printErrorArgs(part.messageNumber, &where, part.name.c_str(), element ? element->name.c_str() : u"");
     return;
   }

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 #include "base/exception.h"
 #include "base/char_refs.h"
@@ -23,11 +24,12 @@
 #include "engine/core/message_sink.h"
 #include "engine/core/numbered_messages.h"
 #include "engine/core/structure_store.h"
-#include "engine/core/token_record.h"
+#include "engine/markup/token_record.h"
 #include "engine/core/val_engine.h"
 #include "engine/markup/attribute_values.h"
 #include "engine/markup/markup_helpers.h"
 #include "engine/markup/markup_ids.h"
+#include "engine/markup/markup_run.h"
 #include "engine/markup/named_colours.h"
 #include "engine/values/named_colours.h"
 #include "engine/values/value_numbers.h"
@@ -111,7 +113,8 @@ private:
     return cfg.entryById(CfgStore::tableValues, id);
   }
   void pending(int32_t id) {
-    if (!engine_.pendingValueMessageIds.contains(id)) engine_.pendingValueMessageIds.append(id);
+    if (!markupRunOf(engine_).pendingValueMessageIds.contains(id))
+      markupRunOf(engine_).pendingValueMessageIds.append(id);
   }
   void longNumber(int32_t flags) {
     if (flags & kLongDigitRun) note(markupids::idMoreThanFiveDigits);
@@ -178,7 +181,8 @@ EntryResult ValueCheck::literal(TagStore &entry) {
   int32_t caseMessage = -1;
   if (!quoteProblem && entry.getInt(1) == 5 && !exact) caseMessage = markupids::msgAttributeLetterCase;
   if (engine_.settingsFlag(settings::validatorFlags2, settings::enumeratedValuesWithCase)) {
-    const StrStore *element = engine_.currentToken->tagParts.part0 ? &engine_.currentToken->tagParts.part0->name : nullptr;
+    const TokenRecord &token = *markupRunOf(engine_).currentToken;
+    const StrStore *element = token.tagParts.part0 ? &token.tagParts.part0->name : nullptr;
     const bool cfElement = engine_.settingsFlag(settings::validatorFlags, settings::cfmlDocument) && element &&
                            element->length >= 2 && (element->c_str()[0] | 0x20) == u'c' &&
                            (element->c_str()[1] | 0x20) == u'f';
@@ -208,17 +212,17 @@ bool ValueCheck::cssTest(ValueTest test, std::u16string_view property, uint32_t 
   if (!decoded || decoded->length == 0) return false;
   const char16_t *start = decoded->c_str();
   if (decoded->hasLocationData()) {
-    decoded->getStringWithLoc(engine_.valueWork, start, start + decoded->length - 1,
+    decoded->getStringWithLoc(markupRunOf(engine_).valueWork, start, start + decoded->length - 1,
                               StrStoreEx::trimStart | StrStoreEx::trimEnd | StrStoreEx::htmlSpace);
   } else { // a value made up without a place in the document
     std::u16string_view text = decoded->view();
     while (!text.empty() && u16::isHtmlSpace(text.front())) text.remove_prefix(1);
     while (!text.empty() && u16::isHtmlSpace(text.back())) text.remove_suffix(1);
-    engine_.valueWork.clear();
-    engine_.valueWork.appendChars(text.data(), text.size());
+    markupRunOf(engine_).valueWork.clear();
+    markupRunOf(engine_).valueWork.appendChars(text.data(), text.size());
   }
-  if (engine_.valueWork.length == 0) return false;
-  return documentCheckers().styleSheets->checkCssValue(engine_, test, property, engine_.valueWork, flags);
+  if (markupRunOf(engine_).valueWork.length == 0) return false;
+  return documentCheckers().styleSheets->checkCssValue(engine_, test, property, markupRunOf(engine_).valueWork, flags);
 }
 
 EntryResult ValueCheck::byKind(TagStore &entry) {
@@ -539,20 +543,20 @@ void ValueCheck::run(TagStore *attribute) {
         if (!entry || !categoryActive(*entry)) continue;
         IntStore &considered = part_.consideredValueIds;
         if (!considered.contains(entry->id, compareIds)) considered.insertSorted(entry->id, compareIds);
-        engine_.pendingValueMessageIds.count = 0;
+        markupRunOf(engine_).pendingValueMessageIds.count = 0;
         if (entry->kind > kHighestValueKind) {
           showNewerConfigurationBox();
           continue;
         }
         const EntryResult r = byKind(*entry);
-        if ((r.accepted || r.matched) && !r.appended) engine_.matchedValueEntries.add(entry);
+        if ((r.accepted || r.matched) && !r.appended) markupRunOf(engine_).matchedValueEntries.add(entry);
         if (r.accepted) part_.valueChecked = 1;
         if (r.accepted && needsQuotes()) {
           part_.valueChecked = 0;
           part_.flags |= TagDis::valueNotedA | TagDis::valueNotedB;
           note(markupids::msgValueNeedsQuotes);
         }
-        part_.reportedMessages.appendUnique(engine_.pendingValueMessageIds);
+        part_.reportedMessages.appendUnique(markupRunOf(engine_).pendingValueMessageIds);
         if (r.accepted) break;
       }
       // 6. deferred kinds; 7. fallbacks.
@@ -562,11 +566,11 @@ void ValueCheck::run(TagStore *attribute) {
   }
   // 8. the value programs.
   const StrStore &name = (part_.flags & TagDis::nameRewritten) && part_.nameAsWritten ? *part_.nameAsWritten : part_.name;
-  engine_.currentAttributeName.setStringAndStringLength(name.c_str(), static_cast<int64_t>(name.length));
-  engine_.currentAttributeValue = &part_.value;
+  markupRunOf(engine_).currentAttributeName.setStringAndStringLength(name.c_str(), static_cast<int64_t>(name.length));
+  markupRunOf(engine_).currentAttributeValue = &part_.value;
   engine_.tagPosition = partIndex_;
   runAttributeValuePrograms(engine_);
-  engine_.matchedValueEntries.inarray = 0;
+  markupRunOf(engine_).matchedValueEntries.inarray = 0;
 }
 
 } // namespace
@@ -624,7 +628,7 @@ void checkInvalidQuotes(ValEngine &engine, TagDis &part) {
 void checkAttributeAsCssProperty(ValEngine &engine, TagDis &part, const char16_t *property, TagStore &entry) {
   if (!part.hasValue) return;
   part.valueChecked = checkStyleObjectAsProperty(engine, *part.getDecodedText(), property, 0) ? 1 : 0;
-  if (part.valueChecked) engine.matchedValueEntries.add(&entry);
+  if (part.valueChecked) markupRunOf(engine).matchedValueEntries.add(&entry);
 }
 
 void checkAttributeValues(ValEngine &engine, TagDis &part, int64_t partIndex, TagStore *attributeEntry) {
@@ -639,16 +643,15 @@ void runAttributeValuePrograms(ValEngine &engine) {
   try {
     InterpreterW &interpreter = *engine.interpreter;
     const CfgStore *cfg = engine.configuration;
-    bool kindChanged = false;
-    int32_t savedKind = engine.eventKind;
-    for (uint64_t i = 0; i < engine.matchedValueEntries.inarray; ++i) {
-      TagStore *entry = engine.matchedValueEntries[i];
+    std::optional<EventKindScope> kind; // event kind 5 from the first value-id function on
+    for (uint64_t i = 0; i < markupRunOf(engine).matchedValueEntries.inarray; ++i) {
+      TagStore *entry = markupRunOf(engine).matchedValueEntries[i];
       if (!entry) continue;
       if (entry->getInt(2) == 1) {
         if (interpreter.runTokenizedProgram(entry->getProgram(0), 0x400) && interpreter.errorInfo.hasError()) {
           interpreter.errorInfo.getText(engine.interpreterErrorText);
           Location where;
-          if (const TagDis *name = engine.currentToken->tagParts.part0) name->name.getStartLocation(where);
+          if (const TagDis *name = markupRunOf(engine).currentToken->tagParts.part0) name->name.getStartLocation(where);
           engine.printErrorArgs(markupids::msgValueProgramError, &where, &engine.interpreterErrorText, nullptr,
                                 entry->id);
         }
@@ -658,16 +661,11 @@ void runAttributeValuePrograms(ValEngine &engine) {
       for (uint64_t f = 0; f < functions.inarray; ++f) {
         const NumberFunctionRecord *record = functions[f];
         if (!record || record->number != entry->id) continue;
-        if (!kindChanged) {
-          savedKind = engine.eventKind;
-          engine.eventKind = EventKind::attributeValue;
-          kindChanged = true;
-        }
+        if (!kind) kind.emplace(engine, EventKind::attributeValue);
         fireEvent(engine, record->functionName.c_str(), -1, 5);
         break;
       }
     }
-    if (kindChanged) engine.eventKind = savedKind;
   } catch (const Exception &e) {
     throw Exception(markupids::attributeValueProgramsPrefix + e.message());
   }

@@ -17,11 +17,12 @@
 #include "engine/core/message_sink.h"
 #include "engine/core/numbered_messages.h"
 #include "engine/core/structure_store.h"
-#include "engine/core/token_record.h"
+#include "engine/markup/token_record.h"
 #include "engine/core/val_engine.h"
 #include "engine/markup/attribute_checks.h"
 #include "engine/markup/markup_helpers.h"
 #include "engine/markup/markup_ids.h"
+#include "engine/markup/markup_run.h"
 #include "engine/markup/tag_checks.h"
 #include "engine/markup/token_dispatch.h"
 #include "engine/program/program_store.h"
@@ -79,7 +80,7 @@ void sixDigitColour(std::u16string_view value, StrStore &out) {
 
 // The identifying attributes of the current tag's element ("(with ...) "), or nothing.
 void appendIdentifiers(ValEngine &engine, StrStore &text) {
-  const StructureNode *node = engine.currentToken->tagParts.structureNode;
+  const StructureNode *node = markupRunOf(engine).currentToken->tagParts.structureNode;
   if (!node || !node->node) return;
   // The identifying attributes are read from the element's node, which receives the tag's attributes first.
   addTagAttributesToNode(engine);
@@ -156,7 +157,7 @@ void reportInvalidAttributeValue(ValEngine &engine, TagDis &part, int64_t partIn
   if (part.flags & flagSkip) return;
   if (!engine.configuration) return;
   CfgStore &configuration = *engine.configuration;
-  TagDisArray &parts = engine.currentToken->tagParts;
+  TagDisArray &parts = markupRunOf(engine).currentToken->tagParts;
   const StrStore &attributeName = partNameAsWritten(part);
   const char16_t *A = attributeName.c_str();
   const char16_t *E = parts.part0 ? parts.part0->name.c_str() : u"";
@@ -269,7 +270,7 @@ void reportInvalidAttributeValue(ValEngine &engine, TagDis &part, int64_t partIn
     } else if (n == 1 && kind == ValueType::uri) {
       if (!part.hasValue || raw.empty() || isBlank(part.valueText.view())) {
         if (attributeName.equalsTextNoCase(u"href")) {
-          if (engine.currentToken->hasAttribute(u"onclick")) return;
+          if (markupRunOf(engine).currentToken->hasAttribute(u"onclick")) return;
           msgid = markupids::idEmptyHref;
           counter = emptyHrefCounter;
           counterLimit = markupids::emptyHrefLimit;
@@ -320,23 +321,24 @@ void reportInvalidAttributeValue(ValEngine &engine, TagDis &part, int64_t partIn
   variables.setString(u"oiavm_msgcat", categoryName);
   StrStore prefix;
   int64_t messageType = type;
-  if (engine.onInvalidAttValueMessageIndex == -2) {
+  if (markupRunOf(engine).onInvalidAttValueMessageIndex == -2) {
     const KZProgramStore *functions = interpreter.functionCursor.get();
-    engine.onInvalidAttValueMessageIndex = functions ? functions->findToken(std::u16string_view(programName), 0) : -1;
+    markupRunOf(engine).onInvalidAttValueMessageIndex =
+        functions ? functions->findToken(std::u16string_view(programName), 0) : -1;
   }
-  if (engine.onInvalidAttValueMessageIndex >= 0) {
+  if (markupRunOf(engine).onInvalidAttValueMessageIndex >= 0) {
     variables.setInteger(u"oiavm_msgflags", flags);
     variables.setInteger(u"oiavm_msgid", msgid);
     variables.setString(u"oiavm_msgtext", T);
     variables.setStringValue(u"oiavm_msgtextprepend", u"");
     variables.setString(u"oiavm_msgtextappend", D);
     variables.setInteger(u"oiavm_msgtype", type);
-    engine.currentAttributeName.setString(A);
+    markupRunOf(engine).currentAttributeName.setString(A);
     engine.tagPosition = partIndex;
-    const int32_t savedKind = engine.eventKind;
-    engine.eventKind = EventKind::attributeValue;
-    fireEvent(engine, programName, engine.onInvalidAttValueMessageIndex, 5);
-    engine.eventKind = savedKind;
+    {
+      const EventKindScope kind(engine, EventKind::attributeValue);
+      fireEvent(engine, programName, markupRunOf(engine).onInvalidAttValueMessageIndex, 5);
+    }
     if (!readFlags(variables.find(std::u16string_view(u"oiavm_msgflags")), flags)) return;
     msgid = static_cast<int32_t>(readInteger(variables.find(std::u16string_view(u"oiavm_msgid"))));
     messageType = readInteger(variables.find(std::u16string_view(u"oiavm_msgtype")));

@@ -8,6 +8,7 @@
 #include "engine/api/value_support.h"
 #include "engine/core/val_engine.h"
 #include "engine/markup/markup_ids.h"
+#include "engine/markup/markup_run.h"
 #include "engine/rules/interpreter.h"
 #include "engine/rules/symbol_values.h"
 #include "engine/rules/var_store.h"
@@ -21,18 +22,18 @@ void getBatchWizardVariable(ValEngine &engine, QNBEngineVariable &out, const cha
     out.kind = 1;
     return;
   }
-  if (!(engine.batchWizardLookup & ValEngine::batchWizardLookedUp)) {
-    engine.batchWizardLookup |= ValEngine::batchWizardLookedUp;
+  if (!(markupRunOf(engine).batchWizardLookup & MarkupRun::batchWizardLookedUp)) {
+    markupRunOf(engine).batchWizardLookup |= MarkupRun::batchWizardLookedUp;
     VarStore *variable =
         engine.interpreter ? engine.interpreter->variables.find(std::u16string_view(markupids::batchWizardVariable))
                            : nullptr;
-    engine.batchWizardArray = variable && variable->isArray() ? variable : nullptr;
+    markupRunOf(engine).batchWizardArray = variable && variable->isArray() ? variable : nullptr;
   }
-  if (!engine.batchWizardArray) return;
+  if (!markupRunOf(engine).batchWizardArray) return;
   out.kind = 1;
   int64_t index = -1;
-  if (!engine.batchWizardArray->indexOfKeyText(name, u16::length(name), index)) return;
-  const VarStore *member = engine.batchWizardArray->arrayElement(index);
+  if (!markupRunOf(engine).batchWizardArray->indexOfKeyText(name, u16::length(name), index)) return;
+  const VarStore *member = markupRunOf(engine).batchWizardArray->arrayElement(index);
   if (!member) return;
   if (member->isString()) {
     if (member->text && !member->text->isEmpty()) {

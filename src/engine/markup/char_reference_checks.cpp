@@ -14,7 +14,7 @@
 #include "engine/core/message_sink.h"
 #include "engine/core/msg_record.h"
 #include "engine/core/numbered_messages.h"
-#include "engine/core/scanner_state.h"
+#include "engine/markup/scanner_state.h"
 #include "engine/core/structure_store.h"
 #include "engine/core/val_engine.h"
 #include "engine/markup/markup_helpers.h"

@@ -7,7 +7,8 @@
 #include "base/str_store.h"
 #include "engine/config/cfg_store.h"
 #include "engine/core/message_sink.h"
-#include "engine/core/token_record.h"
+#include "engine/markup/markup_run.h"
+#include "engine/markup/token_record.h"
 #include "engine/core/val_engine.h"
 #include "engine/markup/attribute_checks.h"
 #include "engine/markup/tag_checks.h"
@@ -31,7 +32,7 @@ TagDis *partForEntry(const TagDisArray &parts, const StrStoreSmall &entryName) {
 void displayConfiguredMessages(ValEngine &engine, int32_t tableRow, int32_t textNumber, const IntStore &ids) {
   CfgStore *configuration = engine.configuration;
   if (!configuration) return;
-  TagDisArray &parts = engine.currentToken->tagParts;
+  TagDisArray &parts = markupRunOf(engine).currentToken->tagParts;
   StrStore text;
   for (int64_t i = 0; i < ids.count; ++i) {
     const TagStore *entry = configuration->entryById(tableRow, ids[i]);

@@ -14,10 +14,11 @@
 #include "engine/config/cfg_store.h"
 #include "engine/core/message_sink.h"
 #include "engine/core/structure_store.h"
-#include "engine/core/token_record.h"
+#include "engine/markup/token_record.h"
 #include "engine/core/val_engine.h"
 #include "engine/markup/markup_helpers.h"
 #include "engine/markup/markup_ids.h"
+#include "engine/markup/markup_run.h"
 #include "engine/markup/placement_checks.h"
 #include "engine/markup/tag_checks.h"
 #include "engine/markup/token_dispatch.h"
@@ -313,7 +314,7 @@ void appendStartedInLine(ValEngine &engine, StrStore &out, std::u16string_view n
 }
 
 int64_t lookupElementRecords(ValEngine &engine, const StrStore &name, bool reportUnknown, bool clearLists) {
-  TokenRecord &token = *engine.currentToken;
+  TokenRecord &token = *markupRunOf(engine).currentToken;
   int64_t position = -1;
   if (engine.configuration) {
     engine.configuration->findTagsByName(position, token.candidates, &token.sameCaseCandidates, name, clearLists);
@@ -338,14 +339,14 @@ int64_t lookupElementRecords(ValEngine &engine, const StrStore &name, bool repor
 }
 
 void checkElement(ValEngine &engine, bool recheck) {
-  TokenRecord &token = *engine.currentToken;
+  TokenRecord &token = *markupRunOf(engine).currentToken;
   const TagDis *part0 = token.tagParts.part0;
   if (!part0) return;
   token.rejected.clear();
-  StrStoreEx &name = engine.placementName; // the element name, without the placeholders the options allow
+  StrStoreEx &name = markupRunOf(engine).placementName; // the element name, without the placeholders the options allow
   name.clear();
   name.appendStore(part0->name);
-  if (engine.serverPlaceholderCount > 0 && containsServerSideCode(engine, name.view(), 4))
+  if (markupRunOf(engine).serverPlaceholderCount > 0 && containsServerSideCode(engine, name.view(), 4))
     stripServerPlaceholders(engine, name);
 
   if (lookupElementRecords(engine, name, true, !recheck) < 0) {
@@ -365,8 +366,8 @@ void checkElement(ValEngine &engine, bool recheck) {
   }
 
   bool invalidMark = false;
-  StrStore &selfNesting = engine.placementSelfNesting;
-  StrStore &container = engine.placementContainer;
+  StrStore &selfNesting = markupRunOf(engine).placementSelfNesting;
+  StrStore &container = markupRunOf(engine).placementContainer;
   selfNesting.clear();
   container.clear();
   if (!engine.settingsFlag(settings::validatorFlags, settings::tagRangeAlwaysValid)) {
@@ -400,7 +401,7 @@ void checkElement(ValEngine &engine, bool recheck) {
   for (uint64_t i = 0; i < token.candidates.inarray; ++i)
     if (token.candidates[i]->getInt(2) == 1) {
       CfgStore::collectIds(withMessage, token.candidates);
-      showConfiguredMessages(engine, CfgStore::tableTags, 2, 0, withMessage, &engine.shownOnceTagMessages);
+      showConfiguredMessages(engine, CfgStore::tableTags, 2, 0, withMessage, &markupRunOf(engine).shownOnceTagMessages);
       break;
     }
   applyEndTagSettings(engine);
@@ -408,13 +409,13 @@ void checkElement(ValEngine &engine, bool recheck) {
 
 void reportMisplacedElement(ValEngine &engine, bool recheck, bool invalidMark, const StrStore &selfNestingName,
                             const StrStore &containerName) {
-  TokenRecord &token = *engine.currentToken;
+  TokenRecord &token = *markupRunOf(engine).currentToken;
   const TagDis *part0 = token.tagParts.part0;
   if (!part0 || !engine.configuration) return;
-  IntStore &valid = engine.placementValid;
-  IntStore &invalid = engine.placementInvalid;
+  IntStore &valid = markupRunOf(engine).placementValid;
+  IntStore &invalid = markupRunOf(engine).placementInvalid;
   collectContainerLists(engine, token.rejected, valid, invalid, true);
-  const std::u16string_view name = engine.placementName.view();
+  const std::u16string_view name = markupRunOf(engine).placementName.view();
 
   if (!recheck && atStartOfDocument(engine) && (engine.docTypeFlags & 0x400) && assumePartialDocument(engine, valid)) {
     checkElement(engine, true);
@@ -428,11 +429,11 @@ void reportMisplacedElement(ValEngine &engine, bool recheck, bool invalidMark, c
       engine.configuration->listHasName(CfgStore::tableTags, valid, u"body", 4)) {
     const KZNodeClass *before = structure->currentNode;
     if (before && before->isElement && sameNoCase(before->elementNameView(), u"head"))
-      closeImpliedElement(engine, &part0->name, 1);
+      closeImpliedElement(engine, &part0->name, ImpliedEndCause::startTag);
     const KZNodeClass *current = structure->currentNode;
     if (current && current->isElement && sameNoCase(current->elementNameView(), u"html")) {
-      implyStartTag(engine, u"body", &part0->name, 0);
-      engine.bodyStarted = 1;
+      implyStartTag(engine, u"body", &part0->name, ImpliedStartCause::startTag);
+      markupRunOf(engine).bodyStarted = 1;
     }
     if (structure->currentNode != before) {
       checkElement(engine, true);
@@ -463,12 +464,12 @@ void reportMisplacedElement(ValEngine &engine, bool recheck, bool invalidMark, c
   int32_t flags = (token.tagByte & secondTagFlagSelfClosing) ? 1 : 0;
 
   InterpreterW &in = *engine.interpreter;
-  if (engine.onStartTagCantUseHereIndex == -2) {
+  if (markupRunOf(engine).onStartTagCantUseHereIndex == -2) {
     const KZProgramStore *functions = in.functionCursor.get();
-    engine.onStartTagCantUseHereIndex =
+    markupRunOf(engine).onStartTagCantUseHereIndex =
         functions ? functions->findToken(std::u16string_view(u"onStartTagCantUseHere"), 0) : -1;
   }
-  if (engine.onStartTagCantUseHereIndex >= 0) {
+  if (markupRunOf(engine).onStartTagCantUseHereIndex >= 0) {
     SymbolValueStore &vars = in.variables;
     vars.setString(u"ostcuh_msg", text);
     vars.setString(u"ostcuh_msgappend", note);
@@ -479,7 +480,7 @@ void reportMisplacedElement(ValEngine &engine, bool recheck, bool invalidMark, c
     const StrStore tagName(name.size(), name);
     vars.setString(u"ostcuh_tagname", tagName);
     vars.setInteger(u"ostcuh_flags", flags);
-    fireEvent(engine, u"onStartTagCantUseHere", engine.onStartTagCantUseHereIndex, 5);
+    fireEvent(engine, u"onStartTagCantUseHere", markupRunOf(engine).onStartTagCantUseHereIndex, 5);
     readTextVariable(in, u"ostcuh_msg", text);
     readTextVariable(in, u"ostcuh_msgappend", note);
     msgid = static_cast<int32_t>(vars.getInteger(u"ostcuh_msgid"));

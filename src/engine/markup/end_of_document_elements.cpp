@@ -10,12 +10,13 @@
 #include "engine/api/job_class.h"
 #include "engine/api/settings_flags.h"
 #include "engine/core/doctype_flags.h"
-#include "engine/core/scanner_state.h"
+#include "engine/markup/scanner_state.h"
 #include "engine/core/structure_store.h"
 #include "engine/core/val_engine.h"
 #include "engine/markup/end_tags.h"
 #include "engine/markup/markup_helpers.h"
 #include "engine/markup/markup_ids.h"
+#include "engine/markup/markup_run.h"
 #include "engine/markup/tag_checks.h"
 
 namespace markup {
@@ -28,7 +29,6 @@ constexpr uint32_t shorthandExempt = 0x40;   // second word
 constexpr uint32_t endTagSeen = KZNodeClass::closedByEndTag;
 constexpr int16_t endTagRequiredRule = 0;
 constexpr int16_t noEndTagRule = 2;
-constexpr uint32_t impliedAtDocumentEnd = 8;
 
 bool stopped(const ValEngine &engine) { return (engine.runFlags2 & 0x4) || engine.limitReachedOrAborted(); }
 
@@ -62,7 +62,7 @@ bool beginsWithCf(std::u16string_view name) {
 
 void finishDocumentElements(ValEngine &engine) {
   if (stopped(engine)) return;
-  if (!(engine.bodyFlags & bodyStartedFlag)) implyBodyAtEnd(engine);
+  if (!(markupRunOf(engine).bodyFlags & bodyStartedFlag)) implyBodyAtEnd(engine);
   if (stopped(engine)) return;
   checkUnclosedElements(engine);
 }
@@ -70,17 +70,17 @@ void finishDocumentElements(ValEngine &engine) {
 void implyBodyAtEnd(ValEngine &engine) {
   StructureStore *structure = engine.structure();
   if (!structure || !(engine.docTypeFlags & doctype::html5Mask) || (engine.documentMode & 3) ||
-      (engine.bodyFlags & bodyStartedFlag))
+      (markupRunOf(engine).bodyFlags & bodyStartedFlag))
     return;
   const bool hasBody =
       findElement(structure, [](const KZNodeClass *node) { return equalsNoCase(elementNameOf(node), u"body"); });
-  if (!hasBody) implyStartTag(engine, u"body", &engine.currentToken->text, impliedAtDocumentEnd);
+  if (!hasBody) implyStartTag(engine, u"body", &markupRunOf(engine).currentToken->text, ImpliedStartCause::documentEnd);
 }
 
 void checkUnclosedElements(ValEngine &engine) {
   StructureStore *structure = engine.structure();
   if (!structure) return;
-  const ScannerState &scanner = engine.scanner;
+  const ScannerState &scanner = markupRunOf(engine).scanner;
   if (scanner.rawTextMode & ScannerState::rawTextOn) {
     Location end;
     if (engine.run.job) {

@@ -14,6 +14,7 @@
 #include "engine/markup/document_links.h"
 #include "engine/markup/markup_helpers.h"
 #include "engine/markup/markup_ids.h"
+#include "engine/markup/markup_run.h"
 #include "engine/rules/builtin_checks.h"
 #include "engine/rules/document_services.h"
 #include "engine/rules/interpreter.h"
@@ -71,7 +72,7 @@ int64_t variableNumber(const VarStore *value, bool &defined) {
 }
 
 void conditionalCommentNotes(ValEngine &engine) {
-  const int64_t count = engine.conditionalCommentCount;
+  const int64_t count = markupRunOf(engine).conditionalCommentCount;
   if (count > 0) {
     StrStore text;
     if (count == 1) {
@@ -104,8 +105,8 @@ void conditionalCommentNotes(ValEngine &engine) {
            standards ? markupids::categoryNotStandard : markupids::categoryMsie, text, &where);
     }
   }
-  if (engine.conditionalCommentDepth > 0 && engine.conditionalCommentLocation) {
-    const Location where = *engine.conditionalCommentLocation;
+  if (markupRunOf(engine).conditionalCommentDepth > 0 && markupRunOf(engine).conditionalCommentLocation) {
+    const Location where = *markupRunOf(engine).conditionalCommentLocation;
     StrStore text(u"There appears to be an unended IE conditional comment. Make sure that the IE conditional comment "
                   u"started on line ");
     text.appendInt64(where.line);

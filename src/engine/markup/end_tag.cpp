@@ -21,11 +21,12 @@
 #include "engine/core/event_kinds.h"
 #include "engine/core/msg_store.h"
 #include "engine/core/structure_store.h"
-#include "engine/core/token_record.h"
+#include "engine/markup/token_record.h"
 #include "engine/core/val_engine.h"
 #include "engine/markup/end_tags.h"
 #include "engine/markup/markup_helpers.h"
 #include "engine/markup/markup_ids.h"
+#include "engine/markup/markup_run.h"
 #include "engine/markup/name_rules.h"
 #include "engine/markup/tag_checks.h"
 #include "engine/markup/token_dispatch.h"
@@ -245,7 +246,7 @@ void reportNestingError(ValEngine &engine, const KZNodeClass *element, std::u16s
 
 void validateEndTag(ValEngine &engine, std::u16string_view trimmed, bool implied) {
   try {
-    TokenRecord &t = *engine.currentToken;
+    TokenRecord &t = *markupRunOf(engine).currentToken;
     engine.eventKind = EventKind::endTag;
     prepareTagParts(engine, dissectEndTag, dissectReport);
     if (trimmed.empty() || trimmed.front() != u'/') return;
@@ -288,11 +289,11 @@ void validateEndTag(ValEngine &engine, std::u16string_view trimmed, bool implied
         const bool noneOpen = structure->currentNode == structure;
         const std::u16string_view current = elementNameOf(structure->currentNode);
         if (equalsNoCase(name.view(), u"head") && noneOpen) {
-          implyStartTag(engine, u"head", &name, 2);
-        } else if (equalsNoCase(name.view(), u"body") && !(engine.bodyFlags & bodyOpenFlag) &&
+          implyStartTag(engine, u"head", &name, ImpliedStartCause::endTag);
+        } else if (equalsNoCase(name.view(), u"body") && !(markupRunOf(engine).bodyFlags & bodyOpenFlag) &&
                    isHtml4OrHigherAssumed(engine) &&
                    (noneOpen || equalsNoCase(current, u"html") || equalsNoCase(current, u"head"))) {
-          implyStartTag(engine, u"body", &name, 2);
+          implyStartTag(engine, u"body", &name, ImpliedStartCause::endTag);
         }
         matched = findOpenElement(*structure, name.view());
       }
@@ -331,8 +332,8 @@ void validateEndTag(ValEngine &engine, std::u16string_view trimmed, bool implied
         throw Exception(text.c_str());
       }
     }
-    if (engine.bufferedSpelling) flushSpellTextRun(engine);
-    engine.lastClosedElement = matched;
+    if (markupRunOf(engine).bufferedSpelling) flushSpellTextRun(engine);
+    markupRunOf(engine).lastClosedElement = matched;
     if (implied) t.tagByte |= impliedTokenBit;
     runEndTagPrograms(engine, matched, name);
     matched->flags2 |= tagClosed;
@@ -421,7 +422,7 @@ void closeOptionalEndTags(ValEngine &engine, const StrStoreEx &name) {
   auto closeIf = [&](List names) {
     const KZNodeClass *current = structure->currentNode;
     if (current && current != structure && current->isElement && inList(elementNameOf(current), names))
-      closeImpliedElement(engine, &name, 2);
+      closeImpliedElement(engine, &name, ImpliedEndCause::endTag);
   };
   switch (endRuleOf(view)) {
   case EndRule::closesParagraph: closeIf({u"p"}); break;
@@ -443,7 +444,7 @@ void closeOptionalEndTags(ValEngine &engine, const StrStoreEx &name) {
   case EndRule::body: setBodyFlags(engine, 0, bodyOpenFlag); break;
   case EndRule::math: setBodyFlags(engine, 0, insideMathFlag); break;
   case EndRule::mathText:
-    if (engine.bodyFlags & mathTextFlag) setBodyFlags(engine, 0, mathTextFlag);
+    if (markupRunOf(engine).bodyFlags & mathTextFlag) setBodyFlags(engine, 0, mathTextFlag);
     break;
   case EndRule::none: break;
   }
@@ -472,7 +473,7 @@ void runEndTagPrograms(ValEngine &engine, KZNodeClass *matched, const StrStoreEx
         InterpreterW &interpreter = *engine.interpreter;
         if (interpreter.runTokenizedProgram(program, programEndTag) && interpreter.errorInfo.hasError()) {
           interpreter.errorInfo.getText(engine.interpreterErrorText);
-          const Location where = endTagLocation(*engine.currentToken);
+          const Location where = endTagLocation(*markupRunOf(engine).currentToken);
           engine.printErrorArgs(markupids::msgEndTagProgramError, &where, engine.interpreterErrorText.c_str(), nullptr,
                                 static_cast<int32_t>(slot));
         }
@@ -481,15 +482,15 @@ void runEndTagPrograms(ValEngine &engine, KZNodeClass *matched, const StrStoreEx
   } else if (matched->flags2 & tagUnknownCustom) {
     // The content of an unknown custom element is checked as transparent content, unless the configuration's
     // program for it clears bit 0x1 of "oetuce_flags" (a value of another kind asks for nothing).
-    if (engine.onEndTagUnknownCustomElementIndex == -2) {
+    if (markupRunOf(engine).onEndTagUnknownCustomElementIndex == -2) {
       const KZProgramStore *functions = engine.interpreter->functionCursor.get();
-      engine.onEndTagUnknownCustomElementIndex =
+      markupRunOf(engine).onEndTagUnknownCustomElementIndex =
           functions ? functions->findToken(std::u16string_view(u"onEndTagUnknownCustomElement"), 0) : -1;
     }
     bool checkContent = true;
-    if (engine.onEndTagUnknownCustomElementIndex >= 0) {
+    if (markupRunOf(engine).onEndTagUnknownCustomElementIndex >= 0) {
       engine.interpreter->variables.setInteger(u"oetuce_flags", 1);
-      fireEvent(engine, u"onEndTagUnknownCustomElement", engine.onEndTagUnknownCustomElementIndex, 5);
+      fireEvent(engine, u"onEndTagUnknownCustomElement", markupRunOf(engine).onEndTagUnknownCustomElementIndex, 5);
       if (const VarStore *flags = engine.interpreter->variables.find(std::u16string_view(u"oetuce_flags"))) {
         if (flags->isInteger())
           checkContent = (flags->integer & 1) != 0;
@@ -514,7 +515,7 @@ void reportNestingErrors(ValEngine &engine, KZNodeClass *matched, bool implied, 
   StructureStore::LeftOpenWalk walk(*structure, matched);
   KZNodeClass *element = walk.next();
   if (!element) return;
-  const Location where = endTagLocation(*engine.currentToken);
+  const Location where = endTagLocation(*markupRunOf(engine).currentToken);
   const std::u16string_view matchedName = elementNameOf(matched);
   const MsgStore *store = engine.messages();
   for (; element; element = walk.next()) {
@@ -540,7 +541,7 @@ void reportStrayEndTag(ValEngine &engine, const StrStoreEx &name) {
   StructureStore *structure = engine.structure();
   if (!structure) return;
   const std::u16string_view view = name.view();
-  const Location where = endTagLocation(*engine.currentToken);
+  const Location where = endTagLocation(*markupRunOf(engine).currentToken);
   const bool xml = engine.isXMLTypeDoc();
 
   enum class Reason { noStartTag, alreadyEnded, minimized, mustBeEmpty, neverStarted };

@@ -11,11 +11,12 @@
 #include "engine/core/msg_record.h"
 #include "engine/core/msg_store.h"
 #include "engine/core/numbered_messages.h"
-#include "engine/core/scanner_state.h"
+#include "engine/markup/scanner_state.h"
 #include "engine/core/structure_store.h"
 #include "engine/core/val_engine.h"
 #include "engine/markup/markup_helpers.h"
 #include "engine/markup/markup_ids.h"
+#include "engine/markup/markup_run.h"
 #include "engine/markup/reference_checks.h"
 #include "engine/markup/scanner_messages.h"
 #include "engine/markup/tag_checks.h"
@@ -82,7 +83,7 @@ void EngineScannerHost::report(ScannerMessage message, const Location &where) {
   switch (message) {
   case M::strayGreaterThan: {
     StrStore text;
-    markup::strayGreaterThanMessage(text, engine_.strayGreaterThanFlag);
+    markup::strayGreaterThanMessage(text, markupRunOf(engine_).strayGreaterThanFlag);
     ValArgs args;
     args.number = info.number;
     args.location = &where;
@@ -133,7 +134,7 @@ int64_t EngineScannerHost::validateCharacterReference(const ScannerState &state,
 }
 
 int64_t EngineScannerHost::countStrayGreaterThan() {
-  const int32_t flag = engine_.strayGreaterThanFlag;
+  const int32_t flag = markupRunOf(engine_).strayGreaterThanFlag;
   if (flag > 0 && engine_.settings && !engine_.settings->validator.getProgramFlag(static_cast<uint32_t>(flag)))
     return 0;
   return markup::incrementCounter(engine_, strayGreaterThanCounter);
@@ -216,7 +217,7 @@ uint32_t scannerOptions(const ValEngine &engine) {
   for (const Option &option : scannerSettings)
     if (engine.settingsFlag(option.group, option.mask)) options |= option.bit;
   if (engine.runFlags & ValEngine::runMivaMacros) options |= ScannerState::mivaMode;
-  if (engine.keepServerCode) options |= ScannerState::keepServerCode;
+  if (markupRunOf(engine).keepServerCode) options |= ScannerState::keepServerCode;
   if (engine.documentKind == ValEngine::kindMarkup || engine.documentKind == ValEngine::kindStyleSheet)
     options |= ScannerState::commentWarningKind;
   return options;

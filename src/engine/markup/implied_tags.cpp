@@ -21,11 +21,12 @@
 #include "engine/core/doctype_flags.h"
 #include "engine/core/event_kinds.h"
 #include "engine/core/structure_store.h"
-#include "engine/core/token_record.h"
+#include "engine/markup/token_record.h"
 #include "engine/core/val_engine.h"
 #include "engine/markup/end_tags.h"
 #include "engine/markup/markup_helpers.h"
 #include "engine/markup/markup_ids.h"
+#include "engine/markup/markup_run.h"
 #include "engine/markup/name_rules.h"
 #include "engine/markup/tag_checks.h"
 #include "engine/markup/token_dispatch.h"
@@ -127,21 +128,6 @@ bool foreignDocument(const ValEngine &engine) {
   return (engine.documentMode & (svgDocumentMode | mathDocumentMode)) != 0;
 }
 
-// Puts the event kind back on every way out.
-class EventKindScope {
-public:
-  EventKindScope(ValEngine &engine, int32_t kind) : engine_(engine), saved_(engine.eventKind) {
-    engine.eventKind = kind;
-  }
-  ~EventKindScope() { engine_.eventKind = saved_; }
-  EventKindScope(const EventKindScope &) = delete;
-  EventKindScope &operator=(const EventKindScope &) = delete;
-
-private:
-  ValEngine &engine_;
-  int32_t saved_;
-};
-
 // The end of the document as a place: the last line, just after its last character.
 Location documentEnd(const ValEngine &engine) {
   Location where;
@@ -198,19 +184,20 @@ struct StartTagRules {
   StructureStore &structure;
   const StrStoreEx *source;
 
-  bool bodyOpen() const { return (engine.bodyFlags & bodyOpenFlag) || engine.bodyOpen; }
+  bool bodyOpen() const { return (markupRunOf(engine).bodyFlags & bodyOpenFlag) || markupRunOf(engine).bodyOpen; }
   bool htmlDocumentRule() const {
     const uint32_t flags = engine.docTypeFlags;
     return !(flags & doctype::notYetClassified) && (flags & (doctype::html5Mask | doctype::html40)) &&
            !foreignDocument(engine);
   }
-  void endCurrent() { closeImpliedElement(engine, source, byStartTag); }
+  void endCurrent() { closeImpliedElement(engine, source, ImpliedEndCause::startTag); }
   void closeIf(List names) {
     if (currentIs(structure, names)) endCurrent();
   }
   void paragraphFirst() { closeIf({u"p"}); }
   void headRule() {
-    if (currentIs(structure, {u"html"}) || noElementOpen(structure)) implyStartTag(engine, u"head", source, 0);
+    if (currentIs(structure, {u"html"}) || noElementOpen(structure))
+      implyStartTag(engine, u"head", source, ImpliedStartCause::startTag);
   }
 };
 
@@ -219,27 +206,28 @@ struct StartTagRules {
 // --- shared pieces ----------------------------------------------------------------------------------------------------
 
 ImpliedTokenScope::ImpliedTokenScope(ValEngine &engine) : engine_(engine) {
-  const int32_t depth = engine.impliedTokenDepth;
+  const int32_t depth = markupRunOf(engine).impliedTokenDepth;
   if (depth >= maxImpliedTokenDepth) return;
-  if (static_cast<size_t>(depth) >= engine.impliedTokens.size()) {
+  if (static_cast<size_t>(depth) >= markupRunOf(engine).impliedTokens.size()) {
     auto fresh = std::make_unique<TokenRecord>();
     fresh->attachEngine(&engine);
-    engine.impliedTokens.push_back(std::move(fresh));
+    markupRunOf(engine).impliedTokens.push_back(std::move(fresh));
   }
-  std::swap(engine.currentToken, engine.impliedTokens[static_cast<size_t>(depth)]);
-  ++engine.impliedTokenDepth;
-  kindCopy_ = engine.tokenKindCopy;
-  token_ = engine.currentToken.get();
+  std::swap(markupRunOf(engine).currentToken, markupRunOf(engine).impliedTokens[static_cast<size_t>(depth)]);
+  ++markupRunOf(engine).impliedTokenDepth;
+  kindCopy_ = markupRunOf(engine).tokenKindCopy;
+  token_ = markupRunOf(engine).currentToken.get();
 }
 
 ImpliedTokenScope::~ImpliedTokenScope() {
   if (!token_) return;
-  --engine_.impliedTokenDepth;
-  std::swap(engine_.currentToken, engine_.impliedTokens[static_cast<size_t>(engine_.impliedTokenDepth)]);
-  engine_.tokenKindCopy = kindCopy_;
+  --markupRunOf(engine_).impliedTokenDepth;
+  std::swap(markupRunOf(engine_).currentToken,
+            markupRunOf(engine_).impliedTokens[static_cast<size_t>(markupRunOf(engine_).impliedTokenDepth)]);
+  markupRunOf(engine_).tokenKindCopy = kindCopy_;
 }
 
-bool isHandlingImpliedToken(const ValEngine &engine) { return engine.impliedTokenDepth > 0; }
+bool isHandlingImpliedToken(const ValEngine &engine) { return markupRunOf(engine).impliedTokenDepth > 0; }
 
 std::u16string_view elementNameOf(const KZNodeClass *node) {
   return node && node->isElement ? node->elementNameView() : std::u16string_view();
@@ -259,16 +247,16 @@ bool isHtmlOrXhtmlDocument(const ValEngine &engine) {
 }
 
 void setBodyFlags(ValEngine &engine, uint32_t set, uint32_t clear) {
-  engine.bodyFlags = (engine.bodyFlags | set) & ~clear;
-  if (set & bodyOpenFlag) engine.bodyOpen = 1;
-  if (clear & bodyOpenFlag) engine.bodyOpen = 0;
+  markupRunOf(engine).bodyFlags = (markupRunOf(engine).bodyFlags | set) & ~clear;
+  if (set & bodyOpenFlag) markupRunOf(engine).bodyOpen = 1;
+  if (clear & bodyOpenFlag) markupRunOf(engine).bodyOpen = 0;
 }
 
 void firePerElementEvent(ValEngine &engine, std::u16string_view prefix, std::u16string_view elementName,
                          uint32_t flags) {
   const KZProgramStore *functions = engine.interpreter ? engine.interpreter->functionCursor.get() : nullptr;
   if (!functions || elementName.empty() || !functions->hasFunctionPrefix(prefix)) return;
-  StrStore &programName = engine.elementProgramName;
+  StrStore &programName = markupRunOf(engine).elementProgramName;
   programName.clear();
   programName.appendUnicodeString(prefix).appendUnicodeString(elementName);
   int64_t index = functions->findToken(programName.view(), 0);
@@ -298,8 +286,9 @@ bool fireCachedEvent(ValEngine &engine, const char16_t *name, int64_t &index, ui
 
 // --- implied start and end tags ---------------------------------------------------------------------------------------
 
-void implyStartTag(ValEngine &engine, const char16_t *name, const StrStoreEx *locationSource, uint32_t flags) {
-  if (engine.htmlEndSeen || !name) return;
+void implyStartTag(ValEngine &engine, const char16_t *name, const StrStoreEx *locationSource, ImpliedStartCause cause) {
+  const uint32_t flags = static_cast<uint32_t>(cause);
+  if (markupRunOf(engine).htmlEndSeen || !name) return;
   StructureStore *structure = engine.structure();
   EventKindScope kind(engine, EventKind::impliedStartTag);
   try {
@@ -308,22 +297,22 @@ void implyStartTag(ValEngine &engine, const char16_t *name, const StrStoreEx *lo
       setBodyFlags(engine, bodyOpenFlag | bodyStartedFlag, 0);
       if (!currentIsElement(*structure)) return;
       if (const KZNodeClass *html = openHtmlElement(*structure); html && html->findChildElement(u"body", false)) return;
-      if (noElementOpen(*structure)) implyStartTag(engine, u"head", locationSource, flags);
+      if (noElementOpen(*structure)) implyStartTag(engine, u"head", locationSource, cause);
     } else if (structure && equalsNoCase(view, u"head")) {
       if (!currentIsElement(*structure)) return;
       if (const KZNodeClass *html = openHtmlElement(*structure); html && html->findChildElement(u"head", false)) return;
-      if (noElementOpen(*structure)) implyStartTag(engine, u"html", locationSource, flags);
+      if (noElementOpen(*structure)) implyStartTag(engine, u"html", locationSource, cause);
     }
     if (structure && !currentIsElement(*structure)) return;
     if (flags & byEndTag) {
-      if (engine.onStartTagImpliedFromEndTagIndex == -2 || engine.onStartTagImpliedFromEndTagIndex >= 0) {
+      if (markupRunOf(engine).onStartTagImpliedFromEndTagIndex == -2 || markupRunOf(engine).onStartTagImpliedFromEndTagIndex >= 0) {
         if (engine.interpreter) engine.interpreter->variables.setStringValue(u"ostifet_tagname", name);
-        fireCachedEvent(engine, u"onStartTagImpliedFromEndTag", engine.onStartTagImpliedFromEndTagIndex, eventFlags);
+        fireCachedEvent(engine, u"onStartTagImpliedFromEndTag", markupRunOf(engine).onStartTagImpliedFromEndTagIndex, eventFlags);
       }
     } else if (!(flags & (byText | byDocumentEnd))) {
-      if (engine.onStartTagImpliedFromStartTagIndex == -2 || engine.onStartTagImpliedFromStartTagIndex >= 0) {
+      if (markupRunOf(engine).onStartTagImpliedFromStartTagIndex == -2 || markupRunOf(engine).onStartTagImpliedFromStartTagIndex >= 0) {
         if (engine.interpreter) engine.interpreter->variables.setStringValue(u"ostifst_tagname", name);
-        fireCachedEvent(engine, u"onStartTagImpliedFromStartTag", engine.onStartTagImpliedFromStartTagIndex,
+        fireCachedEvent(engine, u"onStartTagImpliedFromStartTag", markupRunOf(engine).onStartTagImpliedFromStartTagIndex,
                         eventFlags);
       }
     }
@@ -342,7 +331,8 @@ void implyStartTag(ValEngine &engine, const char16_t *name, const StrStoreEx *lo
   }
 }
 
-void closeImpliedElement(ValEngine &engine, const StrStoreEx *locationSource, uint32_t flags) {
+void closeImpliedElement(ValEngine &engine, const StrStoreEx *locationSource, ImpliedEndCause cause) {
+  const uint32_t flags = static_cast<uint32_t>(cause);
   StructureStore *structure = engine.structure();
   if (!structure) return;
   KZNodeClass *element = structure->currentNode;
@@ -351,11 +341,12 @@ void closeImpliedElement(ValEngine &engine, const StrStoreEx *locationSource, ui
   if (flags & byStartTag) {
     if (!madeUp) {
       engine.eventKind = EventKind::startTag;
-      fireCachedEvent(engine, u"onEndTagImpliedFromStartTag", engine.onEndTagImpliedFromStartTagIndex, eventFlags);
+      fireCachedEvent(engine, u"onEndTagImpliedFromStartTag", markupRunOf(engine).onEndTagImpliedFromStartTagIndex,
+                      eventFlags);
     }
   } else if (flags & byEndTag) {
     if (!madeUp)
-      fireCachedEvent(engine, u"onEndTagImpliedFromEndTag", engine.onEndTagImpliedFromEndTagIndex, eventFlags);
+      fireCachedEvent(engine, u"onEndTagImpliedFromEndTag", markupRunOf(engine).onEndTagImpliedFromEndTagIndex, eventFlags);
   } else if (flags & closedByDocumentEnd) {
     int64_t index = -2; // looked up at every use
     fireCachedEvent(engine, u"onEndTagImpliedFromDocEnd", index, eventFlags);
@@ -366,19 +357,19 @@ void closeImpliedElement(ValEngine &engine, const StrStoreEx *locationSource, ui
   ImpliedTokenScope scope(engine);
   if (!scope.ok()) return;
   TokenRecord &token = scope.token();
-  StrStore &text = engine.elementProgramName;
+  StrStore &text = markupRunOf(engine).elementProgramName;
   text.clear();
   text.appendChar(u'/').appendUnicodeString(element->elementNameView());
   setMadeUpText(token, text.view(), locationSource, locationSource ? 0 : (flags & closedByDocumentEnd), engine);
   validateEndTag(engine, token.text.view(), true);
 }
 
-void closeImpliedElementNamed(ValEngine &engine, const char16_t *name, uint32_t flags) {
+void closeImpliedElementNamed(ValEngine &engine, const char16_t *name, ImpliedEndCause cause) {
   StructureStore *structure = engine.structure();
   if (!structure || !name) return;
   const KZNodeClass *current = structure->currentNode;
   if (current && current != structure && equalsNoCase(elementNameOf(current), name))
-    closeImpliedElement(engine, nullptr, flags);
+    closeImpliedElement(engine, nullptr, cause);
 }
 
 // --- implied tags before a start tag -----------------------------------------------------------------------------------
@@ -391,7 +382,7 @@ void closeParagraphOrOpenBody(ValEngine &engine, const StrStoreEx *source) {
     rules.endCurrent();
   } else if (!rules.bodyOpen() && rules.htmlDocumentRule() &&
              (currentIs(*structure, {u"html"}) || noElementOpen(*structure))) {
-    implyStartTag(engine, u"body", source, 0);
+    implyStartTag(engine, u"body", source, ImpliedStartCause::startTag);
   }
 }
 
@@ -400,7 +391,7 @@ void openImpliedBody(ValEngine &engine, const StrStoreEx *source) {
   if (!structure) return;
   StartTagRules rules{engine, *structure, source};
   if (rules.htmlDocumentRule() && (noElementOpen(*structure) || currentIs(*structure, {u"html", u"head"})))
-    implyStartTag(engine, u"body", source, 0);
+    implyStartTag(engine, u"body", source, ImpliedStartCause::startTag);
 }
 
 void applyImpliedTagsForStartTag(ValEngine &engine, const StrStore &elementName) {
@@ -411,7 +402,7 @@ void applyImpliedTagsForStartTag(ValEngine &engine, const StrStore &elementName)
   structure = engine.structure();
   if (!structure) return;
   // The implied tags are located at the name of the start tag that brings them.
-  const TokenRecord &token = *engine.currentToken;
+  const TokenRecord &token = *markupRunOf(engine).currentToken;
   const TagDis *part0 = token.tagParts.partCount > 0 ? token.tagParts.part(0) : nullptr;
   const StrStoreEx *source = part0 ? &part0->name : &token.text;
   StartTagRules rules{engine, *structure, source};
@@ -434,7 +425,7 @@ void applyImpliedTagsForStartTag(ValEngine &engine, const StrStore &elementName)
     break;
   }
   case StartRule::mathText:
-    if (engine.bodyFlags & insideMathFlag) setBodyFlags(engine, mathTextFlag, 0);
+    if (markupRunOf(engine).bodyFlags & insideMathFlag) setBodyFlags(engine, mathTextFlag, 0);
     break;
   case StartRule::headContent: rules.headRule(); break;
   case StartRule::noscript:
@@ -448,19 +439,19 @@ void applyImpliedTagsForStartTag(ValEngine &engine, const StrStore &elementName)
     if (!noElementOpen(*structure))
       rules.closeIf({u"head"});
     else
-      implyStartTag(engine, u"html", source, 0);
+      implyStartTag(engine, u"html", source, ImpliedStartCause::startTag);
     break;
   case StartRule::body: {
     const uint32_t flags = engine.docTypeFlags;
     if (noElementOpen(*structure) && (flags & doctype::html5Mask) && !(flags & doctype::notYetClassified) &&
         !foreignDocument(engine)) {
-      implyStartTag(engine, u"html", source, 0);
-      implyStartTag(engine, u"head", source, 0);
+      implyStartTag(engine, u"html", source, ImpliedStartCause::startTag);
+      implyStartTag(engine, u"head", source, ImpliedStartCause::startTag);
     }
     if (currentIs(*structure, {u"head"})) {
       rules.endCurrent();
     } else if (currentIs(*structure, {u"html"}) && !structure->currentNode->findChildElement(u"head", false)) {
-      implyStartTag(engine, u"head", source, 0);
+      implyStartTag(engine, u"head", source, ImpliedStartCause::startTag);
       rules.closeIf({u"head"});
     }
     setBodyFlags(engine, bodyOpenFlag | bodyStartedFlag, 0);
@@ -487,7 +478,7 @@ void applyImpliedTagsForStartTag(ValEngine &engine, const StrStore &elementName)
     rules.paragraphFirst();
     rules.closeIf({u"td", u"th"});
     rules.closeIf({u"tr"});
-    if (currentIs(*structure, {u"table"})) implyStartTag(engine, u"tbody", source, 0);
+    if (currentIs(*structure, {u"table"})) implyStartTag(engine, u"tbody", source, ImpliedStartCause::startTag);
     break;
   case StartRule::tableSection:
     rules.paragraphFirst();
@@ -496,7 +487,7 @@ void applyImpliedTagsForStartTag(ValEngine &engine, const StrStore &elementName)
     rules.closeIf({u"thead", u"tbody", u"tfoot"});
     break;
   case StartRule::col:
-    if (currentIs(*structure, {u"table"})) implyStartTag(engine, u"colgroup", source, 0);
+    if (currentIs(*structure, {u"table"})) implyStartTag(engine, u"colgroup", source, ImpliedStartCause::startTag);
     break;
   case StartRule::option: rules.closeIf({u"option"}); break;
   case StartRule::optgroup:

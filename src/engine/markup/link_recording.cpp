@@ -8,7 +8,8 @@
 #include "engine/core/engine_links.h"
 #include "engine/core/message_sink.h"
 #include "engine/core/numbered_messages.h"
-#include "engine/core/token_record.h"
+#include "engine/markup/markup_run.h"
+#include "engine/markup/token_record.h"
 #include "engine/core/val_engine.h"
 #include "engine/markup/document_links.h"
 #include "engine/markup/markup_helpers.h"
@@ -100,7 +101,7 @@ void reportUpperCaseLink(ValEngine &engine, const LinkArgs &link, std::u16string
 
 void runLinkCheckProgramForTag(ValEngine &engine) {
   prepareTagParts(engine, dissectStartTag, dissectSilent);
-  const TagDis *name = engine.currentToken->tagParts.part(0);
+  const TagDis *name = markupRunOf(engine).currentToken->tagParts.part(0);
   if (!name || !engine.interpreter) return;
   if (engine.linkCheckTags && !engine.linkCheckTagIndex.contains(name->name.view())) return;
   KZProgramStore *program =

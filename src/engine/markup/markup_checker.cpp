@@ -9,6 +9,7 @@
 #include "engine/markup/document_links.h"
 #include "engine/markup/engine_scanner_host.h"
 #include "engine/markup/markup_ids.h"
+#include "engine/markup/markup_run.h"
 #include "engine/markup/markup_scanner.h"
 #include "engine/markup/spelling.h"
 #include "engine/markup/tag_checks.h"
@@ -22,15 +23,16 @@ public:
   bool getNextToken(ValEngine &engine) override {
     try {
       EngineScannerHost host(engine);
-      if (!engine.markupStarted) {
+      if (!markupRunOf(engine).markupStarted) {
         if (!engine.run.job) return false;
-        engine.markupStarted = 1;
-        MarkupScanner::startDocument(engine.scanner, engine.run.job->document, markup::scannerOptions(engine));
+        markupRunOf(engine).markupStarted = 1;
+        MarkupScanner::startDocument(markupRunOf(engine).scanner, engine.run.job->document,
+                                     markup::scannerOptions(engine));
       }
-      engine.currentToken->clearToken();
+      markupRunOf(engine).currentToken->clearToken();
       const bool scanned = MarkupScanner(engine, host).scanMarkup();
       // The results count the lines checked up to the last line the scanner has reached.
-      engine.linesReached = static_cast<int64_t>(engine.scanner.nextLineIndex);
+      engine.linesReached = static_cast<int64_t>(markupRunOf(engine).scanner.nextLineIndex);
       return scanned;
     } catch (const std::exception &caught) {
       StrStore text(markupids::getNextTokenPrefix);
@@ -42,6 +44,36 @@ public:
     }
   }
 
+  TokenView currentToken(ValEngine &engine) override {
+    const TokenRecord &token = *markupRunOf(engine).currentToken;
+    TokenView view;
+    view.text = &token.text;
+    if (token.kind == TokenRecord::kindMarkup) view.kind = TokenView::Kind::markup;
+    else if (token.kind == TokenRecord::kindText) view.kind = TokenView::Kind::text;
+    else if (token.kind == TokenRecord::kindCData) view.kind = TokenView::Kind::cdata;
+    return view;
+  }
+
+  void restartScanner(ValEngine &engine) override {
+    ScannerState &scanner = markupRunOf(engine).scanner;
+    scanner.document = &engine.run.job->document;
+    scanner.reset();
+  }
+
+  const FileStore *scannedDocument(const ValEngine &engine) override { return markupRunOf(engine).scanner.document; }
+
+  void prepareRun(ValEngine &engine) override {
+    TokenRecord &token = *markupRunOf(engine).currentToken;
+    token.clearToken();
+    token.resetTag();
+    token.attachEngine(&engine);
+  }
+
+  Location tagPartValueLocation(const ValEngine &engine, int64_t index) override {
+    if (const TagDis *part = markupRunOf(engine).currentToken->tagParts.part(index)) return part->getValueLocation();
+    return Location();
+  }
+
   int32_t processToken(ValEngine &engine) override { return markup::processToken(engine); }
 
   void checkDocumentCharacters(ValEngine &engine) override { markup::checkDocumentCharacters(engine); }
@@ -49,7 +81,7 @@ public:
   void endOfDocumentOpenElements(ValEngine &engine) override { markup::finishDocumentElements(engine); }
 
   void closeImpliedElement(ValEngine &engine, const char16_t *name, int32_t reason) override {
-    markup::closeImpliedElementNamed(engine, name, static_cast<uint32_t>(reason));
+    markup::closeImpliedElementNamed(engine, name, static_cast<markup::ImpliedEndCause>(reason));
   }
 
   void wordListMessages(ValEngine &engine) override { markup::spellingSummaries(engine); }

@@ -14,11 +14,12 @@
 #include "engine/core/msg_store.h"
 #include "engine/core/message_sink.h"
 #include "engine/core/structure_store.h"
-#include "engine/core/token_record.h"
+#include "engine/markup/token_record.h"
 #include "engine/core/val_engine.h"
 #include "engine/markup/declarations.h"
 #include "engine/markup/markup_helpers.h"
 #include "engine/markup/markup_ids.h"
+#include "engine/markup/markup_run.h"
 #include "engine/markup/tag_checks.h"
 #include "engine/markup/token_dispatch.h"
 #include "engine/program/program_store.h"
@@ -40,7 +41,7 @@ enum : int { doctypeProgram = 0, commentProgram = 2 };
 // Lines longer than this are not quoted after a misplaced DOCTYPE.
 constexpr size_t maxQuotedLineLength = 2048;
 
-TokenRecord &token(ValEngine &engine) { return *engine.currentToken; }
+TokenRecord &token(ValEngine &engine) { return *markupRunOf(engine).currentToken; }
 
 StrStore copyOf(std::u16string_view text) {
   StrStore copy;
@@ -50,21 +51,21 @@ StrStore copyOf(std::u16string_view text) {
 
 Location tokenLocation(const ValEngine &engine) {
   Location where;
-  engine.currentToken->text.getStartLocation(where);
+  markupRunOf(engine).currentToken->text.getStartLocation(where);
   return where;
 }
 
 // The location of the character at index of the token text.
 Location locationAt(const ValEngine &engine, size_t index, int64_t length) {
   Location where;
-  engine.currentToken->text.getLocation(where, index, StrStoreEx::locationOfRun);
+  markupRunOf(engine).currentToken->text.getLocation(where, index, StrStoreEx::locationOfRun);
   where.length = length;
   return where;
 }
 
 // The index in the token text of the first character of trimmed (a view into it).
 size_t offsetOf(const ValEngine &engine, std::u16string_view trimmed) {
-  return static_cast<size_t>(trimmed.data() - engine.currentToken->text.c_str());
+  return static_cast<size_t>(trimmed.data() - markupRunOf(engine).currentToken->text.c_str());
 }
 
 int32_t *resultCounter(ValEngine &engine, int64_t index) {
@@ -122,7 +123,7 @@ void fireCommentEvent(ValEngine &engine, const char16_t *name, int64_t index) {
 
 // " More: Source (line N): "text", source (line M): "text"." for the two lines before the DOCTYPE's line.
 void appendLinesBefore(ValEngine &engine, StrStore &text, int64_t line) {
-  const FileStore *document = engine.scanner.document;
+  const FileStore *document = markupRunOf(engine).scanner.document;
   if (!document) return;
   bool first = true;
   for (int64_t number = line - 2; number < line; ++number) {
@@ -183,11 +184,11 @@ void processComment(ValEngine &engine, std::u16string_view trimmed) {
   addToCounter(engine, counterComments);
   scanConditionalComments(engine, trimmed);
   const bool product = trimmed.starts_with(u"!--QNB") || trimmed.starts_with(u"!--BRD");
-  const int64_t onComment = eventIndex(engine, engine.onCommentHtmlIndex, u"onCommentHTML");
+  const int64_t onComment = eventIndex(engine, markupRunOf(engine).onCommentHtmlIndex, u"onCommentHTML");
   int64_t onBrd = -1, onQnb = -1;
   if (product) {
-    onBrd = eventIndex(engine, engine.onCommentHtmlBrdIndex, u"onCommentHTML_BRD");
-    onQnb = eventIndex(engine, engine.onCommentHtmlQnbIndex, u"onCommentHTML_QNB");
+    onBrd = eventIndex(engine, markupRunOf(engine).onCommentHtmlBrdIndex, u"onCommentHTML_BRD");
+    onQnb = eventIndex(engine, markupRunOf(engine).onCommentHtmlQnbIndex, u"onCommentHTML_QNB");
   }
   const KZProgramStore *program = configurationProgram(engine, commentProgram);
   const bool hasProgram = program && program->count > 0;
@@ -206,7 +207,7 @@ void rewriteToPseudoTag(ValEngine &engine, std::u16string_view trimmed, std::u16
   t.text.clear();
   t.text.appendWithLocation(pseudo.data(), pseudo.data() + pseudo.size() - 1, where);
   t.kind = TokenRecord::kindMarkup;
-  engine.tokenKindCopy = TokenRecord::kindMarkup;
+  markupRunOf(engine).tokenKindCopy = TokenRecord::kindMarkup;
   t.scannerFlags |= TokenRecord::pseudoTag;
 }
 
@@ -225,16 +226,17 @@ void ignoreDocument(ValEngine &engine) {
 }
 
 void startIgnoreSpelling(ValEngine &engine) {
-  if (engine.ignoreSpellingDepth == 0 && engine.wordStatistics.pendingText.length > 0)
+  if (markupRunOf(engine).ignoreSpellingDepth == 0 && engine.wordStatistics.pendingText.length > 0)
     engine.flushPendingSpellingText();
-  ++engine.ignoreSpellingDepth;
+  ++markupRunOf(engine).ignoreSpellingDepth;
 }
 
 // The words of an ignore-words comment (the text after its name, a trailing "--" removed), split at ','.
 void addIgnoredWords(ValEngine &engine, std::u16string_view words) {
   if (words.ends_with(u"--")) words.remove_suffix(2);
-  if (!engine.spellingExcludeWords) engine.spellingExcludeWords = std::make_unique<StringArrayStore>();
-  StringArrayStore &list = *engine.spellingExcludeWords;
+  if (!markupRunOf(engine).spellingExcludeWords)
+    markupRunOf(engine).spellingExcludeWords = std::make_unique<StringArrayStore>();
+  StringArrayStore &list = *markupRunOf(engine).spellingExcludeWords;
   while (!words.empty()) {
     const size_t comma = words.find(u',');
     std::u16string_view word = words.substr(0, comma);
@@ -338,8 +340,8 @@ int32_t handleProductComment(ValEngine &engine, std::u16string_view trimmed) {
 int32_t handleProductEndComment(ValEngine &engine, std::u16string_view trimmed) {
   const std::u16string_view rest = trimmed.substr(3); // after "!--"
   if (rest == u"/qnbignorespelling--" || rest == u"/brdignorespelling--") {
-    if (engine.ignoreSpellingDepth > 0) {
-      --engine.ignoreSpellingDepth;
+    if (markupRunOf(engine).ignoreSpellingDepth > 0) {
+      --markupRunOf(engine).ignoreSpellingDepth;
       return 0;
     }
     const Location where = tokenLocation(engine);
@@ -377,7 +379,7 @@ void scanConditionalComments(ValEngine &engine, std::u16string_view trimmed) {
   if (opens) {
     openConditionalComment(engine, locationAt(engine, offset, static_cast<int64_t>(opening.size())));
     i = opening.size();
-  } else if (engine.conditionalCommentCount == 0) {
+  } else if (markupRunOf(engine).conditionalCommentCount == 0) {
     return;
   }
   while (i < trimmed.size()) {
@@ -397,24 +399,24 @@ void scanConditionalComments(ValEngine &engine, std::u16string_view trimmed) {
 }
 
 void openConditionalComment(ValEngine &engine, const Location &where) {
-  ++engine.conditionalCommentCount;
-  ++engine.conditionalCommentDepth;
+  ++markupRunOf(engine).conditionalCommentCount;
+  ++markupRunOf(engine).conditionalCommentDepth;
   if ((engine.docTypeFlags & 0x1000000) && !(engine.documentMode & 0x3))
     addMessageText(*engine.interpreter, program_messages::deliver, markupids::idConditionalCommentInAmp,
                    program_messages::storeError, markupids::categoryAmp,
                    u"Conditional comments are not allowed in AMP documents.", &where);
-  if (engine.conditionalCommentCount == 1)
+  if (markupRunOf(engine).conditionalCommentCount == 1)
     *engine.interpreter->variables.findOrAdd(std::u16string_view(u"ie_conditional_comment_first_loc"))
          ->makeLocation() = where;
-  if (engine.conditionalCommentDepth == 1) {
-    if (!engine.conditionalCommentLocation) engine.conditionalCommentLocation = std::make_unique<Location>();
-    *engine.conditionalCommentLocation = where;
+  if (markupRunOf(engine).conditionalCommentDepth == 1) {
+    if (!markupRunOf(engine).conditionalCommentLocation) markupRunOf(engine).conditionalCommentLocation = std::make_unique<Location>();
+    *markupRunOf(engine).conditionalCommentLocation = where;
   }
 }
 
 void closeConditionalComment(ValEngine &engine, const Location &where) {
-  if (engine.conditionalCommentDepth > 0)
-    --engine.conditionalCommentDepth;
+  if (markupRunOf(engine).conditionalCommentDepth > 0)
+    --markupRunOf(engine).conditionalCommentDepth;
   else
     reportStrayEndif(engine, where);
 }

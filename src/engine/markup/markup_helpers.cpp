@@ -8,6 +8,7 @@
 #include "engine/core/numbered_messages.h"
 #include "engine/core/val_engine.h"
 #include "engine/markup/markup_ids.h"
+#include "engine/markup/markup_run.h"
 #include "engine/rules/interpreter.h"
 #include "platform/clock.h"
 #include "platform/text.h"
@@ -203,7 +204,7 @@ void addCssParsingNote(ValEngine &engine, const StrStore &details, const Locatio
 }
 
 void stripServerPlaceholders(const ValEngine &engine, StrStore &text) {
-  if (engine.serverPlaceholderCount <= 0 || text.isEmpty()) return;
+  if (markupRunOf(engine).serverPlaceholderCount <= 0 || text.isEmpty()) return;
   StrStore kept;
   const std::u16string_view view = text.view();
   bool removed = false;
@@ -219,7 +220,7 @@ void stripServerPlaceholders(const ValEngine &engine, StrStore &text) {
 }
 
 bool hasUpperCaseOutsidePlaceholders(const ValEngine &engine, std::u16string_view text) {
-  const bool placeholdersPossible = engine.serverPlaceholderCount > 0;
+  const bool placeholdersPossible = markupRunOf(engine).serverPlaceholderCount > 0;
   for (size_t i = 0; i < text.size();) {
     if (placeholdersPossible)
       if (size_t n = placeholderAt(engine, text, i)) {

@@ -4,8 +4,9 @@
 
 #include "base/file_store.h"
 #include "base/str_store_ex.h"
-#include "engine/core/scanner_state.h"
-#include "engine/core/token_record.h"
+#include "engine/markup/markup_run.h"
+#include "engine/markup/scanner_state.h"
+#include "engine/markup/token_record.h"
 #include "engine/core/val_engine.h"
 #include "engine/markup/scanner_host.h"
 #include "platform/text.h"
@@ -51,7 +52,7 @@ MarkupScanner::MarkupScanner(ScannerState &state, TokenRecord &token, ScannerHos
     : s_(state), t_(token), host_(host) {}
 
 MarkupScanner::MarkupScanner(ValEngine &engine, ScannerHost &host)
-    : MarkupScanner(engine.scanner, *engine.currentToken, host) {}
+    : MarkupScanner(markupRunOf(engine).scanner, *markupRunOf(engine).currentToken, host) {}
 
 void MarkupScanner::startDocument(ScannerState &state, const FileStore &document, uint32_t options) {
   state.document = &document;

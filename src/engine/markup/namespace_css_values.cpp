@@ -9,9 +9,10 @@
 #include "engine/core/document_checkers.h"
 #include "engine/core/message_sink.h"
 #include "engine/core/structure_store.h"
-#include "engine/core/token_record.h"
+#include "engine/markup/token_record.h"
 #include "engine/core/val_engine.h"
 #include "engine/markup/markup_ids.h"
+#include "engine/markup/markup_run.h"
 #include "engine/markup/tag_checks.h"
 #include "engine/rules/interpreter.h"
 #include "platform/text.h"
@@ -72,7 +73,7 @@ void checkNamespacePrefix(ValEngine &engine, TagDis &part, bool isAttribute) {
     if (isAttribute && structure && !engine.isXMLTypeDoc() && structure->isInListedAncestor() &&
         isAdjustedXlinkAttribute(name))
       return;
-    if (!isAttribute && !engine.batchListSet &&
+    if (!isAttribute && !markupRunOf(engine).batchListSet &&
         engine.settingsFlag(settings::validatorFlags2, settings::ignoreTagsInAsp) &&
         (prefix == u"asp" || prefix == u"telerik"))
       return;
@@ -108,13 +109,13 @@ bool checkStyleObjectAsProperty(ValEngine &engine, const StrStoreEx &value, std:
   const bool svg = (flags & styleSvgContextInSvg) && structure && structure->isInListedAncestor();
   if (svg) {
     context |= 8;
-    ++engine.svgContextCount;
+    ++markupRunOf(engine).svgContextCount;
   }
   struct Restore {
     ValEngine &engine;
     bool svg;
     ~Restore() {
-      if (svg) --engine.svgContextCount;
+      if (svg) --markupRunOf(engine).svgContextCount;
     }
   } restore{engine, svg};
   return documentCheckers().styleSheets->checkCssValue(engine, StyleSheetChecker::ValueTest::property, property,

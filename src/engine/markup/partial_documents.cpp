@@ -16,9 +16,10 @@
 #include "engine/config/cfg_store.h"
 #include "engine/core/message_sink.h"
 #include "engine/core/structure_store.h"
-#include "engine/core/token_record.h"
+#include "engine/markup/token_record.h"
 #include "engine/core/val_engine.h"
 #include "engine/markup/markup_ids.h"
+#include "engine/markup/markup_run.h"
 #include "engine/markup/placement_checks.h"
 #include "engine/rules/interpreter.h"
 
@@ -36,7 +37,7 @@ bool sameNoCase(std::u16string_view a, std::u16string_view b) { return viewEqual
 // head, form, html).
 bool isPreferredContainer(const ValEngine &engine, std::u16string_view name) {
   if (sameNoCase(name, u"body")) {
-    const TokenRecord &token = *engine.currentToken;
+    const TokenRecord &token = *markupRunOf(engine).currentToken;
     const TagDis *part0 = token.tagParts.part0;
     const bool style = part0 && part0->name.view() == u"style";
     return !style || viewFind(token.text.view(), u"scoped", 0, false) >= 0;
@@ -94,8 +95,8 @@ bool assumePartialDocument(ValEngine &engine, const IntStore &containerIds) {
     if (i + 1 == chain.size() && sameNoCase(container, u"html")) {
       engine.setDocTypeFlags(docTypeAssumedHtml5, true);
     } else if (sameNoCase(container, u"body")) {
-      engine.bodyOpen = 1;
-      engine.bodyStarted = 1;
+      markupRunOf(engine).bodyOpen = 1;
+      markupRunOf(engine).bodyStarted = 1;
     }
   }
   for (const std::u16string &container : chain) endText.appendText(u"</").appendUnicodeString(container).appendChar(u'>');
@@ -106,7 +107,7 @@ bool assumePartialDocument(ValEngine &engine, const IntStore &containerIds) {
   note.appendText(u"[Info] Not a complete document. Assuming this HTML belongs in a ").appendStore(startText);
   note.appendText(u" ... ").appendStore(endText).appendText(u" section.");
   Location where;
-  if (const TagDis *part0 = engine.currentToken->tagParts.part0) part0->name.getStartLocation(where);
+  if (const TagDis *part0 = markupRunOf(engine).currentToken->tagParts.part0) part0->name.getStartLocation(where);
   program_messages::addMessage(*engine.interpreter, program_messages::deliver, markupids::idPartialDocument,
                                program_messages::storeMessage, 0, note, &where);
   return true;

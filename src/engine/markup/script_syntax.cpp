@@ -5,7 +5,7 @@
 #include "base/str_store.h"
 #include "base/str_store_ex.h"
 #include "engine/core/message_sink.h"
-#include "engine/core/token_record.h"
+#include "engine/markup/token_record.h"
 #include "engine/core/val_engine.h"
 #include "engine/markup/markup_ids.h"
 #include "platform/text.h"

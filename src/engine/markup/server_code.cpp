@@ -10,10 +10,11 @@
 #include "engine/api/settings_flags.h"
 #include "engine/core/core_ids.h"
 #include "engine/core/json_checker.h"
-#include "engine/core/token_record.h"
+#include "engine/markup/token_record.h"
 #include "engine/core/val_engine.h"
 #include "engine/markup/declarations.h"
 #include "engine/markup/markup_ids.h"
+#include "engine/markup/markup_run.h"
 #include "engine/markup/tag_checks.h"
 #include "platform/text.h"
 
@@ -97,36 +98,36 @@ int64_t collapseAspCode(ValEngine &engine, StrStoreEx &text, uint32_t mode) {
   const bool placeholder = engine.settingsFlag(settings::validatorFlags, settings::collapseAsp) && !(mode & 0x1);
   const int64_t regions = collapse(text, u"<%", u"%>", placeholder ? std::u16string_view(u"!ASP!") : std::u16string_view(u"", 0), 0);
   if (regions <= 0) return 0;
-  ++engine.serverPlaceholderCount;
+  ++markupRunOf(engine).serverPlaceholderCount;
   if (engine.run.result) engine.run.result->counters[counterAspRegions] += static_cast<int32_t>(regions);
   return regions;
 }
 
 void collapseServerCode(ValEngine &engine) {
-  StrStoreEx &text = engine.currentToken->text;
+  StrStoreEx &text = markupRunOf(engine).currentToken->text;
   if (text.length == 0) return;
-  if (engine.scanner.nestedConstruct) {
+  if (markupRunOf(engine).scanner.nestedConstruct) {
     collapseAspCode(engine, text, 0);
     if (engine.settingsFlag(settings::validatorFlags, settings::phpMode) &&
         collapse(text, u"<?", u"?>", u"!PHP!", StrStoreEx::skipXmlSection) > 0) {
-      ++engine.serverPlaceholderCount;
+      ++markupRunOf(engine).serverPlaceholderCount;
       engine.addInfoMessage(markupids::infoPhpCollapsed, nullptr, -1);
       engine.runFlags |= ValEngine::runPhpFound;
     }
     if (engine.serverSideMarkersOn && collapse(text, u"<!--#", u"-->", u"!SSI!", 0) > 0) {
-      ++engine.serverPlaceholderCount;
+      ++markupRunOf(engine).serverPlaceholderCount;
       engine.addInfoMessage(coreids::noteSsiCollapsed, nullptr, -1);
     }
   }
   if ((engine.runFlags & ValEngine::runMivaMacros) && collapse(text, u"&[", u"]", u"!MIVA!", 0) > 0) {
-    ++engine.serverPlaceholderCount;
+    ++markupRunOf(engine).serverPlaceholderCount;
     engine.addInfoMessage(markupids::infoMivaCollapsed, nullptr, -1);
   }
   if (engine.settingsFlag(settings::validatorFlags, settings::cfmlDocument) &&
       collapse(text, u"#", u"#", u"!CF!", StrStoreEx::skipEmptySection | StrStoreEx::needsNameMarker) > 0)
-    ++engine.serverPlaceholderCount;
+    ++markupRunOf(engine).serverPlaceholderCount;
   if (engine.settingsFlag(settings::validatorFlags3, settings::angularJsSupport) && holdsTemplate(text.view()))
-    ++engine.serverPlaceholderCount;
+    ++markupRunOf(engine).serverPlaceholderCount;
 }
 
 bool containsServerSideCode(const ValEngine &engine, std::u16string_view text, int32_t type) {
@@ -142,11 +143,11 @@ bool containsServerSideCode(const ValEngine &engine, std::u16string_view text, i
 }
 
 bool containsPhpStart(const ValEngine &engine, std::u16string_view text) {
-  return !engine.keepServerCode && text.find(u"<?php") != std::u16string_view::npos;
+  return !markupRunOf(engine).keepServerCode && text.find(u"<?php") != std::u16string_view::npos;
 }
 
 bool isValidJsonText(const ValEngine &engine, std::u16string_view text, uint32_t flags) {
-  if (!engine.keepServerCode) {
+  if (!markupRunOf(engine).keepServerCode) {
     size_t i = 0;
     while (i < text.size() && u16::isHtmlSpace(text[i])) ++i;
     if (text.substr(i).starts_with(u"<?php")) return true;

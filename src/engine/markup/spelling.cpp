@@ -28,6 +28,7 @@
 #include "engine/core/message_sink.h"
 #include "engine/core/val_engine.h"
 #include "engine/markup/markup_ids.h"
+#include "engine/markup/markup_run.h"
 #include "engine/markup/tag_checks.h"
 #include "engine/markup/token_dispatch.h"
 #include "engine/program/program_store.h"
@@ -134,22 +135,23 @@ bool wordIsKnown(ValEngine &engine, std::u16string_view word) {
     if (globals->hostCallback30002) return globals->hostCallback30002(copy.c_str(), 1, 0) != 0;
     return globals->hostCallback30000(globals->keepAnsiText(copy.c_str()), 1) != 0;
   }
-  for (const std::shared_ptr<spell::Dictionary> &dictionary : engine.spellingDictionaries)
+  for (const std::shared_ptr<spell::Dictionary> &dictionary : markupRunOf(engine).spellingDictionaries)
     if (dictionary->knows(word)) return true;
   return globals && isUserWord(*globals, word);
 }
 
 // The names the spell checker starts a run with.
 void fillStartDictionaries(ValEngine &engine) {
-  if (engine.activeDictionariesSet) return;
-  engine.activeDictionariesSet = 1;
-  engine.activeDictionaries.clear();
-  for (const char16_t *name : mainDictionaryNames) engine.activeDictionaries.add(name, StringArrayStore::atEnd);
-  engine.spellingDictionaries.clear();
+  if (markupRunOf(engine).activeDictionariesSet) return;
+  markupRunOf(engine).activeDictionariesSet = 1;
+  markupRunOf(engine).activeDictionaries.clear();
+  for (const char16_t *name : mainDictionaryNames)
+    markupRunOf(engine).activeDictionaries.add(name, StringArrayStore::atEnd);
+  markupRunOf(engine).spellingDictionaries.clear();
   if (EngineGlobals *globals = engineGlobals())
     for (const char16_t *name : mainDictionaryNames)
       if (std::shared_ptr<spell::Dictionary> found = findDictionary(*globals, name))
-        engine.spellingDictionaries.push_back(std::move(found));
+        markupRunOf(engine).spellingDictionaries.push_back(std::move(found));
 }
 
 // Whether an HTML comment's text is left out of spelling.
@@ -175,32 +177,33 @@ int64_t takeWord(ValEngine &engine, std::u16string_view word, std::u16string_vie
     ++engine.run.result->value6018;
     if (flags & (textHtmlComment | textCssComment)) ++engine.run.result->value6019;
     if (!wordIsKnown(engine, word) &&
-        !(engine.spellingExcludeWords && engine.spellingExcludeWords->find(std::u16string(word).c_str(), 1) != 0)) {
+        !(markupRunOf(engine).spellingExcludeWords &&
+          markupRunOf(engine).spellingExcludeWords->find(std::u16string(word).c_str(), 1) != 0)) {
       if (words.misspelledWords->add(word)) added = 1;
     }
   }
   if (!skip && counting) {
     ++words.keywordTotal;
-    const size_t hash = engine.densityIndex.hashOf(word);
-    if (CountedWord *found = engine.densityIndex.find(word, hash)) {
+    const size_t hash = markupRunOf(engine).densityIndex.hashOf(word);
+    if (CountedWord *found = markupRunOf(engine).densityIndex.find(word, hash)) {
       ++found->count;
     } else {
       auto record = std::make_unique<CountedWord>();
       record->word.assign(word.data(), word.size());
       CountedWord *kept = record.get();
       words.keywordWords->add(record.release());
-      engine.densityIndex.insert(kept->word.view(), hash, kept);
+      markupRunOf(engine).densityIndex.insert(kept->word.view(), hash, kept);
     }
   }
   if (words.repeatedWords) {
     if (!previous.empty() && NoCaseWordEqual()(word, previous) && gapAllowsRepeat(gap) && u16::isAlpha(word[0]) &&
-        !engine.repeatedWordIndex.contains(word)) {
+        !markupRunOf(engine).repeatedWordIndex.contains(word)) {
       StrStore text;
       text.setStringAndStringLength(word.data(), static_cast<int64_t>(word.size()));
       if (!(engine.settings && engine.settings->validator.isRepeatedWordAllowed(text))) {
         int64_t index = -1;
         words.repeatedWords->add(text, StringArrayStore::atEnd, &index);
-        if (index >= 0) engine.repeatedWordIndex.insert(words.repeatedWords->textAt(static_cast<uint64_t>(index)).view());
+        if (index >= 0) markupRunOf(engine).repeatedWordIndex.insert(words.repeatedWords->textAt(static_cast<uint64_t>(index)).view());
       }
     }
   }
@@ -210,13 +213,13 @@ int64_t takeWord(ValEngine &engine, std::u16string_view word, std::u16string_vie
 int64_t spellCheckTextBody(ValEngine &engine, const StrStore &given, int32_t flags) {
   WordStatistics &words = engine.wordStatistics;
   const bool spelling = words.misspelledWords && spellingAsked(engine) &&
-                        !(engine.runFlags & ValEngine::runSpellingListEmpty) && engine.ignoreSpellingDepth == 0 &&
+                        !(engine.runFlags & ValEngine::runSpellingListEmpty) && markupRunOf(engine).ignoreSpellingDepth == 0 &&
                         engine.run.result;
   const bool densityPossible = words.keywordWords != nullptr;
   if (!spelling && !densityPossible) return 0;
   fillStartDictionaries(engine);
   // The density list is made anew when a run resets its keyword lists: its index goes with it.
-  if (densityPossible && words.keywordWords->inarray == 0 && !engine.densityIndex.empty()) engine.densityIndex.clear();
+  if (densityPossible && words.keywordWords->inarray == 0 && !markupRunOf(engine).densityIndex.empty()) markupRunOf(engine).densityIndex.clear();
   if (engine.currentWordList) {
     if (isBlank(given.view())) return 0;
     std::unique_ptr<StringArrayStore> pending = std::make_unique<StringArrayStore>();
@@ -227,9 +230,9 @@ int64_t spellCheckTextBody(ValEngine &engine, const StrStore &given, int32_t fla
   }
   const StrStore *text = &given;
   if (!(flags & textNoDecoding) && given.view().find(u'&') != std::u16string_view::npos) {
-    engine.spellingScratch.setStringAndStringLength(given.c_str(), given.length);
-    engine.spellingScratch.decodeEntities(0);
-    text = &engine.spellingScratch;
+    markupRunOf(engine).spellingScratch.setStringAndStringLength(given.c_str(), given.length);
+    markupRunOf(engine).spellingScratch.decodeEntities(0);
+    text = &markupRunOf(engine).spellingScratch;
   }
   const bool comment = (flags & (textHtmlComment | textCssComment)) != 0;
   if (comment && !spelling) return 0;
@@ -283,18 +286,18 @@ void dictionariesInForce(ValEngine &engine, StringArrayStore &out) {
     return;
   }
   fillStartDictionaries(engine);
-  out.addAll(engine.activeDictionaries);
+  out.addAll(markupRunOf(engine).activeDictionaries);
 }
 
 void applyDictionaryList(ValEngine &engine, const StringArrayStore &list) {
-  engine.activeDictionariesSet = 1;
-  engine.activeDictionaries.clear();
-  engine.activeDictionaries.addAll(list);
-  engine.spellingDictionaries.clear();
+  markupRunOf(engine).activeDictionariesSet = 1;
+  markupRunOf(engine).activeDictionaries.clear();
+  markupRunOf(engine).activeDictionaries.addAll(list);
+  markupRunOf(engine).spellingDictionaries.clear();
   EngineGlobals *globals = engineGlobals();
   for (uint64_t i = 0; globals && i < list.count(); ++i)
     if (std::shared_ptr<spell::Dictionary> found = findDictionary(*globals, list.textAt(i).view()))
-      engine.spellingDictionaries.push_back(std::move(found));
+      markupRunOf(engine).spellingDictionaries.push_back(std::move(found));
   engine.syncSpellingWordList(list); // a host's spell checker follows the selection
 }
 
@@ -382,7 +385,7 @@ void go_RepeatedWordMessage(ValEngine &engine) {
         interpreter.variables.findOrAdd(std::u16string_view(u"orw_word"))->setString(repeated->textAt(i).view());
         fireEvent(engine, u"onRepeatedWord", program, 5);
         if (variableIsTrue(interpreter, u"orw_exclude")) {
-          engine.repeatedWordIndex.erase(repeated->textAt(i).view());
+          markupRunOf(engine).repeatedWordIndex.erase(repeated->textAt(i).view());
           repeated->entries.removeAt(i);
         } else {
           ++i;
@@ -481,8 +484,8 @@ void go_KeywordDensityMessage(ValEngine &engine) {
         excluded = variableIsTrue(interpreter, u"okdw_exclude");
       }
       if (excluded) {
-        engine.densityExcludedTotal += entry->count;
-        engine.densityIndex.erase(entry->word.view());
+        markupRunOf(engine).densityExcludedTotal += entry->count;
+        markupRunOf(engine).densityIndex.erase(entry->word.view());
         delete entry;
         list.data[i] = nullptr;
       } else {
@@ -526,13 +529,13 @@ void go_KeywordDensityMessage(ValEngine &engine) {
       std::vector<CloudWord> cloud;
       for (int64_t i = 0; i < listed; ++i)
         cloud.push_back({kept[static_cast<size_t>(i)]->word.view(), kept[static_cast<size_t>(i)]->count});
-      buildKeywordCloud(engine.keywordCloudHtml, cloud.data(), cloud.size());
+      buildKeywordCloud(markupRunOf(engine).keywordCloudHtml, cloud.data(), cloud.size());
     }
 
     appendLimitSentences(text, limited, limit, terminated(engine));
     StrStore noun;
-    text.appendChar(u' ').appendInt64(engine.densityExcludedTotal);
-    text.appendStore(pluralize(noun, u" word", engine.densityExcludedTotal));
+    text.appendChar(u' ').appendInt64(markupRunOf(engine).densityExcludedTotal);
+    text.appendStore(pluralize(noun, u" word", markupRunOf(engine).densityExcludedTotal));
     text.appendText(u" excluded.");
     int32_t id = engine.engineMessageId(markupids::msgKeywordDensity);
     if (engine.run.job && (engine.run.job->settings.jobFlags2 & 0x20)) id = -1;

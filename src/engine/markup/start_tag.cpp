@@ -22,10 +22,11 @@
 #include "engine/core/core_ids.h"
 #include "engine/core/doctype_flags.h"
 #include "engine/core/structure_store.h"
-#include "engine/core/token_record.h"
+#include "engine/markup/token_record.h"
 #include "engine/core/val_engine.h"
 #include "engine/markup/markup_helpers.h"
 #include "engine/markup/markup_ids.h"
+#include "engine/markup/markup_run.h"
 #include "engine/markup/start_tags.h"
 #include "engine/markup/tag_checks.h"
 #include "engine/markup/token_dispatch.h"
@@ -48,7 +49,7 @@ constexpr uint32_t partSettled = 0x20;
 constexpr uint32_t partExactCase = 0x100;
 constexpr uint32_t partValueChecked = 0x200;
 
-TokenRecord &token(ValEngine &engine) { return *engine.currentToken; }
+TokenRecord &token(ValEngine &engine) { return *markupRunOf(engine).currentToken; }
 
 // The name a part's messages and programs use: the name as written when a framework prefix was rewritten.
 const StrStoreEx &shownName(const TagDis &part) {
@@ -159,7 +160,7 @@ void validateStartTag(ValEngine &engine, std::u16string_view) {
       engine.printMessage(args);
     }
     markParts(engine);
-    engine.usedAttributeEntries.clear();
+    markupRunOf(engine).usedAttributeEntries.clear();
     if (token(engine).elementReported) addTagAttributesToNode(engine);
     matchAttributes(engine);
     if (!token(engine).attributesUnchecked) {
@@ -181,9 +182,9 @@ void validateStartTag(ValEngine &engine, std::u16string_view) {
 
 void runStartTagPrograms(ValEngine &engine) {
   engine.eventKind = EventKind::startTag;
-  if (engine.firstStartTag) {
+  if (markupRunOf(engine).firstStartTag) {
     fireEvent(engine, u"onStartTagFirst", -1, 5);
-    engine.firstStartTag = 0;
+    markupRunOf(engine).firstStartTag = 0;
   }
   InterpreterW &interpreter = *engine.interpreter;
   int32_t chosen = -1;
@@ -216,27 +217,27 @@ void runStartTagPrograms(ValEngine &engine) {
 
 void fireAttributeIgnoreColon(ValEngine &engine, TagDis &part) {
   part.flags |= partColonIgnored;
-  if (engine.onAttributeIgnoreColonIndex == -2) {
+  if (markupRunOf(engine).onAttributeIgnoreColonIndex == -2) {
     const KZProgramStore *functions = engine.interpreter->functionCursor.get();
-    engine.onAttributeIgnoreColonIndex =
+    markupRunOf(engine).onAttributeIgnoreColonIndex =
         functions ? functions->findToken(std::u16string_view(u"onAttributeIgnore_Colon"), 0) : -1;
   }
-  if (engine.onAttributeIgnoreColonIndex < 0) return;
+  if (markupRunOf(engine).onAttributeIgnoreColonIndex < 0) return;
   engine.tagPosition = part.partNumber;
   const StrStoreEx &name = shownName(part);
-  engine.currentAttributeName.setStringAndStringLength(name.c_str(), static_cast<int64_t>(name.length));
-  fireEvent(engine, u"onAttributeIgnore_Colon", engine.onAttributeIgnoreColonIndex, 5);
+  markupRunOf(engine).currentAttributeName.setStringAndStringLength(name.c_str(), static_cast<int64_t>(name.length));
+  fireEvent(engine, u"onAttributeIgnore_Colon", markupRunOf(engine).onAttributeIgnoreColonIndex, 5);
 }
 
 void runAttributePrograms(ValEngine &engine) {
-  PointerArrayManagerT<TagStore> *entries = &engine.usedAttributeEntries;
+  PointerArrayManagerT<TagStore> *entries = &markupRunOf(engine).usedAttributeEntries;
   if (token(engine).tagWord & tagHasLang) {
     // The lang attributes' programs run first, the others after them in their order.
-    PointerArrayManagerT<TagStore> &ordered = engine.orderedAttributeEntries;
+    PointerArrayManagerT<TagStore> &ordered = markupRunOf(engine).orderedAttributeEntries;
     ordered.clear();
     for (int pass = 0; pass < 2; ++pass)
-      for (uint64_t i = 0; i < engine.usedAttributeEntries.inarray; ++i) {
-        TagStore *entry = engine.usedAttributeEntries[i];
+      for (uint64_t i = 0; i < markupRunOf(engine).usedAttributeEntries.inarray; ++i) {
+        TagStore *entry = markupRunOf(engine).usedAttributeEntries[i];
         if (!entry) continue;
         const std::u16string_view name = entry->name.view();
         const bool lang = equalsNoCase(name, u"lang") || name == u"xml:lang";
@@ -256,7 +257,8 @@ void runAttributePrograms(ValEngine &engine) {
             ? engine.configuration->findAttributeIdFunction(entry->id)
             : nullptr;
     if (!hasProgram && !event) continue;
-    engine.currentAttributeName.setStringAndStringLength(entry->name.c_str(), static_cast<int64_t>(entry->name.length));
+    markupRunOf(engine).currentAttributeName.setStringAndStringLength(entry->name.c_str(),
+                                                                      static_cast<int64_t>(entry->name.length));
     const TagDis *named = token(engine).tagParts.findAttribute(entry->name.c_str(),
                                                                static_cast<int64_t>(entry->name.length));
     engine.tagPosition = named ? named->partNumber : -1;
@@ -348,7 +350,7 @@ void checkNameCase(ValEngine &engine) {
     args.location = &where;
     args.text1 = shownName(part).c_str();
     args.text2 = configured;
-    args.tagPart = &part;
+    args.tagPartName = &part.name;
     engine.printMessage(args);
   };
   if (t.candidates.inarray != t.sameCaseCandidates.inarray && t.candidates.inarray > 0 && t.candidates[0]) {

@@ -15,10 +15,11 @@
 #include "engine/core/message_sink.h"
 #include "engine/core/numbered_messages.h"
 #include "engine/core/structure_store.h"
-#include "engine/core/token_record.h"
+#include "engine/markup/token_record.h"
 #include "engine/core/val_engine.h"
 #include "engine/markup/markup_helpers.h"
 #include "engine/markup/markup_ids.h"
+#include "engine/markup/markup_run.h"
 #include "engine/markup/start_tags.h"
 #include "engine/markup/tag_checks.h"
 #include "platform/text.h"
@@ -29,7 +30,7 @@ namespace {
 
 bool isSvgOrMath(std::u16string_view name) { return equalsNoCase(name, u"svg") || equalsNoCase(name, u"math"); }
 
-TokenRecord &token(ValEngine &engine) { return *engine.currentToken; }
+TokenRecord &token(ValEngine &engine) { return *markupRunOf(engine).currentToken; }
 
 std::u16string_view elementName(ValEngine &engine) {
   const TagDis *part0 = token(engine).tagParts.part0;
@@ -143,7 +144,8 @@ void applyEndTagSettings(ValEngine &engine) {
   if (notes) reportSelfClosingMisuse(engine, notes);
   TokenRecord &current = token(engine);
   if (rawText && current.tagParts.part0)
-    engine.scanner.startRawText(current.tagParts.part0->name, engine.scanner.tagStartLocation.line);
+    markupRunOf(engine).scanner.startRawText(current.tagParts.part0->name,
+                                             markupRunOf(engine).scanner.tagStartLocation.line);
 }
 
 void reportSelfClosingMisuse(ValEngine &engine, uint32_t notes) {
@@ -151,7 +153,7 @@ void reportSelfClosingMisuse(ValEngine &engine, uint32_t notes) {
   const Location where = elementNameLocation(engine);
   if (notes & noteSelfClosedNeedsEndTag) {
     const bool xml = isXmlOrDeclared(engine);
-    const int32_t flagNumber = engine.xhtmlEndTagFlagNumber;
+    const int32_t flagNumber = markupRunOf(engine).xhtmlEndTagFlagNumber;
     const bool silenced = xml && flagNumber >= 0 && engine.settings &&
                           !engine.settings->validator.getProgramFlag(static_cast<uint32_t>(flagNumber));
     if (!silenced) {
@@ -234,8 +236,8 @@ void addStartTagToStructure(ValEngine &engine) {
   // The element keeps the start tag's second flag word (colon name, self-closing, unknown custom element).
   if (node) node->flags2 |= t.tagByte;
   t.tagParts.structureNode = node ? structure->recordOf(node) : nullptr;
-  if (equalsNoCase(elementName(engine), u"body")) engine.bodyOpen = 1;
-  if (engine.bufferedSpelling) flushSpellTextAtStartTag(engine);
+  if (equalsNoCase(elementName(engine), u"body")) markupRunOf(engine).bodyOpen = 1;
+  if (markupRunOf(engine).bufferedSpelling) flushSpellTextAtStartTag(engine);
 }
 
 void flushSpellTextAtStartTag(ValEngine &engine) {

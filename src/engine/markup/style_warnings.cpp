@@ -16,7 +16,8 @@
 #include "engine/core/msg_store.h"
 #include "engine/core/numbered_messages.h"
 #include "engine/core/structure_store.h"
-#include "engine/core/token_record.h"
+#include "engine/markup/markup_run.h"
+#include "engine/markup/token_record.h"
 #include "engine/core/val_engine.h"
 #include "engine/markup/engine_scanner_host.h"
 #include "engine/markup/markup_helpers.h"
@@ -195,7 +196,7 @@ constexpr const char16_t *techniqueC14 = u"https://www.w3.org/WAI/WCAG21/Techniq
 
 Location tagStart(const ValEngine &engine) {
   Location where;
-  engine.currentToken->text.getLocation(where, 0, StrStoreEx::locationOfRun);
+  markupRunOf(engine).currentToken->text.getLocation(where, 0, StrStoreEx::locationOfRun);
   return where;
 }
 

@@ -2,10 +2,12 @@
 // The checks of the markup checker that call each other across their files: tag dissection and start tags, element
 // placement, end tags and implied tags, attribute matching and reports, attribute values, character references and
 // the document's characters, comments and declarations with server-side code, and spelling. Each group lives in its
-// own files; this header is where one group reaches another. Everything works on the engine of the run and its
-// current token (ValEngine::currentToken); nothing here keeps state of its own.
+// own files; this header is where one group reaches another (markup.h holds what the areas above call). Everything
+// works on the engine of the run and its markup run state (markup_run.h); nothing here keeps state of its own.
 #include <cstdint>
 #include <string_view>
+
+#include "engine/markup/markup.h"
 
 class CfgStore;
 class IntStore;
@@ -40,8 +42,6 @@ void applyEndTagSettings(ValEngine &engine);
 void reportSelfClosingNonVoid(ValEngine &engine);
 // Adds the current start tag to the document structure.
 void addStartTagToStructure(ValEngine &engine);
-// Copies the current tag's attributes into its element's structure node (once per node).
-void addTagAttributesToNode(ValEngine &engine);
 
 // --- Element placement, unknown and inactive elements, partial documents (element_placement.cpp,
 // unknown_elements.cpp, partial_documents.cpp) ---------------------------------------------------------------
@@ -53,15 +53,15 @@ int64_t lookupElementRecords(ValEngine &engine, const StrStore &name, bool repor
 
 // --- End tags, implied tags, end-of-document element checks (end_tag.cpp, implied_tags.cpp,
 // end_of_document_elements.cpp) ------------------------------------------------------------------------------
+// What implies a start tag (implyStartTag).
+enum class ImpliedStartCause : uint32_t { startTag = 0, endTag = 2, text = 4, documentEnd = 8 };
 // The current token as an end tag; implied: made up by closeImpliedElement, not read from the document.
 void validateEndTag(ValEngine &engine, std::u16string_view trimmed, bool implied = false);
 // Implies a start tag of name before the current token. locationSource (may be null) gives the implied tag its
-// location; flags: 0 caused by a start tag, 2 an end tag, 4 text, 8 the end of the document.
-void implyStartTag(ValEngine &engine, const char16_t *name, const StrStoreEx *locationSource, uint32_t flags);
-// Ends the current element as implied; flags: 1 by a start tag, 2 by an end tag, 4 by the end of the document.
-void closeImpliedElement(ValEngine &engine, const StrStoreEx *locationSource, uint32_t flags);
+// location.
+void implyStartTag(ValEngine &engine, const char16_t *name, const StrStoreEx *locationSource, ImpliedStartCause cause);
 // Ends the current element when it is named name (the end of the document closing p, body, html).
-void closeImpliedElementNamed(ValEngine &engine, const char16_t *name, uint32_t flags);
+void closeImpliedElementNamed(ValEngine &engine, const char16_t *name, ImpliedEndCause cause);
 // The implied tags that the start tag of elementName brings before it (end of p, body).
 void applyImpliedTagsForStartTag(ValEngine &engine, const StrStore &elementName);
 // After the last token and the character passes (unless the run stopped): the implied body and the report of
@@ -137,16 +137,10 @@ void notePhpShortTag(ValEngine &engine, bool shortEcho);
 int32_t rewriteIgnoreComment(ValEngine &engine);
 // Collapses the server-side code of the current token into placeholders.
 void collapseServerCode(ValEngine &engine);
-// Whether text holds collapsed server-side code: type 1 a placeholder anywhere (or a template), 2 at the start,
-// 4 at the end, 8 the whole text.
-bool containsServerSideCode(const ValEngine &engine, std::u16string_view text, int32_t type);
 // Whether text is valid JSON (server-side code and the keep-server-code flag taken into account).
 bool isValidJsonText(const ValEngine &engine, std::u16string_view text, uint32_t flags);
 
 // --- Spelling, repeated words and keyword density (spelling.cpp) -----------------------------------------------
-// Spell-checks and counts the words of text (flags 0 plain text, 4 a comment or declaration); the number of
-// misspelled words added.
-int64_t spellCheckText(ValEngine &engine, const StrStore &text, int32_t flags);
 // The spelling, repeated-word and keyword-density summaries of the end of a document.
 void spellingSummaries(ValEngine &engine);
 

@@ -17,10 +17,11 @@
 #include "engine/core/message_sink.h"
 #include "engine/core/numbered_messages.h"
 #include "engine/core/core_ids.h"
-#include "engine/core/token_record.h"
+#include "engine/markup/token_record.h"
 #include "engine/core/val_engine.h"
 #include "engine/markup/engine_scanner_host.h"
 #include "engine/markup/markup_ids.h"
+#include "engine/markup/markup_run.h"
 #include "engine/markup/start_tags.h"
 #include "engine/markup/tag_checks.h"
 #include "engine/markup/token_dispatch.h"
@@ -60,7 +61,7 @@ private:
   // The current token may stand in for another while an implied tag is handled: it is taken again after every step
   // that may run one.
   void bindToken() {
-    token_ = engine_.currentToken.get();
+    token_ = markupRunOf(engine_).currentToken.get();
     text_ = token_->text.c_str();
     if (!recovered_) length_ = static_cast<int64_t>(token_->text.length);
     recovery_ = (token_->scannerFlags & TokenRecord::missingQuoteReported) != 0;
@@ -299,7 +300,7 @@ int64_t readBackInteger(SymbolValueStore &variables, std::u16string_view name, i
 }
 
 void Dissector::reportQuotedAttributeName(TagDis &part) {
-  StrStore &text = engine_.startTagText;
+  StrStore &text = markupRunOf(engine_).startTagText;
   text.clear();
   text.appendText(u"The expected attribute \"").appendStore(part.name).appendText(
       u"\" is in quotation marks. Attribute names cannot be enclosed in quotation marks. Could this be a misplaced "
@@ -308,24 +309,25 @@ void Dissector::reportQuotedAttributeName(TagDis &part) {
   int64_t msgid = -1;
   int64_t type = ValEngine::requestError;
   InterpreterW &interpreter = *engine_.interpreter;
-  if (engine_.onAttributeQuotedMessageIndex == -2) {
+  if (markupRunOf(engine_).onAttributeQuotedMessageIndex == -2) {
     const KZProgramStore *functions = interpreter.functionCursor.get();
-    engine_.onAttributeQuotedMessageIndex =
+    markupRunOf(engine_).onAttributeQuotedMessageIndex =
         functions ? functions->findToken(std::u16string_view(u"onAttributeQuotedMessage"), 0) : -1;
   }
-  if (engine_.onAttributeQuotedMessageIndex >= 0) {
+  if (markupRunOf(engine_).onAttributeQuotedMessageIndex >= 0) {
     SymbolValueStore &variables = interpreter.variables;
     variables.findOrAdd(std::u16string_view(u"oaqm_attname"))->setString(part.name);
     variables.findOrAdd(std::u16string_view(u"oaqm_msgflags"))->setInteger(flags);
     variables.findOrAdd(std::u16string_view(u"oaqm_msgid"))->setInteger(msgid);
     variables.findOrAdd(std::u16string_view(u"oaqm_msgtext"))->setString(text);
     variables.findOrAdd(std::u16string_view(u"oaqm_msgtype"))->setInteger(type);
-    engine_.currentAttributeName.setStringAndStringLength(part.name.c_str(), static_cast<int64_t>(part.name.length));
+    markupRunOf(engine_).currentAttributeName.setStringAndStringLength(part.name.c_str(),
+                                                                       static_cast<int64_t>(part.name.length));
     engine_.tagPosition = part.partNumber;
-    const int32_t kind = engine_.eventKind;
-    engine_.eventKind = EventKind::attribute;
-    fireEvent(engine_, u"onAttributeQuotedMessage", engine_.onAttributeQuotedMessageIndex, 5);
-    engine_.eventKind = kind;
+    {
+      const EventKindScope kind(engine_, EventKind::attribute);
+      fireEvent(engine_, u"onAttributeQuotedMessage", markupRunOf(engine_).onAttributeQuotedMessageIndex, 5);
+    }
     bindToken();
     // A flags variable that is missing counts as 1; a string one without text, or bit 0 clear, suppresses.
     ValueClass *flagsValue = variables.find(std::u16string_view(u"oaqm_msgflags"));
@@ -475,7 +477,7 @@ bool looksLikeAttributeAssignment(ValEngine &engine, const char16_t *text, int64
 void dissectTag(ValEngine &engine, int32_t kind, uint32_t flags) { Dissector(engine, kind, flags).run(); }
 
 void prepareTagParts(ValEngine &engine, int32_t kind, uint32_t flags) {
-  TokenRecord &token = *engine.currentToken;
+  TokenRecord &token = *markupRunOf(engine).currentToken;
   token.tagParts.reset();
   token.tagWord &= ~tagHasLang;
   try {
@@ -483,7 +485,7 @@ void prepareTagParts(ValEngine &engine, int32_t kind, uint32_t flags) {
   } catch (const TooManyTagDis_Exception &) {
     engine.runFlags |= ValEngine::runAbort;
     // The run stops here; saying so keeps a cut-short result from reading as a clean one.
-    Location where = engine.scanner.tagStartLocation;
+    Location where = markupRunOf(engine).scanner.tagStartLocation;
     engine.addRunMessage(ValEngine::requestError,
                          u"This tag has more than 1000 attributes. Validation stopped at this tag.",
                          engine.engineMessageId(markupids::idTooManyTagParts), &where);

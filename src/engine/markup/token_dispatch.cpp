@@ -10,11 +10,12 @@
 #include "engine/core/document_checkers.h"
 #include "engine/core/msg_record.h"
 #include "engine/core/structure_store.h"
-#include "engine/core/token_record.h"
+#include "engine/markup/token_record.h"
 #include "engine/core/val_engine.h"
 #include "engine/markup/engine_scanner_host.h"
 #include "engine/markup/markup_helpers.h"
 #include "engine/markup/markup_ids.h"
+#include "engine/markup/markup_run.h"
 #include "engine/program/program_store.h"
 #include "engine/rules/interpreter.h"
 #include "engine/rules/var_store.h"
@@ -39,11 +40,11 @@ enum : int64_t {
 // The ignore-to-end-tag program of the configuration (program text 3).
 constexpr int ignoreToEndTagProgram = 3;
 
-TokenRecord &token(ValEngine &engine) { return *engine.currentToken; }
+TokenRecord &token(ValEngine &engine) { return *markupRunOf(engine).currentToken; }
 
 Location tokenLocation(const ValEngine &engine) {
   Location where;
-  engine.currentToken->text.getLocation(where, 0, StrStoreEx::locationOfRun);
+  markupRunOf(engine).currentToken->text.getLocation(where, 0, StrStoreEx::locationOfRun);
   return where;
 }
 
@@ -100,7 +101,7 @@ bool bodyOmittedHere(const StructureStore &structure) {
 // The raw-text element's name at the start of text (over the name's length, ignoring case): the index after it, or
 // -1 when the name does not match.
 int64_t rawTextNameEnd(const ValEngine &engine, std::u16string_view text, size_t from) {
-  const StrStore &name = engine.scanner.rawTextName;
+  const StrStore &name = markupRunOf(engine).scanner.rawTextName;
   if (text.size() - from < name.length) return -1;
   return u16::compareNoCaseN(text.data() + from, name.c_str(), name.length) == 0
              ? static_cast<int64_t>(from + name.length)
@@ -110,7 +111,7 @@ int64_t rawTextNameEnd(const ValEngine &engine, std::u16string_view text, size_t
 // Inside a script: whether the '<' of this token follows a quotation mark that follows a '(' (reading backwards
 // over white space): the token is part of a string that writes markup.
 bool inScriptString(const ValEngine &engine) {
-  const ScannerState &s = engine.scanner;
+  const ScannerState &s = markupRunOf(engine).scanner;
   if (!s.currentLine) return false;
   int64_t k = s.tagTextStart - 2; // the character before the '<'
   while (k >= 0 && u16::isHtmlSpace(s.currentLine[k])) --k;
@@ -122,7 +123,7 @@ bool inScriptString(const ValEngine &engine) {
 
 void runIgnoreToEndTagProgram(ValEngine &engine) {
   InterpreterW &interpreter = *engine.interpreter;
-  interpreter.variables.setString(u"tagname", engine.scanner.rawTextName);
+  interpreter.variables.setString(u"tagname", markupRunOf(engine).scanner.rawTextName);
   const KZProgramStore *program =
       engine.configuration ? engine.configuration->getProgramText(ignoreToEndTagProgram) : nullptr;
   if (!interpreter.runTokenizedProgram(program, programIgnoreToEnd) || !interpreter.errorInfo.hasError()) return;
@@ -131,26 +132,26 @@ void runIgnoreToEndTagProgram(ValEngine &engine) {
 }
 
 void countCData(ValEngine &engine) {
-  const ScannerState &s = engine.scanner;
+  const ScannerState &s = markupRunOf(engine).scanner;
   addCounter(engine, counterCData);
   const StructureStore *structure = engine.structure();
   if (structure && structure->isInListedAncestor()) {
     addCounter(engine, counterCDataForeign);
     return;
   }
-  if (engine.firstCDataLocation.line < 0) engine.firstCDataLocation = s.cdataStart;
+  if (markupRunOf(engine).firstCDataLocation.line < 0) markupRunOf(engine).firstCDataLocation = s.cdataStart;
   addCounter(engine, counterCDataOther);
   if (s.cdataAfterScriptComment)
     addCounter(engine, counterCDataScriptMarker);
   else if (s.cdataAfterStyleComment)
     addCounter(engine, counterCDataStyleMarker);
-  else if (engine.firstUnmarkedCDataLocation.line < 0)
-    engine.firstUnmarkedCDataLocation = s.cdataStart;
+  else if (markupRunOf(engine).firstUnmarkedCDataLocation.line < 0)
+    markupRunOf(engine).firstUnmarkedCDataLocation = s.cdataStart;
 }
 
 void checkTextPlacement(ValEngine &engine) {
   StructureStore *structure = engine.structure();
-  if (engine.bodyOpen || !structure) return;
+  if (markupRunOf(engine).bodyOpen || !structure) return;
   const Location where = tokenLocation(engine);
   if (bodyOmittedHere(*structure) && engine.html5Document) {
     StrStore text(u"Assuming an omitted <body> start tag before this text.");
@@ -160,7 +161,7 @@ void checkTextPlacement(ValEngine &engine) {
                        u"this text.");
     addCategorizedMessage(engine, MsgRecord::typeMessage, text, markupids::idOmittedBody, &where,
                           u"Omitted Start Tags");
-    implyStartTag(engine, u"body", &token(engine).text, 4);
+    implyStartTag(engine, u"body", &token(engine).text, ImpliedStartCause::text);
   } else if (!(engine.docTypeFlags & 0x400) && structure->currentNode == structure) {
     engine.addRunMessage(ValEngine::requestError, u"Text is not valid here.",
                          engine.engineMessageId(markupids::idTextNotValidHere), &where);
@@ -192,7 +193,7 @@ uint32_t eventProgramMask(int32_t eventKind) {
 int32_t processToken(ValEngine &engine) {
   TokenRecord &t = token(engine);
   for (;;) {
-    engine.tokenKindCopy = t.kind;
+    markupRunOf(engine).tokenKindCopy = t.kind;
     if (engine.run.result && engine.run.result->errors.hasError()) {
       engine.errors = engine.run.result->errors;
       return -1;
@@ -201,9 +202,9 @@ int32_t processToken(ValEngine &engine) {
       processText(engine);
       return 0;
     }
-    if (!engine.keepServerCode) collapseServerCode(engine);
+    if (!markupRunOf(engine).keepServerCode) collapseServerCode(engine);
     std::u16string_view trimmed = trimmedText(t.text.view());
-    if (engine.scanner.rawTextMode & ScannerState::rawTextOn) {
+    if (markupRunOf(engine).scanner.rawTextMode & ScannerState::rawTextOn) {
       if (processRawTextToken(engine, trimmed)) return 0;
       trimmed = trimmedText(t.text.view()); // an ignore comment may have been rewritten into its end tag
     }
@@ -261,7 +262,7 @@ void notePhpStart(ValEngine &engine, std::u16string_view afterQuestionMark) {
 
 bool processRawTextToken(ValEngine &engine, std::u16string_view trimmed) {
   rewriteIgnoreComment(engine);
-  ScannerState &s = engine.scanner;
+  ScannerState &s = markupRunOf(engine).scanner;
   TokenRecord &t = token(engine);
   trimmed = trimmedText(t.text.view());
   if (trimmed.empty() || trimmed.front() != u'/') {
@@ -294,7 +295,7 @@ bool processRawTextToken(ValEngine &engine, std::u16string_view trimmed) {
 bool checkEmptyTag(ValEngine &engine, std::u16string_view trimmed) {
   TokenRecord &t = token(engine);
   if (trimmed.empty()) {
-    engine.printErrorArgs(markupids::msgEmptyTag, &engine.scanner.tagStartLocation,
+    engine.printErrorArgs(markupids::msgEmptyTag, &markupRunOf(engine).scanner.tagStartLocation,
                           static_cast<const char16_t *>(nullptr), nullptr);
     return true;
   }
@@ -319,30 +320,30 @@ void processTag(ValEngine &engine, std::u16string_view trimmed, bool *stop) {
   validateEndTag(engine, trimmed);
   const std::u16string_view name = trimmedText(trimmed.substr(1));
   if (beginsNoCase(name, u"html") && (name.size() == 4 || !u16::isAlnum(name[4]))) {
-    engine.htmlEndSeen = 1;
+    markupRunOf(engine).htmlEndSeen = 1;
     if (engine.settingsFlag(settings::validatorFlags2, settings::stopAfterHtmlEndTag)) *stop = true;
   }
 }
 
 void processText(ValEngine &engine) {
   TokenRecord &t = token(engine);
-  const bool rawText = (engine.scanner.rawTextMode & ScannerState::rawTextOn) != 0;
+  const bool rawText = (markupRunOf(engine).scanner.rawTextMode & ScannerState::rawTextOn) != 0;
   const bool blank = allWhiteSpace(t.text.view());
   if (!blank && !rawText) {
     checkTextPlacement(engine);
     checkTextNode(engine);
   }
-  switch (engine.tokenKindCopy) {
+  switch (markupRunOf(engine).tokenKindCopy) {
   case TokenRecord::kindText:
     addStructureItem(engine, StructureItem::text, &t.text);
-    if (engine.htmlEndSeen && !engine.settingsFlag(settings::validatorFlags2, settings::stopAfterHtmlEndTag) &&
-        !blank) {
+    if (markupRunOf(engine).htmlEndSeen &&
+        !engine.settingsFlag(settings::validatorFlags2, settings::stopAfterHtmlEndTag) && !blank) {
       const Location where = tokenLocation(engine);
       engine.printErrorArgs(markupids::msgTextAfterHtmlEnd, &where, static_cast<const char16_t *>(nullptr), nullptr);
     }
     break;
   case TokenRecord::kindCData:
-    if ((engine.scanner.rawTextMode & 0x3) != 0x3) countCData(engine);
+    if ((markupRunOf(engine).scanner.rawTextMode & 0x3) != 0x3) countCData(engine);
     addStructureItem(engine, StructureItem::otherText, &t.text);
     break;
   default:
@@ -374,22 +375,30 @@ void checkTextNode(ValEngine &engine) {
     }
   }
   const KZProgramStore *functions = interpreter.functionCursor.get();
-  if (engine.onTextHtmlIndex == -2) engine.onTextHtmlIndex = functions ? functions->findToken(std::u16string_view(u"onTextHTML"), 0) : -1;
-  if (engine.onTextHtmlIndex >= 0) fireEvent(engine, u"onTextHTML", engine.onTextHtmlIndex, 3);
-  if (engine.tokenKindCopy != TokenRecord::kindCData) return;
-  if (engine.onCDataHtmlIndex == -2)
-    engine.onCDataHtmlIndex = functions ? functions->findToken(std::u16string_view(u"onCDATA_HTML"), 0) : -1;
-  if (engine.onCDataHtmlIndex >= 0) fireEvent(engine, u"onCDATA_HTML", engine.onCDataHtmlIndex, 3);
+  if (markupRunOf(engine).onTextHtmlIndex == -2)
+    markupRunOf(engine).onTextHtmlIndex = functions ? functions->findToken(std::u16string_view(u"onTextHTML"), 0) : -1;
+  if (markupRunOf(engine).onTextHtmlIndex >= 0) fireEvent(engine, u"onTextHTML", markupRunOf(engine).onTextHtmlIndex, 3);
+  if (markupRunOf(engine).tokenKindCopy != TokenRecord::kindCData) return;
+  if (markupRunOf(engine).onCDataHtmlIndex == -2)
+    markupRunOf(engine).onCDataHtmlIndex =
+        functions ? functions->findToken(std::u16string_view(u"onCDATA_HTML"), 0) : -1;
+  if (markupRunOf(engine).onCDataHtmlIndex >= 0) fireEvent(engine, u"onCDATA_HTML", markupRunOf(engine).onCDataHtmlIndex, 3);
 }
 
 void collectSpellingText(ValEngine &engine, const StrStore &text) {
   MarkupChecker &checker = *documentCheckers().markup;
-  if (!engine.bufferedSpelling) {
+  if (!markupRunOf(engine).bufferedSpelling) {
     checker.spellCheckText(engine, text, 0);
     return;
   }
-  if (engine.ignoreSpellingDepth == 0) engine.wordStatistics.pendingText.appendStore(text);
+  if (markupRunOf(engine).ignoreSpellingDepth == 0) engine.wordStatistics.pendingText.appendStore(text);
 }
+
+EventKindScope::EventKindScope(ValEngine &engine, int32_t kind) : engine_(engine), saved_(engine.eventKind) {
+  engine.eventKind = kind;
+}
+
+EventKindScope::~EventKindScope() { engine_.eventKind = saved_; }
 
 void fireEvent(ValEngine &engine, const char16_t *name, int64_t index, uint32_t flags) {
   InterpreterW &interpreter = *engine.interpreter;

@@ -37,6 +37,18 @@ void collectSpellingText(ValEngine &engine, const StrStore &text);
 // program-type mask from the engine's event kind; every bit goes on to the interpreter. An error of the program
 // gives message 460.
 void fireEvent(ValEngine &engine, const char16_t *name, int64_t index, uint32_t flags);
+// Sets the engine's event kind (what fireEvent reads) for its life and puts the previous kind back on every way out.
+class EventKindScope {
+public:
+  EventKindScope(ValEngine &engine, int32_t kind);
+  ~EventKindScope();
+  EventKindScope(const EventKindScope &) = delete;
+  EventKindScope &operator=(const EventKindScope &) = delete;
+
+private:
+  ValEngine &engine_;
+  int32_t saved_;
+};
 // The PHP detection of a '?' token (afterQuestionMark: the text after the '?').
 void notePhpStart(ValEngine &engine, std::u16string_view afterQuestionMark);
 // The program-type mask of an event kind (1 to 9), or 0 for any other kind (the mask is then left as it is).

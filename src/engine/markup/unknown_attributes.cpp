@@ -21,11 +21,12 @@
 #include "engine/core/message_sink.h"
 #include "engine/core/numbered_messages.h"
 #include "engine/core/structure_store.h"
-#include "engine/core/token_record.h"
+#include "engine/markup/token_record.h"
 #include "engine/core/val_engine.h"
 #include "engine/markup/attribute_checks.h"
 #include "engine/markup/markup_helpers.h"
 #include "engine/markup/markup_ids.h"
+#include "engine/markup/markup_run.h"
 #include "engine/markup/tag_checks.h"
 #include "engine/markup/token_dispatch.h"
 #include "engine/program/program_store.h"
@@ -54,12 +55,12 @@ bool beginsWith(std::u16string_view text, std::u16string_view prefix, bool noCas
 bool isHtml5OrHigher(const ValEngine &engine) { return engine.html5Document != 0; }
 
 const char16_t *elementName(const ValEngine &engine) {
-  const TagDis *element = engine.currentToken->tagParts.part0;
+  const TagDis *element = markupRunOf(engine).currentToken->tagParts.part0;
   return element ? element->name.c_str() : u"";
 }
 
 void setCurrentAttribute(ValEngine &engine, const TagDis &part, int64_t partIndex) {
-  engine.currentAttributeName = partNameAsWritten(part);
+  markupRunOf(engine).currentAttributeName = partNameAsWritten(part);
   engine.tagPosition = partIndex;
 }
 
@@ -173,7 +174,7 @@ void deliverRewritten(ValEngine &engine, TagDis &part, int64_t partIndex, Pendin
 }
 
 bool hasCollapsedServerCode(const ValEngine &engine, const StrStore &name) {
-  return engine.serverPlaceholderCount > 0 && containsServerSideCode(engine, name.view(), 1);
+  return markupRunOf(engine).serverPlaceholderCount > 0 && containsServerSideCode(engine, name.view(), 1);
 }
 
 int compareIds(int32_t value, int32_t element) { return value < element ? -1 : value > element ? 1 : 0; }
@@ -182,7 +183,7 @@ int compareIds(int32_t value, int32_t element) { return value < element ? -1 : v
 // table (the order of the names).
 void collectCandidateAttributes(ValEngine &engine, IntStore &out) {
   CfgStore &configuration = *engine.configuration;
-  TokenRecord &token = *engine.currentToken;
+  TokenRecord &token = *markupRunOf(engine).currentToken;
   for (uint64_t c = 0; c < token.candidates.inarray; ++c) {
     const TagStore *candidate = token.candidates[c];
     if (!candidate) continue;
@@ -271,7 +272,7 @@ void reportUnknownAttribute(ValEngine &engine, TagDis &part, int64_t partIndex) 
       (runHtmxAttributeEvent(engine, part, partIndex) || runSseAttributeEvent(engine, part, partIndex) ||
        runWsAttributeEvent(engine, part, partIndex)))
     return;
-  TagDisArray &parts = engine.currentToken->tagParts;
+  TagDisArray &parts = markupRunOf(engine).currentToken->tagParts;
   const bool last = partIndex == parts.partCount - 1;
   if (last && view == u"/") engine.addInfoMessage(markupids::infoEmptyElementTip, nullptr, -1);
   PendingMessage message;
@@ -290,7 +291,7 @@ void reportUnknownAttribute(ValEngine &engine, TagDis &part, int64_t partIndex) 
   } else if (std::u16string_view(u"!\"#$%&'()*+,./:;<=>?@[\\]^`{|}~").find(view[0]) != std::u16string_view::npos) {
     message.text.setString(u"The '").appendChar(view[0]).appendText(u"' character is not valid here.");
   } else {
-    if (engine.currentToken->tagWord & tagWordUnknownCustomElement) return;
+    if (markupRunOf(engine).currentToken->tagWord & tagWordUnknownCustomElement) return;
     message.text.setString(u"Bad attribute \"").appendStore(name).appendText(u"\" on element <");
     message.text.appendText(elementName(engine)).appendText(u">.");
     badAttribute = true;
@@ -306,8 +307,8 @@ void reportUnknownAttribute(ValEngine &engine, TagDis &part, int64_t partIndex) 
   if ((engine.settingsFlag(settings::validatorFlags3, settings::angularJsSupport)) &&
       (beginsWith(view, u"ng-reflect-", false) || beginsWith(view, u"_ngcontent-c", false)))
     message.flags = 0;
-  deliverRewritten(engine, part, partIndex, message, u"onUnknownAttributeMessage", engine.onUnknownAttributeMessageIndex,
-                   u"ouam_", false);
+  deliverRewritten(engine, part, partIndex, message, u"onUnknownAttributeMessage",
+                   markupRunOf(engine).onUnknownAttributeMessageIndex, u"ouam_", false);
 }
 
 void reportInactiveAttribute(ValEngine &engine, TagDis &part, int64_t partIndex) {
@@ -333,11 +334,12 @@ void reportInactiveAttribute(ValEngine &engine, TagDis &part, int64_t partIndex)
           .appendText(u"\" is not valid for this element or is a proprietary (non-HTML5) attribute.");
   }
   deliverRewritten(engine, part, partIndex, message, u"onInactiveAttributeMessage",
-                   engine.onInactiveAttributeMessageIndex, u"oiam_", true);
+                   markupRunOf(engine).onInactiveAttributeMessageIndex, u"oiam_", true);
 }
 
 bool runUnknownDataAttributeEvent(ValEngine &engine, TagDis &part, int64_t partIndex) {
-  const int64_t index = cachedProgram(engine, engine.onUnknownAttributeDataIndex, u"onUnknownAttribute_data");
+  const int64_t index =
+      cachedProgram(engine, markupRunOf(engine).onUnknownAttributeDataIndex, u"onUnknownAttribute_data");
   if (index < 0) return false;
   setCurrentAttribute(engine, part, partIndex);
   fireEvent(engine, u"onUnknownAttribute_data", index, attributeEventFlags);
@@ -374,7 +376,7 @@ bool runBracketAttributeEvent(ValEngine &engine, TagDis &part, int64_t partIndex
   const std::u16string_view view = name.view();
   if (view.size() < 2 || view.front() != u'[' || view.back() != u']') return false;
   const bool amp = (engine.docTypeFlags & doctype::ampHtml) != 0;
-  const int64_t index = cachedProgram(engine, engine.onUnknownAttributeSbIndex, u"onUnknownAttribute_SB");
+  const int64_t index = cachedProgram(engine, markupRunOf(engine).onUnknownAttributeSbIndex, u"onUnknownAttribute_SB");
   if (index < 0) return amp;
   SymbolValueStore &variables = engine.interpreter->variables;
   const std::u16string_view inner = view.substr(1, view.size() - 2);
@@ -386,17 +388,17 @@ bool runBracketAttributeEvent(ValEngine &engine, TagDis &part, int64_t partIndex
 }
 
 bool runHtmxAttributeEvent(ValEngine &engine, TagDis &part, int64_t partIndex) {
-  return runFrameworkEvent(engine, part, partIndex, u"hx-", engine.onUnknownAttributeHxIndex, u"onUnknownAttribute_hx",
+  return runFrameworkEvent(engine, part, partIndex, u"hx-", markupRunOf(engine).onUnknownAttributeHxIndex, u"onUnknownAttribute_hx",
                            u"ouahx_attname2", u"ouahx_handled");
 }
 
 bool runSseAttributeEvent(ValEngine &engine, TagDis &part, int64_t partIndex) {
-  return runFrameworkEvent(engine, part, partIndex, u"sse-", engine.onUnknownAttributeSseIndex,
+  return runFrameworkEvent(engine, part, partIndex, u"sse-", markupRunOf(engine).onUnknownAttributeSseIndex,
                            u"onUnknownAttribute_sse", u"ouasse_attname2", u"ouasse_handled");
 }
 
 bool runWsAttributeEvent(ValEngine &engine, TagDis &part, int64_t partIndex) {
-  return runFrameworkEvent(engine, part, partIndex, u"ws-", engine.onUnknownAttributeWsIndex, u"onUnknownAttribute_ws",
+  return runFrameworkEvent(engine, part, partIndex, u"ws-", markupRunOf(engine).onUnknownAttributeWsIndex, u"onUnknownAttribute_ws",
                            u"ouaws_attname2", u"ouaws_handled");
 }
 
@@ -457,7 +459,7 @@ void appendAttributeSuggestions(ValEngine &engine, const TagDis &part, StrStore 
 }
 
 int64_t countDuplicateAttributes(ValEngine &engine, int64_t partIndex) {
-  TagDisArray &parts = engine.currentToken->tagParts;
+  TagDisArray &parts = markupRunOf(engine).currentToken->tagParts;
   int64_t count = 1;
   for (int64_t next = nextSameName(engine, partIndex); next > 0; next = nextSameName(engine, next)) {
     TagDis *later = parts.part(next);

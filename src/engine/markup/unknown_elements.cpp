@@ -14,10 +14,11 @@
 #include "engine/core/message_sink.h"
 #include "engine/core/numbered_messages.h"
 #include "engine/core/structure_store.h"
-#include "engine/core/token_record.h"
+#include "engine/markup/token_record.h"
 #include "engine/core/val_engine.h"
 #include "engine/markup/markup_helpers.h"
 #include "engine/markup/markup_ids.h"
+#include "engine/markup/markup_run.h"
 #include "engine/markup/placement_checks.h"
 #include "engine/markup/tag_checks.h"
 #include "engine/markup/token_dispatch.h"
@@ -71,7 +72,7 @@ int64_t readFlags(InterpreterW &in, const char16_t *name) {
 
 Location elementNameLocation(const ValEngine &engine) {
   Location where;
-  const TagDis *part0 = engine.currentToken->tagParts.part0;
+  const TagDis *part0 = markupRunOf(engine).currentToken->tagParts.part0;
   if (part0) part0->name.getStartLocation(where);
   return where;
 }
@@ -94,7 +95,7 @@ void unknownElementHint(ValEngine &engine, const StrStore &name, int32_t callerK
     return;
   }
   if (!engine.settingsFlag(settings::validatorFlags, settings::xmlCompatibility)) {
-    if (!text.empty() && text.back() == u'/' && engine.currentToken->tagParts.partCount == 1) {
+    if (!text.empty() && text.back() == u'/' && markupRunOf(engine).currentToken->tagParts.partCount == 1) {
       hint.setString(emptyElementTipText());
       return;
     }
@@ -107,11 +108,11 @@ void unknownElementHint(ValEngine &engine, const StrStore &name, int32_t callerK
 } // namespace
 
 void reportUnknownStartTag(ValEngine &engine, const StrStore &name) {
-  TokenRecord &token = *engine.currentToken;
+  TokenRecord &token = *markupRunOf(engine).currentToken;
   token.unknownOrInactive = 1;
   token.endTagMode = 1;
   token.elementReported = 1;
-  if (engine.serverPlaceholderCount > 0 && containsServerSideCode(engine, name.view(), 2)) {
+  if (markupRunOf(engine).serverPlaceholderCount > 0 && containsServerSideCode(engine, name.view(), 2)) {
     token.endTagMode = 2;
     return;
   }
@@ -134,14 +135,14 @@ void reportUnknownStartTag(ValEngine &engine, const StrStore &name) {
 void reportUnknownElement(ValEngine &engine, const StrStore &name, int32_t &flags, int32_t msgid, int32_t type,
                           int32_t callerKind) {
   const std::u16string_view text = name.view();
-  if ((engine.docTypeFlags & doctype::ampHtml) && !engine.foreignDocument) {
+  if ((engine.docTypeFlags & doctype::ampHtml) && !markupRunOf(engine).foreignDocument) {
     if (callerKind == unknownFromTypeSelector && startsWith(text, u"i-amp")) return;
     if (callerKind == unknownFromStartTag && startsWith(text, u"amp-") && runAmpElementEvent(engine)) return;
   }
   if (engine.settingsFlag(settings::validatorFlags2, settings::enableCustomElements) &&
       values::isValidCustomElementName(text)) {
     if (StructureStore *structure = engine.structure()) {
-      const TagDis *part0 = engine.currentToken->tagParts.part0;
+      const TagDis *part0 = markupRunOf(engine).currentToken->tagParts.part0;
       if (part0 && part0->name.view() == text) {
         structure->addCustomElement(part0->name);
       } else {
@@ -199,7 +200,7 @@ bool runAmpElementEvent(ValEngine &engine) {
 }
 
 void reportUnknownCustomElement(ValEngine &engine, const StrStore &name, int32_t callerKind) {
-  if (callerKind == unknownFromStartTag) engine.currentToken->tagByte |= secondFlagUnknownCustom;
+  if (callerKind == unknownFromStartTag) markupRunOf(engine).currentToken->tagByte |= secondFlagUnknownCustom;
   InterpreterW &in = *engine.interpreter;
   in.variables.setInteger(u"ouce_compatmsg", 1);
   in.variables.setString(u"ouce_element", name);
@@ -234,9 +235,9 @@ void reportUnknownCustomElement(ValEngine &engine, const StrStore &name, int32_t
 }
 
 void reportInactiveElement(ValEngine &engine) {
-  TokenRecord &token = *engine.currentToken;
+  TokenRecord &token = *markupRunOf(engine).currentToken;
   token.unknownOrInactive = 1;
-  const StrStore &name = engine.placementName;
+  const StrStore &name = markupRunOf(engine).placementName;
   StrStore message(u"The <");
   message.appendStore(name).appendText(u"> element is not valid here.");
   StrStore reason;
@@ -249,7 +250,7 @@ void reportInactiveElement(ValEngine &engine) {
     else if (inMath) why = u"> is not valid in <math> (MathML).";
     else if (engine.runFlags & ValEngine::runStandardsMode)
       why = u"> is not standards compliant for this document type (standards compliant mode is on).";
-    else if (!(engine.docTypeFlags & doctype::html5) || engine.foreignDocument)
+    else if (!(engine.docTypeFlags & doctype::html5) || markupRunOf(engine).foreignDocument)
       why = u"> is not valid for this document type.";
     else if (engine.configuration && engine.configuration->isCategoryActive(inactiveInHtml5Category))
       why = u"> is not valid in HTML5 documents.";

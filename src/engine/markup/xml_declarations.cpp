@@ -11,11 +11,12 @@
 #include "engine/core/message_sink.h"
 #include "engine/core/numbered_messages.h"
 #include "engine/core/structure_store.h"
-#include "engine/core/token_record.h"
+#include "engine/markup/token_record.h"
 #include "engine/core/val_engine.h"
 #include "engine/markup/declarations.h"
 #include "engine/markup/markup_helpers.h"
 #include "engine/markup/markup_ids.h"
+#include "engine/markup/markup_run.h"
 #include "engine/markup/tag_checks.h"
 #include "engine/markup/token_dispatch.h"
 #include "engine/program/program_store.h"
@@ -70,7 +71,7 @@ int64_t counterValue(ValEngine &engine, int64_t index) {
 
 Location tokenLocation(const ValEngine &engine) {
   Location where;
-  engine.currentToken->text.getStartLocation(where);
+  markupRunOf(engine).currentToken->text.getStartLocation(where);
   return where;
 }
 
@@ -86,7 +87,7 @@ bool misplacedXmlDeclaration(ValEngine &engine, int64_t earlier) {
 // The encoding pseudo-attribute of the dissected declaration: its name and value against the known names and the
 // charset of the HTTP response.
 void checkEncoding(ValEngine &engine) {
-  TagDisArray &parts = engine.currentToken->tagParts;
+  TagDisArray &parts = markupRunOf(engine).currentToken->tagParts;
   for (int64_t i = 1; i < parts.partCount; ++i) {
     TagDis *part = parts.part(i);
     if (!part || !part->name.equalsTextNoCase(u"encoding") || !part->hasValue) continue;
@@ -148,19 +149,19 @@ void processXmlDeclaration(ValEngine &engine, std::u16string_view) {
 
 void processXmlPi(ValEngine &engine, std::u16string_view trimmed) {
   if (int32_t *counter = resultCounter(engine, counterProcessingInstructions)) ++*counter;
-  if (!engine.firstProcessingInstruction)
-    engine.firstProcessingInstruction = std::make_unique<Location>(tokenLocation(engine));
-  if (engine.onXmlPiIndex == -2) {
+  if (!markupRunOf(engine).firstProcessingInstruction)
+    markupRunOf(engine).firstProcessingInstruction = std::make_unique<Location>(tokenLocation(engine));
+  if (markupRunOf(engine).onXmlPiIndex == -2) {
     const KZProgramStore *functions = engine.interpreter->functionCursor.get();
-    engine.onXmlPiIndex = functions ? functions->findToken(std::u16string_view(u"onXMLPI_HTML"), 0) : -1;
+    markupRunOf(engine).onXmlPiIndex = functions ? functions->findToken(std::u16string_view(u"onXMLPI_HTML"), 0) : -1;
   }
-  if (engine.onXmlPiIndex < 0) return;
+  if (markupRunOf(engine).onXmlPiIndex < 0) return;
   engine.eventKind = EventKind::processingInstruction;
   while (!trimmed.empty() && u16::isHtmlSpace(trimmed.back())) trimmed.remove_suffix(1);
   StrStore pi;
   pi.appendUnicodeString(trimmed);
   engine.interpreter->variables.setStringTaking(u"oxmlpi_pi", pi);
-  fireEvent(engine, u"onXMLPI_HTML", engine.onXmlPiIndex,
+  fireEvent(engine, u"onXMLPI_HTML", markupRunOf(engine).onXmlPiIndex,
             InterpreterW::allowMissing | InterpreterW::keepState | InterpreterW::eventKindMask);
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/char_tables.h"
+#include "base/exception.h"
 #include "base/str_store_ex.h"
 #include "engine/api/result_class.h"
 #include "engine/config/cfg_store.h"

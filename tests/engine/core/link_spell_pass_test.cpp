@@ -11,29 +11,32 @@
 #include "engine/core/core_ids.h"
 #include "engine/core/document_checkers.h"
 #include "engine/core/results_test_support.h"
-#include "engine/core/token_record.h"
 #include "engine/core/val_engine.h"
 #include "platform/text.h"
 
 namespace {
 
 struct Token {
-  int32_t kind;
+  MarkupChecker::TokenView::Kind kind;
   std::u16string text;
 };
 
 // Hands out the tokens one by one and writes down each service the pass calls, with the token text it saw.
 class ScriptedMarkup : public MarkupChecker {
 public:
-  bool getNextToken(ValEngine &engine) override {
+  bool getNextToken(ValEngine &) override {
     if (next == tokens.size()) return false;
     if (failAt == next) throw std::runtime_error("scanner broke");
-    TokenRecord &token = *engine.currentToken;
-    token.clearToken();
-    token.kind = tokens[next].kind;
-    token.text.setString(tokens[next].text.c_str());
+    kind = tokens[next].kind;
+    text.setString(tokens[next].text.c_str());
     ++next;
     return true;
+  }
+  TokenView currentToken(ValEngine &) override {
+    TokenView view;
+    view.kind = kind;
+    view.text = &text;
+    return view;
   }
   void spellCheckText(ValEngine &, const StrStore &text, int32_t flags) override {
     calls.push_back((flags == 4 ? u"spell4 " : u"spell ") + std::u16string(text.view()));
@@ -42,9 +45,11 @@ public:
   void recordAttributeLinks(ValEngine &engine) override { calls.push_back(u"attributes " + current(engine)); }
   void spellingSummaryMessages(ValEngine &) override { calls.push_back(u"summary"); }
 
-  static std::u16string current(ValEngine &engine) { return std::u16string(engine.currentToken->text.view()); }
+  std::u16string current(ValEngine &) const { return std::u16string(text.view()); }
 
   std::vector<Token> tokens;
+  TokenView::Kind kind = TokenView::Kind::other;
+  StrStore text;
   size_t next = 0;
   size_t failAt = SIZE_MAX;
   std::vector<std::u16string> calls;
@@ -70,14 +75,15 @@ protected:
   std::unique_ptr<coretest::EngineRun> run;
 };
 
-constexpr int32_t markupKind = TokenRecord::kindMarkup;
-constexpr int32_t textKind = TokenRecord::kindText;
+constexpr auto markupKind = MarkupChecker::TokenView::Kind::markup;
+constexpr auto textKind = MarkupChecker::TokenView::Kind::text;
 
 TEST_F(LinkSpellPass, SpellingSkipsScriptAndStyleUntilTheirEndTags) {
-  markup.tokens = {{markupKind, u"p"},         {textKind, u"one"},   {markupKind, u"SCRIPT src=\"a.js\""},
-                   {textKind, u"var x"},       {markupKind, u"/ \tscript"}, {textKind, u"two"},
-                   {markupKind, u"style"},     {textKind, u"p{}"},   {markupKind, u"/styles"},
-                   {textKind, u"still style"}, {markupKind, u"/style"}, {TokenRecord::kindCData, u"three"}};
+  markup.tokens = {
+      {markupKind, u"p"},         {textKind, u"one"},          {markupKind, u"SCRIPT src=\"a.js\""},
+      {textKind, u"var x"},       {markupKind, u"/ \tscript"}, {textKind, u"two"},
+      {markupKind, u"style"},     {textKind, u"p{}"},          {markupKind, u"/styles"},
+      {textKind, u"still style"}, {markupKind, u"/style"},     {MarkupChecker::TokenView::Kind::cdata, u"three"}};
   EXPECT_EQ(engine().go_LinkOrSpellCheckHTMLAux(3), 0);
   const std::vector<std::u16string> expected = {
       u"tag p",      u"attributes p",      u"spell one",     u"tag SCRIPT src=\"a.js\"", u"attributes SCRIPT src=\"a.js\"",

@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
+#include "base/exception.h"
 #include "engine/api/engine_globals.h"
 #include "engine/api/result_class.h"
 #include "engine/core/numbered_messages.h"
-#include "engine/core/token_record.h"
 #include "msg_test_support.h"
 
 namespace {
@@ -411,8 +411,7 @@ TEST_F(NumberedMessages, SecondBuilderCatalogue) {
 }
 
 TEST_F(NumberedMessages, IntegerValueNotesForSizeAttributes) {
-  TagDis width(1, &engine);
-  width.name.setString(u"width");
+  const StrStore width(u"width");
   const struct {
     const char16_t *value;
     int32_t msgid;
@@ -431,7 +430,7 @@ TEST_F(NumberedMessages, IntegerValueNotesForSizeAttributes) {
     args.number = 2011082901;
     args.text1 = c.value;
     args.text2 = u"width";
-    args.tagPart = &width;
+    args.tagPartName = &width;
     engine.printMessage(args);
     const std::string text = utf8(only().text.view());
     EXPECT_EQ(text.substr(text.size() - c.note.size()), c.note);

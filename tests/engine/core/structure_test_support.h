@@ -7,7 +7,7 @@
 #include "base/error_info.h"
 #include "base/str_store_ex.h"
 #include "engine/core/structure_store.h"
-#include "results_test_support.h"
+#include "engine/core/results_test_support.h"
 
 namespace coretest {
 

@@ -9,7 +9,8 @@
 #include "base/error_info.h"
 #include "engine/api/result_class.h"
 #include "engine/core/structure_store.h"
-#include "engine/core/token_record.h"
+#include "engine/markup/markup_run.h"
+#include "engine/markup/token_record.h"
 #include "engine/core/val_engine.h"
 #include "engine/document/builtins_attributes.h"
 #include "engine/document/document_area.h"
@@ -61,7 +62,7 @@ protected:
     structure.add(item);
   }
   void currentTag(const char16_t *element, std::initializer_list<std::pair<const char16_t *, const char16_t *>> atts) {
-    TokenRecord &token = *engine.currentToken;
+    TokenRecord &token = *markupRunOf(engine).currentToken;
     token.resetTag();
     token.tagParts.create(0)->name.setString(element);
     int64_t n = 1;

@@ -8,7 +8,8 @@
 #include "engine/api/result_class.h"
 #include "engine/core/doctype_flags.h"
 #include "engine/core/structure_store.h"
-#include "engine/core/token_record.h"
+#include "engine/markup/markup_run.h"
+#include "engine/markup/token_record.h"
 #include "engine/core/val_engine.h"
 #include "engine/document/document_area.h"
 #include "engine/program/program_store.h"
@@ -26,7 +27,7 @@ using Attribute = documenttest::TagAttribute;
 class CurrentTag : public documenttest::StructureEngine {
 protected:
   void fillTag(const char16_t *element, std::initializer_list<Attribute> attributes) {
-    documenttest::fillTag(*engine.currentToken, element, attributes);
+    documenttest::fillTag(*markupRunOf(engine).currentToken, element, attributes);
   }
   KZNodeClass *start(const char16_t *name, int64_t line, int32_t flags = 0,
                      int32_t rule = StructureItem::endTagRequired) {
@@ -70,7 +71,7 @@ protected:
 TEST_F(CurrentTag, ValuesOfTheCurrentTokenAndAttribute) {
   fillTag(u"a", {{u"HREF", u"x.html", TagDis::doubleQuoted}, {u"href", u"  y  ", 0}, {u"hidden", nullptr, 0}});
   engine.tagPosition = 2;
-  engine.currentToken->tagWord = 0x10;
+  markupRunOf(engine).currentToken->tagWord = 0x10;
   struct Case {
     const char16_t *expression;
     uint32_t mask;

@@ -9,6 +9,7 @@
 #include "engine/core/engine_links.h"
 #include "engine/document/links_engine_fixture.h"
 #include "engine/markup/document_links.h"
+#include "engine/markup/markup_run.h"
 #include "engine/rules/interpreter.h"
 #include "engine/rules/var_store_array.h"
 #include "platform/text.h"
@@ -104,7 +105,7 @@ TEST_F(References, AttributeReferencesByKind) {
   for (const Case &c : cases) {
     SCOPED_TRACE(utf8(c.value));
     newMessageList();
-    engine.idReferences.clear();
+    markupRunOf(engine).idReferences.clear();
     ids({u"main"});
     reference(c.attribute, c.value, 7);
     markup::checkIdReferences(engine);

@@ -8,6 +8,7 @@
 #include "engine/document/links_engine_fixture.h"
 #include "engine/markup/check_fixture.h"
 #include "engine/markup/document_links.h"
+#include "engine/markup/markup_run.h"
 
 namespace {
 
@@ -101,7 +102,7 @@ TEST_F(EndOfDocumentNotesOfARun, InternetExplorerHacksAreCountedInTheSingularAnd
 
 TEST_F(EndOfDocumentNotesOfARun, AConditionalCommentInAnAmpDocumentIsAnError) {
   engine.docTypeFlags = 0x1000000;
-  engine.conditionalCommentCount = 1;
+  markupRunOf(engine).conditionalCommentCount = 1;
   markup::runEndOfDocumentChecks(engine);
   const auto found = messages();
   ASSERT_EQ(found.size(), 1u);
@@ -114,7 +115,7 @@ TEST_F(EndOfDocumentNotesOfARun, AConditionalCommentInAnAmpDocumentIsAnError) {
 
 TEST_F(EndOfDocumentNotesOfARun, AnAbortedRunGetsNoNotes) {
   result.counters[10] = 1;
-  engine.conditionalCommentCount = 3;
+  markupRunOf(engine).conditionalCommentCount = 3;
   engine.runFlags |= ValEngine::runAbort;
   markup::runEndOfDocumentChecks(engine);
   EXPECT_TRUE(texts().empty());

@@ -10,7 +10,8 @@
 #include "base/error_info.h"
 #include "engine/api/result_class.h"
 #include "engine/core/engine_links.h"
-#include "engine/core/token_record.h"
+#include "engine/markup/markup_run.h"
+#include "engine/markup/token_record.h"
 #include "engine/core/val_engine.h"
 #include "engine/document/builtins_links.h"
 #include "engine/document/document_area.h"
@@ -41,7 +42,7 @@ protected:
   InterpreterW &in() { return *engine.interpreter; }
 
   void fillTag(const char16_t *element, const std::vector<Attribute> &attributes) {
-    documenttest::fillTag(*engine.currentToken, element, attributes);
+    documenttest::fillTag(*markupRunOf(engine).currentToken, element, attributes);
   }
   void run(std::u16string_view text, uint32_t mask) {
     auto program = programtest::tokenizeText(text);

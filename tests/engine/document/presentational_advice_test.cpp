@@ -8,7 +8,8 @@
 #include "base/str_store.h"
 #include "base/string_array.h"
 #include "engine/api/result_class.h"
-#include "engine/core/token_record.h"
+#include "engine/markup/markup_run.h"
+#include "engine/markup/token_record.h"
 #include "engine/core/val_engine.h"
 #include "engine/document/document_area.h"
 #include "engine/document/presentational_advice.h"
@@ -36,7 +37,7 @@ protected:
   void TearDown() override { engine.run.result = nullptr; }
 
   void fillTag(const char16_t *element, std::initializer_list<Attribute> attributes) {
-    documenttest::fillTag(*engine.currentToken, element, attributes);
+    documenttest::fillTag(*markupRunOf(engine).currentToken, element, attributes);
   }
   std::string suggest(const char16_t *name, const char16_t *tag, const char16_t *value, uint32_t flags = 0) {
     StrStore out(u"old");

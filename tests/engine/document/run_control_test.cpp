@@ -8,7 +8,8 @@
 #include "base/exception.h"
 #include "engine/api/result_class.h"
 #include "engine/core/doctype_flags.h"
-#include "engine/core/token_record.h"
+#include "engine/markup/markup_run.h"
+#include "engine/markup/token_record.h"
 #include "engine/core/val_engine.h"
 #include "engine/document/document_area.h"
 #include "engine/document/obsolete_advice.h"
@@ -149,7 +150,7 @@ TEST_F(RunControl, AbortValidationSetsTheAbortBitOnlyForAWholeCall) {
 }
 
 TEST_F(RunControl, GetTagNameOnlyInProgramsOfATag) {
-  engine.currentToken->tagParts.create(0)->name.setString(u"Div");
+  markupRunOf(engine).currentToken->tagParts.create(0)->name.setString(u"Div");
   run(u"$n = getTagName();", programStartTag);
   EXPECT_EQ(errorCode(), 0) << errorText();
   EXPECT_EQ(text(u"n"), "Div");

@@ -19,7 +19,7 @@
 #include "engine/core/val_engine.h"
 #include "engine/document/document_area.h"
 #include "engine/markup/spelling.h"
-#include "engine/markup/tag_checks.h"
+#include "engine/markup/markup.h"
 #include "engine/program/program_store.h"
 #include "engine/program/program_test_util.h"
 #include "engine/rules/interpreter.h"

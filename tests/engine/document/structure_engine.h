@@ -8,7 +8,7 @@
 #include "base/error_info.h"
 #include "engine/api/result_class.h"
 #include "engine/core/structure_store.h"
-#include "engine/core/token_record.h"
+#include "engine/markup/token_record.h"
 #include "engine/core/val_engine.h"
 #include "engine/document/document_area.h"
 #include "engine/rules/interpreter.h"

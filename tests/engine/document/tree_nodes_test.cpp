@@ -12,11 +12,12 @@
 #include "base/kz_node.h"
 #include "engine/api/result_class.h"
 #include "engine/core/structure_store.h"
-#include "engine/core/token_record.h"
+#include "engine/markup/token_record.h"
 #include "engine/core/val_engine.h"
 #include "engine/document/builtins_tag_location.h"
 #include "engine/document/content_kinds.h"
 #include "engine/document/document_area.h"
+#include "engine/markup/markup_run.h"
 #include "engine/program/program_store.h"
 #include "engine/program/program_test_util.h"
 #include "engine/rules/interpreter.h"
@@ -44,8 +45,8 @@ protected:
     item.slot = 0;
     KZNodeClass *node = structure.add(item);
     for (const auto &[attribute, value] : attributes) node->addAttributeString(attribute, value);
-    engine.currentToken->tagParts.reset();
-    engine.currentToken->tagParts.create(0)->name.setString(name);
+    markupRunOf(engine).currentToken->tagParts.reset();
+    markupRunOf(engine).currentToken->tagParts.create(0)->name.setString(name);
     return node;
   }
   void text(const char16_t *characters) {
@@ -158,7 +159,7 @@ TEST_F(TreeNodes, PathsWithIdsAndTheAttributeBeingChecked) {
   start(u"p");
   EXPECT_EQ(value(u"getCurrentNodePath()"), "//div[@id='main']/p[1]");
   EXPECT_EQ(value(u"getCurrentNodePath(1)"), "/html[1]/body[1]/div[1]/p[1]");
-  engine.currentAttributeName.setString(u"class");
+  markupRunOf(engine).currentAttributeName.setString(u"class");
   EXPECT_EQ(value(u"getCurrentNodePath(1)", programAttribute), "/html[1]/body[1]/div[1]/p[1]/@class");
   EXPECT_EQ(value(u"getCurrentNodePath(1)", programText), "/html[1]/body[1]/div[1]/p[1]");
   EXPECT_EQ(value(u"getNumAncestorElements(0)"), "3");

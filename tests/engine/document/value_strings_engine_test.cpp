@@ -12,6 +12,7 @@
 #include "engine/core/doctype_flags.h"
 #include "engine/config/cfg_store.h"
 #include "engine/core/val_engine.h"
+#include "engine/document/document_run.h"
 #include "engine/document/value_strings.h"
 #include "engine/rules/interpreter.h"
 #include "platform/text.h"
@@ -95,9 +96,10 @@ TEST_F(ValueStringsOfTheRun, DoctypeAdviceTakesARecommendedDeclarationInAnyCase)
 // Values 28 and 29 split the counted access-key characters into used and unused ones.
 TEST_F(ValueStringsOfTheRun, AccessKeysInUseAndFree) {
   EXPECT_EQ(value(28), "(none to list)");
-  for (char16_t c : std::u16string_view(u"`-=[]\\;',./0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ")) engine.accessKeyCounts[c] = 1;
+  for (char16_t c : std::u16string_view(u"`-=[]\\;',./0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ"))
+    documentRunOf(engine).accessKeyCounts[c] = 1;
   EXPECT_EQ(value(29), "(none to list)");
-  for (char16_t c : std::u16string_view(u"-3QZ")) engine.accessKeyCounts[c] = 0;
+  for (char16_t c : std::u16string_view(u"-3QZ")) documentRunOf(engine).accessKeyCounts[c] = 0;
   EXPECT_EQ(value(28), "`=[]\\;',./012456789ABCDEFGHIJKLMNOPRSTUVWXY");
   EXPECT_EQ(value(29), "-3QZ");
 }

@@ -14,10 +14,11 @@
 #include "engine/core/message_sink.h"
 #include "engine/core/msg_test_support.h"
 #include "engine/core/structure_store.h"
-#include "engine/core/token_record.h"
+#include "engine/markup/token_record.h"
 #include "engine/markup/attribute_values.h"
 #include "engine/markup/colour_contrast.h"
 #include "engine/markup/markup_ids.h"
+#include "engine/markup/markup_run.h"
 #include "engine/markup/named_colours.h"
 #include "engine/markup/namespace_css_values.h"
 #include "engine/core/document_checkers.h"
@@ -46,7 +47,7 @@ protected:
     configuration->activeFlags[kCategory] = 1;
     engine.configuration = configuration.get();
     engine.interpreter->attachEngine(&engine);
-    engine.currentToken->attachEngine(&engine);
+    markupRunOf(engine).currentToken->attachEngine(&engine);
     engine.serverSideMarkersOn = 0;
   }
   void TearDown() override {
@@ -72,7 +73,7 @@ protected:
   }
   // The part of the current tag <element name="value"> (value null: written without one); quote 1 double quotes.
   TagDis &part(const char16_t *element, const char16_t *name, const char16_t *value, int32_t quote = 1) {
-    TokenRecord &token = *engine.currentToken;
+    TokenRecord &token = *markupRunOf(engine).currentToken;
     token.resetTag();
     token.tagParts.create(0)->name.setString(element);
     token.tagParts.part0 = token.tagParts.part(0);
@@ -445,7 +446,7 @@ TEST_F(ValueChecks, NamespacePrefixesOfNamesAreDeclaredOrReported) {
   setFlag(1021, 0x8000000, true);
   markup::checkNamespacePrefix(engine, *part(u"asp:Label", u"x", u"1").owner->part(0), false);
   EXPECT_EQ(ids().size(), before);
-  engine.batchListSet = 1;
+  markupRunOf(engine).batchListSet = 1;
   markup::checkNamespacePrefix(engine, *part(u"asp:Label", u"x", u"1").owner->part(0), false);
   EXPECT_EQ(ids().size(), before + 1);
   // Extended information explains the missing declaration.

@@ -15,9 +15,10 @@
 #include "engine/api/result_class.h"
 #include "engine/core/document_checkers.h"
 #include "engine/core/msg_test_support.h"
-#include "engine/core/token_record.h"
+#include "engine/markup/token_record.h"
 #include "engine/markup/attribute_checks.h"
 #include "engine/markup/check_fixture.h"
+#include "engine/markup/markup_run.h"
 #include "engine/markup/tag_checks.h"
 #include "engine/program/program_store.h"
 #include "engine/rules/symbol_values.h"
@@ -108,17 +109,18 @@ protected:
     ASSERT_EQ(configuration->loadFile(name.c_str(), StrStore(), StrStore(), -1, nullptr), 0);
     engine.configuration = configuration.get();
     // A run never changes its configuration; the tests do, so the program indexes are looked up again.
-    for (int64_t *index : {&engine.onUnknownAttributeDataIndex, &engine.onUnknownAttributeHxIndex,
-                           &engine.onUnknownAttributeSseIndex, &engine.onUnknownAttributeWsIndex,
-                           &engine.onUnknownAttributeSbIndex, &engine.onUnknownAttributeMessageIndex,
-                           &engine.onInactiveAttributeMessageIndex, &engine.onInvalidAttValueMessageIndex})
+    for (int64_t *index :
+         {&markupRunOf(engine).onUnknownAttributeDataIndex, &markupRunOf(engine).onUnknownAttributeHxIndex,
+          &markupRunOf(engine).onUnknownAttributeSseIndex, &markupRunOf(engine).onUnknownAttributeWsIndex,
+          &markupRunOf(engine).onUnknownAttributeSbIndex, &markupRunOf(engine).onUnknownAttributeMessageIndex,
+          &markupRunOf(engine).onInactiveAttributeMessageIndex, &markupRunOf(engine).onInvalidAttValueMessageIndex})
       *index = -2;
     engine.interpreter->setFunctionProgram(configuration->getProgramText(9));
   }
 
   // The current token becomes the start tag element with these attributes; its candidates are looked up.
   TokenRecord &tag(const char16_t *element, const std::vector<Att> &attributes) {
-    TokenRecord &token = *engine.currentToken;
+    TokenRecord &token = *markupRunOf(engine).currentToken;
     token.attachEngine(&engine);
     token.resetTag();
     TagDisArray &parts = token.tagParts;
@@ -137,10 +139,10 @@ protected:
     parts.partCountCopy = parts.partCount;
     int64_t position = -1;
     configuration->findTagsByName(position, token.candidates, &token.sameCaseCandidates, parts.part0->name, true);
-    engine.usedAttributeEntries.clear();
+    markupRunOf(engine).usedAttributeEntries.clear();
     return token;
   }
-  TagDis &part(int64_t i) { return *engine.currentToken->tagParts.part(i); }
+  TagDis &part(int64_t i) { return *markupRunOf(engine).currentToken->tagParts.part(i); }
   // The id of the first value entry of that kind.
   int32_t valueOfKind(uint32_t kind) {
     for (uint64_t i = 0; i < configuration->tables[CfgStore::tableValues].inarray; ++i) {
@@ -169,7 +171,7 @@ protected:
   // reports.
   void matchAndReport(std::vector<int64_t> bad = {}) {
     markup::matchAttributes(engine);
-    TagDisArray &parts = engine.currentToken->tagParts;
+    TagDisArray &parts = markupRunOf(engine).currentToken->tagParts;
     for (int64_t i = 1; i < parts.partCount; ++i)
       if (parts.part(i)->validated && std::find(bad.begin(), bad.end(), i) == bad.end()) parts.part(i)->valueChecked = 1;
     markup::reportAttributeProblems(engine);
@@ -340,7 +342,7 @@ TEST_F(AttributeChecks, TwoCandidateRecordsReportAMissingRequiredAttributeOnceAn
   ASSERT_EQ(token.candidates.inarray, 2u);
   matchAndReport();
   EXPECT_EQ(part(1).checkListA.count, 2); // matched under both records
-  EXPECT_EQ(engine.usedAttributeEntries.inarray, 1u); // size once (the synthetic type part is not a use)
+  EXPECT_EQ(markupRunOf(engine).usedAttributeEntries.inarray, 1u); // size once (the synthetic type part is not a use)
   EXPECT_EQ(token.tagParts.partCount, 3);
   ASSERT_EQ(store->messages.size(), 1u) << describeStored();
   EXPECT_EQ(stored()[0]->text.view(), u"The <input> element is missing the required attribute \"type\".");
@@ -526,7 +528,7 @@ TEST_F(AttributeChecks, ConfiguredTextsTakeTheirTypeAndNames) {
     store->clear();
     tag(c.element, {});
     IntStore ids;
-    ids.append(engine.currentToken->candidates[0]->id);
+    ids.append(markupRunOf(engine).currentToken->candidates[0]->id);
     markup::displayConfiguredMessages(engine, CfgStore::tableTags, 0, ids);
     ASSERT_EQ(store->messages.size(), 1u) << describeStored();
     EXPECT_EQ(stored()[0]->type, c.type);

@@ -6,6 +6,7 @@
 #include "base/kz_node.h"
 #include "engine/core/msg_test_support.h"
 #include "engine/markup/markup_helpers.h"
+#include "engine/markup/markup_run.h"
 #include "engine/rules/symbol_values.h"
 #include "platform/clock.h"
 
@@ -134,13 +135,13 @@ TEST_F(MarkupHelpers, ElementIdentifiersQuoteClassForAndIdInThatOrder) {
 TEST_F(MarkupHelpers, PlaceholdersAreStrippedWhenTheirOptionIsOn) {
   setFlag(1000, 0x100, true);   // "!ASP!"
   setFlag(1000, 0x4000, false); // "!PHP!" stays
-  engine.serverPlaceholderCount = 2;
+  markupRunOf(engine).serverPlaceholderCount = 2;
   StrStore text(u"a!asp!b!PHP!c");
   markup::stripServerPlaceholders(engine, text);
   EXPECT_EQ(text.view(), u"ab!PHP!c");
   EXPECT_FALSE(markup::hasUpperCaseOutsidePlaceholders(engine, u"x!ASP!y"));
   EXPECT_TRUE(markup::hasUpperCaseOutsidePlaceholders(engine, u"x!PHP!y"));
-  engine.serverPlaceholderCount = 0;
+  markupRunOf(engine).serverPlaceholderCount = 0;
   EXPECT_TRUE(markup::hasUpperCaseOutsidePlaceholders(engine, u"x!ASP!y"));
 }
 

@@ -13,6 +13,7 @@
 #include "engine/core/doctype_flags.h"
 #include "engine/core/msg_test_support.h"
 #include "engine/core/structure_store.h"
+#include "engine/markup/markup_run.h"
 #include "engine/markup/placement_checks.h"
 #include "engine/markup/tag_checks.h"
 #include "engine/rules/symbol_values.h"
@@ -91,7 +92,7 @@ protected:
   }
   // The current start tag becomes one named name (at line 5) and is checked.
   void check(const char16_t *name, bool selfClosing = false) {
-    TokenRecord &token = *engine.currentToken;
+    TokenRecord &token = *markupRunOf(engine).currentToken;
     token.resetTag();
     TagDis *part0 = token.tagParts.create(0);
     part0->name.setString(name);
@@ -115,7 +116,7 @@ protected:
     for (const MsgRecord *m : store->messages) out += "[" + std::to_string(m->type) + "] " + utf8(m->text.view()) + "\n";
     return out;
   }
-  size_t accepted() const { return engine.currentToken->candidates.inarray; }
+  size_t accepted() const { return markupRunOf(engine).currentToken->candidates.inarray; }
   std::u16string currentName() const {
     return structure.currentNode == &structure ? u"" : std::u16string(structure.currentNode->elementNameView());
   }
@@ -140,8 +141,8 @@ TEST_F(Placement, ALoneListItemIsTakenAsAFragmentOfAList) {
   EXPECT_EQ(engine.docTypeFlags, 0x500u);
   EXPECT_EQ(accepted(), 1u); // the li stands in the implied ul
   EXPECT_EQ(currentName(), u"ul");
-  EXPECT_EQ(engine.bodyOpen, 1);
-  EXPECT_FALSE(engine.currentToken->elementReported);
+  EXPECT_EQ(markupRunOf(engine).bodyOpen, 1);
+  EXPECT_FALSE(markupRunOf(engine).currentToken->elementReported);
 }
 
 TEST_F(Placement, TheChainPrefersHeadForAStyleAndStopsAtARepeatedName) {
@@ -169,8 +170,8 @@ TEST_F(Placement, ADocumentWithADoctypeIsNoFragment) {
   EXPECT_EQ(ofType(4).size(), 0u) << all();
   ASSERT_EQ(ofType(1).size(), 1u) << all();
   EXPECT_EQ(ofType(1)[0], "The <li> element cannot be used here. It is not in an element that can contain it.");
-  EXPECT_EQ(engine.currentToken->endTagMode, 1);
-  EXPECT_TRUE(engine.currentToken->elementReported);
+  EXPECT_EQ(markupRunOf(engine).currentToken->endTagMode, 1);
+  EXPECT_TRUE(markupRunOf(engine).currentToken->elementReported);
 }
 
 // --- placement filter --------------------------------------------------------------------------------------------
@@ -199,7 +200,7 @@ TEST_F(Placement, AFormInsideAFormIsRejectedThoughBodyHoldsBoth) {
             std::string::npos)
       << all();
   EXPECT_EQ(accepted(), 0u);
-  EXPECT_EQ(engine.currentToken->rejected.inarray, 1u);
+  EXPECT_EQ(markupRunOf(engine).currentToken->rejected.inarray, 1u);
 }
 
 TEST_F(Placement, ASecondHtmlElementGivesTheRootMessage) {
@@ -264,7 +265,7 @@ TEST_F(Placement, TheCantUseHereProgramRewritesTheMessage) {
   check(u"li");
   ASSERT_EQ(store->messages.size(), 1u) << all();
   EXPECT_EQ(utf8(first()->text.view()), "Not here: li in body");
-  EXPECT_EQ(engine.currentToken->endTagMode, 2);
+  EXPECT_EQ(markupRunOf(engine).currentToken->endTagMode, 2);
 }
 
 // --- unknown, inactive and custom elements -----------------------------------------------------------------------
@@ -288,7 +289,7 @@ TEST_F(Placement, UnknownElementsGetAHintWhenOneFits) {
     ASSERT_EQ(store->messages.size(), 1u) << all();
     EXPECT_EQ(utf8(first()->text.view()), c.text);
     EXPECT_EQ(first()->type, 1);
-    EXPECT_TRUE(engine.currentToken->unknownOrInactive);
+    EXPECT_TRUE(markupRunOf(engine).currentToken->unknownOrInactive);
   }
 }
 
@@ -297,7 +298,7 @@ TEST_F(Placement, PrefixedNamesAreReportedOnlyWhenTheProgramAsks) {
                                       "$ouem_msgflags = 1; $ouem_msgtextprepend = \"Prefixed: \"; } }");
   check(u"o:p");
   EXPECT_TRUE(store->messages.empty()) << all();
-  EXPECT_EQ(engine.currentToken->tagByte & 0x1, 0x1u);
+  EXPECT_EQ(markupRunOf(engine).currentToken->tagByte & 0x1, 0x1u);
   check(u"o:shown");
   ASSERT_EQ(store->messages.size(), 1u) << all();
   EXPECT_EQ(utf8(first()->text.view()), "Prefixed: The <o:shown> element is not valid. Is it misspelled?");
@@ -350,7 +351,7 @@ TEST_F(Placement, AnInactiveElementInsideSvgNamesSvg) {
   ASSERT_EQ(store->messages.size(), 1u) << all();
   EXPECT_EQ(utf8(first()->text.view()),
             "The <blink> element is not valid here. This could be because <blink> is not valid in <svg> (SVG).");
-  EXPECT_EQ(engine.currentToken->endTagMode, 1);
+  EXPECT_EQ(markupRunOf(engine).currentToken->endTagMode, 1);
 }
 
 // --- the placement helpers ---------------------------------------------------------------------------------------

@@ -8,7 +8,7 @@
 #include "base/error_info.h"
 #include "base/str_store.h"
 #include "engine/core/msg_test_support.h"
-#include "engine/core/scanner_state.h"
+#include "engine/markup/scanner_state.h"
 #include "engine/core/structure_store.h"
 #include "engine/markup/engine_messages_fixture.h"
 #include "engine/markup/reference_checks.h"

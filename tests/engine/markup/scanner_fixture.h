@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "base/file_store.h"
-#include "engine/core/scanner_state.h"
-#include "engine/core/token_record.h"
+#include "engine/markup/scanner_state.h"
+#include "engine/markup/token_record.h"
 #include "engine/markup/markup_scanner.h"
 #include "engine/markup/scanner_host.h"
 #include "platform/text.h"

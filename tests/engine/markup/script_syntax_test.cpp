@@ -9,7 +9,7 @@
 #include "base/str_store_ex.h"
 #include "engine/core/msg_record.h"
 #include "engine/core/msg_store.h"
-#include "engine/core/token_record.h"
+#include "engine/markup/token_record.h"
 #include "engine/core/val_engine.h"
 #include "engine/markup/engine_messages_fixture.h"
 #include "engine/markup/script_syntax.h"

@@ -7,8 +7,9 @@
 
 #include "base/string_array.h"
 #include "engine/core/msg_test_support.h"
-#include "engine/core/token_record.h"
+#include "engine/markup/token_record.h"
 #include "engine/markup/declarations.h"
+#include "engine/markup/markup_run.h"
 #include "engine/markup/tag_checks.h"
 #include "engine/markup/token_dispatch.h"
 
@@ -24,11 +25,11 @@ protected:
   }
   // The current token becomes a markup token holding text (with a server-side construct inside when nested).
   void token(const std::u16string &text, bool nested = true) {
-    engine.currentToken->clearToken();
-    engine.currentToken->text.setString(text.c_str());
-    engine.scanner.nestedConstruct = nested;
+    markupRunOf(engine).currentToken->clearToken();
+    markupRunOf(engine).currentToken->text.setString(text.c_str());
+    markupRunOf(engine).scanner.nestedConstruct = nested;
   }
-  std::u16string tokenText() const { return std::u16string(engine.currentToken->text.view()); }
+  std::u16string tokenText() const { return std::u16string(markupRunOf(engine).currentToken->text.view()); }
 };
 
 TEST_F(ServerCode, PhpAndSsiRegionsCountOncePerKind) {
@@ -36,7 +37,7 @@ TEST_F(ServerCode, PhpAndSsiRegionsCountOncePerKind) {
   token(u"a href=\"<?php echo 1 ?>\" title=\"<?php echo 2 ?>\" class=\"<!--#echo var=x -->\"");
   markup::collapseServerCode(engine);
   EXPECT_EQ(tokenText(), u"a href=\"!PHP!\" title=\"!PHP!\" class=\"!SSI!\"");
-  EXPECT_EQ(engine.serverPlaceholderCount, 2);
+  EXPECT_EQ(markupRunOf(engine).serverPlaceholderCount, 2);
   EXPECT_TRUE(engine.runFlags & ValEngine::runPhpFound);
 }
 
@@ -62,11 +63,11 @@ TEST_F(ServerCode, CollapseCases) {
   setFlag(1035, 0x100, true);
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
-    engine.serverPlaceholderCount = 0;
+    markupRunOf(engine).serverPlaceholderCount = 0;
     token(c.token, c.nested);
     markup::collapseServerCode(engine);
     EXPECT_EQ(tokenText(), c.expected);
-    EXPECT_EQ(engine.serverPlaceholderCount, c.count);
+    EXPECT_EQ(markupRunOf(engine).serverPlaceholderCount, c.count);
   }
 }
 
@@ -118,7 +119,7 @@ TEST_F(ServerCode, PhpStartAndJson) {
   EXPECT_TRUE(markup::isValidJsonText(engine, u" \t\n<?php echo $x; ?>", 1));
   EXPECT_TRUE(markup::isValidJsonText(engine, u"{\"a\": [1, 2]}", 1));
   EXPECT_FALSE(markup::isValidJsonText(engine, u"{a: 1}", 1));
-  engine.keepServerCode = 1;
+  markupRunOf(engine).keepServerCode = 1;
   EXPECT_FALSE(markup::containsPhpStart(engine, u"x <?php y"));
   EXPECT_FALSE(markup::isValidJsonText(engine, u" <?php echo $x; ?>", 1));
 }
@@ -140,25 +141,25 @@ TEST_F(ServerCode, IgnoreCommentsRewriteTheTokenIntoPseudoTags) {
     token(c.token, false);
     EXPECT_EQ(markup::rewriteIgnoreComment(engine), c.result);
     EXPECT_EQ(tokenText(), c.text);
-    EXPECT_EQ((engine.currentToken->scannerFlags & TokenRecord::pseudoTag) != 0, c.result != 0);
+    EXPECT_EQ((markupRunOf(engine).currentToken->scannerFlags & TokenRecord::pseudoTag) != 0, c.result != 0);
   }
 }
 
 TEST_F(ServerCode, IgnoreSpellingSectionsNestAndIgnoredWordsAreCollected) {
   auto declaration = [&](const std::u16string &text) {
     token(text, false);
-    return markup::processMarkupDeclaration(engine, markup::trimmedText(engine.currentToken->text.view()));
+    return markup::processMarkupDeclaration(engine, markup::trimmedText(markupRunOf(engine).currentToken->text.view()));
   };
   EXPECT_EQ(declaration(u"!--brdignorespelling--"), 0);
   EXPECT_EQ(declaration(u"!--qnbignorespelling--"), 0);
-  EXPECT_EQ(engine.ignoreSpellingDepth, 2);
+  EXPECT_EQ(markupRunOf(engine).ignoreSpellingDepth, 2);
   EXPECT_EQ(declaration(u"!--/brdignorespelling--"), 0);
-  EXPECT_EQ(engine.ignoreSpellingDepth, 1);
+  EXPECT_EQ(markupRunOf(engine).ignoreSpellingDepth, 1);
 
   EXPECT_EQ(declaration(u"!--brdignorewords alpha, beta ,,alpha, Gamma--"), 0);
   EXPECT_EQ(declaration(u"!--qnbignorewords Alpha--"), 0);
-  ASSERT_NE(engine.spellingExcludeWords, nullptr);
-  const StringArrayStore &words = *engine.spellingExcludeWords;
+  ASSERT_NE(markupRunOf(engine).spellingExcludeWords, nullptr);
+  const StringArrayStore &words = *markupRunOf(engine).spellingExcludeWords;
   ASSERT_EQ(words.count(), 4u);
   for (const char16_t *word : {u"alpha", u"beta", u"Gamma", u"Alpha"})
     EXPECT_NE(words.findString(word), nullptr) << msgtest::utf8(word);

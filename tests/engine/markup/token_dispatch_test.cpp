@@ -5,7 +5,8 @@
 #include <string>
 
 #include "engine/core/msg_test_support.h"
-#include "engine/core/scanner_state.h"
+#include "engine/markup/markup_run.h"
+#include "engine/markup/scanner_state.h"
 #include "engine/markup/token_dispatch.h"
 #include "engine/rules/interpreter.h"
 
@@ -16,19 +17,19 @@ protected:
   // Puts text in the current token as a markup token read from line (the '<' at index lessThan of the line).
   void markupToken(const std::u16string &text, const std::u16string &lineText, int64_t lessThan) {
     line = lineText;
-    engine.scanner.currentLine = line.c_str();
-    engine.scanner.lineLength = line.size();
-    engine.scanner.tagTextStart = lessThan + 1;
-    engine.currentToken->clearToken();
-    engine.currentToken->text.setString(text.c_str());
+    markupRunOf(engine).scanner.currentLine = line.c_str();
+    markupRunOf(engine).scanner.lineLength = line.size();
+    markupRunOf(engine).scanner.tagTextStart = lessThan + 1;
+    markupRunOf(engine).currentToken->clearToken();
+    markupRunOf(engine).currentToken->text.setString(text.c_str());
   }
   void startRawText(const char16_t *name) {
-    engine.scanner.endRawText();
-    engine.scanner.startRawText(StrStore(name), 1);
+    markupRunOf(engine).scanner.endRawText();
+    markupRunOf(engine).scanner.startRawText(StrStore(name), 1);
   }
   bool rawTextToken(const std::u16string &text, const std::u16string &lineText = u"", int64_t lessThan = 0) {
     markupToken(text, lineText.empty() ? u"<" + text + u">" : lineText, lessThan);
-    return markup::processRawTextToken(engine, markup::trimmedText(engine.currentToken->text.view()));
+    return markup::processRawTextToken(engine, markup::trimmedText(markupRunOf(engine).currentToken->text.view()));
   }
   std::u16string line;
 };
@@ -45,18 +46,18 @@ TEST_F(TokenDispatch, RawTextEndsOnlyAtItsOwnEndTag) {
     SCOPED_TRACE(msgtest::utf8(c.token));
     startRawText(u"script");
     EXPECT_EQ(rawTextToken(c.token), c.consumed);
-    EXPECT_EQ((engine.scanner.rawTextMode & ScannerState::rawTextOn) != 0, c.consumed);
+    EXPECT_EQ((markupRunOf(engine).scanner.rawTextMode & ScannerState::rawTextOn) != 0, c.consumed);
   }
 }
 
 TEST_F(TokenDispatch, NestedTemplatesAreCounted) {
   startRawText(u"template");
   EXPECT_TRUE(rawTextToken(u"template"));
-  EXPECT_EQ(engine.scanner.rawTextDepth, 2);
+  EXPECT_EQ(markupRunOf(engine).scanner.rawTextDepth, 2);
   EXPECT_TRUE(rawTextToken(u"/template"));
-  EXPECT_EQ(engine.scanner.rawTextDepth, 1);
+  EXPECT_EQ(markupRunOf(engine).scanner.rawTextDepth, 1);
   EXPECT_FALSE(rawTextToken(u"/template"));
-  EXPECT_EQ(engine.scanner.rawTextMode, 0u);
+  EXPECT_EQ(markupRunOf(engine).scanner.rawTextMode, 0u);
 }
 
 TEST_F(TokenDispatch, AScriptStartTagInsideAStringWritesMarkup) {

@@ -10,7 +10,8 @@
 
 #include "engine/api/result_class.h"
 #include "engine/core/msg_test_support.h"
-#include "engine/core/token_record.h"
+#include "engine/markup/token_record.h"
+#include "engine/markup/markup_run.h"
 #include "engine/markup/tag_checks.h"
 #include "engine/markup/token_dispatch.h"
 #include "engine/rules/interpreter.h"
@@ -40,7 +41,7 @@ protected:
     std::u16string text = u"?xml version=\"1.0\"";
     if (!encoding.empty()) text += u" encoding=\"" + encoding + u"\"";
     text += u"?";
-    TokenRecord &t = *engine.currentToken;
+    TokenRecord &t = *markupRunOf(engine).currentToken;
     t.clearToken();
     Location where{static_cast<int64_t>(text.size()), 1, 2};
     t.text.appendWithLocation(text.c_str(), text.c_str() + text.size() - 1, where);
@@ -48,7 +49,7 @@ protected:
   }
   void process(const std::u16string &encoding) {
     declaration(encoding);
-    markup::processXmlDeclaration(engine, markup::trimmedText(engine.currentToken->text.view()));
+    markup::processXmlDeclaration(engine, markup::trimmedText(markupRunOf(engine).currentToken->text.view()));
   }
   std::unique_ptr<ResultClass> result;
 };
@@ -109,7 +110,7 @@ TEST_F(XmlDeclarations, EncodingNamesAndTheHttpCharset) {
 
 // The current token as a declaration or comment (its text with a location) through the dispatch's handler.
 void markupDeclaration(ValEngine &engine, const std::u16string &text) {
-  TokenRecord &t = *engine.currentToken;
+  TokenRecord &t = *markupRunOf(engine).currentToken;
   t.clearToken();
   t.text.appendWithLocation(text.c_str(), text.c_str() + text.size() - 1, Location{1, 1, 2});
   markup::processMarkupDeclaration(engine, markup::trimmedText(t.text.view()));
@@ -119,8 +120,8 @@ TEST_F(XmlDeclarations, ConditionalCommentsInAnAmpDocumentAreErrorsEachTime) {
   engine.docTypeFlags = 0x1000000;
   engine.documentMode = 0;
   markupDeclaration(engine, u"!--[if IE]><![if x]><p><![endif]><![endif]--");
-  EXPECT_EQ(engine.conditionalCommentCount, 2);
-  EXPECT_EQ(engine.conditionalCommentDepth, 0);
+  EXPECT_EQ(markupRunOf(engine).conditionalCommentCount, 2);
+  EXPECT_EQ(markupRunOf(engine).conditionalCommentDepth, 0);
   ASSERT_EQ(texts().size(), 2u);
   for (const std::string &text : texts()) EXPECT_EQ(text, "Conditional comments are not allowed in AMP documents.");
   // The first one's place is kept for the programs.
@@ -147,7 +148,7 @@ TEST_F(XmlDeclarations, ProgramErrorsOfTheDoctypeAndCommentProgramsAreReported) 
 // The parts of the declaration come from the tag dissection.
 TEST_F(XmlDeclarations, TheEncodingOfTheDissectedDeclaration) {
   declaration(u"");
-  TokenRecord &t = *engine.currentToken;
+  TokenRecord &t = *markupRunOf(engine).currentToken;
   const std::u16string text = u"?xml version=\"1.0\" encoding=\"UTF8\"?";
   t.text.clear();
   t.text.appendWithLocation(text.c_str(), text.c_str() + text.size() - 1, Location{1, 1, 2});

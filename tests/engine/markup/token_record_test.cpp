@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/token_record.h"
+#include "engine/markup/markup_run.h"
+#include "engine/markup/token_record.h"
 #include "engine/core/val_engine.h"
 #include "engine/rules/var_store.h"
 #include "platform/text.h"
@@ -119,8 +120,8 @@ TEST(TokenRecord, PartIndexOfAValue) {
 
 TEST(TokenRecord, AThousandPartsAreAcceptedAndOneMoreAbortsTheRun) {
   ValEngine engine;
-  engine.currentToken->attachEngine(&engine);
-  TagDisArray &parts = engine.currentToken->tagParts;
+  markupRunOf(engine).currentToken->attachEngine(&engine);
+  TagDisArray &parts = markupRunOf(engine).currentToken->tagParts;
   for (int64_t n = 0; n <= TagDisArray::maxPart; ++n) ASSERT_EQ(parts.create(n)->partNumber, n);
   EXPECT_EQ(parts.partCount, 1001);
   EXPECT_EQ(engine.runFlags & ValEngine::runAbort, 0u);

@@ -6,9 +6,10 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/aria_roles.h"
+#include "engine/markup/aria_roles.h"
+#include "engine/markup/markup_run.h"
 #include "platform/text.h"
-#include "structure_test_support.h"
+#include "engine/core/structure_test_support.h"
 
 namespace {
 
@@ -16,10 +17,10 @@ using coretest::StructureRun;
 using Attributes = std::vector<std::pair<std::u16string, const char16_t *>>; // value null: written without value
 
 struct AriaRun : StructureRun {
-  AriaRun() { engine->currentToken->attachEngine(engine.get()); }
+  AriaRun() { markupRunOf(*engine).currentToken->attachEngine(engine.get()); }
   // Makes the current tag: name and attributes (as written).
   void tag(std::u16string_view name, const Attributes &attributes = {}) {
-    TagDisArray &parts = engine->currentToken->tagParts;
+    TagDisArray &parts = markupRunOf(*engine).currentToken->tagParts;
     parts.reset();
     parts.partCount = 0;
     parts.create(0)->name.setString(std::u16string(name).c_str());
@@ -95,7 +96,7 @@ TEST(AriaRoles, ImplicitRolesOfSyntheticTags) {
   for (const Case &c : cases) {
     AriaRun run;
     run.tag(c.element, c.attributes);
-    EXPECT_EQ(run.engine->implicitAriaRole(), c.role) << std::u16string(c.element).size() << " " << c.role;
+    EXPECT_EQ(implicitAriaRole(*run.engine), c.role) << std::u16string(c.element).size() << " " << c.role;
   }
 }
 
@@ -147,7 +148,7 @@ TEST(AriaRoles, ImplicitRolesByNameAlone) {
     for (const char16_t *element : c.elements) {
       AriaRun run;
       run.tag(element);
-      EXPECT_EQ(run.engine->implicitAriaRole(), c.role) << u16::toUtf8(element);
+      EXPECT_EQ(implicitAriaRole(*run.engine), c.role) << u16::toUtf8(element);
     }
   }
 }
@@ -177,7 +178,7 @@ TEST(AriaRoles, ImplicitRolesThatDependOnThePlaceInTheDocument) {
     AriaRun run;
     run.place(c.path);
     run.tag(c.path.back().first);
-    EXPECT_EQ(run.engine->implicitAriaRole(), c.role) << c.role;
+    EXPECT_EQ(implicitAriaRole(*run.engine), c.role) << c.role;
   }
 }
 
@@ -188,7 +189,7 @@ TEST(AriaRoles, WithoutAStructureNodeTheStructureRulesFallBack) {
                                                         {u"li", 76},     {u"form", 16}};
   for (const auto &[element, role] : cases) {
     run.tag(element);
-    EXPECT_EQ(run.engine->implicitAriaRole(), role) << role;
+    EXPECT_EQ(implicitAriaRole(*run.engine), role) << role;
   }
 }
 
@@ -210,18 +211,18 @@ TEST(AriaRoles, TheFirstRoleAttributeNamingAKnownRoleWins) {
   for (const Case &c : cases) {
     AriaRun run;
     run.tag(c.element, c.attributes);
-    EXPECT_EQ(run.engine->currentToken->computeAriaRole(), c.role) << c.role;
-    EXPECT_EQ(run.engine->currentToken->tagParts.ariaRole, c.field) << c.role;
+    EXPECT_EQ(markupRunOf(*run.engine).currentToken->computeAriaRole(), c.role) << c.role;
+    EXPECT_EQ(markupRunOf(*run.engine).currentToken->tagParts.ariaRole, c.field) << c.role;
   }
 }
 
 TEST(AriaRoles, GetAriaRoleStoresTheRoleInTheStructureNode) {
   AriaRun run;
   KZNodeClass *node = run.start(u"nav");
-  run.engine->currentToken->tagParts.structureNode = run.store->recordOf(node);
+  markupRunOf(*run.engine).currentToken->tagParts.structureNode = run.store->recordOf(node);
   run.tag(u"nav");
-  run.engine->currentToken->tagParts.structureNode = run.store->recordOf(node);
-  EXPECT_EQ(run.engine->currentToken->getAriaRole(), 35);
+  markupRunOf(*run.engine).currentToken->tagParts.structureNode = run.store->recordOf(node);
+  EXPECT_EQ(markupRunOf(*run.engine).currentToken->getAriaRole(), 35);
   EXPECT_EQ(aria::getNodeAriaRole(run.store.get(), node), 35);
 }
 

@@ -7,9 +7,10 @@
 
 #include "base/exception.h"
 #include "engine/core/document_checkers.h"
-#include "engine/core/token_record.h"
+#include "engine/markup/markup_run.h"
+#include "engine/markup/token_record.h"
 #include "engine/core/val_engine.h"
-#include "msg_test_support.h"
+#include "engine/core/msg_test_support.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ class TagValues : public msgtest::MessageList {
 protected:
   void SetUp() override {
     msgtest::MessageList::SetUp();
-    engine.currentToken->attachEngine(&engine);
+    markupRunOf(engine).currentToken->attachEngine(&engine);
     token().resetTag();
     token().tagParts.create(0)->name.appendWithLocation(u"p", u"p", Location{-1, 1, 2});
   }
@@ -57,7 +58,7 @@ protected:
     registerDocumentCheckers(DocumentCheckers{});
     msgtest::MessageList::TearDown();
   }
-  TokenRecord &token() { return *engine.currentToken; }
+  TokenRecord &token() { return *markupRunOf(engine).currentToken; }
   // Attribute part n with a name at column 10 of line 1 and, unless value is null, a value from column 20 on.
   TagDis &attribute(int64_t n, const char16_t *name, const char16_t *value, int32_t quoteKind = 1) {
     TagDis *part = token().tagParts.create(n);
@@ -322,7 +323,7 @@ TEST_F(TagValues, UnquotedValueMessageNumber) {
   for (const Row &row : rows) {
     SCOPED_TRACE(n);
     setFlag(1000, 0x400, row.optionOn);
-    EXPECT_EQ(engine.unquotedValueMessageNumber(attribute(n++, u"x", row.value, row.quoteKind)), row.number);
+    EXPECT_EQ(unquotedValueMessageNumber(engine, attribute(n++, u"x", row.value, row.quoteKind)), row.number);
   }
 }
 
@@ -337,12 +338,12 @@ TEST_F(TagValues, StyleAttributeIsParsedOncePerTag) {
   // The option is off: nothing is parsed, and the tag counts as done.
   setFlag(1022, 0x1, false);
   setFlag(1022, 0x10000, false);
-  engine.setTagDisStyleSsg(0);
+  setTagDisStyleSsg(engine, 0);
   EXPECT_TRUE(styles.texts.empty());
   token().tagParts.flags = 0;
   setFlag(1022, 0x1, true);
-  engine.setTagDisStyleSsg(0);
-  engine.setTagDisStyleSsg(0);
+  setTagDisStyleSsg(engine, 0);
+  setTagDisStyleSsg(engine, 0);
   ASSERT_EQ(styles.texts.size(), 1u);
   EXPECT_EQ(styles.texts[0], "content: \"a\"");
   EXPECT_EQ(styles.elements[0], "p");
@@ -351,11 +352,11 @@ TEST_F(TagValues, StyleAttributeIsParsedOncePerTag) {
 
   // Asked by a program: only with settings group 1022 bit 0x10000.
   token().tagParts.flags = 0;
-  engine.setTagDisStyleSsg(ValEngine::styleFromProgram);
+  setTagDisStyleSsg(engine, styleFromProgram);
   EXPECT_EQ(styles.texts.size(), 1u);
   token().tagParts.flags = 0;
   setFlag(1022, 0x10000, true);
-  engine.setTagDisStyleSsg(ValEngine::styleFromProgram);
+  setTagDisStyleSsg(engine, styleFromProgram);
   ASSERT_EQ(styles.texts.size(), 2u);
   EXPECT_EQ(styles.flags[1], 0xC0000u);
 
@@ -363,7 +364,7 @@ TEST_F(TagValues, StyleAttributeIsParsedOncePerTag) {
   token().resetTag();
   token().tagParts.create(0);
   attribute(1, u"class", u"x");
-  engine.setTagDisStyleSsg(0);
+  setTagDisStyleSsg(engine, 0);
   EXPECT_EQ(styles.texts.size(), 2u);
 
   // A failure of the checker names this operation.
@@ -371,7 +372,7 @@ TEST_F(TagValues, StyleAttributeIsParsedOncePerTag) {
   attribute(1, u"style", u"x");
   styles.fail = true;
   try {
-    engine.setTagDisStyleSsg(0);
+    setTagDisStyleSsg(engine, 0);
     FAIL() << "no exception";
   } catch (const Exception &e) {
     EXPECT_EQ(utf8(e.message()).rfind("2011041106 in setTagDisStyleSsg(): ", 0), 0u) << utf8(e.message());

@@ -1,7 +1,7 @@
 #pragma once
 // ARIA roles of elements: the role list (numbers 1 to 86, a role's number is its place in the list), the lookup of a
 // role name and the roles kept in the document structure. The explicit and implicit roles of the current tag are
-// members of TokenRecord and ValEngine (aria_roles.cpp).
+// TokenRecord's and implicitAriaRole's (aria_roles.cpp).
 //
 // Lookups by name go through tables sorted once, when the program is compiled; a lookup folds the asked name into a
 // small buffer and makes no heap text.
@@ -10,6 +10,7 @@
 
 class KZNodeClass;
 class StructureStore;
+class ValEngine;
 
 namespace aria {
 
@@ -92,3 +93,6 @@ int32_t getNodeAriaRole(StructureStore *store, KZNodeClass *node);
 int32_t roleFromRoleAttribute(StructureStore *store, KZNodeClass *node);
 
 } // namespace aria
+
+// The implicit ARIA role of the engine's current tag (-1 none).
+int32_t implicitAriaRole(const ValEngine &engine);

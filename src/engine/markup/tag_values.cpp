@@ -9,8 +9,9 @@
 #include "engine/api/settings_flags.h"
 #include "engine/core/core_ids.h"
 #include "engine/core/document_checkers.h"
-#include "engine/core/token_record.h"
 #include "engine/core/val_engine.h"
+#include "engine/markup/markup_run.h"
+#include "engine/markup/token_record.h"
 #include "platform/text.h"
 
 #include <exception>
@@ -201,26 +202,26 @@ void TagDis::setName(std::u16string_view text) {
 
 // --- the engine's operations on the current tag ------------------------------------------------------------------
 
-int32_t ValEngine::unquotedValueMessageNumber(const TagDis &part) const {
+int32_t unquotedValueMessageNumber(const ValEngine &engine, const TagDis &part) {
   if (!part.hasValue || part.quoteKind == TagDis::doubleQuoted || part.quoteKind == TagDis::singleQuoted) return -1;
   if (isUnquotedValueText(part.value.c_str(), 0)) return -1;
-  if (settingsFlag(settings::validatorFlags, settings::ignoreQuotationRequirements)) return -1;
+  if (engine.settingsFlag(settings::validatorFlags, settings::ignoreQuotationRequirements)) return -1;
   return unquotedValueMessage;
 }
 
-void ValEngine::setTagDisStyleSsg(uint32_t flags) {
-  TagDisArray &tag = currentToken->tagParts;
+void setTagDisStyleSsg(ValEngine &engine, uint32_t flags) {
+  TagDisArray &tag = markupRunOf(engine).currentToken->tagParts;
   if (tag.flags & TagDisArray::styleParsed) return;
   tag.flags |= TagDisArray::styleParsed;
   const bool fromProgram = (flags & styleFromProgram) != 0;
-  if (fromProgram && !settingsFlag(settings::styleCheckerFlags, settings::styleOnRequest)) return;
+  if (fromProgram && !engine.settingsFlag(settings::styleCheckerFlags, settings::styleOnRequest)) return;
   TagDis *style = tag.findAttribute(u"style", 5);
-  if (!style || !settingsFlag(settings::styleCheckerFlags, settings::cssChecking)) return;
+  if (!style || !engine.settingsFlag(settings::styleCheckerFlags, settings::cssChecking)) return;
   try {
     const StrStoreEx *declarations = style->getDecodedValue();
     const StrStore noName;
     const StrStore &elementName = tag.part0 ? static_cast<const StrStore &>(tag.part0->name) : noName;
-    documentCheckers().styleSheets->parseInlineStyle(*this, *declarations, elementName,
+    documentCheckers().styleSheets->parseInlineStyle(engine, *declarations, elementName,
                                                      parseInlineDeclarations | (fromProgram ? parseFromProgram : 0));
   } catch (const std::exception &caught) {
     rethrowWrapped(coreids::setTagDisStyleSsg, caught);

@@ -1,4 +1,4 @@
-#include "engine/core/token_record.h"
+#include "engine/markup/token_record.h"
 
 #include "base/location_runs.h"
 #include "engine/config/cfg_store.h"

@@ -1,7 +1,7 @@
 // ARIA roles of elements: the role list and its index, the explicit role of the current tag (its "role" attribute),
 // the implicit role by element name, attributes and place in the document structure, and the roles kept in the
 // structure's nodes.
-#include "engine/core/aria_roles.h"
+#include "engine/markup/aria_roles.h"
 
 #include <algorithm>
 #include <array>
@@ -9,8 +9,9 @@
 #include "base/kz_node.h"
 #include "base/no_case_words.h"
 #include "engine/core/structure_store.h"
-#include "engine/core/token_record.h"
 #include "engine/core/val_engine.h"
+#include "engine/markup/markup_run.h"
+#include "engine/markup/token_record.h"
 #include "engine/values/aria_role_names.h"
 #include "platform/text.h"
 
@@ -181,15 +182,15 @@ int32_t inputRole(const TagDisArray &tag) {
 
 } // namespace
 
-int32_t ValEngine::implicitAriaRole() const {
+int32_t implicitAriaRole(const ValEngine &engine) {
   using namespace aria;
-  const TagDisArray &tag = currentToken->tagParts;
+  const TagDisArray &tag = markupRunOf(engine).currentToken->tagParts;
   const TagDis *part0 = tag.part(0);
   if (!part0 || part0->name.isEmpty()) return noRole;
   const std::u16string_view name = part0->name.view();
   const int32_t rule = lookUp(implicitIndex, name, noRole);
   if (rule >= 0) return rule;
-  StructureStore *store = structure();
+  StructureStore *store = engine.structure();
   KZNodeClass *current = store ? store->currentNode : nullptr;
   switch (rule) {
   case ruleAnchor: return hasAttribute(tag, u"href") ? aria::link : generic;
@@ -237,7 +238,7 @@ int32_t TokenRecord::computeAriaRole() {
     }
     break; // later "role" attributes are not looked at
   }
-  const int32_t role = tagParts.engine ? tagParts.engine->implicitAriaRole() : aria::noRole;
+  const int32_t role = tagParts.engine ? implicitAriaRole(*tagParts.engine) : aria::noRole;
   tagParts.ariaRole = role > 0 ? role : 0;
   return role;
 }

@@ -265,3 +265,12 @@ public:
 private:
   std::unique_ptr<LocationRuns> spareRuns_;
 };
+
+// The engine's operations on the current tag's values (tag_values.cpp).
+// 302 when the part's value is not quoted, is not a plain unquoted value and settings group 1000 bit 0x400 is
+// clear; -1 otherwise (also for a part without a value).
+int32_t unquotedValueMessageNumber(const ValEngine &engine, const TagDis &part);
+// Flag of setTagDisStyleSsg: parse only when settings group 1022 bit 0x10000 is set.
+constexpr uint32_t styleFromProgram = 4;
+// Parses the style attribute of the engine's current tag for the CSS checker, at most once per tag.
+void setTagDisStyleSsg(ValEngine &engine, uint32_t flags);

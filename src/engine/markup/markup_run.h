@@ -1,0 +1,158 @@
+#pragma once
+// MarkupRun: the run state of the markup checker (scanner and token dispatch, tags and their placement, end and
+// implied tags, attributes and their values, declarations, spelling). An engine owns one through its area slot; it is
+// made at the first need of a run, so it starts as a new run starts.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "base/int_store.h"
+#include "base/location.h"
+#include "base/pointer_array.h"
+#include "base/str_store.h"
+#include "base/str_store_ex.h"
+#include "base/string_array.h"
+#include "engine/core/val_engine.h"
+#include "engine/core/word_statistics.h"
+#include "engine/markup/scanner_state.h"
+#include "engine/markup/token_record.h"
+
+namespace spell {
+class Dictionary;
+}
+
+class KZNodeClass;
+class TagStore;
+class VarStore;
+
+struct MarkupRun {
+  std::unique_ptr<TokenRecord> currentToken = std::make_unique<TokenRecord>(); // the current markup token
+  ScannerState scanner;                   // the markup scanner between two tokens
+
+  // --- Markup token dispatch (src/engine/markup: markup_checker.cpp, token_dispatch.cpp) -------------------------
+  uint8_t markupStarted = 0;              // the scanner has been started on the job's document
+  uint8_t htmlEndSeen = 0;                // the "</html>" end tag was dispatched
+  uint8_t bodyOpen = 0;                   // a body element is open (started or implied)
+  uint8_t keepServerCode = 0;             // server-side code stays in tokens (not collapsed into placeholders)
+  uint8_t bufferedSpelling = 0;           // text is collected across inline elements before it is spell-checked
+  int32_t tokenKindCopy = 0;              // the current token's kind, taken at dispatch
+  int32_t strayGreaterThanFlag = -1;      // program flag number of the stray-'>' message (-1 not set)
+  int32_t ignoreSpellingDepth = 0;        // open ignore-spelling sections
+  int64_t onTextHtmlIndex = -2;           // event program indexes: -2 not looked up, -1 not defined
+  int64_t onCDataHtmlIndex = -2;
+  int64_t serverPlaceholderCount = 0;     // collapsed server-side placeholders made in the document
+  Location firstCDataLocation;            // the first CDATA section outside math and svg
+  Location firstUnmarkedCDataLocation;    // the first such section without a script or style comment marker
+
+  // --- Markup checks: Tag dissection, start tags and their structure entry (src/engine/markup) ---
+  uint8_t firstStartTag = 1;              // onStartTagFirst has not run yet in this run
+  int32_t xhtmlEndTagFlagNumber = -1;     // program flag number of the self-closing message in XML (-1 none)
+  int64_t onAttributeIgnoreColonIndex = -2; // event program index: -2 not looked up, -1 not defined
+  int64_t onAttributeQuotedMessageIndex = -2;
+  StrStore startTagText;                  // text buffer of the start-tag messages (kept from tag to tag)
+  PointerArrayManagerT<TagStore> orderedAttributeEntries{false}; // the attribute programs' order (lang first)
+  // (end of the tags members)
+
+  // --- Markup checks: Element placement, unknown and inactive elements, partial documents (src/engine/markup) ---
+  int64_t onStartTagCantUseHereIndex = -2; // event program index: -2 not looked up, -1 not defined
+  IntStore shownOnceTagMessages;          // tag entries whose "message when used" was shown in this run
+  uint8_t bodyStarted = 0;                // a body element was started or implied
+  uint8_t foreignDocument = 0;            // the document is an SVG (1) or MathML (2) document
+  IntStore placementValid;                // the valid and invalid containers of a misplaced element's entries
+  IntStore placementInvalid;
+  StrStoreEx placementName;               // the element name under check (server-side placeholders removed)
+  StrStore placementSelfNesting;          // the check's self-nesting name and invalid container name
+  StrStore placementContainer;
+  // (end of the placement members)
+
+  // --- Markup checks: End tags, implied tags, end-of-document element checks (src/engine/markup) ---
+  // The tokens that stand in for the current token while an implied tag is handled (the current token behaves as a
+  // stack): kept from one implied tag to the next, so that their blocks are reused; impliedTokenDepth in use.
+  std::vector<std::unique_ptr<TokenRecord>> impliedTokens;
+  int32_t impliedTokenDepth = 0;
+  // Body flags: 0x2 a body start tag was implied or seen and not yet ended, 0x4 a body was started at some time,
+  // 0x8 inside math, 0x10 MathML text mode.
+  uint32_t bodyFlags = 0;
+  KZNodeClass *lastClosedElement = nullptr; // the element the last end tag closed (not owned)
+  // Event program indexes: -2 not looked up, -1 not defined.
+  int64_t onStartTagImpliedFromStartTagIndex = -2;
+  int64_t onStartTagImpliedFromEndTagIndex = -2;
+  int64_t onEndTagImpliedFromStartTagIndex = -2;
+  int64_t onEndTagImpliedFromEndTagIndex = -2;
+  int64_t onEndTagUnknownCustomElementIndex = -2;
+  StrStore elementProgramName;            // buffer of the per-element program names ("onEndTag_" + name)
+  // (end of the end tags members)
+
+  // --- Markup checks: Attribute matching and reports (src/engine/markup) ---
+  PointerArrayManagerT<TagStore> usedAttributeEntries{false}; // attribute entries used in this tag, each once
+  StrStore currentAttributeName;          // the attribute the attribute programs and builtins read (tagPosition)
+  int64_t onUnknownAttributeDataIndex = -2; // event program indexes: -2 not looked up, negative when absent
+  int64_t onUnknownAttributeHxIndex = -2;
+  int64_t onUnknownAttributeSseIndex = -2;
+  int64_t onUnknownAttributeWsIndex = -2;
+  int64_t onUnknownAttributeSbIndex = -2;
+  int64_t onUnknownAttributeMessageIndex = -2;
+  int64_t onInactiveAttributeMessageIndex = -2;
+  int64_t onInvalidAttValueMessageIndex = -2;
+  std::vector<int32_t> sameNameChain;     // per part: the next part of the same name (0: none); matching and duplicates
+  std::vector<uint32_t> matchPositions;  // positions in a candidate's attribute list that the tag's parts name
+  // (end of the attributes members)
+
+  // --- Markup checks: Attribute values by kind, namespace prefixes, colours (src/engine/markup) ---
+  IntStore pendingValueMessageIds;         // ids recorded while one value entry is tried (merged into the part's)
+  PointerArrayManagerT<TagStore> matchedValueEntries{false}; // value entries whose programs run after the value check
+  const StrStoreEx *currentAttributeValue = nullptr; // the value of the part whose value programs run (not owned)
+  StrStoreEx valueWork;                   // the trimmed located value handed to the CSS value tests
+  int32_t svgContextCount = 0;            // CSS value checks running in the SVG context
+  uint8_t batchListSet = 0;               // the job carries a non-empty attached list (set at the start of a run)
+  // (end of the values members)
+
+  // --- Markup checks: Character references, the document's characters, style warnings (src/engine/markup) ---
+  // (end of the references members)
+
+  // --- Markup checks: Comments, declarations, XML declarations, server-side code (src/engine/markup) ---
+  int64_t onCommentHtmlIndex = -2;        // event program indexes: -2 not looked up, -1 not defined
+  int64_t onCommentHtmlBrdIndex = -2;
+  int64_t onCommentHtmlQnbIndex = -2;
+  int64_t onXmlPiIndex = -2;
+  // Words that spelling never reports (the ignore-words comments); made on first use.
+  int64_t conditionalCommentCount = 0;    // conditional comments opened in the document
+  int64_t conditionalCommentDepth = 0;    // conditional comments open now
+  std::unique_ptr<Location> conditionalCommentLocation;  // the outermost open one; made on first use
+  std::unique_ptr<Location> firstProcessingInstruction;  // made at the first processing instruction
+  // (end of the declarations members)
+
+  // --- Markup checks: Spelling, repeated words, keyword density (src/engine/markup) ---
+  // The collections are the word statistics' (misspelledWords: the misspelled occurrences in the order met, each
+  // distinct text kept once; repeatedWords; keywordWords: the density words, in the order first met until the summary
+  // sorts them).
+  // pendingDictionaries is currentWordList; the saved spelling states are savedWordLists.
+  NoCaseWordSet repeatedWordIndex;        // views of the words of wordStatistics.repeatedWords
+  NoCaseWordMap<CountedWord> densityIndex; // the words of wordStatistics.keywordWords
+  std::unique_ptr<StringArrayStore> spellingExcludeWords; // never reported as misspelled (exact case); may be absent
+  int64_t densityExcludedTotal = 0;       // word occurrences the keyword density excluded
+  StrStore keywordCloudHtml;              // the keyword cloud of the last density summary (HTML)
+  StringArrayStore activeDictionaries;    // the dictionary names in force (the service's list of this run)
+  uint8_t activeDictionariesSet = 0;      // activeDictionaries was filled (from the start-up's list at first need)
+  std::vector<std::shared_ptr<spell::Dictionary>> spellingDictionaries; // the dictionaries the names select
+  StrStore spellingScratch;               // decoded text
+  // (end of the spelling members)
+
+  PointerArrayManagerT<IdReference> idReferences;  // owning; ID references resolved at the end of the document
+  PointerArrayManagerT<IdReference> mapReferences; // owning; usemap values resolved at the end of the document
+
+  // The Batch Wizard's program array "_BatchWizard" (batch_wizard_variable.cpp): looked up on the first query (bit
+  // batchWizardLookedUp) and remembered; null when the run has no such array. Not owned.
+  static constexpr uint8_t batchWizardLookedUp = 0x1;
+  uint8_t batchWizardLookup = 0;
+  VarStore *batchWizardArray = nullptr;
+};
+
+// Makes the markup run state of engine (markupRunOf at the first need).
+MarkupRun &makeMarkupRun(ValEngine &engine);
+// The markup run state of engine, made at the first need.
+inline MarkupRun &markupRunOf(ValEngine &engine) {
+  return engine.markupRun ? *engine.markupRun : makeMarkupRun(engine);
+}
+// The same for a reader of a const engine: before the first need, the state a run starts with.
+const MarkupRun &markupRunOf(const ValEngine &engine);
