@@ -5,6 +5,7 @@
 #include "base/string_array.h"
 #include "engine/checks/check_routines.h"
 #include "engine/checks/checks_ids.h"
+#include "engine/checks/string_checks.h"
 #include "engine/rules/interpreter.h"
 
 namespace checks {
@@ -14,10 +15,22 @@ namespace {
 constexpr int32_t firstStringCheck = 1;
 constexpr int32_t lastStringCheck = 113;
 
-// The string check of a number, or null. No numbered string check is built yet: every number answers as a number
-// without a check does (0, nothing written). A check that arrives gets its row here.
-using StringCheck = uint64_t (*)(InterpreterW &in, int32_t flags, const StrStore *text, const StringArrayStore *list);
-StringCheck stringCheckOf(int32_t) { return nullptr; }
+// The checks by number, gathered once from the family tables; a number without a check answers 0.
+struct StringCheckTable {
+  StringCheck byNumber[lastStringCheck + 1] = {};
+
+  StringCheckTable() {
+    for (auto family : {textShapeChecks, vocabularyChecks, fontChecks, dateNumberChecks, urlMediaChecks,
+                        policyHeaderChecks, viewportPatternChecks})
+      for (const StringCheckRow &row : family())
+        if (row.number >= firstStringCheck && row.number <= lastStringCheck) byNumber[row.number] = row.check;
+  }
+};
+
+StringCheck stringCheckOf(int32_t number) {
+  static const StringCheckTable table;
+  return table.byNumber[number];
+}
 
 } // namespace
 

@@ -1,0 +1,8 @@
+// The string checks of one family (see string_checks.h).
+#include "engine/checks/string_checks.h"
+
+namespace checks {
+
+std::span<const StringCheckRow> textShapeChecks() { return {}; }
+
+} // namespace checks
