@@ -291,8 +291,6 @@ public:
   // otherwise. The short form gives the location of attribute n's value.
   void getAttLocationByIndex(Location &out, int64_t n, int kind, KZProgramStore *cursor);
   void getAttLocationByIndex(Location &out, int64_t n);
-  // Appends the browser-support hint of name when extended information is on.
-  void appendSupportHint(StrStore &target, const char16_t *name, int kind);
   // Reads text as one located JSON value and checks its JSON-LD properties when it is a non-empty array or object.
   void checkJsonLdText(const StrStoreEx &text);
   // The UTF-8 bytes of the document before the scanner's position, counted only as far as a comparison with 1024
