@@ -152,3 +152,58 @@ TEST_F(StringCheckRuns, CommentPlaces) {
 }
 
 } // namespace
+
+namespace {
+
+// The default configuration's programs turn the checks' details into messages: one small document per family.
+TEST_F(StringCheckRuns, DefaultConfigurationMessages) {
+  useDefaultConfiguration();
+  struct Case {
+    const char16_t *document;
+    Msg message; // the pattern of the message the document gives
+  };
+  const Case cases[] = {
+      // text shape: the comment program's hyphens (check 5), at the run of hyphens
+      {u"<!DOCTYPE html><html lang=\"en\"><head><title>t</title></head><body><!-- a -- b --></body></html>",
+       {4, 2019061405, 1, 74, 2, {}}},
+      // vocabularies: a language code with its sides swapped (check 3)
+      {u"<!DOCTYPE html><html lang=\"US-en\"><head><title>t</title></head><body></body></html>",
+       {1, -1, -1, -1, -1,
+        u"The language code \"US-en\" of the \"lang\" attribute is not valid. Should this be \"en-US\" instead?"}},
+      {u"<!DOCTYPE html><html lang=\"en\"><head><title>t</title><meta name=\"msapplication-tilecolor\" "
+       u"content=\"#fff\"></head><body></body></html>",
+       {2, -1, -1, -1, -1,
+        u"The meta name \"msapplication-tilecolor\" should be written \"msapplication-TileColor\"."}},
+      {u"<!DOCTYPE html><html lang=\"en\"><head><title>t</title><script charset=\"latin-9\" src=\"a.js\"></script>"
+       u"</head><body></body></html>",
+       {2, -1, -1, -1, -1, u"\"latin-9\" is not a known character encoding name."}},
+      // font families (checks 20 and 21)
+      {u"<!DOCTYPE html><html lang=\"en\"><head><title>t</title></head><body><font face=\"Foo, Bar\">x</font>"
+       u"</body></html>",
+       {2, -1, -1, -1, -1,
+        u"The fonts \"Foo\", \"Bar\" are not in the list of web-safe fonts, and no web-safe font is given to fall "
+        u"back on. Not a known font family: \"Foo\", \"Bar\"."}},
+      {u"<!DOCTYPE html><html lang=\"en\"><head><title>t</title></head><body><font face=\"Georgia, Arial, "
+       u"FontAwesome, Foo\">x</font></body></html>",
+       {4, 2006051900, -1, -1, -1,
+        u"Typefaces from more than one family were given. Typically, for a consistent look, the typefaces should "
+        u"all be from the same font family. Number of serif family typefaces: 1 (\"Georgia\"), sans-serif: 1 "
+        u"(\"Arial\"), cursive: 0, fantasy: 0, monospace: 0, other: 1 (\"FontAwesome\"). Typefaces classified as "
+        u"\"other\" do not belong in any one of the other families. This could be because using the typeface could "
+        u"result in different typefaces from different families being used, depending on what's on the user's "
+        u"system. Consider using a more specific typeface to avoid this issue (like \"lucida sans\" instead of "
+        u"\"lucida\")."}},
+  };
+  for (const Case &c : cases) {
+    const auto messages = check(c.document);
+    EXPECT_TRUE(markuptest::hasMessage(messages, c.message))
+        << u16::toUtf8(c.document) << markuptest::describe(messages);
+  }
+  // A valid document gives none of them.
+  const auto clean = check(u"<!DOCTYPE html><html lang=\"en-GB\"><head><title>t</title><meta name=\"description\" "
+                           u"content=\"d\"></head><body><!-- fine --><p>x</p></body></html>");
+  EXPECT_TRUE(markuptest::containing(clean, u"language code").empty()) << markuptest::describe(clean);
+  EXPECT_TRUE(markuptest::containing(clean, u"hyphens").empty()) << markuptest::describe(clean);
+}
+
+} // namespace
