@@ -24,6 +24,7 @@
 #include "engine/rules/interpreter.h"
 #include "engine/values/aria_role_names.h"
 #include "engine/values/element_predicates.h"
+#include "engine/values/encoding_names.h"
 #include "engine/values/message_notes.h"
 #include "engine/values/value_sets.h"
 #include "engine/values/value_text.h"
@@ -33,18 +34,6 @@ namespace checks {
 namespace {
 
 #include "engine/checks/language_codes_data.inc"
-
-constexpr View characterEncodings[] = {
-    u"ASCII", u"ISO-2022-JP", u"ISO646-US", u"ISO-8859-1", u"ISO-8859-2", u"ISO-8859-3", u"ISO-8859-4",
-    u"ISO-8859-5", u"ISO-8859-6", u"ISO-8859-7", u"ISO-8859-8", u"ISO-8859-8-I", u"ISO-8859-9", u"ISO-8859-10",
-    u"ISO-8859-13", u"ISO-8859-14", u"ISO-8859-15", u"ISO-IR-111", u"ARMSCII-8", u"Big5", u"CP866", u"EUC-JP",
-    u"EUC-KR", u"EUC-TW", u"GB2312", u"GBK", u"HZ", u"IBM-850", u"IBM-852", u"IBM-855", u"IBM-857", u"IBM-866",
-    u"KOI8-R", u"KOI8-U", u"MacCE", u"MacCroatian", u"MacCyrillic", u"MacGreek", u"MacIcelandic", u"MacRoman",
-    u"MacRomanian", u"MacTurkish", u"MacUkrainian", u"Shift_JIS", u"TCVN", u"TIS-620", u"us", u"US-ASCII",
-    u"UTF-16BE", u"UTF-16LE", u"UTF-16", u"UTF-7", u"UTF-8", u"VISCII", u"VPS", u"windows-874", u"windows-936",
-    u"windows-1250", u"windows-1251", u"windows-1252", u"windows-1253", u"windows-1254", u"windows-1255",
-    u"windows-1256", u"windows-1257", u"windows-1258", u"iso-ir-149", u"ks_c_5601-1987", u"ks_c_5601-1989",
-    u"windows-949", u"csiso2022jp", u"iso-2022-kr", u"x-cp50227"};
 
 constexpr View linkRelations[] = {
     u"stylesheet", u"alternate", u"icon", u"acquaintance", u"appendix", u"chapter", u"child", u"colleague",
@@ -134,7 +123,6 @@ constexpr View htmxAttributeNames[] = {
 
 // The vocabularies, made once for the process on first use.
 struct Vocabularies {
-  Vocabulary encodings{characterEncodings};
   Vocabulary twoLetterLanguages{twoLetterLanguageCodes};
   Vocabulary languages{languageCodes};
   Vocabulary relations{linkRelations};
@@ -170,10 +158,14 @@ bool oneOf(View text, std::initializer_list<View> names) {
 
 // --- character encodings -------------------------------------------------------------------------------------
 
+uint64_t knownEncoding(InterpreterW &, int32_t, const StrStore *text, const StringArrayStore *) { // 1
+  return text && values::isKnownEncodingName(text->view()) ? 1 : 0;
+}
+
 // 32: as 1, and an unknown name that holds a server-side placeholder of a document with server-side code passes.
 uint64_t encodingOrServerCode(InterpreterW &in, int32_t flags, const StrStore *text, const StringArrayStore *) {
   if (!text) return 0;
-  if (vocabularies().encodings.contains(text->view())) return 1;
+  if (values::isKnownEncodingName(text->view())) return 1;
   const ValEngine *engine = in.engine;
   return (flags & 1) && engine && markupRunOf(*engine).serverPlaceholderCount > 0 &&
                  markup::containsServerSideCode(*engine, text->view(), 1)
@@ -476,7 +468,7 @@ uint64_t ariaRole(InterpreterW &in, int32_t flags, const StrStore *text, const S
 using V = Vocabularies;
 
 constexpr StringCheckRow rows[] = {
-    {1, member<&V::encodings>},
+    {1, knownEncoding},
     {3, languageCode},
     {27, inputType},
     {29, linkRelationList},
