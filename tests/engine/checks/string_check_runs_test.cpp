@@ -207,3 +207,34 @@ TEST_F(StringCheckRuns, DefaultConfigurationMessages) {
 }
 
 } // namespace
+
+namespace {
+
+// With the legacy option the WAI-ARIA 1.1 and 1.2 roles get their notes (each role up to 3 times); without it, none.
+TEST_F(StringCheckRuns, AriaRoleNotesOfOlderVersionsNeedTheLegacyOption) {
+  struct Case {
+    const char16_t *role;
+    int64_t id;
+    std::u16string text;
+  };
+  const Case cases[] = {
+      {u"switch", 2017031401,
+       u"The \"switch\" role is a WAI-ARIA 1.1 role and is not WAI-ARIA 1.0 compatible. This message is displayed up "
+       u"to 3 times."},
+      {u"Paragraph", 2021051202,
+       u"The \"Paragraph\" role is a relatively new WAI-ARIA 1.2 role and is not WAI-ARIA 1.1 compatible. This "
+       u"message is displayed up to 3 times."},
+  };
+  configure("", "attribute role\n  for p\n  program <<END\n$r = checkStringEx(2, 34, CurrentAttValue);\nEND\n");
+  for (const Case &c : cases) {
+    const std::u16string tag = u"<p role=\"" + std::u16string(c.role) + u"\">x</p>\n";
+    api.setFlag(configuration, 1001, 0x800, 1);
+    auto messages = check(tag + tag + tag + tag + tag);
+    EXPECT_EQ(markuptest::countMessages(messages, {4, c.id, -1, -1, -1, c.text}), 3u) << markuptest::describe(messages);
+    api.setFlag(configuration, 1001, 0x800, 0);
+    messages = check(tag);
+    EXPECT_EQ(markuptest::countMessages(messages, {-1, c.id, -1, -1, -1, {}}), 0u) << markuptest::describe(messages);
+  }
+}
+
+} // namespace
