@@ -15,6 +15,7 @@
 #include "base/str_store.h"
 #include "base/string_array.h"
 #include "base/value_syntax.h"
+#include "engine/checks/check_routines.h"
 #include "engine/checks/checks_ids.h"
 #include "engine/checks/input_types.h"
 #include "engine/markup/markup_run.h"
@@ -166,12 +167,12 @@ public:
     setVariable(in, number, name, text);
     StrStore countName(u"checkarray");
     countName.appendInt64(number).appendUnicodeString(name).appendText(u"num");
-    in.variables.findOrAdd(countName)->setInteger(static_cast<int64_t>(list_.count()));
+    checks::setIntegerVariable(in, countName.view(), static_cast<int64_t>(list_.count()));
   }
   static void setVariable(InterpreterW &in, int64_t number, View name, const StrStore &text) {
     StrStore variable(u"checkarray");
     variable.appendInt64(number).appendUnicodeString(name);
-    in.variables.findOrAdd(variable)->setString(text);
+    checks::setTextVariable(in, variable.view(), text.view());
   }
 
 private:
@@ -409,7 +410,7 @@ int32_t checkAutofillTokens(InterpreterW &in, const VarStore &array) {
   }
   bool narrow = false;
   for (int64_t i = 0; i < size && !narrow; ++i) narrow = inSet(t.narrowFieldNames, viewOf(stringOf(array.arrayElement(i))));
-  in.variables.findOrAdd(View(u"checkarray11narrowfield"))->setInteger(narrow ? 1 : 0);
+  checks::setIntegerVariable(in, u"checkarray11narrowfield", narrow ? 1 : 0);
   if (!errors.isEmpty()) return fail(nullptr);
   return 1;
 }

@@ -23,6 +23,10 @@ int32_t jobFlag(const InterpreterW &in, int32_t word, uint32_t mask);
 // Records error 2013070200 with name unless the running program's type has one of the bits of mask; false then.
 bool requireProgramType(InterpreterW &in, uint32_t mask, const char16_t *name);
 
+// Program variables the checks leave for the calling program (created when missing): a text or an integer.
+void setTextVariable(InterpreterW &in, std::u16string_view name, std::u16string_view text);
+void setIntegerVariable(InterpreterW &in, std::u16string_view name, int64_t value);
+
 // Display limits: the program variable name (made at 0 when missing) incremented; its new value.
 int64_t incrementCounter(InterpreterW &in, std::u16string_view name);
 // The most counters one prefix may name from document text in a document, and the units of text a name keeps.

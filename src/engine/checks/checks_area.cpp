@@ -2,6 +2,7 @@
 // keywords getValueInt(), setFlag() and checkStringEx().
 #include "engine/checks/checks_area.h"
 
+#include <climits>
 #include <cstdint>
 #include <exception>
 #include <vector>
@@ -70,8 +71,10 @@ void checkStringExBody(InterpreterW &in, VarStore &result, KZProgramStore &curso
     StrStore text;
     in.evaluateString(text, cursor);
     if (in.errorInfo.hasError() || !cursor.expectRightParenthesis(suffix)) return;
-    result.setInteger(static_cast<int64_t>(
-        checks::checkStringExRP(in, static_cast<int32_t>(flags), static_cast<int32_t>(number), &text, nullptr)));
+    // A number beyond 32 bits names no check (it must not wrap onto one); the flags are a bit word of 32 bits.
+    const bool inRange = number >= INT32_MIN && number <= INT32_MAX;
+    result.setInteger(static_cast<int64_t>(checks::checkStringExRP(
+        in, static_cast<int32_t>(flags), inRange ? static_cast<int32_t>(number) : 0, &text, nullptr)));
   } catch (const std::exception &caught) {
     rethrowWrapped(checks_ids::wrapCheckStringEx, caught);
   }

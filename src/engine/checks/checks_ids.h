@@ -42,3 +42,17 @@ inline constexpr const char16_t *wrapCheckArray = u"2013070501: ";
 inline constexpr const char16_t *wrapCheckArrayKeys = u"2016091208: ";
 
 } // namespace checks_ids
+
+namespace checks_ids {
+
+// --- the string checks' messages and the message ids they leave for the calling program ---
+inline constexpr int32_t msgAriaRole11Compat = 2017031401;      // a WAI-ARIA 1.1 role, not 1.0 compatible
+inline constexpr int32_t msgAriaRole12Compat = 2021051202;      // a WAI-ARIA 1.2 role, not 1.1 compatible
+inline constexpr int32_t msgAriaRole13Compat = 2026032300;      // a WAI-ARIA 1.3 role, limited support
+inline constexpr int32_t msgFontsUnrecognised = 2008122900;     // font list with unrecognised typefaces
+inline constexpr int32_t msgFontsMixedFamilies = 2006051900;    // font list mixing generic families
+inline constexpr int32_t msgClfFontsDefaultFirst = 2009081004;  // fonts beyond the CLF ones, a CLF default first
+inline constexpr int32_t msgClfFonts = 2009080501;              // fonts beyond the CLF ones
+inline constexpr int32_t categoryWaiAriaGeneralCompat = 62;     // WAIARIAGENCOMPATCAT
+
+} // namespace checks_ids

@@ -217,9 +217,17 @@ void getLocationByKind(InterpreterW &in, Location &out, int32_t kind, int64_t in
     if (!closed || out.line <= 0) lastChildOrTagName(in, out);
     return;
   }
-  case 7: // the engine keeps no places of its own for this kind: the token's text
+  case 7: { // the places of the comment under check, else the token's text
+    const Location *kept = index == 0 ? &in.engine->commentHyphenLocation
+                           : index == 1 ? &in.engine->nestedCommentLocation
+                                        : nullptr;
+    if (kept && kept->line > 0) {
+      out = *kept;
+      return;
+    }
     textStart(text, out);
     return;
+  }
   case 10: {
     const int64_t length = static_cast<int64_t>(text.length);
     text.getLocation(out, std::clamp(length - index, int64_t{0}, length), StrStoreEx::locationOfRun);

@@ -51,6 +51,13 @@ void stripFontStyleSuffixes(StrStore &text) {
   if (text.removeSuffixNoCase(u" extra condensed") == 0) text.removeSuffixNoCase(u" condensed");
 }
 
+bool isSymbolFontName(std::u16string_view text) {
+  if (text.size() > longestName) return false;
+  char16_t units[longestName];
+  for (size_t i = 0; i < text.size(); ++i) units[i] = u16::toLower(text[i]);
+  return holds(symbolNames, std::u16string_view(units, text.size()));
+}
+
 bool isKnownFontFamilyName(std::u16string_view text, uint32_t flags) {
   if (isInSets(text)) return true;
   if (flags & fontNoRetry) return false;

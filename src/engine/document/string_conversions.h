@@ -49,5 +49,7 @@ bool isKnownFontFamilyName(std::u16string_view text, uint32_t flags);
 // Removes from the end of text, ignoring case: " regular" (else " italic"); then the first of " thin", " light",
 // " medium", " semibold", " bold", " extrabold", " black" that ends it; then " extra condensed" (else " condensed").
 void stripFontStyleSuffixes(StrStore &text);
+// Whether text is a symbol (fantasy) font name: fantasy, dingbats and symbol fonts (any case).
+bool isSymbolFontName(std::u16string_view text);
 
 } // namespace document_strings

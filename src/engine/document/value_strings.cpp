@@ -31,6 +31,7 @@
 #include "engine/markup/markup_run.h"
 #include "engine/markup/named_colours.h"
 #include "engine/markup/markup.h"
+#include "engine/values/encoding_names.h"
 #include "engine/values/named_colours.h"
 #include "engine/rules/interpreter.h"
 #include "platform/text.h"
@@ -46,19 +47,6 @@ constexpr const char16_t *charsetHelpPage = u"https://www.tarnwickworks.example/
 constexpr uint32_t webApplicationRun = 0x400000;  // the engine's run flags
 constexpr uint32_t foreignDocument = 0x3;         // SVG and MathML bits of the document mode
 constexpr uint32_t partialDocumentJob = 0x200;    // job flag word 2002
-
-// The 73 known character-encoding names, compared ignoring case.
-constexpr const char16_t *knownEncodings[] = {
-    u"ASCII", u"ISO-2022-JP", u"ISO646-US", u"ISO-8859-1", u"ISO-8859-2", u"ISO-8859-3", u"ISO-8859-4",
-    u"ISO-8859-5", u"ISO-8859-6", u"ISO-8859-7", u"ISO-8859-8", u"ISO-8859-8-I", u"ISO-8859-9", u"ISO-8859-10",
-    u"ISO-8859-13", u"ISO-8859-14", u"ISO-8859-15", u"ISO-IR-111", u"ARMSCII-8", u"Big5", u"CP866", u"EUC-JP",
-    u"EUC-KR", u"EUC-TW", u"GB2312", u"GBK", u"HZ", u"IBM-850", u"IBM-852", u"IBM-855", u"IBM-857", u"IBM-866",
-    u"KOI8-R", u"KOI8-U", u"MacCE", u"MacCroatian", u"MacCyrillic", u"MacGreek", u"MacIcelandic", u"MacRoman",
-    u"MacRomanian", u"MacTurkish", u"MacUkrainian", u"Shift_JIS", u"TCVN", u"TIS-620", u"us", u"US-ASCII",
-    u"UTF-16BE", u"UTF-16LE", u"UTF-16", u"UTF-7", u"UTF-8", u"VISCII", u"VPS", u"windows-874", u"windows-936",
-    u"windows-1250", u"windows-1251", u"windows-1252", u"windows-1253", u"windows-1254", u"windows-1255",
-    u"windows-1256", u"windows-1257", u"windows-1258", u"iso-ir-149", u"ks_c_5601-1987", u"ks_c_5601-1989",
-    u"windows-949", u"csiso2022jp", u"iso-2022-kr", u"x-cp50227", u""};
 
 // The characters whose access-key use the engine counts, in the order values 28 and 29 list them.
 constexpr std::u16string_view accessKeyCharacters = u"`-=[]\\;',./0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
@@ -337,7 +325,7 @@ void accessKeys(const InterpreterW &in, StrStore &out, bool used) {
 
 // --- character encoding (42, 44) ------------------------------------------------------------------------------------
 
-bool isKnownEncoding(const StrStore *text) { return text && !text->isEmpty() && text->equalsOneOfNoCase(knownEncodings); }
+bool isKnownEncoding(const StrStore *text) { return text && values::isKnownEncodingName(text->view()); }
 
 void documentEncoding(InterpreterW &in, StrStore &out, int64_t number) {
   out.clear();

@@ -17,6 +17,8 @@ void InterpreterW::freeOwned() {
   functionCursor.reset();
   regEx.reset();
   variables.clear();
+  reportedFonts.clear();
+  listedFonts.clear();
   workText.clear();
   scratchStrings.strings.clear();
   scratchStrings.nextFree = 0;
@@ -48,6 +50,8 @@ void InterpreterW::reset(uint32_t flags) {
 
 void InterpreterW::clearVariables() {
   variables.clear();
+  reportedFonts.clear();
+  listedFonts.clear();
   // The job's predefined variables come with the engine; an interpreter without one has nothing to merge yet.
   if (predefinedVariablesLoaded || !engine) return;
   if (const SymbolValueStore *predefined = interpreterEngine().predefinedVariables(engine)) variables.merge(*predefined);

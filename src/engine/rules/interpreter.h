@@ -20,10 +20,13 @@
 // The members are defined in several files; each group below names its file.
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <unordered_set>
 
 #include "base/error_info.h"
 #include "base/location.h"
+#include "base/no_case_words.h"
 #include "base/pointer_array.h"
 #include "base/str_store.h"
 #include "base/str_store_ex.h"
@@ -137,6 +140,10 @@ public:
   int32_t destructiveFunctionsEnabled = 0;      // settings flag group 1039 (bit 0 used)
   uint8_t predefinedVariablesLoaded = 0;        // the job's predefined variables have been merged
   uint32_t nestingDepth = 0;                    // current nesting (enterNesting / leaveNesting)
+  // The fonts the font checks of checkStringEx() reported (20, 21, 25) and listed (20), ignoring case: each is named
+  // once while the interpreter lives; emptied with the variables.
+  std::unordered_set<std::u16string, NoCaseWordHash, NoCaseWordEqual> reportedFonts;
+  std::unordered_set<std::u16string, NoCaseWordHash, NoCaseWordEqual> listedFonts;
 
   // === The interpreter object (interpreter.cpp) ================================================================
 

@@ -91,7 +91,7 @@ TEST_F(CheckCalls, SetFlagAndValuesWithoutEngine) {
 // checkStringEx: numbers outside 1..113 and numbers without a check give 0 and leave the variables alone.
 TEST_F(CheckCalls, StringChecksWithoutCheckGiveZero) {
   ASSERT_EQ(run(u"$checkstringex14unit = 'kept'; $a = checkStringEx(0, 0, 'x'); $b = checkStringEx(0, 114, 'x'); "
-                u"$c = checkStringEx(0, 95, 'x'); $d = checkStringEx(0, 14, '10px');",
+                u"$c = checkStringEx(0, 95, 'x'); $d = checkStringEx(0, 14, '10%');",
                 programStartValidation),
             0);
   for (const char16_t *name : {u"a", u"b", u"c", u"d"}) EXPECT_EQ(integer(name), 0) << u16::toUtf8(name);

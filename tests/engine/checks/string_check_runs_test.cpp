@@ -1,0 +1,240 @@
+// The string checks that need a document: small configurations whose programs call checkStringEx() validate
+// documents through the engine library loaded with dlopen, and the programs report what the checks answered and left
+// in their variables.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/exports/test_hook/test_hook.h"
+#include "engine/markup/check_fixture.h"
+#include "platform/clock.h"
+#include "platform/text.h"
+
+namespace {
+
+using markuptest::Msg;
+
+sysclock::LocalTime localTimeIn(int32_t year) {
+  sysclock::LocalTime at;
+  at.year = year;
+  at.month = 6;
+  at.day = 1;
+  return at;
+}
+sysclock::LocalTime in2027() { return localTimeIn(2027); }
+sysclock::LocalTime in2029() { return localTimeIn(2029); }
+
+class StringCheckRuns : public markuptest::MarkupCheck {
+protected:
+  // A configuration whose start-validation program is start, with the elements p, span and font.
+  void configure(const std::string &start, const std::string &more = {}) {
+    useConfiguration("config\n  version string checks test\n  start-validation <<END\n" + start +
+                     "\nEND\ncategory Test\n  active yes\n@category Test\ntag p\n  end optional\n  attributes "
+                     "title\ntag span\n  attributes title\nattribute title\n  for p span\n" +
+                     more);
+  }
+  // The text of the first message that begins with prefix, without the prefix; "(none)" when there is none.
+  static std::string reported(const std::vector<Msg> &messages, const std::u16string &prefix) {
+    for (const Msg &m : messages)
+      if (m.text.rfind(prefix, 0) == 0) return u16::toUtf8(m.text.substr(prefix.size()));
+    return "(none)";
+  }
+};
+
+// Check 34 with flags 1 marks the WAI-ARIA version of the role in the document type word.
+TEST_F(StringCheckRuns, AriaRoleMarksDocumentType) {
+  struct Case {
+    const char *role;
+    int64_t number;
+    uint32_t bits;
+  };
+  const Case cases[] = {{"switch", 65, 0x6000000}, {"alert", 1, 0x2000000}, {"time", 83, 0x26000000},
+                        {"mark", 86, 0x66000000},  {"doc-toc", 239, 0x12000000}};
+  for (const Case &c : cases) {
+    configure(std::string("$r = checkStringEx(1, 34, '") + c.role +
+              "');\nMessage(1, MSG_ERROR, 'role ' + $r + ' ' + DocTypeFlags);");
+    const auto messages = check(u"<p>x</p>");
+    const std::string answer = reported(messages, u"role ");
+    ASSERT_NE(answer, "(none)") << c.role << markuptest::describe(messages);
+    EXPECT_EQ(std::stoll(answer.substr(0, answer.find(' '))), c.number) << c.role;
+    const uint64_t flags = std::stoull(answer.substr(answer.find(' ') + 1));
+    EXPECT_EQ(flags & 0x7E000000u, c.bits) << c.role;
+  }
+  // Without flags 1 an ARIA role leaves the word alone.
+  configure("$r = checkStringEx(0, 34, 'switch');\nMessage(1, MSG_ERROR, 'role ' + $r + ' ' + DocTypeFlags);");
+  const std::string answer = reported(check(u"<p>x</p>"), u"role ");
+  EXPECT_EQ(std::stoull(answer.substr(answer.find(' ') + 1)) & 0x7E000000u, 0u) << answer;
+}
+
+// The compatibility note of a WAI-ARIA 1.3 role from an attribute program: a warning while the clock is before 2028,
+// shown up to 3 times; from 2029 on (without the legacy option) no note.
+TEST_F(StringCheckRuns, AriaRoleCompatibilityNoteFollowsTheClock) {
+  const std::u16string note = u"The \"MARK\" role is a relatively new WAI-ARIA 1.3 role and may have limited support. "
+                              u"This message is displayed up to 3 times.";
+  const std::string roleProgram = "attribute role\n  for p\n  program <<END\n$r = checkStringEx(2, 34, "
+                                  "CurrentAttValue);\nEND\n";
+  configure("", roleProgram);
+  hook(BRDTestSetLocalTimeSource, reinterpret_cast<void *>(&in2027), nullptr);
+  auto messages = check(u"<p role=\"MARK\">a</p>\n<p role=\"MARK\">b</p>\n<p role=\"MARK\">c</p>\n<p role=\"MARK\">d</p>");
+  EXPECT_EQ(markuptest::countMessages(messages, {2, 2026032300, -1, -1, -1, note}), 3u)
+      << markuptest::describe(messages);
+  EXPECT_TRUE(markuptest::hasMessage(messages, {2, 2026032300, 1, -1, -1, note})) << markuptest::describe(messages);
+  hook(BRDTestSetLocalTimeSource, reinterpret_cast<void *>(&in2029), nullptr);
+  messages = check(u"<p role=\"MARK\">a</p>");
+  EXPECT_TRUE(markuptest::containing(messages, u"WAI-ARIA 1.3").empty()) << markuptest::describe(messages);
+  hook(BRDTestSetLocalTimeSource, nullptr, nullptr);
+}
+
+// The font checks in a run: check 21 with the legacy option names the unrecognised fonts as written; check 25 (with
+// the Common Look and Feel checks on) reports new fonts once per document, and the next document reports again.
+TEST_F(StringCheckRuns, FontFamilies) {
+  api.setFlag(configuration, 1001, 0x800, 1);
+  api.setFlag(configuration, 1021, 0x20, 1);
+  configure("$a = checkStringEx(0, 21, 'Georgia, Arial');\n"
+            "Message(1, MSG_ERROR, 'a ' + $a + ' ' + $checkstringex21recgenlast);\n"
+            "$b = checkStringEx(0, 21, 'Georgia, Arial, Foo, Bar');\n"
+            "Message(1, MSG_ERROR, 'b ' + $b + ' ' + $checkstringex21msgid + ' ' + $checkstringex21msgtype + ' ' + "
+            "$checkstringex21numunrec + ' ' + $checkstringex21msg);\n"
+            "$c = checkStringEx(0, 25, 'Verdana, Comic Sans MS');\n"
+            "Message(1, MSG_ERROR, 'c ' + $c + ' ' + $checkstringex25msgtype + ' ' + $checkstringex25msgid + ' ' + "
+            "$checkstringex25numunrec);\n"
+            "$d = checkStringEx(0, 25, 'Verdana, Comic Sans MS');\n"
+            "Message(1, MSG_ERROR, 'd ' + $d);\n"
+            "$e = checkStringEx(0, 20, 'Arial, Foo, Consolas, ariel');\n"
+            "Message(1, MSG_ERROR, 'e ' + $e + ' ' + $checkstringex20listnum + ' ' + $checkstringex20numwebsafe + "
+            "' [' + $checkstringex20unknownlist + '] [' + $checkstringex20extrainfo + ']');");
+  for (int document = 0; document < 2; ++document) {
+    const auto messages = check(u"<p>x</p>");
+    EXPECT_EQ(reported(messages, u"a "), "1 1") << markuptest::describe(messages);
+    EXPECT_EQ(reported(messages, u"b "),
+              "0 2008122900 8 2 Typefaces from more than one family were given. Typically, for a consistent look, the "
+              "typefaces should all be from the same font family. Number of serif family typefaces: 1 (\"Georgia\"), "
+              "sans-serif: 1 (\"Arial\"), cursive: 0, fantasy: 0, monospace: 0, other: 0. The following typefaces "
+              "were not recognized (check spelling): \"Foo\", \"Bar\".")
+        << "document " << document;
+    EXPECT_EQ(reported(messages, u"c "), "0 64 2009081004 2") << "document " << document;
+    EXPECT_EQ(reported(messages, u"d "), "1") << "document " << document;
+    // Foo was reported by check 21 already; Consolas gets its note, ariel its hint.
+    EXPECT_EQ(reported(messages, u"e "),
+              "0 2 1 [\"ariel\" (should this be \"Arial\"?)] [Consolas is a monospace (non-proportional) typeface "
+              "that has been included with Windows since Windows Vista, Microsoft Office 2007, and Microsoft Visual "
+              "Studio 2010. It may not be available on older or non-Microsoft systems.]")
+        << "document " << document;
+  }
+  // Without the legacy option the unrecognised fonts are not counted and two families make a message alone.
+  api.setFlag(configuration, 1001, 0x800, 0);
+  const auto messages = check(u"<p>x</p>");
+  EXPECT_EQ(reported(messages, u"b ").substr(0, 17), "0 2006051900 64 0") << markuptest::describe(messages);
+}
+
+// Checks that read the document: 86 asks the configuration's tag table, 50 accepts the later meta names, 32 lets a
+// server-side placeholder through in a document with server-side code, 1 does not.
+TEST_F(StringCheckRuns, DocumentDependentChecks) {
+  configure("$a = checkStringEx(1, 86, 'see <span> here');\n$b = checkStringEx(0, 86, 'see <div> here');\n"
+            "$c = checkStringEx(0, 50, 'sailthru.date');\n"
+            "Message(1, MSG_ERROR, 'r ' + $a + ' ' + $checkstringex86tag + ' ' + $b + ' ' + $c);");
+  const auto messages = check(u"<p>x</p>");
+  EXPECT_EQ(reported(messages, u"r "), "1 span 0 1") << markuptest::describe(messages);
+}
+
+// Check 5 places the run of hyphens and a nested comment of the comment under check; getLocation(7, 0) and (7, 1)
+// give them to the comment program.
+TEST_F(StringCheckRuns, CommentPlaces) {
+  useConfiguration("config\n  version comments\n  functions <<END\nfunction onConfigLoad() {\n  setValueString(6, "
+                   "\"if checkStringEx(0, 5, $commentstring) { Message(1, MSG_ERROR, 'hyphens', getLocation(7, 0)); "
+                   "Message(1, MSG_ERROR, 'nested', getLocation(7, 1)); }\");\n}\nEND\ncategory Test\n  active "
+                   "yes\n@category Test\ntag p\n  end optional\n");
+  const auto messages = check(u"<p>x</p>\n<!-- a --- b <!-- c -->");
+  EXPECT_TRUE(markuptest::hasMessage(messages, {1, -1, 2, 8, 3, u"hyphens"})) << markuptest::describe(messages);
+  EXPECT_TRUE(markuptest::hasMessage(messages, {1, -1, 2, 14, 4, u"nested"})) << markuptest::describe(messages);
+}
+
+} // namespace
+
+namespace {
+
+// The default configuration's programs turn the checks' details into messages: one small document per family.
+TEST_F(StringCheckRuns, DefaultConfigurationMessages) {
+  useDefaultConfiguration();
+  struct Case {
+    const char16_t *document;
+    Msg message; // the pattern of the message the document gives
+  };
+  const Case cases[] = {
+      // text shape: the comment program's hyphens (check 5), at the run of hyphens
+      {u"<!DOCTYPE html><html lang=\"en\"><head><title>t</title></head><body><!-- a -- b --></body></html>",
+       {4, 2019061405, 1, 74, 2, {}}},
+      // vocabularies: a language code with its sides swapped (check 3)
+      {u"<!DOCTYPE html><html lang=\"US-en\"><head><title>t</title></head><body></body></html>",
+       {1, -1, -1, -1, -1,
+        u"The language code \"US-en\" of the \"lang\" attribute is not valid. Should this be \"en-US\" instead?"}},
+      {u"<!DOCTYPE html><html lang=\"en\"><head><title>t</title><meta name=\"msapplication-tilecolor\" "
+       u"content=\"#fff\"></head><body></body></html>",
+       {2, -1, -1, -1, -1,
+        u"The meta name \"msapplication-tilecolor\" should be written \"msapplication-TileColor\"."}},
+      {u"<!DOCTYPE html><html lang=\"en\"><head><title>t</title><script charset=\"latin-9\" src=\"a.js\"></script>"
+       u"</head><body></body></html>",
+       {2, -1, -1, -1, -1, u"\"latin-9\" is not a known character encoding name."}},
+      // font families (checks 20 and 21)
+      {u"<!DOCTYPE html><html lang=\"en\"><head><title>t</title></head><body><font face=\"Foo, Bar\">x</font>"
+       u"</body></html>",
+       {2, -1, -1, -1, -1,
+        u"The fonts \"Foo\", \"Bar\" are not in the list of web-safe fonts, and no web-safe font is given to fall "
+        u"back on. Not a known font family: \"Foo\", \"Bar\"."}},
+      {u"<!DOCTYPE html><html lang=\"en\"><head><title>t</title></head><body><font face=\"Georgia, Arial, "
+       u"FontAwesome, Foo\">x</font></body></html>",
+       {4, 2006051900, -1, -1, -1,
+        u"Typefaces from more than one family were given. Typically, for a consistent look, the typefaces should "
+        u"all be from the same font family. Number of serif family typefaces: 1 (\"Georgia\"), sans-serif: 1 "
+        u"(\"Arial\"), cursive: 0, fantasy: 0, monospace: 0, other: 1 (\"FontAwesome\"). Typefaces classified as "
+        u"\"other\" do not belong in any one of the other families. This could be because using the typeface could "
+        u"result in different typefaces from different families being used, depending on what's on the user's "
+        u"system. Consider using a more specific typeface to avoid this issue (like \"lucida sans\" instead of "
+        u"\"lucida\")."}},
+  };
+  for (const Case &c : cases) {
+    const auto messages = check(c.document);
+    EXPECT_TRUE(markuptest::hasMessage(messages, c.message))
+        << u16::toUtf8(c.document) << markuptest::describe(messages);
+  }
+  // A valid document gives none of them.
+  const auto clean = check(u"<!DOCTYPE html><html lang=\"en-GB\"><head><title>t</title><meta name=\"description\" "
+                           u"content=\"d\"></head><body><!-- fine --><p>x</p></body></html>");
+  EXPECT_TRUE(markuptest::containing(clean, u"language code").empty()) << markuptest::describe(clean);
+  EXPECT_TRUE(markuptest::containing(clean, u"hyphens").empty()) << markuptest::describe(clean);
+}
+
+} // namespace
+
+namespace {
+
+// With the legacy option the WAI-ARIA 1.1 and 1.2 roles get their notes (each role up to 3 times); without it, none.
+TEST_F(StringCheckRuns, AriaRoleNotesOfOlderVersionsNeedTheLegacyOption) {
+  struct Case {
+    const char16_t *role;
+    int64_t id;
+    std::u16string text;
+  };
+  const Case cases[] = {
+      {u"switch", 2017031401,
+       u"The \"switch\" role is a WAI-ARIA 1.1 role and is not WAI-ARIA 1.0 compatible. This message is displayed up "
+       u"to 3 times."},
+      {u"Paragraph", 2021051202,
+       u"The \"Paragraph\" role is a relatively new WAI-ARIA 1.2 role and is not WAI-ARIA 1.1 compatible. This "
+       u"message is displayed up to 3 times."},
+  };
+  configure("", "attribute role\n  for p\n  program <<END\n$r = checkStringEx(2, 34, CurrentAttValue);\nEND\n");
+  for (const Case &c : cases) {
+    const std::u16string tag = u"<p role=\"" + std::u16string(c.role) + u"\">x</p>\n";
+    api.setFlag(configuration, 1001, 0x800, 1);
+    auto messages = check(tag + tag + tag + tag + tag);
+    EXPECT_EQ(markuptest::countMessages(messages, {4, c.id, -1, -1, -1, c.text}), 3u) << markuptest::describe(messages);
+    api.setFlag(configuration, 1001, 0x800, 0);
+    messages = check(tag);
+    EXPECT_EQ(markuptest::countMessages(messages, {-1, c.id, -1, -1, -1, {}}), 0u) << markuptest::describe(messages);
+  }
+}
+
+} // namespace

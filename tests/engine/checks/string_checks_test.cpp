@@ -1,0 +1,317 @@
+// The numbered string checks through checkStringEx() in programs of an interpreter without a validation engine:
+// the answers and the details variables of the text shape, vocabulary, role and font checks, and the dispatcher's
+// edges.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/checks/checks_area.h"
+#include "engine/document/document_area.h"
+#include "engine/program/program_test_util.h"
+#include "engine/rules/builtin_checks.h"
+#include "engine/rules/interpreter.h"
+#include "platform/text.h"
+
+namespace {
+
+class StringChecks : public testing::Test {
+protected:
+  void SetUp() override {
+    registerDocumentBuiltins();
+    registerCheckArea();
+  }
+
+  // Runs program text with the program type mask; the interpreter's error code afterwards.
+  int32_t run(std::u16string_view text, uint32_t mask = programStartValidation) {
+    auto program = programtest::tokenizeText(text);
+    EXPECT_EQ(programtest::errorCode(*program), 0) << u16::toUtf8(programtest::errorText(*program));
+    interpreter.runTokenizedProgram(program.get(), mask);
+    return interpreter.errorInfo.hasError() ? interpreter.errorInfo.code : 0;
+  }
+  // checkStringEx(flags, number, text) with the text handed over in a variable (so that it may hold any quote).
+  int64_t check(int64_t flags, int64_t number, std::u16string_view text, uint32_t mask = programStartValidation) {
+    interpreter.variables.findOrAdd(std::u16string_view(u"checktext"))->setString(text);
+    const std::u16string program = u"$r = checkStringEx(" + u16::fromUtf8(std::to_string(flags)) + u", " +
+                                   u16::fromUtf8(std::to_string(number)) + u", $checktext);";
+    EXPECT_EQ(run(program, mask), 0);
+    return interpreter.variables.getInteger(u"r");
+  }
+  std::string text(const char16_t *name) {
+    const char16_t *value = interpreter.variables.getStringValue(name);
+    return value ? u16::toUtf8(value) : std::string("(missing)");
+  }
+
+  InterpreterW interpreter;
+};
+
+struct Case {
+  int64_t flags;
+  int64_t number;
+  const char16_t *text;
+  int64_t result;
+  const char16_t *variable = nullptr; // a details variable the call writes, with its value
+  const char *value = nullptr;
+};
+
+// The checks that need no document: each case's answer and the details it leaves.
+TEST_F(StringChecks, AnswersAndDetails) {
+  const std::string sixteen(16, 'a');
+  const Case cases[] = {
+      // text and white space
+      {0, 2, u"a, b ,  \n", 1},
+      {0, 2, u"a,b", 0},
+      {0, 5, u"!--# include --", 0},
+      {0, 5, u"a -- b", 1},
+      {0, 5, u"!-- fine --", 0},
+      {0, 6, u"x -- ", 1},
+      {0, 6, u"x --", 0},
+      {0, 7, u" a  b\tc ", 3},
+      {0, 11, u" \t", 1},
+      {0, 11, u"", 0},
+      {0, 18, u"a,b,,c", 3},
+      {0, 30, u"a\nb", 1},
+      {1, 30, u"a\nb", 0},
+      {1, 30, u"a\tb", 1},
+      {4, 30, u"a\rb", 1},
+      {0, 31, u" a", 0},
+      {0, 31, u"a b", 1},
+      {0, 31, u"a  ", 0},
+      {0, 33, u"", 1},
+      {0, 33, u" \n", 1},
+      {0, 33, u"a", 0},
+      {0, 35, u"abc", 1},
+      {0, 35, u"a b", 0},
+      {0, 35, u"", 0},
+      {0, 42, u"\u00A0 ", 1},
+      {0, 42, u"a", 0},
+      {0, 91, u"", 0},
+      {0, 91, u"007", 1},
+      {0, 91, u"12a", 0},
+      // lists
+      {0, 8, u"a, b, A,, b,", 2, u"repeatedlist", "\"A\" (2x), \"b\" (2x)"},
+      {0, 8, u"x  y, x y,X Y", 1, u"repeatedlist", "\"x y\" (3x)"},
+      {0, 8, u"   ", 0, u"numemptywords", nullptr},
+      // numbers
+      {0, 9, u" 50% ", 1},
+      {0, 9, u"5.5%", 1},
+      {0, 9, u"-5%", 0},
+      {0, 9, u"5.%", 0},
+      {0, 9, u"50", 0},
+      {0x393, 10, u"150%", 1},
+      {0x393, 10, u"50%", 0},
+      {0x393, 10, u"50", -6},
+      {4, 10, u"-3", 1},
+      {0, 14, u"12 px", 1, u"checkstringex14unit", "px"},
+      {0, 14, u"12PT;", 1, u"checkstringex14unit", "PT"},
+      {0, 14, u"12%", 0},
+      {0, 14, u"12 p", 0},
+      {0, 40, u"1,2*,*,50%", 1},
+      {0, 40, u"2**", 0},
+      {0, 40, u"-1", 0},
+      {0, 40, u"", 0},
+      // quotes, names and scripts
+      {0, 13, u"a@b.com;c@d.com", 1},
+      {0, 13, u"a@b.com,c@d.com;x", 0},
+      {0, 13, u"a@b.com?x=;c@d.com", 0},
+      {0, 15, u"say \"hi", 1},
+      {0, 15, u"\"a\\\"b\"", 0},
+      {0, 15, u"it's", 1},
+      {0, 36, u"a-b_1", 1},
+      {0, 36, u"1a", 0},
+      {0, 38, u"document.write(x)", 1},
+      {0, 38, u"document.title", 0},
+      {0, 41, u"  foo (1)", 1, u"checkstringex41", "foo"},
+      {0, 41, u"1foo()", 0},
+      {0, 86, u"<p>", 0}, // no tag table without a document
+      {0, 90, u"@abc_1", 1},
+      {0, 90, u"@", 0},
+      // vocabularies
+      {0, 1, u"UTF-8", 1},
+      {0, 1, u"shift_jis", 1},
+      {0, 1, u"latin1", 0},
+      {0, 3, u"en-US", 1},
+      {0, 3, u"en", 1},
+      {0, 3, u"eng", 1},
+      {0, 3, u"x-", 0},
+      {0, 3, u"x-klingon", 1},
+      {0, 3, u"en-", 0},
+      {1, 3, u"US-en", 0, u"checkstringex3append", "Should this be \"en-US\" instead?"},
+      {1, 3, u"jp", 0, u"checkstringex3append", "Should this be \"ja\" for Japanese?"},
+      {1, 3, u"mo-", 0, u"checkstringex3append",
+       "Note: The language code \"mo\" for Moldovan is deprecated; use \"ro\" for Romanian instead."},
+      {1, 3, u"e n", 0, u"checkstringex3append",
+       "Note that whitespace is not allowed in the language code. Examples of valid language codes: \"en\" "
+       "(English), \"en-US\" (U.S. version of English), \"fr\" (French), \"i-navajo\", and \"x-klingon\"."},
+      {2, 3, u"", 1},
+      {0, 3, u"", 0},
+      // spot values of the generated table: both ends, bibliographic and ISO 639-5 codes, withdrawn two-letter codes
+      {0, 3, u"aaa", 1},
+      {0, 3, u"zzj", 1},
+      {0, 3, u"ger", 1},
+      {0, 3, u"deu", 1},
+      {0, 3, u"sla", 1},
+      {0, 3, u"zxx-Latn", 1},
+      {0, 3, u"iw", 1},
+      {0, 3, u"sh", 1},
+      {0, 3, u"zz", 0},
+      {0, 3, u"qaa-qtz", 0},
+      {0, 77, u"sh", 1},
+      {0, 77, u"EN", 1},
+      {0, 77, u"eng", 0},
+      {0, 77, u"iw", 0},
+      {0, 27, u"EMAIL", 15},
+      {0, 27, u"datetime-local", 21},
+      {0, 27, u"foo", 0},
+      {2, 27, u"foo", 4},
+      {0, 29, u"stylesheet", 1},
+      {0, 29, u"Icon", 1},
+      {0, 29, u"ikon", 0, u"checkstringex29badlist", "\"ikon\""},
+      {0, 29, u"icon ikon", 0, u"checkstringex29badmsgappend", " Perhaps \"ikon\" should be \"icon\"?"},
+      {0, 29, u"foo icon bar", 0, u"checkstringex29badlist", "\"foo\" and \"bar\""},
+      {0, 29, u"next  prev", 1},
+      {0, 34, u"switch", 65},
+      {0, 34, u"ALERT", 1},
+      {0, 34, u"mark", 86},
+      {0, 34, u"doc-toc", 239},
+      {0, 34, u"graphics-symbol", 303},
+      {0, 34, u"foo", 0},
+      {0, 47, u"origin", 1},
+      {0, 47, u"", 0, u"checkstringex47list",
+       "\"no-referrer\", \"no-referrer-when-downgrade\", \"same-origin\", \"origin\", \"strict-origin\", "
+       "\"origin-when-cross-origin\", \"strict-origin-when-cross-origin\", or \"unsafe-url\""},
+      {0, 50, u"Description", 1},
+      {0, 50, u"sailthru.date", 0}, // a later name needs a document
+      {0, 50, u"no-such-meta-name", 0},
+      {0, 51, u"bot-x", 1},
+      {0, 51, u"cache", 1},
+      {0, 51, u"robots", 0},
+      {0, 52, u"Refresh", 1},
+      {0, 52, u"expires", 0},
+      {0, 64, u"robots", 1},
+      {1, 64, u"robots", 0},
+      {1, 64, u"Googlebot-News", 1},
+      {0, 68, u"msapplication-tilecolor", 0, u"checkstringex68name", "msapplication-TileColor"},
+      {0, 68, u"msapplication-TileColor", 1},
+      {0, 68, u"anything-else", 1},
+      {0, 71, u"og:title", 1},
+      {0, 71, u"og:image", 0},
+      {0, 72, u"twitter:app:url:iphone", 1},
+      {0, 72, u"url", 1},
+      {0, 72, u"description", 0},
+      {0, 73, u"ie=edge", 1},
+      {0, 73, u"IE=6", 0},
+      {0, 76, u"preload", 1},
+      {0, 76, u"icon", 0},
+      {0, 100, u"keygen", 1},
+      {0, 100, u"div", 0},
+      {0, 103, u"iframe", 1},
+      {0, 103, u"div", 0},
+      {0, 104, u"video", 1},
+      {0, 104, u"img", 0},
+      {0, 110, u"innerHTML", 1},
+      {0, 110, u"innerhtml", 0},
+      {0, 111, u"its-term", 1},
+      {0, 111, u"its-foo", 0},
+      {0, 112, u"hx-on:click", 1},
+      {0, 112, u"HX-GET", 1},
+      {0, 112, u"hx-foo", 0},
+      // font checks: known names, and without a document nothing to report
+      {0, 24, u"Arial", 1},
+      {0, 24, u"Arial Bold", 1},
+      {0, 24, u"Foo", 0},
+      {0, 19, u"Foo", 1},
+      {0, 20, u"Foo, Bar", 1},
+      {0, 21, u"Georgia, Foo, Bar", 1},
+      {0, 25, u"Foo", 1},
+  };
+  for (const Case &c : cases) {
+    interpreter.variables.clear();
+    const std::string label = std::to_string(c.number) + " on \"" + u16::toUtf8(c.text) + "\"";
+    EXPECT_EQ(check(c.flags, c.number, c.text), c.result) << label;
+    if (c.variable && c.value) {
+      EXPECT_EQ(text(c.variable), c.value) << label;
+    } else if (c.variable) {
+      EXPECT_EQ(interpreter.variables.getInteger(c.variable), 0) << label;
+    }
+  }
+  EXPECT_EQ(check(0, 90, u"@" + u16::fromUtf8(sixteen)), 0);
+  EXPECT_EQ(check(0, 90, u"@" + u16::fromUtf8(sixteen.substr(1))), 1);
+}
+
+// Check 8 counts the empty entries, the one after a closing comma included; check 29 joins and counts the unknown
+// relations.
+TEST_F(StringChecks, CountsLeftInVariables) {
+  EXPECT_EQ(check(0, 8, u"a, b, A,, b,"), 2);
+  EXPECT_EQ(interpreter.variables.getInteger(u"numemptywords"), 2);
+  EXPECT_EQ(check(0, 29, u"foo icon bar ikon"), 0);
+  EXPECT_EQ(interpreter.variables.getInteger(u"checkstringex29badlistnum"), 3);
+  EXPECT_EQ(text(u"checkstringex29badlist"), "\"foo\", \"bar\", and \"ikon\"");
+}
+
+// Numbers outside the table, numbers without a check and numbers beyond 32 bits give 0 and change no variable; a
+// check that passes leaves an earlier details variable as it was.
+TEST_F(StringChecks, DispatcherEdges) {
+  ASSERT_EQ(run(u"$checkstringex3append = 'kept'; $checkstringex14unit = 'kept'; $r1 = checkStringEx(1, 0, 'x'); "
+                u"$r2 = checkStringEx(1, 114, 'x'); $r3 = checkStringEx(1, 95, 'x'); $r4 = checkStringEx(1, 0 - 3, 'x'); "
+                u"$r5 = checkStringEx(1, 65536 * 65536 + 3, 'US-en'); $r6 = checkStringEx(1, 3, 'en-GB'); "
+                u"$r7 = checkStringEx(0, 14, '12%');"),
+            0);
+  for (const char16_t *name : {u"r1", u"r2", u"r3", u"r4", u"r5", u"r7"})
+    EXPECT_EQ(interpreter.variables.getInteger(name), 0) << u16::toUtf8(name);
+  EXPECT_EQ(interpreter.variables.getInteger(u"r6"), 1);
+  EXPECT_EQ(text(u"checkstringex3append"), "kept");
+  EXPECT_EQ(text(u"checkstringex14unit"), "kept");
+}
+
+// Without a document, encoding checks 1 and 32 give the same answer for every text.
+TEST_F(StringChecks, EncodingChecksAgreeWithoutDocument) {
+  for (const char16_t *name : {u"UTF-8", u"utf-16le", u"x-cp50227", u"latin1", u"", u"<?php echo $x ?>", u"us"}) {
+    for (int64_t flags : {0, 1}) {
+      EXPECT_EQ(check(flags, 1, name), check(flags, 32, name)) << u16::toUtf8(name) << " flags " << flags;
+    }
+  }
+}
+
+// A double of the built-in checks that records the programs that were run.
+class RecordingChecks final : public BuiltinChecks {
+public:
+  int32_t runBuiltinProgram(InterpreterW &, int32_t number, int32_t argument) const override {
+    runs.push_back({number, argument});
+    return 0;
+  }
+  mutable std::vector<std::pair<int32_t, int32_t>> runs;
+};
+
+// Check 27 answers the type code in every case; in attribute and attribute-value programs (unless flags 1) it also
+// runs the built-in check of the type's value: 65 for the newer types, 96 for the older date and time types.
+TEST_F(StringChecks, InputTypeRunsValueChecksFromAttributePrograms) {
+  struct TypeCase {
+    int64_t flags;
+    const char16_t *type;
+    uint32_t mask;
+    int64_t code;
+    int32_t program; // 0: none runs
+  };
+  const TypeCase cases[] = {
+      {0, u"EMAIL", programAttribute, 15, 65},    {0, u"range", programAttributeValue, 23, 65},
+      {0, u"week", programAttribute, 19, 96},     {0, u"EMAIL", programStartTag, 15, 0},
+      {1, u"EMAIL", programAttribute, 15, 0},     {0, u"text", programAttribute, 4, 0},
+      {2, u"unknown", programAttribute, 4, 0},
+  };
+  for (const TypeCase &c : cases) {
+    RecordingChecks recording;
+    registerBuiltinChecks(&recording);
+    const int64_t code = check(c.flags, 27, c.type, c.mask);
+    registerCheckArea();
+    EXPECT_EQ(code, c.code) << u16::toUtf8(c.type);
+    if (c.program == 0) {
+      EXPECT_TRUE(recording.runs.empty()) << u16::toUtf8(c.type);
+    } else {
+      ASSERT_EQ(recording.runs.size(), 1u) << u16::toUtf8(c.type);
+      EXPECT_EQ(recording.runs[0], std::make_pair(c.program, 1)) << u16::toUtf8(c.type);
+    }
+  }
+}
+
+} // namespace
