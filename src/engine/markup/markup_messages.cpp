@@ -1,0 +1,110 @@
+// The message table of the markup checker, in the order of MarkupMessage, and its sentences, in the order of
+// MarkupSentence.
+#include "engine/markup/markup_messages.h"
+
+#include <iterator>
+
+#include "engine/core/message_table.h"
+#include "engine/core/msg_record.h"
+#include "engine/markup/markup_ids.h"
+
+namespace {
+
+constexpr int8_t error = MsgRecord::typeError;
+constexpr int8_t warning = MsgRecord::typeWarning;
+
+constexpr MessageEntry messages[] = {
+    {-1, error, 0, u"The end tag for <{1}> (started in line {2}) must appear before the implied </{3}> end tag."},
+    {-1, error, 0,
+     u"The end tag for <{1}> (started in line {2}) must appear before this </{3}> end tag or this end tag should be "
+     u"deleted or moved."},
+    {markupids::idTerminalNestingError, error, 0,
+     u"Aborting validation because of terminal nesting error with </{1}>. Check the other error messages and check "
+     u"for a missing or misplaced </{1}> end tag."},
+    {markupids::idContainmentError, error, 0,
+     u"The <{1}> element cannot be contained in a <{2}> element. The </{3}> end tag was found"},
+    {markupids::idPossiblyStrayEndTag, error, 0, u"Possibly stray </{1}> end tag causing a previous containment error."},
+    {-1, error, 0,
+     u"Stray </{1}> end tag; <{1}> was never started, already has an end tag (explicit or implied), or cannot have an "
+     u"end tag. This end tag could also be misplaced."},
+    {-1, error, 0, u"Stray </{1}> end tag."},
+    {-1, error, 0, u"Stray </{1}> end tag with no matching <{1}> start tag."},
+    {-1, error, 0, u"Found a </{1}> end tag but <{1}> is a void element and must only have a start tag."},
+    {-1, error, 0, u"Found a </{1}> end tag but <{1}> must be empty and must not have an end tag."},
+    {-1, error, 0,
+     u"Found a </{1}> end tag but the <{1}> start tag is minimized (has a slash at the end of it) and cannot also "
+     u"have an end tag. The <{1}> start tag should not be minimized."},
+    {-1, error, 0,
+     u"Found a </{1}> end tag but the <{1}> start tag is minimized (has a slash at the end of it) and cannot also "
+     u"have an end tag. Possible solutions are to either remove this end tag or change the start tag so that it is "
+     u"not minimized."},
+    {-1, warning, 0,
+     u"The <{1}> element is entered more than once in the configuration with different/conflicting 'Ignore to end "
+     u"tag' settings. Therefore the text to the end tag will NOT be ignored."},
+    {markupids::msgCheckerText, error, 0,
+     u"The <{1}> tag should have an end tag (like </{1}>). It should not be self-closing by using a slash at the end "
+     u"of the tag (<{1} ... /> is not recommended)."},
+    {markupids::msgCheckerText, error, 0,
+     u"The <{1}> tag must have an end tag (like </{1}>). It must not be self-closing by using a slash at the end of "
+     u"the tag (<{1} ... /> is incorrect)."},
+    {markupids::idVoidTrailingSlash, warning, markupids::categoryTrailingSlash,
+     u"Void HTML elements like <{1}> don't need a trailing slash (/)."},
+    {-1, error, 0,
+     u"Self-closing syntax (\"/>\") is valid only for void elements that can't contain anything, like <br>, <hr>, "
+     u"<img>, <input>, <link>, <meta>, etc. Instead, use a separate </{1}> end tag."},
+    {-1, error, 0,
+     u"Self-closing syntax (\"/>\") is valid only for void elements that can't contain anything, like <br>, <hr>, "
+     u"<img>, <input>, <link>, <meta>, etc. "},
+};
+static_assert(std::size(messages) == static_cast<size_t>(MarkupMessage::count));
+
+constexpr const char16_t *sentences[] = {
+    u", column {1}",
+    u" This is a terminal nesting error; aborting the validation.",
+    u" This is a nesting error.",
+    u" (this error may also be caused by a stray or misplaced end tag).",
+    u"Should this be </{1}> instead?",
+    u" The next expected end tag is </{1}>{2}.",
+    u", which was started in line {1}, column {2}",
+    u" All <{1}> start tags already have end tags (or there is a nesting error).",
+    u" Note that the last <{1}> start tag",
+    u"This appears to be an invalid or misplaced end tag that should be removed.",
+    u" End tags must not be specified for void elements.",
+    u"Note that this may be technically valid according to XML parsers and validators but is not allowed according "
+    u"to the XHTML specification, which states that all elements that are not declared as EMPTY must have an end "
+    u"tag. It is strongly recommended that an end tag be used, which should also improve backward compatibility.",
+    u"Using a trailing slash could interfere with unquoted attribute values. Consider removing the slash.",
+    u"Note: Self-closing start tags are also allowed for foreign elements (such as SVG and MathML elements).",
+    u"It is nested in another <{1}> element {2}and cannot be nested. Has the previous <{1}> element been ended with "
+    u"an end tag?",
+    u"The <{1}> element is the root element of an HTML document and has already been used (either explicitly or "
+    u"implicitly). It can only be used once, and only as the root element.",
+    u"It is contained in a <{1}> element {2}where it must not be used.",
+    u"It is contained in an element that cannot contain it.",
+    u"This element should be the first element (or root element) in the document.",
+    u"It is not in an element that can contain it.",
+    u"This element may be contained in ",
+    u"This element may not be contained in ",
+    u"Was the <{1}> section prematurely ended{2}?",
+    u" (in line {1})",
+    u"This appears to be an out-of-place SVG element that is not contained in an <svg> element.",
+    u"This appears to be an out-of-place MathML element that is not contained in a <math> element.",
+    u"(which was started in line {1}) ",
+    u"(with parent <{1}>) ",
+    u"The <{1}> element {2}cannot be used here.",
+};
+static_assert(std::size(sentences) == static_cast<size_t>(MarkupSentence::count));
+
+} // namespace
+
+const MessageEntry &markupMessage(MarkupMessage message) { return messages[static_cast<size_t>(message)]; }
+
+const char16_t *markupSentence(MarkupSentence sentence) { return sentences[static_cast<size_t>(sentence)]; }
+
+void appendMarkupText(MarkupMessage message, std::initializer_list<std::u16string_view> args, StrStore &out) {
+  appendMessageText(markupMessage(message).text, args, out);
+}
+
+void appendMarkupText(MarkupSentence sentence, std::initializer_list<std::u16string_view> args, StrStore &out) {
+  appendMessageText(markupSentence(sentence), args, out);
+}

@@ -1,0 +1,75 @@
+#pragma once
+// The message table of the markup checker: the sentences the checks word themselves, as templates ({1}..{3} the
+// texts a check fills in, message_table.h). A message whose shape depends on optional parts is made of an entry and
+// the sentences of MarkupSentence that the check adds to it.
+#include <cstdint>
+#include <initializer_list>
+#include <string_view>
+
+class StrStore;
+struct MessageEntry;
+
+enum class MarkupMessage : uint8_t {
+  // end tags (end_tag.cpp)
+  nestingErrorImplied,    // {1} the element, {2} its start line (columnSentence after it), {3} the implied end tag
+  nestingErrorHere,       // {1} the element, {2} its start line (columnSentence after it), {3} this end tag
+  terminalNestingAbort,   // {1} the element
+  containmentError,       // {1} the contained element, {2} its container, {3} the end tag; the place follows
+  possiblyStrayEndTag,    // {1} the end tag
+  strayNeverStarted,      // {1} the end tag
+  strayAlreadyEnded,      // {1} the end tag
+  strayNoStartTag,        // {1} the end tag
+  voidElementEndTag,      // {1} the end tag
+  emptyElementEndTag,     // {1} the end tag
+  minimizedAnchorEndTag,  // {1} the end tag
+  minimizedEndTag,        // {1} the end tag
+  // start tags (start_tag_structure.cpp)
+  ignoreToEndTagConflict,     // {1} the element
+  selfClosedShouldHaveEndTag, // {1} the element (XHTML)
+  selfClosedMustHaveEndTag,   // {1} the element
+  voidTrailingSlash,          // {1} the element
+  selfClosingNonVoidKnown,    // {1} the element (one the configuration knows)
+  selfClosingNonVoid,
+  count
+};
+
+enum class MarkupSentence : uint8_t {
+  columnSentence,         // {1} the column
+  terminalNesting,
+  nesting,
+  containmentCause,
+  shouldThisBe,           // {1} the element
+  nextExpectedEndTag,     // {1} the element, {2} startedAtSentence or nothing
+  startedAt,              // {1} the line, {2} the column
+  allStartTagsEnded,      // {1} the element
+  lastStartTag,           // {1} the element
+  invalidEndTagAdvice,
+  voidEndTagAdvice,
+  xhtmlEndTagNote,
+  trailingSlashAdvice,
+  foreignSelfClosingNote,
+  // where an element may stand (element_placement.cpp)
+  nestedInSame,           // {1} the element, {2} whichWasStarted or nothing
+  rootUsedAgain,          // {1} the element
+  containedIn,            // {1} the container, {2} whichWasStarted or nothing
+  containedInWrong,
+  firstElement,
+  notInContainer,
+  mayBeContainedIn,       // a list of elements follows
+  mayNotBeContainedIn,    // a list of elements follows
+  sectionEnded,           // {1} the section, {2} inLine or nothing
+  inLine,                 // {1} the line
+  outOfPlaceSvg,
+  outOfPlaceMathMl,
+  whichWasStarted,        // {1} the line
+  withParent,             // {1} the parent
+  cannotBeUsedHere,       // {1} the element, {2} withParent or nothing
+  count
+};
+
+const MessageEntry &markupMessage(MarkupMessage message);
+const char16_t *markupSentence(MarkupSentence sentence);
+
+// Appends the message's template, or the sentence, to out with its fields filled from args.
+void appendMarkupText(MarkupMessage message, std::initializer_list<std::u16string_view> args, StrStore &out);
+void appendMarkupText(MarkupSentence sentence, std::initializer_list<std::u16string_view> args, StrStore &out);
