@@ -10,6 +10,8 @@
 #include "engine/core/message_sink.h"
 #include "engine/core/structure_store.h"
 #include "engine/markup/token_record.h"
+#include "engine/core/message_report.h"
+#include "engine/core/msg_record.h"
 #include "engine/core/val_engine.h"
 #include "engine/document/document_ids.h"
 #include "engine/markup/document_links.h"
@@ -81,7 +83,7 @@ int64_t requireOneAttribute(InterpreterW &in, int32_t flags, int32_t mode, const
     text.appendUnicodeString(missing.view());
     Location where;
     parts.part0->name.getLocation(where, 0, StrStoreEx::locationSpan);
-    in.engine->addMessage(1, -1, text.c_str(), -1, &where);
+    reportMessage(*in.engine, MessageReport(MsgRecord::typeError, text.c_str(), -1, &where));
   }
   return found;
 }

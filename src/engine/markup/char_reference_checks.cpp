@@ -16,9 +16,11 @@
 #include "engine/core/numbered_messages.h"
 #include "engine/markup/scanner_state.h"
 #include "engine/core/structure_store.h"
+#include "engine/core/message_report.h"
 #include "engine/core/val_engine.h"
 #include "engine/markup/markup_helpers.h"
 #include "engine/markup/markup_ids.h"
+#include "engine/markup/markup_messages.h"
 #include "engine/markup/reference_checks.h"
 #include "engine/markup/tag_checks.h"
 #include "engine/rules/interpreter.h"
@@ -466,7 +468,7 @@ int64_t validateCharacterReference(ValEngine &engine, const ScannerState &state,
     buildUnknownReferenceText(engine, text, reference, msgid, type, nullptr);
     if (!(type & referenceNotReported)) {
       addReferenceMessage(engine, type, msgid, 0, text, where);
-      engine.addInfoMessage(infoEscapeAmpersand, nullptr, -1);
+      reportNote(engine, infoEscapeAmpersand);
     }
     return ampersand;
   }
@@ -503,7 +505,7 @@ int64_t validateCharacterReference(ValEngine &engine, const ScannerState &state,
   return i;
 }
 
-bool buildReferenceInAttributeText(ValEngine &engine, MsgRecord &record, std::u16string_view reference,
+bool buildReferenceInAttributeText(ValEngine &engine, MessageReport &report, std::u16string_view reference,
                                    const StrStore &attributeName) {
   int32_t msgid = -1;
   int32_t type = referenceError;
@@ -516,19 +518,12 @@ bool buildReferenceInAttributeText(ValEngine &engine, MsgRecord &record, std::u1
     if (const char16_t *prepend = engine.interpreter->variables.getStringValue(attributePrependVariable))
       text.appendText(prepend);
   }
-  text.appendChar(u'"').appendUnicodeString(reference);
-  text.appendText(u"\" is an invalid or unknown character reference in the value of the \"");
-  text.appendStore(attributeName).appendText(u"\" attribute.");
+  appendMarkupText(MarkupMessage::referenceInAttribute, {reference, attributeName.view()}, text);
   text.appendWord(explanation);
-  record.setMessage(nullptr, record.ordinal, record.number,
-                    type == referenceError ? MsgRecord::typeError : MsgRecord::typeWarning, text.c_str(),
-                    msgid != -1 ? msgid : record.msgid);
+  report.type = type == referenceError ? MsgRecord::typeError : MsgRecord::typeWarning;
+  report.text = text.c_str();
+  if (msgid != -1) report.msgid = msgid;
   return true;
-}
-
-void setMessageAsWarning(ValEngine &engine, const Location *where, MsgRecord &record) {
-  record.setMessage(where ? where : &engine.messageLocation, record.ordinal, record.number, MsgRecord::typeWarning,
-                    engine.messageText.c_str(), -1);
 }
 
 } // namespace markup

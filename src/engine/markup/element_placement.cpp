@@ -16,6 +16,7 @@
 #include "engine/core/message_table.h"
 #include "engine/core/structure_store.h"
 #include "engine/markup/token_record.h"
+#include "engine/core/message_report.h"
 #include "engine/core/val_engine.h"
 #include "engine/markup/markup_helpers.h"
 #include "engine/markup/markup_ids.h"
@@ -226,7 +227,7 @@ void buildMisplacedNote(ValEngine &engine, StrStore &note, std::u16string_view n
   for (int64_t i = 0; i < valid.count; ++i) {
     const TagStore *entry = containerEntry(engine, valid[i]);
     if (entry && entry->kind == CfgStore::kindFirstTag) {
-      engine.addInfoMessage(markupids::infoFirstTagAnywhere, nullptr, 0);
+      reportNote(engine, markupids::infoFirstTagAnywhere);
       break;
     }
   }

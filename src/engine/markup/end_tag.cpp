@@ -23,6 +23,7 @@
 #include "engine/core/msg_store.h"
 #include "engine/core/structure_store.h"
 #include "engine/markup/token_record.h"
+#include "engine/core/message_report.h"
 #include "engine/core/val_engine.h"
 #include "engine/markup/end_tags.h"
 #include "engine/markup/markup_helpers.h"
@@ -214,7 +215,7 @@ void appendPlace(StrStore &text, const Location &where) { where.formatLineColumn
 
 // The worded errors of the end tags (type 16, no category).
 void addEndTagMessage(ValEngine &engine, int32_t msgid, const StrStore &text, const Location &where) {
-  engine.addRunMessage(ValEngine::requestError, text.c_str(), engine.engineMessageId(msgid), &where);
+  reportMessage(engine, MessageReport(MsgRecord::typeError, text.c_str(), engine.engineMessageId(msgid), &where));
 }
 
 // One nesting error: the element's end tag should have come before the end tag of matchedName.

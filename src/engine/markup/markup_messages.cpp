@@ -55,6 +55,20 @@ constexpr MessageEntry messages[] = {
     {-1, error, 0,
      u"Self-closing syntax (\"/>\") is valid only for void elements that can't contain anything, like <br>, <hr>, "
      u"<img>, <input>, <link>, <meta>, etc. "},
+    {markupids::idTooManyTagParts, error, 0,
+     u"This tag has more than 1000 attributes. Validation stopped at this tag."},
+    {-1, warning, markupids::categoryGeneral,
+     u"Possibly too many digits ({1}). Ensure that this is correct, necessary, and/or as desired."},
+    {-1, warning, markupids::categoryGeneral,
+     u"Possibly too many digits ({1}) after the decimal point. Ensure that this is correct, necessary, and/or as "
+     u"desired."},
+    {markupids::idEndInNestedPhpBlock, error, 0,
+     u"Reached the end of a nested document before the closing tag ('?>') for a PHP block."},
+    {markupids::idOmittedBody, MsgRecord::typeMessage, 0, u"Assuming an omitted <body> start tag before this text."},
+    {markupids::idTextNotValidHere, error, 0, u"Text is not valid here."},
+    {markupids::idNotNfc, warning, 0,
+     u"This text is not in Unicode Normalization Form C (NFC) as recommended by the W3C."},
+    {-1, error, 0, u"\"{1}\" is an invalid or unknown character reference in the value of the \"{2}\" attribute."},
 };
 static_assert(std::size(messages) == static_cast<size_t>(MarkupMessage::count));
 
@@ -92,6 +106,10 @@ constexpr const char16_t *sentences[] = {
     u"(which was started in line {1}) ",
     u"(with parent <{1}>) ",
     u"The <{1}> element {2}cannot be used here.",
+    u"For better structure, it is recommended to explicitly start all <body> elements with an explicit start tag. The "
+    u"omitted <body> start tag should probably be placed right before this text.",
+    u"Omitted Start Tags",
+    u"See {1} for more information on normalization.",
 };
 static_assert(std::size(sentences) == static_cast<size_t>(MarkupSentence::count));
 

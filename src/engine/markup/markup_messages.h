@@ -30,6 +30,15 @@ enum class MarkupMessage : uint8_t {
   voidTrailingSlash,          // {1} the element
   selfClosingNonVoidKnown,    // {1} the element (one the configuration knows)
   selfClosingNonVoid,
+  // the markup checker's other worded messages
+  tooManyTagParts,           // tag_dissection.cpp
+  tooManyDigits,             // {1} the digits (markup_helpers.cpp)
+  tooManyDigitsAfterDecimal, // {1} the digits
+  endInNestedPhpBlock,       // engine_scanner_host.cpp
+  omittedBody,               // token_dispatch.cpp
+  textNotValidHere,
+  notNfc,
+  referenceInAttribute,      // {1} the reference, {2} the attribute (char_reference_checks.cpp)
   count
 };
 
@@ -64,6 +73,9 @@ enum class MarkupSentence : uint8_t {
   whichWasStarted,        // {1} the line
   withParent,             // {1} the parent
   cannotBeUsedHere,       // {1} the element, {2} withParent or nothing
+  omittedBodyAdvice,
+  omittedStartTagsCategory,
+  normalizationAdvice,    // {1} the address of the article
   count
 };
 

@@ -22,6 +22,7 @@
 #include "engine/core/numbered_messages.h"
 #include "engine/core/structure_store.h"
 #include "engine/markup/token_record.h"
+#include "engine/core/message_report.h"
 #include "engine/core/val_engine.h"
 #include "engine/markup/attribute_checks.h"
 #include "engine/markup/markup_helpers.h"
@@ -274,7 +275,7 @@ void reportUnknownAttribute(ValEngine &engine, TagDis &part, int64_t partIndex) 
     return;
   TagDisArray &parts = markupRunOf(engine).currentToken->tagParts;
   const bool last = partIndex == parts.partCount - 1;
-  if (last && view == u"/") engine.addInfoMessage(markupids::infoEmptyElementTip, nullptr, -1);
+  if (last && view == u"/") reportNote(engine, markupids::infoEmptyElementTip);
   PendingMessage message;
   bool badAttribute = false;
   if (view == u"/") {
