@@ -69,6 +69,15 @@ constexpr MessageEntry messages[] = {
     {markupids::idNotNfc, warning, 0,
      u"This text is not in Unicode Normalization Form C (NFC) as recommended by the W3C."},
     {-1, error, 0, u"\"{1}\" is an invalid or unknown character reference in the value of the \"{2}\" attribute."},
+    {-1, error, 0, u"The <{1}> element is not valid."},
+    {markupids::idUnknownCustomElement, warning, markupids::categoryCompat,
+     u"The <{1}> element appears to be an unknown custom element. Custom elements (V1) are not supported by Safari "
+     u"(except partially) and older browsers. This message is displayed for the first 3 different custom elements."},
+    {markupids::idUnknownCustomTypeSelector, warning, markupids::categoryCompat,
+     u"The \"{1}\" CSS type selector appears to be an unknown custom element. Custom elements (V1) are not supported "
+     u"by Safari (except partially) and older browsers. This message is displayed for the first 3 different custom "
+     u"elements."},
+    {-1, error, 0, u"The <{1}> element is not valid here."},
 };
 static_assert(std::size(messages) == static_cast<size_t>(MarkupMessage::count));
 
@@ -110,6 +119,13 @@ constexpr const char16_t *sentences[] = {
     u"omitted <body> start tag should probably be placed right before this text.",
     u"Omitted Start Tags",
     u"See {1} for more information on normalization.",
+    u" This could be because <{1}> is not valid in <svg> (SVG).",
+    u" This could be because <{1}> is not valid in <math> (MathML).",
+    u" This could be because <{1}> is not standards compliant for this document type (standards compliant mode is "
+    u"on).",
+    u" This could be because <{1}> is not valid for this document type.",
+    u" This could be because <{1}> is not valid in HTML5 documents.",
+    u" This could be because foreign content (like <math> or <svg>) was not ended properly.",
 };
 static_assert(std::size(sentences) == static_cast<size_t>(MarkupSentence::count));
 

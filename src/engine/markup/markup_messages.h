@@ -39,6 +39,11 @@ enum class MarkupMessage : uint8_t {
   textNotValidHere,
   notNfc,
   referenceInAttribute,      // {1} the reference, {2} the attribute (char_reference_checks.cpp)
+  // unknown and inactive elements (unknown_elements.cpp)
+  elementNotValid,           // {1} the element
+  unknownCustomElement,      // {1} the element
+  unknownCustomSelector,     // {1} the CSS type selector
+  elementNotValidHere,       // {1} the element
   count
 };
 
@@ -76,6 +81,12 @@ enum class MarkupSentence : uint8_t {
   omittedBodyAdvice,
   omittedStartTagsCategory,
   normalizationAdvice,    // {1} the address of the article
+  inactiveInSvg,          // {1} the element
+  inactiveInMath,         // {1} the element
+  inactiveStandardsMode,  // {1} the element
+  inactiveDocumentType,   // {1} the element
+  inactiveInHtml5,        // {1} the element
+  inactiveForeignNotEnded,
   count
 };
 
