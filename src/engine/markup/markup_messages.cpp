@@ -78,6 +78,12 @@ constexpr MessageEntry messages[] = {
      u"by Safari (except partially) and older browsers. This message is displayed for the first 3 different custom "
      u"elements."},
     {-1, error, 0, u"The <{1}> element is not valid here."},
+    {-1, error, 0, u"The \"/\" character is not valid here in the <{1}> element."},
+    {-1, error, 0, u"The '{1}' character is not valid here."},
+    {-1, error, 0, u"Bad attribute \"{1}\" on element <{2}>."},
+    {-1, error, 0, u"The \"{1}\" attribute is not valid here."},
+    {-1, warning, 0,
+     u"Found the vendor specific attribute \"{1}\". Avoid using vendor specific attributes if possible."},
 };
 static_assert(std::size(messages) == static_cast<size_t>(MarkupMessage::count));
 
@@ -126,6 +132,18 @@ constexpr const char16_t *sentences[] = {
     u" This could be because <{1}> is not valid for this document type.",
     u" This could be because <{1}> is not valid in HTML5 documents.",
     u" This could be because foreign content (like <math> or <svg>) was not ended properly.",
+    u" Note: Empty element shorthand cannot be used in this document type (but HTML5 allows empty element "
+    u"shorthand).",
+    u"This could be because \"{1}\" is not standards compliant for this document type (standards compliant mode is "
+    u"on).",
+    u"This could be because \"{1}\" is not valid for this document type.",
+    u"This could be because \"{1}\" is not valid for this element or is a proprietary (non-HTML5) attribute.",
+    u" This element cannot have any attributes.",
+    u" If this is an HTML5 custom data attribute, then its name should start with \"data-\", have at least one "
+    u"character after the hyphen, be XML compatible, and contain no colon (:) and no uppercase ASCII letters (A-Z).",
+    u" This attribute name contains uppercase ASCII letters; use lowercase instead.",
+    u" One possible attribute for this element is ",
+    u" Some possible attributes for this element are: ",
 };
 static_assert(std::size(sentences) == static_cast<size_t>(MarkupSentence::count));
 

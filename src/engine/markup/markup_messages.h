@@ -44,6 +44,12 @@ enum class MarkupMessage : uint8_t {
   unknownCustomElement,      // {1} the element
   unknownCustomSelector,     // {1} the CSS type selector
   elementNotValidHere,       // {1} the element
+  // unknown attributes (unknown_attributes.cpp)
+  slashNotValid,             // {1} the element
+  characterNotValid,         // {1} the character
+  badAttribute,              // {1} the attribute, {2} the element
+  attributeNotValidHere,     // {1} the attribute
+  vendorAttribute,           // {1} the attribute
   count
 };
 
@@ -87,6 +93,15 @@ enum class MarkupSentence : uint8_t {
   inactiveDocumentType,   // {1} the element
   inactiveInHtml5,        // {1} the element
   inactiveForeignNotEnded,
+  noEmptyElementShorthand,
+  attributeStandardsMode, // {1} the attribute
+  attributeDocumentType,  // {1} the attribute
+  attributeProprietary,   // {1} the attribute
+  noAttributesAllowed,
+  dataAttributeAdvice,
+  uppercaseAttributeAdvice,
+  onePossibleAttribute,   // the attribute follows
+  possibleAttributes,     // the attributes follow
   count
 };
 
