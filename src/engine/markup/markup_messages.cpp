@@ -84,6 +84,42 @@ constexpr MessageEntry messages[] = {
     {-1, error, 0, u"The \"{1}\" attribute is not valid here."},
     {-1, warning, 0,
      u"Found the vendor specific attribute \"{1}\". Avoid using vendor specific attributes if possible."},
+    {markupids::idConditionalCommentAmp, error, markupids::categoryAmp,
+     u"{1}Conditional comments are not allowed in AMP documents. An example of an obsolete IE conditional comment is "
+     u"<!--[if IE 9]> ... <![endif]-->."},
+    {-1, warning, 0, u"{1}The use of obsolete IE conditional comments is strongly discouraged."},
+    {markupids::idUnendedConditionalComment, error, markupids::categoryMsie,
+     u"There appears to be an unended IE conditional comment. Make sure that the IE conditional comment started on "
+     u"line {1} is properly ended (like with <![endif]--> or <!--<![endif]-->). Or better yet, completely remove the "
+     u"obsolete IE conditional comment."},
+    {markupids::idNoSkipLinks, warning, markupids::categoryWcag, u"No \"skip to\" links were detected in this document."},
+    {markupids::idSkipLinksFound, MsgRecord::typeMessage, markupids::categoryWcag, u"Detected 1 \"skip to\" link."},
+    {markupids::idSkipLinksFound, MsgRecord::typeMessage, markupids::categoryWcag,
+     u"Detected {1} \"skip to\" links."},
+    {markupids::idUnknownCustomElements, warning, markupids::categoryCompat,
+     u"Found 1 unknown custom element in this document: {2}."},
+    {markupids::idUnknownCustomElements, warning, markupids::categoryCompat,
+     u"Found {1} unknown custom elements in this document: {2}."},
+    {markupids::idSection508WithoutWcag, warning, markupids::categorySection508,
+     u"Section 508 checking is on but WCAG 2.0 AA checking is off. Section 508 compliant sites should also be WCAG "
+     u"2.0 AA compliant (per the 2017 update). WCAG 2.0 checking can be enabled in the Vizavodod Uzazaz Options."},
+    {markupids::idLegacyMessagesOn, MsgRecord::typeComment, 0,
+     u"Legacy messages are enabled.|| Some validator messages may only be relevant for legacy/obsolete browsers. "
+     u"Legacy messages can be enabled or disabled in the Vizavodod Uzazaz Options."},
+    {markupids::idIeHackNames, warning, markupids::categoryMsie,
+     u"\"IE hacks\" for CSS property names (like names beginning with '_', '*', or '#') detected in {1}. Due to "
+     u"unusual and/or incorrect parsing methods, IE6 and below don't fail on property names beginning with '_', while "
+     u"IE7 and below don't fail on property names beginning with '*' or '#'. Newer versions of IE and other browsers "
+     u"like Chrome, Edge, Firefox, and Safari will fail on these \"IE hacks\" causing the properties to be ignored. "
+     u"Please note that these types of hacks are obsolete, use invalid CSS, and should be avoided and removed whenever "
+     u"possible. Do a 'standards-compliant check' to detect these hacks as errors."},
+    {markupids::idIeHackValues, warning, markupids::categoryMsie,
+     u"\"IE hacks\" for CSS property values (like values ending with \"\\9\", \"\\0\", or \"!important!\") detected "
+     u"in {1}. Due to unusual and/or incorrect parsing methods, older versions of IE (like IE9 and below) don't fail "
+     u"on property values containing certain invalid values. Newer versions of IE and other browsers like Chrome, "
+     u"Edge, Firefox, and Safari will fail on these \"IE hacks\" causing the properties to be ignored. Please note "
+     u"that these types of hacks are obsolete, use invalid CSS, and should be avoided and removed whenever possible. "
+     u"Do a 'standards-compliant check' to detect these hacks as errors."},
 };
 static_assert(std::size(messages) == static_cast<size_t>(MarkupMessage::count));
 
@@ -144,6 +180,20 @@ constexpr const char16_t *sentences[] = {
     u" This attribute name contains uppercase ASCII letters; use lowercase instead.",
     u" One possible attribute for this element is ",
     u" Some possible attributes for this element are: ",
+    u" [A, 2.4.1].",
+    u"1 IE conditional comment was detected. ",
+    u"{1} IE conditional comments were detected. ",
+    u" IE conditional comments work in IE5 to IE9 but support for them has been removed in IE 10 for standards and "
+    u"quirks mode (but not removed for compatibility view). An example of an IE conditional comment is <!--[if IE 9]> "
+    u"... <![endif]-->.",
+    u"Consider adding skip links (like <a href=\"#maincontent\">Skip to main content</a>) if it would improve "
+    u"accessibility. These links help some users navigate the site and/or quickly skip to the main content.",
+    u"These links should help some users navigate the site and/or quickly skip to the main content.",
+    u"{1} ({2}x)",
+    u"1 CSS property name",
+    u"{1} CSS property names",
+    u"1 CSS property value",
+    u"{1} CSS property values",
 };
 static_assert(std::size(sentences) == static_cast<size_t>(MarkupSentence::count));
 

@@ -50,6 +50,19 @@ enum class MarkupMessage : uint8_t {
   badAttribute,              // {1} the attribute, {2} the element
   attributeNotValidHere,     // {1} the attribute
   vendorAttribute,           // {1} the attribute
+  // the notes at the end of a document (end_of_document_notes.cpp)
+  conditionalCommentsInAmp,       // {1} oneConditionalComment or conditionalComments
+  conditionalCommentsDiscouraged, // {1} oneConditionalComment or conditionalComments
+  unendedConditionalComment,      // {1} the line
+  noSkipLinks,
+  skipLinkFound,
+  skipLinksFound,                 // {1} the count
+  customElementFound,             // {2} the element with its uses (customElementUses)
+  customElementsFound,            // {1} the count, {2} the elements with their uses
+  section508WithoutWcag,
+  legacyMessagesOn,
+  ieHackNames,                    // {1} oneCssName or cssNames
+  ieHackValues,                   // {1} oneCssValue or cssValues
   count
 };
 
@@ -102,6 +115,17 @@ enum class MarkupSentence : uint8_t {
   uppercaseAttributeAdvice,
   onePossibleAttribute,   // the attribute follows
   possibleAttributes,     // the attributes follow
+  skipLinkCriterion,
+  oneConditionalComment,
+  conditionalComments,    // {1} the count
+  conditionalCommentAdvice,
+  skipLinksAdvice,
+  skipLinksFoundAdvice,
+  customElementUses,      // {1} the element, {2} its uses
+  oneCssName,
+  cssNames,               // {1} the count
+  oneCssValue,
+  cssValues,              // {1} the count
   count
 };
 
