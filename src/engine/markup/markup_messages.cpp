@@ -194,6 +194,18 @@ constexpr const char16_t *sentences[] = {
     u"{1} CSS property names",
     u"1 CSS property value",
     u"{1} CSS property values",
+    u" Note: Validation terminated so not all words were checked.",
+    u" List limited to first word.",
+    u" List limited to first {1} unique words.",
+    u" Complete list.",
+    u"Possibly misspelled {1} ({2}): ",
+    u"{1}, {2} unique",
+    u" ({1}x)",
+    u" {1} total words checked ({2} in comments).",
+    u"Possibly repeated {1} ({2}): ",
+    u" Searching for \"{1} {1}\" may find it.",
+    u" Note: Validation terminated or aborted so not all words were checked.",
+    u" Tip: Set specific words allowed to repeat in the Vizavodod Uzazaz Options.",
 };
 static_assert(std::size(sentences) == static_cast<size_t>(MarkupSentence::count));
 

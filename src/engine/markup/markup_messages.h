@@ -126,6 +126,19 @@ enum class MarkupSentence : uint8_t {
   cssNames,               // {1} the count
   oneCssValue,
   cssValues,              // {1} the count
+  // the word lists of the spelling checks (spelling.cpp)
+  wordsTerminated,
+  listLimitedToFirstWord,
+  listLimitedToWords,     // {1} the limit
+  completeList,
+  misspelledWords,        // {1} "word" or "words", {2} uniqueCounts; the words follow
+  uniqueCounts,           // {1} the total, {2} the unique words
+  wordUses,               // {1} the uses
+  wordsChecked,           // {1} the words checked, {2} those in comments
+  repeatedWords,          // {1} "word" or "words", {2} the count; the words follow
+  searchForRepeat,        // {1} the word
+  repeatsTerminated,
+  allowedRepeatsTip,
   count
 };
 
