@@ -84,6 +84,13 @@ constexpr MessageEntry messages[] = {
     {-1, error, 0, u"The \"{1}\" attribute is not valid here."},
     {-1, warning, 0,
      u"Found the vendor specific attribute \"{1}\". Avoid using vendor specific attributes if possible."},
+    {-1, error, 0, u"The \"{1}\" attribute for the <{2}> element cannot have a negative value like \"{3}\"."},
+    {-1, error, 0,
+     u"The \"{1}\" attribute for the <{2}> element must have a positive (greater than 0) value. It cannot have a value "
+     u"like \"{3}\"."},
+    {-1, error, 0, u"The \"{1}\" attribute for the <{2}> element cannot have a zero value like \"{3}\"."},
+    {-1, error, 0, u"Bad value \"{1}\" for attribute \"{2}\" on element <{3}> "},
+    {-1, error, 0, u"The \"{1}\" attribute for this <{2}> element "},
     {markupids::idConditionalCommentAmp, error, markupids::categoryAmp,
      u"{1}Conditional comments are not allowed in AMP documents. An example of an obsolete IE conditional comment is "
      u"<!--[if IE 9]> ... <![endif]-->."},
@@ -206,6 +213,29 @@ constexpr const char16_t *sentences[] = {
     u" Searching for \"{1} {1}\" may find it.",
     u" Note: Validation terminated or aborted so not all words were checked.",
     u" Tip: Set specific words allowed to repeat in the Vizavodod Uzazaz Options.",
+    u" with parent <{1}>",
+    u"has an empty or missing value.",
+    u"needs a value.",
+    u" Is there a missing space character before the '/' slash character that indicates an empty element? If so "
+    u"then add the missing space character or add quotes around the attribute value.",
+    u"This is a boolean (true or false) attribute.",
+    u" Because this appears to be an XML based document, use exactly {1}=\"{1}\" or {1}=\"\" to represent true or "
+    u"omit the attribute entirely to represent false.",
+    u" The value must be a case-sensitive match of \"{1}\".",
+    u" The presence of a boolean attribute represents true and the absence of the attribute represents false. Because "
+    u"this does not appear to be an XML based document, setting a value is not necessary. However, if a value is set, "
+    u"then it must be an empty string (like {1}=\"\") or be a case-insensitive match for the attribute's name (like "
+    u"{1}=\"{1}\").",
+    u" Note: The value may not have leading or trailing whitespace.",
+    u" Note: Never use the values \"true\", \"false\", \"1\", or \"0\" for boolean attributes.",
+    u" The expected value is a non-empty string.",
+    u" The expected value is one of the following: {1}",
+    u"should not have a value.",
+    u" The attribute name should be used by itself; with no '=' and no value assigned (even an empty string). For "
+    u"example, use only \"{1}\".",
+    u" Use only \"{1}\" with no '=' and no value.",
+    u" Note: The empty string is considered to be a valid URL, but this may not be what is intended.",
+    u" The form #RGB is valid in CSS but is not valid here. Use \"{1}\" (#RRGGBB) instead.",
 };
 static_assert(std::size(sentences) == static_cast<size_t>(MarkupSentence::count));
 

@@ -50,6 +50,12 @@ enum class MarkupMessage : uint8_t {
   badAttribute,              // {1} the attribute, {2} the element
   attributeNotValidHere,     // {1} the attribute
   vendorAttribute,           // {1} the attribute
+  // bad attribute values (bad_attribute_value.cpp)
+  negativeValue,             // {1} the attribute, {2} the element, {3} the value
+  notPositiveValue,          // {1} the attribute, {2} the element, {3} the value
+  zeroValue,                 // {1} the attribute, {2} the element, {3} the value
+  badValue,                  // {1} the value, {2} the attribute, {3} the element; identifiers follow
+  attributeOfThisElement,    // {1} the attribute, {2} the element; identifiers and the sentence follow
   // the notes at the end of a document (end_of_document_notes.cpp)
   conditionalCommentsInAmp,       // {1} oneConditionalComment or conditionalComments
   conditionalCommentsDiscouraged, // {1} oneConditionalComment or conditionalComments
@@ -139,6 +145,23 @@ enum class MarkupSentence : uint8_t {
   searchForRepeat,        // {1} the word
   repeatsTerminated,
   allowedRepeatsTip,
+  withParentElement,      // {1} the parent
+  emptyOrMissingValue,
+  needsValue,
+  missingSpaceBeforeSlash,
+  booleanAttribute,
+  xmlBooleanValues,       // {1} the attribute
+  caseSensitiveBooleanValue, // {1} the attribute
+  htmlBooleanValues,      // {1} the attribute
+  noSurroundingWhitespace,
+  noTrueFalseValues,
+  expectedNonEmpty,
+  expectedOneOf,          // {1} the values
+  shouldHaveNoValue,
+  nameByItself,           // {1} the attribute
+  useNameOnly,            // {1} the attribute
+  emptyUrlNote,
+  shortColourForm,        // {1} the long form
   count
 };
 
