@@ -236,6 +236,20 @@ constexpr const char16_t *sentences[] = {
     u" Use only \"{1}\" with no '=' and no value.",
     u" Note: The empty string is considered to be a valid URL, but this may not be what is intended.",
     u" The form #RGB is valid in CSS but is not valid here. Use \"{1}\" (#RRGGBB) instead.",
+    u"The Unicode control character {1} is discouraged in XHTML (and not allowed in HTML).",
+    u" Consider using \"&#{1};\" instead.",
+    u"\"{1}\" is an invalid or unknown character reference.",
+    u" Use \"&{1};\" instead of \"&{2};\". Or use the more widely supported decimal reference \"&#{3};\" instead "
+    u"(recommended).",
+    u"Entity references are case-sensitive. Should this be \"&{1};\"?",
+    u"Should this be \"&{1};\"?",
+    u"This looks like a numeric reference that is missing a terminating semicolon. Should this be \"{1};\"?",
+    u"Should this be \"{1};\" (with terminating semicolon)?",
+    u"Should there be a number sign ('#') in front of the number? Try \"&#{1};\".",
+    u"Should \"#x\" be in front of the hexadecimal number? Try \"&#x{1};\".",
+    u"Should this be \"&{1};\" (with terminating semicolon)?",
+    u" Use \"&#x{1};\" (recommended) or \"&#{2};\" instead.",
+    u"The &{1}; character reference is new in HTML5 and may not be supported by old browsers.",
 };
 static_assert(std::size(sentences) == static_cast<size_t>(MarkupSentence::count));
 

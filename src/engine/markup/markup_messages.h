@@ -162,6 +162,20 @@ enum class MarkupSentence : uint8_t {
   useNameOnly,            // {1} the attribute
   emptyUrlNote,
   shortColourForm,        // {1} the long form
+  // character references (char_reference_checks.cpp)
+  xhtmlControlCharacter,  // {1} the code point
+  considerNumericReference, // {1} the code point
+  unknownReference,       // {1} the reference
+  useLowercaseHex,        // {1} the reference with "x", {2} as written, {3} the decimal value
+  caseSensitiveReference, // {1} the name
+  shouldThisBeReference,  // {1} the name
+  numericWithoutSemicolon, // {1} the reference with its '&'
+  referenceWithSemicolon, // {1} the reference with its '&'
+  missingNumberSign,      // {1} the number
+  missingHexPrefix,       // {1} the number
+  namedWithSemicolon,     // {1} the name
+  useNumericReferences,   // {1} the hexadecimal value, {2} the decimal value
+  newHtml5Reference,      // {1} the name
   count
 };
 
