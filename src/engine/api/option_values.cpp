@@ -1,6 +1,7 @@
 #include "engine/api/option_values.h"
 
 #include "engine/api/config_class.h"
+#include "engine/api/settings_flags.h"
 #include "engine/api/value_ids.h"
 
 namespace {
@@ -65,26 +66,26 @@ bool lookupFlagOption(ConfigClass &configuration, int32_t id, uint32_t mask, Fla
   out.set = accessOf(row->set);
   out.setMask = mask;
   switch (id) {
-  case 1004:
+  case settings::networkFlags:
     if (mask & (0x2 | 0x8000)) {
       out.word = &configuration.linkChecking.flags;
     } else {
       out.networkOfflineBit = true;
     }
     break;
-  case 1007:
+  case settings::programFlag:
     out.programFlag = true;
     out.get = out.set = OptionAccess::special;
     break;
-  case 1034:
+  case settings::searchEngineFlags:
     if (mask == 1) out.setMask = 0x30000;
     break;
-  case 1036:
+  case settings::constantWord:
     out.constant = 0x3FFF0000;
     out.get = OptionAccess::special;
     out.set = OptionAccess::ignored;
     break;
-  case 1041:
+  case settings::linkCheckingFlags2:
     out.clearWholeWord = mask == 1;
     break;
   default:

@@ -13,19 +13,61 @@ inline constexpr int32_t validatorFlags = 1000;
 inline constexpr int32_t outputFlags = 1001;
 inline constexpr int32_t entityFlags = 1002;
 inline constexpr int32_t generalFlags = 1003;
+inline constexpr int32_t networkFlags = 1004;  // a mask with bit 0x2 or 0x8000 addresses linkCheckingFlags instead
+inline constexpr int32_t toolsFlags = 1005;
 inline constexpr int32_t logFlags = 1006;
 inline constexpr int32_t programFlag = 1007; // a numbered program flag: the mask is its number
+// The same words as a whole (1008 to 1014: validatorFlags to logFlags).
+inline constexpr int32_t validatorWord = 1008;
+inline constexpr int32_t outputWord = 1009;
+inline constexpr int32_t entityWord = 1010;
+inline constexpr int32_t generalWord = 1011;
+inline constexpr int32_t networkWord = 1012;
+inline constexpr int32_t toolsWord = 1013;
+inline constexpr int32_t logWord = 1014;
+inline constexpr int32_t programFlagsWord1 = 1015; // the program flag words, whole
+inline constexpr int32_t programFlagsWord2 = 1016;
+inline constexpr int32_t programFlagsWord3 = 1017;
+inline constexpr int32_t programFlagsWord4 = 1018;
+inline constexpr int32_t programFlagsWord5 = 1019;
+inline constexpr int32_t programFlagsWord6 = 1020;
 inline constexpr int32_t validatorFlags2 = 1021;
 inline constexpr int32_t styleCheckerFlags = 1022;
+inline constexpr int32_t cssCheckerWord = 1023;
+inline constexpr int32_t cssCheckerWord2 = 1024;
+inline constexpr int32_t programFlagsWord660 = 1025; // the further program flag words (numbers 660 to 779), whole
+inline constexpr int32_t programFlagsWord690 = 1026;
+inline constexpr int32_t programFlagsWord720 = 1027;
+inline constexpr int32_t programFlagsWord750 = 1028;
 inline constexpr int32_t tidyFlags = 1029;
 inline constexpr int32_t nsgmlsFlags = 1030;
 inline constexpr int32_t phpFlags = 1031;
 inline constexpr int32_t javaScriptLintFlags = 1032;
+inline constexpr int32_t linkCheckingFlags = 1033;
 inline constexpr int32_t searchEngineFlags = 1034;
 inline constexpr int32_t validatorFlags3 = 1035;
+inline constexpr int32_t constantWord = 1036;      // the constant word 0x3FFF0000
+inline constexpr int32_t jsLintFlags = 1037;
+inline constexpr int32_t userFunctionSecurityFlags = 1038;
+inline constexpr int32_t userFunctionSecurityWord = 1039;
 inline constexpr int32_t mobileFlags = 1040;
+inline constexpr int32_t linkCheckingFlags2 = 1041; // not kept in the registry
+inline constexpr int32_t jsHintFlags = 1042;
 inline constexpr int32_t jsonCheckerFlags = 1043;
+inline constexpr int32_t jsonCheckerWord = 1044;
 inline constexpr int32_t securityFlags = 1045;
+
+// Flag identifiers of a job (2000 to 2003), of a result (3000 to 3002) and engine-wide ones (26000 to 26002).
+inline constexpr int32_t jobFlags = 2000;
+inline constexpr int32_t toolJobTest = 2001;
+inline constexpr int32_t jobFlags2 = 2002;
+inline constexpr int32_t jobFlags3 = 2003;
+inline constexpr int32_t resultFlags = 3000;
+inline constexpr int32_t problemsTest = 3001;
+inline constexpr int32_t resultWord = 3002;
+inline constexpr int32_t engineFlags = 26000;
+inline constexpr int32_t engineNoWord = 26001;
+inline constexpr int32_t globalFlags = 26002;
 
 // --- bits of validatorFlags (1000) ----------------------------------------------------------------------------------
 
@@ -112,6 +154,16 @@ inline constexpr uint32_t ignoreAttsWithColons = 0x10000000;
 
 inline constexpr uint32_t cssChecking = 0x1;               // style sheets and style attributes are checked
 inline constexpr uint32_t styleOnRequest = 0x10000;        // programs may ask for the style attribute to be parsed
+
+// --- bits of the outside checkers' words (tidyFlags, nsgmlsFlags, phpFlags, javaScriptLintFlags, jsLintFlags,
+// jsHintFlags): the checker is on; signed, as setFlag takes its masks ----------------------------------------------
+
+inline constexpr int32_t tidyChecking = 0x1;
+inline constexpr int32_t nsgmlsChecking = 0x1;
+inline constexpr int32_t phpChecking = 0x1;
+inline constexpr int32_t javaScriptLintChecking = 0x10000;
+inline constexpr int32_t jsLintChecking = 0x1;
+inline constexpr int32_t jsHintChecking = 0x1;
 
 // --- bits of searchEngineFlags (1034) ------------------------------------------------------------------------------
 

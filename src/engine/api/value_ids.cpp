@@ -3,6 +3,8 @@
 
 #include <cstddef>
 
+#include "engine/api/settings_flags.h"
+
 
 namespace {
 
@@ -11,74 +13,76 @@ using U = FlagUse;
 
 // Configuration flags (handle kind 0), ordered by identifier.
 const FlagIdRow configurationFlags[] = {
-    {1000, W::validatorFlags, U::bits, U::bits},
-    {1001, W::outputFlags, U::bits, U::bits},
-    {1002, W::entityFlags, U::bits, U::bits},
-    {1003, W::generalFlags, U::bits, U::bits},
-    {1004, W::networkFlags, U::special, U::special}, // a mask with 0x2 or 0x8000 addresses the link flags
-    {1005, W::toolsFlags, U::bits, U::bits},
-    {1006, W::logFlags, U::bits, U::bits},
-    {1007, W::programFlag, U::special, U::special},
-    {1008, W::validatorFlags, U::word, U::word},
-    {1009, W::outputFlags, U::word, U::word},
-    {1010, W::entityFlags, U::word, U::word},
-    {1011, W::generalFlags, U::word, U::word},
-    {1012, W::networkFlags, U::word, U::word},
-    {1013, W::toolsFlags, U::word, U::word},
-    {1014, W::logFlags, U::word, U::word},
-    {1015, W::programFlags1, U::word, U::word},
-    {1016, W::programFlags2, U::word, U::word},
-    {1017, W::programFlags3, U::word, U::word},
-    {1018, W::programFlags4, U::word, U::word},
-    {1019, W::programFlags5, U::word, U::word},
-    {1020, W::programFlags6, U::word, U::word},
-    {1021, W::validatorFlags2, U::bits, U::bits},
-    {1022, W::styleCheckerFlags, U::bits, U::bits},
-    {1023, W::cssCheckerFlags, U::word, U::word},
-    {1024, W::cssCheckerFlags2, U::word, U::word},
-    {1025, W::programFlags660, U::word, U::word},
-    {1026, W::programFlags690, U::word, U::word},
-    {1027, W::programFlags720, U::word, U::word},
-    {1028, W::programFlags750, U::word, U::word},
-    {1029, W::tidyFlags, U::bits, U::bits},
-    {1030, W::nsgmlsFlags, U::bits, U::bits},
-    {1031, W::phpFlags, U::bits, U::bits},
-    {1032, W::javaScriptLintFlags, U::bits, U::bits},
-    {1033, W::linkFlags, U::bits, U::bits},
-    {1034, W::searchEngineFlags, U::bits, U::special}, // a set with mask 1 stands for bits 0x30000
-    {1035, W::validatorFlags3, U::bits, U::bits},
-    {1036, W::constantWord, U::bits, U::special},      // a set is accepted without effect
-    {1037, W::jslintFlags, U::bits, U::bits},
-    {1038, W::userFunctionSecurityFlags, U::bits, U::bits},
-    {1039, W::userFunctionSecurityFlags, U::word, U::refused},
-    {1040, W::mobileFlags, U::bits, U::bits},
-    {1041, W::linkFlags2, U::bits, U::special},        // a set with mask 1 clears the whole word
-    {1042, W::jshintFlags, U::bits, U::bits},
-    {1043, W::jsonCheckerFlags, U::bits, U::bits},
-    {1044, W::jsonCheckerFlags, U::word, U::word},
-    {1045, W::securityFlags, U::bits, U::bits},
+    {settings::validatorFlags, W::validatorFlags, U::bits, U::bits},
+    {settings::outputFlags, W::outputFlags, U::bits, U::bits},
+    {settings::entityFlags, W::entityFlags, U::bits, U::bits},
+    {settings::generalFlags, W::generalFlags, U::bits, U::bits},
+    // A mask with 0x2 or 0x8000 addresses the link flags.
+    {settings::networkFlags, W::networkFlags, U::special, U::special},
+    {settings::toolsFlags, W::toolsFlags, U::bits, U::bits},
+    {settings::logFlags, W::logFlags, U::bits, U::bits},
+    {settings::programFlag, W::programFlag, U::special, U::special},
+    {settings::validatorWord, W::validatorFlags, U::word, U::word},
+    {settings::outputWord, W::outputFlags, U::word, U::word},
+    {settings::entityWord, W::entityFlags, U::word, U::word},
+    {settings::generalWord, W::generalFlags, U::word, U::word},
+    {settings::networkWord, W::networkFlags, U::word, U::word},
+    {settings::toolsWord, W::toolsFlags, U::word, U::word},
+    {settings::logWord, W::logFlags, U::word, U::word},
+    {settings::programFlagsWord1, W::programFlags1, U::word, U::word},
+    {settings::programFlagsWord2, W::programFlags2, U::word, U::word},
+    {settings::programFlagsWord3, W::programFlags3, U::word, U::word},
+    {settings::programFlagsWord4, W::programFlags4, U::word, U::word},
+    {settings::programFlagsWord5, W::programFlags5, U::word, U::word},
+    {settings::programFlagsWord6, W::programFlags6, U::word, U::word},
+    {settings::validatorFlags2, W::validatorFlags2, U::bits, U::bits},
+    {settings::styleCheckerFlags, W::styleCheckerFlags, U::bits, U::bits},
+    {settings::cssCheckerWord, W::cssCheckerFlags, U::word, U::word},
+    {settings::cssCheckerWord2, W::cssCheckerFlags2, U::word, U::word},
+    {settings::programFlagsWord660, W::programFlags660, U::word, U::word},
+    {settings::programFlagsWord690, W::programFlags690, U::word, U::word},
+    {settings::programFlagsWord720, W::programFlags720, U::word, U::word},
+    {settings::programFlagsWord750, W::programFlags750, U::word, U::word},
+    {settings::tidyFlags, W::tidyFlags, U::bits, U::bits},
+    {settings::nsgmlsFlags, W::nsgmlsFlags, U::bits, U::bits},
+    {settings::phpFlags, W::phpFlags, U::bits, U::bits},
+    {settings::javaScriptLintFlags, W::javaScriptLintFlags, U::bits, U::bits},
+    {settings::linkCheckingFlags, W::linkFlags, U::bits, U::bits},
+    // A set with mask 1 stands for bits 0x30000.
+    {settings::searchEngineFlags, W::searchEngineFlags, U::bits, U::special},
+    {settings::validatorFlags3, W::validatorFlags3, U::bits, U::bits},
+    {settings::constantWord, W::constantWord, U::bits, U::special}, // a set is accepted without effect
+    {settings::jsLintFlags, W::jslintFlags, U::bits, U::bits},
+    {settings::userFunctionSecurityFlags, W::userFunctionSecurityFlags, U::bits, U::bits},
+    {settings::userFunctionSecurityWord, W::userFunctionSecurityFlags, U::word, U::refused},
+    {settings::mobileFlags, W::mobileFlags, U::bits, U::bits},
+    {settings::linkCheckingFlags2, W::linkFlags2, U::bits, U::special}, // a set with mask 1 clears the whole word
+    {settings::jsHintFlags, W::jshintFlags, U::bits, U::bits},
+    {settings::jsonCheckerFlags, W::jsonCheckerFlags, U::bits, U::bits},
+    {settings::jsonCheckerWord, W::jsonCheckerFlags, U::word, U::word},
+    {settings::securityFlags, W::securityFlags, U::bits, U::bits},
 };
 
 // Job flags (handle kind 1).
 const FlagIdRow jobFlags[] = {
-    {2000, W::jobFlags, U::bits, U::bits},
-    {2001, W::toolJobTest, U::special, U::refused},
-    {2002, W::jobFlags2, U::bits, U::bits},
-    {2003, W::jobFlags3, U::bits, U::bits},
+    {settings::jobFlags, W::jobFlags, U::bits, U::bits},
+    {settings::toolJobTest, W::toolJobTest, U::special, U::refused},
+    {settings::jobFlags2, W::jobFlags2, U::bits, U::bits},
+    {settings::jobFlags3, W::jobFlags3, U::bits, U::bits},
 };
 
 // Result flags (handle kind 2).
 const FlagIdRow resultFlags[] = {
-    {3000, W::resultFlags, U::bits, U::bits},
-    {3001, W::problemsTest, U::special, U::refused},
-    {3002, W::resultFlags, U::word, U::word},
+    {settings::resultFlags, W::resultFlags, U::bits, U::bits},
+    {settings::problemsTest, W::problemsTest, U::special, U::refused},
+    {settings::resultWord, W::resultFlags, U::word, U::word},
 };
 
 // Engine-wide flags (no handle).
 const FlagIdRow engineFlags[] = {
-    {26000, W::engineFlags, U::bits, U::special}, // a set with mask 1 may abort the running link checks
-    {26001, W::noWord, U::special, U::refused},   // always 0
-    {26002, W::globalFlagsV260, U::bits, U::bits},
+    {settings::engineFlags, W::engineFlags, U::bits, U::special}, // a set with mask 1 may abort the running link checks
+    {settings::engineNoWord, W::noWord, U::special, U::refused},   // always 0
+    {settings::globalFlags, W::globalFlagsV260, U::bits, U::bits},
 };
 
 // The rows of a table are numbered without gaps from their first identifier.

@@ -17,9 +17,11 @@
 #include "base/value_syntax.h"
 #include "engine/checks/check_routines.h"
 #include "engine/checks/checks_ids.h"
+#include "engine/checks/checks_messages.h"
 #include "engine/checks/input_types.h"
 #include "engine/markup/markup_run.h"
 #include "engine/markup/token_record.h"
+#include "engine/core/message_table.h"
 #include "engine/core/val_engine.h"
 #include "engine/markup/markup_helpers.h"
 #include "engine/markup/value_syntax.h"
@@ -225,7 +227,7 @@ void collectKeywordMismatches(const VarStore &array, const WordSet &table, uint3
         if (unit == u':') unit = u'.';
       if (inSet(table, copy)) {
         if (!suggestions->isEmpty()) suggestions->appendText(u" ");
-        suggestions->appendText(u"Should \"").appendUnicodeString(value).appendText(u"\" be \"").appendUnicodeString(copy).appendText(u"\"?");
+        appendMessageText(checksSentence(ChecksSentence::suggestion), {value, copy}, *suggestions);
       }
     }
   }
@@ -330,19 +332,17 @@ void checkAutofillControl(InterpreterW &in, View fieldName, StrStore &errors) {
     const int32_t code = valued ? inputTypeCode(typeValue->view(), true) : inputText;
     for (int32_t allowed : group->inputTypes)
       if (allowed == code) return;
-    target.appendText(u"<").appendStore(tagName).appendText(u"> elements ");
-    if (valued) {
-      target.appendText(u"with ").appendStore(in.getAttNameStore(typeIndex)).appendText(u"=\"");
-      target.appendStore(*typeValue).appendText(u"\"");
-    } else {
-      target.appendText(u"of this type");
-    }
+    if (valued)
+      appendMessageText(checksSentence(ChecksSentence::typedElements),
+                        {tagName.view(), in.getAttNameStore(typeIndex).view(), typeValue->view()}, target);
+    else
+      appendMessageText(checksSentence(ChecksSentence::untypedElements), {tagName.view()}, target);
   } else {
     if (markup::equalsNoCase(tagName.view(), u"textarea") || markup::equalsNoCase(tagName.view(), u"select")) return;
-    target.appendText(u"this control type");
+    target.appendText(checksSentence(ChecksSentence::otherControl));
   }
-  StrStore text(u"\"");
-  text.appendUnicodeString(fieldName).appendText(u"\" is not valid for ").appendStore(target);
+  StrStore text;
+  appendMessageText(checksSentence(ChecksSentence::fieldNotValidFor), {fieldName, target.view()}, text);
   addAutofillError(errors, text);
 }
 
@@ -356,8 +356,8 @@ int32_t checkAutofillTokens(InterpreterW &in, const VarStore &array) {
     return 0;
   };
   auto missingAfter = [&](View token) {
-    StrStore text(u"missing or bad token after \"");
-    text.appendUnicodeString(token).appendText(u"\"");
+    StrStore text;
+    appendMessageText(checksSentence(ChecksSentence::badTokenAfter), {token}, text);
     return fail(&text);
   };
   if (size == 0) {
@@ -371,8 +371,8 @@ int32_t checkAutofillTokens(InterpreterW &in, const VarStore &array) {
   auto next = [&]() { return index + 1 < size ? stringOf(array.arrayElement(index + 1)) : nullptr; };
   if (markup::beginsNoCase(token->view(), u"section-")) {
     if (token->view().size() == 8) {
-      StrStore text(u"missing section name in token \"");
-      text.appendStore(*token).appendText(u"\"");
+      StrStore text;
+      appendMessageText(checksSentence(ChecksSentence::noSectionName), {token->view()}, text);
       return fail(&text);
     }
     const StrStore *following = next();
@@ -394,8 +394,8 @@ int32_t checkAutofillTokens(InterpreterW &in, const VarStore &array) {
       token = following;
     }
     if (!inSet(t.contactFieldNames, token->view())) {
-      StrStore text(u"bad token \"");
-      text.appendStore(*token).appendText(u"\"");
+      StrStore text;
+      appendMessageText(checksSentence(ChecksSentence::badToken), {token->view()}, text);
       return fail(&text);
     }
   }
@@ -404,8 +404,8 @@ int32_t checkAutofillTokens(InterpreterW &in, const VarStore &array) {
     const VarStore *extra = array.arrayElement(index + 1);
     StrStore extraText;
     if (extra) appendVarStore(extraText, *extra);
-    StrStore text(u"too many autofill tokens starting with token \"");
-    text.appendStore(extraText).appendText(u"\"");
+    StrStore text;
+    appendMessageText(checksSentence(ChecksSentence::tooManyTokens), {extraText.view()}, text);
     return fail(&text);
   }
   bool narrow = false;

@@ -7,9 +7,13 @@
 #include "base/string_array.h"
 #include "engine/checks/check_routines.h"
 #include "engine/checks/checks_ids.h"
+#include "engine/checks/checks_messages.h"
 #include "engine/core/message_sink.h"
 #include "engine/core/structure_store.h"
 #include "engine/markup/token_record.h"
+#include "engine/core/message_report.h"
+#include "engine/core/message_table.h"
+#include "engine/core/msg_record.h"
 #include "engine/core/val_engine.h"
 #include "engine/document/document_ids.h"
 #include "engine/markup/document_links.h"
@@ -76,12 +80,12 @@ int64_t requireOneAttribute(InterpreterW &in, int32_t flags, int32_t mode, const
     return true;
   });
   if ((flags & 1) && found < 0 && parts.part0) {
-    StrStore text(u"The <");
-    text.appendUnicodeString(parts.part0->name.view()).appendText(u"> tag requires one or more of the following attributes: ");
-    text.appendUnicodeString(missing.view());
+    StrStore text;
+    appendMessageText(checksMessage(ChecksMessage::requiredAttributes).text, {parts.part0->name.view(), missing.view()},
+                      text);
     Location where;
     parts.part0->name.getLocation(where, 0, StrStoreEx::locationSpan);
-    in.engine->addMessage(1, -1, text.c_str(), -1, &where);
+    reportMessage(*in.engine, MessageReport(MsgRecord::typeError, text.c_str(), -1, &where));
   }
   return found;
 }
@@ -96,15 +100,14 @@ void checkAttributeCssUnits(InterpreterW &in, const char16_t *name) {
   if (part.valueChecked) return;
   if (!checkStringExRP(in, 0, 14, &part.valueText, nullptr)) return;
   const StrStore *unit = in.variables.getString(u"checkstringex14unit");
-  StrStore text(u"Attribute values for the \"");
-  text.appendUnicodeString(part.name.view()).appendText(u"\" attribute of the <");
-  if (parts.part0) text.appendUnicodeString(parts.part0->name.view());
-  text.appendText(u"> element should not contain CSS length units like \"");
-  if (unit) text.appendUnicodeString(unit->view());
-  text.appendText(u"\". CSS length units should only be used in CSS syntax, not HTML/XHTML syntax.");
+  const MessageEntry &entry = checksMessage(ChecksMessage::cssUnitsInValue);
+  StrStore text;
+  appendMessageText(entry.text,
+                    {part.name.view(), parts.part0 ? parts.part0->name.view() : std::u16string_view(),
+                     unit ? unit->view() : std::u16string_view()},
+                    text);
   const Location where = part.getValueLocation();
-  program_messages::addMessage(in, program_messages::deliver, checks_ids::msgCssUnitsInAttribute,
-                               program_messages::storeError, 0, text, &where);
+  program_messages::addMessage(in, program_messages::deliver, entry.id, program_messages::storeError, 0, text, &where);
 }
 
 void copyTagAttributesToNode(InterpreterW &in) { markup::addTagAttributesToNode(*in.engine); }

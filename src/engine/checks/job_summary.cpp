@@ -38,7 +38,7 @@ void appendSeconds(StrStore &text, double seconds) {
 void addJobSummary(InterpreterW &in) {
   if (!isRootJob(in)) return;
   StrStore text(u"[Info] ");
-  if (jobFlag(in, 2002, 0x200) == 1) text.appendText(u"[PARTIAL] ");
+  if (jobFlag(in, settings::jobFlags2, 0x200 /* partial document */) == 1) text.appendText(u"[PARTIAL] ");
   double seconds = -1.0;
   if (in.engine && in.engine->run.result) {
     const uint64_t start = in.engine->run.result->startTick;

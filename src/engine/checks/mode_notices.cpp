@@ -29,14 +29,42 @@ struct FlagSet {
 };
 
 constexpr FlagSet flagSets[] = {
-    {1, 1000, false},  {2, 1001, false},  {3, 1002, false},  {4, 1003, false},  {5, 1004, false},
-    {6, 1005, false},  {7, 1006, false},  {8, 1007, false},  {9, 1021, false},  {10, 1029, false},
-    {11, 1030, false}, {12, 1031, false}, {13, 1032, false}, {14, 1034, false}, {15, 1035, false},
-    {16, 1037, false}, {17, 1042, false}, {50, 1008, true},  {51, 1009, true},  {52, 1010, true},
-    {53, 1011, true},  {54, 1012, true},  {55, 1013, true},  {56, 1014, true},  {60, 1015, true},
-    {61, 1016, true},  {62, 1017, true},  {63, 1018, true},  {64, 1019, true},  {65, 1020, true},
-    {70, 1023, true},  {71, 1024, true},  {72, 1025, true},  {73, 1026, true},  {74, 1027, true},
-    {75, 1028, true},
+    {1, settings::validatorFlags, false},
+    {2, settings::outputFlags, false},
+    {3, settings::entityFlags, false},
+    {4, settings::generalFlags, false},
+    {5, settings::networkFlags, false},
+    {6, settings::toolsFlags, false},
+    {7, settings::logFlags, false},
+    {8, settings::programFlag, false},
+    {9, settings::validatorFlags2, false},
+    {10, settings::tidyFlags, false},
+    {11, settings::nsgmlsFlags, false},
+    {12, settings::phpFlags, false},
+    {13, settings::javaScriptLintFlags, false},
+    {14, settings::searchEngineFlags, false},
+    {15, settings::validatorFlags3, false},
+    {16, settings::jsLintFlags, false},
+    {17, settings::jsHintFlags, false},
+    {50, settings::validatorWord, true},
+    {51, settings::outputWord, true},
+    {52, settings::entityWord, true},
+    {53, settings::generalWord, true},
+    {54, settings::networkWord, true},
+    {55, settings::toolsWord, true},
+    {56, settings::logWord, true},
+    {60, settings::programFlagsWord1, true},
+    {61, settings::programFlagsWord2, true},
+    {62, settings::programFlagsWord3, true},
+    {63, settings::programFlagsWord4, true},
+    {64, settings::programFlagsWord5, true},
+    {65, settings::programFlagsWord6, true},
+    {70, settings::cssCheckerWord, true},
+    {71, settings::cssCheckerWord2, true},
+    {72, settings::programFlagsWord660, true},
+    {73, settings::programFlagsWord690, true},
+    {74, settings::programFlagsWord720, true},
+    {75, settings::programFlagsWord750, true},
 };
 
 const FlagSet *findFlagSet(int32_t set) {
@@ -126,9 +154,9 @@ void sendNotice(InterpreterW &in, const ModeNotice &notice, int64_t setByFlag) {
   if (notice.extended && engine.settingsFlag(settings::outputFlags, settings::showExtendedInfo))
     text.appendText(notice.extended);
   const bool errorModes = notice.mode == 1 || notice.mode == 2;
-  if (errorModes && jobFlag(in, 2002, 0x20) == 1) text.appendText(modeMenuNote);
+  if (errorModes && jobFlag(in, settings::jobFlags2, 0x20 /* the validation mode menu note */) == 1) text.appendText(modeMenuNote);
   if (notice.mode == 7 && setByFlag != 0) wrapWithFlag(text, 112);
-  if (notice.mode != 6 && jobFlag(in, 2002, 0x200) == 1) {
+  if (notice.mode != 6 && jobFlag(in, settings::jobFlags2, 0x200 /* partial document */) == 1) {
     StrStore partial(u"[PARTIAL] ");
     partial.appendUnicodeString(text.view());
     text = std::move(partial);
@@ -176,14 +204,16 @@ int32_t setFlag(InterpreterW &in, int32_t flagset, int32_t flag, int32_t value) 
 }
 
 int32_t resetModeFlags(InterpreterW &in) {
-  setFlag(in, 10, 1, 0);
-  setFlag(in, 11, 1, 0);
-  setFlag(in, 12, 1, 0);
-  setFlag(in, 13, 0x10000, 0);
-  setFlag(in, 16, 1, 0);
-  setFlag(in, 17, 1, 0);
-  setFlag(in, 1, 0x2000000, 0);
-  const int32_t result = setFlag(in, 14, 0x10000, 0);
+  // The flag sets (setFlag's first argument) of the groups: 10 tidyFlags, 11 nsgmlsFlags, 12 phpFlags, 13
+  // javaScriptLintFlags, 16 jsLintFlags, 17 jsHintFlags, 1 validatorFlags, 14 searchEngineFlags.
+  setFlag(in, 10, settings::tidyChecking, 0);
+  setFlag(in, 11, settings::nsgmlsChecking, 0);
+  setFlag(in, 12, settings::phpChecking, 0);
+  setFlag(in, 13, settings::javaScriptLintChecking, 0);
+  setFlag(in, 16, settings::jsLintChecking, 0);
+  setFlag(in, 17, settings::jsHintChecking, 0);
+  setFlag(in, 1, static_cast<int32_t>(settings::spellChecking), 0);
+  const int32_t result = setFlag(in, 14, 0x10000, 0); // the search engine messages bit, which has no option name
   if (in.errorInfo.hasError()) return result;
   if (inLoadProgram(in)) {
     in.errorInfo.setError(document_ids::errProgramTypeLoading, wrongProgramType);

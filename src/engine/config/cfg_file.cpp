@@ -128,9 +128,18 @@ constexpr BuiltinValueType kValueTypes[] = {
 };
 
 // The codes that reading a version 7 or 8 file adds, in the order they are added.
-constexpr uint32_t kUpgradeCodes[] = {23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40,
-                                      41, 42, 46, 53, 52, 48, 54, 55, 56, 57, 47, 43, 44, 58, 49, 59, 45, 50,
-                                      51, 60, 61, 62, 63, 64, 65, 66, 67, 68, 69, 70};
+constexpr uint32_t kUpgradeCodes[] = {
+    ValueType::booleanHtml5, ValueType::floatHtml5, ValueType::floatPosHtml5, ValueType::floatNonNegHtml5,
+    ValueType::mediaQueryList, ValueType::intNonNegHtml5, ValueType::intHtml5, ValueType::javaScriptCode,
+    ValueType::intPosHtml5, ValueType::idRefSingle, ValueType::idRefMulti, ValueType::notWhitespace,
+    ValueType::mathmlColor, ValueType::mathmlLength, ValueType::scriptCode, ValueType::mimeType, ValueType::uriNonEmpty,
+    ValueType::angularJsExpression, ValueType::colorRgb, ValueType::json, ValueType::cssAngle, ValueType::cssClip,
+    ValueType::cssClipPath, ValueType::cssColor, ValueType::cssCursor, ValueType::cssFilter, ValueType::cssFontFamily,
+    ValueType::cssFontSize, ValueType::cssFontVariant, ValueType::cssLength, ValueType::cssPercentage,
+    ValueType::cssTransform, ValueType::cssUrl, ValueType::numberList, ValueType::notNegative, ValueType::svgPaintOrder,
+    ValueType::numberOptNumber, ValueType::featurePolicy, ValueType::contentSecurityPolicy, ValueType::svgInteger,
+    ValueType::svgNumber, ValueType::svgPercentage, ValueType::svgLength, ValueType::notZero, ValueType::svgClockValue,
+    ValueType::svgPathData, ValueType::notZero2, ValueType::negPercent};
 constexpr uint32_t kUriCode = ValueType::uri;
 
 const BuiltinValueType &valueTypeOfCode(uint32_t code) {

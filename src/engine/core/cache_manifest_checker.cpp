@@ -213,9 +213,7 @@ void ValEngine::checkCacheManifest() {
     if (!valid) {
       reportLineEntry(*this, 0, manifestMessage(ManifestMessage::header));
     } else {
-      StrStore note(u"[Info] Obsolete cache manifest file detected. Use service workers instead.");
-      note.appendText(u" Visit ").appendText(referenceAddress).appendText(u" for more information.");
-      addInfoMessage(226, note.c_str(), coreids::msgManifestObsolete);
+      reportNote(*this, manifestMessage(ManifestMessage::obsolete), {referenceAddress});
       if (trimBlanks(header).size() > headerWord.size())
         reportLineEntry(*this, 0, manifestMessage(ManifestMessage::extraText));
       checkCacheManifestSections();

@@ -45,6 +45,8 @@ constexpr MessageEntry messages[] = {
      u"This FALLBACK line contains a fallback namespace (the first URL) that was already specified."},
     {coreids::msgManifestNetworkFragment, error, 0, fragmentText},
     {coreids::msgManifestNetworkAgain, warning, 0, u"This NETWORK line was already specified."},
+    {coreids::msgManifestObsolete, 0, 0,
+     u"[Info] Obsolete cache manifest file detected. Use service workers instead. Visit {1} for more information."},
 };
 static_assert(std::size(messages) == static_cast<size_t>(ManifestMessage::count));
 

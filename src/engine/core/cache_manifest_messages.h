@@ -19,6 +19,7 @@ enum class ManifestMessage : uint8_t {
   fallbackAgain,
   networkFragment,
   networkAgain,
+  obsolete,           // {1} the address of the advice
   count
 };
 

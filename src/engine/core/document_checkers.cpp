@@ -4,6 +4,8 @@
 #include "base/str_store.h"
 #include "engine/core/core_ids.h"
 #include "engine/core/engine_links.h"
+#include "engine/core/message_report.h"
+#include "engine/core/msg_record.h"
 #include "engine/core/val_engine.h"
 #include "engine/rules/document_services.h"
 #include "engine/rules/interpreter.h"
@@ -45,10 +47,10 @@ void ExternalCheckers::startJavaScriptLinters(ValEngine &) {}
 // run says so as an error, so that it is neither counted as checked nor congratulated.
 void ExternalCheckers::runNsgmls(ValEngine &engine) {
   if (!(engine.runFlags & ValEngine::runNsgmlsPath)) return;
-  engine.addRunMessage(ValEngine::requestError,
-                       u"This document was not validated: its document type is left to the external SGML checker, "
-                       u"which is not available.",
-                       engine.engineMessageId(coreids::msgNotValidated));
+  reportMessage(engine, MessageReport(MsgRecord::typeError,
+                                      u"This document was not validated: its document type is left to the external "
+                                      u"SGML checker, which is not available.",
+                                      engine.engineMessageId(coreids::msgNotValidated)));
 }
 void ExternalCheckers::joinExternalCheckers(ValEngine &) {}
 

@@ -305,8 +305,10 @@ void ValEngine::checkHttpCharset() {
     StrStore help;
     documentServices().getValueString(*interpreter, help, 43);
     text.appendStore(help).trimRight();
-    addRunMessage(requestComment, text.c_str(),
-                  documentKind == kindStyleSheet ? coreids::msgNoCharsetStyleSheet : coreids::msgNoCharset, nullptr, 60);
+    reportMessage(*this, MessageReport(MsgRecord::typeComment, text.c_str(),
+                                       documentKind == kindStyleSheet ? coreids::msgNoCharsetStyleSheet
+                                                                      : coreids::msgNoCharset,
+                                       nullptr, 60));
   }
   if (header.empty() || mime.empty()) {
     reportEntry(*this, kindMessage(KindMessage::noContentType), nullptr);

@@ -10,8 +10,10 @@
 #include "engine/config/cfg_store.h"
 #include "engine/core/core_ids.h"
 #include "engine/core/message_report.h"
+#include "engine/core/message_table.h"
 #include "engine/core/msg_store.h"
 #include "engine/core/numbered_messages.h"
+#include "engine/core/run_messages.h"
 #include "engine/core/val_engine.h"
 #include "engine/rules/interpreter.h"
 
@@ -88,48 +90,22 @@ const InfoNote *findInfoNote(int32_t kind) {
   return nullptr;
 }
 
-int32_t recordType(int32_t requestType) {
-  switch (requestType) {
-  case ValEngine::requestError: return MsgRecord::typeError;
-  case ValEngine::requestWarning: return MsgRecord::typeWarning;
-  case ValEngine::requestMessage: return MsgRecord::typeMessage;
-  default: return MsgRecord::typeComment;
-  }
-}
-
 } // namespace
 
 const char16_t *emptyElementTipText() { return emptyElementTip; }
 
-uint32_t ValEngine::addRunMessage(int32_t requestType, const char16_t *text, int32_t msgid, const Location *where,
-                                  int32_t category) {
-  MessageReport report;
-  report.type = recordType(requestType);
-  report.text = text;
-  report.msgid = msgid;
-  report.where = where;
-  report.category = category;
-  return reportMessage(*this, report);
-}
-
-void ValEngine::addInfoMessage(int32_t kind, const char16_t *text, int32_t id) {
+void reportNote(ValEngine &engine, int32_t kind) {
   try {
-    MsgStore *store = messages();
-    if (!store) return;
-    const bool callerText = kind == 226 || kind == 232;
-    if (!callerText && store->hasComment(kind)) return;
+    MsgStore *store = engine.messages();
+    if (!store || store->hasComment(kind)) return;
     const char16_t *noteText = nullptr;
     StrStore built;
     const InfoNote *note = nullptr;
-    int32_t msgid = kind;
-    if (callerText) {
-      noteText = text;
-      msgid = id > 0 ? id : -1;
-    } else if (kind == coreids::noteSsiCollapsed) {
+    if (kind == coreids::noteSsiCollapsed) {
       noteText = ssiNote;
     } else {
       note = findInfoNote(kind);
-      if (!note || !settingsFlag(settings::programFlag, static_cast<uint32_t>(note->enableNumber))) return;
+      if (!note || !engine.settingsFlag(settings::programFlag, static_cast<uint32_t>(note->enableNumber))) return;
       if (note->text) {
         noteText = note->text;
       } else {
@@ -137,14 +113,10 @@ void ValEngine::addInfoMessage(int32_t kind, const char16_t *text, int32_t id) {
         noteText = built.c_str();
       }
     }
-    MessageReport report;
-    report.type = MsgRecord::typeComment;
+    MessageReport report(MsgRecord::typeComment, noteText, kind, nullptr, note && note->programTip ? 61 : 0);
     report.number = kind;
-    report.msgid = msgid;
-    report.text = noteText;
-    report.msgFlags = kind == 232 ? uint32_t{MsgRecord::msgFromEngine} : 0u;
-    report.category = note && note->programTip ? 61 : kind == 232 ? 16 : 0;
-    reportMessage(*this, report);
+    report.msgFlags = 0;
+    reportMessage(engine, report);
   } catch (const std::exception &caught) {
     rethrowWrapped(u"2011041123: ", caught);
   }
@@ -157,12 +129,6 @@ void ValEngine::appendVisitForMoreInfo(StrStore &text, const char16_t *address, 
   text.appendWord(sentence);
 }
 
-uint32_t ValEngine::addLineMessage(int64_t lineIndex, int32_t id, const char16_t *text, uint32_t flags) {
-  const Location where = lineMessagePlace(*this, lineIndex, (flags & 2) != 0);
-  const int32_t requestType = (flags & 1) ? requestWarning : (flags & 4) ? requestComment : requestError;
-  return addRunMessage(requestType, text, id, where.line > 0 ? &where : nullptr, (flags & 8) ? 21 : 0);
-}
-
 void ValEngine::addRunSummaryMessages(uint32_t flags) {
   try {
     if (runFlags & runSummaryAdded) return;
@@ -170,22 +136,13 @@ void ValEngine::addRunSummaryMessages(uint32_t flags) {
     joinExternalCheckers();
     const bool nested = run.job && run.job->nestedDocument;
     if ((runFlags & runAccessibility21) && !nested)
-      addInfoMessage(226,
-                     u"[Info] The integration of the site-generation tool is turned on, so the variables of that "
-                     u"tool are ignored.",
-                     coreids::msgSiteToolIntegration);
+      reportNote(*this, runMessage(RunMessage::siteToolIntegration));
     if (run.result) {
       const int32_t ignored = run.result->counters[8];
-      if (ignored > 0) {
-        StrStore text(u"Attribute names with colons: ");
-        if (ignored == 1)
-          text.appendText(u"1 attribute was");
-        else
-          text.appendInt(ignored).appendText(u" attributes were");
-        text.appendText(u" ignored because of a colon in the name and because the Vizavodod Uzazaz Option to ignore "
-                        u"attributes with colons was enabled.");
-        addInfoMessage(226, text.c_str(), coreids::msgAttributesWithColons);
-      }
+      if (ignored == 1)
+        reportNote(*this, runMessage(RunMessage::attributeWithColon));
+      else if (ignored > 0)
+        reportNote(*this, runMessage(RunMessage::attributesWithColons), {NumberArg(ignored)});
     }
     MsgStore *store = messages();
     if (store) {
@@ -210,21 +167,12 @@ void ValEngine::addRunSummaryMessages(uint32_t flags) {
     }
     store = messages();
     if (!(flags & 4) && !nested && store && store->errorCount == 0) {
-      StrStore text;
-      if (run.job && (run.job->settings.jobFlags2 & 0x200)) text.appendText(u"[PARTIAL] ");
-      int32_t msgid = coreids::msgCongratulations;
-      if (store->warningCount == 0) {
-        text.appendText(u"[Info] Congratulations! No errors or warnings were found.");
-      } else {
-        msgid = coreids::msgCongratulationsWarnings;
-        text.appendText(u"[Info] Congratulations! No errors were found");
-        if (store->warningCount == 1)
-          text.appendText(u" (but there is 1 warning)");
-        else
-          text.appendText(u" (but there are ").appendInt(store->warningCount).appendText(u" warnings)");
-        text.appendChar(u'.');
-      }
-      addRunMessage(requestComment, text.c_str(), msgid);
+      const std::u16string_view partial =
+          run.job && (run.job->settings.jobFlags2 & 0x200) ? partialPrefix : std::u16string_view();
+      const RunMessage message = store->warningCount == 0   ? RunMessage::congratulations
+                                 : store->warningCount == 1 ? RunMessage::congratulationsWarning
+                                                            : RunMessage::congratulationsWarnings;
+      reportEntry(*this, runMessage(message), nullptr, {partial, NumberArg(store->warningCount)});
     }
   } catch (const std::exception &caught) {
     rethrowWrapped(u"2011041120: ", caught);

@@ -12,6 +12,9 @@
 #include "engine/core/core_ids.h"
 #include "engine/core/document_checkers.h"
 #include "engine/core/engine_links.h"
+#include "engine/core/message_report.h"
+#include "engine/core/message_table.h"
+#include "engine/core/run_messages.h"
 #include "engine/core/val_engine.h"
 #include "engine/core/word_statistics.h"
 #include "platform/text.h"
@@ -212,18 +215,15 @@ void ValEngine::go_LinkList() {
       ++notAdded;
     }
   }
-  StrStore text(u"This document appears to be a text list of links to check. ");
-  appendCount(text, added, u"link");
-  text.appendText(u" added; ");
-  appendCount(text, notAdded, u"line");
-  text.appendText(u" not added");
+  StrStore links, lines, mailto;
+  appendCount(links, added, u"link");
+  appendCount(lines, notAdded, u"line");
   if (prepended > 0) {
-    text.appendText(u"; ");
-    appendCount(text, prepended, u"line");
-    text.appendText(u" prepended with \"mailto:\"");
+    StrStore counted;
+    appendCount(counted, prepended, u"line");
+    appendMessageText(mailtoSentence, {counted.view()}, mailto);
   }
-  text.appendChar(u'.');
-  addRunMessage(requestComment, text.c_str(), coreids::msgLinkListSummary);
+  reportEntry(*this, runMessage(RunMessage::linkListSummary), nullptr, {links.view(), lines.view(), mailto.view()});
   // Built-in check program 64 runs here once the built-in checks exist.
 }
 
@@ -262,10 +262,9 @@ void ValEngine::go_DetectableLinks(int32_t feedKind) {
         if (addLink(link) == 0) ++detected;
       }
     }
-    StrStore text(u"Checking detectable links in this document. ");
-    appendCount(text, detected, u"link");
-    text.appendText(u" detected.");
-    addRunMessage(requestComment, text.c_str(), coreids::msgDetectableLinks);
+    StrStore links;
+    appendCount(links, detected, u"link");
+    reportEntry(*this, runMessage(RunMessage::detectableLinks), nullptr, {links.view()});
     // Built-in check program 64 runs here once the built-in checks exist.
   } catch (const std::exception &caught) {
     rethrowWrapped(u"2023092900: ", caught);

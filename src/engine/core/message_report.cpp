@@ -1,6 +1,9 @@
 // The one way the engine's messages become records of the message list.
 #include "engine/core/message_report.h"
 
+#include <exception>
+
+#include "base/exception.h"
 #include "base/file_store.h"
 #include "base/location.h"
 #include "base/str_store.h"
@@ -48,9 +51,16 @@ uint32_t reportEntry(const ValEngine &engine, const MessageEntry &entry, const L
 }
 
 void reportNote(ValEngine &engine, const MessageEntry &entry, std::initializer_list<std::u16string_view> args) {
-  StrStore text;
-  appendMessageText(entry.text, args, text);
-  engine.addInfoMessage(226, text.c_str(), entry.id);
+  try {
+    StrStore text;
+    appendMessageText(entry.text, args, text);
+    MessageReport report(MsgRecord::typeComment, text.c_str(), entry.id > 0 ? entry.id : -1);
+    report.number = 226;
+    report.msgFlags = 0;
+    reportMessage(engine, report);
+  } catch (const std::exception &caught) {
+    rethrowWrapped(u"2011041123: ", caught);
+  }
 }
 
 Location lineMessagePlace(const ValEngine &engine, int64_t lineIndex, bool fromLineStart) {

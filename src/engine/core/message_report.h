@@ -17,6 +17,12 @@ class ValEngine;
 struct MessageEntry;
 
 struct MessageReport {
+  MessageReport() = default;
+  // The usual message: a type, a text, an id (-1 none), a place (null none) and an engine category number (0 none).
+  MessageReport(int32_t type, const char16_t *text, int32_t msgid, const Location *where = nullptr,
+                int32_t category = 0)
+      : type(type), msgid(msgid), text(text), where(where), category(category) {}
+
   int32_t type = MsgRecord::typeError;
   int32_t number = -1;             // the engine's message number; -1 none
   int32_t msgid = -1;              // -1 none
@@ -40,9 +46,12 @@ uint32_t reportMessage(const ValEngine &engine, const MessageReport &report);
 // from args) at where (null: no place).
 uint32_t reportEntry(const ValEngine &engine, const MessageEntry &entry, const Location *where,
                      std::initializer_list<std::u16string_view> args = {});
-// The engine's informational note (ValEngine::addInfoMessage, kind 226) with the entry's id and its template's fields
-// filled from args.
+// The engine's informational note of kind 226 (a comment with no category) with the entry's id and its template's
+// fields filled from args.
 void reportNote(ValEngine &engine, const MessageEntry &entry, std::initializer_list<std::u16string_view> args = {});
+// The engine's numbered note or tip of that kind (engine_notes.cpp), once per document and only while the program
+// flag that enables it is on.
+void reportNote(ValEngine &engine, int32_t kind);
 // The place of a message about a whole line of the job's document (0-based lineIndex): the line from its first
 // character that is not a space or a tab (fromLineStart: from its start) to its end; unknown (line -1) for a line
 // the document does not have.

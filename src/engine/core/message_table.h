@@ -4,6 +4,7 @@
 // its template takes (message_report.h).
 //
 // A template is copied as it is except for its fields: {1}, {2} and {3} the argument texts (a missing one is empty).
+#include <charconv>
 #include <cstdint>
 #include <initializer_list>
 #include <string_view>
@@ -37,3 +38,19 @@ void appendTemplate(const char16_t *pattern, StrStore &out, Accepts accepts, App
 // Appends a template (an entry's text, or a sentence of the table that a message may end with) to out with {1},
 // {2}, {3} replaced by args.
 void appendMessageText(const char16_t *pattern, std::initializer_list<std::u16string_view> args, StrStore &out);
+
+// A whole number as the text of a template field ("%lld"), kept on the stack: NumberArg(n) stands where an argument
+// text goes.
+class NumberArg {
+public:
+  explicit NumberArg(int64_t value) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    for (const char *p = digits; p != end; ++p) text_[size_++] = static_cast<char16_t>(*p);
+  }
+  operator std::u16string_view() const { return {text_, size_}; }
+
+private:
+  char16_t text_[24] = {};
+  size_t size_ = 0;
+};

@@ -12,7 +12,10 @@
 #include "engine/api/job_run.h"
 #include "engine/api/result_class.h"
 #include "engine/core/core_ids.h"
+#include "engine/core/message_report.h"
+#include "engine/core/message_table.h"
 #include "engine/core/msg_store.h"
+#include "engine/core/run_messages.h"
 #include "engine/core/val_engine.h"
 
 namespace {
@@ -83,10 +86,11 @@ void NestedDocument::setTextWithLoc(const StrStoreEx &source) {
 void validateNestedDocument(NestedDocument &record) {
   ValEngine *parent = record.parentEngine;
   if (parent && parent->nestedDepth() >= ValEngine::maxNestedDocumentDepth) {
-    StrStore text(u"A nested document was not validated because documents are nested more than ");
-    text.appendInt(ValEngine::maxNestedDocumentDepth).appendText(u" levels deep.");
-    parent->addRunMessage(ValEngine::requestWarning, text.c_str(), coreids::msgNestedTooDeep);
-    record.errors.setError(coreids::msgNestedTooDeep, text);
+    const MessageEntry &entry = runMessage(RunMessage::nestedTooDeep);
+    StrStore text;
+    appendMessageText(entry.text, {NumberArg(ValEngine::maxNestedDocumentDepth)}, text);
+    reportMessage(*parent, MessageReport(entry.type, text.c_str(), entry.id));
+    record.errors.setError(entry.id, text);
     return;
   }
   record.jobHandle = newHandle(newJob);

@@ -23,7 +23,7 @@ struct NumberedMessage {
   MessageEnding ending;
   int8_t category;       // the category number of the message (0: none)
   int8_t entryTable;     // the configuration table of {e} (CfgStore::tableTags ...); -1 none
-  int16_t infoNote;      // the engine's informational note added first (ValEngine::addInfoMessage); 0 none
+  int16_t infoNote;      // the engine's informational note added first (reportNote, message_report.h); 0 none
   int32_t msgid;         // -1 none
   const char16_t *text;  // the template, or null (built by the case)
   const char16_t *hint;  // appended as a word with extended information on; null none

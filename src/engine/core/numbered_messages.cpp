@@ -12,6 +12,7 @@
 #include "engine/config/cfg_store.h"
 #include "engine/core/core_ids.h"
 #include "engine/core/message_building.h"
+#include "engine/core/message_report.h"
 #include "engine/core/msg_store.h"
 #include "engine/core/numbered_message_table.h"
 #include "engine/core/val_engine.h"
@@ -75,11 +76,12 @@ void appendCaseNote(const ValEngine &engine, StrStore &text) {
 // The builder of one printError call.
 class ErrorBuilder {
 public:
-  ErrorBuilder(ValEngine &engine, MsgStore &store, ValArgs &args, const NumberedMessage *entry)
-      : engine_(engine), store_(store), args_(args), entry_(entry), text_(engine.messageText),
+  ErrorBuilder(ValEngine &engine, ValArgs &args, const NumberedMessage *entry)
+      : engine_(engine), args_(args), entry_(entry), text_(engine.messageText),
         t1_(args.text1 ? args.text1 : u""), t2_(args.text2 ? args.text2 : u"") {}
 
-  void build();
+  // Builds the text (in the engine's messageText) and the notes that go before the error; the error's report.
+  MessageReport build();
 
 private:
   void expand(const char16_t *pattern) { expandMessageTemplate(engine_, args_, pattern, entryTable(), text_); }
@@ -93,7 +95,6 @@ private:
   bool styleIs(uint32_t bits) const { return args_.styleObject && (args_.styleObject->describe() & bits); }
 
   ValEngine &engine_;
-  MsgStore &store_;
   ValArgs &args_;
   const NumberedMessage *entry_;
   StrStore &text_;
@@ -239,7 +240,7 @@ bool ErrorBuilder::buildSpecial() {
       expand(u"The value \"{1}\" for the \"{2}\" attribute is not quoted properly.");
       if (extended()) text_.appendWord(u"It appears as if there is an improper escaping of the quotation character(s).");
     } else {
-      engine_.addInfoMessage(230, nullptr, -1);
+      reportNote(engine_, 230);
       expand(u"The value \"{1}\" for the \"{2}\" attribute is not in single or double quotation marks when it must "
              u"be.");
       text_.appendWord(attributeQuotingNote(engine_));
@@ -406,13 +407,13 @@ bool ErrorBuilder::buildSpecial() {
   }
 }
 
-void ErrorBuilder::build() {
+MessageReport ErrorBuilder::build() {
   if (entry_) {
     ending_ = entry_->ending;
     category_ = entry_->category;
     msgid_ = entry_->msgid;
     cssSource_ = ending_ == MessageEnding::css;
-    if (entry_->infoNote) engine_.addInfoMessage(entry_->infoNote, nullptr, -1);
+    if (entry_->infoNote) reportNote(engine_, entry_->infoNote);
     if (!buildSpecial()) expand(entry_->text);
     if (entry_->hint && extended()) text_.appendWord(entry_->hint);
     if (entry_->visit) engine_.appendVisitForMoreInfo(text_, entry_->visit, 0);
@@ -427,7 +428,6 @@ void ErrorBuilder::build() {
   default: break;
   }
 
-  MsgRecord &message = *args_.message;
   const Location *where = args_.location ? args_.location : &engine_.messageLocation;
   if (ending_ == MessageEnding::note) {
     Location noteAt = *where;
@@ -440,19 +440,14 @@ void ErrorBuilder::build() {
     note.appendText(u" Details: ").appendStore(text_);
     addLevelAError(engine_, note, coreids::msgDuplicateAttribute, where);
   }
-  if (ending_ == MessageEnding::forced) message.stateFlags |= MsgRecord::stateForced;
+  MessageReport report(MsgRecord::typeError, text_.c_str(), msgid_, where, category_ > 0 ? category_ : 0);
+  report.number = args_.number;
+  if (ending_ == MessageEnding::forced) report.stateFlags |= MsgRecord::stateForced;
   if (cssSource_) {
-    message.sourceFlags |= MsgRecord::sourceCss;
-    message.msgFlags |= MsgRecord::msgInvalidCssValue;
+    report.sourceFlags |= MsgRecord::sourceCss;
+    report.msgFlags |= MsgRecord::msgInvalidCssValue;
   }
-  if (category_ > 0) {
-    StrStore name;
-    engineCategoryName(engine_, category_, name);
-    message.setCategory(name);
-  }
-  message.setMessage(where, store_.errorCount + 1, -1, MsgRecord::typeError, text_.c_str(), -1);
-  message.number = args_.number;
-  message.msgid = msgid_;
+  return report;
 }
 
 } // namespace
@@ -462,10 +457,8 @@ void ValEngine::printError(ValArgs &args) {
   MsgStore *store = messages();
   if (!store) return;
   messageText.clear();
-  args.message = std::make_unique<MsgRecord>(store);
-  args.message->msgFlags |= MsgRecord::msgFromEngine;
-  ErrorBuilder(*this, *store, args, findNumberedMessage(args.number)).build();
-  store->add_TakesMessage(std::move(args.message), nullptr);
+  const MessageReport report = ErrorBuilder(*this, args, findNumberedMessage(args.number)).build();
+  store->add_TakesMessage(makeMessage(*this, *store, report), nullptr);
 }
 
 void ValEngine::printError(int32_t number, const char16_t *text1, const char16_t *text2) {

@@ -6,7 +6,6 @@
 // the tag part of the attribute a message is about and the CSS value under check. The CSS value is seen through
 // StyleObjectView, which the CSS checker's value objects implement; the core never looks inside them.
 #include <cstdint>
-#include <memory>
 
 #include "base/location.h"
 #include "engine/values/message_notes.h"
@@ -14,7 +13,6 @@
 // The display-limit note, which the message builders end texts with.
 using values::appendMessageLimitNote;
 
-class MsgRecord;
 class StrStore;
 class ValEngine;
 
@@ -49,8 +47,8 @@ public:
   virtual bool noteMissingSemicolon(StrStore &text, const char16_t *valueText, bool front) const = 0;
 };
 
-// The argument record of printError and printMessage (built on the caller's stack). A message the builder made and
-// the store did not take stays in `message` and is deleted with the record.
+// The argument record of printError and printMessage (built on the caller's stack); the record of the message is
+// made from it once its text is built (makeMessage).
 struct ValArgs {
   // Bits of flags.
   enum : int32_t { extraText = 0x1 }; // the invalid CSS part is extra text (numbers 390, 2018041903)
@@ -64,7 +62,6 @@ struct ValArgs {
   const char16_t *text2 = nullptr;
   const char16_t *text3 = nullptr;
   const StyleObjectView *styleObject = nullptr; // the CSS value under check, or null
-  std::unique_ptr<MsgRecord> message;           // the pending message (see above)
   const StrStore *tagPartName = nullptr;        // the name of the attribute a message is about (printMessage only)
 
   ValArgs();

@@ -10,6 +10,7 @@
 #include "engine/api/settings_flags.h"
 #include "engine/core/core_ids.h"
 #include "engine/core/message_building.h"
+#include "engine/core/message_report.h"
 #include "engine/core/msg_store.h"
 #include "engine/core/numbered_message_table.h"
 #include "engine/core/val_engine.h"
@@ -93,7 +94,7 @@ void quoteSpansLinesText(ValEngine &engine, StrStore &text, Built &built) {
     built.msgid = engine.engineMessageId(coreids::msgQuoteSpansLinesPolyglot);
     return;
   }
-  engine.addInfoMessage(201, nullptr, -1);
+  reportNote(engine, 201);
   text.appendText(engine.settingsFlag(settings::outputFlags, settings::showExtendedInfo)
                       ? u"A quoted string spans more than one line (this is not recommended). A possible cause is a "
                         u"nearby attribute value that is missing its start or end quotation mark. To allow multi-line "
@@ -148,30 +149,19 @@ void ValEngine::printMessage(ValArgs &args) {
     if (!store) return;
     messageText.clear();
     messageText.reserve(1024);
-    if (!args.message) args.message = std::make_unique<MsgRecord>(store);
-    args.message->msgFlags |= MsgRecord::msgFromEngine;
     const NumberedMessage *entry = findSecondMessage(args.number);
     Built built;
     buildText(*this, args, entry, messageText, built);
-    if (built.dropped) {
-      args.message.reset();
-      return;
-    }
-    MsgRecord &message = *args.message;
-    message.setMessage(args.location ? args.location : &messageLocation, store->nextOrdinal(built.type), -1,
-                       built.type, messageText.c_str(), -1);
-    if (entry && entry->category > 0) {
-      StrStore category;
-      engineCategoryName(*this, entry->category, category);
-      message.setCategory(category);
-    }
+    if (built.dropped) return;
+    MessageReport report(built.type, messageText.c_str(), built.msgid,
+                         args.location ? args.location : &messageLocation,
+                         entry && entry->category > 0 ? entry->category : 0);
+    report.number = args.number;
     if (entry && entry->ending == MessageEnding::css) {
-      message.sourceFlags |= MsgRecord::sourceCss;
-      message.msgFlags |= MsgRecord::msgInvalidCssValue;
+      report.sourceFlags |= MsgRecord::sourceCss;
+      report.msgFlags |= MsgRecord::msgInvalidCssValue;
     }
-    message.number = args.number;
-    message.msgid = built.msgid;
-    store->add_TakesMessage(std::move(args.message), nullptr);
+    store->add_TakesMessage(makeMessage(*this, *store, report), nullptr);
   } catch (const std::exception &caught) {
     rethrowWrapped(coreids::printMessage, caught);
   }

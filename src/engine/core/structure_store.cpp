@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "base/error_info.h"
+#include "engine/core/message_report.h"
+#include "engine/core/msg_record.h"
 #include "engine/core/val_engine.h"
 #include "platform/text.h"
 
@@ -129,7 +131,7 @@ void StructureStore::applyMustBeEmpty() {
     text.appendUnicodeString(name).appendText(u"></").appendUnicodeString(name).appendText(u">).");
     Location where;
     element->getLocation(where);
-    owner->addRunMessage(ValEngine::requestError, text.c_str(), -1, &where);
+    reportMessage(*owner, MessageReport(MsgRecord::typeError, text.c_str(), -1, &where));
   }
   leaveTo(element->parent ? element->parent : this);
 }

@@ -307,11 +307,8 @@ public:
   // after an internal failure (recorded in errors).
   int32_t go_LinkOrSpellCheckHTMLAux(int32_t mode);
 
-  // Messages (val_engine_messages.cpp): the one road of the engine's own messages into the message list.
-  // Adds a message (type 1 to 4) with a location (null: none), id and category; the record is made and handed to
-  // MsgStore::add_TakesMessage. Returns that operation's result (1 without a message list).
-  uint32_t addMessage(int32_t type, int32_t number, const char16_t *text, int32_t msgid, const Location *where,
-                      uint32_t stateFlags = 0, uint32_t sourceFlags = 0);
+  // Messages (val_engine_messages.cpp; the engine's own messages go into the message list through reportMessage and
+  // its sisters, message_report.h).
   // The message id a message of the engine carries: msgid when engine-wide flag word 26000 has bit 0x2000, else -1.
   int32_t engineMessageId(int32_t msgid) const;
   // The onMessageAdded hook for a stored message.
@@ -341,16 +338,9 @@ public:
   void addParsingProblemMessage(const StrStore &text, const Location *where);
 
   // Engine notes and links (engine_notes.cpp).
-  // Request types of addRunMessage (the bits the program message sink uses for the message types).
+  // The request types of the program message sink (the bits it uses for the message types).
   enum : int32_t { requestWarning = 8, requestError = 16, requestComment = 32, requestMessage = 64 };
-  // Adds a message of a request type above (no location when where is null) with a message id and a message
-  // category number (0: none; 16 General, 21 Search Engine, 60 HTTP Headers, 61 Program Tips, 71 JSON, their display names
-  // replaceable by program variables). Returns what MsgStore::add_TakesMessage answers (1 without a message list).
-  uint32_t addRunMessage(int32_t requestType, const char16_t *text, int32_t msgid, const Location *where = nullptr,
-                         int32_t category = 0);
-  void addInfoMessage(int32_t kind, const char16_t *text, int32_t id);
   void appendVisitForMoreInfo(StrStore &text, const char16_t *address, int32_t force) const;
-  uint32_t addLineMessage(int64_t lineIndex, int32_t id, const char16_t *text, uint32_t flags);
   void addRunSummaryMessages(uint32_t flags);
 
   // Document kind and served media type (document_kind.cpp).

@@ -30,19 +30,6 @@ const FileStoreLine *documentLine(const ValEngine &engine, int64_t line) {
 
 } // namespace
 
-uint32_t ValEngine::addMessage(int32_t type, int32_t number, const char16_t *text, int32_t msgid,
-                               const Location *where, uint32_t stateFlags, uint32_t sourceFlags) {
-  MessageReport report;
-  report.type = type;
-  report.number = number;
-  report.text = text;
-  report.msgid = msgid;
-  report.where = where;
-  report.stateFlags = stateFlags;
-  report.sourceFlags = sourceFlags;
-  return reportMessage(*this, report);
-}
-
 int32_t ValEngine::engineMessageId(int32_t msgid) const {
   const EngineGlobals *globals = engineGlobals();
   return globals && (globals->engineFlags.load() & EngineGlobals::messageNumbers) ? msgid : -1;

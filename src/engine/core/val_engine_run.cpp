@@ -162,7 +162,8 @@ int32_t ValEngine::go() {
     text.appendText(reportSentence);
     Location where;
     where.line = 0;
-    addRunMessage(requestError, text.c_str(), engineMessageId(coreids::msgInternalError), &where);
+    reportMessage(*this, MessageReport(MsgRecord::typeError, text.c_str(), engineMessageId(coreids::msgInternalError),
+                                       &where));
     answer = 0;
   }
   syncFirstSavedWordList();
@@ -311,7 +312,8 @@ int32_t ValEngine::go_HTML() {
     else
       text.appendUnicodeString(u16::fromUtf8(caught.what()));
     text.appendText(reportSentence);
-    addRunMessage(requestError, text.c_str(), engineMessageId(coreids::msgInternalErrorMarkup));
+    reportMessage(*this,
+                  MessageReport(MsgRecord::typeError, text.c_str(), engineMessageId(coreids::msgInternalErrorMarkup)));
     runFlags |= runAbort;
   }
   try {

@@ -11,10 +11,12 @@
 #include "base/str_store.h"
 #include "engine/api/settings_flags.h"
 #include "engine/core/message_sink.h"
+#include "engine/core/message_table.h"
 #include "engine/core/val_engine.h"
 #include "engine/document/call_frame.h"
 #include "engine/document/content_models.h"
 #include "engine/document/document_ids.h"
+#include "engine/document/document_messages.h"
 #include "engine/markup/markup_helpers.h"
 #include "engine/markup/placement_checks.h"
 #include "engine/rules/interpreter.h"
@@ -143,7 +145,7 @@ int32_t emptyRule(InterpreterW &in, const KZNodeClass &checked, int32_t flags) {
     if (isIgnoredRegion(*child)) continue;
     if (flags & 1) {
       StrStore text;
-      appendElement(text, checked.elementNameView()).appendText(u" must be empty but it's not.");
+      appendMessageText(documentMessage(DocumentMessage::mustBeEmpty).text, {checked.elementNameView()}, text);
       addRuleMessage(in, text, &checked, program_messages::storeError, -1);
     }
     return 0;
@@ -213,9 +215,7 @@ int32_t rubyParenthesisRule(InterpreterW &in, const KZNodeClass &checked, int32_
     if (!(flags & 1)) return 0;
     result = 0;
     StrStore text;
-    appendElement(text, child->elementNameView())
-        .appendText(u" is not valid here. It must be used immediately before or immediately after an <rt> element, "
-                    u"and must be a child of a <ruby> element.");
+    appendMessageText(documentMessage(DocumentMessage::rubyPlacement).text, {child->elementNameView()}, text);
     addRuleMessage(in, text, child, program_messages::storeError, -1);
   }
   return result;
@@ -242,11 +242,10 @@ int32_t figureCaptionRule(InterpreterW &in, const KZNodeClass &checked, int32_t 
   const KZNodeClass *tableCaption = table->findChildElement(u"caption", false);
   if (!tableCaption) return 1;
   if (flags & 1) {
+    const MessageEntry &entry = documentMessage(DocumentMessage::figureTableCaption);
     StrStore text;
-    appendElement(text, tableCaption->elementNameView())
-        .appendText(u" should be omitted because the table is the only content in the figure element other than the "
-                    u"figcaption. In this case, the table caption should be omitted in favor of the figcaption.");
-    addRuleMessage(in, text, tableCaption, program_messages::storeWarning, document_ids::msgFigureTableCaption);
+    appendMessageText(entry.text, {tableCaption->elementNameView()}, text);
+    addRuleMessage(in, text, tableCaption, program_messages::storeWarning, entry.id);
   }
   return 0;
 }
@@ -273,9 +272,8 @@ int32_t mediaRule(InterpreterW &in, const KZNodeClass &checked, int32_t flags) {
     result = 0;
     if (!(flags & 1)) return Walk::on;
     StrStore text;
-    appendElement(text, node.elementNameView()).appendText(u" cannot be used here because media element descendants "
-                                                           u"are not allowed in <");
-    text.appendUnicodeString(checked.elementNameView()).appendText(u"> elements");
+    appendMessageText(documentMessage(DocumentMessage::mediaDescendant).text,
+                      {node.elementNameView(), checked.elementNameView()}, text);
     appendStartedInNote(text, checked);
     text.appendChar(u'.');
     addRuleMessage(in, text, &node, program_messages::storeError, -1);
@@ -314,11 +312,11 @@ int32_t textOnlyRule(InterpreterW &in, const KZNodeClass &checked, const TagCont
   if (!empty) return 1;
   if (flags & 4) {
     StrStore text;
-    appendElement(text, name).appendText(u" is empty but it must contain non-whitespace text.");
+    appendMessageText(documentMessage(DocumentMessage::emptyNeedsText).text, {name}, text);
     addRuleMessage(in, text, &checked, program_messages::storeError, request.value);
   } else if (flags & 2) {
     StrStore text;
-    appendElement(text, name).appendText(u" is empty. While this is valid, it may not be what is intended.");
+    appendMessageText(documentMessage(DocumentMessage::emptyElement).text, {name}, text);
     addRuleMessage(in, text, &checked, program_messages::storeWarning, request.value);
   }
   return (flags & 8) ? -2 : 1;
@@ -422,8 +420,8 @@ void appendStartedInNote(StrStore &out, const KZNodeClass &element) {
   Location where;
   element.getLocation(where);
   if (!element.isElement || where.line < 1) return;
-  out.appendText(u" (<").appendUnicodeString(element.elementNameView()).appendText(u"> was started in line ");
-  out.appendInt64(where.line).appendChar(u')');
+  appendMessageText(documentSentence(DocumentSentence::startedInLine),
+                    {element.elementNameView(), NumberArg(where.line)}, out);
 }
 
 int32_t numberedWhenEnabled(const InterpreterW &in, int32_t msgid) {

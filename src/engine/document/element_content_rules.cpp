@@ -10,10 +10,12 @@
 #include "base/str_store_ex.h"
 #include "engine/api/settings_flags.h"
 #include "engine/core/message_sink.h"
+#include "engine/core/message_table.h"
 #include "engine/core/structure_store.h"
 #include "engine/core/val_engine.h"
 #include "engine/document/content_models.h"
 #include "engine/document/document_ids.h"
+#include "engine/document/document_messages.h"
 #include "engine/markup/markup_helpers.h"
 #include "engine/rules/interpreter.h"
 #include "platform/text.h"
@@ -26,8 +28,6 @@ using markup::equalsNoCase;
 
 // The help page of the button text rule's closing sentence.
 constexpr const char16_t *buttonLabelHelp = u"https://www.w3.org/WAI/WCAG21/Techniques/failures/F96";
-// The category of accessibility messages.
-constexpr int32_t accessibilityCategory = 23;
 // The request flags of the button text message: delivered, an accessibility message of WCAG level A.
 constexpr int32_t buttonLabelFlags =
     program_messages::deliver | program_messages::fromAccessibility | program_messages::wcag2LevelA;
@@ -54,9 +54,8 @@ bool isBlank(std::u16string_view text) {
 
 void reportForMismatch(InterpreterW &in, const KZNodeClass &control, const StrStore &target) {
   StrStore text;
-  text.appendText(u"Any <").appendUnicodeString(control.elementNameView());
-  text.appendText(u"> descendant of a <label> element with a \"for\" attribute must have an ID value (id=\"");
-  text.appendStore(target).appendText(u"\") that matches the <label> element's \"for\" attribute.");
+  appendMessageText(documentMessage(DocumentMessage::labelForMismatch).text, {control.elementNameView(), target.view()},
+                    text);
   NodeAttribute *id = control.findAttributeNoCase(u"id", 1);
   const Location idPlace = id && id->hasValue() ? id->location() : Location();
   if (idPlace.line > 0) {
@@ -69,13 +68,7 @@ void reportForMismatch(InterpreterW &in, const KZNodeClass &control, const StrSt
 void reportSecondControl(InterpreterW &in, const KZNodeClass &control, std::u16string_view label) {
   const std::u16string_view name = control.elementNameView();
   StrStore text;
-  text.appendText(u"The <").appendUnicodeString(name).appendText(u"> element is in a <").appendUnicodeString(label);
-  text.appendText(u"> element, but it's not valid here because it's not the label's labeled control. A label may not "
-                  u"contain any labelable elements except for the label's labeled control. Because the <");
-  text.appendUnicodeString(label).appendText(u"> element does not have a \"for\" attribute, the label can only "
-                                             u"contain one labelable element that will be its labeled control. Other "
-                                             u"labelable elements, like this <");
-  text.appendUnicodeString(name).appendText(u"> element, are not valid here.");
+  appendMessageText(documentMessage(DocumentMessage::notLabeledControl).text, {name, label}, text);
   addRuleMessage(in, text, &control, program_messages::storeError, -1);
 }
 
@@ -95,11 +88,10 @@ public:
     for (uint64_t i = 0; i < table_.childCount(); ++i)
       if (const KZNodeClass *child = table_.childAt(i); child && child->isElement) take(*child);
     if (standardsMode_ && !html5_ && bodies_ == 0 && rows_ == 0) {
+      const MessageEntry &entry = documentMessage(DocumentMessage::tableWithoutBody);
       StrStore text;
-      text.appendText(u"The <").appendUnicodeString(table_.elementNameView());
-      text.appendText(u"> element must contain a <tbody> section or one or more <tr> elements. Note: HTML5 removes "
-                      u"this requirement.");
-      addRuleMessage(in_, text, &table_, program_messages::storeError, document_ids::msgTableWithoutBody);
+      appendMessageText(entry.text, {table_.elementNameView()}, text);
+      addRuleMessage(in_, text, &table_, program_messages::storeError, entry.id);
       result_ = 0;
     }
     return result_;
@@ -183,9 +175,10 @@ private:
                              u"or merge this <tbody> section with a previous <tbody> section."),
              document_ids::msgTableBodyAfterFoot);
     } else if (feet_ > 0) {
-      StrStore detail(u"Because <tfoot> was already used, <tbody> / <tr> cannot be used here.");
-      if (extended_) detail.appendText(u" The <tbody> / <tr> section must come before (not after) the <tfoot> section.");
-      reject(child, detail, document_ids::msgTableBodyAfterFootOnly);
+      const MessageEntry &entry = documentMessage(DocumentMessage::tableBodyAfterFoot);
+      StrStore detail(entry.text);
+      if (extended_) detail.appendText(documentSentence(DocumentSentence::tableBodyAfterFootAdvice));
+      reject(child, detail, entry.id);
     } else if (rows_ > 0) {
       reject(child, StrStore(u"Because <tr> was already used, <tbody> cannot be used here. However, consider moving "
                              u"all <tr> elements into the appropriate <thead>, <tbody>, or <tfoot> section."),
@@ -199,7 +192,7 @@ private:
 
   static StrStore useAgain(const char16_t *text, int64_t count) {
     StrStore out(text);
-    out.appendText(u" This is use #").appendInt64(count).appendChar(u'.');
+    appendMessageText(documentSentence(DocumentSentence::useNumber), {NumberArg(count)}, out);
     return out;
   }
 
@@ -235,23 +228,18 @@ private:
 void appendTransparentReason(StrStore &text, std::u16string_view element, std::u16string_view ancestor,
                              std::u16string_view child, int32_t flags) {
   if (flags & (4 | 8)) {
-    text.appendText(u" This is because this <").appendUnicodeString(element).appendText(u"> element must only contain ");
+    StrStore contents;
     if (flags & 4) {
-      text.appendText(u"zero or more <source> elements, ");
-      if (flags & 8) text.appendText(u"then zero or more <track> elements, ");
+      contents.appendText(documentSentence(DocumentSentence::sourceElements));
+      if (flags & 8) contents.appendText(documentSentence(DocumentSentence::thenTrackElements));
     } else {
-      text.appendText(u"zero or more <track> elements, ");
+      contents.appendText(documentSentence(DocumentSentence::trackElements));
     }
-    text.appendText(u"then transparent content. In this case <").appendUnicodeString(element);
-    text.appendText(u">'s allowed transparent content is determined by its ancestor <").appendUnicodeString(ancestor);
-    text.appendText(u"> element.");
+    appendMessageText(documentSentence(DocumentSentence::mediaContentReason), {element, contents.view(), ancestor},
+                      text);
     return;
   }
-  text.appendText(u" This is because the <").appendUnicodeString(element);
-  text.appendText(u"> element can contain transparent content. In this case <").appendUnicodeString(element);
-  text.appendText(u">'s allowed content is determined by its ancestor <").appendUnicodeString(ancestor);
-  text.appendText(u"> element, and <").appendUnicodeString(ancestor).appendText(u"> cannot contain <");
-  text.appendUnicodeString(child).appendText(u">.");
+  appendMessageText(documentSentence(DocumentSentence::transparentReason), {element, ancestor, child}, text);
 }
 
 // The index of the first child after the leading children that are white-space text or elements named name.
@@ -290,12 +278,10 @@ int32_t labelRule(InterpreterW &in, const KZNodeClass &checked, const TagContent
     return Walk::on;
   });
   if (target.isEmpty() && !found) {
+    const MessageEntry &entry = documentMessage(DocumentMessage::labelWithoutControl);
     StrStore text;
-    text.appendText(u"No labelable element was found in this <").appendUnicodeString(label);
-    text.appendText(u"> element. If a <").appendUnicodeString(label);
-    text.appendText(u"> element does not have a \"for\" attribute (this element does not), then it typically contains "
-                    u"a labelable element (like <button>, <input>, <textarea>, etc.), but no such element was found.");
-    addRuleMessage(in, text, &checked, program_messages::storeWarning, document_ids::msgLabelWithoutControl);
+    appendMessageText(entry.text, {label}, text);
+    addRuleMessage(in, text, &checked, program_messages::storeWarning, entry.id);
   }
   return reported ? 0 : 1;
 }
@@ -328,14 +314,12 @@ int32_t buttonLabelRule(InterpreterW &in, const KZNodeClass &checked) {
   }
   if (text.length > longestQuotedText) text.shortenWithEllipsis(longestQuotedText);
   if (label.length > longestQuotedText) label.shortenWithEllipsis(longestQuotedText);
+  const MessageEntry &entry = documentMessage(DocumentMessage::buttonLabelMismatch);
   StrStore message;
-  message.appendText(u"Mismatch of visible button text and accessible name supplied via \"aria-label\" [A, 2.5.3]. "
-                     u"Ensure that the button text (\"");
-  message.appendStore(text).appendText(u"\") sufficiently matches the accessible name supplied via \"aria-label\" (\"");
-  message.appendStore(label).appendText(u"\"). Visit ").appendText(buttonLabelHelp).appendText(u" for more information.");
+  appendMessageText(entry.text, {text.view(), label.view(), buttonLabelHelp}, message);
   const Location where = ariaLabel->location();
-  program_messages::addMessage(in, buttonLabelFlags, document_ids::msgButtonLabelMismatch,
-                               program_messages::storeError, accessibilityCategory, message, &where);
+  program_messages::addMessage(in, buttonLabelFlags, entry.id, program_messages::storeError, entry.category, message,
+                               &where);
   return 0;
 }
 
@@ -358,15 +342,12 @@ int32_t pictureSourcesRule(InterpreterW &in, const KZNodeClass &checked, const T
     if (!isBlank(media.view()) && !equalsNoCase(media.view(), u"all")) continue;
     result = 0;
     if (!(request.flags & 1)) continue;
+    const MessageEntry &entry = documentMessage(DocumentMessage::pictureSource);
     StrStore text;
-    text.appendText(u"This <").appendUnicodeString(child->elementNameView());
-    text.appendText(u"> element must have at least one of the following: 1) a non-empty \"media\" attribute that is "
-                    u"not \"all\", 2) a \"type\" attribute.");
-    if (extendedInformation(in)) {
-      text.appendText(u" This is required because this <").appendUnicodeString(child->elementNameView());
-      text.appendText(u"> element has a following sibling <source> or <img> element with a \"srcset\" attribute.");
-    }
-    addRuleMessage(in, text, child, program_messages::storeError, document_ids::msgPictureSource);
+    appendMessageText(entry.text, {child->elementNameView()}, text);
+    if (extendedInformation(in))
+      appendMessageText(documentSentence(DocumentSentence::pictureSourceReason), {child->elementNameView()}, text);
+    addRuleMessage(in, text, child, program_messages::storeError, entry.id);
   }
   return result;
 }
@@ -390,8 +371,8 @@ int32_t transparentContentRule(InterpreterW &in, const KZNodeClass &checked, con
     const std::u16string_view element = checked.elementNameView();
     const std::u16string_view outer = ancestor->elementNameView();
     StrStore text;
-    text.appendText(u"The <").appendUnicodeString(child->elementNameView()).appendText(u"> element cannot be used here (in <");
-    text.appendUnicodeString(element).appendText(u"> which is in <").appendUnicodeString(outer).appendText(u">).");
+    appendMessageText(documentMessage(DocumentMessage::transparentContent).text,
+                      {child->elementNameView(), element, outer}, text);
     if (extendedInformation(in)) appendTransparentReason(text, element, outer, child->elementNameView(), flags);
     const int32_t msgid =
         request.value != -1 ? request.value : numberedWhenEnabled(in, document_ids::msgTransparentContent);

@@ -15,6 +15,7 @@
 #include "engine/config/value_types.h"
 #include "engine/core/event_kinds.h"
 #include "engine/core/message_sink.h"
+#include "engine/core/message_table.h"
 #include "engine/core/numbered_messages.h"
 #include "engine/core/structure_store.h"
 #include "engine/markup/token_record.h"
@@ -22,6 +23,7 @@
 #include "engine/markup/attribute_checks.h"
 #include "engine/markup/markup_helpers.h"
 #include "engine/markup/markup_ids.h"
+#include "engine/markup/markup_messages.h"
 #include "engine/markup/markup_run.h"
 #include "engine/markup/tag_checks.h"
 #include "engine/markup/token_dispatch.h"
@@ -161,6 +163,7 @@ void reportInvalidAttributeValue(ValEngine &engine, TagDis &part, int64_t partIn
   const StrStore &attributeName = partNameAsWritten(part);
   const char16_t *A = attributeName.c_str();
   const char16_t *E = parts.part0 ? parts.part0->name.c_str() : u"";
+  const std::u16string_view a(A ? A : u""), e(E ? E : u"");
   const bool aria = attributeName.beginsWithNoCase(u"aria-");
   const bool extended = engine.settingsFlag(settings::outputFlags, settings::showExtendedInfo);
   const std::u16string_view raw = part.value.view();
@@ -169,34 +172,27 @@ void reportInvalidAttributeValue(ValEngine &engine, TagDis &part, int64_t partIn
   StrStore D;
   if (!raw.empty()) {
     const bool both = (part.flags & flagBothListed) != 0;
-    const auto lead = [&] { T.appendText(u"The \"").appendText(A).appendText(u"\" attribute for the <").appendText(E).appendText(u"> element "); };
     if ((part.flags & flagNegative) && !both) {
-      lead();
-      T.appendText(u"cannot have a negative value like \"").appendStore(part.value).appendText(u"\".");
+      appendMarkupText(MarkupMessage::negativeValue, {a, e, part.value.view()}, T);
     } else if ((part.flags & (flagNegative | flagZero)) && both) {
-      lead();
-      T.appendText(u"must have a positive (greater than 0) value. It cannot have a value like \"")
-          .appendStore(part.value)
-          .appendText(u"\".");
+      appendMarkupText(MarkupMessage::notPositiveValue, {a, e, part.value.view()}, T);
     } else if ((part.flags & flagZero) && !both) {
-      lead();
-      T.appendText(u"cannot have a zero value like \"").appendStore(part.value).appendText(u"\".");
+      appendMarkupText(MarkupMessage::zeroValue, {a, e, part.value.view()}, T);
     } else {
       if (attributeName.equalsTextNoCase(u"aria-label")) msgid = markupids::idAriaLabelBad;
       else if (attributeName.equalsTextNoCase(u"aria-modal")) msgid = markupids::idAriaModalBad;
-      T.appendText(u"Bad value \"");
+      StrStore shown;
       if (static_cast<int64_t>(raw.size()) > quotedValueLimit)
-        T.appendChars(raw.data(), static_cast<size_t>(quotedValueKept)).appendText(u"...");
+        shown.appendChars(raw.data(), static_cast<size_t>(quotedValueKept)).appendText(u"...");
       else
-        T.appendStore(part.value);
-      T.appendText(u"\" for attribute \"").appendText(A).appendText(u"\" on element <").appendText(E).appendText(u"> ");
+        shown.appendStore(part.value);
+      appendMarkupText(MarkupMessage::badValue, {shown.view(), a, e}, T);
       appendIdentifiers(engine, T);
       T.trimRight();
       if (viewEquals(std::u16string_view(E), u"li", true)) {
         const KZNodeClass *current = engine.getCurrentElementNode(0);
-        T.appendText(u" with parent <");
-        if (current) T.appendChars(current->elementNameView().data(), current->elementNameView().size());
-        T.appendChar(u'>');
+        appendMarkupText(MarkupSentence::withParentElement,
+                         {current ? current->elementNameView() : std::u16string_view()}, T);
       }
       T.appendChar(u'.');
     }
@@ -204,9 +200,9 @@ void reportInvalidAttributeValue(ValEngine &engine, TagDis &part, int64_t partIn
   } else {
     if (attributeName.equalsTextNoCase(u"aria-label")) msgid = markupids::idAriaLabelEmpty;
     else if (attributeName.equalsTextNoCase(u"aria-modal")) msgid = markupids::idAriaModalEmpty;
-    T.appendText(u"The \"").appendText(A).appendText(u"\" attribute for this <").appendText(E).appendText(u"> element ");
+    appendMarkupText(MarkupMessage::attributeOfThisElement, {a, e}, T);
     appendIdentifiers(engine, T);
-    T.appendText(part.hasValue ? u"has an empty or missing value." : u"needs a value.");
+    T.appendText(markupSentence(part.hasValue ? MarkupSentence::emptyOrMissingValue : MarkupSentence::needsValue));
   }
 
   const IntStore fullIds(part.consideredValueIds);
@@ -223,49 +219,38 @@ void reportInvalidAttributeValue(ValEngine &engine, TagDis &part, int64_t partIn
   bool emptyUrl = false; // the empty string is a valid URL: no "needs a value" error beside the note
   int32_t described = 0;
   if (slashNote) {
-    D.setString(u" Is there a missing space character before the '/' slash character that indicates an empty element? "
-                u"If so then add the missing space character or add quotes around the attribute value.");
+    D.setString(markupSentence(MarkupSentence::missingSpaceBeforeSlash));
   } else {
     const int64_t kind =
         n == 1 ? configuration.getItemKind(CfgStore::tableValues, CfgStore::byId, part.consideredValueIds[0]) : -1;
     if (n == 1 && kind == ValueType::booleanHtml5 && extended) {
-      D.setString(u"This is a boolean (true or false) attribute.");
+      D.setString(markupSentence(MarkupSentence::booleanAttribute));
       if (engine.isXMLTypeDoc()) {
-        D.appendText(u" Because this appears to be an XML based document, use exactly ").appendText(A).appendText(u"=\"")
-            .appendText(A).appendText(u"\" or ").appendText(A)
-            .appendText(u"=\"\" to represent true or omit the attribute entirely to represent false.");
+        appendMarkupText(MarkupSentence::xmlBooleanValues, {a}, D);
         if (part.valueText.equalsTextNoCase(A) && part.valueText.view() != attributeName.view())
-          D.appendText(u" The value must be a case-sensitive match of \"").appendText(A).appendText(u"\".");
+          appendMarkupText(MarkupSentence::caseSensitiveBooleanValue, {a}, D);
       } else {
-        D.appendText(u" The presence of a boolean attribute represents true and the absence of the attribute represents "
-                     u"false. Because this does not appear to be an XML based document, setting a value is not "
-                     u"necessary. However, if a value is set, then it must be an empty string (like ")
-            .appendText(A).appendText(u"=\"\") or be a case-insensitive match for the attribute's name (like ")
-            .appendText(A).appendText(u"=\"").appendText(A).appendText(u"\").");
+        appendMarkupText(MarkupSentence::htmlBooleanValues, {a}, D);
       }
       if (part.hasValue && holdsHtmlSpace(part.valueText.view()))
-        D.appendText(u" Note: The value may not have leading or trailing whitespace.");
+        D.appendText(markupSentence(MarkupSentence::noSurroundingWhitespace));
       else
-        D.appendText(u" Note: Never use the values \"true\", \"false\", \"1\", or \"0\" for boolean attributes.");
+        D.appendText(markupSentence(MarkupSentence::noTrueFalseValues));
     } else if (n >= 2) {
       StrStore X;
       configuration.describeAllowedValues(CfgStore::tableValues, part.consideredValueIds, X, 2, 0, &described,
                                           &fullIds);
       if (X.view() == u"\"false\" or \"true\".") X.setString(u"\"true\" or \"false\".");
-      if (X.equalsTextNoCase(u"a non-empty string.")) D.appendText(u" The expected value is a non-empty string.");
-      else D.appendText(u" The expected value is one of the following: ").appendStore(X);
+      if (X.equalsTextNoCase(u"a non-empty string.")) D.appendText(markupSentence(MarkupSentence::expectedNonEmpty));
+      else appendMarkupText(MarkupSentence::expectedOneOf, {X.view()}, D);
       colourNoteAllowed = true;
     } else if (n == 1 && kind == ValueType::noValue) {
       if (!engine.isXMLTypeDoc()) {
-        T.setString(u"The \"");
-        T.appendText(A).appendText(u"\" attribute for this <").appendText(E).appendText(u"> element ");
+        T.clear();
+        appendMarkupText(MarkupMessage::attributeOfThisElement, {a, e}, T);
         appendIdentifiers(engine, T);
-        T.appendText(u"should not have a value.");
-        if (extended)
-          D.appendText(u" The attribute name should be used by itself; with no '=' and no value assigned (even an empty "
-                       u"string). For example, use only \"").appendText(A).appendText(u"\".");
-        else
-          D.appendText(u" Use only \"").appendText(A).appendText(u"\" with no '=' and no value.");
+        T.appendText(markupSentence(MarkupSentence::shouldHaveNoValue));
+        appendMarkupText(extended ? MarkupSentence::nameByItself : MarkupSentence::useNameOnly, {a}, D);
       }
     } else if (n == 1 && kind == ValueType::uri) {
       if (!part.hasValue || raw.empty() || isBlank(part.valueText.view())) {
@@ -279,7 +264,7 @@ void reportInvalidAttributeValue(ValEngine &engine, TagDis &part, int64_t partIn
         } else if (attributeName.view() == u"xlink:href") {
           msgid = markupids::idEmptyXlinkHref;
         }
-        D.appendText(u" Note: The empty string is considered to be a valid URL, but this may not be what is intended.");
+        D.appendText(markupSentence(MarkupSentence::emptyUrlNote));
         type = program_messages::storeWarning;
         category = markupids::categoryEmptyUrl;
         emptyUrl = true;
@@ -295,10 +280,10 @@ void reportInvalidAttributeValue(ValEngine &engine, TagDis &part, int64_t partIn
   if (colourNoteAllowed && (described & CfgStore::describedHexColor)) {
     StrStore colour;
     sixDigitColour(part.valueText.view(), colour);
-    if (colour.length > 0)
-      D.setString(u" The form #RGB is valid in CSS but is not valid here. Use \"")
-          .appendStore(colour)
-          .appendText(u"\" (#RRGGBB) instead.");
+    if (colour.length > 0) {
+      D.clear();
+      appendMarkupText(MarkupSentence::shortColourForm, {colour.view()}, D);
+    }
   }
   if (raw.empty() && !emptyUrl) part.noteReportedMessage(markupids::msgAttributeNeedsValue);
   part.flags |= TagDis::validatedMarkB;

@@ -16,9 +16,12 @@
 #include "engine/core/numbered_messages.h"
 #include "engine/markup/scanner_state.h"
 #include "engine/core/structure_store.h"
+#include "engine/core/message_report.h"
+#include "engine/core/message_table.h"
 #include "engine/core/val_engine.h"
 #include "engine/markup/markup_helpers.h"
 #include "engine/markup/markup_ids.h"
+#include "engine/markup/markup_messages.h"
 #include "engine/markup/reference_checks.h"
 #include "engine/markup/tag_checks.h"
 #include "engine/rules/interpreter.h"
@@ -51,12 +54,6 @@ uint32_t addReferenceMessage(ValEngine &engine, int32_t type, int32_t msgid, int
   if (!engine.interpreter) return 1;
   return static_cast<uint32_t>(
       program_messages::addMessage(*engine.interpreter, 1, msgid, static_cast<uint32_t>(type), category, text, &where));
-}
-
-// "&" + name + ";" in double quotation marks.
-StrStore &appendQuotedReference(StrStore &text, std::u16string_view name) {
-  text.appendText(u"\"&").appendUnicodeString(name).appendText(u";\"");
-  return text;
 }
 
 // Whether the current element or one of its ancestors is named name (ignoring case).
@@ -144,8 +141,7 @@ bool explainNumericValue(ValEngine &engine, StrStore &out, uint32_t v, int32_t &
                      u"HTML).");
       msgid = idXhtmlDelete;
     } else {
-      out.appendText(u"The Unicode control character ").appendInt(static_cast<int32_t>(v));
-      out.appendText(u" is discouraged in XHTML (and not allowed in HTML).");
+      appendMarkupText(MarkupSentence::xhtmlControlCharacter, {NumberArg(v)}, out);
       msgid = idXhtmlControl;
     }
     type = markup::referenceWarning;
@@ -169,7 +165,7 @@ bool explainNumericValue(ValEngine &engine, StrStore &out, uint32_t v, int32_t &
                  u"display as expected, especially on non-Microsoft platforms. Therefore they should not be used in "
                  u"HTML/XHTML documents.");
   if (const uint32_t assigned = markup::windows1252CodePoint(v)) {
-    out.appendText(u" Consider using \"&#").appendInt(static_cast<int32_t>(assigned)).appendText(u";\" instead.");
+    appendMarkupText(MarkupSentence::considerNumericReference, {NumberArg(assigned)}, out);
   }
   out.appendText(u" If, for some reason, you still want to use character references 128-159, then you can set an "
                  u"option to allow them in the Vizavodod Uzazaz Options.");
@@ -214,7 +210,7 @@ namespace markup {
 void buildUnknownReferenceText(ValEngine &engine, StrStore &out, std::u16string_view reference, int32_t &msgid,
                                int32_t &type, const StrStore *attributeName) {
   out.clear();
-  out.appendChar(u'"').appendUnicodeString(reference).appendText(u"\" is an invalid or unknown character reference.");
+  appendMarkupText(MarkupSentence::unknownReference, {reference}, out);
   StrStore explanation;
   explainReference(engine, explanation, reference, msgid, attributeName, type);
   out.appendWord(explanation);
@@ -242,26 +238,22 @@ void explainReference(ValEngine &engine, StrStore &out, std::u16string_view refe
     lower.appendUnicodeString(w.substr(2));
     uint32_t value = 0;
     if (checkNumericReference(engine, lower.view(), nullptr, &value)) {
-      out.appendText(u" Use ");
-      appendQuotedReference(out, lower.view()).appendText(u" instead of ");
-      appendQuotedReference(out, w).appendText(u". Or use the more widely supported decimal reference \"&#");
-      out.appendInt(static_cast<int32_t>(value)).appendText(u";\" instead (recommended).");
+      appendMarkupText(MarkupSentence::useLowercaseHex, {lower.view(), w, NumberArg(static_cast<int32_t>(value))},
+                       out);
     }
     return;
   }
   if (lookup == referenceOtherCase) {
     msgid = idReferenceCase;
     type = referenceError;
-    out.appendText(u"Entity references are case-sensitive. Should this be ");
-    appendQuotedReference(out, spelling.view()).appendChar(u'?');
+    appendMarkupText(MarkupSentence::caseSensitiveReference, {spelling.view()}, out);
     return;
   }
   if (beginsNoCase(r, u"&#0x")) {
     StrStore fixed(u"#x");
     fixed.appendUnicodeString(r.substr(4));
     if (isValidNumeric(engine, fixed)) {
-      out.appendText(u"Should this be ");
-      appendQuotedReference(out, fixed.view()).appendChar(u'?');
+      appendMarkupText(MarkupSentence::shouldThisBeReference, {fixed.view()}, out);
       appendExtendedInfo(engine, out,
                          u"The correct format for a hexadecimal character reference is \"&#x\" followed by a "
                          u"hexadecimal number representing a Unicode code point value followed by a semicolon (';').");
@@ -272,14 +264,13 @@ void explainReference(ValEngine &engine, StrStore &out, std::u16string_view refe
     if (numeric && w.find_first_not_of(u'0', 1) != std::u16string_view::npos) {
       msgid = idNumericMissingSemicolon;
       type = referenceError;
-      out.appendText(u"This looks like a numeric reference that is missing a terminating semicolon. Should this be \"");
-      out.appendUnicodeString(r).appendText(u";\"?");
+      appendMarkupText(MarkupSentence::numericWithoutSemicolon, {r}, out);
       return;
     }
     if (!numeric && lookup == referenceKnown) {
       msgid = idNamedMissingSemicolon;
       type = referenceError;
-      out.appendText(u"Should this be \"").appendUnicodeString(r).appendText(u";\" (with terminating semicolon)?");
+      appendMarkupText(MarkupSentence::referenceWithSemicolon, {r}, out);
       appendExtendedInfo(engine, out, escapeAmpersandHint);
       return;
     }
@@ -296,15 +287,13 @@ void explainReference(ValEngine &engine, StrStore &out, std::u16string_view refe
     const bool allDigits = w.find_first_not_of(u"0123456789") == std::u16string_view::npos;
     if (w.size() <= 5 && allDigits && readNumericValue(StrStore(u"#").appendUnicodeString(w).view(), value) &&
         isAssignedCodePoint(value)) {
-      out.appendText(u"Should there be a number sign ('#') in front of the number? Try \"&#");
-      out.appendUnicodeString(w).appendText(u";\".");
+      appendMarkupText(MarkupSentence::missingNumberSign, {w}, out);
       return;
     }
     const bool allHex = std::all_of(w.begin(), w.end(), [](char16_t c) { return u16::isXDigit(c); });
     if (w.size() <= 4 && allHex && readNumericValue(StrStore(u"#x").appendUnicodeString(w).view(), value) &&
         isAssignedCodePoint(value)) {
-      out.appendText(u"Should \"#x\" be in front of the hexadecimal number? Try \"&#x");
-      out.appendUnicodeString(w).appendText(u";\".");
+      appendMarkupText(MarkupSentence::missingHexPrefix, {w}, out);
       return;
     }
     if (beginsNoCase(w, u"#x") && !engine.settingsFlag(settings::entityFlags, settings::allowHexadecimalEntities)) {
@@ -315,16 +304,14 @@ void explainReference(ValEngine &engine, StrStore &out, std::u16string_view refe
   if (!numeric && isQuotMisspelling(engine, w)) {
     StrStore fixed;
     replaceQuotByQuo(w, fixed);
-    out.appendText(u"Should this be ");
-    appendQuotedReference(out, fixed.view()).appendChar(u'?');
+    appendMarkupText(MarkupSentence::shouldThisBeReference, {fixed.view()}, out);
     return;
   }
   if (!numeric) {
     const std::u16string_view legacy = legacyNamePrefix(w);
     if (!legacy.empty()) {
       msgid = idLegacyMissingSemicolon;
-      out.appendText(u"Should this be ");
-      appendQuotedReference(out, legacy).appendText(u" (with terminating semicolon)?");
+      appendMarkupText(MarkupSentence::namedWithSemicolon, {legacy}, out);
       appendExtendedInfo(engine, out, escapeAmpersandHint);
       return;
     }
@@ -349,8 +336,9 @@ bool appendPolyglotEntityNote(StrStore &out, std::u16string_view reference) {
   int32_t units = 0;
   const uint32_t c = text ? decodeUtf16CodePoint(text, &units) : 0;
   if (text && text[0] && text[units] == 0) {
-    out.appendText(u" Use \"&#x").appendFormattedNumber(c, u"%X").appendText(u";\" (recommended) or \"&#");
-    out.appendInt(static_cast<int32_t>(c)).appendText(u";\" instead.");
+    StrStore hex;
+    hex.appendFormattedNumber(c, u"%X");
+    appendMarkupText(MarkupSentence::useNumericReferences, {hex.view(), NumberArg(static_cast<int32_t>(c))}, out);
   }
   return true;
 }
@@ -466,7 +454,7 @@ int64_t validateCharacterReference(ValEngine &engine, const ScannerState &state,
     buildUnknownReferenceText(engine, text, reference, msgid, type, nullptr);
     if (!(type & referenceNotReported)) {
       addReferenceMessage(engine, type, msgid, 0, text, where);
-      engine.addInfoMessage(infoEscapeAmpersand, nullptr, -1);
+      reportNote(engine, infoEscapeAmpersand);
     }
     return ampersand;
   }
@@ -487,9 +475,8 @@ int64_t validateCharacterReference(ValEngine &engine, const ScannerState &state,
   } else if (name[0] != u'#' && (flags & newInHtml5) && (legacy || !engine.html5Document)) {
     if (incrementCounter(engine, newHtml5Counter) <= newHtml5Limit) {
       const bool asError = strictMode(engine) && !engine.html5Document;
-      StrStore text(u"The &");
-      text.appendUnicodeString(name).appendText(u"; character reference is new in HTML5 and may not be supported by "
-                                                u"old browsers.");
+      StrStore text;
+      appendMarkupText(MarkupSentence::newHtml5Reference, {name}, text);
       StrStore suggestion;
       suggestEntityReplacement(suggestion, StrStore(name.size() + 1, name));
       text.appendWord(suggestion);
@@ -503,7 +490,7 @@ int64_t validateCharacterReference(ValEngine &engine, const ScannerState &state,
   return i;
 }
 
-bool buildReferenceInAttributeText(ValEngine &engine, MsgRecord &record, std::u16string_view reference,
+bool buildReferenceInAttributeText(ValEngine &engine, MessageReport &report, std::u16string_view reference,
                                    const StrStore &attributeName) {
   int32_t msgid = -1;
   int32_t type = referenceError;
@@ -516,19 +503,12 @@ bool buildReferenceInAttributeText(ValEngine &engine, MsgRecord &record, std::u1
     if (const char16_t *prepend = engine.interpreter->variables.getStringValue(attributePrependVariable))
       text.appendText(prepend);
   }
-  text.appendChar(u'"').appendUnicodeString(reference);
-  text.appendText(u"\" is an invalid or unknown character reference in the value of the \"");
-  text.appendStore(attributeName).appendText(u"\" attribute.");
+  appendMarkupText(MarkupMessage::referenceInAttribute, {reference, attributeName.view()}, text);
   text.appendWord(explanation);
-  record.setMessage(nullptr, record.ordinal, record.number,
-                    type == referenceError ? MsgRecord::typeError : MsgRecord::typeWarning, text.c_str(),
-                    msgid != -1 ? msgid : record.msgid);
+  report.type = type == referenceError ? MsgRecord::typeError : MsgRecord::typeWarning;
+  report.text = text.c_str();
+  if (msgid != -1) report.msgid = msgid;
   return true;
-}
-
-void setMessageAsWarning(ValEngine &engine, const Location *where, MsgRecord &record) {
-  record.setMessage(where ? where : &engine.messageLocation, record.ordinal, record.number, MsgRecord::typeWarning,
-                    engine.messageText.c_str(), -1);
 }
 
 } // namespace markup

@@ -13,11 +13,14 @@
 #include "engine/api/settings_flags.h"
 #include "engine/config/cfg_store.h"
 #include "engine/core/message_sink.h"
+#include "engine/core/message_table.h"
 #include "engine/core/structure_store.h"
 #include "engine/markup/token_record.h"
+#include "engine/core/message_report.h"
 #include "engine/core/val_engine.h"
 #include "engine/markup/markup_helpers.h"
 #include "engine/markup/markup_ids.h"
+#include "engine/markup/markup_messages.h"
 #include "engine/markup/markup_run.h"
 #include "engine/markup/placement_checks.h"
 #include "engine/markup/tag_checks.h"
@@ -184,34 +187,29 @@ void buildMisplacedNote(ValEngine &engine, StrStore &note, std::u16string_view n
   bool listsAllowed = false;
   if (invalidMark && !selfNestingName.isEmpty() && !sameNoCase(selfNestingName.view(), u"html")) {
     appendStartedInLine(engine, started, selfNestingName.view());
-    note.appendText(u"It is nested in another <").appendStore(selfNestingName).appendText(u"> element ");
-    note.appendStore(started).appendText(u"and cannot be nested. Has the previous <").appendStore(selfNestingName);
-    note.appendText(u"> element been ended with an end tag?");
+    appendMarkupText(MarkupSentence::nestedInSame, {selfNestingName.view(), started.view()}, note);
     listsAllowed = true;
   } else if (invalidMark && !selfNestingName.isEmpty()) {
-    note.appendText(u"The <").appendUnicodeString(name);
-    note.appendText(u"> element is the root element of an HTML document and has already been used (either "
-                    u"explicitly or implicitly). It can only be used once, and only as the root element.");
+    appendMarkupText(MarkupSentence::rootUsedAgain, {name}, note);
   } else if (invalidMark && !containerName.isEmpty()) {
     appendStartedInLine(engine, started, containerName.view());
-    note.appendText(u"It is contained in a <").appendStore(containerName).appendText(u"> element ");
-    note.appendStore(started).appendText(u"where it must not be used.");
+    appendMarkupText(MarkupSentence::containedIn, {containerName.view(), started.view()}, note);
   } else if (invalidMark) {
-    note.appendText(u"It is contained in an element that cannot contain it.");
+    appendMarkupText(MarkupSentence::containedInWrong, {}, note);
     listsAllowed = true;
   } else {
     const TagStore *only = valid.count == 1 ? containerEntry(engine, valid[0]) : nullptr;
     if (only && only->kind == CfgStore::kindFirstTag) {
-      note.appendText(u"This element should be the first element (or root element) in the document.");
+      appendMarkupText(MarkupSentence::firstElement, {}, note);
     } else {
-      note.appendText(u"It is not in an element that can contain it.");
+      appendMarkupText(MarkupSentence::notInContainer, {}, note);
       listsAllowed = true;
     }
   }
   bool svgElement = false, mathElement = false, validListed = false, hasBody = false;
   if (listsAllowed && engine.settingsFlag(settings::outputFlags, settings::showExtendedInfo)) {
     if (valid.count > 0 && valid[0] != -1) {
-      StrStore list(u"This element may be contained in ");
+      StrStore list(markupSentence(MarkupSentence::mayBeContainedIn));
       appendTagNameList(engine, list, valid, &hasBody);
       list.appendChar(u'.');
       validListed = true;
@@ -220,7 +218,7 @@ void buildMisplacedNote(ValEngine &engine, StrStore &note, std::u16string_view n
       appendWord(note, list.view());
     }
     if (invalidMark && invalid.count > 0 && invalid[0] != -1) {
-      StrStore list(u"This element may not be contained in ");
+      StrStore list(markupSentence(MarkupSentence::mayNotBeContainedIn));
       appendTagNameList(engine, list, invalid, nullptr);
       list.appendChar(u'.');
       appendWord(note, list.view());
@@ -229,7 +227,7 @@ void buildMisplacedNote(ValEngine &engine, StrStore &note, std::u16string_view n
   for (int64_t i = 0; i < valid.count; ++i) {
     const TagStore *entry = containerEntry(engine, valid[i]);
     if (entry && entry->kind == CfgStore::kindFirstTag) {
-      engine.addInfoMessage(markupids::infoFirstTagAnywhere, nullptr, 0);
+      reportNote(engine, markupids::infoFirstTagAnywhere);
       break;
     }
   }
@@ -240,16 +238,16 @@ void buildMisplacedNote(ValEngine &engine, StrStore &note, std::u16string_view n
                                 ((body->flags & KZNodeClass::closedByEndTag) && !(body->flags & KZNodeClass::implied)));
     if (ended) {
       note.clear();
-      note.appendText(u"Was the <").appendUnicodeString(body->elementNameView()).appendText(u"> section prematurely ended");
       const int64_t line = elementLine(body);
-      if (line > 0) note.appendText(u" (in line ").appendInt64(line).appendChar(u')');
-      note.appendChar(u'?');
+      StrStore inLine;
+      if (line > 0) appendMarkupText(MarkupSentence::inLine, {NumberArg(line)}, inLine);
+      appendMarkupText(MarkupSentence::sectionEnded, {body->elementNameView(), inLine.view()}, note);
     }
   }
   if (svgElement && !insideSvg(engine)) {
-    note.setString(u"This appears to be an out-of-place SVG element that is not contained in an <svg> element.");
+    note.setString(markupSentence(MarkupSentence::outOfPlaceSvg));
   } else if (mathElement && !insideMath(engine)) {
-    note.setString(u"This appears to be an out-of-place MathML element that is not contained in a <math> element.");
+    note.setString(markupSentence(MarkupSentence::outOfPlaceMathMl));
   }
 }
 
@@ -310,7 +308,7 @@ void collectContainerLists(ValEngine &engine, const PointerArrayManagerT<TagStor
 void appendStartedInLine(ValEngine &engine, StrStore &out, std::u16string_view name) {
   out.clear();
   const int64_t line = elementLine(nearestOpenElement(engine, name));
-  if (line > 0) out.appendText(u"(which was started in line ").appendInt64(line).appendText(u") ");
+  if (line > 0) appendMarkupText(MarkupSentence::whichWasStarted, {NumberArg(line)}, out);
 }
 
 int64_t lookupElementRecords(ValEngine &engine, const StrStore &name, bool reportUnknown, bool clearLists) {
@@ -450,11 +448,11 @@ void reportMisplacedElement(ValEngine &engine, bool recheck, bool invalidMark, c
   const std::u16string_view parentName = hasParent ? current->elementNameView() : std::u16string_view();
   StrStore text;
   if (hasParent && sameNoCase(name, parentName) && (insideSvg(engine) || insideMath(engine) || !isVoidElement(name)))
-    text.appendText(u"Should this be </").appendUnicodeString(name).appendText(u"> instead?");
-  StrStore main(u"The <");
-  main.appendUnicodeString(name).appendText(u"> element ");
-  if (hasParent) main.appendText(u"(with parent <").appendUnicodeString(parentName).appendText(u">) ");
-  main.appendText(u"cannot be used here.");
+    appendMarkupText(MarkupSentence::shouldThisBe, {name}, text);
+  StrStore withParent;
+  if (hasParent) appendMarkupText(MarkupSentence::withParent, {parentName}, withParent);
+  StrStore main;
+  appendMarkupText(MarkupSentence::cannotBeUsedHere, {name, withParent.view()}, main);
   appendWord(text, main.view());
 
   const bool rootCase = invalidMark && sameNoCase(selfNestingName.view(), u"html");

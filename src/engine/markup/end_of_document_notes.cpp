@@ -9,11 +9,13 @@
 #include "engine/api/result_class.h"
 #include "engine/api/settings_flags.h"
 #include "engine/core/message_sink.h"
+#include "engine/core/message_table.h"
 #include "engine/core/structure_store.h"
 #include "engine/core/val_engine.h"
 #include "engine/markup/document_links.h"
 #include "engine/markup/markup_helpers.h"
 #include "engine/markup/markup_ids.h"
+#include "engine/markup/markup_messages.h"
 #include "engine/markup/markup_run.h"
 #include "engine/rules/builtin_checks.h"
 #include "engine/rules/document_services.h"
@@ -56,7 +58,7 @@ const KZNodeClass *childElement(const KZNodeClass *node, std::u16string_view nam
 
 // The WCAG 2.4.1 ending of the skip-link notes.
 void appendSkipLinkEnding(ValEngine &engine, StrStore &text) {
-  text.appendText(u" [A, 2.4.1].");
+  text.appendText(markupSentence(MarkupSentence::skipLinkCriterion));
   engine.appendVisitForMoreInfo(text, markupids::skipLinksUnderstandingAddress, 0);
 }
 
@@ -74,23 +76,19 @@ int64_t variableNumber(const VarStore *value, bool &defined) {
 void conditionalCommentNotes(ValEngine &engine) {
   const int64_t count = markupRunOf(engine).conditionalCommentCount;
   if (count > 0) {
+    StrStore counted;
+    if (count == 1)
+      counted.appendText(markupSentence(MarkupSentence::oneConditionalComment));
+    else
+      appendMarkupText(MarkupSentence::conditionalComments, {NumberArg(count)}, counted);
     StrStore text;
-    if (count == 1) {
-      text.appendText(u"1 IE conditional comment was detected. ");
-    } else {
-      text.appendInt64(count).appendText(u" IE conditional comments were detected. ");
-    }
     if ((engine.docTypeFlags & 0x1000000) && (engine.documentMode & 3) == 0) {
-      text.appendText(u"Conditional comments are not allowed in AMP documents. An example of an obsolete IE "
-                      u"conditional comment is <!--[if IE 9]> ... <![endif]-->.");
-      note(engine, program_messages::deliver, markupids::idConditionalCommentAmp, storeError, markupids::categoryAmp,
-           text);
+      const MessageEntry &entry = markupMessage(MarkupMessage::conditionalCommentsInAmp);
+      appendMarkupText(MarkupMessage::conditionalCommentsInAmp, {counted.view()}, text);
+      note(engine, program_messages::deliver, entry.id, storeError, entry.category, text);
     } else {
-      text.appendText(u"The use of obsolete IE conditional comments is strongly discouraged.");
-      appendExtendedInfo(engine, text,
-                         u" IE conditional comments work in IE5 to IE9 but support for them has been removed in IE 10 "
-                         u"for standards and quirks mode (but not removed for compatibility view). An example of an "
-                         u"IE conditional comment is <!--[if IE 9]> ... <![endif]-->.");
+      appendMarkupText(MarkupMessage::conditionalCommentsDiscouraged, {counted.view()}, text);
+      appendExtendedInfo(engine, text, markupSentence(MarkupSentence::conditionalCommentAdvice));
       Location where;
       if (VarStore *first =
               engine.interpreter->variables.find(std::u16string_view(u"ie_conditional_comment_first_loc"))) {
@@ -107,13 +105,10 @@ void conditionalCommentNotes(ValEngine &engine) {
   }
   if (markupRunOf(engine).conditionalCommentDepth > 0 && markupRunOf(engine).conditionalCommentLocation) {
     const Location where = *markupRunOf(engine).conditionalCommentLocation;
-    StrStore text(u"There appears to be an unended IE conditional comment. Make sure that the IE conditional comment "
-                  u"started on line ");
-    text.appendInt64(where.line);
-    text.appendText(u" is properly ended (like with <![endif]--> or <!--<![endif]-->). Or better yet, completely "
-                    u"remove the obsolete IE conditional comment.");
-    note(engine, program_messages::deliver, markupids::idUnendedConditionalComment, storeError, markupids::categoryMsie,
-         text, &where);
+    const MessageEntry &entry = markupMessage(MarkupMessage::unendedConditionalComment);
+    StrStore text;
+    appendMarkupText(MarkupMessage::unendedConditionalComment, {NumberArg(where.line)}, text);
+    note(engine, program_messages::deliver, entry.id, storeError, entry.category, text, &where);
   }
 }
 
@@ -153,23 +148,19 @@ void checkSkipLinks(ValEngine &engine) {
     if (job && (job->settings.jobFlags2 & 0x200)) return;
     const KZNodeClass *html = childElement(engine.structure(), u"html");
     if (!html || !childElement(html, u"head")) return;
-    StrStore text(u"No \"skip to\" links were detected in this document.");
-    appendExtendedInfo(engine, text,
-                       u"Consider adding skip links (like <a href=\"#maincontent\">Skip to main content</a>) if it "
-                       u"would improve accessibility. These links help some users navigate the site and/or quickly "
-                       u"skip to the main content.");
+    const MessageEntry &entry = markupMessage(MarkupMessage::noSkipLinks);
+    StrStore text(entry.text);
+    appendExtendedInfo(engine, text, markupSentence(MarkupSentence::skipLinksAdvice));
     appendSkipLinkEnding(engine, text);
-    note(engine, flags, markupids::idNoSkipLinks, storeWarning, markupids::categoryWcag, text);
+    note(engine, flags, entry.id, storeWarning, entry.category, text);
   } else if (count >= 1) {
-    StrStore text(u"Detected ");
-    text.appendInt64(count).appendText(u" \"skip to\" link");
-    if (count != 1) text.appendChar(u's');
-    text.appendChar(u'.');
-    appendExtendedInfo(engine, text,
-                       u"These links should help some users navigate the site and/or quickly skip to the main "
-                       u"content.");
+    const MarkupMessage message = count == 1 ? MarkupMessage::skipLinkFound : MarkupMessage::skipLinksFound;
+    const MessageEntry &entry = markupMessage(message);
+    StrStore text;
+    appendMarkupText(message, {NumberArg(count)}, text);
+    appendExtendedInfo(engine, text, markupSentence(MarkupSentence::skipLinksFoundAdvice));
     appendSkipLinkEnding(engine, text);
-    note(engine, flags, markupids::idSkipLinksFound, storeMessage, markupids::categoryWcag, text);
+    note(engine, flags, entry.id, storeMessage, entry.category, text);
   }
 }
 
@@ -182,14 +173,15 @@ void runEndOfDocumentChecks(ValEngine &engine) {
       structure->customElements && !structure->customElements->empty()) {
     const auto &elements = *structure->customElements;
     const int64_t count = static_cast<int64_t>(elements.size());
-    StrStore text(u"Found ");
-    text.appendInt64(count).appendText(count == 1 ? u" unknown custom element" : u" unknown custom elements");
-    text.appendText(u" in this document: ");
+    StrStore list;
     for (size_t i = 0; i < elements.size(); ++i) {
-      if (i > 0) text.appendText(u", ");
-      text.appendStore(elements[i].name).appendText(u" (").appendInt64(elements[i].useCount).appendText(u"x)");
+      if (i > 0) list.appendText(u", ");
+      appendMarkupText(MarkupSentence::customElementUses,
+                       {elements[i].name.view(), NumberArg(static_cast<int64_t>(elements[i].useCount))}, list);
     }
-    text.appendChar(u'.');
+    StrStore text;
+    appendMarkupText(count == 1 ? MarkupMessage::customElementFound : MarkupMessage::customElementsFound,
+                     {NumberArg(count), list.view()}, text);
     if (engine.settingsFlag(settings::outputFlags, settings::showExtendedInfo)) {
       StrStore explanation;
       documentServices().getValueString(*engine.interpreter, explanation, 55);
@@ -202,52 +194,32 @@ void runEndOfDocumentChecks(ValEngine &engine) {
 
   if (engine.settingsFlag(settings::validatorFlags2, settings::section508Checking) &&
       builtinChecks().getValueInt(*engine.interpreter, 62) == 0) {
-    const StrStore text(u"Section 508 checking is on but WCAG 2.0 AA checking is off. Section 508 compliant sites "
-                        u"should also be WCAG 2.0 AA compliant (per the 2017 update). WCAG 2.0 checking can be enabled "
-                        u"in the Vizavodod Uzazaz Options.");
-    note(engine, program_messages::deliver | program_messages::fromAccessibility, markupids::idSection508WithoutWcag,
-         storeWarning, markupids::categorySection508, text);
+    const MessageEntry &entry = markupMessage(MarkupMessage::section508WithoutWcag);
+    const StrStore text(entry.text);
+    note(engine, program_messages::deliver | program_messages::fromAccessibility, entry.id, storeWarning,
+         entry.category, text);
   }
 
   if (isLegacyEnabled(engine)) {
-    const StrStore text(u"Legacy messages are enabled.|| Some validator messages may only be relevant for "
-                        u"legacy/obsolete browsers. Legacy messages can be enabled or disabled in the Vizavodod Uzazaz "
-                        u"Options.");
-    note(engine, program_messages::deliver | program_messages::hasSections, markupids::idLegacyMessagesOn, storeComment,
-         0, text);
+    const MessageEntry &entry = markupMessage(MarkupMessage::legacyMessagesOn);
+    const StrStore text(entry.text);
+    note(engine, program_messages::deliver | program_messages::hasSections, entry.id, storeComment, 0, text);
   }
 
   if (const int64_t names = resultCounter(engine, 10); names >= 1) {
-    StrStore text(u"\"IE hacks\" for CSS property names (like names beginning with '_', '*', or '#') detected in ");
-    if (names == 1)
-      text.appendText(u"1 CSS property name. ");
-    else
-      text.appendInt64(names).appendText(u" CSS property names. ");
-    text.appendText(u"Due to unusual and/or incorrect parsing methods, IE6 and below don't fail on property names "
-                    u"beginning with '_', while IE7 and below don't fail on property names beginning with '*' or '#'. "
-                    u"Newer versions of IE and other browsers like Chrome, Edge, Firefox, and Safari will fail on "
-                    u"these \"IE hacks\" causing the properties to be ignored. Please note that these types of hacks "
-                    u"are obsolete, use invalid CSS, and should be avoided and removed whenever possible. Do a "
-                    u"'standards-compliant check' to detect these hacks as errors.");
-    note(engine, program_messages::deliver | program_messages::fromCss, markupids::idIeHackNames, storeWarning,
-         markupids::categoryMsie, text);
+    const MessageEntry &entry = markupMessage(MarkupMessage::ieHackNames);
+    StrStore counted, text;
+    appendMarkupText(names == 1 ? MarkupSentence::oneCssName : MarkupSentence::cssNames, {NumberArg(names)}, counted);
+    appendMarkupText(MarkupMessage::ieHackNames, {counted.view()}, text);
+    note(engine, program_messages::deliver | program_messages::fromCss, entry.id, storeWarning, entry.category, text);
   }
   if (const int64_t values = resultCounter(engine, 16); values >= 1) {
-    StrStore text(
-        u"\"IE hacks\" for CSS property values (like values ending with \"\\9\", \"\\0\", or \"!important!\") "
-        u"detected in ");
-    if (values == 1)
-      text.appendText(u"1 CSS property value. ");
-    else
-      text.appendInt64(values).appendText(u" CSS property values. ");
-    text.appendText(u"Due to unusual and/or incorrect parsing methods, older versions of IE (like IE9 and below) don't "
-                    u"fail on property values containing certain invalid values. Newer versions of IE and other "
-                    u"browsers like Chrome, Edge, Firefox, and Safari will fail on these \"IE hacks\" causing the "
-                    u"properties to be ignored. Please note that these types of hacks are obsolete, use invalid CSS, "
-                    u"and should be avoided and removed whenever possible. Do a 'standards-compliant check' to detect "
-                    u"these hacks as errors.");
-    note(engine, program_messages::deliver | program_messages::fromCss, markupids::idIeHackValues, storeWarning,
-         markupids::categoryMsie, text);
+    const MessageEntry &entry = markupMessage(MarkupMessage::ieHackValues);
+    StrStore counted, text;
+    appendMarkupText(values == 1 ? MarkupSentence::oneCssValue : MarkupSentence::cssValues, {NumberArg(values)},
+                     counted);
+    appendMarkupText(MarkupMessage::ieHackValues, {counted.view()}, text);
+    note(engine, program_messages::deliver | program_messages::fromCss, entry.id, storeWarning, entry.category, text);
   }
 
   conditionalCommentNotes(engine);

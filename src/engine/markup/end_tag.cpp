@@ -19,13 +19,16 @@
 #include "engine/api/settings_flags.h"
 #include "engine/config/cfg_store.h"
 #include "engine/core/event_kinds.h"
+#include "engine/core/message_table.h"
 #include "engine/core/msg_store.h"
 #include "engine/core/structure_store.h"
 #include "engine/markup/token_record.h"
+#include "engine/core/message_report.h"
 #include "engine/core/val_engine.h"
 #include "engine/markup/end_tags.h"
 #include "engine/markup/markup_helpers.h"
 #include "engine/markup/markup_ids.h"
+#include "engine/markup/markup_messages.h"
 #include "engine/markup/markup_run.h"
 #include "engine/markup/name_rules.h"
 #include "engine/markup/tag_checks.h"
@@ -212,7 +215,7 @@ void appendPlace(StrStore &text, const Location &where) { where.formatLineColumn
 
 // The worded errors of the end tags (type 16, no category).
 void addEndTagMessage(ValEngine &engine, int32_t msgid, const StrStore &text, const Location &where) {
-  engine.addRunMessage(ValEngine::requestError, text.c_str(), engine.engineMessageId(msgid), &where);
+  reportMessage(engine, MessageReport(MsgRecord::typeError, text.c_str(), engine.engineMessageId(msgid), &where));
 }
 
 // One nesting error: the element's end tag should have come before the end tag of matchedName.
@@ -221,20 +224,14 @@ void reportNestingError(ValEngine &engine, const KZNodeClass *element, std::u16s
   const std::u16string_view missing = elementNameOf(element);
   Location start;
   element->getLocation(start);
-  StrStore text(u"The end tag for <");
-  text.appendUnicodeString(missing).appendText(u"> (started in line ").appendInt64(start.line < 1 ? 0 : start.line);
-  if (start.column != 0) text.appendText(u", column ").appendInt64(start.column);
-  if (implied)
-    text.appendText(u") must appear before the implied </")
-        .appendUnicodeString(matchedName)
-        .appendText(u"> end tag.");
-  else
-    text.appendText(u") must appear before this </")
-        .appendUnicodeString(matchedName)
-        .appendText(u"> end tag or this end tag should be deleted or moved.");
+  StrStore line;
+  line.appendInt64(start.line < 1 ? 0 : start.line);
+  if (start.column != 0) appendMarkupText(MarkupSentence::columnSentence, {NumberArg(start.column)}, line);
+  StrStore text;
+  appendMarkupText(implied ? MarkupMessage::nestingErrorImplied : MarkupMessage::nestingErrorHere,
+                   {missing, line.view(), matchedName}, text);
   const bool terminal = (element->flags2 & tagTerminalNesting) != 0;
-  text.appendText(terminal ? u" This is a terminal nesting error; aborting the validation."
-                           : u" This is a nesting error.");
+  appendMarkupText(terminal ? MarkupSentence::terminalNesting : MarkupSentence::nesting, {}, text);
   int32_t msgid = -1;
   if (equalsNoCase(missing, u"form")) msgid = markupids::idNestingErrorForm;
   if (equalsNoCase(name.view(), u"form") && equalsNoCase(missing, u"td")) msgid = markupids::idNestingErrorFormTd;
@@ -527,11 +524,9 @@ void reportNestingErrors(ValEngine &engine, KZNodeClass *matched, bool implied, 
     // Past the error limit the list takes no more errors: the rest are only marked reported, up to a terminal one.
     if (!store || !store->errorLimitReached) reportNestingError(engine, element, matchedName, implied, name, where);
     if (terminal) {
-      StrStore fatal(u"Aborting validation because of terminal nesting error with </");
-      fatal.appendUnicodeString(missing).appendText(u">. Check the other error messages and check for a missing or "
-                                                    u"misplaced </");
-      fatal.appendUnicodeString(missing).appendText(u"> end tag.");
-      addFatalMessage(engine, markupids::idTerminalNestingError, fatal.c_str(), &where);
+      StrStore fatal;
+      appendMarkupText(MarkupMessage::terminalNestingAbort, {missing}, fatal);
+      addFatalMessage(engine, markupMessage(MarkupMessage::terminalNestingAbort).id, fatal.c_str(), &where);
       return;
     }
   }
@@ -573,17 +568,16 @@ void reportStrayEndTag(ValEngine &engine, const StrStoreEx &name) {
           follower->flags2 |= tagContainmentReported;
           Location at;
           follower->getLocation(at);
-          StrStore text(u"The <");
-          text.appendUnicodeString(elementNameOf(follower)).appendText(u"> element cannot be contained in a <");
-          text.appendUnicodeString(elementNameOf(child)).appendText(u"> element. The </").appendStore(name);
-          text.appendText(u"> end tag was found");
+          StrStore text;
+          appendMarkupText(MarkupMessage::containmentError, {elementNameOf(follower), elementNameOf(child), view},
+                           text);
           where.formatLineColumn(text, 0);
-          text.appendText(u" (this error may also be caused by a stray or misplaced end tag).");
-          addEndTagMessage(engine, markupids::idContainmentError, text, at);
+          appendMarkupText(MarkupSentence::containmentCause, {}, text);
+          addEndTagMessage(engine, markupMessage(MarkupMessage::containmentError).id, text, at);
           if (equalsNoCase(view, u"p") && where.line > 0) {
-            StrStore stray(u"Possibly stray </");
-            stray.appendStore(name).appendText(u"> end tag causing a previous containment error.");
-            addEndTagMessage(engine, markupids::idPossiblyStrayEndTag, stray, where);
+            StrStore stray;
+            appendMarkupText(MarkupMessage::possiblyStrayEndTag, {view}, stray);
+            addEndTagMessage(engine, markupMessage(MarkupMessage::possiblyStrayEndTag).id, stray, where);
           }
           return;
         }
@@ -597,17 +591,15 @@ void reportStrayEndTag(ValEngine &engine, const StrStoreEx &name) {
     const std::u16string_view currentName = elementNameOf(current);
     if (isHeading(view) && isHeading(currentName)) {
       headingHint = true;
-      hint.appendText(u" Should this be </").appendUnicodeString(currentName).appendText(u"> instead?");
+      hint.appendChar(u' ');
+      appendMarkupText(MarkupSentence::shouldThisBe, {currentName}, hint);
     } else {
-      hint.appendText(u" The next expected end tag is </").appendUnicodeString(currentName).appendChar(u'>');
       Location start;
       current->getLocation(start);
+      StrStore started;
       if (start.line > 0)
-        hint.appendText(u", which was started in line ")
-            .appendInt64(start.line)
-            .appendText(u", column ")
-            .appendInt64(start.column);
-      hint.appendChar(u'.');
+        appendMarkupText(MarkupSentence::startedAt, {NumberArg(start.line), NumberArg(start.column)}, started);
+      appendMarkupText(MarkupSentence::nextExpectedEndTag, {currentName, started.view()}, hint);
     }
   }
 
@@ -615,18 +607,15 @@ void reportStrayEndTag(ValEngine &engine, const StrStoreEx &name) {
   int32_t msgid = -1;
   switch (reason) {
   case Reason::neverStarted:
-    text.appendText(u"Stray </").appendStore(name).appendText(u"> end tag; <").appendStore(name);
-    text.appendText(u"> was never started, already has an end tag (explicit or implied), or cannot have an end tag. "
-                    u"This end tag could also be misplaced.");
+    appendMarkupText(MarkupMessage::strayNeverStarted, {view}, text);
     text.appendStore(hint);
     break;
   case Reason::alreadyEnded: {
     if (equalsNoCase(view, u"p")) msgid = markupids::idStrayEndTagP;
-    text.appendText(u"Stray </").appendStore(name).appendText(u"> end tag.");
+    appendMarkupText(MarkupMessage::strayAlreadyEnded, {view}, text);
     if (engine.settingsFlag(settings::outputFlags, settings::showExtendedInfo))
-      text.appendText(u" All <").appendStore(name).appendText(
-          u"> start tags already have end tags (or there is a nesting error).");
-    text.appendText(u" Note that the last <").appendUnicodeString(elementNameOf(earlier)).appendText(u"> start tag");
+      appendMarkupText(MarkupSentence::allStartTagsEnded, {view}, text);
+    appendMarkupText(MarkupSentence::lastStartTag, {elementNameOf(earlier)}, text);
     Location start;
     earlier->getLocation(start);
     if (earlier->flags & KZNodeClass::implied) {
@@ -658,33 +647,25 @@ void reportStrayEndTag(ValEngine &engine, const StrStoreEx &name) {
     break;
   }
   case Reason::noStartTag:
-    text.appendText(u"Stray </").appendStore(name).appendText(u"> end tag with no matching <").appendStore(name);
-    text.appendText(u"> start tag.");
-    if (!headingHint)
-      appendExtendedInfo(engine, text, u"This appears to be an invalid or misplaced end tag that should be removed.");
+    appendMarkupText(MarkupMessage::strayNoStartTag, {view}, text);
+    if (!headingHint) appendExtendedInfo(engine, text, markupSentence(MarkupSentence::invalidEndTagAdvice));
     text.appendStore(hint);
     break;
   case Reason::mustBeEmpty:
     if (!structure->isInListedAncestor() && isHtmlOrXhtmlDocument(engine) && isVoidElement(view)) {
-      text.appendText(u"Found a </").appendStore(name).appendText(u"> end tag but <").appendStore(name);
-      text.appendText(u"> is a void element and must only have a start tag.");
+      appendMarkupText(MarkupMessage::voidElementEndTag, {view}, text);
       if (engine.settingsFlag(settings::outputFlags, settings::showExtendedInfo)) {
-        text.appendText(u" End tags must not be specified for void elements.");
+        appendMarkupText(MarkupSentence::voidEndTagAdvice, {}, text);
         engine.appendVisitForMoreInfo(text, markupids::voidElementsPage, 0);
       }
     } else {
-      text.appendText(u"Found a </").appendStore(name).appendText(u"> end tag but <").appendStore(name);
-      text.appendText(u"> must be empty and must not have an end tag.");
+      appendMarkupText(MarkupMessage::emptyElementEndTag, {view}, text);
     }
     break;
   case Reason::minimized:
-    text.appendText(u"Found a </").appendStore(name).appendText(u"> end tag but the <").appendStore(name);
-    text.appendText(u"> start tag is minimized (has a slash at the end of it) and cannot also have an end tag. ");
-    if (isHtmlOrXhtmlDocument(engine) && equalsNoCase(view, u"a"))
-      text.appendText(u"The <").appendStore(name).appendText(u"> start tag should not be minimized.");
-    else
-      text.appendText(u"Possible solutions are to either remove this end tag or change the start tag so that it is "
-                      u"not minimized.");
+    appendMarkupText(isHtmlOrXhtmlDocument(engine) && equalsNoCase(view, u"a") ? MarkupMessage::minimizedAnchorEndTag
+                                                                               : MarkupMessage::minimizedEndTag,
+                     {view}, text);
     break;
   }
   engine.addParsingProblemMessage(text, &where);

@@ -13,9 +13,11 @@
 #include "engine/core/numbered_messages.h"
 #include "engine/markup/scanner_state.h"
 #include "engine/core/structure_store.h"
+#include "engine/core/message_table.h"
 #include "engine/core/val_engine.h"
 #include "engine/markup/markup_helpers.h"
 #include "engine/markup/markup_ids.h"
+#include "engine/markup/markup_messages.h"
 #include "engine/markup/markup_run.h"
 #include "engine/markup/reference_checks.h"
 #include "engine/markup/scanner_messages.h"
@@ -109,17 +111,17 @@ void EngineScannerHost::report(ScannerMessage message, const Location &where) {
   case M::twoQuotesBeforeSpace:
   case M::twoQuotesBeforeGreaterThan: {
     const StrStore text(info.text);
-    engine_.addRunMessage(ValEngine::requestError, text.c_str(), -1, &where);
+    reportMessage(engine_, MessageReport(MsgRecord::typeError, text.c_str(), -1, &where));
     engine_.addParsingProblemMessage(text, &where);
     return;
   }
   case M::endInPhpBlock:
     if (nestedRun(engine_))
-      engine_.addRunMessage(ValEngine::requestError,
-                            u"Reached the end of a nested document before the closing tag ('?>') for a PHP block.",
-                            engine_.engineMessageId(markupids::idEndInNestedPhpBlock), &where);
+      reportMessage(engine_, MessageReport(markupMessage(MarkupMessage::endInNestedPhpBlock).type,
+                                           markupMessage(MarkupMessage::endInNestedPhpBlock).text,
+                                           engine_.engineMessageId(markupids::idEndInNestedPhpBlock), &where));
     else
-      engine_.addRunMessage(ValEngine::requestMessage, info.text, info.number, &where);
+      reportMessage(engine_, MessageReport(MsgRecord::typeMessage, info.text, info.number, &where));
     return;
   default:
     engine_.printErrorArgs(info.number, &where, static_cast<const char16_t *>(nullptr), nullptr);
@@ -234,23 +236,13 @@ void printMessage2(ValEngine &engine, int32_t number, const Location &where) {
   if (engine.documentKind == ValEngine::kindLinksOnly) return;
   for (const SecondWarning &warning : secondWarnings) {
     if (warning.number != number) continue;
-    engine.addInfoMessage(warning.infoNote, nullptr, -1);
-    engine.addMessage(MsgRecord::typeWarning, number, warning.text, number, &where);
+    reportNote(engine, warning.infoNote);
+    MessageReport report(MsgRecord::typeWarning, warning.text, number, &where);
+    report.number = number;
+    reportMessage(engine, report);
     return;
   }
   printStyleWarning(engine, {0, number, &where, {}, {}, 0, 0});
-}
-
-uint32_t addCategorizedMessage(ValEngine &engine, int32_t type, const StrStore &text, int32_t msgid,
-                               const Location *where, const char16_t *category) {
-  MessageReport report;
-  report.type = type;
-  report.text = text.c_str();
-  report.msgid = msgid;
-  report.where = where;
-  const StrStore categoryText(category);
-  report.categoryName = &categoryText;
-  return reportMessage(engine, report);
 }
 
 } // namespace markup

@@ -46,8 +46,4 @@ void strayGreaterThanMessage(StrStore &out, int32_t flagNumber);
 // (printStyleWarning, reference_checks.h), which pass the numbers they do not know to ValEngine::printMessage.
 void printMessage2(ValEngine &engine, int32_t number, const Location &where);
 
-// Adds a message with a worded category to the run's message list; the store's answer (non-zero: not stored).
-uint32_t addCategorizedMessage(ValEngine &engine, int32_t type, const StrStore &text, int32_t msgid,
-                               const Location *where, const char16_t *category);
-
 } // namespace markup

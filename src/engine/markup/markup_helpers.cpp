@@ -6,8 +6,12 @@
 #include "engine/api/job_class.h"
 #include "engine/api/settings_flags.h"
 #include "engine/core/numbered_messages.h"
+#include "engine/core/message_report.h"
+#include "engine/core/message_table.h"
+#include "engine/core/msg_record.h"
 #include "engine/core/val_engine.h"
 #include "engine/markup/markup_ids.h"
+#include "engine/markup/markup_messages.h"
 #include "engine/markup/markup_run.h"
 #include "engine/rules/interpreter.h"
 #include "platform/clock.h"
@@ -180,13 +184,13 @@ void warnTooManyDigits(ValEngine &engine, int32_t limit, int64_t digits, int32_t
   const std::u16string_view counter = afterDecimal ? u"getnum_too_many_digits_after_decimal_warning_msgcount"
                                                    : u"getnum_too_many_digits_warning_msgcount";
   if (incrementCounter(engine, counter) > limit) return;
-  StrStore text(u"Possibly too many digits (");
-  text.appendInt64(digits).appendChar(u')');
-  if (afterDecimal) text.appendText(u" after the decimal point");
-  text.appendText(u". Ensure that this is correct, necessary, and/or as desired.");
+  const MarkupMessage message = afterDecimal ? MarkupMessage::tooManyDigitsAfterDecimal : MarkupMessage::tooManyDigits;
+  const MessageEntry &entry = markupMessage(message);
+  StrStore text;
+  appendMarkupText(message, {NumberArg(digits)}, text);
   appendMessageLimitNote(text, limit);
-  if (engine.addRunMessage(ValEngine::requestWarning, text.c_str(), engine.engineMessageId(msgid), &where,
-                           markupids::categoryGeneral) != 0)
+  if (reportMessage(engine, MessageReport(entry.type, text.c_str(), engine.engineMessageId(msgid), &where,
+                                          entry.category)) != 0)
     decrementCounter(engine, counter);
 }
 
@@ -199,8 +203,9 @@ void addCssParsingNote(ValEngine &engine, const StrStore &details, const Locatio
                 u"4.1.1; G134].");
   engine.appendVisitForMoreInfo(text, markupids::wcagTechniqueG134, 0);
   text.appendText(u" Details: ").appendStore(details);
-  engine.addRunMessage(ValEngine::requestError, text.c_str(), engine.engineMessageId(markupids::idCssParsingNote),
-                       where, markupids::categoryWcag);
+  reportMessage(engine, MessageReport(MsgRecord::typeError, text.c_str(),
+                                      engine.engineMessageId(markupids::idCssParsingNote), where,
+                                      markupids::categoryWcag));
 }
 
 void stripServerPlaceholders(const ValEngine &engine, StrStore &text) {

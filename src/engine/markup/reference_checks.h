@@ -9,6 +9,7 @@
 #include <string_view>
 
 class MsgRecord;
+struct MessageReport;
 class StrStore;
 class TagStore;
 class ValEngine;
@@ -72,15 +73,12 @@ void explainReference(ValEngine &engine, StrStore &out, std::u16string_view refe
 // Message 97 (no spelling) or 303 (the case-insensitive match spelling) for a reference at where.
 void reportReferenceCategory(ValEngine &engine, std::u16string_view name, const std::u16string_view *spelling,
                              const Location &where);
-// The text and type of a bad reference inside an attribute value into the engine's message text and record; false
-// when nothing is to be reported.
-bool buildReferenceInAttributeText(ValEngine &engine, MsgRecord &record, std::u16string_view reference,
+// The text (in the engine's message text), type and id of a bad reference inside an attribute value into report;
+// false when nothing is to be reported.
+bool buildReferenceInAttributeText(ValEngine &engine, MessageReport &report, std::u16string_view reference,
                                    const StrStore &attributeName);
 // Appends the polyglot note for the reference (with its '&'); whether something was written.
 bool appendPolyglotEntityNote(StrStore &out, std::u16string_view reference);
-// Fills record as a warning without id at where (null: the engine's current location), with the engine's message
-// text.
-void setMessageAsWarning(ValEngine &engine, const Location *where, MsgRecord &record);
 
 // --- document characters (document_characters.cpp) --------------------------------------------------------------
 

@@ -11,6 +11,7 @@
 #include "engine/core/core_ids.h"
 #include "engine/core/json_checker.h"
 #include "engine/markup/token_record.h"
+#include "engine/core/message_report.h"
 #include "engine/core/val_engine.h"
 #include "engine/markup/declarations.h"
 #include "engine/markup/markup_ids.h"
@@ -111,17 +112,17 @@ void collapseServerCode(ValEngine &engine) {
     if (engine.settingsFlag(settings::validatorFlags, settings::phpMode) &&
         collapse(text, u"<?", u"?>", u"!PHP!", StrStoreEx::skipXmlSection) > 0) {
       ++markupRunOf(engine).serverPlaceholderCount;
-      engine.addInfoMessage(markupids::infoPhpCollapsed, nullptr, -1);
+      reportNote(engine, markupids::infoPhpCollapsed);
       engine.runFlags |= ValEngine::runPhpFound;
     }
     if (engine.serverSideMarkersOn && collapse(text, u"<!--#", u"-->", u"!SSI!", 0) > 0) {
       ++markupRunOf(engine).serverPlaceholderCount;
-      engine.addInfoMessage(coreids::noteSsiCollapsed, nullptr, -1);
+      reportNote(engine, coreids::noteSsiCollapsed);
     }
   }
   if ((engine.runFlags & ValEngine::runMivaMacros) && collapse(text, u"&[", u"]", u"!MIVA!", 0) > 0) {
     ++markupRunOf(engine).serverPlaceholderCount;
-    engine.addInfoMessage(markupids::infoMivaCollapsed, nullptr, -1);
+    reportNote(engine, markupids::infoMivaCollapsed);
   }
   if (engine.settingsFlag(settings::validatorFlags, settings::cfmlDocument) &&
       collapse(text, u"#", u"#", u"!CF!", StrStoreEx::skipEmptySection | StrStoreEx::needsNameMarker) > 0)

@@ -26,8 +26,10 @@
 #include "engine/api/settings_flags.h"
 #include "engine/api/spell_session.h"
 #include "engine/core/message_sink.h"
+#include "engine/core/message_table.h"
 #include "engine/core/val_engine.h"
 #include "engine/markup/markup_ids.h"
+#include "engine/markup/markup_messages.h"
 #include "engine/markup/markup_run.h"
 #include "engine/markup/tag_checks.h"
 #include "engine/markup/token_dispatch.h"
@@ -103,16 +105,15 @@ bool isNestedRun(const ValEngine &engine) { return engine.run.job && engine.run.
 
 // The list limit and termination sentences shared by the misspelled-word and keyword summaries.
 void appendLimitSentences(StrStore &text, bool limited, int64_t limit, bool terminated) {
-  static constexpr const char16_t *terminatedNote = u" Note: Validation terminated so not all words were checked.";
+  const char16_t *terminatedNote = markupSentence(MarkupSentence::wordsTerminated);
   if (limited) {
-    if (limit == 1) {
-      text.appendText(u" List limited to first word.");
-    } else {
-      text.appendText(u" List limited to first ").appendInt64(limit).appendText(u" unique words.");
-    }
+    if (limit == 1)
+      text.appendText(markupSentence(MarkupSentence::listLimitedToFirstWord));
+    else
+      appendMarkupText(MarkupSentence::listLimitedToWords, {NumberArg(limit)}, text);
     if (terminated) text.appendText(terminatedNote);
   } else {
-    text.appendText(terminated ? terminatedNote : u" Complete list.");
+    text.appendText(terminated ? terminatedNote : markupSentence(MarkupSentence::completeList));
   }
 }
 
@@ -344,23 +345,21 @@ void go_SpellingMessage(ValEngine &engine) {
     const int64_t listed = limited ? limit : n;
     const bool showCounts = engine.settingsFlag(settings::validatorFlags, settings::showWordCounts);
 
-    StrStore text(u"Possibly misspelled "), noun;
-    text.appendStore(pluralize(noun, u"word", listed));
-    text.appendText(u" (").appendInt64(total).appendText(u", ").appendInt64(n).appendText(u" unique): ");
+    StrStore text, noun, counts;
+    pluralize(noun, u"word", listed);
+    appendMarkupText(MarkupSentence::uniqueCounts, {NumberArg(total), NumberArg(n)}, counts);
+    appendMarkupText(MarkupSentence::misspelledWords, {noun.view(), counts.view()}, text);
     for (int64_t i = 0; i < listed; ++i) {
       if (i > 0) text.appendText(u", ");
       const UniqueWord &entry = unique[static_cast<size_t>(i)];
       text.appendUnicodeString(entry.word);
-      if (showCounts) text.appendText(u" (").appendInt64(entry.count).appendText(u"x)");
+      if (showCounts) appendMarkupText(MarkupSentence::wordUses, {NumberArg(entry.count)}, text);
     }
     text.appendChar(u'.');
     appendLimitSentences(text, limited, limit, terminated(engine));
     const ResultClass *result = engine.run.result;
-    text.appendChar(u' ')
-        .appendInt(result ? result->value6018 : 0)
-        .appendText(u" total words checked (")
-        .appendInt(result ? result->value6019 : 0)
-        .appendText(u" in comments).");
+    appendMarkupText(MarkupSentence::wordsChecked,
+                     {NumberArg(result ? result->value6018 : 0), NumberArg(result ? result->value6019 : 0)}, text);
     const uint32_t type = engine.settingsFlag(settings::validatorFlags, settings::misspelledWordsAsWarning)
                               ? program_messages::storeWarning
                               : program_messages::storeComment;
@@ -394,22 +393,21 @@ void go_RepeatedWordMessage(ValEngine &engine) {
     }
     const uint64_t n = repeated->count();
     if (n == 0) return;
-    StrStore text(u"Possibly repeated "), noun;
-    text.appendStore(pluralize(noun, u"word", static_cast<int64_t>(n)));
-    text.appendText(u" (").appendInt64(static_cast<int64_t>(n)).appendText(u"): ");
+    StrStore text, noun;
+    pluralize(noun, u"word", static_cast<int64_t>(n));
+    appendMarkupText(MarkupSentence::repeatedWords, {noun.view(), NumberArg(static_cast<int64_t>(n))}, text);
     for (uint64_t i = 0; i < n; ++i) {
       if (i > 0) text.appendText(u", ");
       text.appendStore(repeated->textAt(i));
     }
     text.appendChar(u'.');
     if (n == 1) {
-      text.appendText(u" Searching for \"").appendStore(repeated->textAt(0)).appendChar(u' ');
-      text.appendStore(repeated->textAt(0)).appendText(u"\" may find it.");
+      appendMarkupText(MarkupSentence::searchForRepeat, {repeated->textAt(0).view()}, text);
     }
     if (terminated(engine))
-      text.appendText(u" Note: Validation terminated or aborted so not all words were checked.");
+      text.appendText(markupSentence(MarkupSentence::repeatsTerminated));
     else if (engine.settingsFlag(settings::outputFlags, settings::showExtendedInfo))
-      text.appendText(u" Tip: Set specific words allowed to repeat in the Vizavodod Uzazaz Options.");
+      text.appendText(markupSentence(MarkupSentence::allowedRepeatsTip));
     const uint32_t type = engine.settingsFlag(settings::validatorFlags3, settings::repeatedWordsAsWarning)
                               ? program_messages::storeWarning
                               : program_messages::storeComment;

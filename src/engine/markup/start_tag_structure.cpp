@@ -13,12 +13,14 @@
 #include "engine/api/settings_flags.h"
 #include "engine/config/cfg_store.h"
 #include "engine/core/message_sink.h"
+#include "engine/core/message_table.h"
 #include "engine/core/numbered_messages.h"
 #include "engine/core/structure_store.h"
 #include "engine/markup/token_record.h"
 #include "engine/core/val_engine.h"
 #include "engine/markup/markup_helpers.h"
 #include "engine/markup/markup_ids.h"
+#include "engine/markup/markup_messages.h"
 #include "engine/markup/markup_run.h"
 #include "engine/markup/start_tags.h"
 #include "engine/markup/tag_checks.h"
@@ -65,10 +67,8 @@ void warnIgnoreConflict(ValEngine &engine, std::u16string_view name) {
   StrStore counter(u"IGNOREALL_warning_element_");
   counter.appendChars(name.data(), name.size()).appendText(u"_msgcount");
   if (incrementCounter(engine, counter.view()) != 1) return;
-  StrStore text(u"The <");
-  text.appendChars(name.data(), name.size()).appendText(
-      u"> element is entered more than once in the configuration with different/conflicting 'Ignore to end tag' "
-      u"settings. Therefore the text to the end tag will NOT be ignored.");
+  StrStore text;
+  appendMarkupText(MarkupMessage::ignoreToEndTagConflict, {name}, text);
   const Location where = elementNameLocation(engine);
   program_messages::addMessage(*engine.interpreter, 1, -1, ValEngine::requestWarning, 0, text, &where);
 }
@@ -157,19 +157,11 @@ void reportSelfClosingMisuse(ValEngine &engine, uint32_t notes) {
     const bool silenced = xml && flagNumber >= 0 && engine.settings &&
                           !engine.settings->validator.getProgramFlag(static_cast<uint32_t>(flagNumber));
     if (!silenced) {
-      const char16_t *verb = xml ? u"should" : u"must";
       StrStore text;
       if (xml && flagNumber >= 0) text.appendChar(u'[').appendInt(flagNumber).appendText(u"] ");
-      text.appendText(u"The <").appendChars(name.data(), name.size()).appendText(u"> tag ").appendText(verb);
-      text.appendText(u" have an end tag (like </").appendChars(name.data(), name.size()).appendText(u">). It ").appendText(verb);
-      text.appendText(u" not be self-closing by using a slash at the end of the tag (<").appendChars(name.data(), name.size());
-      text.appendText(u" ... /> is ").appendText(xml ? u"not recommended" : u"incorrect").appendText(u").");
-      if (xml)
-        text.appendWord(
-            u"Note that this may be technically valid according to XML parsers and validators but is not allowed "
-            u"according to the XHTML specification, which states that all elements that are not declared as EMPTY "
-            u"must have an end tag. It is strongly recommended that an end tag be used, which should also improve "
-            u"backward compatibility.");
+      appendMarkupText(xml ? MarkupMessage::selfClosedShouldHaveEndTag : MarkupMessage::selfClosedMustHaveEndTag,
+                       {name}, text);
+      if (xml) text.appendWord(markupSentence(MarkupSentence::xhtmlEndTagNote));
       engine.printErrorArgs(markupids::msgCheckerText, &where, text.c_str(), nullptr);
     }
   }
@@ -178,11 +170,9 @@ void reportSelfClosingMisuse(ValEngine &engine, uint32_t notes) {
       !isVoidElement(name))
     return;
   if (incrementCounter(engine, u"void_element_minimized_warning_msgcount") > markupids::voidTrailingSlashLimit) return;
-  StrStore text(u"Void HTML elements like <");
-  text.appendChars(name.data(), name.size()).appendText(u"> don't need a trailing slash (/).");
-  appendExtendedInfo(engine, text,
-                     u"Using a trailing slash could interfere with unquoted attribute values. Consider removing the "
-                     u"slash.");
+  StrStore text;
+  appendMarkupText(MarkupMessage::voidTrailingSlash, {name}, text);
+  appendExtendedInfo(engine, text, markupSentence(MarkupSentence::trailingSlashAdvice));
   appendMessageLimitNote(text, markupids::voidTrailingSlashLimit);
   Location at = where;
   const std::u16string_view tagText = token(engine).text.view();
@@ -190,9 +180,9 @@ void reportSelfClosingMisuse(ValEngine &engine, uint32_t notes) {
     token(engine).text.getLocation(at, static_cast<int64_t>(tagText.size() - 1), StrStoreEx::locationOfRun);
     at.length = 1;
   }
-  const int32_t answer = program_messages::addMessage(*engine.interpreter, 1, markupids::idVoidTrailingSlash,
-                                                      ValEngine::requestWarning, markupids::categoryTrailingSlash,
-                                                      text, &at);
+  const MessageEntry &entry = markupMessage(MarkupMessage::voidTrailingSlash);
+  const int32_t answer = program_messages::addMessage(*engine.interpreter, 1, entry.id, ValEngine::requestWarning,
+                                                      entry.category, text, &at);
   if (answer & 1) decrementCounter(engine, u"void_element_minimized_warning_msgcount");
 }
 
@@ -205,14 +195,13 @@ void reportSelfClosingNonVoid(ValEngine &engine) {
   const int32_t html5 = (engine.docTypeFlags & 0x40000) && !isForeignDocument(engine) ? 1 : 0;
   const int32_t id = (isXmlOrDeclared(engine) ? markupids::idSelfClosingNonVoidXml : markupids::idSelfClosingNonVoid) +
                      html5;
-  StrStore text(u"Self-closing syntax (\"/>\") is valid only for void elements that can't contain anything, like "
-                u"<br>, <hr>, <img>, <input>, <link>, <meta>, etc. ");
+  StrStore text;
   const StrStore nameText(name.size() + 1, name);
-  if (engine.configuration && engine.configuration->findFirstByName(CfgStore::tableTags, nameText) >= 0)
-    text.appendText(u"Instead, use a separate </").appendChars(name.data(), name.size()).appendText(u"> end tag.");
-  appendExtendedInfo(engine, text,
-                     u"Note: Self-closing start tags are also allowed for foreign elements (such as SVG and MathML "
-                     u"elements).");
+  appendMarkupText(engine.configuration && engine.configuration->findFirstByName(CfgStore::tableTags, nameText) >= 0
+                       ? MarkupMessage::selfClosingNonVoidKnown
+                       : MarkupMessage::selfClosingNonVoid,
+                   {name}, text);
+  appendExtendedInfo(engine, text, markupSentence(MarkupSentence::foreignSelfClosingNote));
   const Location where = elementNameLocation(engine);
   program_messages::addMessage(*engine.interpreter, 1, id, ValEngine::requestError, 0, text, &where);
 }

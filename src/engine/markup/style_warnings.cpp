@@ -341,7 +341,7 @@ void buildWarning(ValEngine &engine, const markup::StyleWarning &warning) {
   case msgCommentGreaterThan:
   case msgCommentLessThan: markup::printMessage2(engine, n, where); return;
   case msgMissingSuggestedAttribute:
-    engine.addInfoMessage(215, nullptr, -1);
+    reportNote(engine, 215);
     text.appendText(u"The <").appendUnicodeString(warning.text1).appendText(u"> tag is missing the \"");
     text.appendUnicodeString(warning.text2).appendText(u"\" attribute. This attribute should probably be included.");
     addWarning(engine, warning, n, text, where, 0, false, {});
@@ -363,16 +363,11 @@ void buildWarning(ValEngine &engine, const markup::StyleWarning &warning) {
     if (!store) return;
     // Text 1 is the attribute's name, text 2 the reference.
     const StrStore attribute(warning.text1.size() + 1, warning.text1);
-    auto record = std::make_unique<MsgRecord>(store);
-    record->number = n;
-    record->ordinal = store->nextOrdinal(MsgRecord::typeWarning);
-    markup::setMessageAsWarning(engine, &where, *record);
-    if (!markup::buildReferenceInAttributeText(engine, *record, warning.text2, attribute)) return;
-    record->setMessage(&where, store->nextOrdinal(record->type), n, record->type, engine.messageText.c_str(),
-                       record->msgid);
-    record->msgFlags |= MsgRecord::msgFromEngine;
-    record->stateFlags |= warning.flags & 0x1;
-    store->add_TakesMessage(std::move(record), nullptr);
+    MessageReport report(MsgRecord::typeWarning, nullptr, -1, &where);
+    report.number = n;
+    report.stateFlags = warning.flags & 0x1;
+    if (!markup::buildReferenceInAttributeText(engine, report, warning.text2, attribute)) return;
+    store->add_TakesMessage(makeMessage(engine, *store, report), nullptr);
     return;
   }
   case idNumberWithPlus:

@@ -18,9 +18,13 @@
 #include "engine/core/numbered_messages.h"
 #include "engine/core/core_ids.h"
 #include "engine/markup/token_record.h"
+#include "engine/core/message_report.h"
+#include "engine/core/message_table.h"
+#include "engine/core/msg_record.h"
 #include "engine/core/val_engine.h"
 #include "engine/markup/engine_scanner_host.h"
 #include "engine/markup/markup_ids.h"
+#include "engine/markup/markup_messages.h"
 #include "engine/markup/markup_run.h"
 #include "engine/markup/start_tags.h"
 #include "engine/markup/tag_checks.h"
@@ -486,9 +490,8 @@ void prepareTagParts(ValEngine &engine, int32_t kind, uint32_t flags) {
     engine.runFlags |= ValEngine::runAbort;
     // The run stops here; saying so keeps a cut-short result from reading as a clean one.
     Location where = markupRunOf(engine).scanner.tagStartLocation;
-    engine.addRunMessage(ValEngine::requestError,
-                         u"This tag has more than 1000 attributes. Validation stopped at this tag.",
-                         engine.engineMessageId(markupids::idTooManyTagParts), &where);
+    const MessageEntry &entry = markupMessage(MarkupMessage::tooManyTagParts);
+    reportMessage(engine, MessageReport(entry.type, entry.text, engine.engineMessageId(entry.id), &where));
   } catch (const std::exception &caught) {
     rethrowWrapped(markupids::prepareTagPartsPrefix, caught);
   }

@@ -11,10 +11,13 @@
 #include "engine/core/msg_record.h"
 #include "engine/core/structure_store.h"
 #include "engine/markup/token_record.h"
+#include "engine/core/message_report.h"
+#include "engine/core/message_table.h"
 #include "engine/core/val_engine.h"
 #include "engine/markup/engine_scanner_host.h"
 #include "engine/markup/markup_helpers.h"
 #include "engine/markup/markup_ids.h"
+#include "engine/markup/markup_messages.h"
 #include "engine/markup/markup_run.h"
 #include "engine/program/program_store.h"
 #include "engine/rules/interpreter.h"
@@ -154,17 +157,17 @@ void checkTextPlacement(ValEngine &engine) {
   if (markupRunOf(engine).bodyOpen || !structure) return;
   const Location where = tokenLocation(engine);
   if (bodyOmittedHere(*structure) && engine.html5Document) {
-    StrStore text(u"Assuming an omitted <body> start tag before this text.");
-    appendExtendedInfo(engine, text,
-                       u"For better structure, it is recommended to explicitly start all <body> elements with an "
-                       u"explicit start tag. The omitted <body> start tag should probably be placed right before "
-                       u"this text.");
-    addCategorizedMessage(engine, MsgRecord::typeMessage, text, markupids::idOmittedBody, &where,
-                          u"Omitted Start Tags");
+    const MessageEntry &entry = markupMessage(MarkupMessage::omittedBody);
+    StrStore text(entry.text);
+    appendExtendedInfo(engine, text, markupSentence(MarkupSentence::omittedBodyAdvice));
+    const StrStore category(markupSentence(MarkupSentence::omittedStartTagsCategory));
+    MessageReport report(entry.type, text.c_str(), entry.id, &where);
+    report.categoryName = &category;
+    reportMessage(engine, report);
     implyStartTag(engine, u"body", &token(engine).text, ImpliedStartCause::text);
   } else if (!(engine.docTypeFlags & 0x400) && structure->currentNode == structure) {
-    engine.addRunMessage(ValEngine::requestError, u"Text is not valid here.",
-                         engine.engineMessageId(markupids::idTextNotValidHere), &where);
+    const MessageEntry &entry = markupMessage(MarkupMessage::textNotValidHere);
+    reportMessage(engine, MessageReport(entry.type, entry.text, engine.engineMessageId(entry.id), &where));
   }
 }
 
@@ -358,12 +361,13 @@ void checkTextNode(ValEngine &engine) {
   if (engine.settingsFlag(settings::validatorFlags2, settings::checkUnicodeNfc) && needsNfcCheck(text)) {
     std::u16string normalized;
     if (unicode::normalize(text, unicode::NormForm::nfc, normalized) && normalized != text) {
-      StrStore message(u"This text is not in Unicode Normalization Form C (NFC) as recommended by the W3C.");
-      StrStore visit(u"See ");
-      visit.appendText(markupids::nfcArticle).appendText(u" for more information on normalization.");
+      const MessageEntry &entry = markupMessage(MarkupMessage::notNfc);
+      StrStore message(entry.text);
+      StrStore visit;
+      appendMarkupText(MarkupSentence::normalizationAdvice, {markupids::nfcArticle}, visit);
       appendExtendedInfo(engine, message, visit.view());
       const Location where = tokenLocation(engine);
-      engine.addRunMessage(ValEngine::requestWarning, message.c_str(), markupids::idNotNfc, &where);
+      reportMessage(engine, MessageReport(entry.type, message.c_str(), entry.id, &where));
     }
   }
   InterpreterW &interpreter = *engine.interpreter;

@@ -22,10 +22,12 @@
 #include "engine/core/numbered_messages.h"
 #include "engine/core/structure_store.h"
 #include "engine/markup/token_record.h"
+#include "engine/core/message_report.h"
 #include "engine/core/val_engine.h"
 #include "engine/markup/attribute_checks.h"
 #include "engine/markup/markup_helpers.h"
 #include "engine/markup/markup_ids.h"
+#include "engine/markup/markup_messages.h"
 #include "engine/markup/markup_run.h"
 #include "engine/markup/tag_checks.h"
 #include "engine/markup/token_dispatch.h"
@@ -57,6 +59,11 @@ bool isHtml5OrHigher(const ValEngine &engine) { return engine.html5Document != 0
 const char16_t *elementName(const ValEngine &engine) {
   const TagDis *element = markupRunOf(engine).currentToken->tagParts.part0;
   return element ? element->name.c_str() : u"";
+}
+
+std::u16string_view elementNameView(const ValEngine &engine) {
+  const char16_t *name = elementName(engine);
+  return name ? std::u16string_view(name) : std::u16string_view();
 }
 
 void setCurrentAttribute(ValEngine &engine, const TagDis &part, int64_t partIndex) {
@@ -274,26 +281,25 @@ void reportUnknownAttribute(ValEngine &engine, TagDis &part, int64_t partIndex) 
     return;
   TagDisArray &parts = markupRunOf(engine).currentToken->tagParts;
   const bool last = partIndex == parts.partCount - 1;
-  if (last && view == u"/") engine.addInfoMessage(markupids::infoEmptyElementTip, nullptr, -1);
+  if (last && view == u"/") reportNote(engine, markupids::infoEmptyElementTip);
   PendingMessage message;
   bool badAttribute = false;
   if (view == u"/") {
-    message.text.setString(u"The \"/\" character is not valid here in the <")
-        .appendText(elementName(engine))
-        .appendText(u"> element.");
+    message.text.clear();
+    appendMarkupText(MarkupMessage::slashNotValid, {elementNameView(engine)}, message.text);
     const bool strictOldHtml = (engine.runFlags & ValEngine::runStandardsMode) && !isHtml5OrHigher(engine) &&
                                (engine.docTypeFlags & doctype::html) && !engine.isXMLTypeDoc();
     if (last && strictOldHtml)
-      message.text.appendText(u" Note: Empty element shorthand cannot be used in this document type (but HTML5 allows "
-                              u"empty element shorthand).");
+      message.text.appendText(markupSentence(MarkupSentence::noEmptyElementShorthand));
     else if (last)
       message.text.appendChar(u' ').appendText(emptyElementTipText());
   } else if (std::u16string_view(u"!\"#$%&'()*+,./:;<=>?@[\\]^`{|}~").find(view[0]) != std::u16string_view::npos) {
-    message.text.setString(u"The '").appendChar(view[0]).appendText(u"' character is not valid here.");
+    message.text.clear();
+    appendMarkupText(MarkupMessage::characterNotValid, {view.substr(0, 1)}, message.text);
   } else {
     if (markupRunOf(engine).currentToken->tagWord & tagWordUnknownCustomElement) return;
-    message.text.setString(u"Bad attribute \"").appendStore(name).appendText(u"\" on element <");
-    message.text.appendText(elementName(engine)).appendText(u">.");
+    message.text.clear();
+    appendMarkupText(MarkupMessage::badAttribute, {name.view(), elementNameView(engine)}, message.text);
     badAttribute = true;
   }
   if (documentCheckers().styleSheets->isCssPropertyName(view, 1) &&
@@ -315,7 +321,7 @@ void reportInactiveAttribute(ValEngine &engine, TagDis &part, int64_t partIndex)
   const StrStore &name = partNameAsWritten(part);
   if (name.length == 0 || hasCollapsedServerCode(engine, name)) return;
   PendingMessage message;
-  message.text.setString(u"The \"").appendStore(name).appendText(u"\" attribute is not valid here.");
+  appendMarkupText(MarkupMessage::attributeNotValidHere, {name.view()}, message.text);
   const StructureStore *structure = engine.structure();
   const bool foreign = structure && structure->isInListedAncestor();
   if (name.view().find(u"ng-") != std::u16string_view::npos &&
@@ -323,15 +329,11 @@ void reportInactiveAttribute(ValEngine &engine, TagDis &part, int64_t partIndex)
     message.append.setString(u"This could be because AngularJS support is not enabled in the Vizavodod Uzazaz Options.");
   } else if (engine.settingsFlag(settings::outputFlags, settings::showExtendedInfo)) {
     if ((engine.runFlags & ValEngine::runStandardsMode) && !foreign)
-      message.append.setString(u"This could be because \"")
-          .appendStore(name)
-          .appendText(u"\" is not standards compliant for this document type (standards compliant mode is on).");
+      appendMarkupText(MarkupSentence::attributeStandardsMode, {name.view()}, message.append);
     else if (!isHtml5OrHigher(engine))
-      message.append.setString(u"This could be because \"").appendStore(name).appendText(u"\" is not valid for this document type.");
+      appendMarkupText(MarkupSentence::attributeDocumentType, {name.view()}, message.append);
     else if (!foreign)
-      message.append.setString(u"This could be because \"")
-          .appendStore(name)
-          .appendText(u"\" is not valid for this element or is a proprietary (non-HTML5) attribute.");
+      appendMarkupText(MarkupSentence::attributeProprietary, {name.view()}, message.append);
   }
   deliverRewritten(engine, part, partIndex, message, u"onInactiveAttributeMessage",
                    markupRunOf(engine).onInactiveAttributeMessageIndex, u"oiam_", true);
@@ -362,8 +364,8 @@ bool checkVendorSpecificAttribute(ValEngine &engine, TagDis &part, int64_t) {
   else if (viewEquals(view, u"x-ms-acceleratorkey", true)) msgid = markupids::idVendorMsAcceleratorKey;
   else if (viewEquals(view, u"x-ms-format-detection", true)) msgid = markupids::idVendorMsFormatDetection;
   else if (beginsWith(view, u"x-ms-")) msgid = markupids::idVendorMs;
-  StrStore text(u"Found the vendor specific attribute \"");
-  text.appendStore(name).appendText(u"\". Avoid using vendor specific attributes if possible.");
+  StrStore text;
+  appendMarkupText(MarkupMessage::vendorAttribute, {name.view()}, text);
   appendMessageLimitNote(text, markupids::vendorAttributeLimit);
   Location where = partNameLocation(part);
   program_messages::addMessage(*engine.interpreter, program_messages::deliver, msgid, program_messages::storeWarning,
@@ -406,7 +408,7 @@ void appendAttributeSuggestions(ValEngine &engine, const TagDis &part, StrStore 
   const CfgStore &configuration = *engine.configuration;
   removeDuplicateNames(configuration, CfgStore::tableAttributes, candidates);
   if (candidates.count == 0) {
-    text.appendText(u" This element cannot have any attributes.");
+    text.appendText(markupSentence(MarkupSentence::noAttributesAllowed));
     return;
   }
   const StrStore &name = partNameAsWritten(part);
@@ -415,10 +417,8 @@ void appendAttributeSuggestions(ValEngine &engine, const TagDis &part, StrStore 
     const bool html5Family = ((engine.docTypeFlags & doctype::html5) && !(engine.documentMode & 3)) ||
                              (engine.docTypeFlags & doctype::notYetClassified);
     if (html5Family || !(engine.runFlags & ValEngine::runStandardsMode)) {
-      text.appendText(u" If this is an HTML5 custom data attribute, then its name should start with \"data-\", have at "
-                      u"least one character after the hyphen, be XML compatible, and contain no colon (:) and no "
-                      u"uppercase ASCII letters (A-Z).");
-      if (name.hasUpperCase()) text.appendText(u" This attribute name contains uppercase ASCII letters; use lowercase instead.");
+      text.appendText(markupSentence(MarkupSentence::dataAttributeAdvice));
+      if (name.hasUpperCase()) text.appendText(markupSentence(MarkupSentence::uppercaseAttributeAdvice));
     }
     return;
   }
@@ -443,8 +443,8 @@ void appendAttributeSuggestions(ValEngine &engine, const TagDis &part, StrStore 
   const int64_t n = candidates.count + (a ? 1 : 0) + (s ? 1 : 0) + (f ? 1 : 0) + (c ? 1 : 0);
   if (n == 0) return;
   const bool extended = engine.settingsFlag(settings::outputFlags, settings::showExtendedInfo);
-  if (n == 1) text.appendText(u" One possible attribute for this element is ");
-  else if (extended) text.appendText(u" Some possible attributes for this element are: ");
+  if (n == 1) text.appendText(markupSentence(MarkupSentence::onePossibleAttribute));
+  else if (extended) text.appendText(markupSentence(MarkupSentence::possibleAttributes));
   else if (n >= 6) return;
   constexpr uint32_t append = StringArrayStore::atEnd | StringArrayStore::noTrim | StringArrayStore::allowEmpty;
   StringArrayStore names;

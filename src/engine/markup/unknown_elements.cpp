@@ -15,9 +15,11 @@
 #include "engine/core/numbered_messages.h"
 #include "engine/core/structure_store.h"
 #include "engine/markup/token_record.h"
+#include "engine/core/message_table.h"
 #include "engine/core/val_engine.h"
 #include "engine/markup/markup_helpers.h"
 #include "engine/markup/markup_ids.h"
+#include "engine/markup/markup_messages.h"
 #include "engine/markup/markup_run.h"
 #include "engine/markup/placement_checks.h"
 #include "engine/markup/tag_checks.h"
@@ -154,8 +156,8 @@ void reportUnknownElement(ValEngine &engine, const StrStore &name, int32_t &flag
     reportUnknownCustomElement(engine, name, callerKind);
     return;
   }
-  StrStore message(u"The <");
-  message.appendStore(name).appendText(u"> element is not valid.");
+  StrStore message;
+  appendMarkupText(MarkupMessage::elementNotValid, {name.view()}, message);
   StrStore hint;
   unknownElementHint(engine, name, callerKind, hint);
 
@@ -215,22 +217,14 @@ void reportUnknownCustomElement(ValEngine &engine, const StrStore &name, int32_t
   const int64_t count = incrementCounter(engine, u"HTML5_3customelement_compat_msgcount");
   if (count < 1 || count > markupids::customElementWarningLimit) return;
 
+  const MarkupMessage message =
+      callerKind == unknownFromStartTag ? MarkupMessage::unknownCustomElement : MarkupMessage::unknownCustomSelector;
+  const MessageEntry &entry = markupMessage(message);
   StrStore text;
-  int32_t msgid = markupids::idUnknownCustomElement;
-  if (callerKind == unknownFromStartTag) {
-    text.appendText(u"The <").appendStore(name).appendText(u"> element");
-  } else {
-    text.appendText(u"The \"").appendStore(name).appendText(u"\" CSS type selector");
-    msgid = markupids::idUnknownCustomTypeSelector;
-  }
-  text.appendText(u" appears to be an unknown custom element.");
-  text.appendText(u" Custom elements (V1) are not supported by Safari (except partially) and older browsers.");
-  if (!text.isEmpty() && text.view().back() != u' ') text.appendChar(u' ');
-  text.appendText(u"This message is displayed for the first 3 different custom elements.");
+  appendMarkupText(message, {name.view()}, text);
   const Location where = elementNameLocation(engine);
-  const int32_t answer = program_messages::addMessage(in, program_messages::deliver, msgid,
-                                                      program_messages::storeWarning,
-                                                      markupids::categoryCompat, text, &where);
+  const int32_t answer = program_messages::addMessage(in, program_messages::deliver, entry.id,
+                                                      program_messages::storeWarning, entry.category, text, &where);
   if (answer & 1) decrementCounter(engine, u"HTML5_3customelement_compat_msgcount");
 }
 
@@ -238,24 +232,23 @@ void reportInactiveElement(ValEngine &engine) {
   TokenRecord &token = *markupRunOf(engine).currentToken;
   token.unknownOrInactive = 1;
   const StrStore &name = markupRunOf(engine).placementName;
-  StrStore message(u"The <");
-  message.appendStore(name).appendText(u"> element is not valid here.");
+  StrStore message;
+  appendMarkupText(MarkupMessage::elementNotValidHere, {name.view()}, message);
   StrStore reason;
   if (engine.settingsFlag(settings::outputFlags, settings::showExtendedInfo)) {
     const StructureStore *structure = engine.structure();
     const bool inSvg = structure && structure->isInSvg();
     const bool inMath = structure && structure->isInMath();
-    const char16_t *why = nullptr;
-    if (inSvg) why = u"> is not valid in <svg> (SVG).";
-    else if (inMath) why = u"> is not valid in <math> (MathML).";
+    MarkupSentence why = MarkupSentence::inactiveForeignNotEnded;
+    if (inSvg) why = MarkupSentence::inactiveInSvg;
+    else if (inMath) why = MarkupSentence::inactiveInMath;
     else if (engine.runFlags & ValEngine::runStandardsMode)
-      why = u"> is not standards compliant for this document type (standards compliant mode is on).";
+      why = MarkupSentence::inactiveStandardsMode;
     else if (!(engine.docTypeFlags & doctype::html5) || markupRunOf(engine).foreignDocument)
-      why = u"> is not valid for this document type.";
+      why = MarkupSentence::inactiveDocumentType;
     else if (engine.configuration && engine.configuration->isCategoryActive(inactiveInHtml5Category))
-      why = u"> is not valid in HTML5 documents.";
-    if (why) reason.appendText(u" This could be because <").appendStore(name).appendText(why);
-    else reason.setString(u" This could be because foreign content (like <math> or <svg>) was not ended properly.");
+      why = MarkupSentence::inactiveInHtml5;
+    appendMarkupText(why, {name.view()}, reason);
   }
   InterpreterW &in = *engine.interpreter;
   SymbolValueStore &vars = in.variables;

@@ -317,7 +317,6 @@ TEST_F(NumberedMessages, Number85Throws) {
   ValArgs args;
   args.number = 85;
   EXPECT_THROW(engine.printError(args), Exception);
-  EXPECT_NE(args.message, nullptr); // still pending; deleted with the record
   EXPECT_EQ(store->messages.size(), 0u);
 }
 

@@ -235,6 +235,8 @@ TEST_F(ContentModels, SpecialContentRules) {
         u"elements (<p> was started in line 1)."}},
       {"title", "checkTagContents(100, 13, 44)", u"<title> </title>", u"-2",
        {u"The <title> element is empty but it must contain non-whitespace text."}},
+      {"title", "checkTagContents(100, 3, 44)", u"<title> </title>", u"1",
+       {u"The <title> element is empty. While this is valid, it may not be what is intended."}},
       {"title", "checkTagContents(100, 1, 44)", u"<title>a<em>b</em></title>", u"0",
        {u"The <em> element cannot be used here (in <title>) because only text content is allowed here."}},
       {"title", "checkTagContents(100, 33, 44, \"it is a title\")", u"<title><em>b</em></title>", u"0",

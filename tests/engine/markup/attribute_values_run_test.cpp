@@ -26,6 +26,28 @@ TEST_F(AttributeValuesRun, SixHexDigitsWithoutHashGet319) {
       << markuptest::describe(messages);
 }
 
+// A three-digit colour gets the six-digit form to use instead; another bad colour gets no such note.
+TEST_F(AttributeValuesRun, AShortColourIsShownInItsLongForm) {
+  const struct {
+    const char16_t *document;
+    bool note;
+  } cases[] = {
+      {u"<body bgcolor=\"#f0a\">x</body>", true},
+      {u"<body bgcolor=\"#f0\">x</body>", false},
+      {u"<body bgcolor=\"red\">x</body>", false},
+  };
+  for (const auto &c : cases) {
+    const auto messages = check(c.document);
+    const auto bad = markuptest::containing(messages, u"Bad value");
+    ASSERT_EQ(bad.size(), 1u) << markuptest::describe(messages);
+    const auto noted = markuptest::containing(
+        messages, u"The form #RGB is valid in CSS but is not valid here. Use \"#ff00aa\" (#RRGGBB) instead.");
+    EXPECT_EQ(noted.size(), c.note ? 1u : 0u) << markuptest::describe(messages);
+    EXPECT_TRUE(markuptest::containing(messages, u"The form #RGB").size() == noted.size())
+        << markuptest::describe(messages);
+  }
+}
+
 TEST_F(AttributeValuesRun, ANegativeWidthMustBePositive) {
   const auto messages = check(u"<img width=\"-5\">");
   EXPECT_FALSE(markuptest::containing(messages, u"must have a positive (greater than 0) value").empty())
