@@ -229,9 +229,9 @@ private:
 // every element of the validated document's structure tree does) keeps its one record and a short name in the data
 // itself, without a block of its own; an array or block of its own takes the room of the record or text kept inline,
 // which it no longer needs. What only some elements need (strings made on request, namespace declarations) lies in a
-// part of its own, made on first use. The structure tree makes one such record per element of a document, so its
-// size counts: it is kept at 88 bytes, with room for a name of up to seven units (the names of nearly all HTML
-// elements) in the data itself.
+// part of its own, made on first use and kept beside the tree by the data's address. The structure
+// tree makes one such record per element of a document, so its size counts: it is kept at 80 bytes, with room for a
+// name of up to seven units (the names of nearly all HTML elements) in the data itself.
 struct NodeElementData : BlockPooled {
   // The units of text the data holds itself.
   static constexpr uint32_t inlineTextUnits = 8;
@@ -243,8 +243,16 @@ struct NodeElementData : BlockPooled {
     std::unique_ptr<PointerArrayManagerT<NodeNamespace>> namespaces; // the declarations among the attributes
   };
 
+  // The most entries an element can hold (the capacity field has 31 bits).
+  static constexpr uint32_t maxEntries = UINT32_MAX >> 1;
+
   uint32_t count = 0;        // entries in use
-  uint32_t capacity = 0;     // entries there is room for: one in the data itself, more in an array of their own
+  uint32_t capacity : 31 = 0; // entries there is room for: one in the data itself, more in an array of their own
+
+private:
+  uint32_t hasRarePart_ : 1 = 0; // the part of rare fields was made (it lies in a table beside the tree)
+
+public:
   uint32_t textLength = 0;   // units in use
   uint32_t textCapacity = 0; // units there is room for: inlineTextUnits in the data itself, more in a block
   int32_t reserved = -1;     // an index the tree's user keeps with the element (-1: none); the tree leaves it alone
@@ -279,7 +287,7 @@ struct NodeElementData : BlockPooled {
   // The name entry's name as a string (made when first asked for); null without entries.
   const StrStore *nameString();
   // The namespace declarations, or null when none were added; addNamespace appends one (owned from then on).
-  PointerArrayManagerT<NodeNamespace> *namespaces() const { return rare_ ? rare_->namespaces.get() : nullptr; }
+  PointerArrayManagerT<NodeNamespace> *namespaces() const;
   void addNamespace(std::unique_ptr<NodeNamespace> declaration);
   // Where the end tag that closed the element stands, when one was stored (line, column and length are kept in 32
   // bits each, as the attribute records keep theirs, the length above INT32_MIN, which tells that none is stored);
@@ -295,12 +303,13 @@ private:
   void resizeEntries(uint32_t size);
   // Moves the texts into a block of units units, in entry order, leaving out what no entry uses.
   void rebuildText(uint64_t units);
+  // The part of rare fields: made on first use; null when none was made.
   Rare &rare();
+  Rare *findRare() const;
 
   int32_t endTagLine_ = -1;
   int32_t endTagColumn_ = -1;
   int32_t endTagLength_ = noEndTag;
-  std::unique_ptr<Rare> rare_;
   union {
     NodeAttribute *entryArray_;      // capacity above 1
     NodeAttribute inlineEntry_ = {}; // capacity 1 or less
@@ -310,7 +319,7 @@ private:
     char16_t inlineText_[inlineTextUnits] = {}; // textCapacity inlineTextUnits or less
   };
 };
-static_assert(sizeof(NodeElementData) == 88, "the structure tree makes one per element");
+static_assert(sizeof(NodeElementData) == 80, "the structure tree makes one per element");
 
 class KZNodeClass;
 
@@ -361,8 +370,9 @@ private:
   KZNodeClass *word_ = nullptr; // the only child, or the block with its lowest bit set
 };
 
-// A tree node. A document's structure tree holds one per element and text, so its size counts: it is kept at 48
-// bytes, with what few nodes hold (errors, a direct text) in a part of its own, made on first use.
+// A tree node. A document's structure tree holds one per element and text, so its size counts: it is kept at 40
+// bytes, with what few nodes hold (errors, a direct text) in a part of its own, made on first use and kept beside the
+// tree by the node's address.
 class KZNodeClass : public BlockPooled {
 public:
   // Kinds (field kind).
@@ -405,6 +415,11 @@ public:
   uint32_t flags2 = 0;  // copied by copyFrom, cleared by clear; no meaning here
   uint8_t kind = kindEmpty;
   uint8_t isElement = 0; // 1 exactly when kind is kindElement
+
+private:
+  uint8_t hasRarePart_ = 0; // the part of rare fields was made (it lies in a table beside the tree)
+
+public:
 
   // An empty node: index -1, kind 0, everything else null or zero.
   KZNodeClass();
@@ -517,11 +532,11 @@ public:
   // --- errors and the direct text -------------------------------------------------------------------------------
 
   // The node's errors, or null when none was added.
-  ErrorInfo *errors() const { return rare_ ? rare_->errors.get() : nullptr; }
+  ErrorInfo *errors() const;
   // Forgets the node's errors.
   void clearErrors();
   // The node's direct text, or null. No operation of the tree sets one; copyFrom refuses a node that holds one.
-  const char16_t *directText() const { return rare_ ? rare_->directText.get() : nullptr; }
+  const char16_t *directText() const;
   void setDirectText(std::unique_ptr<char16_t[]> text);
 
   // Adds an error to the node's holder (made on demand; a second error is chained to the first with "; ").
@@ -774,9 +789,10 @@ private:
     std::unique_ptr<ErrorInfo> errors;      // made on the first error
     std::unique_ptr<char16_t[]> directText; // see directText
   };
+  // The part of rare fields: made on first use; null when none was made; dropRare frees it.
   Rare &rare();
-
-  std::unique_ptr<Rare> rare_;
+  Rare *findRare() const;
+  void dropRare() noexcept;
 
   // Deletes every child and grandchild without recursion per level and leaves the child list empty.
   void deleteChildren() noexcept;
@@ -790,3 +806,4 @@ private:
   // Frees the kind data and makes the node a single text holding data (owned from then on).
   void setTextData(NodeTextData *data);
 };
+static_assert(sizeof(KZNodeClass) == 40, "the structure tree makes one per element and text");
