@@ -21,7 +21,9 @@
 // Depth: every walk over a subtree (free, copy, shrink, write, the searches and text collection) runs with an
 // explicit stack or along the parent links, never by recursion per level, so a tree of any depth can be built, walked
 // and freed. Lookups that cache (indexes, decoded attribute values) make even reading unsafe for concurrent use of
-// one tree; a tree belongs to one thread at a time.
+// one tree; a tree belongs to one thread at a time. The table that keeps the rare parts of nodes and element data
+// (errors, direct texts, strings made on request, namespace declarations) is shared by the trees of every thread
+// and locked for each step; nodes without such a part never reach it.
 //
 // Members are spread over files by area: kz_node.cpp (building, copying, comparing, freeing), kz_node_lookup.cpp
 // (searches, navigation, text content, paths), xml_reader.cpp and xml_writer.cpp (the XML text form; their
@@ -229,9 +231,9 @@ private:
 // every element of the validated document's structure tree does) keeps its one record and a short name in the data
 // itself, without a block of its own; an array or block of its own takes the room of the record or text kept inline,
 // which it no longer needs. What only some elements need (strings made on request, namespace declarations) lies in a
-// part of its own, made on first use and kept beside the tree by the data's address. The structure
-// tree makes one such record per element of a document, so its size counts: it is kept at 80 bytes, with room for a
-// name of up to seven units (the names of nearly all HTML elements) in the data itself.
+// part of its own, made on first use and kept beside the tree by the data's address. The structure tree makes one
+// such record per element of a document, so its size counts: it is kept at 80 bytes, with room for a name of up to
+// seven units (the names of nearly all HTML elements) in the data itself.
 struct NodeElementData : BlockPooled {
   // The units of text the data holds itself.
   static constexpr uint32_t inlineTextUnits = 8;
@@ -420,7 +422,6 @@ private:
   uint8_t hasRarePart_ = 0; // the part of rare fields was made (it lies in a table beside the tree)
 
 public:
-
   // An empty node: index -1, kind 0, everything else null or zero.
   KZNodeClass();
   KZNodeClass(const KZNodeClass &) = delete;
