@@ -349,7 +349,7 @@ const StrStore *NodeElementData::valueString(uint32_t index) {
 
 size_t NodeTextData::blockSize() const {
   if (state & fullForm) return sizeof(NodeTextData);
-  return sizeof(NodeTextData) + start_.runCount * sizeof(ShortRun) + (size_t{length_} + 1) * sizeof(char16_t);
+  return sizeof(NodeTextData) + runCount() * sizeof(ShortRun) + (size_t{length_} + 1) * sizeof(char16_t);
 }
 
 namespace {
@@ -368,7 +368,7 @@ bool NodeTextData::fitsShort(const StrStoreEx &text, bool final) {
   if (!text.runs) return true;
   // The runs are made again by appending them in order: the extent must be the one that gives.
   const LocationRuns &runs = *text.runs;
-  if (runs.empty() || runs.extent() != runs[runs.count() - 1].position + 1 || runs.count() > UINT32_MAX / 2)
+  if (runs.empty() || runs.extent() != runs[runs.count() - 1].position + 1 || runs.count() > maxShortRuns)
     return false;
   for (size_t i = 0; i < runs.count(); ++i)
     if (runs[i].position > UINT32_MAX || !fits32(runs[i].location)) return false;
@@ -381,9 +381,8 @@ NodeTextData *NodeTextData::makeShort(const StrStoreEx &text) {
   const size_t size = sizeof(NodeTextData) + runCount * sizeof(ShortRun) + (view.size() + 1) * sizeof(char16_t);
   auto *data = new (blockpool::allocate(size)) NodeTextData();
   // A text that fits holds no '&' unless it is final: its raw text is its text.
-  data->state = rawSet | rawFinal;
+  data->state = rawSet | rawFinal | static_cast<uint32_t>(runCount) << 8;
   data->length_ = static_cast<uint32_t>(view.size());
-  data->start_.runCount = static_cast<uint32_t>(runCount);
   if (text.stateFlags & StrStoreEx::hasStartLocation) {
     data->state |= startKnown;
     data->start_.line = static_cast<int32_t>(text.startLocation.line);
@@ -407,7 +406,7 @@ NodeTextData *NodeTextData::makeFull(StrStoreEx &&text, bool final) {
   full->raw = std::move(text);
   auto *data = new (blockpool::allocate(sizeof(NodeTextData))) NodeTextData();
   data->state = rawSet | fullForm | (final ? rawFinal : 0u);
-  data->full_ = full.release();
+  data->setFull(full.release());
   return data;
 }
 
@@ -431,19 +430,19 @@ NodeTextData *NodeTextData::make(StrStoreEx &&text, bool final) {
 void NodeTextData::destroy(NodeTextData *data) noexcept {
   if (!data) return;
   const size_t size = data->blockSize();
-  if (data->state & fullForm) delete data->full_;
+  if (data->state & fullForm) delete data->full();
   data->~NodeTextData();
   blockpool::release(data, size);
 }
 
 std::u16string_view NodeTextData::rawView() const {
-  if (state & fullForm) return full_->raw.view();
+  if (state & fullForm) return full()->raw.view();
   return {units(), length_};
 }
 
 void NodeTextData::copyRawText(StrStoreEx &out) const {
   if (state & fullForm) {
-    out = full_->raw;
+    out = full()->raw;
     return;
   }
   out.clear(true);
@@ -453,7 +452,7 @@ void NodeTextData::copyRawText(StrStoreEx &out) const {
     out.startLocation = Location{start_.locationLength, start_.line, start_.column};
     out.stateFlags = static_cast<uint8_t>(out.stateFlags | StrStoreEx::hasStartLocation);
   }
-  for (uint32_t i = 0; i < start_.runCount; ++i) {
+  for (uint32_t i = 0; i < runCount(); ++i) {
     const ShortRun &run = shortRuns()[i];
     out.setLocationAt(run.position, Location{run.length, run.line, run.column});
   }
@@ -461,12 +460,13 @@ void NodeTextData::copyRawText(StrStoreEx &out) const {
 
 std::u16string_view NodeTextData::decodedView() {
   if (!(state & fullForm) || (state & rawFinal)) return rawView();
-  if (full_->decoded) return full_->decoded->view();
-  if (full_->raw.containsChar(u'&')) {
-    auto decoded = std::make_unique<StrStore>(static_cast<const StrStore &>(full_->raw));
+  Full &part = *full();
+  if (part.decoded) return part.decoded->view();
+  if (part.raw.containsChar(u'&')) {
+    auto decoded = std::make_unique<StrStore>(static_cast<const StrStore &>(part.raw));
     decoded->decodeEntities(0);
-    full_->decoded = std::move(decoded);
-    return full_->decoded->view();
+    part.decoded = std::move(decoded);
+    return part.decoded->view();
   }
   state |= rawFinal;
   return rawView();
@@ -474,8 +474,8 @@ std::u16string_view NodeTextData::decodedView() {
 
 void NodeTextData::shrinkToFit() {
   if (!(state & fullForm)) return;
-  full_->raw.shrinkToFit();
-  if (full_->decoded) full_->decoded->shrinkToFit();
+  full()->raw.shrinkToFit();
+  if (full()->decoded) full()->decoded->shrinkToFit();
 }
 
 // --- NodeChildren ---------------------------------------------------------------------------------------------------

@@ -37,6 +37,7 @@
 #include "base/str_store_small.h"
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -99,17 +100,19 @@ struct NodeNamespace {
 // - Short form: the places and the units (terminated) follow the record in the same block: the place of the first
 //   unit and the runs (the places of later units, see base/location_runs.h) in 32-bit fields. A document's structure
 //   tree makes one text node per text run, nearly all of them without a reference, so this is the form of nearly every
-//   text: one block of 24 bytes, 16 per run and the units.
+//   text: one block of 20 bytes, 16 per run and the units.
 // - Full form: a located string of its own with a cache of its decoded text, for texts the short form cannot hold:
-//   those with attachments, places beyond 32 bits, runs whose extent is not the last run's, and texts holding '&' that
-//   are read by the value rule (the decoded text is kept).
+//   those with attachments, places beyond 32 bits, more than maxShortRuns runs, runs whose extent is not the last
+//   run's, and texts holding '&' that are read by the value rule (the decoded text is kept).
 // Both forms give the same answers: rawView reads the text, copyRawText gives it with its locations.
 // The record's size depends on its text: make and destroy are the only way to create and free one.
 class NodeTextData {
 public:
-  // Bits of state.
+  // Bits of state (its low byte; the bits above count the short form's runs).
   static constexpr uint32_t rawFinal = 1; // the raw text is the text (decoded in place, or found without '&')
   static constexpr uint32_t rawSet = 2;   // a raw text was set
+  // The most runs the short form holds.
+  static constexpr uint32_t maxShortRuns = UINT32_MAX >> 8;
 
   // The full form's own part.
   struct Full {
@@ -133,13 +136,13 @@ public:
   // The raw text (empty when none was set); its terminator follows it.
   std::u16string_view rawView() const;
   // The located raw text in the full form, or null (the short form, or no raw text).
-  const StrStoreEx *fullText() const { return state & fullForm ? &full_->raw : nullptr; }
+  const StrStoreEx *fullText() const { return state & fullForm ? &full()->raw : nullptr; }
   // out becomes the raw text with its locations (empty, without locations, when none was set).
   void copyRawText(StrStoreEx &out) const;
   // False when unit 1 of the raw text lies where counting on from unit 0 puts it (no run of its own), which the
   // short form tells without making a string.
   bool mayHaveRunAtUnitOne() const {
-    return (state & fullForm) != 0 || (start_.runCount && shortRuns()[0].position == 1);
+    return (state & fullForm) != 0 || (runCount() && shortRuns()[0].position == 1);
   }
   // The text by the value rule (the raw text, or its decoded form when it holds '&' and is not final).
   std::u16string_view decodedView();
@@ -147,7 +150,7 @@ public:
   void shrinkToFit();
 
 private:
-  static constexpr uint32_t fullForm = 4;  // full_ holds the text
+  static constexpr uint32_t fullForm = 4;  // full() holds the text
   static constexpr uint32_t startKnown = 8; // short form: line, column and locationLength hold the start location
 
   // A run of the short form.
@@ -168,21 +171,28 @@ private:
   static NodeTextData *makeFull(StrStoreEx &&text, bool final);
   ShortRun *shortRuns() { return reinterpret_cast<ShortRun *>(this + 1); }
   const ShortRun *shortRuns() const { return reinterpret_cast<const ShortRun *>(this + 1); }
-  char16_t *units() { return reinterpret_cast<char16_t *>(shortRuns() + start_.runCount); }
-  const char16_t *units() const { return reinterpret_cast<const char16_t *>(shortRuns() + start_.runCount); }
+  char16_t *units() { return reinterpret_cast<char16_t *>(shortRuns() + runCount()); }
+  const char16_t *units() const { return reinterpret_cast<const char16_t *>(shortRuns() + runCount()); }
+  // Short form: the number of runs (kept in state above its bits).
+  uint32_t runCount() const { return state >> 8; }
+  // Full form: its own part (owned), kept in the words of the start location, which the full form does not use: the
+  // record needs no more than 4-byte alignment, so that the short form's runs and units follow at 20 bytes.
+  Full *full() const {
+    Full *part;
+    std::memcpy(&part, &start_, sizeof part);
+    return part;
+  }
+  void setFull(Full *part) { std::memcpy(&start_, &part, sizeof part); }
 
   uint32_t length_ = 0; // short form: the units
-  union {
-    struct {
-      int32_t line;
-      int32_t column;
-      int32_t locationLength;
-      uint32_t runCount;
-    } start_ = {-1, -1, -1, 0}; // short form
-    Full *full_;                 // full form (owned)
-  };
+  struct {
+    int32_t line;
+    int32_t column;
+    int32_t locationLength;
+  } start_ = {-1, -1, -1}; // short form; the full form's part (see full)
+  static_assert(sizeof(Full *) <= sizeof(start_));
 };
-static_assert(sizeof(NodeTextData) == 24, "the short form's units follow at 24 bytes");
+static_assert(sizeof(NodeTextData) == 20, "the short form's units follow at 20 bytes");
 
 // The data of text lines (kind 2). White space between elements (lines of spaces and TABs only), as the reader finds
 // it, is kept in a compact form: the lines joined by LF. The FileStore is made from it when a caller first asks for it
