@@ -13,6 +13,9 @@
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
+#include <stdexcept>
+#include <unordered_map>
 #include <vector>
 
 // --- NodeAttribute ------------------------------------------------------------------------------------------------
@@ -26,6 +29,47 @@ constexpr uint64_t pooledChildSlots = (blockpool::maxBlockSize - 8) / sizeof(voi
 int32_t narrow(int64_t value) {
   return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
 }
+
+// The parts of rare fields of nodes or element records, kept beside the trees by their owner's address. An owner
+// marks that it has one, so that the owners without (nearly all) never look here. Trees on several threads share the
+// table, so every step takes its lock; a part does not move while it exists.
+template <class Part> class RareParts {
+public:
+  // The one table of this kind of part; made on first use and kept to the end of the process, so that trees freed at
+  // exit still find it.
+  static RareParts &table() {
+    static auto *parts = new RareParts();
+    return *parts;
+  }
+  // The owner's part, made when missing.
+  Part &make(const void *owner) {
+    std::lock_guard lock(mutex_);
+    std::unique_ptr<Part> &part = parts_[owner];
+    if (!part) part = std::make_unique<Part>();
+    return *part;
+  }
+  // The owner's part, or null.
+  Part *find(const void *owner) const {
+    std::lock_guard lock(mutex_);
+    auto found = parts_.find(owner);
+    return found == parts_.end() ? nullptr : found->second.get();
+  }
+  // Frees the owner's part (outside the lock: freeing it takes no other part).
+  void drop(const void *owner) noexcept {
+    std::unique_ptr<Part> part;
+    {
+      std::lock_guard lock(mutex_);
+      auto found = parts_.find(owner);
+      if (found == parts_.end()) return;
+      part = std::move(found->second);
+      parts_.erase(found);
+    }
+  }
+
+private:
+  mutable std::mutex mutex_;
+  std::unordered_map<const void *, std::unique_ptr<Part>> parts_;
+};
 
 } // namespace
 
@@ -95,11 +139,22 @@ NodeElementData::NodeElementData() = default;
 NodeElementData::~NodeElementData() {
   if (capacity > 1) delete[] entryArray_;
   if (textCapacity > inlineTextUnits) delete[] textBlock_;
+  if (hasRarePart_) RareParts<Rare>::table().drop(this);
 }
 
 NodeElementData::Rare &NodeElementData::rare() {
-  if (!rare_) rare_ = std::make_unique<Rare>();
-  return *rare_;
+  Rare &part = RareParts<Rare>::table().make(this);
+  hasRarePart_ = 1;
+  return part;
+}
+
+NodeElementData::Rare *NodeElementData::findRare() const {
+  return hasRarePart_ ? RareParts<Rare>::table().find(this) : nullptr;
+}
+
+PointerArrayManagerT<NodeNamespace> *NodeElementData::namespaces() const {
+  const Rare *part = findRare();
+  return part ? part->namespaces.get() : nullptr;
 }
 
 const StrStore *NodeElementData::nameString() {
@@ -135,6 +190,7 @@ void NodeElementData::setEndTagLocation(const Location *at) {
 }
 
 void NodeElementData::reserve(uint64_t entries, uint64_t units) {
+  if (count + entries > maxEntries) throw std::length_error("too many attribute entries");
   if (count + entries > capacity) resizeEntries(static_cast<uint32_t>(count + entries));
   if (textLength + units > textCapacity) rebuildText(textLength + units);
 }
@@ -151,12 +207,12 @@ void NodeElementData::resizeEntries(uint32_t size) {
     std::construct_at(&inlineEntry_, count ? array[0] : NodeAttribute());
     delete[] array;
   }
-  if (rare_ && rare_->valueStrings) {
+  if (Rare *part = findRare(); part && part->valueStrings) {
     auto strings = std::make_unique<std::unique_ptr<StrStore>[]>(std::max<uint32_t>(size, 1));
-    std::move(rare_->valueStrings.get(), rare_->valueStrings.get() + count, strings.get());
-    rare_->valueStrings = std::move(strings);
+    std::move(part->valueStrings.get(), part->valueStrings.get() + count, strings.get());
+    part->valueStrings = std::move(strings);
   }
-  capacity = std::max<uint32_t>(size, 1);
+  capacity = std::max<uint32_t>(size, 1) & maxEntries;
 }
 
 void NodeElementData::rebuildText(uint64_t units) {
@@ -224,7 +280,7 @@ uint32_t NodeElementData::append(std::u16string_view name, const char16_t *value
 }
 
 void NodeElementData::replaceValue(uint32_t index, const char16_t *value, size_t valueSize, uint8_t state) {
-  if (rare_ && rare_->valueStrings) rare_->valueStrings[index].reset();
+  if (Rare *part = findRare(); part && part->valueStrings) part->valueStrings[index].reset();
   NodeAttribute &entry = attributes()[index];
   if (!value) {
     entry.valueState = NodeAttribute::noValue;
@@ -247,7 +303,8 @@ void NodeElementData::replaceValue(uint32_t index, const char16_t *value, size_t
 void NodeElementData::remove(uint32_t index) {
   NodeAttribute *entries = attributes();
   std::copy(entries + index + 1, entries + count, entries + index);
-  std::unique_ptr<StrStore> *strings = rare_ ? rare_->valueStrings.get() : nullptr;
+  Rare *part = findRare();
+  std::unique_ptr<StrStore> *strings = part ? part->valueStrings.get() : nullptr;
   if (strings) std::move(strings + index + 1, strings + count, strings + index);
   --count;
   if (strings) strings[count].reset();
@@ -292,7 +349,7 @@ const StrStore *NodeElementData::valueString(uint32_t index) {
 
 size_t NodeTextData::blockSize() const {
   if (state & fullForm) return sizeof(NodeTextData);
-  return sizeof(NodeTextData) + start_.runCount * sizeof(ShortRun) + (size_t{length_} + 1) * sizeof(char16_t);
+  return sizeof(NodeTextData) + runCount() * sizeof(ShortRun) + (size_t{length_} + 1) * sizeof(char16_t);
 }
 
 namespace {
@@ -311,7 +368,7 @@ bool NodeTextData::fitsShort(const StrStoreEx &text, bool final) {
   if (!text.runs) return true;
   // The runs are made again by appending them in order: the extent must be the one that gives.
   const LocationRuns &runs = *text.runs;
-  if (runs.empty() || runs.extent() != runs[runs.count() - 1].position + 1 || runs.count() > UINT32_MAX / 2)
+  if (runs.empty() || runs.extent() != runs[runs.count() - 1].position + 1 || runs.count() > maxShortRuns)
     return false;
   for (size_t i = 0; i < runs.count(); ++i)
     if (runs[i].position > UINT32_MAX || !fits32(runs[i].location)) return false;
@@ -324,9 +381,8 @@ NodeTextData *NodeTextData::makeShort(const StrStoreEx &text) {
   const size_t size = sizeof(NodeTextData) + runCount * sizeof(ShortRun) + (view.size() + 1) * sizeof(char16_t);
   auto *data = new (blockpool::allocate(size)) NodeTextData();
   // A text that fits holds no '&' unless it is final: its raw text is its text.
-  data->state = rawSet | rawFinal;
+  data->state = rawSet | rawFinal | static_cast<uint32_t>(runCount) << 8;
   data->length_ = static_cast<uint32_t>(view.size());
-  data->start_.runCount = static_cast<uint32_t>(runCount);
   if (text.stateFlags & StrStoreEx::hasStartLocation) {
     data->state |= startKnown;
     data->start_.line = static_cast<int32_t>(text.startLocation.line);
@@ -350,7 +406,7 @@ NodeTextData *NodeTextData::makeFull(StrStoreEx &&text, bool final) {
   full->raw = std::move(text);
   auto *data = new (blockpool::allocate(sizeof(NodeTextData))) NodeTextData();
   data->state = rawSet | fullForm | (final ? rawFinal : 0u);
-  data->full_ = full.release();
+  data->setFull(full.release());
   return data;
 }
 
@@ -374,19 +430,19 @@ NodeTextData *NodeTextData::make(StrStoreEx &&text, bool final) {
 void NodeTextData::destroy(NodeTextData *data) noexcept {
   if (!data) return;
   const size_t size = data->blockSize();
-  if (data->state & fullForm) delete data->full_;
+  if (data->state & fullForm) delete data->full();
   data->~NodeTextData();
   blockpool::release(data, size);
 }
 
 std::u16string_view NodeTextData::rawView() const {
-  if (state & fullForm) return full_->raw.view();
+  if (state & fullForm) return full()->raw.view();
   return {units(), length_};
 }
 
 void NodeTextData::copyRawText(StrStoreEx &out) const {
   if (state & fullForm) {
-    out = full_->raw;
+    out = full()->raw;
     return;
   }
   out.clear(true);
@@ -396,7 +452,7 @@ void NodeTextData::copyRawText(StrStoreEx &out) const {
     out.startLocation = Location{start_.locationLength, start_.line, start_.column};
     out.stateFlags = static_cast<uint8_t>(out.stateFlags | StrStoreEx::hasStartLocation);
   }
-  for (uint32_t i = 0; i < start_.runCount; ++i) {
+  for (uint32_t i = 0; i < runCount(); ++i) {
     const ShortRun &run = shortRuns()[i];
     out.setLocationAt(run.position, Location{run.length, run.line, run.column});
   }
@@ -404,12 +460,13 @@ void NodeTextData::copyRawText(StrStoreEx &out) const {
 
 std::u16string_view NodeTextData::decodedView() {
   if (!(state & fullForm) || (state & rawFinal)) return rawView();
-  if (full_->decoded) return full_->decoded->view();
-  if (full_->raw.containsChar(u'&')) {
-    auto decoded = std::make_unique<StrStore>(static_cast<const StrStore &>(full_->raw));
+  Full &part = *full();
+  if (part.decoded) return part.decoded->view();
+  if (part.raw.containsChar(u'&')) {
+    auto decoded = std::make_unique<StrStore>(static_cast<const StrStore &>(part.raw));
     decoded->decodeEntities(0);
-    full_->decoded = std::move(decoded);
-    return full_->decoded->view();
+    part.decoded = std::move(decoded);
+    return part.decoded->view();
   }
   state |= rawFinal;
   return rawView();
@@ -417,8 +474,8 @@ std::u16string_view NodeTextData::decodedView() {
 
 void NodeTextData::shrinkToFit() {
   if (!(state & fullForm)) return;
-  full_->raw.shrinkToFit();
-  if (full_->decoded) full_->decoded->shrinkToFit();
+  full()->raw.shrinkToFit();
+  if (full()->decoded) full()->decoded->shrinkToFit();
 }
 
 // --- NodeChildren ---------------------------------------------------------------------------------------------------
@@ -530,6 +587,7 @@ KZNodeClass::KZNodeClass() = default;
 KZNodeClass::~KZNodeClass() {
   deleteChildren(); // without recursion per level; the members free the rest
   freeKindData();
+  dropRare();
 }
 
 void KZNodeClass::deleteChildren() noexcept {
@@ -924,12 +982,33 @@ void KZNodeClass::setAttribute(const char16_t *name, const char16_t *value, uint
 // --- errors ---------------------------------------------------------------------------------------------------------
 
 KZNodeClass::Rare &KZNodeClass::rare() {
-  if (!rare_) rare_ = std::make_unique<Rare>();
-  return *rare_;
+  Rare &part = RareParts<Rare>::table().make(this);
+  hasRarePart_ = 1;
+  return part;
+}
+
+KZNodeClass::Rare *KZNodeClass::findRare() const {
+  return hasRarePart_ ? RareParts<Rare>::table().find(this) : nullptr;
+}
+
+void KZNodeClass::dropRare() noexcept {
+  if (!hasRarePart_) return;
+  RareParts<Rare>::table().drop(this);
+  hasRarePart_ = 0;
+}
+
+ErrorInfo *KZNodeClass::errors() const {
+  const Rare *part = findRare();
+  return part ? part->errors.get() : nullptr;
+}
+
+const char16_t *KZNodeClass::directText() const {
+  const Rare *part = findRare();
+  return part ? part->directText.get() : nullptr;
 }
 
 void KZNodeClass::clearErrors() {
-  if (rare_) rare_->errors.reset();
+  if (Rare *part = findRare()) part->errors.reset();
 }
 
 void KZNodeClass::setDirectText(std::unique_ptr<char16_t[]> text) { rare().directText = std::move(text); }
@@ -1016,7 +1095,7 @@ void KZNodeClass::clear(uint32_t options) {
   flags = 0;
   flags2 = 0;
   deleteChildren();
-  rare_.reset();
+  dropRare();
   if (options & 4) {
     indexInParent = -1;
     parent = nullptr;

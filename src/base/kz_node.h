@@ -21,7 +21,9 @@
 // Depth: every walk over a subtree (free, copy, shrink, write, the searches and text collection) runs with an
 // explicit stack or along the parent links, never by recursion per level, so a tree of any depth can be built, walked
 // and freed. Lookups that cache (indexes, decoded attribute values) make even reading unsafe for concurrent use of
-// one tree; a tree belongs to one thread at a time.
+// one tree; a tree belongs to one thread at a time. The table that keeps the rare parts of nodes and element data
+// (errors, direct texts, strings made on request, namespace declarations) is shared by the trees of every thread
+// and locked for each step; nodes without such a part never reach it.
 //
 // Members are spread over files by area: kz_node.cpp (building, copying, comparing, freeing), kz_node_lookup.cpp
 // (searches, navigation, text content, paths), xml_reader.cpp and xml_writer.cpp (the XML text form; their
@@ -35,6 +37,7 @@
 #include "base/str_store_small.h"
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -97,17 +100,19 @@ struct NodeNamespace {
 // - Short form: the places and the units (terminated) follow the record in the same block: the place of the first
 //   unit and the runs (the places of later units, see base/location_runs.h) in 32-bit fields. A document's structure
 //   tree makes one text node per text run, nearly all of them without a reference, so this is the form of nearly every
-//   text: one block of 24 bytes, 16 per run and the units.
+//   text: one block of 20 bytes, 16 per run and the units.
 // - Full form: a located string of its own with a cache of its decoded text, for texts the short form cannot hold:
-//   those with attachments, places beyond 32 bits, runs whose extent is not the last run's, and texts holding '&' that
-//   are read by the value rule (the decoded text is kept).
+//   those with attachments, places beyond 32 bits, more than maxShortRuns runs, runs whose extent is not the last
+//   run's, and texts holding '&' that are read by the value rule (the decoded text is kept).
 // Both forms give the same answers: rawView reads the text, copyRawText gives it with its locations.
 // The record's size depends on its text: make and destroy are the only way to create and free one.
 class NodeTextData {
 public:
-  // Bits of state.
+  // Bits of state (its low byte; the bits above count the short form's runs).
   static constexpr uint32_t rawFinal = 1; // the raw text is the text (decoded in place, or found without '&')
   static constexpr uint32_t rawSet = 2;   // a raw text was set
+  // The most runs the short form holds.
+  static constexpr uint32_t maxShortRuns = UINT32_MAX >> 8;
 
   // The full form's own part.
   struct Full {
@@ -131,13 +136,13 @@ public:
   // The raw text (empty when none was set); its terminator follows it.
   std::u16string_view rawView() const;
   // The located raw text in the full form, or null (the short form, or no raw text).
-  const StrStoreEx *fullText() const { return state & fullForm ? &full_->raw : nullptr; }
+  const StrStoreEx *fullText() const { return state & fullForm ? &full()->raw : nullptr; }
   // out becomes the raw text with its locations (empty, without locations, when none was set).
   void copyRawText(StrStoreEx &out) const;
   // False when unit 1 of the raw text lies where counting on from unit 0 puts it (no run of its own), which the
   // short form tells without making a string.
   bool mayHaveRunAtUnitOne() const {
-    return (state & fullForm) != 0 || (start_.runCount && shortRuns()[0].position == 1);
+    return (state & fullForm) != 0 || (runCount() && shortRuns()[0].position == 1);
   }
   // The text by the value rule (the raw text, or its decoded form when it holds '&' and is not final).
   std::u16string_view decodedView();
@@ -145,7 +150,7 @@ public:
   void shrinkToFit();
 
 private:
-  static constexpr uint32_t fullForm = 4;  // full_ holds the text
+  static constexpr uint32_t fullForm = 4;  // full() holds the text
   static constexpr uint32_t startKnown = 8; // short form: line, column and locationLength hold the start location
 
   // A run of the short form.
@@ -166,21 +171,28 @@ private:
   static NodeTextData *makeFull(StrStoreEx &&text, bool final);
   ShortRun *shortRuns() { return reinterpret_cast<ShortRun *>(this + 1); }
   const ShortRun *shortRuns() const { return reinterpret_cast<const ShortRun *>(this + 1); }
-  char16_t *units() { return reinterpret_cast<char16_t *>(shortRuns() + start_.runCount); }
-  const char16_t *units() const { return reinterpret_cast<const char16_t *>(shortRuns() + start_.runCount); }
+  char16_t *units() { return reinterpret_cast<char16_t *>(shortRuns() + runCount()); }
+  const char16_t *units() const { return reinterpret_cast<const char16_t *>(shortRuns() + runCount()); }
+  // Short form: the number of runs (kept in state above its bits).
+  uint32_t runCount() const { return state >> 8; }
+  // Full form: its own part (owned), kept in the words of the start location, which the full form does not use: the
+  // record needs no more than 4-byte alignment, so that the short form's runs and units follow at 20 bytes.
+  Full *full() const {
+    Full *part;
+    std::memcpy(&part, &start_, sizeof part);
+    return part;
+  }
+  void setFull(Full *part) { std::memcpy(&start_, &part, sizeof part); }
 
   uint32_t length_ = 0; // short form: the units
-  union {
-    struct {
-      int32_t line;
-      int32_t column;
-      int32_t locationLength;
-      uint32_t runCount;
-    } start_ = {-1, -1, -1, 0}; // short form
-    Full *full_;                 // full form (owned)
-  };
+  struct {
+    int32_t line;
+    int32_t column;
+    int32_t locationLength;
+  } start_ = {-1, -1, -1}; // short form; the full form's part (see full)
+  static_assert(sizeof(Full *) <= sizeof(start_));
 };
-static_assert(sizeof(NodeTextData) == 24, "the short form's units follow at 24 bytes");
+static_assert(sizeof(NodeTextData) == 20, "the short form's units follow at 20 bytes");
 
 // The data of text lines (kind 2). White space between elements (lines of spaces and TABs only), as the reader finds
 // it, is kept in a compact form: the lines joined by LF. The FileStore is made from it when a caller first asks for it
@@ -229,9 +241,9 @@ private:
 // every element of the validated document's structure tree does) keeps its one record and a short name in the data
 // itself, without a block of its own; an array or block of its own takes the room of the record or text kept inline,
 // which it no longer needs. What only some elements need (strings made on request, namespace declarations) lies in a
-// part of its own, made on first use. The structure tree makes one such record per element of a document, so its
-// size counts: it is kept at 88 bytes, with room for a name of up to seven units (the names of nearly all HTML
-// elements) in the data itself.
+// part of its own, made on first use and kept beside the tree by the data's address. The structure tree makes one
+// such record per element of a document, so its size counts: it is kept at 80 bytes, with room for a name of up to
+// seven units (the names of nearly all HTML elements) in the data itself.
 struct NodeElementData : BlockPooled {
   // The units of text the data holds itself.
   static constexpr uint32_t inlineTextUnits = 8;
@@ -243,8 +255,16 @@ struct NodeElementData : BlockPooled {
     std::unique_ptr<PointerArrayManagerT<NodeNamespace>> namespaces; // the declarations among the attributes
   };
 
+  // The most entries an element can hold (the capacity field has 31 bits).
+  static constexpr uint32_t maxEntries = UINT32_MAX >> 1;
+
   uint32_t count = 0;        // entries in use
-  uint32_t capacity = 0;     // entries there is room for: one in the data itself, more in an array of their own
+  uint32_t capacity : 31 = 0; // entries there is room for: one in the data itself, more in an array of their own
+
+private:
+  uint32_t hasRarePart_ : 1 = 0; // the part of rare fields was made (it lies in a table beside the tree)
+
+public:
   uint32_t textLength = 0;   // units in use
   uint32_t textCapacity = 0; // units there is room for: inlineTextUnits in the data itself, more in a block
   int32_t reserved = -1;     // an index the tree's user keeps with the element (-1: none); the tree leaves it alone
@@ -279,7 +299,7 @@ struct NodeElementData : BlockPooled {
   // The name entry's name as a string (made when first asked for); null without entries.
   const StrStore *nameString();
   // The namespace declarations, or null when none were added; addNamespace appends one (owned from then on).
-  PointerArrayManagerT<NodeNamespace> *namespaces() const { return rare_ ? rare_->namespaces.get() : nullptr; }
+  PointerArrayManagerT<NodeNamespace> *namespaces() const;
   void addNamespace(std::unique_ptr<NodeNamespace> declaration);
   // Where the end tag that closed the element stands, when one was stored (line, column and length are kept in 32
   // bits each, as the attribute records keep theirs, the length above INT32_MIN, which tells that none is stored);
@@ -295,12 +315,13 @@ private:
   void resizeEntries(uint32_t size);
   // Moves the texts into a block of units units, in entry order, leaving out what no entry uses.
   void rebuildText(uint64_t units);
+  // The part of rare fields: made on first use; null when none was made.
   Rare &rare();
+  Rare *findRare() const;
 
   int32_t endTagLine_ = -1;
   int32_t endTagColumn_ = -1;
   int32_t endTagLength_ = noEndTag;
-  std::unique_ptr<Rare> rare_;
   union {
     NodeAttribute *entryArray_;      // capacity above 1
     NodeAttribute inlineEntry_ = {}; // capacity 1 or less
@@ -310,7 +331,7 @@ private:
     char16_t inlineText_[inlineTextUnits] = {}; // textCapacity inlineTextUnits or less
   };
 };
-static_assert(sizeof(NodeElementData) == 88, "the structure tree makes one per element");
+static_assert(sizeof(NodeElementData) == 80, "the structure tree makes one per element");
 
 class KZNodeClass;
 
@@ -361,8 +382,9 @@ private:
   KZNodeClass *word_ = nullptr; // the only child, or the block with its lowest bit set
 };
 
-// A tree node. A document's structure tree holds one per element and text, so its size counts: it is kept at 48
-// bytes, with what few nodes hold (errors, a direct text) in a part of its own, made on first use.
+// A tree node. A document's structure tree holds one per element and text, so its size counts: it is kept at 40
+// bytes, with what few nodes hold (errors, a direct text) in a part of its own, made on first use and kept beside the
+// tree by the node's address.
 class KZNodeClass : public BlockPooled {
 public:
   // Kinds (field kind).
@@ -406,6 +428,10 @@ public:
   uint8_t kind = kindEmpty;
   uint8_t isElement = 0; // 1 exactly when kind is kindElement
 
+private:
+  uint8_t hasRarePart_ = 0; // the part of rare fields was made (it lies in a table beside the tree)
+
+public:
   // An empty node: index -1, kind 0, everything else null or zero.
   KZNodeClass();
   KZNodeClass(const KZNodeClass &) = delete;
@@ -517,11 +543,11 @@ public:
   // --- errors and the direct text -------------------------------------------------------------------------------
 
   // The node's errors, or null when none was added.
-  ErrorInfo *errors() const { return rare_ ? rare_->errors.get() : nullptr; }
+  ErrorInfo *errors() const;
   // Forgets the node's errors.
   void clearErrors();
   // The node's direct text, or null. No operation of the tree sets one; copyFrom refuses a node that holds one.
-  const char16_t *directText() const { return rare_ ? rare_->directText.get() : nullptr; }
+  const char16_t *directText() const;
   void setDirectText(std::unique_ptr<char16_t[]> text);
 
   // Adds an error to the node's holder (made on demand; a second error is chained to the first with "; ").
@@ -774,9 +800,10 @@ private:
     std::unique_ptr<ErrorInfo> errors;      // made on the first error
     std::unique_ptr<char16_t[]> directText; // see directText
   };
+  // The part of rare fields: made on first use; null when none was made; dropRare frees it.
   Rare &rare();
-
-  std::unique_ptr<Rare> rare_;
+  Rare *findRare() const;
+  void dropRare() noexcept;
 
   // Deletes every child and grandchild without recursion per level and leaves the child list empty.
   void deleteChildren() noexcept;
@@ -790,3 +817,4 @@ private:
   // Frees the kind data and makes the node a single text holding data (owned from then on).
   void setTextData(NodeTextData *data);
 };
+static_assert(sizeof(KZNodeClass) == 40, "the structure tree makes one per element and text");

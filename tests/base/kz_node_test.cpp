@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -473,6 +474,88 @@ TEST(KZNode, ClearAndCloseAncestor) {
   EXPECT_EQ(root.childCount(), 0u);
   EXPECT_EQ(root.errors(), nullptr);
   EXPECT_EQ(root.flags, 0u);
+}
+
+// What few nodes and elements hold (errors, a direct text, strings made on request, namespace declarations) is kept
+// beside the tree by the address of the node or of its element data: a node or element made where a freed one stood
+// (the pool hands out a freed block first) starts without any of it, and nodes on several threads keep their own.
+TEST(KZNode, RareFieldsBelongToTheirOwnerOnly) {
+  // Gives node (named "old") every rare field.
+  auto giveRareFields = [](KZNodeClass &node) {
+    node.setElementName(StrStore(u"old"));
+    node.addAttributeString(u"xmlns:p", u"urn:p");
+    node.addAttributeString(u"x", u"old value");
+    node.addError(1, u"old");
+    node.setDirectText(std::unique_ptr<char16_t[]>(new char16_t[2]{u'd', 0}));
+    ASSERT_EQ(str(node.elementName()), u"old");
+    ASSERT_EQ(str(node.getAttributeValueStr(u"x", 0)), u"old value");
+  };
+  struct Case {
+    const char *how;
+    bool nodeFreed; // the node's own fields go too (not only the element data)
+    void (*free)(std::unique_ptr<KZNodeClass> &node);
+  };
+  const Case cases[] = {
+      {"node deleted", true,
+       [](std::unique_ptr<KZNodeClass> &node) {
+         node.reset();
+         node = std::make_unique<KZNodeClass>();
+       }},
+      {"child removed", true,
+       [](std::unique_ptr<KZNodeClass> &node) {
+         KZNodeClass parent;
+         KZNodeClass *child = node.release();
+         parent.appendChild(child);
+         parent.removeChild(child);
+         node = std::make_unique<KZNodeClass>();
+       }},
+      {"clear(0)", true, [](std::unique_ptr<KZNodeClass> &node) { node->clear(0); }},
+      {"clear(4)", true, [](std::unique_ptr<KZNodeClass> &node) { node->clear(4); }},
+      {"kind data freed", false, [](std::unique_ptr<KZNodeClass> &node) { node->setKind(KZNodeClass::kindEmpty); }},
+  };
+  for (const Case &c : cases) {
+    for (int round = 0; round < 3; ++round) {
+      auto node = std::make_unique<KZNodeClass>();
+      giveRareFields(*node);
+      c.free(node);
+      node->setElementName(StrStore(u"new"));
+      node->addAttributeString(u"x", u"new value");
+      EXPECT_EQ(str(node->elementName()), u"new") << c.how;
+      EXPECT_EQ(str(node->getAttributeValueStr(u"x", 0)), u"new value") << c.how;
+      EXPECT_EQ(node->elementData()->namespaces(), nullptr) << c.how;
+      if (!c.nodeFreed) continue;
+      EXPECT_EQ(node->errors(), nullptr) << c.how;
+      EXPECT_EQ(node->directText(), nullptr) << c.how;
+      node->addError(2, u"new");
+      StrStore text;
+      node->errors()->appendText(text);
+      EXPECT_EQ(str(&text), u"2: new") << c.how; // not chained to the freed node's error
+    }
+  }
+
+  // Trees built and freed on several threads at once.
+  std::vector<std::thread> threads;
+  std::vector<int> failures(4, 0);
+  for (int t = 0; t < 4; ++t)
+    threads.emplace_back([t, &failures] {
+      const std::u16string mine = u"urn:" + std::u16string(1, static_cast<char16_t>(u'a' + t));
+      for (int i = 0; i < 2000; ++i) {
+        KZNodeClass root;
+        root.setElementName(StrStore(u"r"));
+        for (int k = 0; k < 4; ++k) {
+          KZNodeClass *child = element(root, u"c");
+          child->addAttributeString(u"xmlns:q", mine.c_str());
+          child->addError(t + 1, u"e");
+        }
+        for (uint64_t k = 0; k < root.childCount(); ++k) {
+          const KZNodeClass *child = root.childAt(k);
+          const NodeNamespace *declared = (*child->elementData()->namespaces())[0];
+          if (!child->errors() || child->errors()->code != t + 1 || declared->name.view() != mine) ++failures[t];
+        }
+      }
+    });
+  for (std::thread &thread : threads) thread.join();
+  EXPECT_EQ(failures, std::vector<int>(4, 0));
 }
 
 TEST(KZNode, AppendNodeToStrStore) {

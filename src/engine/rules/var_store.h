@@ -377,8 +377,8 @@ public:
   bool hasValue(const StrStore *needle, bool caseSensitive) const;
   bool hasValue(const char16_t *needle, bool caseSensitive) const;
 
-  // Every string element of an array loses leading and trailing white space (trimMode_t), arrays inside it
-  // recursively; other modes and kinds do nothing.
+  // Every string element of an array loses leading and trailing white space (trimMode_t), arrays inside it at any
+  // depth too (without recursion per level); other modes and kinds do nothing.
   void trimElements(int mode);
   // The value becomes a new array of the pieces of source (null: empty) cut at every occurrence of separator, from
   // the left and without overlap; a text ending with the separator gives a last empty piece, an empty text one

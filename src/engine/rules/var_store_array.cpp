@@ -429,14 +429,26 @@ bool VarStore::hasValue(const char16_t *needle, bool caseSensitive) const {
 
 void VarStore::trimElements(int mode) {
   if (type != typeArray || (mode != trimWhiteSpace && mode != trimHtmlSpace)) return;
-  for (int64_t i = 0; i < array->size; ++i) {
-    VarStore *element = array->at(i);
+  // An explicit stack of the arrays being walked, with the next index of each: arrays nest as deep as a program
+  // makes them, and the walk takes no stack per level.
+  struct Frame {
+    VarStoreArray *items;
+    int64_t next;
+  };
+  std::vector<Frame> stack{{array, 0}};
+  while (!stack.empty()) {
+    Frame &top = stack.back();
+    if (top.next >= top.items->size) {
+      stack.pop_back();
+      continue;
+    }
+    VarStore *element = top.items->at(top.next++);
     if (!element) continue;
     if (element->type == typeString && element->text) {
       if (mode == trimWhiteSpace) element->text->trim();
       else element->text->trimHtmlSpace();
     } else if (element->type == typeArray) {
-      element->trimElements(mode);
+      stack.push_back({element->array, 0});
     }
   }
 }

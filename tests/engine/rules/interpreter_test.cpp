@@ -345,6 +345,10 @@ TEST_F(Interpreter, DeepRecursionEndsWithAnError) {
   std::u16string chain = u"$a";
   for (int i = 0; i < 60000; ++i) chain += u"[0]";
   chain += u" = 1; $b = $a; $a = 0;"; // an array nested that deep is built, copied and freed
+  std::u16string deepest;
+  for (int i = 0; i < 400000; ++i) deepest += u"[0]";
+  // trim() reaches the text at the bottom of an array nested far deeper than a walk by recursion could go
+  const std::u16string trimmed = u"$a" + deepest + u" = ' x '; $a.trim(); $n = strlen($a" + deepest + u");";
   const std::vector<Case> cases = {
       {u"function foo() { foo(); }", u"foo();", "", InterpreterW::errNestingTooDeep, tooDeep},
       {u"function foo() { $n++; bar(); } function bar() { foo(); }", u"$n = 0; foo();", "",
@@ -354,6 +358,7 @@ TEST_F(Interpreter, DeepRecursionEndsWithAnError) {
       {nullptr, tooManyParentheses.c_str(), "", InterpreterW::errNestingTooDeep, tooDeep},
       {nullptr, parentheses.c_str(), "x=i:1", 0, ""}, // within the bound
       {nullptr, chain.c_str(), "a=i:0", 0, ""},
+      {nullptr, trimmed.c_str(), "n=i:1", 0, ""},
   };
   for (const Case &c : cases) {
     interpreter.reset(InterpreterW::resetVariables);
