@@ -68,11 +68,12 @@ uint64_t commentHoldsHyphens(InterpreterW &in, int32_t, const StrStore *text, co
   if (startsWith(comment, u"!--")) comment.remove_prefix(3);
   if (comment.find(u"--") == View::npos) return 0;
   if (ValEngine *engine = in.engine) {
-    engine->commentHyphenLocation.setUnknown();
-    engine->nestedCommentLocation.setUnknown();
-    const StrStoreEx &token = markupRunOf(*engine).currentToken->text;
+    MarkupRun &run = markupRunOf(*engine);
+    run.commentHyphenLocation.setUnknown();
+    run.nestedCommentLocation.setUnknown();
+    const StrStoreEx &token = run.currentToken->text;
     if (values::equalsNoCase(viewOf(text), token.view()))
-      findCommentPlaces(token, engine->commentHyphenLocation, engine->nestedCommentLocation);
+      findCommentPlaces(token, run.commentHyphenLocation, run.nestedCommentLocation);
   }
   return 1;
 }

@@ -193,10 +193,6 @@ public:
     }
     return runLocalTime;
   }
-  // The places string check 5 finds in the comment under check: the run of hyphens and a nested "<!--" (unknown
-  // when not found); getLocation(7, 0) and getLocation(7, 1) give them.
-  Location commentHyphenLocation;
-  Location nestedCommentLocation;
   // (end of the built-in checks members)
 
   ValEngine();

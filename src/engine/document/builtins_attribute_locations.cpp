@@ -218,9 +218,8 @@ void getLocationByKind(InterpreterW &in, Location &out, int32_t kind, int64_t in
     return;
   }
   case 7: { // the places of the comment under check, else the token's text
-    const Location *kept = index == 0 ? &in.engine->commentHyphenLocation
-                           : index == 1 ? &in.engine->nestedCommentLocation
-                                        : nullptr;
+    const MarkupRun &run = markupRunOf(*in.engine);
+    const Location *kept = index == 0 ? &run.commentHyphenLocation : index == 1 ? &run.nestedCommentLocation : nullptr;
     if (kept && kept->line > 0) {
       out = *kept;
       return;

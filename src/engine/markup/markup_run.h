@@ -120,6 +120,10 @@ struct MarkupRun {
   int64_t conditionalCommentDepth = 0;    // conditional comments open now
   std::unique_ptr<Location> conditionalCommentLocation;  // the outermost open one; made on first use
   std::unique_ptr<Location> firstProcessingInstruction;  // made at the first processing instruction
+  // The places string check 5 finds in the comment under check: the run of hyphens and a nested "<!--" (unknown
+  // when not found); getLocation(7, 0) and getLocation(7, 1) give them.
+  Location commentHyphenLocation;
+  Location nestedCommentLocation;
   // (end of the declarations members)
 
   // --- Markup checks: Spelling, repeated words, keyword density (src/engine/markup) ---
