@@ -87,7 +87,7 @@ void namedFunctionCall(benchmark::State &state) {
   const StrStore name(numbered(u"f", functions / 2).c_str());
   VarStore result;
   for (auto _ : state) {
-    interpreter.runFunction(result, name, -1, InterpreterW::keepState);
+    interpreter.runFunction(result, name.view(), -1, InterpreterW::keepState);
     benchmark::DoNotOptimize(result.integer);
   }
   if (interpreter.errorInfo.hasError() || result.integer != functions / 2) reportError(state, "bad call", interpreter);
@@ -108,7 +108,7 @@ void unknownFunctionCall(benchmark::State &state) {
   VarStore result;
   int answer = 0;
   for (auto _ : state) {
-    answer = interpreter.runFunction(result, name, -1, InterpreterW::keepState | InterpreterW::allowMissing);
+    answer = interpreter.runFunction(result, name.view(), -1, InterpreterW::keepState | InterpreterW::allowMissing);
     benchmark::DoNotOptimize(answer);
   }
   if (answer != 1) state.SkipWithError("the missing function was found");
