@@ -14,6 +14,7 @@
 #include "engine/checks/check_routines.h"
 #include "engine/checks/string_check_support.h"
 #include "engine/checks/string_checks.h"
+#include "engine/core/doctype_flags.h"
 #include "engine/core/document_checkers.h"
 #include "engine/core/message_sink.h"
 #include "engine/core/val_engine.h"
@@ -175,7 +176,7 @@ uint64_t viewportContent(InterpreterW &in, int32_t flags, const StrStore *text, 
       findings.add(StrStore(u"maximum-scale should be 5.0 or greater for accessibility best practice"), false);
     }
   }
-  if ((flags & 1) && engine && (engine->docTypeFlags & 0x1000000) && !(engine->documentMode & 0x3) && deviceWidth) {
+  if ((flags & 1) && engine && (engine->docTypeFlags & doctype::ampHtml) && !(engine->documentMode & 0x3) && deviceWidth) {
     constexpr View member = u"hasvalidviewport";
     in.variables.findOrAdd(std::u16string_view(u"ampstuff"))->setMemberInteger(member.data(), member.size(), 1);
   }
