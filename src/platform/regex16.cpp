@@ -24,6 +24,7 @@ public:
     if (!context_) return;
     pcre2_set_match_limit(context_, matchLimit);
     pcre2_set_depth_limit(context_, depthLimit);
+    pcre2_set_heap_limit(context_, heapLimitKiB);
   }
   ~LimitedContext() { pcre2_match_context_free(context_); }
   LimitedContext(const LimitedContext &) = delete;

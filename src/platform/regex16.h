@@ -1,9 +1,9 @@
 #pragma once
 // Regular expressions over UTF-16 text (Perl-compatible dialect).
 //
-// Patterns may come from configuration programs, so every match runs with a match limit and a depth limit: a
-// pattern that backtracks without end stops at a limit (searchLimited answers limitReached, replaceAll -2) instead
-// of holding the thread.
+// Patterns may come from configuration programs or documents, so every match runs with a match limit, a depth limit
+// and a heap limit: a pattern that backtracks without end, or nests without end, stops at a limit (searchLimited
+// answers limitReached, replaceAll -2) instead of holding the thread or its memory.
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -17,9 +17,10 @@ enum Options : unsigned {
   singleLine = 4, // . matches line breaks too
 };
 
-// The limits of every match (PCRE2's match limit and depth limit).
+// The limits of every match (PCRE2's match limit, depth limit and heap limit in KiB).
 inline constexpr unsigned matchLimit = 1000000;
 inline constexpr unsigned depthLimit = 100000;
+inline constexpr unsigned heapLimitKiB = 64 * 1024;
 
 // The outcome of searchLimited.
 enum class Found { no, yes, limitReached };

@@ -10,9 +10,15 @@
 #include "base/str_store.h"
 #include "platform/text.h"
 
+class InterpreterW;
+
 namespace checks {
 
 using View = std::u16string_view;
+
+// The server-side escape of the checks that take it: with flags bit 1, in a document being validated that holds
+// collapsed server-side code, a text holding a server-side placeholder passes (string_check_dispatch.cpp).
+bool serverSideEscape(const InterpreterW &in, int32_t flags, View text);
 
 // The text of a call; the empty view for a null text.
 inline View viewOf(const StrStore *text) { return text ? text->view() : View(); }

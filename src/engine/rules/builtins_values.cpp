@@ -12,6 +12,7 @@
 #include "engine/rules/builtins_arguments.h"
 #include "engine/rules/interpreter.h"
 #include "engine/rules/interpreter_tokens.h"
+#include "engine/rules/property_lists.h"
 #include "engine/rules/rules_ids.h"
 
 using namespace rules_ids;
@@ -62,72 +63,6 @@ bool isEmptyValue(const VarStore &value) {
   case VarStore::typeFloat: return value.number == 0.0;
   case VarStore::typeArray: return value.arraySize() == 0;
   default: return false;
-  }
-}
-
-bool isTrimSpace(char16_t c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == u'\f' || c == u'\v'; }
-
-View trimmed(View piece) {
-  while (!piece.empty() && isTrimSpace(piece.front())) piece.remove_prefix(1);
-  while (!piece.empty() && isTrimSpace(piece.back())) piece.remove_suffix(1);
-  return piece;
-}
-
-// One name-value piece: split at its first '=' when that stands at position 1 or later, otherwise a name with an
-// undefined value. An empty name is skipped; a name given again keeps the later value.
-void addMember(VarStore &result, View piece) {
-  const size_t equals = piece.find(u'=');
-  const bool split = equals != View::npos && equals >= 1;
-  const View name = split ? piece.substr(0, equals) : piece;
-  if (name.empty()) return;
-  VarStore &element = result.arrayElementAt(result.findOrAddKey(name));
-  if (split) {
-    element.setString(piece.substr(equals + 1));
-  } else {
-    element.setUndefined();
-  }
-}
-
-// How dissect cuts a text.
-struct DissectKind {
-  char16_t separator; // 0: the whole text is one piece
-  bool keepEmpty;     // empty pieces are kept
-  bool trim;          // each piece is trimmed of white space
-  bool members;       // pieces are name-value members, else string elements
-};
-
-// Cuts text by kind into result (an empty array); kind 7 cuts at separator (0: no pieces).
-void dissectText(VarStore &result, int64_t kind, View text, char16_t separator) {
-  DissectKind how{};
-  switch (kind) {
-  case 1: how = {u'&', false, false, true}; break;
-  case 2: how = {u' ', false, false, false}; break;
-  case 3: how = {u',', true, false, false}; break;
-  case 4: how = {u',', false, true, true}; break;
-  case 5: how = {u';', false, true, true}; break;
-  case 6: how = {0, true, true, true}; break;
-  case 7:
-    if (separator == 0) return;
-    how = {separator, true, false, false};
-    break;
-  default: return;
-  }
-  size_t start = 0;
-  while (start <= text.size()) {
-    size_t end = how.separator ? text.find(how.separator, start) : View::npos;
-    if (end == View::npos) end = text.size();
-    View piece = text.substr(start, end - start);
-    if (how.trim) piece = trimmed(piece);
-    if (!piece.empty() || how.keepEmpty) {
-      if (how.members) {
-        addMember(result, piece);
-      } else {
-        StrStore text;
-        text.setStringAndStringLength(piece.data(), static_cast<int64_t>(piece.size()));
-        result.arrayPushString(text);
-      }
-    }
-    start = end + 1;
   }
 }
 
@@ -338,7 +273,7 @@ void builtins::dissect(InterpreterW &in, VarStore &result, KZProgramStore &curso
       if (in.errorInfo.hasError()) return;
     }
     if (!closeParenthesis(cursor, suffix)) return;
-    dissectText(result, kind, text.view(), separator);
+    checkDuplicateProperties(result, kind >= 1 && kind <= 7 ? static_cast<int32_t>(kind) : 0, separator, text.view(), nullptr, 0);
   } catch (const std::exception &e) {
     rethrowWrapped(wrapDissect, e);
   }

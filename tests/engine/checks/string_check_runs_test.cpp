@@ -139,6 +139,26 @@ TEST_F(StringCheckRuns, DocumentDependentChecks) {
   EXPECT_EQ(reported(messages, u"r "), "1 span 0 1") << markuptest::describe(messages);
 }
 
+// Check 67 in a run: with accessibility checking on, a maximum-scale below 3 is an error and one below 5 a note; in
+// an AMP document a device-width viewport marks "ampstuff". Checks 28 and 87 have no CSS checker to ask: 0.
+TEST_F(StringCheckRuns, ViewportAndCssChecks) {
+  api.setFlag(configuration, 1021, 0x100000, 1);
+  configure("$a = checkStringEx(0, 67, 'width=device-width, maximum-scale=1');\n"
+            "Message(1, MSG_ERROR, 'a ' + $a + ' ' + $checkstringex67msgtype + ' ' + $checkstringex67details);\n"
+            "$b = checkStringEx(0, 67, 'width=device-width, maximum-scale=4');\n"
+            "Message(1, MSG_ERROR, 'b ' + $b + ' ' + $checkstringex67msgtype + ' ' + $checkstringex67details);\n"
+            "setValueInt(3, 16777216);\n$c = checkStringEx(1, 67, 'width=device-width');\n"
+            "Message(1, MSG_ERROR, 'c ' + $c + ' ' + $ampstuff.hasvalidviewport);\n"
+            "$d = checkStringEx(0, 28, 'color') + checkStringEx(0, 87, 'light dark');\n"
+            "Message(1, MSG_ERROR, 'd ' + $d);");
+  const auto messages = check(u"<p>x</p>");
+  EXPECT_EQ(reported(messages, u"a "), "0 16 a maximum-scale value less than 3.0 fails accessibility")
+      << markuptest::describe(messages);
+  EXPECT_EQ(reported(messages, u"b "), "0 8 maximum-scale should be 5.0 or greater for accessibility best practice");
+  EXPECT_EQ(reported(messages, u"c "), "1 1");
+  EXPECT_EQ(reported(messages, u"d "), "0");
+}
+
 // Check 5 places the run of hyphens and a nested comment of the comment under check; getLocation(7, 0) and (7, 1)
 // give them to the comment program.
 TEST_F(StringCheckRuns, CommentPlaces) {
@@ -235,6 +255,96 @@ TEST_F(StringCheckRuns, AriaRoleNotesOfOlderVersionsNeedTheLegacyOption) {
     messages = check(tag);
     EXPECT_EQ(markuptest::countMessages(messages, {-1, c.id, -1, -1, -1, {}}), 0u) << markuptest::describe(messages);
   }
+}
+
+} // namespace
+
+namespace {
+
+// The default configuration's programs of meta contents, icon sizes, patterns, integrity metadata, the allow
+// attribute and link relations: one small document each gives its message; a document that uses them well gives
+// none.
+TEST_F(StringCheckRuns, DefaultConfigurationPolicyAndViewportMessages) {
+  useDefaultConfiguration();
+  const std::u16string head = u"<!DOCTYPE html><html lang=\"en\"><head><title>t</title>";
+  struct Case {
+    const char16_t *markup; // what the head (or, after "</head>", the body) holds
+    Msg message;
+  };
+  const Case cases[] = {
+      {u"<meta http-equiv=\"refresh\" content=\"5;URL=page.htm\">",
+       {1, -1, -1, -1, -1,
+        u"The refresh value \"5;URL=page.htm\" of this <meta> element is not valid: missing one or more space "
+        u"characters after the semicolon."}},
+      {u"<meta http-equiv=\"Content-Type\" content=\"text/html\">",
+       {1, -1, -1, -1, -1,
+        u"The content type \"text/html\" of this <meta> element is not valid: it should be \"text/html; charset=\" "
+        u"followed by the name of the document's character encoding."}},
+      {u"<meta http-equiv=\"content-security-policy\" content=\"bogus-src x\">",
+       {1, -1, -1, -1, -1,
+        u"The Content-Security-Policy of this <meta> element has problems: directive \"bogus-src\" is unrecognized."}},
+      {u"<meta name=\"viewport\" content=\"width=device-width, width=500\">",
+       {2, -1, -1, -1, -1,
+        u"The viewport value \"width=device-width, width=500\" has problems: the \"width\" property was used more "
+        u"than once."}},
+      {u"<meta name=\"viewport\" content=\"width=device-width, initial-scale=20\">",
+       {1, -1, -1, -1, -1,
+        u"The viewport value \"width=device-width, initial-scale=20\" has problems: bad value for \"initial-scale\" "
+        u"(minimum is 0.1 and maximum is 10.0)."}},
+      {u"<meta name=\"format-detection\" content=\"telephone=maybe\">",
+       {2, -1, -1, -1, -1,
+        u"The format-detection value \"telephone=maybe\" is not valid: bad value for \"telephone\" (should be 'yes' "
+        u"or 'no')."}},
+      {u"<link rel=\"icon\" href=\"a.png\" sizes=\"16x16 16X16\">",
+       {1, -1, -1, -1, -1,
+        u"Bad value for attribute \"sizes\" on element <link>: 1 duplicate size; each size should be unique."}},
+      {u"<link rel=\"icon\" href=\"a.png\" sizes=\"016x16\">",
+       {1, -1, -1, -1, -1,
+        u"Bad value for attribute \"sizes\" on element <link>: \"016x16\" is not \"any\" or a size such as "
+        u"\"16x16\"."}},
+      {u"<script src=\"a.js\" integrity=\"sha384-abcd\"></script>",
+       {1, -1, -1, -1, -1,
+        u"The integrity metadata of the \"integrity\" attribute is not valid: The base64 encoded sha384 hash \"abcd\" "
+        u"must be exactly 64 characters but it is 4 characters."}},
+      {u"<link rel=\"ikon\" href=\"a.png\">",
+       {1, -1, -1, -1, -1,
+        u"Bad value for attribute \"rel\" on element <link>: \"ikon\" is not a link type allowed on <link> elements. "
+        u"Perhaps \"ikon\" should be \"icon\"?"}},
+      {u"</head><body><form action=\"a\"><input name=\"n\" pattern=\"(\" title=\"t\"></form>",
+       {1, -1, -1, -1, -1, {}}},
+      {u"</head><body><form action=\"a\"><input name=\"n\" pattern=\"(?<n>a)\" title=\"t\"></form>",
+       {2, -1, -1, -1, -1,
+        u"The regular expression \"(?<n>a)\" of the \"pattern\" attribute uses a form that browsers may not all read "
+        u"alike."}},
+      {u"</head><body><iframe src=\"a.html\" title=\"t\" allow=\"bogus-feature\"></iframe>", {-1, -1, -1, -1, -1, {}}},
+  };
+  for (const Case &c : cases) {
+    std::u16string document = head + c.markup;
+    if (document.find(u"<body>") == std::u16string::npos) document += u"</head><body>";
+    document += u"<p>x</p></body></html>";
+    const auto messages = check(document);
+    if (c.message.text.empty()) {
+      // the compiler's message, or the policy checker's, follows the sentence
+      const std::u16string start = c.message.type == 1 ? u"The regular expression \"(\"" : u"The permissions policy";
+      EXPECT_FALSE(markuptest::containing(messages, start).empty()) << u16::toUtf8(document) << markuptest::describe(messages);
+    } else {
+      EXPECT_TRUE(markuptest::hasMessage(messages, c.message)) << u16::toUtf8(document) << markuptest::describe(messages);
+    }
+  }
+  // Good values give none of them.
+  const auto clean = check(head + u"<meta http-equiv=\"refresh\" content=\"30; URL=next.html\">"
+                                  u"<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">"
+                                  u"<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'self'\">"
+                                  u"<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"
+                                  u"<meta name=\"format-detection\" content=\"telephone=no\">"
+                                  u"<link rel=\"icon\" href=\"a.png\" sizes=\"16x16 32x32\">"
+                                  u"<script src=\"a.js\" integrity=\"sha256-47DEQpj8HBSa+/TImW+5JCeuQeRkm5NMpJWZG3hSuFU=\">"
+                                  u"</script></head><body><form action=\"a\"><input name=\"n\" pattern=\"[a-z]{2,8}\" "
+                                  u"title=\"t\"></form><iframe src=\"a.html\" title=\"t\" allow=\"fullscreen; camera\">"
+                                  u"</iframe></body></html>");
+  for (const char16_t *word : {u"refresh", u"content type", u"Content-Security-Policy", u"viewport", u"format-detection",
+                               u"\"sizes\"", u"integrity", u"regular expression", u"permissions policy"})
+    EXPECT_TRUE(markuptest::containing(clean, word).empty()) << u16::toUtf8(word) << markuptest::describe(clean);
 }
 
 } // namespace

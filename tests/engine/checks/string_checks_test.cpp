@@ -273,6 +273,145 @@ TEST_F(StringChecks, EncodingChecksAgreeWithoutDocument) {
   }
 }
 
+// The checks of policies, headers, meta contents, viewports, icon sizes and patterns without a document: each
+// case's answer and the details it leaves.
+TEST_F(StringChecks, PolicyViewportAndPatternAnswers) {
+  const std::u16string sha256(43, u'A');
+  const std::u16string sha384(63, u'B');
+  const Case cases[] = {
+      // content type and refresh
+      {0, 43, u"text/html; charset=utf-8", 1},
+      {0, 43, u"TEXT/HTML;Charset=x", 1},
+      {0, 43, u"text/html; charset=", 0},
+      {0, 43, u"text/plain; charset=utf-8", 0},
+      {0, 44, u"5", 1, u"checkstringex44time", nullptr},
+      {0, 44, u"0; URL=http://example.com/", 1},
+      {0, 44, u"5;URL=page.htm", 0, u"checkstringex44details",
+       "missing one or more space characters after the semicolon"},
+      {0, 44, u"5; url='page.htm'", 0, u"checkstringex44details", "URL appears to be in quotes when it must not be"},
+      {0, 44, u"x", 0, u"checkstringex44details", "missing or invalid time interval"},
+      {0, 44, u"5, URL=a", 0, u"checkstringex44details", "missing semicolon"},
+      {0, 44, u"5;x", 0, u"checkstringex44details",
+       "missing one or more space characters after the semicolon; missing \"URL=\" string"},
+      {0, 44, u"5; URL= ", 0, u"checkstringex44details", "missing URL after \"URL=\" string"},
+      // integrity metadata
+      {0, 48, u"", 1},
+      {0, 48, u"md5-abc", 0, u"checkstringex48details",
+       "\"md5-abc\" does not begin with a recognized hash algorithm (like sha256, sha384, or sha512) followed by a "
+       "dash"},
+      {0, 48, u"sha256-", 0, u"checkstringex48details", "missing base64 encoded hash for \"sha256-\""},
+      {0, 48, u"sha256-ab$d", 0, u"checkstringex48details", "\"ab$d\" is not a valid base64 encoding"},
+      {0, 48, u"sha256-abcd?x\u00e9", 0, u"checkstringex48details",
+       "The base64 encoded sha256 hash \"abcd\" must be exactly 44 characters but it is 4 characters; invalid "
+       "character in option expression \"x\xc3\xa9\""},
+      // e-mail addresses, tel: and sms:
+      {0, 39, u"someone@example.com", 1},
+      {0, 39, u"someone.example.com", 0, u"checkstringex39msgtype", nullptr},
+      {0, 65, u"tel:+1-201-555-0123", 1},
+      {0, 66, u"sms:+15105550101", 1},
+      {0, 66, u"smsto:+15105550101", 0, u"checkstringex66details", "does not start with \"sms:\" (case-insensitive)"},
+      // viewport and format detection
+      {0, 67, u"width=device-width, initial-scale=1", 1},
+      {0, 67, u"", 1},
+      {0, 67, u"width = device-width", 0, u"checkstringex67details",
+       "unrecognized property \"width \" (Note: do not use spaces around '=')"},
+      {0, 67, u"width= device-width", 0, u"checkstringex67details",
+       "bad value for \"width\" (Note: do not use spaces around '=')"},
+      {0, 67, u"minimal-ui", 0, u"checkstringex67details",
+       "obsolete property \"minimal-ui\" used (supported by Safari in iOS 7.1 but removed in iOS 8)"},
+      {0, 67, u"width=device-width, width=500", 0, u"checkstringex67details",
+       "the \"width\" property was used more than once"},
+      {0, 67, u"initial-scale=11, user-scalable=maybe", 0, u"checkstringex67details",
+       "bad value for \"initial-scale\" (minimum is 0.1 and maximum is 10.0); bad value for \"user-scalable\" (should "
+       "be '0', '1', 'yes' or 'no')"},
+      {0, 67, u"initial-scale=2, maximum-scale=1.5, minimum-scale=3", 0, u"checkstringex67details",
+       "initial-scale is greater than maximum-scale; initial-scale is less than minimum-scale; minimum-scale is "
+       "greater than maximum-scale"},
+      {0, 67, u"height=device-height, interactive-widget=overlays-content, viewport-fit=cover, shrink-to-fit=no, "
+              u"user-scalable=0, maximum-scale=1",
+       1}, // no document: no accessibility rule
+      {0, 70, u" telephone=no ", 1},
+      {0, 70, u"telephone=maybe", 0, u"checkstringex70details", "bad value for \"telephone\" (should be 'yes' or 'no')"},
+      {0, 70, u"email=no", 0, u"checkstringex70details", "unrecognized property \"email\""},
+      // icon sizes
+      {0, 37, u"16x16 32x32", 1},
+      {0, 37, u"any", 1},
+      {0, 37, u"", 1},
+      {0, 37, u"16x16 16X16", 0, u"checkstringex37badlist", "1 duplicate size; each size should be unique"},
+      {0, 37, u"16x16 16x16 32X32 16x16 32x32", 0, u"checkstringex37badlist",
+       "3 duplicate sizes; each size should be unique"},
+      {0, 37, u"016x16", 0, u"checkstringex37badlist", "\"016x16\""},
+      {0, 37, u"any 16x 16x16 x1", 0, u"checkstringex37badlist", "\"any\", \"16x\", and \"x1\""},
+      // patterns
+      {0, 74, u"[a-z]+", 1},
+      {0, 74, u"\\d{3}-\\d{4}|(?:abc)?", 1},
+      {0, 74, u"(?<name>x)", 0, u"checkstringex74details", ""},
+      // the CSS checks need a document
+      {0, 28, u"color", 0},
+      {0, 87, u"light dark", 0},
+  };
+  for (const Case &c : cases) {
+    interpreter.variables.clear();
+    const std::string label = std::to_string(c.number) + " on \"" + u16::toUtf8(c.text) + "\"";
+    EXPECT_EQ(check(c.flags, c.number, c.text), c.result) << label;
+    if (c.variable && c.value) EXPECT_EQ(text(c.variable), c.value) << label;
+  }
+  check(0, 44, u"5");
+  EXPECT_EQ(interpreter.variables.getInteger(u"checkstringex44time"), 5);
+  check(0, 39, u"someone.example.com");
+  EXPECT_EQ(interpreter.variables.getInteger(u"checkstringex39msgtype"), 16);
+  EXPECT_NE(text(u"checkstringex39details").find("someone.example.com"), std::string::npos);
+  EXPECT_EQ(check(0, 48, u"sha256-" + sha256 + u"= sha384-" + sha384 + u"B"), 1);
+  EXPECT_EQ(check(0, 48, u"sha384-" + sha384), 0);
+  EXPECT_EQ(text(u"checkstringex48details"), "The base64 encoded sha384 hash \"" + u16::toUtf8(sha384) +
+                                                 "\" must be exactly 64 characters but it is 63 characters");
+  EXPECT_EQ(check(0, 67, u"minimal-ui"), 0);
+  EXPECT_EQ(interpreter.variables.getInteger(u"checkstringex67msgtype"), 8);
+  EXPECT_EQ(check(0, 67, u"width=device-width, width=500"), 0);
+  EXPECT_EQ(interpreter.variables.getInteger(u"checkstringex67msgtype"), 8);
+  EXPECT_EQ(check(0, 67, u"minimal-ui=1"), 0);
+  EXPECT_EQ(interpreter.variables.getInteger(u"checkstringex67msgtype"), 16);
+  EXPECT_EQ(text(u"checkstringex67details"), "obsolete property \"minimal-ui\" must not have a value");
+  EXPECT_EQ(check(0, 65, u"tel:+44-207-94"), 0);
+  EXPECT_EQ(interpreter.variables.getInteger(u"checkstringex65msgtype"), 16);
+  EXPECT_EQ(text(u"checkstringex65details"), "not enough digits (expected a minimum of 8 digits but only has 7)");
+  EXPECT_EQ(interpreter.variables.getInteger(u"checkstringex65msgid"), 2018012516);
+}
+
+// The policy checks leave the checker's details (an array) only for a policy with problems: a valid one keeps an
+// earlier value.
+TEST_F(StringChecks, PolicyDetails) {
+  ASSERT_EQ(run(u"$checkstringex46details = 'kept'; $a = checkStringEx(0, 46, \"default-src 'self'\"); "
+                u"$b = checkStringEx(1, 49, \"geolocation 'none'\"); $c = checkStringEx(1, 88, 'geolocation=()'); "
+                u"$d = checkStringEx(0, 45, \"default-src 'self'\");"),
+            0);
+  for (const char16_t *name : {u"a", u"b", u"c", u"d"})
+    EXPECT_EQ(interpreter.variables.getInteger(name), 1) << u16::toUtf8(name);
+  EXPECT_EQ(text(u"checkstringex46details"), "kept");
+  ASSERT_EQ(run(u"$e = checkStringEx(0, 46, 'bogus-src x'); "
+                u"$msgtext = $checkstringex46details.checkmsgtext; $msgtype = $checkstringex46details.checkmsgtype;"),
+            0);
+  EXPECT_EQ(interpreter.variables.getInteger(u"e"), 0);
+  EXPECT_EQ(text(u"msgtext"), "directive \"bogus-src\" is unrecognized");
+  EXPECT_EQ(interpreter.variables.getInteger(u"msgtype"), 16);
+}
+
+// Check 74 compiles the document's pattern with limits: a bad one gives the compiler's message; one nested beyond
+// the compiler's limits, or too long to check, ends in 0 with a reason, never a hang.
+TEST_F(StringChecks, PatternsWithinLimits) {
+  EXPECT_EQ(check(0, 74, u"("), 0);
+  const std::string message = text(u"checkstringex74details");
+  EXPECT_NE(message.find("missing closing parenthesis"), std::string::npos) << message;
+  EXPECT_EQ(check(0, 74, std::u16string(100000, u'(')), 0);
+  EXPECT_NE(text(u"checkstringex74details"), "");
+  EXPECT_EQ(check(0, 74, std::u16string(200, u'(') + u"a" + std::u16string(200, u')')), 1);
+  std::u16string alternatives;
+  for (int i = 0; i < 50000; ++i) alternatives += u"ab|";
+  alternatives += u"c";
+  const int64_t answer = check(0, 74, alternatives);
+  EXPECT_TRUE(answer == 1 || text(u"checkstringex74details") != "") << text(u"checkstringex74details");
+}
+
 // A double of the built-in checks that records the programs that were run.
 class RecordingChecks final : public BuiltinChecks {
 public:

@@ -65,6 +65,7 @@ TEST_F(Builtins, Dissect) {
       {u"$a = dissect(5, ' a = 1 ; b=2'); $x = json_encode($a);", "s:{\"a \":\" 1\",\"b\":\"2\"}"},
       {u"$a = dissect(4, 'x=1, =2, y'); $x = json_encode($a);", "s:{\"x\":\"1\",\"=2\":null,\"y\":null}"},
       {u"$a = dissect(6, '  k=v  '); $x = json_encode($a);", "s:{\"k\":\"v\"}"},
+      {u"$a = dissect(4, 'a=1, b=2, a=3', 1); $x = json_encode($a);", "s:{\"a\":\"3\",\"b\":\"2\"}"},
       {u"$x = dissect(7, 'a|b', '|');", "a:array(\"a\", \"b\")"},
       {u"$x = dissect(7, 'a||', '|', 0);", "a:array(\"a\", \"\", \"\")"},
       {u"$x = dissect(7, 'a|b');", "a:array()"},
