@@ -38,6 +38,8 @@ namespace checks_ids {
 inline constexpr const char16_t *wrapGetValueInt = u"2011041246: ";
 inline constexpr const char16_t *wrapSetFlag = u"2011041278: ";
 inline constexpr const char16_t *wrapCheckStringEx = u"2011041225: ";
+// --- exception texts of the string checks ---
+inline constexpr const char16_t *emailCheckWithoutText = u"2012100500: string is nullptr"; // check 39 on a null text
 inline constexpr const char16_t *wrapCheckArray = u"2013070501: ";
 inline constexpr const char16_t *wrapCheckArrayKeys = u"2016091208: ";
 

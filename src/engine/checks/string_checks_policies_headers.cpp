@@ -12,6 +12,7 @@
 #include "base/value_syntax.h"
 #include "engine/api/settings_flags.h"
 #include "engine/checks/check_routines.h"
+#include "engine/checks/checks_ids.h"
 #include "engine/checks/string_check_support.h"
 #include "engine/checks/string_checks.h"
 #include "engine/core/message_sink.h"
@@ -209,7 +210,7 @@ uint64_t integrityMetadata(InterpreterW &in, int32_t, const StrStore *text, cons
 uint64_t emailAddress(InterpreterW &in, int32_t, const StrStore *text, const StringArrayStore *) {
   using program_messages::settingsFlag;
   if (settingsFlag(in, settings::linkCheckingFlags, settings::skipEmailChecks)) return 1;
-  if (!text) throw Exception(u"2012100500: string is nullptr");
+  if (!text) throw Exception(checks_ids::emailCheckWithoutText);
   int32_t code = 0;
   if (!text->isEmpty()) {
     int64_t options = values::emailCutQuery;
