@@ -165,6 +165,9 @@ inline constexpr int32_t javaScriptLintChecking = 0x10000;
 inline constexpr int32_t jsLintChecking = 0x1;
 inline constexpr int32_t jsHintChecking = 0x1;
 
+// --- bits of linkCheckingFlags (1033) ------------------------------------------------------------------------------
+inline constexpr uint32_t emailSyntaxCheckingOff = 0x8000; // e-mail address lists are not checked (always valid)
+
 // --- bits of searchEngineFlags (1034) ------------------------------------------------------------------------------
 
 inline constexpr uint32_t keywordCloud = 0x40000;

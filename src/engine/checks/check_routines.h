@@ -88,6 +88,19 @@ int64_t getValueInt(InterpreterW &in, int64_t number);
 // runProgram(89): 1 when the newest element has an earlier identical sibling ("rp89".line), else 0.
 int32_t findIdenticalSibling(InterpreterW &in);
 
+// --- e-mail address lists (email_list.cpp) -------------------------------------------------------------------------
+
+// Flags of checkEmailList (the caller's other bits are ignored).
+enum emailListFlags_t : int64_t {
+  emailListStripMailto = 0x400, // a leading "mailto:" (any case) is removed first
+  emailListUrl = 0x10000,       // addresses are URL-decoded; a mailto: value without a comma is parsed as a URL
+};
+// 1 when text holds one valid e-mail address or several separated by commas (the part after a '?' is a query and
+// not read; warnings do not fail an address), else 0 with "checkstring512details" (the findings, ", " between),
+// "checkstring512detailsnumchecked", "checkstring512detailsqmarkindex" and "checkstring512msgtype" (8 when every
+// finding is a warning, else 16) written. Configuration flag word 1033 bit 0x8000 makes every text valid.
+int64_t checkEmailList(InterpreterW &in, int64_t flags, const StrStore &text);
+
 // --- string checks (string_check_dispatch.cpp) ---------------------------------------------------------------------
 
 // checkStringEx(flags, number, text): see the definition.

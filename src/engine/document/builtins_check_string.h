@@ -23,7 +23,7 @@ enum checkStringFlags_t : uint32_t {
   csEndsWithHash = 0x40,       // exactly one '#', at the end (before trailing white space): 1
   csSpaceAtHash = 0x80,        // exactly one '#', with white space directly before or after it: 1
   csFragmentOnly = 0x100,      // exactly one '#', the trimmed text is '#' and more: 1
-  csEmailAddress = 0x200,      // the e-mail test of the string checks (not in this build: no answer)
+  csEmailAddress = 0x200,      // assigns the e-mail address list test with the whole flag word
   csInnerSpace = 0x800,        // a space inside the text: 1
   csBadPercent = 0x1000,       // a '%' without two hexadecimal digits: 1
   csQualifiedName = 0x2000,    // assigns: lower-case letters, digits, '\\', '_', '.', ':' (one ':' and one '.')
