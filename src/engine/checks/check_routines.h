@@ -88,6 +88,19 @@ int64_t getValueInt(InterpreterW &in, int64_t number);
 // runProgram(89): 1 when the newest element has an earlier identical sibling ("rp89".line), else 0.
 int32_t findIdenticalSibling(InterpreterW &in);
 
+// --- input attributes by type and input ranges (input_attributes.cpp) ----------------------------------------------
+
+// runProgram(72): the attributes of the current input that do not apply to the type in "inputtype".
+void checkInputAttributesForType(InterpreterW &in);
+// runProgram(92): min above max, and value outside them, for the date, time and number types of "inputtype".
+void checkInputRanges(InterpreterW &in);
+
+// --- accesskey and tabindex (keyboard_access.cpp) ------------------------------------------------------------------
+
+// runProgram(19) and (31): the current tag's accesskey and tabindex attributes.
+void checkAccesskey(InterpreterW &in);
+void checkTabindex(InterpreterW &in);
+
 // --- e-mail address lists (email_list.cpp) -------------------------------------------------------------------------
 
 // Flags of checkEmailList (the caller's other bits are ignored).

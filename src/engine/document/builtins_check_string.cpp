@@ -141,12 +141,12 @@ bool serverCodeWithoutEngine(const InterpreterW &in, const StrStore &text) {
   return false;
 }
 
+} // namespace
+
 bool holdsCollapsedCode(const InterpreterW &in, const StrStore &text) {
   return markupRunOf(*in.engine).serverPlaceholderCount != 0 &&
          markup::containsServerSideCode(*in.engine, text.view(), 1);
 }
-
-} // namespace
 
 int64_t checkString(InterpreterW &in, uint32_t flags, const StrStore &text) {
   const std::u16string_view units = text.view();

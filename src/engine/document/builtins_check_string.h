@@ -40,6 +40,10 @@ enum checkStringFlags_t : uint32_t {
 // accepted into the program variable "checkstring4domain".
 int64_t checkString(InterpreterW &in, uint32_t flags, const StrStore &text);
 
+// Whether text holds a placeholder of the server-side code collapsed in the document (never when the engine counted
+// none); the interpreter has an engine.
+bool holdsCollapsedCode(const InterpreterW &in, const StrStore &text);
+
 // The body of the checkString(flags, text) builtin, whose '(' the tokenizer removed; the result is an integer (0 when
 // the call fails).
 void checkStringBuiltin(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &keyword);
