@@ -9,6 +9,7 @@
 #include "engine/api/settings_flags.h"
 #include "engine/checks/check_routines.h"
 #include "engine/core/message_sink.h"
+#include "engine/core/val_engine.h"
 #include "engine/rules/interpreter.h"
 #include "engine/rules/symbol_values.h"
 #include "engine/rules/var_store.h"
@@ -36,10 +37,15 @@ void appendDetail(VarStore &details, const StrStore &text) {
   target.appendStore(text);
 }
 
+// A flag of the configuration: in the engine's settings while a document is validated, or the interpreter's.
+bool configurationFlag(const InterpreterW &in, int32_t word, uint32_t mask) {
+  return (in.engine && in.engine->settingsFlag(word, mask)) || program_messages::settingsFlag(in, word, mask);
+}
+
 } // namespace
 
 int64_t checkEmailList(InterpreterW &in, int64_t flags, const StrStore &text) {
-  if (program_messages::settingsFlag(in, settings::linkCheckingFlags, settings::emailSyntaxCheckingOff)) return 1;
+  if (configurationFlag(in, settings::linkCheckingFlags, settings::emailSyntaxCheckingOff)) return 1;
   const View whole = trimmed(text.view());
   View remaining = whole;
   bool mailto = false;
@@ -51,7 +57,7 @@ int64_t checkEmailList(InterpreterW &in, int64_t flags, const StrStore &text) {
     }
   }
   int64_t addressOptions = values::emailDisplayName | values::emailCutQuery;
-  if (program_messages::settingsFlag(in, settings::validatorFlags2, settings::imageRootPlaceholder))
+  if (configurationFlag(in, settings::validatorFlags2, settings::imageRootPlaceholder))
     addressOptions |= values::emailTemplatePlaceholder;
 
   VarStore details;
@@ -105,8 +111,9 @@ int64_t checkEmailList(InterpreterW &in, int64_t flags, const StrStore &text) {
   if (faults == 0 && examined > 0) return 1;
   // Nothing examined (an empty list) is an error too.
   if (examined == 0) warningsOnly = false;
-  VarStore *detailsVariable = in.variables.findOrAdd(std::u16string_view(u"checkstring512details"));
-  detailsVariable->move(details);
+  // Without a finding the details are the empty text (a program that reads them gets no error for it).
+  if (!details.isString()) details.setString(u"");
+  in.variables.findOrAdd(std::u16string_view(u"checkstring512details"))->move(details);
   setIntegerVariable(in, u"checkstring512detailsnumchecked", examined);
   setIntegerVariable(in, u"checkstring512detailsqmarkindex", queryIndex);
   setIntegerVariable(in, u"checkstring512msgtype", warningsOnly ? 8 : 16);
