@@ -107,6 +107,9 @@ constexpr View sandboxKeywordTable[] = {
     u"allow-top-navigation", u"allow-top-navigation-by-user-activation",
     u"allow-top-navigation-to-custom-protocols"};
 constexpr View acceptWildcardTable[] = {u"audio/*", u"video/*", u"image/*"};
+static_assert(std::size(formRelKeywords) == 10 && std::size(droppedRelKeywords) == 18 &&
+              std::size(rejectedRelKeywords) == 2 && std::size(sandboxKeywordTable) == 15 &&
+              std::size(acceptWildcardTable) == 3);
 
 // The autofill detail tokens.
 constexpr View autofillFieldNames[] = {

@@ -162,6 +162,24 @@ TEST_F(FormAndKeyboardChecks, AccesskeyNoticeAndSeveralKeysOutsideHtml5) {
       << markuptest::describe(messages);
 }
 
+// In standards-compliant mode several keys outside HTML5 are an error, every time.
+TEST_F(FormAndKeyboardChecks, SeveralKeysOutsideHtml5AreAnErrorInStandardsMode) {
+  std::u16string document =
+      u"<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01//EN\" \"http://www.w3.org/TR/html4/strict.dtd\">\n";
+  for (int i = 0; i < 5; ++i) document += u"<p accesskey=\"a b\">x\n";
+  // The start program switches the run to standards-compliant mode (run flag 1).
+  useConfiguration("config\n  version checks test\n  functions <<END\nfunction onStartTag_p() { runProgram(19); }\n"
+                   "END\n  start-validation <<END\nsetValueInt(6, 1);\nEND\n" + std::string(elements));
+  const auto messages = check(document);
+  const auto several = markuptest::containing(messages, u"contains more than one accesskey");
+  ASSERT_EQ(several.size(), 5u) << markuptest::describe(messages);
+  for (const Msg &m : several) {
+    EXPECT_EQ(m.type, 1);
+    EXPECT_EQ(m.id, 2021061000);
+    EXPECT_EQ(m.text.find(u"displayed up to"), std::u16string::npos);
+  }
+}
+
 TEST_F(FormAndKeyboardChecks, KeysRepeatAcrossTheDocumentWithoutRegardToCase) {
   std::u16string document = u"<!DOCTYPE html>\n";
   for (const char16_t *key : {u"s", u"S", u"s", u"s", u"s", u"s", u"\u03b1", u"\u0391", u"\U0001F600", u"\U0001F600"})
@@ -194,6 +212,12 @@ TEST_F(FormAndKeyboardChecks, TabindexOrderAndRepeats) {
   EXPECT_EQ(messages[1].text, u"Ensure that the tab order follows logical relationships and sequences in the content "
                               u"[A, 2.4.3; F44]. The tabindex sequence appears to be out-of-order. The last tabindex used (before this "
                               u"one) was \"3\".");
+  api.setFlag(configuration, 1035, 1, 0); // WCAG 2.0 off: the order message without its checkpoint
+  const auto withoutWcag20 = found(u"<div tabindex=\"3\">a</div><div tabindex=\"1\">b</div>");
+  EXPECT_TRUE(markuptest::hasMessage(withoutWcag20, {2, 2012030706, 1, 41, 1,
+                                                     u"Ensure that the tab order follows logical relationships and "
+                                                     u"sequences in the content. The tabindex sequence"}))
+      << markuptest::describe(withoutWcag20);
   EXPECT_EQ(messages[5].text, u"The tabindex \"2\" has already been used. While this is valid, it may not be what is "
                               u"intended. Note that identical tabindex values are navigated in the order in which they "
                               u"appear in the character stream. This message is displayed only once for this tabindex "
