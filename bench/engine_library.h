@@ -42,6 +42,16 @@ struct Engine {
   }
 };
 
+// A configuration handle with the configuration file at path loaded, or -1 when it cannot be loaded.
+inline int64_t loadConfiguration(const Engine &engine, const std::u16string &path) {
+  const int64_t configuration = engine.getNewHandle(0x21);
+  if (configuration < 0) return -1;
+  engine.setString(configuration, 7010, path.c_str());
+  if (engine.configuration(0, configuration, 0x2000 | 0x800000) == 1) return configuration;
+  engine.freeHandle(configuration, 0);
+  return -1;
+}
+
 // Validates the document file at path as an HTML job (job type 6) with the configuration handle; errors and
 // warnings receive the result's counts. False when the run gave no result.
 inline bool runHtmlFile(const Engine &engine, int64_t configuration, const std::u16string &path, int64_t &errors,

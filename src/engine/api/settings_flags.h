@@ -166,8 +166,7 @@ inline constexpr int32_t jsLintChecking = 0x1;
 inline constexpr int32_t jsHintChecking = 0x1;
 
 // --- bits of linkCheckingFlags (1033) ------------------------------------------------------------------------------
-
-inline constexpr uint32_t skipEmailChecks = 0x8000;       // e-mail addresses pass without a check
+inline constexpr uint32_t emailSyntaxCheckingOff = 0x8000; // e-mail address lists are not checked (always valid)
 
 // --- bits of searchEngineFlags (1034) ------------------------------------------------------------------------------
 

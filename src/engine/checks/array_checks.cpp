@@ -30,6 +30,7 @@
 #include "engine/rules/interpreter.h"
 #include "engine/rules/symbol_values.h"
 #include "engine/rules/var_store.h"
+#include "engine/values/email_address.h"
 
 namespace array_checks {
 
@@ -106,6 +107,9 @@ constexpr View sandboxKeywordTable[] = {
     u"allow-top-navigation", u"allow-top-navigation-by-user-activation",
     u"allow-top-navigation-to-custom-protocols"};
 constexpr View acceptWildcardTable[] = {u"audio/*", u"video/*", u"image/*"};
+static_assert(std::size(formRelKeywords) == 10 && std::size(droppedRelKeywords) == 18 &&
+              std::size(rejectedRelKeywords) == 2 && std::size(sandboxKeywordTable) == 15 &&
+              std::size(acceptWildcardTable) == 3);
 
 // The autofill detail tokens.
 constexpr View autofillFieldNames[] = {
@@ -141,6 +145,7 @@ struct Tables {
   WordSet contactTypes = setOf(autofillContactTypes);
   WordSet contactFieldNames = setOf(autofillContactFieldNames);
   WordSet narrowFieldNames = setOf(autofillNarrowFieldNames);
+  WordSet none; // the table of a screen that judges each value by itself
 };
 
 // The sets, made once (the first use waits for a concurrent one).
@@ -197,6 +202,7 @@ enum ScreenOptions : uint32_t {
   acceptExtension = 4,      // a value beginning with '.' is let through
   acceptMimeType = 8,       // a MIME type not ending in "/*" is let through
   suggestPeriods = 16,      // a value with ':' that is a keyword with '.' in their place gets a suggestion
+  acceptEmail = 32,         // an e-mail address the value checkers accept (warnings included) is let through
 };
 
 // Collects the string elements that the table does not hold (or, in member mode, does), into result; suggestions
@@ -215,6 +221,7 @@ void collectKeywordMismatches(const VarStore &array, const WordSet &table, uint3
     }
     if (inSet(table, value)) continue;
     if ((options & skipDroppedRejected) && (inSet(t.droppedRel, value) || inSet(t.rejectedRel, value))) continue;
+    if ((options & acceptEmail) && values::checkEmailAddress(text->c_str(), 0, nullptr) >= 0) continue;
     if ((options & acceptExtension) && !value.empty() && value.front() == u'.') continue;
     if ((options & acceptMimeType) && !(value.size() >= 2 && value.substr(value.size() - 2) == u"/*") &&
         markup::isMimeTypeText(value))
@@ -510,6 +517,7 @@ int32_t checkArrayRP(InterpreterW &in, int64_t flags, int64_t checkNumber, const
     return 0;
   }
   case sandboxKeywords: return screen(in, checkNumber, array, t.sandbox, 0, u"badlist");
+  case emailAddresses: return screen(in, checkNumber, array, t.none, acceptEmail, u"badlist");
   case acceptTokens:
     return screen(in, checkNumber, array, t.acceptWildcard, acceptExtension | acceptMimeType, u"badlist");
   case autofillTokens: return checkAutofillTokens(in, array);
@@ -518,7 +526,7 @@ int32_t checkArrayRP(InterpreterW &in, int64_t flags, int64_t checkNumber, const
   case freeList: return collectValuesNotInList(in, array, extraList);
   case strictFormLinkTypes: return screen(in, checkNumber, array, t.formRel, 0, {});
   case formLinkTypes: return screen(in, checkNumber, array, t.formRel, skipDroppedRejected, u"badlist");
-  default: return 0; // e-mail addresses (9) included: see the header
+  default: return 0;
   }
 }
 

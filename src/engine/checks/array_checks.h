@@ -34,8 +34,7 @@ enum ArrayCheck : int32_t {
 
 // Runs check checkNumber over array: 1 passes, 0 fails. A value that is not an array records error 2006051203 and
 // gives 0; a number outside 1 to 16 gives 0 and changes nothing. extraList is read by check 14 only (null accepts
-// nothing). Check 9 needs the e-mail address check of the value checkers, which this build does not have: it gives
-// 0 and changes nothing, as an unknown number does.
+// nothing).
 int32_t checkArrayRP(InterpreterW &in, int64_t flags, int64_t checkNumber, const VarStore &array,
                      const StringArrayStore *extraList);
 

@@ -9,6 +9,7 @@
 #include "engine/api/settings_flags.h"
 #include "engine/checks/check_routines.h"
 #include "engine/checks/checks_ids.h"
+#include "engine/core/message_sink.h"
 #include "engine/core/val_engine.h"
 #include "engine/markup/markup_run.h"
 #include "engine/rules/interpreter.h"
@@ -34,7 +35,11 @@ enum class Gate : uint8_t {
 // build does not hold: they pass their gate and do nothing (result 0). This list is the one place that says so.
 enum class Check : uint8_t {
   notBuilt,
+  accesskey,             // 19
   copyAttributes,        // 21
+  tabindex,              // 31
+  inputAttributes,       // 72
+  inputRanges,           // 92
   cssUnits,              // 24
   removedXhtmlAttributes, // 25
   resultSound,           // 64
@@ -63,11 +68,11 @@ constexpr Row rows[] = {
     {10, G::none, C::notBuilt},     {11, G::accessibility, C::notBuilt}, {12, G::none, C::notBuilt},
     {13, G::none, C::notBuilt},     {14, G::none, C::notBuilt},        {15, G::none, C::notBuilt},
     {16, G::none, C::notBuilt},     {17, G::none, C::notBuilt},        {18, G::none, C::notBuilt},
-    {19, G::none, C::notBuilt},     {20, G::none, C::notBuilt},        {21, G::none, C::copyAttributes},
+    {19, G::none, C::accesskey},     {20, G::none, C::notBuilt},        {21, G::none, C::copyAttributes},
     {22, G::none, C::notBuilt},     {23, G::none, C::notBuilt},        {24, G::none, C::cssUnits},
     {25, G::xhtml, C::removedXhtmlAttributes}, {26, G::none, C::notBuilt}, {27, G::none, C::notBuilt},
     {28, G::none, C::notBuilt},     {29, G::none, C::notBuilt},        {30, G::none, C::notBuilt},
-    {31, G::none, C::notBuilt},     {32, G::none, C::notBuilt},        {33, G::accessibility, C::notBuilt},
+    {31, G::none, C::tabindex},     {32, G::none, C::notBuilt},        {33, G::accessibility, C::notBuilt},
     {34, G::none, C::notBuilt},     {35, G::none, C::notBuilt},        {36, G::none, C::notBuilt},
     {37, G::none, C::notBuilt},     {38, G::none, C::notBuilt},        {39, G::none, C::notBuilt},
     {40, G::none, C::notBuilt},     {41, G::none, C::notBuilt},        {42, G::none, C::notBuilt},
@@ -78,14 +83,14 @@ constexpr Row rows[] = {
     {62, G::none, C::notBuilt},     {63, G::none, C::notBuilt},        {64, G::none, C::resultSound},
     {65, G::none, C::notBuilt},     {66, G::none, C::notBuilt},        {67, G::none, C::notBuilt},
     {68, G::none, C::notBuilt},     {69, G::none, C::notBuilt},        {70, G::none, C::notBuilt},
-    {71, G::none, C::notBuilt},     {72, G::none, C::notBuilt},        {73, G::none, C::notBuilt},
+    {71, G::none, C::notBuilt},     {72, G::none, C::inputAttributes},        {73, G::none, C::notBuilt},
     {74, G::none, C::notBuilt},     {75, G::accWcag20, C::notBuilt},   {76, G::none, C::notBuilt},
     {77, G::none, C::notBuilt},     {78, G::none, C::notBuilt},        {79, G::none, C::notBuilt},
     {80, G::none, C::notBuilt},     {81, G::none, C::notBuilt},        {82, G::none, C::notBuilt},
     {83, G::none, C::notBuilt},     {84, G::none, C::notBuilt},        {85, G::none, C::notBuilt},
     {86, G::none, C::notBuilt},     {87, G::none, C::notBuilt},        {88, G::none, C::notBuilt},
     {89, G::none, C::identicalSibling}, {90, G::none, C::notBuilt},    {91, G::attributeProgram, C::mapReference},
-    {92, G::none, C::notBuilt},     {94, G::none, C::notBuilt},        {95, G::none, C::notBuilt},
+    {92, G::none, C::inputRanges},     {94, G::none, C::notBuilt},        {95, G::none, C::notBuilt},
     {96, G::none, C::notBuilt},     {97, G::none, C::notBuilt},        {98, G::none, C::notBuilt},
     {100, G::none, C::notBuilt},    {101, G::none, C::notBuilt},       {102, G::none, C::notBuilt},
     {103, G::accessibility, C::notBuilt}, {104, G::accessibility, C::notBuilt},
@@ -145,7 +150,11 @@ uint32_t ariaBitsOf(int32_t number) {
 int32_t runCheck(InterpreterW &in, Check check, int32_t number) {
   switch (check) {
   case Check::notBuilt: return 0;
+  case Check::accesskey: checkAccesskey(in); return 0;
   case Check::copyAttributes: copyTagAttributesToNode(in); return 0;
+  case Check::tabindex: checkTabindex(in); return 0;
+  case Check::inputAttributes: checkInputAttributesForType(in); return 0;
+  case Check::inputRanges: checkInputRanges(in); return 0;
   case Check::cssUnits: checkPresentationalCssUnits(in); return 0;
   case Check::removedXhtmlAttributes: checkRemovedXhtmlAttributes(in); return 0;
   case Check::resultSound: playResultSound(in); return 0;
@@ -162,6 +171,10 @@ int32_t runCheck(InterpreterW &in, Check check, int32_t number) {
 } // namespace
 
 bool isRootJob(const InterpreterW &in) { return !in.engine || in.engine->nestedDepth() == 0; }
+
+bool configurationFlag(const InterpreterW &in, int32_t word, uint32_t mask) {
+  return (in.engine && in.engine->settingsFlag(word, mask)) || program_messages::settingsFlag(in, word, mask);
+}
 
 int32_t jobFlag(const InterpreterW &in, int32_t word, uint32_t mask) {
   const JobClass *job = in.engine ? in.engine->run.job : nullptr;

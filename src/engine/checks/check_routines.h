@@ -20,6 +20,8 @@ namespace checks {
 bool isRootJob(const InterpreterW &in);
 // QNBGetFlag on the engine's job: bits of mask in job flag word 2000, 2002 or 2003 (1 or 0); -1 without a job.
 int32_t jobFlag(const InterpreterW &in, int32_t word, uint32_t mask);
+// A flag of the configuration: in the engine's settings while a document is validated, else the interpreter's.
+bool configurationFlag(const InterpreterW &in, int32_t word, uint32_t mask);
 // Records error 2013070200 with name unless the running program's type has one of the bits of mask; false then.
 bool requireProgramType(InterpreterW &in, uint32_t mask, const char16_t *name);
 
@@ -87,6 +89,32 @@ int32_t playSoundFile(InterpreterW &in, const StrStore &file, int32_t soundFlags
 int64_t getValueInt(InterpreterW &in, int64_t number);
 // runProgram(89): 1 when the newest element has an earlier identical sibling ("rp89".line), else 0.
 int32_t findIdenticalSibling(InterpreterW &in);
+
+// --- input attributes by type and input ranges (input_attributes.cpp) ----------------------------------------------
+
+// runProgram(72): the attributes of the current input that do not apply to the type in "inputtype".
+void checkInputAttributesForType(InterpreterW &in);
+// runProgram(92): min above max, and value outside them, for the date, time and number types of "inputtype".
+void checkInputRanges(InterpreterW &in);
+
+// --- accesskey and tabindex (keyboard_access.cpp) ------------------------------------------------------------------
+
+// runProgram(19) and (31): the current tag's accesskey and tabindex attributes.
+void checkAccesskey(InterpreterW &in);
+void checkTabindex(InterpreterW &in);
+
+// --- e-mail address lists (email_list.cpp) -------------------------------------------------------------------------
+
+// Flags of checkEmailList (the caller's other bits are ignored).
+enum emailListFlags_t : int64_t {
+  emailListStripMailto = 0x400, // a leading "mailto:" (any case) is removed first
+  emailListUrl = 0x10000,       // addresses are URL-decoded; a mailto: value without a comma is parsed as a URL
+};
+// 1 when text holds one valid e-mail address or several separated by commas (the part after a '?' is a query and
+// not read; warnings do not fail an address), else 0 with "checkstring512details" (the findings, ", " between),
+// "checkstring512detailsnumchecked", "checkstring512detailsqmarkindex" and "checkstring512msgtype" (8 when every
+// finding is a warning, else 16) written. Configuration flag word 1033 bit 0x8000 makes every text valid.
+int64_t checkEmailList(InterpreterW &in, int64_t flags, const StrStore &text);
 
 // --- string checks (string_check_dispatch.cpp) ---------------------------------------------------------------------
 

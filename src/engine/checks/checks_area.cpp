@@ -29,6 +29,9 @@ public:
     return checks::runBuiltinProgram(in, number, argument);
   }
   int64_t getValueInt(InterpreterW &in, int64_t number) const override { return checks::getValueInt(in, number); }
+  int64_t checkEmailList(InterpreterW &in, int64_t flags, const StrStore &text) const override {
+    return checks::checkEmailList(in, flags, text);
+  }
 };
 
 constinit const AreaChecks areaChecks{};

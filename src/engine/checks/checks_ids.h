@@ -29,6 +29,35 @@ inline constexpr int32_t msgModeJavaScriptLint = 2011100501;
 inline constexpr int32_t msgModeJsLint = 2011100500;
 inline constexpr int32_t msgModeJsHint = 2015091500;
 inline constexpr int32_t msgJobSummary = 2002071593;
+// input attributes by type and input ranges
+inline constexpr int32_t msgAltNotForType = 2011090203;        // plus the input type code
+inline constexpr int32_t msgCheckedNotForType = 2018022703;
+inline constexpr int32_t msgAcceptNotForType = 2018022704;
+inline constexpr int32_t msgAutocapitalizeNotForType = 2018022701;
+inline constexpr int32_t msgValueOnFileInput = 2018022702;
+inline constexpr int32_t msgNumberMaxlengthSize = 2018022604;
+inline constexpr int32_t msgRangeMaxBelowMin = 2013080702;
+inline constexpr int32_t msgRangeValueAboveMax = 2022110100;
+inline constexpr int32_t msgRangeValueBelowMin = 2022110101;
+// accesskey and tabindex
+inline constexpr int32_t msgAccesskeysUsed = 2008060900;       // with accessibility checking: 2008060901
+inline constexpr int32_t msgAccesskeysUsedAcc = 2008060901;
+inline constexpr int32_t msgAccesskeyTokenTooLong = 2012012500;
+inline constexpr int32_t msgAccesskeyDuplicateTokens = 2021061001;
+inline constexpr int32_t msgAccesskeyDuplicateTokensAcc = 2021061002;
+inline constexpr int32_t msgAccesskeyLeadingSpace = 2011091602;
+inline constexpr int32_t msgAccesskeyOnlySpace = 2012012501;
+inline constexpr int32_t msgAccesskeyMultipleHtml5 = 2011091600;
+inline constexpr int32_t msgAccesskeyMultiplePreHtml5 = 2011091601;
+inline constexpr int32_t msgAccesskeyMultipleStandards = 2021061000;
+inline constexpr int32_t msgAccesskeyRepeated = 2003020301;
+inline constexpr int32_t msgAccesskeyRepeatedAcc = 2003020300;
+inline constexpr int32_t msgTabindexZeroInteractive = 2022022402;
+inline constexpr int32_t msgTabindexPositive = 2021052405;
+inline constexpr int32_t msgTabindexNegative = 2021061100;
+inline constexpr int32_t msgTabindexOutOfOrderWcag20 = 2012030705;
+inline constexpr int32_t msgTabindexOutOfOrder = 2012030706;
+inline constexpr int32_t msgTabindexRepeated = 2004071200;
 
 } // namespace checks_ids
 

@@ -11,12 +11,51 @@
 namespace {
 
 constexpr int8_t error = MsgRecord::typeError;
+constexpr int8_t warning = MsgRecord::typeWarning;
 
 constexpr MessageEntry messages[] = {
     {-1, error, 0, u"The <{1}> tag requires one or more of the following attributes: {2}"},
     {checks_ids::msgCssUnitsInAttribute, error, 0,
      u"Attribute values for the \"{1}\" attribute of the <{2}> element should not contain CSS length units like "
      u"\"{3}\". CSS length units should only be used in CSS syntax, not HTML/XHTML syntax."},
+    {checks_ids::msgNumberMaxlengthSize, warning, 0,
+     u"The \"maxlength\" and \"size\" attributes do not apply when {1}=\"{2}\" and shouldn't normally be used. "
+     u"However, these attributes may be used to help legacy user agents that do not support {1}=\"{2}\" to still "
+     u"render the text control with a useful width."},
+    {checks_ids::msgRangeMaxBelowMin, error, 0, u"The \"{1}\" value is less than the \"{2}\" value on element {3}."},
+    {checks_ids::msgRangeValueAboveMax, error, 0,
+     u"The \"{1}\" value is greater than the \"{2}\" value on element {3}."},
+    {checks_ids::msgRangeValueBelowMin, error, 0, u"The \"{1}\" value is less than the \"{2}\" value on element {3}."},
+    {checks_ids::msgAccesskeyTokenTooLong, error, 0,
+     u"The token \"{1}\" in the value for the \"{2}\" attribute is more than one Unicode codepoint in length and "
+     u"thus should be ignored by user agents. HTML5 says that the value for the \"{2}\" attribute must be an "
+     u"ordered set of unique space-separated tokens that are case-sensitive, with each token being exactly one "
+     u"Unicode code point in length."},
+    {checks_ids::msgAccesskeyDuplicateTokens, error, 0,
+     u"The \"{1}\" value contains the following duplicate token(s): {2}. Tokens must be unique."},
+    {checks_ids::msgAccesskeyLeadingSpace, error, 0,
+     u"The \"{1}\" value begins with one or more space characters. These space characters should be removed."},
+    {checks_ids::msgAccesskeyMultipleHtml5, warning, 25,
+     u"The value for the \"{1}\" attribute contains more than one accesskey. Support for multiple accesskeys "
+     u"varies among browsers."},
+    {checks_ids::msgAccesskeyRepeated, warning, 0,
+     u"The accesskey=\"{1}\" attribute has already been used{2}. Most browsers do not support duplicate accesskey "
+     u"values."},
+    {checks_ids::msgTabindexZeroInteractive, warning, 4,
+     u"This appears to be an interactive element. Using tabindex=\"0\" on interactive (already focusable) elements "
+     u"is generally not needed and not recommended."},
+    {checks_ids::msgTabindexPositive, warning, 4,
+     u"Avoid setting the \"tabindex\" attribute to a value greater than 0 (it's often a misuse that is damaging to "
+     u"accessibility)."},
+    {checks_ids::msgTabindexNegative, warning, 4,
+     u"Setting the \"tabindex\" attribute to a negative value (usually tabindex=\"-1\") removes interactive "
+     u"elements from the default navigation flow (users can't tab to it)."},
+    {checks_ids::msgTabindexOutOfOrderWcag20, warning, 29,
+     u"Ensure that the tab order follows logical relationships and sequences in the content{1}The tabindex sequence "
+     u"appears to be out-of-order. The last tabindex used (before this one) was \"{2}\"."},
+    {checks_ids::msgTabindexRepeated, warning, 46,
+     u"The tabindex \"{1}\" has already been used. While this is valid, it may not be what is intended. Note that "
+     u"identical tabindex values are navigated in the order in which they appear in the character stream."},
 };
 static_assert(std::size(messages) == static_cast<size_t>(ChecksMessage::count));
 
@@ -30,6 +69,36 @@ constexpr const char16_t *sentences[] = {
     u"missing section name in token \"{1}\"",
     u"bad token \"{1}\"",
     u"too many autofill tokens starting with token \"{1}\"",
+    u"The \"{1}\" attribute does not apply when {2}=\"{3}\".",
+    u"The \"{1}\" attribute does not apply for text type inputs (this control defaults to a text control because "
+    u"the type is not specified with the \"type\" attribute).",
+    u" Perhaps the \"title\" attribute would be more appropriate. Use the \"title\" attribute to supply advisory "
+    u"information for the element, such as would be appropriate for a tooltip.",
+    u" This attribute applies only when type=\"{1}\".",
+    u" This attribute applies to the following input types: {1}.",
+    u" The \"checked\" attribute applies only to checkboxes and radio buttons.",
+    u" The \"accept\" attribute applies only to the file upload control.",
+    u" The \"alt\", \"height\", and \"src\" attributes apply only to image buttons.",
+    u" This is mainly due to security reasons; it prevents a user from unknowingly submitting files that could "
+    u"contain sensitive information. Virtually all browsers will ignore this attribute when used here.",
+    u" Remove this attribute or change the input type to type=\"{1}\".",
+    u" Remove this \"{1}\" attribute or change the input type to a type that allows it.",
+    u"Visit {1} for a table summarizing which attributes apply to each input type/state.",
+    u"This document uses accesskeys. It is important to be aware of the limitations and problems with accesskeys.",
+    u"These problems include conflicting keystroke combinations between user agents and other technologies (such as "
+    u"screen reading software), as well as issues with discoverability (how to alert users to the accesskeys) and "
+    u"inconsistent behavior and implementation.",
+    u"The value also contains no valid accesskeys.",
+    u"Note that this does not appear to be an HTML5 document, and specifying multiple accesskeys is not technically "
+    u"valid in pre-HTML5 documents.",
+    u"To prevent potential problems, accesskeys should be used only once. Note that Brindle treats accesskeys as if "
+    u"they are not case-sensitive (like Firefox and Opera) but some user agents treat them as case-sensitive (like "
+    u"IE).",
+    u"This message is displayed up to 3 times for this accesskey.",
+    u"Consider removing this attribute if it is not necessary.",
+    u"Do not use tabindex=\"-1\" with any element that must be keyboard navigable, such as links, buttons, and "
+    u"inputs.",
+    u"This message is displayed only once for this tabindex value.",
 };
 static_assert(std::size(sentences) == static_cast<size_t>(ChecksSentence::count));
 

@@ -8,6 +8,23 @@ struct MessageEntry;
 enum class ChecksMessage : uint8_t {
   requiredAttributes, // {1} the tag, {2} the quoted names (inline_checks.cpp)
   cssUnitsInValue,    // {1} the attribute, {2} the element, {3} the unit
+  // the input attributes by type and the input ranges (input_attributes.cpp); {1} the tag, {2} the identification
+  // of the element, {3} the attribute names as "max\" value is less than the \"min" (see the table)
+  numberMaxlengthSize, // {1} the type attribute's name, {2} its value
+  rangeMaxBelowMin,    // {1} max's name, {2} min's name, {3} the tag and its identification
+  rangeValueAboveMax,  // {1} value's name, {2} max's name, {3} the tag and its identification
+  rangeValueBelowMin,  // {1} value's name, {2} min's name, {3} the tag and its identification
+  // accesskey and tabindex (keyboard_access.cpp)
+  accesskeyTokenTooLong, // {1} the token, {2} the attribute
+  accesskeyDuplicateTokens, // {1} the attribute, {2} the list of tokens
+  accesskeyLeadingSpace, // {1} the attribute
+  accesskeyMultipleKeys, // {1} the attribute
+  accesskeyRepeated,     // {1} the key, {2} " (this is use #n)" or nothing
+  tabindexZeroInteractive,
+  tabindexPositive,
+  tabindexNegative,
+  tabindexOutOfOrder,    // {1} " [A, 2.4.3; F44]. " or ". ", {2} the last tabindex
+  tabindexRepeated,      // {1} the value
   count
 };
 
@@ -22,6 +39,29 @@ enum class ChecksSentence : uint8_t {
   noSectionName,       // {1} the token
   badToken,            // {1} the token
   tooManyTokens,       // {1} the first extra token
+  // input attributes by type (input_attributes.cpp)
+  attributeNotForType,    // {1} the attribute, {2} the type attribute, {3} its value
+  attributeNotForText,    // {1} the attribute
+  altTitleAdvice,
+  appliesOnlyToType,      // {1} the type keyword
+  appliesToTypes,         // {1} the quoted keywords
+  checkedOnlyFor,
+  acceptOnlyFor,
+  imageButtonOnly,
+  fileValueSecurity,
+  removeOrChangeToType,   // {1} the type keyword
+  removeOrChangeType,     // {1} the attribute
+  inputAttributeTable,    // {1} the address
+  // accesskey and tabindex (keyboard_access.cpp)
+  accesskeysUsed,
+  accesskeyProblems,
+  accesskeyNoValidKeys,
+  accesskeyPreHtml5,
+  accesskeyCaseNote,
+  accesskeyLimit,
+  tabindexZeroAdvice,
+  tabindexNegativeAdvice,
+  tabindexRepeatedLimit,
   count
 };
 

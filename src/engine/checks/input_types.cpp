@@ -25,12 +25,25 @@ constexpr std::array<Keyword, 24> keywords{{
     {u"number", inputNumber},     {u"range", inputRange},       {u"color", inputColor},
 }};
 
+constexpr bool inCodeOrder() {
+  for (size_t i = 0; i < keywords.size(); ++i)
+    if (keywords[i].code != static_cast<int32_t>(i) + inputImage) return false;
+  return true;
+}
+static_assert(inCodeOrder());
+
 } // namespace
 
 int32_t inputTypeCode(std::u16string_view text, bool unknownIsText) {
   for (const Keyword &keyword : keywords)
     if (markup::equalsNoCase(text, keyword.name)) return keyword.code;
   return unknownIsText ? inputText : inputUnknown;
+}
+
+std::u16string_view inputTypeKeyword(int32_t code) {
+  // The table is in the order of the codes.
+  return code >= inputImage && code <= inputColor ? keywords[static_cast<size_t>(code - inputImage)].name
+                                                  : std::u16string_view();
 }
 
 } // namespace input_types

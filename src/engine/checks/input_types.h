@@ -37,5 +37,7 @@ enum InputType : int32_t {
 // The code of an input type keyword (ignoring case); any other text gives inputText with unknownIsText, else
 // inputUnknown.
 int32_t inputTypeCode(std::u16string_view text, bool unknownIsText);
+// The keyword of a type code (1 to 24); the empty text for any other code.
+std::u16string_view inputTypeKeyword(int32_t code);
 
 } // namespace input_types

@@ -15,7 +15,6 @@
 #include "engine/checks/checks_ids.h"
 #include "engine/checks/string_check_support.h"
 #include "engine/checks/string_checks.h"
-#include "engine/core/message_sink.h"
 #include "engine/rules/interpreter.h"
 #include "engine/rules/property_lists.h"
 #include "engine/rules/var_store.h"
@@ -208,13 +207,12 @@ uint64_t integrityMetadata(InterpreterW &in, int32_t, const StrStore *text, cons
 
 // 39: an e-mail address; "checkstringex39details" and "checkstringex39msgtype" tell what is wrong.
 uint64_t emailAddress(InterpreterW &in, int32_t, const StrStore *text, const StringArrayStore *) {
-  using program_messages::settingsFlag;
-  if (settingsFlag(in, settings::linkCheckingFlags, settings::skipEmailChecks)) return 1;
+  if (configurationFlag(in, settings::linkCheckingFlags, settings::emailSyntaxCheckingOff)) return 1;
   if (!text) throw Exception(checks_ids::emailCheckWithoutText);
   int32_t code = 0;
   if (!text->isEmpty()) {
     int64_t options = values::emailCutQuery;
-    if (settingsFlag(in, settings::validatorFlags2, settings::imageRootPlaceholder))
+    if (configurationFlag(in, settings::validatorFlags2, settings::imageRootPlaceholder))
       options |= values::emailTemplatePlaceholder;
     code = values::checkEmailAddress(text->c_str(), options, nullptr);
   }

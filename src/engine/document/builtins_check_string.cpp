@@ -13,6 +13,7 @@
 #include "engine/document/document_ids.h"
 #include "engine/markup/markup_run.h"
 #include "engine/markup/markup.h"
+#include "engine/rules/builtin_checks.h"
 #include "engine/rules/interpreter.h"
 #include "platform/text.h"
 
@@ -140,12 +141,12 @@ bool serverCodeWithoutEngine(const InterpreterW &in, const StrStore &text) {
   return false;
 }
 
+} // namespace
+
 bool holdsCollapsedCode(const InterpreterW &in, const StrStore &text) {
   return markupRunOf(*in.engine).serverPlaceholderCount != 0 &&
          markup::containsServerSideCode(*in.engine, text.view(), 1);
 }
-
-} // namespace
 
 int64_t checkString(InterpreterW &in, uint32_t flags, const StrStore &text) {
   const std::u16string_view units = text.view();
@@ -183,6 +184,7 @@ int64_t checkString(InterpreterW &in, uint32_t flags, const StrStore &text) {
     if (trimmed.length > 1 && trimmed.c_str()[0] == u'#' && !(in.engine && holdsCollapsedCode(in, trimmed)))
       result = 1;
   }
+  if (flags & csEmailAddress) result = builtinChecks().checkEmailList(in, flags, text);
   if ((flags & csInnerSpace) && text.hasWhiteSpace(4)) result = 1;
   if ((flags & csBadPercent) && text.countBadPercentEscapes() > 0) result = 1;
   if (flags & csQualifiedName) result = isQualifiedName(units) ? 1 : 0;

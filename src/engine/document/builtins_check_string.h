@@ -23,7 +23,7 @@ enum checkStringFlags_t : uint32_t {
   csEndsWithHash = 0x40,       // exactly one '#', at the end (before trailing white space): 1
   csSpaceAtHash = 0x80,        // exactly one '#', with white space directly before or after it: 1
   csFragmentOnly = 0x100,      // exactly one '#', the trimmed text is '#' and more: 1
-  csEmailAddress = 0x200,      // the e-mail test of the string checks (not in this build: no answer)
+  csEmailAddress = 0x200,      // assigns the e-mail address list test with the whole flag word
   csInnerSpace = 0x800,        // a space inside the text: 1
   csBadPercent = 0x1000,       // a '%' without two hexadecimal digits: 1
   csQualifiedName = 0x2000,    // assigns: lower-case letters, digits, '\\', '_', '.', ':' (one ':' and one '.')
@@ -39,6 +39,10 @@ enum checkStringFlags_t : uint32_t {
 // The tests of flags applied to text: normally 0 or 1 (see the bits). The domain test writes the top-level domain it
 // accepted into the program variable "checkstring4domain".
 int64_t checkString(InterpreterW &in, uint32_t flags, const StrStore &text);
+
+// Whether text holds a placeholder of the server-side code collapsed in the document (never when the engine counted
+// none); the interpreter has an engine.
+bool holdsCollapsedCode(const InterpreterW &in, const StrStore &text);
 
 // The body of the checkString(flags, text) builtin, whose '(' the tokenizer removed; the result is an integer (0 when
 // the call fails).

@@ -23,6 +23,7 @@
 #include "engine/markup/markup_helpers.h"
 #include "engine/markup/markup_run.h"
 #include "engine/markup/markup.h"
+#include "engine/rules/builtin_checks.h"
 #include "engine/rules/interpreter.h"
 #include "engine/rules/var_store_array.h"
 #include "engine/rules/var_store_json.h"
@@ -78,16 +79,9 @@ StrStore quotedName(const char16_t *prefix, std::u16string_view name, const char
 
 bool beginsNoCase(const StrStore &text, const char16_t *prefix) { return text.beginsWithNoCase(prefix); }
 
-// The syntax test of an e-mail address: a local part and a domain with a dot inside, no white space, one '@'.
-bool looksLikeEmailAddress(std::u16string_view text) {
-  const size_t at = text.find(u'@');
-  if (at == std::u16string_view::npos || at == 0 || text.find(u'@', at + 1) != std::u16string_view::npos) return false;
-  for (char16_t c : text)
-    if (u16::isSpace(c) || c < 0x20) return false;
-  const std::u16string_view domain = text.substr(at + 1);
-  const size_t dot = domain.find(u'.');
-  return dot != std::u16string_view::npos && dot > 0 && dot + 1 < domain.size();
-}
+// The flags of the e-mail test of structured-data values: checkString()'s e-mail bit with a leading "mailto:"
+// removed.
+constexpr int64_t structuredEmailFlags = 0x600;
 
 void checkUrlPart(InterpreterW &in, const SchemaOrgPropertyInfo &property, const VarStore &value, const Location *where,
                   bool urlMixed, bool textMixed) {
@@ -122,7 +116,7 @@ void checkEmail(InterpreterW &in, const SchemaOrgPropertyInfo &property, const V
     schemaMessage(in, deliverFlags, document_ids::msgSchemaEmailNotString, text, name, where);
     return;
   }
-  if (looksLikeEmailAddress(value.text->view())) return;
+  if (builtinChecks().checkEmailList(in, structuredEmailFlags, *value.text) == 1) return;
   StrStore text = quotedName(u"Expected a valid email address for \"", name, u"\" but \"");
   text.append(value.text->c_str()).append(u"\" failed a syntax check.");
   const VarStore *details = in.variables.find(emailDetailsVariable);

@@ -1,7 +1,9 @@
 // The document area's services to the areas below it (engine/rules/document_services.h).
 #include "engine/rules/document_services.h"
 
+#include "engine/document/builtins_check_string.h"
 #include "engine/document/content_models.h"
+#include "engine/rules/interpreter.h"
 #include "engine/document/document_area.h"
 #include "engine/document/nested_documents.h"
 #include "engine/document/value_strings.h"
@@ -24,6 +26,9 @@ public:
   }
   int32_t runContentRule(InterpreterW &in, int32_t ruleType, int32_t flags, int32_t value) const override {
     return content_models::runContentRule(in, ruleType, flags, value);
+  }
+  bool holdsServerSideText(InterpreterW &in, const StrStore &text) const override {
+    return in.engine && document_checks::holdsCollapsedCode(in, text);
   }
 };
 

@@ -14,6 +14,8 @@ int32_t BuiltinChecks::runBuiltinProgram(InterpreterW &, int32_t, int32_t) const
 
 int64_t BuiltinChecks::getValueInt(InterpreterW &, int64_t) const { return 0; }
 
+int64_t BuiltinChecks::checkEmailList(InterpreterW &, int64_t, const StrStore &) const { return 0; }
+
 const BuiltinChecks &builtinChecks() { return *registeredChecks.load(std::memory_order_acquire); }
 
 void registerBuiltinChecks(const BuiltinChecks *checks) {

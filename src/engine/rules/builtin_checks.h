@@ -9,6 +9,7 @@
 #include <cstdint>
 
 class InterpreterW;
+class StrStore;
 
 class BuiltinChecks {
 public:
@@ -20,6 +21,9 @@ public:
   virtual int32_t runBuiltinProgram(InterpreterW &in, int32_t number, int32_t argument) const;
   // The document or engine value number (getValueInt()); errors are left in the interpreter's error holder. Absent: 0.
   virtual int64_t getValueInt(InterpreterW &in, int64_t number) const;
+  // The e-mail address list test of checkString() bit 0x200 with the caller's whole flag word: 1 valid, 0 not, with
+  // the findings in the "checkstring512..." variables. Absent: 0, nothing written.
+  virtual int64_t checkEmailList(InterpreterW &in, int64_t flags, const StrStore &text) const;
 };
 
 // The registered checks, or the absent answers when none are registered.

@@ -10,6 +10,7 @@
 #include "engine/program/program_store.h"
 #include "engine/rules/builtins.h"
 #include "engine/rules/builtins_arguments.h"
+#include "engine/rules/document_services.h"
 #include "engine/rules/interpreter.h"
 #include "engine/rules/interpreter_tokens.h"
 #include "engine/rules/property_lists.h"
@@ -212,8 +213,9 @@ int64_t builtins::addValue(InterpreterW &in, KZProgramStore &cursor) {
     }
     closeParenthesis(cursor, suffix);
     if ((flags & 1) && isEmptyValue(value)) return -1;
-    // Flag 2 (leave out texts holding placeholders of server-side code) needs the engine's record of replaced code;
-    // an interpreter has none, so no text is left out for it.
+    // Flag 2: a text holding a placeholder of the server-side code collapsed in the document is left out.
+    if ((flags & 2) && value.isString() && value.text && documentServices().holdsServerSideText(in, *value.text))
+      return -1;
     VarStore *variable = in.variables.findOrAdd(name);
     if (!variable->isArray()) {
       variable->setType(VarStore::typeArray);

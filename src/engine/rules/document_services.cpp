@@ -20,6 +20,8 @@ void DocumentServices::addNestedDocument(InterpreterW &, const StrStoreEx &, con
 
 int32_t DocumentServices::runContentRule(InterpreterW &, int32_t, int32_t, int32_t) const { return 0; }
 
+bool DocumentServices::holdsServerSideText(InterpreterW &, const StrStore &) const { return false; }
+
 const DocumentServices &documentServices() { return *registeredServices.load(std::memory_order_acquire); }
 
 void registerDocumentServices(const DocumentServices *services) {

@@ -30,6 +30,9 @@ public:
   // Runs one fixed content rule (rule type, its flags and value) on the element the end tag just closed and gives
   // the rule's result. Absent: 0, nothing checked.
   virtual int32_t runContentRule(InterpreterW &in, int32_t ruleType, int32_t flags, int32_t value) const;
+  // Whether text holds a placeholder of the server-side code that the engine of the interpreter collapsed in the
+  // document being validated (none when the engine counted no such code). Absent: false.
+  virtual bool holdsServerSideText(InterpreterW &in, const StrStore &text) const;
 };
 
 // The registered services, or the absent answers when none are registered.

@@ -323,8 +323,10 @@ public:
 
   // The number of element positions of an array (one more than the highest index stored); 0 for other kinds.
   int64_t arraySize() const;
-  // Element n of an array, or null when the value is not an array, n is out of range or the slot is empty.
-  VarStore *arrayElement(int64_t n) const;
+  // Element n of an array, or null when the value is not an array, n is out of range or the slot is empty. The
+  // non-const form lets the caller change the element (it drops the array's value index over n).
+  const VarStore *arrayElement(int64_t n) const;
+  VarStore *arrayElement(int64_t n);
   // Makes the value an empty array when it is not one and returns element n (n >= 0), creating an undefined element
   // in an empty slot; the size becomes n + 1 when n is not below it.
   VarStore &arrayElementAt(int64_t n);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/exception.h"
+#include "base/no_case_words.h"
 #include "base/text_search.h"
 #include "engine/rules/var_store_numbers.h"
 #include "platform/text.h"
@@ -33,6 +34,16 @@ struct VarStoreNameIndex {
     byName.erase(key->name.view());
     byElement.erase(key->index);
   }
+};
+
+// The first position of each element text over positions 0 .. covered - 1, by the hash of the text: exact, and
+// ignoring case (NoCaseWordHash, which lower-cases unit by unit as the case-insensitive comparison does). A hash
+// names the first position of any text with that hash; a search compares that element with its needle and, in the
+// rare case of two texts sharing a hash, goes on with a scan from there.
+struct VarStoreValueIndex {
+  std::unordered_map<uint64_t, int64_t> exact;
+  std::unordered_map<uint64_t, int64_t> folded;
+  int64_t covered = 0;
 };
 
 namespace {
@@ -103,12 +114,23 @@ void VarStoreArray::takeNestedArrays(std::vector<std::unique_ptr<VarStoreArray>>
   }
 }
 
-VarStore *VarStoreArray::at(int64_t n) const {
+const VarStore *VarStoreArray::at(int64_t n) const {
   if (n < 0 || n >= size || static_cast<uint64_t>(n) >= elements.allocated) return nullptr;
   return elements[static_cast<uint64_t>(n)];
 }
 
+VarStore *VarStoreArray::at(int64_t n) {
+  if (n < 0 || n >= size || static_cast<uint64_t>(n) >= elements.allocated) return nullptr;
+  changing(n);
+  return elements[static_cast<uint64_t>(n)];
+}
+
+void VarStoreArray::changing(int64_t n) {
+  if (valueIndex && n < valueIndex->covered) valueIndex.reset();
+}
+
 VarStore &VarStoreArray::elementAt(int64_t n) {
+  changing(n);
   uint64_t slot = static_cast<uint64_t>(n);
   if (slot >= elements.allocated) elements.reserve(std::max(slot + 1, PointerArrayCore::growthTarget(elements.allocated)));
   VarStore *element = elements[slot];
@@ -123,6 +145,7 @@ VarStore &VarStoreArray::elementAt(int64_t n) {
 bool VarStoreArray::removeLast() {
   if (size <= 0) return false;
   int64_t last = size - 1;
+  changing(last);
   if (names) {
     const VarStoreKey *key = keyOfElement(last);
     if (key) {
@@ -249,7 +272,7 @@ bool elementText(const VarStore *element, char16_t *buf, std::u16string_view &ou
 }
 
 // The index of the first element from start on whose text equals needle; -1 when none.
-int64_t searchElements(const VarStoreArray &items, std::u16string_view needle, int64_t start, bool caseSensitive) {
+int64_t scanElements(const VarStoreArray &items, std::u16string_view needle, int64_t start, bool caseSensitive) {
   char16_t buf[numberBufferSize];
   for (int64_t i = std::max<int64_t>(start, 0); i < items.size; ++i) {
     std::u16string_view candidate;
@@ -259,7 +282,43 @@ int64_t searchElements(const VarStoreArray &items, std::u16string_view needle, i
   return -1;
 }
 
+uint64_t exactHash(std::u16string_view text) { return std::hash<std::u16string_view>()(text); }
+uint64_t foldedHash(std::u16string_view text) { return NoCaseWordHash()(text); }
+
+int64_t searchElements(const VarStoreArray &items, std::u16string_view needle, int64_t start, bool caseSensitive) {
+  return items.findText(needle, start, caseSensitive);
+}
+
 } // namespace
+
+int64_t VarStoreArray::findText(std::u16string_view needle, int64_t start, bool caseSensitive) const {
+  if (start < 0) start = 0;
+  if (size < valueIndexThreshold) return scanElements(*this, needle, start, caseSensitive);
+  if (!valueIndex) valueIndex = std::make_unique<VarStoreValueIndex>();
+  VarStoreValueIndex &index = *valueIndex;
+  if (index.covered < size) {
+    char16_t buf[numberBufferSize];
+    for (int64_t i = index.covered; i < size; ++i) {
+      std::u16string_view text;
+      if (!elementText(at(i), buf, text)) continue;
+      index.exact.try_emplace(exactHash(text), i);
+      index.folded.try_emplace(foldedHash(text), i);
+    }
+    index.covered = size;
+  }
+  const auto &table = caseSensitive ? index.exact : index.folded;
+  const auto found = table.find(caseSensitive ? exactHash(needle) : foldedHash(needle));
+  if (found == table.end()) return -1;
+  // The first position of the needle's hash: the answer when it holds the needle and lies at or after start.
+  const int64_t first = found->second;
+  if (first >= start) {
+    char16_t buf[numberBufferSize];
+    std::u16string_view text;
+    if (elementText(at(first), buf, text) && viewEquals(text, needle, !caseSensitive)) return first;
+    return scanElements(*this, needle, first + 1, caseSensitive);
+  }
+  return scanElements(*this, needle, start, caseSensitive);
+}
 
 VarStoreArray &VarStore::ensureArray() {
   if (type != typeArray) setType(typeArray);
@@ -268,7 +327,11 @@ VarStoreArray &VarStore::ensureArray() {
 
 int64_t VarStore::arraySize() const { return type == typeArray ? array->size : 0; }
 
-VarStore *VarStore::arrayElement(int64_t n) const { return type == typeArray ? array->at(n) : nullptr; }
+const VarStore *VarStore::arrayElement(int64_t n) const {
+  return type == typeArray ? static_cast<const VarStoreArray *>(array)->at(n) : nullptr;
+}
+
+VarStore *VarStore::arrayElement(int64_t n) { return type == typeArray ? array->at(n) : nullptr; }
 
 VarStore &VarStore::arrayElementAt(int64_t n) { return ensureArray().elementAt(n); }
 

@@ -10,6 +10,10 @@
 // - `locations` (null unless the array was read with locations) keeps a source place per element, beside it.
 // - Past a few names a hash index (name -> key and element -> key) makes lookups O(1) in both directions; it is a
 //   cache of `names`, which stays the truth. Names must therefore not be changed in place once added.
+// - Past a few elements the searches by element text keep a value index: the first position of each element text,
+//   case-sensitive and ignoring case, over the positions 0 .. covered - 1. The first search makes it, later ones
+//   take in the positions appended since, and every access that may change an element below covered (the
+//   non-const accessors, removeLast) drops it. It is a cache too: a search through it gives the index a scan gives.
 //
 // VarStoreSet: an ordered set of owned texts, ordered by code units (wcscmp order) or ignoring case (each unit
 // lower-cased, then by code units). Two texts equal under the set's order are one member; a case-insensitive set
@@ -31,11 +35,14 @@ struct VarStoreKey {
   int64_t index = -1; // the element it names
 };
 
-struct VarStoreNameIndex; // the hash index of a large array's names (var_store_array.cpp)
+struct VarStoreNameIndex;  // the hash index of a large array's names (var_store_array.cpp)
+struct VarStoreValueIndex; // the hash index of a large array's element texts (var_store_array.cpp)
 
 struct VarStoreArray {
   // Number of names from which the hash index is kept.
   static constexpr uint64_t nameIndexThreshold = 8;
+  // Number of element positions from which a search keeps the value index.
+  static constexpr int64_t valueIndexThreshold = 16;
 
   PointerArrayManagerT<VarStore> elements;                 // owning; slot n holds element n
   std::unique_ptr<PointerArrayManagerT<VarStoreKey>> names; // null until the first name
@@ -45,6 +52,8 @@ struct VarStoreArray {
   // place of element n. Null while no element has a place; copied with the array; removing an element removes its
   // place.
   std::unique_ptr<PointerArrayManagerT<Location>> locations;
+  // The value index of the searches (see the head of this file); null while the array is small or after a change.
+  mutable std::unique_ptr<VarStoreValueIndex> valueIndex;
 
   // An empty array without names.
   VarStoreArray();
@@ -55,10 +64,17 @@ struct VarStoreArray {
   // Frees every element, every name and both lists; nested arrays too, level after level without recursion.
   ~VarStoreArray();
 
-  // Element n, or null when n is outside 0 .. size - 1 or the slot is empty.
-  VarStore *at(int64_t n) const;
-  // Element n (n >= 0), created undefined in an empty slot; the size becomes n + 1 when n is not below it.
+  // Element n, or null when n is outside 0 .. size - 1 or the slot is empty. The non-const form lets the caller
+  // change the element, so it drops the value index when that covers n.
+  const VarStore *at(int64_t n) const;
+  VarStore *at(int64_t n);
+  // Element n (n >= 0), created undefined in an empty slot; the size becomes n + 1 when n is not below it. Drops
+  // the value index when that covers n (an append does not).
   VarStore &elementAt(int64_t n);
+  // The first position from start on whose element text (a string's text, a number's number text) equals needle,
+  // case-sensitive or ignoring case (u16::toLower unit by unit); -1 when none. Through the value index once the
+  // array has valueIndexThreshold positions.
+  int64_t findText(std::u16string_view needle, int64_t start, bool caseSensitive) const;
   // Removes the last position (size - 1): its element and the name that names it. False for an empty array.
   bool removeLast();
 
@@ -91,6 +107,8 @@ private:
   void takeNestedArrays(std::vector<std::unique_ptr<VarStoreArray>> &pending);
   // Builds the hash index from the names when there are enough of them.
   void buildNameIndex();
+  // Drops the value index when it covers position n.
+  void changing(int64_t n);
 };
 
 // The member name whose element index is n; null when there is none or the array has no names.

@@ -17,6 +17,8 @@ protected:
                      "function onStartTag_p() { show(); }\n"
                      "function show() {\n"
                      "  $checkarray11details = '-'; $checkarray11narrowfield = '-';\n"
+                     "  $checkstring512details = '-'; $checkstring512detailsnumchecked = '-';\n"
+                     "  $checkstring512detailsqmarkindex = '-'; $checkstring512msgtype = '-';\n"
                      "  $r = " + call + ";\n"
                      "  Message(1, MSG_WARNING, 'r=' + $r + ' ' + " + shown + ");\n"
                      "}\nEND\n"
@@ -52,6 +54,9 @@ TEST_F(ArrayChecks, KeywordScreensAndTheirLists) {
        u"r=0 \"openid:server\"| Should \"openid:server\" be \"openid.server\"?"},
       {"checkArray(0, 8, array('allow-forms', 'allow-everything'))", "$checkarray8badlist",
        u"r=0 \"allow-everything\""},
+      {"checkArray(0, 9, array('a@example.com', 'x', 'X', 'b@example.com'))",
+       "$checkarray9badlist + ' ' + $checkarray9badlistnum", u"r=0 \"x\" 1"},
+      {"checkArray(0, 9, array('a@example.com', \"o'neil@example.com\"))", "''", u"r=1 "},
       {"checkArray(0, 10, array('.pdf', 'image/*', 'application/pdf'))", "''", u"r=1 "},
       {"checkArray(0, 10, array('text/*', 'pdf'))", "$checkarray10badlist + ' ' + $checkarray10badlistnum",
        u"r=0 \"text/*\" and \"pdf\" 2"},
@@ -124,6 +129,36 @@ TEST_F(ArrayChecks, AutofillTokensForTheCurrentControl) {
   for (const Case &c : cases) {
     SCOPED_TRACE(c.call);
     EXPECT_EQ(run(c.call, shown, c.document), c.expected);
+  }
+}
+
+// checkString()'s e-mail list test: the answer and the findings it leaves when a list fails.
+TEST_F(ArrayChecks, EmailAddressLists) {
+  struct Case {
+    const char *call;
+    const char16_t *expected;
+  };
+  const char *shown = "$checkstring512detailsnumchecked + '|' + $checkstring512detailsqmarkindex + '|' + "
+                      "$checkstring512msgtype + '|' + $checkstring512details";
+  const Case cases[] = {
+      {"checkString(0x200, ' a@example.com ')", u"r=1 -|-|-|-"},
+      {"checkString(0x200, 'a@example.com, b.example.com')",
+       u"r=0 2|-1|16|\"b.example.com\" has a missing '@' (an '@' character must separate the local and domain "
+       u"parts)"},
+      {"checkString(0x600, 'MAILTO:a@example.com')", u"r=1 -|-|-|-"},
+      {"checkString(0x200, 'MAILTO:a@example.com')", u"r=0 1|-1|16|"},
+      {"checkString(0x200, 'a@example.com?subject=Hi')", u"r=1 -|-|-|-"},
+      {"checkString(0x200, 'a.example.com?subject=Hi')", u"r=0 1|13|16|\"a.example.com\" has a missing '@'"},
+      {"checkString(0x10600, 'mailto:a%40example.com')", u"r=1 -|-|-|-"},
+      {"checkString(0x200, '')", u"r=0 0|-1|16|"},
+      {"checkString(0x200, ', a@example.com')", u"r=0 1|-1|16|"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.call);
+    const std::u16string answer = run(c.call, shown, u"<p>x</p>");
+    // The descriptions of faults other than the missing '@' are the value checkers' own; only their start is fixed.
+    const std::u16string expected(c.expected);
+    EXPECT_EQ(answer.substr(0, expected.size()), expected) << std::string(answer.begin(), answer.end());
   }
 }
 

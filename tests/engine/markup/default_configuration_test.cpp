@@ -371,6 +371,43 @@ TEST_F(DefaultConfiguration, ElementsWithoutTheAttributesTheyNeedOrWithForbidden
   }
 }
 
+// A form whose inputs carry attributes of other types, ranges that go backwards, a bad e-mail list and keyboard
+// attributes gives the messages of the input and keyboard checks at their places; the same controls written
+// correctly give none.
+TEST_F(DefaultConfiguration, InputAttributesRangesAddressesAndKeyboardAttributesOfAForm) {
+  const std::vector<Msg> found = problems(check(page(
+      u"<form action=\"/send\">\n"
+      u"<input type=\"checkbox\" name=\"a\" maxlength=\"5\">\n"
+      u"<input type=\"number\" name=\"b\" min=\"5\" max=\"1\">\n"
+      u"<input type=\"email\" name=\"c\" multiple value=\"a@example.com, b.example.com\">\n"
+      u"<input type=\"text\" name=\"d\" accesskey=\"a b a\">\n"
+      u"<input type=\"text\" name=\"e\" tabindex=\"2\"><input type=\"text\" name=\"f\" tabindex=\"2\">\n"
+      u"</form>")));
+  EXPECT_TRUE(markuptest::hasMessage(found, {1, -1, 3, 33, 9, u"The \"maxlength\" attribute does not apply"}))
+      << markuptest::describe(found);
+  EXPECT_TRUE(markuptest::hasMessage(found, {1, 2013080702, 4, -1, -1, u"The \"max\" value is less than"}))
+      << markuptest::describe(found);
+  EXPECT_TRUE(markuptest::hasMessage(
+      found, {1, -1, 5, -1, -1, u"Bad value for attribute \"value\" on element <input>: \"b.example.com\" "}))
+      << markuptest::describe(found);
+  EXPECT_TRUE(markuptest::hasMessage(found, {1, 2021061001, 6, -1, -1, u"The \"accesskey\" value contains"}))
+      << markuptest::describe(found);
+  EXPECT_TRUE(markuptest::hasMessage(found, {2, 2004071200, 7, -1, -1, u"The tabindex \"2\" has already been used."}))
+      << markuptest::describe(found);
+  EXPECT_TRUE(markuptest::containing(found, u"a@example.com\"").empty()) << markuptest::describe(found);
+
+  const std::vector<Msg> clean = problems(check(page(
+      u"<form action=\"/send\">\n"
+      u"<input type=\"checkbox\" name=\"a\" checked accesskey=\"c\">\n"
+      u"<input type=\"number\" name=\"b\" min=\"1\" max=\"5\" value=\"3\" placeholder=\"3\">\n"
+      u"<input type=\"email\" name=\"c\" multiple value=\"a@example.com, b@example.com\" maxlength=\"90\">\n"
+      u"<input type=\"date\" name=\"d\" min=\"2024-01-01\" max=\"2024-12-31\">\n"
+      u"<input name=\"e\" tabindex=\"0\" accesskey=\"e\" size=\"9\"><input type=\"file\" name=\"f\" accept=\".pdf\">\n"
+      u"<input type=\"image\" src=\"go.png\" alt=\"Go\" width=\"9\" height=\"9\">\n"
+      u"</form>")));
+  EXPECT_TRUE(clean.empty()) << markuptest::describe(clean);
+}
+
 // Inside svg an element finds the SVG record of its name and outside the HTML one: each is checked against its own
 // attributes.
 TEST_F(DefaultConfiguration, AnElementOfSvgIsCheckedAsSvgAndAnElementOfHtmlAsHtml) {

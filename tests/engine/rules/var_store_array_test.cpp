@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -410,6 +411,65 @@ TEST(VarStoreSet, MoveIntoSet) {
   set.moveIntoSet(empty);
   EXPECT_EQ(empty.type, VarStore::typeString);
   EXPECT_EQ(set.setSize(), 1);
+}
+
+// --- searches by element text ----------------------------------------------------------------------------------------
+
+// The first index from start whose element text equals needle, by a plain walk over the elements: what a search
+// must answer however it finds it.
+int64_t firstByScan(const VarStore &v, std::u16string_view needle, int64_t start, bool caseSensitive) {
+  for (int64_t i = std::max<int64_t>(start, 0); i < v.arraySize(); ++i) {
+    const VarStore *e = v.arrayElement(i);
+    if (!e) continue;
+    std::u16string text;
+    if (e->type == VarStore::typeString) text = std::u16string(e->stringView());
+    else if (e->type == VarStore::typeInteger) text = u16::fromUtf8(std::to_string(e->integer));
+    else continue;
+    if (text.size() != needle.size()) continue;
+    bool same = true;
+    for (size_t k = 0; k < text.size() && same; ++k)
+      same = text[k] == needle[k] || (!caseSensitive && u16::toLower(text[k]) == u16::toLower(needle[k]));
+    if (same) return i;
+  }
+  return -1;
+}
+
+// Large arrays are searched through their index: every answer equals the scan's, also after appends, changed,
+// emptied and removed elements, for both cases, numbers, later starts and texts that are not in.
+TEST(VarStoreArraySearch, LargeArraysGiveTheFirstIndexAScanGives) {
+  VarStore v;
+  for (int i = 0; i < 40; ++i) v.arrayPushString((u"Key" + u16::fromUtf8(std::to_string(i % 25))).c_str());
+  v.arrayElementAt(40).setInteger(7);
+  const std::vector<std::u16string> needles{u"key3", u"Key3", u"KEY24", u"Key24", u"7", u"new", u"changed", u"", u"Key0"};
+  auto expectSameAnswers = [&](const char *step) {
+    SCOPED_TRACE(step);
+    for (const std::u16string &needle : needles)
+      for (bool caseSensitive : {false, true})
+        for (int64_t start : {0, 5, 30}) {
+          const StrStore text(needle.size() + 1, needle);
+          EXPECT_EQ(v.arraySearch(text.c_str(), start, caseSensitive), firstByScan(v, needle, start, caseSensitive))
+              << utf8(needle) << " case " << caseSensitive << " from " << start;
+        }
+  };
+  expectSameAnswers("filled");
+  v.arrayPushString(u"new");
+  expectSameAnswers("appended after a search");
+  v.arrayElementAt(2).setString(u"changed");
+  expectSameAnswers("an element changed through arrayElementAt");
+  v.arrayElement(1)->setString(u"KEY24");
+  expectSameAnswers("an element changed through arrayElement");
+  v.arrayElementAt(0).setUndefined();
+  expectSameAnswers("an element emptied");
+  while (v.arraySize() > 30) v.removeLastElement();
+  expectSameAnswers("elements removed");
+  v.arrayPushString(u"Key3");
+  v.arrayPushString(u"7");
+  expectSameAnswers("appended again");
+  const VarStore copy(v);
+  for (const std::u16string &needle : needles) {
+    const StrStore text(needle.size() + 1, needle);
+    EXPECT_EQ(copy.arraySearch(text.c_str(), 0, false), v.arraySearch(text.c_str(), 0, false)) << utf8(needle);
+  }
 }
 
 } // namespace
