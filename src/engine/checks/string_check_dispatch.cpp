@@ -5,7 +5,11 @@
 #include "base/string_array.h"
 #include "engine/checks/check_routines.h"
 #include "engine/checks/checks_ids.h"
+#include "engine/checks/string_check_support.h"
 #include "engine/checks/string_checks.h"
+#include "engine/core/val_engine.h"
+#include "engine/markup/markup.h"
+#include "engine/markup/markup_run.h"
 #include "engine/rules/interpreter.h"
 
 namespace checks {
@@ -33,6 +37,12 @@ StringCheck stringCheckOf(int32_t number) {
 }
 
 } // namespace
+
+bool serverSideEscape(const InterpreterW &in, int32_t flags, View text) {
+  const ValEngine *engine = in.engine;
+  return (flags & 1) && engine && markupRunOf(*engine).serverPlaceholderCount > 0 &&
+         markup::containsServerSideCode(*engine, text, 1);
+}
 
 uint64_t checkStringExRP(InterpreterW &in, int32_t flags, int32_t number, const StrStore *text,
                          const StringArrayStore *auxList) {

@@ -165,12 +165,7 @@ uint64_t knownEncoding(InterpreterW &, int32_t, const StrStore *text, const Stri
 // 32: as 1, and an unknown name that holds a server-side placeholder of a document with server-side code passes.
 uint64_t encodingOrServerCode(InterpreterW &in, int32_t flags, const StrStore *text, const StringArrayStore *) {
   if (!text) return 0;
-  if (values::isKnownEncodingName(text->view())) return 1;
-  const ValEngine *engine = in.engine;
-  return (flags & 1) && engine && markupRunOf(*engine).serverPlaceholderCount > 0 &&
-                 markup::containsServerSideCode(*engine, text->view(), 1)
-             ? 1
-             : 0;
+  return values::isKnownEncodingName(text->view()) || serverSideEscape(in, flags, text->view()) ? 1 : 0;
 }
 
 // --- language codes ------------------------------------------------------------------------------------------
