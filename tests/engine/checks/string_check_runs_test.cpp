@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/document_checkers.h"
 #include "engine/exports/test_hook/test_hook.h"
 #include "engine/markup/check_fixture.h"
 #include "platform/clock.h"
@@ -127,6 +128,94 @@ TEST_F(StringCheckRuns, FontFamilies) {
   api.setFlag(configuration, 1001, 0x800, 0);
   const auto messages = check(u"<p>x</p>");
   EXPECT_EQ(reported(messages, u"b ").substr(0, 17), "0 2006051900 64 0") << markuptest::describe(messages);
+}
+
+// A double of the link checker's data: URL examination: every data: URL is good, with the media type written after
+// "data:". The other link passes go to the library's own.
+class FakeDataUrls final : public LinkPasses {
+public:
+  void examineDataUrl(const ValEngine *, std::u16string_view text, uint32_t, DataUrlReport &report) override {
+    report.verdict = DataUrlReport::Verdict::good;
+    const std::u16string_view rest = text.substr(5);
+    const std::u16string_view type = rest.substr(0, rest.find_first_of(u";,"));
+    report.mediaType.setStringAndStringLength(type.data(), static_cast<int64_t>(type.size()));
+  }
+  int32_t schemaOrgLinkFlags(std::u16string_view name) override { return previous->schemaOrgLinkFlags(name); }
+  void queueDataDocument(ValEngine &engine, const LinkArgs &link) override { previous->queueDataDocument(engine, link); }
+  LinkPasses *previous = nullptr;
+};
+
+// A double of the CSS checker that accepts every colour text beginning with "rgb(" in both CSS forms.
+class FakeCssColours final : public StyleSheetChecker {
+public:
+  bool acceptsColor(ValEngine &, ColorForm, std::u16string_view text) override { return text.rfind(u"rgb(", 0) == 0; }
+};
+
+// Check 75 with flags 8 on an SVG image in a data: URL: the page's messages, then those of the SVG document, which
+// point at their places in the attribute. Until the link checker judges data: URLs, the answer is 1 and nothing is
+// validated.
+TEST_F(StringCheckRuns, DataUrlSvgDocument) {
+  configure("", "tag img\n  end none\n  attributes src\ntag i\nattribute src\n  for img\n  program <<END\n"
+                "$index = CurrentAttIndex;\n$r = checkStringEx(8, 75, CurrentAttValue);\n"
+                "Message(1, MSG_ERROR, 'page ' + $r);\nEND\n");
+  const std::u16string document = u"<p>x</p>\n<img src=\"data:image/svg+xml,%3Csvg%3E%3C/i%3E%3C/svg%3E\">";
+  auto messages = check(document);
+  EXPECT_EQ(reported(messages, u"page "), "1") << markuptest::describe(messages);
+  EXPECT_TRUE(markuptest::containing(messages, u"</i>").empty()) << markuptest::describe(messages);
+
+  FakeDataUrls links;
+  DocumentCheckers swap;
+  swap.links = &links;
+  ASSERT_EQ(hook(BRDTestSwapDocumentCheckers, nullptr, &swap), 0);
+  links.previous = swap.links;
+  messages = check(document);
+  ASSERT_EQ(hook(BRDTestSwapDocumentCheckers, nullptr, &swap), 0);
+  size_t page = messages.size(), nested = messages.size();
+  for (size_t i = 0; i < messages.size(); ++i) {
+    if (messages[i].text == u"page 1") page = i;
+    if (messages[i].text.find(u"</i>") != std::u16string::npos && nested == messages.size()) nested = i;
+  }
+  ASSERT_LT(page, messages.size()) << markuptest::describe(messages);
+  ASSERT_LT(nested, messages.size()) << markuptest::describe(messages);
+  EXPECT_LT(page, nested) << markuptest::describe(messages);
+  // "%3C/i%3E" begins at column 37 of line 2; the message points into it.
+  EXPECT_EQ(messages[nested].line, 2) << markuptest::describe(messages);
+  EXPECT_GE(messages[nested].column, 37) << markuptest::describe(messages);
+  EXPECT_LE(messages[nested].column, 44) << markuptest::describe(messages);
+}
+
+// The CSS forms of check 69 ask the CSS checker while a document is validated; without one they accept nothing.
+TEST_F(StringCheckRuns, CssColourFormsAskTheCssChecker) {
+  configure("$a = checkStringEx(4, 69, 'rgb(1, 2, 3)');\n$b = checkStringEx(32, 69, 'rgb(1, 2, 3)');\n"
+            "$c = checkStringEx(32, 69, 'hsl(1, 2%, 3%)');\nMessage(1, MSG_ERROR, 'r ' + $a + ' ' + $b + ' ' + $c);");
+  auto messages = check(u"<p>x</p>");
+  EXPECT_EQ(reported(messages, u"r "), "0 0 0") << markuptest::describe(messages);
+  FakeCssColours css;
+  DocumentCheckers swap;
+  swap.styleSheets = &css;
+  ASSERT_EQ(hook(BRDTestSwapDocumentCheckers, nullptr, &swap), 0);
+  messages = check(u"<p>x</p>");
+  ASSERT_EQ(hook(BRDTestSwapDocumentCheckers, nullptr, &swap), 0);
+  EXPECT_EQ(reported(messages, u"r "), "1 1 0") << markuptest::describe(messages);
+}
+
+// Check 22 answers only with the image root option; the date checks with flags 1 let a server-side placeholder
+// through in a document with server-side code.
+TEST_F(StringCheckRuns, ImageRootAndServerSideCode) {
+  configure("$a = checkStringEx(0, 22, '{ImageRoot}/a.png');\nMessage(1, MSG_ERROR, 'a ' + $a);",
+            "tag time\n  attributes datetime\nattribute datetime\n  for time\n  program <<END\n"
+            "Message(1, MSG_ERROR, 'd ' + checkStringEx(1, 55, CurrentAttValue) + ' ' + "
+            "checkStringEx(0, 55, CurrentAttValue));\nEND\n");
+  auto messages = check(u"<p>x</p>");
+  EXPECT_EQ(reported(messages, u"a "), "0") << markuptest::describe(messages);
+  api.setFlag(configuration, 1021, 0x10, 1);
+  messages = check(u"<p>x</p>");
+  EXPECT_EQ(reported(messages, u"a "), "1") << markuptest::describe(messages);
+  api.setFlag(configuration, 1021, 0x10, 0);
+  messages = check(u"<?php $d = 1; ?>\n<p><time datetime=\"<?php echo $d; ?>\">x</time></p>");
+  EXPECT_EQ(reported(messages, u"d "), "1 0") << markuptest::describe(messages);
+  messages = check(u"<p><time datetime=\"2024-02-30\">x</time></p>");
+  EXPECT_EQ(reported(messages, u"d "), "0 0") << markuptest::describe(messages);
 }
 
 // Checks that read the document: 86 asks the configuration's tag table, 50 accepts the later meta names, 32 lets a
