@@ -240,6 +240,74 @@ TEST_F(StringCheckRuns, CommentPlaces) {
   EXPECT_TRUE(markuptest::hasMessage(messages, {1, -1, 2, 14, 4, u"nested"})) << markuptest::describe(messages);
 }
 
+// The default configuration's value programs of dates and times, URLs and colours: one small document per family
+// gives its message; valid values give none.
+TEST_F(StringCheckRuns, DefaultConfigurationDateUrlAndColourMessages) {
+  useDefaultConfiguration();
+  const std::u16string head = u"<!DOCTYPE html><html lang=\"en\"><head><title>t</title></head><body>";
+  const std::u16string tail = u"</body></html>";
+  struct Case {
+    const char16_t *body;
+    const char16_t *text; // the beginning of the message the body gives
+  };
+  const Case cases[] = {
+      {u"<p><time datetime=\"2024-02-30\">x</time></p>",
+       u"Bad value \"2024-02-30\" for attribute \"datetime\" on element <time>: not a valid date, time, duration or "
+       u"other date and time form."},
+      {u"<p><time datetime=\"2024-01-01T25:00\">x</time></p>",
+       u"Bad value \"2024-01-01T25:00\" for attribute \"datetime\" on element <time>: not a valid date, time, "
+       u"duration or other date and time form: bad hour (must be between 0 and 23 inclusive)."},
+      {u"<p><del datetime=\"2024-01-01T10:00\">x</del></p>",
+       u"Bad value \"2024-01-01T10:00\" for attribute \"datetime\" on element <del>: not a valid date or date with a "
+       u"time and time-zone offset: bad time zone (must be 'Z' or start with '+' or '-')."},
+      {u"<form action=\"a\"><input type=\"date\" name=\"d\" min=\"2024-13-01\"></form>",
+       u"Bad value \"2024-13-01\" for attribute \"min\" on element <input type=\"date\">: not a valid date: bad month "
+       u"(must be between 1 and 12 inclusive)."},
+      {u"<form action=\"a\"><input type=\"week\" name=\"w\" value=\"2024-W60\"></form>",
+       u"Bad value \"2024-W60\" for attribute \"value\" on element <input type=\"week\">: not a valid week: bad week "
+       u"(must be between 1 and 53 inclusive)."},
+      {u"<form action=\"a\"><input type=\"number\" name=\"n\" max=\"ten\"></form>",
+       u"Bad value \"ten\" for attribute \"max\" on element <input type=\"number\">: not a valid floating-point "
+       u"number."},
+      {u"<form action=\"a\"><input type=\"color\" name=\"c\" value=\"#abc\"></form>",
+       u"Bad value \"#abc\" for attribute \"value\" on element <input type=\"color\">: not a valid simple colour "
+       u"(\"#\" and six hexadecimal digits)."},
+      {u"<p><a href=\"http://a.example/a b.html\">x</a></p>",
+       u"Bad value \"http://a.example/a b.html\" for attribute \"href\" on element <a>: not a valid URL: invalid "
+       u"space character(s) in path (use %20 for a space character)."},
+      {u"<p><img src=\"http://a.example:70000/i.png\" alt=\"i\"></p>",
+       u"Bad value \"http://a.example:70000/i.png\" for attribute \"src\" on element <img>: not a valid URL: invalid "
+       u"port number (greater than 65535)."},
+      {u"<p><a href=\"p.html\" ping=\"/count http://a.example/x|y\">x</a></p>",
+       u"Bad value \"/count http://a.example/x|y\" for attribute \"ping\" on element <a>: \"http://a.example/x|y\" is "
+       u"not a valid URL: invalid URL character in path."},
+      {u"<table><tr><td bgcolor=\"#12345\">x</td></tr></table>",
+       u"Bad value \"#12345\" for attribute \"bgcolor\" on element <td>: not a colour (a colour name, or \"#\" and six "
+       u"hexadecimal digits)."},
+  };
+  for (const Case &c : cases) {
+    const auto messages = check(head + c.body + tail);
+    EXPECT_TRUE(markuptest::hasMessage(messages, {1, -1, -1, -1, -1, c.text}))
+        << u16::toUtf8(c.body) << markuptest::describe(messages);
+  }
+  // Valid values of each family give none of them.
+  const auto clean = check(
+      head +
+      u"<p><time datetime=\"2024-02-29\">a</time> <time datetime=\"P3D\">b</time> <time datetime=\"2024-W05\">c</time> "
+      u"<time datetime=\"2024\">d</time> <ins datetime=\"2024-01-01T10:00Z\">e</ins> <del datetime=\"2024-01-01\">f</del>"
+      u"</p><form action=\"?q=1\"><input type=\"date\" name=\"d\" min=\"2024-01-01\" max=\"2024-12-31\" value=\"\">"
+      u"<input type=\"time\" name=\"t\" value=\"10:30:15.5\"><input type=\"datetime-local\" name=\"l\" "
+      u"value=\"2024-01-01T10:00\"><input type=\"range\" name=\"r\" min=\"-1.5\" max=\"1e3\"><input type=\"color\" "
+      u"name=\"c\" value=\"#A0b1C2\"><input type=\"text\" name=\"x\" value=\"anything\"></form>"
+      u"<p><a href=\"\">a</a> <a href=\"#top\">b</a> <a href=\" page.html?a=1&amp;b=2#x \">c</a> "
+      u"<a href=\"//cdn.example/x\">d</a> <a href=\"mailto:someone@example.org\">e</a> "
+      u"<a href=\"https://example.org/%E2%82%AC\" ping=\"/p1 https://example.org/p2\">f</a> "
+      u"<img src=\"data:image/png;base64,iVBORw0KGgo=\" alt=\"g\"></p><blockquote cite=\"https://example.org/\">h"
+      u"</blockquote>" +
+      tail);
+  EXPECT_TRUE(markuptest::containing(clean, u"Bad value").empty()) << markuptest::describe(clean);
+}
+
 } // namespace
 
 namespace {
