@@ -175,8 +175,9 @@ uint64_t dataUrl(InterpreterW &in, int32_t flags, const StrStore *text, const St
 
 // --- the URL parser's verdict --------------------------------------------------------------------------------------
 
-// The base that a relative URL is parsed against, so that check 78 judges its own syntax: a relative URL takes its
-// scheme and host from its document, which a check of the text alone cannot know (the scheme tests let it pass).
+// The base that every text is parsed against, so that a relative URL is judged by its own syntax: it takes its scheme
+// and host from its document, which a check of the text alone cannot know (so the scheme tests let it pass). An
+// absolute URL does not use the base; one of the base's scheme without its "//" still gets the parser's message.
 const UrlRecord &neutralBase() {
   struct Base {
     UrlRecord record;
@@ -192,10 +193,15 @@ bool hasParseErrors(const UrlRecord &url) { return (url.flags & UrlRecord::faile
 // "checkstringex78details" says what failed.
 uint64_t urlSyntax(InterpreterW &in, int32_t flags, const StrStore *text, const StringArrayStore *) {
   if (!text) return 0;
+  // The parser reads a terminated text: a trimmed copy only when there is white space to trim.
   const View written = (flags & 1) ? trimmedView(text->view(), isHtmlSpace) : text->view();
-  const StrStore trimmed(written.size() + 1, written);
+  // Most addresses of a document are plain relative ones, which the parser would accept without a word.
+  if ((flags & ~1) == 0 && isPlainRelativeUrl(written)) return 1;
+  const bool trim = written.size() != text->view().size();
+  StrStore trimmed;
+  if (trim) trimmed.setStringAndStringLength(written.data(), static_cast<int64_t>(written.size()));
   UrlRecord url;
-  if (!url.parse(trimmed.c_str(), nullptr) && !url.scheme) url.parse(trimmed.c_str(), &neutralBase());
+  url.parse(trim ? trimmed.c_str() : text->c_str(), &neutralBase());
   if (hasParseErrors(url)) {
     const StrStore *details = url.errors && url.errors->hasError() ? url.errors->text.get() : nullptr;
     setTextVariable(in, u"checkstringex78details", details ? details->view() : View());

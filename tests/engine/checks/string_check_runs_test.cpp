@@ -300,7 +300,7 @@ TEST_F(StringCheckRuns, DefaultConfigurationDateUrlAndColourMessages) {
       u"value=\"2024-01-01T10:00\"><input type=\"range\" name=\"r\" min=\"-1.5\" max=\"1e3\"><input type=\"color\" "
       u"name=\"c\" value=\"#A0b1C2\"><input type=\"text\" name=\"x\" value=\"anything\"></form>"
       u"<p><a href=\"\">a</a> <a href=\"#top\">b</a> <a href=\" page.html?a=1&amp;b=2#x \">c</a> "
-      u"<a href=\"//cdn.example/x\">d</a> <a href=\"mailto:someone@example.org\">e</a> "
+      u"<a href=\"//cdn.example/x\">d</a> <a href=\"mailto:someone&#37;&#52;&#48;example&#46;org\">e</a> "
       u"<a href=\"https://example.org/%E2%82%AC\" ping=\"/p1 https://example.org/p2\">f</a> "
       u"<img src=\"data:image/png;base64,iVBORw0KGgo=\" alt=\"g\"></p><blockquote cite=\"https://example.org/\">h"
       u"</blockquote>" +
