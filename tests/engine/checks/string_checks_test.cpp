@@ -57,6 +57,20 @@ struct Case {
   const char *value = nullptr;
 };
 
+// Each case on fresh variables: its answer and, when it names one, the details variable's text.
+class StringCheckTable : public StringChecks {
+protected:
+  template <size_t n> void expectAnswers(const Case (&cases)[n]) {
+    for (const Case &c : cases) {
+      interpreter.variables.clear();
+      const std::string label = std::to_string(c.flags) + ", " + std::to_string(c.number) + " on \"" +
+                                u16::toUtf8(c.text) + "\"";
+      EXPECT_EQ(check(c.flags, c.number, c.text), c.result) << label;
+      if (c.variable) EXPECT_EQ(text(c.variable), c.value) << label;
+    }
+  }
+};
+
 // The checks that need no document: each case's answer and the details it leaves.
 TEST_F(StringChecks, AnswersAndDetails) {
   const std::string sixteen(16, 'a');
@@ -253,7 +267,7 @@ TEST_F(StringChecks, CountsLeftInVariables) {
 }
 
 // The date, time, number, colour, URL, media type and image checks without a document: answers and details.
-TEST_F(StringChecks, DatesNumbersColoursAndUrls) {
+TEST_F(StringCheckTable, DatesNumbersColoursAndUrls) {
   const Case cases[] = {
       // dates and times
       {0, 55, u"2024-02-30", 0, u"checkstringex55details", "bad day (must be between 1 and 29 inclusive)"},
@@ -389,13 +403,7 @@ TEST_F(StringChecks, DatesNumbersColoursAndUrls) {
       {0, 113, u"a b", 0},
       {0, 113, u"a/b?c=d#e", 1},
   };
-  for (const Case &c : cases) {
-    interpreter.variables.clear();
-    const std::string label = std::to_string(c.flags) + ", " + std::to_string(c.number) + " on \"" +
-                              u16::toUtf8(c.text) + "\"";
-    EXPECT_EQ(check(c.flags, c.number, c.text), c.result) << label;
-    if (c.variable) EXPECT_EQ(text(c.variable), c.value) << label;
-  }
+  expectAnswers(cases);
   interpreter.variables.clear();
   EXPECT_EQ(check(0, 101, u"font-face"), 0);
   EXPECT_NE(text(u"checkstringex101details"), "") << "101 names the reason";
@@ -430,7 +438,7 @@ public:
 };
 
 // Checks 75 and 85 on data: URLs take the link checker's verdict and media type.
-TEST_F(StringChecks, DataUrlsAskTheLinkChecker) {
+TEST_F(StringCheckTable, DataUrlsAskTheLinkChecker) {
   FakeDataUrls links;
   DocumentCheckers checkers;
   checkers.links = &links;
@@ -444,13 +452,7 @@ TEST_F(StringChecks, DataUrlsAskTheLinkChecker) {
       {4, 75, u"data:text/plain,x", 0, u"checkstringex75details", "not an image"},
       {0, 75, u"data:text/plain,x", 1},
   };
-  for (const Case &c : cases) {
-    interpreter.variables.clear();
-    const std::string label = std::to_string(c.flags) + ", " + std::to_string(c.number) + " on \"" +
-                              u16::toUtf8(c.text) + "\"";
-    EXPECT_EQ(check(c.flags, c.number, c.text), c.result) << label;
-    if (c.variable) EXPECT_EQ(text(c.variable), c.value) << label;
-  }
+  expectAnswers(cases);
   check(1 | 4, 75, u"data:,x");
   EXPECT_EQ(links.seenOptions, LinkPasses::dataUrlStrict | LinkPasses::compareMediaType);
   registerDocumentCheckers({});
