@@ -1,5 +1,6 @@
-// The numbered string checks through checkStringExRP: language codes (3), meta names (50) and repeated list entries
-// (8) over 10,000 and 100,000 different values, and check 8 on lists of 10 and 10,000 entries. The cost per call and
+// The numbered string checks through checkStringExRP: language codes (3), meta names (50), repeated list entries
+// (8), URL syntax (78, which every URL attribute of the default configuration runs) and date and time forms (62)
+// over 10,000 and 100,000 different values, and check 8 on lists of 10 and 10,000 entries. The cost per call and
 // per entry must not grow with the number of values or entries.
 #include <benchmark/benchmark.h>
 
@@ -21,6 +22,26 @@ std::u16string letters(uint64_t n, size_t width) {
   return out;
 }
 
+// A URL: absolute with query and fragment, relative, a fragment, or one with a space (invalid).
+std::u16string url(uint64_t n) {
+  switch (n % 4) {
+  case 0: return u"https://" + letters(n, 5) + u".example/a/" + letters(n / 3, 4) + u"?q=1#x";
+  case 1: return letters(n, 6) + u"/" + letters(n / 5, 3) + u".html";
+  case 2: return u"#" + letters(n, 5);
+  default: return u"/img/a b" + letters(n, 5);
+  }
+}
+
+// A date (valid or with a month out of range), a duration, or a global date and time.
+std::u16string dateOrTime(uint64_t n) {
+  const char16_t digit = static_cast<char16_t>(u'0' + n % 10);
+  switch (n % 3) {
+  case 0: return std::u16string(u"2024-1") + digit + u"-01";
+  case 1: return std::u16string(u"P") + digit + u"D";
+  default: return std::u16string(u"2024-01-0") + static_cast<char16_t>(u'1' + n % 9) + u"T10:00Z";
+  }
+}
+
 // count different values: made from the index, some in the check's vocabulary, most not.
 std::vector<StrStore> values(int64_t count, int32_t number) {
   std::vector<StrStore> out;
@@ -29,6 +50,8 @@ std::vector<StrStore> values(int64_t count, int32_t number) {
     const auto n = static_cast<uint64_t>(i);
     std::u16string text;
     if (number == 3) text = (i % 2 ? letters(n, 3) : letters(n, 2)) + u"-" + letters(n / 7, 2);
+    else if (number == 78) text = url(n);
+    else if (number == 62) text = dateOrTime(n);
     else text = i % 3 ? u"meta-" + letters(n, 6) : std::u16string(i % 2 ? u"Description" : u"og:title");
     out.emplace_back(text.c_str());
   }
@@ -51,6 +74,12 @@ BENCHMARK(languageCodes)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond)
 
 void metaNames(benchmark::State &state) { checkValues(state, 50); }
 BENCHMARK(metaNames)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+void urlSyntax(benchmark::State &state) { checkValues(state, 78); }
+BENCHMARK(urlSyntax)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+void dateAndTimeForms(benchmark::State &state) { checkValues(state, 62); }
+BENCHMARK(dateAndTimeForms)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 // Check 8 on many short lists (10,000 and 100,000 values of 4 entries).
 void repeatedEntriesOfManyLists(benchmark::State &state) {

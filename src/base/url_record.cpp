@@ -233,6 +233,21 @@ bool isUrlCodePoint(uint32_t codePoint) {
   return !isUnicodeNoncharacter(codePoint);
 }
 
+bool isPlainRelativeUrl(std::u16string_view text) {
+  if (text.substr(0, 2) == u"//") return false;
+  static constexpr std::u16string_view allowed = u"!$&'()*+,-./;=?@_~";
+  bool fragment = false;
+  for (char16_t c : text) {
+    if ((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9')) continue;
+    if (c == u'#' && !fragment) {
+      fragment = true;
+      continue;
+    }
+    if (allowed.find(c) == std::u16string_view::npos) return false;
+  }
+  return true;
+}
+
 bool hasOnlyUriCharacters(const char16_t *text) {
   if (!text) return true;
   static constexpr std::u16string_view allowed = u"!#$%&'()*+,-./:;=?@[]_~";

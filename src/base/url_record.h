@@ -143,6 +143,11 @@ void percentEncodeCodePoint(uint32_t codePoint, StrStore &out, int flags);
 // The URL code points: ! $ & ' ( ) * + , - . / : ; = ? @ _ ~ and U+00A0 to U+10FFFD except surrogates and
 // noncharacters. ASCII letters and digits are not included (callers test them apart).
 bool isUrlCodePoint(uint32_t codePoint);
+// Whether text is a relative URL that parse accepts without any message against a base of a relative scheme: it
+// does not begin with "//", holds no ':', and every unit is an ASCII letter or digit or one of
+// ! $ & ' ( ) * + , - . / ; = ? @ _ ~, with at most one '#'. A quick test for callers that judge many addresses: true
+// spares them the parse; false says nothing (the parser decides).
+bool isPlainRelativeUrl(std::u16string_view text);
 // True when every unit of text is an ASCII letter or digit or one of ! # $ % & ' ( ) * + , - . / : ; = ? @ [ ] _ ~;
 // true for null.
 bool hasOnlyUriCharacters(const char16_t *text);

@@ -301,6 +301,32 @@ TEST(UrlRecord, FailedParseKeepsThePartsSoFar) {
   EXPECT_EQ(url.errors, nullptr);
 }
 
+// The quick test of plain relative addresses: what it accepts, the parser accepts without a message against a
+// relative-scheme base (file included); what it refuses is left to the parser.
+TEST(UrlRecord, PlainRelativeAddresses) {
+  UrlRecord http, file;
+  ASSERT_TRUE(http.parse(u"https://a.example/dir/page.html?x#y", nullptr));
+  ASSERT_TRUE(file.parse(u"file:///home/user/page.html", nullptr));
+  std::vector<std::u16string> plain = {u"",        u"page.html", u"../a/./b/", u"/abs/path?q=1&r=2;s#frag",
+                                       u"#top",    u"?only",     u"a@b",       u"..",
+                                       u"?a#b?c/d"};
+  for (char16_t c : std::u16string_view(u"!$&'()*+,-./;=?@_~")) {
+    plain.push_back(std::u16string(1, c) + u"x");
+    plain.push_back(u"a" + std::u16string(1, c) + u"b#c" + std::u16string(1, c));
+  }
+  for (const std::u16string &text : plain) {
+    EXPECT_TRUE(isPlainRelativeUrl(text)) << u16::toUtf8(text);
+    for (const UrlRecord *base : {&http, &file}) {
+      UrlRecord url;
+      EXPECT_TRUE(url.parse(text.c_str(), base)) << u16::toUtf8(text);
+      EXPECT_EQ(url.errors, nullptr) << u16::toUtf8(text);
+    }
+  }
+  for (const char16_t *text : {u"//host/x", u"http://a.example/", u"a b", u"a\\b", u"a%20b", u"a#b#c", u"a|b",
+                               u"C:/x", u"mailto:x", u"\u00E9", u"a\tb", u"[x]", u"a\"b", u"a<b"})
+    EXPECT_FALSE(isPlainRelativeUrl(text)) << u16::toUtf8(text);
+}
+
 TEST(UrlRecord, DataAddressesAreNotParsed) {
   UrlRecord url;
   ASSERT_TRUE(url.parse(u"DATA:text/plain,a b<>", nullptr));

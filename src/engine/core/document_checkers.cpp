@@ -40,6 +40,7 @@ bool StyleSheetChecker::checkCssValue(ValEngine &, ValueTest, std::u16string_vie
 int32_t StyleSheetChecker::checkPropertyText(ValEngine &, std::u16string_view, std::u16string_view) { return -1; }
 bool StyleSheetChecker::isCssPropertyName(std::u16string_view, uint32_t) { return false; }
 bool StyleSheetChecker::inlineStyleHasProperty(ValEngine &, const TagDisArray &, std::u16string_view) { return false; }
+bool StyleSheetChecker::acceptsColor(ValEngine &, ColorForm, std::u16string_view) { return false; }
 
 void ExternalCheckers::startTidyCheck(ValEngine &) {}
 void ExternalCheckers::startPhpCheck(ValEngine &) {}
@@ -58,6 +59,7 @@ void ExternalCheckers::joinExternalCheckers(ValEngine &) {}
 void HttpHeaderChecks::checkHttpHeaders(ValEngine &) {}
 
 int32_t LinkPasses::schemaOrgLinkFlags(std::u16string_view) { return -1; }
+void LinkPasses::examineDataUrl(const ValEngine *, std::u16string_view, uint32_t, DataUrlReport &) {}
 void LinkPasses::queueDataDocument(ValEngine &engine, const LinkArgs &link) {
   if (!engine.interpreter) return;
   if (link.partIndex > 0) {

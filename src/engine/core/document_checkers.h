@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "base/location.h"
+#include "base/str_store.h"
 
 class FileStore;
 class StrStore;
@@ -106,6 +107,12 @@ public:
   // Whether the declaration block parsed from the style attribute of tag (parseInlineStyle) declares the property
   // name, compared ignoring case. Absent: false.
   virtual bool inlineStyleHasProperty(ValEngine &engine, const TagDisArray &tag, std::u16string_view name);
+  // The CSS forms of a colour text that the string checks ask about: rgb() as the value text of the "rgb" function
+  // in an attribute's colour context, or any CSS <color> read as one value token.
+  enum class ColorForm : int32_t { rgbFunction, anyColor };
+  // Whether text is a colour of that form by the CSS grammar. Absent: false (without a CSS checker these forms
+  // accept nothing, as when no document is validated).
+  virtual bool acceptsColor(ValEngine &engine, ColorForm form, std::u16string_view text);
 };
 
 class ExternalCheckers {
@@ -141,6 +148,27 @@ public:
   // located text (DocumentServices::addNestedDocument named by the link's type text, flags 1). Absent: the same,
   // through the registered document services.
   virtual void queueDataDocument(ValEngine &engine, const LinkArgs &link);
+
+  // What the link checker makes of a data: URL, examined with a temporary link record of its own.
+  struct DataUrlReport {
+    enum class Verdict : int32_t {
+      open,           // not examined: nothing is known of the URL
+      good,           // a data: URL the link checker accepts
+      bad,            // a bad data: URL (status class 3); detail says why
+      wrongMediaType, // (with compareMediaType) a media type other than the one the link's use expects; detail
+    };
+    Verdict verdict = Verdict::open;
+    StrStore mediaType; // the URL's media type, without parameters; empty when it names none or was not examined
+    StrStore detail;    // the link's status detail or the media type mismatch text; empty when there is none
+  };
+  // Options of examineDataUrl.
+  static constexpr uint32_t dataUrlStrict = 0x1;       // the caller's strict reading (its flags bit 1)
+  static constexpr uint32_t dataUrlForeignDocument = 0x2; // the document's mode word has bit 0x1
+  static constexpr uint32_t compareMediaType = 0x4;    // compare the media type with the one the use expects
+  // Examines text as a data: URL; engine is the run's engine, null outside a run. Absent: the report stays open
+  // (verdict open, no media type, no detail).
+  virtual void examineDataUrl(const ValEngine *engine, std::u16string_view text, uint32_t options,
+                              DataUrlReport &report);
 };
 
 // The registration table: null entries in registerDocumentCheckers keep the absent checker.

@@ -4,6 +4,7 @@
 #include "engine/document/nested_documents.h"
 
 #include <memory>
+#include <string_view>
 
 #include "base/kz_node.h"
 #include "base/str_store.h"
@@ -141,6 +142,15 @@ void addNestedDocument(InterpreterW &in, const StrStoreEx &text, const StrStore 
   record->parentEngine = engine;
   record->configuration = engine->run.configuration;
   engine->queueNestedDocument(std::move(record));
+}
+
+void addSvgDocumentOfDataUrl(InterpreterW &in, const StrStoreEx &text, const StrStore &name) {
+  StrStoreEx svg(text);
+  svg.urlDecodeKeepLocations();
+  const size_t start = svg.view().find(u"<svg");
+  if (start == std::u16string_view::npos) return;
+  dropFront(svg, static_cast<int64_t>(start));
+  addNestedDocument(in, svg, name, withLocations);
 }
 
 void checkDocument(InterpreterW &in, int64_t number, uint32_t flags) {

@@ -15,6 +15,11 @@ void checkDocument(InterpreterW &in, int64_t number, uint32_t flags);
 // style sheet, 4 the text carries source locations.
 void addNestedDocument(InterpreterW &in, const StrStoreEx &text, const StrStore &name, uint32_t flags);
 
+// Queues the SVG document that text (a data: address) carries: its %-escapes decoded, every character keeping its
+// place, the text from its first "<svg" on becomes a nested markup document named name. Nothing is queued when the
+// decoded text holds no "<svg".
+void addSvgDocumentOfDataUrl(InterpreterW &in, const StrStoreEx &text, const StrStore &name);
+
 // Media bits of readDataUrl.
 inline constexpr uint32_t dataUrlCss = 2; // text/css
 inline constexpr uint32_t dataUrlSvg = 4; // image/svg+xml

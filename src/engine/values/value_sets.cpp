@@ -112,25 +112,50 @@ bool isKnownFontName(std::u16string_view text) { return sets().knownFontSet.hold
 
 bool hasTemplatePlaceholder(const char16_t *text) { return text && hasTemplatePlaceholder(std::u16string_view(text)); }
 
-bool hasTemplatePlaceholder(std::u16string_view text) {
-  static constexpr std::u16string_view imageRoot = u"ImageRoot";
-  size_t i = 0;
+namespace {
+
+constexpr std::u16string_view imageRootName = u"ImageRoot";
+
+// The next closed placeholder at or after from: where its name starts and ends (at the closer); false when the
+// first opener found starts no closed placeholder (or there is none), with from moved past what was read (always
+// past the opener, or to the end).
+bool nextPlaceholder(std::u16string_view text, size_t &from, size_t &nameStart, size_t &nameEnd) {
+  size_t i = from;
   const size_t n = text.size();
-  for (;;) {
-    while (i < n && text[i] != u'{' && text[i] != u'\u00AB') ++i;
-    if (i == n) return false;
-    const char16_t closer = text[i] == u'{' ? u'}' : u'\u00BB';
-    ++i;
-    if (i < n && text[i] == u'#') ++i;
-    const size_t name = i;
-    while (i < n && (u16::isAlpha(text[i]) || u16::isAsciiDigit(text[i]) || text[i] == u'_')) ++i;
-    if (i == n || text[i] != closer) return false;
-    if (i - name >= imageRoot.size() && u16::compareNoCaseN(text.data() + name, imageRoot.data(), imageRoot.size()) == 0) {
-      i = name + imageRoot.size() + 1; // past the name's first nine characters and one more
-      continue;
-    }
-    return true;
+  while (i < n && text[i] != u'{' && text[i] != u'\u00AB') ++i;
+  from = i;
+  if (i == n) return false;
+  const char16_t closer = text[i] == u'{' ? u'}' : u'\u00BB';
+  ++i;
+  if (i < n && text[i] == u'#') ++i;
+  nameStart = i;
+  while (i < n && (u16::isAlpha(text[i]) || u16::isAsciiDigit(text[i]) || text[i] == u'_')) ++i;
+  nameEnd = i;
+  from = i;
+  return i < n && text[i] == closer;
+}
+
+bool isImageRootName(std::u16string_view text, size_t nameStart, size_t nameEnd) {
+  return nameEnd - nameStart >= imageRootName.size() &&
+         u16::compareNoCaseN(text.data() + nameStart, imageRootName.data(), imageRootName.size()) == 0;
+}
+
+} // namespace
+
+bool hasTemplatePlaceholder(std::u16string_view text) {
+  size_t from = 0, nameStart = 0, nameEnd = 0;
+  while (nextPlaceholder(text, from, nameStart, nameEnd)) {
+    if (!isImageRootName(text, nameStart, nameEnd)) return true;
+    from = nameStart + imageRootName.size() + 1; // past the name's first nine characters and one more
   }
+  return false;
+}
+
+bool hasImageRootPlaceholder(std::u16string_view text) {
+  size_t from = 0, nameStart = 0, nameEnd = 0;
+  while (from < text.size())
+    if (nextPlaceholder(text, from, nameStart, nameEnd) && isImageRootName(text, nameStart, nameEnd)) return true;
+  return false;
 }
 
 } // namespace values

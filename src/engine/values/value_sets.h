@@ -50,5 +50,8 @@ bool isKnownFontName(std::u16string_view text);
 // Null: false.
 bool hasTemplatePlaceholder(const char16_t *text);
 bool hasTemplatePlaceholder(std::u16string_view text);
+// Whether the text holds an ImageRoot placeholder: "{" or U+00AB, an optional '#', a name that begins with
+// "ImageRoot" (any case) and its closer ("}" or U+00BB), the name made of letters, digits and '_'.
+bool hasImageRootPlaceholder(std::u16string_view text);
 
 } // namespace values

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/document_checkers.h"
 #include "engine/exports/test_hook/test_hook.h"
 #include "engine/markup/check_fixture.h"
 #include "platform/clock.h"
@@ -129,6 +130,94 @@ TEST_F(StringCheckRuns, FontFamilies) {
   EXPECT_EQ(reported(messages, u"b ").substr(0, 17), "0 2006051900 64 0") << markuptest::describe(messages);
 }
 
+// A double of the link checker's data: URL examination: every data: URL is good, with the media type written after
+// "data:". The other link passes go to the library's own.
+class FakeDataUrls final : public LinkPasses {
+public:
+  void examineDataUrl(const ValEngine *, std::u16string_view text, uint32_t, DataUrlReport &report) override {
+    report.verdict = DataUrlReport::Verdict::good;
+    const std::u16string_view rest = text.substr(5);
+    const std::u16string_view type = rest.substr(0, rest.find_first_of(u";,"));
+    report.mediaType.setStringAndStringLength(type.data(), static_cast<int64_t>(type.size()));
+  }
+  int32_t schemaOrgLinkFlags(std::u16string_view name) override { return previous->schemaOrgLinkFlags(name); }
+  void queueDataDocument(ValEngine &engine, const LinkArgs &link) override { previous->queueDataDocument(engine, link); }
+  LinkPasses *previous = nullptr;
+};
+
+// A double of the CSS checker that accepts every colour text beginning with "rgb(" in both CSS forms.
+class FakeCssColours final : public StyleSheetChecker {
+public:
+  bool acceptsColor(ValEngine &, ColorForm, std::u16string_view text) override { return text.rfind(u"rgb(", 0) == 0; }
+};
+
+// Check 75 with flags 8 on an SVG image in a data: URL: the page's messages, then those of the SVG document, which
+// point at their places in the attribute. Until the link checker judges data: URLs, the answer is 1 and nothing is
+// validated.
+TEST_F(StringCheckRuns, DataUrlSvgDocument) {
+  configure("", "tag img\n  end none\n  attributes src\ntag i\nattribute src\n  for img\n  program <<END\n"
+                "$index = CurrentAttIndex;\n$r = checkStringEx(8, 75, CurrentAttValue);\n"
+                "Message(1, MSG_ERROR, 'page ' + $r);\nEND\n");
+  const std::u16string document = u"<p>x</p>\n<img src=\"data:image/svg+xml,%3Csvg%3E%3C/i%3E%3C/svg%3E\">";
+  auto messages = check(document);
+  EXPECT_EQ(reported(messages, u"page "), "1") << markuptest::describe(messages);
+  EXPECT_TRUE(markuptest::containing(messages, u"</i>").empty()) << markuptest::describe(messages);
+
+  FakeDataUrls links;
+  DocumentCheckers swap;
+  swap.links = &links;
+  ASSERT_EQ(hook(BRDTestSwapDocumentCheckers, nullptr, &swap), 0);
+  links.previous = swap.links;
+  messages = check(document);
+  ASSERT_EQ(hook(BRDTestSwapDocumentCheckers, nullptr, &swap), 0);
+  size_t page = messages.size(), nested = messages.size();
+  for (size_t i = 0; i < messages.size(); ++i) {
+    if (messages[i].text == u"page 1") page = i;
+    if (messages[i].text.find(u"</i>") != std::u16string::npos && nested == messages.size()) nested = i;
+  }
+  ASSERT_LT(page, messages.size()) << markuptest::describe(messages);
+  ASSERT_LT(nested, messages.size()) << markuptest::describe(messages);
+  EXPECT_LT(page, nested) << markuptest::describe(messages);
+  // "%3C/i%3E" begins at column 37 of line 2; the message points into it.
+  EXPECT_EQ(messages[nested].line, 2) << markuptest::describe(messages);
+  EXPECT_GE(messages[nested].column, 37) << markuptest::describe(messages);
+  EXPECT_LE(messages[nested].column, 44) << markuptest::describe(messages);
+}
+
+// The CSS forms of check 69 ask the CSS checker while a document is validated; without one they accept nothing.
+TEST_F(StringCheckRuns, CssColourFormsAskTheCssChecker) {
+  configure("$a = checkStringEx(4, 69, 'rgb(1, 2, 3)');\n$b = checkStringEx(32, 69, 'rgb(1, 2, 3)');\n"
+            "$c = checkStringEx(32, 69, 'hsl(1, 2%, 3%)');\nMessage(1, MSG_ERROR, 'r ' + $a + ' ' + $b + ' ' + $c);");
+  auto messages = check(u"<p>x</p>");
+  EXPECT_EQ(reported(messages, u"r "), "0 0 0") << markuptest::describe(messages);
+  FakeCssColours css;
+  DocumentCheckers swap;
+  swap.styleSheets = &css;
+  ASSERT_EQ(hook(BRDTestSwapDocumentCheckers, nullptr, &swap), 0);
+  messages = check(u"<p>x</p>");
+  ASSERT_EQ(hook(BRDTestSwapDocumentCheckers, nullptr, &swap), 0);
+  EXPECT_EQ(reported(messages, u"r "), "1 1 0") << markuptest::describe(messages);
+}
+
+// Check 22 answers only with the image root option; the date checks with flags 1 let a server-side placeholder
+// through in a document with server-side code.
+TEST_F(StringCheckRuns, ImageRootAndServerSideCode) {
+  configure("$a = checkStringEx(0, 22, '{ImageRoot}/a.png');\nMessage(1, MSG_ERROR, 'a ' + $a);",
+            "tag time\n  attributes datetime\nattribute datetime\n  for time\n  program <<END\n"
+            "Message(1, MSG_ERROR, 'd ' + checkStringEx(1, 55, CurrentAttValue) + ' ' + "
+            "checkStringEx(0, 55, CurrentAttValue));\nEND\n");
+  auto messages = check(u"<p>x</p>");
+  EXPECT_EQ(reported(messages, u"a "), "0") << markuptest::describe(messages);
+  api.setFlag(configuration, 1021, 0x10, 1);
+  messages = check(u"<p>x</p>");
+  EXPECT_EQ(reported(messages, u"a "), "1") << markuptest::describe(messages);
+  api.setFlag(configuration, 1021, 0x10, 0);
+  messages = check(u"<?php $d = 1; ?>\n<p><time datetime=\"<?php echo $d; ?>\">x</time></p>");
+  EXPECT_EQ(reported(messages, u"d "), "1 0") << markuptest::describe(messages);
+  messages = check(u"<p><time datetime=\"2024-02-30\">x</time></p>");
+  EXPECT_EQ(reported(messages, u"d "), "0 0") << markuptest::describe(messages);
+}
+
 // Checks that read the document: 86 asks the configuration's tag table, 50 accepts the later meta names, 32 lets a
 // server-side placeholder through in a document with server-side code, 1 does not.
 TEST_F(StringCheckRuns, DocumentDependentChecks) {
@@ -169,6 +258,74 @@ TEST_F(StringCheckRuns, CommentPlaces) {
   const auto messages = check(u"<p>x</p>\n<!-- a --- b <!-- c -->");
   EXPECT_TRUE(markuptest::hasMessage(messages, {1, -1, 2, 8, 3, u"hyphens"})) << markuptest::describe(messages);
   EXPECT_TRUE(markuptest::hasMessage(messages, {1, -1, 2, 14, 4, u"nested"})) << markuptest::describe(messages);
+}
+
+// The default configuration's value programs of dates and times, URLs and colours: one small document per family
+// gives its message; valid values give none.
+TEST_F(StringCheckRuns, DefaultConfigurationDateUrlAndColourMessages) {
+  useDefaultConfiguration();
+  const std::u16string head = u"<!DOCTYPE html><html lang=\"en\"><head><title>t</title></head><body>";
+  const std::u16string tail = u"</body></html>";
+  struct Case {
+    const char16_t *body;
+    const char16_t *text; // the beginning of the message the body gives
+  };
+  const Case cases[] = {
+      {u"<p><time datetime=\"2024-02-30\">x</time></p>",
+       u"Bad value \"2024-02-30\" for attribute \"datetime\" on element <time>: not a valid date, time, duration or "
+       u"other date and time form."},
+      {u"<p><time datetime=\"2024-01-01T25:00\">x</time></p>",
+       u"Bad value \"2024-01-01T25:00\" for attribute \"datetime\" on element <time>: not a valid date, time, "
+       u"duration or other date and time form: bad hour (must be between 0 and 23 inclusive)."},
+      {u"<p><del datetime=\"2024-01-01T10:00\">x</del></p>",
+       u"Bad value \"2024-01-01T10:00\" for attribute \"datetime\" on element <del>: not a valid date or date with a "
+       u"time and time-zone offset: bad time zone (must be 'Z' or start with '+' or '-')."},
+      {u"<form action=\"a\"><input type=\"date\" name=\"d\" min=\"2024-13-01\"></form>",
+       u"Bad value \"2024-13-01\" for attribute \"min\" on element <input type=\"date\">: not a valid date: bad month "
+       u"(must be between 1 and 12 inclusive)."},
+      {u"<form action=\"a\"><input type=\"week\" name=\"w\" value=\"2024-W60\"></form>",
+       u"Bad value \"2024-W60\" for attribute \"value\" on element <input type=\"week\">: not a valid week: bad week "
+       u"(must be between 1 and 53 inclusive)."},
+      {u"<form action=\"a\"><input type=\"number\" name=\"n\" max=\"ten\"></form>",
+       u"Bad value \"ten\" for attribute \"max\" on element <input type=\"number\">: not a valid floating-point "
+       u"number."},
+      {u"<form action=\"a\"><input type=\"color\" name=\"c\" value=\"#abc\"></form>",
+       u"Bad value \"#abc\" for attribute \"value\" on element <input type=\"color\">: not a valid simple colour "
+       u"(\"#\" and six hexadecimal digits)."},
+      {u"<p><a href=\"http://a.example/a b.html\">x</a></p>",
+       u"Bad value \"http://a.example/a b.html\" for attribute \"href\" on element <a>: not a valid URL: invalid "
+       u"space character(s) in path (use %20 for a space character)."},
+      {u"<p><img src=\"http://a.example:70000/i.png\" alt=\"i\"></p>",
+       u"Bad value \"http://a.example:70000/i.png\" for attribute \"src\" on element <img>: not a valid URL: invalid "
+       u"port number (greater than 65535)."},
+      {u"<p><a href=\"p.html\" ping=\"/count http://a.example/x|y\">x</a></p>",
+       u"Bad value \"/count http://a.example/x|y\" for attribute \"ping\" on element <a>: \"http://a.example/x|y\" is "
+       u"not a valid URL: invalid URL character in path."},
+      {u"<table><tr><td bgcolor=\"#12345\">x</td></tr></table>",
+       u"Bad value \"#12345\" for attribute \"bgcolor\" on element <td>: not a colour (a colour name, or \"#\" and six "
+       u"hexadecimal digits)."},
+  };
+  for (const Case &c : cases) {
+    const auto messages = check(head + c.body + tail);
+    EXPECT_TRUE(markuptest::hasMessage(messages, {1, -1, -1, -1, -1, c.text}))
+        << u16::toUtf8(c.body) << markuptest::describe(messages);
+  }
+  // Valid values of each family give none of them.
+  const auto clean = check(
+      head +
+      u"<p><time datetime=\"2024-02-29\">a</time> <time datetime=\"P3D\">b</time> <time datetime=\"2024-W05\">c</time> "
+      u"<time datetime=\"2024\">d</time> <ins datetime=\"2024-01-01T10:00Z\">e</ins> <del datetime=\"2024-01-01\">f</del>"
+      u"</p><form action=\"?q=1\"><input type=\"date\" name=\"d\" min=\"2024-01-01\" max=\"2024-12-31\" value=\"\">"
+      u"<input type=\"time\" name=\"t\" value=\"10:30:15.5\"><input type=\"datetime-local\" name=\"l\" "
+      u"value=\"2024-01-01T10:00\"><input type=\"range\" name=\"r\" min=\"-1.5\" max=\"1e3\"><input type=\"color\" "
+      u"name=\"c\" value=\"#A0b1C2\"><input type=\"text\" name=\"x\" value=\"anything\"></form>"
+      u"<p><a href=\"\">a</a> <a href=\"#top\">b</a> <a href=\" page.html?a=1&amp;b=2#x \">c</a> "
+      u"<a href=\"//cdn.example/x\">d</a> <a href=\"mailto:someone&#37;&#52;&#48;example&#46;org\">e</a> "
+      u"<a href=\"https://example.org/%E2%82%AC\" ping=\"/p1 https://example.org/p2\">f</a> "
+      u"<img src=\"data:image/png;base64,iVBORw0KGgo=\" alt=\"g\"></p><blockquote cite=\"https://example.org/\">h"
+      u"</blockquote>" +
+      tail);
+  EXPECT_TRUE(markuptest::containing(clean, u"Bad value").empty()) << markuptest::describe(clean);
 }
 
 } // namespace

@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "base/string_array.h"
+#include "engine/checks/check_routines.h"
 #include "engine/checks/checks_area.h"
+#include "engine/core/document_checkers.h"
 #include "engine/document/document_area.h"
 #include "engine/program/program_test_util.h"
 #include "engine/rules/builtin_checks.h"
@@ -52,6 +55,20 @@ struct Case {
   int64_t result;
   const char16_t *variable = nullptr; // a details variable the call writes, with its value
   const char *value = nullptr;
+};
+
+// Each case on fresh variables: its answer and, when it names one, the details variable's text.
+class StringCheckTable : public StringChecks {
+protected:
+  template <size_t n> void expectAnswers(const Case (&cases)[n]) {
+    for (const Case &c : cases) {
+      interpreter.variables.clear();
+      const std::string label = std::to_string(c.flags) + ", " + std::to_string(c.number) + " on \"" +
+                                u16::toUtf8(c.text) + "\"";
+      EXPECT_EQ(check(c.flags, c.number, c.text), c.result) << label;
+      if (c.variable) EXPECT_EQ(text(c.variable), c.value) << label;
+    }
+  }
 };
 
 // The checks that need no document: each case's answer and the details it leaves.
@@ -247,6 +264,198 @@ TEST_F(StringChecks, CountsLeftInVariables) {
   EXPECT_EQ(check(0, 29, u"foo icon bar ikon"), 0);
   EXPECT_EQ(interpreter.variables.getInteger(u"checkstringex29badlistnum"), 3);
   EXPECT_EQ(text(u"checkstringex29badlist"), "\"foo\", \"bar\", and \"ikon\"");
+}
+
+// The date, time, number, colour, URL, media type and image checks without a document: answers and details.
+TEST_F(StringCheckTable, DatesNumbersColoursAndUrls) {
+  const Case cases[] = {
+      // dates and times
+      {0, 55, u"2024-02-30", 0, u"checkstringex55details", "bad day (must be between 1 and 29 inclusive)"},
+      {0, 55, u"2023-02-29", 0, u"checkstringex55details", "bad day (must be between 1 and 28 inclusive)"},
+      {0, 55, u"2024-02-29", 1},
+      {0, 54, u"2024-01-01T10:00", 0, u"checkstringex54details",
+       "bad time zone (must be 'Z' or start with '+' or '-')"},
+      {0, 54, u"2024-01-01 10:00Z", 1},
+      {0, 54, u"2024-01-01", 0},
+      {0, 59, u"2024-01-01T10:00", 1},
+      {0, 59, u"2024-01-01T10:00Z", 0, u"checkstringex59details",
+       "bad or extra characters after the date and time string"},
+      {0, 63, u"2024-01-01", 1},
+      {0, 63, u"2024-01-01T10:00+01:00", 1},
+      {0, 56, u"2024-13", 0, u"checkstringex56details", "bad month (must be between 1 and 12 inclusive)"},
+      {0, 57, u"2024-W54", 0, u"checkstringex57details", "bad week (must be between 1 and 53 inclusive)"},
+      {0, 57, u"2024-W53", 1},
+      {0, 58, u"24:00", 0, u"checkstringex58details", "bad hour (must be between 0 and 23 inclusive)"},
+      {0, 58, u"10:00:00.5", 1},
+      {0, 58, u"", 0, u"checkstringex58details", "time string is empty"},
+      {0, 79, u"2024-01-01t10:00", 0, u"checkstringex79details",
+       "a lowercase 't' was found where a capital letter 'T' was expected"},
+      {0, 79, u"2024-01-01T10:00:00.5", 0, u"checkstringex79details", "fraction of a second not valid here"},
+      {0, 79, u"2024-01-01T10:00+1:00", 1},
+      {0, 79, u"2024-01-01", 1},
+      // any date or time form
+      {0, 62, u"2024", 1},
+      {0, 62, u"P3D", 1},
+      {0, 62, u"1h 30m", 1},
+      {0, 62, u"10:00", 1},
+      {0, 62, u"2024-W05", 1},
+      {0, 62, u"--02-29", 1},
+      {0, 62, u"+05:30", 1},
+      {0, 62, u"2024-01-01T10:00Z", 1},
+      {0, 62, u"0000", 0, u"checkstringex62details", ""},
+      {0, 62, u"", 0, u"checkstringex62details", ""},
+      {0, 62, u"2024-01-01Tx", 0, u"checkstringex62details", "missing valid two digit hour"},
+      {0, 62, u"2024-01-01T10:00Zx", 0, u"checkstringex62details",
+       "bad or extra characters after the date and time string"},
+      // numbers
+      {0, 60, u"-1.5e3", 1},
+      {0, 60, u" 1", 1},
+      {2, 60, u" 1", 0},
+      {0, 60, u"one", 0},
+      {0, 60, u"one", 0},
+      {0, 61, u"#a0B1c2", 1},
+      {0, 61, u"#abc", 0},
+      {0, 61, u"#a0B1c2 ", 0},
+      {0, 61, u"#o0O0o0", 1}, // the shared hexadecimal reader takes the letter o for a zero
+      {0, 102, u"1, 2 3", 3},
+      {0, 102, u"1,,2", 0},
+      {0, 102, u"1,", 0},
+      {0, 102, u"", 0},
+      {2, 102, u"1-2", 2},
+      {0, 102, u"1-2", 0},
+      // colours
+      {0, 26, u"#FFF", 0xFFFFFF},
+      {0, 26, u" Red", 0xFF0000},
+      {0, 26, u"nocolor", -1},
+      {8, 69, u"#abc", 1},
+      {2, 69, u"#abc", 0},
+      {2, 69, u"#A0b1C2", 1},
+      {16, 69, u"AliceBlue", 1},
+      {16, 69, u"#abc", 0},
+      {4 | 32, 69, u"rgb(0, 0, 0)", 0}, // the CSS forms need a document being validated
+      // fragments and paths
+      {1, 4, u"page.html#", 2},
+      {1, 4, u"#:~:text=abc", 8},
+      {1, 4, u"# top", 4},
+      {1, 4, u"a#b#", 0},
+      {0, 4, u" #top", 1},
+      {0, 4, u"page.html#top", 0},
+      {4, 4, u"#top", 1},
+      {4, 4, u"# ", 0},
+      {4, 4, u"#a b", 0},
+      {0, 4, u"page", 0},
+      {1, 12, u"dir/index.html", 1, u"checkstringex12recommendedurl", "dir/"},
+      {1, 12, u"index.htm", 1, u"checkstringex12recommendedurl", "./"},
+      {1, 12, u"/a/Default.HTM", 1, u"checkstringex12docname", "Default.HTM"},
+      {0, 12, u"myindex.html", 0},
+      {0, 16, u"C:\\file.htm", 0},
+      {0, 16, u"a\\b.htm", 1},
+      {0, 16, u"JavaScript:a('\\n')", 0},
+      {0, 17, u"http://a.example/b//c", 1},
+      {0, 17, u"http://a.example/b?u=//x", 0},
+      {0, 17, u"https://archive.example/web/1/http://x.example/", 0},
+      {0, 17, u"https://archive.example/web/1/http://x.example//y", 1},
+      {0, 17, u"file:///c//d", 1},
+      {0, 17, u"http://a.example/", 0},
+      {0, 22, u"{ImageRoot}/a.png", 0}, // only with the image root option of a run
+      {0, 23, u" HTTPS://x.example/", 1},
+      {0, 23, u"news:x", 0},
+      {0, 53, u"a+b.c:x", 1},
+      {0, 53, u"1a:x", 0},
+      {0, 53, u"nocolon", 0},
+      // the URL parser's verdict
+      {0, 78, u"http://a.example/x y", 0, u"checkstringex78details",
+       "invalid space character(s) in path (use %20 for a space character)"},
+      {0, 78, u"http://a.example:99999/", 0, u"checkstringex78details", "invalid port number (greater than 65535)"},
+      {0, 78, u"page.html?a=1#top", 1},
+      {0, 78, u"//cdn.example/a.js", 1},
+      {0, 78, u"", 1},
+      {0, 78, u"a\\b.html", 0, u"checkstringex78details",
+       "invalid backslash ('\\') character in path (should be '/')"},
+      {1, 78, u" http://a.example/ ", 1},
+      {0, 78, u"mailto:someone@example.org", 1},
+      {2, 78, u"ftp://a.example/", 0, u"checkstringex78details", "not http or https"},
+      {4, 78, u"http://a.example/?q=1", 0, u"checkstringex78details", "contains a query string"},
+      {4, 78, u"http://a.example/?", 1},
+      {8, 78, u"http://a.example/#x", 0, u"checkstringex78details", "contains a fragment identifier"},
+      {16, 78, u"http://a.example/", 0, u"checkstringex78details", "not https"},
+      {16, 78, u"https://a.example/", 1},
+      // media types and images
+      {0, 80, u"audio/mpeg", 1},
+      {0, 80, u"video/mp4", 0},
+      {0, 82, u"video/mp4", 1},
+      {0, 81, u"image/png", 1},
+      {1, 81, u"image/png", 2},
+      {0, 81, u"text/plain", 0},
+      {0, 83, u"text/javascript", 1},
+      {1, 83, u" \t", 1},
+      {0, 83, u"", 0},
+      {0, 84, u"JPG", 4},
+      {0, 84, u"svg", 6},
+      {0, 84, u"txt", 0},
+      {0, 85, u"photo.JPG?x=1", 4},
+      {0, 85, u"a/b.png#x", 2},
+      {0, 85, u"a.b/c", 0},
+      {0, 85, u"data:image/png;base64,AAAA", 0}, // the media type of a data: URL comes from the link checker
+      {0, 75, u"data:image/png;base64,AAAA", 1},
+      // names and characters
+      {0, 101, u"my-element", 1},
+      {0, 113, u"a b", 0},
+      {0, 113, u"a/b?c=d#e", 1},
+  };
+  expectAnswers(cases);
+  interpreter.variables.clear();
+  EXPECT_EQ(check(0, 101, u"font-face"), 0);
+  EXPECT_NE(text(u"checkstringex101details"), "") << "101 names the reason";
+}
+
+// A date or time check given no text (a caller's list instead) leaves "nullptr" in its details.
+TEST_F(StringChecks, DateCheckWithoutText) {
+  const StringArrayStore list;
+  EXPECT_EQ(checks::checkStringExRP(interpreter, 0, 58, nullptr, &list), 0u);
+  EXPECT_EQ(text(u"checkstringex58details"), "nullptr");
+}
+
+// A double of the link checker's data: URL examination: a URL that holds "bad" is bad, others good with the media
+// type written after "data:".
+class FakeDataUrls final : public LinkPasses {
+public:
+  void examineDataUrl(const ValEngine *, std::u16string_view text, uint32_t options, DataUrlReport &report) override {
+    seenOptions = options;
+    if (text.find(u"bad") != std::u16string_view::npos) {
+      report.verdict = DataUrlReport::Verdict::bad;
+      report.detail.setString(u"bad data: URL");
+      return;
+    }
+    const std::u16string_view rest = text.substr(5);
+    const std::u16string_view type = rest.substr(0, rest.find_first_of(u";,"));
+    report.verdict = (options & compareMediaType) && type == u"text/plain" ? DataUrlReport::Verdict::wrongMediaType
+                                                                          : DataUrlReport::Verdict::good;
+    if (report.verdict == DataUrlReport::Verdict::wrongMediaType) report.detail.setString(u"not an image");
+    report.mediaType.setStringAndStringLength(type.data(), static_cast<int64_t>(type.size()));
+  }
+  uint32_t seenOptions = 0;
+};
+
+// Checks 75 and 85 on data: URLs take the link checker's verdict and media type.
+TEST_F(StringCheckTable, DataUrlsAskTheLinkChecker) {
+  FakeDataUrls links;
+  DocumentCheckers checkers;
+  checkers.links = &links;
+  registerDocumentCheckers(checkers);
+  const Case cases[] = {
+      {0, 85, u"data:image/png;base64,AAAA", 2},
+      {0, 85, u"DATA:image/svg+xml,<svg/>", 6},
+      {0, 85, u"data:text/plain,x", 0},
+      {0, 75, u"data:bad", 0, u"checkstringex75details", "bad data: URL"},
+      {2, 75, u"data:image/gif;base64,R0", 1, u"checkstringex75mediatype", "image/gif"},
+      {4, 75, u"data:text/plain,x", 0, u"checkstringex75details", "not an image"},
+      {0, 75, u"data:text/plain,x", 1},
+  };
+  expectAnswers(cases);
+  check(1 | 4, 75, u"data:,x");
+  EXPECT_EQ(links.seenOptions, LinkPasses::dataUrlStrict | LinkPasses::compareMediaType);
+  registerDocumentCheckers({});
 }
 
 // Numbers outside the table, numbers without a check and numbers beyond 32 bits give 0 and change no variable; a

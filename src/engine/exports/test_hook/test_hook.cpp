@@ -10,6 +10,7 @@
 #include "engine/api/handle_table.h"
 #include "engine/api/host_services.h"
 #include "engine/api/upper_areas.h"
+#include "engine/core/document_checkers.h"
 #include "engine/exports/export_guard.h"
 #include "platform/clock.h"
 #include "platform/dialog.h"
@@ -78,6 +79,20 @@ BRD_EXPORT int64_t BRDTestHook(int32_t operation, void *function, void *context)
       const UpperAreas previous = upperAreas();
       registerUpperAreas(areas);
       areas = previous;
+      return 0;
+    }
+    case BRDTestSwapDocumentCheckers: {
+      if (!context) return -1;
+      auto &given = *static_cast<DocumentCheckers *>(context);
+      const DocumentCheckers previous = documentCheckers();
+      DocumentCheckers merged = previous;
+      if (given.markup) merged.markup = given.markup;
+      if (given.styleSheets) merged.styleSheets = given.styleSheets;
+      if (given.external) merged.external = given.external;
+      if (given.httpHeaders) merged.httpHeaders = given.httpHeaders;
+      if (given.links) merged.links = given.links;
+      registerDocumentCheckers(merged);
+      given = previous;
       return 0;
     }
     case BRDTestDialogServices:

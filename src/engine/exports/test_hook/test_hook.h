@@ -37,6 +37,9 @@ enum : int32_t {
   BRDTestSetLocalTimeSource = 7, // function: a sysclock::LocalTime (*)() that the library's local time reads (null:
                                  // the wall clock)
   BRDTestSetSoundRecorder = 8,  // function: a BRDSoundRecorder (null: the headless default), context: its context
+  BRDTestSwapDocumentCheckers = 9, // context: a DocumentCheckers (engine/core/document_checkers.h); the library
+                                   // registers its non-null entries (the others stay) and writes the checkers it
+                                   // had into the record
 };
 
 // Receives a sound the engine plays (async: 1 when it would not wait); answers whether the sound started.
