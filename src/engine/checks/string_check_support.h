@@ -33,11 +33,6 @@ template <class IsSpace> View trimmedView(View text, IsSpace isSpaceUnit) {
 }
 inline View trimmedWhiteSpace(View text) { return trimmedView(text, [](char16_t c) { return u16::isSpace(c); }); }
 
-// The server-side escape of the checks that accept server-side code: flags bit 1 set, a document being validated,
-// at least one server-side code block counted in it, and a server-side placeholder in text
-// (string_check_dispatch.cpp).
-bool serverSideEscape(const InterpreterW &in, int32_t flags, View text);
-
 // A fixed list of words, each found by its position in the list; the comparison ignores case. Made once from a
 // constant table (the views must outlive it) and only read afterwards.
 class Vocabulary {
