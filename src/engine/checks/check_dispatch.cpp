@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/api/config_class.h"
 #include "engine/api/job_class.h"
 #include "engine/api/settings_flags.h"
 #include "engine/checks/check_routines.h"
@@ -49,6 +50,21 @@ enum class Check : uint8_t {
   jobSummary,            // 160
   tagPrograms,           // 256, 258
   flagDescriptions,      // 257
+  strictElement,         // 8
+  strictAttribute,       // 16
+  eventHandler,          // 26
+  obsoleteElement,       // 60
+  obsoleteAttributes,    // 61
+  html5Element,          // 62, 68, 113, 118
+  html5Attribute,        // 63, 69, 110, 115, 119, 130
+  html5Value,            // 65, 96, 111, 116 (the argument as the switch)
+  html5ValueWithNote,    // 97, 112, 117 (switch 1)
+  deprecatedAttributes,  // 67
+  doctypeElements,       // 512
+  doctypeAttributes,     // 1024
+  nonStandardAttribute,  // 0x800
+  xhtml10Name,           // 0x10000
+  bodyChild,             // 0x20000
 };
 
 struct Row {
@@ -64,13 +80,13 @@ using C = Check;
 constexpr Row rows[] = {
     {1, G::none, C::notBuilt},      {2, G::none, C::notBuilt},         {3, G::accessibility, C::notBuilt},
     {4, G::none, C::notBuilt},      {5, G::none, C::notBuilt},         {6, G::none, C::notBuilt},
-    {7, G::none, C::notBuilt},      {8, G::none, C::notBuilt},         {9, G::accessibility, C::notBuilt},
+    {7, G::none, C::notBuilt},      {8, G::none, C::strictElement},         {9, G::accessibility, C::notBuilt},
     {10, G::none, C::notBuilt},     {11, G::accessibility, C::notBuilt}, {12, G::none, C::notBuilt},
     {13, G::none, C::notBuilt},     {14, G::none, C::notBuilt},        {15, G::none, C::notBuilt},
-    {16, G::none, C::notBuilt},     {17, G::none, C::notBuilt},        {18, G::none, C::notBuilt},
-    {19, G::none, C::accesskey},     {20, G::none, C::notBuilt},        {21, G::none, C::copyAttributes},
+    {16, G::none, C::strictAttribute}, {17, G::none, C::notBuilt},      {18, G::none, C::notBuilt},
+    {19, G::none, C::accesskey},    {20, G::none, C::notBuilt},        {21, G::none, C::copyAttributes},
     {22, G::none, C::notBuilt},     {23, G::none, C::notBuilt},        {24, G::none, C::cssUnits},
-    {25, G::xhtml, C::removedXhtmlAttributes}, {26, G::none, C::notBuilt}, {27, G::none, C::notBuilt},
+    {25, G::xhtml, C::removedXhtmlAttributes}, {26, G::none, C::eventHandler}, {27, G::none, C::notBuilt},
     {28, G::none, C::notBuilt},     {29, G::none, C::notBuilt},        {30, G::none, C::notBuilt},
     {31, G::none, C::tabindex},     {32, G::none, C::notBuilt},        {33, G::accessibility, C::notBuilt},
     {34, G::none, C::notBuilt},     {35, G::none, C::notBuilt},        {36, G::none, C::notBuilt},
@@ -79,32 +95,32 @@ constexpr Row rows[] = {
     {43, G::none, C::notBuilt},     {44, G::none, C::notBuilt},        {45, G::clf, C::notBuilt},
     {46, G::none, C::notBuilt},     {47, G::clf, C::notBuilt},         {48, G::clf, C::notBuilt},
     {49, G::none, C::notBuilt},     {50, G::clf, C::notBuilt},         {51, G::none, C::notBuilt},
-    {52, G::none, C::notBuilt},     {60, G::none, C::notBuilt},        {61, G::none, C::notBuilt},
-    {62, G::none, C::notBuilt},     {63, G::none, C::notBuilt},        {64, G::none, C::resultSound},
-    {65, G::none, C::notBuilt},     {66, G::none, C::notBuilt},        {67, G::none, C::notBuilt},
-    {68, G::none, C::notBuilt},     {69, G::none, C::notBuilt},        {70, G::none, C::notBuilt},
-    {71, G::none, C::notBuilt},     {72, G::none, C::inputAttributes},        {73, G::none, C::notBuilt},
+    {52, G::none, C::notBuilt},     {60, G::none, C::obsoleteElement}, {61, G::none, C::obsoleteAttributes},
+    {62, G::none, C::html5Element}, {63, G::none, C::html5Attribute},  {64, G::none, C::resultSound},
+    {65, G::none, C::html5Value},   {66, G::none, C::notBuilt},        {67, G::none, C::deprecatedAttributes},
+    {68, G::none, C::html5Element}, {69, G::none, C::html5Attribute},  {70, G::none, C::notBuilt},
+    {71, G::none, C::notBuilt},     {72, G::none, C::inputAttributes}, {73, G::none, C::notBuilt},
     {74, G::none, C::notBuilt},     {75, G::accWcag20, C::notBuilt},   {76, G::none, C::notBuilt},
     {77, G::none, C::notBuilt},     {78, G::none, C::notBuilt},        {79, G::none, C::notBuilt},
     {80, G::none, C::notBuilt},     {81, G::none, C::notBuilt},        {82, G::none, C::notBuilt},
     {83, G::none, C::notBuilt},     {84, G::none, C::notBuilt},        {85, G::none, C::notBuilt},
     {86, G::none, C::notBuilt},     {87, G::none, C::notBuilt},        {88, G::none, C::notBuilt},
     {89, G::none, C::identicalSibling}, {90, G::none, C::notBuilt},    {91, G::attributeProgram, C::mapReference},
-    {92, G::none, C::inputRanges},     {94, G::none, C::notBuilt},        {95, G::none, C::notBuilt},
-    {96, G::none, C::notBuilt},     {97, G::none, C::notBuilt},        {98, G::none, C::notBuilt},
+    {92, G::none, C::inputRanges},  {94, G::none, C::notBuilt},        {95, G::none, C::notBuilt},
+    {96, G::none, C::html5Value},   {97, G::none, C::html5ValueWithNote}, {98, G::none, C::notBuilt},
     {100, G::none, C::notBuilt},    {101, G::none, C::notBuilt},       {102, G::none, C::notBuilt},
     {103, G::accessibility, C::notBuilt}, {104, G::accessibility, C::notBuilt},
     {105, G::accessibility, C::notBuilt}, {106, G::accessibility, C::notBuilt},
-    {107, G::accessibility, C::notBuilt}, {110, G::none, C::notBuilt}, {111, G::none, C::notBuilt},
-    {112, G::none, C::notBuilt},    {113, G::none, C::notBuilt},       {115, G::none, C::notBuilt},
-    {116, G::none, C::notBuilt},    {117, G::none, C::notBuilt},       {118, G::none, C::notBuilt},
-    {119, G::none, C::notBuilt},    {120, G::amp, C::notBuilt},        {121, G::none, C::notBuilt},
+    {107, G::accessibility, C::notBuilt}, {110, G::none, C::html5Attribute}, {111, G::none, C::html5Value},
+    {112, G::none, C::html5ValueWithNote},    {113, G::none, C::html5Element},       {115, G::none, C::html5Attribute},
+    {116, G::none, C::html5Value},    {117, G::none, C::html5ValueWithNote},       {118, G::none, C::html5Element},
+    {119, G::none, C::html5Attribute},    {120, G::amp, C::notBuilt},        {121, G::none, C::notBuilt},
     {122, G::none, C::notBuilt},    {123, G::amp, C::notBuilt},        {128, G::none, C::validationMode},
-    {130, G::none, C::notBuilt},    {131, G::accessibility, C::notBuilt}, {160, G::none, C::jobSummary},
+    {130, G::none, C::html5Attribute},    {131, G::accessibility, C::notBuilt}, {160, G::none, C::jobSummary},
     {256, G::none, C::tagPrograms}, {257, G::none, C::flagDescriptions}, {258, G::none, C::tagPrograms},
-    {512, G::none, C::notBuilt},    {1024, G::strict, C::notBuilt},    {0x800, G::none, C::notBuilt},
+    {512, G::none, C::doctypeElements},    {1024, G::strict, C::doctypeAttributes},    {0x800, G::none, C::nonStandardAttribute},
     {0x1000, G::none, C::notBuilt}, {0x2000, G::none, C::notBuilt},    {0x4000, G::none, C::notBuilt},
-    {0x8000, G::none, C::notBuilt}, {0x10000, G::xhtml10, C::notBuilt}, {0x20000, G::xhtml, C::notBuilt},
+    {0x8000, G::none, C::notBuilt}, {0x10000, G::xhtml10, C::xhtml10Name}, {0x20000, G::xhtml, C::bodyChild},
     {0x40000, G::none, C::notBuilt}, {0x80000, G::none, C::notBuilt},  {0x100000, G::none, C::notBuilt},
 };
 
@@ -147,7 +163,7 @@ uint32_t ariaBitsOf(int32_t number) {
   }
 }
 
-int32_t runCheck(InterpreterW &in, Check check, int32_t number) {
+int32_t runCheck(InterpreterW &in, Check check, int32_t number, int32_t argument) {
   switch (check) {
   case Check::notBuilt: return 0;
   case Check::accesskey: checkAccesskey(in); return 0;
@@ -164,6 +180,24 @@ int32_t runCheck(InterpreterW &in, Check check, int32_t number) {
   case Check::jobSummary: addJobSummary(in); return 0;
   case Check::tagPrograms: installBuiltinTagPrograms(in, number); return 0;
   case Check::flagDescriptions: zazuverivFlagDescriptions(in); return 0;
+  case Check::strictElement: return checkStrictDoctypeElement(in);
+  case Check::strictAttribute: return checkStrictDoctypeAttribute(in);
+  case Check::eventHandler: checkEventHandlerAttribute(in); return 0;
+  case Check::obsoleteElement: checkHtml5ObsoleteElement(in); return 0;
+  case Check::obsoleteAttributes:
+    checkHtml5ObsoleteAttributes(in);
+    checkWcag20PresentationalAttributes(in);
+    return 0;
+  case Check::html5Element: checkHtml5Element(in); return 0;
+  case Check::html5Attribute: checkHtml5Attribute(in, number); return 0;
+  case Check::html5Value: checkHtml5AttributeValue(in, argument); return 0;
+  case Check::html5ValueWithNote: checkHtml5AttributeValue(in, 1); return 0;
+  case Check::deprecatedAttributes: checkHtml401DeprecatedAttributes(in); return 0;
+  case Check::doctypeElements: checkElementAllowedByDocType(in); return 0;
+  case Check::doctypeAttributes: checkAttributesAllowedByDocType(in); return 0;
+  case Check::nonStandardAttribute: checkNonStandardAttribute(in); return 0;
+  case Check::xhtml10Name: checkXhtml10NameAttribute(in); return 0;
+  case Check::bodyChild: checkBodyChildInStrictXhtml(in); return 0;
   }
   return 0;
 }
@@ -187,6 +221,11 @@ int32_t jobFlag(const InterpreterW &in, int32_t word, uint32_t mask) {
   default: return -1;
   }
   return (bits & mask) != 0 ? 1 : 0;
+}
+
+bool programFlagSet(const InterpreterW &in, int32_t number) {
+  const auto *settings = dynamic_cast<const ConfigClass *>(in.settingsObject);
+  return !settings || settings->validator.getProgramFlag(static_cast<uint32_t>(number));
 }
 
 bool requireProgramType(InterpreterW &in, uint32_t mask, const char16_t *name) {
@@ -215,7 +254,6 @@ int64_t incrementNamedCounter(InterpreterW &in, std::u16string_view prefix, std:
 }
 
 int32_t runBuiltinProgram(InterpreterW &in, int32_t number, int32_t argument) {
-  (void)argument; // handed only to the HTML5 attribute-value checks, which this build does not hold
   const bool withoutEngine = number == 256 || number == 257 || number == 258;
   if (!in.engine && !withoutEngine) return 0;
   if (number <= 2047) {
@@ -227,7 +265,7 @@ int32_t runBuiltinProgram(InterpreterW &in, int32_t number, int32_t argument) {
   if (!row) return 0;
   if (const uint32_t aria = ariaBitsOf(number)) in.engine->docTypeFlags |= aria;
   if (row->gate != Gate::none && !gatePasses(in, row->gate)) return 0;
-  return runCheck(in, row->check, number);
+  return runCheck(in, row->check, number, argument); // the argument: only the HTML5 value checks
 }
 
 } // namespace checks

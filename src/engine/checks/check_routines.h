@@ -25,6 +25,9 @@ bool configurationFlag(const InterpreterW &in, int32_t word, uint32_t mask);
 // Records error 2013070200 with name unless the running program's type has one of the bits of mask; false then.
 bool requireProgramType(InterpreterW &in, uint32_t mask, const char16_t *name);
 
+// Whether program flag number is set in the interpreter's validator options; true without options.
+bool programFlagSet(const InterpreterW &in, int32_t number);
+
 // Program variables the checks leave for the calling program (created when missing): a text or an integer.
 void setTextVariable(InterpreterW &in, std::u16string_view name, std::u16string_view text);
 void setIntegerVariable(InterpreterW &in, std::u16string_view name, int64_t value);
@@ -58,6 +61,38 @@ void copyTagAttributesToNode(InterpreterW &in);
 void checkPresentationalCssUnits(InterpreterW &in);
 void checkRemovedXhtmlAttributes(InterpreterW &in);
 void collectMapReference(InterpreterW &in);
+
+// --- obsolete markup (obsolete_checks.cpp) -------------------------------------------------------------------------
+
+// runProgram(60), (61: the two routines in turn) and (67).
+void checkHtml5ObsoleteElement(InterpreterW &in);
+void checkHtml5ObsoleteAttributes(InterpreterW &in);
+void checkWcag20PresentationalAttributes(InterpreterW &in);
+void checkHtml401DeprecatedAttributes(InterpreterW &in);
+
+// --- HTML5 features in older documents (html5_features.cpp) --------------------------------------------------------
+
+// runProgram(62, 68, 113, 118); (63, 69, 110, 115, 119, 130) with the number; (65, 96, 111, 116) with the
+// dispatcher's argument and (97, 112, 117) with 1 as the switch.
+void checkHtml5Element(InterpreterW &in);
+void checkHtml5Attribute(InterpreterW &in, int32_t number);
+void checkHtml5AttributeValue(InterpreterW &in, int32_t switches);
+
+// --- elements and attributes the document type does not allow (doctype_limits.cpp) ---------------------------------
+
+// runProgram(8) and (16): -1, 0, 1 or 2 (see the definitions); (512), (0x20000), (1024) and (0x10000).
+int32_t checkStrictDoctypeElement(InterpreterW &in);
+void checkElementAllowedByDocType(InterpreterW &in);
+void checkBodyChildInStrictXhtml(InterpreterW &in);
+int32_t checkStrictDoctypeAttribute(InterpreterW &in);
+void checkAttributesAllowedByDocType(InterpreterW &in);
+void checkXhtml10NameAttribute(InterpreterW &in);
+
+// --- event handler attributes (event_attributes.cpp) ---------------------------------------------------------------
+
+// runProgram(26) and (0x800).
+void checkEventHandlerAttribute(InterpreterW &in);
+void checkNonStandardAttribute(InterpreterW &in);
 
 // --- validation mode notices and option flags (mode_notices.cpp) ---------------------------------------------------
 

@@ -248,10 +248,7 @@ CfgStore *targetConfiguration(InterpreterW &in, const char16_t *call) {
 }
 
 // Whether program flag number selects its optional DOCTYPE group: always without an option group.
-bool groupSelected(const InterpreterW &in, int32_t flag) {
-  const auto *settings = dynamic_cast<const ConfigClass *>(in.settingsObject);
-  return !settings || settings->validator.getProgramFlag(static_cast<uint32_t>(flag));
-}
+bool groupSelected(const InterpreterW &in, int32_t flag) { return programFlagSet(in, flag); }
 
 void buildDoctypeTag(StrStore &out, const DoctypeTag &tag) {
   out.setString(u"!DOCTYPE ");

@@ -127,7 +127,23 @@ KZNodeClass *ValEngine::getCurrentElementNode(uint32_t flags) const {
 void ValEngine::setDocTypeFlags(uint32_t flags, bool notify) {
   const uint32_t old = docTypeFlags;
   docTypeFlags = flags;
-  if (notify && flags != old) runEventProgram(changeEvent); // the program may change the word again
+  // The change program may run inside a running program (a check that sets the word): the running program's type
+  // is kept for it, an error of the change program (reported as message 460) does not stop it, and a change that
+  // the change program makes itself does not run the change program again.
+  if (notify && flags != old && !docTypeChangeRunning && interpreter) {
+    struct Running {
+      ValEngine &engine;
+      const uint32_t savedMask;
+      explicit Running(ValEngine &e) : engine(e), savedMask(e.interpreter->programTypeMask) {
+        engine.docTypeChangeRunning = 1;
+      }
+      ~Running() {
+        engine.interpreter->programTypeMask = savedMask;
+        engine.docTypeChangeRunning = 0;
+      }
+    } running(*this);
+    if (!runEventProgram(changeEvent)) interpreter->errorInfo.clear();
+  }
   if (docTypeFlags & doctype::ampHtml) docTypeFlags |= doctype::ampHtml | doctype::html5;
   xmlDocument = (docTypeFlags & doctype::xhtml) ? 1 : 0;
   const bool html5Rules = (docTypeFlags & doctype::html5Mask) && !(documentMode & 3);

@@ -126,6 +126,7 @@ public:
   int64_t linkCount = 0;
   int32_t httpsRequested = -1;
   uint32_t docTypeFlags = 0x400;
+  uint8_t docTypeChangeRunning = 0;        // the onDocTypeFlagsChange program runs (setDocTypeFlags)
   uint32_t documentMode = 0;
   StrStore docTypeText;
   uint8_t outputOptions = 0;

@@ -138,6 +138,7 @@ public:
   static constexpr int64_t maxPart = 1000;
   // Bits of flags.
   enum flags_t : uint32_t {
+    obsoleteAttributesChecked = 0x20, // the HTML5 obsolete-attribute check has run on this tag
     styleParsed = 0x200, // the style attribute of this tag has been parsed
   };
 

@@ -138,17 +138,18 @@ TEST_F(DefaultConfiguration, GivesEachAttributeOfAnElementItsValues) {
 }
 
 TEST_F(DefaultConfiguration, ShowsAdviceForObsoleteFeatures) {
+  // Obsolete elements run the check of obsolete elements, obsolete attributes that of obsolete attributes.
   TagStore *center = store_->findTagByName(u"center");
   ASSERT_NE(center, nullptr);
-  EXPECT_EQ(center->getInt(2), 1);
-  EXPECT_NE(utf8(center->strings[0].view()).find("obsolete"), std::string::npos);
+  EXPECT_EQ(center->getInt(4), 1);
   TagStore *align = attributeOf(*store_, u"p", u"align");
   ASSERT_NE(align, nullptr);
-  EXPECT_EQ(align->getInt(2), 1);
+  EXPECT_EQ(align->getInt(4), 1);
+  EXPECT_NE(utf8(align->strings[2].view()).find("runProgram(61)"), std::string::npos);
   // The name of a form control is current; the name of an img is obsolete.
-  EXPECT_EQ(attributeOf(*store_, u"input", u"name")->getInt(2), 0);
-  EXPECT_EQ(attributeOf(*store_, u"img", u"name")->getInt(2), 1);
-  EXPECT_EQ(attributeOf(*store_, u"img", u"alt")->getInt(2), 0);
+  EXPECT_NE(attributeOf(*store_, u"input", u"name")->getInt(4), 1);
+  EXPECT_EQ(attributeOf(*store_, u"img", u"name")->getInt(4), 1);
+  EXPECT_NE(attributeOf(*store_, u"img", u"alt")->getInt(4), 1);
 }
 
 TEST_F(DefaultConfiguration, ActivatesItsHtmlCategories) {
