@@ -49,6 +49,13 @@ enum class Check : uint8_t {
   jobSummary,            // 160
   tagPrograms,           // 256, 258
   flagDescriptions,      // 257
+  headersAttributeIds,   // 18
+  tableColumnCounts,     // 34
+  layoutTable,           // 77
+  tableHeaders,          // 87
+  listItemMix,           // 81
+  definitionList,        // 82
+  figureCaption,         // 83
 };
 
 struct Row {
@@ -67,13 +74,13 @@ constexpr Row rows[] = {
     {7, G::none, C::notBuilt},      {8, G::none, C::notBuilt},         {9, G::accessibility, C::notBuilt},
     {10, G::none, C::notBuilt},     {11, G::accessibility, C::notBuilt}, {12, G::none, C::notBuilt},
     {13, G::none, C::notBuilt},     {14, G::none, C::notBuilt},        {15, G::none, C::notBuilt},
-    {16, G::none, C::notBuilt},     {17, G::none, C::notBuilt},        {18, G::none, C::notBuilt},
+    {16, G::none, C::notBuilt},     {17, G::none, C::notBuilt},        {18, G::none, C::headersAttributeIds},
     {19, G::none, C::accesskey},     {20, G::none, C::notBuilt},        {21, G::none, C::copyAttributes},
     {22, G::none, C::notBuilt},     {23, G::none, C::notBuilt},        {24, G::none, C::cssUnits},
     {25, G::xhtml, C::removedXhtmlAttributes}, {26, G::none, C::notBuilt}, {27, G::none, C::notBuilt},
     {28, G::none, C::notBuilt},     {29, G::none, C::notBuilt},        {30, G::none, C::notBuilt},
     {31, G::none, C::tabindex},     {32, G::none, C::notBuilt},        {33, G::accessibility, C::notBuilt},
-    {34, G::none, C::notBuilt},     {35, G::none, C::notBuilt},        {36, G::none, C::notBuilt},
+    {34, G::none, C::tableColumnCounts},     {35, G::none, C::notBuilt},        {36, G::none, C::notBuilt},
     {37, G::none, C::notBuilt},     {38, G::none, C::notBuilt},        {39, G::none, C::notBuilt},
     {40, G::none, C::notBuilt},     {41, G::none, C::notBuilt},        {42, G::none, C::notBuilt},
     {43, G::none, C::notBuilt},     {44, G::none, C::notBuilt},        {45, G::clf, C::notBuilt},
@@ -85,10 +92,10 @@ constexpr Row rows[] = {
     {68, G::none, C::notBuilt},     {69, G::none, C::notBuilt},        {70, G::none, C::notBuilt},
     {71, G::none, C::notBuilt},     {72, G::none, C::inputAttributes},        {73, G::none, C::notBuilt},
     {74, G::none, C::notBuilt},     {75, G::accWcag20, C::notBuilt},   {76, G::none, C::notBuilt},
-    {77, G::none, C::notBuilt},     {78, G::none, C::notBuilt},        {79, G::none, C::notBuilt},
-    {80, G::none, C::notBuilt},     {81, G::none, C::notBuilt},        {82, G::none, C::notBuilt},
-    {83, G::none, C::notBuilt},     {84, G::none, C::notBuilt},        {85, G::none, C::notBuilt},
-    {86, G::none, C::notBuilt},     {87, G::none, C::notBuilt},        {88, G::none, C::notBuilt},
+    {77, G::none, C::layoutTable},     {78, G::none, C::notBuilt},        {79, G::none, C::notBuilt},
+    {80, G::none, C::notBuilt},     {81, G::none, C::listItemMix},        {82, G::none, C::definitionList},
+    {83, G::none, C::figureCaption},     {84, G::none, C::notBuilt},        {85, G::none, C::notBuilt},
+    {86, G::none, C::notBuilt},     {87, G::none, C::tableHeaders},        {88, G::none, C::notBuilt},
     {89, G::none, C::identicalSibling}, {90, G::none, C::notBuilt},    {91, G::attributeProgram, C::mapReference},
     {92, G::none, C::inputRanges},     {94, G::none, C::notBuilt},        {95, G::none, C::notBuilt},
     {96, G::none, C::notBuilt},     {97, G::none, C::notBuilt},        {98, G::none, C::notBuilt},
@@ -164,6 +171,13 @@ int32_t runCheck(InterpreterW &in, Check check, int32_t number) {
   case Check::jobSummary: addJobSummary(in); return 0;
   case Check::tagPrograms: installBuiltinTagPrograms(in, number); return 0;
   case Check::flagDescriptions: zazuverivFlagDescriptions(in); return 0;
+  case Check::headersAttributeIds: checkHeadersAttributeIds(in); return 0;
+  case Check::tableColumnCounts: checkTableColumnCounts(in); return 0;
+  case Check::layoutTable: detectLayoutTable(in); return 0;
+  case Check::tableHeaders: checkTableHeadersReferences(in); return 0;
+  case Check::listItemMix: checkListItemMix(in); return 0;
+  case Check::definitionList: checkDefinitionList(in); return 0;
+  case Check::figureCaption: checkFigureCaption(in); return 0;
   }
   return 0;
 }
