@@ -138,6 +138,22 @@ void checkInputRanges(InterpreterW &in);
 void checkAccesskey(InterpreterW &in);
 void checkTabindex(InterpreterW &in);
 
+// --- tables (table_checks.cpp) ----------------------------------------------------------------------------------------
+
+// runProgram(34): the rows and columns of the table just closed; (87): its cells' headers IDs against its th IDs;
+// (18): the current tag's headers IDs against "tablecellidusedarray"; (77): "islayouttable" for the current table.
+void checkTableColumnCounts(InterpreterW &in);
+void checkTableHeadersReferences(InterpreterW &in);
+void checkHeadersAttributeIds(InterpreterW &in);
+void detectLayoutTable(InterpreterW &in);
+
+// --- list, description-list and figure content (list_content.cpp) ----------------------------------------------------
+
+// runProgram(81), (82) and (83) on the element just closed.
+void checkListItemMix(InterpreterW &in);
+void checkDefinitionList(InterpreterW &in);
+void checkFigureCaption(InterpreterW &in);
+
 // --- e-mail address lists (email_list.cpp) -------------------------------------------------------------------------
 
 // Flags of checkEmailList (the caller's other bits are ignored).

@@ -58,6 +58,28 @@ inline constexpr int32_t msgTabindexNegative = 2021061100;
 inline constexpr int32_t msgTabindexOutOfOrderWcag20 = 2012030705;
 inline constexpr int32_t msgTabindexOutOfOrder = 2012030706;
 inline constexpr int32_t msgTabindexRepeated = 2004071200;
+// table structure and header references
+inline constexpr int32_t msgTableRowspanPastGroup = 2019100405;
+inline constexpr int32_t msgTableRowWithoutCells = 2019100306;
+inline constexpr int32_t msgTableRowWidthDiffers = 2019100305;
+inline constexpr int32_t msgTableColumnBeyondRows = 2023082300;
+inline constexpr int32_t msgTableColumnWithoutCells = 2023082504;
+inline constexpr int32_t msgTableRowNarrowerThanMarkup = 2023082202;
+inline constexpr int32_t msgTableRowWiderThanMarkup = 2023082301;
+inline constexpr int32_t msgTableUnevenRows = 2005011200;
+inline constexpr int32_t msgTableHeaderIdUnknown = 2003013004;
+// description lists and figures
+inline constexpr int32_t msgDlText = 2019061704;
+inline constexpr int32_t msgDlDtAfterDd = 2019061709;
+inline constexpr int32_t msgDlDtInDivUnlikeOthers = 2019061703;
+inline constexpr int32_t msgDlDtOutsideDivUnlikeOthers = 2019061702;
+inline constexpr int32_t msgDlRepeatedName = 2019061706;
+inline constexpr int32_t msgDlDdWithoutDt = 2019061707;
+inline constexpr int32_t msgDlGroupWithoutDd = 2019061705;
+inline constexpr int32_t msgDlDivWithoutDt = 2019061708;
+inline constexpr int32_t msgFigcaptionRepeated = 2011090804;
+inline constexpr int32_t msgFigcaptionMisplaced = 2011090805;
+inline constexpr int32_t msgFigcaptionAdvice = 2011090803;
 
 } // namespace checks_ids
 

@@ -56,6 +56,78 @@ constexpr MessageEntry messages[] = {
     {checks_ids::msgTabindexRepeated, warning, 46,
      u"The tabindex \"{1}\" has already been used. While this is valid, it may not be what is intended. Note that "
      u"identical tabindex values are navigated in the order in which they appear in the character stream."},
+    {checks_ids::msgTableRowspanPastGroup, error, 0,
+     u"The maximum value for a \"{1}\" attribute here is {2}."},
+    {checks_ids::msgTableRowWithoutCells, error, 0,
+     u"Row {1} of a row group {2} has no cells. This message is displayed up to 5 times for this table."},
+    {checks_ids::msgTableRowWidthDiffers, warning, 0,
+     u"This table row is {1} wide, which is more than the number of columns in row 1 (which is {2}). This message "
+     u"is displayed up to 10 times for this table."},
+    {checks_ids::msgTableRowWidthDiffers, warning, 0,
+     u"This table row is only {1} wide, which is less than the number of columns in row 1 (which is {2}). This "
+     u"message is displayed up to 10 times for this table."},
+    {checks_ids::msgTableColumnBeyondRows, error, 0,
+     u"Table column {1} established by this <{2}> element has no cells beginning in it "},
+    {checks_ids::msgTableColumnBeyondRows, error, 0,
+     u"At least one column of the table columns {1} to {2}, which were established by this <{3}> element, has no "
+     u"cells beginning in it "},
+    {checks_ids::msgTableColumnWithoutCells, error, 0,
+     u"Table column {1} established by this <{2}> element has no cells beginning in it. Check that all table rows "
+     u"have at least {1} columns."},
+    {checks_ids::msgTableRowNarrowerThanMarkup, error, 0,
+     u"This table row is only {1} wide, which is less than the number of columns established using column markup "
+     u"(which is {2}). This message is displayed up to 10 times for this table."},
+    {checks_ids::msgTableRowWiderThanMarkup, error, 0,
+     u"This table row is {1} wide, which exceeds the number of columns established using column markup (which is "
+     u"{2}). This message is displayed up to 10 times for this table."},
+    {checks_ids::msgTableUnevenRows, warning, 0,
+     u"This table doesn't appear to have the same number of columns in each of its {1} rows."},
+    {checks_ids::msgTableHeaderIdUnknown, error, 0,
+     u"The table header cell ID \"{1}\" referenced by the \"{2}\" attribute has not been assigned to a header "
+     u"cell. Is the cell ID misspelled (note that it is case-sensitive)? Is the cell ID assigned to a table header "
+     u"cell using id=\"{1}\"? The \"{2}\" attribute helps non-visual user agents render tables, often by speaking "
+     u"header information before cell data."},
+    {checks_ids::msgTableHeaderIdUnknown, error, 0,
+     u"The table header cell ID \"{1}\" referenced by the \"{2}\" attribute does not match the ID of any header "
+     u"cell (<th>) in this table."},
+    {-1, error, 0,
+     u"The <{1}> element must contain either 0 or more <li> elements OR flow content, not a mix. Because flow "
+     u"content was used first, only more flow content is expected, and not <li> elements."},
+    {-1, error, 0,
+     u"The <{1}> element must contain either 0 or more <li> elements OR flow content, not a mix. Because an <li> "
+     u"element was used first, only more <li> elements are expected ."},
+    {checks_ids::msgDlText, error, 0,
+     u"Text is not valid here. Text in a <dl> list should normally be contained only in <dt> and <dd> elements."},
+    {-1, error, 0, u"The <{1}> element is not valid here."},
+    {checks_ids::msgDlDtAfterDd, error, 0,
+     u"This <{1}> element appears to be misplaced. All <{1}> elements must appear before any <dd> elements in a "
+     u"name-value group."},
+    {checks_ids::msgDlDtInDivUnlikeOthers, error, 0,
+     u"The <{1}> element is in a <div> element unlike one or more previous <{1}> elements. All name-value groups "
+     u"must be in <div> elements or none of them must be."},
+    {checks_ids::msgDlDtOutsideDivUnlikeOthers, error, 0,
+     u"The <{1}> element is not in a <div> element like one or more previous <{1}> elements. All name-value groups "
+     u"must be in <div> elements or none of them must be."},
+    {checks_ids::msgDlRepeatedName, error, 0,
+     u"The <{1}> element contains a name{2} that has already been used. Within a single <{3}> element, there "
+     u"should not be more than one <{1}> element for each name."},
+    {checks_ids::msgDlDdWithoutDt, error, 0,
+     u"Is there a missing <dt> element? Name-value groups must consist of one or more names (<dt> elements) "
+     u"followed by one or more values (<dd> elements). <{1}> is not valid here."},
+    {checks_ids::msgDlGroupWithoutDd, error, 0,
+     u"Name-value groups must end with one or more <dd> elements but none were found. This group was started with "
+     u"the <{1}> element in line {2}."},
+    {checks_ids::msgDlDivWithoutDt, error, 0,
+     u"This <{1}> element does not contain the required name-value group. No child <dt> element was found."},
+    {checks_ids::msgFigcaptionRepeated, error, 0,
+     u"The <{1}> element can only be used once per figure, and it must be the first or last child contained in the "
+     u"<figure> element. This is <{1}> use #{2}, but <{1}> should only be used once per figure."},
+    {checks_ids::msgFigcaptionMisplaced, error, 0,
+     u"The <{1}> element, if used, must be the first or last child contained in the <figure> element but this is "
+     u"not the first or last child."},
+    {checks_ids::msgFigcaptionAdvice, MsgRecord::typeMessage, 11,
+     u"The <{1}> element does not contain an optional <figcaption> element. The <figcaption> element can be used as "
+     u"the first or last child of a <{1}> element to provide a caption or legend."},
 };
 static_assert(std::size(messages) == static_cast<size_t>(ChecksMessage::count));
 
@@ -99,6 +171,21 @@ constexpr const char16_t *sentences[] = {
     u"Do not use tabindex=\"-1\" with any element that must be keyboard navigable, such as links, buttons, and "
     u"inputs.",
     u"This message is displayed only once for this tabindex value.",
+    u" Table cells must not span past the end of their row group. This row group is {1}.",
+    u"(the table appears to have only {1}, not {2} or more).",
+    u" All the rows have {1} except {2}.",
+    u" Number of columns in each row (starting with the first row): {1}.",
+    u" Note that for the purposes of this message, a table cell with a \"colspan\" or \"rowspan\" value greater "
+    u"than 1 is considered to be multiple cells.",
+    u" Valid header IDs for this table are: {1}. ",
+    u" This table does not appear to specify any IDs that can be used in the \"{1}\" attribute. ",
+    u"Perhaps the cell ID is misspelled (note that it is case-sensitive)? Is the cell ID assigned to a table header "
+    u"cell using id=\"{1}\"? The \"{2}\" attribute helps non-visual user agents render tables, often by speaking "
+    u"header information before cell data.",
+    u"More: The <dl> element must contain zero or more name-value groups. Each group must consist of one or more "
+    u"<dt> elements followed by one or more <dd> elements. Groups may be wrapped in a <div> element (all groups or "
+    u"none). Script-supporting elements may be intermixed with the groups. Note: The <dl> element is inappropriate "
+    u"for marking up dialogue.",
 };
 static_assert(std::size(sentences) == static_cast<size_t>(ChecksSentence::count));
 

@@ -25,6 +25,34 @@ enum class ChecksMessage : uint8_t {
   tabindexNegative,
   tabindexOutOfOrder,    // {1} " [A, 2.4.3; F44]. " or ". ", {2} the last tabindex
   tabindexRepeated,      // {1} the value
+  // table structure and header references (table_checks.cpp)
+  tableRowspanPastGroup,      // {1} the attribute, {2} the largest value
+  tableRowWithoutCells,       // {1} the row in its group, {2} the row-group phrase
+  tableRowWiderThanFirst,     // {1} the row's columns ("4 columns"), {2} the first row's
+  tableRowNarrowerThanFirst,  // the same
+  tableColumnBeyondRows,      // {1} the column, {2} the element; then tableAppearsToHave
+  tableColumnsBeyondRows,     // {1} the first column, {2} the last, {3} the element; then tableAppearsToHave
+  tableColumnWithoutCells,    // {1} the column, {2} the element
+  tableRowNarrowerThanMarkup, // {1} the row's columns, {2} the column markup's
+  tableRowWiderThanMarkup,    // the same
+  tableUnevenRows,            // {1} the number of rows; then tableMajorityWidth or tableRowWidths
+  tableHeaderIdNotRecorded,   // {1} the ID, {2} the attribute
+  tableHeaderIdNotInTable,    // {1} the ID, {2} the attribute
+  // list, description-list and figure content (list_content.cpp)
+  listItemAfterFlow,          // {1} the list's tag name
+  listFlowAfterItem,          // {1} the list's tag name
+  dlText,
+  dlElementNotValid,          // {1} the element
+  dlDtAfterDd,                // {1} the dt
+  dlDtInDivUnlikeOthers,      // {1} the dt
+  dlDtOutsideDivUnlikeOthers, // {1} the dt
+  dlRepeatedName,             // {1} the dt, {2} " (\"name\")" or nothing, {3} the list's tag name
+  dlDdWithoutDt,              // {1} the dd
+  dlGroupWithoutDd,           // {1} the group's first dt, {2} its line
+  dlDivWithoutDt,             // {1} the div
+  figcaptionRepeated,         // {1} the figcaption, {2} its number
+  figcaptionMisplaced,        // {1} the figcaption
+  figcaptionAdvice,           // {1} the figure's tag name
   count
 };
 
@@ -62,6 +90,16 @@ enum class ChecksSentence : uint8_t {
   tabindexZeroAdvice,
   tabindexNegativeAdvice,
   tabindexRepeatedLimit,
+  // table structure and header references (table_checks.cpp)
+  tableRowspanPastGroupDetail, // {1} the row-group phrase
+  tableAppearsToHave,          // {1} the widest row's columns, {2} the last column
+  tableMajorityWidth,          // {1} the columns of most rows, {2} the other rows
+  tableRowWidths,              // {1} the columns of every row
+  tableSpanNote,
+  tableValidHeaderIds,         // {1} the quoted IDs
+  tableNoHeaderIds,            // {1} the attribute
+  tableHeaderIdAdvice,         // {1} the ID, {2} the attribute
+  dlContentModel,              // the extended note of the description-list messages
   count
 };
 

@@ -86,7 +86,7 @@ TEST_F(DefaultConfiguration, CorrectDocumentsGiveNoErrorAndNoWarning) {
        u"<!DOCTYPE html>\n<html lang=\"en\">\n<head><title>Lists</title></head>\n<body>\n"
        u"<ul>\n<li>one\n<ul><li>one.one</li><li>one.two</li></ul>\n</li>\n<li>two</li>\n</ul>\n"
        u"<ol start=\"3\" reversed><li value=\"3\">three</li></ol>\n"
-       u"<dl>\n<dt>term</dt>\n<dd>meaning</dd>\n<div><dt>other</dt><dd>too</dd></div>\n</dl>\n</body>\n</html>"},
+       u"<dl>\n<div><dt>term</dt>\n<dd>meaning</dd></div>\n<div><dt>other</dt><dd>too</dd></div>\n</dl>\n</body>\n</html>"},
       {"figure, picture, video and details",
        u"<!DOCTYPE html>\n<html lang=\"en\">\n<head><title>Media</title></head>\n<body>\n"
        u"<figure>\n<picture>\n<source srcset=\"a.avif\" type=\"image/avif\">\n"

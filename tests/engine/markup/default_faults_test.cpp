@@ -103,7 +103,10 @@ TEST_F(DefaultFaults, EachFaultGivesItsMessageAtItsPlace) {
       {"img without alt with an empty title", u"<img src=\"a.png\" title=\"\">",
        {1, -1, 5, 2, -1, u"The <img> element requires the \"alt\" attribute.", u""}, 1},
       {"figure with two captions", u"<figure><figcaption>a</figcaption><p>x</p><figcaption>b</figcaption></figure>",
-       {1, -1, 5, 70, -1, u"The <figure> element holds more than one <figcaption> element.", u""}, 1},
+       {1, 2011090804, 5, 44, -1, u"The <figcaption> element can only be used once per figure, and it must be the "
+                                  u"first or last child contained in the <figure> element. This is <figcaption> use "
+                                  u"#2", u""},
+       1},
       {"summary after content", u"<details><p>x</p><summary>s</summary></details>",
        {1, -1, 5, 19, -1, u"The <summary> element is not valid here. It must be the first child of its <details> "
                           u"element.", u""},
@@ -114,20 +117,19 @@ TEST_F(DefaultFaults, EachFaultGivesItsMessageAtItsPlace) {
        1},
       {"caption in the middle of a figure",
        u"<figure><img src=\"a.png\" alt=\"a\"><figcaption>c</figcaption><p>x</p></figure>",
-       {1, -1, 5, 35, -1, u"The <figcaption> element, if used, must be the first or last child contained in the "
+       {1, 2011090805, 5, -1, -1, u"The <figcaption> element, if used, must be the first or last child contained in the "
                           u"<figure> element but this is not the first or last child.", u""},
        1},
       {"dt after dd in a group of a dl", u"<dl><div><dt>a</dt><dd>b</dd><dt>c</dt></div></dl>",
-       {1, -1, 5, 31, -1, u"This <dt> element appears to be misplaced. All <dt> elements must appear before any <dd> "
+       {1, 2019061709, 5, -1, -1, u"This <dt> element appears to be misplaced. All <dt> elements must appear before any <dd> "
                           u"elements in a name-value group.", u""},
        1},
       {"group of a dl without dd", u"<dl><div><dt>a</dt></div></dl>",
-       {1, -1, 5, 6, -1, u"Name-value groups must end with one or more <dd> elements but none were found in this <div> "
-                         u"element.", u""},
+       {1, 2019061705, 5, 11, -1, u"Name-value groups must end with one or more <dd> elements but none were found. This "
+                                  u"group was started with the <dt> element in line 5.", u""},
        1},
       {"p in a group of a dl", u"<dl><div><dt>a</dt><p>x</p><dd>b</dd></div></dl>",
-       {1, -1, 5, 21, -1, u"The <p> element is not valid here (as a child of the <div> element). The <div> element, "
-                          u"when a child of <dl>, must contain only the following child elements: <dt>, <dd>", u""},
+       {1, -1, 5, -1, -1, u"The <p> element is not valid here.", u""},
        1},
       {"details without summary", u"<details><p>x</p></details>",
        {1, -1, 5, 2, -1, u"The <details> element has no <summary> element.", u""}, 1},
