@@ -237,13 +237,13 @@ private:
 };
 
 // The data of an element (kind 3). The attribute records lie in one array and their texts in one text block; both
-// are made to measure by the reader (reserve) and grow as entries are added. An element that holds only its name (as
-// every element of the validated document's structure tree does) keeps its one record and a short name in the data
-// itself, without a block of its own; an array or block of its own takes the room of the record or text kept inline,
-// which it no longer needs. What only some elements need (strings made on request, namespace declarations) lies in a
-// part of its own, made on first use and kept beside the tree by the data's address. The structure tree makes one
-// such record per element of a document, so its size counts: it is kept at 80 bytes, with room for a name of up to
-// seven units (the names of nearly all HTML elements) in the data itself.
+// are made to measure by the reader (reserve) and grow as entries are added. An element that holds only its name
+// keeps its one record and a short name in the data itself, without a block of its own; an array or block of its own
+// takes the room of the record or text kept inline, which it no longer needs. What only some elements need (strings
+// made on request, namespace declarations) lies in a part of its own, made on first use and kept beside the tree by
+// the data's address. The data is kept at 80 bytes, with room for a name of up to seven units in the data itself;
+// an element made from a located name alone (as the structure tree makes every element) starts in the smaller
+// compact form instead (NodeNameElement).
 struct NodeElementData : BlockPooled {
   // The units of text the data holds itself.
   static constexpr uint32_t inlineTextUnits = 8;
@@ -306,6 +306,8 @@ public:
   // setEndTagLocation(null) forgets it.
   std::optional<Location> endTagLocation() const;
   void setEndTagLocation(const Location *at);
+  // The part of rare fields that owner (a compact element's block, see NodeNameElement) had becomes this data's.
+  void takeRarePart(const void *owner);
 
 private:
   // The end tag's length when no end tag is stored.
@@ -331,7 +333,31 @@ private:
     char16_t inlineText_[inlineTextUnits] = {}; // textCapacity inlineTextUnits or less
   };
 };
-static_assert(sizeof(NodeElementData) == 80, "the structure tree makes one per element");
+static_assert(sizeof(NodeElementData) == 80, "an element with attributes makes one");
+
+// The data of an element that holds only its name entry, the compact form of kind 3: the entry record, the index the
+// tree's user keeps with the element and where its end tag stands, with the name's units (terminated) after them in
+// the same block. The elements of a validated document's structure tree hold only their names, so they are made in
+// this form: 56 bytes for a name of up to two units, 64 for up to six. Every reading of an element (its name, entry 0,
+// its location, the end tag's, the name as a string) works on this form; what changes the element's entries, and
+// elementData(), first moves it into a NodeElementData, which keeps the name entry as it was. Only
+// KZNodeClass makes and frees one.
+struct NodeNameElement {
+  // The longest name kept in this form.
+  static constexpr uint32_t maxNameUnits = 64;
+  // The end tag's length when no end tag is stored.
+  static constexpr int32_t noEndTag = INT32_MIN;
+
+  NodeAttribute entry; // entry 0; its text is the units after the record
+  int32_t reserved = -1;
+  int32_t endTagLine = -1;
+  int32_t endTagColumn = -1;
+  int32_t endTagLength = noEndTag;
+
+  // The size of the block for a name of that many units.
+  static size_t blockSize(size_t nameUnits) { return sizeof(NodeNameElement) + (nameUnits + 1) * sizeof(char16_t); }
+};
+static_assert(sizeof(NodeNameElement) == 48, "the structure tree makes one per element");
 
 class KZNodeClass;
 
@@ -430,6 +456,7 @@ public:
 
 private:
   uint8_t hasRarePart_ = 0; // the part of rare fields was made (it lies in a table beside the tree)
+  uint8_t elementForm_ = 0; // bits of the element's form (compactElement, compactRarePart)
 
 public:
   // An empty node: index -1, kind 0, everything else null or zero.
@@ -451,8 +478,11 @@ public:
   NodeTextLinesData *textLinesData() const {
     return kind == kindTextLines ? static_cast<NodeTextLinesData *>(kindData) : nullptr;
   }
+  // An element in the compact form (NodeNameElement) is moved into a NodeElementData first, which ends the
+  // validity of its entry record and name as a change of its entries does: readers use the members below.
   NodeElementData *elementData() const {
-    return kind == kindElement ? static_cast<NodeElementData *>(kindData) : nullptr;
+    if (kind != kindElement) return nullptr;
+    return elementForm_ & compactElement ? expandElement() : static_cast<NodeElementData *>(kindData);
   }
   // The number of children and the child at index (unchecked; null for a hole).
   uint64_t childCount() const { return children.size(); }
@@ -466,6 +496,14 @@ public:
   uint64_t attributeCount() const;
   // Entry index of the attribute list (unchecked), or null for a node that is not an element.
   NodeAttribute *attributeAt(uint64_t index) const;
+  // Entry 0 (the element-name entry), or null for a node that is not an element or has no entries.
+  NodeAttribute *nameEntry() const { return attributeCount() ? attributeAt(0) : nullptr; }
+  // The index the tree's user keeps with an element (-1: none; always -1 for a node that is not an element). The tree
+  // leaves it alone and copies do not take it.
+  int32_t reservedIndex() const;
+  void setReservedIndex(int32_t index);
+  // Where the end tag that closed the element stands (see closeAncestor); none for a node that is not an element.
+  std::optional<Location> endTagLocation() const;
 
   // --- creation, kind and name -----------------------------------------------------------------------------------
 
@@ -814,6 +852,19 @@ private:
   // Shrinks this single node's own data (not its children).
   void shrinkOwnData();
   NodeElementData &makeElement();
+  // Bits of elementForm_.
+  static constexpr uint8_t compactElement = 1;  // kindData is a NodeNameElement
+  static constexpr uint8_t compactRarePart = 2; // the NodeNameElement has a part of rare fields (its name string)
+  // The compact form's data; null for any other.
+  NodeNameElement *compactData() const {
+    return kind == kindElement && (elementForm_ & compactElement) ? static_cast<NodeNameElement *>(kindData) : nullptr;
+  }
+  // Makes the node an element in the compact form holding a name-only entry (flags nameOnly) located at at.
+  void makeCompactElement(std::u16string_view name, const Location &at);
+  // Frees the compact form's block (and its part of rare fields).
+  void releaseCompact() noexcept;
+  // Moves a compact element into a NodeElementData and returns it.
+  NodeElementData *expandElement() const;
   // Frees the kind data and makes the node a single text holding data (owned from then on).
   void setTextData(NodeTextData *data);
 };

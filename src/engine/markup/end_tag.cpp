@@ -632,8 +632,7 @@ void reportStrayEndTag(ValEngine &engine, const StrStoreEx &name) {
       text.appendText(u" and");
     }
     text.appendText(u" was ");
-    const NodeElementData *data = earlier->elementData();
-    const std::optional<Location> endTag = data ? data->endTagLocation() : std::nullopt;
+    const std::optional<Location> endTag = earlier->endTagLocation();
     const Location *end = endTag ? &*endTag : nullptr;
     const bool endKnown = end && end->line > 0;
     if (endKnown) {
