@@ -665,7 +665,7 @@ void KZNodeClass::makeCompactElement(std::u16string_view name, const Location &a
   freeKindData();
   const size_t size = NodeNameElement::blockSize(name.size());
   auto *data = new (blockpool::allocate(size)) NodeNameElement();
-  char16_t *units = reinterpret_cast<char16_t *>(data + 1);
+  char16_t *units = data->units();
   std::copy(name.begin(), name.end(), units);
   units[name.size()] = 0;
   data->entry.text = units;
@@ -694,6 +694,7 @@ NodeElementData *KZNodeClass::expandElement() const {
   const NodeAttribute &entry = compact->entry;
   data->append(entry.name(), nullptr, 0, entry.valueState, entry.entryFlags, entry.location());
   data->reserved = compact->reserved;
+  data->secondFlags = compact->secondFlags;
   if (std::optional<Location> endTag = endTagLocation()) data->setEndTagLocation(&*endTag);
   if (elementForm_ & compactRarePart) data->takeRarePart(compact);
   self->elementForm_ &= static_cast<uint8_t>(~compactRarePart);
@@ -701,6 +702,18 @@ NodeElementData *KZNodeClass::expandElement() const {
   self->kindData = data.release();
   self->elementForm_ = 0;
   return static_cast<NodeElementData *>(kindData);
+}
+
+uint32_t KZNodeClass::secondFlags() const {
+  if (const NodeNameElement *compact = compactData()) return compact->secondFlags;
+  return kind == kindElement ? static_cast<const NodeElementData *>(kindData)->secondFlags : 0;
+}
+
+void KZNodeClass::setSecondFlags(uint32_t bits) {
+  if (NodeNameElement *compact = compactData())
+    compact->secondFlags = bits;
+  else if (kind == kindElement)
+    static_cast<NodeElementData *>(kindData)->secondFlags = bits;
 }
 
 int32_t KZNodeClass::reservedIndex() const {
@@ -1165,7 +1178,7 @@ void KZNodeClass::copyOwnData(const KZNodeClass &source) {
     break;
   default: break;
   }
-  flags2 = source.flags2;
+  setSecondFlags(source.secondFlags());
 }
 
 void KZNodeClass::copyFrom(const KZNodeClass &source) {
@@ -1200,7 +1213,6 @@ void KZNodeClass::copyFrom(const KZNodeClass &source) {
 void KZNodeClass::clear(uint32_t options) {
   freeKindData();
   flags = 0;
-  flags2 = 0;
   deleteChildren();
   dropRare();
   if (options & 4) {

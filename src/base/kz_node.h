@@ -36,6 +36,7 @@
 #include "base/str_store_ex.h"
 #include "base/str_store_small.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -268,6 +269,7 @@ public:
   uint32_t textLength = 0;   // units in use
   uint32_t textCapacity = 0; // units there is room for: inlineTextUnits in the data itself, more in a block
   int32_t reserved = -1;     // an index the tree's user keeps with the element (-1: none); the tree leaves it alone
+  uint32_t secondFlags = 0;  // the element's second flag word (KZNodeClass::secondFlags)
 
   NodeElementData();
   NodeElementData(const NodeElementData &) = delete;
@@ -333,15 +335,15 @@ private:
     char16_t inlineText_[inlineTextUnits] = {}; // textCapacity inlineTextUnits or less
   };
 };
-static_assert(sizeof(NodeElementData) == 80, "an element with attributes makes one");
+static_assert(sizeof(NodeElementData) == 88, "an element with attributes makes one");
 
 // The data of an element that holds only its name entry, the compact form of kind 3: the entry record, the index the
-// tree's user keeps with the element and where its end tag stands, with the name's units (terminated) after them in
-// the same block. The elements of a validated document's structure tree hold only their names, so they are made in
-// this form: 56 bytes for a name of up to two units, 64 for up to six. Every reading of an element (its name, entry 0,
-// its location, the end tag's, the name as a string) works on this form; what changes the element's entries, and
-// elementData(), first moves it into a NodeElementData, which keeps the name entry as it was. Only
-// KZNodeClass makes and frees one.
+// tree's user keeps with the element, where its end tag stands and the second flag word, with the name's units
+// (terminated) from the end of the record on, in the same block. The elements of a validated document's structure
+// tree hold only their names, so they are made in this form: 56 bytes for a name of one unit, 64 for up to five.
+// Every reading of an element (its name, entry 0, its location, the end tag's, the name as a string) works on this
+// form; what changes the element's entries, and elementData(), first moves it into a NodeElementData, which keeps the
+// name entry as it was. Only KZNodeClass makes and frees one.
 struct NodeNameElement {
   // The longest name kept in this form.
   static constexpr uint32_t maxNameUnits = 64;
@@ -353,11 +355,17 @@ struct NodeNameElement {
   int32_t endTagLine = -1;
   int32_t endTagColumn = -1;
   int32_t endTagLength = noEndTag;
+  uint32_t secondFlags = 0;
+  char16_t firstUnits[2] = {}; // the name's first units; the rest follow the record (use units())
 
+  // The name's units (terminated).
+  char16_t *units() { return firstUnits; }
   // The size of the block for a name of that many units.
-  static size_t blockSize(size_t nameUnits) { return sizeof(NodeNameElement) + (nameUnits + 1) * sizeof(char16_t); }
+  static size_t blockSize(size_t nameUnits) {
+    return offsetof(NodeNameElement, firstUnits) + (nameUnits + 1) * sizeof(char16_t);
+  }
 };
-static_assert(sizeof(NodeNameElement) == 48, "the structure tree makes one per element");
+static_assert(sizeof(NodeNameElement) == 56, "the structure tree makes one per element");
 
 class KZNodeClass;
 
@@ -408,9 +416,9 @@ private:
   KZNodeClass *word_ = nullptr; // the only child, or the block with its lowest bit set
 };
 
-// A tree node. A document's structure tree holds one per element and text, so its size counts: it is kept at 40
+// A tree node. A document's structure tree holds one per element and text, so its size counts: it is kept at 32
 // bytes, with what few nodes hold (errors, a direct text) in a part of its own, made on first use and kept beside the
-// tree by the node's address.
+// tree by the node's address, and an element's second flag word in its kind data.
 class KZNodeClass : public BlockPooled {
 public:
   // Kinds (field kind).
@@ -449,14 +457,13 @@ public:
   KZNodeClass *parent = nullptr;           // not owned; null for a root
   void *kindData = nullptr; // owned: the data of the kind (see textData, textLines, elementData), freed as its type
   int32_t indexInParent = -1;
-  uint32_t flags = 0;
-  uint32_t flags2 = 0;  // copied by copyFrom, cleared by clear; no meaning here
+  uint16_t flags = 0; // bits of flags_t and the tree's users' own bits, all below 0x10000
   uint8_t kind = kindEmpty;
-  uint8_t isElement = 0; // 1 exactly when kind is kindElement
+  uint8_t isElement : 1 = 0; // 1 exactly when kind is kindElement
 
 private:
-  uint8_t hasRarePart_ = 0; // the part of rare fields was made (it lies in a table beside the tree)
-  uint8_t elementForm_ = 0; // bits of the element's form (compactElement, compactRarePart)
+  uint8_t hasRarePart_ : 1 = 0; // the part of rare fields was made (it lies in a table beside the tree)
+  uint8_t elementForm_ : 2 = 0; // bits of the element's form (compactElement, compactRarePart)
 
 public:
   // An empty node: index -1, kind 0, everything else null or zero.
@@ -496,6 +503,11 @@ public:
   uint64_t attributeCount() const;
   // Entry index of the attribute list (unchecked), or null for a node that is not an element.
   NodeAttribute *attributeAt(uint64_t index) const;
+  // An element's second flag word: copied by copyFrom, dropped with the kind data; no meaning here. A node that is
+  // not an element has none (0; setting it changes nothing).
+  uint32_t secondFlags() const;
+  void setSecondFlags(uint32_t bits);
+  void addSecondFlags(uint32_t bits) { setSecondFlags(secondFlags() | bits); }
   // Entry 0 (the element-name entry), or null for a node that is not an element or has no entries.
   NodeAttribute *nameEntry() const { return attributeCount() ? attributeAt(0) : nullptr; }
   // The index the tree's user keeps with an element (-1: none; always -1 for a node that is not an element). The tree
@@ -868,4 +880,4 @@ private:
   // Frees the kind data and makes the node a single text holding data (owned from then on).
   void setTextData(NodeTextData *data);
 };
-static_assert(sizeof(KZNodeClass) == 40, "the structure tree makes one per element and text");
+static_assert(sizeof(KZNodeClass) == 32, "the structure tree makes one per element and text");

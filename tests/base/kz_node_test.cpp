@@ -70,7 +70,9 @@ TEST(KZNode, NewNodeIsEmpty) {
   EXPECT_EQ(node.childCount(), 0u);
   EXPECT_EQ(node.kindData, nullptr);
   EXPECT_EQ(node.errors(), nullptr);
-  EXPECT_EQ(node.flags | node.flags2, 0u);
+  EXPECT_EQ(node.flags | node.secondFlags(), 0u);
+  node.setSecondFlags(1); // only elements keep a second flag word
+  EXPECT_EQ(node.secondFlags(), 0u);
   EXPECT_EQ(node.elementName(), nullptr);
 }
 
@@ -407,7 +409,7 @@ TEST(KZNode, CopyFromIsDeepAndDropsNamespaces) {
   source.findAttributeByName(u"title", 1)->value(); // fills the decoded cache
   source.addError(5, u"kept");
   source.flags = KZNodeClass::implied;
-  source.flags2 = 77;
+  source.setSecondFlags(77);
   KZNodeClass *kid = element(source, u"kid");
   textChild(*kid, u"text");
   KZNodeClass *lines = source.getOrAddChildElement(nullptr, 0);
@@ -420,7 +422,7 @@ TEST(KZNode, CopyFromIsDeepAndDropsNamespaces) {
   EXPECT_EQ(target->parent, nullptr); // the copy is reset first, its parent link included
   EXPECT_TRUE(target->equals(source));
   EXPECT_EQ(target->flags, source.flags);
-  EXPECT_EQ(target->flags2, 77u);
+  EXPECT_EQ(target->secondFlags(), 77u);
   ASSERT_NE(target->errors(), nullptr);
   EXPECT_EQ(target->errors()->code, 5);
   NodeAttribute *title = target->findAttributeByName(u"title", 1);
@@ -494,6 +496,7 @@ TEST(KZNode, NameOnlyElementsReadTheSameInBothForms) {
     endTag.length = static_cast<int64_t>(name.size()) + 3;
     for (KZNodeClass *node : {compact, full}) {
       node->setReservedIndex(41);
+      node->setSecondFlags(0x10004);
       EXPECT_EQ(node->closeAncestor(StrStore(name.c_str()), &endTag, 2), node);
     }
     // The name string made before a change stays the same string after it.
@@ -524,8 +527,11 @@ TEST(KZNode, NameOnlyElementsReadTheSameInBothForms) {
       EXPECT_EQ(at.line, 12);
       // A copy takes neither the user's index nor the end tag, in either form.
       EXPECT_EQ(node->reservedIndex(), copied ? -1 : 41);
+      EXPECT_EQ(node->secondFlags(), 0x10004u);
       EXPECT_EQ(node->endTagLocation().has_value(), !copied);
-      if (!copied) EXPECT_EQ(*node->endTagLocation(), endTag);
+      if (!copied) {
+        EXPECT_EQ(*node->endTagLocation(), endTag);
+      }
       EXPECT_TRUE(node->equals(*compact));
       StrStore xml, expected;
       KZNodeClass::appendNodeToStrStore(xml, node);
@@ -538,6 +544,7 @@ TEST(KZNode, NameOnlyElementsReadTheSameInBothForms) {
       EXPECT_EQ(node->elementNameView(), name);
       EXPECT_EQ(node->nameEntry()->location().column, 5);
       EXPECT_EQ(node->reservedIndex(), 41);
+      EXPECT_EQ(node->secondFlags(), 0x10004u);
       EXPECT_EQ(*node->endTagLocation(), endTag);
       EXPECT_EQ(str(node->getAttributeValue(u"id", 0)), u"a");
     }

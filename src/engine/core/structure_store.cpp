@@ -158,7 +158,7 @@ KZNodeClass *StructureStore::add(StructureItem &item) {
     }
     countStart(lastNode ? recordOf(lastNode) : nullptr, name.view(), isImplied, true);
     if (lastNode) {
-      lastNode->flags |= static_cast<uint32_t>(item.elementFlags);
+      lastNode->flags |= static_cast<uint16_t>(item.elementFlags);
       StructureNode *record = recordOf(lastNode);
       if (record && item.slot >= 0 && item.slot < 2)
         record->endTagRules[item.slot] = static_cast<int16_t>(item.endTagRule);
