@@ -242,7 +242,7 @@ private:
 // keeps its one record and a short name in the data itself, without a block of its own; an array or block of its own
 // takes the room of the record or text kept inline, which it no longer needs. What only some elements need (strings
 // made on request, namespace declarations) lies in a part of its own, made on first use and kept beside the tree by
-// the data's address. The data is kept at 80 bytes, with room for a name of up to seven units in the data itself;
+// the data's address. The data is kept at 88 bytes, with room for a name of up to seven units in the data itself;
 // an element made from a located name alone (as the structure tree makes every element) starts in the smaller
 // compact form instead (NodeNameElement).
 struct NodeElementData : BlockPooled {
