@@ -54,6 +54,15 @@ public:
     auto found = parts_.find(owner);
     return found == parts_.end() ? nullptr : found->second.get();
   }
+  // The part of from (when it has one) becomes to's; the part itself does not move.
+  void move(const void *from, const void *to) {
+    std::lock_guard lock(mutex_);
+    auto found = parts_.find(from);
+    if (found == parts_.end()) return;
+    std::unique_ptr<Part> part = std::move(found->second);
+    parts_.erase(found);
+    parts_[to] = std::move(part);
+  }
   // Frees the owner's part (outside the lock: freeing it takes no other part).
   void drop(const void *owner) noexcept {
     std::unique_ptr<Part> part;
@@ -132,6 +141,29 @@ static Location nameLocation(const StrStoreEx &name) {
   return at;
 }
 
+// Whether an entry of that name declares a namespace: "xmlns" (a lowercase x first, the rest in any case), alone or
+// followed by ':' and a prefix of at least one character.
+static bool declaresNamespace(std::u16string_view name) {
+  if (name.size() < 5 || name[0] != u'x' || u16::compareNoCaseN(name.data(), u"xmlns", 5) != 0) return false;
+  return name.size() == 5 || (name[5] == u':' && name.size() > 6);
+}
+
+// An end tag's location in three 32-bit fields, the length above noEndTag, which tells that none is stored (at null).
+static void storeEndTag(int32_t &line, int32_t &column, int32_t &length, const Location *at) {
+  line = at ? narrow(at->line) : -1;
+  column = at ? narrow(at->column) : -1;
+  length = at ? std::max(narrow(at->length), NodeNameElement::noEndTag + 1) : NodeNameElement::noEndTag;
+}
+
+static std::optional<Location> storedEndTag(int32_t line, int32_t column, int32_t length) {
+  if (length == NodeNameElement::noEndTag) return std::nullopt;
+  Location at;
+  at.line = line;
+  at.column = column;
+  at.length = length;
+  return at;
+}
+
 // --- element data -------------------------------------------------------------------------------------------------
 
 NodeElementData::NodeElementData() = default;
@@ -175,18 +207,14 @@ void NodeElementData::addNamespace(std::unique_ptr<NodeNamespace> declaration) {
 }
 
 std::optional<Location> NodeElementData::endTagLocation() const {
-  if (endTagLength_ == noEndTag) return std::nullopt;
-  Location at;
-  at.line = endTagLine_;
-  at.column = endTagColumn_;
-  at.length = endTagLength_;
-  return at;
+  return storedEndTag(endTagLine_, endTagColumn_, endTagLength_);
 }
 
-void NodeElementData::setEndTagLocation(const Location *at) {
-  endTagLine_ = at ? narrow(at->line) : -1;
-  endTagColumn_ = at ? narrow(at->column) : -1;
-  endTagLength_ = at ? std::max(narrow(at->length), noEndTag + 1) : noEndTag;
+void NodeElementData::setEndTagLocation(const Location *at) { storeEndTag(endTagLine_, endTagColumn_, endTagLength_, at); }
+
+void NodeElementData::takeRarePart(const void *owner) {
+  RareParts<Rare>::table().move(owner, this);
+  hasRarePart_ = 1;
 }
 
 void NodeElementData::reserve(uint64_t entries, uint64_t units) {
@@ -617,33 +645,127 @@ void KZNodeClass::freeKindData() noexcept {
   switch (kind) {
   case kindText: NodeTextData::destroy(static_cast<NodeTextData *>(kindData)); break;
   case kindTextLines: delete static_cast<NodeTextLinesData *>(kindData); break;
-  case kindElement: delete static_cast<NodeElementData *>(kindData); break;
+  case kindElement:
+    if (elementForm_ & compactElement)
+      releaseCompact();
+    else
+      delete static_cast<NodeElementData *>(kindData);
+    break;
   default: break;
   }
   kindData = nullptr;
   kind = kindEmpty;
   isElement = 0;
+  elementForm_ = 0;
+}
+
+// --- the compact form of elements -----------------------------------------------------------------------------------
+
+void KZNodeClass::makeCompactElement(std::u16string_view name, const Location &at) {
+  freeKindData();
+  const size_t size = NodeNameElement::blockSize(name.size());
+  auto *data = new (blockpool::allocate(size)) NodeNameElement();
+  char16_t *units = data->units();
+  std::copy(name.begin(), name.end(), units);
+  units[name.size()] = 0;
+  data->entry.text = units;
+  data->entry.nameLength = static_cast<uint32_t>(name.size());
+  data->entry.entryFlags = NodeAttribute::nameOnly;
+  data->entry.valueState = NodeAttribute::noValue;
+  data->entry.setLocation(at);
+  kindData = data;
+  kind = kindElement;
+  isElement = 1;
+  elementForm_ = compactElement;
+}
+
+void KZNodeClass::releaseCompact() noexcept {
+  auto *data = static_cast<NodeNameElement *>(kindData);
+  if (elementForm_ & compactRarePart) RareParts<NodeElementData::Rare>::table().drop(data);
+  const size_t size = NodeNameElement::blockSize(data->entry.nameLength);
+  data->~NodeNameElement();
+  blockpool::release(data, size);
+}
+
+NodeElementData *KZNodeClass::expandElement() const {
+  auto *self = const_cast<KZNodeClass *>(this);
+  NodeNameElement *compact = compactData();
+  auto data = std::make_unique<NodeElementData>();
+  const NodeAttribute &entry = compact->entry;
+  data->append(entry.name(), nullptr, 0, entry.valueState, entry.entryFlags, entry.location());
+  data->reserved = compact->reserved;
+  data->secondFlags = compact->secondFlags;
+  if (std::optional<Location> endTag = endTagLocation()) data->setEndTagLocation(&*endTag);
+  if (elementForm_ & compactRarePart) data->takeRarePart(compact);
+  self->elementForm_ &= static_cast<uint8_t>(~compactRarePart);
+  self->releaseCompact();
+  self->kindData = data.release();
+  self->elementForm_ = 0;
+  return static_cast<NodeElementData *>(kindData);
+}
+
+uint32_t KZNodeClass::secondFlags() const {
+  if (const NodeNameElement *compact = compactData()) return compact->secondFlags;
+  return kind == kindElement ? static_cast<const NodeElementData *>(kindData)->secondFlags : 0;
+}
+
+void KZNodeClass::setSecondFlags(uint32_t bits) {
+  if (NodeNameElement *compact = compactData())
+    compact->secondFlags = bits;
+  else if (kind == kindElement)
+    static_cast<NodeElementData *>(kindData)->secondFlags = bits;
+}
+
+int32_t KZNodeClass::reservedIndex() const {
+  if (const NodeNameElement *compact = compactData()) return compact->reserved;
+  const NodeElementData *data = kind == kindElement ? static_cast<const NodeElementData *>(kindData) : nullptr;
+  return data ? data->reserved : -1;
+}
+
+void KZNodeClass::setReservedIndex(int32_t index) {
+  if (NodeNameElement *compact = compactData())
+    compact->reserved = index;
+  else if (kind == kindElement)
+    static_cast<NodeElementData *>(kindData)->reserved = index;
+}
+
+std::optional<Location> KZNodeClass::endTagLocation() const {
+  if (const NodeNameElement *compact = compactData())
+    return storedEndTag(compact->endTagLine, compact->endTagColumn, compact->endTagLength);
+  return kind == kindElement ? static_cast<const NodeElementData *>(kindData)->endTagLocation() : std::nullopt;
 }
 
 // --- kind data access -------------------------------------------------------------------------------------------
 
 const StrStore *KZNodeClass::elementName() const {
+  if (NodeNameElement *compact = compactData()) {
+    std::unique_ptr<StrStore> &string = RareParts<NodeElementData::Rare>::table().make(compact).nameString;
+    const_cast<KZNodeClass *>(this)->elementForm_ |= compactRarePart;
+    if (!string) {
+      string = std::make_unique<StrStore>(0, size_t{0});
+      string->setStringAndStringLength(compact->entry.text, compact->entry.nameLength);
+    }
+    return string.get();
+  }
   NodeElementData *e = elementData();
   if (!e || !e->count) return nullptr;
   return e->nameString();
 }
 
 std::u16string_view KZNodeClass::elementNameView() const {
+  if (const NodeNameElement *compact = compactData()) return compact->entry.name();
   NodeElementData *e = elementData();
   return e && e->count ? e->attributes()[0].name() : std::u16string_view();
 }
 
 uint64_t KZNodeClass::attributeCount() const {
+  if (compactData()) return 1;
   NodeElementData *e = elementData();
   return e ? e->count : 0;
 }
 
 NodeAttribute *KZNodeClass::attributeAt(uint64_t index) const {
+  if (NodeNameElement *compact = compactData()) return &compact->entry + index;
   NodeElementData *e = elementData();
   return e && e->count ? &e->attributes()[index] : nullptr;
 }
@@ -791,11 +913,14 @@ KZNodeClass *KZNodeClass::appendChildElement(const StrStoreEx &name) {
   auto node = std::make_unique<KZNodeClass>();
   // An empty name (a tag name of two quotation marks) is still the first entry: the node is an element, and the
   // attributes added later follow its name.
-  if (name.view().empty())
+  // A name that declares a namespace (see addAttributeEntry) needs the full form.
+  const std::u16string_view text = name.view();
+  if (!text.empty() && text.size() <= NodeNameElement::maxNameUnits && !declaresNamespace(text))
+    node->makeCompactElement(text, nameLocation(name));
+  else if (text.empty())
     node->makeElement().append({}, nullptr, 0, NodeAttribute::noValue, NodeAttribute::nameOnly, nameLocation(name));
   else
-    node->addAttributeEntry(name.view(), nullptr, 0, NodeAttribute::noValue, NodeAttribute::nameOnly,
-                            nameLocation(name));
+    node->addAttributeEntry(text, nullptr, 0, NodeAttribute::noValue, NodeAttribute::nameOnly, nameLocation(name));
   appendChild(node.get());
   return node.release();
 }
@@ -908,17 +1033,8 @@ void KZNodeClass::addAttributeEntry(std::u16string_view name, const char16_t *va
   NodeElementData &element = makeElement();
   const uint32_t index = element.append(name, value, valueSize, state, entryFlags, at);
 
-  // A namespace declaration: "xmlns" (lowercase x first, the rest in any case), alone or followed by ':' and a
-  // prefix of at least one character.
-  if (name.size() < 5 || name[0] != u'x' || u16::compareNoCaseN(name.data(), u"xmlns", 5) != 0) return;
-  std::u16string_view prefix;
-  if (name.size() == 5) {
-    prefix = {};
-  } else if (name[5] == u':' && name.size() > 6) {
-    prefix = name.substr(6);
-  } else {
-    return;
-  }
+  if (!declaresNamespace(name)) return;
+  const std::u16string_view prefix = name.size() == 5 ? std::u16string_view() : name.substr(6);
   auto declaration = std::make_unique<NodeNamespace>();
   declaration->attributeIndex = index;
   declaration->prefix.assign(prefix.data(), prefix.size());
@@ -1036,6 +1152,10 @@ void KZNodeClass::copyOwnData(const KZNodeClass &source) {
   setKind(source.kind);
   switch (source.kind) {
   case kindElement: {
+    if (const NodeNameElement *compact = source.compactData()) {
+      makeCompactElement(compact->entry.name(), compact->entry.location());
+      break;
+    }
     NodeElementData *from = source.elementData();
     if (!from->count) break;
     NodeElementData &to = *elementData();
@@ -1058,7 +1178,7 @@ void KZNodeClass::copyOwnData(const KZNodeClass &source) {
     break;
   default: break;
   }
-  flags2 = source.flags2;
+  setSecondFlags(source.secondFlags());
 }
 
 void KZNodeClass::copyFrom(const KZNodeClass &source) {
@@ -1093,7 +1213,6 @@ void KZNodeClass::copyFrom(const KZNodeClass &source) {
 void KZNodeClass::clear(uint32_t options) {
   freeKindData();
   flags = 0;
-  flags2 = 0;
   deleteChildren();
   dropRare();
   if (options & 4) {
@@ -1157,6 +1276,7 @@ void KZNodeClass::shrinkOwnData() {
     if (textLinesData()->store) textLinesData()->store->shrinkToFit();
     break;
   case kindElement: {
+    if (compactData()) break; // made to measure
     NodeElementData &element = *elementData();
     if (PointerArrayManagerT<NodeNamespace> *namespaces = element.namespaces()) namespaces->shrinkArrayLength();
     element.shrink();
@@ -1188,7 +1308,11 @@ KZNodeClass *KZNodeClass::closeAncestor(const StrStore &name, const Location *en
       node->flags &= ~uint32_t{closedByImpliedEnd | closedByEndTag};
       node->flags |= closedByEndTag;
     }
-    node->elementData()->setEndTagLocation(endTag);
+    if (NodeNameElement *compact = node->compactData()) {
+      storeEndTag(compact->endTagLine, compact->endTagColumn, compact->endTagLength, endTag);
+    } else {
+      node->elementData()->setEndTagLocation(endTag);
+    }
     return node;
   }
   return nullptr;

@@ -36,6 +36,7 @@
 #include "base/str_store_ex.h"
 #include "base/str_store_small.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -237,13 +238,13 @@ private:
 };
 
 // The data of an element (kind 3). The attribute records lie in one array and their texts in one text block; both
-// are made to measure by the reader (reserve) and grow as entries are added. An element that holds only its name (as
-// every element of the validated document's structure tree does) keeps its one record and a short name in the data
-// itself, without a block of its own; an array or block of its own takes the room of the record or text kept inline,
-// which it no longer needs. What only some elements need (strings made on request, namespace declarations) lies in a
-// part of its own, made on first use and kept beside the tree by the data's address. The structure tree makes one
-// such record per element of a document, so its size counts: it is kept at 80 bytes, with room for a name of up to
-// seven units (the names of nearly all HTML elements) in the data itself.
+// are made to measure by the reader (reserve) and grow as entries are added. An element that holds only its name
+// keeps its one record and a short name in the data itself, without a block of its own; an array or block of its own
+// takes the room of the record or text kept inline, which it no longer needs. What only some elements need (strings
+// made on request, namespace declarations) lies in a part of its own, made on first use and kept beside the tree by
+// the data's address. The data is kept at 88 bytes, with room for a name of up to seven units in the data itself;
+// an element made from a located name alone (as the structure tree makes every element) starts in the smaller
+// compact form instead (NodeNameElement).
 struct NodeElementData : BlockPooled {
   // The units of text the data holds itself.
   static constexpr uint32_t inlineTextUnits = 8;
@@ -268,6 +269,7 @@ public:
   uint32_t textLength = 0;   // units in use
   uint32_t textCapacity = 0; // units there is room for: inlineTextUnits in the data itself, more in a block
   int32_t reserved = -1;     // an index the tree's user keeps with the element (-1: none); the tree leaves it alone
+  uint32_t secondFlags = 0;  // the element's second flag word (KZNodeClass::secondFlags)
 
   NodeElementData();
   NodeElementData(const NodeElementData &) = delete;
@@ -306,6 +308,8 @@ public:
   // setEndTagLocation(null) forgets it.
   std::optional<Location> endTagLocation() const;
   void setEndTagLocation(const Location *at);
+  // The part of rare fields that owner (a compact element's block, see NodeNameElement) had becomes this data's.
+  void takeRarePart(const void *owner);
 
 private:
   // The end tag's length when no end tag is stored.
@@ -331,7 +335,37 @@ private:
     char16_t inlineText_[inlineTextUnits] = {}; // textCapacity inlineTextUnits or less
   };
 };
-static_assert(sizeof(NodeElementData) == 80, "the structure tree makes one per element");
+static_assert(sizeof(NodeElementData) == 88, "an element with attributes makes one");
+
+// The data of an element that holds only its name entry, the compact form of kind 3: the entry record, the index the
+// tree's user keeps with the element, where its end tag stands and the second flag word, with the name's units
+// (terminated) from the end of the record on, in the same block. The elements of a validated document's structure
+// tree hold only their names, so they are made in this form: 56 bytes for a name of one unit, 64 for up to five.
+// Every reading of an element (its name, entry 0, its location, the end tag's, the name as a string) works on this
+// form; what changes the element's entries, and elementData(), first moves it into a NodeElementData, which keeps the
+// name entry as it was. Only KZNodeClass makes and frees one.
+struct NodeNameElement {
+  // The longest name kept in this form.
+  static constexpr uint32_t maxNameUnits = 64;
+  // The end tag's length when no end tag is stored.
+  static constexpr int32_t noEndTag = INT32_MIN;
+
+  NodeAttribute entry; // entry 0; its text is the units after the record
+  int32_t reserved = -1;
+  int32_t endTagLine = -1;
+  int32_t endTagColumn = -1;
+  int32_t endTagLength = noEndTag;
+  uint32_t secondFlags = 0;
+  char16_t firstUnits[2] = {}; // the name's first units; the rest follow the record (use units())
+
+  // The name's units (terminated).
+  char16_t *units() { return firstUnits; }
+  // The size of the block for a name of that many units.
+  static size_t blockSize(size_t nameUnits) {
+    return offsetof(NodeNameElement, firstUnits) + (nameUnits + 1) * sizeof(char16_t);
+  }
+};
+static_assert(sizeof(NodeNameElement) == 56, "the structure tree makes one per element");
 
 class KZNodeClass;
 
@@ -382,9 +416,9 @@ private:
   KZNodeClass *word_ = nullptr; // the only child, or the block with its lowest bit set
 };
 
-// A tree node. A document's structure tree holds one per element and text, so its size counts: it is kept at 40
+// A tree node. A document's structure tree holds one per element and text, so its size counts: it is kept at 32
 // bytes, with what few nodes hold (errors, a direct text) in a part of its own, made on first use and kept beside the
-// tree by the node's address.
+// tree by the node's address, and an element's second flag word in its kind data.
 class KZNodeClass : public BlockPooled {
 public:
   // Kinds (field kind).
@@ -423,13 +457,13 @@ public:
   KZNodeClass *parent = nullptr;           // not owned; null for a root
   void *kindData = nullptr; // owned: the data of the kind (see textData, textLines, elementData), freed as its type
   int32_t indexInParent = -1;
-  uint32_t flags = 0;
-  uint32_t flags2 = 0;  // copied by copyFrom, cleared by clear; no meaning here
+  uint16_t flags = 0; // bits of flags_t and the tree's users' own bits, all below 0x10000
   uint8_t kind = kindEmpty;
-  uint8_t isElement = 0; // 1 exactly when kind is kindElement
+  uint8_t isElement : 1 = 0; // 1 exactly when kind is kindElement
 
 private:
-  uint8_t hasRarePart_ = 0; // the part of rare fields was made (it lies in a table beside the tree)
+  uint8_t hasRarePart_ : 1 = 0; // the part of rare fields was made (it lies in a table beside the tree)
+  uint8_t elementForm_ : 2 = 0; // bits of the element's form (compactElement, compactRarePart)
 
 public:
   // An empty node: index -1, kind 0, everything else null or zero.
@@ -451,8 +485,11 @@ public:
   NodeTextLinesData *textLinesData() const {
     return kind == kindTextLines ? static_cast<NodeTextLinesData *>(kindData) : nullptr;
   }
+  // An element in the compact form (NodeNameElement) is moved into a NodeElementData first, which ends the
+  // validity of its entry record and name as a change of its entries does: readers use the members below.
   NodeElementData *elementData() const {
-    return kind == kindElement ? static_cast<NodeElementData *>(kindData) : nullptr;
+    if (kind != kindElement) return nullptr;
+    return elementForm_ & compactElement ? expandElement() : static_cast<NodeElementData *>(kindData);
   }
   // The number of children and the child at index (unchecked; null for a hole).
   uint64_t childCount() const { return children.size(); }
@@ -466,6 +503,19 @@ public:
   uint64_t attributeCount() const;
   // Entry index of the attribute list (unchecked), or null for a node that is not an element.
   NodeAttribute *attributeAt(uint64_t index) const;
+  // An element's second flag word: copied by copyFrom, dropped with the kind data; no meaning here. A node that is
+  // not an element has none (0; setting it changes nothing).
+  uint32_t secondFlags() const;
+  void setSecondFlags(uint32_t bits);
+  void addSecondFlags(uint32_t bits) { setSecondFlags(secondFlags() | bits); }
+  // Entry 0 (the element-name entry), or null for a node that is not an element or has no entries.
+  NodeAttribute *nameEntry() const { return attributeCount() ? attributeAt(0) : nullptr; }
+  // The index the tree's user keeps with an element (-1: none; always -1 for a node that is not an element). The tree
+  // leaves it alone and copies do not take it.
+  int32_t reservedIndex() const;
+  void setReservedIndex(int32_t index);
+  // Where the end tag that closed the element stands (see closeAncestor); none for a node that is not an element.
+  std::optional<Location> endTagLocation() const;
 
   // --- creation, kind and name -----------------------------------------------------------------------------------
 
@@ -814,7 +864,20 @@ private:
   // Shrinks this single node's own data (not its children).
   void shrinkOwnData();
   NodeElementData &makeElement();
+  // Bits of elementForm_.
+  static constexpr uint8_t compactElement = 1;  // kindData is a NodeNameElement
+  static constexpr uint8_t compactRarePart = 2; // the NodeNameElement has a part of rare fields (its name string)
+  // The compact form's data; null for any other.
+  NodeNameElement *compactData() const {
+    return kind == kindElement && (elementForm_ & compactElement) ? static_cast<NodeNameElement *>(kindData) : nullptr;
+  }
+  // Makes the node an element in the compact form holding a name-only entry (flags nameOnly) located at at.
+  void makeCompactElement(std::u16string_view name, const Location &at);
+  // Frees the compact form's block (and its part of rare fields).
+  void releaseCompact() noexcept;
+  // Moves a compact element into a NodeElementData and returns it.
+  NodeElementData *expandElement() const;
   // Frees the kind data and makes the node a single text holding data (owned from then on).
   void setTextData(NodeTextData *data);
 };
-static_assert(sizeof(KZNodeClass) == 40, "the structure tree makes one per element and text");
+static_assert(sizeof(KZNodeClass) == 32, "the structure tree makes one per element and text");

@@ -111,7 +111,7 @@ bool ownTextContent(const KZNodeClass *node, uint32_t options) {
 // The value of record (an entry of node) as a string, made when first asked for; null for a null record or one
 // without value.
 const StrStore *valueStringOf(const KZNodeClass &node, NodeAttribute *record) {
-  if (!record) return nullptr;
+  if (!record || !record->hasValue()) return nullptr; // (an element in the compact form holds no value)
   NodeElementData *element = node.elementData();
   return element->valueString(static_cast<uint32_t>(record - element->attributes()));
 }
@@ -286,7 +286,7 @@ bool KZNodeClass::findAttributeValueContaining(int64_t &index, const StrStore &t
 // --- namespaces ---------------------------------------------------------------------------------------------------
 
 bool KZNodeClass::hasNamespacePrefix(const StrStore &prefix) const {
-  NodeElementData *element = elementData();
+  NodeElementData *element = compactData() ? nullptr : elementData(); // the compact form declares none
   const PointerArrayManagerT<NodeNamespace> *namespaces = element ? element->namespaces() : nullptr;
   if (!namespaces) return false;
   for (uint64_t i = 0; i < namespaces->inarray; ++i) {
@@ -949,8 +949,7 @@ int32_t KZNodeClass::getTextContent(const KZNodeClass *node, StrStoreEx *out, ui
 void KZNodeClass::getLocation(Location &out) const {
   out.setUnknown();
   if (isElement) {
-    NodeElementData *element = elementData();
-    if (element->nameEntry() && element->nameEntry()->line >= 0) out = element->nameEntry()->location();
+    if (const NodeAttribute *entry = nameEntry(); entry && entry->line >= 0) out = entry->location();
     return;
   }
   if (kind == kindText) {
@@ -989,8 +988,8 @@ void KZNodeClass::getTextLocation(Location &out) const {
     if (out.length <= 0) out.length = text.length ? static_cast<int64_t>(text.length) : -1;
   }
   if (out.line <= 0 && isElement) {
-    NodeElementData *element = elementData();
-    out = element->nameEntry() ? element->nameEntry()->location() : Location();
+    const NodeAttribute *entry = nameEntry();
+    out = entry ? entry->location() : Location();
   }
 }
 

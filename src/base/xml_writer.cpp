@@ -137,12 +137,12 @@ void writeElementStart(const KZNodeClass &node, NodeWriteContext &context) {
 
   bool mapLine = false;
   if (dump) {
-    const NodeElementData *element = node.elementData();
+    const NodeAttribute *entry = node.nameEntry();
     if (node.flags & KZNodeClass::implied) {
       if (context.options & xmlWriteImplied) text.appendText(u" (i)");
-    } else if (element->nameEntry() && element->nameEntry()->line >= 1) {
+    } else if (entry && entry->line >= 1) {
       mapLine = true;
-      if (context.options & xmlWriteLineNumbers) appendLineAnnotation(text, element->nameEntry()->line);
+      if (context.options & xmlWriteLineNumbers) appendLineAnnotation(text, entry->line);
     }
   }
   uint32_t extra = dump ? uint32_t{FileStore::addJoinWithSpace} : 0u;
@@ -233,7 +233,7 @@ void writeEnd(const KZNodeClass &node, NodeWriteContext &context) {
   StrStore text(u"</");
   text.appendChars(name.data(), name.size());
   text.appendChar(u'>');
-  const std::optional<Location> endTag = node.elementData()->endTagLocation();
+  const std::optional<Location> endTag = node.endTagLocation();
   bool mapLine = false;
   if (dump) {
     if ((node.flags & KZNodeClass::closedByEndTag) && endTag && endTag->line >= 1) {

@@ -70,7 +70,9 @@ TEST(KZNode, NewNodeIsEmpty) {
   EXPECT_EQ(node.childCount(), 0u);
   EXPECT_EQ(node.kindData, nullptr);
   EXPECT_EQ(node.errors(), nullptr);
-  EXPECT_EQ(node.flags | node.flags2, 0u);
+  EXPECT_EQ(node.flags | node.secondFlags(), 0u);
+  node.setSecondFlags(1); // only elements keep a second flag word
+  EXPECT_EQ(node.secondFlags(), 0u);
   EXPECT_EQ(node.elementName(), nullptr);
 }
 
@@ -407,7 +409,7 @@ TEST(KZNode, CopyFromIsDeepAndDropsNamespaces) {
   source.findAttributeByName(u"title", 1)->value(); // fills the decoded cache
   source.addError(5, u"kept");
   source.flags = KZNodeClass::implied;
-  source.flags2 = 77;
+  source.setSecondFlags(77);
   KZNodeClass *kid = element(source, u"kid");
   textChild(*kid, u"text");
   KZNodeClass *lines = source.getOrAddChildElement(nullptr, 0);
@@ -420,7 +422,7 @@ TEST(KZNode, CopyFromIsDeepAndDropsNamespaces) {
   EXPECT_EQ(target->parent, nullptr); // the copy is reset first, its parent link included
   EXPECT_TRUE(target->equals(source));
   EXPECT_EQ(target->flags, source.flags);
-  EXPECT_EQ(target->flags2, 77u);
+  EXPECT_EQ(target->secondFlags(), 77u);
   ASSERT_NE(target->errors(), nullptr);
   EXPECT_EQ(target->errors()->code, 5);
   NodeAttribute *title = target->findAttributeByName(u"title", 1);
@@ -474,6 +476,89 @@ TEST(KZNode, ClearAndCloseAncestor) {
   EXPECT_EQ(root.childCount(), 0u);
   EXPECT_EQ(root.errors(), nullptr);
   EXPECT_EQ(root.flags, 0u);
+}
+
+// An element made from a located name holds only its name entry in a compact form until its entries change;
+// elementData() gives the full form. Every reading gives the same in both forms, and the change keeps what was there.
+TEST(KZNode, NameOnlyElementsReadTheSameInBothForms) {
+  const std::u16string longest(NodeNameElement::maxNameUnits, u'n');
+  const std::u16string tooLong(NodeNameElement::maxNameUnits + 1, u'n');
+  for (const std::u16string &name : {std::u16string(u"p"), std::u16string(u"section"), longest, tooLong}) {
+    SCOPED_TRACE(u8(name));
+    KZNodeClass root;
+    root.setElementName(StrStore(u"root"));
+    KZNodeClass *compact = root.appendChildElement(located(name.c_str(), 12, 5));
+    KZNodeClass *full = root.appendChildElement(located(name.c_str(), 12, 5));
+    ASSERT_NE(full->elementData(), nullptr);
+    Location endTag;
+    endTag.line = 14;
+    endTag.column = 2;
+    endTag.length = static_cast<int64_t>(name.size()) + 3;
+    for (KZNodeClass *node : {compact, full}) {
+      node->setReservedIndex(41);
+      node->setSecondFlags(0x10004);
+      EXPECT_EQ(node->closeAncestor(StrStore(name.c_str()), &endTag, 2), node);
+    }
+    // The name string made before a change stays the same string after it.
+    const StrStore *nameString = compact->elementName();
+    KZNodeClass copy;
+    copy.copyFrom(root);
+    for (const KZNodeClass *node : {compact, full, copy.childAt(0), copy.childAt(1)}) {
+      const bool copied = node->parent == &copy;
+      EXPECT_TRUE(node->isElement);
+      EXPECT_EQ(node->elementNameView(), name);
+      EXPECT_EQ(str(node->elementName()), name);
+      EXPECT_EQ(node->attributeCount(), 1u);
+      const NodeAttribute *entry = node->nameEntry();
+      ASSERT_NE(entry, nullptr);
+      EXPECT_EQ(entry, node->attributeAt(0));
+      EXPECT_EQ(entry->name(), name);
+      EXPECT_EQ(entry->name().data()[name.size()], u'\0');
+      EXPECT_EQ(entry->entryFlags, NodeAttribute::nameOnly);
+      EXPECT_FALSE(entry->hasValue());
+      EXPECT_EQ(node->findAttributeByName(name.c_str(), 0), entry);
+      EXPECT_EQ(node->findAttributeByName(name.c_str(), 1), nullptr);
+      Location at;
+      node->getLocation(at);
+      EXPECT_EQ(at.line, 12);
+      EXPECT_EQ(at.column, 5);
+      EXPECT_EQ(at.length, static_cast<int64_t>(name.size()));
+      node->getTextLocation(at);
+      EXPECT_EQ(at.line, 12);
+      // A copy takes neither the user's index nor the end tag, in either form.
+      EXPECT_EQ(node->reservedIndex(), copied ? -1 : 41);
+      EXPECT_EQ(node->secondFlags(), 0x10004u);
+      EXPECT_EQ(node->endTagLocation().has_value(), !copied);
+      if (!copied) {
+        EXPECT_EQ(*node->endTagLocation(), endTag);
+      }
+      EXPECT_TRUE(node->equals(*compact));
+      StrStore xml, expected;
+      KZNodeClass::appendNodeToStrStore(xml, node);
+      KZNodeClass::appendNodeToStrStore(expected, full);
+      EXPECT_EQ(xml.view(), expected.view());
+    }
+    for (KZNodeClass *node : {compact, full}) {
+      node->addAttributeString(u"id", u"a");
+      EXPECT_EQ(node->attributeCount(), 2u);
+      EXPECT_EQ(node->elementNameView(), name);
+      EXPECT_EQ(node->nameEntry()->location().column, 5);
+      EXPECT_EQ(node->reservedIndex(), 41);
+      EXPECT_EQ(node->secondFlags(), 0x10004u);
+      EXPECT_EQ(*node->endTagLocation(), endTag);
+      EXPECT_EQ(str(node->getAttributeValue(u"id", 0)), u"a");
+    }
+    EXPECT_EQ(compact->elementName(), nameString);
+    EXPECT_TRUE(compact->equals(*full));
+  }
+}
+
+// A located name that declares a namespace keeps the declaration (the compact form holds none).
+TEST(KZNode, LocatedNamespaceNameDeclares) {
+  KZNodeClass root;
+  KZNodeClass *node = root.appendChildElement(located(u"xmlns:a"));
+  EXPECT_TRUE(KZNodeClass::isNamespacePrefixDeclared(node, StrStore(u"a")));
+  EXPECT_FALSE(KZNodeClass::isNamespacePrefixDeclared(root.appendChildElement(located(u"xmlnsa")), StrStore(u"a")));
 }
 
 // What few nodes and elements hold (errors, a direct text, strings made on request, namespace declarations) is kept

@@ -79,9 +79,9 @@ bool StructureStore::reset(ErrorInfo *errors) {
 }
 
 StructureNode *StructureStore::recordOf(const KZNodeClass *node) const {
-  const NodeElementData *element = node ? node->elementData() : nullptr;
-  if (!element || element->reserved < 0 || static_cast<uint64_t>(element->reserved) >= records_.size()) return nullptr;
-  const StructureNode &record = records_[static_cast<uint64_t>(element->reserved)];
+  const int32_t index = node ? node->reservedIndex() : -1;
+  if (index < 0 || static_cast<uint64_t>(index) >= records_.size()) return nullptr;
+  const StructureNode &record = records_[static_cast<uint64_t>(index)];
   return record.node == node ? const_cast<StructureNode *>(&record) : nullptr;
 }
 
@@ -104,7 +104,7 @@ KZNodeClass *StructureStore::makeElement(const StrStoreEx &name, bool doNotEnter
   record.node = element;
   record.inside = ((parentRecord ? parentRecord->inside : 0) | insideBitsOf(name.view())) & 0x3;
   record.depth = parentRecord ? parentRecord->depth + 1 : 1;
-  element->elementData()->reserved = storedIndex(static_cast<int64_t>(records_.size() - 1));
+  element->setReservedIndex(storedIndex(static_cast<int64_t>(records_.size() - 1)));
   int64_t number = -1;
   TagNameCount &count = countEntryOf(name.view(), &number);
   record.nameCount = static_cast<int32_t>(number);
@@ -158,7 +158,7 @@ KZNodeClass *StructureStore::add(StructureItem &item) {
     }
     countStart(lastNode ? recordOf(lastNode) : nullptr, name.view(), isImplied, true);
     if (lastNode) {
-      lastNode->flags |= static_cast<uint32_t>(item.elementFlags);
+      lastNode->flags |= static_cast<uint16_t>(item.elementFlags);
       StructureNode *record = recordOf(lastNode);
       if (record && item.slot >= 0 && item.slot < 2)
         record->endTagRules[item.slot] = static_cast<int16_t>(item.endTagRule);

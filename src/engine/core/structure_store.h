@@ -16,9 +16,9 @@
 // index (no heap text unless the name is new); per end tag a climb from the current node to the element it closes.
 //
 // The store's data of one element (the end-tag rules, the ARIA role slot, the spelling slot, the inherited
-// ancestor word) is a StructureNode record kept beside the tree; the element's own NodeElementData holds the index of
-// its record (`reserved`, which the tree code leaves alone; -1, which finds no record, for one too large for it), so
-// that a node finds its record at once.
+// ancestor word) is a StructureNode record kept beside the tree; the element holds the index of its record (its
+// reserved index, which the tree code leaves alone; -1, which finds no record, for one too large for it), so that a
+// node finds its record at once. The elements are made in the tree's compact form of a name-only element.
 #include <cstdint>
 #include <memory>
 #include <string>

@@ -155,7 +155,7 @@ bool pushActiveCategories(InterpreterW &in, VarStore &, KZProgramStore &cursor, 
   engine->savedActiveCategories->add(new IntStore(engine->configuration->activeCategories));
   if (in.programTypeMask & programStartTag) {
     StructureStore *structure = engine->structure();
-    if (structure && structure->currentNode) structure->currentNode->flags2 |= pushedCategoriesMark;
+    if (structure && structure->currentNode) structure->currentNode->addSecondFlags(pushedCategoriesMark);
   }
   return true;
 }

@@ -204,8 +204,7 @@ bool isInRangeEx(InterpreterW &in, VarStore &result, KZProgramStore &cursor, con
     }
     if (flags & 1) {
       int64_t line = -1;
-      const NodeElementData *data = found ? found->elementData() : nullptr;
-      if (const NodeAttribute *entry = data ? data->nameEntry() : nullptr) line = entry->line;
+      if (const NodeAttribute *entry = found ? found->nameEntry() : nullptr) line = entry->line;
       in.variables.setInteger(u"isinrangeexline", line);
     }
   });

@@ -157,8 +157,7 @@ KZNodeClass *findBodyElement(const StructureStore &structure) {
 }
 
 int64_t elementLine(const KZNodeClass *node) {
-  const NodeElementData *data = node ? node->elementData() : nullptr;
-  const NodeAttribute *entry = data ? data->nameEntry() : nullptr;
+  const NodeAttribute *entry = node ? node->nameEntry() : nullptr;
   return entry ? entry->line : -1;
 }
 

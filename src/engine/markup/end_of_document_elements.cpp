@@ -111,14 +111,14 @@ void checkUnclosedElements(ValEngine &engine) {
   findElement(structure, [&](KZNodeClass *node) {
     // Only an element without its end tag is reported; most have one, and they are passed over before their data
     // and record are read.
-    if ((node->flags & (endTagSeen | KZNodeClass::implied)) || (node->flags2 & reportedUnknown)) return false;
+    if ((node->flags & (endTagSeen | KZNodeClass::implied)) || (node->secondFlags() & reportedUnknown)) return false;
     const StructureNode *record = structure->recordOf(node);
     const int16_t rule = record ? record->endTagRules[0] : -1;
     const std::u16string_view name = elementNameOf(node);
     int32_t number = 0;
     if (rule == endTagRequiredRule)
       number = markupids::msgUnclosedElement;
-    else if (closeAll && !(node->flags2 & shorthandExempt) && !(cfExempt && beginsWithCf(name)))
+    else if (closeAll && !(node->secondFlags() & shorthandExempt) && !(cfExempt && beginsWithCf(name)))
       number = rule == noEndTagRule ? markupids::msgNeedsShorthand : markupids::msgNeedsShorthandOrEndTag;
     if (number == 0) return false;
     Location where;

@@ -196,9 +196,9 @@ bool isOpen(const StructureStore &structure, const KZNodeClass *element) {
 // Whether the element's required end tag counts as missing (the nesting-error test of the document kind).
 bool endTagMissing(const ValEngine &engine, const StructureStore &structure, const KZNodeClass *element) {
   const StructureNode *record = structure.recordOf(element);
-  if (!record || record->endTagRules[0] != endTagRequiredRule || (element->flags2 & tagNestingReported)) return false;
+  if (!record || record->endTagRules[0] != endTagRequiredRule || (element->secondFlags() & tagNestingReported)) return false;
   if (engine.isXMLTypeDoc()) return !(element->flags & (KZNodeClass::closedByImpliedEnd | KZNodeClass::closedByEndTag));
-  return !(element->flags2 & tagClosed);
+  return !(element->secondFlags() & tagClosed);
 }
 
 // The elements between the current node and the element about to be closed stay open inside it: they are marked,
@@ -230,7 +230,7 @@ void reportNestingError(ValEngine &engine, const KZNodeClass *element, std::u16s
   StrStore text;
   appendMarkupText(implied ? MarkupMessage::nestingErrorImplied : MarkupMessage::nestingErrorHere,
                    {missing, line.view(), matchedName}, text);
-  const bool terminal = (element->flags2 & tagTerminalNesting) != 0;
+  const bool terminal = (element->secondFlags() & tagTerminalNesting) != 0;
   appendMarkupText(terminal ? MarkupSentence::terminalNesting : MarkupSentence::nesting, {}, text);
   int32_t msgid = -1;
   if (equalsNoCase(missing, u"form")) msgid = markupids::idNestingErrorForm;
@@ -333,7 +333,7 @@ void validateEndTag(ValEngine &engine, std::u16string_view trimmed, bool implied
     markupRunOf(engine).lastClosedElement = matched;
     if (implied) t.tagByte |= impliedTokenBit;
     runEndTagPrograms(engine, matched, name);
-    matched->flags2 |= tagClosed;
+    matched->addSecondFlags(tagClosed);
     reportNestingErrors(engine, matched, implied, name);
   } catch (const Exception &caught) {
     StrStore text(markupids::endTagErrorPrefix);
@@ -352,7 +352,7 @@ void checkEndTagCase(ValEngine &engine, const StrStoreEx &name, KZNodeClass *mat
       if (token.tagByte & tagIgnoredColon) return;
       const StructureStore *structure = engine.structure();
       const KZNodeClass *current = structure ? structure->currentNode : nullptr;
-      if (current && current->isElement && (current->flags2 & 0x2) && equalsNoCase(elementNameOf(current), view))
+      if (current && current->isElement && (current->secondFlags() & 0x2) && equalsNoCase(elementNameOf(current), view))
         return;
       if (!engine.settingsFlag(settings::validatorFlags, settings::requireLowercaseTags)) return;
       const TagDis *part0 = token.tagParts.partCount > 0 ? token.tagParts.part(0) : nullptr;
@@ -476,7 +476,7 @@ void runEndTagPrograms(ValEngine &engine, KZNodeClass *matched, const StrStoreEx
         }
       }
     }
-  } else if (matched->flags2 & tagUnknownCustom) {
+  } else if (matched->secondFlags() & tagUnknownCustom) {
     // The content of an unknown custom element is checked as transparent content, unless the configuration's
     // program for it clears bit 0x1 of "oetuce_flags" (a value of another kind asks for nothing).
     if (markupRunOf(engine).onEndTagUnknownCustomElementIndex == -2) {
@@ -518,8 +518,8 @@ void reportNestingErrors(ValEngine &engine, KZNodeClass *matched, bool implied, 
   for (; element; element = walk.next()) {
     const std::u16string_view missing = elementNameOf(element);
     if (equalsNoCase(missing, matchedName)) return;
-    const bool terminal = (element->flags2 & tagTerminalNesting) != 0;
-    element->flags2 |= tagNestingReported;
+    const bool terminal = (element->secondFlags() & tagTerminalNesting) != 0;
+    element->addSecondFlags(tagNestingReported);
     walk.clear();
     // Past the error limit the list takes no more errors: the rest are only marked reported, up to a terminal one.
     if (!store || !store->errorLimitReached) reportNestingError(engine, element, matchedName, implied, name, where);
@@ -546,7 +546,7 @@ void reportStrayEndTag(ValEngine &engine, const StrStoreEx &name) {
     const StructureNode *record = structure->recordOf(earlier);
     if (earlier->childCount() > 0 || (earlier->flags & KZNodeClass::closedByEndTag))
       reason = Reason::alreadyEnded;
-    else if (earlier->flags2 & tagSelfClosing)
+    else if (earlier->secondFlags() & tagSelfClosing)
       reason = Reason::minimized;
     else if (record && record->endTagRules[0] == noEndTagRule)
       reason = Reason::mustBeEmpty;
@@ -564,8 +564,8 @@ void reportStrayEndTag(ValEngine &engine, const StrStoreEx &name) {
       if ((child->flags & (KZNodeClass::implied | KZNodeClass::closedByImpliedEnd)) ==
           KZNodeClass::closedByImpliedEnd) {
         KZNodeClass *follower = child->getNextSibling(1);
-        if (follower && !(follower->flags2 & tagContainmentReported)) {
-          follower->flags2 |= tagContainmentReported;
+        if (follower && !(follower->secondFlags() & tagContainmentReported)) {
+          follower->addSecondFlags(tagContainmentReported);
           Location at;
           follower->getLocation(at);
           StrStore text;
@@ -632,8 +632,7 @@ void reportStrayEndTag(ValEngine &engine, const StrStoreEx &name) {
       text.appendText(u" and");
     }
     text.appendText(u" was ");
-    const NodeElementData *data = earlier->elementData();
-    const std::optional<Location> endTag = data ? data->endTagLocation() : std::nullopt;
+    const std::optional<Location> endTag = earlier->endTagLocation();
     const Location *end = endTag ? &*endTag : nullptr;
     const bool endKnown = end && end->line > 0;
     if (endKnown) {

@@ -27,7 +27,7 @@ enum bodyFlags_t : uint32_t {
   insideMathFlag = 0x8,
   mathTextFlag = 0x10,   // MathML text mode
 };
-// Bits of an element node's second flag word (KZNodeClass::flags2) that the end tags set and read.
+// Bits of an element node's second flag word (KZNodeClass::secondFlags) that the end tags set and read.
 enum elementFlags2_t : uint32_t {
   tagIgnoredColon = 0x1,      // the tag name holds a colon and IgnoreTagsWithColons is on
   tagSelfClosing = 0x40,      // the tag text ended with "/"

@@ -90,7 +90,7 @@ bool assumePartialDocument(ValEngine &engine, const IntStore &containerIds) {
   for (size_t i = chain.size(); i-- > 0;) {
     const std::u16string &container = chain[i];
     name.setStringAndStringLength(container.data(), static_cast<int64_t>(container.size()));
-    if (KZNodeClass *node = structure->addElement(name, true, false, true)) node->flags2 |= partialDocumentNode;
+    if (KZNodeClass *node = structure->addElement(name, true, false, true)) node->addSecondFlags(partialDocumentNode);
     startText.appendChar(u'<').appendUnicodeString(container).appendChar(u'>');
     if (i + 1 == chain.size() && sameNoCase(container, u"html")) {
       engine.setDocTypeFlags(docTypeAssumedHtml5, true);

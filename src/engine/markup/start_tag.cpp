@@ -308,8 +308,8 @@ void addTagAttributesToNode(ValEngine &engine) {
   StructureStore *structure = engine.structure();
   if (!structure) return;
   KZNodeClass *node = t.tagParts.structureNode ? t.tagParts.structureNode->node : structure->lastNode;
-  if (!node || (node->flags2 & nodeAttributesAdded)) return;
-  node->flags2 |= nodeAttributesAdded;
+  if (!node || (node->secondFlags() & nodeAttributesAdded)) return;
+  node->addSecondFlags(nodeAttributesAdded);
   if (t.tagParts.partCount < 2) return;
   StructureNode *record = structure->recordOf(node);
   t.tagParts.structureNode = record;

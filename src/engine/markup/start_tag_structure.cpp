@@ -223,7 +223,7 @@ void addStartTagToStructure(ValEngine &engine) {
   t.unknownMark = 0;
   KZNodeClass *node = structure->add(item);
   // The element keeps the start tag's second flag word (colon name, self-closing, unknown custom element).
-  if (node) node->flags2 |= t.tagByte;
+  if (node) node->addSecondFlags(t.tagByte);
   t.tagParts.structureNode = node ? structure->recordOf(node) : nullptr;
   if (equalsNoCase(elementName(engine), u"body")) markupRunOf(engine).bodyOpen = 1;
   if (markupRunOf(engine).bufferedSpelling) flushSpellTextAtStartTag(engine);
@@ -238,7 +238,7 @@ void flushSpellTextAtStartTag(ValEngine &engine) {
   }
   if (isInlineElement(name)) return;
   if (t.tagParts.structureNode && t.tagParts.structureNode->node)
-    t.tagParts.structureNode->node->flags2 |= nodeWordBoundary;
+    t.tagParts.structureNode->node->addSecondFlags(nodeWordBoundary);
   engine.flushPendingSpellingText();
 }
 

@@ -16,7 +16,7 @@ namespace markup {
 enum tagWordBits_t : int32_t { tagHasLang = 0x8, tagImplied = 0x10 };
 // Bits of the second tag flag word (TokenRecord::tagByte).
 enum tagByteBits_t : uint8_t { tagColonIgnored = 0x1, tagInsideAsp = 0x2, tagSelfClosing = 0x40 };
-// Bits of the second flag word of a structure node (KZNodeClass::flags2).
+// Bits of the second flag word of a structure node (KZNodeClass::secondFlags).
 enum nodeFlags2_t : uint32_t { nodeWordBoundary = 0x4, nodeAttributesAdded = 0x8 };
 // Note flags of the end-tag decision.
 enum selfClosingNotes_t : uint32_t { noteSelfClosedNeedsEndTag = 0x1, noteTrailingSlash = 0x2 };
