@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/api/config_class.h"
 #include "engine/api/job_class.h"
 #include "engine/api/settings_flags.h"
 #include "engine/checks/check_routines.h"
@@ -49,6 +50,24 @@ enum class Check : uint8_t {
   jobSummary,            // 160
   tagPrograms,           // 256, 258
   flagDescriptions,      // 257
+  emptyAlt,              // 3
+  altSpelling,           // 4
+  altPhrases,            // 5
+  altPlaceholders,       // 6
+  altLength,             // 7
+  scriptsObjects,        // 9
+  mouseHandlers,         // 10
+  javascriptHref,        // 12
+  formLabels,            // 20
+  altSameAsTitle,        // 66
+  focusHandlers,         // 88
+  ariaRoles,             // 102
+  ariaNotAllowed,        // 103
+  ariaSupport,           // 104
+  aria11,                // 105
+  ariaTokenCase,         // 106
+  ariaNaming,            // 107
+  aria13,                // 131
 };
 
 struct Row {
@@ -62,13 +81,13 @@ using C = Check;
 
 // Sorted by number (found by bisection).
 constexpr Row rows[] = {
-    {1, G::none, C::notBuilt},      {2, G::none, C::notBuilt},         {3, G::accessibility, C::notBuilt},
-    {4, G::none, C::notBuilt},      {5, G::none, C::notBuilt},         {6, G::none, C::notBuilt},
-    {7, G::none, C::notBuilt},      {8, G::none, C::notBuilt},         {9, G::accessibility, C::notBuilt},
-    {10, G::none, C::notBuilt},     {11, G::accessibility, C::notBuilt}, {12, G::none, C::notBuilt},
+    {1, G::none, C::notBuilt},      {2, G::none, C::notBuilt},         {3, G::accessibility, C::emptyAlt},
+    {4, G::none, C::altSpelling},      {5, G::none, C::altPhrases},         {6, G::none, C::altPlaceholders},
+    {7, G::none, C::altLength},      {8, G::none, C::notBuilt},         {9, G::accessibility, C::scriptsObjects},
+    {10, G::none, C::mouseHandlers},     {11, G::accessibility, C::notBuilt}, {12, G::none, C::javascriptHref},
     {13, G::none, C::notBuilt},     {14, G::none, C::notBuilt},        {15, G::none, C::notBuilt},
     {16, G::none, C::notBuilt},     {17, G::none, C::notBuilt},        {18, G::none, C::notBuilt},
-    {19, G::none, C::accesskey},     {20, G::none, C::notBuilt},        {21, G::none, C::copyAttributes},
+    {19, G::none, C::accesskey},     {20, G::none, C::formLabels},        {21, G::none, C::copyAttributes},
     {22, G::none, C::notBuilt},     {23, G::none, C::notBuilt},        {24, G::none, C::cssUnits},
     {25, G::xhtml, C::removedXhtmlAttributes}, {26, G::none, C::notBuilt}, {27, G::none, C::notBuilt},
     {28, G::none, C::notBuilt},     {29, G::none, C::notBuilt},        {30, G::none, C::notBuilt},
@@ -81,26 +100,26 @@ constexpr Row rows[] = {
     {49, G::none, C::notBuilt},     {50, G::clf, C::notBuilt},         {51, G::none, C::notBuilt},
     {52, G::none, C::notBuilt},     {60, G::none, C::notBuilt},        {61, G::none, C::notBuilt},
     {62, G::none, C::notBuilt},     {63, G::none, C::notBuilt},        {64, G::none, C::resultSound},
-    {65, G::none, C::notBuilt},     {66, G::none, C::notBuilt},        {67, G::none, C::notBuilt},
+    {65, G::none, C::notBuilt},     {66, G::none, C::altSameAsTitle},        {67, G::none, C::notBuilt},
     {68, G::none, C::notBuilt},     {69, G::none, C::notBuilt},        {70, G::none, C::notBuilt},
     {71, G::none, C::notBuilt},     {72, G::none, C::inputAttributes},        {73, G::none, C::notBuilt},
     {74, G::none, C::notBuilt},     {75, G::accWcag20, C::notBuilt},   {76, G::none, C::notBuilt},
     {77, G::none, C::notBuilt},     {78, G::none, C::notBuilt},        {79, G::none, C::notBuilt},
     {80, G::none, C::notBuilt},     {81, G::none, C::notBuilt},        {82, G::none, C::notBuilt},
     {83, G::none, C::notBuilt},     {84, G::none, C::notBuilt},        {85, G::none, C::notBuilt},
-    {86, G::none, C::notBuilt},     {87, G::none, C::notBuilt},        {88, G::none, C::notBuilt},
+    {86, G::none, C::notBuilt},     {87, G::none, C::notBuilt},        {88, G::none, C::focusHandlers},
     {89, G::none, C::identicalSibling}, {90, G::none, C::notBuilt},    {91, G::attributeProgram, C::mapReference},
     {92, G::none, C::inputRanges},     {94, G::none, C::notBuilt},        {95, G::none, C::notBuilt},
     {96, G::none, C::notBuilt},     {97, G::none, C::notBuilt},        {98, G::none, C::notBuilt},
-    {100, G::none, C::notBuilt},    {101, G::none, C::notBuilt},       {102, G::none, C::notBuilt},
-    {103, G::accessibility, C::notBuilt}, {104, G::accessibility, C::notBuilt},
-    {105, G::accessibility, C::notBuilt}, {106, G::accessibility, C::notBuilt},
-    {107, G::accessibility, C::notBuilt}, {110, G::none, C::notBuilt}, {111, G::none, C::notBuilt},
+    {100, G::none, C::notBuilt},    {101, G::none, C::notBuilt},       {102, G::none, C::ariaRoles},
+    {103, G::accessibility, C::ariaNotAllowed}, {104, G::accessibility, C::ariaSupport},
+    {105, G::accessibility, C::aria11}, {106, G::accessibility, C::ariaTokenCase},
+    {107, G::accessibility, C::ariaNaming}, {110, G::none, C::notBuilt}, {111, G::none, C::notBuilt},
     {112, G::none, C::notBuilt},    {113, G::none, C::notBuilt},       {115, G::none, C::notBuilt},
     {116, G::none, C::notBuilt},    {117, G::none, C::notBuilt},       {118, G::none, C::notBuilt},
     {119, G::none, C::notBuilt},    {120, G::amp, C::notBuilt},        {121, G::none, C::notBuilt},
     {122, G::none, C::notBuilt},    {123, G::amp, C::notBuilt},        {128, G::none, C::validationMode},
-    {130, G::none, C::notBuilt},    {131, G::accessibility, C::notBuilt}, {160, G::none, C::jobSummary},
+    {130, G::none, C::notBuilt},    {131, G::accessibility, C::aria13}, {160, G::none, C::jobSummary},
     {256, G::none, C::tagPrograms}, {257, G::none, C::flagDescriptions}, {258, G::none, C::tagPrograms},
     {512, G::none, C::notBuilt},    {1024, G::strict, C::notBuilt},    {0x800, G::none, C::notBuilt},
     {0x1000, G::none, C::notBuilt}, {0x2000, G::none, C::notBuilt},    {0x4000, G::none, C::notBuilt},
@@ -164,6 +183,24 @@ int32_t runCheck(InterpreterW &in, Check check, int32_t number) {
   case Check::jobSummary: addJobSummary(in); return 0;
   case Check::tagPrograms: installBuiltinTagPrograms(in, number); return 0;
   case Check::flagDescriptions: zazuverivFlagDescriptions(in); return 0;
+  case Check::emptyAlt: checkEmptyAltText(in); return 0;
+  case Check::altSpelling: spellCheckAttributeValue(in); return 0;
+  case Check::altPhrases: checkAltTextPhrases(in); return 0;
+  case Check::altPlaceholders: checkAltTextPlaceholders(in); return 0;
+  case Check::altLength: checkAltTextLength(in); return 0;
+  case Check::scriptsObjects: checkScriptObjectAccessibility(in); return 0;
+  case Check::mouseHandlers: checkMouseEventHandlers(in); return 0;
+  case Check::javascriptHref: checkJavascriptHref(in); return 0;
+  case Check::formLabels: checkFormControlLabels(in); return 0;
+  case Check::altSameAsTitle: checkAltSameAsTitle(in); return 0;
+  case Check::focusHandlers: checkFocusEventHandlers(in); return 0;
+  case Check::ariaRoles: checkAriaRoleForElement(in); return 0;
+  case Check::ariaNotAllowed: checkAriaAttributesNotAllowed(in); return 0;
+  case Check::ariaSupport: return runAriaAttributeSupportCheck(in);
+  case Check::aria11: return checkAria11Attribute(in);
+  case Check::ariaTokenCase: checkAriaTokenCase(in); return 0;
+  case Check::ariaNaming: checkAriaNaming(in); return 0;
+  case Check::aria13: return checkAria13Attribute(in);
   }
   return 0;
 }
@@ -187,6 +224,11 @@ int32_t jobFlag(const InterpreterW &in, int32_t word, uint32_t mask) {
   default: return -1;
   }
   return (bits & mask) != 0 ? 1 : 0;
+}
+
+bool programFlagOn(const InterpreterW &in, int32_t number) {
+  const auto *settings = dynamic_cast<const ConfigClass *>(in.settingsObject);
+  return !settings || settings->validator.getProgramFlag(static_cast<uint32_t>(number));
 }
 
 bool requireProgramType(InterpreterW &in, uint32_t mask, const char16_t *name) {

@@ -7,7 +7,6 @@
 #include <string_view>
 
 #include "base/str_store.h"
-#include "engine/api/config_class.h"
 #include "engine/checks/check_routines.h"
 #include "engine/checks/checks_ids.h"
 #include "engine/config/cfg_store.h"
@@ -248,10 +247,7 @@ CfgStore *targetConfiguration(InterpreterW &in, const char16_t *call) {
 }
 
 // Whether program flag number selects its optional DOCTYPE group: always without an option group.
-bool groupSelected(const InterpreterW &in, int32_t flag) {
-  const auto *settings = dynamic_cast<const ConfigClass *>(in.settingsObject);
-  return !settings || settings->validator.getProgramFlag(static_cast<uint32_t>(flag));
-}
+bool groupSelected(const InterpreterW &in, int32_t flag) { return programFlagOn(in, flag); }
 
 void buildDoctypeTag(StrStore &out, const DoctypeTag &tag) {
   out.setString(u"!DOCTYPE ");
