@@ -345,7 +345,7 @@ TEST_F(DefaultConfiguration, CorrectStructuredDataAndNewerAttributesGiveNoErrorA
       {"newer attributes and rules",
        u"<!DOCTYPE html>\n<html lang=\"en\">\n<head><title>Newer</title></head>\n<body>\n"
        u"<section headingoffset=\"1\"><h1>Two</h1><div headingreset><h1>One</h1></div></section>\n"
-       u"<img srcset=\"a-1.png 1x, a-2.png 2x\" alt=\"Harbour at night\">\n"
+       u"<img srcset=\"a-1.png 1x, a-2.png 2x\" alt=\"Harbor at night\">\n"
        u"<embed src=\"e.bin\" type=\"application/x-thing\" quality=\"high\" flashvars=\"a=1\">\n"
        u"</body>\n</html>"},
   };
