@@ -76,7 +76,8 @@ ARIA_TOKEN_TYPES = {"token", "tokenlist", "boolean", "tristate"}
 
 def aria_attribute_program(name, kind):
     support = 131 if name in ARIA_13_ATTRIBUTES else 105 if name in ARIA_11_ATTRIBUTES else 104
-    numbers = [support] + ([106] if kind in ARIA_TOKEN_TYPES else []) + [107]
+    # An aria-label goes into the document structure (21), where the check of form control labels finds it.
+    numbers = ([21] if name == "aria-label" else []) + [support] + ([106] if kind in ARIA_TOKEN_TYPES else []) + [107]
     return ["  program <<END", f"runProgram({', '.join(map(str, numbers))});", "END"]
 
 

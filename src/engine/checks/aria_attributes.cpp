@@ -43,7 +43,7 @@ bool supports(const RoleAttributes &role, int32_t attribute) { return (role.mask
 StrStore joinedAttributes(const RoleAttributes &role) {
   StringArrayStore list;
   for (uint8_t i = 0; i < role.count; ++i)
-    list.add(ariaAttributeNames[roleAttributeNumbers[role.first + i] - 1].data(), 0);
+    list.add(ariaAttributeNames[roleAttributeNumbers[role.first + i] - 1].data(), StringArrayStore::atEnd);
   StrStore joined;
   joinList(list, joined, joinAnd);
   return joined;

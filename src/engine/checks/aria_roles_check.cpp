@@ -176,7 +176,8 @@ void checkList(InterpreterW &in, const ElementRolesRow &roles, const StrStore &r
   int32_t id = checks_ids::msgAriaRoleNotAllowed;
   if (roles.count > 0) {
     StringArrayStore list;
-    for (uint8_t i = 0; i < roles.count; ++i) list.add(allowedRoleNames[elementRowRoles[roles.first + i]].name.data(), 0);
+    for (uint8_t i = 0; i < roles.count; ++i)
+      list.add(allowedRoleNames[elementRowRoles[roles.first + i]].name.data(), StringArrayStore::atEnd);
     StrStore joined;
     joinList(list, joined, joinAnd);
     appendSentence(text, roles.count == 1 ? ChecksSentence::ariaOnlyValidRole : ChecksSentence::ariaValidRoles,
