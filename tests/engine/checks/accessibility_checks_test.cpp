@@ -281,6 +281,16 @@ TEST_F(AccessibilityChecks, TextAlternatives) {
   EXPECT_TRUE(hasText(messages, u"The alt text is the same as the title text (\"A Cat\").")) << markuptest::describe(messages);
 }
 
+// Check 4 hands the alt text to the spell checker (the system's American English dictionary knows "cat"); program
+// flag 61 off leaves alt text unchecked.
+TEST_F(AccessibilityChecks, AltTextIsSpellChecked) {
+  set(1000, 0x2000000, true); // spelling
+  const std::u16string body = u"<p><img src=\"a.png\" alt=\"The cat zorblax\"></p>";
+  EXPECT_TRUE(hasText(html(body), u"Possibly misspelled word (1, 1 unique): zorblax")) << markuptest::describe(html(body));
+  set(1007, 61, false);
+  EXPECT_FALSE(hasText(html(body), u"zorblax")) << markuptest::describe(html(body));
+}
+
 TEST_F(AccessibilityChecks, ScriptsAndEventHandlers) {
   auto messages = check(u"<!DOCTYPE html>\n<html lang=\"en\"><head><title>T</title>"
                         u"<script type=\"application/ld+json\">{}</script></head><body><p>x</p></body></html>");

@@ -1,0 +1,71 @@
+// The accessibility checks in a whole validation run (job type 6) through the engine library, loaded with dlopen as
+// a host loads it, with the build's default configuration and accessibility checking (with WCAG 2.0 level AAA) on:
+// documents of 5,000 and 50,000 units, each an image with alt text, a labelled control and an element with a role
+// and an ARIA state. Every image runs the alt text checks, every role attribute the role, attribute and naming
+// checks, and the label check at the end of the document walks every control and looks its id up in the array of
+// label references: the time per unit must stay the same as the document grows.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <unistd.h>
+
+#include "engine_library.h"
+
+namespace {
+
+using benchengine::Engine;
+using benchengine::utf16;
+
+std::string writeDocument(int64_t units) {
+  const char *tmp = std::getenv("TMPDIR");
+  const std::string path = std::string(tmp && *tmp ? tmp : "/tmp") + "/accessibility_checks_bench_" +
+                           std::to_string(units) + "_" + std::to_string(static_cast<long long>(getpid())) + ".html";
+  std::FILE *out = std::fopen(path.c_str(), "wb");
+  if (!out) return {};
+  std::fprintf(out, "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>Gallery</title>\n"
+                    "</head>\n<body>\n<main>\n<form action=\"/send\">\n");
+  for (int64_t i = 0; i < units; ++i) {
+    const long long n = static_cast<long long>(i);
+    std::fprintf(out, "<p><img src=\"p%lld.png\" alt=\"Photo %lld of the harbor\"> <label for=\"c%lld\">Note</label> "
+                      "<input id=\"c%lld\" name=\"c%lld\"> <span role=\"checkbox\" aria-checked=\"false\" "
+                      "aria-label=\"Keep %lld\" tabindex=\"0\">Keep</span></p>\n",
+                 n, n, n, n, n, n);
+  }
+  std::fprintf(out, "</form>\n</main>\n</body>\n</html>\n");
+  std::fclose(out);
+  return path;
+}
+
+void BM_AccessibilityChecks(benchmark::State &state) {
+  static Engine engine;
+  static const bool loaded = engine.load();
+  const std::string path = loaded ? writeDocument(state.range(0)) : std::string();
+  const int64_t configuration = loaded ? benchengine::loadConfiguration(engine, utf16(BRD_DEFAULT_CONFIGURATION)) : -1;
+  if (path.empty() || configuration < 0) {
+    state.SkipWithError("no engine library, document or configuration");
+    return;
+  }
+  engine.setFlag(configuration, 1021, 0x100000, 1); // accessibility checking
+  engine.setFlag(configuration, 1035, 0x1, 1);      // WCAG 2.0
+  engine.setFlag(configuration, 1035, 0x8, 1);      // level AAA: the labelled controls are reported too
+  int64_t errors = 0, warnings = 0;
+  for (auto _ : state) {
+    if (!benchengine::runHtmlFile(engine, configuration, utf16(path), errors, warnings)) {
+      state.SkipWithError("the run gave no result");
+      break;
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+  state.counters["errors"] = static_cast<double>(errors);
+  state.counters["warnings"] = static_cast<double>(warnings);
+  engine.freeHandle(configuration, 0);
+  std::remove(path.c_str());
+}
+BENCHMARK(BM_AccessibilityChecks)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
