@@ -28,9 +28,9 @@ std::string writeDocument(int64_t units) {
                     "</head>\n<body>\n<main>\n<form action=\"/send\">\n");
   for (int64_t i = 0; i < units; ++i) {
     const long long n = static_cast<long long>(i);
-    std::fprintf(out, "<p><img src=\"p%lld.png\" alt=\"Photo %lld of the harbor\"> <label for=\"c%lld\">Note</label> "
+    std::fprintf(out, "<p><img src=\"p%lld.png\" alt=\"Harbor view number %lld\"> <label for=\"c%lld\">Note</label> "
                       "<input id=\"c%lld\" name=\"c%lld\"> <span role=\"checkbox\" aria-checked=\"false\" "
-                      "aria-label=\"Keep %lld\" tabindex=\"0\">Keep</span></p>\n",
+                      "aria-label=\"Keep %lld\">Keep</span></p>\n",
                  n, n, n, n, n, n);
   }
   std::fprintf(out, "</form>\n</main>\n</body>\n</html>\n");
