@@ -49,6 +49,11 @@ StrStore joinedAttributes(const RoleAttributes &role) {
   return joined;
 }
 
+// The hint that an attribute belongs to the parent role of role: appended with one space.
+void appendAriaRoleHint(StrStore &hint, int32_t role, std::u16string_view parentRole, const TagDis &attribute) {
+  appendSentenceWord(hint, ChecksSentence::ariaRoleHint, {attribute.name.view(), parentRole, aria::roleName(role)});
+}
+
 const TagDis *attributeBeingChecked(const ValEngine &engine) { return currentTag(engine).part(engine.tagPosition); }
 
 // The checks of 104, 105 and 131 before their own work: no pending error and an attribute program.
@@ -77,7 +82,7 @@ int32_t checkAriaAttributeSupportedByRole(InterpreterW &in) {
       parent = u"radiogroup";
     else if (role == treeitemRole && supports(attributesOfRole(treeRole), number))
       parent = u"tree";
-    if (parent) appendSentenceWord(text, ChecksSentence::ariaRoleHint, {attribute->name.view(), parent, roleName});
+    if (parent) appendAriaRoleHint(text, role, parent, *attribute);
     if (own.count > 0)
       appendSentence(text, ChecksSentence::ariaRoleAlsoSupports, {roleName, joinedAttributes(own).view()});
     else
