@@ -198,6 +198,9 @@ TEST_F(AccessibilityChecks, AccessibleNamesByRole) {
   EXPECT_EQ(required[1].id, 2024050900);
   EXPECT_TRUE(hasText(required, u"required. Note that this message was downgraded because of the \"hidden\" attribute."));
   EXPECT_TRUE(hasText(required, u"<div> element's \"combobox\" role"));
+  // Run from the programs of two attributes of one tag, the check judges the tag once.
+  messages = html(u"<div role=\"dialog\" aria-busy=\"false\" aria-modal=\"true\">a</div>");
+  EXPECT_EQ(markuptest::containing(messages, u"accessible name is required.").size(), 1u) << markuptest::describe(messages);
 
   std::u16string navs;
   for (int i = 0; i < 4; ++i) navs += u"<nav role=\"navigation\"><a href=\"a.html\">a</a></nav>\n";
@@ -312,6 +315,13 @@ TEST_F(AccessibilityChecks, ScriptsAndEventHandlers) {
                            u"example, do not use \"javascript:void(0)\" links unless the page is still usable when "
                            u"scripting is turned off or not available. [P1, 6.3]");
   EXPECT_EQ(withId(messages, 2003012707).size(), 1u);
+  // A long value is quoted as "javascript:" only; the third message says it is the last.
+  const std::u16string longLink = u"<a href=\"javascript:window.open('page.html', 'name', 'width=300')\">b</a>";
+  messages = withId(html(u"<p>" + longLink + longLink + longLink + longLink + u"</p>"), 2003012706);
+  ASSERT_EQ(messages.size(), 3u) << markuptest::describe(messages);
+  EXPECT_TRUE(hasText(messages, u"do not use \"javascript:\" links unless"));
+  EXPECT_TRUE(hasText({messages[2]}, u"not available. This is the last time that this message will be generated. "
+                                     u"There may be other \"href\" attributes with \"javascript:\" links. [P1, 6.3]"));
 }
 
 TEST_F(AccessibilityChecks, FormControlLabels) {
