@@ -12,12 +12,11 @@
 #include <string>
 #include <unistd.h>
 
-#include "engine_library.h"
+#include "document_run_bench.h"
 
 namespace {
 
 using benchengine::Engine;
-using benchengine::utf16;
 
 // The UTF-8 form of code point, which lies in the CJK block (three bytes).
 std::string utf8Of(uint32_t code) {
@@ -49,27 +48,9 @@ std::string writeDocument(int64_t controls) {
 }
 
 void BM_FormControls(benchmark::State &state) {
-  static Engine engine;
-  static const bool loaded = engine.load();
-  const std::string path = loaded ? writeDocument(state.range(0)) : std::string();
-  const int64_t configuration = loaded ? benchengine::loadConfiguration(engine, utf16(BRD_DEFAULT_CONFIGURATION)) : -1;
-  if (path.empty() || configuration < 0) {
-    state.SkipWithError("no engine library, document or configuration");
-    return;
-  }
-  engine.setFlag(configuration, 1021, 0x100000, 1); // accessibility checking: the tabindex order is followed too
-  int64_t errors = 0, warnings = 0;
-  for (auto _ : state) {
-    if (!benchengine::runHtmlFile(engine, configuration, utf16(path), errors, warnings)) {
-      state.SkipWithError("the run gave no result");
-      break;
-    }
-  }
-  state.SetItemsProcessed(state.iterations() * state.range(0));
-  state.counters["errors"] = static_cast<double>(errors);
-  state.counters["warnings"] = static_cast<double>(warnings);
-  engine.freeHandle(configuration, 0);
-  std::remove(path.c_str());
+  benchengine::runDocumentBenchmark(state, writeDocument, [](const Engine &engine, int64_t configuration) {
+    engine.setFlag(configuration, 1021, 0x100000, 1); // accessibility checking: the tabindex order is followed too
+  });
 }
 BENCHMARK(BM_FormControls)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
 

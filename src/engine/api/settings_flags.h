@@ -170,6 +170,7 @@ inline constexpr uint32_t emailSyntaxCheckingOff = 0x8000; // e-mail address lis
 
 // --- bits of searchEngineFlags (1034) ------------------------------------------------------------------------------
 
+inline constexpr uint32_t searchEngineMessages = 0x20000; // the search engine (SEO) messages
 inline constexpr uint32_t keywordCloud = 0x40000;
 
 // --- bits of validatorFlags3 (1035) ---------------------------------------------------------------------------------

@@ -72,6 +72,24 @@ enum class Check : uint8_t {
   listItemMix,           // 81
   definitionList,        // 82
   figureCaption,         // 83
+  emptyAlt,              // 3
+  altSpelling,           // 4
+  altPhrases,            // 5
+  altPlaceholders,       // 6
+  altLength,             // 7
+  scriptsObjects,        // 9
+  mouseHandlers,         // 10
+  javascriptHref,        // 12
+  formLabels,            // 20
+  altSameAsTitle,        // 66
+  focusHandlers,         // 88
+  ariaRoles,             // 102
+  ariaNotAllowed,        // 103
+  ariaSupport,           // 104
+  aria11,                // 105
+  ariaTokenCase,         // 106
+  ariaNaming,            // 107
+  aria13,                // 131
 };
 
 struct Row {
@@ -87,16 +105,16 @@ using C = Check;
 constexpr Row rows[] = {
     {1, G::none, C::notBuilt},
     {2, G::none, C::notBuilt},
-    {3, G::accessibility, C::notBuilt},
-    {4, G::none, C::notBuilt},
-    {5, G::none, C::notBuilt},
-    {6, G::none, C::notBuilt},
-    {7, G::none, C::notBuilt},
+    {3, G::accessibility, C::emptyAlt},
+    {4, G::none, C::altSpelling},
+    {5, G::none, C::altPhrases},
+    {6, G::none, C::altPlaceholders},
+    {7, G::none, C::altLength},
     {8, G::none, C::strictElement},
-    {9, G::accessibility, C::notBuilt},
-    {10, G::none, C::notBuilt},
+    {9, G::accessibility, C::scriptsObjects},
+    {10, G::none, C::mouseHandlers},
     {11, G::accessibility, C::notBuilt},
-    {12, G::none, C::notBuilt},
+    {12, G::none, C::javascriptHref},
     {13, G::none, C::notBuilt},
     {14, G::none, C::notBuilt},
     {15, G::none, C::notBuilt},
@@ -104,7 +122,7 @@ constexpr Row rows[] = {
     {17, G::none, C::notBuilt},
     {18, G::none, C::headersAttributeIds},
     {19, G::none, C::accesskey},
-    {20, G::none, C::notBuilt},
+    {20, G::none, C::formLabels},
     {21, G::none, C::copyAttributes},
     {22, G::none, C::notBuilt},
     {23, G::none, C::notBuilt},
@@ -143,7 +161,7 @@ constexpr Row rows[] = {
     {63, G::none, C::html5Attribute},
     {64, G::none, C::resultSound},
     {65, G::none, C::html5Value},
-    {66, G::none, C::notBuilt},
+    {66, G::none, C::altSameAsTitle},
     {67, G::none, C::deprecatedAttributes},
     {68, G::none, C::html5Element},
     {69, G::none, C::html5Attribute},
@@ -165,7 +183,7 @@ constexpr Row rows[] = {
     {85, G::none, C::notBuilt},
     {86, G::none, C::notBuilt},
     {87, G::none, C::tableHeaders},
-    {88, G::none, C::notBuilt},
+    {88, G::none, C::focusHandlers},
     {89, G::none, C::identicalSibling},
     {90, G::none, C::notBuilt},
     {91, G::attributeProgram, C::mapReference},
@@ -177,12 +195,12 @@ constexpr Row rows[] = {
     {98, G::none, C::notBuilt},
     {100, G::none, C::notBuilt},
     {101, G::none, C::notBuilt},
-    {102, G::none, C::notBuilt},
-    {103, G::accessibility, C::notBuilt},
-    {104, G::accessibility, C::notBuilt},
-    {105, G::accessibility, C::notBuilt},
-    {106, G::accessibility, C::notBuilt},
-    {107, G::accessibility, C::notBuilt},
+    {102, G::none, C::ariaRoles},
+    {103, G::accessibility, C::ariaNotAllowed},
+    {104, G::accessibility, C::ariaSupport},
+    {105, G::accessibility, C::aria11},
+    {106, G::accessibility, C::ariaTokenCase},
+    {107, G::accessibility, C::ariaNaming},
     {110, G::none, C::html5Attribute},
     {111, G::none, C::html5Value},
     {112, G::none, C::html5ValueWithNote},
@@ -198,7 +216,7 @@ constexpr Row rows[] = {
     {123, G::amp, C::notBuilt},
     {128, G::none, C::validationMode},
     {130, G::none, C::html5Attribute},
-    {131, G::accessibility, C::notBuilt},
+    {131, G::accessibility, C::aria13},
     {160, G::none, C::jobSummary},
     {256, G::none, C::tagPrograms},
     {257, G::none, C::flagDescriptions},
@@ -298,6 +316,24 @@ int32_t runCheck(InterpreterW &in, Check check, int32_t number, int32_t argument
   case Check::listItemMix: checkListItemMix(in); return 0;
   case Check::definitionList: checkDefinitionList(in); return 0;
   case Check::figureCaption: checkFigureCaption(in); return 0;
+  case Check::emptyAlt: checkEmptyAltText(in); return 0;
+  case Check::altSpelling: spellCheckAttributeValue(in); return 0;
+  case Check::altPhrases: checkAltTextPhrases(in); return 0;
+  case Check::altPlaceholders: checkAltTextPlaceholders(in); return 0;
+  case Check::altLength: checkAltTextLength(in); return 0;
+  case Check::scriptsObjects: checkScriptObjectAccessibility(in); return 0;
+  case Check::mouseHandlers: checkMouseEventHandlers(in); return 0;
+  case Check::javascriptHref: checkJavascriptHref(in); return 0;
+  case Check::formLabels: checkFormControlLabels(in); return 0;
+  case Check::altSameAsTitle: checkAltSameAsTitle(in); return 0;
+  case Check::focusHandlers: checkFocusEventHandlers(in); return 0;
+  case Check::ariaRoles: checkAriaRoleForElement(in); return 0;
+  case Check::ariaNotAllowed: checkAriaAttributesNotAllowed(in); return 0;
+  case Check::ariaSupport: return runAriaAttributeSupportCheck(in);
+  case Check::aria11: return checkAria11Attribute(in);
+  case Check::ariaTokenCase: checkAriaTokenCase(in); return 0;
+  case Check::ariaNaming: checkAriaNaming(in); return 0;
+  case Check::aria13: return checkAria13Attribute(in);
   }
   return 0;
 }

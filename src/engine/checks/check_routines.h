@@ -154,6 +154,45 @@ void checkListItemMix(InterpreterW &in);
 void checkDefinitionList(InterpreterW &in);
 void checkFigureCaption(InterpreterW &in);
 
+// --- ARIA roles, attributes and names (aria_roles_check.cpp, aria_attributes.cpp, aria_naming.cpp) --------------
+
+// runProgram(102): the role in "roletype" and "rolename" against the roles the current element allows.
+void checkAriaRoleForElement(InterpreterW &in);
+// runProgram(104), (105), (131): the attribute being checked against the element's role (1 when reported), with
+// the WAI-ARIA 1.1 and 1.3 notes of 105 and 131.
+int32_t checkAriaAttributeSupportedByRole(InterpreterW &in);
+int32_t runAriaAttributeSupportCheck(InterpreterW &in);
+int32_t checkAria11Attribute(InterpreterW &in);
+int32_t checkAria13Attribute(InterpreterW &in);
+// runProgram(103) and (106): "aria-*" attributes where none may be used; token values with upper-case letters.
+void checkAriaAttributesNotAllowed(InterpreterW &in);
+void checkAriaTokenCase(InterpreterW &in);
+// runProgram(107): the accessible name of the current element by its role, once per tag.
+void checkAriaNaming(InterpreterW &in);
+
+// --- text alternatives (alt_text.cpp) ------------------------------------------------------------------------------
+
+// runProgram(3), (4), (5), (6), (7) on the attribute being checked, and (66) on the current tag.
+void checkEmptyAltText(InterpreterW &in);
+void spellCheckAttributeValue(InterpreterW &in);
+void checkAltTextPhrases(InterpreterW &in);
+void checkAltTextPlaceholders(InterpreterW &in);
+void checkAltTextLength(InterpreterW &in);
+void checkAltSameAsTitle(InterpreterW &in);
+
+// --- scripts and event handlers (script_events.cpp) ----------------------------------------------------------------
+
+// runProgram(9), (10), (12) and (88).
+void checkScriptObjectAccessibility(InterpreterW &in);
+void checkMouseEventHandlers(InterpreterW &in);
+void checkJavascriptHref(InterpreterW &in);
+void checkFocusEventHandlers(InterpreterW &in);
+
+// --- form control labels (form_labels.cpp) -------------------------------------------------------------------------
+
+// runProgram(20): the labels of the document's form controls, from its structure tree.
+void checkFormControlLabels(InterpreterW &in);
+
 // --- e-mail address lists (email_list.cpp) -------------------------------------------------------------------------
 
 // Flags of checkEmailList (the caller's other bits are ignored).

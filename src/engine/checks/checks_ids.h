@@ -81,6 +81,70 @@ inline constexpr int32_t msgFigcaptionRepeated = 2011090804;
 inline constexpr int32_t msgFigcaptionMisplaced = 2011090805;
 inline constexpr int32_t msgFigcaptionAdvice = 2011090803;
 
+// ARIA roles per element, ARIA attributes, accessible names
+inline constexpr int32_t msgAriaRoleNotAllowed = 2019050701;
+inline constexpr int32_t msgAriaNoRoleAllowed = 2019050700;
+inline constexpr int32_t msgAriaImgEmptyAlt = 2021051103;
+inline constexpr int32_t msgAriaDefaultListRole = 2021043000;
+inline constexpr int32_t msgAriaDefaultRole = 2015082600;
+inline constexpr int32_t msgAria11Attribute = 2017031600;
+inline constexpr int32_t msgAria11RowAttributes = 2017031601;
+inline constexpr int32_t msgAria11ColumnAttributes = 2017031602;
+inline constexpr int32_t msgAria13Attribute = 2026032301;
+inline constexpr int32_t msgAriaNotAllowedImgEmptyAlt = 2021051104;
+inline constexpr int32_t msgAriaNotAllowedHiddenInput = 2021051105;
+inline constexpr int32_t msgAriaNamingDowngraded = 2024050900;
+inline constexpr int32_t msgAriaNativeFigure = 2026032400;
+inline constexpr int32_t msgAriaNamingMenu = 2021051800;
+inline constexpr int32_t msgAriaNamingToolbar = 2021051805;
+inline constexpr int32_t msgAriaNamingNavigation = 2021091400;
+inline constexpr int32_t msgAriaDefinitionTerm = 2021051804;
+inline constexpr int32_t msgAriaTermNamed = 2021051803;
+inline constexpr int32_t msgAriaNamingNone = 2021051801;
+inline constexpr int32_t msgAriaNamingPresentation = 2021051802;
+inline constexpr int32_t msgAriaAlertDialogDescription = 2021052100;
+// text alternatives
+inline constexpr int32_t msgAltWhitespaceWcag20 = 2010040601;
+inline constexpr int32_t msgAltWhitespace = 2003012200;
+inline constexpr int32_t msgAltEmptyTitleWcag20 = 2010040600;
+inline constexpr int32_t msgAltEmptyTitle = 2010040209;
+inline constexpr int32_t msgAltEmptyNoTitle = 2012030704;
+inline constexpr int32_t msgAltPhraseSeo = 2020080200;
+inline constexpr int32_t msgAltPhrase = 2003012300;
+inline constexpr int32_t msgAltPlaceholder = 2003012201;
+inline constexpr int32_t msgAltPlaceholderSeo = 2015062300;
+inline constexpr int32_t msgAltImageExtension = 2006081700;
+inline constexpr int32_t msgAltLongSeo = 2020080201;
+inline constexpr int32_t msgAltLongWcag20 = 2012021704;
+inline constexpr int32_t msgAltLong = 2003012202;
+inline constexpr int32_t msgAltShort = 2006081600;
+inline constexpr int32_t msgAltShortTracker = 2009111804;
+inline constexpr int32_t msgAltShortSeo = 2020080202;
+inline constexpr int32_t msgAltShortTrackerSeo = 2020080203;
+inline constexpr int32_t msgAltSameAsTitle = 2010051700;
+inline constexpr int32_t msgAltSameAsTitlePlain = 2010051701;
+// scripts and event handlers
+inline constexpr int32_t msgScriptsNotice = 2003012702;
+inline constexpr int32_t msgScriptsWcag10 = 2003012403;
+inline constexpr int32_t msgScriptsSection508 = 2003012404;
+inline constexpr int32_t msgMouseHandlersWcag10 = 2003012701;
+inline constexpr int32_t msgMouseHandlersWcag20 = 2012030800;
+inline constexpr int32_t msgFocusHandlers = 2012060604;
+inline constexpr int32_t msgJavascriptHrefWcag10 = 2003012706;
+inline constexpr int32_t msgJavascriptHref = 2003012707;
+// form control labels
+inline constexpr int32_t msgLabelTitle = 2010040208;
+inline constexpr int32_t msgLabelTitleWcag20 = 2012021703;
+inline constexpr int32_t msgLabelNoIdWcag10 = 2003050701;
+inline constexpr int32_t msgLabelNoIdWcag20 = 2009082600;
+inline constexpr int32_t msgLabelNoIdSection508 = 2003050802;
+inline constexpr int32_t msgLabelNoId = 2003050702;
+inline constexpr int32_t msgLabelTitleHelp = 2010040908;
+inline constexpr int32_t msgLabelIdWcag10 = 2003050800;
+inline constexpr int32_t msgLabelIdWcag20 = 2009082601;
+inline constexpr int32_t msgLabelIdSection508 = 2003050803;
+inline constexpr int32_t msgLabelId = 2003050801;
+
 } // namespace checks_ids
 
 namespace checks_ids {

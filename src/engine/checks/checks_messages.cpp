@@ -12,6 +12,7 @@ namespace {
 
 constexpr int8_t error = MsgRecord::typeError;
 constexpr int8_t warning = MsgRecord::typeWarning;
+constexpr int8_t message = MsgRecord::typeMessage;
 
 constexpr MessageEntry messages[] = {
     {-1, error, 0, u"The <{1}> tag requires one or more of the following attributes: {2}"},
@@ -128,6 +129,171 @@ constexpr MessageEntry messages[] = {
     {checks_ids::msgFigcaptionAdvice, MsgRecord::typeMessage, 11,
      u"The <{1}> element does not contain an optional <figcaption> element. The <figcaption> element can be used as "
      u"the first or last child of a <{1}> element to provide a caption or legend."},
+    // ARIA roles per element, ARIA attributes, accessible names
+    {checks_ids::msgAriaRoleNotAllowed, error, 31, u"The \"{1}\" role is not a valid role for the <{2}> element{3}. "},
+    {checks_ids::msgAriaNoRoleAllowed, error, 31,
+     u"The <{1}> element{2} does not have any allowed ARIA role attribute values so the \"{3}\" attribute should be "
+     u"removed."},
+    {checks_ids::msgAriaImgEmptyAlt, error, 31,
+     u"No \"role\" or \"aria-*\" attributes (except aria-hidden=\"true\") are valid for \"{1}\" when alt=\"\"."},
+    {checks_ids::msgAriaDefaultRole, warning, 31,
+     u"In most cases, setting the default implicit ARIA role for an element (such as role=\"{1}\" for this <{2}> "
+     u"element{3}) is not recommended."},
+    {-1, error, 31, u"The \"{1}\" attribute is not supported by this element's \"{2}\" ARIA role."},
+    {checks_ids::msgAria11Attribute, message, 62,
+     u"The \"{1}\" attribute is a WAI-ARIA 1.1 attribute and is not WAI-ARIA 1.0 compatible."},
+    {checks_ids::msgAria11RowAttributes, message, 62,
+     u"The {1} attributes are WAI-ARIA 1.1 attributes and are not WAI-ARIA 1.0 compatible."},
+    {checks_ids::msgAria13Attribute, warning, 62,
+     u"The \"{1}\" attribute is a relatively new WAI-ARIA 1.3 attribute and may have limited support."},
+    {-1, error, 31, u"\"aria-*\" attributes must not be used {1}. Remove all \"aria-*\" attributes that must not be used."},
+    {-1, warning, 31,
+     u"Token values for ARIA attributes should use ASCII lowercase. The value for \"{1}\" contains uppercase letters."},
+    {-1, error, 31,
+     u"Because of this <{1}> element's \"{2}\" role, naming this element with the \"aria-label\" or "
+     u"\"aria-labelledby\" attribute to provide an accessible name is required."},
+    {checks_ids::msgAriaNativeFigure, warning, 31,
+     u"It is strongly recommended that the native HTML <figure> and <figcaption> elements be used for figures."},
+    {-1, warning, 31,
+     u"Because of this <{1}> element's \"{2}\" role, naming the element (usually by using \"aria-label\" or "
+     u"\"aria-labelledby\" if a visible label is present) is strongly recommended even if it is not technically "
+     u"required."},
+    {checks_ids::msgAriaNamingMenu, warning, 31,
+     u"Because of this <{1}> element's \"{2}\" role, naming the element using \"aria-labelledby\" to refer to the "
+     u"menuitem or button that controls this element's display (or \"aria-label\" otherwise) is strongly recommended "
+     u"even if it is not technically required."},
+    {checks_ids::msgAriaDefinitionTerm, warning, 31,
+     u"Because of this <{1}> element's \"{2}\" role, it is strongly recommended that the term being defined use "
+     u"role=\"term\" and be referenced by using \"aria-labelledby\"."},
+    {checks_ids::msgAriaTermNamed, warning, 31,
+     u"Since a term is usually the name for the role=<definition> element, it could be confusing if the term itself "
+     u"is given a name by using \"aria-label\" or \"aria-labelledby\"."},
+    {-1, warning, 31,
+     u"Because of this <{1}> element's \"{2}\" role, naming the element (usually by using \"aria-label\" or "
+     u"\"aria-labelledby\") is strongly discouraged even if it is technically permitted."},
+    {-1, error, 31, u"Naming this element is prohibited because of this <{1}> element's \"{2}\" role."},
+    {checks_ids::msgAriaAlertDialogDescription, warning, 31,
+     u"Because of this <{1}> element's \"{2}\" role, it is strongly recommended that \"aria-describedby\" be used to "
+     u"refer to the element containing the alert message."},
+    // text alternatives
+    {checks_ids::msgAltWhitespace, warning, 29,
+     u"Although technically valid, it is not recommended that alt text contain only whitespace{1}Consider setting the "
+     u"alt text to null ({2}=\"\") so that screen readers and other assistive technology will be sure to ignore this "
+     u"element."},
+    {checks_ids::msgAltEmptyTitle, warning, 29,
+     u"The alt text is empty but the title text (\"{1}\") is not. This is unusual and may not be appropriate. "
+     u"{2}Consider setting the title text to null or removing the \"{3}\" attribute."},
+    {checks_ids::msgAltEmptyNoTitle, message, 29,
+     u"Ensure that images with empty or null alt text and no title attribute are decorative or should otherwise be "
+     u"ignored by assistive technology [A, 1.1.1; F30, H67] [A, 1.2.1; F30]. Visit {1} and {2} for more "
+     u"information."},
+    {checks_ids::msgAltPhraseSeo, warning, 21,
+     u"Alt text should not begin with strings like \"{1}\". Such phrases are redundant, not generally meaningful, "
+     u"and not helpful for search engine rankings."},
+    {checks_ids::msgAltPhrase, warning, 4,
+     u"Alt text should not begin with strings like \"{1}\". Such phrases are redundant and not generally "
+     u"meaningful."},
+    {checks_ids::msgAltPlaceholder, warning, 4,
+     u"Good alt text is important for accessibility and for other reasons (like SEO). Alt text should be a short "
+     u"description of the image/applet or describe its functional purpose. It should be helpful and useful; \"{1}\" "
+     u"is unlikely to be helpful and useful. Consider providing better alt text."},
+    {checks_ids::msgAltPlaceholderSeo, warning, 21,
+     u"Good alt text is important for SEO and for other reasons (like accessibility). Alt text should be a short "
+     u"description of the image/applet or describe its functional purpose. It should be SEO friendly, helpful and "
+     u"useful; \"{1}\" does not appear to be good alt text. Consider providing better alt text."},
+    {checks_ids::msgAltImageExtension, warning, 4,
+     u"This alt text contains the image extension \"{1}\". Generally it is not helpful to have such extensions in "
+     u"alt text. Make sure this alt text is helpful and provides value to the user. Alt text that is just a filename "
+     u"is rarely, if ever, helpful."},
+    {checks_ids::msgAltLong, warning, 29,
+     u"Alt text should be succinct (clear and precise in a few words). It is recommended that alt text be 125 "
+     u"characters or less, including spaces and punctuation. This alt text is {1} characters and should probably be "
+     u"shortened."},
+    {checks_ids::msgAltShort, warning, 4,
+     u"This alt text \"{1}\" may be too short to be meaningful. This alt text is only {2} character{3} long and "
+     u"should probably be lengthened."},
+    {checks_ids::msgAltSameAsTitle, warning, 4,
+     u"The alt text is the same as the title text (\"{1}\"). The alt text and title text serve different purposes "
+     u"and should not normally be the same. "},
+    // scripts and event handlers
+    {checks_ids::msgScriptsNotice, message, 3,
+     u"When designing web pages, consider that scripts (like JavaScript) and programmatic objects may pose potential "
+     u"accessibility problems for users."},
+    {checks_ids::msgScriptsWcag10, message, 2,
+     u"Ensure that pages are usable when scripts, applets, or other programmatic objects are turned off or not "
+     u"supported (for example, consider using the <noscript> element to provide functional HTML/text for <script> "
+     u"elements). If this is not possible, provide equivalent information on an alternative accessible page "
+     u"[P1, 6.3]."},
+    {checks_ids::msgScriptsSection508, message, 1,
+     u"When pages utilize scripting languages to display content, or to create interface elements, the information "
+     u"provided by the script shall be identified with functional text that can be read by assistive technology "
+     u"[Section 1194.22 (l)]. Ensure that all the programmatic objects and elements on this page conform to this "
+     u"requirement (for example, consider using the <noscript> element to provide functional HTML/text for <script> "
+     u"elements). This requirement helps ensure that user agents that don't support these objects or that have them "
+     u"turned off will still be able to provide the user with usable content."},
+    {checks_ids::msgMouseHandlersWcag10, message, 2,
+     u"For scripts, use logical event handlers instead of device-dependent event handlers [P2, 9.3]. Such "
+     u"device-dependent event handlers (like the \"onmouse\" handlers) can cause many accessibility problems because "
+     u"they require a specific device in order to work. One solution for the \"onmouseout\" and \"onmouseover\" "
+     u"handlers may be to duplicate their functionality by also using the logical \"onblur\" and \"onfocus\" "
+     u"handlers. Consider other solutions for other device-dependent handlers."},
+    {checks_ids::msgMouseHandlersWcag20, warning, 29,
+     u"Device-dependent event handlers like \"onmouse\" events should not be the only mechanism available to invoke "
+     u"a function or event (what if the user has no mouse?) [A, 2.1.1; F54, G90, SCR2] [AAA, 2.1.3; G90, SCR2]."},
+    {checks_ids::msgFocusHandlers, warning, 29,
+     u"Consider using redundant mouse and event handlers [A, 2.1.1; SCR2] [AAA, 2.1.3; SCR2]. For example, "
+     u"\"onblur\" could have a redundant \"onmouseout\" handler and \"onfocus\" could have a redundant "
+     u"\"onmouseover\" handler. Visit {1} for more information."},
+    {checks_ids::msgJavascriptHrefWcag10, warning, 2,
+     u"Pages should be usable when programmatic objects are turned off or not supported. For example, do not use "
+     u"\"{1}\" links unless the page is still usable when scripting is turned off or not available.{2} [P1, 6.3]"},
+    {checks_ids::msgJavascriptHref, warning, 4,
+     u"Using \"javascript:\" links may cause accessibility problems when scripting is not supported or is turned "
+     u"off. If \"{1}\" links are used, then make sure that the page is usable when scripting is not available."},
+    // form control labels
+    {checks_ids::msgLabelTitle, message, 29,
+     u"Note: Use the \"{1}\" attribute to label form controls only when a label cannot be accommodated, like when "
+     u"there is no room for a label or it might be confusing. Visit for {2} more information. If a label can be "
+     u"accomodated, then use the \"{1}\" attribute to provide context-sensitive help. Visit for {3} more "
+     u"information."},
+    {checks_ids::msgLabelTitleWcag20, message, 29,
+     u"Note: Use the \"{1}\" attribute to label form controls only when a label cannot be accommodated, like when "
+     u"there is no room for a label or it might be confusing [A, 1.1.1; H65] [A, 1.3.1; H65] [A, 3.3.2; H65] "
+     u"[A, 4.1.2; H65]. Visit for {2} more information. If a label can be accomodated, then use the \"{1}\" "
+     u"attribute to provide context-sensitive help [AAA, 3.3.5; H89]. Visit for {3} more information."},
+    {checks_ids::msgLabelNoIdWcag10, warning, 2,
+     u"The <{1}> tag does not have an \"id\" attribute which should be used to explicitly associate this control "
+     u"with a <label> element. Labels should be explicitly associated with their controls [P2, 12.4]. A WAI-ARIA "
+     u"label is also acceptable."},
+    {checks_ids::msgLabelNoIdWcag20, warning, 23,
+     u"The <{1}> tag does not have an \"id\" attribute which should be used to explicitly associate this control "
+     u"with a <label> element. Make sure that all non-text content that is presented to the user has a text "
+     u"alternative that serves the equivalent purpose [A, 1.1.1; H44] [A, 1.3.1; F68, H44] [A, 3.3.2; H44] "
+     u"[A, 4.1.2; F68, H44]. A WAI-ARIA label is also acceptable."},
+    {checks_ids::msgLabelNoIdSection508, error, 1,
+     u"This <{1}> tag does not have an \"id\" value which must be used to explicitly associate this control with a "
+     u"<label> element. A WAI-ARIA label is also acceptable."},
+    {checks_ids::msgLabelNoId, warning, 4,
+     u"This <{1}> tag does not have an \"id\" value which should be used to explicitly associate this control with a "
+     u"<label> element. A WAI-ARIA label is also acceptable."},
+    {checks_ids::msgLabelTitleHelp, warning, 23,
+     u"No \"title\" attribute was used. Because this element has an explicitly associated label{1}, use the "
+     u"\"title\" attribute to provide context-sensitive help [AAA, 3.3.5; H89]."},
+    {checks_ids::msgLabelIdWcag10, warning, 2,
+     u"This <{1}> tag has an \"id\" value that should be used to explicitly associate this control with a <label> "
+     u"element using the <label> element's \"for\" attribute (for=\"{2}\"). Labels should be explicitly associated "
+     u"with their controls [P2, 12.4]."},
+    {checks_ids::msgLabelIdWcag20, error, 23,
+     u"This <{1}> tag has an \"id\" value that should be used to explicitly associate this control with a <label> "
+     u"element using the <label> element's \"for\" attribute (for=\"{2}\"). Make sure that all non-text content that "
+     u"is presented to the user has a text alternative that serves the equivalent purpose [A, 1.1.1; H44] "
+     u"[A, 1.3.1; F68, H44] [A, 3.3.2; H44] [A, 4.1.2; F68, H44]."},
+    {checks_ids::msgLabelIdSection508, error, 1,
+     u"This <{1}> tag has an \"id\" value that must be used to explicitly associate this control with a <label> "
+     u"element using the <label> element's \"for\" attribute (for=\"{2}\")."},
+    {checks_ids::msgLabelId, warning, 4,
+     u"This <{1}> tag has an \"id\" value that should be used to explicitly associate this control with a <label> "
+     u"element using the <label> element's \"for\" attribute (for=\"{2}\")."},
 };
 static_assert(std::size(messages) == static_cast<size_t>(ChecksMessage::count));
 
@@ -186,6 +352,68 @@ constexpr const char16_t *sentences[] = {
     u"<dt> elements followed by one or more <dd> elements. Groups may be wrapped in a <div> element (all groups or "
     u"none). Script-supporting elements may be intermixed with the groups. Note: The <dl> element is inappropriate "
     u"for marking up dialogue.",
+    // ARIA
+    u"The only valid role for \"{1}\"{2} is role={3}.",
+    u"The valid roles for \"{1}\"{2} are: {3}.",
+    u"However, some user agents suppress a list's implicit ARIA semantics if list markers are removed. Use "
+    u"role=\"{1}\" to reinstate the role if necessary (otherwise specifying this role is generally not recommended).",
+    u"Consider removing (not setting) the default implicit ARIA role \"{1}\".",
+    u"The \"{1}\" attribute is supported by the \"{2}\" role but not by the \"{3}\" role.",
+    u" In addition to any supported global \"aria-*\" attributes, the \"{1}\" role also supports the following "
+    u"attribute(s): {2}.",
+    u" The \"{1}\" role does not support any \"aria-*\" attributes (except for any global attributes that may apply).",
+    u"with <img> elements with alt=\"\" (except for aria-hidden=\"true\")",
+    u"with <input> elements with type=\"hidden\"",
+    u"here",
+    u"Note that this message was downgraded because of the aria-hidden=\"true\" attribute.",
+    u"Note that this message was downgraded because of the \"hidden\" attribute.",
+    u"NOTE: If there is more than one toolbar element on the page then naming is required.",
+    u"For example, use something like aria-label=\"Main menu\". Omit the term \"navigation\" because screen readers "
+    u"will read both the role (which is navigation) and the label.",
+    u"An element with role=\"none\" is not part of the accessibility tree (except in error cases).",
+    u"An element with role=\"presentation\" is not part of the accessibility tree (except in error cases).",
+    u"Do not use the \"aria-label\" or \"aria-labelledby\" attribute to provide an accessible name with the \"{1}\" "
+    u"role.",
+    u"Do not use the \"aria-label\" or \"aria-labelledby\" attribute.",
+    // text alternatives
+    u"Furthermore, phrases like \"click here\" are device-dependent because they assume the use of a mouse.",
+    u"Be sure to describe the meaning of the image instead of the image itself.",
+    u"Consider revising the alt text.",
+    u"Consider revising the alt text to jump straight to the point.",
+    u"Visit {1} for more information.",
+    u"For example, include the fully spelled out company name in the alt text, as in \"Tarnwick Works LLC\", but "
+    u"don't include the word \"logo\" unless the fact that it's a logo is what needs to be conveyed.",
+    u"When shortening, be sure to retain/use relevant keywords and search terms but don't overdo it.",
+    u"If a long description is needed then consider using the WAI-ARIA \"aria-describedby\" or \"aria-details\" "
+    u"attribute.",
+    u"Consider a longer and better description of the object.",
+    u"When lengthening, be sure to use relevant keywords and search terms but don't overdo it.",
+    u"The alt text serves as *alternative* content when the image is not displayed or seen. The title text is used "
+    u"to provide *additional* information and is often displayed as a tool-tip (but only on devices with a mouse "
+    u"pointer).",
+    // scripts and event handlers
+    u"For example, \"onmouseout\" handlers should have an equivalent \"onblur\" handler and \"onmouseover\" handlers "
+    u"should have an equivalent \"onfocus\" handler. Use logical event handlers (which are not device-dependent) "
+    u"whenever possible.",
+    u"Visit {1}, {2} and {3} for more information.",
+    u" This is the last time that this message will be generated. There may be other \"href\" attributes with "
+    u"\"javascript:\" links.",
+    // form control labels
+    u" Information attached to controls via the <label> element can be very useful to users of talking browsers. "
+    u"Note that \"id\" and \"for\" values are case-sensitive. Visit {1} for more information.",
+    u" Information attached to controls via the <label> element may be used to provide large print, braille, "
+    u"speech, symbols, or simpler language and can be very useful to users of talking browsers. Note that \"id\" "
+    u"and \"for\" values are case-sensitive.",
+    u" Visit {1} and {2} for more information.",
+    u" Note: Use the \"title\" attribute when labels cannot be used.",
+    u" Note: Use the \"title\" attribute when labels cannot be used [A, 1.1.1; H65] [A, 1.3.1; H65] [A, 3.3.2; H65] "
+    u"[A, 4.1.2; H65].",
+    u" When electronic forms are designed to be completed online, the form shall allow people using assistive "
+    u"technology to access the information, field elements, and functionality required for completion and "
+    u"submission of the form, including all directions and cues [Section 1194.22 (n)].",
+    u" (a <label> element with for=\"{1}\")",
+    u"For example, for an address field: title=\"Example: 101 Validation St, Dallas, TX\", or for an account number "
+    u"field: title=\"The account number can be found in the upper left corner of your statement.\"",
 };
 static_assert(std::size(sentences) == static_cast<size_t>(ChecksSentence::count));
 

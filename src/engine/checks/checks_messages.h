@@ -53,6 +53,60 @@ enum class ChecksMessage : uint8_t {
   figcaptionRepeated,         // {1} the figcaption, {2} its number
   figcaptionMisplaced,        // {1} the figcaption
   figcaptionAdvice,           // {1} the figure's tag name
+  // ARIA roles per element, ARIA attributes, accessible names (aria_roles_check.cpp, aria_attributes.cpp,
+  // aria_naming.cpp)
+  ariaRoleNotValid,      // {1} the role, {2} the element, {3} the row's suffix
+  ariaNoRoleAllowed,     // {1} the element, {2} the suffix, {3} the attribute
+  ariaImgEmptyAlt,       // {1} the element
+  ariaDefaultRole,       // {1} the role, {2} the element, {3} the suffix
+  ariaAttributeNotSupported, // {1} the attribute, {2} the role
+  aria11Attribute,       // {1} the attribute
+  aria11Attributes,      // {1} the three quoted names
+  aria13Attribute,       // {1} the attribute
+  ariaMustNotBeUsed,     // {1} the context
+  ariaTokenCase,         // {1} the attribute
+  ariaNamingRequired,    // {1} the element, {2} the role
+  ariaNativeFigure,
+  ariaNamingRecommended, // {1} the element, {2} the role
+  ariaNamingRecommendedMenu, // {1} the element, {2} the role
+  ariaDefinitionTerm,    // {1} the element, {2} the role
+  ariaTermNamed,
+  ariaNamingDiscouraged, // {1} the element, {2} the role
+  ariaNamingProhibited,  // {1} the element, {2} the role
+  ariaAlertDialogDescription, // {1} the element, {2} the role
+  // text alternatives (alt_text.cpp)
+  altWhitespace,         // {1} " [A, 1.1.1]. " or ". ", {2} the attribute
+  altEmptyTitleNot,      // {1} the shortened title, {2} "[A, 1.1.1; H67]. " or nothing, {3} the title attribute
+  altEmptyNoTitle,       // {1} and {2} the addresses
+  altPhraseSeo,          // {1} the phrase
+  altPhrase,             // {1} the phrase
+  altPlaceholder,        // {1} the value
+  altPlaceholderSeo,     // {1} the value
+  altImageExtension,     // {1} the extension
+  altTooLong,            // {1} the length
+  altTooShort,           // {1} the trimmed value, {2} the length, {3} "s" or nothing
+  altSameAsTitle,        // {1} the shortened alt text
+  // scripts and event handlers (script_events.cpp)
+  scriptsNotice,
+  scriptsWcag10,
+  scriptsSection508,
+  mouseHandlersWcag10,
+  mouseHandlersWcag20,
+  focusHandlers,         // {1} the address
+  javascriptHrefWcag10,  // {1} the shown text, {2} the last-time sentence or nothing
+  javascriptHref,        // {1} the shown text
+  // form control labels (form_labels.cpp); {1} the element name
+  labelTitle,            // {1} the title attribute, {2} and {3} the addresses
+  labelTitleWcag20,      // {1} the title attribute, {2} and {3} the addresses
+  labelNoIdWcag10,
+  labelNoIdWcag20,
+  labelNoIdSection508,
+  labelNoId,
+  labelTitleHelp,        // {1} " (a <label> element with for=...)" or nothing
+  labelIdWcag10,         // {2} the id
+  labelIdWcag20,         // {2} the id
+  labelIdSection508,     // {2} the id
+  labelId,               // {2} the id
   count
 };
 
@@ -100,6 +154,50 @@ enum class ChecksSentence : uint8_t {
   tableNoHeaderIds,            // {1} the attribute
   tableHeaderIdAdvice,         // {1} the ID, {2} the attribute
   dlContentModel,              // the extended note of the description-list messages
+  // ARIA (aria_roles_check.cpp, aria_attributes.cpp, aria_naming.cpp)
+  ariaOnlyValidRole,     // {1} the element, {2} the suffix, {3} the quoted role
+  ariaValidRoles,        // {1} the element, {2} the suffix, {3} the quoted roles
+  ariaListReinstate,     // {1} the role
+  ariaRemoveDefaultRole, // {1} the role
+  ariaRoleHint,          // {1} the attribute, {2} the parent role, {3} the role
+  ariaRoleAlsoSupports,  // {1} the role, {2} the quoted attributes
+  ariaRoleSupportsNone,  // {1} the role
+  ariaContextImgEmptyAlt,
+  ariaContextHiddenInput,
+  ariaContextHere,
+  ariaDowngradedAriaHidden,
+  ariaDowngradedHidden,
+  ariaToolbarNote,
+  ariaNavigationExample,
+  ariaNoneNotInTree,
+  ariaPresentationNotInTree,
+  ariaDoNotNameRole,     // {1} the role
+  ariaDoNotName,
+  // text alternatives (alt_text.cpp)
+  altClickHereDevice,
+  altDescribeMeaning,
+  altReviseText,
+  altReviseToThePoint,
+  altVisit,              // {1} the address
+  altLogoAdvice,
+  altShorteningKeywords,
+  altLongDescription,
+  altLongerDescription,
+  altLengtheningKeywords,
+  altDifferentPurposes,
+  // scripts and event handlers (script_events.cpp)
+  mouseHandlersExample,
+  mouseHandlersVisit,    // {1}, {2}, {3} the addresses
+  javascriptHrefLastTime,
+  // form control labels (form_labels.cpp)
+  labelTalkingBrowsers,  // {1} the address
+  labelLargePrint,
+  labelVisitTwo,         // {1} and {2} the addresses
+  labelUseTitle,
+  labelUseTitleWcag20,
+  labelSection508Forms,
+  labelWithFor,          // {1} the id
+  labelTitleExample,
   count
 };
 

@@ -7,7 +7,6 @@
 #include <string_view>
 
 #include "base/str_store.h"
-#include "engine/api/config_class.h"
 #include "engine/checks/check_routines.h"
 #include "engine/checks/checks_ids.h"
 #include "engine/config/cfg_store.h"

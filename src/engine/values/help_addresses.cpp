@@ -16,6 +16,26 @@ struct HelpAddressRow {
 constexpr HelpAddressRow addresses[] = {
     {HelpAddress::supportSearch, u"https://caniuse.com/?search="},
     {HelpAddress::supportCssPage, u"https://caniuse.com/css-paged-media"},
+    {HelpAddress::ariaInHtml, u"https://www.w3.org/TR/html-aria/"},
+    {HelpAddress::ariaInHtmlAllowedAttributes, u"https://www.w3.org/TR/html-aria/#docconformance"},
+    {HelpAddress::ariaInHtmlCaseSensitivity, u"https://www.w3.org/TR/html-aria/#case-sensitivity"},
+    {HelpAddress::ariaPracticesNames, u"https://www.w3.org/WAI/ARIA/apg/practices/names-and-descriptions/"},
+    {HelpAddress::ariaPracticesAlertDialog,
+     u"https://www.w3.org/WAI/ARIA/apg/patterns/alertdialog/#wai-ariaroles,states,andproperties"},
+    {HelpAddress::techniqueF30, u"https://www.w3.org/TR/WCAG20-TECHS/F30.html"},
+    {HelpAddress::techniqueF54, u"https://www.w3.org/TR/WCAG20-TECHS/F54.html"},
+    {HelpAddress::techniqueF68, u"https://www.w3.org/TR/WCAG20-TECHS/F68.html"},
+    {HelpAddress::techniqueG90, u"https://www.w3.org/TR/WCAG20-TECHS/G90.html"},
+    {HelpAddress::techniqueH44, u"https://www.w3.org/TR/WCAG20-TECHS/H44.html"},
+    {HelpAddress::techniqueH65, u"https://www.w3.org/TR/WCAG20-TECHS/H65.html"},
+    {HelpAddress::techniqueH67, u"https://www.w3.org/TR/WCAG20-TECHS/H67.html"},
+    {HelpAddress::techniqueH89, u"https://www.w3.org/TR/WCAG20-TECHS/H89.html"},
+    {HelpAddress::techniqueSCR2, u"https://www.w3.org/TR/WCAG20-TECHS/SCR2.html"},
+    {HelpAddress::wcag10FormLabels, u"https://www.w3.org/TR/WCAG10-HTML-TECHS/#forms-labels"},
+    {HelpAddress::altTextTutorial, u"https://webaim.org/techniques/alttext/"},
+    {HelpAddress::altTextFunctionalImages, u"https://webaim.org/techniques/alttext/#functional"},
+    {HelpAddress::altTextHelp, u"https://www.tarnwickworks.example/brindle/help/index.html?alt_text.htm"},
+    {HelpAddress::accessibleJavaScript, u"https://webaim.org/techniques/javascript/"},
 };
 
 constexpr bool inKeyOrder() {

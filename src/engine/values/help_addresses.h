@@ -8,6 +8,31 @@ namespace values {
 enum class HelpAddress : uint8_t {
   supportSearch,   // the browser-support site's search; the search text follows directly
   supportCssPage,  // the browser-support site's page on the CSS page property
+  // ARIA in HTML: the document, its section on allowed roles, states and properties, its section on case
+  ariaInHtml,
+  ariaInHtmlAllowedAttributes,
+  ariaInHtmlCaseSensitivity,
+  // the WAI-ARIA authoring practices: names and descriptions, the alert dialog's roles, states and properties
+  ariaPracticesNames,
+  ariaPracticesAlertDialog,
+  // WCAG 2.0 techniques and failures
+  techniqueF30,
+  techniqueF54,
+  techniqueF68,
+  techniqueG90,
+  techniqueH44,
+  techniqueH65,
+  techniqueH67,
+  techniqueH89,
+  techniqueSCR2,
+  // the WCAG 1.0 HTML techniques on form labels
+  wcag10FormLabels,
+  // the alt text tutorial, its section on functional images, the maker's alt text help page
+  altTextTutorial,
+  altTextFunctionalImages,
+  altTextHelp,
+  // the accessible JavaScript tutorial
+  accessibleJavaScript,
 };
 
 // The address of key.

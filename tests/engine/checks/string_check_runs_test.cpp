@@ -17,13 +17,7 @@ namespace {
 
 using markuptest::Msg;
 
-sysclock::LocalTime localTimeIn(int32_t year) {
-  sysclock::LocalTime at;
-  at.year = year;
-  at.month = 6;
-  at.day = 1;
-  return at;
-}
+using markuptest::localTimeIn;
 sysclock::LocalTime in2027() { return localTimeIn(2027); }
 sysclock::LocalTime in2029() { return localTimeIn(2029); }
 

@@ -27,6 +27,7 @@
 #include "cfg_source.h"
 #include "engine/api/api_test_support.h"
 #include "engine/core/run_host.h"
+#include "platform/clock.h"
 #include "platform/text.h"
 #include "support/test_env.h"
 
@@ -49,6 +50,15 @@ struct Msg {
       : type(type), id(id), line(line), column(column), length(length), text(std::move(text)),
         category(std::move(category)) {}
 };
+
+// A local time of June 1 of year, for the clocks that tests fix (BRDTestSetLocalTimeSource).
+inline sysclock::LocalTime localTimeIn(int32_t year) {
+  sysclock::LocalTime at;
+  at.year = year;
+  at.month = 6;
+  at.day = 1;
+  return at;
+}
 
 inline std::string describe(const std::vector<Msg> &messages) {
   std::string out = "messages:\n";

@@ -90,9 +90,9 @@ TEST_F(DefaultConfiguration, CorrectDocumentsGiveNoErrorAndNoWarning) {
       {"figure, picture, video and details",
        u"<!DOCTYPE html>\n<html lang=\"en\">\n<head><title>Media</title></head>\n<body>\n"
        u"<figure>\n<picture>\n<source srcset=\"a.avif\" type=\"image/avif\">\n"
-       u"<img src=\"a.jpg\" alt=\"A cat\" srcset=\"a-2x.jpg 2x\">\n</picture>\n"
+       u"<img src=\"a.jpg\" alt=\"A sleeping cat\" srcset=\"a-2x.jpg 2x\">\n</picture>\n"
        u"<figcaption>A cat</figcaption>\n</figure>\n"
-       u"<img src=\"b.jpg\" alt=\"B\" srcset=\"b-400.jpg 400w, b-800.jpg 800w\" "
+       u"<img src=\"b.jpg\" alt=\"A barn at dusk\" srcset=\"b-400.jpg 400w, b-800.jpg 800w\" "
        u"sizes=\"(max-width: 600px) 400px, 800px\" loading=\"lazy\" decoding=\"async\">\n"
        u"<video controls width=\"320\" poster=\"p.jpg\">\n<source src=\"v.webm\" type=\"video/webm\">\n"
        u"<track kind=\"captions\" src=\"v.vtt\" srclang=\"en\" label=\"English\" default>\n</video>\n"
@@ -207,7 +207,7 @@ TEST_F(DefaultConfiguration, ValidDocumentsTogetherUseEveryCurrentElement) {
        u"<aside><p>Aside</p></aside>\n<div><p>Block</p></div>\n"
        u"<ol><li>one</li></ol>\n<ul><li>item</li></ul>\n<menu><li><button type=\"button\">Copy</button></li></menu>\n"
        u"<dl><dt>term</dt><dd>meaning</dd></dl>\n"
-       u"<figure><img src=\"f.png\" alt=\"Figure\"><figcaption>Caption</figcaption></figure>\n</main>\n"
+       u"<figure><img src=\"f.png\" alt=\"Sales by month\"><figcaption>Caption</figcaption></figure>\n</main>\n"
        u"<footer><address><a href=\"mailto:a@example.com\">a@example.com</a></address></footer>\n</body>\n</html>"},
       {"text-level elements",
        u"<!DOCTYPE html>\n<html lang=\"en\">\n<head><title>Text</title></head>\n<body>\n"
@@ -220,13 +220,13 @@ TEST_F(DefaultConfiguration, ValidDocumentsTogetherUseEveryCurrentElement) {
        u"<ins datetime=\"2026-12-17\"><p>new</p></ins>\n<del><p>gone</p></del>\n</body>\n</html>"},
       {"embedded content",
        u"<!DOCTYPE html>\n<html lang=\"en\">\n<head><title>Embedded</title></head>\n<body>\n"
-       u"<picture><source srcset=\"a.avif\" type=\"image/avif\"><img src=\"a.jpg\" alt=\"A\"></picture>\n"
+       u"<picture><source srcset=\"a.avif\" type=\"image/avif\"><img src=\"a.jpg\" alt=\"A red apple\"></picture>\n"
        u"<iframe src=\"f.html\" title=\"Frame\"></iframe>\n<embed src=\"e.bin\" type=\"application/octet-stream\">\n"
        u"<object data=\"o.pdf\" type=\"application/pdf\"></object>\n"
        u"<video src=\"v.webm\" controls><track kind=\"subtitles\" src=\"v.vtt\" srclang=\"en\" label=\"English\">"
        u"</video>\n<audio controls><source src=\"a.ogg\" type=\"audio/ogg\"></audio>\n"
-       u"<img src=\"m.png\" alt=\"Map\" usemap=\"#m\">\n"
-       u"<map name=\"m\"><area shape=\"rect\" coords=\"0,0,10,10\" href=\"a.html\" alt=\"A\"></map>\n"
+       u"<img src=\"m.png\" alt=\"Map of the park\" usemap=\"#m\">\n"
+       u"<map name=\"m\"><area shape=\"rect\" coords=\"0,0,10,10\" href=\"a.html\" alt=\"The north gate\"></map>\n"
        u"<canvas width=\"100\" height=\"50\"></canvas>\n</body>\n</html>"},
       {"table",
        u"<!DOCTYPE html>\n<html lang=\"en\">\n<head><title>Table</title></head>\n<body>\n<table>\n"
@@ -345,7 +345,7 @@ TEST_F(DefaultConfiguration, CorrectStructuredDataAndNewerAttributesGiveNoErrorA
       {"newer attributes and rules",
        u"<!DOCTYPE html>\n<html lang=\"en\">\n<head><title>Newer</title></head>\n<body>\n"
        u"<section headingoffset=\"1\"><h1>Two</h1><div headingreset><h1>One</h1></div></section>\n"
-       u"<img srcset=\"a-1.png 1x, a-2.png 2x\" alt=\"Only srcset\">\n"
+       u"<img srcset=\"a-1.png 1x, a-2.png 2x\" alt=\"Harbor at night\">\n"
        u"<embed src=\"e.bin\" type=\"application/x-thing\" quality=\"high\" flashvars=\"a=1\">\n"
        u"</body>\n</html>"},
   };
@@ -403,7 +403,7 @@ TEST_F(DefaultConfiguration, InputAttributesRangesAddressesAndKeyboardAttributes
       u"<input type=\"email\" name=\"c\" multiple value=\"a@example.com, b@example.com\" maxlength=\"90\">\n"
       u"<input type=\"date\" name=\"d\" min=\"2024-01-01\" max=\"2024-12-31\">\n"
       u"<input name=\"e\" tabindex=\"0\" accesskey=\"e\" size=\"9\"><input type=\"file\" name=\"f\" accept=\".pdf\">\n"
-      u"<input type=\"image\" src=\"go.png\" alt=\"Go\" width=\"9\" height=\"9\">\n"
+      u"<input type=\"image\" src=\"go.png\" alt=\"Search now\" width=\"9\" height=\"9\">\n"
       u"</form>")));
   EXPECT_TRUE(clean.empty()) << markuptest::describe(clean);
 }
@@ -459,7 +459,7 @@ TEST_F(DefaultConfiguration, XhtmlDocumentsWithAnXmlDeclarationAreChecked) {
       u"<head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\" /><title>XHTML</title>"
       u"<link rel=\"stylesheet\" type=\"text/css\" href=\"s.css\" /></head>\n"
       u"<body><div class=\"x\"><h1>Heading</h1><p>Text<br />with <a href=\"o.html\">a link</a>.</p>"
-      u"<img src=\"a.png\" alt=\"A\" /></div></body>\n</html>";
+      u"<img src=\"a.png\" alt=\"A red apple\" /></div></body>\n</html>";
   EXPECT_TRUE(problems(check(declaration + strict)).empty()) << markuptest::describe(problems(check(declaration + strict)));
 
   // A made-up element, a made-up attribute and a misplaced element, each at the same place with and without the
@@ -498,10 +498,10 @@ TEST_F(DefaultConfiguration, TheBuiltInChecksAreSwitchedOn) {
     Msg wanted; // a message that must be there, or with an empty text: no message in line 3
   };
   const Case cases[] = {
-      {"a map reference to a missing map", u"<p>\n<img src=\"a.png\" alt=\"a\" usemap=\"#nav\"></p>",
+      {"a map reference to a missing map", u"<p>\n<img src=\"a.png\" alt=\"A small map\" usemap=\"#nav\"></p>",
        {1, -1, 3, -1, -1, u"This map reference appears to specify a nonexistent map with the name \"nav\"."}},
       {"a map reference to a map that follows",
-       u"<p>\n<img src=\"a.png\" alt=\"a\" usemap=\"#Nav\"></p><map name=\"nav\"></map>", {}},
+       u"<p>\n<img src=\"a.png\" alt=\"A small map\" usemap=\"#Nav\"></p><map name=\"nav\"></map>", {}},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
@@ -527,7 +527,7 @@ TEST_F(DefaultConfiguration, TheDoctypeProgramRecognisesTheDoctypesOfHtmlAndXhtm
       u"<html xmlns=\"http://www.w3.org/1999/xhtml\" lang=\"en\">\n"
       u"<head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\" /><title>XHTML</title>"
       u"</head>\n<body><div><h1>Heading</h1><p>Text<br />with <a href=\"o.html\">a link</a>.</p>"
-      u"<img src=\"a.png\" alt=\"A\" /></div></body>\n</html>";
+      u"<img src=\"a.png\" alt=\"A red apple\" /></div></body>\n</html>";
   const std::u16string html = u"<html lang=\"en\"><head><title>t</title></head>\n<body><p>x</p></body></html>";
   const std::u16string html401 =
       u"<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01//EN\" \"http://www.w3.org/TR/html4/strict.dtd\">\n";

@@ -1,0 +1,41 @@
+#pragma once
+// The body of the benchmarks that validate one generated document (state.range(0) units) with the build's default
+// configuration through the engine library: the document is written once, the configuration loaded and set up by
+// options, and each iteration is one whole run; the counters give the run's errors and warnings.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "engine_library.h"
+
+namespace benchengine {
+
+// writeDocument(units) -> the document's path (empty when it could not be written); options(engine, configuration).
+template <class Write, class Options>
+void runDocumentBenchmark(benchmark::State &state, Write writeDocument, Options options) {
+  static Engine engine;
+  static const bool loaded = engine.load();
+  const std::string path = loaded ? writeDocument(state.range(0)) : std::string();
+  const int64_t configuration = loaded ? loadConfiguration(engine, utf16(BRD_DEFAULT_CONFIGURATION)) : -1;
+  if (path.empty() || configuration < 0) {
+    state.SkipWithError("no engine library, document or configuration");
+    return;
+  }
+  options(engine, configuration);
+  int64_t errors = 0, warnings = 0;
+  for (auto _ : state) {
+    if (!runHtmlFile(engine, configuration, utf16(path), errors, warnings)) {
+      state.SkipWithError("the run gave no result");
+      break;
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+  state.counters["errors"] = static_cast<double>(errors);
+  state.counters["warnings"] = static_cast<double>(warnings);
+  engine.freeHandle(configuration, 0);
+  std::remove(path.c_str());
+}
+
+} // namespace benchengine

@@ -1,0 +1,220 @@
+// runProgram(20): once the document's structure is complete, whether every form control (input, select, textarea)
+// can get an accessible name: a title attribute, or an id that the for attribute of a label names (the
+// configuration collects those in the array "labelforarray").
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "base/kz_node.h"
+#include "base/str_store.h"
+#include "engine/checks/accessibility_support.h"
+#include "engine/checks/check_routines.h"
+#include "engine/checks/checks_ids.h"
+#include "engine/core/doctype_flags.h"
+#include "engine/core/message_sink.h"
+#include "engine/core/structure_store.h"
+#include "engine/markup/markup_helpers.h"
+#include "engine/rules/interpreter.h"
+#include "engine/rules/symbol_values.h"
+#include "engine/values/help_addresses.h"
+#include "engine/values/message_notes.h"
+
+namespace checks {
+
+namespace {
+
+using namespace accessibility;
+using program_messages::storeError;
+using program_messages::storeMessage;
+using program_messages::storeWarning;
+using values::HelpAddress;
+
+constexpr int64_t contextHelpLimit = 5;
+
+const char16_t *help(HelpAddress key) { return values::helpAddress(key); }
+
+bool flagOn(const ValEngine &engine, int32_t word, uint32_t bits) { return engine.settingsFlag(word, bits); }
+
+bool isControl(const StrStore &name) {
+  return name.equalsTextNoCase(u"input") || name.equalsTextNoCase(u"select") || name.equalsTextNoCase(u"textarea");
+}
+bool isForeignRoot(const StrStore &name) { return name.equalsTextNoCase(u"svg") || name.equalsTextNoCase(u"math"); }
+
+// Input types that need no label.
+bool needsNoLabel(const KZNodeClass &control, const StrStore &name) {
+  if (!name.equalsTextNoCase(u"input")) return false;
+  const StrStore *type = control.getAttributeStrStoreNoCase(u"type", 4);
+  if (!type) return false;
+  static constexpr const char16_t *types[] = {u"hidden", u"submit", u"reset", u"image", u"button", nullptr};
+  for (const char16_t *const *t = types; *t; ++t)
+    if (type->equalsTextNoCase(*t)) return true;
+  return false;
+}
+
+bool hasAncestorWithAriaLabel(const KZNodeClass &control) {
+  for (const KZNodeClass *up = control.parent; up; up = up->parent)
+    if (up->isElement && up->findAttributeByText(u"aria-label", 10, 0)) return true;
+  return false;
+}
+
+class LabelCheck {
+public:
+  explicit LabelCheck(InterpreterW &in)
+      : in_(in), engine_(*in.engine),
+        wcag10_(flagOn(engine_, settings::validatorFlags2, settings::checkWcag10)),
+        wcag20_(flagOn(engine_, settings::validatorFlags3, settings::checkWcag20)),
+        section508_(flagOn(engine_, settings::validatorFlags2, settings::section508Checking)),
+        aaa_(wcag20_ && flagOn(engine_, settings::validatorFlags3, settings::wcag2LevelAAA)),
+        extended_(extendedInfo(engine_)), labels_(in.variables.find(std::u16string_view(u"labelforarray"))) {}
+
+  void control(const KZNodeClass &node, const StrStore &name) {
+    if (node.findAttributeByText(u"title", 5, 0)) {
+      titled(node);
+      return;
+    }
+    if (needsNoLabel(node, name)) return;
+    Location where;
+    node.getLocation(where);
+    const StrStore *id = node.getAttributeStrStoreNoCase(u"id", 2);
+    // An id without a value names no control: no label's for can point at it.
+    if (!id || id->isEmpty()) {
+      if ((engine_.docTypeFlags & doctype::ariaUsed) && hasAncestorWithAriaLabel(node)) return;
+      withoutId(name, where);
+      return;
+    }
+    if (labels_ && labels_->arraySearch(id->c_str(), 0, true) >= 0) {
+      labelled(*id, where);
+      return;
+    }
+    withId(name, *id, where);
+  }
+
+private:
+  void add(int32_t flags, int32_t id, uint32_t type, int32_t category, const StrStore &text, const Location &where) {
+    program_messages::addMessage(in_, flags, id, type, category, text, &where);
+  }
+
+  void titled(const KZNodeClass &node) {
+    if (incrementCounter(in_, u"titlesubforlabelaccessibility_msgcount") != 1) return;
+    const NodeAttribute *title = node.findAttributeByText(u"title", 5, 0);
+    const std::u16string_view attribute = title ? title->name() : std::u16string_view(u"title");
+    StrStore text = entryText(wcag20_ ? ChecksMessage::labelTitleWcag20 : ChecksMessage::labelTitle,
+                              {attribute, help(HelpAddress::techniqueH65), help(HelpAddress::techniqueH89)});
+    values::appendMessageLimitNote(text, 1);
+    const Location where = title ? title->location() : Location();
+    add(wcag20_ ? 0x8011 : 0x11, wcag20_ ? checks_ids::msgLabelTitleWcag20 : checks_ids::msgLabelTitle, storeMessage,
+        categoryWcag20OrGeneral, text, where);
+  }
+
+  void talkingBrowsers(StrStore &text) {
+    appendSentence(text, ChecksSentence::labelTalkingBrowsers, {help(HelpAddress::wcag10FormLabels)});
+  }
+  void largePrintAndVisit(StrStore &text) {
+    if (extended_) appendSentence(text, ChecksSentence::labelLargePrint);
+    appendSentence(text, ChecksSentence::labelVisitTwo, {help(HelpAddress::techniqueF68), help(HelpAddress::techniqueH44)});
+  }
+
+  void withoutId(const StrStore &name, const Location &where) {
+    if (wcag10_) {
+      StrStore text = entryText(ChecksMessage::labelNoIdWcag10, {name.view()});
+      talkingBrowsers(text);
+      appendSentence(text, ChecksSentence::labelUseTitle);
+      add(0x51, checks_ids::msgLabelNoIdWcag10, storeWarning, categoryWcag10, text, where);
+    }
+    if (wcag20_) {
+      StrStore text = entryText(ChecksMessage::labelNoIdWcag20, {name.view()});
+      largePrintAndVisit(text);
+      appendSentence(text, ChecksSentence::labelUseTitleWcag20);
+      add(0x8011, checks_ids::msgLabelNoIdWcag20, storeWarning, categoryWcag20, text, where);
+    }
+    if (section508_) {
+      StrStore text = entryText(ChecksMessage::labelNoIdSection508, {name.view()});
+      appendSentence(text, ChecksSentence::labelSection508Forms);
+      talkingBrowsers(text);
+      appendSentence(text, ChecksSentence::labelUseTitle);
+      add(0x11, checks_ids::msgLabelNoIdSection508, storeError, categorySection508, text, where);
+    }
+    if (!wcag10_ && !wcag20_ && !section508_) {
+      StrStore text = entryText(ChecksMessage::labelNoId, {name.view()});
+      largePrintAndVisit(text);
+      appendSentence(text, ChecksSentence::labelUseTitle);
+      add(0x11, checks_ids::msgLabelNoId, storeWarning, categoryGeneral, text, where);
+    }
+  }
+
+  void labelled(const StrStore &id, const Location &where) {
+    if (!aaa_ || incrementCounter(in_, u"titleattforcshelpaccessibility_msgcount") > contextHelpLimit) return;
+    StrStore withFor;
+    if (!id.isEmpty()) appendSentence(withFor, ChecksSentence::labelWithFor, {id.view()});
+    StrStore text = entryText(ChecksMessage::labelTitleHelp, {withFor.view()});
+    if (extended_) appendSentenceWord(text, ChecksSentence::labelTitleExample);
+    engine_.appendVisitForMoreInfo(text, help(HelpAddress::techniqueH89), 0);
+    values::appendMessageLimitNote(text, contextHelpLimit);
+    add(0x20015, checks_ids::msgLabelTitleHelp, storeWarning, categoryWcag20, text, where);
+  }
+
+  void withId(const StrStore &name, const StrStore &id, const Location &where) {
+    if (wcag10_) {
+      StrStore text = entryText(ChecksMessage::labelIdWcag10, {name.view(), id.view()});
+      talkingBrowsers(text);
+      appendSentence(text, ChecksSentence::labelUseTitle);
+      add(0x51, checks_ids::msgLabelIdWcag10, storeWarning, categoryWcag10, text, where);
+    }
+    if (wcag20_) {
+      StrStore text = entryText(ChecksMessage::labelIdWcag20, {name.view(), id.view()});
+      largePrintAndVisit(text);
+      appendSentence(text, ChecksSentence::labelUseTitleWcag20);
+      add(0x8011, checks_ids::msgLabelIdWcag20, storeError, categoryWcag20, text, where);
+    }
+    if (section508_) {
+      StrStore text = entryText(ChecksMessage::labelIdSection508, {name.view(), id.view()});
+      appendSentence(text, ChecksSentence::labelSection508Forms);
+      talkingBrowsers(text);
+      appendSentence(text, ChecksSentence::labelUseTitle);
+      add(0x11, checks_ids::msgLabelIdSection508, storeError, categorySection508, text, where);
+    }
+    if (!wcag10_ && !wcag20_ && !section508_) {
+      StrStore text = entryText(ChecksMessage::labelId, {name.view(), id.view()});
+      talkingBrowsers(text);
+      appendSentence(text, ChecksSentence::labelUseTitle);
+      add(0x11, checks_ids::msgLabelId, storeWarning, categoryGeneral, text, where);
+    }
+  }
+
+  InterpreterW &in_;
+  ValEngine &engine_;
+  const bool wcag10_, wcag20_, section508_, aaa_, extended_;
+  const ValueClass *labels_;
+};
+
+} // namespace
+
+void checkFormControlLabels(InterpreterW &in) {
+  ValEngine &engine = *in.engine;
+  StructureStore *structure = engine.structure();
+  if (!structure || !accessibilityOn(engine)) return;
+  LabelCheck check(in);
+  // One walk of the tree in document order, with a stack of the next child to visit at each level; the subtrees of
+  // svg and math elements are left out.
+  struct Level {
+    const KZNodeClass *node;
+    uint64_t next;
+  };
+  std::vector<Level> stack{{structure, 0}};
+  while (!stack.empty() && !in.errorInfo.hasError()) {
+    Level &level = stack.back();
+    if (level.next >= level.node->childCount()) {
+      stack.pop_back();
+      continue;
+    }
+    const KZNodeClass *child = level.node->childAt(level.next++);
+    if (!child || !child->isElement) continue;
+    const StrStore *name = child->elementName();
+    if (!name) continue;
+    if (isForeignRoot(*name)) continue;
+    if (isControl(*name)) check.control(*child, *name);
+    if (child->childCount() > 0) stack.push_back({child, 0});
+  }
+}
+
+} // namespace checks

@@ -1,0 +1,374 @@
+// The accessibility checks in validation runs of the default configuration: the roles an element allows (102), the
+// ARIA attributes (103 to 106, 131), accessible names by role (107), text alternatives (3 to 7, 66), scripts and
+// event handlers (9, 10, 12, 88) and the labels of form controls (20), each through the programs of the attributes
+// and tags that run them.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/exports/test_hook/test_hook.h"
+#include "engine/markup/check_fixture.h"
+#include "platform/clock.h"
+
+namespace {
+
+using markuptest::Msg;
+
+using markuptest::localTimeIn;
+sysclock::LocalTime in2028() { return localTimeIn(2028); }
+sysclock::LocalTime in2029() { return localTimeIn(2029); }
+
+class AccessibilityChecks : public markuptest::MarkupCheck {
+protected:
+  void SetUp() override {
+    MarkupCheck::SetUp();
+    useDefaultConfiguration();
+    set(1021, 0x100000, true); // accessibility checking
+    set(1001, 0x200, false);   // no extended information: the short texts
+    set(1021, 0x200000, false); // no WCAG 1.0 messages
+    set(1021, 0x400000, false); // no Section 508 messages
+    set(1035, 0x1, false);      // no WCAG 2.0 messages
+  }
+  void TearDown() override {
+    hook(BRDTestSetLocalTimeSource, nullptr, nullptr);
+    MarkupCheck::TearDown();
+  }
+  void set(int64_t word, int64_t bit, bool on) { api.setFlag(configuration, word, bit, on ? 1 : 0); }
+  std::vector<Msg> html(const std::u16string &body) {
+    return check(u"<!DOCTYPE html>\n<html lang=\"en\"><head><title>Test page</title></head><body>\n" + body +
+                 u"\n</body></html>");
+  }
+  static std::vector<Msg> withId(const std::vector<Msg> &messages, int64_t id) {
+    std::vector<Msg> out;
+    for (const Msg &m : messages)
+      if (m.id == id) out.push_back(m);
+    return out;
+  }
+  static bool hasText(const std::vector<Msg> &messages, std::u16string_view part) {
+    return !markuptest::containing(messages, part).empty();
+  }
+};
+
+TEST_F(AccessibilityChecks, RolesAllowedPerElement) {
+  struct Case {
+    const char16_t *body;
+    int64_t id;
+    const char16_t *part; // null: no message of the id
+  };
+  const Case cases[] = {
+      {u"<img src=\"m.png\" alt=\"Map of the park\" usemap=\"#m\"><map name=\"m\"><area role=\"link\" alt=\"North "
+       u"gate\"></map>",
+       2019050700,
+       u"The \"link\" role is not a valid role for the <area> element with no \"href\" attribute. The <area> element "
+       u"with no \"href\" attribute does not have any allowed ARIA role attribute values so the \"role\" attribute "
+       u"should be removed. Visit https://www.w3.org/TR/html-aria/ for more information."},
+      {u"<dl role=\"tree\"><dt>a</dt><dd>b</dd></dl>", 2019050701,
+       u"The \"tree\" role is not a valid role for the <dl> element. The valid roles for \"dl\" are: \"group\", "
+       u"\"list\", \"none\", and \"presentation\"."},
+      {u"<select size=\"1\" role=\"listbox\"><option>a</option></select>", 2019050701,
+       u"The \"listbox\" role is not a valid role for the <select> element. The valid roles for \"select\" are: "
+       u"\"combobox\" and \"menu\"."},
+      {u"<select size=\"1\" role=\"listbox\"><option>a</option></select>", 2015082600, nullptr},
+      {u"<input type=\"email\" list=\"x\" role=\"textbox\"><datalist id=\"x\"></datalist>", 2019050701,
+       u"The \"textbox\" role is not a valid role for the <input> element with type=\"email\" and \"list\" attribute. "
+       u"The only valid role for \"input\" with type=\"email\" and \"list\" attribute is role=\"combobox\"."},
+      {u"<ul role=\"list\"><li>a</li></ul>", 2021043000,
+       u"In most cases, setting the default implicit ARIA role for an element (such as role=\"list\" for this <ul> "
+       u"element) is not recommended. However, some user agents suppress a list's implicit ARIA semantics if list "
+       u"markers are removed. Use role=\"list\" to reinstate the role if necessary"},
+      {u"<select multiple role=\"listbox\"><option>a</option></select>", 2015082600,
+       u"In most cases, setting the default implicit ARIA role for an element (such as role=\"listbox\" for this "
+       u"<select> element) is not recommended. This message is displayed up to 5 times."},
+      {u"<form role=\"search\" action=\"s\"></form>", 2015082600, nullptr},
+      {u"<search><form role=\"search\" action=\"s\"></form></search>", 2015082600, nullptr},
+      {u"<img src=\"a.png\" alt=\" \" role=\"none\">", 2021051103,
+       u"No \"role\" or \"aria-*\" attributes (except aria-hidden=\"true\") are valid for \"img\" when alt=\"\"."},
+      {u"<img src=\"a.png\" alt=\" \" role=\"none\">", 2019050701, nullptr},
+      {u"<IMG SRC=\"a.png\" ALT=\"A red apple\" ROLE=\"IMG\">", 2015082600, u"In most cases"},
+  };
+  for (const Case &c : cases) {
+    const auto messages = withId(html(c.body), c.id);
+    if (!c.part) {
+      EXPECT_TRUE(messages.empty()) << u16::toUtf8(c.body) << markuptest::describe(messages);
+      continue;
+    }
+    ASSERT_EQ(messages.size(), 1u) << u16::toUtf8(c.body) << markuptest::describe(messages);
+    EXPECT_EQ(messages[0].text.substr(0, std::u16string_view(c.part).size()), c.part) << u16::toUtf8(c.body);
+  }
+  const auto body = withId(check(u"<!DOCTYPE html>\n<html lang=\"en\"><head><title>T</title></head>"
+                                 u"<body role=\"main\">\n<p>x</p></body></html>"),
+                           2019050701);
+  ASSERT_EQ(body.size(), 1u) << markuptest::describe(body);
+  EXPECT_TRUE(hasText(body, u"The only valid role for \"body\" is role=\"document\". Visit")) << markuptest::describe(body);
+  EXPECT_EQ(body[0].line, 2);
+  EXPECT_EQ(body[0].column, 58); // the value of the role attribute
+}
+
+TEST_F(AccessibilityChecks, SixthDefaultRoleNoteIsNotShown) {
+  std::u16string body;
+  for (int i = 0; i < 6; ++i) body += u"<ul role=\"list\"><li>a</li></ul>\n";
+  EXPECT_EQ(withId(html(body), 2021043000).size(), 5u);
+}
+
+TEST_F(AccessibilityChecks, AttributesSupportedByTheRole) {
+  auto messages = withId(html(u"<div role=\"checkbox\" aria-checked=\"false\" aria-pressed=\"true\">x</div>"), 2015100127);
+  ASSERT_EQ(messages.size(), 1u) << markuptest::describe(messages);
+  EXPECT_EQ(messages[0].text, u"The \"aria-pressed\" attribute is not supported by this element's \"checkbox\" ARIA role.");
+  EXPECT_EQ(messages[0].column, 43); // the attribute's name
+  set(1001, 0x200, true);
+  messages = withId(html(u"<div role=\"checkbox\" aria-checked=\"false\" aria-pressed=\"true\">x</div>"), 2015100127);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_TRUE(hasText(messages, u"role. In addition to any supported global \"aria-*\" attributes, the \"checkbox\" role "
+                                u"also supports the following attribute(s): \"aria-checked\" and \"aria-readonly\". "
+                                u"Visit https://www.w3.org/TR/html-aria/#docconformance for more information."))
+      << markuptest::describe(messages);
+  messages = html(u"<div role=\"radiogroup\"><div role=\"radio\" aria-checked=\"true\" aria-required=\"true\">a</div></div>"
+                  u"<div role=\"none\" aria-posinset=\"1\">b</div><div role=\"text\" aria-pressed=\"true\">c</div>"
+                  u"<p aria-foo=\"1\" aria-label=\"x\">d</p>");
+  EXPECT_TRUE(hasText(messages, u"ARIA role. The \"aria-required\" attribute is supported by the \"radiogroup\" role but "
+                                u"not by the \"radio\" role. In addition"))
+      << markuptest::describe(messages);
+  EXPECT_TRUE(hasText(messages, u"The \"none\" role does not support any \"aria-*\" attributes (except for any global "
+                                u"attributes that may apply)."));
+  EXPECT_EQ(markuptest::containing(messages, u"not supported by this element").size(), 2u) << markuptest::describe(messages);
+}
+
+TEST_F(AccessibilityChecks, WaiAria11RowAttributesShareOneCounter) {
+  set(1001, 0x800, true); // the legacy option
+  const auto messages = html(u"<div role=\"grid\" aria-rowcount=\"4\"><div role=\"row\" aria-rowindex=\"1\">"
+                             u"<div role=\"gridcell\" aria-rowspan=\"1\">a</div></div><div role=\"row\" "
+                             u"aria-rowindex=\"2\"><div role=\"gridcell\">b</div></div></div>");
+  const auto notes = withId(messages, 2017031601);
+  ASSERT_EQ(notes.size(), 3u) << markuptest::describe(messages);
+  EXPECT_EQ(notes[0].type, 4);
+  EXPECT_EQ(notes[0].text, u"The \"aria-rowcount\", \"aria-rowindex\", and \"aria-rowspan\" attributes are WAI-ARIA 1.1 "
+                           u"attributes and are not WAI-ARIA 1.0 compatible. This message is displayed up to 3 times.");
+  set(1001, 0x800, false);
+  EXPECT_TRUE(withId(html(u"<div role=\"grid\" aria-rowcount=\"4\">a</div>"), 2017031601).empty());
+}
+
+TEST_F(AccessibilityChecks, WaiAria13NoteFollowsTheClock) {
+  const std::u16string body = u"<p aria-description=\"More\">a</p>";
+  const std::u16string note = u"The \"aria-description\" attribute is a relatively new WAI-ARIA 1.3 attribute and may "
+                              u"have limited support. This message is displayed up to 3 times.";
+  hook(BRDTestSetLocalTimeSource, reinterpret_cast<void *>(&in2028), nullptr);
+  auto messages = withId(html(body), 2026032301);
+  ASSERT_EQ(messages.size(), 1u) << markuptest::describe(messages);
+  EXPECT_EQ(messages[0].type, 4);
+  EXPECT_EQ(messages[0].text, note);
+  hook(BRDTestSetLocalTimeSource, reinterpret_cast<void *>(&in2029), nullptr);
+  EXPECT_TRUE(withId(html(body), 2026032301).empty());
+  set(1001, 0x800, true);
+  messages = withId(html(body), 2026032301);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].type, 2);
+}
+
+TEST_F(AccessibilityChecks, AriaWhereNoneMayBeUsedAndTokenCase) {
+  auto messages = html(u"<img src=\"a.png\" alt=\"\" aria-hidden=\"true\" aria-label=\"x\">"
+                       u"<img src=\"b.png\" alt=\"A red apple\" aria-hidden=\"true\">"
+                       u"<input type=\"hidden\" name=\"h\" value=\"1\" aria-label=\"y\">");
+  const auto img = withId(messages, 2021051104);
+  ASSERT_EQ(img.size(), 1u) << markuptest::describe(messages);
+  EXPECT_EQ(img[0].text, u"\"aria-*\" attributes must not be used with <img> elements with alt=\"\" (except for "
+                         u"aria-hidden=\"true\"). Remove all \"aria-*\" attributes that must not be used.");
+  EXPECT_EQ(img[0].column, 44);
+  EXPECT_EQ(withId(messages, 2021051105).size(), 1u) << markuptest::describe(messages);
+  messages = html(u"<div role=\"columnheader\" aria-sort=\"&#65;scending\">a</div><div role=\"columnheader\" "
+                  u"aria-sort=\"ascending\">b</div>");
+  const auto upper = markuptest::containing(messages, u"Token values for ARIA attributes should use ASCII lowercase.");
+  ASSERT_EQ(upper.size(), 1u) << markuptest::describe(messages);
+  EXPECT_EQ(upper[0].type, 2);
+  EXPECT_EQ(upper[0].text, u"Token values for ARIA attributes should use ASCII lowercase. The value for \"aria-sort\" "
+                           u"contains uppercase letters.");
+}
+
+TEST_F(AccessibilityChecks, AccessibleNamesByRole) {
+  auto messages = html(u"<div role=\"dialog\">a</div><div role=\"dialog\" hidden>b</div><input role=\"combobox\">"
+                       u"<select role=\"listbox\"><option>c</option></select><div role=\"combobox\">d</div>");
+  const auto required = markuptest::containing(messages, u"to provide an accessible name is required.");
+  ASSERT_EQ(required.size(), 3u) << markuptest::describe(messages);
+  EXPECT_EQ(required[0].type, 1);
+  EXPECT_EQ(required[0].id, -1);
+  EXPECT_EQ(required[0].text, u"Because of this <div> element's \"dialog\" role, naming this element with the "
+                              u"\"aria-label\" or \"aria-labelledby\" attribute to provide an accessible name is required.");
+  EXPECT_EQ(required[1].type, 2);
+  EXPECT_EQ(required[1].id, 2024050900);
+  EXPECT_TRUE(hasText(required, u"required. Note that this message was downgraded because of the \"hidden\" attribute."));
+  EXPECT_TRUE(hasText(required, u"<div> element's \"combobox\" role"));
+  // Run from the programs of two attributes of one tag, the check judges the tag once.
+  messages = html(u"<div role=\"dialog\" aria-busy=\"false\" aria-modal=\"true\">a</div>");
+  EXPECT_EQ(markuptest::containing(messages, u"accessible name is required.").size(), 1u) << markuptest::describe(messages);
+
+  std::u16string navs;
+  for (int i = 0; i < 4; ++i) navs += u"<nav role=\"navigation\"><a href=\"a.html\">a</a></nav>\n";
+  EXPECT_EQ(withId(html(navs), 2021091400).size(), 3u);
+
+  messages = html(u"<span role=\"presentation\" aria-label=\"x\">a</span><span role=\"none\" aria-labelledby=\"l\">b"
+                  u"</span><p id=\"l\">c</p><div role=\"term\" aria-label=\"t\">d</div>");
+  const auto presentation = withId(messages, 2021051802);
+  ASSERT_EQ(presentation.size(), 1u) << markuptest::describe(messages);
+  EXPECT_EQ(presentation[0].type, 1);
+  EXPECT_EQ(presentation[0].text, u"Naming this element is prohibited because of this <span> element's \"presentation\" "
+                                  u"role. An element with role=\"presentation\" is not part of the accessibility tree "
+                                  u"(except in error cases). Do not use the \"aria-label\" or \"aria-labelledby\" "
+                                  u"attribute.");
+  EXPECT_EQ(withId(messages, 2021051801).size(), 1u);
+  EXPECT_EQ(withId(messages, 2021051803).size(), 1u);
+
+  std::u16string figures;
+  for (int i = 0; i < 4; ++i) figures += u"<div role=\"figure\">f</div><figure role=\"figure\">g</figure>\n";
+  messages = html(figures);
+  EXPECT_EQ(withId(messages, 2026032400).size(), 3u) << markuptest::describe(messages);
+  EXPECT_TRUE(markuptest::containing(messages, u"naming the element (usually").empty()) << markuptest::describe(messages);
+}
+
+TEST_F(AccessibilityChecks, TextAlternatives) {
+  const std::u16string longAlt(126, u'x');
+  struct Case {
+    std::u16string alt;
+    int64_t id;
+    const char16_t *part; // null: no message of the id
+  };
+  const Case cases[] = {
+      {std::u16string(125, u'x'), 2003012202, nullptr},
+      {longAlt, 2003012202, u"Alt text should be succinct (clear and precise in a few words). It is recommended that alt "
+                            u"text be 125 characters or less, including spaces and punctuation. This alt text is 126 "
+                            u"characters and should probably be shortened. If a long description is needed"},
+      {u"Go", 2006081600, u"This alt text \"Go\" may be too short to be meaningful. This alt text is only 2 characters "
+                          u"long and should probably be lengthened. This message is displayed up to 10 times."},
+      {u"X", 2006081600, u"This alt text \"X\" may be too short to be meaningful. This alt text is only 1 character long"},
+      {u"Home", 2006081600, nullptr},
+      {u"4 stars", 2006081600, nullptr},
+      {u"Company Logo", 2003012201,
+       u"Good alt text is important for accessibility and for other reasons (like SEO). Alt text should be a short "
+       u"description of the image/applet or describe its functional purpose. It should be helpful and useful; "
+       u"\"Company Logo\" is unlikely to be helpful and useful. Consider providing better alt text. For example, "
+       u"include the fully spelled out company name"},
+      {u"photo.JPG", 2006081700, u"This alt text contains the image extension \".jpg\"."},
+      {u"\u00a0", 2003012200, u"Although technically valid, it is not recommended that alt text contain only "
+                              u"whitespace. Consider setting the alt text to null (alt=\"\")"},
+      {u"Click here", 2003012300, nullptr},
+      {u"Click here for prices", 2003012300, u"Alt text should not begin with strings like \"click here\". Such phrases "
+                                             u"are redundant and not generally meaningful. Furthermore, phrases like"},
+      {u"Image of a cat", 2003012300, u"Alt text should not begin with strings like \"image of\". Such phrases are "
+                                      u"redundant and not generally meaningful. Be sure to describe the meaning of the "
+                                      u"image instead of the image itself. Visit https://webaim.org/techniques/alttext/ "
+                                      u"for more information. Consider revising the alt text to jump straight to the "
+                                      u"point."},
+      {u"Image of a cat", 2020080200, u"Alt text should not begin with strings like \"image of\". Such phrases are "
+                                      u"redundant, not generally meaningful, and not helpful for search engine rankings."},
+  };
+  for (const Case &c : cases) {
+    const auto messages = withId(html(u"<p><img src=\"a.png\" alt=\"" + c.alt + u"\"></p>"), c.id);
+    if (!c.part) {
+      EXPECT_TRUE(messages.empty()) << u16::toUtf8(c.alt) << markuptest::describe(messages);
+      continue;
+    }
+    ASSERT_EQ(messages.size(), 1u) << u16::toUtf8(c.alt) << markuptest::describe(messages);
+    EXPECT_EQ(messages[0].text.substr(0, std::u16string_view(c.part).size()), c.part) << u16::toUtf8(c.alt);
+  }
+  // An empty alt with a title: the title quoted; alt and title alike after trimming and collapsing.
+  auto messages = html(u"<p><img src=\"a.png\" alt=\"\" title=\"Logo\"><img src=\"b.png\" alt=\"A  Cat\" title=\"a cat\">"
+                       u"<img src=\"c.png\" alt=\"\" title=\"   \"></p>");
+  EXPECT_TRUE(hasText(messages, u"The alt text is empty but the title text (\"Logo\") is not.")) << markuptest::describe(messages);
+  EXPECT_EQ(withId(messages, 2010040209).size(), 1u) << markuptest::describe(messages);
+  EXPECT_TRUE(hasText(messages, u"The alt text is the same as the title text (\"A Cat\").")) << markuptest::describe(messages);
+}
+
+// Check 4 hands the alt text to the spell checker (the system's American English dictionary knows "cat"); program
+// flag 61 off leaves alt text unchecked.
+TEST_F(AccessibilityChecks, AltTextIsSpellChecked) {
+  set(1000, 0x2000000, true); // spelling
+  const std::u16string body = u"<p><img src=\"a.png\" alt=\"The cat zorblax\"></p>";
+  EXPECT_TRUE(hasText(html(body), u"Possibly misspelled word (1, 1 unique): zorblax")) << markuptest::describe(html(body));
+  set(1007, 61, false);
+  EXPECT_FALSE(hasText(html(body), u"zorblax")) << markuptest::describe(html(body));
+}
+
+TEST_F(AccessibilityChecks, ScriptsAndEventHandlers) {
+  auto messages = check(u"<!DOCTYPE html>\n<html lang=\"en\"><head><title>T</title>"
+                        u"<script type=\"application/ld+json\">{}</script></head><body><p>x</p></body></html>");
+  EXPECT_TRUE(withId(messages, 2003012702).empty()) << markuptest::describe(messages);
+  messages = check(u"<!DOCTYPE html>\n<html lang=\"en\"><head><title>T</title><script src=\"a.js\"></script>"
+                   u"<script src=\"b.js\"></script></head><body><p>x</p></body></html>");
+  EXPECT_EQ(withId(messages, 2003012702).size(), 1u) << markuptest::describe(messages);
+
+  set(1021, 0x200000, true);  // WCAG 1.0
+  set(1021, 0x1000000, true); // priority 2
+  set(1035, 0x1, true);       // WCAG 2.0
+  messages = html(u"<p onmouseover=\"f()\" onfocus=\"f()\">a</p>");
+  EXPECT_EQ(withId(messages, 2003012701).size(), 1u) << markuptest::describe(messages);
+  EXPECT_TRUE(withId(messages, 2012030800).empty()) << markuptest::describe(messages);
+  messages = html(u"<p onmousedown=\"f()\">a</p><p onmousedown=\"f()\">b</p><p onmousedown=\"f()\">c</p>"
+                  u"<p onmousedown=\"f()\">d</p><p onblur=\"g()\">e</p>");
+  EXPECT_EQ(withId(messages, 2012030800).size(), 3u) << markuptest::describe(messages);
+  EXPECT_EQ(withId(messages, 2012060604).size(), 1u) << markuptest::describe(messages);
+
+  set(1021, 0x800000, true); // priority 1
+  messages = html(u"<p><a href=\"  javascript:void(0)  \">a</a></p>");
+  const auto links = withId(messages, 2003012706);
+  ASSERT_EQ(links.size(), 1u) << markuptest::describe(messages);
+  EXPECT_EQ(links[0].text, u"Pages should be usable when programmatic objects are turned off or not supported. For "
+                           u"example, do not use \"javascript:void(0)\" links unless the page is still usable when "
+                           u"scripting is turned off or not available. [P1, 6.3]");
+  EXPECT_EQ(withId(messages, 2003012707).size(), 1u);
+  // A long value is quoted as "javascript:" only; the third message says it is the last.
+  const std::u16string longLink = u"<a href=\"javascript:window.open('page.html', 'name', 'width=300')\">b</a>";
+  messages = withId(html(u"<p>" + longLink + longLink + longLink + longLink + u"</p>"), 2003012706);
+  ASSERT_EQ(messages.size(), 3u) << markuptest::describe(messages);
+  EXPECT_TRUE(hasText(messages, u"do not use \"javascript:\" links unless"));
+  EXPECT_TRUE(hasText({messages[2]}, u"not available. This is the last time that this message will be generated. "
+                                     u"There may be other \"href\" attributes with \"javascript:\" links. [P1, 6.3]"));
+}
+
+TEST_F(AccessibilityChecks, FormControlLabels) {
+  const std::u16string control = u"<form action=\"s\"><p><input type=\"text\" name=\"q\"><input type=\"submit\"></p></form>";
+  set(1021, 0x200000, true);
+  set(1021, 0x400000, true);
+  auto messages = html(control);
+  EXPECT_EQ(withId(messages, 2003050701).size(), 1u) << markuptest::describe(messages);
+  EXPECT_EQ(withId(messages, 2003050802).size(), 1u);
+  EXPECT_TRUE(withId(messages, 2003050702).empty());
+  set(1021, 0x200000, false);
+  set(1021, 0x400000, false);
+  // An id without a value names no control (no label's for can point at it): the no-id message.
+  messages = html(control + u"<form action=\"t\"><p><input id name=\"r\"></p></form>");
+  EXPECT_EQ(withId(messages, 2003050702).size(), 2u) << markuptest::describe(messages);
+  // Inside an element with aria-label (WAI-ARIA in use) and inside svg: nothing.
+  messages = html(u"<form action=\"s\" aria-label=\"Search\"><p><input name=\"q\"></p></form>"
+                  u"<svg><foreignObject><input name=\"z\"></foreignObject></svg>");
+  EXPECT_TRUE(withId(messages, 2003050702).empty()) << markuptest::describe(messages);
+
+  set(1035, 0x1, true);
+  messages = html(u"<form action=\"s\"><p><label for=\"C1\">A</label><textarea id=\"c1\" name=\"t\"></textarea></p></form>");
+  const auto unlabelled = withId(messages, 2009082601);
+  ASSERT_EQ(unlabelled.size(), 1u) << markuptest::describe(messages);
+  EXPECT_TRUE(hasText(unlabelled, u"(for=\"c1\")."));
+
+  set(1035, 0x8, true); // level AAA
+  std::u16string six;
+  for (int i = 1; i <= 6; ++i) {
+    const std::u16string id = u"a" + std::u16string(1, static_cast<char16_t>(u'0' + i));
+    six += u"<label for=\"" + id + u"\">L</label><input id=\"" + id + u"\" name=\"" + id + u"\">";
+  }
+  messages = withId(html(u"<form action=\"s\"><p>" + six + u"</p></form>"), 2010040908);
+  ASSERT_EQ(messages.size(), 5u) << markuptest::describe(messages);
+  EXPECT_EQ(messages[4].text, u"No \"title\" attribute was used. Because this element has an explicitly associated label "
+                              u"(a <label> element with for=\"a5\"), use the \"title\" attribute to provide "
+                              u"context-sensitive help [AAA, 3.3.5; H89]. This message is displayed up to 5 times.");
+}
+
+TEST_F(AccessibilityChecks, ValidAccessibleDocumentStaysClean) {
+  const auto messages = html(
+      u"<nav aria-label=\"Main menu\"><ul><li><a href=\"a.html\">About us</a></li></ul></nav>\n"
+      u"<main><h1>Welcome</h1><p><img src=\"a.png\" alt=\"A red apple on a table\"></p>\n"
+      u"<form action=\"s\"><p><label for=\"q\">Search</label><input id=\"q\" name=\"q\" type=\"search\">"
+      u"<input type=\"submit\" value=\"Go\"></p></form>\n"
+      u"<div role=\"checkbox\" aria-checked=\"false\" tabindex=\"0\">Option</div></main>");
+  for (const Msg &m : messages) EXPECT_GE(m.type, 3) << markuptest::describe(messages);
+}
+
+} // namespace
