@@ -146,10 +146,11 @@ TEST_F(DefaultConfiguration, ShowsAdviceForObsoleteFeatures) {
   ASSERT_NE(align, nullptr);
   EXPECT_EQ(align->getInt(4), 1);
   EXPECT_NE(utf8(align->strings[2].view()).find("runProgram(61)"), std::string::npos);
-  // The name of a form control is current; the name of an img is obsolete.
+  // The name of a form control is current; the name of an img is obsolete; alt is current (its program runs the
+  // checks of text alternatives, not that of obsolete attributes).
   EXPECT_NE(attributeOf(*store_, u"input", u"name")->getInt(4), 1);
   EXPECT_EQ(attributeOf(*store_, u"img", u"name")->getInt(4), 1);
-  EXPECT_NE(attributeOf(*store_, u"img", u"alt")->getInt(4), 1);
+  EXPECT_EQ(utf8(attributeOf(*store_, u"img", u"alt")->strings[2].view()).find("runProgram(61)"), std::string::npos);
 }
 
 TEST_F(DefaultConfiguration, ActivatesItsHtmlCategories) {
