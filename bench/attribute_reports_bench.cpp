@@ -35,7 +35,7 @@ void BM_ReportDuplicateAttributes(benchmark::State &state) {
   token.tagParts.partCountCopy = token.tagParts.partCount;
   for (auto _ : state) {
     for (int64_t i = 1; i <= attributes; ++i) token.tagParts.part(i)->setName(names[static_cast<size_t>(i - 1)]);
-    markup::reportAttributeProblems(engine);
+    markup::reportAttributeProblems(markupRunOf(engine), engine);
   }
   benchmark::DoNotOptimize(token.tagParts.part(2)->name.length);
   state.SetItemsProcessed(state.iterations() * attributes);

@@ -68,7 +68,7 @@ void BM_CheckAttributeValues(benchmark::State &state) {
       TagDis &p = *parts.part(1 + i % kParts);
       p.valueChecked = 0;
       p.reportedMessages.count = 0;
-      markup::checkAttributeValues(bench->engine, p, 1 + i % kParts, &bench->attribute);
+      markup::checkAttributeValues(markupRunOf(bench->engine), bench->engine, p, 1 + i % kParts, &bench->attribute);
     }
     benchmark::DoNotOptimize(parts.part(1)->valueChecked);
   }

@@ -112,7 +112,8 @@ void checkUrlPart(InterpreterW &in, const SchemaOrgPropertyInfo &property, const
   }
   bool spell = property.spellCheckValue;
   if (!(webUrl && !urlMixed) && textMixed) spell = true;
-  if (spell && isString) markup::spellCheckText(engineOf(in), *value.text, spellStructuredText);
+  if (spell && isString)
+    markup::spellCheckText(markupRunOf(engineOf(in)), engineOf(in), *value.text, spellStructuredText);
 }
 
 void checkEmail(InterpreterW &in, const SchemaOrgPropertyInfo &property, const VarStore &value, const Location *where) {

@@ -20,36 +20,37 @@ class ValEngine;
 namespace markup {
 
 // The required and warn-if-missing checks of one attribute entry (a synthetic part stands in for a missing one).
-void checkRequiredAttribute(ValEngine &engine, TagStore &attribute);
+void checkRequiredAttribute(MarkupRun &run, ValEngine &engine, TagStore &attribute);
 // An attribute part that no entry checked: inactive, ignored colon or data attribute, unknown, or its own number.
-void reportUncheckedAttribute(ValEngine &engine, TagDis &part, int64_t partIndex);
+void reportUncheckedAttribute(MarkupRun &run, ValEngine &engine, TagDis &part, int64_t partIndex);
 // Prints the part's recorded message ids, each once.
-void printAttributeMessages(ValEngine &engine, TagDis &part);
+void printAttributeMessages(MarkupRun &run, ValEngine &engine, TagDis &part);
 // Removes the ids that the bad-value report should not name, in place.
 void pruneExpectedValueKinds(ValEngine &engine, TagDis &part);
 
 // Unknown and inactive attributes.
-void reportUnknownAttribute(ValEngine &engine, TagDis &part, int64_t partIndex);
-void reportInactiveAttribute(ValEngine &engine, TagDis &part, int64_t partIndex);
+void reportUnknownAttribute(MarkupRun &run, ValEngine &engine, TagDis &part, int64_t partIndex);
+void reportInactiveAttribute(MarkupRun &run, ValEngine &engine, TagDis &part, int64_t partIndex);
 // The attribute events: each true when the attribute is taken care of (the data event never).
-bool runUnknownDataAttributeEvent(ValEngine &engine, TagDis &part, int64_t partIndex);
+bool runUnknownDataAttributeEvent(MarkupRun &run, ValEngine &engine, TagDis &part, int64_t partIndex);
 bool checkVendorSpecificAttribute(ValEngine &engine, TagDis &part, int64_t partIndex);
-bool runBracketAttributeEvent(ValEngine &engine, TagDis &part, int64_t partIndex);
-bool runHtmxAttributeEvent(ValEngine &engine, TagDis &part, int64_t partIndex);
-bool runSseAttributeEvent(ValEngine &engine, TagDis &part, int64_t partIndex);
-bool runWsAttributeEvent(ValEngine &engine, TagDis &part, int64_t partIndex);
+bool runBracketAttributeEvent(MarkupRun &run, ValEngine &engine, TagDis &part, int64_t partIndex);
+bool runHtmxAttributeEvent(MarkupRun &run, ValEngine &engine, TagDis &part, int64_t partIndex);
+bool runSseAttributeEvent(MarkupRun &run, ValEngine &engine, TagDis &part, int64_t partIndex);
+bool runWsAttributeEvent(MarkupRun &run, ValEngine &engine, TagDis &part, int64_t partIndex);
 // Appends the suggestions of attribute names (from the attribute entry ids of candidates) to text.
-void appendAttributeSuggestions(ValEngine &engine, const TagDis &part, StrStore &text, IntStore &candidates);
+void appendAttributeSuggestions(MarkupRun &run, ValEngine &engine, const TagDis &part, StrStore &text,
+                                IntStore &candidates);
 // 1 + the later parts of the current tag with the same name (ignoring case), found through the chain of
 // buildSameNameChain; their names are emptied, so that each duplicate is counted once.
-int64_t countDuplicateAttributes(ValEngine &engine, int64_t partIndex);
+int64_t countDuplicateAttributes(MarkupRun &run, int64_t partIndex);
 
 // Whether the document is XHTML (treated as XML, or an XHTML document type).
 bool isXhtmlDocument(const ValEngine &engine);
 // Links each attribute part of the current tag (below count) to the next part of the same name, ignoring case
-// (markupRunOf(engine).sameNameChain); nextSameName reads the link (0: none, also for parts added after the chain was built).
-void buildSameNameChain(ValEngine &engine, const TagDisArray &parts, int64_t count);
-int64_t nextSameName(const ValEngine &engine, int64_t index);
+// (MarkupRun::sameNameChain); nextSameName reads the link (0: none, also for parts added after the chain was built).
+void buildSameNameChain(MarkupRun &run, const TagDisArray &parts, int64_t count);
+int64_t nextSameName(const MarkupRun &run, int64_t index);
 
 // The name of a part as written (its alternative located name when the name was rewritten).
 const StrStoreEx &partNameAsWritten(const TagDis &part);

@@ -10,6 +10,7 @@
 // a zero value kind).
 #include <string_view>
 
+struct MarkupRun; // engine/markup/markup_run.h
 class TagDis;
 class TagStore;
 class ValEngine;
@@ -27,6 +28,7 @@ void noteUnitlessMathMLLength(ValEngine &engine, TagDis &part);
 void checkInvalidQuotes(ValEngine &engine, TagDis &part);
 // The CSS-property value kinds: the part's value (decoded, located) as a value of property; the part's accepted mark
 // becomes the answer and an accepted entry is appended to the matched entries.
-void checkAttributeAsCssProperty(ValEngine &engine, TagDis &part, const char16_t *property, TagStore &entry);
+void checkAttributeAsCssProperty(MarkupRun &run, ValEngine &engine, TagDis &part, const char16_t *property,
+                                 TagStore &entry);
 
 } // namespace markup

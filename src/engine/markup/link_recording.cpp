@@ -99,9 +99,9 @@ void reportUpperCaseLink(ValEngine &engine, const LinkArgs &link, std::u16string
   }
 }
 
-void runLinkCheckProgramForTag(ValEngine &engine) {
-  prepareTagParts(engine, dissectStartTag, dissectSilent);
-  const TagDis *name = markupRunOf(engine).currentToken->tagParts.part(0);
+void runLinkCheckProgramForTag(MarkupRun &run, ValEngine &engine) {
+  prepareTagParts(run, engine, dissectStartTag, dissectSilent);
+  const TagDis *name = run.currentToken->tagParts.part(0);
   if (!name || !engine.interpreter) return;
   if (engine.linkCheckTags && !engine.linkCheckTagIndex.contains(name->name.view())) return;
   KZProgramStore *program =

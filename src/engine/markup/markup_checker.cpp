@@ -22,17 +22,17 @@ class MarkupCheckerArea final : public MarkupChecker {
 public:
   bool getNextToken(ValEngine &engine) override {
     try {
-      EngineScannerHost host(engine);
-      if (!markupRunOf(engine).markupStarted) {
+      MarkupRun &run = markupRunOf(engine);
+      EngineScannerHost host(run, engine);
+      if (!run.markupStarted) {
         if (!engine.run.job) return false;
-        markupRunOf(engine).markupStarted = 1;
-        MarkupScanner::startDocument(markupRunOf(engine).scanner, engine.run.job->document,
-                                     markup::scannerOptions(engine));
+        run.markupStarted = 1;
+        MarkupScanner::startDocument(run.scanner, engine.run.job->document, markup::scannerOptions(run, engine));
       }
-      markupRunOf(engine).currentToken->clearToken();
-      const bool scanned = MarkupScanner(engine, host).scanMarkup();
+      run.currentToken->clearToken();
+      const bool scanned = MarkupScanner(run, host).scanMarkup();
       // The results count the lines checked up to the last line the scanner has reached.
-      engine.linesReached = static_cast<int64_t>(markupRunOf(engine).scanner.nextLineIndex);
+      engine.linesReached = static_cast<int64_t>(run.scanner.nextLineIndex);
       return scanned;
     } catch (const std::exception &caught) {
       StrStore text(markupids::getNextTokenPrefix);
@@ -74,25 +74,28 @@ public:
     return Location();
   }
 
-  int32_t processToken(ValEngine &engine) override { return markup::processToken(engine); }
+  int32_t processToken(ValEngine &engine) override { return markup::processToken(markupRunOf(engine), engine); }
 
   void checkDocumentCharacters(ValEngine &engine) override { markup::checkDocumentCharacters(engine); }
 
-  void endOfDocumentOpenElements(ValEngine &engine) override { markup::finishDocumentElements(engine); }
-
-  void closeImpliedElement(ValEngine &engine, const char16_t *name, int32_t reason) override {
-    markup::closeImpliedElementNamed(engine, name, static_cast<markup::ImpliedEndCause>(reason));
+  void endOfDocumentOpenElements(ValEngine &engine) override {
+    markup::finishDocumentElements(markupRunOf(engine), engine);
   }
 
-  void wordListMessages(ValEngine &engine) override { markup::spellingSummaries(engine); }
+  void closeImpliedElement(ValEngine &engine, const char16_t *name, int32_t reason) override {
+    markup::closeImpliedElementNamed(markupRunOf(engine), engine, name, static_cast<markup::ImpliedEndCause>(reason));
+  }
+
+  void wordListMessages(ValEngine &engine) override { markup::spellingSummaries(markupRunOf(engine), engine); }
 
   void spellingSummaryMessages(ValEngine &engine) override {
+    MarkupRun &run = markupRunOf(engine);
     markup::go_SpellingMessage(engine);
-    markup::go_RepeatedWordMessage(engine);
+    markup::go_RepeatedWordMessage(run, engine);
   }
 
   void spellCheckText(ValEngine &engine, const StrStore &text, int32_t flags) override {
-    markup::spellCheckText(engine, text, flags);
+    markup::spellCheckText(markupRunOf(engine), engine, text, flags);
   }
 
   bool containsServerSideCode(const ValEngine &engine, std::u16string_view text, int32_t type) override {
@@ -103,9 +106,11 @@ public:
     markup::checkLinkCase(engine, link, text);
   }
 
-  void recordAttributeLinks(ValEngine &engine) override { markup::runLinkCheckProgramForTag(engine); }
+  void recordAttributeLinks(ValEngine &engine) override {
+    markup::runLinkCheckProgramForTag(markupRunOf(engine), engine);
+  }
 
-  void endOfDocumentNotes(ValEngine &engine) override { markup::finishDocumentNotes(engine); }
+  void endOfDocumentNotes(ValEngine &engine) override { markup::finishDocumentNotes(markupRunOf(engine), engine); }
 };
 
 MarkupCheckerArea g_markupChecker;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string_view>
 
+struct MarkupRun; // engine/markup/markup_run.h
 class MsgRecord;
 struct MessageReport;
 class StrStore;
@@ -43,40 +44,40 @@ int32_t findNamedReference(const ValEngine &engine, std::u16string_view name, st
                            bool *html5);
 // Whether name is a known reference: an allowed numeric reference, an XML name of an XML document, a built-in name
 // or an entity of an active category of the configuration (an undefined category is reported).
-bool isKnownReferenceName(ValEngine &engine, std::u16string_view name);
+bool isKnownReferenceName(MarkupRun &run, ValEngine &engine, std::u16string_view name);
 // 1 when known (value receives the name), 2 when known in another case (value receives the right spelling), else 0.
-int32_t lookupNamedReferenceCase(ValEngine &engine, std::u16string_view name, StrStore &value);
+int32_t lookupNamedReferenceCase(MarkupRun &run, ValEngine &engine, std::u16string_view name, StrStore &value);
 // out becomes name with every "quot" made "quo".
 void replaceQuotByQuo(std::u16string_view name, StrStore &out);
 // The configuration's entities named name ignoring case: whether one of an active category is named exactly; else
 // *spelling (may be null) receives the name of an active one whose case differs. Undefined categories are reported.
-bool findActiveEntity(ValEngine &engine, std::u16string_view name, std::u16string_view *spelling);
+bool findActiveEntity(MarkupRun &run, ValEngine &engine, std::u16string_view name, std::u16string_view *spelling);
 // Whether name holds "quot" and, with every "quot" made "quo", is a known name in exactly that case.
-bool isQuotMisspelling(ValEngine &engine, std::u16string_view name);
+bool isQuotMisspelling(MarkupRun &run, ValEngine &engine, std::u16string_view name);
 // text begins with '#'. Whether the numeric reference is allowed; *flags receives numericReferenceFlags_t bits and
 // *codePoint the value read (both may be null).
 bool checkNumericReference(const ValEngine &engine, std::u16string_view text, uint32_t *flags, uint32_t *codePoint);
 // The undefined-category note for a tag record (kind 0, message 101) or an entity record (kind 1, message 106) whose
 // category entry is undefined; nothing otherwise.
-void noteUndefinedCategory(ValEngine &engine, const TagStore &record, int32_t kind);
+void noteUndefinedCategory(MarkupRun &run, ValEngine &engine, const TagStore &record, int32_t kind);
 
 // --- character references (char_reference_checks.cpp) -----------------------------------------------------------
 
 // Message request types of the explanations (program message sink type words).
 enum referenceRequest_t : int32_t { referenceWarning = 8, referenceError = 16, referenceNotReported = 0x100 };
 // out becomes "\"" + reference + "\" is an invalid or unknown character reference." and the explanation.
-void buildUnknownReferenceText(ValEngine &engine, StrStore &out, std::u16string_view reference, int32_t &msgid,
-                               int32_t &type, const StrStore *attributeName);
+void buildUnknownReferenceText(MarkupRun &run, ValEngine &engine, StrStore &out, std::u16string_view reference,
+                               int32_t &msgid, int32_t &type, const StrStore *attributeName);
 // out becomes the explanation of a bad reference (the reference with its '&'; empty when there is none).
-void explainReference(ValEngine &engine, StrStore &out, std::u16string_view reference, int32_t &msgid,
+void explainReference(MarkupRun &run, ValEngine &engine, StrStore &out, std::u16string_view reference, int32_t &msgid,
                       const StrStore *attributeName, int32_t &type);
 // Message 97 (no spelling) or 303 (the case-insensitive match spelling) for a reference at where.
 void reportReferenceCategory(ValEngine &engine, std::u16string_view name, const std::u16string_view *spelling,
                              const Location &where);
 // The text (in the engine's message text), type and id of a bad reference inside an attribute value into report;
 // false when nothing is to be reported.
-bool buildReferenceInAttributeText(ValEngine &engine, MessageReport &report, std::u16string_view reference,
-                                   const StrStore &attributeName);
+bool buildReferenceInAttributeText(MarkupRun &run, ValEngine &engine, MessageReport &report,
+                                   std::u16string_view reference, const StrStore &attributeName);
 // Appends the polyglot note for the reference (with its '&'); whether something was written.
 bool appendPolyglotEntityNote(StrStore &out, std::u16string_view reference);
 
@@ -101,7 +102,7 @@ struct StyleWarning {
   int32_t value2 = 0;
 };
 // Builds and adds the warning of its number; numbers it does not know go to ValEngine::printMessage.
-void printStyleWarning(ValEngine &engine, const StyleWarning &warning);
+void printStyleWarning(MarkupRun &run, ValEngine &engine, const StyleWarning &warning);
 // The code point Windows-1252 gives byte (128..159), or 0 for the five bytes it leaves unassigned.
 uint32_t windows1252CodePoint(uint32_t byte);
 // Appends the suggestion of a reference for a character read as byte 128..159, 163 or 169.

@@ -94,41 +94,41 @@ int64_t collapse(StrStoreEx &text, std::u16string_view open, std::u16string_view
 
 } // namespace
 
-int64_t collapseAspCode(ValEngine &engine, StrStoreEx &text, uint32_t mode) {
+int64_t collapseAspCode(MarkupRun &run, ValEngine &engine, StrStoreEx &text, uint32_t mode) {
   if (!engine.settingsFlag(settings::validatorFlags, settings::ignoreTextInPercents) || text.length == 0) return 0;
   const bool placeholder = engine.settingsFlag(settings::validatorFlags, settings::collapseAsp) && !(mode & 0x1);
   const int64_t regions = collapse(text, u"<%", u"%>", placeholder ? std::u16string_view(u"!ASP!") : std::u16string_view(u"", 0), 0);
   if (regions <= 0) return 0;
-  ++markupRunOf(engine).serverPlaceholderCount;
+  ++run.serverPlaceholderCount;
   if (engine.run.result) engine.run.result->counters[counterAspRegions] += static_cast<int32_t>(regions);
   return regions;
 }
 
-void collapseServerCode(ValEngine &engine) {
-  StrStoreEx &text = markupRunOf(engine).currentToken->text;
+void collapseServerCode(MarkupRun &run, ValEngine &engine) {
+  StrStoreEx &text = run.currentToken->text;
   if (text.length == 0) return;
-  if (markupRunOf(engine).scanner.nestedConstruct) {
-    collapseAspCode(engine, text, 0);
+  if (run.scanner.nestedConstruct) {
+    collapseAspCode(run, engine, text, 0);
     if (engine.settingsFlag(settings::validatorFlags, settings::phpMode) &&
         collapse(text, u"<?", u"?>", u"!PHP!", StrStoreEx::skipXmlSection) > 0) {
-      ++markupRunOf(engine).serverPlaceholderCount;
+      ++run.serverPlaceholderCount;
       reportNote(engine, markupids::infoPhpCollapsed);
       engine.runFlags |= ValEngine::runPhpFound;
     }
     if (engine.serverSideMarkersOn && collapse(text, u"<!--#", u"-->", u"!SSI!", 0) > 0) {
-      ++markupRunOf(engine).serverPlaceholderCount;
+      ++run.serverPlaceholderCount;
       reportNote(engine, coreids::noteSsiCollapsed);
     }
   }
   if ((engine.runFlags & ValEngine::runMivaMacros) && collapse(text, u"&[", u"]", u"!MIVA!", 0) > 0) {
-    ++markupRunOf(engine).serverPlaceholderCount;
+    ++run.serverPlaceholderCount;
     reportNote(engine, markupids::infoMivaCollapsed);
   }
   if (engine.settingsFlag(settings::validatorFlags, settings::cfmlDocument) &&
       collapse(text, u"#", u"#", u"!CF!", StrStoreEx::skipEmptySection | StrStoreEx::needsNameMarker) > 0)
-    ++markupRunOf(engine).serverPlaceholderCount;
+    ++run.serverPlaceholderCount;
   if (engine.settingsFlag(settings::validatorFlags3, settings::angularJsSupport) && holdsTemplate(text.view()))
-    ++markupRunOf(engine).serverPlaceholderCount;
+    ++run.serverPlaceholderCount;
 }
 
 bool containsServerSideCode(const ValEngine &engine, std::u16string_view text, int32_t type) {
@@ -143,12 +143,12 @@ bool containsServerSideCode(const ValEngine &engine, std::u16string_view text, i
          holdsTemplate(text);
 }
 
-bool containsPhpStart(const ValEngine &engine, std::u16string_view text) {
-  return !markupRunOf(engine).keepServerCode && text.find(u"<?php") != std::u16string_view::npos;
+bool containsPhpStart(const MarkupRun &run, std::u16string_view text) {
+  return !run.keepServerCode && text.find(u"<?php") != std::u16string_view::npos;
 }
 
-bool isValidJsonText(const ValEngine &engine, std::u16string_view text, uint32_t flags) {
-  if (!markupRunOf(engine).keepServerCode) {
+bool isValidJsonText(const MarkupRun &run, const ValEngine &engine, std::u16string_view text, uint32_t flags) {
+  if (!run.keepServerCode) {
     size_t i = 0;
     while (i < text.size() && u16::isHtmlSpace(text[i])) ++i;
     if (text.substr(i).starts_with(u"<?php")) return true;

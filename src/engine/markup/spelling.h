@@ -6,6 +6,7 @@
 
 #include "base/str_store.h"
 
+struct MarkupRun; // engine/markup/markup_run.h
 class StringArrayStore;
 class ValEngine;
 
@@ -13,8 +14,8 @@ namespace markup {
 
 // The three summaries of the end of a document, in this order by spellingSummaries.
 void go_SpellingMessage(ValEngine &engine);
-void go_RepeatedWordMessage(ValEngine &engine);
-void go_KeywordDensityMessage(ValEngine &engine);
+void go_RepeatedWordMessage(MarkupRun &run, ValEngine &engine);
+void go_KeywordDensityMessage(MarkupRun &run, ValEngine &engine);
 
 // One word of the keyword cloud with its count.
 struct CloudWord {
@@ -29,9 +30,9 @@ StrStore &buildKeywordCloud(StrStore &out, const CloudWord *words, size_t count)
 // The dictionary bookkeeping of the spelling switches of programs.
 // The dictionary names in force: a copy of the pending selection when there is one, else the names the spell
 // checker uses for this run.
-void dictionariesInForce(ValEngine &engine, StringArrayStore &out);
+void dictionariesInForce(MarkupRun &run, ValEngine &engine, StringArrayStore &out);
 // Makes list the dictionaries the spell checker uses for the following text (each name selects a dictionary by its
 // base name in the dictionary folders; a host's spell checker is told too).
-void applyDictionaryList(ValEngine &engine, const StringArrayStore &list);
+void applyDictionaryList(MarkupRun &run, ValEngine &engine, const StringArrayStore &list);
 
 } // namespace markup

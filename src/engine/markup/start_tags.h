@@ -7,6 +7,7 @@
 // tag stands in for the current token while it is handled.
 #include <cstdint>
 
+struct MarkupRun; // engine/markup/markup_run.h
 class TagDis;
 class ValEngine;
 
@@ -23,29 +24,30 @@ enum selfClosingNotes_t : uint32_t { noteSelfClosedNeedsEndTag = 0x1, noteTraili
 
 // Cuts the current token into parts (kind: dissectKind_t, flags: dissectFlags_t). Raises TooManyTagDis_Exception
 // for a tag of more parts than a tag may have; prepareTagParts catches it.
-void dissectTag(ValEngine &engine, int32_t kind, uint32_t flags);
+void dissectTag(MarkupRun &run, ValEngine &engine, int32_t kind, uint32_t flags);
 
 // Whether the text after from (white space, then a name of letters and ':', '=', then a quote, a number or a value
 // of the configuration) is an attribute assignment whose name the configuration knows.
-bool looksLikeAttributeAssignment(ValEngine &engine, const char16_t *text, int64_t length, int64_t from);
+bool looksLikeAttributeAssignment(MarkupRun &run, ValEngine &engine, const char16_t *text, int64_t length,
+                                  int64_t from);
 
 // The end-tag mode of one candidate's end-tag setting for the current tag; note flags are added to notes.
-uint8_t decideEndTagMode(ValEngine &engine, int32_t setting, uint32_t &notes);
+uint8_t decideEndTagMode(MarkupRun &run, ValEngine &engine, int32_t setting, uint32_t &notes);
 // The messages of the self-closing notes.
-void reportSelfClosingMisuse(ValEngine &engine, uint32_t notes);
+void reportSelfClosingMisuse(MarkupRun &run, ValEngine &engine, uint32_t notes);
 // The all-records attribute flags of the current token.
-void markRecordAttributeFlags(ValEngine &engine);
+void markRecordAttributeFlags(MarkupRun &run, ValEngine &engine);
 // Ends the pending spelling run at a start tag unless the element is inline.
-void flushSpellTextAtStartTag(ValEngine &engine);
+void flushSpellTextAtStartTag(MarkupRun &run, ValEngine &engine);
 
 // The start-tag event programs and the programs of the tag entries.
-void runStartTagPrograms(ValEngine &engine);
+void runStartTagPrograms(MarkupRun &run, ValEngine &engine);
 // The attribute programs and onAttributeID_ programs of the attribute entries used in the tag.
-void runAttributePrograms(ValEngine &engine);
+void runAttributePrograms(MarkupRun &run, ValEngine &engine);
 // The onAttributeIgnore_Colon event for one part.
-void fireAttributeIgnoreColon(ValEngine &engine, TagDis &part);
+void fireAttributeIgnoreColon(MarkupRun &run, ValEngine &engine, TagDis &part);
 // The letter-case checks of the element and attribute names.
-void checkNameCase(ValEngine &engine);
+void checkNameCase(MarkupRun &run, ValEngine &engine);
 
 // Document tests shared by the start-tag files.
 // An HTML5 document, or one not classified yet (the assume-HTML5 bit), that is neither SVG nor MathML.

@@ -209,8 +209,8 @@ int32_t unquotedValueMessageNumber(const ValEngine &engine, const TagDis &part) 
   return unquotedValueMessage;
 }
 
-void setTagDisStyleSsg(ValEngine &engine, uint32_t flags) {
-  TagDisArray &tag = markupRunOf(engine).currentToken->tagParts;
+void setTagDisStyleSsg(MarkupRun &run, ValEngine &engine, uint32_t flags) {
+  TagDisArray &tag = run.currentToken->tagParts;
   if (tag.flags & TagDisArray::styleParsed) return;
   tag.flags |= TagDisArray::styleParsed;
   const bool fromProgram = (flags & styleFromProgram) != 0;

@@ -21,6 +21,7 @@
 #include "base/str_store.h"
 #include "base/str_store_ex.h"
 
+struct MarkupRun; // engine/markup/markup_run.h
 class LocationRuns;
 class StructureNode;
 class StyleSource;
@@ -273,4 +274,4 @@ int32_t unquotedValueMessageNumber(const ValEngine &engine, const TagDis &part);
 // Flag of setTagDisStyleSsg: parse only when settings group 1022 bit 0x10000 is set.
 constexpr uint32_t styleFromProgram = 4;
 // Parses the style attribute of the engine's current tag for the CSS checker, at most once per tag.
-void setTagDisStyleSsg(ValEngine &engine, uint32_t flags);
+void setTagDisStyleSsg(MarkupRun &run, ValEngine &engine, uint32_t flags);

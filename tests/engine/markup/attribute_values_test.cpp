@@ -90,7 +90,7 @@ protected:
   }
   TagDis &check(const char16_t *element, const char16_t *name, const char16_t *value, int32_t quote = 1) {
     TagDis &p = part(element, name, value, quote);
-    markup::checkAttributeValues(engine, p, 1, &attribute);
+    markup::checkAttributeValues(markupRunOf(engine), engine, p, 1, &attribute);
     return p;
   }
   static bool has(const TagDis &p, int32_t id) { return p.reportedMessages.contains(id); }
@@ -338,8 +338,9 @@ TEST_F(ValueChecks, CssKindsAskTheRegisteredStyleChecker) {
   registerDocumentCheckers({});
   ASSERT_EQ(css.asked.size(), 3u);
   EXPECT_EQ(css.asked[0], u"font-size=ok/4"); // attribute context
-  EXPECT_FALSE(markup::checkValueAsCssProperty(engine, located(u"ok"), u""));
-  EXPECT_TRUE(markup::checkValueAsCssProperty(engine, located(u"anything"), u"color")); // no CSS checker: passes
+  EXPECT_FALSE(markup::checkValueAsCssProperty(markupRunOf(engine), engine, located(u"ok"), u""));
+  EXPECT_TRUE(markup::checkValueAsCssProperty(markupRunOf(engine), engine, located(u"anything"),
+                                              u"color")); // no CSS checker: passes
 }
 
 TEST_F(ValueChecks, DeferredMimeTypesAndTheNotesOfTheirSpaces) {
@@ -425,7 +426,7 @@ TEST_F(ValueChecks, NamespacePrefixesOfNamesAreDeclaredOrReported) {
     SCOPED_TRACE(msgtest::utf8(c.name));
     const size_t before = ids().size();
     TagDis &p = part(u"p", c.name, u"x");
-    markup::checkNamespacePrefix(engine, p, c.attribute);
+    markup::checkNamespacePrefix(markupRunOf(engine), engine, p, c.attribute);
     const std::vector<int32_t> now = ids();
     if (c.id < 0) {
       EXPECT_EQ(now.size(), before);
@@ -440,18 +441,18 @@ TEST_F(ValueChecks, NamespacePrefixesOfNamesAreDeclaredOrReported) {
   // A declaration on the element (or an ancestor) makes the prefix known.
   structure.currentNode->addAttributeNameOnly(u"xmlns:svg");
   const size_t before = ids().size();
-  markup::checkNamespacePrefix(engine, part(u"svg:rect", u"x", u"1"), false);
+  markup::checkNamespacePrefix(markupRunOf(engine), engine, part(u"svg:rect", u"x", u"1"), false);
   EXPECT_EQ(ids().size(), before);
   // asp: elements are left alone with IgnoreTagsInASP unless the job carries a batch list.
   setFlag(1021, 0x8000000, true);
-  markup::checkNamespacePrefix(engine, *part(u"asp:Label", u"x", u"1").owner->part(0), false);
+  markup::checkNamespacePrefix(markupRunOf(engine), engine, *part(u"asp:Label", u"x", u"1").owner->part(0), false);
   EXPECT_EQ(ids().size(), before);
   markupRunOf(engine).batchListSet = 1;
-  markup::checkNamespacePrefix(engine, *part(u"asp:Label", u"x", u"1").owner->part(0), false);
+  markup::checkNamespacePrefix(markupRunOf(engine), engine, *part(u"asp:Label", u"x", u"1").owner->part(0), false);
   EXPECT_EQ(ids().size(), before + 1);
   // Extended information explains the missing declaration.
   setFlag(1001, 0x200, true);
-  markup::checkNamespacePrefix(engine, part(u"p", u"xyz:abc", u"1"), true);
+  markup::checkNamespacePrefix(markupRunOf(engine), engine, part(u"p", u"xyz:abc", u"1"), true);
   const std::vector<std::string> last = texts();
   EXPECT_NE(last.back().find(" Expected an \"xmlns:xyz\" attribute"), std::string::npos) << last.back();
 }

@@ -102,7 +102,7 @@ protected:
     at.length = static_cast<int64_t>(std::u16string_view(name).size());
     part0->name.setLocationAt(0, at);
     if (selfClosing) token.tagByte |= 0x40;
-    markup::checkElement(engine, false);
+    markup::checkElement(markupRunOf(engine), engine, false);
   }
   std::vector<std::string> ofType(int32_t type) const {
     std::vector<std::string> out;

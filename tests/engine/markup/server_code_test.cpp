@@ -35,7 +35,7 @@ protected:
 TEST_F(ServerCode, PhpAndSsiRegionsCountOncePerKind) {
   setFlag(1000, 0x4000, true);
   token(u"a href=\"<?php echo 1 ?>\" title=\"<?php echo 2 ?>\" class=\"<!--#echo var=x -->\"");
-  markup::collapseServerCode(engine);
+  markup::collapseServerCode(markupRunOf(engine), engine);
   EXPECT_EQ(tokenText(), u"a href=\"!PHP!\" title=\"!PHP!\" class=\"!SSI!\"");
   EXPECT_EQ(markupRunOf(engine).serverPlaceholderCount, 2);
   EXPECT_TRUE(engine.runFlags & ValEngine::runPhpFound);
@@ -65,7 +65,7 @@ TEST_F(ServerCode, CollapseCases) {
     SCOPED_TRACE(c.name);
     markupRunOf(engine).serverPlaceholderCount = 0;
     token(c.token, c.nested);
-    markup::collapseServerCode(engine);
+    markup::collapseServerCode(markupRunOf(engine), engine);
     EXPECT_EQ(tokenText(), c.expected);
     EXPECT_EQ(markupRunOf(engine).serverPlaceholderCount, c.count);
   }
@@ -76,10 +76,10 @@ TEST_F(ServerCode, AspPlaceholderWithItsOption) {
   setFlag(1000, 0x100, true);
   StrStoreEx text;
   text.setString(u"<%= a %> and <% b %>");
-  EXPECT_EQ(markup::collapseAspCode(engine, text, 0), 2);
+  EXPECT_EQ(markup::collapseAspCode(markupRunOf(engine), engine, text, 0), 2);
   EXPECT_EQ(std::u16string(text.view()), u"!ASP! and !ASP!");
   text.setString(u"<%= a %>!");
-  EXPECT_EQ(markup::collapseAspCode(engine, text, 1), 1); // mode 1 removes
+  EXPECT_EQ(markup::collapseAspCode(markupRunOf(engine), engine, text, 1), 1); // mode 1 removes
   EXPECT_EQ(std::u16string(text.view()), u"!");
 }
 
@@ -114,14 +114,14 @@ TEST_F(ServerCode, TemplatesCountForAnywhereOnlyWithTheirOption) {
 }
 
 TEST_F(ServerCode, PhpStartAndJson) {
-  EXPECT_TRUE(markup::containsPhpStart(engine, u"x <?php y"));
-  EXPECT_FALSE(markup::containsPhpStart(engine, u"x <?PHP y"));
-  EXPECT_TRUE(markup::isValidJsonText(engine, u" \t\n<?php echo $x; ?>", 1));
-  EXPECT_TRUE(markup::isValidJsonText(engine, u"{\"a\": [1, 2]}", 1));
-  EXPECT_FALSE(markup::isValidJsonText(engine, u"{a: 1}", 1));
+  EXPECT_TRUE(markup::containsPhpStart(markupRunOf(engine), u"x <?php y"));
+  EXPECT_FALSE(markup::containsPhpStart(markupRunOf(engine), u"x <?PHP y"));
+  EXPECT_TRUE(markup::isValidJsonText(markupRunOf(engine), engine, u" \t\n<?php echo $x; ?>", 1));
+  EXPECT_TRUE(markup::isValidJsonText(markupRunOf(engine), engine, u"{\"a\": [1, 2]}", 1));
+  EXPECT_FALSE(markup::isValidJsonText(markupRunOf(engine), engine, u"{a: 1}", 1));
   markupRunOf(engine).keepServerCode = 1;
-  EXPECT_FALSE(markup::containsPhpStart(engine, u"x <?php y"));
-  EXPECT_FALSE(markup::isValidJsonText(engine, u" <?php echo $x; ?>", 1));
+  EXPECT_FALSE(markup::containsPhpStart(markupRunOf(engine), u"x <?php y"));
+  EXPECT_FALSE(markup::isValidJsonText(markupRunOf(engine), engine, u" <?php echo $x; ?>", 1));
 }
 
 // The ignore comments' effects on the engine and the token.
@@ -139,7 +139,7 @@ TEST_F(ServerCode, IgnoreCommentsRewriteTheTokenIntoPseudoTags) {
   for (const Case &c : cases) {
     SCOPED_TRACE(msgtest::utf8(c.token));
     token(c.token, false);
-    EXPECT_EQ(markup::rewriteIgnoreComment(engine), c.result);
+    EXPECT_EQ(markup::rewriteIgnoreComment(markupRunOf(engine)), c.result);
     EXPECT_EQ(tokenText(), c.text);
     EXPECT_EQ((markupRunOf(engine).currentToken->scannerFlags & TokenRecord::pseudoTag) != 0, c.result != 0);
   }
@@ -148,7 +148,8 @@ TEST_F(ServerCode, IgnoreCommentsRewriteTheTokenIntoPseudoTags) {
 TEST_F(ServerCode, IgnoreSpellingSectionsNestAndIgnoredWordsAreCollected) {
   auto declaration = [&](const std::u16string &text) {
     token(text, false);
-    return markup::processMarkupDeclaration(engine, markup::trimmedText(markupRunOf(engine).currentToken->text.view()));
+    return markup::processMarkupDeclaration(markupRunOf(engine), engine,
+                                            markup::trimmedText(markupRunOf(engine).currentToken->text.view()));
   };
   EXPECT_EQ(declaration(u"!--brdignorespelling--"), 0);
   EXPECT_EQ(declaration(u"!--qnbignorespelling--"), 0);

@@ -29,7 +29,8 @@ protected:
   }
   bool rawTextToken(const std::u16string &text, const std::u16string &lineText = u"", int64_t lessThan = 0) {
     markupToken(text, lineText.empty() ? u"<" + text + u">" : lineText, lessThan);
-    return markup::processRawTextToken(engine, markup::trimmedText(markupRunOf(engine).currentToken->text.view()));
+    return markup::processRawTextToken(markupRunOf(engine), engine,
+                                       markup::trimmedText(markupRunOf(engine).currentToken->text.view()));
   }
   std::u16string line;
 };
