@@ -21,8 +21,9 @@
 #include "engine/api/engine_records.h"
 #include "engine/core/area_slot.h"
 #include "engine/core/configuration_changes.h"
-#include "engine/core/numbered_messages.h"
 #include "engine/core/engine_links.h"
+#include "engine/core/event_kinds.h"
+#include "engine/core/numbered_messages.h"
 #include "engine/core/vendor_names.h"
 #include "engine/core/word_statistics.h"
 #include "platform/clock.h"
@@ -129,7 +130,7 @@ public:
   uint32_t documentMode = 0;
   StrStore docTypeText;
   uint8_t outputOptions = 0;
-  int32_t eventKind = 0;
+  EventKind eventKind = EventKind::none; // the point of the run that event programs fired now belong to
   int32_t messageHookState = 0;
   int64_t onMessageAddedIndex = -2;       // position of the onMessageAdded program: -2 not looked up, -1 none
   std::unique_ptr<PointerArrayManagerT<NestedDocument>> nestedDocuments; // owning; made on the first queued one

@@ -567,10 +567,10 @@ void ValueCheck::run(TagStore *attribute) {
   }
   // 8. the value programs.
   const StrStore &name = (part_.flags & TagDis::nameRewritten) && part_.nameAsWritten ? *part_.nameAsWritten : part_.name;
-  run_.currentAttributeName.setStringAndStringLength(name.c_str(), static_cast<int64_t>(name.length));
-  run_.currentAttributeValue = &part_.value;
-  engine_.tagPosition = partIndex_;
-  runAttributeValuePrograms(run_, engine_);
+  {
+    const CurrentAttributeScope current(run_, engine_, name.view(), partIndex_, &part_.value);
+    runAttributeValuePrograms(run_, engine_);
+  }
   run_.matchedValueEntries.inarray = 0;
 }
 

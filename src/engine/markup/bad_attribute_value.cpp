@@ -317,9 +317,8 @@ void reportInvalidAttributeValue(MarkupRun &run, ValEngine &engine, TagDis &part
     variables.setStringValue(u"oiavm_msgtextprepend", u"");
     variables.setString(u"oiavm_msgtextappend", D);
     variables.setInteger(u"oiavm_msgtype", type);
-    run.currentAttributeName.setString(A);
-    engine.tagPosition = partIndex;
     {
+      const CurrentAttributeScope current(run, engine, StrStore(A).view(), partIndex);
       const EventKindScope kind(engine, EventKind::attributeValue);
       fireEvent(engine, programName, run.onInvalidAttValueMessageIndex, 5);
     }

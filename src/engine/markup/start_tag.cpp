@@ -223,9 +223,7 @@ void fireAttributeIgnoreColon(MarkupRun &run, ValEngine &engine, TagDis &part) {
         functions ? functions->findToken(std::u16string_view(u"onAttributeIgnore_Colon"), 0) : -1;
   }
   if (run.onAttributeIgnoreColonIndex < 0) return;
-  engine.tagPosition = part.partNumber;
-  const StrStoreEx &name = shownName(part);
-  run.currentAttributeName.setStringAndStringLength(name.c_str(), static_cast<int64_t>(name.length));
+  const CurrentAttributeScope current(run, engine, shownName(part).view(), part.partNumber);
   fireEvent(engine, u"onAttributeIgnore_Colon", run.onAttributeIgnoreColonIndex, 5);
 }
 
@@ -245,9 +243,9 @@ void runAttributePrograms(MarkupRun &run, ValEngine &engine) {
       }
     entries = &ordered;
   }
-  const int32_t kind = engine.eventKind;
-  engine.eventKind = EventKind::attribute;
+  const EventKindScope kind(engine, EventKind::attribute);
   InterpreterW &interpreter = *engine.interpreter;
+  CurrentAttributeScope current(run, engine);
   for (uint64_t i = 0; i < entries->inarray; ++i) {
     TagStore *entry = (*entries)[i];
     if (!entry) continue;
@@ -257,10 +255,9 @@ void runAttributePrograms(MarkupRun &run, ValEngine &engine) {
             ? engine.configuration->findAttributeIdFunction(entry->id)
             : nullptr;
     if (!hasProgram && !event) continue;
-    run.currentAttributeName.setStringAndStringLength(entry->name.c_str(), static_cast<int64_t>(entry->name.length));
     const TagDis *named =
         token(run).tagParts.findAttribute(entry->name.c_str(), static_cast<int64_t>(entry->name.length));
-    engine.tagPosition = named ? named->partNumber : -1;
+    current.set(entry->name.view(), named ? named->partNumber : -1);
     if (hasProgram) {
       interpreter.errorInfo.clear();
       if (interpreter.runTokenizedProgram(entry->getProgram(2), programAttribute) &&
@@ -276,7 +273,6 @@ void runAttributePrograms(MarkupRun &run, ValEngine &engine) {
     }
     if (event) fireEvent(engine, event->functionName.c_str(), -1, 5);
   }
-  engine.eventKind = kind;
 }
 
 void showConfiguredMessages(MarkupRun &run, ValEngine &engine, int32_t table, int32_t settingIndex, int32_t stringIndex,

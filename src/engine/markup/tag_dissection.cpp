@@ -326,9 +326,8 @@ void Dissector::reportQuotedAttributeName(TagDis &part) {
     variables.findOrAdd(std::u16string_view(u"oaqm_msgid"))->setInteger(msgid);
     variables.findOrAdd(std::u16string_view(u"oaqm_msgtext"))->setString(text);
     variables.findOrAdd(std::u16string_view(u"oaqm_msgtype"))->setInteger(type);
-    run_.currentAttributeName.setStringAndStringLength(part.name.c_str(), static_cast<int64_t>(part.name.length));
-    engine_.tagPosition = part.partNumber;
     {
+      const CurrentAttributeScope current(run_, engine_, part.name.view(), part.partNumber);
       const EventKindScope kind(engine_, EventKind::attribute);
       fireEvent(engine_, u"onAttributeQuotedMessage", run_.onAttributeQuotedMessageIndex, 5);
     }

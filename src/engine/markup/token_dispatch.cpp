@@ -186,11 +186,12 @@ std::u16string_view trimmedText(std::u16string_view text) {
   return text.substr(i);
 }
 
-uint32_t eventProgramMask(int32_t eventKind) {
+uint32_t eventProgramMask(EventKind eventKind) {
   constexpr uint32_t masks[] = {0,     programStartValidation, programStartTag, programEndTag, programAttribute,
                                 programAttributeValue, programEndValidation, programComment, programComment,
                                 programStartTag};
-  return eventKind >= 1 && eventKind <= 9 ? masks[eventKind] : 0;
+  const auto index = static_cast<int32_t>(eventKind);
+  return index >= 1 && index <= 9 ? masks[index] : 0;
 }
 
 int32_t processToken(MarkupRun &run, ValEngine &engine) {
@@ -396,7 +397,7 @@ void collectSpellingText(MarkupRun &run, ValEngine &engine, const StrStore &text
   if (run.ignoreSpellingDepth == 0) engine.wordStatistics.pendingText.appendStore(text);
 }
 
-EventKindScope::EventKindScope(ValEngine &engine, int32_t kind) : engine_(engine), saved_(engine.eventKind) {
+EventKindScope::EventKindScope(ValEngine &engine, EventKind kind) : engine_(engine), saved_(engine.eventKind) {
   engine.eventKind = kind;
 }
 

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/core/event_kinds.h"
 #include "engine/markup/tag_checks.h"
 
 struct MarkupRun; // engine/markup/markup_run.h
@@ -41,19 +42,19 @@ void fireEvent(ValEngine &engine, const char16_t *name, int64_t index, uint32_t 
 // Sets the engine's event kind (what fireEvent reads) for its life and puts the previous kind back on every way out.
 class EventKindScope {
 public:
-  EventKindScope(ValEngine &engine, int32_t kind);
+  EventKindScope(ValEngine &engine, EventKind kind);
   ~EventKindScope();
   EventKindScope(const EventKindScope &) = delete;
   EventKindScope &operator=(const EventKindScope &) = delete;
 
 private:
   ValEngine &engine_;
-  int32_t saved_;
+  EventKind saved_;
 };
 // The PHP detection of a '?' token (afterQuestionMark: the text after the '?').
 void notePhpStart(MarkupRun &run, ValEngine &engine, std::u16string_view afterQuestionMark);
 // The program-type mask of an event kind (1 to 9), or 0 for any other kind (the mask is then left as it is).
-uint32_t eventProgramMask(int32_t eventKind);
+uint32_t eventProgramMask(EventKind eventKind);
 
 // The token text after leading white space (TAB, LF, FF, CR, space).
 std::u16string_view trimmedText(std::u16string_view text);

@@ -66,9 +66,11 @@ std::u16string_view elementNameView(const MarkupRun &run) {
   return name ? std::u16string_view(name) : std::u16string_view();
 }
 
-void setCurrentAttribute(MarkupRun &run, ValEngine &engine, const TagDis &part, int64_t partIndex) {
-  run.currentAttributeName = partNameAsWritten(part);
-  engine.tagPosition = partIndex;
+// Runs an attribute event program with part (at partIndex) as the current attribute.
+void fireAttributeEvent(MarkupRun &run, ValEngine &engine, const TagDis &part, int64_t partIndex,
+                        const char16_t *program, int64_t index) {
+  const CurrentAttributeScope current(run, engine, partNameAsWritten(part).view(), partIndex);
+  fireEvent(engine, program, index, attributeEventFlags);
 }
 
 int64_t findProgram(const ValEngine &engine, const char16_t *name) {
@@ -101,8 +103,7 @@ bool runFrameworkEvent(MarkupRun &run, ValEngine &engine, TagDis &part, int64_t 
   SymbolValueStore &variables = engine.interpreter->variables;
   variables.setString(nameVariable, StrStore(0, shortName));
   variables.setInteger(handledVariable, 0);
-  setCurrentAttribute(run, engine, part, partIndex);
-  fireEvent(engine, program, index, attributeEventFlags);
+  fireAttributeEvent(run, engine, part, partIndex, program, index);
   return readNumber(variables.find(std::u16string_view(handledVariable)), 1) != 0;
 }
 
@@ -138,8 +139,7 @@ void deliverRewritten(MarkupRun &run, ValEngine &engine, TagDis &part, int64_t p
     variables.setStringValue(named(u"msgtextprepend"), u"");
     variables.setString(named(u"msgtextappend"), message.append);
     variables.setInteger(named(u"msgtype"), program_messages::storeError);
-    setCurrentAttribute(run, engine, part, partIndex);
-    fireEvent(engine, program, programIndex, attributeEventFlags);
+    fireAttributeEvent(run, engine, part, partIndex, program, programIndex);
     const VarStore *flags = variables.find(std::u16string_view(named(u"msgflags")));
     if (flags) {
       if (!(flags->isInteger() || flags->isFloat() || flags->isString())) return;
@@ -343,8 +343,7 @@ void reportInactiveAttribute(MarkupRun &run, ValEngine &engine, TagDis &part, in
 bool runUnknownDataAttributeEvent(MarkupRun &run, ValEngine &engine, TagDis &part, int64_t partIndex) {
   const int64_t index = cachedProgram(engine, run.onUnknownAttributeDataIndex, u"onUnknownAttribute_data");
   if (index < 0) return false;
-  setCurrentAttribute(run, engine, part, partIndex);
-  fireEvent(engine, u"onUnknownAttribute_data", index, attributeEventFlags);
+  fireAttributeEvent(run, engine, part, partIndex, u"onUnknownAttribute_data", index);
   return false;
 }
 
@@ -384,8 +383,7 @@ bool runBracketAttributeEvent(MarkupRun &run, ValEngine &engine, TagDis &part, i
   const std::u16string_view inner = view.substr(1, view.size() - 2);
   variables.setString(u"ouasb_attname2", StrStore(0, inner));
   variables.setInteger(u"ouasb_handled", amp ? 1 : 0);
-  setCurrentAttribute(run, engine, part, partIndex);
-  fireEvent(engine, u"onUnknownAttribute_SB", index, attributeEventFlags);
+  fireAttributeEvent(run, engine, part, partIndex, u"onUnknownAttribute_SB", index);
   return readNumber(variables.find(std::u16string_view(u"ouasb_handled")), 1) != 0;
 }
 

@@ -193,10 +193,10 @@ void reportUnknownElement(MarkupRun &run, ValEngine &engine, const StrStore &nam
 bool runAmpElementEvent(ValEngine &engine) {
   InterpreterW &in = *engine.interpreter;
   in.variables.setInteger(u"ouea_handled", 1);
-  const int32_t previousKind = engine.eventKind;
-  engine.eventKind = EventKind::startTag;
-  fireEvent(engine, u"onUnknownElement_amp", -1, 5);
-  engine.eventKind = previousKind;
+  {
+    const EventKindScope kind(engine, EventKind::startTag);
+    fireEvent(engine, u"onUnknownElement_amp", -1, 5);
+  }
   const ValueClass *handled = in.variables.find(std::u16string_view(u"ouea_handled"));
   return !handled || handled->toInt() != 0;
 }

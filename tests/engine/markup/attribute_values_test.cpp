@@ -211,7 +211,7 @@ TEST_F(ValueChecks, TheProgramsOfMatchedEntriesRunAndTheirErrorsAre430) {
   check(u"font", u"size", u"9");  // not matched
   EXPECT_EQ(engine.interpreter->variables.getInteger(u"ran"), 2);
   EXPECT_EQ(engine.interpreter->variables.getInteger(u"events"), 2);
-  EXPECT_EQ(engine.tagPosition, 1);
+  EXPECT_EQ(engine.tagPosition, -1); // the attribute is current only while its programs run
   entry->setStringStore(u"$x = undefinedVariable + 1;", 0);
   check(u"font", u"size", u"3");
   ASSERT_FALSE(store->messages.empty());

@@ -76,7 +76,8 @@ TEST_F(TokenDispatch, AScriptStartTagInsideAStringWritesMarkup) {
 
 TEST_F(TokenDispatch, EventKindsGiveTheirProgramMasks) {
   const uint32_t expected[] = {0, 0x8, 0x1, 0x10, 0x20, 0x400, 0x2, 0x800, 0x800, 0x1, 0};
-  for (int32_t kind = 0; kind <= 10; ++kind) EXPECT_EQ(markup::eventProgramMask(kind), expected[kind]) << kind;
+  for (int32_t kind = 0; kind <= 10; ++kind)
+    EXPECT_EQ(markup::eventProgramMask(static_cast<EventKind>(kind)), expected[kind]) << kind;
 }
 
 TEST_F(TokenDispatch, TrimmedTextSkipsHtmlWhiteSpaceOnly) {
