@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "engine/api/engine_lifecycle.h"
+#include "engine/core/val_engine.h"
+#include "engine/markup/attribute_checks.h"
 #include "engine/markup/markup_run.h"
 #include "engine/markup/token_record.h"
-#include "engine/core/val_engine.h"
-#include "engine/markup/tag_checks.h"
 
 namespace {
 

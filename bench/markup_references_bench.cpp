@@ -13,10 +13,10 @@
 #include "engine/api/handle_table.h"
 #include "engine/api/job_class.h"
 #include "engine/core/val_engine.h"
+#include "engine/markup/markup.h"
 #include "engine/markup/markup_run.h"
 #include "engine/markup/reference_checks.h"
 #include "engine/markup/scanner_state.h"
-#include "engine/markup/tag_checks.h"
 
 #include <benchmark/benchmark.h>
 

@@ -9,11 +9,11 @@
 
 #include "engine/config/cfg_store.h"
 #include "engine/core/message_sink.h"
-#include "engine/markup/markup_run.h"
-#include "engine/markup/token_record.h"
 #include "engine/core/val_engine.h"
+#include "engine/markup/attribute_values.h"
+#include "engine/markup/markup_run.h"
 #include "engine/markup/named_colours.h"
-#include "engine/markup/tag_checks.h"
+#include "engine/markup/token_record.h"
 #include "engine/markup/value_syntax.h"
 #include "engine/values/named_colours.h"
 

@@ -168,7 +168,7 @@ uint64_t encodingOrServerCode(InterpreterW &in, int32_t flags, const StrStore *t
   if (values::isKnownEncodingName(text->view())) return 1;
   const ValEngine *engine = in.engine;
   return (flags & 1) && engine && markupRunOf(*engine).serverPlaceholderCount > 0 &&
-                 markup::containsServerSideCode(*engine, text->view(), 1)
+                 markup::containsServerSideCode(*engine, text->view(), ServerCodePlace::anywhere)
              ? 1
              : 0;
 }

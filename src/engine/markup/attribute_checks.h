@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "base/location.h"
+#include "engine/markup/markup.h"
 #include "engine/markup/markup_run.h"
 
 class CfgStore;
@@ -16,6 +17,9 @@ class TagDis;
 class TagDisArray;
 class TagStore;
 class ValEngine;
+
+struct Location;
+struct MarkupRun; // engine/markup/markup_run.h
 
 namespace markup {
 
@@ -56,5 +60,28 @@ int64_t nextSameName(const MarkupRun &run, int64_t index);
 const StrStoreEx &partNameAsWritten(const TagDis &part);
 // The place of a part's name (as written), all -1 when it has none.
 Location partNameLocation(const TagDis &part);
+
+// --- Attribute matching and reports (attribute_matching.cpp, attribute_reports.cpp, bad_attribute_value.cpp,
+// unknown_attributes.cpp, configured_messages.cpp) -------------------------------------------------------------
+// Shows text number textNumber of each entry of ids (table row: 0 tags, 1 attributes), in order.
+void displayConfiguredMessages(MarkupRun &run, ValEngine &engine, int32_t tableRow, int32_t textNumber,
+                               const IntStore &ids);
+// Matches every attribute part of the current tag with the attribute entries of its candidates.
+void matchAttributes(MarkupRun &run, ValEngine &engine);
+// The XML checks of the attributes of an element that was reported (unknown, inactive, misplaced).
+void checkUnknownElementAttributes(MarkupRun &run, ValEngine &engine);
+// The end-of-tag reports of the current tag (unknown, inactive, unchecked and bad attributes, missing ones).
+void reportAttributeProblems(MarkupRun &run, ValEngine &engine);
+// The bad-value report of one part (at most one message).
+void reportInvalidAttributeValue(MarkupRun &run, ValEngine &engine, TagDis &part, int64_t partIndex);
+// A message of the second builder from its arguments.
+void printMessageArgs(ValEngine &engine, int32_t id, const Location *where, const char16_t *text1,
+                      const char16_t *text2, int32_t integer1, int32_t integer2, const char16_t *text3);
+// An error that stops the run (flags 0x401, type 16; the stop flag is set).
+void addFatalMessage(ValEngine &engine, int32_t id, const char16_t *text, const Location *where);
+// The polyglot check of a part's value: a literal TAB, LF or CR gives an error at the value.
+void checkPolyglotAttributeWhitespace(ValEngine &engine, TagDis &part);
+// Removes from ids (entries of table) every entry whose name occurs again later in the list (ignoring case).
+void removeDuplicateNames(const CfgStore &configuration, int32_t table, IntStore &ids);
 
 } // namespace markup

@@ -16,12 +16,13 @@
 #include "engine/api/settings_flags.h"
 #include "engine/config/cfg_store.h"
 #include "engine/core/numbered_messages.h"
-#include "engine/markup/token_record.h"
 #include "engine/core/val_engine.h"
 #include "engine/markup/attribute_checks.h"
+#include "engine/markup/attribute_values.h"
 #include "engine/markup/markup_ids.h"
 #include "engine/markup/markup_run.h"
-#include "engine/markup/tag_checks.h"
+#include "engine/markup/reference_checks.h"
+#include "engine/markup/token_record.h"
 
 namespace markup {
 
@@ -109,7 +110,7 @@ void matchPart(MarkupRun &run, ValEngine &engine, TagDis &part, int64_t index, T
         part.serverSideState = 0;
       } else if (part.serverSideState == -1) {
         part.serverSideState =
-            part.hasValue && containsServerSideCode(engine, part.valueText.view(), 1) ? 1 : 0;
+            part.hasValue && containsServerSideCode(engine, part.valueText.view(), ServerCodePlace::anywhere) ? 1 : 0;
       }
     }
     // A part kept accepted only for server-side code in its value; any other part has its value judged.
@@ -207,7 +208,7 @@ void checkUnknownElementAttributes(MarkupRun &run, ValEngine &engine) {
     if (!part) continue;
     if (part->serverSideState == -1) {
       part->serverSideState = part->hasValue && anyPlaceholderOptionOn(engine) &&
-                                      containsServerSideCode(engine, part->valueText.view(), 1)
+                                      containsServerSideCode(engine, part->valueText.view(), ServerCodePlace::anywhere)
                                   ? 1
                                   : 0;
       if (part->serverSideState == 1) part->valueChecked = 1;

@@ -18,12 +18,13 @@
 #include "engine/core/doctype_flags.h"
 #include "engine/core/message_sink.h"
 #include "engine/core/numbered_messages.h"
-#include "engine/markup/markup_run.h"
-#include "engine/markup/token_record.h"
 #include "engine/core/val_engine.h"
 #include "engine/markup/attribute_checks.h"
+#include "engine/markup/attribute_values.h"
 #include "engine/markup/markup_ids.h"
-#include "engine/markup/tag_checks.h"
+#include "engine/markup/markup_run.h"
+#include "engine/markup/reference_checks.h"
+#include "engine/markup/token_record.h"
 
 namespace markup {
 
@@ -149,7 +150,8 @@ void reportDuplicateAttributes(MarkupRun &run, ValEngine &engine, TagDisArray &p
   for (int64_t b = 1; b < count - 1; ++b) {
     TagDis *part = parts.part(b);
     if (!part || part->name.length == 0 || nextSameName(run, b) == 0) continue;
-    if (engine.serverSideMarkersOn && containsServerSideCode(engine, part->name.view(), 8)) continue;
+    if (engine.serverSideMarkersOn && containsServerSideCode(engine, part->name.view(), ServerCodePlace::whole))
+      continue;
     const int64_t times = countDuplicateAttributes(run, b);
     if (times < 2) continue;
     const Location where = partNameLocation(*part);

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <optional>
 
-#include "base/exception.h"
 #include "base/char_refs.h"
+#include "base/exception.h"
 #include "base/str_store.h"
 #include "base/str_store_ex.h"
 #include "base/task_dialog.h"
@@ -18,27 +18,27 @@
 #include "engine/config/cfg_store.h"
 #include "engine/config/value_types.h"
 #include "engine/core/core_ids.h"
-#include "engine/core/document_checkers.h"
 #include "engine/core/doctype_flags.h"
+#include "engine/core/document_checkers.h"
 #include "engine/core/event_kinds.h"
 #include "engine/core/message_sink.h"
 #include "engine/core/numbered_messages.h"
 #include "engine/core/structure_store.h"
-#include "engine/markup/token_record.h"
 #include "engine/core/val_engine.h"
 #include "engine/markup/attribute_values.h"
+#include "engine/markup/declarations.h"
 #include "engine/markup/markup_helpers.h"
 #include "engine/markup/markup_ids.h"
 #include "engine/markup/markup_run.h"
 #include "engine/markup/named_colours.h"
-#include "engine/values/named_colours.h"
-#include "engine/values/value_numbers.h"
 #include "engine/markup/namespace_css_values.h"
-#include "engine/markup/tag_checks.h"
 #include "engine/markup/token_dispatch.h"
+#include "engine/markup/token_record.h"
 #include "engine/markup/value_syntax.h"
 #include "engine/rules/interpreter.h"
 #include "engine/rules/symbol_values.h"
+#include "engine/values/named_colours.h"
+#include "engine/values/value_numbers.h"
 #include "platform/dialog.h"
 #include "platform/text.h"
 
@@ -524,7 +524,7 @@ void ValueCheck::run(TagStore *attribute) {
   bool done = false;
   if (engine_.serverSideMarkersOn) {
     if (part_.serverSideState == -1)
-      part_.serverSideState = part_.hasValue && containsServerSideCode(engine_, v_, 1) ? 1 : 0;
+      part_.serverSideState = part_.hasValue && containsServerSideCode(engine_, v_, ServerCodePlace::anywhere) ? 1 : 0;
     if (part_.serverSideState == 1) {
       part_.valueChecked = 1;
       done = true;

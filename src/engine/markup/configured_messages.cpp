@@ -7,11 +7,11 @@
 #include "base/str_store.h"
 #include "engine/config/cfg_store.h"
 #include "engine/core/message_sink.h"
-#include "engine/markup/markup_run.h"
-#include "engine/markup/token_record.h"
 #include "engine/core/val_engine.h"
 #include "engine/markup/attribute_checks.h"
-#include "engine/markup/tag_checks.h"
+#include "engine/markup/markup.h"
+#include "engine/markup/markup_run.h"
+#include "engine/markup/token_record.h"
 #include "engine/rules/interpreter.h"
 
 namespace markup {

@@ -1,10 +1,12 @@
 #pragma once
-// The comments and declarations of a markup document beyond what the dispatch calls through tag_checks.h: the product
+// The comments and declarations of a markup document (the entry points of the dispatch are at the end): the product
 // comments that steer the run (ignore the document, ignore spelling, words spelling ignores, ignored sections), the
 // Common Look and Feel 2.0 page comments, the conditional comments, and the server-side code markers that later
 // checks ask about. Everything works on the engine of the run and its current token.
 #include <cstdint>
 #include <string_view>
+
+#include "engine/markup/markup.h"
 
 struct MarkupRun; // engine/markup/markup_run.h
 class StrStoreEx;
@@ -36,5 +38,20 @@ bool isKnownEncodingName(std::u16string_view name);
 
 // Whether text holds "<?php" (case-sensitive); never while the engine keeps server-side code.
 bool containsPhpStart(const MarkupRun &run, std::u16string_view text);
+
+// --- Comments and declarations, XML declarations and processing instructions, server-side code
+// (markup_declarations.cpp, xml_declarations.cpp, server_code.cpp) ---------------------------------------------
+// Comments and declarations: non-zero when the token was rewritten and must be dispatched again.
+int32_t processMarkupDeclaration(MarkupRun &run, ValEngine &engine, std::u16string_view trimmed);
+void processXmlDeclaration(MarkupRun &run, ValEngine &engine, std::u16string_view trimmed);
+void processXmlPi(MarkupRun &run, ValEngine &engine, std::u16string_view trimmed);
+// The once-per-document notes on "<?=" (shortEcho) and "<?" without "php".
+void notePhpShortTag(MarkupRun &run, ValEngine &engine, bool shortEcho);
+// Rewrites an ignore comment of the current token into its pseudo tag: 0 none, 1 start, 2 end comment.
+int32_t rewriteIgnoreComment(MarkupRun &run);
+// Collapses the server-side code of the current token into placeholders.
+void collapseServerCode(MarkupRun &run, ValEngine &engine);
+// Whether text is valid JSON (server-side code and the keep-server-code flag taken into account).
+bool isValidJsonText(const MarkupRun &run, const ValEngine &engine, std::u16string_view text, uint32_t flags);
 
 } // namespace markup

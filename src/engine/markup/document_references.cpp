@@ -16,10 +16,10 @@
 #include "engine/core/message_sink.h"
 #include "engine/core/val_engine.h"
 #include "engine/markup/document_links.h"
+#include "engine/markup/markup.h"
 #include "engine/markup/markup_helpers.h"
 #include "engine/markup/markup_ids.h"
 #include "engine/markup/markup_run.h"
-#include "engine/markup/tag_checks.h"
 #include "engine/rules/interpreter.h"
 #include "engine/rules/symbol_values.h"
 #include "engine/rules/var_store.h"
@@ -250,7 +250,7 @@ void checkMapReferences(MarkupRun &run, ValEngine &engine) {
     if (name.empty()) continue;
     lookup.setStringAndStringLength(name.data(), static_cast<int64_t>(name.size()));
     if (names && names->findInSet(lookup)) continue;
-    if (run.serverPlaceholderCount > 0 && containsServerSideCode(engine, name, 1)) continue;
+    if (run.serverPlaceholderCount > 0 && containsServerSideCode(engine, name, ServerCodePlace::anywhere)) continue;
     StrStore text(u"This map reference appears to specify a nonexistent map with the name \"");
     appendView(text, name);
     text.appendText(

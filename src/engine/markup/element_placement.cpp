@@ -12,19 +12,21 @@
 #include "engine/api/result_class.h"
 #include "engine/api/settings_flags.h"
 #include "engine/config/cfg_store.h"
+#include "engine/core/message_report.h"
 #include "engine/core/message_sink.h"
 #include "engine/core/message_table.h"
 #include "engine/core/structure_store.h"
-#include "engine/markup/token_record.h"
-#include "engine/core/message_report.h"
 #include "engine/core/val_engine.h"
+#include "engine/markup/end_tags.h"
 #include "engine/markup/markup_helpers.h"
 #include "engine/markup/markup_ids.h"
 #include "engine/markup/markup_messages.h"
 #include "engine/markup/markup_run.h"
 #include "engine/markup/placement_checks.h"
-#include "engine/markup/tag_checks.h"
+#include "engine/markup/reference_checks.h"
+#include "engine/markup/start_tags.h"
 #include "engine/markup/token_dispatch.h"
+#include "engine/markup/token_record.h"
 #include "engine/program/program_store.h"
 #include "engine/rules/interpreter.h"
 #include "engine/rules/symbol_values.h"
@@ -345,7 +347,7 @@ void checkElement(MarkupRun &run, ValEngine &engine, bool recheck) {
   StrStoreEx &name = run.placementName; // the element name, without the placeholders the options allow
   name.clear();
   name.appendStore(part0->name);
-  if (run.serverPlaceholderCount > 0 && containsServerSideCode(engine, name.view(), 4))
+  if (run.serverPlaceholderCount > 0 && containsServerSideCode(engine, name.view(), ServerCodePlace::atEnd))
     stripServerPlaceholders(run, engine, name);
 
   if (lookupElementRecords(run, engine, name, true, !recheck) < 0) {

@@ -10,14 +10,14 @@
 #include "engine/api/job_class.h"
 #include "engine/api/settings_flags.h"
 #include "engine/core/doctype_flags.h"
-#include "engine/markup/scanner_state.h"
 #include "engine/core/structure_store.h"
 #include "engine/core/val_engine.h"
 #include "engine/markup/end_tags.h"
+#include "engine/markup/markup.h"
 #include "engine/markup/markup_helpers.h"
 #include "engine/markup/markup_ids.h"
 #include "engine/markup/markup_run.h"
-#include "engine/markup/tag_checks.h"
+#include "engine/markup/scanner_state.h"
 
 namespace markup {
 

@@ -19,20 +19,21 @@
 #include "engine/api/settings_flags.h"
 #include "engine/config/cfg_store.h"
 #include "engine/core/event_kinds.h"
+#include "engine/core/message_report.h"
 #include "engine/core/message_table.h"
 #include "engine/core/msg_store.h"
 #include "engine/core/structure_store.h"
-#include "engine/markup/token_record.h"
-#include "engine/core/message_report.h"
 #include "engine/core/val_engine.h"
+#include "engine/markup/attribute_checks.h"
 #include "engine/markup/end_tags.h"
 #include "engine/markup/markup_helpers.h"
 #include "engine/markup/markup_ids.h"
 #include "engine/markup/markup_messages.h"
 #include "engine/markup/markup_run.h"
 #include "engine/markup/name_rules.h"
-#include "engine/markup/tag_checks.h"
+#include "engine/markup/start_tags.h"
 #include "engine/markup/token_dispatch.h"
+#include "engine/markup/token_record.h"
 #include "engine/program/program_store.h"
 #include "engine/rules/document_services.h"
 #include "engine/rules/interpreter.h"
@@ -245,7 +246,7 @@ void validateEndTag(MarkupRun &run, ValEngine &engine, std::u16string_view trimm
   try {
     TokenRecord &t = *run.currentToken;
     engine.eventKind = EventKind::endTag;
-    prepareTagParts(run, engine, dissectEndTag, dissectReport);
+    prepareTagParts(run, engine, DissectKind::endTag, DissectReporting::report);
     if (trimmed.empty() || trimmed.front() != u'/') return;
     const EndTagText parts = readEndTagText(t, trimmed);
     if (parts.partCount <= 0) return;
@@ -454,7 +455,7 @@ void flushSpellTextRun(MarkupRun &run, ValEngine &engine) {
   if (!last || isInlineElement(elementNameOf(last))) return;
   StrStore &pending = engine.wordStatistics.pendingText;
   if (pending.isEmpty()) return;
-  spellCheckText(run, engine, pending, 0);
+  spellCheckText(run, engine, pending, SpellText::plain);
   pending.clear();
 }
 
@@ -547,7 +548,7 @@ void reportStrayEndTag(MarkupRun &run, ValEngine &engine, const StrStoreEx &name
     const StructureNode *record = structure->recordOf(earlier);
     if (earlier->childCount() > 0 || (earlier->flags & KZNodeClass::closedByEndTag))
       reason = Reason::alreadyEnded;
-    else if (earlier->flags2 & tagSelfClosing)
+    else if (earlier->flags2 & elementSelfClosing)
       reason = Reason::minimized;
     else if (record && record->endTagRules[0] == noEndTagRule)
       reason = Reason::mustBeEmpty;

@@ -1,7 +1,7 @@
 #pragma once
 // The pieces of end-tag validation, implied tags and the end-of-document element checks that their three files
-// share (end_tag.cpp, implied_tags.cpp, end_of_document_elements.cpp). The entry points that other check groups
-// call are in tag_checks.h.
+// share (end_tag.cpp, implied_tags.cpp, end_of_document_elements.cpp), and at the end the entry points that the
+// other check groups call.
 //
 // Re-entrancy: an implied tag is handled as a token of its own while another token is being handled. The engine's
 // current token then behaves as a stack (ImpliedTokenScope); programs run in the middle may end elements or stop
@@ -9,6 +9,8 @@
 // before.
 #include <cstdint>
 #include <string_view>
+
+#include "engine/markup/markup.h"
 
 struct MarkupRun; // engine/markup/markup_run.h
 class KZNodeClass;
@@ -30,12 +32,12 @@ enum bodyFlags_t : uint32_t {
 };
 // Bits of an element node's second flag word (KZNodeClass::flags2) that the end tags set and read.
 enum elementFlags2_t : uint32_t {
-  tagIgnoredColon = 0x1,      // the tag name holds a colon and IgnoreTagsWithColons is on
-  tagSelfClosing = 0x40,      // the tag text ended with "/"
-  tagClosed = 0x80,           // closed by an end tag
-  tagNestingReported = 0x20,  // a nesting error was reported for it
+  tagIgnoredColon = 0x1,     // the tag name holds a colon and IgnoreTagsWithColons is on
+  elementSelfClosing = 0x40, // the tag text ended with "/"
+  tagClosed = 0x80,          // closed by an end tag
+  tagNestingReported = 0x20, // a nesting error was reported for it
   tagContainmentReported = 0x1000,
-  tagUnknownCustom = 0x4000,  // an unknown custom element
+  tagUnknownCustom = 0x4000,   // an unknown custom element
   tagTerminalNesting = 0x8000, // a missing end tag of it is a terminal nesting error
 };
 // The most implied tags handled inside each other (programs that end elements from their events could otherwise
@@ -94,5 +96,23 @@ void implyBodyAtEnd(MarkupRun &run, ValEngine &engine);
 void checkUnclosedElements(MarkupRun &run, ValEngine &engine);
 // out becomes the quoting-error note of message number for element (empty for other numbers or when none).
 void appendQuotingErrorNote(ValEngine &engine, StrStore &out, int32_t number, const KZNodeClass *element);
+
+// --- End tags, implied tags, end-of-document element checks (end_tag.cpp, implied_tags.cpp,
+// end_of_document_elements.cpp) ------------------------------------------------------------------------------
+// What implies a start tag (implyStartTag).
+enum class ImpliedStartCause : uint32_t { startTag = 0, endTag = 2, text = 4, documentEnd = 8 };
+// The current token as an end tag; implied: made up by closeImpliedElement, not read from the document.
+void validateEndTag(MarkupRun &run, ValEngine &engine, std::u16string_view trimmed, bool implied = false);
+// Implies a start tag of name before the current token. locationSource (may be null) gives the implied tag its
+// location.
+void implyStartTag(MarkupRun &run, ValEngine &engine, const char16_t *name, const StrStoreEx *locationSource,
+                   ImpliedStartCause cause);
+// Ends the current element when it is named name (the end of the document closing p, body, html).
+void closeImpliedElementNamed(MarkupRun &run, ValEngine &engine, const char16_t *name, ImpliedEndCause cause);
+// The implied tags that the start tag of elementName brings before it (end of p, body).
+void applyImpliedTagsForStartTag(MarkupRun &run, ValEngine &engine, const StrStore &elementName);
+// After the last token and the character passes (unless the run stopped): the implied body and the report of
+// elements left open.
+void finishDocumentElements(MarkupRun &run, ValEngine &engine);
 
 } // namespace markup

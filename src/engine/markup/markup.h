@@ -1,9 +1,14 @@
 #pragma once
 // What the areas above the markup checker call of it (the document builtins, the built-in checks). The markup run
-// state of an engine is in markup_run.h (markupRunOf gives it to a caller that holds only the engine); tag_checks.h is
-// where the markup checker's own groups reach each other.
+// state of an engine is in markup_run.h (markupRunOf gives it to a caller that holds only the engine). The checker's
+// own groups reach each other through their phase headers: start_tags.h (tag dissection and start tags),
+// placement_checks.h, end_tags.h (end and implied tags), attribute_checks.h, attribute_values.h, reference_checks.h
+// (character references, the document's characters, style warnings), declarations.h (comments, declarations,
+// server-side code) and spelling.h.
 #include <cstdint>
 #include <string_view>
+
+#include "engine/core/markup_text_kinds.h"
 
 class StrStore;
 class StrStoreEx;
@@ -21,12 +26,10 @@ enum class ImpliedEndCause : uint32_t { none = 0, startTag = 1, endTag = 2, docu
 // Ends the current element as implied.
 void closeImpliedElement(MarkupRun &run, ValEngine &engine, const StrStoreEx *locationSource, ImpliedEndCause cause);
 
-// Whether text holds collapsed server-side code: type 1 a placeholder anywhere (or a template), 2 at the start,
-// 4 at the end, 8 the whole text.
-bool containsServerSideCode(const ValEngine &engine, std::u16string_view text, int32_t type);
+// Whether text holds collapsed server-side code at place.
+bool containsServerSideCode(const ValEngine &engine, std::u16string_view text, ServerCodePlace place);
 
-// Spell-checks and counts the words of text (flags 0 plain text, 4 a comment or declaration); the number of
-// misspelled words added.
-int64_t spellCheckText(MarkupRun &run, ValEngine &engine, const StrStore &text, int32_t flags);
+// Spell-checks and counts the words of text of that kind; the number of misspelled words added.
+int64_t spellCheckText(MarkupRun &run, ValEngine &engine, const StrStore &text, SpellText kind);
 
 } // namespace markup

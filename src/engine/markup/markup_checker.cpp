@@ -7,12 +7,13 @@
 #include "engine/core/document_checkers.h"
 #include "engine/core/val_engine.h"
 #include "engine/markup/document_links.h"
+#include "engine/markup/end_tags.h"
 #include "engine/markup/engine_scanner_host.h"
 #include "engine/markup/markup_ids.h"
 #include "engine/markup/markup_run.h"
 #include "engine/markup/markup_scanner.h"
+#include "engine/markup/reference_checks.h"
 #include "engine/markup/spelling.h"
-#include "engine/markup/tag_checks.h"
 #include "engine/markup/token_dispatch.h"
 #include "platform/text.h"
 
@@ -94,12 +95,12 @@ public:
     markup::go_RepeatedWordMessage(run, engine);
   }
 
-  void spellCheckText(ValEngine &engine, const StrStore &text, int32_t flags) override {
-    markup::spellCheckText(markupRunOf(engine), engine, text, flags);
+  void spellCheckText(ValEngine &engine, const StrStore &text, SpellText kind) override {
+    markup::spellCheckText(markupRunOf(engine), engine, text, kind);
   }
 
-  bool containsServerSideCode(const ValEngine &engine, std::u16string_view text, int32_t type) override {
-    return markup::containsServerSideCode(engine, text, type);
+  bool containsServerSideCode(const ValEngine &engine, std::u16string_view text, ServerCodePlace place) override {
+    return markup::containsServerSideCode(engine, text, place);
   }
 
   void checkLinkText(ValEngine &engine, const LinkArgs &link, std::u16string_view text) override {

@@ -11,17 +11,17 @@
 #include "engine/api/result_class.h"
 #include "engine/api/settings_flags.h"
 #include "engine/config/cfg_store.h"
-#include "engine/core/msg_store.h"
 #include "engine/core/message_sink.h"
+#include "engine/core/msg_store.h"
 #include "engine/core/structure_store.h"
-#include "engine/markup/token_record.h"
 #include "engine/core/val_engine.h"
 #include "engine/markup/declarations.h"
+#include "engine/markup/markup.h"
 #include "engine/markup/markup_helpers.h"
 #include "engine/markup/markup_ids.h"
 #include "engine/markup/markup_run.h"
-#include "engine/markup/tag_checks.h"
 #include "engine/markup/token_dispatch.h"
+#include "engine/markup/token_record.h"
 #include "engine/program/program_store.h"
 #include "engine/rules/interpreter.h"
 #include "engine/rules/var_store.h"
@@ -180,7 +180,7 @@ void processComment(MarkupRun &run, ValEngine &engine, std::u16string_view trimm
     const Location where = tokenLocation(run);
     engine.printErrorArgs(markupids::msgStrictComment, &where, static_cast<const char16_t *>(nullptr), nullptr);
   }
-  spellCheckText(run, engine, token(run).text, 4);
+  spellCheckText(run, engine, token(run).text, SpellText::htmlComment);
   addToCounter(engine, counterComments);
   scanConditionalComments(run, engine, trimmed);
   const bool product = trimmed.starts_with(u"!--QNB") || trimmed.starts_with(u"!--BRD");

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "base/pointer_array.h"
+#include "engine/markup/markup.h"
 
 struct MarkupRun; // engine/markup/markup_run.h
 class IntStore;
@@ -61,5 +62,14 @@ bool runAmpElementEvent(ValEngine &engine);
 // Builds the chain of containers of an element that begins a fragment from its valid container ids, adds it to the
 // structure as implied elements and gives the note; false (nothing changed) when there is no chain.
 bool assumePartialDocument(MarkupRun &run, ValEngine &engine, const IntStore &containerIds);
+
+// --- Element placement, unknown and inactive elements, partial documents (element_placement.cpp,
+// unknown_elements.cpp, partial_documents.cpp) ---------------------------------------------------------------
+// Whether the current start tag may stand where it is; reports it when not (recheck: after a recovery step).
+void checkElement(MarkupRun &run, ValEngine &engine, bool recheck);
+// Fills the token's candidate lists with the tag entries of name; the first sorted position or -1. With
+// reportUnknown an element without entries is reported.
+int64_t lookupElementRecords(MarkupRun &run, ValEngine &engine, const StrStore &name, bool reportUnknown,
+                             bool clearLists);
 
 } // namespace markup

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/markup/markup.h"
+
 struct MarkupRun; // engine/markup/markup_run.h
 class MsgRecord;
 struct MessageReport;
@@ -15,6 +17,8 @@ class StrStore;
 class TagStore;
 class ValEngine;
 struct Location;
+
+struct ScannerState;
 
 namespace markup {
 
@@ -107,5 +111,30 @@ void printStyleWarning(MarkupRun &run, ValEngine &engine, const StyleWarning &wa
 uint32_t windows1252CodePoint(uint32_t byte);
 // Appends the suggestion of a reference for a character read as byte 128..159, 163 or 169.
 void suggestCharacterReference(StrStore &text, uint32_t byte);
+
+// --- Character references, reference names, the document's characters, style warnings
+// (char_reference_checks.cpp, reference_names.cpp, document_characters.cpp, style_warnings.cpp) ------------------
+// Checks the reference at the '&' at index ampersand of the scanner's current line; the index where scanning goes
+// on (the ';' of an accepted reference, else the '&').
+int64_t validateCharacterReference(MarkupRun &run, ValEngine &engine, const ScannerState &state, int64_t ampersand);
+// Whether name (the text after '&', without ';') is an acceptable reference; reports the problem itself in a
+// markup document when report is set. attributeName: the attribute whose value holds it, or null. *flags (may be
+// null) receives what the check found.
+bool checkReferenceName(MarkupRun &run, ValEngine &engine, std::u16string_view name, const Location &where,
+                        const StrStore *attributeName, bool report, uint32_t *flags);
+// Whether the configuration category is active; an undefined category is reported for kind 0 (a tag or attribute
+// name) and kind 1 (a character reference), not for other kinds.
+bool isCategoryActive(MarkupRun &run, ValEngine &engine, int64_t categoryId, const StrStore &name, int32_t kind);
+// The character passes over the whole document (code points, high ASCII, 128 to 159).
+void checkDocumentCharacters(ValEngine &engine);
+// printStyleWarning with C texts (null for none) and a second value.
+void printMessage2(MarkupRun &run, ValEngine &engine, uint32_t flags, int32_t number, const Location *where,
+                   const char16_t *text1, const char16_t *text2, int32_t value, int32_t value2);
+// The numbered style and markup warnings (61, 100, 101, 106, 107, 109, 111, 112, 113 to 117, 121, 129 to 133, 135,
+// 507 and the date-numbered ones of the same family): flags bit 0x1 goes into the record's state flags, where null
+// is the engine's current location, value is the form-control bit of 129 and the message id of 111. Numbers it does
+// not know go to ValEngine::printMessage.
+void printStyleWarning(MarkupRun &run, ValEngine &engine, uint32_t flags, int32_t number, const Location *where,
+                       std::u16string_view text1, std::u16string_view text2, int32_t value);
 
 } // namespace markup

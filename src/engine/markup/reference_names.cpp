@@ -18,8 +18,8 @@
 #include "engine/api/settings_flags.h"
 #include "engine/config/cfg_store.h"
 #include "engine/core/val_engine.h"
+#include "engine/markup/markup.h"
 #include "engine/markup/markup_ids.h"
-#include "engine/markup/tag_checks.h"
 #include "platform/text.h"
 
 namespace {

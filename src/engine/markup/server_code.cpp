@@ -10,13 +10,13 @@
 #include "engine/api/settings_flags.h"
 #include "engine/core/core_ids.h"
 #include "engine/core/json_checker.h"
-#include "engine/markup/token_record.h"
 #include "engine/core/message_report.h"
 #include "engine/core/val_engine.h"
 #include "engine/markup/declarations.h"
+#include "engine/markup/markup.h"
 #include "engine/markup/markup_ids.h"
 #include "engine/markup/markup_run.h"
-#include "engine/markup/tag_checks.h"
+#include "engine/markup/token_record.h"
 #include "platform/text.h"
 
 namespace markup {
@@ -40,17 +40,14 @@ constexpr ServerPlaceholder serverPlaceholders[] = {
     {u"!CF!", [](const ValEngine &e) { return e.settingsFlag(settings::validatorFlags, settings::cfmlDocument); }},
 };
 
-// Kinds of containsServerSideCode.
-enum : int32_t { codeAnywhere = 1, codeAtStart = 2, codeAtEnd = 4, codeWhole = 8 };
-
-bool placeholderAt(std::u16string_view text, std::u16string_view placeholder, int32_t type) {
-  switch (type) {
-  case codeAnywhere: return text.find(placeholder) != std::u16string_view::npos;
-  case codeAtStart: return text.starts_with(placeholder);
-  case codeAtEnd: return text.ends_with(placeholder);
-  case codeWhole: return text == placeholder;
-  default: return false;
+bool placeholderAt(std::u16string_view text, std::u16string_view placeholder, ServerCodePlace place) {
+  switch (place) {
+  case ServerCodePlace::anywhere: return text.find(placeholder) != std::u16string_view::npos;
+  case ServerCodePlace::atStart: return text.starts_with(placeholder);
+  case ServerCodePlace::atEnd: return text.ends_with(placeholder);
+  case ServerCodePlace::whole: return text == placeholder;
   }
+  return false;
 }
 
 // Whether one of the four units at p is unit: a 16-bit lane of the word is 0 after the exclusive or only for unit,
@@ -131,16 +128,17 @@ void collapseServerCode(MarkupRun &run, ValEngine &engine) {
     ++run.serverPlaceholderCount;
 }
 
-bool containsServerSideCode(const ValEngine &engine, std::u16string_view text, int32_t type) {
-  if (!text.data() || (type != codeAnywhere && type != codeAtStart && type != codeAtEnd && type != codeWhole))
+bool containsServerSideCode(const ValEngine &engine, std::u16string_view text, ServerCodePlace place) {
+  if (!text.data() || (place != ServerCodePlace::anywhere && place != ServerCodePlace::atStart &&
+                       place != ServerCodePlace::atEnd && place != ServerCodePlace::whole))
     return false;
   // Every placeholder begins with '!': a text without one is tested for a template only.
   if (findUnit(text, u'!', 0) != std::u16string_view::npos) {
     for (const ServerPlaceholder &p : serverPlaceholders)
-      if (placeholderAt(text, p.text, type) && p.on(engine)) return true;
+      if (placeholderAt(text, p.text, place) && p.on(engine)) return true;
   }
-  return type == codeAnywhere && engine.settingsFlag(settings::validatorFlags3, settings::angularJsSupport) &&
-         holdsTemplate(text);
+  return place == ServerCodePlace::anywhere &&
+         engine.settingsFlag(settings::validatorFlags3, settings::angularJsSupport) && holdsTemplate(text);
 }
 
 bool containsPhpStart(const MarkupRun &run, std::u16string_view text) {

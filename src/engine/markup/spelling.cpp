@@ -28,10 +28,10 @@
 #include "engine/core/message_sink.h"
 #include "engine/core/message_table.h"
 #include "engine/core/val_engine.h"
+#include "engine/markup/markup.h"
 #include "engine/markup/markup_ids.h"
 #include "engine/markup/markup_messages.h"
 #include "engine/markup/markup_run.h"
-#include "engine/markup/tag_checks.h"
 #include "engine/markup/token_dispatch.h"
 #include "engine/program/program_store.h"
 #include "engine/rules/interpreter.h"
@@ -43,13 +43,10 @@ namespace markup {
 
 namespace {
 
-// Text kinds (the flags of spellCheckText).
-enum : int32_t {
-  textFromProgram = 2,
-  textHtmlComment = 4,
-  textNoDecoding = 8,
-  textCssComment = 0x20,
-};
+// The bits of a text kind (SpellText) that the word checks ask about.
+constexpr uint32_t textHtmlComment = static_cast<uint32_t>(SpellText::htmlComment);
+constexpr uint32_t textNoDecoding = static_cast<uint32_t>(SpellText::noDecoding);
+constexpr uint32_t textCssComment = static_cast<uint32_t>(SpellText::cssComment);
 
 // Words of this length or more are neither looked up nor counted.
 constexpr size_t longestWord = 99;
@@ -168,7 +165,7 @@ bool skipsComment(const ValEngine &engine, std::u16string_view text) {
 // One word of a text: spell-check, count and compare with the word before it (previous, empty for the first word of
 // the text). gap: the characters since the word before. Returns 1 when the word was added to the misspelled words.
 int64_t takeWord(MarkupRun &run, ValEngine &engine, std::u16string_view word, std::u16string_view previous,
-                 std::u16string_view gap, int32_t flags, bool spelling, bool counting) {
+                 std::u16string_view gap, uint32_t flags, bool spelling, bool counting) {
   WordStatistics &words = engine.wordStatistics;
   int64_t added = 0;
   const bool skip = word.size() > longestWord ||
@@ -209,7 +206,7 @@ int64_t takeWord(MarkupRun &run, ValEngine &engine, std::u16string_view word, st
   return added;
 }
 
-int64_t spellCheckTextBody(MarkupRun &run, ValEngine &engine, const StrStore &given, int32_t flags) {
+int64_t spellCheckTextBody(MarkupRun &run, ValEngine &engine, const StrStore &given, uint32_t flags) {
   WordStatistics &words = engine.wordStatistics;
   const bool spelling = words.misspelledWords && spellingAsked(engine) &&
                         !(engine.runFlags & ValEngine::runSpellingListEmpty) && run.ignoreSpellingDepth == 0 &&
@@ -270,9 +267,9 @@ bool byWord(const UniqueWord &a, const UniqueWord &b) { return compareWordsNoCas
 
 } // namespace
 
-int64_t spellCheckText(MarkupRun &run, ValEngine &engine, const StrStore &text, int32_t flags) {
+int64_t spellCheckText(MarkupRun &run, ValEngine &engine, const StrStore &text, SpellText kind) {
   try {
-    return spellCheckTextBody(run, engine, text, flags);
+    return spellCheckTextBody(run, engine, text, static_cast<uint32_t>(kind));
   } catch (const std::exception &caught) {
     rethrowWrapped(markupids::spellCheckTextPrefix, caught);
   }

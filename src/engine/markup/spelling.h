@@ -1,10 +1,11 @@
 #pragma once
 // Spelling, repeated words and keyword density: the pieces of spelling.cpp that the document builtins and the tests
-// use besides the two entry points of tag_checks.h (spellCheckText, spellingSummaries).
+// use besides the entry points (spellingSummaries at the end, spellCheckText in markup.h).
 #include <cstdint>
 #include <string_view>
 
 #include "base/str_store.h"
+#include "engine/markup/markup.h"
 
 struct MarkupRun; // engine/markup/markup_run.h
 class StringArrayStore;
@@ -34,5 +35,9 @@ void dictionariesInForce(MarkupRun &run, ValEngine &engine, StringArrayStore &ou
 // Makes list the dictionaries the spell checker uses for the following text (each name selects a dictionary by its
 // base name in the dictionary folders; a host's spell checker is told too).
 void applyDictionaryList(MarkupRun &run, ValEngine &engine, const StringArrayStore &list);
+
+// --- Spelling, repeated words and keyword density (spelling.cpp) -----------------------------------------------
+// The spelling, repeated-word and keyword-density summaries of the end of a document.
+void spellingSummaries(MarkupRun &run, ValEngine &engine);
 
 } // namespace markup

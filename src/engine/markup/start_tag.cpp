@@ -17,19 +17,20 @@
 #include "engine/api/result_class.h"
 #include "engine/api/settings_flags.h"
 #include "engine/config/cfg_store.h"
-#include "engine/core/event_kinds.h"
-#include "engine/core/numbered_messages.h"
 #include "engine/core/core_ids.h"
 #include "engine/core/doctype_flags.h"
+#include "engine/core/event_kinds.h"
+#include "engine/core/numbered_messages.h"
 #include "engine/core/structure_store.h"
-#include "engine/markup/token_record.h"
 #include "engine/core/val_engine.h"
+#include "engine/markup/attribute_checks.h"
+#include "engine/markup/attribute_values.h"
 #include "engine/markup/markup_helpers.h"
 #include "engine/markup/markup_ids.h"
 #include "engine/markup/markup_run.h"
 #include "engine/markup/start_tags.h"
-#include "engine/markup/tag_checks.h"
 #include "engine/markup/token_dispatch.h"
+#include "engine/markup/token_record.h"
 #include "engine/program/program_store.h"
 #include "engine/rules/interpreter.h"
 #include "platform/text.h"
@@ -110,7 +111,7 @@ void markParts(MarkupRun &run, ValEngine &engine) {
       continue;
     }
     bool serverSide = false;
-    if (engine.serverSideMarkersOn && containsServerSideCode(engine, part->name.view(), 2)) {
+    if (engine.serverSideMarkersOn && containsServerSideCode(engine, part->name.view(), ServerCodePlace::atStart)) {
       part->valueChecked = 1;
       part->serverSideState = 1;
       serverSide = true;
@@ -143,7 +144,7 @@ void markParts(MarkupRun &run, ValEngine &engine) {
 void validateStartTag(MarkupRun &run, ValEngine &engine, std::u16string_view) {
   try {
     resetStartTagState(token(run));
-    prepareTagParts(run, engine, dissectStartTag, dissectReport);
+    prepareTagParts(run, engine, DissectKind::startTag, DissectReporting::report);
     if (engine.runFlags & ValEngine::runAbort) return;
     if (engine.runFlags & ValEngine::runProgramFlag6) addTagAttributesToNode(run, engine);
     runStartTagPrograms(run, engine);

@@ -16,14 +16,14 @@
 #include "engine/core/message_table.h"
 #include "engine/core/numbered_messages.h"
 #include "engine/core/structure_store.h"
-#include "engine/markup/token_record.h"
 #include "engine/core/val_engine.h"
 #include "engine/markup/markup_helpers.h"
 #include "engine/markup/markup_ids.h"
 #include "engine/markup/markup_messages.h"
 #include "engine/markup/markup_run.h"
+#include "engine/markup/reference_checks.h"
 #include "engine/markup/start_tags.h"
-#include "engine/markup/tag_checks.h"
+#include "engine/markup/token_record.h"
 #include "platform/text.h"
 
 namespace markup {

@@ -13,22 +13,24 @@
 #include "base/str_store_ex.h"
 #include "engine/api/settings_flags.h"
 #include "engine/config/cfg_store.h"
-#include "engine/core/event_kinds.h"
-#include "engine/core/message_sink.h"
-#include "engine/core/numbered_messages.h"
 #include "engine/core/core_ids.h"
-#include "engine/markup/token_record.h"
+#include "engine/core/event_kinds.h"
 #include "engine/core/message_report.h"
+#include "engine/core/message_sink.h"
 #include "engine/core/message_table.h"
 #include "engine/core/msg_record.h"
+#include "engine/core/numbered_messages.h"
 #include "engine/core/val_engine.h"
+#include "engine/markup/end_tags.h"
 #include "engine/markup/engine_scanner_host.h"
 #include "engine/markup/markup_ids.h"
 #include "engine/markup/markup_messages.h"
 #include "engine/markup/markup_run.h"
+#include "engine/markup/placement_checks.h"
+#include "engine/markup/reference_checks.h"
 #include "engine/markup/start_tags.h"
-#include "engine/markup/tag_checks.h"
 #include "engine/markup/token_dispatch.h"
+#include "engine/markup/token_record.h"
 #include "engine/program/program_store.h"
 #include "engine/rules/interpreter.h"
 #include "engine/rules/symbol_values.h"
@@ -54,8 +56,8 @@ struct ReadState {
 
 class Dissector {
 public:
-  Dissector(MarkupRun &run, ValEngine &engine, int32_t kind, uint32_t flags)
-      : run_(run), engine_(engine), kind_(kind), report_((flags & dissectReport) != 0) {
+  Dissector(MarkupRun &run, ValEngine &engine, DissectKind kind, DissectReporting reporting)
+      : run_(run), engine_(engine), kind_(kind), report_(reporting == DissectReporting::report) {
     bindToken();
   }
 
@@ -123,7 +125,7 @@ private:
   const char16_t *text_ = nullptr;
   int64_t length_ = 0;  // the work text's end: the token's text without a self-closing slash
   int64_t cursor_ = 0;
-  int32_t kind_;
+  DissectKind kind_;
   bool report_;
   bool recovery_ = false;
   bool strayQuote_ = false;
@@ -208,8 +210,9 @@ void Dissector::readQuoted(ReadState &state) {
     while (cursor_ < length_ && (u16::isHtmlSpace(text_[cursor_]) || isQuote(text_[cursor_]))) ++cursor_;
   if (cursor_ >= length_ || state.whitespaceSeen) return;
   const char16_t after = text_[cursor_];
-  if (u16::isHtmlSpace(after) || after == u'=' || (kind_ == dissectXmlDeclaration && after == u'?')) return;
-  if (containsServerSideCode(engine_, std::u16string_view(text_ + cursor_, static_cast<size_t>(length_ - cursor_)), 2))
+  if (u16::isHtmlSpace(after) || after == u'=' || (kind_ == DissectKind::xmlDeclaration && after == u'?')) return;
+  if (containsServerSideCode(engine_, std::u16string_view(text_ + cursor_, static_cast<size_t>(length_ - cursor_)),
+                             ServerCodePlace::atStart))
     return;
   while (cursor_ < length_ && text_[cursor_] == quote) ++cursor_;
   if (cursor_ >= length_ || u16::isHtmlSpace(text_[cursor_]) || text_[cursor_] == u'=') return;
@@ -384,7 +387,7 @@ void Dissector::run() {
 
   token_->attributesUnchecked = 0;
   token_->unknownAttributesAllowed = 0;
-  if (kind_ == dissectStartTag && report_) {
+  if (kind_ == DissectKind::startTag && report_) {
     runElementChecks();
     if (token_->attributesUnchecked) return;
     if ((token_->tagByte & tagSelfClosing) && isHtml5Assumed(engine_) && token_->candidates.inarray > 0)
@@ -478,16 +481,16 @@ bool looksLikeAttributeAssignment(MarkupRun &run, ValEngine &engine, const char1
   }
 }
 
-void dissectTag(MarkupRun &run, ValEngine &engine, int32_t kind, uint32_t flags) {
-  Dissector(run, engine, kind, flags).run();
+void dissectTag(MarkupRun &run, ValEngine &engine, DissectKind kind, DissectReporting reporting) {
+  Dissector(run, engine, kind, reporting).run();
 }
 
-void prepareTagParts(MarkupRun &run, ValEngine &engine, int32_t kind, uint32_t flags) {
+void prepareTagParts(MarkupRun &run, ValEngine &engine, DissectKind kind, DissectReporting reporting) {
   TokenRecord &token = *run.currentToken;
   token.tagParts.reset();
   token.tagWord &= ~tagHasLang;
   try {
-    dissectTag(run, engine, kind, flags);
+    dissectTag(run, engine, kind, reporting);
   } catch (const TooManyTagDis_Exception &) {
     engine.runFlags |= ValEngine::runAbort;
     // The run stops here; saying so keeps a cut-short result from reading as a clean one.

@@ -133,7 +133,8 @@ bool TagDis::valueHasServerSideCode() {
     serverSideState = 0;
     return false;
   }
-  serverSideState = documentCheckers().markup->containsServerSideCode(*engine, valueText.view(), 1) ? 1 : 0;
+  serverSideState =
+      documentCheckers().markup->containsServerSideCode(*engine, valueText.view(), ServerCodePlace::anywhere) ? 1 : 0;
   if (serverSideState == 1) valueChecked = 1;
   return serverSideState == 1;
 }

@@ -8,17 +8,20 @@
 #include "engine/api/settings_flags.h"
 #include "engine/config/cfg_store.h"
 #include "engine/core/document_checkers.h"
-#include "engine/core/msg_record.h"
-#include "engine/core/structure_store.h"
-#include "engine/markup/token_record.h"
 #include "engine/core/message_report.h"
 #include "engine/core/message_table.h"
+#include "engine/core/msg_record.h"
+#include "engine/core/structure_store.h"
 #include "engine/core/val_engine.h"
+#include "engine/markup/declarations.h"
+#include "engine/markup/end_tags.h"
 #include "engine/markup/engine_scanner_host.h"
 #include "engine/markup/markup_helpers.h"
 #include "engine/markup/markup_ids.h"
 #include "engine/markup/markup_messages.h"
 #include "engine/markup/markup_run.h"
+#include "engine/markup/start_tags.h"
+#include "engine/markup/token_record.h"
 #include "engine/program/program_store.h"
 #include "engine/rules/interpreter.h"
 #include "engine/rules/var_store.h"
@@ -391,7 +394,7 @@ void checkTextNode(MarkupRun &run, ValEngine &engine) {
 void collectSpellingText(MarkupRun &run, ValEngine &engine, const StrStore &text) {
   MarkupChecker &checker = *documentCheckers().markup;
   if (!run.bufferedSpelling) {
-    checker.spellCheckText(engine, text, 0);
+    checker.spellCheckText(engine, text, SpellText::plain);
     return;
   }
   if (run.ignoreSpellingDepth == 0) engine.wordStatistics.pendingText.appendStore(text);

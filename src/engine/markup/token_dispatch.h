@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "engine/core/event_kinds.h"
-#include "engine/markup/tag_checks.h"
+#include "engine/markup/markup.h"
 
 struct MarkupRun; // engine/markup/markup_run.h
 class StrStore;

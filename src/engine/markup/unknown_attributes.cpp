@@ -18,19 +18,19 @@
 #include "engine/config/cfg_store.h"
 #include "engine/core/doctype_flags.h"
 #include "engine/core/document_checkers.h"
+#include "engine/core/message_report.h"
 #include "engine/core/message_sink.h"
 #include "engine/core/numbered_messages.h"
 #include "engine/core/structure_store.h"
-#include "engine/markup/token_record.h"
-#include "engine/core/message_report.h"
 #include "engine/core/val_engine.h"
 #include "engine/markup/attribute_checks.h"
 #include "engine/markup/markup_helpers.h"
 #include "engine/markup/markup_ids.h"
 #include "engine/markup/markup_messages.h"
 #include "engine/markup/markup_run.h"
-#include "engine/markup/tag_checks.h"
+#include "engine/markup/reference_checks.h"
 #include "engine/markup/token_dispatch.h"
+#include "engine/markup/token_record.h"
 #include "engine/program/program_store.h"
 #include "engine/rules/interpreter.h"
 #include "engine/rules/symbol_values.h"
@@ -181,7 +181,7 @@ void deliverRewritten(MarkupRun &run, ValEngine &engine, TagDis &part, int64_t p
 }
 
 bool hasCollapsedServerCode(const MarkupRun &run, const ValEngine &engine, const StrStore &name) {
-  return run.serverPlaceholderCount > 0 && containsServerSideCode(engine, name.view(), 1);
+  return run.serverPlaceholderCount > 0 && containsServerSideCode(engine, name.view(), ServerCodePlace::anywhere);
 }
 
 int compareIds(int32_t value, int32_t element) { return value < element ? -1 : value > element ? 1 : 0; }

@@ -12,18 +12,18 @@
 #include "engine/core/doctype_flags.h"
 #include "engine/core/event_kinds.h"
 #include "engine/core/message_sink.h"
+#include "engine/core/message_table.h"
 #include "engine/core/numbered_messages.h"
 #include "engine/core/structure_store.h"
-#include "engine/markup/token_record.h"
-#include "engine/core/message_table.h"
 #include "engine/core/val_engine.h"
 #include "engine/markup/markup_helpers.h"
 #include "engine/markup/markup_ids.h"
 #include "engine/markup/markup_messages.h"
 #include "engine/markup/markup_run.h"
 #include "engine/markup/placement_checks.h"
-#include "engine/markup/tag_checks.h"
+#include "engine/markup/reference_checks.h"
 #include "engine/markup/token_dispatch.h"
+#include "engine/markup/token_record.h"
 #include "engine/rules/interpreter.h"
 #include "engine/rules/symbol_values.h"
 #include "engine/values/email_address.h"
@@ -114,7 +114,7 @@ void reportUnknownStartTag(MarkupRun &run, ValEngine &engine, const StrStore &na
   token.unknownOrInactive = 1;
   token.endTagMode = 1;
   token.elementReported = 1;
-  if (run.serverPlaceholderCount > 0 && containsServerSideCode(engine, name.view(), 2)) {
+  if (run.serverPlaceholderCount > 0 && containsServerSideCode(engine, name.view(), ServerCodePlace::atStart)) {
     token.endTagMode = 2;
     return;
   }

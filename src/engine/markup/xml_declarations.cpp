@@ -11,14 +11,14 @@
 #include "engine/core/message_sink.h"
 #include "engine/core/numbered_messages.h"
 #include "engine/core/structure_store.h"
-#include "engine/markup/token_record.h"
 #include "engine/core/val_engine.h"
 #include "engine/markup/declarations.h"
 #include "engine/markup/markup_helpers.h"
 #include "engine/markup/markup_ids.h"
 #include "engine/markup/markup_run.h"
-#include "engine/markup/tag_checks.h"
+#include "engine/markup/start_tags.h"
 #include "engine/markup/token_dispatch.h"
+#include "engine/markup/token_record.h"
 #include "engine/program/program_store.h"
 #include "engine/rules/interpreter.h"
 #include "platform/text.h"
@@ -138,7 +138,7 @@ void processXmlDeclaration(MarkupRun &run, ValEngine &engine, std::u16string_vie
                           nullptr, earlier > 0 ? 1 : 0);
   } else {
     if (int32_t *counter = resultCounter(engine, counterPlacedXmlDeclarations)) ++*counter;
-    prepareTagParts(run, engine, dissectXmlDeclaration, dissectReport);
+    prepareTagParts(run, engine, DissectKind::xmlDeclaration, DissectReporting::report);
     // A declaration of too many parts stopped the run: its parts are not complete.
     if (!(engine.runFlags & ValEngine::runAbort)) checkEncoding(run, engine);
   }

@@ -13,9 +13,9 @@
 #include "engine/core/doctype_flags.h"
 #include "engine/core/msg_test_support.h"
 #include "engine/core/structure_store.h"
+#include "engine/markup/markup.h"
 #include "engine/markup/markup_run.h"
 #include "engine/markup/placement_checks.h"
-#include "engine/markup/tag_checks.h"
 #include "engine/rules/symbol_values.h"
 
 namespace {

@@ -10,10 +10,10 @@
 #include "engine/core/msg_test_support.h"
 #include "engine/core/structure_store.h"
 #include "engine/markup/engine_messages_fixture.h"
+#include "engine/markup/markup.h"
 #include "engine/markup/markup_run.h"
 #include "engine/markup/reference_checks.h"
 #include "engine/markup/scanner_state.h"
-#include "engine/markup/tag_checks.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 
 #include "base/string_array.h"
 #include "engine/core/msg_test_support.h"
-#include "engine/markup/token_record.h"
 #include "engine/markup/declarations.h"
+#include "engine/markup/markup.h"
 #include "engine/markup/markup_run.h"
-#include "engine/markup/tag_checks.h"
 #include "engine/markup/token_dispatch.h"
+#include "engine/markup/token_record.h"
 
 namespace {
 
@@ -87,7 +87,7 @@ TEST_F(ServerCode, PlaceholdersCountOnlyWithTheirSwitchAndPosition) {
   setFlag(1000, 0x4000, true);
   struct Case {
     const char16_t *text;
-    int32_t type;
+    int32_t type; // a ServerCodePlace, or 3, which names no place
     bool expected;
   };
   const Case cases[] = {
@@ -97,20 +97,22 @@ TEST_F(ServerCode, PlaceholdersCountOnlyWithTheirSwitchAndPosition) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(msgtest::utf8(c.text) + " type " + std::to_string(c.type));
-    EXPECT_EQ(markup::containsServerSideCode(engine, c.text, c.type), c.expected);
+    EXPECT_EQ(markup::containsServerSideCode(engine, c.text, static_cast<ServerCodePlace>(c.type)), c.expected);
   }
   engine.serverSideMarkersOn = 0;
-  for (int32_t type : {1, 2, 4, 8}) EXPECT_FALSE(markup::containsServerSideCode(engine, u"!SSI!", type));
+  for (ServerCodePlace place :
+       {ServerCodePlace::anywhere, ServerCodePlace::atStart, ServerCodePlace::atEnd, ServerCodePlace::whole})
+    EXPECT_FALSE(markup::containsServerSideCode(engine, u"!SSI!", place));
   engine.serverSideMarkersOn = 1;
-  EXPECT_TRUE(markup::containsServerSideCode(engine, u"!SSI!", 8));
-  EXPECT_FALSE(markup::containsServerSideCode(engine, std::u16string_view(), 1));
+  EXPECT_TRUE(markup::containsServerSideCode(engine, u"!SSI!", ServerCodePlace::whole));
+  EXPECT_FALSE(markup::containsServerSideCode(engine, std::u16string_view(), ServerCodePlace::anywhere));
 }
 
 TEST_F(ServerCode, TemplatesCountForAnywhereOnlyWithTheirOption) {
   setFlag(1035, 0x100, true);
-  EXPECT_TRUE(markup::containsServerSideCode(engine, u"a {{ b }} c", 1));
-  EXPECT_FALSE(markup::containsServerSideCode(engine, u"a {{ b }} c", 2));
-  EXPECT_FALSE(markup::containsServerSideCode(engine, u"}} a {{", 1));
+  EXPECT_TRUE(markup::containsServerSideCode(engine, u"a {{ b }} c", ServerCodePlace::anywhere));
+  EXPECT_FALSE(markup::containsServerSideCode(engine, u"a {{ b }} c", ServerCodePlace::atStart));
+  EXPECT_FALSE(markup::containsServerSideCode(engine, u"}} a {{", ServerCodePlace::anywhere));
 }
 
 TEST_F(ServerCode, PhpStartAndJson) {

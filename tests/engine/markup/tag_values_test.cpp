@@ -19,13 +19,13 @@ using msgtest::utf8;
 // A checker of the markup area that finds "!PHP!" and counts its calls; a style checker that records its calls.
 class PlaceholderChecker : public MarkupChecker {
 public:
-  bool containsServerSideCode(const ValEngine &, std::u16string_view text, int32_t type) override {
+  bool containsServerSideCode(const ValEngine &, std::u16string_view text, ServerCodePlace place) override {
     ++calls;
-    lastType = type;
+    lastPlace = place;
     return text.find(u"!PHP!") != std::u16string_view::npos;
   }
   int calls = 0;
-  int32_t lastType = 0;
+  ServerCodePlace lastPlace = ServerCodePlace::whole;
 };
 
 class RecordingStyleChecker : public StyleSheetChecker {
@@ -177,7 +177,7 @@ TEST_F(TagValues, ServerSideCode) {
 
   TagDis &code = attribute(1, u"href", u"x!PHP!.html");
   EXPECT_TRUE(code.valueHasServerSideCode());
-  EXPECT_EQ(checker.lastType, 1);
+  EXPECT_EQ(checker.lastPlace, ServerCodePlace::anywhere);
   EXPECT_EQ(code.serverSideState, 1);
   EXPECT_EQ(code.valueChecked, 1);
   code.valueChecked = 0;

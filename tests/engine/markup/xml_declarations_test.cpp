@@ -10,10 +10,10 @@
 
 #include "engine/api/result_class.h"
 #include "engine/core/msg_test_support.h"
-#include "engine/markup/token_record.h"
+#include "engine/markup/declarations.h"
 #include "engine/markup/markup_run.h"
-#include "engine/markup/tag_checks.h"
 #include "engine/markup/token_dispatch.h"
+#include "engine/markup/token_record.h"
 #include "engine/rules/interpreter.h"
 
 namespace {
