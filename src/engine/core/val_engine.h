@@ -381,16 +381,14 @@ public:
   using UnknownReferenceList = PointerArrayManagerT<UnknownReference>;
   // Decoder flags.
   enum : uint32_t {
-    decodeCountUnknown = 0x2,       // the result is the number of unknown references
-    decodeCreateList = 0x4,         // create the unknown-reference list when the caller's pointer holds none
-    decodeNbspAsSpace = 0x8,        // a named reference to U+00A0 gives a plain space
-    decodeCountDecoded = 0x10,      // the result is the number of decoded references (without decodeCountUnknown)
-    decodeXmlNamesOnly = 0x20,      // only quot, amp, apos, lt and gt are decoded by name
-    decodeRefuseDisallowed = 0x40,  // a numeric reference to a disallowed code point is neither decoded nor a name
-    decodeLowercaseHexOnly = 0x80,  // "&#X41;" is not decoded
+    decodeCountUnknown = 0x2,      // the result is the number of unknown references
+    decodeCreateList = 0x4,        // create the unknown-reference list when the caller's pointer holds none
+    decodeNbspAsSpace = 0x8,       // a named reference to U+00A0 gives a plain space
+    decodeCountDecoded = 0x10,     // the result is the number of decoded references (without decodeCountUnknown)
+    decodeXmlNamesOnly = 0x20,     // only quot, amp, apos, lt and gt are decoded by name
+    decodeRefuseDisallowed = 0x40, // a numeric reference to a disallowed code point is neither decoded nor a name
+    decodeLowercaseHexOnly = 0x80, // "&#X41;" is not decoded
   };
-  // Server-side placeholders of the document are looked for in values (the engine's server-side markers switch).
-  uint8_t serverSideMarkersOn = 1;
   // destination becomes source with its references decoded; every character keeps the location of the source
   // character it came from and a decoded reference the location of its "&" with the length of what followed the
   // "&" (through the ";"). Unknown references are appended to *list when list is given (the list is made under

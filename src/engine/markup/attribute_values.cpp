@@ -522,7 +522,7 @@ void ValueCheck::run(TagStore *attribute) {
   }
   // 3. server-side code.
   bool done = false;
-  if (engine_.serverSideMarkersOn) {
+  if (run_.serverSideMarkersOn) {
     if (part_.serverSideState == -1)
       part_.serverSideState = part_.hasValue && containsServerSideCode(engine_, v_, ServerCodePlace::anywhere) ? 1 : 0;
     if (part_.serverSideState == 1) {

@@ -67,7 +67,7 @@ struct Placeholder {
 constexpr Placeholder placeholders[] = {
     {u"!ASP!", [](const ValEngine &e) { return e.settingsFlag(settings::validatorFlags, settings::collapseAsp); }},
     {u"!PHP!", [](const ValEngine &e) { return e.settingsFlag(settings::validatorFlags, settings::phpMode); }},
-    {u"!SSI!", [](const ValEngine &e) { return e.serverSideMarkersOn != 0; }},
+    {u"!SSI!", [](const ValEngine &e) { return markupRunOf(e).serverSideMarkersOn != 0; }},
     {u"!MIVA!", [](const ValEngine &e) { return (e.runFlags & ValEngine::runMivaMacros) != 0; }},
     {u"!CF!", [](const ValEngine &e) { return e.settingsFlag(settings::validatorFlags, settings::cfmlDocument); }},
 };

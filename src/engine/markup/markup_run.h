@@ -35,6 +35,7 @@ struct MarkupRun {
   uint8_t htmlEndSeen = 0;                // the "</html>" end tag was dispatched
   uint8_t bodyOpen = 0;                   // a body element is open (started or implied)
   uint8_t keepServerCode = 0;             // server-side code stays in tokens (not collapsed into placeholders)
+  uint8_t serverSideMarkersOn = 1;        // server-side include placeholders are made and looked for in values
   uint8_t bufferedSpelling = 0;           // text is collected across inline elements before it is spell-checked
   int32_t tokenKindCopy = 0;              // the current token's kind, taken at dispatch
   int32_t strayGreaterThanFlag = -1;      // program flag number of the stray-'>' message (-1 not set)

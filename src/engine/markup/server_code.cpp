@@ -35,7 +35,7 @@ struct ServerPlaceholder {
 constexpr ServerPlaceholder serverPlaceholders[] = {
     {u"!ASP!", [](const ValEngine &e) { return e.settingsFlag(settings::validatorFlags, settings::collapseAsp); }},
     {u"!PHP!", [](const ValEngine &e) { return e.settingsFlag(settings::validatorFlags, settings::phpMode); }},
-    {u"!SSI!", [](const ValEngine &e) { return e.serverSideMarkersOn != 0; }},
+    {u"!SSI!", [](const ValEngine &e) { return markupRunOf(e).serverSideMarkersOn != 0; }},
     {u"!MIVA!", [](const ValEngine &e) { return (e.runFlags & ValEngine::runMivaMacros) != 0; }},
     {u"!CF!", [](const ValEngine &e) { return e.settingsFlag(settings::validatorFlags, settings::cfmlDocument); }},
 };
@@ -112,7 +112,7 @@ void collapseServerCode(MarkupRun &run, ValEngine &engine) {
       reportNote(engine, markupids::infoPhpCollapsed);
       engine.runFlags |= ValEngine::runPhpFound;
     }
-    if (engine.serverSideMarkersOn && collapse(text, u"<!--#", u"-->", u"!SSI!", 0) > 0) {
+    if (run.serverSideMarkersOn && collapse(text, u"<!--#", u"-->", u"!SSI!", 0) > 0) {
       ++run.serverPlaceholderCount;
       reportNote(engine, coreids::noteSsiCollapsed);
     }

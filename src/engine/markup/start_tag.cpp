@@ -111,7 +111,7 @@ void markParts(MarkupRun &run, ValEngine &engine) {
       continue;
     }
     bool serverSide = false;
-    if (engine.serverSideMarkersOn && containsServerSideCode(engine, part->name.view(), ServerCodePlace::atStart)) {
+    if (run.serverSideMarkersOn && containsServerSideCode(engine, part->name.view(), ServerCodePlace::atStart)) {
       part->valueChecked = 1;
       part->serverSideState = 1;
       serverSide = true;

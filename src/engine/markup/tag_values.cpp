@@ -129,7 +129,7 @@ bool TagDis::valueHasServerSideCode() {
     return true;
   }
   if (serverSideState == 0) return false;
-  if (!hasValue || valueText.length == 0 || !engine || !engine->serverSideMarkersOn) {
+  if (!hasValue || valueText.length == 0 || !engine || !markupRunOf(*engine).serverSideMarkersOn) {
     serverSideState = 0;
     return false;
   }

@@ -99,11 +99,11 @@ TEST_F(ServerCode, PlaceholdersCountOnlyWithTheirSwitchAndPosition) {
     SCOPED_TRACE(msgtest::utf8(c.text) + " type " + std::to_string(c.type));
     EXPECT_EQ(markup::containsServerSideCode(engine, c.text, static_cast<ServerCodePlace>(c.type)), c.expected);
   }
-  engine.serverSideMarkersOn = 0;
+  markupRunOf(engine).serverSideMarkersOn = 0;
   for (ServerCodePlace place :
        {ServerCodePlace::anywhere, ServerCodePlace::atStart, ServerCodePlace::atEnd, ServerCodePlace::whole})
     EXPECT_FALSE(markup::containsServerSideCode(engine, u"!SSI!", place));
-  engine.serverSideMarkersOn = 1;
+  markupRunOf(engine).serverSideMarkersOn = 1;
   EXPECT_TRUE(markup::containsServerSideCode(engine, u"!SSI!", ServerCodePlace::whole));
   EXPECT_FALSE(markup::containsServerSideCode(engine, std::u16string_view(), ServerCodePlace::anywhere));
 }
