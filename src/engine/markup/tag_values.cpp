@@ -87,6 +87,7 @@ void TagDis::computeValueText() {
         engine->decodeCharacterReferencesToText(value, valueText, &unknownReferences, &noCandidate, decodeFlags);
     if (noCandidate & 1) flags |= valueAsWritten;
   }
+  valueWithoutReferences = value.view().find(u'&') == std::u16string_view::npos ? 1 : 0;
   decodedValue.clear(true);
 }
 
@@ -108,6 +109,8 @@ const StrStoreEx *TagDis::getDecodedValue() {
 }
 
 const StrStoreEx *TagDis::getDecodedText() {
+  // Without an ampersand decoding copies the value; the value itself serves while the value text is still its text.
+  if (valueWithoutReferences && sameText(value, valueText)) return &value;
   if (!sameText(decodedValue, valueText)) rebuildDecodedValue(*this);
   return &decodedValue;
 }

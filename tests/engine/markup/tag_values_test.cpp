@@ -119,6 +119,12 @@ TEST_F(TagValues, ValueTextAndDecodedValue) {
   EXPECT_EQ(empty.getDecodedValue(), &empty.value);
   TagDis &none = attribute(5, u"alt", u"x y");
   EXPECT_EQ(utf8(none.getDecodedText()->view()), "x y");
+  EXPECT_EQ(none.getDecodedText(), &none.value); // no ampersand: the value itself, no copy
+  EXPECT_EQ(none.decodedValue.length, 0u);
+  // Once the value text is no longer the value's text, the decoded form is rebuilt from the value.
+  none.valueText.setString(u"changed");
+  EXPECT_EQ(none.getDecodedText(), &none.decodedValue);
+  EXPECT_EQ(utf8(none.getDecodedText()->view()), "x y");
 }
 
 TEST_F(TagValues, ValueTextByDocument) {
