@@ -318,7 +318,7 @@ void reportInvalidAttributeValue(MarkupRun &run, ValEngine &engine, TagDis &part
     variables.setString(u"oiavm_msgtextappend", D);
     variables.setInteger(u"oiavm_msgtype", type);
     {
-      const CurrentAttributeScope current(run, engine, StrStore(A).view(), partIndex);
+      const CurrentAttributeScope current(run, engine, attributeName.view(), partIndex);
       const EventKindScope kind(engine, EventKind::attributeValue);
       fireEvent(engine, programName, run.onInvalidAttValueMessageIndex, 5);
     }
