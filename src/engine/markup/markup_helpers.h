@@ -6,6 +6,7 @@
 //
 // Everything works on the engine of the run and keeps no state of its own, except the three year-gate answers,
 // which are computed once per process (under std::call_once) from the local clock.
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -18,6 +19,15 @@ class StrStore;
 class ValEngine;
 
 namespace markup {
+
+// The collapsed server-side placeholders, in the order in which they are tested, with the switch that makes each
+// exist.
+struct ServerPlaceholder {
+  std::u16string_view text;
+  bool (*on)(const ValEngine &engine);
+};
+inline constexpr size_t serverPlaceholderCount = 5;
+extern const ServerPlaceholder serverPlaceholders[serverPlaceholderCount];
 
 // Whether text begins with prefix, and whether two texts are equal, ignoring case (the comparisons of names).
 inline bool beginsNoCase(std::u16string_view text, std::u16string_view prefix) {

@@ -14,6 +14,7 @@
 #include "engine/core/val_engine.h"
 #include "engine/markup/declarations.h"
 #include "engine/markup/markup.h"
+#include "engine/markup/markup_helpers.h"
 #include "engine/markup/markup_ids.h"
 #include "engine/markup/markup_run.h"
 #include "engine/markup/token_record.h"
@@ -25,20 +26,6 @@ namespace {
 
 // The result counter of collapsed ASP regions.
 constexpr int64_t counterAspRegions = 1;
-
-// One kind of placeholder with the switch that makes it exist.
-struct ServerPlaceholder {
-  std::u16string_view text;
-  bool (*on)(const ValEngine &engine);
-};
-// In the order in which they are tested.
-constexpr ServerPlaceholder serverPlaceholders[] = {
-    {u"!ASP!", [](const ValEngine &e) { return e.settingsFlag(settings::validatorFlags, settings::collapseAsp); }},
-    {u"!PHP!", [](const ValEngine &e) { return e.settingsFlag(settings::validatorFlags, settings::phpMode); }},
-    {u"!SSI!", [](const ValEngine &e) { return markupRunOf(e).serverSideMarkersOn != 0; }},
-    {u"!MIVA!", [](const ValEngine &e) { return (e.runFlags & ValEngine::runMivaMacros) != 0; }},
-    {u"!CF!", [](const ValEngine &e) { return e.settingsFlag(settings::validatorFlags, settings::cfmlDocument); }},
-};
 
 bool placeholderAt(std::u16string_view text, std::u16string_view placeholder, ServerCodePlace place) {
   switch (place) {
