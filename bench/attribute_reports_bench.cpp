@@ -7,17 +7,17 @@
 #include <vector>
 
 #include "engine/api/engine_lifecycle.h"
+#include "engine/core/val_engine.h"
+#include "engine/markup/attribute_checks.h"
 #include "engine/markup/markup_run.h"
 #include "engine/markup/token_record.h"
-#include "engine/core/val_engine.h"
-#include "engine/markup/tag_checks.h"
 
 namespace {
 
 void BM_ReportDuplicateAttributes(benchmark::State &state) {
   engineLazyInit();
   ValEngine engine;
-  engine.serverSideMarkersOn = 0;
+  markupRunOf(engine).serverSideMarkersOn = 0;
   TokenRecord &token = *markupRunOf(engine).currentToken;
   token.attachEngine(&engine);
   token.resetTag();
@@ -35,7 +35,7 @@ void BM_ReportDuplicateAttributes(benchmark::State &state) {
   token.tagParts.partCountCopy = token.tagParts.partCount;
   for (auto _ : state) {
     for (int64_t i = 1; i <= attributes; ++i) token.tagParts.part(i)->setName(names[static_cast<size_t>(i - 1)]);
-    markup::reportAttributeProblems(engine);
+    markup::reportAttributeProblems(markupRunOf(engine), engine);
   }
   benchmark::DoNotOptimize(token.tagParts.part(2)->name.length);
   state.SetItemsProcessed(state.iterations() * attributes);

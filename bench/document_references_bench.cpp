@@ -16,6 +16,7 @@
 #include "engine/core/msg_store.h"
 #include "engine/core/val_engine.h"
 #include "engine/markup/document_links.h"
+#include "engine/markup/markup_run.h"
 #include "engine/rules/interpreter.h"
 #include "engine/rules/var_store_array.h"
 #include "platform/text.h"
@@ -53,7 +54,7 @@ void BM_FragmentReferences(benchmark::State &state) {
       engine->addLink(link);
     }
     state.ResumeTiming();
-    markup::checkIdReferences(*engine);
+    markup::checkIdReferences(markupRunOf(*engine), *engine);
     benchmark::DoNotOptimize(store->messages.size());
     state.PauseTiming();
     result.messages = nullptr;

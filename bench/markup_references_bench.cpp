@@ -12,10 +12,11 @@
 #include "engine/api/engine_lifecycle.h"
 #include "engine/api/handle_table.h"
 #include "engine/api/job_class.h"
-#include "engine/markup/scanner_state.h"
 #include "engine/core/val_engine.h"
+#include "engine/markup/markup.h"
+#include "engine/markup/markup_run.h"
 #include "engine/markup/reference_checks.h"
-#include "engine/markup/tag_checks.h"
+#include "engine/markup/scanner_state.h"
 
 #include <benchmark/benchmark.h>
 
@@ -81,7 +82,8 @@ void BM_ReferencesInText(benchmark::State &state) {
       scanner.lineLength = line.size();
       scanner.lineLocation.line = static_cast<int64_t>(index + 1);
       for (size_t at = line.find(u'&'); at != std::u16string_view::npos; at = line.find(u'&', at + 1)) {
-        const int64_t next = markup::validateCharacterReference(bench.engine, scanner, static_cast<int64_t>(at));
+        const int64_t next = markup::validateCharacterReference(markupRunOf(bench.engine), bench.engine, scanner,
+                                                                static_cast<int64_t>(at));
         benchmark::DoNotOptimize(next);
         ++references;
       }

@@ -15,10 +15,11 @@
 #include "engine/api/result_class.h"
 #include "engine/api/spell_session.h"
 #include "engine/core/message_sink.h"
-#include "engine/rules/interpreter.h"
 #include "engine/core/val_engine.h"
+#include "engine/markup/markup.h"
+#include "engine/markup/markup_run.h"
 #include "engine/markup/spelling.h"
-#include "engine/markup/tag_checks.h"
+#include "engine/rules/interpreter.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ void timeTextPass(benchmark::State &state, bool densityOnly) {
     state.PauseTiming();
     auto engine = freshEngine(result, densityOnly);
     state.ResumeTiming();
-    benchmark::DoNotOptimize(markup::spellCheckText(*engine, text, 0));
+    benchmark::DoNotOptimize(markup::spellCheckText(markupRunOf(*engine), *engine, text, SpellText::plain));
     state.PauseTiming();
     engine.reset();
     state.ResumeTiming();
@@ -79,9 +80,9 @@ void BM_KeywordDensitySummary(benchmark::State &state) {
   for (auto _ : state) {
     state.PauseTiming();
     auto engine = freshEngine(result, true);
-    markup::spellCheckText(*engine, text, 0);
+    markup::spellCheckText(markupRunOf(*engine), *engine, text, SpellText::plain);
     state.ResumeTiming();
-    markup::go_KeywordDensityMessage(*engine);
+    markup::go_KeywordDensityMessage(markupRunOf(*engine), *engine);
     state.PauseTiming();
     engine.reset();
     state.ResumeTiming();
@@ -97,10 +98,10 @@ void BM_SpellingSummaries(benchmark::State &state) {
   for (auto _ : state) {
     state.PauseTiming();
     auto engine = freshEngine(result);
-    markup::spellCheckText(*engine, text, 0);
+    markup::spellCheckText(markupRunOf(*engine), *engine, text, SpellText::plain);
     state.ResumeTiming();
     markup::go_SpellingMessage(*engine);
-    markup::go_KeywordDensityMessage(*engine);
+    markup::go_KeywordDensityMessage(markupRunOf(*engine), *engine);
     state.PauseTiming();
     engine.reset();
     state.ResumeTiming();

@@ -9,11 +9,11 @@
 
 #include "engine/config/cfg_store.h"
 #include "engine/core/message_sink.h"
-#include "engine/markup/markup_run.h"
-#include "engine/markup/token_record.h"
 #include "engine/core/val_engine.h"
+#include "engine/markup/attribute_values.h"
+#include "engine/markup/markup_run.h"
 #include "engine/markup/named_colours.h"
-#include "engine/markup/tag_checks.h"
+#include "engine/markup/token_record.h"
 #include "engine/markup/value_syntax.h"
 #include "engine/values/named_colours.h"
 
@@ -42,7 +42,7 @@ struct ValueBench {
     attribute.lists[0].append(value(23, u"(boolean-html5)"));
     attribute.lists[0].append(value(13, u"(Netscape color names)"));
     engine.configuration = &configuration;
-    engine.serverSideMarkersOn = 0;
+    markupRunOf(engine).serverSideMarkersOn = 0;
     markupRunOf(engine).currentToken->attachEngine(&engine);
     TagDisArray &parts = markupRunOf(engine).currentToken->tagParts;
     parts.create(0)->name.setString(u"td");
@@ -68,7 +68,7 @@ void BM_CheckAttributeValues(benchmark::State &state) {
       TagDis &p = *parts.part(1 + i % kParts);
       p.valueChecked = 0;
       p.reportedMessages.count = 0;
-      markup::checkAttributeValues(bench->engine, p, 1 + i % kParts, &bench->attribute);
+      markup::checkAttributeValues(markupRunOf(bench->engine), bench->engine, p, 1 + i % kParts, &bench->attribute);
     }
     benchmark::DoNotOptimize(parts.part(1)->valueChecked);
   }

@@ -110,7 +110,7 @@ void checkAttributeCssUnits(InterpreterW &in, const char16_t *name) {
   program_messages::addMessage(in, program_messages::deliver, entry.id, program_messages::storeError, 0, text, &where);
 }
 
-void copyTagAttributesToNode(InterpreterW &in) { markup::addTagAttributesToNode(*in.engine); }
+void copyTagAttributesToNode(InterpreterW &in) { markup::addTagAttributesToNode(markupRunOf(*in.engine), *in.engine); }
 
 void checkPresentationalCssUnits(InterpreterW &in) {
   const char16_t *element = in.getTagNameText();
@@ -170,7 +170,8 @@ void collectMapReference(InterpreterW &in) {
   const TagDis *part =
       engine.tagPosition > 0 ? markupRunOf(engine).currentToken->tagParts.part(engine.tagPosition) : nullptr;
   if (!part) return;
-  markup::addMapReference(engine, markupRunOf(engine).currentAttributeName.view(), part->value, part->getValueLocation());
+  markup::addMapReference(markupRunOf(engine), markupRunOf(engine).currentAttributeName.view(), part->value,
+                          part->getValueLocation());
 }
 
 } // namespace checks

@@ -21,6 +21,19 @@ namespace {
 
 constexpr const char16_t *wrongProgramType = u"cannot do this or use this function in this program type: setFlag()";
 
+// The flag sets (setFlag's first argument, the first column of flagSets) that the modes change.
+enum FlagSetNumber : int32_t {
+  validatorSet = 1,
+  outputSet = 2,
+  tidySet = 10,
+  nsgmlsSet = 11,
+  phpSet = 12,
+  javaScriptLintSet = 13,
+  searchEngineSet = 14,
+  jsLintSet = 16,
+  jsHintSet = 17,
+};
+
 // The flag word a flag set addresses, and whether every value is written (else only 0 and 1).
 struct FlagSet {
   int32_t set;
@@ -204,22 +217,21 @@ int32_t setFlag(InterpreterW &in, int32_t flagset, int32_t flag, int32_t value) 
 }
 
 int32_t resetModeFlags(InterpreterW &in) {
-  // The flag sets (setFlag's first argument) of the groups: 10 tidyFlags, 11 nsgmlsFlags, 12 phpFlags, 13
-  // javaScriptLintFlags, 16 jsLintFlags, 17 jsHintFlags, 1 validatorFlags, 14 searchEngineFlags.
-  setFlag(in, 10, settings::tidyChecking, 0);
-  setFlag(in, 11, settings::nsgmlsChecking, 0);
-  setFlag(in, 12, settings::phpChecking, 0);
-  setFlag(in, 13, settings::javaScriptLintChecking, 0);
-  setFlag(in, 16, settings::jsLintChecking, 0);
-  setFlag(in, 17, settings::jsHintChecking, 0);
-  setFlag(in, 1, static_cast<int32_t>(settings::spellChecking), 0);
-  const int32_t result = setFlag(in, 14, 0x10000, 0); // the search engine messages bit, which has no option name
+  setFlag(in, tidySet, settings::tidyChecking, 0);
+  setFlag(in, nsgmlsSet, settings::nsgmlsChecking, 0);
+  setFlag(in, phpSet, settings::phpChecking, 0);
+  setFlag(in, javaScriptLintSet, settings::javaScriptLintChecking, 0);
+  setFlag(in, jsLintSet, settings::jsLintChecking, 0);
+  setFlag(in, jsHintSet, settings::jsHintChecking, 0);
+  setFlag(in, validatorSet, static_cast<int32_t>(settings::spellChecking), 0);
+  const int32_t result =
+      setFlag(in, searchEngineSet, 0x10000, 0); // the search engine messages bit, which has no option name
   if (in.errorInfo.hasError()) return result;
   if (inLoadProgram(in)) {
     in.errorInfo.setError(document_ids::errProgramTypeLoading, wrongProgramType);
     return 0;
   }
-  if (in.engine) in.engine->runFlags |= 0x20;
+  if (in.engine) in.engine->runFlags |= ValEngine::runNsgmlsPath;
   return result;
 }
 
@@ -231,41 +243,62 @@ void announceValidationMode(InterpreterW &in) {
   if (mode < 1 || mode > 12) return;
   const ModeNotice &notice = modeNotices[mode - 1];
   const bool root = isRootJob(in);
-  if (mode == 1 || mode == 2) setFlag(in, 2, 2, 1);
+  if (mode == 1 || mode == 2) setFlag(in, outputSet, 2, 1);
   if (root) sendNotice(in, notice, setByFlag);
   switch (mode) {
   case 1:
-    setFlag(in, 2, 2, 0);
-    setFlag(in, 2, 8, 0);
-    setFlag(in, 2, 0x400, 0);
-    setFlag(in, 1, 2, 1);
-    setFlag(in, 1, 0x400, 1);
-    setFlag(in, 1, 0x400000, 0);
+    setFlag(in, outputSet, 2, 0);
+    setFlag(in, outputSet, 8, 0);
+    setFlag(in, outputSet, 0x400, 0);
+    setFlag(in, validatorSet, settings::allowSpacesAroundEqual, 1);
+    setFlag(in, validatorSet, settings::ignoreQuotationRequirements, 1);
+    setFlag(in, validatorSet, settings::requireAttValues, 0);
     break;
   case 2:
-    setFlag(in, 2, 2, 0);
-    setFlag(in, 2, 8, 1);
-    setFlag(in, 2, 0x400, 0);
-    setFlag(in, 1, 2, 1);
+    setFlag(in, outputSet, 2, 0);
+    setFlag(in, outputSet, 8, 1);
+    setFlag(in, outputSet, 0x400, 0);
+    setFlag(in, validatorSet, settings::allowSpacesAroundEqual, 1);
     break;
   case 3:
     resetModeFlags(in);
-    changeRunFlags(in, 0x20, 0);
-    changeRunFlags(in, 0, 0x80000);
+    changeRunFlags(in, ValEngine::runNsgmlsPath, 0);
+    changeRunFlags(in, 0, ValEngine::runAccessibilityOnly);
     break;
   case 4:
   case 5:
     resetModeFlags(in);
-    changeRunFlags(in, 0x20, 0);
-    if (mode == 5) setFlag(in, 14, 0x10000, 1);
+    changeRunFlags(in, ValEngine::runNsgmlsPath, 0);
+    if (mode == 5) setFlag(in, searchEngineSet, 0x10000, 1);
     break;
   case 6: break;
-  case 7: resetModeFlags(in); setFlag(in, 10, 1, 1); break;
-  case 8: resetModeFlags(in); setFlag(in, 11, 1, 1); break;
-  case 9: resetModeFlags(in); setFlag(in, 12, 1, 1); break;
-  case 10: resetModeFlags(in); setFlag(in, 13, 0x10000, 1); changeRunFlags(in, 0, 0x200000); break;
-  case 11: resetModeFlags(in); setFlag(in, 16, 1, 1); changeRunFlags(in, 0, 0x200000); break;
-  case 12: resetModeFlags(in); setFlag(in, 17, 1, 1); changeRunFlags(in, 0, 0x200000); break;
+  case 7:
+    resetModeFlags(in);
+    setFlag(in, tidySet, settings::tidyChecking, 1);
+    break;
+  case 8:
+    resetModeFlags(in);
+    setFlag(in, nsgmlsSet, settings::nsgmlsChecking, 1);
+    break;
+  case 9:
+    resetModeFlags(in);
+    setFlag(in, phpSet, settings::phpChecking, 1);
+    break;
+  case 10:
+    resetModeFlags(in);
+    setFlag(in, javaScriptLintSet, settings::javaScriptLintChecking, 1);
+    changeRunFlags(in, 0, ValEngine::runJavaScriptDocument);
+    break;
+  case 11:
+    resetModeFlags(in);
+    setFlag(in, jsLintSet, settings::jsLintChecking, 1);
+    changeRunFlags(in, 0, ValEngine::runJavaScriptDocument);
+    break;
+  case 12:
+    resetModeFlags(in);
+    setFlag(in, jsHintSet, settings::jsHintChecking, 1);
+    changeRunFlags(in, 0, ValEngine::runJavaScriptDocument);
+    break;
   default: break;
   }
 }

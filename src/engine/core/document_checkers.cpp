@@ -22,8 +22,8 @@ void MarkupChecker::closeImpliedElement(ValEngine &, const char16_t *, int32_t) 
 void MarkupChecker::endOfDocumentChecks(ValEngine &, bool) {}
 void MarkupChecker::checkDocumentCharacters(ValEngine &) {}
 void MarkupChecker::wordListMessages(ValEngine &) {}
-void MarkupChecker::spellCheckText(ValEngine &, const StrStore &, int32_t) {}
-bool MarkupChecker::containsServerSideCode(const ValEngine &, std::u16string_view, int32_t) { return false; }
+void MarkupChecker::spellCheckText(ValEngine &, const StrStore &, SpellText) {}
+bool MarkupChecker::containsServerSideCode(const ValEngine &, std::u16string_view, ServerCodePlace) { return false; }
 void MarkupChecker::checkLinkText(ValEngine &, const LinkArgs &, std::u16string_view) {}
 void MarkupChecker::endOfDocumentNotes(ValEngine &) {}
 void MarkupChecker::recordTagLinks(ValEngine &) {}

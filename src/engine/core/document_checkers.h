@@ -10,6 +10,7 @@
 
 #include "base/location.h"
 #include "base/str_store.h"
+#include "engine/core/markup_text_kinds.h"
 
 class FileStore;
 class StrStore;
@@ -54,11 +55,10 @@ public:
   virtual void endOfDocumentChecks(ValEngine &engine, bool reduced);
   // The spelling list, repeated-word and keyword-density messages. Absent: nothing.
   virtual void wordListMessages(ValEngine &engine);
-  // Spell-checks a text of the document (flags 0 plain text, 4 a comment or declaration). Absent: nothing.
-  virtual void spellCheckText(ValEngine &engine, const StrStore &text, int32_t flags);
-  // Whether text holds collapsed server-side code: type 1 a placeholder anywhere (or, with templates on, "{{" and a
-  // later "}}"), 2 at the start, 4 at the end, 8 the whole text. Absent: false.
-  virtual bool containsServerSideCode(const ValEngine &engine, std::u16string_view text, int32_t type);
+  // Spell-checks a text of the document (plain text, or a comment or declaration). Absent: nothing.
+  virtual void spellCheckText(ValEngine &engine, const StrStore &text, SpellText kind);
+  // Whether text holds collapsed server-side code at place. Absent: false.
+  virtual bool containsServerSideCode(const ValEngine &engine, std::u16string_view text, ServerCodePlace place);
   // The checks of a link text that is being recorded (the case of its scheme and host); link gives its place.
   // Absent: nothing.
   virtual void checkLinkText(ValEngine &engine, const LinkArgs &link, std::u16string_view text);

@@ -241,7 +241,7 @@ int32_t ValEngine::addLink(LinkArgs &link) {
   try {
     if (!link.text || link.text->isEmpty()) return 1;
     const DocumentCheckers &checkers = documentCheckers();
-    if (checkers.markup->containsServerSideCode(*this, link.text->view(), 1)) return 2;
+    if (checkers.markup->containsServerSideCode(*this, link.text->view(), ServerCodePlace::anywhere)) return 2;
     const std::u16string_view text = trimHtmlSpace(link.text->view());
     if (text.empty()) return 1;
     if (!linkArrays.bound()) linkArrays.bind(interpreter->variables);

@@ -141,7 +141,7 @@ int32_t ValEngine::go_LinkOrSpellCheckHTMLAux(int32_t mode) {
         }
         const MarkupChecker::TokenView token = markup.currentToken(*this);
         if (token.kind == MarkupChecker::TokenView::Kind::text || token.kind == MarkupChecker::TokenView::Kind::cdata) {
-          if (spelling && open == RawText::none) markup.spellCheckText(*this, *token.text, 0);
+          if (spelling && open == RawText::none) markup.spellCheckText(*this, *token.text, SpellText::plain);
           continue;
         }
         const std::u16string_view text = skipTagSpace(token.text->view());
@@ -157,7 +157,7 @@ int32_t ValEngine::go_LinkOrSpellCheckHTMLAux(int32_t mode) {
         if (text.empty()) continue;
         switch (text[0]) {
         case u'!':
-          if (spelling) markup.spellCheckText(*this, *token.text, 4);
+          if (spelling) markup.spellCheckText(*this, *token.text, SpellText::htmlComment);
           break;
         case u'%': case u'/': case u'?': break;
         default:

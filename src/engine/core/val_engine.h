@@ -21,8 +21,9 @@
 #include "engine/api/engine_records.h"
 #include "engine/core/area_slot.h"
 #include "engine/core/configuration_changes.h"
-#include "engine/core/numbered_messages.h"
 #include "engine/core/engine_links.h"
+#include "engine/core/event_kinds.h"
+#include "engine/core/numbered_messages.h"
 #include "engine/core/vendor_names.h"
 #include "engine/core/word_statistics.h"
 #include "platform/clock.h"
@@ -130,7 +131,7 @@ public:
   uint32_t documentMode = 0;
   StrStore docTypeText;
   uint8_t outputOptions = 0;
-  int32_t eventKind = 0;
+  EventKind eventKind = EventKind::none; // the point of the run that event programs fired now belong to
   int32_t messageHookState = 0;
   int64_t onMessageAddedIndex = -2;       // position of the onMessageAdded program: -2 not looked up, -1 none
   std::unique_ptr<PointerArrayManagerT<NestedDocument>> nestedDocuments; // owning; made on the first queued one
@@ -381,16 +382,14 @@ public:
   using UnknownReferenceList = PointerArrayManagerT<UnknownReference>;
   // Decoder flags.
   enum : uint32_t {
-    decodeCountUnknown = 0x2,       // the result is the number of unknown references
-    decodeCreateList = 0x4,         // create the unknown-reference list when the caller's pointer holds none
-    decodeNbspAsSpace = 0x8,        // a named reference to U+00A0 gives a plain space
-    decodeCountDecoded = 0x10,      // the result is the number of decoded references (without decodeCountUnknown)
-    decodeXmlNamesOnly = 0x20,      // only quot, amp, apos, lt and gt are decoded by name
-    decodeRefuseDisallowed = 0x40,  // a numeric reference to a disallowed code point is neither decoded nor a name
-    decodeLowercaseHexOnly = 0x80,  // "&#X41;" is not decoded
+    decodeCountUnknown = 0x2,      // the result is the number of unknown references
+    decodeCreateList = 0x4,        // create the unknown-reference list when the caller's pointer holds none
+    decodeNbspAsSpace = 0x8,       // a named reference to U+00A0 gives a plain space
+    decodeCountDecoded = 0x10,     // the result is the number of decoded references (without decodeCountUnknown)
+    decodeXmlNamesOnly = 0x20,     // only quot, amp, apos, lt and gt are decoded by name
+    decodeRefuseDisallowed = 0x40, // a numeric reference to a disallowed code point is neither decoded nor a name
+    decodeLowercaseHexOnly = 0x80, // "&#X41;" is not decoded
   };
-  // Server-side placeholders of the document are looked for in values (the engine's server-side markers switch).
-  uint8_t serverSideMarkersOn = 1;
   // destination becomes source with its references decoded; every character keeps the location of the source
   // character it came from and a decoded reference the location of its "&" with the length of what followed the
   // "&" (through the ";"). Unknown references are appended to *list when list is given (the list is made under

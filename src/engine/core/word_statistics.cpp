@@ -193,7 +193,7 @@ void ValEngine::selectSpellingWordList(int64_t row) {
 void ValEngine::flushPendingSpellingText() {
   StrStore &pending = wordStatistics.pendingText;
   if (pending.isEmpty()) return;
-  documentCheckers().markup->spellCheckText(*this, pending, 0);
+  documentCheckers().markup->spellCheckText(*this, pending, SpellText::plain);
   pending.clear();
 }
 

@@ -145,7 +145,7 @@ bool serverCodeWithoutEngine(const InterpreterW &in, const StrStore &text) {
 
 bool holdsCollapsedCode(const InterpreterW &in, const StrStore &text) {
   return markupRunOf(*in.engine).serverPlaceholderCount != 0 &&
-         markup::containsServerSideCode(*in.engine, text.view(), 1);
+         markup::containsServerSideCode(*in.engine, text.view(), ServerCodePlace::anywhere);
 }
 
 int64_t checkString(InterpreterW &in, uint32_t flags, const StrStore &text) {
@@ -189,7 +189,8 @@ int64_t checkString(InterpreterW &in, uint32_t flags, const StrStore &text) {
   if ((flags & csBadPercent) && text.countBadPercentEscapes() > 0) result = 1;
   if (flags & csQualifiedName) result = isQualifiedName(units) ? 1 : 0;
   if (flags & csLowerName) result = isLowerName(units) ? 1 : 0;
-  if (flags & csSpelling) result = in.engine ? markup::spellCheckText(*in.engine, text, 2) : 0;
+  if (flags & csSpelling)
+    result = in.engine ? markup::spellCheckText(markupRunOf(*in.engine), *in.engine, text, SpellText::fromProgram) : 0;
   if (flags & csNotUnderscore) {
     size_t i = 0;
     while (i < units.size() && isHtmlSpace(units[i])) ++i;

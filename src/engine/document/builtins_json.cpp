@@ -47,8 +47,6 @@ constexpr const char16_t *emailDetailsVariable = u"checkstring512details";
 // parseNumberEx flags of an integer text and of a number text: white space at both ends, a minus sign, a fraction.
 constexpr uint32_t integerText = numberSkipLeadingSpace | numberSkipTrailingSpace | numberMinusAllowed;
 constexpr uint32_t numberText = integerText | numberFractionAllowed;
-// Flags of the spell check of a structured-data text.
-constexpr int32_t spellStructuredText = 2;
 
 using values::SchemaOrgPropertyInfo;
 using values::schemaOrgTypeBit;
@@ -106,7 +104,8 @@ void checkUrlPart(InterpreterW &in, const SchemaOrgPropertyInfo &property, const
   }
   bool spell = property.spellCheckValue;
   if (!(webUrl && !urlMixed) && textMixed) spell = true;
-  if (spell && isString) markup::spellCheckText(engineOf(in), *value.text, spellStructuredText);
+  if (spell && isString)
+    markup::spellCheckText(markupRunOf(engineOf(in)), engineOf(in), *value.text, SpellText::fromProgram);
 }
 
 void checkEmail(InterpreterW &in, const SchemaOrgPropertyInfo &property, const VarStore &value, const Location *where) {

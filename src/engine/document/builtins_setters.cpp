@@ -327,8 +327,8 @@ bool isFlagSet(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const
 
 namespace value_setters {
 
-const StringArrayStore *collectedTexts(const ValEngine &engine) {
-  return documentRunOf(engine).programTexts.count() ? &documentRunOf(engine).programTexts : nullptr;
+const StringArrayStore *collectedTexts(const DocumentRun &run) {
+  return run.programTexts.count() ? &run.programTexts : nullptr;
 }
 
 } // namespace value_setters

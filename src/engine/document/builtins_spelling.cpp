@@ -10,6 +10,7 @@
 #include "engine/document/call_frame.h"
 #include "engine/document/document_builtins.h"
 #include "engine/document/document_ids.h"
+#include "engine/markup/markup_run.h"
 #include "engine/markup/spelling.h"
 #include "engine/rules/interpreter.h"
 
@@ -35,7 +36,7 @@ void resetDictionarySelection(ValEngine &engine) {
   document_frame::withId(document_ids::wrapResetDictionarySelection, [&] {
     engine.flushPendingSpellingText();
     auto inForce = std::make_unique<StringArrayStore>();
-    markup::dictionariesInForce(engine, *inForce);
+    markup::dictionariesInForce(markupRunOf(engine), engine, *inForce);
     if (engine.savedWordLists.extent() == 0) {
       auto first = std::make_unique<StringArrayStore>();
       first->addAll(*inForce);

@@ -82,7 +82,7 @@ void checkStyleElement(InterpreterW &in) {
   StrStoreEx text;
   uint32_t commentPlace = 0;
   KZNodeClass::getTextContent(element, &text, styleTextOptions, &commentPlace);
-  if (!markupRunOf(engine).keepServerCode) markup::collapseAspCode(engine, text, removeAspRegions);
+  if (!markupRunOf(engine).keepServerCode) markup::collapseAspCode(markupRunOf(engine), engine, text, removeAspRegions);
   if (commentPlace != 0) reportCommentedCss(in, text);
   StrStore name(u"<");
   const std::u16string_view elementName = element->elementNameView();
@@ -127,7 +127,7 @@ bool checkStyle(InterpreterW &in, VarStore &, KZProgramStore &cursor, const Prog
     if (cssOn(in)) {
       if (flags & (styleAttribute | styleAttributeOnRequest)) {
         if ((flags & styleAttribute) || settingsFlagSet(in, settings::styleCheckerFlags, settings::styleOnRequest))
-          setTagDisStyleSsg(*in.engine, (flags & styleAttribute) ? 0 : styleFromProgram);
+          setTagDisStyleSsg(markupRunOf(*in.engine), *in.engine, (flags & styleAttribute) ? 0 : styleFromProgram);
       } else if (flags & styleElement) {
         checkStyleElement(in);
       }
@@ -148,7 +148,7 @@ bool hasCSSProperty(InterpreterW &in, VarStore &result, KZProgramStore &cursor, 
     if (!in.checkProgramType(styleAttributePrograms, u"hasCSSProperty()")) return;
     if (!cssOn(in) || !argument.isString() || !argument.text) return;
     ValEngine &engine = *in.engine;
-    setTagDisStyleSsg(engine, 0);
+    setTagDisStyleSsg(markupRunOf(engine), engine, 0);
     const bool found = documentCheckers().styleSheets->inlineStyleHasProperty(
         engine, markupRunOf(engine).currentToken->tagParts, argument.text->view());
     result.setInteger(found ? 1 : 0);

@@ -292,7 +292,7 @@ bool endCurrentElement(InterpreterW &in, VarStore &result, KZProgramStore &curso
       Ending(const Ending &) = delete;
       Ending &operator=(const Ending &) = delete;
     } ending(documentRunOf(*in.engine).endingCurrentElement);
-    markup::closeImpliedElement(*in.engine, part0 ? &part0->name : nullptr, kind);
+    markup::closeImpliedElement(markupRunOf(*in.engine), *in.engine, part0 ? &part0->name : nullptr, kind);
     structure = structureOf(in);
     return structure && structure->currentNode != element ? 1 : 0;
   });

@@ -314,10 +314,11 @@ void floatOrTextAlignAdvice(InterpreterW &in, StrStore &out) {
 
 // --- access keys (28, 29) -------------------------------------------------------------------------------------------
 
-void accessKeys(const InterpreterW &in, StrStore &out, bool used) {
+// run: null when there is no engine (no key was given).
+void accessKeys(const DocumentRun *run, StrStore &out, bool used) {
   out.clear();
   for (char16_t c : accessKeyCharacters) {
-    const bool isUsed = in.engine && documentRunOf(*in.engine).accessKeyCounts[c] != 0;
+    const bool isUsed = run && run->accessKeyCounts[c] != 0;
     if (isUsed == used) out.appendChar(c);
   }
   if (out.isEmpty()) out.setString(u"(none to list)");
@@ -420,7 +421,7 @@ void elementIdentifiers(InterpreterW &in, StrStore &out) {
   if (in.programTypeMask & programEndTag) {
     node = in.engine->getCurrentElementNode(ValEngine::currentNodeLastChild);
   } else {
-    markup::addTagAttributesToNode(*in.engine);
+    markup::addTagAttributesToNode(markupRunOf(*in.engine), *in.engine);
     node = in.engine->structure()->lastNode;
   }
   if (node) markup::appendElementIdentifiers(out, node, markup::identifyAll);
@@ -509,10 +510,11 @@ void valueText(InterpreterW &in, StrStore &out, int64_t number) {
     break;
   case 26:
     if (engine)
-      if (const StringArrayStore *texts = value_setters::collectedTexts(*engine)) joinList(*texts, out, joinAnd);
+      if (const StringArrayStore *texts = value_setters::collectedTexts(documentRunOf(*engine)))
+        joinList(*texts, out, joinAnd);
     break;
   case 28:
-  case 29: accessKeys(in, out, number == 28); break;
+  case 29: accessKeys(engine ? &documentRunOf(*engine) : nullptr, out, number == 28); break;
   case 31: {
     const StrStore *name = variableText(in, u"getvaluestring31colorname");
     const int32_t value = name && !name->isEmpty() ? values::namedColorValue(name->view()) : -1;

@@ -16,12 +16,13 @@
 #include "engine/api/settings_flags.h"
 #include "engine/config/cfg_store.h"
 #include "engine/core/numbered_messages.h"
-#include "engine/markup/token_record.h"
 #include "engine/core/val_engine.h"
 #include "engine/markup/attribute_checks.h"
+#include "engine/markup/attribute_values.h"
 #include "engine/markup/markup_ids.h"
 #include "engine/markup/markup_run.h"
-#include "engine/markup/tag_checks.h"
+#include "engine/markup/reference_checks.h"
+#include "engine/markup/token_record.h"
 
 namespace markup {
 
@@ -35,16 +36,16 @@ constexpr int64_t settingMessageWhenBad = 3;
 constexpr int32_t flagCaseMatch = 0x100;
 constexpr int32_t flagChecked = 0x200;
 
-bool anyPlaceholderOptionOn(const ValEngine &engine) { return engine.serverSideMarkersOn != 0; }
+bool anyPlaceholderOptionOn(const ValEngine &engine) { return markupRunOf(engine).serverSideMarkersOn != 0; }
 
 // Whether the attribute entry is active for this run.
-bool isAttributeActive(ValEngine &engine, const TagStore &attribute) {
+bool isAttributeActive(MarkupRun &run, ValEngine &engine, const TagStore &attribute) {
   CfgStore &configuration = *engine.configuration;
   if (configuration.isCategoryActive(attribute.category)) return true;
   const TagStore *category = configuration.entryById(CfgStore::tableCategories, attribute.category);
   if (!category || category->kind != CfgStore::kindUndefinedCategory) return false;
   const StrStore name(0, attribute.name.view());
-  return isCategoryActive(engine, attribute.category, name, 0); // kind 0: a tag or attribute name
+  return isCategoryActive(run, engine, attribute.category, name, 0); // kind 0: a tag or attribute name
 }
 
 // Whether the category of an inactive attribute says it is only disabled by default (such a part stays silent).
@@ -55,8 +56,8 @@ bool isDisabledByDefault(const ValEngine &engine, const TagStore &attribute) {
 
 } // namespace
 
-void buildSameNameChain(ValEngine &engine, const TagDisArray &parts, int64_t count) {
-  std::vector<int32_t> &chain = markupRunOf(engine).sameNameChain;
+void buildSameNameChain(MarkupRun &run, const TagDisArray &parts, int64_t count) {
+  std::vector<int32_t> &chain = run.sameNameChain;
   chain.assign(static_cast<size_t>(count) * 2, 0); // second half: the last part of each first part's chain
   for (int64_t i = 1; i < count; ++i) {
     const TagDis *part = parts.part(i);
@@ -70,34 +71,34 @@ void buildSameNameChain(ValEngine &engine, const TagDisArray &parts, int64_t cou
   }
 }
 
-int64_t nextSameName(const ValEngine &engine, int64_t index) {
-  const std::vector<int32_t> &chain = markupRunOf(engine).sameNameChain;
+int64_t nextSameName(const MarkupRun &run, int64_t index) {
+  const std::vector<int32_t> &chain = run.sameNameChain;
   return index > 0 && static_cast<size_t>(index) < chain.size() / 2 ? chain[static_cast<size_t>(index)] : 0;
 }
 
 namespace {
 
-void noteUsedEntry(ValEngine &engine, TagStore *attribute) {
-  PointerArrayManagerT<TagStore> &used = markupRunOf(engine).usedAttributeEntries;
+void noteUsedEntry(MarkupRun &run, TagStore *attribute) {
+  PointerArrayManagerT<TagStore> &used = run.usedAttributeEntries;
   for (uint64_t i = 0; i < used.inarray; ++i)
     if (used[i] == attribute) return;
   used.add(attribute);
 }
 
 // One attribute part against one active or inactive entry (the steps of a match).
-void matchPart(ValEngine &engine, TagDis &part, int64_t index, TagStore &attribute, bool active) {
-  TokenRecord &token = *markupRunOf(engine).currentToken;
+void matchPart(MarkupRun &run, ValEngine &engine, TagDis &part, int64_t index, TagStore &attribute, bool active) {
+  TokenRecord &token = *run.currentToken;
   if (!part.spareByte && active) {
     if (attribute.getInt(settingMessageWhenUsed) == 1) token.usedAttributesWithMessage.append(attribute.id);
     part.checkListA.append(attribute.id);
-    noteUsedEntry(engine, &attribute);
+    noteUsedEntry(run, &attribute);
     if (!(part.flags & flagCaseMatch) && part.name.view() == attribute.name.view()) part.flags |= flagCaseMatch;
   }
   if (part.validated) {
     if (part.valueChecked || !active) return;
     part.validated = 1;
     part.flags |= flagChecked;
-    checkAttributeValues(engine, part, index, &attribute);
+    checkAttributeValues(run, engine, part, index, &attribute);
   } else if (!active) {
     if (!isDisabledByDefault(engine, attribute)) part.messageNumber = markupids::msgInactiveAttribute;
     return;
@@ -109,13 +110,13 @@ void matchPart(ValEngine &engine, TagDis &part, int64_t index, TagStore &attribu
         part.serverSideState = 0;
       } else if (part.serverSideState == -1) {
         part.serverSideState =
-            part.hasValue && containsServerSideCode(engine, part.valueText.view(), 1) ? 1 : 0;
+            part.hasValue && containsServerSideCode(engine, part.valueText.view(), ServerCodePlace::anywhere) ? 1 : 0;
       }
     }
     // A part kept accepted only for server-side code in its value; any other part has its value judged.
     if (!part.valueChecked || part.serverSideState != 1) {
       part.valueChecked = 0;
-      checkAttributeValues(engine, part, index, &attribute);
+      checkAttributeValues(run, engine, part, index, &attribute);
     }
   }
   if (!part.valueChecked && !(part.flags & TagDis::valueNotedB) && attribute.getInt(settingMessageWhenBad) == 1)
@@ -124,10 +125,10 @@ void matchPart(ValEngine &engine, TagDis &part, int64_t index, TagStore &attribu
 
 } // namespace
 
-void matchAttributes(ValEngine &engine) {
-  TokenRecord &token = *markupRunOf(engine).currentToken;
+void matchAttributes(MarkupRun &run, ValEngine &engine) {
+  TokenRecord &token = *run.currentToken;
   if (token.elementReported) {
-    checkUnknownElementAttributes(engine);
+    checkUnknownElementAttributes(run, engine);
     return;
   }
   CfgStore *configuration = engine.configuration;
@@ -135,7 +136,7 @@ void matchAttributes(ValEngine &engine) {
   token.usedAttributesWithMessage.count = 0;
   TagDisArray &parts = token.tagParts;
   const int64_t count = parts.partCount;
-  buildSameNameChain(engine, parts, count);
+  buildSameNameChain(run, parts, count);
   for (uint64_t c = 0; c < token.candidates.inarray && !token.attributesUnchecked; ++c) {
     const TagStore *candidate = token.candidates[c];
     if (!candidate) continue;
@@ -146,7 +147,7 @@ void matchAttributes(ValEngine &engine) {
     // The entries are taken in the list's order. Without required checks only the entries named by the tag's parts
     // can match: their positions come from the list's name index, so a tag costs its own parts, not the list.
     const bool everyEntry = requiredChecks || info->duplicateNames;
-    std::vector<uint32_t> &positions = markupRunOf(engine).matchPositions;
+    std::vector<uint32_t> &positions = run.matchPositions;
     positions.clear();
     if (!everyEntry) {
       for (int64_t p = 1; p < count; ++p) {
@@ -165,18 +166,18 @@ void matchAttributes(ValEngine &engine) {
       const std::u16string_view name = attribute->name.view();
       TagDis *first = parts.findAttribute(name.data(), static_cast<int64_t>(name.size()));
       if (!first && !requiredChecks) continue;
-      const bool active = isAttributeActive(engine, *attribute);
-      for (int64_t index = first ? first->partNumber : 0; index > 0; index = nextSameName(engine, index)) {
+      const bool active = isAttributeActive(run, engine, *attribute);
+      for (int64_t index = first ? first->partNumber : 0; index > 0; index = nextSameName(run, index)) {
         TagDis *part = parts.part(index);
-        if (part) matchPart(engine, *part, index, *attribute, active);
+        if (part) matchPart(run, engine, *part, index, *attribute, active);
       }
-      if (requiredChecks && active) checkRequiredAttribute(engine, *attribute);
+      if (requiredChecks && active) checkRequiredAttribute(run, engine, *attribute);
     }
   }
 }
 
-void checkRequiredAttribute(ValEngine &engine, TagStore &attribute) {
-  TagDisArray &parts = markupRunOf(engine).currentToken->tagParts;
+void checkRequiredAttribute(MarkupRun &run, ValEngine &engine, TagStore &attribute) {
+  TagDisArray &parts = run.currentToken->tagParts;
   const std::u16string_view name = attribute.name.view();
   const bool required = attribute.getInt(settingRequired) == 3;
   const bool warned = attribute.getInt(settingWarnIfMissing) == 1 &&
@@ -195,19 +196,19 @@ void checkRequiredAttribute(ValEngine &engine, TagStore &attribute) {
     engine.printErrorArgs(markupids::msgRequiredAttributeMissing, &where, elementName, synthetic->name.c_str());
     return;
   }
-  printMessage2(engine, 0, markupids::msgMissingSuggestedAttribute, &where, elementName, synthetic->name.c_str(), 0,
-                0);
+  printMessage2(run, engine, 0, markupids::msgMissingSuggestedAttribute, &where, elementName, synthetic->name.c_str(),
+                0, 0);
 }
 
-void checkUnknownElementAttributes(ValEngine &engine) {
+void checkUnknownElementAttributes(MarkupRun &run, ValEngine &engine) {
   if (!isXhtmlDocument(engine) && engine.xmlDeclarationCount() <= 0) return;
-  TagDisArray &parts = markupRunOf(engine).currentToken->tagParts;
+  TagDisArray &parts = run.currentToken->tagParts;
   for (int64_t i = 1; i < parts.partCountCopy; ++i) {
     TagDis *part = parts.part(i);
     if (!part) continue;
     if (part->serverSideState == -1) {
       part->serverSideState = part->hasValue && anyPlaceholderOptionOn(engine) &&
-                                      containsServerSideCode(engine, part->valueText.view(), 1)
+                                      containsServerSideCode(engine, part->valueText.view(), ServerCodePlace::anywhere)
                                   ? 1
                                   : 0;
       if (part->serverSideState == 1) part->valueChecked = 1;

@@ -18,12 +18,13 @@
 #include "engine/core/doctype_flags.h"
 #include "engine/core/message_sink.h"
 #include "engine/core/numbered_messages.h"
-#include "engine/markup/markup_run.h"
-#include "engine/markup/token_record.h"
 #include "engine/core/val_engine.h"
 #include "engine/markup/attribute_checks.h"
+#include "engine/markup/attribute_values.h"
 #include "engine/markup/markup_ids.h"
-#include "engine/markup/tag_checks.h"
+#include "engine/markup/markup_run.h"
+#include "engine/markup/reference_checks.h"
+#include "engine/markup/token_record.h"
 
 namespace markup {
 
@@ -64,7 +65,7 @@ bool isSecondBuilderId(int32_t id) {
   }
 }
 
-void printOneMessage(ValEngine &engine, TagDis &part, int32_t id) {
+void printOneMessage(MarkupRun &run, ValEngine &engine, TagDis &part, int32_t id) {
   const Location valueAt = part.getValueLocation();
   const char16_t *value = part.value.c_str();
   const char16_t *name = part.name.c_str();
@@ -98,7 +99,7 @@ void printOneMessage(ValEngine &engine, TagDis &part, int32_t id) {
   case markupids::idMediaTypeProblem: return; // described by the media-type checker of the values area
   default:
     if (isSecondBuilderId(id)) {
-      printMessage2(engine, 0, id, &valueAt, value, name, 0, 0);
+      printMessage2(run, engine, 0, id, &valueAt, value, name, 0, 0);
       return;
     }
     const Location none;
@@ -107,19 +108,19 @@ void printOneMessage(ValEngine &engine, TagDis &part, int32_t id) {
   }
 }
 
-void reportProblemReferences(ValEngine &engine, TagDisArray &parts) {
+void reportProblemReferences(MarkupRun &run, ValEngine &engine, TagDisArray &parts) {
   for (int64_t i = 0; i < parts.partCountCopy; ++i) {
     TagDis *part = parts.part(i);
     if (!part || part->unknownReferenceCount <= 0) continue;
     if (!part->unknownReferences || part->unknownReferences->inarray == 0) {
       const Location valueAt = part->getValueLocation();
-      printMessage2(engine, 0, markupids::msgReferenceInAttribute, &valueAt, part->name.c_str(), nullptr, 0, 0);
+      printMessage2(run, engine, 0, markupids::msgReferenceInAttribute, &valueAt, part->name.c_str(), nullptr, 0, 0);
       continue;
     }
     for (uint64_t r = 0; r < part->unknownReferences->inarray; ++r) {
       const UnknownReference *reference = (*part->unknownReferences)[r];
       if (!reference) continue;
-      printMessage2(engine, 0, markupids::msgReferenceInAttribute, &reference->location, part->name.c_str(),
+      printMessage2(run, engine, 0, markupids::msgReferenceInAttribute, &reference->location, part->name.c_str(),
                     reference->text.c_str(), 0, 0);
     }
   }
@@ -141,16 +142,16 @@ void reportUnescapedLessThan(ValEngine &engine, TagDisArray &parts) {
   }
 }
 
-void reportDuplicateAttributes(ValEngine &engine, TagDisArray &parts) {
+void reportDuplicateAttributes(MarkupRun &run, ValEngine &engine, TagDisArray &parts) {
   const int64_t count = parts.partCount;
   if (count < 3) return;
-  buildSameNameChain(engine, parts, count);
+  buildSameNameChain(run, parts, count);
   const char16_t *element = parts.part0 ? parts.part0->name.c_str() : u"";
   for (int64_t b = 1; b < count - 1; ++b) {
     TagDis *part = parts.part(b);
-    if (!part || part->name.length == 0 || nextSameName(engine, b) == 0) continue;
-    if (engine.serverSideMarkersOn && containsServerSideCode(engine, part->name.view(), 8)) continue;
-    const int64_t times = countDuplicateAttributes(engine, b);
+    if (!part || part->name.length == 0 || nextSameName(run, b) == 0) continue;
+    if (run.serverSideMarkersOn && containsServerSideCode(engine, part->name.view(), ServerCodePlace::whole)) continue;
+    const int64_t times = countDuplicateAttributes(run, b);
     if (times < 2) continue;
     const Location where = partNameLocation(*part);
     engine.printErrorArgs(markupids::msgDuplicateAttribute, &where, part->name.c_str(), element,
@@ -180,23 +181,24 @@ bool isXhtmlDocument(const ValEngine &engine) {
          (engine.docTypeFlags & (doctype::xhtml | doctype::xhtml10 | doctype::xhtml11 | doctype::xhtmlBasic)) != 0;
 }
 
-void reportAttributeProblems(ValEngine &engine) {
-  TokenRecord &token = *markupRunOf(engine).currentToken;
+void reportAttributeProblems(MarkupRun &run, ValEngine &engine) {
+  TokenRecord &token = *run.currentToken;
   TagDisArray &parts = token.tagParts;
   for (int64_t i = 1; i < parts.partCount; ++i) {
     TagDis *part = parts.part(i);
     if (!part) continue;
     if (!part->validated) {
-      reportUncheckedAttribute(engine, *part, i);
+      reportUncheckedAttribute(run, engine, *part, i);
       if (!part->validated && (part->messageNumber == markupids::msgInactiveAttribute ||
                                part->messageNumber == markupids::msgUncheckedAttribute))
         continue;
     }
-    if (!part->valueChecked && !(part->flags & TagDis::validatedMarkB)) reportInvalidAttributeValue(engine, *part, i);
-    if (part->reportedMessages.count > 0) printAttributeMessages(engine, *part);
+    if (!part->valueChecked && !(part->flags & TagDis::validatedMarkB))
+      reportInvalidAttributeValue(run, engine, *part, i);
+    if (part->reportedMessages.count > 0) printAttributeMessages(run, engine, *part);
   }
   if (engine.settingsFlag(settings::entityFlags, settings::listProblemReferences))
-    reportProblemReferences(engine, parts);
+    reportProblemReferences(run, engine, parts);
   if (isXhtmlDocument(engine)) reportUnescapedLessThan(engine, parts);
   if (engine.settingsFlag(settings::validatorFlags, settings::requireAttValues)) {
     for (int64_t i = 1; i < parts.partCountCopy; ++i) {
@@ -206,33 +208,33 @@ void reportAttributeProblems(ValEngine &engine) {
       engine.printErrorArgs(markupids::msgValueRequired, &where, part->name.c_str(), nullptr);
     }
   }
-  reportDuplicateAttributes(engine, parts);
+  reportDuplicateAttributes(run, engine, parts);
 }
 
-void reportUncheckedAttribute(ValEngine &engine, TagDis &part, int64_t partIndex) {
+void reportUncheckedAttribute(MarkupRun &run, ValEngine &engine, TagDis &part, int64_t partIndex) {
   switch (part.messageNumber) {
-  case markupids::msgInactiveAttribute: reportInactiveAttribute(engine, part, partIndex); return;
+  case markupids::msgInactiveAttribute: reportInactiveAttribute(run, engine, part, partIndex); return;
   case markupids::msgUncheckedAttribute:
     if (part.flags & flagIgnoredColon) {
       addToResultCounter(engine, resultIgnoredColonAttributes);
-      checkNamespacePrefix(engine, part, true);
+      checkNamespacePrefix(run, engine, part, true);
     } else if (part.flags & flagCustomData) {
       addToResultCounter(engine, resultDataAttributes);
-      runUnknownDataAttributeEvent(engine, part, partIndex);
-    } else if (!markupRunOf(engine).currentToken->unknownAttributesAllowed) {
-      reportUnknownAttribute(engine, part, partIndex);
+      runUnknownDataAttributeEvent(run, engine, part, partIndex);
+    } else if (!run.currentToken->unknownAttributesAllowed) {
+      reportUnknownAttribute(run, engine, part, partIndex);
     }
     return;
   default: {
     const Location where = partNameLocation(part);
-    const TagDis *element = markupRunOf(engine).currentToken->tagParts.part0;
+    const TagDis *element = run.currentToken->tagParts.part0;
     engine.printErrorArgs(part.messageNumber, &where, part.name.c_str(), element ? element->name.c_str() : u"");
     return;
   }
   }
 }
 
-void printAttributeMessages(ValEngine &engine, TagDis &part) {
+void printAttributeMessages(MarkupRun &run, ValEngine &engine, TagDis &part) {
   IntStore &ids = part.reportedMessages;
   if (part.valueChecked) ids.removeAll(markupids::msgAttributeLetterCase);
   if (ids.contains(markupids::msgNumberWithCssUnit)) {
@@ -243,7 +245,7 @@ void printAttributeMessages(ValEngine &engine, TagDis &part) {
     const int32_t id = ids[0];
     ids.removeAll(id);
     if (id == markupids::idMediaTypeProblem && part.valueChecked) continue;
-    printOneMessage(engine, part, id);
+    printOneMessage(run, engine, part, id);
   }
 }
 

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <optional>
 
-#include "base/exception.h"
 #include "base/char_refs.h"
+#include "base/exception.h"
 #include "base/str_store.h"
 #include "base/str_store_ex.h"
 #include "base/task_dialog.h"
@@ -18,27 +18,27 @@
 #include "engine/config/cfg_store.h"
 #include "engine/config/value_types.h"
 #include "engine/core/core_ids.h"
-#include "engine/core/document_checkers.h"
 #include "engine/core/doctype_flags.h"
+#include "engine/core/document_checkers.h"
 #include "engine/core/event_kinds.h"
 #include "engine/core/message_sink.h"
 #include "engine/core/numbered_messages.h"
 #include "engine/core/structure_store.h"
-#include "engine/markup/token_record.h"
 #include "engine/core/val_engine.h"
 #include "engine/markup/attribute_values.h"
+#include "engine/markup/declarations.h"
 #include "engine/markup/markup_helpers.h"
 #include "engine/markup/markup_ids.h"
 #include "engine/markup/markup_run.h"
 #include "engine/markup/named_colours.h"
-#include "engine/values/named_colours.h"
-#include "engine/values/value_numbers.h"
 #include "engine/markup/namespace_css_values.h"
-#include "engine/markup/tag_checks.h"
 #include "engine/markup/token_dispatch.h"
+#include "engine/markup/token_record.h"
 #include "engine/markup/value_syntax.h"
 #include "engine/rules/interpreter.h"
 #include "engine/rules/symbol_values.h"
+#include "engine/values/named_colours.h"
+#include "engine/values/value_numbers.h"
 #include "platform/dialog.h"
 #include "platform/text.h"
 
@@ -78,12 +78,13 @@ struct EntryResult {
 
 class ValueCheck {
 public:
-  ValueCheck(ValEngine &engine, TagDis &part, int64_t partIndex)
-      : engine_(engine), part_(part), v_(part.valueText.view()), partIndex_(partIndex) {}
+  ValueCheck(MarkupRun &run, ValEngine &engine, TagDis &part, int64_t partIndex)
+      : run_(run), engine_(engine), part_(part), v_(part.valueText.view()), partIndex_(partIndex) {}
 
   void run(TagStore *attribute);
 
 private:
+  MarkupRun &run_;
   ValEngine &engine_;
   TagDis &part_;
   std::u16string_view v_;
@@ -113,8 +114,7 @@ private:
     return cfg.entryById(CfgStore::tableValues, id);
   }
   void pending(int32_t id) {
-    if (!markupRunOf(engine_).pendingValueMessageIds.contains(id))
-      markupRunOf(engine_).pendingValueMessageIds.append(id);
+    if (!run_.pendingValueMessageIds.contains(id)) run_.pendingValueMessageIds.append(id);
   }
   void longNumber(int32_t flags) {
     if (flags & kLongDigitRun) note(markupids::idMoreThanFiveDigits);
@@ -181,7 +181,7 @@ EntryResult ValueCheck::literal(TagStore &entry) {
   int32_t caseMessage = -1;
   if (!quoteProblem && entry.getInt(1) == 5 && !exact) caseMessage = markupids::msgAttributeLetterCase;
   if (engine_.settingsFlag(settings::validatorFlags2, settings::enumeratedValuesWithCase)) {
-    const TokenRecord &token = *markupRunOf(engine_).currentToken;
+    const TokenRecord &token = *run_.currentToken;
     const StrStore *element = token.tagParts.part0 ? &token.tagParts.part0->name : nullptr;
     const bool cfElement = engine_.settingsFlag(settings::validatorFlags, settings::cfmlDocument) && element &&
                            element->length >= 2 && (element->c_str()[0] | 0x20) == u'c' &&
@@ -212,17 +212,17 @@ bool ValueCheck::cssTest(ValueTest test, std::u16string_view property, uint32_t 
   if (!decoded || decoded->length == 0) return false;
   const char16_t *start = decoded->c_str();
   if (decoded->hasLocationData()) {
-    decoded->getStringWithLoc(markupRunOf(engine_).valueWork, start, start + decoded->length - 1,
+    decoded->getStringWithLoc(run_.valueWork, start, start + decoded->length - 1,
                               StrStoreEx::trimStart | StrStoreEx::trimEnd | StrStoreEx::htmlSpace);
   } else { // a value made up without a place in the document
     std::u16string_view text = decoded->view();
     while (!text.empty() && u16::isHtmlSpace(text.front())) text.remove_prefix(1);
     while (!text.empty() && u16::isHtmlSpace(text.back())) text.remove_suffix(1);
-    markupRunOf(engine_).valueWork.clear();
-    markupRunOf(engine_).valueWork.appendChars(text.data(), text.size());
+    run_.valueWork.clear();
+    run_.valueWork.appendChars(text.data(), text.size());
   }
-  if (markupRunOf(engine_).valueWork.length == 0) return false;
-  return documentCheckers().styleSheets->checkCssValue(engine_, test, property, markupRunOf(engine_).valueWork, flags);
+  if (run_.valueWork.length == 0) return false;
+  return documentCheckers().styleSheets->checkCssValue(engine_, test, property, run_.valueWork, flags);
 }
 
 EntryResult ValueCheck::byKind(TagStore &entry) {
@@ -424,7 +424,7 @@ EntryResult ValueCheck::byKind(TagStore &entry) {
     static constexpr const char16_t *properties[] = {u"font-variant", nullptr, nullptr, u"paint-order", nullptr,
                                                       u"clip-path", u"clip", u"cursor", u"filter", u"font-family",
                                                       u"font-size", u"transform"};
-    checkAttributeAsCssProperty(engine_, part_, properties[kind - ValueType::cssFontVariant], entry);
+    checkAttributeAsCssProperty(run_, engine_, part_, properties[kind - ValueType::cssFontVariant], entry);
     r.accepted = part_.valueChecked != 0;
     r.appended = true;
     break;
@@ -475,7 +475,8 @@ void ValueCheck::deferredKinds() {
   if ((deferred_ & 1) && !part_.valueChecked)
     part_.valueChecked = documentCheckers().styleSheets->checkCssValue(engine_, ValueTest::mediaQueryList, {},
                                                                         *part_.getDecodedText(), 0);
-  if ((deferred_ & 2) && !part_.valueChecked) part_.valueChecked = isValidJsonText(engine_, part_.getDecodedText()->view(), 0);
+  if ((deferred_ & 2) && !part_.valueChecked)
+    part_.valueChecked = isValidJsonText(run_, engine_, part_.getDecodedText()->view(), 0);
 }
 
 void ValueCheck::fallbacks(const TagStore &attribute) {
@@ -521,9 +522,9 @@ void ValueCheck::run(TagStore *attribute) {
   }
   // 3. server-side code.
   bool done = false;
-  if (engine_.serverSideMarkersOn) {
+  if (run_.serverSideMarkersOn) {
     if (part_.serverSideState == -1)
-      part_.serverSideState = part_.hasValue && containsServerSideCode(engine_, v_, 1) ? 1 : 0;
+      part_.serverSideState = part_.hasValue && containsServerSideCode(engine_, v_, ServerCodePlace::anywhere) ? 1 : 0;
     if (part_.serverSideState == 1) {
       part_.valueChecked = 1;
       done = true;
@@ -543,20 +544,20 @@ void ValueCheck::run(TagStore *attribute) {
         if (!entry || !categoryActive(*entry)) continue;
         IntStore &considered = part_.consideredValueIds;
         if (!considered.contains(entry->id, compareIds)) considered.insertSorted(entry->id, compareIds);
-        markupRunOf(engine_).pendingValueMessageIds.count = 0;
+        run_.pendingValueMessageIds.count = 0;
         if (entry->kind > kHighestValueKind) {
           showNewerConfigurationBox();
           continue;
         }
         const EntryResult r = byKind(*entry);
-        if ((r.accepted || r.matched) && !r.appended) markupRunOf(engine_).matchedValueEntries.add(entry);
+        if ((r.accepted || r.matched) && !r.appended) run_.matchedValueEntries.add(entry);
         if (r.accepted) part_.valueChecked = 1;
         if (r.accepted && needsQuotes()) {
           part_.valueChecked = 0;
           part_.flags |= TagDis::valueNotedA | TagDis::valueNotedB;
           note(markupids::msgValueNeedsQuotes);
         }
-        part_.reportedMessages.appendUnique(markupRunOf(engine_).pendingValueMessageIds);
+        part_.reportedMessages.appendUnique(run_.pendingValueMessageIds);
         if (r.accepted) break;
       }
       // 6. deferred kinds; 7. fallbacks.
@@ -566,11 +567,11 @@ void ValueCheck::run(TagStore *attribute) {
   }
   // 8. the value programs.
   const StrStore &name = (part_.flags & TagDis::nameRewritten) && part_.nameAsWritten ? *part_.nameAsWritten : part_.name;
-  markupRunOf(engine_).currentAttributeName.setStringAndStringLength(name.c_str(), static_cast<int64_t>(name.length));
-  markupRunOf(engine_).currentAttributeValue = &part_.value;
-  engine_.tagPosition = partIndex_;
-  runAttributeValuePrograms(engine_);
-  markupRunOf(engine_).matchedValueEntries.inarray = 0;
+  {
+    const CurrentAttributeScope current(run_, engine_, name.view(), partIndex_, &part_.value);
+    runAttributeValuePrograms(run_, engine_);
+  }
+  run_.matchedValueEntries.inarray = 0;
 }
 
 } // namespace
@@ -625,33 +626,35 @@ void checkInvalidQuotes(ValEngine &engine, TagDis &part) {
                                text, &where);
 }
 
-void checkAttributeAsCssProperty(ValEngine &engine, TagDis &part, const char16_t *property, TagStore &entry) {
+void checkAttributeAsCssProperty(MarkupRun &run, ValEngine &engine, TagDis &part, const char16_t *property,
+                                 TagStore &entry) {
   if (!part.hasValue) return;
-  part.valueChecked = checkStyleObjectAsProperty(engine, *part.getDecodedText(), property, 0) ? 1 : 0;
-  if (part.valueChecked) markupRunOf(engine).matchedValueEntries.add(&entry);
+  part.valueChecked = checkStyleObjectAsProperty(run, engine, *part.getDecodedText(), property, 0) ? 1 : 0;
+  if (part.valueChecked) run.matchedValueEntries.add(&entry);
 }
 
-void checkAttributeValues(ValEngine &engine, TagDis &part, int64_t partIndex, TagStore *attributeEntry) {
+void checkAttributeValues(MarkupRun &run, ValEngine &engine, TagDis &part, int64_t partIndex,
+                          TagStore *attributeEntry) {
   try {
-    ValueCheck(engine, part, partIndex).run(attributeEntry);
+    ValueCheck(run, engine, part, partIndex).run(attributeEntry);
   } catch (const Exception &e) {
     throw Exception(markupids::checkAttributeValuesPrefix + e.message());
   }
 }
 
-void runAttributeValuePrograms(ValEngine &engine) {
+void runAttributeValuePrograms(MarkupRun &run, ValEngine &engine) {
   try {
     InterpreterW &interpreter = *engine.interpreter;
     const CfgStore *cfg = engine.configuration;
     std::optional<EventKindScope> kind; // event kind 5 from the first value-id function on
-    for (uint64_t i = 0; i < markupRunOf(engine).matchedValueEntries.inarray; ++i) {
-      TagStore *entry = markupRunOf(engine).matchedValueEntries[i];
+    for (uint64_t i = 0; i < run.matchedValueEntries.inarray; ++i) {
+      TagStore *entry = run.matchedValueEntries[i];
       if (!entry) continue;
       if (entry->getInt(2) == 1) {
         if (interpreter.runTokenizedProgram(entry->getProgram(0), 0x400) && interpreter.errorInfo.hasError()) {
           interpreter.errorInfo.getText(engine.interpreterErrorText);
           Location where;
-          if (const TagDis *name = markupRunOf(engine).currentToken->tagParts.part0) name->name.getStartLocation(where);
+          if (const TagDis *name = run.currentToken->tagParts.part0) name->name.getStartLocation(where);
           engine.printErrorArgs(markupids::msgValueProgramError, &where, &engine.interpreterErrorText, nullptr,
                                 entry->id);
         }

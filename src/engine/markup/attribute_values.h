@@ -1,6 +1,6 @@
 #pragma once
-// The pieces of the attribute value check that the builtins and the tests reach directly. checkAttributeValues and
-// runAttributeValuePrograms are declared in tag_checks.h.
+// The pieces of the attribute value check that the builtins and the tests reach directly, and at the end the entry
+// points of the other check groups (checkAttributeValues, runAttributeValuePrograms, checkNamespacePrefix).
 //
 // What the value check writes on an attribute part: valueChecked (the value was accepted, or the part is left
 // alone), reportedMessages (the message ids printed at the end of the tag, each once), consideredValueIds (the
@@ -10,6 +10,9 @@
 // a zero value kind).
 #include <string_view>
 
+#include "engine/markup/markup.h"
+
+struct MarkupRun; // engine/markup/markup_run.h
 class TagDis;
 class TagStore;
 class ValEngine;
@@ -27,6 +30,17 @@ void noteUnitlessMathMLLength(ValEngine &engine, TagDis &part);
 void checkInvalidQuotes(ValEngine &engine, TagDis &part);
 // The CSS-property value kinds: the part's value (decoded, located) as a value of property; the part's accepted mark
 // becomes the answer and an accepted entry is appended to the matched entries.
-void checkAttributeAsCssProperty(ValEngine &engine, TagDis &part, const char16_t *property, TagStore &entry);
+void checkAttributeAsCssProperty(MarkupRun &run, ValEngine &engine, TagDis &part, const char16_t *property,
+                                 TagStore &entry);
+
+// --- Attribute values by kind, value syntax, namespace prefixes and CSS values, colours (attribute_values.cpp,
+// value_syntax.cpp, namespace_css_values.cpp, named_colours.cpp, colour_contrast.cpp) ------------------------------
+// Checks the value of one part against the value entries of its attribute entry; sets the part's accepted mark
+// (valueChecked). What it writes on the part for the end-of-tag reports is listed in attribute_values.h.
+void checkAttributeValues(MarkupRun &run, ValEngine &engine, TagDis &part, int64_t partIndex, TagStore *attributeEntry);
+// Runs the programs of the value entries matched in the current tag.
+void runAttributeValuePrograms(MarkupRun &run, ValEngine &engine);
+// The namespace-prefix check of an element name (isAttribute false) or an attribute name.
+void checkNamespacePrefix(MarkupRun &run, ValEngine &engine, TagDis &part, bool isAttribute);
 
 } // namespace markup

@@ -18,15 +18,15 @@
 #include "engine/core/message_table.h"
 #include "engine/core/numbered_messages.h"
 #include "engine/core/structure_store.h"
-#include "engine/markup/token_record.h"
 #include "engine/core/val_engine.h"
 #include "engine/markup/attribute_checks.h"
+#include "engine/markup/markup.h"
 #include "engine/markup/markup_helpers.h"
 #include "engine/markup/markup_ids.h"
 #include "engine/markup/markup_messages.h"
 #include "engine/markup/markup_run.h"
-#include "engine/markup/tag_checks.h"
 #include "engine/markup/token_dispatch.h"
+#include "engine/markup/token_record.h"
 #include "engine/program/program_store.h"
 #include "engine/rules/interpreter.h"
 #include "engine/rules/symbol_values.h"
@@ -81,11 +81,11 @@ void sixDigitColour(std::u16string_view value, StrStore &out) {
 }
 
 // The identifying attributes of the current tag's element ("(with ...) "), or nothing.
-void appendIdentifiers(ValEngine &engine, StrStore &text) {
-  const StructureNode *node = markupRunOf(engine).currentToken->tagParts.structureNode;
+void appendIdentifiers(MarkupRun &run, ValEngine &engine, StrStore &text) {
+  const StructureNode *node = run.currentToken->tagParts.structureNode;
   if (!node || !node->node) return;
   // The identifying attributes are read from the element's node, which receives the tag's attributes first.
-  addTagAttributesToNode(engine);
+  addTagAttributesToNode(run, engine);
   StrStore identifiers;
   appendElementIdentifiers(identifiers, node->node, identifyAll);
   text.appendStore(identifiers);
@@ -155,11 +155,11 @@ void pruneExpectedValueKinds(ValEngine &engine, TagDis &part) {
   }
 }
 
-void reportInvalidAttributeValue(ValEngine &engine, TagDis &part, int64_t partIndex) {
+void reportInvalidAttributeValue(MarkupRun &run, ValEngine &engine, TagDis &part, int64_t partIndex) {
   if (part.flags & flagSkip) return;
   if (!engine.configuration) return;
   CfgStore &configuration = *engine.configuration;
-  TagDisArray &parts = markupRunOf(engine).currentToken->tagParts;
+  TagDisArray &parts = run.currentToken->tagParts;
   const StrStore &attributeName = partNameAsWritten(part);
   const char16_t *A = attributeName.c_str();
   const char16_t *E = parts.part0 ? parts.part0->name.c_str() : u"";
@@ -187,7 +187,7 @@ void reportInvalidAttributeValue(ValEngine &engine, TagDis &part, int64_t partIn
       else
         shown.appendStore(part.value);
       appendMarkupText(MarkupMessage::badValue, {shown.view(), a, e}, T);
-      appendIdentifiers(engine, T);
+      appendIdentifiers(run, engine, T);
       T.trimRight();
       if (viewEquals(std::u16string_view(E), u"li", true)) {
         const KZNodeClass *current = engine.getCurrentElementNode(0);
@@ -201,7 +201,7 @@ void reportInvalidAttributeValue(ValEngine &engine, TagDis &part, int64_t partIn
     if (attributeName.equalsTextNoCase(u"aria-label")) msgid = markupids::idAriaLabelEmpty;
     else if (attributeName.equalsTextNoCase(u"aria-modal")) msgid = markupids::idAriaModalEmpty;
     appendMarkupText(MarkupMessage::attributeOfThisElement, {a, e}, T);
-    appendIdentifiers(engine, T);
+    appendIdentifiers(run, engine, T);
     T.appendText(markupSentence(part.hasValue ? MarkupSentence::emptyOrMissingValue : MarkupSentence::needsValue));
   }
 
@@ -248,14 +248,14 @@ void reportInvalidAttributeValue(ValEngine &engine, TagDis &part, int64_t partIn
       if (!engine.isXMLTypeDoc()) {
         T.clear();
         appendMarkupText(MarkupMessage::attributeOfThisElement, {a, e}, T);
-        appendIdentifiers(engine, T);
+        appendIdentifiers(run, engine, T);
         T.appendText(markupSentence(MarkupSentence::shouldHaveNoValue));
         appendMarkupText(extended ? MarkupSentence::nameByItself : MarkupSentence::useNameOnly, {a}, D);
       }
     } else if (n == 1 && kind == ValueType::uri) {
       if (!part.hasValue || raw.empty() || isBlank(part.valueText.view())) {
         if (attributeName.equalsTextNoCase(u"href")) {
-          if (markupRunOf(engine).currentToken->hasAttribute(u"onclick")) return;
+          if (run.currentToken->hasAttribute(u"onclick")) return;
           msgid = markupids::idEmptyHref;
           counter = emptyHrefCounter;
           counterLimit = markupids::emptyHrefLimit;
@@ -306,23 +306,21 @@ void reportInvalidAttributeValue(ValEngine &engine, TagDis &part, int64_t partIn
   variables.setString(u"oiavm_msgcat", categoryName);
   StrStore prefix;
   int64_t messageType = type;
-  if (markupRunOf(engine).onInvalidAttValueMessageIndex == -2) {
+  if (run.onInvalidAttValueMessageIndex == -2) {
     const KZProgramStore *functions = interpreter.functionCursor.get();
-    markupRunOf(engine).onInvalidAttValueMessageIndex =
-        functions ? functions->findToken(std::u16string_view(programName), 0) : -1;
+    run.onInvalidAttValueMessageIndex = functions ? functions->findToken(std::u16string_view(programName), 0) : -1;
   }
-  if (markupRunOf(engine).onInvalidAttValueMessageIndex >= 0) {
+  if (run.onInvalidAttValueMessageIndex >= 0) {
     variables.setInteger(u"oiavm_msgflags", flags);
     variables.setInteger(u"oiavm_msgid", msgid);
     variables.setString(u"oiavm_msgtext", T);
     variables.setStringValue(u"oiavm_msgtextprepend", u"");
     variables.setString(u"oiavm_msgtextappend", D);
     variables.setInteger(u"oiavm_msgtype", type);
-    markupRunOf(engine).currentAttributeName.setString(A);
-    engine.tagPosition = partIndex;
     {
+      const CurrentAttributeScope current(run, engine, attributeName.view(), partIndex);
       const EventKindScope kind(engine, EventKind::attributeValue);
-      fireEvent(engine, programName, markupRunOf(engine).onInvalidAttValueMessageIndex, 5);
+      fireEvent(engine, programName, run.onInvalidAttValueMessageIndex, 5);
     }
     if (!readFlags(variables.find(std::u16string_view(u"oiavm_msgflags")), flags)) return;
     msgid = static_cast<int32_t>(readInteger(variables.find(std::u16string_view(u"oiavm_msgid"))));

@@ -16,24 +16,24 @@
 
 namespace markup {
 
-void getBatchWizardVariable(ValEngine &engine, QNBEngineVariable &out, const char16_t *name) {
+void getBatchWizardVariable(MarkupRun &run, ValEngine &engine, QNBEngineVariable &out, const char16_t *name) {
   out = QNBEngineVariable{0, nullptr, 0, 0, 0.0f};
   if (!name) {
     out.kind = 1;
     return;
   }
-  if (!(markupRunOf(engine).batchWizardLookup & MarkupRun::batchWizardLookedUp)) {
-    markupRunOf(engine).batchWizardLookup |= MarkupRun::batchWizardLookedUp;
+  if (!(run.batchWizardLookup & MarkupRun::batchWizardLookedUp)) {
+    run.batchWizardLookup |= MarkupRun::batchWizardLookedUp;
     VarStore *variable =
         engine.interpreter ? engine.interpreter->variables.find(std::u16string_view(markupids::batchWizardVariable))
                            : nullptr;
-    markupRunOf(engine).batchWizardArray = variable && variable->isArray() ? variable : nullptr;
+    run.batchWizardArray = variable && variable->isArray() ? variable : nullptr;
   }
-  if (!markupRunOf(engine).batchWizardArray) return;
+  if (!run.batchWizardArray) return;
   out.kind = 1;
   int64_t index = -1;
-  if (!markupRunOf(engine).batchWizardArray->indexOfKeyText(name, u16::length(name), index)) return;
-  const VarStore *member = markupRunOf(engine).batchWizardArray->arrayElement(index);
+  if (!run.batchWizardArray->indexOfKeyText(name, u16::length(name), index)) return;
+  const VarStore *member = run.batchWizardArray->arrayElement(index);
   if (!member) return;
   if (member->isString()) {
     if (member->text && !member->text->isEmpty()) {
@@ -58,7 +58,7 @@ int64_t getResultBatchWizardVariable(int64_t handle, const char16_t *name, QNBEn
   if (!object || object->kind != ZazuverivBaseClass::kindResult) return QNBError(-1, location, reasonBadHandle);
   auto &result = *static_cast<ResultClass *>(object);
   if (!result.engine) return reportDllError(-2, location, u"result has no engine");
-  getBatchWizardVariable(*result.engine, *out, name);
+  getBatchWizardVariable(markupRunOf(*result.engine), *result.engine, *out, name);
   return 0;
 }
 

@@ -11,19 +11,19 @@
 #include "base/unicode_helpers.h"
 #include "engine/api/settings_flags.h"
 #include "engine/config/cfg_store.h"
+#include "engine/core/message_report.h"
 #include "engine/core/message_sink.h"
+#include "engine/core/message_table.h"
 #include "engine/core/msg_record.h"
 #include "engine/core/numbered_messages.h"
-#include "engine/markup/scanner_state.h"
 #include "engine/core/structure_store.h"
-#include "engine/core/message_report.h"
-#include "engine/core/message_table.h"
 #include "engine/core/val_engine.h"
+#include "engine/markup/markup.h"
 #include "engine/markup/markup_helpers.h"
 #include "engine/markup/markup_ids.h"
 #include "engine/markup/markup_messages.h"
 #include "engine/markup/reference_checks.h"
-#include "engine/markup/tag_checks.h"
+#include "engine/markup/scanner_state.h"
 #include "engine/rules/interpreter.h"
 #include "platform/text.h"
 
@@ -207,16 +207,16 @@ bool isValidNumeric(const ValEngine &engine, const StrStore &name) {
 
 namespace markup {
 
-void buildUnknownReferenceText(ValEngine &engine, StrStore &out, std::u16string_view reference, int32_t &msgid,
-                               int32_t &type, const StrStore *attributeName) {
+void buildUnknownReferenceText(MarkupRun &run, ValEngine &engine, StrStore &out, std::u16string_view reference,
+                               int32_t &msgid, int32_t &type, const StrStore *attributeName) {
   out.clear();
   appendMarkupText(MarkupSentence::unknownReference, {reference}, out);
   StrStore explanation;
-  explainReference(engine, explanation, reference, msgid, attributeName, type);
+  explainReference(run, engine, explanation, reference, msgid, attributeName, type);
   out.appendWord(explanation);
 }
 
-void explainReference(ValEngine &engine, StrStore &out, std::u16string_view reference, int32_t &msgid,
+void explainReference(MarkupRun &run, ValEngine &engine, StrStore &out, std::u16string_view reference, int32_t &msgid,
                       const StrStore *attributeName, int32_t &type) {
   out.clear();
   const bool extended = engine.settingsFlag(settings::outputFlags, settings::showExtendedInfo);
@@ -226,7 +226,7 @@ void explainReference(ValEngine &engine, StrStore &out, std::u16string_view refe
   const bool numeric = !w.empty() && w[0] == u'#';
   if (strictMode(engine)) type = referenceError;
   StrStore spelling;
-  const int32_t lookup = w.empty() ? referenceUnknown : lookupNamedReferenceCase(engine, w, spelling);
+  const int32_t lookup = w.empty() ? referenceUnknown : lookupNamedReferenceCase(run, engine, w, spelling);
 
   // An upper-case X in an XHTML document.
   if (numeric && isXmlDocumentForReferences(engine) && engine.documentKind == ValEngine::kindMarkup && w.size() > 1 &&
@@ -301,7 +301,7 @@ void explainReference(ValEngine &engine, StrStore &out, std::u16string_view refe
       return;
     }
   }
-  if (!numeric && isQuotMisspelling(engine, w)) {
+  if (!numeric && isQuotMisspelling(run, engine, w)) {
     StrStore fixed;
     replaceQuotByQuo(w, fixed);
     appendMarkupText(MarkupSentence::shouldThisBeReference, {fixed.view()}, out);
@@ -354,7 +354,7 @@ void reportReferenceCategory(ValEngine &engine, std::u16string_view name, const 
   engine.printErrorArgs(msgReferenceCaseMatch, &where, nameText.c_str(), spellingText.c_str());
 }
 
-bool checkReferenceName(ValEngine &engine, std::u16string_view name, const Location &where,
+bool checkReferenceName(MarkupRun &run, ValEngine &engine, std::u16string_view name, const Location &where,
                         const StrStore *attributeName, bool report, uint32_t *flags) {
   if (flags) *flags = 0;
   if (report && name.find(u"##") != std::u16string_view::npos && isInsideElement(engine, u"cfoutput")) {
@@ -363,7 +363,7 @@ bool checkReferenceName(ValEngine &engine, std::u16string_view name, const Locat
       single.appendChar(name[i]);
       if (name[i] == u'#' && i + 1 < name.size() && name[i + 1] == u'#') ++i;
     }
-    return checkReferenceName(engine, single.view(), where, attributeName, false, flags);
+    return checkReferenceName(run, engine, single.view(), where, attributeName, false, flags);
   }
   const std::u16string_view n = name.substr(0, referenceNameLimit);
   const bool reporting = report && engine.documentKind == ValEngine::kindMarkup;
@@ -373,7 +373,7 @@ bool checkReferenceName(ValEngine &engine, std::u16string_view name, const Locat
     StrStore reference(u"&");
     reference.appendUnicodeString(n).appendChar(u';');
     StrStore text;
-    buildUnknownReferenceText(engine, text, reference.view(), msgid, type, attributeName);
+    buildUnknownReferenceText(run, engine, text, reference.view(), msgid, type, attributeName);
     if (!(type & referenceNotReported)) addReferenceMessage(engine, type, msgid, 0, text, where);
   };
   uint32_t numericFlags = 0;
@@ -419,12 +419,12 @@ bool checkReferenceName(ValEngine &engine, std::u16string_view name, const Locat
     return false;
   }
   std::u16string_view remembered;
-  if (findActiveEntity(engine, n, &remembered)) return true;
+  if (findActiveEntity(run, engine, n, &remembered)) return true;
   if (reporting) reportReferenceCategory(engine, n, remembered.empty() ? nullptr : &remembered, where);
   return false;
 }
 
-int64_t validateCharacterReference(ValEngine &engine, const ScannerState &state, int64_t ampersand) {
+int64_t validateCharacterReference(MarkupRun &run, ValEngine &engine, const ScannerState &state, int64_t ampersand) {
   const char16_t *line = state.currentLine;
   const int64_t length = static_cast<int64_t>(state.lineLength);
   if (!line || ampersand < 0 || ampersand >= length) return ampersand;
@@ -451,7 +451,7 @@ int64_t validateCharacterReference(ValEngine &engine, const ScannerState &state,
     int32_t msgid = idUnterminatedReference;
     int32_t type = referenceError;
     StrStore text;
-    buildUnknownReferenceText(engine, text, reference, msgid, type, nullptr);
+    buildUnknownReferenceText(run, engine, text, reference, msgid, type, nullptr);
     if (!(type & referenceNotReported)) {
       addReferenceMessage(engine, type, msgid, 0, text, where);
       reportNote(engine, infoEscapeAmpersand);
@@ -461,7 +461,7 @@ int64_t validateCharacterReference(ValEngine &engine, const ScannerState &state,
   where.length = i - ampersand + 1;
   const std::u16string_view name(line + ampersand + 1, static_cast<size_t>(i - ampersand - 1));
   uint32_t flags = 0;
-  if (!checkReferenceName(engine, name, where, nullptr, true, &flags)) return ampersand;
+  if (!checkReferenceName(run, engine, name, where, nullptr, true, &flags)) return ampersand;
   const bool legacy = isLegacyEnabled(engine);
   if (legacy && name == u"apos") {
     if (incrementCounter(engine, aposCounter) == 1) {
@@ -490,12 +490,12 @@ int64_t validateCharacterReference(ValEngine &engine, const ScannerState &state,
   return i;
 }
 
-bool buildReferenceInAttributeText(ValEngine &engine, MessageReport &report, std::u16string_view reference,
-                                   const StrStore &attributeName) {
+bool buildReferenceInAttributeText(MarkupRun &run, ValEngine &engine, MessageReport &report,
+                                   std::u16string_view reference, const StrStore &attributeName) {
   int32_t msgid = -1;
   int32_t type = referenceError;
   StrStore explanation;
-  explainReference(engine, explanation, reference, msgid, &attributeName, type);
+  explainReference(run, engine, explanation, reference, msgid, &attributeName, type);
   if (type & referenceNotReported) return false;
   StrStore &text = engine.messageText;
   text.clear();

@@ -7,11 +7,11 @@
 #include "base/str_store.h"
 #include "engine/config/cfg_store.h"
 #include "engine/core/message_sink.h"
-#include "engine/markup/markup_run.h"
-#include "engine/markup/token_record.h"
 #include "engine/core/val_engine.h"
 #include "engine/markup/attribute_checks.h"
-#include "engine/markup/tag_checks.h"
+#include "engine/markup/markup.h"
+#include "engine/markup/markup_run.h"
+#include "engine/markup/token_record.h"
 #include "engine/rules/interpreter.h"
 
 namespace markup {
@@ -29,10 +29,11 @@ TagDis *partForEntry(const TagDisArray &parts, const StrStoreSmall &entryName) {
 
 } // namespace
 
-void displayConfiguredMessages(ValEngine &engine, int32_t tableRow, int32_t textNumber, const IntStore &ids) {
+void displayConfiguredMessages(MarkupRun &run, ValEngine &engine, int32_t tableRow, int32_t textNumber,
+                               const IntStore &ids) {
   CfgStore *configuration = engine.configuration;
   if (!configuration) return;
-  TagDisArray &parts = markupRunOf(engine).currentToken->tagParts;
+  TagDisArray &parts = run.currentToken->tagParts;
   StrStore text;
   for (int64_t i = 0; i < ids.count; ++i) {
     const TagStore *entry = configuration->entryById(tableRow, ids[i]);

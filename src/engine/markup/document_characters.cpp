@@ -21,9 +21,9 @@
 #include "engine/api/settings_flags.h"
 #include "engine/core/message_sink.h"
 #include "engine/core/val_engine.h"
+#include "engine/markup/markup.h"
 #include "engine/markup/markup_ids.h"
 #include "engine/markup/reference_checks.h"
-#include "engine/markup/tag_checks.h"
 #include "engine/rules/interpreter.h"
 #include "platform/codepage.h"
 

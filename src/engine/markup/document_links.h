@@ -8,6 +8,7 @@
 
 #include "base/location.h"
 
+struct MarkupRun; // engine/markup/markup_run.h
 class StrStore;
 class StrStoreEx;
 class ValEngine;
@@ -23,30 +24,28 @@ void checkLinkCase(ValEngine &engine, const LinkArgs &link, std::u16string_view 
 void reportUpperCaseLink(ValEngine &engine, const LinkArgs &link, std::u16string_view url);
 // The step of the links-only pass for the current start tag: its parts dissected silently, then the configuration's
 // link-check program (program 8, mask 0x100) run unless the program limited itself to other tag names.
-void runLinkCheckProgramForTag(ValEngine &engine);
+void runLinkCheckProgramForTag(MarkupRun &run, ValEngine &engine);
 
 // --- references by ID and map name (document_references.cpp) ------------------------------------------------------
 // Keeps a reference for the end of the document: an attribute whose value names IDs (href and hx-target values by
 // their fragment, other attributes by each space-separated word), or a usemap value (map reference; a reference at
 // the place of the one kept last, for the same attribute, is not kept again).
-void addIdReference(ValEngine &engine, std::u16string_view attributeName, const StrStoreEx &value,
-                    const Location &where);
-void addMapReference(ValEngine &engine, std::u16string_view attributeName, const StrStoreEx &value,
-                     const Location &where);
+void addIdReference(MarkupRun &run, std::u16string_view attributeName, const StrStoreEx &value, const Location &where);
+void addMapReference(MarkupRun &run, std::u16string_view attributeName, const StrStoreEx &value, const Location &where);
 // Resolves the ID references and the fragment links kept during the document; a missing ID is reported and the
 // link to it gets the local status "not found in document".
-void checkIdReferences(ValEngine &engine);
+void checkIdReferences(MarkupRun &run, ValEngine &engine);
 // Resolves the map references against "mapnameset"; a missing map is reported and its link gets "map not found".
-void checkMapReferences(ValEngine &engine);
+void checkMapReferences(MarkupRun &run, ValEngine &engine);
 
 // --- the notes at the end of the document (end_of_document_notes.cpp) ---------------------------------------------
 // The notes that need the whole document (skip links, unknown custom elements, Section 508 without WCAG 2.0 AA,
 // legacy messages, Internet Explorer hacks and conditional comments, vendor-specific CSS). Nothing when the message
 // list stopped taking messages or the run was aborted.
-void runEndOfDocumentChecks(ValEngine &engine);
+void runEndOfDocumentChecks(MarkupRun &run, ValEngine &engine);
 // The note about "skip to" links (WCAG 2.4.1).
 void checkSkipLinks(ValEngine &engine);
 // The finish step of an HTML document: the notes, then the ID, fragment and map references.
-void finishDocumentNotes(ValEngine &engine);
+void finishDocumentNotes(MarkupRun &run, ValEngine &engine);
 
 } // namespace markup

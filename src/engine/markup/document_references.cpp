@@ -16,10 +16,10 @@
 #include "engine/core/message_sink.h"
 #include "engine/core/val_engine.h"
 #include "engine/markup/document_links.h"
+#include "engine/markup/markup.h"
 #include "engine/markup/markup_helpers.h"
 #include "engine/markup/markup_ids.h"
 #include "engine/markup/markup_run.h"
-#include "engine/markup/tag_checks.h"
 #include "engine/rules/interpreter.h"
 #include "engine/rules/symbol_values.h"
 #include "engine/rules/var_store.h"
@@ -189,26 +189,25 @@ bool runEnded(const ValEngine &engine) { return engine.limitReachedOrAborted(); 
 
 } // namespace
 
-void addIdReference(ValEngine &engine, std::u16string_view attributeName, const StrStoreEx &value,
-                    const Location &where) {
-  keepReference(markupRunOf(engine).idReferences, attributeName, value, where);
+void addIdReference(MarkupRun &run, std::u16string_view attributeName, const StrStoreEx &value, const Location &where) {
+  keepReference(run.idReferences, attributeName, value, where);
 }
 
-void addMapReference(ValEngine &engine, std::u16string_view attributeName, const StrStoreEx &value,
+void addMapReference(MarkupRun &run, std::u16string_view attributeName, const StrStoreEx &value,
                      const Location &where) {
   // Asked again for the attribute just kept (a program that runs for it twice): kept once.
-  const uint64_t count = markupRunOf(engine).mapReferences.inarray;
-  const IdReference *last = count ? markupRunOf(engine).mapReferences[count - 1] : nullptr;
+  const uint64_t count = run.mapReferences.inarray;
+  const IdReference *last = count ? run.mapReferences[count - 1] : nullptr;
   if (last && last->location == where && last->attributeName.view() == attributeName) return;
-  keepReference(markupRunOf(engine).mapReferences, attributeName, value, where);
+  keepReference(run.mapReferences, attributeName, value, where);
 }
 
-void checkIdReferences(ValEngine &engine) {
+void checkIdReferences(MarkupRun &run, ValEngine &engine) {
   if (!engine.interpreter || engine.documentKind == ValEngine::kindStyleSheet || runEnded(engine)) return;
-  if (markupRunOf(engine).idReferences.inarray == 0 && engine.locatedTexts.inarray == 0) return;
+  if (run.idReferences.inarray == 0 && engine.locatedTexts.inarray == 0) return;
   const IdIndex ids(engine);
-  for (uint64_t i = 0; i < markupRunOf(engine).idReferences.inarray; ++i) {
-    IdReference *record = markupRunOf(engine).idReferences[i];
+  for (uint64_t i = 0; i < run.idReferences.inarray; ++i) {
+    IdReference *record = run.idReferences[i];
     if (!record) continue;
     const std::u16string_view value = referenceValue(engine, *record);
     const std::u16string_view name = record->attributeName.view();
@@ -236,13 +235,13 @@ void checkIdReferences(ValEngine &engine) {
   }
 }
 
-void checkMapReferences(ValEngine &engine) {
-  if (!engine.interpreter || markupRunOf(engine).mapReferences.inarray == 0 || runEnded(engine)) return;
+void checkMapReferences(MarkupRun &run, ValEngine &engine) {
+  if (!engine.interpreter || run.mapReferences.inarray == 0 || runEnded(engine)) return;
   const VarStore *names = engine.interpreter->variables.find(std::u16string_view(u"mapnameset"));
   if (names && names->type != VarStore::typeSetNoCase) return;
   StrStore lookup;
-  for (uint64_t i = 0; i < markupRunOf(engine).mapReferences.inarray; ++i) {
-    IdReference *record = markupRunOf(engine).mapReferences[i];
+  for (uint64_t i = 0; i < run.mapReferences.inarray; ++i) {
+    IdReference *record = run.mapReferences[i];
     if (!record) continue;
     std::u16string_view value = referenceValue(engine, *record);
     while (!value.empty() && u16::isHtmlSpace(value.front())) value.remove_prefix(1);
@@ -251,7 +250,7 @@ void checkMapReferences(ValEngine &engine) {
     if (name.empty()) continue;
     lookup.setStringAndStringLength(name.data(), static_cast<int64_t>(name.size()));
     if (names && names->findInSet(lookup)) continue;
-    if (markupRunOf(engine).serverPlaceholderCount > 0 && containsServerSideCode(engine, name, 1)) continue;
+    if (run.serverPlaceholderCount > 0 && containsServerSideCode(engine, name, ServerCodePlace::anywhere)) continue;
     StrStore text(u"This map reference appears to specify a nonexistent map with the name \"");
     appendView(text, name);
     text.appendText(

@@ -12,19 +12,21 @@
 #include "engine/api/result_class.h"
 #include "engine/api/settings_flags.h"
 #include "engine/config/cfg_store.h"
+#include "engine/core/message_report.h"
 #include "engine/core/message_sink.h"
 #include "engine/core/message_table.h"
 #include "engine/core/structure_store.h"
-#include "engine/markup/token_record.h"
-#include "engine/core/message_report.h"
 #include "engine/core/val_engine.h"
+#include "engine/markup/end_tags.h"
 #include "engine/markup/markup_helpers.h"
 #include "engine/markup/markup_ids.h"
 #include "engine/markup/markup_messages.h"
 #include "engine/markup/markup_run.h"
 #include "engine/markup/placement_checks.h"
-#include "engine/markup/tag_checks.h"
+#include "engine/markup/reference_checks.h"
+#include "engine/markup/start_tags.h"
 #include "engine/markup/token_dispatch.h"
+#include "engine/markup/token_record.h"
 #include "engine/program/program_store.h"
 #include "engine/rules/interpreter.h"
 #include "engine/rules/symbol_values.h"
@@ -310,8 +312,9 @@ void appendStartedInLine(ValEngine &engine, StrStore &out, std::u16string_view n
   if (line > 0) appendMarkupText(MarkupSentence::whichWasStarted, {NumberArg(line)}, out);
 }
 
-int64_t lookupElementRecords(ValEngine &engine, const StrStore &name, bool reportUnknown, bool clearLists) {
-  TokenRecord &token = *markupRunOf(engine).currentToken;
+int64_t lookupElementRecords(MarkupRun &run, ValEngine &engine, const StrStore &name, bool reportUnknown,
+                             bool clearLists) {
+  TokenRecord &token = *run.currentToken;
   int64_t position = -1;
   if (engine.configuration) {
     engine.configuration->findTagsByName(position, token.candidates, &token.sameCaseCandidates, name, clearLists);
@@ -320,7 +323,7 @@ int64_t lookupElementRecords(ValEngine &engine, const StrStore &name, bool repor
     token.sameCaseCandidates.clear();
   }
   if (position < 0) {
-    if (reportUnknown) reportUnknownStartTag(engine, name);
+    if (reportUnknown) reportUnknownStartTag(run, engine, name);
     return -1;
   }
   // Entries that exist but are not active: an undefined category is reported for each of them.
@@ -329,42 +332,42 @@ int64_t lookupElementRecords(ValEngine &engine, const StrStore &name, bool repor
     for (int64_t p = position; p < cfg.count(CfgStore::tableTags); ++p) {
       const TagStore *entry = cfg.entryAt(CfgStore::tableTags, p);
       if (!entry || !sameNoCase(nameOf(entry->name), name.view())) break;
-      isCategoryActive(engine, entry->category, name, 0);
+      isCategoryActive(run, engine, entry->category, name, 0);
     }
   }
   return position;
 }
 
-void checkElement(ValEngine &engine, bool recheck) {
-  TokenRecord &token = *markupRunOf(engine).currentToken;
+void checkElement(MarkupRun &run, ValEngine &engine, bool recheck) {
+  TokenRecord &token = *run.currentToken;
   const TagDis *part0 = token.tagParts.part0;
   if (!part0) return;
   token.rejected.clear();
-  StrStoreEx &name = markupRunOf(engine).placementName; // the element name, without the placeholders the options allow
+  StrStoreEx &name = run.placementName; // the element name, without the placeholders the options allow
   name.clear();
   name.appendStore(part0->name);
-  if (markupRunOf(engine).serverPlaceholderCount > 0 && containsServerSideCode(engine, name.view(), 4))
-    stripServerPlaceholders(engine, name);
+  if (run.serverPlaceholderCount > 0 && containsServerSideCode(engine, name.view(), ServerCodePlace::atEnd))
+    stripServerPlaceholders(run, engine, name);
 
-  if (lookupElementRecords(engine, name, true, !recheck) < 0) {
+  if (lookupElementRecords(run, engine, name, true, !recheck) < 0) {
     const StructureStore *structure = engine.structure();
     if (!engine.settingsFlag(settings::validatorFlags2, settings::enableCustomElements) ||
         !values::isValidCustomElementName(name.view()) || (structure && structure->isInListedAncestor()))
       return;
     const StrStore internalName(unknownCustomElementEntry);
-    if (lookupElementRecords(engine, internalName, false, true) < 0) return;
+    if (lookupElementRecords(run, engine, internalName, false, true) < 0) return;
     token.tagWord |= firstTagFlagUnknownCustom;
   }
   token.elementReported = 0;
 
   if (token.candidates.inarray == 0) {
-    reportInactiveElement(engine);
+    reportInactiveElement(run, engine);
     return;
   }
 
   bool invalidMark = false;
-  StrStore &selfNesting = markupRunOf(engine).placementSelfNesting;
-  StrStore &container = markupRunOf(engine).placementContainer;
+  StrStore &selfNesting = run.placementSelfNesting;
+  StrStore &container = run.placementContainer;
   selfNesting.clear();
   container.clear();
   if (!engine.settingsFlag(settings::validatorFlags, settings::tagRangeAlwaysValid)) {
@@ -391,31 +394,32 @@ void checkElement(ValEngine &engine, bool recheck) {
   }
 
   if (token.candidates.inarray == 0) {
-    reportMisplacedElement(engine, recheck, invalidMark, selfNesting, container);
+    reportMisplacedElement(run, engine, recheck, invalidMark, selfNesting, container);
     return;
   }
   IntStore withMessage;
   for (uint64_t i = 0; i < token.candidates.inarray; ++i)
     if (token.candidates[i]->getInt(2) == 1) {
       CfgStore::collectIds(withMessage, token.candidates);
-      showConfiguredMessages(engine, CfgStore::tableTags, 2, 0, withMessage, &markupRunOf(engine).shownOnceTagMessages);
+      showConfiguredMessages(run, engine, CfgStore::tableTags, 2, 0, withMessage, &run.shownOnceTagMessages);
       break;
     }
-  applyEndTagSettings(engine);
+  applyEndTagSettings(run, engine);
 }
 
-void reportMisplacedElement(ValEngine &engine, bool recheck, bool invalidMark, const StrStore &selfNestingName,
-                            const StrStore &containerName) {
-  TokenRecord &token = *markupRunOf(engine).currentToken;
+void reportMisplacedElement(MarkupRun &run, ValEngine &engine, bool recheck, bool invalidMark,
+                            const StrStore &selfNestingName, const StrStore &containerName) {
+  TokenRecord &token = *run.currentToken;
   const TagDis *part0 = token.tagParts.part0;
   if (!part0 || !engine.configuration) return;
-  IntStore &valid = markupRunOf(engine).placementValid;
-  IntStore &invalid = markupRunOf(engine).placementInvalid;
+  IntStore &valid = run.placementValid;
+  IntStore &invalid = run.placementInvalid;
   collectContainerLists(engine, token.rejected, valid, invalid, true);
-  const std::u16string_view name = markupRunOf(engine).placementName.view();
+  const std::u16string_view name = run.placementName.view();
 
-  if (!recheck && atStartOfDocument(engine) && (engine.docTypeFlags & 0x400) && assumePartialDocument(engine, valid)) {
-    checkElement(engine, true);
+  if (!recheck && atStartOfDocument(engine) && (engine.docTypeFlags & 0x400) &&
+      assumePartialDocument(run, engine, valid)) {
+    checkElement(run, engine, true);
     return;
   }
   StructureStore *structure = engine.structure();
@@ -426,14 +430,14 @@ void reportMisplacedElement(ValEngine &engine, bool recheck, bool invalidMark, c
       engine.configuration->listHasName(CfgStore::tableTags, valid, u"body", 4)) {
     const KZNodeClass *before = structure->currentNode;
     if (before && before->isElement && sameNoCase(before->elementNameView(), u"head"))
-      closeImpliedElement(engine, &part0->name, ImpliedEndCause::startTag);
+      closeImpliedElement(run, engine, &part0->name, ImpliedEndCause::startTag);
     const KZNodeClass *current = structure->currentNode;
     if (current && current->isElement && sameNoCase(current->elementNameView(), u"html")) {
-      implyStartTag(engine, u"body", &part0->name, ImpliedStartCause::startTag);
-      markupRunOf(engine).bodyStarted = 1;
+      implyStartTag(run, engine, u"body", &part0->name, ImpliedStartCause::startTag);
+      run.bodyStarted = 1;
     }
     if (structure->currentNode != before) {
-      checkElement(engine, true);
+      checkElement(run, engine, true);
       return;
     }
   }
@@ -461,12 +465,12 @@ void reportMisplacedElement(ValEngine &engine, bool recheck, bool invalidMark, c
   int32_t flags = (token.tagByte & secondTagFlagSelfClosing) ? 1 : 0;
 
   InterpreterW &in = *engine.interpreter;
-  if (markupRunOf(engine).onStartTagCantUseHereIndex == -2) {
+  if (run.onStartTagCantUseHereIndex == -2) {
     const KZProgramStore *functions = in.functionCursor.get();
-    markupRunOf(engine).onStartTagCantUseHereIndex =
+    run.onStartTagCantUseHereIndex =
         functions ? functions->findToken(std::u16string_view(u"onStartTagCantUseHere"), 0) : -1;
   }
-  if (markupRunOf(engine).onStartTagCantUseHereIndex >= 0) {
+  if (run.onStartTagCantUseHereIndex >= 0) {
     SymbolValueStore &vars = in.variables;
     vars.setString(u"ostcuh_msg", text);
     vars.setString(u"ostcuh_msgappend", note);
@@ -477,7 +481,7 @@ void reportMisplacedElement(ValEngine &engine, bool recheck, bool invalidMark, c
     const StrStore tagName(name.size(), name);
     vars.setString(u"ostcuh_tagname", tagName);
     vars.setInteger(u"ostcuh_flags", flags);
-    fireEvent(engine, u"onStartTagCantUseHere", markupRunOf(engine).onStartTagCantUseHereIndex, 5);
+    fireEvent(engine, u"onStartTagCantUseHere", run.onStartTagCantUseHereIndex, 5);
     readTextVariable(in, u"ostcuh_msg", text);
     readTextVariable(in, u"ostcuh_msgappend", note);
     msgid = static_cast<int32_t>(vars.getInteger(u"ostcuh_msgid"));

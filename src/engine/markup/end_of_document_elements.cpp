@@ -10,14 +10,14 @@
 #include "engine/api/job_class.h"
 #include "engine/api/settings_flags.h"
 #include "engine/core/doctype_flags.h"
-#include "engine/markup/scanner_state.h"
 #include "engine/core/structure_store.h"
 #include "engine/core/val_engine.h"
 #include "engine/markup/end_tags.h"
+#include "engine/markup/markup.h"
 #include "engine/markup/markup_helpers.h"
 #include "engine/markup/markup_ids.h"
 #include "engine/markup/markup_run.h"
-#include "engine/markup/tag_checks.h"
+#include "engine/markup/scanner_state.h"
 
 namespace markup {
 
@@ -60,27 +60,27 @@ bool beginsWithCf(std::u16string_view name) {
 
 } // namespace
 
-void finishDocumentElements(ValEngine &engine) {
+void finishDocumentElements(MarkupRun &run, ValEngine &engine) {
   if (stopped(engine)) return;
-  if (!(markupRunOf(engine).bodyFlags & bodyStartedFlag)) implyBodyAtEnd(engine);
+  if (!(run.bodyFlags & bodyStartedFlag)) implyBodyAtEnd(run, engine);
   if (stopped(engine)) return;
-  checkUnclosedElements(engine);
+  checkUnclosedElements(run, engine);
 }
 
-void implyBodyAtEnd(ValEngine &engine) {
+void implyBodyAtEnd(MarkupRun &run, ValEngine &engine) {
   StructureStore *structure = engine.structure();
   if (!structure || !(engine.docTypeFlags & doctype::html5Mask) || (engine.documentMode & 3) ||
-      (markupRunOf(engine).bodyFlags & bodyStartedFlag))
+      (run.bodyFlags & bodyStartedFlag))
     return;
   const bool hasBody =
       findElement(structure, [](const KZNodeClass *node) { return equalsNoCase(elementNameOf(node), u"body"); });
-  if (!hasBody) implyStartTag(engine, u"body", &markupRunOf(engine).currentToken->text, ImpliedStartCause::documentEnd);
+  if (!hasBody) implyStartTag(run, engine, u"body", &run.currentToken->text, ImpliedStartCause::documentEnd);
 }
 
-void checkUnclosedElements(ValEngine &engine) {
+void checkUnclosedElements(MarkupRun &run, ValEngine &engine) {
   StructureStore *structure = engine.structure();
   if (!structure) return;
-  const ScannerState &scanner = markupRunOf(engine).scanner;
+  const ScannerState &scanner = run.scanner;
   if (scanner.rawTextMode & ScannerState::rawTextOn) {
     Location end;
     if (engine.run.job) {

@@ -73,8 +73,8 @@ int64_t variableNumber(const VarStore *value, bool &defined) {
   return 0;
 }
 
-void conditionalCommentNotes(ValEngine &engine) {
-  const int64_t count = markupRunOf(engine).conditionalCommentCount;
+void conditionalCommentNotes(MarkupRun &run, ValEngine &engine) {
+  const int64_t count = run.conditionalCommentCount;
   if (count > 0) {
     StrStore counted;
     if (count == 1)
@@ -103,8 +103,8 @@ void conditionalCommentNotes(ValEngine &engine) {
            standards ? markupids::categoryNotStandard : markupids::categoryMsie, text, &where);
     }
   }
-  if (markupRunOf(engine).conditionalCommentDepth > 0 && markupRunOf(engine).conditionalCommentLocation) {
-    const Location where = *markupRunOf(engine).conditionalCommentLocation;
+  if (run.conditionalCommentDepth > 0 && run.conditionalCommentLocation) {
+    const Location where = *run.conditionalCommentLocation;
     const MessageEntry &entry = markupMessage(MarkupMessage::unendedConditionalComment);
     StrStore text;
     appendMarkupText(MarkupMessage::unendedConditionalComment, {NumberArg(where.line)}, text);
@@ -164,7 +164,7 @@ void checkSkipLinks(ValEngine &engine) {
   }
 }
 
-void runEndOfDocumentChecks(ValEngine &engine) {
+void runEndOfDocumentChecks(MarkupRun &run, ValEngine &engine) {
   if (!engine.interpreter || engine.limitReachedOrAborted()) return;
   checkSkipLinks(engine);
 
@@ -222,7 +222,7 @@ void runEndOfDocumentChecks(ValEngine &engine) {
     note(engine, program_messages::deliver | program_messages::fromCss, entry.id, storeWarning, entry.category, text);
   }
 
-  conditionalCommentNotes(engine);
+  conditionalCommentNotes(run, engine);
 
   vendorNote(engine, 123, u"[Info] Found the proprietary vendor specific pseudo-class ",
              u"[Info] Found the proprietary vendor specific pseudo-classes: ",
@@ -238,10 +238,10 @@ void runEndOfDocumentChecks(ValEngine &engine) {
              false, markupids::idVendorMediaFeatures);
 }
 
-void finishDocumentNotes(ValEngine &engine) {
-  runEndOfDocumentChecks(engine);
-  checkIdReferences(engine);
-  checkMapReferences(engine);
+void finishDocumentNotes(MarkupRun &run, ValEngine &engine) {
+  runEndOfDocumentChecks(run, engine);
+  checkIdReferences(run, engine);
+  checkMapReferences(run, engine);
 }
 
 } // namespace markup

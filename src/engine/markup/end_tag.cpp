@@ -19,20 +19,21 @@
 #include "engine/api/settings_flags.h"
 #include "engine/config/cfg_store.h"
 #include "engine/core/event_kinds.h"
+#include "engine/core/message_report.h"
 #include "engine/core/message_table.h"
 #include "engine/core/msg_store.h"
 #include "engine/core/structure_store.h"
-#include "engine/markup/token_record.h"
-#include "engine/core/message_report.h"
 #include "engine/core/val_engine.h"
+#include "engine/markup/attribute_checks.h"
 #include "engine/markup/end_tags.h"
 #include "engine/markup/markup_helpers.h"
 #include "engine/markup/markup_ids.h"
 #include "engine/markup/markup_messages.h"
 #include "engine/markup/markup_run.h"
 #include "engine/markup/name_rules.h"
-#include "engine/markup/tag_checks.h"
+#include "engine/markup/start_tags.h"
 #include "engine/markup/token_dispatch.h"
+#include "engine/markup/token_record.h"
 #include "engine/program/program_store.h"
 #include "engine/rules/document_services.h"
 #include "engine/rules/interpreter.h"
@@ -241,11 +242,11 @@ void reportNestingError(ValEngine &engine, const KZNodeClass *element, std::u16s
 
 } // namespace
 
-void validateEndTag(ValEngine &engine, std::u16string_view trimmed, bool implied) {
+void validateEndTag(MarkupRun &run, ValEngine &engine, std::u16string_view trimmed, bool implied) {
   try {
-    TokenRecord &t = *markupRunOf(engine).currentToken;
+    TokenRecord &t = *run.currentToken;
     engine.eventKind = EventKind::endTag;
-    prepareTagParts(engine, dissectEndTag, dissectReport);
+    prepareTagParts(run, engine, DissectKind::endTag, DissectReporting::report);
     if (trimmed.empty() || trimmed.front() != u'/') return;
     const EndTagText parts = readEndTagText(t, trimmed);
     if (parts.partCount <= 0) return;
@@ -286,11 +287,11 @@ void validateEndTag(ValEngine &engine, std::u16string_view trimmed, bool implied
         const bool noneOpen = structure->currentNode == structure;
         const std::u16string_view current = elementNameOf(structure->currentNode);
         if (equalsNoCase(name.view(), u"head") && noneOpen) {
-          implyStartTag(engine, u"head", &name, ImpliedStartCause::endTag);
-        } else if (equalsNoCase(name.view(), u"body") && !(markupRunOf(engine).bodyFlags & bodyOpenFlag) &&
+          implyStartTag(run, engine, u"head", &name, ImpliedStartCause::endTag);
+        } else if (equalsNoCase(name.view(), u"body") && !(run.bodyFlags & bodyOpenFlag) &&
                    isHtml4OrHigherAssumed(engine) &&
                    (noneOpen || equalsNoCase(current, u"html") || equalsNoCase(current, u"head"))) {
-          implyStartTag(engine, u"body", &name, ImpliedStartCause::endTag);
+          implyStartTag(run, engine, u"body", &name, ImpliedStartCause::endTag);
         }
         matched = findOpenElement(*structure, name.view());
       }
@@ -303,10 +304,10 @@ void validateEndTag(ValEngine &engine, std::u16string_view trimmed, bool implied
       return;
     }
     if (!matched || !structure) {
-      reportStrayEndTag(engine, name);
+      reportStrayEndTag(run, engine, name);
       return;
     }
-    closeOptionalEndTags(engine, name);
+    closeOptionalEndTags(run, engine, name);
 
     // A program of the end tag may have ended the element already: then there is nothing left to close.
     if (isOpen(*structure, matched)) {
@@ -329,12 +330,12 @@ void validateEndTag(ValEngine &engine, std::u16string_view trimmed, bool implied
         throw Exception(text.c_str());
       }
     }
-    if (markupRunOf(engine).bufferedSpelling) flushSpellTextRun(engine);
-    markupRunOf(engine).lastClosedElement = matched;
+    if (run.bufferedSpelling) flushSpellTextRun(run, engine);
+    run.lastClosedElement = matched;
     if (implied) t.tagByte |= impliedTokenBit;
-    runEndTagPrograms(engine, matched, name);
+    runEndTagPrograms(run, engine, matched, name);
     matched->addSecondFlags(tagClosed);
-    reportNestingErrors(engine, matched, implied, name);
+    reportNestingErrors(run, engine, matched, implied, name);
   } catch (const Exception &caught) {
     StrStore text(markupids::endTagErrorPrefix);
     text.appendUnicodeString(caught.message());
@@ -410,16 +411,16 @@ EndRule endRuleOf(std::u16string_view name) { return endRules.find(name, EndRule
 
 } // namespace
 
-void closeOptionalEndTags(ValEngine &engine, const StrStoreEx &name) {
+void closeOptionalEndTags(MarkupRun &run, ValEngine &engine, const StrStoreEx &name) {
   const std::u16string_view view = name.view();
-  firePerElementEvent(engine, endTagPreEvent, view, 13);
+  firePerElementEvent(run, engine, endTagPreEvent, view, 13);
   StructureStore *structure = engine.structure();
   if (!structure) return;
   // Each list closes the current element once when its name is in the list.
   auto closeIf = [&](List names) {
     const KZNodeClass *current = structure->currentNode;
     if (current && current != structure && current->isElement && inList(elementNameOf(current), names))
-      closeImpliedElement(engine, &name, ImpliedEndCause::endTag);
+      closeImpliedElement(run, engine, &name, ImpliedEndCause::endTag);
   };
   switch (endRuleOf(view)) {
   case EndRule::closesParagraph: closeIf({u"p"}); break;
@@ -438,27 +439,27 @@ void closeOptionalEndTags(ValEngine &engine, const StrStoreEx &name) {
     closeIf({u"tr"});
     closeIf({u"thead", u"tbody", u"tfoot"});
     break;
-  case EndRule::body: setBodyFlags(engine, 0, bodyOpenFlag); break;
-  case EndRule::math: setBodyFlags(engine, 0, insideMathFlag); break;
+  case EndRule::body: setBodyFlags(run, 0, bodyOpenFlag); break;
+  case EndRule::math: setBodyFlags(run, 0, insideMathFlag); break;
   case EndRule::mathText:
-    if (markupRunOf(engine).bodyFlags & mathTextFlag) setBodyFlags(engine, 0, mathTextFlag);
+    if (run.bodyFlags & mathTextFlag) setBodyFlags(run, 0, mathTextFlag);
     break;
   case EndRule::none: break;
   }
 }
 
-void flushSpellTextRun(ValEngine &engine) {
+void flushSpellTextRun(MarkupRun &run, ValEngine &engine) {
   StructureStore *structure = engine.structure();
   if (!structure || !structure->currentNode) return;
   const KZNodeClass *last = structure->currentNode->getLastChildElement();
   if (!last || isInlineElement(elementNameOf(last))) return;
   StrStore &pending = engine.wordStatistics.pendingText;
   if (pending.isEmpty()) return;
-  spellCheckText(engine, pending, 0);
+  spellCheckText(run, engine, pending, SpellText::plain);
   pending.clear();
 }
 
-void runEndTagPrograms(ValEngine &engine, KZNodeClass *matched, const StrStoreEx &name) {
+void runEndTagPrograms(MarkupRun &run, ValEngine &engine, KZNodeClass *matched, const StrStoreEx &name) {
   StructureStore *structure = engine.structure();
   const StructureNode *record = structure ? structure->recordOf(matched) : nullptr;
   const int64_t slot = record ? record->endTagRules[1] : -1;
@@ -470,7 +471,7 @@ void runEndTagPrograms(ValEngine &engine, KZNodeClass *matched, const StrStoreEx
         InterpreterW &interpreter = *engine.interpreter;
         if (interpreter.runTokenizedProgram(program, programEndTag) && interpreter.errorInfo.hasError()) {
           interpreter.errorInfo.getText(engine.interpreterErrorText);
-          const Location where = endTagLocation(*markupRunOf(engine).currentToken);
+          const Location where = endTagLocation(*run.currentToken);
           engine.printErrorArgs(markupids::msgEndTagProgramError, &where, engine.interpreterErrorText.c_str(), nullptr,
                                 static_cast<int32_t>(slot));
         }
@@ -479,15 +480,15 @@ void runEndTagPrograms(ValEngine &engine, KZNodeClass *matched, const StrStoreEx
   } else if (matched->secondFlags() & tagUnknownCustom) {
     // The content of an unknown custom element is checked as transparent content, unless the configuration's
     // program for it clears bit 0x1 of "oetuce_flags" (a value of another kind asks for nothing).
-    if (markupRunOf(engine).onEndTagUnknownCustomElementIndex == -2) {
+    if (run.onEndTagUnknownCustomElementIndex == -2) {
       const KZProgramStore *functions = engine.interpreter->functionCursor.get();
-      markupRunOf(engine).onEndTagUnknownCustomElementIndex =
+      run.onEndTagUnknownCustomElementIndex =
           functions ? functions->findToken(std::u16string_view(u"onEndTagUnknownCustomElement"), 0) : -1;
     }
     bool checkContent = true;
-    if (markupRunOf(engine).onEndTagUnknownCustomElementIndex >= 0) {
+    if (run.onEndTagUnknownCustomElementIndex >= 0) {
       engine.interpreter->variables.setInteger(u"oetuce_flags", 1);
-      fireEvent(engine, u"onEndTagUnknownCustomElement", markupRunOf(engine).onEndTagUnknownCustomElementIndex, 5);
+      fireEvent(engine, u"onEndTagUnknownCustomElement", run.onEndTagUnknownCustomElementIndex, 5);
       if (const VarStore *flags = engine.interpreter->variables.find(std::u16string_view(u"oetuce_flags"))) {
         if (flags->isInteger())
           checkContent = (flags->integer & 1) != 0;
@@ -503,16 +504,17 @@ void runEndTagPrograms(ValEngine &engine, KZNodeClass *matched, const StrStoreEx
       documentServices().runContentRule(*engine.interpreter, markupids::transparentContentRule, 1,
                                         markupids::idTransparentContent);
   }
-  firePerElementEvent(engine, endTagEvent, name.view(), 5);
+  firePerElementEvent(run, engine, endTagEvent, name.view(), 5);
 }
 
-void reportNestingErrors(ValEngine &engine, KZNodeClass *matched, bool implied, const StrStoreEx &name) {
+void reportNestingErrors(MarkupRun &run, ValEngine &engine, KZNodeClass *matched, bool implied,
+                         const StrStoreEx &name) {
   StructureStore *structure = engine.structure();
   if (!structure) return;
   StructureStore::LeftOpenWalk walk(*structure, matched);
   KZNodeClass *element = walk.next();
   if (!element) return;
-  const Location where = endTagLocation(*markupRunOf(engine).currentToken);
+  const Location where = endTagLocation(*run.currentToken);
   const std::u16string_view matchedName = elementNameOf(matched);
   const MsgStore *store = engine.messages();
   for (; element; element = walk.next()) {
@@ -532,11 +534,11 @@ void reportNestingErrors(ValEngine &engine, KZNodeClass *matched, bool implied, 
   }
 }
 
-void reportStrayEndTag(ValEngine &engine, const StrStoreEx &name) {
+void reportStrayEndTag(MarkupRun &run, ValEngine &engine, const StrStoreEx &name) {
   StructureStore *structure = engine.structure();
   if (!structure) return;
   const std::u16string_view view = name.view();
-  const Location where = endTagLocation(*markupRunOf(engine).currentToken);
+  const Location where = endTagLocation(*run.currentToken);
   const bool xml = engine.isXMLTypeDoc();
 
   enum class Reason { noStartTag, alreadyEnded, minimized, mustBeEmpty, neverStarted };
@@ -546,7 +548,7 @@ void reportStrayEndTag(ValEngine &engine, const StrStoreEx &name) {
     const StructureNode *record = structure->recordOf(earlier);
     if (earlier->childCount() > 0 || (earlier->flags & KZNodeClass::closedByEndTag))
       reason = Reason::alreadyEnded;
-    else if (earlier->secondFlags() & tagSelfClosing)
+    else if (earlier->secondFlags() & elementSelfClosing)
       reason = Reason::minimized;
     else if (record && record->endTagRules[0] == noEndTagRule)
       reason = Reason::mustBeEmpty;

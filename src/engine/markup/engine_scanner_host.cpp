@@ -8,20 +8,20 @@
 #include "engine/config/cfg_store.h"
 #include "engine/core/document_checkers.h"
 #include "engine/core/message_report.h"
+#include "engine/core/message_table.h"
 #include "engine/core/msg_record.h"
 #include "engine/core/msg_store.h"
 #include "engine/core/numbered_messages.h"
-#include "engine/markup/scanner_state.h"
 #include "engine/core/structure_store.h"
-#include "engine/core/message_table.h"
 #include "engine/core/val_engine.h"
+#include "engine/markup/markup.h"
 #include "engine/markup/markup_helpers.h"
 #include "engine/markup/markup_ids.h"
 #include "engine/markup/markup_messages.h"
 #include "engine/markup/markup_run.h"
 #include "engine/markup/reference_checks.h"
 #include "engine/markup/scanner_messages.h"
-#include "engine/markup/tag_checks.h"
+#include "engine/markup/scanner_state.h"
 #include "platform/text.h"
 
 namespace {
@@ -85,7 +85,7 @@ void EngineScannerHost::report(ScannerMessage message, const Location &where) {
   switch (message) {
   case M::strayGreaterThan: {
     StrStore text;
-    markup::strayGreaterThanMessage(text, markupRunOf(engine_).strayGreaterThanFlag);
+    markup::strayGreaterThanMessage(text, run_.strayGreaterThanFlag);
     ValArgs args;
     args.number = info.number;
     args.location = &where;
@@ -94,9 +94,7 @@ void EngineScannerHost::report(ScannerMessage message, const Location &where) {
     return;
   }
   case M::commentGreaterThan:
-  case M::commentLessThan:
-    markup::printMessage2(engine_, info.number, where);
-    return;
+  case M::commentLessThan: markup::printMessage2(run_, engine_, info.number, where); return;
   case M::quoteSpansLines: {
     // Not reported inside math or svg content.
     if (const StructureStore *structure = engine_.structure(); structure && structure->isInListedAncestor()) return;
@@ -132,11 +130,11 @@ void EngineScannerHost::report(ScannerMessage message, const Location &where) {
 // Character references in text are checked by the reference checker of the markup checker, which is not built
 // yet: every '&' is left as text and scanning goes on after it.
 int64_t EngineScannerHost::validateCharacterReference(const ScannerState &state, int64_t ampersand) {
-  return markup::validateCharacterReference(engine_, state, ampersand);
+  return markup::validateCharacterReference(run_, engine_, state, ampersand);
 }
 
 int64_t EngineScannerHost::countStrayGreaterThan() {
-  const int32_t flag = markupRunOf(engine_).strayGreaterThanFlag;
+  const int32_t flag = run_.strayGreaterThanFlag;
   if (flag > 0 && engine_.settings && !engine_.settings->validator.getProgramFlag(static_cast<uint32_t>(flag)))
     return 0;
   return markup::incrementCounter(engine_, strayGreaterThanCounter);
@@ -201,7 +199,7 @@ bool EngineScannerHost::isConfiguredTag(std::u16string_view name) {
 
 namespace markup {
 
-uint32_t scannerOptions(const ValEngine &engine) {
+uint32_t scannerOptions(const MarkupRun &run, const ValEngine &engine) {
   struct Option {
     int32_t group;
     uint32_t mask;
@@ -219,7 +217,7 @@ uint32_t scannerOptions(const ValEngine &engine) {
   for (const Option &option : scannerSettings)
     if (engine.settingsFlag(option.group, option.mask)) options |= option.bit;
   if (engine.runFlags & ValEngine::runMivaMacros) options |= ScannerState::mivaMode;
-  if (markupRunOf(engine).keepServerCode) options |= ScannerState::keepServerCode;
+  if (run.keepServerCode) options |= ScannerState::keepServerCode;
   if (engine.documentKind == ValEngine::kindMarkup || engine.documentKind == ValEngine::kindStyleSheet)
     options |= ScannerState::commentWarningKind;
   return options;
@@ -232,7 +230,7 @@ void strayGreaterThanMessage(StrStore &out, int32_t flagNumber) {
   appendMessageLimitNote(out, strayGreaterThanLimit);
 }
 
-void printMessage2(ValEngine &engine, int32_t number, const Location &where) {
+void printMessage2(MarkupRun &run, ValEngine &engine, int32_t number, const Location &where) {
   if (engine.documentKind == ValEngine::kindLinksOnly) return;
   for (const SecondWarning &warning : secondWarnings) {
     if (warning.number != number) continue;
@@ -242,7 +240,7 @@ void printMessage2(ValEngine &engine, int32_t number, const Location &where) {
     reportMessage(engine, report);
     return;
   }
-  printStyleWarning(engine, {0, number, &where, {}, {}, 0, 0});
+  printStyleWarning(run, engine, {0, number, &where, {}, {}, 0, 0});
 }
 
 } // namespace markup

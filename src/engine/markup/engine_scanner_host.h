@@ -9,12 +9,13 @@
 
 #include "engine/markup/scanner_host.h"
 
+struct MarkupRun; // engine/markup/markup_run.h
 class StrStore;
 class ValEngine;
 
 class EngineScannerHost final : public ScannerHost {
 public:
-  explicit EngineScannerHost(ValEngine &engine) : engine_(engine) {}
+  EngineScannerHost(MarkupRun &run, ValEngine &engine) : run_(run), engine_(engine) {}
 
   void report(ScannerMessage message, const Location &where) override;
   int64_t validateCharacterReference(const ScannerState &state, int64_t ampersand) override;
@@ -27,6 +28,7 @@ public:
   bool isConfiguredTag(std::u16string_view name) override;
 
 private:
+  MarkupRun &run_;
   ValEngine &engine_;
 };
 
@@ -35,7 +37,7 @@ namespace markup {
 // The scanner's options word (ScannerState::options_t) for the engine's run: the settings 1000/0x8, 1000/0x10,
 // 1001/0x10, 1002/0x1, 1002/0x2 and 1021/0x20000, Miva mode, the keep-server-code flag and whether the document
 // kind (6 or 10) shows comment warnings.
-uint32_t scannerOptions(const ValEngine &engine);
+uint32_t scannerOptions(const MarkupRun &run, const ValEngine &engine);
 
 // The text of the stray-'>' message: "[N] " in front when the program flag number N is above 0, then the text and
 // the display-limit note for 5.
@@ -44,6 +46,6 @@ void strayGreaterThanMessage(StrStore &out, int32_t flagNumber);
 // The warnings of the second builder that the markup checker gives (76, 102, 104): the info note that goes with
 // each first, then the warning at where. Other numbers are passed to the style and markup warnings
 // (printStyleWarning, reference_checks.h), which pass the numbers they do not know to ValEngine::printMessage.
-void printMessage2(ValEngine &engine, int32_t number, const Location &where);
+void printMessage2(MarkupRun &run, ValEngine &engine, int32_t number, const Location &where);
 
 } // namespace markup

@@ -21,15 +21,15 @@
 #include "engine/core/doctype_flags.h"
 #include "engine/core/event_kinds.h"
 #include "engine/core/structure_store.h"
-#include "engine/markup/token_record.h"
 #include "engine/core/val_engine.h"
 #include "engine/markup/end_tags.h"
+#include "engine/markup/markup.h"
 #include "engine/markup/markup_helpers.h"
 #include "engine/markup/markup_ids.h"
 #include "engine/markup/markup_run.h"
 #include "engine/markup/name_rules.h"
-#include "engine/markup/tag_checks.h"
 #include "engine/markup/token_dispatch.h"
+#include "engine/markup/token_record.h"
 #include "engine/program/program_store.h"
 #include "engine/rules/interpreter.h"
 #include "platform/text.h"
@@ -180,24 +180,25 @@ bool currentIs(const StructureStore &structure, List names) {
 
 // The rules that the start tag of an element brings before it.
 struct StartTagRules {
+  MarkupRun &run;
   ValEngine &engine;
   StructureStore &structure;
   const StrStoreEx *source;
 
-  bool bodyOpen() const { return (markupRunOf(engine).bodyFlags & bodyOpenFlag) || markupRunOf(engine).bodyOpen; }
+  bool bodyOpen() const { return (run.bodyFlags & bodyOpenFlag) || run.bodyOpen; }
   bool htmlDocumentRule() const {
     const uint32_t flags = engine.docTypeFlags;
     return !(flags & doctype::notYetClassified) && (flags & (doctype::html5Mask | doctype::html40)) &&
            !foreignDocument(engine);
   }
-  void endCurrent() { closeImpliedElement(engine, source, ImpliedEndCause::startTag); }
+  void endCurrent() { closeImpliedElement(run, engine, source, ImpliedEndCause::startTag); }
   void closeIf(List names) {
     if (currentIs(structure, names)) endCurrent();
   }
   void paragraphFirst() { closeIf({u"p"}); }
   void headRule() {
     if (currentIs(structure, {u"html"}) || noElementOpen(structure))
-      implyStartTag(engine, u"head", source, ImpliedStartCause::startTag);
+      implyStartTag(run, engine, u"head", source, ImpliedStartCause::startTag);
   }
 };
 
@@ -205,29 +206,28 @@ struct StartTagRules {
 
 // --- shared pieces ----------------------------------------------------------------------------------------------------
 
-ImpliedTokenScope::ImpliedTokenScope(ValEngine &engine) : engine_(engine) {
-  const int32_t depth = markupRunOf(engine).impliedTokenDepth;
+ImpliedTokenScope::ImpliedTokenScope(MarkupRun &run, ValEngine &engine) : run_(run) {
+  const int32_t depth = run.impliedTokenDepth;
   if (depth >= maxImpliedTokenDepth) return;
-  if (static_cast<size_t>(depth) >= markupRunOf(engine).impliedTokens.size()) {
+  if (static_cast<size_t>(depth) >= run.impliedTokens.size()) {
     auto fresh = std::make_unique<TokenRecord>();
     fresh->attachEngine(&engine);
-    markupRunOf(engine).impliedTokens.push_back(std::move(fresh));
+    run.impliedTokens.push_back(std::move(fresh));
   }
-  std::swap(markupRunOf(engine).currentToken, markupRunOf(engine).impliedTokens[static_cast<size_t>(depth)]);
-  ++markupRunOf(engine).impliedTokenDepth;
-  kindCopy_ = markupRunOf(engine).tokenKindCopy;
-  token_ = markupRunOf(engine).currentToken.get();
+  std::swap(run.currentToken, run.impliedTokens[static_cast<size_t>(depth)]);
+  ++run.impliedTokenDepth;
+  kindCopy_ = run.tokenKindCopy;
+  token_ = run.currentToken.get();
 }
 
 ImpliedTokenScope::~ImpliedTokenScope() {
   if (!token_) return;
-  --markupRunOf(engine_).impliedTokenDepth;
-  std::swap(markupRunOf(engine_).currentToken,
-            markupRunOf(engine_).impliedTokens[static_cast<size_t>(markupRunOf(engine_).impliedTokenDepth)]);
-  markupRunOf(engine_).tokenKindCopy = kindCopy_;
+  --run_.impliedTokenDepth;
+  std::swap(run_.currentToken, run_.impliedTokens[static_cast<size_t>(run_.impliedTokenDepth)]);
+  run_.tokenKindCopy = kindCopy_;
 }
 
-bool isHandlingImpliedToken(const ValEngine &engine) { return markupRunOf(engine).impliedTokenDepth > 0; }
+bool isHandlingImpliedToken(const MarkupRun &run) { return run.impliedTokenDepth > 0; }
 
 std::u16string_view elementNameOf(const KZNodeClass *node) {
   return node && node->isElement ? node->elementNameView() : std::u16string_view();
@@ -246,17 +246,17 @@ bool isHtmlOrXhtmlDocument(const ValEngine &engine) {
   return !foreignDocument(engine) && (engine.docTypeFlags & doctype::html);
 }
 
-void setBodyFlags(ValEngine &engine, uint32_t set, uint32_t clear) {
-  markupRunOf(engine).bodyFlags = (markupRunOf(engine).bodyFlags | set) & ~clear;
-  if (set & bodyOpenFlag) markupRunOf(engine).bodyOpen = 1;
-  if (clear & bodyOpenFlag) markupRunOf(engine).bodyOpen = 0;
+void setBodyFlags(MarkupRun &run, uint32_t set, uint32_t clear) {
+  run.bodyFlags = (run.bodyFlags | set) & ~clear;
+  if (set & bodyOpenFlag) run.bodyOpen = 1;
+  if (clear & bodyOpenFlag) run.bodyOpen = 0;
 }
 
-void firePerElementEvent(ValEngine &engine, std::u16string_view prefix, std::u16string_view elementName,
+void firePerElementEvent(MarkupRun &run, ValEngine &engine, std::u16string_view prefix, std::u16string_view elementName,
                          uint32_t flags) {
   const KZProgramStore *functions = engine.interpreter ? engine.interpreter->functionCursor.get() : nullptr;
   if (!functions || elementName.empty() || !functions->hasFunctionPrefix(prefix)) return;
-  StrStore &programName = markupRunOf(engine).elementProgramName;
+  StrStore &programName = run.elementProgramName;
   programName.clear();
   programName.appendUnicodeString(prefix).appendUnicodeString(elementName);
   int64_t index = functions->findToken(programName.view(), 0);
@@ -286,40 +286,40 @@ bool fireCachedEvent(ValEngine &engine, const char16_t *name, int64_t &index, ui
 
 // --- implied start and end tags ---------------------------------------------------------------------------------------
 
-void implyStartTag(ValEngine &engine, const char16_t *name, const StrStoreEx *locationSource, ImpliedStartCause cause) {
+void implyStartTag(MarkupRun &run, ValEngine &engine, const char16_t *name, const StrStoreEx *locationSource,
+                   ImpliedStartCause cause) {
   const uint32_t flags = static_cast<uint32_t>(cause);
-  if (markupRunOf(engine).htmlEndSeen || !name) return;
+  if (run.htmlEndSeen || !name) return;
   StructureStore *structure = engine.structure();
   EventKindScope kind(engine, EventKind::impliedStartTag);
   try {
     const std::u16string_view view(name);
     if (structure && equalsNoCase(view, u"body")) {
-      setBodyFlags(engine, bodyOpenFlag | bodyStartedFlag, 0);
+      setBodyFlags(run, bodyOpenFlag | bodyStartedFlag, 0);
       if (!currentIsElement(*structure)) return;
       if (const KZNodeClass *html = openHtmlElement(*structure); html && html->findChildElement(u"body", false)) return;
-      if (noElementOpen(*structure)) implyStartTag(engine, u"head", locationSource, cause);
+      if (noElementOpen(*structure)) implyStartTag(run, engine, u"head", locationSource, cause);
     } else if (structure && equalsNoCase(view, u"head")) {
       if (!currentIsElement(*structure)) return;
       if (const KZNodeClass *html = openHtmlElement(*structure); html && html->findChildElement(u"head", false)) return;
-      if (noElementOpen(*structure)) implyStartTag(engine, u"html", locationSource, cause);
+      if (noElementOpen(*structure)) implyStartTag(run, engine, u"html", locationSource, cause);
     }
     if (structure && !currentIsElement(*structure)) return;
     if (flags & byEndTag) {
-      if (markupRunOf(engine).onStartTagImpliedFromEndTagIndex == -2 || markupRunOf(engine).onStartTagImpliedFromEndTagIndex >= 0) {
+      if (run.onStartTagImpliedFromEndTagIndex == -2 || run.onStartTagImpliedFromEndTagIndex >= 0) {
         if (engine.interpreter) engine.interpreter->variables.setStringValue(u"ostifet_tagname", name);
-        fireCachedEvent(engine, u"onStartTagImpliedFromEndTag", markupRunOf(engine).onStartTagImpliedFromEndTagIndex, eventFlags);
+        fireCachedEvent(engine, u"onStartTagImpliedFromEndTag", run.onStartTagImpliedFromEndTagIndex, eventFlags);
       }
     } else if (!(flags & (byText | byDocumentEnd))) {
-      if (markupRunOf(engine).onStartTagImpliedFromStartTagIndex == -2 || markupRunOf(engine).onStartTagImpliedFromStartTagIndex >= 0) {
+      if (run.onStartTagImpliedFromStartTagIndex == -2 || run.onStartTagImpliedFromStartTagIndex >= 0) {
         if (engine.interpreter) engine.interpreter->variables.setStringValue(u"ostifst_tagname", name);
-        fireCachedEvent(engine, u"onStartTagImpliedFromStartTag", markupRunOf(engine).onStartTagImpliedFromStartTagIndex,
-                        eventFlags);
+        fireCachedEvent(engine, u"onStartTagImpliedFromStartTag", run.onStartTagImpliedFromStartTagIndex, eventFlags);
       }
     }
-    ImpliedTokenScope scope(engine);
+    ImpliedTokenScope scope(run, engine);
     if (!scope.ok()) return;
     setMadeUpText(scope.token(), view, locationSource, flags & byDocumentEnd, engine);
-    processToken(engine);
+    processToken(run, engine);
     structure = engine.structure();
     if (structure && structure->currentNode && structure->currentNode != structure &&
         structure->currentNode->isElement && structure->currentNode->elementNameView() == view)
@@ -331,22 +331,20 @@ void implyStartTag(ValEngine &engine, const char16_t *name, const StrStoreEx *lo
   }
 }
 
-void closeImpliedElement(ValEngine &engine, const StrStoreEx *locationSource, ImpliedEndCause cause) {
+void closeImpliedElement(MarkupRun &run, ValEngine &engine, const StrStoreEx *locationSource, ImpliedEndCause cause) {
   const uint32_t flags = static_cast<uint32_t>(cause);
   StructureStore *structure = engine.structure();
   if (!structure) return;
   KZNodeClass *element = structure->currentNode;
   if (!element || element == structure || !element->isElement) return;
-  const bool madeUp = isHandlingImpliedToken(engine);
+  const bool madeUp = isHandlingImpliedToken(run);
   if (flags & byStartTag) {
     if (!madeUp) {
       engine.eventKind = EventKind::startTag;
-      fireCachedEvent(engine, u"onEndTagImpliedFromStartTag", markupRunOf(engine).onEndTagImpliedFromStartTagIndex,
-                      eventFlags);
+      fireCachedEvent(engine, u"onEndTagImpliedFromStartTag", run.onEndTagImpliedFromStartTagIndex, eventFlags);
     }
   } else if (flags & byEndTag) {
-    if (!madeUp)
-      fireCachedEvent(engine, u"onEndTagImpliedFromEndTag", markupRunOf(engine).onEndTagImpliedFromEndTagIndex, eventFlags);
+    if (!madeUp) fireCachedEvent(engine, u"onEndTagImpliedFromEndTag", run.onEndTagImpliedFromEndTagIndex, eventFlags);
   } else if (flags & closedByDocumentEnd) {
     int64_t index = -2; // looked up at every use
     fireCachedEvent(engine, u"onEndTagImpliedFromDocEnd", index, eventFlags);
@@ -354,78 +352,78 @@ void closeImpliedElement(ValEngine &engine, const StrStoreEx *locationSource, Im
   // The event may have ended the element (or more) already, or stopped the run.
   structure = engine.structure();
   if (!structure || structure->currentNode != element || (engine.runFlags & ValEngine::runAbort)) return;
-  ImpliedTokenScope scope(engine);
+  ImpliedTokenScope scope(run, engine);
   if (!scope.ok()) return;
   TokenRecord &token = scope.token();
-  StrStore &text = markupRunOf(engine).elementProgramName;
+  StrStore &text = run.elementProgramName;
   text.clear();
   text.appendChar(u'/').appendUnicodeString(element->elementNameView());
   setMadeUpText(token, text.view(), locationSource, locationSource ? 0 : (flags & closedByDocumentEnd), engine);
-  validateEndTag(engine, token.text.view(), true);
+  validateEndTag(run, engine, token.text.view(), true);
 }
 
-void closeImpliedElementNamed(ValEngine &engine, const char16_t *name, ImpliedEndCause cause) {
+void closeImpliedElementNamed(MarkupRun &run, ValEngine &engine, const char16_t *name, ImpliedEndCause cause) {
   StructureStore *structure = engine.structure();
   if (!structure || !name) return;
   const KZNodeClass *current = structure->currentNode;
   if (current && current != structure && equalsNoCase(elementNameOf(current), name))
-    closeImpliedElement(engine, nullptr, cause);
+    closeImpliedElement(run, engine, nullptr, cause);
 }
 
 // --- implied tags before a start tag -----------------------------------------------------------------------------------
 
-void closeParagraphOrOpenBody(ValEngine &engine, const StrStoreEx *source) {
+void closeParagraphOrOpenBody(MarkupRun &run, ValEngine &engine, const StrStoreEx *source) {
   StructureStore *structure = engine.structure();
   if (!structure) return;
-  StartTagRules rules{engine, *structure, source};
+  StartTagRules rules{run, engine, *structure, source};
   if (currentIs(*structure, {u"p"})) {
     rules.endCurrent();
   } else if (!rules.bodyOpen() && rules.htmlDocumentRule() &&
              (currentIs(*structure, {u"html"}) || noElementOpen(*structure))) {
-    implyStartTag(engine, u"body", source, ImpliedStartCause::startTag);
+    implyStartTag(run, engine, u"body", source, ImpliedStartCause::startTag);
   }
 }
 
-void openImpliedBody(ValEngine &engine, const StrStoreEx *source) {
+void openImpliedBody(MarkupRun &run, ValEngine &engine, const StrStoreEx *source) {
   StructureStore *structure = engine.structure();
   if (!structure) return;
-  StartTagRules rules{engine, *structure, source};
+  StartTagRules rules{run, engine, *structure, source};
   if (rules.htmlDocumentRule() && (noElementOpen(*structure) || currentIs(*structure, {u"html", u"head"})))
-    implyStartTag(engine, u"body", source, ImpliedStartCause::startTag);
+    implyStartTag(run, engine, u"body", source, ImpliedStartCause::startTag);
 }
 
-void applyImpliedTagsForStartTag(ValEngine &engine, const StrStore &elementName) {
+void applyImpliedTagsForStartTag(MarkupRun &run, ValEngine &engine, const StrStore &elementName) {
   StructureStore *structure = engine.structure();
   if (!structure) return;
   const std::u16string_view name = elementName.view();
-  firePerElementEvent(engine, startTagPreEvent, name, eventFlags);
+  firePerElementEvent(run, engine, startTagPreEvent, name, eventFlags);
   structure = engine.structure();
   if (!structure) return;
   // The implied tags are located at the name of the start tag that brings them.
-  const TokenRecord &token = *markupRunOf(engine).currentToken;
+  const TokenRecord &token = *run.currentToken;
   const TagDis *part0 = token.tagParts.partCount > 0 ? token.tagParts.part(0) : nullptr;
   const StrStoreEx *source = part0 ? &part0->name : &token.text;
-  StartTagRules rules{engine, *structure, source};
+  StartTagRules rules{run, engine, *structure, source};
 
   if (currentIs(*structure, colgroupElement) && !inList(name, colgroupContent)) rules.endCurrent();
 
   switch (startRuleOf(name)) {
-  case StartRule::closesParagraph: closeParagraphOrOpenBody(engine, source); break;
+  case StartRule::closesParagraph: closeParagraphOrOpenBody(run, engine, source); break;
   case StartRule::phrasing: {
     const bool nestedJob = engine.run.job && engine.run.job->nestedDocument;
     if (equalsNoCase(name, u"svg") && noElementOpen(*structure) && nestedJob) engine.documentMode |= svgDocumentMode;
-    if (!rules.bodyOpen()) openImpliedBody(engine, source);
+    if (!rules.bodyOpen()) openImpliedBody(run, engine, source);
     break;
   }
   case StartRule::math: {
     const bool nestedJob = engine.run.job && engine.run.job->nestedDocument;
     if (noElementOpen(*structure) && nestedJob) engine.documentMode |= mathDocumentMode;
-    if (!rules.bodyOpen()) openImpliedBody(engine, source);
-    setBodyFlags(engine, insideMathFlag, 0);
+    if (!rules.bodyOpen()) openImpliedBody(run, engine, source);
+    setBodyFlags(run, insideMathFlag, 0);
     break;
   }
   case StartRule::mathText:
-    if (markupRunOf(engine).bodyFlags & insideMathFlag) setBodyFlags(engine, mathTextFlag, 0);
+    if (run.bodyFlags & insideMathFlag) setBodyFlags(run, mathTextFlag, 0);
     break;
   case StartRule::headContent: rules.headRule(); break;
   case StartRule::noscript:
@@ -439,28 +437,28 @@ void applyImpliedTagsForStartTag(ValEngine &engine, const StrStore &elementName)
     if (!noElementOpen(*structure))
       rules.closeIf({u"head"});
     else
-      implyStartTag(engine, u"html", source, ImpliedStartCause::startTag);
+      implyStartTag(run, engine, u"html", source, ImpliedStartCause::startTag);
     break;
   case StartRule::body: {
     const uint32_t flags = engine.docTypeFlags;
     if (noElementOpen(*structure) && (flags & doctype::html5Mask) && !(flags & doctype::notYetClassified) &&
         !foreignDocument(engine)) {
-      implyStartTag(engine, u"html", source, ImpliedStartCause::startTag);
-      implyStartTag(engine, u"head", source, ImpliedStartCause::startTag);
+      implyStartTag(run, engine, u"html", source, ImpliedStartCause::startTag);
+      implyStartTag(run, engine, u"head", source, ImpliedStartCause::startTag);
     }
     if (currentIs(*structure, {u"head"})) {
       rules.endCurrent();
     } else if (currentIs(*structure, {u"html"}) && !structure->currentNode->findChildElement(u"head", false)) {
-      implyStartTag(engine, u"head", source, ImpliedStartCause::startTag);
+      implyStartTag(run, engine, u"head", source, ImpliedStartCause::startTag);
       rules.closeIf({u"head"});
     }
-    setBodyFlags(engine, bodyOpenFlag | bodyStartedFlag, 0);
+    setBodyFlags(run, bodyOpenFlag | bodyStartedFlag, 0);
     break;
   }
   case StartRule::frameset: rules.closeIf({u"head"}); break;
   case StartRule::li:
     if (!rules.bodyOpen()) {
-      openImpliedBody(engine, source);
+      openImpliedBody(run, engine, source);
     } else {
       rules.paragraphFirst();
       rules.closeIf({u"li"});
@@ -478,7 +476,7 @@ void applyImpliedTagsForStartTag(ValEngine &engine, const StrStore &elementName)
     rules.paragraphFirst();
     rules.closeIf({u"td", u"th"});
     rules.closeIf({u"tr"});
-    if (currentIs(*structure, {u"table"})) implyStartTag(engine, u"tbody", source, ImpliedStartCause::startTag);
+    if (currentIs(*structure, {u"table"})) implyStartTag(run, engine, u"tbody", source, ImpliedStartCause::startTag);
     break;
   case StartRule::tableSection:
     rules.paragraphFirst();
@@ -487,7 +485,7 @@ void applyImpliedTagsForStartTag(ValEngine &engine, const StrStore &elementName)
     rules.closeIf({u"thead", u"tbody", u"tfoot"});
     break;
   case StartRule::col:
-    if (currentIs(*structure, {u"table"})) implyStartTag(engine, u"colgroup", source, ImpliedStartCause::startTag);
+    if (currentIs(*structure, {u"table"})) implyStartTag(run, engine, u"colgroup", source, ImpliedStartCause::startTag);
     break;
   case StartRule::option: rules.closeIf({u"option"}); break;
   case StartRule::optgroup:

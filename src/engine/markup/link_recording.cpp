@@ -8,13 +8,13 @@
 #include "engine/core/engine_links.h"
 #include "engine/core/message_sink.h"
 #include "engine/core/numbered_messages.h"
-#include "engine/markup/markup_run.h"
-#include "engine/markup/token_record.h"
 #include "engine/core/val_engine.h"
 #include "engine/markup/document_links.h"
 #include "engine/markup/markup_helpers.h"
 #include "engine/markup/markup_ids.h"
-#include "engine/markup/tag_checks.h"
+#include "engine/markup/markup_run.h"
+#include "engine/markup/start_tags.h"
+#include "engine/markup/token_record.h"
 #include "engine/rules/interpreter.h"
 #include "platform/text.h"
 
@@ -99,9 +99,9 @@ void reportUpperCaseLink(ValEngine &engine, const LinkArgs &link, std::u16string
   }
 }
 
-void runLinkCheckProgramForTag(ValEngine &engine) {
-  prepareTagParts(engine, dissectStartTag, dissectSilent);
-  const TagDis *name = markupRunOf(engine).currentToken->tagParts.part(0);
+void runLinkCheckProgramForTag(MarkupRun &run, ValEngine &engine) {
+  prepareTagParts(run, engine, DissectKind::startTag, DissectReporting::silent);
+  const TagDis *name = run.currentToken->tagParts.part(0);
   if (!name || !engine.interpreter) return;
   if (engine.linkCheckTags && !engine.linkCheckTagIndex.contains(name->name.view())) return;
   KZProgramStore *program =

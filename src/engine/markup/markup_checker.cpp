@@ -7,12 +7,13 @@
 #include "engine/core/document_checkers.h"
 #include "engine/core/val_engine.h"
 #include "engine/markup/document_links.h"
+#include "engine/markup/end_tags.h"
 #include "engine/markup/engine_scanner_host.h"
 #include "engine/markup/markup_ids.h"
 #include "engine/markup/markup_run.h"
 #include "engine/markup/markup_scanner.h"
+#include "engine/markup/reference_checks.h"
 #include "engine/markup/spelling.h"
-#include "engine/markup/tag_checks.h"
 #include "engine/markup/token_dispatch.h"
 #include "platform/text.h"
 
@@ -22,17 +23,17 @@ class MarkupCheckerArea final : public MarkupChecker {
 public:
   bool getNextToken(ValEngine &engine) override {
     try {
-      EngineScannerHost host(engine);
-      if (!markupRunOf(engine).markupStarted) {
+      MarkupRun &run = markupRunOf(engine);
+      EngineScannerHost host(run, engine);
+      if (!run.markupStarted) {
         if (!engine.run.job) return false;
-        markupRunOf(engine).markupStarted = 1;
-        MarkupScanner::startDocument(markupRunOf(engine).scanner, engine.run.job->document,
-                                     markup::scannerOptions(engine));
+        run.markupStarted = 1;
+        MarkupScanner::startDocument(run.scanner, engine.run.job->document, markup::scannerOptions(run, engine));
       }
-      markupRunOf(engine).currentToken->clearToken();
-      const bool scanned = MarkupScanner(engine, host).scanMarkup();
+      run.currentToken->clearToken();
+      const bool scanned = MarkupScanner(run, host).scanMarkup();
       // The results count the lines checked up to the last line the scanner has reached.
-      engine.linesReached = static_cast<int64_t>(markupRunOf(engine).scanner.nextLineIndex);
+      engine.linesReached = static_cast<int64_t>(run.scanner.nextLineIndex);
       return scanned;
     } catch (const std::exception &caught) {
       StrStore text(markupids::getNextTokenPrefix);
@@ -74,38 +75,43 @@ public:
     return Location();
   }
 
-  int32_t processToken(ValEngine &engine) override { return markup::processToken(engine); }
+  int32_t processToken(ValEngine &engine) override { return markup::processToken(markupRunOf(engine), engine); }
 
   void checkDocumentCharacters(ValEngine &engine) override { markup::checkDocumentCharacters(engine); }
 
-  void endOfDocumentOpenElements(ValEngine &engine) override { markup::finishDocumentElements(engine); }
+  void endOfDocumentOpenElements(ValEngine &engine) override {
+    markup::finishDocumentElements(markupRunOf(engine), engine);
+  }
 
   void closeImpliedElement(ValEngine &engine, const char16_t *name, int32_t reason) override {
-    markup::closeImpliedElementNamed(engine, name, static_cast<markup::ImpliedEndCause>(reason));
+    markup::closeImpliedElementNamed(markupRunOf(engine), engine, name, static_cast<markup::ImpliedEndCause>(reason));
   }
 
-  void wordListMessages(ValEngine &engine) override { markup::spellingSummaries(engine); }
+  void wordListMessages(ValEngine &engine) override { markup::spellingSummaries(markupRunOf(engine), engine); }
 
   void spellingSummaryMessages(ValEngine &engine) override {
+    MarkupRun &run = markupRunOf(engine);
     markup::go_SpellingMessage(engine);
-    markup::go_RepeatedWordMessage(engine);
+    markup::go_RepeatedWordMessage(run, engine);
   }
 
-  void spellCheckText(ValEngine &engine, const StrStore &text, int32_t flags) override {
-    markup::spellCheckText(engine, text, flags);
+  void spellCheckText(ValEngine &engine, const StrStore &text, SpellText kind) override {
+    markup::spellCheckText(markupRunOf(engine), engine, text, kind);
   }
 
-  bool containsServerSideCode(const ValEngine &engine, std::u16string_view text, int32_t type) override {
-    return markup::containsServerSideCode(engine, text, type);
+  bool containsServerSideCode(const ValEngine &engine, std::u16string_view text, ServerCodePlace place) override {
+    return markup::containsServerSideCode(engine, text, place);
   }
 
   void checkLinkText(ValEngine &engine, const LinkArgs &link, std::u16string_view text) override {
     markup::checkLinkCase(engine, link, text);
   }
 
-  void recordAttributeLinks(ValEngine &engine) override { markup::runLinkCheckProgramForTag(engine); }
+  void recordAttributeLinks(ValEngine &engine) override {
+    markup::runLinkCheckProgramForTag(markupRunOf(engine), engine);
+  }
 
-  void endOfDocumentNotes(ValEngine &engine) override { markup::finishDocumentNotes(engine); }
+  void endOfDocumentNotes(ValEngine &engine) override { markup::finishDocumentNotes(markupRunOf(engine), engine); }
 };
 
 MarkupCheckerArea g_markupChecker;

@@ -11,17 +11,17 @@
 #include "engine/api/result_class.h"
 #include "engine/api/settings_flags.h"
 #include "engine/config/cfg_store.h"
-#include "engine/core/msg_store.h"
 #include "engine/core/message_sink.h"
+#include "engine/core/msg_store.h"
 #include "engine/core/structure_store.h"
-#include "engine/markup/token_record.h"
 #include "engine/core/val_engine.h"
 #include "engine/markup/declarations.h"
+#include "engine/markup/markup.h"
 #include "engine/markup/markup_helpers.h"
 #include "engine/markup/markup_ids.h"
 #include "engine/markup/markup_run.h"
-#include "engine/markup/tag_checks.h"
 #include "engine/markup/token_dispatch.h"
+#include "engine/markup/token_record.h"
 #include "engine/program/program_store.h"
 #include "engine/rules/interpreter.h"
 #include "engine/rules/var_store.h"
@@ -41,7 +41,7 @@ enum : int { doctypeProgram = 0, commentProgram = 2 };
 // Lines longer than this are not quoted after a misplaced DOCTYPE.
 constexpr size_t maxQuotedLineLength = 2048;
 
-TokenRecord &token(ValEngine &engine) { return *markupRunOf(engine).currentToken; }
+TokenRecord &token(MarkupRun &run) { return *run.currentToken; }
 
 StrStore copyOf(std::u16string_view text) {
   StrStore copy;
@@ -49,23 +49,23 @@ StrStore copyOf(std::u16string_view text) {
   return copy;
 }
 
-Location tokenLocation(const ValEngine &engine) {
+Location tokenLocation(const MarkupRun &run) {
   Location where;
-  markupRunOf(engine).currentToken->text.getStartLocation(where);
+  run.currentToken->text.getStartLocation(where);
   return where;
 }
 
 // The location of the character at index of the token text.
-Location locationAt(const ValEngine &engine, size_t index, int64_t length) {
+Location locationAt(const MarkupRun &run, size_t index, int64_t length) {
   Location where;
-  markupRunOf(engine).currentToken->text.getLocation(where, index, StrStoreEx::locationOfRun);
+  run.currentToken->text.getLocation(where, index, StrStoreEx::locationOfRun);
   where.length = length;
   return where;
 }
 
 // The index in the token text of the first character of trimmed (a view into it).
-size_t offsetOf(const ValEngine &engine, std::u16string_view trimmed) {
-  return static_cast<size_t>(trimmed.data() - markupRunOf(engine).currentToken->text.c_str());
+size_t offsetOf(const MarkupRun &run, std::u16string_view trimmed) {
+  return static_cast<size_t>(trimmed.data() - run.currentToken->text.c_str());
 }
 
 int32_t *resultCounter(ValEngine &engine, int64_t index) {
@@ -122,8 +122,8 @@ void fireCommentEvent(ValEngine &engine, const char16_t *name, int64_t index) {
 }
 
 // " More: Source (line N): "text", source (line M): "text"." for the two lines before the DOCTYPE's line.
-void appendLinesBefore(ValEngine &engine, StrStore &text, int64_t line) {
-  const FileStore *document = markupRunOf(engine).scanner.document;
+void appendLinesBefore(MarkupRun &run, StrStore &text, int64_t line) {
+  const FileStore *document = run.scanner.document;
   if (!document) return;
   bool first = true;
   for (int64_t number = line - 2; number < line; ++number) {
@@ -140,12 +140,12 @@ void appendLinesBefore(ValEngine &engine, StrStore &text, int64_t line) {
   if (!first) text.appendChar(u'.');
 }
 
-void processDoctype(ValEngine &engine, std::u16string_view trimmed) {
+void processDoctype(MarkupRun &run, ValEngine &engine, std::u16string_view trimmed) {
   if (counterValue(engine, counterDoctypes) == 0) engine.setDocTypeFlagsFromDoctype(copyOf(trimmed));
   addToCounter(engine, counterDoctypes);
   const int64_t doctypes = counterValue(engine, counterDoctypes);
   if (afterAnElement(engine) || doctypes >= 2) {
-    const Location where = tokenLocation(engine);
+    const Location where = tokenLocation(run);
     StrStore text(doctypes < 2
                       ? u"Found a misplaced document type declaration (<!DOCTYPE ... >). The DOCTYPE should normally "
                         u"be the first line of the document. An exception is for XML based documents where the first "
@@ -153,7 +153,7 @@ void processDoctype(ValEngine &engine, std::u16string_view trimmed) {
                         u"type declaration."
                       : u"Found an extra document type declaration (<!DOCTYPE ... >). Every HTML and XHTML document "
                         u"should have one and only one document type declaration.");
-    if (engine.run.job && (engine.run.job->settings.jobFlags & 0x10000)) appendLinesBefore(engine, text, where.line);
+    if (engine.run.job && (engine.run.job->settings.jobFlags & 0x10000)) appendLinesBefore(run, text, where.line);
     addMessage(*engine.interpreter, program_messages::deliver,
                doctypes < 2 ? markupids::idMisplacedDoctype : markupids::idExtraDoctype, program_messages::storeError,
                0, text, &where);
@@ -175,20 +175,20 @@ void processDoctype(ValEngine &engine, std::u16string_view trimmed) {
                           markupids::msgDoctypeProgramError);
 }
 
-void processComment(ValEngine &engine, std::u16string_view trimmed) {
+void processComment(MarkupRun &run, ValEngine &engine, std::u16string_view trimmed) {
   if (engine.settingsFlag(settings::validatorFlags, settings::strictComments) && !trimmed.starts_with(u"!--")) {
-    const Location where = tokenLocation(engine);
+    const Location where = tokenLocation(run);
     engine.printErrorArgs(markupids::msgStrictComment, &where, static_cast<const char16_t *>(nullptr), nullptr);
   }
-  spellCheckText(engine, token(engine).text, 4);
+  spellCheckText(run, engine, token(run).text, SpellText::htmlComment);
   addToCounter(engine, counterComments);
-  scanConditionalComments(engine, trimmed);
+  scanConditionalComments(run, engine, trimmed);
   const bool product = trimmed.starts_with(u"!--QNB") || trimmed.starts_with(u"!--BRD");
-  const int64_t onComment = eventIndex(engine, markupRunOf(engine).onCommentHtmlIndex, u"onCommentHTML");
+  const int64_t onComment = eventIndex(engine, run.onCommentHtmlIndex, u"onCommentHTML");
   int64_t onBrd = -1, onQnb = -1;
   if (product) {
-    onBrd = eventIndex(engine, markupRunOf(engine).onCommentHtmlBrdIndex, u"onCommentHTML_BRD");
-    onQnb = eventIndex(engine, markupRunOf(engine).onCommentHtmlQnbIndex, u"onCommentHTML_QNB");
+    onBrd = eventIndex(engine, run.onCommentHtmlBrdIndex, u"onCommentHTML_BRD");
+    onQnb = eventIndex(engine, run.onCommentHtmlQnbIndex, u"onCommentHTML_QNB");
   }
   const KZProgramStore *program = configurationProgram(engine, commentProgram);
   const bool hasProgram = program && program->count > 0;
@@ -201,42 +201,40 @@ void processComment(ValEngine &engine, std::u16string_view trimmed) {
 }
 
 // Rewrites the token into the pseudo tag text (located at the first character of the comment).
-void rewriteToPseudoTag(ValEngine &engine, std::u16string_view trimmed, std::u16string_view pseudo) {
-  TokenRecord &t = token(engine);
-  Location where = locationAt(engine, offsetOf(engine, trimmed), static_cast<int64_t>(pseudo.size()));
+void rewriteToPseudoTag(MarkupRun &run, std::u16string_view trimmed, std::u16string_view pseudo) {
+  TokenRecord &t = token(run);
+  Location where = locationAt(run, offsetOf(run, trimmed), static_cast<int64_t>(pseudo.size()));
   t.text.clear();
   t.text.appendWithLocation(pseudo.data(), pseudo.data() + pseudo.size() - 1, where);
   t.kind = TokenRecord::kindMarkup;
-  markupRunOf(engine).tokenKindCopy = TokenRecord::kindMarkup;
+  run.tokenKindCopy = TokenRecord::kindMarkup;
   t.scannerFlags |= TokenRecord::pseudoTag;
 }
 
-void ignoreDocument(ValEngine &engine) {
+void ignoreDocument(MarkupRun &run, ValEngine &engine) {
   engine.runFlags |= ValEngine::runAbort;
   MsgStore *store = engine.messages();
   if (store) store->clear();
   engine.linkArrays.clear();
   engine.linkIndex.clear();
   engine.linkCount = 0;
-  const Location where = tokenLocation(engine);
+  const Location where = tokenLocation(run);
   addMessageText(*engine.interpreter, program_messages::deliver | program_messages::stateForced,
                  markupids::idIgnoreDocument, program_messages::storeMessage, 0,
                  u"Ignoring document because <!--brdignoredoc--> comment (or equivalent) found.", &where);
   if (store) store->flags |= MsgStore::ignoreDocument;
 }
 
-void startIgnoreSpelling(ValEngine &engine) {
-  if (markupRunOf(engine).ignoreSpellingDepth == 0 && engine.wordStatistics.pendingText.length > 0)
-    engine.flushPendingSpellingText();
-  ++markupRunOf(engine).ignoreSpellingDepth;
+void startIgnoreSpelling(MarkupRun &run, ValEngine &engine) {
+  if (run.ignoreSpellingDepth == 0 && engine.wordStatistics.pendingText.length > 0) engine.flushPendingSpellingText();
+  ++run.ignoreSpellingDepth;
 }
 
 // The words of an ignore-words comment (the text after its name, a trailing "--" removed), split at ','.
-void addIgnoredWords(ValEngine &engine, std::u16string_view words) {
+void addIgnoredWords(MarkupRun &run, std::u16string_view words) {
   if (words.ends_with(u"--")) words.remove_suffix(2);
-  if (!markupRunOf(engine).spellingExcludeWords)
-    markupRunOf(engine).spellingExcludeWords = std::make_unique<StringArrayStore>();
-  StringArrayStore &list = *markupRunOf(engine).spellingExcludeWords;
+  if (!run.spellingExcludeWords) run.spellingExcludeWords = std::make_unique<StringArrayStore>();
+  StringArrayStore &list = *run.spellingExcludeWords;
   while (!words.empty()) {
     const size_t comma = words.find(u',');
     std::u16string_view word = words.substr(0, comma);
@@ -269,13 +267,13 @@ constexpr ClfComment clfLanguages[] = {
 };
 
 // Sets the comment's variable, counts it in counterName and reports it (the repeated form once the count is 2).
-void noteClfComment(ValEngine &engine, const ClfComment &entry, const char16_t *lead, const char16_t *counterName,
-                    int32_t id, int32_t repeatedId) {
+void noteClfComment(MarkupRun &run, ValEngine &engine, const ClfComment &entry, const char16_t *lead,
+                    const char16_t *counterName, int32_t id, int32_t repeatedId) {
   engine.interpreter->variables.setInteger(entry.variable, 1);
   const bool repeated = incrementCounter(engine, counterName) >= 2;
   StrStore text(lead);
   text.appendText(entry.description);
-  const Location where = tokenLocation(engine);
+  const Location where = tokenLocation(run);
   addMessage(*engine.interpreter, program_messages::deliver, repeated ? repeatedId : id,
              repeated ? program_messages::storeError : program_messages::storeMessage, markupids::categoryClf, text,
              &where);
@@ -283,68 +281,68 @@ void noteClfComment(ValEngine &engine, const ClfComment &entry, const char16_t *
 
 } // namespace
 
-int32_t processMarkupDeclaration(ValEngine &engine, std::u16string_view trimmed) {
+int32_t processMarkupDeclaration(MarkupRun &run, ValEngine &engine, std::u16string_view trimmed) {
   int32_t rewritten = 0;
   if (trimmed.starts_with(u"!--qnb") || trimmed.starts_with(u"!--brd"))
-    rewritten = handleProductComment(engine, trimmed);
+    rewritten = handleProductComment(run, engine, trimmed);
   else if (trimmed.starts_with(u"!--/qnb") || trimmed.starts_with(u"!--/brd"))
-    rewritten = handleProductEndComment(engine, trimmed);
+    rewritten = handleProductEndComment(run, engine, trimmed);
   if (rewritten != 0) return 1;
   // The handlers may have rewritten the token text (an ignored-section end comment outside a section).
-  trimmed = trimmedText(token(engine).text.view());
+  trimmed = trimmedText(token(run).text.view());
   if (trimmed.empty()) return 0;
-  if (engine.settingsFlag(settings::validatorFlags2, settings::enableClf20)) checkClfComment(engine, trimmed);
+  if (engine.settingsFlag(settings::validatorFlags2, settings::enableClf20)) checkClfComment(run, engine, trimmed);
   if (StructureStore *structure = engine.structure()) {
     StructureItem item;
     item.kind = StructureItem::comment;
-    item.name = &token(engine).text;
+    item.name = &token(run).text;
     structure->add(item);
   }
   if (beginsNoCase(trimmed, u"!DOCTYPE"))
-    processDoctype(engine, trimmed);
+    processDoctype(run, engine, trimmed);
   else
-    processComment(engine, trimmed);
+    processComment(run, engine, trimmed);
   return 0;
 }
 
-int32_t rewriteIgnoreComment(ValEngine &engine) {
-  const std::u16string_view trimmed = trimmedText(token(engine).text.view());
+int32_t rewriteIgnoreComment(MarkupRun &run) {
+  const std::u16string_view trimmed = trimmedText(token(run).text.view());
   if (trimmed == u"!--qnbignore--" || trimmed == u"!--brdignore--") {
-    rewriteToPseudoTag(engine, trimmed, u"qnbignore");
+    rewriteToPseudoTag(run, trimmed, u"qnbignore");
     return 1;
   }
   if (trimmed == u"!--/qnbignore--" || trimmed == u"!--/brdignore--") {
-    rewriteToPseudoTag(engine, trimmed, u"/qnbignore");
+    rewriteToPseudoTag(run, trimmed, u"/qnbignore");
     return 2;
   }
   return 0;
 }
 
-int32_t handleProductComment(ValEngine &engine, std::u16string_view trimmed) {
+int32_t handleProductComment(MarkupRun &run, ValEngine &engine, std::u16string_view trimmed) {
   const std::u16string_view rest = trimmed.substr(3); // after "!--"
   if (rest == u"qnbignoredoc--" || rest == u"brdignoredoc--") {
-    ignoreDocument(engine);
+    ignoreDocument(run, engine);
     return 0;
   }
   if (rest == u"qnbignorespelling--" || rest == u"brdignorespelling--") {
-    startIgnoreSpelling(engine);
+    startIgnoreSpelling(run, engine);
     return 0;
   }
   if (rest.starts_with(u"qnbignorewords") || rest.starts_with(u"brdignorewords")) {
-    addIgnoredWords(engine, rest.substr(14));
+    addIgnoredWords(run, rest.substr(14));
     return 0;
   }
-  return rewriteIgnoreComment(engine) == 1 ? 1 : 0;
+  return rewriteIgnoreComment(run) == 1 ? 1 : 0;
 }
 
-int32_t handleProductEndComment(ValEngine &engine, std::u16string_view trimmed) {
+int32_t handleProductEndComment(MarkupRun &run, ValEngine &engine, std::u16string_view trimmed) {
   const std::u16string_view rest = trimmed.substr(3); // after "!--"
   if (rest == u"/qnbignorespelling--" || rest == u"/brdignorespelling--") {
-    if (markupRunOf(engine).ignoreSpellingDepth > 0) {
-      --markupRunOf(engine).ignoreSpellingDepth;
+    if (run.ignoreSpellingDepth > 0) {
+      --run.ignoreSpellingDepth;
       return 0;
     }
-    const Location where = tokenLocation(engine);
+    const Location where = tokenLocation(run);
     addMessageText(*engine.interpreter, program_messages::deliver, markupids::idStrayIgnoreSpellingEnd,
                    program_messages::storeWarning, 0,
                    u"No matching <!--brdignorespelling--> start comment was found for this "
@@ -352,34 +350,34 @@ int32_t handleProductEndComment(ValEngine &engine, std::u16string_view trimmed) 
                    &where);
     return 0;
   }
-  return rewriteIgnoreComment(engine) == 1 ? 1 : 0;
+  return rewriteIgnoreComment(run) == 1 ? 1 : 0;
 }
 
-void checkClfComment(ValEngine &engine, std::u16string_view trimmed) {
+void checkClfComment(MarkupRun &run, ValEngine &engine, std::u16string_view trimmed) {
   if (!trimmed.starts_with(u"!--QNBCLF")) return;
   for (const ClfComment &entry : clfPageTypes)
     if (trimmed == entry.comment) {
-      noteClfComment(engine, entry, u"A special comment was found to indicate that this is ", u"clfpagetypeset",
+      noteClfComment(run, engine, entry, u"A special comment was found to indicate that this is ", u"clfpagetypeset",
                      markupids::idClfPageType, markupids::idClfPageTypeRepeated);
       return;
     }
   for (const ClfComment &entry : clfLanguages)
     if (trimmed == entry.comment) {
-      noteClfComment(engine, entry, u"A special comment was found to indicate that this page's language is ",
+      noteClfComment(run, engine, entry, u"A special comment was found to indicate that this page's language is ",
                      u"clflangset", markupids::idClfLanguage, markupids::idClfLanguageRepeated);
       return;
     }
 }
 
-void scanConditionalComments(ValEngine &engine, std::u16string_view trimmed) {
+void scanConditionalComments(MarkupRun &run, ValEngine &engine, std::u16string_view trimmed) {
   constexpr std::u16string_view opening = u"!--[if ", nested = u"<![if ", endif = u"<![endif]";
-  const size_t offset = offsetOf(engine, trimmed);
+  const size_t offset = offsetOf(run, trimmed);
   size_t i = 0;
   const bool opens = trimmed.starts_with(opening);
   if (opens) {
-    openConditionalComment(engine, locationAt(engine, offset, static_cast<int64_t>(opening.size())));
+    openConditionalComment(run, engine, locationAt(run, offset, static_cast<int64_t>(opening.size())));
     i = opening.size();
-  } else if (markupRunOf(engine).conditionalCommentCount == 0) {
+  } else if (run.conditionalCommentCount == 0) {
     return;
   }
   while (i < trimmed.size()) {
@@ -387,10 +385,10 @@ void scanConditionalComments(ValEngine &engine, std::u16string_view trimmed) {
     if (next == std::u16string_view::npos) break;
     const std::u16string_view at = trimmed.substr(next);
     if (opens && at.starts_with(nested)) {
-      openConditionalComment(engine, locationAt(engine, offset + next, static_cast<int64_t>(nested.size())));
+      openConditionalComment(run, engine, locationAt(run, offset + next, static_cast<int64_t>(nested.size())));
       i = next + nested.size();
     } else if (at.starts_with(endif)) {
-      closeConditionalComment(engine, locationAt(engine, offset + next, static_cast<int64_t>(endif.size())));
+      closeConditionalComment(run, engine, locationAt(run, offset + next, static_cast<int64_t>(endif.size())));
       i = next + endif.size();
     } else {
       i = next + 1;
@@ -398,25 +396,25 @@ void scanConditionalComments(ValEngine &engine, std::u16string_view trimmed) {
   }
 }
 
-void openConditionalComment(ValEngine &engine, const Location &where) {
-  ++markupRunOf(engine).conditionalCommentCount;
-  ++markupRunOf(engine).conditionalCommentDepth;
+void openConditionalComment(MarkupRun &run, ValEngine &engine, const Location &where) {
+  ++run.conditionalCommentCount;
+  ++run.conditionalCommentDepth;
   if ((engine.docTypeFlags & 0x1000000) && !(engine.documentMode & 0x3))
     addMessageText(*engine.interpreter, program_messages::deliver, markupids::idConditionalCommentInAmp,
                    program_messages::storeError, markupids::categoryAmp,
                    u"Conditional comments are not allowed in AMP documents.", &where);
-  if (markupRunOf(engine).conditionalCommentCount == 1)
+  if (run.conditionalCommentCount == 1)
     *engine.interpreter->variables.findOrAdd(std::u16string_view(u"ie_conditional_comment_first_loc"))
          ->makeLocation() = where;
-  if (markupRunOf(engine).conditionalCommentDepth == 1) {
-    if (!markupRunOf(engine).conditionalCommentLocation) markupRunOf(engine).conditionalCommentLocation = std::make_unique<Location>();
-    *markupRunOf(engine).conditionalCommentLocation = where;
+  if (run.conditionalCommentDepth == 1) {
+    if (!run.conditionalCommentLocation) run.conditionalCommentLocation = std::make_unique<Location>();
+    *run.conditionalCommentLocation = where;
   }
 }
 
-void closeConditionalComment(ValEngine &engine, const Location &where) {
-  if (markupRunOf(engine).conditionalCommentDepth > 0)
-    --markupRunOf(engine).conditionalCommentDepth;
+void closeConditionalComment(MarkupRun &run, ValEngine &engine, const Location &where) {
+  if (run.conditionalCommentDepth > 0)
+    --run.conditionalCommentDepth;
   else
     reportStrayEndif(engine, where);
 }

@@ -19,6 +19,14 @@
 
 namespace markup {
 
+const ServerPlaceholder serverPlaceholders[serverPlaceholderCount] = {
+    {u"!ASP!", [](const ValEngine &e) { return e.settingsFlag(settings::validatorFlags, settings::collapseAsp); }},
+    {u"!PHP!", [](const ValEngine &e) { return e.settingsFlag(settings::validatorFlags, settings::phpMode); }},
+    {u"!SSI!", [](const ValEngine &e) { return markupRunOf(e).serverSideMarkersOn != 0; }},
+    {u"!MIVA!", [](const ValEngine &e) { return (e.runFlags & ValEngine::runMivaMacros) != 0; }},
+    {u"!CF!", [](const ValEngine &e) { return e.settingsFlag(settings::validatorFlags, settings::cfmlDocument); }},
+};
+
 namespace {
 
 
@@ -59,23 +67,10 @@ void appendCollapsed(StrStore &out, std::u16string_view value) {
   }
 }
 
-// The placeholders with the test that switches each on.
-struct Placeholder {
-  std::u16string_view text;
-  bool (*on)(const ValEngine &engine);
-};
-constexpr Placeholder placeholders[] = {
-    {u"!ASP!", [](const ValEngine &e) { return e.settingsFlag(settings::validatorFlags, settings::collapseAsp); }},
-    {u"!PHP!", [](const ValEngine &e) { return e.settingsFlag(settings::validatorFlags, settings::phpMode); }},
-    {u"!SSI!", [](const ValEngine &e) { return e.serverSideMarkersOn != 0; }},
-    {u"!MIVA!", [](const ValEngine &e) { return (e.runFlags & ValEngine::runMivaMacros) != 0; }},
-    {u"!CF!", [](const ValEngine &e) { return e.settingsFlag(settings::validatorFlags, settings::cfmlDocument); }},
-};
-
 // The length of the switched-on placeholder that begins at text[i], or 0.
 size_t placeholderAt(const ValEngine &engine, std::u16string_view text, size_t i) {
   if (text[i] != u'!') return 0;
-  for (const Placeholder &p : placeholders) {
+  for (const ServerPlaceholder &p : serverPlaceholders) {
     if (text.size() - i < p.text.size()) continue;
     bool same = true;
     for (size_t k = 0; k < p.text.size() && same; ++k) same = u16::toLower(text[i + k]) == u16::toLower(p.text[k]);
@@ -208,8 +203,8 @@ void addCssParsingNote(ValEngine &engine, const StrStore &details, const Locatio
                                       markupids::categoryWcag));
 }
 
-void stripServerPlaceholders(const ValEngine &engine, StrStore &text) {
-  if (markupRunOf(engine).serverPlaceholderCount <= 0 || text.isEmpty()) return;
+void stripServerPlaceholders(const MarkupRun &run, const ValEngine &engine, StrStore &text) {
+  if (run.serverPlaceholderCount <= 0 || text.isEmpty()) return;
   StrStore kept;
   const std::u16string_view view = text.view();
   bool removed = false;
@@ -224,8 +219,8 @@ void stripServerPlaceholders(const ValEngine &engine, StrStore &text) {
   if (removed) text.setStringAndStringLength(kept.c_str(), static_cast<int64_t>(kept.length));
 }
 
-bool hasUpperCaseOutsidePlaceholders(const ValEngine &engine, std::u16string_view text) {
-  const bool placeholdersPossible = markupRunOf(engine).serverPlaceholderCount > 0;
+bool hasUpperCaseOutsidePlaceholders(const MarkupRun &run, const ValEngine &engine, std::u16string_view text) {
+  const bool placeholdersPossible = run.serverPlaceholderCount > 0;
   for (size_t i = 0; i < text.size();) {
     if (placeholdersPossible)
       if (size_t n = placeholderAt(engine, text, i)) {

@@ -6,17 +6,28 @@
 //
 // Everything works on the engine of the run and keeps no state of its own, except the three year-gate answers,
 // which are computed once per process (under std::call_once) from the local clock.
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
 #include "base/location.h"
 #include "base/text_search.h"
 
+struct MarkupRun; // engine/markup/markup_run.h
 class KZNodeClass;
 class StrStore;
 class ValEngine;
 
 namespace markup {
+
+// The collapsed server-side placeholders, in the order in which they are tested, with the switch that makes each
+// exist.
+struct ServerPlaceholder {
+  std::u16string_view text;
+  bool (*on)(const ValEngine &engine);
+};
+inline constexpr size_t serverPlaceholderCount = 5;
+extern const ServerPlaceholder serverPlaceholders[serverPlaceholderCount];
 
 // Whether text begins with prefix, and whether two texts are equal, ignoring case (the comparisons of names).
 inline bool beginsNoCase(std::u16string_view text, std::u16string_view prefix) {
@@ -77,8 +88,8 @@ void addCssParsingNote(ValEngine &engine, const StrStore &details, const Locatio
 // Removes from text the placeholders whose options are on (ignoring case), when the document has placeholders:
 // "!ASP!" (1000/0x100), "!PHP!" (1000/0x4000), "!SSI!" (the engine's server-side markers), "!MIVA!" (Miva mode),
 // "!CF!" (1000/0x200000).
-void stripServerPlaceholders(const ValEngine &engine, StrStore &text);
+void stripServerPlaceholders(const MarkupRun &run, const ValEngine &engine, StrStore &text);
 // Whether text has an uppercase letter once those placeholders are removed.
-bool hasUpperCaseOutsidePlaceholders(const ValEngine &engine, std::u16string_view text);
+bool hasUpperCaseOutsidePlaceholders(const MarkupRun &run, const ValEngine &engine, std::u16string_view text);
 
 } // namespace markup

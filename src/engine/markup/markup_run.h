@@ -4,6 +4,7 @@
 // made at the first need of a run, so it starts as a new run starts.
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "base/int_store.h"
@@ -34,6 +35,7 @@ struct MarkupRun {
   uint8_t htmlEndSeen = 0;                // the "</html>" end tag was dispatched
   uint8_t bodyOpen = 0;                   // a body element is open (started or implied)
   uint8_t keepServerCode = 0;             // server-side code stays in tokens (not collapsed into placeholders)
+  uint8_t serverSideMarkersOn = 1;        // server-side include placeholders are made and looked for in values
   uint8_t bufferedSpelling = 0;           // text is collected across inline elements before it is spell-checked
   int32_t tokenKindCopy = 0;              // the current token's kind, taken at dispatch
   int32_t strayGreaterThanFlag = -1;      // program flag number of the stray-'>' message (-1 not set)
@@ -85,7 +87,8 @@ struct MarkupRun {
 
   // --- Markup checks: Attribute matching and reports (src/engine/markup) ---
   PointerArrayManagerT<TagStore> usedAttributeEntries{false}; // attribute entries used in this tag, each once
-  StrStore currentAttributeName;          // the attribute the attribute programs and builtins read (tagPosition)
+  StrStore currentAttributeName;            // the attribute the attribute programs and builtins read (tagPosition);
+                                            // set by a CurrentAttributeScope only, empty outside one
   int64_t onUnknownAttributeDataIndex = -2; // event program indexes: -2 not looked up, negative when absent
   int64_t onUnknownAttributeHxIndex = -2;
   int64_t onUnknownAttributeSseIndex = -2;
@@ -101,7 +104,8 @@ struct MarkupRun {
   // --- Markup checks: Attribute values by kind, namespace prefixes, colours (src/engine/markup) ---
   IntStore pendingValueMessageIds;         // ids recorded while one value entry is tried (merged into the part's)
   PointerArrayManagerT<TagStore> matchedValueEntries{false}; // value entries whose programs run after the value check
-  const StrStoreEx *currentAttributeValue = nullptr; // the value of the part whose value programs run (not owned)
+  const StrStoreEx *currentAttributeValue = nullptr; // the value of the part whose value programs run (not owned;
+                                                     // set by a CurrentAttributeScope, null outside one)
   StrStoreEx valueWork;                   // the trimmed located value handed to the CSS value tests
   int32_t svgContextCount = 0;            // CSS value checks running in the SVG context
   uint8_t batchListSet = 0;               // the job carries a non-empty attached list (set at the start of a run)
@@ -150,6 +154,32 @@ struct MarkupRun {
   static constexpr uint8_t batchWizardLookedUp = 0x1;
   uint8_t batchWizardLookup = 0;
   VarStore *batchWizardArray = nullptr;
+};
+
+// While it lives, the attribute that the programs run for it (and the builtins they call) read is the one set: its
+// name as the programs see it (the run's currentAttributeName), its part index (the engine's tagPosition) and, for
+// the value programs, its value. The attribute before it (none outside a program run for one) is put back at the
+// end, also when an exception passes, so that no later program reads an attribute of a tag that is gone.
+class CurrentAttributeScope {
+public:
+  CurrentAttributeScope(MarkupRun &run, ValEngine &engine);
+  CurrentAttributeScope(MarkupRun &run, ValEngine &engine, std::u16string_view name, int64_t partIndex,
+                        const StrStoreEx *value = nullptr)
+      : CurrentAttributeScope(run, engine) {
+    set(name, partIndex, value);
+  }
+  ~CurrentAttributeScope();
+  CurrentAttributeScope(const CurrentAttributeScope &) = delete;
+  CurrentAttributeScope &operator=(const CurrentAttributeScope &) = delete;
+  // Makes the attribute the current one (a loop over the tag's attributes sets one after the other).
+  void set(std::u16string_view name, int64_t partIndex, const StrStoreEx *value = nullptr);
+
+private:
+  MarkupRun &run_;
+  ValEngine &engine_;
+  StrStore savedName_; // the outer attribute's name; empty (no copy made) when there is no outer one
+  int64_t savedPosition_;
+  const StrStoreEx *savedValue_;
 };
 
 // Makes the markup run state of engine (markupRunOf at the first need).

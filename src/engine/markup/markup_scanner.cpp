@@ -51,8 +51,7 @@ inline int64_t skipOrdinary(const char16_t *line, int64_t i, int64_t n, const st
 MarkupScanner::MarkupScanner(ScannerState &state, TokenRecord &token, ScannerHost &host)
     : s_(state), t_(token), host_(host) {}
 
-MarkupScanner::MarkupScanner(ValEngine &engine, ScannerHost &host)
-    : MarkupScanner(markupRunOf(engine).scanner, *markupRunOf(engine).currentToken, host) {}
+MarkupScanner::MarkupScanner(MarkupRun &run, ScannerHost &host) : MarkupScanner(run.scanner, *run.currentToken, host) {}
 
 void MarkupScanner::startDocument(ScannerState &state, const FileStore &document, uint32_t options) {
   state.document = &document;

@@ -24,13 +24,14 @@ class FileStore;
 class ScannerHost;
 class TokenRecord;
 class ValEngine;
+struct MarkupRun; // engine/markup/markup_run.h
 struct ScannerState;
 
 class MarkupScanner {
 public:
   MarkupScanner(ScannerState &state, TokenRecord &token, ScannerHost &host);
   // The engine's scanner state and current token.
-  MarkupScanner(ValEngine &engine, ScannerHost &host);
+  MarkupScanner(MarkupRun &run, ScannerHost &host);
 
   // Resets the state for a new document (ScannerState::options_t in options).
   static void startDocument(ScannerState &state, const FileStore &document, uint32_t options);

@@ -9,11 +9,11 @@
 #include "engine/core/document_checkers.h"
 #include "engine/core/message_sink.h"
 #include "engine/core/structure_store.h"
-#include "engine/markup/token_record.h"
 #include "engine/core/val_engine.h"
+#include "engine/markup/attribute_values.h"
 #include "engine/markup/markup_ids.h"
 #include "engine/markup/markup_run.h"
-#include "engine/markup/tag_checks.h"
+#include "engine/markup/token_record.h"
 #include "engine/rules/interpreter.h"
 #include "platform/text.h"
 
@@ -43,14 +43,14 @@ bool isAdjustedXlinkAttribute(std::u16string_view name) {
 
 } // namespace
 
-void checkNamespacePrefix(ValEngine &engine, TagDis &part, bool isAttribute) {
+void checkNamespacePrefix(MarkupRun &run, ValEngine &engine, TagDis &part, bool isAttribute) {
   try {
     const std::u16string_view name = part.name.view();
     const size_t colon = name.find(u':');
     if (colon == std::u16string_view::npos) return;
     const std::u16string_view prefix = name.substr(0, colon);
     if (prefix.size() == 3 && beginsWithXmlNoCase(prefix)) return;
-    addTagAttributesToNode(engine);
+    addTagAttributesToNode(run, engine);
     if (isAttribute && prefix == u"xmlns") {
       const std::u16string_view rest = name.substr(colon + 1);
       StrStore text(u"The \"");
@@ -73,7 +73,7 @@ void checkNamespacePrefix(ValEngine &engine, TagDis &part, bool isAttribute) {
     if (isAttribute && structure && !engine.isXMLTypeDoc() && structure->isInListedAncestor() &&
         isAdjustedXlinkAttribute(name))
       return;
-    if (!isAttribute && !markupRunOf(engine).batchListSet &&
+    if (!isAttribute && !run.batchListSet &&
         engine.settingsFlag(settings::validatorFlags2, settings::ignoreTagsInAsp) &&
         (prefix == u"asp" || prefix == u"telerik"))
       return;
@@ -99,8 +99,8 @@ void checkNamespacePrefix(ValEngine &engine, TagDis &part, bool isAttribute) {
   }
 }
 
-bool checkStyleObjectAsProperty(ValEngine &engine, const StrStoreEx &value, std::u16string_view property,
-                                uint32_t flags) {
+bool checkStyleObjectAsProperty(MarkupRun &run, ValEngine &engine, const StrStoreEx &value,
+                                std::u16string_view property, uint32_t flags) {
   if (property.empty()) return false;
   uint32_t context = 0;
   if (!(flags & styleNotAttribute)) context |= 4;
@@ -109,21 +109,21 @@ bool checkStyleObjectAsProperty(ValEngine &engine, const StrStoreEx &value, std:
   const bool svg = (flags & styleSvgContextInSvg) && structure && structure->isInListedAncestor();
   if (svg) {
     context |= 8;
-    ++markupRunOf(engine).svgContextCount;
+    ++run.svgContextCount;
   }
   struct Restore {
-    ValEngine &engine;
+    MarkupRun &run;
     bool svg;
     ~Restore() {
-      if (svg) --markupRunOf(engine).svgContextCount;
+      if (svg) --run.svgContextCount;
     }
-  } restore{engine, svg};
+  } restore{run, svg};
   return documentCheckers().styleSheets->checkCssValue(engine, StyleSheetChecker::ValueTest::property, property,
                                                        value, context);
 }
 
-bool checkValueAsCssProperty(ValEngine &engine, const StrStoreEx &value, std::u16string_view property) {
-  return checkStyleObjectAsProperty(engine, value, property, 0);
+bool checkValueAsCssProperty(MarkupRun &run, ValEngine &engine, const StrStoreEx &value, std::u16string_view property) {
+  return checkStyleObjectAsProperty(run, engine, value, property, 0);
 }
 
 } // namespace markup

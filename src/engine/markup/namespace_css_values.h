@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
+struct MarkupRun; // engine/markup/markup_run.h
 class StrStoreEx;
 class ValEngine;
 
@@ -19,9 +20,9 @@ enum styleObjectFlags_t : uint32_t {
 
 // Whether value (located) is a valid value of the CSS property; false for an empty property name (the checker is
 // not asked). While the check runs in the SVG context the engine's SVG-context count is one higher.
-bool checkStyleObjectAsProperty(ValEngine &engine, const StrStoreEx &value, std::u16string_view property,
-                                uint32_t flags);
+bool checkStyleObjectAsProperty(MarkupRun &run, ValEngine &engine, const StrStoreEx &value,
+                                std::u16string_view property, uint32_t flags);
 // checkStyleObjectAsProperty with flags 0.
-bool checkValueAsCssProperty(ValEngine &engine, const StrStoreEx &value, std::u16string_view property);
+bool checkValueAsCssProperty(MarkupRun &run, ValEngine &engine, const StrStoreEx &value, std::u16string_view property);
 
 } // namespace markup

@@ -35,9 +35,9 @@ bool sameNoCase(std::u16string_view a, std::u16string_view b) { return viewEqual
 
 // Whether name is preferred as the container of the element (body, except for a style element without "scoped";
 // head, form, html).
-bool isPreferredContainer(const ValEngine &engine, std::u16string_view name) {
+bool isPreferredContainer(const MarkupRun &run, std::u16string_view name) {
   if (sameNoCase(name, u"body")) {
-    const TokenRecord &token = *markupRunOf(engine).currentToken;
+    const TokenRecord &token = *run.currentToken;
     const TagDis *part0 = token.tagParts.part0;
     const bool style = part0 && part0->name.view() == u"style";
     return !style || viewFind(token.text.view(), u"scoped", 0, false) >= 0;
@@ -46,7 +46,8 @@ bool isPreferredContainer(const ValEngine &engine, std::u16string_view name) {
 }
 
 // The chain of containers, innermost first.
-void chooseContainers(ValEngine &engine, const IntStore &containerIds, std::vector<std::u16string> &chain) {
+void chooseContainers(MarkupRun &run, ValEngine &engine, const IntStore &containerIds,
+                      std::vector<std::u16string> &chain) {
   CfgStore &cfg = *engine.configuration;
   IntStore ids = containerIds, unused;
   PointerArrayManagerT<TagStore> records(false);
@@ -57,7 +58,7 @@ void chooseContainers(ValEngine &engine, const IntStore &containerIds, std::vect
       if (!entry || entry->kind != CfgStore::kindOrdinary) continue;
       const std::u16string_view name = entry->name.view();
       if (first.empty() && !viewBeginsWith(name, u"cf", true)) first = name;
-      if (isPreferredContainer(engine, name)) {
+      if (isPreferredContainer(run, name)) {
         chosen = name;
         break;
       }
@@ -78,11 +79,11 @@ void chooseContainers(ValEngine &engine, const IntStore &containerIds, std::vect
 
 } // namespace
 
-bool assumePartialDocument(ValEngine &engine, const IntStore &containerIds) {
+bool assumePartialDocument(MarkupRun &run, ValEngine &engine, const IntStore &containerIds) {
   StructureStore *structure = engine.structure();
   if (!structure || !engine.configuration) return false;
   std::vector<std::u16string> chain;
-  chooseContainers(engine, containerIds, chain);
+  chooseContainers(run, engine, containerIds, chain);
   if (chain.empty()) return false;
 
   StrStore startText, endText;
@@ -95,8 +96,8 @@ bool assumePartialDocument(ValEngine &engine, const IntStore &containerIds) {
     if (i + 1 == chain.size() && sameNoCase(container, u"html")) {
       engine.setDocTypeFlags(docTypeAssumedHtml5, true);
     } else if (sameNoCase(container, u"body")) {
-      markupRunOf(engine).bodyOpen = 1;
-      markupRunOf(engine).bodyStarted = 1;
+      run.bodyOpen = 1;
+      run.bodyStarted = 1;
     }
   }
   for (const std::u16string &container : chain) endText.appendText(u"</").appendUnicodeString(container).appendChar(u'>');
@@ -107,7 +108,7 @@ bool assumePartialDocument(ValEngine &engine, const IntStore &containerIds) {
   note.appendText(u"[Info] Not a complete document. Assuming this HTML belongs in a ").appendStore(startText);
   note.appendText(u" ... ").appendStore(endText).appendText(u" section.");
   Location where;
-  if (const TagDis *part0 = markupRunOf(engine).currentToken->tagParts.part0) part0->name.getStartLocation(where);
+  if (const TagDis *part0 = run.currentToken->tagParts.part0) part0->name.getStartLocation(where);
   program_messages::addMessage(*engine.interpreter, program_messages::deliver, markupids::idPartialDocument,
                                program_messages::storeMessage, 0, note, &where);
   return true;

@@ -8,12 +8,17 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/markup/markup.h"
+
+struct MarkupRun; // engine/markup/markup_run.h
 class MsgRecord;
 struct MessageReport;
 class StrStore;
 class TagStore;
 class ValEngine;
 struct Location;
+
+struct ScannerState;
 
 namespace markup {
 
@@ -43,40 +48,40 @@ int32_t findNamedReference(const ValEngine &engine, std::u16string_view name, st
                            bool *html5);
 // Whether name is a known reference: an allowed numeric reference, an XML name of an XML document, a built-in name
 // or an entity of an active category of the configuration (an undefined category is reported).
-bool isKnownReferenceName(ValEngine &engine, std::u16string_view name);
+bool isKnownReferenceName(MarkupRun &run, ValEngine &engine, std::u16string_view name);
 // 1 when known (value receives the name), 2 when known in another case (value receives the right spelling), else 0.
-int32_t lookupNamedReferenceCase(ValEngine &engine, std::u16string_view name, StrStore &value);
+int32_t lookupNamedReferenceCase(MarkupRun &run, ValEngine &engine, std::u16string_view name, StrStore &value);
 // out becomes name with every "quot" made "quo".
 void replaceQuotByQuo(std::u16string_view name, StrStore &out);
 // The configuration's entities named name ignoring case: whether one of an active category is named exactly; else
 // *spelling (may be null) receives the name of an active one whose case differs. Undefined categories are reported.
-bool findActiveEntity(ValEngine &engine, std::u16string_view name, std::u16string_view *spelling);
+bool findActiveEntity(MarkupRun &run, ValEngine &engine, std::u16string_view name, std::u16string_view *spelling);
 // Whether name holds "quot" and, with every "quot" made "quo", is a known name in exactly that case.
-bool isQuotMisspelling(ValEngine &engine, std::u16string_view name);
+bool isQuotMisspelling(MarkupRun &run, ValEngine &engine, std::u16string_view name);
 // text begins with '#'. Whether the numeric reference is allowed; *flags receives numericReferenceFlags_t bits and
 // *codePoint the value read (both may be null).
 bool checkNumericReference(const ValEngine &engine, std::u16string_view text, uint32_t *flags, uint32_t *codePoint);
 // The undefined-category note for a tag record (kind 0, message 101) or an entity record (kind 1, message 106) whose
 // category entry is undefined; nothing otherwise.
-void noteUndefinedCategory(ValEngine &engine, const TagStore &record, int32_t kind);
+void noteUndefinedCategory(MarkupRun &run, ValEngine &engine, const TagStore &record, int32_t kind);
 
 // --- character references (char_reference_checks.cpp) -----------------------------------------------------------
 
 // Message request types of the explanations (program message sink type words).
 enum referenceRequest_t : int32_t { referenceWarning = 8, referenceError = 16, referenceNotReported = 0x100 };
 // out becomes "\"" + reference + "\" is an invalid or unknown character reference." and the explanation.
-void buildUnknownReferenceText(ValEngine &engine, StrStore &out, std::u16string_view reference, int32_t &msgid,
-                               int32_t &type, const StrStore *attributeName);
+void buildUnknownReferenceText(MarkupRun &run, ValEngine &engine, StrStore &out, std::u16string_view reference,
+                               int32_t &msgid, int32_t &type, const StrStore *attributeName);
 // out becomes the explanation of a bad reference (the reference with its '&'; empty when there is none).
-void explainReference(ValEngine &engine, StrStore &out, std::u16string_view reference, int32_t &msgid,
+void explainReference(MarkupRun &run, ValEngine &engine, StrStore &out, std::u16string_view reference, int32_t &msgid,
                       const StrStore *attributeName, int32_t &type);
 // Message 97 (no spelling) or 303 (the case-insensitive match spelling) for a reference at where.
 void reportReferenceCategory(ValEngine &engine, std::u16string_view name, const std::u16string_view *spelling,
                              const Location &where);
 // The text (in the engine's message text), type and id of a bad reference inside an attribute value into report;
 // false when nothing is to be reported.
-bool buildReferenceInAttributeText(ValEngine &engine, MessageReport &report, std::u16string_view reference,
-                                   const StrStore &attributeName);
+bool buildReferenceInAttributeText(MarkupRun &run, ValEngine &engine, MessageReport &report,
+                                   std::u16string_view reference, const StrStore &attributeName);
 // Appends the polyglot note for the reference (with its '&'); whether something was written.
 bool appendPolyglotEntityNote(StrStore &out, std::u16string_view reference);
 
@@ -101,10 +106,35 @@ struct StyleWarning {
   int32_t value2 = 0;
 };
 // Builds and adds the warning of its number; numbers it does not know go to ValEngine::printMessage.
-void printStyleWarning(ValEngine &engine, const StyleWarning &warning);
+void printStyleWarning(MarkupRun &run, ValEngine &engine, const StyleWarning &warning);
 // The code point Windows-1252 gives byte (128..159), or 0 for the five bytes it leaves unassigned.
 uint32_t windows1252CodePoint(uint32_t byte);
 // Appends the suggestion of a reference for a character read as byte 128..159, 163 or 169.
 void suggestCharacterReference(StrStore &text, uint32_t byte);
+
+// --- Character references, reference names, the document's characters, style warnings
+// (char_reference_checks.cpp, reference_names.cpp, document_characters.cpp, style_warnings.cpp) ------------------
+// Checks the reference at the '&' at index ampersand of the scanner's current line; the index where scanning goes
+// on (the ';' of an accepted reference, else the '&').
+int64_t validateCharacterReference(MarkupRun &run, ValEngine &engine, const ScannerState &state, int64_t ampersand);
+// Whether name (the text after '&', without ';') is an acceptable reference; reports the problem itself in a
+// markup document when report is set. attributeName: the attribute whose value holds it, or null. *flags (may be
+// null) receives what the check found.
+bool checkReferenceName(MarkupRun &run, ValEngine &engine, std::u16string_view name, const Location &where,
+                        const StrStore *attributeName, bool report, uint32_t *flags);
+// Whether the configuration category is active; an undefined category is reported for kind 0 (a tag or attribute
+// name) and kind 1 (a character reference), not for other kinds.
+bool isCategoryActive(MarkupRun &run, ValEngine &engine, int64_t categoryId, const StrStore &name, int32_t kind);
+// The character passes over the whole document (code points, high ASCII, 128 to 159).
+void checkDocumentCharacters(ValEngine &engine);
+// printStyleWarning with C texts (null for none) and a second value.
+void printMessage2(MarkupRun &run, ValEngine &engine, uint32_t flags, int32_t number, const Location *where,
+                   const char16_t *text1, const char16_t *text2, int32_t value, int32_t value2);
+// The numbered style and markup warnings (61, 100, 101, 106, 107, 109, 111, 112, 113 to 117, 121, 129 to 133, 135,
+// 507 and the date-numbered ones of the same family): flags bit 0x1 goes into the record's state flags, where null
+// is the engine's current location, value is the form-control bit of 129 and the message id of 111. Numbers it does
+// not know go to ValEngine::printMessage.
+void printStyleWarning(MarkupRun &run, ValEngine &engine, uint32_t flags, int32_t number, const Location *where,
+                       std::u16string_view text1, std::u16string_view text2, int32_t value);
 
 } // namespace markup

@@ -18,8 +18,8 @@
 #include "engine/api/settings_flags.h"
 #include "engine/config/cfg_store.h"
 #include "engine/core/val_engine.h"
+#include "engine/markup/markup.h"
 #include "engine/markup/markup_ids.h"
-#include "engine/markup/tag_checks.h"
 #include "platform/text.h"
 
 namespace {
@@ -114,7 +114,7 @@ namespace markup {
 
 // The configuration's entities named name ignoring case: whether one of an active category is named exactly, and
 // the spelling of an active one whose case differs (*spelling, may be null). Undefined categories are reported.
-bool findActiveEntity(ValEngine &engine, std::u16string_view name, std::u16string_view *spelling) {
+bool findActiveEntity(MarkupRun &run, ValEngine &engine, std::u16string_view name, std::u16string_view *spelling) {
   CfgStore *configuration = engine.configuration;
   if (!configuration || name.empty() || name.size() >= EntryParams::nameCapacity) return false;
   const int64_t length = static_cast<int64_t>(name.size());
@@ -124,7 +124,7 @@ bool findActiveEntity(ValEngine &engine, std::u16string_view name, std::u16strin
     const TagStore *entry = configuration->entryAt(CfgStore::tableEntities, position);
     if (!entry || CfgStore::compareNames(entry->name.c_str(), entry->name.length, name.data(), length) != 0) break;
     const StrStore entryName(entry->name.c_str());
-    if (!isCategoryActive(engine, entry->category, entryName, 1)) continue;
+    if (!isCategoryActive(run, engine, entry->category, entryName, 1)) continue;
     if (entry->name.view() == name) return true;
     if (spelling) *spelling = entry->name.view();
   }
@@ -182,26 +182,26 @@ int32_t findNamedReference(const ValEngine &engine, std::u16string_view name, st
   }
 }
 
-bool isKnownReferenceName(ValEngine &engine, std::u16string_view name) {
+bool isKnownReferenceName(MarkupRun &run, ValEngine &engine, std::u16string_view name) {
   try {
     if (!name.empty() && name[0] == u'#') return checkNumericReference(engine, name, nullptr, nullptr);
     if (engine.xhtmlAsXmlSettingsChanged) return isXmlName(name);
     if (findNamedReference(engine, name, nullptr, nullptr) == referenceKnown) return true;
-    return findActiveEntity(engine, limited(name), nullptr);
+    return findActiveEntity(run, engine, limited(name), nullptr);
   } catch (const std::exception &caught) {
     rethrowWrapped(u"2011041172: ", caught);
   }
 }
 
-int32_t lookupNamedReferenceCase(ValEngine &engine, std::u16string_view name, StrStore &value) {
+int32_t lookupNamedReferenceCase(MarkupRun &run, ValEngine &engine, std::u16string_view name, StrStore &value) {
   try {
-    if (isKnownReferenceName(engine, name)) {
+    if (isKnownReferenceName(run, engine, name)) {
       value.setStringAndStringLength(name.data(), static_cast<int64_t>(name.size()));
       return referenceKnown;
     }
     std::u16string_view spelling;
     if (findNamedReference(engine, name, &spelling, nullptr) == referenceOtherCase ||
-        (findActiveEntity(engine, limited(name), &spelling), !spelling.empty())) {
+        (findActiveEntity(run, engine, limited(name), &spelling), !spelling.empty())) {
       value.setStringAndStringLength(spelling.data(), static_cast<int64_t>(spelling.size()));
       return referenceOtherCase;
     }
@@ -223,13 +223,13 @@ void replaceQuotByQuo(std::u16string_view name, StrStore &out) {
   }
 }
 
-bool isQuotMisspelling(ValEngine &engine, std::u16string_view name) {
+bool isQuotMisspelling(MarkupRun &run, ValEngine &engine, std::u16string_view name) {
   try {
     if (name.find(u"quot") == std::u16string_view::npos) return false;
     StrStore changed;
     replaceQuotByQuo(name, changed);
     StrStore value;
-    return lookupNamedReferenceCase(engine, changed.view(), value) == referenceKnown;
+    return lookupNamedReferenceCase(run, engine, changed.view(), value) == referenceKnown;
   } catch (const std::exception &caught) {
     rethrowWrapped(u"2011041146: ", caught);
   }
@@ -278,7 +278,7 @@ bool checkNumericReference(const ValEngine &engine, std::u16string_view text, ui
   }
 }
 
-bool isCategoryActive(ValEngine &engine, int64_t categoryId, const StrStore &name, int32_t kind) {
+bool isCategoryActive(MarkupRun &run, ValEngine &engine, int64_t categoryId, const StrStore &name, int32_t kind) {
   try {
     const CfgStore *configuration = engine.configuration;
     if (!configuration) return false;
@@ -287,9 +287,9 @@ bool isCategoryActive(ValEngine &engine, int64_t categoryId, const StrStore &nam
     const TagStore *category = configuration->entryById(CfgStore::tableCategories, categoryId);
     if (!category || category->kind != CfgStore::kindUndefinedCategory) return false;
     if (kind == 0) {
-      printStyleWarning(engine, {0, markupids::msgUndefinedCategory, nullptr, name.view(), {}, 0, 0});
+      printStyleWarning(run, engine, {0, markupids::msgUndefinedCategory, nullptr, name.view(), {}, 0, 0});
     } else if (kind == 1) {
-      printStyleWarning(engine, {0, markupids::msgUndefinedEntityCategory, nullptr, name.view(), {}, 0, 0});
+      printStyleWarning(run, engine, {0, markupids::msgUndefinedEntityCategory, nullptr, name.view(), {}, 0, 0});
     }
     return false;
   } catch (const std::exception &caught) {
@@ -297,7 +297,7 @@ bool isCategoryActive(ValEngine &engine, int64_t categoryId, const StrStore &nam
   }
 }
 
-void noteUndefinedCategory(ValEngine &engine, const TagStore &record, int32_t kind) {
+void noteUndefinedCategory(MarkupRun &run, ValEngine &engine, const TagStore &record, int32_t kind) {
   const CfgStore *configuration = engine.configuration;
   if (!configuration || record.category < 0 ||
       record.category >= configuration->idMaps[CfgStore::tableCategories].count)
@@ -305,7 +305,7 @@ void noteUndefinedCategory(ValEngine &engine, const TagStore &record, int32_t ki
   const TagStore *category = configuration->entryById(CfgStore::tableCategories, record.category);
   if (!category || category->kind != CfgStore::kindUndefinedCategory) return;
   const int32_t number = kind == 0 ? markupids::msgUndefinedCategory : markupids::msgUndefinedEntityCategory;
-  printStyleWarning(engine, {0, number, nullptr, record.name.view(), {}, 0, 0});
+  printStyleWarning(run, engine, {0, number, nullptr, record.name.view(), {}, 0, 0});
 }
 
 } // namespace markup

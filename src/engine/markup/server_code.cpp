@@ -10,13 +10,14 @@
 #include "engine/api/settings_flags.h"
 #include "engine/core/core_ids.h"
 #include "engine/core/json_checker.h"
-#include "engine/markup/token_record.h"
 #include "engine/core/message_report.h"
 #include "engine/core/val_engine.h"
 #include "engine/markup/declarations.h"
+#include "engine/markup/markup.h"
+#include "engine/markup/markup_helpers.h"
 #include "engine/markup/markup_ids.h"
 #include "engine/markup/markup_run.h"
-#include "engine/markup/tag_checks.h"
+#include "engine/markup/token_record.h"
 #include "platform/text.h"
 
 namespace markup {
@@ -26,31 +27,14 @@ namespace {
 // The result counter of collapsed ASP regions.
 constexpr int64_t counterAspRegions = 1;
 
-// One kind of placeholder with the switch that makes it exist.
-struct ServerPlaceholder {
-  std::u16string_view text;
-  bool (*on)(const ValEngine &engine);
-};
-// In the order in which they are tested.
-constexpr ServerPlaceholder serverPlaceholders[] = {
-    {u"!ASP!", [](const ValEngine &e) { return e.settingsFlag(settings::validatorFlags, settings::collapseAsp); }},
-    {u"!PHP!", [](const ValEngine &e) { return e.settingsFlag(settings::validatorFlags, settings::phpMode); }},
-    {u"!SSI!", [](const ValEngine &e) { return e.serverSideMarkersOn != 0; }},
-    {u"!MIVA!", [](const ValEngine &e) { return (e.runFlags & ValEngine::runMivaMacros) != 0; }},
-    {u"!CF!", [](const ValEngine &e) { return e.settingsFlag(settings::validatorFlags, settings::cfmlDocument); }},
-};
-
-// Kinds of containsServerSideCode.
-enum : int32_t { codeAnywhere = 1, codeAtStart = 2, codeAtEnd = 4, codeWhole = 8 };
-
-bool placeholderAt(std::u16string_view text, std::u16string_view placeholder, int32_t type) {
-  switch (type) {
-  case codeAnywhere: return text.find(placeholder) != std::u16string_view::npos;
-  case codeAtStart: return text.starts_with(placeholder);
-  case codeAtEnd: return text.ends_with(placeholder);
-  case codeWhole: return text == placeholder;
-  default: return false;
+bool placeholderAt(std::u16string_view text, std::u16string_view placeholder, ServerCodePlace place) {
+  switch (place) {
+  case ServerCodePlace::anywhere: return text.find(placeholder) != std::u16string_view::npos;
+  case ServerCodePlace::atStart: return text.starts_with(placeholder);
+  case ServerCodePlace::atEnd: return text.ends_with(placeholder);
+  case ServerCodePlace::whole: return text == placeholder;
   }
+  return false;
 }
 
 // Whether one of the four units at p is unit: a 16-bit lane of the word is 0 after the exclusive or only for unit,
@@ -94,61 +78,62 @@ int64_t collapse(StrStoreEx &text, std::u16string_view open, std::u16string_view
 
 } // namespace
 
-int64_t collapseAspCode(ValEngine &engine, StrStoreEx &text, uint32_t mode) {
+int64_t collapseAspCode(MarkupRun &run, ValEngine &engine, StrStoreEx &text, uint32_t mode) {
   if (!engine.settingsFlag(settings::validatorFlags, settings::ignoreTextInPercents) || text.length == 0) return 0;
   const bool placeholder = engine.settingsFlag(settings::validatorFlags, settings::collapseAsp) && !(mode & 0x1);
   const int64_t regions = collapse(text, u"<%", u"%>", placeholder ? std::u16string_view(u"!ASP!") : std::u16string_view(u"", 0), 0);
   if (regions <= 0) return 0;
-  ++markupRunOf(engine).serverPlaceholderCount;
+  ++run.serverPlaceholderCount;
   if (engine.run.result) engine.run.result->counters[counterAspRegions] += static_cast<int32_t>(regions);
   return regions;
 }
 
-void collapseServerCode(ValEngine &engine) {
-  StrStoreEx &text = markupRunOf(engine).currentToken->text;
+void collapseServerCode(MarkupRun &run, ValEngine &engine) {
+  StrStoreEx &text = run.currentToken->text;
   if (text.length == 0) return;
-  if (markupRunOf(engine).scanner.nestedConstruct) {
-    collapseAspCode(engine, text, 0);
+  if (run.scanner.nestedConstruct) {
+    collapseAspCode(run, engine, text, 0);
     if (engine.settingsFlag(settings::validatorFlags, settings::phpMode) &&
         collapse(text, u"<?", u"?>", u"!PHP!", StrStoreEx::skipXmlSection) > 0) {
-      ++markupRunOf(engine).serverPlaceholderCount;
+      ++run.serverPlaceholderCount;
       reportNote(engine, markupids::infoPhpCollapsed);
       engine.runFlags |= ValEngine::runPhpFound;
     }
-    if (engine.serverSideMarkersOn && collapse(text, u"<!--#", u"-->", u"!SSI!", 0) > 0) {
-      ++markupRunOf(engine).serverPlaceholderCount;
+    if (run.serverSideMarkersOn && collapse(text, u"<!--#", u"-->", u"!SSI!", 0) > 0) {
+      ++run.serverPlaceholderCount;
       reportNote(engine, coreids::noteSsiCollapsed);
     }
   }
   if ((engine.runFlags & ValEngine::runMivaMacros) && collapse(text, u"&[", u"]", u"!MIVA!", 0) > 0) {
-    ++markupRunOf(engine).serverPlaceholderCount;
+    ++run.serverPlaceholderCount;
     reportNote(engine, markupids::infoMivaCollapsed);
   }
   if (engine.settingsFlag(settings::validatorFlags, settings::cfmlDocument) &&
       collapse(text, u"#", u"#", u"!CF!", StrStoreEx::skipEmptySection | StrStoreEx::needsNameMarker) > 0)
-    ++markupRunOf(engine).serverPlaceholderCount;
+    ++run.serverPlaceholderCount;
   if (engine.settingsFlag(settings::validatorFlags3, settings::angularJsSupport) && holdsTemplate(text.view()))
-    ++markupRunOf(engine).serverPlaceholderCount;
+    ++run.serverPlaceholderCount;
 }
 
-bool containsServerSideCode(const ValEngine &engine, std::u16string_view text, int32_t type) {
-  if (!text.data() || (type != codeAnywhere && type != codeAtStart && type != codeAtEnd && type != codeWhole))
+bool containsServerSideCode(const ValEngine &engine, std::u16string_view text, ServerCodePlace place) {
+  if (!text.data() || (place != ServerCodePlace::anywhere && place != ServerCodePlace::atStart &&
+                       place != ServerCodePlace::atEnd && place != ServerCodePlace::whole))
     return false;
   // Every placeholder begins with '!': a text without one is tested for a template only.
   if (findUnit(text, u'!', 0) != std::u16string_view::npos) {
     for (const ServerPlaceholder &p : serverPlaceholders)
-      if (placeholderAt(text, p.text, type) && p.on(engine)) return true;
+      if (placeholderAt(text, p.text, place) && p.on(engine)) return true;
   }
-  return type == codeAnywhere && engine.settingsFlag(settings::validatorFlags3, settings::angularJsSupport) &&
-         holdsTemplate(text);
+  return place == ServerCodePlace::anywhere &&
+         engine.settingsFlag(settings::validatorFlags3, settings::angularJsSupport) && holdsTemplate(text);
 }
 
-bool containsPhpStart(const ValEngine &engine, std::u16string_view text) {
-  return !markupRunOf(engine).keepServerCode && text.find(u"<?php") != std::u16string_view::npos;
+bool containsPhpStart(const MarkupRun &run, std::u16string_view text) {
+  return !run.keepServerCode && text.find(u"<?php") != std::u16string_view::npos;
 }
 
-bool isValidJsonText(const ValEngine &engine, std::u16string_view text, uint32_t flags) {
-  if (!markupRunOf(engine).keepServerCode) {
+bool isValidJsonText(const MarkupRun &run, const ValEngine &engine, std::u16string_view text, uint32_t flags) {
+  if (!run.keepServerCode) {
     size_t i = 0;
     while (i < text.size() && u16::isHtmlSpace(text[i])) ++i;
     if (text.substr(i).starts_with(u"<?php")) return true;

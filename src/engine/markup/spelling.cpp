@@ -28,10 +28,10 @@
 #include "engine/core/message_sink.h"
 #include "engine/core/message_table.h"
 #include "engine/core/val_engine.h"
+#include "engine/markup/markup.h"
 #include "engine/markup/markup_ids.h"
 #include "engine/markup/markup_messages.h"
 #include "engine/markup/markup_run.h"
-#include "engine/markup/tag_checks.h"
 #include "engine/markup/token_dispatch.h"
 #include "engine/program/program_store.h"
 #include "engine/rules/interpreter.h"
@@ -43,13 +43,10 @@ namespace markup {
 
 namespace {
 
-// Text kinds (the flags of spellCheckText).
-enum : int32_t {
-  textFromProgram = 2,
-  textHtmlComment = 4,
-  textNoDecoding = 8,
-  textCssComment = 0x20,
-};
+// The bits of a text kind (SpellText) that the word checks ask about.
+constexpr uint32_t textHtmlComment = static_cast<uint32_t>(SpellText::htmlComment);
+constexpr uint32_t textNoDecoding = static_cast<uint32_t>(SpellText::noDecoding);
+constexpr uint32_t textCssComment = static_cast<uint32_t>(SpellText::cssComment);
 
 // Words of this length or more are neither looked up nor counted.
 constexpr size_t longestWord = 99;
@@ -129,30 +126,29 @@ size_t formatOneDecimal(char16_t *out, double value) {
 bool terminated(const ValEngine &engine) { return engine.limitReachedOrAborted(); }
 
 // Whether the dictionaries in force know the word (the host's spell checker when one is set).
-bool wordIsKnown(ValEngine &engine, std::u16string_view word) {
+bool wordIsKnown(MarkupRun &run, std::u16string_view word) {
   EngineGlobals *globals = engineGlobals();
   if (globals && (globals->hostCallback30002 || globals->hostCallback30000)) {
     const std::u16string copy(word);
     if (globals->hostCallback30002) return globals->hostCallback30002(copy.c_str(), 1, 0) != 0;
     return globals->hostCallback30000(globals->keepAnsiText(copy.c_str()), 1) != 0;
   }
-  for (const std::shared_ptr<spell::Dictionary> &dictionary : markupRunOf(engine).spellingDictionaries)
+  for (const std::shared_ptr<spell::Dictionary> &dictionary : run.spellingDictionaries)
     if (dictionary->knows(word)) return true;
   return globals && isUserWord(*globals, word);
 }
 
 // The names the spell checker starts a run with.
-void fillStartDictionaries(ValEngine &engine) {
-  if (markupRunOf(engine).activeDictionariesSet) return;
-  markupRunOf(engine).activeDictionariesSet = 1;
-  markupRunOf(engine).activeDictionaries.clear();
-  for (const char16_t *name : mainDictionaryNames)
-    markupRunOf(engine).activeDictionaries.add(name, StringArrayStore::atEnd);
-  markupRunOf(engine).spellingDictionaries.clear();
+void fillStartDictionaries(MarkupRun &run) {
+  if (run.activeDictionariesSet) return;
+  run.activeDictionariesSet = 1;
+  run.activeDictionaries.clear();
+  for (const char16_t *name : mainDictionaryNames) run.activeDictionaries.add(name, StringArrayStore::atEnd);
+  run.spellingDictionaries.clear();
   if (EngineGlobals *globals = engineGlobals())
     for (const char16_t *name : mainDictionaryNames)
       if (std::shared_ptr<spell::Dictionary> found = findDictionary(*globals, name))
-        markupRunOf(engine).spellingDictionaries.push_back(std::move(found));
+        run.spellingDictionaries.push_back(std::move(found));
 }
 
 // Whether an HTML comment's text is left out of spelling.
@@ -168,8 +164,8 @@ bool skipsComment(const ValEngine &engine, std::u16string_view text) {
 
 // One word of a text: spell-check, count and compare with the word before it (previous, empty for the first word of
 // the text). gap: the characters since the word before. Returns 1 when the word was added to the misspelled words.
-int64_t takeWord(ValEngine &engine, std::u16string_view word, std::u16string_view previous, std::u16string_view gap,
-                 int32_t flags, bool spelling, bool counting) {
+int64_t takeWord(MarkupRun &run, ValEngine &engine, std::u16string_view word, std::u16string_view previous,
+                 std::u16string_view gap, uint32_t flags, bool spelling, bool counting) {
   WordStatistics &words = engine.wordStatistics;
   int64_t added = 0;
   const bool skip = word.size() > longestWord ||
@@ -177,63 +173,62 @@ int64_t takeWord(ValEngine &engine, std::u16string_view word, std::u16string_vie
   if (!skip && spelling) {
     ++engine.run.result->value6018;
     if (flags & (textHtmlComment | textCssComment)) ++engine.run.result->value6019;
-    if (!wordIsKnown(engine, word) &&
-        !(markupRunOf(engine).spellingExcludeWords &&
-          markupRunOf(engine).spellingExcludeWords->find(std::u16string(word).c_str(), 1) != 0)) {
+    if (!wordIsKnown(run, word) &&
+        !(run.spellingExcludeWords && run.spellingExcludeWords->find(std::u16string(word).c_str(), 1) != 0)) {
       if (words.misspelledWords->add(word)) added = 1;
     }
   }
   if (!skip && counting) {
     ++words.keywordTotal;
-    const size_t hash = markupRunOf(engine).densityIndex.hashOf(word);
-    if (CountedWord *found = markupRunOf(engine).densityIndex.find(word, hash)) {
+    const size_t hash = run.densityIndex.hashOf(word);
+    if (CountedWord *found = run.densityIndex.find(word, hash)) {
       ++found->count;
     } else {
       auto record = std::make_unique<CountedWord>();
       record->word.assign(word.data(), word.size());
       CountedWord *kept = record.get();
       words.keywordWords->add(record.release());
-      markupRunOf(engine).densityIndex.insert(kept->word.view(), hash, kept);
+      run.densityIndex.insert(kept->word.view(), hash, kept);
     }
   }
   if (words.repeatedWords) {
     if (!previous.empty() && NoCaseWordEqual()(word, previous) && gapAllowsRepeat(gap) && u16::isAlpha(word[0]) &&
-        !markupRunOf(engine).repeatedWordIndex.contains(word)) {
+        !run.repeatedWordIndex.contains(word)) {
       StrStore text;
       text.setStringAndStringLength(word.data(), static_cast<int64_t>(word.size()));
       if (!(engine.settings && engine.settings->validator.isRepeatedWordAllowed(text))) {
         int64_t index = -1;
         words.repeatedWords->add(text, StringArrayStore::atEnd, &index);
-        if (index >= 0) markupRunOf(engine).repeatedWordIndex.insert(words.repeatedWords->textAt(static_cast<uint64_t>(index)).view());
+        if (index >= 0) run.repeatedWordIndex.insert(words.repeatedWords->textAt(static_cast<uint64_t>(index)).view());
       }
     }
   }
   return added;
 }
 
-int64_t spellCheckTextBody(ValEngine &engine, const StrStore &given, int32_t flags) {
+int64_t spellCheckTextBody(MarkupRun &run, ValEngine &engine, const StrStore &given, uint32_t flags) {
   WordStatistics &words = engine.wordStatistics;
   const bool spelling = words.misspelledWords && spellingAsked(engine) &&
-                        !(engine.runFlags & ValEngine::runSpellingListEmpty) && markupRunOf(engine).ignoreSpellingDepth == 0 &&
+                        !(engine.runFlags & ValEngine::runSpellingListEmpty) && run.ignoreSpellingDepth == 0 &&
                         engine.run.result;
   const bool densityPossible = words.keywordWords != nullptr;
   if (!spelling && !densityPossible) return 0;
-  fillStartDictionaries(engine);
+  fillStartDictionaries(run);
   // The density list is made anew when a run resets its keyword lists: its index goes with it.
-  if (densityPossible && words.keywordWords->inarray == 0 && !markupRunOf(engine).densityIndex.empty()) markupRunOf(engine).densityIndex.clear();
+  if (densityPossible && words.keywordWords->inarray == 0 && !run.densityIndex.empty()) run.densityIndex.clear();
   if (engine.currentWordList) {
     if (isBlank(given.view())) return 0;
     std::unique_ptr<StringArrayStore> pending = std::make_unique<StringArrayStore>();
     pending->addAll(*engine.currentWordList);
     engine.currentWordList.reset();
     engine.currentWordIndex.clear();
-    applyDictionaryList(engine, *pending);
+    applyDictionaryList(run, engine, *pending);
   }
   const StrStore *text = &given;
   if (!(flags & textNoDecoding) && given.view().find(u'&') != std::u16string_view::npos) {
-    markupRunOf(engine).spellingScratch.setStringAndStringLength(given.c_str(), given.length);
-    markupRunOf(engine).spellingScratch.decodeEntities(0);
-    text = &markupRunOf(engine).spellingScratch;
+    run.spellingScratch.setStringAndStringLength(given.c_str(), given.length);
+    run.spellingScratch.decodeEntities(0);
+    text = &run.spellingScratch;
   }
   const bool comment = (flags & (textHtmlComment | textCssComment)) != 0;
   if (comment && !spelling) return 0;
@@ -255,7 +250,7 @@ int64_t spellCheckTextBody(ValEngine &engine, const StrStore &given, int32_t fla
     const size_t start = i;
     while (i < view.size() && isWordUnit(view, i)) ++i;
     const std::u16string_view word = view.substr(start, i - start);
-    added += takeWord(engine, word, previous, view.substr(gapStart, start - gapStart), flags, spelling, counting);
+    added += takeWord(run, engine, word, previous, view.substr(gapStart, start - gapStart), flags, spelling, counting);
     previous = word;
     gapStart = i;
   }
@@ -272,33 +267,33 @@ bool byWord(const UniqueWord &a, const UniqueWord &b) { return compareWordsNoCas
 
 } // namespace
 
-int64_t spellCheckText(ValEngine &engine, const StrStore &text, int32_t flags) {
+int64_t spellCheckText(MarkupRun &run, ValEngine &engine, const StrStore &text, SpellText kind) {
   try {
-    return spellCheckTextBody(engine, text, flags);
+    return spellCheckTextBody(run, engine, text, static_cast<uint32_t>(kind));
   } catch (const std::exception &caught) {
     rethrowWrapped(markupids::spellCheckTextPrefix, caught);
   }
 }
 
-void dictionariesInForce(ValEngine &engine, StringArrayStore &out) {
+void dictionariesInForce(MarkupRun &run, ValEngine &engine, StringArrayStore &out) {
   out.clear();
   if (engine.currentWordList) {
     out.addAll(*engine.currentWordList);
     return;
   }
-  fillStartDictionaries(engine);
-  out.addAll(markupRunOf(engine).activeDictionaries);
+  fillStartDictionaries(run);
+  out.addAll(run.activeDictionaries);
 }
 
-void applyDictionaryList(ValEngine &engine, const StringArrayStore &list) {
-  markupRunOf(engine).activeDictionariesSet = 1;
-  markupRunOf(engine).activeDictionaries.clear();
-  markupRunOf(engine).activeDictionaries.addAll(list);
-  markupRunOf(engine).spellingDictionaries.clear();
+void applyDictionaryList(MarkupRun &run, ValEngine &engine, const StringArrayStore &list) {
+  run.activeDictionariesSet = 1;
+  run.activeDictionaries.clear();
+  run.activeDictionaries.addAll(list);
+  run.spellingDictionaries.clear();
   EngineGlobals *globals = engineGlobals();
   for (uint64_t i = 0; globals && i < list.count(); ++i)
     if (std::shared_ptr<spell::Dictionary> found = findDictionary(*globals, list.textAt(i).view()))
-      markupRunOf(engine).spellingDictionaries.push_back(std::move(found));
+      run.spellingDictionaries.push_back(std::move(found));
   engine.syncSpellingWordList(list); // a host's spell checker follows the selection
 }
 
@@ -372,7 +367,7 @@ void go_SpellingMessage(ValEngine &engine) {
   }
 }
 
-void go_RepeatedWordMessage(ValEngine &engine) {
+void go_RepeatedWordMessage(MarkupRun &run, ValEngine &engine) {
   try {
     StringArrayStore *repeated = engine.wordStatistics.repeatedWords.get();
     if (!repeated || repeated->count() == 0) return;
@@ -384,7 +379,7 @@ void go_RepeatedWordMessage(ValEngine &engine) {
         interpreter.variables.findOrAdd(std::u16string_view(u"orw_word"))->setString(repeated->textAt(i).view());
         fireEvent(engine, u"onRepeatedWord", program, 5);
         if (variableIsTrue(interpreter, u"orw_exclude")) {
-          markupRunOf(engine).repeatedWordIndex.erase(repeated->textAt(i).view());
+          run.repeatedWordIndex.erase(repeated->textAt(i).view());
           repeated->entries.removeAt(i);
         } else {
           ++i;
@@ -444,7 +439,7 @@ StrStore &buildKeywordCloud(StrStore &out, const CloudWord *words, size_t count)
   return out;
 }
 
-void go_KeywordDensityMessage(ValEngine &engine) {
+void go_KeywordDensityMessage(MarkupRun &run, ValEngine &engine) {
   try {
     WordStatistics &words = engine.wordStatistics;
     if (!words.keywordWords || engine.wordStatistics.keywordTotal == 0) return;
@@ -482,8 +477,8 @@ void go_KeywordDensityMessage(ValEngine &engine) {
         excluded = variableIsTrue(interpreter, u"okdw_exclude");
       }
       if (excluded) {
-        markupRunOf(engine).densityExcludedTotal += entry->count;
-        markupRunOf(engine).densityIndex.erase(entry->word.view());
+        run.densityExcludedTotal += entry->count;
+        run.densityIndex.erase(entry->word.view());
         delete entry;
         list.data[i] = nullptr;
       } else {
@@ -527,13 +522,13 @@ void go_KeywordDensityMessage(ValEngine &engine) {
       std::vector<CloudWord> cloud;
       for (int64_t i = 0; i < listed; ++i)
         cloud.push_back({kept[static_cast<size_t>(i)]->word.view(), kept[static_cast<size_t>(i)]->count});
-      buildKeywordCloud(markupRunOf(engine).keywordCloudHtml, cloud.data(), cloud.size());
+      buildKeywordCloud(run.keywordCloudHtml, cloud.data(), cloud.size());
     }
 
     appendLimitSentences(text, limited, limit, terminated(engine));
     StrStore noun;
-    text.appendChar(u' ').appendInt64(markupRunOf(engine).densityExcludedTotal);
-    text.appendStore(pluralize(noun, u" word", markupRunOf(engine).densityExcludedTotal));
+    text.appendChar(u' ').appendInt64(run.densityExcludedTotal);
+    text.appendStore(pluralize(noun, u" word", run.densityExcludedTotal));
     text.appendText(u" excluded.");
     int32_t id = engine.engineMessageId(markupids::msgKeywordDensity);
     if (engine.run.job && (engine.run.job->settings.jobFlags2 & 0x20)) id = -1;
@@ -544,10 +539,10 @@ void go_KeywordDensityMessage(ValEngine &engine) {
   }
 }
 
-void spellingSummaries(ValEngine &engine) {
+void spellingSummaries(MarkupRun &run, ValEngine &engine) {
   go_SpellingMessage(engine);
-  go_RepeatedWordMessage(engine);
-  go_KeywordDensityMessage(engine);
+  go_RepeatedWordMessage(run, engine);
+  go_KeywordDensityMessage(run, engine);
 }
 
 } // namespace markup

@@ -1,11 +1,13 @@
 #pragma once
 // Spelling, repeated words and keyword density: the pieces of spelling.cpp that the document builtins and the tests
-// use besides the two entry points of tag_checks.h (spellCheckText, spellingSummaries).
+// use besides the entry points (spellingSummaries at the end, spellCheckText in markup.h).
 #include <cstdint>
 #include <string_view>
 
 #include "base/str_store.h"
+#include "engine/markup/markup.h"
 
+struct MarkupRun; // engine/markup/markup_run.h
 class StringArrayStore;
 class ValEngine;
 
@@ -13,8 +15,8 @@ namespace markup {
 
 // The three summaries of the end of a document, in this order by spellingSummaries.
 void go_SpellingMessage(ValEngine &engine);
-void go_RepeatedWordMessage(ValEngine &engine);
-void go_KeywordDensityMessage(ValEngine &engine);
+void go_RepeatedWordMessage(MarkupRun &run, ValEngine &engine);
+void go_KeywordDensityMessage(MarkupRun &run, ValEngine &engine);
 
 // One word of the keyword cloud with its count.
 struct CloudWord {
@@ -29,9 +31,13 @@ StrStore &buildKeywordCloud(StrStore &out, const CloudWord *words, size_t count)
 // The dictionary bookkeeping of the spelling switches of programs.
 // The dictionary names in force: a copy of the pending selection when there is one, else the names the spell
 // checker uses for this run.
-void dictionariesInForce(ValEngine &engine, StringArrayStore &out);
+void dictionariesInForce(MarkupRun &run, ValEngine &engine, StringArrayStore &out);
 // Makes list the dictionaries the spell checker uses for the following text (each name selects a dictionary by its
 // base name in the dictionary folders; a host's spell checker is told too).
-void applyDictionaryList(ValEngine &engine, const StringArrayStore &list);
+void applyDictionaryList(MarkupRun &run, ValEngine &engine, const StringArrayStore &list);
+
+// --- Spelling, repeated words and keyword density (spelling.cpp) -----------------------------------------------
+// The spelling, repeated-word and keyword-density summaries of the end of a document.
+void spellingSummaries(MarkupRun &run, ValEngine &engine);
 
 } // namespace markup

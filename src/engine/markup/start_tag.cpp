@@ -17,19 +17,20 @@
 #include "engine/api/result_class.h"
 #include "engine/api/settings_flags.h"
 #include "engine/config/cfg_store.h"
-#include "engine/core/event_kinds.h"
-#include "engine/core/numbered_messages.h"
 #include "engine/core/core_ids.h"
 #include "engine/core/doctype_flags.h"
+#include "engine/core/event_kinds.h"
+#include "engine/core/numbered_messages.h"
 #include "engine/core/structure_store.h"
-#include "engine/markup/token_record.h"
 #include "engine/core/val_engine.h"
+#include "engine/markup/attribute_checks.h"
+#include "engine/markup/attribute_values.h"
 #include "engine/markup/markup_helpers.h"
 #include "engine/markup/markup_ids.h"
 #include "engine/markup/markup_run.h"
 #include "engine/markup/start_tags.h"
-#include "engine/markup/tag_checks.h"
 #include "engine/markup/token_dispatch.h"
+#include "engine/markup/token_record.h"
 #include "engine/program/program_store.h"
 #include "engine/rules/interpreter.h"
 #include "platform/text.h"
@@ -49,7 +50,7 @@ constexpr uint32_t partSettled = 0x20;
 constexpr uint32_t partExactCase = 0x100;
 constexpr uint32_t partValueChecked = 0x200;
 
-TokenRecord &token(ValEngine &engine) { return *markupRunOf(engine).currentToken; }
+TokenRecord &token(MarkupRun &run) { return *run.currentToken; }
 
 // The name a part's messages and programs use: the name as written when a framework prefix was rewritten.
 const StrStoreEx &shownName(const TagDis &part) {
@@ -96,21 +97,21 @@ void resetStartTagState(TokenRecord &t) {
   t.failedAttributesWithMessage.count = 0;
 }
 
-void markParts(ValEngine &engine) {
+void markParts(MarkupRun &run, ValEngine &engine) {
   const bool colonCheck = engine.settingsFlag(settings::validatorFlags2, settings::ignoreAttsWithColons);
   const bool dataCheck = ((engine.docTypeFlags & 0x40000) && !isForeignDocument(engine)) ||
                          !(engine.runFlags & ValEngine::runStandardsMode) || (engine.docTypeFlags & 0x400);
   const bool polyglot = engine.xhtmlAsXmlSettingsChanged != 0;
   bool carry = false;
-  for (int64_t i = 0; i < token(engine).tagParts.partCount; ++i) {
-    TagDis *part = token(engine).tagParts.part(i);
+  for (int64_t i = 0; i < token(run).tagParts.partCount; ++i) {
+    TagDis *part = token(run).tagParts.part(i);
     if (!part) continue;
     if (i > 0 && part->name.length == 0) {
       part->flags |= partSettled;
       continue;
     }
     bool serverSide = false;
-    if (engine.serverSideMarkersOn && containsServerSideCode(engine, part->name.view(), 2)) {
+    if (run.serverSideMarkersOn && containsServerSideCode(engine, part->name.view(), ServerCodePlace::atStart)) {
       part->valueChecked = 1;
       part->serverSideState = 1;
       serverSide = true;
@@ -130,8 +131,8 @@ void markParts(ValEngine &engine) {
         addResultCounter(engine, counterServerSideTags);
       continue;
     }
-    if (colonCheck && isIgnorableColonName(name)) fireAttributeIgnoreColon(engine, *part);
-    part = token(engine).tagParts.part(i);
+    if (colonCheck && isIgnorableColonName(name)) fireAttributeIgnoreColon(run, engine, *part);
+    part = token(run).tagParts.part(i);
     if (!part) continue;
     if (dataCheck && isCustomDataName(part->name)) part->flags |= partCustomData;
     if (polyglot) checkPolyglotAttributeWhitespace(engine, *part);
@@ -140,14 +141,14 @@ void markParts(ValEngine &engine) {
 
 } // namespace
 
-void validateStartTag(ValEngine &engine, std::u16string_view) {
+void validateStartTag(MarkupRun &run, ValEngine &engine, std::u16string_view) {
   try {
-    resetStartTagState(token(engine));
-    prepareTagParts(engine, dissectStartTag, dissectReport);
+    resetStartTagState(token(run));
+    prepareTagParts(run, engine, DissectKind::startTag, DissectReporting::report);
     if (engine.runFlags & ValEngine::runAbort) return;
-    if (engine.runFlags & ValEngine::runProgramFlag6) addTagAttributesToNode(engine);
-    runStartTagPrograms(engine);
-    TokenRecord &t = token(engine);
+    if (engine.runFlags & ValEngine::runProgramFlag6) addTagAttributesToNode(run, engine);
+    runStartTagPrograms(run, engine);
+    TokenRecord &t = token(run);
     t.tagParts.partCountCopy = t.tagParts.partCount;
     if (t.tagParts.partCount == 0 || !t.tagParts.part0) return;
     engine.eventKind = EventKind::attribute;
@@ -159,37 +160,37 @@ void validateStartTag(ValEngine &engine, std::u16string_view) {
       args.location = &where;
       engine.printMessage(args);
     }
-    markParts(engine);
-    markupRunOf(engine).usedAttributeEntries.clear();
-    if (token(engine).elementReported) addTagAttributesToNode(engine);
-    matchAttributes(engine);
-    if (!token(engine).attributesUnchecked) {
+    markParts(run, engine);
+    run.usedAttributeEntries.clear();
+    if (token(run).elementReported) addTagAttributesToNode(run, engine);
+    matchAttributes(run, engine);
+    if (!token(run).attributesUnchecked) {
       engine.eventKind = EventKind::attribute;
-      runAttributePrograms(engine);
-      if (token(engine).usedAttributesWithMessage.count > 0)
-        showConfiguredMessages(engine, CfgStore::tableAttributes, 2, 0, token(engine).usedAttributesWithMessage,
+      runAttributePrograms(run, engine);
+      if (token(run).usedAttributesWithMessage.count > 0)
+        showConfiguredMessages(run, engine, CfgStore::tableAttributes, 2, 0, token(run).usedAttributesWithMessage,
                                nullptr);
-      if (token(engine).failedAttributesWithMessage.count > 0)
-        showConfiguredMessages(engine, CfgStore::tableAttributes, 3, 1, token(engine).failedAttributesWithMessage,
+      if (token(run).failedAttributesWithMessage.count > 0)
+        showConfiguredMessages(run, engine, CfgStore::tableAttributes, 3, 1, token(run).failedAttributesWithMessage,
                                nullptr);
     }
-    if (!token(engine).elementReported && !token(engine).attributesUnchecked) reportAttributeProblems(engine);
-    checkNameCase(engine);
+    if (!token(run).elementReported && !token(run).attributesUnchecked) reportAttributeProblems(run, engine);
+    checkNameCase(run, engine);
   } catch (const std::exception &caught) {
     rethrowWrapped(markupids::validateStartTagPrefix, caught);
   }
 }
 
-void runStartTagPrograms(ValEngine &engine) {
+void runStartTagPrograms(MarkupRun &run, ValEngine &engine) {
   engine.eventKind = EventKind::startTag;
-  if (markupRunOf(engine).firstStartTag) {
+  if (run.firstStartTag) {
     fireEvent(engine, u"onStartTagFirst", -1, 5);
-    markupRunOf(engine).firstStartTag = 0;
+    run.firstStartTag = 0;
   }
   InterpreterW &interpreter = *engine.interpreter;
   int32_t chosen = -1;
-  for (uint64_t i = 0; i < token(engine).candidates.inarray; ++i) {
-    TagStore *entry = token(engine).candidates[i];
+  for (uint64_t i = 0; i < token(run).candidates.inarray; ++i) {
+    TagStore *entry = token(run).candidates[i];
     if (!entry) continue;
     // The structure node keeps the entry's position in the tag table, where its end tag looks the entry up.
     if (chosen < 0 && entry->getInt(6) == 1)
@@ -199,45 +200,43 @@ void runStartTagPrograms(ValEngine &engine) {
     if (!interpreter.runTokenizedProgram(entry->getProgram(1), programStartTag) || !interpreter.errorInfo.hasError())
       continue;
     interpreter.errorInfo.getText(engine.interpreterErrorText);
-    const TagDis *part0 = token(engine).tagParts.part0;
+    const TagDis *part0 = token(run).tagParts.part0;
     const Location where = part0 ? nameLocation(*part0) : Location();
     const int64_t position = engine.configuration->resolvePosition(CfgStore::tableTags, CfgStore::byId, entry->id);
     engine.printErrorArgs(markupids::msgStartTagProgramError, &where, engine.interpreterErrorText.c_str(), nullptr,
                           static_cast<int32_t>(position));
   }
-  TokenRecord &t = token(engine);
+  TokenRecord &t = token(run);
   if (engine.configuration && t.tagParts.part0 && t.tagParts.partCount > 0) {
     if (const char16_t *function = engine.configuration->findTagEventFunction(1, t.tagParts.part0->name))
       fireEvent(engine, function, -1, 5);
   }
-  TokenRecord &current = token(engine);
+  TokenRecord &current = token(run);
   current.tagEntrySlot = chosen;
   if (StructureNode *record = current.tagParts.structureNode) record->endTagRules[1] = static_cast<int16_t>(chosen);
 }
 
-void fireAttributeIgnoreColon(ValEngine &engine, TagDis &part) {
+void fireAttributeIgnoreColon(MarkupRun &run, ValEngine &engine, TagDis &part) {
   part.flags |= partColonIgnored;
-  if (markupRunOf(engine).onAttributeIgnoreColonIndex == -2) {
+  if (run.onAttributeIgnoreColonIndex == -2) {
     const KZProgramStore *functions = engine.interpreter->functionCursor.get();
-    markupRunOf(engine).onAttributeIgnoreColonIndex =
+    run.onAttributeIgnoreColonIndex =
         functions ? functions->findToken(std::u16string_view(u"onAttributeIgnore_Colon"), 0) : -1;
   }
-  if (markupRunOf(engine).onAttributeIgnoreColonIndex < 0) return;
-  engine.tagPosition = part.partNumber;
-  const StrStoreEx &name = shownName(part);
-  markupRunOf(engine).currentAttributeName.setStringAndStringLength(name.c_str(), static_cast<int64_t>(name.length));
-  fireEvent(engine, u"onAttributeIgnore_Colon", markupRunOf(engine).onAttributeIgnoreColonIndex, 5);
+  if (run.onAttributeIgnoreColonIndex < 0) return;
+  const CurrentAttributeScope current(run, engine, shownName(part).view(), part.partNumber);
+  fireEvent(engine, u"onAttributeIgnore_Colon", run.onAttributeIgnoreColonIndex, 5);
 }
 
-void runAttributePrograms(ValEngine &engine) {
-  PointerArrayManagerT<TagStore> *entries = &markupRunOf(engine).usedAttributeEntries;
-  if (token(engine).tagWord & tagHasLang) {
+void runAttributePrograms(MarkupRun &run, ValEngine &engine) {
+  PointerArrayManagerT<TagStore> *entries = &run.usedAttributeEntries;
+  if (token(run).tagWord & tagHasLang) {
     // The lang attributes' programs run first, the others after them in their order.
-    PointerArrayManagerT<TagStore> &ordered = markupRunOf(engine).orderedAttributeEntries;
+    PointerArrayManagerT<TagStore> &ordered = run.orderedAttributeEntries;
     ordered.clear();
     for (int pass = 0; pass < 2; ++pass)
-      for (uint64_t i = 0; i < markupRunOf(engine).usedAttributeEntries.inarray; ++i) {
-        TagStore *entry = markupRunOf(engine).usedAttributeEntries[i];
+      for (uint64_t i = 0; i < run.usedAttributeEntries.inarray; ++i) {
+        TagStore *entry = run.usedAttributeEntries[i];
         if (!entry) continue;
         const std::u16string_view name = entry->name.view();
         const bool lang = equalsNoCase(name, u"lang") || name == u"xml:lang";
@@ -245,9 +244,9 @@ void runAttributePrograms(ValEngine &engine) {
       }
     entries = &ordered;
   }
-  const int32_t kind = engine.eventKind;
-  engine.eventKind = EventKind::attribute;
+  const EventKindScope kind(engine, EventKind::attribute);
   InterpreterW &interpreter = *engine.interpreter;
+  CurrentAttributeScope current(run, engine);
   for (uint64_t i = 0; i < entries->inarray; ++i) {
     TagStore *entry = (*entries)[i];
     if (!entry) continue;
@@ -257,17 +256,15 @@ void runAttributePrograms(ValEngine &engine) {
             ? engine.configuration->findAttributeIdFunction(entry->id)
             : nullptr;
     if (!hasProgram && !event) continue;
-    markupRunOf(engine).currentAttributeName.setStringAndStringLength(entry->name.c_str(),
-                                                                      static_cast<int64_t>(entry->name.length));
-    const TagDis *named = token(engine).tagParts.findAttribute(entry->name.c_str(),
-                                                               static_cast<int64_t>(entry->name.length));
-    engine.tagPosition = named ? named->partNumber : -1;
+    const TagDis *named =
+        token(run).tagParts.findAttribute(entry->name.c_str(), static_cast<int64_t>(entry->name.length));
+    current.set(entry->name.view(), named ? named->partNumber : -1);
     if (hasProgram) {
       interpreter.errorInfo.clear();
       if (interpreter.runTokenizedProgram(entry->getProgram(2), programAttribute) &&
           interpreter.errorInfo.hasError()) {
         interpreter.errorInfo.getText(engine.interpreterErrorText);
-        const TagDis *part0 = token(engine).tagParts.part0;
+        const TagDis *part0 = token(run).tagParts.part0;
         const Location where = part0 ? nameLocation(*part0) : Location();
         const int64_t position =
             engine.configuration->resolvePosition(CfgStore::tableAttributes, CfgStore::byId, entry->id);
@@ -277,13 +274,12 @@ void runAttributePrograms(ValEngine &engine) {
     }
     if (event) fireEvent(engine, event->functionName.c_str(), -1, 5);
   }
-  engine.eventKind = kind;
 }
 
-void showConfiguredMessages(ValEngine &engine, int32_t table, int32_t settingIndex, int32_t stringIndex,
+void showConfiguredMessages(MarkupRun &run, ValEngine &engine, int32_t table, int32_t settingIndex, int32_t stringIndex,
                             const IntStore &ids, IntStore *done) {
   CfgStore *configuration = engine.configuration;
-  IntStore &collected = token(engine).collectedIds;
+  IntStore &collected = token(run).collectedIds;
   collected.count = 0;
   if (!configuration) return;
   for (int64_t i = 0; i < ids.count; ++i) {
@@ -300,11 +296,11 @@ void showConfiguredMessages(ValEngine &engine, int32_t table, int32_t settingInd
     collected.append(id);
   }
   removeDuplicateNames(*configuration, table, collected);
-  if (collected.count > 0) displayConfiguredMessages(engine, table, stringIndex, collected);
+  if (collected.count > 0) displayConfiguredMessages(run, engine, table, stringIndex, collected);
 }
 
-void addTagAttributesToNode(ValEngine &engine) {
-  TokenRecord &t = token(engine);
+void addTagAttributesToNode(MarkupRun &run, ValEngine &engine) {
+  TokenRecord &t = token(run);
   StructureStore *structure = engine.structure();
   if (!structure) return;
   KZNodeClass *node = t.tagParts.structureNode ? t.tagParts.structureNode->node : structure->lastNode;
@@ -324,8 +320,8 @@ void addTagAttributesToNode(ValEngine &engine) {
   }
 }
 
-void checkNameCase(ValEngine &engine) {
-  TokenRecord &t = token(engine);
+void checkNameCase(MarkupRun &run, ValEngine &engine) {
+  TokenRecord &t = token(run);
   TagDis *part0 = t.tagParts.part0;
   if (!part0 || t.tagParts.partCount == 0) return;
   const std::u16string_view name = part0->name.view();
@@ -333,7 +329,7 @@ void checkNameCase(ValEngine &engine) {
       (engine.settingsFlag(settings::validatorFlags, settings::cfmlDocument) && beginsNoCase(name, u"cf")))
     return;
   if (t.tagByte & tagColonIgnored) {
-    checkNamespacePrefix(engine, *part0, false);
+    checkNamespacePrefix(run, engine, *part0, false);
     return;
   }
   if (t.tagByte & tagInsideAsp) return;
@@ -366,11 +362,11 @@ void checkNameCase(ValEngine &engine) {
     }
   }
   if ((!requireLowercase && !xmlish) || count < 2) return;
-  for (int64_t i = 1; i < count && i < token(engine).tagParts.partCount; ++i) {
-    const TagDis *part = token(engine).tagParts.part(i);
+  for (int64_t i = 1; i < count && i < token(run).tagParts.partCount; ++i) {
+    const TagDis *part = token(run).tagParts.part(i);
     if (!part) continue;
     if (!(part->flags & partValueChecked) || (part->flags & (partExactCase | TagDis::validatedMarkA))) continue;
-    if (!xmlish && !hasUpperCaseOutsidePlaceholders(engine, shownName(*part).view())) continue;
+    if (!xmlish && !hasUpperCaseOutsidePlaceholders(run, engine, shownName(*part).view())) continue;
     const bool matched = part->checkListA.count > 0 && engine.configuration;
     const char16_t *configured =
         matched ? engine.configuration->name(CfgStore::tableAttributes, CfgStore::byId, part->checkListA[0]).c_str()

@@ -16,14 +16,14 @@
 #include "engine/core/message_table.h"
 #include "engine/core/numbered_messages.h"
 #include "engine/core/structure_store.h"
-#include "engine/markup/token_record.h"
 #include "engine/core/val_engine.h"
 #include "engine/markup/markup_helpers.h"
 #include "engine/markup/markup_ids.h"
 #include "engine/markup/markup_messages.h"
 #include "engine/markup/markup_run.h"
+#include "engine/markup/reference_checks.h"
 #include "engine/markup/start_tags.h"
-#include "engine/markup/tag_checks.h"
+#include "engine/markup/token_record.h"
 #include "platform/text.h"
 
 namespace markup {
@@ -32,23 +32,22 @@ namespace {
 
 bool isSvgOrMath(std::u16string_view name) { return equalsNoCase(name, u"svg") || equalsNoCase(name, u"math"); }
 
-TokenRecord &token(ValEngine &engine) { return *markupRunOf(engine).currentToken; }
+TokenRecord &token(MarkupRun &run) { return *run.currentToken; }
 
-std::u16string_view elementName(ValEngine &engine) {
-  const TagDis *part0 = token(engine).tagParts.part0;
-  return part0 && token(engine).tagParts.partCount > 0 ? part0->name.view() : std::u16string_view();
+std::u16string_view elementName(MarkupRun &run) {
+  const TagDis *part0 = token(run).tagParts.part0;
+  return part0 && token(run).tagParts.partCount > 0 ? part0->name.view() : std::u16string_view();
 }
 
-Location elementNameLocation(ValEngine &engine) {
+Location elementNameLocation(MarkupRun &run) {
   Location where;
-  if (const TagDis *part0 = token(engine).tagParts.part0)
-    part0->name.getLocation(where, 0, StrStoreEx::locationSpan);
+  if (const TagDis *part0 = token(run).tagParts.part0) part0->name.getLocation(where, 0, StrStoreEx::locationSpan);
   return where;
 }
 
 // The token's text without trailing white space.
-std::u16string_view trimmedTagText(ValEngine &engine) {
-  std::u16string_view text = token(engine).text.view();
+std::u16string_view trimmedTagText(MarkupRun &run) {
+  std::u16string_view text = token(run).text.view();
   while (!text.empty() && u16::isHtmlSpace(text.back())) text.remove_suffix(1);
   return text;
 }
@@ -63,13 +62,13 @@ bool insideHtmlElement(const StructureStore &structure) {
 }
 
 // The ignore-to-end-tag warning of two records that disagree, once per element name and document.
-void warnIgnoreConflict(ValEngine &engine, std::u16string_view name) {
+void warnIgnoreConflict(MarkupRun &run, ValEngine &engine, std::u16string_view name) {
   StrStore counter(u"IGNOREALL_warning_element_");
   counter.appendChars(name.data(), name.size()).appendText(u"_msgcount");
   if (incrementCounter(engine, counter.view()) != 1) return;
   StrStore text;
   appendMarkupText(MarkupMessage::ignoreToEndTagConflict, {name}, text);
-  const Location where = elementNameLocation(engine);
+  const Location where = elementNameLocation(run);
   program_messages::addMessage(*engine.interpreter, 1, -1, ValEngine::requestWarning, 0, text, &where);
 }
 
@@ -88,9 +87,9 @@ bool isInForeignElement(const ValEngine &engine) {
 
 bool isXmlOrDeclared(const ValEngine &engine) { return engine.isXMLTypeDoc(); }
 
-uint8_t decideEndTagMode(ValEngine &engine, int32_t setting, uint32_t &notes) {
-  const std::u16string_view name = elementName(engine);
-  const bool selfClosing = (token(engine).tagByte & tagSelfClosing) != 0;
+uint8_t decideEndTagMode(MarkupRun &run, ValEngine &engine, int32_t setting, uint32_t &notes) {
+  const std::u16string_view name = elementName(run);
+  const bool selfClosing = (token(run).tagByte & tagSelfClosing) != 0;
   const bool foreign = isInForeignElement(engine) || isSvgOrMath(name);
   if (selfClosing && engine.settingsFlag(settings::validatorFlags, settings::xmlCompatibility)) {
     if (setting == 0 && !foreign) notes |= noteSelfClosedNeedsEndTag;
@@ -98,13 +97,13 @@ uint8_t decideEndTagMode(ValEngine &engine, int32_t setting, uint32_t &notes) {
     return 0;
   } else if (setting == 2 && !selfClosing) {
     if (isXmlOrDeclared(engine)) return 1;
-    if (trimmedTagText(engine).empty() || trimmedTagText(engine).back() != u'/') return 2;
+    if (trimmedTagText(run).empty() || trimmedTagText(run).back() != u'/') return 2;
   } else if (setting != 2) {
     return static_cast<uint8_t>(setting);
   }
   // The element is complete with its start tag: a slash that may belong to an unquoted value is noted.
   if (foreign) return 2;
-  std::u16string_view text = trimmedTagText(engine);
+  std::u16string_view text = trimmedTagText(run);
   if (text.empty()) return 2;
   text.remove_suffix(1);
   while (!text.empty() && u16::isHtmlSpace(text.back())) text.remove_suffix(1);
@@ -112,10 +111,10 @@ uint8_t decideEndTagMode(ValEngine &engine, int32_t setting, uint32_t &notes) {
   return 2;
 }
 
-void applyEndTagSettings(ValEngine &engine) {
-  TokenRecord &t = token(engine);
+void applyEndTagSettings(MarkupRun &run, ValEngine &engine) {
+  TokenRecord &t = token(run);
   if (t.candidates.inarray == 0 || !t.candidates[0]) return;
-  const std::u16string_view name = elementName(engine);
+  const std::u16string_view name = elementName(run);
   TagStore &first = *t.candidates[0];
   bool ignore = first.getInt(1) > 0;
   if (equalsNoCase(name, u"textarea") && isHtml5Assumed(engine) && !engine.xmlDocument &&
@@ -123,37 +122,36 @@ void applyEndTagSettings(ValEngine &engine) {
     ignore = ignore || !isInForeignElement(engine);
   bool rawText = ignore && !(t.tagByte & tagSelfClosing);
   uint32_t notes = 0;
-  t.endTagMode = decideEndTagMode(engine, first.getInt(0), notes);
+  t.endTagMode = decideEndTagMode(run, engine, first.getInt(0), notes);
   t.noAttributesWarning = first.getInt(3) == 1 ? 1 : 0;
   bool conflictReported = false;
   for (uint64_t i = 1; i < t.candidates.inarray; ++i) {
     TagStore *record = t.candidates[i];
     if (!record) continue;
     if (record->getInt(3) == 1) t.noAttributesWarning = 1;
-    const uint8_t mode = decideEndTagMode(engine, record->getInt(0), notes);
+    const uint8_t mode = decideEndTagMode(run, engine, record->getInt(0), notes);
     if (mode != t.endTagMode && !conflictReported) {
       conflictReported = true;
-      printStyleWarning(engine, 0, markupids::msgConflictingEndTagRules, nullptr, name, {}, 0);
+      printStyleWarning(run, engine, 0, markupids::msgConflictingEndTagRules, nullptr, name, {}, 0);
       t.endTagMode = 1;
     }
     if ((record->getInt(1) > 0) != ignore) {
-      warnIgnoreConflict(engine, name);
+      warnIgnoreConflict(run, engine, name);
       rawText = false;
     }
   }
-  if (notes) reportSelfClosingMisuse(engine, notes);
-  TokenRecord &current = token(engine);
+  if (notes) reportSelfClosingMisuse(run, engine, notes);
+  TokenRecord &current = token(run);
   if (rawText && current.tagParts.part0)
-    markupRunOf(engine).scanner.startRawText(current.tagParts.part0->name,
-                                             markupRunOf(engine).scanner.tagStartLocation.line);
+    run.scanner.startRawText(current.tagParts.part0->name, run.scanner.tagStartLocation.line);
 }
 
-void reportSelfClosingMisuse(ValEngine &engine, uint32_t notes) {
-  const std::u16string_view name = elementName(engine);
-  const Location where = elementNameLocation(engine);
+void reportSelfClosingMisuse(MarkupRun &run, ValEngine &engine, uint32_t notes) {
+  const std::u16string_view name = elementName(run);
+  const Location where = elementNameLocation(run);
   if (notes & noteSelfClosedNeedsEndTag) {
     const bool xml = isXmlOrDeclared(engine);
-    const int32_t flagNumber = markupRunOf(engine).xhtmlEndTagFlagNumber;
+    const int32_t flagNumber = run.xhtmlEndTagFlagNumber;
     const bool silenced = xml && flagNumber >= 0 && engine.settings &&
                           !engine.settings->validator.getProgramFlag(static_cast<uint32_t>(flagNumber));
     if (!silenced) {
@@ -175,9 +173,9 @@ void reportSelfClosingMisuse(ValEngine &engine, uint32_t notes) {
   appendExtendedInfo(engine, text, markupSentence(MarkupSentence::trailingSlashAdvice));
   appendMessageLimitNote(text, markupids::voidTrailingSlashLimit);
   Location at = where;
-  const std::u16string_view tagText = token(engine).text.view();
+  const std::u16string_view tagText = token(run).text.view();
   if (!tagText.empty() && tagText.back() == u'/') {
-    token(engine).text.getLocation(at, static_cast<int64_t>(tagText.size() - 1), StrStoreEx::locationOfRun);
+    token(run).text.getLocation(at, static_cast<int64_t>(tagText.size() - 1), StrStoreEx::locationOfRun);
     at.length = 1;
   }
   const MessageEntry &entry = markupMessage(MarkupMessage::voidTrailingSlash);
@@ -186,8 +184,8 @@ void reportSelfClosingMisuse(ValEngine &engine, uint32_t notes) {
   if (answer & 1) decrementCounter(engine, u"void_element_minimized_warning_msgcount");
 }
 
-void reportSelfClosingNonVoid(ValEngine &engine) {
-  const std::u16string_view name = elementName(engine);
+void reportSelfClosingNonVoid(MarkupRun &run, ValEngine &engine) {
+  const std::u16string_view name = elementName(run);
   const StructureStore *structure = engine.structure();
   if (name.empty() || isVoidElement(name) || isSvgOrMath(name) || !structure ||
       structure->isInListedAncestor() || !insideHtmlElement(*structure))
@@ -202,12 +200,12 @@ void reportSelfClosingNonVoid(ValEngine &engine) {
                        : MarkupMessage::selfClosingNonVoid,
                    {name}, text);
   appendExtendedInfo(engine, text, markupSentence(MarkupSentence::foreignSelfClosingNote));
-  const Location where = elementNameLocation(engine);
+  const Location where = elementNameLocation(run);
   program_messages::addMessage(*engine.interpreter, 1, id, ValEngine::requestError, 0, text, &where);
 }
 
-void addStartTagToStructure(ValEngine &engine) {
-  TokenRecord &t = token(engine);
+void addStartTagToStructure(MarkupRun &run, ValEngine &engine) {
+  TokenRecord &t = token(run);
   StructureStore *structure = engine.structure();
   if (!structure || !t.tagParts.part0 || t.tagParts.partCount == 0) return;
   const bool implied = (t.tagWord & tagImplied) != 0;
@@ -225,13 +223,13 @@ void addStartTagToStructure(ValEngine &engine) {
   // The element keeps the start tag's second flag word (colon name, self-closing, unknown custom element).
   if (node) node->addSecondFlags(t.tagByte);
   t.tagParts.structureNode = node ? structure->recordOf(node) : nullptr;
-  if (equalsNoCase(elementName(engine), u"body")) markupRunOf(engine).bodyOpen = 1;
-  if (markupRunOf(engine).bufferedSpelling) flushSpellTextAtStartTag(engine);
+  if (equalsNoCase(elementName(run), u"body")) run.bodyOpen = 1;
+  if (run.bufferedSpelling) flushSpellTextAtStartTag(run, engine);
 }
 
-void flushSpellTextAtStartTag(ValEngine &engine) {
-  TokenRecord &t = token(engine);
-  const std::u16string_view name = elementName(engine);
+void flushSpellTextAtStartTag(MarkupRun &run, ValEngine &engine) {
+  TokenRecord &t = token(run);
+  const std::u16string_view name = elementName(run);
   if (t.endTagMode == 2) {
     if (!equalsNoCase(name, u"wbr")) engine.flushPendingSpellingText();
     return;
@@ -242,9 +240,9 @@ void flushSpellTextAtStartTag(ValEngine &engine) {
   engine.flushPendingSpellingText();
 }
 
-void markRecordAttributeFlags(ValEngine &engine) {
-  TokenRecord &t = token(engine);
-  const std::u16string_view name = elementName(engine);
+void markRecordAttributeFlags(MarkupRun &run, ValEngine &engine) {
+  TokenRecord &t = token(run);
+  const std::u16string_view name = elementName(run);
   if ((engine.runFlags & ValEngine::runProgramFlag2) && name.size() >= 2 &&
       u16::compareNoCaseN(name.data(), u"cf", 2) == 0) {
     t.attributesUnchecked = 1;

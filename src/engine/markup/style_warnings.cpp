@@ -10,20 +10,20 @@
 #include "base/exception.h"
 #include "base/str_store.h"
 #include "engine/api/settings_flags.h"
-#include "engine/core/message_sink.h"
 #include "engine/core/message_report.h"
+#include "engine/core/message_sink.h"
 #include "engine/core/msg_record.h"
 #include "engine/core/msg_store.h"
 #include "engine/core/numbered_messages.h"
 #include "engine/core/structure_store.h"
-#include "engine/markup/markup_run.h"
-#include "engine/markup/token_record.h"
 #include "engine/core/val_engine.h"
 #include "engine/markup/engine_scanner_host.h"
+#include "engine/markup/markup.h"
 #include "engine/markup/markup_helpers.h"
 #include "engine/markup/markup_ids.h"
+#include "engine/markup/markup_run.h"
 #include "engine/markup/reference_checks.h"
-#include "engine/markup/tag_checks.h"
+#include "engine/markup/token_record.h"
 #include "engine/rules/interpreter.h"
 #include "platform/text.h"
 
@@ -194,9 +194,9 @@ constexpr const char16_t *techniqueC12 = u"https://www.w3.org/WAI/WCAG21/Techniq
 constexpr const char16_t *techniqueC13 = u"https://www.w3.org/WAI/WCAG21/Techniques/css/C13";
 constexpr const char16_t *techniqueC14 = u"https://www.w3.org/WAI/WCAG21/Techniques/css/C14";
 
-Location tagStart(const ValEngine &engine) {
+Location tagStart(const MarkupRun &run) {
   Location where;
-  markupRunOf(engine).currentToken->text.getLocation(where, 0, StrStoreEx::locationOfRun);
+  run.currentToken->text.getLocation(where, 0, StrStoreEx::locationOfRun);
   return where;
 }
 
@@ -277,7 +277,7 @@ bool printsOnlyPrintable(std::u16string_view text) {
   return std::all_of(text.begin(), text.end(), [](char16_t c) { return c >= 0x20 && c != 0x7F; });
 }
 
-void buildWarning(ValEngine &engine, const markup::StyleWarning &warning) {
+void buildWarning(MarkupRun &run, ValEngine &engine, const markup::StyleWarning &warning) {
   StrStore &text = engine.messageText;
   text.clear();
   if (engine.documentKind == ValEngine::kindLinksOnly) return;
@@ -303,7 +303,7 @@ void buildWarning(ValEngine &engine, const markup::StyleWarning &warning) {
       else if (part.arg == 2)
         text.appendUnicodeString(warning.text2);
     }
-    const Location place = entry.place == Place::tagStart && !warning.where ? tagStart(engine) : where;
+    const Location place = entry.place == Place::tagStart && !warning.where ? tagStart(run) : where;
     addWarning(engine, warning, n, text, place, entry.category, entry.css, warning.text1);
     return;
   }
@@ -339,7 +339,7 @@ void buildWarning(ValEngine &engine, const markup::StyleWarning &warning) {
   switch (n) {
   case msgSpacesBeforeGreaterThan:
   case msgCommentGreaterThan:
-  case msgCommentLessThan: markup::printMessage2(engine, n, where); return;
+  case msgCommentLessThan: markup::printMessage2(run, engine, n, where); return;
   case msgMissingSuggestedAttribute:
     reportNote(engine, 215);
     text.appendText(u"The <").appendUnicodeString(warning.text1).appendText(u"> tag is missing the \"");
@@ -366,7 +366,7 @@ void buildWarning(ValEngine &engine, const markup::StyleWarning &warning) {
     MessageReport report(MsgRecord::typeWarning, nullptr, -1, &where);
     report.number = n;
     report.stateFlags = warning.flags & 0x1;
-    if (!markup::buildReferenceInAttributeText(engine, report, warning.text2, attribute)) return;
+    if (!markup::buildReferenceInAttributeText(run, engine, report, warning.text2, attribute)) return;
     store->add_TakesMessage(makeMessage(engine, *store, report), nullptr);
     return;
   }
@@ -397,23 +397,24 @@ void buildWarning(ValEngine &engine, const markup::StyleWarning &warning) {
 
 namespace markup {
 
-void printStyleWarning(ValEngine &engine, const StyleWarning &warning) {
+void printStyleWarning(MarkupRun &run, ValEngine &engine, const StyleWarning &warning) {
   try {
-    buildWarning(engine, warning);
+    buildWarning(run, engine, warning);
   } catch (const std::exception &caught) {
     rethrowWrapped(u"2011041164: ", caught);
   }
 }
 
-void printStyleWarning(ValEngine &engine, uint32_t flags, int32_t number, const Location *where,
+void printStyleWarning(MarkupRun &run, ValEngine &engine, uint32_t flags, int32_t number, const Location *where,
                        std::u16string_view text1, std::u16string_view text2, int32_t value) {
-  printStyleWarning(engine, {flags, number, where, text1, text2, value, 0});
+  printStyleWarning(run, engine, {flags, number, where, text1, text2, value, 0});
 }
 
-void printMessage2(ValEngine &engine, uint32_t flags, int32_t number, const Location *where, const char16_t *text1,
-                   const char16_t *text2, int32_t value, int32_t value2) {
-  printStyleWarning(engine, {flags, number, where, text1 ? std::u16string_view(text1) : std::u16string_view(),
-                             text2 ? std::u16string_view(text2) : std::u16string_view(), value, value2});
+void printMessage2(MarkupRun &run, ValEngine &engine, uint32_t flags, int32_t number, const Location *where,
+                   const char16_t *text1, const char16_t *text2, int32_t value, int32_t value2) {
+  printStyleWarning(run, engine,
+                    {flags, number, where, text1 ? std::u16string_view(text1) : std::u16string_view(),
+                     text2 ? std::u16string_view(text2) : std::u16string_view(), value, value2});
 }
 
 uint32_t windows1252CodePoint(uint32_t byte) { return byte >= 128 && byte <= 159 ? windows1252High[byte - 128] : 0; }

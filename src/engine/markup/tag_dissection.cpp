@@ -13,22 +13,24 @@
 #include "base/str_store_ex.h"
 #include "engine/api/settings_flags.h"
 #include "engine/config/cfg_store.h"
-#include "engine/core/event_kinds.h"
-#include "engine/core/message_sink.h"
-#include "engine/core/numbered_messages.h"
 #include "engine/core/core_ids.h"
-#include "engine/markup/token_record.h"
+#include "engine/core/event_kinds.h"
 #include "engine/core/message_report.h"
+#include "engine/core/message_sink.h"
 #include "engine/core/message_table.h"
 #include "engine/core/msg_record.h"
+#include "engine/core/numbered_messages.h"
 #include "engine/core/val_engine.h"
+#include "engine/markup/end_tags.h"
 #include "engine/markup/engine_scanner_host.h"
 #include "engine/markup/markup_ids.h"
 #include "engine/markup/markup_messages.h"
 #include "engine/markup/markup_run.h"
+#include "engine/markup/placement_checks.h"
+#include "engine/markup/reference_checks.h"
 #include "engine/markup/start_tags.h"
-#include "engine/markup/tag_checks.h"
 #include "engine/markup/token_dispatch.h"
+#include "engine/markup/token_record.h"
 #include "engine/program/program_store.h"
 #include "engine/rules/interpreter.h"
 #include "engine/rules/symbol_values.h"
@@ -54,8 +56,8 @@ struct ReadState {
 
 class Dissector {
 public:
-  Dissector(ValEngine &engine, int32_t kind, uint32_t flags)
-      : engine_(engine), kind_(kind), report_((flags & dissectReport) != 0) {
+  Dissector(MarkupRun &run, ValEngine &engine, DissectKind kind, DissectReporting reporting)
+      : run_(run), engine_(engine), kind_(kind), report_(reporting == DissectReporting::report) {
     bindToken();
   }
 
@@ -65,7 +67,7 @@ private:
   // The current token may stand in for another while an implied tag is handled: it is taken again after every step
   // that may run one.
   void bindToken() {
-    token_ = markupRunOf(engine_).currentToken.get();
+    token_ = run_.currentToken.get();
     text_ = token_->text.c_str();
     if (!recovered_) length_ = static_cast<int64_t>(token_->text.length);
     recovery_ = (token_->scannerFlags & TokenRecord::missingQuoteReported) != 0;
@@ -117,12 +119,13 @@ private:
     return {text_ + state.start, static_cast<size_t>(state.end - state.start)};
   }
 
+  MarkupRun &run_;
   ValEngine &engine_;
   TokenRecord *token_ = nullptr;
   const char16_t *text_ = nullptr;
   int64_t length_ = 0;  // the work text's end: the token's text without a self-closing slash
   int64_t cursor_ = 0;
-  int32_t kind_;
+  DissectKind kind_;
   bool report_;
   bool recovery_ = false;
   bool strayQuote_ = false;
@@ -191,7 +194,7 @@ void Dissector::readQuoted(ReadState &state) {
     int64_t i = open + 1;
     for (; i < length_; ++i) {
       if (text_[i] == quote) break;
-      if (u16::isHtmlSpace(text_[i]) && looksLikeAttributeAssignment(engine_, text_, length_, i)) break;
+      if (u16::isHtmlSpace(text_[i]) && looksLikeAttributeAssignment(run_, engine_, text_, length_, i)) break;
     }
     close = i;
     next = i < length_ && text_[i] == quote ? i + 1 : i;
@@ -207,8 +210,9 @@ void Dissector::readQuoted(ReadState &state) {
     while (cursor_ < length_ && (u16::isHtmlSpace(text_[cursor_]) || isQuote(text_[cursor_]))) ++cursor_;
   if (cursor_ >= length_ || state.whitespaceSeen) return;
   const char16_t after = text_[cursor_];
-  if (u16::isHtmlSpace(after) || after == u'=' || (kind_ == dissectXmlDeclaration && after == u'?')) return;
-  if (containsServerSideCode(engine_, std::u16string_view(text_ + cursor_, static_cast<size_t>(length_ - cursor_)), 2))
+  if (u16::isHtmlSpace(after) || after == u'=' || (kind_ == DissectKind::xmlDeclaration && after == u'?')) return;
+  if (containsServerSideCode(engine_, std::u16string_view(text_ + cursor_, static_cast<size_t>(length_ - cursor_)),
+                             ServerCodePlace::atStart))
     return;
   while (cursor_ < length_ && text_[cursor_] == quote) ++cursor_;
   if (cursor_ >= length_ || u16::isHtmlSpace(text_[cursor_]) || text_[cursor_] == u'=') return;
@@ -268,7 +272,7 @@ void Dissector::detectSelfClosingSlash() {
   recovered_ = true;
   if (report_ && slash > 0 && !u16::isHtmlSpace(before) &&
       engine_.settingsFlag(settings::validatorFlags, settings::xmlNoSpaceWarning))
-    printMessage2(engine_, markupids::msgNoSpaceBeforeSlash, *at(slash, 1));
+    printMessage2(run_, engine_, markupids::msgNoSpaceBeforeSlash, *at(slash, 1));
   int64_t first = 0;
   while (first < slash && u16::isHtmlSpace(text_[first])) ++first;
   if (report_ && first == slash)
@@ -304,7 +308,7 @@ int64_t readBackInteger(SymbolValueStore &variables, std::u16string_view name, i
 }
 
 void Dissector::reportQuotedAttributeName(TagDis &part) {
-  StrStore &text = markupRunOf(engine_).startTagText;
+  StrStore &text = run_.startTagText;
   text.clear();
   text.appendText(u"The expected attribute \"").appendStore(part.name).appendText(
       u"\" is in quotation marks. Attribute names cannot be enclosed in quotation marks. Could this be a misplaced "
@@ -313,24 +317,22 @@ void Dissector::reportQuotedAttributeName(TagDis &part) {
   int64_t msgid = -1;
   int64_t type = ValEngine::requestError;
   InterpreterW &interpreter = *engine_.interpreter;
-  if (markupRunOf(engine_).onAttributeQuotedMessageIndex == -2) {
+  if (run_.onAttributeQuotedMessageIndex == -2) {
     const KZProgramStore *functions = interpreter.functionCursor.get();
-    markupRunOf(engine_).onAttributeQuotedMessageIndex =
+    run_.onAttributeQuotedMessageIndex =
         functions ? functions->findToken(std::u16string_view(u"onAttributeQuotedMessage"), 0) : -1;
   }
-  if (markupRunOf(engine_).onAttributeQuotedMessageIndex >= 0) {
+  if (run_.onAttributeQuotedMessageIndex >= 0) {
     SymbolValueStore &variables = interpreter.variables;
     variables.findOrAdd(std::u16string_view(u"oaqm_attname"))->setString(part.name);
     variables.findOrAdd(std::u16string_view(u"oaqm_msgflags"))->setInteger(flags);
     variables.findOrAdd(std::u16string_view(u"oaqm_msgid"))->setInteger(msgid);
     variables.findOrAdd(std::u16string_view(u"oaqm_msgtext"))->setString(text);
     variables.findOrAdd(std::u16string_view(u"oaqm_msgtype"))->setInteger(type);
-    markupRunOf(engine_).currentAttributeName.setStringAndStringLength(part.name.c_str(),
-                                                                       static_cast<int64_t>(part.name.length));
-    engine_.tagPosition = part.partNumber;
     {
+      const CurrentAttributeScope current(run_, engine_, part.name.view(), part.partNumber);
       const EventKindScope kind(engine_, EventKind::attribute);
-      fireEvent(engine_, u"onAttributeQuotedMessage", markupRunOf(engine_).onAttributeQuotedMessageIndex, 5);
+      fireEvent(engine_, u"onAttributeQuotedMessage", run_.onAttributeQuotedMessageIndex, 5);
     }
     bindToken();
     // A flags variable that is missing counts as 1; a string one without text, or bit 0 clear, suppresses.
@@ -355,12 +357,12 @@ void Dissector::reportQuotedAttributeName(TagDis &part) {
 void Dissector::runElementChecks() {
   // An implied tag stands another token in for this one while it is handled; this token and its name stay as they
   // are until it is back.
-  applyImpliedTagsForStartTag(engine_, token_->tagParts.part0->name);
+  applyImpliedTagsForStartTag(run_, engine_, token_->tagParts.part0->name);
   bindToken();
-  checkElement(engine_, false);
+  checkElement(run_, engine_, false);
   bindToken();
-  addStartTagToStructure(engine_);
-  markRecordAttributeFlags(engine_);
+  addStartTagToStructure(run_, engine_);
+  markRecordAttributeFlags(run_, engine_);
   bindToken();
 }
 
@@ -385,11 +387,11 @@ void Dissector::run() {
 
   token_->attributesUnchecked = 0;
   token_->unknownAttributesAllowed = 0;
-  if (kind_ == dissectStartTag && report_) {
+  if (kind_ == DissectKind::startTag && report_) {
     runElementChecks();
     if (token_->attributesUnchecked) return;
     if ((token_->tagByte & tagSelfClosing) && isHtml5Assumed(engine_) && token_->candidates.inarray > 0)
-      reportSelfClosingNonVoid(engine_);
+      reportSelfClosingNonVoid(run_, engine_);
     bindToken();
   }
 
@@ -437,7 +439,7 @@ void Dissector::run() {
     }
     if (report_ && !part.nameSplit && equals.whitespaceSeen &&
         !engine_.settingsFlag(settings::validatorFlags, settings::allowSpacesAroundEqual))
-      printMessage2(engine_, markupids::msgSpacesAroundEquals, *at(equals.start, 1));
+      printMessage2(run_, engine_, markupids::msgSpacesAroundEquals, *at(equals.start, 1));
     ReadState value;
     readTagPart(value, 0);
     if (value.atEnd) {
@@ -469,27 +471,30 @@ void Dissector::run() {
 
 } // namespace
 
-bool looksLikeAttributeAssignment(ValEngine &engine, const char16_t *text, int64_t length, int64_t from) {
+bool looksLikeAttributeAssignment(MarkupRun &run, ValEngine &engine, const char16_t *text, int64_t length,
+                                  int64_t from) {
   try {
-    EngineScannerHost host(engine);
+    EngineScannerHost host(run, engine);
     return host.looksLikeAttributeAssignment(text, length, from, nullptr);
   } catch (const std::exception &caught) {
     rethrowWrapped(markupids::assignmentTestPrefix, caught);
   }
 }
 
-void dissectTag(ValEngine &engine, int32_t kind, uint32_t flags) { Dissector(engine, kind, flags).run(); }
+void dissectTag(MarkupRun &run, ValEngine &engine, DissectKind kind, DissectReporting reporting) {
+  Dissector(run, engine, kind, reporting).run();
+}
 
-void prepareTagParts(ValEngine &engine, int32_t kind, uint32_t flags) {
-  TokenRecord &token = *markupRunOf(engine).currentToken;
+void prepareTagParts(MarkupRun &run, ValEngine &engine, DissectKind kind, DissectReporting reporting) {
+  TokenRecord &token = *run.currentToken;
   token.tagParts.reset();
   token.tagWord &= ~tagHasLang;
   try {
-    dissectTag(engine, kind, flags);
+    dissectTag(run, engine, kind, reporting);
   } catch (const TooManyTagDis_Exception &) {
     engine.runFlags |= ValEngine::runAbort;
     // The run stops here; saying so keeps a cut-short result from reading as a clean one.
-    Location where = markupRunOf(engine).scanner.tagStartLocation;
+    Location where = run.scanner.tagStartLocation;
     const MessageEntry &entry = markupMessage(MarkupMessage::tooManyTagParts);
     reportMessage(engine, MessageReport(entry.type, entry.text, engine.engineMessageId(entry.id), &where));
   } catch (const std::exception &caught) {

@@ -87,6 +87,7 @@ void TagDis::computeValueText() {
         engine->decodeCharacterReferencesToText(value, valueText, &unknownReferences, &noCandidate, decodeFlags);
     if (noCandidate & 1) flags |= valueAsWritten;
   }
+  valueWithoutReferences = value.view().find(u'&') == std::u16string_view::npos ? 1 : 0;
   decodedValue.clear(true);
 }
 
@@ -108,6 +109,8 @@ const StrStoreEx *TagDis::getDecodedValue() {
 }
 
 const StrStoreEx *TagDis::getDecodedText() {
+  // Without an ampersand decoding copies the value; the value itself serves while the value text is still its text.
+  if (valueWithoutReferences && sameText(value, valueText)) return &value;
   if (!sameText(decodedValue, valueText)) rebuildDecodedValue(*this);
   return &decodedValue;
 }
@@ -129,11 +132,12 @@ bool TagDis::valueHasServerSideCode() {
     return true;
   }
   if (serverSideState == 0) return false;
-  if (!hasValue || valueText.length == 0 || !engine || !engine->serverSideMarkersOn) {
+  if (!hasValue || valueText.length == 0 || !engine || !markupRunOf(*engine).serverSideMarkersOn) {
     serverSideState = 0;
     return false;
   }
-  serverSideState = documentCheckers().markup->containsServerSideCode(*engine, valueText.view(), 1) ? 1 : 0;
+  serverSideState =
+      documentCheckers().markup->containsServerSideCode(*engine, valueText.view(), ServerCodePlace::anywhere) ? 1 : 0;
   if (serverSideState == 1) valueChecked = 1;
   return serverSideState == 1;
 }
@@ -209,8 +213,8 @@ int32_t unquotedValueMessageNumber(const ValEngine &engine, const TagDis &part) 
   return unquotedValueMessage;
 }
 
-void setTagDisStyleSsg(ValEngine &engine, uint32_t flags) {
-  TagDisArray &tag = markupRunOf(engine).currentToken->tagParts;
+void setTagDisStyleSsg(MarkupRun &run, ValEngine &engine, uint32_t flags) {
+  TagDisArray &tag = run.currentToken->tagParts;
   if (tag.flags & TagDisArray::styleParsed) return;
   tag.flags |= TagDisArray::styleParsed;
   const bool fromProgram = (flags & styleFromProgram) != 0;

@@ -8,17 +8,20 @@
 #include "engine/api/settings_flags.h"
 #include "engine/config/cfg_store.h"
 #include "engine/core/document_checkers.h"
-#include "engine/core/msg_record.h"
-#include "engine/core/structure_store.h"
-#include "engine/markup/token_record.h"
 #include "engine/core/message_report.h"
 #include "engine/core/message_table.h"
+#include "engine/core/msg_record.h"
+#include "engine/core/structure_store.h"
 #include "engine/core/val_engine.h"
+#include "engine/markup/declarations.h"
+#include "engine/markup/end_tags.h"
 #include "engine/markup/engine_scanner_host.h"
 #include "engine/markup/markup_helpers.h"
 #include "engine/markup/markup_ids.h"
 #include "engine/markup/markup_messages.h"
 #include "engine/markup/markup_run.h"
+#include "engine/markup/start_tags.h"
+#include "engine/markup/token_record.h"
 #include "engine/program/program_store.h"
 #include "engine/rules/interpreter.h"
 #include "engine/rules/var_store.h"
@@ -43,11 +46,11 @@ enum : int64_t {
 // The ignore-to-end-tag program of the configuration (program text 3).
 constexpr int ignoreToEndTagProgram = 3;
 
-TokenRecord &token(ValEngine &engine) { return *markupRunOf(engine).currentToken; }
+TokenRecord &token(MarkupRun &run) { return *run.currentToken; }
 
-Location tokenLocation(const ValEngine &engine) {
+Location tokenLocation(const MarkupRun &run) {
   Location where;
-  markupRunOf(engine).currentToken->text.getLocation(where, 0, StrStoreEx::locationOfRun);
+  run.currentToken->text.getLocation(where, 0, StrStoreEx::locationOfRun);
   return where;
 }
 
@@ -103,8 +106,8 @@ bool bodyOmittedHere(const StructureStore &structure) {
 
 // The raw-text element's name at the start of text (over the name's length, ignoring case): the index after it, or
 // -1 when the name does not match.
-int64_t rawTextNameEnd(const ValEngine &engine, std::u16string_view text, size_t from) {
-  const StrStore &name = markupRunOf(engine).scanner.rawTextName;
+int64_t rawTextNameEnd(const MarkupRun &run, std::u16string_view text, size_t from) {
+  const StrStore &name = run.scanner.rawTextName;
   if (text.size() - from < name.length) return -1;
   return u16::compareNoCaseN(text.data() + from, name.c_str(), name.length) == 0
              ? static_cast<int64_t>(from + name.length)
@@ -113,8 +116,8 @@ int64_t rawTextNameEnd(const ValEngine &engine, std::u16string_view text, size_t
 
 // Inside a script: whether the '<' of this token follows a quotation mark that follows a '(' (reading backwards
 // over white space): the token is part of a string that writes markup.
-bool inScriptString(const ValEngine &engine) {
-  const ScannerState &s = markupRunOf(engine).scanner;
+bool inScriptString(const MarkupRun &run) {
+  const ScannerState &s = run.scanner;
   if (!s.currentLine) return false;
   int64_t k = s.tagTextStart - 2; // the character before the '<'
   while (k >= 0 && u16::isHtmlSpace(s.currentLine[k])) --k;
@@ -124,9 +127,9 @@ bool inScriptString(const ValEngine &engine) {
   return k >= 0 && s.currentLine[k] == u'(';
 }
 
-void runIgnoreToEndTagProgram(ValEngine &engine) {
+void runIgnoreToEndTagProgram(MarkupRun &run, ValEngine &engine) {
   InterpreterW &interpreter = *engine.interpreter;
-  interpreter.variables.setString(u"tagname", markupRunOf(engine).scanner.rawTextName);
+  interpreter.variables.setString(u"tagname", run.scanner.rawTextName);
   const KZProgramStore *program =
       engine.configuration ? engine.configuration->getProgramText(ignoreToEndTagProgram) : nullptr;
   if (!interpreter.runTokenizedProgram(program, programIgnoreToEnd) || !interpreter.errorInfo.hasError()) return;
@@ -134,28 +137,28 @@ void runIgnoreToEndTagProgram(ValEngine &engine) {
   engine.printError(markupids::msgIgnoreToEndTagProgramError, engine.interpreterErrorText.c_str());
 }
 
-void countCData(ValEngine &engine) {
-  const ScannerState &s = markupRunOf(engine).scanner;
+void countCData(MarkupRun &run, ValEngine &engine) {
+  const ScannerState &s = run.scanner;
   addCounter(engine, counterCData);
   const StructureStore *structure = engine.structure();
   if (structure && structure->isInListedAncestor()) {
     addCounter(engine, counterCDataForeign);
     return;
   }
-  if (markupRunOf(engine).firstCDataLocation.line < 0) markupRunOf(engine).firstCDataLocation = s.cdataStart;
+  if (run.firstCDataLocation.line < 0) run.firstCDataLocation = s.cdataStart;
   addCounter(engine, counterCDataOther);
   if (s.cdataAfterScriptComment)
     addCounter(engine, counterCDataScriptMarker);
   else if (s.cdataAfterStyleComment)
     addCounter(engine, counterCDataStyleMarker);
-  else if (markupRunOf(engine).firstUnmarkedCDataLocation.line < 0)
-    markupRunOf(engine).firstUnmarkedCDataLocation = s.cdataStart;
+  else if (run.firstUnmarkedCDataLocation.line < 0)
+    run.firstUnmarkedCDataLocation = s.cdataStart;
 }
 
-void checkTextPlacement(ValEngine &engine) {
+void checkTextPlacement(MarkupRun &run, ValEngine &engine) {
   StructureStore *structure = engine.structure();
-  if (markupRunOf(engine).bodyOpen || !structure) return;
-  const Location where = tokenLocation(engine);
+  if (run.bodyOpen || !structure) return;
+  const Location where = tokenLocation(run);
   if (bodyOmittedHere(*structure) && engine.html5Document) {
     const MessageEntry &entry = markupMessage(MarkupMessage::omittedBody);
     StrStore text(entry.text);
@@ -164,7 +167,7 @@ void checkTextPlacement(ValEngine &engine) {
     MessageReport report(entry.type, text.c_str(), entry.id, &where);
     report.categoryName = &category;
     reportMessage(engine, report);
-    implyStartTag(engine, u"body", &token(engine).text, ImpliedStartCause::text);
+    implyStartTag(run, engine, u"body", &token(run).text, ImpliedStartCause::text);
   } else if (!(engine.docTypeFlags & 0x400) && structure->currentNode == structure) {
     const MessageEntry &entry = markupMessage(MarkupMessage::textNotValidHere);
     reportMessage(engine, MessageReport(entry.type, entry.text, engine.engineMessageId(entry.id), &where));
@@ -186,36 +189,37 @@ std::u16string_view trimmedText(std::u16string_view text) {
   return text.substr(i);
 }
 
-uint32_t eventProgramMask(int32_t eventKind) {
+uint32_t eventProgramMask(EventKind eventKind) {
   constexpr uint32_t masks[] = {0,     programStartValidation, programStartTag, programEndTag, programAttribute,
                                 programAttributeValue, programEndValidation, programComment, programComment,
                                 programStartTag};
-  return eventKind >= 1 && eventKind <= 9 ? masks[eventKind] : 0;
+  const auto index = static_cast<int32_t>(eventKind);
+  return index >= 1 && index <= 9 ? masks[index] : 0;
 }
 
-int32_t processToken(ValEngine &engine) {
-  TokenRecord &t = token(engine);
+int32_t processToken(MarkupRun &run, ValEngine &engine) {
+  TokenRecord &t = token(run);
   for (;;) {
-    markupRunOf(engine).tokenKindCopy = t.kind;
+    run.tokenKindCopy = t.kind;
     if (engine.run.result && engine.run.result->errors.hasError()) {
       engine.errors = engine.run.result->errors;
       return -1;
     }
     if (t.kind == TokenRecord::kindText || t.kind == TokenRecord::kindCData) {
-      processText(engine);
+      processText(run, engine);
       return 0;
     }
-    if (!markupRunOf(engine).keepServerCode) collapseServerCode(engine);
+    if (!run.keepServerCode) collapseServerCode(run, engine);
     std::u16string_view trimmed = trimmedText(t.text.view());
-    if (markupRunOf(engine).scanner.rawTextMode & ScannerState::rawTextOn) {
-      if (processRawTextToken(engine, trimmed)) return 0;
+    if (run.scanner.rawTextMode & ScannerState::rawTextOn) {
+      if (processRawTextToken(run, engine, trimmed)) return 0;
       trimmed = trimmedText(t.text.view()); // an ignore comment may have been rewritten into its end tag
     }
-    if (checkEmptyTag(engine, trimmed)) return 0;
+    if (checkEmptyTag(run, engine, trimmed)) return 0;
     bool stop = false;
     switch (trimmed.front()) {
     case u'!':
-      if (processMarkupDeclaration(engine, trimmed) != 0) continue; // rewritten: dispatch again
+      if (processMarkupDeclaration(run, engine, trimmed) != 0) continue; // rewritten: dispatch again
       return 0;
     case u'#':
       if (trimmed.size() > 1 && trimmed[1] == u'#') {
@@ -232,56 +236,56 @@ int32_t processToken(ValEngine &engine) {
       break;
     case u'?':
       if (beginsWith(trimmed, u"?xml ")) {
-        processXmlDeclaration(engine, trimmed);
+        processXmlDeclaration(run, engine, trimmed);
         return 0;
       }
       if (beginsWith(trimmed, u"?=")) {
-        notePhpShortTag(engine, true);
+        notePhpShortTag(run, engine, true);
       } else if (!beginsWith(trimmed, u"?php")) {
         if (trimmed.size() > 1 && isXmlNameStart(trimmed[1])) {
-          processXmlPi(engine, trimmed);
+          processXmlPi(run, engine, trimmed);
           return 0;
         }
-        notePhpShortTag(engine, false);
+        notePhpShortTag(run, engine, false);
       }
-      notePhpStart(engine, trimmed.substr(1));
+      notePhpStart(run, engine, trimmed.substr(1));
       addServerCodeNode(engine);
       return 0;
     default:
       break;
     }
-    processTag(engine, trimmed, &stop);
+    processTag(run, engine, trimmed, &stop);
     return stop ? 1 : 0;
   }
 }
 
-void notePhpStart(ValEngine &engine, std::u16string_view afterQuestionMark) {
+void notePhpStart(MarkupRun &run, ValEngine &engine, std::u16string_view afterQuestionMark) {
   if (engine.runFlags & ValEngine::runPhpFound) return;
   if (!afterQuestionMark.empty() && !u16::isHtmlSpace(afterQuestionMark.front()) &&
       !beginsNoCase(afterQuestionMark, u"php"))
     return;
-  EngineScannerHost(engine).phpStarted();
+  EngineScannerHost(run, engine).phpStarted();
 }
 
-bool processRawTextToken(ValEngine &engine, std::u16string_view trimmed) {
-  rewriteIgnoreComment(engine);
-  ScannerState &s = markupRunOf(engine).scanner;
-  TokenRecord &t = token(engine);
+bool processRawTextToken(MarkupRun &run, ValEngine &engine, std::u16string_view trimmed) {
+  rewriteIgnoreComment(run);
+  ScannerState &s = run.scanner;
+  TokenRecord &t = token(run);
   trimmed = trimmedText(t.text.view());
   if (trimmed.empty() || trimmed.front() != u'/') {
-    const int64_t nameEnd = rawTextNameEnd(engine, trimmed, 0);
-    if (nameEnd >= 0 && s.rawTextName.equalsTextNoCase(u"script") && inScriptString(engine)) return true;
+    const int64_t nameEnd = rawTextNameEnd(run, trimmed, 0);
+    if (nameEnd >= 0 && s.rawTextName.equalsTextNoCase(u"script") && inScriptString(run)) return true;
     addStructureItem(engine, StructureItem::processingInstruction, &t.text);
     if (nameEnd >= 0) {
       if (s.rawTextMode & ScannerState::rawTextCountNested) ++s.rawTextDepth;
       if (static_cast<size_t>(nameEnd) == trimmed.size() || u16::isHtmlSpace(trimmed[static_cast<size_t>(nameEnd)]))
-        runIgnoreToEndTagProgram(engine);
+        runIgnoreToEndTagProgram(run, engine);
     }
     return true;
   }
   size_t from = 1;
   while (from < trimmed.size() && u16::isHtmlSpace(trimmed[from])) ++from;
-  const int64_t nameEnd = rawTextNameEnd(engine, trimmed, from);
+  const int64_t nameEnd = rawTextNameEnd(run, trimmed, from);
   if (nameEnd < 0) return true;
   if (static_cast<size_t>(nameEnd) < trimmed.size() && !u16::isHtmlSpace(trimmed[static_cast<size_t>(nameEnd)]))
     return true;
@@ -295,68 +299,67 @@ bool processRawTextToken(ValEngine &engine, std::u16string_view trimmed) {
   return false;
 }
 
-bool checkEmptyTag(ValEngine &engine, std::u16string_view trimmed) {
-  TokenRecord &t = token(engine);
+bool checkEmptyTag(MarkupRun &run, ValEngine &engine, std::u16string_view trimmed) {
+  TokenRecord &t = token(run);
   if (trimmed.empty()) {
-    engine.printErrorArgs(markupids::msgEmptyTag, &markupRunOf(engine).scanner.tagStartLocation,
-                          static_cast<const char16_t *>(nullptr), nullptr);
+    engine.printErrorArgs(markupids::msgEmptyTag, &run.scanner.tagStartLocation, static_cast<const char16_t *>(nullptr),
+                          nullptr);
     return true;
   }
   const size_t spaces = t.text.length - trimmed.size();
   if (spaces > 0) {
-    Location where = tokenLocation(engine);
+    Location where = tokenLocation(run);
     where.length = static_cast<int64_t>(spaces);
     engine.printErrorArgs(markupids::msgSpaceAfterLessThan, &where, static_cast<const char16_t *>(nullptr), nullptr);
   }
   return false;
 }
 
-void processTag(ValEngine &engine, std::u16string_view trimmed, bool *stop) {
-  const std::u16string_view text = token(engine).text.view();
+void processTag(MarkupRun &run, ValEngine &engine, std::u16string_view trimmed, bool *stop) {
+  const std::u16string_view text = token(run).text.view();
   if (!text.empty() && u16::isHtmlSpace(text.back()) &&
       !engine.settingsFlag(settings::validatorFlags, settings::allowSpacesAroundTags))
-    printMessage2(engine, markupids::msgSpacesBeforeGreaterThan, tokenLocation(engine));
+    printMessage2(run, engine, markupids::msgSpacesBeforeGreaterThan, tokenLocation(run));
   if (trimmed.front() != u'/') {
-    validateStartTag(engine, trimmed);
+    validateStartTag(run, engine, trimmed);
     return;
   }
-  validateEndTag(engine, trimmed);
+  validateEndTag(run, engine, trimmed);
   const std::u16string_view name = trimmedText(trimmed.substr(1));
   if (beginsNoCase(name, u"html") && (name.size() == 4 || !u16::isAlnum(name[4]))) {
-    markupRunOf(engine).htmlEndSeen = 1;
+    run.htmlEndSeen = 1;
     if (engine.settingsFlag(settings::validatorFlags2, settings::stopAfterHtmlEndTag)) *stop = true;
   }
 }
 
-void processText(ValEngine &engine) {
-  TokenRecord &t = token(engine);
-  const bool rawText = (markupRunOf(engine).scanner.rawTextMode & ScannerState::rawTextOn) != 0;
+void processText(MarkupRun &run, ValEngine &engine) {
+  TokenRecord &t = token(run);
+  const bool rawText = (run.scanner.rawTextMode & ScannerState::rawTextOn) != 0;
   const bool blank = allWhiteSpace(t.text.view());
   if (!blank && !rawText) {
-    checkTextPlacement(engine);
-    checkTextNode(engine);
+    checkTextPlacement(run, engine);
+    checkTextNode(run, engine);
   }
-  switch (markupRunOf(engine).tokenKindCopy) {
+  switch (run.tokenKindCopy) {
   case TokenRecord::kindText:
     addStructureItem(engine, StructureItem::text, &t.text);
-    if (markupRunOf(engine).htmlEndSeen &&
-        !engine.settingsFlag(settings::validatorFlags2, settings::stopAfterHtmlEndTag) && !blank) {
-      const Location where = tokenLocation(engine);
+    if (run.htmlEndSeen && !engine.settingsFlag(settings::validatorFlags2, settings::stopAfterHtmlEndTag) && !blank) {
+      const Location where = tokenLocation(run);
       engine.printErrorArgs(markupids::msgTextAfterHtmlEnd, &where, static_cast<const char16_t *>(nullptr), nullptr);
     }
     break;
   case TokenRecord::kindCData:
-    if ((markupRunOf(engine).scanner.rawTextMode & 0x3) != 0x3) countCData(engine);
+    if ((run.scanner.rawTextMode & 0x3) != 0x3) countCData(run, engine);
     addStructureItem(engine, StructureItem::otherText, &t.text);
     break;
   default:
     throw Exception(markupids::internalTextTokenError);
   }
-  if (!rawText) collectSpellingText(engine, t.text);
+  if (!rawText) collectSpellingText(run, engine, t.text);
 }
 
-void checkTextNode(ValEngine &engine) {
-  TokenRecord &t = token(engine);
+void checkTextNode(MarkupRun &run, ValEngine &engine) {
+  TokenRecord &t = token(run);
   const std::u16string_view text = t.text.view();
   if (engine.settingsFlag(settings::validatorFlags2, settings::checkUnicodeNfc) && needsNfcCheck(text)) {
     std::u16string normalized;
@@ -366,7 +369,7 @@ void checkTextNode(ValEngine &engine) {
       StrStore visit;
       appendMarkupText(MarkupSentence::normalizationAdvice, {markupids::nfcArticle}, visit);
       appendExtendedInfo(engine, message, visit.view());
-      const Location where = tokenLocation(engine);
+      const Location where = tokenLocation(run);
       reportMessage(engine, MessageReport(entry.type, message.c_str(), entry.id, &where));
     }
   }
@@ -379,26 +382,25 @@ void checkTextNode(ValEngine &engine) {
     }
   }
   const KZProgramStore *functions = interpreter.functionCursor.get();
-  if (markupRunOf(engine).onTextHtmlIndex == -2)
-    markupRunOf(engine).onTextHtmlIndex = functions ? functions->findToken(std::u16string_view(u"onTextHTML"), 0) : -1;
-  if (markupRunOf(engine).onTextHtmlIndex >= 0) fireEvent(engine, u"onTextHTML", markupRunOf(engine).onTextHtmlIndex, 3);
-  if (markupRunOf(engine).tokenKindCopy != TokenRecord::kindCData) return;
-  if (markupRunOf(engine).onCDataHtmlIndex == -2)
-    markupRunOf(engine).onCDataHtmlIndex =
-        functions ? functions->findToken(std::u16string_view(u"onCDATA_HTML"), 0) : -1;
-  if (markupRunOf(engine).onCDataHtmlIndex >= 0) fireEvent(engine, u"onCDATA_HTML", markupRunOf(engine).onCDataHtmlIndex, 3);
+  if (run.onTextHtmlIndex == -2)
+    run.onTextHtmlIndex = functions ? functions->findToken(std::u16string_view(u"onTextHTML"), 0) : -1;
+  if (run.onTextHtmlIndex >= 0) fireEvent(engine, u"onTextHTML", run.onTextHtmlIndex, 3);
+  if (run.tokenKindCopy != TokenRecord::kindCData) return;
+  if (run.onCDataHtmlIndex == -2)
+    run.onCDataHtmlIndex = functions ? functions->findToken(std::u16string_view(u"onCDATA_HTML"), 0) : -1;
+  if (run.onCDataHtmlIndex >= 0) fireEvent(engine, u"onCDATA_HTML", run.onCDataHtmlIndex, 3);
 }
 
-void collectSpellingText(ValEngine &engine, const StrStore &text) {
+void collectSpellingText(MarkupRun &run, ValEngine &engine, const StrStore &text) {
   MarkupChecker &checker = *documentCheckers().markup;
-  if (!markupRunOf(engine).bufferedSpelling) {
-    checker.spellCheckText(engine, text, 0);
+  if (!run.bufferedSpelling) {
+    checker.spellCheckText(engine, text, SpellText::plain);
     return;
   }
-  if (markupRunOf(engine).ignoreSpellingDepth == 0) engine.wordStatistics.pendingText.appendStore(text);
+  if (run.ignoreSpellingDepth == 0) engine.wordStatistics.pendingText.appendStore(text);
 }
 
-EventKindScope::EventKindScope(ValEngine &engine, int32_t kind) : engine_(engine), saved_(engine.eventKind) {
+EventKindScope::EventKindScope(ValEngine &engine, EventKind kind) : engine_(engine), saved_(engine.eventKind) {
   engine.eventKind = kind;
 }
 

@@ -10,8 +10,10 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/markup/tag_checks.h"
+#include "engine/core/event_kinds.h"
+#include "engine/markup/markup.h"
 
+struct MarkupRun; // engine/markup/markup_run.h
 class StrStore;
 class ValEngine;
 
@@ -19,20 +21,20 @@ namespace markup {
 
 // Dispatches the current token: 0 go on, 1 stop after this token ("</html>" with StopAfterHtmlEndTag), -1 the
 // results hold an error (copied into the engine's error holder; the main loop ends).
-int32_t processToken(ValEngine &engine);
+int32_t processToken(MarkupRun &run, ValEngine &engine);
 // The text and CDATA handler.
-void processText(ValEngine &engine);
+void processText(MarkupRun &run, ValEngine &engine);
 // A markup token while the raw-text mode is on: true when the token was consumed as raw text.
-bool processRawTextToken(ValEngine &engine, std::u16string_view trimmed);
+bool processRawTextToken(MarkupRun &run, ValEngine &engine, std::u16string_view trimmed);
 // True when the token is empty ("< >": message 304); a token beginning with white space gives message 416.
-bool checkEmptyTag(ValEngine &engine, std::u16string_view trimmed);
+bool checkEmptyTag(MarkupRun &run, ValEngine &engine, std::u16string_view trimmed);
 // End tags to end-tag validation, other tags to start-tag validation; *stop set after "</html>" when the settings
 // stop there.
-void processTag(ValEngine &engine, std::u16string_view trimmed, bool *stop);
+void processTag(MarkupRun &run, ValEngine &engine, std::u16string_view trimmed, bool *stop);
 // The NFC check, the text program and the text events of a text or CDATA token.
-void checkTextNode(ValEngine &engine);
+void checkTextNode(MarkupRun &run, ValEngine &engine);
 // Hands text to spelling (at once, or collected across inline elements when spelling is buffered).
-void collectSpellingText(ValEngine &engine, const StrStore &text);
+void collectSpellingText(MarkupRun &run, ValEngine &engine, const StrStore &text);
 // Runs the event program name (index: its cached function index, -1 to look it up). Flag bit 0x4 sets the
 // program-type mask from the engine's event kind; every bit goes on to the interpreter. An error of the program
 // gives message 460.
@@ -40,19 +42,19 @@ void fireEvent(ValEngine &engine, const char16_t *name, int64_t index, uint32_t 
 // Sets the engine's event kind (what fireEvent reads) for its life and puts the previous kind back on every way out.
 class EventKindScope {
 public:
-  EventKindScope(ValEngine &engine, int32_t kind);
+  EventKindScope(ValEngine &engine, EventKind kind);
   ~EventKindScope();
   EventKindScope(const EventKindScope &) = delete;
   EventKindScope &operator=(const EventKindScope &) = delete;
 
 private:
   ValEngine &engine_;
-  int32_t saved_;
+  EventKind saved_;
 };
 // The PHP detection of a '?' token (afterQuestionMark: the text after the '?').
-void notePhpStart(ValEngine &engine, std::u16string_view afterQuestionMark);
+void notePhpStart(MarkupRun &run, ValEngine &engine, std::u16string_view afterQuestionMark);
 // The program-type mask of an event kind (1 to 9), or 0 for any other kind (the mask is then left as it is).
-uint32_t eventProgramMask(int32_t eventKind);
+uint32_t eventProgramMask(EventKind eventKind);
 
 // The token text after leading white space (TAB, LF, FF, CR, space).
 std::u16string_view trimmedText(std::u16string_view text);

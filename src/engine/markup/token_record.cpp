@@ -59,6 +59,7 @@ void TagDis::reset(int64_t number) {
   valueChecked = 0;
   spareByte = 0;
   hasValue = 0;
+  valueWithoutReferences = 0;
   messageNumber = 85;
 }
 

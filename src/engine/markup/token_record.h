@@ -21,6 +21,7 @@
 #include "base/str_store.h"
 #include "base/str_store_ex.h"
 
+struct MarkupRun; // engine/markup/markup_run.h
 class LocationRuns;
 class StructureNode;
 class StyleSource;
@@ -74,6 +75,8 @@ public:
   uint8_t valueChecked = 0;         // the accepted flag: the value was accepted, or the part is left alone
   uint8_t spareByte = 0;            // the synthetic flag: a part added for a missing required attribute
   uint8_t hasValue = 0;             // the part has a value (an attribute written without "=" and value has none)
+  uint8_t valueWithoutReferences = 0; // computeValueText found no reference candidate in the value: its decoded
+                                      // form is the value itself (not copied)
 
   TagDis(int64_t number, ValEngine *owner);
   TagDis(const TagDis &) = delete;
@@ -106,7 +109,8 @@ public:
   // The value with its references decoded and its locations: the value as located when it is taken as written or
   // equals the value text, else the decoded value, rebuilt when its text no longer equals the value text.
   const StrStoreEx *getDecodedValue();
-  // The decoded value, rebuilt first when its text differs from the value text.
+  // The decoded value, rebuilt first when its text differs from the value text; the value as located itself when
+  // it holds no reference candidate and its text is the value text.
   const StrStoreEx *getDecodedText();
   // Whether the value text, trimmed of white space when it begins or ends with a space, TAB, LF or CR, equals text
   // ignoring case; false for a null text.
@@ -274,4 +278,4 @@ int32_t unquotedValueMessageNumber(const ValEngine &engine, const TagDis &part);
 // Flag of setTagDisStyleSsg: parse only when settings group 1022 bit 0x10000 is set.
 constexpr uint32_t styleFromProgram = 4;
 // Parses the style attribute of the engine's current tag for the CSS checker, at most once per tag.
-void setTagDisStyleSsg(ValEngine &engine, uint32_t flags);
+void setTagDisStyleSsg(MarkupRun &run, ValEngine &engine, uint32_t flags);

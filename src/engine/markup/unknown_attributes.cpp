@@ -18,19 +18,19 @@
 #include "engine/config/cfg_store.h"
 #include "engine/core/doctype_flags.h"
 #include "engine/core/document_checkers.h"
+#include "engine/core/message_report.h"
 #include "engine/core/message_sink.h"
 #include "engine/core/numbered_messages.h"
 #include "engine/core/structure_store.h"
-#include "engine/markup/token_record.h"
-#include "engine/core/message_report.h"
 #include "engine/core/val_engine.h"
 #include "engine/markup/attribute_checks.h"
 #include "engine/markup/markup_helpers.h"
 #include "engine/markup/markup_ids.h"
 #include "engine/markup/markup_messages.h"
 #include "engine/markup/markup_run.h"
-#include "engine/markup/tag_checks.h"
+#include "engine/markup/reference_checks.h"
 #include "engine/markup/token_dispatch.h"
+#include "engine/markup/token_record.h"
 #include "engine/program/program_store.h"
 #include "engine/rules/interpreter.h"
 #include "engine/rules/symbol_values.h"
@@ -56,19 +56,21 @@ bool beginsWith(std::u16string_view text, std::u16string_view prefix, bool noCas
 
 bool isHtml5OrHigher(const ValEngine &engine) { return engine.html5Document != 0; }
 
-const char16_t *elementName(const ValEngine &engine) {
-  const TagDis *element = markupRunOf(engine).currentToken->tagParts.part0;
+const char16_t *elementName(const MarkupRun &run) {
+  const TagDis *element = run.currentToken->tagParts.part0;
   return element ? element->name.c_str() : u"";
 }
 
-std::u16string_view elementNameView(const ValEngine &engine) {
-  const char16_t *name = elementName(engine);
+std::u16string_view elementNameView(const MarkupRun &run) {
+  const char16_t *name = elementName(run);
   return name ? std::u16string_view(name) : std::u16string_view();
 }
 
-void setCurrentAttribute(ValEngine &engine, const TagDis &part, int64_t partIndex) {
-  markupRunOf(engine).currentAttributeName = partNameAsWritten(part);
-  engine.tagPosition = partIndex;
+// Runs an attribute event program with part (at partIndex) as the current attribute.
+void fireAttributeEvent(MarkupRun &run, ValEngine &engine, const TagDis &part, int64_t partIndex,
+                        const char16_t *program, int64_t index) {
+  const CurrentAttributeScope current(run, engine, partNameAsWritten(part).view(), partIndex);
+  fireEvent(engine, program, index, attributeEventFlags);
 }
 
 int64_t findProgram(const ValEngine &engine, const char16_t *name) {
@@ -89,7 +91,7 @@ int64_t readNumber(const VarStore *value, int64_t missing) {
 }
 
 // The hx, SSE and WebSocket attributes: the name after the prefix (with or without "data-").
-bool runFrameworkEvent(ValEngine &engine, TagDis &part, int64_t partIndex, std::u16string_view prefix,
+bool runFrameworkEvent(MarkupRun &run, ValEngine &engine, TagDis &part, int64_t partIndex, std::u16string_view prefix,
                        int64_t &index, const char16_t *program, const char16_t *nameVariable,
                        const char16_t *handledVariable) {
   const StrStore &name = partNameAsWritten(part);
@@ -101,8 +103,7 @@ bool runFrameworkEvent(ValEngine &engine, TagDis &part, int64_t partIndex, std::
   SymbolValueStore &variables = engine.interpreter->variables;
   variables.setString(nameVariable, StrStore(0, shortName));
   variables.setInteger(handledVariable, 0);
-  setCurrentAttribute(engine, part, partIndex);
-  fireEvent(engine, program, index, attributeEventFlags);
+  fireAttributeEvent(run, engine, part, partIndex, program, index);
   return readNumber(variables.find(std::u16string_view(handledVariable)), 1) != 0;
 }
 
@@ -113,7 +114,7 @@ struct PendingMessage {
   int64_t flags = 1;
 };
 
-void deliverRewritten(ValEngine &engine, TagDis &part, int64_t partIndex, PendingMessage &message,
+void deliverRewritten(MarkupRun &run, ValEngine &engine, TagDis &part, int64_t partIndex, PendingMessage &message,
                       const char16_t *program, int64_t &programIndex, const char16_t *prefix, bool categoryAsValue) {
   InterpreterW &interpreter = *engine.interpreter;
   SymbolValueStore &variables = interpreter.variables;
@@ -138,8 +139,7 @@ void deliverRewritten(ValEngine &engine, TagDis &part, int64_t partIndex, Pendin
     variables.setStringValue(named(u"msgtextprepend"), u"");
     variables.setString(named(u"msgtextappend"), message.append);
     variables.setInteger(named(u"msgtype"), program_messages::storeError);
-    setCurrentAttribute(engine, part, partIndex);
-    fireEvent(engine, program, programIndex, attributeEventFlags);
+    fireAttributeEvent(run, engine, part, partIndex, program, programIndex);
     const VarStore *flags = variables.find(std::u16string_view(named(u"msgflags")));
     if (flags) {
       if (!(flags->isInteger() || flags->isFloat() || flags->isString())) return;
@@ -180,17 +180,17 @@ void deliverRewritten(ValEngine &engine, TagDis &part, int64_t partIndex, Pendin
                                                  text, &where);
 }
 
-bool hasCollapsedServerCode(const ValEngine &engine, const StrStore &name) {
-  return markupRunOf(engine).serverPlaceholderCount > 0 && containsServerSideCode(engine, name.view(), 1);
+bool hasCollapsedServerCode(const MarkupRun &run, const ValEngine &engine, const StrStore &name) {
+  return run.serverPlaceholderCount > 0 && containsServerSideCode(engine, name.view(), ServerCodePlace::anywhere);
 }
 
 int compareIds(int32_t value, int32_t element) { return value < element ? -1 : value > element ? 1 : 0; }
 
 // The active attribute entries of the current tag's candidates, each once, as ids in the order of the attribute
 // table (the order of the names).
-void collectCandidateAttributes(ValEngine &engine, IntStore &out) {
+void collectCandidateAttributes(MarkupRun &run, ValEngine &engine, IntStore &out) {
   CfgStore &configuration = *engine.configuration;
-  TokenRecord &token = *markupRunOf(engine).currentToken;
+  TokenRecord &token = *run.currentToken;
   for (uint64_t c = 0; c < token.candidates.inarray; ++c) {
     const TagStore *candidate = token.candidates[c];
     if (!candidate) continue;
@@ -266,27 +266,28 @@ void removeDuplicateNames(const CfgStore &configuration, int32_t table, IntStore
   ids.count = kept;
 }
 
-void reportUnknownAttribute(ValEngine &engine, TagDis &part, int64_t partIndex) {
+void reportUnknownAttribute(MarkupRun &run, ValEngine &engine, TagDis &part, int64_t partIndex) {
   const StrStore &name = partNameAsWritten(part);
-  if (name.length == 0 || hasCollapsedServerCode(engine, name)) return;
+  if (name.length == 0 || hasCollapsedServerCode(run, engine, name)) return;
   const std::u16string_view view = name.view();
   if (beginsWith(view, u"data-")) {
-    runUnknownDataAttributeEvent(engine, part, partIndex);
-  } else if (checkVendorSpecificAttribute(engine, part, partIndex) || runBracketAttributeEvent(engine, part, partIndex)) {
+    runUnknownDataAttributeEvent(run, engine, part, partIndex);
+  } else if (checkVendorSpecificAttribute(engine, part, partIndex) ||
+             runBracketAttributeEvent(run, engine, part, partIndex)) {
     return;
   }
   if (view.find(u'-') != std::u16string_view::npos &&
-      (runHtmxAttributeEvent(engine, part, partIndex) || runSseAttributeEvent(engine, part, partIndex) ||
-       runWsAttributeEvent(engine, part, partIndex)))
+      (runHtmxAttributeEvent(run, engine, part, partIndex) || runSseAttributeEvent(run, engine, part, partIndex) ||
+       runWsAttributeEvent(run, engine, part, partIndex)))
     return;
-  TagDisArray &parts = markupRunOf(engine).currentToken->tagParts;
+  TagDisArray &parts = run.currentToken->tagParts;
   const bool last = partIndex == parts.partCount - 1;
   if (last && view == u"/") reportNote(engine, markupids::infoEmptyElementTip);
   PendingMessage message;
   bool badAttribute = false;
   if (view == u"/") {
     message.text.clear();
-    appendMarkupText(MarkupMessage::slashNotValid, {elementNameView(engine)}, message.text);
+    appendMarkupText(MarkupMessage::slashNotValid, {elementNameView(run)}, message.text);
     const bool strictOldHtml = (engine.runFlags & ValEngine::runStandardsMode) && !isHtml5OrHigher(engine) &&
                                (engine.docTypeFlags & doctype::html) && !engine.isXMLTypeDoc();
     if (last && strictOldHtml)
@@ -297,9 +298,9 @@ void reportUnknownAttribute(ValEngine &engine, TagDis &part, int64_t partIndex) 
     message.text.clear();
     appendMarkupText(MarkupMessage::characterNotValid, {view.substr(0, 1)}, message.text);
   } else {
-    if (markupRunOf(engine).currentToken->tagWord & tagWordUnknownCustomElement) return;
+    if (run.currentToken->tagWord & tagWordUnknownCustomElement) return;
     message.text.clear();
-    appendMarkupText(MarkupMessage::badAttribute, {name.view(), elementNameView(engine)}, message.text);
+    appendMarkupText(MarkupMessage::badAttribute, {name.view(), elementNameView(run)}, message.text);
     badAttribute = true;
   }
   if (documentCheckers().styleSheets->isCssPropertyName(view, 1) &&
@@ -307,19 +308,19 @@ void reportUnknownAttribute(ValEngine &engine, TagDis &part, int64_t partIndex) 
     message.append.setString(u" Is this a CSS property being incorrectly used as a tag attribute?");
   } else if (badAttribute && engine.configuration) {
     IntStore candidates;
-    collectCandidateAttributes(engine, candidates);
-    appendAttributeSuggestions(engine, part, message.append, candidates);
+    collectCandidateAttributes(run, engine, candidates);
+    appendAttributeSuggestions(run, engine, part, message.append, candidates);
   }
   if ((engine.settingsFlag(settings::validatorFlags3, settings::angularJsSupport)) &&
       (beginsWith(view, u"ng-reflect-", false) || beginsWith(view, u"_ngcontent-c", false)))
     message.flags = 0;
-  deliverRewritten(engine, part, partIndex, message, u"onUnknownAttributeMessage",
-                   markupRunOf(engine).onUnknownAttributeMessageIndex, u"ouam_", false);
+  deliverRewritten(run, engine, part, partIndex, message, u"onUnknownAttributeMessage",
+                   run.onUnknownAttributeMessageIndex, u"ouam_", false);
 }
 
-void reportInactiveAttribute(ValEngine &engine, TagDis &part, int64_t partIndex) {
+void reportInactiveAttribute(MarkupRun &run, ValEngine &engine, TagDis &part, int64_t partIndex) {
   const StrStore &name = partNameAsWritten(part);
-  if (name.length == 0 || hasCollapsedServerCode(engine, name)) return;
+  if (name.length == 0 || hasCollapsedServerCode(run, engine, name)) return;
   PendingMessage message;
   appendMarkupText(MarkupMessage::attributeNotValidHere, {name.view()}, message.text);
   const StructureStore *structure = engine.structure();
@@ -335,16 +336,14 @@ void reportInactiveAttribute(ValEngine &engine, TagDis &part, int64_t partIndex)
     else if (!foreign)
       appendMarkupText(MarkupSentence::attributeProprietary, {name.view()}, message.append);
   }
-  deliverRewritten(engine, part, partIndex, message, u"onInactiveAttributeMessage",
-                   markupRunOf(engine).onInactiveAttributeMessageIndex, u"oiam_", true);
+  deliverRewritten(run, engine, part, partIndex, message, u"onInactiveAttributeMessage",
+                   run.onInactiveAttributeMessageIndex, u"oiam_", true);
 }
 
-bool runUnknownDataAttributeEvent(ValEngine &engine, TagDis &part, int64_t partIndex) {
-  const int64_t index =
-      cachedProgram(engine, markupRunOf(engine).onUnknownAttributeDataIndex, u"onUnknownAttribute_data");
+bool runUnknownDataAttributeEvent(MarkupRun &run, ValEngine &engine, TagDis &part, int64_t partIndex) {
+  const int64_t index = cachedProgram(engine, run.onUnknownAttributeDataIndex, u"onUnknownAttribute_data");
   if (index < 0) return false;
-  setCurrentAttribute(engine, part, partIndex);
-  fireEvent(engine, u"onUnknownAttribute_data", index, attributeEventFlags);
+  fireAttributeEvent(run, engine, part, partIndex, u"onUnknownAttribute_data", index);
   return false;
 }
 
@@ -373,38 +372,38 @@ bool checkVendorSpecificAttribute(ValEngine &engine, TagDis &part, int64_t) {
   return true;
 }
 
-bool runBracketAttributeEvent(ValEngine &engine, TagDis &part, int64_t partIndex) {
+bool runBracketAttributeEvent(MarkupRun &run, ValEngine &engine, TagDis &part, int64_t partIndex) {
   const StrStore &name = partNameAsWritten(part);
   const std::u16string_view view = name.view();
   if (view.size() < 2 || view.front() != u'[' || view.back() != u']') return false;
   const bool amp = (engine.docTypeFlags & doctype::ampHtml) != 0;
-  const int64_t index = cachedProgram(engine, markupRunOf(engine).onUnknownAttributeSbIndex, u"onUnknownAttribute_SB");
+  const int64_t index = cachedProgram(engine, run.onUnknownAttributeSbIndex, u"onUnknownAttribute_SB");
   if (index < 0) return amp;
   SymbolValueStore &variables = engine.interpreter->variables;
   const std::u16string_view inner = view.substr(1, view.size() - 2);
   variables.setString(u"ouasb_attname2", StrStore(0, inner));
   variables.setInteger(u"ouasb_handled", amp ? 1 : 0);
-  setCurrentAttribute(engine, part, partIndex);
-  fireEvent(engine, u"onUnknownAttribute_SB", index, attributeEventFlags);
+  fireAttributeEvent(run, engine, part, partIndex, u"onUnknownAttribute_SB", index);
   return readNumber(variables.find(std::u16string_view(u"ouasb_handled")), 1) != 0;
 }
 
-bool runHtmxAttributeEvent(ValEngine &engine, TagDis &part, int64_t partIndex) {
-  return runFrameworkEvent(engine, part, partIndex, u"hx-", markupRunOf(engine).onUnknownAttributeHxIndex, u"onUnknownAttribute_hx",
-                           u"ouahx_attname2", u"ouahx_handled");
+bool runHtmxAttributeEvent(MarkupRun &run, ValEngine &engine, TagDis &part, int64_t partIndex) {
+  return runFrameworkEvent(run, engine, part, partIndex, u"hx-", run.onUnknownAttributeHxIndex,
+                           u"onUnknownAttribute_hx", u"ouahx_attname2", u"ouahx_handled");
 }
 
-bool runSseAttributeEvent(ValEngine &engine, TagDis &part, int64_t partIndex) {
-  return runFrameworkEvent(engine, part, partIndex, u"sse-", markupRunOf(engine).onUnknownAttributeSseIndex,
+bool runSseAttributeEvent(MarkupRun &run, ValEngine &engine, TagDis &part, int64_t partIndex) {
+  return runFrameworkEvent(run, engine, part, partIndex, u"sse-", run.onUnknownAttributeSseIndex,
                            u"onUnknownAttribute_sse", u"ouasse_attname2", u"ouasse_handled");
 }
 
-bool runWsAttributeEvent(ValEngine &engine, TagDis &part, int64_t partIndex) {
-  return runFrameworkEvent(engine, part, partIndex, u"ws-", markupRunOf(engine).onUnknownAttributeWsIndex, u"onUnknownAttribute_ws",
-                           u"ouaws_attname2", u"ouaws_handled");
+bool runWsAttributeEvent(MarkupRun &run, ValEngine &engine, TagDis &part, int64_t partIndex) {
+  return runFrameworkEvent(run, engine, part, partIndex, u"ws-", run.onUnknownAttributeWsIndex,
+                           u"onUnknownAttribute_ws", u"ouaws_attname2", u"ouaws_handled");
 }
 
-void appendAttributeSuggestions(ValEngine &engine, const TagDis &part, StrStore &text, IntStore &candidates) {
+void appendAttributeSuggestions(MarkupRun &run, ValEngine &engine, const TagDis &part, StrStore &text,
+                                IntStore &candidates) {
   const CfgStore &configuration = *engine.configuration;
   removeDuplicateNames(configuration, CfgStore::tableAttributes, candidates);
   if (candidates.count == 0) {
@@ -430,7 +429,7 @@ void appendAttributeSuggestions(ValEngine &engine, const TagDis &part, StrStore 
   const int64_t f = removeGroup(configuration, candidates, view, u"font-");
   const int64_t c = removeGroup(configuration, candidates, view, u"color");
   removeNamed(configuration, candidates, globalAttributes);
-  if (isHtml5OrHigher(engine) && viewEquals(std::u16string_view(elementName(engine)), u"a", true))
+  if (isHtml5OrHigher(engine) && viewEquals(std::u16string_view(elementName(run)), u"a", true))
     removeNamed(configuration, candidates, obsoleteAnchorAttributes);
   removeGroup(configuration, candidates, std::u16string_view(), u"data-");
   if (!view.empty() && (view[0] == u'x' || view[0] == u'X')) {
@@ -458,10 +457,10 @@ void appendAttributeSuggestions(ValEngine &engine, const TagDis &part, StrStore 
   text.appendChar(u'.');
 }
 
-int64_t countDuplicateAttributes(ValEngine &engine, int64_t partIndex) {
-  TagDisArray &parts = markupRunOf(engine).currentToken->tagParts;
+int64_t countDuplicateAttributes(MarkupRun &run, int64_t partIndex) {
+  TagDisArray &parts = run.currentToken->tagParts;
   int64_t count = 1;
-  for (int64_t next = nextSameName(engine, partIndex); next > 0; next = nextSameName(engine, next)) {
+  for (int64_t next = nextSameName(run, partIndex); next > 0; next = nextSameName(run, next)) {
     TagDis *later = parts.part(next);
     if (!later || later->name.length == 0) continue;
     later->setName(std::u16string_view());

@@ -12,18 +12,18 @@
 #include "engine/core/doctype_flags.h"
 #include "engine/core/event_kinds.h"
 #include "engine/core/message_sink.h"
+#include "engine/core/message_table.h"
 #include "engine/core/numbered_messages.h"
 #include "engine/core/structure_store.h"
-#include "engine/markup/token_record.h"
-#include "engine/core/message_table.h"
 #include "engine/core/val_engine.h"
 #include "engine/markup/markup_helpers.h"
 #include "engine/markup/markup_ids.h"
 #include "engine/markup/markup_messages.h"
 #include "engine/markup/markup_run.h"
 #include "engine/markup/placement_checks.h"
-#include "engine/markup/tag_checks.h"
+#include "engine/markup/reference_checks.h"
 #include "engine/markup/token_dispatch.h"
+#include "engine/markup/token_record.h"
 #include "engine/rules/interpreter.h"
 #include "engine/rules/symbol_values.h"
 #include "engine/values/email_address.h"
@@ -72,15 +72,15 @@ int64_t readFlags(InterpreterW &in, const char16_t *name) {
   return value->toInt();
 }
 
-Location elementNameLocation(const ValEngine &engine) {
+Location elementNameLocation(const MarkupRun &run) {
   Location where;
-  const TagDis *part0 = markupRunOf(engine).currentToken->tagParts.part0;
+  const TagDis *part0 = run.currentToken->tagParts.part0;
   if (part0) part0->name.getStartLocation(where);
   return where;
 }
 
 // The hint of an unknown element's message (empty when none applies).
-void unknownElementHint(ValEngine &engine, const StrStore &name, int32_t callerKind, StrStore &hint) {
+void unknownElementHint(MarkupRun &run, ValEngine &engine, const StrStore &name, int32_t callerKind, StrStore &hint) {
   hint.clear();
   if (!containsLetter(name.c_str())) return;
   const std::u16string_view text = name.view();
@@ -97,7 +97,7 @@ void unknownElementHint(ValEngine &engine, const StrStore &name, int32_t callerK
     return;
   }
   if (!engine.settingsFlag(settings::validatorFlags, settings::xmlCompatibility)) {
-    if (!text.empty() && text.back() == u'/' && markupRunOf(engine).currentToken->tagParts.partCount == 1) {
+    if (!text.empty() && text.back() == u'/' && run.currentToken->tagParts.partCount == 1) {
       hint.setString(emptyElementTipText());
       return;
     }
@@ -109,12 +109,12 @@ void unknownElementHint(ValEngine &engine, const StrStore &name, int32_t callerK
 
 } // namespace
 
-void reportUnknownStartTag(ValEngine &engine, const StrStore &name) {
-  TokenRecord &token = *markupRunOf(engine).currentToken;
+void reportUnknownStartTag(MarkupRun &run, ValEngine &engine, const StrStore &name) {
+  TokenRecord &token = *run.currentToken;
   token.unknownOrInactive = 1;
   token.endTagMode = 1;
   token.elementReported = 1;
-  if (markupRunOf(engine).serverPlaceholderCount > 0 && containsServerSideCode(engine, name.view(), 2)) {
+  if (run.serverPlaceholderCount > 0 && containsServerSideCode(engine, name.view(), ServerCodePlace::atStart)) {
     token.endTagMode = 2;
     return;
   }
@@ -131,20 +131,20 @@ void reportUnknownStartTag(ValEngine &engine, const StrStore &name) {
     token.tagByte |= secondFlagInsideAsp;
   }
   if (token.tagWord & impliedTagFlag) flags = 0;
-  reportUnknownElement(engine, name, flags, -1, program_messages::storeError, unknownFromStartTag);
+  reportUnknownElement(run, engine, name, flags, -1, program_messages::storeError, unknownFromStartTag);
 }
 
-void reportUnknownElement(ValEngine &engine, const StrStore &name, int32_t &flags, int32_t msgid, int32_t type,
-                          int32_t callerKind) {
+void reportUnknownElement(MarkupRun &run, ValEngine &engine, const StrStore &name, int32_t &flags, int32_t msgid,
+                          int32_t type, int32_t callerKind) {
   const std::u16string_view text = name.view();
-  if ((engine.docTypeFlags & doctype::ampHtml) && !markupRunOf(engine).foreignDocument) {
+  if ((engine.docTypeFlags & doctype::ampHtml) && !run.foreignDocument) {
     if (callerKind == unknownFromTypeSelector && startsWith(text, u"i-amp")) return;
     if (callerKind == unknownFromStartTag && startsWith(text, u"amp-") && runAmpElementEvent(engine)) return;
   }
   if (engine.settingsFlag(settings::validatorFlags2, settings::enableCustomElements) &&
       values::isValidCustomElementName(text)) {
     if (StructureStore *structure = engine.structure()) {
-      const TagDis *part0 = markupRunOf(engine).currentToken->tagParts.part0;
+      const TagDis *part0 = run.currentToken->tagParts.part0;
       if (part0 && part0->name.view() == text) {
         structure->addCustomElement(part0->name);
       } else {
@@ -153,13 +153,13 @@ void reportUnknownElement(ValEngine &engine, const StrStore &name, int32_t &flag
         structure->addCustomElement(located);
       }
     }
-    reportUnknownCustomElement(engine, name, callerKind);
+    reportUnknownCustomElement(run, engine, name, callerKind);
     return;
   }
   StrStore message;
   appendMarkupText(MarkupMessage::elementNotValid, {name.view()}, message);
   StrStore hint;
-  unknownElementHint(engine, name, callerKind, hint);
+  unknownElementHint(run, engine, name, callerKind, hint);
 
   InterpreterW &in = *engine.interpreter;
   SymbolValueStore &vars = in.variables;
@@ -184,7 +184,7 @@ void reportUnknownElement(ValEngine &engine, const StrStore &name, int32_t &flag
     if (!stored.isEmpty() && stored.view().back() != u' ') stored.appendChar(u' ');
     stored.appendStore(part);
   }
-  const Location where = elementNameLocation(engine);
+  const Location where = elementNameLocation(run);
   program_messages::addMessageWithCategoryValue(in, flags, static_cast<int32_t>(readNumber(in, u"ouem_msgid")),
                                                 static_cast<uint32_t>(readNumber(in, u"ouem_msgtype")),
                                                 vars.find(std::u16string_view(u"ouem_msgcat")), stored, &where);
@@ -193,16 +193,16 @@ void reportUnknownElement(ValEngine &engine, const StrStore &name, int32_t &flag
 bool runAmpElementEvent(ValEngine &engine) {
   InterpreterW &in = *engine.interpreter;
   in.variables.setInteger(u"ouea_handled", 1);
-  const int32_t previousKind = engine.eventKind;
-  engine.eventKind = EventKind::startTag;
-  fireEvent(engine, u"onUnknownElement_amp", -1, 5);
-  engine.eventKind = previousKind;
+  {
+    const EventKindScope kind(engine, EventKind::startTag);
+    fireEvent(engine, u"onUnknownElement_amp", -1, 5);
+  }
   const ValueClass *handled = in.variables.find(std::u16string_view(u"ouea_handled"));
   return !handled || handled->toInt() != 0;
 }
 
-void reportUnknownCustomElement(ValEngine &engine, const StrStore &name, int32_t callerKind) {
-  if (callerKind == unknownFromStartTag) markupRunOf(engine).currentToken->tagByte |= secondFlagUnknownCustom;
+void reportUnknownCustomElement(MarkupRun &run, ValEngine &engine, const StrStore &name, int32_t callerKind) {
+  if (callerKind == unknownFromStartTag) run.currentToken->tagByte |= secondFlagUnknownCustom;
   InterpreterW &in = *engine.interpreter;
   in.variables.setInteger(u"ouce_compatmsg", 1);
   in.variables.setString(u"ouce_element", name);
@@ -222,16 +222,16 @@ void reportUnknownCustomElement(ValEngine &engine, const StrStore &name, int32_t
   const MessageEntry &entry = markupMessage(message);
   StrStore text;
   appendMarkupText(message, {name.view()}, text);
-  const Location where = elementNameLocation(engine);
+  const Location where = elementNameLocation(run);
   const int32_t answer = program_messages::addMessage(in, program_messages::deliver, entry.id,
                                                       program_messages::storeWarning, entry.category, text, &where);
   if (answer & 1) decrementCounter(engine, u"HTML5_3customelement_compat_msgcount");
 }
 
-void reportInactiveElement(ValEngine &engine) {
-  TokenRecord &token = *markupRunOf(engine).currentToken;
+void reportInactiveElement(MarkupRun &run, ValEngine &engine) {
+  TokenRecord &token = *run.currentToken;
   token.unknownOrInactive = 1;
-  const StrStore &name = markupRunOf(engine).placementName;
+  const StrStore &name = run.placementName;
   StrStore message;
   appendMarkupText(MarkupMessage::elementNotValidHere, {name.view()}, message);
   StrStore reason;
@@ -244,7 +244,7 @@ void reportInactiveElement(ValEngine &engine) {
     else if (inMath) why = MarkupSentence::inactiveInMath;
     else if (engine.runFlags & ValEngine::runStandardsMode)
       why = MarkupSentence::inactiveStandardsMode;
-    else if (!(engine.docTypeFlags & doctype::html5) || markupRunOf(engine).foreignDocument)
+    else if (!(engine.docTypeFlags & doctype::html5) || run.foreignDocument)
       why = MarkupSentence::inactiveDocumentType;
     else if (engine.configuration && engine.configuration->isCategoryActive(inactiveInHtml5Category))
       why = MarkupSentence::inactiveInHtml5;
@@ -269,7 +269,7 @@ void reportInactiveElement(ValEngine &engine) {
     stored.appendStore(part);
     readText(in, u"oiem_msgtextappend", part, true);
     stored.appendStore(part);
-    const Location where = elementNameLocation(engine);
+    const Location where = elementNameLocation(run);
     program_messages::addMessageWithCategoryValue(in, static_cast<int32_t>(flags),
                                                   static_cast<int32_t>(readNumber(in, u"oiem_msgid")),
                                                   static_cast<uint32_t>(readNumber(in, u"oiem_msgtype")),

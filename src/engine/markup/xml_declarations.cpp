@@ -11,14 +11,14 @@
 #include "engine/core/message_sink.h"
 #include "engine/core/numbered_messages.h"
 #include "engine/core/structure_store.h"
-#include "engine/markup/token_record.h"
 #include "engine/core/val_engine.h"
 #include "engine/markup/declarations.h"
 #include "engine/markup/markup_helpers.h"
 #include "engine/markup/markup_ids.h"
 #include "engine/markup/markup_run.h"
-#include "engine/markup/tag_checks.h"
+#include "engine/markup/start_tags.h"
 #include "engine/markup/token_dispatch.h"
+#include "engine/markup/token_record.h"
 #include "engine/program/program_store.h"
 #include "engine/rules/interpreter.h"
 #include "platform/text.h"
@@ -69,9 +69,9 @@ int64_t counterValue(ValEngine &engine, int64_t index) {
   return counter ? *counter : 0;
 }
 
-Location tokenLocation(const ValEngine &engine) {
+Location tokenLocation(const MarkupRun &run) {
   Location where;
-  markupRunOf(engine).currentToken->text.getStartLocation(where);
+  run.currentToken->text.getStartLocation(where);
   return where;
 }
 
@@ -86,8 +86,8 @@ bool misplacedXmlDeclaration(ValEngine &engine, int64_t earlier) {
 
 // The encoding pseudo-attribute of the dissected declaration: its name and value against the known names and the
 // charset of the HTTP response.
-void checkEncoding(ValEngine &engine) {
-  TagDisArray &parts = markupRunOf(engine).currentToken->tagParts;
+void checkEncoding(MarkupRun &run, ValEngine &engine) {
+  TagDisArray &parts = run.currentToken->tagParts;
   for (int64_t i = 1; i < parts.partCount; ++i) {
     TagDis *part = parts.part(i);
     if (!part || !part->name.equalsTextNoCase(u"encoding") || !part->hasValue) continue;
@@ -129,43 +129,42 @@ bool isKnownEncodingName(std::u16string_view name) {
   return false;
 }
 
-void processXmlDeclaration(ValEngine &engine, std::u16string_view) {
+void processXmlDeclaration(MarkupRun &run, ValEngine &engine, std::u16string_view) {
   const int64_t earlier = counterValue(engine, counterXmlDeclarations);
   if (int32_t *counter = resultCounter(engine, counterXmlDeclarations)) ++*counter;
   if (misplacedXmlDeclaration(engine, earlier)) {
-    const Location where = tokenLocation(engine);
+    const Location where = tokenLocation(run);
     engine.printErrorArgs(markupids::msgMisplacedXmlDeclaration, &where, static_cast<const char16_t *>(nullptr),
                           nullptr, earlier > 0 ? 1 : 0);
   } else {
     if (int32_t *counter = resultCounter(engine, counterPlacedXmlDeclarations)) ++*counter;
-    prepareTagParts(engine, dissectXmlDeclaration, dissectReport);
+    prepareTagParts(run, engine, DissectKind::xmlDeclaration, DissectReporting::report);
     // A declaration of too many parts stopped the run: its parts are not complete.
-    if (!(engine.runFlags & ValEngine::runAbort)) checkEncoding(engine);
+    if (!(engine.runFlags & ValEngine::runAbort)) checkEncoding(run, engine);
   }
   const KZProgramStore *program =
       engine.configuration ? engine.configuration->getProgramText(xmlDeclarationProgram) : nullptr;
   engine.interpreter->runTokenizedProgram(program, programXmlDeclaration); // its errors stay in the interpreter
 }
 
-void processXmlPi(ValEngine &engine, std::u16string_view trimmed) {
+void processXmlPi(MarkupRun &run, ValEngine &engine, std::u16string_view trimmed) {
   if (int32_t *counter = resultCounter(engine, counterProcessingInstructions)) ++*counter;
-  if (!markupRunOf(engine).firstProcessingInstruction)
-    markupRunOf(engine).firstProcessingInstruction = std::make_unique<Location>(tokenLocation(engine));
-  if (markupRunOf(engine).onXmlPiIndex == -2) {
+  if (!run.firstProcessingInstruction) run.firstProcessingInstruction = std::make_unique<Location>(tokenLocation(run));
+  if (run.onXmlPiIndex == -2) {
     const KZProgramStore *functions = engine.interpreter->functionCursor.get();
-    markupRunOf(engine).onXmlPiIndex = functions ? functions->findToken(std::u16string_view(u"onXMLPI_HTML"), 0) : -1;
+    run.onXmlPiIndex = functions ? functions->findToken(std::u16string_view(u"onXMLPI_HTML"), 0) : -1;
   }
-  if (markupRunOf(engine).onXmlPiIndex < 0) return;
+  if (run.onXmlPiIndex < 0) return;
   engine.eventKind = EventKind::processingInstruction;
   while (!trimmed.empty() && u16::isHtmlSpace(trimmed.back())) trimmed.remove_suffix(1);
   StrStore pi;
   pi.appendUnicodeString(trimmed);
   engine.interpreter->variables.setStringTaking(u"oxmlpi_pi", pi);
-  fireEvent(engine, u"onXMLPI_HTML", markupRunOf(engine).onXmlPiIndex,
+  fireEvent(engine, u"onXMLPI_HTML", run.onXmlPiIndex,
             InterpreterW::allowMissing | InterpreterW::keepState | InterpreterW::eventKindMask);
 }
 
-void notePhpShortTag(ValEngine &engine, bool shortEcho) {
+void notePhpShortTag(MarkupRun &run, ValEngine &engine, bool shortEcho) {
   if (incrementCounter(engine, shortEcho ? u"phpshorttagwarning2_msgcount" : u"php_short_tag_warning_msgcount") != 1)
     return;
   StrStore text(shortEcho
@@ -176,7 +175,7 @@ void notePhpShortTag(ValEngine &engine, bool shortEcho) {
                     : u"Escaping to PHP with \"<?\" instead of \"<?php\" is generally not recommended and is less "
                       u"portable.");
   appendMessageLimitNote(text, 1);
-  const Location where = tokenLocation(engine);
+  const Location where = tokenLocation(run);
   program_messages::addMessage(*engine.interpreter, program_messages::deliver,
                                shortEcho ? markupids::idPhpShortEcho : markupids::idPhpShortTag,
                                shortEcho ? program_messages::storeMessage : program_messages::storeWarning, 0, text,

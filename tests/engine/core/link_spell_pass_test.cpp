@@ -38,8 +38,8 @@ public:
     view.text = &text;
     return view;
   }
-  void spellCheckText(ValEngine &, const StrStore &text, int32_t flags) override {
-    calls.push_back((flags == 4 ? u"spell4 " : u"spell ") + std::u16string(text.view()));
+  void spellCheckText(ValEngine &, const StrStore &text, SpellText kind) override {
+    calls.push_back((kind == SpellText::htmlComment ? u"spell4 " : u"spell ") + std::u16string(text.view()));
   }
   void recordTagLinks(ValEngine &engine) override { calls.push_back(u"tag " + current(engine)); }
   void recordAttributeLinks(ValEngine &engine) override { calls.push_back(u"attributes " + current(engine)); }

@@ -19,8 +19,8 @@ namespace {
 // A markup checker that sees collapsed server-side code in "!PHP!" and records the link texts it checks.
 class LinkMarkup : public MarkupChecker {
 public:
-  bool containsServerSideCode(const ValEngine &, std::u16string_view text, int32_t mode) override {
-    return mode == 1 && text.find(u"!PHP!") != std::u16string_view::npos;
+  bool containsServerSideCode(const ValEngine &, std::u16string_view text, ServerCodePlace place) override {
+    return place == ServerCodePlace::anywhere && text.find(u"!PHP!") != std::u16string_view::npos;
   }
   void checkLinkText(ValEngine &, const LinkArgs &, std::u16string_view text) override { checked.emplace_back(text); }
   std::vector<std::u16string> checked;

@@ -16,12 +16,12 @@ namespace {
 // A markup checker that records the texts it is asked to spell-check.
 class SpellRecorder : public MarkupChecker {
 public:
-  void spellCheckText(ValEngine &, const StrStore &text, int32_t flags) override {
+  void spellCheckText(ValEngine &, const StrStore &text, SpellText kind) override {
     checked.push_back(std::u16string(text.view()));
-    lastFlags = flags;
+    lastKind = kind;
   }
   std::vector<std::u16string> checked;
-  int32_t lastFlags = -1;
+  SpellText lastKind = SpellText::noDecoding;
 };
 
 // The spell checker's word list kept in memory; removal and the membership test are exact in case, as a spell
@@ -110,7 +110,7 @@ TEST_F(WordLists, SelectingARowFlushesThePendingTextAndTakesTheList) {
   engine.wordStatistics.pendingText.setString(u"text to check");
   engine.selectSpellingWordList(0);
   EXPECT_EQ(recorder.checked, (std::vector<std::u16string>{u"text to check"}));
-  EXPECT_EQ(recorder.lastFlags, 0);
+  EXPECT_EQ(recorder.lastKind, SpellText::plain);
   EXPECT_TRUE(engine.wordStatistics.pendingText.isEmpty());
   EXPECT_FALSE(engine.runFlags & ValEngine::runSpellingListEmpty);
   EXPECT_EQ(texts(*engine.currentWordList), (std::vector<std::u16string>{u"alpha", u"Beta"}));

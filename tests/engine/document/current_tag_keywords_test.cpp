@@ -106,6 +106,28 @@ TEST_F(CurrentTag, ValuesOfTheCurrentTokenAndAttribute) {
   EXPECT_EQ(value(u"CurrentAttHasEqual", programAttribute), "0");
 }
 
+TEST_F(CurrentTag, TheCurrentAttributeHoldsOnlyWhileItsProgramsRun) {
+  fillTag(u"a", {{u"href", u"x.html", 0}, {u"title", u"t", 0}});
+  MarkupRun &markup = markupRunOf(engine);
+  const TagDis &href = *markup.currentToken->tagParts.part(1);
+  {
+    const CurrentAttributeScope outer(markup, engine, u"href", 1, &href.value);
+    EXPECT_EQ(value(u"CurrentAttIndex", programAttributeValue), "1");
+    EXPECT_EQ(value(u"getAttValueEx(-1, 0)", programAttributeValue), "'x.html'");
+    {
+      // A value-kind program run for another attribute reads that attribute, not the outer one's value.
+      const CurrentAttributeScope inner(markup, engine, u"title", 2);
+      EXPECT_EQ(value(u"CurrentAttIndex", programAttributeValue), "2");
+      EXPECT_EQ(value(u"getAttValueEx(-1, 0)", programAttributeValue), "'t'");
+    }
+    EXPECT_EQ(value(u"CurrentAttIndex", programAttributeValue), "1");
+    EXPECT_EQ(utf8(markup.currentAttributeName.view()), "href");
+  }
+  EXPECT_EQ(value(u"CurrentAttIndex", programStartTag), "-1");
+  EXPECT_TRUE(markup.currentAttributeName.isEmpty());
+  EXPECT_EQ(markup.currentAttributeValue, nullptr);
+}
+
 TEST_F(CurrentTag, WithoutAnEngineTheValuesHaveTheirDefaults) {
   in.engine = nullptr;
   EXPECT_EQ(value(u"numAttributes"), "-1");

@@ -43,9 +43,9 @@ protected:
     where.line = 2;
     where.column = column;
     if (map)
-      markup::addMapReference(engine, attribute, text, where);
+      markup::addMapReference(markupRunOf(engine), attribute, text, where);
     else
-      markup::addIdReference(engine, attribute, text, where);
+      markup::addIdReference(markupRunOf(engine), attribute, text, where);
   }
   std::string status(int64_t i) {
     const VarStore *value = engine.linkArrays.array(LinkArrays::statusString).array->at(i);
@@ -59,7 +59,7 @@ TEST_F(References, AMissingFragmentIsReportedAndItsLinkGetsALocalStatus) {
   link(u"#main", true, 20);
   link(u"#missing", false, 30); // a second link to the same fragment
   link(u"#intro", true, 40);
-  markup::checkIdReferences(engine);
+  markup::checkIdReferences(markupRunOf(engine), engine);
   const auto found = messages();
   ASSERT_EQ(found.size(), 2u);
   EXPECT_EQ(found[0].msgid, 2018062501);
@@ -108,7 +108,7 @@ TEST_F(References, AttributeReferencesByKind) {
     markupRunOf(engine).idReferences.clear();
     ids({u"main"});
     reference(c.attribute, c.value, 7);
-    markup::checkIdReferences(engine);
+    markup::checkIdReferences(markupRunOf(engine), engine);
     std::vector<std::string> texts;
     for (const Seen &m : messages()) texts.push_back(m.text);
     EXPECT_EQ(texts, c.texts);
@@ -123,7 +123,7 @@ TEST_F(References, MapNamesCompareIgnoringCase) {
   reference(u"usemap", u"#planets", 3, true);
   reference(u"usemap", u"stars", 4, true); // without "#": never reported
   reference(u"usemap", u" #stars", 5, true);
-  markup::checkMapReferences(engine);
+  markup::checkMapReferences(markupRunOf(engine), engine);
   const auto found = messages();
   ASSERT_EQ(found.size(), 1u);
   EXPECT_EQ(found[0].text, "This map reference appears to specify a nonexistent map with the name \"stars\". This map "

@@ -13,13 +13,14 @@
 #include "base/string_array.h"
 #include "engine/api/engine_globals.h"
 #include "engine/api/engine_lifecycle.h"
-#include "engine/api/spell_session.h"
 #include "engine/api/result_class.h"
+#include "engine/api/spell_session.h"
 #include "engine/core/structure_store.h"
 #include "engine/core/val_engine.h"
 #include "engine/document/document_area.h"
-#include "engine/markup/spelling.h"
 #include "engine/markup/markup.h"
+#include "engine/markup/markup_run.h"
+#include "engine/markup/spelling.h"
 #include "engine/program/program_store.h"
 #include "engine/program/program_test_util.h"
 #include "engine/rules/interpreter.h"
@@ -80,7 +81,7 @@ protected:
   // The words of text that the dictionaries now in force do not know.
   std::vector<std::string> misspelled(const char16_t *text) {
     engine.wordStatistics.misspelledWords->clear();
-    markup::spellCheckText(engine, StrStore(text), 0);
+    markup::spellCheckText(markupRunOf(engine), engine, StrStore(text), SpellText::plain);
     std::vector<std::string> out;
     const auto &list = *engine.wordStatistics.misspelledWords;
     for (uint64_t i = 0; i < list.size(); ++i) out.push_back(u16::toUtf8(list[i]));
@@ -88,7 +89,7 @@ protected:
   }
   std::vector<std::string> inForce() {
     StringArrayStore list;
-    markup::dictionariesInForce(engine, list);
+    markup::dictionariesInForce(markupRunOf(engine), engine, list);
     return names(&list);
   }
 
@@ -135,10 +136,10 @@ TEST_F(SpellCheckOp, RestoreBringsBackExactlyTheConfiguredLanguage) {
     in.engine = &fresh;
     StringArrayStore configured;
     for (const std::string &name : c.configured) configured.add(u16::fromUtf8(name).c_str(), StringArrayStore::atEnd);
-    markup::applyDictionaryList(fresh, configured);
+    markup::applyDictionaryList(markupRunOf(fresh), fresh, configured);
     run(u"spellCheckOp(3, \"brdtestb.adm\"); spellCheckOp(4);");
     StringArrayStore list;
-    markup::dictionariesInForce(fresh, list);
+    markup::dictionariesInForce(markupRunOf(fresh), fresh, list);
     EXPECT_EQ(names(&list), c.restored) << c.configured[0];
   }
   in.engine = &engine;

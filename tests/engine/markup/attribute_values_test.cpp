@@ -7,23 +7,23 @@
 #include <string>
 #include <vector>
 
+#include "base/kz_node.h"
 #include "engine/api/result_class.h"
 #include "engine/config/cfg_store.h"
 #include "engine/core/core_areas.h"
 #include "engine/core/core_ids.h"
+#include "engine/core/document_checkers.h"
 #include "engine/core/message_sink.h"
 #include "engine/core/msg_test_support.h"
 #include "engine/core/structure_store.h"
-#include "engine/markup/token_record.h"
 #include "engine/markup/attribute_values.h"
 #include "engine/markup/colour_contrast.h"
+#include "engine/markup/markup.h"
 #include "engine/markup/markup_ids.h"
 #include "engine/markup/markup_run.h"
 #include "engine/markup/named_colours.h"
 #include "engine/markup/namespace_css_values.h"
-#include "engine/core/document_checkers.h"
-#include "base/kz_node.h"
-#include "engine/markup/tag_checks.h"
+#include "engine/markup/token_record.h"
 #include "engine/rules/interpreter_engine.h"
 #include "platform/dialog.h"
 #include "platform/text.h"
@@ -48,7 +48,7 @@ protected:
     engine.configuration = configuration.get();
     engine.interpreter->attachEngine(&engine);
     markupRunOf(engine).currentToken->attachEngine(&engine);
-    engine.serverSideMarkersOn = 0;
+    markupRunOf(engine).serverSideMarkersOn = 0;
   }
   void TearDown() override {
     dialog::setPresenter(nullptr);
@@ -90,7 +90,7 @@ protected:
   }
   TagDis &check(const char16_t *element, const char16_t *name, const char16_t *value, int32_t quote = 1) {
     TagDis &p = part(element, name, value, quote);
-    markup::checkAttributeValues(engine, p, 1, &attribute);
+    markup::checkAttributeValues(markupRunOf(engine), engine, p, 1, &attribute);
     return p;
   }
   static bool has(const TagDis &p, int32_t id) { return p.reportedMessages.contains(id); }
@@ -211,7 +211,7 @@ TEST_F(ValueChecks, TheProgramsOfMatchedEntriesRunAndTheirErrorsAre430) {
   check(u"font", u"size", u"9");  // not matched
   EXPECT_EQ(engine.interpreter->variables.getInteger(u"ran"), 2);
   EXPECT_EQ(engine.interpreter->variables.getInteger(u"events"), 2);
-  EXPECT_EQ(engine.tagPosition, 1);
+  EXPECT_EQ(engine.tagPosition, -1); // the attribute is current only while its programs run
   entry->setStringStore(u"$x = undefinedVariable + 1;", 0);
   check(u"font", u"size", u"3");
   ASSERT_FALSE(store->messages.empty());
@@ -338,8 +338,9 @@ TEST_F(ValueChecks, CssKindsAskTheRegisteredStyleChecker) {
   registerDocumentCheckers({});
   ASSERT_EQ(css.asked.size(), 3u);
   EXPECT_EQ(css.asked[0], u"font-size=ok/4"); // attribute context
-  EXPECT_FALSE(markup::checkValueAsCssProperty(engine, located(u"ok"), u""));
-  EXPECT_TRUE(markup::checkValueAsCssProperty(engine, located(u"anything"), u"color")); // no CSS checker: passes
+  EXPECT_FALSE(markup::checkValueAsCssProperty(markupRunOf(engine), engine, located(u"ok"), u""));
+  EXPECT_TRUE(markup::checkValueAsCssProperty(markupRunOf(engine), engine, located(u"anything"),
+                                              u"color")); // no CSS checker: passes
 }
 
 TEST_F(ValueChecks, DeferredMimeTypesAndTheNotesOfTheirSpaces) {
@@ -425,7 +426,7 @@ TEST_F(ValueChecks, NamespacePrefixesOfNamesAreDeclaredOrReported) {
     SCOPED_TRACE(msgtest::utf8(c.name));
     const size_t before = ids().size();
     TagDis &p = part(u"p", c.name, u"x");
-    markup::checkNamespacePrefix(engine, p, c.attribute);
+    markup::checkNamespacePrefix(markupRunOf(engine), engine, p, c.attribute);
     const std::vector<int32_t> now = ids();
     if (c.id < 0) {
       EXPECT_EQ(now.size(), before);
@@ -440,18 +441,18 @@ TEST_F(ValueChecks, NamespacePrefixesOfNamesAreDeclaredOrReported) {
   // A declaration on the element (or an ancestor) makes the prefix known.
   structure.currentNode->addAttributeNameOnly(u"xmlns:svg");
   const size_t before = ids().size();
-  markup::checkNamespacePrefix(engine, part(u"svg:rect", u"x", u"1"), false);
+  markup::checkNamespacePrefix(markupRunOf(engine), engine, part(u"svg:rect", u"x", u"1"), false);
   EXPECT_EQ(ids().size(), before);
   // asp: elements are left alone with IgnoreTagsInASP unless the job carries a batch list.
   setFlag(1021, 0x8000000, true);
-  markup::checkNamespacePrefix(engine, *part(u"asp:Label", u"x", u"1").owner->part(0), false);
+  markup::checkNamespacePrefix(markupRunOf(engine), engine, *part(u"asp:Label", u"x", u"1").owner->part(0), false);
   EXPECT_EQ(ids().size(), before);
   markupRunOf(engine).batchListSet = 1;
-  markup::checkNamespacePrefix(engine, *part(u"asp:Label", u"x", u"1").owner->part(0), false);
+  markup::checkNamespacePrefix(markupRunOf(engine), engine, *part(u"asp:Label", u"x", u"1").owner->part(0), false);
   EXPECT_EQ(ids().size(), before + 1);
   // Extended information explains the missing declaration.
   setFlag(1001, 0x200, true);
-  markup::checkNamespacePrefix(engine, part(u"p", u"xyz:abc", u"1"), true);
+  markup::checkNamespacePrefix(markupRunOf(engine), engine, part(u"p", u"xyz:abc", u"1"), true);
   const std::vector<std::string> last = texts();
   EXPECT_NE(last.back().find(" Expected an \"xmlns:xyz\" attribute"), std::string::npos) << last.back();
 }

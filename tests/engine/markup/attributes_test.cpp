@@ -15,11 +15,11 @@
 #include "engine/api/result_class.h"
 #include "engine/core/document_checkers.h"
 #include "engine/core/msg_test_support.h"
-#include "engine/markup/token_record.h"
 #include "engine/markup/attribute_checks.h"
 #include "engine/markup/check_fixture.h"
+#include "engine/markup/markup.h"
 #include "engine/markup/markup_run.h"
-#include "engine/markup/tag_checks.h"
+#include "engine/markup/token_record.h"
 #include "engine/program/program_store.h"
 #include "engine/rules/symbol_values.h"
 #include "support/test_env.h"
@@ -170,11 +170,11 @@ protected:
   // checks' verdict, which their stand-in does not give on this branch) unless listed in bad, then the end-of-tag
   // reports.
   void matchAndReport(std::vector<int64_t> bad = {}) {
-    markup::matchAttributes(engine);
+    markup::matchAttributes(markupRunOf(engine), engine);
     TagDisArray &parts = markupRunOf(engine).currentToken->tagParts;
     for (int64_t i = 1; i < parts.partCount; ++i)
       if (parts.part(i)->validated && std::find(bad.begin(), bad.end(), i) == bad.end()) parts.part(i)->valueChecked = 1;
-    markup::reportAttributeProblems(engine);
+    markup::reportAttributeProblems(markupRunOf(engine), engine);
   }
   // Marks a part as checked and accepted.
   void accept(int64_t i) {
@@ -307,7 +307,7 @@ TEST_F(AttributeChecks, DuplicatesAmongAThousandAttributesAreFoundThroughTheName
   for (const std::u16string &n : names) attributes.push_back({n.c_str(), u"v"});
   TokenRecord &token = tag(u"p", attributes);
   token.unknownAttributesAllowed = 1; // the unknown data- names are not the subject here
-  markup::reportAttributeProblems(engine);
+  markup::reportAttributeProblems(markupRunOf(engine), engine);
   size_t duplicates = 0;
   for (const MsgRecord *m : stored())
     if (m->text.view().find(u"is used 3 times") != std::u16string_view::npos) ++duplicates;
@@ -353,7 +353,7 @@ TEST_F(AttributeChecks, AnEmptyAriaLabelCarriesItsIdAndTheAccessibilityCategory)
   setFlag(1021, 0x100000, true); // accessibility checks
   tag(u"p", {{u"aria-label", u""}});
   part(1).validated = 1;
-  markup::reportAttributeProblems(engine);
+  markup::reportAttributeProblems(markupRunOf(engine), engine);
   ASSERT_EQ(store->messages.size(), 2u) << describeStored();
   const MsgRecord &m = *stored()[0];
   EXPECT_EQ(m.msgid, 2019050702);
@@ -416,7 +416,7 @@ TEST_F(AttributeChecks, AnEmptyHrefIsAWarningUnlessTheTagHasOnclick) {
     if (c.attributes.size() > 1) accept(2);
     part(1).validated = 1; // checked, not accepted: the value checks' verdict
     part(1).consideredValueIds.append(url);
-    markup::reportAttributeProblems(engine);
+    markup::reportAttributeProblems(markupRunOf(engine), engine);
     ASSERT_EQ(store->messages.size(), c.count) << describeStored();
     if (!c.count) continue;
     const MsgRecord &m = *stored()[0];
@@ -451,7 +451,7 @@ TEST_F(AttributeChecks, AnOnInvalidAttValueMessageProgramDecidesAndRewrites) {
     for (uint64_t v = 0; v < values.inarray; ++v)
       if (values[v] && (values[v]->name.view() == u"small" || values[v]->name.view() == u"large"))
         part(2).consideredValueIds.append(values[v]->id);
-    markup::reportAttributeProblems(engine);
+    markup::reportAttributeProblems(markupRunOf(engine), engine);
     ASSERT_EQ(store->messages.size(), c.count) << describeStored();
     if (c.count) {
       EXPECT_EQ(stored()[0]->text.view().substr(0, std::u16string_view(c.text).size()), c.text);
@@ -464,12 +464,12 @@ TEST_F(AttributeChecks, ABadValueIsQuotedUpTo140Characters) {
   useSource(baseSource);
   const std::u16string value(200, u'v');
   tag(u"p", {{u"align", value.c_str()}});
-  markup::reportInvalidAttributeValue(engine, part(1), 1);
+  markup::reportInvalidAttributeValue(markupRunOf(engine), engine, part(1), 1);
   ASSERT_EQ(store->messages.size(), 1u);
   EXPECT_EQ(stored()[0]->text.view(), u"Bad value \"" + std::u16string(137, u'v') +
                                           u"...\" for attribute \"align\" on element <p>.");
   part(1).flags = 0x40; // a more specific message was recorded
-  markup::reportInvalidAttributeValue(engine, part(1), 1);
+  markup::reportInvalidAttributeValue(markupRunOf(engine), engine, part(1), 1);
   EXPECT_EQ(store->messages.size(), 1u);
 }
 
@@ -508,7 +508,7 @@ TEST_F(AttributeChecks, AReportedElementGetsOnlyTheXmlChecks) {
     TokenRecord &token = tag(u"blink", {{u"speed", u"3"}, {u"fast"}});
     part(1).quoteKind = 0;
     token.elementReported = 1;
-    markup::matchAttributes(engine);
+    markup::matchAttributes(markupRunOf(engine), engine);
     size_t errors = 0;
     for (const MsgRecord *m : stored()) errors += m->type == MsgRecord::typeError ? 1 : 0;
     EXPECT_EQ(errors, xhtml ? 2u : 0u) << describeStored();
@@ -529,7 +529,7 @@ TEST_F(AttributeChecks, ConfiguredTextsTakeTheirTypeAndNames) {
     tag(c.element, {});
     IntStore ids;
     ids.append(markupRunOf(engine).currentToken->candidates[0]->id);
-    markup::displayConfiguredMessages(engine, CfgStore::tableTags, 0, ids);
+    markup::displayConfiguredMessages(markupRunOf(engine), engine, CfgStore::tableTags, 0, ids);
     ASSERT_EQ(store->messages.size(), 1u) << describeStored();
     EXPECT_EQ(stored()[0]->type, c.type);
     EXPECT_EQ(stored()[0]->text.view(), std::u16string_view(c.text));

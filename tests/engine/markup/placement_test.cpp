@@ -13,9 +13,9 @@
 #include "engine/core/doctype_flags.h"
 #include "engine/core/msg_test_support.h"
 #include "engine/core/structure_store.h"
+#include "engine/markup/markup.h"
 #include "engine/markup/markup_run.h"
 #include "engine/markup/placement_checks.h"
-#include "engine/markup/tag_checks.h"
 #include "engine/rules/symbol_values.h"
 
 namespace {
@@ -102,7 +102,7 @@ protected:
     at.length = static_cast<int64_t>(std::u16string_view(name).size());
     part0->name.setLocationAt(0, at);
     if (selfClosing) token.tagByte |= 0x40;
-    markup::checkElement(engine, false);
+    markup::checkElement(markupRunOf(engine), engine, false);
   }
   std::vector<std::string> ofType(int32_t type) const {
     std::vector<std::string> out;

@@ -8,11 +8,12 @@
 #include "base/error_info.h"
 #include "base/str_store.h"
 #include "engine/core/msg_test_support.h"
-#include "engine/markup/scanner_state.h"
 #include "engine/core/structure_store.h"
 #include "engine/markup/engine_messages_fixture.h"
+#include "engine/markup/markup.h"
+#include "engine/markup/markup_run.h"
 #include "engine/markup/reference_checks.h"
-#include "engine/markup/tag_checks.h"
+#include "engine/markup/scanner_state.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ protected:
     StrStore out;
     msgid = -1;
     type = markup::referenceError;
-    markup::explainReference(engine, out, reference, msgid, attribute, type);
+    markup::explainReference(markupRunOf(engine), engine, out, reference, msgid, attribute, type);
     return std::u16string(out.view());
   }
 };
@@ -95,12 +96,12 @@ TEST_F(ReferenceNames, NamesAreFoundExactlyOrInAnotherCase) {
     }
     EXPECT_EQ(html5, c.html5) << utf8(c.name);
   }
-  EXPECT_TRUE(markup::isQuotMisspelling(engine, u"rsquot"));
-  EXPECT_FALSE(markup::isQuotMisspelling(engine, u"quot"));
+  EXPECT_TRUE(markup::isQuotMisspelling(markupRunOf(engine), engine, u"rsquot"));
+  EXPECT_FALSE(markup::isQuotMisspelling(markupRunOf(engine), engine, u"quot"));
   // A document handled as XML knows the five XML names only.
   engine.xhtmlAsXmlSettingsChanged = 1;
-  EXPECT_TRUE(markup::isKnownReferenceName(engine, u"apos"));
-  EXPECT_FALSE(markup::isKnownReferenceName(engine, u"nbsp"));
+  EXPECT_TRUE(markup::isKnownReferenceName(markupRunOf(engine), engine, u"apos"));
+  EXPECT_FALSE(markup::isKnownReferenceName(markupRunOf(engine), engine, u"nbsp"));
 }
 
 TEST_F(ReferenceNames, ExplanationsSuggestTheLikelyForm) {
@@ -175,7 +176,7 @@ TEST_F(ReferenceNames, UnknownReferenceTextWithTheLiteralAmpersandHint) {
   const StrStore href(u"href");
   StrStore text;
   int32_t msgid = -1, type = markup::referenceError;
-  markup::buildUnknownReferenceText(engine, text, u"&zzz;", msgid, type, &href);
+  markup::buildUnknownReferenceText(markupRunOf(engine), engine, text, u"&zzz;", msgid, type, &href);
   EXPECT_EQ(utf8(text.view())
                 .rfind("\"&zzz;\" is an invalid or unknown character reference. This may be because "
                        "the '&' character was not escaped with \"&amp;\". This is a common error",
@@ -239,7 +240,7 @@ protected:
     state.currentLine = text.c_str();
     state.lineLength = text.size();
     state.lineLocation.line = 4;
-    return markup::validateCharacterReference(engine, state, ampersand);
+    return markup::validateCharacterReference(markupRunOf(engine), engine, state, ampersand);
   }
   std::u16string text;
 };

@@ -7,11 +7,11 @@
 
 #include "base/string_array.h"
 #include "engine/core/msg_test_support.h"
-#include "engine/markup/token_record.h"
 #include "engine/markup/declarations.h"
+#include "engine/markup/markup.h"
 #include "engine/markup/markup_run.h"
-#include "engine/markup/tag_checks.h"
 #include "engine/markup/token_dispatch.h"
+#include "engine/markup/token_record.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ protected:
 TEST_F(ServerCode, PhpAndSsiRegionsCountOncePerKind) {
   setFlag(1000, 0x4000, true);
   token(u"a href=\"<?php echo 1 ?>\" title=\"<?php echo 2 ?>\" class=\"<!--#echo var=x -->\"");
-  markup::collapseServerCode(engine);
+  markup::collapseServerCode(markupRunOf(engine), engine);
   EXPECT_EQ(tokenText(), u"a href=\"!PHP!\" title=\"!PHP!\" class=\"!SSI!\"");
   EXPECT_EQ(markupRunOf(engine).serverPlaceholderCount, 2);
   EXPECT_TRUE(engine.runFlags & ValEngine::runPhpFound);
@@ -65,7 +65,7 @@ TEST_F(ServerCode, CollapseCases) {
     SCOPED_TRACE(c.name);
     markupRunOf(engine).serverPlaceholderCount = 0;
     token(c.token, c.nested);
-    markup::collapseServerCode(engine);
+    markup::collapseServerCode(markupRunOf(engine), engine);
     EXPECT_EQ(tokenText(), c.expected);
     EXPECT_EQ(markupRunOf(engine).serverPlaceholderCount, c.count);
   }
@@ -76,10 +76,10 @@ TEST_F(ServerCode, AspPlaceholderWithItsOption) {
   setFlag(1000, 0x100, true);
   StrStoreEx text;
   text.setString(u"<%= a %> and <% b %>");
-  EXPECT_EQ(markup::collapseAspCode(engine, text, 0), 2);
+  EXPECT_EQ(markup::collapseAspCode(markupRunOf(engine), engine, text, 0), 2);
   EXPECT_EQ(std::u16string(text.view()), u"!ASP! and !ASP!");
   text.setString(u"<%= a %>!");
-  EXPECT_EQ(markup::collapseAspCode(engine, text, 1), 1); // mode 1 removes
+  EXPECT_EQ(markup::collapseAspCode(markupRunOf(engine), engine, text, 1), 1); // mode 1 removes
   EXPECT_EQ(std::u16string(text.view()), u"!");
 }
 
@@ -87,7 +87,7 @@ TEST_F(ServerCode, PlaceholdersCountOnlyWithTheirSwitchAndPosition) {
   setFlag(1000, 0x4000, true);
   struct Case {
     const char16_t *text;
-    int32_t type;
+    int32_t type; // a ServerCodePlace, or 3, which names no place
     bool expected;
   };
   const Case cases[] = {
@@ -97,31 +97,33 @@ TEST_F(ServerCode, PlaceholdersCountOnlyWithTheirSwitchAndPosition) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(msgtest::utf8(c.text) + " type " + std::to_string(c.type));
-    EXPECT_EQ(markup::containsServerSideCode(engine, c.text, c.type), c.expected);
+    EXPECT_EQ(markup::containsServerSideCode(engine, c.text, static_cast<ServerCodePlace>(c.type)), c.expected);
   }
-  engine.serverSideMarkersOn = 0;
-  for (int32_t type : {1, 2, 4, 8}) EXPECT_FALSE(markup::containsServerSideCode(engine, u"!SSI!", type));
-  engine.serverSideMarkersOn = 1;
-  EXPECT_TRUE(markup::containsServerSideCode(engine, u"!SSI!", 8));
-  EXPECT_FALSE(markup::containsServerSideCode(engine, std::u16string_view(), 1));
+  markupRunOf(engine).serverSideMarkersOn = 0;
+  for (ServerCodePlace place :
+       {ServerCodePlace::anywhere, ServerCodePlace::atStart, ServerCodePlace::atEnd, ServerCodePlace::whole})
+    EXPECT_FALSE(markup::containsServerSideCode(engine, u"!SSI!", place));
+  markupRunOf(engine).serverSideMarkersOn = 1;
+  EXPECT_TRUE(markup::containsServerSideCode(engine, u"!SSI!", ServerCodePlace::whole));
+  EXPECT_FALSE(markup::containsServerSideCode(engine, std::u16string_view(), ServerCodePlace::anywhere));
 }
 
 TEST_F(ServerCode, TemplatesCountForAnywhereOnlyWithTheirOption) {
   setFlag(1035, 0x100, true);
-  EXPECT_TRUE(markup::containsServerSideCode(engine, u"a {{ b }} c", 1));
-  EXPECT_FALSE(markup::containsServerSideCode(engine, u"a {{ b }} c", 2));
-  EXPECT_FALSE(markup::containsServerSideCode(engine, u"}} a {{", 1));
+  EXPECT_TRUE(markup::containsServerSideCode(engine, u"a {{ b }} c", ServerCodePlace::anywhere));
+  EXPECT_FALSE(markup::containsServerSideCode(engine, u"a {{ b }} c", ServerCodePlace::atStart));
+  EXPECT_FALSE(markup::containsServerSideCode(engine, u"}} a {{", ServerCodePlace::anywhere));
 }
 
 TEST_F(ServerCode, PhpStartAndJson) {
-  EXPECT_TRUE(markup::containsPhpStart(engine, u"x <?php y"));
-  EXPECT_FALSE(markup::containsPhpStart(engine, u"x <?PHP y"));
-  EXPECT_TRUE(markup::isValidJsonText(engine, u" \t\n<?php echo $x; ?>", 1));
-  EXPECT_TRUE(markup::isValidJsonText(engine, u"{\"a\": [1, 2]}", 1));
-  EXPECT_FALSE(markup::isValidJsonText(engine, u"{a: 1}", 1));
+  EXPECT_TRUE(markup::containsPhpStart(markupRunOf(engine), u"x <?php y"));
+  EXPECT_FALSE(markup::containsPhpStart(markupRunOf(engine), u"x <?PHP y"));
+  EXPECT_TRUE(markup::isValidJsonText(markupRunOf(engine), engine, u" \t\n<?php echo $x; ?>", 1));
+  EXPECT_TRUE(markup::isValidJsonText(markupRunOf(engine), engine, u"{\"a\": [1, 2]}", 1));
+  EXPECT_FALSE(markup::isValidJsonText(markupRunOf(engine), engine, u"{a: 1}", 1));
   markupRunOf(engine).keepServerCode = 1;
-  EXPECT_FALSE(markup::containsPhpStart(engine, u"x <?php y"));
-  EXPECT_FALSE(markup::isValidJsonText(engine, u" <?php echo $x; ?>", 1));
+  EXPECT_FALSE(markup::containsPhpStart(markupRunOf(engine), u"x <?php y"));
+  EXPECT_FALSE(markup::isValidJsonText(markupRunOf(engine), engine, u" <?php echo $x; ?>", 1));
 }
 
 // The ignore comments' effects on the engine and the token.
@@ -139,7 +141,7 @@ TEST_F(ServerCode, IgnoreCommentsRewriteTheTokenIntoPseudoTags) {
   for (const Case &c : cases) {
     SCOPED_TRACE(msgtest::utf8(c.token));
     token(c.token, false);
-    EXPECT_EQ(markup::rewriteIgnoreComment(engine), c.result);
+    EXPECT_EQ(markup::rewriteIgnoreComment(markupRunOf(engine)), c.result);
     EXPECT_EQ(tokenText(), c.text);
     EXPECT_EQ((markupRunOf(engine).currentToken->scannerFlags & TokenRecord::pseudoTag) != 0, c.result != 0);
   }
@@ -148,7 +150,8 @@ TEST_F(ServerCode, IgnoreCommentsRewriteTheTokenIntoPseudoTags) {
 TEST_F(ServerCode, IgnoreSpellingSectionsNestAndIgnoredWordsAreCollected) {
   auto declaration = [&](const std::u16string &text) {
     token(text, false);
-    return markup::processMarkupDeclaration(engine, markup::trimmedText(markupRunOf(engine).currentToken->text.view()));
+    return markup::processMarkupDeclaration(markupRunOf(engine), engine,
+                                            markup::trimmedText(markupRunOf(engine).currentToken->text.view()));
   };
   EXPECT_EQ(declaration(u"!--brdignorespelling--"), 0);
   EXPECT_EQ(declaration(u"!--qnbignorespelling--"), 0);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/markup/engine_messages_fixture.h"
+#include "engine/markup/markup_run.h"
 #include "engine/markup/reference_checks.h"
 
 namespace {
@@ -22,7 +23,7 @@ protected:
     where.length = 2;
   }
   void warn(int32_t number, std::u16string_view text1 = {}, std::u16string_view text2 = {}, int32_t value = 0) {
-    markup::printStyleWarning(engine, {0, number, &where, text1, text2, value, 0});
+    markup::printStyleWarning(markupRunOf(engine), engine, {0, number, &where, text1, text2, value, 0});
     ++where.column; // a message at the same place with the same text would be kept as a repeat
   }
 

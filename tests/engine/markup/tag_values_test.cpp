@@ -19,13 +19,13 @@ using msgtest::utf8;
 // A checker of the markup area that finds "!PHP!" and counts its calls; a style checker that records its calls.
 class PlaceholderChecker : public MarkupChecker {
 public:
-  bool containsServerSideCode(const ValEngine &, std::u16string_view text, int32_t type) override {
+  bool containsServerSideCode(const ValEngine &, std::u16string_view text, ServerCodePlace place) override {
     ++calls;
-    lastType = type;
+    lastPlace = place;
     return text.find(u"!PHP!") != std::u16string_view::npos;
   }
   int calls = 0;
-  int32_t lastType = 0;
+  ServerCodePlace lastPlace = ServerCodePlace::whole;
 };
 
 class RecordingStyleChecker : public StyleSheetChecker {
@@ -119,6 +119,12 @@ TEST_F(TagValues, ValueTextAndDecodedValue) {
   EXPECT_EQ(empty.getDecodedValue(), &empty.value);
   TagDis &none = attribute(5, u"alt", u"x y");
   EXPECT_EQ(utf8(none.getDecodedText()->view()), "x y");
+  EXPECT_EQ(none.getDecodedText(), &none.value); // no ampersand: the value itself, no copy
+  EXPECT_EQ(none.decodedValue.length, 0u);
+  // Once the value text is no longer the value's text, the decoded form is rebuilt from the value.
+  none.valueText.setString(u"changed");
+  EXPECT_EQ(none.getDecodedText(), &none.decodedValue);
+  EXPECT_EQ(utf8(none.getDecodedText()->view()), "x y");
 }
 
 TEST_F(TagValues, ValueTextByDocument) {
@@ -177,7 +183,7 @@ TEST_F(TagValues, ServerSideCode) {
 
   TagDis &code = attribute(1, u"href", u"x!PHP!.html");
   EXPECT_TRUE(code.valueHasServerSideCode());
-  EXPECT_EQ(checker.lastType, 1);
+  EXPECT_EQ(checker.lastPlace, ServerCodePlace::anywhere);
   EXPECT_EQ(code.serverSideState, 1);
   EXPECT_EQ(code.valueChecked, 1);
   code.valueChecked = 0;
@@ -198,7 +204,7 @@ TEST_F(TagValues, ServerSideCode) {
   EXPECT_EQ(absent.serverSideState, 0);
 
   // With the server-side markers off nothing is asked.
-  engine.serverSideMarkersOn = 0;
+  markupRunOf(engine).serverSideMarkersOn = 0;
   TagDis &off = attribute(5, u"href", u"!PHP!");
   EXPECT_FALSE(off.valueHasServerSideCode());
   EXPECT_EQ(checker.calls, 2);
@@ -338,12 +344,12 @@ TEST_F(TagValues, StyleAttributeIsParsedOncePerTag) {
   // The option is off: nothing is parsed, and the tag counts as done.
   setFlag(1022, 0x1, false);
   setFlag(1022, 0x10000, false);
-  setTagDisStyleSsg(engine, 0);
+  setTagDisStyleSsg(markupRunOf(engine), engine, 0);
   EXPECT_TRUE(styles.texts.empty());
   token().tagParts.flags = 0;
   setFlag(1022, 0x1, true);
-  setTagDisStyleSsg(engine, 0);
-  setTagDisStyleSsg(engine, 0);
+  setTagDisStyleSsg(markupRunOf(engine), engine, 0);
+  setTagDisStyleSsg(markupRunOf(engine), engine, 0);
   ASSERT_EQ(styles.texts.size(), 1u);
   EXPECT_EQ(styles.texts[0], "content: \"a\"");
   EXPECT_EQ(styles.elements[0], "p");
@@ -352,11 +358,11 @@ TEST_F(TagValues, StyleAttributeIsParsedOncePerTag) {
 
   // Asked by a program: only with settings group 1022 bit 0x10000.
   token().tagParts.flags = 0;
-  setTagDisStyleSsg(engine, styleFromProgram);
+  setTagDisStyleSsg(markupRunOf(engine), engine, styleFromProgram);
   EXPECT_EQ(styles.texts.size(), 1u);
   token().tagParts.flags = 0;
   setFlag(1022, 0x10000, true);
-  setTagDisStyleSsg(engine, styleFromProgram);
+  setTagDisStyleSsg(markupRunOf(engine), engine, styleFromProgram);
   ASSERT_EQ(styles.texts.size(), 2u);
   EXPECT_EQ(styles.flags[1], 0xC0000u);
 
@@ -364,7 +370,7 @@ TEST_F(TagValues, StyleAttributeIsParsedOncePerTag) {
   token().resetTag();
   token().tagParts.create(0);
   attribute(1, u"class", u"x");
-  setTagDisStyleSsg(engine, 0);
+  setTagDisStyleSsg(markupRunOf(engine), engine, 0);
   EXPECT_EQ(styles.texts.size(), 2u);
 
   // A failure of the checker names this operation.
@@ -372,7 +378,7 @@ TEST_F(TagValues, StyleAttributeIsParsedOncePerTag) {
   attribute(1, u"style", u"x");
   styles.fail = true;
   try {
-    setTagDisStyleSsg(engine, 0);
+    setTagDisStyleSsg(markupRunOf(engine), engine, 0);
     FAIL() << "no exception";
   } catch (const Exception &e) {
     EXPECT_EQ(utf8(e.message()).rfind("2011041106 in setTagDisStyleSsg(): ", 0), 0u) << utf8(e.message());

@@ -29,7 +29,8 @@ protected:
   }
   bool rawTextToken(const std::u16string &text, const std::u16string &lineText = u"", int64_t lessThan = 0) {
     markupToken(text, lineText.empty() ? u"<" + text + u">" : lineText, lessThan);
-    return markup::processRawTextToken(engine, markup::trimmedText(markupRunOf(engine).currentToken->text.view()));
+    return markup::processRawTextToken(markupRunOf(engine), engine,
+                                       markup::trimmedText(markupRunOf(engine).currentToken->text.view()));
   }
   std::u16string line;
 };
@@ -75,7 +76,8 @@ TEST_F(TokenDispatch, AScriptStartTagInsideAStringWritesMarkup) {
 
 TEST_F(TokenDispatch, EventKindsGiveTheirProgramMasks) {
   const uint32_t expected[] = {0, 0x8, 0x1, 0x10, 0x20, 0x400, 0x2, 0x800, 0x800, 0x1, 0};
-  for (int32_t kind = 0; kind <= 10; ++kind) EXPECT_EQ(markup::eventProgramMask(kind), expected[kind]) << kind;
+  for (int32_t kind = 0; kind <= 10; ++kind)
+    EXPECT_EQ(markup::eventProgramMask(static_cast<EventKind>(kind)), expected[kind]) << kind;
 }
 
 TEST_F(TokenDispatch, TrimmedTextSkipsHtmlWhiteSpaceOnly) {

@@ -10,10 +10,10 @@
 
 #include "engine/api/result_class.h"
 #include "engine/core/msg_test_support.h"
-#include "engine/markup/token_record.h"
+#include "engine/markup/declarations.h"
 #include "engine/markup/markup_run.h"
-#include "engine/markup/tag_checks.h"
 #include "engine/markup/token_dispatch.h"
+#include "engine/markup/token_record.h"
 #include "engine/rules/interpreter.h"
 
 namespace {
@@ -49,7 +49,8 @@ protected:
   }
   void process(const std::u16string &encoding) {
     declaration(encoding);
-    markup::processXmlDeclaration(engine, markup::trimmedText(markupRunOf(engine).currentToken->text.view()));
+    markup::processXmlDeclaration(markupRunOf(engine), engine,
+                                  markup::trimmedText(markupRunOf(engine).currentToken->text.view()));
   }
   std::unique_ptr<ResultClass> result;
 };
@@ -113,7 +114,7 @@ void markupDeclaration(ValEngine &engine, const std::u16string &text) {
   TokenRecord &t = *markupRunOf(engine).currentToken;
   t.clearToken();
   t.text.appendWithLocation(text.c_str(), text.c_str() + text.size() - 1, Location{1, 1, 2});
-  markup::processMarkupDeclaration(engine, markup::trimmedText(t.text.view()));
+  markup::processMarkupDeclaration(markupRunOf(engine), engine, markup::trimmedText(t.text.view()));
 }
 
 TEST_F(XmlDeclarations, ConditionalCommentsInAnAmpDocumentAreErrorsEachTime) {
@@ -152,7 +153,7 @@ TEST_F(XmlDeclarations, TheEncodingOfTheDissectedDeclaration) {
   const std::u16string text = u"?xml version=\"1.0\" encoding=\"UTF8\"?";
   t.text.clear();
   t.text.appendWithLocation(text.c_str(), text.c_str() + text.size() - 1, Location{1, 1, 2});
-  markup::processXmlDeclaration(engine, markup::trimmedText(t.text.view()));
+  markup::processXmlDeclaration(markupRunOf(engine), engine, markup::trimmedText(t.text.view()));
   ASSERT_EQ(texts().size(), 1u);
   EXPECT_EQ(texts()[0].rfind("The value of the \"encoding\" attribute specifies an unrecognized encoding", 0), 0u);
 }
