@@ -182,7 +182,7 @@ void spellCheckAttributeValue(InterpreterW &in) {
   const TagDis *alt = altAttribute(in);
   if (!alt) return;
   const StrStore value = textOf(alt->value.view());
-  markup::spellCheckText(*in.engine, value, 2);
+  markup::spellCheckText(markupRunOf(*in.engine), *in.engine, value, SpellText::fromProgram);
 }
 
 void checkAltTextPhrases(InterpreterW &in) {

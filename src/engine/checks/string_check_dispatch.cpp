@@ -41,7 +41,7 @@ StringCheck stringCheckOf(int32_t number) {
 bool serverSideEscape(const InterpreterW &in, int32_t flags, View text) {
   const ValEngine *engine = in.engine;
   return (flags & 1) && engine && markupRunOf(*engine).serverPlaceholderCount > 0 &&
-         markup::containsServerSideCode(*engine, text, 1);
+         markup::containsServerSideCode(*engine, text, ServerCodePlace::anywhere);
 }
 
 uint64_t checkStringExRP(InterpreterW &in, int32_t flags, int32_t number, const StrStore *text,
