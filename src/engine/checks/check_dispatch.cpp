@@ -72,6 +72,12 @@ enum class Check : uint8_t {
   listItemMix,           // 81
   definitionList,        // 82
   figureCaption,         // 83
+  textPlacement,         // 1
+  nestedBlocks,          // 2
+  inlineOnlyContent,     // 29
+  blockOnlyContent,      // 30
+  misnestedBlocks,       // 35
+  emptyElementEndTag,    // 36
 };
 
 struct Row {
@@ -85,8 +91,8 @@ using C = Check;
 
 // Sorted by number (found by bisection).
 constexpr Row rows[] = {
-    {1, G::none, C::notBuilt},
-    {2, G::none, C::notBuilt},
+    {1, G::none, C::textPlacement},
+    {2, G::none, C::nestedBlocks},
     {3, G::accessibility, C::notBuilt},
     {4, G::none, C::notBuilt},
     {5, G::none, C::notBuilt},
@@ -113,14 +119,14 @@ constexpr Row rows[] = {
     {26, G::none, C::eventHandler},
     {27, G::none, C::notBuilt},
     {28, G::none, C::notBuilt},
-    {29, G::none, C::notBuilt},
-    {30, G::none, C::notBuilt},
+    {29, G::none, C::inlineOnlyContent},
+    {30, G::none, C::blockOnlyContent},
     {31, G::none, C::tabindex},
     {32, G::none, C::notBuilt},
     {33, G::accessibility, C::notBuilt},
     {34, G::none, C::tableColumnCounts},
-    {35, G::none, C::notBuilt},
-    {36, G::none, C::notBuilt},
+    {35, G::none, C::misnestedBlocks},
+    {36, G::none, C::emptyElementEndTag},
     {37, G::none, C::notBuilt},
     {38, G::none, C::notBuilt},
     {39, G::none, C::notBuilt},
@@ -298,6 +304,12 @@ int32_t runCheck(InterpreterW &in, Check check, int32_t number, int32_t argument
   case Check::listItemMix: checkListItemMix(in); return 0;
   case Check::definitionList: checkDefinitionList(in); return 0;
   case Check::figureCaption: checkFigureCaption(in); return 0;
+  case Check::textPlacement: checkTextPlacement(in); return 0;
+  case Check::nestedBlocks: checkNestedBlockElements(in); return 0;
+  case Check::inlineOnlyContent: checkInlineOnlyContent(in); return 0;
+  case Check::blockOnlyContent: checkBlockOnlyContent(in); return 0;
+  case Check::misnestedBlocks: checkMisnestedBlocks(in); return 0;
+  case Check::emptyElementEndTag: checkEmptyElementEndTag(in); return 0;
   }
   return 0;
 }
