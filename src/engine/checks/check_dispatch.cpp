@@ -90,6 +90,12 @@ enum class Check : uint8_t {
   ariaTokenCase,         // 106
   ariaNaming,            // 107
   aria13,                // 131
+  textPlacement,         // 1
+  nestedBlocks,          // 2
+  inlineOnlyContent,     // 29
+  blockOnlyContent,      // 30
+  misnestedBlocks,       // 35
+  emptyElementEndTag,    // 36
 };
 
 struct Row {
@@ -103,8 +109,8 @@ using C = Check;
 
 // Sorted by number (found by bisection).
 constexpr Row rows[] = {
-    {1, G::none, C::notBuilt},
-    {2, G::none, C::notBuilt},
+    {1, G::none, C::textPlacement},
+    {2, G::none, C::nestedBlocks},
     {3, G::accessibility, C::emptyAlt},
     {4, G::none, C::altSpelling},
     {5, G::none, C::altPhrases},
@@ -131,14 +137,14 @@ constexpr Row rows[] = {
     {26, G::none, C::eventHandler},
     {27, G::none, C::notBuilt},
     {28, G::none, C::notBuilt},
-    {29, G::none, C::notBuilt},
-    {30, G::none, C::notBuilt},
+    {29, G::none, C::inlineOnlyContent},
+    {30, G::none, C::blockOnlyContent},
     {31, G::none, C::tabindex},
     {32, G::none, C::notBuilt},
     {33, G::accessibility, C::notBuilt},
     {34, G::none, C::tableColumnCounts},
-    {35, G::none, C::notBuilt},
-    {36, G::none, C::notBuilt},
+    {35, G::none, C::misnestedBlocks},
+    {36, G::none, C::emptyElementEndTag},
     {37, G::none, C::notBuilt},
     {38, G::none, C::notBuilt},
     {39, G::none, C::notBuilt},
@@ -334,6 +340,12 @@ int32_t runCheck(InterpreterW &in, Check check, int32_t number, int32_t argument
   case Check::ariaTokenCase: checkAriaTokenCase(in); return 0;
   case Check::ariaNaming: checkAriaNaming(in); return 0;
   case Check::aria13: return checkAria13Attribute(in);
+  case Check::textPlacement: checkTextPlacement(in); return 0;
+  case Check::nestedBlocks: checkNestedBlockElements(in); return 0;
+  case Check::inlineOnlyContent: checkInlineOnlyContent(in); return 0;
+  case Check::blockOnlyContent: checkBlockOnlyContent(in); return 0;
+  case Check::misnestedBlocks: checkMisnestedBlocks(in); return 0;
+  case Check::emptyElementEndTag: checkEmptyElementEndTag(in); return 0;
   }
   return 0;
 }

@@ -192,6 +192,15 @@ void checkFocusEventHandlers(InterpreterW &in);
 
 // runProgram(20): the labels of the document's form controls, from its structure tree.
 void checkFormControlLabels(InterpreterW &in);
+// --- text placement and block and inline nesting (content_nesting.cpp) ----------------------------------------------
+
+// runProgram(1) on the current text; (2), (29), (30) and (36) at an end tag; (35) over the whole tree.
+void checkTextPlacement(InterpreterW &in);
+void checkNestedBlockElements(InterpreterW &in);
+void checkInlineOnlyContent(InterpreterW &in);
+void checkBlockOnlyContent(InterpreterW &in);
+void checkMisnestedBlocks(InterpreterW &in);
+void checkEmptyElementEndTag(InterpreterW &in);
 
 // --- e-mail address lists (email_list.cpp) -------------------------------------------------------------------------
 

@@ -294,6 +294,54 @@ constexpr MessageEntry messages[] = {
     {checks_ids::msgLabelId, warning, 4,
      u"This <{1}> tag has an \"id\" value that should be used to explicitly associate this control with a <label> "
      u"element using the <label> element's \"for\" attribute (for=\"{2}\")."},
+    {-1, error, 0, u"Cannot have any text outside of any tag in a text inserter configuration file."},
+    {-1, warning, 0,
+     u"Text was found in {1}> element. Text in this element should be contained in an <li> element even though "
+     u"some browsers may render this text without an <li> element. Some browsers may not even render this text at "
+     u"all."},
+    {checks_ids::msgStrictTextPlacement, error, 0,
+     u"HTML 4 Strict, XHTML 1.0 Strict, XHTML 1.1, and XHTML Basic require that text and inline elements be "
+     u"contained in an appropriate container element such as one of the following: <p>, a heading (<h1>, <h2>, "
+     u"etc.), a list item (<li>), a table (<caption>, <td>, <th>), etc. {1}Consider using HTML5, HTML 4 "
+     u"Transitional, or XHTML 1.0 Transitional if you do not want to adhere to this strict requirement."},
+    {checks_ids::msgBlockInsideClosed, warning, 0,
+     u"[56] The <{1}> element is contained in a <{2}> element (with <{2}> start tag in line {3}). This is against "
+     u"the HTML specification and may cause problems with some browsers."},
+    {checks_ids::msgNotInlineContent, error, 0,
+     u"The <{1}> element may not be contained in {2}> element. HTML5 allows flow content here except for: heading "
+     u"content, sectioning content, and <header>, <footer>, or <address> elements."},
+    {checks_ids::msgNotInlineContent, error, 0,
+     u"The <{1}> element may not be contained in {2}> element. Only phrasing content is allowed."},
+    {checks_ids::msgNotInlineContent, error, 0,
+     u"In {1} document, the <{2}> element may not be directly contained in {3}> element."},
+    {-1, error, 0,
+     u"In {1} document, the <{2}> element may not be directly contained in {3}> element. It should be in a "
+     u"container element like <address>, <div>, <p>, <pre>, a heading element, etc."},
+    {checks_ids::msgNoBlockChild, error, 0,
+     u"In {1} document, the <{2}> element must directly contain at least one block-level element (such as <p>, "
+     u"<h1>, <ol>, <table>){3}."},
+    {-1, warning, 0,
+     u"[28] Found a <{1}> element contained in a <{2}> element (with <{2}> start tag in line {3}). Although this "
+     u"may appear to work in some browsers, it is not allowed by current HTML and XHTML standards. This may cause "
+     u"problems or unexpected page rendering for more standards compliant browsers. Possible solutions: 1. End the "
+     u"<{2}> tag before using the <{1}> tag. Depending on the correct usage of the ended element, you may be able to "
+     u"reopen it after using the <{1}> element; 2. Eliminate the <{1}> element; or 3. Reorder or swap the <{1}> and "
+     u"<{2}> tags."},
+    {checks_ids::msgBlockInFont, warning, 0,
+     u"[30] Found a <{1}> element contained in a <{2}> element (with <{2}> start tag in line {3}). Although this "
+     u"may appear to work in some browsers, it is not allowed by current HTML and XHTML standards. This may cause "
+     u"problems or unexpected page rendering for more standards compliant browsers. Possible solutions: 1. End the "
+     u"<{2}> tag before using the <{1}> tag. Depending on the correct usage of the ended element, you may be able to "
+     u"reopen it after using the <{1}> element; 2. Eliminate the <{1}> element; or 3. Reorder or swap the <{1}> and "
+     u"<{2}> tags."},
+    {checks_ids::msgEmptyElementEndTagXml, warning, 0,
+     u"For better backward compatibility, HTML elements that should be empty (like <{1}>) should not have end tags. "
+     u"For better compatibility and standards compliance, it is recommended that this end tag be removed and the "
+     u"minimized tag syntax for empty elements be used instead by adding a space and then a forward slash (\"/\") "
+     u"to the end of the start tag (<{1} />, or, if there are attributes, <{1} ...attributes... />)."},
+    {checks_ids::msgEmptyElementEndTagHtml, warning, 0,
+     u"For better backward compatibility, HTML elements that should be empty (like <{1}>) should not have end tags. "
+     u"Because this is an HTML and not an XHTML document, this end tag should be removed."},
 };
 static_assert(std::size(messages) == static_cast<size_t>(ChecksMessage::count));
 
@@ -414,6 +462,10 @@ constexpr const char16_t *sentences[] = {
     u" (a <label> element with for=\"{1}\")",
     u"For example, for an address field: title=\"Example: 101 Validation St, Dallas, TX\", or for an account number "
     u"field: title=\"The account number can be found in the upper left corner of your statement.\"",
+    u" The <{1}> element may contain only inline elements in this document type.",
+    u" The <{1}> element may contain only inline elements in this document type. Note: In HTML5, flow content is "
+    u"allowed in <{1}>.",
+    u" The <{1}> element may directly contain only block-level elements{2} in this document type.",
 };
 static_assert(std::size(sentences) == static_cast<size_t>(ChecksSentence::count));
 

@@ -107,6 +107,20 @@ enum class ChecksMessage : uint8_t {
   labelIdWcag20,         // {2} the id
   labelIdSection508,     // {2} the id
   labelId,               // {2} the id
+  // text placement and block and inline nesting (content_nesting.cpp)
+  textInConfigurationFile,
+  textInListContainer,        // {1} "a <ul" (article and container), {2} the container
+  strictTextPlacement,        // {1} "Text cannot be directly contained in <body>. " or nothing
+  blockInsideClosed,          // {1} the block element, {2} the closed element's tag, {3} its start line
+  notPhrasingInAddress,       // {1} the child, {2} "an <address" (article and parent)
+  notPhrasing,                // {1} the child, {2} "a <span" (article and parent)
+  notInlineInDocType,         // {1} the document type, {2} the child, {3} "a <caption" (article and parent)
+  notBlockInDocType,          // {1} the document type, {2} the child, {3} "a <body" (article and parent)
+  noBlockChild,               // {1} the document type, {2} the parent, {3} the map note
+  blockInInline,              // {1} the inner element, {2} the outer one, {3} the outer start line
+  blockInFont,                // the same with [30]
+  emptyElementEndTagXml,      // {1} the element
+  emptyElementEndTagHtml,     // {1} the element
   count
 };
 
@@ -198,6 +212,10 @@ enum class ChecksSentence : uint8_t {
   labelSection508Forms,
   labelWithFor,          // {1} the id
   labelTitleExample,
+  // block and inline nesting (content_nesting.cpp)
+  inlineOnlyTail,              // {1} the parent
+  captionInlineOnlyTail,       // {1} the parent
+  blockOnlyTail,               // {1} the parent, {2} the extra children
   count
 };
 

@@ -58,6 +58,9 @@ struct ContentModelProgress; // engine/document/content_models.h
 struct NestedDocument;
 
 
+namespace checks {
+struct ChecksRun;
+}
 class ValEngine {
 public:
   // Run flags (runFlags).
@@ -166,6 +169,8 @@ public:
   // The document builtins' run state (engine/document/document_run.h): made at its first need, freed through its
   // area.
   AreaSlot<DocumentRun> documentRun{nullptr, nullptr};
+  // The built-in checks' run state (engine/checks/checks_run.h): made at its first need, freed through its area.
+  AreaSlot<checks::ChecksRun> checksRun{nullptr, nullptr};
 
   // --- Document builtins: content models, special and element content rules ---
   // How far the whole-tree content model checks of the run have come (engine/document/content_models.h); made by the

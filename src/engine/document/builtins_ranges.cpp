@@ -227,4 +227,27 @@ int32_t checkTextInSection(InterpreterW &in, uint32_t flags, const char16_t *con
   return 0;
 }
 
+int64_t checkRange(InterpreterW &in, uint32_t flags, const char16_t *const *names) {
+  if (document_frame::held(in) || !names || !names[0] || !names[0][0]) return 0;
+  const StrStore container(names[0]);
+  const KZNodeClass *node = currentNode(in);
+  const KZNodeClass *element = elementAtOrAbove(node, container);
+  if (!element) return 0;
+  StrStore tried, first;
+  int64_t alternatives = 0;
+  for (; names[alternatives + 1] && names[alternatives + 1][0]; ++alternatives) {
+    const StrStore name(names[alternatives + 1]);
+    if (alternatives == 0) first = name;
+    const KZNodeClass *found = elementAtOrAbove(node, name);
+    if (found && element->isLastDescendant(found)) return alternatives + 2;
+    if (flags & 1) tried.appendChar(u'<').appendStore(name).appendText(u">, ");
+  }
+  if (flags & 1) {
+    if (tried.length >= 2) tried.getSubString(tried, 0, tried.length - 2, 0); // the last ", "
+    tried.appendChar(u'.');
+    reportRange(in, container, tried, alternatives, first);
+  }
+  return 1;
+}
+
 } // namespace tag_location

@@ -89,4 +89,9 @@ int32_t checkTagUsed(InterpreterW &in, uint32_t flags, int64_t count, const char
 // a <name> section. There cannot be text here." at the text.
 int32_t checkTextInSection(InterpreterW &in, uint32_t flags, const char16_t *const *names);
 
+// The engine form of checkRange for the built-in checks: names is the container, then the allowed inner elements,
+// ended by an empty text. 0 when the current position is not inside the container; 1 when it is inside none of
+// the inner elements (with flag 1 the builtin's error is added); else the place of the inner element found plus 1.
+int64_t checkRange(InterpreterW &in, uint32_t flags, const char16_t *const *names);
+
 } // namespace tag_location

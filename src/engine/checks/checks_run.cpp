@@ -1,0 +1,103 @@
+// The run state of the built-in checks and the summaries of closed elements.
+#include "engine/checks/checks_run.h"
+
+#include <string_view>
+
+#include "base/kz_node.h"
+#include "base/no_case_words.h"
+#include "engine/core/area_slot.h"
+#include "engine/core/val_engine.h"
+
+namespace checks {
+
+namespace {
+
+struct NamedBit {
+  std::u16string_view name;
+  uint32_t bit;
+};
+
+// blockLevelNames sorted, with their bits.
+constexpr NamedBit sortedBlockNames[] = {
+    {u"address", 1u << 0}, {u"blockquote", 1u << 1}, {u"center", 1u << 2}, {u"dir", 1u << 3},
+    {u"div", 1u << 4},     {u"dl", 1u << 5},         {u"fieldset", 1u << 6}, {u"form", 1u << 7},
+    {u"h1", 1u << 8},      {u"h2", 1u << 9},         {u"h3", 1u << 10},    {u"h4", 1u << 11},
+    {u"h5", 1u << 12},     {u"h6", 1u << 13},        {u"isindex", 1u << 14}, {u"menu", 1u << 15},
+    {u"noframes", 1u << 16}, {u"noscript", 1u << 17}, {u"ol", 1u << 18},    {u"p", 1u << 19},
+    {u"pre", 1u << 20},    {u"table", 1u << 21},     {u"ul", 1u << 22}};
+static_assert(std::size(sortedBlockNames) == std::size(blockLevelNames));
+
+ElementSummary *slotOf(ChecksRun &run, const KZNodeClass &element) {
+  const NodeElementData *data = element.elementData();
+  if (!data || data->reserved < 0) return nullptr;
+  const auto index = static_cast<size_t>(data->reserved);
+  if (index >= run.summaries.size()) run.summaries.resize(index + 1);
+  return &run.summaries[index];
+}
+
+} // namespace
+
+ChecksRun &checksRunOf(ValEngine &engine) {
+  if (!engine.checksRun) engine.checksRun = makeAreaSlot<ChecksRun>();
+  return *engine.checksRun;
+}
+
+uint32_t blockLevelBit(const KZNodeClass &node) {
+  if (!node.isElement) return 0;
+  const auto end = std::end(sortedBlockNames);
+  const auto found = findFoldedName(std::begin(sortedBlockNames), end, node.elementNameView());
+  return found == end ? 0 : found->bit;
+}
+
+uint32_t blockNamesBelow(ValEngine &engine, const KZNodeClass &element) {
+  ChecksRun &run = checksRunOf(engine);
+  if (const ElementSummary *kept = slotOf(run, element); kept && kept->node == &element) return kept->blockNames;
+  struct Frame {
+    const KZNodeClass *node;
+    uint64_t next;
+    uint32_t names;
+  };
+  std::vector<Frame> stack{{&element, 0, 0}};
+  uint32_t answer = 0;
+  while (!stack.empty()) {
+    Frame &top = stack.back();
+    if (top.next < top.node->childCount()) {
+      const KZNodeClass *child = top.node->childAt(top.next++);
+      if (!child || !child->isElement) continue;
+      top.names |= blockLevelBit(*child);
+      if (const ElementSummary *kept = slotOf(run, *child); kept && kept->node == child) {
+        top.names |= kept->blockNames;
+        continue;
+      }
+      stack.push_back({child, 0, 0});
+      continue;
+    }
+    const Frame done = top;
+    stack.pop_back();
+    if (ElementSummary *slot = slotOf(run, *done.node)) *slot = {done.node, done.names};
+    if (stack.empty())
+      answer = done.names;
+    else
+      stack.back().names |= done.names;
+  }
+  return answer;
+}
+
+const KZNodeClass *firstBlockBelow(ValEngine &engine, const KZNodeClass &element, uint32_t bit) {
+  if (!(blockNamesBelow(engine, element) & bit)) return nullptr;
+  // Down the first child that is of the name or holds one; every element passed has its summary by now.
+  const KZNodeClass *node = &element;
+  for (;;) {
+    const KZNodeClass *next = nullptr;
+    for (uint64_t i = 0; i < node->childCount() && !next; ++i) {
+      const KZNodeClass *child = node->childAt(i);
+      if (!child || !child->isElement) continue;
+      if (blockLevelBit(*child) == bit) return child;
+      if (blockNamesBelow(engine, *child) & bit) next = child;
+    }
+    if (!next) return nullptr;
+    node = next;
+  }
+}
+
+} // namespace checks

@@ -1,0 +1,43 @@
+#pragma once
+// ChecksRun: the run state of the built-in checks. An engine owns one through its area slot; it is made at the first
+// need of a run, so it starts as a new run starts.
+//
+// What the end-tag checks ask of a closed element's subtree is gathered once per element: the first time a check
+// asks about an element, its summary is made from its children's (each made the same way, and kept), so a child's
+// subtree is read once however many of its ancestors are asked about later. A summary is kept by the element's
+// record index in the structure tree (NodeElementData::reserved) together with the node it belongs to; an element
+// without an index is summed up afresh each time. The walk keeps its own stack: no recursion per level.
+#include <cstdint>
+#include <iterator>
+#include <vector>
+
+class KZNodeClass;
+class ValEngine;
+
+namespace checks {
+
+struct ElementSummary {
+  const KZNodeClass *node = nullptr; // the element the summary belongs to (null: not made)
+  uint32_t blockNames = 0;           // the block-level names (blockLevelNames, by bit) of the descendants
+};
+
+struct ChecksRun {
+  std::vector<ElementSummary> summaries; // by record index
+};
+
+ChecksRun &checksRunOf(ValEngine &engine);
+
+// The block-level names of the nested-block check (runProgram 2), in their order; bit i of a mask stands for name i.
+inline constexpr const char16_t *blockLevelNames[] = {
+    u"address", u"blockquote", u"center", u"dir", u"div", u"dl", u"fieldset", u"form", u"h1", u"h2", u"h3", u"h4",
+    u"h5", u"h6", u"isindex", u"menu", u"noframes", u"noscript", u"ol", u"p", u"pre", u"table", u"ul"};
+inline constexpr int blockLevelNameCount = static_cast<int>(std::size(blockLevelNames));
+
+// The bit of an element's name among blockLevelNames (ignoring case); 0 for other names and for other nodes.
+uint32_t blockLevelBit(const KZNodeClass &node);
+// The block-level names found at any depth below element (element itself not included).
+uint32_t blockNamesBelow(ValEngine &engine, const KZNodeClass &element);
+// The first element below element, in document order, whose bit is bit; null when none.
+const KZNodeClass *firstBlockBelow(ValEngine &engine, const KZNodeClass &element, uint32_t bit);
+
+} // namespace checks
