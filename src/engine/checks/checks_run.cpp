@@ -28,9 +28,9 @@ constexpr NamedBit sortedBlockNames[] = {
 static_assert(std::size(sortedBlockNames) == std::size(blockLevelNames));
 
 ElementSummary *slotOf(ChecksRun &run, const KZNodeClass &element) {
-  const NodeElementData *data = element.elementData();
-  if (!data || data->reserved < 0) return nullptr;
-  const auto index = static_cast<size_t>(data->reserved);
+  const int32_t reserved = element.reservedIndex();
+  if (reserved < 0) return nullptr;
+  const auto index = static_cast<size_t>(reserved);
   if (index >= run.summaries.size()) run.summaries.resize(index + 1);
   return &run.summaries[index];
 }

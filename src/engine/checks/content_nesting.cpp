@@ -129,8 +129,7 @@ Location placeOf(const KZNodeClass *node) {
 
 // The line of an element's start tag; -1 when unknown.
 int64_t startLine(const KZNodeClass &element) {
-  const NodeElementData *data = element.elementData();
-  const NodeAttribute *entry = data ? data->nameEntry() : nullptr;
+  const NodeAttribute *entry = element.nameEntry();
   return entry && entry->line >= 0 ? entry->line : -1;
 }
 
