@@ -129,6 +129,23 @@ TEST_F(DoctypeDefaultConfiguration, SnippetsGiveTheMessagesOfTheirDocumentType) 
   }
 }
 
+// With the program flags of the compatibility notes and of the document-type limits off, an older document gets
+// none of them; the errors of the element lists stay.
+TEST_F(DoctypeDefaultConfiguration, ProgramFlagsSwitchTheNotesOfOlderDocumentsOff) {
+  for (int flag : {80, 81, 84, 121, 122, 129}) api.setFlag(configuration, 1007, flag, 0);
+  const std::u16string body = u"<div><font>a</font></div><form action=\"x\"><div><input name=\"q\" placeholder=\"x\"/>"
+                              u"</div></form>\n<div><img src=\"a.png\" alt=\"\" align=\"left\"/></div>"
+                              u"<div onmouseenter=\"f()\">d</div>";
+  for (const char16_t *doctype : {html401Strict, xhtml11}) {
+    const auto messages = checkIn(doctype, body);
+    for (const char16_t *part : {u"[80]", u"[81]", u"[84]", u"[121]", u"[122]", u"[129]"})
+      EXPECT_TRUE(markuptest::containing(messages, part).empty()) << u16::toUtf8(part) << "\n"
+                                                                 << markuptest::describe(messages);
+    EXPECT_EQ(markuptest::containing(messages, u"The <font> element should not be used").size(), 1u)
+        << markuptest::describe(messages);
+  }
+}
+
 // Without DOCTYPE the first HTML5 element makes the document an HTML5 document: one information message, and a
 // later HTML5 attribute gives neither its own information message nor a mismatch.
 TEST_F(DoctypeDefaultConfiguration, TheFirstHtml5FeatureOfADocumentWithoutDoctypeMakesItHtml5) {
