@@ -5,7 +5,9 @@
 // attribute runs the checks of obsolete markup, which find their rows by element and attribute; the cost per MB must
 // not grow with the size.
 //
-// MB/s counts the file's bytes; the counters errors and warnings show that the run went through to the end.
+// MB/s counts the file's bytes; the counters errors and warnings show that the run went through to the end: the
+// sections hold no fault but their old markup, whose messages have display limits, so both counts stay the same at
+// 100 KB and 10 MB.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -22,11 +24,11 @@ namespace {
 std::string section(int n) {
   const std::string i = std::to_string(n);
   return "<table summary=\"t" + i + "\" width=\"100%\" border=\"0\" cellpadding=\"2\" align=\"center\">\n"
-         "<tr valign=\"top\"><td width=\"50%\" bgcolor=\"#eeeeee\" nowrap><font face=\"Arial\" size=\"2\">cell " + i +
+         "<tr valign=\"top\"><td width=\"50%\" bgcolor=\"#eeeeee\" nowrap=\"nowrap\"><font face=\"Arial\" size=\"2\">cell " + i +
          "</font></td>\n<td align=\"right\"><img src=\"a" + i + ".png\" alt=\"a\" align=\"left\" border=\"0\" hspace=\"4\">"
          "</td></tr>\n</table>\n<center><a href=\"p" + i + ".html\" onclick=\"go(" + i + ")\">link</a></center>\n"
          "<p align=\"center\">centred</p>\n<br clear=\"all\">\n<div align=\"left\">text <b>bold</b> "
-         "<i>italic</i> <tt>mono</tt> and <strike>old</strike> words.</div>\n<hr noshade size=\"1\" width=\"80%\">\n";
+         "<i>italic</i> <tt>mono</tt> and <strike>old</strike> words.</div>\n<hr noshade=\"noshade\" size=\"1\" width=\"80%\">\n";
 }
 
 std::string writeDocument(int64_t bytes, bool html5) {
@@ -60,7 +62,13 @@ void run(benchmark::State &state, bool html5) {
     state.SkipWithError("no document or configuration");
     return;
   }
-  engine.setInteger(configuration, 4001, 9999); // the most errors a run reports before it stops
+  engine.setInteger(configuration, 4001, 9999); // the most errors and warnings a run reports before it stops
+  engine.setInteger(configuration, 4002, 9999);
+  // The strict-DOCTYPE notes of elements and attributes ([77], [84]) come with every use, without a display limit:
+  // a 10 MB document of old markup would reach the limit of warnings long before its end. Off, so that the whole
+  // document is validated; every other document-type check stays on.
+  engine.setFlag(configuration, 1007, 77, 0);
+  engine.setFlag(configuration, 1007, 84, 0);
   int64_t errors = 0, warnings = 0;
   benchengine::runHtmlFile(engine, configuration, path, errors, warnings); // warms the heap for this size
   for (auto _ : state) benchengine::runHtmlFile(engine, configuration, path, errors, warnings);

@@ -71,7 +71,7 @@ const std::map<std::string, KeySet, std::less<>> kKeys = {
     {"attribute", {{"message", "invalid-message"}, {"category", "case", "required", "warn-missing"}, {"for"},
                    {"values"}, {"program"}}},
     {"group", {{}, {"category"}, {"members"}, {}, {}}},
-    {"category", {{"notes"}, {"active"}, {}, {}, {}}},
+    {"category", {{"notes"}, {"active", "number"}, {}, {}, {}}},
     {"config", {{"notes", "version"}, {}, {}, {},
                 {"start-validation", "end-validation", "text-program", "functions", "link-check"}}},
 };
@@ -149,7 +149,10 @@ public:
         size_t j = i + 1;
         for (; j < lines.size() && trimmed(lines[j]) != end; ++j) program.append(lines[j]).append("\n");
         if (j == lines.size()) fail(at, "the block of " + key + " has no end line " + end);
-        set(*current, key, program, at, false);
+        if (current->kind == "tag")
+          addTagProgram(*current, key, std::move(program), at);
+        else
+          set(*current, key, program, at, false);
         i = j;
       } else if (keys.texts.count(key)) {
         set(*current, key, std::string(rest), at, true);
@@ -211,6 +214,21 @@ private:
     if (!defaultCategory.empty() && (kind == "tag" || kind == "attribute" || kind == "group"))
       record->settings["category"] = Setting{defaultCategory, at, -2}; // a default: any record may replace it
     return record;
+  }
+
+  // A tag's program given by several records: they run one after another, in the order of the files. One record
+  // gives each program once.
+  void addTagProgram(Record &record, const std::string &key, std::string program, const Location &at) {
+    Setting &setting = record.settings[key];
+    if (!setting.value) {
+      setting = Setting{std::move(program), at, currentHeader};
+    } else if (setting.header == currentHeader) {
+      fail(at, key + " of " + record.kind + " " + record.name + " is already set at " + setting.at.text());
+    } else {
+      setting.value->append(program);
+      setting.header = currentHeader;
+      setting.at = at;
+    }
   }
 
   void set(Record &record, const std::string &key, std::string value, const Location &at, bool continues) {
@@ -336,13 +354,33 @@ private:
     fail(it->second.at, key + " is one of " + allowed);
   }
 
+  // The number a category asks for (the engine's checks test some categories by number), or -1.
+  static int32_t requestedNumber(const Record &r) {
+    const std::string *number = textOf(r, "number");
+    if (!number) return -1;
+    const auto &at = r.settings.at("number").at;
+    if (number->empty() || number->size() > 6 || number->find_first_not_of("0123456789") != std::string::npos)
+      fail(at, "number is a whole number from 1 to 999999");
+    const int32_t n = std::stoi(*number);
+    if (n < 1) fail(at, "number is a whole number from 1 to 999999");
+    return n;
+  }
+
   void buildCategories() {
-    for (Record *r : categories_) {
+    // Numbered categories first, so that the others take the free numbers.
+    std::vector<Record *> ordered;
+    for (Record *r : categories_)
+      if (requestedNumber(*r) >= 0) ordered.push_back(r);
+    for (Record *r : categories_)
+      if (requestedNumber(*r) < 0) ordered.push_back(r);
+    for (Record *r : ordered) {
       std::u16string name = u16of(r->name);
       if (store_.findFirstByName(CfgStore::tableCategories, name.c_str()) >= 0)
         fail(r->at, "the category \"" + r->name + "\" is built in");
+      const int32_t number = requestedNumber(*r);
       int32_t id = static_cast<int32_t>(
-          store_.addEntryEx(CfgStore::tableCategories, name.c_str(), -1, CfgStore::kindOrdinary, -1, -1, -1));
+          store_.addEntryEx(CfgStore::tableCategories, name.c_str(), number, CfgStore::kindOrdinary, -1, -1, -1));
+      if (id < 0) fail(r->settings.at("number").at, "the number " + std::to_string(number) + " is taken");
       categoryIds_[r->name] = id;
       if (const std::string *notes = textOf(*r, "notes"))
         store_.setTagStringStore(CfgStore::tableCategories, CfgStore::byId, id, 0, u16of(*notes).c_str());

@@ -45,6 +45,14 @@ WINDOW_HANDLERS = {
 }
 WINDOW_HANDLER_ELEMENTS = ("body", "frameset")
 
+# HTML 4.01, 18.2.3 (intrinsic events): the event handler attributes that HTML 4.01 has. The others are not allowed
+# in XHTML 1.1, strict and HTML 4.0 documents.
+HTML401_HANDLERS = {
+    "onblur", "onchange", "onclick", "ondblclick", "onfocus", "onkeydown", "onkeypress", "onkeyup", "onload",
+    "onmousedown", "onmousemove", "onmouseout", "onmouseover", "onmouseup", "onreset", "onselect", "onsubmit",
+    "onunload",
+}
+
 # WAI-ARIA 1.2, 6.3 (value types of states and properties) -> value lists of the configuration.
 ARIA_TYPES = {
     "boolean": ["true", "false"],
@@ -132,15 +140,22 @@ def html_source(facts):
     out += ["", "# WHATWG HTML 8.1.8.2: the event handler content attributes of every HTML element.",
             "group html-event-handlers", f"  category {CURRENT}"]
     out += wrap("members", [h for h in handlers if h not in WINDOW_HANDLERS])
-    out += ["", "# WHATWG HTML 8.1.8.2: the window's event handlers, carried by body and frameset."]
+    out += ["", "# WHATWG HTML 8.1.8.2: the window's event handlers, carried by body and frameset.",
+            "# Every event handler runs the engine's check of event handler attributes (runProgram 26); one that",
+            "# HTML 4.01 (18.2.3) does not have also the check of attributes that the document's type does not allow",
+            "# (runProgram 0x800)."]
     for handler in handlers:
         out += ["", f"attribute {handler}", f"  category {CURRENT}", "  values (JavaScript code)"]
         if handler in WINDOW_HANDLERS:
             out += wrap("for", list(WINDOW_HANDLER_ELEMENTS))
+        out += ["  program <<END", "runProgram(26);"]
+        if handler not in HTML401_HANDLERS:
+            out.append("runProgram(0x800);")
         if handler.startswith("onmouse"):
-            out += MOUSE_HANDLER_PROGRAM
+            out += MOUSE_HANDLER_PROGRAM[1:-1]
         elif handler in FOCUS_HANDLERS:
-            out += FOCUS_HANDLER_PROGRAM
+            out += FOCUS_HANDLER_PROGRAM[1:-1]
+        out.append("END")
 
     out += ["", "# The elements of the WHATWG HTML standard (4 The elements of HTML; 16 Obsolete features), with the",
             "# attributes that HTML 4.01 or the WHATWG standard gives each of them. Void elements (13.1.2) have no end",

@@ -50,6 +50,12 @@ bool loadBytes(CfgStore &store, const std::string &bytes) {
   return loaded == 1;
 }
 
+// The number (id) of the category named name, or -1.
+int64_t categoryNumber(const CfgStore &store, const char16_t *name) {
+  const int64_t position = store.findFirstByName(CfgStore::tableCategories, name);
+  return position < 0 ? -1 : store.getItemId(CfgStore::tableCategories, CfgStore::byPosition, position);
+}
+
 // The attribute entry of a tag's attribute list (through groups) named name, or null.
 TagStore *attributeOf(CfgStore &store, const char16_t *tag, std::u16string_view name) {
   TagStore *entry = store.findTagByName(tag);
@@ -158,7 +164,10 @@ TEST_F(DefaultConfiguration, ActivatesItsHtmlCategories) {
   for (int64_t i = 0; i < store_->activeCategories.count; ++i)
     active.push_back(utf8(store_->name(CfgStore::tableCategories, CfgStore::byId, store_->activeCategories.data[i]).view()));
   EXPECT_EQ(active, (std::vector<std::string>{"HTML (WHATWG living standard)", "HTML obsolete features",
-                                              "HTML WAI-ARIA", "MathML", "SVG 1.1 and SVG 2"}));
+                                              "HTML WAI-ARIA", "MathML", "SVG 1.1 and SVG 2",
+                                              "Scripting language declaration (HTML 4.01)"}));
+  // The event handler check asks for the category of the scripting language declaration by its number.
+  EXPECT_EQ(categoryNumber(*store_, u"Scripting language declaration (HTML 4.01)"), 17);
   EXPECT_EQ(store_->htmlCategories[3], -1);
   EXPECT_NE(store_->htmlCategories[2], -1);
   EXPECT_TRUE(store_->hasUserTags());
@@ -194,6 +203,10 @@ TEST(CfgCompiler, NamesTheFileAndLineOfAFault) {
       {"tag q\n  category D\n", "b.cfgsrc:3: unknown category \"D\""},
       {"tag q\n  start-program <<END\n  x = 1;\n", "b.cfgsrc:3: the block of start-program has no end line END"},
       {"element q\n", "b.cfgsrc:2: unknown record kind \"element\""},
+      {"tag q\n  start-program <<END\nEND\n  start-program <<END\nEND\n",
+       "b.cfgsrc:5: start-program of tag q is already set at b.cfgsrc:3"},
+      {"category D\n  number 2\ncategory E\n  number 2\n", "b.cfgsrc:5: the number 2 is taken"},
+      {"category D\n  number x\n", "b.cfgsrc:3: number is a whole number from 1 to 999999"},
   };
   for (const Case &c : cases) {
     CfgStore store;
@@ -273,6 +286,27 @@ TEST(CfgCompiler, ATagOfAnotherVocabularyIsAnEntryOfItsOwn) {
             (std::vector<std::vector<std::string>>{{"href=h"}, {"fill=f", "href=s"}}));
   EXPECT_EQ(attributesOfEach(store, u"p").size(), 2u);
   EXPECT_EQ(attributesOfEach(store, u"svg").size(), 1u);
+}
+
+TEST(CfgCompiler, ATagsProgramsFromSeveralFilesRunOneAfterAnother) {
+  const std::string first = "category C\n@category C\ntag p\n  start-program <<END\na = 1;\nEND\n";
+  const std::string second = "tag p\n  start-program <<END\nb = 2;\nEND\n  end-program <<END\nc = 3;\nEND\n";
+  CfgStore store;
+  std::string error;
+  ASSERT_TRUE(cfgc::compile({{"a.cfgsrc", first}, {"b.cfgsrc", second}}, store, error)) << error;
+  TagStore *p = store.findTagByName(u"p");
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(utf8(p->strings[1].view()), "a = 1;\nb = 2;\n");
+}
+
+TEST(CfgCompiler, ACategoryTakesTheNumberItAsksForAndTheOthersTheFreeOnes) {
+  const std::string source = "category A\ncategory B\n  number 3\ncategory C\n";
+  CfgStore store;
+  std::string error;
+  ASSERT_TRUE(cfgc::compile({{"a.cfgsrc", source}}, store, error)) << error;
+  EXPECT_EQ(categoryNumber(store, u"B"), 3);
+  EXPECT_EQ(categoryNumber(store, u"A"), 2); // 0 and 1 are the built-in "(all)" and "(undefined)"
+  EXPECT_EQ(categoryNumber(store, u"C"), 4);
 }
 
 TEST(CfgCompiler, BuildsProgramsAndConfigurationTexts) {
