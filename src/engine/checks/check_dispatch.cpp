@@ -72,6 +72,8 @@ enum class Check : uint8_t {
   listItemMix,           // 81
   definitionList,        // 82
   figureCaption,         // 83
+  imageDimensions,       // 41
+  imageLinkDetails,      // 76
 };
 
 struct Row {
@@ -125,7 +127,7 @@ constexpr Row rows[] = {
     {38, G::none, C::notBuilt},
     {39, G::none, C::notBuilt},
     {40, G::none, C::notBuilt},
-    {41, G::none, C::notBuilt},
+    {41, G::none, C::imageDimensions},
     {42, G::none, C::notBuilt},
     {43, G::none, C::notBuilt},
     {44, G::none, C::notBuilt},
@@ -153,7 +155,7 @@ constexpr Row rows[] = {
     {73, G::none, C::notBuilt},
     {74, G::none, C::notBuilt},
     {75, G::accWcag20, C::notBuilt},
-    {76, G::none, C::notBuilt},
+    {76, G::none, C::imageLinkDetails},
     {77, G::none, C::layoutTable},
     {78, G::none, C::notBuilt},
     {79, G::none, C::notBuilt},
@@ -298,6 +300,8 @@ int32_t runCheck(InterpreterW &in, Check check, int32_t number, int32_t argument
   case Check::listItemMix: checkListItemMix(in); return 0;
   case Check::definitionList: checkDefinitionList(in); return 0;
   case Check::figureCaption: checkFigureCaption(in); return 0;
+  case Check::imageDimensions: checkImageDimensions(in); return 0;
+  case Check::imageLinkDetails: recordImageLinkDetails(in); return 0;
   }
   return 0;
 }

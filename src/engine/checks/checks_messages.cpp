@@ -12,6 +12,7 @@ namespace {
 
 constexpr int8_t error = MsgRecord::typeError;
 constexpr int8_t warning = MsgRecord::typeWarning;
+constexpr int8_t message = MsgRecord::typeMessage;
 
 constexpr MessageEntry messages[] = {
     {-1, error, 0, u"The <{1}> tag requires one or more of the following attributes: {2}"},
@@ -128,6 +129,28 @@ constexpr MessageEntry messages[] = {
     {checks_ids::msgFigcaptionAdvice, MsgRecord::typeMessage, 11,
      u"The <{1}> element does not contain an optional <figcaption> element. The <figcaption> element can be used as "
      u"the first or last child of a <{1}> element to provide a caption or legend."},
+    {checks_ids::msgImageSizePercentOnlyOne, warning, 0,
+     u"The \"{1}\" attribute is a percent, but the \"{2}\" attribute is not. This is uncommon and may not be wanted."},
+    {checks_ids::msgImageWidthDiffers, warning, 0,
+     u"[117] The value for the \"width\" attribute is \"{1}\" but the actual image width is \"{2}\". The user "
+     u"agent/browser may resize the image but this may not be wanted. Usually the actual image width is used."},
+    {checks_ids::msgImageHeightDiffers, warning, 0,
+     u"[117] The value for the \"height\" attribute is \"{1}\" but the actual image height is \"{2}\". The user "
+     u"agent/browser may resize the image but this may not be wanted. Usually the actual image height is used."},
+    {checks_ids::msgImageSizeMissing, message, 0,
+     u"[117] Both \"height\" and \"width\" attributes should be used with the <{1}> element. Recommend "
+     u"height=\"{2}\" and width=\"{3}\" for this image. Using these attributes generally result in faster and "
+     u"smoother (less jumpy) rendering. Using them is also considered to be good style."},
+    {checks_ids::msgSpacerImageWcag20, warning, 23,
+     u"This image appears to be a spacer image (\"{1}\"). Avoid using spacer images. Instead, use CSS margin, "
+     u"padding, and positioning properties. If this is not a spacer image, then please ignore this message."},
+    {checks_ids::msgSpacerImage, warning, 4,
+     u"This image appears to be a spacer image (\"{1}\"). Avoid using spacer images. Instead, use CSS margin, "
+     u"padding, and positioning properties. If this is not a spacer image, then please ignore this message."},
+    {checks_ids::msgSpacerImageMobile, warning, 43,
+     u"This image appears to be a spacer image (\"{1}\"). Using spacer images for positioning does not work well on "
+     u"a variety of screens. Instead, use CSS margin, padding, and positioning properties. If this is not a spacer "
+     u"image, then please ignore this message."},
 };
 static_assert(std::size(messages) == static_cast<size_t>(ChecksMessage::count));
 
@@ -186,6 +209,9 @@ constexpr const char16_t *sentences[] = {
     u"<dt> elements followed by one or more <dd> elements. Groups may be wrapped in a <div> element (all groups or "
     u"none). Script-supporting elements may be intermixed with the groups. Note: The <dl> element is inappropriate "
     u"for marking up dialogue.",
+    u" Please note that this tag has a \"class\" attribute and that style definitions are not checked for "
+    u"\"height\" and \"width\" values.",
+    u"[A, 1.1.1; C18].",
 };
 static_assert(std::size(sentences) == static_cast<size_t>(ChecksSentence::count));
 

@@ -53,6 +53,14 @@ enum class ChecksMessage : uint8_t {
   figcaptionRepeated,         // {1} the figcaption, {2} its number
   figcaptionMisplaced,        // {1} the figcaption
   figcaptionAdvice,           // {1} the figure's tag name
+  // image dimensions (image_checks.cpp)
+  imageSizePercentOnlyOne,    // {1} the percentage attribute as written, {2} the other attribute
+  imageWidthDiffers,          // {1} the width value, {2} the actual width
+  imageHeightDiffers,         // {1} the height value, {2} the actual height
+  imageSizeMissing,           // {1} the tag as written, {2} the actual height, {3} the actual width
+  spacerImageAccessibilityWcag20, // {1} the shown address
+  spacerImageAccessibility,   // {1} the shown address
+  spacerImageMobile,          // {1} the shown address
   count
 };
 
@@ -100,6 +108,9 @@ enum class ChecksSentence : uint8_t {
   tableNoHeaderIds,            // {1} the attribute
   tableHeaderIdAdvice,         // {1} the ID, {2} the attribute
   dlContentModel,              // the extended note of the description-list messages
+  // image dimensions (image_checks.cpp)
+  imageSizeClassNote,
+  spacerImageWcag20,
   count
 };
 
