@@ -96,6 +96,8 @@ enum class Check : uint8_t {
   blockOnlyContent,      // 30
   misnestedBlocks,       // 35
   emptyElementEndTag,    // 36
+  imageDimensions,       // 41
+  imageLinkDetails,      // 76
 };
 
 struct Row {
@@ -149,7 +151,7 @@ constexpr Row rows[] = {
     {38, G::none, C::notBuilt},
     {39, G::none, C::notBuilt},
     {40, G::none, C::notBuilt},
-    {41, G::none, C::notBuilt},
+    {41, G::none, C::imageDimensions},
     {42, G::none, C::notBuilt},
     {43, G::none, C::notBuilt},
     {44, G::none, C::notBuilt},
@@ -177,7 +179,7 @@ constexpr Row rows[] = {
     {73, G::none, C::notBuilt},
     {74, G::none, C::notBuilt},
     {75, G::accWcag20, C::notBuilt},
-    {76, G::none, C::notBuilt},
+    {76, G::none, C::imageLinkDetails},
     {77, G::none, C::layoutTable},
     {78, G::none, C::notBuilt},
     {79, G::none, C::notBuilt},
@@ -346,6 +348,8 @@ int32_t runCheck(InterpreterW &in, Check check, int32_t number, int32_t argument
   case Check::blockOnlyContent: checkBlockOnlyContent(in); return 0;
   case Check::misnestedBlocks: checkMisnestedBlocks(in); return 0;
   case Check::emptyElementEndTag: checkEmptyElementEndTag(in); return 0;
+  case Check::imageDimensions: checkImageDimensions(in); return 0;
+  case Check::imageLinkDetails: recordImageLinkDetails(in); return 0;
   }
   return 0;
 }

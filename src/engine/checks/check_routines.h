@@ -201,6 +201,12 @@ void checkInlineOnlyContent(InterpreterW &in);
 void checkBlockOnlyContent(InterpreterW &in);
 void checkMisnestedBlocks(InterpreterW &in);
 void checkEmptyElementEndTag(InterpreterW &in);
+// --- image dimensions and image link details (image_checks.cpp) ------------------------------------------------------
+
+// runProgram(41): width and height against each other and the recorded pixel size, and spacer images; (76): the src
+// address of an img or input recorded in the link arrays with a description of its alt text and size attributes.
+void checkImageDimensions(InterpreterW &in);
+void recordImageLinkDetails(InterpreterW &in);
 
 // --- e-mail address lists (email_list.cpp) -------------------------------------------------------------------------
 

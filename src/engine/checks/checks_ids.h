@@ -98,6 +98,15 @@ inline constexpr int32_t msgEmptyElementEndTagHtml = 2006042500;
 inline constexpr int32_t msgFigcaptionRepeated = 2011090804;
 inline constexpr int32_t msgFigcaptionMisplaced = 2011090805;
 inline constexpr int32_t msgFigcaptionAdvice = 2011090803;
+// --- image dimensions and image link details (image_checks.cpp) ---
+inline constexpr int32_t msgImageSizePercentOnlyOne = 2008121800; // one of width and height a percentage
+inline constexpr int32_t msgImageWidthDiffers = 2007092600;       // width against the recorded width
+inline constexpr int32_t msgImageHeightDiffers = 2007092601;      // height against the recorded height
+inline constexpr int32_t msgImageSizeMissing = 2007082400;        // width or height missing
+inline constexpr int32_t msgImageSizeMissingWithClass = 2009091400; // both missing, the tag has a class
+inline constexpr int32_t msgSpacerImageWcag20 = 2010042801;       // a spacer image, WCAG 2.0 level A
+inline constexpr int32_t msgSpacerImage = 2010042802;             // a spacer image, accessibility
+inline constexpr int32_t msgSpacerImageMobile = 2013090607;       // a spacer image, mobile messages
 
 // ARIA roles per element, ARIA attributes, accessible names
 inline constexpr int32_t msgAriaRoleNotAllowed = 2019050701;

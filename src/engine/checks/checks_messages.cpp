@@ -342,6 +342,28 @@ constexpr MessageEntry messages[] = {
     {checks_ids::msgEmptyElementEndTagHtml, warning, 0,
      u"For better backward compatibility, HTML elements that should be empty (like <{1}>) should not have end tags. "
      u"Because this is an HTML and not an XHTML document, this end tag should be removed."},
+    {checks_ids::msgImageSizePercentOnlyOne, warning, 0,
+     u"The \"{1}\" attribute is a percent, but the \"{2}\" attribute is not. This is uncommon and may not be wanted."},
+    {checks_ids::msgImageWidthDiffers, warning, 0,
+     u"[117] The value for the \"width\" attribute is \"{1}\" but the actual image width is \"{2}\". The user "
+     u"agent/browser may resize the image but this may not be wanted. Usually the actual image width is used."},
+    {checks_ids::msgImageHeightDiffers, warning, 0,
+     u"[117] The value for the \"height\" attribute is \"{1}\" but the actual image height is \"{2}\". The user "
+     u"agent/browser may resize the image but this may not be wanted. Usually the actual image height is used."},
+    {checks_ids::msgImageSizeMissing, message, 0,
+     u"[117] Both \"height\" and \"width\" attributes should be used with the <{1}> element. Recommend "
+     u"height=\"{2}\" and width=\"{3}\" for this image. Using these attributes generally result in faster and "
+     u"smoother (less jumpy) rendering. Using them is also considered to be good style."},
+    {checks_ids::msgSpacerImageWcag20, warning, 23,
+     u"This image appears to be a spacer image (\"{1}\"). Avoid using spacer images. Instead, use CSS margin, "
+     u"padding, and positioning properties. If this is not a spacer image, then please ignore this message."},
+    {checks_ids::msgSpacerImage, warning, 4,
+     u"This image appears to be a spacer image (\"{1}\"). Avoid using spacer images. Instead, use CSS margin, "
+     u"padding, and positioning properties. If this is not a spacer image, then please ignore this message."},
+    {checks_ids::msgSpacerImageMobile, warning, 43,
+     u"This image appears to be a spacer image (\"{1}\"). Using spacer images for positioning does not work well on "
+     u"a variety of screens. Instead, use CSS margin, padding, and positioning properties. If this is not a spacer "
+     u"image, then please ignore this message."},
 };
 static_assert(std::size(messages) == static_cast<size_t>(ChecksMessage::count));
 
@@ -466,6 +488,9 @@ constexpr const char16_t *sentences[] = {
     u" The <{1}> element may contain only inline elements in this document type. Note: In HTML5, flow content is "
     u"allowed in <{1}>.",
     u" The <{1}> element may directly contain only block-level elements{2} in this document type.",
+    u" Please note that this tag has a \"class\" attribute and that style definitions are not checked for "
+    u"\"height\" and \"width\" values.",
+    u"[A, 1.1.1; C18].",
 };
 static_assert(std::size(sentences) == static_cast<size_t>(ChecksSentence::count));
 

@@ -121,6 +121,14 @@ enum class ChecksMessage : uint8_t {
   blockInFont,                // the same with [30]
   emptyElementEndTagXml,      // {1} the element
   emptyElementEndTagHtml,     // {1} the element
+  // image dimensions (image_checks.cpp)
+  imageSizePercentOnlyOne,    // {1} the percentage attribute as written, {2} the other attribute
+  imageWidthDiffers,          // {1} the width value, {2} the actual width
+  imageHeightDiffers,         // {1} the height value, {2} the actual height
+  imageSizeMissing,           // {1} the tag as written, {2} the actual height, {3} the actual width
+  spacerImageAccessibilityWcag20, // {1} the shown address
+  spacerImageAccessibility,   // {1} the shown address
+  spacerImageMobile,          // {1} the shown address
   count
 };
 
@@ -216,6 +224,9 @@ enum class ChecksSentence : uint8_t {
   inlineOnlyTail,              // {1} the parent
   captionInlineOnlyTail,       // {1} the parent
   blockOnlyTail,               // {1} the parent, {2} the extra children
+  // image dimensions (image_checks.cpp)
+  imageSizeClassNote,
+  spacerImageWcag20,
   count
 };
 
