@@ -258,7 +258,7 @@ void recordImageLinkDetails(InterpreterW &in) {
   if (in.errorInfo.hasError()) return;
   if (!engine.linkArrays.bound()) engine.linkArrays.bind(in.variables);
   if (src.isEmpty()) return;
-  if (documentCheckers().markup->containsServerSideCode(engine, src.view(), 1)) return;
+  if (documentCheckers().markup->containsServerSideCode(engine, src.view(), ServerCodePlace::anywhere)) return;
 
   VarStore &links = engine.linkArrays.array(LinkArrays::links);
   const int64_t index = links.arrayPushString(src);
@@ -291,7 +291,7 @@ void recordImageLinkDetails(InterpreterW &in) {
     else comment.appendText(u"alt text is \"").appendStore(in.getAttValue(alt)).appendChar(u'"');
     TagDisArray &parts = markupRunOf(engine).currentToken->tagParts;
     const bool styled = in.getAttIndex(u"style") > 0;
-    if (styled) setTagDisStyleSsg(engine, 0);
+    if (styled) setTagDisStyleSsg(markupRunOf(engine), engine, 0);
     StyleSheetChecker &css = *documentCheckers().styleSheets;
     const bool hasWidth = in.getAttIndex(u"width") > 0 || (styled && css.inlineStyleHasProperty(engine, parts, u"width"));
     const bool hasHeight =
