@@ -72,6 +72,9 @@ enum class Check : uint8_t {
   listItemMix,           // 81
   definitionList,        // 82
   figureCaption,         // 83
+  idAttribute,           // 40
+  idUsed,                // 80
+  idInventory,           // 90
 };
 
 struct Row {
@@ -124,7 +127,7 @@ constexpr Row rows[] = {
     {37, G::none, C::notBuilt},
     {38, G::none, C::notBuilt},
     {39, G::none, C::notBuilt},
-    {40, G::none, C::notBuilt},
+    {40, G::none, C::idAttribute},
     {41, G::none, C::notBuilt},
     {42, G::none, C::notBuilt},
     {43, G::none, C::notBuilt},
@@ -157,7 +160,7 @@ constexpr Row rows[] = {
     {77, G::none, C::layoutTable},
     {78, G::none, C::notBuilt},
     {79, G::none, C::notBuilt},
-    {80, G::none, C::notBuilt},
+    {80, G::none, C::idUsed},
     {81, G::none, C::listItemMix},
     {82, G::none, C::definitionList},
     {83, G::none, C::figureCaption},
@@ -167,7 +170,7 @@ constexpr Row rows[] = {
     {87, G::none, C::tableHeaders},
     {88, G::none, C::notBuilt},
     {89, G::none, C::identicalSibling},
-    {90, G::none, C::notBuilt},
+    {90, G::none, C::idInventory},
     {91, G::attributeProgram, C::mapReference},
     {92, G::none, C::inputRanges},
     {94, G::none, C::notBuilt},
@@ -298,6 +301,9 @@ int32_t runCheck(InterpreterW &in, Check check, int32_t number, int32_t argument
   case Check::listItemMix: checkListItemMix(in); return 0;
   case Check::definitionList: checkDefinitionList(in); return 0;
   case Check::figureCaption: checkFigureCaption(in); return 0;
+  case Check::idAttribute: checkIdAttribute(in); return 0;
+  case Check::idUsed: checkIdUsed(in); return 0;
+  case Check::idInventory: checkIdInventory(in); return 0;
   }
   return 0;
 }

@@ -53,6 +53,13 @@ enum class ChecksMessage : uint8_t {
   figcaptionRepeated,         // {1} the figcaption, {2} its number
   figcaptionMisplaced,        // {1} the figcaption
   figcaptionAdvice,           // {1} the figure's tag name
+  // ID values (id_values.cpp)
+  idNoWhitespaceForeign,      // {1} the value
+  idInvalidHtml5,             // {1} the value
+  idHtml401Rules,             // {1} the attribute's name
+  idUnderscoreStart,          // {1} the attribute's name
+  idPeriodsColons,            // {1} the value
+  idNotAlphabeticStart,       // {1} the value
   count
 };
 
@@ -100,6 +107,11 @@ enum class ChecksSentence : uint8_t {
   tableNoHeaderIds,            // {1} the attribute
   tableHeaderIdAdvice,         // {1} the ID, {2} the attribute
   dlContentModel,              // the extended note of the description-list messages
+  // ID values (id_values.cpp)
+  idAspNote,
+  idPeriodsColonsAdvice,
+  idAlphabeticStartAdvice,
+  idAlphabeticStartShort,
   count
 };
 

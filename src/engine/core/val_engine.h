@@ -48,6 +48,7 @@ class VarStore;
 
 struct MarkupRun;   // engine/markup/markup_run.h
 struct DocumentRun; // engine/document/document_run.h
+struct ChecksRun;   // engine/checks/checks_run.h
 
 namespace content_models {
 struct ContentModelProgress; // engine/document/content_models.h
@@ -165,6 +166,8 @@ public:
   // The document builtins' run state (engine/document/document_run.h): made at its first need, freed through its
   // area.
   AreaSlot<DocumentRun> documentRun{nullptr, nullptr};
+  // The built-in checks' run state (engine/checks/checks_run.h): the used IDs and class names, the ID index.
+  AreaSlot<ChecksRun> checksRun{nullptr, nullptr};
 
   // --- Document builtins: content models, special and element content rules ---
   // How far the whole-tree content model checks of the run have come (engine/document/content_models.h); made by the
