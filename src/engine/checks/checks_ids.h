@@ -106,7 +106,7 @@ inline constexpr int32_t msgClfFontsDefaultFirst = 2009081004;  // fonts beyond 
 inline constexpr int32_t msgClfFonts = 2009080501;              // fonts beyond the CLF ones
 inline constexpr int32_t categoryWaiAriaGeneralCompat = 62;     // WAIARIAGENCOMPATCAT
 // ID values and the collected values
-inline constexpr int32_t errSetValueStringKind = 2026121801;    // setValueString() with a kind outside 1 to 24
+inline constexpr int32_t errSetValueStringKind = 2026122000;    // setValueString() with a kind outside 1 to 24
 inline constexpr int32_t msgIdHtml401Rules = 2006082302;        // with a leading "__asp" or "_asp": 2006082300
 inline constexpr int32_t msgIdHtml401RulesAsp = 2006082300;
 inline constexpr int32_t msgIdUnderscoreStart = 2006082301;
