@@ -98,6 +98,9 @@ enum class Check : uint8_t {
   emptyElementEndTag,    // 36
   imageDimensions,       // 41
   imageLinkDetails,      // 76
+  idAttribute,           // 40
+  idUsed,                // 80
+  idInventory,           // 90
 };
 
 struct Row {
@@ -150,7 +153,7 @@ constexpr Row rows[] = {
     {37, G::none, C::notBuilt},
     {38, G::none, C::notBuilt},
     {39, G::none, C::notBuilt},
-    {40, G::none, C::notBuilt},
+    {40, G::none, C::idAttribute},
     {41, G::none, C::imageDimensions},
     {42, G::none, C::notBuilt},
     {43, G::none, C::notBuilt},
@@ -183,7 +186,7 @@ constexpr Row rows[] = {
     {77, G::none, C::layoutTable},
     {78, G::none, C::notBuilt},
     {79, G::none, C::notBuilt},
-    {80, G::none, C::notBuilt},
+    {80, G::none, C::idUsed},
     {81, G::none, C::listItemMix},
     {82, G::none, C::definitionList},
     {83, G::none, C::figureCaption},
@@ -193,7 +196,7 @@ constexpr Row rows[] = {
     {87, G::none, C::tableHeaders},
     {88, G::none, C::focusHandlers},
     {89, G::none, C::identicalSibling},
-    {90, G::none, C::notBuilt},
+    {90, G::none, C::idInventory},
     {91, G::attributeProgram, C::mapReference},
     {92, G::none, C::inputRanges},
     {94, G::none, C::notBuilt},
@@ -350,6 +353,9 @@ int32_t runCheck(InterpreterW &in, Check check, int32_t number, int32_t argument
   case Check::emptyElementEndTag: checkEmptyElementEndTag(in); return 0;
   case Check::imageDimensions: checkImageDimensions(in); return 0;
   case Check::imageLinkDetails: recordImageLinkDetails(in); return 0;
+  case Check::idAttribute: checkIdAttribute(in); return 0;
+  case Check::idUsed: checkIdUsed(in); return 0;
+  case Check::idInventory: checkIdInventory(in); return 0;
   }
   return 0;
 }

@@ -207,6 +207,24 @@ void checkEmptyElementEndTag(InterpreterW &in);
 // address of an img or input recorded in the link arrays with a description of its alt text and size attributes.
 void checkImageDimensions(InterpreterW &in);
 void recordImageLinkDetails(InterpreterW &in);
+// --- ID values and collected values (id_values.cpp) -------------------------------------------------------------------
+
+// runProgram(40): the current tag's id value by the ID rules, collected when acceptable; (80) and (90): whether the
+// ID in "value" is used, by the configuration's collections (and, for 90, where in the tree).
+void checkIdAttribute(InterpreterW &in);
+void checkIdUsed(InterpreterW &in);
+void checkIdInventory(InterpreterW &in);
+// The ID rules of the document's HTML version (messages H5, H4, U and the notes); true when the value is collected.
+bool checkIdValueRules(InterpreterW &in, const StrStore &value, int64_t index);
+void checkIdPeriodsColons(InterpreterW &in, const StrStore &value, int64_t index);
+void checkIdAlphabeticStart(InterpreterW &in, const StrStore &value, int64_t index);
+// Kind 24 (an ID value) and 23 (a class value) go to the engine's sets of used IDs and class names; every other kind
+// to setValueString. setValueString handles kinds 1 to 22 and hands 23 and 24 back; a kind outside 1 to 24 records
+// error errSetValueStringKind, so neither hands it on again.
+void collectValue(InterpreterW &in, int64_t kind, const StrStore &value);
+void setValueString(InterpreterW &in, int64_t kind, const StrStore &text);
+// The configuration's program source a kind of setValueString() sets, or 0 for another kind.
+int programSourceOfKind(int64_t kind);
 
 // --- e-mail address lists (email_list.cpp) -------------------------------------------------------------------------
 

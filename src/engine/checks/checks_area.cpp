@@ -32,6 +32,9 @@ public:
   int64_t checkEmailList(InterpreterW &in, int64_t flags, const StrStore &text) const override {
     return checks::checkEmailList(in, flags, text);
   }
+  void setValueString(InterpreterW &in, int64_t kind, const StrStore &text) const override {
+    checks::setValueString(in, kind, text);
+  }
 };
 
 constinit const AreaChecks areaChecks{};

@@ -184,7 +184,6 @@ inline constexpr const char16_t *wrapCheckStringEx = u"2011041225: ";
 inline constexpr const char16_t *emailCheckWithoutText = u"2012100500: string is nullptr"; // check 39 on a null text
 inline constexpr const char16_t *wrapCheckArray = u"2013070501: ";
 inline constexpr const char16_t *wrapCheckArrayKeys = u"2016091208: ";
-
 } // namespace checks_ids
 
 namespace checks_ids {
@@ -198,5 +197,12 @@ inline constexpr int32_t msgFontsMixedFamilies = 2006051900;    // font list mix
 inline constexpr int32_t msgClfFontsDefaultFirst = 2009081004;  // fonts beyond the CLF ones, a CLF default first
 inline constexpr int32_t msgClfFonts = 2009080501;              // fonts beyond the CLF ones
 inline constexpr int32_t categoryWaiAriaGeneralCompat = 62;     // WAIARIAGENCOMPATCAT
+// ID values and the collected values
+inline constexpr int32_t errSetValueStringKind = 2026122000;    // setValueString() with a kind outside 1 to 24
+inline constexpr int32_t msgIdHtml401Rules = 2006082302;        // with a leading "__asp" or "_asp": 2006082300
+inline constexpr int32_t msgIdHtml401RulesAsp = 2006082300;
+inline constexpr int32_t msgIdUnderscoreStart = 2006082301;
+inline constexpr int32_t msgIdPeriodsColons = 2012012601;
+inline constexpr int32_t msgIdNotAlphabeticStart = 2012012700;
 
 } // namespace checks_ids

@@ -364,6 +364,25 @@ constexpr MessageEntry messages[] = {
      u"This image appears to be a spacer image (\"{1}\"). Using spacer images for positioning does not work well on "
      u"a variety of screens. Instead, use CSS margin, padding, and positioning properties. If this is not a spacer "
      u"image, then please ignore this message."},
+    {-1, error, 0, u"The \"{1}\" ID value must be at least one character and must not contain whitespace."},
+    {-1, error, 0,
+     u"The \"{1}\" ID value is an invalid HTML5 ID. HTML5 IDs must be at least one character and must not contain "
+     u"whitespace."},
+    {checks_ids::msgIdHtml401Rules, warning, 0,
+     u"HTML 4.01 (but not HTML5) requires that \"{1}\" attribute values begin with a letter (A-Z or a-z) and "
+     u"consist of the following characters: (A-Z), (a-z), (0-9), hyphens (-), underscores (_), colons (:), and "
+     u"periods (.). Space characters are not allowed. Note: HTML5 allows more characters and removes the restriction "
+     u"of beginning with a letter."},
+    {checks_ids::msgIdUnderscoreStart, warning, 0,
+     u"An \"{1}\" attribute value should not begin with an underscore character, even though this may work in most "
+     u"browsers. Disable this message if you want to allow these values to begin with underscore characters. Note: "
+     u"HTML5 allows IDs to begin with an underscore character. Disabling this message may be helpful for ASP.NET "
+     u"generated pages which often incorrectly start these values with underscores."},
+    {checks_ids::msgIdPeriodsColons, warning, 40,
+     u"The \"{1}\" ID value contains one or more periods (.) or colons (:). While technically valid, these "
+     u"characters can have special meanings and their use may cause problems with JavaScript and CSS."},
+    {checks_ids::msgIdNotAlphabeticStart, warning, 25,
+     u"The \"{1}\" ID value does not start with an alphabetic character. "},
 };
 static_assert(std::size(messages) == static_cast<size_t>(ChecksMessage::count));
 
@@ -491,6 +510,16 @@ constexpr const char16_t *sentences[] = {
     u" Please note that this tag has a \"class\" attribute and that style definitions are not checked for "
     u"\"height\" and \"width\" values.",
     u"[A, 1.1.1; C18].",
+    u"Disabling this message will disable it only for values beginning with \"__asp\" or \"_asp\".",
+    u"It is recommended that periods and colons not be used in ID values, and that ID values start with an alpha "
+    u"character (a-z and A-Z) and contain only the following characters: (A-Z), (a-z), (0-9), hyphens (-), and "
+    u"underscores (_). It's also recommended that ID values be treated as case-sensitive.",
+    u"Even though this is technically allowed by HTML5, it is recommended that ID values start with an alpha "
+    u"character (a-z and A-Z) and contain only the following characters: (A-Z), (a-z), (0-9), hyphens (-), and "
+    u"underscores (_). It's also recommended that ID values be treated as case-sensitive. Using ID values that "
+    u"follow these recommendations will help avoid miscellaneous problems with CSS and JavaScript and will also be "
+    u"HTML 4.01 compatible. Note that spaces are not allowed.",
+    u"This is not recommended even though it's technically allowed by HTML5.",
 };
 static_assert(std::size(sentences) == static_cast<size_t>(ChecksSentence::count));
 

@@ -129,6 +129,13 @@ enum class ChecksMessage : uint8_t {
   spacerImageAccessibilityWcag20, // {1} the shown address
   spacerImageAccessibility,   // {1} the shown address
   spacerImageMobile,          // {1} the shown address
+  // ID values (id_values.cpp)
+  idNoWhitespaceForeign,      // {1} the value
+  idInvalidHtml5,             // {1} the value
+  idHtml401Rules,             // {1} the attribute's name
+  idUnderscoreStart,          // {1} the attribute's name
+  idPeriodsColons,            // {1} the value
+  idNotAlphabeticStart,       // {1} the value
   count
 };
 
@@ -227,6 +234,11 @@ enum class ChecksSentence : uint8_t {
   // image dimensions (image_checks.cpp)
   imageSizeClassNote,
   spacerImageWcag20,
+  // ID values (id_values.cpp)
+  idAspNote,
+  idPeriodsColonsAdvice,
+  idAlphabeticStartAdvice,
+  idAlphabeticStartShort,
   count
 };
 

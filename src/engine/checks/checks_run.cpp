@@ -6,7 +6,9 @@
 #include "base/kz_node.h"
 #include "base/no_case_words.h"
 #include "engine/core/area_slot.h"
+#include "engine/core/structure_store.h"
 #include "engine/core/val_engine.h"
+#include "engine/values/value_text.h"
 
 namespace checks {
 
@@ -33,6 +35,15 @@ ElementSummary *slotOf(ChecksRun &run, const KZNodeClass &element) {
   const auto index = static_cast<size_t>(reserved);
   if (index >= run.summaries.size()) run.summaries.resize(index + 1);
   return &run.summaries[index];
+}
+
+// The element after node in document order below root: its first child element, else the next element sibling of
+// node or of its nearest ancestor that has one; null at the end. Iterative, whatever the depth.
+KZNodeClass *nextElement(const KZNodeClass &root, KZNodeClass *node) {
+  if (KZNodeClass *child = node->getNextChild(0, 1)) return child;
+  for (KZNodeClass *at = node; at && at != &root; at = at->parent)
+    if (KZNodeClass *sibling = at->getNextSibling(1)) return sibling;
+  return nullptr;
 }
 
 } // namespace
@@ -98,6 +109,36 @@ const KZNodeClass *firstBlockBelow(ValEngine &engine, const KZNodeClass &element
     if (!next) return nullptr;
     node = next;
   }
+}
+
+void ElementIdIndex::add(KZNodeClass *element) {
+  if (const StrStore *id = element->getAttributeValueStr(u"id", 2); id && !id->isEmpty())
+    byId_.try_emplace(std::u16string(id->view()), element);
+  if (!values::equalsNoCase(element->elementNameView(), u"a")) return;
+  if (const StrStore *name = element->getAttributeValueStr(u"name", 2); name && !name->isEmpty())
+    anchorsByName_.try_emplace(std::u16string(name->view()), element);
+}
+
+void ElementIdIndex::catchUp(const StructureStore &tree) {
+  if (tree_ != &tree) *this = ElementIdIndex(), tree_ = &tree;
+  KZNodeClass *next = last_ ? nextElement(tree, last_) : tree.getNextChild(0, 1);
+  while (next) {
+    add(next);
+    last_ = next;
+    next = nextElement(tree, next);
+  }
+}
+
+KZNodeClass *ElementIdIndex::firstWithId(const StructureStore &tree, std::u16string_view id) {
+  catchUp(tree);
+  const auto found = byId_.find(std::u16string(id));
+  return found == byId_.end() ? nullptr : found->second;
+}
+
+KZNodeClass *ElementIdIndex::firstAnchorNamed(const StructureStore &tree, std::u16string_view name) {
+  catchUp(tree);
+  const auto found = anchorsByName_.find(std::u16string(name));
+  return found == anchorsByName_.end() ? nullptr : found->second;
 }
 
 } // namespace checks

@@ -1,6 +1,7 @@
 #pragma once
-// ChecksRun: the run state of the built-in checks. An engine owns one through its area slot; it is made at the first
-// need of a run, so it starts as a new run starts.
+// ChecksRun: the run state of the built-in checks: the summaries of closed elements, the ID values and class names
+// the document uses (hashed sets) and the index of its elements by ID and of its a elements by name. An engine owns
+// one through its area slot; it is made at the first need of a run, so it starts as a new run starts.
 //
 // What the end-tag checks ask of a closed element's subtree is gathered once per element: the first time a check
 // asks about an element, its summary is made from its children's (each made the same way, and kept), so a child's
@@ -9,9 +10,14 @@
 // without an index is summed up afresh each time. The walk keeps its own stack: no recursion per level.
 #include <cstdint>
 #include <iterator>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 class KZNodeClass;
+class StructureStore;
 class ValEngine;
 
 namespace checks {
@@ -21,8 +27,31 @@ struct ElementSummary {
   uint32_t blockNames = 0;           // the block-level names (blockLevelNames, by bit) of the descendants
 };
 
+// The first element of the structure tree, in document order, with a given id (decoded, compared exactly) and the
+// first a element with a given name. The tree only grows at its end while a document is read, so the index walks
+// each element once: a lookup first goes on from the last element it indexed to the current end of the tree.
+class ElementIdIndex {
+public:
+  // The first element whose id attribute (name ignoring case) has exactly the value; null when none.
+  KZNodeClass *firstWithId(const StructureStore &tree, std::u16string_view id);
+  // The first element named a (ignoring case) whose name attribute has exactly the value; null when none.
+  KZNodeClass *firstAnchorNamed(const StructureStore &tree, std::u16string_view name);
+
+private:
+  void catchUp(const StructureStore &tree);
+  void add(KZNodeClass *element);
+
+  const StructureStore *tree_ = nullptr;
+  KZNodeClass *last_ = nullptr; // the last element indexed; null before the first
+  std::unordered_map<std::u16string, KZNodeClass *> byId_;
+  std::unordered_map<std::u16string, KZNodeClass *> anchorsByName_;
+};
+
 struct ChecksRun {
-  std::vector<ElementSummary> summaries; // by record index
+  std::vector<ElementSummary> summaries;             // by record index
+  std::unordered_set<std::u16string> usedIdValues;   // the ID values the document uses (case counts)
+  std::unordered_set<std::u16string> usedClassNames; // the class names the document uses (case counts)
+  ElementIdIndex elementIds;
 };
 
 ChecksRun &checksRunOf(ValEngine &engine);

@@ -57,10 +57,10 @@ struct ContentModelProgress; // engine/document/content_models.h
 // A document queued by a run for a validation of its own (a data: address, a srcdoc text); nested_document.h.
 struct NestedDocument;
 
-
 namespace checks {
-struct ChecksRun;
+struct ChecksRun; // engine/checks/checks_run.h
 }
+
 class ValEngine {
 public:
   // Run flags (runFlags).
@@ -169,7 +169,8 @@ public:
   // The document builtins' run state (engine/document/document_run.h): made at its first need, freed through its
   // area.
   AreaSlot<DocumentRun> documentRun{nullptr, nullptr};
-  // The built-in checks' run state (engine/checks/checks_run.h): made at its first need, freed through its area.
+  // The built-in checks' run state (engine/checks/checks_run.h): the element summaries, the used IDs and class
+  // names, the ID index; made at its first need, freed through its area.
   AreaSlot<checks::ChecksRun> checksRun{nullptr, nullptr};
 
   // --- Document builtins: content models, special and element content rules ---

@@ -34,7 +34,7 @@ bool requireMutuallyExclusiveAttributes(InterpreterW &in, VarStore &result, KZPr
 
 // setValueInt(index, value, ...): each value applied in turn (setEngineValue); the last answer.
 bool setValueInt(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &keyword);
-// setValueString(index, text, ...): each text handed to setStringValue. No value.
+// setValueString(index, text, ...): each text handed to the built-in checks' body (BuiltinChecks). No value.
 bool setValueString(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &keyword);
 // setValueStringEx(kind, selector, number, text): setStringValueEx's answer.
 bool setValueStringEx(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &keyword);
@@ -46,8 +46,6 @@ bool isFlagSet(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const
 // The setters behind them. setEngineValue: -1 for an unknown index, else 0 or the previous value where one is given
 // back (1 the configuration's host flags, 20 the document's parser type).
 int64_t setEngineValue(InterpreterW &in, int64_t index, int64_t value);
-// Index 12 adds text to the engine's program texts; other indexes do nothing.
-void setStringValue(InterpreterW &in, int64_t index, const StrStore &text);
 // Kind 1 a string of a value entry, 2 text appended to every message of an id (the count), 3 a flag description.
 int64_t setStringValueEx(InterpreterW &in, int64_t kind, int64_t selector, int64_t number, const StrStore &text);
 // Kind 2 attribute flags of the current tag's parts, kind 1 the flag slot of a configuration tag entry; -1 otherwise.

@@ -20,6 +20,7 @@
 #include "engine/document/document_ids.h"
 #include "engine/document/value_setters.h"
 #include "engine/markup/markup_run.h"
+#include "engine/rules/builtin_checks.h"
 #include "engine/rules/interpreter.h"
 
 namespace document_builtins {
@@ -117,44 +118,6 @@ int64_t setEngineValue(InterpreterW &in, int64_t index, int64_t value) {
       in.configuration->spareIntegers.append(value32);
     return 0;
   default: return -1;
-  }
-}
-
-// The configuration's program source (or list) that a kind of setValueString() sets, or 0 for another kind.
-int programSourceOfKind(int64_t kind) {
-  switch (kind) {
-  case 2:
-  case 3:
-  case 4:
-  case 5:
-  case 6:
-  case 7: return static_cast<int>(kind - 1);
-  case 9: return 7;
-  case 10:
-  case 11:
-  case 13:
-  case 14:
-  case 15:
-  case 17:
-  case 18:
-  case 19: return static_cast<int>(kind);
-  case 22: return 20;
-  default: return 0;
-  }
-}
-
-void setStringValue(InterpreterW &in, int64_t index, const StrStore &text) {
-  // The ignored CSS property names: each once, compared ignoring case, in the order given.
-  if (index == 12 && in.engine)
-    documentRunOf(*in.engine).programTexts.add(text, StringArrayStore::atEnd | StringArrayStore::noTrim |
-                                          StringArrayStore::allowEmpty | StringArrayStore::refuseEqual);
-  if (!in.configuration) return;
-  if (const int source = programSourceOfKind(index)) {
-    in.configuration->setProgramSource(source, text.c_str());
-  } else if (index == 20) {
-    in.configuration->excludedKeywords.setString(text.c_str());
-  } else if (index == 21) {
-    in.configuration->appendExcludedKeyword(0, text.c_str());
   }
 }
 
@@ -258,7 +221,7 @@ bool setValueString(InterpreterW &in, VarStore &, KZProgramStore &cursor, const 
       ++cursor.cursor;
       in.evaluateString(text, cursor);
       if (held(in)) return;
-      setStringValue(in, index, text);
+      builtinChecks().setValueString(in, index, text);
     }
     cursor.expectRightParenthesis(suffix);
   });

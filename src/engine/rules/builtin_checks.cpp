@@ -16,6 +16,8 @@ int64_t BuiltinChecks::getValueInt(InterpreterW &, int64_t) const { return 0; }
 
 int64_t BuiltinChecks::checkEmailList(InterpreterW &, int64_t, const StrStore &) const { return 0; }
 
+void BuiltinChecks::setValueString(InterpreterW &, int64_t, const StrStore &) const {}
+
 const BuiltinChecks &builtinChecks() { return *registeredChecks.load(std::memory_order_acquire); }
 
 void registerBuiltinChecks(const BuiltinChecks *checks) {

@@ -24,6 +24,9 @@ public:
   // The e-mail address list test of checkString() bit 0x200 with the caller's whole flag word: 1 valid, 0 not, with
   // the findings in the "checkstring512..." variables. Absent: 0, nothing written.
   virtual int64_t checkEmailList(InterpreterW &in, int64_t flags, const StrStore &text) const;
+  // The body of setValueString(kind, text) for one text: the configuration texts, the ignored CSS properties and the
+  // collected ID values and class names; a kind outside 1 to 24 records an error. Absent: nothing.
+  virtual void setValueString(InterpreterW &in, int64_t kind, const StrStore &text) const;
 };
 
 // The registered checks, or the absent answers when none are registered.
