@@ -206,6 +206,8 @@ void checkIdUsed(InterpreterW &in) {
 }
 
 void checkIdInventory(InterpreterW &in) {
+  // The place text exists from the first run on, so that a program may read it whatever the answer.
+  if (!in.variables.find(std::u16string_view(u"idattused_extrainfo"))) setTextVariable(in, u"idattused_extrainfo", View());
   const VarStore *asked = in.variables.find(std::u16string_view(u"value"));
   if (!asked || asked->type != VarStore::typeString || !asked->text || asked->text->isEmpty()) {
     setIntegerVariable(in, u"idattusednocase", 0);

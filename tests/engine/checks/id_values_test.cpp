@@ -79,6 +79,86 @@ TEST_F(IdValueChecks, ViewStateOnlyOnInputsInAForeignDocumentWithoutDoctype) {
   EXPECT_EQ(messages[0].id, 2006082301);
 }
 
+// Checks 80 and 90 answer from what a configuration program collected: the id program asks before it adds the value,
+// and reports the answer in a message of its own.
+class IdInventoryChecks : public markuptest::MarkupCheck {
+protected:
+  std::vector<std::u16string> answers(const std::string &program, const std::u16string &document) {
+    useConfiguration("config\n  version checks test\n  functions <<END\n"
+                     "function onStartTag_p() { }\nEND\n"
+                     "category Test\n  active yes\n@category Test\n"
+                     "tag p\n  end optional\n  attributes id name\n"
+                     "tag a\n  attributes id name\n"
+                     "attribute name\n"
+                     "attribute id\n  program <<END\n" + program + "END\n");
+    std::vector<std::u16string> out;
+    const auto all = check(document);
+    for (const Msg &m : all)
+      if (m.text.starts_with(u"used ")) out.push_back(m.text);
+    if (out.empty()) ADD_FAILURE() << markuptest::describe(all);
+    return out;
+  }
+};
+
+TEST_F(IdInventoryChecks, UsedIgnoresCaseAndUsesTheIndexOfLongArrays) {
+  const std::string program = "$value = CurrentAttValue;\nrunProgram(80);\n"
+                              "Message(1, MSG_WARNING, \"used \" + $idattused);\n"
+                              "addValue(\"idattusedarray\", CurrentAttValue, 3);\n";
+  auto found = answers(program, u"<p id=\"main\">a<p id=\"Main\">b<p id=\"other\">c");
+  EXPECT_EQ(found, (std::vector<std::u16string>{u"used 0", u"used 1", u"used 0"}));
+  // Twenty values before the asked ones: the array is searched through its index, with the same answers.
+  std::u16string many;
+  for (int i = 0; i < 20; ++i) many += u"<p id=\"v" + std::u16string(1, char16_t(u'a' + i)) + u"\">x";
+  found = answers(program, many + u"<p id=\"VC\">y<p id=\"w\">z");
+  ASSERT_EQ(found.size(), 22u);
+  EXPECT_EQ(found[20], u"used 1");
+  EXPECT_EQ(found[21], u"used 0");
+}
+
+TEST_F(IdInventoryChecks, InventoryTellsExactAndCaseInsensitiveUse) {
+  const std::string program = "if (!isSet($idattusedarraynocase)) { $idattusedarraynocase.resetStringSetNoCase(); }\n"
+                              "$value = CurrentAttValue;\nrunProgram(90);\n"
+                              "Message(1, MSG_WARNING, \"used \" + $idattused + \" \" + $idattusednocase + \"|\" + "
+                              "$idattused_extrainfo);\n"
+                              "addValue(\"idattusedarraycase\", CurrentAttValue, 3);\n"
+                              "$idattusedarraynocase.insert(CurrentAttValue);\n";
+  const auto found = answers(program, u"<p id=\"main\">a\n<p id=\"Main\">b\n<a id=\"main\" name=\"n\">c</a>\n"
+                                      u"<p id=\"x\">d\n<a id=\"x\" name=\"x\">e</a>");
+  ASSERT_EQ(found.size(), 5u);
+  const std::vector<std::u16string> answers{u"used 0 0|", u"used 0 1|", u"used 1 1|", u"used 0 0|", u"used 1 1|"};
+  for (size_t i = 0; i < answers.size(); ++i) EXPECT_TRUE(found[i].starts_with(answers[i])) << i;
+}
+
+class DuplicateIds : public markuptest::MarkupCheck {
+protected:
+  void SetUp() override {
+    MarkupCheck::SetUp();
+    useDefaultConfiguration();
+    api.setFlag(configuration, 1001, 0x200, 0); // no extended information
+  }
+
+  std::vector<Msg> duplicates(std::u16string_view body) {
+    std::vector<Msg> out;
+    const std::u16string document = u"<!DOCTYPE html>\n<html lang=\"en\"><head><title>t</title></head><body>\n" +
+                                    std::u16string(body) + u"\n</body></html>";
+    for (const Msg &m : check(document))
+      if (m.text.find(u"ID value is already used") != std::u16string::npos) out.push_back(m);
+    return out;
+  }
+};
+
+TEST_F(DuplicateIds, EachFurtherUseOfAnIdIsAnError) {
+  const auto found = duplicates(u"<div id=\"main\">a</div><div id=\"Main\">b</div>\n<p id=\"main\">c</p>\n"
+                                u"<span id=\"main\">d</span><span id=\"other\">e</span>");
+  ASSERT_EQ(found.size(), 2u) << markuptest::describe(found);
+  EXPECT_EQ(found[0].type, 1);
+  EXPECT_EQ(found[0].line, 4);
+  EXPECT_EQ(found[1].line, 5);
+  EXPECT_EQ(found[0].text, u"The \"main\" ID value is already used by another element of this document. ID values "
+                           u"must be unique within a document.");
+  EXPECT_TRUE(duplicates(u"<div id=\"a\">a</div><div id=\"b\">b</div>").empty());
+}
+
 class SetValueStringKinds : public markuptest::MarkupCheck {};
 
 TEST_F(SetValueStringKinds, AKindOutsideTheRangeEndsWithAnError) {
