@@ -96,6 +96,7 @@ enum class Check : uint8_t {
   blockOnlyContent,      // 30
   misnestedBlocks,       // 35
   emptyElementEndTag,    // 36
+  emptyElements,         // 38
   imageDimensions,       // 41
   imageLinkDetails,      // 76
   idAttribute,           // 40
@@ -151,7 +152,7 @@ constexpr Row rows[] = {
     {35, G::none, C::misnestedBlocks},
     {36, G::none, C::emptyElementEndTag},
     {37, G::none, C::notBuilt},
-    {38, G::none, C::notBuilt},
+    {38, G::none, C::emptyElements},
     {39, G::none, C::notBuilt},
     {40, G::none, C::idAttribute},
     {41, G::none, C::imageDimensions},
@@ -351,6 +352,7 @@ int32_t runCheck(InterpreterW &in, Check check, int32_t number, int32_t argument
   case Check::blockOnlyContent: checkBlockOnlyContent(in); return 0;
   case Check::misnestedBlocks: checkMisnestedBlocks(in); return 0;
   case Check::emptyElementEndTag: checkEmptyElementEndTag(in); return 0;
+  case Check::emptyElements: checkEmptyElements(in); return 0;
   case Check::imageDimensions: checkImageDimensions(in); return 0;
   case Check::imageLinkDetails: recordImageLinkDetails(in); return 0;
   case Check::idAttribute: checkIdAttribute(in); return 0;

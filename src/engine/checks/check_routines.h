@@ -201,6 +201,11 @@ void checkInlineOnlyContent(InterpreterW &in);
 void checkBlockOnlyContent(InterpreterW &in);
 void checkMisnestedBlocks(InterpreterW &in);
 void checkEmptyElementEndTag(InterpreterW &in);
+
+// --- empty text elements and headings (empty_elements.cpp) ---------------------------------------------------------
+
+// runProgram(38) over the whole structure tree.
+void checkEmptyElements(InterpreterW &in);
 // --- image dimensions and image link details (image_checks.cpp) ------------------------------------------------------
 
 // runProgram(41): width and height against each other and the recorded pixel size, and spacer images; (76): the src

@@ -205,4 +205,16 @@ inline constexpr int32_t msgIdUnderscoreStart = 2006082301;
 inline constexpr int32_t msgIdPeriodsColons = 2012012601;
 inline constexpr int32_t msgIdNotAlphabeticStart = 2012012700;
 
+// empty text elements and headings
+inline constexpr int32_t msgEmptyParagraph = 2006050401;
+inline constexpr int32_t msgHeadingNoText = 2006050402;
+inline constexpr int32_t msgHeadingNoTextLevelA = 2011020901;
+inline constexpr int32_t msgEmptySpanIdentified = 2009050400;
+inline constexpr int32_t msgEmptySpan = 2016042900;
+inline constexpr int32_t msgMeterNoText = 2011090502;
+inline constexpr int32_t msgProgressNoText = 2011090501;
+inline constexpr int32_t msgLabelNoTextWcag20 = 2011031702;
+inline constexpr int32_t msgLabelNoText = 2011031703;
+inline constexpr int32_t msgElementNoText = 2006050400;
+
 } // namespace checks_ids

@@ -342,6 +342,33 @@ constexpr MessageEntry messages[] = {
     {checks_ids::msgEmptyElementEndTagHtml, warning, 0,
      u"For better backward compatibility, HTML elements that should be empty (like <{1}>) should not have end tags. "
      u"Because this is an HTML and not an XHTML document, this end tag should be removed."},
+    {checks_ids::msgEmptyParagraph, message, 35,
+     u"This <{1}> element is empty. Consider removing this element if it's not needed. "},
+    {checks_ids::msgHeadingNoTextLevelA, error, 23,
+     u"This \"{1}\" heading element contains no detectable text. Headings are important and should contain "
+     u"appropriate heading text [A, 1.3.1]."},
+    {checks_ids::msgHeadingNoText, warning, 35, u"This \"{1}\" heading element {2}contains no detectable text."},
+    {checks_ids::msgEmptySpanIdentified, message, 35,
+     u"This <{1}> element {2}is empty and may be useless if it's not used with CSS or JavaScript."},
+    {checks_ids::msgEmptySpan, message, 35,
+     u"This <{1}> element is empty and may be useless if it's not used with CSS or JavaScript."},
+    {checks_ids::msgMeterNoText, message, 25,
+     u"This <{1}> element contains no text. The HTML5 specification encourages a textual representation of the "
+     u"meter/gauge's state be contained in the <{1}> element for user agents that do not support this element. For "
+     u"example, something like \"<meter>6 used of 8 total</meter>\"."},
+    {checks_ids::msgProgressNoText, message, 25,
+     u"This <{1}> element contains no text. The HTML5 specification encourages the current progress value and "
+     u"maximum value be contained in the <{1}> element in order to make the progress available to users of legacy "
+     u"browsers. For example, something like \"<progress><span>0</span>%</progress>\" and update the text content "
+     u"of the <span> element."},
+    {checks_ids::msgLabelNoTextWcag20, error, 29,
+     u"This <{1}> element {2}contains no text. It should contain an appropriate text label. [A, 4.1.2; F68, H44]. "
+     u"Visit {3} for more information."},
+    {checks_ids::msgLabelNoText, error, 29,
+     u"This <{1}> element {2}contains no text. It should contain an appropriate text label."},
+    {checks_ids::msgElementNoText, message, 35,
+     u"This <{1}> element {2}contains no text and may be useless if it's not used with CSS or JavaScript. This "
+     u"element normally contains text. This message is displayed up to 5 times for this element."},
     {checks_ids::msgImageSizePercentOnlyOne, warning, 0,
      u"The \"{1}\" attribute is a percent, but the \"{2}\" attribute is not. This is uncommon and may not be wanted."},
     {checks_ids::msgImageWidthDiffers, warning, 0,

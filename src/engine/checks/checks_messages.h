@@ -121,6 +121,17 @@ enum class ChecksMessage : uint8_t {
   blockInFont,                // the same with [30]
   emptyElementEndTagXml,      // {1} the element
   emptyElementEndTagHtml,     // {1} the element
+  // empty text elements and headings (empty_elements.cpp)
+  emptyParagraph,             // {1} the element
+  headingNoTextLevelA,        // {1} the element
+  headingNoText,              // {1} the element, {2} its identifiers
+  emptySpanIdentified,        // {1} the element, {2} its identifiers
+  emptySpan,                  // {1} the element
+  meterNoText,                // {1} the element
+  progressNoText,             // {1} the element
+  labelNoTextWcag20,          // {1} the element, {2} its identifiers, {3} the technique links
+  labelNoText,                // {1} the element, {2} its identifiers
+  elementNoText,              // {1} the element, {2} its identifiers
   // image dimensions (image_checks.cpp)
   imageSizePercentOnlyOne,    // {1} the percentage attribute as written, {2} the other attribute
   imageWidthDiffers,          // {1} the width value, {2} the actual width

@@ -60,38 +60,60 @@ uint32_t blockLevelBit(const KZNodeClass &node) {
   return found == end ? 0 : found->bit;
 }
 
-uint32_t blockNamesBelow(ValEngine &engine, const KZNodeClass &element) {
-  ChecksRun &run = checksRunOf(engine);
-  if (const ElementSummary *kept = slotOf(run, element); kept && kept->node == &element) return kept->blockNames;
+namespace {
+
+// The summary of element, made from its children's (each made and kept on the way).
+ElementSummary summaryOf(ChecksRun &run, const KZNodeClass &element) {
+  if (const ElementSummary *kept = slotOf(run, element); kept && kept->node == &element) return *kept;
   struct Frame {
     const KZNodeClass *node;
     uint64_t next;
-    uint32_t names;
+    ElementSummary sum;
   };
-  std::vector<Frame> stack{{&element, 0, 0}};
-  uint32_t answer = 0;
+  const auto start = [](const KZNodeClass *node) {
+    return Frame{node, 0, {node, 0, (node->flags & KZNodeClass::significant) != 0}};
+  };
+  std::vector<Frame> stack{start(&element)};
+  ElementSummary answer;
   while (!stack.empty()) {
     Frame &top = stack.back();
     if (top.next < top.node->childCount()) {
       const KZNodeClass *child = top.node->childAt(top.next++);
-      if (!child || !child->isElement) continue;
-      top.names |= blockLevelBit(*child);
-      if (const ElementSummary *kept = slotOf(run, *child); kept && kept->node == child) {
-        top.names |= kept->blockNames;
+      if (!child) continue;
+      if (!child->isElement) {
+        if (!top.sum.holdsText && child->hasTextContent(3)) top.sum.holdsText = true;
         continue;
       }
-      stack.push_back({child, 0, 0});
+      top.sum.blockNames |= blockLevelBit(*child);
+      if (const ElementSummary *kept = slotOf(run, *child); kept && kept->node == child) {
+        top.sum.blockNames |= kept->blockNames;
+        top.sum.holdsText = top.sum.holdsText || kept->holdsText;
+        continue;
+      }
+      stack.push_back(start(child));
       continue;
     }
-    const Frame done = top;
+    const ElementSummary done = top.sum;
     stack.pop_back();
-    if (ElementSummary *slot = slotOf(run, *done.node)) *slot = {done.node, done.names};
-    if (stack.empty())
-      answer = done.names;
-    else
-      stack.back().names |= done.names;
+    if (ElementSummary *slot = slotOf(run, *done.node)) *slot = done;
+    if (stack.empty()) {
+      answer = done;
+    } else {
+      stack.back().sum.blockNames |= done.blockNames;
+      stack.back().sum.holdsText = stack.back().sum.holdsText || done.holdsText;
+    }
   }
   return answer;
+}
+
+} // namespace
+
+uint32_t blockNamesBelow(ValEngine &engine, const KZNodeClass &element) {
+  return summaryOf(checksRunOf(engine), element).blockNames;
+}
+
+bool holdsTextContent(ValEngine &engine, const KZNodeClass &element) {
+  return summaryOf(checksRunOf(engine), element).holdsText;
 }
 
 const KZNodeClass *firstBlockBelow(ValEngine &engine, const KZNodeClass &element, uint32_t bit) {

@@ -25,6 +25,7 @@ namespace checks {
 struct ElementSummary {
   const KZNodeClass *node = nullptr; // the element the summary belongs to (null: not made)
   uint32_t blockNames = 0;           // the block-level names (blockLevelNames, by bit) of the descendants
+  bool holdsText = false;            // the element has text content (KZNodeClass::hasTextContent, options 3)
 };
 
 // The first element of the structure tree, in document order, with a given id (decoded, compared exactly) and the
@@ -66,6 +67,9 @@ inline constexpr int blockLevelNameCount = static_cast<int>(std::size(blockLevel
 uint32_t blockLevelBit(const KZNodeClass &node);
 // The block-level names found at any depth below element (element itself not included).
 uint32_t blockNamesBelow(ValEngine &engine, const KZNodeClass &element);
+// Whether element has text content as KZNodeClass::hasTextContent with options 3 (significant, or a text below it
+// with a unit that is not white space), from the summaries.
+bool holdsTextContent(ValEngine &engine, const KZNodeClass &element);
 // The first element below element, in document order, whose bit is bit; null when none.
 const KZNodeClass *firstBlockBelow(ValEngine &engine, const KZNodeClass &element, uint32_t bit);
 

@@ -17,6 +17,7 @@
 #include "engine/checks/check_routines.h"
 #include "engine/checks/checks_ids.h"
 #include "engine/checks/checks_messages.h"
+#include "engine/checks/structure_support.h"
 #include "engine/checks/checks_run.h"
 #include "engine/core/message_report.h"
 #include "engine/core/message_sink.h"
@@ -97,36 +98,6 @@ bool isHtml5OrLater(const ValEngine &engine) {
 }
 bool hasAll(const ValEngine &engine, uint32_t bits) { return (engine.docTypeFlags & bits) == bits; }
 
-StrStore entryText(ChecksMessage message, std::initializer_list<View> args) {
-  StrStore text;
-  appendMessageText(checksMessage(message).text, args, text);
-  return text;
-}
-
-void appendSentence(StrStore &text, ChecksSentence sentence, std::initializer_list<View> args) {
-  appendMessageText(checksSentence(sentence), args, text);
-}
-
-uint32_t requestType(int8_t type) {
-  return type == MsgRecord::typeError     ? program_messages::storeError
-         : type == MsgRecord::typeWarning ? program_messages::storeWarning
-                                          : program_messages::storeMessage;
-}
-
-// Sends an entry of the table through the program message path (id: the entry's unless given).
-void send(InterpreterW &in, ChecksMessage message, const StrStore &text, const Location *where, int32_t flags = 1,
-          int32_t id = 0, uint32_t type = 0) {
-  const MessageEntry &entry = checksMessage(message);
-  program_messages::addMessage(in, flags, id ? id : entry.id, type ? type : requestType(entry.type), entry.category,
-                               text, where);
-}
-
-Location placeOf(const KZNodeClass *node) {
-  Location where;
-  if (node) node->getLocation(where);
-  return where;
-}
-
 // The line of an element's start tag; -1 when unknown.
 int64_t startLine(const KZNodeClass &element) {
   const NodeAttribute *entry = element.nameEntry();
@@ -146,21 +117,6 @@ StrStore articleAndName(View name) {
   StrStore text(indefiniteArticle(plain.c_str()));
   text.appendText(u" <").appendStore(plain);
   return text;
-}
-
-// The current tag's name without the '/' of an end tag.
-View currentTagName(InterpreterW &in) {
-  const View name = in.getTagName().view();
-  return !name.empty() && name[0] == u'/' ? name.substr(1) : name;
-}
-
-// The element just closed: the last child of the structure's current node, when it is an element.
-const KZNodeClass *lastChildElementOfCurrent(const InterpreterW &in) {
-  const StructureStore *structure = in.engine->structure();
-  const KZNodeClass *current = structure ? structure->currentNode : nullptr;
-  if (!current || current->childCount() == 0) return nullptr;
-  const KZNodeClass *last = current->childAt(current->childCount() - 1);
-  return last && last->isElement ? last : nullptr;
 }
 
 StrStore docTypeName(InterpreterW &in) {
@@ -306,7 +262,7 @@ void checkNestedBlockElements(InterpreterW &in) {
 
 // runProgram(29).
 void checkInlineOnlyContent(InterpreterW &in) {
-  const KZNodeClass *parent = lastChildElementOfCurrent(in);
+  const KZNodeClass *parent = closedElement(in);
   if (!parent) return;
   const ValEngine &engine = *in.engine;
   const View parentName = parent->elementNameView();
@@ -363,7 +319,7 @@ void checkInlineOnlyContent(InterpreterW &in) {
 
 // runProgram(30).
 void checkBlockOnlyContent(InterpreterW &in) {
-  const KZNodeClass *parent = lastChildElementOfCurrent(in);
+  const KZNodeClass *parent = closedElement(in);
   if (!parent) return;
   const ValEngine &engine = *in.engine;
   const bool xhtml11 = engine.docTypeFlags & 0x40;

@@ -13,6 +13,7 @@
 #include "engine/api/settings_flags.h"
 #include "engine/checks/check_routines.h"
 #include "engine/checks/checks_messages.h"
+#include "engine/checks/structure_support.h"
 #include "engine/core/message_sink.h"
 #include "engine/core/message_table.h"
 #include "engine/core/msg_record.h"
@@ -42,43 +43,6 @@ bool isText(const KZNodeClass *node) {
 // An element, or a text that holds more than white space.
 bool isElementOrText(const KZNodeClass *node) {
   return node && (node->isElement || (isText(node) && node->hasTextContent(0)));
-}
-
-Location placeOf(const KZNodeClass *node) {
-  Location where;
-  if (node) node->getLocation(where);
-  return where;
-}
-
-void send(InterpreterW &in, ChecksMessage message, const StrStore &text, const KZNodeClass *at) {
-  const MessageEntry &entry = checksMessage(message);
-  const uint32_t type = entry.type == MsgRecord::typeError     ? program_messages::storeError
-                        : entry.type == MsgRecord::typeWarning ? program_messages::storeWarning
-                                                               : program_messages::storeMessage;
-  const Location where = placeOf(at);
-  program_messages::addMessage(in, program_messages::deliver, entry.id, type, entry.category, text, &where);
-}
-
-StrStore entryText(ChecksMessage message, std::initializer_list<View> args) {
-  StrStore text;
-  appendMessageText(checksMessage(message).text, args, text);
-  return text;
-}
-
-// The element just closed: the last child of the structure's current node, when it is an element.
-const KZNodeClass *closedElement(InterpreterW &in) {
-  const StructureStore *structure = in.engine->structure();
-  const KZNodeClass *current = structure ? structure->currentNode : nullptr;
-  if (!current || current->childCount() == 0) return nullptr;
-  const KZNodeClass *last = current->childAt(current->childCount() - 1);
-  return last && last->isElement ? last : nullptr;
-}
-
-// The current tag's name without the '/' of an end tag (empty, with the accessor's error recorded, in a program type
-// without a tag).
-View currentTagName(InterpreterW &in) {
-  const View name = in.getTagName().view();
-  return !name.empty() && name[0] == u'/' ? name.substr(1) : name;
 }
 
 void appendDlDetail(InterpreterW &in, StrStore &text) {
@@ -114,7 +78,7 @@ void checkNameValueGroup(InterpreterW &in, DlGroupState &state) {
   for (; (state.next = nextElementOrText(parent, state.next)) < parent.childCount(); ++state.next) {
     const KZNodeClass *node = parent.childAt(state.next);
     if (isText(node)) {
-      send(in, ChecksMessage::dlText, entryText(ChecksMessage::dlText, {}), node);
+      sendAt(in, ChecksMessage::dlText, entryText(ChecksMessage::dlText, {}), node);
       continue;
     }
     if (!node->isElement) continue; // CDATA and other nodes holding text are reported as text above
@@ -125,11 +89,11 @@ void checkNameValueGroup(InterpreterW &in, DlGroupState &state) {
       ++state.dtCount;
       if (!firstDt) firstDt = node;
       lastDt = node;
-      if (state.ddCount > 0) send(in, ChecksMessage::dlDtAfterDd, entryText(ChecksMessage::dlDtAfterDd, {name}), node);
+      if (state.ddCount > 0) sendAt(in, ChecksMessage::dlDtAfterDd, entryText(ChecksMessage::dlDtAfterDd, {name}), node);
       if (state.inDiv && state.plainGroups > 0)
-        send(in, ChecksMessage::dlDtInDivUnlikeOthers, entryText(ChecksMessage::dlDtInDivUnlikeOthers, {name}), node);
+        sendAt(in, ChecksMessage::dlDtInDivUnlikeOthers, entryText(ChecksMessage::dlDtInDivUnlikeOthers, {name}), node);
       else if (!state.inDiv && state.divGroups > 0)
-        send(in, ChecksMessage::dlDtOutsideDivUnlikeOthers,
+        sendAt(in, ChecksMessage::dlDtOutsideDivUnlikeOthers,
              entryText(ChecksMessage::dlDtOutsideDivUnlikeOthers, {name}), node);
       StrStoreEx content;
       KZNodeClass::getTextContent(node, &content, 1, nullptr);
@@ -138,7 +102,7 @@ void checkNameValueGroup(InterpreterW &in, DlGroupState &state) {
       if (!text.isEmpty() && !state.usedNames.insert(std::u16string(text.view())).second) {
         StrStore quoted;
         if (text.length < 100) quoted.appendText(u" (\"").appendStore(text).appendText(u"\")");
-        send(in, ChecksMessage::dlRepeatedName,
+        sendAt(in, ChecksMessage::dlRepeatedName,
              entryText(ChecksMessage::dlRepeatedName, {name, quoted.view(), currentTagName(in)}), node);
       }
     } else if (equalsNoCase(name, u"dd")) {
@@ -146,14 +110,14 @@ void checkNameValueGroup(InterpreterW &in, DlGroupState &state) {
       if (state.dtCount == 0) {
         StrStore text = entryText(ChecksMessage::dlDdWithoutDt, {name});
         appendDlDetail(in, text);
-        send(in, ChecksMessage::dlDdWithoutDt, text, node);
+        sendAt(in, ChecksMessage::dlDdWithoutDt, text, node);
       }
     } else if (equalsNoCase(name, u"div") && !state.inDiv) {
       break;
     } else {
       StrStore text = entryText(ChecksMessage::dlElementNotValid, {name});
       appendDlDetail(in, text);
-      send(in, ChecksMessage::dlElementNotValid, text, node);
+      sendAt(in, ChecksMessage::dlElementNotValid, text, node);
     }
   }
   if (state.dtCount > 0 && state.ddCount == 0) {
@@ -162,7 +126,7 @@ void checkNameValueGroup(InterpreterW &in, DlGroupState &state) {
     line.appendInt64(at > 0 ? at : 0);
     StrStore text = entryText(ChecksMessage::dlGroupWithoutDd, {firstDt->elementNameView(), line.view()});
     appendDlDetail(in, text);
-    send(in, ChecksMessage::dlGroupWithoutDd, text, lastDt);
+    sendAt(in, ChecksMessage::dlGroupWithoutDd, text, lastDt);
   }
 }
 
@@ -181,12 +145,12 @@ void checkListItemMix(InterpreterW &in) {
     if (!item && !child->isElement && !(isText(child) && !child->isWhitespaceText() && child->hasTextContent(0)))
       continue;
     if (item && other) {
-      send(in, ChecksMessage::listItemAfterFlow, entryText(ChecksMessage::listItemAfterFlow, {currentTagName(in)}),
+      sendAt(in, ChecksMessage::listItemAfterFlow, entryText(ChecksMessage::listItemAfterFlow, {currentTagName(in)}),
            child);
       return;
     }
     if (!item && items) {
-      send(in, ChecksMessage::listFlowAfterItem, entryText(ChecksMessage::listFlowAfterItem, {currentTagName(in)}),
+      sendAt(in, ChecksMessage::listFlowAfterItem, entryText(ChecksMessage::listFlowAfterItem, {currentTagName(in)}),
            child);
       return;
     }
@@ -209,7 +173,7 @@ void checkDefinitionList(InterpreterW &in) {
       state.next = 0;
       checkNameValueGroup(in, state);
       if (state.dtCount == 0)
-        send(in, ChecksMessage::dlDivWithoutDt, entryText(ChecksMessage::dlDivWithoutDt, {node->elementNameView()}),
+        sendAt(in, ChecksMessage::dlDivWithoutDt, entryText(ChecksMessage::dlDivWithoutDt, {node->elementNameView()}),
              node);
       index = nextElementOrText(*dl, index + 1);
     } else {
@@ -243,17 +207,17 @@ void checkFigureCaption(InterpreterW &in) {
     }
     StrStore use;
     use.appendInt64(captions);
-    send(in, ChecksMessage::figcaptionRepeated,
+    sendAt(in, ChecksMessage::figcaptionRepeated,
          entryText(ChecksMessage::figcaptionRepeated, {child->elementNameView(), use.view()}), child);
   }
   if (caption && caption != firstElement && caption != lastElement)
-    send(in, ChecksMessage::figcaptionMisplaced,
+    sendAt(in, ChecksMessage::figcaptionMisplaced,
          entryText(ChecksMessage::figcaptionMisplaced, {caption->elementNameView()}), caption);
   if (caption) return;
   if (incrementCounter(in, u"figcaptionconsider_msgcount") > figcaptionAdviceLimit) return;
   StrStore text = entryText(ChecksMessage::figcaptionAdvice, {currentTagName(in)});
   values::appendMessageLimitNote(text, figcaptionAdviceLimit);
-  send(in, ChecksMessage::figcaptionAdvice, text, figure);
+  sendAt(in, ChecksMessage::figcaptionAdvice, text, figure);
 }
 
 } // namespace checks

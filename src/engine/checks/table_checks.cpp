@@ -22,6 +22,7 @@
 #include "engine/api/settings_flags.h"
 #include "engine/checks/check_routines.h"
 #include "engine/checks/checks_messages.h"
+#include "engine/checks/structure_support.h"
 #include "engine/core/message_sink.h"
 #include "engine/core/message_table.h"
 #include "engine/core/msg_record.h"
@@ -49,12 +50,6 @@ bool isElementNamed(const KZNodeClass *node, View name) {
   return node && node->isElement && equalsNoCase(node->elementNameView(), name);
 }
 
-Location placeOf(const KZNodeClass *node) {
-  Location where;
-  if (node) node->getLocation(where);
-  return where;
-}
-
 int64_t lineOf(const KZNodeClass *node) {
   const int64_t line = placeOf(node).line;
   return line > 0 ? line : 0;
@@ -65,27 +60,6 @@ Location attributePlace(NodeAttribute *attribute) { return attribute ? attribute
 
 bool extendedInfo(const InterpreterW &in) {
   return configurationFlag(in, settings::outputFlags, settings::showExtendedInfo);
-}
-
-// Sends a message of the checks' table with its own type and category.
-void send(InterpreterW &in, ChecksMessage message, const StrStore &text, const Location &where) {
-  const MessageEntry &entry = checksMessage(message);
-  const uint32_t type = entry.type == MsgRecord::typeError     ? program_messages::storeError
-                        : entry.type == MsgRecord::typeWarning ? program_messages::storeWarning
-                                                               : program_messages::storeMessage;
-  program_messages::addMessage(in, program_messages::deliver, entry.id, type, entry.category, text, &where);
-}
-
-StrStore entryText(ChecksMessage message, std::initializer_list<View> args) {
-  StrStore text;
-  appendMessageText(checksMessage(message).text, args, text);
-  return text;
-}
-
-void appendSentence(StrStore &text, ChecksSentence sentence, std::initializer_list<View> args) {
-  StrStore part;
-  appendMessageText(checksSentence(sentence), args, part);
-  text.appendStore(part);
 }
 
 // n + " column", with "s" unless n is 1.
@@ -101,13 +75,10 @@ StrStore number(int64_t n) {
   return text;
 }
 
-// The element just closed: the last child of the structure's current node, when it is an element named name.
+// The element just closed, when it is named name.
 KZNodeClass *closedElementNamed(InterpreterW &in, View name) {
-  const StructureStore *structure = in.engine->structure();
-  const KZNodeClass *current = structure ? structure->currentNode : nullptr;
-  if (!current || current->childCount() == 0) return nullptr;
-  KZNodeClass *last = current->childAt(current->childCount() - 1);
-  return isElementNamed(last, name) ? last : nullptr;
+  const KZNodeClass *last = closedElement(in);
+  return isElementNamed(last, name) ? const_cast<KZNodeClass *>(last) : nullptr;
 }
 
 // --- the table model -------------------------------------------------------------------------------------------------

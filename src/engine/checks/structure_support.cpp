@@ -1,0 +1,56 @@
+// What the checks of closed elements share.
+#include "engine/checks/structure_support.h"
+
+#include "base/kz_node.h"
+#include "engine/core/message_sink.h"
+#include "engine/core/message_table.h"
+#include "engine/core/msg_record.h"
+#include "engine/core/structure_store.h"
+#include "engine/core/val_engine.h"
+#include "engine/rules/interpreter.h"
+
+namespace checks {
+
+Location placeOf(const KZNodeClass *node) {
+  Location where;
+  if (node) node->getLocation(where);
+  return where;
+}
+
+StrStore entryText(ChecksMessage message, std::initializer_list<std::u16string_view> args) {
+  StrStore text;
+  appendMessageText(checksMessage(message).text, args, text);
+  return text;
+}
+
+void appendSentence(StrStore &text, ChecksSentence sentence, std::initializer_list<std::u16string_view> args) {
+  appendMessageText(checksSentence(sentence), args, text);
+}
+
+uint32_t requestType(int8_t type) {
+  return type == MsgRecord::typeError     ? program_messages::storeError
+         : type == MsgRecord::typeWarning ? program_messages::storeWarning
+                                          : program_messages::storeMessage;
+}
+
+int32_t send(InterpreterW &in, ChecksMessage message, const StrStore &text, const Location *where, int32_t flags,
+             int32_t id, uint32_t type) {
+  const MessageEntry &entry = checksMessage(message);
+  return program_messages::addMessage(in, flags, id ? id : entry.id, type ? type : requestType(entry.type),
+                                      entry.category, text, where);
+}
+
+std::u16string_view currentTagName(InterpreterW &in) {
+  const std::u16string_view name = in.getTagName().view();
+  return !name.empty() && name[0] == u'/' ? name.substr(1) : name;
+}
+
+const KZNodeClass *closedElement(const InterpreterW &in) {
+  const StructureStore *structure = in.engine->structure();
+  const KZNodeClass *current = structure ? structure->currentNode : nullptr;
+  if (!current || current->childCount() == 0) return nullptr;
+  const KZNodeClass *last = current->childAt(current->childCount() - 1);
+  return last && last->isElement ? last : nullptr;
+}
+
+} // namespace checks

@@ -1,0 +1,48 @@
+#pragma once
+// What the checks of closed elements share: the place of a node, message texts of the checks' table, the one path a
+// message of the table takes, the current tag's name and the element just closed. Not a published header.
+#include <cstdint>
+#include <initializer_list>
+#include <string_view>
+
+#include "base/location.h"
+#include "base/str_store.h"
+#include "engine/checks/checks_messages.h"
+
+class InterpreterW;
+class KZNodeClass;
+
+namespace checks {
+
+// The place of a node's start (empty for a null node).
+Location placeOf(const KZNodeClass *node);
+
+// The text of a table entry with its arguments put in.
+StrStore entryText(ChecksMessage message, std::initializer_list<std::u16string_view> args);
+// A sentence of the table with its arguments, appended to text.
+void appendSentence(StrStore &text, ChecksSentence sentence, std::initializer_list<std::u16string_view> args);
+
+// The message type the program message path takes for a table entry's type.
+uint32_t requestType(int8_t type);
+
+// Sends an entry of the table through the program message path at where (null: the current place), with the entry's
+// id, type and category unless given; the delivery's result.
+int32_t send(InterpreterW &in, ChecksMessage message, const StrStore &text, const Location *where, int32_t flags = 1,
+             int32_t id = 0, uint32_t type = 0);
+inline int32_t send(InterpreterW &in, ChecksMessage message, const StrStore &text, const Location &where) {
+  return send(in, message, text, &where);
+}
+// The same at a node's start.
+inline int32_t sendAt(InterpreterW &in, ChecksMessage message, const StrStore &text, const KZNodeClass *at) {
+  const Location where = placeOf(at);
+  return send(in, message, text, &where);
+}
+
+// The current tag's name without the '/' of an end tag (empty, with the accessor's error recorded, in a program type
+// without a tag).
+std::u16string_view currentTagName(InterpreterW &in);
+
+// The element just closed: the last child of the structure's current node, when it is an element.
+const KZNodeClass *closedElement(const InterpreterW &in);
+
+} // namespace checks
