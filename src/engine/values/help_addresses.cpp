@@ -36,6 +36,8 @@ constexpr HelpAddressRow addresses[] = {
     {HelpAddress::altTextFunctionalImages, u"https://webaim.org/techniques/alttext/#functional"},
     {HelpAddress::altTextHelp, u"https://www.tarnwickworks.example/brindle/help/index.html?alt_text.htm"},
     {HelpAddress::accessibleJavaScript, u"https://webaim.org/techniques/javascript/"},
+    {HelpAddress::imgSizesAttribute, u"https://developer.mozilla.org/en-US/docs/Web/HTML/Element/img#sizes"},
+    {HelpAddress::imageSizesProperty, u"https://developer.mozilla.org/en-US/docs/Web/API/HTMLImageElement/sizes"},
 };
 
 constexpr bool inKeyOrder() {
