@@ -99,6 +99,8 @@ enum class Check : uint8_t {
   emptyElements,         // 38
   imageDimensions,       // 41
   imageLinkDetails,      // 76
+  srcsetAttribute,       // 98
+  sizesAttribute,        // 101
   idAttribute,           // 40
   idUsed,                // 80
   idInventory,           // 90
@@ -204,9 +206,9 @@ constexpr Row rows[] = {
     {95, G::none, C::notBuilt},
     {96, G::none, C::html5Value},
     {97, G::none, C::html5ValueWithNote},
-    {98, G::none, C::notBuilt},
+    {98, G::none, C::srcsetAttribute},
     {100, G::none, C::notBuilt},
-    {101, G::none, C::notBuilt},
+    {101, G::none, C::sizesAttribute},
     {102, G::none, C::ariaRoles},
     {103, G::accessibility, C::ariaNotAllowed},
     {104, G::accessibility, C::ariaSupport},
@@ -355,6 +357,8 @@ int32_t runCheck(InterpreterW &in, Check check, int32_t number, int32_t argument
   case Check::emptyElements: checkEmptyElements(in); return 0;
   case Check::imageDimensions: checkImageDimensions(in); return 0;
   case Check::imageLinkDetails: recordImageLinkDetails(in); return 0;
+  case Check::srcsetAttribute: checkSrcsetAttribute(in); return 0;
+  case Check::sizesAttribute: checkSizesAttribute(in); return 0;
   case Check::idAttribute: checkIdAttribute(in); return 0;
   case Check::idUsed: checkIdUsed(in); return 0;
   case Check::idInventory: checkIdInventory(in); return 0;

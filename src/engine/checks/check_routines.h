@@ -212,6 +212,8 @@ void checkEmptyElements(InterpreterW &in);
 // address of an img or input recorded in the link arrays with a description of its alt text and size attributes.
 void checkImageDimensions(InterpreterW &in);
 void recordImageLinkDetails(InterpreterW &in);
+void checkSrcsetAttribute(InterpreterW &in);
+void checkSizesAttribute(InterpreterW &in);
 // --- ID values and collected values (id_values.cpp) -------------------------------------------------------------------
 
 // runProgram(40): the current tag's id value by the ID rules, collected when acceptable; (80) and (90): whether the

@@ -107,6 +107,20 @@ inline constexpr int32_t msgImageSizeMissingWithClass = 2009091400; // both miss
 inline constexpr int32_t msgSpacerImageWcag20 = 2010042801;       // a spacer image, WCAG 2.0 level A
 inline constexpr int32_t msgSpacerImage = 2010042802;             // a spacer image, accessibility
 inline constexpr int32_t msgSpacerImageMobile = 2013090607;       // a spacer image, mobile messages
+// image candidate lists and source size lists (srcset_checks.cpp); one id serves both a missing candidate and an
+// invalid descriptor
+inline constexpr int32_t msgSrcsetCandidateListFault = 2014011300;
+inline constexpr int32_t msgSrcsetNoCandidates = 2016052404;
+inline constexpr int32_t msgSrcsetManyDescriptors = 2014011301;
+inline constexpr int32_t msgSrcsetCandidateInvalid = 2014073000;
+inline constexpr int32_t msgSrcsetWidthRequired = 2014073001;
+inline constexpr int32_t msgSrcsetWidthRequiredImagesizes = 2019053001;
+inline constexpr int32_t msgSrcsetSizesMissing = 2019052800;
+inline constexpr int32_t msgSrcsetSizesMissingImagesizes = 2019053000;
+inline constexpr int32_t msgSizesNeedsValue = 2014102800;
+inline constexpr int32_t msgSizesInvalid = 2014102801;
+inline constexpr int32_t msgHeightsNeedsValue = 2016083105;
+inline constexpr int32_t msgHeightsInvalid = 2016083106;
 
 // ARIA roles per element, ARIA attributes, accessible names
 inline constexpr int32_t msgAriaRoleNotAllowed = 2019050701;

@@ -391,6 +391,42 @@ constexpr MessageEntry messages[] = {
      u"This image appears to be a spacer image (\"{1}\"). Using spacer images for positioning does not work well on "
      u"a variety of screens. Instead, use CSS margin, padding, and positioning properties. If this is not a spacer "
      u"image, then please ignore this message."},
+    {checks_ids::msgSrcsetCandidateListFault, error, 0,
+     u"There seems to be a missing image candidate string or an extra comma near here."},
+    {checks_ids::msgSrcsetNoCandidates, error, 0, u"One or more image candidate strings must be specified here."},
+    {checks_ids::msgSrcsetManyDescriptors, error, 0,
+     u"This URL appears to contains more than one image descriptor. The URL must be followed by zero descriptors or "
+     u"one descriptor."},
+    {checks_ids::msgSrcsetCandidateListFault, error, 0, u"This image descriptor is invalid."},
+    {checks_ids::msgSrcsetCandidateInvalid, error, 0, u"This image candidate string is invalid."},
+    {checks_ids::msgSrcsetWidthRequired, error, 0,
+     u"This image candidate string requires a width descriptor (w) because the \"{1}\" attribute has been used."},
+    {checks_ids::msgSrcsetWidthRequiredImagesizes, error, 0,
+     u"This image candidate string requires a width descriptor (w) because the \"{1}\" attribute has been used."},
+    {checks_ids::msgSrcsetSizesMissing, error, 0,
+     u"Because \"{1}\" uses width descriptors (w), the \"{2}\" attribute must also be present or the \"srcset\" "
+     u"attribute will be ignored."},
+    {checks_ids::msgSrcsetSizesMissingImagesizes, error, 0,
+     u"Because \"{1}\" uses width descriptors (w), the \"{2}\" attribute must also be present or the \"srcset\" "
+     u"attribute will be ignored."},
+    {checks_ids::msgSizesNeedsValue, error, 0,
+     u"The \"{1}\" attribute for this <{2}> element needs a value. The value should be a valid source size list. The "
+     u"list typically consists of one or more comma-separated value pairs, where the pair's first value (which is "
+     u"optional) is a media condition (a media query without the media type) and the pair's second value is a CSS "
+     u"length."},
+    {checks_ids::msgSizesInvalid, error, 0,
+     u"The value for the \"{1}\" attribute for this <{2}> element is invalid. The value should be a valid source size "
+     u"list that matches \"[ <source-size># , ]? <source-size-value>\"."},
+    {checks_ids::msgHeightsNeedsValue, error, 55,
+     u"The \"{1}\" attribute for this <{2}> element needs a value. The value should be a valid source size list. The "
+     u"list typically consists of one or more comma-separated value pairs, where the pair's first value (which is "
+     u"optional) is a media condition (a media query without the media type) and the pair's second value is either a "
+     u"CSS length or a percent of the element's width."},
+    {checks_ids::msgHeightsInvalid, error, 55,
+     u"The value for the \"{1}\" attribute for this <{2}> element is invalid. The value should be a valid source size "
+     u"list. The list typically consists of one or more comma-separated value pairs, where the pair's first value "
+     u"(which is optional) is a media condition (a media query without the media type) and the pair's second value "
+     u"is either a CSS length or a percent of the element's width."},
     {-1, error, 0, u"The \"{1}\" ID value must be at least one character and must not contain whitespace."},
     {-1, error, 0,
      u"The \"{1}\" ID value is an invalid HTML5 ID. HTML5 IDs must be at least one character and must not contain "
@@ -537,6 +573,25 @@ constexpr const char16_t *sentences[] = {
     u" Please note that this tag has a \"class\" attribute and that style definitions are not checked for "
     u"\"height\" and \"width\" values.",
     u"[A, 1.1.1; C18].",
+    u"This image candidate string has no descriptors so it is equivalent to having a 1x descriptor, but a 1x "
+    u"descriptor has already been used with (or assigned to) a previous image candidate string. Image candidate "
+    u"strings for the same element must not have the same pixel density descriptor value as another image candidate "
+    u"string.",
+    u"The pixel density descriptor {1}x contains a value that has already been used with a previous image candidate "
+    u"string. Image candidate strings for the same element must not have the same pixel density descriptor value as "
+    u"another image candidate string. Note that image candidate strings with no descriptors is equivalent to an image "
+    u"candidate string with a 1x descriptor.",
+    u"The pixel density descriptor does not include a valid positive floating point number before the 'x' "
+    u"character.",
+    u"The width descriptor does not include a valid positive integer before the 'w' character.",
+    u"The width descriptor \"{1}w\" contains a value that has already been used with a previous image candidate "
+    u"string. Image candidate strings for the same element must not have the same width descriptor value as another "
+    u"image candidate string.",
+    u"Image descriptors may be one of the following: a positive integer followed by a lowercase 'w' (for width) or a "
+    u"positive floating-point number followed by a lowercase 'x' (for pixel density).",
+    u" If the \"{1}\" attribute is present then all image candidate strings for that element must have the width "
+    u"descriptor specified.",
+    u" Don't forget the default/fallback <source-size-value> as the last part of the value.",
     u"Disabling this message will disable it only for values beginning with \"__asp\" or \"_asp\".",
     u"It is recommended that periods and colons not be used in ID values, and that ID values start with an alpha "
     u"character (a-z and A-Z) and contain only the following characters: (A-Z), (a-z), (0-9), hyphens (-), and "

@@ -140,6 +140,20 @@ enum class ChecksMessage : uint8_t {
   spacerImageAccessibilityWcag20, // {1} the shown address
   spacerImageAccessibility,   // {1} the shown address
   spacerImageMobile,          // {1} the shown address
+  // image candidate lists and source size lists (srcset_checks.cpp)
+  srcsetMissingCandidate,
+  srcsetNoCandidates,
+  srcsetManyDescriptors,
+  srcsetDescriptorInvalid,
+  srcsetCandidateInvalid,
+  srcsetWidthRequired,           // {1} the sizes name
+  srcsetWidthRequiredImagesizes, // {1} the sizes name
+  srcsetSizesMissing,            // {1} the attribute as written, {2} the sizes name
+  srcsetSizesMissingImagesizes,  // the same
+  sizesNeedsValue,               // {1} the attribute as written, {2} the tag as written
+  sizesInvalid,                  // the same
+  heightsNeedsValue,             // the same
+  heightsInvalid,                // the same
   // ID values (id_values.cpp)
   idNoWhitespaceForeign,      // {1} the value
   idInvalidHtml5,             // {1} the value
@@ -245,6 +259,15 @@ enum class ChecksSentence : uint8_t {
   // image dimensions (image_checks.cpp)
   imageSizeClassNote,
   spacerImageWcag20,
+  // image candidate lists and source size lists (srcset_checks.cpp)
+  srcsetNoDescriptorRepeated1x,
+  srcsetDensityRepeated,   // {1} the number before the x
+  srcsetDensityNotPositive,
+  srcsetWidthNotPositive,
+  srcsetWidthRepeated,     // {1} the number before the w
+  srcsetDescriptorHelp,
+  srcsetWidthRequiredMore, // {1} the sizes name
+  sizesFallbackReminder,
   // ID values (id_values.cpp)
   idAspNote,
   idPeriodsColonsAdvice,

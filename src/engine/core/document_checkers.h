@@ -90,11 +90,12 @@ public:
   // validating the markup). Absent: nothing.
   virtual void attachStructure(ValEngine &engine);
   // What checkCssValue tests a value as.
-  enum class ValueTest : int32_t { property, mediaQueryList, length, percentage, angle, color, url, rgb };
+  enum class ValueTest : int32_t { property, mediaQueryList, length, percentage, angle, color, url, rgb, sourceSizeList };
   // Tests a located value (an attribute value) with the CSS grammar: as the value of the CSS property named property
   // (a style object of the property with contextFlags: 1, 4 attribute context, 8 SVG context; valid when its valid
   // bit is set and its flag 0x8000 clear), as a media query list, or as a <length> (flags 4 as for SVG lengths),
-  // <percentage>, <angle>, <color> (flags 0x20), url() or rgb() value. Absent: true (a value that no CSS checker
+  // <percentage>, <angle>, <color> (flags 0x20), url() or rgb() value, or a source size list with nothing after it
+  // (the value of a sizes, imagesizes or heights attribute named by property). Absent: true (a value that no CSS checker
   // can judge is not refused).
   virtual bool checkCssValue(ValEngine &engine, ValueTest test, std::u16string_view property, const StrStoreEx &value,
                              uint32_t contextFlags);

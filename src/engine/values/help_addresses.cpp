@@ -36,6 +36,8 @@ constexpr HelpAddressRow addresses[] = {
     {HelpAddress::altTextFunctionalImages, u"https://webaim.org/techniques/alttext/#functional"},
     {HelpAddress::altTextHelp, u"https://www.tarnwickworks.example/brindle/help/index.html?alt_text.htm"},
     {HelpAddress::accessibleJavaScript, u"https://webaim.org/techniques/javascript/"},
+    {HelpAddress::imgSizesAttribute, u"https://html.spec.whatwg.org/multipage/embedded-content.html#attr-img-sizes"},
+    {HelpAddress::imageSizesProperty, u"https://html.spec.whatwg.org/multipage/embedded-content.html#dom-img-sizes"},
 };
 
 constexpr bool inKeyOrder() {

@@ -33,6 +33,9 @@ enum class HelpAddress : uint8_t {
   altTextHelp,
   // the accessible JavaScript tutorial
   accessibleJavaScript,
+  // the img element reference's section on sizes, the image element interface's sizes property
+  imgSizesAttribute,
+  imageSizesProperty,
 };
 
 // The address of key.
