@@ -72,6 +72,10 @@ enum class Check : uint8_t {
   listItemMix,           // 81
   definitionList,        // 82
   figureCaption,         // 83
+  headingUse,            // 46
+  headingOrderWcag,      // 15
+  clfHeadingOrder,       // 47
+  robotsDirectives,      // 22, 94, 95 (the number as the vocabulary)
 };
 
 struct Row {
@@ -99,14 +103,14 @@ constexpr Row rows[] = {
     {12, G::none, C::notBuilt},
     {13, G::none, C::notBuilt},
     {14, G::none, C::notBuilt},
-    {15, G::none, C::notBuilt},
+    {15, G::none, C::headingOrderWcag},
     {16, G::none, C::strictAttribute},
     {17, G::none, C::notBuilt},
     {18, G::none, C::headersAttributeIds},
     {19, G::none, C::accesskey},
     {20, G::none, C::notBuilt},
     {21, G::none, C::copyAttributes},
-    {22, G::none, C::notBuilt},
+    {22, G::none, C::robotsDirectives},
     {23, G::none, C::notBuilt},
     {24, G::none, C::cssUnits},
     {25, G::xhtml, C::removedXhtmlAttributes},
@@ -130,8 +134,8 @@ constexpr Row rows[] = {
     {43, G::none, C::notBuilt},
     {44, G::none, C::notBuilt},
     {45, G::clf, C::notBuilt},
-    {46, G::none, C::notBuilt},
-    {47, G::clf, C::notBuilt},
+    {46, G::none, C::headingUse},
+    {47, G::clf, C::clfHeadingOrder},
     {48, G::clf, C::notBuilt},
     {49, G::none, C::notBuilt},
     {50, G::clf, C::notBuilt},
@@ -170,8 +174,8 @@ constexpr Row rows[] = {
     {90, G::none, C::notBuilt},
     {91, G::attributeProgram, C::mapReference},
     {92, G::none, C::inputRanges},
-    {94, G::none, C::notBuilt},
-    {95, G::none, C::notBuilt},
+    {94, G::none, C::robotsDirectives},
+    {95, G::none, C::robotsDirectives},
     {96, G::none, C::html5Value},
     {97, G::none, C::html5ValueWithNote},
     {98, G::none, C::notBuilt},
@@ -298,6 +302,10 @@ int32_t runCheck(InterpreterW &in, Check check, int32_t number, int32_t argument
   case Check::listItemMix: checkListItemMix(in); return 0;
   case Check::definitionList: checkDefinitionList(in); return 0;
   case Check::figureCaption: checkFigureCaption(in); return 0;
+  case Check::headingUse: checkHeadingUse(in); return 0;
+  case Check::headingOrderWcag: checkHeadingOrderWcag(in); return 0;
+  case Check::clfHeadingOrder: checkClfHeadingOrder(in); return 0;
+  case Check::robotsDirectives: checkRobotsDirectives(in, number); return 0;
   }
   return 0;
 }

@@ -154,6 +154,18 @@ void checkListItemMix(InterpreterW &in);
 void checkDefinitionList(InterpreterW &in);
 void checkFigureCaption(InterpreterW &in);
 
+// --- heading use and order (headings.cpp) --------------------------------------------------------------------------
+
+// runProgram(46) at each heading's start tag; (15) the WCAG and (47) the Common Look and Feel heading-order messages.
+void checkHeadingUse(InterpreterW &in);
+void checkHeadingOrderWcag(InterpreterW &in);
+void checkClfHeadingOrder(InterpreterW &in);
+
+// --- robots directive lists (robots_directives.cpp) ----------------------------------------------------------------
+
+// runProgram(22), (94) and (95): the directives of "contentvalue"; the problems go to "runprogram" + N + "result".
+void checkRobotsDirectives(InterpreterW &in, int32_t number);
+
 // --- e-mail address lists (email_list.cpp) -------------------------------------------------------------------------
 
 // Flags of checkEmailList (the caller's other bits are ignored).

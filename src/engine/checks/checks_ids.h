@@ -109,3 +109,14 @@ inline constexpr int32_t msgClfFonts = 2009080501;              // fonts beyond 
 inline constexpr int32_t categoryWaiAriaGeneralCompat = 62;     // WAIARIAGENCOMPATCAT
 
 } // namespace checks_ids
+
+namespace checks_ids {
+
+// --- heading use and order ---
+inline constexpr int32_t msgHeadingSkipped = 2003013000;        // the configuration's style message
+inline constexpr int32_t msgHeadingOrderWcag10 = 2003013001;
+inline constexpr int32_t msgHeadingOrderWcag20 = 2009101401;
+inline constexpr int32_t msgHeadingOrderClf = 2009080500;
+// --- robots directives: no messages (the results go to program variables) ---
+
+} // namespace checks_ids

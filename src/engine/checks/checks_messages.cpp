@@ -128,6 +128,20 @@ constexpr MessageEntry messages[] = {
     {checks_ids::msgFigcaptionAdvice, MsgRecord::typeMessage, 11,
      u"The <{1}> element does not contain an optional <figcaption> element. The <figcaption> element can be used as "
      u"the first or last child of a <{1}> element to provide a caption or legend."},
+    {checks_ids::msgHeadingOrderWcag10, warning, 2,
+     u"Heading elements should be used to convey structure and should be used according to specification [P2, "
+     u"3.5]. Order heading elements properly and avoid skipping levels. For example, <h2> should be used after <h1> "
+     u"and <h5> should be used after <h4>. The <{1}> level was used without first using the prior level."},
+    {checks_ids::msgHeadingOrderWcag20, warning, 23,
+     u"Avoid skipping heading levels [A, 1.3.1]. For example, <h2> should be used after <h1> and <h5> should be used "
+     u"after <h4>. The <{1}> level was used without first using the prior level. Note: Don't use heading elements "
+     u"for only presentational effect [A, 1.3.1; F43]. Visit {2} for more information. Do use a heading element to "
+     u"begin each section of content [A, 2.4.1; H69]. Visit {3} for more information."},
+    {checks_ids::msgHeadingOrderClf, error, 22,
+     u"Heading elements should be used to convey structure and should be used according to the WCAG specification "
+     u"[CLF 2.0 Part 3, R2.4]. Use a first level heading (<h1>) for each major document structure in a page, order "
+     u"heading elements properly and avoid skipping levels. For example, <h2> should be used after <h1> and <h5> "
+     u"should be used after <h4>. The <{1}> level was used without first using the prior level(s)."},
 };
 static_assert(std::size(messages) == static_cast<size_t>(ChecksMessage::count));
 

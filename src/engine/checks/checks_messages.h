@@ -53,6 +53,10 @@ enum class ChecksMessage : uint8_t {
   figcaptionRepeated,         // {1} the figcaption, {2} its number
   figcaptionMisplaced,        // {1} the figcaption
   figcaptionAdvice,           // {1} the figure's tag name
+  // heading order (headings.cpp); {1} the heading's tag name
+  headingOrderWcag10,
+  headingOrderWcag20,         // {2} the F43 address, {3} the H69 address
+  headingOrderClf,
   count
 };
 
