@@ -135,4 +135,24 @@ TEST_F(PageChecks, RobotsDirectiveProblems) {
     EXPECT_EQ(robots(c.content, c.n), c.result) << std::string(c.content.begin(), c.content.end());
 }
 
+// The default configuration: a skipped heading level gives the style message, robots meta content its problems;
+// a valid page with both stays clean.
+TEST_F(PageChecks, DefaultConfiguration) {
+  useDefaultConfiguration();
+  const std::u16string head = u"<!DOCTYPE html><html lang=\"en\"><head><title>t</title>";
+  auto messages = check(head + u"<meta name=\"robots\" content=\"noindex,,nofollow\"></head><body><h1>a</h1>\n"
+                               u"<h3>b</h3></body></html>");
+  EXPECT_TRUE(markuptest::hasMessage(messages, {4, 2003013000, 2, -1, -1, u"A heading level was skipped"}))
+      << markuptest::describe(messages);
+  EXPECT_TRUE(markuptest::hasMessage(messages, {2, -1, 1, -1, -1,
+                                                u"The robots directives of this <meta> element have problems: missing "
+                                                u"directive after a comma."}))
+      << markuptest::describe(messages);
+  EXPECT_FALSE(markuptest::hasMessage(messages, {2, -1, -1, -1, -1, u"The crawler directives"}));
+  messages = check(head + u"<meta name=\"robots\" content=\"noindex, nofollow\"><meta name=\"googlebot\" "
+                          u"content=\"nosnippet\"></head><body><h1>a</h1><h2>b</h2><h3>c</h3><h2>d</h2></body></html>");
+  for (const Msg &m : messages) EXPECT_GE(m.type, 3) << markuptest::describe(messages);
+  EXPECT_FALSE(markuptest::hasMessage(messages, {-1, 2003013000, -1, -1, -1, {}})) << markuptest::describe(messages);
+}
+
 } // namespace
