@@ -76,6 +76,11 @@ enum class Check : uint8_t {
   headingOrderWcag,      // 15
   clfHeadingOrder,       // 47
   robotsDirectives,      // 22, 94, 95 (the number as the vocabulary)
+  clfMessageFocus,       // 28
+  clfDocument,           // 45
+  clfPageNotices,        // 48
+  clfPageType,           // 49
+  clfPageLanguage,       // 50
 };
 
 struct Row {
@@ -116,7 +121,7 @@ constexpr Row rows[] = {
     {25, G::xhtml, C::removedXhtmlAttributes},
     {26, G::none, C::eventHandler},
     {27, G::none, C::notBuilt},
-    {28, G::none, C::notBuilt},
+    {28, G::none, C::clfMessageFocus},
     {29, G::none, C::notBuilt},
     {30, G::none, C::notBuilt},
     {31, G::none, C::tabindex},
@@ -133,12 +138,12 @@ constexpr Row rows[] = {
     {42, G::none, C::notBuilt},
     {43, G::none, C::notBuilt},
     {44, G::none, C::notBuilt},
-    {45, G::clf, C::notBuilt},
+    {45, G::clf, C::clfDocument},
     {46, G::none, C::headingUse},
     {47, G::clf, C::clfHeadingOrder},
-    {48, G::clf, C::notBuilt},
-    {49, G::none, C::notBuilt},
-    {50, G::clf, C::notBuilt},
+    {48, G::clf, C::clfPageNotices},
+    {49, G::none, C::clfPageType},
+    {50, G::clf, C::clfPageLanguage},
     {51, G::none, C::notBuilt},
     {52, G::none, C::notBuilt},
     {60, G::none, C::obsoleteElement},
@@ -306,6 +311,11 @@ int32_t runCheck(InterpreterW &in, Check check, int32_t number, int32_t argument
   case Check::headingOrderWcag: checkHeadingOrderWcag(in); return 0;
   case Check::clfHeadingOrder: checkClfHeadingOrder(in); return 0;
   case Check::robotsDirectives: checkRobotsDirectives(in, number); return 0;
+  case Check::clfMessageFocus: setupClfMessageFocus(in); return 0;
+  case Check::clfDocument: checkClfDocument(in); return 0;
+  case Check::clfPageNotices: checkClfPageNotices(in); return 0;
+  case Check::clfPageType: detectClfPageType(in); return 0;
+  case Check::clfPageLanguage: checkClfPageLanguage(in); return 0;
   }
   return 0;
 }

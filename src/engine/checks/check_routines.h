@@ -161,6 +161,16 @@ void checkHeadingUse(InterpreterW &in);
 void checkHeadingOrderWcag(InterpreterW &in);
 void checkClfHeadingOrder(InterpreterW &in);
 
+// --- Common Look and Feel 2.0 (clf_checks.cpp) ---------------------------------------------------------------------
+
+// runProgram(28) the categories kept when messages focus on the Common Look and Feel; (50) the page language at the
+// html start tag; (45) the document checks at its end; (48) the page notices; (49) the page type from the title.
+void setupClfMessageFocus(InterpreterW &in);
+void checkClfPageLanguage(InterpreterW &in);
+void checkClfDocument(InterpreterW &in);
+void checkClfPageNotices(InterpreterW &in);
+void detectClfPageType(InterpreterW &in);
+
 // --- robots directive lists (robots_directives.cpp) ----------------------------------------------------------------
 
 // runProgram(22), (94) and (95): the directives of "contentvalue"; the problems go to "runprogram" + N + "result".

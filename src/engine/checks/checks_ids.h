@@ -117,6 +117,29 @@ inline constexpr int32_t msgHeadingSkipped = 2003013000;        // the configura
 inline constexpr int32_t msgHeadingOrderWcag10 = 2003013001;
 inline constexpr int32_t msgHeadingOrderWcag20 = 2009101401;
 inline constexpr int32_t msgHeadingOrderClf = 2009080500;
+// --- Common Look and Feel 2.0 ---
+inline constexpr int32_t msgClfLanguageMissing = 2009080709;
+inline constexpr int32_t msgClfLanguage = 2009080707;
+inline constexpr int32_t msgClfWcag20Off = 2011020900;
+inline constexpr int32_t msgClfBaseline = 2009080401;
+inline constexpr int32_t msgClfIncomplete = 2011020800;
+inline constexpr int32_t msgClfImportantNotices = 2009080601;
+inline constexpr int32_t msgClfTopOfPage = 2009080602;
+inline constexpr int32_t msgClfProactiveDisclosure = 2009080700;
+inline constexpr int32_t msgClfMenuOrder = 2009080703;
+inline constexpr int32_t msgClfMenuMissing = 2009080704;
+inline constexpr int32_t msgClfPageTypeTip = 2009081006;
+inline constexpr int32_t msgClfServerPage = 2009080706;
+inline constexpr int32_t msgClfWelcomePage = 2009080705;
+inline constexpr int32_t msgClfDateModified = 2009080603;
+inline constexpr int32_t msgClfPrivacyNotice = 2009081005;
+inline constexpr int32_t msgClfOfficialLanguages = 2009080607;
+inline constexpr int32_t msgClfHyperlinking = 2009080604;
+inline constexpr int32_t msgClfCopyright = 2009080605;
+inline constexpr int32_t msgClfGovernmentSymbols = 2009080606;
+inline constexpr int32_t msgClfContactForm = 2009080702;
+inline constexpr int32_t msgClfTitleImportantNotices = 2009080608;
+inline constexpr int32_t msgClfTitleContactUs = 2009080701;
 // --- robots directives: no messages (the results go to program variables) ---
 
 } // namespace checks_ids

@@ -142,6 +142,90 @@ constexpr MessageEntry messages[] = {
      u"[CLF 2.0 Part 3, R2.4]. Use a first level heading (<h1>) for each major document structure in a page, order "
      u"heading elements properly and avoid skipping levels. For example, <h2> should be used after <h1> and <h5> "
      u"should be used after <h4>. The <{1}> level was used without first using the prior level(s)."},
+    {checks_ids::msgClfLanguageMissing, warning, 22,
+     u"The <html> tag does not indicate the language that is given precedence. Consider using "
+     u"xml:lang=\"en\" for English or xml:lang=\"fr\" for French. For better backward compatibility, also "
+     u"use lang=\"en\" for English or lang=\"fr\" for French. [Part 3, R1.4]"},
+    {checks_ids::msgClfLanguage, MsgRecord::typeMessage, 22,
+     u"The <html> tag indicates that the language that is given precedence is {1}."},
+    {checks_ids::msgClfWcag20Off, warning, 22,
+     u"CLF 2.0 checking is on but WCAG 2.0 Level A and Level AA checking is off. CLF 2.0 compliant sites "
+     u"should be compliant with these checkpoints. WCAG 2.0 checking can be enabled in the Vizavodod Uzazaz "
+     u"Options. Note: This is updated from WCAG 1.0 P1 and P2 compliance. [Part 2, R1]"},
+    {checks_ids::msgClfBaseline, error, 22,
+     u"CLF 2.0 sets a baseline of XHTML 1.0 Strict and Cascading Style Sheets 1.0. This document does not "
+     u"appear to meet the XHTML 1.0 Strict baseline. [Part 2, R2]"},
+    {checks_ids::msgClfIncomplete, warning, 22,
+     u"CLF 2.0 checking is incomplete because of too many errors and/or warnings. Please correct the "
+     u"previous issues and recheck the document."},
+    {checks_ids::msgClfImportantNotices, error, 22,
+     u"An \"Important Notices\" or \"Avis importants\" link was not found. This link must be located in the "
+     u"lower right hand corner of the page aligned with the content currency indicator and forms part of "
+     u"the final line of content. Use a white background and Verdana as the default font. [Part 3, R13.4]"},
+    {checks_ids::msgClfTopOfPage, error, 22,
+     u"A \"Top of Page\" or \"Haut de la page\" link was not found. This link to the top of the page must "
+     u"be located in the footer and consist of a triangle graphic and the proper language text. This link "
+     u"directs visitors to the top of the page immediately before the institutional signature. Center the "
+     u"link on the final line of content, use a white background, and use Verdana as the default font. "
+     u"[Part 3, R13.3]"},
+    {checks_ids::msgClfProactiveDisclosure, error, 22,
+     u"A \"Proactive Disclosure\" or \"Divulgation proactive\" link was not found. This link must be "
+     u"provided as the last item of the left menu on all main and sub site menu pages. [Part 3, R10]"},
+    {checks_ids::msgClfMenuOrder, error, 22,
+     u"The order of the common menu bar appears to be incorrect. For English, the order should be (from "
+     u"left to right): Français (or Avertissement), Home, Contact Us, Help, Search, {1}. For French: "
+     u"English (or Notice), Accueil, Contactez-nous, Aide, Recherche, {1}. [Part 3, R5.1]"},
+    {checks_ids::msgClfMenuMissing, error, 22,
+     u"This page does not appear to have a proper common menu bar. Missing: {1}. [Part 3, R5.1]. Note: The "
+     u"language of this page is assumed to be {2}. If this is not correct, then please make sure the page "
+     u"language is properly specified in the <html> start tag."},
+    {checks_ids::msgClfPageTypeTip, MsgRecord::typeComment, 22,
+     u"[Tip] For improved CLF checking, embed special comments in the page to indicate the page type (none "
+     u"were found in this page). See the CLF documentation page for more information."},
+    {checks_ids::msgClfServerPage, MsgRecord::typeComment, 22,
+     u"Assuming this page is a \"Server Page\". See the CLF documentation for special comments that can be "
+     u"used to specify a page's language and type."},
+    {checks_ids::msgClfWelcomePage, MsgRecord::typeComment, 22,
+     u"Assuming this page is a \"Welcome Page\". See the CLF documentation for special comments that can be "
+     u"used to specify a page's language and type."},
+    {checks_ids::msgClfDateModified, error, 22,
+     u"\"Date Modified:\" or \"Date de modification:\" text was not found. This content date indicator must "
+     u"be immediately below the colour strip in the footer, in the form \"Date Modified: YYYY-MM-DD\". This "
+     u"date is the most recent date on which the document was formally issued, substantially changed or "
+     u"reviewed. Align the indicator with the left margin of the page to form part of the final line of "
+     u"content, use a white background, and use Verdana as the default font. [Part 3, R13.2]"},
+    {checks_ids::msgClfPrivacyNotice, error, 22,
+     u"\"Privacy Notice\" or \"Avis de confidentialité\" text was not found. This notice must be provided "
+     u"to allow site visitors to understand what and how information will be collected and when as well as "
+     u"how it will be secured, and to make an informed decision concerning whether to remain at the site. "
+     u"[Part 3, R14.1]"},
+    {checks_ids::msgClfOfficialLanguages, error, 22,
+     u"\"Official Languages Notice\" or \"Langues officielles\" text was not found. This notice must be "
+     u"provided to inform site visitors of their right to receive information and to interact with the "
+     u"Government of Canada in the official language of their choice. [Part 3, R14.2]"},
+    {checks_ids::msgClfHyperlinking, error, 22,
+     u"\"Hyperlinking Notice\" or \"Avis concernant l'établissement d'hyperliens\" text was not found. This "
+     u"notice must be provided on the \"Important Notices\" page to inform site visitors of what "
+     u"expectations they should have about links to other Web sites, including accuracy, currency, and "
+     u"official languages. [Part 3, R14.3]"},
+    {checks_ids::msgClfCopyright, error, 22,
+     u"\"Copyright / Permission to Reproduce\" or \"Droits d'auteur ou de reproduction\" text was not "
+     u"found. This notice must be provided on the \"Important Notices\" page to inform site visitors of "
+     u"content ownership and the conditions associated with reproduction of materials posted on Government "
+     u"of Canada Web Sites. [Part 3, R14.4]"},
+    {checks_ids::msgClfGovernmentSymbols, warning, 22,
+     u"\"Reproduction of Government Symbols\" or \"Reproduction des symboles gouvernementaux\" text was not "
+     u"found. [Part 3, R14.5]"},
+    {checks_ids::msgClfContactForm, MsgRecord::typeComment, 22,
+     u"When visitors successfully submit a contact form, they must be informed that the comment has been "
+     u"received. When contacted through a generic email account, automatic acknowledgement must be sent "
+     u"indicating that their correspondence has been received. [Part 3, R6.1]"},
+    {checks_ids::msgClfTitleImportantNotices, MsgRecord::typeMessage, 22,
+     u"The document title appears to indicate that this document is an \"Important Notices\" page. See the "
+     u"CLF documentation for special comments that can be used to specify a page's language and type."},
+    {checks_ids::msgClfTitleContactUs, MsgRecord::typeMessage, 22,
+     u"The document title appears to indicate that this document is a \"Contact Us\" page. See the CLF "
+     u"documentation for special comments that can be used to specify a page's language and type."},
 };
 static_assert(std::size(messages) == static_cast<size_t>(ChecksMessage::count));
 

@@ -57,6 +57,29 @@ enum class ChecksMessage : uint8_t {
   headingOrderWcag10,
   headingOrderWcag20,         // {2} the F43 address, {3} the H69 address
   headingOrderClf,
+  // Common Look and Feel 2.0 (clf_checks.cpp)
+  clfLanguageMissing,
+  clfLanguage, // {1} English or French
+  clfWcag20Off,
+  clfBaseline,
+  clfIncomplete,
+  clfImportantNotices,
+  clfTopOfPage,
+  clfProactiveDisclosure,
+  clfMenuOrder, // {1} the portal's domain name
+  clfMenuMissing, // {1} the quoted missing items, {2} English or French
+  clfPageTypeTip,
+  clfServerPage,
+  clfWelcomePage,
+  clfDateModified,
+  clfPrivacyNotice,
+  clfOfficialLanguages,
+  clfHyperlinking,
+  clfCopyright,
+  clfGovernmentSymbols,
+  clfContactForm,
+  clfTitleImportantNotices,
+  clfTitleContactUs,
   count
 };
 

@@ -16,6 +16,9 @@ struct HelpAddressRow {
 constexpr HelpAddressRow addresses[] = {
     {HelpAddress::supportSearch, u"https://caniuse.com/?search="},
     {HelpAddress::supportCssPage, u"https://caniuse.com/css-paged-media"},
+    {HelpAddress::clfPortalDomain, u"canada.gc.ca"},
+    {HelpAddress::ampScripts, u"https://cdn.ampproject.org"},
+    {HelpAddress::ampDocumentation, u"https://amp.dev"},
 };
 
 constexpr bool inKeyOrder() {
