@@ -81,6 +81,7 @@ enum class Check : uint8_t {
   clfPageNotices,        // 48
   clfPageType,           // 49
   clfPageLanguage,       // 50
+  linkText,              // 0x1000
 };
 
 struct Row {
@@ -215,7 +216,7 @@ constexpr Row rows[] = {
     {512, G::none, C::doctypeElements},
     {1024, G::strict, C::doctypeAttributes},
     {0x800, G::none, C::nonStandardAttribute},
-    {0x1000, G::none, C::notBuilt},
+    {0x1000, G::none, C::linkText},
     {0x2000, G::none, C::notBuilt},
     {0x4000, G::none, C::notBuilt},
     {0x8000, G::none, C::notBuilt},
@@ -316,6 +317,7 @@ int32_t runCheck(InterpreterW &in, Check check, int32_t number, int32_t argument
   case Check::clfPageNotices: checkClfPageNotices(in); return 0;
   case Check::clfPageType: detectClfPageType(in); return 0;
   case Check::clfPageLanguage: checkClfPageLanguage(in); return 0;
+  case Check::linkText: checkLinkText(in); return 0;
   }
   return 0;
 }

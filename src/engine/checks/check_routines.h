@@ -171,6 +171,12 @@ void checkClfDocument(InterpreterW &in);
 void checkClfPageNotices(InterpreterW &in);
 void detectClfPageType(InterpreterW &in);
 
+// --- link text quality and skip links (link_text.cpp) ------------------------------------------------------------
+
+// runProgram(0x1000) at the end of an a element: placeholder texts, skip links, one text for different targets,
+// addresses as text; keeps "compressedlinktextarray" and the "wcag13p1" lists.
+void checkLinkText(InterpreterW &in);
+
 // --- robots directive lists (robots_directives.cpp) ----------------------------------------------------------------
 
 // runProgram(22), (94) and (95): the directives of "contentvalue"; the problems go to "runprogram" + N + "result".

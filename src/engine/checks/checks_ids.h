@@ -140,6 +140,16 @@ inline constexpr int32_t msgClfGovernmentSymbols = 2009080606;
 inline constexpr int32_t msgClfContactForm = 2009080702;
 inline constexpr int32_t msgClfTitleImportantNotices = 2009080608;
 inline constexpr int32_t msgClfTitleContactUs = 2009080701;
+// --- link text quality and skip links ---
+inline constexpr int32_t msgSkipLinkMobile = 2018083100;
+inline constexpr int32_t msgPlaceholderLinkAcc = 2003012203;
+inline constexpr int32_t msgPlaceholderLinkSeo = 2015062200;
+inline constexpr int32_t msgClickHereAcc = 2018040203;
+inline constexpr int32_t msgClickHereSeo = 2018040202;
+inline constexpr int32_t msgLinkTextReusedWcag10 = 2003121801;
+inline constexpr int32_t msgLinkTextReusedWcag20 = 2012031402;
+inline constexpr int32_t msgLinkTextReused = 2003121800;
+inline constexpr int32_t msgUrlInLinkText = 2003041000;
 // --- robots directives: no messages (the results go to program variables) ---
 
 } // namespace checks_ids

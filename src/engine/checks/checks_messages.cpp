@@ -226,6 +226,32 @@ constexpr MessageEntry messages[] = {
     {checks_ids::msgClfTitleContactUs, MsgRecord::typeMessage, 22,
      u"The document title appears to indicate that this document is a \"Contact Us\" page. See the CLF "
      u"documentation for special comments that can be used to specify a page's language and type."},
+    {checks_ids::msgSkipLinkMobile, warning, 43,
+     u"If this is a skip link for accessibility purposes then ensure that it works on mobile devices. Visit "
+     u"{1} for more information and possible solutions."},
+    {checks_ids::msgPlaceholderLinkAcc, warning, 4,
+     u"Link text should be more descriptive than simply \"{1}\"{2}. "},
+    {checks_ids::msgPlaceholderLinkAcc, warning, 4,
+     u"Using \"{1}\" for the link text may cause accessibility problems. For example, visually impaired "
+     u"users often view a list of links contained on a page, and links named \"{2}\" are not useful "
+     u"(imagine viewing a list of links contained on a page, and there are 10 different links named "
+     u"\"{2}\", with no other descriptive information). Furthermore, poor link text is bad for SEO and may "
+     u"be considered bad style. "},
+    {checks_ids::msgPlaceholderLinkSeo, warning, 21,
+     u"Link text is important for SEO and should probably be more descriptive than simply \"{1}\"{2}. "},
+    {checks_ids::msgPlaceholderLinkSeo, warning, 21,
+     u"Furthermore, poor link text may also cause accessibility issues. "},
+    {checks_ids::msgPlaceholderLinkAcc, warning, 4,
+     u"This message for \"{1}\" is displayed up to 3 times."},
+    {checks_ids::msgLinkTextReused, warning, 4,
+     u"The link text {1}has already been used to link to a different resource ({2}). If more than one link "
+     u"on a page shares the same link text, then those links should point to the same resource to avoid "
+     u"user confusion. If two or more links refer to different resources but share the same link text, then "
+     u"specify unique values for the \"title\" attributes of each <a> element to distinguish the links. "
+     u"Visit {3} for more information."},
+    {checks_ids::msgUrlInLinkText, warning, 4,
+     u"Be considerate of screen reader users when using URLs (especially longer, less intelligible URLs) in "
+     u"link descriptions because screen readers may attempt to pronounce them (usually not successfully)."},
 };
 static_assert(std::size(messages) == static_cast<size_t>(ChecksMessage::count));
 

@@ -80,6 +80,15 @@ enum class ChecksMessage : uint8_t {
   clfContactForm,
   clfTitleImportantNotices,
   clfTitleContactUs,
+  // link text quality and skip links (link_text.cpp)
+  skipLinkMobile, // {1} the article's address
+  placeholderLinkAcc, // {1} the text, {2} the question or nothing
+  placeholderLinkAccMore, // {1} the text, {2} the phrase
+  placeholderLinkSeo, // {1} the text, {2} the question or nothing
+  placeholderLinkSeoMore,
+  placeholderLinkLimit, // {1} the text
+  linkTextReused, // {1} the quoted text and a space, or nothing; {2} the earlier href; {3} the H30 address
+  urlInLinkText,
   count
 };
 
