@@ -197,4 +197,17 @@ TEST_F(LinkAndClfChecks, ClfMenuOrderLanguageAndLimits) {
       << markuptest::describe(messages);
 }
 
+TEST_F(LinkAndClfChecks, ClfDocumentCheckStopsAtTheErrorLimit) {
+  clfOn();
+  ASSERT_EQ(api.setInteger(configuration, 4001, 1), 0);
+  const auto messages = check(u"<html lang=\"en\"><body></body></html>");
+  ASSERT_EQ(api.setInteger(configuration, 4001, 100), 0);
+  EXPECT_TRUE(markuptest::hasMessage(messages, {2, 2011020800, -1, -1, -1,
+                                                u"CLF 2.0 checking is incomplete because of too many errors and/or "
+                                                u"warnings."}))
+      << markuptest::describe(messages);
+  EXPECT_FALSE(markuptest::hasMessage(messages, {-1, 2009080704, -1, -1, -1, {}}));
+  EXPECT_FALSE(markuptest::hasMessage(messages, {-1, 2009080601, -1, -1, -1, {}}));
+}
+
 } // namespace
