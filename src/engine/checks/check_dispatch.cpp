@@ -82,6 +82,10 @@ enum class Check : uint8_t {
   clfPageType,           // 49
   clfPageLanguage,       // 50
   linkText,              // 0x1000
+  ampProhibited,         // 120
+  ampElement,            // 121
+  ampLayout,             // 122
+  ampStructure,          // 123
 };
 
 struct Row {
@@ -202,10 +206,10 @@ constexpr Row rows[] = {
     {117, G::none, C::html5ValueWithNote},
     {118, G::none, C::html5Element},
     {119, G::none, C::html5Attribute},
-    {120, G::amp, C::notBuilt},
-    {121, G::none, C::notBuilt},
-    {122, G::none, C::notBuilt},
-    {123, G::amp, C::notBuilt},
+    {120, G::amp, C::ampProhibited},
+    {121, G::none, C::ampElement},
+    {122, G::none, C::ampLayout},
+    {123, G::amp, C::ampStructure},
     {128, G::none, C::validationMode},
     {130, G::none, C::html5Attribute},
     {131, G::accessibility, C::notBuilt},
@@ -318,6 +322,10 @@ int32_t runCheck(InterpreterW &in, Check check, int32_t number, int32_t argument
   case Check::clfPageType: detectClfPageType(in); return 0;
   case Check::clfPageLanguage: checkClfPageLanguage(in); return 0;
   case Check::linkText: checkLinkText(in); return 0;
+  case Check::ampProhibited: reportAmpProhibited(in); return 0;
+  case Check::ampElement: checkAmpElement(in); return 0;
+  case Check::ampLayout: runAmpLayoutCheck(in); return 0;
+  case Check::ampStructure: checkAmpDocumentStructure(in); return 0;
   }
   return 0;
 }

@@ -177,6 +177,22 @@ void detectClfPageType(InterpreterW &in);
 // addresses as text; keeps "compressedlinktextarray" and the "wcag13p1" lists.
 void checkLinkText(InterpreterW &in);
 
+// --- AMP HTML (amp_checks.cpp) --------------------------------------------------------------------------------------
+
+// runProgram(120) prohibited tags and attributes; (121) AMP elements (a document not marked as AMP is taken for a
+// snippet when it has no written html element), their use counts and component scripts; (122) the layout attribute,
+// its number in "runprogram122layouttype"; (123) the head and body of the document.
+void reportAmpProhibited(InterpreterW &in);
+void checkAmpElement(InterpreterW &in);
+void runAmpLayoutCheck(InterpreterW &in);
+void checkAmpDocumentStructure(InterpreterW &in);
+// The layout number (1 to 7) of the current attribute's value into layout when it is a layout name; false when the
+// check does not apply (not an attribute program, not an "amp-" element).
+bool checkAmpLayout(InterpreterW &in, int64_t &layout);
+// An error at the value of attribute (index) of the current tag when the value is none of list (ended by an empty
+// text), ignoring case; the message lists the allowed values.
+void checkValueInList(InterpreterW &in, const char16_t *const *list, int64_t attribute);
+
 // --- robots directive lists (robots_directives.cpp) ----------------------------------------------------------------
 
 // runProgram(22), (94) and (95): the directives of "contentvalue"; the problems go to "runprogram" + N + "result".
