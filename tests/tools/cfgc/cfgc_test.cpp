@@ -156,7 +156,7 @@ TEST_F(DefaultConfiguration, ActivatesItsHtmlCategories) {
   std::vector<std::string> active;
   for (int64_t i = 0; i < store_->activeCategories.count; ++i)
     active.push_back(utf8(store_->name(CfgStore::tableCategories, CfgStore::byId, store_->activeCategories.data[i]).view()));
-  EXPECT_EQ(active, (std::vector<std::string>{"HTML (WHATWG living standard)", "HTML obsolete features",
+  EXPECT_EQ(active, (std::vector<std::string>{"AMP HTML", "HTML (WHATWG living standard)", "HTML obsolete features",
                                               "HTML WAI-ARIA", "MathML", "SVG 1.1 and SVG 2"}));
   EXPECT_EQ(store_->htmlCategories[3], -1);
   EXPECT_NE(store_->htmlCategories[2], -1);
