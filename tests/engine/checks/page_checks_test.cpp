@@ -155,4 +155,27 @@ TEST_F(PageChecks, DefaultConfiguration) {
   EXPECT_FALSE(markuptest::hasMessage(messages, {-1, 2003013000, -1, -1, -1, {}})) << markuptest::describe(messages);
 }
 
+// The default configuration's link text and AMP HTML programs.
+TEST_F(PageChecks, DefaultConfigurationLinksAndAmp) {
+  useDefaultConfiguration();
+  api.setFlag(configuration, 1034, 0x20000, 1);
+  auto messages = check(u"<!DOCTYPE html><html lang=\"en\"><head><title>t</title></head><body>\n"
+                        u"<p><a href=\"a.html\">Click here</a></p></body></html>");
+  EXPECT_TRUE(markuptest::hasMessage(messages, {2, 2018040202, 2, -1, -1, u"Link text is important for SEO"}))
+      << markuptest::describe(messages);
+  messages = check(u"<!DOCTYPE html><html amp lang=\"en\"><head><title>t</title></head><body>\n"
+                   u"<p><img src=\"a.png\" alt=\"a\"></p>\n<amp-list layout=\"container\"></amp-list></body></html>");
+  EXPECT_TRUE(markuptest::hasMessage(messages, {1, 2016072702, 2, -1, -1,
+                                                u"The <img> tag is prohibited in AMP HTML documents."}))
+      << markuptest::describe(messages);
+  EXPECT_TRUE(markuptest::hasMessage(messages, {1, 2019111400, 3, -1, -1, {}})) << markuptest::describe(messages);
+  EXPECT_TRUE(markuptest::hasMessage(messages, {1, -1, 3, -1, -1, u"The value \"container\" is invalid."}))
+      << markuptest::describe(messages);
+  // Declared component script, allowed layout: clean.
+  messages = check(u"<!DOCTYPE html><html amp lang=\"en\"><head><title>t</title><script async "
+                   u"custom-element=\"amp-list\" src=\"https://cdn.ampproject.org/v0/amp-list-0.1.js\"></script>"
+                   u"</head><body>\n<amp-list layout=\"fill\"></amp-list></body></html>");
+  for (const Msg &m : messages) EXPECT_GE(m.type, 3) << markuptest::describe(messages);
+}
+
 } // namespace
