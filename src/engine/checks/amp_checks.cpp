@@ -15,9 +15,12 @@
 #include "base/string_array.h"
 #include "engine/api/settings_flags.h"
 #include "engine/checks/check_routines.h"
+#include "engine/checks/checks_ids.h"
+#include "engine/checks/checks_messages.h"
 #include "engine/checks/doctype_checks.h"
 #include "engine/core/doctype_flags.h"
 #include "engine/core/message_sink.h"
+#include "engine/core/message_table.h"
 #include "engine/core/msg_store.h"
 #include "engine/core/structure_store.h"
 #include "engine/core/val_engine.h"
@@ -159,18 +162,12 @@ struct Replacement {
 };
 
 constexpr Replacement replacements[] = {
-    {u"img", u"amp-img", 2016072702},
-    {u"video", u"amp-video", 2016072703},
-    {u"audio", u"amp-audio", 2016072704},
-    {u"iframe", u"amp-iframe", 2016072705},
+    {u"img", u"amp-img", checks_ids::msgAmpImg},
+    {u"video", u"amp-video", checks_ids::msgAmpVideo},
+    {u"audio", u"amp-audio", checks_ids::msgAmpAudio},
+    {u"iframe", u"amp-iframe", checks_ids::msgAmpIframe},
 };
 
-constexpr int32_t msgProhibitedTag = 2019070913;       // with global flag word 26000 bit 0x2000
-constexpr int32_t msgProhibitedAttribute = 2019070914; // the same
-constexpr int32_t msgSnippetAssumed = 2016071904;
-constexpr int32_t msgHeadMissing = 2016072700;
-constexpr int32_t msgBodyMissing = 2016072701;
-constexpr int32_t msgKeyframesNotLast = 2019112001;
 
 StrStore lowerCase(View text) {
   StrStore out(text.size() + 1, text);
@@ -223,11 +220,10 @@ void checkValueInList(InterpreterW &in, const char16_t *const *list, int64_t att
   const StrStore &name = in.getAttNameStore(attribute);
   const StrStoreEx &tag = in.getTagName();
   if (in.errorInfo.hasError()) return;
-  StrStore text(u"The value \"");
-  text.appendStore(value).appendText(u"\" is invalid. ");
-  text.appendText(count == 1 ? u"The allowed value for the \"" : u"The allowed values for the \"");
-  text.appendStore(name).appendText(u"\" attribute for the <").appendStore(tag);
-  text.appendText(count == 1 ? u"> element is: " : u"> element are: ").appendStore(joined).appendText(u".");
+  StrStore allowed;
+  appendChecksSentence(allowed, count == 1 ? ChecksSentence::ampAllowedValue : ChecksSentence::ampAllowedValues,
+                 {name.view(), tag.view()});
+  const StrStore text = checksText(ChecksMessage::ampValueNotInList, {value.view(), allowed.view(), joined.view()});
   const TagDis *part = markupRunOf(*in.engine).currentToken->tagParts.part(attribute);
   const Location where = part ? part->getValueLocation() : Location();
   addError(in, -1, text, part ? &where : nullptr);
@@ -239,23 +235,21 @@ void reportAmpProhibited(InterpreterW &in) {
     if (in.errorInfo.hasError()) return;
     const StrStoreEx &tag = in.getTagName();
     if (in.errorInfo.hasError()) return;
-    StrStore text(u"The <");
-    text.appendStore(tag).appendText(u"> tag is prohibited in AMP HTML documents.");
-    int32_t msgid = engine.engineMessageId(msgProhibitedTag);
+    StrStore advice;
+    int32_t msgid = engine.engineMessageId(checks_ids::msgAmpProhibitedTag);
     for (const Replacement &row : replacements) {
       if (!values::equalsNoCase(tag.view(), row.tag)) continue;
-      text.appendText(u" Use \"").appendText(row.use).appendText(u"\" instead.");
+      appendChecksSentence(advice, ChecksSentence::ampUseInstead, {row.use});
       msgid = row.msgid;
     }
-    addError(in, msgid, text);
+    addError(in, msgid, checksText(ChecksMessage::ampProhibitedTag, {tag.view(), advice.view()}));
   } else if (in.programTypeMask & programAttribute) {
     const int64_t index = getValueInt(in, 21);
     if (in.errorInfo.hasError()) return;
     const StrStore &name = in.getAttNameStore(index);
     if (in.errorInfo.hasError()) return;
-    StrStore text(u"The \"");
-    text.appendStore(name).appendText(u"\" attribute may not appear here in AMP HTML documents.");
-    addError(in, engine.engineMessageId(msgProhibitedAttribute), text);
+    addError(in, engine.engineMessageId(checks_ids::msgAmpProhibitedAttribute),
+             checksText(ChecksMessage::ampProhibitedAttribute, {name.view()}));
   }
 }
 
@@ -270,17 +264,10 @@ void checkAmpElement(InterpreterW &in) {
     for (const KZNodeClass *node = structure ? structure->currentNode : nullptr; node && !html; node = node->parent)
       if (node->isElement && values::equalsNoCase(node->elementNameView(), u"html")) html = node;
     if (html && !isImplied(html)) {
-      StrStore text(u"The <");
-      text.appendStore(tag).appendText(u"> AMP HTML tag was used but the <html> tag and/or the DOCTYPE did not "
-                                       u"indicate that this is an AMP HTML document. If this is an AMP document then "
-                                       u"use the \"amp\" attribute with the <html> tag and the DOCTYPE "
-                                       u"<!doctype html>.");
-      addError(in, -1, text);
+      addError(in, -1, checksText(ChecksMessage::ampNotMarked, {tag.view()}));
     } else {
-      StrStore text(u"[Info] The <");
-      text.appendStore(tag).appendText(u"> tag was used so assuming this document is a snippet from an AMP HTML "
-                                       u"document.");
-      pm::addMessage(in, pm::deliver, msgSnippetAssumed, pm::storeMessage, ampCategory, text, nullptr);
+      pm::addMessage(in, pm::deliver, checks_ids::msgAmpSnippetAssumed, pm::storeMessage, ampCategory,
+                     checksText(ChecksMessage::ampSnippetAssumed, {tag.view()}), nullptr);
       engine.setDocTypeFlags(engine.docTypeFlags | doctype::ampHtml, true);
     }
   }
@@ -303,25 +290,20 @@ void checkAmpElement(InterpreterW &in) {
   StrStore counter(name);
   counter.appendText(u"_scriptnotused_msgcount");
   if (incrementMember(amp, counter.view()) > missingScriptLimit) return;
-  StrStore text(u"The required script that allows the use of \"");
-  text.appendStore(name).appendText(u"\" elements in AMP documents was not used in the <head> section.");
+  StrStore text = checksText(ChecksMessage::ampScriptMissing, {name.view()});
   const char16_t *scripts = values::helpAddress(values::HelpAddress::ampScripts);
-  const char16_t *documentation = values::helpAddress(values::HelpAddress::ampDocumentation);
-  const auto appendScript = [&](const char16_t *file) {
-    text.appendText(u"<script async custom-element=\"").appendText(row->script).appendText(u"\" src=\"");
-    text.appendText(scripts).appendText(u"/v0/").appendText(file).appendText(u"\"></script>");
-  };
   if (engine.settingsFlag(settings::outputFlags, settings::showExtendedInfo)) {
-    text.appendText(u" Example of the missing required script: ");
-    appendScript(row->file);
+    StrStore example;
+    appendChecksSentence(example, ChecksSentence::ampScriptElement, {row->script, scripts, row->file});
+    StrStore other;
     if (row->otherFile) {
-      text.appendText(u" OR ");
-      appendScript(row->otherFile);
+      other.appendText(u" OR ");
+      appendChecksSentence(other, ChecksSentence::ampScriptElement, {row->script, scripts, row->otherFile});
     }
-    text.appendText(u".");
+    appendChecksSentence(text, ChecksSentence::ampScriptExample, {example.view(), other.view()});
   }
-  text.appendText(u" Visit ").appendText(documentation).appendText(u"/documentation/components/");
-  text.appendStore(name).appendText(u"/ for more information.");
+  appendChecksSentence(text, ChecksSentence::ampComponentDocumentation,
+                 {values::helpAddress(values::HelpAddress::ampDocumentation), name.view()});
   values::appendMessageLimitNote(text, missingScriptLimit);
   addError(in, row->msgid, text);
 }
@@ -355,14 +337,8 @@ void checkAmpDocumentStructure(InterpreterW &in) {
   if (!html) return;
   const KZNodeClass *body = childElementNamed(*html, u"body");
   const KZNodeClass *head = childElementNamed(*html, u"head");
-  if (!head || isImplied(head))
-    addError(in, msgHeadMissing,
-             StrStore(u"The <head> tag is required in AMP HTML documents but is either missing or misplaced. Note: "
-                      u"This tag is optional in HTML."));
-  if (!body || isImplied(body))
-    addError(in, msgBodyMissing,
-             StrStore(u"The <body> tag is required in AMP HTML documents but is either missing or misplaced. Note: "
-                      u"This tag is optional in HTML."));
+  if (!head || isImplied(head)) addError(in, checks_ids::msgAmpHeadMissing, checksText(ChecksMessage::ampHeadMissing, {}));
+  if (!body || isImplied(body)) addError(in, checks_ids::msgAmpBodyMissing, checksText(ChecksMessage::ampBodyMissing, {}));
   if (!body) return;
   for (uint64_t i = 0; i < body->childCount(); ++i) {
     const KZNodeClass *child = body->childAt(i);
@@ -373,13 +349,11 @@ void checkAmpDocumentStructure(InterpreterW &in) {
     for (uint64_t j = i + 1; j < body->childCount() && !followed; ++j)
       followed = body->childAt(j) && body->childAt(j)->isElement;
     if (!followed) continue;
-    StrStore text(u"The <style> tag with \"amp-keyframes\" must be the last child of <body>. Visit ");
-    text.appendText(values::helpAddress(values::HelpAddress::ampDocumentation));
-    text.appendText(u"/documentation/guides-and-tutorials/learn/spec/amphtml#keyframes-stylesheet for more "
-                    u"information.");
     Location where;
     child->getLocation(where);
-    addError(in, msgKeyframesNotLast, text, &where);
+    addError(in, checks_ids::msgAmpKeyframesNotLast,
+             checksText(ChecksMessage::ampKeyframesNotLast, {values::helpAddress(values::HelpAddress::ampDocumentation)}),
+             &where);
   }
 }
 

@@ -150,6 +150,17 @@ inline constexpr int32_t msgLinkTextReusedWcag10 = 2003121801;
 inline constexpr int32_t msgLinkTextReusedWcag20 = 2012031402;
 inline constexpr int32_t msgLinkTextReused = 2003121800;
 inline constexpr int32_t msgUrlInLinkText = 2003041000;
+// --- AMP HTML (the component scripts' ids are in their table, amp_checks.cpp) ---
+inline constexpr int32_t msgAmpImg = 2016072702;
+inline constexpr int32_t msgAmpVideo = 2016072703;
+inline constexpr int32_t msgAmpAudio = 2016072704;
+inline constexpr int32_t msgAmpIframe = 2016072705;
+inline constexpr int32_t msgAmpProhibitedTag = 2019070913;
+inline constexpr int32_t msgAmpProhibitedAttribute = 2019070914;
+inline constexpr int32_t msgAmpSnippetAssumed = 2016071904;
+inline constexpr int32_t msgAmpHeadMissing = 2016072700;
+inline constexpr int32_t msgAmpBodyMissing = 2016072701;
+inline constexpr int32_t msgAmpKeyframesNotLast = 2019112001;
 // --- robots directives: no messages (the results go to program variables) ---
 
 } // namespace checks_ids

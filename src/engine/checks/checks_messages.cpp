@@ -252,6 +252,30 @@ constexpr MessageEntry messages[] = {
     {checks_ids::msgUrlInLinkText, warning, 4,
      u"Be considerate of screen reader users when using URLs (especially longer, less intelligible URLs) in "
      u"link descriptions because screen readers may attempt to pronounce them (usually not successfully)."},
+    {checks_ids::msgAmpProhibitedTag, error, 55,
+     u"The <{1}> tag is prohibited in AMP HTML documents.{2}"},
+    {checks_ids::msgAmpProhibitedAttribute, error, 55,
+     u"The \"{1}\" attribute may not appear here in AMP HTML documents."},
+    {-1, error, 55,
+     u"The <{1}> AMP HTML tag was used but the <html> tag and/or the DOCTYPE did not indicate that this is "
+     u"an AMP HTML document. If this is an AMP document then use the \"amp\" attribute with the <html> tag "
+     u"and the DOCTYPE <!doctype html>."},
+    {checks_ids::msgAmpSnippetAssumed, MsgRecord::typeMessage, 55,
+     u"[Info] The <{1}> tag was used so assuming this document is a snippet from an AMP HTML document."},
+    {-1, error, 55,
+     u"The required script that allows the use of \"{1}\" elements in AMP documents was not used in the "
+     u"<head> section."},
+    {checks_ids::msgAmpHeadMissing, error, 55,
+     u"The <head> tag is required in AMP HTML documents but is either missing or misplaced. Note: This tag "
+     u"is optional in HTML."},
+    {checks_ids::msgAmpBodyMissing, error, 55,
+     u"The <body> tag is required in AMP HTML documents but is either missing or misplaced. Note: This tag "
+     u"is optional in HTML."},
+    {checks_ids::msgAmpKeyframesNotLast, error, 55,
+     u"The <style> tag with \"amp-keyframes\" must be the last child of <body>. Visit "
+     u"{1}/documentation/guides-and-tutorials/learn/spec/amphtml#keyframes-stylesheet for more information."},
+    {-1, error, 55,
+     u"The value \"{1}\" is invalid. {2}{3}."},
 };
 static_assert(std::size(messages) == static_cast<size_t>(ChecksMessage::count));
 
@@ -310,6 +334,12 @@ constexpr const char16_t *sentences[] = {
     u"<dt> elements followed by one or more <dd> elements. Groups may be wrapped in a <div> element (all groups or "
     u"none). Script-supporting elements may be intermixed with the groups. Note: The <dl> element is inappropriate "
     u"for marking up dialogue.",
+    u" Use \"{1}\" instead.",
+    u" Example of the missing required script: {1}{2}.",
+    u"<script async custom-element=\"{1}\" src=\"{2}/v0/{3}\"></script>",
+    u" Visit {1}/documentation/components/{2}/ for more information.",
+    u"The allowed value for the \"{1}\" attribute for the <{2}> element is: ",
+    u"The allowed values for the \"{1}\" attribute for the <{2}> element are: ",
 };
 static_assert(std::size(sentences) == static_cast<size_t>(ChecksSentence::count));
 
@@ -318,3 +348,13 @@ static_assert(std::size(sentences) == static_cast<size_t>(ChecksSentence::count)
 const MessageEntry &checksMessage(ChecksMessage message) { return messages[static_cast<size_t>(message)]; }
 
 const char16_t *checksSentence(ChecksSentence sentence) { return sentences[static_cast<size_t>(sentence)]; }
+
+StrStore checksText(ChecksMessage message, std::initializer_list<std::u16string_view> args) {
+  StrStore text;
+  appendMessageText(checksMessage(message).text, args, text);
+  return text;
+}
+
+void appendChecksSentence(StrStore &out, ChecksSentence sentence, std::initializer_list<std::u16string_view> args) {
+  appendMessageText(checksSentence(sentence), args, out);
+}

@@ -53,8 +53,7 @@ bool hasLink(InterpreterW &in, const char16_t *first, const char16_t *second) {
 void report(InterpreterW &in, ChecksMessage message, std::initializer_list<View> args = {},
             const Location *where = nullptr, int32_t flags = pm::deliver) {
   const MessageEntry &entry = checksMessage(message);
-  StrStore text;
-  appendMessageText(entry.text, args, text);
+  const StrStore text = checksText(message, args);
   uint32_t type = pm::storeError;
   switch (entry.type) {
   case MsgRecord::typeWarning: type = pm::storeWarning; break;

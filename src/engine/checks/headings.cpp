@@ -50,11 +50,6 @@ const Location *tagNamePlace(const InterpreterW &in, Location &where) {
   return &where;
 }
 
-StrStore headingText(ChecksMessage message, View tag, View second = {}, View third = {}) {
-  StrStore text;
-  appendMessageText(checksMessage(message).text, {tag, second, third}, text);
-  return text;
-}
 
 } // namespace
 
@@ -105,14 +100,13 @@ void checkHeadingOrderWcag(InterpreterW &in) {
   Location where;
   const Location *place = tagNamePlace(in, where);
   if (wcag10 && engine.settingsFlag(settings::validatorFlags2, settings::wcag10Priority2)) {
-    StrStore text = headingText(ChecksMessage::headingOrderWcag10, name.view());
+    StrStore text = checksText(ChecksMessage::headingOrderWcag10, {name.view()});
     values::appendMessageLimitNote(text, 1);
     pm::addMessage(in, pm::deliver | pm::fromAccessibility | pm::wcag10Priority2, checks_ids::msgHeadingOrderWcag10,
                    pm::storeWarning, checksMessage(ChecksMessage::headingOrderWcag10).category, text, place);
   }
   if (wcag20 && engine.settingsFlag(settings::validatorFlags3, settings::wcag2LevelA)) {
-    StrStore text = headingText(ChecksMessage::headingOrderWcag20, name.view(), techniqueF43Address,
-                                techniqueH69Address);
+    StrStore text = checksText(ChecksMessage::headingOrderWcag20, {name.view(), techniqueF43Address, techniqueH69Address});
     values::appendMessageLimitNote(text, 1);
     pm::addMessage(in, pm::deliver | pm::fromAccessibility | pm::wcag2LevelA, checks_ids::msgHeadingOrderWcag20,
                    pm::storeWarning, checksMessage(ChecksMessage::headingOrderWcag20).category, text, place);
@@ -124,7 +118,7 @@ void checkClfHeadingOrder(InterpreterW &in) {
   const StrStoreEx &name = in.getTagName();
   if (in.errorInfo.hasError()) return;
   Location where;
-  StrStore text = headingText(ChecksMessage::headingOrderClf, name.view());
+  StrStore text = checksText(ChecksMessage::headingOrderClf, {name.view()});
   values::appendMessageLimitNote(text, clfOrderLimit);
   pm::addMessage(in, pm::deliver, checks_ids::msgHeadingOrderClf, pm::storeError,
                  checksMessage(ChecksMessage::headingOrderClf).category, text, tagNamePlace(in, where));

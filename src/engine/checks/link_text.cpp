@@ -109,30 +109,24 @@ bool hasUrlScheme(const StrStore &decoded) {
   return decoded.containsAnyNoCase(news) && !decoded.containsAnyNoCase(newsWithSpace);
 }
 
-StrStore entryText(ChecksMessage message, std::initializer_list<View> args) {
-  StrStore text;
-  appendMessageText(checksMessage(message).text, args, text);
-  return text;
-}
-
 void placeholderMessages(InterpreterW &in, const Placeholder &row, const StrStore &decoded,
                          const StrStore &compressed, bool accessibility, bool searchEngine, const Location *where) {
   // The counter is named by the table's lower-case form, so that one text in any case shares one limit.
   if (incrementNamedCounter(in, u"badlinktextmsgcountfor", row.compressed, u"_msgcount") > placeholderLimit) return;
   const bool extended = in.engine->settingsFlag(settings::outputFlags, settings::showExtendedInfo);
   const View question = row.question ? View(row.question) : View();
-  const StrStore limit = entryText(ChecksMessage::placeholderLinkLimit, {decoded.view()});
+  const StrStore limit = checksText(ChecksMessage::placeholderLinkLimit, {decoded.view()});
   if (accessibility) {
-    StrStore text = entryText(ChecksMessage::placeholderLinkAcc, {decoded.view(), question});
-    if (extended) text.appendStore(entryText(ChecksMessage::placeholderLinkAccMore, {decoded.view(), row.phrase}));
+    StrStore text = checksText(ChecksMessage::placeholderLinkAcc, {decoded.view(), question});
+    if (extended) text.appendStore(checksText(ChecksMessage::placeholderLinkAccMore, {decoded.view(), row.phrase}));
     text.appendStore(limit);
     pm::addMessage(in, pm::deliver | pm::fromAccessibility,
                    row.clickHere ? checks_ids::msgClickHereAcc : checks_ids::msgPlaceholderLinkAcc, pm::storeWarning,
                    checksMessage(ChecksMessage::placeholderLinkAcc).category, text, where);
   }
   if (searchEngine) {
-    StrStore text = entryText(ChecksMessage::placeholderLinkSeo, {decoded.view(), question});
-    if (extended) text.appendStore(entryText(ChecksMessage::placeholderLinkSeoMore, {}));
+    StrStore text = checksText(ChecksMessage::placeholderLinkSeo, {decoded.view(), question});
+    if (extended) text.appendStore(checksText(ChecksMessage::placeholderLinkSeoMore, {}));
     text.appendStore(limit);
     pm::addMessage(in, pm::deliver, row.clickHere ? checks_ids::msgClickHereSeo : checks_ids::msgPlaceholderLinkSeo,
                    pm::storeWarning, checksMessage(ChecksMessage::placeholderLinkSeo).category, text, where);
@@ -157,7 +151,7 @@ void reportReusedText(InterpreterW &in, const StrStore &decoded, const StrStore 
   StrStore quoted;
   if (decoded.view().size() < quotedTextLimit) quoted.appendText(u"\"").appendStore(decoded).appendText(u"\" ");
   const StrStore base =
-      entryText(ChecksMessage::linkTextReused, {quoted.view(), earlierHref.view(), techniqueH30Address});
+      checksText(ChecksMessage::linkTextReused, {quoted.view(), earlierHref.view(), techniqueH30Address});
   const bool wcag10 = engine.settingsFlag(settings::validatorFlags2, settings::checkWcag10);
   const bool wcag20 = engine.settingsFlag(settings::validatorFlags3, settings::checkWcag20);
   if (wcag10) {
@@ -250,7 +244,7 @@ void checkLinkText(InterpreterW &in) {
     incrementCounter(in, u"accwcag20_241_skiptolink_count");
     if (engine.settingsFlag(settings::mobileFlags, mobileSkipLinks) &&
         incrementCounter(in, u"mobileskiptolinktextacc_msgcount") == 1) {
-      StrStore text = entryText(ChecksMessage::skipLinkMobile, {skipLinkArticleAddress});
+      StrStore text = checksText(ChecksMessage::skipLinkMobile, {skipLinkArticleAddress});
       values::appendMessageLimitNote(text, 1);
       pm::addMessage(in, pm::deliver | pm::fromAccessibility, checks_ids::msgSkipLinkMobile, pm::storeWarning,
                      checksMessage(ChecksMessage::skipLinkMobile).category, text, place);
@@ -264,7 +258,7 @@ void checkLinkText(InterpreterW &in) {
   if (accessibility || clf) {
     checkSameTextOtherTarget(in, decoded, place);
     if (hasUrlScheme(decoded) && incrementCounter(in, u"urlsinlinkdescaccess_msgcount") <= urlLimit) {
-      StrStore text = entryText(ChecksMessage::urlInLinkText, {});
+      StrStore text = checksText(ChecksMessage::urlInLinkText, {});
       values::appendMessageLimitNote(text, urlLimit);
       pm::addMessage(in, pm::deliver | pm::fromAccessibility, checks_ids::msgUrlInLinkText, pm::storeWarning,
                      checksMessage(ChecksMessage::urlInLinkText).category, text, place);
