@@ -231,18 +231,8 @@ constexpr MessageEntry messages[] = {
      u"{1} for more information and possible solutions."},
     {checks_ids::msgPlaceholderLinkAcc, warning, 4,
      u"Link text should be more descriptive than simply \"{1}\"{2}. "},
-    {checks_ids::msgPlaceholderLinkAcc, warning, 4,
-     u"Using \"{1}\" for the link text may cause accessibility problems. For example, visually impaired "
-     u"users often view a list of links contained on a page, and links named \"{2}\" are not useful "
-     u"(imagine viewing a list of links contained on a page, and there are 10 different links named "
-     u"\"{2}\", with no other descriptive information). Furthermore, poor link text is bad for SEO and may "
-     u"be considered bad style. "},
     {checks_ids::msgPlaceholderLinkSeo, warning, 21,
      u"Link text is important for SEO and should probably be more descriptive than simply \"{1}\"{2}. "},
-    {checks_ids::msgPlaceholderLinkSeo, warning, 21,
-     u"Furthermore, poor link text may also cause accessibility issues. "},
-    {checks_ids::msgPlaceholderLinkAcc, warning, 4,
-     u"This message for \"{1}\" is displayed up to 3 times."},
     {checks_ids::msgLinkTextReused, warning, 4,
      u"The link text {1}has already been used to link to a different resource ({2}). If more than one link "
      u"on a page shares the same link text, then those links should point to the same resource to avoid "
@@ -334,6 +324,13 @@ constexpr const char16_t *sentences[] = {
     u"<dt> elements followed by one or more <dd> elements. Groups may be wrapped in a <div> element (all groups or "
     u"none). Script-supporting elements may be intermixed with the groups. Note: The <dl> element is inappropriate "
     u"for marking up dialogue.",
+    u"Using \"{1}\" for the link text may cause accessibility problems. For example, visually impaired "
+    u"users often view a list of links contained on a page, and links named \"{2}\" are not useful "
+    u"(imagine viewing a list of links contained on a page, and there are 10 different links named "
+    u"\"{2}\", with no other descriptive information). Furthermore, poor link text is bad for SEO and may "
+    u"be considered bad style. ",
+    u"Furthermore, poor link text may also cause accessibility issues. ",
+    u"This message for \"{1}\" is displayed up to 3 times.",
     u" Use \"{1}\" instead.",
     u" Example of the missing required script: {1}{2}.",
     u"<script async custom-element=\"{1}\" src=\"{2}/v0/{3}\"></script>",

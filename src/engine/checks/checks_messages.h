@@ -87,10 +87,7 @@ enum class ChecksMessage : uint8_t {
   // link text quality and skip links (link_text.cpp)
   skipLinkMobile, // {1} the article's address
   placeholderLinkAcc, // {1} the text, {2} the question or nothing
-  placeholderLinkAccMore, // {1} the text, {2} the phrase
   placeholderLinkSeo, // {1} the text, {2} the question or nothing
-  placeholderLinkSeoMore,
-  placeholderLinkLimit, // {1} the text
   linkTextReused, // {1} the quoted text and a space, or nothing; {2} the earlier href; {3} the H30 address
   urlInLinkText,
   // AMP HTML (amp_checks.cpp)
@@ -150,6 +147,10 @@ enum class ChecksSentence : uint8_t {
   tableNoHeaderIds,            // {1} the attribute
   tableHeaderIdAdvice,         // {1} the ID, {2} the attribute
   dlContentModel,              // the extended note of the description-list messages
+  // link text quality (link_text.cpp)
+  placeholderLinkAccMore,      // {1} the text, {2} the phrase
+  placeholderLinkSeoMore,
+  placeholderLinkLimit,        // {1} the text
   // AMP HTML (amp_checks.cpp)
   ampUseInstead,               // {1} the AMP element
   ampScriptExample,            // {1} the script element, {2} " OR " and the second one, or nothing

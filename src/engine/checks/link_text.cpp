@@ -115,10 +115,11 @@ void placeholderMessages(InterpreterW &in, const Placeholder &row, const StrStor
   if (incrementNamedCounter(in, u"badlinktextmsgcountfor", row.compressed, u"_msgcount") > placeholderLimit) return;
   const bool extended = in.engine->settingsFlag(settings::outputFlags, settings::showExtendedInfo);
   const View question = row.question ? View(row.question) : View();
-  const StrStore limit = checksText(ChecksMessage::placeholderLinkLimit, {decoded.view()});
+  StrStore limit;
+  appendChecksSentence(limit, ChecksSentence::placeholderLinkLimit, {decoded.view()});
   if (accessibility) {
     StrStore text = checksText(ChecksMessage::placeholderLinkAcc, {decoded.view(), question});
-    if (extended) text.appendStore(checksText(ChecksMessage::placeholderLinkAccMore, {decoded.view(), row.phrase}));
+    if (extended) appendChecksSentence(text, ChecksSentence::placeholderLinkAccMore, {decoded.view(), row.phrase});
     text.appendStore(limit);
     pm::addMessage(in, pm::deliver | pm::fromAccessibility,
                    row.clickHere ? checks_ids::msgClickHereAcc : checks_ids::msgPlaceholderLinkAcc, pm::storeWarning,
@@ -126,7 +127,7 @@ void placeholderMessages(InterpreterW &in, const Placeholder &row, const StrStor
   }
   if (searchEngine) {
     StrStore text = checksText(ChecksMessage::placeholderLinkSeo, {decoded.view(), question});
-    if (extended) text.appendStore(checksText(ChecksMessage::placeholderLinkSeoMore, {}));
+    if (extended) appendChecksSentence(text, ChecksSentence::placeholderLinkSeoMore, {});
     text.appendStore(limit);
     pm::addMessage(in, pm::deliver, row.clickHere ? checks_ids::msgClickHereSeo : checks_ids::msgPlaceholderLinkSeo,
                    pm::storeWarning, checksMessage(ChecksMessage::placeholderLinkSeo).category, text, where);

@@ -84,6 +84,23 @@ TEST_F(LinkAndClfChecks, ClickHereTextsShareOneLimit) {
   EXPECT_FALSE(markuptest::hasMessage(messages, {-1, -1, 6, -1, -1, {}})) << markuptest::describe(messages);
   EXPECT_EQ(accessibility.size(), 5u);
   EXPECT_EQ(seo.size(), 5u);
+  // With extended information: the longer explanation before the limit note.
+  api.setFlag(configuration, 1001, 0x200, 1);
+  const auto extended = check(links({u"Read more"}));
+  api.setFlag(configuration, 1001, 0x200, 0);
+  EXPECT_TRUE(markuptest::hasMessage(
+      extended, {2, 2003012203, 1, -1, -1,
+                 u"Link text should be more descriptive than simply \"Read more\" (read more about what?). Using "
+                 u"\"Read more\" for the link text may cause accessibility problems. For example, visually impaired "
+                 u"users often view a list of links contained on a page, and links named \"read more\" are not "
+                 u"useful"}))
+      << markuptest::describe(extended);
+  EXPECT_TRUE(markuptest::hasMessage(
+      extended, {2, 2015062200, 1, -1, -1,
+                 u"Link text is important for SEO and should probably be more descriptive than simply \"Read more\" "
+                 u"(read more about what?). Furthermore, poor link text may also cause accessibility issues. This "
+                 u"message for \"Read more\" is displayed up to 3 times."}))
+      << markuptest::describe(extended);
 }
 
 TEST_F(LinkAndClfChecks, OneTextForDifferentTargets) {
