@@ -15,7 +15,7 @@ using markuptest::Msg;
 const std::string elements =
     "category Test\n  active yes\n@category Test\n"
     "tag html\n  end optional\n  attributes amp\n"
-    "tag head\n  end optional\ntag body\n  end optional\ntag div\n"
+    "tag head\n  end optional\ntag body\n  end optional\ntag div\n  attributes bogus\n"
     "tag img\n  end none\n  attributes src\n  start-program <<END\nrunProgram(120);\nEND\n"
     "tag frame\n  end none\n  start-program <<END\nrunProgram(120);\nEND\n"
     "tag style\n  raw-text yes\n  attributes amp-keyframes\n  start-program <<END\nrunProgram(21);\nEND\n"
@@ -29,6 +29,7 @@ const std::string elements =
     "tag amp-foo\n  attributes layout\n  start-program <<END\nrunProgram(120, 121);\nEND\n"
     "tag amp-state\n  attributes layout\n  start-program <<END\nrunProgram(120, 121);\nEND\n"
     "tag amp-carousel\n  attributes layout\n  start-program <<END\nrunProgram(120, 121);\nEND\n"
+    "attribute bogus\n  program <<END\nrunProgram(120);\nEND\n"
     "attribute amp\nattribute src\nattribute amp-keyframes\nattribute custom-element\n"
     "attribute layout\n  program <<END\nrunProgram(122);\nMessage(1, 32, 'layout ' + $runprogram122layouttype);\nEND\n";
 
@@ -63,6 +64,12 @@ TEST_F(AmpChecks, ProhibitedTags) {
       << markuptest::describe(messages);
   EXPECT_TRUE(markuptest::hasMessage(messages, {1, -1, 2, -1, -1,
                                                 u"The <frame> tag is prohibited in AMP HTML documents."}))
+      << markuptest::describe(messages);
+  // An attribute program: the attribute, without an id unless global flag word 26000 has bit 0x2000.
+  messages = found(std::u16string(ampHead) + u"<div bogus=\"1\"></div></body></html>");
+  EXPECT_TRUE(markuptest::hasMessage(messages, {1, -1, 2, -1, -1,
+                                                u"The \"bogus\" attribute may not appear here in AMP HTML "
+                                                u"documents."}))
       << markuptest::describe(messages);
   // Not an AMP document: nothing.
   EXPECT_TRUE(found(u"<html><body><img src=\"a.png\"></body></html>").empty());
