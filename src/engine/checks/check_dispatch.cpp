@@ -104,6 +104,20 @@ enum class Check : uint8_t {
   idAttribute,           // 40
   idUsed,                // 80
   idInventory,           // 90
+  headingUse,            // 46
+  headingOrderWcag,      // 15
+  clfHeadingOrder,       // 47
+  robotsDirectives,      // 22, 94, 95 (the number as the vocabulary)
+  clfMessageFocus,       // 28
+  clfDocument,           // 45
+  clfPageNotices,        // 48
+  clfPageType,           // 49
+  clfPageLanguage,       // 50
+  linkText,              // 0x1000
+  ampProhibited,         // 120
+  ampElement,            // 121
+  ampLayout,             // 122
+  ampStructure,          // 123
 };
 
 struct Row {
@@ -131,20 +145,20 @@ constexpr Row rows[] = {
     {12, G::none, C::javascriptHref},
     {13, G::none, C::notBuilt},
     {14, G::none, C::notBuilt},
-    {15, G::none, C::notBuilt},
+    {15, G::none, C::headingOrderWcag},
     {16, G::none, C::strictAttribute},
     {17, G::none, C::notBuilt},
     {18, G::none, C::headersAttributeIds},
     {19, G::none, C::accesskey},
     {20, G::none, C::formLabels},
     {21, G::none, C::copyAttributes},
-    {22, G::none, C::notBuilt},
+    {22, G::none, C::robotsDirectives},
     {23, G::none, C::notBuilt},
     {24, G::none, C::cssUnits},
     {25, G::xhtml, C::removedXhtmlAttributes},
     {26, G::none, C::eventHandler},
     {27, G::none, C::notBuilt},
-    {28, G::none, C::notBuilt},
+    {28, G::none, C::clfMessageFocus},
     {29, G::none, C::inlineOnlyContent},
     {30, G::none, C::blockOnlyContent},
     {31, G::none, C::tabindex},
@@ -161,12 +175,12 @@ constexpr Row rows[] = {
     {42, G::none, C::notBuilt},
     {43, G::none, C::notBuilt},
     {44, G::none, C::notBuilt},
-    {45, G::clf, C::notBuilt},
-    {46, G::none, C::notBuilt},
-    {47, G::clf, C::notBuilt},
-    {48, G::clf, C::notBuilt},
-    {49, G::none, C::notBuilt},
-    {50, G::clf, C::notBuilt},
+    {45, G::clf, C::clfDocument},
+    {46, G::none, C::headingUse},
+    {47, G::clf, C::clfHeadingOrder},
+    {48, G::clf, C::clfPageNotices},
+    {49, G::none, C::clfPageType},
+    {50, G::clf, C::clfPageLanguage},
     {51, G::none, C::notBuilt},
     {52, G::none, C::notBuilt},
     {60, G::none, C::obsoleteElement},
@@ -202,8 +216,8 @@ constexpr Row rows[] = {
     {90, G::none, C::idInventory},
     {91, G::attributeProgram, C::mapReference},
     {92, G::none, C::inputRanges},
-    {94, G::none, C::notBuilt},
-    {95, G::none, C::notBuilt},
+    {94, G::none, C::robotsDirectives},
+    {95, G::none, C::robotsDirectives},
     {96, G::none, C::html5Value},
     {97, G::none, C::html5ValueWithNote},
     {98, G::none, C::srcsetAttribute},
@@ -224,10 +238,10 @@ constexpr Row rows[] = {
     {117, G::none, C::html5ValueWithNote},
     {118, G::none, C::html5Element},
     {119, G::none, C::html5Attribute},
-    {120, G::amp, C::notBuilt},
-    {121, G::none, C::notBuilt},
-    {122, G::none, C::notBuilt},
-    {123, G::amp, C::notBuilt},
+    {120, G::amp, C::ampProhibited},
+    {121, G::none, C::ampElement},
+    {122, G::none, C::ampLayout},
+    {123, G::amp, C::ampStructure},
     {128, G::none, C::validationMode},
     {130, G::none, C::html5Attribute},
     {131, G::accessibility, C::aria13},
@@ -238,7 +252,7 @@ constexpr Row rows[] = {
     {512, G::none, C::doctypeElements},
     {1024, G::strict, C::doctypeAttributes},
     {0x800, G::none, C::nonStandardAttribute},
-    {0x1000, G::none, C::notBuilt},
+    {0x1000, G::none, C::linkText},
     {0x2000, G::none, C::notBuilt},
     {0x4000, G::none, C::notBuilt},
     {0x8000, G::none, C::notBuilt},
@@ -362,6 +376,20 @@ int32_t runCheck(InterpreterW &in, Check check, int32_t number, int32_t argument
   case Check::idAttribute: checkIdAttribute(in); return 0;
   case Check::idUsed: checkIdUsed(in); return 0;
   case Check::idInventory: checkIdInventory(in); return 0;
+  case Check::headingUse: checkHeadingUse(in); return 0;
+  case Check::headingOrderWcag: checkHeadingOrderWcag(in); return 0;
+  case Check::clfHeadingOrder: checkClfHeadingOrder(in); return 0;
+  case Check::robotsDirectives: checkRobotsDirectives(in, number); return 0;
+  case Check::clfMessageFocus: setupClfMessageFocus(in); return 0;
+  case Check::clfDocument: checkClfDocument(in); return 0;
+  case Check::clfPageNotices: checkClfPageNotices(in); return 0;
+  case Check::clfPageType: detectClfPageType(in); return 0;
+  case Check::clfPageLanguage: checkClfPageLanguage(in); return 0;
+  case Check::linkText: checkLinkText(in); return 0;
+  case Check::ampProhibited: reportAmpProhibited(in); return 0;
+  case Check::ampElement: checkAmpElement(in); return 0;
+  case Check::ampLayout: runAmpLayoutCheck(in); return 0;
+  case Check::ampStructure: checkAmpDocumentStructure(in); return 0;
   }
   return 0;
 }

@@ -232,6 +232,49 @@ void collectValue(InterpreterW &in, int64_t kind, const StrStore &value);
 void setValueString(InterpreterW &in, int64_t kind, const StrStore &text);
 // The configuration's program source a kind of setValueString() sets, or 0 for another kind.
 int programSourceOfKind(int64_t kind);
+// --- heading use and order (headings.cpp) --------------------------------------------------------------------------
+
+// runProgram(46) at each heading's start tag; (15) the WCAG and (47) the Common Look and Feel heading-order messages.
+void checkHeadingUse(InterpreterW &in);
+void checkHeadingOrderWcag(InterpreterW &in);
+void checkClfHeadingOrder(InterpreterW &in);
+
+// --- Common Look and Feel 2.0 (clf_checks.cpp) ---------------------------------------------------------------------
+
+// runProgram(28) the categories kept when messages focus on the Common Look and Feel; (50) the page language at the
+// html start tag; (45) the document checks at its end; (48) the page notices; (49) the page type from the title.
+void setupClfMessageFocus(InterpreterW &in);
+void checkClfPageLanguage(InterpreterW &in);
+void checkClfDocument(InterpreterW &in);
+void checkClfPageNotices(InterpreterW &in);
+void detectClfPageType(InterpreterW &in);
+
+// --- link text quality and skip links (link_text.cpp) ------------------------------------------------------------
+
+// runProgram(0x1000) at the end of an a element: placeholder texts, skip links, one text for different targets,
+// addresses as text; keeps "compressedlinktextarray" and the "wcag13p1" lists.
+void checkLinkText(InterpreterW &in);
+
+// --- AMP HTML (amp_checks.cpp) --------------------------------------------------------------------------------------
+
+// runProgram(120) prohibited tags and attributes; (121) AMP elements (a document not marked as AMP is taken for a
+// snippet when it has no written html element), their use counts and component scripts; (122) the layout attribute,
+// its number in "runprogram122layouttype"; (123) the head and body of the document.
+void reportAmpProhibited(InterpreterW &in);
+void checkAmpElement(InterpreterW &in);
+void runAmpLayoutCheck(InterpreterW &in);
+void checkAmpDocumentStructure(InterpreterW &in);
+// The layout number (1 to 7) of the current attribute's value into layout when it is a layout name; false when the
+// check does not apply (not an attribute program, not an "amp-" element).
+bool checkAmpLayout(InterpreterW &in, int64_t &layout);
+// An error at the value of attribute (index) of the current tag when the value is none of list (ended by an empty
+// text), ignoring case; the message lists the allowed values.
+void checkValueInList(InterpreterW &in, const char16_t *const *list, int64_t attribute);
+
+// --- robots directive lists (robots_directives.cpp) ----------------------------------------------------------------
+
+// runProgram(22), (94) and (95): the directives of "contentvalue"; the problems go to "runprogram" + N + "result".
+void checkRobotsDirectives(InterpreterW &in, int32_t number);
 
 // --- e-mail address lists (email_list.cpp) -------------------------------------------------------------------------
 

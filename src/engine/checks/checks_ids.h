@@ -232,3 +232,58 @@ inline constexpr int32_t msgLabelNoText = 2011031703;
 inline constexpr int32_t msgElementNoText = 2006050400;
 
 } // namespace checks_ids
+
+namespace checks_ids {
+
+// --- heading use and order ---
+inline constexpr int32_t msgHeadingSkipped = 2003013000;        // the configuration's style message
+inline constexpr int32_t msgHeadingOrderWcag10 = 2003013001;
+inline constexpr int32_t msgHeadingOrderWcag20 = 2009101401;
+inline constexpr int32_t msgHeadingOrderClf = 2009080500;
+// --- Common Look and Feel 2.0 ---
+inline constexpr int32_t msgClfLanguageMissing = 2009080709;
+inline constexpr int32_t msgClfLanguage = 2009080707;
+inline constexpr int32_t msgClfWcag20Off = 2011020900;
+inline constexpr int32_t msgClfBaseline = 2009080401;
+inline constexpr int32_t msgClfIncomplete = 2011020800;
+inline constexpr int32_t msgClfImportantNotices = 2009080601;
+inline constexpr int32_t msgClfTopOfPage = 2009080602;
+inline constexpr int32_t msgClfProactiveDisclosure = 2009080700;
+inline constexpr int32_t msgClfMenuOrder = 2009080703;
+inline constexpr int32_t msgClfMenuMissing = 2009080704;
+inline constexpr int32_t msgClfPageTypeTip = 2009081006;
+inline constexpr int32_t msgClfServerPage = 2009080706;
+inline constexpr int32_t msgClfWelcomePage = 2009080705;
+inline constexpr int32_t msgClfDateModified = 2009080603;
+inline constexpr int32_t msgClfPrivacyNotice = 2009081005;
+inline constexpr int32_t msgClfOfficialLanguages = 2009080607;
+inline constexpr int32_t msgClfHyperlinking = 2009080604;
+inline constexpr int32_t msgClfCopyright = 2009080605;
+inline constexpr int32_t msgClfGovernmentSymbols = 2009080606;
+inline constexpr int32_t msgClfContactForm = 2009080702;
+inline constexpr int32_t msgClfTitleImportantNotices = 2009080608;
+inline constexpr int32_t msgClfTitleContactUs = 2009080701;
+// --- link text quality and skip links ---
+inline constexpr int32_t msgSkipLinkMobile = 2018083100;
+inline constexpr int32_t msgPlaceholderLinkAcc = 2003012203;
+inline constexpr int32_t msgPlaceholderLinkSeo = 2015062200;
+inline constexpr int32_t msgClickHereAcc = 2018040203;
+inline constexpr int32_t msgClickHereSeo = 2018040202;
+inline constexpr int32_t msgLinkTextReusedWcag10 = 2003121801;
+inline constexpr int32_t msgLinkTextReusedWcag20 = 2012031402;
+inline constexpr int32_t msgLinkTextReused = 2003121800;
+inline constexpr int32_t msgUrlInLinkText = 2003041000;
+// --- AMP HTML (the component scripts' ids are in their table, amp_checks.cpp) ---
+inline constexpr int32_t msgAmpImg = 2016072702;
+inline constexpr int32_t msgAmpVideo = 2016072703;
+inline constexpr int32_t msgAmpAudio = 2016072704;
+inline constexpr int32_t msgAmpIframe = 2016072705;
+inline constexpr int32_t msgAmpProhibitedTag = 2019070913;
+inline constexpr int32_t msgAmpProhibitedAttribute = 2019070914;
+inline constexpr int32_t msgAmpSnippetAssumed = 2016071904;
+inline constexpr int32_t msgAmpHeadMissing = 2016072700;
+inline constexpr int32_t msgAmpBodyMissing = 2016072701;
+inline constexpr int32_t msgAmpKeyframesNotLast = 2019112001;
+// --- robots directives: no messages (the results go to program variables) ---
+
+} // namespace checks_ids

@@ -446,6 +446,144 @@ constexpr MessageEntry messages[] = {
      u"characters can have special meanings and their use may cause problems with JavaScript and CSS."},
     {checks_ids::msgIdNotAlphabeticStart, warning, 25,
      u"The \"{1}\" ID value does not start with an alphabetic character. "},
+    {checks_ids::msgHeadingOrderWcag10, warning, 2,
+     u"Heading elements should be used to convey structure and should be used according to specification [P2, "
+     u"3.5]. Order heading elements properly and avoid skipping levels. For example, <h2> should be used after <h1> "
+     u"and <h5> should be used after <h4>. The <{1}> level was used without first using the prior level."},
+    {checks_ids::msgHeadingOrderWcag20, warning, 23,
+     u"Avoid skipping heading levels [A, 1.3.1]. For example, <h2> should be used after <h1> and <h5> should be used "
+     u"after <h4>. The <{1}> level was used without first using the prior level. Note: Don't use heading elements "
+     u"for only presentational effect [A, 1.3.1; F43]. Visit {2} for more information. Do use a heading element to "
+     u"begin each section of content [A, 2.4.1; H69]. Visit {3} for more information."},
+    {checks_ids::msgHeadingOrderClf, error, 22,
+     u"Heading elements should be used to convey structure and should be used according to the WCAG specification "
+     u"[CLF 2.0 Part 3, R2.4]. Use a first level heading (<h1>) for each major document structure in a page, order "
+     u"heading elements properly and avoid skipping levels. For example, <h2> should be used after <h1> and <h5> "
+     u"should be used after <h4>. The <{1}> level was used without first using the prior level(s)."},
+    {checks_ids::msgClfLanguageMissing, warning, 22,
+     u"The <html> tag does not indicate the language that is given precedence. Consider using "
+     u"xml:lang=\"en\" for English or xml:lang=\"fr\" for French. For better backward compatibility, also "
+     u"use lang=\"en\" for English or lang=\"fr\" for French. [Part 3, R1.4]"},
+    {checks_ids::msgClfLanguage, MsgRecord::typeMessage, 22,
+     u"The <html> tag indicates that the language that is given precedence is {1}."},
+    {checks_ids::msgClfWcag20Off, warning, 22,
+     u"CLF 2.0 checking is on but WCAG 2.0 Level A and Level AA checking is off. CLF 2.0 compliant sites "
+     u"should be compliant with these checkpoints. WCAG 2.0 checking can be enabled in the Vizavodod Uzazaz "
+     u"Options. Note: This is updated from WCAG 1.0 P1 and P2 compliance. [Part 2, R1]"},
+    {checks_ids::msgClfBaseline, error, 22,
+     u"CLF 2.0 sets a baseline of XHTML 1.0 Strict and Cascading Style Sheets 1.0. This document does not "
+     u"appear to meet the XHTML 1.0 Strict baseline. [Part 2, R2]"},
+    {checks_ids::msgClfIncomplete, warning, 22,
+     u"CLF 2.0 checking is incomplete because of too many errors and/or warnings. Please correct the "
+     u"previous issues and recheck the document."},
+    {checks_ids::msgClfImportantNotices, error, 22,
+     u"An \"Important Notices\" or \"Avis importants\" link was not found. This link must be located in the "
+     u"lower right hand corner of the page aligned with the content currency indicator and forms part of "
+     u"the final line of content. Use a white background and Verdana as the default font. [Part 3, R13.4]"},
+    {checks_ids::msgClfTopOfPage, error, 22,
+     u"A \"Top of Page\" or \"Haut de la page\" link was not found. This link to the top of the page must "
+     u"be located in the footer and consist of a triangle graphic and the proper language text. This link "
+     u"directs visitors to the top of the page immediately before the institutional signature. Center the "
+     u"link on the final line of content, use a white background, and use Verdana as the default font. "
+     u"[Part 3, R13.3]"},
+    {checks_ids::msgClfProactiveDisclosure, error, 22,
+     u"A \"Proactive Disclosure\" or \"Divulgation proactive\" link was not found. This link must be "
+     u"provided as the last item of the left menu on all main and sub site menu pages. [Part 3, R10]"},
+    {checks_ids::msgClfMenuOrder, error, 22,
+     u"The order of the common menu bar appears to be incorrect. For English, the order should be (from "
+     u"left to right): Français (or Avertissement), Home, Contact Us, Help, Search, {1}. For French: "
+     u"English (or Notice), Accueil, Contactez-nous, Aide, Recherche, {1}. [Part 3, R5.1]"},
+    {checks_ids::msgClfMenuMissing, error, 22,
+     u"This page does not appear to have a proper common menu bar. Missing: {1}. [Part 3, R5.1]. Note: The "
+     u"language of this page is assumed to be {2}. If this is not correct, then please make sure the page "
+     u"language is properly specified in the <html> start tag."},
+    {checks_ids::msgClfPageTypeTip, MsgRecord::typeComment, 22,
+     u"[Tip] For improved CLF checking, embed special comments in the page to indicate the page type (none "
+     u"were found in this page). See the CLF documentation page for more information."},
+    {checks_ids::msgClfServerPage, MsgRecord::typeComment, 22,
+     u"Assuming this page is a \"Server Page\". See the CLF documentation for special comments that can be "
+     u"used to specify a page's language and type."},
+    {checks_ids::msgClfWelcomePage, MsgRecord::typeComment, 22,
+     u"Assuming this page is a \"Welcome Page\". See the CLF documentation for special comments that can be "
+     u"used to specify a page's language and type."},
+    {checks_ids::msgClfDateModified, error, 22,
+     u"\"Date Modified:\" or \"Date de modification:\" text was not found. This content date indicator must "
+     u"be immediately below the colour strip in the footer, in the form \"Date Modified: YYYY-MM-DD\". This "
+     u"date is the most recent date on which the document was formally issued, substantially changed or "
+     u"reviewed. Align the indicator with the left margin of the page to form part of the final line of "
+     u"content, use a white background, and use Verdana as the default font. [Part 3, R13.2]"},
+    {checks_ids::msgClfPrivacyNotice, error, 22,
+     u"\"Privacy Notice\" or \"Avis de confidentialité\" text was not found. This notice must be provided "
+     u"to allow site visitors to understand what and how information will be collected and when as well as "
+     u"how it will be secured, and to make an informed decision concerning whether to remain at the site. "
+     u"[Part 3, R14.1]"},
+    {checks_ids::msgClfOfficialLanguages, error, 22,
+     u"\"Official Languages Notice\" or \"Langues officielles\" text was not found. This notice must be "
+     u"provided to inform site visitors of their right to receive information and to interact with the "
+     u"Government of Canada in the official language of their choice. [Part 3, R14.2]"},
+    {checks_ids::msgClfHyperlinking, error, 22,
+     u"\"Hyperlinking Notice\" or \"Avis concernant l'établissement d'hyperliens\" text was not found. This "
+     u"notice must be provided on the \"Important Notices\" page to inform site visitors of what "
+     u"expectations they should have about links to other Web sites, including accuracy, currency, and "
+     u"official languages. [Part 3, R14.3]"},
+    {checks_ids::msgClfCopyright, error, 22,
+     u"\"Copyright / Permission to Reproduce\" or \"Droits d'auteur ou de reproduction\" text was not "
+     u"found. This notice must be provided on the \"Important Notices\" page to inform site visitors of "
+     u"content ownership and the conditions associated with reproduction of materials posted on Government "
+     u"of Canada Web Sites. [Part 3, R14.4]"},
+    {checks_ids::msgClfGovernmentSymbols, warning, 22,
+     u"\"Reproduction of Government Symbols\" or \"Reproduction des symboles gouvernementaux\" text was not "
+     u"found. [Part 3, R14.5]"},
+    {checks_ids::msgClfContactForm, MsgRecord::typeComment, 22,
+     u"When visitors successfully submit a contact form, they must be informed that the comment has been "
+     u"received. When contacted through a generic email account, automatic acknowledgement must be sent "
+     u"indicating that their correspondence has been received. [Part 3, R6.1]"},
+    {checks_ids::msgClfTitleImportantNotices, MsgRecord::typeMessage, 22,
+     u"The document title appears to indicate that this document is an \"Important Notices\" page. See the "
+     u"CLF documentation for special comments that can be used to specify a page's language and type."},
+    {checks_ids::msgClfTitleContactUs, MsgRecord::typeMessage, 22,
+     u"The document title appears to indicate that this document is a \"Contact Us\" page. See the CLF "
+     u"documentation for special comments that can be used to specify a page's language and type."},
+    {checks_ids::msgSkipLinkMobile, warning, 43,
+     u"If this is a skip link for accessibility purposes then ensure that it works on mobile devices. Visit "
+     u"{1} for more information and possible solutions."},
+    {checks_ids::msgPlaceholderLinkAcc, warning, 4,
+     u"Link text should be more descriptive than simply \"{1}\"{2}. "},
+    {checks_ids::msgPlaceholderLinkSeo, warning, 21,
+     u"Link text is important for SEO and should probably be more descriptive than simply \"{1}\"{2}. "},
+    {checks_ids::msgLinkTextReused, warning, 4,
+     u"The link text {1}has already been used to link to a different resource ({2}). If more than one link "
+     u"on a page shares the same link text, then those links should point to the same resource to avoid "
+     u"user confusion. If two or more links refer to different resources but share the same link text, then "
+     u"specify unique values for the \"title\" attributes of each <a> element to distinguish the links. "
+     u"Visit {3} for more information."},
+    {checks_ids::msgUrlInLinkText, warning, 4,
+     u"Be considerate of screen reader users when using URLs (especially longer, less intelligible URLs) in "
+     u"link descriptions because screen readers may attempt to pronounce them (usually not successfully)."},
+    {checks_ids::msgAmpProhibitedTag, error, 55,
+     u"The <{1}> tag is prohibited in AMP HTML documents.{2}"},
+    {checks_ids::msgAmpProhibitedAttribute, error, 55,
+     u"The \"{1}\" attribute may not appear here in AMP HTML documents."},
+    {-1, error, 55,
+     u"The <{1}> AMP HTML tag was used but the <html> tag and/or the DOCTYPE did not indicate that this is "
+     u"an AMP HTML document. If this is an AMP document then use the \"amp\" attribute with the <html> tag "
+     u"and the DOCTYPE <!doctype html>."},
+    {checks_ids::msgAmpSnippetAssumed, MsgRecord::typeMessage, 55,
+     u"[Info] The <{1}> tag was used so assuming this document is a snippet from an AMP HTML document."},
+    {-1, error, 55,
+     u"The required script that allows the use of \"{1}\" elements in AMP documents was not used in the "
+     u"<head> section."},
+    {checks_ids::msgAmpHeadMissing, error, 55,
+     u"The <head> tag is required in AMP HTML documents but is either missing or misplaced. Note: This tag "
+     u"is optional in HTML."},
+    {checks_ids::msgAmpBodyMissing, error, 55,
+     u"The <body> tag is required in AMP HTML documents but is either missing or misplaced. Note: This tag "
+     u"is optional in HTML."},
+    {checks_ids::msgAmpKeyframesNotLast, error, 55,
+     u"The <style> tag with \"amp-keyframes\" must be the last child of <body>. Visit "
+     u"{1}/documentation/guides-and-tutorials/learn/spec/amphtml#keyframes-stylesheet for more information."},
+    {-1, error, 55,
+     u"The value \"{1}\" is invalid. {2}{3}."},
 };
 static_assert(std::size(messages) == static_cast<size_t>(ChecksMessage::count));
 
@@ -602,6 +740,19 @@ constexpr const char16_t *sentences[] = {
     u"follow these recommendations will help avoid miscellaneous problems with CSS and JavaScript and will also be "
     u"HTML 4.01 compatible. Note that spaces are not allowed.",
     u"This is not recommended even though it's technically allowed by HTML5.",
+    u"Using \"{1}\" for the link text may cause accessibility problems. For example, visually impaired "
+    u"users often view a list of links contained on a page, and links named \"{2}\" are not useful "
+    u"(imagine viewing a list of links contained on a page, and there are 10 different links named "
+    u"\"{2}\", with no other descriptive information). Furthermore, poor link text is bad for SEO and may "
+    u"be considered bad style. ",
+    u"Furthermore, poor link text may also cause accessibility issues. ",
+    u"This message for \"{1}\" is displayed up to 3 times.",
+    u" Use \"{1}\" instead.",
+    u" Example of the missing required script: {1}{2}.",
+    u"<script async custom-element=\"{1}\" src=\"{2}/v0/{3}\"></script>",
+    u" Visit {1}/documentation/components/{2}/ for more information.",
+    u"The allowed value for the \"{1}\" attribute for the <{2}> element is: ",
+    u"The allowed values for the \"{1}\" attribute for the <{2}> element are: ",
 };
 static_assert(std::size(sentences) == static_cast<size_t>(ChecksSentence::count));
 
@@ -610,3 +761,13 @@ static_assert(std::size(sentences) == static_cast<size_t>(ChecksSentence::count)
 const MessageEntry &checksMessage(ChecksMessage message) { return messages[static_cast<size_t>(message)]; }
 
 const char16_t *checksSentence(ChecksSentence sentence) { return sentences[static_cast<size_t>(sentence)]; }
+
+StrStore checksText(ChecksMessage message, std::initializer_list<std::u16string_view> args) {
+  StrStore text;
+  appendMessageText(checksMessage(message).text, args, text);
+  return text;
+}
+
+void appendChecksSentence(StrStore &out, ChecksSentence sentence, std::initializer_list<std::u16string_view> args) {
+  appendMessageText(checksSentence(sentence), args, out);
+}

@@ -2,6 +2,10 @@
 // The message table of the checks: the sentences the built-in checks word themselves, as templates ({1}..{3} the
 // texts a check fills in, core/message_table.h), and the sentences they put together into one.
 #include <cstdint>
+#include <initializer_list>
+#include <string_view>
+
+#include "base/str_store.h"
 
 struct MessageEntry;
 
@@ -161,6 +165,49 @@ enum class ChecksMessage : uint8_t {
   idUnderscoreStart,          // {1} the attribute's name
   idPeriodsColons,            // {1} the value
   idNotAlphabeticStart,       // {1} the value
+  // heading order (headings.cpp); {1} the heading's tag name
+  headingOrderWcag10,
+  headingOrderWcag20,         // {2} the F43 address, {3} the H69 address
+  headingOrderClf,
+  // Common Look and Feel 2.0 (clf_checks.cpp)
+  clfLanguageMissing,
+  clfLanguage, // {1} English or French
+  clfWcag20Off,
+  clfBaseline,
+  clfIncomplete,
+  clfImportantNotices,
+  clfTopOfPage,
+  clfProactiveDisclosure,
+  clfMenuOrder, // {1} the portal's domain name
+  clfMenuMissing, // {1} the quoted missing items, {2} English or French
+  clfPageTypeTip,
+  clfServerPage,
+  clfWelcomePage,
+  clfDateModified,
+  clfPrivacyNotice,
+  clfOfficialLanguages,
+  clfHyperlinking,
+  clfCopyright,
+  clfGovernmentSymbols,
+  clfContactForm,
+  clfTitleImportantNotices,
+  clfTitleContactUs,
+  // link text quality and skip links (link_text.cpp)
+  skipLinkMobile, // {1} the article's address
+  placeholderLinkAcc, // {1} the text, {2} the question or nothing
+  placeholderLinkSeo, // {1} the text, {2} the question or nothing
+  linkTextReused, // {1} the quoted text and a space, or nothing; {2} the earlier href; {3} the H30 address
+  urlInLinkText,
+  // AMP HTML (amp_checks.cpp)
+  ampProhibitedTag, // {1} the tag, {2} ampUseInstead or nothing; the id is the replacement's
+  ampProhibitedAttribute, // {1} the attribute
+  ampNotMarked, // {1} the tag
+  ampSnippetAssumed, // {1} the tag
+  ampScriptMissing, // {1} the element; the id is the script's
+  ampHeadMissing,
+  ampBodyMissing,
+  ampKeyframesNotLast, // {1} the documentation origin
+  ampValueNotInList, // {1} the value, {2} ampAllowedValue or ampAllowedValues, {3} the joined list
   count
 };
 
@@ -273,8 +320,22 @@ enum class ChecksSentence : uint8_t {
   idPeriodsColonsAdvice,
   idAlphabeticStartAdvice,
   idAlphabeticStartShort,
+  // link text quality (link_text.cpp)
+  placeholderLinkAccMore,      // {1} the text, {2} the phrase
+  placeholderLinkSeoMore,
+  placeholderLinkLimit,        // {1} the text
+  // AMP HTML (amp_checks.cpp)
+  ampUseInstead,               // {1} the AMP element
+  ampScriptExample,            // {1} the script element, {2} " OR " and the second one, or nothing
+  ampScriptElement,            // {1} the script name, {2} the scripts' origin, {3} the file
+  ampComponentDocumentation,   // {1} the documentation origin, {2} the element
+  ampAllowedValue,             // {1} the attribute, {2} the tag
+  ampAllowedValues,            // {1} the attribute, {2} the tag
   count
 };
 
 const MessageEntry &checksMessage(ChecksMessage message);
 const char16_t *checksSentence(ChecksSentence sentence);
+// The text of a message entry, or of a sentence appended to out, with the arguments in its fields.
+StrStore checksText(ChecksMessage message, std::initializer_list<std::u16string_view> args);
+void appendChecksSentence(StrStore &out, ChecksSentence sentence, std::initializer_list<std::u16string_view> args);

@@ -38,6 +38,9 @@ constexpr HelpAddressRow addresses[] = {
     {HelpAddress::accessibleJavaScript, u"https://webaim.org/techniques/javascript/"},
     {HelpAddress::imgSizesAttribute, u"https://html.spec.whatwg.org/multipage/embedded-content.html#attr-img-sizes"},
     {HelpAddress::imageSizesProperty, u"https://html.spec.whatwg.org/multipage/embedded-content.html#dom-img-sizes"},
+    {HelpAddress::clfPortalDomain, u"canada.gc.ca"},
+    {HelpAddress::ampScripts, u"https://cdn.ampproject.org"},
+    {HelpAddress::ampDocumentation, u"https://amp.dev"},
 };
 
 constexpr bool inKeyOrder() {

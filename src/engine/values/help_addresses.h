@@ -36,6 +36,9 @@ enum class HelpAddress : uint8_t {
   // the img element reference's section on sizes, the image element interface's sizes property
   imgSizesAttribute,
   imageSizesProperty,
+  clfPortalDomain, // the domain name of the Government of Canada portal (a common menu bar item)
+  ampScripts,      // the origin that serves the AMP component scripts
+  ampDocumentation, // the origin of the AMP documentation
 };
 
 // The address of key.

@@ -55,7 +55,7 @@ TEST_F(DefaultConfiguration, CorrectDocumentsGiveNoErrorAndNoWarning) {
       {"small page",
        u"<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>A page</title>\n"
        u"<link rel=\"stylesheet\" href=\"style.css\">\n</head>\n<body>\n<h1>Heading</h1>\n"
-       u"<p>Some <em>text</em> with a <a href=\"other.html\">link</a> &amp; a reference.</p>\n"
+       u"<p>Some <em>text</em> with a <a href=\"other.html\">link to another page</a> &amp; a reference.</p>\n"
        u"<img src=\"a.png\" alt=\"A picture\" width=\"10\" height=\"10\">\n</body>\n</html>"},
       {"optional end tags left out",
        u"<!DOCTYPE html>\n<html lang=\"en\">\n<head><title>Lists</title></head>\n<body>\n"
@@ -134,7 +134,7 @@ TEST_F(DefaultConfiguration, CorrectDocumentsGiveNoErrorAndNoWarning) {
        u"<footer><p>Foot</p></footer>\n<my-widget data-size=\"2\">custom</my-widget>\n</body>\n</html>"},
       {"inline elements and breaks",
        u"<!DOCTYPE html>\n<html lang=\"en\">\n<head><title>Inline</title></head>\n<body>\n"
-       u"<p><a href=\"page.html?a=1&amp;b=2\">link</a> <a href=\"f.zip\" download>file</a> <span class=\"x y\">span</span> "
+       u"<p><a href=\"page.html?a=1&amp;b=2\">page two</a> <a href=\"f.zip\" download>file</a> <span class=\"x y\">span</span> "
        u"<strong>strong</strong> <code>code</code> <abbr title=\"HyperText\">HT</abbr> "
        u"<time datetime=\"2026-12-17\">today</time> <small>s</small> <sup>2</sup> <sub>n</sub>"
        u"<br>long<wbr>word <q>q</q> <kbd>k</kbd> <mark>m</mark></p>\n<hr>\n</body>\n</html>"},
@@ -143,7 +143,7 @@ TEST_F(DefaultConfiguration, CorrectDocumentsGiveNoErrorAndNoWarning) {
        u"<head><title>Namespace</title></head>\n<body><p class>text</p></body>\n</html>"},
       {"upper-case names, unquoted and single-quoted values",
        u"<!doctype html>\n<HTML LANG=en>\n<HEAD><META CHARSET=utf-8><TITLE>Caps</TITLE></HEAD>\n<BODY>\n"
-       u"<P CLASS=intro>A <A HREF=a.html>link</A> and <SPAN TITLE='a \"quoted\" b'>q</SPAN></P>\n"
+       u"<P CLASS=intro>A <A HREF=a.html>page A</A> and <SPAN TITLE='a \"quoted\" b'>q</SPAN></P>\n"
        u"<SELECT MULTIPLE SIZE=3 NAME=s><OPTION VALUE=1>One<OPTION VALUE=2>Two</SELECT>\n</BODY>\n</HTML>"},
       {"start and end tags left out",
        u"<!DOCTYPE html>\n<title>Short</title>\n<p>first\n<p>second\n<ul><li>a<li>b</ul>\n"},
@@ -299,7 +299,7 @@ TEST_F(DefaultConfiguration, CorrectForeignContentAndStructuredDataGiveNoErrorAn
        u"<foreignObject x=\"0\" y=\"0\" width=\"50\" height=\"20\"><p>Some <a href=\"h.html\">HTML</a></p>"
        u"</foreignObject>\n<script>document.title = 'x';</script>\n</svg>\n</body>\n</html>"},
       {"the HTML elements of SVG's names in a fragment without an html element",
-       u"<div><p><a href=\"x.html\">link</a></p><script>let a = 1;</script><style>p { margin: 0; }</style></div>\n"
+       u"<div><p><a href=\"x.html\">page X</a></p><script>let a = 1;</script><style>p { margin: 0; }</style></div>\n"
        u"<svg><a href=\"y.html\"><title>Tip</title><text>t</text></a></svg>"},
       {"MathML",
        u"<!DOCTYPE html>\n<html lang=\"en\">\n<head><title>Formula</title></head>\n<body>\n"

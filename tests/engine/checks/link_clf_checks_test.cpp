@@ -1,0 +1,230 @@
+// Link text quality (runProgram 0x1000) and the Common Look and Feel 2.0 page checks (28, 45, 48, 49, 50) in
+// validation runs: a small configuration runs the link check at every a end tag, the page language at the html start
+// tag, the page notices at the body end tag and the document checks at the end of validation.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/markup/check_fixture.h"
+
+namespace {
+
+using markuptest::Msg;
+
+constexpr const char *elements =
+    "category Test\n  active yes\n@category Test\n"
+    "tag html\n  end optional\n  attributes lang xml:lang class\n"
+    "tag head\n  end optional\ntag title\ntag body\n  end optional\ntag p\n  end optional\n"
+    "tag a\n  attributes href title\n"
+    "attribute lang\nattribute xml:lang\nattribute class\nattribute href\nattribute title\n";
+
+class LinkAndClfChecks : public markuptest::MarkupCheck {
+protected:
+  void SetUp() override {
+    MarkupCheck::SetUp();
+    api.setFlag(configuration, 1001, 0x200, 0);
+    useConfiguration("config\n  version checks test\n  end-validation <<END\nrunProgram(45);\nEND\n"
+                     "  functions <<END\n"
+                     "function onStartTag_a() { runProgram(21); }\nfunction onEndTag_a() { runProgram(0x1000); }\n"
+                     "function onStartTag_html() {\n  $htmltagcount = 1;\n"
+                     "  if (hasAtt('class')) { $clfpagetypeset = 1; }\n  runProgram(50);\n}\n"
+                     "function onEndTag_title() { $gvi23temp = convertStringEx(1, getValueString(32)); runProgram(49); }\n"
+                     "function onEndTag_body() { runProgram(48); }\nEND\n" +
+                     std::string(elements));
+  }
+
+  // The options the checks read, each one set or cleared: accessibility, search engine messages, Common Look and
+  // Feel, WCAG 1.0 and WCAG 2.0.
+  void options(bool accessibility, bool searchEngine, bool clf, bool wcag10 = false, bool wcag20 = false) {
+    api.setFlag(configuration, 1021, 0x100000, accessibility ? 1 : 0);
+    api.setFlag(configuration, 1034, 0x20000, searchEngine ? 1 : 0);
+    api.setFlag(configuration, 1021, 0x20, clf ? 1 : 0);
+    api.setFlag(configuration, 1021, 0x200000, wcag10 ? 1 : 0);
+    api.setFlag(configuration, 1035, 0x1, wcag20 ? 1 : 0);
+    api.setFlag(configuration, 1040, 0x10000, 0);
+  }
+  void accessibilityOn() { options(true, false, false); }
+  void clfOn() { options(false, false, true); }
+
+  std::vector<Msg> withId(std::u16string_view document, int64_t id) {
+    std::vector<Msg> out;
+    for (const Msg &m : check(document))
+      if (m.id == id) out.push_back(m);
+    return out;
+  }
+
+  static std::u16string links(std::initializer_list<const char16_t *> texts) {
+    std::u16string out;
+    for (const char16_t *text : texts) out += u"<a href=\"/x\">" + std::u16string(text) + u"</a>\n";
+    return out;
+  }
+};
+
+TEST_F(LinkAndClfChecks, ClickHereTextsShareOneLimit) {
+  options(true, true, false);
+  const std::u16string document =
+      links({u"Click here", u"click  HERE!", u"Click&nbsp;here", u"click here", u"Read more", u"gohere", u"Go here"});
+  const auto messages = check(document);
+  const auto accessibility = markuptest::containing(messages, u"Link text should be more descriptive");
+  const auto seo = markuptest::containing(messages, u"Link text is important for SEO");
+  EXPECT_EQ(markuptest::countMessages(messages, {2, 2018040203, -1, -1, -1, {}}), 3u) << markuptest::describe(messages);
+  EXPECT_EQ(markuptest::countMessages(messages, {2, 2018040202, -1, -1, -1, {}}), 3u) << markuptest::describe(messages);
+  EXPECT_TRUE(markuptest::hasMessage(
+      messages, {2, 2018040203, 1, 14, -1,
+                 u"Link text should be more descriptive than simply \"Click here\" (click here for what?). This "
+                 u"message for \"Click here\" is displayed up to 3 times."}))
+      << markuptest::describe(messages);
+  EXPECT_TRUE(markuptest::hasMessage(messages, {2, 2003012203, 5, -1, -1,
+                                                u"Link text should be more descriptive than simply \"Read more\" "
+                                                u"(read more about what?)."}));
+  EXPECT_TRUE(markuptest::hasMessage(messages, {2, 2015062200, 7, -1, -1,
+                                                u"Link text is important for SEO and should probably be more "
+                                                u"descriptive than simply \"Go here\" (what's here?)."}));
+  EXPECT_FALSE(markuptest::hasMessage(messages, {-1, -1, 6, -1, -1, {}})) << markuptest::describe(messages);
+  EXPECT_EQ(accessibility.size(), 5u);
+  EXPECT_EQ(seo.size(), 5u);
+  // With extended information: the longer explanation before the limit note.
+  api.setFlag(configuration, 1001, 0x200, 1);
+  const auto extended = check(links({u"Read more"}));
+  api.setFlag(configuration, 1001, 0x200, 0);
+  EXPECT_TRUE(markuptest::hasMessage(
+      extended, {2, 2003012203, 1, -1, -1,
+                 u"Link text should be more descriptive than simply \"Read more\" (read more about what?). Using "
+                 u"\"Read more\" for the link text may cause accessibility problems. For example, visually impaired "
+                 u"users often view a list of links contained on a page, and links named \"read more\" are not "
+                 u"useful"}))
+      << markuptest::describe(extended);
+  EXPECT_TRUE(markuptest::hasMessage(
+      extended, {2, 2015062200, 1, -1, -1,
+                 u"Link text is important for SEO and should probably be more descriptive than simply \"Read more\" "
+                 u"(read more about what?). Furthermore, poor link text may also cause accessibility issues. This "
+                 u"message for \"Read more\" is displayed up to 3 times."}))
+      << markuptest::describe(extended);
+}
+
+TEST_F(LinkAndClfChecks, OneTextForDifferentTargets) {
+  accessibilityOn();
+  const auto reused = [&](std::u16string_view document) { return withId(document, 2003121800); };
+  EXPECT_TRUE(reused(u"<a href=\"/a?x=1\">Prices</a><a href=\"/a?x=2\">Prices</a>").empty());
+  auto messages = reused(u"<a href=\"/a\">Prices</a>\n<a href=\"/b\">prices</a>");
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].line, 2);
+  EXPECT_TRUE(messages[0].text.rfind(u"The link text \"prices\" has already been used to link to a different "
+                                     u"resource (/a).",
+                                     0) == 0)
+      << markuptest::describe(messages);
+  EXPECT_TRUE(reused(u"<a href=\"/a\" title=\"Spring prices\">Prices</a><a href=\"/b\" title=\"Autumn prices\">"
+                     u"Prices</a>")
+                  .empty());
+  EXPECT_EQ(reused(u"<a href=\"/a\" title=\"Prices\">Prices</a><a href=\"/b\" title=\"prices\">Prices</a>").size(), 1u);
+  // Only the first earlier link with the text is compared.
+  EXPECT_TRUE(reused(u"<a href=\"/a\">P</a><a href=\"/b\">P</a><a href=\"/a\">P</a>").size() == 1u);
+  // WCAG 2.0 on: the error form.
+  options(true, false, false, false, true);
+  messages = withId(u"<a href=\"/a\">Prices</a><a href=\"/b\">Prices</a>", 2012031402);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_TRUE(messages[0].text.ends_with(u" [A, 1.1.1; H30] [A, 2.4.4; H30] [AAA, 2.4.9; H30]."));
+}
+
+TEST_F(LinkAndClfChecks, AddressesAndSkipLinks) {
+  accessibilityOn();
+  EXPECT_EQ(withId(u"<a href=\"/a\">see http://a.example/</a>", 2003041000).size(), 1u);
+  EXPECT_TRUE(withId(u"<a href=\"/a\">news: today</a>", 2003041000).empty());
+  api.setFlag(configuration, 1040, 0x10000, 1);
+  const auto messages =
+      withId(u"<a href=\"#main\">Skip to main content</a><a href=\"#nav\">skip to navigation</a>", 2018083100);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_TRUE(messages[0].text.ends_with(u"This message is displayed only once."));
+}
+
+TEST_F(LinkAndClfChecks, ClfAloneKeepsTheListsWithoutPlaceholderMessages) {
+  clfOn();
+  const auto messages = check(u"<a href=\"/a\">Click here</a><a href=\"/b\">Click here</a><a href=\"/c\">"
+                              u"http://a.example/</a>");
+  EXPECT_FALSE(markuptest::hasMessage(messages, {-1, 2018040203, -1, -1, -1, {}}));
+  EXPECT_TRUE(markuptest::hasMessage(messages, {-1, 2003121800, -1, -1, -1, {}})) << markuptest::describe(messages);
+  EXPECT_TRUE(markuptest::hasMessage(messages, {-1, 2003041000, -1, -1, -1, {}}));
+}
+
+TEST_F(LinkAndClfChecks, FrenchPageMissingHelpAndSearch) {
+  clfOn();
+  const std::u16string document =
+      u"<html lang=\"fr\" class=\"typed\"><head><title>t</title></head><body><p>Date de modification : "
+      u"2026-01-01</p>\n" +
+      links({u"English", u"Accueil", u"Contactez-nous", u"canada.gc.ca", u"Avis importants", u"Haut de la page",
+             u"Divulgation proactive"}) +
+      u"</body></html>";
+  const auto messages = check(document);
+  EXPECT_TRUE(markuptest::hasMessage(messages, {4, 2009080707, 1, 2, -1,
+                                                u"The <html> tag indicates that the language that is given precedence "
+                                                u"is French."}))
+      << markuptest::describe(messages);
+  EXPECT_TRUE(markuptest::hasMessage(
+      messages, {1, 2009080704, -1, -1, -1,
+                 u"This page does not appear to have a proper common menu bar. Missing: \"Recherche\" and \"Aide\". "
+                 u"[Part 3, R5.1]. Note: The language of this page is assumed to be French. If this is not correct, "
+                 u"then please make sure the page language is properly specified in the <html> start tag."}))
+      << markuptest::describe(messages);
+  EXPECT_FALSE(markuptest::hasMessage(messages, {-1, 2009080603, -1, -1, -1, {}}));
+  EXPECT_FALSE(markuptest::hasMessage(messages, {-1, 2009080601, -1, -1, -1, {}}));
+}
+
+TEST_F(LinkAndClfChecks, ClfPageKindsFromTheNotices) {
+  clfOn();
+  // Notices link and date, no page type given: a server page (the menu bar and the footer links left out).
+  auto messages = check(u"<html lang=\"en\"><body><p>Date Modified: 2026-01-01</p>" + links({u"Important Notices"}) +
+                        u"</body></html>");
+  EXPECT_TRUE(markuptest::hasMessage(messages, {3, 2009081006, -1, -1, -1, u"[Tip] For improved CLF checking"}));
+  EXPECT_TRUE(markuptest::hasMessage(messages, {3, 2009080706, -1, -1, -1, u"Assuming this page is a \"Server Page\"."}));
+  EXPECT_FALSE(markuptest::hasMessage(messages, {-1, 2009080704, -1, -1, -1, {}}));
+  EXPECT_FALSE(markuptest::hasMessage(messages, {-1, 2009080602, -1, -1, -1, {}}));
+  // The notices link without the date: a welcome page, without the date check.
+  messages = check(u"<html lang=\"en\"><body>" + links({u"Important Notices"}) + u"</body></html>");
+  EXPECT_TRUE(markuptest::hasMessage(messages, {3, 2009080705, -1, -1, -1, {}}));
+  EXPECT_FALSE(markuptest::hasMessage(messages, {-1, 2009080603, -1, -1, -1, {}}));
+  // An important notices page by its title: the notices it lacks.
+  messages = check(u"<html lang=\"en\"><head><title>Important Notices</title></head><body>"
+                   u"<p>Date Modified: 2026-01-01. Privacy Notice. Official Languages Notice.</p></body></html>");
+  EXPECT_TRUE(markuptest::hasMessage(messages, {-1, 2009080608, -1, -1, -1, {}})) << markuptest::describe(messages);
+  EXPECT_FALSE(markuptest::hasMessage(messages, {-1, 2009081005, -1, -1, -1, {}}));
+  EXPECT_TRUE(markuptest::hasMessage(messages, {1, 2009080604, -1, -1, -1, {}}));
+  EXPECT_TRUE(markuptest::hasMessage(messages, {2, 2009080606, -1, -1, -1, {}}));
+}
+
+TEST_F(LinkAndClfChecks, ClfMenuOrderLanguageAndLimits) {
+  clfOn();
+  const std::u16string footer = links({u"Important Notices", u"Top of Page", u"Proactive Disclosure"});
+  // Every item, the portal before Search: the order error.
+  auto messages = check(u"<html lang=\"EN\" class=\"typed\"><body><p>date modified: 2026-01-01</p>\n" +
+                        links({u"Français", u"Home", u"Contact Us", u"Help", u"canada.gc.ca", u"Search"}) + footer +
+                        u"</body></html>");
+  EXPECT_TRUE(markuptest::hasMessage(messages, {1, 2009080703, -1, -1, -1, u"The order of the common menu bar"}))
+      << markuptest::describe(messages);
+  EXPECT_TRUE(markuptest::hasMessage(messages, {4, 2009080707, -1, -1, -1, {}}));
+  // "date modified:" in lower case counts.
+  EXPECT_FALSE(markuptest::hasMessage(messages, {-1, 2009080603, -1, -1, -1, {}}));
+  // lang "en-CA": nothing said about the language.
+  messages = check(u"<html lang=\"en-CA\"><body></body></html>");
+  EXPECT_FALSE(markuptest::hasMessage(messages, {-1, 2009080707, -1, -1, -1, {}}));
+  EXPECT_FALSE(markuptest::hasMessage(messages, {-1, 2009080709, -1, -1, -1, {}}));
+  EXPECT_TRUE(markuptest::hasMessage(messages, {1, 2009080704, -1, -1, -1, {}}));
+  messages = check(u"<html><body></body></html>");
+  EXPECT_TRUE(markuptest::hasMessage(messages, {2, 2009080709, 1, 2, -1, u"The <html> tag does not indicate"}))
+      << markuptest::describe(messages);
+}
+
+TEST_F(LinkAndClfChecks, ClfDocumentCheckStopsAtTheErrorLimit) {
+  clfOn();
+  ASSERT_EQ(api.setInteger(configuration, 4001, 1), 0);
+  const auto messages = check(u"<html lang=\"en\"><body></body></html>");
+  ASSERT_EQ(api.setInteger(configuration, 4001, 100), 0);
+  EXPECT_TRUE(markuptest::hasMessage(messages, {2, 2011020800, -1, -1, -1,
+                                                u"CLF 2.0 checking is incomplete because of too many errors and/or "
+                                                u"warnings."}))
+      << markuptest::describe(messages);
+  EXPECT_FALSE(markuptest::hasMessage(messages, {-1, 2009080704, -1, -1, -1, {}}));
+  EXPECT_FALSE(markuptest::hasMessage(messages, {-1, 2009080601, -1, -1, -1, {}}));
+}
+
+} // namespace
