@@ -213,8 +213,8 @@ TEST_F(DoctypeDefaultConfiguration, Xhtml10StrictLimits) {
 // Valid documents of each type give no error and no warning.
 TEST_F(DoctypeDefaultConfiguration, ValidDocumentsOfEachTypeStayClean) {
   const std::u16string body =
-      u"<h1>Heading</h1>\n<p>Some <em>text</em> with a <a href=\"other.html\">link</a> and <abbr title=\"HyperText "
-      u"Markup Language\">HTML</abbr>.</p>\n<ul><li>one</li><li>two</li></ul>\n<table><tr><th>a</th></tr><tr><td>b"
+      u"<h1>Heading</h1>\n<p>Some <em>text</em> with a <a href=\"other.html\">link to the other page</a> and "
+      u"<abbr title=\"HyperText Markup Language\">HTML</abbr>.</p>\n<ul><li>one</li><li>two</li></ul>\n<table><tr><th>a</th></tr><tr><td>b"
       u"</td></tr></table>\n<form action=\"/send\"><p><label for=\"n\">Name</label> <input id=\"n\" name=\"n\" "
       u"type=\"text\"/></p></form>\n<div><img src=\"a.png\" alt=\"A picture\" width=\"10\" height=\"10\"/></div>";
   const std::u16string html5Body =
