@@ -8,6 +8,7 @@
 #include "engine/config/cfg_store.h"
 #include "engine/core/core_ids.h"
 #include "engine/core/msg_store.h"
+#include "engine/core/rewording_hook.h"
 #include "engine/core/val_engine.h"
 #include "engine/program/program_store.h"
 #include "engine/rules/interpreter.h"
@@ -24,51 +25,70 @@ std::u16string foldedText(std::u16string_view text) {
   return out;
 }
 
-// A program variable read back as a number: a string as a base-10 32-bit number, a float truncated, an integer as
-// it is, any other kind 0; a missing variable -1.
-int64_t readNumber(SymbolValueStore &variables, const char16_t *name) {
-  ValueClass *value = variables.find(std::u16string_view(name));
-  if (!value) return -1;
-  switch (value->type) {
-  case VarStore::typeString: return value->text ? u16::toLong(value->text->c_str(), nullptr, 10) : 0;
-  case VarStore::typeFloat: return static_cast<int64_t>(value->number);
-  case VarStore::typeInteger: return value->integer;
-  default: return 0;
-  }
-}
-
-// The names of the variables of one hook.
-struct HookVariables {
-  const char16_t *cancel, *msgid, *msgtype, *msgtext;
+// The variables of the two message hooks: the message-id programs' and onMessageAdding's (which also sees the
+// flags). The text is moved into its variable and back.
+constexpr rewording::HookVariable kMessageIdVariables[] = {
+    {u"omid_cancel", rewording::Role::cancel, rewording::ReadBack::cancelUnlessZero},
+    {u"omid_msgid", rewording::Role::id, rewording::ReadBack::numberDecimalMissingIsMinusOne},
+    {u"omid_msgtype", rewording::Role::type, rewording::ReadBack::numberDecimalMissingIsMinusOne},
+    {u"omid_msgtext", rewording::Role::text, rewording::ReadBack::textTaken},
 };
-constexpr HookVariables kMessageIdVariables{u"omid_cancel", u"omid_msgid", u"omid_msgtype", u"omid_msgtext"};
-constexpr HookVariables kMessageAddingVariables{u"oma_cancel", u"oma_msgid", u"oma_msgtype", u"oma_msgtext"};
+constexpr rewording::HookVariable kMessageAddingVariables[] = {
+    {u"oma_cancel", rewording::Role::cancel, rewording::ReadBack::cancelUnlessZero},
+    {u"oma_msgid", rewording::Role::id, rewording::ReadBack::numberDecimalMissingIsMinusOne},
+    {u"oma_msgtype", rewording::Role::type, rewording::ReadBack::numberDecimalMissingIsMinusOne},
+    {u"oma_msgflags", rewording::Role::flags, rewording::ReadBack::notRead},
+    {u"oma_msgtext", rewording::Role::text, rewording::ReadBack::textTaken},
+};
+constexpr rewording::RewordingHook kMessageIdHook{nullptr, kMessageIdVariables, rewording::Join::none};
+constexpr rewording::RewordingHook kMessageAddingHook{u"onMessageAdding", kMessageAddingVariables, rewording::Join::none};
 
-// Runs a hook program over the message: its variables are set (the text moved into its variable), the program
-// runs through the engine's event runner (an interpreter error becomes message 460), and the id, type, text and
-// cancel variables are read back into the message. The interpreter's program type and error of a program that is
-// running (a program that added this message) are put back afterwards.
-void runHookProgram(ValEngine &engine, const HookVariables &names, const StrStore &program, int64_t start,
-                    MsgRecord &message, const char16_t *flagsName) {
-  InterpreterW &interpreter = *engine.interpreter;
-  SymbolValueStore &variables = interpreter.variables;
-  variables.setInteger(names.cancel, 0);
-  variables.setInteger(names.msgid, message.msgid);
-  variables.setInteger(names.msgtype, message.type);
-  if (flagsName) variables.setInteger(flagsName, message.msgFlags);
-  variables.setStringTaking(names.msgtext, message.text);
+// Puts back the interpreter's program type and the error of a program that is running (one that added this
+// message) after a hook program.
+class InterpreterStateScope {
+public:
+  explicit InterpreterStateScope(InterpreterW &interpreter)
+      : interpreter_(interpreter), mask_(interpreter.programTypeMask), hadError_(interpreter.errorInfo.hasError()) {}
+  ~InterpreterStateScope() {
+    interpreter_.programTypeMask = mask_;
+    if (!hadError_) interpreter_.errorInfo.clear();
+  }
+  InterpreterStateScope(const InterpreterStateScope &) = delete;
+  InterpreterStateScope &operator=(const InterpreterStateScope &) = delete;
 
-  const uint32_t savedMask = interpreter.programTypeMask;
-  const bool hadError = interpreter.errorInfo.hasError();
-  engine.runEventProgram(program, start, kEventRunFlags);
-  interpreter.programTypeMask = savedMask;
-  if (!hadError) interpreter.errorInfo.clear();
+private:
+  InterpreterW &interpreter_;
+  uint32_t mask_;
+  bool hadError_;
+};
 
-  message.msgid = static_cast<int32_t>(readNumber(variables, names.msgid));
-  message.type = static_cast<int32_t>(readNumber(variables, names.msgtype));
-  variables.takeString(names.msgtext, message.text);
-  ValueClass *cancel = variables.find(std::u16string_view(names.cancel));
-  if (!cancel || readNumber(variables, names.cancel) != 0) message.stateFlags |= MsgRecord::stateFiltered;
+// Runs a message hook's program through the engine's event runner (an interpreter error becomes message 460).
+class MessageHookRunner final : public rewording::HookRunner {
+public:
+  explicit MessageHookRunner(const StrStore &program) : program_(program) {}
+  void run(ValEngine &engine, const rewording::RewordingHook &, int64_t index) override {
+    const InterpreterStateScope kept(*engine.interpreter);
+    engine.runEventProgram(program_, index, kEventRunFlags);
+  }
+
+private:
+  const StrStore &program_;
+};
+
+// Runs a hook over the message and reads its id, type, text and cancel variable back into it.
+void runMessageHook(ValEngine &engine, const rewording::RewordingHook &hook, const StrStore &program, int64_t *index,
+                    MsgRecord &message) {
+  rewording::HookMessage hooked;
+  hooked.text = std::move(message.text);
+  hooked.flags = message.msgFlags;
+  hooked.id = message.msgid;
+  hooked.type = message.type;
+  MessageHookRunner runner(program);
+  rewording::runRewordingHook(engine, hook, hooked, runner, index);
+  message.msgid = static_cast<int32_t>(hooked.id);
+  message.type = static_cast<int32_t>(hooked.type);
+  message.text = std::move(hooked.text);
+  if (hooked.dropped) message.stateFlags |= MsgRecord::stateFiltered;
 }
 
 bool isPresentAndNot(const StrStore *value, const char16_t *word) { return value && !value->equalsTextNoCase(word); }
@@ -119,11 +139,11 @@ void MsgStore::runHooks(MsgRecord &m) {
 }
 
 void MsgStore::runOnMessageIdProgram(const StrStore &program, MsgRecord &m) {
-  runHookProgram(*engine, kMessageIdVariables, program, -1, m, nullptr);
+  runMessageHook(*engine, kMessageIdHook, program, nullptr, m);
 }
 
 void MsgStore::runOnMessageAddingProgram(MsgRecord &m) {
-  runHookProgram(*engine, kMessageAddingVariables, StrStore(u"onMessageAdding"), onMessageAddingIndex, m, u"oma_msgflags");
+  runMessageHook(*engine, kMessageAddingHook, StrStore(u"onMessageAdding"), &onMessageAddingIndex, m);
 }
 
 // --- message filters -----------------------------------------------------------------------------------------------

@@ -91,36 +91,19 @@ void appendIdentifiers(MarkupRun &run, ValEngine &engine, StrStore &text) {
   text.appendStore(identifiers);
 }
 
-// The flags variable as read back: false when no message is to be given.
-bool readFlags(const VarStore *value, int64_t &flags) {
-  if (!value) {
-    flags = -1;
-    return true;
-  }
-  if (value->isInteger() || value->isFloat()) {
-    flags = value->toInt();
-    return true;
-  }
-  if (!value->isString() || value->stringView().empty()) return false;
-  flags = value->toInt();
-  return true;
-}
-
-int64_t readInteger(const VarStore *value) {
-  if (!value) return -1;
-  if (value->isInteger() || value->isFloat() || value->isString()) return value->toInt();
-  return 0;
-}
-
-// A string variable's text replaces out; any other state empties it.
-void readText(SymbolValueStore &variables, const char16_t *name, StrStore &out) {
-  const VarStore *value = variables.find(std::u16string_view(name));
-  out.clear();
-  if (value && value->isString()) {
-    const std::u16string_view text = value->stringView();
-    out.setStringAndStringLength(text.data(), static_cast<int64_t>(text.size()));
-  }
-}
+// onInvalidAttValueMessage: a missing flags variable is -1 and an empty one suppresses; a number may stand as the
+// prepended text. Its category variable is set before the program is looked up and read after it either way.
+using rewording::ReadBack;
+using rewording::Role;
+constexpr rewording::HookVariable invalidValueVariables[] = {
+    {u"oiavm_msgflags", Role::flags, ReadBack::flagsMissingIsMinusOneEmptySuppresses},
+    {u"oiavm_msgid", Role::id, ReadBack::numberMissingIsMinusOne},
+    {u"oiavm_msgtext", Role::text, ReadBack::textStringElseEmpty},
+    {u"oiavm_msgtextprepend", Role::prepend, ReadBack::textStringOrNumberElseKeeps},
+    {u"oiavm_msgtextappend", Role::append, ReadBack::textStringElseEmpty},
+    {u"oiavm_msgtype", Role::type, ReadBack::numberMissingIsMinusOne},
+};
+constexpr rewording::RewordingHook invalidValueHook{programName, invalidValueVariables, rewording::Join::word};
 
 } // namespace
 
@@ -304,42 +287,21 @@ void reportInvalidAttributeValue(MarkupRun &run, ValEngine &engine, TagDis &part
   InterpreterW &interpreter = *engine.interpreter;
   SymbolValueStore &variables = interpreter.variables;
   variables.setString(u"oiavm_msgcat", categoryName);
-  StrStore prefix;
-  int64_t messageType = type;
-  if (run.onInvalidAttValueMessageIndex == -2) {
-    const KZProgramStore *functions = interpreter.functionCursor.get();
-    run.onInvalidAttValueMessageIndex = functions ? functions->findToken(std::u16string_view(programName), 0) : -1;
-  }
-  if (run.onInvalidAttValueMessageIndex >= 0) {
-    variables.setInteger(u"oiavm_msgflags", flags);
-    variables.setInteger(u"oiavm_msgid", msgid);
-    variables.setString(u"oiavm_msgtext", T);
-    variables.setStringValue(u"oiavm_msgtextprepend", u"");
-    variables.setString(u"oiavm_msgtextappend", D);
-    variables.setInteger(u"oiavm_msgtype", type);
-    {
-      const CurrentAttributeScope current(run, engine, attributeName.view(), partIndex);
-      const EventKindScope kind(engine, EventKind::attributeValue);
-      fireEvent(engine, programName, run.onInvalidAttValueMessageIndex, 5);
-    }
-    if (!readFlags(variables.find(std::u16string_view(u"oiavm_msgflags")), flags)) return;
-    msgid = static_cast<int32_t>(readInteger(variables.find(std::u16string_view(u"oiavm_msgid"))));
-    messageType = readInteger(variables.find(std::u16string_view(u"oiavm_msgtype")));
-    if (const VarStore *value = variables.find(std::u16string_view(u"oiavm_msgtextprepend"))) {
-      if (value->isString()) prefix.setStringAndStringLength(value->stringView().data(), static_cast<int64_t>(value->stringView().size()));
-      else if (value->isInteger() || value->isFloat()) prefix.appendInt64(value->toInt());
-    }
-    readText(variables, u"oiavm_msgtext", T);
-    readText(variables, u"oiavm_msgtextappend", D);
-  }
-  if (!(flags & program_messages::deliver)) return;
-  StrStore text(prefix);
-  text.appendStore(T).appendWord(D);
+  rewording::HookMessage message;
+  message.text = std::move(T);
+  message.append = std::move(D);
+  message.flags = flags;
+  message.id = msgid;
+  message.type = type;
+  AttributeHookRunner runner(run, attributeName.view(), partIndex, EventKind::attributeValue);
+  rewording::runRewordingHook(engine, invalidValueHook, message, runner, &run.onInvalidAttValueMessageIndex);
+  if (message.dropped || !(message.flags & program_messages::deliver)) return;
   Location where = part.hasValue && part.value.hasLocationData() ? part.getValueLocation() : partNameLocation(part);
   if (!(part.hasValue && part.value.hasLocationData())) where.length = static_cast<int64_t>(attributeName.length);
   const VarStore *categoryValue = variables.find(std::u16string_view(u"oiavm_msgcat"));
-  program_messages::addMessageWithCategoryValue(interpreter, static_cast<int32_t>(flags), msgid,
-                                                static_cast<uint32_t>(messageType), categoryValue, text, &where);
+  program_messages::addMessageWithCategoryValue(interpreter, static_cast<int32_t>(message.flags),
+                                                static_cast<int32_t>(message.id), static_cast<uint32_t>(message.type),
+                                                categoryValue, message.text, &where);
 }
 
 } // namespace markup

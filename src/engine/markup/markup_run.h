@@ -51,7 +51,6 @@ struct MarkupRun {
   int32_t xhtmlEndTagFlagNumber = -1;     // program flag number of the self-closing message in XML (-1 none)
   int64_t onAttributeIgnoreColonIndex = -2; // event program index: -2 not looked up, -1 not defined
   int64_t onAttributeQuotedMessageIndex = -2;
-  StrStore startTagText;                  // text buffer of the start-tag messages (kept from tag to tag)
   PointerArrayManagerT<TagStore> orderedAttributeEntries{false}; // the attribute programs' order (lang first)
   // (end of the tags members)
 

@@ -297,61 +297,49 @@ bool Dissector::checkTagNamePart() {
   return true;
 }
 
-// Reads one of the event program's variables back: the integer value, or fallback when it is missing.
-int64_t readBackInteger(SymbolValueStore &variables, std::u16string_view name, int64_t fallback) {
-  ValueClass *value = variables.find(name);
-  if (!value || (!value->isInteger() && !value->isString())) return fallback;
-  if (value->isInteger()) return value->integer;
-  VarStore copy(*value);
-  copy.convertToInteger();
-  return copy.integer;
-}
+// onAttributeQuotedMessage: a flags variable that is missing counts as 1; a string one without text, or bit 0
+// clear, suppresses.
+constexpr rewording::HookVariable quotedNameVariables[] = {
+    {u"oaqm_attname", rewording::Role::subject, rewording::ReadBack::notRead},
+    {u"oaqm_msgflags", rewording::Role::flags, rewording::ReadBack::flagsMissingIsOneEmptySuppresses},
+    {u"oaqm_msgid", rewording::Role::id, rewording::ReadBack::numberIntegerOrStringElseKeeps},
+    {u"oaqm_msgtext", rewording::Role::text, rewording::ReadBack::textStringElseKeeps},
+    {u"oaqm_msgtype", rewording::Role::type, rewording::ReadBack::numberIntegerOrStringElseKeeps},
+};
+constexpr rewording::RewordingHook quotedNameHook{u"onAttributeQuotedMessage", quotedNameVariables,
+                                                  rewording::Join::none};
 
 void Dissector::reportQuotedAttributeName(TagDis &part) {
-  StrStore &text = run_.startTagText;
-  text.clear();
-  text.appendText(u"The expected attribute \"").appendStore(part.name).appendText(
+  rewording::HookMessage message;
+  message.subject = &part.name;
+  message.text.appendText(u"The expected attribute \"").appendStore(part.name).appendText(
       u"\" is in quotation marks. Attribute names cannot be enclosed in quotation marks. Could this be a misplaced "
       u"attribute value?");
-  int64_t flags = 1;
-  int64_t msgid = -1;
-  int64_t type = ValEngine::requestError;
-  InterpreterW &interpreter = *engine_.interpreter;
-  if (run_.onAttributeQuotedMessageIndex == -2) {
-    const KZProgramStore *functions = interpreter.functionCursor.get();
-    run_.onAttributeQuotedMessageIndex =
-        functions ? functions->findToken(std::u16string_view(u"onAttributeQuotedMessage"), 0) : -1;
-  }
-  if (run_.onAttributeQuotedMessageIndex >= 0) {
-    SymbolValueStore &variables = interpreter.variables;
-    variables.findOrAdd(std::u16string_view(u"oaqm_attname"))->setString(part.name);
-    variables.findOrAdd(std::u16string_view(u"oaqm_msgflags"))->setInteger(flags);
-    variables.findOrAdd(std::u16string_view(u"oaqm_msgid"))->setInteger(msgid);
-    variables.findOrAdd(std::u16string_view(u"oaqm_msgtext"))->setString(text);
-    variables.findOrAdd(std::u16string_view(u"oaqm_msgtype"))->setInteger(type);
-    {
-      const CurrentAttributeScope current(run_, engine_, part.name.view(), part.partNumber);
-      const EventKindScope kind(engine_, EventKind::attribute);
-      fireEvent(engine_, u"onAttributeQuotedMessage", run_.onAttributeQuotedMessageIndex, 5);
+  message.type = ValEngine::requestError;
+  // The program runs with the attribute current; the token is bound again before the variables are read.
+  class Runner final : public rewording::HookRunner {
+  public:
+    Runner(Dissector &dissector, const TagDis &attribute)
+        : dissector_(dissector),
+          attribute_(dissector.run_, attribute.name.view(), attribute.partNumber, EventKind::attribute) {}
+    void run(ValEngine &engine, const rewording::RewordingHook &hook, int64_t index) override {
+      attribute_.run(engine, hook, index);
+      dissector_.bindToken();
     }
-    bindToken();
-    // A flags variable that is missing counts as 1; a string one without text, or bit 0 clear, suppresses.
-    ValueClass *flagsValue = variables.find(std::u16string_view(u"oaqm_msgflags"));
-    if (flagsValue && flagsValue->isString() && (!flagsValue->text || flagsValue->text->isEmpty())) return;
-    flags = readBackInteger(variables, u"oaqm_msgflags", 1);
-    if (!(flags & 1)) return;
-    msgid = readBackInteger(variables, u"oaqm_msgid", msgid);
-    type = readBackInteger(variables, u"oaqm_msgtype", type);
-    if (ValueClass *textValue = variables.find(std::u16string_view(u"oaqm_msgtext")); textValue && textValue->isString())
-      text.setStringAndStringLength(textValue->text ? textValue->text->c_str() : u"",
-                                    textValue->text ? static_cast<int64_t>(textValue->text->length) : 0);
-  }
+
+  private:
+    Dissector &dissector_;
+    AttributeHookRunner attribute_;
+  } runner(*this, part);
+  rewording::runRewordingHook(engine_, quotedNameHook, message, runner, &run_.onAttributeQuotedMessageIndex);
+  if (!rewording::gives(message)) return;
   Location where;
   part.name.getLocation(where, 0, StrStoreEx::locationSpan);
   if (part.name.length == 0) where.length = 2;
-  program_messages::addMessage(interpreter, static_cast<int32_t>(flags), static_cast<int32_t>(msgid),
-                               static_cast<uint32_t>(type), 0, text, &where);
-  engine_.addParsingProblemMessage(text, &where);
+  program_messages::addMessage(*engine_.interpreter, static_cast<int32_t>(message.flags),
+                               static_cast<int32_t>(message.id), static_cast<uint32_t>(message.type), 0, message.text,
+                               &where);
+  engine_.addParsingProblemMessage(message.text, &where);
 }
 
 void Dissector::runElementChecks() {

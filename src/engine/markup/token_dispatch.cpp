@@ -420,4 +420,11 @@ void fireEvent(ValEngine &engine, const char16_t *name, int64_t index, uint32_t 
   engine.printError(markupids::msgEventProgramError, name, engine.interpreterErrorText.c_str());
 }
 
+void AttributeHookRunner::run(ValEngine &engine, const rewording::RewordingHook &hook, int64_t index) {
+  const CurrentAttributeScope current(run_, engine, name_, partIndex_);
+  std::optional<EventKindScope> kind;
+  if (kind_) kind.emplace(engine, *kind_);
+  fireEvent(engine, hook.program, index, 5);
+}
+
 } // namespace markup

@@ -8,9 +8,11 @@
 // Every function works on the engine's current token; nothing here keeps a token or allocates per token (the
 // trimmed text is a view into the token).
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "engine/core/event_kinds.h"
+#include "engine/core/rewording_hook.h"
 #include "engine/markup/markup.h"
 
 struct MarkupRun; // engine/markup/markup_run.h
@@ -50,6 +52,21 @@ public:
 private:
   ValEngine &engine_;
   EventKind saved_;
+};
+// Runs a rewording hook's program as an attribute event (fireEvent with flags 5): the attribute is the current one
+// and, when given, the event kind is set, both for the run only.
+class AttributeHookRunner final : public rewording::HookRunner {
+public:
+  AttributeHookRunner(MarkupRun &run, std::u16string_view name, int64_t partIndex,
+                      std::optional<EventKind> kind = std::nullopt)
+      : run_(run), name_(name), partIndex_(partIndex), kind_(kind) {}
+  void run(ValEngine &engine, const rewording::RewordingHook &hook, int64_t index) override;
+
+private:
+  MarkupRun &run_;
+  std::u16string_view name_;
+  int64_t partIndex_;
+  std::optional<EventKind> kind_;
 };
 // The PHP detection of a '?' token (afterQuestionMark: the text after the '?').
 void notePhpStart(MarkupRun &run, ValEngine &engine, std::u16string_view afterQuestionMark);

@@ -107,77 +107,58 @@ bool runFrameworkEvent(MarkupRun &run, ValEngine &engine, TagDis &part, int64_t 
   return readNumber(variables.find(std::u16string_view(handledVariable)), 1) != 0;
 }
 
-// The message of an unknown or inactive attribute through its rewriting program (variables prefix + name).
-struct PendingMessage {
-  StrStore text;
-  StrStore append;
-  int64_t flags = 1;
+// The rewriting programs of the unknown and inactive attribute messages: a missing flags variable leaves the
+// flags, a missing id or type the value set; the unknown one reads the category as a name, the inactive one hands
+// the variable on.
+using rewording::ReadBack;
+using rewording::Role;
+constexpr rewording::HookVariable unknownAttributeVariables[] = {
+    {u"ouam_attname", Role::subject, ReadBack::notRead},
+    {u"ouam_msgcat", Role::category, ReadBack::categoryName},
+    {u"ouam_msgflags", Role::flags, ReadBack::flagsMissingKeepsOtherTypeSuppresses},
+    {u"ouam_msgid", Role::id, ReadBack::numberMissingKeeps},
+    {u"ouam_msgtext", Role::text, ReadBack::textStringElseKeeps},
+    {u"ouam_msgtextprepend", Role::prepend, ReadBack::textStringElseKeeps},
+    {u"ouam_msgtextappend", Role::append, ReadBack::textStringElseKeeps},
+    {u"ouam_msgtype", Role::type, ReadBack::numberMissingKeeps},
 };
+constexpr rewording::HookVariable inactiveAttributeVariables[] = {
+    {u"oiam_attname", Role::subject, ReadBack::notRead},
+    {u"oiam_msgcat", Role::category, ReadBack::categoryValue},
+    {u"oiam_msgflags", Role::flags, ReadBack::flagsMissingKeepsOtherTypeSuppresses},
+    {u"oiam_msgid", Role::id, ReadBack::numberMissingKeeps},
+    {u"oiam_msgtext", Role::text, ReadBack::textStringElseKeeps},
+    {u"oiam_msgtextprepend", Role::prepend, ReadBack::textStringElseKeeps},
+    {u"oiam_msgtextappend", Role::append, ReadBack::textStringElseKeeps},
+    {u"oiam_msgtype", Role::type, ReadBack::numberMissingKeeps},
+};
+constexpr rewording::RewordingHook unknownAttributeHook{u"onUnknownAttributeMessage", unknownAttributeVariables,
+                                                        rewording::Join::word};
+constexpr rewording::RewordingHook inactiveAttributeHook{u"onInactiveAttributeMessage", inactiveAttributeVariables,
+                                                         rewording::Join::word};
 
-void deliverRewritten(MarkupRun &run, ValEngine &engine, TagDis &part, int64_t partIndex, PendingMessage &message,
-                      const char16_t *program, int64_t &programIndex, const char16_t *prefix, bool categoryAsValue) {
-  InterpreterW &interpreter = *engine.interpreter;
-  SymbolValueStore &variables = interpreter.variables;
+// Gives the message of an unknown or inactive attribute after its rewriting program.
+void deliverRewritten(MarkupRun &run, ValEngine &engine, TagDis &part, int64_t partIndex,
+                      rewording::HookMessage &message, const rewording::RewordingHook &hook, int64_t &programIndex) {
   const StrStore &name = partNameAsWritten(part);
-  StrStore variable;
-  const auto named = [&](const char16_t *suffix) -> const char16_t * {
-    variable.setString(prefix);
-    variable.appendText(suffix);
-    return variable.c_str();
-  };
-  int64_t msgid = -1;
-  int64_t type = program_messages::storeError;
-  StrStore textPrefix;
-  StrStore category;
-  const VarStore *categoryValue = nullptr;
-  if (cachedProgram(engine, programIndex, program) >= 0) {
-    variables.setString(named(u"attname"), name);
-    variables.setStringValue(named(u"msgcat"), u"");
-    variables.setInteger(named(u"msgflags"), message.flags);
-    variables.setInteger(named(u"msgid"), -1);
-    variables.setString(named(u"msgtext"), message.text);
-    variables.setStringValue(named(u"msgtextprepend"), u"");
-    variables.setString(named(u"msgtextappend"), message.append);
-    variables.setInteger(named(u"msgtype"), program_messages::storeError);
-    fireAttributeEvent(run, engine, part, partIndex, program, programIndex);
-    const VarStore *flags = variables.find(std::u16string_view(named(u"msgflags")));
-    if (flags) {
-      if (!(flags->isInteger() || flags->isFloat() || flags->isString())) return;
-      message.flags = flags->toInt();
-    }
-    if (!(message.flags & 1)) return;
-    msgid = readNumber(variables.find(std::u16string_view(named(u"msgid"))), -1);
-    type = readNumber(variables.find(std::u16string_view(named(u"msgtype"))), program_messages::storeError);
-    const auto readString = [&](const char16_t *suffix, StrStore &out) {
-      const VarStore *value = variables.find(std::u16string_view(named(suffix)));
-      if (value && value->isString())
-        out.setStringAndStringLength(value->stringView().data(), static_cast<int64_t>(value->stringView().size()));
-    };
-    readString(u"msgtextprepend", textPrefix);
-    readString(u"msgtext", message.text);
-    readString(u"msgtextappend", message.append);
-    categoryValue = variables.find(std::u16string_view(named(u"msgcat")));
-    if (!categoryAsValue && categoryValue) {
-      if (categoryValue->isInteger())
-        program_messages::getCategoryName(interpreter, category, static_cast<int32_t>(categoryValue->toInt()));
-      else if (categoryValue->isString())
-        category.setStringAndStringLength(categoryValue->stringView().data(),
-                                          static_cast<int64_t>(categoryValue->stringView().size()));
-    }
-  }
-  if (!(message.flags & 1)) return;
-  StrStore text(textPrefix);
-  text.appendStore(message.text).appendWord(message.append);
+  message.subject = &name;
+  message.id = -1;
+  message.type = program_messages::storeError;
+  AttributeHookRunner runner(run, name.view(), partIndex);
+  rewording::runRewordingHook(engine, hook, message, runner, &programIndex);
+  if (!rewording::gives(message)) return;
+  InterpreterW &interpreter = *engine.interpreter;
   Location where = partNameLocation(part);
   if (where.line >= 0) where.length = 1; // the name's first character
-  if (categoryAsValue)
+  if (&hook == &inactiveAttributeHook)
     program_messages::addMessageWithCategoryValue(interpreter, static_cast<int32_t>(message.flags),
-                                                  static_cast<int32_t>(msgid), static_cast<uint32_t>(type),
-                                                  categoryValue, text, &where);
+                                                  static_cast<int32_t>(message.id),
+                                                  static_cast<uint32_t>(message.type), message.categoryValue,
+                                                  message.text, &where);
   else
     program_messages::addMessageWithCategoryName(interpreter, static_cast<int32_t>(message.flags),
-                                                 static_cast<int32_t>(msgid), static_cast<uint32_t>(type), &category,
-                                                 text, &where);
+                                                 static_cast<int32_t>(message.id), static_cast<uint32_t>(message.type),
+                                                 &message.categoryName, message.text, &where);
 }
 
 bool hasCollapsedServerCode(const MarkupRun &run, const ValEngine &engine, const StrStore &name) {
@@ -283,7 +264,7 @@ void reportUnknownAttribute(MarkupRun &run, ValEngine &engine, TagDis &part, int
   TagDisArray &parts = run.currentToken->tagParts;
   const bool last = partIndex == parts.partCount - 1;
   if (last && view == u"/") reportNote(engine, markupids::infoEmptyElementTip);
-  PendingMessage message;
+  rewording::HookMessage message;
   bool badAttribute = false;
   if (view == u"/") {
     message.text.clear();
@@ -314,14 +295,13 @@ void reportUnknownAttribute(MarkupRun &run, ValEngine &engine, TagDis &part, int
   if ((engine.settingsFlag(settings::validatorFlags3, settings::angularJsSupport)) &&
       (beginsWith(view, u"ng-reflect-", false) || beginsWith(view, u"_ngcontent-c", false)))
     message.flags = 0;
-  deliverRewritten(run, engine, part, partIndex, message, u"onUnknownAttributeMessage",
-                   run.onUnknownAttributeMessageIndex, u"ouam_", false);
+  deliverRewritten(run, engine, part, partIndex, message, unknownAttributeHook, run.onUnknownAttributeMessageIndex);
 }
 
 void reportInactiveAttribute(MarkupRun &run, ValEngine &engine, TagDis &part, int64_t partIndex) {
   const StrStore &name = partNameAsWritten(part);
   if (name.length == 0 || hasCollapsedServerCode(run, engine, name)) return;
-  PendingMessage message;
+  rewording::HookMessage message;
   appendMarkupText(MarkupMessage::attributeNotValidHere, {name.view()}, message.text);
   const StructureStore *structure = engine.structure();
   const bool foreign = structure && structure->isInListedAncestor();
@@ -336,8 +316,8 @@ void reportInactiveAttribute(MarkupRun &run, ValEngine &engine, TagDis &part, in
     else if (!foreign)
       appendMarkupText(MarkupSentence::attributeProprietary, {name.view()}, message.append);
   }
-  deliverRewritten(run, engine, part, partIndex, message, u"onInactiveAttributeMessage",
-                   run.onInactiveAttributeMessageIndex, u"oiam_", true);
+  deliverRewritten(run, engine, part, partIndex, message, inactiveAttributeHook,
+                   run.onInactiveAttributeMessageIndex);
 }
 
 bool runUnknownDataAttributeEvent(MarkupRun &run, ValEngine &engine, TagDis &part, int64_t partIndex) {

@@ -50,27 +50,35 @@ bool hasAncestorWithPrefix(const ValEngine &engine, std::u16string_view prefix) 
   return false;
 }
 
-// A number variable: missing -1; a string read as a base-10 number, a float truncated, an integer as it is, other
-// kinds 0.
-int64_t readNumber(InterpreterW &in, const char16_t *name) { return in.variables.getInteger(name); }
-
-// A string variable's text (asText: other values converted to text; else they give the empty text).
-void readText(InterpreterW &in, const char16_t *name, StrStore &out, bool asText) {
-  out.clear();
-  ValueClass *value = in.variables.find(std::u16string_view(name));
-  if (!value) return;
-  if (value->isString()) out.appendUnicodeString(value->stringView());
-  else if (asText) out.appendStore(static_cast<VarStore &>(*value).toStrStore());
-}
-
-// The flags variable: missing -1; a string without text, and any type but string, integer and float, 0.
-int64_t readFlags(InterpreterW &in, const char16_t *name) {
-  ValueClass *value = in.variables.find(std::u16string_view(name));
-  if (!value) return -1;
-  if (value->isString() && value->stringView().empty()) return 0;
-  if (!value->isString() && !value->isInteger() && !value->isFloat()) return 0;
-  return value->toInt();
-}
+// The rewriting programs of the unknown and inactive element messages: a missing flags variable is -1 and an empty
+// one 0; the prepended and appended texts may be any value (read as text). The unknown element's hint follows its
+// text after a blank unless the text already ends in one; the inactive element's reason follows at once.
+using rewording::ReadBack;
+using rewording::Role;
+constexpr rewording::HookVariable unknownElementVariables[] = {
+    {u"ouem_element", Role::subject, ReadBack::notRead},
+    {u"ouem_msgtext", Role::text, ReadBack::textStringElseEmpty},
+    {u"ouem_msgtextprepend", Role::prepend, ReadBack::textAnyAsText},
+    {u"ouem_msgtextappend", Role::append, ReadBack::textAnyAsText},
+    {u"ouem_msgcat", Role::category, ReadBack::categoryValue},
+    {u"ouem_msgflags", Role::flags, ReadBack::flagsMissingIsMinusOneEmptyIsZero},
+    {u"ouem_msgid", Role::id, ReadBack::numberMissingIsMinusOne},
+    {u"ouem_msgtype", Role::type, ReadBack::numberMissingIsMinusOne},
+};
+constexpr rewording::HookVariable inactiveElementVariables[] = {
+    {u"oiem_element", Role::subject, ReadBack::notRead},
+    {u"oiem_msgtext", Role::text, ReadBack::textStringElseEmpty},
+    {u"oiem_msgtextprepend", Role::prepend, ReadBack::textAnyAsText},
+    {u"oiem_msgtextappend", Role::append, ReadBack::textAnyAsText},
+    {u"oiem_msgcat", Role::category, ReadBack::categoryValue},
+    {u"oiem_msgflags", Role::flags, ReadBack::flagsMissingIsMinusOneEmptyIsZero},
+    {u"oiem_msgid", Role::id, ReadBack::numberMissingIsMinusOne},
+    {u"oiem_msgtype", Role::type, ReadBack::numberMissingIsMinusOne},
+};
+constexpr rewording::RewordingHook unknownElementHook{u"onUnknownElementMessage", unknownElementVariables,
+                                                      rewording::Join::spaceWhenNeeded};
+constexpr rewording::RewordingHook inactiveElementHook{u"onInactiveElementMessage", inactiveElementVariables,
+                                                       rewording::Join::plain};
 
 Location elementNameLocation(const MarkupRun &run) {
   Location where;
@@ -156,38 +164,21 @@ void reportUnknownElement(MarkupRun &run, ValEngine &engine, const StrStore &nam
     reportUnknownCustomElement(run, engine, name, callerKind);
     return;
   }
-  StrStore message;
-  appendMarkupText(MarkupMessage::elementNotValid, {name.view()}, message);
-  StrStore hint;
-  unknownElementHint(run, engine, name, callerKind, hint);
-
-  InterpreterW &in = *engine.interpreter;
-  SymbolValueStore &vars = in.variables;
-  vars.setString(u"ouem_element", name);
-  vars.setString(u"ouem_msgtext", message);
-  vars.setStringValue(u"ouem_msgtextprepend", u"");
-  vars.setString(u"ouem_msgtextappend", hint);
-  vars.setStringValue(u"ouem_msgcat", u"");
-  vars.setInteger(u"ouem_msgflags", flags);
-  vars.setInteger(u"ouem_msgid", msgid);
-  vars.setInteger(u"ouem_msgtype", type);
-  engine.runEventProgram(u"onUnknownElementMessage");
-  flags = static_cast<int32_t>(readFlags(in, u"ouem_msgflags"));
-  if (callerKind != unknownFromStartTag || !(flags & 1)) return;
-
-  StrStore stored, part;
-  readText(in, u"ouem_msgtextprepend", stored, true);
-  readText(in, u"ouem_msgtext", part, false);
-  stored.appendStore(part);
-  readText(in, u"ouem_msgtextappend", part, true);
-  if (!part.isEmpty()) {
-    if (!stored.isEmpty() && stored.view().back() != u' ') stored.appendChar(u' ');
-    stored.appendStore(part);
-  }
+  rewording::HookMessage message;
+  message.subject = &name;
+  appendMarkupText(MarkupMessage::elementNotValid, {name.view()}, message.text);
+  unknownElementHint(run, engine, name, callerKind, message.append);
+  message.flags = flags;
+  message.id = msgid;
+  message.type = type;
+  rewording::EventRunner runner;
+  rewording::runRewordingHook(engine, unknownElementHook, message, runner);
+  flags = static_cast<int32_t>(message.flags);
+  if (callerKind != unknownFromStartTag || !rewording::gives(message)) return;
   const Location where = elementNameLocation(run);
-  program_messages::addMessageWithCategoryValue(in, flags, static_cast<int32_t>(readNumber(in, u"ouem_msgid")),
-                                                static_cast<uint32_t>(readNumber(in, u"ouem_msgtype")),
-                                                vars.find(std::u16string_view(u"ouem_msgcat")), stored, &where);
+  program_messages::addMessageWithCategoryValue(*engine.interpreter, flags, static_cast<int32_t>(message.id),
+                                                static_cast<uint32_t>(message.type), message.categoryValue,
+                                                message.text, &where);
 }
 
 bool runAmpElementEvent(ValEngine &engine) {
@@ -250,30 +241,18 @@ void reportInactiveElement(MarkupRun &run, ValEngine &engine) {
       why = MarkupSentence::inactiveInHtml5;
     appendMarkupText(why, {name.view()}, reason);
   }
-  InterpreterW &in = *engine.interpreter;
-  SymbolValueStore &vars = in.variables;
-  vars.setString(u"oiem_element", name);
-  vars.setString(u"oiem_msgtext", message);
-  vars.setStringValue(u"oiem_msgtextprepend", u"");
-  vars.setString(u"oiem_msgtextappend", reason);
-  vars.setStringValue(u"oiem_msgcat", u"");
-  vars.setInteger(u"oiem_msgflags", 1);
-  vars.setInteger(u"oiem_msgid", -1);
-  vars.setInteger(u"oiem_msgtype", program_messages::storeError);
-  engine.runEventProgram(u"onInactiveElementMessage");
-  const int64_t flags = readFlags(in, u"oiem_msgflags");
-  if (flags & 1) {
-    StrStore stored, part;
-    readText(in, u"oiem_msgtextprepend", stored, true);
-    readText(in, u"oiem_msgtext", part, false);
-    stored.appendStore(part);
-    readText(in, u"oiem_msgtextappend", part, true);
-    stored.appendStore(part);
+  rewording::HookMessage hooked;
+  hooked.subject = &name;
+  hooked.text = std::move(message);
+  hooked.append = std::move(reason);
+  hooked.type = program_messages::storeError;
+  rewording::EventRunner runner;
+  rewording::runRewordingHook(engine, inactiveElementHook, hooked, runner);
+  if (rewording::gives(hooked)) {
     const Location where = elementNameLocation(run);
-    program_messages::addMessageWithCategoryValue(in, static_cast<int32_t>(flags),
-                                                  static_cast<int32_t>(readNumber(in, u"oiem_msgid")),
-                                                  static_cast<uint32_t>(readNumber(in, u"oiem_msgtype")),
-                                                  vars.find(std::u16string_view(u"oiem_msgcat")), stored, &where);
+    program_messages::addMessageWithCategoryValue(*engine.interpreter, static_cast<int32_t>(hooked.flags),
+                                                  static_cast<int32_t>(hooked.id), static_cast<uint32_t>(hooked.type),
+                                                  hooked.categoryValue, hooked.text, &where);
   }
   token.endTagMode = 1;
   token.elementReported = 1;

@@ -591,3 +591,42 @@ TEST_F(AttributeDocuments, AnOnInvalidAttValueMessageProgramSuppressesTheMessage
 }
 
 } // namespace
+
+// Each rewording hook reads its variables back by its own rule: an empty-string flags variable, a number as the prepended text, and how the appended text is joined.
+TEST_F(AttributeDocuments, EachRewordingHookReadsItsVariablesBackByItsOwnRule) {
+  struct Case {
+    const char *program;
+    const char16_t *document;
+    size_t count;           // messages beginning with text
+    const char16_t *text;
+    int64_t type;
+  };
+  const Case cases[] = {
+      // the invalid value: a number as the prepended text, an empty flags variable suppresses
+      {"function onInvalidAttValueMessage() { $oiavm_msgtextprepend = 7; }",
+       u"<input type=text size=huge>", 1, u"7Bad value \"huge\"", 1},
+      {"function onInvalidAttValueMessage() { $oiavm_msgflags = \"\"; }", u"<input type=text size=huge>", 0,
+       u"Bad value", 1},
+      // the quoted attribute name: an empty flags variable suppresses
+      {"function onAttributeQuotedMessage() { $oaqm_msgtext = \"Q\"; }", u"<p \"x\"=1>y</p>", 1, u"Q", 1},
+      {"function onAttributeQuotedMessage() { $oaqm_msgflags = \"\"; }", u"<p \"x\"=1>y</p>", 0, u"Q", 1},
+      // the unknown element: the hint follows the text after one blank only when it does not end in one
+      {"function onUnknownElementMessage() { $ouem_msgtext = \"E \"; $ouem_msgtextappend = \"hint\"; }",
+       u"<zork>x</zork>", 1, u"E hint", 1},
+      {"function onUnknownElementMessage() { $ouem_msgtext = \"E\"; $ouem_msgtextappend = \"hint\"; }",
+       u"<zork>x</zork>", 1, u"E hint", 1},
+      {"function onUnknownElementMessage() { $ouem_msgflags = \"\"; $ouem_msgtext = \"E\"; }", u"<zork>x</zork>", 0,
+       u"E", 1},
+  };
+  std::string source(baseSource); // "huge" is no URL here, so the size value is bad
+  const std::string sizeValues = "values small | large | (URI/URL)";
+  source.replace(source.find(sizeValues), sizeValues.size(), "values small | large");
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.program);
+    useConfiguration(source + std::string("config\n  version markup test\n  functions <<END\n") + c.program +
+                     "\nEND\n");
+    const auto messages = check(c.document);
+    EXPECT_EQ(markuptest::countMessages(messages, {c.type, -1, -1, -1, -1, c.text}), c.count)
+        << markuptest::describe(messages);
+  }
+}
