@@ -648,8 +648,12 @@ KZNodeClass *KZNodeClass::findPreviousElement(const KZNodeClass *start, const vo
 }
 
 KZNodeClass *KZNodeClass::findPrecedingElement(const KZNodeClass *start, const StrStore &name, uint32_t options) {
+  // The name is read in place: no name string is made for the elements passed.
   auto wanted = [&](const KZNodeClass *node) {
-    return node->isElement && node->elementName() && node->elementName()->equalsNoCase(name) &&
+    if (!node->isElement) return false;
+    const std::u16string_view found = node->elementNameView();
+    return node->attributeCount() > 0 && found.size() == static_cast<size_t>(name.length) &&
+           u16::compareNoCaseN(found.data(), name.c_str(), found.size()) == 0 &&
            (!(options & 8) || !(node->flags & implied));
   };
   // The element children of a node from the last backwards, each after its own element children (the subtree of

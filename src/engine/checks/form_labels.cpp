@@ -18,6 +18,7 @@
 #include "engine/rules/symbol_values.h"
 #include "engine/values/help_addresses.h"
 #include "engine/values/message_notes.h"
+#include "engine/values/value_text.h"
 
 namespace checks {
 
@@ -35,14 +36,17 @@ const char16_t *help(HelpAddress key) { return values::helpAddress(key); }
 
 bool flagOn(const ValEngine &engine, int32_t word, uint32_t bits) { return engine.settingsFlag(word, bits); }
 
-bool isControl(const StrStore &name) {
-  return name.equalsTextNoCase(u"input") || name.equalsTextNoCase(u"select") || name.equalsTextNoCase(u"textarea");
+using View = std::u16string_view;
+
+bool isControl(View name) {
+  return values::equalsNoCase(name, u"input") || values::equalsNoCase(name, u"select") ||
+         values::equalsNoCase(name, u"textarea");
 }
-bool isForeignRoot(const StrStore &name) { return name.equalsTextNoCase(u"svg") || name.equalsTextNoCase(u"math"); }
+bool isForeignRoot(View name) { return values::equalsNoCase(name, u"svg") || values::equalsNoCase(name, u"math"); }
 
 // Input types that need no label.
-bool needsNoLabel(const KZNodeClass &control, const StrStore &name) {
-  if (!name.equalsTextNoCase(u"input")) return false;
+bool needsNoLabel(const KZNodeClass &control, View name) {
+  if (!values::equalsNoCase(name, u"input")) return false;
   const StrStore *type = control.getAttributeStrStoreNoCase(u"type", 4);
   if (!type) return false;
   static constexpr const char16_t *types[] = {u"hidden", u"submit", u"reset", u"image", u"button", nullptr};
@@ -67,7 +71,7 @@ public:
         aaa_(wcag20_ && flagOn(engine_, settings::validatorFlags3, settings::wcag2LevelAAA)),
         extended_(extendedInfo(engine_)), labels_(in.variables.find(std::u16string_view(u"labelforarray"))) {}
 
-  void control(const KZNodeClass &node, const StrStore &name) {
+  void control(const KZNodeClass &node, View name) {
     if (node.findAttributeByText(u"title", 5, 0)) {
       titled(node);
       return;
@@ -114,28 +118,28 @@ private:
     appendSentence(text, ChecksSentence::labelVisitTwo, {help(HelpAddress::techniqueF68), help(HelpAddress::techniqueH44)});
   }
 
-  void withoutId(const StrStore &name, const Location &where) {
+  void withoutId(View name, const Location &where) {
     if (wcag10_) {
-      StrStore text = entryText(ChecksMessage::labelNoIdWcag10, {name.view()});
+      StrStore text = entryText(ChecksMessage::labelNoIdWcag10, {name});
       talkingBrowsers(text);
       appendSentence(text, ChecksSentence::labelUseTitle);
       add(0x51, checks_ids::msgLabelNoIdWcag10, storeWarning, categoryWcag10, text, where);
     }
     if (wcag20_) {
-      StrStore text = entryText(ChecksMessage::labelNoIdWcag20, {name.view()});
+      StrStore text = entryText(ChecksMessage::labelNoIdWcag20, {name});
       largePrintAndVisit(text);
       appendSentence(text, ChecksSentence::labelUseTitleWcag20);
       add(0x8011, checks_ids::msgLabelNoIdWcag20, storeWarning, categoryWcag20, text, where);
     }
     if (section508_) {
-      StrStore text = entryText(ChecksMessage::labelNoIdSection508, {name.view()});
+      StrStore text = entryText(ChecksMessage::labelNoIdSection508, {name});
       appendSentence(text, ChecksSentence::labelSection508Forms);
       talkingBrowsers(text);
       appendSentence(text, ChecksSentence::labelUseTitle);
       add(0x11, checks_ids::msgLabelNoIdSection508, storeError, categorySection508, text, where);
     }
     if (!wcag10_ && !wcag20_ && !section508_) {
-      StrStore text = entryText(ChecksMessage::labelNoId, {name.view()});
+      StrStore text = entryText(ChecksMessage::labelNoId, {name});
       largePrintAndVisit(text);
       appendSentence(text, ChecksSentence::labelUseTitle);
       add(0x11, checks_ids::msgLabelNoId, storeWarning, categoryGeneral, text, where);
@@ -153,28 +157,28 @@ private:
     add(0x20015, checks_ids::msgLabelTitleHelp, storeWarning, categoryWcag20, text, where);
   }
 
-  void withId(const StrStore &name, const StrStore &id, const Location &where) {
+  void withId(View name, const StrStore &id, const Location &where) {
     if (wcag10_) {
-      StrStore text = entryText(ChecksMessage::labelIdWcag10, {name.view(), id.view()});
+      StrStore text = entryText(ChecksMessage::labelIdWcag10, {name, id.view()});
       talkingBrowsers(text);
       appendSentence(text, ChecksSentence::labelUseTitle);
       add(0x51, checks_ids::msgLabelIdWcag10, storeWarning, categoryWcag10, text, where);
     }
     if (wcag20_) {
-      StrStore text = entryText(ChecksMessage::labelIdWcag20, {name.view(), id.view()});
+      StrStore text = entryText(ChecksMessage::labelIdWcag20, {name, id.view()});
       largePrintAndVisit(text);
       appendSentence(text, ChecksSentence::labelUseTitleWcag20);
       add(0x8011, checks_ids::msgLabelIdWcag20, storeError, categoryWcag20, text, where);
     }
     if (section508_) {
-      StrStore text = entryText(ChecksMessage::labelIdSection508, {name.view(), id.view()});
+      StrStore text = entryText(ChecksMessage::labelIdSection508, {name, id.view()});
       appendSentence(text, ChecksSentence::labelSection508Forms);
       talkingBrowsers(text);
       appendSentence(text, ChecksSentence::labelUseTitle);
       add(0x11, checks_ids::msgLabelIdSection508, storeError, categorySection508, text, where);
     }
     if (!wcag10_ && !wcag20_ && !section508_) {
-      StrStore text = entryText(ChecksMessage::labelId, {name.view(), id.view()});
+      StrStore text = entryText(ChecksMessage::labelId, {name, id.view()});
       talkingBrowsers(text);
       appendSentence(text, ChecksSentence::labelUseTitle);
       add(0x11, checks_ids::msgLabelId, storeWarning, categoryGeneral, text, where);
@@ -209,10 +213,10 @@ void checkFormControlLabels(InterpreterW &in) {
     }
     const KZNodeClass *child = level.node->childAt(level.next++);
     if (!child || !child->isElement) continue;
-    const StrStore *name = child->elementName();
-    if (!name) continue;
-    if (isForeignRoot(*name)) continue;
-    if (isControl(*name)) check.control(*child, *name);
+    const View name = child->elementNameView();
+    if (name.empty()) continue;
+    if (isForeignRoot(name)) continue;
+    if (isControl(name)) check.control(*child, name);
     if (child->childCount() > 0) stack.push_back({child, 0});
   }
 }

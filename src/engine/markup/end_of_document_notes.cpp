@@ -50,8 +50,7 @@ const KZNodeClass *childElement(const KZNodeClass *node, std::u16string_view nam
   for (uint64_t i = 0; i < node->childCount(); ++i) {
     const KZNodeClass *child = node->childAt(i);
     if (!child || !child->isElement) continue;
-    const StrStore *childName = child->elementName();
-    if (childName && equalsNoCase(childName->view(), name)) return child;
+    if (child->attributeCount() > 0 && equalsNoCase(child->elementNameView(), name)) return child;
   }
   return nullptr;
 }

@@ -149,10 +149,10 @@ uint32_t EngineScannerHost::elementContext() {
   if (!structure) return 0;
   uint32_t context = 0;
   for (const KZNodeClass *node = structure->currentNode; node && node != structure; node = node->parent) {
-    const StrStore *name = node->isElement ? node->elementName() : nullptr;
-    if (!name) continue;
-    if (name->equalsTextNoCase(u"script")) context |= insideScript;
-    if (name->equalsTextNoCase(u"style")) context |= insideStyle;
+    if (!node->isElement) continue;
+    const std::u16string_view name = node->elementNameView();
+    if (markup::equalsNoCase(name, u"script")) context |= insideScript;
+    if (markup::equalsNoCase(name, u"style")) context |= insideStyle;
   }
   return context;
 }

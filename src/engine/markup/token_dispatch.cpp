@@ -84,8 +84,7 @@ bool allWhiteSpace(std::u16string_view text) {
 
 // Whether the element node is named name (ignoring case).
 bool named(const KZNodeClass *node, const char16_t *name) {
-  const StrStore *elementName = node && node->isElement ? node->elementName() : nullptr;
-  return elementName && elementName->equalsTextNoCase(name);
+  return node && node->isElement && node->attributeCount() > 0 && equalsNoCase(node->elementNameView(), name);
 }
 
 bool hasBodyChild(const KZNodeClass *node) {
