@@ -109,8 +109,8 @@ bool hasUrlScheme(const StrStore &decoded) {
   return decoded.containsAnyNoCase(news) && !decoded.containsAnyNoCase(newsWithSpace);
 }
 
-void placeholderMessages(InterpreterW &in, const Placeholder &row, const StrStore &decoded,
-                         const StrStore &compressed, bool accessibility, bool searchEngine, const Location *where) {
+void placeholderMessages(InterpreterW &in, const Placeholder &row, const StrStore &decoded, bool accessibility,
+                         bool searchEngine, const Location *where) {
   // The counter is named by the table's lower-case form, so that one text in any case shares one limit.
   if (incrementNamedCounter(in, u"badlinktextmsgcountfor", row.compressed, u"_msgcount") > placeholderLimit) return;
   const bool extended = in.engine->settingsFlag(settings::outputFlags, settings::showExtendedInfo);
@@ -254,7 +254,7 @@ void checkLinkText(InterpreterW &in) {
   if (accessibility || searchEngine) {
     const Placeholder *row = findPlaceholder(compressed);
     if (row && row->compressed == View(u"gohere") && !containsSpace(decoded.view())) row = nullptr;
-    if (row) placeholderMessages(in, *row, decoded, compressed, accessibility, searchEngine, place);
+    if (row) placeholderMessages(in, *row, decoded, accessibility, searchEngine, place);
   }
   if (accessibility || clf) {
     checkSameTextOtherTarget(in, decoded, place);
