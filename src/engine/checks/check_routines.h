@@ -295,4 +295,44 @@ int64_t checkEmailList(InterpreterW &in, int64_t flags, const StrStore &text);
 uint64_t checkStringExRP(InterpreterW &in, int32_t flags, int32_t number, const StrStore *text,
                          const StringArrayStore *auxList);
 
+// --- empty, adjacent and duplicate link text (link_content.cpp) --------------------------------------------------
+
+// runProgram(23) at an element's end tag: an element, above all a link, without text; (33) at an a start tag: a link
+// right after another one; (75) over the tree built so far: image-only links without alt text, alt text that repeats
+// the link text.
+void checkElementHasText(InterpreterW &in);
+void checkAdjacentLinks(InterpreterW &in);
+void checkDuplicateLinkText(InterpreterW &in);
+
+// --- link inventories and ID references (link_inventory.cpp) -----------------------------------------------------
+
+// runProgram(32): the fragment of "value" into "internallinksarray" (its index, the new count, 0 without "value", -1
+// without "#"); (78) style sheet and script targets to the insecure-content test; (79) an a start tag's attributes,
+// link and fragment reference; (84) and (85) the attribute under check queued for the ID check at the end.
+int64_t collectInternalLink(InterpreterW &in);
+void checkLinkedResourceSecurity(InterpreterW &in);
+void collectAnchorAttributes(InterpreterW &in);
+void collectIdReference(InterpreterW &in, int32_t number);
+
+// --- frame titles and new windows (frame_targets.cpp) -------------------------------------------------------------
+
+// runProgram(11): the current tag's title as a frame title; (52) the links of the tree that open new windows.
+void checkFrameTitle(InterpreterW &in);
+void checkTargetNewWindow(InterpreterW &in);
+
+// --- form control names and option links (form_names.cpp) --------------------------------------------------------
+
+// runProgram(27): a control in a form named like a form object property; (43) an option's URL value as a link.
+void checkFormNameConflict(InterpreterW &in);
+void recordOptionValueLink(InterpreterW &in);
+
+// --- image size, UI colour and image format programs (image_programs.cpp) ----------------------------------------
+
+// runProgram(0x4000) percent height or width, (0x40000) system colour names, (0x80000) widths above 100%,
+// (0x100000) image formats of src.
+void checkPercentImageSize(InterpreterW &in);
+void checkUiColourName(InterpreterW &in);
+void checkWidthAbove100Percent(InterpreterW &in);
+void checkImageFormat(InterpreterW &in);
+
 } // namespace checks
