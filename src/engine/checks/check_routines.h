@@ -2,6 +2,7 @@
 // The routines of the built-in checks and the string checks, one file per family; the dispatcher
 // (check_dispatch.cpp) and the builtin bodies (checks_area.cpp) call them. Not a published header: the areas below
 // reach the checks only through BuiltinChecks (engine/rules/builtin_checks.h).
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -11,6 +12,7 @@ class InterpreterW;
 class StrStore;
 class StringArrayStore;
 class ValEngine;
+class ValueClass;
 
 namespace checks {
 
@@ -31,6 +33,14 @@ bool programFlagSet(const InterpreterW &in, int32_t number);
 // Program variables the checks leave for the calling program (created when missing): a text or an integer.
 void setTextVariable(InterpreterW &in, std::u16string_view name, std::u16string_view text);
 void setIntegerVariable(InterpreterW &in, std::u16string_view name, int64_t value);
+// A program variable that a check reads or writes for every tag it runs for: its memo of where the store keeps it
+// makes each further lookup one comparison of the name (SymbolValueStore::findCached). Kept at namespace scope.
+struct CheckVariable {
+  const char16_t *name;
+  std::atomic<uint64_t> memo{0};
+};
+// The variable, made (undefined) when missing.
+ValueClass &variableOf(InterpreterW &in, CheckVariable &variable);
 
 // Display limits: the program variable name (made at 0 when missing) incremented; its new value.
 int64_t incrementCounter(InterpreterW &in, std::u16string_view name);

@@ -61,6 +61,12 @@ void queueIdReference(ValEngine &engine, const TagDis &part) {
   markup::addIdReferenceOnce(markupRunOf(engine), name, part.value, part.getValueLocation());
 }
 
+// The variables of the a start tag inventory.
+CheckVariable accesskeyIndex{u"accesskeyindex"}, altIndex{u"altindex"}, hrefIndex{u"hrefindex"}, idIndex{u"idindex"},
+    nameIndex{u"nameindex"}, onclickIndex{u"onclickindex"}, selectedIndex{u"selectedindex"}, hrefValue{u"hrefvalue"},
+    nameIdOk{u"nameidok"}, aTagUsed{u"atagused"}, aAccesskeyUsed{u"aaccesskeyused"},
+    selectedUsed{u"selectedbodyusedmessage"}, mailtoHref{u"mailtohref"};
+
 } // namespace
 
 int64_t collectInternalLink(InterpreterW &in) {
@@ -96,28 +102,29 @@ void checkLinkedResourceSecurity(InterpreterW &in) {
 
 void collectAnchorAttributes(InterpreterW &in) {
   ValEngine &engine = *in.engine;
+  // Runs for every a start tag: the variables are found through their memos.
   struct Index {
     const char16_t *attribute;
-    const char16_t *variable;
+    CheckVariable &variable;
     int64_t value = 0;
   };
-  Index found[] = {{u"accesskey", u"accesskeyindex"}, {u"alt", u"altindex"},          {u"href", u"hrefindex"},
-                   {u"id", u"idindex"},               {u"name", u"nameindex"},        {u"onclick", u"onclickindex"},
-                   {u"selected", u"selectedindex"}};
+  Index found[] = {{u"accesskey", accesskeyIndex}, {u"alt", altIndex},         {u"href", hrefIndex},
+                   {u"id", idIndex},               {u"name", nameIndex},       {u"onclick", onclickIndex},
+                   {u"selected", selectedIndex}};
   for (Index &entry : found) {
     entry.value = in.getAttIndex(entry.attribute);
     if (in.errorInfo.hasError()) return;
-    setIntegerVariable(in, entry.variable, entry.value);
+    variableOf(in, entry.variable).setInteger(entry.value);
   }
   const int64_t accesskey = found[0].value;
   const int64_t href = found[2].value;
   const int64_t selected = found[6].value;
   const int64_t rel = in.getAttIndex(u"rel");
-  setTextVariable(in, u"hrefvalue", href > 0 ? in.getAttValue(href).view() : View());
-  setIntegerVariable(in, u"nameidok", 0);
-  incrementCounter(in, u"atagused");
-  if (accesskey > 0) incrementCounter(in, u"aaccesskeyused");
-  if (selected > 0) incrementCounter(in, u"selectedbodyusedmessage");
+  variableOf(in, hrefValue).setString(href > 0 ? in.getAttValue(href).view() : View());
+  variableOf(in, nameIdOk).setInteger(0);
+  variableOf(in, aTagUsed).increment(1);
+  if (accesskey > 0) variableOf(in, aAccesskeyUsed).increment(1);
+  if (selected > 0) variableOf(in, selectedUsed).increment(1);
   int32_t flags = anchorLinkFlags;
   if (rel > 0 && in.getAttValue(rel).find(u"nofollow", 4) >= 0) {
     if (engine.settingsFlag(settings::searchEngineFlags, searchEngineMessages))
@@ -126,11 +133,11 @@ void collectAnchorAttributes(InterpreterW &in) {
   }
   const StrStore *value = href > 0 ? &in.getAttValue(href) : nullptr;
   if (!value || value->isEmpty()) {
-    setIntegerVariable(in, u"mailtohref", 0);
+    variableOf(in, mailtoHref).setInteger(0);
     return;
   }
   const bool mailto = markup::beginsNoCase(trimmedStart(value->view()), u"mailto:");
-  setIntegerVariable(in, u"mailtohref", mailto ? 1 : 0);
+  variableOf(in, mailtoHref).setInteger(mailto ? 1 : 0);
   if (mailto) incrementCounter(in, u"mailtotip_msgcount");
   LinkArgs link;
   link.partIndex = href;

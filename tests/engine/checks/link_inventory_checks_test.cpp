@@ -381,4 +381,19 @@ TEST_F(LinkInventoryChecks, ImageFormats) {
   EXPECT_EQ(found, (std::vector<int64_t>{2002092400, 2020081400, 2020081402, 2020081403, 2020092100, 2023082505}));
 }
 
+// --- the default configuration ------------------------------------------------------------------------------------
+
+TEST_F(LinkInventoryChecks, TheDefaultConfigurationReadsTheImagesOfLinks) {
+  // The img start tag puts its attributes into the tree, where the checks of the link around it find the alt text.
+  useDefaultConfiguration();
+  options(true, false, true);
+  const std::u16string page = u"<!DOCTYPE html>\n<html lang=\"en\"><head><title>t</title></head><body>\n"
+                              u"<p><a href=\"/a\"><img src=\"a.png\" alt=\"Annual report\"></a></p>\n"
+                              u"<p><a href=\"/b\"><img src=\"b.png\"></a></p>\n</body></html>";
+  const auto messages = withIds(page, {2017102700, 2010031202, 2003111301});
+  ASSERT_EQ(messages.size(), 2u) << markuptest::describe(messages);
+  EXPECT_EQ(byId(messages, 2017102700).line, 4);
+  EXPECT_EQ(byId(messages, 2010031202).line, 4);
+}
+
 } // namespace
