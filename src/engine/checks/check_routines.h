@@ -36,7 +36,7 @@ void setIntegerVariable(InterpreterW &in, std::u16string_view name, int64_t valu
 // A program variable that a check reads or writes for every tag it runs for: its memo of where the store keeps it
 // makes each further lookup one comparison of the name (SymbolValueStore::findCached). Kept at namespace scope.
 struct CheckVariable {
-  const char16_t *name;
+  std::u16string_view name;
   std::atomic<uint64_t> memo{0};
 };
 // The variable, made (undefined) when missing.

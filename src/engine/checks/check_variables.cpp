@@ -16,7 +16,7 @@ void setIntegerVariable(InterpreterW &in, std::u16string_view name, int64_t valu
 }
 
 ValueClass &variableOf(InterpreterW &in, CheckVariable &variable) {
-  return *in.variables.findCached(std::u16string_view(variable.name), variable.memo, true);
+  return *in.variables.findCached(variable.name, variable.memo, true);
 }
 
 } // namespace checks
