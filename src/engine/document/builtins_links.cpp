@@ -51,7 +51,7 @@ std::u16string_view attributeValue(InterpreterW &in, const char16_t *name) {
   const int64_t index = in.getAttIndex(name);
   if (index <= 0 || !in.engine) return {};
   const TagDis *part = markupRunOf(*in.engine).currentToken->tagParts.part(index);
-  return part ? trimSpace(part->valueText.view()) : std::u16string_view();
+  return part ? trimSpace(part->valueText().view()) : std::u16string_view();
 }
 
 bool isJavaScriptType(std::u16string_view type) {
