@@ -178,10 +178,6 @@ public:
   // (end of the content models members)
 
   // --- Markup checks and document builtins: link recording, end-of-document notes, references, addLink ---
-  // The tag names the link-check program runs for (runLinkCheckProgramForTags()); absent: every start tag. The
-  // index holds views of the list's names.
-  std::unique_ptr<StringArrayStore> linkCheckTags;
-  NoCaseWordSet linkCheckTagIndex;
   // (end of the links members)
 
   // --- Document builtins: nested documents, JSON and structured data, style and HTTP headers ---

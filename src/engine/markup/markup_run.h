@@ -150,6 +150,11 @@ struct MarkupRun {
   StrStore spellingScratch;               // decoded text
   // (end of the spelling members)
 
+  // The tag names the link-check program runs for (the runLinkCheckProgramForTags() builtin); absent: every start
+  // tag. The index holds views of the list's names.
+  std::unique_ptr<StringArrayStore> linkCheckTags;
+  NoCaseWordSet linkCheckTagIndex;
+
   PointerArrayManagerT<IdReference> idReferences;  // owning; ID references resolved at the end of the document
   PointerArrayManagerT<IdReference> mapReferences; // owning; usemap values resolved at the end of the document
 
