@@ -102,8 +102,9 @@ public:
     markFlagB = 0x8,        // flags bit validatedMarkB
   };
   // Builds the value text from the value as located: as written under valueAsWritten, else decoded (unknown
-  // references counted and recorded; valueAsWritten set when the value holds no reference candidate). Empties the
-  // decoded value so that it is rebuilt on demand. Without an engine the value is taken as written.
+  // references counted and recorded; valueAsWritten set when the value holds no reference candidate). A value taken
+  // as written is its own value text, read in place; only a value with a reference candidate is decoded into a copy.
+  // Empties the decoded value so that it is rebuilt on demand. Without an engine the value is taken as written.
   void computeValueText();
   // The value with its references decoded and its locations: the value as located when it is taken as written or
   // equals the value text, else the decoded value, rebuilt when its text no longer equals the value text.
