@@ -183,8 +183,8 @@ void collectCandidateAttributes(MarkupRun &run, ValEngine &engine, IntStore &out
       const TagStore *attribute = info->attributes[a];
       if (!attribute || !configuration.isCategoryActive(attribute->category)) continue;
       if (attribute->category != candidate->category &&
-          engine.suggestionTagCategories.indexOf(candidate->category) >= 0 &&
-          engine.suggestionAttributeCategories.indexOf(attribute->category) >= 0)
+          engine.suggestionTagCategories.contains(candidate->category) &&
+          engine.suggestionAttributeCategories.contains(attribute->category))
         continue;
       const int64_t position = configuration.resolvePosition(CfgStore::tableAttributes, CfgStore::byId, attribute->id);
       if (position < 0 || position > INT32_MAX) continue;

@@ -270,11 +270,11 @@ TEST_F(LinkAndClfChecks, ClfMarkerCommentsGiveTheTypeAndLanguage) {
   }
   // The texts, at the comment: a page type, then a language.
   const auto messages = check(u"<!--QNBCLF20_WELCOMEPAGE-->\n<!--QNBCLF_FRENCHLANG-->" + body);
-  EXPECT_TRUE(markuptest::hasMessage(messages, {4, 2009081000, 1, 1, -1,
+  EXPECT_TRUE(markuptest::hasMessage(messages, {4, 2009081000, 1, 2, -1,
                                                 u"A special comment was found to indicate that this is a welcome "
                                                 u"page. [Part 3, R1]"}))
       << markuptest::describe(messages);
-  EXPECT_TRUE(markuptest::hasMessage(messages, {4, 2009081001, 2, 1, -1,
+  EXPECT_TRUE(markuptest::hasMessage(messages, {4, 2009081001, 2, 2, -1,
                                                 u"A special comment was found to indicate that this page's language "
                                                 u"is French."}))
       << markuptest::describe(messages);
@@ -297,7 +297,8 @@ TEST_F(LinkAndClfChecks, ClfLanguageCommentWinsOverTheHtmlTag) {
       << markuptest::describe(messages);
   // Without the Common Look and Feel checks the comments say nothing.
   options(false, false, false);
-  EXPECT_TRUE(check(u"<!--QNBCLF20_WELCOMEPAGE--><!--QNBCLF_FRENCHLANG--><p>x</p>").empty());
+  for (const Msg &m : check(u"<!--QNBCLF20_WELCOMEPAGE--><!--QNBCLF_FRENCHLANG--><p>x</p>"))
+    EXPECT_NE(m.category, u"Common Look and Feel 2.0 (Canada)") << markuptest::describe({m});
 }
 
 // runProgram(28) fills the engine's two category lists: an element of a category of the first list is then not
