@@ -3,7 +3,7 @@
 
 Input: tools/page_tables/page-checks.txt (its head describes the sections). Tables:
 - the placeholder link texts (letters-only, lower case), sorted for binary search, with the question, the phrase of
-  the extended advice and whether the click-here message ids apply;
+  the extended advice and whether the click-here message ids apply, and the length of the longest;
 - the AMP layout names in the order of their numbers; the allowed-layout lists (each ended by an empty text, in
   message order) with an enum naming them; the AMP elements with their list, sorted; the component scripts per
   element, sorted, with the message id and the script files of the example;
@@ -118,6 +118,7 @@ def render(t):
     out.append(f"inline constexpr PlaceholderText placeholderLinkTexts[{len(rows)}] = {{")
     out += [f"    {{{text(n)}, {text(q)}, {text(p)}, {'true' if c else 'false'}}}," for n, q, p, c in rows]
     out.append("};")
+    out.append(f"inline constexpr size_t placeholderLinkTextLongest = {max(len(row[0]) for row in rows)};")
     out.append("")
     out.append(f"inline constexpr std::u16string_view ampLayoutNames[{len(t['layouts'])}] = {{")
     out += wrap(text(n) for n in t["layouts"])
