@@ -348,4 +348,16 @@ TEST_F(ClfMessageFocus, CategoryListsLeaveOutSuggestions) {
   }
 }
 
+// The default configuration numbers its categories outside the two lists: its start-validation program runs 28, and
+// an obsolete element is still suggested the current attributes.
+TEST_F(ClfMessageFocus, DefaultConfigurationKeepsEverySuggestion) {
+  useDefaultConfiguration();
+  api.setFlag(configuration, 1001, 0x200, 1);
+  const std::u16string text = badAttribute(u"<!DOCTYPE html><html lang=\"en\"><head><title>t</title></head><body>"
+                                           u"<center rol=\"x\">a</center></body></html>");
+  EXPECT_TRUE(text.starts_with(u"Bad attribute \"rol\" on element <center>. Some possible attributes for this element "
+                               u"are: about, content, datatype, exportparts,"))
+      << std::string(text.begin(), text.end());
+}
+
 } // namespace
