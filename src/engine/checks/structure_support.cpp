@@ -7,6 +7,7 @@
 #include "engine/core/msg_record.h"
 #include "engine/core/structure_store.h"
 #include "engine/core/val_engine.h"
+#include "engine/markup/markup_helpers.h"
 #include "engine/rules/interpreter.h"
 
 namespace checks {
@@ -51,6 +52,11 @@ const KZNodeClass *closedElement(const InterpreterW &in) {
   if (!current || current->childCount() == 0) return nullptr;
   const KZNodeClass *last = current->childAt(current->childCount() - 1);
   return last && last->isElement ? last : nullptr;
+}
+
+bool isForeignSubtreeRoot(const KZNodeClass &element) {
+  const std::u16string_view name = element.elementNameView();
+  return markup::equalsNoCase(name, u"math") || markup::equalsNoCase(name, u"svg");
 }
 
 } // namespace checks
