@@ -97,17 +97,17 @@ Location valuePlace(InterpreterW &in, int64_t index) {
   return part ? part->getValueLocation() : Location();
 }
 
-// A value with server-side code the engine collapsed to placeholders is not judged.
-bool holdsServerSideCode(const ValEngine &engine, View value) {
-  return markupRunOf(engine).serverPlaceholderCount > 0 && markup::containsServerSideCode(engine, value, ServerCodePlace::anywhere);
-}
-
 bool tagIsInput(InterpreterW &in) {
   const StrStoreEx &name = in.getTagName();
   return !in.errorInfo.hasError() && name.length == 5 && startsWithNoCase(name.view(), u"input");
 }
 
 } // namespace
+
+bool holdsServerSideCode(const ValEngine &engine, std::u16string_view value) {
+  return markupRunOf(engine).serverPlaceholderCount > 0 &&
+         markup::containsServerSideCode(engine, value, ServerCodePlace::anywhere);
+}
 
 void checkIdPeriodsColons(InterpreterW &in, const StrStore &value, int64_t index) {
   if (value.view().find_first_of(u".:") == View::npos) return;
