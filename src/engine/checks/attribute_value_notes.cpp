@@ -94,9 +94,15 @@ void checkClassAttribute(InterpreterW &in) {
                                    categoryMaybeUnintended, text, &where);
     }
   }
+  // The word before the first ':' (after the class names that may stand before it) as a property name.
   const size_t colon = units.find(u':');
-  if (colon != View::npos && colon > 0 && values::isCssPropertyName(trimSpace(units.substr(0, colon)),
-                                                                    values::propertyNameStripPrefix)) {
+  View property = colon == View::npos || colon == 0 ? View() : trimSpace(units.substr(0, colon));
+  for (size_t i = property.size(); i > 0; --i)
+    if (u16::isSpace(property[i - 1])) {
+      property.remove_prefix(i);
+      break;
+    }
+  if (!property.empty() && values::isCssPropertyName(property, values::propertyNameStripPrefix)) {
     program_messages::addMessage(in, 0x1, checks_ids::msgClassStyleDeclarations, program_messages::storeWarning, 0,
                                  entryText(ChecksMessage::classStyleDeclarations, {name}), &where);
   }
@@ -131,10 +137,11 @@ void checkTagsInAttributeValue(InterpreterW &in) {
     in.errorInfo.setError(checks_ids::errHasEqualRange, StrStore(u"attribute number out of range for hasEqual()"));
     return;
   }
-  if (!part->hasValue || !in.configuration) return;
+  const CfgStore *configuration = engine.configuration ? engine.configuration : in.configuration;
+  if (!part->hasValue || !configuration) return;
   const StrStore written(part->value.view().size() + 1, part->value.view());
   StrStore tag;
-  if (!in.configuration->containsKnownTag(written.c_str(), &tag, 0)) return;
+  if (!configuration->containsKnownTag(written.c_str(), &tag, 0)) return;
   const View name = part->nameAsWritten ? part->nameAsWritten->view() : part->name.view();
   StrStore text = entryText(ChecksMessage::tagsInAttributeValue, {name, tag.view()});
   if (extendedInfo(engine)) appendSentenceWord(text, ChecksSentence::tagsInAttributeValueAdvice);
