@@ -17,6 +17,7 @@
 #include "engine/core/message_sink.h"
 #include "engine/core/val_engine.h"
 #include "engine/document/builtins_attributes.h"
+#include "engine/document/document_ids.h"
 #include "engine/document/document_run.h"
 #include "engine/document/value_strings.h"
 #include "engine/markup/markup_run.h"
@@ -134,7 +135,7 @@ void checkTagsInAttributeValue(InterpreterW &in) {
   if (!in.checkProgramType(programMaskCurrentTag, u"hasEqual()")) return;
   const TagDis *part = currentTag(engine).part(index);
   if (!part) {
-    in.errorInfo.setError(checks_ids::errHasEqualRange, StrStore(u"attribute number out of range for hasEqual()"));
+    in.errorInfo.setError(document_ids::errHasEqualRange, StrStore(u"attribute number out of range for hasEqual()"));
     return;
   }
   const CfgStore *configuration = engine.configuration ? engine.configuration : in.configuration;

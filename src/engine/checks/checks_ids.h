@@ -310,7 +310,6 @@ inline constexpr int32_t msgTagsInAttributeValue = 2008121500;
 inline constexpr int32_t msgTagsInTitle = 2008121501;
 inline constexpr int32_t msgTagsInSummary = 2008121502;
 inline constexpr int32_t msgIgnoredCssProperties = 2006053000;
-inline constexpr int32_t errHasEqualRange = 98081708;
 // --- presentation and colour contrast ---
 inline constexpr int32_t msgReadableWithoutStyleWcag10 = 2003012800;
 inline constexpr int32_t msgReadableWithoutStyleSection508 = 2003012801;

@@ -252,3 +252,24 @@ TEST_F(ValueNoteChecks, BodyColoursAndContrast) {
 }
 
 } // namespace
+
+// The default configuration runs the checks: label references against the labelable elements' IDs.
+class DefaultValueNotes : public markuptest::MarkupCheck {
+protected:
+  void SetUp() override {
+    MarkupCheck::SetUp();
+    api.setFlag(configuration, 1001, 0x200, 0);
+    useDefaultConfiguration();
+  }
+};
+
+TEST_F(DefaultValueNotes, LabelReferences) {
+  const auto messages =
+      check(u"<!DOCTYPE html>\n<html lang=\"en\"><head><title>t</title></head><body>\n<form action=\"/send\"><p>"
+            u"<label for=\"n\">N</label> <input id=\"n\" name=\"n\" type=\"text\"><label for=\"h\">H</label>"
+            u"<input id=\"h\" name=\"h\" type=\"hidden\"><label for=\"x\">X</label><progress value=\"2\">p</progress></p></form>\n</body></html>\n");
+  std::vector<std::u16string> references;
+  for (const Msg &m : messages)
+    if (m.id == 2009101402) references.push_back(m.text);
+  EXPECT_EQ(references.size(), 2u) << markuptest::describe(messages);
+}
