@@ -8,7 +8,9 @@
 // subtree is read once however many of its ancestors are asked about later. A summary is kept by the element's
 // record index in the structure tree (NodeElementData::reserved) together with the node it belongs to; an element
 // without an index is summed up afresh each time. The walk keeps its own stack: no recursion per level.
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <string_view>
@@ -48,10 +50,17 @@ private:
   std::unordered_map<std::u16string, KZNodeClass *> anchorsByName_;
 };
 
+// A set of texts that is asked with a view of a text, without making a string of it.
+struct TextViewHash {
+  using is_transparent = void;
+  size_t operator()(std::u16string_view text) const { return std::hash<std::u16string_view>()(text); }
+};
+using TextSet = std::unordered_set<std::u16string, TextViewHash, std::equal_to<>>;
+
 struct ChecksRun {
-  std::vector<ElementSummary> summaries;             // by record index
-  std::unordered_set<std::u16string> usedIdValues;   // the ID values the document uses (case counts)
-  std::unordered_set<std::u16string> usedClassNames; // the class names the document uses (case counts)
+  std::vector<ElementSummary> summaries; // by record index
+  TextSet usedIdValues;                  // the ID values the document uses (case counts)
+  TextSet usedClassNames;                // the class names the document uses (case counts)
   ElementIdIndex elementIds;
 };
 

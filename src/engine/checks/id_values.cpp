@@ -25,7 +25,6 @@
 #include "engine/markup/markup_run.h"
 #include "engine/markup/token_record.h"
 #include "engine/rules/interpreter.h"
-#include "engine/rules/property_lists.h"
 #include "engine/rules/var_store.h"
 #include "engine/values/message_notes.h"
 #include "platform/text.h"
@@ -263,14 +262,18 @@ void collectValue(InterpreterW &in, int64_t kind, const StrStore &value) {
   if (kind == 24) {
     while (!units.empty() && u16::isSpace(units.front())) units.remove_prefix(1);
     while (!units.empty() && u16::isSpace(units.back())) units.remove_suffix(1);
-    if (!units.empty()) run.usedIdValues.emplace(units);
+    if (!units.empty() && !run.usedIdValues.contains(units)) run.usedIdValues.emplace(units);
     return;
   }
-  VarStore tokens;
-  checkDuplicateProperties(tokens, tokensAtSpace, u' ', units, nullptr, 0);
-  for (int64_t i = 0; i < tokens.arraySize(); ++i)
-    if (const VarStore *token = tokens.arrayElement(i); token && token->type == VarStore::typeString && token->text)
-      run.usedClassNames.emplace(token->text->view());
+  // The pieces between spaces, empty ones skipped, not trimmed (as the list splitter's mode of tokens at a space
+  // gives them), read in place: a string is made only for a name not met before.
+  for (size_t start = 0; start < units.size();) {
+    size_t end = units.find(u' ', start);
+    if (end == View::npos) end = units.size();
+    const View token = units.substr(start, end - start);
+    if (!token.empty() && !run.usedClassNames.contains(token)) run.usedClassNames.emplace(token);
+    start = end + 1;
+  }
 }
 
 void setValueString(InterpreterW &in, int64_t kind, const StrStore &text) {
