@@ -15,6 +15,7 @@
 #include "engine/checks/checks_messages.h"
 #include "engine/checks/checks_run.h"
 #include "engine/config/cfg_store.h"
+#include "engine/core/configuration_changes.h"
 #include "engine/core/doctype_flags.h"
 #include "engine/core/message_sink.h"
 #include "engine/core/message_table.h"
@@ -292,13 +293,21 @@ void setValueString(InterpreterW &in, int64_t kind, const StrStore &text) {
     documentRunOf(*in.engine).programTexts.add(text, StringArrayStore::atEnd | StringArrayStore::noTrim |
                                                          StringArrayStore::allowEmpty |
                                                          StringArrayStore::refuseEqual);
-  if (!in.configuration) return;
+  // While a document is validated the configuration is the engine's, and what the document's programs write into it
+  // is put back after the document (the engine's notes); outside a document (the configuration's load program) the
+  // change is for good.
+  CfgStore *configuration = in.engine && in.engine->configuration ? in.engine->configuration : in.configuration;
+  if (!configuration) return;
+  ConfigurationChanges *changes = in.engine && configuration == in.engine->configuration
+                                      ? &in.engine->configurationChanges
+                                      : nullptr;
   if (const int source = programSourceOfKind(kind)) {
-    in.configuration->setProgramSource(source, text.c_str());
-  } else if (kind == 20) {
-    in.configuration->excludedKeywords.setString(text.c_str());
-  } else if (kind == 21) {
-    in.configuration->appendExcludedKeyword(0, text.c_str());
+    if (changes) changes->noteProgramSource(*configuration, source);
+    configuration->setProgramSource(source, text.c_str());
+  } else if (kind == 20 || kind == 21) {
+    if (changes) changes->noteExcludedKeywords(*configuration);
+    if (kind == 20) configuration->excludedKeywords.setString(text.c_str());
+    else configuration->appendExcludedKeyword(0, text.c_str());
   }
 }
 

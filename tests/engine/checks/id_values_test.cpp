@@ -178,4 +178,20 @@ TEST_F(SetValueStringKinds, AKindOutsideTheRangeEndsWithAnError) {
   EXPECT_TRUE(error) << markuptest::describe(messages);
 }
 
+// A kind that writes into the configuration (10: the web-safe fonts that string check 19 reads) changes it for the
+// rest of the document only: the next document on the configuration starts from the configuration as it was.
+TEST_F(SetValueStringKinds, ConfigurationKindsArePutBackAfterTheDocument) {
+  useConfiguration("config\n  version checks test\n  functions <<END\n"
+                   "function onStartTag_p() { Message(1, MSG_WARNING, 'before ' + checkStringEx(0, 19, 'Zzfont')); "
+                   "setValueString(10, 'Zzfont'); Message(1, MSG_WARNING, 'after ' + checkStringEx(0, 19, 'Zzfont')); }"
+                   "\nEND\ncategory Test\n  active yes\n@category Test\ntag p\n  end optional\n");
+  for (int run = 0; run < 2; ++run) {
+    std::vector<std::u16string> answers;
+    for (const Msg &m : check(u"<p>x"))
+      if (m.text.starts_with(u"before") || m.text.starts_with(u"after")) answers.push_back(m.text);
+    // Both at one place: the later one first.
+    EXPECT_EQ(answers, (std::vector<std::u16string>{u"after 1", u"before 0"})) << run;
+  }
+}
+
 } // namespace
