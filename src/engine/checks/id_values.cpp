@@ -288,6 +288,8 @@ void setValueString(InterpreterW &in, int64_t kind, const StrStore &text) {
     in.errorInfo.setError(checks_ids::errSetValueStringKind, message);
     return;
   }
+  // The run's own advice on a missing space before the '/' of an empty-element tag.
+  if (kind == 1 && in.engine) markupRunOf(*in.engine).slashSpaceAdvice.setString(text.c_str());
   // The ignored CSS property names: each once, compared ignoring case, in the order given.
   if (kind == 12 && in.engine)
     documentRunOf(*in.engine).programTexts.add(text, StringArrayStore::atEnd | StringArrayStore::noTrim |

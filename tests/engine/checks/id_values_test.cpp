@@ -194,4 +194,17 @@ TEST_F(SetValueStringKinds, ConfigurationKindsArePutBackAfterTheDocument) {
   }
 }
 
+// Kind 1: the run's own advice on a missing space before the '/' of an empty-element tag, for that document only.
+TEST_F(SetValueStringKinds, TheSlashAdviceOfKindOne) {
+  api.setFlag(configuration, 1000, 0x100000, 1);
+  const std::string rest = "category Test\n  active yes\n@category Test\ntag p\n  end optional\ntag br\n  end none\n";
+  useConfiguration("config\n  version checks test\n  start-validation <<END\nsetValueString(1, 'Own advice.');\nEND\n" +
+                   rest);
+  const auto advised = markuptest::containing(check(u"<p>a<br/>b"), u"Own advice.");
+  EXPECT_EQ(advised.size(), 1u);
+  useConfiguration("config\n  version checks test\n" + rest);
+  const auto plain = markuptest::containing(check(u"<p>a<br/>b"), u"Consider adding a space character");
+  EXPECT_EQ(plain.size(), 1u);
+}
+
 } // namespace
