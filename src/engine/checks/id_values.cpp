@@ -263,16 +263,16 @@ void collectValue(InterpreterW &in, int64_t kind, const StrStore &value) {
   if (kind == 24) {
     while (!units.empty() && u16::isSpace(units.front())) units.remove_prefix(1);
     while (!units.empty() && u16::isSpace(units.back())) units.remove_suffix(1);
-    if (!units.empty() && !run.usedIdValues.contains(units)) run.usedIdValues.emplace(units);
+    if (!units.empty()) run.usedIdValues.insert(units);
     return;
   }
   // The pieces between spaces, empty ones skipped, not trimmed (as the list splitter's mode of tokens at a space
-  // gives them), read in place: a string is made only for a name not met before.
+  // gives them), read in place.
   for (size_t start = 0; start < units.size();) {
     size_t end = units.find(u' ', start);
     if (end == View::npos) end = units.size();
     const View token = units.substr(start, end - start);
-    if (!token.empty() && !run.usedClassNames.contains(token)) run.usedClassNames.emplace(token);
+    if (!token.empty()) run.usedClassNames.insert(token);
     start = end + 1;
   }
 }
