@@ -19,7 +19,10 @@ TEST(TextSet, MembersAreExactAndAddedOnce) {
   EXPECT_FALSE(set.contains(u"mai"));
   EXPECT_EQ(set.size(), 3u);
   // Many members: the table grows and every member stays findable, in the order added.
-  for (int i = 0; i < 5000; ++i) set.insert(u"id" + std::u16string(std::to_string(i).begin(), std::to_string(i).end()));
+  for (int i = 0; i < 5000; ++i) {
+    const std::string digits = std::to_string(i);
+    set.insert(u"id" + std::u16string(digits.begin(), digits.end()));
+  }
   EXPECT_EQ(set.size(), 5003u);
   EXPECT_TRUE(set.contains(u"id4999"));
   EXPECT_FALSE(set.contains(u"id5000"));
