@@ -66,16 +66,17 @@ void checkClassAttribute(InterpreterW &in) {
   if (in.errorInfo.hasError() || index <= 0) return;
   incrementCounter(in, u"classattusedcount");
   ValEngine &engine = *in.engine;
-  const StrStore value(in.getAttValue(index));
+  // Read in place: the value stays the part's until the tag changes, and the notes are rare.
+  const StrStore &value = in.getAttValue(index);
   if (in.errorInfo.hasError() || holdsServerSideCode(engine, value.view())) return;
   const View units = value.view();
-  const Location where = attributeValuePlace(engine, index);
-  const View name = in.getAttNameStore(index).view();
   if (onlySpace(units)) {
     if (incrementCounter(in, u"class_att_empty_oronlyspaces_msgcount") > classNoteLimit) return;
-    StrStore text = entryText(units.empty() ? ChecksMessage::classEmpty : ChecksMessage::classOnlySpace, {name});
+    StrStore text = entryText(units.empty() ? ChecksMessage::classEmpty : ChecksMessage::classOnlySpace,
+                              {in.getAttNameStore(index).view()});
     if (extendedInfo(engine)) appendSentence(text, ChecksSentence::classEmptyAdvice);
     values::appendMessageLimitNote(text, classNoteLimit);
+    const Location where = attributeValuePlace(engine, index);
     program_messages::addMessage(in, 0x1, checks_ids::msgClassEmpty, program_messages::storeMessage, categoryUseless,
                                  text, &where);
     return;
@@ -91,21 +92,25 @@ void checkClassAttribute(InterpreterW &in) {
       StrStore text = entryText(ChecksMessage::classLeadingPeriod, {copy, copy.substr(1)});
       if (extendedInfo(engine)) appendSentenceWord(text, ChecksSentence::classLeadingPeriodAdvice);
       values::appendMessageLimitNote(text, classNoteLimit);
+      const Location where = attributeValuePlace(engine, index);
       program_messages::addMessage(in, 0x3, checks_ids::msgClassLeadingPeriod, program_messages::storeWarning,
                                    categoryMaybeUnintended, text, &where);
     }
   }
   // The word before the first ':' (after the class names that may stand before it) as a property name.
   const size_t colon = units.find(u':');
-  View property = colon == View::npos || colon == 0 ? View() : trimSpace(units.substr(0, colon));
+  if (colon == View::npos || colon == 0) return;
+  View property = trimSpace(units.substr(0, colon));
   for (size_t i = property.size(); i > 0; --i)
     if (u16::isSpace(property[i - 1])) {
       property.remove_prefix(i);
       break;
     }
   if (!property.empty() && values::isCssPropertyName(property, values::propertyNameStripPrefix)) {
+    const Location where = attributeValuePlace(engine, index);
     program_messages::addMessage(in, 0x1, checks_ids::msgClassStyleDeclarations, program_messages::storeWarning, 0,
-                                 entryText(ChecksMessage::classStyleDeclarations, {name}), &where);
+                                 entryText(ChecksMessage::classStyleDeclarations, {in.getAttNameStore(index).view()}),
+                                 &where);
   }
 }
 

@@ -273,3 +273,26 @@ TEST_F(DefaultValueNotes, LabelReferences) {
     if (m.id == 2009101402) references.push_back(m.text);
   EXPECT_EQ(references.size(), 2u) << markuptest::describe(messages);
 }
+
+// An id value with white space gets the ID check's message alone (H5, or H4 in HTML 4.01); a blank one the value
+// rule's.
+TEST_F(DefaultValueNotes, AnIdWithWhiteSpaceGetsOneError) {
+  const std::u16string body = u"<html lang=\"en\"><head><title>t</title></head><body>\n<p id=\"a b\">x</p>"
+                              u"<p id=\"  \">z</p></body></html>\n";
+  for (const std::u16string prolog : {std::u16string(u"<!DOCTYPE html>\n"),
+                                      std::u16string(u"<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01//EN\" "
+                                                     u"\"http://www.w3.org/TR/html4/strict.dtd\">\n")}) {
+    const auto messages = check(prolog + body);
+    std::vector<Msg> first, second;
+    for (const Msg &m : messages) {
+      if (m.type == 1 && m.line == 3 && m.column == 8) first.push_back(m);
+      if (m.type == 1 && m.line == 3 && m.column > 8) second.push_back(m);
+    }
+    ASSERT_EQ(first.size(), 1u) << markuptest::describe(messages);
+    EXPECT_TRUE(first[0].text.find(u"HTML5 ID") != std::u16string::npos ||
+                first[0].text.starts_with(u"HTML 4.01 (but not HTML5)"))
+        << markuptest::describe(messages);
+    ASSERT_EQ(second.size(), 1u) << markuptest::describe(messages);
+    EXPECT_NE(second[0].text.find(u"must not contain only whitespace"), std::u16string::npos);
+  }
+}
