@@ -56,20 +56,22 @@ bool nameIn(View name, const char16_t *const *list) {
   return false;
 }
 
-// The elements of the structure tree in document order, not entering svg and math.
+// The elements of the structure tree in document order, not entering svg and math. Only elements go on the walk's
+// stack (text and other nodes are passed over where they stand).
 template <class Visit> void forEachHtmlElement(const KZNodeClass &root, Visit visit) {
   std::vector<const KZNodeClass *> stack;
-  for (uint64_t i = root.childCount(); i > 0; --i)
-    if (const KZNodeClass *child = root.childAt(i - 1)) stack.push_back(child);
+  const auto pushChildren = [&stack](const KZNodeClass &parent) {
+    for (uint64_t i = parent.childCount(); i > 0; --i)
+      if (const KZNodeClass *child = parent.childAt(i - 1); child && child->isElement) stack.push_back(child);
+  };
+  pushChildren(root);
   while (!stack.empty()) {
     const KZNodeClass *node = stack.back();
     stack.pop_back();
-    if (!node->isElement) continue;
     const View name = node->elementNameView();
-    if (values::equalsNoCase(name, u"svg") || values::equalsNoCase(name, u"math")) continue;
+    if (name.size() <= 4 && (values::equalsNoCase(name, u"svg") || values::equalsNoCase(name, u"math"))) continue;
     visit(*node, name);
-    for (uint64_t i = node->childCount(); i > 0; --i)
-      if (const KZNodeClass *child = node->childAt(i - 1)) stack.push_back(child);
+    if (node->childCount() != 0) pushChildren(*node);
   }
 }
 
@@ -91,6 +93,7 @@ public:
       // Each block's references in document order, the blocks one after another.
       std::vector<Found> found;
       forEachHtmlElement(*tree, [&](const KZNodeClass &node, View name) {
+        if (name.size() < 5 || name.size() > 8) return; // input, label, button, output, keygen, textarea, fieldset
         for (int b = 0; b < blockCount; ++b) {
           if (!active_[b] || !nameIn(name, blocks[b].elements)) continue;
           NodeAttribute *attribute = node.findAttributeByText(blocks[b].attribute, -1, 0);
