@@ -37,7 +37,7 @@ std::string configurationSource(const std::string &startValidation = "") {
     "tag span\n  start-program <<END\nrunProgram(14);\nEND\n"
     "attribute id\n  program <<END\n"
     "if (stricmp(getTagName(), 'datalist') == 0) { addValue('datalistidarray', CurrentAttValue, 3); }\nEND\n"
-    "attribute class\n  program <<END\nrunProgram(86);\nEND\n"
+    "attribute class\n  program <<END\nrunProgram(86);\nMessage(1, MSG_COMMENT, 'classes ' + $classattusedcount);\nEND\n"
     "attribute title\n  program <<END\nrunProgram(44);\nEND\n"
     "attribute ng-click\n  program <<END\nrunProgram(100);\nEND\n"
     "attribute for\n  program <<END\n$labelforattused = 1;\nEND\n"
@@ -174,6 +174,8 @@ TEST_F(ValueNoteChecks, ClassValues) {
                               u"times.");
   EXPECT_EQ(messages[1].text.substr(0, 61), u"The value for the \"class\" attribute contains only whitespace.");
   EXPECT_EQ(messages[0].type, 4);
+  // The count goes on past the display limit.
+  EXPECT_FALSE(markuptest::containing(check(u"<!DOCTYPE html>\n" + empties), u"classes 7").empty());
 
   messages = found(u"<p class=\".menu\">a<p class=\".\">b<p class=\".x\tother\">c<p class=\"color: red\">d"
                    u"<p class=\".x color:red\">e<p class=\":x\">f<p class=\"a:b\">g",
