@@ -19,6 +19,7 @@
 #include "engine/core/doctype_flags.h"
 #include "engine/core/message_sink.h"
 #include "engine/core/message_table.h"
+#include "engine/core/msg_store.h"
 #include "engine/core/structure_store.h"
 #include "engine/core/val_engine.h"
 #include "engine/document/document_run.h"
@@ -287,6 +288,12 @@ void setValueString(InterpreterW &in, int64_t kind, const StrStore &text) {
     message.appendInt64(kind);
     in.errorInfo.setError(checks_ids::errSetValueStringKind, message);
     return;
+  }
+  // The categories a message must have to be kept (names compared ignoring case, or patterns).
+  if ((kind == 8 || kind == 16) && in.engine) {
+    if (MsgStore *messages = in.engine->messages())
+      (kind == 8 ? messages->keepCategories : messages->keepCategoryPatterns)
+          .add(text.c_str(), StringArrayStore::atEnd | StringArrayStore::noTrim);
   }
   // The run's own advice on a missing space before the '/' of an empty-element tag.
   if (kind == 1 && in.engine) markupRunOf(*in.engine).slashSpaceAdvice.setString(text.c_str());

@@ -207,4 +207,20 @@ TEST_F(SetValueStringKinds, TheSlashAdviceOfKindOne) {
   EXPECT_EQ(plain.size(), 1u);
 }
 
+// Kinds 8 and 16: while the lists of category names or patterns are not empty, a message whose category is in none
+// of them (or that has none) is filtered.
+TEST_F(SetValueStringKinds, CategoryNamesAndPatternsKeepOnlyTheirMessages) {
+  const std::string rest = "category Test\n  active yes\ncategory Other\n  active yes\n@category Test\n"
+                           "tag p\n  end optional\n";
+  const std::string messages = "function onStartTag_p() { MessageEx(5, 2026010101, MSG_WARNING, 'Test', 'kept'); "
+                               "MessageEx(5, 2026010102, MSG_WARNING, 'Other', 'other'); }\n";
+  for (const char *call : {"setValueString(8, 'test');", "setValueString(16, 'es');"}) {
+    useConfiguration("config\n  version checks test\n  functions <<END\n" + messages + "END\n"
+                     "  start-validation <<END\n" + std::string(call) + "\nEND\n" + rest);
+    const auto found = check(u"<p>x");
+    EXPECT_FALSE(markuptest::containing(found, u"kept").empty()) << call << markuptest::describe(found);
+    EXPECT_TRUE(markuptest::containing(found, u"other").empty()) << call << markuptest::describe(found);
+  }
+}
+
 } // namespace
