@@ -253,8 +253,6 @@ TEST_F(ValueNoteChecks, BodyColoursAndContrast) {
   EXPECT_NE(messages[0].text.find(u"Contrast ratio is OK for large-scale text (at least 4.5:1)."), std::u16string::npos);
 }
 
-} // namespace
-
 // The default configuration runs the checks: label references against the labelable elements' IDs.
 class DefaultValueNotes : public markuptest::MarkupCheck {
 protected:
@@ -298,3 +296,23 @@ TEST_F(DefaultValueNotes, AnIdWithWhiteSpaceGetsOneError) {
     EXPECT_NE(second[0].text.find(u"must not contain only whitespace"), std::u16string::npos);
   }
 }
+
+TEST_F(DefaultValueNotes, FormAndPopoverReferences) {
+  const auto messages =
+      check(u"<!DOCTYPE html>\n<html lang=\"en\"><head><title>t</title></head><body>\n"
+            u"<form id=\"f\" action=\"/send\"></form><input name=\"a\" form=\"f\"><input name=\"b\" form=\"g\">\n"
+            u"<div id=\"pop\" popover>p</div><button popovertarget=\"pop\">a</button>"
+            u"<button popovertarget=\"none\">b</button>\n</body></html>\n");
+  std::vector<int64_t> references;
+  for (const Msg &m : messages)
+    if (m.id == 2009102100 || m.id == 2024011800) references.push_back(m.id);
+  EXPECT_EQ(references, (std::vector<int64_t>{2009102100, 2024011800})) << markuptest::describe(messages);
+  EXPECT_FALSE(markuptest::containing(messages, u"The \"g\" ID reference for this <input> tag appears to reference "
+                                                u"a nonexistent form.")
+                   .empty());
+  EXPECT_FALSE(markuptest::containing(messages, u"The \"none\" ID reference does not appear to reference an element "
+                                                u"with a \"popover\" attribute.")
+                   .empty());
+}
+
+} // namespace
