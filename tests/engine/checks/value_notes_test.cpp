@@ -315,4 +315,21 @@ TEST_F(DefaultValueNotes, FormAndPopoverReferences) {
                    .empty());
 }
 
+TEST_F(DefaultValueNotes, ReadableWithoutStyleSheetsOnce) {
+  api.setFlag(configuration, 1021, 0x100000 | 0x200000 | 0x800000 | 0x400000, 1);
+  const auto messages =
+      check(u"<!DOCTYPE html>\n<html lang=\"en\"><head><title>t</title><style>p { color: red; }</style>"
+            u"<style>b { color: blue; }</style></head><body><p>x</p></body></html>\n");
+  std::vector<int64_t> notices;
+  for (const Msg &m : messages)
+    if (m.id == 2003012800 || m.id == 2003012801) notices.push_back(m.id);
+  EXPECT_EQ(notices.size(), 2u) << markuptest::describe(messages); // WCAG 1.0 and Section 508, once each
+  EXPECT_FALSE(markuptest::containing(messages, u"Documents should be organized so they can be read without style "
+                                                u"sheets [P1, 6.1]. This means that when a document is rendered "
+                                                u"without its associated style sheet(s) that it is still possible to "
+                                                u"read it. This message is displayed only once.")
+                   .empty())
+      << markuptest::describe(messages);
+}
+
 } // namespace
