@@ -133,6 +133,19 @@ enum class Check : uint8_t {
   uiColourName,          // 0x40000
   widthAbove100Percent,  // 0x80000
   imageFormat,           // 0x100000
+  labelableId,           // 70
+  idReferences,          // 71
+  progressValues,        // 73
+  meterValues,           // 74
+  areaCoordinates,       // 17
+  classAttribute,        // 86
+  dataAttributeName,     // 100
+  tagsInAttributeValue,  // 44
+  metaRefreshUrl,        // 37
+  ignoredCssProperties,  // 39
+  readableWithoutStyle,  // 13
+  presentationalElement, // 14
+  bodyColours,           // 51
 };
 
 struct Row {
@@ -158,11 +171,11 @@ constexpr Row rows[] = {
     {10, G::none, C::mouseHandlers},
     {11, G::accessibility, C::frameTitle},
     {12, G::none, C::javascriptHref},
-    {13, G::none, C::notBuilt},
-    {14, G::none, C::notBuilt},
+    {13, G::none, C::readableWithoutStyle},
+    {14, G::none, C::presentationalElement},
     {15, G::none, C::headingOrderWcag},
     {16, G::none, C::strictAttribute},
-    {17, G::none, C::notBuilt},
+    {17, G::none, C::areaCoordinates},
     {18, G::none, C::headersAttributeIds},
     {19, G::none, C::accesskey},
     {20, G::none, C::formLabels},
@@ -182,21 +195,21 @@ constexpr Row rows[] = {
     {34, G::none, C::tableColumnCounts},
     {35, G::none, C::misnestedBlocks},
     {36, G::none, C::emptyElementEndTag},
-    {37, G::none, C::notBuilt},
+    {37, G::none, C::metaRefreshUrl},
     {38, G::none, C::emptyElements},
-    {39, G::none, C::notBuilt},
+    {39, G::none, C::ignoredCssProperties},
     {40, G::none, C::idAttribute},
     {41, G::none, C::imageDimensions},
     {42, G::none, C::notBuilt},
     {43, G::none, C::optionValueLink},
-    {44, G::none, C::notBuilt},
+    {44, G::none, C::tagsInAttributeValue},
     {45, G::clf, C::clfDocument},
     {46, G::none, C::headingUse},
     {47, G::clf, C::clfHeadingOrder},
     {48, G::clf, C::clfPageNotices},
     {49, G::none, C::clfPageType},
     {50, G::clf, C::clfPageLanguage},
-    {51, G::none, C::notBuilt},
+    {51, G::none, C::bodyColours},
     {52, G::none, C::targetNewWindow},
     {60, G::none, C::obsoleteElement},
     {61, G::none, C::obsoleteAttributes},
@@ -208,11 +221,11 @@ constexpr Row rows[] = {
     {67, G::none, C::deprecatedAttributes},
     {68, G::none, C::html5Element},
     {69, G::none, C::html5Attribute},
-    {70, G::none, C::notBuilt},
-    {71, G::none, C::notBuilt},
+    {70, G::none, C::labelableId},
+    {71, G::none, C::idReferences},
     {72, G::none, C::inputAttributes},
-    {73, G::none, C::notBuilt},
-    {74, G::none, C::notBuilt},
+    {73, G::none, C::progressValues},
+    {74, G::none, C::meterValues},
     {75, G::accWcag20, C::duplicateLinkText},
     {76, G::none, C::imageLinkDetails},
     {77, G::none, C::layoutTable},
@@ -224,7 +237,7 @@ constexpr Row rows[] = {
     {83, G::none, C::figureCaption},
     {84, G::none, C::idReference},
     {85, G::none, C::idReference},
-    {86, G::none, C::notBuilt},
+    {86, G::none, C::classAttribute},
     {87, G::none, C::tableHeaders},
     {88, G::none, C::focusHandlers},
     {89, G::none, C::identicalSibling},
@@ -236,7 +249,7 @@ constexpr Row rows[] = {
     {96, G::none, C::html5Value},
     {97, G::none, C::html5ValueWithNote},
     {98, G::none, C::srcsetAttribute},
-    {100, G::none, C::notBuilt},
+    {100, G::none, C::dataAttributeName},
     {101, G::none, C::sizesAttribute},
     {102, G::none, C::ariaRoles},
     {103, G::accessibility, C::ariaNotAllowed},
@@ -420,6 +433,19 @@ int32_t runCheck(InterpreterW &in, Check check, int32_t number, int32_t argument
   case Check::uiColourName: checkUiColourName(in); return 0;
   case Check::widthAbove100Percent: checkWidthAbove100Percent(in); return 0;
   case Check::imageFormat: checkImageFormat(in); return 0;
+  case Check::labelableId: collectLabelableId(in); return 0;
+  case Check::idReferences: checkIdReferences(in); return 0;
+  case Check::progressValues: checkProgressValues(in); return 0;
+  case Check::meterValues: checkMeterValues(in); return 0;
+  case Check::areaCoordinates: checkAreaCoordinates(in); return 0;
+  case Check::classAttribute: checkClassAttribute(in); return 0;
+  case Check::dataAttributeName: checkDataAttributeName(in); return 0;
+  case Check::tagsInAttributeValue: checkTagsInAttributeValue(in); return 0;
+  case Check::metaRefreshUrl: recordMetaRefreshUrl(in); return 0;
+  case Check::ignoredCssProperties: reportIgnoredCssProperties(in); return 0;
+  case Check::readableWithoutStyle: checkReadableWithoutStyleSheets(in); return 0;
+  case Check::presentationalElement: checkPresentationalElement(in); return 0;
+  case Check::bodyColours: checkBodyColorAttributes(in); return 0;
   }
   return 0;
 }

@@ -344,5 +344,29 @@ void checkPercentImageSize(InterpreterW &in);
 void checkUiColourName(InterpreterW &in);
 void checkWidthAbove100Percent(InterpreterW &in);
 void checkImageFormat(InterpreterW &in);
+// --- ID references, progress and meter values, area coordinates, class and value notes, presentation -------------
+
+// Whether the engine collapsed server-side code of the document to placeholders and value holds one (anywhere).
+bool holdsServerSideCode(const ValEngine &engine, std::u16string_view value);
+// runProgram(70) and (71) (id_references.cpp).
+void collectLabelableId(InterpreterW &in);
+void checkIdReferences(InterpreterW &in);
+// runProgram(73) and (74) (meter_values.cpp).
+void checkProgressValues(InterpreterW &in);
+void checkMeterValues(InterpreterW &in);
+// runProgram(17) (area_coordinates.cpp), and the note on the format of coords that its messages end with.
+enum class ShapeKind : uint8_t { rectangle, circle, polygon, defaultShape, other };
+void checkAreaCoordinates(InterpreterW &in);
+void appendAreaCoordsFormatNote(StrStore &text, ShapeKind shape, std::u16string_view name);
+// runProgram(86), (100), (44), (37) and (39) (attribute_value_notes.cpp).
+void checkClassAttribute(InterpreterW &in);
+void checkDataAttributeName(InterpreterW &in);
+void checkTagsInAttributeValue(InterpreterW &in);
+void recordMetaRefreshUrl(InterpreterW &in);
+void reportIgnoredCssProperties(InterpreterW &in);
+// runProgram(13), (14) and (51) (presentation.cpp).
+void checkReadableWithoutStyleSheets(InterpreterW &in);
+void checkPresentationalElement(InterpreterW &in);
+void checkBodyColorAttributes(InterpreterW &in);
 
 } // namespace checks

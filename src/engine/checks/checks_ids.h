@@ -320,4 +320,44 @@ inline constexpr int32_t msgApngAnimationWcag20 = 2020081400;
 inline constexpr int32_t msgApngAnimation = 2020081401;
 inline constexpr int32_t msgApngSupport = 2020081403;
 
+// --- ID references of form and popover attributes ---
+inline constexpr int32_t msgReferenceMenu = 2013082908;
+inline constexpr int32_t msgReferenceList = 2009102200;
+inline constexpr int32_t msgReferenceLabel = 2009101402;
+inline constexpr int32_t msgReferenceLabelAccessibility = 2011031701;
+inline constexpr int32_t msgReferenceLabelWcag20 = 2011031700;
+inline constexpr int32_t msgReferenceForm = 2009102100;
+inline constexpr int32_t msgReferencePopover = 2024011800;
+// --- image map area coordinates (2003013000 and 2003013001 are also heading messages' ids) ---
+inline constexpr int32_t msgCoordsWhitespace = 2003013000;
+inline constexpr int32_t msgCoordsRectangleX = 2013072504;
+inline constexpr int32_t msgCoordsRectangleY = 2013072505;
+inline constexpr int32_t msgCoordsNegativeRadius = 2013072503;
+inline constexpr int32_t msgCoordsInvalidInteger = 2003013001;
+inline constexpr int32_t msgCoordsCount = 2003013002;
+// --- class names and other attribute value notes ---
+inline constexpr int32_t msgClassEmpty = 2012020200;
+inline constexpr int32_t msgClassLeadingPeriod = 2024022800;
+inline constexpr int32_t msgClassStyleDeclarations = 2012013102;
+inline constexpr int32_t msgDataAttributeName = 2014052104;
+inline constexpr int32_t msgTagsInAttributeValue = 2008121500;
+inline constexpr int32_t msgTagsInTitle = 2008121501;
+inline constexpr int32_t msgTagsInSummary = 2008121502;
+inline constexpr int32_t msgIgnoredCssProperties = 2006053000;
+// --- presentation and colour contrast ---
+inline constexpr int32_t msgReadableWithoutStyleWcag10 = 2003012800;
+inline constexpr int32_t msgReadableWithoutStyleSection508 = 2003012801;
+inline constexpr int32_t msgPresentationalSmall = 2011082000;
+inline constexpr int32_t msgPresentationalI = 2011091306;
+inline constexpr int32_t msgPresentationalB = 2011091307;
+inline constexpr int32_t msgPresentationalU = 2011091400;
+inline constexpr int32_t msgPresentationalOther = 2003012802;
+inline constexpr int32_t msgBodyColoursWcag20 = 2011032202;
+inline constexpr int32_t msgBodyColours = 2011032203;
+inline constexpr int32_t msgBrightnessDifference = 2009081202;
+inline constexpr int32_t msgColourDifference = 2009081203;
+inline constexpr int32_t msgContrastAA = 2009082707;
+inline constexpr int32_t msgContrastAAWithAAA = 2009082708;
+inline constexpr int32_t msgContrastAAA = 2009082709;
+
 } // namespace checks_ids
