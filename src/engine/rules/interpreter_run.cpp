@@ -1,5 +1,7 @@
 // Running programs and named functions: the entries into the interpreter and the statement runners below them.
+#include <cstdint>
 #include <exception>
+#include <memory>
 
 #include "base/exception.h"
 #include "base/file_store.h"
@@ -21,6 +23,18 @@ void useErrorHolder(KZProgramStore &cursor, ErrorInfo &holder) {
   cursor.borrowErrorInfo(&holder);
 }
 
+// One level of runs of whole programs for the life of the object.
+class RunLevel {
+public:
+  explicit RunLevel(uint32_t &depth) : depth_(depth) { ++depth_; }
+  RunLevel(const RunLevel &) = delete;
+  RunLevel &operator=(const RunLevel &) = delete;
+  ~RunLevel() { --depth_; }
+
+private:
+  uint32_t &depth_;
+};
+
 } // namespace
 
 // --- whole programs ------------------------------------------------------------------------------------------------
@@ -30,15 +44,18 @@ bool InterpreterW::runTokenizedProgram(const KZProgramStore *program, uint32_t m
   try {
     programTypeMask = mask;
     errorInfo.clear();
-    KZProgramStore local;
+    // The cursor of this level of runs, left by the last run at this level: it is pointed at the program's tokens.
+    if (runCursorDepth == runCursors.size()) runCursors.push_back(std::make_unique<KZProgramStore>());
+    KZProgramStore &local = *runCursors[runCursorDepth];
+    const RunLevel level(runCursorDepth);
     local.assignTokens(*program);
+    local.returned = 0;
     local.errorInfo = &errorInfo; // borrowed: the store does not own it
     if (!errorInfo.hasError()) {
       ++runCount;
       VarStore scratch;
       runStatements(scratch, local, 0);
     }
-    local.clear(0);
   } catch (const std::exception &e) {
     rethrowWrapped(wrapRunTokenizedProgram, e);
   }
