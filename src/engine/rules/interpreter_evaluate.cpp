@@ -222,11 +222,14 @@ void InterpreterW::evaluate(VarStore &result, KZProgramStore &cursor, uint32_t v
   if (errorInfo.hasError()) return;
 
   try {
-    if (const ProgramToken *call = takeCallOnValue(cursor)) {
-      callMethodOnValue(result, cursor, result, *call);
-      if (errorInfo.hasError()) return;
-    }
     const ProgramToken *op = peek(cursor);
+    if (op && (op->type == tokOpenParen || op->type == tokMethodDot)) {
+      if (const ProgramToken *call = takeCallOnValue(cursor)) {
+        callMethodOnValue(result, cursor, result, *call);
+        if (errorInfo.hasError()) return;
+      }
+      op = peek(cursor);
+    }
     if (!op || !(op->tokenFlags & ProgramToken::binaryOperator)) return;
     ++cursor.cursor;
 
@@ -242,7 +245,7 @@ void InterpreterW::evaluate(VarStore &result, KZProgramStore &cursor, uint32_t v
     VarStore right;
     const ProgramToken *literal = nullptr;
     if (!cursor.returned && nestingDepth < maxNestingDepth &&
-        (literal = interpreter_tokens::takeLoneIntegerLiteral(cursor))) {
+        (literal = interpreter_tokens::takeLoneLiteral(cursor, tokInteger))) {
       // The right side is one integer literal: its value, without a nested evaluation.
       right.setInteger(literal->value);
     } else {

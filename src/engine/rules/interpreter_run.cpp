@@ -35,6 +35,13 @@ private:
   uint32_t &depth_;
 };
 
+// The literal of type at the cursor when it is a whole argument that an evaluation would read at once (no error
+// held, no return done, the nesting bound not reached), taken; null otherwise.
+const ProgramToken *takeLoneArgument(const InterpreterW &in, KZProgramStore &cursor, int32_t type) {
+  if (cursor.returned || in.errorInfo.hasError() || in.nestingDepth >= InterpreterW::maxNestingDepth) return nullptr;
+  return interpreter_tokens::takeLoneLiteral(cursor, type);
+}
+
 } // namespace
 
 // --- whole programs ------------------------------------------------------------------------------------------------
@@ -222,6 +229,10 @@ void InterpreterW::runStatementDiscard(KZProgramStore &cursor) {
 // --- argument evaluation -------------------------------------------------------------------------------------------
 
 void InterpreterW::evaluateString(StrStore &out, KZProgramStore &cursor) {
+  if (const ProgramToken *literal = takeLoneArgument(*this, cursor, tokString)) {
+    out = literal->text;
+    return;
+  }
   VarStore value;
   evaluate(value, cursor, 1);
   if (!value.isString()) value.convertToString();
@@ -233,6 +244,7 @@ void InterpreterW::evaluateString(StrStore &out, KZProgramStore &cursor) {
 }
 
 int64_t InterpreterW::evaluateInt(KZProgramStore &cursor) {
+  if (const ProgramToken *literal = takeLoneArgument(*this, cursor, tokInteger)) return literal->value;
   VarStore value;
   evaluate(value, cursor, valueUsed | integerReadingOnly);
   // The integer reading of a value is exactly this conversion: a string as a 32-bit decimal, a float truncated.

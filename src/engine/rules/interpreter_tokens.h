@@ -91,11 +91,11 @@ inline bool nothingUsesValueAt(const KZProgramStore &cursor, uint64_t index) {
                     next->type == tokMethodDot);
 }
 
-// The integer literal at the cursor when it is a whole operand: nothing after it calls it or applies an operator to
-// it, so that its value is the literal's. Null, taking nothing, otherwise.
-inline const ProgramToken *takeLoneIntegerLiteral(KZProgramStore &cursor) {
+// The literal of type (tokInteger, tokString) at the cursor when it is a whole operand or argument: nothing after it
+// calls it or applies an operator to it, so that its value is the literal's. Null, taking nothing, otherwise.
+inline const ProgramToken *takeLoneLiteral(KZProgramStore &cursor, int32_t type) {
   const ProgramToken *next = peek(cursor);
-  if (!next || next->type != tokInteger || !nothingUsesValueAt(cursor, cursor.cursor + 1)) return nullptr;
+  if (!next || next->type != type || !nothingUsesValueAt(cursor, cursor.cursor + 1)) return nullptr;
   ++cursor.cursor;
   return next;
 }
