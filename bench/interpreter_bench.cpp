@@ -161,6 +161,19 @@ void variableReferences(benchmark::State &state) {
 }
 BENCHMARK(variableReferences)->Arg(5)->Arg(10'000)->Unit(benchmark::kMillisecond);
 
+// Runs setup once, then program once per round of the benchmark; each run must end without error with $x = x.
+void runRepeatedly(benchmark::State &state, const KZProgramStore &setup, const KZProgramStore &program, int64_t x) {
+  InterpreterW interpreter;
+  interpreter.runTokenizedProgram(&setup, programStartTag);
+  for (auto _ : state) {
+    interpreter.runTokenizedProgram(&program, programStartTag);
+    if (interpreter.errorInfo.hasError() || interpreter.variables.getInteger(u"x") != x) {
+      reportError(state, "the program did not run to its end", interpreter);
+      return;
+    }
+  }
+}
+
 // One run of a program of kWholeArrayReads conditions on $a, an array of state.range(0) elements made beforehand.
 constexpr int64_t kWholeArrayReads = 4;
 constexpr char16_t kWholeArrayProgram[] = u"if $a { $x = 1; } if ($a) $x = 2; while $a { } if !$a $x = 3;";
@@ -175,15 +188,7 @@ void wholeArrayInCondition(benchmark::State &state) {
     state.SkipWithError("the programs do not tokenize");
     return;
   }
-  InterpreterW interpreter;
-  interpreter.runTokenizedProgram(&setup, programStartTag);
-  for (auto _ : state) {
-    interpreter.runTokenizedProgram(&program, programStartTag);
-    if (interpreter.errorInfo.hasError() || interpreter.variables.getInteger(u"x") != 3) {
-      reportError(state, "the program did not run to its end", interpreter);
-      return;
-    }
-  }
+  runRepeatedly(state, setup, program, 3);
   state.SetItemsProcessed(state.iterations() * kWholeArrayReads);
 }
 BENCHMARK(wholeArrayInCondition)->Arg(1'000)->Arg(100'000);
@@ -198,15 +203,7 @@ void shortProgramRuns(benchmark::State &state) {
     state.SkipWithError("the programs do not tokenize");
     return;
   }
-  InterpreterW interpreter;
-  interpreter.runTokenizedProgram(&setup, programStartTag);
-  for (auto _ : state) {
-    interpreter.runTokenizedProgram(&program, programStartTag);
-    if (interpreter.errorInfo.hasError() || interpreter.variables.getInteger(u"x") != 1) {
-      reportError(state, "the program did not run to its end", interpreter);
-      return;
-    }
-  }
+  runRepeatedly(state, setup, program, 1);
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(shortProgramRuns)->Arg(1)->Arg(100);
