@@ -198,14 +198,12 @@ void InterpreterW::runStatement(VarStore &result, KZProgramStore &cursor, uint32
     const uint64_t before = cursor.cursor;
     evaluate(result, cursor, evaluationFlags);
     if (errorInfo.hasError()) return;
-    if (cursor.cursor < cursor.count) {
-      const ProgramToken *next = cursor.tokenAt(cursor.cursor);
-      if (next && next->type == tokSemicolon) ++cursor.cursor;
-    }
+    const ProgramToken *next = interpreter_tokens::peek(cursor);
+    if (next && next->type == tokSemicolon) ++cursor.cursor;
     // A token that ends an expression without starting one (a stray ']') is left where it is by the evaluator; a
     // statement that takes nothing would be run again for ever, so it is the evaluator's bad-token error instead.
     if (cursor.cursor == before && !cursor.returned && cursor.cursor < cursor.count) {
-      const ProgramToken *stuck = cursor.tokenAt(cursor.cursor);
+      const ProgramToken *stuck = interpreter_tokens::peek(cursor);
       ++cursor.cursor; // the location names the token itself
       StrStore text(u"bad token '");
       if (stuck) text.appendStore(stuck->text);
