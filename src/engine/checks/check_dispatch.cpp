@@ -1,5 +1,7 @@
 // The built-in check dispatcher: runProgram(N) by number, with the gate of each number.
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstdint>
 #include <iterator>
 #include <string>
@@ -294,10 +296,38 @@ constexpr Row rows[] = {
 static_assert(std::is_sorted(std::begin(rows), std::end(rows),
                              [](const Row &a, const Row &b) { return a.number < b.number; }));
 
+// The program numbers: 1 to 1024, then the powers of two from 0x800 to 0x100000. Each has a place in rowIndex.
+constexpr int32_t lastCountedNumber = 1024;
+constexpr int firstPowerBit = 11; // 0x800
+constexpr int lastPowerBit = 20;  // 0x100000
+constexpr size_t indexPlaces = lastCountedNumber + (lastPowerBit - firstPowerBit + 1);
+
+// The place of a program number in rowIndex; indexPlaces for a number that is none.
+constexpr size_t indexPlaceOf(int32_t number) {
+  if (number >= 1 && number <= lastCountedNumber) return static_cast<size_t>(number - 1);
+  if (number <= 0 || (number & (number - 1)) != 0) return indexPlaces;
+  const int bit = std::countr_zero(static_cast<uint32_t>(number));
+  if (bit < firstPowerBit || bit > lastPowerBit) return indexPlaces;
+  return static_cast<size_t>(lastCountedNumber + (bit - firstPowerBit));
+}
+
+// The row of each program number (its position in rows), -1 where the table has none: runProgram() looks its
+// numbers up here, once per number it runs.
+constexpr std::array<int16_t, indexPlaces> rowIndex = [] {
+  std::array<int16_t, indexPlaces> index{};
+  index.fill(-1);
+  for (size_t i = 0; i < std::size(rows); ++i) {
+    const size_t place = indexPlaceOf(rows[i].number);
+    if (place == indexPlaces || index[place] != -1) throw "a row whose number has no place, or two rows of a number";
+    index[place] = static_cast<int16_t>(i);
+  }
+  return index;
+}();
+
 const Row *findRow(int32_t number) {
-  const Row *row = std::lower_bound(std::begin(rows), std::end(rows), number,
-                                    [](const Row &r, int32_t n) { return r.number < n; });
-  return row != std::end(rows) && row->number == number ? row : nullptr;
+  const size_t place = indexPlaceOf(number);
+  if (place == indexPlaces || rowIndex[place] < 0) return nullptr;
+  return &rows[rowIndex[place]];
 }
 
 bool foreign(const ValEngine &engine) { return markupRunOf(engine).foreignDocument != 0; }
