@@ -24,8 +24,16 @@ namespace checks {
 
 struct ElementSummary {
   const KZNodeClass *node = nullptr; // the element the summary belongs to (null: not made)
-  uint32_t blockNames = 0;           // the block-level names (blockLevelNames, by bit) of the descendants
+  // The first and the last piece of the element's text content as getValueString(32) reads it (getTextContent
+  // options 37: text nodes that are not comments, a marked node as "{text}"): the nodes, in document order; null
+  // when the text content is empty.
+  const KZNodeClass *firstText = nullptr;
+  const KZNodeClass *lastText = nullptr;
+  uint32_t blockNames = 0;           // the names of blockLevelBit (by bit) of the descendants
   bool holdsText = false;            // the element has text content (KZNodeClass::hasTextContent, options 3)
+  bool textBeyondHtmlSpace = false;  // that text content, decoded, holds a unit that is not HTML white space
+  bool markedText = false;           // a marked (significant) node gives "{text}": the text has no places
+  bool linkBlockBelow = false;       // a linkBlockMask name below, outside math and svg subtrees
 };
 
 // The first element of the structure tree, in document order, with a given id (decoded, compared exactly) and the
@@ -63,8 +71,16 @@ inline constexpr const char16_t *blockLevelNames[] = {
     u"h5", u"h6", u"isindex", u"menu", u"noframes", u"noscript", u"ol", u"p", u"pre", u"table", u"ul"};
 inline constexpr int blockLevelNameCount = static_cast<int>(std::size(blockLevelNames));
 
-// The bit of an element's name among blockLevelNames (ignoring case); 0 for other names and for other nodes.
+// The bit of an element's name among blockLevelNames and the extra names below (ignoring case); 0 for other names
+// and for other nodes.
 uint32_t blockLevelBit(const KZNodeClass &node);
+inline constexpr uint32_t blockLevelMask = (1u << blockLevelNameCount) - 1;
+inline constexpr uint32_t sectionBit = 1u << blockLevelNameCount; // section
+inline constexpr uint32_t foreignRootBits = 3u << (blockLevelNameCount + 1); // math and svg
+// The names that keep white space around link text from being reported (runProgram 42): div, h1 to h6, menu, ol,
+// p, section, table, ul.
+inline constexpr uint32_t linkBlockMask = (1u << 4) | (0x3Fu << 8) | (1u << 15) | (1u << 18) | (1u << 19) |
+                                          (1u << 21) | (1u << 22) | sectionBit;
 // The block-level names found at any depth below element (element itself not included).
 uint32_t blockNamesBelow(ValEngine &engine, const KZNodeClass &element);
 // Whether element has text content as KZNodeClass::hasTextContent with options 3 (significant, or a text below it
@@ -72,5 +88,7 @@ uint32_t blockNamesBelow(ValEngine &engine, const KZNodeClass &element);
 bool holdsTextContent(ValEngine &engine, const KZNodeClass &element);
 // The first element below element, in document order, whose bit is bit; null when none.
 const KZNodeClass *firstBlockBelow(ValEngine &engine, const KZNodeClass &element, uint32_t bit);
+// The summary of element (made and kept on the first call).
+ElementSummary summaryOf(ValEngine &engine, const KZNodeClass &element);
 
 } // namespace checks

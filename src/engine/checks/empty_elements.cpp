@@ -68,10 +68,6 @@ bool isForeignRoot(const KZNodeClass &node) {
   return markup::equalsNoCase(name, u"math") || markup::equalsNoCase(name, u"svg");
 }
 
-bool extendedInfo(const InterpreterW &in) {
-  return configurationFlag(in, settings::outputFlags, settings::showExtendedInfo);
-}
-
 StrStore identifiersOf(const KZNodeClass &node, uint32_t flags) {
   StrStore text;
   markup::appendElementIdentifiers(text, &node, flags);
