@@ -107,7 +107,6 @@ void checkTextWhitespace(InterpreterW &in) {
   bool ends = u16::isSpace(endUnit(*summary.lastText, true));
   if (!begins && !ends) return;
   if (begins && ends && !summary.textBeyondHtmlSpace) return;
-  in.location = textPlace(in, summary);
 
   const bool link = markup::equalsNoCase(tag, u"a");
   if (link) {
@@ -141,6 +140,7 @@ void checkTextWhitespace(InterpreterW &in) {
     text = checksText(message, {kind.word, tag});
   }
   appendWhitespaceAdvice(in, text, kind.limit);
+  in.location = textPlace(in, summary); // where getValueString(32) leaves it
   send(in, message, text, &in.location, 0x9, id);
 }
 
