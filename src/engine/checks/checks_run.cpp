@@ -61,6 +61,12 @@ ChecksRun &checksRunOf(ValEngine &engine) {
   return *engine.checksRun;
 }
 
+int32_t NameAnswers::nameNumber(const StructureStore *tree, const KZNodeClass &element) {
+  if (tree != tree_) answers_.clear(), tree_ = tree;
+  const StructureNode *record = tree ? tree->recordOf(&element) : nullptr;
+  return record ? record->nameCount : -1;
+}
+
 uint32_t blockLevelBit(const KZNodeClass &node) {
   if (!node.isElement) return 0;
   const auto end = std::end(sortedBlockNames);
@@ -147,6 +153,7 @@ ElementSummary summaryOf(ValEngine &engine, const KZNodeClass &element) {
     frame.sum.holdsText = (node->flags & KZNodeClass::significant) != 0;
     return frame;
   };
+  const StructureStore *tree = engine.structure();
   std::vector<Frame> stack{start(&element, 0)}; // (the bit of the element asked about is not used)
   ElementSummary answer;
   while (!stack.empty()) {
@@ -158,7 +165,7 @@ ElementSummary summaryOf(ValEngine &engine, const KZNodeClass &element) {
         addNode(top.sum, *child);
         continue;
       }
-      const uint32_t bit = blockLevelBit(*child);
+      const uint32_t bit = run.blockBits.of(tree, *child, blockLevelBit);
       top.sum.blockNames |= bit;
       if (bit & linkBlockMask) top.sum.linkBlockBelow = true;
       if (const ElementSummary *kept = slotOf(run, *child); kept && kept->node == child) {

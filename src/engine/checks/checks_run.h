@@ -56,8 +56,32 @@ private:
   std::unordered_map<std::u16string, KZNodeClass *> anchorsByName_;
 };
 
+// The answer of a lookup of an element's name (a search of a sorted list, say), made once per name of the document
+// (by the structure's number of the name, StructureNode::nameCount) and kept; elements of another tree, or without a
+// record, are looked up each time. Answers are below UINT32_MAX.
+class NameAnswers {
+public:
+  template <class Lookup> uint32_t of(const StructureStore *tree, const KZNodeClass &element, Lookup lookup) {
+    const int32_t number = nameNumber(tree, element);
+    if (number < 0) return lookup(element);
+    const auto index = static_cast<size_t>(number);
+    if (index >= answers_.size()) answers_.resize(index + 1, 0);
+    if (!answers_[index]) answers_[index] = lookup(element) + 1;
+    return answers_[index] - 1;
+  }
+
+private:
+  // The number of element's name in tree (-1 when it has none); answers of another tree are dropped first.
+  int32_t nameNumber(const StructureStore *tree, const KZNodeClass &element);
+
+  const StructureStore *tree_ = nullptr;
+  std::vector<uint32_t> answers_; // by name number: the answer + 1, 0 not asked yet
+};
+
 struct ChecksRun {
   std::vector<ElementSummary> summaries;             // by record index
+  NameAnswers blockBits;                             // blockLevelBit by name
+  NameAnswers textKinds;                             // the kind of an element for runProgram(38) by name
   std::unordered_set<std::u16string> usedIdValues;   // the ID values the document uses (case counts)
   std::unordered_set<std::u16string> usedClassNames; // the class names the document uses (case counts)
   ElementIdIndex elementIds;
