@@ -214,4 +214,20 @@ TEST_F(ContentTextChecks, WhiteSpaceLimitsTitlesAndNestedElements) {
   EXPECT_EQ(spans[0].column, 17);
 }
 
+// The counters are program variables named after the tag and the id, with "_andends" for text that also ends with
+// white space.
+TEST_F(ContentTextChecks, WhiteSpaceCountersByTagAndId) {
+  useConfiguration("config\n  version checks test\n  functions <<END\n"
+                   "function onEndTag_p() { runProgram(42); }\n"
+                   "function onEndTag_body() { Message(1, 32, \"R:\" + $beginswithwhitespacep2007111200_msgcount + "
+                   "\" \" + $beginswithwhitespacep2007111200_msgcount_andends + \" \" + "
+                   "$endswithwhitespacep2007111210_msgcount); }\nEND\n" +
+                   std::string(elements));
+  std::vector<std::u16string> said;
+  for (const Msg &m : check(page(html5, u"<p> Hello</p><p> a</p><p> b </p><p>c </p>")))
+    if (m.text.starts_with(u"R:")) said.push_back(m.text.substr(2));
+  ASSERT_EQ(said.size(), 1u);
+  EXPECT_EQ(said[0], u"2 1 1");
+}
+
 } // namespace
