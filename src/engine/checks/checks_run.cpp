@@ -141,23 +141,19 @@ void addNode(ElementSummary &sum, const KZNodeClass &node) {
 ElementSummary summaryOf(ValEngine &engine, const KZNodeClass &element) {
   ChecksRun &run = checksRunOf(engine);
   if (const ElementSummary *kept = slotOf(run, element); kept && kept->node == &element) return *kept;
-  struct Frame {
-    const KZNodeClass *node;
-    uint64_t next;
-    uint32_t bit; // the node's own bit
-    ElementSummary sum;
-  };
   const auto start = [](const KZNodeClass *node, uint32_t bit) {
-    Frame frame{node, 0, bit, {}};
+    SummaryFrame frame{node, 0, bit, {}};
     frame.sum.node = node;
     frame.sum.holdsText = (node->flags & KZNodeClass::significant) != 0;
     return frame;
   };
   const StructureStore *tree = engine.structure();
-  std::vector<Frame> stack{start(&element, 0)}; // (the bit of the element asked about is not used)
+  std::vector<SummaryFrame> &stack = run.summaryStack;
+  stack.clear();
+  stack.push_back(start(&element, 0)); // (the bit of the element asked about is not used)
   ElementSummary answer;
   while (!stack.empty()) {
-    Frame &top = stack.back();
+    SummaryFrame &top = stack.back();
     if (top.next < top.node->childCount()) {
       const KZNodeClass *child = top.node->childAt(top.next++);
       if (!child) continue;

@@ -78,8 +78,17 @@ private:
   std::vector<uint32_t> answers_; // by name number: the answer + 1, 0 not asked yet
 };
 
+// A step of the walk that makes summaries: an element, its next child and what is summed up so far.
+struct SummaryFrame {
+  const KZNodeClass *node;
+  uint64_t next;
+  uint32_t bit; // the node's own bit (blockLevelBit)
+  ElementSummary sum;
+};
+
 struct ChecksRun {
   std::vector<ElementSummary> summaries;             // by record index
+  std::vector<SummaryFrame> summaryStack;            // the walk's stack, kept for its room
   NameAnswers blockBits;                             // blockLevelBit by name
   NameAnswers textKinds;                             // the kind of an element for runProgram(38) by name
   std::unordered_set<std::u16string> usedIdValues;   // the ID values the document uses (case counts)

@@ -94,9 +94,13 @@ void appendWhitespaceAdvice(const InterpreterW &in, StrStore &text, int64_t limi
 
 // runProgram(42).
 void checkTextWhitespace(InterpreterW &in) {
-  if (!programFlagSet(in, 118)) return;
-  // Only a close program has the text of an element (getValueString(32) records the error elsewhere).
-  if (!in.checkProgramType(programEndTag, u"getValueString(30/32)")) return;
+  // Only a close program has the text of an element (getValueString(32) records the error elsewhere). Program flag
+  // 118 switches the check off; it is read once the text is known to need a message (reading it costs more than
+  // the test of the text).
+  if (!(in.programTypeMask & programEndTag) || in.errorInfo.hasError()) {
+    if (programFlagSet(in, 118)) in.checkProgramType(programEndTag, u"getValueString(30/32)");
+    return;
+  }
   const View tag = currentTagName(in);
   const KZNodeClass *element = elementClosedAs(in, tag);
   if (!element) return;
@@ -107,6 +111,7 @@ void checkTextWhitespace(InterpreterW &in) {
   bool ends = u16::isSpace(endUnit(*summary.lastText, true));
   if (!begins && !ends) return;
   if (begins && ends && !summary.textBeyondHtmlSpace) return;
+  if (!programFlagSet(in, 118)) return;
 
   const bool link = markup::equalsNoCase(tag, u"a");
   if (link) {
