@@ -121,6 +121,21 @@ enum class Check : uint8_t {
   sameNameNesting,       // 0x2000
   scriptStyleContent,    // 0x8000
   textWhitespace,        // 42
+  elementHasText,        // 23
+  adjacentLinks,         // 33
+  duplicateLinkText,     // 75
+  internalLink,          // 32
+  linkedResourceSecurity, // 78
+  anchorAttributes,      // 79
+  idReference,           // 84, 85 (the number)
+  frameTitle,            // 11
+  targetNewWindow,       // 52
+  formNameConflict,      // 27
+  optionValueLink,       // 43
+  percentImageSize,      // 0x4000
+  uiColourName,          // 0x40000
+  widthAbove100Percent,  // 0x80000
+  imageFormat,           // 0x100000
 };
 
 struct Row {
@@ -144,7 +159,7 @@ constexpr Row rows[] = {
     {8, G::none, C::strictElement},
     {9, G::accessibility, C::scriptsObjects},
     {10, G::none, C::mouseHandlers},
-    {11, G::accessibility, C::notBuilt},
+    {11, G::accessibility, C::frameTitle},
     {12, G::none, C::javascriptHref},
     {13, G::none, C::notBuilt},
     {14, G::none, C::notBuilt},
@@ -156,17 +171,17 @@ constexpr Row rows[] = {
     {20, G::none, C::formLabels},
     {21, G::none, C::copyAttributes},
     {22, G::none, C::robotsDirectives},
-    {23, G::none, C::notBuilt},
+    {23, G::none, C::elementHasText},
     {24, G::none, C::cssUnits},
     {25, G::xhtml, C::removedXhtmlAttributes},
     {26, G::none, C::eventHandler},
-    {27, G::none, C::notBuilt},
+    {27, G::none, C::formNameConflict},
     {28, G::none, C::clfMessageFocus},
     {29, G::none, C::inlineOnlyContent},
     {30, G::none, C::blockOnlyContent},
     {31, G::none, C::tabindex},
-    {32, G::none, C::notBuilt},
-    {33, G::accessibility, C::notBuilt},
+    {32, G::none, C::internalLink},
+    {33, G::accessibility, C::adjacentLinks},
     {34, G::none, C::tableColumnCounts},
     {35, G::none, C::misnestedBlocks},
     {36, G::none, C::emptyElementEndTag},
@@ -176,7 +191,7 @@ constexpr Row rows[] = {
     {40, G::none, C::idAttribute},
     {41, G::none, C::imageDimensions},
     {42, G::none, C::textWhitespace},
-    {43, G::none, C::notBuilt},
+    {43, G::none, C::optionValueLink},
     {44, G::none, C::notBuilt},
     {45, G::clf, C::clfDocument},
     {46, G::none, C::headingUse},
@@ -185,7 +200,7 @@ constexpr Row rows[] = {
     {49, G::none, C::clfPageType},
     {50, G::clf, C::clfPageLanguage},
     {51, G::none, C::notBuilt},
-    {52, G::none, C::notBuilt},
+    {52, G::none, C::targetNewWindow},
     {60, G::none, C::obsoleteElement},
     {61, G::none, C::obsoleteAttributes},
     {62, G::none, C::html5Element},
@@ -201,17 +216,17 @@ constexpr Row rows[] = {
     {72, G::none, C::inputAttributes},
     {73, G::none, C::notBuilt},
     {74, G::none, C::notBuilt},
-    {75, G::accWcag20, C::notBuilt},
+    {75, G::accWcag20, C::duplicateLinkText},
     {76, G::none, C::imageLinkDetails},
     {77, G::none, C::layoutTable},
-    {78, G::none, C::notBuilt},
-    {79, G::none, C::notBuilt},
+    {78, G::none, C::linkedResourceSecurity},
+    {79, G::none, C::anchorAttributes},
     {80, G::none, C::idUsed},
     {81, G::none, C::listItemMix},
     {82, G::none, C::definitionList},
     {83, G::none, C::figureCaption},
-    {84, G::none, C::notBuilt},
-    {85, G::none, C::notBuilt},
+    {84, G::none, C::idReference},
+    {85, G::none, C::idReference},
     {86, G::none, C::notBuilt},
     {87, G::none, C::tableHeaders},
     {88, G::none, C::focusHandlers},
@@ -257,13 +272,13 @@ constexpr Row rows[] = {
     {0x800, G::none, C::nonStandardAttribute},
     {0x1000, G::none, C::linkText},
     {0x2000, G::none, C::sameNameNesting},
-    {0x4000, G::none, C::notBuilt},
+    {0x4000, G::none, C::percentImageSize},
     {0x8000, G::none, C::scriptStyleContent},
     {0x10000, G::xhtml10, C::xhtml10Name},
     {0x20000, G::xhtml, C::bodyChild},
-    {0x40000, G::none, C::notBuilt},
-    {0x80000, G::none, C::notBuilt},
-    {0x100000, G::none, C::notBuilt},
+    {0x40000, G::none, C::uiColourName},
+    {0x80000, G::none, C::widthAbove100Percent},
+    {0x100000, G::none, C::imageFormat},
 };
 
 static_assert(std::is_sorted(std::begin(rows), std::end(rows),
@@ -396,6 +411,21 @@ int32_t runCheck(InterpreterW &in, Check check, int32_t number, int32_t argument
   case Check::sameNameNesting: checkSameNameNesting(in); return 0;
   case Check::scriptStyleContent: checkScriptStyleContent(in); return 0;
   case Check::textWhitespace: checkTextWhitespace(in); return 0;
+  case Check::elementHasText: checkElementHasText(in); return 0;
+  case Check::adjacentLinks: checkAdjacentLinks(in); return 0;
+  case Check::duplicateLinkText: checkDuplicateLinkText(in); return 0;
+  case Check::internalLink: collectInternalLink(in); return 0;
+  case Check::linkedResourceSecurity: checkLinkedResourceSecurity(in); return 0;
+  case Check::anchorAttributes: collectAnchorAttributes(in); return 0;
+  case Check::idReference: collectIdReference(in, number); return 0;
+  case Check::frameTitle: checkFrameTitle(in); return 0;
+  case Check::targetNewWindow: checkTargetNewWindow(in); return 0;
+  case Check::formNameConflict: checkFormNameConflict(in); return 0;
+  case Check::optionValueLink: recordOptionValueLink(in); return 0;
+  case Check::percentImageSize: checkPercentImageSize(in); return 0;
+  case Check::uiColourName: checkUiColourName(in); return 0;
+  case Check::widthAbove100Percent: checkWidthAbove100Percent(in); return 0;
+  case Check::imageFormat: checkImageFormat(in); return 0;
   }
   return 0;
 }

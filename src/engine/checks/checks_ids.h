@@ -298,5 +298,39 @@ inline constexpr int32_t msgTextEndsWithWhitespace = 2007111210;
 inline constexpr int32_t msgLinkTextEndsWithWhitespace = 2007111211;
 inline constexpr int32_t msgTitleEndsWithWhitespace = 2007111212;
 // --- robots directives: no messages (the results go to program variables) ---
+// --- empty, adjacent and duplicate link text ---
+inline constexpr int32_t msgElementWithoutText = 2003111300;
+inline constexpr int32_t msgLinkWithoutText = 2003111301;
+inline constexpr int32_t msgLinkImageWithoutAlt = 2017102700;
+inline constexpr int32_t msgLinkWithoutTextWcag20 = 2012031500;
+inline constexpr int32_t msgAdjacentLinksWcag10 = 2004101900;
+inline constexpr int32_t msgAdjacentLinks = 2004101901;
+inline constexpr int32_t msgLinkWithoutTextOrAlt = 2010031202;
+inline constexpr int32_t msgLinkTextSameAsAlt = 2010031201;
+inline constexpr int32_t msgLinkTextSameAsNextLink = 2010031200;
+// --- frame titles and new windows ---
+inline constexpr int32_t msgFrameTitleWcag10 = 2003012703;
+inline constexpr int32_t msgFrameTitleSection508 = 2003012704;
+inline constexpr int32_t msgNewWindowInformed = 2006082500;
+inline constexpr int32_t msgNewWindowWcag10 = 2006082501;
+inline constexpr int32_t msgNewWindowWcag20 = 2009090103;
+// --- form control names ---
+inline constexpr int32_t msgFormNameConflict = 2004011606;
+// --- image size, UI colour and image format programs ---
+inline constexpr int32_t msgPercentSizeHtml5 = 2020101100;
+inline constexpr int32_t msgPercentSize = 2002080300;
+inline constexpr int32_t msgUiColourName = 2009102800;
+inline constexpr int32_t msgTableWidthAbove100 = 2002092000;
+inline constexpr int32_t msgImageWidthAbove100 = 2002092001;
+inline constexpr int32_t msgWebpSupport = 2020081402;
+inline constexpr int32_t msgJxlSupport = 2023082505;
+inline constexpr int32_t msgGifAnimationWcag20 = 2011032800;
+inline constexpr int32_t msgGifAnimation = 2011032801;
+inline constexpr int32_t msgGifTip = 2023082600;
+inline constexpr int32_t msgBmpSupport = 2002092400;
+inline constexpr int32_t msgAvifSupport = 2020092100;
+inline constexpr int32_t msgApngAnimationWcag20 = 2020081400;
+inline constexpr int32_t msgApngAnimation = 2020081401;
+inline constexpr int32_t msgApngSupport = 2020081403;
 
 } // namespace checks_ids

@@ -598,6 +598,110 @@ constexpr MessageEntry messages[] = {
      u"[118] The {1} of the <{2}> element begins {3}with whitespace. "},
     {checks_ids::msgTextEndsWithWhitespace, message, 34,
      u"[118] The {1} of the <{2}> element ends with whitespace. "},
+    // empty, adjacent and duplicate link text
+    {checks_ids::msgElementWithoutText, warning, 0,
+     u"The <{1}> tag should probably contain text even though it may not be technically required."},
+    {checks_ids::msgLinkWithoutText, warning, 0, u"The <{1}> element {2}contains no link text."},
+    {checks_ids::msgLinkImageWithoutAlt, warning, 0,
+     u"The <{1}> element {2}contains an image but the image has no alt text to use as anchor (link) text."},
+    {checks_ids::msgLinkWithoutTextWcag20, error, 23,
+     u"No link text was found for this link. Describe the purpose of a link by providing descriptive link text as "
+     u"the content of the <{1}> element. Visit https://www.w3.org/TR/WCAG20-TECHS/H30.html for more information. [A, 1.1.1; H30] "
+     u"[A, 2.4.4; H30] [AAA, 2.4.9; H30]."},
+    {checks_ids::msgAdjacentLinksWcag10, warning, 2,
+     u"Adjacent links should include non-link, printable characters (surrounded by spaces) between them{1}."},
+    {checks_ids::msgAdjacentLinks, warning, 4,
+     u"Adjacent links should include non-link, printable characters (surrounded by spaces) between them{1}."},
+    {checks_ids::msgLinkWithoutTextOrAlt, error, 23,
+     u"No link or alt text was found for this link. An <{1}> element containing one or more images does not appear "
+     u"to have any link text and the images do not appear to have any alt text. Non-text content should have a text "
+     u"alternative. This link appears to have no text alternative. Visit https://www.w3.org/TR/WCAG20-TECHS/F89.html, "
+     u"https://www.w3.org/TR/WCAG20-TECHS/H2.html and https://www.w3.org/TR/WCAG20-TECHS/H30.html for more information. "
+     u"[A, 1.1.1; H2, H30] [A, 2.4.4; F89, H2, H30] [A, 4.1.2; F89] [AAA, 2.4.9; F89, H2, H30]."},
+    {checks_ids::msgLinkTextSameAsAlt, warning, 23,
+     u"Duplicate link text was found. Avoid unnecessary duplication that occurs when adjacent text and iconic "
+     u"versions of a link are contained in a document. An <{1}> element containing an <{2}> element has the same "
+     u"link text as the image's alt text. This may create a stuttering effect with text to speech software. Use "
+     u"alt=\"\" with the image to eliminate duplication of text. [A, 1.1.1; H2] [A, 2.4.4; H2] [AAA, 2.4.9; H2]. "
+     u"Visit https://www.w3.org/TR/WCAG20-TECHS/H2.html for more information."},
+    {checks_ids::msgLinkTextSameAsNextLink, warning, 23,
+     u"Duplicate link text was found. Avoid unnecessary duplication that occurs when adjacent text and iconic "
+     u"versions of a link are contained in a document. An <{1}> element containing an <{2}> element precedes "
+     u"another <{3}> element with the same \"href\" value and where the image alt text is the same as the link "
+     u"text for the adjacent <{3}> element. This may create a stuttering effect with text to speech software. "
+     u"Consider putting the text and image together in one link, and use alt=\"\" with the image to eliminate "
+     u"duplication of text. [A, 1.1.1; H2] [A, 2.4.4; H2] [AAA, 2.4.9; H2]. Visit https://www.w3.org/TR/WCAG20-TECHS/H2.html "
+     u"for more information."},
+    // frame titles and new windows
+    {checks_ids::msgFrameTitleWcag10, warning, 2,
+     u"Frame titles should be useful and meaningful to faciliate frame identification and navigation [P1, 12.1]."},
+    {checks_ids::msgFrameTitleSection508, warning, 1,
+     u"Frames must be titled with text that faciliates frame identification and navigation [Section 1194.22 (i)]."},
+    {checks_ids::msgNewWindowInformed, message, 2,
+     u"Until user agents allow users to turn off spawned windows, do not cause pop-ups or other windows to appear "
+     u"and do not change the current window without informing the user [P2, 10.1]. Avoid using target=\"{1}\" "
+     u"because opening a new window can be confusing and disorienting to the user. The text \"new window\" was "
+     u"found to inform the user about the new window (good)."},
+    {checks_ids::msgNewWindowWcag10, warning, 2,
+     u"Until user agents allow users to turn off spawned windows, do not cause pop-ups or other windows to appear "
+     u"and do not change the current window without informing the user [P2, 10.1]. Avoid using target=\"{1}\" "
+     u"because opening a new window can be confusing and disorienting to the user. If a new window must be opened, "
+     u"then this should be indicated by using something like \"(opens new window)\" in the link text. Visit "
+     u"https://www.w3.org/TR/WCAG20-TECHS/H83.html for more information."},
+    {checks_ids::msgNewWindowWcag20, warning, 23,
+     u"Changes of context should be initiated only by user request and should be expected by the user in order to "
+     u"avoid confusion [AAA, 3.2.5; H83]. The link text should indicate when a new window will be opened (such as "
+     u"when using the \"target\" attribute). For example, use something like \"(opens new window)\" in the link "
+     u"text to avoid confusing and disorienting the user when a new window suddenly appears. Visit "
+     u"https://www.w3.org/TR/WCAG20-TECHS/H83.html for more information."},
+    // form control names
+    {checks_ids::msgFormNameConflict, warning, 40,
+     u"The value of the \"{1}\" attribute (\"{2}\") may conflict with properties of the JavaScript Form object "
+     u"when using JavaScript."},
+    // image size, UI colour and image format programs
+    {checks_ids::msgPercentSizeHtml5, warning, 24,
+     u"Using a percent value for the \"height\" or \"width\" attribute with the <{1}> element is not valid in "
+     u"HTML5 and may result in inconsistent rendering, especially when the images are in table cells."},
+    {checks_ids::msgPercentSize, warning, 5,
+     u"Using a percent value for the \"height\" or \"width\" attribute with the <{1}> element is valid in HTML4 "
+     u"but may result in inconsistent rendering, especially when the images are in table cells."},
+    {checks_ids::msgUiColourName, warning, 9,
+     u"The \"{1}\" color name and the other system/user interface (UI) color names are non-standard HTML color "
+     u"names and may have poor browser support. Use CSS to set colors instead (CSS supports colors that HTML "
+     u"doesn't)."},
+    {checks_ids::msgTableWidthAbove100, message, 5,
+     u"Using a percent value greater than 100% with the <{1}> element may result in inconsistent rendering. "
+     u"Browsers such as Internet Explorer and Opera appear to work with these values but Netscape and Mozilla do "
+     u"not (Netscape and Mozilla appear to treat the value as 100%). Internet Explorer and Opera may make the {2} "
+     u"width greater than the width of the client area, causing horizontal scroll bars to appear. Consider using a "
+     u"width no greater than 100% because of compatibility issues and because it is generally best to avoid "
+     u"horizontal scroll bars."},
+    {checks_ids::msgWebpSupport, warning, 5,
+     u"WebP images are not supported by Edge 17-, Internet Explorer, Safari 13.1-, and iOS Safari 13.5-."},
+    {checks_ids::msgJxlSupport, warning, 5, u"JPEG XL image support is relatively new and has limited support."},
+    {checks_ids::msgGifAnimation, message, 29,
+     u"If using an animated GIF (or other animated or updating content), then ensure that it is accessible. For "
+     u"example, make sure that content that blinks for more than five seconds has a mechanism to pause. Also, set "
+     u"animated gif images to stop blinking within 5 seconds. {1}Visit for https://www.w3.org/TR/WCAG20-TECHS/F7.html and "
+     u"https://www.w3.org/TR/WCAG20-TECHS/G152.html more information."},
+    {checks_ids::msgGifTip, message, 30,
+     u"Consider updating GIF images to PNG or WebP images to support more colors, better transparency, and better "
+     u"compression (smaller file sizes). However, PNG does not support animation (but APNG and WebP images do and "
+     u"they are also widely supported now)."},
+    {checks_ids::msgBmpSupport, warning, 5,
+     u"BMP is a bitmap Microsoft Windows image format which may not display on non-Windows platforms. Furthermore, "
+     u"BMP images may not display with some browsers even if running on Windows. We recommend that all images be in "
+     u"GIF, JPG, or PNG format for maximum compatibility and efficiency (BMP images are comparatively large and "
+     u"inefficient)."},
+    {checks_ids::msgAvifSupport, warning, 5,
+     u"AVIF image support is gaining support but may not yet be widely supported."},
+    {checks_ids::msgApngAnimation, message, 29,
+     u"If using an animated PNG (APNG) image (or other animated or updating content), then ensure that it is "
+     u"accessible. For example, make sure that content that blinks for more than five seconds has a mechanism to "
+     u"pause. Also, set animated images to stop blinking within 5 seconds. {1}Visit for "
+     u"https://www.w3.org/TR/WCAG20-TECHS/F7.html and https://www.w3.org/TR/WCAG20-TECHS/G152.html more information."},
+    {checks_ids::msgApngSupport, warning, 5,
+     u"Animated PNG (APNG) images are not supported by Edge 18- and Internet Explorer."},
 };
 static_assert(std::size(messages) == static_cast<size_t>(ChecksMessage::count));
 
@@ -778,6 +882,26 @@ constexpr const char16_t *sentences[] = {
     u"While technically allowable, this whitespace may not be wanted. Note: Newlines (line breaks) are considered "
     u"whitespace.",
     u"This may not be wanted.",
+    // empty, adjacent and duplicate link text
+    u"Although link text is not technically required, it is unusual not to have any. ",
+    u"Should this element contain link text or another element like <img> with alt text?",
+    u"Should this element contain link text or should the contained <img> element have alt text?",
+    u"Do not place two links next to each other without non-linked, printable characters between them because the "
+    u"two links may be rendered as a single link in some user agents.",
+    // frame titles
+    u" \"{1}\" is probably not a useful and meaningful frame title. Examples of good frame titles: \"Table of "
+    u"Contents\", \"Where the content is displayed\", and \"Sitewide navigation bar\" (or simply \"Navigation\").",
+    // form control names
+    u" It is recommended that the value of the \"{1}\" attribute be changed to avoid potential conflict when "
+    u"accessing the form object's properties, methods, and event handlers. Values that should not be used include "
+    u"\"action\", \"elements\", \"encoding\", \"length\", \"method\", \"name\", \"target\", \"reset\", "
+    u"\"submit\", and some others.",
+    u"It is recommended that the value be changed to avoid potential conflict.",
+    // percent sizes
+    u"Specify these values as pixel sizes without a unit or percent. If you cannot express the width and/or height "
+    u"in pixels then use CSS instead.",
+    u"Note that percent values are not valid in HTML5, only pixel sizes without a unit. If you cannot express the "
+    u"width and/or height in pixels then we recommend using CSS instead.",
 };
 static_assert(std::size(sentences) == static_cast<size_t>(ChecksSentence::count));
 

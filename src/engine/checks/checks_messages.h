@@ -215,6 +215,37 @@ enum class ChecksMessage : uint8_t {
   // white space around element text (text_whitespace.cpp); the id is the kind's
   textBeginsWithWhitespace, // {1} "link text" or "text content", {2} the tag, {3} "and ends " or nothing
   textEndsWithWhitespace,   // {1} "link text" or "text content", {2} the tag
+  // empty, adjacent and duplicate link text (link_content.cpp)
+  elementWithoutText,     // {1} the tag
+  linkWithoutText,        // {1} the tag, {2} the identifiers
+  linkImageWithoutAlt,    // {1} the tag, {2} the identifiers
+  linkWithoutTextWcag20,  // {1} the tag
+  adjacentLinksWcag10,    // {1} " [P3, 10.5]" or nothing
+  adjacentLinks,          // {1} " [P3, 10.5]" or nothing
+  linkWithoutTextOrAlt,   // {1} the link's tag
+  linkTextSameAsAlt,      // {1} the link's tag, {2} the image's tag
+  linkTextSameAsNextLink, // {1} the link's tag, {2} the image's tag, {3} the next link's tag
+  // frame titles and new windows (frame_targets.cpp)
+  frameTitleWcag10,       // then frameTitleTail
+  frameTitleSection508,   // then frameTitleTail
+  newWindowInformed,      // {1} the target
+  newWindowWcag10,        // {1} the target
+  newWindowWcag20,
+  // form control names (form_names.cpp)
+  formNameConflict,       // {1} the attribute, {2} the value
+  // image size, UI colour and image format programs (image_programs.cpp)
+  percentSizeHtml5,       // {1} the tag
+  percentSize,            // {1} the tag
+  uiColourName,           // {1} the value
+  widthAbove100,          // {1} the tag, {2} "table" or "image"; the id is the tag's
+  webpSupport,
+  jxlSupport,
+  gifAnimation,           // {1} the WCAG 2.0 references or nothing; the id is the options'
+  gifTip,
+  bmpSupport,
+  avifSupport,
+  apngAnimation,          // {1} the WCAG 2.0 references or nothing; the id is the options'
+  apngSupport,
   count
 };
 
@@ -345,6 +376,19 @@ enum class ChecksSentence : uint8_t {
   // white space around element text (text_whitespace.cpp)
   whitespaceAdviceMore,
   whitespaceAdvice,
+  // empty, adjacent and duplicate link text (link_content.cpp)
+  linkTextUnusual,
+  linkWithoutTextHelp,
+  linkImageWithoutAltHelp,
+  adjacentLinksHelp,
+  // frame titles (frame_targets.cpp)
+  frameTitleTail,              // {1} the title as written
+  // form control names (form_names.cpp)
+  formNameConflictMore,        // {1} the attribute
+  formNameConflictShort,
+  // percent sizes (image_programs.cpp)
+  percentSizeHtml5More,
+  percentSizeMore,
   count
 };
 

@@ -4,7 +4,6 @@
 // are found through the arrays' value index.
 #include <algorithm>
 #include <cstdint>
-#include <iterator>
 #include <string_view>
 
 #include "base/kz_node.h"
@@ -14,6 +13,7 @@
 #include "engine/checks/check_routines.h"
 #include "engine/checks/checks_ids.h"
 #include "engine/checks/checks_messages.h"
+#include "engine/checks/page_tables.h"
 #include "engine/core/message_sink.h"
 #include "engine/core/message_table.h"
 #include "engine/core/structure_store.h"
@@ -42,55 +42,6 @@ constexpr int64_t placeholderLimit = 3;
 constexpr int64_t urlLimit = 5;
 constexpr size_t quotedTextLimit = 80;
 
-struct Placeholder {
-  View compressed; // lower case, sorted
-  const char16_t *question;
-  const char16_t *phrase;
-  bool clickHere; // the click-here ids
-};
-
-// Sorted by compressed text (found by bisection).
-constexpr Placeholder placeholders[] = {
-    {u"byclickinghere", nullptr, u"click here", false},
-    {u"clickhere", u" (click here for what?)", u"click here", true},
-    {u"clickinghere", nullptr, u"click here", false},
-    {u"clickme", u" (click me for what?)", u"click me", false},
-    {u"clickthis", nullptr, u"click here", false},
-    {u"clickthistext", nullptr, u"click here", false},
-    {u"downloadithere", u" (download what here?)", u"download it here", false},
-    {u"findoutmore", u" (find out more about what?)", u"find out more", false},
-    {u"findoutwhy", u" (find out why about what?)", u"find out why", false},
-    {u"getithere", u" (get what here?)", u"get it here", false},
-    {u"go", u" (go where exactly?)", u"go", false},
-    {u"gohere", u" (what's here?)", u"go here", false},
-    {u"here", u" (what's here?)", u"here", false},
-    {u"info", u" (info about what?)", u"info", false},
-    {u"learnmore", u" (learn more about what?)", u"learn more", false},
-    {u"link", nullptr, u"click here", false},
-    {u"more", u" (more about what?)", u"more", false},
-    {u"moreinfo", u" (more info about what?)", u"more info", false},
-    {u"pleaseclickhere", nullptr, u"click here", false},
-    {u"readmore", u" (read more about what?)", u"read more", false},
-    {u"righthere", u" (what's right here?)", u"right here", false},
-    {u"shopnow", u" (shop for what?)", u"shop now", false},
-    {u"thislink", nullptr, u"click here", false},
-    {u"why", u" (why what?)", u"why", false},
-};
-static_assert(std::is_sorted(std::begin(placeholders), std::end(placeholders),
-                             [](const Placeholder &a, const Placeholder &b) { return a.compressed < b.compressed; }));
-
-const Placeholder *findPlaceholder(const StrStore &compressed) {
-  constexpr size_t longest = 16;
-  const View text = compressed.view();
-  if (text.empty() || text.size() > longest) return nullptr;
-  char16_t lower[longest];
-  for (size_t i = 0; i < text.size(); ++i) lower[i] = u16::toLower(text[i]);
-  const View key(lower, text.size());
-  const Placeholder *row = std::lower_bound(std::begin(placeholders), std::end(placeholders), key,
-                                            [](const Placeholder &p, View k) { return p.compressed < k; });
-  return row != std::end(placeholders) && row->compressed == key ? row : nullptr;
-}
-
 bool containsSpace(View text) {
   return std::any_of(text.begin(), text.end(), [](char16_t c) { return u16::isSpace(c); });
 }
@@ -109,16 +60,15 @@ bool hasUrlScheme(const StrStore &decoded) {
   return decoded.containsAnyNoCase(news) && !decoded.containsAnyNoCase(newsWithSpace);
 }
 
-void placeholderMessages(InterpreterW &in, const Placeholder &row, const StrStore &decoded, bool accessibility,
+void placeholderMessages(InterpreterW &in, const page_tables::PlaceholderText &row, const StrStore &decoded, bool accessibility,
                          bool searchEngine, const Location *where) {
   // The counter is named by the table's lower-case form, so that one text in any case shares one limit.
-  if (incrementNamedCounter(in, u"badlinktextmsgcountfor", row.compressed, u"_msgcount") > placeholderLimit) return;
+  if (incrementNamedCounter(in, u"badlinktextmsgcountfor", row.name, u"_msgcount") > placeholderLimit) return;
   const bool extended = in.engine->settingsFlag(settings::outputFlags, settings::showExtendedInfo);
-  const View question = row.question ? View(row.question) : View();
-  StrStore limit;
+    StrStore limit;
   appendChecksSentence(limit, ChecksSentence::placeholderLinkLimit, {decoded.view()});
   if (accessibility) {
-    StrStore text = checksText(ChecksMessage::placeholderLinkAcc, {decoded.view(), question});
+    StrStore text = checksText(ChecksMessage::placeholderLinkAcc, {decoded.view(), row.question});
     if (extended) appendChecksSentence(text, ChecksSentence::placeholderLinkAccMore, {decoded.view(), row.phrase});
     text.appendStore(limit);
     pm::addMessage(in, pm::deliver | pm::fromAccessibility,
@@ -126,7 +76,7 @@ void placeholderMessages(InterpreterW &in, const Placeholder &row, const StrStor
                    checksMessage(ChecksMessage::placeholderLinkAcc).category, text, where);
   }
   if (searchEngine) {
-    StrStore text = checksText(ChecksMessage::placeholderLinkSeo, {decoded.view(), question});
+    StrStore text = checksText(ChecksMessage::placeholderLinkSeo, {decoded.view(), row.question});
     if (extended) appendChecksSentence(text, ChecksSentence::placeholderLinkSeoMore, {});
     text.appendStore(limit);
     pm::addMessage(in, pm::deliver, row.clickHere ? checks_ids::msgClickHereSeo : checks_ids::msgPlaceholderLinkSeo,
@@ -252,8 +202,8 @@ void checkLinkText(InterpreterW &in) {
     }
   }
   if (accessibility || searchEngine) {
-    const Placeholder *row = findPlaceholder(compressed);
-    if (row && row->compressed == View(u"gohere") && !containsSpace(decoded.view())) row = nullptr;
+    const page_tables::PlaceholderText *row = page_tables::placeholderText(compressed.view());
+    if (row && row->name == View(u"gohere") && !containsSpace(decoded.view())) row = nullptr;
     if (row) placeholderMessages(in, *row, decoded, accessibility, searchEngine, place);
   }
   if (accessibility || clf) {

@@ -77,4 +77,9 @@ void deliverDirect(InterpreterW &in, int32_t type, const StrStore &text, int32_t
   reportMessage(*in.engine, MessageReport(type, text.c_str(), id, &where));
 }
 
+bool isForeignSubtreeRoot(const KZNodeClass &element) {
+  const std::u16string_view name = element.elementNameView();
+  return markup::equalsNoCase(name, u"math") || markup::equalsNoCase(name, u"svg");
+}
+
 } // namespace checks

@@ -4,13 +4,14 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string_view>
+#include <vector>
 
+#include "base/kz_node.h"
 #include "base/location.h"
 #include "base/str_store.h"
 #include "engine/checks/checks_messages.h"
 
 class InterpreterW;
-class KZNodeClass;
 
 namespace checks {
 
@@ -55,5 +56,30 @@ const KZNodeClass *elementClosedAs(const InterpreterW &in, std::u16string_view n
 // A message handed straight to the message list (not through the program message path), without category: type is
 // a MsgRecord type, id -1 for none.
 void deliverDirect(InterpreterW &in, int32_t type, const StrStore &text, int32_t id, const Location &where);
+// Whether an element is the root of a math or svg subtree.
+bool isForeignSubtreeRoot(const KZNodeClass &element);
+
+// Visits the descendant elements of root in document order, without descending into math and svg elements (which
+// are not visited either); visit(element) answers false to stop. True when every element was visited. The walk keeps
+// its own stack: no recursion per level.
+template <class Visit> bool forEachDescendantElement(const KZNodeClass &root, Visit &&visit) {
+  struct Frame {
+    const KZNodeClass *node;
+    uint64_t next;
+  };
+  std::vector<Frame> stack{{&root, 0}};
+  while (!stack.empty()) {
+    Frame &top = stack.back();
+    if (top.next >= top.node->childCount()) {
+      stack.pop_back();
+      continue;
+    }
+    const KZNodeClass *child = top.node->childAt(top.next++);
+    if (!child || !child->isElement || isForeignSubtreeRoot(*child)) continue;
+    if (!visit(*child)) return false;
+    stack.push_back({child, 0});
+  }
+  return true;
+}
 
 } // namespace checks
