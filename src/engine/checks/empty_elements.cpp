@@ -63,17 +63,12 @@ const TextElement *textElementOf(const KZNodeClass &node) {
   return found == end ? nullptr : found;
 }
 
-bool isForeignRoot(const KZNodeClass &node) {
-  const View name = node.elementNameView();
-  return markup::equalsNoCase(name, u"math") || markup::equalsNoCase(name, u"svg");
-}
-
 // What the walk does with an element, by its name: the index of its entry of textElements, or one of these.
 constexpr uint32_t notListed = std::size(textElements);
 constexpr uint32_t foreignRoot = notListed + 1;
 
 uint32_t entryOf(const KZNodeClass &node) {
-  if (isForeignRoot(node)) return foreignRoot;
+  if (isForeignSubtreeRoot(node)) return foreignRoot;
   const TextElement *listed = textElementOf(node);
   return listed ? static_cast<uint32_t>(listed - textElements) : notListed;
 }
