@@ -120,6 +120,9 @@ enum class Check : uint8_t {
   ampElement,            // 121
   ampLayout,             // 122
   ampStructure,          // 123
+  sameNameNesting,       // 0x2000
+  scriptStyleContent,    // 0x8000
+  textWhitespace,        // 42
   elementHasText,        // 23
   adjacentLinks,         // 33
   duplicateLinkText,     // 75
@@ -202,7 +205,7 @@ constexpr Row rows[] = {
     {39, G::none, C::ignoredCssProperties},
     {40, G::none, C::idAttribute},
     {41, G::none, C::imageDimensions},
-    {42, G::none, C::notBuilt},
+    {42, G::none, C::textWhitespace},
     {43, G::none, C::optionValueLink},
     {44, G::none, C::tagsInAttributeValue},
     {45, G::clf, C::clfDocument},
@@ -283,9 +286,9 @@ constexpr Row rows[] = {
     {1024, G::strict, C::doctypeAttributes},
     {0x800, G::none, C::nonStandardAttribute},
     {0x1000, G::none, C::linkText},
-    {0x2000, G::none, C::notBuilt},
+    {0x2000, G::none, C::sameNameNesting},
     {0x4000, G::none, C::percentImageSize},
-    {0x8000, G::none, C::notBuilt},
+    {0x8000, G::none, C::scriptStyleContent},
     {0x10000, G::xhtml10, C::xhtml10Name},
     {0x20000, G::xhtml, C::bodyChild},
     {0x40000, G::none, C::uiColourName},
@@ -448,6 +451,9 @@ int32_t runCheck(InterpreterW &in, Check check, int32_t number, int32_t argument
   case Check::ampElement: checkAmpElement(in); return 0;
   case Check::ampLayout: runAmpLayoutCheck(in); return 0;
   case Check::ampStructure: checkAmpDocumentStructure(in); return 0;
+  case Check::sameNameNesting: checkSameNameNesting(in); return 0;
+  case Check::scriptStyleContent: checkScriptStyleContent(in); return 0;
+  case Check::textWhitespace: checkTextWhitespace(in); return 0;
   case Check::elementHasText: checkElementHasText(in); return 0;
   case Check::adjacentLinks: checkAdjacentLinks(in); return 0;
   case Check::duplicateLinkText: checkDuplicateLinkText(in); return 0;

@@ -216,6 +216,17 @@ void checkEmptyElementEndTag(InterpreterW &in);
 
 // runProgram(38) over the whole structure tree.
 void checkEmptyElements(InterpreterW &in);
+
+// --- same-name nesting, script and style content (script_content.cpp) ----------------------------------------------
+
+// runProgram(0x2000) at a start tag; (0x8000) at the end tag of a script or style element.
+void checkSameNameNesting(InterpreterW &in);
+void checkScriptStyleContent(InterpreterW &in);
+
+// --- white space around element text (text_whitespace.cpp) ---------------------------------------------------------
+
+// runProgram(42) at an end tag.
+void checkTextWhitespace(InterpreterW &in);
 // --- image dimensions and image link details (image_checks.cpp) ------------------------------------------------------
 
 // runProgram(41): width and height against each other and the recorded pixel size, and spacer images; (76): the src

@@ -284,6 +284,19 @@ inline constexpr int32_t msgAmpSnippetAssumed = 2016071904;
 inline constexpr int32_t msgAmpHeadMissing = 2016072700;
 inline constexpr int32_t msgAmpBodyMissing = 2016072701;
 inline constexpr int32_t msgAmpKeyframesNotLast = 2019112001;
+// --- same-name nesting, script and style content ---
+inline constexpr int32_t msgEmbeddedScript = 2011020801;
+inline constexpr int32_t msgCommentedContent = 2003021400;
+inline constexpr int32_t msgCommentedStyle = 2003021401;
+inline constexpr int32_t msgCommentedScript = 2003021402;
+inline constexpr int32_t msgCommentedPolyglot = 2012070504;
+// --- white space around element text ---
+inline constexpr int32_t msgTextBeginsWithWhitespace = 2007111200;
+inline constexpr int32_t msgLinkTextBeginsWithWhitespace = 2007111201;
+inline constexpr int32_t msgTitleBeginsWithWhitespace = 2007111202;
+inline constexpr int32_t msgTextEndsWithWhitespace = 2007111210;
+inline constexpr int32_t msgLinkTextEndsWithWhitespace = 2007111211;
+inline constexpr int32_t msgTitleEndsWithWhitespace = 2007111212;
 // --- robots directives: no messages (the results go to program variables) ---
 // --- empty, adjacent and duplicate link text ---
 inline constexpr int32_t msgElementWithoutText = 2003111300;

@@ -585,6 +585,20 @@ constexpr MessageEntry messages[] = {
      u"{1}/documentation/guides-and-tutorials/learn/spec/amphtml#keyframes-stylesheet for more information."},
     {-1, error, 55,
      u"The value \"{1}\" is invalid. {2}{3}."},
+    {-1, error, 0,
+     u"The <{1}> tag is nested in another <{1}> tag and cannot be nested. Does the previous <{1}> start tag have an "
+     u"end tag?"},
+    {checks_ids::msgEmbeddedScript, message, 11,
+     u"If possible, avoid directly embedding script content into pages. Use the \"src\" attribute instead to keep "
+     u"script content in separate files. "},
+    {checks_ids::msgCommentedContent, warning, 0,
+     u"In XHTML documents (that are correctly treated as XHTML), style and script content must NOT be in a comment "
+     u"because it technically means that the browser will see it as a comment and not as actual style or script "
+     u"content (though browsers may be forgiving about this)."},
+    {checks_ids::msgTextBeginsWithWhitespace, message, 34,
+     u"[118] The {1} of the <{2}> element begins {3}with whitespace. "},
+    {checks_ids::msgTextEndsWithWhitespace, message, 34,
+     u"[118] The {1} of the <{2}> element ends with whitespace. "},
     // empty, adjacent and duplicate link text
     {checks_ids::msgElementWithoutText, warning, 0,
      u"The <{1}> tag should probably contain text even though it may not be technically required."},
@@ -992,6 +1006,17 @@ constexpr const char16_t *sentences[] = {
     u" Visit {1}/documentation/components/{2}/ for more information.",
     u"The allowed value for the \"{1}\" attribute for the <{2}> element is: ",
     u"The allowed values for the \"{1}\" attribute for the <{2}> element are: ",
+    u"Using external script documents (instead of embedding script content directly into pages) is better design "
+    u"and has other benefits (like allowing for script caching).",
+    u" For maximum compatibility, it is recommended that scripts (especially longer scripts) be placed in an "
+    u"external script file and that the \"src\" attribute be used to specify the location of the external script. "
+    u"The next best option for XHTML documents would be to NOT put the script content in a comment.",
+    u" For maximum compatibility, the style information should be in an external style sheet. The next best option "
+    u"for XHTML documents is to NOT put the style information in a comment (because using comments will not work "
+    u"when an XHTML document is correctly treated as XHTML).",
+    u"While technically allowable, this whitespace may not be wanted. Note: Newlines (line breaks) are considered "
+    u"whitespace.",
+    u"This may not be wanted.",
     // empty, adjacent and duplicate link text
     u"Although link text is not technically required, it is unusual not to have any. ",
     u"Should this element contain link text or another element like <img> with alt text?",

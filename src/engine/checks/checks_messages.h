@@ -208,6 +208,13 @@ enum class ChecksMessage : uint16_t {
   ampBodyMissing,
   ampKeyframesNotLast, // {1} the documentation origin
   ampValueNotInList, // {1} the value, {2} ampAllowedValue or ampAllowedValues, {3} the joined list
+  // same-name nesting, script and style content (script_content.cpp)
+  sameNameNesting, // {1} the tag
+  embeddedScript,
+  commentedContent, // the id is the element's
+  // white space around element text (text_whitespace.cpp); the id is the kind's
+  textBeginsWithWhitespace, // {1} "link text" or "text content", {2} the tag, {3} "and ends " or nothing
+  textEndsWithWhitespace,   // {1} "link text" or "text content", {2} the tag
   // empty, adjacent and duplicate link text (link_content.cpp)
   elementWithoutText,     // {1} the tag
   linkWithoutText,        // {1} the tag, {2} the identifiers
@@ -409,6 +416,13 @@ enum class ChecksSentence : uint16_t {
   ampComponentDocumentation,   // {1} the documentation origin, {2} the element
   ampAllowedValue,             // {1} the attribute, {2} the tag
   ampAllowedValues,            // {1} the attribute, {2} the tag
+  // script and style content (script_content.cpp)
+  embeddedScriptMore,
+  commentedScriptTail,
+  commentedStyleTail,
+  // white space around element text (text_whitespace.cpp)
+  whitespaceAdviceMore,
+  whitespaceAdvice,
   // empty, adjacent and duplicate link text (link_content.cpp)
   linkTextUnusual,
   linkWithoutTextHelp,

@@ -10,6 +10,7 @@
 #include "engine/core/structure_store.h"
 #include "engine/core/val_engine.h"
 #include "engine/values/value_text.h"
+#include "platform/text.h"
 
 namespace checks {
 
@@ -20,15 +21,22 @@ struct NamedBit {
   uint32_t bit;
 };
 
-// blockLevelNames sorted, with their bits.
+// blockLevelNames sorted, with their bits, and section, math and svg after them.
 constexpr NamedBit sortedBlockNames[] = {
     {u"address", 1u << 0}, {u"blockquote", 1u << 1}, {u"center", 1u << 2}, {u"dir", 1u << 3},
     {u"div", 1u << 4},     {u"dl", 1u << 5},         {u"fieldset", 1u << 6}, {u"form", 1u << 7},
     {u"h1", 1u << 8},      {u"h2", 1u << 9},         {u"h3", 1u << 10},    {u"h4", 1u << 11},
-    {u"h5", 1u << 12},     {u"h6", 1u << 13},        {u"isindex", 1u << 14}, {u"menu", 1u << 15},
+    {u"h5", 1u << 12},     {u"h6", 1u << 13},        {u"isindex", 1u << 14}, {u"math", 1u << 24},
+    {u"menu", 1u << 15},
     {u"noframes", 1u << 16}, {u"noscript", 1u << 17}, {u"ol", 1u << 18},    {u"p", 1u << 19},
-    {u"pre", 1u << 20},    {u"table", 1u << 21},     {u"ul", 1u << 22}};
-static_assert(std::size(sortedBlockNames) == std::size(blockLevelNames));
+    {u"pre", 1u << 20},    {u"section", sectionBit}, {u"svg", 1u << 25}, {u"table", 1u << 21},
+    {u"ul", 1u << 22}};
+static_assert(std::size(sortedBlockNames) == std::size(blockLevelNames) + 3);
+static_assert([] {
+  for (size_t i = 1; i < std::size(sortedBlockNames); ++i)
+    if (!(sortedBlockNames[i - 1].name < sortedBlockNames[i].name)) return false;
+  return true;
+}());
 
 ElementSummary *slotOf(ChecksRun &run, const KZNodeClass &element) {
   const int32_t reserved = element.reservedIndex();
@@ -91,6 +99,12 @@ ChecksRun &checksRunOf(ValEngine &engine) {
   return *engine.checksRun;
 }
 
+int32_t NameAnswers::nameNumber(const StructureStore *tree, const KZNodeClass &element) {
+  if (tree != tree_) answers_.clear(), tree_ = tree;
+  const StructureNode *record = tree ? tree->recordOf(&element) : nullptr;
+  return record ? record->nameCount : -1;
+}
+
 uint32_t blockLevelBit(const KZNodeClass &node) {
   if (!node.isElement) return 0;
   const auto end = std::end(sortedBlockNames);
@@ -100,59 +114,118 @@ uint32_t blockLevelBit(const KZNodeClass &node) {
 
 namespace {
 
-// The summary of element, made from its children's (each made and kept on the way).
-ElementSummary summaryOf(ChecksRun &run, const KZNodeClass &element) {
-  if (const ElementSummary *kept = slotOf(run, element); kept && kept->node == &element) return *kept;
-  struct Frame {
-    const KZNodeClass *node;
-    uint64_t next;
-    ElementSummary sum;
+// What a node that is not an element adds to its parent's text content as getTextContent options 37 reads it.
+enum class Piece : uint8_t { none, text, marked };
+
+Piece pieceOf(const KZNodeClass &node) {
+  if (node.flags & KZNodeClass::significant) return Piece::marked;
+  if (node.flags & KZNodeClass::comment) return Piece::none;
+  if (node.kind == KZNodeClass::kindText) return node.textData()->rawView().empty() ? Piece::none : Piece::text;
+  if (node.kind == KZNodeClass::kindTextLines) return node.textLinesData()->lineCount() ? Piece::text : Piece::none;
+  return Piece::none;
+}
+
+// Whether a text node's decoded text holds a unit that is not HTML white space (text lines: read as written).
+bool beyondHtmlSpace(const KZNodeClass &node) {
+  const auto beyond = [](std::u16string_view text) {
+    for (char16_t c : text)
+      if (!u16::isHtmlSpace(c)) return true;
+    return false;
   };
-  const auto start = [](const KZNodeClass *node) {
-    return Frame{node, 0, {node, 0, (node->flags & KZNodeClass::significant) != 0}};
-  };
-  std::vector<Frame> stack{start(&element)};
-  ElementSummary answer;
-  while (!stack.empty()) {
-    Frame &top = stack.back();
-    if (top.next < top.node->childCount()) {
-      const KZNodeClass *child = top.node->childAt(top.next++);
-      if (!child) continue;
-      if (!child->isElement) {
-        if (!top.sum.holdsText && child->hasTextContent(3)) top.sum.holdsText = true;
-        continue;
-      }
-      top.sum.blockNames |= blockLevelBit(*child);
-      if (const ElementSummary *kept = slotOf(run, *child); kept && kept->node == child) {
-        top.sum.blockNames |= kept->blockNames;
-        top.sum.holdsText = top.sum.holdsText || kept->holdsText;
-        continue;
-      }
-      stack.push_back(start(child));
-      continue;
-    }
-    const ElementSummary done = top.sum;
-    stack.pop_back();
-    if (ElementSummary *slot = slotOf(run, *done.node)) *slot = done;
-    if (stack.empty()) {
-      answer = done;
-    } else {
-      stack.back().sum.blockNames |= done.blockNames;
-      stack.back().sum.holdsText = stack.back().sum.holdsText || done.holdsText;
-    }
+  if (node.kind == KZNodeClass::kindText) return beyond(node.getDecodedText());
+  const NodeTextLinesData &lines = *node.textLinesData();
+  NodeTextLinesData::LineWalk walk;
+  std::u16string_view line;
+  while (lines.nextLine(walk, line))
+    if (beyond(line)) return true;
+  return false;
+}
+
+// Adds what a closed child's summary tells to its parent's (the child comes after what the parent holds so far).
+void addChild(ElementSummary &sum, uint32_t bit, const ElementSummary &below) {
+  sum.blockNames |= below.blockNames;
+  sum.holdsText = sum.holdsText || below.holdsText;
+  sum.textBeyondHtmlSpace = sum.textBeyondHtmlSpace || below.textBeyondHtmlSpace;
+  sum.markedText = sum.markedText || below.markedText;
+  sum.linkBlockBelow = sum.linkBlockBelow || (!(bit & foreignRootBits) && below.linkBlockBelow);
+  if (below.firstText) {
+    if (!sum.firstText) sum.firstText = below.firstText;
+    sum.lastText = below.lastText;
   }
-  return answer;
+}
+
+// Adds a child that is not an element.
+void addNode(ElementSummary &sum, const KZNodeClass &node) {
+  const Piece piece = pieceOf(node);
+  if (piece == Piece::none) {
+    if (!sum.holdsText && node.hasTextContent(3)) sum.holdsText = true;
+    return;
+  }
+  if (!sum.firstText) sum.firstText = &node;
+  sum.lastText = &node;
+  if (piece == Piece::marked) {
+    sum.holdsText = sum.textBeyondHtmlSpace = sum.markedText = true;
+    return;
+  }
+  if (sum.textBeyondHtmlSpace && sum.holdsText) return;
+  const bool text = !sum.holdsText && node.hasTextContent(3);
+  if (text) sum.holdsText = true;
+  // A unit that is not white space by the system's class is not HTML white space either.
+  if (!sum.textBeyondHtmlSpace) sum.textBeyondHtmlSpace = text || beyondHtmlSpace(node);
 }
 
 } // namespace
 
-uint32_t blockNamesBelow(ValEngine &engine, const KZNodeClass &element) {
-  return summaryOf(checksRunOf(engine), element).blockNames;
+ElementSummary summaryOf(ValEngine &engine, const KZNodeClass &element) {
+  ChecksRun &run = checksRunOf(engine);
+  if (const ElementSummary *kept = slotOf(run, element); kept && kept->node == &element) return *kept;
+  const auto start = [](const KZNodeClass *node, uint32_t bit) {
+    SummaryFrame frame{node, 0, bit, {}};
+    frame.sum.node = node;
+    frame.sum.holdsText = (node->flags & KZNodeClass::significant) != 0;
+    return frame;
+  };
+  const StructureStore *tree = engine.structure();
+  std::vector<SummaryFrame> &stack = run.summaryStack;
+  stack.clear();
+  stack.push_back(start(&element, 0)); // (the bit of the element asked about is not used)
+  ElementSummary answer;
+  while (!stack.empty()) {
+    SummaryFrame &top = stack.back();
+    if (top.next < top.node->childCount()) {
+      const KZNodeClass *child = top.node->childAt(top.next++);
+      if (!child) continue;
+      if (!child->isElement) {
+        addNode(top.sum, *child);
+        continue;
+      }
+      const uint32_t bit = run.blockBits.of(tree, *child, blockLevelBit);
+      top.sum.blockNames |= bit;
+      if (bit & linkBlockMask) top.sum.linkBlockBelow = true;
+      if (const ElementSummary *kept = slotOf(run, *child); kept && kept->node == child) {
+        addChild(top.sum, bit, *kept);
+        continue;
+      }
+      stack.push_back(start(child, bit));
+      continue;
+    }
+    const ElementSummary done = top.sum;
+    const uint32_t bit = top.bit;
+    stack.pop_back();
+    if (ElementSummary *slot = slotOf(run, *done.node)) *slot = done;
+    if (stack.empty())
+      answer = done;
+    else
+      addChild(stack.back().sum, bit, done);
+  }
+  return answer;
 }
 
-bool holdsTextContent(ValEngine &engine, const KZNodeClass &element) {
-  return summaryOf(checksRunOf(engine), element).holdsText;
+uint32_t blockNamesBelow(ValEngine &engine, const KZNodeClass &element) {
+  return summaryOf(engine, element).blockNames & blockLevelMask;
 }
+
+bool holdsTextContent(ValEngine &engine, const KZNodeClass &element) { return summaryOf(engine, element).holdsText; }
 
 const KZNodeClass *firstBlockBelow(ValEngine &engine, const KZNodeClass &element, uint32_t bit) {
   if (!(blockNamesBelow(engine, element) & bit)) return nullptr;

@@ -24,8 +24,16 @@ namespace checks {
 
 struct ElementSummary {
   const KZNodeClass *node = nullptr; // the element the summary belongs to (null: not made)
-  uint32_t blockNames = 0;           // the block-level names (blockLevelNames, by bit) of the descendants
+  // The first and the last piece of the element's text content as getValueString(32) reads it (getTextContent
+  // options 37: text nodes that are not comments, a marked node as "{text}"): the nodes, in document order; null
+  // when the text content is empty.
+  const KZNodeClass *firstText = nullptr;
+  const KZNodeClass *lastText = nullptr;
+  uint32_t blockNames = 0;           // the names of blockLevelBit (by bit) of the descendants
   bool holdsText = false;            // the element has text content (KZNodeClass::hasTextContent, options 3)
+  bool textBeyondHtmlSpace = false;  // that text content, decoded, holds a unit that is not HTML white space
+  bool markedText = false;           // a marked (significant) node gives "{text}": the text has no places
+  bool linkBlockBelow = false;       // a linkBlockMask name below, outside math and svg subtrees
 };
 
 // The first element of the structure tree, in document order, with a given id (decoded, compared exactly) and the
@@ -77,10 +85,43 @@ private:
   std::vector<uint32_t> slots_; // entry index + 1; 0 for an empty slot; a power of two in size (or none)
 };
 
+// The answer of a lookup of an element's name (a search of a sorted list, say), made once per name of the document
+// (by the structure's number of the name, StructureNode::nameCount) and kept; elements of another tree, or without a
+// record, are looked up each time. Answers are below UINT32_MAX.
+class NameAnswers {
+public:
+  template <class Lookup> uint32_t of(const StructureStore *tree, const KZNodeClass &element, Lookup lookup) {
+    const int32_t number = nameNumber(tree, element);
+    if (number < 0) return lookup(element);
+    const auto index = static_cast<size_t>(number);
+    if (index >= answers_.size()) answers_.resize(index + 1, 0);
+    if (!answers_[index]) answers_[index] = lookup(element) + 1;
+    return answers_[index] - 1;
+  }
+
+private:
+  // The number of element's name in tree (-1 when it has none); answers of another tree are dropped first.
+  int32_t nameNumber(const StructureStore *tree, const KZNodeClass &element);
+
+  const StructureStore *tree_ = nullptr;
+  std::vector<uint32_t> answers_; // by name number: the answer + 1, 0 not asked yet
+};
+
+// A step of the walk that makes summaries: an element, its next child and what is summed up so far.
+struct SummaryFrame {
+  const KZNodeClass *node;
+  uint64_t next;
+  uint32_t bit; // the node's own bit (blockLevelBit)
+  ElementSummary sum;
+};
+
 struct ChecksRun {
-  std::vector<ElementSummary> summaries; // by record index
-  TextSet usedIdValues;                  // the ID values the document uses (case counts)
-  TextSet usedClassNames;                // the class names the document uses (case counts)
+  std::vector<ElementSummary> summaries;             // by record index
+  std::vector<SummaryFrame> summaryStack;            // the walk's stack, kept for its room
+  NameAnswers blockBits;                             // blockLevelBit by name
+  NameAnswers textKinds;                             // the kind of an element for runProgram(38) by name
+  TextSet usedIdValues;                              // the ID values the document uses (case counts)
+  TextSet usedClassNames;                            // the class names the document uses (case counts)
   ElementIdIndex elementIds;
 };
 
@@ -92,8 +133,16 @@ inline constexpr const char16_t *blockLevelNames[] = {
     u"h5", u"h6", u"isindex", u"menu", u"noframes", u"noscript", u"ol", u"p", u"pre", u"table", u"ul"};
 inline constexpr int blockLevelNameCount = static_cast<int>(std::size(blockLevelNames));
 
-// The bit of an element's name among blockLevelNames (ignoring case); 0 for other names and for other nodes.
+// The bit of an element's name among blockLevelNames and the extra names below (ignoring case); 0 for other names
+// and for other nodes.
 uint32_t blockLevelBit(const KZNodeClass &node);
+inline constexpr uint32_t blockLevelMask = (1u << blockLevelNameCount) - 1;
+inline constexpr uint32_t sectionBit = 1u << blockLevelNameCount; // section
+inline constexpr uint32_t foreignRootBits = 3u << (blockLevelNameCount + 1); // math and svg
+// The names that keep white space around link text from being reported (runProgram 42): div, h1 to h6, menu, ol,
+// p, section, table, ul.
+inline constexpr uint32_t linkBlockMask = (1u << 4) | (0x3Fu << 8) | (1u << 15) | (1u << 18) | (1u << 19) |
+                                          (1u << 21) | (1u << 22) | sectionBit;
 // The block-level names found at any depth below element (element itself not included).
 uint32_t blockNamesBelow(ValEngine &engine, const KZNodeClass &element);
 // Whether element has text content as KZNodeClass::hasTextContent with options 3 (significant, or a text below it
@@ -101,5 +150,7 @@ uint32_t blockNamesBelow(ValEngine &engine, const KZNodeClass &element);
 bool holdsTextContent(ValEngine &engine, const KZNodeClass &element);
 // The first element below element, in document order, whose bit is bit; null when none.
 const KZNodeClass *firstBlockBelow(ValEngine &engine, const KZNodeClass &element, uint32_t bit);
+// The summary of element (made and kept on the first call).
+ElementSummary summaryOf(ValEngine &engine, const KZNodeClass &element);
 
 } // namespace checks

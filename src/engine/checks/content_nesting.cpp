@@ -19,7 +19,6 @@
 #include "engine/checks/checks_messages.h"
 #include "engine/checks/structure_support.h"
 #include "engine/checks/checks_run.h"
-#include "engine/core/message_report.h"
 #include "engine/core/message_sink.h"
 #include "engine/core/message_table.h"
 #include "engine/core/msg_record.h"
@@ -129,8 +128,7 @@ StrStore docTypeName(InterpreterW &in) {
 void reportDirect(InterpreterW &in, ChecksMessage message, const StrStore &text, int32_t id) {
   Location where;
   tree_arguments::currentTagPlace(in, where);
-  const MessageEntry &entry = checksMessage(message);
-  reportMessage(*in.engine, MessageReport(entry.type, text.c_str(), id, &where));
+  deliverDirect(in, checksMessage(message).type, text, id, where);
 }
 
 // --- the range lists of text placement --------------------------------------------------------------------------------

@@ -63,13 +63,14 @@ const TextElement *textElementOf(const KZNodeClass &node) {
   return found == end ? nullptr : found;
 }
 
-bool isForeignRoot(const KZNodeClass &node) {
-  const View name = node.elementNameView();
-  return markup::equalsNoCase(name, u"math") || markup::equalsNoCase(name, u"svg");
-}
+// What the walk does with an element, by its name: the index of its entry of textElements, or one of these.
+constexpr uint32_t notListed = std::size(textElements);
+constexpr uint32_t foreignRoot = notListed + 1;
 
-bool extendedInfo(const InterpreterW &in) {
-  return configurationFlag(in, settings::outputFlags, settings::showExtendedInfo);
+uint32_t entryOf(const KZNodeClass &node) {
+  if (isForeignSubtreeRoot(node)) return foreignRoot;
+  const TextElement *listed = textElementOf(node);
+  return listed ? static_cast<uint32_t>(listed - textElements) : notListed;
 }
 
 StrStore identifiersOf(const KZNodeClass &node, uint32_t flags) {
@@ -185,6 +186,7 @@ void checkEmptyElements(InterpreterW &in) {
     uint64_t next;
   };
   std::vector<Frame> stack{{tree, 0}};
+  NameAnswers &names = checksRunOf(engine).textKinds;
   while (!stack.empty()) {
     Frame &top = stack.back();
     if (top.next >= top.node->childCount()) {
@@ -193,9 +195,9 @@ void checkEmptyElements(InterpreterW &in) {
     }
     const KZNodeClass *child = top.node->childAt(top.next++);
     if (!child || !child->isElement) continue;
-    if (isForeignRoot(*child)) continue;
-    if (const TextElement *listed = textElementOf(*child); listed && !holdsTextContent(engine, *child))
-      reportEmpty(in, *child, listed->kind);
+    const uint32_t entry = names.of(tree, *child, entryOf);
+    if (entry == foreignRoot) continue;
+    if (entry != notListed && !holdsTextContent(engine, *child)) reportEmpty(in, *child, textElements[entry].kind);
     stack.push_back({child, 0});
   }
 }

@@ -2,12 +2,16 @@
 #include "engine/checks/structure_support.h"
 
 #include "base/kz_node.h"
+#include "engine/api/settings_flags.h"
+#include "engine/checks/check_routines.h"
+#include "engine/core/message_report.h"
 #include "engine/core/message_sink.h"
 #include "engine/core/message_table.h"
 #include "engine/core/msg_record.h"
 #include "engine/core/structure_store.h"
 #include "engine/core/val_engine.h"
 #include "engine/markup/markup_helpers.h"
+#include "engine/markup/markup_run.h"
 #include "engine/rules/interpreter.h"
 
 namespace checks {
@@ -46,12 +50,31 @@ std::u16string_view currentTagName(InterpreterW &in) {
   return !name.empty() && name[0] == u'/' ? name.substr(1) : name;
 }
 
+bool extendedInfo(const InterpreterW &in) {
+  return configurationFlag(in, settings::outputFlags, settings::showExtendedInfo);
+}
+
 const KZNodeClass *closedElement(const InterpreterW &in) {
   const StructureStore *structure = in.engine->structure();
   const KZNodeClass *current = structure ? structure->currentNode : nullptr;
   if (!current || current->childCount() == 0) return nullptr;
   const KZNodeClass *last = current->childAt(current->childCount() - 1);
   return last && last->isElement ? last : nullptr;
+}
+
+const KZNodeClass *elementClosedAs(const InterpreterW &in, std::u16string_view name) {
+  if (!in.engine || name.empty()) return nullptr;
+  const KZNodeClass *closed = markupRunOf(*in.engine).lastClosedElement;
+  if (closed && closed->isElement && markup::equalsNoCase(closed->elementNameView(), name)) return closed;
+  StructureStore *structure = in.engine->structure();
+  if (!structure) return nullptr;
+  StrStore wanted;
+  wanted.appendChars(name.data(), name.size());
+  return structure->lastElementNamed(wanted, false);
+}
+
+void deliverDirect(InterpreterW &in, int32_t type, const StrStore &text, int32_t id, const Location &where) {
+  reportMessage(*in.engine, MessageReport(type, text.c_str(), id, &where));
 }
 
 bool isForeignSubtreeRoot(const KZNodeClass &element) {

@@ -43,9 +43,19 @@ inline int32_t sendAt(InterpreterW &in, ChecksMessage message, const StrStore &t
 // without a tag).
 std::u16string_view currentTagName(InterpreterW &in);
 
+// Whether extended information is shown (configuration flag word 1001, bit 0x200).
+bool extendedInfo(const InterpreterW &in);
+
 // The element just closed: the last child of the structure's current node, when it is an element.
 const KZNodeClass *closedElement(const InterpreterW &in);
 
+// The element the current end tag closes, named name (ignoring case): the element the markup checker closed, else
+// the element of that name made last; null when none.
+const KZNodeClass *elementClosedAs(const InterpreterW &in, std::u16string_view name);
+
+// A message handed straight to the message list (not through the program message path), without category: type is
+// a MsgRecord type, id -1 for none.
+void deliverDirect(InterpreterW &in, int32_t type, const StrStore &text, int32_t id, const Location &where);
 // Whether an element is the root of a math or svg subtree.
 bool isForeignSubtreeRoot(const KZNodeClass &element);
 

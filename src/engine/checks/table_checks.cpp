@@ -19,7 +19,6 @@
 #include "base/str_store.h"
 #include "base/string_array.h"
 #include "base/value_syntax.h"
-#include "engine/api/settings_flags.h"
 #include "engine/checks/check_routines.h"
 #include "engine/checks/checks_messages.h"
 #include "engine/checks/structure_support.h"
@@ -57,10 +56,6 @@ int64_t lineOf(const KZNodeClass *node) {
 
 // The place of an attribute of the structure tree (the attribute's entry).
 Location attributePlace(NodeAttribute *attribute) { return attribute ? attribute->location() : Location(); }
-
-bool extendedInfo(const InterpreterW &in) {
-  return configurationFlag(in, settings::outputFlags, settings::showExtendedInfo);
-}
 
 // n + " column", with "s" unless n is 1.
 StrStore columns(int64_t n) {

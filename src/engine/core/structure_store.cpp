@@ -285,6 +285,15 @@ KZNodeClass *StructureStore::nearestOpenElement(std::u16string_view name) const 
   return open.empty() ? nullptr : open.back();
 }
 
+KZNodeClass *StructureStore::nearestOpenElement(std::u16string_view name, int32_t maxDepth) const {
+  const int64_t number = findName(name);
+  if (number < 0) return nullptr;
+  const std::vector<KZNodeClass *> &open = nameCounts_[static_cast<size_t>(number)]->openElements;
+  for (auto at = open.rbegin(); at != open.rend(); ++at)
+    if (depthOf(*at) <= maxDepth) return *at;
+  return nullptr;
+}
+
 int32_t StructureStore::depthOf(const KZNodeClass *node) const {
   const StructureNode *record = recordOf(node);
   return record ? record->depth : 0;

@@ -191,6 +191,8 @@ public:
   // the name's open elements, which the store keeps as it enters and leaves elements (one hash lookup, at any
   // depth). It holds while the current node moves only through the store's own operations.
   KZNodeClass *nearestOpenElement(std::u16string_view name) const;
+  // The same among the open elements at depth maxDepth or above (depthOf).
+  KZNodeClass *nearestOpenElement(std::u16string_view name, int32_t maxDepth) const;
   // The depth of an element made by this store (1 for a top-level element); 0 for the root and other nodes.
   int32_t depthOf(const KZNodeClass *node) const;
   // Whether the current node or an ancestor is an element named svg (math; either), ignoring case.

@@ -109,14 +109,17 @@ TEST_F(MarkupRun, AWellFormedDocumentGivesNoLexicalMessage) {
 }
 
 // With the default configuration, the content of script and style elements (ignored to their end tag) is not read
-// as markup: a '<' or '>' inside them gives no message, while the same characters in text do.
+// as markup: a '<' or '>' inside them gives no message, while the same characters in text do. (The script's content
+// gets the advice to keep scripts in files of their own.)
 TEST_F(MarkupRun, ScriptAndStyleContentIsNotReadAsMarkup) {
   loadConfigurationFile(BRD_DEFAULT_CONFIGURATION);
   const std::vector<Placed> messages = placed(
       run({u"<!DOCTYPE html>", u"<html lang=\"en\"><head><title>t</title>",
            u"<script>if (a < b && c > d) { x = \"<p>\"; }</script>", u"<style>p > a { color: red }</style></head>",
            u"<body><p>5 > 3</p></body></html>"}));
-  for (const Placed &m : messages) EXPECT_TRUE(m.line != 3 && m.line != 4) << describe(messages);
+  for (const Placed &m : messages)
+    EXPECT_TRUE((m.line != 3 && m.line != 4) || m.begins.starts_with(u"If possible, avoid directly embedding script"))
+        << describe(messages);
   EXPECT_TRUE(has(messages, {4, 5, 12, u"Found an unescaped '>' character."})) << describe(messages);
 }
 
