@@ -1,6 +1,6 @@
 // Arrays with member names and sets of texts: the payloads and the VarStore operations on them.
-#include "engine/rules/rules_ids.h"
 #include "engine/rules/var_store_array.h"
+#include "engine/rules/rules_ids.h"
 
 #include <algorithm>
 #include <memory>
@@ -10,6 +10,7 @@
 
 #include "base/exception.h"
 #include "base/no_case_words.h"
+#include "base/open_slots.h"
 #include "base/text_search.h"
 #include "engine/rules/var_store_numbers.h"
 #include "platform/text.h"
@@ -36,14 +37,57 @@ struct VarStoreNameIndex {
   }
 };
 
-// The first position of each element text over positions 0 .. covered - 1, by the hash of the text: exact, and
-// ignoring case (NoCaseWordHash, which lower-cases unit by unit as the case-insensitive comparison does). A hash
-// names the first position of any text with that hash; a search compares that element with its needle and, in the
-// rare case of two texts sharing a hash, goes on with a scan from there.
-struct VarStoreValueIndex {
-  std::unordered_map<uint64_t, int64_t> exact;
-  std::unordered_map<uint64_t, int64_t> folded;
+// The first position of each element text by the hash of the text, over the positions 0 .. covered - 1: one table
+// compares exactly, the other ignoring case (NoCaseWordHash, which lower-cases unit by unit as the case-insensitive
+// comparison does); each is made by the first search of its kind. A hash names the first position of any text with
+// that hash; a search compares that element with its needle and, in the rare case of two texts sharing a hash, goes
+// on with a scan from there. The slots lie in one block (open addressing, linear probing, at most half full), so
+// taking in a position allocates nothing of its own.
+class FirstPositionTable {
+public:
   int64_t covered = 0;
+
+  // The position kept for hash; -1 when none.
+  int64_t find(uint64_t hash) const {
+    if (slots_.empty()) return -1;
+    for (size_t i = hash & mask();; i = (i + 1) & mask()) {
+      const Slot &slot = slots_[i];
+      if (slot.position < 0) return -1;
+      if (slot.hash == hash) return slot.position;
+    }
+  }
+  // Keeps position for hash unless the hash already has one.
+  void add(uint64_t hash, int64_t position) {
+    if ((used_ + 1) * 2 > slots_.size()) grow();
+    for (size_t i = hash & mask();; i = (i + 1) & mask()) {
+      Slot &slot = slots_[i];
+      if (slot.position < 0) {
+        slot = {hash, position};
+        ++used_;
+        return;
+      }
+      if (slot.hash == hash) return;
+    }
+  }
+
+private:
+  struct Slot {
+    uint64_t hash = 0;
+    int64_t position = -1; // -1: empty
+  };
+  size_t mask() const { return slots_.size() - 1; }
+  void grow() {
+    regrowOpenSlots(slots_, slots_.empty() ? 64 : slots_.size() * 2,
+                    [](const Slot &slot) { return slot.position >= 0; });
+  }
+
+  std::vector<Slot> slots_; // a power of two in size, or none
+  size_t used_ = 0;
+};
+
+struct VarStoreValueIndex {
+  FirstPositionTable exact;
+  FirstPositionTable folded;
 };
 
 namespace {
@@ -76,8 +120,10 @@ void VarStoreArray::copyLevel(const VarStoreArray &other, std::vector<PendingCop
       if (!element) continue;
       // An array element is placed empty (as assignment makes it) and filled later from the list.
       auto copy = std::make_unique<VarStore>();
-      if (element->isArray()) copy->setType(VarStore::typeArray);
-      else *copy = *element;
+      if (element->isArray())
+        copy->setType(VarStore::typeArray);
+      else
+        *copy = *element;
       VarStore *placed = copy.release();
       elements.setPointer(placed, static_cast<uint64_t>(i), false);
       if (placed->isArray()) pending.push_back({element->array, placed->array});
@@ -126,13 +172,14 @@ VarStore *VarStoreArray::at(int64_t n) {
 }
 
 void VarStoreArray::changing(int64_t n) {
-  if (valueIndex && n < valueIndex->covered) valueIndex.reset();
+  if (valueIndex && (n < valueIndex->exact.covered || n < valueIndex->folded.covered)) valueIndex.reset();
 }
 
 VarStore &VarStoreArray::elementAt(int64_t n) {
   changing(n);
   uint64_t slot = static_cast<uint64_t>(n);
-  if (slot >= elements.allocated) elements.reserve(std::max(slot + 1, PointerArrayCore::growthTarget(elements.allocated)));
+  if (slot >= elements.allocated)
+    elements.reserve(std::max(slot + 1, PointerArrayCore::growthTarget(elements.allocated)));
   VarStore *element = elements[slot];
   if (!element) {
     element = new VarStore();
@@ -157,7 +204,8 @@ bool VarStoreArray::removeLast() {
       }
     }
   }
-  if (static_cast<uint64_t>(last) < elements.allocated) elements.setPointer(nullptr, static_cast<uint64_t>(last), false);
+  if (static_cast<uint64_t>(last) < elements.allocated)
+    elements.setPointer(nullptr, static_cast<uint64_t>(last), false);
   if (locations && static_cast<uint64_t>(last) < locations->allocated)
     locations->setPointer(nullptr, static_cast<uint64_t>(last), false);
   size = last;
@@ -200,8 +248,10 @@ int64_t VarStoreArray::findOrAddName(std::u16string_view name) {
   if (!names) names = std::make_unique<PointerArrayManagerT<VarStoreKey>>();
   VarStoreKey *key = new VarStoreKey{StrStore(name.size() + 1, name), size};
   names->add(key);
-  if (nameIndex) nameIndex->add(key);
-  else buildNameIndex();
+  if (nameIndex)
+    nameIndex->add(key);
+  else
+    buildNameIndex();
   int64_t index = key->index;
   elementAt(index);
   return index;
@@ -295,22 +345,19 @@ int64_t VarStoreArray::findText(std::u16string_view needle, int64_t start, bool 
   if (start < 0) start = 0;
   if (size < valueIndexThreshold) return scanElements(*this, needle, start, caseSensitive);
   if (!valueIndex) valueIndex = std::make_unique<VarStoreValueIndex>();
-  VarStoreValueIndex &index = *valueIndex;
-  if (index.covered < size) {
+  FirstPositionTable &table = caseSensitive ? valueIndex->exact : valueIndex->folded;
+  if (table.covered < size) {
     char16_t buf[numberBufferSize];
-    for (int64_t i = index.covered; i < size; ++i) {
+    for (int64_t i = table.covered; i < size; ++i) {
       std::u16string_view text;
       if (!elementText(at(i), buf, text)) continue;
-      index.exact.try_emplace(exactHash(text), i);
-      index.folded.try_emplace(foldedHash(text), i);
+      table.add(caseSensitive ? exactHash(text) : foldedHash(text), i);
     }
-    index.covered = size;
+    table.covered = size;
   }
-  const auto &table = caseSensitive ? index.exact : index.folded;
-  const auto found = table.find(caseSensitive ? exactHash(needle) : foldedHash(needle));
-  if (found == table.end()) return -1;
+  const int64_t first = table.find(caseSensitive ? exactHash(needle) : foldedHash(needle));
+  if (first < 0) return -1;
   // The first position of the needle's hash: the answer when it holds the needle and lies at or after start.
-  const int64_t first = found->second;
   if (first >= start) {
     char16_t buf[numberBufferSize];
     std::u16string_view text;
@@ -508,8 +555,10 @@ void VarStore::trimElements(int mode) {
     VarStore *element = top.items->at(top.next++);
     if (!element) continue;
     if (element->type == typeString && element->text) {
-      if (mode == trimWhiteSpace) element->text->trim();
-      else element->text->trimHtmlSpace();
+      if (mode == trimWhiteSpace)
+        element->text->trim();
+      else
+        element->text->trimHtmlSpace();
     } else if (element->type == typeArray) {
       stack.push_back({element->array, 0});
     }

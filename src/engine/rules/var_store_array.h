@@ -11,8 +11,8 @@
 // - Past a few names a hash index (name -> key and element -> key) makes lookups O(1) in both directions; it is a
 //   cache of `names`, which stays the truth. Names must therefore not be changed in place once added.
 // - Past a few elements the searches by element text keep a value index: the first position of each element text,
-//   case-sensitive and ignoring case, over the positions 0 .. covered - 1. The first search makes it, later ones
-//   take in the positions appended since, and every access that may change an element below covered (the
+//   case-sensitive and ignoring case, each over the positions 0 .. covered - 1. The first search of each kind makes
+//   its table, later ones take in the positions appended since, and every access that may change an element below covered (the
 //   non-const accessors, removeLast) drops it. It is a cache too: a search through it gives the index a scan gives.
 //
 // VarStoreSet: an ordered set of owned texts, ordered by code units (wcscmp order) or ignoring case (each unit
