@@ -147,18 +147,22 @@ NodeAttribute *KZNodeClass::findAttribute(const StrStore &name, uint32_t options
 }
 
 NodeAttribute *KZNodeClass::findAttributeNoCase(const StrStore &name, uint32_t options) const {
-  for (uint64_t i = options & 1; i < attributeCount(); ++i) {
-    NodeAttribute *record = attributeAt(i);
-    if (!record || !viewEquals(record->name(), name.view(), true)) continue;
-    if ((options & 8) && (!record->hasValue() || !holdsNonSpace(record->valueView(), true))) continue;
-    return record;
-  }
-  return nullptr;
+  return findAttributeNoCase(name.view(), options);
 }
 
 NodeAttribute *KZNodeClass::findAttributeNoCase(const char16_t *name, uint32_t options) const {
   if (!name) return nullptr;
-  return findAttributeNoCase(StrStore(name), options);
+  return findAttributeNoCase(std::u16string_view(name), options);
+}
+
+NodeAttribute *KZNodeClass::findAttributeNoCase(std::u16string_view name, uint32_t options) const {
+  for (uint64_t i = options & 1; i < attributeCount(); ++i) {
+    NodeAttribute *record = attributeAt(i);
+    if (!record || !viewEquals(record->name(), name, true)) continue;
+    if ((options & 8) && (!record->hasValue() || !holdsNonSpace(record->valueView(), true))) continue;
+    return record;
+  }
+  return nullptr;
 }
 
 NodeAttribute *KZNodeClass::findAttributeByName(const char16_t *name, uint32_t options) const {
@@ -648,12 +652,16 @@ KZNodeClass *KZNodeClass::findPreviousElement(const KZNodeClass *start, const vo
 }
 
 KZNodeClass *KZNodeClass::findPrecedingElement(const KZNodeClass *start, const StrStore &name, uint32_t options) {
+  return findPrecedingElement(start, name.view(), options);
+}
+
+KZNodeClass *KZNodeClass::findPrecedingElement(const KZNodeClass *start, std::u16string_view name, uint32_t options) {
   // The name is read in place: no name string is made for the elements passed.
   auto wanted = [&](const KZNodeClass *node) {
     if (!node->isElement) return false;
     const std::u16string_view found = node->elementNameView();
-    return node->attributeCount() > 0 && found.size() == static_cast<size_t>(name.length) &&
-           u16::compareNoCaseN(found.data(), name.c_str(), found.size()) == 0 &&
+    return node->attributeCount() > 0 && found.size() == name.size() &&
+           u16::compareNoCaseN(found.data(), name.data(), found.size()) == 0 &&
            (!(options & 8) || !(node->flags & implied));
   };
   // The element children of a node from the last backwards, each after its own element children (the subtree of

@@ -65,18 +65,15 @@ namespace {
 // The summary of element, made from its children's (each made and kept on the way).
 ElementSummary summaryOf(ChecksRun &run, const KZNodeClass &element) {
   if (const ElementSummary *kept = slotOf(run, element); kept && kept->node == &element) return *kept;
-  struct Frame {
-    const KZNodeClass *node;
-    uint64_t next;
-    ElementSummary sum;
-  };
   const auto start = [](const KZNodeClass *node) {
-    return Frame{node, 0, {node, 0, (node->flags & KZNodeClass::significant) != 0}};
+    return SummaryFrame{node, 0, {node, 0, (node->flags & KZNodeClass::significant) != 0}};
   };
-  std::vector<Frame> stack{start(&element)};
+  std::vector<SummaryFrame> &stack = run.summaryStack;
+  stack.clear();
+  stack.push_back(start(&element));
   ElementSummary answer;
   while (!stack.empty()) {
-    Frame &top = stack.back();
+    SummaryFrame &top = stack.back();
     if (top.next < top.node->childCount()) {
       const KZNodeClass *child = top.node->childAt(top.next++);
       if (!child) continue;
@@ -133,12 +130,22 @@ const KZNodeClass *firstBlockBelow(ValEngine &engine, const KZNodeClass &element
   }
 }
 
+namespace {
+
+// The value of the attribute named name ignoring case (by the value rule), read in place; empty without one.
+std::u16string_view attributeValue(const KZNodeClass &element, std::u16string_view name) {
+  NodeAttribute *entry = element.findAttributeNoCase(name, 0);
+  return entry ? entry->valueView() : std::u16string_view();
+}
+
+} // namespace
+
 void ElementIdIndex::add(KZNodeClass *element) {
-  if (const StrStore *id = element->getAttributeValueStr(u"id", 2); id && !id->isEmpty())
-    byId_.try_emplace(std::u16string(id->view()), element);
+  if (const std::u16string_view id = attributeValue(*element, u"id"); !id.empty())
+    byId_.try_emplace(std::u16string(id), element);
   if (!values::equalsNoCase(element->elementNameView(), u"a")) return;
-  if (const StrStore *name = element->getAttributeValueStr(u"name", 2); name && !name->isEmpty())
-    anchorsByName_.try_emplace(std::u16string(name->view()), element);
+  if (const std::u16string_view name = attributeValue(*element, u"name"); !name.empty())
+    anchorsByName_.try_emplace(std::u16string(name), element);
 }
 
 void ElementIdIndex::catchUp(const StructureStore &tree) {

@@ -48,8 +48,16 @@ private:
   std::unordered_map<std::u16string, KZNodeClass *> anchorsByName_;
 };
 
+// A step of the summary walk: an element, its next child and what its children gave so far.
+struct SummaryFrame {
+  const KZNodeClass *node;
+  uint64_t next;
+  ElementSummary sum;
+};
+
 struct ChecksRun {
   std::vector<ElementSummary> summaries;             // by record index
+  std::vector<SummaryFrame> summaryStack;            // the summary walk's stack, kept for the next walk
   std::unordered_set<std::u16string> usedIdValues;   // the ID values the document uses (case counts)
   std::unordered_set<std::u16string> usedClassNames; // the class names the document uses (case counts)
   ElementIdIndex elementIds;

@@ -79,13 +79,18 @@ constexpr Placeholder placeholders[] = {
 static_assert(std::is_sorted(std::begin(placeholders), std::end(placeholders),
                              [](const Placeholder &a, const Placeholder &b) { return a.compressed < b.compressed; }));
 
-const Placeholder *findPlaceholder(const StrStore &compressed) {
+// The placeholder whose text is the letters of decoded (keepLettersEx(1)'s), found without making them a string.
+const Placeholder *findPlaceholder(View decoded) {
   constexpr size_t longest = 16;
-  const View text = compressed.view();
-  if (text.empty() || text.size() > longest) return nullptr;
   char16_t lower[longest];
-  for (size_t i = 0; i < text.size(); ++i) lower[i] = u16::toLower(text[i]);
-  const View key(lower, text.size());
+  size_t n = 0;
+  for (char16_t unit : decoded) {
+    if (!StrStore::isLetterEx(unit, 1)) continue;
+    if (n == longest) return nullptr;
+    lower[n++] = u16::toLower(unit);
+  }
+  if (n == 0) return nullptr;
+  const View key(lower, n);
   const Placeholder *row = std::lower_bound(std::begin(placeholders), std::end(placeholders), key,
                                             [](const Placeholder &p, View k) { return p.compressed < k; });
   return row != std::end(placeholders) && row->compressed == key ? row : nullptr;
@@ -134,6 +139,14 @@ void placeholderMessages(InterpreterW &in, const Placeholder &row, const StrStor
   }
 }
 
+// The value of entry (by the value rule, read in place) with its references decoded.
+StrStore decodedValue(NodeAttribute &entry) {
+  const View value = entry.valueView();
+  StrStore text(value.size() + 1, value);
+  text.decodeEntities(0);
+  return text;
+}
+
 // The text of a string element of an array variable (an array that is not one is read as its index 0).
 const VarStore *listEntry(const ValueClass *list, int64_t index) {
   if (!list) return nullptr;
@@ -172,7 +185,59 @@ void reportReusedText(InterpreterW &in, const StrStore &decoded, const StrStore 
                    checksMessage(ChecksMessage::linkTextReused).category, base, where);
 }
 
-void checkSameTextOtherTarget(InterpreterW &in, const StrStore &decoded, const Location *where) {
+// The text of the a element an end-tag program closes, as getValueString(13) gives it (its text content, white space
+// trimmed). The text of an element that holds one text, or nothing, is read in place; only other elements have
+// theirs collected into a string. Where the text stands is looked up only when a message asks for it (the lookup
+// sets the program's working place, as getValueString(13) does).
+class ClosedLinkText {
+public:
+  explicit ClosedLinkText(InterpreterW &in) : in_(in) {
+    if (readInPlace()) return;
+    document_values::getValueString(in, collected_, 13);
+    text_ = collected_.view();
+    locate();
+  }
+  View text() const { return text_; }
+  // The place of the text; null when it is unknown.
+  const Location *place() {
+    if (!located_) {
+      StrStore again;
+      document_values::getValueString(in_, again, 13);
+      locate();
+    }
+    return where_.line >= 0 ? &where_ : nullptr;
+  }
+
+private:
+  bool readInPlace() {
+    if (in_.errorInfo.hasError() || !(in_.programTypeMask & programEndTag) || !in_.engine->structure()) return false;
+    View name = in_.getTagName().view();
+    if (name.starts_with(u'/')) name.remove_prefix(1);
+    const KZNodeClass *latest = in_.engine->structure()->lastNode;
+    const KZNodeClass *element = latest ? KZNodeClass::findPrecedingElement(latest, name, 0) : nullptr;
+    if (!element || element->childCount() > 1) return false;
+    if (element->childCount() == 1) {
+      const KZNodeClass *child = element->childAt(0);
+      if (!child || !child->textData() || (child->flags & KZNodeClass::comment)) return false;
+      text_ = child->textData()->rawView();
+    }
+    while (!text_.empty() && u16::isSpace(text_.front())) text_.remove_prefix(1);
+    while (!text_.empty() && u16::isSpace(text_.back())) text_.remove_suffix(1);
+    return true;
+  }
+  void locate() {
+    where_ = in_.location;
+    located_ = true;
+  }
+
+  InterpreterW &in_;
+  View text_;
+  StrStore collected_; // the text when it is not read in place
+  Location where_;
+  bool located_ = false;
+};
+
+void checkSameTextOtherTarget(InterpreterW &in, const StrStore &decoded, ClosedLinkText &text) {
   const ValueClass *number = in.variables.find(View(u"wcag13p1num"));
   const int64_t n = number && number->toInt() >= 1 ? number->toInt() : 0;
   const StructureStore *structure = in.engine->structure();
@@ -180,19 +245,14 @@ void checkSameTextOtherTarget(InterpreterW &in, const StrStore &decoded, const L
   if (!parent || parent->childCount() == 0) return;
   const KZNodeClass *link = parent->childAt(parent->childCount() - 1);
   if (!link || !link->isElement) return;
-  const StrStore *hrefValue = link->getAttributeStrStoreNoCase(u"href", 4);
-  if (!hrefValue) return;
-  StrStore href(*hrefValue);
-  href.decodeEntities(0);
-  const StrStore *titleValue = link->getAttributeStrStoreNoCase(u"title", 5);
-  StrStore title;
-  if (titleValue) {
-    title.appendStore(*titleValue);
-    title.decodeEntities(0);
-  }
+  NodeAttribute *hrefEntry = link->findAttributeByText(u"href", 4, 1);
+  if (!hrefEntry || !hrefEntry->hasValue()) return;
+  const StrStore href = decodedValue(*hrefEntry);
   const View hrefUnits = href.view();
+  NodeAttribute *titleEntry = link->findAttributeByText(u"title", 5, 1);
+  const StrStore title = titleEntry && titleEntry->hasValue() ? decodedValue(*titleEntry) : StrStore();
   const size_t query = hrefUnits.find(u'?');
-  const StrStore target(query + 1, hrefUnits.substr(0, query));
+  const View target = hrefUnits.substr(0, query);
   if (hrefUnits.empty() || decoded.view().empty()) return;
   const ValueClass *texts = in.variables.find(View(u"wcag13p1linktext"));
   int64_t earlier = -1;
@@ -202,11 +262,11 @@ void checkSameTextOtherTarget(InterpreterW &in, const StrStore &decoded, const L
     const VarStore *earlierHrefEntry = listEntry(in.variables.find(View(u"wcag13p1hrefvalue")), earlier);
     if (earlierHrefEntry) {
       const StrStore earlierHref = entryTextOf(earlierHrefEntry);
-      if (!earlierHref.equalsNoCase(target)) {
+      if (!earlierHref.equalsNoCase(StrStore(target.size() + 1, target))) {
         const StrStore earlierTitle = entryTextOf(listEntry(in.variables.find(View(u"wcag13p1titlevalue")), earlier));
         const bool titlesTellApart =
             !title.view().empty() && !earlierTitle.view().empty() && !title.equalsNoCase(earlierTitle);
-        if (!titlesTellApart) reportReusedText(in, decoded, earlierHref, where);
+        if (!titlesTellApart) reportReusedText(in, decoded, earlierHref, text.place());
       }
     }
   }
@@ -224,45 +284,51 @@ void checkLinkText(InterpreterW &in) {
   const bool searchEngine = engine.settingsFlag(settings::searchEngineFlags, searchEngineMessages);
   const bool clf = engine.settingsFlag(settings::validatorFlags2, settings::enableClf20);
   if (!accessibility && !searchEngine && !clf) return;
-  StrStore plain;
-  document_values::getValueString(in, plain, 13);
+  ClosedLinkText link(in);
   if (in.errorInfo.hasError()) return;
-  const Location where = in.location;
-  const Location *place = where.line >= 0 ? &where : nullptr;
-  {
-    const View units = plain.view();
-    size_t first = 0, end = units.size();
-    while (first < end && u16::isHtmlSpace(units[first])) ++first;
-    while (end > first && u16::isHtmlSpace(units[end - 1])) --end;
-    if (first != 0 || end != units.size()) plain = StrStore(end - first + 1, units.substr(first, end - first));
+  View plainUnits = link.text();
+  while (!plainUnits.empty() && u16::isHtmlSpace(plainUnits.front())) plainUnits.remove_prefix(1);
+  while (!plainUnits.empty() && u16::isHtmlSpace(plainUnits.back())) plainUnits.remove_suffix(1);
+  // The decoded text is the plain one unless it holds a reference.
+  StrStore decodedStore;
+  View decodedUnits = plainUnits;
+  if (plainUnits.find(u'&') != View::npos) {
+    decodedStore = StrStore(plainUnits.size() + 1, plainUnits);
+    decodedStore.decodeEntities(0);
+    decodedUnits = decodedStore.view();
   }
-  StrStore decoded(plain);
-  decoded.decodeEntities(0);
-  StrStore compressed(decoded);
-  compressed.keepLettersEx(1);
-  if (accessibility || clf) in.variables.findOrAdd(View(u"compressedlinktextarray"))->arrayPushString(compressed);
-  if (accessibility && isSkipLink(plain)) {
-    incrementCounter(in, u"accwcag20_241_skiptolink_count");
-    if (engine.settingsFlag(settings::mobileFlags, mobileSkipLinks) &&
-        incrementCounter(in, u"mobileskiptolinktextacc_msgcount") == 1) {
-      StrStore text = checksText(ChecksMessage::skipLinkMobile, {skipLinkArticleAddress});
-      values::appendMessageLimitNote(text, 1);
-      pm::addMessage(in, pm::deliver | pm::fromAccessibility, checks_ids::msgSkipLinkMobile, pm::storeWarning,
-                     checksMessage(ChecksMessage::skipLinkMobile).category, text, place);
+  if (accessibility || clf) {
+    const StrStore plain(plainUnits.size() + 1, plainUnits);
+    const StrStore decoded(decodedUnits.size() + 1, decodedUnits);
+    StrStore compressed(decoded);
+    compressed.keepLettersEx(1);
+    in.variables.findOrAdd(View(u"compressedlinktextarray"))->arrayPushString(compressed);
+    if (accessibility && isSkipLink(plain)) {
+      incrementCounter(in, u"accwcag20_241_skiptolink_count");
+      if (engine.settingsFlag(settings::mobileFlags, mobileSkipLinks) &&
+          incrementCounter(in, u"mobileskiptolinktextacc_msgcount") == 1) {
+        StrStore text = checksText(ChecksMessage::skipLinkMobile, {skipLinkArticleAddress});
+        values::appendMessageLimitNote(text, 1);
+        pm::addMessage(in, pm::deliver | pm::fromAccessibility, checks_ids::msgSkipLinkMobile, pm::storeWarning,
+                       checksMessage(ChecksMessage::skipLinkMobile).category, text, link.place());
+      }
     }
   }
   if (accessibility || searchEngine) {
-    const Placeholder *row = findPlaceholder(compressed);
-    if (row && row->compressed == View(u"gohere") && !containsSpace(decoded.view())) row = nullptr;
-    if (row) placeholderMessages(in, *row, decoded, accessibility, searchEngine, place);
+    const Placeholder *row = findPlaceholder(decodedUnits);
+    if (row && row->compressed == View(u"gohere") && !containsSpace(decodedUnits)) row = nullptr;
+    if (row)
+      placeholderMessages(in, *row, StrStore(decodedUnits.size() + 1, decodedUnits), accessibility, searchEngine,
+                          link.place());
   }
   if (accessibility || clf) {
-    checkSameTextOtherTarget(in, decoded, place);
+    const StrStore decoded(decodedUnits.size() + 1, decodedUnits);
+    checkSameTextOtherTarget(in, decoded, link);
     if (hasUrlScheme(decoded) && incrementCounter(in, u"urlsinlinkdescaccess_msgcount") <= urlLimit) {
       StrStore text = checksText(ChecksMessage::urlInLinkText, {});
       values::appendMessageLimitNote(text, urlLimit);
       pm::addMessage(in, pm::deliver | pm::fromAccessibility, checks_ids::msgUrlInLinkText, pm::storeWarning,
-                     checksMessage(ChecksMessage::urlInLinkText).category, text, place);
+                     checksMessage(ChecksMessage::urlInLinkText).category, text, link.place());
     }
   }
 }
