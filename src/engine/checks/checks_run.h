@@ -58,6 +58,7 @@ struct SummaryFrame {
 struct ChecksRun {
   std::vector<ElementSummary> summaries;             // by record index
   std::vector<SummaryFrame> summaryStack;            // the summary walk's stack, kept for the next walk
+  std::u16string joinedText;                         // scratch: the texts of a subtree joined (textContentInPlace)
   std::unordered_set<std::u16string> usedIdValues;   // the ID values the document uses (case counts)
   std::unordered_set<std::u16string> usedClassNames; // the class names the document uses (case counts)
   ElementIdIndex elementIds;

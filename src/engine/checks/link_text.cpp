@@ -12,6 +12,8 @@
 #include "base/str_store.h"
 #include "engine/api/settings_flags.h"
 #include "engine/checks/check_routines.h"
+#include "engine/checks/checks_run.h"
+#include "engine/checks/structure_support.h"
 #include "engine/checks/checks_ids.h"
 #include "engine/checks/checks_messages.h"
 #include "engine/core/message_sink.h"
@@ -186,9 +188,9 @@ void reportReusedText(InterpreterW &in, const StrStore &decoded, const StrStore 
 }
 
 // The text of the a element an end-tag program closes, as getValueString(13) gives it (its text content, white space
-// trimmed). The text of an element that holds one text, or nothing, is read in place; only other elements have
-// theirs collected into a string. Where the text stands is looked up only when a message asks for it (the lookup
-// sets the program's working place, as getValueString(13) does).
+// trimmed), read from the tree's texts in place (textContentInPlace); only elements that hold text lines are collected
+// by getValueString(13) itself. Where the text stands is looked up only when a message asks for it (the lookup sets
+// the program's working place, as getValueString(13) does).
 class ClosedLinkText {
 public:
   explicit ClosedLinkText(InterpreterW &in) : in_(in) {
@@ -215,12 +217,7 @@ private:
     if (name.starts_with(u'/')) name.remove_prefix(1);
     const KZNodeClass *latest = in_.engine->structure()->lastNode;
     const KZNodeClass *element = latest ? KZNodeClass::findPrecedingElement(latest, name, 0) : nullptr;
-    if (!element || element->childCount() > 1) return false;
-    if (element->childCount() == 1) {
-      const KZNodeClass *child = element->childAt(0);
-      if (!child || !child->textData() || (child->flags & KZNodeClass::comment)) return false;
-      text_ = child->textData()->rawView();
-    }
+    if (!element || !textContentInPlace(*element, true, checksRunOf(*in_.engine).joinedText, text_)) return false;
     while (!text_.empty() && u16::isSpace(text_.front())) text_.remove_prefix(1);
     while (!text_.empty() && u16::isSpace(text_.back())) text_.remove_suffix(1);
     return true;

@@ -3,6 +3,7 @@
 // message of the table takes, the current tag's name and the element just closed. Not a published header.
 #include <cstdint>
 #include <initializer_list>
+#include <string>
 #include <string_view>
 
 #include "base/location.h"
@@ -44,5 +45,12 @@ std::u16string_view currentTagName(InterpreterW &in);
 
 // The element just closed: the last child of the structure's current node, when it is an element.
 const KZNodeClass *closedElement(const InterpreterW &in);
+
+// The texts below element in document order, as KZNodeClass::getTextContent collects them with option 1 (comments
+// too) or, with skipComments, options 5, read in place: out views the one text there is, or joined, which then holds
+// them all. False when the subtree holds text lines, a hole among the children or more than 16 levels of elements:
+// the caller collects those with getTextContent.
+bool textContentInPlace(const KZNodeClass &element, bool skipComments, std::u16string &joined,
+                        std::u16string_view &out);
 
 } // namespace checks
