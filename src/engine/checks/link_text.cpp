@@ -25,6 +25,7 @@
 #include "engine/rules/symbol_values.h"
 #include "engine/rules/var_store.h"
 #include "engine/values/message_notes.h"
+#include "engine/values/value_text.h"
 #include "platform/text.h"
 
 namespace checks {
@@ -102,9 +103,8 @@ bool containsSpace(View text) {
   return std::any_of(text.begin(), text.end(), [](char16_t c) { return u16::isSpace(c); });
 }
 
-bool isSkipLink(const StrStore &plain) {
-  return plain.beginsWithNoCase(u"skip to ") ||
-         (plain.view().size() == 24 && plain.equalsTextNoCase(u"Zum Hauptinhalt springen"));
+bool isSkipLink(View plain) {
+  return values::startsWithNoCase(plain, u"skip to ") || values::equalsNoCase(plain, u"Zum Hauptinhalt springen");
 }
 
 bool hasUrlScheme(const StrStore &decoded) {
@@ -141,12 +141,14 @@ void placeholderMessages(InterpreterW &in, const Placeholder &row, const StrStor
   }
 }
 
-// The value of entry (by the value rule, read in place) with its references decoded.
-StrStore decodedValue(NodeAttribute &entry) {
+// The value of entry (by the value rule, read in place) with its references decoded: the value itself, or store,
+// which then holds the decoded text, when it holds a reference.
+View decodedValue(NodeAttribute &entry, StrStore &store) {
   const View value = entry.valueView();
-  StrStore text(value.size() + 1, value);
-  text.decodeEntities(0);
-  return text;
+  if (value.find(u'&') == View::npos) return value;
+  store = StrStore(value.size() + 1, value);
+  store.decodeEntities(0);
+  return store.view();
 }
 
 // The text of a string element of an array variable (an array that is not one is read as its index 0).
@@ -156,18 +158,15 @@ const VarStore *listEntry(const ValueClass *list, int64_t index) {
   return list->arrayElement(index);
 }
 
-StrStore entryTextOf(const VarStore *entry) {
-  StrStore text;
-  if (entry) text.appendStore(const_cast<VarStore *>(entry)->toStrStore());
-  return text;
-}
+// The text of such an element, read in place (valid until the variable changes).
+View entryTextOf(const VarStore *entry) { return entry ? const_cast<VarStore *>(entry)->toStrStore().view() : View(); }
 
-void reportReusedText(InterpreterW &in, const StrStore &decoded, const StrStore &earlierHref, const Location *where) {
+void reportReusedText(InterpreterW &in, const StrStore &decoded, View earlierHref, const Location *where) {
   const ValEngine &engine = *in.engine;
   StrStore quoted;
   if (decoded.view().size() < quotedTextLimit) quoted.appendText(u"\"").appendStore(decoded).appendText(u"\" ");
   const StrStore base =
-      checksText(ChecksMessage::linkTextReused, {quoted.view(), earlierHref.view(), techniqueH30Address});
+      checksText(ChecksMessage::linkTextReused, {quoted.view(), earlierHref, techniqueH30Address});
   const bool wcag10 = engine.settingsFlag(settings::validatorFlags2, settings::checkWcag10);
   const bool wcag20 = engine.settingsFlag(settings::validatorFlags3, settings::checkWcag20);
   if (wcag10) {
@@ -244,25 +243,25 @@ void checkSameTextOtherTarget(InterpreterW &in, const StrStore &decoded, ClosedL
   if (!link || !link->isElement) return;
   NodeAttribute *hrefEntry = link->findAttributeByText(u"href", 4, 1);
   if (!hrefEntry || !hrefEntry->hasValue()) return;
-  const StrStore href = decodedValue(*hrefEntry);
-  const View hrefUnits = href.view();
+  StrStore hrefStore, titleStore;
+  const View hrefUnits = decodedValue(*hrefEntry, hrefStore);
   NodeAttribute *titleEntry = link->findAttributeByText(u"title", 5, 1);
-  const StrStore title = titleEntry && titleEntry->hasValue() ? decodedValue(*titleEntry) : StrStore();
+  const View title = titleEntry && titleEntry->hasValue() ? decodedValue(*titleEntry, titleStore) : View();
   const size_t query = hrefUnits.find(u'?');
   const View target = hrefUnits.substr(0, query);
   if (hrefUnits.empty() || decoded.view().empty()) return;
   const ValueClass *texts = in.variables.find(View(u"wcag13p1linktext"));
   int64_t earlier = -1;
   if (texts) earlier = texts->isArray() ? texts->arrayIndexOf(decoded, 0, false)
-                                        : (entryTextOf(texts).equalsNoCase(decoded) ? 0 : -1);
+                                        : (values::equalsNoCase(entryTextOf(texts), decoded.view()) ? 0 : -1);
   if (earlier >= 0) {
     const VarStore *earlierHrefEntry = listEntry(in.variables.find(View(u"wcag13p1hrefvalue")), earlier);
     if (earlierHrefEntry) {
-      const StrStore earlierHref = entryTextOf(earlierHrefEntry);
-      if (!earlierHref.equalsNoCase(StrStore(target.size() + 1, target))) {
-        const StrStore earlierTitle = entryTextOf(listEntry(in.variables.find(View(u"wcag13p1titlevalue")), earlier));
+      const View earlierHref = entryTextOf(earlierHrefEntry);
+      if (!values::equalsNoCase(earlierHref, target)) {
+        const View earlierTitle = entryTextOf(listEntry(in.variables.find(View(u"wcag13p1titlevalue")), earlier));
         const bool titlesTellApart =
-            !title.view().empty() && !earlierTitle.view().empty() && !title.equalsNoCase(earlierTitle);
+            !title.empty() && !earlierTitle.empty() && !values::equalsNoCase(title, earlierTitle);
         if (!titlesTellApart) reportReusedText(in, decoded, earlierHref, text.place());
       }
     }
@@ -286,21 +285,19 @@ void checkLinkText(InterpreterW &in) {
   View plainUnits = link.text();
   while (!plainUnits.empty() && u16::isHtmlSpace(plainUnits.front())) plainUnits.remove_prefix(1);
   while (!plainUnits.empty() && u16::isHtmlSpace(plainUnits.back())) plainUnits.remove_suffix(1);
-  // The decoded text is the plain one unless it holds a reference.
-  StrStore decodedStore;
-  View decodedUnits = plainUnits;
-  if (plainUnits.find(u'&') != View::npos) {
-    decodedStore = StrStore(plainUnits.size() + 1, plainUnits);
-    decodedStore.decodeEntities(0);
-    decodedUnits = decodedStore.view();
+  // The decoded text is the plain one unless it holds a reference; it is made a string only where one is needed.
+  StrStore decoded;
+  const bool decodes = plainUnits.find(u'&') != View::npos;
+  if (decodes || accessibility || clf) {
+    decoded = StrStore(plainUnits.size() + 1, plainUnits);
+    if (decodes) decoded.decodeEntities(0);
   }
+  const View decodedUnits = decodes ? decoded.view() : plainUnits;
   if (accessibility || clf) {
-    const StrStore plain(plainUnits.size() + 1, plainUnits);
-    const StrStore decoded(decodedUnits.size() + 1, decodedUnits);
     StrStore compressed(decoded);
     compressed.keepLettersEx(1);
     in.variables.findOrAdd(View(u"compressedlinktextarray"))->arrayPushString(compressed);
-    if (accessibility && isSkipLink(plain)) {
+    if (accessibility && isSkipLink(plainUnits)) {
       incrementCounter(in, u"accwcag20_241_skiptolink_count");
       if (engine.settingsFlag(settings::mobileFlags, mobileSkipLinks) &&
           incrementCounter(in, u"mobileskiptolinktextacc_msgcount") == 1) {
@@ -314,12 +311,12 @@ void checkLinkText(InterpreterW &in) {
   if (accessibility || searchEngine) {
     const Placeholder *row = findPlaceholder(decodedUnits);
     if (row && row->compressed == View(u"gohere") && !containsSpace(decodedUnits)) row = nullptr;
-    if (row)
-      placeholderMessages(in, *row, StrStore(decodedUnits.size() + 1, decodedUnits), accessibility, searchEngine,
-                          link.place());
+    if (row) {
+      if (!decodes && !accessibility && !clf) decoded = StrStore(plainUnits.size() + 1, plainUnits);
+      placeholderMessages(in, *row, decoded, accessibility, searchEngine, link.place());
+    }
   }
   if (accessibility || clf) {
-    const StrStore decoded(decodedUnits.size() + 1, decodedUnits);
     checkSameTextOtherTarget(in, decoded, link);
     if (hasUrlScheme(decoded) && incrementCounter(in, u"urlsinlinkdescaccess_msgcount") <= urlLimit) {
       StrStore text = checksText(ChecksMessage::urlInLinkText, {});
