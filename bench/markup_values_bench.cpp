@@ -53,7 +53,7 @@ struct ValueBench {
       p->hasValue = 1;
       p->quoteKind = TagDis::doubleQuoted;
       p->value.setString(kValues[i % 10]);
-      p->valueText.setString(kValues[i % 10]);
+      p->setValueText(kValues[i % 10]);
       p->flags |= TagDis::valueAsWritten;
     }
   }

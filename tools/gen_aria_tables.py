@@ -18,6 +18,7 @@ import re
 import sys
 
 import generated_file
+from generated_file import unique, utf16_key, words_of, wrap
 
 HERE = pathlib.Path(__file__).resolve().parent
 INPUT = HERE / "aria_tables" / "aria-checks.txt"
@@ -36,51 +37,15 @@ def fail(message):
     sys.exit(f"gen_aria_tables.py: {message}")
 
 
-def read_sections():
-    sections, current = {}, None
-    for number, line in enumerate(INPUT.read_text(encoding="utf-8").splitlines(), 1):
-        if not line.strip() or line.startswith("#"):
-            continue
-        heading = re.fullmatch(r"\[([a-z-]+)\]", line)
-        if heading:
-            current = heading.group(1)
-            if current not in SECTIONS or current in sections:
-                fail(f"{INPUT.name}:{number}: unknown or repeated section {current}")
-            sections[current] = []
-            continue
-        if current is None:
-            fail(f"{INPUT.name}:{number}: a line before the first section")
-        sections[current].append((number, line))
-    for name in SECTIONS:
-        if name not in sections:
-            fail(f"section {name} is missing")
-    return sections
-
-
-def words_of(lines):
-    return [word for _, line in lines for word in line.split()]
-
-
-def unique(names, what):
-    seen = set()
-    for name in names:
-        if name in seen:
-            fail(f"{what}: {name} given twice")
-        seen.add(name)
-    return names
-
-
 def camel(key):
     parts = key.split("-")
     return "row" + "".join(p[:1].upper() + p[1:] for p in parts)
 
 
-def utf16_key(text):
-    return text.encode("utf-16-be")
 
 
 def read_input():
-    s = read_sections()
+    s = generated_file.read_sections(INPUT, SECTIONS, fail)
     roles = {}  # number -> (name, id, attributes)
     for number, line in s["role-attributes"]:
         m = re.fullmatch(r"(\d+) ([a-z]+) (\d{10}|-): (.+)", line)
@@ -92,13 +57,13 @@ def read_input():
         fail("the role rows must be numbered 1 to 70")
     role_numbers = {name: n for n, (name, _, _) in roles.items()}
 
-    attributes = unique(words_of(s["attributes"]), "attributes")
-    globals_ = unique(words_of(s["global-attributes"]), "global attributes")
+    attributes = unique(words_of(s["attributes"]), "attributes", fail)
+    globals_ = unique(words_of(s["global-attributes"]), "global attributes", fail)
     for name in globals_:
         if name not in attributes:
             fail(f"global attribute {name} is not an ARIA attribute")
     for n, (name, _, supported) in roles.items():
-        for attribute in unique(list(supported), f"role {name}"):
+        for attribute in unique(list(supported), f"role {name}", fail):
             if attribute not in attributes:
                 fail(f"role {name}: {attribute} is not an ARIA attribute")
 
@@ -121,7 +86,7 @@ def read_input():
             allowed.append(token)
         if (m.group(2).split() == ["-"]) != (not allowed):
             fail(f"{INPUT.name}:{number}: a row allows roles or is '-'")
-        unique(allowed, f"line {number}")
+        unique(allowed, f"line {number}", fail)
         names = m.group(1).split()
         key = None
         if names[0].startswith("@"):
@@ -144,9 +109,9 @@ def read_input():
         if len(parts) != 3 or parts[2] not in PHRASE_KINDS or not parts[0].isalpha():
             fail(f"{INPUT.name}:{number}: not PREFIX SHOWN KIND")
         phrases.append((parts[0], parts[1].replace("_", " "), parts[2]))
-    words = unique(words_of(s["alt-words"]), "alt words")
-    extensions = unique(words_of(s["alt-extensions"]), "alt extensions")
-    exceptions = unique(words_of(s["short-alt-exceptions"]), "short alt exceptions")
+    words = unique(words_of(s["alt-words"]), "alt words", fail)
+    extensions = unique(words_of(s["alt-extensions"]), "alt extensions", fail)
+    exceptions = unique(words_of(s["short-alt-exceptions"]), "short alt exceptions", fail)
     counts = {"attributes": len(attributes), "global-attributes": len(globals_), "role-attributes": len(roles),
               "alt-phrases": len(phrases), "alt-words": len(words), "alt-extensions": len(extensions),
               "short-alt-exceptions": len(exceptions)}
@@ -160,17 +125,6 @@ def read_input():
                 role_names=role_names, phrases=phrases, words=words, extensions=extensions, exceptions=exceptions)
 
 
-def wrap(items, indent="    ", width=118):
-    lines, line = [], indent
-    for item in items:
-        piece = item + ","
-        if len(line) + len(piece) + 1 > width and line.strip():
-            lines.append(line.rstrip())
-            line = indent
-        line += piece + " "
-    if line.strip():
-        lines.append(line.rstrip())
-    return lines
 
 
 def mask_words(numbers, count):

@@ -1,8 +1,7 @@
 // runProgram(120) to (123): AMP HTML documents. Tags and attributes AMP prohibits, AMP elements (a document not
 // marked as AMP, use counts per element and the component scripts they need), the layout attribute of AMP
-// elements, and the head and body of the finished document. The element tables are sorted and searched by
-// bisection; the "ampstuff" members are found through the array's index.
-#include <algorithm>
+// elements, and the head and body of the finished document. The element tables are generated (page_tables.h) and
+// searched by bisection; the "ampstuff" members are found through the array's index.
 #include <cstdint>
 #include <iterator>
 #include <string_view>
@@ -18,6 +17,7 @@
 #include "engine/checks/checks_ids.h"
 #include "engine/checks/checks_messages.h"
 #include "engine/checks/doctype_checks.h"
+#include "engine/checks/page_tables.h"
 #include "engine/core/doctype_flags.h"
 #include "engine/core/message_sink.h"
 #include "engine/core/message_table.h"
@@ -42,116 +42,6 @@ using View = std::u16string_view;
 
 constexpr int32_t ampCategory = 55; // AMPHTMLCAT
 constexpr int64_t missingScriptLimit = 3;
-
-// --- layouts --------------------------------------------------------------------------------------------------------
-
-// In the order of the layout number (1 to 7).
-constexpr View layoutNames[] = {u"nodisplay", u"fixed", u"responsive", u"fixed-height",
-                                u"fill",      u"container", u"flex-item"};
-
-enum class LayoutList : uint8_t { all, media, container, fixedHeight, nodisplay, audio, player, video, liveList };
-
-// Each list ends at an empty entry, in the order messages give it.
-constexpr const char16_t *layoutLists[][8] = {
-    {u"fixed", u"fixed-height", u"responsive", u"fill", u"container", u"nodisplay", u"flex-item", u""},
-    {u"fixed", u"fixed-height", u"responsive", u"fill", u"nodisplay", u"flex-item", u""},
-    {u"container", u""},
-    {u"fixed-height", u""},
-    {u"nodisplay", u""},
-    {u"fixed", u"fixed-height", u"nodisplay", u""},
-    {u"fixed", u"responsive", u"fill", u"flex-item", u""},
-    {u"fixed", u"fixed-height", u"responsive", u"fill", u"flex-item", u""},
-    {u"fixed-height", u"container", u""},
-};
-
-struct ElementLayouts {
-  View name; // lower case, sorted
-  LayoutList list;
-};
-
-// The elements with a list of their own; every other "amp-" name has the list all.
-constexpr ElementLayouts elementLayouts[] = {
-    {u"amp-accordion", LayoutList::container},
-    {u"amp-ad", LayoutList::media},
-    {u"amp-anim", LayoutList::media},
-    {u"amp-animation", LayoutList::nodisplay},
-    {u"amp-apester-media", LayoutList::media},
-    {u"amp-audio", LayoutList::audio},
-    {u"amp-brid-player", LayoutList::media},
-    {u"amp-brightcove", LayoutList::media},
-    {u"amp-carousel", LayoutList::media},
-    {u"amp-dailymotion", LayoutList::video},
-    {u"amp-embed", LayoutList::media},
-    {u"amp-facebook", LayoutList::media},
-    {u"amp-fit-text", LayoutList::media},
-    {u"amp-font", LayoutList::nodisplay},
-    {u"amp-geo", LayoutList::nodisplay},
-    {u"amp-gfycat", LayoutList::video},
-    {u"amp-hulu", LayoutList::video},
-    {u"amp-iframe", LayoutList::media},
-    {u"amp-image-lightbox", LayoutList::nodisplay},
-    {u"amp-instagram", LayoutList::media},
-    {u"amp-install-serviceworker", LayoutList::nodisplay},
-    {u"amp-jwplayer", LayoutList::media},
-    {u"amp-kaltura-player", LayoutList::media},
-    {u"amp-lightbox", LayoutList::nodisplay},
-    {u"amp-list", LayoutList::media},
-    {u"amp-live-list", LayoutList::liveList},
-    {u"amp-o2-player", LayoutList::media},
-    {u"amp-ooyala-player", LayoutList::player},
-    {u"amp-pinterest", LayoutList::media},
-    {u"amp-position-observer", LayoutList::nodisplay},
-    {u"amp-reach-player", LayoutList::video},
-    {u"amp-sidebar", LayoutList::nodisplay},
-    {u"amp-soundcloud", LayoutList::fixedHeight},
-    {u"amp-springboard-player", LayoutList::player},
-    {u"amp-sticky-ad", LayoutList::nodisplay},
-    {u"amp-twitter", LayoutList::media},
-    {u"amp-user-notification", LayoutList::nodisplay},
-    {u"amp-vimeo", LayoutList::video},
-    {u"amp-vine", LayoutList::media},
-    {u"amp-viz-vega", LayoutList::media},
-    {u"amp-youtube", LayoutList::media},
-};
-static_assert(std::is_sorted(std::begin(elementLayouts), std::end(elementLayouts),
-                             [](const ElementLayouts &a, const ElementLayouts &b) { return a.name < b.name; }));
-
-// --- component scripts ----------------------------------------------------------------------------------------------
-
-struct ComponentScript {
-  View element; // lower case, sorted
-  const char16_t *script;
-  const char16_t *file;
-  const char16_t *otherFile; // a second file the example also names, or null
-  int32_t msgid;
-};
-
-constexpr ComponentScript componentScripts[] = {
-    {u"amp-analytics", u"amp-analytics", u"amp-analytics-0.1.js", nullptr, 2019111506},
-    {u"amp-animation", u"amp-animation", u"amp-animation-0.1.js", nullptr, 2019111300},
-    {u"amp-autocomplete", u"amp-autocomplete", u"amp-autocomplete-0.1.js", nullptr, 2019111500},
-    {u"amp-carousel", u"amp-carousel", u"amp-carousel-0.1.js", u"amp-carousel-0.2.js", 2019111302},
-    {u"amp-geo", u"amp-geo", u"amp-geo-0.1.js", nullptr, 2019111504},
-    {u"amp-install-serviceworker", u"amp-install-serviceworker", u"amp-install-serviceworker-0.1.js", nullptr,
-     2019111502},
-    {u"amp-lightbox", u"amp-lightbox", u"amp-lightbox-0.1.js", nullptr, 2019111405},
-    {u"amp-list", u"amp-list", u"amp-list-0.1.js", nullptr, 2019111400},
-    {u"amp-position-observer", u"amp-position-observer", u"amp-position-observer-0.1.js", nullptr, 2019111301},
-    {u"amp-selector", u"amp-selector", u"amp-selector-0.1.js", nullptr, 2019111101},
-    {u"amp-sidebar", u"amp-sidebar", u"amp-sidebar-0.1.js", nullptr, 2019111406},
-    {u"amp-state", u"amp-bind", u"amp-bind-0.1.js", nullptr, 2019111505},
-    {u"amp-story", u"amp-story", u"amp-story-1.0.js", nullptr, 2019111903},
-    {u"amp-story-auto-ads", u"amp-story-auto-ads", u"amp-story-auto-ads-0.1.js", nullptr, 2019111902},
-    {u"amp-video", u"amp-video", u"amp-video-0.1.js", nullptr, 2019111403},
-};
-static_assert(std::is_sorted(std::begin(componentScripts), std::end(componentScripts),
-                             [](const ComponentScript &a, const ComponentScript &b) { return a.element < b.element; }));
-
-template <class Row, size_t N> const Row *findByName(const Row (&rows)[N], View lowerName, View Row::*key) {
-  const Row *row = std::lower_bound(std::begin(rows), std::end(rows), lowerName,
-                                    [key](const Row &r, View name) { return r.*key < name; });
-  return row != std::end(rows) && row->*key == lowerName ? row : nullptr;
-}
 
 // --- prohibited tags ------------------------------------------------------------------------------------------------
 
@@ -199,12 +89,6 @@ int64_t incrementMember(VarStore &array, View name) {
 
 void addError(InterpreterW &in, int32_t msgid, const StrStore &text, const Location *where = nullptr) {
   pm::addMessage(in, pm::deliver, msgid, pm::storeError, ampCategory, text, where);
-}
-
-// The element's allowed layouts, by its lower-case name.
-const char16_t *const *allowedLayouts(View lowerName) {
-  const ElementLayouts *row = findByName(elementLayouts, lowerName, &ElementLayouts::name);
-  return layoutLists[static_cast<size_t>(row ? row->list : LayoutList::all)];
 }
 
 } // namespace
@@ -280,7 +164,7 @@ void checkAmpElement(InterpreterW &in) {
   if (!amp.isArray()) amp.setType(VarStore::typeArray);
   incrementMember(arrayMember(amp, u"elementsused"), name.view());
   if (in.variables.isEmptyValue(u"headtagcount")) return;
-  const ComponentScript *row = findByName(componentScripts, name.view(), &ComponentScript::element);
+  const page_tables::ComponentScript *row = page_tables::componentScript(name.view());
   if (!row) return;
   int64_t customIndex = -1;
   if (amp.findKey(StrStore(u"customelements"), customIndex)) {
@@ -316,9 +200,9 @@ bool checkAmpLayout(InterpreterW &in, int64_t &layout) {
   if (in.errorInfo.hasError()) return false;
   const StrStore &value = in.getAttValue(attribute);
   if (in.errorInfo.hasError()) return false;
-  for (size_t i = 0; i < std::size(layoutNames); ++i)
-    if (values::equalsNoCase(value.view(), layoutNames[i])) layout = static_cast<int64_t>(i) + 1;
-  checkValueInList(in, allowedLayouts(lowerCase(tag.view()).view()), attribute);
+  for (size_t i = 0; i < std::size(page_tables::ampLayoutNames); ++i)
+    if (values::equalsNoCase(value.view(), page_tables::ampLayoutNames[i])) layout = static_cast<int64_t>(i) + 1;
+  checkValueInList(in, page_tables::allowedLayouts(tag.view()), attribute);
   return true;
 }
 

@@ -112,14 +112,17 @@ void checkCommonMenuBar(InterpreterW &in, bool french) {
 } // namespace
 
 void setupClfMessageFocus(InterpreterW &in) {
-  const ValEngine &engine = *in.engine;
-  if (!engine.settingsFlag(settings::validatorFlags2, settings::enableClf20) ||
-      !program_messages::settingsFlag(in, settings::validatorFlags2, 0x40))
-    return;
-  MsgStore *messages = engine.messages();
-  if (!messages) return;
-  for (const char16_t *name : {u"Common Look and Feel", u"Web Content Accessibility Guidelines 1.0", u"WCAG 1.0"})
-    messages->keepCategories.add(name, StringArrayStore::atEnd | StringArrayStore::noTrim);
+  ValEngine &engine = *in.engine;
+  if (engine.settingsFlag(settings::validatorFlags2, settings::enableClf20) &&
+      program_messages::settingsFlag(in, settings::validatorFlags2, 0x40)) {
+    if (MsgStore *messages = engine.messages())
+      for (const char16_t *name : {u"Common Look and Feel", u"Web Content Accessibility Guidelines 1.0", u"WCAG 1.0"})
+        messages->keepCategories.add(name, StringArrayStore::atEnd | StringArrayStore::noTrim);
+  }
+  // The categories whose tag entries get no suggestion of an attribute of the second list's categories.
+  for (const int32_t category : {2, 4, 7, 9, 10, 17, 31, 8}) engine.suggestionTagCategories.append(category);
+  for (const int32_t category : {6, 18, 39, 40, 41, 3, 16, 38, 44, 45, 25, 13, 28, 36, 46})
+    engine.suggestionAttributeCategories.append(category);
 }
 
 void checkClfPageLanguage(InterpreterW &in) {

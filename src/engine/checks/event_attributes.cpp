@@ -109,7 +109,7 @@ void checkEventHandlerAttribute(InterpreterW &in) {
   }
   if (!attribute->hasValue) return;
 
-  std::u16string_view value = attribute->valueText.view();
+  std::u16string_view value = attribute->valueText().view();
   size_t start = 0;
   while (start < value.size() && u16::isHtmlSpace(value[start])) ++start;
   if (startsWithNoCase(value.substr(start), u"javascript:") &&
@@ -125,13 +125,13 @@ void checkEventHandlerAttribute(InterpreterW &in) {
   if (in.errorInfo.hasError()) return;
 
   TagDis &part = *tagParts(in).part(engine.tagPosition);
-  const StrStoreEx *source = part.value.view() == part.valueText.view() ? &part.value : part.getDecodedText();
+  const StrStoreEx *source = part.value.view() == part.valueText().view() ? &part.value : part.getDecodedText();
   if (source) {
     ScriptSyntaxChecker syntax(engine, &part, *source);
     syntax.check();
   }
 
-  if (engine.xmlDocument && checkStringExRP(in, 0, 38, &part.valueText, nullptr) == 1) {
+  if (engine.xmlDocument && checkStringExRP(in, 0, 38, &part.valueText(), nullptr) == 1) {
     StrStore text;
     document_values::getValueString(in, text, 48);
     const Location where = part.getValueLocation();

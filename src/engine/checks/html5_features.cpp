@@ -174,7 +174,7 @@ void addValueSupportNote(InterpreterW &in, const TagDis &attribute, const char16
     msgid = 2009101201;
     prefix = u"[Info] ";
   } else if (equalsNoCase(element, u"script") && equalsNoCase(name, u"type") &&
-             equalsNoCase(attribute.valueText.view(), u"module")) {
+             equalsNoCase(attribute.valueText().view(), u"module")) {
     if (!markup::isLegacyEnabled(engine)) return;
     advice.setString(u"Some browsers may not support module scripts.");
     StrStore address(values::helpAddress(values::HelpAddress::supportSearch));
@@ -187,10 +187,10 @@ void addValueSupportNote(InterpreterW &in, const TagDis &attribute, const char16
     prefix = u"[123] ";
   }
   std::u16string counterText(name);
-  counterText.append(u"withval").append(attribute.valueText.view());
+  counterText.append(u"withval").append(attribute.valueText().view());
   if (incrementNamedCounter(in, u"html5att", counterText, u"compat_msgcount") != 1) return;
   StrStore text(prefix);
-  text.appendText(u"The HTML5 value \"").appendStore(attribute.valueText).appendText(u"\" for the ")
+  text.appendText(u"The HTML5 value \"").appendStore(attribute.valueText()).appendText(u"\" for the ")
       .appendStore(attributePhrase(attribute, tag))
       .appendText(u"was used.");
   text.appendWord(advice);
@@ -260,17 +260,17 @@ void checkHtml5AttributeValue(InterpreterW &in, int32_t switches) {
   const bool html5 = assumeHtml5(in, written, [&] {
     StrStore text(u"[Info] Assuming this is an HTML5 document because the ");
     text.appendStore(attributePhrase(*attribute, tag)).appendText(u"is set to the HTML5 value \"")
-        .appendStore(attribute->valueText).appendText(u"\".");
+        .appendStore(attribute->valueText()).appendText(u"\".");
     const Location where = attribute->getValueLocation();
     pm::addMessage(in, pm::deliver, 2009100802, pm::storeMessage, 0, text, &where);
   });
   if (in.errorInfo.hasError()) return;
   if (!html5 && written) {
     std::u16string counterText(attribute->name.view());
-    counterText.append(u"withval").append(attribute->valueText.view());
+    counterText.append(u"withval").append(attribute->valueText().view());
     if (incrementNamedCounter(in, u"html5att", counterText, u"innonhtml5doc_msgcount") == 1) {
       StrStore text(u"The HTML5 value \"");
-      text.appendStore(attribute->valueText).appendText(u"\" for the ").appendStore(attributePhrase(*attribute, tag))
+      text.appendStore(attribute->valueText()).appendText(u"\" for the ").appendStore(attributePhrase(*attribute, tag))
           .appendText(mismatchTail);
       values::appendMessageLimitNote(text, 1);
       const Location where = nameLocation(*attribute);

@@ -98,7 +98,7 @@ void checkAttributeCssUnits(InterpreterW &in, const char16_t *name) {
   if (number <= 0) return;
   const TagDis &part = *parts.parts[number];
   if (part.valueChecked) return;
-  if (!checkStringExRP(in, 0, 14, &part.valueText, nullptr)) return;
+  if (!checkStringExRP(in, 0, 14, &part.valueText(), nullptr)) return;
   const StrStore *unit = in.variables.getString(u"checkstringex14unit");
   const MessageEntry &entry = checksMessage(ChecksMessage::cssUnitsInValue);
   StrStore text;

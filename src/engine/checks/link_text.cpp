@@ -12,10 +12,11 @@
 #include "base/str_store.h"
 #include "engine/api/settings_flags.h"
 #include "engine/checks/check_routines.h"
-#include "engine/checks/checks_run.h"
-#include "engine/checks/structure_support.h"
 #include "engine/checks/checks_ids.h"
 #include "engine/checks/checks_messages.h"
+#include "engine/checks/checks_run.h"
+#include "engine/checks/page_tables.h"
+#include "engine/checks/structure_support.h"
 #include "engine/core/message_sink.h"
 #include "engine/core/message_table.h"
 #include "engine/core/structure_store.h"
@@ -45,58 +46,17 @@ constexpr int64_t placeholderLimit = 3;
 constexpr int64_t urlLimit = 5;
 constexpr size_t quotedTextLimit = 80;
 
-struct Placeholder {
-  View compressed; // lower case, sorted
-  const char16_t *question;
-  const char16_t *phrase;
-  bool clickHere; // the click-here ids
-};
-
-// Sorted by compressed text (found by bisection).
-constexpr Placeholder placeholders[] = {
-    {u"byclickinghere", nullptr, u"click here", false},
-    {u"clickhere", u" (click here for what?)", u"click here", true},
-    {u"clickinghere", nullptr, u"click here", false},
-    {u"clickme", u" (click me for what?)", u"click me", false},
-    {u"clickthis", nullptr, u"click here", false},
-    {u"clickthistext", nullptr, u"click here", false},
-    {u"downloadithere", u" (download what here?)", u"download it here", false},
-    {u"findoutmore", u" (find out more about what?)", u"find out more", false},
-    {u"findoutwhy", u" (find out why about what?)", u"find out why", false},
-    {u"getithere", u" (get what here?)", u"get it here", false},
-    {u"go", u" (go where exactly?)", u"go", false},
-    {u"gohere", u" (what's here?)", u"go here", false},
-    {u"here", u" (what's here?)", u"here", false},
-    {u"info", u" (info about what?)", u"info", false},
-    {u"learnmore", u" (learn more about what?)", u"learn more", false},
-    {u"link", nullptr, u"click here", false},
-    {u"more", u" (more about what?)", u"more", false},
-    {u"moreinfo", u" (more info about what?)", u"more info", false},
-    {u"pleaseclickhere", nullptr, u"click here", false},
-    {u"readmore", u" (read more about what?)", u"read more", false},
-    {u"righthere", u" (what's right here?)", u"right here", false},
-    {u"shopnow", u" (shop for what?)", u"shop now", false},
-    {u"thislink", nullptr, u"click here", false},
-    {u"why", u" (why what?)", u"why", false},
-};
-static_assert(std::is_sorted(std::begin(placeholders), std::end(placeholders),
-                             [](const Placeholder &a, const Placeholder &b) { return a.compressed < b.compressed; }));
-
-// The placeholder whose text is the letters of decoded (keepLettersEx(1)'s), found without making them a string.
-const Placeholder *findPlaceholder(View decoded) {
-  constexpr size_t longest = 16;
-  char16_t lower[longest];
+// The placeholder row of decoded's letters (those keepLettersEx(1) keeps), gathered on the stack: a text with more
+// letters than the longest placeholder has none.
+const page_tables::PlaceholderText *findPlaceholder(View decoded) {
+  char16_t letters[page_tables::placeholderLinkTextLongest];
   size_t n = 0;
   for (char16_t unit : decoded) {
     if (!StrStore::isLetterEx(unit, 1)) continue;
-    if (n == longest) return nullptr;
-    lower[n++] = u16::toLower(unit);
+    if (n == std::size(letters)) return nullptr;
+    letters[n++] = unit;
   }
-  if (n == 0) return nullptr;
-  const View key(lower, n);
-  const Placeholder *row = std::lower_bound(std::begin(placeholders), std::end(placeholders), key,
-                                            [](const Placeholder &p, View k) { return p.compressed < k; });
-  return row != std::end(placeholders) && row->compressed == key ? row : nullptr;
+  return page_tables::placeholderText(View(letters, n));
 }
 
 bool containsSpace(View text) {
@@ -116,16 +76,15 @@ bool hasUrlScheme(const StrStore &decoded) {
   return decoded.containsAnyNoCase(news) && !decoded.containsAnyNoCase(newsWithSpace);
 }
 
-void placeholderMessages(InterpreterW &in, const Placeholder &row, const StrStore &decoded, bool accessibility,
+void placeholderMessages(InterpreterW &in, const page_tables::PlaceholderText &row, const StrStore &decoded, bool accessibility,
                          bool searchEngine, const Location *where) {
   // The counter is named by the table's lower-case form, so that one text in any case shares one limit.
-  if (incrementNamedCounter(in, u"badlinktextmsgcountfor", row.compressed, u"_msgcount") > placeholderLimit) return;
+  if (incrementNamedCounter(in, u"badlinktextmsgcountfor", row.name, u"_msgcount") > placeholderLimit) return;
   const bool extended = in.engine->settingsFlag(settings::outputFlags, settings::showExtendedInfo);
-  const View question = row.question ? View(row.question) : View();
-  StrStore limit;
+    StrStore limit;
   appendChecksSentence(limit, ChecksSentence::placeholderLinkLimit, {decoded.view()});
   if (accessibility) {
-    StrStore text = checksText(ChecksMessage::placeholderLinkAcc, {decoded.view(), question});
+    StrStore text = checksText(ChecksMessage::placeholderLinkAcc, {decoded.view(), row.question});
     if (extended) appendChecksSentence(text, ChecksSentence::placeholderLinkAccMore, {decoded.view(), row.phrase});
     text.appendStore(limit);
     pm::addMessage(in, pm::deliver | pm::fromAccessibility,
@@ -133,7 +92,7 @@ void placeholderMessages(InterpreterW &in, const Placeholder &row, const StrStor
                    checksMessage(ChecksMessage::placeholderLinkAcc).category, text, where);
   }
   if (searchEngine) {
-    StrStore text = checksText(ChecksMessage::placeholderLinkSeo, {decoded.view(), question});
+    StrStore text = checksText(ChecksMessage::placeholderLinkSeo, {decoded.view(), row.question});
     if (extended) appendChecksSentence(text, ChecksSentence::placeholderLinkSeoMore, {});
     text.appendStore(limit);
     pm::addMessage(in, pm::deliver, row.clickHere ? checks_ids::msgClickHereSeo : checks_ids::msgPlaceholderLinkSeo,
@@ -309,8 +268,8 @@ void checkLinkText(InterpreterW &in) {
     }
   }
   if (accessibility || searchEngine) {
-    const Placeholder *row = findPlaceholder(decodedUnits);
-    if (row && row->compressed == View(u"gohere") && !containsSpace(decodedUnits)) row = nullptr;
+    const page_tables::PlaceholderText *row = findPlaceholder(decodedUnits);
+    if (row && row->name == View(u"gohere") && !containsSpace(decodedUnits)) row = nullptr;
     if (row) {
       if (!decodes && !accessibility && !clf) decoded = StrStore(plainUnits.size() + 1, plainUnits);
       placeholderMessages(in, *row, decoded, accessibility, searchEngine, link.place());

@@ -219,10 +219,10 @@ bool startsWithHtmlElement(const ValEngine &engine) {
 void frameborderRule(InterpreterW &in, const TagDis &attribute, int32_t &msgid, uint32_t &type, bool &soften) {
   const ValEngine &engine = *in.engine;
   if (standardsMode(engine)) return;
-  if (attribute.valueText.view() != u"0") return;
+  if (attribute.valueText().view() != u"0") return;
   const TagDisArray &parts = tagParts(in);
   const TagDis *src = parts.findAttribute(u"src", 3);
-  if (!src || findNoCase(src->valueText.c_str(), u"youtube") < 0) return;
+  if (!src || findNoCase(src->valueText().c_str(), u"youtube") < 0) return;
   msgid = 2018021301;
   type = pm::storeWarning;
   soften = true;
@@ -263,7 +263,7 @@ void reportHtml5ObsoleteAttribute(InterpreterW &in, const AttributeRow &row, boo
   if (advice.isEmpty()) {
     const StrStore elementText(element.size(), element);
     presentational_advice::suggestCssForPresentationalAttribute(in, advice, attribute.name.c_str(), elementText.c_str(),
-                                                               attribute.valueText.c_str(),
+                                                               attribute.valueText().c_str(),
                                                                soften ? presentational_advice::appendAdvice : 0);
   }
   if (!advice.isEmpty()) {
@@ -430,7 +430,7 @@ void checkWcag20PresentationalAttributes(InterpreterW &in) {
   const TagDis &attribute = *tagParts(in).part(n);
   StrStore recommendation;
   presentational_advice::suggestCssForPresentationalAttribute(in, recommendation, attribute.name.c_str(), tagText,
-                                                             attribute.valueText.c_str(), 0);
+                                                             attribute.valueText().c_str(), 0);
   StrStore list;
   joinRowNames(*row, list);
   StrStore text(u"This <");

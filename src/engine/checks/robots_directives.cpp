@@ -8,6 +8,7 @@
 #include "base/str_store.h"
 #include "base/string_array.h"
 #include "engine/checks/check_routines.h"
+#include "engine/checks/page_tables.h"
 #include "engine/rules/interpreter.h"
 #include "engine/rules/symbol_values.h"
 #include "engine/rules/var_store.h"
@@ -19,23 +20,6 @@ namespace checks {
 namespace {
 
 using View = std::u16string_view;
-
-// The general vocabulary and the Google crawler's; both are short, and a list is read once per directive of a
-// meta element, so a plain comparison loop serves.
-constexpr View generalDirectives[] = {u"all",        u"archive",     u"follow",       u"index",
-                                      u"noarchive",  u"nofollow",    u"noimageclick", u"noimageindex",
-                                      u"noindex",    u"none",        u"noodp",        u"notranslate",
-                                      u"nosnippet",  u"noydir",      u"serve",        u"indexifembedded",
-                                      u"nocache",    u"nositelinkssearchbox"};
-constexpr View googleDirectives[] = {u"all",       u"noindex",   u"nofollow",        u"none",
-                                     u"noarchive", u"nositelinkssearchbox", u"nosnippet", u"indexifembedded",
-                                     u"noodp",     u"notranslate",          u"noimageindex"};
-
-template <size_t N> bool inVocabulary(const View (&list)[N], View directive) {
-  for (View entry : list)
-    if (values::equalsNoCase(entry, directive)) return true;
-  return false;
-}
 
 View trimmed(View text) {
   size_t start = 0;
@@ -160,7 +144,7 @@ void checkRobotsDirectives(InterpreterW &in, int32_t number) {
     const bool last = comma == View::npos;
     const View directive = trimmed(text.substr(start, (last ? text.size() : comma) - start));
     StrStore name(directive.size() + 16, directive);
-    const bool known = google ? inVocabulary(googleDirectives, directive) : inVocabulary(generalDirectives, directive);
+    const bool known = page_tables::isRobotsDirective(directive, google);
     if (!known) {
       const ParameterDirective *withParameter = nullptr;
       for (const ParameterDirective &entry : parameterDirectives)

@@ -15,6 +15,7 @@ MarkupChecker::TokenView MarkupChecker::currentToken(ValEngine &) { return {}; }
 void MarkupChecker::restartScanner(ValEngine &) {}
 const FileStore *MarkupChecker::scannedDocument(const ValEngine &) { return nullptr; }
 void MarkupChecker::prepareRun(ValEngine &) {}
+void MarkupChecker::resetKeywordIgnoreText(ValEngine &) {}
 Location MarkupChecker::tagPartValueLocation(const ValEngine &, int64_t) { return Location(); }
 int32_t MarkupChecker::processToken(ValEngine &) { return 1; }
 void MarkupChecker::endOfDocumentOpenElements(ValEngine &) {}

@@ -72,6 +72,9 @@ public:
   virtual void recordAttributeLinks(ValEngine &engine);
   // the spelling list and repeated-word messages that end the pass with spelling on. Absent: nothing.
   virtual void spellingSummaryMessages(ValEngine &engine);
+  // Makes the words the keyword density leaves out anew: the option's exclusions, and the configuration's own behind
+  // a comma. Absent: nothing.
+  virtual void resetKeywordIgnoreText(ValEngine &engine);
 };
 
 class StyleSheetChecker {

@@ -29,23 +29,6 @@ ValEngine::~ValEngine() {
   if (links.result && links.result->engine == this) links.result->engine = nullptr;
 }
 
-namespace {
-
-// The configuration handle's program 7 (tokenized on first need), cached by the engine at set-up.
-constexpr int cachedProgramType = 7;
-
-// Replaces the keyword-density word list: the option's exclusions, and the configuration's own behind a comma.
-void resetKeywordLists(ValEngine &engine, StrStore &ignoreText) {
-  ignoreText.clear();
-  if (engine.run.configuration) ignoreText.appendStore(engine.run.configuration->searchEngine.keywordExcludeList);
-  if (engine.configuration && !engine.configuration->excludedKeywords.isEmpty()) {
-    ignoreText.appendChar(u',');
-    ignoreText.appendStore(engine.configuration->excludedKeywords);
-  }
-}
-
-} // namespace
-
 int32_t ValEngine::Initialize(uint32_t flags) {
   try {
     int32_t answer = 0;
@@ -67,7 +50,7 @@ int32_t ValEngine::Initialize(uint32_t flags) {
       }
     }
     if (flags & 4) {
-      resetKeywordLists(*this, keywordIgnoreText);
+      documentCheckers().markup->resetKeywordIgnoreText(*this);
       wordStatistics.keywordWords = std::make_unique<PointerArrayManagerT<CountedWord>>();
       wordStatistics.keywordTotal = 0;
     }
@@ -105,13 +88,14 @@ int32_t ValEngine::prepareRun() {
   servedMediaType.clear();
   scriptMarker = 0;
   spellingChoice = -1;
+  suggestionTagCategories.count = 0;
+  suggestionAttributeCategories.count = 0;
 
   runFlags = 0;
   if (settingsFlag(settings::validatorFlags, settings::mivaMode)) runFlags |= runMivaMacros;
   runFlags2 = 0;
   messageText.clear();
 
-  startProgram = configuration ? configuration->getProgramText(cachedProgramType) : nullptr;
   interpreter->attachEngine(this);
   configurationStateSaved = configuration && configuration->hostFlags != 0 ? 1 : 0;
   if (configuration) savedFlaggedPositions = configuration->activeCategories;

@@ -113,7 +113,6 @@ public:
   EngineRunLinks links;
   ErrorInfo errors;                       // the engine's own error; the job runner reports it after the run
   StrStore messageText;                   // text buffer of the message builders
-  const KZProgramStore *startProgram = nullptr; // tokenized program 7 of the configuration, taken at set-up
   std::unique_ptr<InterpreterW> interpreter;
   uint8_t configurationStateSaved = 0;    // whether the configuration's state word was non-zero at set-up
   IntStore savedFlaggedPositions;         // the configuration's flagged positions at set-up
@@ -147,7 +146,11 @@ public:
   StrStore servedMediaType;
   uint8_t scriptMarker = 0;               // the job is known to hold JavaScript (written back by detectDocumentKind)
   int32_t spellingChoice = -1;            // -1 the settings decide, 0 off, above 0 on
-  StrStore keywordIgnoreText;             // words the keyword density leaves out (comma-separated)
+  // The two category-number lists of the suggestions for an undefined attribute (runProgram 28 appends to them;
+  // empty at the start of each run): an attribute whose category differs from its tag entry's is not suggested when
+  // the tag entry's category is in the first list and the attribute's is in the second.
+  IntStore suggestionTagCategories;
+  IntStore suggestionAttributeCategories;
 
   // How deep documents may nest (a document queued by a nested run of that depth is not validated).
   static constexpr int32_t maxNestedDocumentDepth = 8;
@@ -180,10 +183,6 @@ public:
   // (end of the content models members)
 
   // --- Markup checks and document builtins: link recording, end-of-document notes, references, addLink ---
-  // The tag names the link-check program runs for (runLinkCheckProgramForTags()); absent: every start tag. The
-  // index holds views of the list's names.
-  std::unique_ptr<StringArrayStore> linkCheckTags;
-  NoCaseWordSet linkCheckTagIndex;
   // (end of the links members)
 
   // --- Document builtins: nested documents, JSON and structured data, style and HTTP headers ---

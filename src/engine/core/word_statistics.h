@@ -100,8 +100,8 @@ public:
   StrStore workText4;
   uint8_t strictCase = 0;                           // settings group 1035 bit 0x80 while spelling is on
   std::unique_ptr<StringArrayStore> wordList;       // used by the text spelling pass
-  // The keyword ignore text (comma-separated words that keyword density ignores) is the engine's
-  // keywordIgnoreText, set by ValEngine::Initialize(4).
+  // The keyword ignore text (comma-separated words that keyword density ignores) is the markup run's
+  // keywordIgnoreText, made anew by ValEngine::Initialize(4).
   std::unique_ptr<StringArrayStore> keywordIgnoreList; // the ignore text split at commas, sorted ignoring case
   NoCaseWordMap<StringArrayItem> keywordIgnoreIndex;   // the words of keywordIgnoreList, made with it
 

@@ -3,6 +3,7 @@
 #include "engine/document/builtins_job.h"
 
 #include <cstdint>
+#include <utility>
 
 #include "engine/api/job_class.h"
 #include "engine/api/settings_flags.h"
@@ -10,6 +11,7 @@
 #include "engine/core/val_engine.h"
 #include "engine/core/word_statistics.h"
 #include "engine/markup/markup_helpers.h"
+#include "engine/markup/markup_run.h"
 #include "engine/rules/interpreter.h"
 
 namespace document_builtins {
@@ -84,7 +86,7 @@ bool isCFMLTypeDocument(InterpreterW &in, VarStore &result, KZProgramStore &, co
 }
 
 bool isLinkCheckProgramTagsNotDefined(InterpreterW &in, VarStore &result, KZProgramStore &, const ProgramToken &) {
-  return answer(result, !in.engine || !in.engine->linkCheckTags);
+  return answer(result, !in.engine || !markupRunOf(std::as_const(*in.engine)).linkCheckTags);
 }
 
 bool isRootJob(InterpreterW &in, VarStore &result, KZProgramStore &, const ProgramToken &) {

@@ -51,7 +51,7 @@ std::u16string_view attributeValue(InterpreterW &in, const char16_t *name) {
   const int64_t index = in.getAttIndex(name);
   if (index <= 0 || !in.engine) return {};
   const TagDis *part = markupRunOf(*in.engine).currentToken->tagParts.part(index);
-  return part ? trimSpace(part->valueText.view()) : std::u16string_view();
+  return part ? trimSpace(part->valueText().view()) : std::u16string_view();
 }
 
 bool isJavaScriptType(std::u16string_view type) {
@@ -419,17 +419,17 @@ bool runLinkCheckProgramForTags(InterpreterW &in, VarStore &result, KZProgramSto
     static constexpr const char16_t *suffix = u" for runLinkCheckProgramForTags()";
     if (!in.checkProgramType(programLinkCheck, u"runLinkCheckProgramForTags()") || !in.engine) return;
     if (!builtin_arguments::openParenthesis(cursor, suffix)) return;
-    ValEngine &engine = *in.engine;
-    if (engine.linkCheckTags) {
+    MarkupRun &run = markupRunOf(*in.engine);
+    if (run.linkCheckTags) {
       cursor.skipBlock(u')', u'(');
       return;
     }
-    engine.linkCheckTags = std::make_unique<StringArrayStore>();
+    run.linkCheckTags = std::make_unique<StringArrayStore>();
     StrStore name;
     while (true) {
       in.evaluateString(name, cursor);
       if (document_frame::held(in)) break;
-      engine.linkCheckTags->add(name, StringArrayStore::allowEmpty);
+      run.linkCheckTags->add(name, StringArrayStore::allowEmpty);
       if (builtin_arguments::commaFollows(cursor)) {
         ++cursor.cursor;
         continue;
@@ -437,9 +437,9 @@ bool runLinkCheckProgramForTags(InterpreterW &in, VarStore &result, KZProgramSto
       cursor.expectRightParenthesis(suffix);
       break;
     }
-    engine.linkCheckTagIndex.clear();
-    for (uint64_t i = 0; i < engine.linkCheckTags->count(); ++i)
-      engine.linkCheckTagIndex.insert(engine.linkCheckTags->textAt(i).view());
+    run.linkCheckTagIndex.clear();
+    for (uint64_t i = 0; i < run.linkCheckTags->count(); ++i)
+      run.linkCheckTagIndex.insert(run.linkCheckTags->textAt(i).view());
   });
   return true;
 }

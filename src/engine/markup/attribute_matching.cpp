@@ -110,7 +110,7 @@ void matchPart(MarkupRun &run, ValEngine &engine, TagDis &part, int64_t index, T
         part.serverSideState = 0;
       } else if (part.serverSideState == -1) {
         part.serverSideState =
-            part.hasValue && containsServerSideCode(engine, part.valueText.view(), ServerCodePlace::anywhere) ? 1 : 0;
+            part.hasValue && containsServerSideCode(engine, part.valueText().view(), ServerCodePlace::anywhere) ? 1 : 0;
       }
     }
     // A part kept accepted only for server-side code in its value; any other part has its value judged.
@@ -208,7 +208,7 @@ void checkUnknownElementAttributes(MarkupRun &run, ValEngine &engine) {
     if (!part) continue;
     if (part->serverSideState == -1) {
       part->serverSideState = part->hasValue && anyPlaceholderOptionOn(engine) &&
-                                      containsServerSideCode(engine, part->valueText.view(), ServerCodePlace::anywhere)
+                                      containsServerSideCode(engine, part->valueText().view(), ServerCodePlace::anywhere)
                                   ? 1
                                   : 0;
       if (part->serverSideState == 1) part->valueChecked = 1;

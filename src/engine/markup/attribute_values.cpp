@@ -79,7 +79,7 @@ struct EntryResult {
 class ValueCheck {
 public:
   ValueCheck(MarkupRun &run, ValEngine &engine, TagDis &part, int64_t partIndex)
-      : run_(run), engine_(engine), part_(part), v_(part.valueText.view()), partIndex_(partIndex) {}
+      : run_(run), engine_(engine), part_(part), v_(part.valueText().view()), partIndex_(partIndex) {}
 
   void run(TagStore *attribute);
 
@@ -91,7 +91,7 @@ private:
   int64_t partIndex_;
   uint32_t deferred_ = 0;
 
-  const char16_t *text() const { return part_.valueText.c_str(); }
+  const char16_t *text() const { return part_.valueText().c_str(); }
   bool html5Rules() const { return engine_.html5Document != 0; }
   bool idTokensHtml5() const {
     return (engine_.docTypeFlags & (0x400 | 0x40000 | 0x100000 | 0x800000)) && !(engine_.documentMode & 3);
@@ -577,7 +577,7 @@ void ValueCheck::run(TagStore *attribute) {
 } // namespace
 
 bool checkBooleanAttributeValue(const ValEngine &engine, const TagDis &part) {
-  const std::u16string_view v = part.valueText.view();
+  const std::u16string_view v = part.valueText().view();
   if (engine.docTypeFlags & doctype::xhtml) return part.hasValue && (v.empty() || v == part.name.view());
   return !part.hasValue || v.empty() || equalsNoCaseView(v, part.name.view());
 }

@@ -210,12 +210,12 @@ void reportInvalidAttributeValue(MarkupRun &run, ValEngine &engine, TagDis &part
       D.setString(markupSentence(MarkupSentence::booleanAttribute));
       if (engine.isXMLTypeDoc()) {
         appendMarkupText(MarkupSentence::xmlBooleanValues, {a}, D);
-        if (part.valueText.equalsTextNoCase(A) && part.valueText.view() != attributeName.view())
+        if (part.valueText().equalsTextNoCase(A) && part.valueText().view() != attributeName.view())
           appendMarkupText(MarkupSentence::caseSensitiveBooleanValue, {a}, D);
       } else {
         appendMarkupText(MarkupSentence::htmlBooleanValues, {a}, D);
       }
-      if (part.hasValue && holdsHtmlSpace(part.valueText.view()))
+      if (part.hasValue && holdsHtmlSpace(part.valueText().view()))
         D.appendText(markupSentence(MarkupSentence::noSurroundingWhitespace));
       else
         D.appendText(markupSentence(MarkupSentence::noTrueFalseValues));
@@ -236,7 +236,7 @@ void reportInvalidAttributeValue(MarkupRun &run, ValEngine &engine, TagDis &part
         appendMarkupText(extended ? MarkupSentence::nameByItself : MarkupSentence::useNameOnly, {a}, D);
       }
     } else if (n == 1 && kind == ValueType::uri) {
-      if (!part.hasValue || raw.empty() || isBlank(part.valueText.view())) {
+      if (!part.hasValue || raw.empty() || isBlank(part.valueText().view())) {
         if (attributeName.equalsTextNoCase(u"href")) {
           if (run.currentToken->hasAttribute(u"onclick")) return;
           msgid = markupids::idEmptyHref;
@@ -262,7 +262,7 @@ void reportInvalidAttributeValue(MarkupRun &run, ValEngine &engine, TagDis &part
   }
   if (colourNoteAllowed && (described & CfgStore::describedHexColor)) {
     StrStore colour;
-    sixDigitColour(part.valueText.view(), colour);
+    sixDigitColour(part.valueText().view(), colour);
     if (colour.length > 0) {
       D.clear();
       appendMarkupText(MarkupSentence::shortColourForm, {colour.view()}, D);

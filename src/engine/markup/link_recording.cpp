@@ -103,7 +103,7 @@ void runLinkCheckProgramForTag(MarkupRun &run, ValEngine &engine) {
   prepareTagParts(run, engine, DissectKind::startTag, DissectReporting::silent);
   const TagDis *name = run.currentToken->tagParts.part(0);
   if (!name || !engine.interpreter) return;
-  if (engine.linkCheckTags && !engine.linkCheckTagIndex.contains(name->name.view())) return;
+  if (run.linkCheckTags && !run.linkCheckTagIndex.contains(name->name.view())) return;
   KZProgramStore *program =
       engine.configuration ? engine.configuration->getProgramText(markupids::programLinkCheckText) : nullptr;
   if (!program) return;

@@ -4,6 +4,7 @@
 #include "base/exception.h"
 #include "base/str_store.h"
 #include "engine/api/job_class.h"
+#include "engine/config/cfg_store.h"
 #include "engine/core/document_checkers.h"
 #include "engine/core/val_engine.h"
 #include "engine/markup/document_links.h"
@@ -18,6 +19,9 @@
 #include "platform/text.h"
 
 namespace {
+
+// The configuration's program type of the text program.
+constexpr int textProgramType = 7;
 
 class MarkupCheckerArea final : public MarkupChecker {
 public:
@@ -64,11 +68,15 @@ public:
   const FileStore *scannedDocument(const ValEngine &engine) override { return markupRunOf(engine).scanner.document; }
 
   void prepareRun(ValEngine &engine) override {
-    TokenRecord &token = *markupRunOf(engine).currentToken;
+    MarkupRun &run = markupRunOf(engine);
+    TokenRecord &token = *run.currentToken;
     token.clearToken();
     token.resetTag();
     token.attachEngine(&engine);
+    run.textProgram = engine.configuration ? engine.configuration->getProgramText(textProgramType) : nullptr;
   }
+
+  void resetKeywordIgnoreText(ValEngine &engine) override { markup::resetKeywordIgnoreText(markupRunOf(engine), engine); }
 
   Location tagPartValueLocation(const ValEngine &engine, int64_t index) override {
     if (const TagDis *part = markupRunOf(engine).currentToken->tagParts.part(index)) return part->getValueLocation();

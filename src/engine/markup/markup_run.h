@@ -23,6 +23,7 @@ class Dictionary;
 }
 
 class KZNodeClass;
+class KZProgramStore;
 class TagStore;
 class VarStore;
 
@@ -45,6 +46,10 @@ struct MarkupRun {
   int64_t serverPlaceholderCount = 0;     // collapsed server-side placeholders made in the document
   Location firstCDataLocation;            // the first CDATA section outside math and svg
   Location firstUnmarkedCDataLocation;    // the first such section without a script or style comment marker
+  const KZProgramStore *textProgram = nullptr; // the configuration's tokenized text program (its program 7), taken
+                                               // when a run is prepared; run for every text token
+  StrStore keywordIgnoreText;             // words the keyword density leaves out (comma-separated); made by
+                                          // resetKeywordIgnoreText, a program may change it
 
   // --- Markup checks: Tag dissection, start tags and their structure entry (src/engine/markup) ---
   uint8_t firstStartTag = 1;              // onStartTagFirst has not run yet in this run
@@ -144,6 +149,11 @@ struct MarkupRun {
   std::vector<std::shared_ptr<spell::Dictionary>> spellingDictionaries; // the dictionaries the names select
   StrStore spellingScratch;               // decoded text
   // (end of the spelling members)
+
+  // The tag names the link-check program runs for (the runLinkCheckProgramForTags() builtin); absent: every start
+  // tag. The index holds views of the list's names.
+  std::unique_ptr<StringArrayStore> linkCheckTags;
+  NoCaseWordSet linkCheckTagIndex;
 
   PointerArrayManagerT<IdReference> idReferences;  // owning; ID references resolved at the end of the document
   PointerArrayManagerT<IdReference> mapReferences; // owning; usemap values resolved at the end of the document

@@ -25,6 +25,7 @@
 #include "engine/api/result_class.h"
 #include "engine/api/settings_flags.h"
 #include "engine/api/spell_session.h"
+#include "engine/config/cfg_store.h"
 #include "engine/core/message_sink.h"
 #include "engine/core/message_table.h"
 #include "engine/core/val_engine.h"
@@ -438,6 +439,16 @@ StrStore &buildKeywordCloud(StrStore &out, const CloudWord *words, size_t count)
   return out;
 }
 
+void resetKeywordIgnoreText(MarkupRun &run, const ValEngine &engine) {
+  StrStore &ignoreText = run.keywordIgnoreText;
+  ignoreText.clear();
+  if (engine.run.configuration) ignoreText.appendStore(engine.run.configuration->searchEngine.keywordExcludeList);
+  if (engine.configuration && !engine.configuration->excludedKeywords.isEmpty()) {
+    ignoreText.appendChar(u',');
+    ignoreText.appendStore(engine.configuration->excludedKeywords);
+  }
+}
+
 void go_KeywordDensityMessage(MarkupRun &run, ValEngine &engine) {
   try {
     WordStatistics &words = engine.wordStatistics;
@@ -445,14 +456,14 @@ void go_KeywordDensityMessage(MarkupRun &run, ValEngine &engine) {
     InterpreterW &interpreter = *engine.interpreter;
     const int64_t startProgram = eventProgramIndex(engine, u"onKeywordDensityStart");
     if (startProgram >= 0) {
-      interpreter.variables.findOrAdd(std::u16string_view(u"okds_excludewords"))->setString(engine.keywordIgnoreText.view());
+      interpreter.variables.findOrAdd(std::u16string_view(u"okds_excludewords"))->setString(run.keywordIgnoreText.view());
       fireEvent(engine, u"onKeywordDensityStart", startProgram, 5);
       if (ValueClass *value = interpreter.variables.find(std::u16string_view(u"okds_excludewords"))) {
-        if (value->isString()) engine.keywordIgnoreText.setString(static_cast<VarStore *>(value)->toStrStore().c_str());
+        if (value->isString()) run.keywordIgnoreText.setString(static_cast<VarStore *>(value)->toStrStore().c_str());
       }
     }
     words.keywordIgnoreList.reset();
-    words.makeKeywordIgnoreList(engine.keywordIgnoreText);
+    words.makeKeywordIgnoreList(run.keywordIgnoreText);
 
     // A word program sees the density words sorted by word (ignoring case), from the last to the first. Without one
     // the order of the walk does not matter: the words are unique ignoring case (densityIndex), so the final sort

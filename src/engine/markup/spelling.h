@@ -17,6 +17,8 @@ namespace markup {
 void go_SpellingMessage(ValEngine &engine);
 void go_RepeatedWordMessage(MarkupRun &run, ValEngine &engine);
 void go_KeywordDensityMessage(MarkupRun &run, ValEngine &engine);
+// Makes the run's keyword ignore text anew: the option's exclusions, and the configuration's own behind a comma.
+void resetKeywordIgnoreText(MarkupRun &run, const ValEngine &engine);
 
 // One word of the keyword cloud with its count.
 struct CloudWord {

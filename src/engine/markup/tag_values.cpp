@@ -29,7 +29,9 @@ constexpr uint32_t parseFromProgram = 0x80000;
 constexpr uint32_t valueTextFlags =
     ValEngine::decodeCountUnknown | ValEngine::decodeCreateList | ValEngine::decodeRefuseDisallowed;
 
-bool sameText(const StrStore &a, const StrStore &b) { return a.view() == b.view(); }
+bool sameText(const StrStore &a, const StrStore &b) {
+  return a.length == b.length && (a.c_str() == b.c_str() || a.view() == b.view());
+}
 
 bool startsWithNoCase(std::u16string_view text, std::u16string_view prefix) {
   return text.size() >= prefix.size() && u16::compareNoCaseN(text.data(), prefix.data(), prefix.size()) == 0;
@@ -73,22 +75,38 @@ PrefixRewrite frameworkRewrite(std::u16string_view name, const ValEngine *engine
 // --- TagDis: value forms ------------------------------------------------------------------------------------------
 
 void TagDis::computeValueText() {
-  if ((flags & valueAsWritten) || !engine) {
-    unknownReferenceCount = 0;
-    valueText.setStringAndStringLength(value.c_str(), static_cast<int64_t>(value.length));
-  } else {
-    uint32_t decodeFlags = valueTextFlags;
-    if (engine->xmlDocument || engine->xmlDeclarationCount() > 0) decodeFlags |= ValEngine::decodeLowercaseHexOnly;
-    if (engine->xhtmlAsXmlSettingsChanged) decodeFlags |= ValEngine::decodeXmlNamesOnly;
-    // The records describe this value only.
-    if (unknownReferences) unknownReferences->clear();
-    uint8_t noCandidate = 0;
-    unknownReferenceCount =
-        engine->decodeCharacterReferencesToText(value, valueText, &unknownReferences, &noCandidate, decodeFlags);
-    if (noCandidate & 1) flags |= valueAsWritten;
-  }
   valueWithoutReferences = value.view().find(u'&') == std::u16string_view::npos ? 1 : 0;
   decodedValue.clear(true);
+  if ((flags & valueAsWritten) || !engine) {
+    unknownReferenceCount = 0;
+    valueTextInPlace_ = true;
+    return;
+  }
+  // The records describe this value only.
+  if (unknownReferences) unknownReferences->clear();
+  if (valueWithoutReferences) {
+    // Without an ampersand there is no reference candidate: the value is its own decoded form, nothing unknown.
+    unknownReferenceCount = 0;
+    flags |= valueAsWritten;
+    valueTextInPlace_ = true;
+    return;
+  }
+  uint32_t decodeFlags = valueTextFlags;
+  if (engine->xmlDocument || engine->xmlDeclarationCount() > 0) decodeFlags |= ValEngine::decodeLowercaseHexOnly;
+  if (engine->xhtmlAsXmlSettingsChanged) decodeFlags |= ValEngine::decodeXmlNamesOnly;
+  uint8_t noCandidate = 0;
+  unknownReferenceCount =
+      engine->decodeCharacterReferencesToText(value, valueCopy_, &unknownReferences, &noCandidate, decodeFlags);
+  valueTextInPlace_ = false;
+  if (noCandidate & 1) {
+    flags |= valueAsWritten;
+    valueTextInPlace_ = true;
+  }
+}
+
+void TagDis::setValueText(std::u16string_view text) {
+  valueCopy_.setStringAndStringLength(text.data(), static_cast<int64_t>(text.size()));
+  valueTextInPlace_ = false;
 }
 
 namespace {
@@ -103,21 +121,21 @@ void rebuildDecodedValue(TagDis &part) {
 
 const StrStoreEx *TagDis::getDecodedValue() {
   if (flags & valueAsWritten) return &value;
-  if (sameText(value, valueText)) return &value;
-  if (!sameText(decodedValue, valueText)) rebuildDecodedValue(*this);
+  if (sameText(value, valueText())) return &value;
+  if (!sameText(decodedValue, valueText())) rebuildDecodedValue(*this);
   return &decodedValue;
 }
 
 const StrStoreEx *TagDis::getDecodedText() {
   // Without an ampersand decoding copies the value; the value itself serves while the value text is still its text.
-  if (valueWithoutReferences && sameText(value, valueText)) return &value;
-  if (!sameText(decodedValue, valueText)) rebuildDecodedValue(*this);
+  if (valueWithoutReferences && sameText(value, valueText())) return &value;
+  if (!sameText(decodedValue, valueText())) rebuildDecodedValue(*this);
   return &decodedValue;
 }
 
 bool TagDis::valueEqualsNoCase(const char16_t *text) const {
   if (!text) return false;
-  std::u16string_view compared = valueText.view();
+  std::u16string_view compared = valueText().view();
   if (!compared.empty() && (isTrimmedSpace(compared.front()) || isTrimmedSpace(compared.back()))) {
     while (!compared.empty() && u16::isHtmlSpace(compared.front())) compared.remove_prefix(1);
     while (!compared.empty() && u16::isHtmlSpace(compared.back())) compared.remove_suffix(1);
@@ -132,12 +150,12 @@ bool TagDis::valueHasServerSideCode() {
     return true;
   }
   if (serverSideState == 0) return false;
-  if (!hasValue || valueText.length == 0 || !engine || !markupRunOf(*engine).serverSideMarkersOn) {
+  if (!hasValue || valueText().length == 0 || !engine || !markupRunOf(*engine).serverSideMarkersOn) {
     serverSideState = 0;
     return false;
   }
   serverSideState =
-      documentCheckers().markup->containsServerSideCode(*engine, valueText.view(), ServerCodePlace::anywhere) ? 1 : 0;
+      documentCheckers().markup->containsServerSideCode(*engine, valueText().view(), ServerCodePlace::anywhere) ? 1 : 0;
   if (serverSideState == 1) valueChecked = 1;
   return serverSideState == 1;
 }
@@ -149,7 +167,7 @@ void TagDis::setValueFlag(uint32_t bits, bool on) {
   if (on) {
     flags |= bits;
     if (bits & valueAsWritten) {
-      valueText.setStringAndStringLength(value.c_str(), static_cast<int64_t>(value.length));
+      valueTextInPlace_ = true;
       unknownReferenceCount = 0;
     }
     return;
@@ -157,7 +175,8 @@ void TagDis::setValueFlag(uint32_t bits, bool on) {
   flags &= ~bits;
   // A value text that is already decoded is not decoded a second time ("&amp;lt;" stays "&lt;").
   if ((bits & valueAsWritten) && wasAsWritten) {
-    unknownReferenceCount = engine ? engine->decodeCharacterReferencesInPlace(valueText, 0x3) : 0;
+    if (valueTextInPlace_) setValueText(value.view());
+    unknownReferenceCount = engine ? engine->decodeCharacterReferencesInPlace(valueCopy_, 0x3) : 0;
   }
 }
 

@@ -374,8 +374,8 @@ void checkTextNode(MarkupRun &run, ValEngine &engine) {
   }
   InterpreterW &interpreter = *engine.interpreter;
   interpreter.programTypeMask = programText; // the text events run with the text program's mask
-  if (engine.startProgram) {
-    if (interpreter.runTokenizedProgram(engine.startProgram, programText) && interpreter.errorInfo.hasError()) {
+  if (run.textProgram) {
+    if (interpreter.runTokenizedProgram(run.textProgram, programText) && interpreter.errorInfo.hasError()) {
       interpreter.errorInfo.getText(engine.interpreterErrorText);
       engine.printError(markupids::msgTextProgramError, engine.interpreterErrorText.c_str());
     }

@@ -50,7 +50,8 @@ void TagDis::reset(int64_t number) {
   nameAsWritten.reset();
   value.clear(true);
   decodedValue.clear(true);
-  valueText.clear();
+  valueCopy_.clear();
+  valueTextInPlace_ = false;
   unknownReferences.reset();
   flags = 0;
   serverSideState = -1;
@@ -78,7 +79,7 @@ Location TagDis::valueLocation(int mode) const {
   Location out;
   if (hasValue && value.hasLocationData()) {
     value.getLocation(out, int64_t{0}, mode);
-    if (valueText.length == 0 && (quoteKind == doubleQuoted || quoteKind == singleQuoted) && out.length <= 1)
+    if (valueText().length == 0 && (quoteKind == doubleQuoted || quoteKind == singleQuoted) && out.length <= 1)
       out.length = 2; // the two quotes of an empty quoted value
     return out;
   }

@@ -65,7 +65,6 @@ public:
   std::unique_ptr<StrStoreEx> nameAsWritten; // present only when the name was rewritten
   StrStoreEx value;                 // the value as located
   StrStoreEx decodedValue;          // the value with character references decoded (cached)
-  StrStore valueText;               // the decoded value without locations; the value checks read it
   std::unique_ptr<PointerArrayManagerT<UnknownReference>> unknownReferences; // made on demand
   uint32_t flags = 0;               // flags_t
   int32_t serverSideState = -1;     // -1 not yet known, 0 no collapsed server-side code, 1 such code
@@ -103,8 +102,9 @@ public:
     markFlagB = 0x8,        // flags bit validatedMarkB
   };
   // Builds the value text from the value as located: as written under valueAsWritten, else decoded (unknown
-  // references counted and recorded; valueAsWritten set when the value holds no reference candidate). Empties the
-  // decoded value so that it is rebuilt on demand. Without an engine the value is taken as written.
+  // references counted and recorded; valueAsWritten set when the value holds no reference candidate). A value taken
+  // as written is its own value text, read in place; only a value with a reference candidate is decoded into a copy.
+  // Empties the decoded value so that it is rebuilt on demand. Without an engine the value is taken as written.
   void computeValueText();
   // The value with its references decoded and its locations: the value as located when it is taken as written or
   // equals the value text, else the decoded value, rebuilt when its text no longer equals the value text.
@@ -131,8 +131,18 @@ public:
   // Replaces the name text (without locations); attribute parts have their framework prefix rewritten again.
   void setName(std::u16string_view text);
 
+  // The decoded value without locations, which the value checks read (empty until computeValueText runs): the
+  // value as located itself when decoding leaves it as it is (no "&" in it, no reference candidate, or taken as
+  // written), else a decoded copy of its own.
+  const StrStore &valueText() const { return valueTextInPlace_ ? static_cast<const StrStore &>(value) : valueCopy_; }
+  // Makes text the value text (a copy of its own, whatever the value as located holds).
+  void setValueText(std::u16string_view text);
+
 private:
   Location valueLocation(int mode) const;
+
+  StrStore valueCopy_;            // the value text when it differs from the value as located
+  bool valueTextInPlace_ = false; // the value text is the value as located
 };
 
 // The parts of the current tag, indexed by part number.

@@ -91,8 +91,8 @@ void checkEncoding(MarkupRun &run, ValEngine &engine) {
   for (int64_t i = 1; i < parts.partCount; ++i) {
     TagDis *part = parts.part(i);
     if (!part || !part->name.equalsTextNoCase(u"encoding") || !part->hasValue) continue;
-    if (part->valueText.length == 0 && part->value.length > 0) part->computeValueText();
-    const StrStore &value = part->valueText;
+    if (part->valueText().length == 0 && part->value.length > 0) part->computeValueText();
+    const StrStore &value = part->valueText();
     if (value.length == 0) continue;
     InterpreterW &interpreter = *engine.interpreter;
     interpreter.variables.setString(u"xmldeclarationencoding", value);

@@ -257,4 +257,137 @@ TEST_F(LinkAndClfChecks, ClfDocumentCheckStopsAtTheErrorLimit) {
   EXPECT_FALSE(markuptest::hasMessage(messages, {-1, 2009080601, -1, -1, -1, {}}));
 }
 
+
+// The marker comments give the page's type and language: the checks then take the page kind from the comment, not
+// from the links and the date, and a language comment wins over the html tag's.
+TEST_F(LinkAndClfChecks, ClfMarkerCommentsGiveTheTypeAndLanguage) {
+  clfOn();
+  struct Case {
+    const char16_t *comments;
+    std::vector<int64_t> present;
+    std::vector<int64_t> absent;
+  };
+  const std::u16string body = u"<html lang=\"en\"><head><title>Important Notices</title></head><body>" +
+                              links({u"Home"}) + u"</body></html>";
+  const Case cases[] = {
+      // A welcome page: no tip, no date check, none of the three footer links.
+      {u"<!--QNBCLF20_WELCOMEPAGE-->", {2009081000}, {2009081006, 2009080603, 2009080601, 2009080602, 2009080700}},
+      // A server message page: the date and the Important Notices link, but neither the Top of Page nor the
+      // Proactive Disclosure link, nor the menu bar.
+      {u"<!--QNBCLF20_SERVERMESSAGEPAGE-->", {2009081000, 2009080603, 2009080601},
+       {2009081006, 2009080602, 2009080700, 2009080704}},
+      // A one-column page: no Proactive Disclosure check.
+      {u"<!--QNBCLF20_1COL-->", {2009081000, 2009080602, 2009080704}, {2009080700}},
+      // A contact page gets the note on acknowledging comments.
+      {u"<!--QNBCLF20_CONTACTUSPAGE-->", {2009081000, 2009080702}, {}},
+      // An important notices page given by its comment: the title is not read, the notices are checked.
+      {u"<!--QNBCLF20_IMPORTANTNOTICESPAGE-->", {2009081000, 2009081005, 2009080607}, {2009080608}},
+      // A second page type is an error.
+      {u"<!--QNBCLF20_CONTENTPAGE--><!--QNBCLF20_1COL-->", {2009081000, 2009081002}, {2009081006}},
+      // A language comment alone: the page kind is guessed, without the tip.
+      {u"<!--QNBCLF_ENGLISHLANG-->", {2009081001}, {2009081006, 2009081000}},
+      {u"<!--QNBCLF_ENGLISHLANG--><!--QNBCLF_FRENCHLANG-->", {2009081001, 2009081003}, {}},
+      // No comment: the tip.
+      {u"", {2009081006, 2009080608}, {2009081000, 2009081001}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(std::string(c.comments, c.comments + std::char_traits<char16_t>::length(c.comments)));
+    const auto messages = check(c.comments + body);
+    for (int64_t id : c.present)
+      EXPECT_TRUE(markuptest::hasMessage(messages, {-1, id, -1, -1, -1, {}})) << id << markuptest::describe(messages);
+    for (int64_t id : c.absent)
+      EXPECT_FALSE(markuptest::hasMessage(messages, {-1, id, -1, -1, -1, {}})) << id << markuptest::describe(messages);
+  }
+  // The texts, at the comment: a page type, then a language.
+  const auto messages = check(u"<!--QNBCLF20_WELCOMEPAGE-->\n<!--QNBCLF_FRENCHLANG-->" + body);
+  EXPECT_TRUE(markuptest::hasMessage(messages, {4, 2009081000, 1, 2, -1,
+                                                u"A special comment was found to indicate that this is a welcome "
+                                                u"page. [Part 3, R1]"}))
+      << markuptest::describe(messages);
+  EXPECT_TRUE(markuptest::hasMessage(messages, {4, 2009081001, 2, 2, -1,
+                                                u"A special comment was found to indicate that this page's language "
+                                                u"is French."}))
+      << markuptest::describe(messages);
+}
+
+TEST_F(LinkAndClfChecks, ClfLanguageCommentWinsOverTheHtmlTag) {
+  clfOn();
+  // French by its comment, English by its html tag: the tag's language is reported but not taken.
+  const auto messages = check(u"<!--QNBCLF_FRENCHLANG--><html lang=\"en\"><body>" + links({u"English"}) +
+                              u"</body></html>");
+  EXPECT_TRUE(markuptest::hasMessage(messages, {4, 2009080707, -1, -1, -1,
+                                                u"The <html> tag indicates that the language that is given precedence "
+                                                u"is English."}))
+      << markuptest::describe(messages);
+  EXPECT_TRUE(markuptest::hasMessage(messages, {1, 2009080704, -1, -1, -1,
+                                                u"This page does not appear to have a proper common menu bar. Missing: "
+                                                u"\"canada.gc.ca\", \"Recherche\", \"Aide\", \"Contactez-nous\", and "
+                                                u"\"Accueil\". [Part 3, R5.1]. Note: The language of this page is "
+                                                u"assumed to be French."}))
+      << markuptest::describe(messages);
+  // Without the Common Look and Feel checks the comments say nothing.
+  options(false, false, false);
+  for (const Msg &m : check(u"<!--QNBCLF20_WELCOMEPAGE--><!--QNBCLF_FRENCHLANG--><p>x</p>"))
+    EXPECT_NE(m.category, u"Common Look and Feel 2.0 (Canada)") << markuptest::describe({m});
+}
+
+// runProgram(28) fills the engine's two category lists: an element of a category of the first list is then not
+// suggested the attributes of a category of the second, while its own category's attributes still are.
+class ClfMessageFocus : public markuptest::MarkupCheck {
+protected:
+  void useCategories(bool focus) {
+    api.setFlag(configuration, 1001, 0x200, 1);
+    useConfiguration(std::string("config\n  version checks test\n") +
+                     (focus ? "  start-validation <<END\nrunProgram(28);\nEND\n" : "") +
+                     "category First\n  number 2\ncategory Second\n  number 6\ncategory Third\n  number 5\n"
+                     "tag x\n  category First\n  attributes size sizes span\n"
+                     "tag y\n  category Third\n  attributes size sizes span\n"
+                     "attribute size\n  category First\nattribute sizes\n  category Second\n"
+                     "attribute span\n  category Third\n");
+  }
+  std::u16string badAttribute(std::u16string_view document) {
+    for (const Msg &m : check(document))
+      if (m.text.rfind(u"Bad attribute", 0) == 0) return m.text;
+    ADD_FAILURE() << "no message";
+    return {};
+  }
+};
+
+TEST_F(ClfMessageFocus, CategoryListsLeaveOutSuggestions) {
+  struct Case {
+    bool focus;
+    const char16_t *document;
+    const char16_t *text;
+  };
+  const Case cases[] = {
+      {false, u"<x zise=1></x>",
+       u"Bad attribute \"zise\" on element <x>. Some possible attributes for this element are: size, sizes, and "
+       u"span."},
+      // Category 6 (Second) is in the second list and category 2 (First) in the first: sizes goes; span (5) stays.
+      {true, u"<x zise=1></x>",
+       u"Bad attribute \"zise\" on element <x>. Some possible attributes for this element are: size and span."},
+      // The element's category (5) is in neither list: every attribute stays.
+      {true, u"<y zise=1></y>",
+       u"Bad attribute \"zise\" on element <y>. Some possible attributes for this element are: size, sizes, and "
+       u"span."},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.focus);
+    useCategories(c.focus);
+    EXPECT_EQ(badAttribute(c.document), std::u16string(c.text));
+  }
+}
+
+// The default configuration numbers its categories outside the two lists: its start-validation program runs 28, and
+// an obsolete element is still suggested the current attributes.
+TEST_F(ClfMessageFocus, DefaultConfigurationKeepsEverySuggestion) {
+  useDefaultConfiguration();
+  api.setFlag(configuration, 1001, 0x200, 1);
+  const std::u16string text = badAttribute(u"<!DOCTYPE html><html lang=\"en\"><head><title>t</title></head><body>"
+                                           u"<center rol=\"x\">a</center></body></html>");
+  EXPECT_TRUE(text.starts_with(u"Bad attribute \"rol\" on element <center>. Some possible attributes for this element "
+                               u"are: about, content, datatype, exportparts,"))
+      << std::string(text.begin(), text.end());
+}
+
 } // namespace

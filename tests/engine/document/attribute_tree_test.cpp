@@ -71,7 +71,7 @@ protected:
       part->name.setString(att);
       part->hasValue = 1;
       part->value.setString(value);
-      part->valueText.setString(value);
+      part->setValueText(value);
     }
   }
   // The value of expression in a program of kind mask, as text; "error N" when the program recorded error N.

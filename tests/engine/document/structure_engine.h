@@ -34,7 +34,7 @@ template <class Attributes> void fillTag(TokenRecord &token, const char16_t *ele
     if (!a.value) continue;
     part->hasValue = 1;
     part->value.setString(a.value);
-    part->valueText.setString(a.value);
+    part->setValueText(a.value);
   }
 }
 inline void fillTag(TokenRecord &token, const char16_t *element, std::initializer_list<TagAttribute> attributes) {

@@ -83,7 +83,7 @@ protected:
     if (value) {
       p->hasValue = 1;
       p->value.setString(value);
-      p->valueText.setString(value);
+      p->setValueText(value);
       p->flags |= TagDis::valueAsWritten;
     }
     return *p;

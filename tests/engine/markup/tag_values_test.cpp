@@ -79,7 +79,7 @@ protected:
 
 TEST_F(TagValues, ValueTextAndDecodedValue) {
   TagDis &amp = attribute(1, u"title", u"a &amp; b");
-  EXPECT_EQ(utf8(amp.valueText.view()), "a & b");
+  EXPECT_EQ(utf8(amp.valueText().view()), "a & b");
   EXPECT_EQ(amp.unknownReferenceCount, 0);
   EXPECT_EQ(amp.flags & TagDis::valueAsWritten, 0u);
   const StrStoreEx *decoded = amp.getDecodedValue();
@@ -94,7 +94,7 @@ TEST_F(TagValues, ValueTextAndDecodedValue) {
 
   // Plain ampersands of an HTML5 document: taken as written.
   TagDis &plain = attribute(2, u"title", u"AT&T");
-  EXPECT_EQ(utf8(plain.valueText.view()), "AT&T");
+  EXPECT_EQ(utf8(plain.valueText().view()), "AT&T");
   EXPECT_NE(plain.flags & TagDis::valueAsWritten, 0u);
   EXPECT_EQ(plain.unknownReferenceCount, 0);
   EXPECT_EQ(plain.getDecodedValue(), &plain.value);
@@ -115,14 +115,18 @@ TEST_F(TagValues, ValueTextAndDecodedValue) {
 
   // An empty value and a value without references.
   TagDis &empty = attribute(4, u"alt", u"");
-  EXPECT_EQ(empty.valueText.length, 0u);
+  EXPECT_EQ(empty.valueText().length, 0u);
   EXPECT_EQ(empty.getDecodedValue(), &empty.value);
   TagDis &none = attribute(5, u"alt", u"x y");
   EXPECT_EQ(utf8(none.getDecodedText()->view()), "x y");
   EXPECT_EQ(none.getDecodedText(), &none.value); // no ampersand: the value itself, no copy
   EXPECT_EQ(none.decodedValue.length, 0u);
+  // The value text is read in place too: a value without ampersand and one taken as written are not copied.
+  EXPECT_EQ(none.valueText().c_str(), none.value.c_str());
+  EXPECT_EQ(plain.valueText().c_str(), plain.value.c_str());
+  EXPECT_NE(amp.valueText().c_str(), amp.value.c_str());
   // Once the value text is no longer the value's text, the decoded form is rebuilt from the value.
-  none.valueText.setString(u"changed");
+  none.setValueText(u"changed");
   EXPECT_EQ(none.getDecodedText(), &none.decodedValue);
   EXPECT_EQ(utf8(none.getDecodedText()->view()), "x y");
 }
@@ -149,7 +153,7 @@ TEST_F(TagValues, ValueTextByDocument) {
     engine.xmlDocument = row.xml;
     engine.xhtmlAsXmlSettingsChanged = row.xhtmlChanged;
     TagDis &part = attribute(n++, u"title", row.value);
-    EXPECT_EQ(utf8(part.valueText.view()), utf8(row.text));
+    EXPECT_EQ(utf8(part.valueText().view()), utf8(row.text));
     EXPECT_EQ(part.unknownReferenceCount, row.unknown);
     EXPECT_EQ(utf8(part.getDecodedText()->view()), utf8(row.decodedText));
   }
@@ -212,20 +216,20 @@ TEST_F(TagValues, ServerSideCode) {
 
 TEST_F(TagValues, ValueFlagAsWritten) {
   TagDis &part = attribute(1, u"title", u"a &amp;amp; &bogus;");
-  EXPECT_EQ(utf8(part.valueText.view()), "a &amp; &bogus;");
+  EXPECT_EQ(utf8(part.valueText().view()), "a &amp; &bogus;");
   EXPECT_EQ(part.unknownReferenceCount, 1);
   part.setValueFlag(TagDis::valueAsWritten | TagDis::validatedMarkA, true);
-  EXPECT_EQ(utf8(part.valueText.view()), "a &amp;amp; &bogus;");
+  EXPECT_EQ(utf8(part.valueText().view()), "a &amp;amp; &bogus;");
   EXPECT_EQ(part.unknownReferenceCount, 0);
   EXPECT_EQ(part.flags & (TagDis::valueAsWritten | TagDis::validatedMarkA), 0x5u);
   EXPECT_EQ(part.getDecodedValue(), &part.value);
   part.setValueFlag(TagDis::valueAsWritten, false);
-  EXPECT_EQ(utf8(part.valueText.view()), "a &amp; &bogus;");
+  EXPECT_EQ(utf8(part.valueText().view()), "a &amp; &bogus;");
   EXPECT_EQ(part.unknownReferenceCount, 1);
   EXPECT_EQ(part.flags, uint32_t{TagDis::validatedMarkA});
   // Cleared again: the value text is not decoded a second time.
   part.setValueFlag(TagDis::valueAsWritten, false);
-  EXPECT_EQ(utf8(part.valueText.view()), "a &amp; &bogus;");
+  EXPECT_EQ(utf8(part.valueText().view()), "a &amp; &bogus;");
   EXPECT_EQ(part.unknownReferenceCount, 1);
   part.setValueFlag(TagDis::validatedMarkA, false);
   EXPECT_EQ(part.flags, 0u);

@@ -39,7 +39,7 @@ void fillTag(TokenRecord &token, const char16_t *element, std::initializer_list<
       part->value.appendWithLocation(a.value, a.value + valueLength - 1, Location{-1, 1, column + 1});
     else
       part->value.setLocationAt(0, Location{0, 1, column});
-    part->valueText.setString(a.value);
+    part->setValueText(a.value);
     column += static_cast<int64_t>(valueLength) + 3;
   }
 }

@@ -163,9 +163,10 @@ TEST_F(DefaultConfiguration, ActivatesItsHtmlCategories) {
   std::vector<std::string> active;
   for (int64_t i = 0; i < store_->activeCategories.count; ++i)
     active.push_back(utf8(store_->name(CfgStore::tableCategories, CfgStore::byId, store_->activeCategories.data[i]).view()));
-  EXPECT_EQ(active, (std::vector<std::string>{"AMP HTML", "HTML (WHATWG living standard)", "HTML obsolete features",
-                                              "HTML WAI-ARIA", "MathML", "SVG 1.1 and SVG 2",
-                                              "Scripting language declaration (HTML 4.01)"}));
+  // In the order of their numbers.
+  EXPECT_EQ(active, (std::vector<std::string>{"Scripting language declaration (HTML 4.01)",
+                                              "HTML (WHATWG living standard)", "HTML obsolete features", "HTML WAI-ARIA",
+                                              "SVG 1.1 and SVG 2", "MathML", "AMP HTML"}));
   // The event handler check asks for the category of the scripting language declaration by its number.
   EXPECT_EQ(categoryNumber(*store_, u"Scripting language declaration (HTML 4.01)"), 17);
   EXPECT_EQ(store_->htmlCategories[3], -1);
