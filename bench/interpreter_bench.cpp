@@ -7,6 +7,11 @@
 //   does not exist (found missing): the cost of a call must not grow with the table.
 // - a loop whose statements are variable references, in a program with a few variables and with 10,000 variables:
 //   the cost of a reference must not grow with the variables.
+// - whole programs of one and of 100 short statements (an if whose condition tests bits of a variable, as the
+//   configuration's tag programs test the document type), each run as a program of a tag is: the cost of starting
+//   a run and of a statement must not grow with the program.
+// - the lookup of a variable by the same name text again and again (as the checks ask for their variables), with a
+//   few variables and with 10,000: its cost must not grow with the variables.
 // - conditions that read an array variable as a whole (if $a, if ($a), while $a, if !$a), with arrays of 1,000 and
 //   100,000 elements: a condition reads the array's truth, so its cost must not grow with the elements.
 #include "base/str_store_ex.h"
@@ -156,6 +161,19 @@ void variableReferences(benchmark::State &state) {
 }
 BENCHMARK(variableReferences)->Arg(5)->Arg(10'000)->Unit(benchmark::kMillisecond);
 
+// Runs setup once, then program once per round of the benchmark; each run must end without error with $x = x.
+void runRepeatedly(benchmark::State &state, const KZProgramStore &setup, const KZProgramStore &program, int64_t x) {
+  InterpreterW interpreter;
+  interpreter.runTokenizedProgram(&setup, programStartTag);
+  for (auto _ : state) {
+    interpreter.runTokenizedProgram(&program, programStartTag);
+    if (interpreter.errorInfo.hasError() || interpreter.variables.getInteger(u"x") != x) {
+      reportError(state, "the program did not run to its end", interpreter);
+      return;
+    }
+  }
+}
+
 // One run of a program of kWholeArrayReads conditions on $a, an array of state.range(0) elements made beforehand.
 constexpr int64_t kWholeArrayReads = 4;
 constexpr char16_t kWholeArrayProgram[] = u"if $a { $x = 1; } if ($a) $x = 2; while $a { } if !$a $x = 3;";
@@ -170,18 +188,36 @@ void wholeArrayInCondition(benchmark::State &state) {
     state.SkipWithError("the programs do not tokenize");
     return;
   }
-  InterpreterW interpreter;
-  interpreter.runTokenizedProgram(&setup, programStartTag);
-  for (auto _ : state) {
-    interpreter.runTokenizedProgram(&program, programStartTag);
-    if (interpreter.errorInfo.hasError() || interpreter.variables.getInteger(u"x") != 3) {
-      reportError(state, "the program did not run to its end", interpreter);
-      return;
-    }
-  }
+  runRepeatedly(state, setup, program, 3);
   state.SetItemsProcessed(state.iterations() * kWholeArrayReads);
 }
 BENCHMARK(wholeArrayInCondition)->Arg(1'000)->Arg(100'000);
+
+// One run of a program of state.range(0) statements "if ($flags & 0x2E2) { $x = 1; }" with $flags = 0x40.
+void shortProgramRuns(benchmark::State &state) {
+  std::u16string text;
+  for (int64_t i = 0; i < state.range(0); ++i) text += u"if ($flags & 0x2E2) { $x = 1; }\n";
+  KZProgramStore setup;
+  KZProgramStore program;
+  if (!tokenizeProgram(setup, u"$flags = 0x40;", false) || !tokenizeProgram(program, text, false)) {
+    state.SkipWithError("the programs do not tokenize");
+    return;
+  }
+  runRepeatedly(state, setup, program, 1);
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(shortProgramRuns)->Arg(1)->Arg(100);
+
+// The variable "documenttype" found by the same name text, with state.range(0) other variables defined.
+void variableByName(benchmark::State &state) {
+  SymbolValueStore variables;
+  for (int64_t i = 0; i < state.range(0); ++i) variables.setInteger(numbered(u"v", i).c_str(), i);
+  variables.setInteger(u"documenttype", 0);
+  for (auto _ : state) benchmark::DoNotOptimize(variables.find(std::u16string_view(u"documenttype")));
+  if (!variables.find(std::u16string_view(u"documenttype"))) state.SkipWithError("the variable was not found");
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(variableByName)->Arg(5)->Arg(10'000);
 
 } // namespace
 

@@ -34,6 +34,11 @@ ALIASES = {
     ('id', 2017110800): ({MARKUP + 'idOmittedBody', MARKUP + 'internalTextTokenError'},
                          'the id of the omitted-body message and the text of an internal exception: a message id and '
                          'an exception text never meet'),
+    ('id', 2003013000): ({CHECKS + 'msgHeadingSkipped', CHECKS + 'msgCoordsWhitespace'},
+                         'the ids of the white-space coords message and of a heading message: message-id filters rely '
+                         'on both'),
+    ('id', 2003013001): ({CHECKS + 'msgHeadingOrderWcag10', CHECKS + 'msgCoordsInvalidInteger'},
+                         'the same pair of meanings as 2003013000'),
 }
 
 CONSTANT = re.compile(

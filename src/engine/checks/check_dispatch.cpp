@@ -1,5 +1,7 @@
 // The built-in check dispatcher: runProgram(N) by number, with the gate of each number.
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstdint>
 #include <iterator>
 #include <string>
@@ -118,6 +120,34 @@ enum class Check : uint8_t {
   ampElement,            // 121
   ampLayout,             // 122
   ampStructure,          // 123
+  elementHasText,        // 23
+  adjacentLinks,         // 33
+  duplicateLinkText,     // 75
+  internalLink,          // 32
+  linkedResourceSecurity, // 78
+  anchorAttributes,      // 79
+  idReference,           // 84, 85 (the number)
+  frameTitle,            // 11
+  targetNewWindow,       // 52
+  formNameConflict,      // 27
+  optionValueLink,       // 43
+  percentImageSize,      // 0x4000
+  uiColourName,          // 0x40000
+  widthAbove100Percent,  // 0x80000
+  imageFormat,           // 0x100000
+  labelableId,           // 70
+  idReferences,          // 71
+  progressValues,        // 73
+  meterValues,           // 74
+  areaCoordinates,       // 17
+  classAttribute,        // 86
+  dataAttributeName,     // 100
+  tagsInAttributeValue,  // 44
+  metaRefreshUrl,        // 37
+  ignoredCssProperties,  // 39
+  readableWithoutStyle,  // 13
+  presentationalElement, // 14
+  bodyColours,           // 51
 };
 
 struct Row {
@@ -141,48 +171,48 @@ constexpr Row rows[] = {
     {8, G::none, C::strictElement},
     {9, G::accessibility, C::scriptsObjects},
     {10, G::none, C::mouseHandlers},
-    {11, G::accessibility, C::notBuilt},
+    {11, G::accessibility, C::frameTitle},
     {12, G::none, C::javascriptHref},
-    {13, G::none, C::notBuilt},
-    {14, G::none, C::notBuilt},
+    {13, G::none, C::readableWithoutStyle},
+    {14, G::none, C::presentationalElement},
     {15, G::none, C::headingOrderWcag},
     {16, G::none, C::strictAttribute},
-    {17, G::none, C::notBuilt},
+    {17, G::none, C::areaCoordinates},
     {18, G::none, C::headersAttributeIds},
     {19, G::none, C::accesskey},
     {20, G::none, C::formLabels},
     {21, G::none, C::copyAttributes},
     {22, G::none, C::robotsDirectives},
-    {23, G::none, C::notBuilt},
+    {23, G::none, C::elementHasText},
     {24, G::none, C::cssUnits},
     {25, G::xhtml, C::removedXhtmlAttributes},
     {26, G::none, C::eventHandler},
-    {27, G::none, C::notBuilt},
+    {27, G::none, C::formNameConflict},
     {28, G::none, C::clfMessageFocus},
     {29, G::none, C::inlineOnlyContent},
     {30, G::none, C::blockOnlyContent},
     {31, G::none, C::tabindex},
-    {32, G::none, C::notBuilt},
-    {33, G::accessibility, C::notBuilt},
+    {32, G::none, C::internalLink},
+    {33, G::accessibility, C::adjacentLinks},
     {34, G::none, C::tableColumnCounts},
     {35, G::none, C::misnestedBlocks},
     {36, G::none, C::emptyElementEndTag},
-    {37, G::none, C::notBuilt},
+    {37, G::none, C::metaRefreshUrl},
     {38, G::none, C::emptyElements},
-    {39, G::none, C::notBuilt},
+    {39, G::none, C::ignoredCssProperties},
     {40, G::none, C::idAttribute},
     {41, G::none, C::imageDimensions},
     {42, G::none, C::notBuilt},
-    {43, G::none, C::notBuilt},
-    {44, G::none, C::notBuilt},
+    {43, G::none, C::optionValueLink},
+    {44, G::none, C::tagsInAttributeValue},
     {45, G::clf, C::clfDocument},
     {46, G::none, C::headingUse},
     {47, G::clf, C::clfHeadingOrder},
     {48, G::clf, C::clfPageNotices},
     {49, G::none, C::clfPageType},
     {50, G::clf, C::clfPageLanguage},
-    {51, G::none, C::notBuilt},
-    {52, G::none, C::notBuilt},
+    {51, G::none, C::bodyColours},
+    {52, G::none, C::targetNewWindow},
     {60, G::none, C::obsoleteElement},
     {61, G::none, C::obsoleteAttributes},
     {62, G::none, C::html5Element},
@@ -193,23 +223,23 @@ constexpr Row rows[] = {
     {67, G::none, C::deprecatedAttributes},
     {68, G::none, C::html5Element},
     {69, G::none, C::html5Attribute},
-    {70, G::none, C::notBuilt},
-    {71, G::none, C::notBuilt},
+    {70, G::none, C::labelableId},
+    {71, G::none, C::idReferences},
     {72, G::none, C::inputAttributes},
-    {73, G::none, C::notBuilt},
-    {74, G::none, C::notBuilt},
-    {75, G::accWcag20, C::notBuilt},
+    {73, G::none, C::progressValues},
+    {74, G::none, C::meterValues},
+    {75, G::accWcag20, C::duplicateLinkText},
     {76, G::none, C::imageLinkDetails},
     {77, G::none, C::layoutTable},
-    {78, G::none, C::notBuilt},
-    {79, G::none, C::notBuilt},
+    {78, G::none, C::linkedResourceSecurity},
+    {79, G::none, C::anchorAttributes},
     {80, G::none, C::idUsed},
     {81, G::none, C::listItemMix},
     {82, G::none, C::definitionList},
     {83, G::none, C::figureCaption},
-    {84, G::none, C::notBuilt},
-    {85, G::none, C::notBuilt},
-    {86, G::none, C::notBuilt},
+    {84, G::none, C::idReference},
+    {85, G::none, C::idReference},
+    {86, G::none, C::classAttribute},
     {87, G::none, C::tableHeaders},
     {88, G::none, C::focusHandlers},
     {89, G::none, C::identicalSibling},
@@ -221,7 +251,7 @@ constexpr Row rows[] = {
     {96, G::none, C::html5Value},
     {97, G::none, C::html5ValueWithNote},
     {98, G::none, C::srcsetAttribute},
-    {100, G::none, C::notBuilt},
+    {100, G::none, C::dataAttributeName},
     {101, G::none, C::sizesAttribute},
     {102, G::none, C::ariaRoles},
     {103, G::accessibility, C::ariaNotAllowed},
@@ -254,22 +284,50 @@ constexpr Row rows[] = {
     {0x800, G::none, C::nonStandardAttribute},
     {0x1000, G::none, C::linkText},
     {0x2000, G::none, C::notBuilt},
-    {0x4000, G::none, C::notBuilt},
+    {0x4000, G::none, C::percentImageSize},
     {0x8000, G::none, C::notBuilt},
     {0x10000, G::xhtml10, C::xhtml10Name},
     {0x20000, G::xhtml, C::bodyChild},
-    {0x40000, G::none, C::notBuilt},
-    {0x80000, G::none, C::notBuilt},
-    {0x100000, G::none, C::notBuilt},
+    {0x40000, G::none, C::uiColourName},
+    {0x80000, G::none, C::widthAbove100Percent},
+    {0x100000, G::none, C::imageFormat},
 };
 
 static_assert(std::is_sorted(std::begin(rows), std::end(rows),
                              [](const Row &a, const Row &b) { return a.number < b.number; }));
 
+// The program numbers: 1 to 1024, then the powers of two from 0x800 to 0x100000. Each has a place in rowIndex.
+constexpr int32_t lastCountedNumber = 1024;
+constexpr int firstPowerBit = 11; // 0x800
+constexpr int lastPowerBit = 20;  // 0x100000
+constexpr size_t indexPlaces = lastCountedNumber + (lastPowerBit - firstPowerBit + 1);
+
+// The place of a program number in rowIndex; indexPlaces for a number that is none.
+constexpr size_t indexPlaceOf(int32_t number) {
+  if (number >= 1 && number <= lastCountedNumber) return static_cast<size_t>(number - 1);
+  if (number <= 0 || (number & (number - 1)) != 0) return indexPlaces;
+  const int bit = std::countr_zero(static_cast<uint32_t>(number));
+  if (bit < firstPowerBit || bit > lastPowerBit) return indexPlaces;
+  return static_cast<size_t>(lastCountedNumber + (bit - firstPowerBit));
+}
+
+// The row of each program number (its position in rows), -1 where the table has none: runProgram() looks its
+// numbers up here, once per number it runs.
+constexpr std::array<int16_t, indexPlaces> rowIndex = [] {
+  std::array<int16_t, indexPlaces> index{};
+  index.fill(-1);
+  for (size_t i = 0; i < std::size(rows); ++i) {
+    const size_t place = indexPlaceOf(rows[i].number);
+    if (place == indexPlaces || index[place] != -1) throw "a row whose number has no place, or two rows of a number";
+    index[place] = static_cast<int16_t>(i);
+  }
+  return index;
+}();
+
 const Row *findRow(int32_t number) {
-  const Row *row = std::lower_bound(std::begin(rows), std::end(rows), number,
-                                    [](const Row &r, int32_t n) { return r.number < n; });
-  return row != std::end(rows) && row->number == number ? row : nullptr;
+  const size_t place = indexPlaceOf(number);
+  if (place == indexPlaces || rowIndex[place] < 0) return nullptr;
+  return &rows[rowIndex[place]];
 }
 
 bool foreign(const ValEngine &engine) { return markupRunOf(engine).foreignDocument != 0; }
@@ -390,6 +448,34 @@ int32_t runCheck(InterpreterW &in, Check check, int32_t number, int32_t argument
   case Check::ampElement: checkAmpElement(in); return 0;
   case Check::ampLayout: runAmpLayoutCheck(in); return 0;
   case Check::ampStructure: checkAmpDocumentStructure(in); return 0;
+  case Check::elementHasText: checkElementHasText(in); return 0;
+  case Check::adjacentLinks: checkAdjacentLinks(in); return 0;
+  case Check::duplicateLinkText: checkDuplicateLinkText(in); return 0;
+  case Check::internalLink: collectInternalLink(in); return 0;
+  case Check::linkedResourceSecurity: checkLinkedResourceSecurity(in); return 0;
+  case Check::anchorAttributes: collectAnchorAttributes(in); return 0;
+  case Check::idReference: collectIdReference(in, number); return 0;
+  case Check::frameTitle: checkFrameTitle(in); return 0;
+  case Check::targetNewWindow: checkTargetNewWindow(in); return 0;
+  case Check::formNameConflict: checkFormNameConflict(in); return 0;
+  case Check::optionValueLink: recordOptionValueLink(in); return 0;
+  case Check::percentImageSize: checkPercentImageSize(in); return 0;
+  case Check::uiColourName: checkUiColourName(in); return 0;
+  case Check::widthAbove100Percent: checkWidthAbove100Percent(in); return 0;
+  case Check::imageFormat: checkImageFormat(in); return 0;
+  case Check::labelableId: collectLabelableId(in); return 0;
+  case Check::idReferences: checkIdReferences(in); return 0;
+  case Check::progressValues: checkProgressValues(in); return 0;
+  case Check::meterValues: checkMeterValues(in); return 0;
+  case Check::areaCoordinates: checkAreaCoordinates(in); return 0;
+  case Check::classAttribute: checkClassAttribute(in); return 0;
+  case Check::dataAttributeName: checkDataAttributeName(in); return 0;
+  case Check::tagsInAttributeValue: checkTagsInAttributeValue(in); return 0;
+  case Check::metaRefreshUrl: recordMetaRefreshUrl(in); return 0;
+  case Check::ignoredCssProperties: reportIgnoredCssProperties(in); return 0;
+  case Check::readableWithoutStyle: checkReadableWithoutStyleSheets(in); return 0;
+  case Check::presentationalElement: checkPresentationalElement(in); return 0;
+  case Check::bodyColours: checkBodyColorAttributes(in); return 0;
   }
   return 0;
 }

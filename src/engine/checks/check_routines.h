@@ -2,6 +2,7 @@
 // The routines of the built-in checks and the string checks, one file per family; the dispatcher
 // (check_dispatch.cpp) and the builtin bodies (checks_area.cpp) call them. Not a published header: the areas below
 // reach the checks only through BuiltinChecks (engine/rules/builtin_checks.h).
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -11,6 +12,7 @@ class InterpreterW;
 class StrStore;
 class StringArrayStore;
 class ValEngine;
+class ValueClass;
 
 namespace checks {
 
@@ -31,6 +33,14 @@ bool programFlagSet(const InterpreterW &in, int32_t number);
 // Program variables the checks leave for the calling program (created when missing): a text or an integer.
 void setTextVariable(InterpreterW &in, std::u16string_view name, std::u16string_view text);
 void setIntegerVariable(InterpreterW &in, std::u16string_view name, int64_t value);
+// A program variable that a check reads or writes for every tag it runs for: its memo of where the store keeps it
+// makes each further lookup one comparison of the name (SymbolValueStore::findCached). Kept at namespace scope.
+struct CheckVariable {
+  std::u16string_view name;
+  std::atomic<uint64_t> memo{0};
+};
+// The variable, made (undefined) when missing.
+ValueClass &variableOf(InterpreterW &in, CheckVariable &variable);
 
 // Display limits: the program variable name (made at 0 when missing) incremented; its new value.
 int64_t incrementCounter(InterpreterW &in, std::u16string_view name);
@@ -294,5 +304,69 @@ int64_t checkEmailList(InterpreterW &in, int64_t flags, const StrStore &text);
 // checkStringEx(flags, number, text): see the definition.
 uint64_t checkStringExRP(InterpreterW &in, int32_t flags, int32_t number, const StrStore *text,
                          const StringArrayStore *auxList);
+
+// --- empty, adjacent and duplicate link text (link_content.cpp) --------------------------------------------------
+
+// runProgram(23) at an element's end tag: an element, above all a link, without text; (33) at an a start tag: a link
+// right after another one; (75) over the tree built so far: image-only links without alt text, alt text that repeats
+// the link text.
+void checkElementHasText(InterpreterW &in);
+void checkAdjacentLinks(InterpreterW &in);
+void checkDuplicateLinkText(InterpreterW &in);
+
+// --- link inventories and ID references (link_inventory.cpp) -----------------------------------------------------
+
+// runProgram(32): the fragment of "value" into "internallinksarray" (its index, the new count, 0 without "value", -1
+// without "#"); (78) style sheet and script targets to the insecure-content test; (79) an a start tag's attributes,
+// link and fragment reference; (84) and (85) the attribute under check queued for the ID check at the end.
+int64_t collectInternalLink(InterpreterW &in);
+void checkLinkedResourceSecurity(InterpreterW &in);
+void collectAnchorAttributes(InterpreterW &in);
+void collectIdReference(InterpreterW &in, int32_t number);
+
+// --- frame titles and new windows (frame_targets.cpp) -------------------------------------------------------------
+
+// runProgram(11): the current tag's title as a frame title; (52) the links of the tree that open new windows.
+void checkFrameTitle(InterpreterW &in);
+void checkTargetNewWindow(InterpreterW &in);
+
+// --- form control names and option links (form_names.cpp) --------------------------------------------------------
+
+// runProgram(27): a control in a form named like a form object property; (43) an option's URL value as a link.
+void checkFormNameConflict(InterpreterW &in);
+void recordOptionValueLink(InterpreterW &in);
+
+// --- image size, UI colour and image format programs (image_programs.cpp) ----------------------------------------
+
+// runProgram(0x4000) percent height or width, (0x40000) system colour names, (0x80000) widths above 100%,
+// (0x100000) image formats of src.
+void checkPercentImageSize(InterpreterW &in);
+void checkUiColourName(InterpreterW &in);
+void checkWidthAbove100Percent(InterpreterW &in);
+void checkImageFormat(InterpreterW &in);
+// --- ID references, progress and meter values, area coordinates, class and value notes, presentation -------------
+
+// Whether the engine collapsed server-side code of the document to placeholders and value holds one (anywhere).
+bool holdsServerSideCode(const ValEngine &engine, std::u16string_view value);
+// runProgram(70) and (71) (id_references.cpp).
+void collectLabelableId(InterpreterW &in);
+void checkIdReferences(InterpreterW &in);
+// runProgram(73) and (74) (meter_values.cpp).
+void checkProgressValues(InterpreterW &in);
+void checkMeterValues(InterpreterW &in);
+// runProgram(17) (area_coordinates.cpp), and the note on the format of coords that its messages end with.
+enum class ShapeKind : uint8_t { rectangle, circle, polygon, defaultShape, other };
+void checkAreaCoordinates(InterpreterW &in);
+void appendAreaCoordsFormatNote(StrStore &text, ShapeKind shape, std::u16string_view name);
+// runProgram(86), (100), (44), (37) and (39) (attribute_value_notes.cpp).
+void checkClassAttribute(InterpreterW &in);
+void checkDataAttributeName(InterpreterW &in);
+void checkTagsInAttributeValue(InterpreterW &in);
+void recordMetaRefreshUrl(InterpreterW &in);
+void reportIgnoredCssProperties(InterpreterW &in);
+// runProgram(13), (14) and (51) (presentation.cpp).
+void checkReadableWithoutStyleSheets(InterpreterW &in);
+void checkPresentationalElement(InterpreterW &in);
+void checkBodyColorAttributes(InterpreterW &in);
 
 } // namespace checks

@@ -15,4 +15,8 @@ void setIntegerVariable(InterpreterW &in, std::u16string_view name, int64_t valu
   in.variables.findOrAdd(name)->setInteger(value);
 }
 
+ValueClass &variableOf(InterpreterW &in, CheckVariable &variable) {
+  return *in.variables.findCached(variable.name, variable.memo, true);
+}
+
 } // namespace checks

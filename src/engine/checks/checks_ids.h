@@ -285,5 +285,79 @@ inline constexpr int32_t msgAmpHeadMissing = 2016072700;
 inline constexpr int32_t msgAmpBodyMissing = 2016072701;
 inline constexpr int32_t msgAmpKeyframesNotLast = 2019112001;
 // --- robots directives: no messages (the results go to program variables) ---
+// --- empty, adjacent and duplicate link text ---
+inline constexpr int32_t msgElementWithoutText = 2003111300;
+inline constexpr int32_t msgLinkWithoutText = 2003111301;
+inline constexpr int32_t msgLinkImageWithoutAlt = 2017102700;
+inline constexpr int32_t msgLinkWithoutTextWcag20 = 2012031500;
+inline constexpr int32_t msgAdjacentLinksWcag10 = 2004101900;
+inline constexpr int32_t msgAdjacentLinks = 2004101901;
+inline constexpr int32_t msgLinkWithoutTextOrAlt = 2010031202;
+inline constexpr int32_t msgLinkTextSameAsAlt = 2010031201;
+inline constexpr int32_t msgLinkTextSameAsNextLink = 2010031200;
+// --- frame titles and new windows ---
+inline constexpr int32_t msgFrameTitleWcag10 = 2003012703;
+inline constexpr int32_t msgFrameTitleSection508 = 2003012704;
+inline constexpr int32_t msgNewWindowInformed = 2006082500;
+inline constexpr int32_t msgNewWindowWcag10 = 2006082501;
+inline constexpr int32_t msgNewWindowWcag20 = 2009090103;
+// --- form control names ---
+inline constexpr int32_t msgFormNameConflict = 2004011606;
+// --- image size, UI colour and image format programs ---
+inline constexpr int32_t msgPercentSizeHtml5 = 2020101100;
+inline constexpr int32_t msgPercentSize = 2002080300;
+inline constexpr int32_t msgUiColourName = 2009102800;
+inline constexpr int32_t msgTableWidthAbove100 = 2002092000;
+inline constexpr int32_t msgImageWidthAbove100 = 2002092001;
+inline constexpr int32_t msgWebpSupport = 2020081402;
+inline constexpr int32_t msgJxlSupport = 2023082505;
+inline constexpr int32_t msgGifAnimationWcag20 = 2011032800;
+inline constexpr int32_t msgGifAnimation = 2011032801;
+inline constexpr int32_t msgGifTip = 2023082600;
+inline constexpr int32_t msgBmpSupport = 2002092400;
+inline constexpr int32_t msgAvifSupport = 2020092100;
+inline constexpr int32_t msgApngAnimationWcag20 = 2020081400;
+inline constexpr int32_t msgApngAnimation = 2020081401;
+inline constexpr int32_t msgApngSupport = 2020081403;
+
+// --- ID references of form and popover attributes ---
+inline constexpr int32_t msgReferenceMenu = 2013082908;
+inline constexpr int32_t msgReferenceList = 2009102200;
+inline constexpr int32_t msgReferenceLabel = 2009101402;
+inline constexpr int32_t msgReferenceLabelAccessibility = 2011031701;
+inline constexpr int32_t msgReferenceLabelWcag20 = 2011031700;
+inline constexpr int32_t msgReferenceForm = 2009102100;
+inline constexpr int32_t msgReferencePopover = 2024011800;
+// --- image map area coordinates (2003013000 and 2003013001 are also heading messages' ids) ---
+inline constexpr int32_t msgCoordsWhitespace = 2003013000;
+inline constexpr int32_t msgCoordsRectangleX = 2013072504;
+inline constexpr int32_t msgCoordsRectangleY = 2013072505;
+inline constexpr int32_t msgCoordsNegativeRadius = 2013072503;
+inline constexpr int32_t msgCoordsInvalidInteger = 2003013001;
+inline constexpr int32_t msgCoordsCount = 2003013002;
+// --- class names and other attribute value notes ---
+inline constexpr int32_t msgClassEmpty = 2012020200;
+inline constexpr int32_t msgClassLeadingPeriod = 2024022800;
+inline constexpr int32_t msgClassStyleDeclarations = 2012013102;
+inline constexpr int32_t msgDataAttributeName = 2014052104;
+inline constexpr int32_t msgTagsInAttributeValue = 2008121500;
+inline constexpr int32_t msgTagsInTitle = 2008121501;
+inline constexpr int32_t msgTagsInSummary = 2008121502;
+inline constexpr int32_t msgIgnoredCssProperties = 2006053000;
+// --- presentation and colour contrast ---
+inline constexpr int32_t msgReadableWithoutStyleWcag10 = 2003012800;
+inline constexpr int32_t msgReadableWithoutStyleSection508 = 2003012801;
+inline constexpr int32_t msgPresentationalSmall = 2011082000;
+inline constexpr int32_t msgPresentationalI = 2011091306;
+inline constexpr int32_t msgPresentationalB = 2011091307;
+inline constexpr int32_t msgPresentationalU = 2011091400;
+inline constexpr int32_t msgPresentationalOther = 2003012802;
+inline constexpr int32_t msgBodyColoursWcag20 = 2011032202;
+inline constexpr int32_t msgBodyColours = 2011032203;
+inline constexpr int32_t msgBrightnessDifference = 2009081202;
+inline constexpr int32_t msgColourDifference = 2009081203;
+inline constexpr int32_t msgContrastAA = 2009082707;
+inline constexpr int32_t msgContrastAAWithAAA = 2009082708;
+inline constexpr int32_t msgContrastAAA = 2009082709;
 
 } // namespace checks_ids

@@ -13,6 +13,7 @@ namespace {
 constexpr int8_t error = MsgRecord::typeError;
 constexpr int8_t warning = MsgRecord::typeWarning;
 constexpr int8_t message = MsgRecord::typeMessage;
+constexpr int8_t comment = MsgRecord::typeComment;
 
 constexpr MessageEntry messages[] = {
     {-1, error, 0, u"The <{1}> tag requires one or more of the following attributes: {2}"},
@@ -584,6 +585,244 @@ constexpr MessageEntry messages[] = {
      u"{1}/documentation/guides-and-tutorials/learn/spec/amphtml#keyframes-stylesheet for more information."},
     {-1, error, 55,
      u"The value \"{1}\" is invalid. {2}{3}."},
+    // empty, adjacent and duplicate link text
+    {checks_ids::msgElementWithoutText, warning, 0,
+     u"The <{1}> tag should probably contain text even though it may not be technically required."},
+    {checks_ids::msgLinkWithoutText, warning, 0, u"The <{1}> element {2}contains no link text."},
+    {checks_ids::msgLinkImageWithoutAlt, warning, 0,
+     u"The <{1}> element {2}contains an image but the image has no alt text to use as anchor (link) text."},
+    {checks_ids::msgLinkWithoutTextWcag20, error, 23,
+     u"No link text was found for this link. Describe the purpose of a link by providing descriptive link text as "
+     u"the content of the <{1}> element. Visit https://www.w3.org/TR/WCAG20-TECHS/H30.html for more information. [A, 1.1.1; H30] "
+     u"[A, 2.4.4; H30] [AAA, 2.4.9; H30]."},
+    {checks_ids::msgAdjacentLinksWcag10, warning, 2,
+     u"Adjacent links should include non-link, printable characters (surrounded by spaces) between them{1}."},
+    {checks_ids::msgAdjacentLinks, warning, 4,
+     u"Adjacent links should include non-link, printable characters (surrounded by spaces) between them{1}."},
+    {checks_ids::msgLinkWithoutTextOrAlt, error, 23,
+     u"No link or alt text was found for this link. An <{1}> element containing one or more images does not appear "
+     u"to have any link text and the images do not appear to have any alt text. Non-text content should have a text "
+     u"alternative. This link appears to have no text alternative. Visit https://www.w3.org/TR/WCAG20-TECHS/F89.html, "
+     u"https://www.w3.org/TR/WCAG20-TECHS/H2.html and https://www.w3.org/TR/WCAG20-TECHS/H30.html for more information. "
+     u"[A, 1.1.1; H2, H30] [A, 2.4.4; F89, H2, H30] [A, 4.1.2; F89] [AAA, 2.4.9; F89, H2, H30]."},
+    {checks_ids::msgLinkTextSameAsAlt, warning, 23,
+     u"Duplicate link text was found. Avoid unnecessary duplication that occurs when adjacent text and iconic "
+     u"versions of a link are contained in a document. An <{1}> element containing an <{2}> element has the same "
+     u"link text as the image's alt text. This may create a stuttering effect with text to speech software. Use "
+     u"alt=\"\" with the image to eliminate duplication of text. [A, 1.1.1; H2] [A, 2.4.4; H2] [AAA, 2.4.9; H2]. "
+     u"Visit https://www.w3.org/TR/WCAG20-TECHS/H2.html for more information."},
+    {checks_ids::msgLinkTextSameAsNextLink, warning, 23,
+     u"Duplicate link text was found. Avoid unnecessary duplication that occurs when adjacent text and iconic "
+     u"versions of a link are contained in a document. An <{1}> element containing an <{2}> element precedes "
+     u"another <{3}> element with the same \"href\" value and where the image alt text is the same as the link "
+     u"text for the adjacent <{3}> element. This may create a stuttering effect with text to speech software. "
+     u"Consider putting the text and image together in one link, and use alt=\"\" with the image to eliminate "
+     u"duplication of text. [A, 1.1.1; H2] [A, 2.4.4; H2] [AAA, 2.4.9; H2]. Visit https://www.w3.org/TR/WCAG20-TECHS/H2.html "
+     u"for more information."},
+    // frame titles and new windows
+    {checks_ids::msgFrameTitleWcag10, warning, 2,
+     u"Frame titles should be useful and meaningful to faciliate frame identification and navigation [P1, 12.1]."},
+    {checks_ids::msgFrameTitleSection508, warning, 1,
+     u"Frames must be titled with text that faciliates frame identification and navigation [Section 1194.22 (i)]."},
+    {checks_ids::msgNewWindowInformed, message, 2,
+     u"Until user agents allow users to turn off spawned windows, do not cause pop-ups or other windows to appear "
+     u"and do not change the current window without informing the user [P2, 10.1]. Avoid using target=\"{1}\" "
+     u"because opening a new window can be confusing and disorienting to the user. The text \"new window\" was "
+     u"found to inform the user about the new window (good)."},
+    {checks_ids::msgNewWindowWcag10, warning, 2,
+     u"Until user agents allow users to turn off spawned windows, do not cause pop-ups or other windows to appear "
+     u"and do not change the current window without informing the user [P2, 10.1]. Avoid using target=\"{1}\" "
+     u"because opening a new window can be confusing and disorienting to the user. If a new window must be opened, "
+     u"then this should be indicated by using something like \"(opens new window)\" in the link text. Visit "
+     u"https://www.w3.org/TR/WCAG20-TECHS/H83.html for more information."},
+    {checks_ids::msgNewWindowWcag20, warning, 23,
+     u"Changes of context should be initiated only by user request and should be expected by the user in order to "
+     u"avoid confusion [AAA, 3.2.5; H83]. The link text should indicate when a new window will be opened (such as "
+     u"when using the \"target\" attribute). For example, use something like \"(opens new window)\" in the link "
+     u"text to avoid confusing and disorienting the user when a new window suddenly appears. Visit "
+     u"https://www.w3.org/TR/WCAG20-TECHS/H83.html for more information."},
+    // form control names
+    {checks_ids::msgFormNameConflict, warning, 40,
+     u"The value of the \"{1}\" attribute (\"{2}\") may conflict with properties of the JavaScript Form object "
+     u"when using JavaScript."},
+    // image size, UI colour and image format programs
+    {checks_ids::msgPercentSizeHtml5, warning, 24,
+     u"Using a percent value for the \"height\" or \"width\" attribute with the <{1}> element is not valid in "
+     u"HTML5 and may result in inconsistent rendering, especially when the images are in table cells."},
+    {checks_ids::msgPercentSize, warning, 5,
+     u"Using a percent value for the \"height\" or \"width\" attribute with the <{1}> element is valid in HTML4 "
+     u"but may result in inconsistent rendering, especially when the images are in table cells."},
+    {checks_ids::msgUiColourName, warning, 9,
+     u"The \"{1}\" color name and the other system/user interface (UI) color names are non-standard HTML color "
+     u"names and may have poor browser support. Use CSS to set colors instead (CSS supports colors that HTML "
+     u"doesn't)."},
+    {checks_ids::msgTableWidthAbove100, message, 5,
+     u"Using a percent value greater than 100% with the <{1}> element may result in inconsistent rendering. "
+     u"Browsers such as Internet Explorer and Opera appear to work with these values but Netscape and Mozilla do "
+     u"not (Netscape and Mozilla appear to treat the value as 100%). Internet Explorer and Opera may make the {2} "
+     u"width greater than the width of the client area, causing horizontal scroll bars to appear. Consider using a "
+     u"width no greater than 100% because of compatibility issues and because it is generally best to avoid "
+     u"horizontal scroll bars."},
+    {checks_ids::msgWebpSupport, warning, 5,
+     u"WebP images are not supported by Edge 17-, Internet Explorer, Safari 13.1-, and iOS Safari 13.5-."},
+    {checks_ids::msgJxlSupport, warning, 5, u"JPEG XL image support is relatively new and has limited support."},
+    {checks_ids::msgGifAnimation, message, 29,
+     u"If using an animated GIF (or other animated or updating content), then ensure that it is accessible. For "
+     u"example, make sure that content that blinks for more than five seconds has a mechanism to pause. Also, set "
+     u"animated gif images to stop blinking within 5 seconds. {1}Visit for https://www.w3.org/TR/WCAG20-TECHS/F7.html and "
+     u"https://www.w3.org/TR/WCAG20-TECHS/G152.html more information."},
+    {checks_ids::msgGifTip, message, 30,
+     u"Consider updating GIF images to PNG or WebP images to support more colors, better transparency, and better "
+     u"compression (smaller file sizes). However, PNG does not support animation (but APNG and WebP images do and "
+     u"they are also widely supported now)."},
+    {checks_ids::msgBmpSupport, warning, 5,
+     u"BMP is a bitmap Microsoft Windows image format which may not display on non-Windows platforms. Furthermore, "
+     u"BMP images may not display with some browsers even if running on Windows. We recommend that all images be in "
+     u"GIF, JPG, or PNG format for maximum compatibility and efficiency (BMP images are comparatively large and "
+     u"inefficient)."},
+    {checks_ids::msgAvifSupport, warning, 5,
+     u"AVIF image support is gaining support but may not yet be widely supported."},
+    {checks_ids::msgApngAnimation, message, 29,
+     u"If using an animated PNG (APNG) image (or other animated or updating content), then ensure that it is "
+     u"accessible. For example, make sure that content that blinks for more than five seconds has a mechanism to "
+     u"pause. Also, set animated images to stop blinking within 5 seconds. {1}Visit for "
+     u"https://www.w3.org/TR/WCAG20-TECHS/F7.html and https://www.w3.org/TR/WCAG20-TECHS/G152.html more information."},
+    {checks_ids::msgApngSupport, warning, 5,
+     u"Animated PNG (APNG) images are not supported by Edge 18- and Internet Explorer."},
+    {checks_ids::msgReferenceMenu, error, 0,
+     u"Bad reference. The \"{1}\" ID reference for this <{2}> tag appears to reference a nonexistent "
+     u"<menu> element."},
+    {checks_ids::msgReferenceList, error, 0,
+     u"Bad reference. The \"{1}\" ID reference for this <{2}> tag appears to reference a nonexistent "
+     u"<datalist> element."},
+    {checks_ids::msgReferenceLabel, error, 0,
+     u"Bad reference. The \"{1}\" ID reference for this <{2}> tag appears to reference a nonexistent "
+     u"labelable element."},
+    {checks_ids::msgReferenceForm, error, 0,
+     u"Bad reference. The \"{1}\" ID reference for this <{2}> tag appears to reference a nonexistent form."},
+    {checks_ids::msgReferencePopover, error, 0,
+     u"Bad reference. The \"{1}\" ID reference does not appear to reference an element with a \"popover\" "
+     u"attribute."},
+    {-1, error, 0,
+     u"The value of the \"{1}\" attribute must be equal to or less than 1.0 because the \"max\" attribute "
+     u"is omitted (or has an invalid value)."},
+    {-1, error, 0,
+     u"The value of the \"{1}\" attribute must be equal to or less than the value of the \"{2}\" attribute."},
+    {-1, error, 0,
+     u"The <{1}> element must have a \"value\" attribute. The value attribute specifies the current value "
+     u"that the meter/gauge indicates and must be a valid floating-point number."},
+    {-1, error, 0,
+     u"The value of the \"{1}\" attribute must be greater than or equal to 0 (the default for \"min\") "
+     u"because the \"min\" attribute is omitted (or has an invalid value)."},
+    {-1, error, 0,
+     u"The value of the \"{1}\" attribute must be equal to or greater than the value of the \"{2}\" "
+     u"attribute."},
+    {-1, error, 0,
+     u"The value of the \"{1}\" attribute must be less than or equal to 1 (the default for \"max\") "
+     u"because the \"max\" attribute is omitted (or has an invalid value)."},
+    {-1, error, 0,
+     u"The value of the \"{1}\" attribute must be equal to or less than the value of the \"{2}\" attribute."},
+    {-1, error, 0,
+     u"The value of the \"{1}\" attribute ({2}) must be less than or equal to the value of the \"{3}\" "
+     u"attribute"},
+    {-1, error, 0,
+     u"The value of the \"{1}\" attribute must be greater than or equal to the \"min\" value ({2})."},
+    {-1, error, 0,
+     u"The value of the \"{1}\" attribute must be less than or equal to the \"max\" value ({2})."},
+    {checks_ids::msgCoordsWhitespace, error, 0,
+     u"The value for the \"{1}\" attribute contains space characters when it should not. The value should "
+     u"be a comma-separated list of valid integers with no other characters (e.g. no space characters)."},
+    {checks_ids::msgCoordsRectangleX, error, 0,
+     u"For rectangles, the first value must be less than the third, but it's not."},
+    {checks_ids::msgCoordsRectangleY, error, 0,
+     u"For rectangles, the second value must be less than the fourth, but it's not."},
+    {checks_ids::msgCoordsNegativeRadius, error, 0,
+     u"The radius value for the circle must be non-negative (\"{1}\" is negative)."},
+    {checks_ids::msgCoordsInvalidInteger, error, 0,
+     u"The value for the \"{1}\" attribute contains an invalid integer \"{2}\"."},
+    {checks_ids::msgCoordsCount, error, 0,
+     u"For rectangles, the value for the \"{1}\" attribute must contain exactly four values separated by "
+     u"commas (it{2} has {3})."},
+    {checks_ids::msgCoordsCount, error, 0,
+     u"For circles, the value for the \"{1}\" attribute must contain exactly three values separated by "
+     u"commas (it{2} has {3})."},
+    {checks_ids::msgCoordsCount, error, 0,
+     u"For polygons, the value for the \"{1}\" attribute must contain an even number of values separated "
+     u"by commas (it has {2})."},
+    {checks_ids::msgCoordsCount, error, 0,
+     u"For polygons, the value for the \"{1}\" attribute must contain at least six integers separated by "
+     u"commas (it only has {2})."},
+    {checks_ids::msgClassEmpty, message, 35,
+     u"The value for the \"{1}\" attribute is empty. "},
+    {checks_ids::msgClassEmpty, message, 35,
+     u"The value for the \"{1}\" attribute contains only whitespace. "},
+    {checks_ids::msgClassLeadingPeriod, warning, 46,
+     u"Perhaps the class name \"{1}\" should be \"{2}\" instead?"},
+    {checks_ids::msgClassStyleDeclarations, warning, 0,
+     u"It appears that style declaration(s) may be contained in the value of the \"{1}\" attribute. "
+     u"Perhaps this \"{1}\" attribute should be \"style\" instead? Style declarations should not be in "
+     u"\"{1}\" attributes."},
+    {checks_ids::msgDataAttributeName, error, 0,
+     u"For standards compliance, this attribute name should begin with \"data-\". For example, use the "
+     u"attribute name \"data-{1}\" instead."},
+    {checks_ids::msgTagsInAttributeValue, warning, 0,
+     u"The value for the \"{1}\" attribute appears to contain one or more tags (such as <{2}>). Using tags "
+     u"here may cause problems and may not produce the desired effect."},
+    {checks_ids::msgIgnoredCssProperties, comment, 16,
+     u"The following CSS property was ignored: {1}."},
+    {checks_ids::msgIgnoredCssProperties, comment, 16,
+     u"The following CSS properties were ignored: {1}."},
+    {checks_ids::msgReadableWithoutStyleWcag10, message, 2,
+     u"Documents should be organized so they can be read without style sheets [P1, 6.1]. "},
+    {checks_ids::msgReadableWithoutStyleSection508, message, 1,
+     u"Documents must be organized so they are readable without requiring an associated style sheet "
+     u"[Section 1194.22 (d)]. "},
+    {-1, message, 0,
+     u"Style sheets should be used to control layout and presentation{1}The <{2}> element is a "
+     u"presentational element in HTML 4 but not in HTML5. If <{2}> is being used just for "},
+    {checks_ids::msgPresentationalSmall, message, 4,
+     u"smaller text then CSS should be used instead. If using <{1}> for semantic reasons, like for "
+     u"disclaimers, caveats, legal restrictions, attribution, or copyrights, then it should be acceptable. "
+     u"Use HTML elements only for content and structure and not for layout and presentation."},
+    {checks_ids::msgPresentationalI, message, 4,
+     u"italic text then CSS should be used instead. If using <{1}> for semantic reasons, like for "
+     u"representing text in an alternate voice or mood, or otherwise offset from the normal prose in a "
+     u"manner indicating a different quality of text, then it should be acceptable. Use HTML elements only "
+     u"for content and structure and not for layout and presentation."},
+    {checks_ids::msgPresentationalB, message, 4,
+     u"bold text then CSS should be used instead. If using <{1}> for semantic reasons, like for "
+     u"representing text to which attention is being drawn for utilitarian purposes (without conveying any "
+     u"extra importance and with no implication of an alternate voice or mood), then it should be "
+     u"acceptable. Note: Use <{1}> as a last resort when no other element is appropriate. Use HTML "
+     u"elements only for content and structure and not for layout and presentation."},
+    {checks_ids::msgPresentationalU, message, 4,
+     u"underlined text then CSS should be used instead (text-decoration: underline). If using <{1}> for "
+     u"semantic reasons, like for representing text with an unarticulated, though explicitly rendered, "
+     u"non-textual annotation, such as labeling the text as being misspelt, then it should be acceptable. "
+     u"Note: The <{1}> element is often rendered with an underline. Therefore, it is recommended that "
+     u"<{1}> be avoided where it could be confused for a hyperlink. Use HTML elements only for content and "
+     u"structure and not for layout and presentation."},
+    {checks_ids::msgPresentationalOther, warning, 4,
+     u"Style sheets should be used to control layout and presentation{1}The <{2}> element is a "
+     u"presentational element{3}. Elements that are often used for presentation include <font>, <b>, <i>, "
+     u"<big>, <u>, and others. Using style sheets (CSS) for presentational styling instead. Use HTML "
+     u"elements only for content and structure and not for layout and presentation. Use the <em> and "
+     u"<strong> elements for structural emphasis."},
+    {checks_ids::msgBodyColoursWcag20, error, 29,
+     u"At least one color attribute was used. If one color attribute is used, then all color attributes "
+     u"should be used in order to avoid possible contrast problems and conflicts with default user color "
+     u"settings. The color attributes for the <body> element are: \"alink\", \"bgcolor\", \"link\", "
+     u"\"text\", and \"vlink\"."},
+    {checks_ids::msgBrightnessDifference, warning, 2,
+     u"The brightness difference between the background color ({1}) and \"{2}\" color ({3}) is "},
+    {checks_ids::msgColourDifference, warning, 2,
+     u"The color difference between the background color ({1}) and \"{2}\" color  ({3}) is "},
+    {checks_ids::msgContrastAA, warning, 23,
+     u"The contrast ratio between the foreground color ({1}) and the background color ({2}) is {3}:1. This "
+     u"is below the recommended minimum of 4.5:1 to conform with level AA [AA, 1.4.3]. "},
+    {checks_ids::msgContrastAAA, warning, 23,
+     u"The contrast ratio between the foreground color ({1}) and the background color ({2}) is {3}:1. This "
+     u"is below the recommended minimum of 7:1 to conform with level AAA [AAA, 1.4.6]. "},
 };
 static_assert(std::size(messages) == static_cast<size_t>(ChecksMessage::count));
 
@@ -753,6 +992,64 @@ constexpr const char16_t *sentences[] = {
     u" Visit {1}/documentation/components/{2}/ for more information.",
     u"The allowed value for the \"{1}\" attribute for the <{2}> element is: ",
     u"The allowed values for the \"{1}\" attribute for the <{2}> element are: ",
+    // empty, adjacent and duplicate link text
+    u"Although link text is not technically required, it is unusual not to have any. ",
+    u"Should this element contain link text or another element like <img> with alt text?",
+    u"Should this element contain link text or should the contained <img> element have alt text?",
+    u"Do not place two links next to each other without non-linked, printable characters between them because the "
+    u"two links may be rendered as a single link in some user agents.",
+    // frame titles
+    u" \"{1}\" is probably not a useful and meaningful frame title. Examples of good frame titles: \"Table of "
+    u"Contents\", \"Where the content is displayed\", and \"Sitewide navigation bar\" (or simply \"Navigation\").",
+    // form control names
+    u" It is recommended that the value of the \"{1}\" attribute be changed to avoid potential conflict when "
+    u"accessing the form object's properties, methods, and event handlers. Values that should not be used include "
+    u"\"action\", \"elements\", \"encoding\", \"length\", \"method\", \"name\", \"target\", \"reset\", "
+    u"\"submit\", and some others.",
+    u"It is recommended that the value be changed to avoid potential conflict.",
+    // percent sizes
+    u"Specify these values as pixel sizes without a unit or percent. If you cannot express the width and/or height "
+    u"in pixels then use CSS instead.",
+    u"Note that percent values are not valid in HTML5, only pixel sizes without a unit. If you cannot express the "
+    u"width and/or height in pixels then we recommend using CSS instead.",
+    u" Note: IDs are treated as being case-sensitive.",
+    u" Note: IDs are treated as being case-sensitive and <input> elements with type=\"hidden\" are not "
+    u"labelable.",
+    u" [A, 1.3.1; F17, F62]{1}. Visit {2} and {3} for more information.",
+    u" Ensure that there is an element with id=\"{1}\" and a \"popover\" attribute. Note: IDs are treated "
+    u"as being case-sensitive.",
+    u" ({1}).",
+    u" For rectangles (a rectangle is the default when the \"shape\" attribute is omitted), the value for "
+    u"the \"{1}\" attribute should be in the following format: \"left-x,top-y,right-x,bottom-y\".",
+    u" For circles, the value for the \"{1}\" attribute should be in the following format: "
+    u"\"center-x,center-y,radius\". The radius value must be non-negative.",
+    u" For polygons, the value for the \"{1}\" attribute should be in the following format: "
+    u"\"x1,y1,x2,y2,x3,y3,...,xN,yN\". The coordinates represent the points of the polygon, and must be "
+    u"given in order. At least six integers (for three coordinates) must be provided. Note that the first "
+    u"x,y coordinate should be the same as the last. When they\'re not the same, the user agent should "
+    u"infer an additional coordinate pair to close the polygon.",
+    u"While this is technically allowed, it's probably useless. The value is typically a set of "
+    u"space-separated tokens representing the various classes that the element belongs to. Consider "
+    u"removing this attribute or using it to specify classes. ",
+    u"It's unusual (but not technically invalid) for a class name to start with a period.",
+    u"If not tags, then escape the '<' character with \"&lt;\".",
+    u"This means that when a document is rendered without its associated style sheet(s) that it is still "
+    u"possible to read it.",
+    u" [AA, 1.4.3; F24]. Visit {1} for more information.",
+    u". This is below the recommended value of 125 [P3, 2.2]. Note: Sufficient contrast for images is "
+    u"Priority 2 (AA) while sufficient contrast for text is Priority 3 (AAA); assuming these colors are "
+    u"for text.",
+    u". This is below the recommended value of 500 [P3, 2.2]. Note: Sufficient contrast for images is "
+    u"Priority 2 (AA) while sufficient contrast for text is Priority 3 (AAA); assuming these colors are "
+    u"for text.",
+    u"It's also below the minimum 3:1 for large-scale text. ",
+    u"Contrast ratio is OK for large-scale text (at least 3:1). ",
+    u"Exceptions: 1) Large Text (18pt+ or bold 14pt+): Large-scale text and images of large-scale text "
+    u"have a contrast ratio of at least 3:1, 2) Incidental, 3) Logotypes (see 1.4.3 for more info)",
+    u"It's also below the minimum 4.5:1 for large-scale text. ",
+    u"Contrast ratio is OK for large-scale text (at least 4.5:1). ",
+    u"Exceptions: 1) Large Text (18pt+ or bold 14pt+): Large-scale text and images of large-scale text "
+    u"have a contrast ratio of at least 4.5:1, 2) Incidental, 3) Logotypes (see 1.4.6 for more info)",
 };
 static_assert(std::size(sentences) == static_cast<size_t>(ChecksSentence::count));
 

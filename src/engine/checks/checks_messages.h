@@ -9,7 +9,7 @@
 
 struct MessageEntry;
 
-enum class ChecksMessage : uint8_t {
+enum class ChecksMessage : uint16_t {
   requiredAttributes, // {1} the tag, {2} the quoted names (inline_checks.cpp)
   cssUnitsInValue,    // {1} the attribute, {2} the element, {3} the unit
   // the input attributes by type and the input ranges (input_attributes.cpp); {1} the tag, {2} the identification
@@ -208,11 +208,89 @@ enum class ChecksMessage : uint8_t {
   ampBodyMissing,
   ampKeyframesNotLast, // {1} the documentation origin
   ampValueNotInList, // {1} the value, {2} ampAllowedValue or ampAllowedValues, {3} the joined list
+  // empty, adjacent and duplicate link text (link_content.cpp)
+  elementWithoutText,     // {1} the tag
+  linkWithoutText,        // {1} the tag, {2} the identifiers
+  linkImageWithoutAlt,    // {1} the tag, {2} the identifiers
+  linkWithoutTextWcag20,  // {1} the tag
+  adjacentLinksWcag10,    // {1} " [P3, 10.5]" or nothing
+  adjacentLinks,          // {1} " [P3, 10.5]" or nothing
+  linkWithoutTextOrAlt,   // {1} the link's tag
+  linkTextSameAsAlt,      // {1} the link's tag, {2} the image's tag
+  linkTextSameAsNextLink, // {1} the link's tag, {2} the image's tag, {3} the next link's tag
+  // frame titles and new windows (frame_targets.cpp)
+  frameTitleWcag10,       // then frameTitleTail
+  frameTitleSection508,   // then frameTitleTail
+  newWindowInformed,      // {1} the target
+  newWindowWcag10,        // {1} the target
+  newWindowWcag20,
+  // form control names (form_names.cpp)
+  formNameConflict,       // {1} the attribute, {2} the value
+  // image size, UI colour and image format programs (image_programs.cpp)
+  percentSizeHtml5,       // {1} the tag
+  percentSize,            // {1} the tag
+  uiColourName,           // {1} the value
+  widthAbove100,          // {1} the tag, {2} "table" or "image"; the id is the tag's
+  webpSupport,
+  jxlSupport,
+  gifAnimation,           // {1} the WCAG 2.0 references or nothing; the id is the options'
+  gifTip,
+  bmpSupport,
+  avifSupport,
+  apngAnimation,          // {1} the WCAG 2.0 references or nothing; the id is the options'
+  apngSupport,
+  // ID references, progress and meter values, area coordinates, class and value notes, presentation and colours
+  // (id_references.cpp, meter_values.cpp, area_coordinates.cpp, attribute_value_notes.cpp, presentation.cpp)
+  referenceMenu, // {1} the value, {2} the element
+  referenceList, // the same
+  referenceLabel, // the same
+  referenceForm, // the same
+  referencePopover, // {1} the value
+  progressAboveOne, // {1} value's name
+  progressAboveMax, // {1} value's name, {2} max's
+  meterNoValue, // {1} the element
+  meterBelowDefaultMin, // {1} value's name
+  meterBelowMinAttribute, // {1} value's name, {2} min's
+  meterAboveDefaultMax, // {1} value's name
+  meterAboveMaxAttribute, // {1} value's name, {2} max's
+  meterLowAboveHigh, // {1} low's name, {2} low, {3} high's name; then meterHighValue
+  meterBelowMin, // {1} the attribute, {2} min
+  meterAboveMax, // {1} the attribute, {2} max
+  coordsWhitespace, // {1} the attribute; each coords message then the format note
+  coordsRectangleX,
+  coordsRectangleY,
+  coordsNegativeRadius, // {1} the item
+  coordsInvalidInteger, // {1} the attribute, {2} the item
+  coordsRectangleCount, // {1} the attribute, {2} " only" or nothing, {3} the count
+  coordsCircleCount, // the same
+  coordsPolygonOdd, // {1} the attribute, {2} the count
+  coordsPolygonFew, // the same
+  classEmpty, // {1} the attribute
+  classOnlySpace, // {1} the attribute
+  classLeadingPeriod, // {1} the name, {2} without its period
+  classStyleDeclarations, // {1} the attribute
+  dataAttributeName, // {1} the attribute as written
+  tagsInAttributeValue, // {1} the attribute, {2} the tag
+  ignoredCssProperty, // {1} the quoted name
+  ignoredCssProperties, // {1} the joined quoted names
+  readableWithoutStyleWcag10, // then readableWithoutStyleMeans
+  readableWithoutStyleSection508, // the same
+  presentationalLead, // {1} " [P2, 3.3]. " or ". ", {2} the element; then the element's remainder
+  presentationalSmall, // {1} the element
+  presentationalI, // {1} the element
+  presentationalB, // {1} the element
+  presentationalU, // {1} the element
+  presentationalOther, // {1} as presentationalLead, {2} the element, {3} " and is obsolete in HTML5" or nothing
+  bodyColoursAll, // with WCAG 2.0 then bodyColoursWcag20
+  brightnessDifference, // {1} the background, {2} the attribute, {3} its value; then the difference and colourDifferenceEnd125
+  colourDifference, // the same; then colourDifferenceEnd500
+  contrastAA, // {1} the value, {2} the background, {3} the ratio; then the middle sentence and the exceptions
+  contrastAAA, // the same
   count
 };
 
 // The parts of the autofill check's details and the value suggestions of the list checks (array_checks.cpp).
-enum class ChecksSentence : uint8_t {
+enum class ChecksSentence : uint16_t {
   suggestion,          // {1} the value, {2} the suggested one
   fieldNotValidFor,    // {1} the field name, {2} typedElements, untypedElements or otherControl
   typedElements,       // {1} the element, {2} the type attribute, {3} its value
@@ -331,6 +409,41 @@ enum class ChecksSentence : uint8_t {
   ampComponentDocumentation,   // {1} the documentation origin, {2} the element
   ampAllowedValue,             // {1} the attribute, {2} the tag
   ampAllowedValues,            // {1} the attribute, {2} the tag
+  // empty, adjacent and duplicate link text (link_content.cpp)
+  linkTextUnusual,
+  linkWithoutTextHelp,
+  linkImageWithoutAltHelp,
+  adjacentLinksHelp,
+  // frame titles (frame_targets.cpp)
+  frameTitleTail,              // {1} the title as written
+  // form control names (form_names.cpp)
+  formNameConflictMore,        // {1} the attribute
+  formNameConflictShort,
+  // percent sizes (image_programs.cpp)
+  percentSizeHtml5More,
+  percentSizeMore,
+  // ID references, progress and meter values, area coordinates, class and value notes, presentation and colours
+  referenceCaseNote,
+  referenceLabelNote,
+  referenceLabelWcag20, // {1} the 4.1.1 reference or nothing, {2} and {3} the addresses
+  referencePopoverNote, // {1} the value
+  meterHighValue, // {1} high
+  coordsRectangleFormat, // {1} the attribute
+  coordsCircleFormat, // {1} the attribute
+  coordsPolygonFormat, // {1} the attribute
+  classEmptyAdvice,
+  classLeadingPeriodAdvice,
+  tagsInAttributeValueAdvice,
+  readableWithoutStyleMeans,
+  bodyColoursWcag20, // {1} the address
+  colourDifferenceEnd125,
+  colourDifferenceEnd500,
+  contrastBelowLarge3,
+  contrastLargeOk3,
+  contrastExceptionsAA,
+  contrastBelowLarge45,
+  contrastLargeOk45,
+  contrastExceptionsAAA,
   count
 };
 

@@ -1,6 +1,7 @@
 // The run state of the built-in checks and the summaries of closed elements.
 #include "engine/checks/checks_run.h"
 
+#include <functional>
 #include <string_view>
 
 #include "base/kz_node.h"
@@ -47,6 +48,43 @@ KZNodeClass *nextElement(const KZNodeClass &root, KZNodeClass *node) {
 }
 
 } // namespace
+
+bool TextSet::contains(std::u16string_view text) const {
+  if (slots_.empty()) return false;
+  return slots_[slotOf(text, std::hash<std::u16string_view>()(text))] != 0;
+}
+
+bool TextSet::insert(std::u16string_view text) {
+  if ((entries_.size() + 1) * 4 > slots_.size() * 3) grow();
+  const size_t hash = std::hash<std::u16string_view>()(text);
+  const size_t slot = slotOf(text, hash);
+  if (slots_[slot] != 0) return false;
+  entries_.push_back({units_.size(), text.size(), hash});
+  units_.insert(units_.end(), text.begin(), text.end());
+  slots_[slot] = static_cast<uint32_t>(entries_.size());
+  return true;
+}
+
+size_t TextSet::slotOf(std::u16string_view text, size_t hash) const {
+  const size_t mask = slots_.size() - 1;
+  for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+    const uint32_t held = slots_[slot];
+    if (held == 0) return slot;
+    const Entry &entry = entries_[held - 1];
+    if (entry.hash == hash && member(held - 1) == text) return slot;
+  }
+}
+
+void TextSet::grow() {
+  std::vector<uint32_t> slots(slots_.empty() ? 64 : slots_.size() * 2, 0);
+  const size_t mask = slots.size() - 1;
+  for (size_t i = 0; i < entries_.size(); ++i) {
+    size_t slot = entries_[i].hash & mask;
+    while (slots[slot] != 0) slot = (slot + 1) & mask;
+    slots[slot] = static_cast<uint32_t>(i + 1);
+  }
+  slots_.swap(slots);
+}
 
 ChecksRun &checksRunOf(ValEngine &engine) {
   if (!engine.checksRun) engine.checksRun = makeAreaSlot<ChecksRun>();

@@ -8,12 +8,12 @@
 // subtree is read once however many of its ancestors are asked about later. A summary is kept by the element's
 // record index in the structure tree (NodeElementData::reserved) together with the node it belongs to; an element
 // without an index is summed up afresh each time. The walk keeps its own stack: no recursion per level.
+#include <cstddef>
 #include <cstdint>
 #include <iterator>
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 class KZNodeClass;
@@ -48,6 +48,35 @@ private:
   std::unordered_map<std::u16string, KZNodeClass *> anchorsByName_;
 };
 
+// A set of texts (case counts) kept in one block: the members' units one after another and an open-addressing table
+// of their entries. It is asked and filled with views of texts: a member costs no allocation of its own, and a
+// document's hundred thousand IDs stay close together in memory.
+class TextSet {
+public:
+  bool contains(std::u16string_view text) const;
+  // Adds text unless it is a member; whether it was added.
+  bool insert(std::u16string_view text);
+  size_t size() const { return entries_.size(); }
+  // Member index (0 to size - 1), in the order they were added.
+  std::u16string_view member(size_t index) const {
+    return {units_.data() + entries_[index].offset, entries_[index].length};
+  }
+
+private:
+  struct Entry {
+    size_t offset;
+    size_t length;
+    size_t hash;
+  };
+  // The slot of text (hash its hash): the one holding it, or the empty one where it would go.
+  size_t slotOf(std::u16string_view text, size_t hash) const;
+  void grow();
+
+  std::vector<char16_t> units_;
+  std::vector<Entry> entries_;
+  std::vector<uint32_t> slots_; // entry index + 1; 0 for an empty slot; a power of two in size (or none)
+};
+
 // A step of the summary walk: an element, its next child and what its children gave so far.
 struct SummaryFrame {
   const KZNodeClass *node;
@@ -56,11 +85,11 @@ struct SummaryFrame {
 };
 
 struct ChecksRun {
-  std::vector<ElementSummary> summaries;             // by record index
-  std::vector<SummaryFrame> summaryStack;            // the summary walk's stack, kept for the next walk
-  std::u16string joinedText;                         // scratch: the texts of a subtree joined (textContentInPlace)
-  std::unordered_set<std::u16string> usedIdValues;   // the ID values the document uses (case counts)
-  std::unordered_set<std::u16string> usedClassNames; // the class names the document uses (case counts)
+  std::vector<ElementSummary> summaries;  // by record index
+  std::vector<SummaryFrame> summaryStack; // the summary walk's stack, kept for the next walk
+  std::u16string joinedText;              // scratch: the texts of a subtree joined (textContentInPlace)
+  TextSet usedIdValues;                   // the ID values the document uses (case counts)
+  TextSet usedClassNames;                 // the class names the document uses (case counts)
   ElementIdIndex elementIds;
 };
 

@@ -15,9 +15,11 @@
 #include "engine/checks/checks_messages.h"
 #include "engine/checks/checks_run.h"
 #include "engine/config/cfg_store.h"
+#include "engine/core/configuration_changes.h"
 #include "engine/core/doctype_flags.h"
 #include "engine/core/message_sink.h"
 #include "engine/core/message_table.h"
+#include "engine/core/msg_store.h"
 #include "engine/core/structure_store.h"
 #include "engine/core/val_engine.h"
 #include "engine/document/document_run.h"
@@ -25,7 +27,6 @@
 #include "engine/markup/markup_run.h"
 #include "engine/markup/token_record.h"
 #include "engine/rules/interpreter.h"
-#include "engine/rules/property_lists.h"
 #include "engine/rules/var_store.h"
 #include "engine/values/message_notes.h"
 #include "platform/text.h"
@@ -97,17 +98,17 @@ Location valuePlace(InterpreterW &in, int64_t index) {
   return part ? part->getValueLocation() : Location();
 }
 
-// A value with server-side code the engine collapsed to placeholders is not judged.
-bool holdsServerSideCode(const ValEngine &engine, View value) {
-  return markupRunOf(engine).serverPlaceholderCount > 0 && markup::containsServerSideCode(engine, value, ServerCodePlace::anywhere);
-}
-
 bool tagIsInput(InterpreterW &in) {
   const StrStoreEx &name = in.getTagName();
   return !in.errorInfo.hasError() && name.length == 5 && startsWithNoCase(name.view(), u"input");
 }
 
 } // namespace
+
+bool holdsServerSideCode(const ValEngine &engine, std::u16string_view value) {
+  return markupRunOf(engine).serverPlaceholderCount > 0 &&
+         markup::containsServerSideCode(engine, value, ServerCodePlace::anywhere);
+}
 
 void checkIdPeriodsColons(InterpreterW &in, const StrStore &value, int64_t index) {
   if (value.view().find_first_of(u".:") == View::npos) return;
@@ -263,14 +264,18 @@ void collectValue(InterpreterW &in, int64_t kind, const StrStore &value) {
   if (kind == 24) {
     while (!units.empty() && u16::isSpace(units.front())) units.remove_prefix(1);
     while (!units.empty() && u16::isSpace(units.back())) units.remove_suffix(1);
-    if (!units.empty()) run.usedIdValues.emplace(units);
+    if (!units.empty()) run.usedIdValues.insert(units);
     return;
   }
-  VarStore tokens;
-  checkDuplicateProperties(tokens, tokensAtSpace, u' ', units, nullptr, 0);
-  for (int64_t i = 0; i < tokens.arraySize(); ++i)
-    if (const VarStore *token = tokens.arrayElement(i); token && token->type == VarStore::typeString && token->text)
-      run.usedClassNames.emplace(token->text->view());
+  // The pieces between spaces, empty ones skipped, not trimmed (as the list splitter's mode of tokens at a space
+  // gives them), read in place.
+  for (size_t start = 0; start < units.size();) {
+    size_t end = units.find(u' ', start);
+    if (end == View::npos) end = units.size();
+    const View token = units.substr(start, end - start);
+    if (!token.empty()) run.usedClassNames.insert(token);
+    start = end + 1;
+  }
 }
 
 void setValueString(InterpreterW &in, int64_t kind, const StrStore &text) {
@@ -284,18 +289,34 @@ void setValueString(InterpreterW &in, int64_t kind, const StrStore &text) {
     in.errorInfo.setError(checks_ids::errSetValueStringKind, message);
     return;
   }
+  // The categories a message must have to be kept (names compared ignoring case, or patterns).
+  if ((kind == 8 || kind == 16) && in.engine) {
+    if (MsgStore *messages = in.engine->messages())
+      (kind == 8 ? messages->keepCategories : messages->keepCategoryPatterns)
+          .add(text.c_str(), StringArrayStore::atEnd | StringArrayStore::noTrim);
+  }
+  // The run's own advice on a missing space before the '/' of an empty-element tag.
+  if (kind == 1 && in.engine) markupRunOf(*in.engine).slashSpaceAdvice.setString(text.c_str());
   // The ignored CSS property names: each once, compared ignoring case, in the order given.
   if (kind == 12 && in.engine)
     documentRunOf(*in.engine).programTexts.add(text, StringArrayStore::atEnd | StringArrayStore::noTrim |
                                                          StringArrayStore::allowEmpty |
                                                          StringArrayStore::refuseEqual);
-  if (!in.configuration) return;
+  // While a document is validated the configuration is the engine's, and what the document's programs write into it
+  // is put back after the document (the engine's notes); outside a document (the configuration's load program) the
+  // change is for good.
+  CfgStore *configuration = in.engine && in.engine->configuration ? in.engine->configuration : in.configuration;
+  if (!configuration) return;
+  ConfigurationChanges *changes = in.engine && configuration == in.engine->configuration
+                                      ? &in.engine->configurationChanges
+                                      : nullptr;
   if (const int source = programSourceOfKind(kind)) {
-    in.configuration->setProgramSource(source, text.c_str());
-  } else if (kind == 20) {
-    in.configuration->excludedKeywords.setString(text.c_str());
-  } else if (kind == 21) {
-    in.configuration->appendExcludedKeyword(0, text.c_str());
+    if (changes) changes->noteProgramSource(*configuration, source);
+    configuration->setProgramSource(source, text.c_str());
+  } else if (kind == 20 || kind == 21) {
+    if (changes) changes->noteExcludedKeywords(*configuration);
+    if (kind == 20) configuration->excludedKeywords.setString(text.c_str());
+    else configuration->appendExcludedKeyword(0, text.c_str());
   }
 }
 

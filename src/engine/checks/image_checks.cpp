@@ -18,6 +18,7 @@
 #include "engine/checks/checks_ids.h"
 #include "engine/checks/checks_messages.h"
 #include "engine/checks/input_types.h"
+#include "engine/checks/structure_support.h"
 #include "engine/core/document_checkers.h"
 #include "engine/core/engine_links.h"
 #include "engine/core/message_sink.h"
@@ -39,9 +40,9 @@ namespace {
 using View = std::u16string_view;
 using markup::equalsNoCase;
 
-constexpr int32_t sizeFlags = 0xD;                   // delivered, with the program-flag bits of these messages
-constexpr uint32_t mobileMessages = 0x10000;         // configuration word 1040
-constexpr int32_t imageDimensionProgramFlag = 117;   // "Image dimension checking where possible"
+constexpr int32_t sizeFlags = 0xD;                 // delivered, with the program-flag bits of these messages
+constexpr uint32_t mobileMessages = 0x10000;       // configuration word 1040
+constexpr int32_t imageDimensionProgramFlag = 117; // "Image dimension checking where possible"
 constexpr int64_t spacerMobileLimit = 3;
 constexpr int32_t imageLinkFlags = 0x220;
 constexpr const char16_t *techniqueC18Address = u"https://www.w3.org/TR/WCAG20-TECHS/C18.html";
@@ -52,29 +53,16 @@ bool accessibilityOn(const ValEngine &engine) {
 
 bool mobileOn(const ValEngine &engine) { return engine.settingsFlag(settings::mobileFlags, mobileMessages); }
 
-StrStore entryText(ChecksMessage message, std::initializer_list<View> args) {
-  StrStore text;
-  appendMessageText(checksMessage(message).text, args, text);
-  return text;
-}
-
-uint32_t requestType(const MessageEntry &entry) {
-  return entry.type == MsgRecord::typeError     ? program_messages::storeError
-         : entry.type == MsgRecord::typeWarning ? program_messages::storeWarning
-                                                : program_messages::storeMessage;
-}
-
-int32_t send(InterpreterW &in, ChecksMessage message, int32_t flags, const StrStore &text, const Location &where,
-             int32_t id = 0) {
-  const MessageEntry &entry = checksMessage(message);
-  return program_messages::addMessage(in, flags, id ? id : entry.id, requestType(entry), entry.category, text,
-                                      &where);
-}
-
 Location valuePlace(InterpreterW &in, int64_t index) {
   Location where;
   in.getAttLocationByIndex(where, index);
   return where;
+}
+
+// Sends a size message at the value of attribute index.
+void sendAtValue(InterpreterW &in, ChecksMessage message, const StrStore &text, int64_t index, int32_t id = 0) {
+  const Location where = valuePlace(in, index);
+  send(in, message, text, &where, sizeFlags, id);
 }
 
 // A declared size: one or more decimal digits with optional HTML white space around them; -1 otherwise.
@@ -115,8 +103,10 @@ bool resolveImageAddress(InterpreterW &in, const StrStore &src, StrStore &out) {
     if (src.view().find(u' ') == View::npos) return false;
     StrStore escaped;
     for (const char16_t unit : src.view()) {
-      if (unit == u' ') escaped.appendText(u"%20");
-      else escaped.appendChar(unit);
+      if (unit == u' ')
+        escaped.appendText(u"%20");
+      else
+        escaped.appendChar(unit);
     }
     if (!url.parse(escaped.c_str(), &base)) return false;
   }
@@ -143,17 +133,17 @@ void reportSpacer(InterpreterW &in, const StrStore &src, int64_t srcIndex) {
     if (levelA) {
       text.appendWord(checksSentence(ChecksSentence::spacerImageWcag20));
       engine.appendVisitForMoreInfo(text, techniqueC18Address, 0);
-      send(in, ChecksMessage::spacerImageAccessibilityWcag20, 0x8011, text, where);
+      send(in, ChecksMessage::spacerImageAccessibilityWcag20, text, &where, 0x8011);
     } else {
       engine.appendVisitForMoreInfo(text, techniqueC18Address, 0);
-      send(in, ChecksMessage::spacerImageAccessibility, 0x11, text, where);
+      send(in, ChecksMessage::spacerImageAccessibility, text, &where, 0x11);
     }
   }
   if (mobileOn(engine)) {
     if (incrementCounter(in, u"spacer_image_mobile_msgcount") > spacerMobileLimit) return;
     StrStore text = entryText(ChecksMessage::spacerImageMobile, {shown.view()});
     values::appendMessageLimitNote(text, spacerMobileLimit);
-    if (send(in, ChecksMessage::spacerImageMobile, program_messages::deliver, text, where) & 0x1)
+    if (send(in, ChecksMessage::spacerImageMobile, text, &where, program_messages::deliver) & 0x1)
       in.variables.findOrAdd(View(u"spacer_image_mobile_msgcount"))->increment(-1);
   }
 }
@@ -174,7 +164,7 @@ void checkImageDimensions(InterpreterW &in) {
       const int64_t percent = widthPercent ? widthIndex : heightIndex;
       const StrStore text = entryText(ChecksMessage::imageSizePercentOnlyOne,
                                       {in.getAttNameStore(percent).view(), widthPercent ? u"height" : u"width"});
-      send(in, ChecksMessage::imageSizePercentOnlyOne, sizeFlags, text, valuePlace(in, percent));
+      sendAtValue(in, ChecksMessage::imageSizePercentOnlyOne, text, percent);
     }
   }
   const bool dimensionFlag = programFlagSet(in, imageDimensionProgramFlag);
@@ -200,16 +190,16 @@ void checkImageDimensions(InterpreterW &in) {
       if (width >= 0 && width != actualWidth) {
         number.clear();
         number.appendInt64(actualWidth);
-        send(in, ChecksMessage::imageWidthDiffers, sizeFlags,
-             entryText(ChecksMessage::imageWidthDiffers, {in.getAttValue(widthIndex).view(), number.view()}),
-             valuePlace(in, widthIndex));
+        sendAtValue(in, ChecksMessage::imageWidthDiffers,
+                    entryText(ChecksMessage::imageWidthDiffers, {in.getAttValue(widthIndex).view(), number.view()}),
+                    widthIndex);
       }
       if (height >= 0 && height != actualHeight) {
         number.clear();
         number.appendInt64(actualHeight);
-        send(in, ChecksMessage::imageHeightDiffers, sizeFlags,
-             entryText(ChecksMessage::imageHeightDiffers, {in.getAttValue(heightIndex).view(), number.view()}),
-             valuePlace(in, heightIndex));
+        sendAtValue(in, ChecksMessage::imageHeightDiffers,
+                    entryText(ChecksMessage::imageHeightDiffers, {in.getAttValue(heightIndex).view(), number.view()}),
+                    heightIndex);
       }
       if (widthIndex <= 0 || heightIndex <= 0) {
         StrStore w;
@@ -222,7 +212,7 @@ void checkImageDimensions(InterpreterW &in) {
           text.appendText(checksSentence(ChecksSentence::imageSizeClassNote));
           id = checks_ids::msgImageSizeMissingWithClass;
         }
-        send(in, ChecksMessage::imageSizeMissing, sizeFlags, text, valuePlace(in, srcIndex), id);
+        sendAtValue(in, ChecksMessage::imageSizeMissing, text, srcIndex, id);
       }
     }
   }
@@ -287,19 +277,26 @@ void recordImageLinkDetails(InterpreterW &in) {
     StrStore comment;
     const int64_t alt = in.getAttIndex(u"alt");
     const TagDis *altPart = alt > 0 ? markupRunOf(engine).currentToken->tagParts.part(alt) : nullptr;
-    if (!altPart || !altPart->hasValue) comment.appendText(u"missing alt attribute");
-    else comment.appendText(u"alt text is \"").appendStore(in.getAttValue(alt)).appendChar(u'"');
+    if (!altPart || !altPart->hasValue)
+      comment.appendText(u"missing alt attribute");
+    else
+      comment.appendText(u"alt text is \"").appendStore(in.getAttValue(alt)).appendChar(u'"');
     TagDisArray &parts = markupRunOf(engine).currentToken->tagParts;
     const bool styled = in.getAttIndex(u"style") > 0;
     if (styled) setTagDisStyleSsg(markupRunOf(engine), engine, 0);
     StyleSheetChecker &css = *documentCheckers().styleSheets;
-    const bool hasWidth = in.getAttIndex(u"width") > 0 || (styled && css.inlineStyleHasProperty(engine, parts, u"width"));
+    const bool hasWidth =
+        in.getAttIndex(u"width") > 0 || (styled && css.inlineStyleHasProperty(engine, parts, u"width"));
     const bool hasHeight =
         in.getAttIndex(u"height") > 0 || (styled && css.inlineStyleHasProperty(engine, parts, u"height"));
-    if (hasWidth && hasHeight) comment.appendText(u", height and width present");
-    else if (hasHeight) comment.appendText(u", missing width");
-    else if (hasWidth) comment.appendText(u", missing height");
-    else comment.appendText(u", missing height and width");
+    if (hasWidth && hasHeight)
+      comment.appendText(u", height and width present");
+    else if (hasHeight)
+      comment.appendText(u", missing width");
+    else if (hasWidth)
+      comment.appendText(u", missing height");
+    else
+      comment.appendText(u", missing height and width");
     comment.capitalizeFirst(0);
     if (comment.view().back() != u'.') comment.appendChar(u'.');
     engine.linkArrays.array(LinkArrays::comments).arrayElementAt(index).setString(comment);

@@ -1,5 +1,4 @@
 // The job summary comment (runProgram 160) and the result sound (runProgram 64).
-#include <charconv>
 #include <cstdint>
 
 #include "base/str_store.h"
@@ -12,6 +11,7 @@
 #include "engine/core/val_engine.h"
 #include "engine/document/value_strings.h"
 #include "engine/rules/interpreter.h"
+#include "engine/values/value_numbers.h"
 #include "platform/clock.h"
 #include "platform/sound_player.h"
 
@@ -27,11 +27,7 @@ StrStore &appendCounted(StrStore &text, int64_t count, const char16_t *word) {
 }
 
 // Appends seconds in the "%.2f" form, independent of the locale.
-void appendSeconds(StrStore &text, double seconds) {
-  char digits[64];
-  const auto written = std::to_chars(digits, digits + sizeof digits, seconds, std::chars_format::fixed, 2);
-  for (const char *c = digits; c != written.ptr; ++c) text.appendChar(static_cast<char16_t>(*c));
-}
+void appendSeconds(StrStore &text, double seconds) { values::appendTwoDecimals(text, seconds); }
 
 } // namespace
 

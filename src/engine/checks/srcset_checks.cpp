@@ -135,7 +135,14 @@ void splitCandidates(InterpreterW &in, TagDis &attribute, int64_t index, const S
 
 } // namespace
 
-static void checkImageCandidateList(InterpreterW &in, int64_t index, View sizesName) {
+static // An img in the lazy loading state: its sizes may be left out (they are then "auto").
+bool lazyImage(InterpreterW &in) {
+  if (!equalsNoCase(in.getTagName().view(), u"img")) return false;
+  const int64_t loading = in.getAttIndex(u"loading");
+  return loading > 0 && in.getAttValue(loading).equalsTextNoCase(u"lazy");
+}
+
+void checkImageCandidateList(InterpreterW &in, int64_t index, View sizesName) {
   ValEngine &engine = *in.engine;
   TagDis *attribute = currentTag(engine).part(index);
   if (!attribute) return;
@@ -245,7 +252,7 @@ static void checkImageCandidateList(InterpreterW &in, int64_t index, View sizesN
       send(in, kind, message, where);
     }
   }
-  if (widthCount > 0 && !sizesPresent) {
+  if (widthCount > 0 && !sizesPresent && !lazyImage(in)) {
     const ChecksMessage kind = imageSizes ? ChecksMessage::srcsetSizesMissingImagesizes : ChecksMessage::srcsetSizesMissing;
     message.clear();
     const View written = (attribute->nameAsWritten ? *attribute->nameAsWritten : attribute->name).view();

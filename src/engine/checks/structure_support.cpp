@@ -10,6 +10,7 @@
 #include "engine/core/msg_record.h"
 #include "engine/core/structure_store.h"
 #include "engine/core/val_engine.h"
+#include "engine/markup/markup_helpers.h"
 #include "engine/rules/interpreter.h"
 
 namespace checks {
@@ -90,6 +91,11 @@ bool textContentInPlace(const KZNodeClass &element, bool skipComments, std::u16s
   }
   if (pieces > 1) out = joined;
   return true;
+}
+
+bool isForeignSubtreeRoot(const KZNodeClass &element) {
+  const std::u16string_view name = element.elementNameView();
+  return markup::equalsNoCase(name, u"math") || markup::equalsNoCase(name, u"svg");
 }
 
 } // namespace checks

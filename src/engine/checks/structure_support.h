@@ -5,13 +5,14 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "base/kz_node.h"
 #include "base/location.h"
 #include "base/str_store.h"
 #include "engine/checks/checks_messages.h"
 
 class InterpreterW;
-class KZNodeClass;
 
 namespace checks {
 
@@ -52,5 +53,31 @@ const KZNodeClass *closedElement(const InterpreterW &in);
 // the caller collects those with getTextContent.
 bool textContentInPlace(const KZNodeClass &element, bool skipComments, std::u16string &joined,
                         std::u16string_view &out);
+
+// Whether an element is the root of a math or svg subtree.
+bool isForeignSubtreeRoot(const KZNodeClass &element);
+
+// Visits the descendant elements of root in document order, without descending into math and svg elements (which
+// are not visited either); visit(element) answers false to stop. True when every element was visited. The walk keeps
+// its own stack: no recursion per level.
+template <class Visit> bool forEachDescendantElement(const KZNodeClass &root, Visit &&visit) {
+  struct Frame {
+    const KZNodeClass *node;
+    uint64_t next;
+  };
+  std::vector<Frame> stack{{&root, 0}};
+  while (!stack.empty()) {
+    Frame &top = stack.back();
+    if (top.next >= top.node->childCount()) {
+      stack.pop_back();
+      continue;
+    }
+    const KZNodeClass *child = top.node->childAt(top.next++);
+    if (!child || !child->isElement || isForeignSubtreeRoot(*child)) continue;
+    if (!visit(*child)) return false;
+    stack.push_back({child, 0});
+  }
+  return true;
+}
 
 } // namespace checks

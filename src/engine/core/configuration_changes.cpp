@@ -57,6 +57,56 @@ void ConfigurationChanges::noteSlotString(const CfgStore &configuration, int fla
   slots_.push_back(std::move(slot));
 }
 
+namespace {
+
+// The list that target of setProgramSource adds to; null for a program source, or for a list not made yet.
+StringArrayStore *listOfTarget(CfgStore &configuration, int target) {
+  switch (target) {
+  case 1: return &configuration.validationModes;
+  case 2: return &configuration.doctypeDeclarations;
+  case 10: return &configuration.fontFamilies;
+  case 11: return &configuration.list11;
+  case 13: return &configuration.nsgmlsDoctypes;
+  case 14: return &configuration.knownXmlDoctypes;
+  case 15: return &configuration.knownXmlMarkers;
+  case 17: return configuration.extraMediaTypesA.get();
+  case 18: return configuration.extraMediaTypesB.get();
+  case 20: return &configuration.recommendedDoctypes;
+  default: return nullptr;
+  }
+}
+
+// The program source that target writes (3-7: sources 0-4, 19: source 0), or -1.
+int sourceOfTarget(int target) {
+  if (target >= 3 && target <= 7) return target - 3;
+  return target == 19 ? 0 : -1;
+}
+
+} // namespace
+
+void ConfigurationChanges::noteProgramSource(const CfgStore &configuration, int target) {
+  noteSaved(configuration);
+  const bool known =
+      std::any_of(sources_.begin(), sources_.end(), [&](const SavedSource &s) { return s.target == target; });
+  if (known) return;
+  SavedSource saved{target, true, {}};
+  if (const int source = sourceOfTarget(target); source >= 0) {
+    saved.texts.push_back(configuration.programSources[source]);
+  } else if (const StringArrayStore *list = listOfTarget(const_cast<CfgStore &>(configuration), target)) {
+    for (uint64_t i = 0; i < list->count(); ++i) saved.texts.push_back(list->textAt(i));
+  } else {
+    saved.present = false;
+  }
+  sources_.push_back(std::move(saved));
+}
+
+void ConfigurationChanges::noteExcludedKeywords(const CfgStore &configuration) {
+  noteSaved(configuration);
+  if (keywordsNoted_) return;
+  keywordsNoted_ = true;
+  keywords_ = configuration.excludedKeywords;
+}
+
 bool ConfigurationChanges::any() const { return savedNoted_; }
 
 void ConfigurationChanges::restore(CfgStore &configuration) {
@@ -69,6 +119,18 @@ void ConfigurationChanges::restore(CfgStore &configuration) {
   for (const EntryInteger &e : integers_)
     if (TagStore *entry = configuration.entryAt(CfgStore::tableTags, e.position); entry && e.k < entry->ints.count)
       entry->ints[e.k] = e.value;
+  for (const SavedSource &saved : sources_) {
+    if (const int source = sourceOfTarget(saved.target); source >= 0) {
+      configuration.setSourceText(source, saved.texts.front().c_str(), source);
+    } else if (!saved.present) {
+      (saved.target == 17 ? configuration.extraMediaTypesA : configuration.extraMediaTypesB).reset();
+    } else if (StringArrayStore *list = listOfTarget(configuration, saved.target)) {
+      list->clear();
+      for (const StrStore &text : saved.texts)
+        list->add(text.c_str(), StringArrayStore::atEnd | StringArrayStore::noTrim | StringArrayStore::allowEmpty);
+    }
+  }
+  if (keywordsNoted_) configuration.excludedKeywords = keywords_;
   if (hostFlagsNoted_) configuration.hostFlags = hostFlags_;
   if (categoriesNoted_) {
     configuration.activeCategories = activeCategories_;

@@ -21,6 +21,10 @@ public:
   void noteEntryString(const CfgStore &configuration, int table, int64_t position, int64_t k);
   // The description text of validator flag flagNumber.
   void noteSlotString(const CfgStore &configuration, int flagNumber);
+  // The list or program source that target of CfgStore::setProgramSource writes (1, 2, 3-7, 10, 11, 13-15, 17-20).
+  void noteProgramSource(const CfgStore &configuration, int target);
+  // The list of words excluded from the keyword density report.
+  void noteExcludedKeywords(const CfgStore &configuration);
 
   // Whether a change was noted since the last restore.
   bool any() const;
@@ -46,6 +50,13 @@ private:
     StrStore text;
   };
 
+  // A list or program source as it was: its texts (one for a program source) and whether the list existed.
+  struct SavedSource {
+    int target;
+    bool present;
+    std::vector<StrStore> texts;
+  };
+
   void noteSaved(const CfgStore &configuration);
 
   bool savedNoted_ = false;
@@ -58,4 +69,7 @@ private:
   std::vector<EntryInteger> integers_;
   std::vector<EntryString> strings_;
   std::vector<SlotString> slots_;
+  std::vector<SavedSource> sources_;
+  bool keywordsNoted_ = false;
+  StrStore keywords_;
 };

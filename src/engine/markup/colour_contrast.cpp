@@ -2,7 +2,7 @@
 #include "engine/markup/colour_contrast.h"
 
 #include <cmath>
-#include <cstdio>
+#include <string_view>
 #include <cstdlib>
 
 #include "base/location.h"
@@ -12,6 +12,7 @@
 #include "engine/core/val_engine.h"
 #include "engine/markup/markup_helpers.h"
 #include "engine/markup/markup_ids.h"
+#include "engine/values/value_numbers.h"
 
 namespace markup {
 namespace {
@@ -86,12 +87,12 @@ double contrastRatio(int32_t a, int32_t b) {
 }
 
 StrStore &appendContrastRatio(StrStore &out, double ratio) {
-  char buffer[32];
-  const int n = std::snprintf(buffer, sizeof buffer, "%.2f", ratio);
-  int end = n;
-  for (int removed = 0; removed < 2 && end > 0 && buffer[end - 1] == '0'; ++removed) --end;
-  if (end > 0 && buffer[end - 1] == '.') --end;
-  for (int i = 0; i < end; ++i) out.appendChar(static_cast<char16_t>(buffer[i]));
+  StrStore digits;
+  values::appendTwoDecimals(digits, ratio);
+  std::u16string_view shown = digits.view();
+  for (int removed = 0; removed < 2 && !shown.empty() && shown.back() == u'0'; ++removed) shown.remove_suffix(1);
+  if (!shown.empty() && shown.back() == u'.') shown.remove_suffix(1);
+  out.appendUnicodeString(shown);
   return out;
 }
 

@@ -32,6 +32,9 @@ void runLinkCheckProgramForTag(MarkupRun &run, ValEngine &engine);
 // the place of the one kept last, for the same attribute, is not kept again).
 void addIdReference(MarkupRun &run, std::u16string_view attributeName, const StrStoreEx &value, const Location &where);
 void addMapReference(MarkupRun &run, std::u16string_view attributeName, const StrStoreEx &value, const Location &where);
+// addIdReference unless the same attribute (by name and the place of its value) was kept already.
+void addIdReferenceOnce(MarkupRun &run, std::u16string_view attributeName, const StrStoreEx &value,
+                        const Location &where);
 // Resolves the ID references and the fragment links kept during the document; a missing ID is reported and the
 // link to it gets the local status "not found in document".
 void checkIdReferences(MarkupRun &run, ValEngine &engine);

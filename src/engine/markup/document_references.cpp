@@ -193,6 +193,19 @@ void addIdReference(MarkupRun &run, std::u16string_view attributeName, const Str
   keepReference(run.idReferences, attributeName, value, where);
 }
 
+void addIdReferenceOnce(MarkupRun &run, std::u16string_view attributeName, const StrStoreEx &value,
+                        const Location &where) {
+  // References are kept in document order: only those kept at or after this place can be the same one.
+  for (uint64_t i = run.idReferences.inarray; i-- > 0;) {
+    const IdReference *kept = run.idReferences[i];
+    if (!kept) continue;
+    const Location &at = kept->location;
+    if (at.line < where.line || (at.line == where.line && at.column < where.column)) break;
+    if (at == where && kept->attributeName.view() == attributeName) return;
+  }
+  keepReference(run.idReferences, attributeName, value, where);
+}
+
 void addMapReference(MarkupRun &run, std::u16string_view attributeName, const StrStoreEx &value,
                      const Location &where) {
   // Asked again for the attribute just kept (a program that runs for it twice): kept once.

@@ -44,6 +44,7 @@ struct MarkupRun {
   int64_t onTextHtmlIndex = -2;           // event program indexes: -2 not looked up, -1 not defined
   int64_t onCDataHtmlIndex = -2;
   int64_t serverPlaceholderCount = 0;     // collapsed server-side placeholders made in the document
+  StrStore slashSpaceAdvice;              // setValueString(1): given instead of the advice on a space before "/>"
   Location firstCDataLocation;            // the first CDATA section outside math and svg
   Location firstUnmarkedCDataLocation;    // the first such section without a script or style comment marker
   const KZProgramStore *textProgram = nullptr; // the configuration's tokenized text program (its program 7), taken

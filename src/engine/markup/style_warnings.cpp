@@ -347,7 +347,9 @@ void buildWarning(MarkupRun &run, ValEngine &engine, const markup::StyleWarning 
     addWarning(engine, warning, n, text, where, 0, false, {});
     return;
   case msgNoSpaceBeforeSlash:
-    if (warning.text1.empty())
+    if (!run.slashSpaceAdvice.isEmpty())
+      text.appendStore(run.slashSpaceAdvice);
+    else if (warning.text1.empty())
       text.appendText(u"Consider adding a space character before the '/' character to increase backward "
                       u"compatibility in HTML type documents.");
     else

@@ -119,7 +119,7 @@ void KZProgramStore::clear(uint32_t keep) {
 
 void KZProgramStore::assignTokens(const KZProgramStore &other) {
   if (&other == this) return;
-  clear(1);
+  if (ownedTokens_ || ownedFunctions_ || ownedSource_) clear(1); // the error holder is kept either way
   cursor = 0;
   count = other.count;
   tokens = other.tokens;

@@ -27,7 +27,7 @@ inline bool comma(KZProgramStore &cursor, const char16_t *suffix) { return curso
 
 // Takes the ')' after the last argument; otherwise error 98012903 "right parenthesis" with the suffix.
 inline bool closeParenthesis(KZProgramStore &cursor, const char16_t *suffix) {
-  return cursor.expectRightParenthesis(suffix);
+  return interpreter_tokens::takeRightParenthesis(cursor, suffix);
 }
 
 // Whether the next token is a ',' (not taken): an optional argument follows.

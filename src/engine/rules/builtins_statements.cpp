@@ -25,7 +25,9 @@ using interpreter_tokens::peek;
 // the ';' that ends it. False when the end was not found (the error is then set).
 bool skipNextStatement(KZProgramStore &cursor) {
   const uint64_t index = cursor.cursor;
-  const ProgramToken *first = cursor.nextToken();
+  const ProgramToken *first = interpreter_tokens::peek(cursor);
+  if (first) ++cursor.cursor;
+  else first = cursor.nextToken(); // at the end: the no-more-tokens error
   if (!first) return false;
   if (first->opChar == u'{') {
     const int64_t close = linkAfter(*first, index, cursor.count);

@@ -279,8 +279,10 @@ void builtins::getHashString(InterpreterW &in, StrStore &out, KZProgramStore &cu
   }
 }
 
-void builtins::convertStringByFlags(StrStore &out, uint32_t flags, std::u16string_view text) {
-  out.setStringAndStringLength_NoTerminatingNull(text.data(), text.size());
+namespace {
+
+// The conversions of convertStringByFlags, applied to out's own text.
+void convertInPlace(StrStore &out, uint32_t flags) {
   if (flags & 0x1) out.decodeEntities(0);
   if (flags & 0x20) out.urlDecode(0);
   if (flags & 0x2) {
@@ -304,6 +306,13 @@ void builtins::convertStringByFlags(StrStore &out, uint32_t flags, std::u16strin
   if (flags & 0x10000) out.trim();
 }
 
+} // namespace
+
+void builtins::convertStringByFlags(StrStore &out, uint32_t flags, std::u16string_view text) {
+  out.setStringAndStringLength_NoTerminatingNull(text.data(), text.size());
+  convertInPlace(out, flags);
+}
+
 void builtins::convertString(InterpreterW &in, StrStore &out, KZProgramStore &cursor) {
   constexpr const char16_t *suffix = u" for process_convertString()";
   try {
@@ -311,12 +320,15 @@ void builtins::convertString(InterpreterW &in, StrStore &out, KZProgramStore &cu
     if (in.errorInfo.hasError() || !openParenthesis(cursor, suffix)) return;
     const int64_t flags = in.evaluateInt(cursor);
     if (in.errorInfo.hasError() || !comma(cursor, suffix)) return;
-    StrStore text;
-    in.evaluateString(text, cursor);
-    if (in.errorInfo.hasError()) return;
+    // The text is read into out and converted there.
+    in.evaluateString(out, cursor);
+    if (in.errorInfo.hasError()) {
+      out.clear();
+      return;
+    }
     // A missing ')' is recorded and the text converted all the same.
     closeParenthesis(cursor, suffix);
-    convertStringByFlags(out, static_cast<uint32_t>(flags) & 0xFFFFFFu, text.view());
+    convertInPlace(out, static_cast<uint32_t>(flags) & 0xFFFFFFu);
   } catch (const std::exception &e) {
     rethrowWrapped(wrapConvertString, e);
   }

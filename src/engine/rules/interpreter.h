@@ -23,6 +23,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_set>
+#include <vector>
 
 #include "base/error_info.h"
 #include "base/location.h"
@@ -144,6 +145,10 @@ public:
   // once while the interpreter lives; emptied with the variables.
   std::unordered_set<std::u16string, NoCaseWordHash, NoCaseWordEqual> reportedFonts;
   std::unordered_set<std::u16string, NoCaseWordHash, NoCaseWordEqual> listedFonts;
+  // The cursors over the whole programs that runTokenizedProgram runs, one for each level of runs inside runs: made
+  // on first use and kept, so that a run sets up no store of its own. Each only shares its program's tokens.
+  std::vector<std::unique_ptr<KZProgramStore>> runCursors;
+  uint32_t runCursorDepth = 0; // the levels of runTokenizedProgram now running
 
   // === The interpreter object (interpreter.cpp) ================================================================
 

@@ -107,7 +107,7 @@ bool evaluatePrimary(InterpreterW &in, VarStore &result, KZProgramStore &cursor,
     if (close < 0 || !nothingUsesValueAt(cursor, static_cast<uint64_t>(close) + 1))
       valueWanted &= ~uint32_t{InterpreterW::integerReadingOnly};
     in.evaluate(result, cursor, valueWanted);
-    cursor.expectRightParenthesis(u" for expression");
+    interpreter_tokens::takeRightParenthesis(cursor, u" for expression");
     return true;
   }
   case tokNot:
@@ -222,11 +222,14 @@ void InterpreterW::evaluate(VarStore &result, KZProgramStore &cursor, uint32_t v
   if (errorInfo.hasError()) return;
 
   try {
-    if (const ProgramToken *call = takeCallOnValue(cursor)) {
-      callMethodOnValue(result, cursor, result, *call);
-      if (errorInfo.hasError()) return;
-    }
     const ProgramToken *op = peek(cursor);
+    if (op && (op->type == tokOpenParen || op->type == tokMethodDot)) {
+      if (const ProgramToken *call = takeCallOnValue(cursor)) {
+        callMethodOnValue(result, cursor, result, *call);
+        if (errorInfo.hasError()) return;
+      }
+      op = peek(cursor);
+    }
     if (!op || !(op->tokenFlags & ProgramToken::binaryOperator)) return;
     ++cursor.cursor;
 
@@ -240,8 +243,15 @@ void InterpreterW::evaluate(VarStore &result, KZProgramStore &cursor, uint32_t v
       return;
     }
     VarStore right;
-    evaluate(right, cursor, valueWanted & ~uint32_t{integerReadingOnly}); // the operator reads the whole value
-    if (errorInfo.hasError()) return;
+    const ProgramToken *literal = nullptr;
+    if (!cursor.returned && nestingDepth < maxNestingDepth &&
+        (literal = interpreter_tokens::takeLoneLiteral(cursor, tokInteger))) {
+      // The right side is one integer literal: its value, without a nested evaluation.
+      right.setInteger(literal->value);
+    } else {
+      evaluate(right, cursor, valueWanted & ~uint32_t{integerReadingOnly}); // the operator reads the whole value
+      if (errorInfo.hasError()) return;
+    }
     applyOperator(op->type, result, right, cursor.errorInfo ? cursor.errorInfo : &errorInfo);
   } catch (const std::exception &e) {
     rethrowWrapped(wrapEvaluateOperator, e);

@@ -1,5 +1,7 @@
 // Running programs and named functions: the entries into the interpreter and the statement runners below them.
+#include <cstdint>
 #include <exception>
+#include <memory>
 
 #include "base/exception.h"
 #include "base/file_store.h"
@@ -21,6 +23,25 @@ void useErrorHolder(KZProgramStore &cursor, ErrorInfo &holder) {
   cursor.borrowErrorInfo(&holder);
 }
 
+// One level of runs of whole programs for the life of the object.
+class RunLevel {
+public:
+  explicit RunLevel(uint32_t &depth) : depth_(depth) { ++depth_; }
+  RunLevel(const RunLevel &) = delete;
+  RunLevel &operator=(const RunLevel &) = delete;
+  ~RunLevel() { --depth_; }
+
+private:
+  uint32_t &depth_;
+};
+
+// The literal of type at the cursor when it is a whole argument that an evaluation would read at once (no error
+// held, no return done, the nesting bound not reached), taken; null otherwise.
+const ProgramToken *takeLoneArgument(const InterpreterW &in, KZProgramStore &cursor, int32_t type) {
+  if (cursor.returned || in.errorInfo.hasError() || in.nestingDepth >= InterpreterW::maxNestingDepth) return nullptr;
+  return interpreter_tokens::takeLoneLiteral(cursor, type);
+}
+
 } // namespace
 
 // --- whole programs ------------------------------------------------------------------------------------------------
@@ -30,15 +51,18 @@ bool InterpreterW::runTokenizedProgram(const KZProgramStore *program, uint32_t m
   try {
     programTypeMask = mask;
     errorInfo.clear();
-    KZProgramStore local;
+    // The cursor of this level of runs, left by the last run at this level: it is pointed at the program's tokens.
+    if (runCursorDepth == runCursors.size()) runCursors.push_back(std::make_unique<KZProgramStore>());
+    KZProgramStore &local = *runCursors[runCursorDepth];
+    const RunLevel level(runCursorDepth);
     local.assignTokens(*program);
+    local.returned = 0;
     local.errorInfo = &errorInfo; // borrowed: the store does not own it
     if (!errorInfo.hasError()) {
       ++runCount;
       VarStore scratch;
       runStatements(scratch, local, 0);
     }
-    local.clear(0);
   } catch (const std::exception &e) {
     rethrowWrapped(wrapRunTokenizedProgram, e);
   }
@@ -174,14 +198,12 @@ void InterpreterW::runStatement(VarStore &result, KZProgramStore &cursor, uint32
     const uint64_t before = cursor.cursor;
     evaluate(result, cursor, evaluationFlags);
     if (errorInfo.hasError()) return;
-    if (cursor.cursor < cursor.count) {
-      const ProgramToken *next = cursor.tokenAt(cursor.cursor);
-      if (next && next->type == tokSemicolon) ++cursor.cursor;
-    }
+    const ProgramToken *next = interpreter_tokens::peek(cursor);
+    if (next && next->type == tokSemicolon) ++cursor.cursor;
     // A token that ends an expression without starting one (a stray ']') is left where it is by the evaluator; a
     // statement that takes nothing would be run again for ever, so it is the evaluator's bad-token error instead.
     if (cursor.cursor == before && !cursor.returned && cursor.cursor < cursor.count) {
-      const ProgramToken *stuck = cursor.tokenAt(cursor.cursor);
+      const ProgramToken *stuck = interpreter_tokens::peek(cursor);
       ++cursor.cursor; // the location names the token itself
       StrStore text(u"bad token '");
       if (stuck) text.appendStore(stuck->text);
@@ -205,6 +227,10 @@ void InterpreterW::runStatementDiscard(KZProgramStore &cursor) {
 // --- argument evaluation -------------------------------------------------------------------------------------------
 
 void InterpreterW::evaluateString(StrStore &out, KZProgramStore &cursor) {
+  if (const ProgramToken *literal = takeLoneArgument(*this, cursor, tokString)) {
+    out = literal->text;
+    return;
+  }
   VarStore value;
   evaluate(value, cursor, 1);
   if (!value.isString()) value.convertToString();
@@ -216,6 +242,7 @@ void InterpreterW::evaluateString(StrStore &out, KZProgramStore &cursor) {
 }
 
 int64_t InterpreterW::evaluateInt(KZProgramStore &cursor) {
+  if (const ProgramToken *literal = takeLoneArgument(*this, cursor, tokInteger)) return literal->value;
   VarStore value;
   evaluate(value, cursor, valueUsed | integerReadingOnly);
   // The integer reading of a value is exactly this conversion: a string as a 32-bit decimal, a float truncated.

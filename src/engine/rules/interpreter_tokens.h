@@ -3,6 +3,7 @@
 // published header).
 #include <cstdint>
 
+#include "base/error_info.h"
 #include "engine/program/program_keywords.h"
 #include "engine/program/program_store.h"
 
@@ -52,6 +53,17 @@ inline bool expectToken(KZProgramStore &cursor, int32_t type, int32_t code, cons
   return false;
 }
 
+// KZProgramStore::expectRightParenthesis with its common case inline: when no error is held and the next token is ')',
+// it is taken.
+inline bool takeRightParenthesis(KZProgramStore &cursor, const char16_t *suffix) {
+  const ProgramToken *next = peek(cursor);
+  if (next && next->type == tokCloseParen && !(cursor.errorInfo && cursor.errorInfo->hasError())) {
+    ++cursor.cursor;
+    return true;
+  }
+  return cursor.expectRightParenthesis(suffix);
+}
+
 // Takes what calls a value: a '(' (returned), or a method dot followed by a call name (the name is returned). Null,
 // taking nothing, otherwise.
 inline const ProgramToken *takeCallOnValue(KZProgramStore &cursor) {
@@ -77,6 +89,15 @@ inline bool nothingUsesValueAt(const KZProgramStore &cursor, uint64_t index) {
   const ProgramToken *next = tokenAt(cursor, index);
   return !next || !((next->tokenFlags & ProgramToken::binaryOperator) || next->type == tokOpenParen ||
                     next->type == tokMethodDot);
+}
+
+// The literal of type (tokInteger, tokString) at the cursor when it is a whole operand or argument: nothing after it
+// calls it or applies an operator to it, so that its value is the literal's. Null, taking nothing, otherwise.
+inline const ProgramToken *takeLoneLiteral(KZProgramStore &cursor, int32_t type) {
+  const ProgramToken *next = peek(cursor);
+  if (!next || next->type != type || !nothingUsesValueAt(cursor, cursor.cursor + 1)) return nullptr;
+  ++cursor.cursor;
+  return next;
 }
 
 } // namespace interpreter_tokens

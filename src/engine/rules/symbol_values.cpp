@@ -95,15 +95,16 @@ void SymbolValueStore::resetSlots() {
   emptySlots_ = 0;
 }
 
+ValueClass *SymbolValueStore::entryOfMemo(uint64_t memo, std::u16string_view name) const {
+  if ((memo >> 32) != generation_) return nullptr;
+  const auto slot = static_cast<uint32_t>(memo);
+  if (slot >= slots_.size()) return nullptr;
+  ValueClass *entry = slots_[slot];
+  return entry && entry->name.view() == name ? entry : nullptr;
+}
+
 ValueClass *SymbolValueStore::findCached(std::u16string_view name, std::atomic<uint64_t> &memo, bool create) {
-  const uint64_t remembered = memo.load(std::memory_order_relaxed);
-  if ((remembered >> 32) == generation_) {
-    const auto slot = static_cast<uint32_t>(remembered);
-    if (slot < slots_.size()) {
-      ValueClass *entry = slots_[slot];
-      if (entry && entry->name.view() == name) return entry;
-    }
-  }
+  if (ValueClass *entry = entryOfMemo(memo.load(std::memory_order_relaxed), name)) return entry;
   ValueClass *entry = create ? findOrAdd(name) : find(name);
   if (entry) memo.store(memoOf(generation_, entry->slot), std::memory_order_relaxed);
   return entry;
@@ -150,20 +151,31 @@ int64_t SymbolValueStore::positionOf(int list, std::u16string_view name) const {
 }
 
 ValueClass *SymbolValueStore::lookup(std::u16string_view name, bool create) {
+  const auto address = reinterpret_cast<uintptr_t>(name.data());
+  AddressMemo &byAddress = addressMemo_[((address >> 1) ^ (address >> 7)) & (addressMemoSlots - 1)];
+  if (byAddress.units == name.data()) {
+    if (ValueClass *entry = entryOfMemo(byAddress.memo, name)) return entry;
+  }
+  ValueClass *entry = nullptr;
   uint32_t slot = cacheSlotOf(name);
   ValueClass *hit = cache[slot];
-  if (hit && hit->name.view() == name) return hit;
-  int list = listOf(name);
-  PointerArrayManagerT<ValueClass> &entries = lists[list];
-  uint64_t at = lowerBound(entries, name);
-  if (at < entries.inarray && entries[at]->name.view() == name) {
-    cache[slot] = entries[at];
-    return entries[at];
+  if (hit && hit->name.view() == name) {
+    entry = hit;
+  } else {
+    int list = listOf(name);
+    PointerArrayManagerT<ValueClass> &entries = lists[list];
+    uint64_t at = lowerBound(entries, name);
+    if (at < entries.inarray && entries[at]->name.view() == name) {
+      entry = entries[at];
+    } else {
+      if (!create) return nullptr;
+      entry = insertOwned(entries, at, std::make_unique<ValueClass>(name));
+      addSlot(entry);
+    }
+    cache[slot] = entry;
   }
-  if (!create) return nullptr;
-  ValueClass *entry = insertOwned(entries, at, std::make_unique<ValueClass>(name));
-  addSlot(entry);
-  cache[slot] = entry;
+  byAddress.units = name.data();
+  byAddress.memo = memoOf(generation_, entry->slot);
   return entry;
 }
 

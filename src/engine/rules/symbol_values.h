@@ -158,6 +158,16 @@ private:
   std::vector<ValueClass *> slots_; // the slot table: every entry once, at its slot; null for a removed entry
   uint32_t emptySlots_ = 0;         // null slots of the table
   uint32_t generation_ = 0;         // see the top of this file; never 0
+  // Where names were last found, by the address of the name's units: the code that asks for a variable by name asks
+  // with the same literal (or the same token's text) again and again, and a hit here needs no hash. A hint checked
+  // like a token's memo (findCached), so an address that now holds another name or a memo of another generation is
+  // never taken for a hit.
+  struct AddressMemo {
+    const char16_t *units = nullptr;
+    uint64_t memo = 0; // generation and slot, as a token's memo
+  };
+  static constexpr uint32_t addressMemoSlots = 64;
+  AddressMemo addressMemo_[addressMemoSlots];
 
   // Gives the entry the next slot of the table.
   void addSlot(ValueClass *entry);
@@ -173,4 +183,6 @@ private:
   int64_t positionOf(int list, std::u16string_view name) const;
   // The lookup without the exception wrapping; create adds a missing name.
   ValueClass *lookup(std::u16string_view name, bool create);
+  // The entry a memo names when it is of this generation and the entry has that name; null otherwise.
+  ValueClass *entryOfMemo(uint64_t memo, std::u16string_view name) const;
 };

@@ -41,6 +41,9 @@ constexpr HelpAddressRow addresses[] = {
     {HelpAddress::clfPortalDomain, u"canada.gc.ca"},
     {HelpAddress::ampScripts, u"https://cdn.ampproject.org"},
     {HelpAddress::ampDocumentation, u"https://amp.dev"},
+    {HelpAddress::techniqueF17, u"https://www.w3.org/TR/2008/NOTE-WCAG20-TECHS-20081211/F17.html"},
+    {HelpAddress::techniqueF62, u"https://www.w3.org/TR/2014/NOTE-WCAG20-TECHS-20140311/F62.html"},
+    {HelpAddress::techniqueF24, u"https://www.w3.org/TR/WCAG20-TECHS/F24.html"},
 };
 
 constexpr bool inKeyOrder() {

@@ -39,6 +39,9 @@ enum class HelpAddress : uint8_t {
   clfPortalDomain, // the domain name of the Government of Canada portal (a common menu bar item)
   ampScripts,      // the origin that serves the AMP component scripts
   ampDocumentation, // the origin of the AMP documentation
+  techniqueF17,     // WCAG 2.0 failure F17 (the 2008 technique notes)
+  techniqueF62,     // WCAG 2.0 failure F62 (the 2014 technique notes)
+  techniqueF24,     // WCAG 2.0 failure F24
 };
 
 // The address of key.

@@ -1,6 +1,7 @@
 // At-rule kinds, vendor prefixes, the number parser, image formats, clock values and the charset suggestion.
 #include "engine/values/value_numbers.h"
 
+#include <charconv>
 #include <cmath>
 #include <iterator>
 #include <limits>
@@ -412,6 +413,13 @@ bool compareDateTime(const DateTimeFields &a, const DateTimeFields &b) {
   for (size_t i = 0; i < std::size(left); ++i)
     if (left[i] != right[i]) return left[i] < right[i];
   return a.fraction < b.fraction;
+}
+
+StrStore &appendTwoDecimals(StrStore &out, double value) {
+  char digits[400];
+  const auto written = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 2);
+  for (const char *c = digits; c != written.ptr; ++c) out.appendChar(static_cast<char16_t>(*c));
+  return out;
 }
 
 } // namespace values

@@ -112,4 +112,7 @@ bool isClockValue(std::u16string_view text);
 // "utf-8" when the text is utf8 (any case), else null.
 const char16_t *suggestUtf8Charset(const StrStore &text);
 
+// Appends value with two decimals ("%.2f"), whatever the process locale.
+StrStore &appendTwoDecimals(StrStore &out, double value);
+
 } // namespace values

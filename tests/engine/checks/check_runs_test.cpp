@@ -183,7 +183,7 @@ TEST_F(CheckRuns, AriaBitsWithoutAccessibility) {
 // Numbers outside the table and numbers of checks this build does not hold do nothing and give 0.
 TEST_F(CheckRuns, NumbersWithoutChecksGiveZero) {
   configure("", "$n1 = runProgram(0);\n$n2 = runProgram(-5);\n$n3 = runProgram(1025);\n$n4 = runProgram(0x3000);\n"
-                "$n5 = runProgram(53);\n$n6 = runProgram(17);\n"
+                "$n5 = runProgram(53);\n$n6 = runProgram(52);\n"
                 "Message(1, MSG_ERROR, 'r ' + $n1 + ',' + $n2 + ',' + $n3 + ',' + $n4 + ',' + $n5 + ',' + $n6);");
   const auto messages = check(u"<p>x</p>");
   EXPECT_TRUE(markuptest::hasMessage(messages, {1, -1, -1, -1, -1, u"r 0,0,0,0,0,0"})) << markuptest::describe(messages);

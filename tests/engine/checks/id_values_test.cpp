@@ -178,4 +178,49 @@ TEST_F(SetValueStringKinds, AKindOutsideTheRangeEndsWithAnError) {
   EXPECT_TRUE(error) << markuptest::describe(messages);
 }
 
+// A kind that writes into the configuration (10: the web-safe fonts that string check 19 reads) changes it for the
+// rest of the document only: the next document on the configuration starts from the configuration as it was.
+TEST_F(SetValueStringKinds, ConfigurationKindsArePutBackAfterTheDocument) {
+  useConfiguration("config\n  version checks test\n  functions <<END\n"
+                   "function onStartTag_p() { Message(1, MSG_WARNING, 'before ' + checkStringEx(0, 19, 'Zzfont')); "
+                   "setValueString(10, 'Zzfont'); Message(1, MSG_WARNING, 'after ' + checkStringEx(0, 19, 'Zzfont')); }"
+                   "\nEND\ncategory Test\n  active yes\n@category Test\ntag p\n  end optional\n");
+  for (int run = 0; run < 2; ++run) {
+    std::vector<std::u16string> answers;
+    for (const Msg &m : check(u"<p>x"))
+      if (m.text.starts_with(u"before") || m.text.starts_with(u"after")) answers.push_back(m.text);
+    // Both at one place: the later one first.
+    EXPECT_EQ(answers, (std::vector<std::u16string>{u"after 1", u"before 0"})) << run;
+  }
+}
+
+// Kind 1: the run's own advice on a missing space before the '/' of an empty-element tag, for that document only.
+TEST_F(SetValueStringKinds, TheSlashAdviceOfKindOne) {
+  api.setFlag(configuration, 1000, 0x100000, 1);
+  const std::string rest = "category Test\n  active yes\n@category Test\ntag p\n  end optional\ntag br\n  end none\n";
+  useConfiguration("config\n  version checks test\n  start-validation <<END\nsetValueString(1, 'Own advice.');\nEND\n" +
+                   rest);
+  const auto advised = markuptest::containing(check(u"<p>a<br/>b"), u"Own advice.");
+  EXPECT_EQ(advised.size(), 1u);
+  useConfiguration("config\n  version checks test\n" + rest);
+  const auto plain = markuptest::containing(check(u"<p>a<br/>b"), u"Consider adding a space character");
+  EXPECT_EQ(plain.size(), 1u);
+}
+
+// Kinds 8 and 16: while the lists of category names or patterns are not empty, a message whose category is in none
+// of them (or that has none) is filtered.
+TEST_F(SetValueStringKinds, CategoryNamesAndPatternsKeepOnlyTheirMessages) {
+  const std::string rest = "category Test\n  active yes\ncategory Other\n  active yes\n@category Test\n"
+                           "tag p\n  end optional\n";
+  const std::string messages = "function onStartTag_p() { MessageEx(5, 2026010101, MSG_WARNING, 'Test', 'kept'); "
+                               "MessageEx(5, 2026010102, MSG_WARNING, 'Other', 'other'); }\n";
+  for (const char *call : {"setValueString(8, 'test');", "setValueString(16, 'es');"}) {
+    useConfiguration("config\n  version checks test\n  functions <<END\n" + messages + "END\n"
+                     "  start-validation <<END\n" + std::string(call) + "\nEND\n" + rest);
+    const auto found = check(u"<p>x");
+    EXPECT_FALSE(markuptest::containing(found, u"kept").empty()) << call << markuptest::describe(found);
+    EXPECT_TRUE(markuptest::containing(found, u"other").empty()) << call << markuptest::describe(found);
+  }
+}
+
 } // namespace

@@ -38,9 +38,9 @@ protected:
                      "$links_char[0] + '; ' + $linkstypes[1] + ': ' + $links[1] + ' at ' + $links_line[1] + ':' + "
                      "$links_char[1] + '; ' + $linkstypes[2] + ': ' + $links[2]);\n}\nEND\n"
                      "category Test\n  active yes\n@category Test\n"
-                     "tag img\n  end none\n  attributes src srcset sizes alt heights\n"
+                     "tag img\n  end none\n  attributes src srcset sizes alt heights loading\n"
                      "tag link\n  end none\n  attributes rel imagesrcset imagesizes\n"
-                     "attribute src\nattribute srcset\nattribute alt\nattribute rel\nattribute imagesrcset\n"
+                     "attribute src\nattribute srcset\nattribute alt\nattribute rel\nattribute imagesrcset\nattribute loading\n"
                      "attribute sizes\n  program <<END\nrunProgram(101);\nEND\n"
                      "attribute imagesizes\n  program <<END\nrunProgram(101);\nEND\n"
                      "attribute heights\n  program <<END\nrunProgram(101);\nEND\n");
@@ -139,6 +139,8 @@ TEST_F(SrcsetChecks, SizesAndWidths) {
   auto messages = found(u"<img src=a.png alt=x srcset=\"a.png 100w, b.png 200w\">");
   ASSERT_EQ(messages.size(), 1u) << markuptest::describe(messages);
   EXPECT_EQ(messages[0].id, 2019052800);
+  // A lazy-loaded img may leave sizes out (they are "auto" then).
+  EXPECT_TRUE(found(u"<img src=a.png alt=x loading=LAZY srcset=\"a.png 100w, b.png 200w\">").empty());
   messages = found(u"<img src=a.png alt=x sizes=50vw srcset=\"a.png 1x\">");
   ASSERT_EQ(messages.size(), 1u) << markuptest::describe(messages);
   EXPECT_EQ(messages[0].id, 2014073001);

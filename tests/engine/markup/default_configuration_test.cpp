@@ -20,6 +20,8 @@ struct CleanCase {
 
 class DefaultConfiguration : public markuptest::MarkupCheck {
 protected:
+  void useConfigurationListingLinks();
+
   // A page whose body (beginning in line 2) is body.
   static std::u16string page(std::u16string_view body) {
     return u"<!DOCTYPE html>\n<html lang=\"en\"><head><title>t</title></head><body>" + std::u16string(body) +
@@ -609,7 +611,9 @@ TEST_F(DefaultConfiguration, BadAndEmptyValuesAreReportedAsWhatTheyAre) {
 // A link-check job (job type 8) runs the configuration's link-check program on the tags it names: the URL attributes
 // are recorded as links, a tag the program does not name is not looked at. The default sources are compiled with one
 // more event function, which writes every recorded link as a comment.
-TEST_F(DefaultConfiguration, ALinkCheckJobRecordsTheUrlAttributesOfTheTags) {
+// The default configuration with an end-of-validation function that lists the recorded links as comments ("link " +
+// the address + "|" + its type).
+void DefaultConfiguration::useConfigurationListingLinks() {
   std::vector<cfgc::SourceFile> files;
   std::string error;
   ASSERT_TRUE(cfgc::readSourceFolder(BRD_CONFIG_SOURCE_DIR, files, error)) << error;
@@ -631,19 +635,43 @@ TEST_F(DefaultConfiguration, ALinkCheckJobRecordsTheUrlAttributesOfTheTags) {
   ASSERT_TRUE(cfgc::compileToFile(files, compiled, error)) << error;
   loadConfigurationFile(compiled);
   dialogs.take();
+}
 
+// The links of a run's comments, in order.
+std::vector<std::u16string> listedLinks(const std::vector<Msg> &messages) {
+  std::vector<std::u16string> links;
+  for (const Msg &m : messages)
+    if (m.text.starts_with(u"link ")) links.push_back(m.text);
+  return links;
+}
+
+TEST_F(DefaultConfiguration, ALinkCheckJobRecordsTheUrlAttributesOfTheTags) {
+  useConfigurationListingLinks();
   const std::vector<Msg> messages = check(
       u"<!DOCTYPE html>\n<html lang=\"en\">\n<head><title>t</title><link rel=\"stylesheet\" href=\"s.css\">"
       u"<script src=\"a.js\"></script></head>\n<body>\n<p><a href=\"p.html\">p</a> <img src=\"i.png\" alt=\"\">"
       u"<q cite=\"c.html\">q</q> <span title=\"x.html\">s</span></p>\n"
       u"<form action=\"/send\"><button formaction=\"/other\">b</button></form>\n</body>\n</html>",
       [&](int64_t job) { api.setInteger(job, 5001, 8); });
-  std::vector<std::u16string> links;
-  for (const Msg &m : messages)
-    if (m.text.starts_with(u"link ")) links.push_back(m.text);
-  EXPECT_EQ(links, (std::vector<std::u16string>{u"link s.css|link href", u"link a.js|script src",
-                                                u"link p.html|a href", u"link i.png|img src", u"link c.html|q cite",
-                                                u"link /send|form action", u"link /other|button formaction"}))
+  EXPECT_EQ(listedLinks(messages),
+            (std::vector<std::u16string>{u"link s.css|link href", u"link a.js|script src", u"link p.html|a href",
+                                         u"link i.png|img src", u"link c.html|q cite", u"link /send|form action",
+                                         u"link /other|button formaction"}))
+      << markuptest::describe(messages);
+}
+
+TEST_F(DefaultConfiguration, AValidationRecordsEachLinkOnce) {
+  // The tag programs record the links of a validation (the link-check program serves link-check jobs): an image's
+  // src once, each srcset candidate, the href of a, area and link and the src of script.
+  useConfigurationListingLinks();
+  const std::vector<Msg> messages = check(
+      u"<!DOCTYPE html>\n<html lang=\"en\">\n<head><title>t</title><link rel=\"stylesheet\" href=\"s.css\">"
+      u"<script src=\"a.js\"></script></head>\n<body>\n<p><a href=\"p.html\">p</a> "
+      u"<img src=\"i.png\" srcset=\"i2.png 2x\" alt=\"\" usemap=\"#m\"></p>\n"
+      u"<map name=\"m\"><area href=\"r.html\" alt=\"r\" shape=\"default\"></map>\n</body>\n</html>");
+  EXPECT_EQ(listedLinks(messages),
+            (std::vector<std::u16string>{u"link s.css|link href", u"link a.js|script src", u"link p.html|a href",
+                                         u"link i.png|img src", u"link i2.png|img srcset", u"link r.html|area href"}))
       << markuptest::describe(messages);
 }
 

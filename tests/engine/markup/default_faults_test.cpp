@@ -141,8 +141,8 @@ TEST_F(DefaultFaults, EachFaultGivesItsMessageAtItsPlace) {
        u"<picture><source type=\"image/avif\"><img src=\"a.png\" alt=\"a\"></picture>",
        {1, -1, 5, 11, -1, u"The <source> element requires the \"srcset\" attribute.", u""}, 1},
       {"width descriptors without sizes", u"<img src=\"a.png\" alt=\"a\" srcset=\"a-1.png 100w, a-2.png 200w\">",
-       {1, -1, 5, 2, -1, u"The <img> element requires the \"sizes\" attribute because its \"srcset\" attribute has a "
-                         u"width descriptor.", u""},
+       {1, 2019052800, 5, 34, -1, u"Because \"srcset\" uses width descriptors (w), the \"sizes\" attribute must "
+                                 u"also be present", u""},
        1},
   };
   for (const FaultCase &c : cases) {

@@ -336,6 +336,70 @@ TEST_F(InterpreterRun, KeywordsAnsweredInline) {
   EXPECT_EQ(intVariable(interpreter, u"c"), 0); // no settings handle
 }
 
+// The argument readers: a literal that is the whole argument, and one that an operator or a call on it uses.
+TEST_F(InterpreterRun, ArgumentReadersTakeLiteralsAsEvaluationWould) {
+  struct Case {
+    const char16_t *arguments;
+    int64_t integer;
+    const char *text;
+  };
+  const Case cases[] = {
+      {u"7, 'ab')", 7, "ab"},
+      {u"7 + 1, 'ab' + $s)", 8, "abc"},
+      {u"'12', 5)", 12, "5"},
+      {u"(3), ('x'))", 3, "x"},
+  };
+  interpreter.variables.setString(u"s", StrStore(u"c"));
+  for (const Case &c : cases) {
+    SCOPED_TRACE(utf8(c.arguments));
+    auto program = tokenizeText(u"(" + std::u16string(c.arguments)); // the readers start after the '('
+    ASSERT_EQ(programtest::errorCode(*program), 0) << utf8(programtest::errorText(*program));
+    KZProgramStore cursor;
+    cursor.assignTokens(*program);
+    cursor.cursor = 1;
+    cursor.errorInfo = &interpreter.errorInfo;
+    interpreter.errorInfo.clear();
+    EXPECT_EQ(interpreter.evaluateInt(cursor), c.integer);
+    ASSERT_TRUE(cursor.expectComma(u""));
+    StrStore text(u"dropped");
+    interpreter.evaluateString(text, cursor);
+    EXPECT_EQ(utf8(text.view()), c.text);
+    const ProgramToken *next = cursor.tokenAt(cursor.cursor); // the readers stop at the ')'
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->type, tokCloseParen);
+    EXPECT_FALSE(interpreter.errorInfo.hasError()) << errorText(interpreter);
+  }
+  // With an error held nothing is read: 0 and the empty text, the cursor where it was.
+  auto program = tokenizeText(u"(7, 'ab')");
+  KZProgramStore cursor;
+  cursor.assignTokens(*program);
+  cursor.cursor = 1;
+  cursor.errorInfo = &interpreter.errorInfo;
+  interpreter.errorInfo.setError(1, u"held");
+  EXPECT_EQ(interpreter.evaluateInt(cursor), 0);
+  EXPECT_EQ(cursor.cursor, 1u);
+  StrStore text(u"dropped");
+  interpreter.evaluateString(text, cursor);
+  EXPECT_TRUE(text.view().empty());
+  interpreter.errorInfo.clear();
+}
+
+// Programs run one after another: each run starts at its program's first token, without the returned mark of the run
+// before.
+TEST_F(InterpreterRun, ProgramsRunOneAfterAnother) {
+  auto first = tokenizeText(u"$n++; return; $n = 100;");
+  auto second = tokenizeText(u"$m++;");
+  ASSERT_EQ(programtest::errorCode(*first), 0);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_TRUE(interpreter.runTokenizedProgram(first.get(), programStartTag));
+    EXPECT_TRUE(interpreter.runTokenizedProgram(second.get(), programAttribute));
+  }
+  EXPECT_EQ(intVariable(interpreter, u"n"), 3);
+  EXPECT_EQ(intVariable(interpreter, u"m"), 3);
+  EXPECT_EQ(interpreter.runCursorDepth, 0u);
+  EXPECT_EQ(interpreter.runCount, 6u);
+}
+
 // --- binding to an engine -------------------------------------------------------------------------------------------
 
 // The engine served by the test: one fake engine with a settings handle, a function program, predefined variables

@@ -127,6 +127,10 @@ TEST_F(Interpreter, OperatorsBindEverythingToTheirRight) {
       {nullptr, u"$a = 1; $b = $a", "b=i:1", 0, ""},
       {nullptr, u"$x = 1 + 2 $y = 3", "x=i:3;y=i:3", 0, ""},
       {nullptr, u"$a = 1 $b = 2 $c = $a + $b", "c=i:3", 0, ""},
+      // An integer literal as the whole right side, and one that something after it uses.
+      {nullptr, u"$d = 12; $x = ($d & 0x2E2); $y = $d | 3; $z = 'x7' - 7;", "x=i:0;y=i:15;z=i:-7", 0, ""},
+      {nullptr, u"$d = 0x42; if ($d & 0x2E2) { $x = 1; } else { $x = 2; }", "x=i:1", 0, ""},
+      {nullptr, u"$x = 2 * 3 * 4;", "x=i:24", 0, ""},
   });
 }
 
@@ -340,6 +344,14 @@ TEST_F(Interpreter, DeepRecursionEndsWithAnError) {
   auto parenthesised = [](int depth) {
     return u"$x = " + std::u16string(depth, u'(') + u"1" + std::u16string(depth, u')') + u";";
   };
+  // A sum of n + 1 ones: its last one is read at the bound's edge.
+  auto ones = [](int pluses) {
+    std::u16string text = u"$x = 1";
+    for (int i = 0; i < pluses; ++i) text += u" + 1";
+    return text + u";";
+  };
+  const std::u16string sumWithin = ones(998);
+  const std::u16string sumBeyond = ones(999);
   const std::u16string tooManyParentheses = parenthesised(20000);
   const std::u16string parentheses = parenthesised(200);
   std::u16string chain = u"$a";
@@ -355,6 +367,8 @@ TEST_F(Interpreter, DeepRecursionEndsWithAnError) {
        InterpreterW::errNestingTooDeep, tooDeep},
       {nullptr, u"$g = function() { $g(); }; $g();", "", InterpreterW::errNestingTooDeep, tooDeep},
       {nullptr, sum.c_str(), "", InterpreterW::errNestingTooDeep, tooDeep},
+      {nullptr, sumWithin.c_str(), "x=i:999", 0, ""},
+      {nullptr, sumBeyond.c_str(), "", InterpreterW::errNestingTooDeep, tooDeep},
       {nullptr, tooManyParentheses.c_str(), "", InterpreterW::errNestingTooDeep, tooDeep},
       {nullptr, parentheses.c_str(), "x=i:1", 0, ""}, // within the bound
       {nullptr, chain.c_str(), "a=i:0", 0, ""},

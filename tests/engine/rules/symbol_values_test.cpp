@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <map>
 #include <string>
@@ -327,4 +328,31 @@ TEST(SymbolValueStore, MemosStayRightWhenTheSlotTableIsCompacted) {
   for (int i = 0; i < 500; ++i) store.remove(u16::fromUtf8("v" + std::to_string(i)).c_str());
   EXPECT_EQ(store.findCached(u"kept", memo, false)->toInt(), 7);
   EXPECT_EQ(store.findCached(u"v3", memo, false), nullptr);
+}
+
+// A name asked for again with the same text (the same address) is found again; an address that now holds another
+// name, a removed variable and a cleared store are never taken for a hit.
+TEST(SymbolValueStore, LookupsByTheSameTextStayRight) {
+  SymbolValueStore store;
+  store.setInteger(u"alpha", 1);
+  store.setInteger(u"beta", 2);
+  char16_t buffer[8] = u"alpha";
+  const std::u16string_view name(buffer, 5);
+  ASSERT_NE(store.find(name), nullptr);
+  EXPECT_EQ(store.find(name)->toInt(), 1);
+  std::copy_n(u"beta", 5, buffer); // the same address, another name
+  ASSERT_NE(store.find(std::u16string_view(buffer, 4)), nullptr);
+  EXPECT_EQ(store.find(std::u16string_view(buffer, 4))->toInt(), 2);
+  std::copy_n(u"gamma", 6, buffer);
+  EXPECT_EQ(store.find(std::u16string_view(buffer, 5)), nullptr);
+  EXPECT_EQ(store.findOrAdd(std::u16string_view(buffer, 5))->type, VarStore::typeUndefined);
+
+  const char16_t *literal = u"beta";
+  EXPECT_EQ(store.find(std::u16string_view(literal))->toInt(), 2);
+  store.remove(u"beta");
+  EXPECT_EQ(store.find(std::u16string_view(literal)), nullptr);
+  store.setInteger(u"beta", 3);
+  EXPECT_EQ(store.find(std::u16string_view(literal))->toInt(), 3);
+  store.clear();
+  EXPECT_EQ(store.find(std::u16string_view(literal)), nullptr);
 }

@@ -110,7 +110,7 @@ TEST_F(DefaultConfiguration, GivesEachAttributeOfAnElementItsValues) {
       {u"img", u"src", {"(URI/URL-non-empty)"}},
       {u"a", u"href", {"(URI/URL)"}},
       {u"input", u"checked", {"(boolean-html5)"}},
-      {u"div", u"id", {"(ID ref-single)", "(NOT whitespace)"}},
+      {u"div", u"id", {"(string 4)", "(NOT whitespace)"}},
       {u"label", u"for", {"(ID ref-single)"}},
       {u"output", u"for", {"(ID ref-multi)"}},
       {u"td", u"colspan", {"(int-pos-html5)"}},
