@@ -643,6 +643,7 @@ public:
   // Entry named name ignoring case; option 8 returns it only when its value holds a unit that is not white space.
   NodeAttribute *findAttributeNoCase(const StrStore &name, uint32_t options) const;
   NodeAttribute *findAttributeNoCase(const char16_t *name, uint32_t options) const;
+  NodeAttribute *findAttributeNoCase(std::u16string_view name, uint32_t options) const;
   // Entry named exactly the text (null: none).
   NodeAttribute *findAttributeByName(const char16_t *name, uint32_t options) const;
   // Entry named exactly the first length units of text (negative: to the terminator); null or empty text: none.
@@ -773,6 +774,7 @@ public:
   // The nearest element named name (ignoring case) that is start, an ancestor or lies before start. Option 1 skips
   // start's children, 2 its previous siblings, 4 the climb to the parent; 8 refuses implied elements.
   static KZNodeClass *findPrecedingElement(const KZNodeClass *start, const StrStore &name, uint32_t options);
+  static KZNodeClass *findPrecedingElement(const KZNodeClass *start, std::u16string_view name, uint32_t options);
 
   // --- text tests --------------------------------------------------------------------------------------------------
 

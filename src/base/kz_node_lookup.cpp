@@ -116,6 +116,13 @@ const StrStore *valueStringOf(const KZNodeClass &node, NodeAttribute *record) {
   return element->valueString(static_cast<uint32_t>(record - element->attributes()));
 }
 
+// Whether node is an element named name ignoring case, its name read in place.
+bool isElementNamed(const KZNodeClass *node, std::u16string_view name) {
+  if (!node || !node->isElement) return false;
+  const std::u16string_view own = node->elementNameView();
+  return !own.empty() && viewEquals(own, name, true);
+}
+
 // Replaces text by its units first .. end - 1, keeping their locations when it has any.
 void cutLocated(StrStoreEx &text, uint64_t first, uint64_t end) {
   if (first >= end) {
@@ -147,18 +154,22 @@ NodeAttribute *KZNodeClass::findAttribute(const StrStore &name, uint32_t options
 }
 
 NodeAttribute *KZNodeClass::findAttributeNoCase(const StrStore &name, uint32_t options) const {
-  for (uint64_t i = options & 1; i < attributeCount(); ++i) {
-    NodeAttribute *record = attributeAt(i);
-    if (!record || !viewEquals(record->name(), name.view(), true)) continue;
-    if ((options & 8) && (!record->hasValue() || !holdsNonSpace(record->valueView(), true))) continue;
-    return record;
-  }
-  return nullptr;
+  return findAttributeNoCase(name.view(), options);
 }
 
 NodeAttribute *KZNodeClass::findAttributeNoCase(const char16_t *name, uint32_t options) const {
   if (!name) return nullptr;
-  return findAttributeNoCase(StrStore(name), options);
+  return findAttributeNoCase(std::u16string_view(name), options);
+}
+
+NodeAttribute *KZNodeClass::findAttributeNoCase(std::u16string_view name, uint32_t options) const {
+  for (uint64_t i = options & 1; i < attributeCount(); ++i) {
+    NodeAttribute *record = attributeAt(i);
+    if (!record || !viewEquals(record->name(), name, true)) continue;
+    if ((options & 8) && (!record->hasValue() || !holdsNonSpace(record->valueView(), true))) continue;
+    return record;
+  }
+  return nullptr;
 }
 
 NodeAttribute *KZNodeClass::findAttributeByName(const char16_t *name, uint32_t options) const {
@@ -356,9 +367,9 @@ KZNodeClass *KZNodeClass::findChildElement(const char16_t *name, bool exact) con
   if (!name) return nullptr;
   for (uint64_t i = 0; i < childCount(); ++i) {
     KZNodeClass *child = childAt(i);
-    const StrStore *childName = child ? child->elementName() : nullptr;
-    if (!childName) continue;
-    if (exact ? childName->view() == name : childName->equalsTextNoCase(name)) return child;
+    const std::u16string_view childName = child ? child->elementNameView() : std::u16string_view();
+    if (childName.empty()) continue;
+    if (exact ? childName == name : viewEquals(childName, name, true)) return child;
   }
   return nullptr;
 }
@@ -366,7 +377,7 @@ KZNodeClass *KZNodeClass::findChildElement(const char16_t *name, bool exact) con
 bool KZNodeClass::indexOfChildElement(int64_t &index, const StrStore &name) const {
   for (uint64_t i = 0; i < childCount(); ++i) {
     KZNodeClass *child = childAt(i);
-    if (child && child->isElement && child->elementName() && child->elementName()->equalsNoCase(name)) {
+    if (isElementNamed(child, name.view())) {
       index = static_cast<int64_t>(i);
       return true;
     }
@@ -378,7 +389,7 @@ int64_t KZNodeClass::countChildElements(const StrStore &name) const {
   int64_t count = 0;
   for (uint64_t i = 0; i < childCount(); ++i) {
     KZNodeClass *child = childAt(i);
-    if (child && child->isElement && child->elementName() && child->elementName()->equalsNoCase(name)) ++count;
+    if (isElementNamed(child, name.view())) ++count;
   }
   return count;
 }
@@ -388,7 +399,7 @@ int64_t KZNodeClass::nthChildElementIs(const StrStore &name, int64_t n) const {
   for (uint64_t i = 0; i < childCount(); ++i) {
     KZNodeClass *child = childAt(i);
     if (!child || !child->isElement) continue;
-    if (++seen == n) return child->elementName() && child->elementName()->equalsNoCase(name) ? n : 0;
+    if (++seen == n) return isElementNamed(child, name.view()) ? n : 0;
   }
   return 0;
 }
@@ -648,17 +659,26 @@ KZNodeClass *KZNodeClass::findPreviousElement(const KZNodeClass *start, const vo
 }
 
 KZNodeClass *KZNodeClass::findPrecedingElement(const KZNodeClass *start, const StrStore &name, uint32_t options) {
+  return findPrecedingElement(start, name.view(), options);
+}
+
+KZNodeClass *KZNodeClass::findPrecedingElement(const KZNodeClass *start, std::u16string_view name, uint32_t options) {
   // The name is read in place: no name string is made for the elements passed.
   auto wanted = [&](const KZNodeClass *node) {
     if (!node->isElement) return false;
     const std::u16string_view found = node->elementNameView();
-    return node->attributeCount() > 0 && found.size() == static_cast<size_t>(name.length) &&
-           u16::compareNoCaseN(found.data(), name.c_str(), found.size()) == 0 &&
+    return node->attributeCount() > 0 && found.size() == name.size() &&
+           u16::compareNoCaseN(found.data(), name.data(), found.size()) == 0 &&
            (!(options & 8) || !(node->flags & implied));
   };
   // The element children of a node from the last backwards, each after its own element children (the subtree of
   // a child is searched before the child itself).
   auto searchChildren = [&](const KZNodeClass *root) -> KZNodeClass * {
+    // Without element children there is nothing to search (and no stack to make).
+    bool elementChildren = false;
+    for (uint64_t i = 0; i < root->childCount() && !elementChildren; ++i)
+      elementChildren = root->childAt(i) && root->childAt(i)->isElement;
+    if (!elementChildren) return nullptr;
     struct Frame {
       const KZNodeClass *node;
       uint64_t left; // children not yet taken, counted from the end

@@ -249,6 +249,7 @@ public:
   void keepLetters();                                      // letters and U+00C0..U+017F
   void keepLettersDigits();                                // letters, digits (u16::isDigit) and U+00C0..U+017F
   void keepLettersEx(uint32_t flags);                      // letters; flag 1 also U+00C0..U+017F
+  static bool isLetterEx(char16_t unit, uint32_t flags); // whether keepLettersEx(flags) keeps the unit
   void keepDigits();                                       // unless all units are digits: only 0 to 9 stay
   void removeNonPrintable();                               // only units that u16::isPrint accepts stay
   // Removes every tag: from '<' through the next '>' outside a quoted value (a '"' or '\'' opens a value that only

@@ -273,9 +273,12 @@ void StrStore::keepLettersDigits() {
   keepIf(*this, [](char16_t c) { return u16::isAlpha(c) || u16::isDigit(c) || isLatinLetter(c); });
 }
 
+bool StrStore::isLetterEx(char16_t unit, uint32_t flags) {
+  return u16::isAlpha(unit) || ((flags & 1) && isLatinLetter(unit));
+}
+
 void StrStore::keepLettersEx(uint32_t flags) {
-  bool latin = (flags & 1) != 0;
-  keepIf(*this, [latin](char16_t c) { return u16::isAlpha(c) || (latin && isLatinLetter(c)); });
+  keepIf(*this, [flags](char16_t c) { return isLetterEx(c, flags); });
 }
 
 void StrStore::keepDigits() {

@@ -181,8 +181,7 @@ void spellCheckAttributeValue(InterpreterW &in) {
   if (!programFlagSet(in, spellCheckAltFlag)) return;
   const TagDis *alt = altAttribute(in);
   if (!alt) return;
-  const StrStore value = textOf(alt->value.view());
-  markup::spellCheckText(markupRunOf(*in.engine), *in.engine, value, SpellText::fromProgram);
+  markup::spellCheckText(markupRunOf(*in.engine), *in.engine, alt->value.view(), SpellText::fromProgram);
 }
 
 void checkAltTextPhrases(InterpreterW &in) {

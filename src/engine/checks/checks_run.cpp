@@ -244,12 +244,22 @@ const KZNodeClass *firstBlockBelow(ValEngine &engine, const KZNodeClass &element
   }
 }
 
+namespace {
+
+// The value of the attribute named name ignoring case (by the value rule), read in place; empty without one.
+std::u16string_view attributeValue(const KZNodeClass &element, std::u16string_view name) {
+  NodeAttribute *entry = element.findAttributeNoCase(name, 0);
+  return entry ? entry->valueView() : std::u16string_view();
+}
+
+} // namespace
+
 void ElementIdIndex::add(KZNodeClass *element) {
-  if (const StrStore *id = element->getAttributeValueStr(u"id", 2); id && !id->isEmpty())
-    byId_.try_emplace(std::u16string(id->view()), element);
+  if (const std::u16string_view id = attributeValue(*element, u"id"); !id.empty())
+    byId_.try_emplace(std::u16string(id), element);
   if (!values::equalsNoCase(element->elementNameView(), u"a")) return;
-  if (const StrStore *name = element->getAttributeValueStr(u"name", 2); name && !name->isEmpty())
-    anchorsByName_.try_emplace(std::u16string(name->view()), element);
+  if (const std::u16string_view name = attributeValue(*element, u"name"); !name.empty())
+    anchorsByName_.try_emplace(std::u16string(name), element);
 }
 
 void ElementIdIndex::catchUp(const StructureStore &tree) {

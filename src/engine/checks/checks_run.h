@@ -120,6 +120,7 @@ struct ChecksRun {
   std::vector<SummaryFrame> summaryStack;            // the walk's stack, kept for its room
   NameAnswers blockBits;                             // blockLevelBit by name
   NameAnswers textKinds;                             // the kind of an element for runProgram(38) by name
+  std::u16string joinedText;                         // scratch: the texts of a subtree joined (textContentInPlace)
   TextSet usedIdValues;                              // the ID values the document uses (case counts)
   TextSet usedClassNames;                            // the class names the document uses (case counts)
   ElementIdIndex elementIds;

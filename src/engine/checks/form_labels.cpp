@@ -47,11 +47,12 @@ bool isForeignRoot(View name) { return values::equalsNoCase(name, u"svg") || val
 // Input types that need no label.
 bool needsNoLabel(const KZNodeClass &control, View name) {
   if (!values::equalsNoCase(name, u"input")) return false;
-  const StrStore *type = control.getAttributeStrStoreNoCase(u"type", 4);
-  if (!type) return false;
+  NodeAttribute *type = control.findAttributeByText(u"type", 4, 1);
+  if (!type || !type->hasValue()) return false;
+  const View value = type->valueView();
   static constexpr const char16_t *types[] = {u"hidden", u"submit", u"reset", u"image", u"button", nullptr};
   for (const char16_t *const *t = types; *t; ++t)
-    if (type->equalsTextNoCase(*t)) return true;
+    if (values::equalsNoCase(value, *t)) return true;
   return false;
 }
 
@@ -79,18 +80,20 @@ public:
     if (needsNoLabel(node, name)) return;
     Location where;
     node.getLocation(where);
-    const StrStore *id = node.getAttributeStrStoreNoCase(u"id", 2);
+    NodeAttribute *idEntry = node.findAttributeByText(u"id", 2, 1);
+    const View idValue = idEntry ? idEntry->valueView() : View();
     // An id without a value names no control: no label's for can point at it.
-    if (!id || id->isEmpty()) {
+    if (idValue.empty()) {
       if ((engine_.docTypeFlags & doctype::ariaUsed) && hasAncestorWithAriaLabel(node)) return;
       withoutId(name, where);
       return;
     }
-    if (labels_ && labels_->arraySearch(id->c_str(), 0, true) >= 0) {
-      labelled(*id, where);
+    const StrStore id(idValue.size() + 1, idValue);
+    if (labels_ && labels_->arraySearch(id.c_str(), 0, true) >= 0) {
+      labelled(id, where);
       return;
     }
-    withId(name, *id, where);
+    withId(name, id, where);
   }
 
 private:

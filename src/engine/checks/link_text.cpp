@@ -4,6 +4,7 @@
 // are found through the arrays' value index.
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <string_view>
 
 #include "base/kz_node.h"
@@ -13,7 +14,9 @@
 #include "engine/checks/check_routines.h"
 #include "engine/checks/checks_ids.h"
 #include "engine/checks/checks_messages.h"
+#include "engine/checks/checks_run.h"
 #include "engine/checks/page_tables.h"
+#include "engine/checks/structure_support.h"
 #include "engine/core/message_sink.h"
 #include "engine/core/message_table.h"
 #include "engine/core/structure_store.h"
@@ -23,6 +26,7 @@
 #include "engine/rules/symbol_values.h"
 #include "engine/rules/var_store.h"
 #include "engine/values/message_notes.h"
+#include "engine/values/value_text.h"
 #include "platform/text.h"
 
 namespace checks {
@@ -42,13 +46,25 @@ constexpr int64_t placeholderLimit = 3;
 constexpr int64_t urlLimit = 5;
 constexpr size_t quotedTextLimit = 80;
 
+// The placeholder row of decoded's letters (those keepLettersEx(1) keeps), gathered on the stack: a text with more
+// letters than the longest placeholder has none.
+const page_tables::PlaceholderText *findPlaceholder(View decoded) {
+  char16_t letters[page_tables::placeholderLinkTextLongest];
+  size_t n = 0;
+  for (char16_t unit : decoded) {
+    if (!StrStore::isLetterEx(unit, 1)) continue;
+    if (n == std::size(letters)) return nullptr;
+    letters[n++] = unit;
+  }
+  return page_tables::placeholderText(View(letters, n));
+}
+
 bool containsSpace(View text) {
   return std::any_of(text.begin(), text.end(), [](char16_t c) { return u16::isSpace(c); });
 }
 
-bool isSkipLink(const StrStore &plain) {
-  return plain.beginsWithNoCase(u"skip to ") ||
-         (plain.view().size() == 24 && plain.equalsTextNoCase(u"Zum Hauptinhalt springen"));
+bool isSkipLink(View plain) {
+  return values::startsWithNoCase(plain, u"skip to ") || values::equalsNoCase(plain, u"Zum Hauptinhalt springen");
 }
 
 bool hasUrlScheme(const StrStore &decoded) {
@@ -84,6 +100,16 @@ void placeholderMessages(InterpreterW &in, const page_tables::PlaceholderText &r
   }
 }
 
+// The value of entry (by the value rule, read in place) with its references decoded: the value itself, or store,
+// which then holds the decoded text, when it holds a reference.
+View decodedValue(NodeAttribute &entry, StrStore &store) {
+  const View value = entry.valueView();
+  if (value.find(u'&') == View::npos) return value;
+  store = StrStore(value.size() + 1, value);
+  store.decodeEntities(0);
+  return store.view();
+}
+
 // The text of a string element of an array variable (an array that is not one is read as its index 0).
 const VarStore *listEntry(const ValueClass *list, int64_t index) {
   if (!list) return nullptr;
@@ -91,18 +117,15 @@ const VarStore *listEntry(const ValueClass *list, int64_t index) {
   return list->arrayElement(index);
 }
 
-StrStore entryTextOf(const VarStore *entry) {
-  StrStore text;
-  if (entry) text.appendStore(const_cast<VarStore *>(entry)->toStrStore());
-  return text;
-}
+// The text of such an element, read in place (valid until the variable changes).
+View entryTextOf(const VarStore *entry) { return entry ? const_cast<VarStore *>(entry)->toStrStore().view() : View(); }
 
-void reportReusedText(InterpreterW &in, const StrStore &decoded, const StrStore &earlierHref, const Location *where) {
+void reportReusedText(InterpreterW &in, const StrStore &decoded, View earlierHref, const Location *where) {
   const ValEngine &engine = *in.engine;
   StrStore quoted;
   if (decoded.view().size() < quotedTextLimit) quoted.appendText(u"\"").appendStore(decoded).appendText(u"\" ");
   const StrStore base =
-      checksText(ChecksMessage::linkTextReused, {quoted.view(), earlierHref.view(), techniqueH30Address});
+      checksText(ChecksMessage::linkTextReused, {quoted.view(), earlierHref, techniqueH30Address});
   const bool wcag10 = engine.settingsFlag(settings::validatorFlags2, settings::checkWcag10);
   const bool wcag20 = engine.settingsFlag(settings::validatorFlags3, settings::checkWcag20);
   if (wcag10) {
@@ -122,7 +145,54 @@ void reportReusedText(InterpreterW &in, const StrStore &decoded, const StrStore 
                    checksMessage(ChecksMessage::linkTextReused).category, base, where);
 }
 
-void checkSameTextOtherTarget(InterpreterW &in, const StrStore &decoded, const Location *where) {
+// The text of the a element an end-tag program closes, as getValueString(13) gives it (its text content, white space
+// trimmed), read from the tree's texts in place (textContentInPlace); only elements that hold text lines are collected
+// by getValueString(13) itself. Where the text stands is looked up only when a message asks for it (the lookup sets
+// the program's working place, as getValueString(13) does).
+class ClosedLinkText {
+public:
+  explicit ClosedLinkText(InterpreterW &in) : in_(in) {
+    if (readInPlace()) return;
+    document_values::getValueString(in, collected_, 13);
+    text_ = collected_.view();
+    locate();
+  }
+  View text() const { return text_; }
+  // The place of the text; null when it is unknown.
+  const Location *place() {
+    if (!located_) {
+      StrStore again;
+      document_values::getValueString(in_, again, 13);
+      locate();
+    }
+    return where_.line >= 0 ? &where_ : nullptr;
+  }
+
+private:
+  bool readInPlace() {
+    if (in_.errorInfo.hasError() || !(in_.programTypeMask & programEndTag) || !in_.engine->structure()) return false;
+    View name = in_.getTagName().view();
+    if (name.starts_with(u'/')) name.remove_prefix(1);
+    const KZNodeClass *latest = in_.engine->structure()->lastNode;
+    const KZNodeClass *element = latest ? KZNodeClass::findPrecedingElement(latest, name, 0) : nullptr;
+    if (!element || !textContentInPlace(*element, true, checksRunOf(*in_.engine).joinedText, text_)) return false;
+    while (!text_.empty() && u16::isSpace(text_.front())) text_.remove_prefix(1);
+    while (!text_.empty() && u16::isSpace(text_.back())) text_.remove_suffix(1);
+    return true;
+  }
+  void locate() {
+    where_ = in_.location;
+    located_ = true;
+  }
+
+  InterpreterW &in_;
+  View text_;
+  StrStore collected_; // the text when it is not read in place
+  Location where_;
+  bool located_ = false;
+};
+
+void checkSameTextOtherTarget(InterpreterW &in, const StrStore &decoded, ClosedLinkText &text) {
   const ValueClass *number = in.variables.find(View(u"wcag13p1num"));
   const int64_t n = number && number->toInt() >= 1 ? number->toInt() : 0;
   const StructureStore *structure = in.engine->structure();
@@ -130,33 +200,28 @@ void checkSameTextOtherTarget(InterpreterW &in, const StrStore &decoded, const L
   if (!parent || parent->childCount() == 0) return;
   const KZNodeClass *link = parent->childAt(parent->childCount() - 1);
   if (!link || !link->isElement) return;
-  const StrStore *hrefValue = link->getAttributeStrStoreNoCase(u"href", 4);
-  if (!hrefValue) return;
-  StrStore href(*hrefValue);
-  href.decodeEntities(0);
-  const StrStore *titleValue = link->getAttributeStrStoreNoCase(u"title", 5);
-  StrStore title;
-  if (titleValue) {
-    title.appendStore(*titleValue);
-    title.decodeEntities(0);
-  }
-  const View hrefUnits = href.view();
+  NodeAttribute *hrefEntry = link->findAttributeByText(u"href", 4, 1);
+  if (!hrefEntry || !hrefEntry->hasValue()) return;
+  StrStore hrefStore, titleStore;
+  const View hrefUnits = decodedValue(*hrefEntry, hrefStore);
+  NodeAttribute *titleEntry = link->findAttributeByText(u"title", 5, 1);
+  const View title = titleEntry && titleEntry->hasValue() ? decodedValue(*titleEntry, titleStore) : View();
   const size_t query = hrefUnits.find(u'?');
-  const StrStore target(query + 1, hrefUnits.substr(0, query));
+  const View target = hrefUnits.substr(0, query);
   if (hrefUnits.empty() || decoded.view().empty()) return;
   const ValueClass *texts = in.variables.find(View(u"wcag13p1linktext"));
   int64_t earlier = -1;
   if (texts) earlier = texts->isArray() ? texts->arrayIndexOf(decoded, 0, false)
-                                        : (entryTextOf(texts).equalsNoCase(decoded) ? 0 : -1);
+                                        : (values::equalsNoCase(entryTextOf(texts), decoded.view()) ? 0 : -1);
   if (earlier >= 0) {
     const VarStore *earlierHrefEntry = listEntry(in.variables.find(View(u"wcag13p1hrefvalue")), earlier);
     if (earlierHrefEntry) {
-      const StrStore earlierHref = entryTextOf(earlierHrefEntry);
-      if (!earlierHref.equalsNoCase(target)) {
-        const StrStore earlierTitle = entryTextOf(listEntry(in.variables.find(View(u"wcag13p1titlevalue")), earlier));
+      const View earlierHref = entryTextOf(earlierHrefEntry);
+      if (!values::equalsNoCase(earlierHref, target)) {
+        const View earlierTitle = entryTextOf(listEntry(in.variables.find(View(u"wcag13p1titlevalue")), earlier));
         const bool titlesTellApart =
-            !title.view().empty() && !earlierTitle.view().empty() && !title.equalsNoCase(earlierTitle);
-        if (!titlesTellApart) reportReusedText(in, decoded, earlierHref, where);
+            !title.empty() && !earlierTitle.empty() && !values::equalsNoCase(title, earlierTitle);
+        if (!titlesTellApart) reportReusedText(in, decoded, earlierHref, text.place());
       }
     }
   }
@@ -174,45 +239,49 @@ void checkLinkText(InterpreterW &in) {
   const bool searchEngine = engine.settingsFlag(settings::searchEngineFlags, searchEngineMessages);
   const bool clf = engine.settingsFlag(settings::validatorFlags2, settings::enableClf20);
   if (!accessibility && !searchEngine && !clf) return;
-  StrStore plain;
-  document_values::getValueString(in, plain, 13);
+  ClosedLinkText link(in);
   if (in.errorInfo.hasError()) return;
-  const Location where = in.location;
-  const Location *place = where.line >= 0 ? &where : nullptr;
-  {
-    const View units = plain.view();
-    size_t first = 0, end = units.size();
-    while (first < end && u16::isHtmlSpace(units[first])) ++first;
-    while (end > first && u16::isHtmlSpace(units[end - 1])) --end;
-    if (first != 0 || end != units.size()) plain = StrStore(end - first + 1, units.substr(first, end - first));
+  View plainUnits = link.text();
+  while (!plainUnits.empty() && u16::isHtmlSpace(plainUnits.front())) plainUnits.remove_prefix(1);
+  while (!plainUnits.empty() && u16::isHtmlSpace(plainUnits.back())) plainUnits.remove_suffix(1);
+  // The decoded text is the plain one unless it holds a reference; it is made a string only where one is needed.
+  StrStore decoded;
+  const bool decodes = plainUnits.find(u'&') != View::npos;
+  if (decodes || accessibility || clf) {
+    decoded = StrStore(plainUnits.size() + 1, plainUnits);
+    if (decodes) decoded.decodeEntities(0);
   }
-  StrStore decoded(plain);
-  decoded.decodeEntities(0);
-  StrStore compressed(decoded);
-  compressed.keepLettersEx(1);
-  if (accessibility || clf) in.variables.findOrAdd(View(u"compressedlinktextarray"))->arrayPushString(compressed);
-  if (accessibility && isSkipLink(plain)) {
-    incrementCounter(in, u"accwcag20_241_skiptolink_count");
-    if (engine.settingsFlag(settings::mobileFlags, mobileSkipLinks) &&
-        incrementCounter(in, u"mobileskiptolinktextacc_msgcount") == 1) {
-      StrStore text = checksText(ChecksMessage::skipLinkMobile, {skipLinkArticleAddress});
-      values::appendMessageLimitNote(text, 1);
-      pm::addMessage(in, pm::deliver | pm::fromAccessibility, checks_ids::msgSkipLinkMobile, pm::storeWarning,
-                     checksMessage(ChecksMessage::skipLinkMobile).category, text, place);
+  const View decodedUnits = decodes ? decoded.view() : plainUnits;
+  if (accessibility || clf) {
+    StrStore compressed(decoded);
+    compressed.keepLettersEx(1);
+    in.variables.findOrAdd(View(u"compressedlinktextarray"))->arrayPushString(compressed);
+    if (accessibility && isSkipLink(plainUnits)) {
+      incrementCounter(in, u"accwcag20_241_skiptolink_count");
+      if (engine.settingsFlag(settings::mobileFlags, mobileSkipLinks) &&
+          incrementCounter(in, u"mobileskiptolinktextacc_msgcount") == 1) {
+        StrStore text = checksText(ChecksMessage::skipLinkMobile, {skipLinkArticleAddress});
+        values::appendMessageLimitNote(text, 1);
+        pm::addMessage(in, pm::deliver | pm::fromAccessibility, checks_ids::msgSkipLinkMobile, pm::storeWarning,
+                       checksMessage(ChecksMessage::skipLinkMobile).category, text, link.place());
+      }
     }
   }
   if (accessibility || searchEngine) {
-    const page_tables::PlaceholderText *row = page_tables::placeholderText(compressed.view());
-    if (row && row->name == View(u"gohere") && !containsSpace(decoded.view())) row = nullptr;
-    if (row) placeholderMessages(in, *row, decoded, accessibility, searchEngine, place);
+    const page_tables::PlaceholderText *row = findPlaceholder(decodedUnits);
+    if (row && row->name == View(u"gohere") && !containsSpace(decodedUnits)) row = nullptr;
+    if (row) {
+      if (!decodes && !accessibility && !clf) decoded = StrStore(plainUnits.size() + 1, plainUnits);
+      placeholderMessages(in, *row, decoded, accessibility, searchEngine, link.place());
+    }
   }
   if (accessibility || clf) {
-    checkSameTextOtherTarget(in, decoded, place);
+    checkSameTextOtherTarget(in, decoded, link);
     if (hasUrlScheme(decoded) && incrementCounter(in, u"urlsinlinkdescaccess_msgcount") <= urlLimit) {
       StrStore text = checksText(ChecksMessage::urlInLinkText, {});
       values::appendMessageLimitNote(text, urlLimit);
       pm::addMessage(in, pm::deliver | pm::fromAccessibility, checks_ids::msgUrlInLinkText, pm::storeWarning,
-                     checksMessage(ChecksMessage::urlInLinkText).category, text, place);
+                     checksMessage(ChecksMessage::urlInLinkText).category, text, link.place());
     }
   }
 }

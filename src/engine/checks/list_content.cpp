@@ -13,6 +13,7 @@
 #include "engine/api/settings_flags.h"
 #include "engine/checks/check_routines.h"
 #include "engine/checks/checks_messages.h"
+#include "engine/checks/checks_run.h"
 #include "engine/checks/structure_support.h"
 #include "engine/core/message_sink.h"
 #include "engine/core/message_table.h"
@@ -95,9 +96,13 @@ void checkNameValueGroup(InterpreterW &in, DlGroupState &state) {
       else if (!state.inDiv && state.divGroups > 0)
         sendAt(in, ChecksMessage::dlDtOutsideDivUnlikeOthers,
              entryText(ChecksMessage::dlDtOutsideDivUnlikeOthers, {name}), node);
-      StrStoreEx content;
-      KZNodeClass::getTextContent(node, &content, 1, nullptr);
-      StrStore text(content.length + 1, content.view());
+      std::u16string_view content;
+      StrStoreEx collected;
+      if (!textContentInPlace(*node, false, checksRunOf(*in.engine).joinedText, content)) {
+        KZNodeClass::getTextContent(node, &collected, 1, nullptr);
+        content = collected.view();
+      }
+      StrStore text(content.size() + 1, content);
       text.trim();
       if (!text.isEmpty() && !state.usedNames.insert(std::u16string(text.view())).second) {
         StrStore quoted;

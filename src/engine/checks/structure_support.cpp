@@ -1,6 +1,9 @@
 // What the checks of closed elements share.
 #include "engine/checks/structure_support.h"
 
+#include <string>
+#include <string_view>
+
 #include "base/kz_node.h"
 #include "engine/api/settings_flags.h"
 #include "engine/checks/check_routines.h"
@@ -75,6 +78,41 @@ const KZNodeClass *elementClosedAs(const InterpreterW &in, std::u16string_view n
 
 void deliverDirect(InterpreterW &in, int32_t type, const StrStore &text, int32_t id, const Location &where) {
   reportMessage(*in.engine, MessageReport(type, text.c_str(), id, &where));
+
+bool textContentInPlace(const KZNodeClass &element, bool skipComments, std::u16string &joined,
+                        std::u16string_view &out) {
+  struct Step {
+    const KZNodeClass *node;
+    uint64_t next;
+  };
+  constexpr size_t deepest = 16;
+  Step stack[deepest] = {{&element, 0}};
+  size_t depth = 1, pieces = 0;
+  out = {};
+  while (depth > 0) {
+    Step &top = stack[depth - 1];
+    if (top.next >= top.node->childCount()) {
+      --depth;
+      continue;
+    }
+    const KZNodeClass *child = top.node->childAt(top.next++);
+    if (!child || child->kind == KZNodeClass::kindTextLines) return false;
+    if (child->isElement) {
+      if (depth == deepest) return false;
+      stack[depth++] = {child, 0};
+      continue;
+    }
+    if (child->kind != KZNodeClass::kindText || (skipComments && (child->flags & KZNodeClass::comment))) continue;
+    const std::u16string_view piece = child->textData()->rawView();
+    if (pieces == 1) joined.assign(out);
+    if (pieces >= 1)
+      joined.append(piece);
+    else
+      out = piece;
+    ++pieces;
+  }
+  if (pieces > 1) out = joined;
+  return true;
 }
 
 bool isForeignSubtreeRoot(const KZNodeClass &element) {

@@ -3,6 +3,7 @@
 // message of the table takes, the current tag's name and the element just closed. Not a published header.
 #include <cstdint>
 #include <initializer_list>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -56,6 +57,14 @@ const KZNodeClass *elementClosedAs(const InterpreterW &in, std::u16string_view n
 // A message handed straight to the message list (not through the program message path), without category: type is
 // a MsgRecord type, id -1 for none.
 void deliverDirect(InterpreterW &in, int32_t type, const StrStore &text, int32_t id, const Location &where);
+
+// The texts below element in document order, as KZNodeClass::getTextContent collects them with option 1 (comments
+// too) or, with skipComments, options 5, read in place: out views the one text there is, or joined, which then holds
+// them all. False when the subtree holds text lines, a hole among the children or more than 16 levels of elements:
+// the caller collects those with getTextContent.
+bool textContentInPlace(const KZNodeClass &element, bool skipComments, std::u16string &joined,
+                        std::u16string_view &out);
+
 // Whether an element is the root of a math or svg subtree.
 bool isForeignSubtreeRoot(const KZNodeClass &element);
 

@@ -190,7 +190,9 @@ int64_t checkString(InterpreterW &in, uint32_t flags, const StrStore &text) {
   if (flags & csQualifiedName) result = isQualifiedName(units) ? 1 : 0;
   if (flags & csLowerName) result = isLowerName(units) ? 1 : 0;
   if (flags & csSpelling)
-    result = in.engine ? markup::spellCheckText(markupRunOf(*in.engine), *in.engine, text, SpellText::fromProgram) : 0;
+    result = in.engine
+                 ? markup::spellCheckText(markupRunOf(*in.engine), *in.engine, text.view(), SpellText::fromProgram)
+                 : 0;
   if (flags & csNotUnderscore) {
     size_t i = 0;
     while (i < units.size() && isHtmlSpace(units[i])) ++i;

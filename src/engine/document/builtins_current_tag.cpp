@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "base/kz_node.h"
+#include "base/text_search.h"
 #include "engine/config/cfg_store.h"
 #include "engine/core/structure_store.h"
 #include "engine/markup/markup_run.h"
@@ -137,8 +138,7 @@ bool currentElementNode(InterpreterW &in, VarStore &result, KZProgramStore &, co
 
 bool currentParentTagName(InterpreterW &in, VarStore &result, KZProgramStore &, const ProgramToken &) {
   const KZNodeClass *node = parentElementNode(in);
-  const StrStore *name = node ? node->elementName() : nullptr;
-  result.setString(name ? name->c_str() : u"");
+  result.setString(node ? node->elementNameView() : std::u16string_view());
   return true;
 }
 
@@ -177,8 +177,8 @@ bool isCurrentParentTagImplied(InterpreterW &in, VarStore &result, KZProgramStor
 
 bool isCurrentParentTagNotAMPElement(InterpreterW &in, VarStore &result, KZProgramStore &, const ProgramToken &) {
   const KZNodeClass *node = parentElementNode(in);
-  const StrStore *name = node ? node->elementName() : nullptr;
-  const bool amp = name && name->beginsWithNoCase(u"amp-");
+  const std::u16string_view name = node ? node->elementNameView() : std::u16string_view();
+  const bool amp = name.size() >= 4 && viewEquals(name.substr(0, 4), u"amp-", true);
   return answer(result, !amp);
 }
 

@@ -105,7 +105,7 @@ void checkUrlPart(InterpreterW &in, const SchemaOrgPropertyInfo &property, const
   bool spell = property.spellCheckValue;
   if (!(webUrl && !urlMixed) && textMixed) spell = true;
   if (spell && isString)
-    markup::spellCheckText(markupRunOf(engineOf(in)), engineOf(in), *value.text, SpellText::fromProgram);
+    markup::spellCheckText(markupRunOf(engineOf(in)), engineOf(in), value.text->view(), SpellText::fromProgram);
 }
 
 void checkEmail(InterpreterW &in, const SchemaOrgPropertyInfo &property, const VarStore &value, const Location *where) {

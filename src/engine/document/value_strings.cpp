@@ -222,8 +222,8 @@ void elementContent(InterpreterW &in, StrStore &out, int64_t number) {
   const StrStoreEx &tagName = in.getTagName();
   // The element is searched backwards in document order from the node of the last start tag.
   // (The name of an end tag is written with its '/'.)
-  StrStore elementName(tagName.c_str());
-  if (elementName.c_str()[0] == u'/') elementName.removeLeft(1, 4);
+  std::u16string_view elementName = tagName.view();
+  if (elementName.starts_with(u'/')) elementName.remove_prefix(1);
   const KZNodeClass *latest = in.engine->structure()->lastNode;
   const KZNodeClass *element = latest ? KZNodeClass::findPrecedingElement(latest, elementName, 0) : nullptr;
   Location where;

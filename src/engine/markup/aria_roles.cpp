@@ -121,9 +121,9 @@ int32_t inputTypeNumber(std::u16string_view type) { return lookUp(inputTypeIndex
 
 int32_t roleFromRoleAttribute(StructureStore *store, KZNodeClass *node) {
   if (!node) return noRole;
-  const StrStore *value = node->getAttributeValueStr(u"role", 2);
-  if (!value) return noRole;
-  const int32_t role = roleByName(trimmed(value->view()));
+  NodeAttribute *entry = node->findAttributeNoCase(u"role", 2);
+  if (!entry || !entry->hasValue()) return noRole;
+  const int32_t role = roleByName(trimmed(entry->valueView()));
   if (role == noRole) return noRole;
   if (StructureNode *record = store ? store->recordOf(node) : nullptr) record->setAriaRole(role);
   return role;
@@ -204,8 +204,10 @@ int32_t implicitAriaRole(const MarkupRun &run, const ValEngine &engine) {
   case ruleInput: return inputRole(tag);
   case ruleListItem: {
     const KZNodeClass *parent = current ? current->parent : nullptr;
-    const StrStore *parentName = parent ? parent->elementName() : nullptr;
-    return parentName && parentName->isInListNoCase(listElements) ? listitem : generic;
+    const std::u16string_view parentName = parent ? parent->elementNameView() : std::u16string_view();
+    for (const char16_t *const *name = listElements; **name; ++name)
+      if (equalsNoCase(parentName, *name)) return listitem;
+    return generic;
   }
   case ruleMenuItem: {
     const std::u16string_view type = attributeValue(tag, u"type");

@@ -455,7 +455,7 @@ void flushSpellTextRun(MarkupRun &run, ValEngine &engine) {
   if (!last || isInlineElement(elementNameOf(last))) return;
   StrStore &pending = engine.wordStatistics.pendingText;
   if (pending.isEmpty()) return;
-  spellCheckText(run, engine, pending, SpellText::plain);
+  spellCheckText(run, engine, pending.view(), SpellText::plain);
   pending.clear();
 }
 

@@ -30,6 +30,6 @@ void closeImpliedElement(MarkupRun &run, ValEngine &engine, const StrStoreEx *lo
 bool containsServerSideCode(const ValEngine &engine, std::u16string_view text, ServerCodePlace place);
 
 // Spell-checks and counts the words of text of that kind; the number of misspelled words added.
-int64_t spellCheckText(MarkupRun &run, ValEngine &engine, const StrStore &text, SpellText kind);
+int64_t spellCheckText(MarkupRun &run, ValEngine &engine, std::u16string_view text, SpellText kind);
 
 } // namespace markup

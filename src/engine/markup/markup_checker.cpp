@@ -104,7 +104,7 @@ public:
   }
 
   void spellCheckText(ValEngine &engine, const StrStore &text, SpellText kind) override {
-    markup::spellCheckText(markupRunOf(engine), engine, text, kind);
+    markup::spellCheckText(markupRunOf(engine), engine, text.view(), kind);
   }
 
   bool containsServerSideCode(const ValEngine &engine, std::u16string_view text, ServerCodePlace place) override {

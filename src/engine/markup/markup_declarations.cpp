@@ -180,7 +180,7 @@ void processComment(MarkupRun &run, ValEngine &engine, std::u16string_view trimm
     const Location where = tokenLocation(run);
     engine.printErrorArgs(markupids::msgStrictComment, &where, static_cast<const char16_t *>(nullptr), nullptr);
   }
-  spellCheckText(run, engine, token(run).text, SpellText::htmlComment);
+  spellCheckText(run, engine, token(run).text.view(), SpellText::htmlComment);
   addToCounter(engine, counterComments);
   scanConditionalComments(run, engine, trimmed);
   const bool product = trimmed.starts_with(u"!--QNB") || trimmed.starts_with(u"!--BRD");

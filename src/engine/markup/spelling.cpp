@@ -207,7 +207,7 @@ int64_t takeWord(MarkupRun &run, ValEngine &engine, std::u16string_view word, st
   return added;
 }
 
-int64_t spellCheckTextBody(MarkupRun &run, ValEngine &engine, const StrStore &given, uint32_t flags) {
+int64_t spellCheckTextBody(MarkupRun &run, ValEngine &engine, std::u16string_view given, uint32_t flags) {
   WordStatistics &words = engine.wordStatistics;
   const bool spelling = words.misspelledWords && spellingAsked(engine) &&
                         !(engine.runFlags & ValEngine::runSpellingListEmpty) && run.ignoreSpellingDepth == 0 &&
@@ -218,28 +218,27 @@ int64_t spellCheckTextBody(MarkupRun &run, ValEngine &engine, const StrStore &gi
   // The density list is made anew when a run resets its keyword lists: its index goes with it.
   if (densityPossible && words.keywordWords->inarray == 0 && !run.densityIndex.empty()) run.densityIndex.clear();
   if (engine.currentWordList) {
-    if (isBlank(given.view())) return 0;
+    if (isBlank(given)) return 0;
     std::unique_ptr<StringArrayStore> pending = std::make_unique<StringArrayStore>();
     pending->addAll(*engine.currentWordList);
     engine.currentWordList.reset();
     engine.currentWordIndex.clear();
     applyDictionaryList(run, engine, *pending);
   }
-  const StrStore *text = &given;
-  if (!(flags & textNoDecoding) && given.view().find(u'&') != std::u16string_view::npos) {
-    run.spellingScratch.setStringAndStringLength(given.c_str(), given.length);
+  std::u16string_view view = given;
+  if (!(flags & textNoDecoding) && given.find(u'&') != std::u16string_view::npos) {
+    run.spellingScratch.setStringAndStringLength(given.data(), static_cast<int64_t>(given.size()));
     run.spellingScratch.decodeEntities(0);
-    text = &run.spellingScratch;
+    view = run.spellingScratch.view();
   }
   const bool comment = (flags & (textHtmlComment | textCssComment)) != 0;
   if (comment && !spelling) return 0;
   const bool counting = !comment && densityPossible;
   if (!spelling && !counting) return 0;
-  if ((flags & textHtmlComment) && skipsComment(engine, text->view())) return 0;
+  if ((flags & textHtmlComment) && skipsComment(engine, view)) return 0;
   if ((flags & textCssComment) && !engine.settingsFlag(settings::validatorFlags2, settings::spellCheckCssComments))
     return 0;
 
-  const std::u16string_view view = text->view();
   int64_t added = 0;
   std::u16string_view previous; // the word before, in the text
   size_t i = 0, gapStart = 0;
@@ -268,7 +267,7 @@ bool byWord(const UniqueWord &a, const UniqueWord &b) { return compareWordsNoCas
 
 } // namespace
 
-int64_t spellCheckText(MarkupRun &run, ValEngine &engine, const StrStore &text, SpellText kind) {
+int64_t spellCheckText(MarkupRun &run, ValEngine &engine, std::u16string_view text, SpellText kind) {
   try {
     return spellCheckTextBody(run, engine, text, static_cast<uint32_t>(kind));
   } catch (const std::exception &caught) {

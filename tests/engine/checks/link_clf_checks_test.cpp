@@ -17,6 +17,7 @@ constexpr const char *elements =
     "tag html\n  end optional\n  attributes lang xml:lang class\n"
     "tag head\n  end optional\ntag title\ntag body\n  end optional\ntag p\n  end optional\n"
     "tag a\n  attributes href title\n"
+    "tag b\ntag i\ntag em\ntag span\n"
     "attribute lang\nattribute xml:lang\nattribute class\nattribute href\nattribute title\n";
 
 class LinkAndClfChecks : public markuptest::MarkupCheck {
@@ -101,6 +102,35 @@ TEST_F(LinkAndClfChecks, ClickHereTextsShareOneLimit) {
                  u"(read more about what?). Furthermore, poor link text may also cause accessibility issues. This "
                  u"message for \"Read more\" is displayed up to 3 times."}))
       << markuptest::describe(extended);
+}
+
+// A link's text is the text of everything inside it (comments left out, references decoded), placed at its first
+// character that is not white space.
+TEST_F(LinkAndClfChecks, LinkTextsOverSeveralTextsAndElements) {
+  options(false, true, false);
+  struct Case {
+    const char16_t *document;
+    int64_t id;
+    int64_t line, column;
+    const char16_t *quoted;
+  };
+  const Case cases[] = {
+      {u"<a href=\"/x\">Click <b>here</b></a>", 2018040202, 1, 14, u"\"Click here\""},
+      {u"<a href=\"/x\">\n  <span>Read</span> <em>more</em>\n</a>", 2015062200, 2, 9, u"\"Read more\""},
+      {u"<a href=\"/x\"><!-- here -->Go here</a>", 2015062200, 1, 27, u"\"Go here\""},
+      {u"<a href=\"/x\">Click&#32;<b><i>here</i></b> </a>", 2018040202, 1, 14, u"\"Click here\""},
+      {u"<a href=\"/x\">  Read more  </a>", 2015062200, 1, 16, u"\"Read more\""},
+  };
+  for (const Case &c : cases) {
+    const auto messages = withId(c.document, c.id);
+    ASSERT_EQ(messages.size(), 1u) << markuptest::describe(check(c.document));
+    EXPECT_EQ(messages[0].line, c.line);
+    EXPECT_EQ(messages[0].column, c.column);
+    EXPECT_NE(messages[0].text.find(c.quoted), std::u16string::npos) << markuptest::describe(messages);
+  }
+  const std::u16string_view descriptive = u"<a href=\"/x\"></a><a href=\"/y\"><b></b></a><a href=\"/z\">Prices</a>";
+  EXPECT_TRUE(withId(descriptive, 2018040202).empty());
+  EXPECT_TRUE(withId(descriptive, 2015062200).empty());
 }
 
 TEST_F(LinkAndClfChecks, OneTextForDifferentTargets) {

@@ -210,6 +210,9 @@ TEST_F(StructureChecks, DescriptionListGroups) {
       {u"<dl>\n<dt>a</dt><dd>1</dd>\n<div><dt>b</dt><dd>2</dd></div>\n</dl>", 2019061703, 3},
       {u"<dl>\n<div><dt>a</dt><dd>1</dd>\n<dt>b</dt></div></dl>", 2019061709, 3},
       {u"<dl>\n<dt>Apple</dt><dd>1</dd>\n<dt>Apple</dt><dd>2</dd></dl>", 2019061706, 3},
+      {u"<dl>\n<dt>Apple <img src=\"a.png\" alt=\"\"> pie</dt><dd>1</dd>\n<dt>Apple <img src=\"b.png\" alt=\"\"> pie</dt>"
+       u"<dd>2</dd></dl>",
+       2019061706, 3},
       {u"<dl>\n<dt>a</dt><dd>1</dd>\n<dt>b</dt>\n</dl>", 2019061705, 3},
       {u"<dl>\n<div></div></dl>", 2019061708, 2},
   };

@@ -81,7 +81,7 @@ protected:
   // The words of text that the dictionaries now in force do not know.
   std::vector<std::string> misspelled(const char16_t *text) {
     engine.wordStatistics.misspelledWords->clear();
-    markup::spellCheckText(markupRunOf(engine), engine, StrStore(text), SpellText::plain);
+    markup::spellCheckText(markupRunOf(engine), engine, std::u16string_view(text), SpellText::plain);
     std::vector<std::string> out;
     const auto &list = *engine.wordStatistics.misspelledWords;
     for (uint64_t i = 0; i < list.size(); ++i) out.push_back(u16::toUtf8(list[i]));
