@@ -60,10 +60,15 @@ bool followsStd3Rules(std::u16string_view name) {
   }
 }
 
-} // namespace
+// Whether every unit of text is ASCII other than NUL.
+bool isPlainAscii(std::u16string_view text) {
+  for (char16_t c : text)
+    if (c == 0 || c >= 0x80) return false;
+  return true;
+}
 
-bool nameprep(std::u16string_view text, bool std3, std::u16string &out) {
-  out.clear();
+// Nameprep through the library's tables; false when the text is refused.
+bool prepareWithLibrary(std::u16string_view text, std::u16string &out) {
   std::vector<uint32_t> points;
   if (text.empty() || !toCodePoints(text, points)) return false;
   size_t count = points.size() - 1;
@@ -76,7 +81,23 @@ bool nameprep(std::u16string_view text, bool std3, std::u16string &out) {
     if (rc == STRINGPREP_TOO_SMALL_BUFFER && capacity < (size_t{1} << 24)) continue;
     if (rc != STRINGPREP_OK) return false;
     for (size_t i = 0; i < length; ++i) appendCodePoint(out, buffer[i]);
-    break;
+    return true;
+  }
+}
+
+} // namespace
+
+bool nameprep(std::u16string_view text, bool std3, std::u16string &out) {
+  out.clear();
+  if (!text.empty() && isPlainAscii(text)) {
+    // Nameprep maps, refuses and normalises no ASCII unit but the capital letters, which it lowers: the common name
+    // is prepared without the library's tables.
+    out.assign(text);
+    for (char16_t &c : out)
+      if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c + (u'a' - u'A'));
+  } else if (!prepareWithLibrary(text, out)) {
+    out.clear();
+    return false;
   }
   if (std3 && !followsStd3Rules(out)) {
     out.clear();

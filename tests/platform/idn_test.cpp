@@ -41,6 +41,24 @@ TEST(Idn, NameprepMapsFoldsAndRefuses) {
   }
 }
 
+TEST(Idn, NameprepLowersEveryAsciiTextAsTheTablesDo) {
+  // Each ASCII unit but NUL between two letters: only the capitals change, whether the name is all ASCII or holds
+  // a letter that goes through the tables.
+  for (char16_t unit = 1; unit < 0x80; ++unit) {
+    const char16_t lowered = unit >= u'A' && unit <= u'Z' ? static_cast<char16_t>(unit + 0x20) : unit;
+    for (const std::u16string tail : {u"b", u"\u00FC"}) {
+      std::u16string out;
+      ASSERT_TRUE(idn::nameprep(u"A" + std::u16string(1, unit) + tail, false, out)) << int(unit);
+      EXPECT_EQ(out, u"a" + std::u16string(1, lowered) + tail) << int(unit);
+    }
+  }
+  std::u16string out;
+  EXPECT_TRUE(idn::nameprep(u"WWW.Example-1.ORG", true, out));
+  EXPECT_EQ(out, u"www.example-1.org");
+  EXPECT_FALSE(idn::nameprep(u"Ex_ample.org", true, out)); // the STD3 rules hold for the plain path too
+  EXPECT_EQ(out, u"");
+}
+
 TEST(Idn, ToAsciiWritesPunycodeLabels) {
   const Case cases[] = {
       {u"bücher", false, true, u"xn--bcher-kva"},

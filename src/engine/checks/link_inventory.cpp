@@ -36,6 +36,7 @@ using markup::equalsNoCase;
 constexpr uint32_t searchEngineMessages = 0x20000; // word 1034
 constexpr int32_t anchorLinkFlags = 0x8;           // recorded by the tag part
 constexpr int32_t nofollowLinkFlag = 0x20000;
+constexpr int64_t scannedParts = 16;               // a longer tag is searched through its index of names
 
 View trimmedStart(View text) {
   while (!text.empty() && u16::isHtmlSpace(text.front())) text.remove_prefix(1);
@@ -65,7 +66,7 @@ void queueIdReference(ValEngine &engine, const TagDis &part) {
 CheckVariable accesskeyIndex{u"accesskeyindex"}, altIndex{u"altindex"}, hrefIndex{u"hrefindex"}, idIndex{u"idindex"},
     nameIndex{u"nameindex"}, onclickIndex{u"onclickindex"}, selectedIndex{u"selectedindex"}, hrefValue{u"hrefvalue"},
     nameIdOk{u"nameidok"}, aTagUsed{u"atagused"}, aAccesskeyUsed{u"aaccesskeyused"},
-    selectedUsed{u"selectedbodyusedmessage"}, mailtoHref{u"mailtohref"};
+    selectedUsed{u"selectedbodyusedmessage"}, mailtoHref{u"mailtohref"}, p84AttIndex{u"p84_attindex"};
 
 } // namespace
 
@@ -111,15 +112,28 @@ void collectAnchorAttributes(InterpreterW &in) {
   Index found[] = {{u"accesskey", accesskeyIndex}, {u"alt", altIndex},         {u"href", hrefIndex},
                    {u"id", idIndex},               {u"name", nameIndex},       {u"onclick", onclickIndex},
                    {u"selected", selectedIndex}};
-  for (Index &entry : found) {
-    entry.value = in.getAttIndex(entry.attribute);
-    if (in.errorInfo.hasError()) return;
-    variableOf(in, entry.variable).setInteger(entry.value);
+  int64_t rel = 0;
+  // The eight attributes are found in one pass over the tag's parts (the first part of each name, any case); a long
+  // tag asks its index of names instead.
+  if (!in.checkProgramType(programMaskCurrentTag, u"getAttIndex()")) return;
+  const TagDisArray &parts = markupRunOf(engine).currentToken->tagParts;
+  if (parts.partCount > scannedParts) {
+    for (Index &entry : found) entry.value = in.getAttIndex(entry.attribute);
+    rel = in.getAttIndex(u"rel");
+  } else {
+    for (int64_t i = parts.partCount - 1; i >= 1; --i) {
+      const TagDis *part = parts.part(i);
+      if (!part) continue;
+      const View name = part->name.view();
+      for (Index &entry : found)
+        if (equalsNoCase(name, entry.attribute)) entry.value = i;
+      if (equalsNoCase(name, u"rel")) rel = i;
+    }
   }
+  for (Index &entry : found) variableOf(in, entry.variable).setInteger(entry.value);
   const int64_t accesskey = found[0].value;
   const int64_t href = found[2].value;
   const int64_t selected = found[6].value;
-  const int64_t rel = in.getAttIndex(u"rel");
   variableOf(in, hrefValue).setString(href > 0 ? in.getAttValue(href).view() : View());
   variableOf(in, nameIdOk).setInteger(0);
   variableOf(in, aTagUsed).increment(1);
@@ -144,8 +158,14 @@ void collectAnchorAttributes(InterpreterW &in) {
   document_links::addLinkBody(in, link, flags, flags);
   if (in.errorInfo.hasError()) return;
   if (isFragmentReference(engine, in.getAttValue(href).view())) {
-    setIntegerVariable(in, u"p84_attindex", href);
-    collectIdReference(in, 84);
+    // As runProgram(84) with the href part: the part number is left for the program, the part queued directly.
+    variableOf(in, p84AttIndex).setInteger(href);
+    if (!(in.programTypeMask & programStartTag)) {
+      collectIdReference(in, 84);
+      return;
+    }
+    const TagDis *part = markupRunOf(engine).currentToken->tagParts.part(href);
+    if (part && part->name.length > 0) queueIdReference(engine, *part);
   }
 }
 

@@ -17,6 +17,16 @@
 
 // --- the arrays ----------------------------------------------------------------------------------------------------
 
+namespace {
+
+// The names with their lengths, measured once.
+static_assert(LinkArrays::count == 9, "one name per array");
+constexpr std::u16string_view arrayNames[LinkArrays::count] = {
+    LinkArrays::names[0], LinkArrays::names[1], LinkArrays::names[2], LinkArrays::names[3], LinkArrays::names[4],
+    LinkArrays::names[5], LinkArrays::names[6], LinkArrays::names[7], LinkArrays::names[8]};
+
+} // namespace
+
 void LinkArrays::bind(SymbolValueStore &variables) {
   if (variables_ != &variables) {
     for (auto &memo : memos_) memo.store(0);
@@ -26,7 +36,7 @@ void LinkArrays::bind(SymbolValueStore &variables) {
 }
 
 VarStore &LinkArrays::array(Array which) {
-  ValueClass *variable = variables_->findCached(std::u16string_view(names[which]), memos_[which], true);
+  ValueClass *variable = variables_->findCached(arrayNames[which], memos_[which], true);
   if (!variable->isArray()) variable->setType(VarStore::typeArray);
   return *variable;
 }

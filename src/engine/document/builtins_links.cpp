@@ -236,17 +236,24 @@ void addLinkBody(InterpreterW &in, LinkArgs &link, int32_t flags, int32_t callFl
   if (document_frame::held(in)) return;
   const TagDis *tag = parts.part(0);
   if (link.typeText.view().empty() && tag) {
-    StrStore type;
-    type.setString(tag->name.c_str());
+    // "tag attribute", built in the link's own text (a short one stays inline) and cut at a NUL as a C text is.
+    std::u16string_view second;
+    bool named = false;
     if (link.attributeName && !link.attributeName->isEmpty()) {
-      type.appendChar(u' ').appendStore(*link.attributeName);
-      link.typeText.setString(type.c_str());
+      second = link.attributeName->view();
+      named = true;
     } else if (link.partIndex > 0) {
       if (const TagDis *part = parts.part(link.partIndex)) {
-        type.appendChar(u' ');
-        appendView(type, part->name.view());
-        link.typeText.setString(type.c_str());
+        second = part->name.view();
+        named = true;
       }
+    }
+    if (named) {
+      const std::u16string_view tagText(tag->name.c_str());
+      link.typeText.assign(tagText.data(), tagText.size());
+      link.typeText.appendChar(u' ');
+      link.typeText.append(second.data(), second.size());
+      link.typeText.cutAtChar(u'\0');
     }
   }
   const JobClass *job = engine.run.job;
@@ -266,16 +273,21 @@ void addLinkBody(InterpreterW &in, LinkArgs &link, int32_t flags, int32_t callFl
   TagDis *part = parts.part(link.partIndex);
   if (!part) return;
   const StrStoreEx *decoded = part->getDecodedText();
-  StrStore url;
-  if (decoded)
-    url.setString(decoded->c_str());
-  else
-    url.setString(part->value.c_str());
-  link.text = &url;
+  const StrStore &source = decoded ? static_cast<const StrStore &>(*decoded) : part->value;
   link.flags = flags & partFlags;
+  // The part's own text is recorded where it is; a copy (cut at a NUL, as the link text is a C text) only for a text
+  // holding a NUL, or for a data: document that is checked while the link is recorded and may change the tag's
+  // parts.
+  StrStore copy;
+  const StrStore *url = &source;
+  if ((link.flags & LinkArgs::checkDataDocument) || source.view().find(u'\0') != std::u16string_view::npos) {
+    copy.setString(source.c_str());
+    url = &copy;
+  }
+  link.text = url;
   engine.addLink(link);
   link.text = nullptr;
-  if ((flags & byName) && (flags & insecureCheck)) checkInsecureLink(in, url, link.partIndex);
+  if ((flags & byName) && (flags & insecureCheck)) checkInsecureLink(in, *url, link.partIndex);
 }
 
 void checkInsecureLink(InterpreterW &in, const StrStore &url, int64_t partIndex) {

@@ -68,6 +68,18 @@ std::u16string_view hostAsWritten(std::u16string_view url, std::u16string_view p
   return equalsNoCase(authority, parsedHost) ? authority : parsedHost;
 }
 
+// Whether url (beginning with a special scheme and ":") may give one of the case warnings, before it is parsed: the
+// scheme (the text before the first ":") or the text after the first "//" up to the path, query or fragment holds
+// an upper-case ASCII letter. The parsed host is in lower case (the host parser lowers letters and writes hex digits
+// in lower case), so only the host as written can show upper case.
+bool mayHaveUpperCaseSchemeOrHost(std::u16string_view url) {
+  if (hasAsciiUpper(url.substr(0, url.find(u':')))) return true;
+  const size_t slashes = url.find(u"//");
+  if (slashes == std::u16string_view::npos) return false;
+  const std::u16string_view authority = url.substr(slashes + 2);
+  return hasAsciiUpper(authority.substr(0, authority.find_first_of(u"/?#\\")));
+}
+
 } // namespace
 
 void checkLinkCase(ValEngine &engine, const LinkArgs &link, std::u16string_view text) {
@@ -76,6 +88,7 @@ void checkLinkCase(ValEngine &engine, const LinkArgs &link, std::u16string_view 
 
 void reportUpperCaseLink(ValEngine &engine, const LinkArgs &link, std::u16string_view url) {
   if (!engine.interpreter || !hasSpecialSchemePrefix(url) || !hasAsciiUpper(url)) return;
+  if (!mayHaveUpperCaseSchemeOrHost(url)) return;
   const Location where = link.getLocation(engine);
   if (where.line < 0) return;
   StrStore text;

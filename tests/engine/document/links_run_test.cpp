@@ -133,4 +133,21 @@ TEST_F(LinkRuns, UpperCaseHostsAndSchemesAreReportedThreeTimesEach) {
       << markuptest::describe(messages);
 }
 
+TEST_F(LinkRuns, UpperCaseOutsideTheSchemeAndHostGivesNoCaseWarning) {
+  useConfiguration("config\n  version links test\ncategory Main\n@category Main\ntag a\n  attributes href\nattribute "
+                   "href\n  program <<END\n"
+                   "addLink(0);\nEND\n");
+  // Capitals in the path, query, fragment, user information or port text, and a host written without "//".
+  const auto messages =
+      runJob(u"<a href=\"https://example.org/Path/File.HTML?Q=A#Top\">1</a>\n"
+             u"<a href=\"http://User:Pass@example.org/\">2</a>\n<a href=\"http:\\\\Example.org/\">3</a>\n"
+             u"<a href=\"https://example.org//X\">4</a>\n<a href=\"https://[::FFFF:1]/\">5</a>",
+             6);
+  const auto hosts = textsBeginning(messages, u"This link contains a hostname");
+  ASSERT_EQ(hosts.size(), 1u) << markuptest::describe(messages);
+  EXPECT_TRUE(hosts[0].starts_with(u"This link contains a hostname ([::FFFF:1]) with uppercase characters. "))
+      << u16::toUtf8(hosts[0]);
+  EXPECT_TRUE(textsBeginning(messages, u"This link contains a protocol").empty()) << markuptest::describe(messages);
+}
+
 } // namespace
