@@ -310,13 +310,17 @@ void addTagAttributesToNode(MarkupRun &run, ValEngine &engine) {
   StructureNode *record = structure->recordOf(node);
   t.tagParts.structureNode = record;
   if (record && t.tagEntrySlot != -1) record->endTagRules[1] = static_cast<int16_t>(t.tagEntrySlot);
-  for (int64_t i = 1; i < t.tagParts.partCount; ++i) {
-    const TagDis *part = t.tagParts.part(i);
+  addTagPartsToNode(*node, t.tagParts);
+}
+
+void addTagPartsToNode(KZNodeClass &node, const TagDisArray &parts) {
+  for (int64_t i = 1; i < parts.partCount; ++i) {
+    const TagDis *part = parts.part(i);
     if (!part || part->name.length == 0) continue;
     if (part->hasValue)
-      node->addAttributeLocated(shownName(*part), part->value);
+      node.addAttributeLocated(shownName(*part), part->value);
     else
-      node->addAttributeNameOnly(shownName(*part).view());
+      node.addAttributeNameOnly(shownName(*part).view());
   }
 }
 
