@@ -3,7 +3,8 @@
 // copying every tag's attributes into it costs too much). The tag is cut by the scanner and the dissector as the
 // run cut it, silently, into a token of its own; the run's own token and scanner state are left as they are.
 //
-// Cost: one scanner token and one dissection per element asked about; nothing for the others.
+// Cost: one scanner token and one dissection per element asked about, in a token kept for it; nothing for the
+// others.
 #include <cstdint>
 #include <exception>
 #include <memory>
@@ -105,8 +106,12 @@ StrStore &appendSourceElementIdentifiers(ValEngine &engine, StrStore &out, const
   const NodeAttribute *name = node.nameEntry();
   if (!name || (node.flags & KZNodeClass::implied)) return out;
   MarkupRun &run = markupRunOf(engine);
-  auto token = std::make_unique<TokenRecord>();
-  token->attachEngine(&engine);
+  std::unique_ptr<TokenRecord> &token = run.rereadToken;
+  if (!token) {
+    token = std::make_unique<TokenRecord>();
+    token->attachEngine(&engine);
+  }
+  token->resetTag();
   if (!rescanStartTag(run, engine, name->location(), *token) || !dissectQuietly(run, engine, token)) return out;
   const TagDisArray &parts = token->tagParts;
   if (!parts.part0 || !equalsNoCase(parts.part0->name.view(), node.elementNameView())) return out;
