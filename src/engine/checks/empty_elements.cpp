@@ -19,6 +19,7 @@
 #include "engine/core/msg_store.h"
 #include "engine/core/structure_store.h"
 #include "engine/core/val_engine.h"
+#include "engine/markup/markup.h"
 #include "engine/markup/markup_helpers.h"
 #include "engine/rules/interpreter.h"
 #include "engine/values/help_addresses.h"
@@ -73,9 +74,10 @@ uint32_t entryOf(const KZNodeClass &node) {
   return listed ? static_cast<uint32_t>(listed - textElements) : notListed;
 }
 
-StrStore identifiersOf(const KZNodeClass &node, uint32_t flags) {
+// The tree holds the attributes of few elements: those of an element reported here are read from its start tag.
+StrStore identifiersOf(InterpreterW &in, const KZNodeClass &node, uint32_t flags) {
   StrStore text;
-  markup::appendElementIdentifiers(text, &node, flags);
+  markup::appendSourceElementIdentifiers(*in.engine, text, node, flags);
   return text;
 }
 
@@ -102,7 +104,7 @@ void reportEmpty(InterpreterW &in, const KZNodeClass &node, Kind kind) {
     return;
   }
   case Kind::heading: {
-    const StrStore identifiers = identifiersOf(node, classAndId);
+    const StrStore identifiers = identifiersOf(in, node, classAndId);
     const View name = node.elementNameView();
     if (configurationFlag(in, settings::validatorFlags2, settings::enableAccessibilityChecking) &&
         configurationFlag(in, settings::validatorFlags3, settings::checkWcag20) &&
@@ -116,7 +118,7 @@ void reportEmpty(InterpreterW &in, const KZNodeClass &node, Kind kind) {
   }
   case Kind::span: {
     if (node.childCount() > 0) return;
-    const StrStore identifiers = identifiersOf(node, classAndId);
+    const StrStore identifiers = identifiersOf(in, node, classAndId);
     if (incrementNamedCounter(in, u"possuseless_span_element_", identifiers.view(), u"_msgcount") > emptySpanLimit)
       return;
     const View name = node.elementNameView();
@@ -141,7 +143,7 @@ void reportEmpty(InterpreterW &in, const KZNodeClass &node, Kind kind) {
   }
   case Kind::label:
     if (configurationFlag(in, settings::validatorFlags2, settings::enableAccessibilityChecking)) {
-      const StrStore identifiers = identifiersOf(node, forAndId);
+      const StrStore identifiers = identifiersOf(in, node, forAndId);
       const View name = node.elementNameView();
       if (configurationFlag(in, settings::validatorFlags3, settings::checkWcag20)) {
         StrStore links;
@@ -157,7 +159,7 @@ void reportEmpty(InterpreterW &in, const KZNodeClass &node, Kind kind) {
     }
     [[fallthrough]];
   case Kind::other: {
-    const StrStore identifiers = identifiersOf(node, classAndId);
+    const StrStore identifiers = identifiersOf(in, node, classAndId);
     const View name = node.elementNameView();
     StrStore counter;
     counter.appendChars(name.data(), name.size()).appendText(u"_elem_containsnotext_msgcount");

@@ -10,6 +10,7 @@
 
 #include "engine/core/markup_text_kinds.h"
 
+class KZNodeClass;
 class StrStore;
 class StrStoreEx;
 class ValEngine;
@@ -28,6 +29,12 @@ void closeImpliedElement(MarkupRun &run, ValEngine &engine, const StrStoreEx *lo
 
 // Whether text holds collapsed server-side code at place.
 bool containsServerSideCode(const ValEngine &engine, std::u16string_view text, ServerCodePlace place);
+
+// out becomes the identifiers of node's element (appendElementIdentifiers, markup_helpers.h, with flags): from its
+// attributes in the structure tree when the tree holds them, else from its start tag read again from the document at
+// the place of its name, taken as the tree would hold them. An element without a place (an implied one) has none.
+// For a check that runs when the document is complete; it costs one tag's scan for each element asked about.
+StrStore &appendSourceElementIdentifiers(ValEngine &engine, StrStore &out, const KZNodeClass &node, uint32_t flags);
 
 // Spell-checks and counts the words of text of that kind; the number of misspelled words added.
 int64_t spellCheckText(MarkupRun &run, ValEngine &engine, std::u16string_view text, SpellText kind);

@@ -76,6 +76,8 @@ struct MarkupRun {
   // The tokens that stand in for the current token while an implied tag is handled (the current token behaves as a
   // stack): kept from one implied tag to the next, so that their blocks are reused; impliedTokenDepth in use.
   std::vector<std::unique_ptr<TokenRecord>> impliedTokens;
+  // A start tag read again from the document (appendSourceElementIdentifiers, markup.h); made on first use.
+  std::unique_ptr<TokenRecord> rereadToken;
   int32_t impliedTokenDepth = 0;
   // Body flags: 0x2 a body start tag was implied or seen and not yet ended, 0x4 a body was started at some time,
   // 0x8 inside math, 0x10 MathML text mode.

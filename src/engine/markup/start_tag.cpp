@@ -310,23 +310,27 @@ void addTagAttributesToNode(MarkupRun &run, ValEngine &engine) {
   StructureNode *record = structure->recordOf(node);
   t.tagParts.structureNode = record;
   if (record && t.tagEntrySlot != -1) record->endTagRules[1] = static_cast<int16_t>(t.tagEntrySlot);
+  addTagPartsToNode(*node, t.tagParts);
+}
+
+void addTagPartsToNode(KZNodeClass &node, const TagDisArray &parts) {
   // Room for every entry and its texts at once, so that the node's entries and text block are made once.
   uint64_t entries = 0, units = 0;
-  for (int64_t i = 1; i < t.tagParts.partCount; ++i) {
-    const TagDis *part = t.tagParts.part(i);
+  for (int64_t i = 1; i < parts.partCount; ++i) {
+    const TagDis *part = parts.part(i);
     if (!part || part->name.length == 0) continue;
     ++entries;
     units += static_cast<uint64_t>(shownName(*part).length) + 1 +
              (part->hasValue ? static_cast<uint64_t>(part->value.length) + 1 : 0);
   }
-  if (entries) node->reserveAttributes(entries, units);
-  for (int64_t i = 1; i < t.tagParts.partCount; ++i) {
-    const TagDis *part = t.tagParts.part(i);
+  if (entries) node.reserveAttributes(entries, units);
+  for (int64_t i = 1; i < parts.partCount; ++i) {
+    const TagDis *part = parts.part(i);
     if (!part || part->name.length == 0) continue;
     if (part->hasValue)
-      node->addAttributeLocated(shownName(*part), part->value);
+      node.addAttributeLocated(shownName(*part), part->value);
     else
-      node->addAttributeNameOnly(shownName(*part).view());
+      node.addAttributeNameOnly(shownName(*part).view());
   }
 }
 

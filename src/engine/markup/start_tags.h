@@ -10,7 +10,9 @@
 #include "engine/markup/markup.h"
 
 struct MarkupRun; // engine/markup/markup_run.h
+class KZNodeClass;
 class TagDis;
+class TagDisArray;
 class ValEngine;
 
 class IntStore;
@@ -86,5 +88,7 @@ void applyEndTagSettings(MarkupRun &run, ValEngine &engine);
 void reportSelfClosingNonVoid(MarkupRun &run, ValEngine &engine);
 // Adds the current start tag to the document structure.
 void addStartTagToStructure(MarkupRun &run, ValEngine &engine);
+// Adds the attribute parts of a dissected tag to node as addTagAttributesToNode does (names as written, raw values).
+void addTagPartsToNode(KZNodeClass &node, const TagDisArray &parts);
 
 } // namespace markup

@@ -2,6 +2,7 @@
 // configuration over parsed documents.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,73 @@ TEST_F(EmptyElements, OtherElementsByNameAndWhatIsNeverReported) {
   const auto meters = markuptest::containing(messages, u"This <meter> element contains no text.");
   ASSERT_EQ(meters.size(), 1u) << markuptest::describe(messages);
   EXPECT_EQ(meters[0].line, 11);
+}
+
+// The default configuration copies the attributes of few elements into the structure tree: the identifiers of the
+// elements it reports come from their start tags.
+class EmptyElementsDefaultConfiguration : public markuptest::MarkupCheck {
+protected:
+  void SetUp() override {
+    MarkupCheck::SetUp();
+    useDefaultConfiguration();
+    api.setFlag(configuration, 1001, 0x200, 0); // no extended information
+  }
+
+  // The empty-element messages of a page with that body (from line 2 on).
+  std::vector<Msg> found(std::u16string_view body) {
+    std::vector<Msg> out;
+    const std::u16string page = u"<!DOCTYPE html>\n<html lang=\"en\"><head><title>Page</title></head><body>\n" +
+                                std::u16string(body) + u"\n</body></html>";
+    for (const Msg &m : check(page))
+      if (m.id == 2009050400 || m.id == 2016042900 || m.id == 2006050402 || m.id == 2011020901) out.push_back(m);
+    return out;
+  }
+};
+
+constexpr const char16_t *spanNote =
+    u"is empty and may be useless if it's not used with CSS or JavaScript. This message is displayed up to 3 times.";
+
+TEST_F(EmptyElementsDefaultConfiguration, SpansAreNamedByTheirStartTags) {
+  struct Case {
+    int64_t line;
+    int64_t id;
+    std::u16string identifiers;
+  };
+  const Case cases[] = {
+      {4, 2009050400, u"(with id=\"index-0\") "},
+      {5, 2009050400, u"(with class=\"c\") "},
+      {6, 2009050400, u"(with class=\"d\") "},
+      {7, 2009050400, u"(with class=\"d\") "},
+      {8, 2009050400, u"(with class=\"d\") "},
+      {10, 2016042900, u""},
+      {11, 2009050400, u"(with class=\"a&b\", id=\"y\") "},
+      {12, 2009050400, u"(with class=\"x y\") "},
+  };
+  const auto messages = found(u"<p>text\n<span id=\"index-0\"></span>\n<span class=\"c\"></span>\n"
+                              u"<span class=\"d\"></span>\n<span class=\"d\"></span>\n<span class=\"d\"></span>\n"
+                              u"<span class=\"d\"></span>\n<span></span>\n<span class=\"a&amp;b\" id='y'></span>\n"
+                              u"<span\n   class=\"x  y\" title=\"t\"></span></p>");
+  for (const Case &c : cases) {
+    const std::u16string text = u"This <span> element " + c.identifiers + spanNote;
+    EXPECT_TRUE(markuptest::hasMessage(messages, {4, c.id, c.line, -1, -1, text}))
+        << "line " << c.line << "\n" << markuptest::describe(messages);
+  }
+  // The fourth span with class="d" is past its counter's limit.
+  EXPECT_EQ(messages.size(), std::size(cases)) << markuptest::describe(messages);
+}
+
+TEST_F(EmptyElementsDefaultConfiguration, HeadingNamesItsClass) {
+  api.setFlag(configuration, 1021, 0x100000, 1);
+  api.setFlag(configuration, 1035, 0x1, 1);
+  api.setFlag(configuration, 1035, 0x2, 1);
+  const auto messages = found(u"<h2 class=\"x\"></h2>\n<h2></h2>");
+  EXPECT_TRUE(markuptest::hasMessage(
+      messages, {2, 2006050402, 3, -1, -1, u"This \"h2\" heading element (with class=\"x\") contains no detectable text."}))
+      << markuptest::describe(messages);
+  EXPECT_TRUE(markuptest::hasMessage(
+      messages, {2, 2006050402, 4, -1, -1, u"This \"h2\" heading element contains no detectable text."}))
+      << markuptest::describe(messages);
+  EXPECT_EQ(markuptest::containing(messages, u"[A, 1.3.1]").size(), 2u) << markuptest::describe(messages);
 }
 
 } // namespace
