@@ -19,6 +19,7 @@
 #include "engine/core/msg_store.h"
 #include "engine/core/val_engine.h"
 #include "engine/document/value_strings.h"
+#include "engine/markup/markup_run.h"
 #include "engine/rules/interpreter.h"
 #include "engine/rules/symbol_values.h"
 #include "engine/rules/var_store.h"
@@ -120,9 +121,10 @@ void setupClfMessageFocus(InterpreterW &in) {
         messages->keepCategories.add(name, StringArrayStore::atEnd | StringArrayStore::noTrim);
   }
   // The categories whose tag entries get no suggestion of an attribute of the second list's categories.
-  for (const int32_t category : {2, 4, 7, 9, 10, 17, 31, 8}) engine.suggestionTagCategories.append(category);
+  MarkupRun &run = markupRunOf(engine);
+  for (const int32_t category : {2, 4, 7, 9, 10, 17, 31, 8}) run.suggestionTagCategories.append(category);
   for (const int32_t category : {6, 18, 39, 40, 41, 3, 16, 38, 44, 45, 25, 13, 28, 36, 46})
-    engine.suggestionAttributeCategories.append(category);
+    run.suggestionAttributeCategories.append(category);
 }
 
 void checkClfPageLanguage(InterpreterW &in) {

@@ -88,8 +88,6 @@ int32_t ValEngine::prepareRun() {
   servedMediaType.clear();
   scriptMarker = 0;
   spellingChoice = -1;
-  suggestionTagCategories.count = 0;
-  suggestionAttributeCategories.count = 0;
 
   runFlags = 0;
   if (settingsFlag(settings::validatorFlags, settings::mivaMode)) runFlags |= runMivaMacros;

@@ -146,11 +146,6 @@ public:
   StrStore servedMediaType;
   uint8_t scriptMarker = 0;               // the job is known to hold JavaScript (written back by detectDocumentKind)
   int32_t spellingChoice = -1;            // -1 the settings decide, 0 off, above 0 on
-  // The two category-number lists of the suggestions for an undefined attribute (runProgram 28 appends to them;
-  // empty at the start of each run): an attribute whose category differs from its tag entry's is not suggested when
-  // the tag entry's category is in the first list and the attribute's is in the second.
-  IntStore suggestionTagCategories;
-  IntStore suggestionAttributeCategories;
 
   // How deep documents may nest (a document queued by a nested run of that depth is not validated).
   static constexpr int32_t maxNestedDocumentDepth = 8;

@@ -74,6 +74,8 @@ public:
     token.resetTag();
     token.attachEngine(&engine);
     run.textProgram = engine.configuration ? engine.configuration->getProgramText(textProgramType) : nullptr;
+    run.suggestionTagCategories.count = 0;
+    run.suggestionAttributeCategories.count = 0;
   }
 
   void resetKeywordIgnoreText(ValEngine &engine) override { markup::resetKeywordIgnoreText(markupRunOf(engine), engine); }

@@ -153,6 +153,12 @@ struct MarkupRun {
   StrStore spellingScratch;               // decoded text
   // (end of the spelling members)
 
+  // The two category-number lists of the suggestions for an undefined attribute (runProgram 28 appends to them;
+  // emptied when a run is prepared): an attribute whose category differs from its tag entry's is not suggested when
+  // the tag entry's category is in the first list and the attribute's is in the second.
+  IntStore suggestionTagCategories;
+  IntStore suggestionAttributeCategories;
+
   // The tag names the link-check program runs for (the runLinkCheckProgramForTags() builtin); absent: every start
   // tag. The index holds views of the list's names.
   std::unique_ptr<StringArrayStore> linkCheckTags;

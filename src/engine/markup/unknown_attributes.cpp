@@ -169,7 +169,7 @@ int compareIds(int32_t value, int32_t element) { return value < element ? -1 : v
 
 // The active attribute entries of the current tag's candidates, each once, as ids in the order of the attribute
 // table (the order of the names). An attribute of another category than its tag entry's is left out when the two
-// categories are in the engine's suggestion category lists (the tag entry's in the first, the attribute's in the
+// categories are in the run's suggestion category lists (the tag entry's in the first, the attribute's in the
 // second).
 void collectCandidateAttributes(MarkupRun &run, ValEngine &engine, IntStore &out) {
   CfgStore &configuration = *engine.configuration;
@@ -183,8 +183,8 @@ void collectCandidateAttributes(MarkupRun &run, ValEngine &engine, IntStore &out
       const TagStore *attribute = info->attributes[a];
       if (!attribute || !configuration.isCategoryActive(attribute->category)) continue;
       if (attribute->category != candidate->category &&
-          engine.suggestionTagCategories.contains(candidate->category) &&
-          engine.suggestionAttributeCategories.contains(attribute->category))
+          run.suggestionTagCategories.contains(candidate->category) &&
+          run.suggestionAttributeCategories.contains(attribute->category))
         continue;
       const int64_t position = configuration.resolvePosition(CfgStore::tableAttributes, CfgStore::byId, attribute->id);
       if (position < 0 || position > INT32_MAX) continue;
