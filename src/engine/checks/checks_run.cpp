@@ -64,14 +64,14 @@ namespace {
 
 // The summary of element, made from its children's (each made and kept on the way).
 ElementSummary summaryOf(ChecksRun &run, const KZNodeClass &element) {
-  if (const ElementSummary *kept = slotOf(run, element); kept && kept->node == &element) return *kept;
+  if (const ElementSummary *kept = slotOf(run, element); kept && kept->made) return *kept;
   struct Frame {
     const KZNodeClass *node;
     uint64_t next;
     ElementSummary sum;
   };
   const auto start = [](const KZNodeClass *node) {
-    return Frame{node, 0, {node, 0, (node->flags & KZNodeClass::significant) != 0}};
+    return Frame{node, 0, {0, (node->flags & KZNodeClass::significant) != 0, true}};
   };
   std::vector<Frame> stack{start(&element)};
   ElementSummary answer;
@@ -85,7 +85,7 @@ ElementSummary summaryOf(ChecksRun &run, const KZNodeClass &element) {
         continue;
       }
       top.sum.blockNames |= blockLevelBit(*child);
-      if (const ElementSummary *kept = slotOf(run, *child); kept && kept->node == child) {
+      if (const ElementSummary *kept = slotOf(run, *child); kept && kept->made) {
         top.sum.blockNames |= kept->blockNames;
         top.sum.holdsText = top.sum.holdsText || kept->holdsText;
         continue;
@@ -94,8 +94,9 @@ ElementSummary summaryOf(ChecksRun &run, const KZNodeClass &element) {
       continue;
     }
     const ElementSummary done = top.sum;
+    const KZNodeClass *doneNode = top.node;
     stack.pop_back();
-    if (ElementSummary *slot = slotOf(run, *done.node)) *slot = done;
+    if (ElementSummary *slot = slotOf(run, *doneNode)) *slot = done;
     if (stack.empty()) {
       answer = done;
     } else {

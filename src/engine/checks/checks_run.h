@@ -6,9 +6,11 @@
 // What the end-tag checks ask of a closed element's subtree is gathered once per element: the first time a check
 // asks about an element, its summary is made from its children's (each made the same way, and kept), so a child's
 // subtree is read once however many of its ancestors are asked about later. A summary is kept by the element's
-// record index in the structure tree (NodeElementData::reserved) together with the node it belongs to; an element
-// without an index is summed up afresh each time. The walk keeps its own stack: no recursion per level.
+// record index in the structure tree (its reserved index, which only the structure store gives and copies do not
+// take); an element without an index is summed up afresh each time. The summaries lie in blocks that do not move as
+// more are made. The walk keeps its own stack: no recursion per level.
 #include <cstdint>
+#include <deque>
 #include <iterator>
 #include <string>
 #include <string_view>
@@ -22,10 +24,11 @@ class ValEngine;
 
 namespace checks {
 
+// A run has one per element up to the last one asked about, so it is kept at 8 bytes.
 struct ElementSummary {
-  const KZNodeClass *node = nullptr; // the element the summary belongs to (null: not made)
-  uint32_t blockNames = 0;           // the block-level names (blockLevelNames, by bit) of the descendants
-  bool holdsText = false;            // the element has text content (KZNodeClass::hasTextContent, options 3)
+  uint32_t blockNames = 0; // the block-level names (blockLevelNames, by bit) of the descendants
+  bool holdsText = false;  // the element has text content (KZNodeClass::hasTextContent, options 3)
+  bool made = false;       // the summary was made
 };
 
 // The first element of the structure tree, in document order, with a given id (decoded, compared exactly) and the
@@ -49,7 +52,7 @@ private:
 };
 
 struct ChecksRun {
-  std::vector<ElementSummary> summaries;             // by record index
+  std::deque<ElementSummary> summaries;              // by record index
   std::unordered_set<std::u16string> usedIdValues;   // the ID values the document uses (case counts)
   std::unordered_set<std::u16string> usedClassNames; // the class names the document uses (case counts)
   ElementIdIndex elementIds;

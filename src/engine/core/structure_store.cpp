@@ -72,6 +72,8 @@ bool StructureStore::reset(ErrorInfo *errors) {
     entry->lastElement = entry->lastExplicitElement = nullptr;
   }
   childNames_.clear();
+  spellingSlots_.clear();
+  leftOpenBelow_.clear();
   addAttributeString(rootAttributeName, u"");
   currentNode = this;
   lastNode = nullptr;
@@ -81,8 +83,22 @@ bool StructureStore::reset(ErrorInfo *errors) {
 StructureNode *StructureStore::recordOf(const KZNodeClass *node) const {
   const int32_t index = node ? node->reservedIndex() : -1;
   if (index < 0 || static_cast<uint64_t>(index) >= records_.size()) return nullptr;
-  const StructureNode &record = records_[static_cast<uint64_t>(index)];
-  return record.node == node ? const_cast<StructureNode *>(&record) : nullptr;
+  return node->isElement ? &records_[static_cast<uint64_t>(index)] : nullptr;
+}
+
+int32_t StructureStore::leftOpenBelow(const KZNodeClass *element, const StructureNode &record) const {
+  if (!record.holdsLeftOpen) return 0;
+  const auto found = leftOpenBelow_.find(static_cast<uint32_t>(element->reservedIndex()));
+  return found == leftOpenBelow_.end() ? 0 : found->second;
+}
+
+void StructureStore::addLeftOpenBelow(const KZNodeClass *element, StructureNode &record, int32_t change) {
+  if (change == 0) return;
+  const auto key = static_cast<uint32_t>(element->reservedIndex());
+  int32_t &count = leftOpenBelow_[key];
+  count += change;
+  record.holdsLeftOpen = count != 0;
+  if (count == 0) leftOpenBelow_.erase(key);
 }
 
 void StructureStore::addToCounter(int64_t kind) {
@@ -101,7 +117,6 @@ KZNodeClass *StructureStore::makeElement(const StrStoreEx &name, bool doNotEnter
   const StructureNode *parentRecord = recordOf(currentNode);
   KZNodeClass *element = currentNode->appendChildElement(name);
   StructureNode &record = records_.emplace_back();
-  record.node = element;
   record.inside = ((parentRecord ? parentRecord->inside : 0) | insideBitsOf(name.view())) & 0x3;
   record.depth = parentRecord ? parentRecord->depth + 1 : 1;
   element->setReservedIndex(storedIndex(static_cast<int64_t>(records_.size() - 1)));
@@ -365,7 +380,7 @@ void StructureStore::markLeftOpen(KZNodeClass *element) {
   if (!record || record->leftOpen) return;
   record->leftOpen = 1;
   for (KZNodeClass *up = element->parent; up && up != this; up = up->parent)
-    if (StructureNode *above = recordOf(up)) ++above->leftOpenBelow;
+    if (StructureNode *above = recordOf(up)) addLeftOpenBelow(up, *above, 1);
 }
 
 void StructureStore::clearLeftOpen(KZNodeClass *element) {
@@ -373,7 +388,7 @@ void StructureStore::clearLeftOpen(KZNodeClass *element) {
   if (!record || !record->leftOpen) return;
   record->leftOpen = 0;
   for (KZNodeClass *up = element->parent; up && up != this; up = up->parent)
-    if (StructureNode *above = recordOf(up)) --above->leftOpenBelow;
+    if (StructureNode *above = recordOf(up)) addLeftOpenBelow(up, *above, -1);
 }
 
 void StructureStore::markLeftOpen(const std::vector<KZNodeClass *> &chain) {
@@ -382,7 +397,7 @@ void StructureStore::markLeftOpen(const std::vector<KZNodeClass *> &chain) {
   size_t next = 0;
   for (KZNodeClass *up = chain.front(); up && up != this; up = up->parent) {
     StructureNode *record = recordOf(up);
-    if (record) record->leftOpenBelow += below;
+    if (record) addLeftOpenBelow(up, *record, below);
     if (next < chain.size() && up == chain[next]) {
       ++next;
       if (record && !record->leftOpen) {
@@ -399,11 +414,11 @@ KZNodeClass *StructureStore::LeftOpenWalk::next() {
   const KZNodeClass *at = node_;
   if (!cleared_.empty()) {
     const StructureNode *last = store_.recordOf(cleared_.back());
-    if (last && last->leftOpenBelow > 0) at = cleared_.back();
+    if (last && store_.leftOpenBelow(cleared_.back(), *last) > 0) at = cleared_.back();
     else settle();
   }
   const StructureNode *start = store_.recordOf(at);
-  if (!start || start->leftOpenBelow <= 0) return nullptr;
+  if (!start || store_.leftOpenBelow(at, *start) <= 0) return nullptr;
   for (;;) {
     const KZNodeClass *down = nullptr;
     for (uint64_t i = at->childCount(); i-- > 0;) {
@@ -414,7 +429,7 @@ KZNodeClass *StructureStore::LeftOpenWalk::next() {
         found_ = child;
         return child;
       }
-      if (record->leftOpenBelow > 0) {
+      if (store_.leftOpenBelow(child, *record) > 0) {
         down = child;
         break;
       }
@@ -439,7 +454,7 @@ void StructureStore::LeftOpenWalk::settle() {
   size_t next = cleared_.size();
   for (KZNodeClass *up = cleared_.back(); up && up != &store_; up = up->parent) {
     StructureNode *record = store_.recordOf(up);
-    if (record) record->leftOpenBelow -= below;
+    if (record) store_.addLeftOpenBelow(up, *record, -below);
     if (next > 0 && up == cleared_[next - 1]) {
       --next;
       ++below;
@@ -450,7 +465,7 @@ void StructureStore::LeftOpenWalk::settle() {
 
 KZNodeClass *StructureStore::findLeftOpen(const KZNodeClass *node) const {
   const StructureNode *start = recordOf(node);
-  if (!start || start->leftOpenBelow <= 0) return nullptr;
+  if (!start || leftOpenBelow(node, *start) <= 0) return nullptr;
   // Only children that are marked or hold marked elements are taken; the others are passed over.
   const KZNodeClass *at = node;
   for (;;) {
@@ -460,7 +475,7 @@ KZNodeClass *StructureStore::findLeftOpen(const KZNodeClass *node) const {
       const StructureNode *record = child && child->isElement ? recordOf(child) : nullptr;
       if (!record) continue;
       if (record->leftOpen) return child;
-      if (record->leftOpenBelow > 0) {
+      if (leftOpenBelow(child, *record) > 0) {
         next = child;
         break;
       }
@@ -508,18 +523,18 @@ KZNodeClass *StructureStore::lastChildNamed(const KZNodeClass *parent, std::u16s
 // --- spelling scopes ------------------------------------------------------------------------------------------------
 
 void StructureStore::restoreSpellingScope(KZNodeClass *node) {
-  StructureNode *record = recordOf(node);
-  if (record && record->hasSpellingSlot && record->spellingSlot >= 0) record->spellingSlot = -1;
+  const StructureNode *record = recordOf(node);
+  if (!record || !record->hasSpellingSlot) return;
+  const auto found = spellingSlots_.find(static_cast<uint32_t>(node->reservedIndex()));
+  if (found != spellingSlots_.end()) found->second = -1;
 }
 
 int32_t *StructureStore::spellingSlotOf(KZNodeClass *node) {
   StructureNode *record = recordOf(node);
   if (!record) return nullptr;
-  if (!record->hasSpellingSlot) {
-    record->hasSpellingSlot = 1;
-    record->spellingSlot = -1;
-  }
-  return &record->spellingSlot;
+  record->hasSpellingSlot = 1;
+  // Made holding -1 on first use; an entry is never dropped before reset, so the address holds.
+  return &spellingSlots_.try_emplace(static_cast<uint32_t>(node->reservedIndex()), -1).first->second;
 }
 
 // --- style and custom element names -------------------------------------------------------------------------------

@@ -79,20 +79,20 @@ struct StructureItem {
   int32_t itemFlags = 0;
 };
 
-// The store's own data of one element of the tree. A document has one per element, so it is kept at 32 bytes.
+// The store's own data of one element of the tree. A document has one per element, so it is kept at 16 bytes: the
+// element finds its record by its reserved index, and what few elements hold (a spelling slot, a count of marked
+// elements below it) lies in the store's side tables, keyed by the record's index.
 class StructureNode {
 public:
   // Bits of inside: the element or one of its ancestors is named svg (1) or math (2).
   enum : uint8_t { insideSvg = 1, insideMath = 2 };
 
-  KZNodeClass *node = nullptr;
   int16_t endTagRules[2] = {-1, -1}; // by slot; -1 none stored
   int16_t ariaRole = -1;             // -1 not yet known (see setAriaRole)
-  uint8_t hasSpellingSlot : 1 = 0;
+  uint8_t hasSpellingSlot : 1 = 0;   // the store's spelling slots hold one for the element
   uint8_t inside : 2 = 0;
   uint8_t leftOpen : 1 = 0;          // marked left open: an ancestor was closed while its end tag was missing
-  int32_t spellingSlot = -1;         // a saved spelling word-list index (0 or above), -1 none
-  int32_t leftOpenBelow = 0;         // descendants marked left open (markLeftOpen) and not yet cleared
+  uint8_t holdsLeftOpen : 1 = 0;     // marked elements below it are counted in the store's table (leftOpenBelow)
   int32_t depth = 1;                 // 1 for a top-level element, its parent's depth plus 1 below
   int32_t nameCount = -1;            // the number of the element name's count entry
 
@@ -101,6 +101,7 @@ public:
     ariaRole = role >= INT16_MIN && role <= INT16_MAX ? static_cast<int16_t>(role) : int16_t{-1};
   }
 };
+static_assert(sizeof(StructureNode) == 16, "a document has one per element");
 
 // The store's records of its elements, by index. They lie in blocks of a fixed power-of-two size, so that a record
 // never moves while more are made and an index finds its record with a shift and a mask. Emptying keeps the blocks
@@ -197,7 +198,8 @@ public:
   bool isInSvg() const;
   bool isInMath() const;
   bool isInListedAncestor() const;
-  // The record of an element made by this store, or null (the root, text nodes, foreign nodes).
+  // The record of an element made by this store, or null (the root, text nodes, elements the store did not make:
+  // only the store gives an element a reserved index, and copies of an element do not take it).
   StructureNode *recordOf(const KZNodeClass *node) const;
   // Searches the elements below node from the last backwards (each before its own children, also from the last) for
   // the first whose end-tag rule (slot 0) is "required" and that is open: with byEndState not closed by an end tag
@@ -295,7 +297,16 @@ private:
   // The current node becomes target, an ancestor of it (or the root): the elements left are no longer open.
   void leaveTo(KZNodeClass *target);
 
+  // The marked elements below element, whose record is given (see markLeftOpen); the record's holdsLeftOpen tells
+  // that the table has an entry for it.
+  int32_t leftOpenBelow(const KZNodeClass *element, const StructureNode &record) const;
+  void addLeftOpenBelow(const KZNodeClass *element, StructureNode &record, int32_t change);
+
   StructureRecords records_;                         // one per element made since the last reset
+  // By record index: the elements' spelling slots (made by spellingSlotOf; entries stay, so that a slot's address
+  // holds) and the counts of marked elements below them (entries of count 0 are dropped).
+  std::unordered_map<uint32_t, int32_t> spellingSlots_;
+  std::unordered_map<uint32_t, int32_t> leftOpenBelow_;
   std::vector<std::unique_ptr<TagNameCount>> nameCounts_; // in the order met
   NoCaseWordMap<TagNameCount> nameIndex_;           // the count entries by name
   mutable std::vector<int64_t> sortedNames_;        // nameCounts_ indexes in case-insensitive order

@@ -246,6 +246,8 @@ int32_t TokenRecord::computeAriaRole() {
 
 int32_t TokenRecord::getAriaRole() {
   computeAriaRole();
-  if (tagParts.structureNode) tagParts.structureNode->setAriaRole(tagParts.ariaRole);
+  StructureStore *store = tagParts.structureElement && tagParts.engine ? tagParts.engine->structure() : nullptr;
+  if (StructureNode *record = store ? store->recordOf(tagParts.structureElement) : nullptr)
+    record->setAriaRole(tagParts.ariaRole);
   return tagParts.ariaRole;
 }

@@ -213,7 +213,9 @@ void runStartTagPrograms(MarkupRun &run, ValEngine &engine) {
   }
   TokenRecord &current = token(run);
   current.tagEntrySlot = chosen;
-  if (StructureNode *record = current.tagParts.structureNode) record->endTagRules[1] = static_cast<int16_t>(chosen);
+  StructureStore *structure = current.tagParts.structureElement ? engine.structure() : nullptr;
+  if (StructureNode *record = structure ? structure->recordOf(current.tagParts.structureElement) : nullptr)
+    record->endTagRules[1] = static_cast<int16_t>(chosen);
 }
 
 void fireAttributeIgnoreColon(MarkupRun &run, ValEngine &engine, TagDis &part) {
@@ -303,12 +305,12 @@ void addTagAttributesToNode(MarkupRun &run, ValEngine &engine) {
   TokenRecord &t = token(run);
   StructureStore *structure = engine.structure();
   if (!structure) return;
-  KZNodeClass *node = t.tagParts.structureNode ? t.tagParts.structureNode->node : structure->lastNode;
+  KZNodeClass *node = t.tagParts.structureElement ? t.tagParts.structureElement : structure->lastNode;
   if (!node || (node->secondFlags() & nodeAttributesAdded)) return;
   node->addSecondFlags(nodeAttributesAdded);
   if (t.tagParts.partCount < 2) return;
   StructureNode *record = structure->recordOf(node);
-  t.tagParts.structureNode = record;
+  t.tagParts.structureElement = record ? node : nullptr;
   if (record && t.tagEntrySlot != -1) record->endTagRules[1] = static_cast<int16_t>(t.tagEntrySlot);
   for (int64_t i = 1; i < t.tagParts.partCount; ++i) {
     const TagDis *part = t.tagParts.part(i);

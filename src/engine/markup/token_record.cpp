@@ -116,7 +116,7 @@ void TagDisArray::reset() {
   words[0] = words[1] = words[2] = 0;
   flags = 0;
   inlineStyleSource = nullptr;
-  structureNode = nullptr;
+  structureElement = nullptr;
   ariaRole = -1;
 }
 

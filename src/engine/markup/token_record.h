@@ -23,7 +23,7 @@
 
 struct MarkupRun; // engine/markup/markup_run.h
 class LocationRuns;
-class StructureNode;
+class KZNodeClass;
 class StyleSource;
 class TagStore;
 class TagDisArray;
@@ -156,7 +156,7 @@ public:
   uint32_t flags = 0;                 // flags_t
   StyleSource *inlineStyleSource = nullptr; // the CSS checker's record of the style attribute; not owned
   TagDis *part0 = nullptr;            // the element-name part (index 0)
-  StructureNode *structureNode = nullptr; // the tag's node in the document structure; not owned
+  KZNodeClass *structureElement = nullptr; // the tag's element in the document structure (one with a record); not owned
   int32_t ariaRole = -1;              // -1 after a reset, 0 for none
 
   TagDisArray();

@@ -256,6 +256,61 @@ TEST(StructureStore, SpellingSlotsAreMadeOnceAndRestoredToMinusOne) {
   EXPECT_EQ(run.store->spellingSlotOf(run.store.get()), nullptr);
 }
 
+TEST(StructureStore, OnlyTheStoresOwnElementsHaveRecords) {
+  StructureRun run;
+  KZNodeClass *div = run.start(u"div");
+  KZNodeClass *text = run.item(StructureItem::text, u"x");
+  ASSERT_NE(run.store->recordOf(div), nullptr);
+  EXPECT_EQ(run.store->recordOf(text), nullptr);
+  EXPECT_EQ(run.store->recordOf(run.store.get()), nullptr);
+  // A copy of the element and an element added by the tree's own operations are no elements of the store.
+  KZNodeClass copy;
+  copy.copyFrom(*div);
+  EXPECT_EQ(run.store->recordOf(&copy), nullptr);
+  EXPECT_EQ(run.store->recordOf(div->getOrAddChildElement(u"span", 0)), nullptr);
+  EXPECT_EQ(run.store->depthOf(&copy), 0);
+}
+
+TEST(StructureStore, LeftOpenMarksAreFoundWalkedAndClearedThroughTheirAncestorsCounts) {
+  StructureRun run;
+  KZNodeClass *html = run.start(u"html");
+  KZNodeClass *body = run.start(u"body");
+  KZNodeClass *first = run.start(u"div");
+  KZNodeClass *inner = run.start(u"p");
+  run.end(u"p");
+  run.end(u"div");
+  KZNodeClass *second = run.start(u"div");
+  EXPECT_EQ(run.store->findLeftOpen(body), nullptr);
+  run.store->markLeftOpen(inner);
+  run.store->markLeftOpen(second);
+  run.store->markLeftOpen(second); // once only
+  EXPECT_EQ(run.store->findLeftOpen(body), second); // from the last child backwards
+  EXPECT_EQ(run.store->findLeftOpen(first), inner);
+  EXPECT_EQ(run.store->findLeftOpen(inner), nullptr);
+  run.store->clearLeftOpen(second);
+  EXPECT_EQ(run.store->findLeftOpen(body), inner);
+  run.store->markLeftOpen(std::vector<KZNodeClass *>{second, body});
+  {
+    StructureStore::LeftOpenWalk walk(*run.store, html);
+    std::vector<KZNodeClass *> order;
+    while (KZNodeClass *found = walk.next()) {
+      order.push_back(found);
+      walk.clear();
+    }
+    EXPECT_EQ(order, (std::vector<KZNodeClass *>{body, second, inner}));
+  }
+  EXPECT_EQ(run.store->findLeftOpen(html), nullptr);
+  EXPECT_EQ(run.store->findLeftOpen(body), nullptr);
+  EXPECT_EQ(run.store->findLeftOpen(first), nullptr);
+  // The counts do not outlive a reset.
+  run.store->markLeftOpen(second);
+  run.store->reset(&run.errors);
+  KZNodeClass *fresh = run.start(u"html");
+  run.start(u"body");
+  run.start(u"div");
+  EXPECT_EQ(run.store->findLeftOpen(fresh), nullptr);
+}
+
 TEST(StructureStore, TheListingSeparatesTopLevelElementsAndMapsLinesToTheSource) {
   StructureRun run;
   run.start(u"html", StructureItem::endTagRequired, 0, 0, 1);
