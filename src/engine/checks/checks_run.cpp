@@ -33,7 +33,7 @@ ElementSummary *slotOf(ChecksRun &run, const KZNodeClass &element) {
   const int32_t reserved = element.reservedIndex();
   if (reserved < 0) return nullptr;
   const auto index = static_cast<size_t>(reserved);
-  if (index >= run.summaries.size()) run.summaries.resize(index + 1);
+  run.summaries.growTo(index + 1);
   return &run.summaries[index];
 }
 

@@ -10,13 +10,14 @@
 // take); an element without an index is summed up afresh each time. The summaries lie in blocks that do not move as
 // more are made. The walk keeps its own stack: no recursion per level.
 #include <cstdint>
-#include <deque>
 #include <iterator>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
+
+#include "base/block_array.h"
 
 class KZNodeClass;
 class StructureStore;
@@ -52,7 +53,7 @@ private:
 };
 
 struct ChecksRun {
-  std::deque<ElementSummary> summaries;              // by record index
+  BlockArray<ElementSummary, 9> summaries;           // by record index
   std::unordered_set<std::u16string> usedIdValues;   // the ID values the document uses (case counts)
   std::unordered_set<std::u16string> usedClassNames; // the class names the document uses (case counts)
   ElementIdIndex elementIds;

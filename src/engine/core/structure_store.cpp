@@ -42,20 +42,6 @@ uint32_t textOptionsOf(int32_t kind) {
 
 } // namespace
 
-StructureNode &StructureRecords::emplace_back() {
-  const uint64_t block = count_ >> blockBits;
-  if (block == blocks_.size()) blocks_.push_back(std::make_unique<StructureNode[]>(blockSize));
-  StructureNode &record = blocks_[block][count_ & (blockSize - 1)];
-  record = StructureNode();
-  ++count_;
-  return record;
-}
-
-void StructureRecords::shrink_to_fit() {
-  blocks_.resize((count_ + blockSize - 1) >> blockBits);
-  blocks_.shrink_to_fit();
-}
-
 StructureStore::StructureStore(ValEngine *engine, ErrorInfo *errors) : owner(engine), errorTarget(errors) {}
 
 StructureStore::~StructureStore() = default;
@@ -83,11 +69,10 @@ bool StructureStore::reset(ErrorInfo *errors) {
 StructureNode *StructureStore::recordOf(const KZNodeClass *node) const {
   const int32_t index = node ? node->reservedIndex() : -1;
   if (index < 0 || static_cast<uint64_t>(index) >= records_.size()) return nullptr;
-  return node->isElement ? &records_[static_cast<uint64_t>(index)] : nullptr;
+  return &records_[static_cast<uint64_t>(index)];
 }
 
-int32_t StructureStore::leftOpenBelow(const KZNodeClass *element, const StructureNode &record) const {
-  if (!record.holdsLeftOpen) return 0;
+int32_t StructureStore::countedLeftOpenBelow(const KZNodeClass *element) const {
   const auto found = leftOpenBelow_.find(static_cast<uint32_t>(element->reservedIndex()));
   return found == leftOpenBelow_.end() ? 0 : found->second;
 }
@@ -523,18 +508,31 @@ KZNodeClass *StructureStore::lastChildNamed(const KZNodeClass *parent, std::u16s
 // --- spelling scopes ------------------------------------------------------------------------------------------------
 
 void StructureStore::restoreSpellingScope(KZNodeClass *node) {
-  const StructureNode *record = recordOf(node);
+  StructureNode *record = recordOf(node);
   if (!record || !record->hasSpellingSlot) return;
-  const auto found = spellingSlots_.find(static_cast<uint32_t>(node->reservedIndex()));
-  if (found != spellingSlots_.end()) found->second = -1;
+  spellingSlots_.erase(static_cast<uint32_t>(node->reservedIndex()));
+  record->hasSpellingSlot = 0;
 }
 
-int32_t *StructureStore::spellingSlotOf(KZNodeClass *node) {
+int32_t StructureStore::spellingSlot(const KZNodeClass *node) const {
+  const StructureNode *record = recordOf(node);
+  if (!record || !record->hasSpellingSlot) return -1;
+  const auto found = spellingSlots_.find(static_cast<uint32_t>(node->reservedIndex()));
+  return found == spellingSlots_.end() ? -1 : found->second;
+}
+
+bool StructureStore::setSpellingSlot(const KZNodeClass *node, int32_t list) {
   StructureNode *record = recordOf(node);
-  if (!record) return nullptr;
-  record->hasSpellingSlot = 1;
-  // Made holding -1 on first use; an entry is never dropped before reset, so the address holds.
-  return &spellingSlots_.try_emplace(static_cast<uint32_t>(node->reservedIndex()), -1).first->second;
+  if (!record) return false;
+  const auto key = static_cast<uint32_t>(node->reservedIndex());
+  if (list < 0) {
+    spellingSlots_.erase(key);
+    record->hasSpellingSlot = 0;
+  } else {
+    spellingSlots_[key] = list;
+    record->hasSpellingSlot = 1;
+  }
+  return true;
 }
 
 // --- style and custom element names -------------------------------------------------------------------------------

@@ -26,6 +26,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "base/block_array.h"
 #include "base/int_store.h"
 #include "base/kz_node.h"
 #include "base/location.h"
@@ -89,7 +90,7 @@ public:
 
   int16_t endTagRules[2] = {-1, -1}; // by slot; -1 none stored
   int16_t ariaRole = -1;             // -1 not yet known (see setAriaRole)
-  uint8_t hasSpellingSlot : 1 = 0;   // the store's spelling slots hold one for the element
+  uint8_t hasSpellingSlot : 1 = 0;   // the store's spelling slots hold a word list for the element
   uint8_t inside : 2 = 0;
   uint8_t leftOpen : 1 = 0;          // marked left open: an ancestor was closed while its end tag was missing
   uint8_t holdsLeftOpen : 1 = 0;     // marked elements below it are counted in the store's table (leftOpenBelow)
@@ -103,27 +104,8 @@ public:
 };
 static_assert(sizeof(StructureNode) == 16, "a document has one per element");
 
-// The store's records of its elements, by index. They lie in blocks of a fixed power-of-two size, so that a record
-// never moves while more are made and an index finds its record with a shift and a mask. Emptying keeps the blocks
-// for the next document.
-class StructureRecords {
-public:
-  uint64_t size() const { return count_; }
-  // The record at index (unchecked).
-  StructureNode &operator[](uint64_t index) const { return blocks_[index >> blockBits][index & (blockSize - 1)]; }
-  // A new record with the default values, at index size().
-  StructureNode &emplace_back();
-  void clear() { count_ = 0; }
-  // Frees the blocks that hold no record.
-  void shrink_to_fit();
-
-private:
-  static constexpr unsigned blockBits = 8;
-  static constexpr uint64_t blockSize = uint64_t{1} << blockBits;
-
-  std::vector<std::unique_ptr<StructureNode[]>> blocks_;
-  uint64_t count_ = 0;
-};
+// The store's records of its elements, by index (a record never moves while more are made).
+using StructureRecords = BlockArray<StructureNode>;
 
 class StructureStore : public KZNodeClass {
 public:
@@ -251,8 +233,12 @@ public:
   // The element's saved spelling word-list index, when it holds one, becomes -1 (the word list is made current by
   // the spelling state, which reads the slot before).
   void restoreSpellingScope(KZNodeClass *node);
-  // The spelling slot of an element (made holding -1 on first use); null for a node that is not the store's element.
-  int32_t *spellingSlotOf(KZNodeClass *node);
+  // The spelling slot of an element: a saved word-list index (0 or above), or -1 when it holds none or the node is
+  // not the store's element.
+  int32_t spellingSlot(const KZNodeClass *node) const;
+  // Keeps a word-list index (0 or above; -1 empties the slot) in the element's slot; false for a node that is not
+  // the store's element.
+  bool setSpellingSlot(const KZNodeClass *node, int32_t list);
   // Adds a style name with its kind unless the same name (ignoring case) is there with the same kind, or with any
   // kind when kind is 0; empty names are ignored.
   void addStyleName(const StrStoreEx &name, int32_t kind);
@@ -299,12 +285,15 @@ private:
 
   // The marked elements below element, whose record is given (see markLeftOpen); the record's holdsLeftOpen tells
   // that the table has an entry for it.
-  int32_t leftOpenBelow(const KZNodeClass *element, const StructureNode &record) const;
+  int32_t leftOpenBelow(const KZNodeClass *element, const StructureNode &record) const {
+    return record.holdsLeftOpen ? countedLeftOpenBelow(element) : 0;
+  }
+  int32_t countedLeftOpenBelow(const KZNodeClass *element) const;
   void addLeftOpenBelow(const KZNodeClass *element, StructureNode &record, int32_t change);
 
   StructureRecords records_;                         // one per element made since the last reset
-  // By record index: the elements' spelling slots (made by spellingSlotOf; entries stay, so that a slot's address
-  // holds) and the counts of marked elements below them (entries of count 0 are dropped).
+  // By record index: the elements' spelling slots that hold a word list and the counts of marked elements below
+  // them (entries of count 0 are dropped).
   std::unordered_map<uint32_t, int32_t> spellingSlots_;
   std::unordered_map<uint32_t, int32_t> leftOpenBelow_;
   std::vector<std::unique_ptr<TagNameCount>> nameCounts_; // in the order met

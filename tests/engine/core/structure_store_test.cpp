@@ -243,17 +243,24 @@ TEST(StructureStore, StyleNamesAreKeptOncePerNameAndKind) {
   EXPECT_EQ(run.store->styleNameCount(), 2);
 }
 
-TEST(StructureStore, SpellingSlotsAreMadeOnceAndRestoredToMinusOne) {
+TEST(StructureStore, SpellingSlotsAreKeptPerElementAndRestoredToMinusOne) {
   StructureRun run;
+  KZNodeClass *div = run.start(u"div");
   KZNodeClass *p = run.start(u"p");
-  int32_t *slot = run.store->spellingSlotOf(p);
-  ASSERT_NE(slot, nullptr);
-  EXPECT_EQ(*slot, -1);
-  *slot = 3;
-  EXPECT_EQ(run.store->spellingSlotOf(p), slot);
+  EXPECT_EQ(run.store->spellingSlot(p), -1);
+  EXPECT_TRUE(run.store->setSpellingSlot(div, 2));
+  EXPECT_TRUE(run.store->setSpellingSlot(p, 3));
+  EXPECT_EQ(run.store->spellingSlot(p), 3);
+  EXPECT_EQ(run.store->spellingSlot(div), 2);
   run.end(u"p");
-  EXPECT_EQ(*slot, -1);
-  EXPECT_EQ(run.store->spellingSlotOf(run.store.get()), nullptr);
+  EXPECT_EQ(run.store->spellingSlot(p), -1);
+  EXPECT_EQ(run.store->spellingSlot(div), 2);
+  EXPECT_TRUE(run.store->setSpellingSlot(div, -1));
+  EXPECT_EQ(run.store->spellingSlot(div), -1);
+  EXPECT_FALSE(run.store->setSpellingSlot(run.store.get(), 1));
+  EXPECT_EQ(run.store->spellingSlot(run.store.get()), -1);
+  KZNodeClass *text = run.item(StructureItem::text, u"x");
+  EXPECT_FALSE(run.store->setSpellingSlot(text, 1));
 }
 
 TEST(StructureStore, OnlyTheStoresOwnElementsHaveRecords) {
@@ -437,9 +444,8 @@ TEST(StructureStore, ManyNamesKeepTheirCountsAndRecordsAreMadeAfreshAfterAReset)
     std::vector<KZNodeClass *> made;
     for (int i = 0; i < names; ++i) made.push_back(run.start(nameAt(i, true)));
     for (int i = 0; i < names; i += 2) EXPECT_EQ(run.store->nearestOpenElement(nameAt(i, false)), made[i]) << i;
-    EXPECT_TRUE(run.store->spellingSlotOf(made.back()) != nullptr);
-    EXPECT_EQ(*run.store->spellingSlotOf(made.back()), -1) << round; // a record of the last document is not kept
-    *run.store->spellingSlotOf(made.back()) = 5;
+    EXPECT_EQ(run.store->spellingSlot(made.back()), -1) << round; // a record of the last document is not kept
+    EXPECT_TRUE(run.store->setSpellingSlot(made.back(), 5));
     for (int i = names; i-- > 0;) run.end(nameAt(i, false));
     EXPECT_EQ(run.store->currentNode, run.store.get());
     ASSERT_EQ(run.store->tagCountSize(), names);
