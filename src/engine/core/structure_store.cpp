@@ -59,7 +59,7 @@ bool StructureStore::reset(ErrorInfo *errors) {
   }
   childNames_.clear();
   spellingSlots_.clear();
-  leftOpenBelow_.clear();
+  leftOpenCounts_.clear();
   addAttributeString(rootAttributeName, u"");
   currentNode = this;
   lastNode = nullptr;
@@ -72,18 +72,13 @@ StructureNode *StructureStore::recordOf(const KZNodeClass *node) const {
   return &records_[static_cast<uint64_t>(index)];
 }
 
-int32_t StructureStore::countedLeftOpenBelow(const KZNodeClass *element) const {
-  const auto found = leftOpenBelow_.find(static_cast<uint32_t>(element->reservedIndex()));
-  return found == leftOpenBelow_.end() ? 0 : found->second;
-}
-
 void StructureStore::addLeftOpenBelow(const KZNodeClass *element, StructureNode &record, int32_t change) {
   if (change == 0) return;
-  const auto key = static_cast<uint32_t>(element->reservedIndex());
-  int32_t &count = leftOpenBelow_[key];
+  const auto index = static_cast<uint32_t>(element->reservedIndex());
+  leftOpenCounts_.growTo(uint64_t{index} + 1);
+  int32_t &count = leftOpenCounts_[index];
   count += change;
   record.holdsLeftOpen = count != 0;
-  if (count == 0) leftOpenBelow_.erase(key);
 }
 
 void StructureStore::addToCounter(int64_t kind) {

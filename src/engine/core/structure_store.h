@@ -15,10 +15,11 @@
 // Cost: per start tag one node, one StructureNode record and one lookup of the name's count entry through a hash
 // index (no heap text unless the name is new); per end tag a climb from the current node to the element it closes.
 //
-// The store's data of one element (the end-tag rules, the ARIA role slot, the spelling slot, the inherited
-// ancestor word) is a StructureNode record kept beside the tree; the element holds the index of its record (its
+// The store's data of one element (the end-tag rules, the ARIA role slot, the inherited ancestor word, the depth)
+// is a StructureNode record of 16 bytes kept beside the tree; the element holds the index of its record (its
 // reserved index, which the tree code leaves alone; -1, which finds no record, for one too large for it), so that a
-// node finds its record at once. The elements are made in the tree's compact form of a name-only element.
+// node finds its record at once. What few elements hold (a spelling slot, a count of marked elements below them)
+// lies in side tables by that index. The elements are made in the tree's compact form of a name-only element.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -93,7 +94,7 @@ public:
   uint8_t hasSpellingSlot : 1 = 0;   // the store's spelling slots hold a word list for the element
   uint8_t inside : 2 = 0;
   uint8_t leftOpen : 1 = 0;          // marked left open: an ancestor was closed while its end tag was missing
-  uint8_t holdsLeftOpen : 1 = 0;     // marked elements below it are counted in the store's table (leftOpenBelow)
+  uint8_t holdsLeftOpen : 1 = 0;     // marked elements lie below it (counted in the store's leftOpenCounts_)
   int32_t depth = 1;                 // 1 for a top-level element, its parent's depth plus 1 below
   int32_t nameCount = -1;            // the number of the element name's count entry
 
@@ -284,18 +285,17 @@ private:
   void leaveTo(KZNodeClass *target);
 
   // The marked elements below element, whose record is given (see markLeftOpen); the record's holdsLeftOpen tells
-  // that the table has an entry for it.
+  // that the count is not 0.
   int32_t leftOpenBelow(const KZNodeClass *element, const StructureNode &record) const {
-    return record.holdsLeftOpen ? countedLeftOpenBelow(element) : 0;
+    return record.holdsLeftOpen ? leftOpenCounts_[static_cast<uint32_t>(element->reservedIndex())] : 0;
   }
-  int32_t countedLeftOpenBelow(const KZNodeClass *element) const;
   void addLeftOpenBelow(const KZNodeClass *element, StructureNode &record, int32_t change);
 
   StructureRecords records_;                         // one per element made since the last reset
-  // By record index: the elements' spelling slots that hold a word list and the counts of marked elements below
-  // them (entries of count 0 are dropped).
+  // By record index: the elements' spelling slots that hold a word list, and the counts of marked elements below
+  // them, made up to the last element that has had one (a document without marks makes none).
   std::unordered_map<uint32_t, int32_t> spellingSlots_;
-  std::unordered_map<uint32_t, int32_t> leftOpenBelow_;
+  BlockArray<int32_t, 10> leftOpenCounts_;
   std::vector<std::unique_ptr<TagNameCount>> nameCounts_; // in the order met
   NoCaseWordMap<TagNameCount> nameIndex_;           // the count entries by name
   mutable std::vector<int64_t> sortedNames_;        // nameCounts_ indexes in case-insensitive order
