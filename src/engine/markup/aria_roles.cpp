@@ -246,8 +246,6 @@ int32_t TokenRecord::computeAriaRole() {
 
 int32_t TokenRecord::getAriaRole() {
   computeAriaRole();
-  StructureStore *store = tagParts.structureElement && tagParts.engine ? tagParts.engine->structure() : nullptr;
-  if (StructureNode *record = store ? store->recordOf(tagParts.structureElement) : nullptr)
-    record->setAriaRole(tagParts.ariaRole);
+  if (tagParts.structureRecord) tagParts.structureRecord->setAriaRole(tagParts.ariaRole);
   return tagParts.ariaRole;
 }

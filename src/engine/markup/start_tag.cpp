@@ -213,9 +213,7 @@ void runStartTagPrograms(MarkupRun &run, ValEngine &engine) {
   }
   TokenRecord &current = token(run);
   current.tagEntrySlot = chosen;
-  StructureStore *structure = current.tagParts.structureElement ? engine.structure() : nullptr;
-  if (StructureNode *record = structure ? structure->recordOf(current.tagParts.structureElement) : nullptr)
-    record->endTagRules[1] = static_cast<int16_t>(chosen);
+  if (StructureNode *record = current.tagParts.structureRecord) record->endTagRules[1] = static_cast<int16_t>(chosen);
 }
 
 void fireAttributeIgnoreColon(MarkupRun &run, ValEngine &engine, TagDis &part) {
@@ -309,7 +307,8 @@ void addTagAttributesToNode(MarkupRun &run, ValEngine &engine) {
   if (!node || (node->secondFlags() & nodeAttributesAdded)) return;
   node->addSecondFlags(nodeAttributesAdded);
   if (t.tagParts.partCount < 2) return;
-  StructureNode *record = structure->recordOf(node);
+  StructureNode *record = t.tagParts.structureRecord ? t.tagParts.structureRecord : structure->recordOf(node);
+  t.tagParts.structureRecord = record;
   t.tagParts.structureElement = record ? node : nullptr;
   if (record && t.tagEntrySlot != -1) record->endTagRules[1] = static_cast<int16_t>(t.tagEntrySlot);
   for (int64_t i = 1; i < t.tagParts.partCount; ++i) {

@@ -117,6 +117,7 @@ void TagDisArray::reset() {
   flags = 0;
   inlineStyleSource = nullptr;
   structureElement = nullptr;
+  structureRecord = nullptr;
   ariaRole = -1;
 }
 

@@ -24,6 +24,7 @@
 struct MarkupRun; // engine/markup/markup_run.h
 class LocationRuns;
 class KZNodeClass;
+class StructureNode;
 class StyleSource;
 class TagStore;
 class TagDisArray;
@@ -157,6 +158,7 @@ public:
   StyleSource *inlineStyleSource = nullptr; // the CSS checker's record of the style attribute; not owned
   TagDis *part0 = nullptr;            // the element-name part (index 0)
   KZNodeClass *structureElement = nullptr; // the tag's element in the document structure (one with a record); not owned
+  StructureNode *structureRecord = nullptr; // that element's record (records do not move); not owned
   int32_t ariaRole = -1;              // -1 after a reset, 0 for none
 
   TagDisArray();

@@ -223,6 +223,7 @@ TEST(AriaRoles, GetAriaRoleStoresTheRoleInTheStructureNode) {
   markupRunOf(*run.engine).currentToken->tagParts.structureElement = node;
   run.tag(u"nav");
   markupRunOf(*run.engine).currentToken->tagParts.structureElement = node;
+  markupRunOf(*run.engine).currentToken->tagParts.structureRecord = run.store->recordOf(node);
   EXPECT_EQ(markupRunOf(*run.engine).currentToken->getAriaRole(), 35);
   EXPECT_EQ(aria::getNodeAriaRole(run.store.get(), node), 35);
 }
