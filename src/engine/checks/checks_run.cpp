@@ -107,14 +107,26 @@ ElementSummary summaryOf(ChecksRun &run, const KZNodeClass &element) {
   return answer;
 }
 
+// The run state with summaries of the engine's present structure tree (those of an earlier tree are dropped).
+ChecksRun &runWithSummaries(ValEngine &engine) {
+  ChecksRun &run = checksRunOf(engine);
+  const StructureStore *tree = engine.structure();
+  const uint64_t generation = tree ? tree->generation() : 0;
+  if (run.summariesGeneration != generation) {
+    run.summaries.clear();
+    run.summariesGeneration = generation;
+  }
+  return run;
+}
+
 } // namespace
 
 uint32_t blockNamesBelow(ValEngine &engine, const KZNodeClass &element) {
-  return summaryOf(checksRunOf(engine), element).blockNames;
+  return summaryOf(runWithSummaries(engine), element).blockNames;
 }
 
 bool holdsTextContent(ValEngine &engine, const KZNodeClass &element) {
-  return summaryOf(checksRunOf(engine), element).holdsText;
+  return summaryOf(runWithSummaries(engine), element).holdsText;
 }
 
 const KZNodeClass *firstBlockBelow(ValEngine &engine, const KZNodeClass &element, uint32_t bit) {

@@ -7,7 +7,8 @@
 // asks about an element, its summary is made from its children's (each made the same way, and kept), so a child's
 // subtree is read once however many of its ancestors are asked about later. A summary is kept by the element's
 // record index in the structure tree (its reserved index, which only the structure store gives and copies do not
-// take); an element without an index is summed up afresh each time. The summaries lie in blocks that do not move as
+// take) for the tree's generation (a reset of the tree drops them); an element without an index is summed up afresh
+// each time. The summaries lie in blocks that do not move as
 // more are made. The walk keeps its own stack: no recursion per level.
 #include <cstdint>
 #include <iterator>
@@ -54,6 +55,7 @@ private:
 
 struct ChecksRun {
   BlockArray<ElementSummary, 9> summaries;           // by record index
+  uint64_t summariesGeneration = 0;                  // the structure tree's generation they belong to
   std::unordered_set<std::u16string> usedIdValues;   // the ID values the document uses (case counts)
   std::unordered_set<std::u16string> usedClassNames; // the class names the document uses (case counts)
   ElementIdIndex elementIds;

@@ -3,6 +3,7 @@
 #include "engine/core/structure_store.h"
 
 #include <algorithm>
+#include <atomic>
 #include <utility>
 
 #include "base/error_info.h"
@@ -58,6 +59,8 @@ bool StructureStore::reset(ErrorInfo *errors) {
     entry->lastElement = entry->lastExplicitElement = nullptr;
   }
   childNames_.clear();
+  static std::atomic<uint64_t> resets{0};
+  generation_ = ++resets;
   spellingSlots_.clear();
   leftOpenCounts_.clear();
   addAttributeString(rootAttributeName, u"");

@@ -152,8 +152,11 @@ public:
   ~StructureStore();
 
   // Counters 0, the error target stored, the style texts emptied, flags 0, the tree emptied; the root gets its
-  // attribute and becomes the current node. True.
+  // attribute and becomes the current node; a new generation. True.
   bool reset(ErrorInfo *errors);
+  // A number that no other reset of any store gives: tables kept by record index elsewhere belong to the tree of
+  // the generation they were made for.
+  uint64_t generation() const { return generation_; }
   // Adds an item (see StructureItem) and returns its node (the element made or closed, the text node), or null.
   KZNodeClass *add(StructureItem &item);
   // Adds an element named name under the current node (entered unless doNotEnter, which sets the pending close),
@@ -291,6 +294,7 @@ private:
   }
   void addLeftOpenBelow(const KZNodeClass *element, StructureNode &record, int32_t change);
 
+  uint64_t generation_ = 0;
   StructureRecords records_;                         // one per element made since the last reset
   // By record index: the elements' spelling slots that hold a word list, and the counts of marked elements below
   // them, made up to the last element that has had one (a document without marks makes none).
