@@ -42,7 +42,7 @@ ElementSummary *slotOf(ChecksRun &run, const KZNodeClass &element) {
   const int32_t reserved = element.reservedIndex();
   if (reserved < 0) return nullptr;
   const auto index = static_cast<size_t>(reserved);
-  if (index >= run.summaries.size()) run.summaries.resize(index + 1);
+  run.summaries.growTo(index + 1);
   return &run.summaries[index];
 }
 
@@ -174,10 +174,22 @@ void addNode(ElementSummary &sum, const KZNodeClass &node) {
   if (!sum.textBeyondHtmlSpace) sum.textBeyondHtmlSpace = text || beyondHtmlSpace(node);
 }
 
+// The run state with summaries of the engine's present structure tree (those of an earlier tree are dropped).
+ChecksRun &runWithSummaries(ValEngine &engine) {
+  ChecksRun &run = checksRunOf(engine);
+  const StructureStore *tree = engine.structure();
+  const uint64_t generation = tree ? tree->generation() : 0;
+  if (run.summariesGeneration != generation) {
+    run.summaries.clear();
+    run.summariesGeneration = generation;
+  }
+  return run;
+}
+
 } // namespace
 
 ElementSummary summaryOf(ValEngine &engine, const KZNodeClass &element) {
-  ChecksRun &run = checksRunOf(engine);
+  ChecksRun &run = runWithSummaries(engine);
   if (const ElementSummary *kept = slotOf(run, element); kept && kept->node == &element) return *kept;
   const auto start = [](const KZNodeClass *node, uint32_t bit) {
     SummaryFrame frame{node, 0, bit, {}};

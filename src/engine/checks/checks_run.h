@@ -6,8 +6,10 @@
 // What the end-tag checks ask of a closed element's subtree is gathered once per element: the first time a check
 // asks about an element, its summary is made from its children's (each made the same way, and kept), so a child's
 // subtree is read once however many of its ancestors are asked about later. A summary is kept by the element's
-// record index in the structure tree (NodeElementData::reserved) together with the node it belongs to; an element
-// without an index is summed up afresh each time. The walk keeps its own stack: no recursion per level.
+// record index in the structure tree (its reserved index, which only the structure store gives and copies do not
+// take) together with the node it belongs to, for the tree's generation (a reset of the tree drops them); an element
+// without an index is summed up afresh each time. The summaries lie in blocks that do not move as more are made. The
+// walk keeps its own stack: no recursion per level.
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -16,12 +18,15 @@
 #include <unordered_map>
 #include <vector>
 
+#include "base/block_array.h"
+
 class KZNodeClass;
 class StructureStore;
 class ValEngine;
 
 namespace checks {
 
+// A run has one per element up to the last one asked about, so it is kept at 8 bytes.
 struct ElementSummary {
   const KZNodeClass *node = nullptr; // the element the summary belongs to (null: not made)
   // The first and the last piece of the element's text content as getValueString(32) reads it (getTextContent
@@ -116,7 +121,8 @@ struct SummaryFrame {
 };
 
 struct ChecksRun {
-  std::vector<ElementSummary> summaries;             // by record index
+  BlockArray<ElementSummary, 9> summaries;           // by record index
+  uint64_t summariesGeneration = 0;                  // the structure tree's generation they belong to
   std::vector<SummaryFrame> summaryStack;            // the walk's stack, kept for its room
   NameAnswers blockBits;                             // blockLevelBit by name
   NameAnswers textKinds;                             // the kind of an element for runProgram(38) by name

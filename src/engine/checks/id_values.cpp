@@ -235,7 +235,7 @@ void checkIdInventory(InterpreterW &in) {
     found = index.firstWithId(*tree, value.view());
     if (in.programTypeMask & (programStartTag | programAttribute | programAttributeValue)) {
       const TagDisArray &parts = markupRunOf(engine).currentToken->tagParts;
-      const KZNodeClass *current = parts.structureNode ? parts.structureNode->node : tree->currentNode;
+      const KZNodeClass *current = parts.structureElement ? parts.structureElement : tree->currentNode;
       if (!found || found == current) {
         found = index.firstAnchorNamed(*tree, value.view());
         if (found == current) found = nullptr;

@@ -83,7 +83,7 @@ Location attributePlace(InterpreterW &in, int64_t index) {
 // current node once its start tag is in); the structure's current node when the tag made none.
 KZNodeClass *currentElementNode(InterpreterW &in) {
   const TagDisArray &parts = markupRunOf(*in.engine).currentToken->tagParts;
-  if (parts.structureNode && parts.structureNode->node) return parts.structureNode->node;
+  if (parts.structureElement) return parts.structureElement;
   const StructureStore *structure = in.engine->structure();
   return structure ? structure->currentNode : nullptr;
 }

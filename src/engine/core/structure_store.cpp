@@ -3,6 +3,7 @@
 #include "engine/core/structure_store.h"
 
 #include <algorithm>
+#include <atomic>
 #include <utility>
 
 #include "base/error_info.h"
@@ -42,20 +43,6 @@ uint32_t textOptionsOf(int32_t kind) {
 
 } // namespace
 
-StructureNode &StructureRecords::emplace_back() {
-  const uint64_t block = count_ >> blockBits;
-  if (block == blocks_.size()) blocks_.push_back(std::make_unique<StructureNode[]>(blockSize));
-  StructureNode &record = blocks_[block][count_ & (blockSize - 1)];
-  record = StructureNode();
-  ++count_;
-  return record;
-}
-
-void StructureRecords::shrink_to_fit() {
-  blocks_.resize((count_ + blockSize - 1) >> blockBits);
-  blocks_.shrink_to_fit();
-}
-
 StructureStore::StructureStore(ValEngine *engine, ErrorInfo *errors) : owner(engine), errorTarget(errors) {}
 
 StructureStore::~StructureStore() = default;
@@ -72,6 +59,10 @@ bool StructureStore::reset(ErrorInfo *errors) {
     entry->lastElement = entry->lastExplicitElement = nullptr;
   }
   childNames_.clear();
+  static std::atomic<uint64_t> resets{0};
+  generation_ = ++resets;
+  spellingSlots_.clear();
+  leftOpenCounts_.clear();
   addAttributeString(rootAttributeName, u"");
   currentNode = this;
   lastNode = nullptr;
@@ -81,8 +72,16 @@ bool StructureStore::reset(ErrorInfo *errors) {
 StructureNode *StructureStore::recordOf(const KZNodeClass *node) const {
   const int32_t index = node ? node->reservedIndex() : -1;
   if (index < 0 || static_cast<uint64_t>(index) >= records_.size()) return nullptr;
-  const StructureNode &record = records_[static_cast<uint64_t>(index)];
-  return record.node == node ? const_cast<StructureNode *>(&record) : nullptr;
+  return &records_[static_cast<uint64_t>(index)];
+}
+
+void StructureStore::addLeftOpenBelow(const KZNodeClass *element, StructureNode &record, int32_t change) {
+  if (change == 0) return;
+  const auto index = static_cast<uint32_t>(element->reservedIndex());
+  leftOpenCounts_.growTo(uint64_t{index} + 1);
+  int32_t &count = leftOpenCounts_[index];
+  count += change;
+  record.holdsLeftOpen = count != 0;
 }
 
 void StructureStore::addToCounter(int64_t kind) {
@@ -101,7 +100,6 @@ KZNodeClass *StructureStore::makeElement(const StrStoreEx &name, bool doNotEnter
   const StructureNode *parentRecord = recordOf(currentNode);
   KZNodeClass *element = currentNode->appendChildElement(name);
   StructureNode &record = records_.emplace_back();
-  record.node = element;
   record.inside = ((parentRecord ? parentRecord->inside : 0) | insideBitsOf(name.view())) & 0x3;
   record.depth = parentRecord ? parentRecord->depth + 1 : 1;
   element->setReservedIndex(storedIndex(static_cast<int64_t>(records_.size() - 1)));
@@ -374,7 +372,7 @@ void StructureStore::markLeftOpen(KZNodeClass *element) {
   if (!record || record->leftOpen) return;
   record->leftOpen = 1;
   for (KZNodeClass *up = element->parent; up && up != this; up = up->parent)
-    if (StructureNode *above = recordOf(up)) ++above->leftOpenBelow;
+    if (StructureNode *above = recordOf(up)) addLeftOpenBelow(up, *above, 1);
 }
 
 void StructureStore::clearLeftOpen(KZNodeClass *element) {
@@ -382,7 +380,7 @@ void StructureStore::clearLeftOpen(KZNodeClass *element) {
   if (!record || !record->leftOpen) return;
   record->leftOpen = 0;
   for (KZNodeClass *up = element->parent; up && up != this; up = up->parent)
-    if (StructureNode *above = recordOf(up)) --above->leftOpenBelow;
+    if (StructureNode *above = recordOf(up)) addLeftOpenBelow(up, *above, -1);
 }
 
 void StructureStore::markLeftOpen(const std::vector<KZNodeClass *> &chain) {
@@ -391,7 +389,7 @@ void StructureStore::markLeftOpen(const std::vector<KZNodeClass *> &chain) {
   size_t next = 0;
   for (KZNodeClass *up = chain.front(); up && up != this; up = up->parent) {
     StructureNode *record = recordOf(up);
-    if (record) record->leftOpenBelow += below;
+    if (record) addLeftOpenBelow(up, *record, below);
     if (next < chain.size() && up == chain[next]) {
       ++next;
       if (record && !record->leftOpen) {
@@ -408,11 +406,11 @@ KZNodeClass *StructureStore::LeftOpenWalk::next() {
   const KZNodeClass *at = node_;
   if (!cleared_.empty()) {
     const StructureNode *last = store_.recordOf(cleared_.back());
-    if (last && last->leftOpenBelow > 0) at = cleared_.back();
+    if (last && store_.leftOpenBelow(cleared_.back(), *last) > 0) at = cleared_.back();
     else settle();
   }
   const StructureNode *start = store_.recordOf(at);
-  if (!start || start->leftOpenBelow <= 0) return nullptr;
+  if (!start || store_.leftOpenBelow(at, *start) <= 0) return nullptr;
   for (;;) {
     const KZNodeClass *down = nullptr;
     for (uint64_t i = at->childCount(); i-- > 0;) {
@@ -423,7 +421,7 @@ KZNodeClass *StructureStore::LeftOpenWalk::next() {
         found_ = child;
         return child;
       }
-      if (record->leftOpenBelow > 0) {
+      if (store_.leftOpenBelow(child, *record) > 0) {
         down = child;
         break;
       }
@@ -448,7 +446,7 @@ void StructureStore::LeftOpenWalk::settle() {
   size_t next = cleared_.size();
   for (KZNodeClass *up = cleared_.back(); up && up != &store_; up = up->parent) {
     StructureNode *record = store_.recordOf(up);
-    if (record) record->leftOpenBelow -= below;
+    if (record) store_.addLeftOpenBelow(up, *record, -below);
     if (next > 0 && up == cleared_[next - 1]) {
       --next;
       ++below;
@@ -459,7 +457,7 @@ void StructureStore::LeftOpenWalk::settle() {
 
 KZNodeClass *StructureStore::findLeftOpen(const KZNodeClass *node) const {
   const StructureNode *start = recordOf(node);
-  if (!start || start->leftOpenBelow <= 0) return nullptr;
+  if (!start || leftOpenBelow(node, *start) <= 0) return nullptr;
   // Only children that are marked or hold marked elements are taken; the others are passed over.
   const KZNodeClass *at = node;
   for (;;) {
@@ -469,7 +467,7 @@ KZNodeClass *StructureStore::findLeftOpen(const KZNodeClass *node) const {
       const StructureNode *record = child && child->isElement ? recordOf(child) : nullptr;
       if (!record) continue;
       if (record->leftOpen) return child;
-      if (record->leftOpenBelow > 0) {
+      if (leftOpenBelow(child, *record) > 0) {
         next = child;
         break;
       }
@@ -518,17 +516,30 @@ KZNodeClass *StructureStore::lastChildNamed(const KZNodeClass *parent, std::u16s
 
 void StructureStore::restoreSpellingScope(KZNodeClass *node) {
   StructureNode *record = recordOf(node);
-  if (record && record->hasSpellingSlot && record->spellingSlot >= 0) record->spellingSlot = -1;
+  if (!record || !record->hasSpellingSlot) return;
+  spellingSlots_.erase(static_cast<uint32_t>(node->reservedIndex()));
+  record->hasSpellingSlot = 0;
 }
 
-int32_t *StructureStore::spellingSlotOf(KZNodeClass *node) {
+int32_t StructureStore::spellingSlot(const KZNodeClass *node) const {
+  const StructureNode *record = recordOf(node);
+  if (!record || !record->hasSpellingSlot) return -1;
+  const auto found = spellingSlots_.find(static_cast<uint32_t>(node->reservedIndex()));
+  return found == spellingSlots_.end() ? -1 : found->second;
+}
+
+bool StructureStore::setSpellingSlot(const KZNodeClass *node, int32_t list) {
   StructureNode *record = recordOf(node);
-  if (!record) return nullptr;
-  if (!record->hasSpellingSlot) {
+  if (!record) return false;
+  const auto key = static_cast<uint32_t>(node->reservedIndex());
+  if (list < 0) {
+    spellingSlots_.erase(key);
+    record->hasSpellingSlot = 0;
+  } else {
+    spellingSlots_[key] = list;
     record->hasSpellingSlot = 1;
-    record->spellingSlot = -1;
   }
-  return &record->spellingSlot;
+  return true;
 }
 
 // --- style and custom element names -------------------------------------------------------------------------------

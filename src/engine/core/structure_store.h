@@ -15,10 +15,11 @@
 // Cost: per start tag one node, one StructureNode record and one lookup of the name's count entry through a hash
 // index (no heap text unless the name is new); per end tag a climb from the current node to the element it closes.
 //
-// The store's data of one element (the end-tag rules, the ARIA role slot, the spelling slot, the inherited
-// ancestor word) is a StructureNode record kept beside the tree; the element holds the index of its record (its
+// The store's data of one element (the end-tag rules, the ARIA role slot, the inherited ancestor word, the depth)
+// is a StructureNode record of 16 bytes kept beside the tree; the element holds the index of its record (its
 // reserved index, which the tree code leaves alone; -1, which finds no record, for one too large for it), so that a
-// node finds its record at once. The elements are made in the tree's compact form of a name-only element.
+// node finds its record at once. What few elements hold (a spelling slot, a count of marked elements below them)
+// lies in side tables by that index. The elements are made in the tree's compact form of a name-only element.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -26,6 +27,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "base/block_array.h"
 #include "base/int_store.h"
 #include "base/kz_node.h"
 #include "base/location.h"
@@ -79,20 +81,20 @@ struct StructureItem {
   int32_t itemFlags = 0;
 };
 
-// The store's own data of one element of the tree. A document has one per element, so it is kept at 32 bytes.
+// The store's own data of one element of the tree. A document has one per element, so it is kept at 16 bytes: the
+// element finds its record by its reserved index, and what few elements hold (a spelling slot, a count of marked
+// elements below it) lies in the store's side tables, keyed by the record's index.
 class StructureNode {
 public:
   // Bits of inside: the element or one of its ancestors is named svg (1) or math (2).
   enum : uint8_t { insideSvg = 1, insideMath = 2 };
 
-  KZNodeClass *node = nullptr;
   int16_t endTagRules[2] = {-1, -1}; // by slot; -1 none stored
   int16_t ariaRole = -1;             // -1 not yet known (see setAriaRole)
-  uint8_t hasSpellingSlot : 1 = 0;
+  uint8_t hasSpellingSlot : 1 = 0;   // the store's spelling slots hold a word list for the element
   uint8_t inside : 2 = 0;
   uint8_t leftOpen : 1 = 0;          // marked left open: an ancestor was closed while its end tag was missing
-  int32_t spellingSlot = -1;         // a saved spelling word-list index (0 or above), -1 none
-  int32_t leftOpenBelow = 0;         // descendants marked left open (markLeftOpen) and not yet cleared
+  uint8_t holdsLeftOpen : 1 = 0;     // marked elements lie below it (counted in the store's leftOpenCounts_)
   int32_t depth = 1;                 // 1 for a top-level element, its parent's depth plus 1 below
   int32_t nameCount = -1;            // the number of the element name's count entry
 
@@ -101,28 +103,10 @@ public:
     ariaRole = role >= INT16_MIN && role <= INT16_MAX ? static_cast<int16_t>(role) : int16_t{-1};
   }
 };
+static_assert(sizeof(StructureNode) == 16, "a document has one per element");
 
-// The store's records of its elements, by index. They lie in blocks of a fixed power-of-two size, so that a record
-// never moves while more are made and an index finds its record with a shift and a mask. Emptying keeps the blocks
-// for the next document.
-class StructureRecords {
-public:
-  uint64_t size() const { return count_; }
-  // The record at index (unchecked).
-  StructureNode &operator[](uint64_t index) const { return blocks_[index >> blockBits][index & (blockSize - 1)]; }
-  // A new record with the default values, at index size().
-  StructureNode &emplace_back();
-  void clear() { count_ = 0; }
-  // Frees the blocks that hold no record.
-  void shrink_to_fit();
-
-private:
-  static constexpr unsigned blockBits = 8;
-  static constexpr uint64_t blockSize = uint64_t{1} << blockBits;
-
-  std::vector<std::unique_ptr<StructureNode[]>> blocks_;
-  uint64_t count_ = 0;
-};
+// The store's records of its elements, by index (a record never moves while more are made).
+using StructureRecords = BlockArray<StructureNode>;
 
 class StructureStore : public KZNodeClass {
 public:
@@ -168,8 +152,11 @@ public:
   ~StructureStore();
 
   // Counters 0, the error target stored, the style texts emptied, flags 0, the tree emptied; the root gets its
-  // attribute and becomes the current node. True.
+  // attribute and becomes the current node; a new generation. True.
   bool reset(ErrorInfo *errors);
+  // A number that no other reset of any store gives: tables kept by record index elsewhere belong to the tree of
+  // the generation they were made for.
+  uint64_t generation() const { return generation_; }
   // Adds an item (see StructureItem) and returns its node (the element made or closed, the text node), or null.
   KZNodeClass *add(StructureItem &item);
   // Adds an element named name under the current node (entered unless doNotEnter, which sets the pending close),
@@ -199,7 +186,8 @@ public:
   bool isInSvg() const;
   bool isInMath() const;
   bool isInListedAncestor() const;
-  // The record of an element made by this store, or null (the root, text nodes, foreign nodes).
+  // The record of an element made by this store, or null (the root, text nodes, elements the store did not make:
+  // only the store gives an element a reserved index, and copies of an element do not take it).
   StructureNode *recordOf(const KZNodeClass *node) const;
   // Searches the elements below node from the last backwards (each before its own children, also from the last) for
   // the first whose end-tag rule (slot 0) is "required" and that is open: with byEndState not closed by an end tag
@@ -251,8 +239,12 @@ public:
   // The element's saved spelling word-list index, when it holds one, becomes -1 (the word list is made current by
   // the spelling state, which reads the slot before).
   void restoreSpellingScope(KZNodeClass *node);
-  // The spelling slot of an element (made holding -1 on first use); null for a node that is not the store's element.
-  int32_t *spellingSlotOf(KZNodeClass *node);
+  // The spelling slot of an element: a saved word-list index (0 or above), or -1 when it holds none or the node is
+  // not the store's element.
+  int32_t spellingSlot(const KZNodeClass *node) const;
+  // Keeps a word-list index (0 or above; -1 empties the slot) in the element's slot; false for a node that is not
+  // the store's element.
+  bool setSpellingSlot(const KZNodeClass *node, int32_t list);
   // Adds a style name with its kind unless the same name (ignoring case) is there with the same kind, or with any
   // kind when kind is 0; empty names are ignored.
   void addStyleName(const StrStoreEx &name, int32_t kind);
@@ -297,7 +289,19 @@ private:
   // The current node becomes target, an ancestor of it (or the root): the elements left are no longer open.
   void leaveTo(KZNodeClass *target);
 
+  // The marked elements below element, whose record is given (see markLeftOpen); the record's holdsLeftOpen tells
+  // that the count is not 0.
+  int32_t leftOpenBelow(const KZNodeClass *element, const StructureNode &record) const {
+    return record.holdsLeftOpen ? leftOpenCounts_[static_cast<uint32_t>(element->reservedIndex())] : 0;
+  }
+  void addLeftOpenBelow(const KZNodeClass *element, StructureNode &record, int32_t change);
+
+  uint64_t generation_ = 0;
   StructureRecords records_;                         // one per element made since the last reset
+  // By record index: the elements' spelling slots that hold a word list, and the counts of marked elements below
+  // them, made up to the last element that has had one (a document without marks makes none).
+  std::unordered_map<uint32_t, int32_t> spellingSlots_;
+  BlockArray<int32_t, 10> leftOpenCounts_;
   std::vector<std::unique_ptr<TagNameCount>> nameCounts_; // in the order met
   NoCaseWordMap<TagNameCount> nameIndex_;           // the count entries by name
   mutable std::vector<int64_t> sortedNames_;        // nameCounts_ indexes in case-insensitive order

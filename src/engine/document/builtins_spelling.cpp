@@ -45,8 +45,8 @@ void resetDictionarySelection(ValEngine &engine) {
     engine.clearSpellingWords();
     StructureStore *structure = engine.structure();
     KZNodeClass *node = structure ? structure->currentNode : nullptr;
-    int32_t *slot = node && node->isElement ? structure->spellingSlotOf(node) : nullptr;
-    if (slot && *slot == -1) *slot = static_cast<int32_t>(engine.savedWordLists.add(inForce.release()));
+    if (node && node->isElement && structure->recordOf(node) && structure->spellingSlot(node) == -1)
+      structure->setSpellingSlot(node, static_cast<int32_t>(engine.savedWordLists.add(inForce.release())));
   });
 }
 

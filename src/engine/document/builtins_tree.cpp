@@ -117,8 +117,7 @@ bool integerBuiltin(InterpreterW &in, VarStore &result, uint32_t mask, const cha
 // The tag's own structure node: the node the current token refers to, else the node last added.
 KZNodeClass *ownNode(const InterpreterW &in) {
   if (!in.engine) return nullptr;
-  const StructureNode *record = markupRunOf(*in.engine).currentToken->tagParts.structureNode;
-  if (record && record->node) return record->node;
+  if (KZNodeClass *element = markupRunOf(*in.engine).currentToken->tagParts.structureElement) return element;
   const StructureStore *structure = structureOf(in);
   return structure ? structure->lastNode : nullptr;
 }

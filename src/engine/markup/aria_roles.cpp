@@ -248,6 +248,6 @@ int32_t TokenRecord::computeAriaRole() {
 
 int32_t TokenRecord::getAriaRole() {
   computeAriaRole();
-  if (tagParts.structureNode) tagParts.structureNode->setAriaRole(tagParts.ariaRole);
+  if (tagParts.structureRecord) tagParts.structureRecord->setAriaRole(tagParts.ariaRole);
   return tagParts.ariaRole;
 }

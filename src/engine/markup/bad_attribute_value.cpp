@@ -82,12 +82,12 @@ void sixDigitColour(std::u16string_view value, StrStore &out) {
 
 // The identifying attributes of the current tag's element ("(with ...) "), or nothing.
 void appendIdentifiers(MarkupRun &run, ValEngine &engine, StrStore &text) {
-  const StructureNode *node = run.currentToken->tagParts.structureNode;
-  if (!node || !node->node) return;
+  KZNodeClass *element = run.currentToken->tagParts.structureElement;
+  if (!element) return;
   // The identifying attributes are read from the element's node, which receives the tag's attributes first.
   addTagAttributesToNode(run, engine);
   StrStore identifiers;
-  appendElementIdentifiers(identifiers, node->node, identifyAll);
+  appendElementIdentifiers(identifiers, element, identifyAll);
   text.appendStore(identifiers);
 }
 

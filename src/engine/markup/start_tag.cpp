@@ -213,7 +213,7 @@ void runStartTagPrograms(MarkupRun &run, ValEngine &engine) {
   }
   TokenRecord &current = token(run);
   current.tagEntrySlot = chosen;
-  if (StructureNode *record = current.tagParts.structureNode) record->endTagRules[1] = static_cast<int16_t>(chosen);
+  if (StructureNode *record = current.tagParts.structureRecord) record->endTagRules[1] = static_cast<int16_t>(chosen);
 }
 
 void fireAttributeIgnoreColon(MarkupRun &run, ValEngine &engine, TagDis &part) {
@@ -303,12 +303,13 @@ void addTagAttributesToNode(MarkupRun &run, ValEngine &engine) {
   TokenRecord &t = token(run);
   StructureStore *structure = engine.structure();
   if (!structure) return;
-  KZNodeClass *node = t.tagParts.structureNode ? t.tagParts.structureNode->node : structure->lastNode;
+  KZNodeClass *node = t.tagParts.structureElement ? t.tagParts.structureElement : structure->lastNode;
   if (!node || (node->secondFlags() & nodeAttributesAdded)) return;
   node->addSecondFlags(nodeAttributesAdded);
   if (t.tagParts.partCount < 2) return;
-  StructureNode *record = structure->recordOf(node);
-  t.tagParts.structureNode = record;
+  StructureNode *record = t.tagParts.structureRecord ? t.tagParts.structureRecord : structure->recordOf(node);
+  t.tagParts.structureRecord = record;
+  t.tagParts.structureElement = record ? node : nullptr;
   if (record && t.tagEntrySlot != -1) record->endTagRules[1] = static_cast<int16_t>(t.tagEntrySlot);
   addTagPartsToNode(*node, t.tagParts);
 }

@@ -222,7 +222,8 @@ void addStartTagToStructure(MarkupRun &run, ValEngine &engine) {
   KZNodeClass *node = structure->add(item);
   // The element keeps the start tag's second flag word (colon name, self-closing, unknown custom element).
   if (node) node->addSecondFlags(t.tagByte);
-  t.tagParts.structureNode = node ? structure->recordOf(node) : nullptr;
+  t.tagParts.structureRecord = node ? structure->recordOf(node) : nullptr;
+  t.tagParts.structureElement = t.tagParts.structureRecord ? node : nullptr;
   if (equalsNoCase(elementName(run), u"body")) run.bodyOpen = 1;
   if (run.bufferedSpelling) flushSpellTextAtStartTag(run, engine);
 }
@@ -235,8 +236,7 @@ void flushSpellTextAtStartTag(MarkupRun &run, ValEngine &engine) {
     return;
   }
   if (isInlineElement(name)) return;
-  if (t.tagParts.structureNode && t.tagParts.structureNode->node)
-    t.tagParts.structureNode->node->addSecondFlags(nodeWordBoundary);
+  if (t.tagParts.structureElement) t.tagParts.structureElement->addSecondFlags(nodeWordBoundary);
   engine.flushPendingSpellingText();
 }
 

@@ -117,7 +117,8 @@ void TagDisArray::reset() {
   words[0] = words[1] = words[2] = 0;
   flags = 0;
   inlineStyleSource = nullptr;
-  structureNode = nullptr;
+  structureElement = nullptr;
+  structureRecord = nullptr;
   ariaRole = -1;
 }
 

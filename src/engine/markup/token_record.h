@@ -23,6 +23,7 @@
 
 struct MarkupRun; // engine/markup/markup_run.h
 class LocationRuns;
+class KZNodeClass;
 class StructureNode;
 class StyleSource;
 class TagStore;
@@ -166,7 +167,8 @@ public:
   uint32_t flags = 0;                 // flags_t
   StyleSource *inlineStyleSource = nullptr; // the CSS checker's record of the style attribute; not owned
   TagDis *part0 = nullptr;            // the element-name part (index 0)
-  StructureNode *structureNode = nullptr; // the tag's node in the document structure; not owned
+  KZNodeClass *structureElement = nullptr; // the tag's element in the document structure (one with a record); not owned
+  StructureNode *structureRecord = nullptr; // that element's record (records do not move); not owned
   int32_t ariaRole = -1;              // -1 after a reset, 0 for none
 
   TagDisArray();

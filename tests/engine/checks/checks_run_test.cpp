@@ -1,12 +1,16 @@
-// The set of used ID values and class names: members compared exactly, each added once, through growth of the
-// table.
+// The checks' run state: the set of used ID values and class names (members compared exactly, each added once,
+// through growth of the table), and the summaries of closed elements (kept by record index for one structure tree,
+// dropped when the tree is reset).
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "engine/checks/checks_run.h"
+#include "engine/core/structure_test_support.h"
 
 namespace {
+
+using coretest::StructureRun;
 
 TEST(TextSet, MembersAreExactAndAddedOnce) {
   checks::TextSet set;
@@ -27,6 +31,31 @@ TEST(TextSet, MembersAreExactAndAddedOnce) {
   EXPECT_TRUE(set.contains(u"id4999"));
   EXPECT_FALSE(set.contains(u"id5000"));
   EXPECT_EQ(set.member(3), u"id0");
+}
+
+TEST(ChecksRun, SummariesBelongToTheTreeTheyWereMadeFor) {
+  StructureRun run;
+  KZNodeClass *span = run.start(u"span");
+  run.item(StructureItem::text, u"words");
+  run.end(u"span");
+  EXPECT_TRUE(checks::holdsTextContent(*run.engine, *span));
+  KZNodeClass *div = run.start(u"div");
+  const KZNodeClass *p = run.start(u"p");
+  run.end(u"p");
+  run.end(u"div");
+  EXPECT_EQ(checks::blockNamesBelow(*run.engine, *div), checks::blockLevelBit(*p));
+  const int32_t spanIndex = span->reservedIndex();
+  const int32_t divIndex = div->reservedIndex();
+  // A new document: its elements take the same record indexes, and their own summaries.
+  run.store->reset(&run.errors);
+  KZNodeClass *empty = run.start(u"span");
+  run.end(u"span");
+  KZNodeClass *plain = run.start(u"div");
+  run.end(u"div");
+  ASSERT_EQ(empty->reservedIndex(), spanIndex);
+  ASSERT_EQ(plain->reservedIndex(), divIndex);
+  EXPECT_FALSE(checks::holdsTextContent(*run.engine, *empty));
+  EXPECT_EQ(checks::blockNamesBelow(*run.engine, *plain), 0u);
 }
 
 } // namespace

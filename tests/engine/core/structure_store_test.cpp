@@ -243,17 +243,79 @@ TEST(StructureStore, StyleNamesAreKeptOncePerNameAndKind) {
   EXPECT_EQ(run.store->styleNameCount(), 2);
 }
 
-TEST(StructureStore, SpellingSlotsAreMadeOnceAndRestoredToMinusOne) {
+TEST(StructureStore, SpellingSlotsAreKeptPerElementAndRestoredToMinusOne) {
   StructureRun run;
+  KZNodeClass *div = run.start(u"div");
   KZNodeClass *p = run.start(u"p");
-  int32_t *slot = run.store->spellingSlotOf(p);
-  ASSERT_NE(slot, nullptr);
-  EXPECT_EQ(*slot, -1);
-  *slot = 3;
-  EXPECT_EQ(run.store->spellingSlotOf(p), slot);
+  EXPECT_EQ(run.store->spellingSlot(p), -1);
+  EXPECT_TRUE(run.store->setSpellingSlot(div, 2));
+  EXPECT_TRUE(run.store->setSpellingSlot(p, 3));
+  EXPECT_EQ(run.store->spellingSlot(p), 3);
+  EXPECT_EQ(run.store->spellingSlot(div), 2);
   run.end(u"p");
-  EXPECT_EQ(*slot, -1);
-  EXPECT_EQ(run.store->spellingSlotOf(run.store.get()), nullptr);
+  EXPECT_EQ(run.store->spellingSlot(p), -1);
+  EXPECT_EQ(run.store->spellingSlot(div), 2);
+  EXPECT_TRUE(run.store->setSpellingSlot(div, -1));
+  EXPECT_EQ(run.store->spellingSlot(div), -1);
+  EXPECT_FALSE(run.store->setSpellingSlot(run.store.get(), 1));
+  EXPECT_EQ(run.store->spellingSlot(run.store.get()), -1);
+  KZNodeClass *text = run.item(StructureItem::text, u"x");
+  EXPECT_FALSE(run.store->setSpellingSlot(text, 1));
+}
+
+TEST(StructureStore, OnlyTheStoresOwnElementsHaveRecords) {
+  StructureRun run;
+  KZNodeClass *div = run.start(u"div");
+  KZNodeClass *text = run.item(StructureItem::text, u"x");
+  ASSERT_NE(run.store->recordOf(div), nullptr);
+  EXPECT_EQ(run.store->recordOf(text), nullptr);
+  EXPECT_EQ(run.store->recordOf(run.store.get()), nullptr);
+  // A copy of the element and an element added by the tree's own operations are no elements of the store.
+  KZNodeClass copy;
+  copy.copyFrom(*div);
+  EXPECT_EQ(run.store->recordOf(&copy), nullptr);
+  EXPECT_EQ(run.store->recordOf(div->getOrAddChildElement(u"span", 0)), nullptr);
+  EXPECT_EQ(run.store->depthOf(&copy), 0);
+}
+
+TEST(StructureStore, LeftOpenMarksAreFoundWalkedAndClearedThroughTheirAncestorsCounts) {
+  StructureRun run;
+  KZNodeClass *html = run.start(u"html");
+  KZNodeClass *body = run.start(u"body");
+  KZNodeClass *first = run.start(u"div");
+  KZNodeClass *inner = run.start(u"p");
+  run.end(u"p");
+  run.end(u"div");
+  KZNodeClass *second = run.start(u"div");
+  EXPECT_EQ(run.store->findLeftOpen(body), nullptr);
+  run.store->markLeftOpen(inner);
+  run.store->markLeftOpen(second);
+  run.store->markLeftOpen(second); // once only
+  EXPECT_EQ(run.store->findLeftOpen(body), second); // from the last child backwards
+  EXPECT_EQ(run.store->findLeftOpen(first), inner);
+  EXPECT_EQ(run.store->findLeftOpen(inner), nullptr);
+  run.store->clearLeftOpen(second);
+  EXPECT_EQ(run.store->findLeftOpen(body), inner);
+  run.store->markLeftOpen(std::vector<KZNodeClass *>{second, body});
+  {
+    StructureStore::LeftOpenWalk walk(*run.store, html);
+    std::vector<KZNodeClass *> order;
+    while (KZNodeClass *found = walk.next()) {
+      order.push_back(found);
+      walk.clear();
+    }
+    EXPECT_EQ(order, (std::vector<KZNodeClass *>{body, second, inner}));
+  }
+  EXPECT_EQ(run.store->findLeftOpen(html), nullptr);
+  EXPECT_EQ(run.store->findLeftOpen(body), nullptr);
+  EXPECT_EQ(run.store->findLeftOpen(first), nullptr);
+  // The counts do not outlive a reset.
+  run.store->markLeftOpen(second);
+  run.store->reset(&run.errors);
+  KZNodeClass *fresh = run.start(u"html");
+  run.start(u"body");
+  run.start(u"div");
+  EXPECT_EQ(run.store->findLeftOpen(fresh), nullptr);
 }
 
 TEST(StructureStore, TheListingSeparatesTopLevelElementsAndMapsLinesToTheSource) {
@@ -382,9 +444,8 @@ TEST(StructureStore, ManyNamesKeepTheirCountsAndRecordsAreMadeAfreshAfterAReset)
     std::vector<KZNodeClass *> made;
     for (int i = 0; i < names; ++i) made.push_back(run.start(nameAt(i, true)));
     for (int i = 0; i < names; i += 2) EXPECT_EQ(run.store->nearestOpenElement(nameAt(i, false)), made[i]) << i;
-    EXPECT_TRUE(run.store->spellingSlotOf(made.back()) != nullptr);
-    EXPECT_EQ(*run.store->spellingSlotOf(made.back()), -1) << round; // a record of the last document is not kept
-    *run.store->spellingSlotOf(made.back()) = 5;
+    EXPECT_EQ(run.store->spellingSlot(made.back()), -1) << round; // a record of the last document is not kept
+    EXPECT_TRUE(run.store->setSpellingSlot(made.back(), 5));
     for (int i = names; i-- > 0;) run.end(nameAt(i, false));
     EXPECT_EQ(run.store->currentNode, run.store.get());
     ASSERT_EQ(run.store->tagCountSize(), names);

@@ -187,13 +187,12 @@ TEST_F(SpellCheckOp, TheCurrentElementKeepsTheListInForce) {
   KZNodeClass *span = structure.add(item);
   ASSERT_NE(span, nullptr);
   run(u"spellCheckOp(3, \"brdtesta.adm\");");
-  const int32_t *slot = structure.spellingSlotOf(span);
-  ASSERT_NE(slot, nullptr);
-  ASSERT_GE(*slot, 1);
-  EXPECT_EQ(names(engine.savedWordLists[static_cast<uint64_t>(*slot)]),
+  const int32_t slot = structure.spellingSlot(span);
+  ASSERT_GE(slot, 1);
+  EXPECT_EQ(names(engine.savedWordLists[static_cast<uint64_t>(slot)]),
             (Names{"american.adm", "RAZARAdd.adm", "TRNWAdd.adm", "TRNWEnglish.adm", "autocorrect.adu"}));
   run(u"spellCheckOp(3, \"brdtestb.adm\");");
-  EXPECT_EQ(*structure.spellingSlotOf(span), *slot) << "the slot keeps its first list";
+  EXPECT_EQ(structure.spellingSlot(span), slot) << "the slot keeps its first list";
 }
 
 // The user's word list is read when the spell checker starts (in a process of its own, so that it is read here):

@@ -220,9 +220,10 @@ TEST(AriaRoles, TheFirstRoleAttributeNamingAKnownRoleWins) {
 TEST(AriaRoles, GetAriaRoleStoresTheRoleInTheStructureNode) {
   AriaRun run;
   KZNodeClass *node = run.start(u"nav");
-  markupRunOf(*run.engine).currentToken->tagParts.structureNode = run.store->recordOf(node);
+  markupRunOf(*run.engine).currentToken->tagParts.structureElement = node;
   run.tag(u"nav");
-  markupRunOf(*run.engine).currentToken->tagParts.structureNode = run.store->recordOf(node);
+  markupRunOf(*run.engine).currentToken->tagParts.structureElement = node;
+  markupRunOf(*run.engine).currentToken->tagParts.structureRecord = run.store->recordOf(node);
   EXPECT_EQ(markupRunOf(*run.engine).currentToken->getAriaRole(), 35);
   EXPECT_EQ(aria::getNodeAriaRole(run.store.get(), node), 35);
 }
