@@ -6,6 +6,7 @@
 #include <idna.h>
 #include <stringprep.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -64,6 +65,19 @@ bool followsStd3Rules(std::u16string_view name) {
 
 bool nameprep(std::u16string_view text, bool std3, std::u16string &out) {
   out.clear();
+  // Letters, digits, '-', '_' and '.' only, most names of addresses: Nameprep maps nothing of them but the capital
+  // letters, which it lower-cases, and refuses none of them.
+  if (!text.empty() &&
+      std::all_of(text.begin(), text.end(), [](char16_t c) { return isLdh(c) || c == u'.' || c == u'_'; })) {
+    out.assign(text);
+    for (char16_t &c : out)
+      if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c + 32);
+    if (std3 && !followsStd3Rules(out)) {
+      out.clear();
+      return false;
+    }
+    return true;
+  }
   std::vector<uint32_t> points;
   if (text.empty() || !toCodePoints(text, points)) return false;
   size_t count = points.size() - 1;
