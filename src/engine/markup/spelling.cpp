@@ -19,6 +19,7 @@
 
 #include "base/exception.h"
 #include "base/string_array.h"
+#include "base/text_search.h"
 #include "base/word_utils.h"
 #include "engine/api/config_class.h"
 #include "engine/api/engine_globals.h"
@@ -240,7 +241,7 @@ int64_t spellCheckTextBody(MarkupRun &run, ValEngine &engine, const StrStore &gi
     applyDictionaryList(run, engine, *pending);
   }
   const StrStore *text = &given;
-  if (!(flags & textNoDecoding) && given.view().find(u'&') != std::u16string_view::npos) {
+  if (!(flags & textNoDecoding) && findUnitFast(given.view(), u'&') != std::u16string_view::npos) {
     run.spellingScratch.setStringAndStringLength(given.c_str(), given.length);
     run.spellingScratch.decodeEntities(0);
     text = &run.spellingScratch;
