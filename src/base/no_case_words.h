@@ -4,6 +4,7 @@
 // of a name in a sorted table of lower-case names.
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -25,13 +26,27 @@ template <class Iterator> Iterator findFoldedName(Iterator begin, Iterator end, 
   return found != end && found->name == key ? found : end;
 }
 
+// Both run once or more per word and per name: they are inline, and ASCII units are lower-cased in place
+// (u16::toLower answers them without a call).
 struct NoCaseWordHash {
   using is_transparent = void; // texts of any string type look up a table keyed by one
-  size_t operator()(std::u16string_view word) const noexcept;
+  size_t operator()(std::u16string_view word) const noexcept {
+    uint64_t hash = 1469598103934665603ull; // FNV-1a over the lower-cased units
+    for (char16_t unit : word) {
+      hash ^= static_cast<uint16_t>(u16::toLower(unit));
+      hash *= 1099511628211ull;
+    }
+    return static_cast<size_t>(hash);
+  }
 };
 struct NoCaseWordEqual {
   using is_transparent = void;
-  bool operator()(std::u16string_view a, std::u16string_view b) const noexcept;
+  bool operator()(std::u16string_view a, std::u16string_view b) const noexcept {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+      if (a[i] != b[i] && u16::toLower(a[i]) != u16::toLower(b[i])) return false;
+    return true;
+  }
 };
 
 // Words compared ignoring case, each mapped to a record the caller owns. The table holds views: a word's text must

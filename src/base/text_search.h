@@ -14,9 +14,30 @@
 #include "base/str_store.h"
 
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 // --- on counted texts (views may hold NUL units; they are compared like any other) ----------------------------
+
+// Whether one of the four units at p is unit: a 16-bit lane of the word is 0 after the exclusive or only for unit,
+// and only a lane that is 0 borrows from its top bit before a lane below it did.
+inline bool fourUnitsHold(const char16_t *p, char16_t unit) {
+  uint64_t word;
+  std::memcpy(&word, p, sizeof word);
+  word ^= unit * 0x0001000100010001ULL;
+  return ((word - 0x0001000100010001ULL) & ~word & 0x8000800080008000ULL) != 0;
+}
+
+// The index of the first unit at or after from in text (npos when there is none), four units tested at a time: for
+// the searches of one unit that run over whole texts.
+inline size_t findUnitFast(std::u16string_view text, char16_t unit, size_t from = 0) {
+  const size_t n = text.size();
+  const char16_t *s = text.data();
+  while (from + 4 <= n && !fourUnitsHold(s + from, unit)) from += 4;
+  for (; from < n; ++from)
+    if (s[from] == unit) return from;
+  return std::u16string_view::npos;
+}
 
 // Index of the first occurrence of needle in text at or after start, ignoring case when noCase; -1 when absent or
 // when start lies beyond the text (an empty needle is found at start).

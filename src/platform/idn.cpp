@@ -6,6 +6,7 @@
 #include <idna.h>
 #include <stringprep.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 

@@ -27,6 +27,9 @@ TEST(Idn, NameprepMapsFoldsAndRefuses) {
       {u"-ab.com", true, false, u""},                    // a label may not begin with '-' under STD3
       {u"ab-.com", true, false, u""},                    // nor end with it
       {u"a-b.c-d", true, true, u"a-b.c-d"},
+      {u"WWW.Docs-1.Example_Site.ORG.", false, true, u"www.docs-1.example_site.org."}, // plain ASCII names
+      {u"Docs.Python.ORG", true, true, u"docs.python.org"},
+      {u"a..b", false, true, u"a..b"},                   // Nameprep leaves labels alone
       {u"a\u0378b", false, false, u""},                  // unassigned in Unicode 3.2
       {u"a\u2028b", false, false, u""},                  // a prohibited separator
       {u"\u05D0a", false, false, u""},                   // right-to-left mixed with a left-to-right letter

@@ -1,7 +1,10 @@
 #include "engine/api/spell_session.h"
 
+#include <functional>
 #include <memory>
 #include <mutex>
+#include <string>
+#include <string_view>
 #include <unordered_set>
 
 #include "engine/api/dll_error.h"
@@ -14,6 +17,12 @@ namespace {
 // The dictionary of the main checker, the one the spell-check exports ask.
 constexpr const char16_t *mainCheckerDictionary = u"en_US";
 
+// The hash of a word list's words, which a word's view looks up without a copy.
+struct WordTextHash {
+  using is_transparent = void;
+  size_t operator()(std::u16string_view word) const noexcept { return std::hash<std::u16string_view>()(word); }
+};
+
 // The state's spell checker object: the service and the suggestions of the last unknown word. The main checker is
 // opened when a spell-check export first needs it: a validation run asks only the shelf and the user's words.
 struct BuiltinSpeller {
@@ -21,7 +30,8 @@ struct BuiltinSpeller {
   std::unique_ptr<spell::Checker> checker; // the main checker over the user's word list, null until needed
   std::vector<std::u16string> suggestions;
   std::unique_ptr<spell::DictionaryShelf> shelf; // the dictionaries by name, from the dictionary folders
-  std::unordered_set<std::u16string> userWords;  // the user's word list (exact case), for the validation runs
+  // The user's word list (exact case), for the validation runs.
+  std::unordered_set<std::u16string, WordTextHash, std::equal_to<>> userWords;
 };
 
 // Held while the spell checker is made or destroyed.
@@ -121,7 +131,7 @@ std::shared_ptr<spell::Dictionary> findDictionary(EngineGlobals &globals, std::u
 
 bool isUserWord(EngineGlobals &globals, std::u16string_view word) {
   BuiltinSpeller *made = speller(globals);
-  return made && made->userWords.contains(std::u16string(word));
+  return made && made->userWords.contains(word);
 }
 
 bool hasBuiltinSpeller(EngineGlobals &globals) { return speller(globals) != nullptr; }

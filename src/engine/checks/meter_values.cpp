@@ -50,8 +50,7 @@ NumberAttribute readNumber(const KZNodeClass &element, const char16_t *name) {
 const KZNodeClass *judgedElement(InterpreterW &in, View name) {
   if (!in.engine) return nullptr;
   const TagDisArray &parts = markupRunOf(*in.engine).currentToken->tagParts;
-  const KZNodeClass *node = parts.structureNode && parts.structureNode->node ? parts.structureNode->node
-                                                                              : closedElement(in);
+  const KZNodeClass *node = parts.structureElement ? parts.structureElement : closedElement(in);
   return node && node->isElement && values::equalsNoCase(node->elementNameView(), name) ? node : nullptr;
 }
 

@@ -36,13 +36,17 @@ constexpr char16_t noQuote = u'x';
 
 inline bool isQuote(char16_t c) { return c == u'"' || c == u'\''; }
 
-// The index of the first character at or after i (below n) that the table marks.
+// The index of the first character at or after i (below n) that the table marks. Four characters a round: most of a
+// line is ordinary.
 inline int64_t skipOrdinary(const char16_t *line, int64_t i, int64_t n, const std::array<bool, 128> &table) {
-  while (i < n) {
-    char16_t c = line[i];
-    if (c < 128 && table[c]) break;
-    ++i;
+  const auto marked = [&table](char16_t c) { return c < 128 && table[c]; };
+  for (; i + 4 <= n; i += 4) {
+    if (marked(line[i])) return i;
+    if (marked(line[i + 1])) return i + 1;
+    if (marked(line[i + 2])) return i + 2;
+    if (marked(line[i + 3])) return i + 3;
   }
+  while (i < n && !marked(line[i])) ++i;
   return i;
 }
 

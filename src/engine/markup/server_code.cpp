@@ -2,10 +2,10 @@
 // into short placeholders before a token is checked, and later checks ask whether a value holds such a placeholder
 // (or a template) so that they stay silent about it.
 #include <cstdint>
-#include <cstring>
 #include <string_view>
 
 #include "base/str_store_ex.h"
+#include "base/text_search.h"
 #include "engine/api/result_class.h"
 #include "engine/api/settings_flags.h"
 #include "engine/core/core_ids.h"
@@ -37,28 +37,21 @@ bool placeholderAt(std::u16string_view text, std::u16string_view placeholder, Se
   return false;
 }
 
-// Whether one of the four units at p is unit: a 16-bit lane of the word is 0 after the exclusive or only for unit,
-// and only a lane that is 0 borrows from its top bit before a lane below it did.
-bool hasUnit(const char16_t *p, char16_t unit) {
-  uint64_t word;
-  std::memcpy(&word, p, sizeof word);
-  word ^= unit * 0x0001000100010001ULL;
-  return ((word - 0x0001000100010001ULL) & ~word & 0x8000800080008000ULL) != 0;
-}
-
-// The index of the first unit at or after from in text (npos when there is none), four units tested at a time.
-size_t findUnit(std::u16string_view text, char16_t unit, size_t from) {
+// Whether text holds unit a or unit b, four units tested at a time.
+bool holdsEitherUnit(std::u16string_view text, char16_t a, char16_t b) {
   const size_t n = text.size();
   const char16_t *s = text.data();
-  while (from + 4 <= n && !hasUnit(s + from, unit)) from += 4;
+  size_t from = 0;
+  for (; from + 4 <= n; from += 4)
+    if (fourUnitsHold(s + from, a) || fourUnitsHold(s + from, b)) return true;
   for (; from < n; ++from)
-    if (s[from] == unit) return from;
-  return std::u16string_view::npos;
+    if (s[from] == a || s[from] == b) return true;
+  return false;
 }
 
 // The index after the first pair of units c at or after from, or npos.
 size_t findPairEnd(std::u16string_view text, char16_t c, size_t from) {
-  for (size_t i = findUnit(text, c, from); i != std::u16string_view::npos; i = findUnit(text, c, i + 1))
+  for (size_t i = findUnitFast(text, c, from); i != std::u16string_view::npos; i = findUnitFast(text, c, i + 1))
     if (i + 1 < text.size() && text[i + 1] == c) return i + 2;
   return std::u16string_view::npos;
 }
@@ -119,13 +112,16 @@ bool containsServerSideCode(const ValEngine &engine, std::u16string_view text, S
   if (!text.data() || (place != ServerCodePlace::anywhere && place != ServerCodePlace::atStart &&
                        place != ServerCodePlace::atEnd && place != ServerCodePlace::whole))
     return false;
-  // Every placeholder begins with '!': a text without one is tested for a template only.
-  if (findUnit(text, u'!', 0) != std::u16string_view::npos) {
+  const bool templates = place == ServerCodePlace::anywhere &&
+                         engine.settingsFlag(settings::validatorFlags3, settings::angularJsSupport);
+  // Every placeholder begins with '!' and a template with '{': most texts hold neither, which one pass tells.
+  if (templates && !holdsEitherUnit(text, u'!', u'{')) return false;
+  // A text without a '!' is tested for a template only.
+  if (findUnitFast(text, u'!', 0) != std::u16string_view::npos) {
     for (const ServerPlaceholder &p : serverPlaceholders)
       if (placeholderAt(text, p.text, place) && p.on(engine)) return true;
   }
-  return place == ServerCodePlace::anywhere &&
-         engine.settingsFlag(settings::validatorFlags3, settings::angularJsSupport) && holdsTemplate(text);
+  return templates && holdsTemplate(text);
 }
 
 bool containsPhpStart(const MarkupRun &run, std::u16string_view text) {

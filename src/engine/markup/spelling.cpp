@@ -8,7 +8,9 @@
 #include "engine/markup/spelling.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
+#include <cstdint>
 #include <exception>
 #include <memory>
 #include <string>
@@ -17,6 +19,7 @@
 
 #include "base/exception.h"
 #include "base/string_array.h"
+#include "base/text_search.h"
 #include "base/word_utils.h"
 #include "engine/api/config_class.h"
 #include "engine/api/engine_globals.h"
@@ -64,13 +67,25 @@ bool isBlank(std::u16string_view text) {
   return std::all_of(text.begin(), text.end(), [](char16_t c) { return u16::isSpace(c); });
 }
 
+// The ASCII units by what they are to a word: a letter or digit (asciiWord), the apostrophe (asciiApostrophe), which
+// belongs to a word between two of them, or neither (0).
+constexpr uint8_t asciiWord = 1, asciiApostrophe = 2;
+constexpr std::array<uint8_t, 128> makeAsciiWordUnits() {
+  std::array<uint8_t, 128> units{};
+  for (char16_t c = u'a'; c <= u'z'; ++c) units[c] = units[c - 32] = asciiWord;
+  for (char16_t c = u'0'; c <= u'9'; ++c) units[c] = asciiWord;
+  units[u'\''] = asciiApostrophe;
+  return units;
+}
+constexpr std::array<uint8_t, 128> asciiWordUnits = makeAsciiWordUnits();
+
 // A character that belongs to a word: a letter or a digit; an apostrophe between two of them ("don't"). ASCII, most
-// of a text, is answered before the Unicode classes are asked.
+// of a text, is answered from a table before the Unicode classes are asked.
 inline bool isWordUnit(std::u16string_view text, size_t i) {
   const char16_t c = text[i];
   if (c < 0x80) {
-    if (((c | 0x20) >= u'a' && (c | 0x20) <= u'z') || (c >= u'0' && c <= u'9')) return true;
-    if (c != u'\'') return false;
+    const uint8_t unit = asciiWordUnits[c];
+    if (unit != asciiApostrophe) return unit == asciiWord;
   } else if (u16::isAlnum(c)) {
     return true;
   } else if (c != u'\u2019') {
@@ -226,7 +241,7 @@ int64_t spellCheckTextBody(MarkupRun &run, ValEngine &engine, std::u16string_vie
     applyDictionaryList(run, engine, *pending);
   }
   std::u16string_view view = given;
-  if (!(flags & textNoDecoding) && given.find(u'&') != std::u16string_view::npos) {
+  if (!(flags & textNoDecoding) && findUnitFast(given, u'&') != std::u16string_view::npos) {
     run.spellingScratch.setStringAndStringLength(given.data(), static_cast<int64_t>(given.size()));
     run.spellingScratch.decodeEntities(0);
     view = run.spellingScratch.view();

@@ -6,6 +6,8 @@
 //
 // The parts are read straight from the token's located text by index; nothing is copied per token but the parts'
 // own texts, whose blocks the parts keep from tag to tag.
+#include <array>
+#include <cstdint>
 #include <exception>
 
 #include "base/exception.h"
@@ -41,6 +43,17 @@ namespace markup {
 namespace {
 
 bool isQuote(char16_t c) { return c == u'"' || c == u'\''; }
+
+// What the ASCII units are to an unquoted part: white space and "=" end it (partEnds), a quotation mark inside it is
+// looked at (quoteInPart), every other unit is part of it (0).
+constexpr uint8_t partEnds = 1, quoteInPart = 2;
+constexpr std::array<uint8_t, 128> makeUnquotedStops() {
+  std::array<uint8_t, 128> stops{};
+  for (char16_t c : u" \t\n\f\r=") stops[c] = c != 0 ? partEnds : 0;
+  stops[u'"'] = stops[u'\''] = quoteInPart;
+  return stops;
+}
+constexpr std::array<uint8_t, 128> unquotedStops = makeUnquotedStops();
 
 // What one call of the part reader found: the part's characters [start, end) of the token's text.
 struct ReadState {
@@ -224,8 +237,10 @@ void Dissector::readQuoted(ReadState &state) {
 void Dissector::readUnquoted(ReadState &state, int mode) {
   const int64_t start = cursor_;
   int64_t i = start;
-  for (; i < length_ && !u16::isHtmlSpace(text_[i]) && text_[i] != u'='; ++i) {
-    if (!isQuote(text_[i])) continue;
+  for (; i < length_; ++i) {
+    const char16_t c = text_[i];
+    if (c >= 0x80 || !unquotedStops[c]) continue;
+    if (unquotedStops[c] == partEnds) break;
     if (mode == 1 && i > start && engine_.configuration) {
       const StrStore name(text_ + start, text_ + i - 1, StrStore::none);
       if (engine_.configuration->findFirstByName(CfgStore::tableAttributes, name) >= 0) {

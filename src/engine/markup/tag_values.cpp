@@ -5,6 +5,7 @@
 #include "base/exception.h"
 #include "base/str_store.h"
 #include "base/str_store_ex.h"
+#include "base/text_search.h"
 #include "base/value_syntax.h"
 #include "engine/api/settings_flags.h"
 #include "engine/core/core_ids.h"
@@ -75,7 +76,7 @@ PrefixRewrite frameworkRewrite(std::u16string_view name, const ValEngine *engine
 // --- TagDis: value forms ------------------------------------------------------------------------------------------
 
 void TagDis::computeValueText() {
-  valueWithoutReferences = value.view().find(u'&') == std::u16string_view::npos ? 1 : 0;
+  valueWithoutReferences = findUnitFast(value.view(), u'&') == std::u16string_view::npos ? 1 : 0;
   decodedValue.clear(true);
   if ((flags & valueAsWritten) || !engine) {
     unknownReferenceCount = 0;
