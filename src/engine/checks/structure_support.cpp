@@ -78,6 +78,7 @@ const KZNodeClass *elementClosedAs(const InterpreterW &in, std::u16string_view n
 
 void deliverDirect(InterpreterW &in, int32_t type, const StrStore &text, int32_t id, const Location &where) {
   reportMessage(*in.engine, MessageReport(type, text.c_str(), id, &where));
+}
 
 bool textContentInPlace(const KZNodeClass &element, bool skipComments, std::u16string &joined,
                         std::u16string_view &out) {
