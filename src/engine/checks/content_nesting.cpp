@@ -152,10 +152,10 @@ constexpr const char16_t *documentRange[] = {u"html", u"body", u"head", u"nofram
 
 enum : uint32_t { reportRange = 1, silent = 0 };
 
-// The kind of document from "documenttype": 0 or 4 web, 1 SMIL, 2 none, 3 WML, 5 text inserter configuration;
-// -1 when the variable is missing or its value is out of range.
 CheckVariable documentTypeVariable{u"documenttype"};
 
+// The kind of document from "documenttype": 0 or 4 web, 1 SMIL, 2 none, 3 WML, 5 text inserter configuration;
+// -1 when the variable is missing or its value is out of range.
 int64_t documentKind(InterpreterW &in) {
   const ValueClass *value = in.variables.findCached(documentTypeVariable.name, documentTypeVariable.memo, false);
   if (!value) return -1;
