@@ -58,13 +58,15 @@ size_t findNoCase(View text, View word) {
   return View::npos;
 }
 
+CheckVariable classUseCount{u"classattusedcount"};
+
 } // namespace
 
 void checkClassAttribute(InterpreterW &in) {
   if (in.errorInfo.hasError() || !in.engine) return;
   const int64_t index = in.getAttIndex(u"class");
   if (in.errorInfo.hasError() || index <= 0) return;
-  incrementCounter(in, u"classattusedcount");
+  variableOf(in, classUseCount).increment(1);
   ValEngine &engine = *in.engine;
   // Read in place: the value stays the part's until the tag changes, and the notes are rare.
   const StrStore &value = in.getAttValue(index);

@@ -130,6 +130,7 @@ struct ChecksRun {
   TextSet usedIdValues;                              // the ID values the document uses (case counts)
   TextSet usedClassNames;                            // the class names the document uses (case counts)
   ElementIdIndex elementIds;
+  NameAnswers textHolders;                           // whether text may stand directly in an element (runProgram 1)
 };
 
 ChecksRun &checksRunOf(ValEngine &engine);

@@ -152,13 +152,21 @@ constexpr const char16_t *documentRange[] = {u"html", u"body", u"head", u"nofram
 
 enum : uint32_t { reportRange = 1, silent = 0 };
 
+CheckVariable documentTypeVariable{u"documenttype"};
+
 // The kind of document from "documenttype": 0 or 4 web, 1 SMIL, 2 none, 3 WML, 5 text inserter configuration;
 // -1 when the variable is missing or its value is out of range.
 int64_t documentKind(InterpreterW &in) {
-  const ValueClass *value = in.variables.find(View(u"documenttype"));
+  const ValueClass *value = in.variables.findCached(documentTypeVariable.name, documentTypeVariable.memo, false);
   if (!value) return -1;
   const int64_t kind = value->isString() || value->isInteger() || value->isFloat() ? value->toInt() : 0;
   return kind >= 0 && kind <= 5 ? kind : -1;
+}
+
+// Whether text may stand directly in element whatever the document type: a text container or a phrasing element.
+uint32_t holdsText(const KZNodeClass &element) {
+  const View name = element.elementNameView();
+  return inList(textContainers, name) || inList(phrasingNames, name) ? 1 : 0;
 }
 
 void webTextPlacement(InterpreterW &in) {
@@ -166,10 +174,7 @@ void webTextPlacement(InterpreterW &in) {
   const StructureStore *structure = engine.structure();
   const KZNodeClass *current = structure ? structure->currentNode : nullptr;
   const bool inElement = current && current->isElement && current != structure;
-  if (inElement) {
-    const View name = current->elementNameView();
-    if (inList(textContainers, name) || inList(phrasingNames, name)) return;
-  }
+  if (inElement && checksRunOf(*in.engine).textHolders.of(structure, *current, holdsText)) return;
   if (!isHtml5(engine) && tag_location::checkRange(in, reportRange, rubyRange)) return;
   if (tag_location::checkRange(in, reportRange, mathRange)) return;
   struct ListRange {

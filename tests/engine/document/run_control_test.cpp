@@ -115,6 +115,36 @@ TEST_F(RunControl, RunProgramRunsItsNumbersInOrder) {
   EXPECT_TRUE(boxes.empty());
 }
 
+// A program that is only a test of the document type's flags around a block runs the block when a flag is set and
+// nothing else, counted as a run either way; any other program around such a test runs as written.
+TEST_F(RunControl, ADocTypeFlagTestAroundTheWholeProgram) {
+  struct Case {
+    const char16_t *program;
+    uint32_t flags;
+    std::vector<int32_t> ran;
+  };
+  const Case cases[] = {
+      {u"if (DoctypeFlags & 0x2E2) { runProgram(1); runProgram(3); }", 0x40000, {}},
+      {u"if (DoctypeFlags & 0x2E2) { runProgram(1); runProgram(3); }", 0x40002, {1, 3}},
+      {u"if (DoctypeFlags & 0x2E2) { runProgram(1); }", 0x200, {1}},
+      {u"if (DoctypeFlags & 0x2E2) { runProgram(1); } else { runProgram(3); }", 0x40000, {3}},
+      {u"if (DoctypeFlags & 0x2E2) { runProgram(1); } runProgram(4);", 0x40000, {4}},
+      {u"if (DoctypeFlags & 0x2E2) { runProgram(1); } elseif (1) { runProgram(6); }", 0x1, {6}},
+      {u"if (DoctypeFlags && 0x2E2) { runProgram(1); }", 0x40000, {1}},
+      {u"if (DoctypeFlags & 0x2E2 | 1) { runProgram(1); }", 0x1, {1}}, // the operand is 0x2E2 | 1
+      {u"if (DoctypeFlags & 0) { runProgram(1); }", 0xFFFFFFFF, {}},
+  };
+  for (const Case &c : cases) {
+    checks.ran.clear();
+    engine.docTypeFlags = c.flags;
+    const uint64_t runs = in.runCount;
+    run(c.program);
+    EXPECT_EQ(checks.ran, c.ran) << utf8(c.program) << " flags " << c.flags;
+    EXPECT_EQ(in.runCount, runs + 1) << utf8(c.program);
+    EXPECT_EQ(errorCode(), 0) << errorText();
+  }
+}
+
 TEST_F(RunControl, AnExceptionOfALaterProgramIsShownAndTheNextOnesStillRun) {
   run(u"$a = 1; $b = 2; $c = 3; $r = runProgram($a, $b, $c);");
   EXPECT_EQ(checks.ran, (std::vector<int32_t>{1, 2, 3}));
