@@ -58,7 +58,7 @@ void timeTextPass(benchmark::State &state, bool densityOnly) {
     state.PauseTiming();
     auto engine = freshEngine(result, densityOnly);
     state.ResumeTiming();
-    benchmark::DoNotOptimize(markup::spellCheckText(markupRunOf(*engine), *engine, text, SpellText::plain));
+    benchmark::DoNotOptimize(markup::spellCheckText(markupRunOf(*engine), *engine, text.view(), SpellText::plain));
     state.PauseTiming();
     engine.reset();
     state.ResumeTiming();
@@ -80,7 +80,7 @@ void BM_KeywordDensitySummary(benchmark::State &state) {
   for (auto _ : state) {
     state.PauseTiming();
     auto engine = freshEngine(result, true);
-    markup::spellCheckText(markupRunOf(*engine), *engine, text, SpellText::plain);
+    markup::spellCheckText(markupRunOf(*engine), *engine, text.view(), SpellText::plain);
     state.ResumeTiming();
     markup::go_KeywordDensityMessage(markupRunOf(*engine), *engine);
     state.PauseTiming();
@@ -98,7 +98,7 @@ void BM_SpellingSummaries(benchmark::State &state) {
   for (auto _ : state) {
     state.PauseTiming();
     auto engine = freshEngine(result);
-    markup::spellCheckText(markupRunOf(*engine), *engine, text, SpellText::plain);
+    markup::spellCheckText(markupRunOf(*engine), *engine, text.view(), SpellText::plain);
     state.ResumeTiming();
     markup::go_SpellingMessage(*engine);
     markup::go_KeywordDensityMessage(markupRunOf(*engine), *engine);
