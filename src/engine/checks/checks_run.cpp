@@ -190,10 +190,10 @@ ChecksRun &runWithSummaries(ValEngine &engine) {
 
 ElementSummary summaryOf(ValEngine &engine, const KZNodeClass &element) {
   ChecksRun &run = runWithSummaries(engine);
-  if (const ElementSummary *kept = slotOf(run, element); kept && kept->node == &element) return *kept;
+  if (const ElementSummary *kept = slotOf(run, element); kept && kept->made) return *kept;
   const auto start = [](const KZNodeClass *node, uint32_t bit) {
     SummaryFrame frame{node, 0, bit, {}};
-    frame.sum.node = node;
+    frame.sum.made = true;
     frame.sum.holdsText = (node->flags & KZNodeClass::significant) != 0;
     return frame;
   };
@@ -214,7 +214,7 @@ ElementSummary summaryOf(ValEngine &engine, const KZNodeClass &element) {
       const uint32_t bit = run.blockBits.of(tree, *child, blockLevelBit);
       top.sum.blockNames |= bit;
       if (bit & linkBlockMask) top.sum.linkBlockBelow = true;
-      if (const ElementSummary *kept = slotOf(run, *child); kept && kept->node == child) {
+      if (const ElementSummary *kept = slotOf(run, *child); kept && kept->made) {
         addChild(top.sum, bit, *kept);
         continue;
       }
@@ -223,8 +223,9 @@ ElementSummary summaryOf(ValEngine &engine, const KZNodeClass &element) {
     }
     const ElementSummary done = top.sum;
     const uint32_t bit = top.bit;
+    const KZNodeClass *doneNode = top.node;
     stack.pop_back();
-    if (ElementSummary *slot = slotOf(run, *done.node)) *slot = done;
+    if (ElementSummary *slot = slotOf(run, *doneNode)) *slot = done;
     if (stack.empty())
       answer = done;
     else

@@ -26,20 +26,21 @@ class ValEngine;
 
 namespace checks {
 
-// A run has one per element up to the last one asked about, so it is kept at 8 bytes.
+// A run has one per element up to the last one asked about, so it is kept at 24 bytes.
 struct ElementSummary {
-  const KZNodeClass *node = nullptr; // the element the summary belongs to (null: not made)
   // The first and the last piece of the element's text content as getValueString(32) reads it (getTextContent
   // options 37: text nodes that are not comments, a marked node as "{text}"): the nodes, in document order; null
   // when the text content is empty.
   const KZNodeClass *firstText = nullptr;
   const KZNodeClass *lastText = nullptr;
-  uint32_t blockNames = 0;           // the names of blockLevelBit (by bit) of the descendants
-  bool holdsText = false;            // the element has text content (KZNodeClass::hasTextContent, options 3)
-  bool textBeyondHtmlSpace = false;  // that text content, decoded, holds a unit that is not HTML white space
-  bool markedText = false;           // a marked (significant) node gives "{text}": the text has no places
-  bool linkBlockBelow = false;       // a linkBlockMask name below, outside math and svg subtrees
+  uint32_t blockNames = 0;               // the names of blockLevelBit (by bit) of the descendants
+  bool made : 1 = false;                 // the summary was made (for the element of its record index)
+  bool holdsText : 1 = false;            // the element has text content (KZNodeClass::hasTextContent, options 3)
+  bool textBeyondHtmlSpace : 1 = false;  // that text content, decoded, holds a unit that is not HTML white space
+  bool markedText : 1 = false;           // a marked (significant) node gives "{text}": the text has no places
+  bool linkBlockBelow : 1 = false;       // a linkBlockMask name below, outside math and svg subtrees
 };
+static_assert(sizeof(ElementSummary) <= 24, "a run keeps one per element");
 
 // The first element of the structure tree, in document order, with a given id (decoded, compared exactly) and the
 // first a element with a given name. The tree only grows at its end while a document is read, so the index walks
