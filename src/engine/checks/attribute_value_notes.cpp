@@ -60,11 +60,34 @@ size_t findNoCase(View text, View word) {
 
 CheckVariable classUseCount{u"classattusedcount"};
 
+// Whether a part is named "class" ignoring case, compared as the tag's attribute lookup compares names.
+bool namedClass(const TagDis *part) {
+  constexpr std::u16string_view name = u"class";
+  if (!part || part->name.length != name.size()) return false;
+  const char16_t *units = part->name.c_str();
+  bool same = true; // the name as written, the usual case, needs no call
+  for (size_t i = 0; i < name.size(); ++i) same = same && units[i] == name[i];
+  return same || u16::compareNoCaseN(units, name.data(), name.size()) == 0;
+}
+
+// The index of the tag's first class attribute, as getAttIndex(u"class") gives it. The check runs in the attribute
+// program of the class attribute itself: the part being checked is a class attribute, and the first one unless an
+// earlier part has the name too, so only the parts before it are looked at. Anywhere else, the lookup.
+int64_t classAttributeIndex(InterpreterW &in) {
+  if (!(in.programTypeMask & programAttribute)) return in.getAttIndex(u"class");
+  const TagDisArray &parts = currentTag(*in.engine);
+  const int64_t at = in.engine->tagPosition;
+  if (at < 1 || at >= parts.partCount || !namedClass(parts.part(at))) return in.getAttIndex(u"class");
+  for (int64_t i = 1; i < at; ++i)
+    if (const TagDis *part = parts.part(i); namedClass(part)) return part->partNumber;
+  return parts.part(at)->partNumber;
+}
+
 } // namespace
 
 void checkClassAttribute(InterpreterW &in) {
   if (in.errorInfo.hasError() || !in.engine) return;
-  const int64_t index = in.getAttIndex(u"class");
+  const int64_t index = classAttributeIndex(in);
   if (in.errorInfo.hasError() || index <= 0) return;
   variableOf(in, classUseCount).increment(1);
   ValEngine &engine = *in.engine;

@@ -1,9 +1,9 @@
 // The run state of the built-in checks and the summaries of closed elements.
 #include "engine/checks/checks_run.h"
 
-#include <functional>
 #include <string_view>
 
+#include "base/hash_utils.h"
 #include "base/kz_node.h"
 #include "base/no_case_words.h"
 #include "engine/core/area_slot.h"
@@ -59,12 +59,12 @@ KZNodeClass *nextElement(const KZNodeClass &root, KZNodeClass *node) {
 
 bool TextSet::contains(std::u16string_view text) const {
   if (slots_.empty()) return false;
-  return slots_[slotOf(text, std::hash<std::u16string_view>()(text))] != 0;
+  return slots_[slotOf(text, hashUnitWords(text))] != 0;
 }
 
 bool TextSet::insert(std::u16string_view text) {
   if ((entries_.size() + 1) * 4 > slots_.size() * 3) grow();
-  const size_t hash = std::hash<std::u16string_view>()(text);
+  const size_t hash = hashUnitWords(text);
   const size_t slot = slotOf(text, hash);
   if (slots_[slot] != 0) return false;
   entries_.push_back({units_.size(), text.size(), hash});
@@ -79,7 +79,9 @@ size_t TextSet::slotOf(std::u16string_view text, size_t hash) const {
     const uint32_t held = slots_[slot];
     if (held == 0) return slot;
     const Entry &entry = entries_[held - 1];
-    if (entry.hash == hash && member(held - 1) == text) return slot;
+    if (entry.hash == hash && entry.length == text.size() &&
+        sameUnits(units_.data() + entry.offset, text.data(), text.size()))
+      return slot;
   }
 }
 

@@ -3,7 +3,6 @@
 #include "engine/rules/symbol_values.h"
 
 #include <bit>
-#include <cstring>
 #include <memory>
 #include <utility>
 
@@ -100,7 +99,13 @@ ValueClass *SymbolValueStore::entryOfMemo(uint64_t memo, std::u16string_view nam
   const auto slot = static_cast<uint32_t>(memo);
   if (slot >= slots_.size()) return nullptr;
   ValueClass *entry = slots_[slot];
-  return entry && entry->name.view() == name ? entry : nullptr;
+  if (!entry) return nullptr;
+  // The length first, then the address (a name asked with the entry's own text), then the units, inline: a memo hit
+  // costs no call.
+  const std::u16string_view held = entry->name.view();
+  if (held.size() != name.size()) return nullptr;
+  if (held.data() == name.data()) return entry;
+  return sameUnits(held.data(), name.data(), held.size()) ? entry : nullptr;
 }
 
 ValueClass *SymbolValueStore::findCached(std::u16string_view name, std::atomic<uint64_t> &memo, bool create) {

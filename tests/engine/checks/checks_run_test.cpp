@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/checks/checks_run.h"
 #include "engine/core/structure_test_support.h"
@@ -31,6 +32,27 @@ TEST(TextSet, MembersAreExactAndAddedOnce) {
   EXPECT_TRUE(set.contains(u"id4999"));
   EXPECT_FALSE(set.contains(u"id5000"));
   EXPECT_EQ(set.member(3), u"id0");
+}
+
+// Members that differ in one unit only, at any place and at every length up to a few words, stay apart.
+TEST(TextSet, MembersDifferingInOneUnitStayApart) {
+  checks::TextSet set;
+  std::vector<std::u16string> added;
+  for (size_t length = 1; length <= 10; ++length)
+    for (size_t at = 0; at < length; ++at) {
+      std::u16string text(length, u'a');
+      text[at] = u'b';
+      added.push_back(text);
+      EXPECT_TRUE(set.insert(text));
+    }
+  for (size_t length = 1; length <= 10; ++length) EXPECT_TRUE(set.insert(std::u16string(length, u'a')));
+  for (const std::u16string &text : added) {
+    EXPECT_TRUE(set.contains(text));
+    EXPECT_FALSE(set.insert(text));
+  }
+  EXPECT_FALSE(set.contains(u"aaaaaaaaaaa"));
+  EXPECT_FALSE(set.contains(u"c"));
+  EXPECT_EQ(set.size(), added.size() + 10);
 }
 
 TEST(ChecksRun, SummariesBelongToTheTreeTheyWereMadeFor) {

@@ -190,6 +190,17 @@ TEST_F(ValueNoteChecks, ClassValues) {
                               u"declarations should not be in \"class\" attributes.");
 }
 
+// The check reads the tag's first class attribute, whatever its case and place among the attributes.
+TEST_F(ValueNoteChecks, ClassValueOfTheFirstClassAttribute) {
+  auto messages = found(u"<p title=\"t\" CLASS=\".menu\">a<p id=\"x\" Class=\"\" title=\"u\">b", 2000000000);
+  ASSERT_EQ(ids(messages), (std::vector<int64_t>{2024022800, 2012020200})) << markuptest::describe(messages);
+  EXPECT_EQ(messages[0].line, 2);
+  // Two class attributes: the value of the first is the one read (no note on the empty second one).
+  messages = found(u"<p title=\"t\" class=\".menu\" CLASS=\"\">a", 2000000000);
+  ASSERT_EQ(ids(messages), (std::vector<int64_t>{-1, 2024022800})) << markuptest::describe(messages);
+  EXPECT_EQ(messages[1].column, 21);
+}
+
 TEST_F(ValueNoteChecks, CustomAttributeNamesInStandardsMode) {
   auto messages = found(u"<p ng-click=\"go()\">x", 2000000000);
   EXPECT_TRUE(messages.empty()) << markuptest::describe(messages);

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "base/exception.h"
 #include "engine/rules/var_store_array.h"
@@ -317,6 +318,27 @@ TEST(SymbolValueStore, MemoFindsTheVariableAgainAndNeverAStaleOne) {
   EXPECT_EQ(other.findCached(u"x", shared, false), nullptr);
   EXPECT_EQ(other.findCached(u"y", shared, false)->toInt(), 1);
   EXPECT_EQ(store.findCached(u"y", shared, false), nullptr);
+}
+
+// A memo made for one name is no hit for another name of the same length, whichever unit differs.
+TEST(SymbolValueStore, MemoOfANameIsNoHitForAnotherOfTheSameLength) {
+  const std::pair<std::u16string_view, std::u16string_view> pairs[] = {
+      {u"a", u"b"},       {u"ab", u"ac"},         {u"abcd", u"abce"},           {u"abcd", u"xbcd"},
+      {u"abcde", u"abcdf"}, {u"abcde", u"abxde"}, {u"classattusedcount", u"classattusedcounu"},
+      {u"classattusedcount", u"dlassattusedcount"}, {u"classattusedcount", u"classattusxdcount"},
+  };
+  for (const auto &[first, second] : pairs) {
+    SymbolValueStore store;
+    store.setInteger(std::u16string(first).c_str(), 1);
+    store.setInteger(std::u16string(second).c_str(), 2);
+    std::atomic<uint64_t> memo{0};
+    ASSERT_EQ(store.findCached(first, memo, false)->toInt(), 1) << u16::toUtf8(first);
+    EXPECT_EQ(store.findCached(second, memo, false)->toInt(), 2) << u16::toUtf8(second);
+    EXPECT_EQ(store.findCached(first, memo, false)->toInt(), 1) << u16::toUtf8(first);
+    // The same name in another buffer is a hit all the same.
+    const std::u16string copy(first);
+    EXPECT_EQ(store.findCached(copy, memo, false)->toInt(), 1) << u16::toUtf8(first);
+  }
 }
 
 TEST(SymbolValueStore, MemosStayRightWhenTheSlotTableIsCompacted) {
