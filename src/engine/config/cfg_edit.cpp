@@ -66,6 +66,7 @@ bool CfgStore::deleteEntry(int table, int indexKind, int64_t index) {
   unindexName(table, position);
   freeIdHints[table] = std::min<int64_t>(freeIdHints[table], deletedId);
   tables[table].removeAt(static_cast<uint64_t>(position)); // the table owns and deletes the entry
+  changeStamp = nextChangeStamp();
   IntStore &map = idMaps[table];
   for (int64_t i = 0; i < map.count; ++i) {
     if (map[i] == position) map[i] = -1;

@@ -3,6 +3,7 @@
 #include "engine/config/cfg_store.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <vector>
 
@@ -249,6 +250,7 @@ void CfgStore::clear(bool /*destroyEntries*/) {
   }
   building = false;
   saved = 1;
+  changeStamp = nextChangeStamp();
   for (StrStore &s : namedStrings) s.clear();
   if (activeCategories.count) {
     activeCategories = IntStore();
@@ -867,7 +869,15 @@ bool CfgStore::isCategoryActive(int64_t categoryId) const {
 void CfgStore::markChanged() {
   clearNameCache();
   saved = 0;
+  changeStamp = nextChangeStamp();
 }
+
+namespace {
+// Shared by every store so that a stamp never names two states, of one store or of two.
+std::atomic<uint64_t> lastChangeStamp{0};
+} // namespace
+
+uint64_t CfgStore::nextChangeStamp() { return lastChangeStamp.fetch_add(1, std::memory_order_relaxed) + 1; }
 
 void CfgStore::rebuildHtmlCategories() {
   int taken = 0;

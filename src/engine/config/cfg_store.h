@@ -122,6 +122,10 @@ public:
   int32_t id = -1;
   uint32_t kind = 0;
   int32_t category = 0;
+  // Derived from lists 0 and 1 and the kinds of the entries they name, kept by the element placement: valid while
+  // containerWalkStamp equals the owning store's changeStamp (0: never computed).
+  uint64_t containerWalkStamp = 0;
+  uint8_t containerWalk[2] = {};
 
   // An empty entry: no name, seven integers -1, id -1, kind 0, category 0 (filled by load).
   TagStore();
@@ -508,8 +512,12 @@ public:
   // --- cache and state ---
   // Empties the name cache.
   void clearNameCache() { nameCache.clear(); }
-  // Clears the name cache and sets saved to 0: what every change does.
+  // Clears the name cache, sets saved to 0 and takes a new changeStamp: what every change does.
   void markChanged();
+  // A process-wide unique stamp, new after every change of the store (markChanged, clear): what is derived from the
+  // entries and kept with them is valid while the stamp it was computed under is current.
+  uint64_t changeStamp = nextChangeStamp();
+  static uint64_t nextChangeStamp();
   // Rebuilds the HTML category list from table 3.
   void rebuildHtmlCategories();
 

@@ -88,22 +88,54 @@ struct Decision {
   const TagStore *invalidEntry = nullptr; // the entry of the best invalid ancestor, when one was found
 };
 
+// What the walk over the valid and invalid lists (the valid entry before the invalid one at each index) meets first:
+// an "everywhere" entry or an active "first tag" entry.
+enum ContainerWalk : uint8_t { walkNone = 0, walkValid = 1, walkInvalid = 2 };
+
+bool entryKindActive(const TagStore *entry, bool firstTagActive) {
+  return entry && (entry->kind == CfgStore::kindEverywhere || (entry->kind == CfgStore::kindFirstTag && firstTagActive));
+}
+
+ContainerWalk walkContainerKinds(const ValEngine &engine, const TagStore &record, bool firstTagActive) {
+  const IntStore &valid = record.lists[0];
+  const IntStore &invalid = record.lists[1];
+  const CfgStore &cfg = *engine.configuration;
+  for (int64_t k = 0;; ++k) {
+    const bool hasValid = k < valid.count && valid[k] != -1;
+    const bool hasInvalid = k < invalid.count && invalid[k] != -1;
+    if (!hasValid && !hasInvalid) return walkNone;
+    if (hasValid && entryKindActive(cfg.entryById(CfgStore::tableTags, valid[k]), firstTagActive)) return walkValid;
+    if (hasInvalid && entryKindActive(cfg.entryById(CfgStore::tableTags, invalid[k]), firstTagActive))
+      return walkInvalid;
+  }
+}
+
+bool firstTagEntriesActive(const ValEngine &engine) {
+  return atStartOfDocument(engine) || engine.settingsFlag(settings::validatorFlags, settings::firstTagAnywhere);
+}
+
+// The walk's outcome for the record, computed once for both states of the "first tag" entries and kept with the
+// record until the configuration changes.
+ContainerWalk containerWalk(const ValEngine &engine, TagStore &record) {
+  const uint64_t stamp = engine.configuration->changeStamp;
+  if (record.containerWalkStamp != stamp) {
+    record.containerWalk[0] = walkContainerKinds(engine, record, false);
+    record.containerWalk[1] = walkContainerKinds(engine, record, true);
+    record.containerWalkStamp = stamp;
+  }
+  if (record.containerWalk[0] == record.containerWalk[1]) return static_cast<ContainerWalk>(record.containerWalk[0]);
+  return static_cast<ContainerWalk>(record.containerWalk[firstTagEntriesActive(engine) ? 1 : 0]);
+}
+
 Decision placeRecord(ValEngine &engine, TagStore &record) {
   Decision d;
   const IntStore &valid = record.lists[0];
   const IntStore &invalid = record.lists[1];
-  for (int64_t k = 0;; ++k) {
-    const bool hasValid = k < valid.count && valid[k] != -1;
-    const bool hasInvalid = k < invalid.count && invalid[k] != -1;
-    if (!hasValid && !hasInvalid) break;
-    if (hasValid && isContainerEntryActive(engine, valid[k])) {
-      d.accepted = true;
-      return d;
-    }
-    if (hasInvalid && isContainerEntryActive(engine, invalid[k])) {
-      d.invalidMark = true;
-      return d;
-    }
+  const ContainerWalk walk = containerWalk(engine, record);
+  if (walk != walkNone) {
+    d.accepted = walk == walkValid;
+    d.invalidMark = walk == walkInvalid;
+    return d;
   }
   const AncestorMatch bad = bestAncestor(engine, invalid, false);
   d.invalidEntry = bad.entry;
@@ -272,9 +304,7 @@ bool isContainerEntryActive(ValEngine &engine, int64_t id) {
   const TagStore *entry = engine.configuration ? engine.configuration->entryById(CfgStore::tableTags, id) : nullptr;
   if (!entry) return false;
   if (entry->kind == CfgStore::kindEverywhere) return true;
-  if (entry->kind == CfgStore::kindFirstTag)
-    return atStartOfDocument(engine) || engine.settingsFlag(settings::validatorFlags, settings::firstTagAnywhere);
-  return false;
+  return entry->kind == CfgStore::kindFirstTag && firstTagEntriesActive(engine);
 }
 
 void collectContainerLists(ValEngine &engine, const PointerArrayManagerT<TagStore> &records, IntStore &valid,

@@ -247,6 +247,30 @@ TEST_F(Placement, AnywhereEntriesAndTheAlwaysValidOptionAcceptTheElement) {
   EXPECT_TRUE(store->messages.empty()) << all();
 }
 
+TEST_F(Placement, AChangedContainerKindIsSeenByTheNextCheck) {
+  useConfiguration(listConfiguration + std::string("tag anywhere\ntag x-y\n  in anywhere\n  not-in div\n"));
+  open(u"html");
+  open(u"body");
+  open(u"div");
+  check(u"x-y"); // an ordinary container that is not open: the invalid ancestor decides
+  EXPECT_EQ(accepted(), 0u);
+  setKind(u"anywhere", CfgStore::kindEverywhere);
+  check(u"x-y");
+  EXPECT_EQ(accepted(), 1u);
+  setKind(u"anywhere", CfgStore::kindFirstTag); // only at the start of the document, which this is not
+  check(u"x-y");
+  EXPECT_EQ(accepted(), 0u);
+  setFlag(1000, 0x1000, true); // first-tag entries count anywhere
+  check(u"x-y");
+  EXPECT_EQ(accepted(), 1u);
+  setFlag(1000, 0x1000, false);
+  setKind(u"anywhere", CfgStore::kindOrdinary);
+  const int64_t div = configuration->findFirstByName(CfgStore::tableTags, u"div");
+  ASSERT_TRUE(configuration->setItemKind(CfgStore::tableTags, CfgStore::byPosition, div, CfgStore::kindEverywhere));
+  check(u"x-y"); // now the invalid entry at the same index is active
+  EXPECT_EQ(accepted(), 0u);
+}
+
 TEST_F(Placement, ADivInsideHtmlOpensAnImpliedBody) {
   useConfiguration(listConfiguration);
   open(u"html");
