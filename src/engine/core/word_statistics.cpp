@@ -125,7 +125,9 @@ int64_t WordStatistics::keywordCount(std::u16string_view word) const {
 }
 
 void WordStatistics::makeKeywordIgnoreList(const StrStore &ignoreText) {
-  if (!keywordIgnoreList) keywordIgnoreList = std::make_unique<StringArrayStore>();
+  if (keywordIgnoreList && keywordIgnoreSource == ignoreText.view()) return;
+  keywordIgnoreList = std::make_unique<StringArrayStore>();
+  keywordIgnoreSource.assign(ignoreText.view());
   keywordIgnoreList->addSplit(ignoreText.c_str(), u',', 16 | 4 | 1);
   PointerArrayManagerT<StringArrayItem> &entries = keywordIgnoreList->entries;
   std::stable_sort(entries.data, entries.data + entries.inarray, [](void *a, void *b) {

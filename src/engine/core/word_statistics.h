@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <unordered_set>
 #include <vector>
@@ -104,6 +105,7 @@ public:
   // keywordIgnoreText, made anew by ValEngine::Initialize(4).
   std::unique_ptr<StringArrayStore> keywordIgnoreList; // the ignore text split at commas, sorted ignoring case
   NoCaseWordMap<StringArrayItem> keywordIgnoreIndex;   // the words of keywordIgnoreList, made with it
+  std::u16string keywordIgnoreSource;                  // the ignore text keywordIgnoreList was made from
 
   WordStatistics() = default;
   WordStatistics(const WordStatistics &) = delete;
@@ -119,7 +121,7 @@ public:
   // The count of a keyword word (ignoring case), 0 when it was not counted.
   int64_t keywordCount(std::u16string_view word) const;
   // Makes the keyword ignore list from ignoreText: split at commas, each piece trimmed, empty pieces left out,
-  // sorted ignoring case; and its index.
+  // sorted ignoring case; and its index. A list already made from the same text is kept as it is.
   void makeKeywordIgnoreList(const StrStore &ignoreText);
   // Whether the keyword ignore list holds word (ignoring case; one lookup of its index).
   bool isKeywordIgnored(std::u16string_view word) const;

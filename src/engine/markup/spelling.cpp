@@ -477,7 +477,6 @@ void go_KeywordDensityMessage(MarkupRun &run, ValEngine &engine) {
         if (value->isString()) run.keywordIgnoreText.setString(static_cast<VarStore *>(value)->toStrStore().c_str());
       }
     }
-    words.keywordIgnoreList.reset();
     words.makeKeywordIgnoreList(run.keywordIgnoreText);
 
     // A word program sees the density words sorted by word (ignoring case), from the last to the first. Without one
@@ -510,18 +509,24 @@ void go_KeywordDensityMessage(MarkupRun &run, ValEngine &engine) {
         kept.push_back(entry);
       }
     }
-    // Compact the list to the kept words, sorted by count (largest first), equal counts by word.
-    std::sort(kept.begin(), kept.end(), [](const CountedWord *a, const CountedWord *b) {
-      if (a->count != b->count) return a->count > b->count;
-      return compareWordsNoCase(a->word.view(), b->word.view()) < 0;
-    });
-    for (size_t i = 0; i < kept.size(); ++i) list.data[i] = kept[i];
-    list.inarray = kept.size();
-
     const int64_t n = static_cast<int64_t>(kept.size());
     const int64_t limit = engine.settings ? engine.settings->searchEngine.keywordMaxWords : 0;
     const bool limited = limit > 0 && n > limit; // a negative limit lists everything, as 0 does
     const int64_t listed = limited ? std::min(n, limit) : n;
+
+    // Compact the list to the kept words, the listed ones first, sorted by count (largest first), equal counts by
+    // word; the words are unique ignoring case, so this order has no ties and only the listed words need sorting.
+    // The words after them stay in no particular order.
+    const auto byCount = [](const CountedWord *a, const CountedWord *b) {
+      if (a->count != b->count) return a->count > b->count;
+      return compareWordsNoCase(a->word.view(), b->word.view()) < 0;
+    };
+    if (limited)
+      std::partial_sort(kept.begin(), kept.begin() + listed, kept.end(), byCount);
+    else
+      std::sort(kept.begin(), kept.end(), byCount);
+    for (size_t i = 0; i < kept.size(); ++i) list.data[i] = kept[i];
+    list.inarray = kept.size();
 
     StrStore text(u"Keyword density: ");
     if (listed == 0) text.appendText(u"(no words)");

@@ -209,4 +209,20 @@ TEST_F(WordLists, TheKeywordIgnoreListIsSplitAtCommasAndSorted) {
   EXPECT_FALSE(words.isKeywordIgnored(u""));
 }
 
+TEST_F(WordLists, TheKeywordIgnoreListIsMadeAnewOnlyWhenItsTextChanges) {
+  WordStatistics words;
+  words.makeKeywordIgnoreList(StrStore(u"the,of"));
+  const StringArrayStore *first = words.keywordIgnoreList.get();
+  words.makeKeywordIgnoreList(StrStore(u"the,of"));
+  EXPECT_EQ(words.keywordIgnoreList.get(), first);
+  EXPECT_EQ(texts(*words.keywordIgnoreList), (std::vector<std::u16string>{u"of", u"the"}));
+  words.makeKeywordIgnoreList(StrStore(u"and"));
+  EXPECT_EQ(texts(*words.keywordIgnoreList), (std::vector<std::u16string>{u"and"}));
+  EXPECT_TRUE(words.isKeywordIgnored(u"AND"));
+  EXPECT_FALSE(words.isKeywordIgnored(u"the"));
+  words.makeKeywordIgnoreList(StrStore(u""));
+  EXPECT_TRUE(texts(*words.keywordIgnoreList).empty());
+  EXPECT_FALSE(words.isKeywordIgnored(u"and"));
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 // program hooks that drop entries. The American English system dictionary knows the everyday words of the documents
 // ("cat", "the"); the misspelled ones are made up.
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include <string>
 #include <vector>
@@ -121,6 +122,30 @@ TEST_F(Spelling, KeywordDensityCountsWordsIgnoringCase) {
   EXPECT_TRUE(texts[0].starts_with(u"Keyword density: Zebra (3x - 50.0%), yak (2x - 33.3%), xerus (1x - 16.7%)."))
       << u16::toUtf8(texts[0]);
   EXPECT_TRUE(texts[0].ends_with(u" Complete list. 0 words excluded.")) << u16::toUtf8(texts[0]);
+}
+
+TEST_F(Spelling, KeywordDensityListsTheFirstWordsByCountThenWord) {
+  // 25 words once each, in a scrambled order, and two words more often: the default limit of 20 lists the two,
+  // then the first 18 of the others by word.
+  useSpelling(plainTags);
+  api.setFlag(configuration, 1034, 0x10000, 1);
+  std::u16string document = u"<p>Quince quince quince mango Mango ";
+  std::vector<std::u16string> once; // as written, some capitalised: the order ignores case
+  for (int i = 0; i < 25; ++i) {
+    std::u16string word = i % 2 ? u"Kiw" : u"kiw";
+    word += static_cast<char16_t>(u'a' + (i * 7) % 25);
+    once.push_back(word);
+    document += word + u" ";
+  }
+  document += u"</p>";
+  const auto messages = check(document);
+  const auto texts = textsBeginning(messages, u"Keyword density");
+  ASSERT_EQ(texts.size(), 1u) << describe(messages);
+  std::u16string wanted = u"Keyword density: Quince (3x - 10.0%), mango (2x - 6.7%)";
+  std::sort(once.begin(), once.end(), [](const std::u16string &a, const std::u16string &b) { return a[3] < b[3]; });
+  for (size_t i = 0; i < 18; ++i) wanted += u", " + once[i] + u" (1x - 3.3%)";
+  wanted += u".";
+  EXPECT_TRUE(texts[0].starts_with(wanted)) << u16::toUtf8(texts[0]);
 }
 
 TEST_F(Spelling, KeywordDensityProgramExcludesWords) {
