@@ -177,7 +177,10 @@ void Dictionary::growSlots(size_t size) {
 }
 
 bool Dictionary::knows(std::u16string_view word) {
-  if (word.size() > UINT16_MAX) return checker_->check(word); // too long to remember
+  if (word.size() > UINT16_MAX) { // too long to remember; the checker is not safe for two threads at once either
+    std::lock_guard<std::mutex> lock(mutex_);
+    return checker_->check(word);
+  }
   uint32_t hash = 2166136261u; // FNV-1a over the units
   for (char16_t unit : word) hash = (hash ^ unit) * 16777619u;
   std::lock_guard<std::mutex> lock(mutex_);
