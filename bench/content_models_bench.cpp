@@ -8,9 +8,7 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
-#include <unistd.h>
 
 #include "cfg_source.h"
 #include "engine_library.h"
@@ -20,11 +18,7 @@ namespace {
 using benchengine::Engine;
 using benchengine::utf16;
 
-std::string tempPath(const std::string &name) {
-  const char *tmp = std::getenv("TMPDIR");
-  return std::string(tmp && *tmp ? tmp : "/tmp") + "/content_models_bench_" + name + "_" +
-         std::to_string(static_cast<long long>(getpid()));
-}
+std::string tempPath(const std::string &name) { return benchengine::tempPath("content_models_bench", name); }
 
 // The configuration with the checks (or, for comparison, the same vocabulary without them).
 constexpr const char *checkFunctions =
@@ -70,9 +64,8 @@ void BM_ContentModels(benchmark::State &state) {
     return;
   }
   const std::string path = writeDocument(state.range(0));
-  const int64_t configuration = engine.getNewHandle(0x21);
-  engine.setString(configuration, 7010, utf16(configurationFile).c_str());
-  if (path.empty() || configuration < 0 || engine.configuration(0, configuration, 0x2000 | 0x800000) != 1) {
+  const int64_t configuration = benchengine::loadConfiguration(engine, utf16(configurationFile));
+  if (path.empty() || configuration < 0) {
     state.SkipWithError("no document or configuration");
     return;
   }

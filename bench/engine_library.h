@@ -3,7 +3,9 @@
 #include <dlfcn.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <string>
+#include <unistd.h>
 
 namespace benchengine {
 
@@ -70,5 +72,12 @@ inline bool runHtmlFile(const Engine &engine, int64_t configuration, const std::
 
 // An ASCII text as UTF-16.
 inline std::u16string utf16(const std::string &s) { return std::u16string(s.begin(), s.end()); }
+
+// A scratch file path of this process for a benchmark: TMPDIR (or /tmp) + "/" + bench + "_" + name + "_" + the pid.
+inline std::string tempPath(const std::string &bench, const std::string &name) {
+  const char *tmp = std::getenv("TMPDIR");
+  return std::string(tmp && *tmp ? tmp : "/tmp") + "/" + bench + "_" + name + "_" +
+         std::to_string(static_cast<long long>(getpid()));
+}
 
 } // namespace benchengine

@@ -7,9 +7,7 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
-#include <unistd.h>
 
 #include "cfg_source.h"
 #include "engine_library.h"
@@ -19,11 +17,7 @@ namespace {
 using benchengine::Engine;
 using benchengine::utf16;
 
-std::string tempPath(const std::string &name) {
-  const char *tmp = std::getenv("TMPDIR");
-  return std::string(tmp && *tmp ? tmp : "/tmp") + "/page_checks_bench_" + name + "_" +
-         std::to_string(static_cast<long long>(getpid()));
-}
+std::string tempPath(const std::string &name) { return benchengine::tempPath("page_checks_bench", name); }
 
 constexpr const char *configurationSource =
     "config\n  version page checks bench\n  functions <<END\n"
@@ -72,9 +66,8 @@ void BM_LinkText(benchmark::State &state) {
     return;
   }
   const std::string path = writeDocument(state.range(0));
-  const int64_t configuration = engine.getNewHandle(0x21);
-  engine.setString(configuration, 7010, utf16(configurationFile).c_str());
-  if (path.empty() || configuration < 0 || engine.configuration(0, configuration, 0x2000 | 0x800000) != 1) {
+  const int64_t configuration = benchengine::loadConfiguration(engine, utf16(configurationFile));
+  if (path.empty() || configuration < 0) {
     state.SkipWithError("no document or configuration");
     return;
   }

@@ -11,9 +11,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
-#include <unistd.h>
 
 #include "cfg_source.h"
 #include "engine_library.h"
@@ -23,11 +21,7 @@ namespace {
 using benchengine::Engine;
 using benchengine::utf16;
 
-std::string tempPath(const std::string &name) {
-  const char *tmp = std::getenv("TMPDIR");
-  return std::string(tmp && *tmp ? tmp : "/tmp") + "/structure_checks_bench_" + name + "_" +
-         std::to_string(static_cast<long long>(getpid()));
-}
+std::string tempPath(const std::string &name) { return benchengine::tempPath("structure_checks_bench", name); }
 
 constexpr const char *configurationSource =
     "config\n  version structure checks bench\n  functions <<END\n"
@@ -103,9 +97,8 @@ void BM_StructureChecks(benchmark::State &state) {
     return;
   }
   const std::string path = writeDocument(state.range(0), state.range(1));
-  const int64_t configuration = engine.getNewHandle(0x21);
-  engine.setString(configuration, 7010, utf16(configurationFile).c_str());
-  if (path.empty() || configuration < 0 || engine.configuration(0, configuration, 0x2000 | 0x800000) != 1) {
+  const int64_t configuration = benchengine::loadConfiguration(engine, utf16(configurationFile));
+  if (path.empty() || configuration < 0) {
     state.SkipWithError("no document or configuration");
     return;
   }
