@@ -60,6 +60,7 @@ struct NestedDocument;
 namespace checks {
 struct ChecksRun; // engine/checks/checks_run.h
 }
+class StyleChecker; // engine/css/style_checker.h
 
 class ValEngine {
 public:
@@ -170,6 +171,9 @@ public:
   // The built-in checks' run state (engine/checks/checks_run.h): the element summaries, the used IDs and class
   // names, the ID index; made at its first need, freed through its area.
   AreaSlot<checks::ChecksRun> checksRun{nullptr, nullptr};
+  // The CSS checker's run state (engine/css/style_checker.h): the declarations of the first pass, the rule objects,
+  // the per-document counters; made at its first need, freed through its area.
+  AreaSlot<StyleChecker> styleChecker{nullptr, nullptr};
 
   // --- Document builtins: content models, special and element content rules ---
   // How far the whole-tree content model checks of the run have come (engine/document/content_models.h); made by the

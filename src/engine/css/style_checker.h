@@ -1,0 +1,74 @@
+#pragma once
+// StyleChecker: the CSS checker of one validation run. It is the run state of the css area, owned by the engine's
+// area slot (ValEngine::styleChecker, made at its first need by styleCheckerOf) and passed to every function of the
+// area: the declarations read by the first pass (stylesarray), the rule objects, the per-document counters, and the
+// scratch the checks reuse.
+//
+// The members are grouped by what they do; each group's functions are in the source files named in its heading.
+// Texts are read through StyleText (indexes into a StyleSource), never copied per level.
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "base/location.h"
+#include "base/str_store.h"
+#include "engine/css/style_object.h"
+#include "engine/css/style_text.h"
+#include "engine/css/style_token.h"
+
+class InterpreterW;
+class StyleDeclarationBlock;
+class ValEngine;
+struct StyleParseArgs;
+
+class StyleChecker {
+public:
+  explicit StyleChecker(ValEngine &runEngine);
+  ~StyleChecker();
+  StyleChecker(const StyleChecker &) = delete;
+  StyleChecker &operator=(const StyleChecker &) = delete;
+
+  ValEngine &engine;
+
+  // --- messages, counters and options (style_checker.cpp) ----------------------------------------------------------
+  // Every message of the area goes through addMessage (the interpreter's message sink; flags as the request flags
+  // word: 3 as a rule). messageId gives msgid while global flag word 26000 has bit 0x2000, else -1.
+  int32_t addMessage(uint32_t flags, int32_t msgid, uint32_t type, int32_t category, const StrStore &text,
+                     const Location &where);
+  int32_t messageId(int32_t msgid) const;
+  // Adds 1 to the run's display-limit counter of that name and answers the new value.
+  int64_t incrementCounter(std::u16string_view counterName);
+  // Whether the document's message store has reached its warning or error limit (every loop of the area ends then).
+  bool limitsReached() const;
+  // A settings flag of the run (QNBGetFlag on the run's settings handle).
+  bool settingsFlag(int32_t id, uint32_t mask) const;
+  InterpreterW &interpreter() const;
+
+  // --- lexer and text readers (style_lexer.cpp, style_strings.cpp, style_comments.cpp, style_value_text.cpp) -----
+  // The next token of text from its read position (flags: the lexer's mode bits); kind, when given, receives 0, 2
+  // (a string in apostrophes) or 6 (a string in quotation marks). True when a token was read; the read position then
+  // stands after it.
+  bool getNextToken(StyleToken &token, StyleText &text, int32_t *kind, uint32_t flags);
+  // Skips white space and one comment (or ignore region) at the read position; true when it skipped a comment.
+  bool skipComments(StyleText &text, uint32_t flags);
+  // Reads the quoted string at the read position into out (the units inside the marks); true when it was closed.
+  bool c_str(StyleText &text, StyleToken *out, uint32_t flags);
+
+  // --- sheet parser: entry, blocks, declarations, selectors (style_sheet.cpp, style_declarations.cpp,
+  //     style_selectors.cpp) ---------------------------------------------------------------------------------------
+
+  // --- value checks (style_object.cpp, style_value_*.cpp) ----------------------------------------------------------
+
+  // --- the run state -----------------------------------------------------------------------------------------------
+  // Every declaration of the document in source order (the first pass appends, the second pass checks them once).
+  std::vector<std::unique_ptr<StyleObject>> stylesarray;
+  // The rule objects in creation order.
+  std::vector<std::unique_ptr<StyleDeclarationBlock>> rules;
+  // The sources of the texts under check this run (a style element's or attribute's text lives while its
+  // declarations wait for the second pass).
+  std::vector<std::unique_ptr<StyleSource>> sources;
+};
+
+// The run's CSS checker, made at its first need.
+StyleChecker &styleCheckerOf(ValEngine &engine);

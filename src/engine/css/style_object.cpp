@@ -1,0 +1,3 @@
+#include "engine/css/style_object.h"
+
+StyleObject::~StyleObject() = default;

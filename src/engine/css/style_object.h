@@ -1,0 +1,164 @@
+#pragma once
+// StyleObject: one value while the CSS checker examines it (a declaration's value with its property name, a
+// descriptor, a media or container feature, an attribute value checked with a CSS grammar, a function's argument
+// list, a pseudo-class argument, an at-rule prelude): the name and the value as tokens (ranges of their source), the
+// value's tokens with a cursor, the property id, the context and the state flags.
+//
+// Every value checker walks the tokens from the cursor: it takes a token at the cursor, leaves the cursor behind what
+// it accepted and answers true, or puts the cursor back and answers false; while contextFlags has Quiet it adds no
+// message. The tokens are made on the first walk (tokenize) and kept until the value is dropped.
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "base/location.h"
+#include "base/str_store_ex.h"
+#include "engine/core/numbered_messages.h"
+#include "engine/css/style_text.h"
+#include "engine/css/style_token.h"
+
+class InterpreterW;
+class StyleChecker;
+class StyleDeclarationBlock;
+class ValEngine;
+struct SubValueCheck;
+
+class StyleObject : public StyleObjectView {
+public:
+  // Bits of stateFlags.
+  static constexpr uint32_t Accepted = 0x2;
+  static constexpr uint32_t SvgAttribute = 0x8;
+  static constexpr uint32_t HackPrefixedName = 0x800;
+  static constexpr uint32_t PrefixedImageSeen = 0x1000;
+  static constexpr uint32_t AbsoluteUnitSeen = 0x2000;
+  static constexpr uint32_t NotCheckable = 0x20000;
+  static constexpr uint32_t ExpressionSeen = 0x40000;
+  static constexpr uint32_t GradientSeen = 0x100000;
+  static constexpr uint32_t NoneTransitionSeen = 0x200000;
+  static constexpr uint32_t AttributeValue = 0x400000;
+  static constexpr uint32_t FunctionArguments = 0x800000;
+  static constexpr uint32_t LengthTested = 0x1000000;
+  static constexpr uint32_t EmptyAccepted = 0x4000000;
+  static constexpr uint32_t SupportsCondition = 0x8000000;
+  static constexpr uint32_t MediaQueryList = 0x10000000;
+  static constexpr uint32_t PseudoElementArguments = 0x20000000; // with FunctionArguments
+  static constexpr uint32_t PseudoClassArguments = 0x40000000;   // with FunctionArguments
+
+  // Bits of contextFlags.
+  static constexpr uint32_t Quiet = 0x4;
+  static constexpr uint32_t TimeUnitReported = 0x10;
+  static constexpr uint32_t ArgumentErrorReported = 0x400;
+  static constexpr uint32_t Nested = 0x800;
+  static constexpr uint32_t MediaFeature = 0x1000;
+  static constexpr uint32_t LayerNameList = 0x2000;
+  static constexpr uint32_t TimelineName = 0x4000;
+  static constexpr uint32_t QuietFailure = 0x8000;
+  static constexpr uint32_t NoInvalidMessage = 0x10000;
+  static constexpr uint32_t ContainerCondition = 0x20000;
+  static constexpr uint32_t FinalBgLayerSeen = 0x40000;
+  static constexpr uint32_t CommentsInTokens = 0x80000;
+  static constexpr uint32_t ViewportUnitSeen = 0x200000;
+  static constexpr uint32_t UseContextNoun = 0x400000;
+  static constexpr uint32_t PlainValue = 0x20000000;
+  static constexpr uint32_t KeyframeSelector = 0x40000000;
+
+  // A classic value error found by a typed test, printed by the declaration check when the value fails.
+  struct PendingError {
+    StrStoreEx text;         // the part of the value it is about (a unit), may be empty
+    int32_t messageNumber = 0;
+    int32_t detail = 0;
+  };
+
+  StyleObject() = default;
+  explicit StyleObject(ValEngine *runEngine) : engine(runEngine) {}
+  StyleObject(const StyleObject &) = delete;
+  StyleObject &operator=(const StyleObject &) = delete;
+  ~StyleObject() override;
+
+  // --- filling ---
+  void setName(std::u16string_view text);
+  // The name from the units first .. last - 1 of a source, with their places; escapes decoded.
+  void setNameFromRange(const StyleSource &source, uint32_t first, uint32_t last);
+  void classifyName();
+  // The value: the units first .. last - 1 of a source; sets AttributeValue.
+  void setValue(const StyleSource &source, uint32_t first, uint32_t last);
+  // A function text (name, '(', arguments, ')'): the name up to the parenthesis and the value inside.
+  void splitFunctionText(const StyleToken &functionText, uint32_t afterLeftParen);
+  void inheritFlags(const StyleObject &other);
+  void markNotCheckable();
+
+  // --- tokens ---
+  void tokenize();
+  bool tokenized() const { return tokenized_; }
+  uint64_t tokenCount() const { return tokens.size(); }
+  // The token at the cursor, or null past the end (tokenizes first when needed).
+  StyleToken *tokenAtCursor();
+  // The value text position: where checkers of raw text start (an index into the value's source).
+  uint32_t textPosition = 0;
+  void syncTextPosition();
+  StyleToken *findToken(std::u16string_view text);
+  StyleToken *findTokenInRange(std::u16string_view text, uint64_t from, uint64_t to, uint64_t *index);
+  bool tokenRangesEqual(uint64_t start, uint64_t end, uint64_t otherStart, uint64_t otherEnd);
+  bool hasFunctionNamed(std::u16string_view functionName);
+  bool hasFunctionNamedOneOf(const char16_t *const *names);
+  bool hasDashedFunction();
+  bool usesSubstitution(bool *computedNow = nullptr);
+
+  // --- context ---
+  InterpreterW *getInterpreter() const;
+  StyleChecker *getStyleChecker() const;
+  std::u16string_view getLowerName();
+  void contextAtRuleName(StrStore &out, uint32_t flags) const;
+  int64_t addPendingError(int32_t messageNumber, const StrStoreEx *text, int32_t detail, uint32_t flags);
+  void removeExpectedNumberError();
+  const StrStoreEx *pendingErrorText(uint64_t index) const;
+  // The location of a message about the value as a whole.
+  Location getOuterMessageLocation() const;
+  // The location of a message about a token (its raw form, widened over quotation marks).
+  static Location messageLocationOf(const StyleToken &token);
+
+  // --- the questions about the rule the value stands in (false without a block) ---
+  bool ruleMayMatchElement(std::u16string_view elementName) const;
+  bool hasAnyName(const char16_t *const *names) const;
+  bool ruleTargetsElement(std::u16string_view elementName) const;
+  bool ruleSubjectsAllNamed(const char16_t *const *names) const;
+  bool blockUsesPseudoClass(std::u16string_view pseudoClass) const;
+  bool isInStyleAttributeBlock() const;
+  bool isInMarkedBlock() const;
+
+  // --- StyleObjectView (what the engine's message builders read) ---
+  uint32_t describe() const override;
+  const char16_t *getDescription() const override;
+  const char16_t *getContextKindName() const override;
+  int32_t getMessageKind() const override;
+  int32_t propertyId() const override { return propertyIdValue(); }
+  bool noteMissingSemicolon(StrStore &text, const char16_t *valueText, bool front) const override;
+  int32_t propertyIdValue() const { return propertyIdField; }
+
+  // --- the fields ---
+  StyleToken name;
+  StyleToken value;
+  std::unique_ptr<std::vector<PendingError>> pendingErrors;
+  std::unique_ptr<std::vector<int32_t>> reportedMessages;
+  const char16_t *contextNoun = nullptr;
+  StyleObject *parent = nullptr;
+  StyleDeclarationBlock *block = nullptr;
+  ValEngine *engine = nullptr;
+  SubValueCheck *subValueCheck = nullptr;
+  std::vector<StyleToken> tokens;
+  uint64_t cursor = 0;
+  uint8_t contextKind = 0;
+  uint8_t contextKindOverride = 0;
+  uint8_t substitutionState = 255;
+  uint8_t contextPrefixId = 0;
+  int32_t propertyIdField = 0; // the CssPropertyId of the name, 0 when unknown (propertyId())
+  uint32_t stateFlags = 0;
+  uint32_t contextFlags = 0;
+  uint8_t prefixId = 0;
+
+private:
+  std::u16string lowerName_; // made on the first getLowerName
+  bool lowerNameMade_ = false;
+  bool tokenized_ = false;
+};

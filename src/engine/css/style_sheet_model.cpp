@@ -1,0 +1,3 @@
+#include "engine/css/style_sheet_model.h"
+
+StyleDeclarationBlock::~StyleDeclarationBlock() = default;

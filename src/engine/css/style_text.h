@@ -1,0 +1,93 @@
+#pragma once
+// The text a style check reads, and how an index into it becomes a place in the document.
+//
+// StyleSource is one text under check: a whole style-sheet document (its places come from its own line starts,
+// found once), a located string (a style element's content, a style attribute's value: its places come from the
+// string's locations), or a text of a program with no place at all. The source never copies the located string: it
+// must outlive every StyleText and StyleToken cut from it.
+//
+// StyleText is a range of a source with a read position, what the sheet parser, the lexer and the readers of
+// strings, comments and escapes move over. Indexes are UTF-16 units from the start of the source, never pointers,
+// so a nested range (a block, a function's arguments, a value) is two numbers and no copy. at() answers the NUL
+// character at and past the end of the range, as the readers expect of a terminated text.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/location.h"
+
+class StrStoreEx;
+
+class StyleSource {
+public:
+  // A whole document: the units are copied once; line 1, column 1 is the first unit (a line ends at LF, at CR and
+  // at CR LF).
+  static StyleSource ofDocument(std::u16string_view text);
+  // A located string (kept by the caller for as long as this source lives).
+  explicit StyleSource(const StrStoreEx &located);
+  // A text without places (every location is unknown); the units are copied.
+  static StyleSource unplaced(std::u16string_view text);
+
+  StyleSource(StyleSource &&) noexcept = default;
+  StyleSource &operator=(StyleSource &&) noexcept = default;
+  StyleSource(const StyleSource &) = delete;
+  StyleSource &operator=(const StyleSource &) = delete;
+
+  std::u16string_view text() const { return text_; }
+  uint32_t size() const { return static_cast<uint32_t>(text_.size()); }
+  // The unit at index, NUL at or past the end.
+  char16_t at(uint32_t index) const { return index < text_.size() ? text_[index] : u'\0'; }
+  // Whether the source has places (a document or a located string with location data).
+  bool hasPlaces() const;
+  // The place of the unit at index (index may equal the size: the place just after the last unit), with length as
+  // its length (-1: unknown). The unknown location for a source without places.
+  Location locate(uint32_t index, int64_t length) const;
+  // The located string the source reads, or null.
+  const StrStoreEx *located() const { return located_; }
+
+private:
+  StyleSource() = default;
+
+  std::u16string owned_;             // the units of a document or an unplaced text
+  std::u16string_view text_;         // the units read (owned_ or the located string's)
+  const StrStoreEx *located_ = nullptr;
+  std::vector<uint32_t> lineStarts_; // a document: the index of the first unit of each line
+  bool document_ = false;
+};
+
+// A range of a source with a read position.
+struct StyleText {
+  const StyleSource *source = nullptr;
+  uint32_t begin = 0;    // the first unit of the range
+  uint32_t end = 0;      // one past the last unit
+  uint32_t position = 0; // the read position, from begin to end
+
+  StyleText() = default;
+  // The whole source, read from its start.
+  explicit StyleText(const StyleSource &whole)
+      : source(&whole), begin(0), end(whole.size()), position(0) {}
+  // The units first .. last - 1 of a source, read from first.
+  StyleText(const StyleSource &from, uint32_t first, uint32_t last)
+      : source(&from), begin(first), end(last), position(first) {}
+
+  // The unit at index, NUL outside the range.
+  char16_t at(uint32_t index) const { return index >= begin && index < end ? source->at(index) : u'\0'; }
+  // The unit at the read position (NUL at the end).
+  char16_t current() const { return at(position); }
+  bool atEnd() const { return position >= end; }
+  uint32_t length() const { return end - begin; }
+  // The units of the range, and those from the read position on.
+  std::u16string_view view() const { return source ? source->text().substr(begin, end - begin) : std::u16string_view(); }
+  std::u16string_view rest() const {
+    return source && position < end ? source->text().substr(position, end - position) : std::u16string_view();
+  }
+  // The units first .. last - 1 (clamped to the range).
+  std::u16string_view slice(uint32_t first, uint32_t last) const;
+  // The place of the unit at index with length as its length.
+  Location locate(uint32_t index, int64_t length) const {
+    return source ? source->locate(index, length) : Location();
+  }
+  // The sub-range first .. last - 1 of the same source, read from first.
+  StyleText sub(uint32_t first, uint32_t last) const;
+};
