@@ -2,6 +2,7 @@
 
 #include "base/kz_node.h"
 #include "engine/api/engine_globals.h"
+#include "engine/api/current_configuration.h"
 #include "engine/api/engine_lifecycle.h"
 #include "engine/config/cfg_store.h"
 
@@ -14,6 +15,7 @@ ConfigClass::ConfigClass(const GlobalConfigClass &global)
 ConfigClass::~ConfigClass() {
   optionsDialog.release();
   if (EngineGlobals *globals = engineGlobals()) globals->forgetConfiguration(*this);
+  forgetCurrentConfiguration(*this);
   manageStores(dropMessageFilters);
 }
 
@@ -34,6 +36,7 @@ void ConfigClass::resetEditorState() {
 
 void ConfigClass::copyOptions(const ConfigClass &source) {
   if (&source == this) return;
+  forgetCurrentConfiguration(*this, true);
   store.reset();
   manageStores(dropMessageFilters);
   optionsDialog.release();

@@ -35,6 +35,11 @@ void *setCurrentConfiguration(ConfigClass &configuration, void *data) {
   return &g_currentConfiguration;
 }
 
+void forgetCurrentConfiguration(const ConfigClass &configuration, bool databaseOnly) {
+  if (!databaseOnly && g_currentConfiguration == &configuration) g_currentConfiguration = nullptr;
+  if (g_currentStore && g_currentStore == configuration.store.get()) g_currentStore = nullptr;
+}
+
 int compareByTableKey1(const int32_t &a, const int32_t &b) { return compareByList(1, a, b); }
 int compareByTableKey2(int32_t a, int32_t b) { return compareByList(2, a, b); }
 int compareByTableKey3(int32_t a, int32_t b) { return compareByList(3, a, b); }

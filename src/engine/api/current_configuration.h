@@ -19,6 +19,10 @@ void *currentCallerData();
 // current ones. With data, data also becomes the current caller data and the result is the address of that
 // reference; without, the result is the address of the current-configuration reference.
 void *setCurrentConfiguration(ConfigClass &configuration, void *data);
+// Called when a configuration is freed (the references to it and its database are cleared) or, with databaseOnly,
+// when it drops its database (only the database reference is cleared), so that nothing reads freed memory as the
+// current configuration or database.
+void forgetCurrentConfiguration(const ConfigClass &configuration, bool databaseOnly = false);
 
 // The value that index list 1, 2, 3 or 0 of the current database holds at entry number a minus the value at entry
 // number b (a 32-bit difference that wraps around); 0 without a current database or list. An entry number outside

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <memory>
 
 #include "api_test_support.h"
 #include "base/exception.h"
@@ -58,6 +59,27 @@ TEST_F(CurrentConfigurationTest, ComparatorsUseTheirIndexList) {
   EXPECT_EQ(compareByTableKey2(3, 3), 0);
   EXPECT_EQ(compareByTableKey0(3, 2), -1); // INT32_MAX - INT32_MIN wraps around
   EXPECT_THROW(compareByTableKey0(0, 4), Exception);
+}
+
+} // namespace
+
+namespace {
+
+// A freed configuration, or one that dropped its database, is no longer the current one: nothing may read it.
+TEST_F(CurrentConfigurationTest, AFreedConfigurationIsNoLongerCurrent) {
+  auto config = std::make_unique<ConfigClass>(global);
+  setCurrentConfiguration(*config, nullptr);
+  ASSERT_NE(currentCfgStore(), nullptr);
+  config.reset();
+  EXPECT_EQ(currentConfiguration(), nullptr);
+  EXPECT_EQ(currentCfgStore(), nullptr);
+
+  ConfigClass kept(global);
+  ConfigClass source(global);
+  setCurrentConfiguration(kept, nullptr);
+  kept.copyOptions(source);
+  EXPECT_EQ(currentConfiguration(), &kept);
+  EXPECT_EQ(currentCfgStore(), nullptr);
 }
 
 } // namespace
