@@ -13,7 +13,6 @@
 #include "engine/api/engine_globals.h"
 #include "engine/api/engine_lifecycle.h"
 #include "engine/api/configuration_operations.h"
-#include "engine/api/current_configuration.h"
 #include "engine/api/job_class.h"
 #include "engine/api/option_values.h"
 #include "engine/api/options_export.h"
@@ -504,10 +503,9 @@ const char16_t *getTextKeyedText(int32_t id, const char16_t *text) {
       return nullptr;
     return ringCopy(out);
   };
-  // The CSS reference store of the current configuration, else of the default one.
+  // The CSS reference store of the default configuration (these questions name no handle).
   auto cssReference = [&]() -> const char16_t * {
-    CfgStore *store = currentCfgStore();
-    if (!store && globals.defaultConfiguration) store = globals.defaultConfiguration->store.get();
+    CfgStore *store = globals.defaultConfiguration ? globals.defaultConfiguration->store.get() : nullptr;
     return store ? areas.css->referenceTextOf(store, id, text) : nullptr;
   };
   auto pathMapTarget = [&](PathMapPreference preference) -> const char16_t * {
