@@ -67,7 +67,13 @@ StrStore readDeclaration(FileStore &lines, std::u16string_view opener, std::u16s
   StrStore text;
   const uint64_t count = lines.lines.inarray;
   for (uint64_t i = 0; i < count; ++i) {
-    if (!beginsNoCase(skipSpace(lineView(lines, i)), opener)) continue;
+    // The line's stored length stands in for its terminated text here: the opener holds no 0 unit, so a 0 inside the
+    // line fails the comparison either way. Only the line read last goes through getLineText, as the store's read
+    // state keeps that line.
+    if (!beginsNoCase(skipSpace(lines.lines[i]->view()), opener)) {
+      if (i + 1 == count) lines.getLineText(i);
+      continue;
+    }
     bool lastSpace = false;
     for (uint64_t j = i; j < count; ++j) {
       std::u16string_view line = j == i ? skipSpace(lineView(lines, j)) : lineView(lines, j);

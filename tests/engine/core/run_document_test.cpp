@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/api/api_test_support.h"
@@ -72,6 +73,33 @@ TEST_F(RunDocument, AnotherFirstLineIsNoExport) {
   const int64_t result = run();
   ASSERT_GE(result, 0);
   for (const Shown &shown : messages(result)) EXPECT_NE(shown.msgid, 2016020200);
+}
+
+// The configuration names no XML document types: an XML declaration sends the document to nsgmls wherever its line
+// stands, as long as the line begins with it (after white space).
+TEST_F(RunDocument, AnXmlDeclarationAtTheStartOfAnyLineChoosesNsgmls) {
+  struct Case {
+    std::vector<std::u16string> lines;
+    bool nsgmls;
+  };
+  const Case cases[] = {
+      {{u"<?xml version=\"1.0\"?>", u"<p>x</p>"}, true},
+      {{u"", u"<p>x</p>", u" \t<?XML version=\"1.0\"?>"}, true},
+      {{u"<p>x</p>", u"text <?xml version=\"1.0\"?>", u"<p>y</p>"}, false},
+      {{u"<p>x</p>", u"<?xm", u"l version=\"1.0\"?>"}, false},
+      {{u"<!DOCTYPE html>", u"<p>x</p>"}, false},
+  };
+  const std::u16string_view note = u"This document type is not supported by Brindle's own validation engine";
+  for (const Case &c : cases) {
+    job = api.getNewHandle(2);
+    document(c.lines);
+    const int64_t result = run();
+    ASSERT_GE(result, 0);
+    bool shown = false;
+    for (const Shown &one : messages(result)) shown = shown || std::u16string_view(one.text).starts_with(note);
+    EXPECT_EQ(shown, c.nsgmls) << u16::toUtf8(c.lines.back());
+    api.freeHandle(result, 0);
+  }
 }
 
 TEST_F(RunDocument, ADocumentServedAsPdfIsRefusedOrAbortedWhenItLooksLikeHtml) {
