@@ -71,6 +71,13 @@ public:
   // numberText receives its units, value its value, flags the scanned-number flags. Options 0x1: look for text
   // after the number; 0x8: the too-many-digits notes.
   bool scanNumber(StyleToken *numberText, double *value, StyleText &text, uint64_t *flags, uint32_t options);
+  // The url() notes of the value text check (messageFlags: the request flags word of their messages, 3 or 1).
+  // The first unit of an unquoted URL that must be escaped (space, quotation mark, apostrophe, parenthesis).
+  void checkUnquotedUrlChars(const StyleToken &url, const StyleToken &argument, uint32_t messageFlags);
+  // Curly quotation marks, an unquoted data: URI, an empty URL (at valueWhere) and any other unquoted URL.
+  void checkUnquotedUrl(const Location &valueWhere, const StyleToken &url, uint32_t messageFlags);
+  // A data: URI that the data URL check refuses.
+  void checkDataUri(const StyleToken &url, uint32_t messageFlags);
 
   // --- sheet parser: entry, blocks, declarations, selectors (style_sheet.cpp, style_declarations.cpp,
   //     style_selectors.cpp) ---------------------------------------------------------------------------------------
