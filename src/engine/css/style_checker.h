@@ -78,6 +78,8 @@ public:
   void checkUnquotedUrl(const Location &valueWhere, const StyleToken &url, uint32_t messageFlags);
   // A data: URI that the data URL check refuses.
   void checkDataUri(const StyleToken &url, uint32_t messageFlags);
+  // Takes back the count of a note that the message sink set aside.
+  void giveBackCount(std::u16string_view counterName);
 
   // --- sheet parser: entry, blocks, declarations, selectors (style_sheet.cpp, style_declarations.cpp,
   //     style_selectors.cpp) ---------------------------------------------------------------------------------------

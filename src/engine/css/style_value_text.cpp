@@ -320,8 +320,10 @@ void StyleChecker::checkUnquotedUrl(const Location &valueWhere, const StyleToken
       StrStore message(u"It is recommended that URLs be enclosed in single or double quotes (especially data URIs).");
       if (extra) message.appendWord(legacyReason);
       values::appendMessageLimitNote(message, 3);
-      addMessage(messageFlags, css_text_ids::unquotedDataUri, program_messages::storeWarning,
-                 css_text_ids::categoryLegacy, message, where);
+      if ((addMessage(messageFlags, css_text_ids::unquotedDataUri, program_messages::storeWarning,
+                      css_text_ids::categoryLegacy, message, where) &
+           0x1) != 0)
+        giveBackCount(u"cssurldataURInotinquoteswarning_msgcount");
     }
     return;
   }
@@ -340,8 +342,10 @@ void StyleChecker::checkUnquotedUrl(const Location &valueWhere, const StyleToken
     StrStore message(u"It is recommended that URLs be enclosed in single or double quotes.");
     if (extra) message.appendWord(legacyReason);
     values::appendMessageLimitNote(message, 3);
-    addMessage(messageFlags, css_text_ids::unquotedUrl, program_messages::storeMessage, css_text_ids::categoryLegacy,
-               message, where);
+    if ((addMessage(messageFlags, css_text_ids::unquotedUrl, program_messages::storeMessage,
+                    css_text_ids::categoryLegacy, message, where) &
+         0x1) != 0)
+      giveBackCount(u"cssurlhasnoquotes_msgcount");
   }
 }
 
@@ -361,8 +365,10 @@ void StyleChecker::checkDataUri(const StyleToken &url, uint32_t messageFlags) {
   if (detail == u"Use \"utf-8\" instead of \"utf8\".") {
     if (incrementCounter(u"css_url_data_utf8_instead_of_utfdash8_msgcount") <= 5) {
       values::appendMessageLimitNote(message, 5);
-      addMessage(messageFlags, css_text_ids::dataUriUtf8, program_messages::storeWarning,
-                 css_text_ids::categoryGeneral, message, where);
+      if ((addMessage(messageFlags, css_text_ids::dataUriUtf8, program_messages::storeWarning,
+                      css_text_ids::categoryGeneral, message, where) &
+           0x1) != 0)
+        giveBackCount(u"css_url_data_utf8_instead_of_utfdash8_msgcount");
     }
     return;
   }
