@@ -239,3 +239,52 @@ TEST_F(StyleTextChecks, UrlDataArgumentHoldsItsSemicolon) {
 }
 
 } // namespace
+
+namespace {
+
+class TrailingText : public csstest::CssText {
+protected:
+  int32_t check(std::u16string_view text, uint32_t from, uint32_t flags) {
+    StyleText cursor(source(text));
+    cursor.position = from;
+    return checker().checkNoExtraText(nullptr, cursor, nullptr, nullptr, flags);
+  }
+};
+
+TEST_F(TrailingText, CommentsIgnoreRegionsAndWhiteSpaceLeaveNothing) {
+  EXPECT_EQ(check(u"red /* c */", 3, 1), 0);
+  EXPECT_EQ(check(u"10px /*qnbignore*/ some words /*/qnbignore*/", 4, 1), 0);
+  EXPECT_EQ(check(u"10px /*brdignore*/ x /*/qnbignore*/  ", 4, 1), 0);
+  EXPECT_EQ(check(u"a   ", 1, 1), 0);
+  EXPECT_TRUE(fresh().empty());
+  StyleText cursor(source(u"x"));
+  EXPECT_EQ(checker().checkNoExtraText(nullptr, cursor, nullptr, nullptr, 0), 1);
+  EXPECT_EQ(checker().checkNoExtraText(nullptr, cursor, nullptr, nullptr, 2), 0);
+}
+
+TEST_F(TrailingText, ExtraTextIsReported) {
+  EXPECT_EQ(check(u"10px  foo ", 4, 1), 3);
+  ASSERT_EQ(fresh().size(), 1u);
+  EXPECT_EQ(fresh()[0]->number, 383);
+  EXPECT_EQ(fresh()[0]->location.column, 7);
+  EXPECT_NE(utf8(fresh()[0]->text.view()).find("\"foo\""), std::string::npos);
+  forget();
+  EXPECT_EQ(check(u"10px foo", 4, 0x83), 1); // boolean form, no message
+  EXPECT_TRUE(fresh().empty());
+  StyleText one(source(u" 1"));
+  EXPECT_TRUE(checker().hasExtraText(one, 0x80));
+}
+
+TEST_F(TrailingText, MissingSemicolonHint) {
+  StrStore message(u"Found it.");
+  EXPECT_TRUE(checker().appendMissingSemicolonHint(nullptr, message, u" color : red", false));
+  EXPECT_EQ(utf8(message.view()),
+            "Found it. Is the previous declaration missing the ending semicolon? This appears to be a CSS property or "
+            "declaration.");
+  StrStore top(u"x");
+  EXPECT_FALSE(checker().appendMissingSemicolonHint(nullptr, top, u"top: 0", true));
+  EXPECT_FALSE(checker().appendMissingSemicolonHint(nullptr, top, u"colour: red", true));
+  EXPECT_EQ(utf8(top.view()), "x");
+}
+
+} // namespace
