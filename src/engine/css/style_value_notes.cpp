@@ -48,6 +48,15 @@ private:
   size_t length_ = 0;
 };
 
+// "The "<token>" " and, with the part flag, "part of this ".
+void appendValueSubject(StrStore &text, const StyleToken &token, uint32_t flags) {
+  text.appendText(u"The \"");
+  const std::u16string_view written = token.text();
+  text.appendChars(written.data(), written.size());
+  text.appendText(u"\" ");
+  if (flags & supportNotePart) text.appendText(u"part of this ");
+}
+
 } // namespace
 
 // --- options and hints of the checker ----------------------------------------------------------------------------
@@ -105,11 +114,8 @@ void StyleObject::addSupportNote(const StyleToken &token, int32_t messageId, con
   StyleChecker *checker = getStyleChecker();
   if (!checker) return;
   StrStore text;
-  text.appendText(u"The \"");
+  appendValueSubject(text, token, flags);
   const std::u16string_view written = token.text();
-  text.appendChars(written.data(), written.size());
-  text.appendText(u"\" ");
-  if (flags & supportNotePart) text.appendText(u"part of this ");
   text.appendText(u"value");
   if (valueSuffix && *valueSuffix) text.appendWord(valueSuffix);
   if (flags & supportNoteGaining) text.appendText(u" is gaining support but may not yet be widely supported.");
@@ -152,11 +158,7 @@ void StyleObject::addNonStandardValueNote(const StyleToken &token, int32_t messa
   StyleChecker *checker = getStyleChecker();
   if (!checker) return;
   StrStore text;
-  text.appendText(u"The \"");
-  const std::u16string_view written = token.text();
-  text.appendChars(written.data(), written.size());
-  text.appendText(u"\" ");
-  if (flags & supportNotePart) text.appendText(u"part of this ");
+  appendValueSubject(text, token, flags);
   text.appendText(u"value is non-standard (standards-compliant mode is on).");
   checker->addMessage(3, messageId, 16, 50, text, messageLocationOf(token));
 }
