@@ -39,17 +39,16 @@ bool StyleChecker::scanComment(StyleToken *comment, StyleText &text, int32_t *un
         break;
       }
       if (c == u'/' && unitAt(units, i + 1) == u'*' && !quiet) {
-        VarStore *counter = interpreter().variables.findOrAdd(nestedCommentCounter);
-        const int64_t count = counter->increment(1);
-        if (count <= 3) {
+        if (incrementCounter(nestedCommentCounter) <= 3) {
           StrStore message(u"Found what looks like the start of a nested comment. Nested comments are invalid and "
                            u"can cause problems.");
           if (settingsFlag(extraHintsGroup, extraHintsBit))
             message.appendWord(u"The first instance of '*/' that follows an instance of '/*' closes the comment.");
           values::appendMessageLimitNote(message, 3);
-          const int32_t answer = addMessage(3, css_text_ids::nestedComment, program_messages::storeWarning,
-                                            css_text_ids::categoryParsing, message, text.locate(i, 2));
-          if ((answer & 0x1) != 0) counter->increment(-1);
+          if ((addMessage(3, css_text_ids::nestedComment, program_messages::storeWarning,
+                          css_text_ids::categoryParsing, message, text.locate(i, 2)) &
+               0x1) != 0)
+            giveBackCount(nestedCommentCounter);
         }
       }
       ++i;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -66,16 +67,28 @@ protected:
     for (const LexedToken &t : lex(text, flags)) out.push_back(t.text);
     return out;
   }
-  // The stored messages with this id.
-  std::vector<const MsgRecord *> withId(int32_t msgid) const {
+  // Later calls of fresh and withId look only at the messages stored after this call.
+  void forget() {
+    for (const MsgRecord *m : store->messages) seen.insert(m);
+  }
+  // The messages stored since the last forget.
+  std::vector<const MsgRecord *> fresh() const {
     std::vector<const MsgRecord *> out;
     for (const MsgRecord *m : store->messages)
+      if (!seen.count(m)) out.push_back(m);
+    return out;
+  }
+  // The messages with this id stored since the last forget.
+  std::vector<const MsgRecord *> withId(int32_t msgid) const {
+    std::vector<const MsgRecord *> out;
+    for (const MsgRecord *m : fresh())
       if (m->msgid == msgid) out.push_back(m);
     return out;
   }
 
   std::unique_ptr<ResultClass> result;
   std::vector<std::unique_ptr<StyleSource>> sources;
+  std::set<const MsgRecord *> seen;
 };
 
 } // namespace csstest

@@ -47,7 +47,7 @@ TEST_F(StyleLexer, TokenTable) {
       {u"/* c */a b", 0x100000 | 9, {"/* c */a", "b"}},
   };
   for (const LexCase &c : cases) EXPECT_EQ(lexTexts(c.text, c.flags), c.tokens) << utf8(c.text) << " " << c.flags;
-  EXPECT_TRUE(store->messages.empty());
+  EXPECT_TRUE(fresh().empty());
 }
 
 TEST_F(StyleLexer, StringsAndTheirKinds) {
@@ -99,19 +99,19 @@ TEST_F(StyleLexer, UnclosedStringYieldsNoToken) {
   EXPECT_EQ(utf8(withId(2014102000)[0]->text.view()),
             "Found a quoted string with a start quotation mark (') but the matching end quotation mark was not "
             "found. Is it missing or misplaced?");
-  store->messages.clear();
+  forget();
   EXPECT_TRUE(lex(u"'abc", 0xD).empty()); // quiet
   EXPECT_TRUE(withId(2014102000).empty());
 }
 
 TEST_F(StyleLexer, UnclosedGroupRunsToTheEnd) {
   EXPECT_EQ(lexTexts(u"rgb(1, 2", 9), (Texts{"rgb(1, 2"}));
-  EXPECT_EQ(store->messages.size(), 1u);
-  store->messages.clear();
+  EXPECT_EQ(fresh().size(), 1u);
+  forget();
   // Quiet: url(, rgb(, hsl( and hwb( still count as found; another name goes on after its '('.
   EXPECT_EQ(lexTexts(u"url(a b", 0xD), (Texts{"url(a b"}));
   EXPECT_EQ(lexTexts(u"foo(a b", 0xD), (Texts{"foo(a", "b"}));
-  EXPECT_TRUE(store->messages.empty());
+  EXPECT_TRUE(fresh().empty());
 }
 
 TEST_F(StyleLexer, DeepNestingIsOneTokenWithoutRecursion) {
@@ -124,7 +124,7 @@ TEST_F(StyleLexer, DeepNestingIsOneTokenWithoutRecursion) {
   std::u16string open = u"f";
   for (int i = 0; i < 100000; ++i) open += u'(';
   EXPECT_EQ(lexTexts(open, 9).size(), 1u);
-  EXPECT_EQ(store->messages.size(), 1u); // one missing-parenthesis error
+  EXPECT_EQ(fresh().size(), 1u); // one missing-parenthesis error
 }
 
 } // namespace
