@@ -93,6 +93,18 @@ TEST_F(StyleLexer, TokenFieldsAndReadPosition) {
   EXPECT_TRUE(token.isEmpty());
 }
 
+TEST_F(StyleLexer, AnEscapeStaysInsideItsToken) {
+  StyleText cursor(source(u"a: \\31 0px b"));
+  cursor.position = 3;
+  StyleToken token;
+  ASSERT_TRUE(checker().getNextToken(token, cursor, nullptr, 9));
+  EXPECT_EQ(utf8(token.text()), "\\31 0px");
+  token.unescape();
+  EXPECT_EQ(utf8(token.text()), "10px");
+  EXPECT_EQ(token.locationAt(1, 1).column, 8); // the 0 keeps its column
+  EXPECT_TRUE(fresh().empty());
+}
+
 TEST_F(StyleLexer, UnclosedStringYieldsNoToken) {
   EXPECT_TRUE(lex(u"'abc", 9).empty());
   ASSERT_EQ(withId(2014102000).size(), 1u);
