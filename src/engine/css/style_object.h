@@ -226,6 +226,11 @@ public:
   static bool matchBlendMode(StyleObject &object);
   static bool matchBorderImageRepeatKeyword(StyleObject &object);
   static bool matchNothing(StyleObject &object);
+  // One value of fixed types: <length> | <percentage>, <integer>, <string>, <integer> | infinite.
+  static bool matchLengthPercentageValue(StyleObject &object);
+  static bool matchIntegerValue(StyleObject &object);
+  static bool matchStringValue(StyleObject &object);
+  static bool matchIntegerOrInfinite(StyleObject &object);
 
   // --- notes (style_value_notes.cpp) ---
   // The count-limited warning that the token's value has limited support (flags: style_value_notes.h).
