@@ -106,7 +106,11 @@ TEST_F(StyleLexer, AnEscapeStaysInsideItsToken) {
 }
 
 TEST_F(StyleLexer, UnclosedStringYieldsNoToken) {
-  EXPECT_TRUE(lex(u"'abc", 9).empty());
+  StyleText cursor(source(u"'abc"));
+  StyleToken token;
+  int32_t kind = 0;
+  EXPECT_FALSE(checker().getNextToken(token, cursor, &kind, 9));
+  EXPECT_EQ(kind, 1); // the string reader's status: not closed
   ASSERT_EQ(withId(2014102000).size(), 1u);
   EXPECT_EQ(utf8(withId(2014102000)[0]->text.view()),
             "Found a quoted string with a start quotation mark (') but the matching end quotation mark was not "
