@@ -13,6 +13,7 @@
 
 #include "base/location.h"
 #include "base/str_store.h"
+#include "engine/core/document_checkers.h"
 #include "engine/css/style_object.h"
 #include "engine/css/style_text.h"
 #include "engine/css/style_token.h"
@@ -112,6 +113,25 @@ public:
   //     style_selectors.cpp) ---------------------------------------------------------------------------------------
 
   // --- value checks (style_object.cpp, style_value_*.cpp) ----------------------------------------------------------
+  // Options of the run read once, at their first use (settings group 1001 bit 512: extra information).
+  bool extraInformation();
+  // The value checker of a property, or null when it has none yet (the per-property dispatch stands here).
+  ValueCheckCallback propertyValueChecker(int32_t propertyId) const;
+  // The message location of a token of a value (the rule of StyleObject::messageLocationOf).
+  Location getTokenMessageLocation(const StyleObject *object, const StyleToken &token) const;
+  // The typed tests of one token (options bit 0: record the value error in object and mark it accepted). The number
+  // test reads the whole token; the percentage test too; the length test from textStart (an index of the token's
+  // text; a null token means the object's value). flags receives the scanned-number flags word.
+  bool isStyleNumber(StyleObject *object, StyleToken &token, double *value, uint32_t *flags, uint32_t options);
+  bool isStylePercentage(StyleObject *object, StyleToken &token, double *value, uint64_t *flags, uint32_t options);
+  bool isStyleLength(StyleObject *object, StyleToken *token, uint32_t textStart, uint64_t *flags, uint32_t options);
+  // The answers of the core's style-sheet checker for values: an attribute value tested as a <length> (context flag
+  // 4: SVG length), a <percentage> or a url() value, one value and nothing after it (the other tests answer true
+  // until they are built); and whether a name is a known property (flag 2: the excluded names too).
+  bool checkCssValue(StyleSheetChecker::ValueTest test, std::u16string_view property, const StrStoreEx &value,
+                     uint32_t contextFlags);
+  bool isCssPropertyName(std::u16string_view name, uint32_t flags) const;
+  int8_t extraInformationOption = -1; // -1 not read yet
 
   // --- the run state -----------------------------------------------------------------------------------------------
   // Every declaration of the document in source order (the first pass appends, the second pass checks them once).
