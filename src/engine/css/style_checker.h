@@ -110,6 +110,16 @@ public:
   std::vector<std::pair<const StyleSource *, StyleDeclarationBlock *>> inlineRules; // attribute source -> rule
 
   // --- value checks (style_object.cpp, style_value_*.cpp) ----------------------------------------------------------
+  // Options of the run read once, at their first use (settings group 1001 bit 512: extra information).
+  bool extraInformation();
+  // The value checker of a property, or null when it has none yet (the per-property dispatch stands here).
+  ValueCheckCallback propertyValueChecker(int32_t propertyId) const;
+  // The invalid-value hint for a length unit written apart from its number ("If this value should be a length,
+  // ..."); whether it appended one.
+  bool appendMissingNumberHint(StrStore &text, StyleObject &object);
+  // The message location of a token of a value (the rule of StyleObject::messageLocationOf).
+  Location getTokenMessageLocation(const StyleObject *object, const StyleToken &token) const;
+  int8_t extraInformationOption = -1; // -1 not read yet
 
   // --- the run state -----------------------------------------------------------------------------------------------
   // Every declaration of the document in source order (the first pass appends, the second pass checks them once).
