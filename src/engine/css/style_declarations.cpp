@@ -6,6 +6,7 @@
 #include <memory>
 #include <string_view>
 
+#include "base/exception.h"
 #include "base/str_store.h"
 #include "engine/api/settings_flags.h"
 #include "engine/core/val_engine.h"

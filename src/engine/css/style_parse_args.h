@@ -44,4 +44,7 @@ struct StyleParseArgs {
   uint32_t inheritedFlags = 0; // bit 0: the style element of an AMP document with amp-runtime
   bool expectBraces = false;
   std::unique_ptr<StyleObject> prelude;
+  // The text is a block whose closing '}' is missing (its end is the end of the enclosing text): a block inside it
+  // that is not closed either is not reported again.
+  bool unclosedText = false;
 };

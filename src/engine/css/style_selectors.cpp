@@ -4,6 +4,7 @@
 // the style text.
 #include <string_view>
 
+#include "base/exception.h"
 #include "base/str_store.h"
 #include "engine/api/settings_flags.h"
 #include "engine/core/val_engine.h"

@@ -6,6 +6,7 @@
 #include <exception>
 #include <string>
 
+#include "base/exception.h"
 #include "base/str_store.h"
 #include "base/str_store_ex.h"
 #include "engine/api/result_class.h"
@@ -47,9 +48,9 @@ constexpr int32_t idNestingTooDeep = 2026121901;       // when flagged
 constexpr int32_t categoryUseless = 35;
 constexpr int32_t categoryParsing = 59;
 
-// parseStyles calls open at once (a nested style rule takes two: its rule and its block); deeper text ends in one
-// message and is not read.
-constexpr uint64_t maxParseDepth = 256;
+// parseStyles calls open at once (a nested style rule takes two: its rule and its block, so 32 levels of rules);
+// deeper text ends in one message and is not read.
+constexpr uint64_t maxParseDepth = 64;
 
 bool extraHints(const StyleChecker &checker) {
   return checker.settingsFlag(settings::outputFlags, settings::showExtendedInfo);
@@ -146,7 +147,7 @@ private:
   void parseDeclarationList();
   bool parseRule(StyleText &selectorText, StyleText &blockText, bool allowed);
   bool scanRulePrelude(StyleText &selectorText);
-  bool readDeclarationBlock(const StyleText &selectorText, StyleText &blockText);
+  bool readDeclarationBlock(const StyleText &selectorText, StyleText &blockText, bool &unclosed);
   void closeBlock();
   void reportEmptyBlock(const StyleText &block, const Location *where, bool atRuleBlock);
   void reportMissingLeftBrace(Location where, uint32_t preludeStart);
@@ -306,11 +307,12 @@ bool SheetParser::parseRule(StyleText &selectorText, StyleText &blockText, bool 
   if (c.limitsReached()) return true;
   ++a.steps;
   bool noBlock = false;
+  bool unclosed = false;
   selectorText = StyleText();
   if (allowed) {
     a.flags &= ~StyleParseArgs::OneNestedRule;
     if (scanRulePrelude(selectorText)) return true;
-    noBlock = readDeclarationBlock(selectorText, blockText);
+    noBlock = readDeclarationBlock(selectorText, blockText, unclosed);
     const bool selectorsEmpty = selectorText.source == nullptr || selectorText.length() == 0;
     if (selectorsEmpty && blockText.length() > 0 && !isBlank(c, blockText) && a.kind != 29) {
       StrStore message(u"Cannot find any selectors for this CSS declaration block.");
@@ -320,7 +322,7 @@ bool SheetParser::parseRule(StyleText &selectorText, StyleText &blockText, bool 
       error(idNoSelectors, message, text.locate(blockText.begin, blockText.length()));
     }
   } else {
-    noBlock = readDeclarationBlock(selectorText, blockText);
+    noBlock = readDeclarationBlock(selectorText, blockText, unclosed);
   }
   StyleDeclarationBlock *rule = c.addSelectorList(&a, nullptr, selectorText.source ? &selectorText : nullptr, 0);
   if (!noBlock) {
@@ -336,6 +338,7 @@ bool SheetParser::parseRule(StyleText &selectorText, StyleText &blockText, bool 
     child.nestedRuleDepth = a.nestedRuleDepth;
     child.styleRuleDepth = a.styleRuleDepth + 1;
     child.inheritedFlags = a.inheritedFlags & 1;
+    child.unclosedText = unclosed;
     c.parseStyles(child);
   }
   skip();
@@ -434,7 +437,8 @@ void SheetParser::checkPropertyAsSelector(uint32_t start) {
   error(idPropertyAsSelector, message, text.locate(first, last - first));
 }
 
-bool SheetParser::readDeclarationBlock(const StyleText &selectorText, StyleText &blockText) {
+bool SheetParser::readDeclarationBlock(const StyleText &selectorText, StyleText &blockText, bool &unclosed) {
+  unclosed = false;
   blockText = StyleText();
   skip();
   uint32_t open = 0;
@@ -496,7 +500,11 @@ bool SheetParser::readDeclarationBlock(const StyleText &selectorText, StyleText 
   if (closed) {
     ++a.cursor;
     a.cursor = skipWhite(text, a.cursor);
+  } else if (a.unclosedText) {
+    unclosed = true; // the enclosing block's missing brace was reported
+    a.cursor = text.end;
   } else {
+    unclosed = true;
     StrStore message(hasOpen ? u"Cannot find the matching right (end) curly brace ('}') for this block."
                              : u"Cannot find a right (end) curly brace ('}') for this style rule.");
     if (extraHints(c))
@@ -582,7 +590,7 @@ void StyleChecker::parseStyles(StyleParseArgs &a) {
   if (parseDepth >= maxParseDepth) {
     if (!depthReported) {
       depthReported = true;
-      StrStore message(u"The style rules are nested too deeply to be checked (more than 128 levels). The rest of "
+      StrStore message(u"The style rules are nested too deeply to be checked (more than 32 levels). The rest of "
                        u"this text is not checked.");
       addMessage(3, messageId(idNestingTooDeep), 16, categoryParsing, message,
                  a.styles->locate(a.styles->position, -1));
@@ -600,9 +608,10 @@ void StyleChecker::parseStyles(StyleParseArgs &a) {
 
 void StyleChecker::checkStyleSheet() {
   if (limitsReached()) return;
-  StrStoreEx whole;
-  if (engine.run.job) engine.run.job->document.getTextWithLoc(whole, 2);
-  sources.push_back(std::make_unique<StyleSource>(StyleSource::ofDocument(whole.view())));
+  // The lines with one space between them, each unit located where it stands in the document.
+  heldTexts.push_back(std::make_unique<StrStoreEx>());
+  if (engine.run.job) engine.run.job->document.getTextWithLoc(*heldTexts.back(), 2);
+  sources.push_back(std::make_unique<StyleSource>(*heldTexts.back()));
   StyleText text(*sources.back());
   StyleParseArgs a;
   a.checker = this;

@@ -1,6 +1,7 @@
 #include "engine/css/style_text.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/str_store_ex.h"
 
@@ -17,6 +18,19 @@ StyleSource StyleSource::ofDocument(std::u16string_view text) {
     if (c == u'\n' || c == u'\r') source.lineStarts_.push_back(static_cast<uint32_t>(i + 1));
   }
   return source;
+}
+
+StyleSource::StyleSource(StyleSource &&other) noexcept { *this = std::move(other); }
+
+StyleSource &StyleSource::operator=(StyleSource &&other) noexcept {
+  const bool owned = other.text_.data() == other.owned_.data();
+  owned_ = std::move(other.owned_);
+  text_ = owned ? std::u16string_view(owned_) : other.text_;
+  located_ = other.located_;
+  lineStarts_ = std::move(other.lineStarts_);
+  document_ = other.document_;
+  other.text_ = std::u16string_view();
+  return *this;
 }
 
 StyleSource::StyleSource(const StrStoreEx &located) : located_(&located) {

@@ -29,8 +29,10 @@ public:
   // A text without places (every location is unknown); the units are copied.
   static StyleSource unplaced(std::u16string_view text);
 
-  StyleSource(StyleSource &&) noexcept = default;
-  StyleSource &operator=(StyleSource &&) noexcept = default;
+  // A move keeps the view on the units: an owned text is viewed in its new place (a short string's units move with
+  // the object).
+  StyleSource(StyleSource &&other) noexcept;
+  StyleSource &operator=(StyleSource &&other) noexcept;
   StyleSource(const StyleSource &) = delete;
   StyleSource &operator=(const StyleSource &) = delete;
 
