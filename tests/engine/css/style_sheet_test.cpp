@@ -139,3 +139,45 @@ TEST_F(StyleSheets, CleanSheetHasNoParsingMessage) {
 }
 
 } // namespace
+
+namespace {
+
+// A small configuration whose p start tag asks the style attribute for properties.
+const std::string kPropertyQuestions = R"(category Test
+  active yes
+@category Test
+tag p
+  end optional
+  attributes style
+  start-program <<END
+Message(1, MSG_WARNING, "zoom=" + hasCSSProperty("zoom") + " color=" + hasCSSProperty("COLOR") + " margin=" + hasCSSProperty("margin"));
+END
+attribute style
+  for p
+)";
+
+class StyleAttributes : public markuptest::MarkupCheck {
+protected:
+  void SetUp() override {
+    MarkupCheck::SetUp();
+    useConfiguration(kPropertyQuestions);
+    api.setFlag(configuration, 1022, 0x1, 1);
+  }
+};
+
+TEST_F(StyleAttributes, DeclarationsAreFoundByName) {
+  // The hack prefix is taken off a known property name; the value ends at ';', '}' or the end.
+  auto messages = check(u"<p style=\"*zoom: 1; Color: red !important\">x</p>\n<p>y</p>");
+  EXPECT_EQ(markuptest::countMessages(messages, {2, -1, 1, -1, -1, u"zoom=1 color=1 margin=0"}), 1u)
+      << markuptest::describe(messages);
+  // The second tag has no style attribute: nothing of the first one is found.
+  EXPECT_EQ(markuptest::countMessages(messages, {2, -1, 2, -1, -1, u"zoom=0 color=0 margin=0"}), 1u)
+      << markuptest::describe(messages);
+  messages = check(u"<p style=\"color=red; margin : 0\">x</p>");
+  EXPECT_EQ(markuptest::countMessages(messages, {2, -1, 1, -1, -1, u"zoom=0 color=0 margin=1"}), 1u)
+      << markuptest::describe(messages);
+  EXPECT_FALSE(markuptest::containing(messages, u"Was the '=' character used instead of the ':' character?").empty())
+      << markuptest::describe(messages);
+}
+
+} // namespace
