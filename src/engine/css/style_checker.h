@@ -56,6 +56,32 @@ public:
   bool skipComments(StyleText &text, uint32_t flags);
   // Reads the quoted string at the read position into out (the units inside the marks); true when it was closed.
   bool c_str(StyleText &text, StyleToken *out, uint32_t flags);
+  // c_str with its status out (0 read; +2 empty; +4 it ends the text; 1 not closed). Mode 0x1: a cursor that is not
+  // on a quotation mark (after white space) answers false (else it throws "StyleChecker::c_str(): 2010010700");
+  // 0x4 quiet.
+  bool c_str(StyleToken *out, StyleText &text, uint32_t *status, uint32_t mode);
+  // Reads one /* ... */ comment at the read position, after white space, into comment (when given); unclosed
+  // receives 1 for a comment that runs to the end. Flags: 0x2 step over white space after it; 0x4 quiet (the "//"
+  // message stays with 0x8); 0x10 move over leading white space even when no comment follows.
+  bool scanComment(StyleToken *comment, StyleText &text, int32_t *unclosed, uint32_t flags);
+  // skipComments with its comment out and unclosed out (flags as scanComment's).
+  bool skipComments(StyleToken *comment, StyleText &text, int32_t *unclosed, uint32_t flags);
+  // At a backslash met by the lexer: steps over a valid escape; else reports it once per place (mode 0x4 quiet)
+  // and steps over the backslash. position is an index of the source.
+  void checkBadEscape(StyleText &text, uint32_t &position, uint32_t mode);
+  // Reads a number with its sign, fraction and exponent at the read position (after comments and white space);
+  // numberText receives its units, value its value, flags the scanned-number flags. Options 0x1: look for text
+  // after the number; 0x8: the too-many-digits notes.
+  bool scanNumber(StyleToken *numberText, double *value, StyleText &text, uint64_t *flags, uint32_t options);
+  // The url() notes of the value text check (messageFlags: the request flags word of their messages, 3 or 1).
+  // The first unit of an unquoted URL that must be escaped (space, quotation mark, apostrophe, parenthesis).
+  void checkUnquotedUrlChars(const StyleToken &url, const StyleToken &argument, uint32_t messageFlags);
+  // Curly quotation marks, an unquoted data: URI, an empty URL (at valueWhere) and any other unquoted URL.
+  void checkUnquotedUrl(const Location &valueWhere, const StyleToken &url, uint32_t messageFlags);
+  // A data: URI that the data URL check refuses.
+  void checkDataUri(const StyleToken &url, uint32_t messageFlags);
+  // Takes back the count of a note that the message sink set aside.
+  void giveBackCount(std::u16string_view counterName);
 
   // --- sheet parser: entry, blocks, declarations, selectors (style_sheet.cpp, style_declarations.cpp,
   //     style_selectors.cpp) ---------------------------------------------------------------------------------------

@@ -23,13 +23,17 @@ StyleSource StyleSource::ofDocument(std::u16string_view text) {
 StyleSource::StyleSource(StyleSource &&other) noexcept { *this = std::move(other); }
 
 StyleSource &StyleSource::operator=(StyleSource &&other) noexcept {
-  const bool owned = other.text_.data() == other.owned_.data();
+  if (this == &other) return *this;
+  const bool owned = other.located_ == nullptr;
   owned_ = std::move(other.owned_);
   text_ = owned ? std::u16string_view(owned_) : other.text_;
   located_ = other.located_;
   lineStarts_ = std::move(other.lineStarts_);
   document_ = other.document_;
-  other.text_ = std::u16string_view();
+  other.owned_.clear();
+  other.text_ = {};
+  other.located_ = nullptr;
+  other.document_ = false;
   return *this;
 }
 

@@ -29,8 +29,7 @@ public:
   // A text without places (every location is unknown); the units are copied.
   static StyleSource unplaced(std::u16string_view text);
 
-  // A move keeps the view on the units: an owned text is viewed in its new place (a short string's units move with
-  // the object).
+  // A move keeps text() on the moved units (a short owned text lives inside the string object itself).
   StyleSource(StyleSource &&other) noexcept;
   StyleSource &operator=(StyleSource &&other) noexcept;
   StyleSource(const StyleSource &) = delete;
