@@ -145,6 +145,12 @@ public:
   bool appendMissingNumberHint(StrStore &text, StyleObject &object);
   // The message location of a token of a value (the rule of StyleObject::messageLocationOf).
   Location getTokenMessageLocation(const StyleObject *object, const StyleToken &token) const;
+  // The typed tests of one token (options bit 0: record the value error in object and mark it accepted). The number
+  // test reads the whole token; the percentage test too; the length test from textStart (an index of the token's
+  // text; a null token means the object's value). flags receives the scanned-number flags word.
+  bool isStyleNumber(StyleObject *object, StyleToken &token, double *value, uint32_t *flags, uint32_t options);
+  bool isStylePercentage(StyleObject *object, StyleToken &token, double *value, uint64_t *flags, uint32_t options);
+  bool isStyleLength(StyleObject *object, StyleToken *token, uint32_t textStart, uint64_t *flags, uint32_t options);
   int8_t extraInformationOption = -1; // -1 not read yet
 
   // --- the run state -----------------------------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/val_engine.h"
+#include "engine/css/css_text_cursors.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_sheet_model.h"
 #include "engine/markup/markup_run.h"
@@ -22,6 +23,18 @@ constexpr uint32_t keepCommentsLexerFlag = 0x100000;
 // The message numbers the pending-error list treats specially.
 constexpr int32_t expectedNumberError = 384;
 constexpr int32_t percentageError = 333;
+
+// Whether a function text calls var(), env(), if() or attr(), or a "--" function, at any depth.
+bool callsSubstitution(std::u16string_view text) {
+  static constexpr std::u16string_view names[] = {u"var(", u"env(", u"if(", u"attr("};
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (i > 0 && isCssNameChar(text[i - 1])) continue; // only where a name begins
+    for (std::u16string_view name : names)
+      if (text.size() - i >= name.size() && ascii_names::equalsNoCase(text.substr(i, name.size()), name)) return true;
+    if (text[i] == u'-' && isCssDashedFunctionName(text.substr(i))) return true;
+  }
+  return false;
+}
 
 bool sameTokenText(const StyleToken &token, std::u16string_view text) {
   return !token.isQuoted() && ascii_names::equalsNoCase(token.text(), text);
@@ -213,18 +226,15 @@ bool StyleObject::usesSubstitution(bool *computedNow) {
     return substitutionState != 0;
   }
   if (!tokenized_) tokenize();
-  bool anyFunction = false;
+  bool uses = false;
   for (StyleToken &token : tokens) {
     if (token.tokenFlags & StyleToken::notFunctionCall) continue;
-    if (token.isFunction()) {
-      anyFunction = true;
+    if (!token.isFunction()) continue;
+    // A substitution anywhere in the call counts, also inside the arguments of another function.
+    if (callsSubstitution(token.text())) {
+      uses = true;
       break;
     }
-  }
-  bool uses = false;
-  if (anyFunction) {
-    static constexpr const char16_t *substitutionNames[] = {u"var", u"env", u"if", u"attr", u""};
-    uses = hasFunctionNamedOneOf(substitutionNames) || hasDashedFunction();
   }
   substitutionState = uses ? 1 : 0;
   if (computedNow) *computedNow = true;

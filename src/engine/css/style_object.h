@@ -24,6 +24,7 @@ class StyleDeclarationBlock;
 class ValEngine;
 struct SubValueCheck;
 class StyleObject;
+struct StyleValueRange;
 
 // The form of every value checker and grammar production: it walks the value's tokens from the cursor and answers
 // whether it accepted them (see the file comment).
@@ -173,6 +174,61 @@ public:
   // "Should this be "<right>" instead of "<wrong>"?" at the first token equal to the wrong word.
   void suggestInsteadOf(const char16_t *wrongWord, const char16_t *rightWord, int32_t messageId);
 
+  // --- expectations and value matching (style_value_matching.cpp) ---
+  // Value types of the matchers.
+  static constexpr uint32_t typeLength = 0x1;
+  static constexpr uint32_t typePercentage = 0x2;
+  static constexpr uint32_t typeNumber = 0x4;
+  static constexpr uint32_t typeKeywords = 0x100;
+  static constexpr uint32_t typeString = 0x200;
+  static constexpr uint32_t typeCssWide = 0x1000;
+  static constexpr uint32_t typeInteger = 0x40000;
+  static constexpr uint32_t typeZero = 0x100000;
+  // Options of the matchers.
+  static constexpr uint32_t matchReport = 0x1;
+  static constexpr uint32_t matchNoExtraText = 0x400;
+  static constexpr uint32_t matchTruthValue = 0x1000;
+  static constexpr uint32_t matchBeforeCursor = 0x2000;
+  static constexpr uint32_t matchNoMessages = 0x20000000;
+
+  // The punctuation a grammar requires at the cursor (report bit 0: say where it is missing).
+  bool expectColon(uint32_t report);
+  bool expectRightParen(uint32_t report);
+  bool expectSemicolon(uint32_t report);
+  // flags 1 report, 2 SVG leniency; further commas directly after are reported and taken.
+  bool expectComma(uint32_t flags);
+  bool requireComma();
+  bool acceptComma();
+  bool expectSlash();
+  bool reportExtraCharacters(char16_t c);
+  bool checkNoSpaceBetween(const StyleToken *first, const StyleToken *second);
+  void reportRepeatedValue(const char16_t *typeName, const StyleToken *earlier);
+  // One token tested by type (the token at the cursor, or before it with matchBeforeCursor).
+  bool matchTypedValue(const char16_t *const *keywords, uint32_t types, uint32_t options, StyleValueRange *range);
+  bool matchValue(const char16_t *const *keywords, uint32_t types, uint32_t options, StyleValueRange *range);
+  bool matchValues(const char16_t *const *keywords, uint32_t types, uint64_t minimum, uint64_t maximum,
+                   uint32_t options, StyleValueRange *range);
+  bool matchSubstitutionFunction();
+
+  // --- keywords (style_value_keywords.cpp) ---
+  bool matchKeyword(const char16_t *keyword, size_t length);
+  bool matchKeyword(std::u16string_view keyword);
+  bool matchKeywordText(const char16_t *keyword);
+  // keywords: a list ended by an empty word.
+  bool matchKeywordIn(const char16_t *const *keywords);
+  bool matchCustomIdent();
+  bool matchCustomIdentNotNone();
+  bool matchIdentValue();
+  static bool matchBooleanKeyword(StyleObject &object);
+  static bool matchContentDistribution(StyleObject &object);
+  static bool matchOverflowPosition(StyleObject &object);
+  static bool matchAnimationComposition(StyleObject &object);
+  static bool matchTimelineRangeName(StyleObject &object);
+  static bool matchAxisKeyword(StyleObject &object);
+  static bool matchBlendMode(StyleObject &object);
+  static bool matchBorderImageRepeatKeyword(StyleObject &object);
+  static bool matchNothing(StyleObject &object);
+
   // --- notes (style_value_notes.cpp) ---
   // The count-limited warning that the token's value has limited support (flags: style_value_notes.h).
   void addSupportNote(const StyleToken &token, int32_t messageId, const char16_t *hintKey,
@@ -211,6 +267,11 @@ public:
   uint8_t prefixId = 0;
 
 private:
+  void addParsingError(const char16_t *text, int32_t messageId, const Location &where, int32_t category);
+  bool expectPunctuation(char16_t c, uint32_t report, const char16_t *aroundHere, int32_t aroundId,
+                         const char16_t *afterHere, int32_t afterId);
+  void takeRepeatedPunctuation(char16_t c, const char16_t *text);
+
   std::unique_ptr<StyleSource> ownSource_; // the source of a value given as a text (setValueText)
   std::u16string lowerName_; // made on the first getLowerName
   bool lowerNameMade_ = false;

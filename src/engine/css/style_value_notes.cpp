@@ -161,4 +161,3 @@ void StyleObject::addNonStandardValueNote(const StyleToken &token, int32_t messa
   checker->addMessage(3, messageId, 16, 50, text, messageLocationOf(token));
 }
 
-ValueCheckCallback StyleChecker::propertyValueChecker(int32_t) const { return nullptr; }
