@@ -2,10 +2,12 @@
 // The message ids and numbers of the CSS text level: comments, strings, escapes, numbers and the value text check.
 #include <cstdint>
 
+#include "engine/markup/markup_ids.h"
+
 namespace css_text_ids {
 
 // Message categories.
-constexpr int32_t categoryGeneral = 16;
+constexpr int32_t categoryGeneral = markupids::categoryGeneral; // 16, named once in the id tables
 constexpr int32_t categoryLegacy = 42;
 constexpr int32_t categoryParsing = 59;
 
