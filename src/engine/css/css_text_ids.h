@@ -6,8 +6,7 @@
 
 namespace css_text_ids {
 
-// Message categories.
-constexpr int32_t categoryGeneral = markupids::categoryGeneral; // 16, named once in the id tables
+// Message categories (16 General is the markup checks' markupids::categoryGeneral).
 constexpr int32_t categoryLegacy = 42;
 constexpr int32_t categoryParsing = 59;
 
