@@ -15,6 +15,7 @@
 #include "base/location.h"
 #include "base/str_store.h"
 #include "base/str_store_ex.h"
+#include "engine/core/document_checkers.h"
 #include "engine/css/style_object.h"
 #include "engine/css/style_text.h"
 #include "engine/css/style_token.h"
@@ -167,9 +168,6 @@ public:
   bool extraInformation();
   // The value checker of a property, or null when it has none yet (the per-property dispatch stands here).
   ValueCheckCallback propertyValueChecker(int32_t propertyId) const;
-  // The invalid-value hint for a length unit written apart from its number ("If this value should be a length,
-  // ..."); whether it appended one.
-  bool appendMissingNumberHint(StrStore &text, StyleObject &object);
   // The message location of a token of a value (the rule of StyleObject::messageLocationOf).
   Location getTokenMessageLocation(const StyleObject *object, const StyleToken &token) const;
   // The typed tests of one token (options bit 0: record the value error in object and mark it accepted). The number
@@ -178,6 +176,12 @@ public:
   bool isStyleNumber(StyleObject *object, StyleToken &token, double *value, uint32_t *flags, uint32_t options);
   bool isStylePercentage(StyleObject *object, StyleToken &token, double *value, uint64_t *flags, uint32_t options);
   bool isStyleLength(StyleObject *object, StyleToken *token, uint32_t textStart, uint64_t *flags, uint32_t options);
+  // The answers of the core's style-sheet checker for values: an attribute value tested as a <length> (context flag
+  // 4: SVG length), a <percentage> or a url() value, one value and nothing after it (the other tests answer true
+  // until they are built); and whether a name is a known property (flag 2: the excluded names too).
+  bool checkCssValue(StyleSheetChecker::ValueTest test, std::u16string_view property, const StrStoreEx &value,
+                     uint32_t contextFlags);
+  bool isCssPropertyName(std::u16string_view name, uint32_t flags) const;
   int8_t extraInformationOption = -1; // -1 not read yet
 
   // --- the run state -----------------------------------------------------------------------------------------------
