@@ -33,6 +33,11 @@ public:
 
   void attachStructure(ValEngine &engine) override { styleCheckerOf(engine); }
 
+  bool checkCssValue(ValEngine &engine, ValueTest test, std::u16string_view property, const StrStoreEx &value,
+                     uint32_t contextFlags) override {
+    return styleCheckerOf(engine).checkCssValue(test, property, value, contextFlags);
+  }
+
   bool inlineStyleHasProperty(ValEngine &engine, const TagDisArray &tag, std::u16string_view name) override {
     if (!engine.styleChecker || !(tag.flags & TagDisArray::styleParsed)) return false;
     return engine.styleChecker->inlineStyleHasProperty(tag.inlineStyleSource, name);

@@ -14,6 +14,7 @@
 #include "engine/api/settings_flags.h"
 #include "engine/core/val_engine.h"
 #include "engine/css/style_checker.h"
+#include "engine/values/help_addresses.h"
 #include "engine/css/style_parse_args.h"
 #include "engine/css/style_sheet_model.h"
 #include "engine/css/style_sheet_text.h"
@@ -742,8 +743,9 @@ void StyleChecker::addInternalError(int32_t msgid, std::u16string_view prefix, c
   message.append(prefix.data(), static_cast<int64_t>(prefix.size()));
   const std::u16string detail = u16::fromUtf8(what ? what : "");
   message.appendText(detail.c_str());
-  message.appendWord(u"Please contact us at support@brindle.invalid if you believe that you've found a bug or need "
-                     u"assistance.");
+  message.appendWord(u"Please contact us at");
+  message.appendWord(values::helpAddress(values::HelpAddress::makerSupportEmail));
+  message.appendText(u" if you believe that you've found a bug or need assistance.");
   addMessage(1025, msgid, 16, 0, message, Location());
 }
 

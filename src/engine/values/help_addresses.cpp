@@ -46,6 +46,7 @@ constexpr HelpAddressRow addresses[] = {
     {HelpAddress::techniqueF24, u"https://www.w3.org/TR/WCAG20-TECHS/F24.html"},
     {HelpAddress::supportSite, u"https://caniuse.com"},
     {HelpAddress::cssReferenceProperties, u"https://developer.mozilla.org/en-US/docs/Web/CSS/Reference/Properties/"},
+    {HelpAddress::makerSupportEmail, u"support@tarnwick-works.example"},
 };
 
 constexpr bool inKeyOrder() {

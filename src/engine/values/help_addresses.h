@@ -44,6 +44,7 @@ enum class HelpAddress : uint8_t {
   techniqueF24,     // WCAG 2.0 failure F24
   supportSite,      // the browser-support site (its pages follow after a '/')
   cssReferenceProperties, // the CSS reference site's property pages (the property name follows directly)
+  makerSupportEmail,      // the maker's support e-mail address
 };
 
 // The address of key.
