@@ -643,7 +643,9 @@ void KZNodeClass::deleteChildren() noexcept {
 
 void KZNodeClass::freeKindData() noexcept {
   switch (kind) {
-  case kindText: NodeTextData::destroy(static_cast<NodeTextData *>(kindData)); break;
+  case kindText:
+    if (!(elementForm_ & inlineText)) NodeTextData::destroy(static_cast<NodeTextData *>(kindData));
+    break;
   case kindTextLines: delete static_cast<NodeTextLinesData *>(kindData); break;
   case kindElement:
     if (elementForm_ & compactElement)
@@ -657,6 +659,54 @@ void KZNodeClass::freeKindData() noexcept {
   kind = kindEmpty;
   isElement = 0;
   elementForm_ = 0;
+}
+
+// --- the inline form of single texts --------------------------------------------------------------------------------
+
+bool KZNodeClass::setInlineText(const StrStoreEx &text, bool final) {
+  if (text.attachments || text.runs || text.length != 1 || !(text.stateFlags & StrStoreEx::hasStartLocation))
+    return false;
+  const Location &at = text.startLocation;
+  if (at.length != 1 || at.line < 0 || at.line >= inlineLineLimit || at.column < 0 || at.column >= inlineColumnLimit)
+    return false;
+  const char16_t unit = text.c_str()[0];
+  // As in the short form, a text that may need decoding keeps a block.
+  if (!final && unit == u'&') return false;
+  const auto place = static_cast<uint32_t>(at.line) << inlineColumnBits | static_cast<uint32_t>(at.column);
+  freeKindData();
+  inlineUnits_[0] = unit;
+  inlineUnits_[1] = u'\0';
+  inlineUnits_[2] = static_cast<char16_t>(place & 0xFFFF);
+  inlineUnits_[3] = static_cast<char16_t>(place >> 16);
+  kind = kindText;
+  elementForm_ = inlineText;
+  return true;
+}
+
+int32_t KZNodeClass::inlineLine() const {
+  const uint32_t place = uint32_t{inlineUnits_[2]} | uint32_t{inlineUnits_[3]} << 16;
+  return static_cast<int32_t>(place >> inlineColumnBits);
+}
+
+int32_t KZNodeClass::inlineColumn() const {
+  const uint32_t place = uint32_t{inlineUnits_[2]} | uint32_t{inlineUnits_[3]} << 16;
+  return static_cast<int32_t>(place & (inlineColumnLimit - 1));
+}
+
+NodeTextData *KZNodeClass::expandText() const {
+  auto *self = const_cast<KZNodeClass *>(this);
+  StrStoreEx text;
+  getLocatedText(text);
+  NodeTextData *data = NodeTextData::make(text, true);
+  self->elementForm_ = 0;
+  self->kindData = data;
+  return data;
+}
+
+std::u16string_view KZNodeClass::rawTextView() const {
+  if (kind != kindText) return {};
+  if (elementForm_ & inlineText) return {inlineUnits_, 1};
+  return static_cast<const NodeTextData *>(kindData)->rawView();
 }
 
 // --- the compact form of elements -----------------------------------------------------------------------------------
@@ -941,13 +991,14 @@ KZNodeClass *KZNodeClass::getOrAddChildElement(const char16_t *name, uint32_t op
 
 void KZNodeClass::setText(const StrStoreEx *text, uint32_t options) {
   // The new data is made before the old is freed, as the text may belong to the kind data that it replaces.
-  setTextData(text ? NodeTextData::make(*text, false) : NodeTextData::make(StrStoreEx(), false));
+  if (!text || !setInlineText(*text, false))
+    setTextData(text ? NodeTextData::make(*text, false) : NodeTextData::make(StrStoreEx(), false));
   if (options & 0x20) flags |= significant;
   if (options & 1) {
     flags |= comment;
     if (options & 2) {
       flags |= commentWithMarkup;
-      if (textData()->rawView().starts_with(u"!--#")) flags |= significant;
+      if (rawTextView().starts_with(u"!--#")) flags |= significant;
     }
   }
   if (options & 4) flags |= markupText;
@@ -957,7 +1008,9 @@ void KZNodeClass::setText(const StrStoreEx *text, uint32_t options) {
   }
 }
 
-void KZNodeClass::setRawText(StrStoreEx &&text, bool final) { setTextData(NodeTextData::make(std::move(text), final)); }
+void KZNodeClass::setRawText(StrStoreEx &&text, bool final) {
+  if (!setInlineText(text, final)) setTextData(NodeTextData::make(std::move(text), final));
+}
 
 void KZNodeClass::setTextData(NodeTextData *data) {
   freeKindData();
@@ -1170,9 +1223,9 @@ void KZNodeClass::copyOwnData(const KZNodeClass &source) {
   }
   case kindTextLines: textLinesData()->copyFrom(*source.textLinesData()); break;
   case kindText:
-    if (source.textData()->hasRaw()) {
+    if (source.hasRawText()) {
       StrStoreEx raw;
-      source.textData()->copyRawText(raw);
+      source.getLocatedText(raw);
       setRawText(std::move(raw), false);
     }
     break;
@@ -1226,10 +1279,8 @@ bool KZNodeClass::equals(const KZNodeClass &other) const {
   if (kind != other.kind) return false;
   switch (kind) {
   case kindText: {
-    const NodeTextData &a = *textData();
-    const NodeTextData &b = *other.textData();
-    if (!a.hasRaw() || !b.hasRaw()) return !a.hasRaw() && !b.hasRaw();
-    return a.rawView() == b.rawView();
+    if (!hasRawText() || !other.hasRawText()) return !hasRawText() && !other.hasRawText();
+    return rawTextView() == other.rawTextView();
   }
   case kindTextLines: return textLinesData()->sameLines(*other.textLinesData());
   case kindElement: {
@@ -1270,7 +1321,7 @@ void KZNodeClass::shrinkOwnData() {
   if (ErrorInfo *errors = this->errors(); errors && errors->text) errors->text->shrinkToFit();
   switch (kind) {
   case kindText:
-    textData()->shrinkToFit();
+    if (!(elementForm_ & inlineText)) textData()->shrinkToFit();
     break;
   case kindTextLines:
     if (textLinesData()->store) textLinesData()->store->shrinkToFit();

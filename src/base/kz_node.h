@@ -455,7 +455,13 @@ public:
 
   NodeChildren children; // owned: deleted with the node
   KZNodeClass *parent = nullptr;           // not owned; null for a root
-  void *kindData = nullptr; // owned: the data of the kind (see textData, textLines, elementData), freed as its type
+  union {
+    // owned: the data of the kind (see textData, textLines, elementData), freed as its type
+    void *kindData = nullptr;
+    // a single text of one located unit in the inline form (see inlineText): the unit, its terminator and the
+    // packed place of the unit (low half first)
+    char16_t inlineUnits_[4];
+  };
   int32_t indexInParent = -1;
   uint16_t flags = 0; // bits of flags_t and the tree's users' own bits, all below 0x10000
   uint8_t kind = kindEmpty;
@@ -463,7 +469,7 @@ public:
 
 private:
   uint8_t hasRarePart_ : 1 = 0; // the part of rare fields was made (it lies in a table beside the tree)
-  uint8_t elementForm_ : 2 = 0; // bits of the element's form (compactElement, compactRarePart)
+  uint8_t elementForm_ : 2 = 0; // bits of the kind data's form (compactElement, compactRarePart; inlineText)
 
 public:
   // An empty node: index -1, kind 0, everything else null or zero.
@@ -475,10 +481,17 @@ public:
 
   // --- kind data -------------------------------------------------------------------------------------------------
 
-  // The kind data, typed; null when the node is of another kind.
+  // The kind data, typed; null when the node is of another kind. A single text in the inline form is moved into a
+  // NodeTextData first (which keeps its text and place): readers use rawTextView and getLocatedText instead.
   NodeTextData *textData() const {
-    return kind == kindText ? static_cast<NodeTextData *>(kindData) : nullptr;
+    if (kind != kindText) return nullptr;
+    return elementForm_ & inlineText ? expandText() : static_cast<NodeTextData *>(kindData);
   }
+  // A single text's raw text (empty for other kinds and when none was set); its terminator follows it. The view
+  // lasts until the node's text changes.
+  std::u16string_view rawTextView() const;
+  // Whether the node is a single text with a raw text set.
+  bool hasRawText() const { return kind == kindText && (elementForm_ & inlineText || textData()->hasRaw()); }
   // Text lines as a FileStore, made from the compact form on first use (see NodeTextLinesData); textLinesData
   // reads the lines in either form without making it.
   FileStore *textLines() const;
@@ -881,5 +894,21 @@ private:
   NodeElementData *expandElement() const;
   // Frees the kind data and makes the node a single text holding data (owned from then on).
   void setTextData(NodeTextData *data);
+  // The inline form of a single text: one unit located on one line, held in the kind data's word itself instead of
+  // a NodeTextData (a document's structure tree makes one for every line break between tags and every one-character
+  // text). It gives the answers of the short form it stands for: a final raw text whose start location is
+  // {1, line, column}, without runs. The place is packed in 32 bits: the line above, the column in the low bits.
+  static constexpr uint8_t inlineText = 1; // bit of elementForm_ for a single text
+  static constexpr uint32_t inlineColumnBits = 10;
+  static constexpr int64_t inlineLineLimit = int64_t{1} << (32 - inlineColumnBits);
+  static constexpr int64_t inlineColumnLimit = int64_t{1} << inlineColumnBits;
+  // Makes the node a single text in the inline form when text fits it (final: the text needs no decoding); false,
+  // changing nothing, when it does not.
+  bool setInlineText(const StrStoreEx &text, bool final);
+  // The inline form's place, unpacked.
+  int32_t inlineLine() const;
+  int32_t inlineColumn() const;
+  // Moves an inline text into a NodeTextData and returns it.
+  NodeTextData *expandText() const;
 };
 static_assert(sizeof(KZNodeClass) == 32, "the structure tree makes one per element and text");

@@ -729,7 +729,7 @@ bool KZNodeClass::hasTextContent(uint32_t options) const {
 
 bool KZNodeClass::isWhitespaceText() const {
   if (kind == kindText) {
-    const std::u16string_view raw = textData()->rawView();
+    const std::u16string_view raw = rawTextView();
     return !raw.empty() && std::all_of(raw.begin(), raw.end(), [](char16_t c) { return u16::isSpace(c); });
   }
   if (kind == kindTextLines) {
@@ -752,11 +752,11 @@ bool KZNodeClass::beginsWithLineBreak() const {
   }
   if (kind == kindText) {
     // Unit 1 lies on the line of unit 0 unless a run of its own puts it elsewhere.
-    const NodeTextData &data = *textData();
-    const std::u16string_view view = data.rawView();
-    if (view.size() < 2 || view[0] != u' ' || !data.mayHaveRunAtUnitOne()) return false;
+    // An inline text holds one unit.
+    const std::u16string_view view = rawTextView();
+    if (view.size() < 2 || view[0] != u' ' || !textData()->mayHaveRunAtUnitOne()) return false;
     StrStoreEx raw;
-    data.copyRawText(raw);
+    getLocatedText(raw);
     Location first, second;
     raw.getLocation(first, int64_t{0}, StrStoreEx::locationOfRun);
     raw.getLocation(second, int64_t{1}, StrStoreEx::locationOfRun);
@@ -846,7 +846,7 @@ bool KZNodeClass::nameMatches(const void *name, uint32_t options) const {
 void KZNodeClass::getPlainText(StrStore &out) const {
   out.clear();
   if (kind == kindText) {
-    const std::u16string_view raw = textData()->rawView();
+    const std::u16string_view raw = rawTextView();
     out.appendChars(raw.data(), raw.size());
   } else if (kind == kindTextLines) {
     const NodeTextLinesData &lines = *textLinesData();
@@ -864,13 +864,21 @@ void KZNodeClass::getPlainText(StrStore &out) const {
 void KZNodeClass::getLocatedText(StrStoreEx &out) const {
   out.clear();
   if (kind == kindText) {
-    textData()->copyRawText(out);
+    if (elementForm_ & inlineText) {
+      out.clear(true);
+      out.setStringAndStringLength(inlineUnits_, 1);
+      out.startLocation = Location{1, inlineLine(), inlineColumn()};
+      out.stateFlags = static_cast<uint8_t>(out.stateFlags | StrStoreEx::hasStartLocation);
+    } else {
+      textData()->copyRawText(out);
+    }
   } else if (kind == kindTextLines) {
     textLinesData()->getTextWithLoc(out);
   }
 }
 
 std::u16string_view KZNodeClass::getDecodedText() const {
+  if (kind == kindText && (elementForm_ & inlineText)) return rawTextView(); // final: no decoding
   NodeTextData *data = textData();
   return data ? data->decodedView() : std::u16string_view();
 }
@@ -978,7 +986,7 @@ void KZNodeClass::getLocation(Location &out) const {
   }
   if (kind == kindText) {
     StrStoreEx raw;
-    textData()->copyRawText(raw);
+    getLocatedText(raw);
     if (!raw.hasLocationData()) return;
     uint64_t i = 0;
     while (i < raw.length && u16::isSpace(raw.c_str()[i])) ++i;
