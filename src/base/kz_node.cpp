@@ -644,7 +644,7 @@ void KZNodeClass::deleteChildren() noexcept {
 void KZNodeClass::freeKindData() noexcept {
   switch (kind) {
   case kindText:
-    if (!(elementForm_ & inlineText)) NodeTextData::destroy(static_cast<NodeTextData *>(kindData));
+    if (elementForm_ == textInBlock) NodeTextData::destroy(static_cast<NodeTextData *>(kindData));
     break;
   case kindTextLines: delete static_cast<NodeTextLinesData *>(kindData); break;
   case kindElement:
@@ -661,36 +661,83 @@ void KZNodeClass::freeKindData() noexcept {
   elementForm_ = 0;
 }
 
-// --- the inline form of single texts --------------------------------------------------------------------------------
+// --- single texts kept in the node's word --------------------------------------------------------------------------
 
-bool KZNodeClass::setInlineText(const StrStoreEx &text, bool final) {
-  if (text.attachments || text.runs || text.length != 1 || !(text.stateFlags & StrStoreEx::hasStartLocation))
-    return false;
+namespace {
+
+// The units of every blank-line text (KZNodeClass::blankCountLimit of them): a space for the line break and up to
+// blankUnitCount - 1 spaces after it, read from the end so that the terminator follows.
+constexpr uint64_t blankUnitCount = 256;
+struct BlankUnits {
+  char16_t units[blankUnitCount + 1];
+  constexpr BlankUnits() : units() {
+    for (uint64_t i = 0; i < blankUnitCount; ++i) units[i] = u' ';
+    units[blankUnitCount] = u'\0';
+  }
+};
+constexpr BlankUnits blankUnits;
+
+} // namespace
+
+bool KZNodeClass::setTextInWord(const StrStoreEx &text, bool final) {
+  if (text.attachments || text.length == 0 || !(text.stateFlags & StrStoreEx::hasStartLocation)) return false;
   const Location &at = text.startLocation;
-  if (at.length != 1 || at.line < 0 || at.line >= inlineLineLimit || at.column < 0 || at.column >= inlineColumnLimit)
-    return false;
-  const char16_t unit = text.c_str()[0];
-  // As in the short form, a text that may need decoding keeps a block.
-  if (!final && unit == u'&') return false;
-  const auto place = static_cast<uint32_t>(at.line) << inlineColumnBits | static_cast<uint32_t>(at.column);
+  if (at.length != 1 || at.line < 0 || at.column < 0) return false;
+  const std::u16string_view units = text.view();
+  uint64_t word = 0;
+  uint8_t form = textInBlock;
+  if (!text.runs) {
+    // As in the short form, a text that may need decoding keeps a block.
+    if (units.size() != 1 || at.line >= unitLineLimit || at.column >= unitColumnLimit || (!final && units[0] == u'&'))
+      return false;
+    const auto place = static_cast<uint64_t>(at.line) << unitColumnBits | static_cast<uint64_t>(at.column);
+    word = uint64_t{units[0]} | place << 32; // the unit, its terminator, the place
+    form = textUnitInWord;
+  } else {
+    const LocationRuns &runs = *text.runs;
+    const uint64_t blanks = units.size() - 1;
+    if (blanks == 0 || blanks >= blankCountLimit || at.line >= blankLineLimit || at.column >= blankColumnLimit ||
+        runs.count() != 1 || runs[0].position != 1 || runs.extent() != 2)
+      return false;
+    const Location &next = runs[0].location;
+    if (next.length != static_cast<int64_t>(blanks) || next.line != at.line + 1 || next.column != 1) return false;
+    if (units.find_first_not_of(u' ') != std::u16string_view::npos) return false;
+    word = blanks | static_cast<uint64_t>(at.column) << blankCountBits |
+           static_cast<uint64_t>(at.line) << (blankCountBits + blankColumnBits);
+    form = textBlankLine;
+  }
   freeKindData();
-  inlineUnits_[0] = unit;
-  inlineUnits_[1] = u'\0';
-  inlineUnits_[2] = static_cast<char16_t>(place & 0xFFFF);
-  inlineUnits_[3] = static_cast<char16_t>(place >> 16);
+  setTextWord(word);
   kind = kindText;
-  elementForm_ = inlineText;
+  elementForm_ = form;
   return true;
 }
 
-int32_t KZNodeClass::inlineLine() const {
-  const uint32_t place = uint32_t{inlineUnits_[2]} | uint32_t{inlineUnits_[3]} << 16;
-  return static_cast<int32_t>(place >> inlineColumnBits);
+uint64_t KZNodeClass::textWord() const {
+  return uint64_t{inlineUnits_[0]} | uint64_t{inlineUnits_[1]} << 16 | uint64_t{inlineUnits_[2]} << 32 |
+         uint64_t{inlineUnits_[3]} << 48;
 }
 
-int32_t KZNodeClass::inlineColumn() const {
-  const uint32_t place = uint32_t{inlineUnits_[2]} | uint32_t{inlineUnits_[3]} << 16;
-  return static_cast<int32_t>(place & (inlineColumnLimit - 1));
+void KZNodeClass::setTextWord(uint64_t word) {
+  for (char16_t &part : inlineUnits_) {
+    part = static_cast<char16_t>(word & 0xFFFF);
+    word >>= 16;
+  }
+}
+
+Location KZNodeClass::wordTextStart() const {
+  const uint64_t word = textWord();
+  if (elementForm_ == textUnitInWord) {
+    const uint64_t place = word >> 32;
+    return Location{1, static_cast<int64_t>(place >> unitColumnBits),
+                    static_cast<int64_t>(place & (unitColumnLimit - 1))};
+  }
+  return Location{1, static_cast<int64_t>(word >> (blankCountBits + blankColumnBits)),
+                  static_cast<int64_t>(word >> blankCountBits & (blankColumnLimit - 1))};
+}
+
+uint64_t KZNodeClass::wordTextLength() const {
+  return elementForm_ == textUnitInWord ? 1 : (textWord() & (blankCountLimit - 1)) + 1;
 }
 
 NodeTextData *KZNodeClass::expandText() const {
@@ -698,15 +745,27 @@ NodeTextData *KZNodeClass::expandText() const {
   StrStoreEx text;
   getLocatedText(text);
   NodeTextData *data = NodeTextData::make(text, true);
-  self->elementForm_ = 0;
+  self->elementForm_ = textInBlock;
   self->kindData = data;
   return data;
 }
 
+bool KZNodeClass::textMayHaveRunAtUnitOne() const {
+  if (elementForm_ == textInBlock) return textData()->mayHaveRunAtUnitOne();
+  return elementForm_ == textBlankLine;
+}
+
 std::u16string_view KZNodeClass::rawTextView() const {
   if (kind != kindText) return {};
-  if (elementForm_ & inlineText) return {inlineUnits_, 1};
-  return static_cast<const NodeTextData *>(kindData)->rawView();
+  switch (elementForm_) {
+  case textUnitInWord: return {inlineUnits_, 1};
+  case textBlankLine: {
+    static_assert(blankUnitCount == blankCountLimit);
+    const uint64_t length = wordTextLength();
+    return {blankUnits.units + blankUnitCount - length, length};
+  }
+  default: return static_cast<const NodeTextData *>(kindData)->rawView();
+  }
 }
 
 // --- the compact form of elements -----------------------------------------------------------------------------------
@@ -991,7 +1050,7 @@ KZNodeClass *KZNodeClass::getOrAddChildElement(const char16_t *name, uint32_t op
 
 void KZNodeClass::setText(const StrStoreEx *text, uint32_t options) {
   // The new data is made before the old is freed, as the text may belong to the kind data that it replaces.
-  if (!text || !setInlineText(*text, false))
+  if (!text || !setTextInWord(*text, false))
     setTextData(text ? NodeTextData::make(*text, false) : NodeTextData::make(StrStoreEx(), false));
   if (options & 0x20) flags |= significant;
   if (options & 1) {
@@ -1009,7 +1068,7 @@ void KZNodeClass::setText(const StrStoreEx *text, uint32_t options) {
 }
 
 void KZNodeClass::setRawText(StrStoreEx &&text, bool final) {
-  if (!setInlineText(text, final)) setTextData(NodeTextData::make(std::move(text), final));
+  if (!setTextInWord(text, final)) setTextData(NodeTextData::make(std::move(text), final));
 }
 
 void KZNodeClass::setTextData(NodeTextData *data) {
@@ -1321,7 +1380,7 @@ void KZNodeClass::shrinkOwnData() {
   if (ErrorInfo *errors = this->errors(); errors && errors->text) errors->text->shrinkToFit();
   switch (kind) {
   case kindText:
-    if (!(elementForm_ & inlineText)) textData()->shrinkToFit();
+    if (elementForm_ == textInBlock) textData()->shrinkToFit();
     break;
   case kindTextLines:
     if (textLinesData()->store) textLinesData()->store->shrinkToFit();

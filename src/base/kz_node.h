@@ -458,8 +458,7 @@ public:
   union {
     // owned: the data of the kind (see textData, textLines, elementData), freed as its type
     void *kindData = nullptr;
-    // a single text of one located unit in the inline form (see inlineText): the unit, its terminator and the
-    // packed place of the unit (low half first)
+    // a single text kept in the word itself (see setTextInWord), in 16-bit parts
     char16_t inlineUnits_[4];
   };
   int32_t indexInParent = -1;
@@ -469,7 +468,7 @@ public:
 
 private:
   uint8_t hasRarePart_ : 1 = 0; // the part of rare fields was made (it lies in a table beside the tree)
-  uint8_t elementForm_ : 2 = 0; // bits of the kind data's form (compactElement, compactRarePart; inlineText)
+  uint8_t elementForm_ : 2 = 0; // the kind data's form: bits compactElement, compactRarePart; a text's textForm_t
 
 public:
   // An empty node: index -1, kind 0, everything else null or zero.
@@ -481,17 +480,18 @@ public:
 
   // --- kind data -------------------------------------------------------------------------------------------------
 
-  // The kind data, typed; null when the node is of another kind. A single text in the inline form is moved into a
-  // NodeTextData first (which keeps its text and place): readers use rawTextView and getLocatedText instead.
+  // The kind data, typed; null when the node is of another kind. A single text kept in the node's word (see
+  // setTextInWord) is moved into a NodeTextData first, which keeps its text and places: readers use rawTextView and
+  // getLocatedText instead.
   NodeTextData *textData() const {
     if (kind != kindText) return nullptr;
-    return elementForm_ & inlineText ? expandText() : static_cast<NodeTextData *>(kindData);
+    return elementForm_ != textInBlock ? expandText() : static_cast<NodeTextData *>(kindData);
   }
   // A single text's raw text (empty for other kinds and when none was set); its terminator follows it. The view
   // lasts until the node's text changes.
   std::u16string_view rawTextView() const;
   // Whether the node is a single text with a raw text set.
-  bool hasRawText() const { return kind == kindText && (elementForm_ & inlineText || textData()->hasRaw()); }
+  bool hasRawText() const { return kind == kindText && (elementForm_ != textInBlock || textData()->hasRaw()); }
   // Text lines as a FileStore, made from the compact form on first use (see NodeTextLinesData); textLinesData
   // reads the lines in either form without making it.
   FileStore *textLines() const;
@@ -894,21 +894,36 @@ private:
   NodeElementData *expandElement() const;
   // Frees the kind data and makes the node a single text holding data (owned from then on).
   void setTextData(NodeTextData *data);
-  // The inline form of a single text: one unit located on one line, held in the kind data's word itself instead of
-  // a NodeTextData (a document's structure tree makes one for every line break between tags and every one-character
-  // text). It gives the answers of the short form it stands for: a final raw text whose start location is
-  // {1, line, column}, without runs. The place is packed in 32 bits: the line above, the column in the low bits.
-  static constexpr uint8_t inlineText = 1; // bit of elementForm_ for a single text
-  static constexpr uint32_t inlineColumnBits = 10;
-  static constexpr int64_t inlineLineLimit = int64_t{1} << (32 - inlineColumnBits);
-  static constexpr int64_t inlineColumnLimit = int64_t{1} << inlineColumnBits;
-  // Makes the node a single text in the inline form when text fits it (final: the text needs no decoding); false,
-  // changing nothing, when it does not.
-  bool setInlineText(const StrStoreEx &text, bool final);
-  // The inline form's place, unpacked.
-  int32_t inlineLine() const;
-  int32_t inlineColumn() const;
-  // Moves an inline text into a NodeTextData and returns it.
+  // The forms of a single text (elementForm_ of a text node). Two shapes of text that a document's structure tree
+  // makes by the hundred thousand are kept in the kind data's word itself instead of a NodeTextData; each gives the
+  // answers of the short form it stands for (a final raw text, its places as given):
+  // - textUnitInWord: one unit located on one line (start location {1, line, column}, no runs), as every
+  //   one-character text and every line break between tags that the next line does not continue. The word holds
+  //   the unit, its terminator and the place packed in 32 bits (the column in the low unitColumnBits bits).
+  // - textBlankLine: a line break read as a space (start location {1, line, column}) followed by n spaces from the
+  //   start of the next line (one run at unit 1: {n, line + 1, 1}), as the indentation between tags. The units are
+  //   read from a static text of spaces; the word holds n (8 bits), the column (25 bits) and the line (30 bits).
+  enum textForm_t : uint8_t { textInBlock = 0, textUnitInWord = 1, textBlankLine = 2 };
+  static constexpr uint32_t unitColumnBits = 10;
+  static constexpr int64_t unitLineLimit = int64_t{1} << (32 - unitColumnBits);
+  static constexpr int64_t unitColumnLimit = int64_t{1} << unitColumnBits;
+  static constexpr uint32_t blankCountBits = 8;
+  static constexpr uint32_t blankColumnBits = 25;
+  static constexpr int64_t blankLineLimit = (int64_t{1} << (64 - blankCountBits - blankColumnBits)) - 1;
+  static constexpr int64_t blankColumnLimit = int64_t{1} << blankColumnBits;
+  static constexpr uint64_t blankCountLimit = uint64_t{1} << blankCountBits;
+  // Makes the node a single text kept in its word when text has one of those shapes (final: the text needs no
+  // decoding); false, changing nothing, when it has not.
+  bool setTextInWord(const StrStoreEx &text, bool final);
+  // The word as one number and its parts.
+  uint64_t textWord() const;
+  void setTextWord(uint64_t word);
+  // Where the text kept in the word begins (unit 0), and its unit count.
+  Location wordTextStart() const;
+  uint64_t wordTextLength() const;
+  // Moves a text kept in the word into a NodeTextData and returns it.
   NodeTextData *expandText() const;
+  // False when unit 1 of a single text lies where counting on from unit 0 puts it (NodeTextData::mayHaveRunAtUnitOne).
+  bool textMayHaveRunAtUnitOne() const;
 };
 static_assert(sizeof(KZNodeClass) == 32, "the structure tree makes one per element and text");

@@ -752,9 +752,8 @@ bool KZNodeClass::beginsWithLineBreak() const {
   }
   if (kind == kindText) {
     // Unit 1 lies on the line of unit 0 unless a run of its own puts it elsewhere.
-    // An inline text holds one unit.
     const std::u16string_view view = rawTextView();
-    if (view.size() < 2 || view[0] != u' ' || !textData()->mayHaveRunAtUnitOne()) return false;
+    if (view.size() < 2 || view[0] != u' ' || !textMayHaveRunAtUnitOne()) return false;
     StrStoreEx raw;
     getLocatedText(raw);
     Location first, second;
@@ -864,11 +863,16 @@ void KZNodeClass::getPlainText(StrStore &out) const {
 void KZNodeClass::getLocatedText(StrStoreEx &out) const {
   out.clear();
   if (kind == kindText) {
-    if (elementForm_ & inlineText) {
+    if (elementForm_ != textInBlock) {
+      // As the short form gives it back.
       out.clear(true);
-      out.setStringAndStringLength(inlineUnits_, 1);
-      out.startLocation = Location{1, inlineLine(), inlineColumn()};
+      const std::u16string_view units = rawTextView();
+      out.setStringAndStringLength(units.data(), units.size());
+      const Location start = wordTextStart();
+      out.startLocation = start;
       out.stateFlags = static_cast<uint8_t>(out.stateFlags | StrStoreEx::hasStartLocation);
+      if (elementForm_ == textBlankLine)
+        out.setLocationAt(1, Location{static_cast<int64_t>(units.size() - 1), start.line + 1, 1});
     } else {
       textData()->copyRawText(out);
     }
@@ -878,7 +882,7 @@ void KZNodeClass::getLocatedText(StrStoreEx &out) const {
 }
 
 std::u16string_view KZNodeClass::getDecodedText() const {
-  if (kind == kindText && (elementForm_ & inlineText)) return rawTextView(); // final: no decoding
+  if (kind == kindText && elementForm_ != textInBlock) return rawTextView(); // final: no decoding
   NodeTextData *data = textData();
   return data ? data->decodedView() : std::u16string_view();
 }

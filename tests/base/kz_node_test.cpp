@@ -224,6 +224,12 @@ TEST(KZNode, TextsReadBackAsGivenInEveryForm) {
   three.append(located(u"c", 6, 2));
   StrStoreEx farRun = located(u" ", 7, 10);
   farRun.append(located(u"next", int64_t{1} << 40, 1));
+  // The line break read as a space, then the next line's indentation.
+  const auto lineBreakThen = [](const char16_t *next, int64_t line, int64_t column) {
+    StrStoreEx text = located(u" ", 9, 16, 1);
+    text.append(located(next, line, column, static_cast<int64_t>(std::u16string_view(next).size())));
+    return text;
+  };
   StrStoreEx unlocated;
   unlocated.setString(u" plain ");
   struct Case {
@@ -243,6 +249,12 @@ TEST(KZNode, TextsReadBackAsGivenInEveryForm) {
       {u"one unit at a later column", located(u"y", 1, 1024, 1), u"y", false, false},
       {u"one unit at line 0 and column 0", located(u"y", 0, 0, 1), u"y", false, false},
       {u"one ampersand", located(u"&", 7, 3, 1), u"&", false, true},
+      {u"indentation after a line break", lineBreakThen(u"   ", 10, 1), u"    ", true, false},
+      {u"one space after a line break", lineBreakThen(u" ", 10, 1), u"  ", true, false},
+      {u"tabs after a line break", lineBreakThen(u"\t\t", 10, 1), u" \t\t", true, false},
+      {u"indentation not from the line's start", lineBreakThen(u"  ", 10, 3), u"   ", true, false},
+      {u"indentation two lines down", lineBreakThen(u"  ", 11, 1), u"   ", true, false},
+      {u"text after a line break", lineBreakThen(u" x", 10, 1), u"  x", true, false},
       {u"spaces first", located(u"  two words "), u"  two words ", false, false},
       {u"no places", std::move(unlocated), u" plain ", false, false},
       {u"reference", located(u"a &amp; b"), u"a & b", false, true},
@@ -288,7 +300,7 @@ TEST(KZNode, TextsReadBackAsGivenInEveryForm) {
       read->getLocation(got);
       EXPECT_EQ(got, expected);
       EXPECT_EQ(read->getDecodedText(), c.decoded);
-      EXPECT_EQ(read->hasTextContent(0), c.decoded.find_first_not_of(u" ") != std::u16string::npos);
+      EXPECT_EQ(read->hasTextContent(0), c.decoded.find_first_not_of(u" \t\r\n") != std::u16string::npos);
       EXPECT_EQ(read->isWhitespaceText(), c.text.isAllWhitespace());
       EXPECT_EQ(read->beginsWithLineBreak(), c.lineBreak);
       EXPECT_TRUE(read->equals(*node));
