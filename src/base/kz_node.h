@@ -4,7 +4,9 @@
 //
 // A node has a kind and the data of that kind:
 // - empty (0): no data; a fresh node, or the root that holds the nodes of a file read as children;
-// - single text (1): a located raw text and a state word, in a short form for a text on one line (NodeTextData);
+// - single text (1): a located raw text and a state word, in a short form for a text on one line (NodeTextData), or
+//   for the two commonest shapes of a document's texts (one unit; a line break and the next line's indentation) in
+//   the kind data's word itself (see textForm_t);
 // - text lines (2): a FileStore holding text, a comment or CDATA that spans several source lines; white space
 //   between elements as the reader finds it is kept in a compact form until a caller asks for the FileStore
 //   (NodeTextLinesData);
@@ -101,7 +103,8 @@ struct NodeNamespace {
 // - Short form: the places and the units (terminated) follow the record in the same block: the place of the first
 //   unit and the runs (the places of later units, see base/location_runs.h) in 32-bit fields. A document's structure
 //   tree makes one text node per text run, nearly all of them without a reference, so this is the form of nearly every
-//   text: one block of 20 bytes, 16 per run and the units.
+//   text that its node does not keep in its word (KZNodeClass::textForm_t): one block of 20 bytes, 16 per run and
+//   the units.
 // - Full form: a located string of its own with a cache of its decoded text, for texts the short form cannot hold:
 //   those with attachments, places beyond 32 bits, more than maxShortRuns runs, runs whose extent is not the last
 //   run's, and texts holding '&' that are read by the value rule (the decoded text is kept).
