@@ -643,7 +643,9 @@ void KZNodeClass::deleteChildren() noexcept {
 
 void KZNodeClass::freeKindData() noexcept {
   switch (kind) {
-  case kindText: NodeTextData::destroy(static_cast<NodeTextData *>(kindData)); break;
+  case kindText:
+    if (elementForm_ == textInBlock) NodeTextData::destroy(static_cast<NodeTextData *>(kindData));
+    break;
   case kindTextLines: delete static_cast<NodeTextLinesData *>(kindData); break;
   case kindElement:
     if (elementForm_ & compactElement)
@@ -657,6 +659,113 @@ void KZNodeClass::freeKindData() noexcept {
   kind = kindEmpty;
   isElement = 0;
   elementForm_ = 0;
+}
+
+// --- single texts kept in the node's word --------------------------------------------------------------------------
+
+namespace {
+
+// The units of every blank-line text (KZNodeClass::blankCountLimit of them): a space for the line break and up to
+// blankUnitCount - 1 spaces after it, read from the end so that the terminator follows.
+constexpr uint64_t blankUnitCount = 256;
+struct BlankUnits {
+  char16_t units[blankUnitCount + 1];
+  constexpr BlankUnits() : units() {
+    for (uint64_t i = 0; i < blankUnitCount; ++i) units[i] = u' ';
+    units[blankUnitCount] = u'\0';
+  }
+};
+constexpr BlankUnits blankUnits;
+
+} // namespace
+
+bool KZNodeClass::setTextInWord(const StrStoreEx &text, bool final) {
+  if (text.attachments || text.length == 0 || !(text.stateFlags & StrStoreEx::hasStartLocation)) return false;
+  const Location &at = text.startLocation;
+  if (at.length != 1 || at.line < 0 || at.column < 0) return false;
+  const std::u16string_view units = text.view();
+  uint64_t word = 0;
+  uint8_t form = textInBlock;
+  if (!text.runs) {
+    // As in the short form, a text that may need decoding keeps a block.
+    if (units.size() != 1 || at.line >= unitLineLimit || at.column >= unitColumnLimit || (!final && units[0] == u'&'))
+      return false;
+    const auto place = static_cast<uint64_t>(at.line) << unitColumnBits | static_cast<uint64_t>(at.column);
+    word = uint64_t{units[0]} | place << 32; // the unit, its terminator, the place
+    form = textUnitInWord;
+  } else {
+    const LocationRuns &runs = *text.runs;
+    const uint64_t blanks = units.size() - 1;
+    if (blanks == 0 || blanks >= blankCountLimit || at.line >= blankLineLimit || at.column >= blankColumnLimit ||
+        runs.count() != 1 || runs[0].position != 1 || runs.extent() != 2)
+      return false;
+    const Location &next = runs[0].location;
+    if (next.length != static_cast<int64_t>(blanks) || next.line != at.line + 1 || next.column != 1) return false;
+    if (units.find_first_not_of(u' ') != std::u16string_view::npos) return false;
+    word = blanks | static_cast<uint64_t>(at.column) << blankCountBits |
+           static_cast<uint64_t>(at.line) << (blankCountBits + blankColumnBits);
+    form = textBlankLine;
+  }
+  freeKindData();
+  setTextWord(word);
+  kind = kindText;
+  elementForm_ = form;
+  return true;
+}
+
+uint64_t KZNodeClass::textWord() const {
+  return uint64_t{inlineUnits_[0]} | uint64_t{inlineUnits_[1]} << 16 | uint64_t{inlineUnits_[2]} << 32 |
+         uint64_t{inlineUnits_[3]} << 48;
+}
+
+void KZNodeClass::setTextWord(uint64_t word) {
+  for (char16_t &part : inlineUnits_) {
+    part = static_cast<char16_t>(word & 0xFFFF);
+    word >>= 16;
+  }
+}
+
+Location KZNodeClass::wordTextStart() const {
+  const uint64_t word = textWord();
+  if (elementForm_ == textUnitInWord) {
+    const uint64_t place = word >> 32;
+    return Location{1, static_cast<int64_t>(place >> unitColumnBits),
+                    static_cast<int64_t>(place & (unitColumnLimit - 1))};
+  }
+  return Location{1, static_cast<int64_t>(word >> (blankCountBits + blankColumnBits)),
+                  static_cast<int64_t>(word >> blankCountBits & (blankColumnLimit - 1))};
+}
+
+uint64_t KZNodeClass::wordTextLength() const {
+  return elementForm_ == textUnitInWord ? 1 : (textWord() & (blankCountLimit - 1)) + 1;
+}
+
+NodeTextData *KZNodeClass::expandText() const {
+  auto *self = const_cast<KZNodeClass *>(this);
+  StrStoreEx text;
+  getLocatedText(text);
+  NodeTextData *data = NodeTextData::make(text, true);
+  self->elementForm_ = textInBlock;
+  self->kindData = data;
+  return data;
+}
+
+bool KZNodeClass::textMayHaveRunAtUnitOne() const {
+  if (elementForm_ == textInBlock) return textData()->mayHaveRunAtUnitOne();
+  return elementForm_ == textBlankLine;
+}
+
+std::u16string_view KZNodeClass::rawTextView() const {
+  if (kind != kindText) return {};
+  switch (elementForm_) {
+  case textUnitInWord: return {inlineUnits_, 1};
+  case textBlankLine: {
+    static_assert(blankUnitCount == blankCountLimit);
+    const uint64_t length = wordTextLength();
+    return {blankUnits.units + blankUnitCount - length, length};
+  }
+  default: return static_cast<const NodeTextData *>(kindData)->rawView();
+  }
 }
 
 // --- the compact form of elements -----------------------------------------------------------------------------------
@@ -941,13 +1050,14 @@ KZNodeClass *KZNodeClass::getOrAddChildElement(const char16_t *name, uint32_t op
 
 void KZNodeClass::setText(const StrStoreEx *text, uint32_t options) {
   // The new data is made before the old is freed, as the text may belong to the kind data that it replaces.
-  setTextData(text ? NodeTextData::make(*text, false) : NodeTextData::make(StrStoreEx(), false));
+  if (!text || !setTextInWord(*text, false))
+    setTextData(text ? NodeTextData::make(*text, false) : NodeTextData::make(StrStoreEx(), false));
   if (options & 0x20) flags |= significant;
   if (options & 1) {
     flags |= comment;
     if (options & 2) {
       flags |= commentWithMarkup;
-      if (textData()->rawView().starts_with(u"!--#")) flags |= significant;
+      if (rawTextView().starts_with(u"!--#")) flags |= significant;
     }
   }
   if (options & 4) flags |= markupText;
@@ -957,7 +1067,9 @@ void KZNodeClass::setText(const StrStoreEx *text, uint32_t options) {
   }
 }
 
-void KZNodeClass::setRawText(StrStoreEx &&text, bool final) { setTextData(NodeTextData::make(std::move(text), final)); }
+void KZNodeClass::setRawText(StrStoreEx &&text, bool final) {
+  if (!setTextInWord(text, final)) setTextData(NodeTextData::make(std::move(text), final));
+}
 
 void KZNodeClass::setTextData(NodeTextData *data) {
   freeKindData();
@@ -1170,9 +1282,9 @@ void KZNodeClass::copyOwnData(const KZNodeClass &source) {
   }
   case kindTextLines: textLinesData()->copyFrom(*source.textLinesData()); break;
   case kindText:
-    if (source.textData()->hasRaw()) {
+    if (source.hasRawText()) {
       StrStoreEx raw;
-      source.textData()->copyRawText(raw);
+      source.getLocatedText(raw);
       setRawText(std::move(raw), false);
     }
     break;
@@ -1226,10 +1338,8 @@ bool KZNodeClass::equals(const KZNodeClass &other) const {
   if (kind != other.kind) return false;
   switch (kind) {
   case kindText: {
-    const NodeTextData &a = *textData();
-    const NodeTextData &b = *other.textData();
-    if (!a.hasRaw() || !b.hasRaw()) return !a.hasRaw() && !b.hasRaw();
-    return a.rawView() == b.rawView();
+    if (!hasRawText() || !other.hasRawText()) return !hasRawText() && !other.hasRawText();
+    return rawTextView() == other.rawTextView();
   }
   case kindTextLines: return textLinesData()->sameLines(*other.textLinesData());
   case kindElement: {
@@ -1270,7 +1380,7 @@ void KZNodeClass::shrinkOwnData() {
   if (ErrorInfo *errors = this->errors(); errors && errors->text) errors->text->shrinkToFit();
   switch (kind) {
   case kindText:
-    textData()->shrinkToFit();
+    if (elementForm_ == textInBlock) textData()->shrinkToFit();
     break;
   case kindTextLines:
     if (textLinesData()->store) textLinesData()->store->shrinkToFit();

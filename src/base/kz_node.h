@@ -4,7 +4,9 @@
 //
 // A node has a kind and the data of that kind:
 // - empty (0): no data; a fresh node, or the root that holds the nodes of a file read as children;
-// - single text (1): a located raw text and a state word, in a short form for a text on one line (NodeTextData);
+// - single text (1): a located raw text and a state word, in a short form for a text on one line (NodeTextData), or
+//   for the two commonest shapes of a document's texts (one unit; a line break and the next line's indentation) in
+//   the kind data's word itself (see textForm_t);
 // - text lines (2): a FileStore holding text, a comment or CDATA that spans several source lines; white space
 //   between elements as the reader finds it is kept in a compact form until a caller asks for the FileStore
 //   (NodeTextLinesData);
@@ -101,7 +103,8 @@ struct NodeNamespace {
 // - Short form: the places and the units (terminated) follow the record in the same block: the place of the first
 //   unit and the runs (the places of later units, see base/location_runs.h) in 32-bit fields. A document's structure
 //   tree makes one text node per text run, nearly all of them without a reference, so this is the form of nearly every
-//   text: one block of 20 bytes, 16 per run and the units.
+//   text that its node does not keep in its word (KZNodeClass::textForm_t): one block of 20 bytes, 16 per run and
+//   the units.
 // - Full form: a located string of its own with a cache of its decoded text, for texts the short form cannot hold:
 //   those with attachments, places beyond 32 bits, more than maxShortRuns runs, runs whose extent is not the last
 //   run's, and texts holding '&' that are read by the value rule (the decoded text is kept).
@@ -455,7 +458,12 @@ public:
 
   NodeChildren children; // owned: deleted with the node
   KZNodeClass *parent = nullptr;           // not owned; null for a root
-  void *kindData = nullptr; // owned: the data of the kind (see textData, textLines, elementData), freed as its type
+  union {
+    // owned: the data of the kind (see textData, textLines, elementData), freed as its type
+    void *kindData = nullptr;
+    // a single text kept in the word itself (see setTextInWord), in 16-bit parts
+    char16_t inlineUnits_[4];
+  };
   int32_t indexInParent = -1;
   uint16_t flags = 0; // bits of flags_t and the tree's users' own bits, all below 0x10000
   uint8_t kind = kindEmpty;
@@ -463,7 +471,7 @@ public:
 
 private:
   uint8_t hasRarePart_ : 1 = 0; // the part of rare fields was made (it lies in a table beside the tree)
-  uint8_t elementForm_ : 2 = 0; // bits of the element's form (compactElement, compactRarePart)
+  uint8_t elementForm_ : 2 = 0; // the kind data's form: bits compactElement, compactRarePart; a text's textForm_t
 
 public:
   // An empty node: index -1, kind 0, everything else null or zero.
@@ -475,10 +483,18 @@ public:
 
   // --- kind data -------------------------------------------------------------------------------------------------
 
-  // The kind data, typed; null when the node is of another kind.
+  // The kind data, typed; null when the node is of another kind. A single text kept in the node's word (see
+  // setTextInWord) is moved into a NodeTextData first, which keeps its text and places: readers use rawTextView and
+  // getLocatedText instead.
   NodeTextData *textData() const {
-    return kind == kindText ? static_cast<NodeTextData *>(kindData) : nullptr;
+    if (kind != kindText) return nullptr;
+    return elementForm_ != textInBlock ? expandText() : static_cast<NodeTextData *>(kindData);
   }
+  // A single text's raw text (empty for other kinds and when none was set); its terminator follows it. The view
+  // lasts until the node's text changes.
+  std::u16string_view rawTextView() const;
+  // Whether the node is a single text with a raw text set.
+  bool hasRawText() const { return kind == kindText && (elementForm_ != textInBlock || textData()->hasRaw()); }
   // Text lines as a FileStore, made from the compact form on first use (see NodeTextLinesData); textLinesData
   // reads the lines in either form without making it.
   FileStore *textLines() const;
@@ -881,5 +897,36 @@ private:
   NodeElementData *expandElement() const;
   // Frees the kind data and makes the node a single text holding data (owned from then on).
   void setTextData(NodeTextData *data);
+  // The forms of a single text (elementForm_ of a text node). Two shapes of text that a document's structure tree
+  // makes by the hundred thousand are kept in the kind data's word itself instead of a NodeTextData; each gives the
+  // answers of the short form it stands for (a final raw text, its places as given):
+  // - textUnitInWord: one unit located on one line (start location {1, line, column}, no runs), as every
+  //   one-character text and every line break between tags that the next line does not continue. The word holds
+  //   the unit, its terminator and the place packed in 32 bits (the column in the low unitColumnBits bits).
+  // - textBlankLine: a line break read as a space (start location {1, line, column}) followed by n spaces from the
+  //   start of the next line (one run at unit 1: {n, line + 1, 1}), as the indentation between tags. The units are
+  //   read from a static text of spaces; the word holds n (8 bits), the column (25 bits) and the line (30 bits).
+  enum textForm_t : uint8_t { textInBlock = 0, textUnitInWord = 1, textBlankLine = 2 };
+  static constexpr uint32_t unitColumnBits = 10;
+  static constexpr int64_t unitLineLimit = int64_t{1} << (32 - unitColumnBits);
+  static constexpr int64_t unitColumnLimit = int64_t{1} << unitColumnBits;
+  static constexpr uint32_t blankCountBits = 8;
+  static constexpr uint32_t blankColumnBits = 25;
+  static constexpr int64_t blankLineLimit = (int64_t{1} << (64 - blankCountBits - blankColumnBits)) - 1;
+  static constexpr int64_t blankColumnLimit = int64_t{1} << blankColumnBits;
+  static constexpr uint64_t blankCountLimit = uint64_t{1} << blankCountBits;
+  // Makes the node a single text kept in its word when text has one of those shapes (final: the text needs no
+  // decoding); false, changing nothing, when it has not.
+  bool setTextInWord(const StrStoreEx &text, bool final);
+  // The word as one number and its parts.
+  uint64_t textWord() const;
+  void setTextWord(uint64_t word);
+  // Where the text kept in the word begins (unit 0), and its unit count.
+  Location wordTextStart() const;
+  uint64_t wordTextLength() const;
+  // Moves a text kept in the word into a NodeTextData and returns it.
+  NodeTextData *expandText() const;
+  // False when unit 1 of a single text lies where counting on from unit 0 puts it (NodeTextData::mayHaveRunAtUnitOne).
+  bool textMayHaveRunAtUnitOne() const;
 };
 static_assert(sizeof(KZNodeClass) == 32, "the structure tree makes one per element and text");

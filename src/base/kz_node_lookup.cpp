@@ -729,7 +729,7 @@ bool KZNodeClass::hasTextContent(uint32_t options) const {
 
 bool KZNodeClass::isWhitespaceText() const {
   if (kind == kindText) {
-    const std::u16string_view raw = textData()->rawView();
+    const std::u16string_view raw = rawTextView();
     return !raw.empty() && std::all_of(raw.begin(), raw.end(), [](char16_t c) { return u16::isSpace(c); });
   }
   if (kind == kindTextLines) {
@@ -752,11 +752,10 @@ bool KZNodeClass::beginsWithLineBreak() const {
   }
   if (kind == kindText) {
     // Unit 1 lies on the line of unit 0 unless a run of its own puts it elsewhere.
-    const NodeTextData &data = *textData();
-    const std::u16string_view view = data.rawView();
-    if (view.size() < 2 || view[0] != u' ' || !data.mayHaveRunAtUnitOne()) return false;
+    const std::u16string_view view = rawTextView();
+    if (view.size() < 2 || view[0] != u' ' || !textMayHaveRunAtUnitOne()) return false;
     StrStoreEx raw;
-    data.copyRawText(raw);
+    getLocatedText(raw);
     Location first, second;
     raw.getLocation(first, int64_t{0}, StrStoreEx::locationOfRun);
     raw.getLocation(second, int64_t{1}, StrStoreEx::locationOfRun);
@@ -846,7 +845,7 @@ bool KZNodeClass::nameMatches(const void *name, uint32_t options) const {
 void KZNodeClass::getPlainText(StrStore &out) const {
   out.clear();
   if (kind == kindText) {
-    const std::u16string_view raw = textData()->rawView();
+    const std::u16string_view raw = rawTextView();
     out.appendChars(raw.data(), raw.size());
   } else if (kind == kindTextLines) {
     const NodeTextLinesData &lines = *textLinesData();
@@ -864,13 +863,26 @@ void KZNodeClass::getPlainText(StrStore &out) const {
 void KZNodeClass::getLocatedText(StrStoreEx &out) const {
   out.clear();
   if (kind == kindText) {
-    textData()->copyRawText(out);
+    if (elementForm_ != textInBlock) {
+      // As the short form gives it back.
+      out.clear(true);
+      const std::u16string_view units = rawTextView();
+      out.setStringAndStringLength(units.data(), units.size());
+      const Location start = wordTextStart();
+      out.startLocation = start;
+      out.stateFlags = static_cast<uint8_t>(out.stateFlags | StrStoreEx::hasStartLocation);
+      if (elementForm_ == textBlankLine)
+        out.setLocationAt(1, Location{static_cast<int64_t>(units.size() - 1), start.line + 1, 1});
+    } else {
+      textData()->copyRawText(out);
+    }
   } else if (kind == kindTextLines) {
     textLinesData()->getTextWithLoc(out);
   }
 }
 
 std::u16string_view KZNodeClass::getDecodedText() const {
+  if (kind == kindText && elementForm_ != textInBlock) return rawTextView(); // final: no decoding
   NodeTextData *data = textData();
   return data ? data->decodedView() : std::u16string_view();
 }
@@ -978,7 +990,7 @@ void KZNodeClass::getLocation(Location &out) const {
   }
   if (kind == kindText) {
     StrStoreEx raw;
-    textData()->copyRawText(raw);
+    getLocatedText(raw);
     if (!raw.hasLocationData()) return;
     uint64_t i = 0;
     while (i < raw.length && u16::isSpace(raw.c_str()[i])) ++i;

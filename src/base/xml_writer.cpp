@@ -186,9 +186,8 @@ void writeStart(const KZNodeClass &node, NodeWriteContext &context) {
   switch (node.kind) {
   case KZNodeClass::kindElement: writeElementStart(node, context); break;
   case KZNodeClass::kindText: {
-    const NodeTextData &data = *node.textData();
-    if (dump || !data.hasRaw()) break;
-    const std::u16string_view view = data.rawView();
+    if (dump || !node.hasRawText()) break;
+    const std::u16string_view view = node.rawTextView();
     addText(context, markedText(node, StrStore(view.size() + 1, view), true, true), FileStore::addKeepOpen);
     break;
   }

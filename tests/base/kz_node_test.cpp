@@ -34,12 +34,12 @@ void readInto(KZNodeClass &root, const char16_t *markup, uint32_t options = xmlR
 }
 
 // A located text on line 7 from column 3.
-StrStoreEx located(const char16_t *text, int64_t line = 7, int64_t column = 3) {
+StrStoreEx located(const char16_t *text, int64_t line = 7, int64_t column = 3, int64_t length = -1) {
   StrStoreEx s;
   Location at;
   at.line = line;
   at.column = column;
-  at.length = -1;
+  at.length = length;
   std::u16string_view v(text);
   if (!v.empty()) s.appendWithLocation(v.data(), v.data() + v.size() - 1, at);
   return s;
@@ -212,9 +212,11 @@ TEST(KZNode, SetTextOptionsSetFlags) {
   EXPECT_EQ(empty.textData()->rawView(), u"");
 }
 
-// A text node keeps most texts in a short form of its own and others (references, places beyond 32 bits) as located
-// strings: every reader gives back the text and its places as they were given.
+// A text node keeps one located unit in the node itself, most texts in a short form of its own and others
+// (references, places beyond 32 bits) as located strings: every reader gives back the text and its places as they
+// were given, also after textData() has moved a text of the node itself into a block.
 TEST(KZNode, TextsReadBackAsGivenInEveryForm) {
+  const int64_t lastLine = (int64_t{1} << 22) - 1;
   StrStoreEx joined = located(u" ", 7, 10); // a line break read as a space, the text going on on the next line
   joined.append(located(u"next", 8, 1));
   StrStoreEx three = located(u"a ", 4, 70);
@@ -222,6 +224,12 @@ TEST(KZNode, TextsReadBackAsGivenInEveryForm) {
   three.append(located(u"c", 6, 2));
   StrStoreEx farRun = located(u" ", 7, 10);
   farRun.append(located(u"next", int64_t{1} << 40, 1));
+  // The line break read as a space, then the next line's indentation.
+  const auto lineBreakThen = [](const char16_t *next, int64_t line, int64_t column) {
+    StrStoreEx text = located(u" ", 9, 16, 1);
+    text.append(located(next, line, column, static_cast<int64_t>(std::u16string_view(next).size())));
+    return text;
+  };
   StrStoreEx unlocated;
   unlocated.setString(u" plain ");
   struct Case {
@@ -233,6 +241,20 @@ TEST(KZNode, TextsReadBackAsGivenInEveryForm) {
   };
   Case cases[] = {
       {u"one unit", located(u"x"), u"x", false, false},
+      {u"one unit of its own length", located(u"x", 7, 3, 1), u"x", false, false},
+      {u"a line break read as a space", located(u" ", 9, 16, 1), u" ", false, false},
+      {u"one unit at the last line and column kept in the node", located(u"y", lastLine, 1023, 1), u"y", false,
+       false},
+      {u"one unit on a later line", located(u"y", lastLine + 1, 1, 1), u"y", false, false},
+      {u"one unit at a later column", located(u"y", 1, 1024, 1), u"y", false, false},
+      {u"one unit at line 0 and column 0", located(u"y", 0, 0, 1), u"y", false, false},
+      {u"one ampersand", located(u"&", 7, 3, 1), u"&", false, true},
+      {u"indentation after a line break", lineBreakThen(u"   ", 10, 1), u"    ", true, false},
+      {u"one space after a line break", lineBreakThen(u" ", 10, 1), u"  ", true, false},
+      {u"tabs after a line break", lineBreakThen(u"\t\t", 10, 1), u" \t\t", true, false},
+      {u"indentation not from the line's start", lineBreakThen(u"  ", 10, 3), u"   ", true, false},
+      {u"indentation two lines down", lineBreakThen(u"  ", 11, 1), u"   ", true, false},
+      {u"text after a line break", lineBreakThen(u" x", 10, 1), u"  x", true, false},
       {u"spaces first", located(u"  two words "), u"  two words ", false, false},
       {u"no places", std::move(unlocated), u" plain ", false, false},
       {u"reference", located(u"a &amp; b"), u"a & b", false, true},
@@ -251,8 +273,10 @@ TEST(KZNode, TextsReadBackAsGivenInEveryForm) {
     node->setText(&c.text, 0);
     KZNodeClass copy;
     copy.copyFrom(root);
-    EXPECT_EQ(node->textData()->fullText() != nullptr, c.located);
-    for (const KZNodeClass *read : {node, copy.childAt(0)}) {
+    KZNodeClass expanded;
+    expanded.copyFrom(root);
+    EXPECT_EQ(expanded.childAt(0)->textData()->fullText() != nullptr, c.located);
+    for (const KZNodeClass *read : {node, copy.childAt(0), expanded.childAt(0)}) {
       StrStore plain;
       read->getPlainText(plain);
       EXPECT_EQ(plain.view(), c.text.view());
@@ -276,7 +300,7 @@ TEST(KZNode, TextsReadBackAsGivenInEveryForm) {
       read->getLocation(got);
       EXPECT_EQ(got, expected);
       EXPECT_EQ(read->getDecodedText(), c.decoded);
-      EXPECT_EQ(read->hasTextContent(0), c.decoded.find_first_not_of(u" ") != std::u16string::npos);
+      EXPECT_EQ(read->hasTextContent(0), c.decoded.find_first_not_of(u" \t\r\n") != std::u16string::npos);
       EXPECT_EQ(read->isWhitespaceText(), c.text.isAllWhitespace());
       EXPECT_EQ(read->beginsWithLineBreak(), c.lineBreak);
       EXPECT_TRUE(read->equals(*node));

@@ -122,7 +122,7 @@ enum class Piece : uint8_t { none, text, marked };
 Piece pieceOf(const KZNodeClass &node) {
   if (node.flags & KZNodeClass::significant) return Piece::marked;
   if (node.flags & KZNodeClass::comment) return Piece::none;
-  if (node.kind == KZNodeClass::kindText) return node.textData()->rawView().empty() ? Piece::none : Piece::text;
+  if (node.kind == KZNodeClass::kindText) return node.rawTextView().empty() ? Piece::none : Piece::text;
   if (node.kind == KZNodeClass::kindTextLines) return node.textLinesData()->lineCount() ? Piece::text : Piece::none;
   return Piece::none;
 }

@@ -104,7 +104,7 @@ bool textContentInPlace(const KZNodeClass &element, bool skipComments, std::u16s
       continue;
     }
     if (child->kind != KZNodeClass::kindText || (skipComments && (child->flags & KZNodeClass::comment))) continue;
-    const std::u16string_view piece = child->textData()->rawView();
+    const std::u16string_view piece = child->rawTextView();
     if (pieces == 1) joined.assign(out);
     if (pieces >= 1)
       joined.append(piece);
