@@ -85,6 +85,22 @@ public:
   //     style_selectors.cpp) ---------------------------------------------------------------------------------------
 
   // --- value checks (style_object.cpp, style_value_*.cpp) ----------------------------------------------------------
+  // Options of the run read once, at their first use (settings group 1001 bit 512: extra information).
+  bool extraInformation();
+  // The value checker of a property, or null when it has none yet (the per-property dispatch stands here).
+  ValueCheckCallback propertyValueChecker(int32_t propertyId) const;
+  // The invalid-value hint for a length unit written apart from its number ("If this value should be a length,
+  // ..."); whether it appended one.
+  bool appendMissingNumberHint(StrStore &text, StyleObject &object);
+  // The message location of a token of a value (the rule of StyleObject::messageLocationOf).
+  Location getTokenMessageLocation(const StyleObject *object, const StyleToken &token) const;
+  // The typed tests of one token (options bit 0: record the value error in object and mark it accepted). The number
+  // test reads the whole token; the percentage test too; the length test from textStart (an index of the token's
+  // text; a null token means the object's value). flags receives the scanned-number flags word.
+  bool isStyleNumber(StyleObject *object, StyleToken &token, double *value, uint32_t *flags, uint32_t options);
+  bool isStylePercentage(StyleObject *object, StyleToken &token, double *value, uint64_t *flags, uint32_t options);
+  bool isStyleLength(StyleObject *object, StyleToken *token, uint32_t textStart, uint64_t *flags, uint32_t options);
+  int8_t extraInformationOption = -1; // -1 not read yet
 
   // --- the run state -----------------------------------------------------------------------------------------------
   // Every declaration of the document in source order (the first pass appends, the second pass checks them once).
