@@ -80,3 +80,20 @@ struct RuleNameIndex {
   const Entry *find(int32_t id) const;
   const Entry *findWithoutHack(int32_t id) const;
 };
+
+// The mode bits of typed matching that the follow-ups of a typed test read.
+namespace typedmode {
+inline constexpr uint32_t report = 0x1;
+inline constexpr uint32_t numberNotNegative = 0x4;
+inline constexpr uint32_t reportNegative = 0x20000;
+inline constexpr uint32_t nonNegative = 0x1000000;
+inline constexpr uint32_t notZero = 0x8000000;
+inline constexpr uint32_t quiet = 0x20000000;
+} // namespace typedmode
+
+enum class TypedKind { length, percentage, number, integerOnly };
+// What follows from a typed test that accepted token, by the test's flag bits (0x2 negative, 0x800 zero, 0x8 a
+// fraction, 0x8000 an exponent) and the mode word: messages 504 and 465 and the integer error (the type still
+// matches).
+void reportTypedFollowUps(StyleObject &object, const StyleToken &token, uint32_t options, uint64_t testFlags,
+                          TypedKind kind);

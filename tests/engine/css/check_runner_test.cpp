@@ -216,3 +216,47 @@ TEST_F(ListMatcher, BadModeThrows) {
 }
 
 } // namespace
+
+namespace {
+
+// --- typed matching ---
+
+class TypedMatching : public CheckRunner {};
+
+TEST_F(TypedMatching, NegativeWhereNotAllowedIsReportedAndStillMatches) {
+  StyleObject &plain = value(u"margin-left", u"-5px");
+  EXPECT_TRUE(plain.matchValue(nullptr, StyleObject::typeLength, 0, nullptr));
+  EXPECT_EQ(countNumber(465), 0u) << all();
+  StyleObject &object = value(u"padding-left", u"-5px");
+  EXPECT_TRUE(object.matchValue(nullptr, StyleObject::typeLength, typedmode::nonNegative, nullptr));
+  EXPECT_EQ(countNumber(465), 1u) << all();
+  EXPECT_TRUE(hasText("The \"padding-left\" property has a value that is negative (-5px) but this value cannot be "
+                      "negative."))
+      << all();
+  StyleObject &quiet = value(u"padding-left", u"-5px");
+  quiet.contextFlags |= StyleObject::Quiet;
+  EXPECT_TRUE(quiet.matchValue(nullptr, StyleObject::typeLength, typedmode::nonNegative, nullptr));
+  EXPECT_EQ(countNumber(465), 1u) << all();
+}
+
+TEST_F(TypedMatching, FractionWhereAnIntegerIsDue) {
+  StyleObject &object = value(u"", u"1.5");
+  object.name = StyleToken();
+  EXPECT_TRUE(object.matchValue(nullptr, StyleObject::typeInteger, 0, nullptr));
+  const MsgRecord *m = only(2026012913);
+  ASSERT_NE(m, nullptr) << all();
+  EXPECT_EQ(text(m), "This \"1.5\" value cannot be a floating point value. Should this be an integer value?");
+  StyleObject &named = value(u"z-index", u"1e3");
+  EXPECT_TRUE(named.matchValue(nullptr, StyleObject::typeInteger, 0, nullptr));
+  EXPECT_TRUE(hasText("The \"z-index\" property cannot have a scientific notation value like \"1e3\". Should this be "
+                      "an integer value?"))
+      << all();
+}
+
+TEST_F(TypedMatching, ZeroWhereNotAllowed) {
+  StyleObject &object = value(u"flex-grow", u"0");
+  EXPECT_TRUE(object.matchValue(nullptr, StyleObject::typeNumber, typedmode::notZero, nullptr));
+  EXPECT_EQ(countNumber(504), 1u) << all();
+}
+
+} // namespace
