@@ -68,7 +68,7 @@ void NameSuggestionList::add(std::u16string_view name) {
   size_t start = 0;
   for (size_t i = 0; i <= own.size(); ++i) {
     if (i == own.size() || own[i] == u'-') {
-      if (i > start) candidate.parts.push_back(own.substr(start, i - start));
+      if (i > start) candidate.parts.emplace_back(static_cast<uint32_t>(start), static_cast<uint32_t>(i - start));
       start = i + 1;
     }
   }
@@ -107,8 +107,9 @@ void suggestClosestName(StrStore &suggestion, const NameSuggestionList &list, st
   for (const NameSuggestionList::Candidate &candidate : list.candidates()) {
     uint64_t parts = 0;
     if (candidate.name.size() > 2 && occursIn(lowerWord, candidate.name)) ++parts;
-    for (std::u16string_view part : candidate.parts)
-      if (part.size() > 2 && occursIn(lowerWord, part)) ++parts;
+    const std::u16string_view name = candidate.name;
+    for (const auto &[start, length] : candidate.parts)
+      if (length > 2 && occursIn(lowerWord, name.substr(start, length))) ++parts;
     if (parts < bestParts) continue;
     // Sum over every code of min(a, b) - |a - b|: the codes of the candidate, then the codes only the word has.
     int64_t score = 0, wordMatched = 0;
@@ -118,7 +119,7 @@ void suggestClosestName(StrStore &suggestion, const NameSuggestionList &list, st
       wordMatched += a;
     }
     score -= wordTotal - wordMatched;
-    const bool sameFirst = !candidate.parts.empty() && lowerAscii(candidate.parts.front().front()) == wordFirst;
+    const bool sameFirst = !candidate.parts.empty() && lowerAscii(name[candidate.parts.front().first]) == wordFirst;
     score += sameFirst ? 1 : -1;
     if (score > bestScore) {
       bestScore = score;

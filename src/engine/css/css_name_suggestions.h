@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class StrStore;
@@ -17,7 +18,7 @@ class NameSuggestionList {
 public:
   struct Candidate {
     std::u16string name;
-    std::vector<std::u16string_view> parts;                 // the name split at '-', into name
+    std::vector<std::pair<uint32_t, uint32_t>> parts;        // the name split at '-': (start, length) in name
     std::vector<std::pair<uint8_t, int32_t>> characterCounts; // (code, count) of the codes below 256 in the name
   };
 
