@@ -260,3 +260,44 @@ TEST_F(TypedMatching, ZeroWhereNotAllowed) {
 }
 
 } // namespace
+
+namespace {
+
+// --- notes of the legacy-messages option ---
+
+class LegacyNotes : public CheckRunner {
+protected:
+  void SetUp() override {
+    CheckRunner::SetUp();
+    setFlag(1001, 0x800, true); // the legacy messages
+  }
+};
+
+TEST_F(LegacyNotes, VarNoteOncePerDocument) {
+  for (uint32_t i = 0; i < 3; ++i) {
+    StyleObject &object = valueIn(std::u16string(i, u'\n') + u"margin: var(--m) 5px", i, i + 6, i + 8);
+    checker().runCheckFunc(object, refuseAll, 0);
+    EXPECT_TRUE(object.stateFlags & StyleObject::Accepted);
+  }
+  EXPECT_EQ(withId(2016052004).size(), 1u) << all();
+  EXPECT_FALSE(hasText("is invalid")) << all();
+}
+
+TEST_F(LegacyNotes, InitialOnceRevertThreeTimes) {
+  // Each value on a line of its own (the message list keeps one of equal messages at one place).
+  for (uint32_t i = 0; i < 4; ++i) {
+    const std::u16string lines(i, u'\n');
+    checker().runCheckFunc(valueIn(lines + u"color: initial", i, i + 5, i + 7), refuseAll, 0);
+    checker().runCheckFunc(valueIn(lines + u"color: revert", i, i + 5, i + 7), refuseAll, 0);
+  }
+  EXPECT_EQ(withId(2014091600).size(), 1u) << all();
+  EXPECT_EQ(withId(2016101807).size(), 3u) << all();
+}
+
+TEST_F(CheckRunner, WithoutTheLegacyOptionNoKeywordNotes) {
+  checker().runCheckFunc(value(u"color", u"initial"), refuseAll, 0);
+  checker().runCheckFunc(value(u"margin", u"var(--m) 5px"), refuseAll, 0);
+  EXPECT_TRUE(store->messages.empty()) << all();
+}
+
+} // namespace

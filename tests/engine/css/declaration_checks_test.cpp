@@ -133,3 +133,41 @@ TEST_F(DeclarationChecks, TheWarningLimitStopsThePass) {
 }
 
 } // namespace
+
+namespace {
+
+// The configuration's onUnknownCSSPropertyMessage program sees the message first.
+class UnknownPropertyProgram : public markuptest::MarkupCheck {
+protected:
+  void useProgram(const std::string &body) {
+    useConfiguration("config\n  version css test\n  functions <<END\nfunction onUnknownCSSPropertyMessage() {\n" +
+                     body + "\n}\nEND\ncategory Main\n@category Main\ntag html\ntag head\ntag title\ntag body\n");
+    api.setFlag(configuration, 1022, 0x1, 1);
+  }
+  std::vector<Msg> sheet(std::u16string_view css) {
+    return check(css, [this](int64_t job) { api.setInteger(job, 5001, 10); });
+  }
+};
+
+TEST_F(UnknownPropertyProgram, FlagsZeroSuppressesTheMessage) {
+  useProgram("$oucpm_msgflags = 0;");
+  const auto messages = sheet(u"a { foo: 1 }");
+  EXPECT_TRUE(markuptest::containing(messages, u"is not a recognized").empty()) << markuptest::describe(messages);
+}
+
+TEST_F(UnknownPropertyProgram, TheProgramMayRewriteTheText) {
+  useProgram("$oucpm_msgtext = \"Rewritten: \" + $oucpm_property;");
+  const auto messages = sheet(u"a { foo: 1 }");
+  EXPECT_EQ(markuptest::containing(messages, u"Rewritten: foo").size(), 1u) << markuptest::describe(messages);
+}
+
+TEST_F(UnknownPropertyProgram, AProgramErrorIsReportedAndTheMessageStillGoesOut) {
+  useProgram("noSuchFunctionAnywhere();");
+  const auto messages = sheet(u"a { foo: 1 }");
+  EXPECT_EQ(markuptest::containing(messages, u"onUnknownCSSPropertyMessage() function generated an error").size(), 1u)
+      << markuptest::describe(messages);
+  EXPECT_EQ(markuptest::containing(messages, u"The \"foo\" property is not a recognized property.").size(), 1u)
+      << markuptest::describe(messages);
+}
+
+} // namespace
