@@ -19,6 +19,7 @@
 #include "engine/css/css_value_checks.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_object.h"
+#include "engine/values/ascii_names.h"
 #include "engine/markup/markup_helpers.h"
 #include "engine/rules/interpreter.h"
 #include "engine/values/message_notes.h"
@@ -26,21 +27,6 @@
 namespace {
 
 bool isCssWhite(char16_t c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\f' || c == u'\r'; }
-
-bool equalsNoCase(std::u16string_view a, std::u16string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    char16_t x = a[i], y = b[i];
-    if (x >= u'A' && x <= u'Z') x = static_cast<char16_t>(x + 32);
-    if (y >= u'A' && y <= u'Z') y = static_cast<char16_t>(y + 32);
-    if (x != y) return false;
-  }
-  return true;
-}
-
-bool startsWithNoCase(std::u16string_view text, std::u16string_view start) {
-  return text.size() >= start.size() && equalsNoCase(text.substr(0, start.size()), start);
-}
 
 // The support sentence of internal failures.
 constexpr const char16_t *supportSentence =
@@ -154,7 +140,7 @@ bool StyleChecker::checkCssWideKeyword(const StyleToken &token, uint32_t flags) 
        u"The \"revert-layer\" keyword may not yet be widely supported.", u"revert-layer"},
   };
   for (const Keyword &keyword : keywords) {
-    if (!equalsNoCase(text, keyword.word)) continue;
+    if (!ascii_names::equalsNoCase(text, keyword.word)) continue;
     if (!keyword.counter || (flags & 0x2) || !markup::isLegacyEnabled(engine)) return true;
     const Location where = StyleObject::messageLocationOf(token);
     if (where.line < 0 && where.column < 0) return true; // a keyword the checker made itself
@@ -273,7 +259,7 @@ int32_t StyleChecker::checkValueExtraText(StyleObject &object, uint32_t flags) {
   explainInvalidTokens(object);
   const std::u16string_view rest = text.rest();
   if (!(flags & 0x40) && checkVarUsage(object)) {
-    if (startsWithNoCase(rest, u"var(")) return 4;
+    if (ascii_names::beginsNoCase(rest, u"var(")) return 4;
     if (rest.size() > 2 && rest[0] == u'-' && rest[1] == u'-' && rest.find(u'(') != std::u16string_view::npos) {
       size_t i = 2;
       while (i < rest.size() && rest[i] != u'(' && !isCssWhite(rest[i])) ++i;
@@ -301,10 +287,10 @@ int32_t StyleChecker::checkValueExtraText(StyleObject &object, uint32_t flags) {
 void StyleChecker::suggestHashForColor(StyleObject &object) {
   const std::u16string_view name = object.name.text();
   bool colour = false;
-  for (size_t i = 0; i + 5 <= name.size() && !colour; ++i) colour = equalsNoCase(name.substr(i, 5), u"color");
+  for (size_t i = 0; i + 5 <= name.size() && !colour; ++i) colour = ascii_names::equalsNoCase(name.substr(i, 5), u"color");
   if (!colour) return;
   std::u16string_view value = object.value.text();
-  if (equalsNoCase(value, u"auto")) return;
+  if (ascii_names::equalsNoCase(value, u"auto")) return;
   if (value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'') && value.back() == value.front())
     value = value.substr(1, value.size() - 2);
   if (value.size() != 3 && value.size() != 4 && value.size() != 6 && value.size() != 8) return;

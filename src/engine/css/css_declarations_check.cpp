@@ -10,20 +10,12 @@
 #include "engine/css/css_value_checks.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_object.h"
+#include "engine/values/ascii_names.h"
 #include "engine/css/style_sheet_model.h"
 #include "engine/values/css_property_names.h"
 #include "engine/values/message_notes.h"
 
 namespace {
-
-char16_t lowerAscii(char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c; }
-
-bool startsWithNoCase(std::u16string_view text, std::u16string_view start) {
-  if (text.size() < start.size()) return false;
-  for (size_t i = 0; i < start.size(); ++i)
-    if (lowerAscii(text[i]) != lowerAscii(start[i])) return false;
-  return true;
-}
 
 // Bit 0x1000 of a value's state flags: a proprietary value (or a vendor-prefixed name) was seen.
 constexpr uint32_t proprietaryValueSeen = StyleObject::PrefixedImageSeen;
@@ -141,8 +133,8 @@ void StyleChecker::checkDeclaration(StyleObject &object) {
   currentObject = &object;
   const std::u16string_view name = object.name.text();
   if (!name.empty() && name.front() == u'-' &&
-      (startsWithNoCase(name, u"-khtml-") || startsWithNoCase(name, u"-moz-") || startsWithNoCase(name, u"-ms-") ||
-       startsWithNoCase(name, u"-o-") || startsWithNoCase(name, u"-webkit-")))
+      (ascii_names::beginsNoCase(name, u"-khtml-") || ascii_names::beginsNoCase(name, u"-moz-") || ascii_names::beginsNoCase(name, u"-ms-") ||
+       ascii_names::beginsNoCase(name, u"-o-") || ascii_names::beginsNoCase(name, u"-webkit-")))
     object.stateFlags |= proprietaryValueSeen;
   const uint8_t kind = object.contextKindOverride ? object.contextKindOverride : object.contextKind;
   switch (kind) {

@@ -7,30 +7,18 @@
 #include <mutex>
 
 #include "base/str_store.h"
+#include "engine/values/ascii_names.h"
 #include "engine/css/css_reference_candidates.h"
 #include "engine/values/css_names.h"
 
 namespace {
-
-char16_t lowerAscii(char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c; }
-
-bool equalsNoCase(std::u16string_view a, std::u16string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (lowerAscii(a[i]) != lowerAscii(b[i])) return false;
-  return true;
-}
-
-bool startsWithNoCase(std::u16string_view text, std::u16string_view start) {
-  return text.size() >= start.size() && equalsNoCase(text.substr(0, start.size()), start);
-}
 
 // Whether part occurs in word (word already lower-cased; part compared lower-cased).
 bool occursIn(std::u16string_view lowerWord, std::u16string_view part) {
   if (part.size() > lowerWord.size()) return false;
   for (size_t at = 0; at + part.size() <= lowerWord.size(); ++at) {
     size_t i = 0;
-    while (i < part.size() && lowerWord[at + i] == lowerAscii(part[i])) ++i;
+    while (i < part.size() && lowerWord[at + i] == ascii_names::lower(part[i])) ++i;
     if (i == part.size()) return true;
   }
   return false;
@@ -85,7 +73,7 @@ void buildNameSuggestionList(NameSuggestionList &list, const char16_t *const *na
 
 void suggestClosestName(StrStore &suggestion, const NameSuggestionList &list, std::u16string_view word) {
   suggestion = StrStore();
-  if (equalsNoCase(word, u"transform-3d")) {
+  if (ascii_names::equalsNoCase(word, u"transform-3d")) {
     suggestion = StrStore(u"-webkit-transform-3d");
     return;
   }
@@ -97,13 +85,13 @@ void suggestClosestName(StrStore &suggestion, const NameSuggestionList &list, st
       ++wordCounts[c];
       ++wordTotal;
     }
-    c = lowerAscii(c);
+    c = ascii_names::lower(c);
   }
   int64_t bestScore = std::max<int64_t>(static_cast<int64_t>(word.size() / 2), 1);
   uint64_t bestParts = 0;
   const NameSuggestionList::Candidate *best = nullptr;
   bool haveResult = false;
-  const char16_t wordFirst = word.empty() ? u'\0' : lowerAscii(word.front());
+  const char16_t wordFirst = word.empty() ? u'\0' : ascii_names::lower(word.front());
   for (const NameSuggestionList::Candidate &candidate : list.candidates()) {
     uint64_t parts = 0;
     if (candidate.name.size() > 2 && occursIn(lowerWord, candidate.name)) ++parts;
@@ -119,7 +107,7 @@ void suggestClosestName(StrStore &suggestion, const NameSuggestionList &list, st
       wordMatched += a;
     }
     score -= wordTotal - wordMatched;
-    const bool sameFirst = !candidate.parts.empty() && lowerAscii(name[candidate.parts.front().first]) == wordFirst;
+    const bool sameFirst = !candidate.parts.empty() && ascii_names::lower(name[candidate.parts.front().first]) == wordFirst;
     score += sameFirst ? 1 : -1;
     if (score > bestScore) {
       bestScore = score;
@@ -130,10 +118,10 @@ void suggestClosestName(StrStore &suggestion, const NameSuggestionList &list, st
   }
   if (haveResult && best) {
     suggestion = StrStore(best->name);
-  } else if (startsWithNoCase(word, u"min-") || startsWithNoCase(word, u"max-")) {
+  } else if (ascii_names::beginsNoCase(word, u"min-") || ascii_names::beginsNoCase(word, u"max-")) {
     const std::u16string_view rest = word.substr(4);
     for (std::u16string_view feature : mediaFeatureNames) {
-      if (equalsNoCase(rest, feature)) {
+      if (ascii_names::equalsNoCase(rest, feature)) {
         suggestion = StrStore(size_t{0}, rest);
         break;
       }
@@ -143,7 +131,7 @@ void suggestClosestName(StrStore &suggestion, const NameSuggestionList &list, st
 }
 
 bool suggestVendorPrefixedName(std::u16string_view prefix, StrStore &suggestion, std::u16string_view word) {
-  if (!startsWithNoCase(word, prefix)) return false;
+  if (!ascii_names::beginsNoCase(word, prefix)) return false;
   std::u16string_view rest = word.substr(prefix.size());
   if (!rest.empty() && rest.front() == u'-') rest.remove_prefix(1);
   const std::u16string restText(rest);

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "base/str_store.h"
+#include "base/text_search.h"
 #include "engine/checks/check_routines.h"
 #include "engine/core/val_engine.h"
 #include "engine/css/css_check_ids.h"
@@ -14,6 +15,7 @@
 #include "engine/css/css_value_checks.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_object.h"
+#include "engine/values/ascii_names.h"
 #include "engine/markup/markup_helpers.h"
 #include "engine/rules/interpreter.h"
 #include "engine/values/css_property_names.h"
@@ -22,33 +24,13 @@
 
 namespace {
 
-char16_t lowerAscii(char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c; }
-
-bool equalsNoCase(std::u16string_view a, std::u16string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (lowerAscii(a[i]) != lowerAscii(b[i])) return false;
-  return true;
-}
-
-bool startsWithNoCase(std::u16string_view text, std::u16string_view start) {
-  return text.size() >= start.size() && equalsNoCase(text.substr(0, start.size()), start);
-}
-
-size_t findNoCase(std::u16string_view text, std::u16string_view part) {
-  if (part.size() > text.size()) return std::u16string_view::npos;
-  for (size_t at = 0; at + part.size() <= text.size(); ++at)
-    if (equalsNoCase(text.substr(at, part.size()), part)) return at;
-  return std::u16string_view::npos;
-}
-
 bool isHtmlSpace(char16_t c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\f' || c == u'\r'; }
 
 // Every occurrence of from (ignoring case) replaced by to.
 void replaceNoCase(std::u16string &text, std::u16string_view from, std::u16string_view to) {
   size_t at = 0;
   while (at + from.size() <= text.size()) {
-    if (equalsNoCase(std::u16string_view(text).substr(at, from.size()), from)) {
+    if (ascii_names::equalsNoCase(std::u16string_view(text).substr(at, from.size()), from)) {
       text.replace(at, from.size(), to);
       at += to.size();
     } else {
@@ -106,7 +88,7 @@ void StyleChecker::suggestPropertyName(StrStore &suggestion, StrStore &name, Sty
   name = StrStore(copy);
   std::u16string key;
   for (char16_t c : copy)
-    if (c != u'-') key.push_back(lowerAscii(c));
+    if (c != u'-') key.push_back(ascii_names::lower(c));
   for (const NameFix &fix : nameFixes) {
     if (key == fix.key) {
       suggestion = StrStore(fix.suggestion);
@@ -115,7 +97,7 @@ void StyleChecker::suggestPropertyName(StrStore &suggestion, StrStore &name, Sty
   }
   if (object) {
     for (std::u16string_view weight : fontWeightValues) {
-      if (equalsNoCase(object->value.text(), weight)) {
+      if (ascii_names::equalsNoCase(object->value.text(), weight)) {
         suggestion = StrStore(u"font-weight");
         return;
       }
@@ -130,7 +112,7 @@ int32_t StyleChecker::buildUnknownPropertyHint(StrStore &hint, DeclarationArgs &
   StyleObject &object = *args.styleObject;
   const std::u16string_view name = object.name.text();
   if (name.empty()) return 0;
-  if (name.find(u'!') != std::u16string_view::npos && findNoCase(name, u"!important") != std::u16string_view::npos) {
+  if (name.find(u'!') != std::u16string_view::npos && viewFind(name, u"!important", 0, true) >= 0) {
     hint = StrStore(u"Is \"!important\" misplaced or is there a misplaced semicolon before \"!important\"? The "
                     u"\"!important\" declaration must be placed at the end of the property value, immediately before "
                     u"the semicolon, or it will have no effect (although space characters before the semicolon are "
@@ -168,8 +150,8 @@ int32_t StyleChecker::buildUnknownPropertyHint(StrStore &hint, DeclarationArgs &
   StrStore copy(size_t{0}, name);
   suggestPropertyName(suggestion, copy, &object);
   if (suggestion.isEmpty()) {
-    if (equalsNoCase(name, u"after")) hint = StrStore(u"Should the ::after pseudo-element be used instead?");
-    else if (equalsNoCase(name, u"before")) hint = StrStore(u"Should the ::before pseudo-element be used instead?");
+    if (ascii_names::equalsNoCase(name, u"after")) hint = StrStore(u"Should the ::after pseudo-element be used instead?");
+    else if (ascii_names::equalsNoCase(name, u"before")) hint = StrStore(u"Should the ::before pseudo-element be used instead?");
     else hint = StrStore(u"Is it misspelled?");
   } else if (suggestion.view().front() == u'"') {
     hint = StrStore(u"Should this property be ");
@@ -198,15 +180,15 @@ void StyleChecker::checkUnknownProperty(DeclarationArgs &args) {
   } else if (object.propertyIdValue() != 0) {
     text = StrStore(u"The \"");
     text.appendUnicodeString(name).appendText(u"\" property is not valid or accepted here.");
-    if (equalsNoCase(name, u"transform") && (kind == 29 || (kind >= 31 && kind <= 46)))
+    if (ascii_names::equalsNoCase(name, u"transform") && (kind == 29 || (kind >= 31 && kind <= 46)))
       text.appendText(u" Should this property be \"text-transform\"?");
-    else if (equalsNoCase(name, u"src"))
+    else if (ascii_names::equalsNoCase(name, u"src"))
       text.appendText(u" This property should only be used in an @font-face or @color-profile at-rule.");
   } else if (hintAnswer == 1) {
     text = hint;
   } else {
     const char16_t *kindWord = object.getContextKindName();
-    if (startsWithNoCase(name, u"var(")) {
+    if (ascii_names::beginsNoCase(name, u"var(")) {
       text = StrStore(u"The var() function cannot be used here (i.e. as a ");
       text.appendText(kindWord).appendText(u" name).");
     } else {
