@@ -15,6 +15,7 @@
 #include "base/location.h"
 #include "base/str_store.h"
 #include "base/str_store_ex.h"
+#include "engine/core/document_checkers.h"
 #include "engine/css/css_value_checks.h"
 #include "engine/css/style_object.h"
 #include "engine/css/style_text.h"
@@ -83,6 +84,33 @@ public:
   void checkDataUri(const StyleToken &url, uint32_t messageFlags);
   // Takes back the count of a note that the message sink set aside.
   void giveBackCount(std::u16string_view counterName);
+  // Looks at the text after the checked part (from the read position with flag 0x1, else from start; to end, the last
+  // unit to look at, or the end of the text) over white space, comments and ignore regions and reports what is left
+  // as extra text. Answers 0 nothing left, 1 no start, 2 an empty range, 3 extra text, 4 the rest begins with var(,
+  // 7 with a custom function call; with flag 0x2 the boolean form (1 for extra text). Flags: 0x4 number 390 (else
+  // 383), 0x8 step over white space first, 0x20 the "where parsing stopped" message, 0x40 no var() excuse, 0x80 no
+  // message, 0x100 (with 0x4) the text is called extra text.
+  int32_t checkNoExtraText(StyleObject *object, StyleText &text, const uint32_t *start, const uint32_t *end,
+                           uint32_t flags);
+  // The text-only form: whether extra text was found (flags plus 0xF, no object).
+  bool hasExtraText(StyleText &text, uint32_t flags) {
+    return checkNoExtraText(nullptr, text, nullptr, nullptr, flags | 0xF) != 0;
+  }
+  // Adds "Is the previous declaration missing the ending semicolon? ..." to message (before it with prepend) when
+  // found, cut at its first ':', is a known property name other than bottom, left, right, top, all and stroke.
+  bool appendMissingSemicolonHint(const StyleObject *object, StrStore &message, std::u16string_view found,
+                                  bool prepend);
+  // A combinator at the read position: ">", "+", "~" or "||" (after white space and comments, without them), else
+  // the white space and comments stepped over (the descendant combinator); the read position behind it.
+  bool scanCombinator(StyleToken &token, StyleText &text);
+  // Steps over a ',' at the read position and reports further commas right after it and a trailing comma.
+  bool expectComma(StyleText &text);
+  // Reads the next token (lexer mode and flags); true when its text is word ignoring case, else the read position
+  // goes back.
+  bool expectTokenText(StyleToken &token, StyleText &text, std::u16string_view word, uint32_t mode, uint32_t flags);
+  // The length hint of an invalid value written with white space between its number and its unit, or a unit alone:
+  // appended to message; whether it was.
+  bool appendMissingNumberHint(StrStore &message, std::u16string_view valueText);
 
   // --- sheet parser: entry, blocks, declarations, selectors (style_sheet.cpp, style_declarations.cpp,
   //     style_selectors.cpp) ---------------------------------------------------------------------------------------
@@ -141,9 +169,6 @@ public:
   bool extraInformation();
   // The value checker of a property, or null when it has none yet (the per-property dispatch stands here).
   ValueCheckCallback propertyValueChecker(int32_t propertyId) const;
-  // The invalid-value hint for a length unit written apart from its number ("If this value should be a length,
-  // ..."); whether it appended one.
-  bool appendMissingNumberHint(StrStore &text, StyleObject &object);
   // The message location of a token of a value (the rule of StyleObject::messageLocationOf).
   Location getTokenMessageLocation(const StyleObject *object, const StyleToken &token) const;
   // The typed tests of one token (options bit 0: record the value error in object and mark it accepted). The number
@@ -152,6 +177,12 @@ public:
   bool isStyleNumber(StyleObject *object, StyleToken &token, double *value, uint32_t *flags, uint32_t options);
   bool isStylePercentage(StyleObject *object, StyleToken &token, double *value, uint64_t *flags, uint32_t options);
   bool isStyleLength(StyleObject *object, StyleToken *token, uint32_t textStart, uint64_t *flags, uint32_t options);
+  // The answers of the core's style-sheet checker for values: an attribute value tested as a <length> (context flag
+  // 4: SVG length), a <percentage> or a url() value, one value and nothing after it (the other tests answer true
+  // until they are built); and whether a name is a known property (flag 2: the excluded names too).
+  bool checkCssValue(StyleSheetChecker::ValueTest test, std::u16string_view property, const StrStoreEx &value,
+                     uint32_t contextFlags);
+  bool isCssPropertyName(std::u16string_view name, uint32_t flags) const;
   int8_t extraInformationOption = -1; // -1 not read yet
 
   // --- the run state -----------------------------------------------------------------------------------------------

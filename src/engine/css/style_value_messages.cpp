@@ -5,11 +5,9 @@
 
 #include "engine/core/val_engine.h"
 #include "engine/css/style_checker.h"
-#include "engine/values/ascii_names.h"
 #include "engine/values/css_property_names.h"
 #include "engine/values/help_addresses.h"
 #include "engine/values/message_notes.h"
-#include "engine/values/value_numbers.h"
 
 namespace {
 
@@ -55,9 +53,6 @@ constexpr OtherPropertySuggestion otherPropertySuggestions[] = {
     {cssPropertyIdOf(u"font-style"), cssPropertyIdOf(u"font-weight"), u"font-weight"},
 };
 
-constexpr const char16_t *missingSemicolonText =
-    u"Is the previous declaration missing the ending semicolon? This appears to be a CSS property or declaration.";
-
 } // namespace
 
 // --- the invalid-value sentence ----------------------------------------------------------------------------------
@@ -65,7 +60,7 @@ constexpr const char16_t *missingSemicolonText =
 void StyleObject::formatInvalidValueMessage(StrStore &text, bool withReference, const char16_t *valueText,
                                             bool misplaced, int32_t *result) {
   int32_t answer = 0;
-  if (StyleChecker *checker = getStyleChecker()) answer = checker->appendMissingNumberHint(text, *this) ? 1 : 0;
+  if (StyleChecker *checker = getStyleChecker()) answer = checker->appendMissingNumberHint(text, value.text()) ? 1 : 0;
   text.appendWord(u"The value ");
   if (valueText) {
     text.appendChar(u'"');
@@ -243,33 +238,6 @@ int32_t StyleObject::getMessageKind() const { return getMessageKind(false); }
 
 bool StyleObject::noteMissingSemicolon(StrStore &text, const char16_t *valueText, bool front) const {
   if (!valueText || (stateFlags & AttributeValue)) return false;
-  std::u16string_view candidate(valueText);
-  const size_t colon = candidate.find(u':');
-  if (colon == std::u16string_view::npos) return false;
-  candidate = candidate.substr(0, colon);
-  const auto isSpace = [](char16_t c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\f'; };
-  while (!candidate.empty() && isSpace(candidate.front())) candidate.remove_prefix(1);
-  while (!candidate.empty() && isSpace(candidate.back())) candidate.remove_suffix(1);
-  if (candidate.empty()) return false;
-  // The name may carry a vendor prefix.
-  std::u16string_view bare = candidate;
-  if (bare.front() == u'-') {
-    for (int32_t prefix = 1; prefix <= 9; ++prefix) {
-      const char16_t *prefixText = values::vendorPrefixText(prefix);
-      if (prefixText && ascii_names::beginsNoCase(bare, prefixText)) {
-        bare.remove_prefix(std::u16string_view(prefixText).size());
-        break;
-      }
-    }
-  }
-  if (!values::isCssPropertyName(bare, 0)) return false;
-  if (front) {
-    StrStore joined;
-    joined.appendText(missingSemicolonText);
-    joined.appendWord(text);
-    text = std::move(joined);
-  } else {
-    text.appendWord(missingSemicolonText);
-  }
-  return true;
+  StyleChecker *checker = getStyleChecker();
+  return checker && checker->appendMissingSemicolonHint(this, text, valueText, front);
 }

@@ -19,14 +19,6 @@ namespace {
 constexpr int32_t extraInformationGroup = 1001;
 constexpr uint32_t extraInformationBit = 512;
 
-// The length units the missing-number hint looks for at the end of a value, longest first.
-constexpr const char16_t *hintUnits[] = {
-    u"lvmax", u"lvmin", u"svmax", u"svmin", u"dvmax", u"dvmin", u"cqmax", u"cqmin", u"rcap", u"vmin", u"vmax",
-    u"rem",   u"rlh",   u"lvh",   u"lvw",   u"svh",   u"svw",   u"dvh",   u"dvw",   u"lvb",  u"lvi",  u"svb",
-    u"svi",   u"dvb",   u"dvi",   u"cqw",   u"cqh",   u"cqi",   u"cqb",   u"cap",   u"rch",  u"rex",  u"ric",
-    u"px",    u"ch",    u"em",    u"ex",    u"ic",    u"lh",    u"cm",    u"in",    u"mm",   u"pc",   u"pt",
-    u"vh",    u"vw",    u"vi",    u"vb",    u"q"};
-
 // A counter name built without a heap string: "css_lim_or_no_support_msgid_" + id + "_msgcount".
 class SupportCounterName {
 public:
@@ -48,6 +40,15 @@ private:
   size_t length_ = 0;
 };
 
+// "The "<token>" " and, with the part flag, "part of this ".
+void appendValueSubject(StrStore &text, const StyleToken &token, uint32_t flags) {
+  text.appendText(u"The \"");
+  const std::u16string_view written = token.text();
+  text.appendChars(written.data(), written.size());
+  text.appendText(u"\" ");
+  if (flags & supportNotePart) text.appendText(u"part of this ");
+}
+
 } // namespace
 
 // --- options and hints of the checker ----------------------------------------------------------------------------
@@ -56,25 +57,6 @@ bool StyleChecker::extraInformation() {
   if (extraInformationOption < 0)
     extraInformationOption = settingsFlag(extraInformationGroup, extraInformationBit) ? 1 : 0;
   return extraInformationOption == 1;
-}
-
-bool StyleChecker::appendMissingNumberHint(StrStore &text, StyleObject &object) {
-  const std::u16string_view written = object.value.text();
-  for (const char16_t *unit : hintUnits) {
-    const std::u16string_view u(unit);
-    if (written.size() < u.size()) continue;
-    const std::u16string_view end = written.substr(written.size() - u.size());
-    if (!ascii_names::equalsNoCase(end, u)) continue;
-    const size_t before = written.size() - u.size();
-    if (before != 0 && written[before - 1] != u' ') return false;
-    StrStore hint;
-    hint.appendText(u"If this value should be a length, then a number should immediately precede \"");
-    hint.appendChars(end.data(), end.size());
-    hint.appendText(u"\", with no whitespace between the number and the unit.");
-    text.appendWord(hint);
-    return true;
-  }
-  return false;
 }
 
 Location StyleChecker::getTokenMessageLocation(const StyleObject *, const StyleToken &token) const {
@@ -105,11 +87,8 @@ void StyleObject::addSupportNote(const StyleToken &token, int32_t messageId, con
   StyleChecker *checker = getStyleChecker();
   if (!checker) return;
   StrStore text;
-  text.appendText(u"The \"");
+  appendValueSubject(text, token, flags);
   const std::u16string_view written = token.text();
-  text.appendChars(written.data(), written.size());
-  text.appendText(u"\" ");
-  if (flags & supportNotePart) text.appendText(u"part of this ");
   text.appendText(u"value");
   if (valueSuffix && *valueSuffix) text.appendWord(valueSuffix);
   if (flags & supportNoteGaining) text.appendText(u" is gaining support but may not yet be widely supported.");
@@ -152,11 +131,7 @@ void StyleObject::addNonStandardValueNote(const StyleToken &token, int32_t messa
   StyleChecker *checker = getStyleChecker();
   if (!checker) return;
   StrStore text;
-  text.appendText(u"The \"");
-  const std::u16string_view written = token.text();
-  text.appendChars(written.data(), written.size());
-  text.appendText(u"\" ");
-  if (flags & supportNotePart) text.appendText(u"part of this ");
+  appendValueSubject(text, token, flags);
   text.appendText(u"value is non-standard (standards-compliant mode is on).");
   checker->addMessage(3, messageId, 16, 50, text, messageLocationOf(token));
 }

@@ -209,7 +209,6 @@ bool StyleChecker::isStyleNumber(StyleObject *object, StyleToken &token, double 
   uint64_t scanned = 0;
   scanNumber(nullptr, value, scan.text, &scanned, scanTextAfter | (isQuiet(object) ? 0 : scanDigitNotes));
   int32_t error = 0;
-  StrStoreEx after;
   if (scanned & noNumber) {
     if (acceptsMathFunction(token, styleTypeNumber)) {
       if (flags) *flags = static_cast<uint32_t>((scanned & ~noNumber) | mathNumber);
@@ -219,14 +218,16 @@ bool StyleChecker::isStyleNumber(StyleObject *object, StyleToken &token, double 
     error = ids::errorNoNumber;
   } else if (scanned & textAfterNumber) {
     error = ids::errorNumberTextAfter;
-    after = storeOf(scan.from(scan.text.position));
   }
   if (flags) *flags = static_cast<uint32_t>(scanned);
   if (error == 0) {
     if (object && (options & 1)) object->stateFlags |= StyleObject::Accepted;
     return true;
   }
-  recordError(object, options, error, error == ids::errorNumberTextAfter ? &after : nullptr, 1);
+  if (object && (options & 1)) {
+    const StrStoreEx after = error == ids::errorNumberTextAfter ? storeOf(scan.from(scan.text.position)) : StrStoreEx();
+    recordError(object, options, error, error == ids::errorNumberTextAfter ? &after : nullptr, 1);
+  }
   return false;
 }
 
@@ -426,17 +427,17 @@ void addUnitNotes(StyleChecker &checker, StyleObject *object, const StyleToken &
 void addAbsoluteUnitNote(StyleChecker &checker, StyleObject *object, const StyleToken &token,
                          std::u16string_view unitText) {
   ValEngine &engine = checker.engine;
-  if (!engine.markupRun) return;
+  MarkupRun &run = markupRunOf(engine); // a style sheet's run makes the markup state at this first need
   const Location where = StyleObject::messageLocationOf(token);
   if (object && !isQuiet(object)) {
     if (object->wasReported(ids::absoluteUnitNote)) return;
     const std::u16string_view name = object->name.text();
-    markup::printStyleWarning(*engine.markupRun, engine, 0, ids::absoluteUnitNote, &where, unitText, name,
+    markup::printStyleWarning(run, engine, 0, ids::absoluteUnitNote, &where, unitText, name,
                               object->hasAnyName(formControls) ? 1 : 0);
     object->addReportedMessage(ids::absoluteUnitNote);
     return;
   }
-  markup::printStyleWarning(*engine.markupRun, engine, 0, ids::absoluteUnitNote, &where, unitText, u"", 0);
+  markup::printStyleWarning(run, engine, 0, ids::absoluteUnitNote, &where, unitText, u"", 0);
 }
 
 void markViewportUnit(StyleObject *object) {
@@ -519,7 +520,7 @@ bool StyleChecker::isStyleLength(StyleObject *object, StyleToken *token, uint32_
   }
 
   int32_t error = 0;
-  StrStoreEx errorText;
+  uint32_t errorTextStart = 0; // the recorded text starts there (an index of the source)
   bool withText = false;
   bool absoluteNote = false;
   if (f & noNumber) {
@@ -538,13 +539,13 @@ bool StyleChecker::isStyleLength(StyleObject *object, StyleToken *token, uint32_
     }
   } else if (f & unknownLetters) {
     error = ids::errorLengthUnknownUnit;
-    errorText = storeOf(scan.from(unitStart));
+    errorTextStart = unitStart;
     withText = true;
   } else if ((f & spaceBeforeUnit) && (f & knownUnit)) {
     error = ids::errorLengthSpacedUnit;
   } else if (f & textAfterUnit) {
     error = ids::errorLengthTextAfter;
-    errorText = storeOf(scan.from(afterUnit));
+    errorTextStart = afterUnit;
     withText = true;
   } else if (f & viewportSizeUnit) {
     markViewportUnit(object);
@@ -562,7 +563,10 @@ bool StyleChecker::isStyleLength(StyleObject *object, StyleToken *token, uint32_
     if (object && (options & 1)) object->stateFlags |= StyleObject::Accepted;
     return true;
   }
-  if (!quiet) recordError(object, options, error, withText ? &errorText : nullptr, 6);
+  if (!quiet && object && (options & 1)) {
+    const StrStoreEx errorText = withText ? storeOf(scan.from(errorTextStart)) : StrStoreEx();
+    recordError(object, options, error, withText ? &errorText : nullptr, 6);
+  }
   return false;
 }
 
@@ -580,45 +584,47 @@ void beginRangeMessage(StrStore &out, const StyleToken &token) {
   out.appendText(u"\" is invalid.");
 }
 
+// The bounds sentence of one kind of value: the words around the bounds, and what ends it.
+struct BoundWords {
+  const char16_t *beforeMinimum; // with both bounds
+  const char16_t *beforeMaximum; // with both bounds
+  const char16_t *minimumOnly;
+  const char16_t *maximumOnly;
+  const char16_t *end;
+};
+
+void appendBounds(StrStore &out, const StyleValueRange &range, const BoundWords &words) {
+  const bool low = range.flags & StyleValueRange::hasMinimum, high = range.flags & StyleValueRange::hasMaximum;
+  if (low && high) {
+    out.appendText(words.beforeMinimum);
+    appendBound(out, range.minimum);
+    out.appendText(words.beforeMaximum);
+    appendBound(out, range.maximum);
+  } else if (low) {
+    out.appendText(words.minimumOnly);
+    appendBound(out, range.minimum);
+  } else {
+    out.appendText(words.maximumOnly);
+    appendBound(out, range.maximum);
+  }
+  out.appendText(words.end);
+}
+
 } // namespace
 
 void StyleValueRange::formatPercentageMessage(StrStore &out, const StyleToken &token) const {
   beginRangeMessage(out, token);
-  const bool low = flags & hasMinimum, high = flags & hasMaximum;
-  if (!low && !high) return;
+  if (!(flags & (hasMinimum | hasMaximum))) return;
   out.appendText(u" This value must be a percentage");
-  if (low && high) {
-    out.appendText(u" greater than or equal to ");
-    appendBound(out, minimum);
-    out.appendText(u"% and less than or equal to ");
-    appendBound(out, maximum);
-  } else if (low) {
-    out.appendText(u" greater or equal to ");
-    appendBound(out, minimum);
-  } else {
-    out.appendText(u" less than or equal to ");
-    appendBound(out, maximum);
-  }
-  out.appendText(u"%.");
+  appendBounds(out, *this,
+               {u" greater than or equal to ", u"% and less than or equal to ", u" greater or equal to ",
+                u" less than or equal to ", u"%."});
 }
 
 void StyleValueRange::formatNumberMessage(StrStore &out, const StyleToken &token) const {
   beginRangeMessage(out, token);
-  const bool low = flags & hasMinimum, high = flags & hasMaximum;
-  if (!low && !high) return;
+  if (!(flags & (hasMinimum | hasMaximum))) return;
   out.appendText(u" This value must be ");
   out.appendText((flags & integerOrFloat) ? u"an integer or floating point number" : u"a number");
-  if (low && high) {
-    out.appendText(u" between ");
-    appendBound(out, minimum);
-    out.appendText(u" and ");
-    appendBound(out, maximum);
-  } else if (low) {
-    out.appendText(u" greater or equal to ");
-    appendBound(out, minimum);
-  } else {
-    out.appendText(u" less than or equal to ");
-    appendBound(out, maximum);
-  }
-  out.appendChar(u'.');
+  appendBounds(out, *this, {u" between ", u" and ", u" greater or equal to ", u" less than or equal to ", u"."});
 }

@@ -7,6 +7,7 @@
 #include "base/exception.h"
 
 #include "css_text_fixture.h"
+#include "engine/css/css_text_cursors.h"
 #include "engine/css/style_value_text.h"
 #include "engine/rules/interpreter.h"
 
@@ -150,6 +151,13 @@ TEST_F(StyleTextChecks, Numbers) {
   ASSERT_EQ(fresh().size(), 1u);
   EXPECT_EQ(fresh()[0]->number, 360);
   EXPECT_EQ(fresh()[0]->location.column, 2);
+  setMessageIds(true); // the digit-count warning carries its id only then
+  StyleText digits(source(u"1234567px"));
+  EXPECT_TRUE(checker().scanNumber(nullptr, nullptr, digits, &flags, 0x8));
+  ASSERT_EQ(withId(2022122100).size(), 1u);
+  EXPECT_EQ(utf8(withId(2022122100)[0]->text.view()),
+            "Possibly too many digits (7). Ensure that this is correct, necessary, and/or as desired. This message is "
+            "displayed up to 5 times.");
   StyleText more(source(u"5 x"));
   EXPECT_TRUE(checker().scanNumber(nullptr, nullptr, more, &flags, 1));
   EXPECT_NE(flags & 0x80, 0u);
@@ -236,6 +244,130 @@ TEST_F(StyleTextChecks, ValueTextWalk) {
 TEST_F(StyleTextChecks, UrlDataArgumentHoldsItsSemicolon) {
   EXPECT_EQ(tokens(u"url(data:image/png;base64,AAAA) x"),
             (std::vector<std::string>{"url(data:image/png;base64,AAAA)", "x"}));
+}
+
+} // namespace
+
+namespace {
+
+class TrailingText : public csstest::CssText {
+protected:
+  int32_t check(std::u16string_view text, uint32_t from, uint32_t flags) {
+    StyleText cursor(source(text));
+    cursor.position = from;
+    return checker().checkNoExtraText(nullptr, cursor, nullptr, nullptr, flags);
+  }
+};
+
+TEST_F(TrailingText, CommentsIgnoreRegionsAndWhiteSpaceLeaveNothing) {
+  EXPECT_EQ(check(u"red /* c */", 3, 1), 0);
+  EXPECT_EQ(check(u"10px /*qnbignore*/ some words /*/qnbignore*/", 4, 1), 0);
+  EXPECT_EQ(check(u"10px /*brdignore*/ x /*/qnbignore*/  ", 4, 1), 0);
+  EXPECT_EQ(check(u"a   ", 1, 1), 0);
+  EXPECT_TRUE(fresh().empty());
+  StyleText cursor(source(u"x"));
+  EXPECT_EQ(checker().checkNoExtraText(nullptr, cursor, nullptr, nullptr, 0), 1);
+  EXPECT_EQ(checker().checkNoExtraText(nullptr, cursor, nullptr, nullptr, 2), 0);
+}
+
+TEST_F(TrailingText, ExtraTextIsReported) {
+  EXPECT_EQ(check(u"10px  foo ", 4, 1), 3);
+  ASSERT_EQ(fresh().size(), 1u);
+  EXPECT_EQ(fresh()[0]->number, 383);
+  EXPECT_EQ(fresh()[0]->location.column, 7);
+  EXPECT_NE(utf8(fresh()[0]->text.view()).find("\"foo\""), std::string::npos);
+  forget();
+  EXPECT_EQ(check(u"10px foo", 4, 0x83), 1); // boolean form, no message
+  EXPECT_TRUE(fresh().empty());
+  StyleText one(source(u" 1"));
+  EXPECT_TRUE(checker().hasExtraText(one, 0x80));
+}
+
+TEST_F(TrailingText, MissingSemicolonHint) {
+  StrStore message(u"Found it.");
+  EXPECT_TRUE(checker().appendMissingSemicolonHint(nullptr, message, u" color : red", false));
+  EXPECT_EQ(utf8(message.view()),
+            "Found it. Is the previous declaration missing the ending semicolon? This appears to be a CSS property or "
+            "declaration.");
+  StrStore top(u"x");
+  EXPECT_FALSE(checker().appendMissingSemicolonHint(nullptr, top, u"top: 0", true));
+  EXPECT_FALSE(checker().appendMissingSemicolonHint(nullptr, top, u"colour: red", true));
+  EXPECT_EQ(utf8(top.view()), "x");
+}
+
+} // namespace
+
+namespace {
+
+class TextCursors : public csstest::CssText {};
+
+TEST_F(TextCursors, Combinators) {
+  struct Case {
+    const char16_t *text;
+    const char *token;
+    uint32_t after;
+  };
+  const Case cases[] = {{u"> a", ">", 1}, {u" + a", "+", 2}, {u" a", " ", 1}, {u" /* c */ ~ a", "~", 10},
+                        {u"||b", "||", 2}};
+  for (const Case &c : cases) {
+    StyleText text(source(c.text));
+    StyleToken token;
+    ASSERT_TRUE(checker().scanCombinator(token, text)) << utf8(c.text);
+    EXPECT_EQ(utf8(token.text()), c.token) << utf8(c.text);
+    EXPECT_EQ(text.position, c.after) << utf8(c.text);
+  }
+  StyleText none(source(u"a"));
+  StyleToken token;
+  EXPECT_FALSE(checker().scanCombinator(token, none));
+}
+
+TEST_F(TextCursors, Commas) {
+  StyleText text(source(u",,b"));
+  EXPECT_TRUE(checker().expectComma(text));
+  EXPECT_EQ(text.position, 2u);
+  ASSERT_EQ(fresh().size(), 1u);
+  EXPECT_EQ(utf8(fresh()[0]->text.view()), "Extra or misplaced comma (',') found.");
+  EXPECT_EQ(fresh()[0]->location.column, 2);
+  forget();
+  StyleText trailing(source(u"ab, "));
+  trailing.position = 2;
+  EXPECT_TRUE(checker().expectComma(trailing));
+  EXPECT_EQ(trailing.position, 4u);
+  ASSERT_EQ(fresh().size(), 1u);
+  EXPECT_EQ(fresh()[0]->location.column, 3);
+}
+
+TEST_F(TextCursors, WordsAndKeywords) {
+  StyleText text(source(u" AND x"));
+  StyleToken token;
+  EXPECT_FALSE(checker().expectTokenText(token, text, u"or", 9, 0));
+  EXPECT_EQ(text.position, 0u);
+  EXPECT_TRUE(checker().expectTokenText(token, text, u"and", 9, 0));
+  EXPECT_EQ(text.position, 4u);
+  EXPECT_TRUE(isBlankOrCommentsOnly(StyleText(source(u" /* a */ "))));
+  EXPECT_FALSE(isBlankOrCommentsOnly(StyleText(source(u" /* a */ b"))));
+  EXPECT_TRUE(isFunctionCallAt(StyleText(source(u"  RGB (1)")), u"rgb"));
+  EXPECT_FALSE(isFunctionCallAt(StyleText(source(u"rgba(1)")), u"rgb"));
+  const char16_t *const words[] = {u"menu", u"window", u"red", u""};
+  EXPECT_EQ(matchLongestKeyword(words, u"RED 1", false), 3u);
+  EXPECT_EQ(matchLongestKeyword(words, u"reddish", false), 0u);
+  EXPECT_EQ(matchLongestKeyword(words, u"menu x", true), 4u);
+  EXPECT_EQ(matchLongestKeyword(words, u"menutext", true), 0u);
+  EXPECT_EQ(matchLongestKeyword(words, u"window-frame", false), 6u);
+  StrStore message(u"Bad.");
+  EXPECT_TRUE(checker().appendMissingNumberHint(message, u"10 PX"));
+  EXPECT_EQ(utf8(message.view()), "Bad. If this value should be a length, then a number should immediately precede "
+                                   "\"PX\", with no whitespace between the number and the unit.");
+  StrStore alone;
+  EXPECT_TRUE(checker().appendMissingNumberHint(alone, u"px"));
+  StrStore none;
+  EXPECT_FALSE(checker().appendMissingNumberHint(none, u"10px"));
+  StyleToken quoted(u"x");
+  setStringFlags(quoted, 0x6);
+  EXPECT_TRUE(quoted.isQuoted());
+  EXPECT_EQ(quoted.tokenFlags & StyleToken::stringBits, StyleToken::stringBits);
+  setStringFlags(quoted, 0);
+  EXPECT_FALSE(quoted.isQuoted());
 }
 
 } // namespace

@@ -7,29 +7,17 @@
 #include <string>
 #include <vector>
 
-#include "engine/api/engine_globals.h"
 #include "engine/core/msg_record.h"
-#include "engine/css/style_checker.h"
+#include "engine/css/css_text_fixture.h"
 #include "engine/css/style_object.h"
-#include "engine/markup/engine_messages_fixture.h"
 
 namespace csstest {
 
-class ValueTest : public markuptest::EngineMessages {
+class ValueTest : public CssText {
 protected:
   void SetUp() override {
-    EngineMessages::SetUp();
+    CssText::SetUp();
     setMessageIds(true);
-  }
-  void TearDown() override {
-    setMessageIds(false);
-    EngineMessages::TearDown();
-  }
-  static void setMessageIds(bool on) {
-    EngineGlobals *globals = engineGlobals();
-    ASSERT_NE(globals, nullptr);
-    if (on) globals->engineFlags |= EngineGlobals::messageNumbers;
-    else globals->engineFlags &= ~static_cast<uint32_t>(EngineGlobals::messageNumbers);
   }
   // A value "name: value" on the first line of its own document (the value starts at column name size + 3).
   StyleObject &value(std::u16string_view name, std::u16string_view text) {
@@ -41,8 +29,7 @@ protected:
   // A value whose name is the units nameStart .. nameEnd - 1 and whose value runs from valueStart to the end of
   // the document.
   StyleObject &valueIn(std::u16string_view document, uint32_t nameStart, uint32_t nameEnd, uint32_t valueStart) {
-    sources.push_back(std::make_unique<StyleSource>(StyleSource::ofDocument(document)));
-    const StyleSource &source = *sources.back();
+    const StyleSource &source = this->source(document);
     objects.push_back(std::make_unique<StyleObject>(&engine));
     StyleObject &object = *objects.back();
     object.setNameFromRange(source, nameStart, nameEnd);
@@ -51,8 +38,6 @@ protected:
     object.tokenize();
     return object;
   }
-  StyleChecker &checker() { return styleCheckerOf(engine); }
-
   // The stored messages with that id.
   std::vector<const MsgRecord *> withId(int32_t id) const {
     std::vector<const MsgRecord *> out;
@@ -73,7 +58,6 @@ protected:
     return object.pendingErrors && !object.pendingErrors->empty() ? object.pendingErrors->front().messageNumber : 0;
   }
 
-  std::vector<std::unique_ptr<StyleSource>> sources;
   std::vector<std::unique_ptr<StyleObject>> objects;
 };
 

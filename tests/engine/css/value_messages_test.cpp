@@ -113,12 +113,13 @@ TEST_F(ValueTest, TheMissingSemicolonHint) {
   EXPECT_EQ(msgtest::utf8(text.view()), "The value is invalid. Is the previous declaration missing the ending "
                                         "semicolon? This appears to be a CSS property or declaration.");
   StrStore front(u"The value is invalid.");
-  EXPECT_TRUE(object.noteMissingSemicolon(front, u"-webkit-appearance: none", true));
+  EXPECT_TRUE(object.noteMissingSemicolon(front, u"appearance: none", true));
   EXPECT_EQ(msgtest::utf8(front.view()), "Is the previous declaration missing the ending semicolon? This appears to "
                                          "be a CSS property or declaration. The value is invalid.");
   StrStore none(u"x");
   EXPECT_FALSE(object.noteMissingSemicolon(none, u"nosuch: blue", false));
   EXPECT_FALSE(object.noteMissingSemicolon(none, u"background blue", false));
+  EXPECT_FALSE(object.noteMissingSemicolon(none, u"top: 0", false)); // too common a word to suggest it
   object.stateFlags |= StyleObject::AttributeValue;
   EXPECT_FALSE(object.noteMissingSemicolon(none, u"background: blue", false));
 }
