@@ -212,10 +212,6 @@ public:
   bool checkVarUsage(StyleObject &object);
   // The value of a custom property declaration (a name beginning with "--").
   void checkCustomPropertyDeclaration(DeclarationArgs &args);
-  // The text after the checked part of a value (from its textPosition), white space, comments and ignore regions
-  // stepped over: 0 nothing left; 3 extra text (reported with flags 0x1 unless quiet or 0x80: 390 with 0x4, else
-  // 383); 4 the rest begins with var(; 7 with a custom function call. Flags as the trailing-text check's.
-  int32_t checkValueExtraText(StyleObject &object, uint32_t flags);
 
   // One declaration by the kind of block it stands in.
   void checkDeclaration(StyleObject &object);

@@ -301,3 +301,37 @@ TEST_F(CheckRunner, WithoutTheLegacyOptionNoKeywordNotes) {
 }
 
 } // namespace
+
+namespace {
+
+// --- the second pass ---
+
+TEST_F(CheckRunner, TheSecondPassChecksEachDeclarationOnce) {
+  StyleChecker &c = checker();
+  auto add = [&](std::u16string_view name, std::u16string_view text, uint32_t line) {
+    std::u16string document(line, u'\n');
+    document += name;
+    document += u": ";
+    document += text;
+    c.sources.push_back(std::make_unique<StyleSource>(StyleSource::ofDocument(document)));
+    const StyleSource &source = *c.sources.back();
+    auto object = std::make_unique<StyleObject>(&engine);
+    object->setNameFromRange(source, line, line + static_cast<uint32_t>(name.size()));
+    object->setValue(source, line + static_cast<uint32_t>(name.size()) + 2, source.size());
+    object->stateFlags &= ~StyleObject::AttributeValue;
+    object->contextKind = 1;
+    c.stylesarray.push_back(std::move(object));
+  };
+  add(u"foo", u"1", 0);
+  c.checkDeclarationBlock();
+  const std::string first = all();
+  EXPECT_NE(first.find("The \"foo\" property is not a recognized property."), std::string::npos) << first;
+  c.checkDeclarationBlock();
+  EXPECT_EQ(all(), first);
+  add(u"bar", u"1", 1); // what is added later is checked when the pass is reached again
+  c.checkDeclarationBlock();
+  EXPECT_TRUE(hasText("The \"bar\" property is not a recognized property.")) << all();
+  EXPECT_EQ(store->messages.size(), 2u) << all();
+}
+
+} // namespace
