@@ -335,3 +335,45 @@ TEST_F(CheckRunner, TheSecondPassChecksEachDeclarationOnce) {
 }
 
 } // namespace
+
+namespace {
+
+// --- declarations by the block they stand in ---
+
+class BlockKinds : public CheckRunner {
+protected:
+  // The declaration in a block of that at-rule kind; whether it was refused (the unknown-property report).
+  bool refused(std::u16string_view name, std::u16string_view text, uint8_t kind, uint32_t line) {
+    const size_t before = store->messages.size();
+    std::u16string document(line, u'\n');
+    StyleObject &object = valueIn(document + std::u16string(name) + u": " + std::u16string(text), line,
+                                  line + static_cast<uint32_t>(name.size()),
+                                  line + static_cast<uint32_t>(name.size()) + 2);
+    object.contextKind = kind;
+    checker().checkDeclaration(object);
+    for (size_t i = before; i < store->messages.size(); ++i)
+      if (text_(i).find("is not valid or accepted here") != std::string::npos) return true;
+    return false;
+  }
+  std::string text_(size_t i) const { return text(store->messages[i]); }
+};
+
+TEST_F(BlockKinds, PageAndMarginBoxesTakeTheirOwnProperties) {
+  EXPECT_TRUE(refused(u"vertical-align", u"middle", 29, 0)) << all();  // @page
+  EXPECT_FALSE(refused(u"size", u"a4", 29, 1)) << all();
+  EXPECT_FALSE(refused(u"vertical-align", u"middle", 31, 2)) << all(); // @top-left
+  EXPECT_TRUE(refused(u"orphans", u"2", 31, 3)) << all();
+  EXPECT_FALSE(refused(u"orphans", u"2", 29, 4)) << all();
+  EXPECT_FALSE(refused(u"color", u"red", 51, 5)) << all();             // @scroll-timeline takes everything
+}
+
+TEST_F(BlockKinds, TypedPagePropertiesCheckTheirValue) {
+  EXPECT_FALSE(refused(u"padding-left", u"-1px", 29, 0));
+  EXPECT_EQ(countNumber(465), 1u) << all();
+  EXPECT_FALSE(refused(u"direction", u"sideways", 29, 1));
+  EXPECT_TRUE(hasText("The value of the \"direction\" property is invalid.") ||
+              hasText("The value of the \"direction\" descriptor is invalid."))
+      << all();
+}
+
+} // namespace
