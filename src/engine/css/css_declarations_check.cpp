@@ -2,6 +2,7 @@
 // dispatch for style rules, the descriptor checks of at-rules, the property table of @page and its margin boxes),
 // the unknown-property report for a declaration the block refuses, and the messages an accepted value left for
 // later.
+#include <initializer_list>
 #include <string_view>
 
 #include "base/str_store.h"
@@ -12,6 +13,7 @@
 #include "engine/css/style_object.h"
 #include "engine/values/ascii_names.h"
 #include "engine/css/style_sheet_model.h"
+#include "engine/values/css_names.h"
 #include "engine/values/css_property_names.h"
 #include "engine/values/message_notes.h"
 
@@ -218,9 +220,38 @@ void StyleChecker::checkPropertyValue(DeclarationArgs &args) {
 }
 
 void StyleChecker::checkDescriptorDeclaration(DeclarationArgs &args, uint8_t kind) {
-  // The descriptor checkers of the at-rules come later; until then every descriptor is accepted.
-  (void)args;
-  (void)kind;
+  // Which names a descriptor block takes; the value checks of the descriptors come with the descriptor checkers
+  // (until then a name the block takes is accepted as it is).
+  StyleObject &object = *args.styleObject;
+  const std::u16string_view name = object.name.text();
+  auto oneOf = [&](std::initializer_list<std::u16string_view> names) {
+    for (std::u16string_view known : names)
+      if (ascii_names::equalsNoCase(name, known)) return true;
+    return false;
+  };
+  switch (kind) {
+  case 5: args.accepted = oneOf({u"components", u"src", u"rendering-intent"}); break;
+  case 55: args.accepted = oneOf({u"types", u"navigation"}); break;
+  case 22:
+    if (!name.empty() && name.front() == u'-') {
+      checkProprietaryProperty(args);
+      if (object.propertyIdValue() == 0) checkUnknownVendorProperty(args);
+    } else {
+      args.accepted = oneOf({u"result"});
+    }
+    break;
+  case 48: {
+    const values::CssPropertyId id = object.propertyIdValue();
+    args.accepted = id == 0 || values::isInsetPropertyId(id) || values::isStandardMarginPropertyId(id) ||
+                    values::isBoxSizePropertyId(id) || values::isSelfAlignmentPropertyId(id) ||
+                    oneOf({u"position-anchor", u"position-area", u"inset-area"});
+    const bool accepted = args.accepted;
+    checkPropertyValue(args); // refused or not, the value is checked
+    args.accepted = accepted && args.accepted;
+    break;
+  }
+  default: break;
+  }
 }
 
 void StyleChecker::reportPendingMessages(DeclarationArgs &args) {

@@ -377,3 +377,16 @@ TEST_F(BlockKinds, TypedPagePropertiesCheckTheirValue) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(BlockKinds, DescriptorBlocksTakeTheirNames) {
+  EXPECT_FALSE(refused(u"navigation", u"auto", 55, 0)) << all(); // @view-transition
+  EXPECT_TRUE(refused(u"color", u"red", 55, 1)) << all();
+  EXPECT_FALSE(refused(u"top", u"1px", 48, 2)) << all();         // @position-try
+  EXPECT_FALSE(refused(u"align-self", u"center", 48, 3)) << all();
+  EXPECT_TRUE(refused(u"color", u"red", 48, 4)) << all();
+  EXPECT_TRUE(hasText("The \"color\" property is not valid or accepted here.")) << all();
+}
+
+} // namespace
