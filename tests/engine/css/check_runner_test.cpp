@@ -390,3 +390,21 @@ TEST_F(BlockKinds, DescriptorBlocksTakeTheirNames) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(CheckRunner, TheSecondPassEndsAtTheWarningLimit) {
+  StyleChecker &c = checker();
+  c.sources.push_back(std::make_unique<StyleSource>(StyleSource::ofDocument(u"foo: 1")));
+  auto object = std::make_unique<StyleObject>(&engine);
+  object->setNameFromRange(*c.sources.back(), 0, 3);
+  object->setValue(*c.sources.back(), 5, 6);
+  object->stateFlags &= ~StyleObject::AttributeValue;
+  c.stylesarray.push_back(std::move(object));
+  store->warningLimitReached = 1;
+  c.checkDeclarationBlock();
+  EXPECT_TRUE(store->messages.empty()) << all();
+  EXPECT_EQ(c.declarationsWalked, 0u);
+}
+
+} // namespace
