@@ -9,10 +9,34 @@
 #include "engine/css/css_value_checks.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_object.h"
+#include "engine/values/message_notes.h"
 
 namespace {
 constexpr uint32_t negativeSeen = 0x80; // state flags: a negative value was seen
+constexpr uint32_t stringSeen = 0x40;   // state flags: a quoted string was accepted
 } // namespace
+
+void noteStringValue(StyleObject &object, const StyleToken &token, uint32_t options) {
+  object.stateFlags |= stringSeen;
+  StyleChecker *checker = object.getStyleChecker();
+  if (!checker || (options & typedmode::quiet) || (object.contextFlags & StyleObject::Quiet)) return;
+  const Location where = StyleObject::messageLocationOf(token);
+  if ((options & StyleObject::matchOneCharacter) && token.getDecodedLength() != 1)
+    checker->addMessage(3, checker->messageId(css_check_ids::msgOneCharacterString), 16, 16,
+                        StrStore(u"This string value must be one and only one character."), where);
+  const std::u16string_view text = token.text();
+  const size_t amp = text.find(u'&');
+  if (amp == std::u16string_view::npos || text.find(u';', amp) == std::u16string_view::npos) return;
+  StrStore copy(size_t{0}, text);
+  const StrStore before(size_t{0}, text);
+  copy.decodeEntities(0);
+  if (copy.view() == before.view()) return;
+  if (checker->incrementCounter(u"css_string_HTML_entitities_warning_msgcount") > 3) return;
+  StrStore message(u"Note that HTML character references will not work in a CSS <string>. This string appears to "
+                   u"contain one or more of them.");
+  values::appendMessageLimitNote(message, 3);
+  checker->addMessage(3, checker->messageId(css_check_ids::msgCharacterReferences), 8, 16, message, where);
+}
 
 void reportTypedFollowUps(StyleObject &object, const StyleToken &token, uint32_t options, uint64_t testFlags,
                           TypedKind kind) {

@@ -97,3 +97,6 @@ enum class TypedKind { length, percentage, number, integerOnly };
 // matches).
 void reportTypedFollowUps(StyleObject &object, const StyleToken &token, uint32_t options, uint64_t testFlags,
                           TypedKind kind);
+// A quoted string accepted as a <string>: the string-seen mark, the one-character rule (option
+// StyleObject::matchOneCharacter) and the warning about HTML character references inside it.
+void noteStringValue(StyleObject &object, const StyleToken &token, uint32_t options);

@@ -408,3 +408,25 @@ TEST_F(CheckRunner, TheSecondPassEndsAtTheWarningLimit) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TypedMatching, StringsOfOneCharacterAndCharacterReferences) {
+  StyleObject &two = value(u"quotes", u"'ab'");
+  EXPECT_TRUE(two.matchValue(nullptr, StyleObject::typeString, StyleObject::matchOneCharacter, nullptr));
+  EXPECT_TRUE(hasText("This string value must be one and only one character.")) << all();
+  StyleObject &keyword = value(u"width", u"'auto'");
+  static constexpr const char16_t *autoKeyword[] = {u"auto", u""};
+  EXPECT_FALSE(keyword.matchValue(autoKeyword, StyleObject::typeKeywords, 0, nullptr));
+  StyleObject &reference = value(u"content", u"'&amp;'");
+  EXPECT_TRUE(reference.matchValue(nullptr, StyleObject::typeString, 0, nullptr));
+  EXPECT_EQ(withId(2024061400).size(), 1u) << all();
+}
+
+TEST_F(TypedMatching, CssWideKeywordAmongOtherValuesIsReported) {
+  StyleObject &object = value(u"margin", u"inherit");
+  EXPECT_FALSE(object.matchValue(nullptr, StyleObject::typeLength | StyleObject::typeReportCssWide, 0, nullptr));
+  EXPECT_EQ(countNumber(388), 1u) << all();
+}
+
+} // namespace
