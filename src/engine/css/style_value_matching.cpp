@@ -262,7 +262,7 @@ bool StyleObject::matchTypedValue(const char16_t *const *keywords, uint32_t type
       if (typeFits) {
         if (range) range->value = found;
         reportTypedFollowUps(*this, *token, options, whole ? (flags & ~uint32_t{0x8 | 0x8000}) : flags,
-                             integerOnly ? TypedKind::integerOnly : TypedKind::number);
+                             integerOnly ? TypedKind::integerOnly : TypedKind::number, found);
         if (!math && range && !range->contains(found) && !silent) {
           StrStore text;
           range->formatNumberMessage(text, *token);

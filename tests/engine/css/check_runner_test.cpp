@@ -430,3 +430,20 @@ TEST_F(TypedMatching, CssWideKeywordAmongOtherValuesIsReported) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TypedMatching, OpacityOutsideZeroToOneIsNotedThreeTimes) {
+  for (uint32_t i = 0; i < 4; ++i) {
+    StyleObject &object = valueIn(std::u16string(i, u'\n') + u"opacity: 1.5", i, i + 7, i + 9);
+    EXPECT_TRUE(object.matchValue(nullptr, StyleObject::typeNumber, typedmode::zeroToOneNotes, nullptr));
+  }
+  EXPECT_EQ(withId(2014092200).size(), 3u) << all();
+  StyleObject &other = value(u"line-height", u"2");
+  EXPECT_TRUE(other.matchValue(nullptr, StyleObject::typeNumber, typedmode::zeroToOneNotes, nullptr));
+  EXPECT_TRUE(hasText("The \"line-height\" property has a value that should be between 0 and 1 (inclusive). \"2\" is "
+                      "not within this range."))
+      << all();
+}
+
+} // namespace
