@@ -367,6 +367,8 @@ int32_t getTextKeyedInteger(int64_t handle, int32_t id, const char16_t *text, in
       *out = messageFilterEnabledByText(configuration, text) ? 1 : 0;
     } else if (id == 21011) {
       *out = validationModePosition(configuration, text);
+    } else if (id == 21009 || id == 21010) {
+      *out = areas.css->functionQuery(configuration.store.get(), id, text);
     } else if (id >= 21000 && id <= 21002) {
       *out = isConfigurationMediaType(configuration, id, text) ? 1 : 0;
     } else if (id == 21003) {

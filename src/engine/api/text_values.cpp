@@ -503,10 +503,10 @@ const char16_t *getTextKeyedText(int32_t id, const char16_t *text) {
       return nullptr;
     return ringCopy(out);
   };
-  auto cssText = [&](CssReferenceText which) -> const char16_t * {
-    StrStore out;
-    if (!text || !areas.css->referenceText(text, which, out)) return nullptr;
-    return ringCopy(out);
+  // The CSS reference store of the default configuration (these questions name no handle).
+  auto cssReference = [&]() -> const char16_t * {
+    CfgStore *store = globals.defaultConfiguration ? globals.defaultConfiguration->store.get() : nullptr;
+    return store ? areas.css->referenceTextOf(store, id, text) : nullptr;
   };
   auto pathMapTarget = [&](PathMapPreference preference) -> const char16_t * {
     const KZNodeClass *row = findPathMapEntry(linkCheckPathMap(), text, preference);
@@ -533,15 +533,15 @@ const char16_t *getTextKeyedText(int32_t id, const char16_t *text) {
     return ringCopy(mapped);
   }
   case 24007: return pathMapTarget(PathMapPreference::toWeb);
-  case 24008: return cssText(CssReferenceText::note);
+  case 24008: return cssReference();
   case 24009: return nullptr;
   case 24010: return pathMapTarget(PathMapPreference::toLocal);
-  case 24011: return cssText(CssReferenceText::firstListText);
+  case 24011: return cssReference();
   case 24012: return values::namedColorHexValue(text);
-  case 24013: return cssText(CssReferenceText::secondText);
-  case 24014: return cssText(CssReferenceText::secondTextFunction);
-  case 24015: return cssText(CssReferenceText::description);
-  case 24016: return cssText(CssReferenceText::descriptionFunction);
+  case 24013: return cssReference();
+  case 24014: return cssReference();
+  case 24015: return cssReference();
+  case 24016: return cssReference();
   default:
     QNBError(-3, location, reasonBadIdentifier);
     return nullptr;

@@ -67,6 +67,8 @@ void ToolArea::showValidationComplete(ValEngine *) {}
 
 bool CssArea::referenceText(const char16_t *, CssReferenceText, StrStore &) { return false; }
 void CssArea::clearTextPool() {}
+const char16_t *CssArea::referenceTextOf(CfgStore *, int32_t, const char16_t *) { return nullptr; }
+int64_t CssArea::functionQuery(CfgStore *, int32_t, const char16_t *) { return 0; }
 
 int64_t ValueArea::configurationTextQuery(ConfigClass &, int32_t, const char16_t *) { return 0; }
 bool ValueArea::isKnownFontFamilyName(const char16_t *) { return false; }

@@ -13,6 +13,8 @@
 
 #include "engine/api/engine_records.h"
 
+class CfgStore;
+
 class ErrorInfo;
 class FileStore;
 class KZNodeClass;
@@ -185,6 +187,13 @@ public:
   // out becomes a text of the entry for name in the CSS reference database of the default configuration; false
   // when there is none.
   virtual bool referenceText(const char16_t *name, CssReferenceText which, StrStore &out);
+  // The answer of the string export 24008, 24011 or 24013 to 24016 for name from the CSS reference store of the
+  // configuration database: a text that stays valid while the configuration lives (24015 and 24016: until the next
+  // such question on it), or null for none. Absent: null.
+  virtual const char16_t *referenceTextOf(CfgStore *configuration, int32_t id, const char16_t *name);
+  // The answer of the integer export 21009 or 21010 (is name a known CSS function) from the configuration
+  // database's CSS reference store. Absent: 0.
+  virtual int64_t functionQuery(CfgStore *configuration, int32_t id, const char16_t *name);
   // Shutdown: empties the process-wide pool of shared style-sheet texts.
   virtual void clearTextPool();
 };

@@ -219,7 +219,14 @@ TagAttributeInfo::TagAttributeInfo() { attributes.reserve(300); }
 
 // --- CfgStore: life -------------------------------------------------------------------------------------------------
 
+namespace {
+std::atomic<CfgAreaStateMaker> g_cfgAreaStateMaker{nullptr};
+} // namespace
+
+void registerCfgAreaStateMaker(CfgAreaStateMaker maker) { g_cfgAreaStateMaker.store(maker); }
+
 CfgStore::CfgStore(const void *optionBlock) : options(optionBlock), fileName(kNoFileLoaded) {
+  if (CfgAreaStateMaker maker = g_cfgAreaStateMaker.load()) cssReference = maker();
   htmlCategories[0] = -1;
   nameEndChars[0] = 1;
   for (const char *p = kNameEndChars; *p; ++p) nameEndChars[static_cast<unsigned char>(*p)] = 1;

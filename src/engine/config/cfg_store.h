@@ -222,6 +222,17 @@ struct NumberFunctionRecord {
 
 // --- the store ------------------------------------------------------------------------------------------------------
 
+// State that an area above keeps per configuration database (the CSS reference store); the area registers the
+// maker with registerCfgAreaStateMaker, and each database makes its own when it is constructed and frees it with
+// itself.
+class CfgAreaState {
+public:
+  virtual ~CfgAreaState() = default;
+};
+using CfgAreaStateMaker = std::unique_ptr<CfgAreaState> (*)();
+// Registers the maker of the CSS reference store (null: databases made afterwards have none).
+void registerCfgAreaStateMaker(CfgAreaStateMaker maker);
+
 class CfgStore {
 public:
   static constexpr int tableCount = 6;
@@ -349,6 +360,8 @@ public:
   // case) -> the index in that list of its first record. Built and dropped with the lists.
   using TagFunctionIndex = std::unordered_map<FoldedName, uint64_t, FoldedNameHash, FoldedNameEqual>;
   TagFunctionIndex tagFunctionIndexes[5];
+  // The CSS reference store of this database (made by the registered maker; null when none is registered).
+  std::unique_ptr<CfgAreaState> cssReference;
 
   // ================================================================================================================
   // cfg_store.cpp: life, reset, addressing, accessors, display names, attribute cache, order, adding, expansion

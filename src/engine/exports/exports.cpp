@@ -12,6 +12,7 @@
 #include "engine/css/css_area.h"
 #include "engine/core/document_checkers.h"
 #include "engine/document/document_area.h"
+#include "engine/css/css_ref_store.h"
 #include "engine/markup/markup_area.h"
 #include "engine/rules/interpreter_engine.h"
 
@@ -30,7 +31,9 @@ void registerBuiltAreas() {
   areas.validation = coreValidationArea();
   areas.messages = coreMessageArea();
   areas.structure = coreStructureArea();
+  areas.css = cssReferenceArea();
   registerUpperAreas(areas);
+  registerCfgAreaStateMaker(makeCssRefStore);
   registerInterpreterEngine(coreInterpreterEngine());
   registerDocumentBuiltins();
   registerDocumentAreaServices();

@@ -554,3 +554,38 @@ TEST_F(ValueExports, ObjectsCookiesPointersAndTheBatchWizard) {
 }
 
 } // namespace
+
+namespace {
+
+// The CSS reference questions of a loaded configuration: known function names (21009, 21010) and, through the
+// current configuration, the reference texts.
+TEST_F(ValueExports, CssReferenceQuestions) {
+  // The default configuration answers the text questions that name no handle.
+  const int64_t configuration = api.getNewHandle(0x1);
+  ASSERT_GE(configuration, 0);
+  int64_t none = -2;
+  ASSERT_EQ(api.getInteger4(configuration, 21009, u"calc", &none), 0);
+  EXPECT_EQ(none, 0); // no configuration database yet, so no reference store
+  const std::string file = testenv::freshDir("css_reference_configuration") + "/brindle.cfg";
+  apitest::writeConfigurationFile(file, true);
+  ASSERT_EQ(api.setString(configuration, 7010, u16::fromUtf8(file).c_str()), 0);
+  ASSERT_EQ(api.configuration(0, configuration, 0x2000 | 0x800000), 1);
+  const struct {
+    const char16_t *name;
+    int64_t answer21009, answer21010;
+  } functions[] = {{u"calc", 1, 1}, {u"-webkit-calc", 0, 1}, {u"-foo-calc", 0, 0}, {u"colour", 0, 0}};
+  for (const auto &f : functions) {
+    int64_t out = -2;
+    ASSERT_EQ(api.getInteger4(configuration, 21009, f.name, &out), 0);
+    EXPECT_EQ(out, f.answer21009) << (&f - functions);
+    ASSERT_EQ(api.getInteger4(configuration, 21010, f.name, &out), 0);
+    EXPECT_EQ(out, f.answer21010) << (&f - functions);
+  }
+  EXPECT_EQ(text(api.getString5(24008, u"accelerator")), u"\"true | false\"");
+  EXPECT_EQ(text(api.getString5(24011, u"abs")), u"abs( <calc-sum> )");
+  EXPECT_EQ(text(api.getString5(24015, u"abs")), u"abs( <calc-sum> )");
+  EXPECT_EQ(api.getString5(24014, u"colour"), nullptr);
+  expectNoDialog();
+}
+
+} // namespace
