@@ -68,6 +68,7 @@ public:
   static constexpr uint32_t UseContextNoun = 0x400000;
   static constexpr uint32_t PlainValue = 0x20000000;
   static constexpr uint32_t KeyframeSelector = 0x40000000;
+  static constexpr uint32_t MissingComma = 0x8; // a list ended where a further element followed without its comma
 
   // A classic value error found by a typed test, printed by the declaration check when the value fails.
   struct PendingError {
@@ -180,6 +181,7 @@ public:
   static constexpr uint32_t typeKeywords = 0x100;
   static constexpr uint32_t typeString = 0x200;
   static constexpr uint32_t typeCssWide = 0x1000;
+  static constexpr uint32_t typeReportCssWide = 0x8000; // an unquoted CSS-wide keyword here is reported (388)
   static constexpr uint32_t typeInteger = 0x40000;
   static constexpr uint32_t typeZero = 0x100000;
   // Options of the matchers.
@@ -188,6 +190,7 @@ public:
   static constexpr uint32_t matchTruthValue = 0x1000;
   static constexpr uint32_t matchBeforeCursor = 0x2000;
   static constexpr uint32_t matchNoMessages = 0x20000000;
+  static constexpr uint32_t matchOneCharacter = 0x10000000; // a string must be exactly one character
 
   // The punctuation a grammar requires at the cursor (report bit 0: say where it is missing).
   bool expectColon(uint32_t report);
