@@ -164,25 +164,6 @@ void StyleChecker::checkPageDeclaration(DeclarationArgs &args, int32_t marginBox
   args.accepted = false;
 }
 
-void StyleChecker::checkPropertyValue(DeclarationArgs &args) {
-  // The per-property value checkers come later; until then the dispatch decides only what it does with names: a
-  // vendor-prefixed name gets its notes, a name without a number is refused unless it begins with '-', and every
-  // known property's value is accepted.
-  StyleObject &object = *args.styleObject;
-  const std::u16string_view name = object.name.text();
-  const bool dash = !name.empty() && name.front() == u'-';
-  const uint8_t prefix = object.prefixId ? object.prefixId
-                                         : (object.name.vendorPrefix == StyleToken::prefixUnclassified
-                                                ? uint8_t{0}
-                                                : object.name.vendorPrefix);
-  if (prefix != 0 || dash) {
-    checkProprietaryProperty(args);
-    if (object.propertyIdValue() == 0) checkUnknownVendorProperty(args);
-    return;
-  }
-  if (object.propertyIdValue() == 0) args.accepted = false;
-}
-
 void StyleChecker::checkDescriptorDeclaration(DeclarationArgs &args, uint8_t kind) {
   // The descriptor checkers of the at-rules come later; until then every descriptor is accepted.
   (void)args;
