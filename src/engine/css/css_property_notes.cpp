@@ -50,6 +50,16 @@ constexpr PrefixForm prefixForms[] = {{0x1, u""},     {0x4, u"-khtml-"},  {0x8, 
 
 uint32_t prefixBitOf(uint8_t prefix) { return values::vendorPrefixBit(prefix); }
 
+// The names quoted and joined into running text ("a", "b", and "c"; joinFlags: joinAnd or joinOr).
+StrStore joinNames(const std::vector<std::u16string> &names, int joinFlags) {
+  StringArrayStore list;
+  for (const std::u16string &entry : names)
+    list.add(StrStore(size_t{0}, entry), StringArrayStore::atEnd | StringArrayStore::noTrim);
+  StrStore out;
+  joinList(list, out, joinFlags);
+  return out;
+}
+
 std::u16string formName(const PrefixForm &form, std::u16string_view base) {
   std::u16string name(form.prefix);
   name += base;
@@ -454,11 +464,7 @@ void StyleChecker::reportMissingAlternatives(StyleObject &object, int32_t msgid,
     text.appendText(u" it is recommended that the following missing propert").appendText(ending).appendText(
         u" be added (typically with the same value) for improved compatibility");
   text.appendText(u": ");
-  StringArrayStore list;
-  for (const std::u16string &entry : names) list.add(StrStore(size_t{0}, entry), 0);
-  StrStore joined;
-  joinList(list, joined, joinAnd);
-  text.appendStore(joined).appendText(u".");
+  text.appendStore(joinNames(names, joinAnd)).appendText(u".");
   if (extraInformation()) {
     if (extraText && *extraText) text.appendWord(extraText);
     values::appendSupportHintText(text, std::u16string(name).c_str(), 0);
@@ -515,13 +521,7 @@ void StyleChecker::addNoEffectNote(StyleObject &object, uint32_t effectiveMask, 
   StrStore counter(u"CSSpropnoeffect_");
   counter.appendUnicodeString(name).appendText(u"_").appendInt(msgid > 0 ? msgid : 0).appendText(u"_msgcount");
   if (incrementCounter(counter.view()) <= 5) {
-    auto joined = [](const std::vector<std::u16string> &names) {
-      StringArrayStore list;
-      for (const std::u16string &entry : names) list.add(StrStore(size_t{0}, entry), 0);
-      StrStore out;
-      joinList(list, out, joinOr);
-      return out;
-    };
+    auto joined = [](const std::vector<std::u16string> &names) { return joinNames(names, joinOr); };
     StrStore text;
     constexpr const char16_t *noEffect = u"\" property is not known to have any effect in any browser.";
     if (!missing.empty()) {
