@@ -3,6 +3,8 @@
 // other name without a property number ends here too.
 #include <string_view>
 
+#include "base/str_store.h"
+#include "engine/css/css_check_ids.h"
 #include "engine/css/css_property_notes.h"
 #include "engine/css/css_value_checks.h"
 #include "engine/css/style_checker.h"
@@ -48,6 +50,17 @@ bool matchSvgCoordinate(StyleObject &object) {
 
 bool matchSvgList(StyleObject &object, ValueCheckCallback element, const char16_t *elementName) {
   if (!object.tokenized()) object.tokenize();
+  if (object.tokenCountOf() == 0) {
+    // An empty list: the list matcher names what it expected only where a token stands.
+    StyleChecker *checker = object.getStyleChecker();
+    if (checker && !(object.contextFlags & StyleObject::Quiet)) {
+      StrStore text(u"Expected a valid ");
+      text.appendText(elementName).appendText(u" here.");
+      checker->addMessage(3, checker->messageId(css_check_ids::msgListElementExpected), 16,
+                          object.getMessageKind(true), text, object.getOuterMessageLocation());
+    }
+    return false;
+  }
   StyleListMatcher list;
   list.mode = 1;
   list.minCount = 1;
@@ -101,8 +114,14 @@ void StyleChecker::checkInternalProperty(DeclarationArgs &args) {
   }
   for (const InternalName &entry : internalNames) {
     if (!ascii_names::equalsNoCase(name, entry.name)) continue;
-    if (entry.check == matchSvgPaintValue) args.runValueCheck(entry.check);
-    else runCheckFunc(object, entry.check, 0);
+    if (entry.check == matchSvgPaintValue) {
+      args.runValueCheck(entry.check);
+      return;
+    }
+    // The runner calls no checker for an empty value; the lists say which element they expected.
+    if (!object.tokenized()) object.tokenize();
+    if (object.tokenCountOf() == 0 && entry.check != matchLengthPercentageToken) entry.check(object);
+    runCheckFunc(object, entry.check, 0);
     return;
   }
   args.accepted = false;
