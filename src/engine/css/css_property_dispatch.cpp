@@ -268,3 +268,21 @@ void StyleChecker::runPropertyRoutine(DeclarationArgs &args, css_steps::Routine 
 // The flexbox and animation notes come with their checkers.
 void StyleChecker::addFlexboxNotes(StyleObject &object) { (void)object; }
 void StyleChecker::addAnimationAccessibilityNote(StyleObject &object) { (void)object; }
+
+bool StyleChecker::checkAttributePropertyValue(std::u16string_view property, const StrStoreEx &value,
+                                               uint32_t contextFlags) {
+  const StyleSource source(value);
+  StyleObject object(&engine);
+  object.setName(property);
+  object.setValue(source, 0, source.size());
+  // Bits 0x1 and 0x4 (an attribute's value: quiet, its caller reports) are the object's own context bits.
+  object.contextFlags |= contextFlags & (0x1 | StyleObject::Quiet);
+  if (contextFlags & 0x8) object.stateFlags |= StyleObject::SvgAttribute;
+  DeclarationArgs args;
+  args.value = &object.value;
+  args.name = &object.name;
+  args.styleObject = &object;
+  checkPropertyValue(args);
+  return args.accepted && (object.stateFlags & StyleObject::Accepted) &&
+         !(object.contextFlags & StyleObject::QuietFailure);
+}

@@ -298,6 +298,9 @@ public:
                                  uint32_t flags);
   // The hints after a failed value of clear, display, font-style and speak (and the '#' hint of colours).
   void suggestValueFix(StyleObject &object);
+  // An attribute value checked as the value of the property named property (an internal "-brd-" name among them)
+  // through the dispatch (contextFlags 8: an SVG attribute); whether it was accepted.
+  bool checkAttributePropertyValue(std::u16string_view property, const StrStoreEx &value, uint32_t contextFlags);
   // Whether the run's legacy messages are on; isLegacyEnabled27 (also before 2027).
   bool legacyMessages() const;
   bool legacyUntil2027() const;

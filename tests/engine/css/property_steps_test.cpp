@@ -162,6 +162,27 @@ TEST_F(Dispatch, EmptyNumberListNamesTheElement) {
   EXPECT_NE(all().find("Expected a valid <number> here."), std::string::npos) << all();
 }
 
+TEST_F(Dispatch, AttributeValuesAsProperties) {
+  struct Row {
+    const char16_t *property;
+    const char16_t *text;
+    bool accepted;
+  } rows[] = {
+      {u"-brd-svg-x-list", u"10px 20% 3", true}, {u"-brd-svg-x-list", u"10px a", false},
+      {u"-brd-svg-number-list", u"1 2", true},   {u"-brd-other", u"1", false},
+      {u"vertical-align", u"middle", true},      {u"vertical-align", u"auto", false},
+  };
+  const size_t before = store->messages.size();
+  for (const Row &row : rows) {
+    SCOPED_TRACE(msgtest::utf8(row.property) + ": " + msgtest::utf8(row.text));
+    StrStoreEx located;
+    located.setString(row.text);
+    EXPECT_EQ(checker().checkCssValue(StyleSheetChecker::ValueTest::property, row.property, located, 5),
+              row.accepted);
+  }
+  EXPECT_EQ(store->messages.size(), before) << all(); // quiet: the caller reports
+}
+
 TEST_F(Dispatch, ValueHints) {
   struct Case {
     const char16_t *name;
