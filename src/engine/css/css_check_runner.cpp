@@ -26,8 +26,6 @@
 
 namespace {
 
-bool isCssWhite(char16_t c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\f' || c == u'\r'; }
-
 // The support sentence of internal failures.
 constexpr const char16_t *supportSentence =
     u" If you believe you have found a bug or need assistance, please contact support and include the CSS that "
@@ -217,7 +215,8 @@ void StyleChecker::runCheckFunc(StyleObject &object, ValueCheckCallback check, i
     if (ok && !failedQuoted) {
       if (!(object.stateFlags & StyleObject::NotCheckable)) {
         object.syncTextPosition();
-        if (checkValueExtraText(object, 0xF) == 3) ok = false;
+        StyleText text = valueTextOf(object);
+        if (checkNoExtraText(&object, text, nullptr, nullptr, 0xF) != 0) ok = false;
       }
       if (ok) {
         object.stateFlags |= StyleObject::Accepted;
@@ -246,42 +245,6 @@ void StyleChecker::explainInvalidTokens(StyleObject &object) {
   // The function tokens are checked again by the function-value checker, and a token whose expected value type
   // differs from what it resolved to gets its hint, once those checks exist; until then there is nothing to add.
   (void)object;
-}
-
-int32_t StyleChecker::checkValueExtraText(StyleObject &object, uint32_t flags) {
-  StyleText text = valueTextOf(object);
-  if (!text.source) return 0;
-  for (;;) {
-    while (!text.atEnd() && isCssWhite(text.current())) ++text.position;
-    if (text.atEnd() || !skipComments(text, 0x2)) break;
-  }
-  if (text.atEnd() || isCssWhite(text.current())) return 0;
-  explainInvalidTokens(object);
-  const std::u16string_view rest = text.rest();
-  if (!(flags & 0x40) && checkVarUsage(object)) {
-    if (ascii_names::beginsNoCase(rest, u"var(")) return 4;
-    if (rest.size() > 2 && rest[0] == u'-' && rest[1] == u'-' && rest.find(u'(') != std::u16string_view::npos) {
-      size_t i = 2;
-      while (i < rest.size() && rest[i] != u'(' && !isCssWhite(rest[i])) ++i;
-      if (i < rest.size() && rest[i] == u'(') return 7;
-    }
-  }
-  if (object.contextFlags & StyleObject::Quiet) return 3;
-  if (!(flags & 0x1) || (flags & 0x80)) return 3;
-  size_t last = rest.size();
-  while (last > 0 && isCssWhite(rest[last - 1])) --last;
-  const std::u16string_view extra = rest.substr(0, last);
-  if (extra.empty() || extra.find(u"<?php") != std::u16string_view::npos) return 3;
-  const StrStore extraText(size_t{0}, extra);
-  const Location where = text.locate(text.position, static_cast<int64_t>(extra.size()));
-  ValArgs args;
-  args.number = (flags & 0x4) ? css_check_ids::numInvalidPart : css_check_ids::numExtraText;
-  args.location = &where;
-  args.text1 = extraText.c_str();
-  args.styleObject = &object;
-  if ((flags & 0x104) == 0x104 && !(flags & 0x20)) args.flags |= ValArgs::extraText;
-  engine.printError(args);
-  return 3;
 }
 
 void StyleChecker::suggestHashForColor(StyleObject &object) {

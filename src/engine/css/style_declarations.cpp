@@ -14,6 +14,7 @@
 #include "engine/css/style_parse_args.h"
 #include "engine/css/style_sheet_model.h"
 #include "engine/css/style_sheet_text.h"
+#include "engine/css/style_value_text.h"
 #include "engine/values/css_names.h"
 #include "engine/values/css_property_names.h"
 #include "engine/values/message_notes.h"
@@ -111,30 +112,15 @@ private:
   StyleText &text;
 };
 
-// From a '(' to after its matching ')', strings, comments and escapes stepped over; one unit after the '(' when
-// it is not closed. A counter, not recursion: any depth is walked in one pass.
+// From a '(' to after its matching ')' (the value text walk, quiet and without an object); one unit after the '('
+// when it is not closed.
 uint32_t DeclarationScanner::skipParenthesised(uint32_t open) {
-  uint64_t depth = 0;
-  uint32_t i = open;
-  while (i < text.end) {
-    const char16_t ch = at(i);
-    if (ch == u'"' || ch == u'\'') {
-      i = skipString(c, text, i, 5);
-      continue;
-    }
-    if (ch == u'\\') {
-      i = skipEscape(text, i);
-      continue;
-    }
-    if (ch == u'/' && at(i + 1) == u'*') {
-      const uint32_t after = skipCommentsAt(c, text, i, 0x12);
-      i = after > i ? after : i + 1;
-      continue;
-    }
-    if (ch == u'(') ++depth;
-    else if (ch == u')' && --depth == 0) return i + 1;
-    ++i;
-  }
+  StyleText group = text;
+  group.position = open;
+  uint32_t status = 0;
+  if (checkStyleValueText(&c.engine, nullptr, group, u"", nullptr, nullptr, nullptr, &status, 0x964) &&
+      !(status & StyleValueTextCheck::noClosingParen) && group.position > open)
+    return group.position;
   return open + 1;
 }
 
@@ -276,6 +262,7 @@ void DeclarationScanner::scan(bool &done) {
     uint32_t valueEnd = 0;
     bool valueEndSet = false;
     uint32_t v = valueStart;
+    bool unclosedGroup = false;
     for (;;) {
       if (atEnd(v)) {
         done = true;
@@ -298,7 +285,15 @@ void DeclarationScanner::scan(bool &done) {
         continue;
       }
       if (ch == u'(') {
-        v = skipParenthesised(v);
+        // Once a group ran to the end unclosed, the groups after it are stepped over as plain text: every walk
+        // would end at the same end, and walking each would take time in the square of the value's length.
+        if (unclosedGroup) {
+          ++v;
+          continue;
+        }
+        const uint32_t after = skipParenthesised(v);
+        unclosedGroup = after == v + 1 && at(v + 1) != u')';
+        v = after;
         continue;
       }
       if (ch == u'/') {

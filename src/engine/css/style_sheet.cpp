@@ -285,7 +285,7 @@ void SheetParser::parseBlockBody() {
     }
   } catch (const std::exception &caught) {
     c.addInternalError(c.messageId(idInternalBody), u"2019080500: ", caught.what());
-    throw; // the record's parse ends too (its catch moves the cursor on)
+    a.cursor = text.end; // the body's parse ends: the reader behind it goes on after the text
   }
 }
 

@@ -131,6 +131,15 @@ TEST_F(StyleSheets, DeepNestingEndsInOneMessage) {
   EXPECT_EQ(markuptest::containing(messages, u"nested too deeply").size(), 1u) << markuptest::describe(messages);
 }
 
+TEST_F(StyleSheets, DeepParenthesesAreWalkedWithoutAFault) {
+  std::u16string open;
+  for (int i = 0; i < 100000; ++i) open += u"calc(";
+  // Unclosed, the group ends nothing: the block's '}' still ends the rule, whose successor is read.
+  const auto messages = sheet(u"a { width: " + open + u"1px }\nh1 {}");
+  EXPECT_TRUE(markuptest::hasMessage(messages, {2, 2014102701, 2, 4, 2})) << markuptest::describe(messages);
+  EXPECT_TRUE(markuptest::containing(messages, u"Internal").empty()) << markuptest::describe(messages);
+}
+
 TEST_F(StyleSheets, CleanSheetHasNoParsingMessage) {
   const auto messages =
       sheet(u"/* a sheet */\n@media screen { a { color: red } }\nh1, h2 > p.x:hover::before { margin: 0 auto; }\n"
