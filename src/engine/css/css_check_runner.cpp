@@ -16,6 +16,7 @@
 #include "engine/core/val_engine.h"
 #include "engine/css/css_check_ids.h"
 #include "engine/css/css_check_runner.h"
+#include "engine/css/css_ref_store.h"
 #include "engine/css/css_value_checks.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_object.h"
@@ -271,11 +272,39 @@ void StyleChecker::suggestHashForColor(StyleObject &object) {
 // --- the invalid-value message -------------------------------------------------------------------------------------
 
 void appendValueReferenceNote(StyleChecker &checker, StyleObject &object, StrStore &out, int32_t mode) {
-  // The reference database's note begins with the value's own sentence (the invalid-value mode) and adds what the
-  // database knows of the property; until the database is read here, the sentence stands alone.
-  (void)checker;
-  if (!(mode & 16) || (object.stateFlags & StyleObject::FunctionArguments)) return;
-  object.formatInvalidValueMessage(out, true, nullptr, false, nullptr);
+  CssRefStore *store = cssRefStoreOf(checker.engine.configuration);
+  if (!store) {
+    // Without a reference the invalid value's own sentence stands alone.
+    if ((mode & CSSREF_NOTE_MISSING_VALUE) && !(object.stateFlags & StyleObject::FunctionArguments))
+      object.formatInvalidValueMessage(out, true, nullptr, false, nullptr);
+    return;
+  }
+  CssRefNoteSubject subject;
+  subject.name = object.name.text();
+  if (object.name.hasUnprefixedName()) subject.unprefixedName = object.name.unprefixedName();
+  subject.namePrefixId = object.prefixId;
+  subject.valueText = object.value.text();
+  const uint8_t kind = object.contextKindOverride ? object.contextKindOverride : object.contextKind;
+  subject.contextKind = kind ? kind : 1;
+  subject.atRulePrefixId = object.contextPrefixId;
+  subject.propertyId = object.propertyIdValue();
+  subject.functionValue = (object.stateFlags & StyleObject::FunctionArguments) != 0;
+  subject.lengthTested = (object.stateFlags & StyleObject::LengthTested) != 0;
+  subject.kindWord = object.getContextKindName();
+  subject.engine = &checker.engine;
+  subject.context = &object;
+  subject.invalidValueMessage = [](void *context, StrStore &text) {
+    int32_t result = 0;
+    static_cast<StyleObject *>(context)->formatInvalidValueMessage(text, true, nullptr, false, &result);
+    return result == 3 ? 2 : result; // 1: the missing-number hint spoke; 2: another property was suggested
+  };
+  subject.missingNumberHint = [](void *context, StrStore &text) {
+    StyleObject &value = *static_cast<StyleObject *>(context);
+    if (StyleChecker *owner = value.getStyleChecker()) owner->appendMissingNumberHint(text, value.value.text());
+  };
+  StrStore note;
+  store->appendValueNote(note, subject, mode);
+  out.appendStore(note);
 }
 
 void reportInvalidValue(StyleChecker &checker, StyleObject &object, const Location &where, int32_t msgid,

@@ -447,3 +447,14 @@ TEST_F(TypedMatching, OpacityOutsideZeroToOneIsNotedThreeTimes) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(BlockKinds, TransformInPageAsksForTextTransform) {
+  EXPECT_TRUE(refused(u"transform", u"none", 29, 0)) << all();
+  EXPECT_TRUE(hasText("The \"transform\" property is not valid or accepted here. Should this property be "
+                      "\"text-transform\"?"))
+      << all();
+}
+
+} // namespace
