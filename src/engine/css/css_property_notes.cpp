@@ -615,13 +615,13 @@ constexpr ObsoleteRow obsoleteRows[] = {
     RENAMED(u"motion-offset", u"The \"motion-offset\" property has been renamed to \"offset-distance\"."),
     RENAMED(u"motion-path", u"The \"motion-path\" property has been renamed to \"offset-path\"."),
     RENAMED(u"motion-rotation", u"The \"motion-rotation\" property has been renamed to \"offset-rotate\"."),
-    {u"scroll-snap-coordinate", nullptr, 0, 0, 1, false, true, true, true, nullptr, nullptr,
+    {u"scroll-snap-coordinate", nullptr, 0, 0, 1, false, true, false, true, nullptr, nullptr,
      u"No modern browser supports this property.", 2, nullptr},
-    {u"scroll-snap-destination", nullptr, 0, 0, 1, false, true, true, true, nullptr, nullptr,
+    {u"scroll-snap-destination", nullptr, 0, 0, 1, false, true, false, true, nullptr, nullptr,
      u"No modern browser supports this property.", 2, nullptr},
-    {u"scroll-snap-points-x", nullptr, 0, 0, 1, false, true, true, true, nullptr, nullptr,
+    {u"scroll-snap-points-x", nullptr, 0, 0, 1, false, true, false, true, nullptr, nullptr,
      u"No modern browser supports this property without a vendor prefix.", 2, nullptr},
-    {u"scroll-snap-points-y", nullptr, 0, 0, 1, false, true, true, true, nullptr, nullptr,
+    {u"scroll-snap-points-y", nullptr, 0, 0, 1, false, true, false, true, nullptr, nullptr,
      u"No modern browser supports this property without a vendor prefix.", 2, nullptr},
 };
 

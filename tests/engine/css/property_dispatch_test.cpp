@@ -231,3 +231,78 @@ TEST_F(PropertyDispatch, GenericSupportNote) {
 }
 
 } // namespace
+
+namespace {
+
+class PropertyNotes : public PropertyDispatch {
+protected:
+  void extraInformation() { api.setFlag(configuration, 1001, 0x200, 1); }
+};
+
+TEST_F(PropertyNotes, ObsoleteWebkitNameWithoutTheFamilyNote) {
+  const auto messages = rules(u"-webkit-box-flex: 1", 4);
+  EXPECT_EQ(containing(messages, u"The \"-webkit-box-flex\" vendor prefixed property is now considered obsolete and/or "
+                                 u"useless."),
+            3u)
+      << markuptest::describe(messages);
+  EXPECT_EQ(containing(messages, u"Found the proprietary Chrome/Safari/WebKit property"), 0u)
+      << markuptest::describe(messages);
+  const auto clamp = sheet(u"a { -webkit-line-clamp: 2 }");
+  EXPECT_EQ(containing(clamp, u"proprietary"), 0u) << markuptest::describe(clamp);
+  const auto opera = sheet(u"a { -o-transform: none }");
+  EXPECT_EQ(containing(opera, u"Found the proprietary"), 0u) << markuptest::describe(opera);
+}
+
+TEST_F(PropertyNotes, PrefixedFormWithTheUnprefixedHint) {
+  extraInformation();
+  const auto messages = sheet(u"a { -moz-border-radius: 1px }");
+  const auto found = markuptest::containing(messages, u"The \"-moz-border-radius\" vendor prefixed property is now "
+                                                      u"considered obsolete and/or useless. Today, it is recommended "
+                                                      u"that only the non-prefixed version of this property be used "
+                                                      u"(vendor prefixes are not necessary).");
+  ASSERT_EQ(found.size(), 1u) << markuptest::describe(messages);
+  EXPECT_EQ(found[0].id, 2017102320);
+  EXPECT_EQ(found[0].text.find(u"It is recommended that this property be removed."), std::u16string::npos);
+  EXPECT_NE(found[0].text.find(u"This message is displayed up to 3 times."), std::u16string::npos);
+}
+
+TEST_F(PropertyNotes, ObsoleteAndRenamedProperties) {
+  extraInformation();
+  const auto icon = sheet(u"a { icon: auto }");
+  const auto found = markuptest::containing(icon, u"The \"icon\" property has been dropped (removed) from the web "
+                                                  u"standards. No known browser that is still in current use "
+                                                  u"supports this property.");
+  ASSERT_EQ(found.size(), 1u) << markuptest::describe(icon);
+  EXPECT_EQ(found[0].id, 2023031013);
+  const auto renamed = sheet(u"a { inset-area: top }");
+  EXPECT_EQ(containing(renamed, u"The \"inset-area\" property has been renamed to \"position-area\"."), 1u)
+      << markuptest::describe(renamed);
+  const auto marquee = sheet(u"a { -webkit-marquee-style: scroll }");
+  EXPECT_EQ(containing(marquee, u"marquee-*"), 0u) << markuptest::describe(marquee);
+  const auto snap = sheet(u"a { scroll-snap-points-x: none }");
+  EXPECT_EQ(containing(snap, u"The \"scroll-snap-points-x\" property has been dropped (removed) from the web "
+                             u"standards. No modern browser supports this property without a vendor prefix."),
+            1u)
+      << markuptest::describe(snap);
+}
+
+TEST_F(PropertyNotes, StatusNotes) {
+  legacy(true);
+  const auto sizes = sheet(u"a { block-size: 1px }\nb { inline-size: 1px }\n");
+  EXPECT_EQ(count(sizes, 2016050310), 1u) << markuptest::describe(sizes);
+  EXPECT_EQ(containing(sizes, u"The \"block-size\" and \"inline-size\" properties are considered experimental"),
+            1u)
+      << markuptest::describe(sizes);
+  const auto ordinal = sheet(u"a { -webkit-box-ordinal-group: 1; order: 1 }");
+  EXPECT_EQ(count(ordinal, 2016110701), 1u) << markuptest::describe(ordinal);
+  EXPECT_EQ(containing(ordinal, u"\"-moz-box-ordinal-group\" and \"-webkit-order\"."), 1u)
+      << markuptest::describe(ordinal);
+  const auto clip = sheet(u"a { clip: rect(0,0,0,0) }");
+  const auto deprecated = markuptest::containing(clip, u"The \"clip\" property is deprecated. If possible, use the "
+                                                       u"newer \"clip-path\" property instead");
+  ASSERT_EQ(deprecated.size(), 1u) << markuptest::describe(clip);
+  EXPECT_EQ(deprecated[0].id, 2016051910);
+  EXPECT_EQ(deprecated[0].category, u"Deprecated");
+}
+
+} // namespace
