@@ -8,6 +8,7 @@
 #include "base/str_store.h"
 #include "engine/core/val_engine.h"
 #include "engine/css/css_check_ids.h"
+#include "engine/css/css_property_steps.h"
 #include "engine/css/css_value_checks.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_object.h"
@@ -194,29 +195,12 @@ void StyleChecker::checkPageDeclaration(DeclarationArgs &args, int32_t marginBox
     if (entry.context == 1 && marginBox) break;
     if (entry.context == 2 && !marginBox) break;
     if (entry.typed) runCheckFunc(*args.styleObject, entry.typed, 4);
-    else checkPropertyValue(args);
+    // The page descriptors (size, bleed, marks, page-orientation) have no case in the dispatch: their checkers
+    // come with the descriptor checks; until then they are accepted as they are.
+    else if (css_steps::rows[id - 1].kind != css_steps::RowKind::noCase) checkPropertyValue(args);
     return;
   }
   args.accepted = false;
-}
-
-void StyleChecker::checkPropertyValue(DeclarationArgs &args) {
-  // The per-property value checkers come later; until then the dispatch decides only what it does with names: a
-  // vendor-prefixed name gets its notes, a name without a number is refused unless it begins with '-', and every
-  // known property's value is accepted.
-  StyleObject &object = *args.styleObject;
-  const std::u16string_view name = object.name.text();
-  const bool dash = !name.empty() && name.front() == u'-';
-  const uint8_t prefix = object.prefixId ? object.prefixId
-                                         : (object.name.vendorPrefix == StyleToken::prefixUnclassified
-                                                ? uint8_t{0}
-                                                : object.name.vendorPrefix);
-  if (prefix != 0 || dash) {
-    checkProprietaryProperty(args);
-    if (object.propertyIdValue() == 0) checkUnknownVendorProperty(args);
-    return;
-  }
-  if (object.propertyIdValue() == 0) args.accepted = false;
 }
 
 void StyleChecker::checkDescriptorDeclaration(DeclarationArgs &args, uint8_t kind) {

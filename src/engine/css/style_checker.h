@@ -8,6 +8,7 @@
 // Texts are read through StyleText (indexes into a StyleSource), never copied per level.
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "base/str_store.h"
 #include "base/str_store_ex.h"
 #include "engine/core/document_checkers.h"
+#include "engine/css/css_property_steps.h"
 #include "engine/css/css_value_checks.h"
 #include "engine/css/style_object.h"
 #include "engine/css/style_text.h"
@@ -253,6 +255,70 @@ public:
   size_t rulesCombined = 0;
   // The index of the rule under the rule checks (reused from rule to rule).
   RuleNameIndex ruleIndex;
+
+  // --- the per-property dispatch with its step table and the property notes; internal value-type names; value
+  //     hints (css_property_dispatch.cpp, css_property_steps.cpp, css_property_notes.cpp, css_status_notes.cpp,
+  //     css_internal_properties.cpp, css_value_hints.cpp) ---------------------------------------------------------
+  // One step of a property's row (checkerId: the property whose value checker a check step runs), and the routines
+  // of their own that rows name.
+  void runPropertyStep(DeclarationArgs &args, const css_steps::Step &step, int32_t checkerId);
+  void runPropertyRoutine(DeclarationArgs &args, css_steps::Routine routine, int32_t checkerId);
+  // The flexbox notes and the animation accessibility note (they come with the flexbox and animation checkers).
+  void addFlexboxNotes(StyleObject &object);
+  void addAnimationAccessibilityNote(StyleObject &object);
+  // The vendor-prefixed name notes: the proprietary-name checks, then one note per browser family (or the obsolete
+  // note of an obsolete WebKit or Konqueror name).
+  void checkVendorPrefixedProperty(DeclarationArgs &args);
+  // A name without a property number: the four "-brd-" value-type names are checked, other names with a leading
+  // '-' stay accepted, anything else is refused.
+  void checkInternalProperty(DeclarationArgs &args);
+  // The support note of a property (flags: 0x1 prefixed names too, 0x2 "is not widely supported", 0x4 limit 3,
+  // 0x8 "has limited or no support", 0x10 "may not yet be widely supported").
+  void addPropertySupportNote(StyleObject &object, int32_t msgid, uint32_t flags);
+  // The block lacks other forms (prefixMask: vendor prefix bits) of the property.
+  void addVendorAlternativesNote(StyleObject &object, uint32_t prefixMask, int32_t msgid, const char16_t *extraText,
+                                 uint32_t flags);
+  // The warning that names the missing forms (names) of the property.
+  void reportMissingAlternatives(StyleObject &object, int32_t msgid, const std::vector<std::u16string> &names,
+                                 const char16_t *extraText, uint32_t flags);
+  void addPrefixedPropertyNote(StyleObject &object, int32_t msgid, const char16_t *hint);
+  void addNoEffectNote(StyleObject &object, uint32_t effectiveMask, int32_t msgid);
+  void addObsoletePropertyNote(StyleObject &object, int32_t firstId, int32_t secondId, uint32_t flags);
+  void addNonStandardPropertyNote(StyleObject &object, int32_t classicId, int32_t dateId, const char16_t *extraText,
+                                  uint32_t flags);
+  void addExperimentalPropertyNote(StyleObject &object, int32_t msgid);
+  void addPropertyWarningNote(StyleObject &object, int32_t classicId, int32_t dateId, int32_t category,
+                              const char16_t *text, const char16_t *page, uint32_t flags);
+  // names: ended by an empty text.
+  void addEquivalentNamesNote(StyleObject &object, const char16_t *const *names, int32_t msgid,
+                              const char16_t *extraText, uint32_t flags);
+  void addDeprecatedPropertyNote(StyleObject &object, int32_t classicId, int32_t dateId, const char16_t *extraText,
+                                 uint32_t flags);
+  // The hints after a failed value of clear, display, font-style and speak (and the '#' hint of colours).
+  void suggestValueFix(StyleObject &object);
+  // An attribute value checked as the value of the property named property (an internal "-brd-" name among them)
+  // through the dispatch (contextFlags 8: an SVG attribute); whether it was accepted.
+  bool checkAttributePropertyValue(std::u16string_view property, const StrStoreEx &value, uint32_t contextFlags);
+  // Whether the run's legacy messages are on; isLegacyEnabled27 (also before 2027).
+  bool legacyMessages() const;
+  bool legacyUntil2027() const;
+
+  // The forms of each property present in a block, made once per block for the alternatives and equivalents notes.
+  struct BlockForm {
+    int32_t id = 0;
+    uint32_t prefixBit = 0;
+    StyleObject *declaration = nullptr;
+  };
+  struct BlockForms {
+    const StyleDeclarationBlock *block = nullptr;
+    std::vector<BlockForm> forms; // by id, then source order
+  };
+  // The forms of the block (the last block asked for is kept).
+  const BlockForms &blockFormsOf(const StyleDeclarationBlock &block);
+  BlockForms blockForms;
+  size_t blockFormsSize = 0; // the block's declaration count when its forms were made
+  // The check steps' value checker of a typed step (read by its callback while the runner runs).
+  const void *typedStep = nullptr;
 };
 
 // The run's CSS checker, made at its first need.

@@ -17,6 +17,7 @@ constexpr uint32_t svgLengthOption = 4;
 bool StyleChecker::checkCssValue(StyleSheetChecker::ValueTest test, std::u16string_view property,
                                  const StrStoreEx &value, uint32_t contextFlags) {
   using ValueTest = StyleSheetChecker::ValueTest;
+  if (test == ValueTest::property) return checkAttributePropertyValue(property, value, contextFlags);
   if (test != ValueTest::length && test != ValueTest::percentage && test != ValueTest::url) return true;
   const StyleSource source(value);
   StyleObject object(&engine);

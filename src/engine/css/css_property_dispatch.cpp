@@ -1,0 +1,288 @@
+// The per-property dispatch: a declaration of a known property runs the steps of its row of the step table
+// (css_property_steps.cpp) in order: its value check (the property's checker through the check runner, a typed
+// keyword match or a routine of its own) and its notes. The choice is one indexed lookup on the property number; six
+// properties have steps of their own here.
+#include <string>
+#include <string_view>
+
+#include "base/str_store.h"
+#include "engine/checks/check_routines.h"
+#include "engine/core/val_engine.h"
+#include "engine/css/css_property_notes.h"
+#include "engine/css/css_property_steps.h"
+#include "engine/css/css_value_checks.h"
+#include "engine/css/style_checker.h"
+#include "engine/css/style_object.h"
+#include "engine/markup/markup_helpers.h"
+#include "engine/rules/interpreter.h"
+#include "engine/values/ascii_names.h"
+#include "engine/values/css_property_names.h"
+#include "engine/values/message_notes.h"
+
+namespace {
+
+using css_steps::Op;
+using css_steps::Routine;
+using css_steps::Step;
+
+constexpr values::CssPropertyId tabStopsId = values::cssPropertyIdOf(u"tab-stops");
+constexpr values::CssPropertyId textSizeAdjustId = values::cssPropertyIdOf(u"text-size-adjust");
+constexpr values::CssPropertyId userSelectId = values::cssPropertyIdOf(u"user-select");
+constexpr values::CssPropertyId verticalAlignId = values::cssPropertyIdOf(u"vertical-align");
+
+using property_notes::namePrefix;
+
+// The value types the value core tests itself; a typed step that asks for others (colours, angles, ...) accepts
+// what it cannot test yet.
+constexpr uint32_t testedTypes = StyleObject::typeLength | StyleObject::typePercentage | StyleObject::typeNumber |
+                                 StyleObject::typeKeywords | StyleObject::typeString | StyleObject::typeCssWide |
+                                 StyleObject::typeInteger | StyleObject::typeZero;
+
+// The callback of a typed step: one token of the step's types (read from the checker while the runner runs).
+bool typedStepValue(StyleObject &object) {
+  StyleChecker *checker = object.getStyleChecker();
+  const Step *step = checker ? static_cast<const Step *>(checker->typedStep) : nullptr;
+  if (!step) return false;
+  uint32_t types = step->a;
+  if (step->words) types |= StyleObject::typeKeywords;
+  if (object.matchValue(step->words, types, step->b, nullptr)) return true;
+  if (types & ~testedTypes) {
+    // A type without its test yet: the value is taken as it stands.
+    object.cursor = object.tokenCountOf();
+    object.syncTextPosition();
+    return true;
+  }
+  return false;
+}
+
+constexpr const char16_t *msSelectWords[] = {u"auto", u"none", u"element", u"text", u""};
+constexpr const char16_t *mozSelectWords[] = {u"auto", u"none", u"text", u"all", u"element", u"-moz-none", u""};
+constexpr const char16_t *otherSelectWords[] = {u"auto", u"none", u"text", u"all", u"element", u""};
+constexpr const char16_t *verticalAlignWords[] = {u"baseline", u"sub",    u"super",       u"top", u"text-top",
+                                                  u"middle",   u"bottom", u"text-bottom", u""};
+
+bool metaViewportUsed(InterpreterW &in) {
+  const ValueClass *variable = in.variables.find(std::u16string_view(u"metaviewportused"));
+  return variable && variable->isTrue();
+}
+
+} // namespace
+
+bool StyleChecker::legacyMessages() const { return markup::isLegacyEnabled(engine); }
+bool StyleChecker::legacyUntil2027() const { return markup::isLegacyEnabled27(engine); }
+
+namespace {
+
+// Runs one typed step through the check runner.
+void runTypedStep(StyleChecker &checker, DeclarationArgs &args, const Step &step) {
+  const void *outer = checker.typedStep;
+  checker.typedStep = &step;
+  args.runValueCheck(typedStepValue);
+  checker.typedStep = outer;
+}
+
+Step typedOf(const char16_t *const *words, uint32_t types, uint32_t mode) {
+  return Step{Op::typed, 0, 0, 0, 0, 0, 0, types, mode, words, nullptr, Routine::none};
+}
+
+// Whether the step's condition holds for the declaration.
+bool stepApplies(const StyleChecker &checker, const Step &step, uint8_t prefix, values::CssPropertyId id) {
+  if (step.legacy == 1 && !checker.legacyMessages()) return false;
+  if (step.legacy == 2 && checker.legacyMessages()) return false;
+  if (step.year && !checker.legacyUntil2027()) return false;
+  if (step.prefixes && !(step.prefixes & (1u << prefix))) return false;
+  if (step.only > 0 && step.only != id) return false;
+  if (step.only < 0 && -step.only == id) return false;
+  return true;
+}
+
+} // namespace
+
+void StyleChecker::checkPropertyValue(DeclarationArgs &args) {
+  StyleObject &object = *args.styleObject;
+  const uint8_t prefix = namePrefix(object);
+  if (prefix != 0) checkVendorPrefixedProperty(args);
+  const values::CssPropertyId id = object.propertyIdValue();
+  if (id <= 0 || id > values::cssPropertyLast) {
+    checkInternalProperty(args);
+    return;
+  }
+  const css_steps::Row &row = css_steps::rows[id - 1];
+  switch (row.kind) {
+  case css_steps::RowKind::noCase: checkInternalProperty(args); return;
+  case css_steps::RowKind::empty: object.stateFlags |= StyleObject::Accepted; return;
+  case css_steps::RowKind::own: break;
+  case css_steps::RowKind::steps:
+    for (uint32_t n = 0; n < row.count; ++n) {
+      const Step &step = css_steps::steps[row.first + n];
+      if (stepApplies(*this, step, prefix, id)) runPropertyStep(args, step, row.checker);
+    }
+    return;
+  }
+
+  // The properties with steps of their own.
+  const Location where = StyleObject::messageLocationOf(object.name);
+  const std::u16string_view name = object.name.text();
+  if (id == values::cssPropertyMso) {
+    if (incrementCounter(u"msofficemsoproprietary_msgcount") > 1) return;
+    StrStore text(u"Found the Microsoft Office property \"");
+    text.appendUnicodeString(name).appendText(
+        u"\". Brindle ignores these proprietary properties that begin with \"mso-\". There may be other "
+        u"proprietary properties.");
+    values::appendMessageLimitNote(text, 1);
+    addMessage(3, 2003070700, 64, 16, text, where);
+    return;
+  }
+  if (id == tabStopsId) {
+    if (legacyMessages() && incrementCounter(u"msofficetabstopsproprietary_msgcount") <= 1) {
+      StrStore text(u"Found the property \"");
+      text.appendUnicodeString(name).appendText(
+          u"\". This is likely a Microsoft proprietary CSS property. Brindle ignores this property. There may be "
+          u"other \"tab-stops\" proprietary properties.");
+      values::appendMessageLimitNote(text, 1);
+      addMessage(3, 2003070701, 64, 16, text, where);
+    }
+    addObsoletePropertyNote(object, 2017032200, 2017032201, 3);
+    return;
+  }
+  if (id == values::cssPropertyVar) {
+    int32_t msgid = 2016052400;
+    uint32_t type = 16;
+    int64_t limit = 3;
+    if (prefix != 0) {
+      msgid = 2016052401;
+      type = 8;
+    } else if (strictCss()) {
+      msgid = 2016052402;
+      limit = 0;
+    }
+    if (limit) {
+      StrStore counter(u"msgid");
+      counter.appendInt(msgid).appendText(u"_msgcount");
+      if (incrementCounter(counter.view()) > limit) return;
+    }
+    StrStore text(u"The \"");
+    text.appendUnicodeString(name).appendText(
+        u"\" property is not a recognized style property. Is this a custom property or variable name? If so then "
+        u"use the prefix \"--\" instead of the obsolete prefix \"var-\".");
+    if (limit) values::appendMessageLimitNote(text, static_cast<uint64_t>(limit));
+    addMessage(3, msgid, type, 16, text, where);
+    return;
+  }
+  if (id == textSizeAdjustId) {
+    runPropertyStep(args, Step{Op::check, 0, 0, 0, 0, 0, 0, 0, 0, nullptr, nullptr, Routine::none}, row.checker);
+    addExperimentalPropertyNote(object, 2013091104);
+    const bool legacy = legacyMessages();
+    const bool viewport = metaViewportUsed(interpreter());
+    uint32_t mask = 0x41;
+    if (legacy) mask |= viewport ? 0x08 : 0x18;
+    addVendorAlternativesNote(object, mask, viewport ? 2016040403 : 2013091200,
+                              legacy ? u"Note: If the viewport meta tag is present then Internet Explorer for "
+                                       u"Windows Phone ignores the value of the -ms-text-size-adjust property."
+                                     : nullptr,
+                              0);
+    return;
+  }
+  if (id == userSelectId) {
+    if (prefix == 0) {
+      runPropertyStep(args, Step{Op::check, 0, 0, 0, 0, 0, 0, 0, 0, nullptr, nullptr, Routine::none}, row.checker);
+    } else {
+      const char16_t *const *words = prefix == 5 ? msSelectWords : prefix == 4 ? mozSelectWords : otherSelectWords;
+      runTypedStep(*this, args, typedOf(words, 0x1000, 0x1));
+    }
+    addPropertySupportNote(object, 2016050602, 16);
+    if (legacyMessages()) addVendorAlternativesNote(object, 0x59, 2023032804, nullptr, 0);
+    else addVendorAlternativesNote(object, 0x41, 2016050603, nullptr, 0);
+    return;
+  }
+  if (id == verticalAlignId) {
+    const StyleToken &value = object.value;
+    if ((object.stateFlags & StyleObject::HackPrefixedName) && !value.isQuoted() &&
+        ascii_names::equalsNoCase(value.text(), u"auto"))
+      return;
+    runTypedStep(*this, args, typedOf(verticalAlignWords, 0x1003, 0x1));
+  }
+}
+
+void StyleChecker::runPropertyStep(DeclarationArgs &args, const css_steps::Step &step, int32_t checkerId) {
+  StyleObject &object = *args.styleObject;
+  switch (step.op) {
+  case Op::check:
+  case Op::checkFlag4: {
+    const ValueCheckCallback check = propertyValueChecker(checkerId);
+    // A property whose checker is not built yet takes its value as it stands.
+    if (!check) object.stateFlags |= StyleObject::Accepted;
+    else args.runValueCheck(check, step.op == Op::checkFlag4 ? 4 : 0);
+    break;
+  }
+  case Op::typed: runTypedStep(*this, args, step); break;
+  case Op::routine: runPropertyRoutine(args, step.routine, checkerId); break;
+  case Op::support: addPropertySupportNote(object, step.id1, step.a); break;
+  case Op::noEffect: addNoEffectNote(object, step.a, step.id1); break;
+  case Op::prefixed: addPrefixedPropertyNote(object, step.id1, step.text); break;
+  case Op::alts: addVendorAlternativesNote(object, step.a, step.id1, nullptr, step.b); break;
+  case Op::obsolete: addObsoletePropertyNote(object, step.id1, step.id2, step.a); break;
+  case Op::experimental: addExperimentalPropertyNote(object, step.id1); break;
+  case Op::nonStandard: addNonStandardPropertyNote(object, step.id1, step.id2, step.text, step.a); break;
+  case Op::equivalents: addEquivalentNamesNote(object, step.words, step.id1, nullptr, step.a); break;
+  case Op::warning:
+    addPropertyWarningNote(object, step.id1, step.id2, static_cast<int32_t>(step.a), step.text,
+                           step.words ? step.words[0] : nullptr, 0);
+    break;
+  case Op::deprecated: addDeprecatedPropertyNote(object, step.id1, step.id2, step.text, step.a); break;
+  case Op::suggest: suggestValueFix(object); break;
+  case Op::flexboxNotes: addFlexboxNotes(object); break;
+  case Op::animationNote: addAnimationAccessibilityNote(object); break;
+  }
+}
+
+// The routines of their own that later checkers bring; until they come, a routine that replaces the value check
+// runs the property's checker (which accepts while it is not built), and a note routine says nothing.
+void StyleChecker::runPropertyRoutine(DeclarationArgs &args, css_steps::Routine routine, int32_t checkerId) {
+  switch (routine) {
+  case Routine::checkAllProperty:
+  case Routine::checkBackgroundRepeatXY:
+  case Routine::checkSizeProperty:
+  case Routine::checkDisplay:
+  case Routine::checkFloat:
+  case Routine::checkFontFeatureSettings:
+  case Routine::checkFontVariationSettings:
+  case Routine::checkHeightProperty:
+  case Routine::checkMaxHeight:
+  case Routine::checkMaxWidth:
+  case Routine::checkPointerEvents:
+    runPropertyStep(args, Step{Op::check, 0, 0, 0, 0, 0, 0, 0, 0, nullptr, nullptr, Routine::none}, checkerId);
+    break;
+  case Routine::none:
+  case Routine::addBackgroundImageNotes:
+  case Routine::noteBackgroundColorNone:
+  case Routine::addFontWeightNotes:
+  case Routine::noteMozOutlineRadius:
+  case Routine::addIeScrollbarNote:
+  case Routine::addScrollbarColorNote:
+  case Routine::addShapeSupportNote:
+  case Routine::addHiddenContentNotes: break;
+  }
+}
+
+// The flexbox and animation notes come with their checkers.
+void StyleChecker::addFlexboxNotes(StyleObject &object) { (void)object; }
+void StyleChecker::addAnimationAccessibilityNote(StyleObject &object) { (void)object; }
+
+bool StyleChecker::checkAttributePropertyValue(std::u16string_view property, const StrStoreEx &value,
+                                               uint32_t contextFlags) {
+  const StyleSource source(value);
+  StyleObject object(&engine);
+  object.setName(property);
+  object.setValue(source, 0, source.size());
+  // Bits 0x1 and 0x4 (an attribute's value: quiet, its caller reports) are the object's own context bits.
+  object.contextFlags |= contextFlags & (0x1 | StyleObject::Quiet);
+  if (contextFlags & 0x8) object.stateFlags |= StyleObject::SvgAttribute;
+  DeclarationArgs args;
+  args.value = &object.value;
+  args.name = &object.name;
+  args.styleObject = &object;
+  checkPropertyValue(args);
+  return args.accepted && (object.stateFlags & StyleObject::Accepted) &&
+         !(object.contextFlags & StyleObject::QuietFailure);
+}

@@ -1,0 +1,702 @@
+// The notes the per-property dispatch attaches to a declaration because of its property, not its value: the
+// vendor-prefixed name notes, the support notes, the missing alternatives (other vendor forms), the obsolete
+// prefixed forms, forms without effect, and obsolete or renamed properties.
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/list_join.h"
+#include "base/str_store.h"
+#include "base/string_array.h"
+#include "engine/checks/check_routines.h"
+#include "engine/core/val_engine.h"
+#include "engine/css/css_property_notes.h"
+#include "engine/css/css_value_checks.h"
+#include "engine/css/style_checker.h"
+#include "engine/css/style_object.h"
+#include "engine/css/style_sheet_model.h"
+#include "engine/values/ascii_names.h"
+#include "engine/values/css_property_names.h"
+#include "engine/values/message_notes.h"
+#include "engine/values/value_numbers.h"
+
+namespace {
+
+using values::cssPropertyIdOf;
+
+using property_notes::alternativesHandled;
+using property_notes::namePrefix;
+bool quiet(const StyleObject &object) { return property_notes::isQuiet(object); }
+
+// The name without its vendor prefix (the name itself when it has none).
+std::u16string_view unprefixed(const StyleObject &object) {
+  return object.name.hasUnprefixedName() ? object.name.unprefixedName() : object.name.text();
+}
+
+bool inListNoCase(std::u16string_view name, const char16_t *const *list) {
+  for (; list && **list; ++list)
+    if (ascii_names::equalsNoCase(name, *list)) return true;
+  return false;
+}
+
+// The vendor prefixes in the order the notes name them, with their bits.
+struct PrefixForm {
+  uint32_t bit;
+  const char16_t *prefix;
+};
+constexpr PrefixForm prefixForms[] = {{0x1, u""},     {0x4, u"-khtml-"},  {0x8, u"-moz-"},
+                                      {0x10, u"-ms-"}, {0x20, u"-o-"},    {0x40, u"-webkit-"}};
+
+uint32_t prefixBitOf(uint8_t prefix) { return values::vendorPrefixBit(prefix); }
+
+// The names quoted and joined into running text ("a", "b", and "c"; joinFlags: joinAnd or joinOr).
+StrStore joinNames(const std::vector<std::u16string> &names, int joinFlags) {
+  StringArrayStore list;
+  for (const std::u16string &entry : names)
+    list.add(StrStore(size_t{0}, entry), StringArrayStore::atEnd | StringArrayStore::noTrim);
+  StrStore out;
+  joinList(list, out, joinFlags);
+  return out;
+}
+
+std::u16string formName(const PrefixForm &form, std::u16string_view base) {
+  std::u16string name(form.prefix);
+  name += base;
+  return name;
+}
+
+constexpr const char16_t *obsoleteWebkitNames[] = {
+    u"-webkit-box-align",        u"-webkit-box-direction", u"-webkit-box-flex",       u"-webkit-box-flex-group",
+    u"-webkit-box-lines",        u"-webkit-box-ordinal-group", u"-webkit-box-orient", u"-webkit-box-pack",
+    u"-webkit-line-align",       u"-webkit-line-box-contain",  u"-webkit-mask-box-image", u"-webkit-text-combine",
+    u""};
+
+// The family notes of the vendor-prefixed names.
+struct FamilyNote {
+  uint8_t prefix;
+  const char16_t *counter;
+  int32_t strictId;
+  int32_t msgid;
+  const char16_t *found;
+  const char16_t *extra;
+  const char16_t *other;
+};
+constexpr FamilyNote familyNotes[] = {
+    {3, u"cssknowndashkhtmlproprietary_msgcount", 2013020500, 2010021803,
+     u"Found the proprietary Konqueror browser property \"",
+     u"Proprietary Konqueror browser properties may only work in Konqueror browsers (depending on the version) and "
+     u"are unlikely to work in other browsers like Chrome, Edge, Firefox, Opera, and Safari. ",
+     u"There may be other proprietary Konqueror browser properties."},
+    {4, u"cssknowndashmozproprietary_msgcount", 2013020501, 2009111101,
+     u"Found the proprietary Mozilla/Firefox property \"",
+     u"Proprietary Mozilla/Firefox properties may only work in Mozilla/Firefox based browsers (depending on the "
+     u"version) and are unlikely to work in other browsers like Chrome, Edge, Opera, and Safari. ",
+     u"There may be other proprietary Mozilla/Firefox properties."},
+    {5, u"cssknowndashmsproprietary_msgcount", 2013020504, 2012012306, u"Found the proprietary Microsoft property \"",
+     u"Proprietary Microsoft properties may only work in Microsoft based browsers (depending on the version) and are "
+     u"unlikely to work in other browsers like Chrome, Firefox, Opera, and Safari. ",
+     u"There may be other proprietary Microsoft properties."},
+    {8, u"cssknowndashwebkitproprietary_msgcount", 2013020503, 2009111104,
+     u"Found the proprietary Chrome/Safari/WebKit property \"",
+     u"Proprietary WebKit properties may only work in Chrome, Edge, Opera, Safari, and other WebKit-based browsers "
+     u"(depending on the version), and are unlikely to work in other browsers like Firefox. ",
+     u"There may be other proprietary WebKit properties."},
+};
+
+} // namespace
+
+// --- vendor-prefixed names ----------------------------------------------------------------------------------------
+
+void StyleChecker::checkVendorPrefixedProperty(DeclarationArgs &args) {
+  StyleObject &object = *args.styleObject;
+  checkProprietaryProperty(args);
+  const uint8_t prefix = namePrefix(object);
+  const std::u16string_view name = object.name.text();
+  const bool webkitObsolete = prefix == 8 && inListNoCase(name, obsoleteWebkitNames);
+  if (object.propertyIdValue() == 0 && !webkitObsolete &&
+      !(prefix == 5 && ascii_names::equalsNoCase(name, u"-ms-overflow-style"))) {
+    checkUnknownVendorProperty(args);
+    return;
+  }
+  const bool strict = strictCss();
+  const bool khtmlObsolete = prefix == 3 && !legacyMessages();
+  if (strict && !webkitObsolete && !khtmlObsolete && !checks::programFlagSet(interpreter(), 611)) return;
+  const bool amp = (engine.docTypeFlags & 0x1000000) != 0;
+  const Location where = StyleObject::messageLocationOf(object.name);
+  StrStore text;
+  if (khtmlObsolete) {
+    if (strict) {
+      text.appendText(u"The proprietary Konqueror property \"").appendUnicodeString(name).appendText(
+          u"\" is obsolete (this is an error when in standards-compliant mode).");
+      addMessage(3, messageId(2026012901), 16, 52, text, where);
+      return;
+    }
+    if (checks::incrementNamedCounter(interpreter(), u"css_khtml_obsolete_prop_", name, u"_msgcount") > 3) return;
+    text.appendText(u"All proprietary \"-khtml-\" Konqueror properties (like \"").appendUnicodeString(name).appendText(
+        u"\") are considered obsolete and should probably be removed.");
+    values::appendMessageLimitNote(text, 3);
+    addMessage(3, -1, 8, 52, text, where);
+    return;
+  }
+  if (webkitObsolete) {
+    if (strict) {
+      text.appendText(u"The \"").appendUnicodeString(name).appendText(
+          u"\" proprietary vendor prefixed property is now considered obsolete (this is an error when in "
+          u"standards-compliant mode).");
+    } else {
+      if (checks::incrementNamedCounter(interpreter(), u"css_webkit_obsolete_prop_", name, u"_msgcount") > 3) return;
+      text.appendText(u"The \"").appendUnicodeString(name).appendText(
+          u"\" vendor prefixed property is now considered obsolete and/or useless.");
+    }
+    if (ascii_names::equalsNoCase(name, u"-webkit-text-combine"))
+      text.appendWord(u"Use \"text-combine-upright\" instead.");
+    if (!strict) values::appendMessageLimitNote(text, 3);
+    addMessage(3, strict ? messageId(2026012902) : -1, strict ? 16 : 8, 52, text, where);
+    return;
+  }
+  if ((prefix == 4 && amp && name == u"-moz-animation") || (prefix == 5 && amp && name == u"-ms-animation") ||
+      (prefix == 8 && (ascii_names::equalsNoCase(name, u"-webkit-line-clamp") ||
+                       (amp && name == u"-webkit-animation"))))
+    return;
+  const FamilyNote *note = nullptr;
+  for (const FamilyNote &entry : familyNotes)
+    if (entry.prefix == prefix) note = &entry;
+  if (!note || incrementCounter(note->counter) > 1) return;
+  if (!strict) text.appendText(u"[611] ");
+  text.appendText(note->found).appendUnicodeString(name).appendText(u"\". ");
+  if (extraInformation()) text.appendText(note->extra);
+  text.appendText(note->other);
+  values::appendMessageLimitNote(text, 1);
+  addMessage(3, strict ? note->strictId : note->msgid, strict ? 16 : 64, 50, text, where);
+}
+
+// --- support notes ------------------------------------------------------------------------------------------------
+
+namespace {
+
+// A property's own support note (the rows not listed take the generic note). Kinds: 0 the caller's, 1 warning,
+// 2 message, 3 warning with the legacy option else message. limit 0: the caller's.
+struct SupportRow {
+  const char16_t *counter; // null: the default counter
+  int32_t msgid;           // 0: the caller's
+  uint8_t kind;
+  uint8_t limit;
+  int32_t category;  // 0: 5
+  const char16_t *text; // replaces the generic header (null: the header)
+  const char16_t *page; // the compatibility page (null: the property's)
+  bool noLink;
+  const char16_t *shownName; // the name in the generic header (null: the property name)
+  uint8_t special;           // 1 legacy only, 2 font smoothing, 3 overflow-wrap, 4 ruby-span, 5 font-variation
+};
+
+constexpr SupportRow supportRows[] = {
+    /* 0 */ {u"css_anchor_name_and_stuff_compat_msgcount", 2024053115, 1, 1, 5,
+             u"The \"anchor-name\" and other anchor positioning properties are experimental and have limited support.",
+             nullptr, false, nullptr, 0},
+    /* 1 */ {u"css_17_corner_props_compat_msgcount", 2025091700, 1, 3, 5,
+             u"The \"corner-*\" properties are experimental and have limited support.", nullptr, false, nullptr, 0},
+    /* 2 */ {u"css_borderblockstylewidthstuff_msgcount", 2020012105, 1, 0, 5,
+             u"The \"border-block\", \"border-block-style\", and \"border-block-width\" properties now have good "
+             u"support but some older browsers may not support them.",
+             nullptr, false, nullptr, 1},
+    /* 3 */ {u"css_speech_cue_props_gencompat_msgcount", 2023041002, 1, 3, 5,
+             u"No known browser supports the CSS speech module \"cue\" properties at the time of this writing.",
+             u"cue property", false, nullptr, 0},
+    /* 4 */ {u"css_speech_pause_props_gencompat_msgcount", 2023041000, 1, 3, 5,
+             u"No known browser supports the CSS speech module \"pause\" properties at the time of this writing.",
+             u"pause property", false, nullptr, 0},
+    /* 5 */ {u"css_speech_rest_props_gencompat_msgcount", 2023041001, 1, 3, 5,
+             u"No known browser supports the CSS speech module \"rest\" properties at the time of this writing.",
+             u"rest property", false, nullptr, 0},
+    /* 6 */ {u"css3voicedashstar_msgcount", 2017101800, 1, 3, 5,
+             u"No known browser supports the CSS speech module at the time of this writing.", nullptr, false,
+             u"voice-*", 0},
+    /* 7 */ {u"css_FontSmoothing_compat_msgcount", 2016020302, 1, 0, 5,
+             u"The font-smoothing properties (like \"font-smooth\", \"-webkit-font-smoothing\", and "
+             u"\"-moz-osx-font-smoothing\") are non-standard and should not be used on production sites.",
+             nullptr, true, nullptr, 2},
+    /* 8 */ {nullptr, 2017013105, 0, 0, 5, nullptr, nullptr, false, nullptr, 3},
+    /* 9 */ {nullptr, 0, 1, 3, 52,
+             u"The \"ruby-span\" property has been removed from the specification. No browser is currently known to "
+             u"support this property.",
+             nullptr, true, nullptr, 4},
+    /* 10 */ {nullptr, 0, 1, 0, 5,
+              u"The \"backdrop-filter\" property is not supported by Edge 16-, Internet Explorer, Firefox (70-102 "
+              u"unless enabled), and Safari (without the -webkit- prefix), but is supported by Chrome 76+, Edge 79+, "
+              u"Firefox 103+, and Opera 64+.",
+              nullptr, false, nullptr, 0},
+    /* 11 */ {nullptr, 0, 0, 0, 5,
+              u"The \"text-rendering\" property on some browsers may only be supported on Windows and Linux.", nullptr,
+              false, nullptr, 0},
+    /* 12 */ {nullptr, 0, 1, 0, 5,
+              u"The \"image-resolution\" property is experimental and not currently supported by any known browser.",
+              nullptr, false, nullptr, 0},
+    /* 13 */ {nullptr, 0, 1, 0, 16, u"The \"unicode-bidi\" property should not be used in HTML documents.", nullptr,
+              false, nullptr, 6},
+    /* 14 */ {nullptr, 0, 1, 0, 5, nullptr, nullptr, false, nullptr, 0},
+    /* 15 */ {nullptr, 2018090501, 0, 0, 5, nullptr, nullptr, false, nullptr, 5},
+    /* 16 */ {nullptr, 0, 3, 1, 5, nullptr, nullptr, false, nullptr, 7},
+};
+
+struct SupportKey {
+  std::u16string_view name;
+  uint8_t row;
+};
+constexpr SupportKey supportKeys[] = {
+    {u"anchor-name", 0}, {u"corner-shape", 1}, {u"corner-top-shape", 1}, {u"corner-right-shape", 1},
+    {u"corner-bottom-shape", 1}, {u"corner-left-shape", 1}, {u"corner-block-start-shape", 1},
+    {u"corner-block-end-shape", 1}, {u"corner-inline-start-shape", 1}, {u"corner-inline-end-shape", 1},
+    {u"corner-top-left-shape", 1}, {u"corner-top-right-shape", 1}, {u"corner-bottom-left-shape", 1},
+    {u"corner-bottom-right-shape", 1}, {u"corner-start-start-shape", 1}, {u"corner-start-end-shape", 1},
+    {u"corner-end-start-shape", 1}, {u"corner-end-end-shape", 1}, {u"border-block", 2},
+    {u"border-block-style", 2}, {u"border-block-width", 2}, {u"cue", 3}, {u"cue-after", 3}, {u"cue-before", 3},
+    {u"pause", 4}, {u"pause-after", 4}, {u"pause-before", 4}, {u"rest", 5}, {u"rest-after", 5},
+    {u"rest-before", 5}, {u"voice-balance", 6}, {u"voice-duration", 6}, {u"voice-family", 6},
+    {u"voice-pitch", 6}, {u"voice-rate", 6}, {u"voice-stress", 6}, {u"voice-volume", 6}, {u"font-smooth", 7},
+    {u"font-smoothing", 7}, {u"osx-font-smoothing", 7}, {u"overflow-wrap", 8}, {u"ruby-span", 9},
+    {u"backdrop-filter", 10}, {u"text-rendering", 11}, {u"image-resolution", 12}, {u"unicode-bidi", 13},
+    {u"ruby-overhang", 14}, {u"scrollbar-color", 14}, {u"scrollbar-width", 14}, {u"font-variation-settings", 15},
+    {u"rotate", 16}, {u"scale", 16}, {u"translate", 16},
+};
+
+// The support row of each property number, made once: 255 for the generic note.
+struct SupportIndex {
+  uint8_t row[values::cssPropertyLast + 1];
+  SupportIndex() {
+    std::fill(std::begin(row), std::end(row), uint8_t{255});
+    for (const SupportKey &key : supportKeys) row[cssPropertyIdOf(key.name)] = key.row;
+  }
+};
+
+const SupportIndex &supportIndex() {
+  static const SupportIndex index;
+  return index;
+}
+
+} // namespace
+
+void StyleChecker::addPropertySupportNote(StyleObject &object, int32_t msgid, uint32_t flags) {
+  if (quiet(object)) return;
+  const uint8_t prefix = namePrefix(object);
+  if (prefix != 0 && !(flags & 0x1)) return;
+  const int32_t id = object.propertyIdValue();
+  const SupportRow *row = nullptr;
+  if (id > 0 && id <= values::cssPropertyLast) {
+    const uint8_t index = supportIndex().row[id];
+    if (index != 255) row = &supportRows[index];
+  }
+  const bool strict = strictCss();
+  const std::u16string_view name = object.name.text();
+  const char16_t *kindName = object.getContextKindName();
+  bool textGiven = (flags & (0x2 | 0x8)) != 0;
+  uint32_t type = textGiven ? 8 : 64;
+  int64_t limit = (flags & 0x4) ? 3 : 1;
+  int32_t category = 5;
+  uint32_t requestFlags = 3;
+  const char16_t *ownText = nullptr;
+  StrStore after; // sentences after the header
+  bool link = true;
+  const char16_t *page = nullptr;
+  std::u16string_view shown = name;
+  if (row) {
+    if (row->special == 1 && !legacyMessages()) return;
+    if (row->msgid) msgid = row->msgid;
+    if (row->kind == 1) type = 8;
+    else if (row->kind == 2) type = 64;
+    else if (row->kind == 3) type = legacyMessages() ? 8 : type;
+    if (row->limit) limit = row->limit;
+    if (row->category) category = row->category;
+    if (row->text) ownText = row->text;
+    if (row->noLink) link = false;
+    if (row->page) page = row->page;
+    if (row->shownName) shown = row->shownName;
+    switch (row->special) {
+    case 2:
+      requestFlags = 259;
+      if (strict) {
+        msgid = 2023041100;
+        limit = 5;
+      }
+      if (extraInformation())
+        after.appendWord(u"These properties may not work for some users, and there could be significant "
+                         u"incompatibilities among implementations. These properties can also be misused.");
+      break;
+    case 3: {
+      const bool wordWrap = object.block && object.block->findProperty(u"word-wrap");
+      if (!wordWrap) msgid = 2017013106;
+      if (extraInformation()) {
+        after.appendWord(u"The \"overflow-wrap\" property was originally a Microsoft proprietary property "
+                         u"(implemented by most browsers) named \"word-wrap\", but has been renamed to "
+                         u"\"overflow-wrap\".");
+        after.appendWord(u"For maximum compatibility (especially with IE and Edge 17-) use \"word-wrap\" (which is "
+                         u"now considered a legacy alternate name for \"overflow-wrap\") instead of, or in addition "
+                         u"to, \"overflow-wrap\".");
+      }
+      if (!wordWrap) after.appendWord(u"The legacy \"word-wrap\" property was not also used in this block.");
+      break;
+    }
+    case 4:
+      requestFlags = 259;
+      if (strict) msgid = 2023031011;
+      break;
+    case 5:
+      after.appendWord(u"For example, this property is supported by Chrome 62+, Edge 17+, Firefox 62+, Opera 49+, "
+                       u"and Safari 11+ (on macOS 10.13+) but not by any version of Internet Explorer.");
+      break;
+    case 6:
+      if (extraInformation())
+        after.appendWord(u"HTML authors should use the HTML \"dir\" attribute, <bdo> element, and appropriate "
+                         u"distinction of text-level vs. grouping-level HTML element types to ensure correct "
+                         u"bidirectional layout in the absence of a style sheet.");
+      break;
+    default: break;
+    }
+  }
+  // Count.
+  StrStore counter;
+  if (row && row->counter) counter.appendText(row->counter);
+  else counter.appendText(u"cssnew_").appendUnicodeString(name).appendText(u"_msgcount");
+  if (msgid > 0) counter.appendInt(msgid);
+  if (incrementCounter(counter.view()) > limit) return;
+  // The text.
+  StrStore text;
+  if (ownText) {
+    text.appendText(ownText);
+  } else if (flags & 0x2) {
+    text.appendText(u"The \"").appendUnicodeString(name).appendText(u"\" ").appendText(object.getShorthandNote());
+    text.appendText(kindName).appendText(u" is not widely supported.");
+  } else if (flags & 0x8) {
+    text.appendText(u"The \"").appendUnicodeString(name).appendText(u"\" ").appendText(object.getShorthandNote());
+    text.appendText(kindName).appendText(u" has limited or no support.");
+  } else {
+    text.appendText(u"The \"").appendUnicodeString(shown).appendText(u"\" ").appendText(kindName);
+    if (flags & 0x10) text.appendText(u" may not yet be widely supported.");
+    else text.appendText(u" is a relatively new ").appendText(kindName).appendText(u".");
+    if (extraInformation())
+      text.appendText(u" Some browsers (especially older ones) may not support (or fully support) this ")
+          .appendText(kindName)
+          .appendText(u".");
+    else text.appendText(u" Browser support may be limited.");
+  }
+  if (!after.view().empty()) text.appendWord(after);
+  if (link) object.appendCompatLink(text, page);
+  values::appendMessageLimitNote(text, static_cast<uint64_t>(limit));
+  addMessage(requestFlags, msgid, type, category, text, StyleObject::messageLocationOf(object.name));
+}
+
+// --- the forms of a property present in a block -------------------------------------------------------------------
+
+const StyleChecker::BlockForms &StyleChecker::blockFormsOf(const StyleDeclarationBlock &block) {
+  if (blockForms.block == &block && blockFormsSize == block.declarations.size()) return blockForms;
+  blockForms.block = &block;
+  blockFormsSize = block.declarations.size();
+  blockForms.forms.clear();
+  for (StyleObject *declaration : block.declarations) {
+    if (!declaration || declaration->propertyIdValue() <= 0) continue;
+    blockForms.forms.push_back({declaration->propertyIdValue(), prefixBitOf(namePrefix(*declaration)), declaration});
+  }
+  std::stable_sort(blockForms.forms.begin(), blockForms.forms.end(),
+                   [](const BlockForm &a, const BlockForm &b) { return a.id < b.id; });
+  return blockForms;
+}
+
+namespace {
+
+// The forms of property id in the block's set.
+std::pair<const StyleChecker::BlockForm *, const StyleChecker::BlockForm *>
+formsOf(const StyleChecker::BlockForms &forms, int32_t id) {
+  auto range = std::equal_range(forms.forms.begin(), forms.forms.end(), StyleChecker::BlockForm{id, 0, nullptr},
+                                [](const StyleChecker::BlockForm &a, const StyleChecker::BlockForm &b) {
+                                  return a.id < b.id;
+                                });
+  return {forms.forms.data() + (range.first - forms.forms.begin()),
+          forms.forms.data() + (range.second - forms.forms.begin())};
+}
+
+} // namespace
+
+// --- missing alternatives -----------------------------------------------------------------------------------------
+
+void StyleChecker::addVendorAlternativesNote(StyleObject &object, uint32_t prefixMask, int32_t msgid,
+                                             const char16_t *extraText, uint32_t flags) {
+  if ((object.stateFlags & (alternativesHandled | StyleObject::AttributeValue)) || quiet(object)) return;
+  const uint8_t prefix = namePrefix(object);
+  if (prefix != 0 && prefix == object.contextPrefixId) return;
+  if (!object.block) return;
+  uint32_t present = 0;
+  const auto range = formsOf(blockFormsOf(*object.block), object.propertyIdValue());
+  for (const BlockForm *form = range.first; form != range.second; ++form) {
+    present |= form->prefixBit;
+    form->declaration->stateFlags |= alternativesHandled;
+  }
+  object.stateFlags |= alternativesHandled;
+  present |= prefixBitOf(prefix);
+  const uint32_t missing = prefixMask & ~present;
+  if (!missing) return;
+  // (A rule whose selectors all end in SVG-only elements is not told, with flags 0x1, once the rule model can say
+  // so.)
+  const std::u16string_view base = unprefixed(object);
+  StrStore counter(u"vendorid");
+  counter.appendUnicodeString(base).appendInt(msgid > 0 ? msgid : 0).appendText(u"_msgcount");
+  if (incrementCounter(counter.view()) > 3) return;
+  std::vector<std::u16string> names;
+  for (const PrefixForm &form : prefixForms)
+    if (missing & form.bit) names.push_back(formName(form, base));
+  reportMissingAlternatives(object, msgid, names, extraText, flags);
+}
+
+void StyleChecker::reportMissingAlternatives(StyleObject &object, int32_t msgid,
+                                             const std::vector<std::u16string> &names, const char16_t *extraText,
+                                             uint32_t flags) {
+  if (names.empty()) return;
+  const std::u16string_view name = object.name.text();
+  StrStore text;
+  if ((flags & 0x1) && namePrefix(object) == 0)
+    text.appendText(u"If the \"").appendUnicodeString(name).appendText(
+        u"\" property applies to any HTML elements (as opposed to SVG elements) then");
+  else text.appendText(u"Because the \"").appendUnicodeString(name).appendText(u"\" property was used,");
+  const char16_t *ending = names.size() == 1 ? u"y" : u"ies";
+  if (flags & 0x4)
+    text.appendText(u" consider adding the following missing propert").appendText(ending).appendText(
+        u" (typically with the same value) for improved compatibility with older browsers");
+  else
+    text.appendText(u" it is recommended that the following missing propert").appendText(ending).appendText(
+        u" be added (typically with the same value) for improved compatibility");
+  text.appendText(u": ");
+  text.appendStore(joinNames(names, joinAnd)).appendText(u".");
+  if (extraInformation()) {
+    if (extraText && *extraText) text.appendWord(extraText);
+    values::appendSupportHintText(text, std::u16string(name).c_str(), 0);
+  }
+  values::appendMessageLimitNote(text, 3);
+  int32_t category = 5;
+  if (object.propertyIdValue() == cssPropertyIdOf(u"text-size-adjust") && settingsFlag(1040, 0x10000)) {
+    category = 43;
+    msgid = 2013091202;
+  }
+  addMessage(3, msgid, (flags & 0x4) ? 64 : 8, category, text, StyleObject::messageLocationOf(object.name));
+}
+
+// --- obsolete prefixed forms and forms without effect ------------------------------------------------------------
+
+void StyleChecker::addPrefixedPropertyNote(StyleObject &object, int32_t msgid, const char16_t *hint) {
+  if (quiet(object)) return;
+  const std::u16string_view name = object.name.text();
+  if ((engine.docTypeFlags & 0x1000000) && (name == u"-moz-animation" || name == u"-ms-animation")) return;
+  const int32_t id = object.propertyIdValue();
+  StrStore counter(u"v");
+  counter.appendInt(namePrefix(object)).appendText(u"p").appendInt(id).appendInt(msgid > 0 ? msgid : 0);
+  counter.appendText(u"dontuse_msgcount");
+  if (incrementCounter(counter.view()) > 3) return;
+  StrStore text(u"The \"");
+  text.appendUnicodeString(name).appendText(u"\" vendor prefixed property is now considered obsolete and/or useless.");
+  if (extraInformation()) {
+    constexpr std::u16string_view unprefixedOnly = u"Today, it is recommended that only the non-prefixed version of "
+                                                   u"this property be used (vendor prefixes are not necessary).";
+    if (hint) text.appendWord(hint);
+    if (!hint || std::u16string_view(hint) != unprefixedOnly)
+      text.appendWord(u"It is recommended that this property be removed.");
+  }
+  if (id != cssPropertyIdOf(u"filter") && id != cssPropertyIdOf(u"flex") && id != cssPropertyIdOf(u"flex-pack"))
+    object.appendCompatLink(text, nullptr);
+  values::appendMessageLimitNote(text, 3);
+  addMessage(3, msgid, 8, 52, text, StyleObject::messageLocationOf(object.name));
+}
+
+void StyleChecker::addNoEffectNote(StyleObject &object, uint32_t effectiveMask, int32_t msgid) {
+  const uint8_t prefix = namePrefix(object);
+  if (prefixBitOf(prefix) & effectiveMask) return;
+  if (quiet(object)) return;
+  const std::u16string_view name = object.name.text();
+  const std::u16string_view base = unprefixed(object);
+  std::vector<std::u16string> effective;
+  std::vector<std::u16string> missing;
+  for (const PrefixForm &form : prefixForms)
+    if (effectiveMask & form.bit) effective.push_back(formName(form, base));
+  if (object.propertyIdValue() == cssPropertyIdOf(u"print-color-adjust")) effective.emplace_back(u"color-adjust");
+  for (const std::u16string &candidate : effective)
+    if (!object.block || !object.block->findProperty(candidate)) missing.push_back(candidate);
+  const Location where = StyleObject::messageLocationOf(object.name);
+  StrStore counter(u"CSSpropnoeffect_");
+  counter.appendUnicodeString(name).appendText(u"_").appendInt(msgid > 0 ? msgid : 0).appendText(u"_msgcount");
+  if (incrementCounter(counter.view()) <= 5) {
+    auto joined = [](const std::vector<std::u16string> &names) { return joinNames(names, joinOr); };
+    StrStore text;
+    constexpr const char16_t *noEffect = u"\" property is not known to have any effect in any browser.";
+    if (!missing.empty()) {
+      text.appendText(u"Should this \"").appendUnicodeString(name).appendText(u"\" property be ");
+      if (missing.size() == 1) text.appendText(u"\"").appendUnicodeString(missing.front()).appendText(u"\" instead?");
+      else text.appendText(u"one of the following instead: ").appendStore(joined(missing)).appendText(u"?");
+      text.appendText(u" The \"").appendUnicodeString(name).appendText(noEffect);
+    } else {
+      text.appendText(u"The \"").appendUnicodeString(name).appendText(noEffect);
+      if (effective.size() == 1)
+        text.appendText(u" Should this property be \"").appendUnicodeString(effective.front()).appendText(u"\"?");
+      else if (effective.size() > 1 && extraInformation())
+        text.appendText(u" Properties that are known to have an effect: ").appendStore(joined(effective)).appendText(
+            u".");
+    }
+    values::appendMessageLimitNote(text, 5);
+    addMessage(3, msgid, 8, effectiveMask == 0x10 ? 9 : 5, text, where);
+  }
+  if (!(effectiveMask & 0x1) && strictCss() && prefix == 0) {
+    StrStore text(u"The \"");
+    text.appendUnicodeString(name).appendText(u"\" property is not standards-compliant.");
+    addMessage(3, messageId(2019070541), 16, 50, text, where);
+  }
+}
+
+// --- obsolete and renamed properties ------------------------------------------------------------------------------
+
+namespace {
+
+struct ObsoleteRow {
+  std::u16string_view name;
+  const char16_t *counter; // null: "cssobsoletepropid" + id + "_msgcount" + message id
+  int32_t firstId;         // 0: the caller's
+  int32_t secondId;
+  uint8_t limit;
+  bool plural;
+  bool generic;
+  bool browserSentence;
+  bool link;
+  const char16_t *shownName;
+  const char16_t *ownText;
+  const char16_t *extraText;
+  uint8_t extraWhen; // 0 with extra information only, 1 always, 2 without a vendor prefix only (always)
+  const char16_t *linkName;
+};
+
+constexpr const char16_t *auralText =
+    u"The aural (speech) CSS properties were introduced in CSS2 but are now considered obsolete.";
+constexpr const char16_t *auralExtra =
+    u"At the time of this writing, no major browser supports these properties. Obsolete aural CSS properties include: "
+    u"\"cue\", \"elevation\", \"pause\", \"pitch\", \"richness\", \"speak\", \"speech-rate\", \"voice-family\", "
+    u"\"volume\", and more.";
+constexpr const char16_t *marqueeExtra =
+    u"The marquee module was dropped from the CSS3 specification and the marquee CSS properties have limited or no "
+    u"support. A somewhat similar effect of moving text can be achieved with generic CSS animations.";
+
+#define AURAL(n)                                                                                                     \
+  {n, u"css_obsolete_aural_speech_props_msgcount", 2014101309, 2020110401, 3, true, false, false, false, nullptr,  \
+   auralText, auralExtra, 0, nullptr}
+#define MARQUEE(n)                                                                                                   \
+  {n, u"css3_marqueedashstar_obsolete_msgcount", 2017013102, 2023022600, 3, true, true, false, false, u"marquee-*", \
+   nullptr, marqueeExtra, 0, nullptr}
+#define RENAMED(n, text)                                                                                             \
+  {n, nullptr, 0, 0, 1, false, true, false, true, nullptr, nullptr, text, 1, nullptr}
+
+constexpr ObsoleteRow obsoleteRows[] = {
+    AURAL(u"azimuth"), AURAL(u"elevation"), AURAL(u"richness"), AURAL(u"speak-header"), AURAL(u"speak-numeral"),
+    AURAL(u"speak-punctuation"), AURAL(u"speech-rate"), AURAL(u"volume"), MARQUEE(u"marquee-direction"),
+    MARQUEE(u"marquee-play-count"), MARQUEE(u"marquee-speed"), MARQUEE(u"marquee-style"),
+    {u"glyph-orientation-horizontal", nullptr, 0, 0, 1, false, true, true, false, nullptr, nullptr, nullptr, 0, nullptr},
+    {u"icon", nullptr, 0, 0, 1, false, true, true, false, nullptr, nullptr, nullptr, 0, nullptr},
+    {u"marker-offset", nullptr, 0, 0, 3, false, true, true, false, nullptr, nullptr, nullptr, 0, nullptr},
+    {u"math-level", nullptr, 0, 0, 3, false, true, true, false, nullptr, nullptr, nullptr, 0, nullptr},
+    {u"glyph-orientation-vertical", nullptr, 0, 0, 1, false, true, true, false, nullptr, nullptr,
+     u"Use the \"text-orientation\" property instead.", 1, nullptr},
+    {u"high-contrast-adjust", nullptr, 0, 0, 1, false, true, false, false, nullptr, nullptr,
+     u"Use the \"forced-color-adjust\" property instead.", 1, nullptr},
+    {u"ime-mode", nullptr, 0, 0, 1, false, true, true, true, nullptr, nullptr,
+     u"This property is supported, at least in part, by IE5+, Edge, and Firefox 3+ but not by other browsers. Note "
+     u"that in general, it's not appropriate for a public website to change the IME mode.",
+     1, nullptr},
+    {u"inset-area", nullptr, 0, 0, 1, false, false, false, true, nullptr,
+     u"The \"inset-area\" property has been renamed to \"position-area\".", nullptr, 0, u"position-area"},
+    {u"position-try-options", nullptr, 0, 0, 1, false, false, false, true, nullptr,
+     u"The \"position-try-options\" property has been renamed to \"position-try-fallbacks\".", nullptr, 0,
+     u"position-try-fallbacks"},
+    {u"interpolation-mode", nullptr, 0, 0, 1, false, true, false, true, nullptr, nullptr, nullptr, 0, nullptr},
+    {u"layout-grid-char-spacing", nullptr, 0, 0, 1, false, true, false, true, nullptr, nullptr, nullptr, 0, nullptr},
+    RENAMED(u"mask-source-type", u"The \"mask-source-type\" property has been renamed to \"mask-type\"."),
+    RENAMED(u"motion", u"The \"motion\" property has been renamed to \"offset\"."),
+    RENAMED(u"motion-offset", u"The \"motion-offset\" property has been renamed to \"offset-distance\"."),
+    RENAMED(u"motion-path", u"The \"motion-path\" property has been renamed to \"offset-path\"."),
+    RENAMED(u"motion-rotation", u"The \"motion-rotation\" property has been renamed to \"offset-rotate\"."),
+    {u"scroll-snap-coordinate", nullptr, 0, 0, 1, false, true, false, true, nullptr, nullptr,
+     u"No modern browser supports this property.", 2, nullptr},
+    {u"scroll-snap-destination", nullptr, 0, 0, 1, false, true, false, true, nullptr, nullptr,
+     u"No modern browser supports this property.", 2, nullptr},
+    {u"scroll-snap-points-x", nullptr, 0, 0, 1, false, true, false, true, nullptr, nullptr,
+     u"No modern browser supports this property without a vendor prefix.", 2, nullptr},
+    {u"scroll-snap-points-y", nullptr, 0, 0, 1, false, true, false, true, nullptr, nullptr,
+     u"No modern browser supports this property without a vendor prefix.", 2, nullptr},
+};
+
+#undef AURAL
+#undef MARQUEE
+#undef RENAMED
+
+constexpr ObsoleteRow defaultObsoleteRow = {u"", nullptr, 0, 0, 1, false, true, true, true, nullptr,
+                                            nullptr, nullptr, 0, nullptr};
+
+const ObsoleteRow &obsoleteRowOf(int32_t id) {
+  struct Index {
+    uint8_t row[values::cssPropertyLast + 1];
+    Index() {
+      std::fill(std::begin(row), std::end(row), uint8_t{255});
+      for (size_t n = 0; n < std::size(obsoleteRows); ++n) row[cssPropertyIdOf(obsoleteRows[n].name)] = uint8_t(n);
+    }
+  };
+  static const Index index;
+  if (id <= 0 || id > values::cssPropertyLast || index.row[id] == 255) return defaultObsoleteRow;
+  return obsoleteRows[index.row[id]];
+}
+
+} // namespace
+
+void StyleChecker::addObsoletePropertyNote(StyleObject &object, int32_t firstId, int32_t secondId, uint32_t flags) {
+  if (quiet(object)) return;
+  const uint8_t prefix = namePrefix(object);
+  const bool strictFlag = strictCss();
+  if ((flags & 0x1) && prefix != 0 && !strictFlag) return;
+  const int32_t id = object.propertyIdValue();
+  const ObsoleteRow &row = obsoleteRowOf(id);
+  if (row.firstId) {
+    firstId = row.firstId;
+    secondId = row.secondId;
+  }
+  const bool strict = strictFlag && secondId > 0;
+  const int32_t msgid = strict ? secondId : firstId;
+  int64_t limit = strict ? 5 : row.limit;
+  StrStore counter;
+  if (row.counter) {
+    counter.appendText(row.counter);
+  } else {
+    counter.appendText(u"cssobsoletepropid").appendInt(id).appendText(u"_msgcount");
+    if (msgid > 0) counter.appendInt(msgid);
+  }
+  if (incrementCounter(counter.view()) > limit) return;
+  // The prefixed forms of the scroll-snap rows take the defaults.
+  const bool prefixedDefaults = row.extraWhen == 2 && prefix != 0;
+  const bool browserSentence = prefixedDefaults ? true : row.browserSentence;
+  const bool extra = extraInformation();
+  const std::u16string_view shown = row.shownName ? std::u16string_view(row.shownName) : object.name.text();
+  StrStore text;
+  if (row.generic || prefixedDefaults) {
+    text.appendText(u"The \"").appendUnicodeString(shown).appendText(u"\" ");
+    if (row.plural) text.appendText((flags & 0x4) ? u"properties have been dropped (removed) from the web standards."
+                                                  : u"properties are obsolete.");
+    else text.appendText((flags & 0x4) ? u"property has been dropped (removed) from the web standards."
+                                       : u"property is obsolete.");
+  } else {
+    text.appendText(row.ownText);
+  }
+  if (browserSentence && extra) {
+    if (flags & 0x2)
+      text.appendWord(row.plural ? u"No known browser that is still in current use supports these properties."
+                                 : u"No known browser that is still in current use supports this property.");
+    else if (row.plural)
+      text.appendWord(u"Some browsers may not support (or fully support) these properties. Browsers that have at "
+                      u"least partial support may support these properties in inconsistent (differing) ways.");
+    else
+      text.appendWord(u"Some browsers may not support (or fully support) this property. Browsers that have at least "
+                      u"partial support may support this property in inconsistent (differing) ways.");
+  }
+  if (row.extraText && !prefixedDefaults && (row.extraWhen != 0 || extra)) text.appendWord(row.extraText);
+  if (row.link || prefixedDefaults) object.appendCompatLink(text, row.linkName);
+  values::appendMessageLimitNote(text, static_cast<uint64_t>(limit));
+  addMessage(3, msgid, strict ? 16 : 8, 52, text, StyleObject::messageLocationOf(object.name));
+}

@@ -1,0 +1,312 @@
+// The property status notes: non-standard, experimental, replaced (a general warning with a help page), missing
+// equivalent names and deprecated properties.
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/str_store.h"
+#include "engine/core/val_engine.h"
+#include "engine/css/css_property_notes.h"
+#include "engine/css/style_checker.h"
+#include "engine/css/style_object.h"
+#include "engine/css/style_sheet_model.h"
+#include "engine/values/ascii_names.h"
+#include "engine/values/css_property_names.h"
+#include "engine/values/help_addresses.h"
+#include "engine/values/message_notes.h"
+
+namespace {
+
+using property_notes::isQuiet;
+using property_notes::namePrefix;
+using values::cssPropertyIdOf;
+
+// The non-standard notes with wording of their own.
+struct NonStandardRow {
+  const char16_t *counter; // null: "css_nonstandard_propid" + id + "_msgcount"
+  const char16_t *wording; // null: the generic wording
+  const char16_t *closing; // null: none (with a wording of its own) or the generic closing
+  const char16_t *extraClosing; // with extra information
+  const char16_t *extraClosing2;
+  int32_t category;
+  int32_t classicId; // 0: the caller's
+  int32_t dateId;
+  uint8_t limit;
+  bool link;
+  bool message; // kind message instead of warning
+};
+
+constexpr const char16_t *otherBrowsersUnlikely = u"Other major browsers are unlikely to support this property.";
+
+constexpr NonStandardRow ieOnly50 = {nullptr, nullptr, u"This obsolete property is only supported by Internet Explorer 5.0+.",
+                                     otherBrowsersUnlikely, nullptr, 52, 0, 0, 1, false, false};
+constexpr NonStandardRow kashida = {
+    nullptr, nullptr, u"This obsolete property is only supported by Internet Explorer 5.5+.",
+    u"Furthermore, this property is now deprecated and is not supported by IE8 and higher document compatibility "
+    u"modes.",
+    otherBrowsersUnlikely, 52, 0, 0, 1, false, false};
+constexpr NonStandardRow layoutFlow = {nullptr, nullptr, u"This property is only supported by Internet Explorer.",
+                                       nullptr, nullptr, 50, 0, 0, 1, false, false};
+constexpr NonStandardRow gridGap = {
+    u"css_nonstandard_grid_gap_props_msgcount",
+    u"The \"grid-gap\", \"grid-column-gap\", and \"grid-row-gap\" CSS properties are non-standard properties and "
+    u"only supported by obsolete browsers. Use the standard \"gap\", \"column-gap\", and \"row-gap\" properties "
+    u"instead (unless you still need to support obsolete browsers).",
+    nullptr, nullptr, nullptr, 50, 2023040402, 2023040403, 3, true, false};
+constexpr NonStandardRow layerBackground = {
+    u"css_nonstandard_layout_bgcolor_props_msgcount",
+    u"The \"layer-background-color\" and \"layer-background-image\" CSS properties are obsolete non-standard "
+    u"properties and are only supported by obsolete browsers like Netscape 4.x. Use the standards-based and widely "
+    u"supported CSS property \"background-color\" or \"background-image\" instead.",
+    nullptr, nullptr, nullptr, 52, 2006102400, 2020110406, 3, false, false};
+constexpr NonStandardRow layoutGrid = {
+    u"css_nonstandard_layout_grid_props_msgcount",
+    u"The \"layout-grid\" CSS properties are obsolete non-standard properties and are only supported by Internet "
+    u"Explorer 5.0+.",
+    nullptr, u"Other major browsers are unlikely to support these properties.", nullptr, 52, 1020715173, 2020110402,
+    3, false, false};
+constexpr NonStandardRow snapMarginTop = {
+    nullptr,
+    u"The non-standard \"scroll-snap-margin-top\" property is not supported by browsers other than Safari 11+ (other "
+    u"browsers use the standard name \"scroll-margin-top\").",
+    nullptr, nullptr, nullptr, 50, 0, 0, 1, true, true};
+
+const NonStandardRow *nonStandardRowOf(int32_t id) {
+  if (id == cssPropertyIdOf(u"behavior") || id == cssPropertyIdOf(u"text-autospace")) return &ieOnly50;
+  if (id == cssPropertyIdOf(u"text-kashida-space")) return &kashida;
+  if (id == cssPropertyIdOf(u"layout-flow")) return &layoutFlow;
+  if (id == cssPropertyIdOf(u"grid-column-gap") || id == cssPropertyIdOf(u"grid-gap") ||
+      id == cssPropertyIdOf(u"grid-row-gap"))
+    return &gridGap;
+  if (id == cssPropertyIdOf(u"layer-background-color") || id == cssPropertyIdOf(u"layer-background-image"))
+    return &layerBackground;
+  if (id == cssPropertyIdOf(u"layout-grid") || id == cssPropertyIdOf(u"layout-grid-char") ||
+      id == cssPropertyIdOf(u"layout-grid-line") || id == cssPropertyIdOf(u"layout-grid-mode") ||
+      id == cssPropertyIdOf(u"layout-grid-type"))
+    return &layoutGrid;
+  if (id == cssPropertyIdOf(u"scroll-snap-margin-top")) return &snapMarginTop;
+  return nullptr;
+}
+
+// The experimental groups: one note covers the whole group.
+struct ExperimentalGroup {
+  const char16_t *name;
+  int32_t msgid;
+  bool warning;
+};
+constexpr ExperimentalGroup sizeGroup = {u"\"block-size\" and \"inline-size\"", 2016050310, false};
+constexpr ExperimentalGroup logicalBorderGroup = {u"\"border-block-*\" and \"border-inline-*\"", 2016050307, false};
+constexpr ExperimentalGroup clipGroup = {u"\"clip-path\" and \"clip-rule\"", 2016051912, false};
+constexpr ExperimentalGroup gridGroup = {u"\"grid\", \"grid-area\", \"grid-template\", and other \"grid-*\"",
+                                         2016101900, true};
+constexpr ExperimentalGroup paddingGroup = {u"\"padding-block-*\" and \"padding-inline-*\"", 2016050305, false};
+
+bool inRange(int32_t id, std::u16string_view first, std::u16string_view last) {
+  return id >= cssPropertyIdOf(first) && id <= cssPropertyIdOf(last);
+}
+
+const ExperimentalGroup *experimentalGroupOf(int32_t id) {
+  if (id == cssPropertyIdOf(u"block-size") || id == cssPropertyIdOf(u"inline-size")) return &sizeGroup;
+  // The start and end longhands and shorthands of border-block and border-inline (two runs of numbers).
+  if (inRange(id, u"border-block-end", u"border-block-start-width") ||
+      inRange(id, u"border-inline-end", u"border-inline-start-width"))
+    return &logicalBorderGroup;
+  if (id == cssPropertyIdOf(u"clip-path") || id == cssPropertyIdOf(u"clip-rule")) return &clipGroup;
+  constexpr std::u16string_view grid[] = {
+      u"grid",           u"grid-area",     u"grid-auto-columns", u"grid-auto-flow",      u"grid-auto-rows",
+      u"grid-column",    u"grid-column-end", u"grid-column-start", u"grid-row",          u"grid-row-end",
+      u"grid-row-start", u"grid-template", u"grid-template-areas", u"grid-template-columns", u"grid-template-rows"};
+  for (std::u16string_view name : grid)
+    if (id == cssPropertyIdOf(name)) return &gridGroup;
+  if (id == cssPropertyIdOf(u"padding-block-start") || id == cssPropertyIdOf(u"padding-block-end") ||
+      id == cssPropertyIdOf(u"padding-inline-start") || id == cssPropertyIdOf(u"padding-inline-end"))
+    return &paddingGroup;
+  return nullptr;
+}
+
+// The name behind a vendor prefix, with the prefix id.
+std::u16string_view splitPrefix(std::u16string_view name, uint8_t &prefix) {
+  struct Known {
+    std::u16string_view text;
+    uint8_t id;
+  };
+  constexpr Known known[] = {{u"-khtml-", 3}, {u"-moz-", 4}, {u"-ms-", 5}, {u"-o-", 6}, {u"-webkit-", 8}};
+  for (const Known &entry : known)
+    if (ascii_names::beginsNoCase(name, entry.text)) {
+      prefix = entry.id;
+      return name.substr(entry.text.size());
+    }
+  prefix = 0;
+  return name;
+}
+
+} // namespace
+
+void StyleChecker::addNonStandardPropertyNote(StyleObject &object, int32_t classicId, int32_t dateId,
+                                              const char16_t *extraText, uint32_t flags) {
+  if (((flags & 1) && namePrefix(object) != 0) || isQuiet(object)) return;
+  const int32_t id = object.propertyIdValue();
+  const NonStandardRow *row = nonStandardRowOf(id);
+  if (row && row->classicId) {
+    classicId = row->classicId;
+    dateId = row->dateId;
+  }
+  const bool strict = strictCss() && dateId > 0;
+  int64_t limit = row ? row->limit : 1;
+  if (strict) limit = 5;
+  StrStore counter;
+  if (row && row->counter) counter.appendText(row->counter);
+  else counter.appendText(u"css_nonstandard_propid").appendInt(id).appendText(u"_msgcount");
+  if (incrementCounter(counter.view()) > limit) return;
+  const bool extra = extraInformation();
+  StrStore text;
+  if (row && row->wording) {
+    text.appendText(row->wording);
+  } else {
+    text.appendText(u"The \"").appendUnicodeString(object.name.text()).appendText(u"\" property is non-standard");
+    if (flags & 2) text.appendText(u" and should not be used on production sites");
+    else if (flags & 4) text.appendText(u" and should not be used without careful consideration");
+    text.appendText(u".");
+  }
+  if (extraText && *extraText) text.appendWord(extraText);
+  if (row && row->closing) {
+    text.appendWord(row->closing);
+    if (extra && row->extraClosing) text.appendWord(row->extraClosing);
+    if (extra && row->extraClosing2) text.appendWord(row->extraClosing2);
+  } else if (row && row->extraClosing) {
+    if (extra) text.appendWord(row->extraClosing);
+  } else if (!row || !row->wording) {
+    text.appendWord(u"Some browsers may not support (or fully support) this property.");
+  }
+  if (!row || row->link) object.appendCompatLink(text, nullptr);
+  values::appendMessageLimitNote(text, static_cast<uint64_t>(limit));
+  const uint32_t type = strict ? 16 : (row && row->message) ? 64 : 8;
+  addMessage(3, strict ? dateId : classicId, type, row ? row->category : 50, text,
+             StyleObject::messageLocationOf(object.name));
+}
+
+void StyleChecker::addExperimentalPropertyNote(StyleObject &object, int32_t msgid) {
+  if (isQuiet(object) || namePrefix(object) != 0) return;
+  const int32_t id = object.propertyIdValue();
+  StrStore counter(u"cssexperimentalpropid");
+  counter.appendInt(id).appendText(u"_msgcount");
+  if (incrementCounter(counter.view()) > 1) return;
+  const ExperimentalGroup *group = experimentalGroupOf(id);
+  if (group) {
+    StrStore groupCounter(u"cssexperimentalmsgid");
+    groupCounter.appendInt(group->msgid).appendText(u"_msgcount");
+    if (incrementCounter(groupCounter.view()) > 1) return;
+    msgid = group->msgid;
+  }
+  const bool strict = strictCss();
+  int32_t category = 5;
+  uint32_t type = strict ? 16 : 64;
+  if (group && group->warning) type = 8;
+  if (id == cssPropertyIdOf(u"text-size-adjust")) {
+    type = strict ? 8 : 64;
+    if (settingsFlag(1040, 0x10000)) {
+      category = 43;
+      msgid = 2013091203;
+    }
+  }
+  StrStore text;
+  if (group) {
+    text.appendText(u"The ").appendText(group->name).appendText(
+        u" properties are considered experimental properties. Some browsers may not support (or fully support) "
+        u"these properties. Browsers that have at least partial support may support these properties in "
+        u"inconsistent ways which may further change in the future.");
+  } else {
+    text.appendText(u"The \"").appendUnicodeString(object.name.text()).appendText(
+        u"\" property is considered an experimental property. Some browsers may not support (or fully support) "
+        u"this property. Browsers that have at least partial support may support this property in inconsistent "
+        u"ways which may further change in the future.");
+  }
+  object.appendCompatLink(text, nullptr);
+  values::appendMessageLimitNote(text, 1);
+  addMessage(3, msgid, type, category, text, StyleObject::messageLocationOf(object.name));
+}
+
+void StyleChecker::addPropertyWarningNote(StyleObject &object, int32_t classicId, int32_t dateId, int32_t category,
+                                          const char16_t *text, const char16_t *page, uint32_t flags) {
+  if (isQuiet(object)) return;
+  StrStore counter(u"cssgenwarningpropid_");
+  counter.appendInt(object.propertyIdValue()).appendInt(classicId).appendText(u"_msgcount");
+  const int64_t limit = (flags & 1) ? 3 : 1;
+  if (incrementCounter(counter.view()) > limit) return;
+  const bool strict = strictCss() && dateId >= 1;
+  if (category == 0) category = strict ? 50 : 16;
+  StrStore message;
+  if (text) message.appendText(text);
+  // The help page: the reference page of the property the row names.
+  if (page && *page) {
+    std::u16string address(values::helpAddress(values::HelpAddress::cssReferenceProperties));
+    address += page;
+    engine.appendVisitForMoreInfo(message, address.c_str(), 0);
+  }
+  values::appendMessageLimitNote(message, static_cast<uint64_t>(limit));
+  addMessage(3, strict ? dateId : classicId, strict ? 16 : 8, category, message,
+             StyleObject::messageLocationOf(object.name));
+}
+
+void StyleChecker::addEquivalentNamesNote(StyleObject &object, const char16_t *const *names, int32_t msgid,
+                                          const char16_t *extraText, uint32_t flags) {
+  if ((object.stateFlags & property_notes::alternativesHandled) || isQuiet(object) || !names || !**names) return;
+  object.stateFlags |= property_notes::alternativesHandled;
+  std::vector<std::u16string> missing;
+  const BlockForms *forms = object.block ? &blockFormsOf(*object.block) : nullptr;
+  for (const char16_t *const *entry = names; **entry; ++entry) {
+    const std::u16string_view listed = *entry;
+    // The listed name as a property number and a prefix bit, looked up in the block's forms.
+    uint8_t prefix = 0;
+    const std::u16string_view base = splitPrefix(listed, prefix);
+    values::CssPropertyId id = 0;
+    values::lookupCssPropertyId(&id, base, prefix);
+    bool found = false;
+    if (forms && id > 0) {
+      for (const BlockForm &form : forms->forms) {
+        if (form.id < id) continue;
+        if (form.id > id) break;
+        if (ascii_names::equalsNoCase(form.declaration->name.text(), listed)) {
+          found = true;
+          form.declaration->stateFlags |= property_notes::alternativesHandled;
+        }
+      }
+    }
+    if (!found) missing.emplace_back(listed);
+  }
+  if (missing.empty()) return;
+  StrStore counter(u"css_vendorid_");
+  const StyleObject &named = object.parent ? *object.parent : object;
+  counter.appendUnicodeString(named.name.text()).appendInt(msgid > 0 ? msgid : 0).appendText(u"_msgcount");
+  if (incrementCounter(counter.view()) >= 4) return;
+  reportMissingAlternatives(object, msgid, missing, extraText, flags);
+}
+
+void StyleChecker::addDeprecatedPropertyNote(StyleObject &object, int32_t classicId, int32_t dateId,
+                                             const char16_t *extraText, uint32_t flags) {
+  if (((flags & 1) && namePrefix(object) != 0) || isQuiet(object) ||
+      (object.stateFlags & StyleObject::AttributeValue))
+    return;
+  const int32_t id = object.propertyIdValue();
+  StrStore counter(u"css_deprecated_propid_");
+  counter.appendInt(id).appendText(u"_msgcount");
+  if (incrementCounter(counter.view()) > 1) return;
+  const std::u16string_view name = object.name.text();
+  StrStore text(u"The \"");
+  text.appendUnicodeString(name);
+  if (flags & 0x20) {
+    text.appendText(u"\" property is deprecated, has no known support, and should probably be removed.");
+  } else {
+    text.appendText(u"\" property is deprecated");
+    if (flags & 0x10) text.appendText(u" and may have limited or no support");
+    text.appendText(u".");
+  }
+  if (extraText && *extraText) text.appendWord(extraText);
+  if (!(flags & (0x10 | 0x20))) text.appendWord(u"Some browsers may not support (or fully support) this property.");
+  if (id != cssPropertyIdOf(u"clip") && (flags & 2)) object.appendCompatLink(text, nullptr);
+  values::appendMessageLimitNote(text, 1);
+  const bool strict = strictCss() && dateId > 0;
+  addMessage(3, strict ? dateId : classicId, ((flags & 8) || strict) ? 8 : 64, 15, text,
+             StyleObject::messageLocationOf(object.name));
+}

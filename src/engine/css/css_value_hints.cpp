@@ -1,0 +1,88 @@
+// The hints given after a failed value of the properties whose authors often confuse values, and the plain CSS name
+// test of the selector checks.
+#include <string>
+#include <string_view>
+
+#include "base/str_store.h"
+#include "engine/css/css_value_hints.h"
+#include "engine/css/style_checker.h"
+#include "engine/css/style_object.h"
+#include "engine/values/ascii_names.h"
+#include "engine/values/css_property_names.h"
+
+namespace {
+
+using values::cssPropertyIdOf;
+
+// The display values that are one of the table display types without "table-".
+constexpr std::u16string_view tableDisplays[] = {u"row-group",    u"header-group", u"footer-group", u"row",
+                                                 u"cell",         u"column-group", u"column",       u"caption"};
+
+bool isNameStart(char16_t c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'_'; }
+bool isNameUnit(char16_t c) { return isNameStart(c) || (c >= u'0' && c <= u'9') || c == u'-'; }
+
+// A valid escape at text[at] (a backslash not followed by NUL, LF, FF or CR, nor by the end).
+bool validEscapeAt(std::u16string_view text, size_t at) {
+  if (text[at] != u'\\' || at + 1 >= text.size()) return false;
+  const char16_t next = text[at + 1];
+  return next != 0 && next != u'\n' && next != u'\f' && next != u'\r';
+}
+
+} // namespace
+
+void StyleChecker::suggestValueFix(StyleObject &object) {
+  if (object.stateFlags & StyleObject::Accepted) return;
+  if (object.contextFlags & StyleObject::Quiet) return;
+  const int32_t id = object.propertyIdValue();
+  const std::u16string_view value = object.value.text();
+  StrStore text;
+  int32_t msgid = 0;
+  int32_t category = 16;
+  if (id == cssPropertyIdOf(u"clear") && ascii_names::equalsNoCase(value, u"all")) {
+    text.appendText(u"Should this be \"clear: both\"?");
+    msgid = 1020715163;
+  } else if (id == cssPropertyIdOf(u"display") && ascii_names::equalsNoCase(value, u"hidden")) {
+    text.appendText(u"Should this be \"display: none\" or \"visibility: hidden\"?");
+    msgid = 2010052000;
+  } else if (id == cssPropertyIdOf(u"display")) {
+    for (std::u16string_view table : tableDisplays) {
+      if (!ascii_names::equalsNoCase(value, table)) continue;
+      text.appendText(u"Should this value be \"table-").appendUnicodeString(table).appendText(u"\"?");
+      msgid = 2022110402;
+      category = 64;
+    }
+  } else if (id == cssPropertyIdOf(u"font-style") && ascii_names::equalsNoCase(value, u"none")) {
+    text.appendText(u"Should this value be \"normal\"?");
+    msgid = 2026020202;
+    category = 64;
+  } else if (id == cssPropertyIdOf(u"speak") && ascii_names::equalsNoCase(value, u"none")) {
+    text.appendText(u"Should this value be \"never\"?");
+    msgid = 2026020201;
+    category = 64;
+  }
+  if (!msgid) {
+    suggestHashForColor(object);
+    return;
+  }
+  addMessage(3, msgid, 16, category, text, StyleObject::messageLocationOf(object.value));
+}
+
+bool isCssSimpleName(std::u16string_view text, uint32_t flags) {
+  if (text.empty()) return false;
+  size_t at = 0;
+  if (isNameStart(text[0])) at = 1;
+  else if (validEscapeAt(text, 0)) at = 2;
+  else return false;
+  while (at < text.size()) {
+    if (isNameUnit(text[at])) {
+      ++at;
+    } else if (validEscapeAt(text, at)) {
+      at += 2;
+    } else if ((flags & 0x8) && text[at] == u'(' && at + 1 == text.size()) {
+      return true;
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
