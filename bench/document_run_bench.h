@@ -12,9 +12,10 @@
 
 namespace benchengine {
 
-// writeDocument(units) -> the document's path (empty when it could not be written); options(engine, configuration).
+// writeDocument(units) -> the document's path (empty when it could not be written); options(engine, configuration);
+// documentKind the job's document kind (6 HTML, 10 a style sheet).
 template <class Write, class Options>
-void runDocumentBenchmark(benchmark::State &state, Write writeDocument, Options options) {
+void runDocumentBenchmark(benchmark::State &state, Write writeDocument, Options options, int32_t documentKind = 6) {
   static Engine engine;
   static const bool loaded = engine.load();
   const std::string path = loaded ? writeDocument(state.range(0)) : std::string();
@@ -26,7 +27,7 @@ void runDocumentBenchmark(benchmark::State &state, Write writeDocument, Options 
   options(engine, configuration);
   int64_t errors = 0, warnings = 0;
   for (auto _ : state) {
-    if (!runHtmlFile(engine, configuration, utf16(path), errors, warnings)) {
+    if (!runHtmlFile(engine, configuration, utf16(path), errors, warnings, documentKind)) {
       state.SkipWithError("the run gave no result");
       break;
     }

@@ -16,6 +16,7 @@
 #include "base/str_store.h"
 #include "base/str_store_ex.h"
 #include "engine/core/document_checkers.h"
+#include "engine/css/css_value_checks.h"
 #include "engine/css/style_object.h"
 #include "engine/css/style_text.h"
 #include "engine/css/style_token.h"
@@ -192,6 +193,68 @@ public:
   // The sources of the texts under check this run (a style element's or attribute's text lives while its
   // declarations wait for the second pass).
   std::vector<std::unique_ptr<StyleSource>> sources;
+
+  // --- value checks: the check runner, list and typed matching, substitution functions, declarations by context,
+  //     property names and suggestions, the declaration-block walker and the rule checks (css_check_runner.cpp,
+  //     css_list_matcher.cpp, css_typed_matcher.cpp, css_substitution.cpp, css_declarations_check.cpp,
+  //     css_property_names_check.cpp, css_name_suggestions.cpp, css_rule_checks.cpp) --------------------------------
+  // Applies a value checker to the whole value of object: CSS-wide keywords, quoted keywords, the text left over,
+  // substitution functions, the invalid-value message and a guard against a failing checker. Flag 0x4: CSS-wide
+  // keywords are not allowed here. The outcome is the object's Accepted bit and the messages.
+  void runCheckFunc(StyleObject &object, ValueCheckCallback check, int32_t flags);
+  // After a failed check: what can be said about single tokens (the resolve-type hints).
+  void explainInvalidTokens(StyleObject &object);
+  // True when token is a CSS-wide keyword. Flag 0x1: a quoted token counts too; 0x2: no support note.
+  bool checkCssWideKeyword(const StyleToken &token, uint32_t flags);
+  // The '#' hint of a failed colour value written as bare hexadecimal digits.
+  void suggestHashForColor(StyleObject &object);
+  // Whether the value holds var(), env(), if(), attr() or a custom function call (its notes once per object).
+  bool checkVarUsage(StyleObject &object);
+  // The value of a custom property declaration (a name beginning with "--").
+  void checkCustomPropertyDeclaration(DeclarationArgs &args);
+  // The text after the checked part of a value (from its textPosition), white space, comments and ignore regions
+  // stepped over: 0 nothing left; 3 extra text (reported with flags 0x1 unless quiet or 0x80: 390 with 0x4, else
+  // 383); 4 the rest begins with var(; 7 with a custom function call. Flags as the trailing-text check's.
+  int32_t checkValueExtraText(StyleObject &object, uint32_t flags);
+
+  // One declaration by the kind of block it stands in.
+  void checkDeclaration(StyleObject &object);
+  void checkPageDeclaration(DeclarationArgs &args, int32_t marginBox);
+  void reportPendingMessages(DeclarationArgs &args);
+  void reportProprietaryValue(DeclarationArgs &args);
+  void addEmojiAccessibilityNote(StyleObject &object, const StyleToken *token);
+  // The per-property value check of an ordinary declaration (accepts every value until the property checkers
+  // come).
+  void checkPropertyValue(DeclarationArgs &args);
+  // The value checks of the descriptor blocks of at-rules (accept every declaration until the descriptor checkers
+  // come).
+  void checkDescriptorDeclaration(DeclarationArgs &args, uint8_t kind);
+
+  // Property names.
+  void checkUnknownProperty(DeclarationArgs &args);
+  int32_t buildUnknownPropertyHint(StrStore &hint, DeclarationArgs &args);
+  void suggestPropertyName(StrStore &suggestion, StrStore &name, StyleObject *object);
+  void checkProprietaryProperty(DeclarationArgs &args);
+  void checkUnknownVendorProperty(DeclarationArgs &args);
+
+  // The second pass and the rule checks.
+  bool mustStop() const { return limitsReached(); }
+  void checkSelectorListValidity(StyleDeclarationBlock &rule);
+  void checkRuleCombinations(StyleDeclarationBlock &rule);
+  void reportShorthandAndLonghands(const RuleNameIndex &index, int32_t id, const char16_t *const *longhands,
+                                   const char16_t *shorthand, bool singleTokenValues);
+  void reportPropertyOrder(const RuleNameIndex &index, int32_t idBefore, int32_t idAfter,
+                           const char16_t *const *names, const char16_t *const *exceptions, const char16_t *text);
+
+  // The declaration under check.
+  StyleObject *currentObject = nullptr;
+  // How far the second pass has come: declarations checked, rules whose selector lists were walked, rules whose
+  // combinations were checked (the pass resumes there when it is reached again).
+  size_t declarationsWalked = 0;
+  size_t selectorRulesWalked = 0;
+  size_t rulesCombined = 0;
+  // The index of the rule under the rule checks (reused from rule to rule).
+  RuleNameIndex ruleIndex;
 };
 
 // The run's CSS checker, made at its first need.

@@ -68,6 +68,7 @@ public:
   static constexpr uint32_t UseContextNoun = 0x400000;
   static constexpr uint32_t PlainValue = 0x20000000;
   static constexpr uint32_t KeyframeSelector = 0x40000000;
+  static constexpr uint32_t MissingComma = 0x8; // a list ended where a further element followed without its comma
 
   // A classic value error found by a typed test, printed by the declaration check when the value fails.
   struct PendingError {

@@ -665,8 +665,6 @@ void StyleChecker::checkCollectedDeclarations() {
   checkDeclarationBlock();
 }
 
-void StyleChecker::checkDeclarationBlock() {}
-
 void StyleChecker::checkAtRule(StyleParseArgs &a, bool) {
   // Until the at-rules are checked, one is skipped silently: up to its ';' or over its block.
   StyleText &text = *a.styles;

@@ -215,21 +215,28 @@ bool StyleObject::matchTypedValue(const char16_t *const *keywords, uint32_t type
   if ((types & typeCssWide) && inListNoCase(*token, cssWideKeywords)) return true;
   if ((types & typeString) && token->isQuoted()) return true;
   if (types & typeLength) {
-    if (checker->isStyleLength(this, token, 0, nullptr, record)) return true;
+    uint64_t found = 0;
+    if (checker->isStyleLength(this, token, 0, &found, record)) {
+      reportTypedFollowUps(*this, *token, options, found, TypedKind::length);
+      return true;
+    }
   }
   if (types & typePercentage) {
     double found = 0;
-    if (checker->isStylePercentage(this, *token, &found, nullptr, record)) {
+    uint64_t testFlags = 0;
+    if (checker->isStylePercentage(this, *token, &found, &testFlags, record)) {
+      if (range) range->value = found;
       if (!range || range->contains(found)) {
-        if (range) range->value = found;
+        reportTypedFollowUps(*this, *token, options, testFlags, TypedKind::percentage);
         return true;
       }
-      if (!silent) {
+      // Outside its range: with reporting on the range message is the report and the type still matches.
+      if (!silent && (options & matchReport)) {
         StrStore text;
         range->formatPercentageMessage(text, *token);
         checker->addMessage(3, -1, 16, 16, text, messageLocationOf(*token));
+        return true;
       }
-      return false;
     }
   }
   if (types & (typeNumber | typeInteger | typeZero)) {
@@ -239,18 +246,20 @@ bool StyleObject::matchTypedValue(const char16_t *const *keywords, uint32_t type
       const bool math = (flags & 0x400000) != 0;
       const bool whole = math || !(flags & (0x8 | 0x8000));
       const bool zero = (flags & 0x800) != 0;
-      bool typeFits = (types & typeNumber) || ((types & typeInteger) && whole) || ((types & typeZero) && zero);
+      const bool integerOnly = (types & typeInteger) && !(types & typeNumber);
+      // A fraction where an integer is due is reported and still matches.
+      bool typeFits = (types & typeNumber) || (types & typeInteger) || ((types & typeZero) && zero);
+      if ((types & typeZero) && !(types & (typeNumber | typeInteger))) typeFits = zero;
       if (typeFits) {
-        if (math || !range || range->contains(found)) {
-          if (range) range->value = found;
-          return true;
-        }
-        if (!silent) {
+        if (range) range->value = found;
+        reportTypedFollowUps(*this, *token, options, whole ? (flags & ~uint32_t{0x8 | 0x8000}) : flags,
+                             integerOnly ? TypedKind::integerOnly : TypedKind::number);
+        if (!math && range && !range->contains(found) && !silent) {
           StrStore text;
           range->formatNumberMessage(text, *token);
           checker->addMessage(3, range->messageId, 16, 16, text, messageLocationOf(*token));
         }
-        return false;
+        return true;
       }
     }
   }
@@ -264,7 +273,8 @@ bool StyleObject::matchValue(const char16_t *const *keywords, uint32_t types, ui
     cursor = entry;
     return false;
   }
-  uint32_t matcherOptions = options | matchBeforeCursor | matchTruthValue | matchNoExtraText;
+  uint32_t matcherOptions = options | matchBeforeCursor | matchTruthValue | matchNoExtraText |
+                                 ((contextFlags & Quiet) ? matchNoMessages : matchReport);
   matcherOptions |= (contextFlags & Quiet) ? matchNoMessages : matchReport;
   if (matchTypedValue(keywords, types, matcherOptions, range)) {
     syncTextPosition();

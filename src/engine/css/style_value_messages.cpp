@@ -228,6 +228,7 @@ uint32_t StyleObject::describe() const {
   if (contextFlags & ContainerCondition) bits |= containerCondition;
   if (chainHasState(*this, AttributeValue)) bits |= attributeValue;
   if (subValueCheck) bits |= functionValue;
+  if (contextFlags & MissingComma) bits |= missingComma;
   return bits;
 }
 

@@ -131,7 +131,8 @@ TEST_F(ValueTest, APercentageOutOfRangeIsReported) {
   StyleValueRange range;
   range.flags = StyleValueRange::hasMinimum | StyleValueRange::hasMaximum;
   range.maximum = 100;
-  EXPECT_FALSE(object.matchValue(nullptr, StyleObject::typePercentage, 0, &range));
+  // The range message is the report; the value is still a percentage.
+  EXPECT_TRUE(object.matchValue(nullptr, StyleObject::typePercentage, 0, &range));
   ASSERT_EQ(store->messages.size(), 1u);
   EXPECT_EQ(text(store->messages[0]), "The value \"150%\" is invalid. This value must be a percentage greater than or "
                                       "equal to 0% and less than or equal to 100%.");

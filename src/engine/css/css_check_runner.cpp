@@ -1,0 +1,342 @@
+// The check runner: one value checker applied to the whole value of a StyleObject, with everything every property
+// shares around it (CSS-wide keywords, quoted keywords, text left over, substitution functions, the invalid-value
+// message, a guard against a failing checker). Also the trailing-text check of a value, the CSS-wide keyword test,
+// the '#' hint of bare hexadecimal colours and the event programs that may rewrite a message before it goes out.
+#include <algorithm>
+#include <exception>
+#include <string_view>
+
+#include "base/debug_log.h"
+#include "base/global_config.h"
+#include "base/str_store.h"
+#include "engine/api/engine_globals.h"
+#include "engine/api/engine_lifecycle.h"
+#include "engine/api/settings_flags.h"
+#include "engine/core/message_sink.h"
+#include "engine/core/val_engine.h"
+#include "engine/css/css_check_ids.h"
+#include "engine/css/css_check_runner.h"
+#include "engine/css/css_value_checks.h"
+#include "engine/css/style_checker.h"
+#include "engine/css/style_object.h"
+#include "engine/values/ascii_names.h"
+#include "engine/markup/markup_helpers.h"
+#include "engine/rules/interpreter.h"
+#include "engine/values/message_notes.h"
+
+namespace {
+
+bool isCssWhite(char16_t c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\f' || c == u'\r'; }
+
+// The support sentence of internal failures.
+constexpr const char16_t *supportSentence =
+    u" If you believe you have found a bug or need assistance, please contact support and include the CSS that "
+    u"caused this message.";
+
+// A program variable's integer as the event programs leave it: a string by base-10 parsing, a real truncated, an
+// integer as it is, anything else 0; fallback when the variable is missing.
+int64_t variableInteger(InterpreterW &in, std::u16string_view name, int64_t fallback) {
+  const VarStore *variable = in.variables.find(name);
+  if (!variable) return fallback;
+  if (variable->isInteger() || variable->isFloat()) return variable->toInt();
+  if (variable->isString()) {
+    VarStore copy(*variable);
+    copy.convertToInteger();
+    return copy.toInt();
+  }
+  return 0;
+}
+
+// The value text of an object as a range of its source, read from its textPosition.
+StyleText valueTextOf(const StyleObject &object) {
+  StyleText text;
+  const StyleSource *source = object.value.source();
+  if (!source) return text;
+  text = StyleText(*source, object.value.start(), object.value.start() + object.value.rawLength());
+  text.position = std::clamp(object.textPosition, text.begin, text.end);
+  return text;
+}
+
+} // namespace
+
+// --- event programs of messages ------------------------------------------------------------------------------------
+
+bool deliverThroughEventProgram(StyleChecker &checker, EventMessage &message) {
+  InterpreterW &in = checker.interpreter();
+  ValEngine &engine = checker.engine;
+  auto setString = [&](const char16_t *suffix, std::u16string_view value) {
+    StrStore name(message.prefix);
+    name.appendText(suffix);
+    in.variables.findOrAdd(name)->setString(value);
+  };
+  auto setInteger = [&](const char16_t *suffix, int64_t value) {
+    StrStore name(message.prefix);
+    name.appendText(suffix);
+    in.variables.findOrAdd(name)->setInteger(value);
+  };
+  StrStore categoryName;
+  program_messages::getCategoryName(in, categoryName, message.category);
+  setString(u"msgcat", categoryName.view());
+  for (const auto &[suffix, value] : message.extraStrings)
+    if (suffix) setString(suffix, value);
+  setString(u"msgtext", message.text.view());
+  setInteger(u"msgflags", message.flags);
+  setInteger(u"msgid", message.msgid);
+  setInteger(u"msgtype", message.type);
+  engine.runEventProgram(StrStore(message.program), -1, InterpreterW::allowMissing);
+  auto read = [&](const char16_t *suffix, int64_t fallback) {
+    StrStore name(message.prefix);
+    name.appendText(suffix);
+    return variableInteger(in, name.view(), fallback);
+  };
+  message.flags = static_cast<int32_t>(read(u"msgflags", message.missingFlags));
+  message.msgid = static_cast<int32_t>(read(u"msgid", -1));
+  message.type = static_cast<uint32_t>(read(u"msgtype", 16));
+  StrStore textName(message.prefix);
+  textName.appendText(u"msgtext");
+  const VarStore *text = in.variables.find(textName.view());
+  message.text = StrStore();
+  if (text && text->isString()) message.text.appendUnicodeString(text->stringView());
+  if (message.dropWhenEven ? !(message.flags & 1) : message.flags == 0) return false;
+  StrStore categoryVariable(message.prefix);
+  categoryVariable.appendText(u"msgcat");
+  const VarStore *category = in.variables.find(categoryVariable.view());
+  program_messages::addMessageWithCategoryValue(in, message.flags, message.msgid, message.type, category,
+                                                message.text, &message.where);
+  return true;
+}
+
+// --- CSS-wide keywords ---------------------------------------------------------------------------------------------
+
+bool StyleChecker::checkCssWideKeyword(const StyleToken &token, uint32_t flags) {
+  const std::u16string_view text = token.text();
+  if (text.size() < 5 || text.size() > 12) return false;
+  if (token.isQuoted() && !(flags & 0x1)) return false;
+  struct Keyword {
+    std::u16string_view word;
+    const char16_t *counter;
+    int32_t limit;
+    int32_t msgid;
+    uint32_t type;
+    const char16_t *text;
+    const char16_t *hint;
+  };
+  static constexpr Keyword keywords[] = {
+      {u"inherit", nullptr, 0, 0, 0, nullptr, nullptr},
+      {u"unset", u"csswide_unset_keyword_used_msgcount", 1, css_check_ids::msgUnsetKeyword, 64,
+       u"The \"unset\" keyword is not supported by Internet Explorer (including IE11). It is supported by current "
+       u"versions of most major browsers including Edge 13+, Firefox 27+, Chrome 41+, Safari 9.1+, and Opera 28+.",
+       u"unset value"},
+      {u"initial", u"csswide_initial_keyword_used_msgcount", 1, css_check_ids::msgInitialKeyword, 64,
+       u"The \"initial\" keyword is a valid CSS3 keyword but is not supported by Internet Explorer (including IE11). "
+       u"It is supported by current versions of most major browsers including Edge 12+, Firefox 19+, Chrome, Safari "
+       u"3.2+, and Opera 15+.",
+       u"initial value"},
+      {u"revert", u"csswide_revert_keyword_used_msgcount", 3, css_check_ids::msgRevertKeyword, 8,
+       u"The \"revert\" keyword is not supported by Chrome 83-, Edge 83-, Internet Explorer (all versions), and "
+       u"Safari 9-.",
+       u"revert value"},
+      {u"revert-layer", u"csswide_revert_layer_keyword_used_msgcount", 3, css_check_ids::msgRevertLayerKeyword, 8,
+       u"The \"revert-layer\" keyword may not yet be widely supported.", u"revert-layer"},
+  };
+  for (const Keyword &keyword : keywords) {
+    if (!ascii_names::equalsNoCase(text, keyword.word)) continue;
+    if (!keyword.counter || (flags & 0x2) || !markup::isLegacyEnabled(engine)) return true;
+    const Location where = StyleObject::messageLocationOf(token);
+    if (where.line < 0 && where.column < 0) return true; // a keyword the checker made itself
+    if (incrementCounter(keyword.counter) > keyword.limit) return true;
+    StrStore message(keyword.text);
+    if (extraInformation()) values::appendSupportHintText(message, keyword.hint, 0);
+    values::appendMessageLimitNote(message, static_cast<uint64_t>(keyword.limit));
+    addMessage(3, keyword.msgid, keyword.type, 5, message, where);
+    return true;
+  }
+  return false;
+}
+
+// --- the runner ----------------------------------------------------------------------------------------------------
+
+namespace {
+
+// The checker, run so that an exception inside it is reported once and counts as a failed check.
+bool runGuarded(StyleChecker &checker, StyleObject &object, ValueCheckCallback check) {
+  try {
+    return check(object);
+  } catch (const std::exception &) {
+  } catch (...) {
+  }
+  StrStore text(u"2023021400: Exception: looks like check_func() failed for \"");
+  text.appendUnicodeString(object.name.text()).appendText(u"\".").appendText(supportSentence);
+  checker.addMessage(1027, checker.messageId(css_check_ids::msgCheckerFailed), 16, 0, text,
+                     object.getOuterMessageLocation());
+  // The same line for whoever reads the debug log (never standard output: it may carry FastCGI records).
+  if (EngineGlobals *globals = engineGlobals(); globals && (globals->debugLogFlags & GlobalConfigClass::debugLogOn))
+    DebugLog(*globals, text.c_str());
+  return false;
+}
+
+} // namespace
+
+void StyleChecker::runCheckFunc(StyleObject &object, ValueCheckCallback check, int32_t flags) {
+  if (!object.tokenized()) object.tokenize();
+  const bool quiet = (object.contextFlags & StyleObject::Quiet) != 0;
+  bool ok = false;
+  StyleToken *first = object.tokens.empty() ? nullptr : &object.tokens.front();
+  if (first) {
+    if ((flags & 0x4) && checkCssWideKeyword(*first, 0)) {
+      if (quiet) return;
+      StrStore text(u"The value of this ");
+      text.appendText(object.getContextKindName()).appendText(u" must not be \"");
+      text.appendUnicodeString(first->text()).appendText(u"\". ");
+      appendValueReferenceNote(*this, object, text, 2);
+      if (text.view().ends_with(u' ')) text = StrStore(size_t{0}, text.view().substr(0, text.view().size() - 1));
+      addMessage(3, messageId(css_check_ids::msgWideKeywordNotAllowed), 16, 64, text,
+                 object.getOuterMessageLocation());
+      return;
+    }
+    bool failedQuoted = false;
+    if (checkCssWideKeyword(*first, 1)) {
+      if (first->isQuoted()) {
+        ok = runGuarded(*this, object, check);
+        if (!ok) {
+          failedQuoted = true;
+          if (!quiet) {
+            StrStore text(u"Should this value be \"");
+            text.appendUnicodeString(first->text()).appendText(u"\" without the quotes?");
+            addMessage(3, messageId(css_check_ids::msgQuotedWideKeyword), 16, 16, text,
+                       StyleObject::messageLocationOf(*first));
+          }
+        }
+      } else {
+        ++object.cursor;
+        ok = true;
+      }
+    } else {
+      ok = runGuarded(*this, object, check);
+    }
+    if (ok && !failedQuoted) {
+      if (!(object.stateFlags & StyleObject::NotCheckable)) {
+        object.syncTextPosition();
+        if (checkValueExtraText(object, 0xF) == 3) ok = false;
+      }
+      if (ok) {
+        object.stateFlags |= StyleObject::Accepted;
+        return;
+      }
+    }
+  }
+  // The value failed.
+  explainInvalidTokens(object);
+  if (checkVarUsage(object)) {
+    object.stateFlags |= StyleObject::Accepted;
+    return;
+  }
+  if (((object.stateFlags & StyleObject::EmptyAccepted) && object.tokens.empty()) ||
+      (object.stateFlags & StyleObject::NotCheckable)) {
+    object.stateFlags |= StyleObject::Accepted;
+    return;
+  }
+  if (quiet) return;
+  if (!(object.contextFlags & StyleObject::NoInvalidMessage))
+    reportInvalidValue(*this, object, object.getOuterMessageLocation(), -1, nullptr);
+  suggestHashForColor(object);
+}
+
+void StyleChecker::explainInvalidTokens(StyleObject &object) {
+  // The function tokens are checked again by the function-value checker, and a token whose expected value type
+  // differs from what it resolved to gets its hint, once those checks exist; until then there is nothing to add.
+  (void)object;
+}
+
+int32_t StyleChecker::checkValueExtraText(StyleObject &object, uint32_t flags) {
+  StyleText text = valueTextOf(object);
+  if (!text.source) return 0;
+  for (;;) {
+    while (!text.atEnd() && isCssWhite(text.current())) ++text.position;
+    if (text.atEnd() || !skipComments(text, 0x2)) break;
+  }
+  if (text.atEnd() || isCssWhite(text.current())) return 0;
+  explainInvalidTokens(object);
+  const std::u16string_view rest = text.rest();
+  if (!(flags & 0x40) && checkVarUsage(object)) {
+    if (ascii_names::beginsNoCase(rest, u"var(")) return 4;
+    if (rest.size() > 2 && rest[0] == u'-' && rest[1] == u'-' && rest.find(u'(') != std::u16string_view::npos) {
+      size_t i = 2;
+      while (i < rest.size() && rest[i] != u'(' && !isCssWhite(rest[i])) ++i;
+      if (i < rest.size() && rest[i] == u'(') return 7;
+    }
+  }
+  if (object.contextFlags & StyleObject::Quiet) return 3;
+  if (!(flags & 0x1) || (flags & 0x80)) return 3;
+  size_t last = rest.size();
+  while (last > 0 && isCssWhite(rest[last - 1])) --last;
+  const std::u16string_view extra = rest.substr(0, last);
+  if (extra.empty() || extra.find(u"<?php") != std::u16string_view::npos) return 3;
+  const StrStore extraText(size_t{0}, extra);
+  const Location where = text.locate(text.position, static_cast<int64_t>(extra.size()));
+  ValArgs args;
+  args.number = (flags & 0x4) ? css_check_ids::numInvalidPart : css_check_ids::numExtraText;
+  args.location = &where;
+  args.text1 = extraText.c_str();
+  args.styleObject = &object;
+  if ((flags & 0x104) == 0x104 && !(flags & 0x20)) args.flags |= ValArgs::extraText;
+  engine.printError(args);
+  return 3;
+}
+
+void StyleChecker::suggestHashForColor(StyleObject &object) {
+  const std::u16string_view name = object.name.text();
+  bool colour = false;
+  for (size_t i = 0; i + 5 <= name.size() && !colour; ++i) colour = ascii_names::equalsNoCase(name.substr(i, 5), u"color");
+  if (!colour) return;
+  std::u16string_view value = object.value.text();
+  if (ascii_names::equalsNoCase(value, u"auto")) return;
+  if (value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'') && value.back() == value.front())
+    value = value.substr(1, value.size() - 2);
+  if (value.size() != 3 && value.size() != 4 && value.size() != 6 && value.size() != 8) return;
+  for (char16_t c : value) {
+    const bool hex = (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+    if (!hex) return;
+  }
+  StrStore text(u"Should this value be \"#");
+  text.appendUnicodeString(value).appendText(u"\" (with '#' and without the quotes)?");
+  addMessage(3, css_check_ids::msgHexColourHint, 16, 64, text, object.getOuterMessageLocation());
+}
+
+
+
+// --- the invalid-value message -------------------------------------------------------------------------------------
+
+void appendValueReferenceNote(StyleChecker &checker, StyleObject &object, StrStore &out, int32_t mode) {
+  // The reference database's note begins with the value's own sentence (the invalid-value mode) and adds what the
+  // database knows of the property; until the database is read here, the sentence stands alone.
+  (void)checker;
+  if (!(mode & 16) || (object.stateFlags & StyleObject::FunctionArguments)) return;
+  object.formatInvalidValueMessage(out, true, nullptr, false, nullptr);
+}
+
+void reportInvalidValue(StyleChecker &checker, StyleObject &object, const Location &where, int32_t msgid,
+                        const StrStore *text) {
+  ValEngine &engine = checker.engine;
+  if (engine.documentKind == 8 || checker.checkVarUsage(object)) return;
+  EventMessage message;
+  message.program = u"onCSSInvalidValueMessage";
+  message.prefix = u"oicvm_";
+  if (text) message.text = *text;
+  else appendValueReferenceNote(checker, object, message.text, checker.extraInformation() ? 16 : 80);
+  message.category = 64;
+  message.msgid = msgid < 0 ? -1 : msgid;
+  message.where = where;
+  message.missingFlags = -1;
+  message.dropWhenEven = true;
+  message.extraStrings[0] = {u"property", object.name.text()};
+  message.extraStrings[1] = {u"value", object.value.text()};
+  deliverThroughEventProgram(checker, message);
+}
+
+void DeclarationArgs::runValueCheck(ValueCheckCallback check) { runValueCheck(check, 0); }
+
+void DeclarationArgs::runValueCheck(ValueCheckCallback check, int32_t flags) {
+  if (StyleChecker *checker = styleObject ? styleObject->getStyleChecker() : nullptr)
+    checker->runCheckFunc(*styleObject, check, flags);
+}

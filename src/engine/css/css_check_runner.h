@@ -1,0 +1,43 @@
+#pragma once
+// The pieces of the check runner that the declaration and name checks share: the event programs through which a
+// message may be rewritten or dropped before it goes out, the invalid-value message and the reference note that
+// ends it.
+#include <cstdint>
+#include <string_view>
+#include <utility>
+
+#include "base/location.h"
+#include "base/str_store.h"
+
+class StyleChecker;
+class StyleObject;
+
+// A message handed to a configuration's event program first: the program sees prefix + "msgcat", "msgtext",
+// "msgflags", "msgid", "msgtype" and the extra strings (prefix + their suffix), may change them, and the message
+// goes out as they are left.
+struct EventMessage {
+  const char16_t *program = nullptr;
+  const char16_t *prefix = nullptr;
+  StrStore text;
+  int32_t category = 0;
+  int32_t flags = 3;
+  int32_t msgid = -1;
+  uint32_t type = 16;
+  Location where;
+  int64_t missingFlags = 3;  // the flags when the program removed the variable
+  bool dropWhenEven = false; // flags with bit 0 clear drop the message (else only flags 0 do)
+  std::pair<const char16_t *, std::u16string_view> extraStrings[2] = {};
+};
+
+// Runs the message's event program (a missing program is no error; an error of the program is message 460 and the
+// message still goes out) and delivers the message unless the program dropped it; whether it went out.
+bool deliverThroughEventProgram(StyleChecker &checker, EventMessage &message);
+
+// Appends the reference database's note on the value of the object's property (mode: 2 after the CSS-wide keyword
+// message, 16 or 80 for the invalid-value message).
+void appendValueReferenceNote(StyleChecker &checker, StyleObject &object, StrStore &out, int32_t mode);
+
+// The invalid-value message of the object at where (msgid -1: none; text null: the reference note), through the
+// onCSSInvalidValueMessage program; nothing for a value with substitution functions.
+void reportInvalidValue(StyleChecker &checker, StyleObject &object, const Location &where, int32_t msgid,
+                        const StrStore *text);

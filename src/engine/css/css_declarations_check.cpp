@@ -1,0 +1,254 @@
+// Declaration checks by the kind of block a declaration stands in: the value check that applies (the per-property
+// dispatch for style rules, the descriptor checks of at-rules, the property table of @page and its margin boxes),
+// the unknown-property report for a declaration the block refuses, and the messages an accepted value left for
+// later.
+#include <string_view>
+
+#include "base/str_store.h"
+#include "engine/core/val_engine.h"
+#include "engine/css/css_check_ids.h"
+#include "engine/css/css_value_checks.h"
+#include "engine/css/style_checker.h"
+#include "engine/css/style_object.h"
+#include "engine/values/ascii_names.h"
+#include "engine/css/style_sheet_model.h"
+#include "engine/values/css_property_names.h"
+#include "engine/values/message_notes.h"
+
+namespace {
+
+// Bit 0x1000 of a value's state flags: a proprietary value (or a vendor-prefixed name) was seen.
+constexpr uint32_t proprietaryValueSeen = StyleObject::PrefixedImageSeen;
+
+// The properties @page and the page-margin boxes take: 0 both, 1 @page only, 2 margin boxes only.
+struct PageProperty {
+  values::CssPropertyId id;
+  uint8_t context;
+};
+
+constexpr PageProperty pageProperties[] = {
+    {values::cssPropertyIdOf(u"background"), 0},
+    {values::cssPropertyIdOf(u"background-image"), 0},
+    {values::cssPropertyIdOf(u"background-attachment"), 0},
+    {values::cssPropertyIdOf(u"background-color"), 0},
+    {values::cssPropertyIdOf(u"color"), 0},
+    {values::cssPropertyIdOf(u"background-position"), 0},
+    {values::cssPropertyIdOf(u"background-repeat"), 0},
+    {values::cssPropertyIdOf(u"border"), 0},
+    {values::cssPropertyIdOf(u"border-top"), 0},
+    {values::cssPropertyIdOf(u"border-right"), 0},
+    {values::cssPropertyIdOf(u"border-bottom"), 0},
+    {values::cssPropertyIdOf(u"border-left"), 0},
+    {values::cssPropertyIdOf(u"border-top-color"), 0},
+    {values::cssPropertyIdOf(u"border-right-color"), 0},
+    {values::cssPropertyIdOf(u"border-bottom-color"), 0},
+    {values::cssPropertyIdOf(u"border-left-color"), 0},
+    {values::cssPropertyIdOf(u"border-top-style"), 0},
+    {values::cssPropertyIdOf(u"border-right-style"), 0},
+    {values::cssPropertyIdOf(u"border-bottom-style"), 0},
+    {values::cssPropertyIdOf(u"border-left-style"), 0},
+    {values::cssPropertyIdOf(u"border-top-width"), 0},
+    {values::cssPropertyIdOf(u"border-right-width"), 0},
+    {values::cssPropertyIdOf(u"border-bottom-width"), 0},
+    {values::cssPropertyIdOf(u"border-left-width"), 0},
+    {values::cssPropertyIdOf(u"border-color"), 0},
+    {values::cssPropertyIdOf(u"border-style"), 0},
+    {values::cssPropertyIdOf(u"border-width"), 0},
+    {values::cssPropertyIdOf(u"counter-increment"), 0},
+    {values::cssPropertyIdOf(u"counter-reset"), 0},
+    {values::cssPropertyIdOf(u"font"), 0},
+    {values::cssPropertyIdOf(u"font-family"), 0},
+    {values::cssPropertyIdOf(u"font-size"), 0},
+    {values::cssPropertyIdOf(u"font-style"), 0},
+    {values::cssPropertyIdOf(u"font-variant"), 0},
+    {values::cssPropertyIdOf(u"letter-spacing"), 0},
+    {values::cssPropertyIdOf(u"line-height"), 0},
+    {values::cssPropertyIdOf(u"margin"), 0},
+    {values::cssPropertyIdOf(u"outline"), 0},
+    {values::cssPropertyIdOf(u"outline-color"), 0},
+    {values::cssPropertyIdOf(u"outline-style"), 0},
+    {values::cssPropertyIdOf(u"padding"), 0},
+    {values::cssPropertyIdOf(u"quotes"), 0},
+    {values::cssPropertyIdOf(u"text-align"), 0},
+    {values::cssPropertyIdOf(u"text-decoration"), 0},
+    {values::cssPropertyIdOf(u"text-indent"), 0},
+    {values::cssPropertyIdOf(u"text-transform"), 0},
+    {values::cssPropertyIdOf(u"white-space"), 0},
+    {values::cssPropertyIdOf(u"word-spacing"), 0},
+    {values::cssPropertyIdOf(u"font-weight"), 0},
+    {values::cssPropertyIdOf(u"outline-width"), 0},
+    {values::cssPropertyIdOf(u"height"), 0},
+    {values::cssPropertyIdOf(u"width"), 0},
+    {values::cssPropertyIdOf(u"size"), 0},
+    {values::cssPropertyIdOf(u"direction"), 0},
+    {values::cssPropertyIdOf(u"margin-top"), 0},
+    {values::cssPropertyIdOf(u"margin-right"), 0},
+    {values::cssPropertyIdOf(u"margin-bottom"), 0},
+    {values::cssPropertyIdOf(u"margin-left"), 0},
+    {values::cssPropertyIdOf(u"max-height"), 0},
+    {values::cssPropertyIdOf(u"max-width"), 0},
+    {values::cssPropertyIdOf(u"min-height"), 0},
+    {values::cssPropertyIdOf(u"min-width"), 0},
+    {values::cssPropertyIdOf(u"padding-top"), 0},
+    {values::cssPropertyIdOf(u"padding-right"), 0},
+    {values::cssPropertyIdOf(u"padding-bottom"), 0},
+    {values::cssPropertyIdOf(u"padding-left"), 0},
+    {values::cssPropertyIdOf(u"visibility"), 0},
+    {values::cssPropertyIdOf(u"bleed"), 1},
+    {values::cssPropertyIdOf(u"marks"), 1},
+    {values::cssPropertyIdOf(u"page-orientation"), 1},
+    {values::cssPropertyIdOf(u"orphans"), 1},
+    {values::cssPropertyIdOf(u"content"), 2},
+    {values::cssPropertyIdOf(u"overflow"), 2},
+    {values::cssPropertyIdOf(u"unicode-bidi"), 2},
+    {values::cssPropertyIdOf(u"vertical-align"), 2},
+    {values::cssPropertyIdOf(u"z-index"), 2},
+};
+
+// The classic numbers a value checker may leave pending, by how they are printed: with the entry's text as the
+// second insert, with an empty second insert.
+constexpr int32_t pendingWithText[] = {325, 328, 338, 343, 361, 364, 366, 369, 371, 372, 375, 377};
+constexpr int32_t pendingWithoutText[] = {326, 330, 332, 333, 335, 344, 345, 362, 365, 367, 370, 373, 376, 384};
+
+template <size_t N>
+bool inList(int32_t number, const int32_t (&list)[N]) {
+  for (int32_t entry : list)
+    if (entry == number) return true;
+  return false;
+}
+
+// The form controls that the absolute-unit note (129) names.
+constexpr const char16_t *formControls[] = {u"button", u"fieldset", u"form", u"input", u"label", u"legend",
+                                            u"option", u"select", u"textarea", u""};
+
+} // namespace
+
+void StyleChecker::checkDeclaration(StyleObject &object) {
+  // (The property subsets of pseudo-elements and :visited, and recording the name in the document structure, come
+  // with the checks that own them.)
+  DeclarationArgs args;
+  args.value = &object.value;
+  args.name = &object.name;
+  args.styleObject = &object;
+  currentObject = &object;
+  const std::u16string_view name = object.name.text();
+  if (!name.empty() && name.front() == u'-' &&
+      (ascii_names::beginsNoCase(name, u"-khtml-") || ascii_names::beginsNoCase(name, u"-moz-") || ascii_names::beginsNoCase(name, u"-ms-") ||
+       ascii_names::beginsNoCase(name, u"-o-") || ascii_names::beginsNoCase(name, u"-webkit-")))
+    object.stateFlags |= proprietaryValueSeen;
+  const uint8_t kind = object.contextKindOverride ? object.contextKindOverride : object.contextKind;
+  switch (kind) {
+  case 29: checkPageDeclaration(args, 0); break;
+  case 51: break; // @scroll-timeline: every declaration is accepted
+  default:
+    if ((kind >= 31 && kind <= 46)) checkPageDeclaration(args, 1);
+    else if (kind == 5 || kind == 7 || kind == 10 || (kind >= 12 && kind <= 18) || kind == 20 || kind == 21 ||
+             kind == 22 || kind == 48 || kind == 49 || kind == 55 || kind == 56)
+      checkDescriptorDeclaration(args, kind);
+    else checkPropertyValue(args);
+    break;
+  }
+  if (args.accepted) reportPendingMessages(args);
+  else checkUnknownProperty(args);
+}
+
+void StyleChecker::checkPageDeclaration(DeclarationArgs &args, int32_t marginBox) {
+  const values::CssPropertyId id = args.styleObject->propertyIdValue();
+  for (const PageProperty &entry : pageProperties) {
+    if (entry.id != id || id == 0) continue;
+    if (entry.context == 1 && marginBox) break;
+    if (entry.context == 2 && !marginBox) break;
+    checkPropertyValue(args);
+    return;
+  }
+  args.accepted = false;
+}
+
+void StyleChecker::checkPropertyValue(DeclarationArgs &args) {
+  // The per-property value checkers come later; until then the dispatch decides only what it does with names: a
+  // vendor-prefixed name gets its notes, a name without a number is refused unless it begins with '-', and every
+  // known property's value is accepted.
+  StyleObject &object = *args.styleObject;
+  const std::u16string_view name = object.name.text();
+  const bool dash = !name.empty() && name.front() == u'-';
+  const uint8_t prefix = object.prefixId ? object.prefixId
+                                         : (object.name.vendorPrefix == StyleToken::prefixUnclassified
+                                                ? uint8_t{0}
+                                                : object.name.vendorPrefix);
+  if (prefix != 0 || dash) {
+    checkProprietaryProperty(args);
+    if (object.propertyIdValue() == 0) checkUnknownVendorProperty(args);
+    return;
+  }
+  if (object.propertyIdValue() == 0) args.accepted = false;
+}
+
+void StyleChecker::checkDescriptorDeclaration(DeclarationArgs &args, uint8_t kind) {
+  // The descriptor checkers of the at-rules come later; until then every descriptor is accepted.
+  (void)args;
+  (void)kind;
+}
+
+void StyleChecker::reportPendingMessages(DeclarationArgs &args) {
+  StyleObject &object = *args.styleObject;
+  if (object.stateFlags & proprietaryValueSeen) reportProprietaryValue(args);
+  if (!object.pendingErrors) return;
+  const bool settled = (object.stateFlags & StyleObject::Accepted) != 0;
+  const size_t count = object.pendingErrors->size();
+  const StrStore name(size_t{0}, object.name.text());
+  const StrStore valueText(size_t{0}, object.value.text());
+  for (size_t i = 0; i < count; ++i) {
+    const StyleObject::PendingError &entry = (*object.pendingErrors)[i];
+    const int32_t number = entry.messageNumber;
+    if (number == 342) continue;
+    if (number == 129) {
+      const Location where = object.getOuterMessageLocation();
+      ValArgs message;
+      message.number = 129;
+      message.location = &where;
+      message.text1 = valueText.c_str();
+      message.text2 = name.c_str();
+      message.count = object.hasAnyName(formControls) ? 1 : 0;
+      engine.printMessage(message);
+      continue;
+    }
+    if (settled) continue;
+    if (inList(number, pendingWithText) || inList(number, pendingWithoutText)) {
+      const Location where = object.getOuterMessageLocation();
+      const StrStore detail(size_t{0}, inList(number, pendingWithText) ? entry.text.view() : std::u16string_view());
+      engine.printCssError(number, &object, &where, valueText.c_str(), detail.c_str());
+      continue;
+    }
+    const Location where = StyleObject::messageLocationOf(object.name);
+    engine.printCssError(css_check_ids::numBadPendingNumber, &object, &where, name.c_str(), u"");
+  }
+}
+
+void StyleChecker::reportProprietaryValue(DeclarationArgs &args) {
+  if (!strictCss()) return;
+  addMessage(3, css_check_ids::msgProprietaryValue, 16, 50,
+             StrStore(u"This value is (or contains) a proprietary value and therefore is not standards-compliant "
+                      u"(standards-compliant mode is on)."),
+             args.styleObject->getOuterMessageLocation());
+}
+
+void StyleChecker::addEmojiAccessibilityNote(StyleObject &object, const StyleToken *token) {
+  if ((object.contextFlags & StyleObject::Quiet) || !settingsFlag(1021, 0x100000)) return;
+  if (incrementCounter(u"css_font_variant_emoji_access_msgcount") > 1) return;
+  StrStore text(u"Consider the impact of emojis on accessibility.");
+  if (extraInformation()) {
+    text.appendText(u" This includes how screen readers handle them, contrast with the background, and usage (i.e. "
+                    u"don't use emojis to replace words). Keep in mind that the meaning of emojis may be unclear "
+                    u"(especially for uncommon ones), and meanings may differ among cultures and geographies.");
+    engine.appendVisitForMoreInfo(
+        text, u"https://developer.mozilla.org/en-US/docs/Web/CSS/font-variant-emoji#accessibility", 0);
+  }
+  values::appendMessageLimitNote(text, 1);
+  Location where;
+  if (token) where = StyleObject::messageLocationOf(*token);
+  else {
+    where = StyleObject::messageLocationOf(object.name);
+    if (where.line < 0) where = object.getOuterMessageLocation();
+  }
+  addMessage(0x11, css_check_ids::msgEmojiNote, 64, 4, text, where);
+}

@@ -1,0 +1,164 @@
+// StyleListMatcher: a comma or space list of like elements at the cursor of a StyleObject.
+#include <string_view>
+
+#include "base/exception.h"
+#include "base/str_store.h"
+#include "engine/css/css_check_ids.h"
+#include "engine/css/css_value_checks.h"
+#include "engine/css/style_checker.h"
+#include "engine/css/style_object.h"
+#include "engine/css/css_substitution.h"
+
+namespace {
+
+bool isCommaToken(const StyleToken *token) { return token && !token->isQuoted() && token->text() == u","; }
+
+// Whether the value is an SVG presentation attribute's.
+bool svgAttributeActive(const StyleObject &object) { return (object.stateFlags & StyleObject::SvgAttribute) != 0; }
+
+// The sentence after "Expected ... <time> value here." for a token that looks like a number without its unit.
+void appendTimeHint(StrStore &text, const StyleToken &token) {
+  if (token.isQuoted()) return;
+  const std::u16string_view units = token.text();
+  bool allZeros = !units.empty();
+  for (char16_t c : units)
+    if (c != u'0') allZeros = false;
+  if (allZeros) {
+    text.appendText(u" Use 0s or 0ms for 0 seconds (a unit is required).");
+    return;
+  }
+  bool digits = false;
+  size_t i = 0;
+  if (i < units.size() && (units[i] == u'+' || units[i] == u'-')) ++i;
+  for (; i < units.size(); ++i) {
+    if (units[i] >= u'0' && units[i] <= u'9') digits = true;
+    else if (units[i] != u'.') break;
+  }
+  if (digits && i == units.size()) text.appendText(u" Note that time values require a unit like 's' or 'ms'.");
+}
+
+} // namespace
+
+bool StyleListMatcher::match() {
+  if (mode < 1 || mode > 4) throw Exception(u"2016051203: bad mode");
+  StyleObject &object = *styleObject;
+  if (!object.tokenized()) object.tokenize();
+  const uint64_t start = object.cursor;
+  uint64_t count = 0;
+  const bool commaList = (mode & 1) != 0;
+  const bool svg = svgAttributeActive(object);
+  bool ended = false;
+  while (!ended) {
+    if (!matchElement()) {
+      // The element failed: say what was expected while the list is still short.
+      StyleToken *at = object.tokenAtCursor();
+      if (expectedText && !(object.contextFlags & StyleObject::Quiet) && count < minCount && at &&
+          !isSubstitutionCall(*at)) {
+        const std::u16string_view expected(expectedText);
+        StrStore text(u"Expected ");
+        const bool quoted = !expected.empty() && expected.front() == u'"';
+        const bool vowel = quoted && expected.size() > 2 && expected[1] == u'<' &&
+                           (expected[2] == u'i' || expected[2] == u'o');
+        text.appendText(vowel ? u"an " : u"a ");
+        if (!quoted) text.appendText(u"valid ");
+        text.appendUnicodeString(expected);
+        const bool comma = isCommaToken(at);
+        text.appendText(comma ? u" here but instead found an unexpected comma. Is this an extra or misplaced comma?"
+                              : u" here.");
+        if (!comma && expected == u"<time> value") appendTimeHint(text, *at);
+        StyleChecker *checker = object.getStyleChecker();
+        if (checker) {
+          const uint32_t requestFlags = (flags & svgCommasOptional) && svg ? 1 : 3;
+          checker->addMessage(requestFlags, checker->messageId(css_check_ids::msgListElementExpected), 16,
+                              object.getMessageKind(true), text, StyleObject::messageLocationOf(*at));
+        }
+      }
+      if (count > 0) object.cursor = afterLastElement;
+      break;
+    }
+    ++count;
+    if (maxCount > 0 && count == static_cast<uint64_t>(maxCount)) break;
+    afterLastElement = object.cursor;
+    if (commaList) {
+      if (isCommaToken(object.tokenAtCursor())) {
+        ++object.cursor;
+        continue;
+      }
+      if ((flags & commasOptional) || ((flags & svgCommasOptional) && svg)) {
+        if (object.cursor < object.tokenCount()) continue;
+        break;
+      }
+      if (object.cursor >= object.tokenCount()) break;
+      if ((flags & expectComma) && count < minCount && !(object.contextFlags & StyleObject::Quiet)) {
+        object.expectComma(1);
+        break;
+      }
+      // A further element without its comma: the list ends here, marked as missing a comma.
+      const uint32_t quiet = object.contextFlags & StyleObject::Quiet;
+      object.contextFlags |= StyleObject::Quiet;
+      if (matchElement()) {
+        object.contextFlags |= StyleObject::MissingComma;
+        object.cursor = afterLastElement;
+      }
+      object.contextFlags = (object.contextFlags & ~StyleObject::Quiet) | quiet;
+      object.cursor = afterLastElement;
+      ended = true;
+    } else {
+      if ((flags & svgCommaSeparates) && svg && isCommaToken(object.tokenAtCursor())) {
+        ++object.cursor;
+        continue;
+      }
+      if ((flags & reportCommaInSpaceList) && !(object.contextFlags & StyleObject::Quiet)) checkCommaInSpaceList();
+      if (object.cursor >= object.tokenCount()) break;
+    }
+  }
+  if (count < minCount) {
+    if (!(flags & keepPartial)) {
+      object.cursor = start;
+      if (matchedCount) *matchedCount = 0;
+    } else if (matchedCount) {
+      *matchedCount = count;
+    }
+    return false;
+  }
+  object.syncTextPosition();
+  if (matchedCount) *matchedCount = count;
+  return true;
+}
+
+bool StyleListMatcher::matchElement() {
+  StyleObject &object = *styleObject;
+  switch (mode) {
+  case 1:
+  case 2: return elementCheck && elementCheck(object);
+  case 3:
+  case 4: return object.matchValue(keywords, typeFlags, matchFlags, nullptr);
+  default: throw Exception(u"2016051205: bad mode");
+  }
+}
+
+void StyleListMatcher::checkCommaInSpaceList() {
+  StyleObject &object = *styleObject;
+  StyleToken *at = object.tokenAtCursor();
+  if (!isCommaToken(at)) {
+    object.cursor = afterLastElement;
+    return;
+  }
+  const Location where = StyleObject::messageLocationOf(*at);
+  const uint32_t quiet = object.contextFlags & StyleObject::Quiet;
+  object.contextFlags |= StyleObject::Quiet;
+  ++object.cursor;
+  const bool follows = matchElement();
+  object.contextFlags = (object.contextFlags & ~StyleObject::Quiet) | quiet;
+  if (!follows) {
+    object.cursor = afterLastElement;
+    return;
+  }
+  object.cursor = afterLastElement + 1;
+  StyleChecker *checker = object.getStyleChecker();
+  if (!checker) return;
+  const uint32_t requestFlags = (flags & svgCommasOptional) && svgAttributeActive(object) ? 1 : 3;
+  checker->addMessage(requestFlags, checker->messageId(css_check_ids::msgCommaInSpaceList), 16,
+                      object.getMessageKind(false), StrStore(u"Use space characters to separate values here, not commas."),
+                      where);
+}

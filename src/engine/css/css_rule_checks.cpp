@@ -1,0 +1,349 @@
+// The second pass over what the sheet parser read: every declaration in source order, every selector list once,
+// then each rule as a whole (foreground and background colours defined together, shorthand and longhand properties
+// used together). The pass keeps how far it came, so that reaching it again for the same document checks only what
+// was added since, and nothing twice.
+#include <algorithm>
+#include <exception>
+#include <string_view>
+
+#include "base/exception.h"
+#include "base/str_store.h"
+#include "engine/core/numbered_messages.h"
+#include "engine/core/val_engine.h"
+#include "engine/css/css_check_ids.h"
+#include "engine/css/css_value_checks.h"
+#include "engine/css/style_checker.h"
+#include "engine/css/style_object.h"
+#include "engine/css/style_sheet_model.h"
+#include "engine/values/css_property_names.h"
+#include "engine/values/message_notes.h"
+
+namespace {
+
+using values::cssPropertyIdOf;
+
+constexpr uint32_t backdropSelector = 0x10000000; // word A of a list that holds ::backdrop
+
+bool isHackMark(char16_t c) { return c == u'*' || c == u'_' || c == u'#'; }
+
+} // namespace
+
+// --- the per-rule index ----------------------------------------------------------------------------------------------
+
+void RuleNameIndex::build(const std::vector<StyleObject *> &declarations) {
+  entries.clear();
+  uint32_t order = 0;
+  for (StyleObject *declaration : declarations) {
+    const uint32_t place = order++;
+    if (!declaration) continue;
+    std::u16string_view name = declaration->name.text();
+    bool hack = (declaration->stateFlags & StyleObject::HackPrefixedName) != 0;
+    if (!name.empty() && isHackMark(name.front())) {
+      name.remove_prefix(1);
+      hack = true;
+    }
+    if (name.empty() || name.front() == u'-') continue;
+    const values::CssPropertyId id = values::lookupCssPropertyId(nullptr, name, 0);
+    if (id == 0) continue;
+    entries.push_back({id, place, hack, declaration});
+  }
+  std::sort(entries.begin(), entries.end(),
+            [](const Entry &a, const Entry &b) { return a.id != b.id ? a.id < b.id : a.order < b.order; });
+}
+
+const RuleNameIndex::Entry *RuleNameIndex::find(int32_t id) const {
+  const auto at = std::lower_bound(entries.begin(), entries.end(), id,
+                                   [](const Entry &entry, int32_t wanted) { return entry.id < wanted; });
+  return at != entries.end() && at->id == id ? &*at : nullptr;
+}
+
+const RuleNameIndex::Entry *RuleNameIndex::findWithoutHack(int32_t id) const {
+  for (auto at = std::lower_bound(entries.begin(), entries.end(), id,
+                                  [](const Entry &entry, int32_t wanted) { return entry.id < wanted; });
+       at != entries.end() && at->id == id; ++at)
+    if (!at->hack) return &*at;
+  return nullptr;
+}
+
+// --- the pass ------------------------------------------------------------------------------------------------------
+
+void StyleChecker::checkDeclarationBlock() {
+  if ((stylesarray.empty() && rules.empty()) || mustStop()) return;
+  try {
+    while (declarationsWalked < stylesarray.size()) {
+      StyleObject &object = *stylesarray[declarationsWalked++];
+      if (object.block && !(object.block->wordA & StyleDeclarationBlock::DoneByWalker))
+        checkSelectorListValidity(*object.block);
+      try {
+        checkDeclaration(object);
+      } catch (const std::exception &caught) {
+        rethrowWrapped(u"2011041190: ", caught);
+      }
+      if (mustStop()) return;
+    }
+    // Checking selector lists may add rules: the walk goes on until the list stops growing.
+    while (selectorRulesWalked < rules.size()) {
+      StyleDeclarationBlock &rule = *rules[selectorRulesWalked++];
+      if (!(rule.wordA & StyleDeclarationBlock::DoneByWalker)) checkSelectorListValidity(rule);
+      if (mustStop()) return;
+    }
+    while (rulesCombined < rules.size()) {
+      checkRuleCombinations(*rules[rulesCombined++]);
+      if (mustStop()) return;
+    }
+  } catch (const std::exception &caught) {
+    rethrowWrapped(u"2011041193: ", caught);
+  }
+}
+
+void StyleChecker::checkSelectorListValidity(StyleDeclarationBlock &rule) {
+  const bool spared = (rule.wordA & StyleDeclarationBlock::StyleAttributeRule) != 0;
+  rule.wordA |= StyleDeclarationBlock::DoneByWalker;
+  if (spared) return;
+  try {
+    // (The checks of each complex selector come with the selector checks.)
+    if (rule.complexSelectors.size() >= 2 && !(rule.wordB & StyleDeclarationBlock::WhereArgument) &&
+        !(rule.wordA & StyleDeclarationBlock::IsArgument)) {
+      size_t invalid = 0;
+      for (const auto &complex : rule.complexSelectors) {
+        bool bad = false;
+        for (const auto &compound : complex->compounds)
+          if (compound->flags & StyleSelectorSimple::Invalid) bad = true;
+        if (bad) ++invalid;
+      }
+      if (invalid != 0) {
+        const Location where = rule.selectorText.locate(rule.selectorText.begin, -1);
+        addMessage(3, css_check_ids::msgInvalidSelectorInList, 8, 59,
+                   StrStore(u"At least one of the selectors in this selector list is invalid. This invalidates the "
+                            u"entire style rule which results in the entire style rule being dropped (and therefore "
+                            u"ignored)."),
+                   where);
+      }
+    }
+    if (rule.parentRule && rule.parentRule->complexSelectors.size() >= 2) {
+      bool idInList = false;
+      for (const auto &complex : rule.parentRule->complexSelectors)
+        for (const auto &compound : complex->compounds)
+          if (!compound->ids.empty()) idInList = true;
+      if (idInList && incrementCounter(u"css_nesting_sel_nested_in_list_with_ID_warn_msgcount") <= 3) {
+        StrStore text(u"Note that nesting with parent IDs and selector lists can lead to very high specificity "
+                      u"selectors due to the use of browser :is() wrapping.");
+        if (extraInformation())
+          engine.appendVisitForMoreInfo(text, u"https://www.w3.org/TR/css-nesting-1/#nest-selector", 0);
+        values::appendMessageLimitNote(text, 3);
+        addMessage(3, css_check_ids::msgNestingUnderIdList, 8, 16, text,
+                   rule.selectorText.locate(rule.selectorText.begin, -1));
+      }
+    }
+  } catch (const std::exception &caught) {
+    rethrowWrapped(u"2011041194: ", caught);
+  }
+}
+
+// --- rule-level checks -----------------------------------------------------------------------------------------------
+
+namespace {
+
+const char16_t *const borderRadiusLonghands[] = {u"border-top-left-radius", u"border-top-right-radius",
+                                                 u"border-bottom-right-radius", u"border-bottom-left-radius", u""};
+const char16_t *const backgroundLonghands[] = {u"background-color",    u"background-image",  u"background-repeat",
+                                               u"background-attachment", u"background-position", u"background-size",
+                                               u"background-origin",   u""};
+const char16_t *const borderLonghands[] = {u"border-width", u"border-style", u"border-color", u""};
+const char16_t *const borderBottomLonghands[] = {u"border-bottom-width", u"border-bottom-style",
+                                                 u"border-bottom-color", u""};
+const char16_t *const borderLeftLonghands[] = {u"border-left-width", u"border-left-style", u"border-left-color", u""};
+const char16_t *const borderRightLonghands[] = {u"border-right-width", u"border-right-style", u"border-right-color",
+                                                u""};
+const char16_t *const borderTopLonghands[] = {u"border-top-width", u"border-top-style", u"border-top-color", u""};
+const char16_t *const transitionLonghands[] = {u"transition-delay", u"transition-duration", u"transition-property",
+                                               u"transition-timing-function", u""};
+const char16_t *const fontOrderNames[] = {u"font",          u"font-family", u"font-size",  u"font-size-adjust",
+                                          u"font-stretch",  u"font-style",  u"font-variant", u"font-weight",
+                                          u"font-width",    u"line-height", u""};
+const char16_t *const fontOrderExceptions[] = {u"font-size-adjust", u"font-stretch", u"font-variant", u"font-width",
+                                               u""};
+const char16_t *const listStyleLonghands[] = {u"list-style-image", u"list-style-position", u"list-style-type", u""};
+const char16_t *const marginLonghands[] = {u"margin-bottom", u"margin-left", u"margin-right", u"margin-top", u""};
+const char16_t *const paddingLonghands[] = {u"padding-bottom", u"padding-left", u"padding-right", u"padding-top",
+                                            u""};
+
+values::CssPropertyId idOf(const char16_t *name) { return values::lookupCssPropertyId(nullptr, name, 0); }
+
+bool inList(const char16_t *const *list, std::u16string_view name) {
+  for (; list && **list; ++list)
+    if (name == *list) return true;
+  return false;
+}
+
+constexpr const char16_t *goodStyleHint = u"This helps prevent issues with contrast, accessibility, and visual consistency.";
+constexpr const char16_t *wcagFailurePage = u"https://www.w3.org/TR/WCAG20-TECHS/F24.html";
+
+} // namespace
+
+void StyleChecker::reportShorthandAndLonghands(const RuleNameIndex &index, int32_t id,
+                                               const char16_t *const *longhands, const char16_t *shorthand,
+                                               bool singleTokenValues) {
+  for (; **longhands; ++longhands) {
+    const RuleNameIndex::Entry *entry = index.findWithoutHack(idOf(*longhands));
+    if (!entry) continue;
+    StyleObject &declaration = *entry->declaration;
+    if (singleTokenValues) {
+      if (!declaration.tokenized()) declaration.tokenize();
+      if (declaration.tokenCount() > 1) continue;
+    }
+    const Location where = StyleObject::messageLocationOf(declaration.name);
+    if (id == css_check_ids::msgTransitionShorthand) {
+      if (incrementCounter(u"css_transition_shorthand_and_trans_prop_used_msgcount") > 5) continue;
+      StrStore text(u"The \"transition\" shorthand property and the \"");
+      text.appendText(*longhands).appendText(
+          u"\" property have both been used. ||The \"transition\" shorthand property already defines the following "
+          u"properties: \"transition-delay\", \"transition-duration\", \"transition-property\", and "
+          u"\"transition-timing-function\". Therefore, the \"");
+      text.appendText(*longhands).appendText(
+          u"\" property has been defined twice. ||Consider using only the \"transition\" shorthand property.");
+      values::appendMessageLimitNote(text, 5);
+      addMessage(0x2000003, id, 4, 37, text, where);
+      continue;
+    }
+    ValArgs args;
+    args.number = id;
+    args.location = &where;
+    args.text1 = *longhands;
+    args.text2 = shorthand;
+    engine.printMessage(args);
+  }
+}
+
+void StyleChecker::reportPropertyOrder(const RuleNameIndex &index, int32_t idBefore, int32_t idAfter,
+                                       const char16_t *const *names, const char16_t *const *exceptions,
+                                       const char16_t *text) {
+  try {
+    const RuleNameIndex::Entry *anchor = index.findWithoutHack(idOf(names[0]));
+    if (!anchor) return;
+    for (const char16_t *const *name = names + 1; **name; ++name) {
+      const RuleNameIndex::Entry *entry = index.find(idOf(*name));
+      if (!entry) continue;
+      const bool before = entry->order < anchor->order;
+      if (!before && inList(exceptions, *name)) continue;
+      const Location where = StyleObject::messageLocationOf(entry->declaration->name);
+      ValArgs args;
+      args.number = before ? idBefore : idAfter;
+      args.location = &where;
+      args.text1 = *name;
+      args.text2 = text;
+      engine.printMessage(args);
+    }
+  } catch (const std::exception &caught) {
+    rethrowWrapped(u"2011041196: ", caught);
+  }
+}
+
+void StyleChecker::checkRuleCombinations(StyleDeclarationBlock &rule) {
+  try {
+    RuleNameIndex &index = ruleIndex;
+    index.build(rule.declarations);
+    if (index.entries.empty()) return;
+    // (The colour contrast of the rule's two colour values comes with the colour checks.)
+    if (index.findWithoutHack(cssPropertyIdOf(u"border-radius")))
+      reportShorthandAndLonghands(index, css_check_ids::numBorderRadiusShorthand, borderRadiusLonghands, nullptr,
+                                  false);
+    if (index.findWithoutHack(cssPropertyIdOf(u"background")))
+      reportShorthandAndLonghands(index, css_check_ids::numBackgroundShorthand, backgroundLonghands, nullptr, false);
+    const bool accessibility = settingsFlag(1021, 0x100000);
+    const bool wcag20 = accessibility && settingsFlag(1035, 1);
+    const RuleNameIndex::Entry *backgroundColor = index.find(cssPropertyIdOf(u"background-color"));
+    const RuleNameIndex::Entry *color = index.find(cssPropertyIdOf(u"color"));
+    auto colourMessage = [&](const RuleNameIndex::Entry &at, bool background) {
+      const Location where = StyleObject::messageLocationOf(at.declaration->name);
+      if (!accessibility) {
+        StrStore text(background ? u"When a background color is defined, consider also defining a foreground color "
+                                   u"(by using the \"color\" property)."
+                                 : u"When a foreground color is defined, consider also defining a background color "
+                                   u"(by using the \"background\" or \"background-color\" property).");
+        if (extraInformation()) text.appendChar(u' ').appendText(goodStyleHint);
+        values::appendMessageLimitNote(text, 5);
+        addMessage(3, background ? css_check_ids::msgBackgroundNoColor : css_check_ids::msgColorNoBackground, 64,
+                   11, text, where);
+        return;
+      }
+      StrStore text(background ? u"When a background color is defined, a foreground color should also be defined (by "
+                                 u"using the \"color\" property)."
+                               : u"When a foreground color is defined, a background color should also be defined (by "
+                                 u"using the \"background\" or \"background-color\" property).");
+      text.appendText(u"|| This helps prevent issues with contrast, accessibility, and visual consistency. Note: "
+                      u"Colors set by inheritance are not considered in this test.||");
+      if (wcag20) {
+        text.appendText(u" [AA, 1.4.3; F24].");
+        engine.appendVisitForMoreInfo(text, wcagFailurePage, 1);
+      }
+      values::appendMessageLimitNote(text, 5);
+      const int32_t id = background ? (wcag20 ? css_check_ids::msgBackgroundNoColorWcag
+                                              : css_check_ids::msgBackgroundNoColorAcc)
+                                    : (wcag20 ? css_check_ids::msgColorNoBackgroundWcag
+                                              : css_check_ids::msgColorNoBackgroundAcc);
+      addMessage(wcag20 ? 0x2010011 : 0x2000011, id, 8, 29, text, where);
+    };
+    if (backgroundColor && !color && !(rule.wordA & backdropSelector) &&
+        incrementCounter(u"stylebackgroundcolornocolor_msgcount") <= 5)
+      colourMessage(*backgroundColor, true);
+    if (const RuleNameIndex::Entry *image = index.find(cssPropertyIdOf(u"background-image"));
+        image && !backgroundColor && incrementCounter(u"stylebackgroundimagenobackgroundcolor_msgcount") <= 3) {
+      StrStore text(u"When a background image is defined, consider also defining a background color (by using the "
+                    u"\"background-color\" property).|| The color should preserve contrast with the text when the "
+                    u"background image is not available.||");
+      values::appendMessageLimitNote(text, 3);
+      addMessage(0x2000003, css_check_ids::msgBackgroundImageNoColor, 64, 11, text,
+                 StyleObject::messageLocationOf(image->declaration->name));
+    }
+    if (color && !backgroundColor && !index.find(cssPropertyIdOf(u"background")) &&
+        incrementCounter(u"stylecolornobackgroundcolor_msgcount") <= 5)
+      colourMessage(*color, false);
+    if (index.find(cssPropertyIdOf(u"border")))
+      reportShorthandAndLonghands(index, css_check_ids::msgBorderShorthand, borderLonghands, nullptr, true);
+    struct Side {
+      values::CssPropertyId id;
+      const char16_t *const *longhands;
+      const char16_t *word;
+    };
+    const Side sides[] = {{cssPropertyIdOf(u"border-bottom"), borderBottomLonghands, u"bottom"},
+                          {cssPropertyIdOf(u"border-left"), borderLeftLonghands, u"left"},
+                          {cssPropertyIdOf(u"border-right"), borderRightLonghands, u"right"},
+                          {cssPropertyIdOf(u"border-top"), borderTopLonghands, u"top"}};
+    for (const Side &side : sides)
+      if (index.findWithoutHack(side.id))
+        reportShorthandAndLonghands(index, css_check_ids::numBorderSideShorthand, side.longhands, side.word, false);
+    if (index.findWithoutHack(cssPropertyIdOf(u"font")))
+      reportPropertyOrder(index, css_check_ids::numFontBeforeShorthand, css_check_ids::numFontAfterShorthand,
+                          fontOrderNames, fontOrderExceptions, nullptr);
+    struct Box {
+      values::CssPropertyId id;
+      const char16_t *const *longhands;
+      int32_t number;
+      const char16_t *word;
+    };
+    const Box boxes[] = {{cssPropertyIdOf(u"list-style"), listStyleLonghands, css_check_ids::numListStyleShorthand, u""},
+                         {cssPropertyIdOf(u"margin"), marginLonghands, css_check_ids::numBoxShorthand, u"margin"},
+                         {cssPropertyIdOf(u"padding"), paddingLonghands, css_check_ids::numBoxShorthand, u"padding"}};
+    for (const Box &box : boxes) {
+      if (!index.find(box.id)) continue;
+      for (const char16_t *const *longhand = box.longhands; **longhand; ++longhand) {
+        const RuleNameIndex::Entry *entry = index.find(idOf(*longhand));
+        if (!entry) continue;
+        const Location where = StyleObject::messageLocationOf(entry->declaration->name);
+        ValArgs args;
+        args.number = box.number;
+        args.location = &where;
+        args.text1 = *longhand;
+        args.text2 = box.word;
+        engine.printMessage(args);
+      }
+    }
+    if (index.findWithoutHack(cssPropertyIdOf(u"transition")))
+      reportShorthandAndLonghands(index, css_check_ids::msgTransitionShorthand, transitionLonghands, nullptr, false);
+    // (Duplicate declarations and the required descriptors of @font-face, @function and @property come with the
+    // checks that own them.)
+  } catch (const std::exception &caught) {
+    rethrowWrapped(u"2011041195: ", caught);
+  }
+}

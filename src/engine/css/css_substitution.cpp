@@ -1,0 +1,128 @@
+// Substitution and math functions in values, and custom property declarations.
+#include "engine/css/css_substitution.h"
+
+#include <string_view>
+
+#include "base/str_store.h"
+#include "engine/api/settings_flags.h"
+#include "engine/core/val_engine.h"
+#include "engine/css/css_check_ids.h"
+#include "engine/css/css_value_checks.h"
+#include "engine/css/style_checker.h"
+#include "engine/css/style_object.h"
+#include "engine/markup/markup_helpers.h"
+#include "engine/values/message_notes.h"
+
+namespace {
+
+struct MathName {
+  std::u16string_view name;
+  uint32_t bit;
+};
+
+// By the length of the name (the position of its '(').
+constexpr MathName mathNames[] = {
+    {u"if", 0},
+    {u"var", mathfunction::var},        {u"env", mathfunction::env},   {u"max", mathfunction::max},
+    {u"min", mathfunction::min},        {u"abs", mathfunction::abs},   {u"cos", mathfunction::trigonometric},
+    {u"exp", mathfunction::exponential}, {u"log", mathfunction::exponential}, {u"mod", mathfunction::mod},
+    {u"pow", mathfunction::exponential}, {u"rem", mathfunction::rem},  {u"sin", mathfunction::trigonometric},
+    {u"tan", mathfunction::trigonometric},
+    {u"calc", mathfunction::calc},      {u"attr", mathfunction::attr}, {u"sign", mathfunction::sign},
+    {u"sqrt", mathfunction::exponential}, {u"acos", mathfunction::trigonometric},
+    {u"asin", mathfunction::trigonometric}, {u"atan", mathfunction::trigonometric},
+    {u"clamp", mathfunction::clamp},    {u"round", mathfunction::round}, {u"atan2", mathfunction::trigonometric},
+    {u"hypot", mathfunction::exponential},
+    {u"random", 0},
+    {u"progress", 0},
+    {u"calc-size", 0},
+    {u"sibling-count", 0}, {u"sibling-index", 0},
+};
+
+bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+
+const char16_t *const varCallText = u"CSS custom properties (variables) and the var() function are not supported by "
+                                    u"old and obsolete browsers. Also, note that validation is limited when using CSS "
+                                    u"variables due to technical constraints.";
+
+} // namespace
+
+bool isSubstitutionCall(StyleToken &token) {
+  if (token.isQuoted() || !token.isFunction()) return false;
+  return token.isFunctionNamed(u"var") || token.isFunctionNamed(u"env") || token.isFunctionNamed(u"attr") ||
+         token.isDashedFunction();
+}
+
+bool isCssMathFunctionToken(StyleChecker &checker, StyleObject *object, StyleToken &token) {
+  (void)checker;
+  (void)object; // the arguments' own check comes with the function-value checker
+  const std::u16string_view text = token.text();
+  if (text.size() <= 3 || isDigit(text.front()) || token.isQuoted()) return false;
+  if ((token.tokenFlags & StyleToken::notFunctionCall) || !token.isFunction()) return false;
+  const size_t paren = text.find(u'(');
+  if (paren == std::u16string_view::npos) return false;
+  for (const MathName &entry : mathNames) {
+    if (entry.name.size() != paren) continue;
+    if (token.isFunctionNamed(entry.name)) {
+      token.tokenFlags |= entry.bit;
+      return true;
+    }
+  }
+  return token.isDashedFunction();
+}
+
+bool StyleChecker::checkVarUsage(StyleObject &object) {
+  bool computedNow = false;
+  const bool uses = object.usesSubstitution(&computedNow);
+  if (!uses || !computedNow) return uses;
+  if (!object.tokenized()) object.tokenize();
+  bool varFound = false, envFound = false;
+  for (StyleToken &token : object.tokens) {
+    if (token.isQuoted() || !token.isFunction()) continue;
+    if (token.isFunctionNamed(u"var")) varFound = true;
+    else if (token.isFunctionNamed(u"env")) envFound = true;
+  }
+  object.stateFlags |= StyleObject::NotCheckable;
+  if (object.contextFlags & StyleObject::Quiet) return true;
+  const bool legacy = markup::isLegacyEnabled(engine);
+  const bool inFunction = (object.stateFlags & StyleObject::FunctionArguments) != 0;
+  if (varFound && legacy && incrementCounter(u"css_var_notationinvalueused_msgcount") <= 1) {
+    StrStore text(inFunction ? u"This function uses the var() function." : u"This property value uses the var() function.");
+    text.appendChar(u' ').appendText(varCallText);
+    if (extraInformation()) values::appendSupportHintText(text, u"CSS var()", 0);
+    values::appendMessageLimitNote(text, 1);
+    addMessage(3, css_check_ids::msgVarUsed, 64, 5, text, object.getOuterMessageLocation());
+  }
+  if (envFound && legacy && incrementCounter(u"css_env_functioninvalueused_msgcount") <= 3) {
+    StrStore text(inFunction ? u"This function uses the env() function." : u"This property value uses the env() function.");
+    text.appendText(u" The env() CSS function now has good support but is not supported in some older browsers. "
+                    u"Also, note that validation is limited when using env() due to technical constraints.");
+    if (extraInformation()) values::appendSupportHintText(text, u"css env()", 0);
+    values::appendMessageLimitNote(text, 3);
+    addMessage(3, css_check_ids::msgEnvUsed, 8, 5, text, object.getOuterMessageLocation());
+  }
+  return true;
+}
+
+namespace {
+
+// A <declaration-value>: brackets balanced, no "!" or ";" outside them. The value's own faults are the
+// declaration-value check's (with the function-value checker); this callback takes what stands there.
+bool customPropertyValue(StyleObject &object) {
+  object.cursor = object.tokenCount();
+  return true;
+}
+
+} // namespace
+
+void StyleChecker::checkCustomPropertyDeclaration(DeclarationArgs &args) {
+  StyleObject &object = *args.styleObject;
+  object.stateFlags |= StyleObject::EmptyAccepted;
+  runCheckFunc(object, customPropertyValue, 0);
+  if (!markup::isLegacyEnabled(engine) || incrementCounter(u"csscustompropertyused_msgcount") > 1) return;
+  StrStore text(u"Found the CSS custom property (or variable name) \"");
+  text.appendUnicodeString(object.name.text()).appendText(u"\". ").appendText(varCallText);
+  engine.appendVisitForMoreInfo(text, u"https://caniuse.com/css-variables", 0);
+  values::appendMessageLimitNote(text, 1);
+  addMessage(3, css_check_ids::msgCustomProperty, 8, 5, text, StyleObject::messageLocationOf(object.name));
+}
