@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "base/str_store.h"
+#include "engine/checks/check_routines.h"
 #include "engine/core/message_sink.h"
 #include "engine/core/val_engine.h"
 #include "engine/css/css_check_runner.h"
@@ -348,9 +349,7 @@ void StyleChecker::checkPseudoElement(checkStyleSelectorSimpleP2ColonArgsClass &
       }
     }
     if ((flags & 0x80000) && outside) {
-      StrStore counter(u"css_");
-      counter.appendUnicodeString(name).appendText(u"_pseudoelement_obsolete_msgcount");
-      if (incrementCounter(counter.view()) <= 3) {
+      if (checks::incrementNamedCounter(interpreter(), u"css_", name, u"_pseudoelement_obsolete_msgcount") <= 3) {
         StrStore text(u"The \"::");
         text.appendUnicodeString(name).appendText(u"\" pseudo-element is obsolete and is unlikely to work in modern "
                                                   u"browsers.");

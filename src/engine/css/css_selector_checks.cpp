@@ -8,6 +8,7 @@
 #include "base/exception.h"
 #include "base/str_store.h"
 #include "base/unicode_helpers.h"
+#include "engine/checks/check_routines.h"
 #include "engine/config/cfg_store.h"
 #include "engine/core/numbered_messages.h"
 #include "engine/core/val_engine.h"
@@ -345,9 +346,7 @@ void StyleChecker::checkAttributeSelectors(StyleSelectorSimple &compound) {
     if (!ascii_names::equalsNoCase(name, u"lang")) {
       if (engine.configuration && !engine.configuration->isKnownAttributeName(storeOf(name)) &&
           !(list && (list->wordB & StyleDeclarationBlock::AmpRuntime))) {
-        StrStore counter(u"cssatt_");
-        counter.appendUnicodeString(name).appendText(u"_notrecognized_msgcount");
-        if (incrementCounter(counter.view()) <= 3) {
+        if (checks::incrementNamedCounter(interpreter(), u"cssatt_", name, u"_notrecognized_msgcount") <= 3) {
           StrStore text(u"The \"");
           text.appendUnicodeString(name).appendText(u"\" attribute is not a recognized attribute. Is it misspelled?");
           values::appendMessageLimitNote(text, 3);
@@ -377,15 +376,14 @@ void StyleChecker::checkAttributeSelectors(StyleSelectorSimple &compound) {
 namespace {
 
 // The class and ID checks differ only in their texts, counters and numbers.
+// The token flag of a class or ID whose repetition was reported (a bit the lexer never sets).
+constexpr uint32_t repeatReported = 0x40000000u;
+
 struct NameListKind {
   const char16_t *nfcCounter;
   int32_t nfcId;
   const char16_t *nfcText;
-  const char16_t *what;
-  const char16_t *recommendedCounter;
   int32_t recommendedId;
-  const char16_t *repeatedPrefix;
-  const char16_t *repeatedWord;
   int32_t repeatedId;
 };
 
@@ -393,21 +391,13 @@ constexpr NameListKind classKind{u"cssclassselnotNFC_msgcount",
                                  idClassNotNfc,
                                  u"This class selector is not in Unicode Normalization Form C (NFC) as recommended "
                                  u"by the W3C.",
-                                 u"class selectors",
-                                 u"css_classselcharsrec_msgcount",
                                  115,
-                                 u".",
-                                 u"class",
                                  114};
 constexpr NameListKind idKind{u"cssIDselnotNFC_msgcount",
                               idIdNotNfc,
                               u"This ID selector is not in Unicode Normalization Form C (NFC) as recommended by the "
                               u"W3C.",
-                              u"ID selectors",
-                              u"css_idselcharsrec_msgcount",
                               116,
-                              u"#",
-                              u"ID",
                               117};
 
 } // namespace
@@ -416,7 +406,6 @@ constexpr NameListKind idKind{u"cssIDselnotNFC_msgcount",
 static void checkNameList(StyleChecker &c, StyleSelectorSimple &compound, std::vector<StyleToken> &names,
                           const NameListKind &kind, VarStore &used) {
   const StyleDeclarationBlock *list = compound.complex ? compound.complex->list : nullptr;
-  constexpr uint32_t reported = 0x1;
   for (size_t i = 0; i < names.size(); ++i) {
     if (c.mustStop()) return;
     StyleToken &token = names[i];
@@ -442,11 +431,10 @@ static void checkNameList(StyleChecker &c, StyleSelectorSimple &compound, std::v
     }
     for (size_t j = i + 1; j < names.size(); ++j) {
       StyleToken &later = names[j];
-      if ((later.tokenFlags & 0x40000000u) != 0) continue;
+      if ((later.tokenFlags & repeatReported) != 0) continue;
       if (later.rawText().find(u'\\') != u16string_view::npos) later.unescape();
       if (later.length() != token.length() || !ascii_names::equalsNoCase(later.text(), name)) continue;
-      later.tokenFlags |= 0x40000000u;
-      (void)reported;
+      later.tokenFlags |= repeatReported;
       const Location where = later.location();
       markup::printStyleWarning(markupRunOf(c.engine), c.engine, 0, kind.repeatedId, &where, later.text(), {}, 0);
     }
