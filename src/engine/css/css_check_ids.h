@@ -10,7 +10,6 @@ inline constexpr int32_t msgCheckerFailed = 2026012903;
 inline constexpr int32_t msgHexColourHint = 2010052000;
 // The list matcher.
 inline constexpr int32_t msgListElementExpected = 2026012911;
-inline constexpr int32_t msgCommaInSpaceList = 2026012912;
 // The typed matcher.
 inline constexpr int32_t msgOneCharacterString = 2019070552;
 inline constexpr int32_t msgCharacterReferences = 2024061400;
@@ -48,7 +47,6 @@ inline constexpr int32_t msgBackgroundImageNoColor = 2009110202;
 inline constexpr int32_t msgColorNoBackground = 1020715167;
 inline constexpr int32_t msgColorNoBackgroundAcc = 2011032205, msgColorNoBackgroundWcag = 2011032204;
 inline constexpr int32_t msgTransitionShorthand = 2016101301;
-inline constexpr int32_t msgBorderShorthand = 2012020206;
 
 // Classic numbered messages.
 inline constexpr int32_t numExtraText = 383;

@@ -16,6 +16,7 @@
 #include "engine/core/val_engine.h"
 #include "engine/css/css_check_ids.h"
 #include "engine/css/css_check_runner.h"
+#include "engine/css/css_ref_store.h"
 #include "engine/css/css_value_checks.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_object.h"
@@ -25,8 +26,6 @@
 #include "engine/values/message_notes.h"
 
 namespace {
-
-bool isCssWhite(char16_t c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\f' || c == u'\r'; }
 
 // The support sentence of internal failures.
 constexpr const char16_t *supportSentence =
@@ -217,7 +216,8 @@ void StyleChecker::runCheckFunc(StyleObject &object, ValueCheckCallback check, i
     if (ok && !failedQuoted) {
       if (!(object.stateFlags & StyleObject::NotCheckable)) {
         object.syncTextPosition();
-        if (checkValueExtraText(object, 0xF) == 3) ok = false;
+        StyleText text = valueTextOf(object);
+        if (checkNoExtraText(&object, text, nullptr, nullptr, 0xF) != 0) ok = false;
       }
       if (ok) {
         object.stateFlags |= StyleObject::Accepted;
@@ -248,42 +248,6 @@ void StyleChecker::explainInvalidTokens(StyleObject &object) {
   (void)object;
 }
 
-int32_t StyleChecker::checkValueExtraText(StyleObject &object, uint32_t flags) {
-  StyleText text = valueTextOf(object);
-  if (!text.source) return 0;
-  for (;;) {
-    while (!text.atEnd() && isCssWhite(text.current())) ++text.position;
-    if (text.atEnd() || !skipComments(text, 0x2)) break;
-  }
-  if (text.atEnd() || isCssWhite(text.current())) return 0;
-  explainInvalidTokens(object);
-  const std::u16string_view rest = text.rest();
-  if (!(flags & 0x40) && checkVarUsage(object)) {
-    if (ascii_names::beginsNoCase(rest, u"var(")) return 4;
-    if (rest.size() > 2 && rest[0] == u'-' && rest[1] == u'-' && rest.find(u'(') != std::u16string_view::npos) {
-      size_t i = 2;
-      while (i < rest.size() && rest[i] != u'(' && !isCssWhite(rest[i])) ++i;
-      if (i < rest.size() && rest[i] == u'(') return 7;
-    }
-  }
-  if (object.contextFlags & StyleObject::Quiet) return 3;
-  if (!(flags & 0x1) || (flags & 0x80)) return 3;
-  size_t last = rest.size();
-  while (last > 0 && isCssWhite(rest[last - 1])) --last;
-  const std::u16string_view extra = rest.substr(0, last);
-  if (extra.empty() || extra.find(u"<?php") != std::u16string_view::npos) return 3;
-  const StrStore extraText(size_t{0}, extra);
-  const Location where = text.locate(text.position, static_cast<int64_t>(extra.size()));
-  ValArgs args;
-  args.number = (flags & 0x4) ? css_check_ids::numInvalidPart : css_check_ids::numExtraText;
-  args.location = &where;
-  args.text1 = extraText.c_str();
-  args.styleObject = &object;
-  if ((flags & 0x104) == 0x104 && !(flags & 0x20)) args.flags |= ValArgs::extraText;
-  engine.printError(args);
-  return 3;
-}
-
 void StyleChecker::suggestHashForColor(StyleObject &object) {
   const std::u16string_view name = object.name.text();
   bool colour = false;
@@ -308,11 +272,39 @@ void StyleChecker::suggestHashForColor(StyleObject &object) {
 // --- the invalid-value message -------------------------------------------------------------------------------------
 
 void appendValueReferenceNote(StyleChecker &checker, StyleObject &object, StrStore &out, int32_t mode) {
-  // The reference database's note begins with the value's own sentence (the invalid-value mode) and adds what the
-  // database knows of the property; until the database is read here, the sentence stands alone.
-  (void)checker;
-  if (!(mode & 16) || (object.stateFlags & StyleObject::FunctionArguments)) return;
-  object.formatInvalidValueMessage(out, true, nullptr, false, nullptr);
+  CssRefStore *store = cssRefStoreOf(checker.engine.configuration);
+  if (!store) {
+    // Without a reference the invalid value's own sentence stands alone.
+    if ((mode & CSSREF_NOTE_MISSING_VALUE) && !(object.stateFlags & StyleObject::FunctionArguments))
+      object.formatInvalidValueMessage(out, true, nullptr, false, nullptr);
+    return;
+  }
+  CssRefNoteSubject subject;
+  subject.name = object.name.text();
+  if (object.name.hasUnprefixedName()) subject.unprefixedName = object.name.unprefixedName();
+  subject.namePrefixId = object.prefixId;
+  subject.valueText = object.value.text();
+  const uint8_t kind = object.contextKindOverride ? object.contextKindOverride : object.contextKind;
+  subject.contextKind = kind ? kind : 1;
+  subject.atRulePrefixId = object.contextPrefixId;
+  subject.propertyId = object.propertyIdValue();
+  subject.functionValue = (object.stateFlags & StyleObject::FunctionArguments) != 0;
+  subject.lengthTested = (object.stateFlags & StyleObject::LengthTested) != 0;
+  subject.kindWord = object.getContextKindName();
+  subject.engine = &checker.engine;
+  subject.context = &object;
+  subject.invalidValueMessage = [](void *context, StrStore &text) {
+    int32_t result = 0;
+    static_cast<StyleObject *>(context)->formatInvalidValueMessage(text, true, nullptr, false, &result);
+    return result == 3 ? 2 : result; // 1: the missing-number hint spoke; 2: another property was suggested
+  };
+  subject.missingNumberHint = [](void *context, StrStore &text) {
+    StyleObject &value = *static_cast<StyleObject *>(context);
+    if (StyleChecker *owner = value.getStyleChecker()) owner->appendMissingNumberHint(text, value.value.text());
+  };
+  StrStore note;
+  store->appendValueNote(note, subject, mode);
+  out.appendStore(note);
 }
 
 void reportInvalidValue(StyleChecker &checker, StyleObject &object, const Location &where, int32_t msgid,

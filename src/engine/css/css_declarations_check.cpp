@@ -2,6 +2,7 @@
 // dispatch for style rules, the descriptor checks of at-rules, the property table of @page and its margin boxes),
 // the unknown-property report for a declaration the block refuses, and the messages an accepted value left for
 // later.
+#include <initializer_list>
 #include <string_view>
 
 #include "base/str_store.h"
@@ -12,6 +13,7 @@
 #include "engine/css/style_object.h"
 #include "engine/values/ascii_names.h"
 #include "engine/css/style_sheet_model.h"
+#include "engine/values/css_names.h"
 #include "engine/values/css_property_names.h"
 #include "engine/values/message_notes.h"
 
@@ -20,10 +22,43 @@ namespace {
 // Bit 0x1000 of a value's state flags: a proprietary value (or a vendor-prefixed name) was seen.
 constexpr uint32_t proprietaryValueSeen = StyleObject::PrefixedImageSeen;
 
-// The properties @page and the page-margin boxes take: 0 both, 1 @page only, 2 margin boxes only.
+// The typed checks of page properties: one token of the keywords or types, the rest extra text (the runner).
+constexpr const char16_t *directionKeywords[] = {u"ltr", u"rtl", u""};
+constexpr const char16_t *autoKeyword[] = {u"auto", u""};
+constexpr const char16_t *noneKeyword[] = {u"none", u""};
+constexpr const char16_t *visibilityKeywords[] = {u"visible", u"hidden", u"collapse", u""};
+constexpr const char16_t *verticalAlignKeywords[] = {u"baseline", u"sub",    u"super",       u"top", u"text-top",
+                                                     u"middle",   u"bottom", u"text-bottom", u""};
+constexpr uint32_t lengthOrPercentage = StyleObject::typeLength | StyleObject::typePercentage;
+
+bool directionValue(StyleObject &o) { return o.matchValue(directionKeywords, StyleObject::typeKeywords, 0, nullptr); }
+bool marginSideValue(StyleObject &o) {
+  return o.matchValue(autoKeyword, StyleObject::typeKeywords | lengthOrPercentage, 0, nullptr);
+}
+bool maxSizeValue(StyleObject &o) {
+  return o.matchValue(noneKeyword, StyleObject::typeKeywords | lengthOrPercentage, typedmode::reportNegative, nullptr);
+}
+bool minSizeValue(StyleObject &o) { return o.matchValue(nullptr, lengthOrPercentage, typedmode::reportNegative, nullptr); }
+bool paddingSideValue(StyleObject &o) {
+  return o.matchValue(nullptr, lengthOrPercentage, typedmode::nonNegative, nullptr);
+}
+bool visibilityValue(StyleObject &o) {
+  return o.matchValue(visibilityKeywords, StyleObject::typeKeywords, 0, nullptr);
+}
+bool orphansValue(StyleObject &o) { return o.matchValue(nullptr, StyleObject::typeNumber, 0, nullptr); }
+bool verticalAlignValue(StyleObject &o) {
+  return o.matchValue(verticalAlignKeywords, StyleObject::typeKeywords | lengthOrPercentage, 0, nullptr);
+}
+bool zIndexValue(StyleObject &o) {
+  return o.matchValue(autoKeyword, StyleObject::typeKeywords | StyleObject::typeInteger, 0, nullptr);
+}
+
+// The properties @page and the page-margin boxes take: 0 both, 1 @page only, 2 margin boxes only; with the typed
+// check of the property, or none for the per-property dispatch's check.
 struct PageProperty {
   values::CssPropertyId id;
   uint8_t context;
+  ValueCheckCallback typed = nullptr;
 };
 
 constexpr PageProperty pageProperties[] = {
@@ -80,29 +115,29 @@ constexpr PageProperty pageProperties[] = {
     {values::cssPropertyIdOf(u"height"), 0},
     {values::cssPropertyIdOf(u"width"), 0},
     {values::cssPropertyIdOf(u"size"), 0},
-    {values::cssPropertyIdOf(u"direction"), 0},
-    {values::cssPropertyIdOf(u"margin-top"), 0},
-    {values::cssPropertyIdOf(u"margin-right"), 0},
-    {values::cssPropertyIdOf(u"margin-bottom"), 0},
-    {values::cssPropertyIdOf(u"margin-left"), 0},
-    {values::cssPropertyIdOf(u"max-height"), 0},
-    {values::cssPropertyIdOf(u"max-width"), 0},
-    {values::cssPropertyIdOf(u"min-height"), 0},
-    {values::cssPropertyIdOf(u"min-width"), 0},
-    {values::cssPropertyIdOf(u"padding-top"), 0},
-    {values::cssPropertyIdOf(u"padding-right"), 0},
-    {values::cssPropertyIdOf(u"padding-bottom"), 0},
-    {values::cssPropertyIdOf(u"padding-left"), 0},
-    {values::cssPropertyIdOf(u"visibility"), 0},
+    {values::cssPropertyIdOf(u"direction"), 0, directionValue},
+    {values::cssPropertyIdOf(u"margin-top"), 0, marginSideValue},
+    {values::cssPropertyIdOf(u"margin-right"), 0, marginSideValue},
+    {values::cssPropertyIdOf(u"margin-bottom"), 0, marginSideValue},
+    {values::cssPropertyIdOf(u"margin-left"), 0, marginSideValue},
+    {values::cssPropertyIdOf(u"max-height"), 0, maxSizeValue},
+    {values::cssPropertyIdOf(u"max-width"), 0, maxSizeValue},
+    {values::cssPropertyIdOf(u"min-height"), 0, minSizeValue},
+    {values::cssPropertyIdOf(u"min-width"), 0, minSizeValue},
+    {values::cssPropertyIdOf(u"padding-top"), 0, paddingSideValue},
+    {values::cssPropertyIdOf(u"padding-right"), 0, paddingSideValue},
+    {values::cssPropertyIdOf(u"padding-bottom"), 0, paddingSideValue},
+    {values::cssPropertyIdOf(u"padding-left"), 0, paddingSideValue},
+    {values::cssPropertyIdOf(u"visibility"), 0, visibilityValue},
     {values::cssPropertyIdOf(u"bleed"), 1},
     {values::cssPropertyIdOf(u"marks"), 1},
     {values::cssPropertyIdOf(u"page-orientation"), 1},
-    {values::cssPropertyIdOf(u"orphans"), 1},
+    {values::cssPropertyIdOf(u"orphans"), 1, orphansValue},
     {values::cssPropertyIdOf(u"content"), 2},
     {values::cssPropertyIdOf(u"overflow"), 2},
     {values::cssPropertyIdOf(u"unicode-bidi"), 2},
-    {values::cssPropertyIdOf(u"vertical-align"), 2},
-    {values::cssPropertyIdOf(u"z-index"), 2},
+    {values::cssPropertyIdOf(u"vertical-align"), 2, verticalAlignValue},
+    {values::cssPropertyIdOf(u"z-index"), 2, zIndexValue},
 };
 
 // The classic numbers a value checker may leave pending, by how they are printed: with the entry's text as the
@@ -161,7 +196,8 @@ void StyleChecker::checkPageDeclaration(DeclarationArgs &args, int32_t marginBox
     if (entry.id != id || id == 0) continue;
     if (entry.context == 1 && marginBox) break;
     if (entry.context == 2 && !marginBox) break;
-    checkPropertyValue(args);
+    if (entry.typed) runCheckFunc(*args.styleObject, entry.typed, 4);
+    else checkPropertyValue(args);
     return;
   }
   args.accepted = false;
@@ -187,9 +223,38 @@ void StyleChecker::checkPropertyValue(DeclarationArgs &args) {
 }
 
 void StyleChecker::checkDescriptorDeclaration(DeclarationArgs &args, uint8_t kind) {
-  // The descriptor checkers of the at-rules come later; until then every descriptor is accepted.
-  (void)args;
-  (void)kind;
+  // Which names a descriptor block takes; the value checks of the descriptors come with the descriptor checkers
+  // (until then a name the block takes is accepted as it is).
+  StyleObject &object = *args.styleObject;
+  const std::u16string_view name = object.name.text();
+  auto oneOf = [&](std::initializer_list<std::u16string_view> names) {
+    for (std::u16string_view known : names)
+      if (ascii_names::equalsNoCase(name, known)) return true;
+    return false;
+  };
+  switch (kind) {
+  case 5: args.accepted = oneOf({u"components", u"src", u"rendering-intent"}); break;
+  case 55: args.accepted = oneOf({u"types", u"navigation"}); break;
+  case 22:
+    if (!name.empty() && name.front() == u'-') {
+      checkProprietaryProperty(args);
+      if (object.propertyIdValue() == 0) checkUnknownVendorProperty(args);
+    } else {
+      args.accepted = oneOf({u"result"});
+    }
+    break;
+  case 48: {
+    const values::CssPropertyId id = object.propertyIdValue();
+    args.accepted = id == 0 || values::isInsetPropertyId(id) || values::isStandardMarginPropertyId(id) ||
+                    values::isBoxSizePropertyId(id) || values::isSelfAlignmentPropertyId(id) ||
+                    oneOf({u"position-anchor", u"position-area", u"inset-area"});
+    const bool accepted = args.accepted;
+    checkPropertyValue(args); // refused or not, the value is checked
+    args.accepted = accepted && args.accepted;
+    break;
+  }
+  default: break;
+  }
 }
 
 void StyleChecker::reportPendingMessages(DeclarationArgs &args) {

@@ -4,6 +4,7 @@
 #include "base/exception.h"
 #include "base/str_store.h"
 #include "engine/css/css_check_ids.h"
+#include "engine/css/css_value_ids.h"
 #include "engine/css/css_value_checks.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_object.h"
@@ -158,7 +159,7 @@ void StyleListMatcher::checkCommaInSpaceList() {
   StyleChecker *checker = object.getStyleChecker();
   if (!checker) return;
   const uint32_t requestFlags = (flags & svgCommasOptional) && svgAttributeActive(object) ? 1 : 3;
-  checker->addMessage(requestFlags, checker->messageId(css_check_ids::msgCommaInSpaceList), 16,
+  checker->addMessage(requestFlags, checker->messageId(cssvalueids::commaInSpaceList), 16,
                       object.getMessageKind(false), StrStore(u"Use space characters to separate values here, not commas."),
                       where);
 }

@@ -12,6 +12,7 @@
 #include "engine/css/css_check_ids.h"
 #include "engine/css/css_check_runner.h"
 #include "engine/css/css_name_suggestions.h"
+#include "engine/css/css_ref_store.h"
 #include "engine/css/css_value_checks.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_object.h"
@@ -184,6 +185,13 @@ void StyleChecker::checkUnknownProperty(DeclarationArgs &args) {
       text.appendText(u" Should this property be \"text-transform\"?");
     else if (ascii_names::equalsNoCase(name, u"src"))
       text.appendText(u" This property should only be used in an @font-face or @color-profile at-rule.");
+    else if (CssRefStore *store = cssRefStoreOf(engine.configuration)) {
+      if (const CssRefEntry *descriptor = store->findEntry(name, 2, CSSREF_SEARCH_NO_FUNCTIONS)) {
+        StrStore atRule;
+        values::appendAtRuleName(atRule, descriptor->kind);
+        text.appendText(u" Should this property be in an @").appendStore(atRule).appendText(u" at-rule?");
+      }
+    }
   } else if (hintAnswer == 1) {
     text = hint;
   } else {

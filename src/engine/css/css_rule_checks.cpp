@@ -8,6 +8,7 @@
 
 #include "base/exception.h"
 #include "base/str_store.h"
+#include "engine/core/core_ids.h"
 #include "engine/core/numbered_messages.h"
 #include "engine/core/val_engine.h"
 #include "engine/css/css_check_ids.h"
@@ -301,7 +302,7 @@ void StyleChecker::checkRuleCombinations(StyleDeclarationBlock &rule) {
         incrementCounter(u"stylecolornobackgroundcolor_msgcount") <= 5)
       colourMessage(*color, false);
     if (index.find(cssPropertyIdOf(u"border")))
-      reportShorthandAndLonghands(index, css_check_ids::msgBorderShorthand, borderLonghands, nullptr, true);
+      reportShorthandAndLonghands(index, coreids::caseBorderShorthand, borderLonghands, nullptr, true);
     struct Side {
       values::CssPropertyId id;
       const char16_t *const *longhands;

@@ -2,6 +2,7 @@
 // where none is allowed (504), a fraction or an exponent where an integer is due. The type still matches: these are
 // the report, and the value checker goes on.
 #include <string>
+#include <string_view>
 
 #include "base/str_store.h"
 #include "engine/core/val_engine.h"
@@ -9,13 +10,82 @@
 #include "engine/css/css_value_checks.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_object.h"
+#include "engine/values/ascii_names.h"
+#include "engine/values/message_notes.h"
 
 namespace {
 constexpr uint32_t negativeSeen = 0x80; // state flags: a negative value was seen
+constexpr uint32_t stringSeen = 0x40;   // state flags: a quoted string was accepted
 } // namespace
 
+namespace {
+
+// A number outside 0 to 1: clamped for the opacity-like properties (a counted warning), an error for the others.
+void noteOutsideZeroToOne(StyleChecker &checker, StyleObject &object, const StyleToken &token) {
+  struct Clamped {
+    std::u16string_view name;
+    const char16_t *counter;
+    int32_t msgid;
+  };
+  static constexpr Clamped clamped[] = {
+      {u"opacity", u"css_opacity_valuenot0to1_msgcount", 2014092200},
+      {u"shape-image-threshold", u"css_shape_image_threshold_valuenot0to1_msgcount", 2014092303},
+      {u"stroke-opacity", u"css_stroke_opacity_valuenot0to1_msgcount", 2014101400},
+      {u"fill-opacity", u"css_fill_opacity_valuenot0to1_msgcount", 2014101401},
+      {u"stop-opacity", u"css_stop_opacity_valuenot0to1_msgcount", 2014101402},
+      {u"flood-opacity", u"css_flood_opacity_valuenot0to1_msgcount", 2014101403},
+  };
+  const std::u16string_view name = object.name.text();
+  for (const Clamped &entry : clamped) {
+    if (!ascii_names::equalsNoCase(name, entry.name)) continue;
+    if (checker.incrementCounter(entry.counter) > 3) return;
+    StrStore text(u"The \"");
+    text.appendUnicodeString(name).appendText(u"\" property has a value outside the range of 0.0 to 1.0. While this "
+                                              u"is technically valid, the number will be clamped to the range of 0.0 "
+                                              u"to 1.0.");
+    values::appendMessageLimitNote(text, 3);
+    checker.addMessage(3, entry.msgid, 8, 46, text, object.getOuterMessageLocation());
+    return;
+  }
+  StrStore text;
+  if (object.stateFlags & StyleObject::FunctionArguments) {
+    text.appendText(u"This function value must be between 0 and 1 (inclusive) but \"");
+  } else {
+    text.appendText(u"The \"").appendUnicodeString(name).appendText(
+        u"\" property has a value that should be between 0 and 1 (inclusive). \"");
+  }
+  text.appendUnicodeString(token.text());
+  text.appendText(u"\" is not within this range.");
+  checker.addMessage(3, checker.messageId(css_check_ids::msgOutsideZeroToOne), 16, 46, text,
+                     StyleObject::messageLocationOf(token));
+}
+
+} // namespace
+
+void noteStringValue(StyleObject &object, const StyleToken &token, uint32_t options) {
+  object.stateFlags |= stringSeen;
+  StyleChecker *checker = object.getStyleChecker();
+  if (!checker || (options & typedmode::quiet) || (object.contextFlags & StyleObject::Quiet)) return;
+  const Location where = StyleObject::messageLocationOf(token);
+  if ((options & StyleObject::matchOneCharacter) && token.getDecodedLength() != 1)
+    checker->addMessage(3, checker->messageId(css_check_ids::msgOneCharacterString), 16, 16,
+                        StrStore(u"This string value must be one and only one character."), where);
+  const std::u16string_view text = token.text();
+  const size_t amp = text.find(u'&');
+  if (amp == std::u16string_view::npos || text.find(u';', amp) == std::u16string_view::npos) return;
+  StrStore copy(size_t{0}, text);
+  const StrStore before(size_t{0}, text);
+  copy.decodeEntities(0);
+  if (copy.view() == before.view()) return;
+  if (checker->incrementCounter(u"css_string_HTML_entitities_warning_msgcount") > 3) return;
+  StrStore message(u"Note that HTML character references will not work in a CSS <string>. This string appears to "
+                   u"contain one or more of them.");
+  values::appendMessageLimitNote(message, 3);
+  checker->addMessage(3, checker->messageId(css_check_ids::msgCharacterReferences), 8, 16, message, where);
+}
+
 void reportTypedFollowUps(StyleObject &object, const StyleToken &token, uint32_t options, uint64_t testFlags,
-                          TypedKind kind) {
+                          TypedKind kind, double number) {
   StyleChecker *checker = object.getStyleChecker();
   if (!checker || !object.engine) return;
   const bool quiet = (options & typedmode::quiet) || (object.contextFlags & StyleObject::Quiet);
@@ -37,6 +107,9 @@ void reportTypedFollowUps(StyleObject &object, const StyleToken &token, uint32_t
                                 (kind == TypedKind::number && (options & typedmode::numberNotNegative));
   if (negative && negativeReported)
     object.engine->printCssError(css_check_ids::numNegative, &object, &where, nameText.c_str(), tokenText.c_str());
+  const bool numeric = kind == TypedKind::number || kind == TypedKind::integerOnly;
+  if (numeric && (options & typedmode::zeroToOneNotes) && (options & typedmode::report) && (number < 0 || number > 1))
+    noteOutsideZeroToOne(*checker, object, token);
   if (kind == TypedKind::integerOnly && (testFlags & (0x8 | 0x8000))) {
     const char16_t *form = (testFlags & 0x8000) ? u"scientific notation" : u"floating point";
     StrStore text;

@@ -86,6 +86,7 @@ namespace typedmode {
 inline constexpr uint32_t report = 0x1;
 inline constexpr uint32_t numberNotNegative = 0x4;
 inline constexpr uint32_t reportNegative = 0x20000;
+inline constexpr uint32_t zeroToOneNotes = 0x40000;
 inline constexpr uint32_t nonNegative = 0x1000000;
 inline constexpr uint32_t notZero = 0x8000000;
 inline constexpr uint32_t quiet = 0x20000000;
@@ -95,5 +96,9 @@ enum class TypedKind { length, percentage, number, integerOnly };
 // What follows from a typed test that accepted token, by the test's flag bits (0x2 negative, 0x800 zero, 0x8 a
 // fraction, 0x8000 an exponent) and the mode word: messages 504 and 465 and the integer error (the type still
 // matches).
+// number: the value a number test found (for the 0-to-1 notes of opacity-like properties, mode bit 0x40000).
 void reportTypedFollowUps(StyleObject &object, const StyleToken &token, uint32_t options, uint64_t testFlags,
-                          TypedKind kind);
+                          TypedKind kind, double number = 0);
+// A quoted string accepted as a <string>: the string-seen mark, the one-character rule (option
+// StyleObject::matchOneCharacter) and the warning about HTML character references inside it.
+void noteStringValue(StyleObject &object, const StyleToken &token, uint32_t options);

@@ -144,6 +144,7 @@ public:
   // Seams of the checks that come later: the at-rule at the record's cursor (skipped without a message: the
   // cursor moves behind its ';' or its block), and the second pass.
   void checkAtRule(StyleParseArgs &a, bool insideStyleRule);
+  // The second pass (css_rule_checks.cpp): each declaration, selector list and rule once per document.
   void checkDeclarationBlock();
   // Skips white space, comments and ignore regions from index (skipComments with flags 0x12 until it skips none).
   uint32_t skipSpaceAndComments(const StyleText &text, uint32_t index);
@@ -215,10 +216,6 @@ public:
   bool checkVarUsage(StyleObject &object);
   // The value of a custom property declaration (a name beginning with "--").
   void checkCustomPropertyDeclaration(DeclarationArgs &args);
-  // The text after the checked part of a value (from its textPosition), white space, comments and ignore regions
-  // stepped over: 0 nothing left; 3 extra text (reported with flags 0x1 unless quiet or 0x80: 390 with 0x4, else
-  // 383); 4 the rest begins with var(; 7 with a custom function call. Flags as the trailing-text check's.
-  int32_t checkValueExtraText(StyleObject &object, uint32_t flags);
 
   // One declaration by the kind of block it stands in.
   void checkDeclaration(StyleObject &object);
@@ -226,11 +223,11 @@ public:
   void reportPendingMessages(DeclarationArgs &args);
   void reportProprietaryValue(DeclarationArgs &args);
   void addEmojiAccessibilityNote(StyleObject &object, const StyleToken *token);
-  // The per-property value check of an ordinary declaration (accepts every value until the property checkers
-  // come).
+  // The per-property dispatch of an ordinary declaration: the vendor-prefix notes, a name without a number refused;
+  // a known property's value is accepted until the property checkers come.
   void checkPropertyValue(DeclarationArgs &args);
-  // The value checks of the descriptor blocks of at-rules (accept every declaration until the descriptor checkers
-  // come).
+  // The names the descriptor blocks of at-rules take (@color-profile, @function, @position-try, @view-transition);
+  // the descriptors' values are accepted until the descriptor checkers come.
   void checkDescriptorDeclaration(DeclarationArgs &args, uint8_t kind);
 
   // Property names.
@@ -240,7 +237,8 @@ public:
   void checkProprietaryProperty(DeclarationArgs &args);
   void checkUnknownVendorProperty(DeclarationArgs &args);
 
-  // The second pass and the rule checks.
+  // The second pass (checkDeclarationBlock, declared with the sheet parser) and the rule checks. Every loop of the
+  // pass ends once the message list has reached its warning or error limit (mustStop).
   bool mustStop() const { return limitsReached(); }
   void checkSelectorListValidity(StyleDeclarationBlock &rule);
   void checkRuleCombinations(StyleDeclarationBlock &rule);

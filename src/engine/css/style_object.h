@@ -181,6 +181,7 @@ public:
   static constexpr uint32_t typeKeywords = 0x100;
   static constexpr uint32_t typeString = 0x200;
   static constexpr uint32_t typeCssWide = 0x1000;
+  static constexpr uint32_t typeReportCssWide = 0x8000; // an unquoted CSS-wide keyword here is reported (388)
   static constexpr uint32_t typeInteger = 0x40000;
   static constexpr uint32_t typeZero = 0x100000;
   // Options of the matchers.
@@ -189,6 +190,7 @@ public:
   static constexpr uint32_t matchTruthValue = 0x1000;
   static constexpr uint32_t matchBeforeCursor = 0x2000;
   static constexpr uint32_t matchNoMessages = 0x20000000;
+  static constexpr uint32_t matchOneCharacter = 0x10000000; // a string must be exactly one character
 
   // The punctuation a grammar requires at the cursor (report bit 0: say where it is missing).
   bool expectColon(uint32_t report);

@@ -47,7 +47,8 @@ int32_t StyleChecker::checkNoExtraText(StyleObject *object, StyleText &text, con
     }
     if (p >= last || isCssSpace(range.at(p))) return answer(0, flags);
     const std::u16string_view rest = range.slice(p, last);
-    if (object && (flags & 0x40) == 0) {
+    if (object) explainInvalidTokens(*object);
+    if (object && (flags & 0x40) == 0 && checkVarUsage(*object)) {
       if (cssStartsWithNoCase(rest, u"var(")) return answer(4, flags);
       if (isCssDashedFunctionName(rest)) return answer(7, flags);
     }

@@ -1,5 +1,6 @@
 // The token expectations (a colon, a comma, a slash, a right parenthesis, a semicolon), the punctuation and spacing
 // reports, and the matching of one value or a run of values of given types through the typed tests.
+#include "engine/core/val_engine.h"
 #include "engine/css/css_value_ids.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_object.h"
@@ -213,7 +214,15 @@ bool StyleObject::matchTypedValue(const char16_t *const *keywords, uint32_t type
   const uint32_t record = silent ? 0 : 1;
   if ((types & typeKeywords) && inListNoCase(*token, keywords)) return true;
   if ((types & typeCssWide) && inListNoCase(*token, cssWideKeywords)) return true;
-  if ((types & typeString) && token->isQuoted()) return true;
+  if (token->isQuoted()) {
+    if (!(types & typeString)) return false;
+    noteStringValue(*this, *token, options);
+    return true;
+  }
+  if ((types & typeReportCssWide) && !silent && inListNoCase(*token, cssWideKeywords)) {
+    const Location where = messageLocationOf(*token);
+    if (engine) engine->printCssError(388, this, &where, nullptr);
+  }
   if (types & typeLength) {
     uint64_t found = 0;
     if (checker->isStyleLength(this, token, 0, &found, record)) {
@@ -253,7 +262,7 @@ bool StyleObject::matchTypedValue(const char16_t *const *keywords, uint32_t type
       if (typeFits) {
         if (range) range->value = found;
         reportTypedFollowUps(*this, *token, options, whole ? (flags & ~uint32_t{0x8 | 0x8000}) : flags,
-                             integerOnly ? TypedKind::integerOnly : TypedKind::number);
+                             integerOnly ? TypedKind::integerOnly : TypedKind::number, found);
         if (!math && range && !range->contains(found) && !silent) {
           StrStore text;
           range->formatNumberMessage(text, *token);

@@ -301,3 +301,160 @@ TEST_F(CheckRunner, WithoutTheLegacyOptionNoKeywordNotes) {
 }
 
 } // namespace
+
+namespace {
+
+// --- the second pass ---
+
+TEST_F(CheckRunner, TheSecondPassChecksEachDeclarationOnce) {
+  StyleChecker &c = checker();
+  auto add = [&](std::u16string_view name, std::u16string_view text, uint32_t line) {
+    std::u16string document(line, u'\n');
+    document += name;
+    document += u": ";
+    document += text;
+    c.sources.push_back(std::make_unique<StyleSource>(StyleSource::ofDocument(document)));
+    const StyleSource &source = *c.sources.back();
+    auto object = std::make_unique<StyleObject>(&engine);
+    object->setNameFromRange(source, line, line + static_cast<uint32_t>(name.size()));
+    object->setValue(source, line + static_cast<uint32_t>(name.size()) + 2, source.size());
+    object->stateFlags &= ~StyleObject::AttributeValue;
+    object->contextKind = 1;
+    c.stylesarray.push_back(std::move(object));
+  };
+  add(u"foo", u"1", 0);
+  c.checkDeclarationBlock();
+  const std::string first = all();
+  EXPECT_NE(first.find("The \"foo\" property is not a recognized property."), std::string::npos) << first;
+  c.checkDeclarationBlock();
+  EXPECT_EQ(all(), first);
+  add(u"bar", u"1", 1); // what is added later is checked when the pass is reached again
+  c.checkDeclarationBlock();
+  EXPECT_TRUE(hasText("The \"bar\" property is not a recognized property.")) << all();
+  EXPECT_EQ(store->messages.size(), 2u) << all();
+}
+
+} // namespace
+
+namespace {
+
+// --- declarations by the block they stand in ---
+
+class BlockKinds : public CheckRunner {
+protected:
+  // The declaration in a block of that at-rule kind; whether it was refused (the unknown-property report).
+  bool refused(std::u16string_view name, std::u16string_view text, uint8_t kind, uint32_t line) {
+    const size_t before = store->messages.size();
+    std::u16string document(line, u'\n');
+    StyleObject &object = valueIn(document + std::u16string(name) + u": " + std::u16string(text), line,
+                                  line + static_cast<uint32_t>(name.size()),
+                                  line + static_cast<uint32_t>(name.size()) + 2);
+    object.contextKind = kind;
+    checker().checkDeclaration(object);
+    for (size_t i = before; i < store->messages.size(); ++i)
+      if (text_(i).find("is not valid or accepted here") != std::string::npos) return true;
+    return false;
+  }
+  std::string text_(size_t i) const { return text(store->messages[i]); }
+};
+
+TEST_F(BlockKinds, PageAndMarginBoxesTakeTheirOwnProperties) {
+  EXPECT_TRUE(refused(u"vertical-align", u"middle", 29, 0)) << all();  // @page
+  EXPECT_FALSE(refused(u"size", u"a4", 29, 1)) << all();
+  EXPECT_FALSE(refused(u"vertical-align", u"middle", 31, 2)) << all(); // @top-left
+  EXPECT_TRUE(refused(u"orphans", u"2", 31, 3)) << all();
+  EXPECT_FALSE(refused(u"orphans", u"2", 29, 4)) << all();
+  EXPECT_FALSE(refused(u"color", u"red", 51, 5)) << all();             // @scroll-timeline takes everything
+}
+
+TEST_F(BlockKinds, TypedPagePropertiesCheckTheirValue) {
+  EXPECT_FALSE(refused(u"padding-left", u"-1px", 29, 0));
+  EXPECT_EQ(countNumber(465), 1u) << all();
+  EXPECT_FALSE(refused(u"direction", u"sideways", 29, 1));
+  EXPECT_TRUE(hasText("The value of the \"direction\" property is invalid.") ||
+              hasText("The value of the \"direction\" descriptor is invalid."))
+      << all();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BlockKinds, DescriptorBlocksTakeTheirNames) {
+  EXPECT_FALSE(refused(u"navigation", u"auto", 55, 0)) << all(); // @view-transition
+  EXPECT_TRUE(refused(u"color", u"red", 55, 1)) << all();
+  EXPECT_FALSE(refused(u"top", u"1px", 48, 2)) << all();         // @position-try
+  EXPECT_FALSE(refused(u"align-self", u"center", 48, 3)) << all();
+  EXPECT_TRUE(refused(u"color", u"red", 48, 4)) << all();
+  EXPECT_TRUE(hasText("The \"color\" property is not valid or accepted here.")) << all();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CheckRunner, TheSecondPassEndsAtTheWarningLimit) {
+  StyleChecker &c = checker();
+  c.sources.push_back(std::make_unique<StyleSource>(StyleSource::ofDocument(u"foo: 1")));
+  auto object = std::make_unique<StyleObject>(&engine);
+  object->setNameFromRange(*c.sources.back(), 0, 3);
+  object->setValue(*c.sources.back(), 5, 6);
+  object->stateFlags &= ~StyleObject::AttributeValue;
+  c.stylesarray.push_back(std::move(object));
+  store->warningLimitReached = 1;
+  c.checkDeclarationBlock();
+  EXPECT_TRUE(store->messages.empty()) << all();
+  EXPECT_EQ(c.declarationsWalked, 0u);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TypedMatching, StringsOfOneCharacterAndCharacterReferences) {
+  StyleObject &two = value(u"quotes", u"'ab'");
+  EXPECT_TRUE(two.matchValue(nullptr, StyleObject::typeString, StyleObject::matchOneCharacter, nullptr));
+  EXPECT_TRUE(hasText("This string value must be one and only one character.")) << all();
+  StyleObject &keyword = value(u"width", u"'auto'");
+  static constexpr const char16_t *autoKeyword[] = {u"auto", u""};
+  EXPECT_FALSE(keyword.matchValue(autoKeyword, StyleObject::typeKeywords, 0, nullptr));
+  StyleObject &reference = value(u"content", u"'&amp;'");
+  EXPECT_TRUE(reference.matchValue(nullptr, StyleObject::typeString, 0, nullptr));
+  EXPECT_EQ(withId(2024061400).size(), 1u) << all();
+}
+
+TEST_F(TypedMatching, CssWideKeywordAmongOtherValuesIsReported) {
+  StyleObject &object = value(u"margin", u"inherit");
+  EXPECT_FALSE(object.matchValue(nullptr, StyleObject::typeLength | StyleObject::typeReportCssWide, 0, nullptr));
+  EXPECT_EQ(countNumber(388), 1u) << all();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TypedMatching, OpacityOutsideZeroToOneIsNotedThreeTimes) {
+  for (uint32_t i = 0; i < 4; ++i) {
+    StyleObject &object = valueIn(std::u16string(i, u'\n') + u"opacity: 1.5", i, i + 7, i + 9);
+    EXPECT_TRUE(object.matchValue(nullptr, StyleObject::typeNumber, typedmode::zeroToOneNotes, nullptr));
+  }
+  EXPECT_EQ(withId(2014092200).size(), 3u) << all();
+  StyleObject &other = value(u"line-height", u"2");
+  EXPECT_TRUE(other.matchValue(nullptr, StyleObject::typeNumber, typedmode::zeroToOneNotes, nullptr));
+  EXPECT_TRUE(hasText("The \"line-height\" property has a value that should be between 0 and 1 (inclusive). \"2\" is "
+                      "not within this range."))
+      << all();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BlockKinds, TransformInPageAsksForTextTransform) {
+  EXPECT_TRUE(refused(u"transform", u"none", 29, 0)) << all();
+  EXPECT_TRUE(hasText("The \"transform\" property is not valid or accepted here. Should this property be "
+                      "\"text-transform\"?"))
+      << all();
+}
+
+} // namespace

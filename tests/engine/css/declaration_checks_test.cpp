@@ -171,3 +171,23 @@ TEST_F(UnknownPropertyProgram, AProgramErrorIsReportedAndTheMessageStillGoesOut)
 }
 
 } // namespace
+
+namespace {
+
+class SelectorListChecks : public DeclarationChecks {};
+
+TEST_F(SelectorListChecks, AnInvalidMemberDropsTheRule) {
+  const auto messages = sheet(u"a, b:: { color: red; background: white }");
+  EXPECT_EQ(count(messages, 2010010500), 1u) << markuptest::describe(messages);
+  const auto valid = sheet(u"a, b { color: red; background: white }");
+  EXPECT_EQ(count(valid, 2010010500), 0u) << markuptest::describe(valid);
+}
+
+TEST_F(SelectorListChecks, NestingUnderAListWithAnId) {
+  const auto messages = sheet(u"#a, .b { & c { color: red; background: white } }");
+  EXPECT_EQ(count(messages, 2024021600), 1u) << markuptest::describe(messages);
+  const auto single = sheet(u"#a { & c { color: red; background: white } }");
+  EXPECT_EQ(count(single, 2024021600), 0u) << markuptest::describe(single);
+}
+
+} // namespace

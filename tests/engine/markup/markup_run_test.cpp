@@ -115,7 +115,7 @@ TEST_F(MarkupRun, ScriptAndStyleContentIsNotReadAsMarkup) {
   loadConfigurationFile(BRD_DEFAULT_CONFIGURATION);
   const std::vector<Placed> messages = placed(
       run({u"<!DOCTYPE html>", u"<html lang=\"en\"><head><title>t</title>",
-           u"<script>if (a < b && c > d) { x = \"<p>\"; }</script>", u"<style>p > a { color: red }</style></head>",
+           u"<script>if (a < b && c > d) { x = \"<p>\"; }</script>", u"<style>p > a { color: red; background: white }</style></head>",
            u"<body><p>5 > 3</p></body></html>"}));
   for (const Placed &m : messages)
     EXPECT_TRUE((m.line != 3 && m.line != 4) || m.begins.starts_with(u"If possible, avoid directly embedding script"))
