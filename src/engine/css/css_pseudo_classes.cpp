@@ -116,10 +116,7 @@ u16string_view cutTrailing(u16string_view name, u16string_view &trailing) {
 } // namespace
 
 Location StyleChecker::checkStyleSelectorSimpleBaseArgsClass::getMessageLocation() const {
-  if (!part || !part->source()) return Location();
-  const uint32_t colons = isTwoColon() ? 2 : 1;
-  const uint32_t start = part->start() >= colons ? part->start() - colons : 0;
-  return part->source()->locate(start, part->rawLength() + (part->start() - start));
+  return part ? partWithColons(*part, isTwoColon() ? 2 : 1) : Location();
 }
 
 bool StyleChecker::isInSupportsSelectorTest(const PseudoPack &pack) const {
@@ -553,8 +550,9 @@ void StyleChecker::checkNotPseudoClass(PseudoPack &pack, u16string_view name) {
   uint32_t offset = 0;
   const u16string_view argument = argumentOf(*pack.part, &offset);
   const Location argumentWhere =
-      argument.empty() ? pack.getMessageLocation()
-                       : pack.part->source()->locate(pack.part->start() + offset, static_cast<int64_t>(argument.size()));
+      argument.empty() || !pack.part->source()
+          ? pack.getMessageLocation()
+          : pack.part->source()->locate(pack.part->start() + offset, static_cast<int64_t>(argument.size()));
   if (name.size() > 3 && name[3] == u'(' && !argument.empty() && !isBlank(argument)) {
     StyleDeclarationBlock *list = parsePseudoArgument(pack, 0x40);
     if (list && legacy(*this) && list->complexSelectors.size() != 1 &&

@@ -50,6 +50,10 @@ StyleDeclarationBlock *listOf(const StyleChecker::PseudoPack &pack) {
   return pack.compound.complex ? pack.compound.complex->list : nullptr;
 }
 
+void setFound(const StyleChecker::PseudoPack &pack, uint32_t bits) {
+  if (StyleDeclarationBlock *list = listOf(pack)) list->wordA |= bits;
+}
+
 bool legacy(const StyleChecker &c) { return markup::isLegacyEnabled(c.engine); }
 
 // A note located at the part with its two colons: counter and limit, id, kind, text, support hint (extra hints).
@@ -109,7 +113,7 @@ void StyleChecker::checkPseudoElement(checkStyleSelectorSimpleP2ColonArgsClass &
     if (first == u'c' && (beginsNoCase(name, u"cue(") || equalsNoCase(name, u"cue"))) {
       pack.flags |= pseudoElementName;
       if (equalsNoCase(name, u"cue")) {
-        listOf(pack)->wordA |= foundCue;
+        setFound(pack, foundCue);
         if (legacy(*this) && outside)
           elementNote(*this, pack, u"css_cue_no_arg_pseudoelement_used_msgcount", 1, 2020051401, typeWarning,
                       StrStore(u"The \"::cue\" pseudo-element from WebVTT is not supported by Edge 18- and Internet "
@@ -117,7 +121,7 @@ void StyleChecker::checkPseudoElement(checkStyleSelectorSimpleP2ColonArgsClass &
                                u"allowed properties apply to \"cue::\" in Firefox)."),
                       u"::cue");
       } else {
-        listOf(pack)->wordA |= foundCueFunction;
+        setFound(pack, foundCueFunction);
         if (checkPseudoFunctionArgs(pack) && markup::isLegacyEnabled27(engine) && outside)
           elementNote(*this, pack, u"css_cue_with_arg_pseudoelement_used_msgcount", 1, 2020051402, typeWarning,
                       StrStore(u"The \"::cue()\" pseudo-element (with argument) from WebVTT is gaining support but "
@@ -138,7 +142,7 @@ void StyleChecker::checkPseudoElement(checkStyleSelectorSimpleP2ColonArgsClass &
       }
     } else if (beginsNoCase(name, u"highlight(")) {
       pack.flags |= pseudoElementName;
-      listOf(pack)->wordA |= foundHighlight;
+      setFound(pack, foundHighlight);
       if (checkPseudoFunctionArgs(pack) && outside)
         elementNote(*this, pack, u"css_highlight_pseudoelement_used_msgcount", 1, 2023100200, typeWarning,
                     StrStore(u"The \"::highlight()\" pseudo-element is experimental and has limited or no support in "

@@ -73,6 +73,13 @@ bool withinLimit(StyleChecker &checker, std::u16string_view counter, int64_t lim
   return checker.incrementCounter(counter) <= limit;
 }
 
+// The place of a pseudo part with its colons.
+Location partWithColons(const StyleToken &part, uint32_t colons) {
+  if (!part.source()) return Location();
+  const uint32_t start = part.start() >= colons ? part.start() - colons : 0;
+  return part.source()->locate(start, part.rawLength() + (part.start() - start));
+}
+
 bool extraHints(const StyleChecker &checker) { return checker.settingsFlag(1001, 0x200); }
 
 void reportNotRecommendedName(StyleChecker &checker, int32_t number, const Location &where) {
@@ -223,10 +230,7 @@ void StyleChecker::checkSimpleSelector(StyleSelectorSimple &compound) {
       StrStore text(u"Pseudo-elements are not valid selectors within \":has()\".");
       engine.appendVisitForMoreInfo(text, hasAddress, 0);
       Location where = compoundLocation(compound);
-      if (!compound.pseudoElements.empty()) {
-        const StyleToken &first = compound.pseudoElements.front();
-        where = first.source()->locate(first.start() - 2, first.rawLength() + 2);
-      }
+      if (!compound.pseudoElements.empty()) where = partWithColons(compound.pseudoElements.front(), 2);
       addMessage(3, idPseudoElementInHas, typeError, categoryGeneral, text, where);
     }
   } catch (const std::exception &caught) {
@@ -524,12 +528,11 @@ void StyleChecker::checkPageSelector(StyleSelectorSimple &compound) {
     text.appendUnicodeString(token.text()).appendText(u"\" pseudo-class in this page selector is not recognized. "
                                                       u"Valid pseudo-classes include: \":left\", \":right\", "
                                                       u"\":first\", and \":blank\".");
-    addMessage(3, 2014100203, typeError, categoryGeneral, text,
-               token.source()->locate(token.start() - 1, token.rawLength() + 1));
+    addMessage(3, 2014100203, typeError, categoryGeneral, text, partWithColons(token, 1));
   }
   for (const StyleToken &token : compound.pseudoElements) {
     if (mustStop()) return;
-    const Location where = token.source()->locate(token.start() - 2, token.rawLength() + 2);
+    const Location where = partWithColons(token, 2);
     if (css_pseudo::inTable(token.text(), css_pseudo::pagePseudoClasses)) {
       StrStore text(u"Use \":");
       text.appendUnicodeString(token.text()).appendText(u"\" (with one colon) instead of \"::");

@@ -56,6 +56,9 @@ bool withinLimit(StyleChecker &checker, std::u16string_view counter, int64_t lim
 // numbered message, counted up to 3 times).
 void reportNotRecommendedName(StyleChecker &checker, int32_t number, const Location &where);
 
+// The place of a pseudo part (its raw form) widened backwards over its one or two colons.
+Location partWithColons(const StyleToken &part, uint32_t colons);
+
 // Whether settings group 1001 bit 512 (extra information) is on.
 bool extraHints(const StyleChecker &checker);
 
