@@ -221,11 +221,6 @@ TEST_F(SelectorChecks, CompatibilityNotesFollowTheLegacyOption) {
   EXPECT_EQ(containing(userValid, u"is displayed only once."), 1u) << markuptest::describe(userValid);
 }
 
-TEST_F(SelectorChecks, SupportsSelectorGetsNoNotes) {
-  const auto messages = sheet(u"@supports selector(a:foo) { a { color: red } }");
-  EXPECT_EQ(containing(messages, u"is not a valid or recognized CSS pseudo-class"), 0u) << markuptest::describe(messages);
-}
-
 // --- pseudo-elements ------------------------------------------------------------------------------------------------
 
 TEST_F(SelectorChecks, PseudoElements) {
@@ -369,6 +364,15 @@ TEST_F(ContextSelectors, PageSelectors) {
   check(u".x", 29);
   EXPECT_EQ(given(2014100209).size(), 1u);
   EXPECT_EQ(given(2014100206).size(), 1u);
+}
+
+TEST_F(ContextSelectors, SupportsSelectorGetsNoUnknownNamesAndNoNotes) {
+  forget();
+  StyleText selectors(source(u"a:foo::bar:hover"));
+  StyleDeclarationBlock *list = checker().addSelectorList(nullptr, nullptr, &selectors, 0);
+  list->wordA |= StyleDeclarationBlock::SupportsSelector;
+  for (const auto &complex : list->complexSelectors) checker().checkComplexSelector(*list, *complex);
+  for (const MsgRecord *m : fresh()) EXPECT_EQ(text(m).find("is not a valid or recognized"), std::string::npos) << text(m);
 }
 
 TEST_F(ContextSelectors, FontFaceBlocksAreNotChecked) {
