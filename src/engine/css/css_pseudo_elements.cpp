@@ -306,7 +306,7 @@ void StyleChecker::checkPseudoElement(checkStyleSelectorSimpleP2ColonArgsClass &
           StrStore text(u"Ensure that selected text styles are not overridden for only aesthetic reasons. Unexpected "
                         u"changes to selection styles may cause confusion. If overriding then ensure that the "
                         u"contrast ratio between text and background is high enough");
-          if (settingsFlag(wcagFlags, 1)) text.appendText(u" [AA, 1.4.3]");
+          if (settingsFlag(wcagFlags, settings::checkWcag20)) text.appendText(u" [AA, 1.4.3]");
           text.appendText(u".");
           engine.appendVisitForMoreInfo(text, selectionAddress, 0);
           values::appendMessageLimitNote(text, 1);

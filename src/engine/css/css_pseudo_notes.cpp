@@ -271,7 +271,7 @@ void StyleChecker::noteCss3PseudoClass(PseudoPack &pack, u16string_view name) {
     }
   }
   if (equalsNoCase(name, u"optional") || equalsNoCase(name, u"required")) {
-    if (settingsFlag(checkerFlags, accessibilityChecks) && settingsFlag(wcagFlags, 1) &&
+    if (settingsFlag(checkerFlags, accessibilityChecks) && settingsFlag(wcagFlags, settings::checkWcag20) &&
         withinLimit(*this, u"css_optional_required_pseudoclass_access_msgcount", 1)) {
       StrStore text(u"Ensure that mandatory (required) HTML input elements use the \"required\" attribute. Do not rely "
                     u"solely on color (or CSS) to differentiate between required and optional inputs. [A, 3.3.2].");
@@ -441,14 +441,14 @@ void StyleChecker::checkFocusPseudoClass(PseudoPack &pack, u16string_view name) 
       values::appendMessageLimitNote(text, 1);
       addMessage(3, 2020052201, typeWarning, categoryGenCompat, text, pack.getMessageLocation());
     }
-    if (settingsFlag(checkerFlags, accessibilityChecks) && settingsFlag(wcagFlags, 1) && settingsFlag(wcagFlags, 4) &&
+    if (settingsFlag(checkerFlags, accessibilityChecks) && settingsFlag(wcagFlags, settings::checkWcag20) && settingsFlag(wcagFlags, settings::wcag2LevelAA) &&
         withinLimit(*this, u"csspseudoclass_focus_or_focusvisible_acc_msgcount", 3)) {
       StrStore text(u"Ensure that the focus indicator is visible (especially to people with low vision) and that the "
                     u"user can visually identify it by relying on user agent support [AA, 2.4.7; G149].");
       engine.appendVisitForMoreInfo(text, u"https://www.w3.org/TR/WCAG20-TECHS/G149.html", 0);
       values::appendMessageLimitNote(text, 3);
       addMessage(0x10011, 2012030703, typeMessage, categoryWcag, text, pack.getMessageLocation());
-      if (settingsFlag(wcagFlags, 512)) {
+      if (settingsFlag(wcagFlags, settings::checkWcag21)) {
         StrStore contrast(u"Ensure that the visual focus indicator contrast is at least 3 to 1 against adjacent colors "
                           u"[AA, 1.4.11].");
         if (extraHints(*this))
@@ -465,7 +465,7 @@ void StyleChecker::checkFocusPseudoClass(PseudoPack &pack, u16string_view name) 
 
 void StyleChecker::checkValidityPseudoClass(PseudoPack &pack, u16string_view name) {
   if (!isInSupportsSelectorTest(pack) && settingsFlag(checkerFlags, accessibilityChecks) &&
-      settingsFlag(wcagFlags, 1) && settingsFlag(wcagFlags, 2) &&
+      settingsFlag(wcagFlags, settings::checkWcag20) && settingsFlag(wcagFlags, settings::wcag2LevelA) &&
       withinLimit(*this, u"csspseudoclass_valid_invalid_acc_msgcount", 3)) {
     StrStore text(u"Ensure that the input control's state is not indicated by color alone ");
     if (extraHints(*this)) text.appendText(u"(like green for a valid state or red for an invalid state) ");

@@ -80,7 +80,7 @@ Location partWithColons(const StyleToken &part, uint32_t colons) {
   return part.source()->locate(start, part.rawLength() + (part.start() - start));
 }
 
-bool extraHints(const StyleChecker &checker) { return checker.settingsFlag(1001, 0x200); }
+bool extraHints(const StyleChecker &checker) { return checker.settingsFlag(settings::outputFlags, settings::showExtendedInfo); }
 
 void reportNotRecommendedName(StyleChecker &checker, int32_t number, const Location &where) {
   markup::printMessage2(markupRunOf(checker.engine), checker.engine, 0, number, &where, nullptr, nullptr, 0, 0);
@@ -175,8 +175,8 @@ void addUsedName(VarStore &set, u16string_view name) {
 } // namespace
 
 void StyleChecker::checkComplexSelector(StyleDeclarationBlock &list, StyleSelectorComplex &complex) {
-  usedNamesSwitch = (engine.docTypeFlags & 0x100) && !(engine.documentMode & 0x3) && settingsFlag(1022, 0x20000);
-  nfcSwitch = settingsFlag(checkerFlags, 0x80);
+  usedNamesSwitch = (engine.docTypeFlags & 0x100) && !(engine.documentMode & 0x3) && settingsFlag(settings::styleCheckerFlags, usedSelectorNames);
+  nfcSwitch = settingsFlag(checkerFlags, settings::checkUnicodeNfc);
   if (usedNamesSwitch) {
     for (VarStore *set : {&usedClassNames, &usedIdNames, &usedElementNames})
       if (!set->isSet()) set->setType(VarStore::typeSetNoCase);
@@ -327,7 +327,7 @@ void StyleChecker::checkTypeSelector(StyleSelectorSimple &compound) {
                   u"comments should begin with \"/*\" and end with \"*/\".");
     addMessage(3, idUnknownElement, typeError, categoryGeneral, text, where);
   } else {
-    const bool customElement = settingsFlag(checkerFlags, 0x40000) && values::isValidCustomElementName(name);
+    const bool customElement = settingsFlag(checkerFlags, settings::enableCustomElements) && values::isValidCustomElementName(name);
     InterpreterW &in = interpreter();
     in.variables.findOrAdd(u16string_view(u"ouem_element"))->setString(name);
     in.variables.findOrAdd(u16string_view(u"ouem_msgtextappend"))->setString(u16string_view());

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "base/str_store.h"
+#include "engine/api/settings_flags.h"
 #include "engine/css/style_checker.h"
 
 namespace css_selectors {
@@ -32,11 +33,12 @@ inline constexpr int32_t categoryObsolete = 52;
 inline constexpr const char16_t *categoryWebKit = u"WebKit";
 
 // Settings of the selector notes.
-inline constexpr int32_t checkerFlags = 1021;
-inline constexpr uint32_t accessibilityChecks = 0x100000;
-inline constexpr int32_t mobileFlags = 1040;
+inline constexpr int32_t checkerFlags = settings::validatorFlags2;
+inline constexpr uint32_t accessibilityChecks = settings::enableAccessibilityChecking;
+inline constexpr int32_t mobileFlags = settings::mobileFlags;
 inline constexpr uint32_t mobileChecks = 0x10000;
-inline constexpr int32_t wcagFlags = 1035;
+inline constexpr int32_t wcagFlags = settings::validatorFlags3;
+inline constexpr uint32_t usedSelectorNames = 0x20000; // of settings::styleCheckerFlags: collect the used names
 
 // The recommended form of a selector name as written: an ASCII letter, '_' or a backslash escape first, then ASCII
 // letters, digits, '-', '_' or escapes. Flag 0x8: the name may go on with '(' (the rest is not looked at).
