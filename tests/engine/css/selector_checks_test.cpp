@@ -77,7 +77,7 @@ TEST_F(SelectorChecks, TypeSelectors) {
   const Msg *error = find(dashes, 2017011707);
   ASSERT_NE(error, nullptr) << markuptest::describe(dashes);
   EXPECT_EQ(error->type, 1);
-  const auto obsolete = sheet(u"marquee, center, tt { color: red }");
+  const auto obsolete = sheet(u"marquee, center, tt, DIV, Span { color: red }");
   EXPECT_EQ(count(obsolete, 2017011707), 0u) << markuptest::describe(obsolete);
 }
 
