@@ -39,4 +39,16 @@ void runDocumentBenchmark(benchmark::State &state, Write writeDocument, Options 
   std::remove(path.c_str());
 }
 
+// A style sheet document with CSS checking on and the message limits out of the way.
+template <class Write> void runStyleSheetBenchmark(benchmark::State &state, Write writeDocument) {
+  runDocumentBenchmark(
+      state, writeDocument,
+      [](const Engine &engine, int64_t configuration) {
+        engine.setFlag(configuration, 1022, 0x1, 1); // CSS checking
+        engine.setInteger(configuration, 4001, 9999);
+        engine.setInteger(configuration, 4002, 9999);
+      },
+      10);
+}
+
 } // namespace benchengine

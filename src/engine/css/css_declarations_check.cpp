@@ -157,11 +157,14 @@ bool inList(int32_t number, const int32_t (&list)[N]) {
 constexpr const char16_t *formControls[] = {u"button", u"fieldset", u"form", u"input", u"label", u"legend",
                                             u"option", u"select", u"textarea", u""};
 
+// The found bits of a rule's selectors whose pseudo parts apply only a subset of properties.
+constexpr uint32_t pseudoSubsetBits = 0xc481e00;
+
 } // namespace
 
 void StyleChecker::checkDeclaration(StyleObject &object) {
-  // (The property subsets of pseudo-elements and :visited, and recording the name in the document structure, come
-  // with the checks that own them.)
+  // (Recording the name in the document structure comes with the check that owns it.)
+  if (object.block && (object.block->wordA & pseudoSubsetBits)) checkPseudoElementProperty(object);
   DeclarationArgs args;
   args.value = &object.value;
   args.name = &object.name;

@@ -102,7 +102,8 @@ void StyleChecker::checkSelectorListValidity(StyleDeclarationBlock &rule) {
   rule.wordA |= StyleDeclarationBlock::DoneByWalker;
   if (spared) return;
   try {
-    // (The checks of each complex selector come with the selector checks.)
+    for (size_t i = 0; i < rule.complexSelectors.size() && !mustStop(); ++i)
+      checkComplexSelector(rule, *rule.complexSelectors[i]);
     if (rule.complexSelectors.size() >= 2 && !(rule.wordB & StyleDeclarationBlock::WhereArgument) &&
         !(rule.wordA & StyleDeclarationBlock::IsArgument)) {
       size_t invalid = 0;

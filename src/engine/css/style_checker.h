@@ -22,9 +22,12 @@
 #include "engine/css/style_object.h"
 #include "engine/css/style_text.h"
 #include "engine/css/style_token.h"
+#include "engine/rules/var_store.h"
 
 class InterpreterW;
 class StyleDeclarationBlock;
+class StyleSelectorComplex;
+class StyleSelectorSimple;
 class ValEngine;
 struct StyleParseArgs;
 
@@ -319,6 +322,120 @@ public:
   size_t blockFormsSize = 0; // the block's declaration count when its forms were made
   // The check steps' value checker of a typed step (read by its callback while the runner runs).
   const void *typedStep = nullptr;
+  // --- selector checks: compound selectors, keyframe and page selectors, pseudo-classes and pseudo-elements with
+  //     their notes, and the property subsets of pseudo-elements and :visited (css_selector_checks.cpp,
+  //     css_pseudo_classes.cpp, css_pseudo_elements.cpp, css_pseudo_notes.cpp, css_pseudo_subsets.cpp; the name
+  //     tables in css_pseudo_names.cpp) ------------------------------------------------------------------------------
+  // The argument pack of the pseudo checkers: one compound selector and its current pseudo part, on the caller's
+  // stack; it owns nothing.
+  class checkStyleSelectorSimpleBaseArgsClass {
+  public:
+    explicit checkStyleSelectorSimpleBaseArgsClass(StyleSelectorSimple &owner) : compound(owner) {}
+    virtual ~checkStyleSelectorSimpleBaseArgsClass() = default;
+    // The current part (the name without its colons), or null.
+    virtual const StyleToken *getPart() const { return part; }
+    // The place of the current part, widened backwards over its one or two colons.
+    virtual Location getMessageLocation() const;
+    virtual bool isTwoColon() const = 0;
+    virtual void setPart(const StyleToken *token) { part = token; }
+
+    uint32_t flags = 0; // the pack flags of the current part (cleared before each part)
+    StyleSelectorSimple &compound;
+    const StyleToken *part = nullptr;
+  };
+  class checkStyleSelectorSimpleP1ColonArgsClass : public checkStyleSelectorSimpleBaseArgsClass {
+  public:
+    using checkStyleSelectorSimpleBaseArgsClass::checkStyleSelectorSimpleBaseArgsClass;
+    bool isTwoColon() const override { return false; }
+    uint32_t stateWord = 0; // the state pseudo-classes met so far in the compound (the mutually exclusive pairs)
+  };
+  class checkStyleSelectorSimpleP2ColonArgsClass : public checkStyleSelectorSimpleBaseArgsClass {
+  public:
+    using checkStyleSelectorSimpleBaseArgsClass::checkStyleSelectorSimpleBaseArgsClass;
+    bool isTwoColon() const override { return true; }
+  };
+  using PseudoPack = checkStyleSelectorSimpleBaseArgsClass;
+
+  // The checks of one complex selector of a list (the two switches below, then every compound in source order).
+  void checkComplexSelector(StyleDeclarationBlock &list, StyleSelectorComplex &complex);
+  void checkSimpleSelector(StyleSelectorSimple &compound);
+  void checkKeyframeSelector(StyleSelectorSimple &compound);
+  // A timeline range name and its percentage at the read position of text; false when no range name begins there.
+  bool checkTimelineRangeKeyframe(StyleText &text, const Location &where);
+  void checkPageSelector(StyleSelectorSimple &compound);
+  void checkTypeSelector(StyleSelectorSimple &compound);
+  void checkAttributeSelectors(StyleSelectorSimple &compound);
+  void checkClassSelectors(StyleSelectorSimple &compound);
+  void checkIdSelectors(StyleSelectorSimple &compound);
+  // The compatibility note of CSS nesting (with the legacy option, once per run).
+  void noteCssNesting(const Location &where);
+
+  // Pseudo-classes (one colon).
+  void checkPseudoClass(checkStyleSelectorSimpleP1ColonArgsClass &pack);
+  void checkPseudoName(PseudoPack &pack, std::u16string_view name, bool oneColon);
+  void classifyPseudoName(PseudoPack &pack, std::u16string_view name, bool oneColon);
+  // Whether the part's arguments may be checked: a function token ending with ')' (the argument grammars of the
+  // functional pseudo-classes come with the function checks); otherwise pack flag 4.
+  bool checkPseudoFunctionArgs(PseudoPack &pack);
+  void checkSelectorListPseudoClass(PseudoPack &pack, std::u16string_view name);
+  void checkNotPseudoClass(PseudoPack &pack, std::u16string_view name);
+  void checkHasPseudoClass(PseudoPack &pack);
+  void checkLangPseudoClass(PseudoPack &pack, std::u16string_view name);
+  void checkNthPseudoClass(PseudoPack &pack, std::u16string_view name);
+  void checkDirPseudoClass(PseudoPack &pack);
+  void checkHostPseudoClass(PseudoPack &pack);
+  void checkHostFunctionPseudoClass(PseudoPack &pack);
+  void checkHostContextPseudoClass(PseudoPack &pack);
+  void checkPopoverOpenPseudoClass(PseudoPack &pack);
+  void checkStatePseudoClass(PseudoPack &pack);
+  void checkTargetBeforeAfterPseudoClass(PseudoPack &pack, std::u16string_view name);
+  void checkTargetCurrentPseudoClass(PseudoPack &pack);
+  void checkWherePseudoClass(PseudoPack &pack);
+  void noteFullscreenMobile(PseudoPack &pack);
+  void noteHoverMobileAccess(PseudoPack &pack);
+  void noteTwoColonSyntax(PseudoPack &pack, std::u16string_view name);
+  // Parses the argument of the current functional part as a selector list whose outer context is the compound's
+  // list (null when the nesting is too deep: the depth message is given instead).
+  StyleDeclarationBlock *parsePseudoArgument(PseudoPack &pack, uint32_t requestFlags);
+  // The bound of nested style rules and selector arguments, and its message (given once per run).
+  static constexpr uint64_t maxNestingDepth = 64;
+  void reportNestingTooDeep(const Location &where);
+  // Whether the list (or a list it is the argument of) is the argument of @supports selector().
+  bool isInSupportsSelectorTest(const PseudoPack &pack) const;
+
+  // Pseudo-elements (two colons).
+  void checkPseudoElement(checkStyleSelectorSimpleP2ColonArgsClass &pack);
+  void reportUnknownPseudoElement(PseudoPack &pack, std::u16string_view name);
+
+  // The notes of pseudo-classes and the unknown pseudo-class message.
+  void reportUnknownPseudoClass(PseudoPack &pack, std::u16string_view name);
+  void reportPseudoElementInNot(PseudoPack &pack, std::u16string_view name);
+  void reportPseudoElementInIs(PseudoPack &pack, std::u16string_view name);
+  void reportPseudoElementInWhere(PseudoPack &pack, std::u16string_view name);
+  void reportDuplicatePseudos(PseudoPack &pack, const std::vector<StyleToken> &parts);
+  void checkExclusivePseudoClasses(checkStyleSelectorSimpleP1ColonArgsClass &pack, std::u16string_view name);
+  void reportExclusivePair(PseudoPack &pack, std::u16string_view first, std::u16string_view second, int32_t msgid);
+  void noteCss3PseudoClass(PseudoPack &pack, std::u16string_view name);
+  void noteLevel4PseudoClass(PseudoPack &pack, std::u16string_view name);
+  void checkFocusPseudoClass(PseudoPack &pack, std::u16string_view name);
+  void checkValidityPseudoClass(PseudoPack &pack, std::u16string_view name);
+  void notePseudoClassTail(PseudoPack &pack, std::u16string_view name);
+  void noteInterestPseudoClass(PseudoPack &pack);
+  void noteHeadingPseudoClass(PseudoPack &pack);
+
+  // The property subsets of pseudo-elements and :visited, before a declaration's value is checked.
+  void checkPseudoElementProperty(StyleObject &object);
+  void describePseudoElementProperty(StrStore &out, const StyleObject &object, const char16_t *pseudoElement,
+                                     const char16_t *allowed);
+
+  // The switches of the list under check: NFC notes for class and ID names, and collecting the used names.
+  bool nfcSwitch = false;
+  bool usedNamesSwitch = false;
+  // The class, ID and element names used in selectors while the used-names switch is on (sets of program values,
+  // ignoring case).
+  VarStore usedClassNames;
+  VarStore usedIdNames;
+  VarStore usedElementNames;
 };
 
 // The run's CSS checker, made at its first need.

@@ -51,7 +51,7 @@ constexpr int32_t categoryParsing = 59;
 
 // parseStyles calls open at once (a nested style rule takes two: its rule and its block, so 32 levels of rules);
 // deeper text ends in one message and is not read.
-constexpr uint64_t maxParseDepth = 64;
+constexpr uint64_t maxParseDepth = StyleChecker::maxNestingDepth;
 
 bool extraHints(const StyleChecker &checker) {
   return checker.settingsFlag(settings::outputFlags, settings::showExtendedInfo);
@@ -586,16 +586,18 @@ void SheetParser::reportMissingLeftBrace(Location where, uint32_t preludeStart) 
 
 } // namespace
 
+void StyleChecker::reportNestingTooDeep(const Location &where) {
+  if (depthReported) return;
+  depthReported = true;
+  StrStore message(u"The style rules are nested too deeply to be checked (more than 32 levels). The rest of this "
+                   u"text is not checked.");
+  addMessage(3, messageId(idNestingTooDeep), 16, categoryParsing, message, where);
+}
+
 void StyleChecker::parseStyles(StyleParseArgs &a) {
   if (!a.styles) throw Exception(u"StyleChecker::parseStyles(): a.styles is nullptr");
   if (parseDepth >= maxParseDepth) {
-    if (!depthReported) {
-      depthReported = true;
-      StrStore message(u"The style rules are nested too deeply to be checked (more than 32 levels). The rest of "
-                       u"this text is not checked.");
-      addMessage(3, messageId(idNestingTooDeep), 16, categoryParsing, message,
-                 a.styles->locate(a.styles->position, -1));
-    }
+    reportNestingTooDeep(a.styles->locate(a.styles->position, -1));
     a.styles->position = a.styles->end;
     return;
   }

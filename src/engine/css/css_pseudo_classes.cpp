@@ -1,0 +1,754 @@
+// The pseudo-class checker: every part of a compound selector written with one colon, recognised by name (the
+// functional pseudo-classes by their handlers, whose selector-list arguments are parsed again as selector lists and
+// checked like any other list), classified by the name tables, and the notes of particular pseudo-classes. The name
+// classification is shared with the pseudo-element checker.
+#include <string_view>
+
+#include "base/str_store.h"
+#include "engine/core/message_sink.h"
+#include "engine/core/val_engine.h"
+#include "engine/css/css_pseudo_names.h"
+#include "engine/css/css_selector_support.h"
+#include "engine/css/style_checker.h"
+#include "engine/css/style_sheet_model.h"
+#include "engine/markup/markup_helpers.h"
+#include "engine/values/ascii_names.h"
+#include "engine/values/message_notes.h"
+#include "engine/values/value_numbers.h"
+
+using namespace css_selectors;
+using ascii_names::beginsNoCase;
+using ascii_names::equalsNoCase;
+using std::u16string_view;
+
+namespace {
+
+using css_pseudo::bit;
+
+// Pack flags.
+constexpr uint32_t pseudoElementName = 0x1;
+constexpr uint32_t pseudoClassName = 0x2;
+constexpr uint32_t invalidPart = 0x4;
+constexpr uint32_t languagePart = 0x8;
+constexpr uint32_t reported = 0x80;
+constexpr uint32_t knownVendor = 0x200;
+constexpr uint32_t needsTwoColons = 0x8000;
+
+// Found bits of word A of the compound's list.
+constexpr uint32_t foundFirstLetter = 0x200;
+constexpr uint32_t foundFirstLine = 0x400;
+constexpr uint32_t foundVisited = 0x800;
+constexpr uint32_t foundSelection = 0x1000;
+constexpr uint32_t foundAfter = 0x2000;
+constexpr uint32_t foundBefore = 0x4000;
+constexpr uint32_t foundFootnoteCall = 0x8000;
+constexpr uint32_t foundFootnoteMarker = 0x10000;
+constexpr uint32_t foundMarker = 0x400000;
+constexpr uint32_t foundBackdrop = 0x10000000;
+
+constexpr const char16_t *notAddress = u"https://developer.mozilla.org/en-US/docs/Web/CSS/:not";
+constexpr const char16_t *hasAddress = u"https://developer.mozilla.org/en-US/docs/Web/CSS/:has";
+constexpr const char16_t *hoverAddress = u"https://developer.mozilla.org/en-US/docs/Web/CSS/:hover";
+constexpr const char16_t *mozillaAddress = u"https://developer.mozilla.org/en-US/docs/Web/CSS/Mozilla_Extensions";
+constexpr const char16_t *webkitAddress =
+    u"https://developer.mozilla.org/en-US/docs/Web/CSS/WebKit_Extensions#pseudo-classes";
+
+StyleDeclarationBlock *listOf(const StyleChecker::PseudoPack &pack) {
+  return pack.compound.complex ? pack.compound.complex->list : nullptr;
+}
+
+void setFound(const StyleChecker::PseudoPack &pack, uint32_t bits) {
+  if (StyleDeclarationBlock *list = listOf(pack)) list->wordA |= bits;
+}
+
+bool hasFound(const StyleChecker::PseudoPack &pack, uint32_t bits) {
+  const StyleDeclarationBlock *list = listOf(pack);
+  return list && (list->wordA & bits) != 0;
+}
+
+// The texts of the notes: counter, limit, id, kind and category, the text and the support hint (given with extra
+// hints; null: none).
+struct Note {
+  const char16_t *counter;
+  int64_t limit;
+  int32_t msgid;
+  uint32_t type;
+  const char16_t *text;
+  const char16_t *hint;
+  int32_t category = categoryGenCompat;
+  uint32_t flags = 3;
+};
+
+void giveNote(StyleChecker &c, const StyleChecker::PseudoPack &pack, const Note &note) {
+  if (!withinLimit(c, note.counter, note.limit)) return;
+  StrStore text(note.text);
+  if (note.hint && extraHints(c)) values::appendSupportHintText(text, note.hint, 0);
+  values::appendMessageLimitNote(text, static_cast<uint64_t>(note.limit));
+  c.addMessage(note.flags, note.msgid, note.type, note.category, text, pack.getMessageLocation());
+}
+
+bool legacy(const StyleChecker &c) { return markup::isLegacyEnabled(c.engine); }
+
+// The argument of a functional part as written: the units between its first '(' and its final ')' (empty when the
+// part does not end with ')').
+u16string_view argumentOf(const StyleToken &part, uint32_t *offset = nullptr) {
+  const u16string_view raw = part.rawText();
+  const size_t open = raw.find(u'(');
+  if (open == raw.npos || raw.size() < open + 2 || raw.back() != u')') return {};
+  if (offset) *offset = static_cast<uint32_t>(open + 1);
+  return raw.substr(open + 1, raw.size() - open - 2);
+}
+
+bool isBlank(u16string_view text) {
+  for (const char16_t c : text)
+    if (!(c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\f')) return false;
+  return true;
+}
+
+// The name without trailing text: the units after the last letter or ')' go to trailing.
+u16string_view cutTrailing(u16string_view name, u16string_view &trailing) {
+  size_t end = name.size();
+  while (end > 0 && !ascii_names::isLetter(name[end - 1]) && name[end - 1] != u')') --end;
+  trailing = name.substr(end);
+  return name.substr(0, end);
+}
+
+} // namespace
+
+Location StyleChecker::checkStyleSelectorSimpleBaseArgsClass::getMessageLocation() const {
+  return part ? partWithColons(*part, isTwoColon() ? 2 : 1) : Location();
+}
+
+bool StyleChecker::isInSupportsSelectorTest(const PseudoPack &pack) const {
+  for (const StyleDeclarationBlock *list = listOf(pack); list; list = list->outerContext)
+    if (list->wordA & StyleDeclarationBlock::SupportsSelector) return true;
+  return false;
+}
+
+StyleDeclarationBlock *StyleChecker::parsePseudoArgument(PseudoPack &pack, uint32_t requestFlags) {
+  StyleDeclarationBlock *outer = listOf(pack);
+  uint32_t offset = 0;
+  const u16string_view argument = argumentOf(*pack.part, &offset);
+  if (!pack.part->source() || argument.empty()) return nullptr;
+  uint64_t depth = 1;
+  for (const StyleDeclarationBlock *list = outer; list; list = list->outerContext) ++depth;
+  const uint32_t first = pack.part->start() + offset;
+  const StyleText text(*pack.part->source(), first, first + static_cast<uint32_t>(argument.size()));
+  if (depth + parseDepth >= maxNestingDepth) {
+    reportNestingTooDeep(text.locate(first, static_cast<int64_t>(argument.size())));
+    return nullptr;
+  }
+  StyleDeclarationBlock *list = addSelectorList(nullptr, outer, &text, requestFlags);
+  if (list && outer) list->kind = outer->kind;
+  return list;
+}
+
+bool StyleChecker::checkPseudoFunctionArgs(PseudoPack &pack) {
+  const StyleToken &part = *pack.part;
+  const u16string_view name = part.text();
+  const u16string_view raw = part.rawText();
+  if (raw.find(u'(') == raw.npos || raw.back() != u')') {
+    pack.flags |= invalidPart;
+    return false;
+  }
+  // The selector arguments are parsed as selector lists (their own grammars come with the function checks).
+  struct SelectorArgument {
+    u16string_view prefix;
+    uint32_t requestFlags;
+  };
+  static constexpr SelectorArgument selectorArguments[] = {
+      {u"has(", 0x80}, {u"where(", 0x100}, {u"host(", 0x10}, {u"host-context(", 0x8}, {u"slotted(", 0x4},
+      {u"cue(", 0}};
+  for (const SelectorArgument &argument : selectorArguments)
+    if (beginsNoCase(name, argument.prefix)) {
+      if (!isBlank(argumentOf(part))) parsePseudoArgument(pack, argument.requestFlags);
+      break;
+    }
+  return true;
+}
+
+void StyleChecker::checkPseudoClass(checkStyleSelectorSimpleP1ColonArgsClass &pack) {
+  std::vector<StyleToken> &parts = pack.compound.pseudoClasses;
+  for (StyleToken &token : parts) {
+    if (mustStop()) break;
+    pack.setPart(&token);
+    pack.flags = 0;
+    const u16string_view raw = token.rawText();
+    if (raw.find(u'\\') != raw.npos) token.unescape();
+    u16string_view name = token.text();
+    if (!isCssSimpleName(raw, 0x8)) {
+      if (token.vendorPrefix == StyleToken::prefixUnclassified) token.splitVendorPrefix();
+      if (token.vendorPrefix == 0)
+        reportNotRecommendedName(*this, 2013122500, pack.getMessageLocation());
+    }
+    u16string_view trailing;
+    bool general = false;
+    if (!name.empty() && name.front() == u'-') {
+      if (beginsNoCase(name, u"-webkit-any(") || beginsNoCase(name, u"-moz-any(")) {
+        checkSelectorListPseudoClass(pack, name);
+      } else {
+        if (equalsNoCase(name, u"-webkit-full-screen")) noteFullscreenMobile(pack);
+        general = true;
+      }
+    } else if (beginsNoCase(name, u"current(") || beginsNoCase(name, u"future(")) {
+      checkSelectorListPseudoClass(pack, name);
+    } else if (beginsNoCase(name, u"dir")) {
+      checkDirPseudoClass(pack);
+    } else if (!name.empty() && (name.front() == u'h' || name.front() == u'H')) {
+      if (beginsNoCase(name, u"has(")) checkHasPseudoClass(pack);
+      else if (beginsNoCase(name, u"heading(")) {
+        noteHeadingPseudoClass(pack);
+        checkPseudoFunctionArgs(pack);
+      } else if (equalsNoCase(name, u"heading")) noteHeadingPseudoClass(pack);
+      else if (equalsNoCase(name, u"host")) checkHostPseudoClass(pack);
+      else if (beginsNoCase(name, u"host(")) checkHostFunctionPseudoClass(pack);
+      else if (beginsNoCase(name, u"host-context(")) checkHostContextPseudoClass(pack);
+      else general = true;
+    } else if (beginsNoCase(name, u"is(") || beginsNoCase(name, u"matches(") || beginsNoCase(name, u"past(")) {
+      checkSelectorListPseudoClass(pack, name);
+    } else if (beginsNoCase(name, u"lang")) {
+      checkLangPseudoClass(pack, name);
+    } else if (beginsNoCase(name, u"not(")) {
+      checkNotPseudoClass(pack, name);
+    } else if (beginsNoCase(name, u"nth-")) {
+      checkNthPseudoClass(pack, name);
+    } else if (equalsNoCase(name, u"popover-open")) {
+      checkPopoverOpenPseudoClass(pack);
+    } else if (beginsNoCase(name, u"state(")) {
+      checkStatePseudoClass(pack);
+    } else if (beginsNoCase(name, u"target-after") || beginsNoCase(name, u"target-before")) {
+      checkTargetBeforeAfterPseudoClass(pack, name);
+    } else if (beginsNoCase(name, u"target-current")) {
+      checkTargetCurrentPseudoClass(pack);
+    } else if (beginsNoCase(name, u"where(")) {
+      checkWherePseudoClass(pack);
+    } else {
+      general = true;
+    }
+    if (general) {
+      name = cutTrailing(name, trailing);
+      checkPseudoName(pack, name, true);
+    }
+    StyleDeclarationBlock *list = listOf(pack);
+    if ((pack.flags & invalidPart) && !(pack.flags & reported)) {
+      if (name.empty()) {
+        const Location where = token.location();
+        engine.printErrorArgs(451, &where, static_cast<const char16_t *>(nullptr), nullptr);
+      } else if ((pack.flags & knownVendor) &&
+                 (beginsNoCase(name, u"-moz-") || beginsNoCase(name, u"-webkit-") || beginsNoCase(name, u"-ms-"))) {
+        const bool sel = isInSupportsSelectorTest(pack);
+        const bool fullScreen = name.find(u"full") != name.npos && name.find(u"screen") != name.npos;
+        StrStore text;
+        int32_t category = categoryMozilla;
+        int32_t msgid = 0;
+        if (beginsNoCase(name, u"-moz-")) {
+          text = StrStore(u"The proprietary Mozilla pseudo-class \":");
+          text.appendUnicodeString(name).appendText(u"\" is not recognized as a valid Mozilla extension.");
+          if (fullScreen) text.appendWord(u"Should this be \":-moz-full-screen\"?");
+          engine.appendVisitForMoreInfo(text, mozillaAddress, 0);
+          msgid = sel ? 2021081102 : 2013120902;
+        } else if (beginsNoCase(name, u"-webkit-")) {
+          text = StrStore(u"The proprietary WebKit pseudo-class \":");
+          text.appendUnicodeString(name).appendText(u"\" is not recognized as a valid WebKit extension.");
+          if (fullScreen) text.appendWord(u"Should this be \":-webkit-full-screen\"?");
+          engine.appendVisitForMoreInfo(text, webkitAddress, 0);
+          msgid = sel ? 2021081309 : 2021081310;
+          category = 0;
+        } else {
+          text = StrStore(u"The proprietary Microsoft pseudo-class \":");
+          text.appendUnicodeString(name).appendText(u"\" is not recognized as a valid Microsoft extension. ");
+          if (equalsNoCase(name, u"-ms-full-screen")) {
+            text.appendText(u"Should this be \":-ms-fullscreen\"?");
+          } else {
+            text.appendText(u"The recognized Microsoft pseudo-classes are: ");
+            css_pseudo::appendTableNames(text, css_pseudo::msPseudoClasses);
+            text.appendText(u".");
+          }
+          msgid = sel ? 2021081101 : 2013120901;
+          category = categoryMsie;
+        }
+        const uint32_t type = sel ? typeWarning : typeError;
+        const Location where = pack.getMessageLocation();
+        if (category == 0)
+          program_messages::addMessageWithCategoryText(interpreter(), 3, msgid, type, categoryWebKit, text, &where);
+        else addMessage(3, msgid, type, category, text, where);
+      } else {
+        const uint32_t mask = css_pseudo::tablesOf(name);
+        bool scrollbarPart = false;
+        if (mask & bit(css_pseudo::scrollbarStatePseudoClasses))
+          for (const StyleToken &element : pack.compound.pseudoElements)
+            if (css_pseudo::inTable(element.text(), css_pseudo::webkitScrollbarPseudoElements)) scrollbarPart = true;
+        if (scrollbarPart) pack.flags &= ~invalidPart;
+        else reportUnknownPseudoClass(pack, name);
+      }
+    } else if (pack.flags & pseudoElementName) {
+      ++pack.compound.pseudoElementCount;
+      if ((pack.flags & 0x4000) && list) {
+        if (list->wordA & StyleDeclarationBlock::NotArgument) {
+          pack.flags |= invalidPart;
+          reportPseudoElementInNot(pack, name);
+        } else if (list->wordA & StyleDeclarationBlock::IsArgument) {
+          pack.flags |= invalidPart;
+          reportPseudoElementInIs(pack, name);
+        } else if (list->wordB & StyleDeclarationBlock::WhereArgument) {
+          pack.flags |= invalidPart;
+          reportPseudoElementInWhere(pack, name);
+        }
+      }
+    }
+    if (pack.flags & invalidPart) pack.compound.markInvalid();
+    if (!trailing.empty()) {
+      const Location where = token.locationAt(static_cast<uint32_t>(name.size()), static_cast<int64_t>(trailing.size()));
+      const StrStore shown = storeOf(trailing);
+      engine.printErrorArgs(450, &where, &shown, nullptr);
+    }
+    const bool outside = !isInSupportsSelectorTest(pack);
+    if (pack.flags & languagePart) {
+      if (legacy(*this))
+        giveNote(*this, pack,
+                 {u"css_lang_pseudoclass_used_msgcount", 1, 2005101300, typeMessage,
+                  u"The \":lang()\" pseudo-class is a standard CSS 2.1 and CSS3 (but not CSS1) pseudo-class but may "
+                  u"not be supported by some browsers. Firefox 1.0+, IE8+, and Opera 8.5+ do support \":lang()\" but "
+                  u"other browsers like IE7- and Safari 2 do not. This pseudo-class is used to write selectors that "
+                  u"match an element based on its language.",
+                  nullptr});
+    } else if (equalsNoCase(name, u"autofill")) {
+      if (legacy(*this) && outside)
+        giveNote(*this, pack,
+                 {u"css_autofill_pseudoclass_used_msgcount", 1, 2021081308, typeWarning,
+                  u"The \":autofill\" pseudo-class is widely supported if the prefixed \":-webkit-autofill\" is also "
+                  u"used (but not in the same rule).",
+                  u":autofill"});
+    } else if (equalsNoCase(name, u"blank")) {
+      if (outside)
+        giveNote(*this, pack,
+                 {u"css_blank_pseudoclass_used_msgcount", 3, 2020052100, typeWarning,
+                  u"The \":blank\" pseudo-class is an experimental pseudo-class that currently has limited or no "
+                  u"support.",
+                  u":blank"});
+    } else if (equalsNoCase(name, u"defined")) {
+      if (outside && legacy(*this))
+        giveNote(*this, pack,
+                 {u"css_defined_pseudoclass_used_msgcount", 1, 2020052200, typeWarning,
+                  u"The \":defined\" pseudo-class is not supported by Edge 18- and Internet Explorer but is supported "
+                  u"by Chrome 54+, Edge 79+, Firefox 63+, Opera 41+, and Safari 10+.",
+                  u":defined"});
+    } else if (!name.empty() && (name.front() == u'f' || name.front() == u'F')) {
+      if (equalsNoCase(name, u"focus") || equalsNoCase(name, u"focus-visible")) {
+        checkFocusPseudoClass(pack, name);
+      } else if (equalsNoCase(name, u"fullscreen")) {
+        if (outside && withinLimit(*this, u"css_fullscreen_pseudoclass_used_msgcount", 1)) {
+          StrStore text(u"The \":fullscreen\" pseudo-class may require vendor prefixes (like \":-webkit-full-screen\") "
+                        u"to be effective in some older browsers.");
+          if (extraHints(*this)) {
+            text.appendWord(u"Note that the standard name is :fullscreen with no dash character, but the vendor "
+                            u"prefixed versions may require the dash between \"full\" and \"screen\".");
+            values::appendSupportHintText(text, u":fullscreen", 0);
+          }
+          values::appendMessageLimitNote(text, 1);
+          addMessage(3, 2014010305, typeWarning, categoryGenCompat, text, pack.getMessageLocation());
+        }
+        noteFullscreenMobile(pack);
+      } else {
+        notePseudoClassTail(pack, name);
+      }
+    } else if (equalsNoCase(name, u"has-slotted")) {
+      if (outside)
+        giveNote(*this, pack,
+                 {u"css_has_slotted_pseudoclass_used_msgcount", 3, 2025020503, typeWarning,
+                  u"The \":has-slotted\" pseudo-class is experimental and has limited or no support.",
+                  u":has-slotted"});
+    } else if (equalsNoCase(name, u"interest-source") || equalsNoCase(name, u"interest-target")) {
+      noteInterestPseudoClass(pack);
+    } else if (equalsNoCase(name, u"invalid") || equalsNoCase(name, u"user-invalid") ||
+               equalsNoCase(name, u"user-valid") || equalsNoCase(name, u"valid")) {
+      checkValidityPseudoClass(pack, name);
+    } else if (equalsNoCase(name, u"link")) {
+      giveNote(*this, pack,
+               {u"css_link_pseudoclass_tip_msgcount", 1, 2024053000, typeMessage,
+                u"Use \":any-link\" to select an element independent of whether it has been visited or not. "
+                u"\":link\" selects an element that has not yet been visited.",
+                nullptr, categoryTips});
+    } else if (beginsNoCase(name, u"matches(")) {
+      if (outside)
+        giveNote(*this, pack,
+                 {u"css_matches_pseudoclass_used_msgcount", 3, 2019022104, typeWarning,
+                  u"The \":matches()\" pseudo-class has been renamed to \":is()\". Use \":is()\" instead unless you "
+                  u"are sure you need to use \":matches()\" for backward compatibility with old/obsolete browsers.",
+                  u":matches("});
+    } else if (equalsNoCase(name, u"picture-in-picture")) {
+      if (outside)
+        giveNote(*this, pack,
+                 {u"css_picture_in_picture_pseudoclass_used_msgcount", 1, 2021081706, typeWarning,
+                  u"The \":picture-in-picture\" pseudo-class is gaining support but may not yet be widely supported.",
+                  u":picture-in-picture", categoryGenCompat, 0x4000003});
+    } else if (equalsNoCase(name, u"target")) {
+      if (legacy(*this))
+        giveNote(*this, pack,
+                 {u"css_target_pseudoclass_used_msgcount", 1, 2009060200, typeMessage,
+                  u"The \":target\" pseudo-class is a standard CSS3 (but not CSS1 or CSS 2.1) pseudo-class and is "
+                  u"supported by current versions of all major browsers. However, Internet Explorer 8 (and below) "
+                  u"does not support \":target\". This pseudo-class is used when an internal link (anchor or "
+                  u"fragment identifier) is followed and the anchor (following a '#') is in the URI.",
+                  nullptr});
+    } else {
+      notePseudoClassTail(pack, name);
+    }
+    checkExclusivePseudoClasses(pack, name);
+  }
+  if (parts.size() >= 2) reportDuplicatePseudos(pack, parts);
+}
+
+void StyleChecker::checkPseudoName(PseudoPack &pack, u16string_view name, bool oneColon) {
+  classifyPseudoName(pack, name, oneColon);
+  if (settingsFlag(checkerFlags, accessibilityChecks) && hasFound(pack, foundBefore | foundAfter) && pack.part &&
+      (equalsNoCase(pack.part->text(), u"before") || equalsNoCase(pack.part->text(), u"after")) &&
+      withinLimit(*this, u"css_pseudo_element_before_after_genacc_msgcount", 1)) {
+    StrStore text(u"Avoid using the \"::before\" and \"::after\" pseudo-elements to add important content because such "
+                  u"content is not reliably accessible to screen readers.");
+    values::appendMessageLimitNote(text, 1);
+    addMessage(0x11, 2024053001, typeWarning, categoryGenAccess, text, pack.getMessageLocation());
+  }
+}
+
+void StyleChecker::classifyPseudoName(PseudoPack &pack, u16string_view name, bool oneColon) {
+  // A functional name of the tables is looked up as "name()".
+  char16_t room[64];
+  const size_t open = name.find(u'(');
+  if (open != name.npos && open + 2 < std::size(room) &&
+      (beginsNoCase(name, u"matches(") || beginsNoCase(name, u"-webkit-any(") || beginsNoCase(name, u"-moz-any("))) {
+    name.copy(room, open);
+    room[open] = u'(';
+    room[open + 1] = u')';
+    name = u16string_view(room, open + 2);
+  }
+  const uint32_t mask = css_pseudo::tablesOf(name);
+  using namespace css_pseudo;
+  if (!name.empty() && name.front() == u'-') {
+    if (values::vendorPrefixId(storeOf(name).c_str(), nullptr) == values::prefixUnknown ||
+        !engine.recordVendorPrefixedName(storeOf(name), oneColon ? 4 : 2)) {
+      pack.flags |= invalidPart;
+      return;
+    }
+    pack.flags |= knownVendor;
+    bool known = true;
+    if (beginsNoCase(name, u"-moz-")) {
+      if (oneColon) {
+        known = (mask & (bit(mozPseudoClasses) | bit(mozPseudoElements))) != 0;
+      } else {
+        known = (mask & bit(mozPseudoElements)) != 0;
+        if (equalsNoCase(name, u"-moz-selection")) setFound(pack, foundSelection);
+      }
+    } else if (beginsNoCase(name, u"-ms-")) {
+      known = (mask & (oneColon ? bit(msPseudoClasses) | bit(msPseudoElements) : bit(msPseudoElements))) != 0;
+    } else if (beginsNoCase(name, u"-webkit-")) {
+      if (oneColon) {
+        if (mask & bit(webkitScrollbarPseudoElements)) {
+          pack.flags |= 0x8001;
+          known = true;
+        } else {
+          known = (mask & bit(webkitPseudoClasses)) != 0;
+        }
+      } else {
+        known = (mask & (bit(webkitPseudoElements) | bit(webkitScrollbarPseudoElements))) != 0;
+      }
+    }
+    if (!known) pack.flags |= invalidPart;
+    return;
+  }
+  const uint32_t twoColonHint = oneColon ? needsTwoColons : 0;
+  if (mask & bit(classicPseudoClasses)) {
+    pack.flags |= pseudoClassName;
+    if (equalsNoCase(name, u"hover") && pack.part) noteHoverMobileAccess(pack);
+    if (equalsNoCase(name, u"visited")) setFound(pack, foundVisited);
+  } else if (mask & bit(css3PseudoClasses)) {
+    pack.flags |= 0x2002;
+  } else if (mask & bit(level4PseudoClasses)) {
+    pack.flags |= 0x802;
+  } else if (mask & bit(experimentalPseudoClasses)) {
+    pack.flags |= 0x100002;
+  } else if (mask & bit(newerPseudoClasses)) {
+    pack.flags |= 0x1002;
+  } else if (mask & bit(css21PseudoElements)) {
+    pack.flags |= 0x4001;
+    if (equalsNoCase(name, u"first-letter")) setFound(pack, foundFirstLetter);
+    else if (equalsNoCase(name, u"first-line")) setFound(pack, foundFirstLine);
+    else if (equalsNoCase(name, u"after")) setFound(pack, foundAfter);
+    else if (equalsNoCase(name, u"before")) setFound(pack, foundBefore);
+  } else if (mask & bit(level4PseudoElements)) {
+    pack.flags |= 0x801 | twoColonHint;
+    if (equalsNoCase(name, u"selection")) setFound(pack, foundSelection);
+    else if (equalsNoCase(name, u"marker")) setFound(pack, foundMarker);
+  } else if (mask & bit(htmlPseudoClasses)) {
+    pack.flags |= 0x402;
+  } else if (mask & bit(newerPseudoElements)) {
+    pack.flags |= 0x1001 | twoColonHint;
+    if (equalsNoCase(name, u"backdrop")) setFound(pack, foundBackdrop);
+  } else if (mask & bit(obsoletePseudoElements)) {
+    pack.flags |= 0x80001 | twoColonHint;
+    if (equalsNoCase(name, u"footnote-call")) setFound(pack, foundFootnoteCall);
+    else if (equalsNoCase(name, u"footnote-marker")) setFound(pack, foundFootnoteMarker);
+  } else {
+    pack.flags |= invalidPart;
+  }
+}
+
+// --- handlers ------------------------------------------------------------------------------------------------------
+
+void StyleChecker::checkSelectorListPseudoClass(PseudoPack &pack, u16string_view name) {
+  const bool is = beginsNoCase(name, u"is(");
+  const bool matches = beginsNoCase(name, u"matches(");
+  pack.flags |= pseudoClassName;
+  if (is || beginsNoCase(name, u"past(") || beginsNoCase(name, u"current(") || beginsNoCase(name, u"future("))
+    pack.flags |= 0x800;
+  const u16string_view argument = argumentOf(*pack.part);
+  if (!argument.empty() && !isBlank(argument)) {
+    parsePseudoArgument(pack, is || matches ? 2 : 0);
+    return;
+  }
+  pack.flags |= invalidPart | reported;
+  const bool sel = isInSupportsSelectorTest(pack);
+  StrStore text(u"The \"");
+  int32_t msgid = 2018110800;
+  if (is) {
+    text.appendText(u":is()");
+    msgid = 2019022102;
+  } else if (matches) {
+    text.appendText(u":matches()");
+    msgid = 2018110802;
+  } else if (beginsNoCase(name, u"past(")) {
+    text.appendText(u":past()");
+    msgid = 2021081305;
+  } else if (beginsNoCase(name, u"current(")) {
+    text.appendText(u":current()");
+    msgid = 2021081306;
+  } else if (beginsNoCase(name, u"future(")) {
+    text.appendText(u":future()");
+    msgid = 2021081307;
+  } else {
+    text.appendText(u":").appendUnicodeString(name.substr(0, name.find(u'('))).appendText(u"()");
+  }
+  text.appendText(u"\" pseudo-class should specify a valid comma-separated list of complex selectors (a "
+                  u"<complex-selector-list>) as an argument.");
+  addMessage(3, sel ? 2021081104 : msgid, sel ? typeWarning : typeError, categoryGeneral, text,
+             pack.getMessageLocation());
+}
+
+void StyleChecker::checkNotPseudoClass(PseudoPack &pack, u16string_view name) {
+  pack.flags |= 0x2002;
+  if (legacy(*this)) {
+    for (const StyleDeclarationBlock *list = listOf(pack); list; list = list->outerContext)
+      if (list->wordA & StyleDeclarationBlock::NotArgument) {
+        StrStore text(u"The \":not()\" pseudo-class is nested in another \":not()\" pseudo-class. Nesting negations "
+                      u"is not allowed in CSS Selectors Level 3 (\":not(:not(...))\" is invalid). However, it is "
+                      u"allowed in CSS Selectors Level 4.");
+        engine.appendVisitForMoreInfo(text, notAddress, 0);
+        addMessage(3, 2022101700, typeWarning, categoryGeneral, text, pack.getMessageLocation());
+        break;
+      }
+  }
+  uint32_t offset = 0;
+  const u16string_view argument = argumentOf(*pack.part, &offset);
+  const Location argumentWhere =
+      argument.empty() || !pack.part->source()
+          ? pack.getMessageLocation()
+          : pack.part->source()->locate(pack.part->start() + offset, static_cast<int64_t>(argument.size()));
+  if (name.size() > 3 && name[3] == u'(' && !argument.empty() && !isBlank(argument)) {
+    StyleDeclarationBlock *list = parsePseudoArgument(pack, 0x40);
+    if (list && legacy(*this) && list->complexSelectors.size() != 1 &&
+        withinLimit(*this, u"css_not_pseudoclass_used_msgcount", 1)) {
+      StrStore text(u"A comma-separated list of complex selectors (a selector list) is not supported by :not() in "
+                    u"some older browsers that may still be in use.");
+      if (extraHints(*this)) values::appendSupportHintText(text, u":not() list", 0);
+      values::appendMessageLimitNote(text, 1);
+      addMessage(3, 2021081604, typeWarning, categoryGenCompat, text, argumentWhere);
+    }
+    return;
+  }
+  pack.flags |= invalidPart | reported;
+  const bool sel = isInSupportsSelectorTest(pack);
+  StrStore text(u"The \":not()\" pseudo-class should specify a valid comma-separated list of complex selectors (a "
+                u"<complex-selector-list>) as an argument.");
+  if (extraHints(*this))
+    text.appendWord(u"Note that the list must not contain another negation selector or a pseudo-element.");
+  engine.appendVisitForMoreInfo(text, notAddress, 0);
+  addMessage(3, sel ? 2021081107 : 2010011900, sel ? typeWarning : typeError, categoryGeneral, text, argumentWhere);
+}
+
+void StyleChecker::checkHasPseudoClass(PseudoPack &pack) {
+  pack.flags |= 0x802;
+  if (!checkPseudoFunctionArgs(pack)) return;
+  for (const StyleDeclarationBlock *list = listOf(pack); list; list = list->outerContext)
+    if (list->wordA & StyleDeclarationBlock::HasArgument) {
+      StrStore text(u"The \":has()\" pseudo-class must not be nested in another \":has()\" pseudo-class.");
+      engine.appendVisitForMoreInfo(text, hasAddress, 0);
+      addMessage(3, messageId(2026012904), typeError, categoryGeneral, text, pack.getMessageLocation());
+      break;
+    }
+}
+
+void StyleChecker::checkLangPseudoClass(PseudoPack &pack, u16string_view name) {
+  pack.flags |= 0xa;
+  if (name.size() > 4 && name[4] == u'(') {
+    checkPseudoFunctionArgs(pack);
+    return;
+  }
+  pack.flags |= invalidPart;
+  addMessage(3, messageId(2026012905), typeError, categoryGeneral,
+             StrStore(u"Should this be \":lang()\" (with parenthesis and a language code) instead?"),
+             pack.getMessageLocation());
+}
+
+void StyleChecker::checkNthPseudoClass(PseudoPack &pack, u16string_view name) {
+  if (beginsNoCase(name, u"nth-child") || beginsNoCase(name, u"nth-last-child") || beginsNoCase(name, u"nth-of-type") ||
+      beginsNoCase(name, u"nth-last-of-type")) {
+    pack.flags |= 0x2002;
+  } else if (beginsNoCase(name, u"nth-col") || beginsNoCase(name, u"nth-last-col")) {
+    pack.flags |= 0x802;
+  } else {
+    pack.flags |= invalidPart;
+    return;
+  }
+  checkPseudoFunctionArgs(pack);
+}
+
+void StyleChecker::checkDirPseudoClass(PseudoPack &pack) {
+  pack.flags |= pseudoClassName;
+  if (checkPseudoFunctionArgs(pack) && legacy(*this) && !isInSupportsSelectorTest(pack))
+    giveNote(*this, pack,
+             {u"css_dir_pseudoclass_used_msgcount", 1, 2020051805, typeWarning,
+              u"The \":dir()\" pseudo-class is gaining support but may not yet be widely supported.", u":dir("});
+}
+
+namespace {
+
+constexpr const char16_t *shadowDomNote = u"Note that this pseudo-class has no effect when used outside a shadow DOM.";
+
+// The host notes are located at the name, without the colon.
+void hostNote(StyleChecker &c, const StyleChecker::PseudoPack &pack, const char16_t *counter, int32_t msgid,
+              const char16_t *text, const char16_t *hint) {
+  if (!withinLimit(c, counter, 1)) return;
+  StrStore message(text);
+  if (extraHints(c)) {
+    values::appendSupportHintText(message, hint, 0);
+    message.appendWord(shadowDomNote);
+  }
+  values::appendMessageLimitNote(message, 1);
+  c.addMessage(3, msgid, typeWarning, categoryGenCompat, message, pack.part->location());
+}
+
+} // namespace
+
+void StyleChecker::checkHostPseudoClass(PseudoPack &pack) {
+  pack.flags |= pseudoClassName;
+  if (!isInSupportsSelectorTest(pack) && legacy(*this))
+    hostNote(*this, pack, u"css_host_pseudoclass_used_msgcount", 2020051804,
+             u"The \":host\" pseudo-class from CSS Scoping is not supported by Edge 18- and Internet Explorer but is "
+             u"supported by Chrome 54+, Edge 79+, Firefox 63+, Opera 41+, and Safari 10+.",
+             u":host");
+}
+
+void StyleChecker::checkHostFunctionPseudoClass(PseudoPack &pack) {
+  pack.flags |= pseudoClassName;
+  if (checkPseudoFunctionArgs(pack) && !isInSupportsSelectorTest(pack) && legacy(*this))
+    hostNote(*this, pack, u"css_hostfunc_pseudoclass_used_msgcount", 2020051803,
+             u"The \":host()\" pseudo-class from CSS Scoping is not supported by Edge 18- and Internet Explorer but "
+             u"is supported by Chrome 54+, Edge 79+, Firefox 63+, Opera 41+, and Safari 10+ (w/issues/bugs).",
+             u":host(");
+}
+
+void StyleChecker::checkHostContextPseudoClass(PseudoPack &pack) {
+  pack.flags |= pseudoClassName;
+  if (checkPseudoFunctionArgs(pack) && !isInSupportsSelectorTest(pack))
+    hostNote(*this, pack, u"css_hostcontext_pseudoclass_used_msgcount", 2020051801,
+             u"The \":host-context()\" pseudo-class from CSS Scoping is not supported by Edge 18-, Firefox, Internet "
+             u"Explorer, and Safari but is supported by Chrome 54+, Edge 79+, and Opera 41+.",
+             u":host-context");
+}
+
+void StyleChecker::checkPopoverOpenPseudoClass(PseudoPack &pack) {
+  pack.flags |= pseudoClassName;
+  if (markup::isLegacyEnabled27(engine) && !isInSupportsSelectorTest(pack))
+    giveNote(*this, pack,
+             {u"css_popover_open_pseudoclass_used_msgcount", 1, 2023121807, typeWarning,
+              u"The \":popover-open\" pseudo-class is gaining support but may not yet be widely supported.",
+              u":popover-open"});
+}
+
+void StyleChecker::checkStatePseudoClass(PseudoPack &pack) {
+  pack.flags |= pseudoClassName;
+  if (markup::isLegacyEnabled27(engine) && !isInSupportsSelectorTest(pack))
+    giveNote(*this, pack,
+             {u"css_state_pseudoclass_used_msgcount", 1, 2021081800, typeWarning,
+              u"The \":state()\" pseudo-class is gaining support but may not yet be widely supported.", u":state()"});
+}
+
+void StyleChecker::checkTargetBeforeAfterPseudoClass(PseudoPack &pack, u16string_view name) {
+  pack.flags |= pseudoClassName;
+  if (isInSupportsSelectorTest(pack) || !withinLimit(*this, u"css_target_before_after_pseudoclass_used_msgcount", 3))
+    return;
+  StrStore text(u"The \":target-before\" and \":target-after\" experimental pseudo-classes have limited or no support.");
+  if (extraHints(*this)) {
+    StrStore hint(u":");
+    hint.appendUnicodeString(name);
+    values::appendSupportHint(text, hint, 0);
+  }
+  values::appendMessageLimitNote(text, 3);
+  addMessage(3, 2025100800, typeWarning, categoryGenCompat, text, pack.getMessageLocation());
+}
+
+void StyleChecker::checkTargetCurrentPseudoClass(PseudoPack &pack) {
+  pack.flags |= pseudoClassName;
+  if (!isInSupportsSelectorTest(pack))
+    giveNote(*this, pack,
+             {u"css_target_current_pseudoclass_used_msgcount", 3, 2025062603, typeWarning,
+              u"The \":target-current\" experimental pseudo-class has limited support.", u":target-current"});
+}
+
+void StyleChecker::checkWherePseudoClass(PseudoPack &pack) {
+  pack.flags |= pseudoClassName;
+  if (!checkPseudoFunctionArgs(pack) || !legacy(*this) || isInSupportsSelectorTest(pack)) return;
+  if (!withinLimit(*this, u"css_where_pseudoclass_used_msgcount", 1)) return;
+  StrStore text(u"The \":where()\" pseudo-class is now widely supported but there may still be some compatibility "
+                u"issues.");
+  if (extraHints(*this)) values::appendSupportHintText(text, u":where(", 0);
+  values::appendMessageLimitNote(text, 1);
+  addMessage(3, 2020052203, typeWarning, categoryGenCompat, text, pack.part->location());
+}
+
+void StyleChecker::noteFullscreenMobile(PseudoPack &pack) {
+  if (isInSupportsSelectorTest(pack) || !settingsFlag(mobileFlags, mobileChecks)) return;
+  giveNote(*this, pack,
+           {u"css_fullscreen_pseudoclass_mobile_compat_msgcount", 1, 2024061101, typeWarning,
+            u"The \":fullscreen\" (including \":-webkit-full-screen\") pseudo-class is not available on Safari on iOS "
+            u"(i.e. it's not available with Safari on iPhone but is on iPad).",
+            u":fullscreen", categoryMobile});
+}
+
+void StyleChecker::noteHoverMobileAccess(PseudoPack &pack) {
+  const bool mobile = settingsFlag(mobileFlags, mobileChecks);
+  const bool access = settingsFlag(checkerFlags, accessibilityChecks);
+  if (!(mobile || access) || !withinLimit(*this, u"css_hover_pseudoclass_mobile_and_access_msgcount", 1)) return;
+  StrStore text(u"Many mobile devices use touch screens making \":hover\" problematic, cumbersome, or impossible to "
+                u"use.");
+  if (extraHints(*this))
+    text.appendText(u" Depending on the browser, \":hover\" might never match, or it might match for brief moments, "
+                    u"or until the user touches another element. Ensure that content is never only accessible or "
+                    u"only visible by hovering.");
+  engine.appendVisitForMoreInfo(text, hoverAddress, 0);
+  values::appendMessageLimitNote(text, 1);
+  if (mobile) addMessage(3, 2014101307, typeWarning, categoryMobile, text, pack.getMessageLocation());
+  if (access) addMessage(0x11, 2014101308, typeWarning, categoryGenAccess, text, pack.getMessageLocation());
+}
+
+void StyleChecker::noteTwoColonSyntax(PseudoPack &pack, u16string_view name) {
+  const bool sel = isInSupportsSelectorTest(pack);
+  StrStore text(u"The \":");
+  text.appendUnicodeString(name).appendText(u"\" pseudo-element must use the two colon syntax \"::");
+  text.appendUnicodeString(name).appendText(u"\".");
+  if (extraHints(*this))
+    text.appendWord(u"CSS3 (and above) pseudo-elements must use the two colon syntax to differentiate them from "
+                    u"pseudo-classes.");
+  addMessage(3, sel ? 2021081103 : messageId(2019070549), sel ? typeWarning : typeError, categoryGenCompat, text,
+             pack.getMessageLocation());
+}

@@ -1,0 +1,411 @@
+// The pseudo-element checker: every part of a compound selector written with two colons, the functional and
+// special pseudo-elements by name, all others through the shared name classification; the count of valid
+// pseudo-elements, pseudo-classes written with two colons, unknown and vendor pseudo-elements (the unknown one
+// through the configuration's event program) and the compatibility notes.
+#include <string_view>
+
+#include "base/str_store.h"
+#include "engine/checks/check_routines.h"
+#include "engine/core/message_sink.h"
+#include "engine/core/val_engine.h"
+#include "engine/css/css_check_runner.h"
+#include "engine/css/css_pseudo_names.h"
+#include "engine/css/css_selector_support.h"
+#include "engine/css/style_checker.h"
+#include "engine/css/style_sheet_model.h"
+#include "engine/markup/markup_helpers.h"
+#include "engine/values/ascii_names.h"
+#include "engine/values/css_names.h"
+#include "engine/values/message_notes.h"
+#include "engine/values/value_numbers.h"
+
+using namespace css_selectors;
+using ascii_names::beginsNoCase;
+using ascii_names::equalsNoCase;
+using std::u16string_view;
+
+namespace {
+
+constexpr uint32_t pseudoElementName = 0x1;
+constexpr uint32_t pseudoClassName = 0x2;
+constexpr uint32_t invalidPart = 0x4;
+constexpr uint32_t knownVendor = 0x200;
+
+constexpr uint32_t foundCue = 0x80000;
+constexpr uint32_t foundCueFunction = 0x8000000;
+constexpr uint32_t foundHighlight = 0x4000000;
+
+constexpr const char16_t *placeholderAddress = u"https://developer.mozilla.org/en-US/docs/Web/CSS/::placeholder";
+constexpr const char16_t *notAddress = u"https://developer.mozilla.org/en-US/docs/Web/CSS/:not";
+constexpr const char16_t *indexAddress = u"https://developer.mozilla.org/en-US/docs/Web/CSS/Reference";
+constexpr const char16_t *mozillaAddress = u"https://developer.mozilla.org/en-US/docs/Web/CSS/Mozilla_Extensions";
+constexpr const char16_t *webkitAddress = u"https://developer.mozilla.org/en-US/docs/Web/CSS/WebKit_Extensions";
+constexpr const char16_t *selectionAddress =
+    u"https://developer.mozilla.org/en-US/docs/Web/CSS/::selection#accessibility";
+
+constexpr u16string_view viewTransitionPrefixes[] = {u"view-transition-new(", u"view-transition-old(",
+                                                     u"view-transition-group(", u"view-transition-image-pair("};
+
+StyleDeclarationBlock *listOf(const StyleChecker::PseudoPack &pack) {
+  return pack.compound.complex ? pack.compound.complex->list : nullptr;
+}
+
+void setFound(const StyleChecker::PseudoPack &pack, uint32_t bits) {
+  if (StyleDeclarationBlock *list = listOf(pack)) list->wordA |= bits;
+}
+
+bool legacy(const StyleChecker &c) { return markup::isLegacyEnabled(c.engine); }
+
+// A note located at the part with its two colons: counter and limit, id, kind, text, support hint (extra hints).
+void elementNote(StyleChecker &c, const StyleChecker::PseudoPack &pack, const char16_t *counter, int64_t limit,
+                 int32_t msgid, uint32_t type, const StrStore &text, const char16_t *hint,
+                 int32_t category = categoryGenCompat, uint32_t flags = 3, bool limitNote = true) {
+  if (!withinLimit(c, counter, limit)) return;
+  StrStore message(text);
+  if (hint && extraHints(c)) values::appendSupportHintText(message, hint, 0);
+  if (limitNote) values::appendMessageLimitNote(message, static_cast<uint64_t>(limit));
+  c.addMessage(flags, msgid, type, category, message, pack.getMessageLocation());
+}
+
+StrStore quotedNameText(const char16_t *before, u16string_view name, const char16_t *after) {
+  StrStore text(before);
+  text.appendUnicodeString(name).appendText(after);
+  return text;
+}
+
+StrStore gainingSupport(u16string_view name) {
+  return quotedNameText(u"The \"::", name, u"\" pseudo-element is gaining support but may not yet be widely supported.");
+}
+
+u16string_view cutTrailing(u16string_view name, u16string_view &trailing) {
+  size_t end = name.size();
+  while (end > 0 && !ascii_names::isLetter(name[end - 1]) && name[end - 1] != u')') --end;
+  trailing = name.substr(end);
+  return name.substr(0, end);
+}
+
+} // namespace
+
+void StyleChecker::checkPseudoElement(checkStyleSelectorSimpleP2ColonArgsClass &pack) {
+  StyleDeclarationBlock *list = listOf(pack);
+  const bool inNot = list && (list->wordA & StyleDeclarationBlock::NotArgument);
+  const bool inIs = list && (list->wordA & StyleDeclarationBlock::IsArgument);
+  const bool inWhere = list && (list->wordB & StyleDeclarationBlock::WhereArgument);
+  std::vector<StyleToken> &parts = pack.compound.pseudoElements;
+  for (StyleToken &token : parts) {
+    if (mustStop()) break;
+    pack.setPart(&token);
+    pack.flags = 0;
+    const u16string_view raw = token.rawText();
+    if (raw.find(u'\\') != raw.npos) token.unescape();
+    u16string_view name = token.text();
+    if (!isCssSimpleName(raw, 0x8)) {
+      if (token.vendorPrefix == StyleToken::prefixUnclassified) token.splitVendorPrefix();
+      if (token.vendorPrefix == 0)
+        reportNotRecommendedName(*this, 2013122501, pack.getMessageLocation());
+    }
+    if (inNot) reportPseudoElementInNot(pack, name);
+    else if (inIs) reportPseudoElementInIs(pack, name);
+    else if (inWhere) reportPseudoElementInWhere(pack, name);
+    u16string_view trailing;
+    const bool outside = !isInSupportsSelectorTest(pack);
+    const char16_t first = name.empty() ? 0 : ascii_names::lower(name.front());
+    if (first == u'c' && (beginsNoCase(name, u"cue(") || equalsNoCase(name, u"cue"))) {
+      pack.flags |= pseudoElementName;
+      if (equalsNoCase(name, u"cue")) {
+        setFound(pack, foundCue);
+        if (legacy(*this) && outside)
+          elementNote(*this, pack, u"css_cue_no_arg_pseudoelement_used_msgcount", 1, 2020051401, typeWarning,
+                      StrStore(u"The \"::cue\" pseudo-element from WebVTT is not supported by Edge 18- and Internet "
+                               u"Explorer but is supported by current versions of most modern browsers (but only "
+                               u"allowed properties apply to \"cue::\" in Firefox)."),
+                      u"::cue");
+      } else {
+        setFound(pack, foundCueFunction);
+        if (checkPseudoFunctionArgs(pack) && markup::isLegacyEnabled27(engine) && outside)
+          elementNote(*this, pack, u"css_cue_with_arg_pseudoelement_used_msgcount", 1, 2020051402, typeWarning,
+                      StrStore(u"The \"::cue()\" pseudo-element (with argument) from WebVTT is gaining support but "
+                               u"may not yet be widely supported."),
+                      u"::cue(");
+      }
+    } else if (first == u'c' && (beginsNoCase(name, u"cue-region(") || equalsNoCase(name, u"cue-region"))) {
+      pack.flags |= pseudoElementName;
+      if (outside) {
+        if (equalsNoCase(name, u"cue-region"))
+          elementNote(*this, pack, u"css_cueregion_pseudoelement_used_msgcount", 1, 2020052301, typeWarning,
+                      StrStore(u"The \"::cue-region\" pseudo-element from WebVTT has limited or no support."), nullptr,
+                      categoryGenCompat, 3, false);
+        else
+          elementNote(*this, pack, u"css_cueregion_func_pseudoelement_used_msgcount", 1, 2020052300, typeWarning,
+                      StrStore(u"The \"::cue-region()\" pseudo-element from WebVTT has limited or no support."),
+                      nullptr, categoryGenCompat, 3, false);
+      }
+    } else if (beginsNoCase(name, u"highlight(")) {
+      pack.flags |= pseudoElementName;
+      setFound(pack, foundHighlight);
+      if (checkPseudoFunctionArgs(pack) && outside)
+        elementNote(*this, pack, u"css_highlight_pseudoelement_used_msgcount", 1, 2023100200, typeWarning,
+                    StrStore(u"The \"::highlight()\" pseudo-element is experimental and has limited or no support in "
+                             u"some browsers."),
+                    u"::highlight");
+    } else if (beginsNoCase(name, u"part(")) {
+      pack.flags |= pseudoElementName;
+      if (checkPseudoFunctionArgs(pack) && legacy(*this) && outside)
+        elementNote(*this, pack, u"css_part_pseudoelement_used_msgcount", 1, 2022041800, typeWarning,
+                    StrStore(u"The \"::part()\" pseudo-element from CSS Shadow Parts is not supported by Edge 18-, "
+                             u"Internet Explorer, and Safari 13.0- but is supported by Chrome 73+, Edge 79+, Firefox "
+                             u"72+, Opera 60+, and Safari 13.1+."),
+                    u"::part");
+    } else if (beginsNoCase(name, u"picker(")) {
+      pack.flags |= pseudoElementName;
+      if (checkPseudoFunctionArgs(pack) && outside)
+        elementNote(*this, pack, u"css_picker_pseudoelement_used_msgcount", 3, 2025062704, typeWarning,
+                    StrStore(u"The \"::picker()\" experimental pseudo-element has limited support."), u"::picker()");
+    } else if (beginsNoCase(name, u"scroll-button(")) {
+      pack.flags |= pseudoElementName;
+      if (checkPseudoFunctionArgs(pack) && outside)
+        elementNote(*this, pack, u"css_scroll_button_pseudoelement_used_msgcount", 3, 2025062700, typeWarning,
+                    StrStore(u"The \"::scroll-button()\" experimental pseudo-element has limited support."),
+                    u"::scroll-button()");
+    } else if (beginsNoCase(name, u"slotted(")) {
+      pack.flags |= pseudoElementName;
+      if (checkPseudoFunctionArgs(pack) && legacy(*this) && outside)
+        elementNote(*this, pack, u"css_slotted_pseudoelement_used_msgcount", 1, 2020051300, typeWarning,
+                    StrStore(u"The \"::slotted()\" pseudo-element from CSS Scoping is not supported by Edge 18-, "
+                             u"Internet Explorer, and Safari 9.1- but is supported by recent versions of most major "
+                             u"browsers."),
+                    u"::slotted");
+    } else if (first == u'v' && (equalsNoCase(name, u"view-transition") || [&] {
+                 for (u16string_view prefix : viewTransitionPrefixes)
+                   if (beginsNoCase(name, prefix)) return true;
+                 return false;
+               }())) {
+      pack.flags |= pseudoElementName;
+      if (name.find(u'(') != name.npos) checkPseudoFunctionArgs(pack);
+      pack.flags &= ~invalidPart;
+      if (outside)
+        elementNote(*this, pack, u"css_view_transition_pseudoelement_used_msgcount", 3, 2023100601, typeWarning,
+                    StrStore(u"The \"::view-transition\" and \"::view-transition-*()\" pseudo-elements are gaining "
+                             u"support but may not yet be widely supported."),
+                    u"::view");
+    } else {
+      name = cutTrailing(name, trailing);
+      checkPseudoName(pack, name, false);
+    }
+    if (pack.flags & invalidPart) {
+      if (name.empty()) {
+        const Location where = token.location();
+        engine.printErrorArgs(451, &where, static_cast<const char16_t *>(nullptr), nullptr);
+      } else if ((pack.flags & knownVendor) &&
+                 (beginsNoCase(name, u"-moz-") || beginsNoCase(name, u"-webkit-") || beginsNoCase(name, u"-ms-"))) {
+        const bool sel = !outside;
+        const uint32_t type = sel ? typeWarning : typeError;
+        const uint32_t mask = css_pseudo::tablesOf(name);
+        const Location where = pack.getMessageLocation();
+        StrStore text;
+        auto oneColonHint = [&](css_pseudo::Table table) {
+          if (mask & css_pseudo::bit(table))
+            text.appendText(u"Should this be \":").appendUnicodeString(name).appendText(u"\" (with one colon) instead? ");
+        };
+        if (beginsNoCase(name, u"-moz-")) {
+          oneColonHint(css_pseudo::mozPseudoClasses);
+          text.appendText(u"The proprietary Mozilla pseudo-element \"").appendUnicodeString(name);
+          text.appendText(u"\" is not recognized as a valid Mozilla pseudo-element extension.");
+          engine.appendVisitForMoreInfo(text, mozillaAddress, 0);
+          addMessage(3, sel ? 2021081201 : 2013120906, type, categoryMozilla, text, where);
+        } else if (beginsNoCase(name, u"-webkit-")) {
+          oneColonHint(css_pseudo::webkitPseudoClasses);
+          text.appendText(u"The proprietary WebKit pseudo-element \"").appendUnicodeString(name);
+          text.appendText(u"\" is not recognized as a valid WebKit extension.");
+          if (mask & css_pseudo::bit(css_pseudo::webkitPseudoClasses))
+            text.appendWord(u"Should this be a pseudo-class (using one colon) instead?");
+          engine.appendVisitForMoreInfo(text, webkitAddress, 0);
+          program_messages::addMessageWithCategoryText(interpreter(), 3, sel ? 2025050900 : 2025050901, type,
+                                                       categoryWebKit, text, &where);
+        } else {
+          oneColonHint(css_pseudo::msPseudoClasses);
+          text.appendText(u"The proprietary Microsoft pseudo-element \"").appendUnicodeString(name);
+          text.appendText(u"\" is not recognized as a valid Microsoft pseudo-element extension. ");
+          if (css_pseudo::tableNames(css_pseudo::msPseudoElements).empty()) {
+            text.appendText(u"There are currently no known Microsoft pseudo-element extensions.");
+          } else {
+            text.appendText(u"The recognized Microsoft pseudo-elements are: ");
+            css_pseudo::appendTableNames(text, css_pseudo::msPseudoElements);
+            text.appendText(u".");
+          }
+          addMessage(3, sel ? 2021081200 : 2013120905, type, categoryMsie, text, where);
+        }
+      } else {
+        reportUnknownPseudoElement(pack, name);
+      }
+    } else if (pack.flags & pseudoClassName) {
+      const bool sel = !outside;
+      StrStore text(u"The \":");
+      text.appendUnicodeString(name).appendText(u"\" pseudo-class must use the one colon syntax (:");
+      text.appendUnicodeString(name).appendText(u"). The two colon syntax is only for pseudo-elements. ");
+      addMessage(3, sel ? 2021081202 : messageId(2019070551), sel ? typeWarning : typeError, categoryGeneral, text,
+                 pack.getMessageLocation());
+      continue;
+    }
+    if (pack.flags & invalidPart) pack.compound.markInvalid();
+    else ++pack.compound.pseudoElementCount;
+    if (!trailing.empty()) {
+      const Location where = token.locationAt(static_cast<uint32_t>(name.size()), static_cast<int64_t>(trailing.size()));
+      const StrStore shown = storeOf(trailing);
+      engine.printErrorArgs(450, &where, &shown, nullptr);
+    }
+    const uint32_t flags = pack.flags;
+    if ((flags & 0x4001) == 0x4001 && legacy(*this) && outside && withinLimit(*this, u"css2_pseudoelement_used_two_colon_msgcount", 3)) {
+      StrStore text(u"The \"::");
+      text.appendUnicodeString(name).appendText(u"\" pseudo-element is a CSS 2.1 pseudo-element. For better backward "
+                                                u"compatibility with older browsers like IE8 and below, use the one "
+                                                u"colon syntax \":");
+      text.appendUnicodeString(name).appendText(u"\" with CSS 2.1 pseudo-elements. The one colon syntax is also valid "
+                                                u"in CSS3 for CSS 2.1 pseudo-elements (but is not valid for new CSS3+ "
+                                                u"pseudo-elements). This message for CSS 2.1 pseudo-elements is "
+                                                u"displayed up to 3 times.");
+      addMessage(3, 2009112500, typeMessage, categoryCssCompat, text, pack.getMessageLocation());
+    }
+    if ((flags & 0x801) == 0x801 && outside) {
+      if (equalsNoCase(name, u"details-content")) {
+        elementNote(*this, pack, u"css_level4_details_content_pseudoelement_msgcount", 3, 2025020303, typeWarning,
+                    gainingSupport(name), u"::details-content");
+      } else if (equalsNoCase(name, u"file-selector-button")) {
+        if (legacy(*this))
+          elementNote(*this, pack, u"css_level4_file_selector_button_pseudoelement_msgcount", 1, 2021081802,
+                      typeWarning,
+                      quotedNameText(u"The \"::", name,
+                                     u"\" pseudo-element is widely supported but requires the use of a non-standard "
+                                     u"name (like ::-ms-browse or ::-webkit-file-upload-button) in some browsers."),
+                      u"::file-selector-button");
+      } else if (equalsNoCase(name, u"grammar-error")) {
+        elementNote(*this, pack, u"css_level4_grammar_error_pseudoelement_msgcount", 1, 2018092103, typeWarning,
+                    gainingSupport(name), u"::grammar-error");
+      } else if (equalsNoCase(name, u"marker")) {
+        if (legacy(*this))
+          elementNote(*this, pack, u"css_marker_pseudoelement_used_msgcount", 1, 2020051400, typeWarning,
+                      StrStore(u"The \"::marker\" pseudo-element may not be supported in older browsers."),
+                      u"::marker");
+      } else if (equalsNoCase(name, u"placeholder")) {
+        if (legacy(*this))
+          elementNote(*this, pack, u"css_placeholder_pseudoelement_used_msgcount", 1, 2020052205, typeMessage,
+                      StrStore(u"The \"::placeholder\" pseudo-element is not supported by Edge 18- (without the -ms- "
+                               u"prefix) and Internet Explorer but is supported by Chrome 57+, Edge 79+, Firefox 51+, "
+                               u"Opera 44+, and Safari 10.1+."),
+                      u"::placeholder");
+      } else if (equalsNoCase(name, u"selection")) {
+        if (withinLimit(*this, u"css_selection_pseudoelement_used_msgcount", 1)) {
+          StrStore text(u"The \"::selection\" pseudo-element is not supported by iOS Safari and may not be supported "
+                        u"on other iOS browsers.");
+          if (extraHints(*this)) values::appendSupportHintText(text, u"::selection", 0);
+          values::appendMessageLimitNote(text, 1);
+          addMessage(3, 2021081900, typeWarning, categoryGenCompat, text, pack.getMessageLocation());
+        }
+        if (settingsFlag(checkerFlags, accessibilityChecks) &&
+            withinLimit(*this, u"css_selection_pseudo_element_genacc_msgcount", 1)) {
+          StrStore text(u"Ensure that selected text styles are not overridden for only aesthetic reasons. Unexpected "
+                        u"changes to selection styles may cause confusion. If overriding then ensure that the "
+                        u"contrast ratio between text and background is high enough");
+          if (settingsFlag(wcagFlags, settings::checkWcag20)) text.appendText(u" [AA, 1.4.3]");
+          text.appendText(u".");
+          engine.appendVisitForMoreInfo(text, selectionAddress, 0);
+          values::appendMessageLimitNote(text, 1);
+          addMessage(0x11, 2020110501, typeWarning, categoryGenAccess, text, pack.getMessageLocation());
+        }
+      } else if (equalsNoCase(name, u"spelling-error")) {
+        elementNote(*this, pack, u"css_level4_spelling_error_pseudoelement_msgcount", 1, 2018092104, typeWarning,
+                    gainingSupport(name), u"::spelling-error");
+      } else if (equalsNoCase(name, u"target-text")) {
+        elementNote(*this, pack, u"css_level4_target_text_pseudoelement_msgcount", 1, 2021081901, typeWarning,
+                    gainingSupport(name), u"::target-text");
+      } else if (withinLimit(*this, u"css_level4_new_pseudoelement_used_msgcount", 3)) {
+        StrStore text(u"The \"::");
+        text.appendUnicodeString(name).appendText(u"\" pseudo-element is a relatively new pseudo-element. Some "
+                                                  u"browsers may not support (or fully support) this pseudo-element. "
+                                                  u"This message for new level 4 pseudo-elements is displayed up to 3 "
+                                                  u"times.");
+        if (extraHints(*this)) {
+          StrStore hint(u"::");
+          hint.appendUnicodeString(name);
+          values::appendSupportHint(text, hint, 0);
+        }
+        addMessage(3, 2012020203, typeMessage, categoryGenCompat, text, pack.getMessageLocation());
+      }
+    } else if ((flags & 0x1001) == 0x1001 && outside) {
+      if (equalsNoCase(name, u"backdrop")) {
+        if (legacy(*this))
+          elementNote(*this, pack, u"css_backdrop_pseudoelement_used_msgcount", 1, 2014102002, typeWarning,
+                      StrStore(u"The \"::backdrop\" pseudo-element is gaining support but may still have significant "
+                               u"support limitations (Safari support only began in Safari 15.4)."),
+                      u"::backdrop");
+      } else if (equalsNoCase(name, u"checkmark")) {
+        elementNote(*this, pack, u"css_checkmark_pseudoelement_used_msgcount", 3, 2025062708, typeWarning,
+                    StrStore(u"The \"::checkmark\" experimental pseudo-element has limited support."), u"::checkmark");
+      } else if (equalsNoCase(name, u"picker-icon")) {
+        elementNote(*this, pack, u"css_picker_icon_pseudoelement_used_msgcount", 3, 2025062707, typeWarning,
+                    StrStore(u"The \"::picker-icon\" experimental pseudo-element has limited support."),
+                    u"::picker-icon");
+      } else if (equalsNoCase(name, u"scroll-marker") || equalsNoCase(name, u"scroll-marker-group")) {
+        elementNote(*this, pack, u"css_scroll_marker_pseudoelement_used_msgcount", 3, 2025062602, typeWarning,
+                    StrStore(u"The \"::scroll-marker\" and \"::scroll-marker-group\" experimental pseudo-elements "
+                             u"have limited support."),
+                    u"::scroll-marker");
+      }
+    }
+    if ((flags & 0x80000) && outside) {
+      if (checks::incrementNamedCounter(interpreter(), u"css_", name, u"_pseudoelement_obsolete_msgcount") <= 3) {
+        StrStore text(u"The \"::");
+        text.appendUnicodeString(name).appendText(u"\" pseudo-element is obsolete and is unlikely to work in modern "
+                                                  u"browsers.");
+        values::appendMessageLimitNote(text, 3);
+        addMessage(0x4000103, 2026021203, typeWarning, categoryObsolete, text, pack.getMessageLocation());
+      }
+    }
+  }
+  if (parts.size() >= 2) reportDuplicatePseudos(pack, parts);
+}
+
+void StyleChecker::reportUnknownPseudoElement(PseudoPack &pack, u16string_view name) {
+  if (isInSupportsSelectorTest(pack)) return;
+  EventMessage message;
+  message.program = u"onUnknownCSSPseudoelementMessage";
+  message.prefix = u"oucpe_";
+  message.category = categoryGeneral;
+  StrStore &text = message.text;
+  text = quotedNameText(u"\"::", name, u"\" is not a valid or recognized CSS pseudo-element.");
+  const StrStore terminated = storeOf(name);
+  const StyleDeclarationBlock *list = listOf(pack);
+  if (equalsNoCase(name, u"input-placeholder")) {
+    text.appendWord(u"Should this be \"::placeholder\", \"::-webkit-input-placeholder\", or "
+                    u"\"::-ms-input-placeholder\"?");
+    engine.appendVisitForMoreInfo(text, placeholderAddress, 0);
+  } else if (!name.empty() && name.front() == u'-' && strictCss() &&
+             values::vendorPrefixIdNoDash(terminated.c_str()) != values::prefixUnknown) {
+    text = quotedNameText(u"\"::", name,
+                          u"\" looks like a proprietary CSS pseudo-element but this is not allowed when doing a "
+                          u"standards-compliant check.");
+    message.category = categoryNotStandards;
+  } else if (values::isKnownPseudoClassName(terminated.c_str(), values::pseudoNameInText)) {
+    const size_t open = name.find(u'(');
+    if (open != name.npos) {
+      text.appendWord(u"Should this be the pseudo-class \":");
+      text.appendUnicodeString(name.substr(0, open)).appendText(u"()\"?");
+    } else {
+      text.appendWord(u"Should this be the pseudo-class \":");
+      text.appendUnicodeString(name).appendText(u"\"?");
+    }
+  } else if (list && (list->wordA & StyleDeclarationBlock::NotArgument)) {
+    text.appendWord(u"Note that if any selector passed to :not() is invalid or not supported then the whole rule will "
+                    u"be invalidated. This can be overcome using :is().");
+    engine.appendVisitForMoreInfo(text, notAddress, 0);
+  } else if (extraHints(*this)) {
+    StrStore sentence(u"Visit ");
+    sentence.appendText(indexAddress).appendText(u" for an index of pseudo-classes, pseudo-elements, and more.");
+    text.appendWord(sentence);
+  }
+  if (extraHints(*this))
+    text.appendWord(u"Note: Only pseudo-elements and not pseudo-classes may use the CSS3 double colon syntax.");
+  message.extraStrings[0] = {u"name", name};
+  message.where = pack.getMessageLocation();
+  deliverThroughEventProgram(*this, message);
+}

@@ -1,0 +1,501 @@
+// The messages the pseudo-class and pseudo-element checkers hand off: unknown pseudo-class names with their
+// suggestions and event program, pseudo-elements inside :not(), :is() and :where(), repeated pseudo parts, mutually
+// exclusive state pseudo-classes, the CSS3 and level 4 compatibility notes and the focus, validity, interest and
+// heading notes.
+#include <string_view>
+
+#include "base/str_store.h"
+#include "engine/core/val_engine.h"
+#include "engine/css/css_check_runner.h"
+#include "engine/css/css_pseudo_names.h"
+#include "engine/css/css_selector_support.h"
+#include "engine/css/style_checker.h"
+#include "engine/css/style_sheet_model.h"
+#include "engine/markup/markup_helpers.h"
+#include "engine/markup/markup_run.h"
+#include "engine/markup/reference_checks.h"
+#include "engine/values/ascii_names.h"
+#include "engine/values/css_names.h"
+#include "engine/values/message_notes.h"
+
+using namespace css_selectors;
+using ascii_names::beginsNoCase;
+using ascii_names::equalsNoCase;
+using std::u16string_view;
+
+namespace {
+
+constexpr const char16_t *notAddress = u"https://developer.mozilla.org/en-US/docs/Web/CSS/:not";
+constexpr const char16_t *isAddress = u"https://developer.mozilla.org/en-US/docs/Web/CSS/:is";
+constexpr const char16_t *whereAddress = u"https://developer.mozilla.org/en-US/docs/Web/CSS/:where";
+constexpr const char16_t *indexAddress = u"https://developer.mozilla.org/en-US/docs/Web/CSS/Reference";
+constexpr const char16_t *unknownRuleNote =
+    u"Note that using unrecognized or unknown pseudo-classes in only one part of the rule may invalidate the entire "
+    u"rule even if there are other selectors that are recognized.";
+
+const StyleDeclarationBlock *listOf(const StyleChecker::PseudoPack &pack) {
+  return pack.compound.complex ? pack.compound.complex->list : nullptr;
+}
+
+bool legacy(const StyleChecker &c) { return markup::isLegacyEnabled(c.engine); }
+
+} // namespace
+
+void StyleChecker::reportUnknownPseudoClass(PseudoPack &pack, u16string_view name) {
+  if (isInSupportsSelectorTest(pack)) return;
+  EventMessage message;
+  message.program = u"onUnknownCSSPseudoclassMessage";
+  message.prefix = u"oucpc_";
+  message.category = categoryGeneral;
+  StrStore &text = message.text;
+  text = StrStore(u"\":");
+  text.appendUnicodeString(name).appendText(u"\" is not a valid or recognized CSS pseudo-class.");
+  const char16_t *suggestion = nullptr;
+  if (equalsNoCase(name, u"first")) suggestion = u"Should this be \":first-child\" or \":first-of-type\"?";
+  else if (equalsNoCase(name, u"focus-ring")) suggestion = u"Should this be \":focus-visible\"?";
+  else if (equalsNoCase(name, u"full-screen")) suggestion = u"Should this be \":fullscreen\" without a dash character?";
+  else if (equalsNoCase(name, u"last")) suggestion = u"Should this be \":last-child\" or \":last-of-type\"?";
+  else if (beginsNoCase(name, u"nth"))
+    suggestion = u"Should this be \":nth-child()\", \":nth-last-child()\", \":nth-of-type()\", or "
+                 u"\":nth-last-of-type()\"?";
+  if (equalsNoCase(name, u"matches")) {
+    text = StrStore(u"Should this be \":matches(...)\" with parenthesis?");
+  } else if (suggestion) {
+    StrStore front(suggestion);
+    front.appendWord(text);
+    text = front;
+  }
+  const StrStore terminated = storeOf(name);
+  auto putInFront = [&](const StrStore &front) {
+    StrStore joined(front);
+    joined.appendWord(text);
+    text = joined;
+  };
+  if (equalsNoCase(name, u"visit")) {
+    putInFront(StrStore(u"Should this be \":visited\"?"));
+  } else if (!name.empty() && name.front() == u'-' && strictCss()) {
+    text = StrStore(u"\":");
+    text.appendUnicodeString(name).appendText(u"\" looks like a proprietary CSS pseudo-class or pseudo-element but "
+                                              u"this is not allowed when doing a standards-compliant check.");
+    message.category = categoryNotStandards;
+  } else if (values::isKnownPseudoElementName(terminated.c_str(), values::pseudoNameInText)) {
+    StrStore front(u"Should this be the pseudo-element \"::");
+    const size_t open = name.find(u'(');
+    if (open != name.npos) front.appendUnicodeString(name.substr(0, open)).appendText(u"()");
+    else front.appendUnicodeString(name);
+    front.appendText(u"\"?");
+    putInFront(front);
+  } else if (listOf(pack) && (listOf(pack)->wordA & StyleDeclarationBlock::NotArgument)) {
+    text.appendWord(u"Note that if any selector passed to :not() is invalid or not supported then the whole rule will "
+                    u"be invalidated. This can be overcome using :is().");
+    engine.appendVisitForMoreInfo(text, notAddress, 0);
+  } else if (extraHints(*this)) {
+    StrStore sentence(u"Visit ");
+    sentence.appendText(indexAddress).appendText(u" for an index of pseudo-classes, pseudo-elements, and more.");
+    text.appendWord(sentence);
+  }
+  message.extraStrings[0] = {u"name", name};
+  message.where = pack.getMessageLocation();
+  deliverThroughEventProgram(*this, message);
+}
+
+namespace {
+
+void pseudoElementInside(StyleChecker &c, const StyleChecker::PseudoPack &pack, u16string_view name, int32_t msgid,
+                         const char16_t *before, const char16_t *after, const char16_t *address) {
+  StrStore text(before);
+  text.appendUnicodeString(name).appendText(after);
+  c.engine.appendVisitForMoreInfo(text, address, 0);
+  c.addMessage(3, c.messageId(msgid), typeError, categoryGeneral, text, pack.getMessageLocation());
+}
+
+} // namespace
+
+void StyleChecker::reportPseudoElementInNot(PseudoPack &pack, u16string_view name) {
+  pseudoElementInside(*this, pack, name, 2026012907, u"The \"::",
+                      u"\" pseudo-element is contained in a \":not()\" pseudo-class. Pseudo-elements are not valid in "
+                      u"\":not()\".",
+                      notAddress);
+}
+
+void StyleChecker::reportPseudoElementInIs(PseudoPack &pack, u16string_view name) {
+  pseudoElementInside(*this, pack, name, 2026012906, u"Pseudo-elements like \"::", u"\" are not valid within \":is()\".",
+                      isAddress);
+}
+
+void StyleChecker::reportPseudoElementInWhere(PseudoPack &pack, u16string_view name) {
+  pseudoElementInside(*this, pack, name, 2026012908, u"Pseudo-elements like \"::",
+                      u"\" are not valid within \":where()\".", whereAddress);
+}
+
+void StyleChecker::reportDuplicatePseudos(PseudoPack &pack, const std::vector<StyleToken> &parts) {
+  if (parts.size() < 2) return;
+  const int32_t number = pack.isTwoColon() ? 507 : 113;
+  // A token whose name was met before is skipped: the first of each name reports all its repetitions. The lists of
+  // one compound are short, so the handled names are found by looking back.
+  for (size_t i = 0; i < parts.size(); ++i) {
+    if (limitsReached()) return;
+    const StyleToken &token = parts[i];
+    bool handled = false;
+    for (size_t k = 0; k < i && !handled; ++k)
+      handled = parts[k].length() == token.length() && equalsNoCase(parts[k].text(), token.text());
+    if (handled) continue;
+    for (size_t j = i + 1; j < parts.size(); ++j) {
+      const StyleToken &later = parts[j];
+      if (later.length() != token.length() || !equalsNoCase(later.text(), token.text()) ||
+          later.isQuoted() != token.isQuoted())
+        continue;
+      const Location where = later.location();
+      markup::printMessage2(markupRunOf(engine), engine, 0, number, &where, storeOf(later.text()).c_str(), nullptr, 0,
+                            0);
+    }
+  }
+}
+
+void StyleChecker::checkExclusivePseudoClasses(checkStyleSelectorSimpleP1ColonArgsClass &pack, u16string_view name) {
+  static constexpr u16string_view stateNames[] = {u"valid",     u"invalid",    u"in-range", u"out-of-range",
+                                                  u"required",  u"optional",   u"read-only", u"read-write",
+                                                  u"link",      u"visited",    u"user-valid", u"user-invalid",
+                                                  u"hover",     u"active"};
+  for (size_t i = 0; i < std::size(stateNames); ++i)
+    if (equalsNoCase(name, stateNames[i])) pack.stateWord |= 1u << i;
+  struct Pair {
+    uint32_t bits;
+    u16string_view first, second;
+    int32_t msgid;
+  };
+  static constexpr Pair pairs[] = {{0x3, u"valid", u"invalid", 2014101301},
+                                   {0xc, u"in-range", u"out-of-range", 2014101302},
+                                   {0x30, u"required", u"optional", 2014101303},
+                                   {0xc0, u"read-only", u"read-write", 2014101304},
+                                   {0x300, u"link", u"visited", 2014101305},
+                                   {0xc00, u"user-valid", u"user-invalid", 2021082000}};
+  for (const Pair &pair : pairs)
+    if ((pack.stateWord & pair.bits) == pair.bits) {
+      pack.stateWord &= ~pair.bits;
+      reportExclusivePair(pack, pair.first, pair.second, pair.msgid);
+      return;
+    }
+}
+
+void StyleChecker::reportExclusivePair(PseudoPack &pack, u16string_view first, u16string_view second, int32_t msgid) {
+  StrStore text(u"The \":");
+  text.appendUnicodeString(first).appendText(u"\" and \":").appendUnicodeString(second);
+  text.appendText(u"\" pseudo-classes are mutually exclusive. When used together these pseudo-classes should never "
+                  u"match any element.");
+  addMessage(3, msgid, typeError, categoryGeneral, text, pack.getMessageLocation());
+}
+
+void StyleChecker::notePseudoClassTail(PseudoPack &pack, u16string_view name) {
+  const uint32_t f = pack.flags;
+  if ((f & 0x2002) == 0x2002) noteCss3PseudoClass(pack, name);
+  else if ((f & 0x802) == 0x802) noteLevel4PseudoClass(pack, name);
+  if ((f & 0x2001) == 0x2001 || (f & 0x801) == 0x801 || (f & 0x8000)) noteTwoColonSyntax(pack, name);
+}
+
+void StyleChecker::noteCss3PseudoClass(PseudoPack &pack, u16string_view name) {
+  if (isInSupportsSelectorTest(pack)) return;
+  struct Row {
+    u16string_view names[3];
+    bool prefix;
+    const char16_t *counter;
+    int32_t msgid;
+    const char16_t *subject;
+    const char16_t *example;
+  };
+  static constexpr Row rows[] = {
+      {{u"enabled", u"disabled"}, false, u"css3_disabled_enabled_pseudoclass_used_msgcount", 2014100301,
+       u"the \":enabled\" and \":disabled\" pseudo-classes",
+       u"For example, Internet Explorer 8 and below do not support \":enabled\" and \":disabled\" (but IE9+ and "
+       u"current versions of all major browsers do)."},
+      {{u"empty"}, false, u"css3_empty_pseudoclass_used_msgcount", 2014100300, u"the \":empty\" pseudo-class",
+       u"For example, Internet Explorer 8 and below do not support \":empty\" (but IE9+ and current versions of all "
+       u"major browsers do)."},
+      {{u"default"}, false, u"css3_default_newpseudoclass_used_msgcount", 2014102100, u"the \":default\" pseudo-class",
+       u"For example, Edge 18- and Internet Explorer do not support \":default\" (but current versions of all other "
+       u"major browsers do)."},
+      {{u"first-of-type", u"last-of-type", u"only-of-type"}, false,
+       u"css3newfirstandlastandonly-of-typepseudoclass_used_msgcount", 2014100302,
+       u"the \":first-of-type\", \":last-of-type\", and \":only-of-type\" pseudo-classes",
+       u"For example, Internet Explorer 8 and below do not support \":first-of-type\", \":last-of-type\", and "
+       u"\":only-of-type\" (but IE9+ and current versions of all major browsers do)."},
+      {{u"only-child"}, false, u"css3newonly-childpseudoclass_used_msgcount", 2014100901,
+       u"the \":only-child\" pseudo-class",
+       u"For example, Internet Explorer 8 and below do not support \":only-child\" (but IE9+ and current versions of "
+       u"all major browsers do)."},
+      {{u"optional", u"required"}, false, u"css3newoptionalrequiredpseudoclass_used_msgcount", 2014100303,
+       u"the \":optional\" and \":required\" pseudo-classes",
+       u"For example, Internet Explorer 9 and below do not support \":optional\" and \":required\" (but IE10+ and "
+       u"current versions of all major browsers do)."},
+      {{u"in-range", u"out-of-range"}, false, u"css3newoutin_of_rangepseudoclass_used_msgcount", 2014100902,
+       u"the \":in-range\" and \":out-of-range\" pseudo-classes",
+       u"For example, \":in-range\" and \":out-of-range\" are supported by Chrome 10+, Edge 13+, Firefox 29+, Opera "
+       u"11+, and Safari 5.1+ but not by Internet Explorer."},
+      {{u"indeterminate"}, false, u"css3_indeterminate_pseudoclass_used_msgcount", 2020051800,
+       u"the \":indeterminate\" pseudo-class",
+       u"For example, Edge 18-, Internet Explorer, and Safari do not support this pseudo-class with type=\"radio\"."},
+      {{u"invalid", u"valid"}, false, u"css3newinvalidvalidpseudoclass_used_msgcount", 2014100304,
+       u"the \":invalid\" and \":valid\" pseudo-classes",
+       u"For example, Internet Explorer 9 and below do not support \":invalid\" and \":valid\" (but IE10+ and current "
+       u"versions of all major browsers have at least basic support)."},
+      {{u"last-child"}, false, u"css3_lastchild_newpseudoclass_used_msgcount", 2014101300,
+       u"the \":last-child\" pseudo-class",
+       u"For example, Internet Explorer 8 and below do not support \":last-child\" (but IE9+ and current versions of "
+       u"all major browsers do)."},
+      {{u"root"}, false, u"css3newrootpseudoclass_used_msgcount", 2014101406, u"the \":root\" pseudo-class",
+       u"For example, Internet Explorer 8 and below do not support \":root\" (but IE9+ and current versions of all "
+       u"major browsers do)."},
+      {{u"nth-"}, true, u"css3newnthpseudo-classused_msgcount", 2010011805, u"nth-* pseudo-classes",
+       u"For example, Internet Explorer 8 and below do not support \":nth-*\" pseudo-classes (but IE9+ and current "
+       u"versions of all major browsers do)."},
+      {{u"not"}, true, u"css3newnotpseudo-classused_msgcount", 2014102104, u"the \":not()\" pseudo-class",
+       u"For example, Internet Explorer 8 and below do not support \":not()\" (but IE9+ and current versions of all "
+       u"major browsers do)."},
+  };
+  const char16_t *counter = u"css3_new_pseudoclass_used_msgcount";
+  int32_t msgid = 2009112001;
+  const char16_t *subject = u"pseudo-classes";
+  const char16_t *example = nullptr;
+  const Row *row = nullptr;
+  for (const Row &candidate : rows)
+    for (u16string_view match : candidate.names)
+      if (!match.empty() && (candidate.prefix ? beginsNoCase(name, match) : equalsNoCase(name, match))) row = &candidate;
+  const bool nth = beginsNoCase(name, u"nth-");
+  if (row || equalsNoCase(name, u"checked")) {
+    if (!legacy(*this)) return;
+    if (row) {
+      counter = row->counter;
+      msgid = row->msgid;
+      subject = row->subject;
+      example = row->example;
+    }
+  }
+  if (equalsNoCase(name, u"optional") || equalsNoCase(name, u"required")) {
+    if (settingsFlag(checkerFlags, accessibilityChecks) && settingsFlag(wcagFlags, settings::checkWcag20) &&
+        withinLimit(*this, u"css_optional_required_pseudoclass_access_msgcount", 1)) {
+      StrStore text(u"Ensure that mandatory (required) HTML input elements use the \"required\" attribute. Do not rely "
+                    u"solely on color (or CSS) to differentiate between required and optional inputs. [A, 3.3.2].");
+      engine.appendVisitForMoreInfo(text, u"https://developer.mozilla.org/en-US/docs/Web/CSS/:required#accessibility", 0);
+      engine.appendVisitForMoreInfo(text, u"https://www.w3.org/TR/UNDERSTANDING-WCAG20/minimize-error-cues.html", 0);
+      values::appendMessageLimitNote(text, 1);
+      addMessage(0x8011, 2024061200, typeWarning, categoryAccessibility, text, pack.getMessageLocation());
+    }
+  } else if (equalsNoCase(name, u"in-range") || equalsNoCase(name, u"out-of-range")) {
+    const u16string_view element = pack.compound.typeSelector.text();
+    if (!equalsNoCase(element, u"input") && withinLimit(*this, u"cssoutin_of_rangeappliestowarning_msgcount", 3)) {
+      StrStore text(u"The \":in-range\" and \":out-of-range\" pseudo-classes typically apply only to elements like "
+                    u"\"input\" that may have range limitations. Elements that do not have range limitations can "
+                    u"neither be 'in' nor 'out' of range. Ensure this pseudo-class applies to the correct element(s).");
+      values::appendMessageLimitNote(text, 3);
+      addMessage(3, 2014100903, typeWarning, categoryGeneral, text, pack.getMessageLocation());
+    }
+  }
+  if (incrementCounter(counter) >= 4) return;
+  StrStore text(u"The \":");
+  if (beginsNoCase(name, u"not")) text.appendText(u"not()");
+  else text.appendUnicodeString(name);
+  text.appendText(u"\" pseudo-class ");
+  if (nth) text.appendText(u"(and other nth-* pseudo-classes) ");
+  text.appendText(u"is a new CSS3 pseudo-class. Some browsers may not support (or fully support) this pseudo-class.");
+  if (example) text.appendWord(example);
+  if (extraHints(*this)) {
+    StrStore hint(u":");
+    if (beginsNoCase(name, u"not")) hint.appendText(u"not()");
+    else hint.appendUnicodeString(name);
+    values::appendSupportHint(text, hint, 0);
+    text.appendWord(unknownRuleNote);
+  }
+  text.appendText(u" This message for ").appendText(subject).appendText(u" is displayed up to 3 times.");
+  addMessage(3, msgid, typeMessage, categoryGenCompat, text, pack.getMessageLocation());
+}
+
+void StyleChecker::noteLevel4PseudoClass(PseudoPack &pack, u16string_view name) {
+  if (isInSupportsSelectorTest(pack)) return;
+  enum Wording : uint8_t { widely, limited };
+  struct Row {
+    u16string_view names[3];
+    uint8_t match; // 0 exact, 1 prefix
+    const char16_t *display;
+    bool legacyOnly;
+    const char16_t *counter;
+    uint32_t type;
+    int32_t msgid;
+    int64_t limit;
+    Wording wording;
+    bool experimental;
+    const char16_t *subject;
+    const char16_t *example;
+  };
+  static constexpr const char16_t *anyLinkExample =
+      u"For example, Edge 18- and Internet Explorer do not support this pseudo-class (but current versions of all "
+      u"other major browsers do).";
+  static constexpr Row rows[] = {
+      {{u"any-link"}, 0, nullptr, true, u"css_level4_anylink_newpseudoclass_used_msgcount", typeMessage, 2020051807, 3,
+       widely, false, nullptr, anyLinkExample},
+      {{u"buffering", u"stalled"}, 0, nullptr, false, u"css_level4_new_buffering_stalled_pseudoclass_used_msgcount",
+       typeWarning, 2021081704, 3, limited, false, u"the \":buffering\" and \":stalled\" pseudo-classes", nullptr},
+      {{u"current"}, 0, nullptr, false, u"css_level4_new_current_pseudoclass_used_msgcount", typeWarning, 2024052904, 3,
+       limited, false, u"the \":current\" pseudo-class", nullptr},
+      {{u"current("}, 1, u"current()", false, u"css_level4_new_current_pseudoclass_used_msgcount", typeWarning,
+       2024052904, 3, limited, false, u"the \":current\" pseudo-class", nullptr},
+      {{u"focus-within"}, 0, nullptr, true, u"css_level4_focuswithin_newpseudoclass_used_msgcount", typeMessage,
+       2019061000, 3, widely, false, u"the \":focus-within\" pseudo-class", anyLinkExample},
+      {{u"focus-visible"}, 0, nullptr, true, u"css_level4_focusvisible_pseudoclass_used_msgcount", typeWarning,
+       2019122703, 3, widely, false, u"the \":focus-visible\" pseudo-class",
+       u"For example, Edge 85-, Internet Explorer, and Safari 15.3- do not support \":focus-visible\"."},
+      {{u"future", u"past"}, 0, nullptr, false, u"css_level4_new_past_future_pseudoclass_used_msgcount", typeWarning,
+       2021081304, 2, widely, false, u"the \":past\" and \":future\" pseudo-classes", nullptr},
+      {{u"future("}, 1, u"future()", false, u"css_level4_new_past_future_pseudoclass_used_msgcount", typeWarning,
+       2021081304, 2, widely, false, u"the \":past\" and \":future\" pseudo-classes", nullptr},
+      {{u"past("}, 1, u"past()", false, u"css_level4_new_past_future_pseudoclass_used_msgcount", typeWarning,
+       2021081304, 2, widely, false, u"the \":past\" and \":future\" pseudo-classes", nullptr},
+      {{u"has("}, 1, u"has()", true, u"css_level4_new_has_pseudoclass_used_msgcount", typeWarning, 2021081602, 3,
+       widely, false, u"the \":has()\" pseudo-class", nullptr},
+      {{u"is("}, 1, u"is()", true, u"css_level4_new_is_pseudoclass_used_msgcount", typeWarning, 2019022103, 3, widely,
+       false, u"the \":is()\" pseudo-class", nullptr},
+      {{u"local-link"}, 0, nullptr, false, u"css_level5_new_local_link_pseudoclass_used_msgcount", typeWarning,
+       2021081303, 3, limited, false, nullptr, nullptr},
+      {{u"muted", u"volume-locked"}, 0, nullptr, false, u"css_level4_muted_volume_locked_pseudoclass_used_msgcount",
+       typeWarning, 2021081705, 3, limited, false, u"the \":muted\" and \":volume-locked\" pseudo-classes", nullptr},
+      {{u"nth-col"}, 1, u"nth-col()", false, u"css_level4_new_nth_col_pseudoclass_used_msgcount", typeWarning,
+       2021081301, 3, limited, true, u"the \":nth-col()\" and \":nth-last-col()\" pseudo-classes", nullptr},
+      {{u"nth-last-col"}, 1, u"nth-last-col()", false, u"css_level4_new_nth_col_pseudoclass_used_msgcount",
+       typeWarning, 2021081301, 3, limited, true, u"the \":nth-col()\" and \":nth-last-col()\" pseudo-classes",
+       nullptr},
+      {{u"open"}, 0, nullptr, false, u"css_level4_new_open_pseudoclass_used_msgcount", typeWarning, 2025020501, 3,
+       widely, false, nullptr, nullptr},
+      {{u"placeholder-shown"}, 0, nullptr, true, u"css_level4_placeholdershown_pseudoclass_used_msgcount", typeMessage,
+       2020052000, 3, widely, false, u"the \":placeholder-shown\" pseudo-class",
+       u"For example, Edge 18- and Internet Explorer (unless -ms-input-placeholder is used instead with IE10+) do not "
+       u"support this pseudo-class (but current versions of all other major browsers do)."},
+      {{u"playing", u"paused", u"seeking"}, 0, nullptr, false,
+       u"css_level4_playing_paused_seeking_pseudoclass_used_msgcount", typeWarning, 2021081703, 3, limited, false,
+       u"the \":playing\", \":paused\", and \":seeking\" pseudo-classes", nullptr},
+      {{u"read-only", u"read-write"}, 0, nullptr, true, u"css_level4_readonlywrite_newpseudoclass_used_msgcount",
+       typeMessage, 2020051808, 3, widely, false, u"the \":read-only\" and \":read-write\" pseudo-classes",
+       u"For example, Edge 12- and Internet Explorer do not support this pseudo-class (but current versions of all "
+       u"other major browsers do)."},
+      {{u"scope"}, 0, nullptr, true, u"css_level4_scope_newpseudoclass_used_msgcount", typeMessage, 2014101405, 3,
+       widely, false, u"the \":scope\" pseudo-class", anyLinkExample},
+      {{u"target-within"}, 0, nullptr, false, u"css_level4_new_target_within_pseudoclass_used_msgcount", typeWarning,
+       2021081603, 3, limited, true, nullptr, nullptr},
+      {{u"user-invalid"}, 0, nullptr, true, u"css_level4_new_user_invalid_pseudoclass_used_msgcount", typeWarning,
+       2024060900, 1, widely, false, nullptr, nullptr},
+      {{u"user-valid"}, 0, nullptr, true, u"css_level4_new_user_valid_pseudoclass_used_msgcount", typeWarning,
+       2024060901, 1, widely, false, nullptr, nullptr},
+  };
+  const Row *row = nullptr;
+  for (const Row &candidate : rows)
+    for (u16string_view match : candidate.names)
+      if (!row && !match.empty() && (candidate.match ? beginsNoCase(name, match) : equalsNoCase(name, match)))
+        row = &candidate;
+  if (row && row->legacyOnly && !legacy(*this)) return;
+  const char16_t *counter = row ? row->counter : u"css_level4_newpseudoclass_used_msgcount";
+  const int64_t limit = row ? row->limit : 3;
+  const int32_t msgid = row ? row->msgid : 2014101404;
+  if (incrementCounter(counter) > limit) return;
+  StrStore display;
+  if (row && row->display) display = StrStore(row->display);
+  else display.appendUnicodeString(name);
+  StrStore text(u"The \":");
+  text.appendStore(display).appendText(u"\" ");
+  if (row && row->experimental) text.appendText(u"experimental ");
+  text.appendText(u"pseudo-class ");
+  text.appendText(row && row->wording == limited ? u"has limited or no support." : u"may not yet be widely supported.");
+  if (row && row->example) text.appendWord(row->example);
+  if (extraHints(*this)) {
+    if (row && row->msgid == 2019022103) text.appendWord(u"This pseudo-class was previously named \":matches()\".");
+    text.appendWord(unknownRuleNote);
+    StrStore hint(u":");
+    u16string_view shown = display.view();
+    if (shown.ends_with(u"()")) {
+      if (shown.starts_with(u"current") || shown.starts_with(u"past") || shown.starts_with(u"future"))
+        shown.remove_suffix(2);
+      else shown.remove_suffix(1);
+    }
+    hint.appendUnicodeString(shown);
+    values::appendSupportHint(text, hint, 0);
+  }
+  if (!row) {
+    text.appendText(u" This message for level 4 pseudo-classes is displayed up to 3 times.");
+  } else if (row->subject) {
+    text.appendText(u" This message for ").appendText(row->subject);
+    if (limit == 1) {
+      text.appendText(u" is displayed only once.");
+    } else {
+      text.appendText(u" is displayed up to ").appendInt64(limit).appendText(u" times.");
+    }
+  } else {
+    values::appendMessageLimitNote(text, static_cast<uint64_t>(limit));
+  }
+  addMessage(3, msgid, row ? row->type : typeMessage, categoryGenCompat, text, pack.getMessageLocation());
+}
+
+void StyleChecker::checkFocusPseudoClass(PseudoPack &pack, u16string_view name) {
+  if (!isInSupportsSelectorTest(pack)) {
+    if (equalsNoCase(name, u"focus-visible") && legacy(*this) &&
+        withinLimit(*this, u"css_focusvisible_pseudoclass_used_msgcount", 1)) {
+      StrStore text(u"The \":focus-visible\" pseudo-class may require vendor prefixes or non-standard names, and may "
+                    u"have limited or no support in some browsers.");
+      if (extraHints(*this)) values::appendSupportHintText(text, u":focus-visible", 0);
+      values::appendMessageLimitNote(text, 1);
+      addMessage(3, 2020052201, typeWarning, categoryGenCompat, text, pack.getMessageLocation());
+    }
+    if (settingsFlag(checkerFlags, accessibilityChecks) && settingsFlag(wcagFlags, settings::checkWcag20) && settingsFlag(wcagFlags, settings::wcag2LevelAA) &&
+        withinLimit(*this, u"csspseudoclass_focus_or_focusvisible_acc_msgcount", 3)) {
+      StrStore text(u"Ensure that the focus indicator is visible (especially to people with low vision) and that the "
+                    u"user can visually identify it by relying on user agent support [AA, 2.4.7; G149].");
+      engine.appendVisitForMoreInfo(text, u"https://www.w3.org/TR/WCAG20-TECHS/G149.html", 0);
+      values::appendMessageLimitNote(text, 3);
+      addMessage(0x10011, 2012030703, typeMessage, categoryWcag, text, pack.getMessageLocation());
+      if (settingsFlag(wcagFlags, settings::checkWcag21)) {
+        StrStore contrast(u"Ensure that the visual focus indicator contrast is at least 3 to 1 against adjacent colors "
+                          u"[AA, 1.4.11].");
+        if (extraHints(*this))
+          contrast.appendWord(u"This will also benefit people using screens in brightly lit areas (like outside in the "
+                              u"sun).");
+        engine.appendVisitForMoreInfo(contrast, u"https://www.sarasoueidan.com/blog/focus-indicators/", 0);
+        values::appendMessageLimitNote(contrast, 3);
+        addMessage(0x10011, 2019122704, typeMessage, categoryWcag, contrast, pack.getMessageLocation());
+      }
+    }
+  }
+  notePseudoClassTail(pack, name);
+}
+
+void StyleChecker::checkValidityPseudoClass(PseudoPack &pack, u16string_view name) {
+  if (!isInSupportsSelectorTest(pack) && settingsFlag(checkerFlags, accessibilityChecks) &&
+      settingsFlag(wcagFlags, settings::checkWcag20) && settingsFlag(wcagFlags, settings::wcag2LevelA) &&
+      withinLimit(*this, u"csspseudoclass_valid_invalid_acc_msgcount", 3)) {
+    StrStore text(u"Ensure that the input control's state is not indicated by color alone ");
+    if (extraHints(*this)) text.appendText(u"(like green for a valid state or red for an invalid state) ");
+    text.appendText(u"so that people who have color blindness can determine the state.");
+    if (extraHints(*this)) {
+      text.appendWord(u"Ensure that descriptive text and/or an icon are used as an indicator of the input control's "
+                      u"state.");
+      text.appendWord(u"Visit https://www.w3.org/TR/UNDERSTANDING-WCAG20/visual-audio-contrast-without-color.html for "
+                      u"more information.");
+    }
+    text.appendWord(u"[A, 1.4.1].");
+    values::appendMessageLimitNote(text, 3);
+    addMessage(0x8011, 2020110200, typeMessage, categoryWcag, text, pack.getMessageLocation());
+  }
+  notePseudoClassTail(pack, name);
+}
+
+void StyleChecker::noteInterestPseudoClass(PseudoPack &pack) {
+  if (isInSupportsSelectorTest(pack) || !withinLimit(*this, u"css_interest_source_target_pseudoclass_used_msgcount", 3))
+    return;
+  StrStore text(u"The \":interest-source\" and \":interest-target\" pseudo-classes have limited or no support.");
+  values::appendMessageLimitNote(text, 3);
+  addMessage(3, 2026031701, typeWarning, categoryGenCompat, text, pack.getMessageLocation());
+}
+
+void StyleChecker::noteHeadingPseudoClass(PseudoPack &pack) {
+  pack.flags |= 0x2;
+  if (isInSupportsSelectorTest(pack) || !withinLimit(*this, u"css_heading_pseudoclass_used_msgcount", 3)) return;
+  StrStore text(u"The \":heading\" and \":heading()\" experimental pseudo-classes have limited or no support.");
+  if (extraHints(*this)) values::appendSupportHintText(text, u":heading", 0);
+  values::appendMessageLimitNote(text, 3);
+  addMessage(3, 2025111200, typeWarning, categoryGenCompat, text, pack.getMessageLocation());
+}

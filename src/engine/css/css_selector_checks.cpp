@@ -1,0 +1,554 @@
+// The checks of compound selectors after their rule was parsed: the type selector, the attribute, class and ID
+// parts, the number of pseudo-elements (the pseudo parts themselves are css_pseudo_classes.cpp's and
+// css_pseudo_elements.cpp's), keyframe selectors in @keyframes and page selectors in @page, and the note of CSS
+// nesting.
+#include <exception>
+#include <string_view>
+
+#include "base/exception.h"
+#include "base/str_store.h"
+#include "base/unicode_helpers.h"
+#include "engine/checks/check_routines.h"
+#include "engine/config/cfg_store.h"
+#include "engine/core/numbered_messages.h"
+#include "engine/core/val_engine.h"
+#include "engine/css/css_pseudo_names.h"
+#include "engine/css/css_selector_support.h"
+#include "engine/css/css_text_cursors.h"
+#include "engine/css/style_checker.h"
+#include "engine/css/style_sheet_model.h"
+#include "engine/markup/markup_helpers.h"
+#include "engine/markup/markup_run.h"
+#include "engine/markup/reference_checks.h"
+#include "engine/rules/interpreter.h"
+#include "engine/values/ascii_names.h"
+#include "engine/values/email_address.h"
+#include "engine/values/message_notes.h"
+
+using namespace css_selectors;
+
+namespace css_selectors {
+
+bool isCssSimpleName(std::u16string_view text, uint32_t flags) {
+  if (text.empty()) return false;
+  size_t i = 0;
+  auto escape = [&]() {
+    if (text[i] != u'\\' || i + 1 >= text.size()) return false;
+    ++i;
+    if (ascii_names::isDigit(text[i]) || (text[i] >= u'a' && text[i] <= u'f') || (text[i] >= u'A' && text[i] <= u'F')) {
+      size_t digits = 0;
+      while (i < text.size() && digits < 6 &&
+             (ascii_names::isDigit(text[i]) || (text[i] >= u'a' && text[i] <= u'f') ||
+              (text[i] >= u'A' && text[i] <= u'F'))) {
+        ++i;
+        ++digits;
+      }
+      if (i < text.size() && (text[i] == u' ' || text[i] == u'\t' || text[i] == u'\n')) ++i;
+    } else if (text[i] == u'\n' || text[i] == u'\r' || text[i] == u'\f') {
+      return false;
+    } else {
+      ++i;
+    }
+    return true;
+  };
+  if (ascii_names::isLetter(text[0]) || text[0] == u'_') {
+    i = 1;
+  } else if (!escape()) {
+    return false;
+  }
+  while (i < text.size()) {
+    const char16_t c = text[i];
+    if (ascii_names::isLetter(c) || ascii_names::isDigit(c) || c == u'-' || c == u'_') {
+      ++i;
+    } else if (c == u'\\') {
+      if (!escape()) return false;
+    } else {
+      return c == u'(' && (flags & 0x8);
+    }
+  }
+  return true;
+}
+
+bool withinLimit(StyleChecker &checker, std::u16string_view counter, int64_t limit) {
+  return checker.incrementCounter(counter) <= limit;
+}
+
+// The place of a pseudo part with its colons.
+Location partWithColons(const StyleToken &part, uint32_t colons) {
+  if (!part.source()) return Location();
+  const uint32_t start = part.start() >= colons ? part.start() - colons : 0;
+  return part.source()->locate(start, part.rawLength() + (part.start() - start));
+}
+
+bool extraHints(const StyleChecker &checker) { return checker.settingsFlag(settings::outputFlags, settings::showExtendedInfo); }
+
+void reportNotRecommendedName(StyleChecker &checker, int32_t number, const Location &where) {
+  markup::printMessage2(markupRunOf(checker.engine), checker.engine, 0, number, &where, nullptr, nullptr, 0, 0);
+}
+
+} // namespace css_selectors
+
+namespace {
+
+using std::u16string_view;
+
+// Message ids of this file.
+constexpr int32_t idTwoPseudoElements = 2010012001;
+constexpr int32_t idPseudoElementInHas = 2023100600;
+constexpr int32_t idEscapedElementName = 2013122702;
+constexpr int32_t idUnknownElement = 2017011707;
+constexpr int32_t idUnknownAttribute = 118;
+constexpr int32_t idLangAttribute = 2019012300;
+constexpr int32_t idClassNotNfc = 2017010304;
+constexpr int32_t idIdNotNfc = 2017010305;
+constexpr int32_t idKeyframeRange = 2013032506;
+constexpr int32_t idRangeWithoutPercentage = 2025020401; // when flagged
+constexpr int32_t idNesting = 2024020700;
+
+constexpr const char16_t *hasAddress = u"https://developer.mozilla.org/en-US/docs/Web/CSS/:has";
+constexpr const char16_t *langArticleAddress = u"https://www.w3.org/International/questions/qa-css-lang";
+constexpr const char16_t *normalizationAddress = u"https://www.w3.org/International/questions/qa-html-css-normalization";
+
+// Compounds allowed two pseudo-elements (searched ignoring case).
+constexpr u16string_view allowedPairs[] = {u":after::marker", u":before::marker", u"::column::scroll-marker",
+                                           u"::-webkit-validation-bubble-message"};
+constexpr u16string_view attributeOperators[] = {u"=", u"~=", u"|=", u"^=", u"$=", u"*="};
+
+bool containsNoCase(u16string_view text, u16string_view part) {
+  if (part.size() > text.size()) return false;
+  for (size_t i = 0; i + part.size() <= text.size(); ++i)
+    if (ascii_names::equalsNoCase(text.substr(i, part.size()), part)) return true;
+  return false;
+}
+
+bool isLexerSpace(char16_t c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\f'; }
+
+u16string_view trimmed(u16string_view text) {
+  while (!text.empty() && isLexerSpace(text.front())) text.remove_prefix(1);
+  while (!text.empty() && isLexerSpace(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+Location compoundLocation(const StyleSelectorSimple &compound) {
+  return compound.text.locate(compound.text.begin, compound.text.end - compound.text.begin);
+}
+
+// A percentage written as digits with an optional fraction and a leading minus: its value, or false.
+bool readPercentage(u16string_view text, double &value) {
+  if (text.size() < 2 || text.back() != u'%') return false;
+  text.remove_suffix(1);
+  bool negative = false;
+  if (!text.empty() && text.front() == u'-') {
+    negative = true;
+    text.remove_prefix(1);
+  }
+  if (text.empty()) return false;
+  double whole = 0, scale = 0;
+  bool digits = false;
+  for (const char16_t c : text) {
+    if (ascii_names::isDigit(c)) {
+      digits = true;
+      if (scale == 0) {
+        whole = whole * 10 + (c - u'0');
+      } else {
+        whole += (c - u'0') * scale;
+        scale /= 10;
+      }
+    } else if (c == u'.' && scale == 0) {
+      scale = 0.1;
+    } else {
+      return false;
+    }
+  }
+  if (!digits) return false;
+  value = negative ? -whole : whole;
+  return true;
+}
+
+bool beginsWithStyleTag(u16string_view name) { return ascii_names::beginsNoCase(name, u"<style"); }
+
+void addUsedName(VarStore &set, u16string_view name) {
+  if (!set.isSet()) set.setType(VarStore::typeSetNoCase);
+  set.addToSet(storeOf(name));
+}
+
+} // namespace
+
+void StyleChecker::checkComplexSelector(StyleDeclarationBlock &list, StyleSelectorComplex &complex) {
+  usedNamesSwitch = (engine.docTypeFlags & 0x100) && !(engine.documentMode & 0x3) && settingsFlag(settings::styleCheckerFlags, usedSelectorNames);
+  nfcSwitch = settingsFlag(checkerFlags, settings::checkUnicodeNfc);
+  if (usedNamesSwitch) {
+    for (VarStore *set : {&usedClassNames, &usedIdNames, &usedElementNames})
+      if (!set->isSet()) set->setType(VarStore::typeSetNoCase);
+  }
+  (void)list;
+  for (const auto &compound : complex.compounds) {
+    if (mustStop()) return;
+    checkSimpleSelector(*compound);
+  }
+}
+
+void StyleChecker::checkSimpleSelector(StyleSelectorSimple &compound) {
+  try {
+    const StyleDeclarationBlock *list = compound.complex ? compound.complex->list : nullptr;
+    const uint8_t kind = list ? list->kind : 0;
+    if (kind == 20 || kind == 21 || kind == 51) return;
+    if (kind == 24) {
+      checkKeyframeSelector(compound);
+      return;
+    }
+    if (kind == 29) {
+      checkPageSelector(compound);
+      return;
+    }
+    checkTypeSelector(compound);
+    checkAttributeSelectors(compound);
+    checkClassSelectors(compound);
+    checkIdSelectors(compound);
+    if (!compound.pseudoClasses.empty() && !mustStop()) {
+      checkStyleSelectorSimpleP1ColonArgsClass pack(compound);
+      checkPseudoClass(pack);
+    }
+    if (!compound.pseudoElements.empty() && !mustStop()) {
+      checkStyleSelectorSimpleP2ColonArgsClass pack(compound);
+      checkPseudoElement(pack);
+    }
+    const uint64_t n = compound.pseudoElementCount;
+    if (n == 0) return;
+    if (n > 1) {
+      bool allowed = false;
+      if (n == 2)
+        for (u16string_view pair : allowedPairs)
+          if (containsNoCase(compound.text.view(), pair)) allowed = true;
+      if (!allowed) {
+        StrStore text(u"Only one pseudo-element can be used in a selector. This selector appears to have ");
+        text.appendInt64(static_cast<int64_t>(n)).appendText(u" pseudo-elements.");
+        addMessage(3, idTwoPseudoElements, typeError, categoryGeneral, text, compoundLocation(compound));
+      }
+    }
+    if (list && (list->wordA & StyleDeclarationBlock::HasArgument)) {
+      StrStore text(u"Pseudo-elements are not valid selectors within \":has()\".");
+      engine.appendVisitForMoreInfo(text, hasAddress, 0);
+      Location where = compoundLocation(compound);
+      if (!compound.pseudoElements.empty()) where = partWithColons(compound.pseudoElements.front(), 2);
+      addMessage(3, idPseudoElementInHas, typeError, categoryGeneral, text, where);
+    }
+  } catch (const std::exception &caught) {
+    rethrowWrapped(u"2011041197: ", caught);
+  }
+}
+
+void StyleChecker::checkTypeSelector(StyleSelectorSimple &compound) {
+  StyleToken &token = compound.typeSelector;
+  const StyleDeclarationBlock *list = compound.complex ? compound.complex->list : nullptr;
+  const u16string_view raw = token.rawText();
+  if (raw.find(u'\\') != raw.npos) token.unescape();
+  const u16string_view name = token.text();
+  if (token.hasRawForm() && raw.find(u'\\') != raw.npos && raw.find(u"\\:") == raw.npos &&
+      incrementCounter(u"csselementnamecontainsescapedchar_msgcount") <= 3) {
+    const Location where = token.location();
+    markup::printStyleWarning(markupRunOf(engine), engine, 0, idEscapedElementName, &where, name, raw, 0);
+  }
+  bool acceptable = false;
+  const bool nestingAlone = name.empty() && (compound.flags & StyleSelectorSimple::NestingSelector) &&
+                            !(compound.flags & StyleSelectorSimple::NamespaceBar);
+  if (name.empty() || name == u"*") {
+    acceptable = true;
+    if (nestingAlone) noteCssNesting(compoundLocation(compound));
+  } else if (name.find(u':') != name.npos || css_pseudo::inTable(name, css_pseudo::obsoleteElementNames)) {
+    acceptable = true;
+  } else if (engine.configuration && engine.configuration->findTagByName(storeOf(name))) {
+    acceptable = true;
+  }
+  if (usedNamesSwitch && !name.empty() && name != u"*" && !(list && (list->wordB & StyleDeclarationBlock::AmpRuntime)) &&
+      !(list && (list->wordA & StyleDeclarationBlock::SlottedArgument)))
+    addUsedName(usedElementNames, name);
+  if (acceptable) return;
+  const Location where = token.location();
+  if (!isCssIdentifier(token)) {
+    StrStore text(u"This type selector (element name) is invalid.");
+    int32_t msgid = 2024020900;
+    auto replace = [&](const char16_t *with, int32_t id) {
+      text = StrStore(with);
+      msgid = id;
+    };
+    if (name.front() == u'&') {
+      text.appendWord(u"If using the nesting selector (&) then it may need to be followed by a space character.");
+      msgid = 2024020901;
+    } else if ((ascii_names::equalsNoCase(name, u"<!DOCTYPE") || ascii_names::equalsNoCase(name, u"<html")) &&
+               where.line == 1) {
+      text.appendWord(u"Is this document being parsed as CSS when it's not CSS? Check the document's file extension "
+                      u"and (if sent via HTTP) content type.");
+      msgid = 2024022200;
+    } else if (name == u".") {
+      replace(u"Expected a type selector (element name) here. This '.' character is invalid or misplaced.",
+              2017011706);
+    } else if (name == u"(") {
+      replace(u"Expected a type selector (element name) here. This '(' character is invalid or misplaced.",
+              2024032903);
+    } else if (name.size() >= 2 && name.back() == u'(') {
+      replace(u"Expected a type selector (element name) here but found \"", 2019080600);
+      text.appendUnicodeString(name).appendText(u"\" instead.");
+    } else if (name.starts_with(u"<!--")) {
+      replace(u"CSS comments should begin with \"/*\" and end with \"*/\".", 2017011701);
+    } else if (name.front() == u'<' && engine.configuration &&
+               engine.configuration->findTagByName(storeOf(name.substr(1)))) {
+      replace(u"The <", 2017011703);
+      text.appendUnicodeString(name.substr(1)).appendText(u"> element is not a known element name in this selector.");
+      if (extraHints(*this)) text.appendWord(u"Is this a tag or HTML where CSS should be?");
+    } else {
+      const size_t dot = name.find(u'.');
+      if (dot == name.npos || isCssIdentStart(name.substr(dot + 1))) {
+        if (name.starts_with(u"*/")) {
+          replace(u"CSS comments should begin with \"/*\" and end with \"*/\". Is the \"/*\" comment start marker "
+                  u"missing or incorrect?",
+                  2024020900);
+        } else {
+          bool onlyOtherSpace = true;
+          for (const char16_t c : name)
+            if (isLexerSpace(c) || !(c == 0xa0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200b) || c == 0x202f ||
+                                     c == 0x205f || c == 0x3000 || c == 0xfeff))
+              onlyOtherSpace = false;
+          if (onlyOtherSpace)
+            text.appendWord(u"The type selector appears to contain only non-common whitespace like non-breaking "
+                            u"space, thin space, em space, en space, etc.");
+        }
+      } else if (dot + 1 >= name.size()) {
+        replace(u"This selector appears to contain a missing class name after the '.' character.", 2017011704);
+      } else {
+        replace(u"This selector appears to contain a class name that starts with an invalid character.", 2017011705);
+        if (ascii_names::isDigit(name[dot + 1]))
+          text.appendText(u" CSS class names (and CSS identifiers) must not start with a number.");
+      }
+    }
+    addMessage(3, messageId(msgid), typeError, categoryGeneral, text, where);
+  } else if (name == u"--") {
+    StrStore text(u"The <--> element is not a known element name in this selector. If part of a comment, then CSS "
+                  u"comments should begin with \"/*\" and end with \"*/\".");
+    addMessage(3, idUnknownElement, typeError, categoryGeneral, text, where);
+  } else {
+    const bool customElement = settingsFlag(checkerFlags, settings::enableCustomElements) && values::isValidCustomElementName(name);
+    InterpreterW &in = interpreter();
+    in.variables.findOrAdd(u16string_view(u"ouem_element"))->setString(name);
+    in.variables.findOrAdd(u16string_view(u"ouem_msgtextappend"))->setString(u16string_view());
+    engine.runEventProgram(u"onUnknownElementMessage");
+    StrStore text(u"The <");
+    text.appendUnicodeString(name).appendText(u"> element is not a known element name in this selector.");
+    const VarStore *append = in.variables.find(u16string_view(u"ouem_msgtextappend"));
+    if (append && append->isString() && !append->stringView().empty()) text.appendWord(storeOf(append->stringView()));
+    if (!customElement) addMessage(3, idUnknownElement, typeWarning, categoryGeneral, text, where);
+  }
+  if (beginsWithStyleTag(name)) engine.printErrorArgs(432, &where, static_cast<const char16_t *>(nullptr), nullptr);
+}
+
+void StyleChecker::checkAttributeSelectors(StyleSelectorSimple &compound) {
+  const StyleDeclarationBlock *list = compound.complex ? compound.complex->list : nullptr;
+  for (StyleAttributeSelector &attribute : compound.attributes) {
+    if (mustStop()) return;
+    const u16string_view name = attribute.name.text();
+    if (name.empty()) continue;
+    if (!ascii_names::equalsNoCase(name, u"lang")) {
+      if (engine.configuration && !engine.configuration->isKnownAttributeName(storeOf(name)) &&
+          !(list && (list->wordB & StyleDeclarationBlock::AmpRuntime))) {
+        if (checks::incrementNamedCounter(interpreter(), u"cssatt_", name, u"_notrecognized_msgcount") <= 3) {
+          StrStore text(u"The \"");
+          text.appendUnicodeString(name).appendText(u"\" attribute is not a recognized attribute. Is it misspelled?");
+          values::appendMessageLimitNote(text, 3);
+          addMessage(3, idUnknownAttribute, typeWarning, categoryGeneral, text, attribute.name.location());
+        }
+      }
+    } else if (incrementCounter(u"cssattsel_lang_msgcount") <= 3) {
+      StrStore text(u"Consider using the \":lang()\" pseudo-class over the \"lang\" attribute selector for "
+                    u"language-specific styles.");
+      engine.appendVisitForMoreInfo(text, langArticleAddress, 0);
+      values::appendMessageLimitNote(text, 3);
+      addMessage(3, idLangAttribute, typeMessage, categoryStyle, text, attribute.name.location());
+    }
+    if (attribute.hasOperator && !attribute.op.isEmpty()) {
+      bool known = false;
+      for (u16string_view op : attributeOperators)
+        if (attribute.op.text() == op) known = true;
+      if (!known) {
+        const Location where = attribute.op.location();
+        const StrStore op = storeOf(attribute.op.text());
+        engine.printErrorArgs(420, &where, &op, nullptr);
+      }
+    }
+  }
+}
+
+namespace {
+
+// The class and ID checks differ only in their texts, counters and numbers.
+// The token flag of a class or ID whose repetition was reported (a bit the lexer never sets).
+constexpr uint32_t repeatReported = 0x40000000u;
+
+struct NameListKind {
+  const char16_t *nfcCounter;
+  int32_t nfcId;
+  const char16_t *nfcText;
+  int32_t recommendedId;
+  int32_t repeatedId;
+};
+
+constexpr NameListKind classKind{u"cssclassselnotNFC_msgcount",
+                                 idClassNotNfc,
+                                 u"This class selector is not in Unicode Normalization Form C (NFC) as recommended "
+                                 u"by the W3C.",
+                                 115,
+                                 114};
+constexpr NameListKind idKind{u"cssIDselnotNFC_msgcount",
+                              idIdNotNfc,
+                              u"This ID selector is not in Unicode Normalization Form C (NFC) as recommended by the "
+                              u"W3C.",
+                              116,
+                              117};
+
+} // namespace
+
+// Both name lists of a compound (the class list with its texts, the ID list with its own).
+static void checkNameList(StyleChecker &c, StyleSelectorSimple &compound, std::vector<StyleToken> &names,
+                          const NameListKind &kind, VarStore &used) {
+  const StyleDeclarationBlock *list = compound.complex ? compound.complex->list : nullptr;
+  for (size_t i = 0; i < names.size(); ++i) {
+    if (c.mustStop()) return;
+    StyleToken &token = names[i];
+    const u16string_view raw = token.rawText();
+    if (raw.find(u'\\') != raw.npos) token.unescape();
+    const u16string_view name = token.text();
+    if (c.nfcSwitch) {
+      bool wide = name.empty();
+      for (const char16_t ch : name)
+        if (ch < 1 || ch > 0x7f) wide = true;
+      if (wide && !isNormalizedNfc(name.data(), static_cast<int64_t>(name.size())) &&
+          c.incrementCounter(kind.nfcCounter) <= 3) {
+        StrStore text(kind.nfcText);
+        c.engine.appendVisitForMoreInfo(text, normalizationAddress, 0);
+        values::appendMessageLimitNote(text, 3);
+        c.addMessage(3, kind.nfcId, typeWarning, categoryStyle, text, token.location());
+      }
+    }
+    if (!isCssSimpleName(raw, 0)) {
+      reportNotRecommendedName(c, kind.recommendedId, token.location());
+    } else if (c.usedNamesSwitch && !(list && (list->wordB & StyleDeclarationBlock::AmpRuntime))) {
+      addUsedName(used, name);
+    }
+    for (size_t j = i + 1; j < names.size(); ++j) {
+      StyleToken &later = names[j];
+      if ((later.tokenFlags & repeatReported) != 0) continue;
+      if (later.rawText().find(u'\\') != u16string_view::npos) later.unescape();
+      if (later.length() != token.length() || !ascii_names::equalsNoCase(later.text(), name)) continue;
+      later.tokenFlags |= repeatReported;
+      const Location where = later.location();
+      markup::printStyleWarning(markupRunOf(c.engine), c.engine, 0, kind.repeatedId, &where, later.text(), {}, 0);
+    }
+  }
+}
+
+void StyleChecker::checkClassSelectors(StyleSelectorSimple &compound) {
+  checkNameList(*this, compound, compound.classes, classKind, usedClassNames);
+}
+
+void StyleChecker::checkIdSelectors(StyleSelectorSimple &compound) {
+  checkNameList(*this, compound, compound.ids, idKind, usedIdNames);
+}
+
+void StyleChecker::checkKeyframeSelector(StyleSelectorSimple &compound) {
+  StyleSelectorComplex *complex = compound.complex;
+  if (!complex || (complex->flags & 0x1)) return;
+  complex->flags |= 0x1;
+  const u16string_view text = trimmed(complex->text.view());
+  if (text.empty()) return;
+  const bool quoted = text.front() == u'"' || text.front() == u'\'';
+  const Location where = complex->text.locate(complex->text.begin, complex->text.end - complex->text.begin);
+  if (!quoted && (ascii_names::equalsNoCase(text, u"to") || ascii_names::equalsNoCase(text, u"from"))) return;
+  double value = 0;
+  if (!quoted && readPercentage(text, value)) {
+    if (value < 0 || value > 100)
+      addMessage(3, idKeyframeRange, typeWarning, categoryGeneral,
+                 StrStore(u"Keyframes are ignored if their selector is less than 0% or more than 100%."), where);
+    return;
+  }
+  StyleText rest = complex->text;
+  rest.position = skipSpaceAndComments(rest, rest.begin);
+  if (!quoted && checkTimelineRangeKeyframe(rest, where)) {
+    hasExtraText(rest, 0);
+    return;
+  }
+  const StrStore shown = storeOf(text);
+  engine.printErrorArgs(233, &where, &shown, nullptr);
+  if (beginsWithStyleTag(text)) engine.printErrorArgs(432, &where, static_cast<const char16_t *>(nullptr), nullptr);
+}
+
+bool StyleChecker::checkTimelineRangeKeyframe(StyleText &text, const Location &where) {
+  (void)where;
+  uint32_t i = text.position;
+  while (i < text.end && !isLexerSpace(text.at(i))) ++i;
+  const u16string_view word = text.slice(text.position, i);
+  if (!css_pseudo::inTable(word, css_pseudo::timelineRangeNames)) return false;
+  const Location rangeWhere = text.locate(text.position, static_cast<int64_t>(word.size()));
+  text.position = skipSpaceAndComments(text, i);
+  uint32_t j = text.position;
+  while (j < text.end && !isLexerSpace(text.at(j))) ++j;
+  double value = 0;
+  if (j > text.position && readPercentage(text.slice(text.position, j), value)) {
+    text.position = j;
+  } else {
+    addMessage(3, messageId(idRangeWithoutPercentage), typeError, categoryGeneral,
+               StrStore(u"Expected a <percentage> value after <timeline-range-name>."), rangeWhere);
+  }
+  return true;
+}
+
+void StyleChecker::checkPageSelector(StyleSelectorSimple &compound) {
+  const u16string_view name = compound.typeSelector.text();
+  if (name.empty() && compound.pseudoClasses.empty()) {
+    addMessage(3, 2014100209, typeError, categoryGeneral,
+               StrStore(u"Expected a valid CSS identifier and/or pseudo-page (like :blank, :first, :left, :right) "
+                        u"here. Is it missing?"),
+               compoundLocation(compound));
+  } else if (!name.empty() && !isCssIdentifier(compound.typeSelector)) {
+    StrStore text(u"The page selector name \"");
+    text.appendUnicodeString(name).appendText(u"\" does not appear to be a valid CSS identifier.");
+    addMessage(3, 2014100208, typeError, categoryGeneral, text, compound.typeSelector.location());
+  }
+  for (const StyleAttributeSelector &attribute : compound.attributes)
+    addMessage(3, 2014100205, typeError, categoryGeneral,
+               StrStore(u"Attribute selectors are not valid for page selectors."), attribute.name.location());
+  for (const StyleToken &token : compound.classes)
+    addMessage(3, 2014100206, typeError, categoryGeneral, StrStore(u"Class selectors are not valid for page selectors."),
+               token.location());
+  for (const StyleToken &token : compound.ids)
+    addMessage(3, 2014100207, typeError, categoryGeneral, StrStore(u"ID selectors are not valid for page selectors."),
+               token.location());
+  for (const StyleToken &token : compound.pseudoClasses) {
+    if (mustStop()) return;
+    if (css_pseudo::inTable(token.text(), css_pseudo::pagePseudoClasses)) continue;
+    StrStore text(u"The \":");
+    text.appendUnicodeString(token.text()).appendText(u"\" pseudo-class in this page selector is not recognized. "
+                                                      u"Valid pseudo-classes include: \":left\", \":right\", "
+                                                      u"\":first\", and \":blank\".");
+    addMessage(3, 2014100203, typeError, categoryGeneral, text, partWithColons(token, 1));
+  }
+  for (const StyleToken &token : compound.pseudoElements) {
+    if (mustStop()) return;
+    const Location where = partWithColons(token, 2);
+    if (css_pseudo::inTable(token.text(), css_pseudo::pagePseudoClasses)) {
+      StrStore text(u"Use \":");
+      text.appendUnicodeString(token.text()).appendText(u"\" (with one colon) instead of \"::");
+      text.appendUnicodeString(token.text()).appendText(u"\" (with two colons).");
+      addMessage(3, 2014100204, typeError, categoryGeneral, text, where);
+    } else {
+      addMessage(3, 2014100202, typeError, categoryGeneral,
+                 StrStore(u"Pseudo-elements are not valid for page selectors."), where);
+    }
+  }
+}
+
+void StyleChecker::noteCssNesting(const Location &where) {
+  if (!markup::isLegacyEnabled(engine) || incrementCounter(u"css_nesting_compat_msgcount") > 1) return;
+  StrStore text(u"CSS nesting (and the nesting selector (&)) are gaining support but may not yet be widely supported.");
+  if (extraHints(*this)) values::appendSupportHintText(text, u"css nesting", 0);
+  values::appendMessageLimitNote(text, 1);
+  addMessage(3, idNesting, typeWarning, categoryGenCompat, text, where);
+}

@@ -1,0 +1,67 @@
+#pragma once
+// What the selector checks share (css_selector_checks.cpp and the pseudo checkers): message kinds and categories,
+// the recommended-name test of selector names, and the shown-while-within-limit counters.
+#include <cstdint>
+#include <string_view>
+
+#include "base/str_store.h"
+#include "engine/api/settings_flags.h"
+#include "engine/css/style_checker.h"
+
+namespace css_selectors {
+
+// Request types of StyleChecker::addMessage.
+inline constexpr uint32_t typeWarning = 8;
+inline constexpr uint32_t typeError = 16;
+inline constexpr uint32_t typeMessage = 64;
+
+// Message categories.
+inline constexpr int32_t categoryGenAccess = 4;
+inline constexpr int32_t categoryGenCompat = 5;
+inline constexpr int32_t categoryMsie = 9;
+inline constexpr int32_t categoryStyle = 11;
+inline constexpr int32_t categoryCssCompat = 12;
+inline constexpr int32_t categoryGeneral = 16;
+inline constexpr int32_t categoryWcag = 23;
+inline constexpr int32_t categoryAccessibility = 29; // WCAG 2 when its checks are on, else general accessibility
+inline constexpr int32_t categoryTips = 30;
+inline constexpr int32_t categoryMobile = 43;
+inline constexpr int32_t categoryMayNotBeIntended = 46;
+inline constexpr int32_t categoryMozilla = 49;
+inline constexpr int32_t categoryNotStandards = 50;
+inline constexpr int32_t categoryObsolete = 52;
+inline constexpr const char16_t *categoryWebKit = u"WebKit";
+
+// Settings of the selector notes.
+inline constexpr int32_t checkerFlags = settings::validatorFlags2;
+inline constexpr uint32_t accessibilityChecks = settings::enableAccessibilityChecking;
+inline constexpr int32_t mobileFlags = settings::mobileFlags;
+inline constexpr uint32_t mobileChecks = 0x10000;
+inline constexpr int32_t wcagFlags = settings::validatorFlags3;
+inline constexpr uint32_t usedSelectorNames = 0x20000; // of settings::styleCheckerFlags: collect the used names
+
+// The recommended form of a selector name as written: an ASCII letter, '_' or a backslash escape first, then ASCII
+// letters, digits, '-', '_' or escapes. Flag 0x8: the name may go on with '(' (the rest is not looked at).
+bool isCssSimpleName(std::u16string_view text, uint32_t flags);
+
+// A text of its own for a view.
+inline StrStore storeOf(std::u16string_view text) {
+  StrStore out;
+  out.appendUnicodeString(text);
+  return out;
+}
+
+// Raises the run's counter and answers whether the new value is at most limit.
+bool withinLimit(StyleChecker &checker, std::u16string_view counter, int64_t limit);
+
+// The recommended-name message of the class, ID, pseudo-class and pseudo-element names (the markup builder's
+// numbered message, counted up to 3 times).
+void reportNotRecommendedName(StyleChecker &checker, int32_t number, const Location &where);
+
+// The place of a pseudo part (its raw form) widened backwards over its one or two colons.
+Location partWithColons(const StyleToken &part, uint32_t colons);
+
+// Whether settings group 1001 bit 512 (extra information) is on.
+bool extraHints(const StyleChecker &checker);
+
+} // namespace css_selectors
