@@ -92,6 +92,12 @@ public:
   // Points the checker at the style-source lists of the document structure (a pass that reads style sources without
   // validating the markup). Absent: nothing.
   virtual void attachStructure(ValEngine &engine);
+  // Starts the run's CSS state afresh, when a run is prepared. Absent: nothing.
+  virtual void prepareRun(ValEngine &engine);
+  // Parses the content of a style element (a located text) as a style sheet of this document (its declarations are
+  // checked with the others after the markup; inheritedFlags bit 0: the style element of an AMP document with the
+  // amp-runtime attribute). Absent: nothing.
+  virtual void parseStyleElement(ValEngine &engine, const StrStoreEx &text, uint32_t inheritedFlags);
   // What checkCssValue tests a value as.
   enum class ValueTest : int32_t { property, mediaQueryList, length, percentage, angle, color, url, rgb, sourceSizeList };
   // Tests a located value (an attribute value) with the CSS grammar: as the value of the CSS property named property

@@ -79,6 +79,7 @@ int32_t ValEngine::prepareRun() {
   interpreter->setDestructiveFunctionsFlag(settingsHandle);
 
   documentCheckers().markup->prepareRun(*this);
+  documentCheckers().styleSheets->prepareRun(*this);
   errors.clear();
   docTypeText.clear();
   httpHeadersGiven = run.job->headerLines && run.job->headerLines->lines.inarray > 0 ? 1 : 0;

@@ -9,10 +9,12 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/location.h"
 #include "base/str_store.h"
+#include "base/str_store_ex.h"
 #include "engine/core/document_checkers.h"
 #include "engine/css/style_object.h"
 #include "engine/css/style_text.h"
@@ -111,6 +113,55 @@ public:
 
   // --- sheet parser: entry, blocks, declarations, selectors (style_sheet.cpp, style_declarations.cpp,
   //     style_selectors.cpp) ---------------------------------------------------------------------------------------
+  // The engine's current document as a style sheet (both passes).
+  void checkStyleSheet();
+  // The content of a style element, as a sheet (first pass only; the second runs once after the markup). The text
+  // is kept while its declarations wait.
+  void parseStyleElement(const StrStoreEx &text, uint32_t inheritedFlags);
+  // The value of a style attribute as a declaration list (parseFlags: StyleParseArgs bits, 0x40000 among them) in
+  // a rule object of its own; answers the source it was read from.
+  const StyleSource *parseInlineStyle(const StrStoreEx &declarations, uint32_t parseFlags);
+  // The second pass over everything the first pass collected, once per document.
+  void checkCollectedDeclarations();
+  // Whether the style attribute read from source declares the property name (ignoring case).
+  bool inlineStyleHasProperty(const StyleSource *source, std::u16string_view name) const;
+  // Parses the record's text from its cursor by its kind, flags and braces; the read position ends after what it
+  // consumed.
+  void parseStyles(StyleParseArgs &a);
+  // A rule object for a style attribute (request flags 1).
+  StyleDeclarationBlock *createAttributeRule(uint32_t requestFlags);
+  // A rule object with its selector list parsed (selectorText null: none), appended to the rule list.
+  StyleDeclarationBlock *addSelectorList(StyleParseArgs *a, StyleDeclarationBlock *outerContext,
+                                         const StyleText *selectorText, uint32_t requestFlags);
+  void parseSelectorList(StyleDeclarationBlock &list);
+  // One item of a declaration list at the record's cursor (a declaration, a nested rule or a nested at-rule).
+  void parseDeclaration(StyleParseArgs &a, bool &done);
+  void reportInvalidNestedAtRule(StyleParseArgs &a, uint8_t validKind);
+  // Seams of the checks that come later: the at-rule at the record's cursor (skipped without a message: the
+  // cursor moves behind its ';' or its block), and the second pass.
+  void checkAtRule(StyleParseArgs &a, bool insideStyleRule);
+  void checkDeclarationBlock();
+  // Skips white space, comments and ignore regions from index (skipComments with flags 0x12 until it skips none).
+  uint32_t skipSpaceAndComments(const StyleText &text, uint32_t index);
+  // The internal-error message of a caught failure: prefix + what + the support sentence.
+  void addInternalError(int32_t msgid, std::u16string_view prefix, const char *what);
+  // Whether the engine's strict flag (standards-compliant CSS) is set.
+  bool strictCss() const;
+  // Adds one to a document counter of the run's result (0 without one).
+  void incrementDocumentCounter(int64_t index);
+
+  // The sheet parser's state of the run.
+  uint32_t sheetStartStyleCount = 0;
+  uint32_t atRulesSinceSheetStart = 0;
+  uint32_t layerRulesSinceSheetStart = 0;
+  uint32_t charsetRulesSinceSheetStart = 0;
+  uint32_t importRulesSinceSheetStart = 0;
+  uint32_t styleRuleCount = 0;
+  bool depthReported = false;        // the nesting-depth message was given
+  bool collectedChecked = false;     // checkCollectedDeclarations ran
+  uint64_t parseDepth = 0;           // parseStyles calls open now
+  std::vector<std::unique_ptr<StrStoreEx>> heldTexts; // copies of style element and attribute texts
+  std::vector<std::pair<const StyleSource *, StyleDeclarationBlock *>> inlineRules; // attribute source -> rule
 
   // --- value checks (style_object.cpp, style_value_*.cpp) ----------------------------------------------------------
   // Options of the run read once, at their first use (settings group 1001 bit 512: extra information).

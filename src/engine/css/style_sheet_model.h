@@ -3,19 +3,123 @@
 // (its selector list and its declarations), made by the sheet parser and owned by the StyleChecker's rule list.
 // The questions the value checks ask about a rule (may it match an element, does it use a pseudo-class) are asked
 // of it.
+//
+// The selector model: a rule's selector text is split into complex selectors (up to a top-level comma), each into
+// compound selectors joined by combinators, and each compound into its type selector and its class, ID, attribute
+// and pseudo parts. Every text is a range of the style text's source (StyleToken), never a copy.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
-class StyleObject;
+#include "engine/css/style_text.h"
+#include "engine/css/style_token.h"
 
+class StyleObject;
+class StyleSelectorComplex;
+
+// One bracketed part of a compound selector: [name], [name op value], with an optional namespace prefix.
+struct StyleAttributeSelector {
+  static constexpr uint8_t NamespaceBar = 0x02;
+  StyleToken name;            // without the namespace prefix
+  StyleToken namespacePrefix; // the text before the first '|' (empty without one)
+  StyleToken op;              // the run of operator characters as written (empty without one)
+  StyleToken value;           // the value (inside its quotation marks when quoted)
+  bool hasOperator = false;
+  bool hasValue = false;
+  uint32_t valueQuoteFlags = 0; // 0x02 a quoted string, 0x04 with quotation marks
+  uint8_t flags = 0;
+};
+
+// One compound selector: a type or universal selector and any number of class, ID, attribute and pseudo parts.
+class StyleSelectorSimple {
+public:
+  // Bits of flags.
+  static constexpr uint8_t Invalid = 0x01;
+  static constexpr uint8_t NamespaceBar = 0x02;
+  static constexpr uint8_t NoTypeSelector = 0x04;
+  static constexpr uint8_t NestingSelector = 0x08;
+
+  StyleSelectorSimple(StyleSelectorComplex *owner, const StyleText &ownText) : complex(owner), text(ownText) {}
+  StyleSelectorSimple(const StyleSelectorSimple &) = delete;
+  StyleSelectorSimple &operator=(const StyleSelectorSimple &) = delete;
+
+  // The type selector from the range first .. last - 1: a namespace prefix split off at the first '|', a trailing
+  // '&' removed (NestingSelector), NoTypeSelector when nothing is left of an unprefixed name.
+  void setTypeSelector(uint32_t first, uint32_t last);
+  // Marks this compound and every compound chained behind it invalid.
+  void markInvalid();
+
+  StyleToken typeSelector;
+  StyleToken namespacePrefix;
+  std::vector<StyleToken> classes;        // without the '.'
+  std::vector<StyleToken> ids;            // without the '#'
+  std::vector<StyleToken> pseudoClasses;  // without the ':' (a functional one with its argument)
+  std::vector<StyleToken> pseudoElements; // without the "::"
+  std::vector<StyleAttributeSelector> attributes;
+  StyleSelectorSimple *next = nullptr;
+  StyleSelectorComplex *complex = nullptr;
+  StyleText text; // the compound's own text with the read cursor the part parsers move
+  uint64_t pseudoElementCount = 0;
+  uint8_t flags = 0;
+};
+
+// One complex selector: compound selectors joined by combinators.
+class StyleSelectorComplex {
+public:
+  StyleSelectorComplex(class StyleDeclarationBlock *owner, const StyleText &ownText) : list(owner), text(ownText) {}
+  StyleSelectorComplex(const StyleSelectorComplex &) = delete;
+  StyleSelectorComplex &operator=(const StyleSelectorComplex &) = delete;
+
+  class StyleDeclarationBlock *list = nullptr;
+  StyleText text; // up to the comma, with the cursor the compound selectors are read from
+  std::vector<std::unique_ptr<StyleSelectorSimple>> compounds;
+  // The combinator in front of each compound after the first (">", "+", "~", "||" or the white space run).
+  std::vector<StyleToken> combinators;
+  uint16_t word = 256;
+  uint32_t flags = 0; // bit 0: done by the once-only checks
+};
+
+// The rule object (a selector list with its declarations).
 class StyleDeclarationBlock {
 public:
+  // Bits of wordA.
+  static constexpr uint32_t DoneByWalker = 0x01;
+  static constexpr uint32_t StyleAttributeRule = 0x20;
+  static constexpr uint32_t IsArgument = 0x20000;
+  static constexpr uint32_t SlottedArgument = 0x40000;
+  static constexpr uint32_t HostContextArgument = 0x100000;
+  static constexpr uint32_t HostArgument = 0x200000;
+  static constexpr uint32_t SupportsSelector = 0x800000;
+  static constexpr uint32_t NotArgument = 0x1000000;
+  static constexpr uint32_t HasArgument = 0x2000000;
+  static constexpr uint32_t NthOfList = 0x20000000;
+  // Bits of wordB.
+  static constexpr uint32_t AmpRuntime = 0x01;
+  static constexpr uint32_t WhereArgument = 0x02;
+  static constexpr uint32_t RelativeList = 0x08;
+  static constexpr uint32_t OneSelectorReported = 0x80;
+
   StyleDeclarationBlock() = default;
   StyleDeclarationBlock(const StyleDeclarationBlock &) = delete;
   StyleDeclarationBlock &operator=(const StyleDeclarationBlock &) = delete;
   ~StyleDeclarationBlock();
 
+  // Sets wordA and wordB from the request flags of the rule's maker (only the first of 2, 4, 8, 0x10, 0x40, 0x80
+  // and 0x100 counts; 1 marks the rule of a style attribute).
+  void setRequestFlags(uint32_t requestFlags);
+  // The first declaration whose property name equals name ignoring case, or null.
+  StyleObject *findProperty(std::u16string_view name) const;
+
   // The declarations of the block in source order (owned by the checker's stylesarray).
   std::vector<StyleObject *> declarations;
   uint8_t kind = 0; // the at-rule kind of the block the rule stands in (0: a style rule or attribute)
+  StyleText selectorText;       // the selector list's text (empty for a style attribute), with its read cursor
+  bool hasSelectorText = false; // false: made without a selector text
+  std::vector<std::unique_ptr<StyleSelectorComplex>> complexSelectors;
+  StyleDeclarationBlock *parentRule = nullptr;  // the enclosing style rule of a nested rule
+  std::vector<StyleDeclarationBlock *> nestedRules; // the rules nested in this one
+  StyleDeclarationBlock *outerContext = nullptr;
+  StyleObject *firstDeclaration = nullptr;
+  uint32_t wordA = 0;
+  uint32_t wordB = 0;
 };

@@ -37,8 +37,8 @@ constexpr int64_t styleAttributeOnRequest = 4;
 // Options of KZNodeClass::getTextContent: text-like children, comments as their inner text (with where the first
 // comment stood).
 constexpr uint32_t styleTextOptions = 0x3;
-// Flags of nested_documents::addNestedDocument: a style sheet whose text carries its places.
-constexpr uint32_t queueStyleSheet = 2 | 4;
+// The document-type bit of an AMP document.
+constexpr uint32_t ampDocumentBit = 0x1000000;
 // Collapse mode of markup::collapseAspCode: the regions are removed.
 constexpr uint32_t removeAspRegions = 1;
 // Document-type bits of HTML5 documents.
@@ -84,10 +84,13 @@ void checkStyleElement(InterpreterW &in) {
   KZNodeClass::getTextContent(element, &text, styleTextOptions, &commentPlace);
   if (!markupRunOf(engine).keepServerCode) markup::collapseAspCode(markupRunOf(engine), engine, text, removeAspRegions);
   if (commentPlace != 0) reportCommentedCss(in, text);
-  StrStore name(u"<");
-  const std::u16string_view elementName = element->elementNameView();
-  name.append(elementName.data(), static_cast<int64_t>(elementName.size())).append(u"> document");
-  nested_documents::addNestedDocument(in, text, name, queueStyleSheet);
+  // The text is read in this run, as a sheet of this document: its declarations are checked with the others
+  // after the markup. The AMP runtime's own style element is marked.
+  uint32_t inherited = 0;
+  if ((engine.docTypeFlags & ampDocumentBit) && element->elementNameView() == u"style" &&
+      element->findAttributeNoCase(u"amp-runtime", 0) != nullptr)
+    inherited |= 1;
+  documentCheckers().styleSheets->parseStyleElement(engine, text, inherited);
 }
 
 // Reads the one argument of a builtin of the ArgInt or ArgString group: the literal folded into the keyword's token,

@@ -9,6 +9,7 @@
 #include "engine/api/upper_areas.h"
 #include "engine/core/core_areas.h"
 #include "engine/checks/checks_area.h"
+#include "engine/css/css_area.h"
 #include "engine/core/document_checkers.h"
 #include "engine/document/document_area.h"
 #include "engine/css/css_ref_store.h"
@@ -39,6 +40,7 @@ void registerBuiltAreas() {
   registerCheckArea();
   DocumentCheckers checkers;
   checkers.markup = markupCheckerArea();
+  checkers.styleSheets = styleSheetCheckerArea();
   registerDocumentCheckers(checkers);
 }
 

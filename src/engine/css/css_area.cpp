@@ -1,0 +1,47 @@
+// The css area as the core sees it: the StyleSheetChecker of the engine's document checkers, forwarding to the
+// run's StyleChecker (made at its first need, fresh for every validation run).
+#include "engine/css/css_area.h"
+
+#include "engine/core/document_checkers.h"
+#include "engine/core/val_engine.h"
+#include "engine/css/style_checker.h"
+#include "engine/markup/markup_run.h"
+#include "engine/markup/token_record.h"
+
+namespace {
+
+class CssArea final : public StyleSheetChecker {
+public:
+  void prepareRun(ValEngine &engine) override { engine.styleChecker.reset(); }
+
+  void checkStyleSheet(ValEngine &engine) override { styleCheckerOf(engine).checkStyleSheet(); }
+
+  void checkCollectedDeclarations(ValEngine &engine) override {
+    if (engine.styleChecker) engine.styleChecker->checkCollectedDeclarations();
+  }
+
+  void parseInlineStyle(ValEngine &engine, const StrStoreEx &declarations, const StrStore &,
+                        uint32_t parseFlags) override {
+    const StyleSource *source = styleCheckerOf(engine).parseInlineStyle(declarations, parseFlags);
+    if (engine.markupRun && engine.markupRun->currentToken)
+      engine.markupRun->currentToken->tagParts.inlineStyleSource = const_cast<StyleSource *>(source);
+  }
+
+  void parseStyleElement(ValEngine &engine, const StrStoreEx &text, uint32_t inheritedFlags) override {
+    styleCheckerOf(engine).parseStyleElement(text, inheritedFlags);
+  }
+
+  void attachStructure(ValEngine &engine) override { styleCheckerOf(engine); }
+
+  bool inlineStyleHasProperty(ValEngine &engine, const TagDisArray &tag, std::u16string_view name) override {
+    if (!engine.styleChecker || !(tag.flags & TagDisArray::styleParsed)) return false;
+    return engine.styleChecker->inlineStyleHasProperty(tag.inlineStyleSource, name);
+  }
+};
+
+} // namespace
+
+StyleSheetChecker *styleSheetCheckerArea() {
+  static CssArea area;
+  return &area;
+}

@@ -1,0 +1,552 @@
+// The declaration scanner: one item of a declaration list per call (a declaration with its optional !important, a
+// nested style rule, a nested at-rule). A declaration becomes a StyleObject whose name and value are ranges of the
+// style text, appended to the checker's stylesarray and to the record's rule object.
+#include <array>
+#include <exception>
+#include <memory>
+#include <string_view>
+
+#include "base/exception.h"
+#include "base/str_store.h"
+#include "engine/api/settings_flags.h"
+#include "engine/core/val_engine.h"
+#include "engine/css/style_checker.h"
+#include "engine/css/style_parse_args.h"
+#include "engine/css/style_sheet_model.h"
+#include "engine/css/style_sheet_text.h"
+#include "engine/css/style_value_text.h"
+#include "engine/values/css_names.h"
+#include "engine/values/css_property_names.h"
+#include "engine/values/message_notes.h"
+
+namespace {
+
+using namespace style_sheet_text;
+
+constexpr int32_t idImportantAmp = 2016072805;       // D3
+constexpr int32_t idImportantKeyframe = 2024080100;  // D4
+constexpr int32_t idImportantUsed = 2016072804;      // D5
+constexpr int32_t idTextAfterImportant = 2026012952; // D6, when flagged
+constexpr int32_t idFeatureValueBlock = 2014100708;  // D7
+constexpr int32_t idEqualsForColon = 2015052100;
+constexpr int32_t idMisplacedImportant = 2018061100;
+constexpr int32_t idMissingColon = 2022100401;
+constexpr int32_t idClassAttributeHint = 2022100402;
+constexpr int32_t idNestedAtRule = 2013032605;       // D9
+constexpr int32_t idInternalDeclaration = 2024020801; // when flagged
+
+constexpr int32_t categoryGoodStyle = 11;
+constexpr int32_t categoryGeneral = 16;
+constexpr int32_t categoryAmp = 55;
+constexpr int32_t categoryParsing = 59;
+
+// Document counters of the run's result.
+constexpr int64_t counterHackPrefix = 10;
+constexpr int64_t counterDoubleImportant = 16;
+
+// The characters that end the name scan (characters above 255 never end it).
+constexpr std::array<bool, 256> nameStops = [] {
+  std::array<bool, 256> table{};
+  for (char16_t c : std::u16string_view(u"\"#$'()*+,./:;<=>[\\]^{|}~")) table[c] = true;
+  table[0] = true;
+  return table;
+}();
+
+bool endsName(char16_t c) { return c < 256 && nameStops[c]; }
+
+bool isAsciiLetter(char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
+
+char16_t lower(char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c; }
+
+// Whether the text at i begins with word (lower case) ignoring case.
+bool beginsNoCase(const StyleText &text, uint32_t i, std::u16string_view word) {
+  for (size_t k = 0; k < word.size(); ++k)
+    if (i + k >= text.end || lower(text.at(static_cast<uint32_t>(i + k))) != word[k]) return false;
+  return true;
+}
+
+bool beginsWithAnyNoCase(const StyleText &text, uint32_t i, std::initializer_list<std::u16string_view> words) {
+  for (std::u16string_view w : words)
+    if (beginsNoCase(text, i, w)) return true;
+  return false;
+}
+
+// A terminated copy of a short range for the name tables (false when too long for a property name).
+bool copyName(const StyleText &text, uint32_t first, uint32_t last, std::array<char16_t, 80> &out) {
+  if (last < first || last - first >= out.size()) return false;
+  for (uint32_t i = first; i < last; ++i) out[i - first] = text.at(i);
+  out[last - first] = 0;
+  return true;
+}
+
+bool knownPropertyName(const StyleText &text, uint32_t first, uint32_t last) {
+  std::array<char16_t, 80> name;
+  if (!copyName(text, first, last, name)) return false;
+  return values::isCssPropertyNameDefault(name.data());
+}
+
+class DeclarationScanner {
+public:
+  DeclarationScanner(StyleChecker &checker, StyleParseArgs &a) : c(checker), a(a), text(*a.styles) {}
+  void scan(bool &done);
+
+private:
+  void skip() { a.cursor = c.skipSpaceAndComments(text, a.cursor); }
+  bool atEnd(uint32_t i) const { return i >= text.end; }
+  char16_t at(uint32_t i) const { return text.at(i); }
+  bool extraHints() const { return c.settingsFlag(settings::outputFlags, settings::showExtendedInfo); }
+  void extraCharacter(uint32_t i, const char16_t *what) {
+    const Location where = text.locate(i, 1);
+    c.engine.printErrorArgs(462, &where, what, nullptr);
+  }
+  void checkNestedAtRule(uint32_t at);
+  void nestedRule(uint32_t itemStart);
+  bool parseImportant(uint32_t &importantFlags, uint32_t &valueEnd, bool &valueEndSet);
+  void reportMissingColon(uint32_t start, uint32_t stop);
+  void build(uint32_t itemStart, uint32_t nameEnd, bool nameEndSet, uint32_t colon, uint32_t valueStart,
+             uint32_t valueEnd, uint32_t importantFlags);
+  uint32_t skipParenthesised(uint32_t open);
+
+  StyleChecker &c;
+  StyleParseArgs &a;
+  StyleText &text;
+};
+
+// From a '(' to after its matching ')' (the value text walk, quiet and without an object); one unit after the '('
+// when it is not closed.
+uint32_t DeclarationScanner::skipParenthesised(uint32_t open) {
+  StyleText group = text;
+  group.position = open;
+  uint32_t status = 0;
+  if (checkStyleValueText(&c.engine, nullptr, group, u"", nullptr, nullptr, nullptr, &status, 0x964) &&
+      !(status & StyleValueTextCheck::noClosingParen) && group.position > open)
+    return group.position;
+  return open + 1;
+}
+
+void DeclarationScanner::scan(bool &done) {
+  skip();
+  if (atEnd(a.cursor) || at(a.cursor) == u'}') {
+    done = true;
+    return;
+  }
+  if (at(a.cursor) == u'@') {
+    checkNestedAtRule(a.cursor);
+    text.position = a.cursor;
+    c.checkAtRule(a, true);
+    a.cursor = std::max(text.position, a.cursor + 1);
+    return;
+  }
+  const uint32_t itemStart = a.cursor;
+  try {
+    uint32_t colon = 0;
+    bool hasColon = false;
+    uint32_t nameEnd = 0;
+    bool nameEndSet = false;
+    bool selectorChars = false;
+    uint32_t i = itemStart;
+    uint32_t valueStart = 0;
+    bool toValue = false;
+    while (!toValue) {
+      if (atEnd(i)) break;
+      const char16_t ch = at(i);
+      if (!endsName(ch)) {
+        ++i;
+        continue;
+      }
+      if (ch == u'"' || ch == u'\'') {
+        i = skipString(c, text, i, 5);
+        selectorChars = true;
+        continue;
+      }
+      if ((ch == u'#' || ch == u'*') && i == itemStart && isAsciiLetter(at(i + 1))) {
+        ++i;
+        continue;
+      }
+      if (ch == u'/') {
+        const uint32_t after = skipCommentsAt(c, text, i, 0x12);
+        if (after == i) {
+          ++i;
+          continue;
+        }
+        if (!nameEndSet) {
+          nameEnd = i;
+          nameEndSet = true;
+        }
+        i = after;
+        continue;
+      }
+      if (ch == u'\\') {
+        i = skipEscape(text, i);
+        continue;
+      }
+      if (ch == u':') {
+        if (selectorChars) {
+          colon = i;
+          hasColon = true;
+          ++i;
+          continue;
+        }
+        // Look ahead for what comes first: a '{' makes the item a nested rule with a pseudo-class.
+        uint32_t j = i + 1;
+        char16_t first = 0;
+        while (j < text.end) {
+          const char16_t x = at(j);
+          if (x == u'\\') {
+            j = skipEscape(text, j);
+            continue;
+          }
+          if (x == u'/' || x == u';' || x == u'{' || x == u'}') {
+            first = x;
+            break;
+          }
+          ++j;
+        }
+        if (first == u'{') {
+          colon = i;
+          hasColon = true;
+          selectorChars = true;
+          ++i;
+          continue;
+        }
+        colon = i;
+        hasColon = true;
+        if (!nameEndSet) {
+          nameEnd = i;
+          nameEndSet = true;
+        }
+        uint32_t v = i + 1;
+        for (;;) {
+          v = skipWhite(text, v);
+          if (v < text.end && at(v) == u':') {
+            extraCharacter(v, u"colon");
+            ++v;
+            continue;
+          }
+          break;
+        }
+        valueStart = c.skipSpaceAndComments(text, v);
+        toValue = true;
+        break;
+      }
+      if (ch == u'{') {
+        nestedRule(itemStart);
+        return;
+      }
+      if (ch == u'#' || ch == u'$' || ch == u'(' || ch == u')' || ch == u'*' || ch == u'+' || ch == u',' ||
+          ch == u'.' || ch == u'=' || ch == u'>' || ch == u'[' || ch == u']' || ch == u'^' || ch == u'|' ||
+          ch == u'~') {
+        ++i;
+        selectorChars = true;
+        continue;
+      }
+      break; // the end of the text, ';', '<', '}'
+    }
+    if (!toValue) {
+      if (!hasColon) {
+        if (!atEnd(i) && at(i) == u';' && i == itemStart) extraCharacter(i, u"semicolon");
+        else reportMissingColon(itemStart, i);
+        if (!atEnd(i) && at(i) == u';') {
+          a.cursor = i + 1;
+        } else {
+          a.cursor = text.end;
+          a.listEnded = true;
+          done = true;
+        }
+        return;
+      }
+      valueStart = c.skipSpaceAndComments(text, skipWhite(text, colon + 1));
+    }
+    // The value.
+    uint32_t importantFlags = 0;
+    uint32_t valueEnd = 0;
+    bool valueEndSet = false;
+    uint32_t v = valueStart;
+    bool unclosedGroup = false;
+    for (;;) {
+      if (atEnd(v)) {
+        done = true;
+        a.listEnded = true;
+        if (!valueEndSet) valueEnd = text.end;
+        a.cursor = text.end;
+        break;
+      }
+      const char16_t ch = at(v);
+      if (ch == u'!') {
+        a.cursor = v;
+        const bool goOn = parseImportant(importantFlags, valueEnd, valueEndSet);
+        v = a.cursor;
+        // Without going on, the cursor stands on the ';', '}' or end that the next round ends the value at.
+        static_cast<void>(goOn);
+        continue;
+      }
+      if (ch == u'"' || ch == u'\'') {
+        v = skipString(c, text, v, 5);
+        continue;
+      }
+      if (ch == u'(') {
+        // Once a group ran to the end unclosed, the groups after it are stepped over as plain text: every walk
+        // would end at the same end, and walking each would take time in the square of the value's length.
+        if (unclosedGroup) {
+          ++v;
+          continue;
+        }
+        const uint32_t after = skipParenthesised(v);
+        unclosedGroup = after == v + 1 && at(v + 1) != u')';
+        v = after;
+        continue;
+      }
+      if (ch == u'/') {
+        const uint32_t after = skipCommentsAt(c, text, v, 0x12);
+        v = after > v ? after : v + 1;
+        continue;
+      }
+      if (ch == u'\\') {
+        v = skipEscape(text, v);
+        continue;
+      }
+      if (ch == u';') {
+        if (!valueEndSet) valueEnd = v;
+        uint32_t n = c.skipSpaceAndComments(text, v + 1);
+        while (!atEnd(n) && at(n) == u';') {
+          extraCharacter(n, u"semicolon");
+          n = c.skipSpaceAndComments(text, n + 1);
+        }
+        a.cursor = n;
+        if (atEnd(n)) done = true;
+        break;
+      }
+      if (ch == u'}') {
+        if (!valueEndSet) valueEnd = v;
+        a.cursor = v;
+        done = true;
+        break;
+      }
+      ++v;
+    }
+    valueEnd = std::max(trimEnd(text, valueStart, valueEnd), valueStart);
+    build(itemStart, nameEnd, nameEndSet, colon, valueStart, valueEnd, importantFlags);
+  } catch (const std::exception &caught) {
+    c.addInternalError(c.messageId(idInternalDeclaration), u"2024020800: ", caught.what());
+    // The failed item is left behind: the list goes on after it.
+    a.cursor = std::max(a.cursor, itemStart + 1);
+    if (a.cursor >= text.end) {
+      a.listEnded = true;
+      done = true;
+    }
+  }
+}
+
+void DeclarationScanner::nestedRule(uint32_t itemStart) {
+  ++a.nestedRuleDepth;
+  const uint32_t savedFlags = a.flags;
+  a.flags = StyleParseArgs::OneNestedRule | StyleParseArgs::NewSheet;
+  text.position = itemStart;
+  struct Restore {
+    StyleParseArgs &a;
+    uint32_t flags;
+    ~Restore() {
+      a.flags = flags;
+      --a.nestedRuleDepth;
+    }
+  } restore{a, savedFlags};
+  c.parseStyles(a);
+  a.cursor = std::max(text.position, itemStart + 1);
+  a.listEnded = false;
+}
+
+bool DeclarationScanner::parseImportant(uint32_t &importantFlags, uint32_t &valueEnd, bool &valueEndSet) {
+  const uint32_t bang = a.cursor;
+  const uint32_t word = skipWhite(text, bang + 1);
+  if (!beginsNoCase(text, word, u"important")) {
+    a.cursor = bang + 1;
+    return true;
+  }
+  importantFlags |= 0x4;
+  valueEnd = bang;
+  valueEndSet = true;
+  const Location where = text.locate(bang, static_cast<int64_t>(word + 9 - bang));
+  if ((c.engine.docTypeFlags & 0x1000000) && !(a.inheritedFlags & 1)) {
+    if (c.incrementCounter(u"cssimportantused_amp_msgcount") <= 5) {
+      StrStore message(u"The \"!important\" qualifier is not allowed in AMP HTML documents. This is a necessary "
+                       u"requirement to enable AMP to enforce its element sizing rules.");
+      values::appendMessageLimitNote(message, 5);
+      c.addMessage(3, idImportantAmp, 16, categoryAmp, message, where);
+    }
+  }
+  if (a.kind == 24) {
+    if (c.incrementCounter(u"css_important_used_keyframe_msgcount") <= 5) {
+      StrStore message(u"Declarations with \"!important\" in a keyframe are ignored.");
+      values::appendMessageLimitNote(message, 5);
+      c.addMessage(3, idImportantKeyframe, 8, categoryGeneral, message, where);
+    }
+  } else if (c.incrementCounter(u"cssimportantused_msgcount") <= 1) {
+    StrStore message(u"The use of \"!important\" is considered bad practice and should be avoided if possible.");
+    if (extraHints())
+      message.appendWord(u"It breaks the normal CSS cascade and use of specificity. It also makes debugging more "
+                         u"difficult.");
+    values::appendMessageLimitNote(message, 1);
+    c.addMessage(3, idImportantUsed, 64, categoryGoodStyle, message, where);
+  }
+  a.cursor = word + 9;
+  if (at(a.cursor) == u'!' && !atEnd(a.cursor) && !c.strictCss()) {
+    ++a.cursor;
+    importantFlags |= 0x40000;
+  }
+  a.cursor = skipWhite(text, a.cursor);
+  if (atEnd(a.cursor) || at(a.cursor) == u';' || at(a.cursor) == u'}') return false;
+  skip();
+  if (atEnd(a.cursor) || at(a.cursor) == u';' || at(a.cursor) == u'}') return false;
+  uint32_t stop = a.cursor;
+  while (stop < text.end && at(stop) != u';' && at(stop) != u'}') ++stop;
+  const uint32_t last = trimEnd(text, a.cursor, stop);
+  StrStore message(u"\"!important\" may only be used at the end of the style declaration, immediately before the "
+                   u"semicolon (or right curly brace) that ends the declaration. The extra text \"");
+  const std::u16string_view extra = text.slice(a.cursor, last);
+  message.append(extra.data(), static_cast<int64_t>(extra.size()));
+  message.appendText(u"\" is after \"!important\".");
+  c.addMessage(3, c.messageId(idTextAfterImportant), 16, categoryGeneral, message,
+               text.locate(a.cursor, static_cast<int64_t>(last - a.cursor)));
+  return true;
+}
+
+void DeclarationScanner::reportMissingColon(uint32_t start, uint32_t stop) {
+  Location where = text.locate(start, -1);
+  if (a.kind == 10) {
+    c.addMessage(3, idFeatureValueBlock, 16, categoryParsing,
+                 StrStore(u"Expected a feature value block here, like @annotation, @character-variant, "
+                          u"@historical-forms, @ornaments, @styleset, @stylistic, or @swash."),
+                 where);
+    return;
+  }
+  const char16_t *hint = nullptr;
+  bool alwaysShown = false;
+  int32_t id = idMissingColon;
+  if (text.view().find(u'=') != std::u16string_view::npos) {
+    uint32_t eq = start;
+    while (eq < text.end && at(eq) != u'=') ++eq;
+    if (eq < text.end && eq > start) {
+      const uint32_t last = trimEnd(text, start, eq);
+      std::array<char16_t, 80> name;
+      if (copyName(text, start, last, name) && values::isCssPropertyName(name.data(), 0)) {
+        hint = u"Was the '=' character used instead of the ':' character?";
+        id = idEqualsForColon;
+        alwaysShown = true;
+      }
+    }
+  } else if (text.slice(start, start + 10) == u"!important") {
+    hint = u"Is there a misplaced !important directive? This directive should be placed at the end of a property "
+           u"value just before the semicolon that ends the declaration.";
+    id = idMisplacedImportant;
+  }
+  if (!hint) {
+    const char16_t s = atEnd(stop) ? 0 : at(stop);
+    if (s == u';' || s == u'<' || s == u'}') {
+      hint = u"Is there a missing or misplaced colon?";
+      where = text.locate(stop, 1);
+    } else if (atEnd(stop) && a.rule && (a.rule->wordA & StyleDeclarationBlock::StyleAttributeRule)) {
+      hint = u"Should this be the value of a \"class\" attribute instead?";
+      id = idClassAttributeHint;
+      alwaysShown = true;
+    }
+  }
+  if (!hint) hint = u"Is there a missing or misplaced colon? Is the declaration incomplete?";
+  StrStore message(u"Bad CSS declaration; cannot find the colon separating the property name from its value.");
+  if (alwaysShown || extraHints()) message.appendWord(hint);
+  c.addMessage(3, id, 16, categoryParsing, message, where);
+}
+
+void DeclarationScanner::checkNestedAtRule(uint32_t at) {
+  if (a.kind == 29 && beginsWithAnyNoCase(text, at,
+                                          {u"@top-left-corner", u"@top-left", u"@top-center", u"@top-right",
+                                           u"@top-right-corner", u"@right-top", u"@right-middle", u"@right-bottom",
+                                           u"@bottom-right-corner", u"@bottom-right", u"@bottom-center",
+                                           u"@bottom-left", u"@bottom-left-corner", u"@left-bottom",
+                                           u"@left-middle", u"@left-top", u"@footnote"}))
+    return;
+  if (a.kind == 22 && beginsNoCase(text, at, u"@media")) return;
+  static constexpr std::initializer_list<std::u16string_view> featureBlocks = {
+      u"@annotation", u"@character-variant", u"@historical-forms", u"@ornaments", u"@styleset", u"@stylistic",
+      u"@swash"};
+  if (a.kind == 10 && beginsWithAnyNoCase(text, at, featureBlocks)) return;
+  if (a.styleRuleDepth > 0 &&
+      beginsWithAnyNoCase(text, at, {u"@media", u"@supports", u"@layer", u"@scope", u"@container"}))
+    return; // the nesting note is the selector checks'
+  if (beginsNoCase(text, at, u"@starting-style")) return;
+  if (beginsNoCase(text, at, u"@apply") && (atEnd(at + 6) || isWhite(this->at(at + 6)))) return;
+  if (beginsWithAnyNoCase(text, at + 1,
+                          {u"debug", u"each", u"else", u"elseif", u"error", u"extend", u"for", u"forward",
+                           u"function", u"if", u"import", u"include", u"mixin", u"return", u"use", u"warn",
+                           u"while"}))
+    return;
+  uint8_t valid = 0;
+  if (beginsWithAnyNoCase(text, at,
+                          {u"@top-left-corner", u"@top-left", u"@top-center", u"@top-right", u"@top-right-corner",
+                           u"@right-top", u"@right-middle", u"@right-bottom", u"@bottom-right-corner",
+                           u"@bottom-right", u"@bottom-center", u"@bottom-left", u"@bottom-left-corner",
+                           u"@left-bottom", u"@left-middle", u"@left-top", u"@footnote"}))
+    valid = 29;
+  else if (beginsWithAnyNoCase(text, at, featureBlocks))
+    valid = 10;
+  c.reportInvalidNestedAtRule(a, valid);
+}
+
+void DeclarationScanner::build(uint32_t itemStart, uint32_t nameEnd, bool nameEndSet, uint32_t colon,
+                               uint32_t valueStart, uint32_t valueEnd, uint32_t importantFlags) {
+  auto object = std::make_unique<StyleObject>(&c.engine);
+  // The name: up to the first comment or the colon, white space trimmed; a hack prefix ('#', '*', '_') in front
+  // of a known property name is taken off.
+  uint32_t last = trimEnd(text, itemStart, nameEndSet ? nameEnd : colon);
+  uint32_t first = itemStart;
+  const char16_t lead = at(first);
+  if ((lead == u'#' || lead == u'*' || lead == u'_') && !c.strictCss() && last > first + 1 &&
+      knownPropertyName(text, first + 1, last)) {
+    object->stateFlags |= StyleObject::HackPrefixedName;
+    c.incrementDocumentCounter(counterHackPrefix);
+    ++first;
+  }
+  object->setNameFromRange(*text.source, first, last);
+  // The value: the "\9" and "\0" hacks at its end are cut off.
+  if (valueEnd >= valueStart + 2 && (at(valueEnd - 1) == u'9' || at(valueEnd - 1) == u'0') &&
+      at(valueEnd - 2) == u'\\' && !c.strictCss())
+    valueEnd = std::max(trimEnd(text, valueStart, valueEnd - 2), valueStart);
+  object->setValue(*text.source, valueStart, valueEnd);
+  object->stateFlags &= ~StyleObject::AttributeValue;
+  object->contextKind = a.kind;
+  object->contextKindOverride = (a.kind == 26 && a.parent && a.parent->kind == 22) ? 22 : 0;
+  if (a.atRuleName) {
+    StyleToken &atName = const_cast<StyleToken &>(*a.atRuleName);
+    if (atName.vendorPrefix == StyleToken::prefixUnclassified) atName.splitVendorPrefix();
+    object->contextPrefixId = atName.vendorPrefix;
+  }
+  object->stateFlags |= importantFlags;
+  if (object->stateFlags & 0x40000) c.incrementDocumentCounter(counterDoubleImportant);
+  object->block = a.rule;
+  StyleObject *added = object.get();
+  c.stylesarray.push_back(std::move(object));
+  if (a.rule) {
+    if (a.rule->declarations.empty()) a.rule->firstDeclaration = added;
+    a.rule->declarations.push_back(added);
+  }
+}
+
+} // namespace
+
+void StyleChecker::parseDeclaration(StyleParseArgs &a, bool &done) { DeclarationScanner(*this, a).scan(done); }
+
+void StyleChecker::reportInvalidNestedAtRule(StyleParseArgs &a, uint8_t validKind) {
+  StyleText &text = *a.styles;
+  const uint32_t at = a.cursor;
+  uint32_t end = at + 1;
+  while (end < text.end) {
+    const char16_t x = text.at(end);
+    if (!((x >= u'a' && x <= u'z') || (x >= u'A' && x <= u'Z') || (x >= u'0' && x <= u'9') || x == u'-' ||
+          x == u'_' || x > 160))
+      break;
+    ++end;
+  }
+  StrStore message(u"This nested at-rule is not valid here.");
+  if (validKind == 29) message.appendText(u" This at-rule is valid only in @page.");
+  else if (validKind == 10) message.appendText(u" This at-rule is valid only in @font-feature-values.");
+  addMessage(3, idNestedAtRule, 16, 59, message, text.locate(at, static_cast<int64_t>(end - at)));
+}

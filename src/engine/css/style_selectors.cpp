@@ -1,0 +1,510 @@
+// Selector parsing: a rule's selector text into complex selectors (up to a top-level comma), each into compound
+// selectors joined by combinators, and each compound into its type selector and its class, ID, attribute and pseudo
+// parts. Only the syntax is judged here; names and placement are the selector checks'. Every part is a range of
+// the style text.
+#include <string_view>
+
+#include "base/exception.h"
+#include "base/str_store.h"
+#include "engine/api/settings_flags.h"
+#include "engine/core/val_engine.h"
+#include "engine/css/style_checker.h"
+#include "engine/css/style_sheet_model.h"
+#include "engine/css/style_sheet_text.h"
+#include "engine/values/message_notes.h"
+
+namespace {
+
+using namespace style_sheet_text;
+
+constexpr int32_t idCombinatorInCompound = 2020051302; // M1, when flagged
+constexpr int32_t idMisplacedCombinator = 2024031100;  // M2, when flagged
+constexpr int32_t idColumnCombinator = 2020051303;     // M3
+constexpr int32_t idTextAfterSelector = 2017041200;    // M4
+constexpr int32_t idCommaWithoutBefore = 2021081700;   // M5, when flagged
+constexpr int32_t idOnlyOneSelector = 2024061300;      // M6, when flagged
+constexpr int32_t idCommaWithoutAfter = 2021081701;    // M7, when flagged
+constexpr int32_t idExpectedPart = 2019070617;         // M8, when flagged
+constexpr int32_t idCaseInsensitive = 2018092102;      // M17
+constexpr int32_t idCaseSensitive = 2021081003;        // M18
+
+constexpr int32_t categoryCompatibility = 5;
+constexpr int32_t categoryGeneral = 16;
+constexpr int32_t categoryParsing = 59;
+
+constexpr uint32_t oneCompoundBits = StyleDeclarationBlock::SlottedArgument | StyleDeclarationBlock::HostContextArgument |
+                                     StyleDeclarationBlock::HostArgument;
+
+bool isAsciiLetter(char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
+bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+
+// An identifier start at i: a letter, '_', a unit above 160, '-' not followed by a digit, or an escape.
+bool isIdentStartAt(const StyleText &text, uint32_t i) {
+  if (i >= text.end) return false;
+  const char16_t c = text.at(i);
+  if (isAsciiLetter(c) || c == u'_' || c > 160) return true;
+  if (c == u'-') return !isDigit(text.at(i + 1)) && i + 1 < text.end;
+  if (c == u'\\') return i + 1 < text.end && text.at(i + 1) != u'\n' && text.at(i + 1) != u'\r' && text.at(i + 1) != u'\f';
+  return false;
+}
+
+Location tokenLocation(const StyleToken &token) {
+  return token.source() ? token.source()->locate(token.start(), token.rawLength()) : Location();
+}
+
+class SelectorParser {
+public:
+  SelectorParser(StyleChecker &checker, StyleDeclarationBlock &owner) : c(checker), list(owner) {}
+  void parseList();
+
+private:
+  bool readComplexToken(uint32_t &first, uint32_t &last);
+  bool parseComplex(uint32_t first, uint32_t last);
+  bool parseSimple(StyleSelectorComplex &complex);
+  bool scanCombinator(StyleSelectorComplex &complex, StyleToken &out);
+  void parseParts(StyleSelectorSimple &simple);
+  void parseAttribute(StyleSelectorSimple &simple);
+  void readAttributeModifier(StyleSelectorSimple &simple);
+  void parseId(StyleSelectorSimple &simple);
+  void parsePseudo(StyleSelectorSimple &simple);
+  // The end of a name run at i (class and ID names: up to white space, '#', '.', ':' or '[').
+  uint32_t nameEnd(const StyleText &text, uint32_t i) const;
+  void error(int32_t id, int32_t category, const char16_t *text, const Location &where, uint32_t type = 16) {
+    c.addMessage(3, id, type, category, StrStore(text), where);
+  }
+  void classic(int32_t number, const Location &where, const char16_t *text1 = nullptr, int32_t count = 0) {
+    c.engine.printErrorArgs(number, &where, text1, nullptr, count);
+  }
+  bool extraHints() const { return c.settingsFlag(settings::outputFlags, settings::showExtendedInfo); }
+
+  StyleChecker &c;
+  StyleDeclarationBlock &list;
+};
+
+void SelectorParser::parseList() {
+  StyleText &text = list.selectorText;
+  text.position = c.skipSpaceAndComments(text, text.begin);
+  uint32_t first = 0, last = 0;
+  while (!c.limitsReached() && !text.atEnd() && readComplexToken(first, last)) {
+    if (!parseComplex(first, last)) break;
+  }
+  const uint32_t rest = c.skipSpaceAndComments(text, text.position);
+  if (rest < text.end) {
+    StrStore left;
+    const std::u16string_view v = text.slice(rest, text.end);
+    left.append(v.data(), static_cast<int64_t>(v.size()));
+    left.shortenWithEllipsis(48);
+    StrStore message(u"Unexpected or invalid text \"");
+    message.appendText(left.c_str()).appendText(u"\". This text should be removed or corrected.");
+    c.addMessage(3, c.messageId(2021081702), 16, categoryParsing, message,
+                 text.locate(rest, static_cast<int64_t>(text.end - rest)));
+  }
+}
+
+// The complex selector at the list's cursor: up to a comma outside parentheses, brackets and strings, white space
+// trimmed; the cursor stops on the comma. False at the end of the text.
+bool SelectorParser::readComplexToken(uint32_t &first, uint32_t &last) {
+  StyleText &text = list.selectorText;
+  uint32_t i = c.skipSpaceAndComments(text, text.position);
+  if (i >= text.end) {
+    text.position = i;
+    return false;
+  }
+  first = i;
+  uint64_t depth = 0;
+  while (i < text.end) {
+    const char16_t ch = text.at(i);
+    if (ch == u'"' || ch == u'\'') {
+      i = skipString(c, text, i, 1);
+      continue;
+    }
+    if (ch == u'\\') {
+      i = skipEscape(text, i);
+      continue;
+    }
+    if (ch == u'/' && text.at(i + 1) == u'*') {
+      const uint32_t after = skipCommentsAt(c, text, i, 0x12);
+      i = after > i ? after : i + 1;
+      continue;
+    }
+    if (ch == u'(' || ch == u'[') ++depth;
+    else if ((ch == u')' || ch == u']') && depth > 0) --depth;
+    else if (ch == u',' && depth == 0) break;
+    ++i;
+  }
+  last = trimEnd(text, first, i);
+  text.position = i;
+  return true;
+}
+
+bool SelectorParser::parseComplex(uint32_t first, uint32_t last) {
+  StyleText &text = list.selectorText;
+  StyleSelectorComplex *complex = nullptr;
+  if (last > first) {
+    list.complexSelectors.push_back(std::make_unique<StyleSelectorComplex>(&list, text.sub(first, last)));
+    complex = list.complexSelectors.back().get();
+    bool present = parseSimple(*complex);
+    uint64_t count = present ? 1 : 0;
+    StyleToken combinator;
+    while (scanCombinator(*complex, combinator)) {
+      const Location where = tokenLocation(combinator);
+      if (list.wordA & oneCompoundBits) {
+        error(c.messageId(idCombinatorInCompound), categoryParsing,
+              u"Combinators are not valid here (because a <compound-selector> is expected, which does not allow for "
+              u"combinators).",
+              where);
+      } else if (!present) {
+        bool allowed = false;
+        if (count == 0) {
+          constexpr uint32_t noLeading = 0x20000 | 0x40000 | 0x100000 | 0x200000 | 0x1000000 | 0x2000000 | 0x20000000;
+          allowed = (list.wordB & StyleDeclarationBlock::RelativeList) || list.kind == 50 ||
+                    (list.parentRule && !(list.wordB & StyleDeclarationBlock::WhereArgument) &&
+                     !(list.wordA & noLeading));
+        }
+        if (!allowed)
+          error(c.messageId(idMisplacedCombinator), categoryParsing,
+                u"Misplaced or invalid use of combinator here. Is there a missing simple selector?", where);
+      }
+      if (combinator.text() == u"||" && c.incrementCounter(u"css_level4_columncombinatorused_msgcount") <= 3) {
+        StrStore message(u"The \"||\" (column combinator) is an experimental combinator and has limited or no support.");
+        values::appendMessageLimitNote(message, 3);
+        c.addMessage(3, idColumnCombinator, 8, categoryCompatibility, message, where);
+      }
+      complex->combinators.push_back(combinator);
+      present = parseSimple(*complex);
+      count += present ? 1 : 0;
+    }
+    StyleText &own = complex->text;
+    own.position = c.skipSpaceAndComments(own, own.position);
+    if (own.position < own.end)
+      error(idTextAfterSelector, categoryParsing,
+            u"Unexpected text after selector. This text should be removed or corrected.", own.locate(own.position, 1));
+  }
+  // The comma (or nothing) that follows.
+  const uint32_t next = c.skipSpaceAndComments(text, text.position);
+  if (next >= text.end || text.at(next) != u',') {
+    text.position = next;
+    return false;
+  }
+  const Location comma = text.locate(next, 1);
+  text.position = next + 1;
+  if (!complex)
+    error(c.messageId(idCommaWithoutBefore), categoryParsing,
+          u"Expected a selector before this comma. A selector should precede this comma or the comma should be "
+          u"removed.",
+          comma);
+  if (list.wordA & oneCompoundBits) {
+    if (!(list.wordB & StyleDeclarationBlock::OneSelectorReported)) {
+      error(c.messageId(idOnlyOneSelector), categoryGeneral, u"Expected only one selector. Remove the extra selectors.",
+            comma);
+      list.wordB |= StyleDeclarationBlock::OneSelectorReported;
+    }
+  } else if (skipWhite(text, text.position) >= text.end) {
+    error(c.messageId(idCommaWithoutAfter), categoryParsing,
+          u"Expected a selector after this comma. A selector should follow this comma or the comma should be "
+          u"removed.",
+          comma);
+  }
+  return true;
+}
+
+// A combinator at the complex selector's cursor: '>', '+', '~' or "||" (white space around it skipped), or the
+// white space run of a descendant combinator when a compound follows it.
+bool SelectorParser::scanCombinator(StyleSelectorComplex &complex, StyleToken &out) {
+  StyleText &text = complex.text;
+  const uint32_t start = text.position;
+  const uint32_t i = c.skipSpaceAndComments(text, start);
+  if (i >= text.end) return false;
+  const char16_t ch = text.at(i);
+  uint32_t length = 0;
+  if (ch == u'>' || ch == u'+' || (ch == u'~' && text.at(i + 1) != u'=')) length = 1;
+  else if (ch == u'|' && text.at(i + 1) == u'|') length = 2;
+  if (length > 0) {
+    out = StyleToken(*text.source, i, i + length);
+    text.position = i + length;
+    return true;
+  }
+  if (i == start) return false; // no white space: the text stops at something that is no combinator
+  out = StyleToken(*text.source, start, i);
+  text.position = i;
+  return true;
+}
+
+bool SelectorParser::parseSimple(StyleSelectorComplex &complex) {
+  StyleText &text = complex.text;
+  uint32_t i = c.skipSpaceAndComments(text, text.position);
+  const uint32_t first = i;
+  uint64_t depth = 0;
+  while (i < text.end) {
+    const char16_t ch = text.at(i);
+    if (ch == u'"' || ch == u'\'') {
+      i = skipString(c, text, i, 1);
+      continue;
+    }
+    if (ch == u'\\') {
+      i = skipEscape(text, i);
+      continue;
+    }
+    if (ch == u'(' || ch == u'[') {
+      ++depth;
+    } else if (ch == u')' || ch == u']') {
+      if (depth > 0) --depth;
+    } else if (depth == 0) {
+      if (isWhite(ch) || ch == u'>' || ch == u'+' || ch == u'{' || ch == u',') break;
+      if (ch == u'~' && text.at(i + 1) != u'=') break;
+      if (ch == u'|' && text.at(i + 1) == u'|') break;
+      if (ch == u'/' && text.at(i + 1) == u'*') break;
+    }
+    ++i;
+  }
+  text.position = i;
+  if (i == first) return false;
+  auto simple = std::make_unique<StyleSelectorSimple>(&complex, text.sub(first, i));
+  StyleSelectorSimple *made = simple.get();
+  if (!complex.compounds.empty()) complex.compounds.back()->next = made;
+  complex.compounds.push_back(std::move(simple));
+  parseParts(*made);
+  return true;
+}
+
+uint32_t SelectorParser::nameEnd(const StyleText &text, uint32_t i) const {
+  while (i < text.end) {
+    const char16_t ch = text.at(i);
+    if (ch == u'\\') {
+      i = skipEscape(text, i);
+      continue;
+    }
+    if (isWhite(ch) || ch == u'#' || ch == u'.' || ch == u':' || ch == u'[') break;
+    ++i;
+  }
+  return i;
+}
+
+void SelectorParser::parseParts(StyleSelectorSimple &simple) {
+  StyleText &text = simple.text;
+  // The type selector.
+  uint32_t i = text.begin;
+  if (text.at(i) == u'*' && text.at(i + 1) != u'|') {
+    ++i;
+  } else {
+    while (i < text.end) {
+      const char16_t ch = text.at(i);
+      if (ch == u'\\') {
+        i = skipEscape(text, i);
+        continue;
+      }
+      if (ch == u'[' || ch == u'#' || ch == u':') break;
+      if (ch == u'.' && isIdentStartAt(text, i + 1)) break;
+      if (ch == u'|' && text.at(i + 1) == u'*') {
+        i += 2;
+        break;
+      }
+      ++i;
+    }
+  }
+  simple.setTypeSelector(text.begin, i);
+  text.position = i;
+  for (;;) {
+    text.position = c.skipSpaceAndComments(text, text.position);
+    if (text.atEnd()) return;
+    const uint32_t p = text.position;
+    const char16_t ch = text.at(p);
+    if (ch == u'.' && isIdentStartAt(text, p + 1)) {
+      const uint32_t end = nameEnd(text, p + 1);
+      if (end > p + 1) {
+        simple.classes.emplace_back(*text.source, p + 1, end);
+      } else {
+        simple.markInvalid();
+        classic(425, text.locate(p, 1));
+      }
+      text.position = std::max(end, p + 1);
+    } else if (ch == u'[') {
+      parseAttribute(simple);
+    } else if (ch == u'#') {
+      parseId(simple);
+    } else if (ch == u':') {
+      parsePseudo(simple);
+    } else {
+      break;
+    }
+  }
+  simple.markInvalid();
+  error(c.messageId(idExpectedPart), categoryParsing,
+        u"Expected a valid attribute selector ([att=value]), class selector (.class), ID selector (#id), or "
+        u"pseudo-class (:class) here.",
+        text.locate(text.position, 1));
+}
+
+void SelectorParser::parseAttribute(StyleSelectorSimple &simple) {
+  StyleText &text = simple.text;
+  const uint32_t open = text.position;
+  uint32_t i = skipWhite(text, open + 1);
+  const uint32_t nameStart = i;
+  while (i < text.end) {
+    const char16_t ch = text.at(i);
+    if (ch == u'\\') {
+      i = skipEscape(text, i);
+      continue;
+    }
+    if (isWhite(ch) || ch == u'=' || ch == u']' || ch == u'^' || ch == u'$' || ch == u'~') break;
+    if ((ch == u'*' || ch == u'|') && text.at(i + 1) == u'=') break;
+    ++i;
+  }
+  if (i >= text.end && nameStart >= text.end) {
+    simple.markInvalid();
+    classic(424, text.locate(open, 1));
+    text.position = text.end;
+    return;
+  }
+  if (i == nameStart) {
+    simple.markInvalid();
+    classic(424, text.locate(open, 1));
+  }
+  StyleAttributeSelector attribute;
+  uint32_t bar = nameStart;
+  while (bar < i && text.at(bar) != u'|') ++bar;
+  if (bar < i) {
+    attribute.flags |= StyleAttributeSelector::NamespaceBar;
+    attribute.namespacePrefix = StyleToken(*text.source, nameStart, bar);
+    attribute.name = StyleToken(*text.source, bar + 1, i);
+  } else {
+    attribute.name = StyleToken(*text.source, nameStart, i);
+  }
+  i = skipWhite(text, i);
+  const uint32_t opStart = i;
+  while (i < text.end && std::u16string_view(u"$*=^~|").find(text.at(i)) != std::u16string_view::npos) ++i;
+  bool quoted = false;
+  if (i > opStart) {
+    attribute.hasOperator = true;
+    attribute.op = StyleToken(*text.source, opStart, i);
+    const std::u16string_view name = attribute.name.text();
+    const std::u16string shownName = name.empty() ? std::u16string(u"(NA)") : std::u16string(name);
+    i = skipWhite(text, i);
+    if (i < text.end && (text.at(i) == u'"' || text.at(i) == u'\'')) {
+      const uint32_t after = skipString(c, text, i, 1);
+      quoted = true;
+      attribute.valueQuoteFlags = 0x02 | (text.at(i) == u'"' ? 0x04 : 0);
+      attribute.value = StyleToken(*text.source, i + 1, after > i + 1 && (text.at(after - 1) == text.at(i)) ? after - 1 : after);
+      attribute.hasValue = true;
+      i = after;
+    } else if (i < text.end) {
+      const uint32_t valueStart = i;
+      while (i < text.end && !isWhite(text.at(i)) && text.at(i) != u']') i = text.at(i) == u'\\' ? skipEscape(text, i) : i + 1;
+      attribute.value = StyleToken(*text.source, valueStart, i);
+      attribute.hasValue = true;
+      if (i == valueStart) {
+        simple.markInvalid();
+        classic(417, attribute.name.isEmpty() ? text.locate(opStart, static_cast<int64_t>(attribute.op.length()))
+                                              : tokenLocation(attribute.name),
+                shownName.c_str());
+      }
+    } else {
+      simple.markInvalid();
+      classic(417, text.locate(opStart, static_cast<int64_t>(i - opStart)), shownName.c_str());
+    }
+  }
+  simple.attributes.push_back(std::move(attribute));
+  text.position = i;
+  readAttributeModifier(simple);
+  i = text.position;
+  if (i >= text.end || text.at(i) != u']') {
+    const int64_t length = i > open ? static_cast<int64_t>(i - open) : -1;
+    const bool quotingHint = !quoted && i > open && isWhite(text.at(i - 1));
+    classic(418, text.locate(open, length), nullptr, quotingHint ? 1 : 0);
+    simple.markInvalid();
+    text.position = text.end;
+    return;
+  }
+  text.position = i + 1;
+  for (;;) {
+    const uint32_t n = c.skipSpaceAndComments(text, text.position);
+    if (n >= text.end || text.at(n) != u']') break;
+    classic(462, text.locate(n, 1), u"end bracket");
+    text.position = n + 1;
+  }
+}
+
+void SelectorParser::readAttributeModifier(StyleSelectorSimple &simple) {
+  StyleText &text = simple.text;
+  uint32_t i = skipWhite(text, text.position);
+  const char16_t ch = i < text.end ? text.at(i) : u'\0';
+  if (ch == u'i' || ch == u'I') {
+    if (c.settingsFlag(settings::outputFlags, settings::showLegacy) &&
+        c.incrementCounter(u"css_att_selector_i_modifier_msgcount") <= 3) {
+      StrStore message(u"The case-insensitive modifier is supported by most modern browsers but not by Edge "
+                       u"(including Edge 16) and Internet Explorer (including IE11).");
+      values::appendMessageLimitNote(message, 3);
+      c.addMessage(3, idCaseInsensitive, 8, categoryCompatibility, message, text.locate(i, 1));
+    }
+    i = skipWhite(text, i + 1);
+  } else if (ch == u's' || ch == u'S') {
+    if (c.incrementCounter(u"css_att_selector_s_modifier_msgcount") <= 3) {
+      StrStore message(u"The case-sensitive modifier is experimental and is not widely supported.");
+      values::appendMessageLimitNote(message, 3);
+      c.addMessage(3, idCaseSensitive, 8, categoryCompatibility, message, text.locate(i, 1));
+    }
+    i = skipWhite(text, i + 1);
+  }
+  text.position = i;
+}
+
+void SelectorParser::parseId(StyleSelectorSimple &simple) {
+  StyleText &text = simple.text;
+  const uint32_t hash = text.position;
+  const uint32_t end = nameEnd(text, hash + 1);
+  if (end > hash + 1) {
+    simple.ids.emplace_back(*text.source, hash + 1, end);
+  } else {
+    simple.markInvalid();
+    classic(426, text.locate(hash, 1));
+  }
+  text.position = std::max(end, hash + 1);
+}
+
+void SelectorParser::parsePseudo(StyleSelectorSimple &simple) {
+  StyleText &text = simple.text;
+  const uint32_t colon = text.position;
+  uint32_t i = colon + 1;
+  const bool two = text.at(i) == u':' && i < text.end;
+  if (two) ++i;
+  const uint32_t nameStart = i;
+  uint64_t depth = 0;
+  while (i < text.end) {
+    const char16_t ch = text.at(i);
+    if (ch == u'\\') {
+      i = skipEscape(text, i);
+      continue;
+    }
+    if (depth > 0 && (ch == u'"' || ch == u'\'')) {
+      i = skipString(c, text, i, 1);
+      continue;
+    }
+    if (ch == u'(') {
+      ++depth;
+    } else if (ch == u')') {
+      if (depth > 0) --depth;
+    } else if (depth == 0 && (isWhite(ch) || ch == u'[' || ch == u'{' || ch == u'}' || ch == u'#' || ch == u'.' ||
+                              ch == u':')) {
+      break;
+    }
+    ++i;
+  }
+  if (i > nameStart) {
+    (two ? simple.pseudoElements : simple.pseudoClasses).emplace_back(*text.source, nameStart, i);
+  } else {
+    simple.markInvalid();
+    if (two) classic(505, text.locate(colon, 2));
+    else classic(423, text.locate(colon, 1));
+  }
+  text.position = i;
+}
+
+} // namespace
+
+void StyleChecker::parseSelectorList(StyleDeclarationBlock &list) {
+  try {
+    SelectorParser(*this, list).parseList();
+  } catch (const std::exception &caught) {
+    rethrowWrapped(u"20110411112: ", caught);
+  }
+}

@@ -1,0 +1,754 @@
+// The entry of CSS text and the block parser: a style-sheet document, a style element's content and a style
+// attribute go through parseStyles, which splits the text into at-rules (handed to checkAtRule), style rules (their
+// selector lists parsed at once) and declaration lists (read by parseDeclaration, style_declarations.cpp). Every
+// text is a range of its source: a rule's prelude and block are two indexes, never copies.
+#include <cstring>
+#include <exception>
+#include <string>
+
+#include "base/exception.h"
+#include "base/str_store.h"
+#include "base/str_store_ex.h"
+#include "engine/api/result_class.h"
+#include "engine/api/job_class.h"
+#include "engine/api/settings_flags.h"
+#include "engine/core/val_engine.h"
+#include "engine/css/style_checker.h"
+#include "engine/css/style_parse_args.h"
+#include "engine/css/style_sheet_model.h"
+#include "engine/css/style_sheet_text.h"
+#include "engine/values/css_names.h"
+#include "engine/values/message_notes.h"
+#include "engine/values/value_numbers.h"
+#include "platform/text.h"
+
+namespace {
+
+using namespace style_sheet_text;
+
+// Message ids (the ones marked "when flagged" go through messageId).
+constexpr int32_t idExtraLeftBraceOpen = 2024021301;   // R1, when flagged
+constexpr int32_t idExpectedBlockChar = 2019070610;    // R2, when flagged
+constexpr int32_t idExpectedBlockEnd = 2019070609;     // R3, when flagged
+constexpr int32_t idExpectedRightBrace = 2019070612;   // R4, when flagged
+constexpr int32_t idMissingPageBlock = 2019070611;     // R5, when flagged
+constexpr int32_t idStrayRightBrace = 2019070616;      // R6, when flagged
+constexpr int32_t idStraySemicolon = 2019070615;       // R7, when flagged
+constexpr int32_t idPropertyAsSelector = 2010020304;   // R8
+constexpr int32_t idMissingLeftBrace = 2024040102;     // R9, when flagged
+constexpr int32_t idMissingBlock = 2019070614;         // R10, when flagged
+constexpr int32_t idMissingRightBrace = 2019070613;    // R12, when flagged
+constexpr int32_t idNoSelectors = 2014100211;          // R13
+constexpr int32_t idTextAfterSelectors = 2021081702;   // R14, when flagged
+constexpr int32_t idEmptyRuleBlock = 2014102701;
+constexpr int32_t idInternalRecord = 2024021300;       // when flagged
+constexpr int32_t idInternalBody = 2019080501;         // when flagged
+constexpr int32_t idNestingTooDeep = 2026121901;       // when flagged
+
+constexpr int32_t categoryUseless = 35;
+constexpr int32_t categoryParsing = 59;
+
+// parseStyles calls open at once (a nested style rule takes two: its rule and its block, so 32 levels of rules);
+// deeper text ends in one message and is not read.
+constexpr uint64_t maxParseDepth = 64;
+
+bool extraHints(const StyleChecker &checker) {
+  return checker.settingsFlag(settings::outputFlags, settings::showExtendedInfo);
+}
+
+// Kinds whose body is a rule list read in a loop.
+bool loopsRules(uint8_t kind) {
+  switch (kind) {
+  case 1: case 6: case 9: case 24: case 25: case 26: case 50: case 53: case 54: return true;
+  default: return false;
+  }
+}
+
+bool isDescriptorBlockKind(uint8_t kind) {
+  return kind == 5 || kind == 7 || kind == 10 || (kind >= 12 && kind <= 18) || kind == 20 || kind == 21 ||
+         kind == 22 || (kind >= 31 && kind <= 46) || kind == 48 || kind == 49 || kind == 51 || kind == 55 ||
+         kind == 56;
+}
+
+bool isConditionalKind(uint8_t kind) { return kind == 6 || kind == 25 || kind == 26 || kind == 50 || kind == 54; }
+
+// Blocks that hold rules (a prelude cut by a '}' ends them).
+bool holdsRules(uint8_t kind) {
+  switch (kind) {
+  case 6: case 9: case 10: case 24: case 25: case 26: case 50: case 53: case 54: case 56: return true;
+  default: return false;
+  }
+}
+
+bool selectorsAllowed(const StyleParseArgs &a) {
+  if (a.flags & StyleParseArgs::OneNestedRule) return true;
+  const uint8_t k = a.kind;
+  if (k == 10 || (k >= 12 && k <= 18) || k == 20 || k == 21 || (k >= 31 && k <= 46) || k == 51 || k == 52 || k == 56)
+    return false;
+  if (k == 26 && a.parent && a.parent->kind == 22) return false;
+  return true;
+}
+
+// " for @name " for a record inside an at-rule, else a single space.
+void appendForClause(StrStore &text, const StyleParseArgs &a) {
+  text.appendText(u" ");
+  if (a.kind != 0 && a.kind != 1 && a.atRuleName) {
+    text.appendText(u"for @");
+    const std::u16string_view name = a.atRuleName->text();
+    text.append(name.data(), static_cast<int64_t>(name.size()));
+    text.appendText(u" ");
+  }
+}
+
+int32_t emptyAtRuleBlockId(uint8_t kind) {
+  switch (kind) {
+  case 0: return 2014100711;
+  case 1: return 2014100709;
+  case 6: return 2021072300;
+  case 7: return 2014102005;
+  case 9: return 2014101700;
+  case 10: return 2014100701;
+  case 12: return 2014100702;
+  case 13: return 2014100703;
+  case 15: return 2014100704;
+  case 16: return 2014100705;
+  case 17: return 2014100706;
+  case 18: return 2014100707;
+  case 20: return 2021030300;
+  case 21: return 2022071503;
+  case 22: return 2025051405;
+  case 24: return 2013032603;
+  case 25: return 2022071501;
+  case 26: return 2010020400;
+  case 29: return 2014093000;
+  case 49: return 2025051404;
+  case 50: return 2024010300;
+  case 51: return 2022071502;
+  case 52: return 2024010302;
+  case 53: return 2024010303;
+  case 54: return 2014102201;
+  case 55: return 2025020304;
+  case 56: return 2013052900;
+  default: break;
+  }
+  if (kind >= 31 && kind <= 46) return 2014093001 + (kind - 31);
+  return 2014100710;
+}
+
+class SheetParser {
+public:
+  SheetParser(StyleChecker &checker, StyleParseArgs &a) : c(checker), a(a), text(*a.styles) {}
+
+  void run();
+
+private:
+  void openBlock();
+  void parseBlockBody();
+  void parseDeclarationList();
+  bool parseRule(StyleText &selectorText, StyleText &blockText, bool allowed);
+  bool scanRulePrelude(StyleText &selectorText);
+  bool readDeclarationBlock(const StyleText &selectorText, StyleText &blockText, bool &unclosed);
+  void closeBlock();
+  void reportEmptyBlock(const StyleText &block, const Location *where, bool atRuleBlock);
+  void reportMissingLeftBrace(Location where, uint32_t preludeStart);
+  void checkPropertyAsSelector(uint32_t start);
+  void error(int32_t id, const StrStore &text, const Location &where) {
+    c.addMessage(3, id, 16, categoryParsing, text, where);
+  }
+  void skip() { a.cursor = c.skipSpaceAndComments(text, a.cursor); }
+  char16_t at(uint32_t i) const { return text.at(i); }
+  bool atEnd(uint32_t i) const { return i >= text.end; }
+
+  StyleChecker &c;
+  StyleParseArgs &a;
+  StyleText &text;
+};
+
+void SheetParser::run() {
+  bool pageCheck = false;
+  if (!(a.flags & StyleParseArgs::DeclarationList)) {
+    if (a.flags & StyleParseArgs::NewSheet) {
+      c.sheetStartStyleCount = static_cast<uint32_t>(c.stylesarray.size());
+      c.atRulesSinceSheetStart = c.layerRulesSinceSheetStart = 0;
+      c.charsetRulesSinceSheetStart = c.importRulesSinceSheetStart = 0;
+    }
+    const uint8_t k = a.kind;
+    if (isDescriptorBlockKind(k)) {
+      a.flags |= StyleParseArgs::DeclarationList;
+      a.expectBraces = true;
+    } else if (k == 9 || k == 24) {
+      a.expectBraces = true;
+    } else if (isConditionalKind(k)) {
+      if (a.styleRuleDepth > 0 || (k == 26 && a.parent && a.parent->kind == 22))
+        a.flags |= StyleParseArgs::DeclarationList;
+      if (!(a.flags & StyleParseArgs::OneNestedRule)) a.expectBraces = true;
+    } else if (k == 29) {
+      pageCheck = true;
+    }
+  }
+  if (c.limitsReached()) return;
+  a.cursor = a.blockStart = text.position;
+  a.listEnded = false;
+  a.blockOpened = true;
+  try {
+    if (!a.expectBraces || (openBlock(), a.blockOpened)) {
+      a.blocks = 0;
+      parseBlockBody();
+      if (pageCheck && a.blocks == 0) {
+        StrStore message(u"Expected a declaration block");
+        appendForClause(message, a);
+        message.appendText(u"here. Is it missing or misplaced?");
+        error(c.messageId(idMissingPageBlock), message, text.locate(a.cursor, 1));
+      }
+    }
+    if (a.expectBraces) closeBlock();
+    text.position = a.listEnded ? text.end : std::min(std::max(a.cursor, text.position), text.end);
+  } catch (const std::exception &caught) {
+    c.addInternalError(c.messageId(idInternalRecord), u"20110411111: ", caught.what());
+    // The parse of this record ends: the reader behind it goes on after its text.
+    text.position = text.end;
+  }
+}
+
+void SheetParser::openBlock() {
+  skip();
+  const char16_t ch = at(a.cursor);
+  if (!atEnd(a.cursor) && ch == u'{') {
+    const uint32_t open = a.cursor;
+    ++a.cursor;
+    skip();
+    if (at(a.cursor) == u'}' && !atEnd(a.cursor)) {
+      reportEmptyBlock(text.sub(open, a.cursor + 1), nullptr, true);
+      a.blockOpened = false;
+      return;
+    }
+    while (!atEnd(a.cursor) && at(a.cursor) == u'{') {
+      error(c.messageId(idExtraLeftBraceOpen), StrStore(u"Extra or misplaced left curly brace ('{') found."),
+            text.locate(a.cursor, 1));
+      ++a.cursor;
+      skip();
+    }
+    return;
+  }
+  if (!atEnd(a.cursor)) {
+    StrStore message(u"Expected a left curly brace ('{') to start a block");
+    appendForClause(message, a);
+    message.appendText(u"here. ");
+    const bool paren = ch == u')';
+    message.appendText(paren ? u"Is this an extra or misplaced right parenthesis (')')?" : u"Is it missing or misplaced?");
+    error(c.messageId(idExpectedBlockChar), message, text.locate(a.cursor, paren ? 1 : -1));
+    skip();
+    while (!atEnd(a.cursor)) {
+      const char16_t x = at(a.cursor);
+      if (x == u'{') {
+        ++a.cursor;
+        break;
+      }
+      if (x == u'}') break;
+      if (x == u'/') {
+        if (at(a.cursor + 1) != u'*') break;
+        skip();
+        continue;
+      }
+      ++a.cursor;
+    }
+    return;
+  }
+  StrStore message(u"Expected a left curly brace ('{') to start a block");
+  appendForClause(message, a);
+  message.appendText(u"here. Is the block missing or misplaced?");
+  if (a.kind == 26)
+    message.appendText(u" The @media at-rule has the following syntax: @media <media-query-list> { <stylesheet> }.");
+  else if (a.kind == 6)
+    message.appendText(u" The @container at-rule has the following syntax: @container <container-condition> { "
+                       u"<stylesheet> }.");
+  error(c.messageId(idExpectedBlockEnd), message, text.locate(a.cursor, -1));
+  text.position = a.cursor;
+}
+
+void SheetParser::parseBlockBody() {
+  if ((a.flags & (StyleParseArgs::DeclarationList | StyleParseArgs::StyleAttribute)) &&
+      !(a.flags & StyleParseArgs::OneNestedRule)) {
+    parseDeclarationList();
+    return;
+  }
+  try {
+    const bool allowed = selectorsAllowed(a);
+    a.steps = 0;
+    StyleText selectorText;
+    StyleText blockText;
+    if (loopsRules(a.kind) && !(a.flags & StyleParseArgs::OneNestedRule)) {
+      while (!parseRule(selectorText, blockText, allowed)) {
+      }
+    } else {
+      parseRule(selectorText, blockText, allowed);
+    }
+  } catch (const std::exception &caught) {
+    c.addInternalError(c.messageId(idInternalBody), u"2019080500: ", caught.what());
+    a.cursor = text.end; // the body's parse ends: the reader behind it goes on after the text
+  }
+}
+
+void SheetParser::parseDeclarationList() {
+  try {
+    bool done = false;
+    while (!c.limitsReached() && !done && !a.listEnded) {
+      const uint32_t before = a.cursor;
+      c.parseDeclaration(a, done);
+      // Every item moves the cursor on; one that does not ends the list rather than read it again.
+      if (!done && !a.listEnded && a.cursor <= before) break;
+    }
+  } catch (const std::exception &caught) {
+    rethrowWrapped(u"2013032600: ", caught);
+  }
+}
+
+bool SheetParser::parseRule(StyleText &selectorText, StyleText &blockText, bool allowed) {
+  if (c.limitsReached()) return true;
+  ++a.steps;
+  bool noBlock = false;
+  bool unclosed = false;
+  selectorText = StyleText();
+  if (allowed) {
+    a.flags &= ~StyleParseArgs::OneNestedRule;
+    if (scanRulePrelude(selectorText)) return true;
+    noBlock = readDeclarationBlock(selectorText, blockText, unclosed);
+    const bool selectorsEmpty = selectorText.source == nullptr || selectorText.length() == 0;
+    if (selectorsEmpty && blockText.length() > 0 && !isBlank(c, blockText) && a.kind != 29) {
+      StrStore message(u"Cannot find any selectors for this CSS declaration block.");
+      if (extraHints(c))
+        message.appendText(u" A selector must precede a CSS declaration block, like in \"h1 {color: red;}\". \"h1\" "
+                           u"is the selector and \"{color: red;}\" is the CSS declaration block.");
+      error(idNoSelectors, message, text.locate(blockText.begin, blockText.length()));
+    }
+  } else {
+    noBlock = readDeclarationBlock(selectorText, blockText, unclosed);
+  }
+  StyleDeclarationBlock *rule = c.addSelectorList(&a, nullptr, selectorText.source ? &selectorText : nullptr, 0);
+  if (!noBlock) {
+    ++a.blocks;
+    StyleParseArgs child;
+    child.checker = &c;
+    child.atRuleName = a.atRuleName;
+    child.rule = rule;
+    StyleText block = blockText;
+    child.styles = &block;
+    child.flags = StyleParseArgs::DeclarationList;
+    child.kind = a.kind;
+    child.nestedRuleDepth = a.nestedRuleDepth;
+    child.styleRuleDepth = a.styleRuleDepth + 1;
+    child.inheritedFlags = a.inheritedFlags & 1;
+    child.unclosedText = unclosed;
+    c.parseStyles(child);
+  }
+  skip();
+  return atEnd(a.cursor);
+}
+
+bool SheetParser::scanRulePrelude(StyleText &selectorText) {
+  a.flags &= ~StyleParseArgs::OneNestedRule;
+  selectorText = StyleText();
+  for (;;) {
+    skip();
+    if (atEnd(a.cursor)) return true;
+    const char16_t ch = at(a.cursor);
+    if (ch == u'@' && !(a.steps == 1 && a.kind == 29)) {
+      if (a.kind == 20 || a.kind == 24 || a.kind == 56) c.reportInvalidNestedAtRule(a, 0);
+      text.position = a.cursor;
+      c.checkAtRule(a, false);
+      a.cursor = std::max(text.position, a.cursor + 1);
+      continue;
+    }
+    if (ch == u'}') {
+      if (a.kind != 1 || a.nestedRuleDepth != 0) return true;
+      StrStore message(u"Found an extra or misplaced right curly brace.");
+      message.appendWord(u"A missing left curly brace could also cause this error (check previous error messages).");
+      error(c.messageId(idStrayRightBrace), message, text.locate(a.cursor, 1));
+      ++a.cursor;
+      continue;
+    }
+    if (ch == u';') {
+      StrStore message(u"Found an extra or misplaced semicolon.");
+      if (extraHints(c)) message.appendWord(u"Semicolons should only be used to terminate a declaration like in \"color: red;\".");
+      error(c.messageId(idStraySemicolon), message, text.locate(a.cursor, 1));
+      ++a.cursor;
+      continue;
+    }
+    break;
+  }
+  const uint32_t start = a.cursor;
+  while (!atEnd(a.cursor)) {
+    const char16_t ch = at(a.cursor);
+    if (ch == u'\\') {
+      a.cursor = skipEscape(text, a.cursor);
+      continue;
+    }
+    if (ch == u':') {
+      checkPropertyAsSelector(start);
+      ++a.cursor;
+      continue;
+    }
+    if (ch == u'{') break;
+    if (ch == u'}') {
+      if (holdsRules(a.kind)) {
+        const uint32_t last = trimEnd(text, start, a.cursor);
+        if (last == start) return true; // only white space the parser does not step over
+        reportMissingLeftBrace(text.locate(start, last - start), start);
+        return true;
+      }
+      ++a.cursor;
+      reportMissingLeftBrace(text.locate(start, -1), start);
+      return false;
+    }
+    ++a.cursor;
+  }
+  ++c.styleRuleCount;
+  selectorText = text.sub(start, a.cursor);
+  return false;
+}
+
+void SheetParser::checkPropertyAsSelector(uint32_t start) {
+  // The text before the ':' (trimmed) is a known property name, no second ':' follows and the text after it is
+  // no known pseudo-class.
+  const uint32_t first = trimStart(text, start, a.cursor);
+  const uint32_t last = trimEnd(text, first, a.cursor);
+  if (last <= first || last - first >= 64) return;
+  char16_t name[64];
+  for (uint32_t i = first; i < last; ++i) name[i - first] = at(i);
+  name[last - first] = 0;
+  if (!values::isCssPropertyNameDefault(name)) return;
+  if (std::u16string_view(name) == u"fill") return;
+  if (at(a.cursor + 1) == u':') return;
+  const uint32_t after = trimStart(text, a.cursor + 1, text.end);
+  char16_t pseudo[64];
+  uint32_t n = 0;
+  for (uint32_t i = after; i < text.end && n < 62; ++i) {
+    const char16_t x = at(i);
+    if (!((x >= u'a' && x <= u'z') || (x >= u'A' && x <= u'Z') || x == u'-' || (x >= u'0' && x <= u'9'))) {
+      if (x == u'(') pseudo[n++] = x;
+      break;
+    }
+    pseudo[n++] = x;
+  }
+  pseudo[n] = 0;
+  if (n > 0 && values::isKnownPseudoClassName(pseudo, values::pseudoNameInText)) return;
+  StrStore message(u"Is this the CSS property \"");
+  message.append(name, static_cast<int64_t>(last - first)).appendText(u"\" where a selector should be?");
+  error(idPropertyAsSelector, message, text.locate(first, last - first));
+}
+
+bool SheetParser::readDeclarationBlock(const StyleText &selectorText, StyleText &blockText, bool &unclosed) {
+  unclosed = false;
+  blockText = StyleText();
+  skip();
+  uint32_t open = 0;
+  bool hasOpen = false;
+  if (!atEnd(a.cursor) && at(a.cursor) == u'{') {
+    open = a.cursor;
+    hasOpen = true;
+    ++a.cursor;
+  }
+  a.cursor = skipWhite(text, a.cursor);
+  if (atEnd(a.cursor)) {
+    if (selectorText.source && selectorText.length() > 0) {
+      StrStore message(u"Cannot find the declaration block for this selector or at-rule.");
+      message.appendWord(extraHints(c)
+                             ? u"A declaration block must follow a selector, like in \"h1 {color: red;}\". \"h1\" is "
+                               u"the selector and \"{color: red;}\" is the declaration block."
+                             : u"A declaration block must follow a selector.");
+      error(c.messageId(idMissingBlock), message, text.locate(selectorText.begin, selectorText.length()));
+    }
+    return true;
+  }
+  while (!atEnd(a.cursor) && at(a.cursor) == u'{') {
+    const Location where = text.locate(a.cursor, 1);
+    c.engine.printErrorArgs(462, &where, u"left curly brace", nullptr);
+    ++a.cursor;
+    a.cursor = skipWhite(text, a.cursor);
+  }
+  const uint32_t contentStart = a.cursor;
+  uint32_t contentEnd = text.end;
+  uint64_t depth = 0;
+  bool closed = false;
+  while (!atEnd(a.cursor)) {
+    const char16_t ch = at(a.cursor);
+    if (ch == u'"' || ch == u'\'') {
+      a.cursor = skipString(c, text, a.cursor, 1);
+      continue;
+    }
+    if (ch == u'/') {
+      const uint32_t after = skipCommentsAt(c, text, a.cursor, 0x16);
+      a.cursor = after > a.cursor ? after : a.cursor + 1;
+      continue;
+    }
+    if (ch == u'\\') {
+      a.cursor = skipEscape(text, a.cursor);
+      continue;
+    }
+    if (ch == u'{') {
+      ++depth;
+    } else if (ch == u'}') {
+      if (depth == 0) {
+        contentEnd = a.cursor;
+        closed = true;
+        break;
+      }
+      --depth;
+    }
+    ++a.cursor;
+  }
+  if (closed) {
+    ++a.cursor;
+    a.cursor = skipWhite(text, a.cursor);
+  } else if (a.unclosedText) {
+    unclosed = true; // the enclosing block's missing brace was reported
+    a.cursor = text.end;
+  } else {
+    unclosed = true;
+    StrStore message(hasOpen ? u"Cannot find the matching right (end) curly brace ('}') for this block."
+                             : u"Cannot find a right (end) curly brace ('}') for this style rule.");
+    if (extraHints(c))
+      message.appendWord(u"Style declarations must be enclosed in curly braces, like in \"h1 {color: red;}\".");
+    message.appendWord(u"Is the right curly brace missing, misplaced, or commented out?");
+    error(c.messageId(idMissingRightBrace), message,
+          hasOpen ? text.locate(open, 1) : text.locate(contentStart, -1));
+    a.cursor = text.end;
+  }
+  blockText = text.sub(contentStart, contentEnd);
+  if (hasOpen && isBlank(c, blockText)) {
+    const uint32_t closeAt = closed ? contentEnd : text.end;
+    const Location where = text.locate(open, static_cast<int64_t>(closeAt - open) + (closed ? 1 : 0));
+    reportEmptyBlock(blockText, &where, a.kind == 29);
+  }
+  return false;
+}
+
+void SheetParser::closeBlock() {
+  skip();
+  if (!atEnd(a.cursor) && at(a.cursor) == u'}') {
+    ++a.cursor;
+    return;
+  }
+  StrStore message(u"Expected a right curly brace ('}') to end a block");
+  appendForClause(message, a);
+  message.appendText(u"here.");
+  std::u16string hint = u"Is it missing or misplaced?";
+  if (a.kind == 10) {
+    char16_t word[32] = u"@";
+    uint32_t n = 1;
+    for (uint32_t i = a.cursor; i < text.end && n < 30; ++i) {
+      const char16_t x = at(i);
+      if (!((x >= u'a' && x <= u'z') || (x >= u'A' && x <= u'Z') || x == u'-')) break;
+      word[n++] = x;
+    }
+    word[n] = 0;
+    const int32_t kind = n > 1 ? values::lookupAtRuleKind(word) : 0;
+    if (kind >= 12 && kind <= 18) hint = u"Should this be " + std::u16string(word) + u"?";
+  }
+  message.appendWord(hint.c_str());
+  error(c.messageId(idExpectedRightBrace), message, text.locate(a.cursor, -1));
+  a.expectBraces = false;
+}
+
+void SheetParser::reportEmptyBlock(const StyleText &block, const Location *where, bool atRuleBlock) {
+  StrStore message;
+  if (atRuleBlock && a.atRuleName) {
+    message.appendText(u"This @");
+    const std::u16string_view name = a.atRuleName->text();
+    message.append(name.data(), static_cast<int64_t>(name.size())).appendText(u" block is empty.");
+    if (a.kind == 24)
+      message.appendText(u" While this is valid, it may hide the keyframes of preceding animation definitions with "
+                         u"the same name.");
+  }
+  const int32_t id = atRuleBlock ? emptyAtRuleBlockId(a.kind) : idEmptyRuleBlock;
+  if (message.length == 0) message.appendText(u"This block is empty.");
+  std::u16string counter = u"cssdecblockempty_" + u16::fromUtf8(std::to_string(id)) + u"_msgcount";
+  if (c.incrementCounter(counter) > 5) return;
+  values::appendMessageLimitNote(message, 5);
+  c.addMessage(3, id, 8, categoryUseless, message, where ? *where : text.locate(block.begin, block.length()));
+}
+
+void SheetParser::reportMissingLeftBrace(Location where, uint32_t preludeStart) {
+  StrStore message;
+  if (at(preludeStart) == u'}') {
+    message.appendText(u"Found an extra or misplaced right curly brace.");
+    where.length = 1;
+  } else if (startsWithCustomPropertyDeclaration(text, preludeStart)) {
+    message.appendText(u"This looks like a misplaced CSS custom property (variable) declaration.");
+  } else {
+    message.appendText(u"Cannot find a left curly brace for this style rule. Is it missing or misplaced? Style "
+                       u"declarations must be within declaration blocks that begin with a left curly brace ({), like "
+                       u"in \"h1 {color: red;}\".");
+  }
+  error(c.messageId(idMissingLeftBrace), message, where);
+}
+
+} // namespace
+
+void StyleChecker::parseStyles(StyleParseArgs &a) {
+  if (!a.styles) throw Exception(u"StyleChecker::parseStyles(): a.styles is nullptr");
+  if (parseDepth >= maxParseDepth) {
+    if (!depthReported) {
+      depthReported = true;
+      StrStore message(u"The style rules are nested too deeply to be checked (more than 32 levels). The rest of "
+                       u"this text is not checked.");
+      addMessage(3, messageId(idNestingTooDeep), 16, categoryParsing, message,
+                 a.styles->locate(a.styles->position, -1));
+    }
+    a.styles->position = a.styles->end;
+    return;
+  }
+  ++parseDepth;
+  struct Leave {
+    uint64_t &depth;
+    ~Leave() { --depth; }
+  } leave{parseDepth};
+  SheetParser(*this, a).run();
+}
+
+void StyleChecker::checkStyleSheet() {
+  if (limitsReached()) return;
+  // The lines with one space between them, each unit located where it stands in the document.
+  heldTexts.push_back(std::make_unique<StrStoreEx>());
+  if (engine.run.job) engine.run.job->document.getTextWithLoc(*heldTexts.back(), 2);
+  sources.push_back(std::make_unique<StyleSource>(*heldTexts.back()));
+  StyleText text(*sources.back());
+  StyleParseArgs a;
+  a.checker = this;
+  a.styles = &text;
+  a.flags = StyleParseArgs::WholeDocument;
+  a.kind = 1;
+  parseStyles(a);
+  if (!limitsReached()) checkCollectedDeclarations();
+}
+
+void StyleChecker::parseStyleElement(const StrStoreEx &content, uint32_t inheritedFlags) {
+  heldTexts.push_back(std::make_unique<StrStoreEx>(content));
+  sources.push_back(std::make_unique<StyleSource>(*heldTexts.back()));
+  StyleText text(*sources.back());
+  StyleParseArgs a;
+  a.checker = this;
+  a.styles = &text;
+  a.flags = StyleParseArgs::NewSheet;
+  a.kind = 1;
+  a.inheritedFlags = inheritedFlags;
+  parseStyles(a);
+}
+
+const StyleSource *StyleChecker::parseInlineStyle(const StrStoreEx &declarations, uint32_t parseFlags) {
+  heldTexts.push_back(std::make_unique<StrStoreEx>(declarations));
+  sources.push_back(std::make_unique<StyleSource>(*heldTexts.back()));
+  const StyleSource *source = sources.back().get();
+  StyleDeclarationBlock *rule = createAttributeRule(1);
+  inlineRules.emplace_back(source, rule);
+  StyleText text(*source);
+  StyleParseArgs a;
+  a.checker = this;
+  a.rule = rule;
+  a.styles = &text;
+  a.flags = parseFlags | StyleParseArgs::StyleAttribute;
+  a.kind = 1;
+  parseStyles(a);
+  return source;
+}
+
+bool StyleChecker::inlineStyleHasProperty(const StyleSource *source, std::u16string_view name) const {
+  if (!source) return false;
+  for (auto it = inlineRules.rbegin(); it != inlineRules.rend(); ++it)
+    if (it->first == source) return it->second->findProperty(name) != nullptr;
+  return false;
+}
+
+void StyleChecker::checkCollectedDeclarations() {
+  if (collectedChecked) return;
+  collectedChecked = true;
+  checkDeclarationBlock();
+}
+
+void StyleChecker::checkDeclarationBlock() {}
+
+void StyleChecker::checkAtRule(StyleParseArgs &a, bool) {
+  // Until the at-rules are checked, one is skipped silently: up to its ';' or over its block.
+  StyleText &text = *a.styles;
+  uint32_t i = text.position;
+  uint64_t depth = 0;
+  while (i < text.end) {
+    const char16_t ch = text.at(i);
+    if (ch == u'"' || ch == u'\'') {
+      i = style_sheet_text::skipString(*this, text, i, 1);
+      continue;
+    }
+    if (ch == u'/' && text.at(i + 1) == u'*') {
+      const uint32_t after = skipSpaceAndComments(text, i);
+      i = after > i ? after : i + 1;
+      continue;
+    }
+    if (ch == u'\\') {
+      i = style_sheet_text::skipEscape(text, i);
+      continue;
+    }
+    if (ch == u';' && depth == 0) {
+      ++i;
+      break;
+    }
+    if (ch == u'{') ++depth;
+    if (ch == u'}') {
+      if (depth == 0) break; // the end of the enclosing block
+      if (--depth == 0) {
+        ++i;
+        break;
+      }
+    }
+    ++i;
+  }
+  text.position = i;
+}
+
+StyleDeclarationBlock *StyleChecker::createAttributeRule(uint32_t requestFlags) {
+  return addSelectorList(nullptr, nullptr, nullptr, requestFlags);
+}
+
+StyleDeclarationBlock *StyleChecker::addSelectorList(StyleParseArgs *a, StyleDeclarationBlock *outerContext,
+                                                     const StyleText *selectorText, uint32_t requestFlags) {
+  auto list = std::make_unique<StyleDeclarationBlock>();
+  list->setRequestFlags(requestFlags);
+  list->outerContext = outerContext;
+  if (selectorText) {
+    list->selectorText = *selectorText;
+    list->hasSelectorText = true;
+  }
+  if (a) {
+    list->kind = a->kind;
+    list->parentRule = a->rule;
+    if (a->rule) a->rule->nestedRules.push_back(list.get());
+    if ((a->inheritedFlags & 1) && (engine.docTypeFlags & 0x1000000) != 0) list->wordB |= StyleDeclarationBlock::AmpRuntime;
+  }
+  StyleDeclarationBlock *rule = list.get();
+  rules.push_back(std::move(list));
+  if (rule->hasSelectorText) parseSelectorList(*rule);
+  return rule;
+}
+
+uint32_t StyleChecker::skipSpaceAndComments(const StyleText &text, uint32_t index) {
+  StyleText t = text;
+  t.position = std::min(std::max(index, t.begin), t.end);
+  while (skipComments(t, 0x12)) {
+  }
+  return t.position;
+}
+
+void StyleChecker::addInternalError(int32_t msgid, std::u16string_view prefix, const char *what) {
+  StrStore message;
+  message.append(prefix.data(), static_cast<int64_t>(prefix.size()));
+  const std::u16string detail = u16::fromUtf8(what ? what : "");
+  message.appendText(detail.c_str());
+  message.appendWord(u"Please contact us at support@brindle.invalid if you believe that you've found a bug or need "
+                     u"assistance.");
+  addMessage(1025, msgid, 16, 0, message, Location());
+}
+
+bool StyleChecker::strictCss() const { return false; }
+
+void StyleChecker::incrementDocumentCounter(int64_t index) {
+  if (engine.run.result) engine.run.result->counters[index] += 1;
+}

@@ -1,0 +1,192 @@
+// The first pass of the CSS checker through the engine library with the default configuration: a style sheet
+// document (job kind 10), a style element's content and a style attribute read into rules and declarations, with
+// the block parser's, the declaration scanner's and the selector parser's messages at their places.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/markup/check_fixture.h"
+
+namespace {
+
+using markuptest::Msg;
+
+class StyleSheets : public markuptest::MarkupCheck {
+protected:
+  void SetUp() override {
+    MarkupCheck::SetUp();
+    useDefaultConfiguration();
+    api.setFlag(configuration, 1001, 0x200, 0); // no extended information
+    api.setFlag(configuration, 1022, 0x1, 1);   // CSS checking
+    api.setFlag2(26000, 0x2000, 1);             // messages carry their ids
+  }
+  void TearDown() override {
+    api.setFlag2(26000, 0x2000, 0);
+    MarkupCheck::TearDown();
+  }
+
+  // The messages of a style sheet document.
+  std::vector<Msg> sheet(std::u16string_view css) {
+    return check(css, [this](int64_t job) { api.setInteger(job, 5001, 10); });
+  }
+  static size_t count(const std::vector<Msg> &messages, int64_t id) {
+    return markuptest::countMessages(messages, {-1, id, -1, -1, -1});
+  }
+};
+
+TEST_F(StyleSheets, EmptyRuleInAStyleElementIsFoundInTheSameRun) {
+  const auto messages = check(u"<p>x\n<style>\nh1 {}\n</style>");
+  EXPECT_TRUE(markuptest::hasMessage(messages, {2, 2014102701, 3, 4, 2, u"This block is empty."}))
+      << markuptest::describe(messages);
+  EXPECT_EQ(count(messages, 2014102701), 1u) << markuptest::describe(messages);
+}
+
+TEST_F(StyleSheets, StyleAttributeWithoutColonAsksForAClassAttribute) {
+  const auto messages = check(u"<p style=\"color red\">x</p>");
+  EXPECT_TRUE(markuptest::hasMessage(
+      messages, {1, 2022100402, 1, 11, -1,
+                 u"Bad CSS declaration; cannot find the colon separating the property name from its value. Should "
+                 u"this be the value of a \"class\" attribute instead?"}))
+      << markuptest::describe(messages);
+}
+
+TEST_F(StyleSheets, BlockStructureFaults) {
+  struct Case {
+    const char16_t *css;
+    int64_t id;
+    size_t times;
+    int64_t line, column, length;
+  };
+  const Case cases[] = {
+      {u"h1 { color: red", 2019070613, 1, 1, 4, 1},
+      {u"}\nh1 { color: red }\n}", 2019070616, 2, -1, -1, 1},
+      {u";;", 2019070615, 2, 1, -1, 1},
+      {u"{color: red}", 2014100211, 1, 1, -1, -1},
+      {u"h1", 2019070614, 1, 1, 1, 2},
+      {u"color: red; }", 2010020304, 1, 1, 1, 5},
+      {u"color: red; }", 2024040102, 1, 1, 1, -1},
+      {u"a { color: red !important }", 2016072804, 1, 1, 16, 10},
+      {u"a { color: red !important foo; }", 2026012952, 1, 1, 27, 3},
+      {u"a { color red; }", 2022100401, 1, 1, 14, 1},
+  };
+  for (const Case &c : cases) {
+    const auto messages = sheet(c.css);
+    EXPECT_EQ(markuptest::countMessages(messages, {-1, c.id, c.line, c.column, c.length}), c.times)
+        << markuptest::describe(messages);
+  }
+}
+
+TEST_F(StyleSheets, ParsingGoesOnAfterAStrayBrace) {
+  // The rule after the stray '}' is read: its empty block is found.
+  const auto messages = sheet(u"}\nh1 {}");
+  EXPECT_EQ(count(messages, 2019070616), 1u) << markuptest::describe(messages);
+  EXPECT_TRUE(markuptest::hasMessage(messages, {2, 2014102701, 2, 4, 2})) << markuptest::describe(messages);
+}
+
+TEST_F(StyleSheets, DoubledBracesAndSemicolons) {
+  auto messages = sheet(u"h1 {{ color: red }}");
+  EXPECT_TRUE(markuptest::hasMessage(messages, {1, -1, 1, 5, 1, u"Found an extra or misplaced left curly brace"}))
+      << markuptest::describe(messages);
+  EXPECT_EQ(count(messages, 2019070616), 1u) << markuptest::describe(messages);
+  messages = sheet(u"a { ;;color: red }");
+  EXPECT_EQ(markuptest::containing(messages, u"Found an extra or misplaced semicolon character.").size(), 2u)
+      << markuptest::describe(messages);
+}
+
+TEST_F(StyleSheets, ImportantIsNotedOncePerRun) {
+  const auto messages = sheet(u"a { color: red !important; margin: 0 !important }\nb { color: red ! important }");
+  EXPECT_EQ(count(messages, 2016072804), 1u) << markuptest::describe(messages);
+}
+
+TEST_F(StyleSheets, SelectorFaults) {
+  auto messages = sheet(u"a > > b {}");
+  EXPECT_EQ(count(messages, 2024031100), 1u) << markuptest::describe(messages);
+  EXPECT_TRUE(markuptest::hasMessage(messages, {1, 2024031100, 1, 5, 1})) << markuptest::describe(messages);
+  messages = sheet(u"a:: {}");
+  EXPECT_TRUE(markuptest::hasMessage(messages, {1, -1, 1, 2, 2, u"Missing pseudo-element after the colons."}))
+      << markuptest::describe(messages);
+  messages = sheet(u"a||b {} c||d {} e||f {} g||h {}");
+  EXPECT_EQ(count(messages, 2020051303), 3u) << markuptest::describe(messages);
+  messages = sheet(u"a, , b {} c, {}");
+  EXPECT_EQ(count(messages, 2021081700), 1u) << markuptest::describe(messages);
+  EXPECT_EQ(count(messages, 2021081701), 1u) << markuptest::describe(messages);
+  messages = sheet(u"a. {} [lang= {} #{} p: {}");
+  EXPECT_FALSE(markuptest::containing(messages, u"Could not find the end bracket").empty())
+      << markuptest::describe(messages);
+  EXPECT_FALSE(markuptest::containing(messages, u"Missing ID after").empty()) << markuptest::describe(messages);
+  EXPECT_FALSE(markuptest::containing(messages, u"This selector is missing a pseudo-class").empty())
+      << markuptest::describe(messages);
+}
+
+TEST_F(StyleSheets, NestedRulesAreRead) {
+  const auto messages = sheet(u"a { &:hover { color: red } b {} }");
+  EXPECT_TRUE(markuptest::hasMessage(messages, {2, 2014102701, 1, 30, 2})) << markuptest::describe(messages);
+}
+
+TEST_F(StyleSheets, DeepNestingEndsInOneMessage) {
+  std::u16string deep;
+  for (int i = 0; i < 100000; ++i) deep += u"a{";
+  const auto messages = sheet(deep);
+  EXPECT_EQ(markuptest::containing(messages, u"nested too deeply").size(), 1u) << markuptest::describe(messages);
+}
+
+TEST_F(StyleSheets, DeepParenthesesAreWalkedWithoutAFault) {
+  std::u16string open;
+  for (int i = 0; i < 100000; ++i) open += u"calc(";
+  // Unclosed, the group ends nothing: the block's '}' still ends the rule, whose successor is read.
+  const auto messages = sheet(u"a { width: " + open + u"1px }\nh1 {}");
+  EXPECT_TRUE(markuptest::hasMessage(messages, {2, 2014102701, 2, 4, 2})) << markuptest::describe(messages);
+  EXPECT_TRUE(markuptest::containing(messages, u"Internal").empty()) << markuptest::describe(messages);
+}
+
+TEST_F(StyleSheets, CleanSheetHasNoParsingMessage) {
+  const auto messages =
+      sheet(u"/* a sheet */\n@media screen { a { color: red } }\nh1, h2 > p.x:hover::before { margin: 0 auto; }\n"
+            u"[lang|=\"en\" i] { content: \"}\" }");
+  for (const Msg &m : messages) EXPECT_NE(m.category, u"Parsing") << markuptest::describe(messages);
+}
+
+} // namespace
+
+namespace {
+
+// A small configuration whose p start tag asks the style attribute for properties.
+const std::string kPropertyQuestions = R"(category Test
+  active yes
+@category Test
+tag p
+  end optional
+  attributes style
+  start-program <<END
+Message(1, MSG_WARNING, "zoom=" + hasCSSProperty("zoom") + " color=" + hasCSSProperty("COLOR") + " margin=" + hasCSSProperty("margin"));
+END
+attribute style
+  for p
+)";
+
+class StyleAttributes : public markuptest::MarkupCheck {
+protected:
+  void SetUp() override {
+    MarkupCheck::SetUp();
+    useConfiguration(kPropertyQuestions);
+    api.setFlag(configuration, 1022, 0x1, 1);
+  }
+};
+
+TEST_F(StyleAttributes, DeclarationsAreFoundByName) {
+  // The hack prefix is taken off a known property name; the value ends at ';', '}' or the end.
+  auto messages = check(u"<p style=\"*zoom: 1; Color: red !important\">x</p>\n<p>y</p>");
+  EXPECT_EQ(markuptest::countMessages(messages, {2, -1, 1, -1, -1, u"zoom=1 color=1 margin=0"}), 1u)
+      << markuptest::describe(messages);
+  // The second tag has no style attribute: nothing of the first one is found.
+  EXPECT_EQ(markuptest::countMessages(messages, {2, -1, 2, -1, -1, u"zoom=0 color=0 margin=0"}), 1u)
+      << markuptest::describe(messages);
+  messages = check(u"<p style=\"color=red; margin : 0\">x</p>");
+  EXPECT_EQ(markuptest::countMessages(messages, {2, -1, 1, -1, -1, u"zoom=0 color=0 margin=1"}), 1u)
+      << markuptest::describe(messages);
+  EXPECT_FALSE(markuptest::containing(messages, u"Was the '=' character used instead of the ':' character?").empty())
+      << markuptest::describe(messages);
+}
+
+} // namespace
