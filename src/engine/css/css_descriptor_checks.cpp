@@ -46,6 +46,113 @@ const char16_t *const autoKeyword[] = {u"auto", u""};
 constexpr uint32_t notNegative = 0x1000000;
 constexpr uint32_t mustBePositive = 0x8000000;
 
+
+// --- @counter-style, @color-profile and @font-palette-values ---
+
+const char16_t *const imageFunctions[] = {u"url",           u"image",           u"image-set",       u"cross-fade",
+                                          u"element",       u"linear-gradient", u"radial-gradient", u"conic-gradient",
+                                          u"repeating-linear-gradient", u"repeating-radial-gradient",
+                                          u"repeating-conic-gradient", u""};
+
+bool matchSymbol(StyleObject &object) {
+  StyleToken *token = object.tokenAtCursor();
+  if (!token) return false;
+  if (token->isQuoted() || (token->isFunction() && token->isFunctionNamedOneOf(imageFunctions))) {
+    object.takeToken();
+    object.syncTextPosition();
+    return true;
+  }
+  return object.matchCustomIdent();
+}
+
+bool matchCounterInteger(StyleObject &object) {
+  const StyleToken *token = object.tokenAtCursor();
+  return token && !token->isQuoted() && object.matchValue(nullptr, StyleObject::typeInteger, notNegative, nullptr);
+}
+
+// An integer and a symbol in either order.
+bool matchIntegerAndSymbol(StyleObject &object) {
+  if (matchCounterInteger(object)) return matchSymbol(object);
+  return matchSymbol(object) && matchCounterInteger(object);
+}
+
+// A list of at least one element, separated by commas (comma) or white space.
+bool matchList(StyleObject &object, bool (*element)(StyleObject &), bool comma) {
+  if (!element(object)) return false;
+  for (;;) {
+    const uint64_t before = object.cursor;
+    if (comma) {
+      StyleToken *token = object.tokenAtCursor();
+      if (!token || token->isQuoted() || token->text() != u",") return true;
+      object.takeToken();
+    }
+    if (!element(object)) {
+      object.cursor = before;
+      object.syncTextPosition();
+      return !comma || object.cursor == before;
+    }
+  }
+}
+
+bool matchRangeBound(StyleObject &object) {
+  return object.matchKeywordText(u"infinite") || object.matchValue(nullptr, StyleObject::typeInteger, 0, nullptr);
+}
+
+bool matchRangePair(StyleObject &object) { return matchRangeBound(object) && matchRangeBound(object); }
+
+} // namespace
+
+bool checkCounterStylePad(StyleObject &object) { return matchIntegerAndSymbol(object); }
+
+bool checkCounterStyleSymbol(StyleObject &object) { return matchSymbol(object); }
+
+bool checkCounterStyleNegative(StyleObject &object) {
+  if (!matchSymbol(object)) return false;
+  matchSymbol(object);
+  return true;
+}
+
+bool checkCounterStyleFallback(StyleObject &object) { return object.matchCustomIdentNotNone(); }
+
+bool checkCounterStyleSpeakAs(StyleObject &object) {
+  return oneKeyword(object, {u"auto", u"bullets", u"numbers", u"words", u"spell-out"}) ||
+         object.matchCustomIdentNotNone();
+}
+
+bool checkCounterStyleSymbols(StyleObject &object) { return matchList(object, matchSymbol, false); }
+
+bool checkCounterStyleAdditiveSymbols(StyleObject &object) { return matchList(object, matchIntegerAndSymbol, true); }
+
+bool checkCounterStyleRange(StyleObject &object) {
+  return object.matchKeywordText(u"auto") || matchList(object, matchRangePair, true);
+}
+
+bool checkCounterStyleSystem(StyleObject &object) {
+  if (oneKeyword(object, {u"cyclic", u"numeric", u"alphabetic", u"symbolic", u"additive"})) return true;
+  if (object.matchKeywordText(u"fixed")) {
+    object.matchValue(nullptr, StyleObject::typeInteger, 0, nullptr);
+    return true;
+  }
+  return object.matchKeywordText(u"extends") && object.matchCustomIdentNotNone();
+}
+
+bool checkRenderingIntent(StyleObject &object) {
+  return oneKeyword(object, {u"relative-colorimetric", u"absolute-colorimetric", u"perceptual", u"saturation"});
+}
+
+bool checkColorProfileSrc(StyleObject &object) {
+  StyleToken *token = object.tokenAtCursor();
+  if (!token || token->isQuoted() || !token->isFunctionNamed(u"url")) return false;
+  object.takeToken();
+  object.syncTextPosition();
+  return true;
+}
+
+bool checkBasePalette(StyleObject &object) {
+  return oneKeyword(object, {u"light", u"dark"}) || object.matchValue(nullptr, StyleObject::typeInteger, 0, nullptr);
+}
+
+namespace {
 } // namespace
 
 bool checkInheritsDescriptor(StyleObject &object) { return oneKeyword(object, {u"true", u"false"}); }
@@ -242,6 +349,27 @@ DescriptorCheck descriptorValueCheck(uint8_t kind, const StyleObject &object) {
       if (id == cssPropertyIdOf(name)) return DescriptorCheck{Decision::unchecked, nullptr, 0x4};
     return isLegacyFontFaceDescriptor(object.name.text()) ? DescriptorCheck{Decision::unchecked, nullptr, 0x4}
                                                           : refused;
+  case 7:
+    if (id == cssPropertyIdOf(u"additive-symbols")) return checked(checkCounterStyleAdditiveSymbols);
+    if (id == cssPropertyIdOf(u"fallback")) return checked(checkCounterStyleFallback);
+    if (id == cssPropertyIdOf(u"negative")) return checked(checkCounterStyleNegative);
+    if (id == cssPropertyIdOf(u"pad")) return checked(checkCounterStylePad);
+    if (id == cssPropertyIdOf(u"prefix") || id == cssPropertyIdOf(u"suffix")) return checked(checkCounterStyleSymbol);
+    if (id == cssPropertyIdOf(u"range")) return checked(checkCounterStyleRange);
+    if (id == cssPropertyIdOf(u"speak-as")) return checked(checkCounterStyleSpeakAs);
+    if (id == cssPropertyIdOf(u"symbols")) return checked(checkCounterStyleSymbols);
+    if (id == cssPropertyIdOf(u"system")) return checked(checkCounterStyleSystem);
+    return refused;
+  case 5:
+    if (id == cssPropertyIdOf(u"components")) return DescriptorCheck{Decision::unchecked, nullptr, 0x4};
+    if (id == cssPropertyIdOf(u"rendering-intent")) return checked(checkRenderingIntent);
+    if (id == cssPropertyIdOf(u"src")) return checked(checkColorProfileSrc);
+    return refused;
+  case 21:
+    if (id == cssPropertyIdOf(u"base-palette")) return checked(checkBasePalette);
+    if (id == cssPropertyIdOf(u"font-family") || id == cssPropertyIdOf(u"override-colors"))
+      return DescriptorCheck{Decision::unchecked, nullptr, 0x4};
+    return refused;
   default:
     return DescriptorCheck{Decision::unchecked, nullptr, 0x4};
   }

@@ -21,8 +21,9 @@ struct DescriptorCheck {
   int32_t runnerFlags = 0x4;
 };
 
-// The check of a declaration inside a block of kind 20 (@font-face), 49 (@property), 55 (@view-transition) or 56
-// (@viewport; object.contextPrefixId 5 for @-ms-viewport). Other kinds answer unchecked.
+// The check of a declaration inside a block of kind 5 (@color-profile), 7 (@counter-style), 20 (@font-face), 21
+// (@font-palette-values), 49 (@property), 55 (@view-transition) or 56 (@viewport; object.contextPrefixId 5 for
+// @-ms-viewport). Other kinds answer unchecked.
 DescriptorCheck descriptorValueCheck(uint8_t kind, const StyleObject &object);
 
 // The callbacks of the descriptors (the ValueCheckCallback protocol: the token at the cursor taken on a match).
@@ -47,6 +48,20 @@ bool checkPanoseDescriptor(StyleObject &object);
 // font-language-override: "normal", or a quoted OpenType language system tag (3 or 4 capital letters A to Z, trailing
 // white space aside); a bad tag gives its error unless the object is quiet.
 bool checkFontLanguageOverride(StyleObject &object);
+// @counter-style: a symbol is a <string>, an <image> or a <custom-ident>; integers are not negative.
+bool checkCounterStylePad(StyleObject &object);
+bool checkCounterStyleSymbol(StyleObject &object);
+bool checkCounterStyleNegative(StyleObject &object);
+bool checkCounterStyleFallback(StyleObject &object);
+bool checkCounterStyleSpeakAs(StyleObject &object);
+bool checkCounterStyleSymbols(StyleObject &object);
+bool checkCounterStyleAdditiveSymbols(StyleObject &object);
+bool checkCounterStyleRange(StyleObject &object);
+bool checkCounterStyleSystem(StyleObject &object);
+// @color-profile and @font-palette-values.
+bool checkRenderingIntent(StyleObject &object);
+bool checkColorProfileSrc(StyleObject &object);
+bool checkBasePalette(StyleObject &object);
 // The legacy @font-face descriptors accepted without a check.
 bool isLegacyFontFaceDescriptor(std::u16string_view name);
 // The accessibility note on a font weight from 1 to 300 (the accessibility option on; at most three per document).

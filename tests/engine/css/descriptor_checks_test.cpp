@@ -35,6 +35,9 @@ TEST_F(DescriptorChecks, TheCheckerOfADescriptorDependsOnItsBlock) {
   EXPECT_EQ(descriptorValueCheck(20, value(u"stemv", u"80")).decision, Decision::unchecked);
   EXPECT_EQ(descriptorValueCheck(20, value(u"foo", u"1")).decision, Decision::refused);
   EXPECT_EQ(descriptorValueCheck(20, value(u"font-display", u"swap")).runnerFlags, 0x4);
+  EXPECT_EQ(descriptorValueCheck(7, value(u"pad", u"3 \"0\"")).check, &checkCounterStylePad);
+  EXPECT_EQ(descriptorValueCheck(7, value(u"color", u"red")).decision, Decision::refused);
+  EXPECT_EQ(descriptorValueCheck(5, value(u"components", u"a b")).decision, Decision::unchecked);
 }
 
 TEST_F(DescriptorChecks, KeywordDescriptors) {
@@ -63,6 +66,22 @@ TEST_F(DescriptorChecks, KeywordDescriptors) {
       {checkPanoseDescriptor, u"panose-1", u"2 0 5 3 0 0 0 2 0 4", true},
       {checkPanoseDescriptor, u"panose-1", u"2 0 5 3 0 0 0 2 0", false},
       {checkZoomDescriptor, u"zoom", u"auto", true},
+      {checkCounterStyleSystem, u"system", u"extends none", false},
+      {checkCounterStyleSystem, u"system", u"extends thumbs", true},
+      {checkCounterStyleSystem, u"system", u"fixed 3", true},
+      {checkCounterStyleSystem, u"system", u"fixed", true},
+      {checkCounterStyleSymbols, u"symbols", u"\"a\" b url(x.png)", true},
+      {checkCounterStyleSymbols, u"symbols", u",", false},
+      {checkCounterStylePad, u"pad", u"3 \"0\"", true},
+      {checkCounterStylePad, u"pad", u"\"0\" 3", true},
+      {checkCounterStyleFallback, u"fallback", u"none", false},
+      {checkCounterStyleRange, u"range", u"1 10, 20 infinite", true},
+      {checkCounterStyleRange, u"range", u"auto", true},
+      {checkCounterStyleAdditiveSymbols, u"additive-symbols", u"1 I, 5 V", true},
+      {checkCounterStyleSpeakAs, u"speak-as", u"spell-out", true},
+      {checkRenderingIntent, u"rendering-intent", u"perceptual", true},
+      {checkColorProfileSrc, u"src", u"url(p.icc)", true},
+      {checkBasePalette, u"base-palette", u"dark", true},
   };
   for (const Case &c : cases)
     EXPECT_EQ(accepts(c.check, c.name, c.value), c.accepted) << csstest::utf8(c.name) << ": " << csstest::utf8(c.value);
