@@ -11,6 +11,7 @@
 #include "engine/css/css_text_cursors.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_sheet_model.h"
+#include "engine/css/style_value_range.h"
 #include "engine/values/css_property_names.h"
 #include "engine/values/message_notes.h"
 
@@ -23,6 +24,8 @@ using values::cssPropertyIdOf;
 constexpr int32_t idLanguageTag = 2020070807;
 constexpr int32_t idThinWeight = 2019031600;
 constexpr int32_t idThinWeightWcag = 2019031601;
+constexpr int32_t idFeatureValuesDeclaration = 2022100400;
+constexpr int32_t idFeatureValueName = 2014100802;
 
 // The one token at the cursor as one of the keywords (ignoring case, never quoted).
 bool oneKeyword(StyleObject &object, std::initializer_list<const char16_t *> keywords) {
@@ -271,6 +274,56 @@ bool checkFontLanguageOverride(StyleObject &object) {
   return false;
 }
 
+bool checkFontWeightDescriptor(StyleObject &object) {
+  auto weight = [](StyleObject &o) {
+    if (o.matchKeywordText(u"normal") || o.matchKeywordText(u"bold")) return true;
+    StyleValueRange range;
+    range.minimum = 1;
+    range.maximum = 1000;
+    range.flags = StyleValueRange::hasMinimum | StyleValueRange::hasMaximum;
+    const StyleToken *token = o.tokenAtCursor();
+    return token && !token->isQuoted() && o.matchValue(nullptr, StyleObject::typeNumber, 0, &range);
+  };
+  if (object.matchKeywordText(u"auto")) return true;
+  if (!weight(object)) return false;
+  weight(object);
+  addFontWeightNotes(object);
+  return true;
+}
+
+bool checkFontFeatureValuesDeclaration(StyleObject &object, uint8_t kind) {
+  StyleChecker *checker = object.getStyleChecker();
+  if (!checker) return true;
+  if (kind == 10) {
+    if (object.propertyIdValue() == cssPropertyIdOf(u"font-display")) return true;
+    StrStore text(checker->extraInformation()
+                      ? u"Expected a feature value block or a 'font-display' descriptor here."
+                      : u"Expected a feature value block (like @annotation, @character-variant, @historical-forms, "
+                        u"@ornaments, @styleset, @stylistic, or @swash), or a 'font-display' descriptor here in this "
+                        u"@font-feature-values at-rule.");
+    checker->addMessage(3, idFeatureValuesDeclaration, 16, 59, text, StyleObject::messageLocationOf(object.name));
+    return false;
+  }
+  if (kind >= 12 && kind <= 18 && !isCssIdentifier(object.name)) {
+    StrStore text(u"The feature value name \"");
+    text.appendUnicodeString(object.name.text()).appendText(u"\" does not appear to be a valid CSS identifier when "
+                                                            u"it must be.");
+    checker->addMessage(3, idFeatureValueName, 16, 16, text, StyleObject::messageLocationOf(object.name));
+  }
+  return true;
+}
+
+bool checkFeatureValueIntegers(StyleObject &object) {
+  auto integer = [](StyleObject &o) {
+    const StyleToken *token = o.tokenAtCursor();
+    return token && !token->isQuoted() && o.matchValue(nullptr, StyleObject::typeInteger, 0, nullptr);
+  };
+  if (!integer(object)) return false;
+  while (integer(object)) {
+  }
+  return true;
+}
+
 bool isLegacyFontFaceDescriptor(std::u16string_view name) {
   for (const char16_t *legacy : {u"baseline", u"bbox", u"cap-height", u"centerline", u"definition-src", u"descent",
                                  u"mathline", u"slope", u"stemh", u"stemv", u"topline", u"units-per-em", u"widths",
@@ -342,9 +395,10 @@ DescriptorCheck descriptorValueCheck(uint8_t kind, const StyleObject &object) {
     if (id == cssPropertyIdOf(u"font-language-override")) return checked(checkFontLanguageOverride);
     if (id == cssPropertyIdOf(u"font-named-instance")) return checked(checkFontNamedInstanceDescriptor);
     if (id == cssPropertyIdOf(u"panose-1")) return checked(checkPanoseDescriptor);
+    if (id == cssPropertyIdOf(u"font-weight")) return checked(checkFontWeightDescriptor);
     for (const char16_t *name :
          {u"ascent-override", u"descent-override", u"line-gap-override", u"font-family", u"font-feature-settings",
-          u"font-stretch", u"font-width", u"font-style", u"font-variant", u"font-variation-settings", u"font-weight",
+          u"font-stretch", u"font-width", u"font-style", u"font-variant", u"font-variation-settings",
           u"size-adjust", u"src", u"unicode-range"})
       if (id == cssPropertyIdOf(name)) return DescriptorCheck{Decision::unchecked, nullptr, 0x4};
     return isLegacyFontFaceDescriptor(object.name.text()) ? DescriptorCheck{Decision::unchecked, nullptr, 0x4}
@@ -365,6 +419,10 @@ DescriptorCheck descriptorValueCheck(uint8_t kind, const StyleObject &object) {
     if (id == cssPropertyIdOf(u"rendering-intent")) return checked(checkRenderingIntent);
     if (id == cssPropertyIdOf(u"src")) return checked(checkColorProfileSrc);
     return refused;
+  case 10:
+    return id == cssPropertyIdOf(u"font-display") ? checked(checkFontDisplayDescriptor) : refused;
+  case 12: case 13: case 14: case 15: case 16: case 17: case 18:
+    return DescriptorCheck{Decision::checked, checkFeatureValueIntegers, 0};
   case 21:
     if (id == cssPropertyIdOf(u"base-palette")) return checked(checkBasePalette);
     if (id == cssPropertyIdOf(u"font-family") || id == cssPropertyIdOf(u"override-colors"))

@@ -21,7 +21,8 @@ struct DescriptorCheck {
   int32_t runnerFlags = 0x4;
 };
 
-// The check of a declaration inside a block of kind 5 (@color-profile), 7 (@counter-style), 20 (@font-face), 21
+// The check of a declaration inside a block of kind 5 (@color-profile), 7 (@counter-style), 10 and 12 to 18
+// (@font-feature-values and its feature value blocks, after checkFontFeatureValuesDeclaration), 20 (@font-face), 21
 // (@font-palette-values), 49 (@property), 55 (@view-transition) or 56 (@viewport; object.contextPrefixId 5 for
 // @-ms-viewport). Other kinds answer unchecked.
 DescriptorCheck descriptorValueCheck(uint8_t kind, const StyleObject &object);
@@ -62,6 +63,14 @@ bool checkCounterStyleSystem(StyleObject &object);
 bool checkRenderingIntent(StyleObject &object);
 bool checkColorProfileSrc(StyleObject &object);
 bool checkBasePalette(StyleObject &object);
+// @font-face font-weight: auto, or one or two weights (normal, bold, a number from 1 to 1000); then the thin weight
+// note.
+bool checkFontWeightDescriptor(StyleObject &object);
+// A declaration directly in @font-feature-values (kind 10: only font-display is one; any other gets its error and is
+// refused: false) or in a feature value block (kinds 12 to 18: its name must be an identifier, else the error).
+bool checkFontFeatureValuesDeclaration(StyleObject &object, uint8_t kind);
+// The value in a feature value block: one or more integers.
+bool checkFeatureValueIntegers(StyleObject &object);
 // The legacy @font-face descriptors accepted without a check.
 bool isLegacyFontFaceDescriptor(std::u16string_view name);
 // The accessibility note on a font weight from 1 to 300 (the accessibility option on; at most three per document).

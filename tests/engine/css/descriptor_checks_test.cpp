@@ -82,6 +82,9 @@ TEST_F(DescriptorChecks, KeywordDescriptors) {
       {checkRenderingIntent, u"rendering-intent", u"perceptual", true},
       {checkColorProfileSrc, u"src", u"url(p.icc)", true},
       {checkBasePalette, u"base-palette", u"dark", true},
+      {checkFontWeightDescriptor, u"font-weight", u"100 900", true},
+      {checkFontWeightDescriptor, u"font-weight", u"auto", true},
+      {checkFeatureValueIntegers, u"nice-style", u"12 3", true},
   };
   for (const Case &c : cases)
     EXPECT_EQ(accepts(c.check, c.name, c.value), c.accepted) << csstest::utf8(c.name) << ": " << csstest::utf8(c.value);
@@ -123,6 +126,17 @@ TEST_F(DescriptorChecks, WithWcagButNotLevelAaaThereIsNoThinWeightNote) {
   addFontWeightNotes(value(u"font-weight", u"200"));
   EXPECT_TRUE(withId(2019031601).empty());
   EXPECT_TRUE(withId(2019031600).empty());
+}
+
+TEST_F(DescriptorChecks, FontFeatureValuesDeclarations) {
+  EXPECT_TRUE(checkFontFeatureValuesDeclaration(value(u"font-display", u"swap"), 10));
+  EXPECT_FALSE(checkFontFeatureValuesDeclaration(value(u"color", u"red"), 10));
+  EXPECT_EQ(withId(2022100400).size(), 1u);
+  EXPECT_TRUE(checkFontFeatureValuesDeclaration(value(u"nice-style", u"12"), 16));
+  EXPECT_TRUE(withId(2014100802).empty());
+  checkFontFeatureValuesDeclaration(value(u"1st-style", u"12"), 16);
+  EXPECT_EQ(text(only(2014100802)), "The feature value name \"1st-style\" does not appear to be a valid CSS identifier "
+                                    "when it must be.");
 }
 
 TEST_F(DescriptorChecks, NoThinWeightNoteWithoutTheAccessibilityOption) {
