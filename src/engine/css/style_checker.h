@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -436,6 +437,94 @@ public:
   VarStore usedClassNames;
   VarStore usedIdNames;
   VarStore usedElementNames;
+  // --- at-rules: the dispatcher, the statement and descriptor-block at-rules, the rule-level descriptor checks
+  //     (css_at_rules.cpp, css_statement_at_rules.cpp, css_descriptor_at_rules.cpp, css_rule_descriptors.cpp) ------
+  // Each checker takes the at-rule's record (its styles is the enclosing text, its read position the cursor: after
+  // the name on entry, after the rule on return).
+  void checkAmpAtRule(const StyleToken &name);
+  void checkBlockAtRule(StyleParseArgs &a, uint8_t kind);
+  void skipAtRule(StyleParseArgs &a);
+  void checkAtRulePlacement(StyleParseArgs &a, uint8_t kind);
+  // The prelude up to the '{' (or the end) as the record's prelude object (made once); the cursor on the '{'.
+  StyleObject *readAtRulePrelude(StyleParseArgs &a);
+  // The location of the record's '@' over the name token (unknown without one).
+  Location atRuleNameLocation(const StyleParseArgs &a) const;
+  void checkCharsetRule(StyleParseArgs &a);
+  void checkImportRule(StyleParseArgs &a);
+  void checkNamespaceRule(StyleParseArgs &a);
+  void checkLayerRule(StyleParseArgs &a);
+  void checkCustomMediaRule(StyleParseArgs &a);
+  void checkPhoneticAlphabetRule(StyleParseArgs &a);
+  // The conditional group at-rules: their blocks are parsed with their kind, their preludes wait for the condition
+  // checks (stepped over up to the '{', ';' or '}').
+  void checkConditionalGroupRule(StyleParseArgs &a, uint8_t kind);
+  void checkFontFaceRule(StyleParseArgs &a);
+  void checkFontFeatureValuesRule(StyleParseArgs &a);
+  void checkFontPaletteValuesRule(StyleParseArgs &a);
+  void checkCounterStyleRule(StyleParseArgs &a);
+  void checkPropertyRule(StyleParseArgs &a);
+  void checkFunctionRule(StyleParseArgs &a);
+  void checkViewportRule(StyleParseArgs &a);
+  void checkColorProfileRule(StyleParseArgs &a);
+  void checkKeyframesRule(StyleParseArgs &a);
+  void checkPositionTryRule(StyleParseArgs &a);
+  void checkScrollTimelineRule(StyleParseArgs &a);
+  // The rule-level checks of one rule object: duplicate properties or descriptors, then the descriptors that
+  // @font-face, @property and @function must hold.
+  void checkDuplicateDeclarations(StyleDeclarationBlock &rule);
+  void checkFontFaceDescriptors(StyleDeclarationBlock &rule);
+  void checkPropertyRuleDescriptors(StyleDeclarationBlock &rule);
+  void checkFunctionRuleDescriptors(StyleDeclarationBlock &rule);
+  // A selector "font-face" written without its '@' (a list of one complex selector).
+  void checkFontFaceWithoutAt(StyleSelectorComplex &complex);
+  // The rule-level checks above over every rule object not yet checked (the second pass calls it once the
+  // declarations are checked).
+  void checkRuleDescriptors();
+  bool isAccessibilityOn() const;
+  bool isWcag20On() const;
+
+  // The per-document at-rule counts.
+  int32_t namespaceRuleCount = 0;
+  int32_t scrollTimelineRuleCount = 0;
+  int32_t fontPaletteValuesRuleCount = 0;
+  int32_t containerRuleCount = 0;
+  int32_t colorProfileRuleCount = 0;
+  int32_t counterStyleRuleCount = 0;
+  int32_t documentRuleCount = 0;
+  int32_t fontFaceRuleCount = 0;
+  int32_t fontFeatureValuesRuleCount = 0;
+  int32_t keyframesRuleCount = 0;
+  int32_t mediaRuleCount = 0;
+  int32_t pageRuleCount = 0;
+  int32_t phoneticAlphabetRuleCount = 0;
+  int32_t propertyRuleCount = 0;
+  int32_t supportsRuleCount = 0;
+  int32_t viewportRuleCount = 0;
+  int32_t functionRuleCount = 0;
+  int32_t positionTryRuleCount = 0;
+  int32_t scopeRuleCount = 0;
+  int32_t nestedStartingStyleCount = 0;
+  int32_t startingStyleRuleCount = 0;
+  int32_t viewTransitionRuleCount = 0;
+  int32_t customMediaRuleCount = 0;
+  int32_t layerRuleCount = 0;
+  int32_t charsetRuleCount = 0;
+  int32_t importRuleCount = 0;
+  // The counter-style names the sheets define (list-style-type values may name them).
+  std::vector<std::u16string> counterStyleNames;
+  // The namespace prefixes the @namespace rules declare.
+  std::vector<std::u16string> namespacePrefixes;
+  // The family names of the @font-feature-values rules.
+  std::vector<std::u16string> featureValueFamilies;
+  size_t rulesDescriptorChecked = 0; // rule objects done by checkRuleDescriptors
+  // Names hashed and compared ignoring ASCII case (css_rule_descriptors.cpp), as views of their tokens.
+  struct NameNoCase {
+    size_t operator()(std::u16string_view name) const;
+    bool operator()(std::u16string_view a, std::u16string_view b) const;
+  };
+  using NameSet = std::unordered_set<std::u16string_view, NameNoCase, NameNoCase>;
+  NameSet ruleNames;                // the names of the rule under the duplicate check (kept for its buckets)
+  NameSet spentDuplicateNames[2];   // names whose duplicate message reached its limit: property, descriptor
 };
 
 // The run's CSS checker, made at its first need.
