@@ -12,6 +12,7 @@
 #include "engine/api/value_support.h"
 #include "engine/config/cfg_store.h"
 #include "engine/rules/symbol_values.h"
+#include "engine/values/css_property_names.h"
 
 namespace {
 
@@ -379,6 +380,12 @@ int32_t getTextKeyedInteger(int64_t handle, int32_t id, const char16_t *text, in
       if (!text || !*text) *out = 0;
       else if (isConfigurationTagName(configuration, text)) *out = 1;
       else *out = areas.values->configurationTextQuery(configuration, id, text);
+    } else if (id == 21005 || id == 21006) {
+      // A CSS property name (21006: after a vendor prefix).
+      *out = values::isCssPropertyName(text, id == 21006 ? values::propertyNameStripPrefix : 0) ? 1 : 0;
+    } else if (id == 21008) {
+      // A known property name that is not accepted as one (fill), after a vendor prefix.
+      *out = values::isExcludedKnownPropertyName(text, values::propertyNameStripPrefix) ? 1 : 0;
     } else {
       *out = areas.values->configurationTextQuery(configuration, id, text);
     }

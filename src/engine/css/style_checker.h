@@ -13,6 +13,7 @@
 
 #include "base/location.h"
 #include "base/str_store.h"
+#include "engine/core/document_checkers.h"
 #include "engine/css/style_object.h"
 #include "engine/css/style_text.h"
 #include "engine/css/style_token.h"
@@ -54,11 +55,83 @@ public:
   bool skipComments(StyleText &text, uint32_t flags);
   // Reads the quoted string at the read position into out (the units inside the marks); true when it was closed.
   bool c_str(StyleText &text, StyleToken *out, uint32_t flags);
+  // c_str with its status out (0 read; +2 empty; +4 it ends the text; 1 not closed). Mode 0x1: a cursor that is not
+  // on a quotation mark (after white space) answers false (else it throws "StyleChecker::c_str(): 2010010700");
+  // 0x4 quiet.
+  bool c_str(StyleToken *out, StyleText &text, uint32_t *status, uint32_t mode);
+  // Reads one /* ... */ comment at the read position, after white space, into comment (when given); unclosed
+  // receives 1 for a comment that runs to the end. Flags: 0x2 step over white space after it; 0x4 quiet (the "//"
+  // message stays with 0x8); 0x10 move over leading white space even when no comment follows.
+  bool scanComment(StyleToken *comment, StyleText &text, int32_t *unclosed, uint32_t flags);
+  // skipComments with its comment out and unclosed out (flags as scanComment's).
+  bool skipComments(StyleToken *comment, StyleText &text, int32_t *unclosed, uint32_t flags);
+  // At a backslash met by the lexer: steps over a valid escape; else reports it once per place (mode 0x4 quiet)
+  // and steps over the backslash. position is an index of the source.
+  void checkBadEscape(StyleText &text, uint32_t &position, uint32_t mode);
+  // Reads a number with its sign, fraction and exponent at the read position (after comments and white space);
+  // numberText receives its units, value its value, flags the scanned-number flags. Options 0x1: look for text
+  // after the number; 0x8: the too-many-digits notes.
+  bool scanNumber(StyleToken *numberText, double *value, StyleText &text, uint64_t *flags, uint32_t options);
+  // The url() notes of the value text check (messageFlags: the request flags word of their messages, 3 or 1).
+  // The first unit of an unquoted URL that must be escaped (space, quotation mark, apostrophe, parenthesis).
+  void checkUnquotedUrlChars(const StyleToken &url, const StyleToken &argument, uint32_t messageFlags);
+  // Curly quotation marks, an unquoted data: URI, an empty URL (at valueWhere) and any other unquoted URL.
+  void checkUnquotedUrl(const Location &valueWhere, const StyleToken &url, uint32_t messageFlags);
+  // A data: URI that the data URL check refuses.
+  void checkDataUri(const StyleToken &url, uint32_t messageFlags);
+  // Takes back the count of a note that the message sink set aside.
+  void giveBackCount(std::u16string_view counterName);
+  // Looks at the text after the checked part (from the read position with flag 0x1, else from start; to end, the last
+  // unit to look at, or the end of the text) over white space, comments and ignore regions and reports what is left
+  // as extra text. Answers 0 nothing left, 1 no start, 2 an empty range, 3 extra text, 4 the rest begins with var(,
+  // 7 with a custom function call; with flag 0x2 the boolean form (1 for extra text). Flags: 0x4 number 390 (else
+  // 383), 0x8 step over white space first, 0x20 the "where parsing stopped" message, 0x40 no var() excuse, 0x80 no
+  // message, 0x100 (with 0x4) the text is called extra text.
+  int32_t checkNoExtraText(StyleObject *object, StyleText &text, const uint32_t *start, const uint32_t *end,
+                           uint32_t flags);
+  // The text-only form: whether extra text was found (flags plus 0xF, no object).
+  bool hasExtraText(StyleText &text, uint32_t flags) {
+    return checkNoExtraText(nullptr, text, nullptr, nullptr, flags | 0xF) != 0;
+  }
+  // Adds "Is the previous declaration missing the ending semicolon? ..." to message (before it with prepend) when
+  // found, cut at its first ':', is a known property name other than bottom, left, right, top, all and stroke.
+  bool appendMissingSemicolonHint(const StyleObject *object, StrStore &message, std::u16string_view found,
+                                  bool prepend);
+  // A combinator at the read position: ">", "+", "~" or "||" (after white space and comments, without them), else
+  // the white space and comments stepped over (the descendant combinator); the read position behind it.
+  bool scanCombinator(StyleToken &token, StyleText &text);
+  // Steps over a ',' at the read position and reports further commas right after it and a trailing comma.
+  bool expectComma(StyleText &text);
+  // Reads the next token (lexer mode and flags); true when its text is word ignoring case, else the read position
+  // goes back.
+  bool expectTokenText(StyleToken &token, StyleText &text, std::u16string_view word, uint32_t mode, uint32_t flags);
+  // The length hint of an invalid value written with white space between its number and its unit, or a unit alone:
+  // appended to message; whether it was.
+  bool appendMissingNumberHint(StrStore &message, std::u16string_view valueText);
 
   // --- sheet parser: entry, blocks, declarations, selectors (style_sheet.cpp, style_declarations.cpp,
   //     style_selectors.cpp) ---------------------------------------------------------------------------------------
 
   // --- value checks (style_object.cpp, style_value_*.cpp) ----------------------------------------------------------
+  // Options of the run read once, at their first use (settings group 1001 bit 512: extra information).
+  bool extraInformation();
+  // The value checker of a property, or null when it has none yet (the per-property dispatch stands here).
+  ValueCheckCallback propertyValueChecker(int32_t propertyId) const;
+  // The message location of a token of a value (the rule of StyleObject::messageLocationOf).
+  Location getTokenMessageLocation(const StyleObject *object, const StyleToken &token) const;
+  // The typed tests of one token (options bit 0: record the value error in object and mark it accepted). The number
+  // test reads the whole token; the percentage test too; the length test from textStart (an index of the token's
+  // text; a null token means the object's value). flags receives the scanned-number flags word.
+  bool isStyleNumber(StyleObject *object, StyleToken &token, double *value, uint32_t *flags, uint32_t options);
+  bool isStylePercentage(StyleObject *object, StyleToken &token, double *value, uint64_t *flags, uint32_t options);
+  bool isStyleLength(StyleObject *object, StyleToken *token, uint32_t textStart, uint64_t *flags, uint32_t options);
+  // The answers of the core's style-sheet checker for values: an attribute value tested as a <length> (context flag
+  // 4: SVG length), a <percentage> or a url() value, one value and nothing after it (the other tests answer true
+  // until they are built); and whether a name is a known property (flag 2: the excluded names too).
+  bool checkCssValue(StyleSheetChecker::ValueTest test, std::u16string_view property, const StrStoreEx &value,
+                     uint32_t contextFlags);
+  bool isCssPropertyName(std::u16string_view name, uint32_t flags) const;
+  int8_t extraInformationOption = -1; // -1 not read yet
 
   // --- the run state -----------------------------------------------------------------------------------------------
   // Every declaration of the document in source order (the first pass appends, the second pass checks them once).

@@ -1,3 +1,359 @@
+// StyleObject: filling, the token list and its walk, the token queries, the context questions and the places of
+// messages about a value.
 #include "engine/css/style_object.h"
 
+#include <algorithm>
+
+#include "engine/core/val_engine.h"
+#include "engine/css/css_text_cursors.h"
+#include "engine/css/style_checker.h"
+#include "engine/css/style_sheet_model.h"
+#include "engine/markup/markup_run.h"
+#include "engine/values/ascii_names.h"
+#include "engine/values/css_property_names.h"
+#include "engine/values/value_numbers.h"
+#include "platform/text.h"
+
+namespace {
+
+// The lexer's mode for the tokens of a value: white space separates, functions stay one token with their arguments.
+constexpr uint32_t valueLexerFlags = 9;
+constexpr uint32_t keepCommentsLexerFlag = 0x100000;
+
+// The message numbers the pending-error list treats specially.
+constexpr int32_t expectedNumberError = 384;
+constexpr int32_t percentageError = 333;
+
+// Whether a function text calls var(), env(), if() or attr(), or a "--" function, at any depth.
+bool callsSubstitution(std::u16string_view text) {
+  static constexpr std::u16string_view names[] = {u"var(", u"env(", u"if(", u"attr("};
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (i > 0 && isCssNameChar(text[i - 1])) continue; // only where a name begins
+    for (std::u16string_view name : names)
+      if (text.size() - i >= name.size() && ascii_names::equalsNoCase(text.substr(i, name.size()), name)) return true;
+    if (text[i] == u'-' && isCssDashedFunctionName(text.substr(i))) return true;
+  }
+  return false;
+}
+
+bool sameTokenText(const StyleToken &token, std::u16string_view text) {
+  return !token.isQuoted() && ascii_names::equalsNoCase(token.text(), text);
+}
+
+} // namespace
+
 StyleObject::~StyleObject() = default;
+
+// --- filling -----------------------------------------------------------------------------------------------------
+
+void StyleObject::setName(std::u16string_view text) {
+  name = StyleToken(text);
+  lowerNameMade_ = false;
+  classifyName();
+}
+
+void StyleObject::setNameFromRange(const StyleSource &source, uint32_t first, uint32_t last) {
+  name.setText(source, first, last);
+  name.unescape();
+  lowerNameMade_ = false;
+  classifyName();
+}
+
+void StyleObject::classifyName() {
+  name.splitVendorPrefix();
+  prefixId = name.vendorPrefix == StyleToken::prefixUnclassified ? 0 : name.vendorPrefix;
+  const std::u16string_view bare = prefixId != 0 ? name.unprefixedName() : name.text();
+  propertyIdField = values::lookupCssPropertyId(nullptr, bare, prefixId);
+}
+
+void StyleObject::setValue(const StyleSource &source, uint32_t first, uint32_t last) {
+  value.setText(source, first, std::max(first, last));
+  textPosition = first;
+  tokens.clear();
+  tokenized_ = false;
+  cursor = 0;
+  substitutionState = 255;
+  stateFlags |= AttributeValue;
+}
+
+void StyleObject::setValueText(std::u16string_view text) {
+  ownSource_ = std::make_unique<StyleSource>(StyleSource::unplaced(text));
+  setValue(*ownSource_, 0, ownSource_->size());
+}
+
+void StyleObject::splitFunctionText(const StyleToken &functionText, uint32_t afterLeftParen) {
+  const StyleSource *source = functionText.source();
+  const uint32_t first = functionText.start();
+  const uint32_t end = first + functionText.rawLength();
+  if (!source || afterLeftParen <= first + 1 || afterLeftParen > end) return;
+  setNameFromRange(*source, first, afterLeftParen - 1);
+  // The arguments end before the closing parenthesis (when the text has one).
+  uint32_t last = end;
+  if (last > afterLeftParen && source->at(last - 1) == u')') --last;
+  const bool attribute = (stateFlags & AttributeValue) != 0;
+  setValue(*source, afterLeftParen, last);
+  if (!attribute) stateFlags &= ~AttributeValue;
+  stateFlags |= FunctionArguments;
+}
+
+void StyleObject::inheritFlags(const StyleObject &other) {
+  stateFlags |= other.stateFlags & SupportsCondition;
+  constexpr uint32_t inherited = Quiet | 0x800000 | 0x1000000 | 0x2000000 | 0x4000000 | 0x8000000 | 0x10000000;
+  contextFlags |= other.contextFlags & inherited;
+}
+
+void StyleObject::markNotCheckable() {
+  for (StyleObject *object = this; object; object = (object->contextFlags & Nested) ? object->parent : nullptr)
+    object->stateFlags |= NotCheckable;
+}
+
+// --- tokens ------------------------------------------------------------------------------------------------------
+
+StyleText StyleObject::valueText() const {
+  if (!value.source()) return StyleText();
+  return StyleText(*value.source(), value.start(), value.start() + value.rawLength());
+}
+
+void StyleObject::tokenize() {
+  tokens.clear();
+  cursor = 0;
+  tokenized_ = true;
+  StyleChecker *checker = getStyleChecker();
+  StyleText text = valueText();
+  if (!checker || !text.source) return;
+  const uint32_t flags = valueLexerFlags | ((contextFlags & CommentsInTokens) ? keepCommentsLexerFlag : 0);
+  while (!text.atEnd()) {
+    const uint32_t before = text.position;
+    StyleToken &token = tokens.emplace_back();
+    if (!checker->getNextToken(token, text, nullptr, flags)) {
+      tokens.pop_back();
+      break;
+    }
+    // A lexer that read nothing would read the same token again.
+    if (text.position <= before) break;
+  }
+}
+
+StyleToken *StyleObject::tokenAtCursor() {
+  if (!tokenized_) tokenize();
+  return cursor < tokens.size() ? &tokens[cursor] : nullptr;
+}
+
+StyleToken *StyleObject::takeToken() {
+  if (!tokenized_) tokenize();
+  if (cursor >= tokens.size()) return nullptr;
+  return &tokens[cursor++];
+}
+
+StyleToken *StyleObject::tokenBeforeCursor() {
+  if (!tokenized_) tokenize();
+  return cursor > 0 && cursor <= tokens.size() ? &tokens[cursor - 1] : nullptr;
+}
+
+StyleToken *StyleObject::lastToken() {
+  if (!tokenized_) tokenize();
+  return tokens.empty() ? nullptr : &tokens.back();
+}
+
+uint64_t StyleObject::tokenCountOf() {
+  if (!tokenized_) tokenize();
+  return tokens.size();
+}
+
+void StyleObject::syncTextPosition() {
+  if (cursor < tokens.size()) textPosition = static_cast<uint32_t>(tokens[cursor].startIndex);
+  else textPosition = value.start() + value.rawLength();
+}
+
+StyleToken *StyleObject::findToken(std::u16string_view text) { return findTokenInRange(text, 0, 0, nullptr); }
+
+StyleToken *StyleObject::findTokenInRange(std::u16string_view text, uint64_t from, uint64_t to, uint64_t *index) {
+  if (!tokenized_) tokenize();
+  if (to == 0 || to > tokens.size()) to = tokens.size();
+  for (uint64_t i = from; i < to; ++i) {
+    if (sameTokenText(tokens[i], text)) {
+      if (index) *index = i;
+      return &tokens[i];
+    }
+  }
+  return nullptr;
+}
+
+bool StyleObject::tokenRangesEqual(uint64_t start, uint64_t end, uint64_t otherStart, uint64_t otherEnd) {
+  if (!tokenized_) tokenize();
+  const uint64_t length = end > start ? end - start : 0;
+  const uint64_t otherLength = otherEnd > otherStart ? otherEnd - otherStart : 0;
+  if (length != otherLength) return false;
+  for (uint64_t k = 0; k < length; ++k) {
+    const uint64_t i = start + k, j = otherStart + k;
+    if (i >= tokens.size() || j >= tokens.size()) return false;
+    const StyleToken &a = tokens[i], &b = tokens[j];
+    if (a.isQuoted() != b.isQuoted() || !ascii_names::equalsNoCase(a.text(), b.text())) return false;
+  }
+  return true;
+}
+
+bool StyleObject::hasFunctionNamed(std::u16string_view functionName) {
+  if (!tokenized_) tokenize();
+  for (StyleToken &token : tokens) {
+    if (token.tokenFlags & StyleToken::notFunctionCall) continue;
+    if (token.isFunctionNamed(functionName)) return true;
+  }
+  return false;
+}
+
+bool StyleObject::hasFunctionNamedOneOf(const char16_t *const *names) {
+  if (!tokenized_) tokenize();
+  for (StyleToken &token : tokens) {
+    if (token.tokenFlags & StyleToken::notFunctionCall) continue;
+    if (token.isFunctionNamedOneOf(names)) return true;
+  }
+  return false;
+}
+
+bool StyleObject::hasDashedFunction() {
+  if (!tokenized_) tokenize();
+  for (StyleToken &token : tokens) {
+    if (token.tokenFlags & (StyleToken::notFunctionCall | StyleToken::notDashedFunction)) continue;
+    if (token.isDashedFunction()) return true;
+  }
+  return false;
+}
+
+bool StyleObject::usesSubstitution(bool *computedNow) {
+  if (substitutionState != 255) {
+    if (computedNow) *computedNow = false;
+    return substitutionState != 0;
+  }
+  if (!tokenized_) tokenize();
+  bool uses = false;
+  for (StyleToken &token : tokens) {
+    if (token.tokenFlags & StyleToken::notFunctionCall) continue;
+    if (!token.isFunction()) continue;
+    // A substitution anywhere in the call counts, also inside the arguments of another function.
+    if (callsSubstitution(token.text())) {
+      uses = true;
+      break;
+    }
+  }
+  substitutionState = uses ? 1 : 0;
+  if (computedNow) *computedNow = true;
+  return uses;
+}
+
+// --- context -----------------------------------------------------------------------------------------------------
+
+InterpreterW *StyleObject::getInterpreter() const { return engine ? engine->interpreter.get() : nullptr; }
+
+StyleChecker *StyleObject::getStyleChecker() const { return engine ? &styleCheckerOf(*engine) : nullptr; }
+
+int32_t StyleObject::svgAttributeDepth() const {
+  return engine && engine->markupRun ? engine->markupRun->svgContextCount : 0;
+}
+
+std::u16string_view StyleObject::getLowerName() {
+  if (!lowerNameMade_) {
+    const std::u16string_view text = name.text();
+    lowerName_.resize(text.size());
+    std::transform(text.begin(), text.end(), lowerName_.begin(), [](char16_t c) { return u16::toLower(c); });
+    lowerNameMade_ = true;
+  }
+  return lowerName_;
+}
+
+void StyleObject::contextAtRuleName(StrStore &out, uint32_t flags) const {
+  const uint8_t kind = (flags & 4) && contextKindOverride != 0 ? contextKindOverride : contextKind;
+  out.clear();
+  constexpr uint8_t fontFaceKind = 20;
+  if ((flags & 2) && kind != fontFaceKind) return;
+  StrStore atName;
+  values::appendAtRuleName(atName, contextPrefixId, kind);
+  if (atName.isEmpty()) return;
+  if (flags & 1) out.appendChar(u'@');
+  out.appendStore(atName);
+}
+
+int64_t StyleObject::addPendingError(int32_t messageNumber, const StrStoreEx *text, int32_t detail, uint32_t flags) {
+  if (!pendingErrors) pendingErrors = std::make_unique<std::vector<PendingError>>();
+  std::vector<PendingError> &list = *pendingErrors;
+  if (flags & 1) list.clear();
+  if (flags & 2) {
+    const bool percentagePending = std::any_of(list.begin(), list.end(), [](const PendingError &error) {
+      return error.messageNumber == percentageError;
+    });
+    if (percentagePending && (messageNumber == 366 || messageNumber == 325)) return static_cast<int64_t>(list.size());
+    if (flags & 4) list.clear();
+  }
+  PendingError &error = list.emplace_back();
+  error.messageNumber = messageNumber;
+  error.detail = detail;
+  if (text) error.text = StrStoreEx(*text);
+  return static_cast<int64_t>(list.size());
+}
+
+void StyleObject::removeExpectedNumberError() {
+  if (!pendingErrors) return;
+  std::vector<PendingError> &list = *pendingErrors;
+  const auto found = std::find_if(list.begin(), list.end(), [](const PendingError &error) {
+    return error.messageNumber == expectedNumberError;
+  });
+  if (found != list.end()) list.erase(found);
+}
+
+const StrStoreEx *StyleObject::pendingErrorText(uint64_t index) const {
+  if (!pendingErrors || index >= pendingErrors->size()) return nullptr;
+  return &(*pendingErrors)[index].text;
+}
+
+void StyleObject::addReportedMessage(int32_t messageId) {
+  if (!reportedMessages) reportedMessages = std::make_unique<std::vector<int32_t>>();
+  reportedMessages->push_back(messageId);
+}
+
+bool StyleObject::wasReported(int32_t messageId) const {
+  return reportedMessages &&
+         std::find(reportedMessages->begin(), reportedMessages->end(), messageId) != reportedMessages->end();
+}
+
+// --- message places ----------------------------------------------------------------------------------------------
+
+Location StyleObject::messageLocationOf(const StyleToken &token) { return token.location(); }
+
+Location StyleObject::tokenStartLocation(const StyleToken &token) {
+  Location where = token.locationAt(0, 1);
+  if (token.isQuoted() && where.column >= 2) --where.column;
+  return where;
+}
+
+Location StyleObject::locationAfter(const StyleToken &token) {
+  const uint32_t end = token.start() + token.rawLength() + (token.isQuoted() ? 1 : 0);
+  return token.source() ? token.source()->locate(end, 1) : Location();
+}
+
+bool StyleObject::hasPlace(const StyleToken &token) { return token.source() && token.source()->hasPlaces(); }
+
+Location StyleObject::getOuterMessageLocation() const {
+  if (hasPlace(name)) return messageLocationOf(name);
+  return messageLocationOf(value);
+}
+
+// --- the rule the value stands in --------------------------------------------------------------------------------
+// The sheet model does not yet record selector subjects or pseudo-classes: the questions answer as without a block.
+
+bool StyleObject::ruleMayMatchElement(std::u16string_view) const { return false; }
+
+bool StyleObject::hasAnyName(const char16_t *const *names) const {
+  for (; names && *names && **names; ++names)
+    if (ruleMayMatchElement(*names)) return true;
+  return false;
+}
+
+bool StyleObject::ruleTargetsElement(std::u16string_view) const { return false; }
+
+bool StyleObject::ruleSubjectsAllNamed(const char16_t *const *) const { return false; }
+
+bool StyleObject::blockUsesPseudoClass(std::u16string_view) const { return false; }
+
+bool StyleObject::isInStyleAttributeBlock() const { return true; }
+
+bool StyleObject::isInMarkedBlock() const { return false; }

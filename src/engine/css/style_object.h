@@ -23,6 +23,12 @@ class StyleChecker;
 class StyleDeclarationBlock;
 class ValEngine;
 struct SubValueCheck;
+class StyleObject;
+struct StyleValueRange;
+
+// The form of every value checker and grammar production: it walks the value's tokens from the cursor and answers
+// whether it accepted them (see the file comment).
+using ValueCheckCallback = bool (*)(StyleObject &);
 
 class StyleObject : public StyleObjectView {
 public:
@@ -83,6 +89,8 @@ public:
   void classifyName();
   // The value: the units first .. last - 1 of a source; sets AttributeValue.
   void setValue(const StyleSource &source, uint32_t first, uint32_t last);
+  // The value from a text of a program (no places): the object keeps an unplaced source of its own.
+  void setValueText(std::u16string_view text);
   // A function text (name, '(', arguments, ')'): the name up to the parenthesis and the value inside.
   void splitFunctionText(const StyleToken &functionText, uint32_t afterLeftParen);
   void inheritFlags(const StyleObject &other);
@@ -97,6 +105,14 @@ public:
   // The value text position: where checkers of raw text start (an index into the value's source).
   uint32_t textPosition = 0;
   void syncTextPosition();
+  // The walk: the token at the cursor taken (the cursor moves on), the one before the cursor, the last one; null
+  // when there is none. Each tokenizes first when needed.
+  StyleToken *takeToken();
+  StyleToken *tokenBeforeCursor();
+  StyleToken *lastToken();
+  uint64_t tokenCountOf();
+  // The value as a text of its source (the range the lexer reads).
+  StyleText valueText() const;
   StyleToken *findToken(std::u16string_view text);
   StyleToken *findTokenInRange(std::u16string_view text, uint64_t from, uint64_t to, uint64_t *index);
   bool tokenRangesEqual(uint64_t start, uint64_t end, uint64_t otherStart, uint64_t otherEnd);
@@ -117,6 +133,16 @@ public:
   Location getOuterMessageLocation() const;
   // The location of a message about a token (its raw form, widened over quotation marks).
   static Location messageLocationOf(const StyleToken &token);
+  // The place of a token's first character (length 1), and the place just behind it (length 1).
+  static Location tokenStartLocation(const StyleToken &token);
+  static Location locationAfter(const StyleToken &token);
+  // Whether a token's text lies in a source with places.
+  static bool hasPlace(const StyleToken &token);
+  // The ids of the messages already given for this value.
+  void addReportedMessage(int32_t messageId);
+  bool wasReported(int32_t messageId) const;
+  // The engine's count of CSS checks running in the SVG attribute context (0 outside them).
+  int32_t svgAttributeDepth() const;
 
   // --- the questions about the rule the value stands in (false without a block) ---
   bool ruleMayMatchElement(std::u16string_view elementName) const;
@@ -126,6 +152,89 @@ public:
   bool blockUsesPseudoClass(std::u16string_view pseudoClass) const;
   bool isInStyleAttributeBlock() const;
   bool isInMarkedBlock() const;
+
+  // --- value messages (style_value_messages.cpp) ---
+  // The sentence of an invalid or missing value ("The value ... of the ... property is invalid."); withReference
+  // adds the shorthand note and the other-property suggestions. *result: 1 when the missing-number hint spoke, 3
+  // when another property's checker accepts the value, else 0.
+  void formatInvalidValueMessage(StrStore &text, bool withReference, const char16_t *valueText, bool misplaced,
+                                 int32_t *result);
+  // "of the "<name>" " with the shorthand note (withReference) and the kind word.
+  void appendContextPhrase(StrStore &text, bool withReference) const;
+  // Runs the other property's checker quietly from the first token; when it accepts, appends "Should the property
+  // for this value be ... instead?". Cursor and Quiet are restored. The checker's answer.
+  bool suggestOtherProperty(StrStore &text, ValueCheckCallback checker, const char16_t *otherName);
+  const char16_t *getContextNoun() const;
+  const char16_t *getValueKindNoun() const;
+  int32_t getMessageKind(bool preferBadValue) const;
+  // The reference database's shorthand note for the name ("shorthand ", ...): empty until the database is read.
+  const char16_t *getShorthandNote() const;
+  // Ends a note with the browser-compatibility pointer (extra information only).
+  void appendCompatLink(StrStore &text, const char16_t *supportName) const;
+  // "Should this be "<right>" instead of "<wrong>"?" at the first token equal to the wrong word.
+  void suggestInsteadOf(const char16_t *wrongWord, const char16_t *rightWord, int32_t messageId);
+
+  // --- expectations and value matching (style_value_matching.cpp) ---
+  // Value types of the matchers.
+  static constexpr uint32_t typeLength = 0x1;
+  static constexpr uint32_t typePercentage = 0x2;
+  static constexpr uint32_t typeNumber = 0x4;
+  static constexpr uint32_t typeKeywords = 0x100;
+  static constexpr uint32_t typeString = 0x200;
+  static constexpr uint32_t typeCssWide = 0x1000;
+  static constexpr uint32_t typeInteger = 0x40000;
+  static constexpr uint32_t typeZero = 0x100000;
+  // Options of the matchers.
+  static constexpr uint32_t matchReport = 0x1;
+  static constexpr uint32_t matchNoExtraText = 0x400;
+  static constexpr uint32_t matchTruthValue = 0x1000;
+  static constexpr uint32_t matchBeforeCursor = 0x2000;
+  static constexpr uint32_t matchNoMessages = 0x20000000;
+
+  // The punctuation a grammar requires at the cursor (report bit 0: say where it is missing).
+  bool expectColon(uint32_t report);
+  bool expectRightParen(uint32_t report);
+  bool expectSemicolon(uint32_t report);
+  // flags 1 report, 2 SVG leniency; further commas directly after are reported and taken.
+  bool expectComma(uint32_t flags);
+  bool requireComma();
+  bool acceptComma();
+  bool expectSlash();
+  bool reportExtraCharacters(char16_t c);
+  bool checkNoSpaceBetween(const StyleToken *first, const StyleToken *second);
+  void reportRepeatedValue(const char16_t *typeName, const StyleToken *earlier);
+  // One token tested by type (the token at the cursor, or before it with matchBeforeCursor).
+  bool matchTypedValue(const char16_t *const *keywords, uint32_t types, uint32_t options, StyleValueRange *range);
+  bool matchValue(const char16_t *const *keywords, uint32_t types, uint32_t options, StyleValueRange *range);
+  bool matchValues(const char16_t *const *keywords, uint32_t types, uint64_t minimum, uint64_t maximum,
+                   uint32_t options, StyleValueRange *range);
+  bool matchSubstitutionFunction();
+
+  // --- keywords (style_value_keywords.cpp) ---
+  bool matchKeyword(const char16_t *keyword, size_t length);
+  bool matchKeyword(std::u16string_view keyword);
+  bool matchKeywordText(const char16_t *keyword);
+  // keywords: a list ended by an empty word.
+  bool matchKeywordIn(const char16_t *const *keywords);
+  bool matchCustomIdent();
+  bool matchCustomIdentNotNone();
+  bool matchIdentValue();
+  static bool matchBooleanKeyword(StyleObject &object);
+  static bool matchContentDistribution(StyleObject &object);
+  static bool matchOverflowPosition(StyleObject &object);
+  static bool matchAnimationComposition(StyleObject &object);
+  static bool matchTimelineRangeName(StyleObject &object);
+  static bool matchAxisKeyword(StyleObject &object);
+  static bool matchBlendMode(StyleObject &object);
+  static bool matchBorderImageRepeatKeyword(StyleObject &object);
+  static bool matchNothing(StyleObject &object);
+
+  // --- notes (style_value_notes.cpp) ---
+  // The count-limited warning that the token's value has limited support (flags: style_value_notes.h).
+  void addSupportNote(const StyleToken &token, int32_t messageId, const char16_t *hintKey,
+                      const char16_t *valueSuffix, uint32_t flags);
+  // The error that the token's value is non-standard while standards-compliant mode is on (flags 1: "part of").
+  void addNonStandardValueNote(const StyleToken &token, int32_t messageId, uint32_t flags);
 
   // --- StyleObjectView (what the engine's message builders read) ---
   uint32_t describe() const override;
@@ -158,6 +267,12 @@ public:
   uint8_t prefixId = 0;
 
 private:
+  void addParsingError(const char16_t *text, int32_t messageId, const Location &where, int32_t category);
+  bool expectPunctuation(char16_t c, uint32_t report, const char16_t *aroundHere, int32_t aroundId,
+                         const char16_t *afterHere, int32_t afterId);
+  void takeRepeatedPunctuation(char16_t c, const char16_t *text);
+
+  std::unique_ptr<StyleSource> ownSource_; // the source of a value given as a text (setValueText)
   std::u16string lowerName_; // made on the first getLowerName
   bool lowerNameMade_ = false;
   bool tokenized_ = false;

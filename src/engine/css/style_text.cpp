@@ -1,6 +1,7 @@
 #include "engine/css/style_text.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/str_store_ex.h"
 
@@ -17,6 +18,23 @@ StyleSource StyleSource::ofDocument(std::u16string_view text) {
     if (c == u'\n' || c == u'\r') source.lineStarts_.push_back(static_cast<uint32_t>(i + 1));
   }
   return source;
+}
+
+StyleSource::StyleSource(StyleSource &&other) noexcept { *this = std::move(other); }
+
+StyleSource &StyleSource::operator=(StyleSource &&other) noexcept {
+  if (this == &other) return *this;
+  const bool owned = other.located_ == nullptr;
+  owned_ = std::move(other.owned_);
+  text_ = owned ? std::u16string_view(owned_) : other.text_;
+  located_ = other.located_;
+  lineStarts_ = std::move(other.lineStarts_);
+  document_ = other.document_;
+  other.owned_.clear();
+  other.text_ = {};
+  other.located_ = nullptr;
+  other.document_ = false;
+  return *this;
 }
 
 StyleSource::StyleSource(const StrStoreEx &located) : located_(&located) {

@@ -29,8 +29,9 @@ public:
   // A text without places (every location is unknown); the units are copied.
   static StyleSource unplaced(std::u16string_view text);
 
-  StyleSource(StyleSource &&) noexcept = default;
-  StyleSource &operator=(StyleSource &&) noexcept = default;
+  // A move keeps text() on the moved units (a short owned text lives inside the string object itself).
+  StyleSource(StyleSource &&other) noexcept;
+  StyleSource &operator=(StyleSource &&other) noexcept;
   StyleSource(const StyleSource &) = delete;
   StyleSource &operator=(const StyleSource &) = delete;
 

@@ -196,4 +196,6 @@ int32_t parseColorValue(const char16_t *text) {
   return values::namedColorValue(rest);
 }
 
+std::span<const std::u16string_view> css2SystemColours() { return kCss2SystemColours; }
+
 } // namespace markup

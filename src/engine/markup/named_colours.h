@@ -7,6 +7,7 @@
 // engine/values/named_colours.h); every lookup is a binary search or a short scan of a fixed list, never a heap
 // string.
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 class StrStoreEx;
@@ -43,5 +44,7 @@ int32_t parseColorValue(const char16_t *text);
 bool isHtml4ColorName(std::u16string_view name);
 // Whether name is a deprecated CSS 2 system colour or a CSS Color Level 4 system colour, ignoring case.
 bool isCssSystemColor(std::u16string_view name);
+// The 28 system colours of CSS 2 (ActiveBorder ... WindowText).
+std::span<const std::u16string_view> css2SystemColours();
 
 } // namespace markup

@@ -44,6 +44,8 @@ constexpr HelpAddressRow addresses[] = {
     {HelpAddress::techniqueF17, u"https://www.w3.org/TR/2008/NOTE-WCAG20-TECHS-20081211/F17.html"},
     {HelpAddress::techniqueF62, u"https://www.w3.org/TR/2014/NOTE-WCAG20-TECHS-20140311/F62.html"},
     {HelpAddress::techniqueF24, u"https://www.w3.org/TR/WCAG20-TECHS/F24.html"},
+    {HelpAddress::supportSite, u"https://caniuse.com"},
+    {HelpAddress::cssReferenceProperties, u"https://developer.mozilla.org/en-US/docs/Web/CSS/Reference/Properties/"},
 };
 
 constexpr bool inKeyOrder() {

@@ -42,6 +42,8 @@ enum class HelpAddress : uint8_t {
   techniqueF17,     // WCAG 2.0 failure F17 (the 2008 technique notes)
   techniqueF62,     // WCAG 2.0 failure F62 (the 2014 technique notes)
   techniqueF24,     // WCAG 2.0 failure F24
+  supportSite,      // the browser-support site (its pages follow after a '/')
+  cssReferenceProperties, // the CSS reference site's property pages (the property name follows directly)
 };
 
 // The address of key.

@@ -299,6 +299,17 @@ TEST_F(ValueExports, TextKeyedQueriesOfTheLoadedConfiguration) {
       {21001, u"text/css", 0},
       {21002, u"Text/CSS", 1},        // style sheet types
       {21002, u"text/html", 0},
+      {21005, u"Font-Size", 1},       // CSS property names, ignoring case
+      {21005, u"-webkit-appearance", 0},
+      {21005, u"fill", 0},            // known but not taken as a property name
+      {21005, u"", 0},
+      {21005, nullptr, 0},
+      {21006, u"-webkit-appearance", 1}, // the same after a vendor prefix
+      {21006, u"-moz-fill", 0},
+      {21006, u"nosuchproperty", 0},
+      {21008, u"-moz-fill", 1},       // a known name that is refused
+      {21008, u"fill", 1},
+      {21008, u"color", 0},
   };
   for (const auto &row : rows) {
     SCOPED_TRACE(testing::Message() << row.id << " " << apitest::utf8(row.text ? row.text : u"(null)"));

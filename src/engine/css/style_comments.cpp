@@ -1,0 +1,109 @@
+// Comments and ignore regions of style text: StyleChecker::scanComment reads one comment and reports nested and
+// unclosed comments and "//" comments; StyleChecker::skipComments steps over a comment or over the regions that
+// authors exclude from checking between "/*qnbignore*/" or "/*brdignore*/" and "/*/qnbignore*/" or
+// "/*/brdignore*/" (either end marker closes either start marker).
+#include <algorithm>
+#include <string>
+
+#include "base/str_store.h"
+#include "engine/core/message_sink.h"
+#include "engine/core/val_engine.h"
+#include "engine/css/css_text_cursors.h"
+#include "engine/css/css_text_ids.h"
+#include "engine/css/style_checker.h"
+#include "engine/rules/interpreter.h"
+#include "engine/values/message_notes.h"
+
+namespace {
+
+constexpr std::u16string_view nestedCommentCounter = u"MSGSTORESTYLENESTEDCOMMENT_msgcount";
+constexpr uint32_t extraHintsGroup = 1001;
+constexpr uint32_t extraHintsBit = 512;
+
+} // namespace
+
+bool StyleChecker::scanComment(StyleToken *comment, StyleText &text, int32_t *unclosed, uint32_t flags) {
+  if (unclosed) *unclosed = 0;
+  if (!text.source) return false;
+  const std::u16string_view units = text.source->text().substr(0, text.end);
+  uint32_t p = text.position;
+  while (isCssSpace(text.at(p))) ++p;
+  const bool quiet = (flags & 0x4) != 0;
+  if (text.at(p) == u'/' && text.at(p + 1) == u'*') {
+    uint32_t i = p + 2;
+    uint32_t close = text.end;
+    while (i < text.end) {
+      const char16_t c = units[i];
+      if (c == u'*' && unitAt(units, i + 1) == u'/') {
+        close = i;
+        break;
+      }
+      if (c == u'/' && unitAt(units, i + 1) == u'*' && !quiet) {
+        if (incrementCounter(nestedCommentCounter) <= 3) {
+          StrStore message(u"Found what looks like the start of a nested comment. Nested comments are invalid and "
+                           u"can cause problems.");
+          if (settingsFlag(extraHintsGroup, extraHintsBit))
+            message.appendWord(u"The first instance of '*/' that follows an instance of '/*' closes the comment.");
+          values::appendMessageLimitNote(message, 3);
+          if ((addMessage(3, css_text_ids::nestedComment, program_messages::storeWarning,
+                          css_text_ids::categoryParsing, message, text.locate(i, 2)) &
+               0x1) != 0)
+            giveBackCount(nestedCommentCounter);
+        }
+      }
+      ++i;
+    }
+    uint32_t after = close >= text.end ? text.end : close + 2;
+    if (close >= text.end) {
+      if (!quiet) {
+        const Location where = text.locate(p, 2);
+        engine.printErrorArgs(css_text_ids::unclosedCommentNumber, &where, static_cast<const char16_t *>(nullptr),
+                              nullptr);
+      }
+      if (unclosed) *unclosed = 1;
+    }
+    if (comment) comment->setText(*text.source, p, after);
+    if ((flags & 0x2) != 0)
+      while (isCssSpace(text.at(after))) ++after;
+    text.position = after;
+    return true;
+  }
+  if (text.at(p) == u'/' && text.at(p + 1) == u'/') {
+    const bool afterColon = p > text.begin && text.at(p - 1) == u':';
+    if ((flags & 0xC) != 0x4 && !afterColon) {
+      addMessage(0x2000003, messageId(css_text_ids::doubleSlashComment), program_messages::storeError,
+                 css_text_ids::categoryParsing,
+                 StrStore(u"Trying to specify a comment? In CSS, to specify a comment, use only the /* comment */ "
+                          u"format.|| Begin the comment with \"/*\" and end the comment with \"*/\" (without the "
+                          u"quotes). The comment may span multiple lines."),
+                 text.locate(p, 2));
+    }
+    text.position = p;
+    p += 2;
+  }
+  if ((flags & (0x2 | 0x10)) != 0) text.position = p;
+  return false;
+}
+
+bool StyleChecker::skipComments(StyleText &text, uint32_t flags) { return skipComments(nullptr, text, nullptr, flags); }
+
+bool StyleChecker::skipComments(StyleToken *comment, StyleText &text, int32_t *unclosed, uint32_t flags) {
+  StyleToken own;
+  StyleToken &read = comment ? *comment : own;
+  bool skippedRegion = false;
+  for (;;) {
+    if (!scanComment(&read, text, unclosed, flags)) return skippedRegion;
+    const std::u16string_view body = read.rawText();
+    if (body != u"/*qnbignore*/" && body != u"/*brdignore*/") return true;
+    const std::u16string_view rest = text.rest();
+    const size_t qnb = rest.find(u"/*/qnbignore*/");
+    const size_t brd = rest.find(u"/*/brdignore*/");
+    const size_t nearest = std::min(qnb, brd);
+    if (nearest == std::u16string_view::npos) return true;
+    uint32_t after = text.position + static_cast<uint32_t>(nearest) + 14;
+    if ((flags & 0x2) != 0)
+      while (isCssSpace(text.at(after))) ++after;
+    if (after <= text.end) text.position = after;
+    skippedRegion = true;
+  }
+}

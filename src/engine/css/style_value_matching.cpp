@@ -1,0 +1,316 @@
+// The token expectations (a colon, a comma, a slash, a right parenthesis, a semicolon), the punctuation and spacing
+// reports, and the matching of one value or a run of values of given types through the typed tests.
+#include "engine/css/css_value_ids.h"
+#include "engine/css/style_checker.h"
+#include "engine/css/style_object.h"
+#include "engine/css/style_value_range.h"
+#include "engine/values/ascii_names.h"
+#include "engine/values/css_property_names.h"
+
+namespace ids = cssvalueids;
+
+namespace {
+
+constexpr int32_t parsingCategory = 59;
+constexpr int32_t badValueCategory = 64;
+
+bool isPunctuation(const StyleToken &token, char16_t c) {
+  return !token.isQuoted() && token.length() == 1 && token.text()[0] == c;
+}
+
+bool isVarFunction(StyleToken &token) { return !token.isQuoted() && token.isFunctionNamed(u"var"); }
+
+constexpr const char16_t *substitutionFunctions[] = {u"var", u"env", u"attr", u""};
+
+bool isSubstitutionFunction(StyleToken &token) {
+  if (token.isQuoted()) return false;
+  if (token.isFunctionNamedOneOf(substitutionFunctions)) return true;
+  return !(token.tokenFlags & StyleToken::notDashedFunction) && token.isDashedFunction();
+}
+
+constexpr const char16_t *cssWideKeywords[] = {u"inherit", u"initial", u"unset", u"revert", u"revert-layer", u""};
+
+bool inListNoCase(const StyleToken &token, const char16_t *const *list) {
+  if (token.isQuoted() || !list) return false;
+  for (; *list && **list; ++list)
+    if (ascii_names::equalsNoCase(token.text(), *list)) return true;
+  return false;
+}
+
+} // namespace
+
+// --- messages of the expectations --------------------------------------------------------------------------------
+
+void StyleObject::addParsingError(const char16_t *text, int32_t messageId, const Location &where, int32_t category) {
+  StyleChecker *checker = getStyleChecker();
+  if (!checker) return;
+  const StrStore message(text);
+  checker->addMessage(3, messageId < 0 ? -1 : checker->messageId(messageId), 16, category, message, where);
+}
+
+bool StyleObject::expectPunctuation(char16_t c, uint32_t report, const char16_t *aroundHere, int32_t aroundId,
+                                    const char16_t *afterHere, int32_t afterId) {
+  const uint64_t entry = cursor;
+  if (StyleToken *token = takeToken()) {
+    if (isPunctuation(*token, c)) return true;
+    if ((report & 1) && !(contextFlags & Quiet) && hasPlace(*token))
+      addParsingError(aroundHere, aroundId, tokenStartLocation(*token), parsingCategory);
+    cursor = entry;
+    return false;
+  }
+  StyleToken *last = lastToken();
+  if ((report & 1) && !(contextFlags & Quiet) && last && hasPlace(*last)) {
+    StrStore text(afterHere);
+    if (c == u':' && isPunctuation(*last, u')'))
+      text.appendText(u" Is this an extra or mismatched right parenthesis?");
+    addParsingError(text.c_str(), afterId, messageLocationOf(*last), parsingCategory);
+  }
+  return false;
+}
+
+bool StyleObject::expectColon(uint32_t report) {
+  return expectPunctuation(
+      u':', report, u"Expected a colon around here. Is there a missing or misplaced colon, or some other syntax error?",
+      ids::colonAroundHere, u"Expected a colon after here. Is there a missing or misplaced colon?",
+      ids::colonAfterHere);
+}
+
+bool StyleObject::expectRightParen(uint32_t report) {
+  return expectPunctuation(
+      u')', report,
+      u"Expected a right parenthesis around here. Is there a missing or misplaced right parenthesis?",
+      ids::rightParenAroundHere,
+      u"Expected a right parenthesis after here. Is there a missing or misplaced right parenthesis?",
+      ids::rightParenAfterHere);
+}
+
+bool StyleObject::expectSemicolon(uint32_t report) {
+  return expectPunctuation(u';', report,
+                           u"Expected a semicolon around here. Is there a missing or misplaced semicolon?",
+                           ids::semicolonAroundHere,
+                           u"Expected a semicolon after here. Is there a missing or misplaced semicolon?",
+                           ids::semicolonAfterHere);
+}
+
+// Takes every further token of the punctuation that follows directly, reporting each (unless quiet).
+void StyleObject::takeRepeatedPunctuation(char16_t c, const char16_t *text) {
+  while (StyleToken *next = tokenAtCursor()) {
+    if (!isPunctuation(*next, c)) break;
+    ++cursor;
+    if (!(contextFlags & Quiet)) addParsingError(text, -1, messageLocationOf(*next), parsingCategory);
+  }
+}
+
+bool StyleObject::expectComma(uint32_t flags) {
+  if ((flags & 2) && svgAttributeDepth() != 0) return acceptComma();
+  const uint64_t entry = cursor;
+  if (StyleToken *token = takeToken()) {
+    if (isPunctuation(*token, u',')) {
+      if (!(contextFlags & Quiet)) takeRepeatedPunctuation(u',', u"Extra or misplaced comma (',') found.");
+      syncTextPosition();
+      return true;
+    }
+    cursor = entry;
+    StyleToken *before = tokenBeforeCursor();
+    if ((flags & 1) && !(contextFlags & Quiet) && before && hasPlace(*before) && !isVarFunction(*before) &&
+        !isVarFunction(*token))
+      addParsingError(u"Expected a comma around here. Is there an error in the value or a missing or misplaced comma?",
+                      ids::commaAroundHere, locationAfter(*before), parsingCategory);
+    return false;
+  }
+  StyleToken *last = lastToken();
+  if ((flags & 1) && !(contextFlags & Quiet) && last && hasPlace(*last) && !isVarFunction(*last))
+    addParsingError(u"Expected a comma after here. Is there an error in the value or a missing or misplaced comma?",
+                    ids::commaAfterHere, messageLocationOf(*last), parsingCategory);
+  return false;
+}
+
+bool StyleObject::requireComma() { return expectComma(1); }
+
+bool StyleObject::acceptComma() {
+  const uint64_t entry = cursor;
+  if (StyleToken *token = takeToken()) {
+    if (isPunctuation(*token, u',')) return true;
+  }
+  cursor = entry;
+  return svgAttributeDepth() != 0;
+}
+
+bool StyleObject::expectSlash() {
+  const uint64_t entry = cursor;
+  if (StyleToken *token = takeToken()) {
+    if (isPunctuation(*token, u'/')) {
+      if (!(contextFlags & Quiet)) takeRepeatedPunctuation(u'/', u"Extra or misplaced forward slash ('/') found.");
+      return true;
+    }
+  }
+  cursor = entry;
+  return false;
+}
+
+bool StyleObject::reportExtraCharacters(char16_t c) {
+  bool foundWhileQuiet = false;
+  while (StyleToken *token = tokenAtCursor()) {
+    if (!isPunctuation(*token, c)) break;
+    ++cursor;
+    if (contextFlags & Quiet) {
+      foundWhileQuiet = true;
+      continue;
+    }
+    StrStore text(u"Found an extra or misplaced '");
+    text.appendChar(c);
+    text.appendText(u"' character.");
+    addParsingError(text.c_str(), ids::extraCharacter, messageLocationOf(*token), parsingCategory);
+  }
+  return !foundWhileQuiet;
+}
+
+bool StyleObject::checkNoSpaceBetween(const StyleToken *first, const StyleToken *second) {
+  if (!first || !second) return false;
+  if (!(second->tokenFlags & StyleToken::precededBySpace)) return false;
+  if (!(contextFlags & Quiet)) {
+    StrStore text(u"No whitespace is allowed between \"");
+    const std::u16string_view a = first->text(), b = second->text();
+    text.appendChars(a.data(), a.size());
+    text.appendText(u"\" and \"");
+    text.appendChars(b.data(), b.size());
+    text.appendText(u"\".");
+    Location where;
+    Location::mergeSameLine(where, messageLocationOf(*first), messageLocationOf(*second));
+    addParsingError(text.c_str(), ids::spaceBetween, where, parsingCategory);
+  }
+  return true;
+}
+
+void StyleObject::reportRepeatedValue(const char16_t *typeName, const StyleToken *earlier) {
+  if (contextFlags & Quiet) return;
+  StyleToken *before = tokenBeforeCursor();
+  if (!before) return;
+  StrStore text(u"The ");
+  text.appendText(typeName);
+  if (earlier) {
+    text.appendText(u" value was specified earlier in the value with \"");
+    const std::u16string_view e = earlier->text();
+    text.appendChars(e.data(), e.size());
+    text.appendText(u"\".");
+  } else {
+    text.appendText(u" value was already specified earlier in the value.");
+  }
+  addParsingError(text.c_str(), ids::repeatedValue, messageLocationOf(*before), badValueCategory);
+}
+
+// --- the typed matcher -------------------------------------------------------------------------------------------
+// The types the value core tests itself: keywords, the CSS-wide keywords, lengths, percentages, numbers, integers,
+// a unitless zero and strings. The other types (colours, images, url(), angles, times and the rest) come with their
+// tests.
+
+bool StyleObject::matchTypedValue(const char16_t *const *keywords, uint32_t types, uint32_t options,
+                                  StyleValueRange *range) {
+  StyleToken *token = (options & matchBeforeCursor) ? tokenBeforeCursor() : tokenAtCursor();
+  StyleChecker *checker = getStyleChecker();
+  if (!token || !checker) return false;
+  const bool silent = (options & matchNoMessages) || (contextFlags & Quiet);
+  const uint32_t record = silent ? 0 : 1;
+  if ((types & typeKeywords) && inListNoCase(*token, keywords)) return true;
+  if ((types & typeCssWide) && inListNoCase(*token, cssWideKeywords)) return true;
+  if ((types & typeString) && token->isQuoted()) return true;
+  if (types & typeLength) {
+    if (checker->isStyleLength(this, token, 0, nullptr, record)) return true;
+  }
+  if (types & typePercentage) {
+    double found = 0;
+    if (checker->isStylePercentage(this, *token, &found, nullptr, record)) {
+      if (!range || range->contains(found)) {
+        if (range) range->value = found;
+        return true;
+      }
+      if (!silent) {
+        StrStore text;
+        range->formatPercentageMessage(text, *token);
+        checker->addMessage(3, -1, 16, 16, text, messageLocationOf(*token));
+      }
+      return false;
+    }
+  }
+  if (types & (typeNumber | typeInteger | typeZero)) {
+    double found = 0;
+    uint32_t flags = 0;
+    if (checker->isStyleNumber(this, *token, &found, &flags, record)) {
+      const bool math = (flags & 0x400000) != 0;
+      const bool whole = math || !(flags & (0x8 | 0x8000));
+      const bool zero = (flags & 0x800) != 0;
+      bool typeFits = (types & typeNumber) || ((types & typeInteger) && whole) || ((types & typeZero) && zero);
+      if (typeFits) {
+        if (math || !range || range->contains(found)) {
+          if (range) range->value = found;
+          return true;
+        }
+        if (!silent) {
+          StrStore text;
+          range->formatNumberMessage(text, *token);
+          checker->addMessage(3, range->messageId, 16, 16, text, messageLocationOf(*token));
+        }
+        return false;
+      }
+    }
+  }
+  return false;
+}
+
+bool StyleObject::matchValue(const char16_t *const *keywords, uint32_t types, uint32_t options,
+                             StyleValueRange *range) {
+  const uint64_t entry = cursor;
+  if (!takeToken()) {
+    cursor = entry;
+    return false;
+  }
+  uint32_t matcherOptions = options | matchBeforeCursor | matchTruthValue | matchNoExtraText;
+  matcherOptions |= (contextFlags & Quiet) ? matchNoMessages : matchReport;
+  if (matchTypedValue(keywords, types, matcherOptions, range)) {
+    syncTextPosition();
+    return true;
+  }
+  StyleToken *before = tokenBeforeCursor();
+  if (propertyIdValue() == values::cssPropertyIdOf(u"background-image") && before &&
+      isSubstitutionFunction(*before)) {
+    if (cursor < tokenCountOf()) ++cursor;
+    syncTextPosition();
+    return true;
+  }
+  cursor = entry;
+  return false;
+}
+
+bool StyleObject::matchValues(const char16_t *const *keywords, uint32_t types, uint64_t minimum, uint64_t maximum,
+                              uint32_t options, StyleValueRange *range) {
+  const uint64_t entry = cursor;
+  if (cursor == 0 && tokenCountOf() > 0) cursor = 1;
+  if (cursor == 0 || !matchTypedValue(keywords, types, options | matchBeforeCursor, range)) {
+    cursor = entry;
+    return false;
+  }
+  if (minimum < 2 && maximum == 1) return true;
+  uint64_t count = 1;
+  while (count < maximum && cursor < tokenCountOf()) {
+    ++cursor;
+    if (!matchTypedValue(keywords, types, options | matchBeforeCursor, range)) {
+      --cursor;
+      break;
+    }
+    ++count;
+  }
+  if (count >= minimum) return true;
+  cursor = entry;
+  return false;
+}
+
+bool StyleObject::matchSubstitutionFunction() {
+  const uint64_t entry = cursor;
+  StyleToken *token = takeToken();
+  if (token && isSubstitutionFunction(*token)) {
+    syncTextPosition();
+    return true;
+  }
+  cursor = entry;
+  return false;
+}

@@ -1,0 +1,138 @@
+// The notes of the value checks: the count-limited notes (one descriptor type for every table of them), the
+// support and non-standard notes, the options they read once per run, and the invalid-value hints of the checker.
+#include "engine/css/style_value_notes.h"
+
+#include <array>
+#include <charconv>
+
+#include "engine/core/val_engine.h"
+#include "engine/css/style_checker.h"
+#include "engine/css/style_object.h"
+#include "engine/markup/markup_helpers.h"
+#include "engine/values/ascii_names.h"
+#include "engine/values/css_property_names.h"
+#include "engine/values/help_addresses.h"
+#include "engine/values/message_notes.h"
+
+namespace {
+
+constexpr int32_t extraInformationGroup = 1001;
+constexpr uint32_t extraInformationBit = 512;
+
+// A counter name built without a heap string: "css_lim_or_no_support_msgid_" + id + "_msgcount".
+class SupportCounterName {
+public:
+  explicit SupportCounterName(int32_t messageId) {
+    constexpr std::u16string_view head = u"css_lim_or_no_support_msgid_";
+    constexpr std::u16string_view tail = u"_msgcount";
+    size_t n = 0;
+    for (char16_t c : head) units_[n++] = c;
+    std::array<char, 16> digits{};
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), messageId).ptr;
+    for (const char *d = digits.data(); d != end; ++d) units_[n++] = static_cast<char16_t>(*d);
+    for (char16_t c : tail) units_[n++] = c;
+    length_ = n;
+  }
+  std::u16string_view view() const { return std::u16string_view(units_.data(), length_); }
+
+private:
+  std::array<char16_t, 64> units_{};
+  size_t length_ = 0;
+};
+
+// "The "<token>" " and, with the part flag, "part of this ".
+void appendValueSubject(StrStore &text, const StyleToken &token, uint32_t flags) {
+  text.appendText(u"The \"");
+  const std::u16string_view written = token.text();
+  text.appendChars(written.data(), written.size());
+  text.appendText(u"\" ");
+  if (flags & supportNotePart) text.appendText(u"part of this ");
+}
+
+} // namespace
+
+// --- options and hints of the checker ----------------------------------------------------------------------------
+
+bool StyleChecker::extraInformation() {
+  if (extraInformationOption < 0)
+    extraInformationOption = settingsFlag(extraInformationGroup, extraInformationBit) ? 1 : 0;
+  return extraInformationOption == 1;
+}
+
+Location StyleChecker::getTokenMessageLocation(const StyleObject *, const StyleToken &token) const {
+  return StyleObject::messageLocationOf(token);
+}
+
+// --- counted notes -----------------------------------------------------------------------------------------------
+
+bool addCountedNote(StyleObject &object, const StyleNoteDescriptor &note, std::u16string_view counterName,
+                    StrStore &text, const Location &where) {
+  if (object.contextFlags & StyleObject::Quiet) return false;
+  StyleChecker *checker = object.getStyleChecker();
+  if (!checker) return false;
+  const int64_t count = checker->incrementCounter(counterName);
+  if (note.limit != 0 && count > note.limit) return false;
+  if (note.limit != 0) values::appendMessageLimitNote(text, note.limit);
+  const int32_t answer = checker->addMessage(note.flags, note.messageId, note.type, note.category, text, where);
+  // A note the sink sets aside was not shown: it gives its count back.
+  if (answer & 1) markup::decrementCounter(checker->engine, counterName);
+  return (answer & 1) == 0;
+}
+
+// --- support and non-standard notes ------------------------------------------------------------------------------
+
+void StyleObject::addSupportNote(const StyleToken &token, int32_t messageId, const char16_t *hintKey,
+                                 const char16_t *valueSuffix, uint32_t flags) {
+  if (contextFlags & Quiet) return;
+  StyleChecker *checker = getStyleChecker();
+  if (!checker) return;
+  StrStore text;
+  appendValueSubject(text, token, flags);
+  const std::u16string_view written = token.text();
+  text.appendText(u"value");
+  if (valueSuffix && *valueSuffix) text.appendWord(valueSuffix);
+  if (flags & supportNoteGaining) text.appendText(u" is gaining support but may not yet be widely supported.");
+  else if (flags & supportNoteLimited) text.appendText(u" has limited support.");
+  else text.appendText(u" has limited or no support.");
+
+  using values::cssPropertyIdOf;
+  const int32_t id = propertyIdValue();
+  const bool extra = checker->extraInformation();
+  if (id == cssPropertyIdOf(u"animation-duration") && ascii_names::equalsNoCase(written, u"auto")) {
+    if (extra) values::appendSupportHintText(text, u"animation-duration auto", 0);
+  } else if ((id == cssPropertyIdOf(u"outline") || id == cssPropertyIdOf(u"outline-color")) &&
+             ascii_names::equalsNoCase(written, u"invert")) {
+    if (extra) values::appendSupportHintText(text, u"outline-color invert", 0);
+  } else if (id == cssPropertyIdOf(u"text-decoration-style")) {
+    if (ascii_names::equalsNoCase(written, u"-moz-none")) {
+      text.appendWord(u"Use \"text-decoration-line: none\" instead.");
+    } else if (engine) {
+      StrStore address;
+      address.appendText(values::helpAddress(values::HelpAddress::cssReferenceProperties));
+      address.appendText(u"text-decoration-style");
+      engine->appendVisitForMoreInfo(text, address.c_str(), 0);
+    }
+  } else if (id == cssPropertyIdOf(u"user-select") && ascii_names::equalsNoCase(written, u"contain")) {
+    if (extra) values::appendSupportHintText(text, u"user-select contain", 0);
+  }
+  if (hintKey && extra) values::appendSupportHintText(text, hintKey, 0);
+
+  StyleNoteDescriptor note;
+  note.messageId = messageId;
+  note.type = 8;
+  note.category = 5;
+  note.limit = (flags & supportNoteOnce) ? 1 : 3;
+  const SupportCounterName counter(messageId);
+  addCountedNote(*this, note, counter.view(), text, messageLocationOf(token));
+}
+
+void StyleObject::addNonStandardValueNote(const StyleToken &token, int32_t messageId, uint32_t flags) {
+  if (contextFlags & Quiet) return;
+  StyleChecker *checker = getStyleChecker();
+  if (!checker) return;
+  StrStore text;
+  appendValueSubject(text, token, flags);
+  text.appendText(u"value is non-standard (standards-compliant mode is on).");
+  checker->addMessage(3, messageId, 16, 50, text, messageLocationOf(token));
+}
+

@@ -1,0 +1,630 @@
+// The typed tests of numbers, percentages and lengths, the length units, their notes, and the out-of-range wording.
+#include <optional>
+#include <string>
+
+#include "base/exception.h"
+#include "base/str_store_ex.h"
+#include "engine/checks/doctype_checks.h"
+#include "engine/core/val_engine.h"
+#include "engine/css/css_value_ids.h"
+#include "engine/css/style_checker.h"
+#include "engine/css/style_object.h"
+#include "engine/css/style_value_notes.h"
+#include "engine/css/style_value_range.h"
+#include "engine/markup/markup_helpers.h"
+#include "engine/markup/markup_run.h"
+#include "engine/markup/reference_checks.h"
+#include "engine/values/ascii_names.h"
+#include "engine/values/help_addresses.h"
+#include "engine/values/message_notes.h"
+#include "platform/text.h"
+
+namespace ids = cssvalueids;
+
+namespace {
+
+// --- the scanned-number flags word -------------------------------------------------------------------------------
+constexpr uint64_t endsText = 0x4;
+constexpr uint64_t noNumber = 0x40;
+constexpr uint64_t textAfterNumber = 0x80;
+constexpr uint64_t zeroValue = 0x800;
+constexpr uint64_t spaceBeforeUnit = 0x20000;
+constexpr uint64_t textAfterUnit = 0x40000;
+constexpr uint64_t spaceAfterUnit = 0x80000;
+constexpr uint64_t knownUnit = 0x100000;
+constexpr uint64_t unknownLetters = 0x200000;
+constexpr uint64_t mathNumber = 0x400000; // the number test's math bit; the length test's absolute unit
+constexpr uint64_t absoluteUnit = 0x400000;
+constexpr uint64_t pxUnit = 0x800000;
+constexpr uint64_t css3Unit = 0x1000000;
+constexpr uint64_t viewportUnit = 0x2000000;
+constexpr uint64_t level4Unit = 0x4000000;
+constexpr uint64_t viewportVariantUnit = 0x8000000;
+constexpr uint64_t containerUnit = 0x10000000;
+constexpr uint64_t viewportSizeUnit = 0x20000000;
+constexpr uint64_t mathTyped = 0x40000000;
+constexpr uint64_t recognisedUnitBits = 0x1dd00000;
+
+constexpr uint32_t scanTextAfter = 0x1;
+constexpr uint32_t scanDigitNotes = 0x8;
+
+// The marks of the three units with notes of their own.
+enum class UnitMark : uint8_t { none, q, vm, mozmm };
+
+struct LengthUnit {
+  std::u16string_view name;
+  uint64_t bits;
+  UnitMark mark = UnitMark::none;
+};
+
+// The units by first letter, in test order (a unit is a prefix of the letters; the longer forms come first).
+constexpr LengthUnit unitsC[] = {{u"cm", absoluteUnit}, {u"ch", css3Unit}, {u"cap", level4Unit}};
+constexpr LengthUnit unitsCq[] = {{u"cqmax", containerUnit}, {u"cqmin", containerUnit}, {u"cqb", containerUnit},
+                                  {u"cqh", containerUnit},   {u"cqi", containerUnit},   {u"cqw", containerUnit}};
+constexpr LengthUnit unitsP[] = {{u"px", absoluteUnit | pxUnit}, {u"pt", absoluteUnit}, {u"pc", absoluteUnit}};
+constexpr uint64_t variant = viewportUnit | viewportVariantUnit;
+constexpr LengthUnit unitsL[] = {{u"lvmax", variant}, {u"lvmin", variant}, {u"lvh", variant | viewportSizeUnit},
+                                 {u"lvw", variant | viewportSizeUnit},     {u"lvb", variant}, {u"lvi", variant},
+                                 {u"lh", level4Unit}};
+constexpr LengthUnit unitsQ[] = {{u"q", css3Unit, UnitMark::q}};
+constexpr LengthUnit unitsS[] = {{u"svmax", variant}, {u"svmin", variant}, {u"svh", variant | viewportSizeUnit},
+                                 {u"svw", variant | viewportSizeUnit},     {u"svb", variant}, {u"svi", variant}};
+constexpr uint64_t viewportSize = css3Unit | viewportUnit | viewportSizeUnit;
+constexpr LengthUnit unitsV[] = {{u"vmin", viewportSize},
+                                 {u"vmax", viewportSize},
+                                 {u"vw", viewportSize},
+                                 {u"vh", viewportSize},
+                                 {u"vi", viewportUnit | level4Unit},
+                                 {u"vb", viewportUnit | level4Unit},
+                                 {u"vm", viewportUnit | knownUnit, UnitMark::vm}};
+constexpr LengthUnit unitsD[] = {{u"dvmax", variant}, {u"dvmin", variant}, {u"dvh", variant | viewportSizeUnit},
+                                 {u"dvw", variant | viewportSizeUnit},     {u"dvb", variant}, {u"dvi", variant}};
+constexpr LengthUnit unitsM[] = {{u"mm", absoluteUnit}, {u"mozmm", knownUnit, UnitMark::mozmm}};
+constexpr LengthUnit unitsE[] = {{u"em", knownUnit}, {u"ex", knownUnit}};
+constexpr LengthUnit unitsI[] = {{u"in", absoluteUnit}, {u"ic", level4Unit}};
+constexpr LengthUnit unitsR[] = {{u"rcap", level4Unit}, {u"rch", level4Unit}, {u"rem", css3Unit},
+                                 {u"rex", level4Unit},  {u"ric", level4Unit}, {u"rlh", level4Unit}};
+
+template <size_t N> const LengthUnit *matchUnitIn(const LengthUnit (&units)[N], std::u16string_view letters) {
+  for (const LengthUnit &unit : units)
+    if (letters.size() >= unit.name.size() && ascii_names::equalsNoCase(letters.substr(0, unit.name.size()), unit.name))
+      return &unit;
+  return nullptr;
+}
+
+// The unit that the letters begin with, or null.
+const LengthUnit *recogniseUnit(std::u16string_view letters) {
+  if (letters.empty()) return nullptr;
+  switch (ascii_names::lower(letters[0])) {
+  case u'c':
+    if (letters.size() > 1 && letters[1] == u'q') return matchUnitIn(unitsCq, letters);
+    return matchUnitIn(unitsC, letters);
+  case u'p': return matchUnitIn(unitsP, letters);
+  case u'l': return matchUnitIn(unitsL, letters);
+  case u'q': return matchUnitIn(unitsQ, letters);
+  case u's': return matchUnitIn(unitsS, letters);
+  case u'v': return matchUnitIn(unitsV, letters);
+  case u'd': return matchUnitIn(unitsD, letters);
+  case u'm': return matchUnitIn(unitsM, letters);
+  case u'e': return matchUnitIn(unitsE, letters);
+  case u'i': return matchUnitIn(unitsI, letters);
+  case u'r': return matchUnitIn(unitsR, letters);
+  default: return nullptr;
+  }
+}
+
+// The units SVG attribute values allow, as written.
+constexpr std::u16string_view svgUnits[] = {u"em", u"ex", u"px", u"in", u"cm", u"mm", u"pt", u"pc", u"%"};
+
+bool isSvgUnit(std::u16string_view unit, bool ignoreCase) {
+  for (std::u16string_view known : svgUnits)
+    if (ignoreCase ? ascii_names::equalsNoCase(unit, known) : unit == known) return true;
+  return false;
+}
+
+// The unit names a number may have been separated from (a token of its own).
+constexpr const char16_t *unitNames[] = {
+    u"lvmax", u"lvmin", u"svmax", u"svmin", u"dvmax", u"dvmin", u"cqmax", u"cqmin", u"rcap", u"vmin", u"vmax",
+    u"rem",   u"rlh",   u"lvh",   u"lvw",   u"svh",   u"svw",   u"dvh",   u"dvw",   u"lvb",  u"lvi",  u"svb",
+    u"svi",   u"dvb",   u"dvi",   u"cqw",   u"cqh",   u"cqi",   u"cqb",   u"cap",   u"rch",  u"rex",  u"ric",
+    u"px",    u"ch",    u"em",    u"ex",    u"ic",    u"lh",    u"cm",    u"in",    u"mm",   u"pc",   u"pt",
+    u"vh",    u"vw",    u"vi",    u"vb",    u"q",     u""};
+
+bool isUnitName(const StyleToken &token) {
+  if (token.isQuoted()) return false;
+  for (const char16_t *const *name = unitNames; **name; ++name)
+    if (ascii_names::equalsNoCase(token.text(), *name)) return true;
+  return false;
+}
+
+// The elements the accessibility note on absolute units asks about.
+constexpr const char16_t *formControls[] = {u"button", u"fieldset", u"form",   u"input", u"label",
+                                            u"legend", u"option",   u"select", u"textarea", nullptr};
+
+constexpr const char16_t *mathFunctions[] = {
+    u"calc", u"-webkit-calc", u"-moz-calc", u"min", u"max", u"clamp", u"abs", u"sign", u"round", u"mod", u"rem",
+    u"sin",  u"cos",          u"tan",       u"asin", u"acos", u"atan", u"atan2", u"pow", u"sqrt", u"hypot", u"log",
+    u"exp",  u""};
+
+bool isCssMathFunctionToken(StyleToken &token) {
+  if (token.isQuoted() || (token.tokenFlags & StyleToken::notFunctionCall)) return false;
+  return token.isFunctionNamedOneOf(mathFunctions);
+}
+
+bool isCssWhite(char16_t c) { return c == 9 || c == 10 || c == 12 || c == 13 || c == 32; }
+
+// The token's text as a text the scanner reads: its source range, or (for decoded units or a token without a
+// source) an unplaced copy made for this test only.
+class TokenScan {
+public:
+  TokenScan(const StyleToken &token, uint32_t from) {
+    const std::u16string_view units = token.text();
+    if (token.source() && !token.hasRawForm()) {
+      text = StyleText(*token.source(), token.start(), token.start() + token.rawLength());
+    } else {
+      own_.emplace(StyleSource::unplaced(units));
+      text = StyleText(*own_, 0, own_->size());
+    }
+    base = text.begin;
+    text.position = text.begin + std::min<uint32_t>(from, text.length());
+  }
+  // The units from index on (an index of the source).
+  std::u16string_view from(uint32_t index) const { return text.slice(index, text.end); }
+  StyleText text;
+  uint32_t base = 0;
+
+private:
+  std::optional<StyleSource> own_;
+};
+
+bool isQuiet(const StyleObject *object) { return object && (object->contextFlags & StyleObject::Quiet); }
+
+StrStoreEx storeOf(std::u16string_view units) {
+  StrStoreEx out;
+  out.setStringAndStringLength_NoTerminatingNull(units.data(), units.size());
+  return out;
+}
+
+// Step 3 of a typed test: an untyped math function (or one of the test's type) is accepted at once; one of
+// another type takes the test's type into its own and the test fails as without a number.
+bool acceptsMathFunction(StyleToken &token, int32_t type) {
+  if (!isCssMathFunctionToken(token)) return false;
+  if (token.valueType == 0 || token.valueType == type) return true;
+  setTokenValueType(token, type);
+  return false;
+}
+
+void recordError(StyleObject *object, uint32_t options, int32_t number, const StrStoreEx *text, uint32_t flags) {
+  if (object && (options & 1)) object->addPendingError(number, text, 0, flags);
+}
+
+} // namespace
+
+// --- numbers and percentages -------------------------------------------------------------------------------------
+
+bool StyleChecker::isStyleNumber(StyleObject *object, StyleToken &token, double *value, uint32_t *flags,
+                                 uint32_t options) {
+  if (flags) *flags = 0;
+  TokenScan scan(token, 0);
+  uint64_t scanned = 0;
+  scanNumber(nullptr, value, scan.text, &scanned, scanTextAfter | (isQuiet(object) ? 0 : scanDigitNotes));
+  int32_t error = 0;
+  if (scanned & noNumber) {
+    if (acceptsMathFunction(token, styleTypeNumber)) {
+      if (flags) *flags = static_cast<uint32_t>((scanned & ~noNumber) | mathNumber);
+      if (object && (options & 1)) object->stateFlags |= StyleObject::Accepted;
+      return true;
+    }
+    error = ids::errorNoNumber;
+  } else if (scanned & textAfterNumber) {
+    error = ids::errorNumberTextAfter;
+  }
+  if (flags) *flags = static_cast<uint32_t>(scanned);
+  if (error == 0) {
+    if (object && (options & 1)) object->stateFlags |= StyleObject::Accepted;
+    return true;
+  }
+  if (object && (options & 1)) {
+    const StrStoreEx after = error == ids::errorNumberTextAfter ? storeOf(scan.from(scan.text.position)) : StrStoreEx();
+    recordError(object, options, error, error == ids::errorNumberTextAfter ? &after : nullptr, 1);
+  }
+  return false;
+}
+
+bool StyleChecker::isStylePercentage(StyleObject *object, StyleToken &token, double *value, uint64_t *flags,
+                                     uint32_t options) {
+  if (flags) *flags = 0;
+  TokenScan scan(token, 0);
+  uint64_t f = 0;
+  scanNumber(nullptr, value, scan.text, &f, isQuiet(object) ? 0 : scanDigitNotes);
+  if ((f & noNumber) && acceptsMathFunction(token, styleTypePercentage)) {
+    if (flags) *flags = (f & ~noNumber) | mathTyped;
+    if (object && (options & 1)) object->stateFlags |= StyleObject::Accepted;
+    return true;
+  }
+  if (!(f & noNumber)) {
+    const StyleText &text = scan.text;
+    uint32_t at = text.position;
+    if (text.at(at) == u'\0') f |= endsText;
+    if (!(f & endsText)) {
+      if (isCssWhite(text.at(at))) {
+        while (isCssWhite(text.at(at))) ++at;
+        f |= spaceBeforeUnit;
+      }
+      bool percentSuffix = false;
+      if (text.at(at) == u'%') {
+        const char16_t next = text.at(at + 1);
+        percentSuffix = true;
+        if (next != u'\0' && !isCssWhite(next)) {
+          f |= textAfterUnit;
+        } else if (isCssWhite(next)) {
+          at += 1;
+          while (isCssWhite(text.at(at))) ++at;
+          f |= spaceAfterUnit;
+          if (text.at(at) != u'\0') f |= textAfterUnit;
+        }
+      } else {
+        f |= textAfterUnit;
+      }
+      f |= percentSuffix ? knownUnit : endsText;
+    }
+  }
+  if (flags) *flags = f;
+  int32_t error = 0;
+  if (f & noNumber) error = ids::errorNoNumber;
+  else if (f & endsText) error = ids::errorPercentNoSign;
+  else if ((f & spaceBeforeUnit) && (f & knownUnit)) error = ids::errorPercentSpacedSign;
+  else if (f & textAfterUnit) error = ids::errorPercentTextAfter;
+  if (error == 0) {
+    if (object && (options & 1)) object->stateFlags |= StyleObject::Accepted;
+    return true;
+  }
+  const StrStoreEx empty;
+  recordError(object, options, error, error == ids::errorPercentNoSign ? &empty : nullptr, 1);
+  return false;
+}
+
+// --- lengths -----------------------------------------------------------------------------------------------------
+
+namespace {
+
+// The notes a length unit earns (after the decision, whatever it was).
+void addUnitNotes(StyleChecker &checker, StyleObject *object, const StyleToken &token, uint64_t f,
+                  const LengthUnit &unit, std::u16string_view unitText) {
+  if (isQuiet(object) || !object) return;
+  ValEngine &engine = checker.engine;
+  const Location where = checker.getTokenMessageLocation(object, token);
+  const bool legacy = markup::isLegacyEnabled(engine);
+  const bool extra = checker.extraInformation();
+  const auto quotedUnit = [&](StrStore &text) {
+    text.appendChar(u'"');
+    text.appendChars(unitText.data(), unitText.size());
+    text.appendChar(u'"');
+  };
+  const auto visit = [&](StrStore &text, std::u16string_view page) {
+    StrStore address;
+    address.appendText(values::helpAddress(values::HelpAddress::supportSite));
+    address.appendChar(u'/');
+    address.appendChars(page.data(), page.size());
+    engine.appendVisitForMoreInfo(text, address.c_str(), 0);
+  };
+  if (f & viewportVariantUnit) {
+    if (legacy) {
+      StrStore text(u"The small, large, and dynamic viewport length units (sv*, lv*, dv* units) are gaining support "
+                    u"but may not yet be widely supported.");
+      visit(text, u"viewport-unit-variants");
+      addCountedNote(*object, {ids::viewportVariantsUnit, 8, 5, 3, 1},
+                     u"css_new_largesmalldyn_viewport_unit_used_msgcount", text, where);
+    }
+  } else if (f & css3Unit) {
+    if (unit.mark == UnitMark::q && legacy) {
+      StrStore text(u"The CSS absolute length unit (");
+      quotedUnit(text);
+      text.appendText(u") is not supported by Safari but is supported by current versions of most other major "
+                      u"browsers.");
+      visit(text, u"mdn-css_types_length_q");
+      addCountedNote(*object, {ids::qUnit, 8, 5, 3, 3}, u"css_new_q_length_unit_used_msgcount", text, where);
+    }
+  } else if (f & containerUnit) {
+    if (legacy) {
+      StrStore text(extra ? u"Container query length units (cqw, cqh, cqi, cqb, cqmin, and cqmax) are gaining "
+                            u"support but may not yet be widely supported."
+                          : u"Container query length units may not yet be widely supported.");
+      if (extra) values::appendSupportHintText(text, u"container units", 0);
+      addCountedNote(*object, {ids::containerUnit, 8, 5, 3, 1},
+                     u"css_new_container_query_length_unit_used_msgcount", text, where);
+    }
+  } else if (f & level4Unit) {
+    std::u16string lower;
+    for (char16_t c : unitText) lower.push_back(u16::toLower(c));
+    struct Level4Row {
+      std::u16string_view unit;
+      bool needsLegacy;
+      int32_t id;
+      const char16_t *text;
+    };
+    static constexpr Level4Row rows[] = {
+        {u"rcap", false, 2024070204, u"The length unit \"rcap\" is gaining support but may not yet be widely supported."},
+        {u"cap", true, 2021090500, u"The length unit \"cap\" is gaining support but may not yet be widely supported."},
+        {u"ic", true, 2021090503, u"The length unit \"ic\" is gaining support but may not yet be widely supported."},
+        {u"lh", true, 2021090504, u"The length unit \"lh\" is gaining support but may not yet be widely supported."},
+        {u"rch", false, 2024070201, u"The length unit \"rch\" is gaining support but may not yet be widely supported."},
+        {u"rex", false, 2024070202, u"The length unit \"rex\" is gaining support but may not yet be widely supported."},
+        {u"ric", false, 2024070203, u"The length unit \"ric\" is gaining support but may not yet be widely supported."},
+        {u"rlh", true, 2021090501, u"The length unit \"rlh\" is gaining support but may not yet be widely supported."},
+        {u"vb", true, 2023080300,
+         u"The length units \"vb\" and \"vi\" are gaining support but may not yet be widely supported."},
+        {u"vi", true, 2023080300,
+         u"The length units \"vb\" and \"vi\" are gaining support but may not yet be widely supported."},
+    };
+    std::u16string counter = u"css_level4_new_length_unit_" + lower + u"_used_msgcount";
+    StrStore text;
+    int32_t id = ids::newLengthUnit;
+    bool show = true;
+    const Level4Row *row = nullptr;
+    for (const Level4Row &candidate : rows)
+      if (candidate.unit == lower) row = &candidate;
+    if (row) {
+      id = row->id;
+      show = !row->needsLegacy || legacy;
+      text.appendText(row->text);
+    } else {
+      text.appendText(u"The relatively new length unit ");
+      quotedUnit(text);
+      text.appendText(u" was used. Some browsers may not support this new length unit.");
+    }
+    if (extra) {
+      StrStore key(u"length ");
+      key.appendChars(unitText.data(), unitText.size());
+      key.appendText(u" unit");
+      values::appendSupportHint(text, key, 0);
+    }
+    if (show) {
+      addCountedNote(*object, {id, 8, 5, 3, 3}, counter, text, where);
+    } else {
+      // A row that needs the legacy option still counts toward its limit.
+      checker.incrementCounter(counter);
+    }
+  }
+
+  // The notes that follow the first one.
+  const uint8_t kind = object->contextKind;
+  if ((f & viewportUnit) && (kind == 29 || (kind >= 31 && kind <= 46))) {
+    StrStore text(u"The viewport-related length unit ");
+    quotedUnit(text);
+    text.appendText(u" was used. Viewport-related length units (like vh, vw, vmin, vmax, dv*, lv*, sv*) should be "
+                    u"avoided in @page until the W3C decides how to handle them.");
+    addCountedNote(*object, {ids::viewportUnitInPage, 8, 5, 3, 5},
+                   u"css_viewport_related_length_in_atpage_block_msgcount", text, where);
+  }
+  if (unit.mark == UnitMark::mozmm || unit.mark == UnitMark::vm) {
+    const bool mozmm = unit.mark == UnitMark::mozmm;
+    const bool standards = checks::doctype_checks::standardsMode(engine);
+    StrStore text;
+    if (mozmm) {
+      text.appendText(u"The ");
+      quotedUnit(text);
+      text.appendText(u" unit is a non-standard, proprietary, and experimental Mozilla unit. This unit is only "
+                      u"supported by Firefox 4 to 58 (it was removed in Firefox 59).");
+    } else {
+      text.appendText(u"The viewport length unit (");
+      quotedUnit(text);
+      text.appendText(u") is non-standard and only supported by some versions of the obsolete Internet Explorer "
+                      u"browser. Avoid if possible. The standard unit is \"vmin\".");
+    }
+    if (extra) values::appendSupportHintText(text, mozmm ? u"length mozmm" : u"vmin vm", 0);
+    if (standards) {
+      checker.addMessage(3, mozmm ? ids::mozmmUnitStandards : ids::vmUnitStandards, 16, 50, text, where);
+    } else {
+      addCountedNote(*object, {mozmm ? ids::mozmmUnit : ids::vmUnit, 8, mozmm ? 49 : 9, 3, 3},
+                     mozmm ? u"css_mozmm_length_unit_used_msgcount" : u"css_msie_vm_length_unit_used_msgcount", text,
+                     where);
+    }
+  }
+}
+
+// The accessibility note on an absolute unit (message 129 of the markup checker), once per value.
+void addAbsoluteUnitNote(StyleChecker &checker, StyleObject *object, const StyleToken &token,
+                         std::u16string_view unitText) {
+  ValEngine &engine = checker.engine;
+  if (!engine.markupRun) return;
+  const Location where = StyleObject::messageLocationOf(token);
+  if (object && !isQuiet(object)) {
+    if (object->wasReported(ids::absoluteUnitNote)) return;
+    const std::u16string_view name = object->name.text();
+    markup::printStyleWarning(*engine.markupRun, engine, 0, ids::absoluteUnitNote, &where, unitText, name,
+                              object->hasAnyName(formControls) ? 1 : 0);
+    object->addReportedMessage(ids::absoluteUnitNote);
+    return;
+  }
+  markup::printStyleWarning(*engine.markupRun, engine, 0, ids::absoluteUnitNote, &where, unitText, u"", 0);
+}
+
+void markViewportUnit(StyleObject *object) {
+  for (StyleObject *at = object; at;
+       at = (at->contextFlags & StyleObject::Nested) ? at->parent : nullptr)
+    at->contextFlags |= StyleObject::ViewportUnitSeen;
+}
+
+} // namespace
+
+bool StyleChecker::isStyleLength(StyleObject *object, StyleToken *token, uint32_t textStart, uint64_t *flags,
+                                 uint32_t options) {
+  if (flags) *flags = 0;
+  if (!token && !object) throw Exception(ids::lengthWithoutToken);
+  if (!token) token = &object->value;
+  if (object) object->stateFlags |= StyleObject::LengthTested;
+  const bool svg = (options & 4) || (object ? object->svgAttributeDepth() != 0
+                                            : (engine.markupRun && engine.markupRun->svgContextCount != 0));
+  const bool quiet = isQuiet(object);
+
+  TokenScan scan(*token, textStart);
+  const StyleText &text = scan.text;
+  uint64_t f = 0;
+  scanNumber(nullptr, nullptr, scan.text, &f, quiet ? 0 : scanDigitNotes);
+  if ((f & noNumber) && !svg && acceptsMathFunction(*token, styleTypeLength)) {
+    f = (f & ~noNumber) | mathTyped;
+    if (flags) *flags = f;
+    if (object && (options & 1)) object->stateFlags |= StyleObject::Accepted;
+    return true;
+  }
+
+  const LengthUnit *unit = nullptr;
+  uint32_t unitStart = text.position;
+  uint32_t afterUnit = text.position;
+  if (!(f & noNumber) && !(f & endsText)) {
+    uint32_t at = text.position;
+    if (isCssWhite(text.at(at))) {
+      while (isCssWhite(text.at(at))) ++at;
+      f |= spaceBeforeUnit;
+    }
+    if (text.at(at) == u'\0') {
+      f |= endsText;
+    } else {
+      unitStart = at;
+      unit = recogniseUnit(scan.from(at));
+      if (unit) {
+        f |= unit->bits;
+        if (unit->bits & recognisedUnitBits) f |= knownUnit;
+        at += static_cast<uint32_t>(unit->name.size());
+        if (svg) {
+          const std::u16string_view written = text.slice(unitStart, at);
+          if (!isSvgUnit(written, false)) {
+            if (isSvgUnit(written, true) && !quiet) {
+              StrStore message(u"SVG requires that unit identifiers be lowercase here. Use \"");
+              for (char16_t c : written) message.appendChar(u16::toLower(c));
+              message.appendText(u"\" instead of \"");
+              message.appendChars(written.data(), written.size());
+              message.appendText(u"\".");
+              addMessage(1, ids::svgUnitCase, 16, 70, message, getTokenMessageLocation(object, *token));
+            } else {
+              f &= ~knownUnit;
+              at = unitStart;
+              unit = nullptr;
+            }
+          }
+        }
+      }
+      if (!unit) {
+        f |= unknownLetters;
+        while (text.at(at) != u'\0' && (u16::isAlpha(text.at(at)) || (text.at(at) < 32 && !isCssWhite(text.at(at)))))
+          ++at;
+      }
+      afterUnit = at;
+      if (isCssWhite(text.at(at))) {
+        f |= spaceAfterUnit;
+        while (isCssWhite(text.at(at))) ++at;
+      }
+      if (text.at(at) != u'\0') f |= textAfterUnit;
+    }
+  }
+
+  int32_t error = 0;
+  uint32_t errorTextStart = 0; // the recorded text starts there (an index of the source)
+  bool withText = false;
+  bool absoluteNote = false;
+  if (f & noNumber) {
+    error = ids::errorNoNumber;
+  } else if (!svg && (f & endsText) && !(f & zeroValue)) {
+    error = ids::errorLengthNoUnit;
+    if (object) {
+      const uint64_t count = object->tokenCountOf();
+      uint64_t next = 0;
+      for (uint64_t i = 0; i < count; ++i)
+        if (&object->tokens[i] == token) next = i + 1;
+      if (next < count && isUnitName(object->tokens[next])) {
+        error = ids::errorLengthSpacedUnit;
+        if (object->cursor < count) ++object->cursor;
+      }
+    }
+  } else if (f & unknownLetters) {
+    error = ids::errorLengthUnknownUnit;
+    errorTextStart = unitStart;
+    withText = true;
+  } else if ((f & spaceBeforeUnit) && (f & knownUnit)) {
+    error = ids::errorLengthSpacedUnit;
+  } else if (f & textAfterUnit) {
+    error = ids::errorLengthTextAfter;
+    errorTextStart = afterUnit;
+    withText = true;
+  } else if (f & viewportSizeUnit) {
+    markViewportUnit(object);
+  } else if (f & absoluteUnit) {
+    absoluteNote = true;
+  }
+  if (unit) {
+    if ((f & absoluteUnit) && object) object->stateFlags |= StyleObject::AbsoluteUnitSeen;
+    addUnitNotes(*this, object, *token, f, *unit, scan.from(unitStart));
+  }
+  if (absoluteNote) addAbsoluteUnitNote(*this, object, *token, scan.from(unitStart));
+
+  if (flags) *flags = f;
+  if (error == 0) {
+    if (object && (options & 1)) object->stateFlags |= StyleObject::Accepted;
+    return true;
+  }
+  if (!quiet && object && (options & 1)) {
+    const StrStoreEx errorText = withText ? storeOf(scan.from(errorTextStart)) : StrStoreEx();
+    recordError(object, options, error, withText ? &errorText : nullptr, 6);
+  }
+  return false;
+}
+
+// --- out-of-range wording ----------------------------------------------------------------------------------------
+
+namespace {
+
+void appendBound(StrStore &out, double bound) { out.appendInt64(static_cast<int64_t>(bound)); }
+
+void beginRangeMessage(StrStore &out, const StyleToken &token) {
+  out.clear();
+  out.appendText(u"The value \"");
+  const std::u16string_view written = token.text();
+  out.appendChars(written.data(), written.size());
+  out.appendText(u"\" is invalid.");
+}
+
+// The bounds sentence of one kind of value: the words around the bounds, and what ends it.
+struct BoundWords {
+  const char16_t *beforeMinimum; // with both bounds
+  const char16_t *beforeMaximum; // with both bounds
+  const char16_t *minimumOnly;
+  const char16_t *maximumOnly;
+  const char16_t *end;
+};
+
+void appendBounds(StrStore &out, const StyleValueRange &range, const BoundWords &words) {
+  const bool low = range.flags & StyleValueRange::hasMinimum, high = range.flags & StyleValueRange::hasMaximum;
+  if (low && high) {
+    out.appendText(words.beforeMinimum);
+    appendBound(out, range.minimum);
+    out.appendText(words.beforeMaximum);
+    appendBound(out, range.maximum);
+  } else if (low) {
+    out.appendText(words.minimumOnly);
+    appendBound(out, range.minimum);
+  } else {
+    out.appendText(words.maximumOnly);
+    appendBound(out, range.maximum);
+  }
+  out.appendText(words.end);
+}
+
+} // namespace
+
+void StyleValueRange::formatPercentageMessage(StrStore &out, const StyleToken &token) const {
+  beginRangeMessage(out, token);
+  if (!(flags & (hasMinimum | hasMaximum))) return;
+  out.appendText(u" This value must be a percentage");
+  appendBounds(out, *this,
+               {u" greater than or equal to ", u"% and less than or equal to ", u" greater or equal to ",
+                u" less than or equal to ", u"%."});
+}
+
+void StyleValueRange::formatNumberMessage(StrStore &out, const StyleToken &token) const {
+  beginRangeMessage(out, token);
+  if (!(flags & (hasMinimum | hasMaximum))) return;
+  out.appendText(u" This value must be ");
+  out.appendText((flags & integerOrFloat) ? u"an integer or floating point number" : u"a number");
+  appendBounds(out, *this, {u" between ", u" and ", u" greater or equal to ", u" less than or equal to ", u"."});
+}

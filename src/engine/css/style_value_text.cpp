@@ -1,0 +1,377 @@
+// The value text check (StyleValueTextCheck::run) and its one-call entry checkStyleValueText.
+#include "engine/css/style_value_text.h"
+
+#include <algorithm>
+#include <string>
+
+#include "base/str_store.h"
+#include "engine/core/engine_links.h"
+#include "engine/core/message_sink.h"
+#include "engine/core/val_engine.h"
+#include "engine/css/css_text_cursors.h"
+#include "engine/css/css_text_ids.h"
+#include "engine/css/style_checker.h"
+#include "engine/css/style_object.h"
+#include "engine/checks/check_routines.h"
+#include "engine/rules/interpreter.h"
+#include "engine/values/message_notes.h"
+#include "platform/text.h"
+
+void StyleValueTextCheck::reportMissingParenthesis(uint32_t nameStart, uint32_t nameLength) {
+  if (isQuiet() || !engine) return;
+  if (object) {
+    const StyleToken *atCursor = object->cursor < object->tokens.size() ? &object->tokens[object->cursor] : nullptr;
+    if (atCursor && atCursor->length() == 1 && !atCursor->isQuoted() && atCursor->text()[0] == u'(') return;
+  }
+  const Location where = text->locate(nameStart, nameLength);
+  engine->printErrorArgs(css_text_ids::missingParenNumber, &where, functionName, nullptr);
+}
+
+bool StyleValueTextCheck::run() {
+  if (statusOut) *statusOut = 0;
+  if (argumentOut) argumentOut->clear();
+  if (!text || !text->source || (!(flags & withoutObject) && !object) || !functionName) return false;
+  StyleText &t = *text;
+  const std::u16string_view units = t.source->text().substr(0, t.end);
+  const std::u16string_view name(functionName);
+  uint32_t origin = start ? *start : ((flags & startAtCursor) != 0 ? t.position : t.begin);
+  origin = std::clamp(origin, t.begin, t.end);
+  uint32_t p = origin;
+  while (isCssSpace(t.at(p))) ++p;
+  wasFound = false;
+  argument.clear();
+  uint32_t status = 0;
+  StyleChecker *checker = engine ? &styleCheckerOf(*engine) : nullptr;
+  auto notFound = [&]() {
+    if ((flags & moveCursor) != 0 && (flags & startAtCursor) != 0) t.position = origin;
+    if (statusOut) *statusOut = status;
+    return false;
+  };
+
+  if (!name.empty() && !cssStartsWithNoCase(units.substr(std::min<size_t>(p, units.size())), name))
+    return notFound();
+  found = p;
+  wasFound = true;
+  uint32_t q = p + static_cast<uint32_t>(name.size());
+  const uint32_t afterName = q;
+  while (isCssSpace(t.at(q))) ++q;
+  if (q != afterName) status |= spaceBeforeParen;
+  if (t.at(q) != u'(') {
+    size_t n = q;
+    while (scanCssNameChar(units, n)) {
+    }
+    if (unitAt(units, n) != u'(') {
+      reportMissingParenthesis(p, static_cast<uint32_t>(name.size()));
+      status |= noParen;
+    }
+    return notFound();
+  }
+  if ((status & spaceBeforeParen) != 0 && !isQuiet() && engine) {
+    const Location where = t.locate(p, q - p);
+    engine->printErrorArgs(css_text_ids::spaceBeforeParenNumber, &where, functionName, nullptr);
+  }
+  ++q;
+  const uint32_t argumentStart = q;
+  while (isCssSpace(t.at(q))) ++q;
+  if ((flags & quotedArgumentAllowed) != 0 && (t.at(q) == u'"' || t.at(q) == u'\'') && checker) {
+    StyleText at = t;
+    at.position = q;
+    uint32_t stringStatus = 0;
+    if (checker->c_str(nullptr, at, &stringStatus, 0x1 | (isQuiet() ? 0x4 : 0))) {
+      status |= quotedArgument;
+      q = at.position;
+      while (isCssSpace(t.at(q))) ++q;
+      if (q < t.end && t.at(q) != u')') {
+        status |= textAfterQuoted;
+        if (!isQuiet() && !name.empty()) {
+          uint32_t extraEnd = q;
+          while (extraEnd < t.end && t.at(extraEnd) != u')') ++extraEnd;
+          const Location where = t.locate(q, extraEnd - q);
+          const std::u16string extra(t.slice(q, extraEnd));
+          engine->printErrorArgs(css_text_ids::textAfterQuotedNumber, &where, functionName, extra.c_str());
+        }
+      }
+    } else {
+      status |= quotedArgument | quotedNotClosed;
+    }
+  }
+
+  // The walk to the matching ')', with a depth counter.
+  uint64_t depth = 1;
+  uint32_t close = 0;
+  bool closed = false;
+  size_t i = q;
+  while (!closed) {
+    const char16_t c = unitAt(units, i);
+    if (i >= units.size()) {
+      status |= noClosingParen;
+      if ((status & quotedNotClosed) != 0) break;
+      if (!isQuiet()) {
+        if (checker) {
+          std::u16string message = name.empty() ? u"Cannot find the right parenthesis for this function."
+                                                : u"Cannot find the right parenthesis for " + std::u16string(name) +
+                                                      u"().";
+          message += u" Check for mismatched and missing parentheses and other syntax errors.";
+          checker->addMessage(3, checker->messageId(css_text_ids::missingRightParen), program_messages::storeError,
+                              css_text_ids::categoryParsing, StrStore(message), t.locate(p, 1));
+        }
+        break;
+      }
+      if ((flags & unclosedGroupFound) != 0) {
+        if ((flags & moveCursor) != 0) t.position = t.end;
+        if (statusOut) *statusOut = status;
+        if (endOut) *endOut = 0;
+        return true;
+      }
+      return notFound();
+    }
+    switch (c) {
+    case u'"':
+    case u'\'':
+      if ((flags & stringsInGroup) != 0) {
+        scanCssQuotedString(units, i);
+        continue;
+      }
+      if (!isQuiet() && !name.empty() && checker) {
+        const std::u16string message = u"The value for \"" + std::u16string(name) +
+                                       u"\" contains a misplaced quotation character. If this character is actually "
+                                       u"part of a valid value, then the entire value should be enclosed in double "
+                                       u"or single quotes.";
+        checker->addMessage(3, checker->messageId(css_text_ids::misplacedQuotation), program_messages::storeError,
+                            css_text_ids::categoryParsing, StrStore(message),
+                            t.locate(static_cast<uint32_t>(i), 1));
+      }
+      ++i;
+      break;
+    case u'(':
+      ++depth;
+      ++i;
+      break;
+    case u')':
+      if (depth == 1) {
+        closed = true;
+        close = static_cast<uint32_t>(i);
+        break;
+      }
+      --depth;
+      ++i;
+      break;
+    case u'/':
+      skipCssComment(units, i);
+      break;
+    case u'\\':
+      skipCssEscape(units, i);
+      break;
+    default:
+      ++i;
+      break;
+    }
+  }
+  if (!closed) close = t.end;
+  argument.setText(*t.source, argumentStart, close);
+  if (endOut) *endOut = close;
+  if ((flags & moveCursor) != 0) t.position = closed ? close + 1 : t.end;
+  if (statusOut) *statusOut = status;
+  if (argumentOut) *argumentOut = argument;
+  if ((flags & urlArgument) != 0 && engine) checkUrl();
+  if ((flags & markAccepted) != 0 && object) object->stateFlags |= StyleObject::Accepted;
+  return true;
+}
+
+void StyleValueTextCheck::checkUrl() {
+  StyleChecker &checker = styleCheckerOf(*engine);
+  const StyleSource &source = *text->source;
+  // The URL: the argument without white space at its ends and without one pair of enclosing quotation marks.
+  uint32_t first = argument.start();
+  uint32_t last = first + argument.rawLength();
+  while (first < last && isCssSpace(source.at(first))) ++first;
+  while (last > first && isCssSpace(source.at(last - 1))) --last;
+  bool quoted = false;
+  if (last - first >= 2 && (source.at(first) == u'"' || source.at(first) == u'\'') && source.at(last - 1) == source.at(first)) {
+    quoted = true;
+    ++first;
+    --last;
+  }
+  StyleToken url(source, first, last);
+  if (quoted) url.textFlags = StyleToken::quotedString | (source.at(first - 1) == u'"' ? StyleToken::doubleQuoted : 0);
+  const uint32_t messageFlags = (flags & urlMessagesFlags1) != 0 ? 1 : 3;
+  if (!quoted && !isQuiet()) checker.checkUnquotedUrlChars(url, argument, messageFlags);
+  url.unescape();
+  std::u16string_view decoded = url.text();
+  while (!decoded.empty() && isCssSpace(decoded.front())) decoded.remove_prefix(1);
+  const bool data = cssStartsWithNoCase(decoded, u"data:");
+  if (!isQuiet()) {
+    if (!quoted) {
+      const uint32_t closeEnd = std::min(argument.start() + argument.rawLength() + 1, text->end);
+      checker.checkUnquotedUrl(text->locate(found, closeEnd - found), url, messageFlags);
+    }
+    if (data) checker.checkDataUri(url, messageFlags);
+  }
+  // The link.
+  LinkArgs link;
+  const StrStore linkText(std::u16string(url.text()));
+  link.text = &linkText;
+  if ((flags & importUrl) != 0) {
+    link.typeText.setString(u"@import url()");
+    link.flags |= 0x80;
+  } else if ((flags & namespaceUrl) != 0) {
+    link.typeText.setString(u"@namespace url()");
+  } else {
+    link.typeText.setString(u"CSS url()");
+  }
+  const Location where = argument.location();
+  if (where.line > 0) {
+    link.location = std::make_unique<Location>(where);
+    link.parts |= LinkArgs::hasLocation;
+  }
+  if ((flags & linkFlag200) != 0) link.flags |= 0x200;
+  StrStore dataText;
+  if (data) {
+    link.flags |= LinkArgs::checkDataDocument;
+    dataText.setString(std::u16string(url.text()).c_str());
+    link.decodedText = &dataText;
+  }
+  engine->addLink(link);
+}
+
+bool checkStyleValueText(ValEngine *engine, StyleObject *object, StyleText &text, const char16_t *functionName,
+                         const uint32_t *start, StyleToken *argumentOut, uint32_t *endOut, uint32_t *statusOut,
+                         uint32_t flags) {
+  if (functionName && start) {
+    const char16_t a = text.at(*start);
+    const char16_t b = functionName[0];
+    if (isAsciiLetter(a) && isAsciiLetter(b) && (a | 0x20) != (b | 0x20)) return false;
+  }
+  if (!engine && object) engine = object->engine;
+  StyleValueTextCheck check;
+  check.object = object;
+  check.text = &text;
+  check.functionName = functionName;
+  check.start = start;
+  check.argumentOut = argumentOut;
+  check.endOut = endOut;
+  check.statusOut = statusOut;
+  check.flags = flags | (object && (object->contextFlags & StyleObject::Quiet) != 0 ? StyleValueTextCheck::quiet : 0);
+  check.engine = engine;
+  return check.run();
+}
+
+bool checkStyleValueText(ValEngine *engine, StyleObject *object, const StyleToken &token, const char16_t *functionName,
+                         const uint32_t *start, StyleToken *argumentOut, uint32_t *endOut, uint32_t *statusOut,
+                         uint32_t flags) {
+  if (token.source() && !token.hasRawForm()) {
+    StyleText text(*token.source(), token.start(), token.start() + token.rawLength());
+    return checkStyleValueText(engine, object, text, functionName, start, argumentOut, endOut, statusOut, flags);
+  }
+  // A decoded token or one without a source: its own units, without places.
+  const StyleSource own = StyleSource::unplaced(token.text());
+  StyleText text(own);
+  return checkStyleValueText(engine, object, text, functionName, start, nullptr, endOut, statusOut, flags);
+}
+
+// --- the url() notes ---------------------------------------------------------------------------------------------
+
+namespace {
+
+constexpr uint32_t extraHintsGroup = 1001;
+constexpr uint32_t extraHintsBit = 512;
+constexpr const char16_t *legacyReason = u"Unquoted URLs are technically allowed, but only for legacy reasons.";
+
+} // namespace
+
+void StyleChecker::checkUnquotedUrlChars(const StyleToken &url, const StyleToken &argument, uint32_t messageFlags) {
+  const std::u16string_view units = url.text();
+  size_t i = 0;
+  while (i < units.size()) {
+    const char16_t c = units[i];
+    if (c == u'\\') {
+      skipCssEscape(units, i);
+      continue;
+    }
+    if (c == u' ' || c == u'"' || c == u'\'' || c == u'(' || c == u')') {
+      const Location where = url.source() && url.source()->hasPlaces() ? url.locationAt(static_cast<uint32_t>(i), 1)
+                                                                        : argument.location();
+      addMessage(messageFlags, css_text_ids::unescapedUrlChar, program_messages::storeError,
+                 css_text_ids::categoryGeneral,
+                 StrStore(u"Using the legacy <url> syntax (with the URL not in quotation marks) means that "
+                          u"parenthesis, whitespace characters, single quotes, and double quotes in a URL must be "
+                          u"escaped with a backslash. This message is displayed for the first character in an "
+                          u"unquoted URL that must be escaped but isn't."),
+                 where);
+      return;
+    }
+    ++i;
+  }
+}
+
+void StyleChecker::checkUnquotedUrl(const Location &valueWhere, const StyleToken &url, uint32_t messageFlags) {
+  const std::u16string_view units = url.text();
+  const Location where = url.location();
+  const bool extra = settingsFlag(extraHintsGroup, extraHintsBit);
+  if (!units.empty() && units.front() == u'\u2018' && units.back() == u'\u2019') {
+    addMessage(messageFlags, css_text_ids::curlyQuotedUrl, program_messages::storeError, css_text_ids::categoryParsing,
+               StrStore(u"Quote URLs with straight single quotation marks (') instead of left (U+2018) and right "
+                        u"(U+2019) single quotation marks."),
+               where);
+    return;
+  }
+  if (cssStartsWithNoCase(units, u"data:")) {
+    if (incrementCounter(u"cssurldataURInotinquoteswarning_msgcount") <= 3) {
+      StrStore message(u"It is recommended that URLs be enclosed in single or double quotes (especially data URIs).");
+      if (extra) message.appendWord(legacyReason);
+      values::appendMessageLimitNote(message, 3);
+      if ((addMessage(messageFlags, css_text_ids::unquotedDataUri, program_messages::storeWarning,
+                      css_text_ids::categoryLegacy, message, where) &
+           0x1) != 0)
+        giveBackCount(u"cssurldataURInotinquoteswarning_msgcount");
+    }
+    return;
+  }
+  if (!units.empty() && units.front() == u'#') return;
+  if (units.empty()) {
+    StrStore message(u"Missing URL in url().");
+    if (extra) {
+      message.append(u" Expected a URL (preferably in quotes). ");
+      message.append(legacyReason);
+    }
+    addMessage(messageFlags, css_text_ids::emptyUrl, program_messages::storeError, css_text_ids::categoryGeneral,
+               message, valueWhere);
+    return;
+  }
+  if (incrementCounter(u"cssurlhasnoquotes_msgcount") <= 3) {
+    StrStore message(u"It is recommended that URLs be enclosed in single or double quotes.");
+    if (extra) message.appendWord(legacyReason);
+    values::appendMessageLimitNote(message, 3);
+    if ((addMessage(messageFlags, css_text_ids::unquotedUrl, program_messages::storeMessage,
+                    css_text_ids::categoryLegacy, message, where) &
+         0x1) != 0)
+      giveBackCount(u"cssurlhasnoquotes_msgcount");
+  }
+}
+
+void StyleChecker::checkDataUri(const StyleToken &url, uint32_t messageFlags) {
+  const StrStore text(std::u16string(url.text()));
+  if (checks::checkStringExRP(interpreter(), 0, 75, &text, nullptr) != 0) return;
+  StrStore message(u"This data URI does not appear to be in the proper format "
+                   u"(data:[<mediatype>][;charset=<charset>][;base64],<data>).");
+  const char16_t *details = interpreter().variables.getStringValue(u"checkstringex75details");
+  const std::u16string_view detail = details ? std::u16string_view(details) : std::u16string_view();
+  if (!detail.empty()) {
+    message.append(u" Details: ");
+    message.append(details);
+    if (detail.back() != u'.') message.append(u".");
+  }
+  const Location where = url.location();
+  if (detail == u"Use \"utf-8\" instead of \"utf8\".") {
+    if (incrementCounter(u"css_url_data_utf8_instead_of_utfdash8_msgcount") <= 5) {
+      values::appendMessageLimitNote(message, 5);
+      if ((addMessage(messageFlags, css_text_ids::dataUriUtf8, program_messages::storeWarning,
+                      css_text_ids::categoryGeneral, message, where) &
+           0x1) != 0)
+        giveBackCount(u"css_url_data_utf8_instead_of_utfdash8_msgcount");
+    }
+    return;
+  }
+  addMessage(messageFlags, css_text_ids::badDataUri, program_messages::storeError, css_text_ids::categoryGeneral,
+             message, where);
+}

@@ -1,0 +1,213 @@
+// The value token: its text and places, escapes, vendor prefixes, value types and the function-token tests; and the
+// name tests and text cursors of CSS text.
+#include <gtest/gtest.h>
+
+#include "engine/css/css_text_cursors.h"
+#include "engine/css/style_token.h"
+#include "platform/text.h"
+
+namespace {
+
+std::string utf8(std::u16string_view s) { return u16::toUtf8(s); }
+
+TEST(StyleToken, FunctionClassification) {
+  struct Case {
+    const char16_t *text;
+    bool function;
+  };
+  const Case cases[] = {{u"rgb(1,2,3)", true},   {u"rgb(1,2,3", false},    {u"2px(", false},
+                        {u"-webkit-gradient(x)", true}, {u"--x(a)", true}, {u"a b(c)", false},
+                        {u"", false},            {u"\\61(b)", false}};
+  for (const Case &c : cases) {
+    StyleToken token(c.text);
+    EXPECT_EQ(token.isFunction(), c.function) << utf8(c.text);
+    EXPECT_NE(token.tokenFlags & (c.function ? StyleToken::functionCall : StyleToken::notFunctionCall), 0u);
+  }
+  StyleSource source = StyleSource::ofDocument(u"\"f()\"");
+  StyleToken quoted(source, 1, 4);
+  quoted.textFlags = StyleToken::quotedString | StyleToken::doubleQuoted;
+  EXPECT_FALSE(quoted.isFunction());
+}
+
+TEST(StyleToken, FunctionNames) {
+  StyleToken calc(u"-webkit-calc(1px)");
+  EXPECT_FALSE(calc.isFunctionNamed(u"calc"));
+  StyleToken::FunctionNameOptions options;
+  options.flags = 0x1;
+  EXPECT_TRUE(calc.isFunctionNamed(u"calc", &options));
+  EXPECT_EQ(options.prefixId, 8);
+  EXPECT_EQ(utf8(options.rest), "calc(1px)");
+  StyleToken rgba(u"rgba(1,2,3,4)");
+  EXPECT_FALSE(rgba.isFunctionNamed(u"rgb"));
+  EXPECT_TRUE(rgba.isFunctionNamed(u"RGBA"));
+  const char16_t *const names[] = {u"hsl", u"rgba", u""};
+  EXPECT_TRUE(rgba.isFunctionNamedOneOf(names));
+  const char16_t *const none[] = {u""};
+  EXPECT_FALSE(rgba.isFunctionNamedOneOf(none));
+  StyleToken dashed(u"--x(a)");
+  EXPECT_TRUE(dashed.isDashedFunction());
+  EXPECT_NE(dashed.tokenFlags & StyleToken::dashedFunction, 0u);
+  StyleToken digit(u"--1(a)");
+  EXPECT_FALSE(digit.isDashedFunction());
+  EXPECT_NE(digit.tokenFlags & StyleToken::notDashedFunction, 0u);
+}
+
+TEST(StyleToken, UnescapeKeepsThePlacesOfTheSource) {
+  StyleSource source = StyleSource::ofDocument(u"a: \\31 0px");
+  StyleToken token(source, 3, 10);
+  EXPECT_EQ(token.getDecodedLength(), 4u);
+  token.unescape();
+  EXPECT_EQ(utf8(token.text()), "10px");
+  EXPECT_EQ(utf8(token.rawText()), "\\31 0px");
+  EXPECT_TRUE(token.hasRawForm());
+  EXPECT_EQ(token.locationAt(0, 1).column, 4); // the escape's backslash
+  EXPECT_EQ(token.locationAt(1, 1).column, 8); // the 0 keeps its column
+  EXPECT_EQ(token.locationAt(2, 1).column, 9);
+  EXPECT_EQ(token.location().column, 4);
+  EXPECT_EQ(token.location().length, 7);
+  token.unescape(); // once
+  EXPECT_EQ(utf8(token.text()), "10px");
+
+  StyleToken trailing(u"a\\");
+  EXPECT_EQ(trailing.getDecodedLength(), 2u);
+  trailing.unescape();
+  EXPECT_EQ(utf8(trailing.text()), "a\\");
+}
+
+TEST(StyleToken, VendorPrefixes) {
+  struct Case {
+    const char16_t *text;
+    int prefix;
+    const char *rest;
+  };
+  const Case cases[] = {{u"-moz-box", 4, "box"},  {u"-moz-", 4, ""},   {u"--main", 10, ""},
+                        {u"color", 0, ""},        {u"-WEBKIT-appearance", 8, "appearance"},
+                        {u"-foo-bar", 10, ""},    {u"-1px", 0, ""}};
+  for (const Case &c : cases) {
+    StyleToken token(c.text);
+    EXPECT_EQ(token.vendorPrefix, StyleToken::prefixUnclassified);
+    token.splitVendorPrefix();
+    EXPECT_EQ(token.vendorPrefix, c.prefix) << utf8(c.text);
+    EXPECT_EQ(utf8(token.unprefixedName()), c.rest) << utf8(c.text);
+  }
+}
+
+TEST(StyleToken, ValueTypes) {
+  StyleToken token(u"10%");
+  setTokenValueType(token, styleTypePercentage);
+  setTokenValueType(token, styleTypeLength);
+  EXPECT_EQ(token.valueType, styleTypeLengthPercentage);
+  EXPECT_EQ(token.tokenFlags & StyleToken::valueTypeConflict, 0u);
+  setTokenValueType(token, styleTypeNumber);
+  EXPECT_EQ(token.valueType, styleTypeLengthPercentage);
+  EXPECT_NE(token.tokenFlags & StyleToken::valueTypeConflict, 0u);
+  StyleToken colour(u"red");
+  setTokenValueType(colour, styleTypeColor);
+  setTokenValueType(colour, styleTypeColor);
+  EXPECT_NE(colour.tokenFlags & StyleToken::valueTypeConflict, 0u);
+  colour.setExpectedValueType(styleTypeColor);
+  colour.setExpectedValueType(styleTypeColor);
+  EXPECT_EQ(colour.tokenFlags & StyleToken::expectedTypeConflict, 0u);
+  colour.setExpectedValueType(styleTypeLength);
+  EXPECT_NE(colour.tokenFlags & StyleToken::expectedTypeConflict, 0u);
+
+  StyleToken merged(u"x");
+  merged.mergeValueType(&token);
+  EXPECT_EQ(merged.valueType, styleTypeLengthPercentage);
+  EXPECT_NE(merged.tokenFlags & StyleToken::valueTypeConflict, 0u);
+  merged.mergeValueType(nullptr);
+
+  EXPECT_EQ(utf8(valueTypeName(103)), "<length>");
+  EXPECT_EQ(utf8(valueTypeName(0)), "(not set)");
+  EXPECT_EQ(utf8(valueTypeName(55)), "(not available)");
+}
+
+TEST(StyleToken, CopyStartsUnclassifiedAssignmentKeepsTheClassification) {
+  StyleSource source = StyleSource::ofDocument(u"x \\41 b");
+  StyleToken token(source, 2, 7);
+  token.unescape();
+  token.valueType = styleTypeKeyword;
+  token.expectedValueType = styleTypeColor;
+  token.tokenFlags = StyleToken::notFunctionCall;
+  token.startIndex = 1;
+  token.startChar = 2;
+  const StyleToken copy(token);
+  EXPECT_EQ(utf8(copy.text()), "Ab");
+  EXPECT_EQ(copy.valueType, 0);
+  EXPECT_EQ(copy.tokenFlags, 0u);
+  EXPECT_EQ(copy.startChar, 2u);
+  EXPECT_EQ(copy.locationAt(1, 1).column, 7);
+  StyleToken assigned(u"other");
+  assigned.expectedValueType = styleTypeLength;
+  assigned = token;
+  EXPECT_EQ(utf8(assigned.text()), "Ab");
+  EXPECT_EQ(assigned.valueType, styleTypeKeyword);
+  EXPECT_EQ(assigned.tokenFlags, StyleToken::notFunctionCall);
+  EXPECT_EQ(assigned.expectedValueType, styleTypeLength);
+  assigned.assignOrClear(nullptr);
+  EXPECT_TRUE(assigned.isEmpty());
+  EXPECT_EQ(assigned.vendorPrefix, StyleToken::prefixUnclassified);
+  EXPECT_EQ(assigned.expectedValueType, styleTypeLength);
+  EXPECT_EQ(assigned.startChar, 2u);
+}
+
+TEST(CssNames, IdentifierTests) {
+  struct Case {
+    const char16_t *text;
+    bool identifier;
+  };
+  const Case cases[] = {{u"-x", true},   {u"--x", true},   {u"_x", true},     {u"x2", true},
+                        {u"\u00E9t\u00E9", true}, {u"-", true}, {u"--", true},   {u"a\\20 b", true},
+                        {u"2x", false},  {u"-2x", false},  {u"", false},      {u"a\\\nb", false}};
+  for (const Case &c : cases) EXPECT_EQ(isCssIdentifier(StyleToken(c.text)), c.identifier) << utf8(c.text);
+  EXPECT_FALSE(isCssCustomIdent(StyleToken(u"AND"), 1));
+  EXPECT_FALSE(isCssCustomIdent(StyleToken(u"Or"), 1));
+  EXPECT_FALSE(isCssCustomIdent(StyleToken(u"layer"), 1));
+  EXPECT_TRUE(isCssCustomIdent(StyleToken(u"layer"), 0));
+  EXPECT_FALSE(isCssCustomIdentNotDefault(StyleToken(u"Default")));
+  EXPECT_FALSE(isCssCustomIdentNotDefault(StyleToken(u"INHERIT")));
+  EXPECT_FALSE(isCssCustomIdentNotDefault(StyleToken(u"revert-layer")));
+  EXPECT_TRUE(isCssCustomIdentNotDefault(StyleToken(u"defaults")));
+  EXPECT_TRUE(isCssDashedIdent(StyleToken(u"--a")));
+  EXPECT_TRUE(isCssDashedIdent(StyleToken(u"--")));
+  EXPECT_TRUE(isCssDashedIdent(StyleToken(u"--inherit")));
+  EXPECT_FALSE(isCssDashedIdent(StyleToken(u"-a")));
+  EXPECT_FALSE(isCssIdentStart(u"-1"));
+  EXPECT_TRUE(isCssIdentStart(u"--"));
+  EXPECT_FALSE(isCssIdentStart(u"\\31"));
+  EXPECT_TRUE(isCssIdentStartEscaped(u"\\31", 0));
+  EXPECT_TRUE(isCssIdentStartEscaped(u"\\20", 0));
+  EXPECT_TRUE(isCssDashedFunctionName(u"--name(x)"));
+  EXPECT_TRUE(isCssDashedFunctionName(u"--("));
+  EXPECT_FALSE(isCssDashedFunctionName(u"--1("));
+  EXPECT_FALSE(isCssDashedFunctionName(u"--name"));
+}
+
+TEST(CssNames, Cursors) {
+  size_t at = 0;
+  skipCssEscape(u"\\0000410", at);
+  EXPECT_EQ(at, 7u); // six hex digits, then the final 0 stays
+  at = 0;
+  skipCssEscape(u"\\41 x", at);
+  EXPECT_EQ(at, 4u);
+  at = 0;
+  skipCssSpaceAndComments(u" /* a */\tx", at);
+  EXPECT_EQ(at, 9u);
+  at = 0;
+  skipCssSpaceAndComments(u"/* unterminated", at);
+  EXPECT_EQ(at, 15u);
+  at = 0;
+  scanCssQuotedString(u"'a\\'b' c", at);
+  EXPECT_EQ(at, 6u);
+  at = 0;
+  skipCssComment(u"/x", at);
+  EXPECT_EQ(at, 1u);
+  at = 0;
+  EXPECT_TRUE(scanCssNameChar(u"\\41x", at));
+  EXPECT_EQ(at, 3u);
+  at = 0;
+  EXPECT_FALSE(scanCssNameChar(u"\\\n", at));
+  EXPECT_EQ(at, 0u);
+}
+
+} // namespace

@@ -1,0 +1,47 @@
+// The values the engine asks the CSS checker about: attribute values tested as a length, a percentage or a url()
+// value, and the property-name question.
+#include <gtest/gtest.h>
+
+#include "engine/css/value_fixture.h"
+#include "engine/values/css_property_names.h"
+
+namespace {
+
+using csstest::ValueTest;
+using Kind = StyleSheetChecker::ValueTest;
+
+TEST_F(ValueTest, AttributeValuesAsLengthsPercentagesAndUrls) {
+  const struct {
+    Kind test;
+    const char16_t *text;
+    uint32_t flags;
+    bool accepted;
+  } rows[] = {
+      {Kind::length, u"10px", 0, true},        {Kind::length, u" 0 ", 0, true},
+      {Kind::length, u"10", 0, false},         {Kind::length, u"10px 2px", 0, false},
+      {Kind::length, u"10", 4, true},          {Kind::length, u"10rem", 4, false},
+      {Kind::percentage, u"50%", 0, true},     {Kind::percentage, u"50", 0, false},
+      {Kind::url, u"url(a.png)", 0, true},     {Kind::url, u"url(\"a b.png\")", 0, true},
+      {Kind::url, u"a.png", 0, false},         {Kind::url, u"url(a.png) x", 0, false},
+      {Kind::angle, u"anything", 0, true}, // not judged here yet
+  };
+  for (const auto &row : rows) {
+    SCOPED_TRACE(msgtest::utf8(row.text));
+    StrStoreEx located;
+    located.setString(row.text);
+    EXPECT_EQ(checker().checkCssValue(row.test, u"width", located, row.flags), row.accepted);
+  }
+}
+
+TEST_F(ValueTest, ThePropertyNameQuestion) {
+  EXPECT_TRUE(checker().isCssPropertyName(u"Color", 1));
+  EXPECT_FALSE(checker().isCssPropertyName(u"fill", 1));
+  EXPECT_TRUE(checker().isCssPropertyName(u"fill", 3));
+  EXPECT_FALSE(checker().isCssPropertyName(u"", 0));
+  EXPECT_EQ(values::lookupCssPropertyId(nullptr, u"border-radius-topleft", 0), 0);
+  EXPECT_EQ(values::lookupCssPropertyId(nullptr, u"border-radius-topleft", 4), 134);
+  EXPECT_FALSE(values::isCssPropertyName(u"-moz-fill", 1));
+  EXPECT_TRUE(values::isCssPropertyName(u"-moz-fill", 3));
+}
+
+} // namespace
