@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "base/location.h"
@@ -20,6 +21,7 @@
 
 class InterpreterW;
 class StyleDeclarationBlock;
+struct SubValueCheck;
 class ValEngine;
 struct StyleParseArgs;
 
@@ -141,6 +143,44 @@ public:
   // The sources of the texts under check this run (a style element's or attribute's text lives while its
   // declarations wait for the second pass).
   std::vector<std::unique_ptr<StyleSource>> sources;
+
+  // --- function values: the dispatcher and its runner, the typed tests of angles, times, frequencies, resolutions
+  //     and flex, calc() typing (css_functions.cpp, css_function_runner.cpp, css_typed_tests.cpp, css_calc.cpp) ---
+  // Recognises the function of check by its name and runs its checker over the arguments (css_functions.h).
+  void checkFunctionValue(SubValueCheck &check);
+  // The stand-alone check of one function token of object (contextName null: none; checkFlags as SubValueCheck's);
+  // whether the name was recognised.
+  bool checkFunctionToken(StyleObject &object, StyleToken &token, const char16_t *contextName, uint8_t checkFlags);
+  // Every function token of object dispatched (the unknown ones reported) after a value check.
+  void checkFunctionTokens(StyleObject &object);
+
+  // What a quiet check of a function token found, kept while the outermost value under check stays the same.
+  struct FunctionVerdictKey {
+    const StyleSource *source = nullptr;
+    uint32_t start = 0;
+    uint32_t length = 0;
+    const char16_t *context = nullptr;
+    uint32_t flags = 0;
+    bool operator==(const FunctionVerdictKey &) const = default;
+  };
+  struct FunctionVerdictHash {
+    size_t operator()(const FunctionVerdictKey &key) const;
+  };
+  struct FunctionVerdict {
+    bool recognised = false;
+    bool failed = false;
+    int32_t valueType = 0;
+  };
+  FunctionVerdictKey functionVerdictKey(const StyleObject &outer, const StyleToken &token, const char16_t *contextName);
+  const FunctionVerdict *findFunctionVerdict(const FunctionVerdictKey &key) const;
+  void rememberFunctionVerdict(const FunctionVerdictKey &key, const FunctionVerdict &verdict);
+
+  uint32_t functionDepth = 0;          // function checks open now
+  bool functionDepthReported = false;  // the nesting message was given this run
+  std::unordered_map<FunctionVerdictKey, FunctionVerdict, FunctionVerdictHash> functionVerdicts;
+  const StyleObject *verdictOwner = nullptr; // the outermost value the verdicts belong to
+  const StyleSource *verdictOwnerSource = nullptr;
+  uint32_t verdictOwnerStart = 0;
 };
 
 // The run's CSS checker, made at its first need.
