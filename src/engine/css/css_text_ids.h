@@ -2,10 +2,11 @@
 // The message ids and numbers of the CSS text level: comments, strings, escapes, numbers and the value text check.
 #include <cstdint>
 
+#include "engine/markup/markup_ids.h"
+
 namespace css_text_ids {
 
-// Message categories.
-constexpr int32_t categoryGeneral = 16;
+// Message categories (16 General is the markup checks' markupids::categoryGeneral).
 constexpr int32_t categoryLegacy = 42;
 constexpr int32_t categoryParsing = 59;
 

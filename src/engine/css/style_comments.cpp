@@ -6,11 +6,15 @@
 #include <string>
 
 #include "base/str_store.h"
+#include "engine/api/settings_flags.h"
+#include "engine/core/markup_text_kinds.h"
 #include "engine/core/message_sink.h"
 #include "engine/core/val_engine.h"
 #include "engine/css/css_text_cursors.h"
 #include "engine/css/css_text_ids.h"
 #include "engine/css/style_checker.h"
+#include "engine/markup/markup.h"
+#include "engine/markup/markup_run.h"
 #include "engine/rules/interpreter.h"
 #include "engine/values/message_notes.h"
 
@@ -94,7 +98,15 @@ bool StyleChecker::skipComments(StyleToken *comment, StyleText &text, int32_t *u
   for (;;) {
     if (!scanComment(&read, text, unclosed, flags)) return skippedRegion;
     const std::u16string_view body = read.rawText();
-    if (body != u"/*qnbignore*/" && body != u"/*brdignore*/") return true;
+    if (body != u"/*qnbignore*/" && body != u"/*brdignore*/") {
+      if (engine.settingsFlag(settings::validatorFlags2, settings::spellCheckCssComments)) {
+        std::u16string_view inner = body.substr(2);
+        if (inner.size() >= 2 && inner.substr(inner.size() - 2) == u"*/") inner.remove_suffix(2);
+        else inner = body;
+        markup::spellCheckText(markupRunOf(engine), engine, inner, SpellText::cssComment);
+      }
+      return true;
+    }
     const std::u16string_view rest = text.rest();
     const size_t qnb = rest.find(u"/*/qnbignore*/");
     const size_t brd = rest.find(u"/*/brdignore*/");

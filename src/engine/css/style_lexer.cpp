@@ -84,8 +84,10 @@ bool StyleChecker::getNextToken(StyleToken &token, StyleText &text, int32_t *kin
   }
   if (isQuote(first) && (flags & attributeOperatorMode) == 0 && (flags & readStrings) != 0) {
     text.position = p;
-    if (!c_str(&token, text, nullptr, 0x1 | quiet)) {
+    uint32_t status = 0;
+    if (!c_str(&token, text, &status, 0x1 | quiet)) {
       token.clear();
+      if (kind) *kind = static_cast<int32_t>(status & 0x1);
       return false;
     }
     token.startIndex = startIndex;

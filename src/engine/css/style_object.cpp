@@ -76,11 +76,6 @@ void StyleObject::setValue(const StyleSource &source, uint32_t first, uint32_t l
   stateFlags |= AttributeValue;
 }
 
-void StyleObject::setValueText(std::u16string_view text) {
-  ownSource_ = std::make_unique<StyleSource>(StyleSource::unplaced(text));
-  setValue(*ownSource_, 0, ownSource_->size());
-}
-
 void StyleObject::splitFunctionText(const StyleToken &functionText, uint32_t afterLeftParen) {
   const StyleSource *source = functionText.source();
   const uint32_t first = functionText.start();

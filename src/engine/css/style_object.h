@@ -89,8 +89,6 @@ public:
   void classifyName();
   // The value: the units first .. last - 1 of a source; sets AttributeValue.
   void setValue(const StyleSource &source, uint32_t first, uint32_t last);
-  // The value from a text of a program (no places): the object keeps an unplaced source of its own.
-  void setValueText(std::u16string_view text);
   // A function text (name, '(', arguments, ')'): the name up to the parenthesis and the value inside.
   void splitFunctionText(const StyleToken &functionText, uint32_t afterLeftParen);
   void inheritFlags(const StyleObject &other);
@@ -228,6 +226,11 @@ public:
   static bool matchBlendMode(StyleObject &object);
   static bool matchBorderImageRepeatKeyword(StyleObject &object);
   static bool matchNothing(StyleObject &object);
+  // One value of fixed types: <length> | <percentage>, <integer>, <string>, <integer> | infinite.
+  static bool matchLengthPercentageValue(StyleObject &object);
+  static bool matchIntegerValue(StyleObject &object);
+  static bool matchStringValue(StyleObject &object);
+  static bool matchIntegerOrInfinite(StyleObject &object);
 
   // --- notes (style_value_notes.cpp) ---
   // The count-limited warning that the token's value has limited support (flags: style_value_notes.h).
@@ -272,7 +275,6 @@ private:
                          const char16_t *afterHere, int32_t afterId);
   void takeRepeatedPunctuation(char16_t c, const char16_t *text);
 
-  std::unique_ptr<StyleSource> ownSource_; // the source of a value given as a text (setValueText)
   std::u16string lowerName_; // made on the first getLowerName
   bool lowerNameMade_ = false;
   bool tokenized_ = false;

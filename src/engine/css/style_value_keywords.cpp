@@ -82,6 +82,18 @@ bool StyleObject::matchBorderImageRepeatKeyword(StyleObject &object) {
 }
 bool StyleObject::matchNothing(StyleObject &) { return false; }
 
+// --- typed value callbacks (one matchValue of fixed types) ---------------------------------------------------------
+
+bool StyleObject::matchLengthPercentageValue(StyleObject &object) {
+  return object.matchValue(nullptr, typeLength | typePercentage, 0, nullptr);
+}
+bool StyleObject::matchIntegerValue(StyleObject &object) { return object.matchValue(nullptr, typeInteger, 0, nullptr); }
+bool StyleObject::matchStringValue(StyleObject &object) { return object.matchValue(nullptr, typeString, 0, nullptr); }
+bool StyleObject::matchIntegerOrInfinite(StyleObject &object) {
+  static constexpr const char16_t *infinite[] = {u"infinite", u""};
+  return object.matchValue(infinite, typeInteger | typeKeywords, 0, nullptr);
+}
+
 // --- custom identifiers ------------------------------------------------------------------------------------------
 
 namespace {

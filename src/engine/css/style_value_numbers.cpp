@@ -346,17 +346,17 @@ void addUnitNotes(StyleChecker &checker, StyleObject *object, const StyleToken &
 void addAbsoluteUnitNote(StyleChecker &checker, StyleObject *object, const StyleToken &token,
                          std::u16string_view unitText) {
   ValEngine &engine = checker.engine;
-  if (!engine.markupRun) return;
+  MarkupRun &run = markupRunOf(engine); // a style sheet's run makes the markup state at this first need
   const Location where = StyleObject::messageLocationOf(token);
   if (object && !isQuiet(object)) {
     if (object->wasReported(ids::absoluteUnitNote)) return;
     const std::u16string_view name = object->name.text();
-    markup::printStyleWarning(*engine.markupRun, engine, 0, ids::absoluteUnitNote, &where, unitText, name,
+    markup::printStyleWarning(run, engine, 0, ids::absoluteUnitNote, &where, unitText, name,
                               object->hasAnyName(formControls) ? 1 : 0);
     object->addReportedMessage(ids::absoluteUnitNote);
     return;
   }
-  markup::printStyleWarning(*engine.markupRun, engine, 0, ids::absoluteUnitNote, &where, unitText, u"", 0);
+  markup::printStyleWarning(run, engine, 0, ids::absoluteUnitNote, &where, unitText, u"", 0);
 }
 
 void markViewportUnit(StyleObject *object) {

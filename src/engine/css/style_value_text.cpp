@@ -292,7 +292,7 @@ void StyleChecker::checkUnquotedUrlChars(const StyleToken &url, const StyleToken
       const Location where = url.source() && url.source()->hasPlaces() ? url.locationAt(static_cast<uint32_t>(i), 1)
                                                                         : argument.location();
       addMessage(messageFlags, css_text_ids::unescapedUrlChar, program_messages::storeError,
-                 css_text_ids::categoryGeneral,
+                 markupids::categoryGeneral,
                  StrStore(u"Using the legacy <url> syntax (with the URL not in quotation marks) means that "
                           u"parenthesis, whitespace characters, single quotes, and double quotes in a URL must be "
                           u"escaped with a backslash. This message is displayed for the first character in an "
@@ -334,7 +334,7 @@ void StyleChecker::checkUnquotedUrl(const Location &valueWhere, const StyleToken
       message.append(u" Expected a URL (preferably in quotes). ");
       message.append(legacyReason);
     }
-    addMessage(messageFlags, css_text_ids::emptyUrl, program_messages::storeError, css_text_ids::categoryGeneral,
+    addMessage(messageFlags, css_text_ids::emptyUrl, program_messages::storeError, markupids::categoryGeneral,
                message, valueWhere);
     return;
   }
@@ -366,12 +366,12 @@ void StyleChecker::checkDataUri(const StyleToken &url, uint32_t messageFlags) {
     if (incrementCounter(u"css_url_data_utf8_instead_of_utfdash8_msgcount") <= 5) {
       values::appendMessageLimitNote(message, 5);
       if ((addMessage(messageFlags, css_text_ids::dataUriUtf8, program_messages::storeWarning,
-                      css_text_ids::categoryGeneral, message, where) &
+                      markupids::categoryGeneral, message, where) &
            0x1) != 0)
         giveBackCount(u"css_url_data_utf8_instead_of_utfdash8_msgcount");
     }
     return;
   }
-  addMessage(messageFlags, css_text_ids::badDataUri, program_messages::storeError, css_text_ids::categoryGeneral,
+  addMessage(messageFlags, css_text_ids::badDataUri, program_messages::storeError, markupids::categoryGeneral,
              message, where);
 }

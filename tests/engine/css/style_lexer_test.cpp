@@ -93,8 +93,24 @@ TEST_F(StyleLexer, TokenFieldsAndReadPosition) {
   EXPECT_TRUE(token.isEmpty());
 }
 
+TEST_F(StyleLexer, AnEscapeStaysInsideItsToken) {
+  StyleText cursor(source(u"a: \\31 0px b"));
+  cursor.position = 3;
+  StyleToken token;
+  ASSERT_TRUE(checker().getNextToken(token, cursor, nullptr, 9));
+  EXPECT_EQ(utf8(token.text()), "\\31 0px");
+  token.unescape();
+  EXPECT_EQ(utf8(token.text()), "10px");
+  EXPECT_EQ(token.locationAt(1, 1).column, 8); // the 0 keeps its column
+  EXPECT_TRUE(fresh().empty());
+}
+
 TEST_F(StyleLexer, UnclosedStringYieldsNoToken) {
-  EXPECT_TRUE(lex(u"'abc", 9).empty());
+  StyleText cursor(source(u"'abc"));
+  StyleToken token;
+  int32_t kind = 0;
+  EXPECT_FALSE(checker().getNextToken(token, cursor, &kind, 9));
+  EXPECT_EQ(kind, 1); // the string reader's status: not closed
   ASSERT_EQ(withId(2014102000).size(), 1u);
   EXPECT_EQ(utf8(withId(2014102000)[0]->text.view()),
             "Found a quoted string with a start quotation mark (') but the matching end quotation mark was not "

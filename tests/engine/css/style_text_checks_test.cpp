@@ -151,6 +151,13 @@ TEST_F(StyleTextChecks, Numbers) {
   ASSERT_EQ(fresh().size(), 1u);
   EXPECT_EQ(fresh()[0]->number, 360);
   EXPECT_EQ(fresh()[0]->location.column, 2);
+  setMessageIds(true); // the digit-count warning carries its id only then
+  StyleText digits(source(u"1234567px"));
+  EXPECT_TRUE(checker().scanNumber(nullptr, nullptr, digits, &flags, 0x8));
+  ASSERT_EQ(withId(2022122100).size(), 1u);
+  EXPECT_EQ(utf8(withId(2022122100)[0]->text.view()),
+            "Possibly too many digits (7). Ensure that this is correct, necessary, and/or as desired. This message is "
+            "displayed up to 5 times.");
   StyleText more(source(u"5 x"));
   EXPECT_TRUE(checker().scanNumber(nullptr, nullptr, more, &flags, 1));
   EXPECT_NE(flags & 0x80, 0u);

@@ -113,6 +113,19 @@ TEST_F(ValueTest, MatchValueByType) {
   EXPECT_EQ(object.textPosition, object.value.start() + object.value.rawLength());
 }
 
+TEST_F(ValueTest, TypedValueCallbacks) {
+  StyleObject &object = value(u"range", u"10% 3 1.5 infinite \"a\" INFINITE");
+  EXPECT_TRUE(StyleObject::matchLengthPercentageValue(object));
+  EXPECT_TRUE(StyleObject::matchIntegerValue(object));
+  EXPECT_FALSE(StyleObject::matchIntegerValue(object)); // 1.5
+  EXPECT_EQ(object.cursor, 2u);
+  object.cursor = 3;
+  EXPECT_TRUE(StyleObject::matchIntegerOrInfinite(object));
+  EXPECT_FALSE(StyleObject::matchIntegerOrInfinite(object)); // a string
+  EXPECT_TRUE(StyleObject::matchStringValue(object));
+  EXPECT_TRUE(StyleObject::matchIntegerOrInfinite(object));
+}
+
 TEST_F(ValueTest, APercentageOutOfRangeIsReported) {
   StyleObject &object = value(u"opacity", u"150%");
   StyleValueRange range;
