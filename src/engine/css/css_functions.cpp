@@ -413,21 +413,16 @@ bool SubValueCheck::registerChecker(std::u16string_view name, ValueCheckCallback
   if ((token.tokenFlags & function_token::dispatched) != 0) return true;
   if (!isQuiet(*outer)) token.tokenFlags |= function_token::dispatched;
 
-  // The arguments: the text behind the '(' that follows the name.
-  const std::u16string_view raw = token.rawText();
+  // The arguments: the text behind the '(' that follows the name (a token of no source is read from a copy).
+  const std::u16string_view raw = token.source() ? token.rawText() : token.text();
   const size_t paren = raw.find(u'(');
-  if (token.source() && paren != std::u16string_view::npos) {
-    arguments.splitFunctionText(token, token.start() + static_cast<uint32_t>(paren) + 1);
-  } else {
-    const std::u16string_view text = token.text();
-    const size_t open = text.find(u'(');
-    if (open != std::u16string_view::npos) {
-      arguments.setName(text.substr(0, open));
-      std::u16string_view inside = text.substr(open + 1);
-      if (!inside.empty() && inside.back() == u')') inside.remove_suffix(1);
-      arguments.setValueText(inside);
-      arguments.stateFlags &= ~StyleObject::AttributeValue;
-      arguments.stateFlags |= StyleObject::FunctionArguments;
+  if (paren != std::u16string_view::npos) {
+    if (token.source()) {
+      arguments.splitFunctionText(token, token.start() + static_cast<uint32_t>(paren) + 1);
+    } else {
+      ownSource = std::make_unique<StyleSource>(StyleSource::unplaced(raw));
+      const StyleToken placed(*ownSource, 0, ownSource->size());
+      arguments.splitFunctionText(placed, static_cast<uint32_t>(paren) + 1);
     }
   }
   arguments.prefixId = functionPrefixId;

@@ -7,6 +7,7 @@
 // functions dispatch their own tokens from their checkers, so values and functions nest; the nesting is bounded by
 // styleNestingLimit, and what lies deeper is accepted without a check after one message.
 #include <cstdint>
+#include <memory>
 #include <string_view>
 
 #include "engine/css/style_object.h"
@@ -68,6 +69,7 @@ struct SubValueCheck {
   int32_t noArgumentsMessageId = -1;
   uint8_t checkFlags = 0;
   bool recognised = false; // a name of the table matched (also for a token dispatched before)
+  std::unique_ptr<StyleSource> ownSource; // the function's text when its token lies in no source
 };
 
 // The experimental-function note for the function of arguments (options 4: the short wording, as a warning).

@@ -154,6 +154,19 @@ public:
   // Every function token of object dispatched (the unknown ones reported) after a value check.
   void checkFunctionTokens(StyleObject &object);
 
+  // The typed tests of the other dimensions (options bit 0: mark object accepted, record the pending error). The
+  // angle and flex tests begin at textStart of the token's text (null: false at once; the flex test's null token
+  // means the object's value). flags receives the scanned-number flags word (for an accepted math function only,
+  // except the flex test). Time: negative bit 0 allows negative times. Resolution: options bit 1 allows zero and
+  // negative ones. Flex: options 0x400 makes a null token an error.
+  bool isStyleAngle(StyleObject *object, StyleToken &token, const uint32_t *textStart, uint32_t *flags,
+                    uint32_t options);
+  bool isStyleTime(StyleObject *object, StyleToken &token, uint32_t *flags, uint32_t options, uint32_t negative);
+  bool isStyleFrequency(StyleObject *object, StyleToken &token, uint32_t *flags, uint32_t options);
+  bool isStyleResolution(StyleObject *object, StyleToken &token, uint32_t *flags, uint32_t options);
+  bool isStyleFlex(StyleObject *object, StyleToken *token, const uint32_t *textStart, uint32_t *flags,
+                   uint32_t options);
+
   // What a quiet check of a function token found, kept while the outermost value under check stays the same.
   struct FunctionVerdictKey {
     const StyleSource *source = nullptr;
