@@ -1,16 +1,19 @@
-// The typed tests of angles, times, frequencies, resolutions and flex: a number and its unit read from one token,
-// the pending error of a failure, and the notes on the turn unit.
+// The typed tests of angles, times, frequencies, resolutions and flex (a number and its unit read from one token,
+// the pending error of a failure, the notes on the turn unit) and the image-function test.
 #include <cmath>
 #include <cstdint>
 #include <limits>
 
 #include "base/exception.h"
 #include "engine/core/val_engine.h"
+#include "engine/css/css_functions.h"
 #include "engine/css/style_checker.h"
+#include "engine/css/style_value_text.h"
 #include "engine/css/style_value_scan.h"
 #include "engine/markup/markup_helpers.h"
 #include "engine/markup/markup_run.h"
 #include "engine/values/message_notes.h"
+#include "engine/values/value_numbers.h"
 
 using namespace style_scan;
 
@@ -288,4 +291,47 @@ bool StyleChecker::isStyleFlex(StyleObject *object, StyleToken *token, const uin
     return false;
   if (object && (options & 1)) object->stateFlags |= StyleObject::Accepted;
   return true;
+}
+
+// --- image functions ----------------------------------------------------------------------------------------------
+
+bool StyleChecker::isStyleImageFunction(StyleObject &object, StyleToken &token, uint32_t options) {
+  const std::u16string_view text = token.text();
+  if (text.empty()) return false;
+  const char16_t *rest = text.data();
+  const int32_t prefix = values::vendorPrefixId(text.data(), &rest);
+  if (prefix == values::prefixUnknown || !rest || rest < text.data() || rest > text.data() + text.size())
+    rest = text.data();
+  if (prefix != values::prefixNone) object.stateFlags |= StyleObject::PrefixedImageSeen;
+  const uint32_t prefixLength = static_cast<uint32_t>(rest - text.data());
+  const uint32_t start = (token.source() && !token.hasRawForm() ? token.start() : 0) + prefixLength;
+
+  struct ImageName {
+    const char16_t *name;
+    uint32_t flags;
+    bool gradient;
+  };
+  static constexpr ImageName names[] = {
+      {u"linear-gradient", 0, true},           {u"radial-gradient", 0, true},
+      {u"repeating-linear-gradient", 0, true}, {u"repeating-radial-gradient", 0, true},
+      {u"conic-gradient", 0, true},            {u"repeating-conic-gradient", 0, true},
+      {u"cross-fade", 0x10000, false},         {u"element", 0, false},
+      {u"image-set", 0x10000, false},          {u"image", 0x10000, false},
+      {u"paint", 0, false},                    {u"if", 0x10000, false}};
+  const bool ifAllowed = object.tokenCountOf() == 1 &&
+                         !(object.stateFlags & (StyleObject::AttributeValue | StyleObject::FunctionArguments));
+  for (const ImageName &image : names) {
+    if (image.name[0] == u'i' && image.name[1] == u'f' && !ifAllowed) continue;
+    if (!checkStyleValueText(object.engine, &object, token, image.name, &start, nullptr, nullptr, nullptr,
+                             options | 0x1000 | image.flags))
+      continue;
+    if (image.gradient) object.stateFlags |= StyleObject::GradientSeen;
+    SubValueCheck check(object, token);
+    checkFunctionValue(check);
+    return true;
+  }
+  if (prefix == values::prefixWebkit)
+    return checkStyleValueText(nullptr, &object, token, u"gradient", &start, nullptr, nullptr, nullptr,
+                               options | 0x1000);
+  return false;
 }

@@ -167,6 +167,10 @@ public:
   bool isStyleFlex(StyleObject *object, StyleToken *token, const uint32_t *textStart, uint32_t *flags,
                    uint32_t options);
 
+  // Whether token is an image written as a function (a gradient, cross-fade(), element(), image-set(), image(),
+  // paint(), an if() standing alone, -webkit-gradient()); the function's own checker runs on the modern forms.
+  bool isStyleImageFunction(StyleObject &object, StyleToken &token, uint32_t options);
+
   // What a quiet check of a function token found, kept while the outermost value under check stays the same.
   struct FunctionVerdictKey {
     const StyleSource *source = nullptr;

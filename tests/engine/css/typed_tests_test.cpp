@@ -136,4 +136,31 @@ TEST_F(TypedTest, TheTurnUnitIsNotedUnderTheLegacyOptionOnly) {
   EXPECT_EQ(text(m).rfind("A new CSS3 angle unit (\"turnx\") was used.", 0), 0u) << text(m);
 }
 
+TEST_F(TypedTest, ImageFunctions) {
+  struct Case {
+    const char16_t *text;
+    bool image;
+    bool gradient;
+    bool prefixed;
+  } cases[] = {
+      {u"linear-gradient(red, blue)", true, true, false},
+      {u"-webkit-linear-gradient(red, blue)", true, true, true},
+      {u"-webkit-gradient(linear, left top, left bottom, from(red), to(blue))", true, false, true},
+      {u"-moz-gradient(linear, left top)", false, false, true},
+      {u"cross-fade(url(a.png), url(b.png))", true, false, false},
+      {u"image-set(\"a.png\" 1x)", true, false, false},
+      {u"if(media(print): url(a.png))", true, false, false},
+      {u"foo(red)", false, false, false},
+  };
+  for (const Case &c : cases) {
+    StyleObject &object = value(u"background-image", c.text);
+    EXPECT_EQ(checker().isStyleImageFunction(object, object.tokens[0], 0), c.image) << msgtest::utf8(c.text);
+    EXPECT_EQ((object.stateFlags & StyleObject::GradientSeen) != 0, c.gradient) << msgtest::utf8(c.text);
+    EXPECT_EQ((object.stateFlags & StyleObject::PrefixedImageSeen) != 0, c.prefixed) << msgtest::utf8(c.text);
+  }
+  // if() is an image only when it stands alone.
+  StyleObject &among = value(u"background-image", u"if(media(print): url(a.png)) red");
+  EXPECT_FALSE(checker().isStyleImageFunction(among, among.tokens[0], 0));
+}
+
 } // namespace
