@@ -70,7 +70,12 @@ constexpr FunctionName namesA[] = {
     fn(u"acos", 2023042604),     fn(u"asin", 2023042605),       fn(u"atan", 2023042606),
     fn(u"atan2", 2023042607),    fn(u"attr", 2014120900)};
 constexpr FunctionName namesB[] = {fn(u"blur", 2014112605), fn(u"brightness", 2014112606)};
-constexpr FunctionName namesC[] = {fn(u"calc", 2014121100, 2014121101),
+constexpr FunctionName withChecker(FunctionName name, ValueCheckCallback checker) {
+  name.checker = checker;
+  return name;
+}
+
+constexpr FunctionName namesC[] = {withChecker(fn(u"calc", 2014121100, 2014121101), checkCalcFunction),
                                    fn(u"calc-size", 2025020200, 2025020201),
                                    fn(u"character-variant", 2020070702),
                                    fn(u"circle", 2014112500),

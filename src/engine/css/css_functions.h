@@ -80,3 +80,5 @@ void addExperimentalFunctionNote(ValEngine &engine, StyleObject &arguments, cons
 void classifyColorFunction(StyleValueTextCheck &check);
 // The function call at the check's argument text (its outer value and located text) handed to the dispatcher.
 void checkFunctionCall(StyleValueTextCheck &check);
+// The calc() checker: one <calc-sum>, whose type becomes the function token's value type.
+bool checkCalcFunction(StyleObject &arguments);

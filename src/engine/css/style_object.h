@@ -278,4 +278,19 @@ private:
   std::u16string lowerName_; // made on the first getLowerName
   bool lowerNameMade_ = false;
   bool tokenized_ = false;
+
+public:
+  // --- calc() expressions and their type algebra (css_calc.cpp) ---
+  // <calc-sum> at the cursor; type receives the sum's value type (0 unknown).
+  bool matchCalcSum(int32_t &type);
+  // <calc-product> and one <calc-value> at the cursor; type is in and out.
+  bool matchCalcProduct(int32_t &type);
+  bool matchCalcValue(int32_t &type);
+  // The keywords of <calc-value>: channel keywords, the calc constants, size inside calc-size().
+  bool matchCalcKeyword(int32_t &type);
+  // The types of a + b or a - b, and of a * b or a / b, with their messages at the operator.
+  int32_t calcSumType(int32_t a, const StyleToken &op, int32_t b);
+  int32_t calcProductType(int32_t a, const StyleToken &op, int32_t b);
+  // The first argument of calc-size(); bit 0x1 of flags when it was a <calc-sum>.
+  bool matchCalcSizeBasis(uint8_t &flags);
 };
