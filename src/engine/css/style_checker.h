@@ -171,6 +171,11 @@ public:
   // paint(), an if() standing alone, -webkit-gradient()); the function's own checker runs on the modern forms.
   bool isStyleImageFunction(StyleObject &object, StyleToken &token, uint32_t options);
 
+  // The An+B notation of the :nth-*() arguments (flags bit 0: even and odd refused); checkAnPlusB trims outer white
+  // space first.
+  bool checkAnPlusB(std::u16string_view text, uint32_t flags);
+  bool parseAnPlusB(std::u16string_view text, uint32_t flags);
+
   // What a quiet check of a function token found, kept while the outermost value under check stays the same.
   struct FunctionVerdictKey {
     const StyleSource *source = nullptr;

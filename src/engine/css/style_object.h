@@ -293,4 +293,16 @@ public:
   int32_t calcProductType(int32_t a, const StyleToken &op, int32_t b);
   // The first argument of calc-size(); bit 0x1 of flags when it was a <calc-sum>.
   bool matchCalcSizeBasis(uint8_t &flags);
+
+  // --- boolean expressions and shared function-argument messages (css_boolean.cpp) ---
+  // <boolean-expr[ test ]>: not group | group [and group]* | group [or group]*; a group is "(" expression ")" or
+  // one test.
+  bool matchBooleanExpr(ValueCheckCallback test);
+  bool matchBooleanExprGroup(ValueCheckCallback test);
+  bool matchAndChain(ValueCheckCallback test);
+  bool matchOrChain(ValueCheckCallback test);
+  // "Expected a valid <position> after 'at'" at the token at the cursor (or at atToken when the list ended).
+  void reportExpectedPositionAfterAt(const StyleToken *atToken, int32_t messageId);
+  // The deprecation note on SVG fonts (once a run).
+  void noteSvgFont(const StyleToken &token);
 };
