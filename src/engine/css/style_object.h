@@ -20,6 +20,7 @@
 
 class InterpreterW;
 class StyleChecker;
+class VarStore;
 class StyleDeclarationBlock;
 class ValEngine;
 struct SubValueCheck;
@@ -293,6 +294,14 @@ public:
   int32_t calcProductType(int32_t a, const StyleToken &op, int32_t b);
   // The first argument of calc-size(); bit 0x1 of flags when it was a <calc-sum>.
   bool matchCalcSizeBasis(uint8_t &flags);
+
+  // --- the expected-values message and value suggestions (css_expected_values.cpp) ---
+  // The invalid-value message that lists what was expected (keywords: a list ended by an empty text, or null;
+  // types: the matcher's value-type bits; options 2: a descriptor, 0x1000000 non-negative, 0x10000000 one
+  // character), or the expression() note.
+  void reportExpectedValues(const char16_t *const *keywords, uint32_t types, uint32_t options);
+  // out becomes the suggestion for a common slip (a string), or stays undefined.
+  void suggestValue(VarStore &out);
 
   // --- boolean expressions and shared function-argument messages (css_boolean.cpp) ---
   // <boolean-expr[ test ]>: not group | group [and group]* | group [or group]*; a group is "(" expression ")" or
