@@ -82,3 +82,7 @@ void classifyColorFunction(StyleValueTextCheck &check);
 void checkFunctionCall(StyleValueTextCheck &check);
 // The calc() checker: one <calc-sum>, whose type becomes the function token's value type.
 bool checkCalcFunction(StyleObject &arguments);
+// The token pass after a value check: a function token no production checked is dispatched (unknown names
+// reported); a token whose value type is not the type the grammar expected gets the type note.
+void checkRemainingFunctionToken(StyleObject &value, StyleToken &token);
+void addValueTypeMismatchNote(StyleObject &value, StyleToken &token);
