@@ -86,3 +86,9 @@ bool checkCalcFunction(StyleObject &arguments);
 // reported); a token whose value type is not the type the grammar expected gets the type note.
 void checkRemainingFunctionToken(StyleObject &value, StyleToken &token);
 void addValueTypeMismatchNote(StyleObject &value, StyleToken &token);
+// Elements of the function argument lists: "auto" or a <length>; "auto", a <length> or a <percentage>; a
+// palette-mix() item (a palette and an optional percentage 0 to 100, in either order); a linear() stop.
+bool matchLengthOrAuto(StyleObject &object);
+bool matchLengthPercentageOrAuto(StyleObject &object);
+bool matchPaletteMixItem(StyleObject &object);
+bool matchLinearStop(StyleObject &object);

@@ -310,6 +310,16 @@ public:
   // A custom identifier that is no CSS-wide keyword (flags 1: nor none, and, not, or); no sync, no tokenizing.
   bool matchPlainCustomIdent(uint32_t flags);
 
+  // --- small function argument productions (css_function_arguments.cpp) ---
+  // rect(top, right, bottom, left) with commas, with its deprecation note.
+  bool checkRectCommaSyntax();
+  // One ray() size word; a palette-mix() palette (a word, a <dashed-ident> or a nested palette-mix()); one or two
+  // percentages of a linear() stop; a function token named functionName, its arguments checked (no sync).
+  bool matchRaySize();
+  bool matchPaletteMixPalette();
+  bool matchLinearStopLength();
+  bool matchFunctionNamed(std::u16string_view functionName);
+
   // --- the expected-values message and value suggestions (css_expected_values.cpp) ---
   // The invalid-value message that lists what was expected (keywords: a list ended by an empty text, or null;
   // types: the matcher's value-type bits; options 2: a descriptor, 0x1000000 non-negative, 0x10000000 one
