@@ -92,3 +92,9 @@ bool matchLengthOrAuto(StyleObject &object);
 bool matchLengthPercentageOrAuto(StyleObject &object);
 bool matchPaletteMixItem(StyleObject &object);
 bool matchLinearStop(StyleObject &object);
+// The values of the @page descriptors bleed (auto or a <length>), marks (none, crop, cross, or both) and
+// page-orientation, and the <calc-sum> element of the math functions' argument lists.
+bool matchBleedValue(StyleObject &object);
+bool matchMarksValue(StyleObject &object);
+bool matchPageOrientationValue(StyleObject &object);
+bool matchCalcSumItem(StyleObject &object);
