@@ -100,8 +100,10 @@ bool StyleObject::matchBooleanExprGroup(ValueCheckCallback test) {
       uint64_t open = 1;
       while (cursor < tokens.size() && open > 0) {
         const StyleToken &t = tokens[cursor];
-        if (!t.isQuoted() && t.text() == u"(") ++open;
-        else if (!t.isQuoted() && t.text() == u")") --open;
+        if (!t.isQuoted() && t.text() == u"(")
+          ++open;
+        else if (!t.isQuoted() && t.text() == u")")
+          --open;
         ++cursor;
       }
       syncTextPosition();

@@ -26,8 +26,8 @@ protected:
 };
 
 TEST_F(BooleanTest, ExpressionsAreReadWhole) {
-  for (const char16_t *text : {u"x", u"not x", u"x and x and x", u"x or x", u"(x and x) or x", u"not (x)",
-                               u"(x and x) and not (x)"}) {
+  for (const char16_t *text :
+       {u"x", u"not x", u"x and x and x", u"x or x", u"(x and x) or x", u"not (x)", u"(x and x) and not (x)"}) {
     uint64_t cursor = 0;
     EXPECT_TRUE(expr(text, &cursor)) << utf8(text);
     if (std::u16string_view(text) != u"(x and x) and not (x)") {
