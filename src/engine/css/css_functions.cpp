@@ -432,7 +432,14 @@ bool SubValueCheck::registerChecker(std::u16string_view name, ValueCheckCallback
   if (!nameIs(name)) return false;
   recognised = true;
   StyleToken &token = *functionToken;
-  if ((token.tokenFlags & function_token::dispatched) != 0) return true;
+  if ((token.tokenFlags & function_token::dispatched) != 0) {
+    // Checked before with messages: a quiet trial learns the verdict it kept.
+    if (isQuiet(*outer) && (token.tokenFlags & function_token::invalidReported) != 0) {
+      outer->contextFlags |= StyleObject::QuietFailure;
+      markQuietFailureAbove(*outer);
+    }
+    return true;
+  }
   if (!isQuiet(*outer)) token.tokenFlags |= function_token::dispatched;
 
   // The arguments take a pooled token list, so that its room is reused from function to function.
