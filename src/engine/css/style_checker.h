@@ -12,6 +12,7 @@
 #include <string_view>
 #include <unordered_set>
 #include <utility>
+#include <unordered_map>
 #include <vector>
 
 #include "base/location.h"
@@ -29,6 +30,7 @@ class InterpreterW;
 class StyleDeclarationBlock;
 class StyleSelectorComplex;
 class StyleSelectorSimple;
+struct SubValueCheck;
 class ValEngine;
 struct StyleParseArgs;
 
@@ -525,6 +527,73 @@ public:
   using NameSet = std::unordered_set<std::u16string_view, NameNoCase, NameNoCase>;
   NameSet ruleNames;                // the names of the rule under the duplicate check (kept for its buckets)
   NameSet spentDuplicateNames[2];   // names whose duplicate message reached its limit: property, descriptor
+  // --- function values: the dispatcher and its runner, the typed tests of angles, times, frequencies, resolutions
+  //     and flex, calc() typing (css_functions.cpp, css_function_runner.cpp, css_typed_tests.cpp, css_calc.cpp) ---
+  // Recognises the function of check by its name and runs its checker over the arguments (css_functions.h).
+  void checkFunctionValue(SubValueCheck &check);
+  // The stand-alone check of one function token of object (contextName null: none; checkFlags as SubValueCheck's);
+  // whether the name was recognised.
+  bool checkFunctionToken(StyleObject &object, StyleToken &token, const char16_t *contextName, uint8_t checkFlags);
+  // Every function token of object dispatched (the unknown ones reported) after a value check.
+  void checkFunctionTokens(StyleObject &object);
+
+  // The typed tests of the other dimensions (options bit 0: mark object accepted, record the pending error). The
+  // angle and flex tests begin at textStart of the token's text (null: false at once; the flex test's null token
+  // means the object's value). flags receives the scanned-number flags word (for an accepted math function only,
+  // except the flex test). Time: negative bit 0 allows negative times. Resolution: options bit 1 allows zero and
+  // negative ones. Flex: options 0x400 makes a null token an error.
+  bool isStyleAngle(StyleObject *object, StyleToken &token, const uint32_t *textStart, uint32_t *flags,
+                    uint32_t options);
+  bool isStyleTime(StyleObject *object, StyleToken &token, uint32_t *flags, uint32_t options, uint32_t negative);
+  bool isStyleFrequency(StyleObject *object, StyleToken &token, uint32_t *flags, uint32_t options);
+  bool isStyleResolution(StyleObject *object, StyleToken &token, uint32_t *flags, uint32_t options);
+  bool isStyleFlex(StyleObject *object, StyleToken *token, const uint32_t *textStart, uint32_t *flags,
+                   uint32_t options);
+
+  // Whether token is an image written as a function (a gradient, cross-fade(), element(), image-set(), image(),
+  // paint(), an if() standing alone, -webkit-gradient()); the function's own checker runs on the modern forms.
+  bool isStyleImageFunction(StyleObject &object, StyleToken &token, uint32_t options);
+
+  // The An+B notation of the :nth-*() arguments (flags bit 0: even and odd refused); checkAnPlusB trims outer white
+  // space first.
+  bool checkAnPlusB(std::u16string_view text, uint32_t flags);
+  bool parseAnPlusB(std::u16string_view text, uint32_t flags);
+
+  // What a quiet check of a function token found, kept while the outermost value under check stays the same.
+  struct FunctionVerdictKey {
+    const StyleSource *source = nullptr;
+    uint32_t start = 0;
+    uint32_t length = 0;
+    const char16_t *context = nullptr;
+    uint32_t flags = 0;
+    bool operator==(const FunctionVerdictKey &) const = default;
+  };
+  struct FunctionVerdictHash {
+    size_t operator()(const FunctionVerdictKey &key) const;
+  };
+  struct FunctionVerdict {
+    bool recognised = false;
+    bool failed = false;
+    int32_t valueType = 0;
+  };
+  FunctionVerdictKey functionVerdictKey(const StyleObject &outer, const StyleToken &token, const char16_t *contextName);
+  const FunctionVerdict *findFunctionVerdict(const FunctionVerdictKey &key) const;
+  void rememberFunctionVerdict(const FunctionVerdictKey &key, const FunctionVerdict &verdict);
+
+  // One level of nested functions or groups entered (false when styleNestingLimit levels are open: the level is
+  // then not entered, and the first time in a run that is not quiet the nesting message is given at at); every
+  // true answer is paired with one leaveNesting.
+  bool enterNesting(const StyleToken &at, bool quiet);
+  void leaveNesting() { --functionDepth; }
+  // Token lists of function arguments, one per open level, kept with their room from check to check.
+  std::vector<std::vector<StyleToken>> argumentTokenLists;
+  size_t argumentTokenListsInUse = 0;
+  uint32_t functionDepth = 0;          // function checks open now
+  bool functionDepthReported = false;  // the nesting message was given this run
+  std::unordered_map<FunctionVerdictKey, FunctionVerdict, FunctionVerdictHash> functionVerdicts;
+  const StyleObject *verdictOwner = nullptr; // the outermost value the verdicts belong to
+  const StyleSource *verdictOwnerSource = nullptr;
+  uint32_t verdictOwnerStart = 0;
 };
 
 // The run's CSS checker, made at its first need.
