@@ -1,5 +1,5 @@
 // The values the rest of the engine asks the CSS checker to judge: an attribute value tested as a <length>, a
-// <percentage> or a url() value, and the property-name question.
+// <percentage>, a url() value, a <color> or an rgb() value, and the property-name question.
 #include "engine/css/style_checker.h"
 #include "engine/css/style_object.h"
 #include "engine/css/style_value_text.h"
@@ -17,7 +17,9 @@ constexpr uint32_t svgLengthOption = 4;
 bool StyleChecker::checkCssValue(StyleSheetChecker::ValueTest test, std::u16string_view property,
                                  const StrStoreEx &value, uint32_t contextFlags) {
   using ValueTest = StyleSheetChecker::ValueTest;
-  if (test != ValueTest::length && test != ValueTest::percentage && test != ValueTest::url) return true;
+  if (test != ValueTest::length && test != ValueTest::percentage && test != ValueTest::url &&
+      test != ValueTest::color && test != ValueTest::rgb)
+    return true;
   const StyleSource source(value);
   StyleObject object(&engine);
   object.setName(property);
@@ -31,6 +33,18 @@ bool StyleChecker::checkCssValue(StyleSheetChecker::ValueTest test, std::u16stri
     return isStyleLength(&object, &token, 0, nullptr, 1 | ((contextFlags & svgLengthContext) ? svgLengthOption : 0));
   case ValueTest::percentage:
     return isStylePercentage(&object, token, nullptr, nullptr, 1);
+  case ValueTest::color: {
+    uint32_t colourFlags = 0;
+    return isStyleColor(&object, token, &colourFlags, 1 | (contextFlags & StyleValueTextCheck::withoutObject));
+  }
+  case ValueTest::rgb: {
+    // The attribute's own request: a colour check in attribute mode (contextFlags 0x8220 as a rule).
+    uint32_t end = 0;
+    if (!checkStyleValueText(&engine, &object, token, u"rgb", nullptr, nullptr, &end,
+                             nullptr, contextFlags | StyleValueTextCheck::colourCheck))
+      return false;
+    return end + 1 >= token.start() + token.rawLength();
+  }
   default: {
     uint32_t end = 0;
     const uint32_t flags = StyleValueTextCheck::markAccepted | StyleValueTextCheck::quotedArgumentAllowed |
