@@ -82,6 +82,8 @@ public:
   void checkOklabFunction();
   void checkOklchFunction();
   bool checkChannelRange(double value, int32_t messageId, uint32_t checkType);
+  // The same about the number of channel 0 .. 2 as the space-syntax course read it.
+  bool checkChannelRange(int channel, double value, int32_t messageId, uint32_t checkType);
 
   // --- the argument parser ---
   void parseFromColor(uint32_t kind);
@@ -154,6 +156,7 @@ private:
   StyleObject &argumentObject();
 
   std::unique_ptr<StyleObject> argumentTokens_;
+  StyleToken channelNumbers_[3]; // the numbers of the channels (ranges of the source)
 };
 
 // The value text check's seam: the colour verdict of the function whose arguments it found (flags: its request,

@@ -227,6 +227,11 @@ bool ColourFunctionCheck::checkColorFunction() {
   return valid;
 }
 
+bool ColourFunctionCheck::checkChannelRange(int channel, double value, int32_t messageId, uint32_t checkType) {
+  numberText = channelNumbers_[channel];
+  return checkChannelRange(value, messageId, checkType);
+}
+
 bool ColourFunctionCheck::checkChannelRange(double value, int32_t messageId, uint32_t checkType) {
   struct Range {
     double low, high;
@@ -295,6 +300,7 @@ void ColourFunctionCheck::modernCourse(uint32_t relativeKind, double &hue, doubl
       numeric[i] = true;
       percent[i] = consumePercent();
       channels[i] = numberValue;
+      channelNumbers_[i] = numberText;
     }
     if (i < 2 && valid && !expectSpaceSeparation()) valid = false;
   }
@@ -384,7 +390,7 @@ void ColourFunctionCheck::checkLabFunction() {
   if (numeric[0] && ch[0] < 0) valid = false;
   static constexpr int32_t ids[3] = {0, 2023042401, 2023042402};
   for (int i = 1; i < 3; ++i)
-    if (numeric[i]) checkChannelRange(percent[i] ? ch[i] * 125 / 100 : ch[i], ids[i], 5);
+    if (numeric[i]) checkChannelRange(i, percent[i] ? ch[i] * 125 / 100 : ch[i], ids[i], 5);
   double alpha = 1;
   parseAlpha(&alpha);
   if (valid && !noExtraText()) valid = false;
@@ -410,7 +416,7 @@ void ColourFunctionCheck::checkLchFunction() {
   bool numeric[3], percent[3];
   modernCourse(8, hue, ch, numeric, percent);
   if (numeric[0] && ch[0] < 0) valid = false;
-  if (numeric[1]) checkChannelRange(percent[1] ? ch[1] * 150 / 100 : ch[1], 2023042400, 4);
+  if (numeric[1]) checkChannelRange(1, percent[1] ? ch[1] * 150 / 100 : ch[1], 2023042400, 4);
   double alpha = 1;
   parseAlpha(&alpha);
   if (valid && !noExtraText()) valid = false;
@@ -439,11 +445,11 @@ void ColourFunctionCheck::checkOklabFunction() {
   if (numeric[0]) {
     lightness = percent[0] ? ch[0] / 100 : ch[0];
     lightnessKnown = true;
-    checkChannelRange(lightness, 2023041600, 1);
+    checkChannelRange(0, lightness, 2023041600, 1);
   }
   static constexpr int32_t ids[3] = {0, 2023041601, 2023041602};
   for (int i = 1; i < 3; ++i)
-    if (numeric[i]) checkChannelRange(percent[i] ? ch[i] * 0.4 / 100 : ch[i], ids[i], 2);
+    if (numeric[i]) checkChannelRange(i, percent[i] ? ch[i] * 0.4 / 100 : ch[i], ids[i], 2);
   double alpha = 1;
   parseAlpha(&alpha);
   if (valid && !noExtraText()) valid = false;
@@ -470,9 +476,9 @@ void ColourFunctionCheck::checkOklchFunction() {
   if (numeric[0]) {
     lightness = percent[0] ? ch[0] / 100 : ch[0];
     lightnessKnown = true;
-    checkChannelRange(lightness, 2023041603, 1);
+    checkChannelRange(0, lightness, 2023041603, 1);
   }
-  if (numeric[1]) checkChannelRange(percent[1] ? ch[1] * 0.4 / 100 : ch[1], 2023041604, 3);
+  if (numeric[1]) checkChannelRange(1, percent[1] ? ch[1] * 0.4 / 100 : ch[1], 2023041604, 3);
   double alpha = 1;
   parseAlpha(&alpha);
   if (valid && !noExtraText()) valid = false;
