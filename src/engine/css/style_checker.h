@@ -139,6 +139,8 @@ public:
   // 0x100000 / 0x200000 a foreground / background colour, 0x400000 / 0x800000 the transparent / currentcolor notes,
   // 0x1000000 the #RGBA and -moz-use-text-color notes. flags is cleared. On success the token's type is <color>.
   bool isStyleColor(StyleObject *object, StyleToken &token, uint32_t *flags, uint32_t options);
+  // isStyleColor without the wrapping of what it throws.
+  bool colourTest(StyleObject *object, StyleToken &token, uint32_t *flags, uint32_t options);
   // The length of the longest name of list (kind: colourNames the named colours, systemColours the system colours)
   // that begins text ignoring case; a name followed by no ASCII letter wins at once. flags 1: 0 when a deprecated
   // system colour matches longer.

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "base/exception.h"
 #include "engine/checks/check_routines.h"
 #include "engine/core/markup_text_kinds.h"
 #include "engine/core/message_sink.h"
@@ -111,6 +112,16 @@ void StyleChecker::recordColor(StyleObject *object, int32_t value, uint32_t opti
 }
 
 bool StyleChecker::isStyleColor(StyleObject *object, StyleToken &token, uint32_t *flags, uint32_t options) {
+  try {
+    return colourTest(object, token, flags, options);
+  } catch (const Exception &caught) {
+    StrStore text(u"20110411105: ");
+    text.appendException(caught);
+    throw Exception(std::u16string(text.view()));
+  }
+}
+
+bool StyleChecker::colourTest(StyleObject *object, StyleToken &token, uint32_t *flags, uint32_t options) {
   if (flags) *flags = 0;
   const std::u16string_view whole = token.text();
   size_t at = 0;
