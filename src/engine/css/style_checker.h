@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "base/location.h"
@@ -20,6 +21,7 @@
 
 class InterpreterW;
 class StyleDeclarationBlock;
+struct SubValueCheck;
 class ValEngine;
 struct StyleParseArgs;
 
@@ -126,8 +128,9 @@ public:
   bool isStylePercentage(StyleObject *object, StyleToken &token, double *value, uint64_t *flags, uint32_t options);
   bool isStyleLength(StyleObject *object, StyleToken *token, uint32_t textStart, uint64_t *flags, uint32_t options);
   // The answers of the core's style-sheet checker for values: an attribute value tested as a <length> (context flag
-  // 4: SVG length), a <percentage> or a url() value, one value and nothing after it (the other tests answer true
-  // until they are built); and whether a name is a known property (flag 2: the excluded names too).
+  // 4: SVG length), a <percentage>, an <angle>, a url() value, a <color> (context flag 0x20 passed to the colour
+  // functions) or an rgb() value (context flags: the value text check's request, 0x8220 for an attribute), one value
+  // and nothing after it (the other tests answer true until they are built); and whether a name is a known property (flag 2: the excluded names too).
   bool checkCssValue(StyleSheetChecker::ValueTest test, std::u16string_view property, const StrStoreEx &value,
                      uint32_t contextFlags);
   bool isCssPropertyName(std::u16string_view name, uint32_t flags) const;
@@ -169,6 +172,66 @@ public:
   // The sources of the texts under check this run (a style element's or attribute's text lives while its
   // declarations wait for the second pass).
   std::vector<std::unique_ptr<StyleSource>> sources;
+
+  // --- function values: the dispatcher and its runner, the typed tests of angles, times, frequencies, resolutions
+  //     and flex, calc() typing (css_functions.cpp, css_function_runner.cpp, css_typed_tests.cpp, css_calc.cpp) ---
+  // Recognises the function of check by its name and runs its checker over the arguments (css_functions.h).
+  void checkFunctionValue(SubValueCheck &check);
+  // The stand-alone check of one function token of object (contextName null: none; checkFlags as SubValueCheck's);
+  // whether the name was recognised.
+  bool checkFunctionToken(StyleObject &object, StyleToken &token, const char16_t *contextName, uint8_t checkFlags);
+  // Every function token of object dispatched (the unknown ones reported) after a value check.
+  void checkFunctionTokens(StyleObject &object);
+
+  // The typed tests of the other dimensions (options bit 0: mark object accepted, record the pending error). The
+  // angle and flex tests begin at textStart of the token's text (null: false at once; the flex test's null token
+  // means the object's value). flags receives the scanned-number flags word (for an accepted math function only,
+  // except the flex test). Time: negative bit 0 allows negative times. Resolution: options bit 1 allows zero and
+  // negative ones. Flex: options 0x400 makes a null token an error.
+  bool isStyleAngle(StyleObject *object, StyleToken &token, const uint32_t *textStart, uint32_t *flags,
+                    uint32_t options);
+  bool isStyleTime(StyleObject *object, StyleToken &token, uint32_t *flags, uint32_t options, uint32_t negative);
+  bool isStyleFrequency(StyleObject *object, StyleToken &token, uint32_t *flags, uint32_t options);
+  bool isStyleResolution(StyleObject *object, StyleToken &token, uint32_t *flags, uint32_t options);
+  bool isStyleFlex(StyleObject *object, StyleToken *token, const uint32_t *textStart, uint32_t *flags,
+                   uint32_t options);
+
+  // Whether token is an image written as a function (a gradient, cross-fade(), element(), image-set(), image(),
+  // paint(), an if() standing alone, -webkit-gradient()); the function's own checker runs on the modern forms.
+  bool isStyleImageFunction(StyleObject &object, StyleToken &token, uint32_t options);
+
+  // The An+B notation of the :nth-*() arguments (flags bit 0: even and odd refused); checkAnPlusB trims outer white
+  // space first.
+  bool checkAnPlusB(std::u16string_view text, uint32_t flags);
+  bool parseAnPlusB(std::u16string_view text, uint32_t flags);
+
+  // What a quiet check of a function token found, kept while the outermost value under check stays the same.
+  struct FunctionVerdictKey {
+    const StyleSource *source = nullptr;
+    uint32_t start = 0;
+    uint32_t length = 0;
+    const char16_t *context = nullptr;
+    uint32_t flags = 0;
+    bool operator==(const FunctionVerdictKey &) const = default;
+  };
+  struct FunctionVerdictHash {
+    size_t operator()(const FunctionVerdictKey &key) const;
+  };
+  struct FunctionVerdict {
+    bool recognised = false;
+    bool failed = false;
+    int32_t valueType = 0;
+  };
+  FunctionVerdictKey functionVerdictKey(const StyleObject &outer, const StyleToken &token, const char16_t *contextName);
+  const FunctionVerdict *findFunctionVerdict(const FunctionVerdictKey &key) const;
+  void rememberFunctionVerdict(const FunctionVerdictKey &key, const FunctionVerdict &verdict);
+
+  uint32_t functionDepth = 0;          // function checks open now
+  bool functionDepthReported = false;  // the nesting message was given this run
+  std::unordered_map<FunctionVerdictKey, FunctionVerdict, FunctionVerdictHash> functionVerdicts;
+  const StyleObject *verdictOwner = nullptr; // the outermost value the verdicts belong to
+  const StyleSource *verdictOwnerSource = nullptr;
+  uint32_t verdictOwnerStart = 0;
 };
 
 // The run's CSS checker, made at its first need.

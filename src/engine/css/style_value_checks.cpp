@@ -1,5 +1,5 @@
 // The values the rest of the engine asks the CSS checker to judge: an attribute value tested as a <length>, a
-// <percentage>, a url() value, a <color> or an rgb() value, and the property-name question.
+// <percentage>, an <angle>, a url() value, a <color> or an rgb() value, and the property-name question.
 #include "engine/css/style_checker.h"
 #include "engine/css/style_object.h"
 #include "engine/css/style_value_text.h"
@@ -18,7 +18,7 @@ bool StyleChecker::checkCssValue(StyleSheetChecker::ValueTest test, std::u16stri
                                  const StrStoreEx &value, uint32_t contextFlags) {
   using ValueTest = StyleSheetChecker::ValueTest;
   if (test != ValueTest::length && test != ValueTest::percentage && test != ValueTest::url &&
-      test != ValueTest::color && test != ValueTest::rgb)
+      test != ValueTest::angle && test != ValueTest::color && test != ValueTest::rgb)
     return true;
   const StyleSource source(value);
   StyleObject object(&engine);
@@ -44,6 +44,10 @@ bool StyleChecker::checkCssValue(StyleSheetChecker::ValueTest test, std::u16stri
                              nullptr, contextFlags | StyleValueTextCheck::colourCheck))
       return false;
     return end + 1 >= token.start() + token.rawLength();
+  }
+  case ValueTest::angle: {
+    const uint32_t start = 0;
+    return isStyleAngle(&object, token, &start, nullptr, 1);
   }
   default: {
     uint32_t end = 0;
