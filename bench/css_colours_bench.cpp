@@ -6,19 +6,35 @@
 #include <string>
 #include <vector>
 
-#include "heap_counter.h"
 #include "engine/core/val_engine.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_object.h"
+#include "heap_counter.h"
 
 namespace {
 
-constexpr const char16_t *kColours[] = {
-    u"#336",          u"#33669980",          u"red",           u"LightGoldenRodYellow", u"rebeccapurple",
-    u"GrayText",      u"-webkit-link",       u"transparent",   u"currentcolor",         u"rgb(255, 0, 0)",
-    u"rgb(50% 50% 50% / 0.5)", u"rgba(0,128,0,0.3)", u"hsl(120, 100%, 50%)", u"hsl(120deg 50% 50% / 50%)",
-    u"hwb(0 10% 20%)", u"lab(50% 40 -20)", u"lch(50 30 120)", u"color(display-p3 1 0.5 0)",
-    u"oklab(0.5 0.1 -0.1)", u"oklch(0.6 0.2 30)", u"rgb(from red r g b)", u"light-dark(red, blue)"};
+constexpr const char16_t *kColours[] = {u"#336",
+                                        u"#33669980",
+                                        u"red",
+                                        u"LightGoldenRodYellow",
+                                        u"rebeccapurple",
+                                        u"GrayText",
+                                        u"-webkit-link",
+                                        u"transparent",
+                                        u"currentcolor",
+                                        u"rgb(255, 0, 0)",
+                                        u"rgb(50% 50% 50% / 0.5)",
+                                        u"rgba(0,128,0,0.3)",
+                                        u"hsl(120, 100%, 50%)",
+                                        u"hsl(120deg 50% 50% / 50%)",
+                                        u"hwb(0 10% 20%)",
+                                        u"lab(50% 40 -20)",
+                                        u"lch(50 30 120)",
+                                        u"color(display-p3 1 0.5 0)",
+                                        u"oklab(0.5 0.1 -0.1)",
+                                        u"oklch(0.6 0.2 30)",
+                                        u"rgb(from red r g b)",
+                                        u"light-dark(red, blue)"};
 // The forms that must not allocate: the first nine.
 constexpr size_t kPlainForms = 9;
 

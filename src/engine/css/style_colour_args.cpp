@@ -19,10 +19,10 @@ constexpr const char16_t *relativeColoursPage = u"/en-US/docs/Web/CSS/Guides/Col
 
 // The functions a channel may be given as: the math functions and the substitution functions.
 constexpr std::u16string_view channelFunctions[] = {
-    u"var",  u"env",  u"min",   u"max",   u"abs",   u"cos",   u"exp",    u"log",      u"mod",       u"pow",
-    u"rem",  u"sin",  u"tan",   u"calc",  u"attr",  u"sign",  u"sqrt",   u"acos",     u"asin",      u"atan",
-    u"clamp", u"round", u"atan2", u"hypot", u"random", u"progress", u"calc-size", u"sibling-count",
-    u"sibling-index", u"if"};
+    u"var",    u"env",      u"min",       u"max",           u"abs",           u"cos",   u"exp",   u"log",
+    u"mod",    u"pow",      u"rem",       u"sin",           u"tan",           u"calc",  u"attr",  u"sign",
+    u"sqrt",   u"acos",     u"asin",      u"atan",          u"clamp",         u"round", u"atan2", u"hypot",
+    u"random", u"progress", u"calc-size", u"sibling-count", u"sibling-index", u"if"};
 
 bool isChannelFunctionName(std::u16string_view name) {
   if (name.size() > 2 && name[0] == u'-' && name[1] == u'-' && !(name[2] >= u'0' && name[2] <= u'9')) return true;
@@ -43,12 +43,37 @@ bool ColourFunctionCheck::skipSpace() {
 
 bool ColourFunctionCheck::isDelimiter(char16_t c) const {
   switch (c) {
-  case 0: case 9: case 10: case 12: case 13: case 32: case u'"': case u'#': case u'$': case u'\'': case u'(':
-  case u')': case u'*': case u'+': case u',': case u'.': case u'/': case u':': case u';': case u'<': case u'=':
-  case u'>': case u'[': case u']': case u'\\': case u'^': case u'{': case u'}': case u'|': case u'~':
-    return true;
-  default:
-    return false;
+  case 0:
+  case 9:
+  case 10:
+  case 12:
+  case 13:
+  case 32:
+  case u'"':
+  case u'#':
+  case u'$':
+  case u'\'':
+  case u'(':
+  case u')':
+  case u'*':
+  case u'+':
+  case u',':
+  case u'.':
+  case u'/':
+  case u':':
+  case u';':
+  case u'<':
+  case u'=':
+  case u'>':
+  case u'[':
+  case u']':
+  case u'\\':
+  case u'^':
+  case u'{':
+  case u'}':
+  case u'|':
+  case u'~': return true;
+  default: return false;
   }
 }
 
@@ -117,8 +142,8 @@ StyleObject &ColourFunctionCheck::argumentObject() {
   if (!argumentTokens_) {
     argumentTokens_ = std::make_unique<StyleObject>(&engine);
     argumentTokens_->setValue(*textUnderCheck.source, textUnderCheck.begin, textUnderCheck.end);
-    argumentTokens_->stateFlags = (argumentTokens_->stateFlags & ~StyleObject::AttributeValue) |
-                                  StyleObject::FunctionArguments;
+    argumentTokens_->stateFlags =
+        (argumentTokens_->stateFlags & ~StyleObject::AttributeValue) | StyleObject::FunctionArguments;
   }
   if (!argumentTokens_->tokenized()) argumentTokens_->tokenize();
   return *argumentTokens_;
@@ -142,11 +167,16 @@ void ColourFunctionCheck::parseFromColor(uint32_t kind) {
   }
   args.syncTextPosition();
   relativeSyntax = true;
-  if (kind & 1) colorFlags |= keywordsRgb;
-  else if (kind & 2) colorFlags |= keywordsHsl;
-  else if (kind & 4) colorFlags |= keywordsLab;
-  else if (kind & 8) colorFlags |= keywordsLch;
-  else if (kind & 0x10) colorFlags |= keywordsHwb;
+  if (kind & 1)
+    colorFlags |= keywordsRgb;
+  else if (kind & 2)
+    colorFlags |= keywordsHsl;
+  else if (kind & 4)
+    colorFlags |= keywordsLab;
+  else if (kind & 8)
+    colorFlags |= keywordsLch;
+  else if (kind & 0x10)
+    colorFlags |= keywordsHwb;
   colorFlags |= modernOnly;
   const Location fromWhere = StyleObject::messageLocationOf(*from);
 
@@ -168,8 +198,7 @@ void ColourFunctionCheck::parseFromColor(uint32_t kind) {
       std::u16string address(u"https://developer.mozilla.org");
       address += relativeColoursPage;
       engine.appendVisitForMoreInfo(message, address.c_str(), 0);
-      checker.addMessage(requestFlags(), 2024070300, program_messages::storeError, errorCategory(), message,
-                         fromWhere);
+      checker.addMessage(requestFlags(), 2024070300, program_messages::storeError, errorCategory(), message, fromWhere);
     }
   }
   const StyleToken *next = args.tokenAtCursor();

@@ -120,8 +120,8 @@ public:
   uint32_t varCount = 0;
   uint32_t fromColorEnd = 0; // a source index; 0 none
   uint64_t colorFlags = 0;
-  StyleToken numberText;      // the last number read (a range of the source)
-  double numberValue = 0;     // its value
+  StyleToken numberText;  // the last number read (a range of the source)
+  double numberValue = 0; // its value
   uint64_t numberScanFlags = 0;
   bool numberIsPercentage = false;
 
@@ -149,6 +149,21 @@ private:
   bool argumentsUseVar();
   bool noExtraText();
   void modernCourse(uint32_t relativeKind, double &hue, double channels[3], bool numeric[3], bool percent[3]);
+  // The syntax message of an invalid rgb() or hsl() value: the modern one in relative syntax, else (unless var() is
+  // used) the general one (percentage alpha, space syntax or a hue unit), that of the short name or that of the
+  // a-form.
+  struct SyntaxMessage {
+    const char16_t *text;
+    const char16_t *extended; // with extra information
+    const char16_t *always;   // after it in any case
+    int32_t id;
+  };
+  void invalidOutcome(const char16_t *modernText, int32_t modernId, const char16_t *page,
+                      const SyntaxMessage (&messages)[3], uint64_t shortKind);
+  // The alpha part, the text left over and the slash without alpha, after the channels.
+  void finishArguments(double *alpha);
+  // The range warning of the L of oklab() and oklch() and the colour it tells (white, black, or -1).
+  int32_t oklabLightnessColour(double value, bool numeric, bool percent, int32_t messageId);
   void modernOutcome(const char16_t *modernOpening, int32_t modernId, const char16_t *grammar,
                      const char16_t *plainText, int32_t plainId, const char16_t *hueNote, std::u16string_view page);
   void supportNote(const char16_t *counter, int32_t id, const char16_t *sentence, const char16_t *hintName,

@@ -161,8 +161,8 @@ const StrStore &formatColourValue(ColourValueText &record) {
 
 ColourFunctionCheck::ColourFunctionCheck(ValEngine &runEngine, StyleObject *object, std::u16string_view name,
                                          const StyleToken &arguments, uint32_t start, uint32_t flags)
-    : engine(runEngine), checker(styleCheckerOf(runEngine)), owner(object), functionName(name),
-      functionStart(start), checkFlags(flags) {
+    : engine(runEngine), checker(styleCheckerOf(runEngine)), owner(object), functionName(name), functionStart(start),
+      checkFlags(flags) {
   if (arguments.source())
     textUnderCheck = StyleText(*arguments.source(), arguments.start(), arguments.start() + arguments.rawLength());
 }
@@ -175,11 +175,22 @@ void ColourFunctionCheck::identifyColorFunction() {
     std::u16string_view name;
     uint64_t bits;
   };
-  static constexpr Kind kinds[] = {
-      {u"rgb", 0x1},           {u"rgba", 0x2},         {u"hsl", 0x4},          {u"hsla", 0x8},
-      {u"hwb", 0x402000},      {u"lch", 0x404000},     {u"lab", 0x408000},     {u"color", 0x410000},
-      {u"oklab", 0x500000},    {u"oklch", 0x600000},   {u"color-mix", 0x480000}, {u"light-dark", 0x1000000},
-      {u"device-cmyk", 0x400010}, {u"color-contrast", 0x40000}, {u"contrast-color", 0x40000}, {u"if", 0x80000000}};
+  static constexpr Kind kinds[] = {{u"rgb", 0x1},
+                                   {u"rgba", 0x2},
+                                   {u"hsl", 0x4},
+                                   {u"hsla", 0x8},
+                                   {u"hwb", 0x402000},
+                                   {u"lch", 0x404000},
+                                   {u"lab", 0x408000},
+                                   {u"color", 0x410000},
+                                   {u"oklab", 0x500000},
+                                   {u"oklch", 0x600000},
+                                   {u"color-mix", 0x480000},
+                                   {u"light-dark", 0x1000000},
+                                   {u"device-cmyk", 0x400010},
+                                   {u"color-contrast", 0x40000},
+                                   {u"contrast-color", 0x40000},
+                                   {u"if", 0x80000000}};
   for (const Kind &k : kinds)
     if (cssEqualsNoCase(functionName, k.name)) colorFlags |= k.bits;
 }
@@ -190,35 +201,32 @@ bool ColourFunctionCheck::checkColorFunction() {
   varCount = 0;
   identifyColorFunction();
   if (!textUnderCheck.source) return false;
+  // The checker of each kind, tested in this order, with the id its exceptions are rewrapped with.
+  struct Checker {
+    uint64_t kind;
+    void (ColourFunctionCheck::*run)();
+    const char16_t *id;
+  };
+  static constexpr Checker checkers[] = {
+      {0x3, &ColourFunctionCheck::checkRgbFunction, u"2019091006: "},
+      {0xC, &ColourFunctionCheck::checkHslFunction, u"2019091002: "},
+      {0x2000, &ColourFunctionCheck::checkHwbFunction, u"2020041709: "},
+      {0x8000, &ColourFunctionCheck::checkLabFunction, u"2020041713: "},
+      {0x4000, &ColourFunctionCheck::checkLchFunction, u"2020041708: "},
+      {0x10000, &ColourFunctionCheck::checkColorSpaceFunction, u"2023041700: "},
+      {0x100000, &ColourFunctionCheck::checkOklabFunction, u"2023041502: "},
+      {0x200000, &ColourFunctionCheck::checkOklchFunction, u"2023041607: "},
+  };
+  // device-cmyk(), color-mix(), color-contrast(), contrast-color(), light-dark() and if() have checkers of the
+  // function dispatcher; here they are accepted as written.
   const char16_t *id = u"20110411107: ";
   try {
-    if (colorFlags & 0x3) {
-      id = u"2019091006: ";
-      checkRgbFunction();
-    } else if (colorFlags & 0xC) {
-      id = u"2019091002: ";
-      checkHslFunction();
-    } else if (colorFlags & 0x2000) {
-      id = u"2020041709: ";
-      checkHwbFunction();
-    } else if (colorFlags & 0x8000) {
-      id = u"2020041713: ";
-      checkLabFunction();
-    } else if (colorFlags & 0x4000) {
-      id = u"2020041708: ";
-      checkLchFunction();
-    } else if (colorFlags & 0x10000) {
-      id = u"2023041700: ";
-      checkColorSpaceFunction();
-    } else if (colorFlags & 0x100000) {
-      id = u"2023041502: ";
-      checkOklabFunction();
-    } else if (colorFlags & 0x200000) {
-      id = u"2023041607: ";
-      checkOklchFunction();
+    for (const Checker &c : checkers) {
+      if ((colorFlags & c.kind) == 0) continue;
+      id = c.id;
+      (this->*c.run)();
+      break;
     }
-    // device-cmyk(), color-mix(), color-contrast(), contrast-color(), light-dark() and if() have checkers of the
-    // function dispatcher; here they are accepted as written.
   } catch (const Exception &caught) {
     StrStore text(id);
     text.appendException(caught);
@@ -306,6 +314,19 @@ void ColourFunctionCheck::modernCourse(uint32_t relativeKind, double &hue, doubl
   }
 }
 
+void ColourFunctionCheck::finishArguments(double *alpha) {
+  parseAlpha(alpha);
+  if (valid && !noExtraText()) valid = false;
+  checkAlphaAfterSlash();
+}
+
+int32_t ColourFunctionCheck::oklabLightnessColour(double value, bool numeric, bool percent, int32_t messageId) {
+  if (!numeric) return -1;
+  const double lightness = percent ? value / 100 : value;
+  checkChannelRange(0, lightness, messageId, 1);
+  return lightness >= 1 ? 0xFFFFFF : lightness <= 0 ? 0 : -1;
+}
+
 void ColourFunctionCheck::modernOutcome(const char16_t *modernOpening, int32_t modernId, const char16_t *grammar,
                                         const char16_t *plainText, int32_t plainId, const char16_t *hueNote,
                                         std::u16string_view page) {
@@ -351,9 +372,7 @@ void ColourFunctionCheck::checkHwbFunction() {
     (i == 1 ? white : black) = fraction;
   }
   double alpha = 1;
-  parseAlpha(&alpha);
-  if (valid && !noExtraText()) valid = false;
-  checkAlphaAfterSlash();
+  finishArguments(&alpha);
   if (valid) {
     checker.lastColorValue = keywordChannelCount > 0 ? -1 : hwbToRgbValue(hue, white, black);
     if (!quiet() && legacyOption()) {
@@ -392,9 +411,7 @@ void ColourFunctionCheck::checkLabFunction() {
   for (int i = 1; i < 3; ++i)
     if (numeric[i]) checkChannelRange(i, percent[i] ? ch[i] * 125 / 100 : ch[i], ids[i], 5);
   double alpha = 1;
-  parseAlpha(&alpha);
-  if (valid && !noExtraText()) valid = false;
-  checkAlphaAfterSlash();
+  finishArguments(&alpha);
   if (valid) {
     checker.lastColorValue = -1;
     if (!quiet())
@@ -418,9 +435,7 @@ void ColourFunctionCheck::checkLchFunction() {
   if (numeric[0] && ch[0] < 0) valid = false;
   if (numeric[1]) checkChannelRange(1, percent[1] ? ch[1] * 150 / 100 : ch[1], 2023042400, 4);
   double alpha = 1;
-  parseAlpha(&alpha);
-  if (valid && !noExtraText()) valid = false;
-  checkAlphaAfterSlash();
+  finishArguments(&alpha);
   if (valid) {
     checker.lastColorValue = -1;
     if (!quiet() && legacyOption())
@@ -440,22 +455,13 @@ void ColourFunctionCheck::checkOklabFunction() {
   double hue = 0, ch[3];
   bool numeric[3], percent[3];
   modernCourse(4, hue, ch, numeric, percent);
-  double lightness = -1;
-  bool lightnessKnown = false;
-  if (numeric[0]) {
-    lightness = percent[0] ? ch[0] / 100 : ch[0];
-    lightnessKnown = true;
-    checkChannelRange(0, lightness, 2023041600, 1);
-  }
+  const int32_t colour = oklabLightnessColour(ch[0], numeric[0], percent[0], 2023041600);
   static constexpr int32_t ids[3] = {0, 2023041601, 2023041602};
   for (int i = 1; i < 3; ++i)
     if (numeric[i]) checkChannelRange(i, percent[i] ? ch[i] * 0.4 / 100 : ch[i], ids[i], 2);
   double alpha = 1;
-  parseAlpha(&alpha);
-  if (valid && !noExtraText()) valid = false;
-  checkAlphaAfterSlash();
-  if (valid)
-    checker.lastColorValue = !lightnessKnown ? -1 : lightness >= 1 ? 0xFFFFFF : lightness <= 0 ? 0 : -1;
+  finishArguments(&alpha);
+  if (valid) checker.lastColorValue = colour;
   if (!quiet())
     supportNote(u"css_oklab_function_compat_msgcount", 2022101803,
                 u"The oklab() color function is gaining support but may not yet be widely supported.", u"oklab()", 3,
@@ -471,20 +477,11 @@ void ColourFunctionCheck::checkOklchFunction() {
   double hue = 0, ch[3];
   bool numeric[3], percent[3];
   modernCourse(8, hue, ch, numeric, percent);
-  double lightness = -1;
-  bool lightnessKnown = false;
-  if (numeric[0]) {
-    lightness = percent[0] ? ch[0] / 100 : ch[0];
-    lightnessKnown = true;
-    checkChannelRange(0, lightness, 2023041603, 1);
-  }
+  const int32_t colour = oklabLightnessColour(ch[0], numeric[0], percent[0], 2023041603);
   if (numeric[1]) checkChannelRange(1, percent[1] ? ch[1] * 0.4 / 100 : ch[1], 2023041604, 3);
   double alpha = 1;
-  parseAlpha(&alpha);
-  if (valid && !noExtraText()) valid = false;
-  checkAlphaAfterSlash();
-  if (valid)
-    checker.lastColorValue = !lightnessKnown ? -1 : lightness >= 1 ? 0xFFFFFF : lightness <= 0 ? 0 : -1;
+  finishArguments(&alpha);
+  if (valid) checker.lastColorValue = colour;
   if (!quiet() && legacyOption())
     supportNote(u"css_oklch_function_compat_msgcount", 2022101804,
                 u"The oklch() color function is gaining support but may not yet be widely supported.", u"oklch()", 3,
@@ -496,8 +493,8 @@ void ColourFunctionCheck::checkOklchFunction() {
 }
 
 void ColourFunctionCheck::checkColorSpaceFunction() {
-  static constexpr std::u16string_view rgbSpaces[] = {u"srgb",         u"srgb-linear", u"display-p3",
-                                                      u"a98-rgb",      u"prophoto-rgb", u"rec2020"};
+  static constexpr std::u16string_view rgbSpaces[] = {u"srgb",    u"srgb-linear",  u"display-p3",
+                                                      u"a98-rgb", u"prophoto-rgb", u"rec2020"};
   static constexpr std::u16string_view xyzSpaces[] = {u"xyz", u"xyz-d50", u"xyz-d65"};
   constexpr const char16_t *page = u"/en-US/docs/Web/CSS/Reference/Values/color_value/color";
   textUnderCheck.position = textUnderCheck.begin;
@@ -544,9 +541,7 @@ void ColourFunctionCheck::checkColorSpaceFunction() {
     if (i < 2 && valid && !expectSpaceSeparation()) valid = false;
   }
   double alpha = 1;
-  parseAlpha(&alpha);
-  if (valid && !noExtraText()) valid = false;
-  checkAlphaAfterSlash();
+  finishArguments(&alpha);
   if (valid) checker.lastColorValue = -1;
   modernOutcome(u"The modern syntax for color() is color", 2024070508,
                 u"( [from <color>]? <colorspace-params> [ / [ <alpha-value> | none ] ]? )",

@@ -69,20 +69,25 @@ void ColourFunctionCheck::noteAlphaWithRgbHsl(bool percentage) {
   const bool hsl = (colorFlags & colour_flags::hsl) != 0;
   if (!hsl && (colorFlags & colour_flags::rgb) == 0) return;
   if (!legacyOption()) return;
-  if (checker.incrementCounter(hsl ? u"css3hslwithalphaparamused_msgcount" : u"css3rgbwithalphaparamused_msgcount") >
-      3)
+  if (checker.incrementCounter(hsl ? u"css3hslwithalphaparamused_msgcount" : u"css3rgbwithalphaparamused_msgcount") > 3)
     return;
   const char16_t *f1 = hsl ? u"hsl" : u"rgb";
   const char16_t *f4 = hsl ? u"hsla" : u"rgba";
   StrStore text(u"The ");
-  text.append(f1).append(u"() (instead of ").append(f4).append(u"()) function was used with an alpha value. Using an "
-                                                               u"alpha value with ");
+  text.append(f1)
+      .append(u"() (instead of ")
+      .append(f4)
+      .append(u"()) function was used with an alpha value. Using an "
+              u"alpha value with ");
   text.append(f1).append(u"() is supported by modern web browsers but is not supported by some older and obsolete web "
                          u"browsers.");
   if (checker.extraInformation()) {
     StrStore extra(u"Consider using ");
-    extra.append(f4).append(u"() instead of ").append(f1).append(u"() when an alpha value is used for improved "
-                                                                 u"backward compatibility.");
+    extra.append(f4)
+        .append(u"() instead of ")
+        .append(f1)
+        .append(u"() when an alpha value is used for improved "
+                u"backward compatibility.");
     text.appendWord(extra);
   }
   values::appendMessageLimitNote(text, 3);
@@ -137,6 +142,27 @@ void ColourFunctionCheck::noteSpaceSeparators() {
   note(requestFlags(), 2019091201, program_messages::storeWarning, categoryCompatibility, text, getMessageLocation());
 }
 
+void ColourFunctionCheck::invalidOutcome(const char16_t *modernText, int32_t modernId, const char16_t *page,
+                                         const SyntaxMessage (&messages)[3], uint64_t shortKind) {
+  using namespace colour_flags;
+  if (quiet()) return;
+  if (fromColorEnd != 0) {
+    StrStore text(modernText);
+    appendReferenceLink(text, page);
+    error(modernId, text, getMessageLocation());
+    return;
+  }
+  if (argumentsUseVar()) return;
+  const SyntaxMessage &chosen = (colorFlags & (alphaPercent | spaceSyntax | hueUnit)) ? messages[0]
+                                : (colorFlags & shortKind)                            ? messages[1]
+                                                                                      : messages[2];
+  StrStore text(chosen.text);
+  if (chosen.extended && checker.extraInformation()) text.appendWord(chosen.extended);
+  if (chosen.always) text.appendWord(chosen.always);
+  appendReferenceLink(text, page);
+  error(chosen.id, text, getMessageLocation());
+}
+
 // --- rgb() and rgba() ----------------------------------------------------------------------------------------------
 
 void ColourFunctionCheck::checkRgbFunction() {
@@ -172,7 +198,8 @@ void ColourFunctionCheck::checkRgbFunction() {
         } else if (numberIsPercentage) {
           double v = numberValue;
           if (v < 0 || v > 100) {
-            if (quiet()) valid = false;
+            if (quiet())
+              valid = false;
             else
               error(2019091011, u"Expected a percentage value in the range of 0% to 100% (inclusive) here.",
                     numberLocation(true));
@@ -200,7 +227,8 @@ void ColourFunctionCheck::checkRgbFunction() {
             text.append(std::u16string(numberText.text()).c_str());
             text.append(u". Decimal numbers shouldn't be a problem for modern browsers but a decimal number may not "
                         u"be what is intended.");
-            if (checker.extraInformation()) text.appendWord(u"Consider using an integer value instead of a decimal value.");
+            if (checker.extraInformation())
+              text.appendWord(u"Consider using an integer value instead of a decimal value.");
             values::appendMessageLimitNote(text, 3);
             note(requestFlags(), 2019091012, program_messages::storeWarning, categoryCompatibility, text,
                  numberLocation(false));
@@ -224,8 +252,7 @@ void ColourFunctionCheck::checkRgbFunction() {
     }
   }
   const uint32_t values = position;
-  if (!((values == 3 || values == 4) && (percentages == 3 || integers == 3 || keywordChannelCount != 0)))
-    valid = false;
+  if (!((values == 3 || values == 4) && (percentages == 3 || integers == 3 || keywordChannelCount != 0))) valid = false;
   if (valid && !noExtraText()) valid = false;
   checkAlphaAfterSlash();
   if (valid) {
@@ -248,54 +275,37 @@ void ColourFunctionCheck::checkRgbFunction() {
     }
     return;
   }
-  if (quiet()) return;
-  constexpr const char16_t *page = u"/en-US/docs/Web/CSS/Reference/Values/color_value/rgb";
-  if (fromColorEnd != 0) {
-    StrStore text(u"The modern syntax for rgb() and rgba() is rgb( [from <color>]? [<number> | <percentage> | none]{3} "
-                  u"[ / [<alpha-value> | none] ]? ).");
-    appendReferenceLink(text, page);
-    error(2024070400, text, getMessageLocation());
-    return;
-  }
-  if (argumentsUseVar()) return;
-  const bool extra = checker.extraInformation();
-  StrStore text;
-  int32_t id = 0;
-  if (colorFlags & (alphaPercent | spaceSyntax | hueUnit)) {
-    text.append(u"The syntax for both rgb() and rgba() is \"rgb(\" or \"rgba(\" followed by a comma-separated (or "
-                u"space-separated) list of three integer values or three percentage values followed by an optional "
-                u"alpha value. End the color with a closing ')'. If using space-separated values then a '/' must "
-                u"preceed the alpha value if specified.");
-    if (extra)
-      text.appendWord(u"Integer values must be between 0 and 255. Percent values must be between 0% and 100%. The "
-                      u"alpha value specifies the opacity of a color and must be greater than or equal to 0.0 or 0% "
-                      u"(fully transparent) and less than or equal to 1.0 or 100% (fully opaque). Examples: "
-                      u"\"rgba(255,100,100,.5)\" and \"rgb(100% 39% 39% / 50%)\". Optional whitespace characters are "
-                      u"allowed around the values.");
-    id = 2019091600;
-  } else if (colorFlags & rgb) {
-    text.append(u"The legacy syntax for rgb() is \"rgb(\" followed by a comma-separated list of three integers or "
-                u"three percentages followed by ')'.");
-    if (extra)
-      text.appendWord(u"Don't mix integers and percentages. Integers must be between 0 and 255 and percentages must "
-                      u"be between 0% and 100%. Examples: \"rgb(255,100,100)\" and \"rgb(100%,50%,50%)\". Optional "
-                      u"whitespace characters are allowed around the parameters.");
-    text.appendWord(u"Most modern browsers also accept space-separated parameters, float values, and an optional alpha "
-                    u"parameter.");
-    id = 2019070618;
-  } else {
-    text.append(u"The legacy syntax for rgba() is \"rgba(\" followed by a comma-separated list of three integer values "
-                u"or three percent values followed by an alpha value followed by ')'.");
-    if (extra)
-      text.appendWord(u"Integer values must be between 0 and 255. Percent values must be between 0% and 100%. The "
-                      u"alpha value specifies the opacity of a color and must be greater than or equal to 0.0 (fully "
-                      u"transparent) and less than or equal to 1.0 (fully opaque). Examples: "
-                      u"\"rgba(255,100,100,.5)\" and \"rgba(100%,50%,50%,.3)\". Optional whitespace characters are "
-                      u"allowed around the values.");
-    id = 2019090901;
-  }
-  appendReferenceLink(text, page);
-  error(id, text, getMessageLocation());
+  static constexpr SyntaxMessage messages[3] = {
+      {u"The syntax for both rgb() and rgba() is \"rgb(\" or \"rgba(\" followed by a comma-separated (or "
+       u"space-separated) list of three integer values or three percentage values followed by an optional "
+       u"alpha value. End the color with a closing ')'. If using space-separated values then a '/' must "
+       u"preceed the alpha value if specified.",
+       u"Integer values must be between 0 and 255. Percent values must be between 0% and 100%. The "
+       u"alpha value specifies the opacity of a color and must be greater than or equal to 0.0 or 0% "
+       u"(fully transparent) and less than or equal to 1.0 or 100% (fully opaque). Examples: "
+       u"\"rgba(255,100,100,.5)\" and \"rgb(100% 39% 39% / 50%)\". Optional whitespace characters are "
+       u"allowed around the values.",
+       nullptr, 2019091600},
+      {u"The legacy syntax for rgb() is \"rgb(\" followed by a comma-separated list of three integers or "
+       u"three percentages followed by ')'.",
+       u"Don't mix integers and percentages. Integers must be between 0 and 255 and percentages must "
+       u"be between 0% and 100%. Examples: \"rgb(255,100,100)\" and \"rgb(100%,50%,50%)\". Optional "
+       u"whitespace characters are allowed around the parameters.",
+       u"Most modern browsers also accept space-separated parameters, float values, and an optional alpha "
+       u"parameter.",
+       2019070618},
+      {u"The legacy syntax for rgba() is \"rgba(\" followed by a comma-separated list of three integer values "
+       u"or three percent values followed by an alpha value followed by ')'.",
+       u"Integer values must be between 0 and 255. Percent values must be between 0% and 100%. The "
+       u"alpha value specifies the opacity of a color and must be greater than or equal to 0.0 (fully "
+       u"transparent) and less than or equal to 1.0 (fully opaque). Examples: "
+       u"\"rgba(255,100,100,.5)\" and \"rgba(100%,50%,50%,.3)\". Optional whitespace characters are "
+       u"allowed around the values.",
+       nullptr, 2019090901},
+  };
+  invalidOutcome(u"The modern syntax for rgb() and rgba() is rgb( [from <color>]? [<number> | <percentage> | none]{3} "
+                 u"[ / [<alpha-value> | none] ]? ).",
+                 2024070400, u"/en-US/docs/Web/CSS/Reference/Values/color_value/rgb", messages, rgb);
 }
 
 // --- hsl() and hsla() ----------------------------------------------------------------------------------------------
@@ -386,62 +396,43 @@ void ColourFunctionCheck::checkHslFunction() {
         text.append(u"Consider using ").appendStore(formatColourValue(record)).append(u" instead. ");
       }
       values::appendMessageLimitNote(text, 1);
-      note(requestFlags(), 2009102900, program_messages::storeWarning, categoryCompatibility, text,
-           functionLocation());
+      note(requestFlags(), 2009102900, program_messages::storeWarning, categoryCompatibility, text, functionLocation());
     }
     return;
   }
-  if (quiet()) return;
-  constexpr const char16_t *page = u"/en-US/docs/Web/CSS/Reference/Values/color_value/hsl";
-  if (fromColorEnd != 0) {
-    StrStore text(u"The modern syntax for hsl() and hsla() is hsl( [from <color>]? [<hue> | none] [<percentage> | "
-                  u"<number> | none] [<percentage> | <number> | none] [ / [<alpha-value> | none] ]? ).");
-    appendReferenceLink(text, page);
-    error(2024070404, text, getMessageLocation());
-    return;
-  }
-  if (argumentsUseVar()) return;
-  const bool extra = checker.extraInformation();
-  StrStore text;
-  int32_t id = 0;
-  if (colorFlags & (alphaPercent | spaceSyntax | hueUnit)) {
-    text.append(u"The syntax for both hsl() and hsla() is \"hsl(\" or \"hsla(\" followed by a comma-separated (or "
-                u"space-separated) list of the following values (in order): a hue value (an <angle>), a saturation "
-                u"percentage, a lightness percentage, and an optional alpha value. End the color with a closing ')'. "
-                u"If using space-separated values then a '/' must preceed the alpha value if specified.");
-    if (extra)
-      text.appendWord(u"The hue value is an <angle> of the color circle (can be in degrees (default), radians, "
-                      u"gradians, or turns). For saturation, 100% is full saturation and 0% is a shade of gray. For "
-                      u"lightness, 100% is white and 50% is \"normal\". Examples: \"hsl(0,100%,50%)\" is red, "
-                      u"\"hsla(120,100%,50%)\" is green, \"hsl(120 100% 25%)\" is dark green, and \"hsl(120 75% 75% / "
-                      u"75%)\" is pastel green with a 75% alpha value. Optional whitespace characters are allowed "
-                      u"around the values.");
-    id = 2019091602;
-  } else if (colorFlags & hsl) {
-    text.append(u"The legacy syntax for hsl() is \"hsl(\" followed by a hue value, then a comma, then a saturation "
-                u"percentage, then another comma, then a lightness percentage, then a ')'.");
-    if (extra)
-      text.appendWord(u"The hue value is an angle of the color circle measured in degrees. For saturation, 100% is "
-                      u"full saturation and 0% is a shade of gray. For lightness, 100% is white and 50% is "
-                      u"\"normal\". Examples: \"hsl(0,100%,50%)\" is red, \"hsl(120,100%,50%)\" is green, "
-                      u"\"hsl(120,100%,25%)\" is dark green, and \"hsl(120,75%,75%)\" is pastel green. Optional "
-                      u"whitespace characters are allowed around the values.");
-    text.appendWord(u"Most modern browsers also accept a fourth optional alpha value.");
-    id = 2019091000;
-  } else {
-    text.append(u"The legacy syntax for hsla() is \"hsla(\" followed by a hue integer value, then a comma, then a "
-                u"saturation percentage, then another comma, then a lightness percentage, then another comma, then "
-                u"an alpha value, then a ')'.");
-    if (extra)
-      text.appendWord(u"The hue integer value is a non-negative angle of the color circle measured in degrees. For "
-                      u"saturation, 100% is full saturation and 0% is a shade of gray. For lightness, 100% is white "
-                      u"and 50% is \"normal\". The alpha value specifies the opacity of a color and must be greater "
-                      u"than or equal to 0.0 (fully transparent) and less than or equal to 1.0 (fully opaque). "
-                      u"Examples: \"hsla(0,100%,50%,.5)\" is a transparent red, \"hsla(120,100%,50%,.3)\" is a "
-                      u"transparent green, and \"hsl(120,75%,75%,1)\" is a fully opaque pastel green. Optional "
-                      u"whitespace characters are allowed around the values.");
-    id = 2019091001;
-  }
-  appendReferenceLink(text, page);
-  error(id, text, getMessageLocation());
+  static constexpr SyntaxMessage messages[3] = {
+      {u"The syntax for both hsl() and hsla() is \"hsl(\" or \"hsla(\" followed by a comma-separated (or "
+       u"space-separated) list of the following values (in order): a hue value (an <angle>), a saturation "
+       u"percentage, a lightness percentage, and an optional alpha value. End the color with a closing ')'. "
+       u"If using space-separated values then a '/' must preceed the alpha value if specified.",
+       u"The hue value is an <angle> of the color circle (can be in degrees (default), radians, "
+       u"gradians, or turns). For saturation, 100% is full saturation and 0% is a shade of gray. For "
+       u"lightness, 100% is white and 50% is \"normal\". Examples: \"hsl(0,100%,50%)\" is red, "
+       u"\"hsla(120,100%,50%)\" is green, \"hsl(120 100% 25%)\" is dark green, and \"hsl(120 75% 75% / "
+       u"75%)\" is pastel green with a 75% alpha value. Optional whitespace characters are allowed "
+       u"around the values.",
+       nullptr, 2019091602},
+      {u"The legacy syntax for hsl() is \"hsl(\" followed by a hue value, then a comma, then a saturation "
+       u"percentage, then another comma, then a lightness percentage, then a ')'.",
+       u"The hue value is an angle of the color circle measured in degrees. For saturation, 100% is "
+       u"full saturation and 0% is a shade of gray. For lightness, 100% is white and 50% is "
+       u"\"normal\". Examples: \"hsl(0,100%,50%)\" is red, \"hsl(120,100%,50%)\" is green, "
+       u"\"hsl(120,100%,25%)\" is dark green, and \"hsl(120,75%,75%)\" is pastel green. Optional "
+       u"whitespace characters are allowed around the values.",
+       u"Most modern browsers also accept a fourth optional alpha value.", 2019091000},
+      {u"The legacy syntax for hsla() is \"hsla(\" followed by a hue integer value, then a comma, then a "
+       u"saturation percentage, then another comma, then a lightness percentage, then another comma, then "
+       u"an alpha value, then a ')'.",
+       u"The hue integer value is a non-negative angle of the color circle measured in degrees. For "
+       u"saturation, 100% is full saturation and 0% is a shade of gray. For lightness, 100% is white "
+       u"and 50% is \"normal\". The alpha value specifies the opacity of a color and must be greater "
+       u"than or equal to 0.0 (fully transparent) and less than or equal to 1.0 (fully opaque). "
+       u"Examples: \"hsla(0,100%,50%,.5)\" is a transparent red, \"hsla(120,100%,50%,.3)\" is a "
+       u"transparent green, and \"hsl(120,75%,75%,1)\" is a fully opaque pastel green. Optional "
+       u"whitespace characters are allowed around the values.",
+       nullptr, 2019091001},
+  };
+  invalidOutcome(u"The modern syntax for hsl() and hsla() is hsl( [from <color>]? [<hue> | none] [<percentage> | "
+                 u"<number> | none] [<percentage> | <number> | none] [ / [<alpha-value> | none] ]? ).",
+                 2024070404, u"/en-US/docs/Web/CSS/Reference/Values/color_value/hsl", messages, hsl);
 }

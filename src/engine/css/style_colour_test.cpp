@@ -24,27 +24,57 @@
 
 namespace {
 
-constexpr std::u16string_view mozColours[] = {
-    u"-moz-activehyperlinktext", u"-moz-buttondefault", u"-moz-buttonhoverface", u"-moz-buttonhovertext",
-    u"-moz-cellhighlight", u"-moz-cellhighlighttext", u"-moz-combobox", u"-moz-comboboxtext",
-    u"-moz-default-background-color", u"-moz-default-color", u"-moz-dialog", u"-moz-dialogtext",
-    u"-moz-dragtargetzone", u"-moz-eventreerow", u"-moz-field", u"-moz-fieldtext", u"-moz-html-cellhighlight",
-    u"-moz-html-cellhighlighttext", u"-moz-hyperlinktext", u"-moz-mac-accentdarkestshadow",
-    u"-moz-mac-accentdarkshadow", u"-moz-mac-accentface", u"-moz-mac-accentlightesthighlight",
-    u"-moz-mac-accentlightshadow", u"-moz-mac-accentregularhighlight", u"-moz-mac-accentregularshadow",
-    u"-moz-mac-chrome-active", u"-moz-mac-chrome-inactive", u"-moz-mac-focusring", u"-moz-mac-menuselect",
-    u"-moz-mac-menushadow", u"-moz-mac-menutextselect", u"-moz-menubarhovertext", u"-moz-menubartext",
-    u"-moz-menuhover", u"-moz-menuhovertext", u"-moz-nativehyperlinktext", u"-moz-oddtreerow",
-    u"-moz-use-text-color", u"-moz-visitedhyperlinktext", u"-moz-win-communicationstext", u"-moz-win-mediatext"};
+constexpr std::u16string_view mozColours[] = {u"-moz-activehyperlinktext",
+                                              u"-moz-buttondefault",
+                                              u"-moz-buttonhoverface",
+                                              u"-moz-buttonhovertext",
+                                              u"-moz-cellhighlight",
+                                              u"-moz-cellhighlighttext",
+                                              u"-moz-combobox",
+                                              u"-moz-comboboxtext",
+                                              u"-moz-default-background-color",
+                                              u"-moz-default-color",
+                                              u"-moz-dialog",
+                                              u"-moz-dialogtext",
+                                              u"-moz-dragtargetzone",
+                                              u"-moz-eventreerow",
+                                              u"-moz-field",
+                                              u"-moz-fieldtext",
+                                              u"-moz-html-cellhighlight",
+                                              u"-moz-html-cellhighlighttext",
+                                              u"-moz-hyperlinktext",
+                                              u"-moz-mac-accentdarkestshadow",
+                                              u"-moz-mac-accentdarkshadow",
+                                              u"-moz-mac-accentface",
+                                              u"-moz-mac-accentlightesthighlight",
+                                              u"-moz-mac-accentlightshadow",
+                                              u"-moz-mac-accentregularhighlight",
+                                              u"-moz-mac-accentregularshadow",
+                                              u"-moz-mac-chrome-active",
+                                              u"-moz-mac-chrome-inactive",
+                                              u"-moz-mac-focusring",
+                                              u"-moz-mac-menuselect",
+                                              u"-moz-mac-menushadow",
+                                              u"-moz-mac-menutextselect",
+                                              u"-moz-menubarhovertext",
+                                              u"-moz-menubartext",
+                                              u"-moz-menuhover",
+                                              u"-moz-menuhovertext",
+                                              u"-moz-nativehyperlinktext",
+                                              u"-moz-oddtreerow",
+                                              u"-moz-use-text-color",
+                                              u"-moz-visitedhyperlinktext",
+                                              u"-moz-win-communicationstext",
+                                              u"-moz-win-mediatext"};
 constexpr std::u16string_view msColours[] = {u"-ms-hotlight"};
 constexpr std::u16string_view webkitColours[] = {u"-webkit-activelink", u"-webkit-focus-ring-color", u"-webkit-link",
                                                  u"-webkit-text", u"-webkit-text-fill-color"};
 
 // Colour-function names in test order.
-constexpr const char16_t *colourFunctions[] = {u"rgba",     u"rgb",   u"hsla",           u"hsl",
-                                               u"hwb",      u"lab",   u"lch",            u"device-cmyk",
-                                               u"color-contrast", u"color-mix", u"color", u"contrast-color",
-                                               u"oklab",    u"oklch", u"light-dark",     u"if"};
+constexpr const char16_t *colourFunctions[] = {
+    u"rgba",  u"rgb",         u"hsla",           u"hsl",       u"hwb",   u"lab",
+    u"lch",   u"device-cmyk", u"color-contrast", u"color-mix", u"color", u"contrast-color",
+    u"oklab", u"oklch",       u"light-dark",     u"if"};
 
 // The names of the colour functions whose checkers leave a colour.
 bool leavesColour(std::u16string_view name) {
@@ -54,7 +84,8 @@ bool leavesColour(std::u16string_view name) {
 }
 
 // The longest list entry that begins text (list order; one followed by no ASCII letter wins at once).
-size_t longestListMatch(std::span<const std::u16string_view> list, std::u16string_view text, std::u16string_view *found) {
+size_t longestListMatch(std::span<const std::u16string_view> list, std::u16string_view text,
+                        std::u16string_view *found) {
   size_t best = 0;
   for (std::u16string_view name : list) {
     if (name.size() <= best || !cssStartsWithNoCase(text, name)) continue;
@@ -95,12 +126,9 @@ size_t StyleChecker::findColorName(ColourList list, std::u16string_view text, ui
   case systemColours:
     length = longestPrefix(text, [](std::u16string_view n) { return markup::isCssSystemColor(n); });
     break;
-  case deprecatedSystemColours:
-    length = longestListMatch(markup::css2SystemColours(), text, nullptr);
-    break;
+  case deprecatedSystemColours: length = longestListMatch(markup::css2SystemColours(), text, nullptr); break;
   }
-  if ((flags & 1) != 0 && length > 0 && longestListMatch(markup::css2SystemColours(), text, nullptr) > length)
-    return 0;
+  if ((flags & 1) != 0 && length > 0 && longestListMatch(markup::css2SystemColours(), text, nullptr) > length) return 0;
   return length;
 }
 
@@ -138,8 +166,8 @@ bool StyleChecker::colourTest(StyleObject *object, StyleToken &token, uint32_t *
     markup::classifyColorName(engine, name, located && !token.hasRawForm() ? located : nullptr,
                               static_cast<int64_t>(token.start() + at), &kind, mode);
   };
-  const bool noteOptions = markup::isLegacyEnabled(engine) && (!engine.interpreter ||
-                                                               checks::programFlagSet(*engine.interpreter, 610));
+  const bool noteOptions =
+      markup::isLegacyEnabled(engine) && (!engine.interpreter || checks::programFlagSet(*engine.interpreter, 610));
   bool recognised = false;
   bool badHex = false, letterO = false;
   size_t end = 0; // units of text the colour covers
@@ -181,8 +209,9 @@ bool StyleChecker::colourTest(StyleObject *object, StyleToken &token, uint32_t *
           record.alpha = alphaByte / 255.0;
           if (alphaByte != 255) {
             char buffer[96];
-            std::snprintf(buffer, sizeof buffer, " However, consider using rgba(%d,%d,%d,%.2f) instead (for even wider "
-                                                 "support).",
+            std::snprintf(buffer, sizeof buffer,
+                          " However, consider using rgba(%d,%d,%d,%.2f) instead (for even wider "
+                          "support).",
                           (value >> 16) & 0xFF, (value >> 8) & 0xFF, value & 0xFF, record.alpha);
             for (const char *p = buffer; *p; ++p) message.appendChar(static_cast<char16_t>(*p));
           } else {
@@ -200,9 +229,12 @@ bool StyleChecker::colourTest(StyleObject *object, StyleToken &token, uint32_t *
     }
   } else if (first == u'-') {
     std::span<const std::u16string_view> list;
-    if (cssStartsWithNoCase(text, u"-moz-")) list = mozColours;
-    else if (cssStartsWithNoCase(text, u"-ms-")) list = msColours;
-    else if (cssStartsWithNoCase(text, u"-webkit-")) list = webkitColours;
+    if (cssStartsWithNoCase(text, u"-moz-"))
+      list = mozColours;
+    else if (cssStartsWithNoCase(text, u"-ms-"))
+      list = msColours;
+    else if (cssStartsWithNoCase(text, u"-webkit-"))
+      list = webkitColours;
     std::u16string_view found;
     const size_t length = longestListMatch(list, text, &found);
     if (length > 0) {
@@ -255,8 +287,8 @@ bool StyleChecker::colourTest(StyleObject *object, StyleToken &token, uint32_t *
     for (const char16_t *name : colourFunctions) {
       if (!cssStartsWithNoCase(text, name)) continue;
       uint32_t close = 0;
-      const bool matched = checkStyleValueText(&engine, object, token, name, placed ? &start : nullptr, nullptr,
-                                               &close, nullptr, (options & 0x20) | StyleValueTextCheck::colourCheck);
+      const bool matched = checkStyleValueText(&engine, object, token, name, placed ? &start : nullptr, nullptr, &close,
+                                               nullptr, (options & 0x20) | StyleValueTextCheck::colourCheck);
       if (!matched) continue;
       const std::u16string_view fname(name);
       if (fname == u"if") {
@@ -301,10 +333,14 @@ bool StyleChecker::colourTest(StyleObject *object, StyleToken &token, uint32_t *
     while (after < text.size() && isCssSpace(text[after])) ++after;
     rest = text.substr(after);
   }
-  if (!recognised) error = 342;
-  else if (badHex) error = 345;
-  else if (letterO) error = 344;
-  else if (!rest.empty()) error = 343;
+  if (!recognised)
+    error = 342;
+  else if (badHex)
+    error = 345;
+  else if (letterO)
+    error = 344;
+  else if (!rest.empty())
+    error = 343;
   if (error == 0) {
     if (object && (options & 1)) object->stateFlags |= StyleObject::Accepted;
     setTokenValueType(token, styleTypeColor);

@@ -49,13 +49,27 @@ TEST_F(Colour, HexNamedAndSystemColours) {
     int32_t error;
     const char *rest;
   } rows[] = {
-      {u"#fff", true, 0, ""},          {u"#ffff", true, 0, ""},          {u"#ffffff", true, 0, ""},
-      {u"#ffffffff", true, 0, ""},     {u"#ff", false, 345, ""},         {u"#fffff", false, 345, ""},
-      {u"#FFOOOO", false, 344, ""},    {u"#", false, 345, ""},           {u"red", true, 0, ""},
-      {u"RED", true, 0, ""},           {u"rebeccapurple", true, 0, ""},  {u"ButtonFace", true, 0, ""},
-      {u"buttonface", true, 0, ""},    {u"Canvas", true, 0, ""},         {u"-webkit-link", true, 0, ""},
-      {u"GrayText", true, 0, ""},      {u"reds", false, 343, "s"},       {u"transparentx", false, 343, "x"},
-      {u"currentcolorx", false, 343, "x"}, {u"transparent", true, 0, ""}, {u"-moz-mac-accentdarkestshadow", true, 0, ""},
+      {u"#fff", true, 0, ""},
+      {u"#ffff", true, 0, ""},
+      {u"#ffffff", true, 0, ""},
+      {u"#ffffffff", true, 0, ""},
+      {u"#ff", false, 345, ""},
+      {u"#fffff", false, 345, ""},
+      {u"#FFOOOO", false, 344, ""},
+      {u"#", false, 345, ""},
+      {u"red", true, 0, ""},
+      {u"RED", true, 0, ""},
+      {u"rebeccapurple", true, 0, ""},
+      {u"ButtonFace", true, 0, ""},
+      {u"buttonface", true, 0, ""},
+      {u"Canvas", true, 0, ""},
+      {u"-webkit-link", true, 0, ""},
+      {u"GrayText", true, 0, ""},
+      {u"reds", false, 343, "s"},
+      {u"transparentx", false, 343, "x"},
+      {u"currentcolorx", false, 343, "x"},
+      {u"transparent", true, 0, ""},
+      {u"-moz-mac-accentdarkestshadow", true, 0, ""},
       {u"12px", false, 342, ""},
   };
   for (const auto &row : rows) {
@@ -123,7 +137,8 @@ TEST_F(Colour, RgbOutOfRange) {
   EXPECT_EQ(colourOf(u"rgb(300,0,0)"), 0xFF0000);
   const MsgRecord *range = only(2019091010);
   ASSERT_NE(range, nullptr);
-  EXPECT_EQ(text(range), "Expected a number in the range of 0 to 255 (inclusive) here but found out-of-range number 300.");
+  EXPECT_EQ(text(range),
+            "Expected a number in the range of 0 to 255 (inclusive) here but found out-of-range number 300.");
   EXPECT_EQ(range->location.column, 12); // "color: rgb(" is 11 units
   EXPECT_EQ(range->location.length, 3);
   forget();
@@ -149,8 +164,9 @@ TEST_F(Colour, RgbSyntaxErrors) {
     const char16_t *text;
     int32_t id;
   } rows[] = {
-      {u"rgb(255, 50%, 0)", 2019070618}, {u"rgb()", 2019070618},      {u"rgb(255, 0)", 2019070618},
-      {u"rgba()", 2019090901},           {u"rgb(255 0)", 2019091600}, {u"rgb(255, 0, 0, 0.5, 1)", 2019070618},
+      {u"rgb(255, 50%, 0)", 2019070618},  {u"rgb()", 2019070618},
+      {u"rgb(255, 0)", 2019070618},       {u"rgba()", 2019090901},
+      {u"rgb(255 0)", 2019091600},        {u"rgb(255, 0, 0, 0.5, 1)", 2019070618},
       {u"rgb(from red r g)", 2024070400},
   };
   for (const auto &row : rows) {
