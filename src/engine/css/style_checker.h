@@ -163,6 +163,8 @@ public:
   // The foreground and background colours recorded last, until the declaration block keeps its own.
   int32_t recordedForeground = -1;
   int32_t recordedBackground = -1;
+  // How many relative-colour origins are being read inside one another.
+  uint32_t colourNesting = 0;
 
   // --- the run state -----------------------------------------------------------------------------------------------
   // Every declaration of the document in source order (the first pass appends, the second pass checks them once).

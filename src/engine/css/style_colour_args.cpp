@@ -15,6 +15,7 @@
 namespace {
 
 constexpr uint32_t valueLexerFlags = 9; // the lexer mode of a value's tokens
+constexpr uint32_t maxOriginNesting = 16;
 constexpr const char16_t *relativeColoursPage = u"/en-US/docs/Web/CSS/Guides/Colors/Using_relative_colors";
 
 // The functions a channel may be given as: the math functions and the substitution functions.
@@ -181,13 +182,21 @@ void ColourFunctionCheck::parseFromColor(uint32_t kind) {
   const Location fromWhere = StyleObject::messageLocationOf(*from);
 
   bool origin = false;
-  if (StyleToken *token = args.tokenAtCursor()) {
+  // An origin is itself a colour, perhaps relative again: the nesting is bounded, so that a text of nested origins
+  // cannot exhaust the stack (a deeper origin counts as no colour).
+  StyleToken *token = args.tokenAtCursor();
+  if (token && checker.colourNesting < maxOriginNesting) {
     uint32_t colourOut = 0;
     const int32_t kept = checker.lastColorValue;
-    if (checker.isStyleColor(&args, *token, &colourOut, 0)) {
-      ++args.cursor;
-      origin = true;
+    ++checker.colourNesting;
+    try {
+      origin = checker.isStyleColor(&args, *token, &colourOut, 0);
+    } catch (...) {
+      --checker.colourNesting;
+      throw;
     }
+    --checker.colourNesting;
+    if (origin) ++args.cursor;
     checker.lastColorValue = kept;
   }
   if (!origin && !args.matchSubstitutionFunction()) {

@@ -163,7 +163,9 @@ bool StyleChecker::colourTest(StyleObject *object, StyleToken &token, uint32_t *
     const StyleSource *source = token.source();
     const StrStoreEx *located = source ? source->located() : nullptr;
     int32_t kind = 0;
-    markup::classifyColorName(engine, name, located && !token.hasRawForm() ? located : nullptr,
+    // A quiet value asks for no notes: the colour-name checker gets no place to give them at.
+    const bool quietValue = object && (object->contextFlags & StyleObject::Quiet) != 0;
+    markup::classifyColorName(engine, name, located && !token.hasRawForm() && !quietValue ? located : nullptr,
                               static_cast<int64_t>(token.start() + at), &kind, mode);
   };
   const bool noteOptions =
@@ -221,6 +223,7 @@ bool StyleChecker::colourTest(StyleObject *object, StyleToken &token, uint32_t *
             message.append(u" instead (for even wider support).");
           }
           if (extraInformation()) values::appendSupportHintText(message, u"#RRGGBBAA", 0);
+          values::appendMessageLimitNote(message, 3);
           addMessage(3, 2016060100, program_messages::storeMessage, 5, message, StyleObject::messageLocationOf(token));
         }
       }

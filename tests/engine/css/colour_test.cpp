@@ -416,3 +416,17 @@ TEST_F(Colour, ExceptionsNameTheirChecker) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Colour, NestedOriginsAreBounded) {
+  std::u16string text;
+  for (int i = 0; i < 200; ++i) text += u"rgb(from ";
+  text += u"red";
+  for (int i = 0; i < 200; ++i) text += u" r g b)";
+  EXPECT_FALSE(test(text)); // ends, with the deepest origins taken as no colour
+  EXPECT_EQ(checker().colourNesting, 0u);
+  EXPECT_TRUE(test(u"rgb(from rgb(from red r g b) r g b)"));
+}
+
+} // namespace
