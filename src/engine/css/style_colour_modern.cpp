@@ -499,12 +499,41 @@ void ColourFunctionCheck::checkColorSpaceFunction() {
   constexpr const char16_t *page = u"/en-US/docs/Web/CSS/Reference/Values/color_value/color";
   textUnderCheck.position = textUnderCheck.begin;
   parseFromColor(32);
-  StyleObject &args = argumentObject();
   if (!quiet() && legacyOption())
     supportNote(u"css_color_function_compat_msgcount", 2020041714,
                 u"The color() function is gaining support but may not yet be widely supported.", u"color()", 3,
                 nullptr);
-  StyleToken *space = args.takeToken();
+  // The colour-space token: in relative syntax the token after the origin; otherwise the word (or quoted text) at
+  // the start, read from the text without tokenizing the arguments.
+  StyleToken ownSpace;
+  StyleToken *space = nullptr;
+  uint32_t resume = textUnderCheck.end;
+  if (relativeSyntax) {
+    StyleObject &args = argumentObject();
+    space = args.takeToken();
+    const StyleToken *next = args.tokenAtCursor();
+    resume = next ? next->start() : textUnderCheck.end;
+  } else {
+    skipSpace();
+    const uint32_t first = textUnderCheck.position;
+    const std::u16string_view rest = textUnderCheck.rest();
+    size_t n = 0;
+    if (!rest.empty() && (rest[0] == u'"' || rest[0] == u'\'')) {
+      scanCssQuotedString(rest, n);
+      ownSpace.setText(*textUnderCheck.source, first + 1, first + static_cast<uint32_t>(n) - (n > 1 ? 1 : 0));
+      ownSpace.textFlags = StyleToken::quotedString | (rest[0] == u'"' ? StyleToken::doubleQuoted : 0);
+    } else {
+      while (n < rest.size() && scanCssNameChar(rest, n)) {
+      }
+      if (n == 0)
+        while (n < rest.size() && !isCssSpace(rest[n])) ++n;
+      ownSpace.setText(*textUnderCheck.source, first, first + static_cast<uint32_t>(n));
+    }
+    if (n > 0) space = &ownSpace;
+    uint32_t next = first + static_cast<uint32_t>(n);
+    while (next < textUnderCheck.end && isCssSpace(textUnderCheck.at(next))) ++next;
+    resume = next;
+  }
   if (!space) valid = false;
   if (valid && space) {
     bool known = false;
@@ -532,8 +561,6 @@ void ColourFunctionCheck::checkColorSpaceFunction() {
       }
     }
   }
-  const StyleToken *next = args.tokenAtCursor();
-  const uint32_t resume = next ? next->start() : textUnderCheck.end;
   if (resume >= textUnderCheck.begin && resume <= textUnderCheck.end) textUnderCheck.position = resume;
   for (int i = 0; i < 3; ++i) {
     // A channel may be a number or a percentage (both are <colorspace-params> channels).

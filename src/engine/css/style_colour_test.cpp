@@ -245,7 +245,7 @@ bool StyleChecker::colourTest(StyleObject *object, StyleToken &token, uint32_t *
       end = length;
       const std::u16string_view name = text.substr(0, length);
       colourName(name, 2);
-      recordValue(markup::parseColorValue(std::u16string(name).c_str()));
+      recordValue(values::namedColorValue(name)); // what the colour-text reader answers for it: none
       if ((options & 0x1000000) && cssEqualsNoCase(name, u"-moz-use-text-color") &&
           !(object && (object->contextFlags & StyleObject::Quiet)) &&
           incrementCounter(u"csscolormozusetextcolorused_msgcount") <= 3) {

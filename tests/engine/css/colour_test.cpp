@@ -331,6 +331,9 @@ TEST_F(Colour, ModernFunctions) {
   EXPECT_FALSE(test(u"color(srgb r g b)"));
   EXPECT_EQ(colourOf(u"color(foo 1 0 0)"), -1);
   EXPECT_EQ(withId(2023041702).size(), 1u);
+  EXPECT_EQ(colourOf(u"color('srgb' 1 0 0)"), -1); // a quoted name names no colour space either
+  ASSERT_EQ(withId(2023041702).size(), 2u);
+  EXPECT_EQ(withId(2023041702)[1]->location.length, 6); // over its quotation marks
   forget();
   EXPECT_FALSE(test(u"color()"));
   EXPECT_EQ(since(2023041701).size(), 1u);
