@@ -82,3 +82,19 @@ void classifyColorFunction(StyleValueTextCheck &check);
 void checkFunctionCall(StyleValueTextCheck &check);
 // The calc() checker: one <calc-sum>, whose type becomes the function token's value type.
 bool checkCalcFunction(StyleObject &arguments);
+// The token pass after a value check: a function token no production checked is dispatched (unknown names
+// reported); a token whose value type is not the type the grammar expected gets the type note.
+void checkRemainingFunctionToken(StyleObject &value, StyleToken &token);
+void addValueTypeMismatchNote(StyleObject &value, StyleToken &token);
+// Elements of the function argument lists: "auto" or a <length>; "auto", a <length> or a <percentage>; a
+// palette-mix() item (a palette and an optional percentage 0 to 100, in either order); a linear() stop.
+bool matchLengthOrAuto(StyleObject &object);
+bool matchLengthPercentageOrAuto(StyleObject &object);
+bool matchPaletteMixItem(StyleObject &object);
+bool matchLinearStop(StyleObject &object);
+// The values of the @page descriptors bleed (auto or a <length>), marks (none, crop, cross, or both) and
+// page-orientation, and the <calc-sum> element of the math functions' argument lists.
+bool matchBleedValue(StyleObject &object);
+bool matchMarksValue(StyleObject &object);
+bool matchPageOrientationValue(StyleObject &object);
+bool matchCalcSumItem(StyleObject &object);
