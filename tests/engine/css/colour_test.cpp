@@ -433,3 +433,22 @@ TEST_F(Colour, NestedOriginsAreBounded) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Colour, TransparentAndMozillaNotes) {
+  EXPECT_TRUE(test(u"transparent", 1 | 0x400000));
+  EXPECT_TRUE(withId(2009100102).empty()); // only with the legacy option
+  legacy(true);
+  EXPECT_TRUE(test(u"transparent", 1 | 0x400000));
+  EXPECT_TRUE(test(u" transparent", 1 | 0x400000));
+  ASSERT_EQ(withId(2009100102).size(), 1u); // once per run
+  EXPECT_EQ(text(withId(2009100102)[0]).rfind("[610] The \"transparent\" value is a standard CSS3 color value", 0), 0u);
+  EXPECT_TRUE(test(u"-moz-use-text-color", 1 | 0x1000000));
+  const MsgRecord *moz = only(2014011500);
+  ASSERT_NE(moz, nullptr);
+  EXPECT_EQ(category(moz), "Deprecated");
+  EXPECT_NE(text(moz).find("It is recommended that \"currentcolor\" be used instead."), std::string::npos);
+}
+
+} // namespace
