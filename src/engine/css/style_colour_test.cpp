@@ -160,13 +160,14 @@ bool StyleChecker::colourTest(StyleObject *object, StyleToken &token, uint32_t *
     if (record) recordColor(object, value, options);
   };
   const auto colourName = [&](std::u16string_view name, uint32_t mode) {
-    const StyleSource *source = token.source();
-    const StrStoreEx *located = source ? source->located() : nullptr;
     int32_t kind = 0;
-    // A quiet value asks for no notes: the colour-name checker gets no place to give them at.
+    // A quiet value asks for no notes, and a text without places has none to give them at: the colour-name checker
+    // then gets no place.
     const bool quietValue = object && (object->contextFlags & StyleObject::Quiet) != 0;
-    markup::classifyColorName(engine, name, located && !token.hasRawForm() && !quietValue ? located : nullptr,
-                              static_cast<int64_t>(token.start() + at), &kind, mode);
+    const bool placed = token.source() && token.source()->hasPlaces() && !token.hasRawForm() && !quietValue;
+    const Location where =
+        placed ? token.locationAt(static_cast<uint32_t>(at), static_cast<int64_t>(name.size())) : Location();
+    markup::classifyColorName(engine, name, placed ? &where : nullptr, &kind, mode);
   };
   const bool noteOptions =
       markup::isLegacyEnabled(engine) && (!engine.interpreter || checks::programFlagSet(*engine.interpreter, 610));

@@ -11,6 +11,7 @@
 #include "engine/api/settings_flags.h"
 #include "engine/css/style_colour_check.h"
 #include "engine/css/value_fixture.h"
+#include "engine/markup/markup_ids.h"
 
 namespace {
 
@@ -449,6 +450,19 @@ TEST_F(Colour, TransparentAndMozillaNotes) {
   ASSERT_NE(moz, nullptr);
   EXPECT_EQ(category(moz), "Deprecated");
   EXPECT_NE(text(moz).find("It is recommended that \"currentcolor\" be used instead."), std::string::npos);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Colour, ColourNameNotesInAStyleSheet) {
+  legacy(true);
+  EXPECT_TRUE(test(u"lightgray"));
+  const MsgRecord *note = only(markupids::idCssLightgray);
+  ASSERT_NE(note, nullptr);
+  EXPECT_EQ(note->location.column, 8);
+  EXPECT_EQ(note->location.length, 9);
 }
 
 } // namespace
