@@ -219,18 +219,23 @@ bool ColourFunctionCheck::checkColorFunction() {
   };
   // device-cmyk(), color-mix(), color-contrast(), contrast-color(), light-dark() and if() have checkers of the
   // function dispatcher; here they are accepted as written.
-  const char16_t *id = u"20110411107: ";
+  const auto rewrap = [](const char16_t *id, const Exception &caught) {
+    StrStore text(id);
+    text.appendException(caught);
+    return Exception(std::u16string(text.view()));
+  };
   try {
     for (const Checker &c : checkers) {
       if ((colorFlags & c.kind) == 0) continue;
-      id = c.id;
-      (this->*c.run)();
+      try {
+        (this->*c.run)();
+      } catch (const Exception &caught) {
+        throw rewrap(c.id, caught);
+      }
       break;
     }
   } catch (const Exception &caught) {
-    StrStore text(id);
-    text.appendException(caught);
-    throw Exception(std::u16string(text.view()));
+    throw rewrap(u"20110411107: ", caught);
   }
   return valid;
 }
