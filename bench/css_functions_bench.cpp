@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "heap_counter.h"
 #include "engine/core/val_engine.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_object.h"
@@ -59,7 +60,13 @@ void nestedDeclarations(benchmark::State &state) {
   StyleObject object(&engine);
   object.setName(u"width");
   uint64_t tokens = 0;
-  for (auto _ : state) tokens += checkValues(checker, object, source, sheet);
+  int64_t allocations = 0;
+  for (auto _ : state) {
+    const int64_t before = heapAllocations.load();
+    tokens += checkValues(checker, object, source, sheet);
+    allocations += heapAllocations.load() - before;
+  }
+  state.counters["allocations_per_token"] = static_cast<double>(allocations) / static_cast<double>(tokens);
   state.counters["declarations"] = static_cast<double>(sheet.values.size());
   state.counters["ns_per_token"] =
       benchmark::Counter(static_cast<double>(tokens), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);

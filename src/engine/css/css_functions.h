@@ -40,6 +40,8 @@ struct SubValueCheck {
 
   // A record for token in outer: the name behind its vendor prefix and the prefix id are taken from the token.
   SubValueCheck(StyleObject &outerValue, StyleToken &token);
+  // Gives the argument token list back to the checker's pool.
+  ~SubValueCheck();
   SubValueCheck(const SubValueCheck &) = delete;
   SubValueCheck &operator=(const SubValueCheck &) = delete;
 
@@ -70,6 +72,7 @@ struct SubValueCheck {
   uint8_t checkFlags = 0;
   bool recognised = false; // a name of the table matched (also for a token dispatched before)
   std::unique_ptr<StyleSource> ownSource; // the function's text when its token lies in no source
+  StyleChecker *tokenPool = nullptr;      // the checker whose pooled token list the arguments use
 };
 
 // The experimental-function note for the function of arguments (options 4: the short wording, as a warning).

@@ -84,6 +84,19 @@ TEST_F(BooleanTest, ChainsAndGroupsAtTheirEdges) {
   EXPECT_TRUE(fresh().empty());
 }
 
+TEST_F(BooleanTest, DeepGroupsStopAtTheNestingBoundWithoutHarm) {
+  std::u16string text;
+  for (int i = 0; i < 50000; ++i) text += u"( ";
+  text += u"x";
+  for (int i = 0; i < 50000; ++i) text += u" )";
+  text += u" and x";
+  uint64_t cursor = 0;
+  EXPECT_TRUE(expr(text, &cursor));
+  EXPECT_EQ(cursor, last->tokens.size());
+  EXPECT_EQ(withId(2026121901).size(), 1u);
+  EXPECT_EQ(checker().functionDepth, 0u);
+}
+
 TEST_F(BooleanTest, ThePositionErrorAfterAt) {
   StyleObject &ended = value(u"shape-outside", u"10px at");
   ended.cursor = 2;

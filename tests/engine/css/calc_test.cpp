@@ -220,4 +220,19 @@ TEST_F(CalcTest, CalcIsAFunctionValueWhoseTokenTakesTheType) {
   EXPECT_FALSE(withId(2014121101).empty());
 }
 
+TEST_F(CalcTest, DeepParenthesesStopAtTheNestingBoundWithoutHarm) {
+  std::u16string text;
+  const int depth = 100000;
+  for (int i = 0; i < depth; ++i) text += u"( ";
+  text += u"1px";
+  for (int i = 0; i < depth; ++i) text += u" )";
+  text += u" + 2px";
+  int32_t type = -1;
+  EXPECT_TRUE(sum(text, &type));
+  EXPECT_EQ(type, 0); // the unchecked group has no type
+  EXPECT_EQ(last->cursor, last->tokens.size());
+  EXPECT_EQ(freshWithId(2026121901).size(), 1u);
+  EXPECT_EQ(checker().functionDepth, 0u);
+}
+
 } // namespace
