@@ -2,6 +2,7 @@
 // colour functions, url(), var() and env(), the grid names that depend on their context, and the report of unknown
 // and custom function names (which the configuration's onUnknownCSSFunctionMessage program may reword).
 #include "engine/css/css_functions.h"
+#include "engine/css/style_colour_check.h"
 
 #include <iterator>
 
@@ -493,14 +494,11 @@ bool SubValueCheck::checkColorFunction(std::u16string_view name) {
   uint32_t last = token.start() + token.rawLength();
   if (last > token.start() && token.source()->at(last - 1) == u')') --last;
   const uint32_t first = token.start() + static_cast<uint32_t>(paren) + 1;
-  StyleValueTextCheck check;
-  check.object = outer;
-  check.engine = outer->engine;
-  check.functionName = name.data();
-  check.argument = StyleToken(*token.source(), first, std::max(first, last));
-  classifyColorFunction(check);
-  // The text checks of the colour functions (rgb() to oklch()) are the colour level's; they run from here once
-  // they are written.
+  // The text checks of the colour functions (rgb() to oklch()) over the argument text; a valid value is a <color>.
+  const StyleToken arguments(*token.source(), first, std::max(first, last));
+  const uint32_t flags = (outer->contextFlags & StyleObject::Quiet) ? StyleValueTextCheck::quiet : 0;
+  if (checkColourFunctionText(*outer->engine, outer, name, arguments, token.start(), flags))
+    setTokenValueType(token, styleTypeColor);
   return true;
 }
 

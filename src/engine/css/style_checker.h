@@ -187,12 +187,43 @@ public:
   bool isStylePercentage(StyleObject *object, StyleToken &token, double *value, uint64_t *flags, uint32_t options);
   bool isStyleLength(StyleObject *object, StyleToken *token, uint32_t textStart, uint64_t *flags, uint32_t options);
   // The answers of the core's style-sheet checker for values: an attribute value tested as a <length> (context flag
-  // 4: SVG length), a <percentage> or a url() value, one value and nothing after it (the other tests answer true
-  // until they are built); and whether a name is a known property (flag 2: the excluded names too).
+  // 4: SVG length), a <percentage>, an <angle>, a url() value, a <color> (context flag 0x20 passed to the colour
+  // functions) or an rgb() value (context flags: the value text check's request, 0x8220 for an attribute), one value
+  // and nothing after it (the other tests answer true until they are built); and whether a name is a known property (flag 2: the excluded names too).
   bool checkCssValue(StyleSheetChecker::ValueTest test, std::u16string_view property, const StrStoreEx &value,
                      uint32_t contextFlags);
   bool isCssPropertyName(std::u16string_view name, uint32_t flags) const;
   int8_t extraInformationOption = -1; // -1 not read yet
+
+  // --- colours (style_colour_test.cpp, style_colour_args.cpp, style_colour_rgb_hsl.cpp, style_colour_modern.cpp) --
+  // Whether token is a <color> (hex, named, transparent, currentcolor, a colour function, a system or vendor colour);
+  // options: 0x1 mark Accepted and record a pending error on failure, 0x20 passed to the function text check,
+  // 0x100000 / 0x200000 a foreground / background colour, 0x400000 / 0x800000 the transparent / currentcolor notes,
+  // 0x1000000 the #RGBA and -moz-use-text-color notes. flags is cleared. On success the token's type is <color>.
+  bool isStyleColor(StyleObject *object, StyleToken &token, uint32_t *flags, uint32_t options);
+  // isStyleColor without the wrapping of what it throws.
+  bool colourTest(StyleObject *object, StyleToken &token, uint32_t *flags, uint32_t options);
+  // The length of the longest name of list (kind: colourNames the named colours, systemColours the system colours)
+  // that begins text ignoring case; a name followed by no ASCII letter wins at once. flags 1: 0 when a deprecated
+  // system colour matches longer.
+  enum ColourList : uint8_t { colourNames, systemColours, deprecatedSystemColours };
+  size_t findColorName(ColourList list, std::u16string_view text, uint32_t flags) const;
+  // Records a colour value (0xRRGGBB; negative: ignored) for the contrast checks: the block's foreground (options
+  // 0x100000) or background (0x200000) colour, and {0, value} in colourList while keepColourList is set.
+  void recordColor(StyleObject *object, int32_t value, uint32_t options);
+  struct RecordedColour {
+    int32_t kind = 0;
+    int32_t value = -1;
+  };
+  // 0xRRGGBB of the colour function value examined last (-1: it cannot be told); written only for a valid value.
+  int32_t lastColorValue = -1;
+  bool keepColourList = false;
+  std::vector<RecordedColour> colourList;
+  // The foreground and background colours recorded last, until the declaration block keeps its own.
+  int32_t recordedForeground = -1;
+  int32_t recordedBackground = -1;
+  // How many relative-colour origins are being read inside one another.
+  uint32_t colourNesting = 0;
 
   // --- the run state -----------------------------------------------------------------------------------------------
   // Every declaration of the document in source order (the first pass appends, the second pass checks them once).

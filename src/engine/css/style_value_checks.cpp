@@ -1,5 +1,5 @@
 // The values the rest of the engine asks the CSS checker to judge: an attribute value tested as a <length>, a
-// <percentage>, an <angle> or a url() value, and the property-name question.
+// <percentage>, an <angle>, a url() value, a <color> or an rgb() value, and the property-name question.
 #include "engine/css/style_checker.h"
 #include "engine/css/style_object.h"
 #include "engine/css/style_value_text.h"
@@ -18,7 +18,8 @@ bool StyleChecker::checkCssValue(StyleSheetChecker::ValueTest test, std::u16stri
                                  const StrStoreEx &value, uint32_t contextFlags) {
   using ValueTest = StyleSheetChecker::ValueTest;
   if (test == ValueTest::property) return checkAttributePropertyValue(property, value, contextFlags);
-  if (test != ValueTest::length && test != ValueTest::percentage && test != ValueTest::url && test != ValueTest::angle)
+  if (test != ValueTest::length && test != ValueTest::percentage && test != ValueTest::url &&
+      test != ValueTest::angle && test != ValueTest::color && test != ValueTest::rgb)
     return true;
   const StyleSource source(value);
   StyleObject object(&engine);
@@ -33,6 +34,18 @@ bool StyleChecker::checkCssValue(StyleSheetChecker::ValueTest test, std::u16stri
     return isStyleLength(&object, &token, 0, nullptr, 1 | ((contextFlags & svgLengthContext) ? svgLengthOption : 0));
   case ValueTest::percentage:
     return isStylePercentage(&object, token, nullptr, nullptr, 1);
+  case ValueTest::color: {
+    uint32_t colourFlags = 0;
+    return isStyleColor(&object, token, &colourFlags, 1 | (contextFlags & StyleValueTextCheck::withoutObject));
+  }
+  case ValueTest::rgb: {
+    // The attribute's own request: a colour check in attribute mode (contextFlags 0x8220 as a rule).
+    uint32_t end = 0;
+    if (!checkStyleValueText(&engine, &object, token, u"rgb", nullptr, nullptr, &end,
+                             nullptr, contextFlags | StyleValueTextCheck::colourCheck))
+      return false;
+    return end + 1 >= token.start() + token.rawLength();
+  }
   case ValueTest::angle: {
     const uint32_t start = 0;
     return isStyleAngle(&object, token, &start, nullptr, 1);

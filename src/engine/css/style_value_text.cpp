@@ -11,6 +11,7 @@
 #include "engine/css/css_text_cursors.h"
 #include "engine/css/css_text_ids.h"
 #include "engine/css/style_checker.h"
+#include "engine/css/style_colour_check.h"
 #include "engine/css/style_object.h"
 #include "engine/checks/check_routines.h"
 #include "engine/rules/interpreter.h"
@@ -173,6 +174,11 @@ bool StyleValueTextCheck::run() {
   if ((flags & moveCursor) != 0) t.position = closed ? close + 1 : t.end;
   if (statusOut) *statusOut = status;
   if (argumentOut) *argumentOut = argument;
+  // A colour function: its arguments decide whether the call is a colour.
+  if ((flags & colourCheck) != 0 && engine && !checkColourFunctionText(*engine, object, name, argument, p, flags)) {
+    if ((flags & moveCursor) != 0) t.position = (flags & startAtCursor) != 0 ? origin : t.position;
+    return false;
+  }
   if ((flags & urlArgument) != 0 && engine) checkUrl();
   if ((flags & markAccepted) != 0 && object) object->stateFlags |= StyleObject::Accepted;
   return true;

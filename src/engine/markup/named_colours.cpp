@@ -87,15 +87,22 @@ bool isCssSystemColor(std::u16string_view name) {
 
 int32_t classifyColorName(ValEngine &engine, std::u16string_view name, const StrStoreEx *source, int64_t position,
                           int32_t *kind, uint32_t flags) {
-  if (kind) *kind = colorNotKeyword;
-  const bool html = (flags & colorFromHtml) != 0;
-  const bool fromDocument = (flags & (colorFromHtml | colorFromCss)) != 0;
-  const int32_t msgFlags = html ? 1 : 3;
   Location where;
   if (source) {
     source->getLocation(where, position, 1);
     where.length = name.empty() ? -1 : static_cast<int64_t>(name.size());
   }
+  return classifyColorName(engine, name, source ? &where : nullptr, kind, flags);
+}
+
+int32_t classifyColorName(ValEngine &engine, std::u16string_view name, const Location *place, int32_t *kind,
+                          uint32_t flags) {
+  if (kind) *kind = colorNotKeyword;
+  const bool html = (flags & colorFromHtml) != 0;
+  const bool fromDocument = (flags & (colorFromHtml | colorFromCss)) != 0;
+  const int32_t msgFlags = html ? 1 : 3;
+  const bool source = place != nullptr; // notes are given only where they have a place
+  const Location where = place ? *place : Location();
   // 1. lightgray, which one old browser family never knew.
   if (source && fromDocument && isLegacyEnabled(engine) && name.size() == 9 && equalsAsciiNoCase(name, u"lightgray")) {
     StrStore text = quotedColourText(u"The color \"", name, u"\" is supported by most or all current browsers but "

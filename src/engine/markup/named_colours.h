@@ -11,6 +11,7 @@
 #include <string_view>
 
 class StrStoreEx;
+struct Location;
 class ValEngine;
 
 namespace markup {
@@ -34,6 +35,9 @@ enum colorNameFlags_t : uint32_t {
 // name in source). The kind is also stored in *kind when it is given (0 on entry).
 int32_t classifyColorName(ValEngine &engine, std::u16string_view name, const StrStoreEx *source, int64_t position,
                           int32_t *kind, uint32_t flags);
+// The same with the notes located at place (null: no notes).
+int32_t classifyColorName(ValEngine &engine, std::u16string_view name, const Location *place, int32_t *kind,
+                          uint32_t flags);
 
 // The 24-bit value 0xRRGGBB of a colour text: after leading HTML white space either '#' (repeats skipped) and
 // exactly 3 or 6 hexadecimal digits (3 digits are doubled), or one of the 148 named colours as the whole rest of the

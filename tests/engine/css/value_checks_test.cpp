@@ -24,7 +24,9 @@ TEST_F(ValueTest, AttributeValuesAsLengthsPercentagesAndUrls) {
       {Kind::url, u"url(a.png)", 0, true},     {Kind::url, u"url(\"a b.png\")", 0, true},
       {Kind::url, u"a.png", 0, false},         {Kind::url, u"url(a.png) x", 0, false},
       {Kind::angle, u"90deg", 0, true},        {Kind::angle, u"90", 0, false},
-      {Kind::angle, u"90dog", 0, false},       {Kind::color, u"anything", 0, true}, // not judged here yet
+      {Kind::angle, u"90dog", 0, false},       {Kind::color, u"anything", 0, false},
+      {Kind::color, u"#0f0", 0, true},         {Kind::color, u"hsl(120 100% 50%)", 0, true},
+      {Kind::rgb, u"rgb(1,2,3)", 0x8220, true}, {Kind::rgb, u"rgb(1,2)", 0x8220, false},
   };
   for (const auto &row : rows) {
     SCOPED_TRACE(msgtest::utf8(row.text));

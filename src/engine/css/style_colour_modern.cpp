@@ -1,0 +1,589 @@
+// The colour-function dispatcher, the hwb(), lab(), lch(), color(), oklab() and oklch() checks, and the colour
+// helpers (other notations of a colour, HSL and HWB to RGB).
+#include <cmath>
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+
+#include "base/exception.h"
+#include "engine/core/message_sink.h"
+#include "engine/core/val_engine.h"
+#include "engine/css/css_text_cursors.h"
+#include "engine/css/style_checker.h"
+#include "engine/css/style_colour_check.h"
+#include "engine/css/style_object.h"
+#include "engine/markup/markup_helpers.h"
+#include "engine/values/message_notes.h"
+
+// --- helpers -------------------------------------------------------------------------------------------------------
+
+bool normaliseHue(double &degrees) {
+  if (!std::isfinite(degrees)) return false;
+  degrees = std::fmod(degrees, 360.0);
+  if (degrees < 0) degrees += 360.0;
+  if (degrees >= 360.0) degrees = 0;
+  return true;
+}
+
+namespace {
+
+double hueToChannel(double m1, double m2, double h) {
+  if (h < 0) h += 1;
+  if (h > 1) h -= 1;
+  if (h * 6 < 1) return m1 + (m2 - m1) * h * 6;
+  if (h * 2 < 1) return m2;
+  if (h * 3 < 2) return m1 + (m2 - m1) * (2.0 / 3 - h) * 6;
+  return m1;
+}
+
+int32_t channelByte(double c) { return std::min(255, static_cast<int32_t>(std::clamp(c, 0.0, 1.0) * 255 + 0.5)); }
+
+void hslChannels(double hue, double s, double l, double out[3]) {
+  if (!normaliseHue(hue)) hue = 0;
+  s = std::clamp(s, 0.0, 1.0);
+  l = std::clamp(l, 0.0, 1.0);
+  const double h = hue / 360;
+  const double m2 = l <= 0.5 ? l * (s + 1) : l + s - l * s;
+  const double m1 = l * 2 - m2;
+  out[0] = hueToChannel(m1, m2, h + 1.0 / 3);
+  out[1] = hueToChannel(m1, m2, h);
+  out[2] = hueToChannel(m1, m2, h - 1.0 / 3);
+}
+
+void appendFormatted(StrStore &text, const char *format, int32_t a, int32_t b = 0, int32_t c = 0) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, format, a, b, c);
+  for (const char *p = buffer; *p; ++p) text.appendChar(static_cast<char16_t>(*p));
+}
+
+bool hasShortForm(int32_t colour) {
+  for (int shift = 0; shift < 24; shift += 8) {
+    const int32_t byte = (colour >> shift) & 0xFF;
+    if ((byte >> 4) != (byte & 0xF)) return false;
+  }
+  return true;
+}
+
+void appendHex(StrStore &text, int32_t colour, bool shortForm, bool lowerCase) {
+  if (shortForm) {
+    const int32_t value = ((colour >> 12) & 0xF00) | ((colour >> 8) & 0xF0) | ((colour >> 4) & 0xF);
+    appendFormatted(text, lowerCase ? "#%03x" : "#%03X", value);
+  } else {
+    appendFormatted(text, lowerCase ? "#%06x" : "#%06X", colour & 0xFFFFFF);
+  }
+}
+
+void appendRgb(StrStore &text, const ColourValueText &record) {
+  const int32_t r = (record.colour >> 16) & 0xFF, g = (record.colour >> 8) & 0xFF, b = record.colour & 0xFF;
+  if (record.alpha != 1.0) {
+    appendFormatted(text, "rgba(%d,%d,%d,", r, g, b);
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.2f)", record.alpha);
+    for (const char *p = buffer; *p; ++p) text.appendChar(static_cast<char16_t>(*p));
+  } else {
+    appendFormatted(text, "rgb(%d,%d,%d)", r, g, b);
+  }
+}
+
+void appendHsl(StrStore &text, const ColourValueText &record) {
+  appendFormatted(text, "hsl(%d,%d%%,", static_cast<int32_t>(std::round(record.hue)),
+                  static_cast<int32_t>(std::round(record.saturation)));
+  appendFormatted(text, "%d%%)", static_cast<int32_t>(std::round(record.lightness)));
+}
+
+} // namespace
+
+int32_t hslToRgbValue(double hue, double saturation, double lightness) {
+  double c[3];
+  hslChannels(hue, saturation, lightness, c);
+  return (channelByte(c[0]) << 16) | (channelByte(c[1]) << 8) | channelByte(c[2]);
+}
+
+int32_t hwbToRgbValue(double hue, double white, double black) {
+  white = std::clamp(white, 0.0, 1.0);
+  black = std::clamp(black, 0.0, 1.0);
+  if (white + black > 1) {
+    const double sum = white + black;
+    white /= sum;
+    black /= sum;
+  }
+  double c[3];
+  hslChannels(hue, 1.0, 0.5, c);
+  int32_t out = 0;
+  for (double v : c) out = (out << 8) | channelByte(v * (1 - white - black) + white);
+  return out;
+}
+
+const StrStore &formatColourValue(ColourValueText &record) {
+  StrStore &text = record.text;
+  text.clear();
+  const int32_t flags = record.formatFlags;
+  const int32_t colour = record.colour & 0xFFFFFF;
+  if (flags & 8) {
+    StrStore forms[4];
+    size_t count = 0;
+    if ((flags & 0x40) && record.hslValid) appendHsl(forms[count++], record);
+    appendRgb(forms[count++], record);
+    appendHex(forms[count++], colour, false, false);
+    if (hasShortForm(colour)) appendHex(forms[count++], colour, true, false);
+    for (size_t i = 0; i < count; ++i) {
+      if (i > 0) text.append(count == 2 ? u" or " : (i + 1 == count ? u", or " : u", "));
+      text.appendStore(forms[i]);
+    }
+    return text;
+  }
+  if (flags & 0x10) {
+    appendRgb(text, record);
+    return text;
+  }
+  if (flags & 0x80) {
+    if (record.hslValid) appendHsl(text, record);
+    return text;
+  }
+  const bool lowerCase = (flags & 1) != 0;
+  const bool shortForm = hasShortForm(colour) && record.alpha == 1.0;
+  if (flags & 0x20) {
+    if (shortForm) appendHex(text, colour, true, lowerCase);
+    return text;
+  }
+  if ((flags & 2) && shortForm) {
+    appendHex(text, colour, true, lowerCase);
+    if (!(flags & 4)) return text;
+    text.append(u" or ");
+  }
+  appendHex(text, colour, false, lowerCase);
+  if (record.alpha != 1.0)
+    appendFormatted(text, lowerCase ? "%02x" : "%02X", static_cast<int32_t>(record.alpha * 255 + 0.5));
+  return text;
+}
+
+// --- the check -----------------------------------------------------------------------------------------------------
+
+ColourFunctionCheck::ColourFunctionCheck(ValEngine &runEngine, StyleObject *object, std::u16string_view name,
+                                         const StyleToken &arguments, uint32_t start, uint32_t flags)
+    : engine(runEngine), checker(styleCheckerOf(runEngine)), owner(object), functionName(name), functionStart(start),
+      checkFlags(flags) {
+  if (arguments.source())
+    textUnderCheck = StyleText(*arguments.source(), arguments.start(), arguments.start() + arguments.rawLength());
+}
+
+ColourFunctionCheck::~ColourFunctionCheck() = default;
+
+void ColourFunctionCheck::identifyColorFunction() {
+  colorFlags &= 0x7e821fe0;
+  struct Kind {
+    std::u16string_view name;
+    uint64_t bits;
+  };
+  static constexpr Kind kinds[] = {{u"rgb", 0x1},
+                                   {u"rgba", 0x2},
+                                   {u"hsl", 0x4},
+                                   {u"hsla", 0x8},
+                                   {u"hwb", 0x402000},
+                                   {u"lch", 0x404000},
+                                   {u"lab", 0x408000},
+                                   {u"color", 0x410000},
+                                   {u"oklab", 0x500000},
+                                   {u"oklch", 0x600000},
+                                   {u"color-mix", 0x480000},
+                                   {u"light-dark", 0x1000000},
+                                   {u"device-cmyk", 0x400010},
+                                   {u"color-contrast", 0x40000},
+                                   {u"contrast-color", 0x40000},
+                                   {u"if", 0x80000000}};
+  for (const Kind &k : kinds)
+    if (cssEqualsNoCase(functionName, k.name)) colorFlags |= k.bits;
+}
+
+bool ColourFunctionCheck::checkColorFunction() {
+  valid = true;
+  keywordChannelCount = 0;
+  varCount = 0;
+  identifyColorFunction();
+  if (!textUnderCheck.source) return false;
+  // The checker of each kind, tested in this order, with the id its exceptions are rewrapped with.
+  struct Checker {
+    uint64_t kind;
+    void (ColourFunctionCheck::*run)();
+    const char16_t *id;
+  };
+  static constexpr Checker checkers[] = {
+      {0x3, &ColourFunctionCheck::checkRgbFunction, u"2019091006: "},
+      {0xC, &ColourFunctionCheck::checkHslFunction, u"2019091002: "},
+      {0x2000, &ColourFunctionCheck::checkHwbFunction, u"2020041709: "},
+      {0x8000, &ColourFunctionCheck::checkLabFunction, u"2020041713: "},
+      {0x4000, &ColourFunctionCheck::checkLchFunction, u"2020041708: "},
+      {0x10000, &ColourFunctionCheck::checkColorSpaceFunction, u"2023041700: "},
+      {0x100000, &ColourFunctionCheck::checkOklabFunction, u"2023041502: "},
+      {0x200000, &ColourFunctionCheck::checkOklchFunction, u"2023041607: "},
+  };
+  // device-cmyk(), color-mix(), color-contrast(), contrast-color(), light-dark() and if() have checkers of the
+  // function dispatcher; here they are accepted as written.
+  const auto rewrap = [](const char16_t *id, const Exception &caught) {
+    StrStore text(id);
+    text.appendException(caught);
+    return Exception(std::u16string(text.view()));
+  };
+  try {
+    for (const Checker &c : checkers) {
+      if ((colorFlags & c.kind) == 0) continue;
+      try {
+        (this->*c.run)();
+      } catch (const Exception &caught) {
+        throw rewrap(c.id, caught);
+      }
+      break;
+    }
+  } catch (const Exception &caught) {
+    throw rewrap(u"20110411107: ", caught);
+  }
+  return valid;
+}
+
+bool ColourFunctionCheck::checkChannelRange(int channel, double value, int32_t messageId, uint32_t checkType) {
+  numberText = channelNumbers_[channel];
+  return checkChannelRange(value, messageId, checkType);
+}
+
+bool ColourFunctionCheck::checkChannelRange(double value, int32_t messageId, uint32_t checkType) {
+  struct Range {
+    double low, high;
+    const char16_t *text;
+  };
+  static constexpr Range ranges[] = {
+      {0, 1,
+       u"Expected a <number> between 0 and 1 or a <percentage> between 0% and 100% here. This value may be clamped "
+       u"to an allowable or usable range."},
+      {-0.4000009, 0.4000009,
+       u"Expected a <number> between -0.4 and 0.4 or a <percentage> between -100% and 100% here. This value may be "
+       u"clamped to an allowable or usable range."},
+      {-0.0000009, 0.5000009,
+       u"Expected a <number> between 0 and 0.5 or a <percentage> between 0% and 100% here. This value may be clamped "
+       u"to an allowable or usable range."},
+      {-0.0000009, 230.0000009,
+       u"Expected a <number> or <percentage> representing 0 to 230 here (where 0% = 0 and 100% = 150). This value "
+       u"may be clamped to an allowable or usable range."},
+      {-160.0000009, 160.0000009,
+       u"Expected a <number> or <percentage> representing -160 to 160 here (where -100% = -125 and 100% = 125). "
+       u"This value may be clamped to an allowable or usable range."},
+  };
+  if (checkType < 1 || checkType > 5) throw Exception(u"2023041503: bad checktype");
+  const Range &range = ranges[checkType - 1];
+  if (value >= range.low && value <= range.high) return true;
+  if (owner && (owner->contextFlags & StyleObject::Quiet) != 0) return true;
+  if (quiet()) return true; // a quiet check adds nothing
+  const Location where = numberText.source() ? numberText.locationAt(0, numberText.rawLength()) : Location();
+  checker.addMessage(3, messageId, program_messages::storeWarning, 16, StrStore(range.text), where);
+  return true;
+}
+
+void ColourFunctionCheck::supportNote(const char16_t *counter, int32_t id, const char16_t *sentence,
+                                      const char16_t *hintName, uint32_t flags, const StrStore *suggestion) {
+  if (checker.incrementCounter(counter) > 1) return;
+  StrStore text(sentence);
+  if (suggestion) text.appendWord(*suggestion);
+  if (checker.extraInformation()) values::appendSupportHintText(text, hintName, 0);
+  values::appendMessageLimitNote(text, 1);
+  checker.addMessage(flags, id, program_messages::storeWarning, 5, text, functionLocation());
+}
+
+// Steps 1 to 7 of the space-syntax functions: the channels are left in channels (numeric and percent say how each
+// was written); the hue, for functions that have one, in hue.
+void ColourFunctionCheck::modernCourse(uint32_t relativeKind, double &hue, double channels[3], bool numeric[3],
+                                       bool percent[3]) {
+  textUnderCheck.position = textUnderCheck.begin;
+  parseFromColor(relativeKind);
+  if (textUnderCheck.length() == 0) {
+    valid = false;
+  } else {
+    skipSpace();
+    if (atEnd()) valid = false;
+  }
+  const bool hueFirst = (colorFlags & colour_flags::hwb) != 0;
+  const bool hueLast = (colorFlags & (colour_flags::lch | colour_flags::oklch)) != 0;
+  for (int i = 0; i < 3; ++i) {
+    numeric[i] = percent[i] = false;
+    channels[i] = 0;
+    if ((i == 0 && hueFirst) || (i == 2 && hueLast)) {
+      const uint32_t before = keywordChannelCount;
+      const bool wasValid = valid;
+      parseHue(hue);
+      numeric[i] = wasValid && valid && keywordChannelCount == before && numberText.source() != nullptr;
+    } else if (parseChannelValue()) {
+      numeric[i] = true;
+      percent[i] = consumePercent();
+      channels[i] = numberValue;
+      channelNumbers_[i] = numberText;
+    }
+    if (i < 2 && valid && !expectSpaceSeparation()) valid = false;
+  }
+}
+
+void ColourFunctionCheck::finishArguments(double *alpha) {
+  parseAlpha(alpha);
+  if (valid && !noExtraText()) valid = false;
+  checkAlphaAfterSlash();
+}
+
+int32_t ColourFunctionCheck::oklabLightnessColour(double value, bool numeric, bool percent, int32_t messageId) {
+  if (!numeric) return -1;
+  const double lightness = percent ? value / 100 : value;
+  checkChannelRange(0, lightness, messageId, 1);
+  return lightness >= 1 ? 0xFFFFFF : lightness <= 0 ? 0 : -1;
+}
+
+void ColourFunctionCheck::modernOutcome(const char16_t *modernOpening, int32_t modernId, const char16_t *grammar,
+                                        const char16_t *plainText, int32_t plainId, const char16_t *hueNote,
+                                        std::u16string_view page) {
+  if (valid || quiet()) return;
+  if (fromColorEnd != 0) {
+    StrStore text(modernOpening);
+    text.append(grammar).append(u".");
+    appendReferenceLink(text, page);
+    error(modernId, text, getMessageLocation());
+    return;
+  }
+  if (argumentsUseVar()) return;
+  StrStore text(plainText);
+  if (hueNote && checker.extraInformation()) text.appendWord(hueNote);
+  appendReferenceLink(text, page);
+  error(plainId, text, getMessageLocation());
+}
+
+namespace {
+
+constexpr const char16_t *labGrammar =
+    u"( [from <color>]? [<percentage> | <number> | none] [<percentage> | <number> | none] [<percentage> | <number> | "
+    u"none] [ / [<alpha-value> | none] ]? )";
+constexpr const char16_t *lchGrammar =
+    u"( [from <color>]? [<percentage> | <number> | none] [<percentage> | <number> | none] [<hue> | none] [ / "
+    u"[<alpha-value> | none] ]? )";
+constexpr const char16_t *hueAngleNote =
+    u"The hue value is the hue angle. It's interpreted similarly to the <hue> argument of hsl(), but it doesn't map "
+    u"hues to angles in the same way because they are evenly spaced perceptually.";
+
+} // namespace
+
+void ColourFunctionCheck::checkHwbFunction() {
+  double hue = 0, ch[3];
+  bool numeric[3], percent[3];
+  modernCourse(16, hue, ch, numeric, percent);
+  double white = 0, black = 0;
+  for (int i = 1; i < 3; ++i) {
+    if (!numeric[i]) continue;
+    if (!percent[i]) valid = false;
+    const double fraction = ch[i] / 100;
+    if (fraction < 0 || fraction > 1) valid = false;
+    (i == 1 ? white : black) = fraction;
+  }
+  double alpha = 1;
+  finishArguments(&alpha);
+  if (valid) {
+    checker.lastColorValue = keywordChannelCount > 0 ? -1 : hwbToRgbValue(hue, white, black);
+    if (!quiet() && legacyOption()) {
+      StrStore suggestion;
+      if (keywordChannelCount == 0) {
+        ColourValueText record;
+        record.colour = hwbToRgbValue(hue, white, black);
+        record.formatFlags = 8;
+        if (colorFlags & colour_flags::alphaRead) record.alpha = std::clamp(alpha, 0.0, 1.0);
+        suggestion.append(u"Consider using ").appendStore(formatColourValue(record)).append(u" instead. ");
+      }
+      supportNote(u"css_color_hwb_usedcompat_msgcount", 2020041705,
+                  u"The hwb() color function is gaining support but may not yet be widely supported.", u"hwb()",
+                  requestFlags(), keywordChannelCount == 0 ? &suggestion : nullptr);
+    }
+  }
+  modernOutcome(u"The modern syntax for hwb() is hwb", 2024070507,
+                u"( [from <color>]? [<hue> | none] [<percentage> | <number> | none] [<percentage> | <number> | none] "
+                u"[ / [<alpha-value> | none] ]? )",
+                u"The syntax for hwb() is \"hwb(H W B [/ A])\", or \"hwb(\" followed by a space-separated list of the "
+                u"following values (in order): a hue value (an <angle>), a white value (0% to 100%), a black value "
+                u"(0% to 100%), and an optional alpha value. End the color with a closing ')'. A '/' character must "
+                u"preceed the alpha value if specified.",
+                2020041703,
+                u"The hue value is an <angle> of the color circle (can be in degrees (default), radians, gradians, or "
+                u"turns).",
+                u"/en-US/docs/Web/CSS/Reference/Values/color_value/hwb");
+}
+
+void ColourFunctionCheck::checkLabFunction() {
+  double hue = 0, ch[3];
+  bool numeric[3], percent[3];
+  modernCourse(4, hue, ch, numeric, percent);
+  if (numeric[0] && ch[0] < 0) valid = false;
+  static constexpr int32_t ids[3] = {0, 2023042401, 2023042402};
+  for (int i = 1; i < 3; ++i)
+    if (numeric[i]) checkChannelRange(i, percent[i] ? ch[i] * 125 / 100 : ch[i], ids[i], 5);
+  double alpha = 1;
+  finishArguments(&alpha);
+  if (valid) {
+    checker.lastColorValue = -1;
+    if (!quiet())
+      supportNote(u"css_lab_color_used_compat_msgcount", 2020041711,
+                  u"The lab() color function is gaining support but may not yet be widely supported.", u"lab()",
+                  requestFlags(), nullptr);
+  }
+  modernOutcome(u"The modern syntax for lab() is lab", 2024070502, labGrammar,
+                u"The syntax for lab() is \"lab(L a b [/ A])\", or \"lab(\" followed by a space-separated list of the "
+                u"following values (in order): a CIE Lightness (a <percentage> not less than 0%), a distance along "
+                u"the \"a\" axis in the Lab colorspace (a <number>), a distance along the \"b\" axis in the Lab "
+                u"colorspace (a <number>), and an optional alpha value. End the color with a closing ')'. A '/' "
+                u"character must preceed the alpha value if specified.",
+                2020041712, nullptr, u"/en-US/docs/Web/CSS/Reference/Values/color_value/lab");
+}
+
+void ColourFunctionCheck::checkLchFunction() {
+  double hue = 0, ch[3];
+  bool numeric[3], percent[3];
+  modernCourse(8, hue, ch, numeric, percent);
+  if (numeric[0] && ch[0] < 0) valid = false;
+  if (numeric[1]) checkChannelRange(1, percent[1] ? ch[1] * 150 / 100 : ch[1], 2023042400, 4);
+  double alpha = 1;
+  finishArguments(&alpha);
+  if (valid) {
+    checker.lastColorValue = -1;
+    if (!quiet() && legacyOption())
+      supportNote(u"css_level4_lch_usedcompat_msgcount", 2020041706,
+                  u"The lch() color function is gaining support but may not yet be widely supported.", u"lch()",
+                  requestFlags(), nullptr);
+  }
+  modernOutcome(u"The modern syntax for lch() is lch", 2024070504, lchGrammar,
+                u"The syntax for lch() is \"lch(L C H [/ A])\", or \"lch(\" followed by a space-separated list of the "
+                u"following values (in order): a CIE Lightness (a <percentage>), a chroma value (a <number>), a <hue> "
+                u"value, and an optional alpha value. End the color with a closing ')'. A '/' character must preceed "
+                u"the alpha value if specified.",
+                2020041707, hueAngleNote, u"/en-US/docs/Web/CSS/Reference/Values/color_value/lch");
+}
+
+void ColourFunctionCheck::checkOklabFunction() {
+  double hue = 0, ch[3];
+  bool numeric[3], percent[3];
+  modernCourse(4, hue, ch, numeric, percent);
+  const int32_t colour = oklabLightnessColour(ch[0], numeric[0], percent[0], 2023041600);
+  static constexpr int32_t ids[3] = {0, 2023041601, 2023041602};
+  for (int i = 1; i < 3; ++i)
+    if (numeric[i]) checkChannelRange(i, percent[i] ? ch[i] * 0.4 / 100 : ch[i], ids[i], 2);
+  double alpha = 1;
+  finishArguments(&alpha);
+  if (valid) checker.lastColorValue = colour;
+  if (!quiet())
+    supportNote(u"css_oklab_function_compat_msgcount", 2022101803,
+                u"The oklab() color function is gaining support but may not yet be widely supported.", u"oklab()", 3,
+                nullptr);
+  modernOutcome(u"The modern syntax for oklab() is oklab", 2024070503, labGrammar,
+                u"The syntax for oklab() is \"oklab(L a b [/ A]), or oklab( [ <percentage> | <number> | none ] [ "
+                u"<percentage> | <number> | none ] [ <percentage> | <number> | none ] [ / [ <alpha-value> | none ] ]? "
+                u")\".",
+                2023041501, nullptr, u"/en-US/docs/Web/CSS/Reference/Values/color_value/oklab");
+}
+
+void ColourFunctionCheck::checkOklchFunction() {
+  double hue = 0, ch[3];
+  bool numeric[3], percent[3];
+  modernCourse(8, hue, ch, numeric, percent);
+  const int32_t colour = oklabLightnessColour(ch[0], numeric[0], percent[0], 2023041603);
+  if (numeric[1]) checkChannelRange(1, percent[1] ? ch[1] * 0.4 / 100 : ch[1], 2023041604, 3);
+  double alpha = 1;
+  finishArguments(&alpha);
+  if (valid) checker.lastColorValue = colour;
+  if (!quiet() && legacyOption())
+    supportNote(u"css_oklch_function_compat_msgcount", 2022101804,
+                u"The oklch() color function is gaining support but may not yet be widely supported.", u"oklch()", 3,
+                nullptr);
+  modernOutcome(u"The modern syntax for oklch() is oklch", 2024070505, lchGrammar,
+                u"The syntax for oklch() is \"oklch(L C H [/ A]), or oklch( [ <percentage> | <number> | none ] [ "
+                u"<percentage> | <number> | none ] [ <hue> | none ] [ / [ <alpha-value> | none ] ]? )\".",
+                2023041606, nullptr, u"/en-US/docs/Web/CSS/Reference/Values/color_value/oklch");
+}
+
+void ColourFunctionCheck::checkColorSpaceFunction() {
+  static constexpr std::u16string_view rgbSpaces[] = {u"srgb",    u"srgb-linear",  u"display-p3",
+                                                      u"a98-rgb", u"prophoto-rgb", u"rec2020"};
+  static constexpr std::u16string_view xyzSpaces[] = {u"xyz", u"xyz-d50", u"xyz-d65"};
+  constexpr const char16_t *page = u"/en-US/docs/Web/CSS/Reference/Values/color_value/color";
+  textUnderCheck.position = textUnderCheck.begin;
+  parseFromColor(32);
+  if (!quiet() && legacyOption())
+    supportNote(u"css_color_function_compat_msgcount", 2020041714,
+                u"The color() function is gaining support but may not yet be widely supported.", u"color()", 3,
+                nullptr);
+  // The colour-space token: in relative syntax the token after the origin; otherwise the word (or quoted text) at
+  // the start, read from the text without tokenizing the arguments.
+  StyleToken ownSpace;
+  StyleToken *space = nullptr;
+  uint32_t resume = textUnderCheck.end;
+  if (relativeSyntax) {
+    StyleObject &args = argumentObject();
+    space = args.takeToken();
+    const StyleToken *next = args.tokenAtCursor();
+    resume = next ? next->start() : textUnderCheck.end;
+  } else {
+    skipSpace();
+    const uint32_t first = textUnderCheck.position;
+    const std::u16string_view rest = textUnderCheck.rest();
+    size_t n = 0;
+    if (!rest.empty() && (rest[0] == u'"' || rest[0] == u'\'')) {
+      scanCssQuotedString(rest, n);
+      ownSpace.setText(*textUnderCheck.source, first + 1, first + static_cast<uint32_t>(n) - (n > 1 ? 1 : 0));
+      ownSpace.textFlags = StyleToken::quotedString | (rest[0] == u'"' ? StyleToken::doubleQuoted : 0);
+    } else {
+      while (n < rest.size() && scanCssNameChar(rest, n)) {
+      }
+      if (n == 0)
+        while (n < rest.size() && !isCssSpace(rest[n])) ++n;
+      ownSpace.setText(*textUnderCheck.source, first, first + static_cast<uint32_t>(n));
+    }
+    if (n > 0) space = &ownSpace;
+    uint32_t next = first + static_cast<uint32_t>(n);
+    while (next < textUnderCheck.end && isCssSpace(textUnderCheck.at(next))) ++next;
+    resume = next;
+  }
+  if (!space) valid = false;
+  if (valid && space) {
+    bool known = false;
+    if (!space->isQuoted()) {
+      for (std::u16string_view name : rgbSpaces)
+        if (cssEqualsNoCase(space->text(), name)) {
+          known = true;
+          if (relativeSyntax) colorFlags |= colour_flags::keywordsRgb;
+        }
+      for (std::u16string_view name : xyzSpaces)
+        if (cssEqualsNoCase(space->text(), name)) {
+          known = true;
+          if (relativeSyntax) colorFlags |= colour_flags::keywordsXyz;
+        }
+    }
+    if (!known) {
+      if (quiet()) {
+        valid = false;
+      } else {
+        StrStore text(u"Expected a valid <predefined-rgb> or <xyz-space> value here, where <predefined-rgb> = \"srgb | "
+                      u"srgb-linear | display-p3 | a98-rgb | prophoto-rgb | rec2020\", and <xyz-space> = \"xyz | "
+                      u"xyz-d50 | xyz-d65\".");
+        appendReferenceLink(text, page);
+        error(2023041702, text, StyleObject::messageLocationOf(*space));
+      }
+    }
+  }
+  if (resume >= textUnderCheck.begin && resume <= textUnderCheck.end) textUnderCheck.position = resume;
+  for (int i = 0; i < 3; ++i) {
+    // A channel may be a number or a percentage (both are <colorspace-params> channels).
+    if (parseChannelValue()) consumePercent();
+    if (i < 2 && valid && !expectSpaceSeparation()) valid = false;
+  }
+  double alpha = 1;
+  finishArguments(&alpha);
+  if (valid) checker.lastColorValue = -1;
+  modernOutcome(u"The modern syntax for color() is color", 2024070508,
+                u"( [from <color>]? <colorspace-params> [ / [ <alpha-value> | none ] ]? )",
+                u"The syntax for color() is \"color( <colorspace-params> [ / [ <alpha-value> | none ] ]? )\".",
+                2023041701, nullptr, page);
+}
+
+bool checkColourFunctionText(ValEngine &engine, StyleObject *owner, std::u16string_view name,
+                             const StyleToken &arguments, uint32_t functionStart, uint32_t flags) {
+  ColourFunctionCheck check(engine, owner, name, arguments, functionStart,
+                            flags & (ColourFunctionCheck::quietFlag | ColourFunctionCheck::attributeFlag));
+  return check.checkColorFunction();
+}

@@ -1,0 +1,368 @@
+// The colour test (StyleChecker::isStyleColor), the colour-name matching it relies on and the recording of colours
+// for the contrast checks.
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "base/exception.h"
+#include "engine/checks/check_routines.h"
+#include "engine/core/markup_text_kinds.h"
+#include "engine/core/message_sink.h"
+#include "engine/core/val_engine.h"
+#include "engine/css/css_text_cursors.h"
+#include "engine/css/style_checker.h"
+#include "engine/css/style_colour_check.h"
+#include "engine/css/style_object.h"
+#include "engine/css/style_value_text.h"
+#include "engine/markup/declarations.h"
+#include "engine/markup/markup.h"
+#include "engine/markup/markup_helpers.h"
+#include "engine/markup/markup_run.h"
+#include "engine/markup/named_colours.h"
+#include "engine/values/message_notes.h"
+#include "engine/values/named_colours.h"
+
+namespace {
+
+constexpr std::u16string_view mozColours[] = {u"-moz-activehyperlinktext",
+                                              u"-moz-buttondefault",
+                                              u"-moz-buttonhoverface",
+                                              u"-moz-buttonhovertext",
+                                              u"-moz-cellhighlight",
+                                              u"-moz-cellhighlighttext",
+                                              u"-moz-combobox",
+                                              u"-moz-comboboxtext",
+                                              u"-moz-default-background-color",
+                                              u"-moz-default-color",
+                                              u"-moz-dialog",
+                                              u"-moz-dialogtext",
+                                              u"-moz-dragtargetzone",
+                                              u"-moz-eventreerow",
+                                              u"-moz-field",
+                                              u"-moz-fieldtext",
+                                              u"-moz-html-cellhighlight",
+                                              u"-moz-html-cellhighlighttext",
+                                              u"-moz-hyperlinktext",
+                                              u"-moz-mac-accentdarkestshadow",
+                                              u"-moz-mac-accentdarkshadow",
+                                              u"-moz-mac-accentface",
+                                              u"-moz-mac-accentlightesthighlight",
+                                              u"-moz-mac-accentlightshadow",
+                                              u"-moz-mac-accentregularhighlight",
+                                              u"-moz-mac-accentregularshadow",
+                                              u"-moz-mac-chrome-active",
+                                              u"-moz-mac-chrome-inactive",
+                                              u"-moz-mac-focusring",
+                                              u"-moz-mac-menuselect",
+                                              u"-moz-mac-menushadow",
+                                              u"-moz-mac-menutextselect",
+                                              u"-moz-menubarhovertext",
+                                              u"-moz-menubartext",
+                                              u"-moz-menuhover",
+                                              u"-moz-menuhovertext",
+                                              u"-moz-nativehyperlinktext",
+                                              u"-moz-oddtreerow",
+                                              u"-moz-use-text-color",
+                                              u"-moz-visitedhyperlinktext",
+                                              u"-moz-win-communicationstext",
+                                              u"-moz-win-mediatext"};
+constexpr std::u16string_view msColours[] = {u"-ms-hotlight"};
+constexpr std::u16string_view webkitColours[] = {u"-webkit-activelink", u"-webkit-focus-ring-color", u"-webkit-link",
+                                                 u"-webkit-text", u"-webkit-text-fill-color"};
+
+// Colour-function names in test order.
+constexpr const char16_t *colourFunctions[] = {
+    u"rgba",  u"rgb",         u"hsla",           u"hsl",       u"hwb",   u"lab",
+    u"lch",   u"device-cmyk", u"color-contrast", u"color-mix", u"color", u"contrast-color",
+    u"oklab", u"oklch",       u"light-dark",     u"if"};
+
+// The names of the colour functions whose checkers leave a colour.
+bool leavesColour(std::u16string_view name) {
+  for (std::u16string_view n : {u"rgba", u"rgb", u"hsla", u"hsl", u"hwb", u"lab", u"lch", u"oklab", u"oklch"})
+    if (name == n) return true;
+  return false;
+}
+
+// The longest list entry that begins text (list order; one followed by no ASCII letter wins at once).
+size_t longestListMatch(std::span<const std::u16string_view> list, std::u16string_view text,
+                        std::u16string_view *found) {
+  size_t best = 0;
+  for (std::u16string_view name : list) {
+    if (name.size() <= best || !cssStartsWithNoCase(text, name)) continue;
+    if (!isAsciiLetter(unitAt(text, name.size()))) {
+      if (found) *found = name;
+      return name.size();
+    }
+    best = name.size();
+    if (found) *found = name;
+  }
+  return best;
+}
+
+// The longest prefix of text's leading letters that test accepts (a whole word first).
+template <typename Test> size_t longestPrefix(std::u16string_view text, Test test) {
+  size_t word = 0;
+  while (word < text.size() && word < 40 && isAsciiLetter(text[word])) ++word;
+  for (size_t n = word; n > 0; --n)
+    if (test(text.substr(0, n))) return n;
+  return 0;
+}
+
+int hexDigit(char16_t c) {
+  if (c >= u'0' && c <= u'9') return c - u'0';
+  if (c >= u'a' && c <= u'f') return c - u'a' + 10;
+  if (c >= u'A' && c <= u'F') return c - u'A' + 10;
+  return -1;
+}
+
+} // namespace
+
+size_t StyleChecker::findColorName(ColourList list, std::u16string_view text, uint32_t flags) const {
+  size_t length = 0;
+  switch (list) {
+  case colourNames:
+    length = longestPrefix(text, [](std::u16string_view n) { return values::isCssNamedColor(n); });
+    break;
+  case systemColours:
+    length = longestPrefix(text, [](std::u16string_view n) { return markup::isCssSystemColor(n); });
+    break;
+  case deprecatedSystemColours: length = longestListMatch(markup::css2SystemColours(), text, nullptr); break;
+  }
+  if ((flags & 1) != 0 && length > 0 && longestListMatch(markup::css2SystemColours(), text, nullptr) > length) return 0;
+  return length;
+}
+
+void StyleChecker::recordColor(StyleObject *object, int32_t value, uint32_t options) {
+  if (value < 0) return;
+  if (object && (options & 0x100000)) recordedForeground = value;
+  if (object && (options & 0x200000)) recordedBackground = value;
+  if (keepColourList) colourList.push_back({0, value});
+}
+
+bool StyleChecker::isStyleColor(StyleObject *object, StyleToken &token, uint32_t *flags, uint32_t options) {
+  try {
+    return colourTest(object, token, flags, options);
+  } catch (const Exception &caught) {
+    StrStore text(u"20110411105: ");
+    text.appendException(caught);
+    throw Exception(std::u16string(text.view()));
+  }
+}
+
+bool StyleChecker::colourTest(StyleObject *object, StyleToken &token, uint32_t *flags, uint32_t options) {
+  if (flags) *flags = 0;
+  const std::u16string_view whole = token.text();
+  size_t at = 0;
+  while (at < whole.size() && isCssSpace(whole[at])) ++at;
+  const std::u16string_view text = whole.substr(at);
+  const bool record = (options & 0x300000) != 0 || keepColourList;
+  const auto recordValue = [&](int32_t value) {
+    if (record) recordColor(object, value, options);
+  };
+  const auto colourName = [&](std::u16string_view name, uint32_t mode) {
+    int32_t kind = 0;
+    // A quiet value asks for no notes, and a text without places has none to give them at: the colour-name checker
+    // then gets no place.
+    const bool quietValue = object && (object->contextFlags & StyleObject::Quiet) != 0;
+    const bool placed = token.source() && token.source()->hasPlaces() && !token.hasRawForm() && !quietValue;
+    const Location where =
+        placed ? token.locationAt(static_cast<uint32_t>(at), static_cast<int64_t>(name.size())) : Location();
+    markup::classifyColorName(engine, name, placed ? &where : nullptr, &kind, mode);
+  };
+  const bool noteOptions =
+      markup::isLegacyEnabled(engine) && (!engine.interpreter || checks::programFlagSet(*engine.interpreter, 610));
+  bool recognised = false;
+  bool badHex = false, letterO = false;
+  size_t end = 0; // units of text the colour covers
+  const char16_t first = unitAt(text, 0);
+  if (first == u'#') {
+    size_t n = 1;
+    int32_t digits[8] = {};
+    size_t count = 0;
+    while (n < text.size()) {
+      const char16_t c = text[n];
+      int d = hexDigit(c);
+      if (d < 0 && (c == u'o' || c == u'O')) {
+        letterO = true;
+        d = 0;
+      }
+      if (d < 0) break;
+      if (count < 8) digits[count] = d;
+      ++count;
+      ++n;
+    }
+    recognised = true;
+    end = n;
+    if (count == 3 || count == 4 || count == 6 || count == 8) {
+      if (!letterO) {
+        int32_t value = 0;
+        if (count <= 4) {
+          for (size_t i = 0; i < 3; ++i) value = (value << 8) | (digits[i] * 17);
+        } else {
+          for (size_t i = 0; i < 6; ++i) value = (value << 4) | digits[i];
+        }
+        recordValue(value);
+        if ((count == 4 || count == 8) && (options & 0x1000000) &&
+            !((object && (object->contextFlags & StyleObject::Quiet))) &&
+            incrementCounter(u"csscolorrgbaorrrggbbaaused_msgcount") <= 3) {
+          const int32_t alphaByte = count == 4 ? digits[3] * 17 : digits[6] * 16 + digits[7];
+          StrStore message(u"The #RGBA and #RRGGBBAA color notations are now widely supported.");
+          ColourValueText record;
+          record.colour = value;
+          record.alpha = alphaByte / 255.0;
+          if (alphaByte != 255) {
+            char buffer[96];
+            std::snprintf(buffer, sizeof buffer,
+                          " However, consider using rgba(%d,%d,%d,%.2f) instead (for even wider "
+                          "support).",
+                          (value >> 16) & 0xFF, (value >> 8) & 0xFF, value & 0xFF, record.alpha);
+            for (const char *p = buffer; *p; ++p) message.appendChar(static_cast<char16_t>(*p));
+          } else {
+            record.alpha = 1.0;
+            record.formatFlags = 8;
+            message.append(u" However, consider using ").appendStore(formatColourValue(record));
+            message.append(u" instead (for even wider support).");
+          }
+          if (extraInformation()) values::appendSupportHintText(message, u"#RRGGBBAA", 0);
+          values::appendMessageLimitNote(message, 3);
+          addMessage(3, 2016060100, program_messages::storeMessage, 5, message, StyleObject::messageLocationOf(token));
+        }
+      }
+    } else {
+      badHex = true;
+    }
+  } else if (first == u'-') {
+    std::span<const std::u16string_view> list;
+    if (cssStartsWithNoCase(text, u"-moz-"))
+      list = mozColours;
+    else if (cssStartsWithNoCase(text, u"-ms-"))
+      list = msColours;
+    else if (cssStartsWithNoCase(text, u"-webkit-"))
+      list = webkitColours;
+    std::u16string_view found;
+    const size_t length = longestListMatch(list, text, &found);
+    if (length > 0) {
+      recognised = true;
+      end = length;
+      const std::u16string_view name = text.substr(0, length);
+      colourName(name, 2);
+      recordValue(values::namedColorValue(name)); // what the colour-text reader answers for it: none
+      if ((options & 0x1000000) && cssEqualsNoCase(name, u"-moz-use-text-color") &&
+          !(object && (object->contextFlags & StyleObject::Quiet)) &&
+          incrementCounter(u"csscolormozusetextcolorused_msgcount") <= 3) {
+        StrStore message(u"The \"");
+        message.append(std::u16string(name).c_str());
+        message.append(u"\" value is a deprecated Mozilla color that is now standardized in CSS3 as \"currentcolor\". "
+                       u"It is recommended that \"currentcolor\" be used instead.");
+        values::appendMessageLimitNote(message, 3);
+        addMessage(259, 2014011500, program_messages::storeWarning, 15, message, StyleObject::messageLocationOf(token));
+      }
+    }
+  } else if (cssStartsWithNoCase(text, u"transparent") || cssStartsWithNoCase(text, u"currentcolor")) {
+    const bool transparent = cssStartsWithNoCase(text, u"transparent");
+    recognised = true;
+    end = transparent ? 11 : 12;
+    const uint32_t optionBit = transparent ? 0x400000 : 0x800000;
+    if (noteOptions && whole.size() == end && (options & optionBit) &&
+        !(object && (object->contextFlags & StyleObject::Quiet)) &&
+        incrementCounter(transparent ? u"csscolortransparentused" : u"css_color_currentcolor_used_msgcount") <= 1) {
+      const std::u16string quoted = u"\"" + std::u16string(whole) + u"\"";
+      StrStore message(u"[610] The ");
+      message.append(quoted.c_str());
+      if (transparent) {
+        message.append(u" value is a standard CSS3 color value and is supported by the current versions of all major "
+                       u"browsers including Chrome 1+, Edge, Firefox 3.0+, IE9+, Opera 10+, and Safari 3.1+. However, "
+                       u"IE8 and below do not support ");
+        message.append(quoted.c_str()).append(u" here (IE7 and IE8 support ").append(quoted.c_str());
+        message.append(u" only for background and border properties).");
+      } else {
+        message.append(u" value is a standard CSS3 color value and is supported by the current versions of all major "
+                       u"browsers including Chrome 1+, Edge, Firefox 1.5+, IE9+, Opera 9.5+, and Safari 4.0+. However, "
+                       u"IE8 and below do not support ");
+        message.append(quoted.c_str()).append(u".");
+      }
+      values::appendMessageLimitNote(message, 1);
+      addMessage(3, transparent ? 2009100102 : 2009102901, program_messages::storeMessage, 5, message,
+                 StyleObject::messageLocationOf(token));
+    }
+  } else {
+    const uint32_t start = token.start() + static_cast<uint32_t>(at);
+    const bool placed = token.source() && !token.hasRawForm();
+    for (const char16_t *name : colourFunctions) {
+      if (!cssStartsWithNoCase(text, name)) continue;
+      uint32_t close = 0;
+      const bool matched = checkStyleValueText(&engine, object, token, name, placed ? &start : nullptr, nullptr, &close,
+                                               nullptr, (options & 0x20) | StyleValueTextCheck::colourCheck);
+      if (!matched) continue;
+      const std::u16string_view fname(name);
+      if (fname == u"if") {
+        bool counts = token.valueType == styleTypeColor;
+        if (!counts && object && token.valueType == 0) {
+          const StyleObject *outer = object;
+          while ((outer->contextFlags & StyleObject::Nested) && outer->parent) outer = outer->parent;
+          std::u16string lowerName(outer->name.text());
+          for (char16_t &c : lowerName)
+            if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c + 32);
+          counts = lowerName.find(u"color") != std::u16string::npos;
+        }
+        recognised = true;
+        end = counts ? (placed ? close + 1 - token.start() - at : text.size()) : 0;
+        break;
+      }
+      recognised = true;
+      end = placed ? close + 1 - token.start() - at : text.size();
+      if (leavesColour(fname)) recordValue(lastColorValue);
+      break;
+    }
+    if (!recognised) {
+      if (const size_t length = findColorName(colourNames, text, 1); length > 0) {
+        recognised = true;
+        end = length;
+        const std::u16string_view name = text.substr(0, length);
+        colourName(name, 2);
+        recordValue(values::namedColorValue(name));
+      } else if (const size_t system = findColorName(systemColours, text, 0); system > 0) {
+        recognised = true;
+        end = system;
+        colourName(text.substr(0, system), 14);
+      }
+    }
+  }
+
+  // The decision.
+  int32_t error = 0;
+  std::u16string_view rest;
+  if (recognised) {
+    size_t after = std::min(end, text.size());
+    while (after < text.size() && isCssSpace(text[after])) ++after;
+    rest = text.substr(after);
+  }
+  if (!recognised)
+    error = 342;
+  else if (badHex)
+    error = 345;
+  else if (letterO)
+    error = 344;
+  else if (!rest.empty())
+    error = 343;
+  if (error == 0) {
+    if (object && (options & 1)) object->stateFlags |= StyleObject::Accepted;
+    setTokenValueType(token, styleTypeColor);
+    return true;
+  }
+  if (!object) return false;
+  const std::u16string_view value = object->value.text();
+  if (markup::containsServerSideCode(engine, value, ServerCodePlace::anywhere) ||
+      markup::containsPhpStart(markupRunOf(engine), value)) {
+    object->markNotCheckable();
+    if (options & 1) object->stateFlags |= StyleObject::Accepted;
+    setTokenValueType(token, styleTypeColor);
+    return true;
+  }
+  if (options & 1) {
+    StrStoreEx errorText;
+    if (error == 343) errorText.setStringAndStringLength_NoTerminatingNull(rest.data(), rest.size());
+    object->addPendingError(error, error == 343 ? &errorText : nullptr, 0, 0);
+  }
+  return false;
+}
