@@ -6,6 +6,7 @@
 #include "engine/api/settings_flags.h"
 #include "engine/config/cfg_store.h"
 #include "engine/core/message_report.h"
+#include "engine/core/message_sink.h"
 #include "engine/core/message_table.h"
 #include "engine/core/msg_record.h"
 #include "engine/core/msg_store.h"
@@ -121,6 +122,11 @@ void engineCategoryName(const ValEngine &engine, int32_t number, StrStore &out) 
     } else {
       out.appendText(u"WCAG 2.0");
     }
+    return;
+  }
+  // The other categories by the one table of every category (the CSS checker's notes use many of them).
+  if (engine.interpreter) {
+    program_messages::getCategoryName(*engine.interpreter, out, number);
     return;
   }
   out.appendText(u"Unknown Category");

@@ -72,7 +72,8 @@ struct ValArgs {
 
 // The display name of a message category the engine's builders use (11, 16, 21, 23, 37, 45, 59, 60, 61, 64): the
 // configuration's program variable of the category when it is set and not empty, else the default name (23 follows
-// the WCAG 2 switches of the run's settings). Other numbers: "Unknown Category"; 0: empty.
+// the WCAG 2 switches of the run's settings). Other numbers: the name the program message sink gives them
+// (program_messages::getCategoryName; "Unknown Category" without an interpreter); 0: empty.
 void engineCategoryName(const ValEngine &engine, int32_t number, StrStore &out);
 
 // The notes that texts about case and quoting end with: the case-sensitivity note (polyglot, XHTML or XML

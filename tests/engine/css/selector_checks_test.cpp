@@ -192,6 +192,9 @@ TEST_F(SelectorChecks, ExclusiveAndRepeatedPseudoClasses) {
   const auto hover = sheet(u"a:hover:hover:hover { color: red }");
   EXPECT_EQ(containing(hover, u"\":hover\" has already been specified earlier in the selector."), 2u)
       << markuptest::describe(hover);
+  // The repeat is a warning of its own category, named as every other message of that category.
+  for (const auto &repeat : markuptest::containing(hover, u"has already been specified earlier"))
+    EXPECT_EQ(repeat.category, u"May Not Be Intended");
 }
 
 TEST_F(SelectorChecks, OneColonPseudoElements) {
