@@ -10,6 +10,7 @@
 #include <memory>
 #include <string_view>
 #include <utility>
+#include <unordered_map>
 #include <vector>
 
 #include "base/location.h"
@@ -22,6 +23,8 @@
 
 class InterpreterW;
 class StyleDeclarationBlock;
+class StyleSelectorComplex;
+struct SubValueCheck;
 class ValEngine;
 struct StyleParseArgs;
 
@@ -192,6 +195,146 @@ public:
   // The sources of the texts under check this run (a style element's or attribute's text lives while its
   // declarations wait for the second pass).
   std::vector<std::unique_ptr<StyleSource>> sources;
+
+  // --- at-rules: the dispatcher, the statement and descriptor-block at-rules, the rule-level descriptor checks
+  //     (css_at_rules.cpp, css_statement_at_rules.cpp, css_descriptor_at_rules.cpp, css_rule_descriptors.cpp) ------
+  // Each checker takes the at-rule's record (its styles is the enclosing text, its read position the cursor: after
+  // the name on entry, after the rule on return).
+  void checkAmpAtRule(const StyleToken &name);
+  void checkBlockAtRule(StyleParseArgs &a, uint8_t kind);
+  void skipAtRule(StyleParseArgs &a);
+  void checkAtRulePlacement(StyleParseArgs &a, uint8_t kind);
+  // The prelude up to the '{' (or the end) as the record's prelude object (made once); the cursor on the '{'.
+  StyleObject *readAtRulePrelude(StyleParseArgs &a);
+  // The location of the record's '@' over the name token (unknown without one).
+  Location atRuleNameLocation(const StyleParseArgs &a) const;
+  void checkCharsetRule(StyleParseArgs &a);
+  void checkImportRule(StyleParseArgs &a);
+  void checkNamespaceRule(StyleParseArgs &a);
+  void checkLayerRule(StyleParseArgs &a);
+  void checkCustomMediaRule(StyleParseArgs &a);
+  void checkPhoneticAlphabetRule(StyleParseArgs &a);
+  // The conditional group at-rules: their blocks are parsed with their kind, their preludes wait for the condition
+  // checks (stepped over up to the '{', ';' or '}').
+  void checkConditionalGroupRule(StyleParseArgs &a, uint8_t kind);
+  void checkFontFaceRule(StyleParseArgs &a);
+  void checkFontFeatureValuesRule(StyleParseArgs &a);
+  void checkFontPaletteValuesRule(StyleParseArgs &a);
+  void checkCounterStyleRule(StyleParseArgs &a);
+  void checkPropertyRule(StyleParseArgs &a);
+  void checkFunctionRule(StyleParseArgs &a);
+  void checkViewportRule(StyleParseArgs &a);
+  void checkColorProfileRule(StyleParseArgs &a);
+  void checkKeyframesRule(StyleParseArgs &a);
+  void checkPositionTryRule(StyleParseArgs &a);
+  void checkScrollTimelineRule(StyleParseArgs &a);
+  // The rule-level checks of one rule object: duplicate properties or descriptors, then the descriptors that
+  // @font-face, @property and @function must hold.
+  void checkDuplicateDeclarations(StyleDeclarationBlock &rule);
+  void checkFontFaceDescriptors(StyleDeclarationBlock &rule);
+  void checkPropertyRuleDescriptors(StyleDeclarationBlock &rule);
+  void checkFunctionRuleDescriptors(StyleDeclarationBlock &rule);
+  // A selector "font-face" written without its '@' (a list of one complex selector).
+  void checkFontFaceWithoutAt(StyleSelectorComplex &complex);
+  // The rule-level checks above over every rule object not yet checked (the second pass calls it once the
+  // declarations are checked).
+  void checkRuleDescriptors();
+  bool isAccessibilityOn() const;
+  bool isWcag20On() const;
+
+  // The per-document at-rule counts.
+  int32_t namespaceRuleCount = 0;
+  int32_t scrollTimelineRuleCount = 0;
+  int32_t fontPaletteValuesRuleCount = 0;
+  int32_t containerRuleCount = 0;
+  int32_t colorProfileRuleCount = 0;
+  int32_t counterStyleRuleCount = 0;
+  int32_t documentRuleCount = 0;
+  int32_t fontFaceRuleCount = 0;
+  int32_t fontFeatureValuesRuleCount = 0;
+  int32_t keyframesRuleCount = 0;
+  int32_t mediaRuleCount = 0;
+  int32_t pageRuleCount = 0;
+  int32_t phoneticAlphabetRuleCount = 0;
+  int32_t propertyRuleCount = 0;
+  int32_t supportsRuleCount = 0;
+  int32_t viewportRuleCount = 0;
+  int32_t functionRuleCount = 0;
+  int32_t positionTryRuleCount = 0;
+  int32_t scopeRuleCount = 0;
+  int32_t nestedStartingStyleCount = 0;
+  int32_t startingStyleRuleCount = 0;
+  int32_t viewTransitionRuleCount = 0;
+  int32_t customMediaRuleCount = 0;
+  int32_t layerRuleCount = 0;
+  int32_t charsetRuleCount = 0;
+  int32_t importRuleCount = 0;
+  // The counter-style names the sheets define (list-style-type values may name them).
+  std::vector<std::u16string> counterStyleNames;
+  // The namespace prefixes the @namespace rules declare.
+  std::vector<std::u16string> namespacePrefixes;
+  // The family names of the @font-feature-values rules.
+  std::vector<std::u16string> featureValueFamilies;
+  size_t rulesDescriptorChecked = 0; // rule objects done by checkRuleDescriptors
+  // --- function values: the dispatcher and its runner, the typed tests of angles, times, frequencies, resolutions
+  //     and flex, calc() typing (css_functions.cpp, css_function_runner.cpp, css_typed_tests.cpp, css_calc.cpp) ---
+  // Recognises the function of check by its name and runs its checker over the arguments (css_functions.h).
+  void checkFunctionValue(SubValueCheck &check);
+  // The stand-alone check of one function token of object (contextName null: none; checkFlags as SubValueCheck's);
+  // whether the name was recognised.
+  bool checkFunctionToken(StyleObject &object, StyleToken &token, const char16_t *contextName, uint8_t checkFlags);
+  // Every function token of object dispatched (the unknown ones reported) after a value check.
+  void checkFunctionTokens(StyleObject &object);
+
+  // The typed tests of the other dimensions (options bit 0: mark object accepted, record the pending error). The
+  // angle and flex tests begin at textStart of the token's text (null: false at once; the flex test's null token
+  // means the object's value). flags receives the scanned-number flags word (for an accepted math function only,
+  // except the flex test). Time: negative bit 0 allows negative times. Resolution: options bit 1 allows zero and
+  // negative ones. Flex: options 0x400 makes a null token an error.
+  bool isStyleAngle(StyleObject *object, StyleToken &token, const uint32_t *textStart, uint32_t *flags,
+                    uint32_t options);
+  bool isStyleTime(StyleObject *object, StyleToken &token, uint32_t *flags, uint32_t options, uint32_t negative);
+  bool isStyleFrequency(StyleObject *object, StyleToken &token, uint32_t *flags, uint32_t options);
+  bool isStyleResolution(StyleObject *object, StyleToken &token, uint32_t *flags, uint32_t options);
+  bool isStyleFlex(StyleObject *object, StyleToken *token, const uint32_t *textStart, uint32_t *flags,
+                   uint32_t options);
+
+  // Whether token is an image written as a function (a gradient, cross-fade(), element(), image-set(), image(),
+  // paint(), an if() standing alone, -webkit-gradient()); the function's own checker runs on the modern forms.
+  bool isStyleImageFunction(StyleObject &object, StyleToken &token, uint32_t options);
+
+  // The An+B notation of the :nth-*() arguments (flags bit 0: even and odd refused); checkAnPlusB trims outer white
+  // space first.
+  bool checkAnPlusB(std::u16string_view text, uint32_t flags);
+  bool parseAnPlusB(std::u16string_view text, uint32_t flags);
+
+  // What a quiet check of a function token found, kept while the outermost value under check stays the same.
+  struct FunctionVerdictKey {
+    const StyleSource *source = nullptr;
+    uint32_t start = 0;
+    uint32_t length = 0;
+    const char16_t *context = nullptr;
+    uint32_t flags = 0;
+    bool operator==(const FunctionVerdictKey &) const = default;
+  };
+  struct FunctionVerdictHash {
+    size_t operator()(const FunctionVerdictKey &key) const;
+  };
+  struct FunctionVerdict {
+    bool recognised = false;
+    bool failed = false;
+    int32_t valueType = 0;
+  };
+  FunctionVerdictKey functionVerdictKey(const StyleObject &outer, const StyleToken &token, const char16_t *contextName);
+  const FunctionVerdict *findFunctionVerdict(const FunctionVerdictKey &key) const;
+  void rememberFunctionVerdict(const FunctionVerdictKey &key, const FunctionVerdict &verdict);
+
+  uint32_t functionDepth = 0;          // function checks open now
+  bool functionDepthReported = false;  // the nesting message was given this run
+  std::unordered_map<FunctionVerdictKey, FunctionVerdict, FunctionVerdictHash> functionVerdicts;
+  const StyleObject *verdictOwner = nullptr; // the outermost value the verdicts belong to
+  const StyleSource *verdictOwnerSource = nullptr;
+  uint32_t verdictOwnerStart = 0;
 };
 
 // The run's CSS checker, made at its first need.

@@ -20,6 +20,7 @@
 
 class InterpreterW;
 class StyleChecker;
+class VarStore;
 class StyleDeclarationBlock;
 class ValEngine;
 struct SubValueCheck;
@@ -278,4 +279,39 @@ private:
   std::u16string lowerName_; // made on the first getLowerName
   bool lowerNameMade_ = false;
   bool tokenized_ = false;
+
+public:
+  // --- calc() expressions and their type algebra (css_calc.cpp) ---
+  // <calc-sum> at the cursor; type receives the sum's value type (0 unknown).
+  bool matchCalcSum(int32_t &type);
+  // <calc-product> and one <calc-value> at the cursor; type is in and out.
+  bool matchCalcProduct(int32_t &type);
+  bool matchCalcValue(int32_t &type);
+  // The keywords of <calc-value>: channel keywords, the calc constants, size inside calc-size().
+  bool matchCalcKeyword(int32_t &type);
+  // The types of a + b or a - b, and of a * b or a / b, with their messages at the operator.
+  int32_t calcSumType(int32_t a, const StyleToken &op, int32_t b);
+  int32_t calcProductType(int32_t a, const StyleToken &op, int32_t b);
+  // The first argument of calc-size(); bit 0x1 of flags when it was a <calc-sum>.
+  bool matchCalcSizeBasis(uint8_t &flags);
+
+  // --- the expected-values message and value suggestions (css_expected_values.cpp) ---
+  // The invalid-value message that lists what was expected (keywords: a list ended by an empty text, or null;
+  // types: the matcher's value-type bits; options 2: a descriptor, 0x1000000 non-negative, 0x10000000 one
+  // character), or the expression() note.
+  void reportExpectedValues(const char16_t *const *keywords, uint32_t types, uint32_t options);
+  // out becomes the suggestion for a common slip (a string), or stays undefined.
+  void suggestValue(VarStore &out);
+
+  // --- boolean expressions and shared function-argument messages (css_boolean.cpp) ---
+  // <boolean-expr[ test ]>: not group | group [and group]* | group [or group]*; a group is "(" expression ")" or
+  // one test.
+  bool matchBooleanExpr(ValueCheckCallback test);
+  bool matchBooleanExprGroup(ValueCheckCallback test);
+  bool matchAndChain(ValueCheckCallback test);
+  bool matchOrChain(ValueCheckCallback test);
+  // "Expected a valid <position> after 'at'" at the token at the cursor (or at atToken when the list ended).
+  void reportExpectedPositionAfterAt(const StyleToken *atToken, int32_t messageId);
+  // The deprecation note on SVG fonts (once a run).
+  void noteSvgFont(const StyleToken &token);
 };

@@ -664,46 +664,10 @@ void StyleChecker::checkCollectedDeclarations() {
   if (collectedChecked) return;
   collectedChecked = true;
   checkDeclarationBlock();
+  if (!limitsReached()) checkRuleDescriptors();
 }
 
 void StyleChecker::checkDeclarationBlock() {}
-
-void StyleChecker::checkAtRule(StyleParseArgs &a, bool) {
-  // Until the at-rules are checked, one is skipped silently: up to its ';' or over its block.
-  StyleText &text = *a.styles;
-  uint32_t i = text.position;
-  uint64_t depth = 0;
-  while (i < text.end) {
-    const char16_t ch = text.at(i);
-    if (ch == u'"' || ch == u'\'') {
-      i = style_sheet_text::skipString(*this, text, i, 1);
-      continue;
-    }
-    if (ch == u'/' && text.at(i + 1) == u'*') {
-      const uint32_t after = skipSpaceAndComments(text, i);
-      i = after > i ? after : i + 1;
-      continue;
-    }
-    if (ch == u'\\') {
-      i = style_sheet_text::skipEscape(text, i);
-      continue;
-    }
-    if (ch == u';' && depth == 0) {
-      ++i;
-      break;
-    }
-    if (ch == u'{') ++depth;
-    if (ch == u'}') {
-      if (depth == 0) break; // the end of the enclosing block
-      if (--depth == 0) {
-        ++i;
-        break;
-      }
-    }
-    ++i;
-  }
-  text.position = i;
-}
 
 StyleDeclarationBlock *StyleChecker::createAttributeRule(uint32_t requestFlags) {
   return addSelectorList(nullptr, nullptr, nullptr, requestFlags);

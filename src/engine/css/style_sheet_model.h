@@ -11,6 +11,8 @@
 #include <memory>
 #include <vector>
 
+#include "base/location.h"
+
 #include "engine/css/style_text.h"
 #include "engine/css/style_token.h"
 
@@ -98,6 +100,7 @@ public:
   static constexpr uint32_t WhereArgument = 0x02;
   static constexpr uint32_t RelativeList = 0x08;
   static constexpr uint32_t OneSelectorReported = 0x80;
+  static constexpr uint32_t UniversalSyntax = 0x100; // a @property rule whose syntax descriptor is "*"
 
   StyleDeclarationBlock() = default;
   StyleDeclarationBlock(const StyleDeclarationBlock &) = delete;
@@ -122,4 +125,6 @@ public:
   StyleObject *firstDeclaration = nullptr;
   uint32_t wordA = 0;
   uint32_t wordB = 0;
+  // Where messages about the rule as a whole go: the at-rule name of a descriptor block (unknown: the selector text).
+  Location messageWhere;
 };

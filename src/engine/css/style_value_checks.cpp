@@ -1,5 +1,5 @@
 // The values the rest of the engine asks the CSS checker to judge: an attribute value tested as a <length>, a
-// <percentage> or a url() value, and the property-name question.
+// <percentage>, an <angle> or a url() value, and the property-name question.
 #include "engine/css/style_checker.h"
 #include "engine/css/style_object.h"
 #include "engine/css/style_value_text.h"
@@ -17,7 +17,8 @@ constexpr uint32_t svgLengthOption = 4;
 bool StyleChecker::checkCssValue(StyleSheetChecker::ValueTest test, std::u16string_view property,
                                  const StrStoreEx &value, uint32_t contextFlags) {
   using ValueTest = StyleSheetChecker::ValueTest;
-  if (test != ValueTest::length && test != ValueTest::percentage && test != ValueTest::url) return true;
+  if (test != ValueTest::length && test != ValueTest::percentage && test != ValueTest::url && test != ValueTest::angle)
+    return true;
   const StyleSource source(value);
   StyleObject object(&engine);
   object.setName(property);
@@ -31,6 +32,10 @@ bool StyleChecker::checkCssValue(StyleSheetChecker::ValueTest test, std::u16stri
     return isStyleLength(&object, &token, 0, nullptr, 1 | ((contextFlags & svgLengthContext) ? svgLengthOption : 0));
   case ValueTest::percentage:
     return isStylePercentage(&object, token, nullptr, nullptr, 1);
+  case ValueTest::angle: {
+    const uint32_t start = 0;
+    return isStyleAngle(&object, token, &start, nullptr, 1);
+  }
   default: {
     uint32_t end = 0;
     const uint32_t flags = StyleValueTextCheck::markAccepted | StyleValueTextCheck::quotedArgumentAllowed |

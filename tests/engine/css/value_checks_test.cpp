@@ -23,7 +23,8 @@ TEST_F(ValueTest, AttributeValuesAsLengthsPercentagesAndUrls) {
       {Kind::percentage, u"50%", 0, true},     {Kind::percentage, u"50", 0, false},
       {Kind::url, u"url(a.png)", 0, true},     {Kind::url, u"url(\"a b.png\")", 0, true},
       {Kind::url, u"a.png", 0, false},         {Kind::url, u"url(a.png) x", 0, false},
-      {Kind::angle, u"anything", 0, true}, // not judged here yet
+      {Kind::angle, u"90deg", 0, true},        {Kind::angle, u"90", 0, false},
+      {Kind::angle, u"90dog", 0, false},       {Kind::color, u"anything", 0, true}, // not judged here yet
   };
   for (const auto &row : rows) {
     SCOPED_TRACE(msgtest::utf8(row.text));

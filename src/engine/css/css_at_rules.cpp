@@ -1,0 +1,485 @@
+// The at-rule dispatcher: the name after an '@' is read as a token (escapes decoded, a vendor prefix split off),
+// the rule goes to the checker of its kind, and what no single checker owns is done here: names with escapes or
+// with white space after the '@', the AMP restriction, unknown, proprietary, Tailwind and SCSS at-rules (through
+// the onUnknownCSSAtruleMessage program), skipping an ignored at-rule, the common block tail of descriptor and
+// margin blocks, and the placement rules of @charset, @import and @namespace.
+#include <algorithm>
+#include <cwctype>
+#include <string>
+
+#include "base/str_store.h"
+#include "engine/api/settings_flags.h"
+#include "engine/checks/doctype_checks.h"
+#include "engine/core/message_sink.h"
+#include "engine/core/val_engine.h"
+#include "engine/css/css_at_rule_steps.h"
+#include "engine/css/css_text_cursors.h"
+#include "engine/css/style_checker.h"
+#include "engine/css/style_parse_args.h"
+#include "engine/css/style_sheet_model.h"
+#include "engine/css/style_sheet_text.h"
+#include "engine/rules/interpreter.h"
+#include "engine/values/message_notes.h"
+#include "engine/values/value_numbers.h"
+
+namespace css_at_rules {
+
+bool skipWhite(StyleText &text, bool withoutFormFeed) {
+  const uint32_t start = text.position;
+  while (text.position < text.end) {
+    const char16_t c = text.at(text.position);
+    if (!isCssSpace(c) || (withoutFormFeed && c == u'\f')) break;
+    ++text.position;
+  }
+  return text.position > start;
+}
+
+void skipAllComments(StyleChecker &checker, StyleText &text) {
+  while (checker.skipComments(text, 0x12)) {
+  }
+}
+
+void appendAtRuleReference(StyleChecker &checker, StrStore &text, std::u16string_view name) {
+  if (!checker.extraInformation()) return;
+  std::u16string address = u"https://www.w3.org/Style/CSS/at-rules/";
+  address.append(name);
+  checker.engine.appendVisitForMoreInfo(text, address.c_str(), 1);
+}
+
+StrStore supportNote(StyleChecker &checker, const char16_t *text, const char16_t *name, uint64_t limit) {
+  StrStore note(text);
+  if (checker.extraInformation()) {
+    std::u16string hint = u"@";
+    hint.append(name);
+    values::appendSupportHintText(note, hint.c_str(), 0);
+  }
+  values::appendMessageLimitNote(note, limit);
+  return note;
+}
+
+} // namespace css_at_rules
+
+namespace {
+
+using namespace css_at_rules;
+
+// Message ids.
+constexpr int32_t idEscapedName = 2014010200;
+constexpr int32_t idSpaceAfterAt = 2013052901;
+constexpr int32_t idUnknownAtRule = 2014010304;
+constexpr int32_t idProprietaryAtRule = 2014010303;
+constexpr int32_t idTailwindApply = 2024021901;
+constexpr int32_t idTailwind = 2024021900;
+constexpr int32_t idScssAtRule = 2026021300;
+constexpr int32_t idAmpAtRule = 2016072807;
+constexpr int32_t idViewTransition = 2025020305;
+constexpr int32_t idPageMargin = 2014100101;
+constexpr int32_t idCharsetPlace = 2026012951; // when flagged
+constexpr int32_t idCharsetLiteral = 2010010800;
+constexpr int32_t idImportAfterNamespace = 2010010801;
+constexpr int32_t idImportPlace = 2022071500;
+constexpr int32_t idNamespacePlace = 2010010802;
+
+constexpr int32_t classicAtRuleEnd = 356;
+
+const char16_t *const scssAtRules[] = {u"debug",  u"each", u"else",    u"elseif", u"error", u"extend",
+                                       u"for",    u"forward", u"if",   u"include", u"mixin", u"return",
+                                       u"use",    u"warn", u"while"};
+
+bool isScssAtRule(std::u16string_view name) {
+  for (const char16_t *word : scssAtRules)
+    if (cssEqualsNoCase(name, word)) return true;
+  return false;
+}
+
+// The index after the identifier that begins at i (no identifier: i).
+uint32_t identifierEnd(const StyleText &text, uint32_t i) {
+  const std::u16string_view units = text.source->text().substr(0, text.end);
+  size_t at = i;
+  if (unitAt(units, at) == u'-') ++at;
+  if (unitAt(units, at) == u'-') ++at;
+  while (at < units.size() && scanCssNameChar(units, at)) {
+  }
+  return at > i + (unitAt(units, i) == u'-' ? 1u : 0u) ? static_cast<uint32_t>(at) : i;
+}
+
+// The kind of a name ignoring case (0: none); names longer than any at-rule's are no at-rule.
+uint8_t kindOfName(std::u16string_view name) {
+  if (name.empty() || name.size() > 40) return 0;
+  const char16_t first = static_cast<char16_t>(name[0] | 0x20);
+  if (first < u'a' || first > u'v') return 0;
+  char16_t buffer[48];
+  std::copy(name.begin(), name.end(), buffer);
+  buffer[name.size()] = 0;
+  return static_cast<uint8_t>(values::lookupAtRuleKind(buffer));
+}
+
+// A program variable's integer as the event program leaves it: a string read as a decimal number, a real truncated;
+// any other kind 0; fallback when the variable is missing.
+int64_t variableInteger(InterpreterW &in, std::u16string_view name, int64_t fallback) {
+  const VarStore *variable = in.variables.find(name);
+  if (!variable) return fallback;
+  if (variable->isInteger() || variable->isFloat()) return variable->toInt();
+  if (variable->isString()) {
+    VarStore copy(*variable);
+    copy.convertToInteger();
+    return copy.toInt();
+  }
+  return 0;
+}
+
+// The message of an unknown at-rule, handed to the onUnknownCSSAtruleMessage program first: the program may change
+// its text, flags, id, type and category; flags 0 drop it.
+void addUnknownAtRuleMessage(StyleChecker &checker, std::u16string_view atRuleText, StrStore &text, int32_t msgid,
+                             uint32_t type, int32_t category, const Location &where) {
+  InterpreterW &in = checker.interpreter();
+  in.variables.findOrAdd(StrStore(u"oucar_name"))->setString(atRuleText);
+  in.variables.findOrAdd(StrStore(u"oucar_msgtext"))->setString(text.view());
+  StrStore categoryName;
+  program_messages::getCategoryName(in, categoryName, category);
+  in.variables.findOrAdd(StrStore(u"oucar_msgcat"))->setString(categoryName.view());
+  in.variables.findOrAdd(StrStore(u"oucar_msgflags"))->setInteger(3);
+  in.variables.findOrAdd(StrStore(u"oucar_msgid"))->setInteger(msgid);
+  in.variables.findOrAdd(StrStore(u"oucar_msgtype"))->setInteger(type);
+  checker.engine.runEventProgram(StrStore(u"onUnknownCSSAtruleMessage"), -1, InterpreterW::allowMissing);
+  const VarStore *textVariable = in.variables.find(u"oucar_msgtext");
+  StrStore finalText;
+  if (textVariable && textVariable->isString()) finalText.appendUnicodeString(textVariable->stringView());
+  const int64_t flags = variableInteger(in, u"oucar_msgflags", 3);
+  const int64_t id = variableInteger(in, u"oucar_msgid", msgid);
+  const int64_t finalType = variableInteger(in, u"oucar_msgtype", type);
+  if (flags == 0) return;
+  const VarStore *categoryVariable = in.variables.find(u"oucar_msgcat");
+  program_messages::addMessageWithCategoryValue(in, static_cast<int32_t>(flags), static_cast<int32_t>(id),
+                                                static_cast<uint32_t>(finalType), categoryVariable, finalText,
+                                                &where);
+}
+
+} // namespace
+
+Location StyleChecker::atRuleNameLocation(const StyleParseArgs &a) const {
+  if (!a.atRuleName || !a.styles) return Location();
+  return a.styles->locate(a.atRuleStart, static_cast<int64_t>(a.atRuleName->length()) + 1);
+}
+
+void StyleChecker::checkAtRule(StyleParseArgs &parent, bool inDeclarationList) {
+  StyleText &text = *parent.styles;
+  skipWhite(text);
+  const char16_t first = text.position < text.end ? text.at(text.position) : u'\0';
+  if (first < 33 || first != u'@') return;
+  const uint32_t at = text.position;
+  StyleText afterAt = text;
+  afterAt.position = at + 1;
+  skipWhite(afterAt);
+  const uint32_t nameStart = afterAt.position;
+  const uint32_t spaces = nameStart - (at + 1);
+  const uint32_t nameEnd = identifierEnd(text, nameStart);
+
+  StyleToken name(*text.source, nameStart, nameEnd);
+  name.vendorPrefix = StyleToken::prefixUnclassified;
+  name.unescape();
+  name.splitVendorPrefix();
+  if (name.hasRawForm() && name.rawText().find(u'\\') != std::u16string_view::npos &&
+      incrementCounter(u"cssatrulenamecontainsescapedchar_msgcount") <= 3) {
+    StrStore message(u"It is recommended that at-rule names not contain escaped characters.");
+    const std::u16string_view decoded = name.text();
+    bool printable = !decoded.empty();
+    for (const char16_t c : decoded)
+      if (!std::iswprint(static_cast<wint_t>(c))) printable = false;
+    if (printable && !name.rawText().empty()) {
+      message.appendWord(u"For example, use \"");
+      message.appendUnicodeString(decoded).appendText(u"\" instead of \"");
+      message.appendUnicodeString(name.rawText()).appendText(u"\".");
+    }
+    if (extraInformation())
+      message.appendWord(u"CSS allows escaped characters here, but escaped characters are not recommended due to "
+                         u"readability and compatibility reasons.");
+    values::appendMessageLimitNote(message, 3);
+    addMessage(3, idEscapedName, typeWarning, categoryGeneral, message, text.locate(at, nameEnd - at));
+  }
+  ++atRulesSinceSheetStart;
+  const std::u16string_view dispatchName = name.hasUnprefixedName() ? name.unprefixedName() : name.text();
+  if (checks::doctype_checks::ampDocument(engine)) checkAmpAtRule(name);
+
+  StyleParseArgs a;
+  a.checker = this;
+  a.atRuleName = &name;
+  a.styles = &text;
+  a.flags = 0;
+  a.kind = 0;
+  a.atRuleStart = at;
+  a.nestedRuleDepth = parent.nestedRuleDepth;
+  a.styleRuleDepth = parent.styleRuleDepth;
+  a.parent = &parent;
+  a.inheritedFlags = parent.inheritedFlags & 1;
+  a.expectBraces = false;
+  text.position = nameEnd;
+
+  uint8_t kind = kindOfName(dispatchName);
+  const bool phonetic = kind == 0 && cssEqualsNoCase(dispatchName, u"phonetic-alphabet");
+  if (kind == 52 && !inDeclarationList) kind = 53;
+  if (kind != 0 || phonetic) {
+    if (phonetic) {
+      checkPhoneticAlphabetRule(a);
+    } else {
+      switch (kind) {
+      case 4: checkCharsetRule(a); break;
+      case 5: checkColorProfileRule(a); break;
+      case 7: checkCounterStyleRule(a); break;
+      case 8: checkCustomMediaRule(a); break;
+      case 10: checkFontFeatureValuesRule(a); break;
+      case 20: checkFontFaceRule(a); break;
+      case 21: checkFontPaletteValuesRule(a); break;
+      case 22: checkFunctionRule(a); break;
+      case 23: checkImportRule(a); break;
+      case 24: checkKeyframesRule(a); break;
+      case 25: checkLayerRule(a); break;
+      case 27: checkNamespaceRule(a); break;
+      case 29: checkBlockAtRule(a, 29); break;
+      case 48: checkPositionTryRule(a); break;
+      case 49: checkPropertyRule(a); break;
+      case 51: checkScrollTimelineRule(a); break;
+      case 55: checkBlockAtRule(a, 55); break;
+      case 56: checkViewportRule(a); break;
+      case 6: case 9: case 26: case 50: case 52: case 53: case 54: checkConditionalGroupRule(a, kind); break;
+      default: // the feature-value blocks and the page-margin boxes
+        a.expectBraces = true;
+        checkBlockAtRule(a, kind);
+        break;
+      }
+    }
+    if (spaces != 0)
+      addMessage(3, idSpaceAfterAt, typeError, categoryParsing, StrStore(u"These space characters must be removed."),
+                 text.locate(at + 1, spaces));
+    return;
+  }
+
+  // An unknown name.
+  const std::u16string_view atRuleText = text.slice(at, nameEnd);
+  const Location where = text.locate(at, nameEnd - at);
+  StrStore message;
+  int32_t msgid = idUnknownAtRule;
+  uint32_t type = typeError;
+  int32_t category = categoryGeneral;
+  bool report = true;
+  StyleToken bare(*text.source, nameStart, nameEnd);
+  bare.splitVendorPrefix();
+  if (nameEnd == nameStart) {
+    message.appendText(u"The ").appendUnicodeString(atRuleText).appendText(
+        u" at-rule is missing a name. This at-rule will be ignored.");
+  } else if (bare.vendorPrefix != 0 && bare.vendorPrefix != StyleToken::prefixUnclassified) {
+    msgid = idProprietaryAtRule;
+    type = typeWarning;
+    message.appendText(u"The ").appendUnicodeString(atRuleText).appendText(
+        u" proprietary at-rule is not a recognized at-rule. This at-rule will be ignored.");
+  } else {
+    const std::u16string_view word = text.slice(nameStart, nameEnd);
+    if (cssEqualsNoCase(word, u"apply")) {
+      if (incrementCounter(u"css_at_rule_ignored_tailwind_apply_msgcount") > 3) {
+        report = false;
+      } else {
+        msgid = idTailwindApply;
+        type = typeMessage;
+        category = categoryTailwind;
+        message.appendText(u"The ").appendUnicodeString(atRuleText).appendText(u" at-rule will be ignored.");
+        values::appendMessageLimitNote(message, 3);
+      }
+    } else if (cssEqualsNoCase(word, u"tailwind")) {
+      msgid = idTailwind;
+      type = typeMessage;
+      category = categoryTailwind;
+      message.appendText(u"The ").appendUnicodeString(atRuleText).appendText(u" at-rule will be ignored.");
+    } else if (isScssAtRule(word)) {
+      msgid = idScssAtRule;
+      message.appendText(u"The ").appendUnicodeString(atRuleText).appendText(
+          u" at-rule may be an SCSS at-rule. SCSS must be compiled to CSS before checking.");
+    } else {
+      message.appendText(u"Invalid or unknown CSS at-rule ").appendUnicodeString(atRuleText).appendText(u".");
+      if (parent.kind == 29) {
+        message.appendWord(u"The @page at-rule must not contain any at-rules except for margin at-rules.");
+        if (extraInformation())
+          engine.appendVisitForMoreInfo(message, u"https://www.w3.org/TR/css-page-3/#margin-at-rules", 1);
+      } else {
+        message.appendWord(u"Is it misspelled? This at-rule will be ignored.");
+      }
+    }
+  }
+  if (report) addUnknownAtRuleMessage(*this, atRuleText, message, msgid, type, category, where);
+  text.position = at;
+  skipAtRule(a);
+}
+
+void StyleChecker::checkAmpAtRule(const StyleToken &name) {
+  const std::u16string_view word = name.hasUnprefixedName() ? name.unprefixedName() : name.text();
+  for (const char16_t *allowed : {u"font-face", u"keyframes", u"media", u"page", u"supports"})
+    if (cssEqualsNoCase(word, allowed)) return;
+  StrStore message(u"The \"@");
+  message.appendUnicodeString(name.text());
+  message.appendText(u"\" at-rule is not allowed in AMP documents. Currently allowed at-rules are: @font-face, "
+                     u"@keyframes, @media, @page, and @supports.");
+  const int32_t id = cssEqualsNoCase(word, u"import") ? idAmpAtRule + 1 : idAmpAtRule;
+  addMessage(3, id, typeError, categoryAmp, message, StyleObject::messageLocationOf(name));
+}
+
+void StyleChecker::checkBlockAtRule(StyleParseArgs &a, uint8_t kind) {
+  if (kind == 55 && ++viewTransitionRuleCount == 1) {
+    StrStore message(u"The @view-transition at-rule is gaining support but may not yet be widely supported.");
+    values::appendMessageLimitNote(message, 1);
+    addMessage(3, idViewTransition, typeWarning, categoryCompatibility, message, atRuleNameLocation(a));
+  }
+  if (kind == 29) ++pageRuleCount;
+  if (kind >= 31 && kind <= 46 && incrementCounter(u"css_page_margin_atrule_compat_msgcount") <= 3) {
+    StrStore message(u"Margin at-rules (e.g. @bottom-left-corner, @bottom-right, @right-top, @top-left, etc.) have "
+                     u"limited or no support.");
+    values::appendMessageLimitNote(message, 3);
+    addMessage(3, idPageMargin, typeWarning, categoryCompatibility, message,
+               a.atRuleName ? StyleObject::messageLocationOf(*a.atRuleName) : Location());
+  }
+  skipWhite(*a.styles);
+  a.kind = kind;
+  if (!a.rule && (kind == 5 || kind == 7 || kind == 10 || kind == 22 || kind == 49 || kind == 55)) {
+    a.rule = addSelectorList(&a, nullptr, nullptr, 0);
+    a.rule->messageWhere = atRuleNameLocation(a);
+  }
+  parseStyles(a);
+}
+
+void StyleChecker::skipAtRule(StyleParseArgs &a) {
+  StyleText &text = *a.styles;
+  const uint32_t start = text.position;
+  uint64_t depth = 0;
+  while (text.position < text.end) {
+    const char16_t c = text.at(text.position);
+    if (c == u'"' || c == u'\'') {
+      text.position = style_sheet_text::skipString(*this, text, text.position, 5);
+      continue;
+    }
+    if (c == u'/') {
+      const uint32_t after = style_sheet_text::skipCommentsAt(*this, text, text.position, 4);
+      text.position = after > text.position ? after : text.position + 1;
+      continue;
+    }
+    if (c == u'\\') {
+      text.position = style_sheet_text::skipEscape(text, text.position);
+      continue;
+    }
+    if (c == u'{') ++depth;
+    if (c == u';' && depth == 0) {
+      ++text.position;
+      return;
+    }
+    if (c == u'}') {
+      // A '}' met outside the at-rule's own block ends the enclosing block: it is left to it.
+      if (depth == 0) return;
+      if (depth == 1) {
+        ++text.position;
+        return;
+      }
+      --depth;
+    }
+    ++text.position;
+  }
+  const Location where = text.locate(start, -1);
+  engine.printErrorArgs(classicAtRuleEnd, &where, static_cast<const char16_t *>(nullptr), nullptr);
+}
+
+void StyleChecker::checkAtRulePlacement(StyleParseArgs &a, uint8_t kind) {
+  StyleText &text = *a.styles;
+  const Location where = atRuleNameLocation(a);
+  if (kind == 4) {
+    const Location atSign = text.locate(a.atRuleStart, 1);
+    const bool first = text.source->hasPlaces() ? atSign.line == 1 && atSign.column == 1 : a.atRuleStart == 0;
+    if (!first) {
+      StrStore message(u"The location of this @charset is invalid.");
+      if (extraInformation()) {
+        const StyleParseArgs *root = &a;
+        while (root->parent) root = root->parent;
+        if (!(root->flags & StyleParseArgs::WholeDocument))
+          message.appendWord(u"@charset cannot be used inside a \"style\" attribute or inside a <style> element "
+                             u"where the character set of the HTML document is used.");
+        else
+          message.appendWord(u"@charset must only appear in an external style sheet at the very start (first line) "
+                             u"of the document and before any other characters including spaces.");
+      }
+      appendAtRuleReference(*this, message, u"charset");
+      addMessage(3, messageId(idCharsetPlace), typeError, categoryGeneral, message, where);
+    }
+    if (text.slice(a.atRuleStart, a.atRuleStart + 10) != u"@charset \"") {
+      StrStore message(u"The @charset rule must be written literally, i.e., the 10 characters '@charset \"' (in "
+                       u"lowercase with the double quote and without backslash escapes), followed by the encoding "
+                       u"name, followed by '\";'.");
+      if (extraInformation())
+        message.appendWord(u"Check that \"@charset\" is all in lowercase and that only one space character and then "
+                           u"one double quote character follows \"@charset\". Note that single quotes are not valid "
+                           u"here. Example: @charset \"UTF-8\";");
+      appendAtRuleReference(*this, message, u"charset");
+      addMessage(3, idCharsetLiteral, typeError, categoryGeneral, message, where);
+    }
+    return;
+  }
+  if (kind == 23) {
+    if (namespaceRuleCount != 0) {
+      StrStore message(u"The location of this @import is invalid. A @namespace at-rule appears before this @import "
+                       u"at-rule.");
+      if (extraInformation()) {
+        message.appendWord(u"All @import at-rules must precede (not follow) all @namespace at-rules in a style sheet.");
+        message.appendWord(u"NOTE: A syntactically invalid or misplaced @namespace at-rule is ignored and "
+                           u"invalidates the style sheet.");
+      }
+      addMessage(3, idImportAfterNamespace, typeError, categoryGeneral, message, where);
+    } else if (atRulesSinceSheetStart >
+                   layerRulesSinceSheetStart + charsetRulesSinceSheetStart + importRulesSinceSheetStart ||
+               stylesarray.size() > sheetStartStyleCount) {
+      StrStore message(u"The location of this @import is invalid.");
+      if (extraInformation())
+        message.appendWord(u"The @import at-rule(s) must come before any other at-rule (except @charset and @layer) "
+                           u"and any style declarations or it will be ignored.");
+      appendAtRuleReference(*this, message, u"import");
+      addMessage(3, idImportPlace, typeError, categoryGeneral, message, where);
+    }
+    return;
+  }
+  if (kind == 27) {
+    const int64_t others = int64_t{scrollTimelineRuleCount} + fontPaletteValuesRuleCount + containerRuleCount +
+                           colorProfileRuleCount + counterStyleRuleCount + documentRuleCount + fontFaceRuleCount +
+                           fontFeatureValuesRuleCount + keyframesRuleCount + mediaRuleCount + pageRuleCount +
+                           phoneticAlphabetRuleCount + propertyRuleCount + supportsRuleCount + viewportRuleCount +
+                           styleRuleCount + functionRuleCount + positionTryRuleCount + scopeRuleCount +
+                           startingStyleRuleCount + viewTransitionRuleCount + customMediaRuleCount + layerRuleCount;
+    if (others != 0) {
+      StrStore message(u"The location of this @namespace is invalid. A @namespace at-rule must follow all @charset "
+                       u"and @import at-rules, and must precede all other at-rules and style declarations in a style "
+                       u"sheet.");
+      appendAtRuleReference(*this, message, u"namespace");
+      if (extraInformation())
+        message.appendWord(u"NOTE: A syntactically invalid or misplaced @namespace at-rule is ignored and "
+                           u"invalidates the style sheet.");
+      addMessage(3, idNamespacePlace, typeError, categoryGeneral, message, where);
+    }
+  }
+}
+
+StyleObject *StyleChecker::readAtRulePrelude(StyleParseArgs &a) {
+  StyleText &text = *a.styles;
+  if (!a.prelude) a.prelude = std::make_unique<StyleObject>(&engine);
+  skipAllComments(*this, text);
+  const uint32_t first = text.position;
+  while (text.position < text.end && text.at(text.position) != u'{') {
+    const char16_t c = text.at(text.position);
+    if (c == u'/' && text.at(text.position + 1) == u'*') {
+      const uint32_t after = skipSpaceAndComments(text, text.position);
+      text.position = after > text.position ? after : text.position + 1;
+      continue;
+    }
+    if (c == u'"' || c == u'\'') {
+      text.position = style_sheet_text::skipString(*this, text, text.position, 5);
+      continue;
+    }
+    ++text.position;
+  }
+  const uint32_t last = style_sheet_text::trimEnd(text, first, text.position);
+  a.prelude->setValue(*text.source, first, last);
+  a.prelude->stateFlags &= ~StyleObject::AttributeValue;
+  a.prelude->contextFlags |= StyleObject::PlainValue;
+  return a.prelude.get();
+}

@@ -1,0 +1,177 @@
+// Boolean expressions over a test (not, and, or and parenthesised groups; an and chain that goes on with or is an
+// error), the position error after "at" that several functions share, the SVG font note, and the An+B notation of
+// the :nth-*() pseudo-classes.
+#include <string_view>
+
+#include "engine/css/style_checker.h"
+#include "engine/css/style_value_scan.h"
+#include "engine/values/message_notes.h"
+
+using namespace style_scan;
+
+namespace {
+
+constexpr int32_t idAndInsteadOfOr = 2025093001;
+constexpr int32_t idOrInsteadOfAnd = 2025093000;
+constexpr int32_t idSvgFont = 2019031400;
+constexpr int32_t categoryDeprecated = 15;
+constexpr int32_t categoryParsing = 59;
+constexpr std::u16string_view svgFontCounter = u"cssfontfaceformatsvgcompat_msgcount";
+
+bool quiet(const StyleObject &object) { return (object.contextFlags & StyleObject::Quiet) != 0; }
+
+// "and" group [ "and" group ]* (or the same with "or"), with the error for a chain that goes on with the other word.
+bool matchChain(StyleObject &object, ValueCheckCallback test, std::u16string_view word, std::u16string_view other,
+                const char16_t *message, int32_t id) {
+  if (!object.matchKeyword(word)) return false;
+  uint64_t groups = 0;
+  for (;;) {
+    if (!object.matchBooleanExprGroup(test)) {
+      --object.cursor; // back onto the word just matched
+      break;
+    }
+    ++groups;
+    if (!object.matchKeyword(word)) break;
+  }
+  if (groups > 0 && !quiet(object)) {
+    const uint64_t at = object.cursor;
+    if (object.matchKeyword(other)) {
+      StyleChecker *checker = object.getStyleChecker();
+      if (checker) {
+        StrStore text(message);
+        if (checker->extraInformation())
+          text.appendWord(u"Note: When using both \"and\" and \"or\" operators, parentheses must be used to define the "
+                          u"order in which they apply.");
+        checker->addMessage(3, checker->messageId(id), 16, categoryParsing, text,
+                            StyleObject::messageLocationOf(object.tokens[at]));
+      }
+    }
+  }
+  if (groups == 0) return false;
+  object.syncTextPosition();
+  return true;
+}
+
+bool isAnPlusBSpace(char16_t c) { return c == 9 || c == 10 || c == 12 || c == 13 || c == 32; }
+
+// Steps over white space and /* ... */ comments.
+void skipSpaceAndComments(std::u16string_view text, size_t &i) {
+  for (;;) {
+    while (i < text.size() && isAnPlusBSpace(text[i])) ++i;
+    if (i + 1 < text.size() && text[i] == u'/' && text[i + 1] == u'*') {
+      const size_t end = text.find(u"*/", i + 2);
+      i = end == std::u16string_view::npos ? text.size() : end + 2;
+      continue;
+    }
+    return;
+  }
+}
+
+bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+
+} // namespace
+
+// --- boolean expressions -------------------------------------------------------------------------------------------
+
+bool StyleObject::matchBooleanExpr(ValueCheckCallback test) {
+  if (!tokenized()) tokenize();
+  const uint64_t entry = cursor;
+  const bool negated = matchKeyword(u"not");
+  const bool group = matchBooleanExprGroup(test);
+  if (!group) {
+    cursor = entry;
+    syncTextPosition();
+    return false;
+  }
+  if (!negated &&
+      !matchChain(*this, test, u"and", u"or", u"Expected \"and\" instead of \"or\" here.", idAndInsteadOfOr))
+    matchChain(*this, test, u"or", u"and", u"Expected \"or\" instead of \"and\" here.", idOrInsteadOfAnd);
+  syncTextPosition();
+  return true;
+}
+
+bool StyleObject::matchBooleanExprGroup(ValueCheckCallback test) {
+  if (!tokenized()) tokenize();
+  const uint64_t entry = cursor;
+  if (matchKeyword(u"(")) {
+    if (!matchBooleanExpr(test)) {
+      cursor = entry;
+      syncTextPosition();
+      return false;
+    }
+    if (expectRightParen(1) || !quiet(*this)) {
+      syncTextPosition();
+      return true;
+    }
+    cursor = entry;
+    syncTextPosition();
+    return false;
+  }
+  return test && test(*this);
+}
+
+bool StyleObject::matchAndChain(ValueCheckCallback test) {
+  return matchChain(*this, test, u"and", u"or", u"Expected \"and\" instead of \"or\" here.", idAndInsteadOfOr);
+}
+
+bool StyleObject::matchOrChain(ValueCheckCallback test) {
+  return matchChain(*this, test, u"or", u"and", u"Expected \"or\" instead of \"and\" here.", idOrInsteadOfAnd);
+}
+
+// --- shared function-argument messages -----------------------------------------------------------------------------
+
+void StyleObject::reportExpectedPositionAfterAt(const StyleToken *atToken, int32_t messageId) {
+  if (quiet(*this)) return;
+  StyleToken *current = tokenAtCursor();
+  if (!current && !atToken) return;
+  StyleChecker *checker = getStyleChecker();
+  if (!checker) return;
+  StrStore text(u"Expected a valid <position> after 'at'");
+  if (current) text.appendText(u", with possible error around here or after");
+  text.appendText(u".");
+  checker->addMessage(3, messageId, 16, categoryParsing, text, messageLocationOf(current ? *current : *atToken));
+  contextFlags |= ArgumentErrorReported;
+}
+
+void StyleObject::noteSvgFont(const StyleToken &token) {
+  if (quiet(*this) || !hasPlace(token)) return;
+  StyleChecker *checker = getStyleChecker();
+  if (!checker || checker->incrementCounter(svgFontCounter) > 1) return;
+  StrStore text(u"SVG fonts are deprecated and have poor browser support. Do not use them except to provide support "
+                u"for legacy Safari and iOS browsers.");
+  appendCompatLink(text, u"SVG fonts");
+  values::appendMessageLimitNote(text, 1);
+  if (checker->addMessage(3, idSvgFont, 8, categoryDeprecated, text, messageLocationOf(token)) & 1)
+    checker->giveBackCount(svgFontCounter);
+}
+
+// --- An+B ----------------------------------------------------------------------------------------------------------
+
+bool StyleChecker::checkAnPlusB(std::u16string_view text, uint32_t flags) {
+  size_t first = 0, last = text.size();
+  while (first < last && isAnPlusBSpace(text[first])) ++first;
+  while (last > first && isAnPlusBSpace(text[last - 1])) --last;
+  return parseAnPlusB(text.substr(first, last - first), flags);
+}
+
+bool StyleChecker::parseAnPlusB(std::u16string_view text, uint32_t flags) {
+  if (!(flags & 1) && (ascii_names::equalsNoCase(text, u"even") || ascii_names::equalsNoCase(text, u"odd")))
+    return true;
+  size_t i = 0;
+  if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) ++i;
+  if (i < text.size() && isDigit(text[i])) {
+    while (i < text.size() && isDigit(text[i])) ++i;
+    if (i == text.size()) return true;
+  }
+  if (i >= text.size() || (text[i] != u'n' && text[i] != u'N')) return false;
+  ++i;
+  if (i == text.size()) return true;
+  skipSpaceAndComments(text, i);
+  if (i >= text.size() || (text[i] != u'-' && text[i] != u'+')) return false;
+  ++i;
+  skipSpaceAndComments(text, i);
+  if (i >= text.size() || !isDigit(text[i])) return false;
+  while (i < text.size() && isDigit(text[i])) ++i;
+  skipSpaceAndComments(text, i);
+  return i == text.size();
+}

@@ -1,0 +1,470 @@
+// calc() expressions: <calc-sum>, <calc-product> and <calc-value> over the tokens of a math function's arguments,
+// the calc constants, the channel keywords of relative colours and the size keyword of calc-size(), and the type
+// algebra that gives an expression its value type with the messages about invalid operations.
+#include <string>
+
+#include "engine/core/val_engine.h"
+#include "engine/css/css_functions.h"
+#include "engine/css/style_checker.h"
+#include "engine/css/style_value_scan.h"
+#include "engine/markup/markup_helpers.h"
+#include "engine/values/help_addresses.h"
+#include "engine/values/message_notes.h"
+
+using namespace style_scan;
+
+namespace {
+
+constexpr int32_t idSumOperand = 2017050503;
+constexpr int32_t idProductOperand = 2017050504;
+constexpr int32_t idDivisionByZero = 2017050506;
+constexpr int32_t idGroupSum = 2017050502;
+constexpr int32_t idRightParenAfter = 2017050501;
+constexpr int32_t idRightParenHere = 2017050500;
+constexpr int32_t idOperandTypes = 2025061000;
+constexpr int32_t idUnitMixing = 2025060901;
+constexpr int32_t idNaNCase = 2024051403;
+constexpr int32_t idDivisionNote = 2025100302;
+constexpr int32_t categoryNone = 0;
+constexpr int32_t categoryCompatibility = 5;
+constexpr int32_t categoryGeneral = 16;
+constexpr int32_t categoryParsing = 59;
+constexpr std::u16string_view divisionCounter = u"css_calc_divide_withunit_compat_msgcount";
+
+bool quiet(const StyleObject &object) { return (object.contextFlags & StyleObject::Quiet) != 0; }
+
+// An unquoted token whose whole text is the one character c.
+bool isOperator(const StyleToken *token, char16_t c) {
+  if (!token || token->isQuoted()) return false;
+  const std::u16string_view text = token->text();
+  return text.size() == 1 && text[0] == c;
+}
+
+bool isDimension(int32_t type) { return type >= 100 && type <= 199; }
+
+// A zero written as a number with an optional unit ("0", "-0.0", ".0", "0e5", "0px"); not "0%".
+bool isZeroText(std::u16string_view text) {
+  size_t i = 0;
+  auto white = [&] {
+    while (i < text.size() && isCssWhite(text[i])) ++i;
+  };
+  white();
+  if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) ++i;
+  size_t digits = 0;
+  while (i < text.size() && text[i] == u'0') ++i, ++digits;
+  if (i < text.size() && text[i] == u'.') {
+    ++i;
+    while (i < text.size() && text[i] == u'0') ++i, ++digits;
+  }
+  if (digits == 0) return false;
+  if (i < text.size() && (text[i] == u'e' || text[i] == u'E')) {
+    size_t j = i + 1;
+    if (j < text.size() && text[j] == u'-') ++j;
+    const size_t first = j;
+    while (j < text.size() && ascii_names::isDigit(text[j])) ++j;
+    if (j > first) i = j;
+  }
+  while (i < text.size() && ascii_names::isLetter(text[i])) ++i;
+  white();
+  return i == text.size();
+}
+
+void addError(StyleObject &object, const StrStore &text, int32_t id, int32_t category, const StyleToken &at) {
+  StyleChecker *checker = object.getStyleChecker();
+  if (checker) checker->addMessage(3, id, 16, category, text, StyleObject::messageLocationOf(at));
+}
+
+// "... after '<op>'", with ", with possible error around here or after" when a token stands at the cursor, located
+// at that token, else at the operator.
+void reportMissingOperand(StyleObject &object, const char16_t *what, const StyleToken &op, int32_t id) {
+  if (quiet(object)) return;
+  StyleChecker *checker = object.getStyleChecker();
+  if (!checker) return;
+  StrStore text(u"Error found in calc() function: expected a valid ");
+  text.appendText(what);
+  text.appendText(u" after '");
+  const std::u16string_view o = op.text();
+  text.appendChars(o.data(), o.size());
+  text.appendText(u"'");
+  const StyleToken *at = object.cursor < object.tokens.size() ? &object.tokens[object.cursor] : nullptr;
+  if (at) text.appendText(u", with possible error around here or after");
+  text.appendText(u".");
+  addError(object, text, checker->messageId(id), categoryParsing, at ? *at : op);
+}
+
+void appendTypeName(StrStore &text, int32_t type) { text.appendText(valueTypeName(type)); }
+
+// Whether the size keyword is allowed: this value, or one it is nested in, is the argument list of calc-size().
+bool insideCalcSize(const StyleObject &object) {
+  for (const StyleObject *value = &object; value; value = value->parent) {
+    if ((value->stateFlags & StyleObject::FunctionArguments) &&
+        ascii_names::equalsNoCase(value->name.text(), u"calc-size"))
+      return true;
+    if (!(value->contextFlags & StyleObject::Nested)) break;
+  }
+  return false;
+}
+
+bool equalsOneOfNoCase(const StyleToken &token, std::initializer_list<std::u16string_view> words) {
+  if (token.isQuoted()) return false;
+  for (std::u16string_view word : words)
+    if (ascii_names::equalsNoCase(token.text(), word)) return true;
+  return false;
+}
+
+struct ConstantNote {
+  std::u16string_view counter;
+  const char16_t *text;
+  const char16_t *page;
+  int32_t id;
+};
+
+constexpr ConstantNote noteE{u"css_calc_keyword_e_compat_msgcount",
+                             u"The <calc-keyword> e is gaining support but may not yet be widely supported.",
+                             u"/mdn-css_types_calc-keyword_e", 2023042608};
+constexpr ConstantNote notePi{u"css_calc_keyword_pi_compat_msgcount",
+                              u"The <calc-keyword> pi is gaining support but may not yet be widely supported.",
+                              u"/mdn-css_types_calc-keyword_pi", 2023042609};
+constexpr ConstantNote noteNaN{u"css_calc_keyword_NaN_compat_msgcount",
+                               u"The <calc-keyword> NaN is gaining support but may not yet be widely supported.",
+                               u"/mdn-css_types_calc-keyword_nan", 2023042610};
+constexpr ConstantNote noteInfinity{u"css_calc_keyword_infinity_compat_msgcount",
+                                    u"The <calc-keyword> infinity and -infinity are gaining support but may not yet "
+                                    u"be widely supported.",
+                                    u"/mdn-css_types_calc-keyword_infinity", 2023042611};
+
+void addConstantNote(StyleObject &object, const StyleToken &token) {
+  StyleChecker *checker = object.getStyleChecker();
+  if (!checker || quiet(object) || !StyleObject::hasPlace(token) || !markup::isLegacyEnabled(checker->engine)) return;
+  const std::u16string_view text = token.text();
+  const ConstantNote *note = nullptr;
+  if (ascii_names::equalsNoCase(text, u"e")) note = &noteE;
+  else if (ascii_names::equalsNoCase(text, u"pi")) note = &notePi;
+  else if (text == u"NaN") note = &noteNaN;
+  else if (ascii_names::equalsNoCase(text, u"infinity") || ascii_names::equalsNoCase(text, u"-infinity"))
+    note = &noteInfinity;
+  if (!note || checker->incrementCounter(note->counter) > 1) return;
+  StrStore message(note->text);
+  std::u16string address(values::helpAddress(values::HelpAddress::supportSite));
+  address += note->page;
+  checker->engine.appendVisitForMoreInfo(message, address.c_str(), 0);
+  values::appendMessageLimitNote(message, 1);
+  if (checker->addMessage(3, note->id, 8, categoryCompatibility, message, StyleObject::messageLocationOf(token)) & 1)
+    checker->giveBackCount(note->counter);
+}
+
+// The typed tests of one operand token, without messages: the value type it has, or -1 when no test accepts it.
+int32_t operandType(StyleObject &object, StyleToken &token) {
+  StyleChecker *checker = object.getStyleChecker();
+  if (!checker) return -1;
+  // A nested math function is checked as a function value of its own; its token carries the type it found.
+  if (!token.isQuoted() && isCssMathFunctionToken(token)) {
+    checker->checkFunctionToken(object, token, nullptr, 0);
+    return token.valueType;
+  }
+  const uint32_t saved = object.contextFlags;
+  const uint32_t savedState = object.stateFlags;
+  const auto savedErrors = object.pendingErrors ? object.pendingErrors->size() : 0;
+  object.contextFlags |= StyleObject::Quiet;
+  int32_t type = -1;
+  uint32_t flags = 0;
+  uint64_t longFlags = 0;
+  const uint32_t start = 0;
+  if (checker->isStyleNumber(&object, token, nullptr, &flags, 0)) type = styleTypeNumber;
+  else if (checker->isStyleLength(&object, &token, 0, &longFlags, 0)) type = styleTypeLength;
+  else if (checker->isStylePercentage(&object, token, nullptr, &longFlags, 0)) type = styleTypePercentage;
+  else if (checker->isStyleAngle(&object, token, &start, &flags, 0)) type = styleTypeAngle;
+  else if (checker->isStyleTime(&object, token, &flags, 0, 1)) type = styleTypeTime;
+  else if (checker->isStyleFrequency(&object, token, &flags, 0)) type = styleTypeFrequency;
+  else if (checker->isStyleResolution(&object, token, &flags, 2)) type = styleTypeResolution;
+  object.contextFlags = saved;
+  object.stateFlags = savedState;
+  if (object.pendingErrors && object.pendingErrors->size() > savedErrors) object.pendingErrors->resize(savedErrors);
+  if (type > 0 && token.valueType == 0) token.valueType = type;
+  return type;
+}
+
+} // namespace
+
+// --- the type algebra ----------------------------------------------------------------------------------------------
+
+int32_t StyleObject::calcSumType(int32_t a, const StyleToken &op, int32_t b) {
+  if (a == 0 || b == 0) return 0;
+  const int nNum = (a == styleTypeNumber) + (b == styleTypeNumber);
+  const int nDim = isDimension(a) + isDimension(b);
+  const int nPct = (a == styleTypePercentage) + (b == styleTypePercentage);
+  auto report = [&](const char16_t *what, int32_t id) {
+    if (quiet(*this)) return;
+    StyleChecker *checker = getStyleChecker();
+    if (!checker) return;
+    StrStore text(what);
+    appendTypeName(text, a);
+    text.appendText(u" and ");
+    appendTypeName(text, b);
+    addError(*this, text, checker->messageId(id), categoryNone, op);
+  };
+  if (nNum == 1) {
+    const int32_t other = a == styleTypeNumber ? b : a;
+    if (isDimension(other) || other == styleTypePercentage)
+      report(u"Incompatible operand types in calc() function: ", idOperandTypes);
+    return 0;
+  }
+  if (nPct == 1 && nDim == 1) return isDimension(a) ? a : b;
+  if (nNum == 2) return styleTypeNumber;
+  if (nDim == 2) {
+    if (a == b) return a;
+    report(u"Incompatible mixing of units in calc() function: ", idUnitMixing);
+    return 0;
+  }
+  return 0;
+}
+
+int32_t StyleObject::calcProductType(int32_t a, const StyleToken &op, int32_t b) {
+  if (a == 0 || b == 0) return 0;
+  const int nNum = (a == styleTypeNumber) + (b == styleTypeNumber);
+  const int nDim = isDimension(a) + isDimension(b);
+  const int nPct = (a == styleTypePercentage) + (b == styleTypePercentage);
+  const bool divide = isOperator(&op, u'/');
+  StyleChecker *checker = getStyleChecker();
+  auto operationText = [&](StrStore &text) {
+    text.appendText(u"Invalid <calc-product> operation (");
+    appendTypeName(text, a);
+    text.appendText(u" ");
+    const std::u16string_view o = op.text();
+    text.appendChars(o.data(), o.size());
+    text.appendText(u" ");
+    appendTypeName(text, b);
+  };
+
+  int32_t result = 0;
+  bool valid = true;
+  if (nNum == 1 && nDim == 1) {
+    result = isDimension(a) ? a : b;
+  } else if (nNum == 2) {
+    result = styleTypeNumber;
+  } else if (nPct == 1 && nNum == 1) {
+    // The algebra as it stands: a percentage times a number is a percentage, a number times a percentage unknown.
+    result = a == styleTypePercentage ? styleTypePercentage : 0;
+  } else if (divide && nDim == 2) {
+    valid = a == b;
+    result = valid ? styleTypeNumber : 0;
+  } else if (divide) {
+    result = a == styleTypePercentage && b == styleTypeLength ? styleTypeNumber : 0;
+  } else {
+    if (nNum == 0 && !quiet(*this) && checker) {
+      StrStore text;
+      operationText(text);
+      text.appendText(u"): multiplication requires at least one unitless <number>.");
+      addError(*this, text, -1, categoryParsing, op);
+    }
+    return 0;
+  }
+  if (divide && b != styleTypeNumber && !quiet(*this) && checker) {
+    if (checker->incrementCounter(divisionCounter) <= 3) {
+      StrStore text(u"Some browsers (especially older ones like pre-Chrome 140 browsers) may only support dividing by "
+                    u"a unitless number.");
+      if (checker->extraInformation()) values::appendSupportHintText(text, u"calc-size()", 0);
+      values::appendMessageLimitNote(text, 3);
+      if (checker->addMessage(3, idDivisionNote, 8, categoryCompatibility, text, messageLocationOf(op)) & 1)
+        checker->giveBackCount(divisionCounter);
+    }
+  }
+  if (!valid && !quiet(*this) && checker) {
+    StrStore text;
+    operationText(text);
+    text.appendText(u").");
+    addError(*this, text, -1, categoryParsing, op);
+  }
+  return result;
+}
+
+// --- the productions -----------------------------------------------------------------------------------------------
+
+bool StyleObject::matchCalcSum(int32_t &type) {
+  if (!tokenized()) tokenize();
+  int32_t running = 0;
+  if (!matchCalcProduct(running)) return false;
+  type = running;
+  for (;;) {
+    if (cursor >= tokens.size()) return true;
+    const uint64_t at = cursor;
+    StyleToken &op = tokens[cursor];
+    if (!isOperator(&op, u'+') && !isOperator(&op, u'-')) {
+      syncTextPosition();
+      return true;
+    }
+    ++cursor;
+    int32_t operand = 0;
+    if (!matchCalcProduct(operand)) {
+      reportMissingOperand(*this, u"<calc-product>", op, idSumOperand);
+      cursor = at;
+      syncTextPosition();
+      return false;
+    }
+    running = calcSumType(running, op, operand);
+    type = running;
+  }
+}
+
+bool StyleObject::matchCalcProduct(int32_t &type) {
+  if (!matchCalcValue(type)) return false;
+  for (;;) {
+    if (cursor >= tokens.size()) return true;
+    StyleToken &op = tokens[cursor];
+    const bool divide = isOperator(&op, u'/');
+    if (!divide && !isOperator(&op, u'*')) {
+      syncTextPosition();
+      return true;
+    }
+    ++cursor;
+    if (divide && !quiet(*this) && cursor < tokens.size()) {
+      const StyleToken &divisor = tokens[cursor];
+      if (!divisor.isQuoted() && isZeroText(divisor.text())) {
+        StyleChecker *checker = getStyleChecker();
+        if (checker)
+          addError(*this, StrStore(u"Invalid <calc-product> operation: division by 0"),
+                   checker->messageId(idDivisionByZero), categoryGeneral, divisor);
+      }
+    }
+    int32_t operand = 0;
+    if (!matchCalcValue(operand)) {
+      reportMissingOperand(*this, u"<calc-value>", op, idProductOperand);
+      return false;
+    }
+    type = calcProductType(type, op, operand);
+  }
+}
+
+bool StyleObject::matchCalcKeyword(int32_t &type) {
+  if (!tokenized()) tokenize();
+  if (cursor >= tokens.size()) return false;
+  StyleToken &token = tokens[cursor];
+  if (token.isQuoted()) return false;
+  struct Channels {
+    uint32_t bit;
+    std::initializer_list<std::u16string_view> words;
+  };
+  const Channels channels[] = {{0x1000000, {u"h", u"s", u"l", u"alpha"}}, {0x8000000, {u"h", u"w", u"b", u"alpha"}},
+                               {0x2000000, {u"l", u"a", u"b", u"alpha"}}, {0x4000000, {u"l", u"c", u"h", u"alpha"}},
+                               {0x800000, {u"r", u"g", u"b", u"alpha"}},  {0x10000000, {u"x", u"y", u"z", u"alpha"}}};
+  for (const Channels &c : channels) {
+    if ((contextFlags & c.bit) && equalsOneOfNoCase(token, c.words)) {
+      ++cursor;
+      syncTextPosition();
+      return true;
+    }
+  }
+  if (equalsOneOfNoCase(token, {u"e", u"pi", u"infinity", u"-infinity", u"NaN"})) {
+    ++cursor;
+    syncTextPosition();
+    setTokenValueType(token, styleTypeNumber);
+    type = styleTypeNumber;
+    const std::u16string_view text = token.text();
+    if (ascii_names::equalsNoCase(text, u"NaN") && text != u"NaN" && !quiet(*this)) {
+      StyleChecker *checker = getStyleChecker();
+      if (checker)
+        addError(*this, StrStore(u"All constants are case-insensitive except for NaN. Should this be NaN instead?"),
+                 idNaNCase, categoryGeneral, token);
+    }
+    addConstantNote(*this, token);
+    return true;
+  }
+  if (insideCalcSize(*this) && equalsOneOfNoCase(token, {u"size"})) {
+    ++cursor;
+    syncTextPosition();
+    return true;
+  }
+  return false;
+}
+
+bool StyleObject::matchCalcValue(int32_t &type) {
+  if (!tokenized()) tokenize();
+  if (matchCalcKeyword(type)) return true;
+  if (cursor >= tokens.size()) return false;
+  const uint64_t at = cursor;
+  StyleToken &token = tokens[cursor++];
+
+  if (isOperator(&token, u'(')) {
+    StyleChecker *checker = getStyleChecker();
+    if (!matchCalcSum(type)) {
+      if (!quiet(*this) && checker)
+        addError(*this, StrStore(u"Expected a valid <calc-sum> after this left parenthesis."),
+                 checker->messageId(idGroupSum), categoryParsing, token);
+      cursor = at;
+      syncTextPosition();
+      return false;
+    }
+    if (cursor >= tokens.size()) {
+      if (!quiet(*this) && checker)
+        addError(*this, StrStore(u"Expected a right parenthesis after here (is it missing or misplaced?)."),
+                 checker->messageId(idRightParenAfter), categoryParsing, tokens.back());
+      return false;
+    }
+    if (isOperator(&tokens[cursor], u')')) {
+      ++cursor;
+      syncTextPosition();
+      return true;
+    }
+    if (!quiet(*this) && checker)
+      addError(*this, StrStore(u"Expected a right parenthesis here (is it missing or misplaced?)."),
+               checker->messageId(idRightParenHere), categoryParsing, tokens[cursor]);
+    cursor = at;
+    syncTextPosition();
+    return false;
+  }
+
+  const int32_t found = operandType(*this, token);
+  if (found >= 0) {
+    type = found;
+    syncTextPosition();
+    return true;
+  }
+  // anchor() is checked as a function value of its own and read for its type.
+  if ((token.tokenFlags & StyleToken::notFunctionCall) == 0 && token.isFunction() &&
+      token.isFunctionNamed(u"anchor", nullptr)) {
+    StyleChecker *checker = getStyleChecker();
+    if (checker) checker->checkFunctionToken(*this, token, nullptr, 0);
+    type = token.valueType;
+    syncTextPosition();
+    return true;
+  }
+  cursor = at;
+  return false;
+}
+
+bool StyleObject::matchCalcSizeBasis(uint8_t &flags) {
+  if (!tokenized()) tokenize();
+  if (cursor < tokens.size() && equalsOneOfNoCase(tokens[cursor], {u"any"})) {
+    ++cursor;
+    syncTextPosition();
+    return true;
+  }
+  if (cursor < tokens.size() &&
+      equalsOneOfNoCase(tokens[cursor], {u"auto", u"content", u"fit-content", u"min-content", u"max-content",
+                                         u"stretch"})) {
+    ++cursor;
+    syncTextPosition();
+    return true;
+  }
+  if (cursor < tokens.size() && tokens[cursor].isFunctionNamed(u"calc-size", nullptr)) {
+    StyleChecker *checker = getStyleChecker();
+    if (checker) checker->checkFunctionToken(*this, tokens[cursor], nullptr, 0);
+    ++cursor;
+    syncTextPosition();
+    return true;
+  }
+  int32_t dropped = 0;
+  const bool sum = matchCalcSum(dropped);
+  if (sum) flags |= 0x1;
+  return sum;
+}
+
+// --- the calc() checker --------------------------------------------------------------------------------------------
+
+bool checkCalcFunction(StyleObject &arguments) {
+  int32_t type = 0;
+  if (!arguments.matchCalcSum(type)) return false;
+  if (arguments.subValueCheck && arguments.subValueCheck->functionToken)
+    setTokenValueType(*arguments.subValueCheck->functionToken, type);
+  return true;
+}

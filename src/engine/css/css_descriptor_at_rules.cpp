@@ -1,0 +1,370 @@
+// The at-rules whose block holds descriptors or keyframe blocks: @font-face, @font-feature-values,
+// @font-palette-values, @counter-style, @property, @function, @viewport, @color-profile, @keyframes, @position-try
+// and @scroll-timeline. Each counts itself, gives its support note, checks its prelude where it has one and parses
+// its block with its kind, so the descriptors are checked even after a bad name. The conditional group at-rules
+// (@media, @container, @supports, @scope, @starting-style, @document) parse their blocks with their kind here too;
+// their preludes are stepped over until the condition checks read them.
+#include <string>
+
+#include "base/str_store.h"
+#include "engine/core/val_engine.h"
+#include "engine/css/css_at_rule_steps.h"
+#include "engine/css/css_text_cursors.h"
+#include "engine/css/style_checker.h"
+#include "engine/css/style_parse_args.h"
+#include "engine/css/style_sheet_model.h"
+#include "engine/css/style_sheet_text.h"
+#include "engine/values/message_notes.h"
+
+namespace {
+
+using namespace css_at_rules;
+
+constexpr int32_t idFontFaceMobile = 2013090412;
+constexpr int32_t idFontFaceSupport = 2007100900;
+constexpr int32_t idFeatureValuesSupport = 2011101804;
+constexpr int32_t idFeatureValuesFamily = 2011101805;
+constexpr int32_t idPaletteValuesSupport = 2022071800;
+constexpr int32_t idCounterStyleSupport = 2014102003;
+constexpr int32_t idCounterStyleName = 2021080400; // missing: one more
+constexpr int32_t idPropertySupport = 2021073008;
+constexpr int32_t idPropertyName = 2026012950; // when flagged
+constexpr int32_t idFunctionSupport = 2025051402;
+constexpr int32_t idViewportSupport = 2021073004;
+constexpr int32_t idColorProfileSupport = 2021073007;
+constexpr int32_t idKeyframesName = 2013032201;
+constexpr int32_t idPositionTrySupport = 2024060400;
+constexpr int32_t idScrollTimeline = 2022071507;
+
+bool legacyMessages(const StyleChecker &checker) { return checker.settingsFlag(1001, 0x800); }
+
+// The read position moved to the first '{' at the top level of the prelude (or the end), over strings and comments.
+void skipToBlock(StyleChecker &checker, StyleText &text) {
+  while (text.position < text.end && text.at(text.position) != u'{') {
+    const char16_t c = text.at(text.position);
+    if (c == u'"' || c == u'\'') {
+      text.position = style_sheet_text::skipString(checker, text, text.position, 5);
+      continue;
+    }
+    if (c == u'/' && text.at(text.position + 1) == u'*') {
+      const uint32_t after = checker.skipSpaceAndComments(text, text.position);
+      text.position = after > text.position ? after : text.position + 1;
+      continue;
+    }
+    if (c == u'}' || c == u';') return;
+    ++text.position;
+  }
+}
+
+// The prelude from the read position to the block (or a ';' or '}'), trimmed, as the range first .. last - 1.
+void preludeRange(StyleChecker &checker, StyleText &text, uint32_t &first, uint32_t &last) {
+  skipAllComments(checker, text);
+  first = text.position;
+  skipToBlock(checker, text);
+  last = style_sheet_text::trimEnd(text, first, text.position);
+}
+
+// The one identifier (or, with dashed, <dashed-ident>) the prelude must be; false with the rest as extra text.
+bool preludeIsOneName(const StyleText &text, uint32_t first, uint32_t last, bool dashed, bool refuseBareDashes) {
+  if (last <= first) return false;
+  StyleToken name(*text.source, first, last);
+  if (dashed ? !isCssDashedIdent(name) : !isCssIdentifier(name)) return false;
+  return !(refuseBareDashes && name.text() == u"--");
+}
+
+// The support note of an at-rule at its name.
+void addSupportNote(StyleChecker &checker, const StyleParseArgs &a, int32_t id, const char16_t *text,
+                    const char16_t *name, uint64_t limit, uint32_t flags = 3, int32_t category = categoryCompatibility) {
+  checker.addMessage(flags, id, typeWarning, category, supportNote(checker, text, name, limit),
+                     checker.atRuleNameLocation(a));
+}
+
+// A prelude that must be one name (an identifier, or with dashed a <dashed-ident>): what follows the name, or the
+// whole prelude when it does not begin with one, is extra text.
+void checkOneNamePrelude(StyleChecker &checker, StyleText &text, bool dashed) {
+  uint32_t first = 0;
+  uint32_t last = 0;
+  preludeRange(checker, text, first, last);
+  if (last <= first) return;
+  StyleText prelude = text.sub(first, last);
+  StyleToken name;
+  const bool read = checker.getNextToken(name, prelude, nullptr, 1);
+  prelude.position = read && (dashed ? isCssDashedIdent(name) : isCssIdentifier(name)) ? prelude.position : first;
+  checker.checkNoExtraText(nullptr, prelude, nullptr, nullptr, 15);
+}
+
+} // namespace
+
+void StyleChecker::checkFontFaceRule(StyleParseArgs &a) {
+  if (++fontFaceRuleCount == 1) {
+    if (settingsFlag(1040, 0x10000) && legacyMessages(*this)) {
+      StrStore message(u"The @font-face at-rule may not be supported on some mobile browsers (like Opera Mini). If "
+                       u"downloadable fonts are supported, then any font downloaded will require additional time and "
+                       u"data transfer to download. Avoid this extra overhead and data transfer if unnecessary.");
+      values::appendMessageLimitNote(message, 1);
+      addMessage(3, idFontFaceMobile, typeMessage, categoryMobile, message, atRuleNameLocation(a));
+    }
+    if (legacyMessages(*this)) {
+      StrStore message(u"The behavior of (and support for) \"@font-face\" may differ among browsers, although most "
+                       u"modern browsers should support it well. However, because of potential issues, ensure that "
+                       u"\"@font-face\" support is not necessary for proper page rendering.");
+      values::appendMessageLimitNote(message, 1);
+      addMessage(3, idFontFaceSupport, typeMessage, categoryCss21, message, atRuleNameLocation(a));
+    }
+  }
+  // The block is read by a record of its own, with a rule object that collects the descriptors.
+  StyleParseArgs block;
+  block.checker = this;
+  block.styles = a.styles;
+  block.kind = 20;
+  block.atRuleName = a.atRuleName;
+  block.atRuleStart = a.atRuleStart;
+  block.inheritedFlags = a.inheritedFlags;
+  block.rule = addSelectorList(&block, nullptr, nullptr, 0);
+  block.rule->messageWhere = atRuleNameLocation(a);
+  skipToBlock(*this, *a.styles);
+  parseStyles(block);
+}
+
+void StyleChecker::checkFontFeatureValuesRule(StyleParseArgs &a) {
+  if (++fontFeatureValuesRuleCount == 1 && legacyMessages(*this))
+    addSupportNote(*this, a, idFeatureValuesSupport, u"The @font-feature-values at-rule is not supported by older browsers.", u"font-feature-values", 1);
+  StyleText &text = *a.styles;
+  skipWhite(text);
+  bool expectName = true;
+  auto missing = [&](const Location &where) {
+    addMessage(3, idFeatureValuesFamily, typeError, categoryParsing,
+               StrStore(u"Expected a font family name here for the @font-feature-values at-rule. The font family "
+                        u"name(s) should immediately follow @font-feature-values and be specified before the left "
+                        u"curly brace ('{'). They can be quoted or unquoted. Multiple family names should be "
+                        u"separated by commas."),
+               where);
+  };
+  for (;;) {
+    StyleToken token;
+    const uint32_t before = text.position;
+    if (!getNextToken(token, text, nullptr, 11) || text.position <= before) {
+      if (expectName) missing(text.locate(text.position, -1));
+      break;
+    }
+    const std::u16string_view t = token.text();
+    if (!token.isQuoted() && t == u"{") {
+      if (expectName) {
+        Location where = StyleObject::messageLocationOf(token);
+        where.length = -1;
+        missing(where);
+      }
+      text.position = token.start();
+      break;
+    }
+    if (!token.isQuoted() && t == u",") {
+      if (expectName) {
+        Location where = StyleObject::messageLocationOf(token);
+        where.length = -1;
+        missing(where);
+      }
+      expectName = true;
+      continue;
+    }
+    std::u16string family;
+    if (token.isQuoted()) {
+      family.assign(t);
+    } else {
+      bool space = false;
+      for (const char16_t c : t) {
+        if (isCssSpace(c)) {
+          space = !family.empty();
+          continue;
+        }
+        if (space) family.push_back(u' ');
+        space = false;
+        family.push_back(c);
+      }
+    }
+    if (family.empty()) {
+      if (expectName) {
+        Location where = StyleObject::messageLocationOf(token);
+        where.length = -1;
+        missing(where);
+      }
+      continue;
+    }
+    featureValueFamilies.push_back(std::move(family));
+    expectName = false;
+  }
+  checkBlockAtRule(a, 10);
+}
+
+void StyleChecker::checkFontPaletteValuesRule(StyleParseArgs &a) {
+  if (++fontPaletteValuesRuleCount == 1 && legacyMessages(*this))
+    addSupportNote(*this, a, idPaletteValuesSupport, u"The @font-palette-values at-rule has limited support.", u"font-palette-values", 1);
+  skipToBlock(*this, *a.styles);
+  skipWhite(*a.styles, true);
+  a.kind = 21;
+  parseStyles(a);
+}
+
+void StyleChecker::checkCounterStyleRule(StyleParseArgs &a) {
+  if (++counterStyleRuleCount == 1)
+    addSupportNote(*this, a, idCounterStyleSupport, u"The @counter-style at-rule is not yet widely and fully supported.", u"counter-style", 1);
+  StyleText &text = *a.styles;
+  skipAllComments(*this, text);
+  StyleToken token;
+  const uint32_t before = text.position;
+  const bool read = getNextToken(token, text, nullptr, 11) && text.position > before;
+  auto report = [&](bool invalid, const Location &where) {
+    StrStore message(u"Expected a valid counter style name here for the @counter-style at-rule.");
+    if (invalid) {
+      message.appendText(u" The identifier \"").appendUnicodeString(token.text());
+      message.appendText(u"\" is not a valid counter style name for naming a counter style rule.");
+    }
+    if (extraInformation()) {
+      message.appendWord(u"Using an invalid name makes the rule invalid. A valid counter style name must immediately "
+                         u"follow @counter-style and be specified before the left curly brace ('{').");
+      engine.appendVisitForMoreInfo(message, u"https://www.w3.org/TR/css-counter-styles-3/#typedef-counter-style-name",
+                                    1);
+    }
+    addMessage(3, invalid ? idCounterStyleName : idCounterStyleName + 1, typeError,
+               invalid ? categoryGeneral : categoryParsing, message, where);
+  };
+  if (!read || (!token.isQuoted() && !token.text().empty() && token.text().front() == u'{')) {
+    text.position = before;
+    report(false, text.locate(before, -1));
+  } else {
+    static constexpr const char16_t *reserved[] = {u"decimal", u"disc", u"square", u"circle", u"disclosure-open",
+                                                   u"disclosure-closed", u"none"};
+    bool valid = !token.isQuoted() && isCssCustomIdent(token, 0) && isCssCustomIdentNotDefault(token);
+    for (const char16_t *word : reserved)
+      if (cssEqualsNoCase(token.text(), word)) valid = false;
+    if (valid) counterStyleNames.emplace_back(token.text());
+    else report(true, StyleObject::messageLocationOf(token));
+  }
+  checkBlockAtRule(a, 7);
+}
+
+void StyleChecker::checkPropertyRule(StyleParseArgs &a) {
+  if (++propertyRuleCount == 1 && legacyMessages(*this))
+    addSupportNote(*this, a, idPropertySupport, u"The @property at-rule is gaining support but may not yet be widely supported.", u"property", 1);
+  StyleObject *prelude = readAtRulePrelude(a);
+  const StyleText &text = *a.styles;
+  const uint32_t first = prelude->value.start();
+  const uint32_t last = first + prelude->value.rawLength();
+  if (!preludeIsOneName(text, first, last, true, true)) {
+    StrStore message(u"Missing or invalid <custom-property-name> after @property.");
+    if (extraInformation()) message.appendWord(u"Note that <custom-property-name> must start with two dashes.");
+    appendAtRuleReference(*this, message, u"property");
+    const Location where = last > first ? text.locate(first, last - first) : atRuleNameLocation(a);
+    addMessage(3, messageId(idPropertyName), typeError, categoryGeneral, message, where);
+  }
+  checkBlockAtRule(a, 49);
+}
+
+void StyleChecker::checkFunctionRule(StyleParseArgs &a) {
+  if (++functionRuleCount <= 3)
+    addSupportNote(*this, a, idFunctionSupport, u"The @function at-rule has limited support.", u"function", 3);
+  readAtRulePrelude(a);
+  checkBlockAtRule(a, 22);
+}
+
+void StyleChecker::checkViewportRule(StyleParseArgs &a) {
+  ++viewportRuleCount;
+  bool note = viewportRuleCount == 1;
+  if (note && !strictCss() && a.atRuleName) {
+    StyleToken name(*a.atRuleName);
+    name.splitVendorPrefix();
+    note = name.vendorPrefix != 5;
+  }
+  if (note)
+    addSupportNote(*this, a, idViewportSupport, u"The @viewport at-rule is slated to be retired and has limited or no support in modern "
+                           u"browsers. Avoid using @viewport.", u"viewport", 1, 3 | strictError | strictIdPlusOne, categoryDeprecated);
+  a.kind = 56;
+  a.expectBraces = true;
+  skipToBlock(*this, *a.styles);
+  parseStyles(a);
+}
+
+void StyleChecker::checkColorProfileRule(StyleParseArgs &a) {
+  if (++colorProfileRuleCount == 1)
+    addSupportNote(*this, a, idColorProfileSupport, u"The @color-profile at-rule currently has limited or no support in most modern "
+                                  u"browsers.", u"color-profile", 1);
+  skipAllComments(*this, *a.styles);
+  skipToBlock(*this, *a.styles);
+  checkBlockAtRule(a, 5);
+}
+
+void StyleChecker::checkKeyframesRule(StyleParseArgs &a) {
+  ++keyframesRuleCount;
+  StyleText &text = *a.styles;
+  skipAllComments(*this, text);
+  auto report = [&](const Location &where) {
+    StrStore message(u"A valid <keyframes-name> is missing in the @keyframes at-rule.");
+    if (extraInformation())
+      message.appendWord(u"An valid identifier or string that specifies the <keyframes-name> must follow the keyword "
+                         u"\"@keyframes\".");
+    appendAtRuleReference(*this, message, u"keyframes");
+    addMessage(3, idKeyframesName, typeError, categoryGeneral, message, where);
+  };
+  const char16_t c = text.position < text.end ? text.at(text.position) : u'\0';
+  StyleToken name;
+  if (isCssIdentStart(text.rest())) {
+    getNextToken(name, text, nullptr, 1);
+  } else if (c == u'"' || c == u'\'') {
+    getNextToken(name, text, nullptr, 9);
+  } else if (c == u'{' || text.position >= text.end) {
+    report(atRuleNameLocation(a));
+  } else {
+    const uint32_t before = text.position;
+    getNextToken(name, text, nullptr, 1);
+    if (text.position <= before || name.isEmpty()) {
+      // Not even an identifier: the unit itself is named.
+      report(text.locate(before, 1));
+      if (text.position <= before) ++text.position;
+    } else {
+      report(StyleObject::messageLocationOf(name));
+    }
+  }
+  skipToBlock(*this, text);
+  a.kind = 24;
+  parseStyles(a);
+}
+
+void StyleChecker::checkPositionTryRule(StyleParseArgs &a) {
+  if (++positionTryRuleCount == 1)
+    addSupportNote(*this, a, idPositionTrySupport, u"The @position-try at-rule (and other anchor positioning properties and features) "
+                                  u"are not yet widely supported.", u"position-try", 1);
+  StyleText &text = *a.styles;
+  checkOneNamePrelude(*this, text, true);
+  skipWhite(text);
+  a.kind = 48;
+  parseStyles(a);
+}
+
+void StyleChecker::checkScrollTimelineRule(StyleParseArgs &a) {
+  if (++scrollTimelineRuleCount <= 3) {
+    StrStore message(u"The @scroll-timeline at-rule has been replaced and has no support.");
+    values::appendMessageLimitNote(message, 3);
+    addMessage(3 | strictError, idScrollTimeline, typeWarning, categoryCompatibility, message, atRuleNameLocation(a));
+  }
+  StyleText &text = *a.styles;
+  checkOneNamePrelude(*this, text, false);
+  skipWhite(text, true);
+  a.kind = 51;
+  a.expectBraces = true;
+  parseStyles(a);
+}
+
+void StyleChecker::checkConditionalGroupRule(StyleParseArgs &a, uint8_t kind) {
+  switch (kind) {
+  case 6: ++containerRuleCount; break;
+  case 9: ++documentRuleCount; break;
+  case 26: ++mediaRuleCount; break;
+  case 50: ++scopeRuleCount; break;
+  case 52: ++nestedStartingStyleCount; break;
+  case 53: ++startingStyleRuleCount; break;
+  case 54: ++supportsRuleCount; break;
+  default: break;
+  }
+  skipToBlock(*this, *a.styles);
+  a.kind = kind;
+  parseStyles(a);
+}

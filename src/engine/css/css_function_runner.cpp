@@ -1,0 +1,223 @@
+// The function checker runner: a registered checker run over a function's arguments, the report of an invalid
+// function value (a warning inside @supports) and of empty parentheses, the experimental-function note, and the
+// pass that dispatches every function token left in a value.
+#include <string>
+
+#include "engine/core/val_engine.h"
+#include "engine/css/css_functions.h"
+#include "engine/css/css_ref_store.h"
+#include "engine/css/style_checker.h"
+#include "engine/markup/markup_helpers.h"
+#include "engine/values/message_notes.h"
+
+namespace {
+
+constexpr int32_t categoryGeneral = 16;
+constexpr int32_t categoryCompatibility = 5;
+constexpr int32_t categoryParsing = 59;
+constexpr int32_t idNestingTooDeep = 2026121901;
+constexpr int32_t supportsIdOffset = 47000000;
+constexpr uint32_t extraTextOptions = 15;
+constexpr uint32_t leftTextOptions = 40;
+
+bool isQuiet(const StyleObject &object) { return (object.contextFlags & StyleObject::Quiet) != 0; }
+
+// The name of the arguments' function as written (vendor prefix included).
+std::u16string_view functionNameOf(const StyleObject &arguments) { return arguments.name.text(); }
+
+// The reference store's text about the function of the arguments: the invalid-function sentence with its syntax
+// (options 0) or the syntax note alone (CSSREF_NOTE_NO_FUNCTION_SENTENCE).
+void appendSyntaxNote(StrStore &out, const StyleObject &arguments, int32_t options) {
+  const std::u16string_view name = functionNameOf(arguments);
+  CssRefStore *store = arguments.engine ? cssRefStoreOf(arguments.engine->configuration) : nullptr;
+  if (store) {
+    CssRefNoteSubject subject;
+    subject.name = name;
+    subject.functionValue = true;
+    subject.contextKind = arguments.contextKind;
+    subject.engine = arguments.engine;
+    store->appendFunctionSyntaxNote(out, subject, options);
+    return;
+  }
+  out.setString(u"");
+  if (options & CSSREF_NOTE_NO_FUNCTION_SENTENCE) return;
+  out.appendText(u"The ");
+  out.appendChars(name.data(), name.size());
+  out.appendText(u"() syntax is invalid.");
+}
+
+// The quiet-failure mark on the arguments and on every value that encloses them while the one marked is nested.
+void markQuietFailure(StyleObject &arguments) {
+  StyleObject *value = &arguments;
+  value->contextFlags |= StyleObject::QuietFailure;
+  while ((value->contextFlags & StyleObject::Nested) != 0 && value->parent) {
+    value = value->parent;
+    value->contextFlags |= StyleObject::QuietFailure;
+  }
+}
+
+} // namespace
+
+bool SubValueCheck::requireArguments() {
+  if (arguments.tokenCountOf() > 0) return true;
+  StyleChecker *styleChecker = arguments.getStyleChecker();
+  if (!styleChecker) return false;
+  StrStore text(u"The ");
+  const std::u16string_view name = functionNameOf(arguments);
+  text.appendChars(name.data(), name.size());
+  text.appendText(u"() function has no arguments.");
+  StrStore note;
+  appendSyntaxNote(note, arguments, CSSREF_NOTE_NO_FUNCTION_SENTENCE);
+  if (!note.isEmpty()) text.appendWord(note);
+  styleChecker->addMessage(3, noArgumentsMessageId, 16, categoryGeneral, text,
+                           StyleObject::messageLocationOf(*functionToken));
+  return false;
+}
+
+void SubValueCheck::runChecker() {
+  StyleChecker *styleChecker = arguments.getStyleChecker();
+  if (!checker || !styleChecker) return;
+
+  // Nesting deeper than the bound is accepted unchecked, after one message a run.
+  if (styleChecker->functionDepth >= styleNestingLimit) {
+    if (!styleChecker->functionDepthReported && !isQuiet(arguments)) {
+      styleChecker->functionDepthReported = true;
+      StrStore message(u"The functions of this value are nested too deeply to be checked (more than 32 levels). The "
+                       u"functions inside them are not checked.");
+      styleChecker->addMessage(3, styleChecker->messageId(idNestingTooDeep), 16, categoryParsing, message,
+                               StyleObject::messageLocationOf(*functionToken));
+    }
+    return;
+  }
+
+  // A function checked quietly before in the same value keeps its verdict and its type: a quiet trial does not
+  // check it again, so the cost of nested trials stays linear in the depth.
+  const bool quiet = isQuiet(arguments);
+  StyleChecker::FunctionVerdictKey key;
+  if (quiet) {
+    key = styleChecker->functionVerdictKey(*outer, *functionToken, contextName);
+    if (const StyleChecker::FunctionVerdict *known = styleChecker->findFunctionVerdict(key)) {
+      if (known->valueType != 0) functionToken->valueType = known->valueType;
+      if (known->failed) markQuietFailure(arguments);
+      return;
+    }
+  }
+  ++styleChecker->functionDepth;
+  struct Leave {
+    uint32_t &depth;
+    ~Leave() { --depth; }
+  } leave{styleChecker->functionDepth};
+  runRegisteredChecker(*styleChecker);
+  if (quiet)
+    styleChecker->rememberFunctionVerdict(
+        key, {true, (arguments.contextFlags & StyleObject::QuietFailure) != 0, functionToken->valueType});
+}
+
+void SubValueCheck::runRegisteredChecker(StyleChecker &checkerOfRun) {
+  StyleChecker *styleChecker = &checkerOfRun;
+  if (noArgumentsMessageId >= 0 && !isQuiet(arguments) && !requireArguments()) return;
+  if (noArgumentsMessageId >= 0 && isQuiet(arguments) && arguments.tokenCountOf() == 0) {
+    markQuietFailure(arguments);
+    return;
+  }
+
+  const bool matched = checker(arguments);
+  arguments.stateFlags |= StyleObject::Accepted;
+  arguments.contextFlags &= ~0x40u;
+  bool valid = false;
+  if (matched) {
+    arguments.syncTextPosition();
+    StyleText rest = arguments.valueText();
+    rest.position = std::max(rest.begin, std::min(arguments.textPosition, rest.end));
+    if (styleChecker->checkNoExtraText(&arguments, rest, nullptr, nullptr, extraTextOptions) == 0) {
+      valid = true;
+    } else {
+      arguments.contextFlags |= 0x40u;
+      valid = arguments.usesSubstitution();
+    }
+  } else {
+    styleChecker->checkFunctionTokens(arguments);
+    valid = arguments.usesSubstitution();
+    if (!valid) arguments.stateFlags &= ~StyleObject::Accepted;
+  }
+
+  if (!valid) {
+    if (isQuiet(arguments)) {
+      markQuietFailure(arguments);
+    } else {
+      if ((functionToken->tokenFlags & function_token::invalidReported) == 0) {
+        StrStore text;
+        appendSyntaxNote(text, arguments, 0);
+        const uint32_t flags = (outer->stateFlags & StyleObject::AttributeValue) ? 1 : 3;
+        const int32_t category = outer->getMessageKind(false);
+        const Location where = StyleObject::messageLocationOf(*functionToken);
+        if (outer->stateFlags & StyleObject::SupportsCondition) {
+          StrStore prefixed(u"[in @supports] ");
+          prefixed.appendText(text.c_str());
+          const int32_t id = invalidMessageId >= 1997000000 && invalidMessageId <= 2099999999
+                                 ? invalidMessageId + supportsIdOffset
+                                 : -1;
+          styleChecker->addMessage(flags, id, 8, category, prefixed, where);
+        } else {
+          styleChecker->addMessage(flags, invalidMessageId, 16, category, text, where);
+        }
+        functionToken->tokenFlags |= function_token::invalidReported;
+      }
+      if (!matched && arguments.tokenized() && arguments.cursor > 0 &&
+          (arguments.contextFlags & StyleObject::ArgumentErrorReported) == 0) {
+        arguments.syncTextPosition();
+        StyleText rest = arguments.valueText();
+        rest.position = std::max(rest.begin, std::min(arguments.textPosition, rest.end));
+        styleChecker->checkNoExtraText(&arguments, rest, nullptr, nullptr, leftTextOptions);
+      }
+    }
+  }
+  if (!isQuiet(arguments)) functionToken->tokenFlags |= function_token::argumentsExamined;
+}
+
+void addExperimentalFunctionNote(ValEngine &engine, StyleObject &arguments, const StyleToken &token, int32_t messageId,
+                                 uint32_t options) {
+  if (arguments.prefixId != 0) return;
+  StyleChecker *checker = arguments.getStyleChecker();
+  if (!checker) return;
+  const std::u16string_view name = functionNameOf(arguments);
+  std::u16string counter(u"css_experimental_function_");
+  counter.append(name);
+  counter.append(u"_msgcount");
+  if (checker->incrementCounter(counter) > 1) return;
+  const bool extra = checker->extraInformation();
+  StrStore text(u"The ");
+  text.appendChars(name.data(), name.size());
+  if (options & SubValueCheck::registerShortNote) {
+    text.appendText(u"() function is an experimental function and may have limited or no support.");
+  } else {
+    text.appendText(u"() function is an experimental function.");
+    if (extra) {
+      StrStore more(u"Some browsers may not support this function, or may have only partial support for it, or may "
+                    u"require vendor prefixes like -webkit-");
+      more.appendChars(name.data(), name.size());
+      more.appendText(u"() or -moz-");
+      more.appendChars(name.data(), name.size());
+      more.appendText(u"() to be effective. Browsers that have at least partial support may support this function "
+                      u"in inconsistent ways which may further change in the future.");
+      text.appendWord(more);
+    }
+  }
+  if (extra) arguments.appendCompatLink(text, nullptr);
+  appendMessageLimitNote(text, 1);
+  // Standards-compliant mode (the rule-set flag word) is not kept by the engine yet: the note is a warning only in
+  // its short form.
+  const uint32_t type = (options & SubValueCheck::registerShortNote) ? 8 : 64;
+  (void)engine;
+  checker->addMessage(3, messageId, type, categoryCompatibility, text, StyleObject::messageLocationOf(token));
+}
+
+void StyleChecker::checkFunctionTokens(StyleObject &object) {
+  const uint64_t count = object.tokenCountOf();
+  for (uint64_t i = 0; i < count; ++i) {
+    StyleToken &token = object.tokens[i];
+    if (token.isQuoted() || (token.tokenFlags & StyleToken::notFunctionCall) != 0) continue;
+    if ((token.tokenFlags & StyleToken::functionCall) == 0 && !token.isFunction()) continue;
+    checkFunctionToken(object, token, nullptr, SubValueCheck::ReportUnknownFunction);
+  }
+}

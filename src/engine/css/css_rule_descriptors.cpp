@@ -1,0 +1,203 @@
+// The checks of a rule object as a whole, once its declarations are read: a property or descriptor defined twice in
+// one rule (found through a per-rule hash of the names, not a search per declaration), the descriptors that
+// @font-face, @property and @function must hold, and a style rule whose only selector is "font-face" (a missing
+// '@').
+#include <string>
+#include <string_view>
+#include <unordered_set>
+
+#include "base/str_store.h"
+#include "engine/checks/check_routines.h"
+#include "engine/core/message_sink.h"
+#include "engine/core/val_engine.h"
+#include "engine/css/css_at_rule_steps.h"
+#include "engine/css/css_text_cursors.h"
+#include "engine/css/style_checker.h"
+#include "engine/css/style_object.h"
+#include "engine/css/style_sheet_model.h"
+#include "engine/values/message_notes.h"
+
+namespace {
+
+using namespace css_at_rules;
+
+constexpr int32_t idDuplicateProperty = 1020715168;
+constexpr int32_t idDuplicateDescriptor = 2021030200;
+constexpr int32_t idDuplicateBackground = 2011122803;
+constexpr int32_t idFontFaceNoFamily = 2009120200;
+constexpr int32_t idFontFaceNoSrc = 2009120201;
+constexpr int32_t idFontFaceNoDisplay = 2021030100;
+constexpr int32_t idPropertyNoSyntax = 2024030704;
+constexpr int32_t idPropertyNoInherits = 2024080200;
+constexpr int32_t idPropertyNoInitialValue = 2024080201;
+constexpr int32_t idFunctionNoResult = 2025051401;
+constexpr int32_t idFontFaceWithoutAt = 2015080400;
+
+constexpr int32_t duplicateLimit = 3;
+
+char16_t foldAscii(char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c; }
+
+// Names hashed and compared ignoring ASCII case, as views of their tokens (nothing is copied).
+struct NoCaseHash {
+  size_t operator()(std::u16string_view s) const {
+    uint64_t h = 1469598103934665603ull;
+    for (const char16_t c : s) h = (h ^ foldAscii(c)) * 1099511628211ull;
+    return static_cast<size_t>(h);
+  }
+};
+struct NoCaseEqual {
+  bool operator()(std::u16string_view a, std::u16string_view b) const { return cssEqualsNoCase(a, b); }
+};
+
+const char16_t *const gradientFunctions[] = {u"element",
+                                             u"linear-gradient",
+                                             u"radial-gradient",
+                                             u"repeating-linear-gradient",
+                                             u"repeating-radial-gradient",
+                                             u"conic-gradient",
+                                             u"repeating-conic-gradient",
+                                             u""};
+
+// A background declared again as a fallback for a gradient (or element()) is no fault.
+bool isGradientFallback(StyleObject &declaration) {
+  declaration.tokenize();
+  for (StyleToken &token : declaration.tokens)
+    if (!token.isQuoted() && token.isFunctionNamedOneOf(gradientFunctions)) return true;
+  return false;
+}
+
+Location ruleLocation(const StyleDeclarationBlock &rule) {
+  if (rule.messageWhere.line > 0 || rule.messageWhere.column > 0) return rule.messageWhere;
+  if (rule.hasSelectorText) return rule.selectorText.locate(rule.selectorText.begin, rule.selectorText.length());
+  return Location();
+}
+
+} // namespace
+
+void StyleChecker::checkRuleDescriptors() {
+  while (rulesDescriptorChecked < rules.size()) {
+    StyleDeclarationBlock &rule = *rules[rulesDescriptorChecked++];
+    if (limitsReached()) return;
+    if (!rule.declarations.empty()) {
+      checkDuplicateDeclarations(rule);
+      if (rule.kind == 20) checkFontFaceDescriptors(rule);
+      else if (rule.kind == 49) checkPropertyRuleDescriptors(rule);
+      else if (rule.kind == 22) checkFunctionRuleDescriptors(rule);
+    } else if (rule.kind == 20) {
+      checkFontFaceDescriptors(rule);
+    } else if (rule.kind == 49) {
+      checkPropertyRuleDescriptors(rule);
+    } else if (rule.kind == 22) {
+      checkFunctionRuleDescriptors(rule);
+    }
+    if (rule.complexSelectors.size() == 1) checkFontFaceWithoutAt(*rule.complexSelectors.front());
+  }
+}
+
+void StyleChecker::checkDuplicateDeclarations(StyleDeclarationBlock &rule) {
+  if (!checks::programFlagSet(interpreter(), 612)) return;
+  std::unordered_set<std::u16string_view, NoCaseHash, NoCaseEqual> seen;
+  seen.reserve(rule.declarations.size());
+  const bool styleRule = rule.kind == 0 || rule.kind == 1;
+  const char16_t *word = styleRule ? u"property" : u"descriptor";
+  for (StyleObject *declaration : rule.declarations) {
+    if (!declaration || (declaration->stateFlags & StyleObject::PrefixedImageSeen)) continue;
+    const std::u16string_view name = declaration->name.text();
+    if (name.empty()) continue;
+    if (seen.insert(name).second) continue;
+    if (declaration->stateFlags & StyleObject::HackPrefixedName) continue;
+    int32_t id = styleRule ? idDuplicateProperty : idDuplicateDescriptor;
+    if (cssEqualsNoCase(name, u"background")) {
+      if (isGradientFallback(*declaration)) continue;
+      id = idDuplicateBackground;
+    }
+    std::u16string prefix = u"dup_";
+    prefix.append(word).append(u"_deffor_");
+    if (checks::incrementNamedCounter(interpreter(), prefix, name, u"_msgcount") > duplicateLimit) continue;
+    StrStore message(u"[612] The \"");
+    message.appendUnicodeString(name).appendText(u"\" ").appendText(word);
+    message.appendText(u" has already been defined in this ").appendText(styleRule ? u"style rule" : u"at-rule");
+    message.appendText(u".");
+    if (extraInformation()) {
+      message.appendWord(u"A ");
+      message.appendText(word).appendText(u" should only be defined once per rule (unless defining them multiple "
+                                          u"times in order to support backward compatibility or cascading).");
+    }
+    values::appendMessageLimitNote(message, duplicateLimit);
+    const Location where = StyleObject::messageLocationOf(declaration->name);
+    program_messages::addMessageWithCategoryText(
+        interpreter(), 3, id, typeMessage, styleRule ? u"Duplicate Property Definitions" : u"Duplicate Descriptor Definitions",
+        message, &where);
+  }
+}
+
+void StyleChecker::checkFontFaceDescriptors(StyleDeclarationBlock &rule) {
+  const Location where = ruleLocation(rule);
+  if (!rule.findProperty(u"font-family"))
+    addMessage(3, idFontFaceNoFamily, typeError, categoryGeneral,
+               StrStore(u"The @font-face at-rule is missing the required \"font-family\" descriptor."), where);
+  if (!rule.findProperty(u"src"))
+    addMessage(3, idFontFaceNoSrc, typeError, categoryGeneral,
+               StrStore(u"The @font-face at-rule is missing the required \"src\" descriptor. The \"src\" descriptor "
+                        u"is required whether the font is downloadable or locally installed."),
+               where);
+  if (settingsFlag(1040, 0x10000) && !rule.findProperty(u"font-display") &&
+      incrementCounter(u"css_at_font_face_no_font_display_mobile_msgcount") <= 3) {
+    StrStore message(u"The @font-face at-rule is missing a \"font-display\" descriptor. ||It is recommended that this "
+                     u"descriptor be used to optimize the performance of custom fonts, especially on mobile devices. "
+                     u"||Visit https://www.w3.org/TR/css-fonts-4/#font-display-desc for more information.");
+    values::appendMessageLimitNote(message, 3);
+    addMessage(0x2000003, idFontFaceNoDisplay, typeWarning, categoryMobile, message, where);
+  }
+}
+
+void StyleChecker::checkPropertyRuleDescriptors(StyleDeclarationBlock &rule) {
+  const Location where = ruleLocation(rule);
+  // The universal syntax ("*") needs no initial value.
+  if (const StyleObject *syntax = rule.findProperty(u"syntax")) {
+    std::u16string_view value = syntax->value.text();
+    while (!value.empty() && isCssSpace(value.front())) value.remove_prefix(1);
+    while (!value.empty() && isCssSpace(value.back())) value.remove_suffix(1);
+    if (value == u"\"*\"" || value == u"'*'") rule.wordB |= StyleDeclarationBlock::UniversalSyntax;
+  }
+  auto report = [&](const char16_t *text, int32_t id) {
+    StrStore message(text);
+    if (extraInformation()) message.appendWord(u"This makes the entire @property rule invalid, and it will be ignored.");
+    appendAtRuleReference(*this, message, u"property");
+    addMessage(3, id, typeError, categoryGeneral, message, where);
+  };
+  if (!rule.findProperty(u"syntax"))
+    report(u"The @property at-rule is missing the required \"syntax\" descriptor.", idPropertyNoSyntax);
+  if (!rule.findProperty(u"inherits"))
+    report(u"The @property at-rule is missing the required \"inherits\" descriptor.", idPropertyNoInherits);
+  if (!rule.findProperty(u"initial-value") && !(rule.wordB & StyleDeclarationBlock::UniversalSyntax))
+    report(u"The @property at-rule is missing the required \"initial-value\" descriptor, which is required unless "
+           u"the syntax is \"*\".",
+           idPropertyNoInitialValue);
+}
+
+void StyleChecker::checkFunctionRuleDescriptors(StyleDeclarationBlock &rule) {
+  if (rule.findProperty(u"result")) return;
+  if (incrementCounter(u"css_at_function_no_result_desc_msgcount") > 3) return;
+  StrStore message(u"The @function at-rule is missing the \"result\" descriptor.");
+  if (extraInformation())
+    message.appendWord(u"The function is still valid but it will always return the guaranteed-invalid value.");
+  values::appendMessageLimitNote(message, 3);
+  addMessage(3, idFunctionNoResult, typeWarning, categoryGeneral, message, ruleLocation(rule));
+}
+
+void StyleChecker::checkFontFaceWithoutAt(StyleSelectorComplex &complex) {
+  if (!complex.list || complex.list->kind == 20) return;
+  std::u16string_view text = complex.text.view();
+  while (!text.empty() && isCssSpace(text.front())) text.remove_prefix(1);
+  while (!text.empty() && isCssSpace(text.back())) text.remove_suffix(1);
+  if (!cssEqualsNoCase(text, u"font-face")) return;
+  const uint32_t first = complex.text.begin + static_cast<uint32_t>(complex.text.view().find(text.front()));
+  addMessage(3, idFontFaceWithoutAt, typeError, categoryGeneral,
+             StrStore(u"Should this be @font-face? Is there a missing '@' character?"),
+             complex.text.locate(first, static_cast<int64_t>(text.size())));
+}
+
+bool StyleChecker::isAccessibilityOn() const { return settingsFlag(1021, 0x100000); }
+
+bool StyleChecker::isWcag20On() const { return settingsFlag(1035, 1); }
