@@ -166,12 +166,12 @@ bool StyleChecker::parseAnPlusB(std::u16string_view text, uint32_t flags) {
   if (i >= text.size() || (text[i] != u'n' && text[i] != u'N')) return false;
   ++i;
   if (i == text.size()) return true;
-  skipSpaceAndComments(text, i);
+  ::skipSpaceAndComments(text, i);
   if (i >= text.size() || (text[i] != u'-' && text[i] != u'+')) return false;
   ++i;
-  skipSpaceAndComments(text, i);
+  ::skipSpaceAndComments(text, i);
   if (i >= text.size() || !isDigit(text[i])) return false;
   while (i < text.size() && isDigit(text[i])) ++i;
-  skipSpaceAndComments(text, i);
+  ::skipSpaceAndComments(text, i);
   return i == text.size();
 }

@@ -17,6 +17,10 @@ constexpr uint32_t svgLengthOption = 4;
 bool StyleChecker::checkCssValue(StyleSheetChecker::ValueTest test, std::u16string_view property,
                                  const StrStoreEx &value, uint32_t contextFlags) {
   using ValueTest = StyleSheetChecker::ValueTest;
+  if (test == ValueTest::mediaQueryList) {
+    const StyleSource source(value);
+    return checkMediaQueryList(StyleToken(source, 0, source.size()));
+  }
   if (test != ValueTest::length && test != ValueTest::percentage && test != ValueTest::url && test != ValueTest::angle)
     return true;
   const StyleSource source(value);
