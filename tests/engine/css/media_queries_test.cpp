@@ -158,7 +158,9 @@ TEST_F(MediaQueries, FeatureValues) {
     const auto messages = media(c.text);
     EXPECT_EQ(markuptest::containing(messages, u"has an invalid value").size(), c.times)
         << msgtest::utf8(c.text) << "\n" << markuptest::describe(messages);
-    if (c.id != -1) EXPECT_EQ(count(messages, c.id), c.times) << markuptest::describe(messages);
+    if (c.id != -1) {
+      EXPECT_EQ(count(messages, c.id), c.times) << markuptest::describe(messages);
+    }
   }
 }
 
@@ -271,6 +273,36 @@ TEST_F(UnknownMediaFeatureProgram, TheProgramMayRewriteTheText) {
   useProgram("$oucmf_msgtext = \"Rewritten: \" + $oucmf_name;");
   const auto messages = sheet(u"@media (colour: 8) { }");
   EXPECT_EQ(markuptest::containing(messages, u"Rewritten: colour").size(), 1u) << markuptest::describe(messages);
+}
+
+} // namespace
+
+namespace {
+
+class ImportMediaList : public markuptest::MarkupCheck {
+protected:
+  void SetUp() override {
+    MarkupCheck::SetUp();
+    useDefaultConfiguration();
+    api.setFlag(configuration, 1022, 0x1, 1);
+    api.setFlag2(26000, 0x2000, 1);
+  }
+  void TearDown() override {
+    api.setFlag2(26000, 0x2000, 0);
+    MarkupCheck::TearDown();
+  }
+};
+
+TEST_F(ImportMediaList, TheMediaListAfterTheUrlIsChecked) {
+  auto run = [this](std::u16string_view css) {
+    return check(css, [this](int64_t job) { api.setInteger(job, 5001, 10); });
+  };
+  EXPECT_EQ(markuptest::countMessages(run(u"@import url(a.css) layer(x) supports(display: grid) glass;"),
+                                      {-1, 2019022601, -1, -1, -1}),
+            1u);
+  EXPECT_EQ(markuptest::countMessages(run(u"@import url(a.css) screen and (min-width: 600px);"),
+                                      {1, -1, -1, -1, -1}),
+            0u);
 }
 
 } // namespace
