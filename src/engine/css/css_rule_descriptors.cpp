@@ -4,7 +4,6 @@
 // '@').
 #include <string>
 #include <string_view>
-#include <unordered_set>
 
 #include "base/str_store.h"
 #include "engine/checks/check_routines.h"
@@ -37,18 +36,6 @@ constexpr int32_t duplicateLimit = 3;
 
 char16_t foldAscii(char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c; }
 
-// Names hashed and compared ignoring ASCII case, as views of their tokens (nothing is copied).
-struct NoCaseHash {
-  size_t operator()(std::u16string_view s) const {
-    uint64_t h = 1469598103934665603ull;
-    for (const char16_t c : s) h = (h ^ foldAscii(c)) * 1099511628211ull;
-    return static_cast<size_t>(h);
-  }
-};
-struct NoCaseEqual {
-  bool operator()(std::u16string_view a, std::u16string_view b) const { return cssEqualsNoCase(a, b); }
-};
-
 const char16_t *const gradientFunctions[] = {u"element",
                                              u"linear-gradient",
                                              u"radial-gradient",
@@ -74,6 +61,16 @@ Location ruleLocation(const StyleDeclarationBlock &rule) {
 
 } // namespace
 
+size_t StyleChecker::NameNoCase::operator()(std::u16string_view name) const {
+  uint64_t h = 1469598103934665603ull;
+  for (const char16_t c : name) h = (h ^ foldAscii(c)) * 1099511628211ull;
+  return static_cast<size_t>(h);
+}
+
+bool StyleChecker::NameNoCase::operator()(std::u16string_view a, std::u16string_view b) const {
+  return cssEqualsNoCase(a, b);
+}
+
 void StyleChecker::checkRuleDescriptors() {
   while (rulesDescriptorChecked < rules.size()) {
     StyleDeclarationBlock &rule = *rules[rulesDescriptorChecked++];
@@ -96,8 +93,8 @@ void StyleChecker::checkRuleDescriptors() {
 
 void StyleChecker::checkDuplicateDeclarations(StyleDeclarationBlock &rule) {
   if (!checks::programFlagSet(interpreter(), 612)) return;
-  std::unordered_set<std::u16string_view, NoCaseHash, NoCaseEqual> seen;
-  seen.reserve(rule.declarations.size());
+  NameSet &seen = ruleNames;
+  seen.clear();
   const bool styleRule = rule.kind == 0 || rule.kind == 1;
   const char16_t *word = styleRule ? u"property" : u"descriptor";
   for (StyleObject *declaration : rule.declarations) {
@@ -111,9 +108,14 @@ void StyleChecker::checkDuplicateDeclarations(StyleDeclarationBlock &rule) {
       if (isGradientFallback(*declaration)) continue;
       id = idDuplicateBackground;
     }
+    // Once a name's message reached its limit it is not shown again this run: its counter is not asked again.
+    NameSet &spent = spentDuplicateNames[styleRule ? 0 : 1];
+    if (spent.count(name) != 0) continue;
     std::u16string prefix = u"dup_";
     prefix.append(word).append(u"_deffor_");
-    if (checks::incrementNamedCounter(interpreter(), prefix, name, u"_msgcount") > duplicateLimit) continue;
+    const int64_t shown = checks::incrementNamedCounter(interpreter(), prefix, name, u"_msgcount");
+    if (shown >= duplicateLimit) spent.insert(name);
+    if (shown > duplicateLimit) continue;
     StrStore message(u"[612] The \"");
     message.appendUnicodeString(name).appendText(u"\" ").appendText(word);
     message.appendText(u" has already been defined in this ").appendText(styleRule ? u"style rule" : u"at-rule");

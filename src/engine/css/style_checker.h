@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <unordered_set>
 #include <utility>
 #include <unordered_map>
 #include <vector>
@@ -276,6 +277,15 @@ public:
   // The family names of the @font-feature-values rules.
   std::vector<std::u16string> featureValueFamilies;
   size_t rulesDescriptorChecked = 0; // rule objects done by checkRuleDescriptors
+  // Names hashed and compared ignoring ASCII case (css_rule_descriptors.cpp), as views of their tokens.
+  struct NameNoCase {
+    size_t operator()(std::u16string_view name) const;
+    bool operator()(std::u16string_view a, std::u16string_view b) const;
+  };
+  using NameSet = std::unordered_set<std::u16string_view, NameNoCase, NameNoCase>;
+  NameSet ruleNames;                // the names of the rule under the duplicate check (kept for its buckets)
+  NameSet spentDuplicateNames[2];   // names whose duplicate message reached its limit: property, descriptor
+
   // --- function values: the dispatcher and its runner, the typed tests of angles, times, frequencies, resolutions
   //     and flex, calc() typing (css_functions.cpp, css_function_runner.cpp, css_typed_tests.cpp, css_calc.cpp) ---
   // Recognises the function of check by its name and runs its checker over the arguments (css_functions.h).

@@ -255,6 +255,16 @@ TEST_F(AtRules, AFontFaceSelectorWithoutItsAt) {
       << markuptest::describe(messages);
 }
 
+TEST_F(AtRules, AmpDocumentsAllowFewAtRules) {
+  const auto messages = check(u"<!DOCTYPE html><html amp lang=\"en\"><head><title>t</title>\n<style amp-custom>\n"
+                              u"@font-face { font-family: x; src: url(a.woff) }\n@import url(a.css);\n@layer x;\n"
+                              u"</style></head><body><p>x</p></body></html>");
+  EXPECT_EQ(count(messages, 2016072808), 1u) << markuptest::describe(messages);
+  EXPECT_EQ(count(messages, 2016072807), 1u) << markuptest::describe(messages);
+  EXPECT_EQ(markuptest::containing(messages, u"The \"@font-face\" at-rule is not allowed").size(), 0u)
+      << markuptest::describe(messages);
+}
+
 TEST_F(AtRules, TheRulesOfAStyleElementAreChecked) {
   const auto messages = check(u"<p>x\n<style>\n@foo;\nh1 { color: red; color: blue }\n</style>");
   EXPECT_TRUE(markuptest::hasMessage(messages, {1, 2014010304, 3, 1, 4, {}})) << markuptest::describe(messages);

@@ -1,0 +1,436 @@
+// The descriptor value checks of @property, @view-transition, @viewport and @font-face: the choice of a checker by
+// the block's kind and the descriptor's property id, and the checkers. They give no messages of their own except the
+// OpenType tag error of font-language-override and the thin font weight note; the runner and the matchers report a
+// value that fails.
+#include "engine/css/css_descriptor_checks.h"
+
+#include <string>
+
+#include "base/str_store.h"
+#include "engine/core/val_engine.h"
+#include "engine/css/css_text_cursors.h"
+#include "engine/css/style_checker.h"
+#include "engine/css/style_sheet_model.h"
+#include "engine/css/style_value_range.h"
+#include "engine/values/css_property_names.h"
+#include "engine/values/message_notes.h"
+
+namespace css_descriptors {
+
+namespace {
+
+using values::cssPropertyIdOf;
+
+constexpr int32_t idLanguageTag = 2020070807;
+constexpr int32_t idThinWeight = 2019031600;
+constexpr int32_t idThinWeightWcag = 2019031601;
+constexpr int32_t idFeatureValuesDeclaration = 2022100400;
+constexpr int32_t idFeatureValueName = 2014100802;
+
+// The one token at the cursor as one of the keywords (ignoring case, never quoted).
+bool oneKeyword(StyleObject &object, std::initializer_list<const char16_t *> keywords) {
+  for (const char16_t *keyword : keywords)
+    if (object.matchKeywordText(keyword)) return true;
+  return false;
+}
+
+// Every token taken and the value text read to its end.
+bool takeAll(StyleObject &object) {
+  while (object.takeToken()) {
+  }
+  object.textPosition = object.value.start() + object.value.rawLength();
+  return true;
+}
+
+const char16_t *const viewportLengthKeywords[] = {u"auto", u"device-width", u"device-height", u""};
+const char16_t *const autoKeyword[] = {u"auto", u""};
+
+// Non-negative and positive values (reported, still matched) in the typed matcher's mode word.
+constexpr uint32_t notNegative = 0x1000000;
+constexpr uint32_t mustBePositive = 0x8000000;
+
+
+// --- @counter-style, @color-profile and @font-palette-values ---
+
+const char16_t *const imageFunctions[] = {u"url",           u"image",           u"image-set",       u"cross-fade",
+                                          u"element",       u"linear-gradient", u"radial-gradient", u"conic-gradient",
+                                          u"repeating-linear-gradient", u"repeating-radial-gradient",
+                                          u"repeating-conic-gradient", u""};
+
+bool matchSymbol(StyleObject &object) {
+  StyleToken *token = object.tokenAtCursor();
+  if (!token) return false;
+  if (token->isQuoted() || (token->isFunction() && token->isFunctionNamedOneOf(imageFunctions))) {
+    object.takeToken();
+    object.syncTextPosition();
+    return true;
+  }
+  return object.matchCustomIdent();
+}
+
+bool matchCounterInteger(StyleObject &object) {
+  const StyleToken *token = object.tokenAtCursor();
+  return token && !token->isQuoted() && object.matchValue(nullptr, StyleObject::typeInteger, notNegative, nullptr);
+}
+
+// An integer and a symbol in either order.
+bool matchIntegerAndSymbol(StyleObject &object) {
+  if (matchCounterInteger(object)) return matchSymbol(object);
+  return matchSymbol(object) && matchCounterInteger(object);
+}
+
+// A list of at least one element, separated by commas (comma) or white space.
+bool matchList(StyleObject &object, bool (*element)(StyleObject &), bool comma) {
+  if (!element(object)) return false;
+  for (;;) {
+    const uint64_t before = object.cursor;
+    if (comma) {
+      StyleToken *token = object.tokenAtCursor();
+      if (!token || token->isQuoted() || token->text() != u",") return true;
+      object.takeToken();
+    }
+    if (!element(object)) {
+      object.cursor = before;
+      object.syncTextPosition();
+      return !comma || object.cursor == before;
+    }
+  }
+}
+
+bool matchRangeBound(StyleObject &object) {
+  return object.matchKeywordText(u"infinite") || object.matchValue(nullptr, StyleObject::typeInteger, 0, nullptr);
+}
+
+bool matchRangePair(StyleObject &object) { return matchRangeBound(object) && matchRangeBound(object); }
+
+} // namespace
+
+bool checkCounterStylePad(StyleObject &object) { return matchIntegerAndSymbol(object); }
+
+bool checkCounterStyleSymbol(StyleObject &object) { return matchSymbol(object); }
+
+bool checkCounterStyleNegative(StyleObject &object) {
+  if (!matchSymbol(object)) return false;
+  matchSymbol(object);
+  return true;
+}
+
+bool checkCounterStyleFallback(StyleObject &object) { return object.matchCustomIdentNotNone(); }
+
+bool checkCounterStyleSpeakAs(StyleObject &object) {
+  return oneKeyword(object, {u"auto", u"bullets", u"numbers", u"words", u"spell-out"}) ||
+         object.matchCustomIdentNotNone();
+}
+
+bool checkCounterStyleSymbols(StyleObject &object) { return matchList(object, matchSymbol, false); }
+
+bool checkCounterStyleAdditiveSymbols(StyleObject &object) { return matchList(object, matchIntegerAndSymbol, true); }
+
+bool checkCounterStyleRange(StyleObject &object) {
+  return object.matchKeywordText(u"auto") || matchList(object, matchRangePair, true);
+}
+
+bool checkCounterStyleSystem(StyleObject &object) {
+  if (oneKeyword(object, {u"cyclic", u"numeric", u"alphabetic", u"symbolic", u"additive"})) return true;
+  if (object.matchKeywordText(u"fixed")) {
+    object.matchValue(nullptr, StyleObject::typeInteger, 0, nullptr);
+    return true;
+  }
+  return object.matchKeywordText(u"extends") && object.matchCustomIdentNotNone();
+}
+
+bool checkRenderingIntent(StyleObject &object) {
+  return oneKeyword(object, {u"relative-colorimetric", u"absolute-colorimetric", u"perceptual", u"saturation"});
+}
+
+bool checkColorProfileSrc(StyleObject &object) {
+  StyleToken *token = object.tokenAtCursor();
+  if (!token || token->isQuoted() || !token->isFunctionNamed(u"url")) return false;
+  object.takeToken();
+  object.syncTextPosition();
+  return true;
+}
+
+bool checkBasePalette(StyleObject &object) {
+  return oneKeyword(object, {u"light", u"dark"}) || object.matchValue(nullptr, StyleObject::typeInteger, 0, nullptr);
+}
+
+namespace {
+} // namespace
+
+bool checkInheritsDescriptor(StyleObject &object) { return oneKeyword(object, {u"true", u"false"}); }
+
+bool checkInitialValueDescriptor(StyleObject &object) {
+  // Any <declaration-value>: its own check is the custom property value check's.
+  return takeAll(object);
+}
+
+bool checkSyntaxDescriptor(StyleObject &object) {
+  const uint64_t entry = object.cursor;
+  StyleToken *token = object.tokenAtCursor();
+  if (!token || !object.matchValue(nullptr, StyleObject::typeString, 0, nullptr)) return false;
+  if (token->isQuoted() && token->text() == u"*" && object.block)
+    object.block->wordB |= StyleDeclarationBlock::UniversalSyntax;
+  // The syntax string's components (data type names in angle brackets, identifiers, '|') must be well formed.
+  std::u16string_view syntax = token->text();
+  while (!syntax.empty() && isCssSpace(syntax.front())) syntax.remove_prefix(1);
+  while (!syntax.empty() && isCssSpace(syntax.back())) syntax.remove_suffix(1);
+  if (syntax.empty()) {
+    object.cursor = entry;
+    object.syncTextPosition();
+    return false;
+  }
+  return true;
+}
+
+bool checkNavigationDescriptor(StyleObject &object) { return oneKeyword(object, {u"auto", u"none"}); }
+
+bool checkTypesDescriptor(StyleObject &object) { return takeAll(object); }
+
+bool matchViewportLength(StyleObject &object) {
+  const uint64_t entry = object.cursor;
+  if (!object.takeToken()) return false;
+  if (object.matchTypedValue(viewportLengthKeywords,
+                             StyleObject::typeKeywords | StyleObject::typeLength | StyleObject::typePercentage,
+                             mustBePositive | notNegative | StyleObject::matchBeforeCursor |
+                                 StyleObject::matchTruthValue | StyleObject::matchNoExtraText | 0x4,
+                             nullptr)) {
+    object.syncTextPosition();
+    return true;
+  }
+  object.cursor = entry;
+  object.syncTextPosition();
+  return false;
+}
+
+bool checkMsViewportSizeDescriptor(StyleObject &object) { return matchViewportLength(object); }
+
+bool checkViewportSizeDescriptor(StyleObject &object) {
+  if (!matchViewportLength(object)) return false;
+  matchViewportLength(object);
+  return true;
+}
+
+bool checkViewportLengthDescriptor(StyleObject &object) { return matchViewportLength(object); }
+
+bool checkViewportZoomLimitDescriptor(StyleObject &object) {
+  return object.matchValue(autoKeyword, StyleObject::typeKeywords | StyleObject::typeNumber | StyleObject::typePercentage,
+                           mustBePositive | notNegative | 0x4, nullptr);
+}
+
+bool checkZoomDescriptor(StyleObject &object) {
+  if (object.matchKeyword(u"auto")) return true;
+  if (object.matchValue(nullptr, StyleObject::typeNumber, notNegative, nullptr)) return true;
+  return object.matchValue(nullptr, StyleObject::typePercentage, notNegative, nullptr);
+}
+
+bool checkOrientationDescriptor(StyleObject &object) {
+  return oneKeyword(object, {u"auto", u"portrait", u"landscape"});
+}
+
+bool checkUserZoomDescriptor(StyleObject &object) { return oneKeyword(object, {u"zoom", u"fixed"}); }
+
+bool checkViewportFitDescriptor(StyleObject &object) { return oneKeyword(object, {u"auto", u"contain", u"cover"}); }
+
+bool checkFontDisplayDescriptor(StyleObject &object) {
+  return oneKeyword(object, {u"auto", u"block", u"swap", u"fallback", u"optional"});
+}
+
+bool checkFontNamedInstanceDescriptor(StyleObject &object) {
+  if (object.matchKeywordText(u"auto")) return true;
+  StyleToken *token = object.tokenAtCursor();
+  return token && token->isQuoted() && object.takeToken() != nullptr;
+}
+
+bool checkPanoseDescriptor(StyleObject &object) {
+  for (int i = 0; i < 10; ++i)
+    if (!object.matchValue(nullptr, StyleObject::typeInteger, notNegative, nullptr)) return false;
+  return true;
+}
+
+bool checkFontLanguageOverride(StyleObject &object) {
+  if (object.matchKeywordText(u"normal")) return true;
+  StyleToken *token = object.tokenAtCursor();
+  if (!token || !token->isQuoted()) return false;
+  std::u16string_view tag = token->text();
+  bool valid = tag.size() == 3 || tag.size() == 4;
+  while (!tag.empty() && isCssSpace(tag.back())) tag.remove_suffix(1);
+  if (tag.size() < 3) valid = false;
+  for (const char16_t c : tag)
+    if (c < u'A' || c > u'Z') valid = false;
+  if (valid) {
+    object.takeToken();
+    return true;
+  }
+  if (!(object.contextFlags & StyleObject::Quiet)) {
+    if (StyleChecker *checker = object.getStyleChecker()) {
+      StrStore text(u"Expected a <string> value here that is a three or four letter case-sensitive OpenType language "
+                    u"system tag. This <string> does not appear to meet the requirements.");
+      checker->engine.appendVisitForMoreInfo(text, u"https://learn.microsoft.com/typography/opentype/spec/languagetags",
+                                             0);
+      checker->addMessage(3, idLanguageTag, 16, 64, text, StyleObject::messageLocationOf(*token));
+    }
+  }
+  return false;
+}
+
+bool checkFontWeightDescriptor(StyleObject &object) {
+  auto weight = [](StyleObject &o) {
+    if (o.matchKeywordText(u"normal") || o.matchKeywordText(u"bold")) return true;
+    StyleValueRange range;
+    range.minimum = 1;
+    range.maximum = 1000;
+    range.flags = StyleValueRange::hasMinimum | StyleValueRange::hasMaximum;
+    const StyleToken *token = o.tokenAtCursor();
+    return token && !token->isQuoted() && o.matchValue(nullptr, StyleObject::typeNumber, 0, &range);
+  };
+  if (object.matchKeywordText(u"auto")) return true;
+  if (!weight(object)) return false;
+  weight(object);
+  addFontWeightNotes(object);
+  return true;
+}
+
+bool checkFontFeatureValuesDeclaration(StyleObject &object, uint8_t kind) {
+  StyleChecker *checker = object.getStyleChecker();
+  if (!checker) return true;
+  if (kind == 10) {
+    if (object.propertyIdValue() == cssPropertyIdOf(u"font-display")) return true;
+    StrStore text(checker->extraInformation()
+                      ? u"Expected a feature value block or a 'font-display' descriptor here."
+                      : u"Expected a feature value block (like @annotation, @character-variant, @historical-forms, "
+                        u"@ornaments, @styleset, @stylistic, or @swash), or a 'font-display' descriptor here in this "
+                        u"@font-feature-values at-rule.");
+    checker->addMessage(3, idFeatureValuesDeclaration, 16, 59, text, StyleObject::messageLocationOf(object.name));
+    return false;
+  }
+  if (kind >= 12 && kind <= 18 && !isCssIdentifier(object.name)) {
+    StrStore text(u"The feature value name \"");
+    text.appendUnicodeString(object.name.text()).appendText(u"\" does not appear to be a valid CSS identifier when "
+                                                            u"it must be.");
+    checker->addMessage(3, idFeatureValueName, 16, 16, text, StyleObject::messageLocationOf(object.name));
+  }
+  return true;
+}
+
+bool checkFeatureValueIntegers(StyleObject &object) {
+  auto integer = [](StyleObject &o) {
+    const StyleToken *token = o.tokenAtCursor();
+    return token && !token->isQuoted() && o.matchValue(nullptr, StyleObject::typeInteger, 0, nullptr);
+  };
+  if (!integer(object)) return false;
+  while (integer(object)) {
+  }
+  return true;
+}
+
+bool isLegacyFontFaceDescriptor(std::u16string_view name) {
+  for (const char16_t *legacy : {u"baseline", u"bbox", u"cap-height", u"centerline", u"definition-src", u"descent",
+                                 u"mathline", u"slope", u"stemh", u"stemv", u"topline", u"units-per-em", u"widths",
+                                 u"x-height"})
+    if (cssEqualsNoCase(name, legacy)) return true;
+  return false;
+}
+
+void addFontWeightNotes(StyleObject &object) {
+  StyleChecker *checker = object.getStyleChecker();
+  if (!checker || (object.contextFlags & StyleObject::Quiet) || !checker->isAccessibilityOn()) return;
+  std::u16string_view text = object.value.text();
+  while (!text.empty() && isCssSpace(text.front())) text.remove_prefix(1);
+  while (!text.empty() && isCssSpace(text.back())) text.remove_suffix(1);
+  if (text.empty() || text.size() > 8) return;
+  double weight = 0;
+  bool digits = false;
+  size_t i = 0;
+  for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i) {
+    weight = weight * 10 + (text[i] - u'0');
+    digits = true;
+  }
+  if (!digits || (i < text.size() && text[i] != u'.')) return;
+  if (weight < 1 || weight > 300) return;
+  const bool wcag = checker->isWcag20On();
+  if (wcag && !checker->settingsFlag(1035, 8)) return;
+  if (checker->incrementCounter(u"css_font_weight_too_thin_acc_msgcount") > 3) return;
+  StrStore message(u"Some people may have difficulty reading text with a low font-weight like 100 (thin/hairline), 200 "
+                   u"(extra light/ultra light), or any weight below 300, especially if the font has a low contrast "
+                   u"color ratio.");
+  if (wcag) message.appendWord(u"[AAA, 1.4.8].");
+  values::appendMessageLimitNote(message, 3);
+  checker->addMessage(wcag ? 131089 : 17, wcag ? idThinWeightWcag : idThinWeight, 8, 29, message,
+                      StyleObject::messageLocationOf(object.value));
+}
+
+DescriptorCheck descriptorValueCheck(uint8_t kind, const StyleObject &object) {
+  const values::CssPropertyId id = object.propertyIdValue();
+  auto checked = [](ValueCheckCallback check) { return DescriptorCheck{Decision::checked, check, 0x4}; };
+  const DescriptorCheck refused{};
+  switch (kind) {
+  case 49:
+    if (id == cssPropertyIdOf(u"inherits")) return checked(checkInheritsDescriptor);
+    if (id == cssPropertyIdOf(u"initial-value")) return checked(checkInitialValueDescriptor);
+    if (id == cssPropertyIdOf(u"syntax")) return checked(checkSyntaxDescriptor);
+    return refused;
+  case 55:
+    if (id == cssPropertyIdOf(u"navigation")) return checked(checkNavigationDescriptor);
+    if (id == cssPropertyIdOf(u"types")) return checked(checkTypesDescriptor);
+    return refused;
+  case 56: {
+    const bool size = id == cssPropertyIdOf(u"height") || id == cssPropertyIdOf(u"width");
+    if (object.contextPrefixId == 5) return size ? checked(checkMsViewportSizeDescriptor) : refused;
+    if (id == 0) return refused;
+    if (size) return checked(checkViewportSizeDescriptor);
+    if (id == cssPropertyIdOf(u"min-height") || id == cssPropertyIdOf(u"max-height") ||
+        id == cssPropertyIdOf(u"min-width") || id == cssPropertyIdOf(u"max-width"))
+      return checked(checkViewportLengthDescriptor);
+    if (id == cssPropertyIdOf(u"min-zoom") || id == cssPropertyIdOf(u"max-zoom"))
+      return checked(checkViewportZoomLimitDescriptor);
+    if (id == cssPropertyIdOf(u"zoom")) return checked(checkZoomDescriptor);
+    if (id == cssPropertyIdOf(u"orientation")) return checked(checkOrientationDescriptor);
+    if (id == cssPropertyIdOf(u"user-zoom")) return checked(checkUserZoomDescriptor);
+    if (id == cssPropertyIdOf(u"viewport-fit")) return checked(checkViewportFitDescriptor);
+    return refused;
+  }
+  case 20:
+    if (id == cssPropertyIdOf(u"font-display")) return checked(checkFontDisplayDescriptor);
+    if (id == cssPropertyIdOf(u"font-language-override")) return checked(checkFontLanguageOverride);
+    if (id == cssPropertyIdOf(u"font-named-instance")) return checked(checkFontNamedInstanceDescriptor);
+    if (id == cssPropertyIdOf(u"panose-1")) return checked(checkPanoseDescriptor);
+    if (id == cssPropertyIdOf(u"font-weight")) return checked(checkFontWeightDescriptor);
+    for (const char16_t *name :
+         {u"ascent-override", u"descent-override", u"line-gap-override", u"font-family", u"font-feature-settings",
+          u"font-stretch", u"font-width", u"font-style", u"font-variant", u"font-variation-settings",
+          u"size-adjust", u"src", u"unicode-range"})
+      if (id == cssPropertyIdOf(name)) return DescriptorCheck{Decision::unchecked, nullptr, 0x4};
+    return isLegacyFontFaceDescriptor(object.name.text()) ? DescriptorCheck{Decision::unchecked, nullptr, 0x4}
+                                                          : refused;
+  case 7:
+    if (id == cssPropertyIdOf(u"additive-symbols")) return checked(checkCounterStyleAdditiveSymbols);
+    if (id == cssPropertyIdOf(u"fallback")) return checked(checkCounterStyleFallback);
+    if (id == cssPropertyIdOf(u"negative")) return checked(checkCounterStyleNegative);
+    if (id == cssPropertyIdOf(u"pad")) return checked(checkCounterStylePad);
+    if (id == cssPropertyIdOf(u"prefix") || id == cssPropertyIdOf(u"suffix")) return checked(checkCounterStyleSymbol);
+    if (id == cssPropertyIdOf(u"range")) return checked(checkCounterStyleRange);
+    if (id == cssPropertyIdOf(u"speak-as")) return checked(checkCounterStyleSpeakAs);
+    if (id == cssPropertyIdOf(u"symbols")) return checked(checkCounterStyleSymbols);
+    if (id == cssPropertyIdOf(u"system")) return checked(checkCounterStyleSystem);
+    return refused;
+  case 5:
+    if (id == cssPropertyIdOf(u"components")) return DescriptorCheck{Decision::unchecked, nullptr, 0x4};
+    if (id == cssPropertyIdOf(u"rendering-intent")) return checked(checkRenderingIntent);
+    if (id == cssPropertyIdOf(u"src")) return checked(checkColorProfileSrc);
+    return refused;
+  case 10:
+    return id == cssPropertyIdOf(u"font-display") ? checked(checkFontDisplayDescriptor) : refused;
+  case 12: case 13: case 14: case 15: case 16: case 17: case 18:
+    return DescriptorCheck{Decision::checked, checkFeatureValueIntegers, 0};
+  case 21:
+    if (id == cssPropertyIdOf(u"base-palette")) return checked(checkBasePalette);
+    if (id == cssPropertyIdOf(u"font-family") || id == cssPropertyIdOf(u"override-colors"))
+      return DescriptorCheck{Decision::unchecked, nullptr, 0x4};
+    return refused;
+  default:
+    return DescriptorCheck{Decision::unchecked, nullptr, 0x4};
+  }
+}
+
+} // namespace css_descriptors
