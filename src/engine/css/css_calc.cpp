@@ -153,12 +153,26 @@ void addConstantNote(StyleObject &object, const StyleToken &token) {
     checker->giveBackCount(note->counter);
 }
 
+// The math and substitution functions an operand may be: checked as function values, read for their type (var(),
+// env(), attr() and if() stay untyped).
+constexpr const char16_t *operandFunctions[] = {
+    u"calc",  u"-webkit-calc", u"-moz-calc", u"clamp", u"min",  u"max",       u"var",      u"env",
+    u"attr",  u"sign",         u"abs",       u"round", u"mod",  u"rem",       u"sin",      u"cos",
+    u"tan",   u"asin",         u"acos",      u"atan",  u"atan2", u"pow",      u"sqrt",     u"hypot",
+    u"log",   u"exp",          u"progress",  u"calc-size", u"random", u"sibling-count", u"sibling-index", u"if",
+    u""};
+
+bool isOperandFunction(StyleToken &token) {
+  if (token.isQuoted() || (token.tokenFlags & StyleToken::notFunctionCall)) return false;
+  return token.isFunctionNamedOneOf(operandFunctions);
+}
+
 // The typed tests of one operand token, without messages: the value type it has, or -1 when no test accepts it.
 int32_t operandType(StyleObject &object, StyleToken &token) {
   StyleChecker *checker = object.getStyleChecker();
   if (!checker) return -1;
   // A nested math function is checked as a function value of its own; its token carries the type it found.
-  if (!token.isQuoted() && isCssMathFunctionToken(token)) {
+  if (isOperandFunction(token)) {
     checker->checkFunctionToken(object, token, nullptr, 0);
     return token.valueType;
   }

@@ -1,6 +1,6 @@
-// The function checker runner: a registered checker run over a function's arguments, the report of an invalid
-// function value (a warning inside @supports) and of empty parentheses, the experimental-function note, and the
-// pass that dispatches every function token left in a value.
+// The function checker runner: a registered checker run over a function's arguments (under the nesting bound, with
+// the verdicts of quiet trials kept), the report of an invalid function value (a warning inside @supports) and of
+// empty parentheses, and the experimental-function note.
 #include <string>
 
 #include "engine/core/val_engine.h"
@@ -210,14 +210,4 @@ void addExperimentalFunctionNote(ValEngine &engine, StyleObject &arguments, cons
   const uint32_t type = (options & SubValueCheck::registerShortNote) ? 8 : 64;
   (void)engine;
   checker->addMessage(3, messageId, type, categoryCompatibility, text, StyleObject::messageLocationOf(token));
-}
-
-void StyleChecker::checkFunctionTokens(StyleObject &object) {
-  const uint64_t count = object.tokenCountOf();
-  for (uint64_t i = 0; i < count; ++i) {
-    StyleToken &token = object.tokens[i];
-    if (token.isQuoted() || (token.tokenFlags & StyleToken::notFunctionCall) != 0) continue;
-    if ((token.tokenFlags & StyleToken::functionCall) == 0 && !token.isFunction()) continue;
-    checkFunctionToken(object, token, nullptr, SubValueCheck::ReportUnknownFunction);
-  }
 }

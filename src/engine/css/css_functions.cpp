@@ -405,6 +405,13 @@ SubValueCheck::SubValueCheck(StyleObject &outerValue, StyleToken &token)
   if (functionName.empty()) functionName = std::u16string_view(text.data(), 0);
 }
 
+SubValueCheck::~SubValueCheck() {
+  if (!tokenPool) return;
+  arguments.tokens.clear();
+  std::vector<StyleToken> &slot = tokenPool->argumentTokenLists[--tokenPool->argumentTokenListsInUse];
+  slot.swap(arguments.tokens);
+}
+
 bool SubValueCheck::nameIs(std::u16string_view name) const {
   if (!functionName.data() || !functionToken) return false;
   return functionToken->isFunctionNamed(functionName, name, nullptr);
@@ -418,6 +425,13 @@ bool SubValueCheck::registerChecker(std::u16string_view name, ValueCheckCallback
   if ((token.tokenFlags & function_token::dispatched) != 0) return true;
   if (!isQuiet(*outer)) token.tokenFlags |= function_token::dispatched;
 
+  // The arguments take a pooled token list, so that its room is reused from function to function.
+  if (StyleChecker *checker = outer->getStyleChecker(); checker && !tokenPool) {
+    if (checker->argumentTokenLists.size() <= checker->argumentTokenListsInUse) checker->argumentTokenLists.emplace_back();
+    arguments.tokens.swap(checker->argumentTokenLists[checker->argumentTokenListsInUse++]);
+    arguments.tokens.clear();
+    tokenPool = checker;
+  }
   // The arguments: the text behind the '(' that follows the name (a token of no source is read from a copy).
   const std::u16string_view raw = token.source() ? token.rawText() : token.text();
   const size_t paren = raw.find(u'(');

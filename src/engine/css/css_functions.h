@@ -40,6 +40,8 @@ struct SubValueCheck {
 
   // A record for token in outer: the name behind its vendor prefix and the prefix id are taken from the token.
   SubValueCheck(StyleObject &outerValue, StyleToken &token);
+  // Gives the argument token list back to the checker's pool.
+  ~SubValueCheck();
   SubValueCheck(const SubValueCheck &) = delete;
   SubValueCheck &operator=(const SubValueCheck &) = delete;
 
@@ -70,6 +72,7 @@ struct SubValueCheck {
   uint8_t checkFlags = 0;
   bool recognised = false; // a name of the table matched (also for a token dispatched before)
   std::unique_ptr<StyleSource> ownSource; // the function's text when its token lies in no source
+  StyleChecker *tokenPool = nullptr;      // the checker whose pooled token list the arguments use
 };
 
 // The experimental-function note for the function of arguments (options 4: the short wording, as a warning).
@@ -82,3 +85,19 @@ void classifyColorFunction(StyleValueTextCheck &check);
 void checkFunctionCall(StyleValueTextCheck &check);
 // The calc() checker: one <calc-sum>, whose type becomes the function token's value type.
 bool checkCalcFunction(StyleObject &arguments);
+// The token pass after a value check: a function token no production checked is dispatched (unknown names
+// reported); a token whose value type is not the type the grammar expected gets the type note.
+void checkRemainingFunctionToken(StyleObject &value, StyleToken &token);
+void addValueTypeMismatchNote(StyleObject &value, StyleToken &token);
+// Elements of the function argument lists: "auto" or a <length>; "auto", a <length> or a <percentage>; a
+// palette-mix() item (a palette and an optional percentage 0 to 100, in either order); a linear() stop.
+bool matchLengthOrAuto(StyleObject &object);
+bool matchLengthPercentageOrAuto(StyleObject &object);
+bool matchPaletteMixItem(StyleObject &object);
+bool matchLinearStop(StyleObject &object);
+// The values of the @page descriptors bleed (auto or a <length>), marks (none, crop, cross, or both) and
+// page-orientation, and the <calc-sum> element of the math functions' argument lists.
+bool matchBleedValue(StyleObject &object);
+bool matchMarksValue(StyleObject &object);
+bool matchPageOrientationValue(StyleObject &object);
+bool matchCalcSumItem(StyleObject &object);

@@ -339,6 +339,9 @@ public:
   const FunctionVerdict *findFunctionVerdict(const FunctionVerdictKey &key) const;
   void rememberFunctionVerdict(const FunctionVerdictKey &key, const FunctionVerdict &verdict);
 
+  // Token lists of function arguments, one per open level, kept with their room from check to check.
+  std::vector<std::vector<StyleToken>> argumentTokenLists;
+  size_t argumentTokenListsInUse = 0;
   uint32_t functionDepth = 0;          // function checks open now
   bool functionDepthReported = false;  // the nesting message was given this run
   std::unordered_map<FunctionVerdictKey, FunctionVerdict, FunctionVerdictHash> functionVerdicts;

@@ -295,6 +295,38 @@ public:
   // The first argument of calc-size(); bit 0x1 of flags when it was a <calc-sum>.
   bool matchCalcSizeBasis(uint8_t &flags);
 
+  // --- function-token productions and dashed identifiers (css_function_tokens.cpp) ---
+  // A function token at the cursor named functionName (or one of names, ended by an empty name): taken, its
+  // arguments checked by the dispatcher (their errors do not change the answer).
+  bool matchFunction(std::u16string_view functionName);
+  bool matchFunctionIn(const char16_t *const *names);
+  // The error for white space between a known function name (token) and its "(" (flags 1: the "(" is not looked
+  // for).
+  void noteSpaceBeforeParenthesis(const StyleToken *token, std::u16string_view functionName, uint32_t flags);
+  // <dashed-ident> (flags 1: a bare "--" refused), else ident().
+  bool matchDashedIdent(uint32_t flags);
+  static bool matchDashedIdentValue(StyleObject &object);
+  static bool matchStrictDashedIdentValue(StyleObject &object);
+  // A custom identifier that is no CSS-wide keyword (flags 1: nor none, and, not, or); no sync, no tokenizing.
+  bool matchPlainCustomIdent(uint32_t flags);
+
+  // --- value helpers (css_value_helpers.cpp) ---
+  // The number of tokens (tokenized first when needed).
+  uint64_t getTokenCount();
+  // The token after token in the list (the first one when token is not in it; null past the end); throws when the
+  // value is not tokenized.
+  StyleToken *getValueToken(const StyleToken *token);
+
+  // --- small function argument productions (css_function_arguments.cpp) ---
+  // rect(top, right, bottom, left) with commas, with its deprecation note.
+  bool checkRectCommaSyntax();
+  // One ray() size word; a palette-mix() palette (a word, a <dashed-ident> or a nested palette-mix()); one or two
+  // percentages of a linear() stop; a function token named functionName, its arguments checked (no sync).
+  bool matchRaySize();
+  bool matchPaletteMixPalette();
+  bool matchLinearStopLength();
+  bool matchFunctionNamed(std::u16string_view functionName);
+
   // --- the expected-values message and value suggestions (css_expected_values.cpp) ---
   // The invalid-value message that lists what was expected (keywords: a list ended by an empty text, or null;
   // types: the matcher's value-type bits; options 2: a descriptor, 0x1000000 non-negative, 0x10000000 one

@@ -147,6 +147,20 @@ private:
   uint32_t rawLength_ = 0;
   uint8_t unprefixedOffset_ = 0; // units of the vendor prefix; 0: no unprefixed name
   std::unique_ptr<OwnText> own_;
+
+public:
+  // --- token tests of the value layer (css_value_helpers.cpp); all false for a quoted token ---
+  bool isAuto() const;
+  bool isNone() const;
+  // An optional sign and digits after white space, and nothing else.
+  bool isInteger() const;
+  // An unsigned integer above 0; with flagsOut a leading '+' (1) and text after the digits (2) are taken and
+  // reported (128: more than five digits).
+  bool isPositiveInteger(int32_t *flagsOut = nullptr) const;
+  // Whether the texts differ in length or, ignoring case, in content.
+  bool differsNoCase(const StyleToken &other) const;
+  // var(), env(), attr() or a "--" function.
+  bool isSubstitutionFunction();
 };
 
 // Sets the token's valueType: none set takes type; <percentage> with <length> (either order) gives

@@ -50,6 +50,7 @@ TEST_F(CalcTest, TheTypeOfASum) {
       {u"1px + 2px", styleTypeLength}, {u"50% * 2", styleTypePercentage}, {u"2 * 50%", 0},
       {u"1px / 2", styleTypeLength},   {u"2 * 3 + 4", styleTypeNumber},   {u"90deg - 1rad", styleTypeAngle},
       {u"(1px + 2px) * 3", styleTypeLength}, {u"e * pi", styleTypeNumber}, {u"2s + 10ms", styleTypeTime},
+      {u"2px + var(--gap, 1px)", 0},   {u"min(1px, 2%) * 2", 0},
   };
   for (const Case &c : cases) {
     forget();

@@ -1,0 +1,104 @@
+// CSS function values checked through the dispatcher: declarations whose values nest calc() and var() (10,000 and
+// 100,000 of them; the cost per token must stay flat), and one calc() nested 10 and 1,000 levels deep (the cost per
+// level; deeper than the nesting bound the levels are not checked, only read once by the lexer).
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "heap_counter.h"
+#include "engine/core/val_engine.h"
+#include "engine/css/style_checker.h"
+#include "engine/css/style_object.h"
+
+namespace {
+
+// Values with nested calc() and var(), written one after another; the declaration count picks from them in turn.
+const char16_t *const kValues[] = {
+    u"calc(100% - calc(2px + var(--gap, 1px)) * 2)",
+    u"calc((1em + 2px) / 2) calc(var(--a) * 3)",
+    u"calc(1px + 2%) 10px calc(90deg - 1rad)",
+    u"calc(calc(calc(1px + 1px) * 2) + var(--x, calc(1px)))",
+};
+
+struct Sheet {
+  std::u16string text;
+  std::vector<std::pair<uint32_t, uint32_t>> values;
+};
+
+Sheet makeDeclarations(size_t count) {
+  Sheet sheet;
+  for (size_t i = 0; i < count; ++i) {
+    sheet.text += u"width: ";
+    const uint32_t first = static_cast<uint32_t>(sheet.text.size());
+    sheet.text += kValues[i % std::size(kValues)];
+    sheet.values.emplace_back(first, static_cast<uint32_t>(sheet.text.size()));
+    sheet.text += u";\n";
+  }
+  return sheet;
+}
+
+// Checks every value of sheet once: the value tokenized and each function token dispatched (nested ones by the
+// calc() checker). Answers the tokens of the values (the top level).
+uint64_t checkValues(StyleChecker &checker, StyleObject &object, const StyleSource &source, const Sheet &sheet) {
+  uint64_t tokens = 0;
+  for (const auto &[first, last] : sheet.values) {
+    object.setValue(source, first, last);
+    object.tokenize();
+    tokens += object.tokens.size();
+    checker.checkFunctionTokens(object);
+  }
+  return tokens;
+}
+
+void nestedDeclarations(benchmark::State &state) {
+  const Sheet sheet = makeDeclarations(static_cast<size_t>(state.range(0)));
+  const StyleSource source = StyleSource::ofDocument(sheet.text);
+  ValEngine engine;
+  StyleChecker &checker = styleCheckerOf(engine);
+  StyleObject object(&engine);
+  object.setName(u"width");
+  uint64_t tokens = 0;
+  int64_t allocations = 0;
+  for (auto _ : state) {
+    const int64_t before = heapAllocations.load();
+    tokens += checkValues(checker, object, source, sheet);
+    allocations += heapAllocations.load() - before;
+  }
+  state.counters["allocations_per_token"] = static_cast<double>(allocations) / static_cast<double>(tokens);
+  state.counters["declarations"] = static_cast<double>(sheet.values.size());
+  state.counters["ns_per_token"] =
+      benchmark::Counter(static_cast<double>(tokens), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["ns_per_declaration"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * static_cast<double>(sheet.values.size()),
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void nestingDepth(benchmark::State &state) {
+  const size_t depth = static_cast<size_t>(state.range(0));
+  Sheet sheet;
+  sheet.text = u"width: ";
+  const uint32_t first = static_cast<uint32_t>(sheet.text.size());
+  for (size_t i = 0; i < depth; ++i) sheet.text += u"calc(";
+  sheet.text += u"1px";
+  for (size_t i = 0; i < depth; ++i) sheet.text += u" + 1px)";
+  sheet.values.emplace_back(first, static_cast<uint32_t>(sheet.text.size()));
+  const StyleSource source = StyleSource::ofDocument(sheet.text);
+  ValEngine engine;
+  StyleChecker &checker = styleCheckerOf(engine);
+  StyleObject object(&engine);
+  object.setName(u"width");
+  for (auto _ : state) benchmark::DoNotOptimize(checkValues(checker, object, source, sheet));
+  state.counters["levels"] = static_cast<double>(depth);
+  state.counters["ns_per_level"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * static_cast<double>(depth),
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+BENCHMARK(nestedDeclarations)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(nestingDepth)->Arg(10)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
