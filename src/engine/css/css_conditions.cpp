@@ -319,16 +319,7 @@ bool StyleObject::matchSupportsInParens() {
     DepthScope depth(*this, first);
     if (depth.open()) {
       ++cursor;
-      const uint64_t inside = cursor;
-      bool matched = false;
-      {
-        QuietScope silent(*this);
-        matched = checker.checkSupportsCondition(*this);
-      }
-      if (matched) {
-        // Checked again aloud from the same place.
-        cursor = inside;
-        checker.checkSupportsCondition(*this);
+      if (checker.checkSupportsCondition(*this)) {
         StyleToken *close = peek(*this);
         if (isPunct(close, u')')) {
           ++cursor;

@@ -198,18 +198,12 @@ bool StyleObject::parseMediaQuery() {
   }
   if (!quiet) {
     const uint64_t before = cursor;
-    bool matched = false;
-    {
-      QuietScope silent(*this);
-      matched = parseMediaCondition(true);
-    }
-    cursor = before;
-    if (matched) {
-      // Checked again aloud, so that its features report what they find.
-      parseMediaCondition(true);
+    if (parseMediaCondition(true)) {
       StrStore message(u"Missing \"and\" after \"");
       message.appendUnicodeString(type->text()).appendText(u"\".");
       report(*this, 3, checkerOf(*this).messageId(idMissingAnd), typeError, categoryParsing, message, at(*type));
+    } else {
+      cursor = before;
     }
   }
   syncPosition(*this);

@@ -125,6 +125,23 @@ TEST_F(MediaQueries, FeatureSyntax) {
   expectMedia(cases);
 }
 
+TEST_F(MediaQueries, FeatureMessageTexts) {
+  EXPECT_EQ(markuptest::containing(media(u"(400px <= width >= 700px)"),
+                                   u"Expected a '<' character here for a valid range comparison.")
+                .size(),
+            1u);
+  EXPECT_EQ(markuptest::containing(media(u"(width < = 600px)"), u"No whitespace is allowed between \"<\" and \"=\".")
+                .size(),
+            1u);
+  EXPECT_EQ(markuptest::containing(media(u"()"), u"Missing media feature before here.").size(), 1u);
+  const auto messages = media(u"(-moz-max-device-pixel-ratio: 2)");
+  EXPECT_EQ(markuptest::containing(messages, u"The \"-moz-max-device-pixel-ratio\" media feature is known to be bad. "
+                                             u"Do not use it. This should probably be \"max--moz-device-pixel-ratio\".")
+                .size(),
+            1u)
+      << markuptest::describe(messages);
+}
+
 TEST_F(MediaQueries, RangeSyntaxNoteUpToThreeTimesWithTheLegacyOption) {
   const char16_t *css = u"@media (width >= 1px) {} @media (width >= 2px) {} @media (width >= 3px) {} "
                         u"@media (width >= 4px) {}";
@@ -213,6 +230,7 @@ TEST_F(MediaQueries, GroupAtRules) {
       {u"@supports (display: grid;) { }", 2026012943, 1},
       {u"@supports (a: b) and (c: d) or (e: f) { }", 2019022001, 1},
       {u"@supports foo(x) { }", 2024031207, 1},
+      {u"@supports (a: b) and (c: d) or foo(x) { }", 2024031207, 1},
       {u"@supports not { }", 2019022000, 1},
       {u"@container sidebar { }", 2022120600, 1},
       {u"@container sidebar (min-width: 400px) { }", 2022120600, 0},
@@ -248,6 +266,13 @@ TEST_F(MediaQueries, DeeplyNestedConditionsAreBounded) {
   deep.append(200, u')');
   const auto messages = media(deep);
   EXPECT_EQ(count(messages, 2026121901), 1u) << markuptest::describe(messages);
+  // A failing condition deep inside is given up level by level, once each.
+  std::u16string supports(u"@supports ");
+  supports.append(200, u'(').append(u"a b c").append(200, u')').append(u" { }");
+  EXPECT_EQ(count(sheet(supports), 2026121901), 1u);
+  std::u16string container(u"@container ");
+  container.append(200, u'(').append(u"1 2 3").append(200, u')').append(u" { }");
+  EXPECT_EQ(count(sheet(container), 2026121901), 1u);
 }
 
 class UnknownMediaFeatureProgram : public markuptest::MarkupCheck {
