@@ -66,15 +66,34 @@ std::u16string lowered(std::u16string_view text) {
   return out;
 }
 
+// A name in lower case in a buffer of its own (no heap block): names longer than any table name are left empty.
+struct LowerName {
+  char16_t units[64];
+  size_t size = 0;
+  explicit LowerName(std::u16string_view text) {
+    if (text.size() >= std::size(units)) return;
+    for (char16_t c : text) units[size++] = c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c;
+    units[size] = 0;
+  }
+  std::u16string_view view() const { return {units, size}; }
+};
+
+// Hash and equality that look a std::u16string key up by a view.
+struct ViewHash {
+  using is_transparent = void;
+  size_t operator()(std::u16string_view text) const { return std::hash<std::u16string_view>{}(text); }
+};
+template <typename T> using NameMap = std::unordered_map<std::u16string, T, ViewHash, std::equal_to<>>;
+
 // What the index knows of a lower-case name: its tables and its place in the new-feature table it is in.
 struct FeatureEntry {
   uint32_t tables = 0;
   int32_t newPosition = -1;
 };
 
-const std::unordered_map<std::u16string, FeatureEntry> &featureIndex() {
-  static const std::unordered_map<std::u16string, FeatureEntry> index = [] {
-    std::unordered_map<std::u16string, FeatureEntry> m;
+const NameMap<FeatureEntry> &featureIndex() {
+  static const NameMap<FeatureEntry> index = [] {
+    NameMap<FeatureEntry> m;
     auto add = [&m](std::u16string_view name, uint32_t bit, int32_t position = -1) {
       if (name == u"-") return;
       FeatureEntry &e = m[std::u16string(name)];
@@ -103,7 +122,8 @@ const std::unordered_map<std::u16string, FeatureEntry> &featureIndex() {
 FeatureEntry lookup(std::u16string_view name) {
   if (name.empty() || name.size() > 48) return {};
   const auto &index = featureIndex();
-  const auto found = index.find(lowered(name));
+  const LowerName lower(name);
+  const auto found = index.find(lower.view());
   return found == index.end() ? FeatureEntry{} : found->second;
 }
 
@@ -165,12 +185,14 @@ struct MediaFeatureUse {
 
   MediaFeatureUse(StyleObject &o, const StyleToken &n, int32_t f, uint32_t start)
       : owner(o), checker(checkerOf(o)), name(n), form(f), valueStart(start), full(n.text()) {
-    const char16_t *rest = nullptr;
-    std::u16string fullText(full);
-    prefix = full.empty() || full[0] != u'-' ? 0 : values::vendorPrefixId(fullText.c_str(), &rest);
     unprefixed = full;
-    if (prefix != 0 && rest) unprefixed = full.substr(static_cast<size_t>(rest - fullText.c_str()));
-    if (prefix != 0) checker.engine.recordVendorPrefixedName(StrStore(fullText.c_str()), 3);
+    if (!full.empty() && full[0] == u'-') {
+      const std::u16string fullText(full);
+      const char16_t *rest = nullptr;
+      prefix = values::vendorPrefixId(fullText.c_str(), &rest);
+      if (prefix != 0 && rest) unprefixed = full.substr(static_cast<size_t>(rest - fullText.c_str()));
+      if (prefix != 0) checker.engine.recordVendorPrefixedName(StrStore(fullText.c_str()), 3);
+    }
     sizeFeature = owner.inContainerCondition();
   }
 
@@ -633,9 +655,9 @@ constexpr KeywordRule keywordRules[] = {
 constexpr size_t firstVendorRule = 21;
 
 // The rule index of a name (keywordRules), built once: by lower-case name.
-const std::unordered_map<std::u16string, const KeywordRule *> &keywordRuleIndex(bool vendor) {
+const NameMap<const KeywordRule *> &keywordRuleIndex(bool vendor) {
   static const auto build = [](bool v) {
-    std::unordered_map<std::u16string, const KeywordRule *> m;
+    NameMap<const KeywordRule *> m;
     for (size_t i = v ? firstVendorRule : 0; i < (v ? std::size(keywordRules) : firstVendorRule); ++i)
       for (std::u16string_view n : keywordRules[i].names)
         if (!n.empty()) m.emplace(std::u16string(n), &keywordRules[i]);
@@ -785,7 +807,7 @@ void MediaFeatureUse::checkValue(StyleToken &value) {
     }
     if (!c.handled) {
       const auto &index = keywordRuleIndex(true);
-      const auto found = index.find(lowered(full));
+      const auto found = index.find(LowerName(full).view());
       if (found != index.end()) {
         c.handled = true;
         checkKeyword(c, *found->second);
@@ -797,7 +819,7 @@ void MediaFeatureUse::checkValue(StyleToken &value) {
   }
   if (!c.handled) {
     const auto &index = keywordRuleIndex(false);
-    const auto found = index.find(lowered(n));
+    const auto found = index.find(LowerName(n).view());
     if (found != index.end()) {
       if (eq(n, u"orientation")) checkOrientationNote(*this);
       checkKeyword(c, *found->second);
