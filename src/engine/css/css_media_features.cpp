@@ -86,9 +86,81 @@ struct ViewHash {
 template <typename T> using NameMap = std::unordered_map<std::u16string, T, ViewHash, std::equal_to<>>;
 
 // What the index knows of a lower-case name: its tables and its place in the new-feature table it is in.
+// The status rule of an unprefixed name (MediaFeatureUse::setStatus).
+enum class StatusRule : uint8_t {
+  none, deviceAspectRatio, deviceHeight, deviceWidth, devicePosture, colorGamut, dynamicRange, environmentBlending,
+  forcedColors, horizontalSegments, invertedColors, navControls, overflowBlock, overflowInline, reducedData,
+  reducedTransparency, scan, scripting, update, verticalSegments, videoColorGamut, videoDynamicRange, pixelRatio
+};
+struct StatusName {
+  std::u16string_view name;
+  StatusRule rule;
+  bool withMinMax;
+};
+constexpr StatusName statusNames[] = {
+    {u"device-aspect-ratio", StatusRule::deviceAspectRatio, true},
+    {u"device-height", StatusRule::deviceHeight, true},
+    {u"device-width", StatusRule::deviceWidth, true},
+    {u"device-posture", StatusRule::devicePosture, false},
+    {u"color-gamut", StatusRule::colorGamut, false},
+    {u"dynamic-range", StatusRule::dynamicRange, false},
+    {u"environment-blending", StatusRule::environmentBlending, false},
+    {u"forced-colors", StatusRule::forcedColors, false},
+    {u"horizontal-viewport-segments", StatusRule::horizontalSegments, false},
+    {u"inverted-colors", StatusRule::invertedColors, false},
+    {u"nav-controls", StatusRule::navControls, false},
+    {u"overflow-block", StatusRule::overflowBlock, false},
+    {u"overflow-inline", StatusRule::overflowInline, false},
+    {u"prefers-reduced-data", StatusRule::reducedData, false},
+    {u"prefers-reduced-transparency", StatusRule::reducedTransparency, false},
+    {u"scan", StatusRule::scan, false},
+    {u"scripting", StatusRule::scripting, false},
+    {u"update", StatusRule::update, false},
+    {u"vertical-viewport-segments", StatusRule::verticalSegments, false},
+    {u"video-color-gamut", StatusRule::videoColorGamut, false},
+    {u"video-dynamic-range", StatusRule::videoDynamicRange, false},
+    {u"max-device-pixel-ratio", StatusRule::pixelRatio, false},
+    {u"min-device-pixel-ratio", StatusRule::pixelRatio, false},
+    {u"max--moz-device-pixel-ratio", StatusRule::pixelRatio, false},
+    {u"min--moz-device-pixel-ratio", StatusRule::pixelRatio, false},
+};
+
+// The value rule of an unprefixed name without a keyword list (MediaFeatureUse::checkValue).
+enum class ValueRule : uint8_t {
+  none, ratio, nonNegativeLength, length, integer, monochrome, grid, segments, resolution, pixelRatio
+};
+struct ValueName {
+  std::u16string_view name;
+  ValueRule rule;
+  bool withMinMax;
+};
+constexpr ValueName valueNames[] = {
+    {u"aspect-ratio", ValueRule::ratio, true},
+    {u"device-aspect-ratio", ValueRule::ratio, true},
+    {u"block-size", ValueRule::nonNegativeLength, true},
+    {u"inline-size", ValueRule::nonNegativeLength, true},
+    {u"device-height", ValueRule::nonNegativeLength, true},
+    {u"device-width", ValueRule::nonNegativeLength, true},
+    {u"height", ValueRule::length, true},
+    {u"width", ValueRule::length, true},
+    {u"color", ValueRule::integer, true},
+    {u"color-index", ValueRule::integer, true},
+    {u"monochrome", ValueRule::monochrome, true},
+    {u"grid", ValueRule::grid, false},
+    {u"horizontal-viewport-segments", ValueRule::segments, false},
+    {u"vertical-viewport-segments", ValueRule::segments, false},
+    {u"resolution", ValueRule::resolution, true},
+    {u"max-device-pixel-ratio", ValueRule::pixelRatio, false},
+    {u"min-device-pixel-ratio", ValueRule::pixelRatio, false},
+    {u"max--moz-device-pixel-ratio", ValueRule::pixelRatio, false},
+    {u"min--moz-device-pixel-ratio", ValueRule::pixelRatio, false},
+};
+
 struct FeatureEntry {
   uint32_t tables = 0;
   int32_t newPosition = -1;
+  StatusRule status = StatusRule::none;
+  ValueRule value = ValueRule::none;
 };
 
 const NameMap<FeatureEntry> &featureIndex() {
@@ -114,6 +186,20 @@ const NameMap<FeatureEntry> &featureIndex() {
       add(otherNewFeatures[i], inOtherNew, static_cast<int32_t>(i));
     for (auto n : vendorFeatures) add(n, inVendor);
     for (auto n : wideFeatures) add(n, inWide);
+    for (const ValueName &n : valueNames) {
+      m[std::u16string(n.name)].value = n.rule;
+      if (n.withMinMax) {
+        m[u"min-" + std::u16string(n.name)].value = n.rule;
+        m[u"max-" + std::u16string(n.name)].value = n.rule;
+      }
+    }
+    for (const StatusName &n : statusNames) {
+      m[std::u16string(n.name)].status = n.rule;
+      if (n.withMinMax) {
+        m[u"min-" + std::u16string(n.name)].status = n.rule;
+        m[u"max-" + std::u16string(n.name)].status = n.rule;
+      }
+    }
     return m;
   }();
   return index;
@@ -129,11 +215,6 @@ FeatureEntry lookup(std::u16string_view name) {
 
 bool eq(std::u16string_view a, std::u16string_view b) { return ascii_names::equalsNoCase(a, b); }
 bool begins(std::u16string_view a, std::u16string_view b) { return ascii_names::beginsNoCase(a, b); }
-// name is stem or stem with min-/max- before it.
-bool isRangeOf(std::u16string_view name, std::u16string_view stem) {
-  if (eq(name, stem)) return true;
-  return (begins(name, u"min-") || begins(name, u"max-")) && eq(name.substr(4), stem);
-}
 
 // Message ids of the features.
 constexpr int32_t idExtraColon = 2019070619;   // when flagged
@@ -262,6 +343,8 @@ void MediaFeatureUse::check() {
     message.appendUnicodeString(unprefixed).appendText(
         u"\" media feature is not used to create a separate design for users with this feature enabled. Instead, it "
         u"should be used to make small tweaks to improve accessibility only when needed.");
+    if (checker.extraInformation())
+      checker.engine.appendVisitForMoreInfo(message, u"https://www.w3.org/TR/mediaqueries-5/#forced-colors-a11y", 0);
     values::appendMessageLimitNote(message, 1);
     checker.addMessage(0x11, idForcedColors, typeWarning, 4, message, at(name));
   }
@@ -366,56 +449,59 @@ void MediaFeatureUse::setStatus() {
   const bool legacy27 = markup::isLegacyEnabled27(checker.engine);
   const bool strict = checker.strictCss();
   const std::u16string_view n = unprefixed;
-  if (isRangeOf(n, u"device-aspect-ratio")) {
+  switch (lookup(n).status) {
+  case StatusRule::none: break;
+  case StatusRule::deviceAspectRatio:
     mark(deprecated | deprecatedLevel4, 2016101000,
          u"Use the \"aspect-ratio\" media feature instead (to query the aspect-ratio of the viewport).");
-  } else if (isRangeOf(n, u"device-height")) {
+    break;
+  case StatusRule::deviceHeight:
     mark(deprecated | deprecatedLevel4, 2016101001,
          u"Use the \"height\" media feature instead (to query the height of the viewport).");
-  } else if (isRangeOf(n, u"device-width")) {
+    break;
+  case StatusRule::deviceWidth:
     mark(deprecated | deprecatedLevel4, 2016101002,
          u"Use the \"width\" media feature instead (to query the width of the viewport).");
-  } else if (eq(n, u"device-posture")) {
-    mark(noBooleanForm | experimental | gainingSupport, 2026020101, nullptr);
-  } else if (eq(n, u"color-gamut")) {
+    break;
+  case StatusRule::devicePosture: mark(noBooleanForm | experimental | gainingSupport, 2026020101, nullptr); break;
+  case StatusRule::colorGamut:
     if (!legacyOn) status |= noNewNote;
-  } else if (eq(n, u"dynamic-range")) {
+    break;
+  case StatusRule::dynamicRange:
     if (legacyOn) mark(poorSupport, 2020072101, nullptr);
     else status |= noNewNote;
-  } else if (eq(n, u"environment-blending")) {
-    mark(poorSupport, 2020072102, nullptr);
-  } else if (eq(n, u"forced-colors")) {
+    break;
+  case StatusRule::environmentBlending: mark(poorSupport, 2020072102, nullptr); break;
+  case StatusRule::forcedColors:
     if (legacyOn) mark(poorSupport, 2020072100, nullptr);
     else status |= noNewNote;
-  } else if (eq(n, u"horizontal-viewport-segments")) {
-    mark(noBooleanForm | gainingSupport, 2026020100, nullptr);
-  } else if (eq(n, u"inverted-colors")) {
+    break;
+  case StatusRule::horizontalSegments: mark(noBooleanForm | gainingSupport, 2026020100, nullptr); break;
+  case StatusRule::invertedColors:
     mark(poorSupport, 2019012403, u"This media feature is currently only supported by Safari 9.1+.");
-  } else if (eq(n, u"nav-controls")) {
-    mark(poorSupport, 2024022012, nullptr);
-  } else if (eq(n, u"overflow-block")) {
+    break;
+  case StatusRule::navControls: mark(poorSupport, 2024022012, nullptr); break;
+  case StatusRule::overflowBlock:
     if (legacy27) mark(gainingSupport, 2024022007, nullptr);
-  } else if (eq(n, u"overflow-inline")) {
+    break;
+  case StatusRule::overflowInline:
     if (legacy27) mark(gainingSupport, 2024022008, nullptr);
-  } else if (eq(n, u"prefers-reduced-data")) {
-    mark(experimental | poorSupport, 2020072108, nullptr);
-  } else if (eq(n, u"prefers-reduced-transparency")) {
-    mark(experimental | gainingSupport, 2024021904, nullptr);
-  } else if (eq(n, u"scan")) {
+    break;
+  case StatusRule::reducedData: mark(experimental | poorSupport, 2020072108, nullptr); break;
+  case StatusRule::reducedTransparency: mark(experimental | gainingSupport, 2024021904, nullptr); break;
+  case StatusRule::scan:
     mark(noBooleanForm | poorSupport, 2019012407, u"This media feature is not currently supported by any major browser.");
-  } else if (eq(n, u"scripting")) {
+    break;
+  case StatusRule::scripting:
     if (legacy27) mark(gainingSupport, 2024022005, nullptr);
-  } else if (eq(n, u"update")) {
+    break;
+  case StatusRule::update:
     if (legacy27) mark(gainingSupport, 2024022006, nullptr);
-  } else if (eq(n, u"vertical-viewport-segments")) {
-    mark(noBooleanForm | poorSupport, 2024022011, nullptr);
-  } else if (eq(n, u"video-color-gamut")) {
-    mark(poorSupport, 2020072106, nullptr);
-  } else if (eq(n, u"video-dynamic-range")) {
-    mark(experimental | poorSupport, 2020072103, nullptr);
-  } else if (begins(n, u"video-")) {
-  } else if (eq(n, u"max-device-pixel-ratio") || eq(n, u"min-device-pixel-ratio") ||
-             eq(n, u"max--moz-device-pixel-ratio") || eq(n, u"min--moz-device-pixel-ratio")) {
+    break;
+  case StatusRule::verticalSegments: mark(noBooleanForm | poorSupport, 2024022011, nullptr); break;
+  case StatusRule::videoColorGamut: mark(poorSupport, 2020072106, nullptr); break;
+  case StatusRule::videoDynamicRange: mark(experimental | poorSupport, 2020072103, nullptr); break;
+  case StatusRule::pixelRatio:
     if (begins(full, u"-webkit-")) {
       mark(nonStandard | hintWithPrefix, strict ? 2022121008 : 2022121007,
            u"This is a widely supported alternative to the standard \"resolution\" media feature, but if possible "
@@ -426,10 +512,11 @@ void MediaFeatureUse::setStatus() {
       if (checker.extraInformation())
         checker.engine.appendVisitForMoreInfo(
             noteText,
-            begins(full, u"-moz-") ? u"https://developer.example.org/docs/Web/CSS/@media/-moz-device-pixel-ratio"
-                                   : u"https://developer.example.org/docs/Web/CSS/@media/resolution",
+            begins(full, u"-moz-") ? u"https://compat.spec.whatwg.org/#css-media-queries-webkit-device-pixel-ratio"
+                                   : u"https://www.w3.org/TR/mediaqueries-4/#resolution",
             0);
     }
+    break;
   }
   if (!full.empty() && full[0] == u'-') {
     if (begins(full, u"-moz-")) {
@@ -823,43 +910,47 @@ void MediaFeatureUse::checkValue(StyleToken &value) {
     if (found != index.end()) {
       if (eq(n, u"orientation")) checkOrientationNote(*this);
       checkKeyword(c, *found->second);
-    } else if (isRangeOf(n, u"aspect-ratio") || isRangeOf(n, u"device-aspect-ratio")) {
-      checkRatio(c);
-    } else if (isRangeOf(n, u"block-size") || isRangeOf(n, u"inline-size") || isRangeOf(n, u"device-height") ||
-               isRangeOf(n, u"device-width")) {
-      checkLength(c, true);
-    } else if (isRangeOf(n, u"height") || isRangeOf(n, u"width")) {
-      checkLength(c, false);
-    } else if (isRangeOf(n, u"color") || isRangeOf(n, u"color-index")) {
-      if (!numberFits(c, true, true, nullptr)) {
-        c.invalid = true;
-        c.explanation = u"The value may be a non-negative integer.";
+    } else {
+      switch (lookup(n).value) {
+      case ValueRule::none: break;
+      case ValueRule::ratio: checkRatio(c); break;
+      case ValueRule::nonNegativeLength: checkLength(c, true); break;
+      case ValueRule::length: checkLength(c, false); break;
+      case ValueRule::integer:
+        if (!numberFits(c, true, true, nullptr)) {
+          c.invalid = true;
+          c.explanation = u"The value may be a non-negative integer.";
+        }
+        break;
+      case ValueRule::monochrome:
+        if (!numberFits(c, true, true, nullptr)) {
+          c.invalid = true;
+          c.explanation = u"The value may be a non-negative integer. If the device isn't monochrome then the "
+                          u"device's value is 0.";
+        }
+        break;
+      case ValueRule::grid: {
+        double v = -1;
+        if (!numberFits(c, true, true, &v) || (v != 0 && v != 1)) {
+          c.invalid = true;
+          c.explanation = u"Only integers 0 and 1 are valid values.";
+        }
+        break;
       }
-    } else if (isRangeOf(n, u"monochrome")) {
-      if (!numberFits(c, true, true, nullptr)) {
-        c.invalid = true;
-        c.explanation = u"The value may be a non-negative integer. If the device isn't monochrome then the device's "
-                        u"value is 0.";
-      }
-    } else if (eq(n, u"grid")) {
-      double v = -1;
-      if (!numberFits(c, true, true, &v) || (v != 0 && v != 1)) {
-        c.invalid = true;
-        c.explanation = u"Only integers 0 and 1 are valid values.";
-      }
-    } else if (eq(n, u"horizontal-viewport-segments") || eq(n, u"vertical-viewport-segments")) {
-      if (!numberFits(c, true, true, nullptr)) {
-        c.invalid = true;
-        c.explanation = u"The expected value is a positive integer.";
-      }
-    } else if (isRangeOf(n, u"resolution")) {
-      checkResolution(c);
-    } else if (eq(n, u"max-device-pixel-ratio") || eq(n, u"min-device-pixel-ratio") ||
-               eq(n, u"max--moz-device-pixel-ratio") || eq(n, u"min--moz-device-pixel-ratio")) {
-      if (!numberFits(c, false, true, nullptr)) {
-        c.invalid = true;
-        c.explanation = u"The value should be a pixel ratio like 0.75, 1, 1.5, 2.0, or 3.0. Higher values indicate "
-                        u"higher pixel densities.";
+      case ValueRule::segments:
+        if (!numberFits(c, true, true, nullptr)) {
+          c.invalid = true;
+          c.explanation = u"The expected value is a positive integer.";
+        }
+        break;
+      case ValueRule::resolution: checkResolution(c); break;
+      case ValueRule::pixelRatio:
+        if (!numberFits(c, false, true, nullptr)) {
+          c.invalid = true;
+          c.explanation = u"The value should be a pixel ratio like 0.75, 1, 1.5, 2.0, or 3.0. Higher values indicate "
+                          u"higher pixel densities.";
+        }
+        break;
       }
     }
   }
