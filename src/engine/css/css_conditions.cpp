@@ -387,7 +387,9 @@ bool StyleObject::matchSupportsFunction() {
     message.appendUnicodeString(t.substr(0, t.find(u'('))).appendText(u"().");
     report(*this, 3, idSupportsFunction, typeWarning, categoryGeneral, message, at(*token));
   }
-  // The arguments of selector(), font-format() and font-tech() wait for the value grammar's function checks.
+  // selector(), font-format() and font-tech() have their arguments checked by the function dispatcher.
+  else if (!isQuiet(*this) && getStyleChecker())
+    getStyleChecker()->checkFunctionToken(*this, *token, nullptr, 0);
   ++cursor;
   syncPosition(*this);
   return true;
@@ -564,7 +566,7 @@ bool StyleObject::matchQueryInParens() {
       return true;
     }
     if (first->isFunctionNamedOneOf(anchored)) {
-      // The anchored() argument waits for its function check.
+      if (!isQuiet(*this) && getStyleChecker()) getStyleChecker()->checkFunctionToken(*this, *first, nullptr, 0);
       ++cursor;
       syncPosition(*this);
       return true;
