@@ -21,6 +21,7 @@ constexpr int32_t idSupportsSupport = 2014102200;
 constexpr int32_t idSupportsMissing = 2019070607;   // when flagged
 constexpr int32_t idSupportsInvalid = 2019070608;   // when flagged
 constexpr int32_t idScopeSupport = 2023121808;
+constexpr int32_t idScopeEnd = 2024032900; // when flagged
 constexpr int32_t idStartingStyleSupport = 2023121806;
 constexpr int32_t idDocumentObsolete = 2021073000;
 constexpr int32_t idDocumentFunction = 2014101606;
@@ -162,8 +163,14 @@ void StyleChecker::checkScopeRule(StyleParseArgs &a) {
   }
   StyleText &text = *a.styles;
   StyleToken prelude;
-  // The scope's selectors wait for the value grammar's prelude check; the prelude is stepped over here.
-  readPrelude(*this, text, prelude);
+  if (readPrelude(*this, text, prelude)) {
+    StyleObject object(&engine);
+    object.contextNoun = u"prelude";
+    object.contextFlags |= StyleObject::UseContextNoun;
+    fillPrelude(object, prelude);
+    object.matchScopePrelude();
+    extraTextAfter(*this, object);
+  }
   css_at_rules::skipWhite(text, true);
   a.expectBraces = true;
   parseBlock(*this, a, 50);
@@ -609,4 +616,46 @@ bool StyleObject::matchStyleInParens() {
     }
   }
   return matchParenthesisedTerm(*this, true, idStyleParen);
+}
+
+namespace {
+
+// A "(" at the cursor and everything up to its matching ")": true with the cursor after it.
+bool skipParenthesised(StyleObject &object) {
+  if (!isPunct(peek(object), u'(')) return false;
+  uint64_t depth = 0;
+  for (uint64_t i = object.cursor; i < object.tokens.size(); ++i) {
+    if (isPunct(&object.tokens[i], u'(')) ++depth;
+    else if (isPunct(&object.tokens[i], u')') && --depth == 0) {
+      object.cursor = i + 1;
+      return true;
+    }
+  }
+  return false;
+}
+
+} // namespace
+
+bool StyleObject::matchScopePrelude() {
+  // The selector lists inside the parentheses wait for the selector checks of scoped rules.
+  const uint64_t start = cursor;
+  if (isPunct(peek(*this), u'(') && !skipParenthesised(*this)) {
+    cursor = start;
+    return false;
+  }
+  StyleToken *to = peek(*this);
+  if (isWord(to, u"to")) {
+    ++cursor;
+    if (!isPunct(peek(*this), u'(')) {
+      if (!isQuiet(*this)) {
+        StrStore message(u"Expected \"( <scope-end> )\" after \"to\".");
+        report(*this, 3, getStyleChecker()->messageId(idScopeEnd), typeError, categoryGeneral, message, at(*to));
+      }
+    } else if (!skipParenthesised(*this)) {
+      cursor = start;
+      return false;
+    }
+  }
+  syncPosition(*this);
+  return true;
 }

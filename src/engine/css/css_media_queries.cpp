@@ -29,6 +29,7 @@ constexpr int32_t idDeprecatedType = 2018060700;
 constexpr int32_t idDeprecatedTypeStrict = 2022102901;
 constexpr int32_t idUnknownType = 2019022601;
 constexpr int32_t idNestingTooDeep = 2026121901;  // when flagged
+constexpr int32_t idContainerFunction = 2026012939; // when flagged
 
 constexpr std::array<std::u16string_view, 8> deprecatedTypes = {u"tty", u"tv", u"projection", u"handheld",
                                                                  u"braille", u"embossed", u"aural", u"speech"};
@@ -358,6 +359,13 @@ bool StyleObject::matchGeneralEnclosed() {
   StyleToken *first = peek(*this);
   if (!first) return false;
   if (isFunctionToken(first)) {
+    static const char16_t *const style[] = {u"style", nullptr};
+    if (!isQuiet(*this) && inContainerCondition() && !first->isFunctionNamedOneOf(style)) {
+      const std::u16string_view t = first->text();
+      StrStore message(u"Invalid or unknown CSS function ");
+      message.appendUnicodeString(t.substr(0, t.find(u'('))).appendText(u"() for @container.");
+      report(*this, 3, checkerOf(*this).messageId(idContainerFunction), typeError, 0, message, at(*first));
+    }
     ++cursor;
     syncPosition(*this);
     return true;

@@ -371,6 +371,8 @@ public:
   bool matchQueryInParens();
   bool matchStyleQuery();
   bool matchStyleInParens();
+  // The @scope prelude: an optional "(" scope start ")", then optionally to "(" scope end ")".
+  bool matchScopePrelude();
   // Whether this object or one it is nested in checks a container condition.
   bool inContainerCondition() const;
 };
