@@ -7,6 +7,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/checks/doctype_checks.h"
 #include "engine/core/message_sink.h"
 #include "engine/core/val_engine.h"
 #include "engine/css/css_condition_steps.h"
@@ -320,7 +321,7 @@ void MediaFeatureUse::check() {
       checker.addMessage(3, checker.messageId(idMustHaveValue), typeError, categoryGeneral, message, at(name));
     }
   }
-  if (css3Note && legacy() && !quiet() && form != formSecond) {
+  if (css3Note && legacy() && !quiet() && form != formSecond && !checks::doctype_checks::ampDocument(checker.engine)) {
     if (checker.incrementCounter(u"css3mediaqueryused_msgcount") <= 1) {
       StrStore message(u"A CSS3 media query was used. Some browsers may not support media queries and, if not "
                        u"supported, may cause at-rules or the \"attached\" CSS to be completely ignored. For example, "

@@ -337,3 +337,34 @@ TEST_F(ImportMediaList, TheMediaListAfterTheUrlIsChecked) {
 }
 
 } // namespace
+
+namespace {
+
+// Standards-compliant mode (the strict flag), which the start-validation program sets.
+class StrictMediaQueries : public markuptest::MarkupCheck {
+protected:
+  void SetUp() override {
+    MarkupCheck::SetUp();
+    useConfiguration("config\n  version css test\n  start-validation <<END\nsetValueInt(6, 1);\nEND\n"
+                     "category Main\n@category Main\ntag html\ntag head\ntag title\ntag body\n");
+    api.setFlag(configuration, 1022, 0x1, 1);
+  }
+  std::vector<Msg> sheet(std::u16string_view css) {
+    return check(css, [this](int64_t job) { api.setInteger(job, 5001, 10); });
+  }
+};
+
+TEST_F(StrictMediaQueries, DeprecatedTypesAreErrorsWithTheirStrictId) {
+  const auto messages = sheet(u"@media tv { }");
+  EXPECT_TRUE(markuptest::hasMessage(messages, {1, 2022102901, 1, 8, 2, u"The \"tv\" media type has been deprecated"}))
+      << markuptest::describe(messages);
+}
+
+TEST_F(StrictMediaQueries, PrefixedFeaturesAreNonStandard) {
+  const auto messages = sheet(u"@media (-webkit-foo: 1) { }");
+  EXPECT_TRUE(markuptest::hasMessage(messages, {1, 2024022002, 1, 9, 11, u"The \"-webkit-foo\" media feature is "
+                                                                         u"non-standard."}))
+      << markuptest::describe(messages);
+}
+
+} // namespace
