@@ -7,6 +7,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/checks/check_routines.h"
 #include "engine/checks/doctype_checks.h"
 #include "engine/core/message_sink.h"
 #include "engine/core/val_engine.h"
@@ -547,9 +548,9 @@ void MediaFeatureUse::reportStatus() {
     if (!(status & note.bit)) continue;
     // The boolean form's status notes are given even while the query is tried quietly.
     if (quiet() && form != formBoolean) return;
-    std::u16string counter(u"cssmediafeature_");
-    counter.append(full).append(note.suffix);
-    if (checker.incrementCounter(counter) > static_cast<int64_t>(note.limit)) return;
+    if (checks::incrementNamedCounter(checker.interpreter(), u"cssmediafeature_", full, note.suffix) >
+        static_cast<int64_t>(note.limit))
+      return;
     StrStore message(u"The ");
     if ((note.bit == poorSupport || note.bit == gainingSupport) && (status & experimental))
       message.appendText(u"experimental ");

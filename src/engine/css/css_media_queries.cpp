@@ -3,6 +3,7 @@
 // and the nesting bound of css_condition_steps.h.
 #include <array>
 
+#include "engine/checks/check_routines.h"
 #include "engine/core/val_engine.h"
 #include "engine/css/css_at_rule_steps.h"
 #include "engine/css/css_condition_steps.h"
@@ -323,9 +324,7 @@ bool StyleObject::parseMediaType() {
     StyleChecker &checker = checkerOf(*this);
     const std::u16string_view type = token->text();
     if (isOneOf(type, deprecatedTypes)) {
-      std::u16string counter(u"cssdeprecatedmediatype_");
-      counter.append(type).append(u"_msgcount");
-      if (checker.incrementCounter(counter) <= 3) {
+      if (checks::incrementNamedCounter(checker.interpreter(), u"cssdeprecatedmediatype_", type, u"_msgcount") <= 3) {
         StrStore message(u"The \"");
         message.appendUnicodeString(type).appendText(
             u"\" media type has been deprecated in Media Queries 4 and should not be used.");
