@@ -7,10 +7,10 @@
 #include <utility>
 #include <vector>
 
-#include "heap_counter.h"
 #include "engine/core/val_engine.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_object.h"
+#include "heap_counter.h"
 
 namespace {
 

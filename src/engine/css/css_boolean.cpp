@@ -94,6 +94,27 @@ bool StyleObject::matchBooleanExprGroup(ValueCheckCallback test) {
   if (!tokenized()) tokenize();
   const uint64_t entry = cursor;
   if (matchKeyword(u"(")) {
+    // Groups deeper than the nesting bound are taken unchecked, up to their ")".
+    StyleChecker *checker = getStyleChecker();
+    if (checker && !checker->enterNesting(tokens[entry], quiet(*this))) {
+      uint64_t open = 1;
+      while (cursor < tokens.size() && open > 0) {
+        const StyleToken &t = tokens[cursor];
+        if (!t.isQuoted() && t.text() == u"(")
+          ++open;
+        else if (!t.isQuoted() && t.text() == u")")
+          --open;
+        ++cursor;
+      }
+      syncTextPosition();
+      return true;
+    }
+    struct Leave {
+      StyleChecker *checker;
+      ~Leave() {
+        if (checker) checker->leaveNesting();
+      }
+    } leave{checker};
     if (!matchBooleanExpr(test)) {
       cursor = entry;
       syncTextPosition();

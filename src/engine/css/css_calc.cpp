@@ -138,9 +138,12 @@ void addConstantNote(StyleObject &object, const StyleToken &token) {
   if (!checker || quiet(object) || !StyleObject::hasPlace(token) || !markup::isLegacyEnabled(checker->engine)) return;
   const std::u16string_view text = token.text();
   const ConstantNote *note = nullptr;
-  if (ascii_names::equalsNoCase(text, u"e")) note = &noteE;
-  else if (ascii_names::equalsNoCase(text, u"pi")) note = &notePi;
-  else if (text == u"NaN") note = &noteNaN;
+  if (ascii_names::equalsNoCase(text, u"e"))
+    note = &noteE;
+  else if (ascii_names::equalsNoCase(text, u"pi"))
+    note = &notePi;
+  else if (text == u"NaN")
+    note = &noteNaN;
   else if (ascii_names::equalsNoCase(text, u"infinity") || ascii_names::equalsNoCase(text, u"-infinity"))
     note = &noteInfinity;
   if (!note || checker->incrementCounter(note->counter) > 1) return;
@@ -156,11 +159,10 @@ void addConstantNote(StyleObject &object, const StyleToken &token) {
 // The math and substitution functions an operand may be: checked as function values, read for their type (var(),
 // env(), attr() and if() stay untyped).
 constexpr const char16_t *operandFunctions[] = {
-    u"calc",  u"-webkit-calc", u"-moz-calc", u"clamp", u"min",  u"max",       u"var",      u"env",
-    u"attr",  u"sign",         u"abs",       u"round", u"mod",  u"rem",       u"sin",      u"cos",
-    u"tan",   u"asin",         u"acos",      u"atan",  u"atan2", u"pow",      u"sqrt",     u"hypot",
-    u"log",   u"exp",          u"progress",  u"calc-size", u"random", u"sibling-count", u"sibling-index", u"if",
-    u""};
+    u"calc",      u"-webkit-calc", u"-moz-calc",     u"clamp",         u"min",  u"max",   u"var", u"env", u"attr",
+    u"sign",      u"abs",          u"round",         u"mod",           u"rem",  u"sin",   u"cos", u"tan", u"asin",
+    u"acos",      u"atan",         u"atan2",         u"pow",           u"sqrt", u"hypot", u"log", u"exp", u"progress",
+    u"calc-size", u"random",       u"sibling-count", u"sibling-index", u"if",   u""};
 
 bool isOperandFunction(StyleToken &token) {
   if (token.isQuoted() || (token.tokenFlags & StyleToken::notFunctionCall)) return false;
@@ -184,13 +186,20 @@ int32_t operandType(StyleObject &object, StyleToken &token) {
   uint32_t flags = 0;
   uint64_t longFlags = 0;
   const uint32_t start = 0;
-  if (checker->isStyleNumber(&object, token, nullptr, &flags, 0)) type = styleTypeNumber;
-  else if (checker->isStyleLength(&object, &token, 0, &longFlags, 0)) type = styleTypeLength;
-  else if (checker->isStylePercentage(&object, token, nullptr, &longFlags, 0)) type = styleTypePercentage;
-  else if (checker->isStyleAngle(&object, token, &start, &flags, 0)) type = styleTypeAngle;
-  else if (checker->isStyleTime(&object, token, &flags, 0, 1)) type = styleTypeTime;
-  else if (checker->isStyleFrequency(&object, token, &flags, 0)) type = styleTypeFrequency;
-  else if (checker->isStyleResolution(&object, token, &flags, 2)) type = styleTypeResolution;
+  if (checker->isStyleNumber(&object, token, nullptr, &flags, 0))
+    type = styleTypeNumber;
+  else if (checker->isStyleLength(&object, &token, 0, &longFlags, 0))
+    type = styleTypeLength;
+  else if (checker->isStylePercentage(&object, token, nullptr, &longFlags, 0))
+    type = styleTypePercentage;
+  else if (checker->isStyleAngle(&object, token, &start, &flags, 0))
+    type = styleTypeAngle;
+  else if (checker->isStyleTime(&object, token, &flags, 0, 1))
+    type = styleTypeTime;
+  else if (checker->isStyleFrequency(&object, token, &flags, 0))
+    type = styleTypeFrequency;
+  else if (checker->isStyleResolution(&object, token, &flags, 2))
+    type = styleTypeResolution;
   object.contextFlags = saved;
   object.stateFlags = savedState;
   if (object.pendingErrors && object.pendingErrors->size() > savedErrors) object.pendingErrors->resize(savedErrors);
@@ -400,6 +409,26 @@ bool StyleObject::matchCalcValue(int32_t &type) {
 
   if (isOperator(&token, u'(')) {
     StyleChecker *checker = getStyleChecker();
+    // Groups deeper than the nesting bound are taken unchecked, up to their ")".
+    if (checker && !checker->enterNesting(token, quiet(*this))) {
+      uint64_t open = 1;
+      while (cursor < tokens.size() && open > 0) {
+        if (isOperator(&tokens[cursor], u'('))
+          ++open;
+        else if (isOperator(&tokens[cursor], u')'))
+          --open;
+        ++cursor;
+      }
+      type = 0;
+      syncTextPosition();
+      return true;
+    }
+    struct Leave {
+      StyleChecker *checker;
+      ~Leave() {
+        if (checker) checker->leaveNesting();
+      }
+    } leave{checker};
     if (!matchCalcSum(type)) {
       if (!quiet(*this) && checker)
         addError(*this, StrStore(u"Expected a valid <calc-sum> after this left parenthesis."),
@@ -453,9 +482,8 @@ bool StyleObject::matchCalcSizeBasis(uint8_t &flags) {
     syncTextPosition();
     return true;
   }
-  if (cursor < tokens.size() &&
-      equalsOneOfNoCase(tokens[cursor], {u"auto", u"content", u"fit-content", u"min-content", u"max-content",
-                                         u"stretch"})) {
+  if (cursor < tokens.size() && equalsOneOfNoCase(tokens[cursor], {u"auto", u"content", u"fit-content", u"min-content",
+                                                                   u"max-content", u"stretch"})) {
     ++cursor;
     syncTextPosition();
     return true;

@@ -18,9 +18,8 @@ constexpr int32_t idExpression = 2008021100;
 constexpr int32_t categoryInternetExplorer = 9;
 constexpr std::u16string_view expressionCounter = u"css_ie_javascript_expression_value_msgcount";
 
-constexpr const char16_t *fontWeightKeywords[] = {u"normal", u"bold", u"bolder", u"lighter", u"100",
-                                                  u"200",    u"300",  u"400",    u"500",     u"600",
-                                                  u"700",    u"800",  u"900",    u""};
+constexpr const char16_t *fontWeightKeywords[] = {u"normal", u"bold", u"bolder", u"lighter", u"100", u"200", u"300",
+                                                  u"400",    u"500",  u"600",    u"700",     u"800", u"900", u""};
 
 bool eq(std::u16string_view a, std::u16string_view b) { return ascii_names::equalsNoCase(a, b); }
 
@@ -81,8 +80,8 @@ std::u16string suggestionFor(StyleObject &object) {
   const std::u16string_view bare = withoutPrefix(object.name);
   if (written.size() >= 6 && eq(written.substr(written.size() - 6), u"-color")) {
     if (unquoted && eq(value, u"none")) return u"transparent";
-  } else if ((eq(bare, u"animation-timing-function") || eq(bare, u"transition-timing-function")) &&
-             value.size() >= 5 && eq(value.substr(0, 5), u"step(")) {
+  } else if ((eq(bare, u"animation-timing-function") || eq(bare, u"transition-timing-function")) && value.size() >= 5 &&
+             eq(value.substr(0, 5), u"step(")) {
     return u"steps(...)";
   } else if (eq(bare, u"box-shadow") && unquoted && isZeros(value)) {
     return u"none";

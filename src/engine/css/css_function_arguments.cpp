@@ -18,8 +18,8 @@ constexpr int32_t categoryDeprecated = 15;
 constexpr std::u16string_view rectCounter = u"css_rect_old_deprecated_syntax_compat_msgcount";
 
 constexpr const char16_t *autoWord[] = {u"auto", u""};
-constexpr const char16_t *raySizes[] = {u"closest-corner", u"closest-side", u"farthest-corner", u"farthest-side",
-                                        u"sides", u""};
+constexpr const char16_t *raySizes[] = {u"closest-corner", u"closest-side", u"farthest-corner",
+                                        u"farthest-side",  u"sides",        u""};
 constexpr const char16_t *paletteWords[] = {u"normal", u"light", u"dark", u""};
 
 bool matchPercentage(StyleObject &object, StyleValueRange *range) {
@@ -35,9 +35,8 @@ bool matchLengthOrAuto(StyleObject &object) {
 }
 
 bool matchLengthPercentageOrAuto(StyleObject &object) {
-  return object.matchValue(autoWord,
-                           StyleObject::typeKeywords | StyleObject::typeLength | StyleObject::typePercentage, 0,
-                           nullptr);
+  return object.matchValue(autoWord, StyleObject::typeKeywords | StyleObject::typeLength | StyleObject::typePercentage,
+                           0, nullptr);
 }
 
 bool StyleObject::checkRectCommaSyntax() {

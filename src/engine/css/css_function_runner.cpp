@@ -79,16 +79,11 @@ void SubValueCheck::runChecker() {
   if (!checker || !styleChecker) return;
 
   // Nesting deeper than the bound is accepted unchecked, after one message a run.
-  if (styleChecker->functionDepth >= styleNestingLimit) {
-    if (!styleChecker->functionDepthReported && !isQuiet(arguments)) {
-      styleChecker->functionDepthReported = true;
-      StrStore message(u"The functions of this value are nested too deeply to be checked (more than 32 levels). The "
-                       u"functions inside them are not checked.");
-      styleChecker->addMessage(3, styleChecker->messageId(idNestingTooDeep), 16, categoryParsing, message,
-                               StyleObject::messageLocationOf(*functionToken));
-    }
-    return;
-  }
+  if (!styleChecker->enterNesting(*functionToken, isQuiet(arguments))) return;
+  struct Leave {
+    StyleChecker &checker;
+    ~Leave() { checker.leaveNesting(); }
+  } leave{*styleChecker};
 
   // A function checked quietly before in the same value keeps its verdict and its type: a quiet trial does not
   // check it again, so the cost of nested trials stays linear in the depth.
@@ -102,11 +97,6 @@ void SubValueCheck::runChecker() {
       return;
     }
   }
-  ++styleChecker->functionDepth;
-  struct Leave {
-    uint32_t &depth;
-    ~Leave() { --depth; }
-  } leave{styleChecker->functionDepth};
   runRegisteredChecker(*styleChecker);
   if (quiet)
     styleChecker->rememberFunctionVerdict(
@@ -210,4 +200,18 @@ void addExperimentalFunctionNote(ValEngine &engine, StyleObject &arguments, cons
   const uint32_t type = (options & SubValueCheck::registerShortNote) ? 8 : 64;
   (void)engine;
   checker->addMessage(3, messageId, type, categoryCompatibility, text, StyleObject::messageLocationOf(token));
+}
+
+bool StyleChecker::enterNesting(const StyleToken &at, bool quiet) {
+  if (functionDepth >= styleNestingLimit) {
+    if (!functionDepthReported && !quiet) {
+      functionDepthReported = true;
+      StrStore message(u"The functions of this value are nested too deeply to be checked (more than 32 levels). The "
+                       u"functions inside them are not checked.");
+      addMessage(3, messageId(idNestingTooDeep), 16, categoryParsing, message, StyleObject::messageLocationOf(at));
+    }
+    return false;
+  }
+  ++functionDepth;
+  return true;
 }

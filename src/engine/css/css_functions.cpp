@@ -30,14 +30,14 @@ constexpr std::u16string_view eventProgram = u"onUnknownCSSFunctionMessage";
 
 // How a name of the table is checked.
 enum class Handling : uint8_t {
-  checker,     // registered with its checker (none yet: recognised, nothing checked)
-  colour,      // the value-text colour checks
-  url,         // the url() check
-  var,         // registered, then the var() note
-  env,         // registered, then the env() note
-  conic,       // registered with flags 7 under the legacy option, else 1
-  inContext,   // registered only when the context name is contextName
-  noContext,   // recognised without a check when there is no context name
+  checker,   // registered with its checker (none yet: recognised, nothing checked)
+  colour,    // the value-text colour checks
+  url,       // the url() check
+  var,       // registered, then the var() note
+  env,       // registered, then the env() note
+  conic,     // registered with flags 7 under the legacy option, else 1
+  inContext, // registered only when the context name is contextName
+  noContext, // recognised without a check when there is no context name
 };
 
 struct FunctionName {
@@ -54,7 +54,9 @@ constexpr FunctionName fn(std::u16string_view name, int32_t invalidId, int32_t n
                           Handling handling = Handling::checker) {
   return {name, handling, invalidId, noArgumentsId, flags, nullptr, nullptr};
 }
-constexpr FunctionName colour(std::u16string_view name) { return {name, Handling::colour, -1, -1, 0, nullptr, nullptr}; }
+constexpr FunctionName colour(std::u16string_view name) {
+  return {name, Handling::colour, -1, -1, 0, nullptr, nullptr};
+}
 constexpr FunctionName inContext(std::u16string_view name, int32_t invalidId, const char16_t *context) {
   return {name, Handling::inContext, invalidId, -1, 0, nullptr, context};
 }
@@ -65,9 +67,9 @@ constexpr FunctionName noContext(std::u16string_view name) {
 // The recognised names, letter by letter in the order they are tried (a name matches only when '(' follows it).
 // The checkers are filled in as they are written; until then their names are recognised and accepted unchecked.
 constexpr FunctionName namesA[] = {
-    fn(u"abs", 2023042700),      fn(u"add", 2022061703),        fn(u"anchor", 2024060302),
+    fn(u"abs", 2023042700),      fn(u"add", 2022061703),         fn(u"anchor", 2024060302),
     fn(u"anchored", 2025121601), fn(u"anchor-size", 2024060306), fn(u"annotation", 2020070705),
-    fn(u"acos", 2023042604),     fn(u"asin", 2023042605),       fn(u"atan", 2023042606),
+    fn(u"acos", 2023042604),     fn(u"asin", 2023042605),        fn(u"atan", 2023042606),
     fn(u"atan2", 2023042607),    fn(u"attr", 2014120900)};
 constexpr FunctionName namesB[] = {fn(u"blur", 2014112605), fn(u"brightness", 2014112606)};
 constexpr FunctionName withChecker(FunctionName name, ValueCheckCallback checker) {
@@ -100,15 +102,19 @@ constexpr FunctionName namesE[] = {fn(u"ellipse", 2014112502), fn(u"element", 20
 constexpr FunctionName namesF[] = {fn(u"fit-content", 2018091301), fn(u"font-format", 2024031306, 2024031307),
                                    fn(u"font-tech", 2024031308, 2024031309), fn(u"format", 2019031200, 2019031201)};
 constexpr FunctionName namesG[] = {fn(u"grayscale", 2014112607)};
-constexpr FunctionName namesH[] = {fn(u"has", 2024100801),        fn(u"heading", 2025111201),
-                                   colour(u"hsl"),                colour(u"hsla"),
-                                   fn(u"hue-rotate", 2014112612), colour(u"hwb"),
-                                   fn(u"highlight", 2023100201),  fn(u"host", 2020092500),
-                                   fn(u"host-context", 2020051802), fn(u"hypot", 2023042710)};
-constexpr FunctionName namesI[] = {fn(u"if", 2025092600),        fn(u"ident", 2025092800),
-                                   fn(u"image", 2018112100),     fn(u"image-set", 2020092301),
-                                   fn(u"inset", 2014112400),     fn(u"inset-area", 2024060303),
-                                   fn(u"invert", 2014112608)};
+constexpr FunctionName namesH[] = {fn(u"has", 2024100801),
+                                   fn(u"heading", 2025111201),
+                                   colour(u"hsl"),
+                                   colour(u"hsla"),
+                                   fn(u"hue-rotate", 2014112612),
+                                   colour(u"hwb"),
+                                   fn(u"highlight", 2023100201),
+                                   fn(u"host", 2020092500),
+                                   fn(u"host-context", 2020051802),
+                                   fn(u"hypot", 2023042710)};
+constexpr FunctionName namesI[] = {
+    fn(u"if", 2025092600),    fn(u"ident", 2025092800),      fn(u"image", 2018112100), fn(u"image-set", 2020092301),
+    fn(u"inset", 2014112400), fn(u"inset-area", 2024060303), fn(u"invert", 2014112608)};
 constexpr FunctionName namesL[] = {colour(u"lab"),
                                    fn(u"lang", 2024080500, 2024080501),
                                    fn(u"layer", 2022071504),
@@ -127,19 +133,16 @@ constexpr FunctionName namesM[] = {fn(u"matrix", 2014112517),
                                    inContext(u"minmax", 2018091302, u"grid-track-size"),
                                    noContext(u"minmax"),
                                    fn(u"mod", 2023042708)};
-constexpr FunctionName namesN[] = {fn(u"nth-child", 2024031101, 2024031300),
-                                   fn(u"nth-col", 2024031204, 2024031301),
-                                   fn(u"nth-last-child", 2024031201, 2024031302),
-                                   fn(u"nth-last-col", 2024031205, 2024031303),
-                                   fn(u"nth-last-of-type", 2024031203, 2024031304),
-                                   fn(u"nth-of-type", 2024031202, 2024031305)};
+constexpr FunctionName namesN[] = {
+    fn(u"nth-child", 2024031101, 2024031300),        fn(u"nth-col", 2024031204, 2024031301),
+    fn(u"nth-last-child", 2024031201, 2024031302),   fn(u"nth-last-col", 2024031205, 2024031303),
+    fn(u"nth-last-of-type", 2024031203, 2024031304), fn(u"nth-of-type", 2024031202, 2024031305)};
 constexpr FunctionName namesO[] = {colour(u"oklab"), colour(u"oklch"), fn(u"opacity", 2014112609),
                                    fn(u"ornaments", 2020070704)};
-constexpr FunctionName namesP[] = {fn(u"perspective", 2014112600), fn(u"polygon", 2019092005),
-                                   fn(u"paint", 2021090304),       fn(u"path", 2020050701),
-                                   fn(u"part", 2020051203),        fn(u"picker", 2025062705),
-                                   fn(u"pow", 2023042717),         fn(u"palette-mix", 2024012400),
-                                   fn(u"progress", 2025092504)};
+constexpr FunctionName namesP[] = {
+    fn(u"perspective", 2014112600), fn(u"polygon", 2019092005),     fn(u"paint", 2021090304),
+    fn(u"path", 2020050701),        fn(u"part", 2020051203),        fn(u"picker", 2025062705),
+    fn(u"pow", 2023042717),         fn(u"palette-mix", 2024012400), fn(u"progress", 2025092504)};
 constexpr FunctionName namesR[] = {fn(u"ray", 2020050700),
                                    fn(u"random", 2026032100),
                                    fn(u"radial-gradient", 2014120203, -1, SubValueCheck::registerGradient),
@@ -164,21 +167,27 @@ constexpr FunctionName namesR[] = {fn(u"ray", 2020050700),
                                    noContext(u"repeat"),
                                    fn(u"running", 2024050200)};
 constexpr FunctionName namesS[] = {
-    fn(u"saturate", 2014112610),     fn(u"scale", 2014112601),        fn(u"scale3d", 2014112519),
-    fn(u"scaleX", 2014112506),       fn(u"scaleY", 2014112507),       fn(u"scaleZ", 2014112508),
-    fn(u"scroll", 2024041801),       fn(u"scroll-button", 2025062701), fn(u"selector", 2021081001),
-    fn(u"sepia", 2014112611),        fn(u"shape", 2025100101),        fn(u"sibling-count", 2025092401),
-    fn(u"sibling-index", 2025092402), fn(u"sign", 2023042703),        fn(u"sin", 2023042600),
-    fn(u"skew", 2014112602),         fn(u"skewX", 2014112509),        fn(u"skewY", 2014112510),
-    fn(u"slotted", 2020051301),      fn(u"sqrt", 2023042718),         fn(u"steps", 2014120503),
-    fn(u"style", 2022120605),        fn(u"styleset", 2020070701),     fn(u"stylistic", 2020070700),
-    fn(u"superellipse", 2025091800), fn(u"supports", 2022071506),     fn(u"swash", 2020070703),
+    fn(u"saturate", 2014112610),      fn(u"scale", 2014112601),         fn(u"scale3d", 2014112519),
+    fn(u"scaleX", 2014112506),        fn(u"scaleY", 2014112507),        fn(u"scaleZ", 2014112508),
+    fn(u"scroll", 2024041801),        fn(u"scroll-button", 2025062701), fn(u"selector", 2021081001),
+    fn(u"sepia", 2014112611),         fn(u"shape", 2025100101),         fn(u"sibling-count", 2025092401),
+    fn(u"sibling-index", 2025092402), fn(u"sign", 2023042703),          fn(u"sin", 2023042600),
+    fn(u"skew", 2014112602),          fn(u"skewX", 2014112509),         fn(u"skewY", 2014112510),
+    fn(u"slotted", 2020051301),       fn(u"sqrt", 2023042718),          fn(u"steps", 2014120503),
+    fn(u"style", 2022120605),         fn(u"styleset", 2020070701),      fn(u"stylistic", 2020070700),
+    fn(u"superellipse", 2025091800),  fn(u"supports", 2022071506),      fn(u"swash", 2020070703),
     fn(u"symbols", 2021090208)};
-constexpr FunctionName namesT[] = {
-    fn(u"tan", 2023042601),          fn(u"target-counter", 2021090202), fn(u"target-counters", 2021090203),
-    fn(u"target-text", 2021090204),  fn(u"tech", 2023041004),           fn(u"translate", 2014112515),
-    fn(u"translate3d", 2014112516),  fn(u"translateX", 2014112511),     fn(u"translateY", 2014112512),
-    fn(u"translateZ", 2014112513),   fn(u"type", 2021090304)};
+constexpr FunctionName namesT[] = {fn(u"tan", 2023042601),
+                                   fn(u"target-counter", 2021090202),
+                                   fn(u"target-counters", 2021090203),
+                                   fn(u"target-text", 2021090204),
+                                   fn(u"tech", 2023041004),
+                                   fn(u"translate", 2014112515),
+                                   fn(u"translate3d", 2014112516),
+                                   fn(u"translateX", 2014112511),
+                                   fn(u"translateY", 2014112512),
+                                   fn(u"translateZ", 2014112513),
+                                   fn(u"type", 2021090304)};
 constexpr FunctionName namesU[] = {{u"url", Handling::url, -1, -1, 0, nullptr, nullptr}};
 constexpr FunctionName namesV[] = {fn(u"var", 2014112513, 2016052301, 0, Handling::var),
                                    fn(u"view", 2023033101),
@@ -254,8 +263,10 @@ bool tryName(StyleChecker &checker, SubValueCheck &check, const FunctionName &en
   case Handling::var:
   case Handling::env:
     if (!check.registerChecker(entry.name, entry.checker, entry.invalidId, entry.noArgumentsId, 0)) return false;
-    if (entry.handling == Handling::var) addVarFunctionNote(checker, *check.outer, *check.functionToken);
-    else addEnvFunctionNote(checker, *check.outer, *check.functionToken);
+    if (entry.handling == Handling::var)
+      addVarFunctionNote(checker, *check.outer, *check.functionToken);
+    else
+      addEnvFunctionNote(checker, *check.outer, *check.functionToken);
     return true;
   case Handling::conic: {
     const uint32_t flags = markup::isLegacyEnabled(checker.engine) ? 7 : 1;
@@ -293,8 +304,10 @@ void reportCustomFunction(StyleChecker &checker, SubValueCheck &check, std::u16s
   appendMessageLimitNote(text, customFunctionLimit);
   const int32_t answer = checker.addMessage(0x2000003, idCustomFunction, 8, categoryCompatibility, text,
                                             StyleObject::messageLocationOf(token));
-  if (answer & 1) checker.giveBackCount(customFunctionCounter);
-  else token.tokenFlags |= function_token::unknownReported;
+  if (answer & 1)
+    checker.giveBackCount(customFunctionCounter);
+  else
+    token.tokenFlags |= function_token::unknownReported;
 }
 
 // The integer of an event-program variable read back: a missing one keeps its default, a string reads as a
@@ -396,13 +409,10 @@ SubValueCheck::SubValueCheck(StyleObject &outerValue, StyleToken &token)
   arguments.substitutionState = 255;
   const std::u16string_view text = token.text();
   if (text.empty()) return;
-  const char16_t *rest = text.data();
-  functionPrefixId = static_cast<uint8_t>(values::vendorPrefixId(text.data(), &rest));
   // A name with an unknown prefix ("-foo-calc(") is tested as written.
-  if (functionPrefixId == values::prefixUnknown || !rest || rest < text.data() || rest > text.data() + text.size())
-    rest = text.data();
-  functionName = text.substr(static_cast<size_t>(rest - text.data()));
-  if (functionName.empty()) functionName = std::u16string_view(text.data(), 0);
+  token.splitVendorPrefix();
+  functionPrefixId = token.vendorPrefix == StyleToken::prefixUnclassified ? 0 : token.vendorPrefix;
+  functionName = token.hasUnprefixedName() ? token.unprefixedName() : token.text();
 }
 
 SubValueCheck::~SubValueCheck() {
@@ -422,12 +432,20 @@ bool SubValueCheck::registerChecker(std::u16string_view name, ValueCheckCallback
   if (!nameIs(name)) return false;
   recognised = true;
   StyleToken &token = *functionToken;
-  if ((token.tokenFlags & function_token::dispatched) != 0) return true;
+  if ((token.tokenFlags & function_token::dispatched) != 0) {
+    // Checked before with messages: a quiet trial learns the verdict it kept.
+    if (isQuiet(*outer) && (token.tokenFlags & function_token::invalidReported) != 0) {
+      outer->contextFlags |= StyleObject::QuietFailure;
+      markQuietFailureAbove(*outer);
+    }
+    return true;
+  }
   if (!isQuiet(*outer)) token.tokenFlags |= function_token::dispatched;
 
   // The arguments take a pooled token list, so that its room is reused from function to function.
   if (StyleChecker *checker = outer->getStyleChecker(); checker && !tokenPool) {
-    if (checker->argumentTokenLists.size() <= checker->argumentTokenListsInUse) checker->argumentTokenLists.emplace_back();
+    if (checker->argumentTokenLists.size() <= checker->argumentTokenListsInUse)
+      checker->argumentTokenLists.emplace_back();
     arguments.tokens.swap(checker->argumentTokenLists[checker->argumentTokenListsInUse++]);
     arguments.tokens.clear();
     tokenPool = checker;
@@ -453,7 +471,7 @@ bool SubValueCheck::registerChecker(std::u16string_view name, ValueCheckCallback
   if (flags & registerExperimental) {
     const int32_t id = ascii_names::equalsNoCase(name, u"conic-gradient")             ? idConicNote
                        : ascii_names::equalsNoCase(name, u"repeating-conic-gradient") ? idRepeatingConicNote
-                                                                                       : -1;
+                                                                                      : -1;
     if (outer->engine) addExperimentalFunctionNote(*outer->engine, arguments, token, id, flags & registerShortNote);
   }
   if (flags & registerGradient) outer->stateFlags |= StyleObject::GradientSeen;
@@ -489,7 +507,7 @@ bool SubValueCheck::checkColorFunction(std::u16string_view name) {
 // --- the dispatcher -------------------------------------------------------------------------------------------------
 
 void StyleChecker::checkFunctionValue(SubValueCheck &check) {
-  if (!check.functionName.data() || !check.functionToken || !check.outer) return;
+  if (check.functionName.empty() || !check.functionToken || !check.outer) return;
   // Only a function token is dispatched ("rotate (10deg)" is a name and a group).
   StyleToken &token = *check.functionToken;
   if ((token.tokenFlags & StyleToken::notFunctionCall) != 0) return;
@@ -510,7 +528,8 @@ void StyleChecker::checkFunctionValue(SubValueCheck &check) {
       (outer.contextFlags & StyleObject::QuietFailure))
     markQuietFailureAbove(outer);
 
-  if (!check.recognised && (check.checkFlags & SubValueCheck::ReportUnknownFunction)) reportUnknownFunction(*this, check);
+  if (!check.recognised && (check.checkFlags & SubValueCheck::ReportUnknownFunction))
+    reportUnknownFunction(*this, check);
 }
 
 bool StyleChecker::checkFunctionToken(StyleObject &object, StyleToken &token, const char16_t *contextName,
@@ -573,13 +592,22 @@ void classifyColorFunction(StyleValueTextCheck &check) {
     std::u16string_view name;
     uint64_t bits;
   };
-  static constexpr ColourClass classes[] = {
-      {u"rgb", 0x1},           {u"rgba", 0x2},         {u"hsl", 0x4},
-      {u"hsla", 0x8},          {u"device-cmyk", 0x400010}, {u"hwb", 0x402000},
-      {u"lch", 0x404000},      {u"lab", 0x408000},     {u"color", 0x410000},
-      {u"contrast-color", 0x40000}, {u"color-contrast", 0x40000}, {u"color-mix", 0x480000},
-      {u"oklab", 0x500000},    {u"oklch", 0x600000},   {u"light-dark", 0x1000000},
-      {u"if", 0x80000000u}};
+  static constexpr ColourClass classes[] = {{u"rgb", 0x1},
+                                            {u"rgba", 0x2},
+                                            {u"hsl", 0x4},
+                                            {u"hsla", 0x8},
+                                            {u"device-cmyk", 0x400010},
+                                            {u"hwb", 0x402000},
+                                            {u"lch", 0x404000},
+                                            {u"lab", 0x408000},
+                                            {u"color", 0x410000},
+                                            {u"contrast-color", 0x40000},
+                                            {u"color-contrast", 0x40000},
+                                            {u"color-mix", 0x480000},
+                                            {u"oklab", 0x500000},
+                                            {u"oklch", 0x600000},
+                                            {u"light-dark", 0x1000000},
+                                            {u"if", 0x80000000u}};
   for (const ColourClass &c : classes) {
     if (c.name.size() == name.size() && ascii_names::equalsNoCase(name, c.name)) {
       check.colourClass |= c.bits;

@@ -70,7 +70,7 @@ struct SubValueCheck {
   int32_t invalidMessageId = -1;
   int32_t noArgumentsMessageId = -1;
   uint8_t checkFlags = 0;
-  bool recognised = false; // a name of the table matched (also for a token dispatched before)
+  bool recognised = false;                // a name of the table matched (also for a token dispatched before)
   std::unique_ptr<StyleSource> ownSource; // the function's text when its token lies in no source
   StyleChecker *tokenPool = nullptr;      // the checker whose pooled token list the arguments use
 };

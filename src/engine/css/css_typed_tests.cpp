@@ -8,8 +8,8 @@
 #include "engine/core/val_engine.h"
 #include "engine/css/css_functions.h"
 #include "engine/css/style_checker.h"
-#include "engine/css/style_value_text.h"
 #include "engine/css/style_value_scan.h"
+#include "engine/css/style_value_text.h"
 #include "engine/markup/markup_helpers.h"
 #include "engine/markup/markup_run.h"
 #include "engine/values/message_notes.h"
@@ -31,10 +31,9 @@ constexpr std::u16string_view newAngleCounter = u"css3newangleunitused_compat_ms
 // Pending error numbers of the classic message list.
 constexpr int32_t errNoNumber = 384;
 constexpr int32_t errAngleUnit = 361, errAngleSpace = 362, errAngleAfter = 364, errAngleNoUnit = 365;
-constexpr int32_t errTimeUnit = 366, errTimeSpace = 367, errTimeAfter = 369, errTimeNoUnit = 370,
-                  errTimeNegative = 371;
-constexpr int32_t errFrequencyUnit = 372, errFrequencySpace = 373, errFrequencyAfter = 375,
-                  errFrequencyNoUnit = 376, errFrequencyNegative = 377;
+constexpr int32_t errTimeUnit = 366, errTimeSpace = 367, errTimeAfter = 369, errTimeNoUnit = 370, errTimeNegative = 371;
+constexpr int32_t errFrequencyUnit = 372, errFrequencySpace = 373, errFrequencyAfter = 375, errFrequencyNoUnit = 376,
+                  errFrequencyNegative = 377;
 
 struct Unit {
   std::u16string_view name;
@@ -51,14 +50,13 @@ constexpr Unit flexUnits[] = {{u"fr", 0}};
 struct DimensionScan {
   uint64_t flags = 0;
   double value = 0;
-  uint32_t unitStart = 0;  // where the unit (or the unknown letters) begin, an index of the source
-  uint32_t afterUnit = 0;  // just behind them
+  uint32_t unitStart = 0; // where the unit (or the unknown letters) begin, an index of the source
+  uint32_t afterUnit = 0; // just behind them
   const Unit *unit = nullptr;
   bool mathFunction = false; // an accepted math function: no number, no unit
 };
 
-template <size_t N>
-const Unit *recognise(const Unit (&units)[N], std::u16string_view letters) {
+template <size_t N> const Unit *recognise(const Unit (&units)[N], std::u16string_view letters) {
   for (const Unit &unit : units)
     if (letters.size() >= unit.name.size() && ascii_names::equalsNoCase(letters.substr(0, unit.name.size()), unit.name))
       return &unit;
@@ -99,8 +97,7 @@ DimensionScan scanDimension(StyleChecker &checker, StyleObject *object, StyleTok
     at += static_cast<uint32_t>(d.unit->name.size());
   } else {
     d.flags |= unknownLetters;
-    while (text.at(at) != u'\0' && (u16::isAlpha(text.at(at)) || (text.at(at) < 32 && !isCssWhite(text.at(at)))))
-      ++at;
+    while (text.at(at) != u'\0' && (u16::isAlpha(text.at(at)) || (text.at(at) < 32 && !isCssWhite(text.at(at))))) ++at;
   }
   d.afterUnit = at;
   if (isCssWhite(text.at(at))) {
@@ -188,11 +185,16 @@ bool StyleChecker::isStyleAngle(StyleObject *object, StyleToken &token, const ui
   int32_t error = 0;
   uint32_t errorText = 0;
   bool withText = false;
-  if (d.flags & noNumber) error = errNoNumber;
-  else if (!svg && (d.flags & endsText)) error = errAngleNoUnit;
-  else if (d.flags & unknownLetters) error = errAngleUnit, errorText = d.unitStart, withText = true;
-  else if ((d.flags & spaceBeforeUnit) && (d.flags & knownUnit)) error = errAngleSpace;
-  else if (d.flags & textAfterUnit) error = errAngleAfter, errorText = d.afterUnit, withText = true;
+  if (d.flags & noNumber)
+    error = errNoNumber;
+  else if (!svg && (d.flags & endsText))
+    error = errAngleNoUnit;
+  else if (d.flags & unknownLetters)
+    error = errAngleUnit, errorText = d.unitStart, withText = true;
+  else if ((d.flags & spaceBeforeUnit) && (d.flags & knownUnit))
+    error = errAngleSpace;
+  else if (d.flags & textAfterUnit)
+    error = errAngleAfter, errorText = d.afterUnit, withText = true;
   addTurnNotes(*this, object, scan, d);
   return finish(object, scan, options, error, errorText, withText);
 }
@@ -208,12 +210,18 @@ bool StyleChecker::isStyleTime(StyleObject *object, StyleToken &token, uint32_t 
   int32_t error = 0;
   uint32_t errorText = 0;
   bool withText = false;
-  if (d.flags & noNumber) error = errNoNumber;
-  else if (d.flags & endsText) error = errTimeNoUnit;
-  else if (d.flags & unknownLetters) error = errTimeUnit, errorText = d.unitStart, withText = true;
-  else if (!(negative & 1) && (d.flags & minusSign) && d.unit) error = errTimeNegative;
-  else if ((d.flags & spaceBeforeUnit) && (d.flags & knownUnit)) error = errTimeSpace;
-  else if (d.flags & textAfterUnit) error = errTimeAfter, errorText = d.afterUnit, withText = true;
+  if (d.flags & noNumber)
+    error = errNoNumber;
+  else if (d.flags & endsText)
+    error = errTimeNoUnit;
+  else if (d.flags & unknownLetters)
+    error = errTimeUnit, errorText = d.unitStart, withText = true;
+  else if (!(negative & 1) && (d.flags & minusSign) && d.unit)
+    error = errTimeNegative;
+  else if ((d.flags & spaceBeforeUnit) && (d.flags & knownUnit))
+    error = errTimeSpace;
+  else if (d.flags & textAfterUnit)
+    error = errTimeAfter, errorText = d.afterUnit, withText = true;
   return finish(object, scan, options, error, errorText, withText);
 }
 
@@ -225,12 +233,18 @@ bool StyleChecker::isStyleFrequency(StyleObject *object, StyleToken &token, uint
   int32_t error = 0;
   uint32_t errorText = 0;
   bool withText = false;
-  if (d.flags & noNumber) error = errNoNumber;
-  else if (d.flags & endsText) error = errFrequencyNoUnit;
-  else if (d.flags & unknownLetters) error = errFrequencyUnit, errorText = d.unitStart, withText = true;
-  else if ((d.flags & minusSign) && d.unit) error = errFrequencyNegative;
-  else if ((d.flags & spaceBeforeUnit) && (d.flags & knownUnit)) error = errFrequencySpace;
-  else if (d.flags & textAfterUnit) error = errFrequencyAfter, errorText = d.afterUnit, withText = true;
+  if (d.flags & noNumber)
+    error = errNoNumber;
+  else if (d.flags & endsText)
+    error = errFrequencyNoUnit;
+  else if (d.flags & unknownLetters)
+    error = errFrequencyUnit, errorText = d.unitStart, withText = true;
+  else if ((d.flags & minusSign) && d.unit)
+    error = errFrequencyNegative;
+  else if ((d.flags & spaceBeforeUnit) && (d.flags & knownUnit))
+    error = errFrequencySpace;
+  else if (d.flags & textAfterUnit)
+    error = errFrequencyAfter, errorText = d.afterUnit, withText = true;
   return finish(object, scan, options, error, errorText, withText);
 }
 
@@ -286,8 +300,7 @@ bool StyleChecker::isStyleFlex(StyleObject *object, StyleToken *token, const uin
     }
     return false;
   }
-  if ((d.flags & unknownLetters) || ((d.flags & spaceBeforeUnit) && (d.flags & knownUnit)) ||
-      (d.flags & textAfterUnit))
+  if ((d.flags & unknownLetters) || ((d.flags & spaceBeforeUnit) && (d.flags & knownUnit)) || (d.flags & textAfterUnit))
     return false;
   if (object && (options & 1)) object->stateFlags |= StyleObject::Accepted;
   return true;
@@ -298,12 +311,11 @@ bool StyleChecker::isStyleFlex(StyleObject *object, StyleToken *token, const uin
 bool StyleChecker::isStyleImageFunction(StyleObject &object, StyleToken &token, uint32_t options) {
   const std::u16string_view text = token.text();
   if (text.empty()) return false;
-  const char16_t *rest = text.data();
-  const int32_t prefix = values::vendorPrefixId(text.data(), &rest);
-  if (prefix == values::prefixUnknown || !rest || rest < text.data() || rest > text.data() + text.size())
-    rest = text.data();
+  token.splitVendorPrefix();
+  const int32_t prefix = token.vendorPrefix == StyleToken::prefixUnclassified ? 0 : token.vendorPrefix;
   if (prefix != values::prefixNone) object.stateFlags |= StyleObject::PrefixedImageSeen;
-  const uint32_t prefixLength = static_cast<uint32_t>(rest - text.data());
+  const uint32_t prefixLength =
+      static_cast<uint32_t>(token.hasUnprefixedName() ? text.size() - token.unprefixedName().size() : 0);
   const uint32_t start = (token.source() && !token.hasRawForm() ? token.start() : 0) + prefixLength;
 
   struct ImageName {
@@ -311,13 +323,18 @@ bool StyleChecker::isStyleImageFunction(StyleObject &object, StyleToken &token, 
     uint32_t flags;
     bool gradient;
   };
-  static constexpr ImageName names[] = {
-      {u"linear-gradient", 0, true},           {u"radial-gradient", 0, true},
-      {u"repeating-linear-gradient", 0, true}, {u"repeating-radial-gradient", 0, true},
-      {u"conic-gradient", 0, true},            {u"repeating-conic-gradient", 0, true},
-      {u"cross-fade", 0x10000, false},         {u"element", 0, false},
-      {u"image-set", 0x10000, false},          {u"image", 0x10000, false},
-      {u"paint", 0, false},                    {u"if", 0x10000, false}};
+  static constexpr ImageName names[] = {{u"linear-gradient", 0, true},
+                                        {u"radial-gradient", 0, true},
+                                        {u"repeating-linear-gradient", 0, true},
+                                        {u"repeating-radial-gradient", 0, true},
+                                        {u"conic-gradient", 0, true},
+                                        {u"repeating-conic-gradient", 0, true},
+                                        {u"cross-fade", 0x10000, false},
+                                        {u"element", 0, false},
+                                        {u"image-set", 0x10000, false},
+                                        {u"image", 0x10000, false},
+                                        {u"paint", 0, false},
+                                        {u"if", 0x10000, false}};
   const bool ifAllowed = object.tokenCountOf() == 1 &&
                          !(object.stateFlags & (StyleObject::AttributeValue | StyleObject::FunctionArguments));
   for (const ImageName &image : names) {

@@ -30,8 +30,8 @@ bool StyleToken::isInteger() const {
   const std::u16string text(this->text());
   int32_t flags = 0;
   size_t i = 0;
-  while (i < text.size() && (text[i] == u' ' || text[i] == u'\t' || text[i] == u'\n' || text[i] == u'\f' ||
-                             text[i] == u'\r'))
+  while (i < text.size() &&
+         (text[i] == u' ' || text[i] == u'\t' || text[i] == u'\n' || text[i] == u'\f' || text[i] == u'\r'))
     ++i;
   return parseInt64(nullptr, text.c_str() + i, &flags) && !(flags & 2);
 }

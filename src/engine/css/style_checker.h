@@ -339,6 +339,11 @@ public:
   const FunctionVerdict *findFunctionVerdict(const FunctionVerdictKey &key) const;
   void rememberFunctionVerdict(const FunctionVerdictKey &key, const FunctionVerdict &verdict);
 
+  // One level of nested functions or groups entered (false when styleNestingLimit levels are open: the level is
+  // then not entered, and the first time in a run that is not quiet the nesting message is given at at); every
+  // true answer is paired with one leaveNesting.
+  bool enterNesting(const StyleToken &at, bool quiet);
+  void leaveNesting() { --functionDepth; }
   // Token lists of function arguments, one per open level, kept with their room from check to check.
   std::vector<std::vector<StyleToken>> argumentTokenLists;
   size_t argumentTokenListsInUse = 0;

@@ -37,11 +37,11 @@ inline bool isCssWhite(char16_t c) { return c == 9 || c == 10 || c == 12 || c ==
 
 // The length unit names a number may have been separated from (a token of its own).
 inline constexpr const char16_t *unitNames[] = {
-    u"lvmax", u"lvmin", u"svmax", u"svmin", u"dvmax", u"dvmin", u"cqmax", u"cqmin", u"rcap", u"vmin", u"vmax",
-    u"rem",   u"rlh",   u"lvh",   u"lvw",   u"svh",   u"svw",   u"dvh",   u"dvw",   u"lvb",  u"lvi",  u"svb",
-    u"svi",   u"dvb",   u"dvi",   u"cqw",   u"cqh",   u"cqi",   u"cqb",   u"cap",   u"rch",  u"rex",  u"ric",
-    u"px",    u"ch",    u"em",    u"ex",    u"ic",    u"lh",    u"cm",    u"in",    u"mm",   u"pc",   u"pt",
-    u"vh",    u"vw",    u"vi",    u"vb",    u"q",     u""};
+    u"lvmax", u"lvmin", u"svmax", u"svmin", u"dvmax", u"dvmin", u"cqmax", u"cqmin", u"rcap", u"vmin",
+    u"vmax",  u"rem",   u"rlh",   u"lvh",   u"lvw",   u"svh",   u"svw",   u"dvh",   u"dvw",  u"lvb",
+    u"lvi",   u"svb",   u"svi",   u"dvb",   u"dvi",   u"cqw",   u"cqh",   u"cqi",   u"cqb",  u"cap",
+    u"rch",   u"rex",   u"ric",   u"px",    u"ch",    u"em",    u"ex",    u"ic",    u"lh",   u"cm",
+    u"in",    u"mm",    u"pc",    u"pt",    u"vh",    u"vw",    u"vi",    u"vb",    u"q",    u""};
 
 inline bool isUnitName(const StyleToken &token) {
   if (token.isQuoted()) return false;
@@ -50,10 +50,10 @@ inline bool isUnitName(const StyleToken &token) {
   return false;
 }
 
-inline constexpr const char16_t *mathFunctions[] = {
-    u"calc", u"-webkit-calc", u"-moz-calc", u"min", u"max", u"clamp", u"abs", u"sign", u"round", u"mod", u"rem",
-    u"sin",  u"cos",          u"tan",       u"asin", u"acos", u"atan", u"atan2", u"pow", u"sqrt", u"hypot", u"log",
-    u"exp",  u""};
+inline constexpr const char16_t *mathFunctions[] = {u"calc", u"-webkit-calc", u"-moz-calc", u"min",  u"max",  u"clamp",
+                                                    u"abs",  u"sign",         u"round",     u"mod",  u"rem",  u"sin",
+                                                    u"cos",  u"tan",          u"asin",      u"acos", u"atan", u"atan2",
+                                                    u"pow",  u"sqrt",         u"hypot",     u"log",  u"exp",  u""};
 
 inline bool isCssMathFunctionToken(StyleToken &token) {
   if (token.isQuoted() || (token.tokenFlags & StyleToken::notFunctionCall)) return false;

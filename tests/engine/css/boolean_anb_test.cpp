@@ -26,8 +26,8 @@ protected:
 };
 
 TEST_F(BooleanTest, ExpressionsAreReadWhole) {
-  for (const char16_t *text : {u"x", u"not x", u"x and x and x", u"x or x", u"(x and x) or x", u"not (x)",
-                               u"(x and x) and not (x)"}) {
+  for (const char16_t *text :
+       {u"x", u"not x", u"x and x and x", u"x or x", u"(x and x) or x", u"not (x)", u"(x and x) and not (x)"}) {
     uint64_t cursor = 0;
     EXPECT_TRUE(expr(text, &cursor)) << utf8(text);
     if (std::u16string_view(text) != u"(x and x) and not (x)") {
@@ -82,6 +82,19 @@ TEST_F(BooleanTest, ChainsAndGroupsAtTheirEdges) {
   EXPECT_FALSE(expr(u"(x and x", &cursor, true));
   EXPECT_EQ(cursor, 0u);
   EXPECT_TRUE(fresh().empty());
+}
+
+TEST_F(BooleanTest, DeepGroupsStopAtTheNestingBoundWithoutHarm) {
+  std::u16string text;
+  for (int i = 0; i < 50000; ++i) text += u"( ";
+  text += u"x";
+  for (int i = 0; i < 50000; ++i) text += u" )";
+  text += u" and x";
+  uint64_t cursor = 0;
+  EXPECT_TRUE(expr(text, &cursor));
+  EXPECT_EQ(cursor, last->tokens.size());
+  EXPECT_EQ(withId(2026121901).size(), 1u);
+  EXPECT_EQ(checker().functionDepth, 0u);
 }
 
 TEST_F(BooleanTest, ThePositionErrorAfterAt) {

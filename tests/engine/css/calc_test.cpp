@@ -46,11 +46,11 @@ TEST_F(CalcTest, TheTypeOfASum) {
     const char16_t *text;
     int32_t type;
   } cases[] = {
-      {u"1px + 2%", styleTypeLength},  {u"2% + 1px", styleTypeLength},     {u"10% + 20%", 0},
-      {u"1px + 2px", styleTypeLength}, {u"50% * 2", styleTypePercentage}, {u"2 * 50%", 0},
-      {u"1px / 2", styleTypeLength},   {u"2 * 3 + 4", styleTypeNumber},   {u"90deg - 1rad", styleTypeAngle},
-      {u"(1px + 2px) * 3", styleTypeLength}, {u"e * pi", styleTypeNumber}, {u"2s + 10ms", styleTypeTime},
-      {u"2px + var(--gap, 1px)", 0},   {u"min(1px, 2%) * 2", 0},
+      {u"1px + 2%", styleTypeLength},        {u"2% + 1px", styleTypeLength},    {u"10% + 20%", 0},
+      {u"1px + 2px", styleTypeLength},       {u"50% * 2", styleTypePercentage}, {u"2 * 50%", 0},
+      {u"1px / 2", styleTypeLength},         {u"2 * 3 + 4", styleTypeNumber},   {u"90deg - 1rad", styleTypeAngle},
+      {u"(1px + 2px) * 3", styleTypeLength}, {u"e * pi", styleTypeNumber},      {u"2s + 10ms", styleTypeTime},
+      {u"2px + var(--gap, 1px)", 0},         {u"min(1px, 2%) * 2", 0},
   };
   for (const Case &c : cases) {
     forget();
@@ -90,9 +90,10 @@ TEST_F(CalcTest, ProductsAndDivisions) {
   EXPECT_TRUE(sum(u"10px / 2px", &type));
   EXPECT_EQ(type, styleTypeNumber);
   ASSERT_EQ(freshWithId(2025100302).size(), 1u);
-  EXPECT_EQ(text(freshWithId(2025100302)[0]).rfind("Some browsers (especially older ones like pre-Chrome 140 browsers) may "
-                                              "only support dividing by a unitless number.",
-                                              0),
+  EXPECT_EQ(text(freshWithId(2025100302)[0])
+                .rfind("Some browsers (especially older ones like pre-Chrome 140 browsers) may "
+                       "only support dividing by a unitless number.",
+                       0),
             0u);
 
   forget();
@@ -218,6 +219,21 @@ TEST_F(CalcTest, CalcIsAFunctionValueWhoseTokenTakesTheType) {
   StyleObject &empty = value(u"width", u"calc()");
   checker().checkFunctionToken(empty, empty.tokens[0], nullptr, 0);
   EXPECT_FALSE(withId(2014121101).empty());
+}
+
+TEST_F(CalcTest, DeepParenthesesStopAtTheNestingBoundWithoutHarm) {
+  std::u16string text;
+  const int depth = 100000;
+  for (int i = 0; i < depth; ++i) text += u"( ";
+  text += u"1px";
+  for (int i = 0; i < depth; ++i) text += u" )";
+  text += u" + 2px";
+  int32_t type = -1;
+  EXPECT_TRUE(sum(text, &type));
+  EXPECT_EQ(type, 0); // the unchecked group has no type
+  EXPECT_EQ(last->cursor, last->tokens.size());
+  EXPECT_EQ(freshWithId(2026121901).size(), 1u);
+  EXPECT_EQ(checker().functionDepth, 0u);
 }
 
 } // namespace

@@ -51,8 +51,8 @@ TEST_F(ExpectedTest, SuggestionsAndQuotedValues) {
   EXPECT_NE(report(u"transition-delay", u"'0'", nullptr, 0x40).find("This value is quoted, but should it be? "),
             std::string::npos);
   constexpr const char16_t *alignments[] = {u"left", u"center", u"right", u""};
-  EXPECT_EQ(report(u"text-align", u"centre", alignments, 0).rfind("Should this be \"center\" instead of \"centre\"?", 0),
-            0u);
+  EXPECT_EQ(
+      report(u"text-align", u"centre", alignments, 0).rfind("Should this be \"center\" instead of \"centre\"?", 0), 0u);
   EXPECT_EQ(report(u"font-style", u"bold", nullptr, 0)
                 .rfind("Should this property be \"font-weight\" instead of \"font-style\"?", 0),
             0u);

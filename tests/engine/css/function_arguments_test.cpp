@@ -22,9 +22,10 @@ TEST_F(ValueTest, RectWithCommasIsAcceptedWithItsNoteThreeTimes) {
     EXPECT_EQ(object.cursor, object.tokens.size());
   }
   EXPECT_EQ(withId(2024040303).size(), 3u);
-  EXPECT_EQ(text(withId(2024040303)[0]).rfind("This rect(top, right, bottom, left) syntax (with commas) is "
-                                              "deprecated/obsolete and should be avoided.",
-                                              0),
+  EXPECT_EQ(text(withId(2024040303)[0])
+                .rfind("This rect(top, right, bottom, left) syntax (with commas) is "
+                       "deprecated/obsolete and should be avoided.",
+                       0),
             0u);
   StyleObject &three = value(u"clip", u"1px, 2px, 3px");
   EXPECT_FALSE(three.checkRectCommaSyntax());

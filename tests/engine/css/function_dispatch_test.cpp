@@ -228,6 +228,24 @@ TEST_F(FunctionTest, AnInvalidFunctionIsAWarningInsideSupportsAndAnErrorOutside)
   answer = true;
 }
 
+TEST_F(FunctionTest, AQuietTrialAfterTheRealCheckLearnsItsVerdict) {
+  answer = false;
+  runs = 0;
+  StyleObject &object = value(u"filter", u"opacity(abc)");
+  {
+    SubValueCheck check(object, object.tokens[0]);
+    check.registerChecker(u"opacity", countingChecker, 2014112609, -1, 0);
+  }
+  object.contextFlags |= StyleObject::Quiet;
+  {
+    SubValueCheck check(object, object.tokens[0]);
+    EXPECT_TRUE(check.registerChecker(u"opacity", countingChecker, 2014112609, -1, 0));
+  }
+  EXPECT_EQ(runs, 1);
+  EXPECT_TRUE(object.contextFlags & StyleObject::QuietFailure);
+  answer = true;
+}
+
 TEST_F(FunctionTest, EmptyParenthesesGiveTheNoArgumentsError) {
   runs = 0;
   StyleObject &object = value(u"content", u"counter()");

@@ -59,7 +59,7 @@ TEST_F(ValueTest, PlainCustomIdentifiers) {
     const char16_t *text;
     uint32_t flags;
     bool ok;
-  } cases[] = {{u"foo", 0, true},  {u"inherit", 0, false}, {u"default", 0, false}, {u"none", 0, true},
+  } cases[] = {{u"foo", 0, true},   {u"inherit", 0, false}, {u"default", 0, false}, {u"none", 0, true},
                {u"none", 1, false}, {u"AND", 1, false},     {u"\"foo\"", 0, false}};
   for (const Case &c : cases) {
     StyleObject &object = value(u"container-name", c.text);

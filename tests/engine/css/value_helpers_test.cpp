@@ -55,11 +55,16 @@ TEST_F(ValueTest, PageDescriptorValues) {
     bool ok;
     uint64_t cursor;
   } cases[] = {
-      {matchBleedValue, u"auto", true, 1},          {matchBleedValue, u"3mm", true, 1},
-      {matchBleedValue, u"10%", false, 0},          {matchMarksValue, u"none", true, 1},
-      {matchMarksValue, u"crop cross", true, 2},    {matchMarksValue, u"cross crop", true, 2},
-      {matchMarksValue, u"crop crop", true, 1},     {matchMarksValue, u"foo", false, 0},
-      {matchPageOrientationValue, u"rotate-left", true, 1}, {matchPageOrientationValue, u"left", false, 0},
+      {matchBleedValue, u"auto", true, 1},
+      {matchBleedValue, u"3mm", true, 1},
+      {matchBleedValue, u"10%", false, 0},
+      {matchMarksValue, u"none", true, 1},
+      {matchMarksValue, u"crop cross", true, 2},
+      {matchMarksValue, u"cross crop", true, 2},
+      {matchMarksValue, u"crop crop", true, 1},
+      {matchMarksValue, u"foo", false, 0},
+      {matchPageOrientationValue, u"rotate-left", true, 1},
+      {matchPageOrientationValue, u"left", false, 0},
       {matchCalcSumItem, u"1px + 2px", true, 3},
   };
   for (const Case &c : cases) {
