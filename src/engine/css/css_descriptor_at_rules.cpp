@@ -354,16 +354,15 @@ void StyleChecker::checkScrollTimelineRule(StyleParseArgs &a) {
 
 void StyleChecker::checkConditionalGroupRule(StyleParseArgs &a, uint8_t kind) {
   switch (kind) {
-  case 6: ++containerRuleCount; break;
-  case 9: ++documentRuleCount; break;
-  case 26: ++mediaRuleCount; break;
-  case 50: ++scopeRuleCount; break;
-  case 52: ++nestedStartingStyleCount; break;
-  case 53: ++startingStyleRuleCount; break;
-  case 54: ++supportsRuleCount; break;
-  default: break;
+  case 6: case 26: checkMediaOrContainerRule(a, kind); break;
+  case 9: checkDocumentRule(a); break;
+  case 50: checkScopeRule(a); break;
+  case 52: case 53: checkStartingStyleRule(a, kind == 52); break;
+  case 54: checkSupportsRule(a); break;
+  default:
+    skipToBlock(*this, *a.styles);
+    a.kind = kind;
+    parseStyles(a);
+    break;
   }
-  skipToBlock(*this, *a.styles);
-  a.kind = kind;
-  parseStyles(a);
 }

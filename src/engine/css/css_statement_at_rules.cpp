@@ -186,8 +186,28 @@ void StyleChecker::checkImportRule(StyleParseArgs &a) {
     }
   }
   skipWhite(text, true);
-  // The conditions after the URL (layer, supports(), a media query list) are stepped over until they are checked.
-  if (url) skipPrelude(*this, text);
+  // The conditions after the URL: an optional layer or layer(), an optional supports(), then a media query list.
+  if (url) {
+    const uint32_t conditionsStart = text.position;
+    const uint32_t conditionsEnd = skipPrelude(*this, text);
+    if (conditionsEnd > conditionsStart) {
+      StyleText conditions(*text.source, conditionsStart, conditionsEnd);
+      auto takeLeading = [&](std::u16string_view word) {
+        const uint32_t before = conditions.position;
+        StyleToken token;
+        if (getNextToken(token, conditions, nullptr, 9) && !token.isQuoted() &&
+            (cssEqualsNoCase(token.text(), word) ||
+             (cssStartsWithNoCase(token.text(), word) && token.text().size() > word.size() &&
+              token.text()[word.size()] == u'(')))
+          return;
+        conditions.position = before;
+      };
+      takeLeading(u"layer");
+      takeLeading(u"supports");
+      uint32_t first = skipSpaceAndComments(conditions, conditions.position);
+      if (first < conditionsEnd) checkMediaQueryList(StyleToken(*text.source, first, conditionsEnd));
+    }
+  }
   skipWhite(text, true);
   const char16_t c = text.position < text.end ? text.at(text.position) : u'\0';
   if (!url || !spaceAfterName || c != u';') {

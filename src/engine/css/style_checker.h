@@ -558,6 +558,7 @@ public:
   using NameSet = std::unordered_set<std::u16string_view, NameNoCase, NameNoCase>;
   NameSet ruleNames;                // the names of the rule under the duplicate check (kept for its buckets)
   NameSet spentDuplicateNames[2];   // names whose duplicate message reached its limit: property, descriptor
+
   // --- function values: the dispatcher and its runner, the typed tests of angles, times, frequencies, resolutions
   //     and flex, calc() typing (css_functions.cpp, css_function_runner.cpp, css_typed_tests.cpp, css_calc.cpp) ---
   // Recognises the function of check by its name and runs its checker over the arguments (css_functions.h).
@@ -625,6 +626,29 @@ public:
   const StyleObject *verdictOwner = nullptr; // the outermost value the verdicts belong to
   const StyleSource *verdictOwnerSource = nullptr;
   uint32_t verdictOwnerStart = 0;
+
+  // --- media queries, media features and their values, the conditional group at-rules, supports and container
+  //     conditions (css_media_queries.cpp, css_media_features.cpp, css_conditions.cpp) ------------------------------
+  // A media query list (a @media prelude, an @import media list, a media attribute): true when it is valid.
+  bool checkMediaQueryList(const StyleToken &value);
+  // The @media (kind 26) and @container (kind 6) rules, @supports, @scope, @starting-style and @document: each reads
+  // and checks its prelude, then parses its block with its kind.
+  void checkMediaOrContainerRule(StyleParseArgs &a, uint8_t kind);
+  void checkSupportsRule(StyleParseArgs &a);
+  void checkScopeRule(StyleParseArgs &a);
+  void checkStartingStyleRule(StyleParseArgs &a, bool inDeclarationList);
+  void checkDocumentRule(StyleParseArgs &a);
+  // One <supports-condition> at the object's cursor.
+  bool checkSupportsCondition(StyleObject &object);
+  // An @container prelude: an optional container name and a <container-query>.
+  bool checkContainerCondition(const StyleToken &prelude);
+  // The closest known media feature name to name (empty when none is close, or name begins with '-').
+  void suggestMediaFeatureName(StrStore &out, std::u16string_view name);
+  // The nesting bound of conditions: whether one more level may be opened (the message once a run otherwise).
+  bool enterCondition(const StyleToken *at);
+  uint32_t conditionDepth = 0;
+  bool conditionDepthReported = false;
+  std::vector<std::u16string> mediaFeatureCandidates; // made on the first suggestion
 };
 
 // The run's CSS checker, made at its first need.

@@ -349,4 +349,33 @@ public:
   void reportExpectedPositionAfterAt(const StyleToken *atToken, int32_t messageId);
   // The deprecation note on SVG fonts (once a run).
   void noteSvgFont(const StyleToken &token);
+
+  // --- media queries, media features, supports and container conditions (css_media_queries.cpp,
+  //     css_media_features.cpp, css_conditions.cpp) ---
+  bool parseMediaQuery();
+  bool parseMediaCondition(bool withoutOr);
+  bool parseMediaConditionWithoutOr() { return parseMediaCondition(true); }
+  bool parseMediaInParens();
+  bool parseMediaType();
+  // The step after "(" of a media or size feature; leaves the cursor on the ")".
+  bool parseMediaFeature();
+  bool parseMediaFeatureRange();
+  bool matchMediaFeatureValue();
+  // The name, value and status checks of one feature occurrence (valueStart: an index of the value's source).
+  void checkMediaFeatureUse(uint32_t valueStart, const StyleToken &nameToken, int32_t form);
+  // <ratio>: a positive number, optionally '/' and a positive number.
+  bool matchRatio();
+  // <general-enclosed>: a function token, or "(" an identifier and anything up to the matching ")".
+  bool matchGeneralEnclosed();
+  bool matchSupportsInParens();
+  bool matchSupportsDecl();
+  bool matchSupportsFunction();
+  bool matchContainerQuery();
+  bool matchQueryInParens();
+  bool matchStyleQuery();
+  bool matchStyleInParens();
+  // The @scope prelude: an optional "(" scope start ")", then optionally to "(" scope end ")".
+  bool matchScopePrelude();
+  // Whether this object or one it is nested in checks a container condition.
+  bool inContainerCondition() const;
 };

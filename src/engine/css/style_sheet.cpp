@@ -12,6 +12,7 @@
 #include "engine/api/result_class.h"
 #include "engine/api/job_class.h"
 #include "engine/api/settings_flags.h"
+#include "engine/checks/doctype_checks.h"
 #include "engine/core/val_engine.h"
 #include "engine/css/style_checker.h"
 #include "engine/values/help_addresses.h"
@@ -714,7 +715,7 @@ void StyleChecker::addInternalError(int32_t msgid, std::u16string_view prefix, c
   addMessage(1025, msgid, 16, 0, message, Location());
 }
 
-bool StyleChecker::strictCss() const { return false; }
+bool StyleChecker::strictCss() const { return checks::doctype_checks::standardsMode(engine); }
 
 void StyleChecker::incrementDocumentCounter(int64_t index) {
   if (engine.run.result) engine.run.result->counters[index] += 1;

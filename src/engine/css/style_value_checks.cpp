@@ -18,6 +18,10 @@ bool StyleChecker::checkCssValue(StyleSheetChecker::ValueTest test, std::u16stri
                                  const StrStoreEx &value, uint32_t contextFlags) {
   using ValueTest = StyleSheetChecker::ValueTest;
   if (test == ValueTest::property) return checkAttributePropertyValue(property, value, contextFlags);
+  if (test == ValueTest::mediaQueryList) {
+    const StyleSource source(value);
+    return checkMediaQueryList(StyleToken(source, 0, source.size()));
+  }
   if (test != ValueTest::length && test != ValueTest::percentage && test != ValueTest::url &&
       test != ValueTest::angle && test != ValueTest::color && test != ValueTest::rgb)
     return true;

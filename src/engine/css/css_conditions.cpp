@@ -1,0 +1,661 @@
+// The conditional group at-rules (@media, @container, @supports, @scope, @starting-style, @document): each reads and
+// checks its prelude and parses its block with its kind, whatever the prelude held. Also the supports conditions
+// and the container conditions with their style queries.
+#include "base/exception.h"
+#include "engine/core/val_engine.h"
+#include "engine/css/css_at_rule_steps.h"
+#include "engine/css/css_condition_steps.h"
+#include "engine/css/css_text_cursors.h"
+#include "engine/css/style_checker.h"
+#include "engine/css/style_parse_args.h"
+#include "engine/markup/markup_helpers.h"
+#include "engine/values/ascii_names.h"
+#include "engine/values/message_notes.h"
+
+using namespace css_conditions;
+
+namespace {
+
+constexpr int32_t idContainerSupport = 2022120606;
+constexpr int32_t idSupportsSupport = 2014102200;
+constexpr int32_t idSupportsMissing = 2019070607;   // when flagged
+constexpr int32_t idSupportsInvalid = 2019070608;   // when flagged
+constexpr int32_t idScopeSupport = 2023121808;
+constexpr int32_t idScopeEnd = 2024032900; // when flagged
+constexpr int32_t idStartingStyleSupport = 2023121806;
+constexpr int32_t idDocumentObsolete = 2021073000;
+constexpr int32_t idDocumentFunction = 2014101606;
+constexpr int32_t idDocumentMissing = 2014101605;
+// Supports conditions.
+constexpr int32_t idNotWithout = 2019022000;
+constexpr int32_t idNotBadPractice = 2022042200;
+constexpr int32_t idOperatorWithout = 2019022003; // when flagged
+constexpr int32_t idSupportsMixed = 2019022001;   // when flagged
+constexpr int32_t idSupportsParen = 2019022101;
+constexpr int32_t idSemicolon = 2026012943;       // when flagged
+constexpr int32_t idSupportsFunction = 2024031207;
+// Container conditions.
+constexpr int32_t idContainerInvalid = 2022120600; // when flagged
+constexpr int32_t idContainerNot = 2022120601;
+constexpr int32_t idContainerMixedAnd = 2022120602, idContainerMixedOr = 2022120603;
+constexpr int32_t idContainerParen = 2022120604;
+constexpr int32_t idStyleNot = 2023073101;
+constexpr int32_t idStyleMixedAnd = 2023073103, idStyleMixedOr = 2023073104;
+constexpr int32_t idStyleParen = 2023073102;
+
+constexpr uint32_t preludeLexerMode = 0x4000;
+
+const char16_t *const parenthesesNote = u"Note: When using both \"and\" and \"or\" operators, parentheses must be used "
+                                        u"to define the order in which they apply (otherwise the condition is invalid "
+                                        u"and the whole rule is ignored).";
+
+bool legacy(StyleChecker &checker) { return markup::isLegacyEnabled(checker.engine); }
+
+// The prelude up to the '{', ';' or '}' as a token (false when it is empty); the read position after it.
+bool readPrelude(StyleChecker &checker, StyleText &text, StyleToken &prelude) {
+  return checker.getNextToken(prelude, text, nullptr, preludeLexerMode) && !prelude.isEmpty();
+}
+
+void parseBlock(StyleChecker &checker, StyleParseArgs &a, uint8_t kind) {
+  a.kind = kind;
+  checker.parseStyles(a);
+}
+
+// A prelude object over the prelude token.
+void fillPrelude(StyleObject &object, const StyleToken &prelude) {
+  if (prelude.source()) object.setValue(*prelude.source(), prelude.start(), prelude.start() + prelude.rawLength());
+  object.stateFlags &= ~StyleObject::AttributeValue;
+  object.tokenize();
+}
+
+void extraTextAfter(StyleChecker &checker, StyleObject &object) {
+  syncPosition(object);
+  StyleText rest = object.valueText();
+  rest.position = object.textPosition;
+  checker.checkNoExtraText(&object, rest, nullptr, nullptr, 15);
+}
+
+// The keyword of an and/or run: 1 and, 2 or, 0 neither.
+int operatorOf(const StyleToken *token) { return isWord(token, u"and") ? 1 : isWord(token, u"or") ? 2 : 0; }
+
+} // namespace
+
+// --- the group at-rules ----------------------------------------------------------------------------------------------
+
+void StyleChecker::checkMediaOrContainerRule(StyleParseArgs &a, uint8_t kind) {
+  if (kind != 26 && kind != 6) throw Exception(u"2023072601");
+  StyleText &text = *a.styles;
+  StyleToken prelude;
+  const bool has = readPrelude(*this, text, prelude);
+  if (kind == 26) {
+    ++mediaRuleCount;
+    if (has) checkMediaQueryList(prelude);
+  } else {
+    if (++containerRuleCount == 1 && legacy(*this)) {
+      addMessage(3, idContainerSupport, css_at_rules::typeWarning, css_at_rules::categoryCompatibility,
+                 css_at_rules::supportNote(
+                     *this, u"The @container at-rule is gaining support but may not yet be widely supported.",
+                     u"container", 1),
+                 atRuleNameLocation(a));
+    }
+    if (has) checkContainerCondition(prelude);
+    else {
+      StrStore message(u"Invalid <container-condition> / <container-query>.");
+      if (extraInformation()) css_at_rules::appendAtRuleReference(*this, message, u"container");
+      addMessage(3, messageId(idContainerInvalid), typeError, categoryParsing, message, atRuleNameLocation(a));
+    }
+  }
+  parseBlock(*this, a, kind);
+}
+
+void StyleChecker::checkSupportsRule(StyleParseArgs &a) {
+  if (++supportsRuleCount == 1 && legacy(*this)) {
+    addMessage(3, idSupportsSupport, css_at_rules::typeWarning, css_at_rules::categoryCompatibility,
+               css_at_rules::supportNote(
+                   *this,
+                   u"Older browsers may not support the @supports at-rule. For example, @supports is not supported by "
+                   u"Internet Explorer (including IE11) and Safari 8.4-, but is supported by Chrome 28+, Edge 12+, "
+                   u"Firefox 22+, Opera 12.1+, and Safari 9+.",
+                   u"supports", 1),
+               atRuleNameLocation(a));
+  }
+  StyleText &text = *a.styles;
+  StyleToken prelude;
+  bool has = readPrelude(*this, text, prelude);
+  if (has) {
+    // A prelude of comments alone is no condition.
+    StyleText inside(*prelude.source(), prelude.start(), prelude.start() + prelude.rawLength());
+    for (;;) {
+      const uint32_t before = inside.position;
+      skipComments(inside, 18);
+      if (inside.position <= before) break;
+    }
+    while (!inside.atEnd() && isCssSpace(inside.current())) ++inside.position;
+    has = !inside.atEnd();
+  }
+  if (!has) {
+    StrStore message(u"Expected a supports condition here. Is it missing or misplaced?");
+    addMessage(3, messageId(idSupportsMissing), typeError, categoryParsing, message,
+               text.locate(text.position, -1));
+  } else {
+    StyleObject object(&engine);
+    fillPrelude(object, prelude);
+    object.stateFlags |= StyleObject::SupportsCondition;
+    if (checkSupportsCondition(object)) {
+      extraTextAfter(*this, object);
+    } else {
+      StrStore message(u"Invalid <supports-condition>. Expected \"not <supports-in-parens> | <supports-in-parens> [ "
+                       u"and <supports-in-parens> ]* | <supports-in-parens> [ or <supports-in-parens> ]*\".");
+      if (extraInformation()) css_at_rules::appendAtRuleReference(*this, message, u"supports");
+      addMessage(3, messageId(idSupportsInvalid), typeError, categoryParsing, message,
+                 object.getOuterMessageLocation());
+    }
+  }
+  parseBlock(*this, a, 54);
+}
+
+void StyleChecker::checkScopeRule(StyleParseArgs &a) {
+  if (++scopeRuleCount <= 3) {
+    addMessage(3, idScopeSupport, css_at_rules::typeWarning, css_at_rules::categoryCompatibility,
+               css_at_rules::supportNote(
+                   *this, u"The @scope at-rule is gaining support but may not yet be widely supported.", u"scope", 3),
+               atRuleNameLocation(a));
+  }
+  StyleText &text = *a.styles;
+  StyleToken prelude;
+  if (readPrelude(*this, text, prelude)) {
+    StyleObject object(&engine);
+    object.contextNoun = u"prelude";
+    object.contextFlags |= StyleObject::UseContextNoun;
+    fillPrelude(object, prelude);
+    object.matchScopePrelude();
+    extraTextAfter(*this, object);
+  }
+  css_at_rules::skipWhite(text, true);
+  a.expectBraces = true;
+  parseBlock(*this, a, 50);
+}
+
+void StyleChecker::checkStartingStyleRule(StyleParseArgs &a, bool inDeclarationList) {
+  if (inDeclarationList) ++nestedStartingStyleCount;
+  else ++startingStyleRuleCount;
+  if (nestedStartingStyleCount + startingStyleRuleCount == 1) {
+    addMessage(3, idStartingStyleSupport, css_at_rules::typeWarning, css_at_rules::categoryCompatibility,
+               css_at_rules::supportNote(
+                   *this, u"The @starting-style at-rule is gaining support but may not yet be widely supported.",
+                   u"starting-style", 1),
+               atRuleNameLocation(a));
+  }
+  css_at_rules::skipWhite(*a.styles, true);
+  if (!inDeclarationList) a.expectBraces = true;
+  parseBlock(*this, a, inDeclarationList ? 52 : 53);
+}
+
+void StyleChecker::checkDocumentRule(StyleParseArgs &a) {
+  if (++documentRuleCount == 1) {
+    StrStore message(u"The @document at-rule is now considered deprecated/obsolete.|| It has limited or no support, "
+                     u"and has been removed from the relevant web standards. Avoid using @document.||");
+    if (extraInformation()) values::appendSupportHintText(message, u"@document", 0);
+    values::appendMessageLimitNote(message, 1);
+    addMessage(3 | 0x2000000 | 0x4000000, idDocumentObsolete, css_at_rules::typeWarning,
+               css_at_rules::categoryObsolete, message, atRuleNameLocation(a));
+  }
+  StyleText &text = *a.styles;
+  css_at_rules::skipWhite(text);
+  static const char16_t *const functions[] = {u"url", u"url-prefix", u"domain", u"media-document", u"regexp",
+                                               nullptr};
+  bool expectFunction = true;
+  auto missing = [&](const StyleToken *where) {
+    StrStore message(u"Cannot get an @document matching function. Expected one of the following matching functions "
+                     u"here: url(), url-prefix(), domain(), media-document(), or regexp(). Separate multiple matching "
+                     u"functions with commas.");
+    Location place = where ? StyleObject::tokenStartLocation(*where) : text.locate(text.position, -1);
+    place.length = -1;
+    addMessage(3, idDocumentMissing, typeError, css_at_rules::categoryParsing, message, place);
+  };
+  for (;;) {
+    if (limitsReached()) break;
+    const uint32_t before = text.position;
+    StyleToken token;
+    if (!getNextToken(token, text, nullptr, 11)) {
+      if (expectFunction) missing(nullptr);
+      break;
+    }
+    const std::u16string_view t = token.text();
+    const bool one = t.size() == 1 && !token.isQuoted();
+    if (one && t[0] == u'{') {
+      text.position = before;
+      while (text.position < text.end && text.at(text.position) != u'{') ++text.position;
+      if (expectFunction) missing(&token);
+      break;
+    }
+    if (one && t[0] == u',') {
+      if (expectFunction) missing(&token);
+      expectFunction = true;
+      continue;
+    }
+    if (one && (t[0] == u';' || t[0] == u'}')) {
+      text.position = before;
+      if (expectFunction) missing(&token);
+      break;
+    }
+    if (!token.isFunctionNamedOneOf(functions)) {
+      StrStore message(u"Expected one of the following @document matching functions here: url(), url-prefix(), "
+                       u"domain(), media-document(), or regexp().");
+      addMessage(3, idDocumentFunction, typeError, categoryGeneral, message, StyleObject::messageLocationOf(token));
+    }
+    expectFunction = false;
+  }
+  css_at_rules::skipWhite(text);
+  parseBlock(*this, a, 9);
+}
+
+// --- supports conditions ---------------------------------------------------------------------------------------------
+
+bool StyleChecker::checkSupportsCondition(StyleObject &object) {
+  if (!object.tokenized()) object.tokenize();
+  const uint64_t start = object.cursor;
+  StyleToken *first = peek(object);
+  if (!first) return false;
+  const bool quiet = isQuiet(object);
+  if (isWord(first, u"not")) {
+    ++object.cursor;
+    if (!object.matchSupportsInParens()) {
+      if (!quiet) {
+        StrStore message(u"Missing valid <supports-in-parens> after \"not\".");
+        addMessage(3, idNotWithout, typeError, categoryParsing, message, at(*first));
+      }
+      object.cursor = start;
+      return false;
+    }
+    if (!quiet && legacy(*this) && incrementCounter(u"supports_condition_not_badpractice_used_msgcount") <= 1) {
+      StrStore message(u"Some developers consider using the \"not\" operator to be bad practice because browser "
+                       u"support for @supports itself must be considered. If you don't need support for IE 11 and "
+                       u"Safari/iOS 8 and older (which don't support @supports) then this shouldn't be an issue.");
+      object.appendCompatLink(message, u"css feature queries");
+      values::appendMessageLimitNote(message, 1);
+      addMessage(3, idNotBadPractice, css_at_rules::typeWarning, css_at_rules::categoryCompatibility, message,
+                 at(*first));
+    }
+    syncPosition(object);
+    return true;
+  }
+  if (!object.matchSupportsInParens()) {
+    object.cursor = start;
+    return false;
+  }
+  const int firstOperator = operatorOf(peek(object));
+  if (firstOperator == 0) {
+    syncPosition(object);
+    return true;
+  }
+  for (;;) {
+    StyleToken *op = peek(object);
+    ++object.cursor;
+    if (!object.matchSupportsInParens()) {
+      if (!quiet) {
+        StrStore message(u"Missing valid <supports-in-parens> after \"");
+        message.appendUnicodeString(op->text()).appendText(u"\".");
+        addMessage(3, messageId(idOperatorWithout), typeError, categoryParsing, message, at(*op));
+      }
+      syncPosition(object);
+      return true;
+    }
+    StyleToken *next = peek(object);
+    const int nextOperator = operatorOf(next);
+    if (nextOperator == firstOperator) continue;
+    if (nextOperator != 0 && !quiet) {
+      StrStore message(firstOperator == 1 ? u"Expected \"and\" instead of \"or\" here."
+                                          : u"Expected \"or\" instead of \"and\" here.");
+      if (extraInformation()) message.appendWord(parenthesesNote);
+      addMessage(3, messageId(idSupportsMixed), typeError, categoryParsing, message, at(*next));
+      continue;
+    }
+    break;
+  }
+  syncPosition(object);
+  return true;
+}
+
+bool StyleObject::matchSupportsInParens() {
+  const uint64_t start = cursor;
+  StyleToken *first = peek(*this);
+  if (!first) return false;
+  StyleChecker &checker = *getStyleChecker();
+  if (isPunct(first, u'(')) {
+    DepthScope depth(*this, first);
+    if (depth.open()) {
+      ++cursor;
+      if (checker.checkSupportsCondition(*this)) {
+        StyleToken *close = peek(*this);
+        if (isPunct(close, u')')) {
+          ++cursor;
+          syncPosition(*this);
+          return true;
+        }
+        if (close && !isQuiet(*this)) {
+          StrStore message(u"Expected right parenthesis here.");
+          report(*this, 3, idSupportsParen, typeError, categoryParsing, message, at(*close));
+        }
+      }
+    }
+    cursor = start;
+  }
+  if (matchSupportsFunction()) return true;
+  cursor = start;
+  if (matchSupportsDecl()) return true;
+  cursor = start;
+  if (matchGeneralEnclosed()) return true;
+  cursor = start;
+  return false;
+}
+
+bool StyleObject::matchSupportsDecl() {
+  const uint64_t start = cursor;
+  StyleToken *open = peek(*this);
+  if (!isPunct(open, u'(')) return false;
+  StyleToken *property = tokenAt(*this, start + 1);
+  StyleToken *colon = tokenAt(*this, start + 2);
+  if (!property || property->isQuoted() || isFunctionToken(property) || !isCssIdentifier(*property) ||
+      !isPunct(colon, u':'))
+    return false;
+  // The value: the tokens up to the ")" at depth 0, a ';' allowed to end it.
+  uint64_t depth = 0;
+  uint64_t i = start + 3;
+  for (; i < tokens.size(); ++i) {
+    if (isPunct(&tokens[i], u'(')) ++depth;
+    else if (isPunct(&tokens[i], u')')) {
+      if (depth == 0) break;
+      --depth;
+    }
+  }
+  if (i >= tokens.size()) {
+    cursor = start;
+    return false;
+  }
+  if (!isQuiet(*this) && i > start + 3 && isPunct(&tokens[i - 1], u';')) {
+    StrStore message(u"Unexpected semicolon (';') after <declaration> and before right parenthesis.");
+    report(*this, 3, getStyleChecker()->messageId(idSemicolon), typeError, categoryGeneral, message,
+           at(tokens[i - 1]));
+  }
+  cursor = i + 1;
+  syncPosition(*this);
+  return true;
+}
+
+bool StyleObject::matchSupportsFunction() {
+  StyleToken *token = peek(*this);
+  if (!isFunctionToken(token)) return false;
+  static const char16_t *const known[] = {u"selector", u"font-format", u"font-tech", nullptr};
+  if (!token->isFunctionNamedOneOf(known)) {
+    if (isQuiet(*this)) return false;
+    const std::u16string_view t = token->text();
+    StrStore message(u"Invalid or unknown @supports function ");
+    message.appendUnicodeString(t.substr(0, t.find(u'('))).appendText(u"().");
+    report(*this, 3, idSupportsFunction, typeWarning, categoryGeneral, message, at(*token));
+  }
+  // selector(), font-format() and font-tech() have their arguments checked by the function dispatcher.
+  else if (!isQuiet(*this) && getStyleChecker())
+    getStyleChecker()->checkFunctionToken(*this, *token, nullptr, 0);
+  ++cursor;
+  syncPosition(*this);
+  return true;
+}
+
+// --- container conditions --------------------------------------------------------------------------------------------
+
+bool StyleChecker::checkContainerCondition(const StyleToken &prelude) {
+  StyleObject object(&engine);
+  object.contextFlags |= StyleObject::ContainerCondition;
+  fillPrelude(object, prelude);
+  StyleToken *first = peek(object);
+  if (first && !first->isQuoted() && !isFunctionToken(first) && isCssCustomIdent(*first, 0) &&
+      isCssCustomIdentNotDefault(*first) && !isWord(first, u"none") && !isWord(first, u"and") &&
+      !isWord(first, u"not") && !isWord(first, u"or"))
+    ++object.cursor;
+  if (object.matchContainerQuery()) {
+    extraTextAfter(*this, object);
+    return true;
+  }
+  StrStore message(u"Invalid <container-condition> / <container-query>.");
+  if (extraInformation()) css_at_rules::appendAtRuleReference(*this, message, u"container");
+  addMessage(3, messageId(idContainerInvalid), typeError, categoryParsing, message, object.getOuterMessageLocation());
+  return false;
+}
+
+namespace {
+
+// The shared shape of the container and style queries: "not" term, or a term and a run of "and" or "or" terms.
+struct QueryGrammar {
+  bool (StyleObject::*term)();
+  int32_t notId, mixedAndId, mixedOrId;
+  const char16_t *notText;
+};
+
+bool matchQuery(StyleObject &object, const QueryGrammar &g, bool style) {
+  const uint64_t start = object.cursor;
+  StyleToken *first = peek(object);
+  if (!first) return false;
+  const bool quiet = isQuiet(object);
+  if (isWord(first, u"not")) {
+    if (!tokenAt(object, start + 1) && !quiet) {
+      StrStore message(g.notText);
+      message.appendUnicodeString(first->text()).appendText(u"\".");
+      report(object, 3, g.notId, typeError, categoryParsing, message, at(*first));
+      ++object.cursor;
+      syncPosition(object);
+      return true;
+    }
+    ++object.cursor;
+    if (!(object.*g.term)()) {
+      object.cursor = start;
+      return false;
+    }
+    syncPosition(object);
+    return true;
+  }
+  if (!(object.*g.term)()) {
+    object.cursor = start;
+    // A style query also takes a bare <style-feature>: a declaration or a custom property name.
+    if (style) {
+      StyleToken *name = peek(object);
+      if (name && !name->isQuoted() && isCssIdentifier(*name)) {
+        ++object.cursor;
+        if (isPunct(peek(object), u':')) {
+          ++object.cursor;
+          while (peek(object) && !isPunct(peek(object), u')')) ++object.cursor;
+        }
+        syncPosition(object);
+        return true;
+      }
+    }
+    return false;
+  }
+  const int runOperator = operatorOf(peek(object));
+  if (runOperator == 0) {
+    syncPosition(object);
+    return true;
+  }
+  for (;;) {
+    StyleToken *op = peek(object);
+    const int kind = operatorOf(op);
+    if (kind == 0 || (kind != runOperator && quiet)) break;
+    const uint64_t before = object.cursor;
+    if (kind != runOperator) {
+      StrStore message(runOperator == 1 ? u"Expected \"and\" instead of \"" : u"Expected \"or\" instead of \"");
+      message.appendUnicodeString(op->text()).appendText(u"\" here.");
+      if (object.getStyleChecker()->extraInformation()) message.appendWord(parenthesesNote);
+      report(object, 3, runOperator == 1 ? g.mixedAndId : g.mixedOrId, typeError, categoryParsing, message, at(*op));
+    }
+    ++object.cursor;
+    if (!(object.*g.term)()) {
+      object.cursor = before;
+      break;
+    }
+  }
+  syncPosition(object);
+  return true;
+}
+
+// The term in parentheses: ( query ) or ( feature ), else <general-enclosed>; closeId reports a missing ")".
+bool matchParenthesisedTerm(StyleObject &object, bool style, int32_t closeId) {
+  const uint64_t start = object.cursor;
+  StyleToken *first = peek(object);
+  if (!first) return false;
+  if (isPunct(first, u'(')) {
+    DepthScope depth(object, first);
+    if (depth.open()) {
+      ++object.cursor;
+      const uint64_t inside = object.cursor;
+      bool matched = style ? object.matchStyleQuery() : object.matchContainerQuery();
+      if (!matched && !style) {
+        object.cursor = inside;
+        matched = object.parseMediaFeature();
+      }
+      if (matched) {
+        StyleToken *close = peek(object);
+        if (isPunct(close, u')')) {
+          ++object.cursor;
+          syncPosition(object);
+          return true;
+        }
+        if (close) {
+          if (!isQuiet(object)) {
+            StrStore message(u"Expected right parenthesis here.");
+            report(object, 3, closeId, typeError, categoryParsing, message, at(*close));
+          }
+          object.cursor = start;
+          return false;
+        }
+        object.cursor = start;
+        return false;
+      }
+    }
+    object.cursor = start;
+  }
+  return object.matchGeneralEnclosed();
+}
+
+} // namespace
+
+bool StyleObject::matchContainerQuery() {
+  static const QueryGrammar grammar{&StyleObject::matchQueryInParens, idContainerNot, idContainerMixedAnd,
+                                    idContainerMixedOr, u"Missing <query-in-parens> after \""};
+  return matchQuery(*this, grammar, false);
+}
+
+bool StyleObject::matchQueryInParens() {
+  StyleToken *first = peek(*this);
+  if (!first) return false;
+  if (isFunctionToken(first)) {
+    static const char16_t *const style[] = {u"style", nullptr};
+    static const char16_t *const anchored[] = {u"anchored", nullptr};
+    if (first->isFunctionNamedOneOf(style)) {
+      // The style query inside: an object over the argument text.
+      const std::u16string_view t = first->text();
+      const size_t open = t.find(u'(');
+      StyleObject argument(engine);
+      argument.parent = this;
+      if (first->source())
+        argument.setValue(*first->source(), first->start() + static_cast<uint32_t>(open) + 1,
+                          first->start() + first->rawLength() - 1);
+      argument.stateFlags &= ~AttributeValue;
+      argument.contextFlags |= contextFlags & Quiet;
+      argument.tokenize();
+      if (argument.matchStyleQuery() && argument.getStyleChecker()) {
+        StyleText rest = argument.valueText();
+        syncPosition(argument);
+        rest.position = argument.textPosition;
+        if (!isQuiet(*this)) argument.getStyleChecker()->checkNoExtraText(&argument, rest, nullptr, nullptr, 15);
+      }
+      ++cursor;
+      syncPosition(*this);
+      return true;
+    }
+    if (first->isFunctionNamedOneOf(anchored)) {
+      if (!isQuiet(*this) && getStyleChecker()) getStyleChecker()->checkFunctionToken(*this, *first, nullptr, 0);
+      ++cursor;
+      syncPosition(*this);
+      return true;
+    }
+  }
+  return matchParenthesisedTerm(*this, false, idContainerParen);
+}
+
+bool StyleObject::matchStyleQuery() {
+  static const QueryGrammar grammar{&StyleObject::matchStyleInParens, idStyleNot, idStyleMixedAnd, idStyleMixedOr,
+                                    u"Missing <style-in-parens> after \""};
+  if (!tokenized()) tokenize();
+  return matchQuery(*this, grammar, true);
+}
+
+bool StyleObject::matchStyleInParens() {
+  const uint64_t start = cursor;
+  StyleToken *first = peek(*this);
+  if (!first) return false;
+  if (isPunct(first, u'(')) {
+    // ( <style-feature> ): a declaration or a custom property name.
+    StyleToken *name = tokenAt(*this, start + 1);
+    if (name && !name->isQuoted() && !isPunct(name, u'(') && isCssIdentifier(*name)) {
+      uint64_t i = start + 2;
+      if (isPunct(tokenAt(*this, i), u':')) {
+        uint64_t depth = 0;
+        for (; i < tokens.size(); ++i) {
+          if (isPunct(&tokens[i], u'(')) ++depth;
+          else if (isPunct(&tokens[i], u')')) {
+            if (depth == 0) break;
+            --depth;
+          }
+        }
+      }
+      if (isPunct(tokenAt(*this, i), u')')) {
+        cursor = i + 1;
+        syncPosition(*this);
+        return true;
+      }
+    }
+  }
+  return matchParenthesisedTerm(*this, true, idStyleParen);
+}
+
+namespace {
+
+// A "(" at the cursor and everything up to its matching ")": true with the cursor after it.
+bool skipParenthesised(StyleObject &object) {
+  if (!isPunct(peek(object), u'(')) return false;
+  uint64_t depth = 0;
+  for (uint64_t i = object.cursor; i < object.tokens.size(); ++i) {
+    if (isPunct(&object.tokens[i], u'(')) ++depth;
+    else if (isPunct(&object.tokens[i], u')') && --depth == 0) {
+      object.cursor = i + 1;
+      return true;
+    }
+  }
+  return false;
+}
+
+} // namespace
+
+bool StyleObject::matchScopePrelude() {
+  // The selector lists inside the parentheses wait for the selector checks of scoped rules.
+  const uint64_t start = cursor;
+  if (isPunct(peek(*this), u'(') && !skipParenthesised(*this)) {
+    cursor = start;
+    return false;
+  }
+  StyleToken *to = peek(*this);
+  if (isWord(to, u"to")) {
+    ++cursor;
+    if (!isPunct(peek(*this), u'(')) {
+      if (!isQuiet(*this)) {
+        StrStore message(u"Expected \"( <scope-end> )\" after \"to\".");
+        report(*this, 3, getStyleChecker()->messageId(idScopeEnd), typeError, categoryGeneral, message, at(*to));
+      }
+    } else if (!skipParenthesised(*this)) {
+      cursor = start;
+      return false;
+    }
+  }
+  syncPosition(*this);
+  return true;
+}

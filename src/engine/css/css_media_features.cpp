@@ -1,0 +1,1276 @@
+// Media features: the boolean, plain and range forms inside the parentheses of a media query or a container
+// condition, the feature name against the tables of known features (one index built once), the status notes
+// (deprecated, obsolete, non-standard, new, poorly supported), the unknown-name message through the
+// onUnknownCSSMediaFeatureMessage program, and the value rules of each known feature.
+#include <algorithm>
+#include <array>
+#include <string>
+#include <unordered_map>
+
+#include "engine/checks/check_routines.h"
+#include "engine/checks/doctype_checks.h"
+#include "engine/core/message_sink.h"
+#include "engine/core/val_engine.h"
+#include "engine/css/css_condition_steps.h"
+#include "engine/css/css_text_cursors.h"
+#include "engine/css/style_checker.h"
+#include "engine/markup/markup_helpers.h"
+#include "engine/rules/interpreter.h"
+#include "engine/values/ascii_names.h"
+#include "engine/values/message_notes.h"
+#include "engine/values/value_numbers.h"
+
+using namespace css_conditions;
+
+namespace {
+
+// --- the feature tables ---------------------------------------------------------------------------------------------
+// Table bits of a name in the index.
+constexpr uint32_t inSize = 0x1, inBad = 0x2, inLevel3 = 0x4, inLevel4 = 0x8, inLevel5 = 0x10, inOtherNew = 0x20,
+                   inVendor = 0x40, inWide = 0x80;
+
+constexpr std::u16string_view sizeFeatures[] = {
+    u"aspect-ratio", u"min-aspect-ratio", u"max-aspect-ratio", u"block-size", u"min-block-size", u"max-block-size",
+    u"height", u"min-height", u"max-height", u"inline-size", u"min-inline-size", u"max-inline-size", u"orientation",
+    u"width", u"min-width", u"max-width"};
+constexpr std::u16string_view badFeatures[] = {u"-moz-max-device-pixel-ratio", u"-moz-min-device-pixel-ratio"};
+constexpr std::u16string_view level3Stems[] = {u"aspect-ratio", u"color", u"color-index", u"device-aspect-ratio",
+                                               u"device-height", u"device-width", u"height", u"monochrome",
+                                               u"resolution", u"width"};
+constexpr std::u16string_view level3Plain[] = {u"grid", u"orientation", u"scan"};
+// "-" keeps the place of a name that no longer counts, so that the ids after it stay.
+constexpr std::u16string_view level4Features[] = {u"hover", u"-", u"-", u"overflow-block", u"overflow-inline",
+                                                  u"pointer", u"-", u"update", u"any-pointer", u"any-hover",
+                                                  u"color-gamut"};
+constexpr std::u16string_view level5Features[] = {
+    u"inverted-colors", u"-", u"scripting", u"prefers-color-scheme", u"prefers-contrast", u"prefers-reduced-motion",
+    u"prefers-reduced-transparency", u"dynamic-range", u"environment-blending", u"forced-colors",
+    u"prefers-reduced-data", u"video-color-gamut", u"video-dynamic-range", u"-", u"-", u"-", u"-", u"-", u"-", u"-",
+    u"-", u"-", u"display-mode", u"nav-controls", u"horizontal-viewport-segments", u"vertical-viewport-segments"};
+constexpr std::u16string_view otherNewFeatures[] = {u"-", u"device-posture"};
+constexpr std::u16string_view vendorFeatures[] = {
+    u"-moz-images-in-menus", u"-moz-mac-graphite-theme", u"-moz-maemo-classic", u"-moz-device-pixel-ratio",
+    u"-moz-os-version", u"-moz-scrollbar-end-backward", u"-moz-scrollbar-end-forward",
+    u"-moz-scrollbar-start-backward", u"-moz-scrollbar-start-forward", u"-moz-scrollbar-thumb-proportional",
+    u"-moz-touch-enabled", u"-moz-windows-classic", u"-moz-windows-compositor", u"-moz-windows-default-theme",
+    u"-moz-windows-glass", u"-moz-windows-theme", u"-ms-high-contrast", u"-webkit-transform-2d",
+    u"-webkit-transform-3d", u"-webkit-transition", u"max--moz-device-pixel-ratio", u"max-device-pixel-ratio",
+    u"min--moz-device-pixel-ratio", u"min-device-pixel-ratio"};
+constexpr std::u16string_view wideFeatures[] = {
+    u"any-hover", u"any-pointer", u"aspect-ratio", u"color", u"device-aspect-ratio", u"device-height",
+    u"device-width", u"display-mode", u"height", u"hover", u"monochrome", u"orientation", u"pointer",
+    u"prefers-color-scheme", u"prefers-reduced-motion", u"width"};
+
+std::u16string lowered(std::u16string_view text) {
+  std::u16string out(text);
+  for (char16_t &c : out)
+    if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c + 32);
+  return out;
+}
+
+// A name in lower case in a buffer of its own (no heap block): names longer than any table name are left empty.
+struct LowerName {
+  char16_t units[64];
+  size_t size = 0;
+  explicit LowerName(std::u16string_view text) {
+    if (text.size() >= std::size(units)) return;
+    for (char16_t c : text) units[size++] = c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c;
+    units[size] = 0;
+  }
+  std::u16string_view view() const { return {units, size}; }
+};
+
+// Hash and equality that look a std::u16string key up by a view.
+struct ViewHash {
+  using is_transparent = void;
+  size_t operator()(std::u16string_view text) const { return std::hash<std::u16string_view>{}(text); }
+};
+template <typename T> using NameMap = std::unordered_map<std::u16string, T, ViewHash, std::equal_to<>>;
+
+// What the index knows of a lower-case name: its tables and its place in the new-feature table it is in.
+// The status rule of an unprefixed name (MediaFeatureUse::setStatus).
+enum class StatusRule : uint8_t {
+  none, deviceAspectRatio, deviceHeight, deviceWidth, devicePosture, colorGamut, dynamicRange, environmentBlending,
+  forcedColors, horizontalSegments, invertedColors, navControls, overflowBlock, overflowInline, reducedData,
+  reducedTransparency, scan, scripting, update, verticalSegments, videoColorGamut, videoDynamicRange, pixelRatio
+};
+struct StatusName {
+  std::u16string_view name;
+  StatusRule rule;
+  bool withMinMax;
+};
+constexpr StatusName statusNames[] = {
+    {u"device-aspect-ratio", StatusRule::deviceAspectRatio, true},
+    {u"device-height", StatusRule::deviceHeight, true},
+    {u"device-width", StatusRule::deviceWidth, true},
+    {u"device-posture", StatusRule::devicePosture, false},
+    {u"color-gamut", StatusRule::colorGamut, false},
+    {u"dynamic-range", StatusRule::dynamicRange, false},
+    {u"environment-blending", StatusRule::environmentBlending, false},
+    {u"forced-colors", StatusRule::forcedColors, false},
+    {u"horizontal-viewport-segments", StatusRule::horizontalSegments, false},
+    {u"inverted-colors", StatusRule::invertedColors, false},
+    {u"nav-controls", StatusRule::navControls, false},
+    {u"overflow-block", StatusRule::overflowBlock, false},
+    {u"overflow-inline", StatusRule::overflowInline, false},
+    {u"prefers-reduced-data", StatusRule::reducedData, false},
+    {u"prefers-reduced-transparency", StatusRule::reducedTransparency, false},
+    {u"scan", StatusRule::scan, false},
+    {u"scripting", StatusRule::scripting, false},
+    {u"update", StatusRule::update, false},
+    {u"vertical-viewport-segments", StatusRule::verticalSegments, false},
+    {u"video-color-gamut", StatusRule::videoColorGamut, false},
+    {u"video-dynamic-range", StatusRule::videoDynamicRange, false},
+    {u"max-device-pixel-ratio", StatusRule::pixelRatio, false},
+    {u"min-device-pixel-ratio", StatusRule::pixelRatio, false},
+    {u"max--moz-device-pixel-ratio", StatusRule::pixelRatio, false},
+    {u"min--moz-device-pixel-ratio", StatusRule::pixelRatio, false},
+};
+
+// The value rule of an unprefixed name without a keyword list (MediaFeatureUse::checkValue).
+enum class ValueRule : uint8_t {
+  none, ratio, nonNegativeLength, length, integer, monochrome, grid, segments, resolution, pixelRatio
+};
+struct ValueName {
+  std::u16string_view name;
+  ValueRule rule;
+  bool withMinMax;
+};
+constexpr ValueName valueNames[] = {
+    {u"aspect-ratio", ValueRule::ratio, true},
+    {u"device-aspect-ratio", ValueRule::ratio, true},
+    {u"block-size", ValueRule::nonNegativeLength, true},
+    {u"inline-size", ValueRule::nonNegativeLength, true},
+    {u"device-height", ValueRule::nonNegativeLength, true},
+    {u"device-width", ValueRule::nonNegativeLength, true},
+    {u"height", ValueRule::length, true},
+    {u"width", ValueRule::length, true},
+    {u"color", ValueRule::integer, true},
+    {u"color-index", ValueRule::integer, true},
+    {u"monochrome", ValueRule::monochrome, true},
+    {u"grid", ValueRule::grid, false},
+    {u"horizontal-viewport-segments", ValueRule::segments, false},
+    {u"vertical-viewport-segments", ValueRule::segments, false},
+    {u"resolution", ValueRule::resolution, true},
+    {u"max-device-pixel-ratio", ValueRule::pixelRatio, false},
+    {u"min-device-pixel-ratio", ValueRule::pixelRatio, false},
+    {u"max--moz-device-pixel-ratio", ValueRule::pixelRatio, false},
+    {u"min--moz-device-pixel-ratio", ValueRule::pixelRatio, false},
+};
+
+struct FeatureEntry {
+  uint32_t tables = 0;
+  int32_t newPosition = -1;
+  StatusRule status = StatusRule::none;
+  ValueRule value = ValueRule::none;
+};
+
+const NameMap<FeatureEntry> &featureIndex() {
+  static const NameMap<FeatureEntry> index = [] {
+    NameMap<FeatureEntry> m;
+    auto add = [&m](std::u16string_view name, uint32_t bit, int32_t position = -1) {
+      if (name == u"-") return;
+      FeatureEntry &e = m[std::u16string(name)];
+      e.tables |= bit;
+      if (position >= 0) e.newPosition = position;
+    };
+    for (auto n : sizeFeatures) add(n, inSize);
+    for (auto n : badFeatures) add(n, inBad);
+    for (auto n : level3Stems) {
+      add(n, inLevel3);
+      add(std::u16string(u"min-") + std::u16string(n), inLevel3);
+      add(std::u16string(u"max-") + std::u16string(n), inLevel3);
+    }
+    for (auto n : level3Plain) add(n, inLevel3);
+    for (size_t i = 0; i < std::size(level4Features); ++i) add(level4Features[i], inLevel4, static_cast<int32_t>(i));
+    for (size_t i = 0; i < std::size(level5Features); ++i) add(level5Features[i], inLevel5, static_cast<int32_t>(i));
+    for (size_t i = 0; i < std::size(otherNewFeatures); ++i)
+      add(otherNewFeatures[i], inOtherNew, static_cast<int32_t>(i));
+    for (auto n : vendorFeatures) add(n, inVendor);
+    for (auto n : wideFeatures) add(n, inWide);
+    for (const ValueName &n : valueNames) {
+      m[std::u16string(n.name)].value = n.rule;
+      if (n.withMinMax) {
+        m[u"min-" + std::u16string(n.name)].value = n.rule;
+        m[u"max-" + std::u16string(n.name)].value = n.rule;
+      }
+    }
+    for (const StatusName &n : statusNames) {
+      m[std::u16string(n.name)].status = n.rule;
+      if (n.withMinMax) {
+        m[u"min-" + std::u16string(n.name)].status = n.rule;
+        m[u"max-" + std::u16string(n.name)].status = n.rule;
+      }
+    }
+    return m;
+  }();
+  return index;
+}
+
+FeatureEntry lookup(std::u16string_view name) {
+  if (name.empty() || name.size() > 48) return {};
+  const auto &index = featureIndex();
+  const LowerName lower(name);
+  const auto found = index.find(lower.view());
+  return found == index.end() ? FeatureEntry{} : found->second;
+}
+
+bool eq(std::u16string_view a, std::u16string_view b) { return ascii_names::equalsNoCase(a, b); }
+bool begins(std::u16string_view a, std::u16string_view b) { return ascii_names::beginsNoCase(a, b); }
+
+// Message ids of the features.
+constexpr int32_t idExtraColon = 2019070619;   // when flagged
+constexpr int32_t idValueAfterColon = 2010020207;
+constexpr int32_t idSpaceBeforeEquals = 2026012909; // when flagged
+constexpr int32_t idValueAfterOperator = 2019022602;
+constexpr int32_t idValueAfterSecond = 2019022801;
+constexpr int32_t idEmptyParens = 2017071000;
+constexpr int32_t idNameAfterOperator = 2019022800;
+constexpr int32_t idRangeDirections = 2019022802;
+constexpr int32_t idMinMaxBoolean = 2010020303;
+constexpr int32_t idMustHaveValue = 2024022004; // when flagged
+constexpr int32_t idCss3Note = 2010020205;
+constexpr int32_t idBadMax = 2013121901, idBadMin = 2013121902;
+constexpr int32_t idUnknownMedia = 2010020202, idUnknownSize = 2022120701;
+constexpr int32_t idRangeMinMax = 2019022700;
+constexpr int32_t idRangeSyntax = 2019022603;
+constexpr int32_t idLevel4Base = 2014102803, idLevel5Base = 2018060701, idOtherNewBase = 2017021050;
+constexpr int32_t idForcedColors = 2022031000;
+constexpr int32_t idOrientationAccess = 2019042500;
+
+StyleChecker &checkerOf(StyleObject &object) { return *object.getStyleChecker(); }
+
+// --- one occurrence of a feature name --------------------------------------------------------------------------------
+struct MediaFeatureUse {
+  // Form bits.
+  static constexpr int32_t formPlain = 0, formBoolean = 1, formEquality = 2, formCompare = 6, formValueFirst = 10,
+                           formSecond = 16;
+  // Status bits.
+  static constexpr uint32_t statusNew = 0x1, poorSupport = 0x8, gainingSupport = 0x10, experimental = 0x20,
+                            obsolete = 0x40, nonStandard = 0x80, deprecated = 0x100, deprecatedLevel4 = 0x200,
+                            hintWithPrefix = 0x400, noBooleanForm = 0x1000, noNewNote = 0x2000;
+
+  StyleObject &owner;
+  StyleChecker &checker;
+  const StyleToken &name;
+  int32_t form;
+  uint32_t valueStart;
+  std::u16string_view full;
+  std::u16string_view unprefixed;
+  int32_t prefix = 0;
+  uint32_t status = 0;
+  bool hasValue = false;
+  bool css3Note = true;
+  bool sizeFeature = false;
+  int32_t noteId = -1;
+  StrStore noteText;
+  FeatureEntry entry;
+
+  MediaFeatureUse(StyleObject &o, const StyleToken &n, int32_t f, uint32_t start)
+      : owner(o), checker(checkerOf(o)), name(n), form(f), valueStart(start), full(n.text()) {
+    unprefixed = full;
+    if (!full.empty() && full[0] == u'-') {
+      const std::u16string fullText(full);
+      const char16_t *rest = nullptr;
+      prefix = values::vendorPrefixId(fullText.c_str(), &rest);
+      if (prefix != 0 && rest) unprefixed = full.substr(static_cast<size_t>(rest - fullText.c_str()));
+      if (prefix != 0) checker.engine.recordVendorPrefixedName(StrStore(fullText.c_str()), 3);
+    }
+    sizeFeature = owner.inContainerCondition();
+  }
+
+  bool quiet() const { return isQuiet(owner); }
+  bool legacy() const { return markup::isLegacyEnabled(checker.engine); }
+  const char16_t *kindWord() const { return owner.getContextKindName(); }
+
+  void mark(uint32_t bits, int32_t id, const char16_t *text) {
+    status |= bits;
+    noteId = id;
+    noteText.clear();
+    if (text) noteText.appendText(text);
+  }
+
+  void check();
+  void classifyName();
+  void setStatus();
+  void reportStatus();
+  void reportNewFeature();
+  void reportUnknown();
+  void checkValue(StyleToken &value);
+  void addSupportHint(StrStore &message, bool withPrefix) const {
+    if (!checker.extraInformation()) return;
+    std::u16string hintName(withPrefix ? full : unprefixed);
+    values::appendSupportHint(message, StrStore(hintName.c_str()), values::supportHintMediaFeature);
+  }
+};
+
+void MediaFeatureUse::check() {
+  hasValue = form != formBoolean;
+  if (form != formSecond) classifyName();
+  if (form == formBoolean) {
+    if (begins(unprefixed, u"min-") || begins(unprefixed, u"max-")) {
+      if (!quiet()) {
+        StrStore message(u"Media features that are prefixed with min/max must have a value or the media query is "
+                         u"considered malformed.");
+        checker.addMessage(3, idMinMaxBoolean, typeError, categoryGeneral, message, at(name));
+      }
+    } else if (status & noBooleanForm) {
+      // Given even while the query is tried quietly.
+      StrStore message(u"The \"");
+      message.appendUnicodeString(full).appendText(
+          u"\" media feature must have a value or the media query is considered malformed.");
+      checker.addMessage(3, checker.messageId(idMustHaveValue), typeError, categoryGeneral, message, at(name));
+    }
+  }
+  if (css3Note && legacy() && !quiet() && form != formSecond && !checks::doctype_checks::ampDocument(checker.engine)) {
+    if (checker.incrementCounter(u"css3mediaqueryused_msgcount") <= 1) {
+      StrStore message(u"A CSS3 media query was used. Some browsers may not support media queries and, if not "
+                       u"supported, may cause at-rules or the \"attached\" CSS to be completely ignored. For example, "
+                       u"Internet Explorer 8 and below do not support media queries, but IE9+ and current versions of "
+                       u"all major browsers do.");
+      values::appendMessageLimitNote(message, 1);
+      checker.addMessage(3, idCss3Note, typeWarning, categoryCompatibility, message, at(name));
+    }
+  }
+  if (hasValue && !quiet()) {
+    StyleText text = owner.valueText();
+    text.position = valueStart;
+    StyleToken value;
+    const uint32_t flags = 0x10000u | (form == formValueFirst ? 0x80000u : 0u);
+    if (checker.getNextToken(value, text, nullptr, flags)) checkValue(value);
+  }
+  if (!quiet() && eq(unprefixed, u"forced-colors") && checker.settingsFlag(1021, 0x100000) &&
+      checker.incrementCounter(u"cssMQ_forcedcolors_access_msgcount") <= 1) {
+    StrStore message(u"Ensure that the \"");
+    message.appendUnicodeString(unprefixed).appendText(
+        u"\" media feature is not used to create a separate design for users with this feature enabled. Instead, it "
+        u"should be used to make small tweaks to improve accessibility only when needed.");
+    if (checker.extraInformation())
+      checker.engine.appendVisitForMoreInfo(message, u"https://www.w3.org/TR/mediaqueries-5/#forced-colors-a11y", 0);
+    values::appendMessageLimitNote(message, 1);
+    checker.addMessage(0x11, idForcedColors, typeWarning, 4, message, at(name));
+  }
+  if (status & statusNew) reportNewFeature();
+}
+
+void MediaFeatureUse::classifyName() {
+  const FeatureEntry whole = lookup(full);
+  const FeatureEntry bare = prefix != 0 ? lookup(unprefixed) : whole;
+  bool known = false;
+  bool bad = false;
+  if (sizeFeature) {
+    known = (bare.tables & inSize) != 0;
+    entry = bare;
+  } else if (whole.tables & inBad) {
+    bad = true;
+  } else if ((bare.tables & inLevel3) || (whole.tables & inVendor)) {
+    known = true;
+    entry = bare;
+  } else if (bare.tables & (inLevel4 | inLevel5 | inOtherNew)) {
+    status |= statusNew;
+    known = true;
+    entry = bare;
+  } else if (prefix != 0) {
+    known = (bare.tables & inVendor) != 0;
+  }
+  setStatus();
+  if (known) {
+    if (prefix != 0 && !quiet() &&
+        (eq(full, u"-webkit-transition") || eq(full, u"-webkit-transform-2d") || eq(full, u"-webkit-transform-3d"))) {
+      const bool t3 = eq(full, u"-webkit-transform-3d");
+      const bool t2 = eq(full, u"-webkit-transform-2d");
+      const char16_t *counter = t3   ? u"cssmediaquery_webkittransform3d_used_msgcount"
+                                : t2 ? u"cssmediaquery_webkittransform2d_used_msgcount"
+                                     : u"cssmediaquery_webkittransition_used_msgcount";
+      if (checker.incrementCounter(counter) < 4) {
+        const bool strict = checker.strictCss();
+        StrStore message;
+        if (t3) {
+          message.appendText(u"While the \"").appendUnicodeString(full).appendText(
+              u"\" media feature is currently supported by most browsers, it is still recommended to use an "
+              u"@supports feature query instead.");
+        } else {
+          message.appendText(u"The \"").appendUnicodeString(full).appendText(
+              u"\" media feature is non-standard and has limited browser support. Use the @supports (");
+          message.appendText(t2 ? u"transform" : u"transition").appendText(u") feature query instead.");
+        }
+        addSupportHint(message, true);
+        values::appendMessageLimitNote(message, 3);
+        const int32_t id = t3 ? (strict ? 2022121005 : 2020072203)
+                              : t2 ? (strict ? 2022121004 : 2020072202) : (strict ? 2022121003 : 2020072200);
+        checker.addMessage(3 | strictError, id, typeWarning, categoryCompatibility, message, at(name));
+      }
+    }
+  } else {
+    hasValue = false;
+    if (prefix != 0) {
+      if (bad) {
+        css3Note = false;
+        if (!quiet()) {
+          const bool isMax = eq(full, u"-moz-max-device-pixel-ratio");
+          StrStore message(u"The \"");
+          message.appendUnicodeString(full).appendText(u"\" ").appendText(kindWord()).appendText(
+              u" is known to be bad. Do not use it.");
+          message.appendText(isMax ? u" This should probably be \"max--moz-device-pixel-ratio\". Strange but true. "
+                                     u"Also, consider replacing this with or also using (if not already) "
+                                     u"\"max-resolution\" with a unit of dppx. This is the newer, standard way."
+                                   : u" This should probably be \"min--moz-device-pixel-ratio\". Strange but true. "
+                                     u"Also, consider replacing this with or also using (if not already) "
+                                     u"\"min-resolution\" with a unit of dppx. This is the newer, standard way.");
+          checker.addMessage(3, isMax ? idBadMax : idBadMin, typeError, categoryGeneral, message, at(name));
+        }
+      }
+    } else {
+      css3Note = false;
+      if (!full.empty() && !quiet()) reportUnknown();
+    }
+  }
+  if ((form & 2) && !quiet()) {
+    if (begins(unprefixed, u"min-") || begins(unprefixed, u"max-")) {
+      StrStore message(u"Don't use \"min-\" and \"max-\" ");
+      message.appendText(kindWord()).appendText(
+          u"s when using \"range\" syntax ('>', '<', '=', '>=', '<='). For example, use \"width\" instead of "
+          u"\"min-width\".");
+      checker.addMessage(3, idRangeMinMax, typeError, categoryGeneral, message, at(name));
+    }
+    if (legacy() && checker.incrementCounter(u"css_level4_mediaqueryrangesyntaxused_msgcount") < 4) {
+      StrStore message(u"The \"range\" syntax from Media Queries Level 4 was used for this \"");
+      message.appendUnicodeString(full).appendText(u"\" ").appendText(kindWord()).appendText(
+          u" ('>', '<', '=', '>=', '<='). This syntax is gaining support but may not yet be widely supported and may "
+          u"cause at-rules or the \"attached\" CSS to be completely ignored.");
+      if (checker.extraInformation()) values::appendSupportHintText(message, u"range syntax", 0);
+      values::appendMessageLimitNote(message, 3);
+      checker.addMessage(3, idRangeSyntax, typeWarning, categoryCompatibility, message, at(name));
+    }
+  }
+  reportStatus();
+}
+
+void MediaFeatureUse::setStatus() {
+  const bool legacyOn = legacy();
+  const bool legacy27 = markup::isLegacyEnabled27(checker.engine);
+  const bool strict = checker.strictCss();
+  const std::u16string_view n = unprefixed;
+  switch (lookup(n).status) {
+  case StatusRule::none: break;
+  case StatusRule::deviceAspectRatio:
+    mark(deprecated | deprecatedLevel4, 2016101000,
+         u"Use the \"aspect-ratio\" media feature instead (to query the aspect-ratio of the viewport).");
+    break;
+  case StatusRule::deviceHeight:
+    mark(deprecated | deprecatedLevel4, 2016101001,
+         u"Use the \"height\" media feature instead (to query the height of the viewport).");
+    break;
+  case StatusRule::deviceWidth:
+    mark(deprecated | deprecatedLevel4, 2016101002,
+         u"Use the \"width\" media feature instead (to query the width of the viewport).");
+    break;
+  case StatusRule::devicePosture: mark(noBooleanForm | experimental | gainingSupport, 2026020101, nullptr); break;
+  case StatusRule::colorGamut:
+    if (!legacyOn) status |= noNewNote;
+    break;
+  case StatusRule::dynamicRange:
+    if (legacyOn) mark(poorSupport, 2020072101, nullptr);
+    else status |= noNewNote;
+    break;
+  case StatusRule::environmentBlending: mark(poorSupport, 2020072102, nullptr); break;
+  case StatusRule::forcedColors:
+    if (legacyOn) mark(poorSupport, 2020072100, nullptr);
+    else status |= noNewNote;
+    break;
+  case StatusRule::horizontalSegments: mark(noBooleanForm | gainingSupport, 2026020100, nullptr); break;
+  case StatusRule::invertedColors:
+    mark(poorSupport, 2019012403, u"This media feature is currently only supported by Safari 9.1+.");
+    break;
+  case StatusRule::navControls: mark(poorSupport, 2024022012, nullptr); break;
+  case StatusRule::overflowBlock:
+    if (legacy27) mark(gainingSupport, 2024022007, nullptr);
+    break;
+  case StatusRule::overflowInline:
+    if (legacy27) mark(gainingSupport, 2024022008, nullptr);
+    break;
+  case StatusRule::reducedData: mark(experimental | poorSupport, 2020072108, nullptr); break;
+  case StatusRule::reducedTransparency: mark(experimental | gainingSupport, 2024021904, nullptr); break;
+  case StatusRule::scan:
+    mark(noBooleanForm | poorSupport, 2019012407, u"This media feature is not currently supported by any major browser.");
+    break;
+  case StatusRule::scripting:
+    if (legacy27) mark(gainingSupport, 2024022005, nullptr);
+    break;
+  case StatusRule::update:
+    if (legacy27) mark(gainingSupport, 2024022006, nullptr);
+    break;
+  case StatusRule::verticalSegments: mark(noBooleanForm | poorSupport, 2024022011, nullptr); break;
+  case StatusRule::videoColorGamut: mark(poorSupport, 2020072106, nullptr); break;
+  case StatusRule::videoDynamicRange: mark(experimental | poorSupport, 2020072103, nullptr); break;
+  case StatusRule::pixelRatio:
+    if (begins(full, u"-webkit-")) {
+      mark(nonStandard | hintWithPrefix, strict ? 2022121008 : 2022121007,
+           u"This is a widely supported alternative to the standard \"resolution\" media feature, but if possible "
+           u"use the standard \"resolution\" media feature with the \"dppx\" unit instead.");
+    } else {
+      mark(deprecated | (begins(full, u"-moz-") ? hintWithPrefix : 0u), 2016101202,
+           u"Use the \"resolution\" media feature with the \"dppx\" unit instead.");
+      if (checker.extraInformation())
+        checker.engine.appendVisitForMoreInfo(
+            noteText,
+            begins(full, u"-moz-") ? u"https://compat.spec.whatwg.org/#css-media-queries-webkit-device-pixel-ratio"
+                                   : u"https://www.w3.org/TR/mediaqueries-4/#resolution",
+            0);
+    }
+    break;
+  }
+  if (!full.empty() && full[0] == u'-') {
+    if (begins(full, u"-moz-")) {
+      if (strict) mark(nonStandard, 2024022001, nullptr);
+      else if (eq(n, u"images-in-menus")) mark(obsolete, 2016101201, nullptr);
+    } else if (begins(full, u"-webkit-")) {
+      if (strict) mark(nonStandard, 2024022002, nullptr);
+      else if (eq(n, u"animation")) mark(deprecated, 2024022000, nullptr);
+    } else if (full.size() > 1 && ((full[1] | 0x20) >= u'a' && (full[1] | 0x20) <= u'z')) {
+      if (strict) mark(nonStandard, 2024022009, nullptr);
+    }
+  }
+}
+
+void MediaFeatureUse::reportStatus() {
+  struct Note {
+    uint32_t bit;
+    const char16_t *suffix;
+    uint64_t limit;
+  };
+  static constexpr Note notes[] = {{nonStandard, u"_nonstandard_msgcount", 1},
+                                   {deprecated, u"_deprecated_msgcount", 3},
+                                   {obsolete, u"_obsolete_msgcount", 1},
+                                   {poorSupport, u"_poorsupport_msgcount", 1},
+                                   {gainingSupport, u"_gainingsupport_msgcount", 1}};
+  for (const Note &note : notes) {
+    if (!(status & note.bit)) continue;
+    // The boolean form's status notes are given even while the query is tried quietly.
+    if (quiet() && form != formBoolean) return;
+    if (checks::incrementNamedCounter(checker.interpreter(), u"cssmediafeature_", full, note.suffix) >
+        static_cast<int64_t>(note.limit))
+      return;
+    StrStore message(u"The ");
+    if ((note.bit == poorSupport || note.bit == gainingSupport) && (status & experimental))
+      message.appendText(u"experimental ");
+    message.appendText(u"\"").appendUnicodeString(full).appendText(u"\" ").appendText(kindWord());
+    uint32_t flags = 3;
+    uint32_t type = typeWarning;
+    int32_t category = categoryCompatibility;
+    switch (note.bit) {
+    case nonStandard:
+      message.appendText(u" is non-standard.");
+      flags |= strictError;
+      category = categoryNonStandard;
+      break;
+    case deprecated:
+      message.appendText(u" is deprecated ");
+      if (status & deprecatedLevel4) message.appendText(u"in Media Queries Level 4 ");
+      message.appendText(u"and should not be used.");
+      if (checker.extraInformation()) {
+        StrStore more(u"Any current support for this deprecated ");
+        more.appendText(kindWord()).appendText(u" could be removed in the future.");
+        message.appendWord(more);
+      }
+      category = categoryDeprecated;
+      break;
+    case obsolete:
+      message.appendText(u" is obsolete and should not be used.");
+      if (checker.extraInformation()) {
+        StrStore more(u"If there is any current support for this obsolete ");
+        more.appendText(kindWord()).appendText(u" then it is likely to be removed in the future.");
+        message.appendWord(more);
+      }
+      category = categoryObsolete;
+      break;
+    case poorSupport:
+      message.appendText(u" has limited or no support.");
+      break;
+    default:
+      message.appendText(u" is gaining support but may not yet be widely supported.");
+      break;
+    }
+    if (!noteText.isEmpty()) message.appendWord(noteText);
+    addSupportHint(message, (status & hintWithPrefix) != 0 && note.bit != gainingSupport);
+    values::appendMessageLimitNote(message, note.limit);
+    checker.addMessage(flags, noteId, type, category, message, at(name));
+    return;
+  }
+}
+
+void MediaFeatureUse::reportNewFeature() {
+  if ((status & (noNewNote | gainingSupport | poorSupport)) || quiet() || (entry.tables & inWide)) return;
+  const FeatureEntry e = lookup(unprefixed);
+  if (e.newPosition < 0) return;
+  std::u16string lower = lowered(unprefixed);
+  std::u16string counter;
+  StrStore message(u"The \"");
+  message.appendUnicodeString(unprefixed);
+  int32_t id = 0;
+  if (e.tables & inLevel4) {
+    counter = u"cssMQ4_" + lower + u"_media_featureused_msgcount";
+    message.appendText(u"\" media feature is a new Media Queries Level 4 media feature. Some browsers may not support "
+                       u"(or fully support) this media feature.");
+    id = idLevel4Base + e.newPosition;
+  } else if (e.tables & inLevel5) {
+    counter = u"cssMQ5_" + lower + u"_media_featureused_msgcount";
+    message.appendText(u"\" media feature is a new Media Queries Level 5 media feature.");
+    message.appendWord(u"Some browsers may not support (or fully support) this media feature.");
+    id = idLevel5Base + e.newPosition;
+  } else {
+    counter = u"cssnew_" + lower + u"_media_featureused_msgcount";
+    message.appendText(u"\" media feature is a relatively new media feature. Some browsers may not support (or fully "
+                       u"support) this media feature.");
+    id = idOtherNewBase + e.newPosition;
+  }
+  if (checker.incrementCounter(counter) > 1) return;
+  if (checker.extraInformation()) {
+    addSupportHint(message, false);
+    message.appendWord(u"Note: Browsers should ignore media queries that contain one or more unknown media features.");
+  }
+  values::appendMessageLimitNote(message, 1);
+  checker.addMessage(3, id, typeMessage, categoryCompatibility, message, at(name));
+}
+
+// A program variable's integer as the event program leaves it (a string read as a decimal number, a real truncated,
+// any other kind 0; fallback when missing).
+int64_t variableInteger(InterpreterW &in, std::u16string_view variableName, int64_t fallback) {
+  const VarStore *variable = in.variables.find(variableName);
+  if (!variable) return fallback;
+  if (variable->isInteger() || variable->isFloat()) return variable->toInt();
+  if (variable->isString()) {
+    VarStore copy(*variable);
+    copy.convertToInteger();
+    return copy.toInt();
+  }
+  return 0;
+}
+
+void MediaFeatureUse::reportUnknown() {
+  StrStore message(u"Invalid or unknown ");
+  message.appendText(kindWord()).appendText(u" \"").appendUnicodeString(full).appendText(u"\".");
+  if (!sizeFeature) {
+    StrStore suggestion;
+    checker.suggestMediaFeatureName(suggestion, full);
+    if (!suggestion.isEmpty()) {
+      StrStore should(u"Should this be \"");
+      should.appendUnicodeString(suggestion.view()).appendText(u"\"?");
+      message.appendWord(should);
+    } else if (checker.extraInformation()) {
+      message.appendWord(u"Browsers should ignore media queries that contain one or more unknown media features.");
+    }
+  }
+  const int32_t defaultId = sizeFeature ? idUnknownSize : idUnknownMedia;
+  InterpreterW &in = checker.interpreter();
+  in.variables.findOrAdd(StrStore(u"oucmf_name"))->setString(full);
+  in.variables.findOrAdd(StrStore(u"oucmf_msgtext"))->setString(message.view());
+  StrStore categoryName;
+  program_messages::getCategoryName(in, categoryName, categoryGeneral);
+  in.variables.findOrAdd(StrStore(u"oucmf_msgcat"))->setString(categoryName.view());
+  in.variables.findOrAdd(StrStore(u"oucmf_msgflags"))->setInteger(3);
+  in.variables.findOrAdd(StrStore(u"oucmf_msgid"))->setInteger(defaultId);
+  in.variables.findOrAdd(StrStore(u"oucmf_msgtype"))->setInteger(typeError);
+  checker.engine.runEventProgram(StrStore(u"onUnknownCSSMediaFeatureMessage"), -1, InterpreterW::allowMissing);
+  const VarStore *textVariable = in.variables.find(u"oucmf_msgtext");
+  StrStore finalText;
+  if (textVariable && textVariable->isString()) finalText.appendUnicodeString(textVariable->stringView());
+  const int64_t flags = variableInteger(in, u"oucmf_msgflags", 3);
+  const int64_t id = variableInteger(in, u"oucmf_msgid", defaultId);
+  const int64_t type = variableInteger(in, u"oucmf_msgtype", typeError);
+  if (flags == 0) return;
+  const VarStore *categoryVariable = in.variables.find(u"oucmf_msgcat");
+  const Location where = at(name);
+  program_messages::addMessageWithCategoryValue(in, static_cast<int32_t>(flags), static_cast<int32_t>(id),
+                                                static_cast<uint32_t>(type), categoryVariable, finalText, &where);
+}
+
+// --- values ----------------------------------------------------------------------------------------------------------
+// One keyword rule: the accepted words (ended by an empty word), the explanation and the invalid-value id.
+struct KeywordRule {
+  std::u16string_view names[3];
+  std::u16string_view words[7];
+  const char16_t *explanation;
+  int32_t id;
+};
+constexpr KeywordRule keywordRules[] = {
+    {{u"any-hover", u"hover"}, {u"none", u"hover"}, u"The expected value is \"none\" or \"hover\".", -1},
+    {{u"any-pointer", u"pointer"}, {u"none", u"coarse", u"fine"},
+     u"The expected value is \"none\", \"coarse\", or \"fine\".", -1},
+    {{u"color-gamut", u"video-color-gamut"}, {u"srgb", u"p3", u"rec2020"},
+     u"The expected value is \"srgb\", \"p3\", or \"rec2020\".", -1},
+    {{u"device-posture"}, {u"continuous", u"folded"}, u"The expected value is \"continuous\" or \"folded\".", -1},
+    {{u"display-mode"},
+     {u"fullscreen", u"standalone", u"minimal-ui", u"browser", u"picture-in-picture", u"window-controls-overlay"},
+     u"The expected value is \"fullscreen\", \"standalone\", \"minimal-ui\", or \"browser\".", -1},
+    {{u"dynamic-range", u"video-dynamic-range"}, {u"standard", u"high"},
+     u"The expected value is \"standard\" or \"high\".", -1},
+    {{u"environment-blending"}, {u"opaque", u"additive", u"subtractive"},
+     u"The expected value is \"opaque\", \"additive\", or \"subtractive\".", -1},
+    {{u"forced-colors"}, {u"none", u"active"}, u"The expected value is \"none\" or \"active\".", -1},
+    {{u"inverted-colors"}, {u"none", u"inverted"}, u"The expected value is \"none\" or \"inverted\".", -1},
+    {{u"nav-controls"}, {u"none", u"back"}, u"The expected value is \"none\" or \"back\".", -1},
+    {{u"orientation"}, {u"portrait", u"landscape"}, u"The expected value is \"portrait\" or \"landscape\".", -1},
+    {{u"overflow-block"}, {u"none", u"scroll", u"paged"}, u"The expected value is \"none\", \"scroll\", or \"paged\".",
+     -1},
+    {{u"overflow-inline"}, {u"none", u"scroll"}, u"The expected value is \"none\" or \"scroll\".", -1},
+    {{u"prefers-color-scheme"}, {u"light", u"dark"}, u"The expected value is \"light\" or \"dark\".", -1},
+    {{u"prefers-contrast"}, {u"no-preference", u"less", u"more", u"custom"},
+     u"The expected value is \"no-preference\", \"less\", \"more\", or \"custom\".", -1},
+    {{u"prefers-reduced-data"}, {u"no-preference", u"reduce"},
+     u"The expected value (when one is used) is \"no-preference\" or \"reduce\".", 2020072107},
+    {{u"prefers-reduced-motion"}, {u"no-preference", u"reduce"},
+     u"The expected value (when one is used) is \"no-preference\" or \"reduce\".", 2017021000},
+    {{u"prefers-reduced-transparency"}, {u"no-preference", u"reduce"},
+     u"The expected value (when one is used) is \"no-preference\" or \"reduce\".", -1},
+    {{u"scan"}, {u"interlace", u"progressive"}, u"The expected value is \"interlace\" or \"progressive\".", -1},
+    {{u"scripting"}, {u"none", u"initial-only", u"enabled"},
+     u"The expected value is \"none\", \"initial-only\", or \"enabled\".", -1},
+    {{u"update"}, {u"none", u"slow", u"fast"}, u"The expected value is \"none\", \"slow\", or \"fast\".", -1},
+    // Vendor rules, by the full name.
+    {{u"-moz-os-version"},
+     {u"windows-xp", u"windows-vista", u"windows-win7", u"windows-win8", u"windows-win10"},
+     u"The expected value is \"windows-xp\", \"windows-vista\", \"windows-win7\", \"windows-win8\", or "
+     u"\"windows-win10\".",
+     2013121904},
+    {{u"-moz-windows-theme"},
+     {u"aero", u"luna-blue", u"luna-olive", u"luna-silver", u"royale", u"generic", u"zune"},
+     u"The expected value is \"aero\", \"luna-blue\", \"luna-olive\", \"luna-silver\", \"royale\", \"generic\", or "
+     u"\"zune\".",
+     2013121903},
+    {{u"-ms-high-contrast"}, {u"active", u"black-on-white", u"white-on-black", u"none"},
+     u"The expected value is \"active\", \"black-on-white\", \"white-on-black\", or \"none\".", 2013121000},
+};
+constexpr size_t firstVendorRule = 21;
+
+// The rule index of a name (keywordRules), built once: by lower-case name.
+const NameMap<const KeywordRule *> &keywordRuleIndex(bool vendor) {
+  static const auto build = [](bool v) {
+    NameMap<const KeywordRule *> m;
+    for (size_t i = v ? firstVendorRule : 0; i < (v ? std::size(keywordRules) : firstVendorRule); ++i)
+      for (std::u16string_view n : keywordRules[i].names)
+        if (!n.empty()) m.emplace(std::u16string(n), &keywordRules[i]);
+    return m;
+  };
+  static const auto plain = build(false);
+  static const auto prefixed = build(true);
+  return vendor ? prefixed : plain;
+}
+
+constexpr std::u16string_view zeroOneVendor[] = {
+    u"-moz-images-in-menus", u"-moz-mac-graphite-theme", u"-moz-maemo-classic", u"-moz-scrollbar-end-backward",
+    u"-moz-scrollbar-end-forward", u"-moz-scrollbar-start-backward", u"-moz-scrollbar-start-forward",
+    u"-moz-scrollbar-thumb-proportional", u"-moz-touch-enabled", u"-moz-windows-classic", u"-moz-windows-compositor",
+    u"-moz-windows-default-theme", u"-moz-windows-glass", u"-webkit-transform-2d", u"-webkit-transform-3d",
+    u"-webkit-transition"};
+
+std::u16string_view trimmed(std::u16string_view t) {
+  while (!t.empty() && isCssSpace(t.front())) t.remove_prefix(1);
+  while (!t.empty() && isCssSpace(t.back())) t.remove_suffix(1);
+  return t;
+}
+
+// The value check of one use (the checker's part of the feature check).
+struct MediaFeatureValueCheck {
+  MediaFeatureUse &use;
+  StyleToken &value;
+  bool invalid = false;
+  bool handled = false;
+  int32_t invalidId = -1;
+  const char16_t *explanation = nullptr;
+};
+
+bool checkRatio(MediaFeatureValueCheck &c) {
+  StyleChecker &checker = c.use.checker;
+  StyleObject ratio(&checker.engine);
+  ratio.parent = &c.use.owner;
+  if (c.value.source()) ratio.setValue(*c.value.source(), c.value.start(), c.value.start() + c.value.rawLength());
+  ratio.stateFlags &= ~StyleObject::AttributeValue;
+  ratio.contextFlags |= StyleObject::MediaFeature;
+  ratio.tokenize();
+  if (ratio.matchRatio()) {
+    syncPosition(ratio);
+    StyleText rest = ratio.valueText();
+    rest.position = ratio.textPosition;
+    checker.checkNoExtraText(&ratio, rest, nullptr, nullptr, 15);
+    return true;
+  }
+  c.invalid = true;
+  c.explanation = checker.extraInformation()
+                      ? u"The value should be a <ratio>, which is a positive (not zero or negative) <number> followed "
+                        u"by optional whitespace, followed by a solidus ('/'), followed by optional whitespace, "
+                        u"followed by a positive <number>."
+                      : u"The value should be a valid <ratio>.";
+  return false;
+}
+
+void checkLength(MediaFeatureValueCheck &c, bool refuseNegative) {
+  uint64_t flags = 0;
+  StyleToken token(c.value);
+  const bool length = c.use.checker.isStyleLength(nullptr, &token, 0, &flags, 0);
+  if (!length || (refuseNegative && trimmed(c.value.text()).starts_with(u'-'))) {
+    c.invalid = true;
+    c.explanation = u"The value may be a non-negative length (with a valid length unit).";
+  }
+}
+
+// A number test: integer (no fraction) and not negative as asked.
+bool numberFits(MediaFeatureValueCheck &c, bool integer, bool nonNegative, double *value) {
+  StyleToken token(c.value);
+  uint32_t flags = 0;
+  double v = 0;
+  if (!c.use.checker.isStyleNumber(nullptr, token, &v, &flags, 0)) return false;
+  if (integer && (flags & 8)) return false;
+  if (nonNegative && (flags & 2)) return false;
+  if (value) *value = v;
+  return true;
+}
+
+void checkResolution(MediaFeatureValueCheck &c) {
+  const std::u16string_view text = trimmed(c.value.text());
+  if (eq(text, u"infinite")) return;
+  static constexpr std::u16string_view units[] = {u"dpi", u"dppx", u"dpcm", u"x"};
+  for (std::u16string_view unit : units) {
+    if (text.size() < unit.size() || !eq(text.substr(text.size() - unit.size()), unit)) continue;
+    const std::u16string_view number = text.substr(0, text.size() - unit.size());
+    bool digits = !number.empty() && !isCssSpace(number.back());
+    bool sawDigit = false;
+    for (size_t i = 0; digits && i < number.size(); ++i) {
+      const char16_t ch = number[i];
+      if (ch >= u'0' && ch <= u'9') sawDigit = true;
+      else if (!(ch == u'.' || ((ch == u'+' || ch == u'-') && i == 0))) digits = false;
+    }
+    if (!digits || !sawDigit) {
+      c.invalid = true;
+      c.explanation = u"The <resolution> value must be a <number> immediately followed by a unit identifier ('dpi', "
+                      u"'dpcm', 'dppx', 'x').";
+    }
+    return;
+  }
+  c.invalid = true;
+  c.explanation = u"The value is missing a valid unit identifier ('dpi', 'dpcm', 'dppx', 'x'). The <resolution> value "
+                  u"must be a <number> immediately followed by a unit identifier ('dpi', 'dpcm', 'dppx', 'x').";
+}
+
+void checkKeyword(MediaFeatureValueCheck &c, const KeywordRule &rule) {
+  const std::u16string_view text = c.value.text();
+  for (std::u16string_view word : rule.words)
+    if (!word.empty() && eq(text, word)) return;
+  c.invalid = true;
+  c.explanation = rule.explanation;
+  c.invalidId = rule.id;
+}
+
+void checkOrientationNote(MediaFeatureUse &use) {
+  StyleChecker &checker = use.checker;
+  if (!checker.settingsFlag(1021, 0x100000) || !checker.settingsFlag(1035, 512) || !checker.settingsFlag(1035, 1) ||
+      !checker.settingsFlag(1035, 4))
+    return;
+  if (checker.incrementCounter(u"numcssorientationlockacc_msgcount") > 1) return;
+  StrStore message(u"The \"orientation\" media feature is sometimes used to lock the display orientation. Avoid "
+                   u"locking the display orientation and ensure that content is operable in either orientation.");
+  message.appendWord(u"[AA, 1.3.4].");
+  if (checker.extraInformation())
+    checker.engine.appendVisitForMoreInfo(message, u"https://www.w3.org/WAI/WCAG21/Understanding/orientation.html", 0);
+  values::appendMessageLimitNote(message, 1);
+  checker.addMessage(0x10011, idOrientationAccess, typeWarning, 23, message, at(use.name));
+}
+
+} // namespace
+
+void MediaFeatureUse::checkValue(StyleToken &value) {
+  MediaFeatureValueCheck c{*this, value};
+  const std::u16string_view n = unprefixed;
+  if (prefix != 0) {
+    // The vendor rules.
+    for (std::u16string_view z : zeroOneVendor) {
+      if (eq(full, z)) {
+        c.handled = true;
+        const std::u16string_view t = trimmed(value.text());
+        if (t != u"0" && t != u"1") {
+          c.invalid = true;
+          c.explanation = u"Valid values are 0 or 1.";
+        }
+        break;
+      }
+    }
+    if (!c.handled) {
+      const auto &index = keywordRuleIndex(true);
+      const auto found = index.find(LowerName(full).view());
+      if (found != index.end()) {
+        c.handled = true;
+        checkKeyword(c, *found->second);
+      } else if (eq(full, u"-o-max-device-pixel-ratio") || eq(full, u"-o-min-device-pixel-ratio")) {
+        c.handled = true;
+        checkRatio(c);
+      }
+    }
+  }
+  if (!c.handled) {
+    const auto &index = keywordRuleIndex(false);
+    const auto found = index.find(LowerName(n).view());
+    if (found != index.end()) {
+      if (eq(n, u"orientation")) checkOrientationNote(*this);
+      checkKeyword(c, *found->second);
+    } else {
+      switch (lookup(n).value) {
+      case ValueRule::none: break;
+      case ValueRule::ratio: checkRatio(c); break;
+      case ValueRule::nonNegativeLength: checkLength(c, true); break;
+      case ValueRule::length: checkLength(c, false); break;
+      case ValueRule::integer:
+        if (!numberFits(c, true, true, nullptr)) {
+          c.invalid = true;
+          c.explanation = u"The value may be a non-negative integer.";
+        }
+        break;
+      case ValueRule::monochrome:
+        if (!numberFits(c, true, true, nullptr)) {
+          c.invalid = true;
+          c.explanation = u"The value may be a non-negative integer. If the device isn't monochrome then the "
+                          u"device's value is 0.";
+        }
+        break;
+      case ValueRule::grid: {
+        double v = -1;
+        if (!numberFits(c, true, true, &v) || (v != 0 && v != 1)) {
+          c.invalid = true;
+          c.explanation = u"Only integers 0 and 1 are valid values.";
+        }
+        break;
+      }
+      case ValueRule::segments:
+        if (!numberFits(c, true, true, nullptr)) {
+          c.invalid = true;
+          c.explanation = u"The expected value is a positive integer.";
+        }
+        break;
+      case ValueRule::resolution: checkResolution(c); break;
+      case ValueRule::pixelRatio:
+        if (!numberFits(c, false, true, nullptr)) {
+          c.invalid = true;
+          c.explanation = u"The value should be a pixel ratio like 0.75, 1, 1.5, 2.0, or 3.0. Higher values indicate "
+                          u"higher pixel densities.";
+        }
+        break;
+      }
+    }
+  }
+  if (!c.invalid) return;
+  StrStore message(u"The \"");
+  message.appendUnicodeString(full).appendText(u"\" ").appendText(kindWord()).appendText(u" has an invalid value \"");
+  message.appendUnicodeString(value.text()).appendText(u"\".");
+  if (c.explanation) message.appendWord(c.explanation);
+  if (checker.extraInformation() && !sizeFeature)
+    message.appendWord(u"Note: Browsers should ignore media queries that contain one or more unknown media feature "
+                       u"values.");
+  checker.addMessage(3, c.invalidId, typeError, categoryGeneral, message, at(value));
+}
+
+// --- the feature syntax ----------------------------------------------------------------------------------------------
+
+namespace {
+
+// The comparison at the cursor: "<", ">", "<=", ">=" or "=" (with whitespace before the "=" reported, or failing
+// quietly); op receives its text, first its first token. False when there is none or it fails.
+bool readComparison(StyleObject &object, std::u16string &op, StyleToken *&first) {
+  first = peek(object);
+  if (isPunct(first, u'=')) {
+    op = u"=";
+    ++object.cursor;
+    return true;
+  }
+  if (!isPunct(first, u'<') && !isPunct(first, u'>')) return false;
+  op.assign(1, first->text()[0]);
+  ++object.cursor;
+  StyleToken *equals = peek(object);
+  if (isPunct(equals, u'=')) {
+    if (equals->start() != first->start() + 1) {
+      if (isQuiet(object)) return false;
+      StrStore message(u"No whitespace is allowed between \"");
+      message.appendUnicodeString(first->text()).appendText(u"\" and \"=\".");
+      Location where = at(*first);
+      const Location end = at(*equals);
+      if (where.line == end.line && end.column >= where.column) where.length = end.column - where.column + 1;
+      StyleChecker &checker = *object.getStyleChecker();
+      checker.addMessage(3, checker.messageId(idSpaceBeforeEquals), typeError, categoryParsing, message, where);
+    }
+    op += u'=';
+    ++object.cursor;
+  }
+  return true;
+}
+
+void reportNoValueAfter(StyleObject &object, const std::u16string &op, const StyleToken &nameToken, int32_t id,
+                        const StyleToken &where) {
+  StrStore message(u"Expected a valid value after '");
+  message.appendUnicodeString(op).appendText(u"' for \"").appendUnicodeString(nameToken.text()).appendText(u"\".");
+  report(object, 3, id, typeError, categoryParsing, message, at(where));
+}
+
+} // namespace
+
+bool StyleObject::parseMediaFeature() {
+  const uint64_t start = cursor;
+  const bool quiet = isQuiet(*this);
+  StyleToken *nameToken = peek(*this);
+  if (!nameToken) return false;
+  if (isFeatureName(nameToken)) {
+    ++cursor;
+    StyleToken *next = peek(*this);
+    if (isPunct(next, u')')) {
+      checkMediaFeatureUse(0, *nameToken, MediaFeatureUse::formBoolean);
+      syncPosition(*this);
+      return true;
+    }
+    if (isPunct(next, u':')) {
+      ++cursor;
+      while (isPunct(peek(*this), u':')) {
+        if (!quiet) {
+          StrStore message(u"Found an extra or misplaced ':' character.");
+          report(*this, 3, getStyleChecker()->messageId(idExtraColon), typeError, categoryParsing, message,
+                 at(*peek(*this)));
+        }
+        ++cursor;
+      }
+      StyleToken *valueToken = peek(*this);
+      const uint32_t valueStart = valueToken ? valueToken->start() : 0;
+      if (matchMediaFeatureValue()) {
+        if (!quiet) checkMediaFeatureUse(valueStart, *nameToken, MediaFeatureUse::formPlain);
+        syncPosition(*this);
+        return true;
+      }
+      if (!quiet) {
+        StrStore message(u"Expected a valid value after the colon for \"");
+        message.appendUnicodeString(nameToken->text()).appendText(u"\".");
+        report(*this, 3, idValueAfterColon, typeError, categoryParsing, message, at(valueToken ? *valueToken : *next));
+      }
+      cursor = start;
+      return false;
+    }
+    std::u16string op;
+    StyleToken *opToken = nullptr;
+    const uint64_t beforeOp = cursor;
+    if (readComparison(*this, op, opToken)) {
+      StyleToken *valueToken = peek(*this);
+      const uint32_t valueStart = valueToken ? valueToken->start() : 0;
+      if (matchMediaFeatureValue()) {
+        if (!quiet)
+          checkMediaFeatureUse(valueStart, *nameToken,
+                               op == u"=" ? MediaFeatureUse::formEquality : MediaFeatureUse::formCompare);
+        syncPosition(*this);
+        return true;
+      }
+      if (!quiet) reportNoValueAfter(*this, op, *nameToken, idValueAfterOperator, valueToken ? *valueToken : *opToken);
+      cursor = start;
+      return false;
+    }
+    if (cursor != beforeOp) {
+      // Whitespace before "=" made the comparison fail quietly.
+      cursor = start;
+      return false;
+    }
+    cursor = start;
+  }
+  if (isPunct(nameToken, u')')) {
+    if (quiet) return false;
+    StrStore message(u"Missing media feature before here.");
+    report(*this, 3, idEmptyParens, typeError, categoryParsing, message, at(*nameToken));
+    return true;
+  }
+  if (parseMediaFeatureRange()) return true;
+  cursor = start;
+  return false;
+}
+
+bool StyleObject::parseMediaFeatureRange() {
+  const uint64_t start = cursor;
+  const bool quiet = isQuiet(*this);
+  StyleToken *firstValue = peek(*this);
+  if (!firstValue || !matchMediaFeatureValue()) return false;
+  std::u16string op;
+  StyleToken *opToken = nullptr;
+  if (!readComparison(*this, op, opToken)) {
+    cursor = start;
+    return false;
+  }
+  StyleToken *nameToken = peek(*this);
+  if (!isFeatureName(nameToken)) {
+    if (quiet) {
+      cursor = start;
+      return false;
+    }
+    StrStore message(u"Expected a valid media feature name after '");
+    message.appendUnicodeString(op).appendText(u"'.");
+    report(*this, 3, idNameAfterOperator, typeError, categoryParsing, message, at(nameToken ? *nameToken : *opToken));
+    syncPosition(*this);
+    return true;
+  }
+  ++cursor;
+  if (!quiet) checkMediaFeatureUse(firstValue->start(), *nameToken, MediaFeatureUse::formValueFirst);
+  if (op == u"=") {
+    syncPosition(*this);
+    return true;
+  }
+  const uint64_t beforeSecond = cursor;
+  std::u16string second;
+  StyleToken *secondToken = nullptr;
+  if (!isPunct(peek(*this), u'<') && !isPunct(peek(*this), u'>')) {
+    syncPosition(*this);
+    return true;
+  }
+  if (!readComparison(*this, second, secondToken)) {
+    cursor = beforeSecond;
+    syncPosition(*this);
+    return quiet ? true : true;
+  }
+  StyleToken *secondValue = peek(*this);
+  if (matchMediaFeatureValue()) {
+    if (!quiet) checkMediaFeatureUse(secondValue->start(), *nameToken, MediaFeatureUse::formSecond);
+    if (op[0] != second[0]) {
+      if (quiet) {
+        cursor = beforeSecond;
+        syncPosition(*this);
+        return true;
+      }
+      StrStore message(u"Expected a '");
+      message.appendUnicodeString(std::u16string_view(op).substr(0, 1))
+          .appendText(u"' character here for a valid range comparison.");
+      report(*this, 3, idRangeDirections, typeError, categoryParsing, message, at(*secondToken));
+    }
+    syncPosition(*this);
+    return true;
+  }
+  if (!quiet) {
+    reportNoValueAfter(*this, second, *nameToken, idValueAfterSecond, secondValue ? *secondValue : *secondToken);
+  } else {
+    cursor = beforeSecond;
+  }
+  syncPosition(*this);
+  return true;
+}
+
+bool StyleObject::matchMediaFeatureValue() {
+  StyleToken *token = peek(*this);
+  if (!token) return false;
+  {
+    QuietScope silent(*this);
+    if (matchRatio()) return true;
+  }
+  if (isFeatureName(token)) {
+    ++cursor;
+    return true;
+  }
+  if (token->isQuoted() || isPunct(token, u'(') || isPunct(token, u')')) return false;
+  StyleChecker &checker = *getStyleChecker();
+  StyleToken probe(*token);
+  uint32_t flags32 = 0;
+  uint64_t flags64 = 0;
+  const uint32_t textStart = 0;
+  const bool matched = checker.isStyleNumber(nullptr, probe, nullptr, &flags32, 0) ||
+                       checker.isStyleLength(nullptr, &probe, 0, &flags64, 0) ||
+                       checker.isStyleAngle(nullptr, probe, &textStart, &flags32, 0) ||
+                       checker.isStyleTime(nullptr, probe, &flags32, 0, 1) ||
+                       checker.isStyleFrequency(nullptr, probe, &flags32, 0) ||
+                       checker.isStyleResolution(nullptr, probe, &flags32, 2);
+  if (!matched) return false;
+  ++cursor;
+  return true;
+}
+
+bool StyleObject::matchRatio() {
+  const uint64_t start = cursor;
+  StyleToken *first = peek(*this);
+  StyleChecker *checker = getStyleChecker();
+  if (!first || !checker || first->isQuoted()) return false;
+  StyleToken probe(*first);
+  double v = 0;
+  uint32_t flags = 0;
+  if (!checker->isStyleNumber(nullptr, probe, &v, &flags, 0) || v <= 0) return false;
+  ++cursor;
+  if (!isPunct(peek(*this), u'/')) {
+    if (!isQuiet(*this) && checker->incrementCounter(u"css_ratio_single_number_used_compat_msgcount") <= 3) {
+      StrStore message(u"A <ratio> value with a single <number> is valid but currently has limited support. Consider "
+                       u"using the \"<number> / <number>\" syntax instead.");
+      if (checker->extraInformation()) values::appendSupportHintText(message, u"<ratio> single", 0);
+      values::appendMessageLimitNote(message, 3);
+      report(*this, 3, 2021090700, typeWarning, categoryCompatibility, message, at(*first));
+    }
+    syncPosition(*this);
+    return true;
+  }
+  ++cursor;
+  StyleToken *second = peek(*this);
+  if (!second || second->isQuoted()) {
+    cursor = start;
+    return false;
+  }
+  StyleToken probe2(*second);
+  if (!checker->isStyleNumber(nullptr, probe2, &v, &flags, 0)) {
+    cursor = start;
+    return false;
+  }
+  ++cursor;
+  if (v <= 0 && !isQuiet(*this)) {
+    StrStore message(u"Expected a positive number here for a valid <ratio>.");
+    if (checker->extraInformation())
+      checker->engine.appendVisitForMoreInfo(message, u"https://www.w3.org/TR/css-values-4/#ratios", 0);
+    report(*this, 3, checker->messageId(2026012940), typeError, categoryGeneral, message, at(*second));
+  }
+  syncPosition(*this);
+  return true;
+}
+
+void StyleObject::checkMediaFeatureUse(uint32_t valueStart, const StyleToken &nameToken, int32_t form) {
+  if (!getStyleChecker()) return;
+  MediaFeatureUse use(*this, nameToken, form, valueStart);
+  use.check();
+}
+
+void StyleChecker::suggestMediaFeatureName(StrStore &out, std::u16string_view name) {
+  out.clear();
+  if (name.empty() || name[0] == u'-') return;
+  if (mediaFeatureCandidates.empty()) {
+    auto add = [this](std::u16string_view n) {
+      if (n.empty() || n[0] == u'-') return;
+      if (std::find(mediaFeatureCandidates.begin(), mediaFeatureCandidates.end(), n) == mediaFeatureCandidates.end())
+        mediaFeatureCandidates.emplace_back(n);
+    };
+    for (auto n : level3Stems) {
+      add(n);
+      add(std::u16string(u"min-") + std::u16string(n));
+      add(std::u16string(u"max-") + std::u16string(n));
+    }
+    for (auto n : level3Plain) add(n);
+    for (auto n : level4Features) add(n);
+    for (auto n : level5Features) add(n);
+    for (auto n : otherNewFeatures) add(n);
+    for (auto n : vendorFeatures) add(n);
+  }
+  // The closest candidate by edit distance, within a third of the name's length (at least 1, at most 3).
+  const std::u16string lower = lowered(name);
+  const size_t limit = std::clamp<size_t>(lower.size() / 3, 1, 3);
+  size_t best = limit + 1;
+  const std::u16string *bestName = nullptr;
+  std::vector<size_t> row;
+  for (const std::u16string &candidate : mediaFeatureCandidates) {
+    const size_t a = lower.size(), b = candidate.size();
+    if ((a > b ? a - b : b - a) > limit) continue;
+    row.assign(b + 1, 0);
+    for (size_t j = 0; j <= b; ++j) row[j] = j;
+    for (size_t i = 1; i <= a; ++i) {
+      size_t diagonal = row[0];
+      row[0] = i;
+      for (size_t j = 1; j <= b; ++j) {
+        const size_t above = row[j];
+        row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (lower[i - 1] == candidate[j - 1] ? 0u : 1u)});
+        diagonal = above;
+      }
+    }
+    if (row[b] < best) {
+      best = row[b];
+      bestName = &candidate;
+    }
+  }
+  if (bestName) out.appendUnicodeString(*bestName);
+}

@@ -1,0 +1,395 @@
+// Media query lists: the list, one media query, the media condition with its and/or/not rules, <media-in-parens>
+// and the media type; <general-enclosed> and <ratio>, which the other condition grammars share; and the token tests
+// and the nesting bound of css_condition_steps.h.
+#include <array>
+
+#include "engine/checks/check_routines.h"
+#include "engine/core/val_engine.h"
+#include "engine/css/css_at_rule_steps.h"
+#include "engine/css/css_condition_steps.h"
+#include "engine/css/css_functions.h"
+#include "engine/css/css_text_cursors.h"
+#include "engine/css/style_checker.h"
+#include "engine/markup/markup_helpers.h"
+#include "engine/values/ascii_names.h"
+#include "engine/values/message_notes.h"
+
+using namespace css_conditions;
+
+namespace {
+
+constexpr int32_t idInvalidList = 2019070604;     // when flagged
+constexpr int32_t idNotKeyword = 2010020301;
+constexpr int32_t idOnlyKeyword = 2010020302;
+constexpr int32_t idMissingType = 2019022501;
+constexpr int32_t idMissingAnd = 2026012900;      // when flagged
+constexpr int32_t idMissingCondition = 2019022502;
+constexpr int32_t idMixedCombinators = 2019022504;
+constexpr int32_t idMissingInParens = 2019022503;
+constexpr int32_t idDeprecatedType = 2018060700;
+constexpr int32_t idDeprecatedTypeStrict = 2022102901;
+constexpr int32_t idUnknownType = 2019022601;
+constexpr int32_t idNestingTooDeep = 2026121901;  // when flagged
+constexpr int32_t idContainerFunction = 2026012939; // when flagged
+
+constexpr std::array<std::u16string_view, 8> deprecatedTypes = {u"tty", u"tv", u"projection", u"handheld",
+                                                                 u"braille", u"embossed", u"aural", u"speech"};
+constexpr std::array<std::u16string_view, 3> currentTypes = {u"all", u"print", u"screen"};
+
+template <size_t N> bool isOneOf(std::u16string_view text, const std::array<std::u16string_view, N> &words) {
+  for (std::u16string_view w : words)
+    if (ascii_names::equalsNoCase(text, w)) return true;
+  return false;
+}
+
+StyleChecker &checkerOf(StyleObject &object) { return *object.getStyleChecker(); }
+
+bool extraHints(StyleObject &object) { return checkerOf(object).extraInformation(); }
+
+} // namespace
+
+namespace css_conditions {
+
+bool isWord(const StyleToken *token, std::u16string_view word) {
+  return token && !token->isQuoted() && ascii_names::equalsNoCase(token->text(), word);
+}
+
+bool isFunctionToken(const StyleToken *token) {
+  if (!token || token->isQuoted()) return false;
+  const std::u16string_view t = token->text();
+  if (t.size() < 3 || t.back() != u')') return false;
+  const size_t paren = t.find(u'(');
+  return paren != std::u16string_view::npos && paren > 0 && isCssIdentStart(t.substr(0, paren));
+}
+
+bool isFeatureName(const StyleToken *token) {
+  if (!token || token->isQuoted() || isFunctionToken(token)) return false;
+  return isCssCustomIdent(*token, 0x1);
+}
+
+void syncPosition(StyleObject &object) {
+  if (StyleToken *t = peek(object)) {
+    object.textPosition = t->start();
+  } else {
+    const StyleText text = object.valueText();
+    object.textPosition = text.end;
+  }
+}
+
+void report(StyleObject &object, uint32_t flags, int32_t msgid, uint32_t type, int32_t category, const StrStore &text,
+            const Location &where) {
+  if (StyleChecker *checker = object.getStyleChecker()) checker->addMessage(flags, msgid, type, category, text, where);
+}
+
+DepthScope::DepthScope(StyleObject &o, const StyleToken *where) : object(o), entered(false) {
+  StyleChecker *checker = o.getStyleChecker();
+  if (!checker) return;
+  if (checker->conditionDepth >= styleNestingLimit) {
+    if (!checker->conditionDepthReported && !isQuiet(o)) {
+      checker->conditionDepthReported = true;
+      StrStore message(u"The conditions of this rule are nested too deeply to be checked (more than 32 levels). The "
+                       u"conditions inside them are not checked.");
+      checker->addMessage(3, checker->messageId(idNestingTooDeep), typeError, categoryParsing, message,
+                          where ? at(*where) : o.getOuterMessageLocation());
+    }
+    return;
+  }
+  ++checker->conditionDepth;
+  entered = true;
+}
+
+DepthScope::~DepthScope() {
+  if (entered) --object.getStyleChecker()->conditionDepth;
+}
+
+} // namespace css_conditions
+
+bool StyleChecker::checkMediaQueryList(const StyleToken &value) {
+  if (!value.source()) return true;
+  StyleObject object(&engine);
+  object.setValue(*value.source(), value.start(), value.start() + value.rawLength());
+  object.stateFlags = (object.stateFlags & ~StyleObject::AttributeValue) | StyleObject::MediaQueryList;
+  object.tokenize();
+  // A comma-separated list of at least one query.
+  bool valid = object.parseMediaQuery();
+  while (valid && isPunct(peek(object), u',')) {
+    ++object.cursor;
+    valid = object.parseMediaQuery();
+  }
+  if (valid) {
+    syncPosition(object);
+    StyleText rest = object.valueText();
+    rest.position = object.textPosition;
+    checkNoExtraText(&object, rest, nullptr, nullptr, 15);
+    return true;
+  }
+  StrStore message(u"Invalid <media-query-list>. Expected a valid comma-separated list of <media-query>'s.");
+  if (extraInformation()) css_at_rules::appendAtRuleReference(*this, message, u"media");
+  addMessage(3, messageId(idInvalidList), typeError, categoryParsing, message, object.getOuterMessageLocation());
+  return false;
+}
+
+bool StyleObject::parseMediaQuery() {
+  const uint64_t start = cursor;
+  StyleToken *first = peek(*this);
+  if (!first) return false;
+  const bool quiet = isQuiet(*this);
+  if ((isWord(first, u"not") && isPunct(tokenAt(*this, start + 1), u'(')) || isPunct(first, u'(')) {
+    if (!parseMediaCondition(false)) {
+      cursor = start;
+      return false;
+    }
+    syncPosition(*this);
+    return true;
+  }
+  if (isWord(first, u"and") || isWord(first, u"or")) return false;
+  StyleChecker &checker = checkerOf(*this);
+  if (isWord(first, u"not") || isWord(first, u"only")) {
+    const bool isNot = isWord(first, u"not");
+    if (!quiet && (!isNot || markup::isLegacyEnabled(checker.engine))) {
+      if (checker.incrementCounter(isNot ? u"css3mediaquerynotused_msgcount" : u"css3mediaqueryonlyused_msgcount") <=
+          1) {
+        StrStore message(isNot ? u"The keyword \"not\" at the beginning of a media query negates the result. Browsers "
+                                 u"that only support media types (as described in HTML4) will not recognize the "
+                                 u"\"not\" keyword and the associated style sheet is therefore not applied."
+                               : u"The keyword \"only\" applies a style only if an entire query matches. It can be "
+                                 u"used to prevent older browsers from applying selected styles. This keyword should "
+                                 u"have no effect on modern browsers.");
+        values::appendMessageLimitNote(message, 1);
+        report(*this, 3, isNot ? idNotKeyword : idOnlyKeyword, typeMessage, categoryCompatibility, message, at(*first));
+      }
+    }
+    ++cursor;
+    if (!peek(*this)) {
+      if (quiet) {
+        cursor = start;
+        return false;
+      }
+      StrStore message(u"Missing <media-type> after \"");
+      message.appendUnicodeString(first->text()).appendText(u"\".");
+      report(*this, 3, idMissingType, typeError, categoryParsing, message, at(*first));
+      syncPosition(*this);
+      return true;
+    }
+  }
+  if (!parseMediaType()) {
+    cursor = start;
+    return false;
+  }
+  StyleToken *type = tokenAt(*this, cursor - 1);
+  StyleToken *next = peek(*this);
+  if (!next) {
+    syncPosition(*this);
+    return true;
+  }
+  if (isWord(next, u"and")) {
+    ++cursor;
+    if (parseMediaCondition(true)) {
+      syncPosition(*this);
+      return true;
+    }
+    if (quiet) {
+      cursor = start;
+      return false;
+    }
+    StrStore message(u"Missing or invalid <media-condition-without-or> after \"");
+    message.appendUnicodeString(next->text()).appendText(u"\".");
+    report(*this, 3, idMissingCondition, typeError, categoryParsing, message, at(*next));
+    syncPosition(*this);
+    return true;
+  }
+  if (!quiet) {
+    const uint64_t before = cursor;
+    if (parseMediaCondition(true)) {
+      StrStore message(u"Missing \"and\" after \"");
+      message.appendUnicodeString(type->text()).appendText(u"\".");
+      report(*this, 3, checkerOf(*this).messageId(idMissingAnd), typeError, categoryParsing, message, at(*type));
+    } else {
+      cursor = before;
+    }
+  }
+  syncPosition(*this);
+  return true;
+}
+
+bool StyleObject::parseMediaCondition(bool withoutOr) {
+  const uint64_t start = cursor;
+  StyleToken *first = peek(*this);
+  if (!first) return false;
+  const bool quiet = isQuiet(*this);
+  if (isWord(first, u"not")) {
+    ++cursor;
+    if (!parseMediaInParens()) {
+      cursor = start;
+      return false;
+    }
+    syncPosition(*this);
+    return true;
+  }
+  if (!parseMediaInParens()) {
+    cursor = start;
+    return false;
+  }
+  StyleToken *op = peek(*this);
+  if (!isWord(op, u"and") && !isWord(op, u"or")) {
+    syncPosition(*this);
+    return true;
+  }
+  // The first combinator fixes the chain: an "or" where it is not allowed counts as the other combinator.
+  const bool orChain = isWord(op, u"or") && !withoutOr;
+  auto reportMixed = [&](const StyleToken &token) {
+    const bool isAnd = isWord(&token, u"and");
+    StrStore message(isAnd ? u"Expected \"or\" instead of \"and\" here." : u"Expected \"and\" instead of \"or\" here.");
+    if (extraHints(*this)) {
+      if (withoutOr && !isAnd)
+        message.appendWord(u"The \"or\" operator is not valid here (in <media-condition-without-or>).");
+      else
+        message.appendWord(u"Note: When using both \"and\" and \"or\" operators, parentheses must be used to define "
+                           u"the order in which they apply (otherwise the condition is invalid and the whole rule is "
+                           u"ignored).");
+    }
+    report(*this, 3, idMixedCombinators, typeError, categoryParsing, message, at(token));
+  };
+  if (isWord(op, u"or") && withoutOr) {
+    if (quiet) {
+      syncPosition(*this);
+      return true;
+    }
+    reportMixed(*op);
+  }
+  for (;;) {
+    const uint64_t combinatorAt = cursor;
+    StyleToken *combinator = peek(*this);
+    ++cursor;
+    if (!parseMediaInParens()) {
+      if (!quiet) {
+        StrStore message(u"Missing valid <media-in-parens> after \"");
+        message.appendUnicodeString(combinator->text())
+            .appendText(u"\", where <media-in-parens> = \"( <media-condition> ) | ( <media-feature> ) | "
+                        u"<general-enclosed>\".");
+        report(*this, 3, idMissingInParens, typeError, categoryParsing, message, at(*combinator));
+      }
+      cursor = combinatorAt;
+      syncPosition(*this);
+      return true;
+    }
+    StyleToken *next = peek(*this);
+    const bool same = orChain ? isWord(next, u"or") : isWord(next, u"and");
+    const bool other = orChain ? isWord(next, u"and") : isWord(next, u"or");
+    if (same) continue;
+    if (other) {
+      if (quiet) break;
+      reportMixed(*next);
+      continue;
+    }
+    break;
+  }
+  syncPosition(*this);
+  return true;
+}
+
+bool StyleObject::parseMediaInParens() {
+  const uint64_t start = cursor;
+  StyleToken *first = peek(*this);
+  if (!first) return false;
+  if (isPunct(first, u'(')) {
+    DepthScope depth(*this, first);
+    if (!depth.open()) {
+      // Past the bound the group is taken unchecked.
+      cursor = start;
+      return matchGeneralEnclosed();
+    }
+    ++cursor;
+    const uint64_t inside = cursor;
+    bool matched = parseMediaCondition(false);
+    if (!matched) {
+      cursor = inside;
+      matched = parseMediaFeature();
+    }
+    if (matched && isPunct(peek(*this), u')')) {
+      ++cursor;
+      syncPosition(*this);
+      return true;
+    }
+  }
+  cursor = start;
+  return matchGeneralEnclosed();
+}
+
+bool StyleObject::parseMediaType() {
+  StyleToken *token = peek(*this);
+  if (!token || token->isQuoted() || isFunctionToken(token) || !isCssCustomIdent(*token, 0x1)) return false;
+  ++cursor;
+  if (!isQuiet(*this)) {
+    StyleChecker &checker = checkerOf(*this);
+    const std::u16string_view type = token->text();
+    if (isOneOf(type, deprecatedTypes)) {
+      if (checks::incrementNamedCounter(checker.interpreter(), u"cssdeprecatedmediatype_", type, u"_msgcount") <= 3) {
+        StrStore message(u"The \"");
+        message.appendUnicodeString(type).appendText(
+            u"\" media type has been deprecated in Media Queries 4 and should not be used.");
+        if (extraHints(*this))
+          message.appendWord(u"The deprecated media types have proven insufficient. Instead, use appropriate media "
+                             u"features that better represent the aspect of the device that is being styled against.");
+        values::appendMessageLimitNote(message, 3);
+        report(*this, 3 | strictError, checker.strictCss() ? idDeprecatedTypeStrict : idDeprecatedType, typeWarning,
+               categoryDeprecated, message, at(*token));
+      }
+    } else if (!isOneOf(type, currentTypes)) {
+      StrStore message(u"Bad or unknown media type \"");
+      message.appendUnicodeString(type).appendText(
+          u"\". Some valid (and not deprecated) media types are: \"all\", \"print\", and \"screen\".");
+      if (extraHints(*this)) {
+        message.appendWord(u"Some recognized media types that are deprecated (and should not be used anymore) are: "
+                           u"\"aural\", \"braille\", \"embossed\", \"handheld\", \"projection\", \"speech\", \"tty\", "
+                           u"\"tv\".");
+        message.appendWord(u"Note: Unknown media types evaluate to false. Effectively, they are treated identically "
+                           u"to known media types that do not match the media type of the device.");
+      }
+      report(*this, 3, idUnknownType, typeError, categoryGeneral, message, at(*token));
+    }
+  }
+  syncPosition(*this);
+  return true;
+}
+
+bool StyleObject::matchGeneralEnclosed() {
+  const uint64_t start = cursor;
+  StyleToken *first = peek(*this);
+  if (!first) return false;
+  if (isFunctionToken(first)) {
+    static const char16_t *const style[] = {u"style", nullptr};
+    if (!isQuiet(*this) && inContainerCondition() && !first->isFunctionNamedOneOf(style)) {
+      const std::u16string_view t = first->text();
+      StrStore message(u"Invalid or unknown CSS function ");
+      message.appendUnicodeString(t.substr(0, t.find(u'('))).appendText(u"() for @container.");
+      report(*this, 3, checkerOf(*this).messageId(idContainerFunction), typeError, 0, message, at(*first));
+    }
+    ++cursor;
+    syncPosition(*this);
+    return true;
+  }
+  if (!isPunct(first, u'(')) return false;
+  StyleToken *name = tokenAt(*this, start + 1);
+  if (!name || name->isQuoted() || isFunctionToken(name) || !isCssIdentifier(*name)) return false;
+  // Anything up to the matching ")".
+  uint64_t depth = 1;
+  uint64_t i = start + 1;
+  for (; i < tokens.size(); ++i) {
+    if (isPunct(&tokens[i], u'(')) ++depth;
+    else if (isPunct(&tokens[i], u')') && --depth == 0) break;
+  }
+  if (i >= tokens.size()) {
+    cursor = start;
+    return false;
+  }
+  cursor = i + 1;
+  syncPosition(*this);
+  return true;
+}
+
+bool StyleObject::inContainerCondition() const {
+  for (const StyleObject *o = this; o; o = o->parent)
+    if (o->contextFlags & ContainerCondition) return true;
+  return false;
+}
