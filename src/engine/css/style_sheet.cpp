@@ -601,8 +601,10 @@ void reserveForSheet(StyleChecker &checker, const StyleSource &source) {
     braces += ch == u'{';
     ends += (ch == u';') | (ch == u'}');
   }
-  reserveMore(checker.rules, braces);
-  reserveMore(checker.stylesarray, ends);
+  // A rule takes at least two units ("{}"), a declaration four ("a:b;"): a text of bare braces or semicolons
+  // reserves no more than that.
+  reserveMore(checker.rules, std::min(braces, text.size() / 2 + 1));
+  reserveMore(checker.stylesarray, std::min(ends, text.size() / 4 + 1));
 }
 
 } // namespace

@@ -115,8 +115,8 @@ public:
   // The declarations of the block in source order (owned by the checker's stylesarray).
   StyleList<StyleObject *, 4> declarations;
   uint8_t kind = 0; // the at-rule kind of the block the rule stands in (0: a style rule or attribute)
-  StyleText selectorText;       // the selector list's text (empty for a style attribute), with its read cursor
   bool hasSelectorText = false; // false: made without a selector text
+  StyleText selectorText;       // the selector list's text (empty for a style attribute), with its read cursor
   StyleList<std::unique_ptr<StyleSelectorComplex>, 2> complexSelectors;
   StyleDeclarationBlock *parentRule = nullptr;  // the enclosing style rule of a nested rule
   StyleList<StyleDeclarationBlock *> nestedRules; // the rules nested in this one
