@@ -168,7 +168,7 @@ bool StyleChecker::checkPseudoFunctionArgs(PseudoPack &pack) {
 }
 
 void StyleChecker::checkPseudoClass(checkStyleSelectorSimpleP1ColonArgsClass &pack) {
-  std::vector<StyleToken> &parts = pack.compound.pseudoClasses;
+  auto &parts = pack.compound.pseudoClasses;
   for (StyleToken &token : parts) {
     if (mustStop()) break;
     pack.setPart(&token);
@@ -396,7 +396,7 @@ void StyleChecker::checkPseudoClass(checkStyleSelectorSimpleP1ColonArgsClass &pa
     }
     checkExclusivePseudoClasses(pack, name);
   }
-  if (parts.size() >= 2) reportDuplicatePseudos(pack, parts);
+  if (parts.size() >= 2) reportDuplicatePseudos(pack, {parts.data(), parts.size()});
 }
 
 void StyleChecker::checkPseudoName(PseudoPack &pack, u16string_view name, bool oneColon) {

@@ -91,7 +91,7 @@ void StyleChecker::checkPseudoElement(checkStyleSelectorSimpleP2ColonArgsClass &
   const bool inNot = list && (list->wordA & StyleDeclarationBlock::NotArgument);
   const bool inIs = list && (list->wordA & StyleDeclarationBlock::IsArgument);
   const bool inWhere = list && (list->wordB & StyleDeclarationBlock::WhereArgument);
-  std::vector<StyleToken> &parts = pack.compound.pseudoElements;
+  auto &parts = pack.compound.pseudoElements;
   for (StyleToken &token : parts) {
     if (mustStop()) break;
     pack.setPart(&token);
@@ -362,7 +362,7 @@ void StyleChecker::checkPseudoElement(checkStyleSelectorSimpleP2ColonArgsClass &
       }
     }
   }
-  if (parts.size() >= 2) reportDuplicatePseudos(pack, parts);
+  if (parts.size() >= 2) reportDuplicatePseudos(pack, {parts.data(), parts.size()});
 }
 
 void StyleChecker::reportUnknownPseudoElement(PseudoPack &pack, u16string_view name) {

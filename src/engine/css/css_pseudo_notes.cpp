@@ -128,7 +128,7 @@ void StyleChecker::reportPseudoElementInWhere(PseudoPack &pack, u16string_view n
                       u"\" are not valid within \":where()\".", whereAddress);
 }
 
-void StyleChecker::reportDuplicatePseudos(PseudoPack &pack, const std::vector<StyleToken> &parts) {
+void StyleChecker::reportDuplicatePseudos(PseudoPack &pack, std::span<const StyleToken> parts) {
   if (parts.size() < 2) return;
   const int32_t number = pack.isTwoColon() ? 507 : 113;
   // A token whose name was met before is skipped: the first of each name reports all its repetitions. The lists of

@@ -31,7 +31,7 @@ bool isHackMark(char16_t c) { return c == u'*' || c == u'_' || c == u'#'; }
 
 // --- the per-rule index ----------------------------------------------------------------------------------------------
 
-void RuleNameIndex::build(const std::vector<StyleObject *> &declarations) {
+void RuleNameIndex::build(std::span<StyleObject *const> declarations) {
   entries.clear();
   uint32_t order = 0;
   for (StyleObject *declaration : declarations) {
@@ -244,7 +244,7 @@ void StyleChecker::reportPropertyOrder(const RuleNameIndex &index, int32_t idBef
 void StyleChecker::checkRuleCombinations(StyleDeclarationBlock &rule) {
   try {
     RuleNameIndex &index = ruleIndex;
-    index.build(rule.declarations);
+    index.build({rule.declarations.data(), rule.declarations.size()});
     if (index.entries.empty()) return;
     // (The colour contrast of the rule's two colour values comes with the colour checks.)
     if (index.findWithoutHack(cssPropertyIdOf(u"border-radius")))

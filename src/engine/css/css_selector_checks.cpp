@@ -3,6 +3,7 @@
 // css_pseudo_elements.cpp's), keyframe selectors in @keyframes and page selectors in @page, and the note of CSS
 // nesting.
 #include <exception>
+#include <span>
 #include <string_view>
 
 #include "base/exception.h"
@@ -407,7 +408,7 @@ constexpr NameListKind idKind{u"cssIDselnotNFC_msgcount",
 } // namespace
 
 // Both name lists of a compound (the class list with its texts, the ID list with its own).
-static void checkNameList(StyleChecker &c, StyleSelectorSimple &compound, std::vector<StyleToken> &names,
+static void checkNameList(StyleChecker &c, StyleSelectorSimple &compound, std::span<StyleToken> names,
                           const NameListKind &kind, VarStore &used) {
   const StyleDeclarationBlock *list = compound.complex ? compound.complex->list : nullptr;
   for (size_t i = 0; i < names.size(); ++i) {
@@ -446,11 +447,11 @@ static void checkNameList(StyleChecker &c, StyleSelectorSimple &compound, std::v
 }
 
 void StyleChecker::checkClassSelectors(StyleSelectorSimple &compound) {
-  checkNameList(*this, compound, compound.classes, classKind, usedClassNames);
+  checkNameList(*this, compound, {compound.classes.data(), compound.classes.size()}, classKind, usedClassNames);
 }
 
 void StyleChecker::checkIdSelectors(StyleSelectorSimple &compound) {
-  checkNameList(*this, compound, compound.ids, idKind, usedIdNames);
+  checkNameList(*this, compound, {compound.ids.data(), compound.ids.size()}, idKind, usedIdNames);
 }
 
 void StyleChecker::checkKeyframeSelector(StyleSelectorSimple &compound) {

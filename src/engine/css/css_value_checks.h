@@ -6,6 +6,7 @@
 // A checker answers true with the cursor after what it accepted, or false with the cursor where it found it, and
 // sends nothing while its StyleObject is quiet (contextFlags & StyleObject::Quiet).
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/css/style_object.h"
@@ -75,7 +76,7 @@ struct RuleNameIndex {
   };
   std::vector<Entry> entries; // by id, then by order
 
-  void build(const std::vector<StyleObject *> &declarations);
+  void build(std::span<StyleObject *const> declarations);
   // The first declaration of the property (in source order), or null.
   const Entry *find(int32_t id) const;
   const Entry *findWithoutHack(int32_t id) const;

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <span>
 #include <string_view>
 #include <unordered_set>
 #include <utility>
@@ -446,7 +447,7 @@ public:
   void reportPseudoElementInNot(PseudoPack &pack, std::u16string_view name);
   void reportPseudoElementInIs(PseudoPack &pack, std::u16string_view name);
   void reportPseudoElementInWhere(PseudoPack &pack, std::u16string_view name);
-  void reportDuplicatePseudos(PseudoPack &pack, const std::vector<StyleToken> &parts);
+  void reportDuplicatePseudos(PseudoPack &pack, std::span<const StyleToken> parts);
   void checkExclusivePseudoClasses(checkStyleSelectorSimpleP1ColonArgsClass &pack, std::u16string_view name);
   void reportExclusivePair(PseudoPack &pack, std::u16string_view first, std::u16string_view second, int32_t msgid);
   void noteCss3PseudoClass(PseudoPack &pack, std::u16string_view name);

@@ -377,8 +377,11 @@ void SelectorParser::parseAttribute(StyleSelectorSimple &simple) {
   if (i > opStart) {
     attribute.hasOperator = true;
     attribute.op = StyleToken(*text.source, opStart, i);
-    const std::u16string_view name = attribute.name.text();
-    const std::u16string shownName = name.empty() ? std::u16string(u"(NA)") : std::u16string(name);
+    // The attribute's name as the messages show it, made only for a message.
+    const auto shownName = [&attribute] {
+      const std::u16string_view name = attribute.name.text();
+      return name.empty() ? std::u16string(u"(NA)") : std::u16string(name);
+    };
     i = skipWhite(text, i);
     if (i < text.end && (text.at(i) == u'"' || text.at(i) == u'\'')) {
       const uint32_t after = skipString(c, text, i, 1);
@@ -396,11 +399,11 @@ void SelectorParser::parseAttribute(StyleSelectorSimple &simple) {
         simple.markInvalid();
         classic(417, attribute.name.isEmpty() ? text.locate(opStart, static_cast<int64_t>(attribute.op.length()))
                                               : tokenLocation(attribute.name),
-                shownName.c_str());
+                shownName().c_str());
       }
     } else {
       simple.markInvalid();
-      classic(417, text.locate(opStart, static_cast<int64_t>(i - opStart)), shownName.c_str());
+      classic(417, text.locate(opStart, static_cast<int64_t>(i - opStart)), shownName().c_str());
     }
   }
   simple.attributes.push_back(std::move(attribute));

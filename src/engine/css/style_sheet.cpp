@@ -2,6 +2,7 @@
 // attribute go through parseStyles, which splits the text into at-rules (handed to checkAtRule), style rules (their
 // selector lists parsed at once) and declaration lists (read by parseDeclaration, style_declarations.cpp). Every
 // text is a range of its source: a rule's prelude and block are two indexes, never copies.
+#include <algorithm>
 #include <cstring>
 #include <exception>
 #include <string>
@@ -585,6 +586,28 @@ void SheetParser::reportMissingLeftBrace(Location where, uint32_t preludeStart) 
   error(c.messageId(idMissingLeftBrace), message, where);
 }
 
+// Makes room in a run list for about more further entries; the room at least doubles, so that many small sheets
+// in one document keep the list's growth amortized.
+template <typename List> void reserveMore(List &list, size_t more) {
+  const size_t wanted = list.size() + more;
+  if (wanted > list.capacity()) list.reserve(std::max(wanted, list.capacity() * 2));
+}
+
+// Room in the run's rule and declaration lists for a sheet text about to be parsed: a rule for each '{', a
+// declaration for each ';' and '}' (a guess from the text, counted once instead of growing the lists by copying).
+void reserveForSheet(StyleChecker &checker, const StyleSource &source) {
+  const std::u16string_view text = source.text();
+  size_t braces = 0, ends = 0;
+  for (const char16_t ch : text) {
+    braces += ch == u'{';
+    ends += (ch == u';') | (ch == u'}');
+  }
+  // A rule takes at least two units ("{}"), a declaration four ("a:b;"): a text of bare braces or semicolons
+  // reserves no more than that.
+  reserveMore(checker.rules, std::min(braces, text.size() / 2 + 1));
+  reserveMore(checker.stylesarray, std::min(ends, text.size() / 4 + 1));
+}
+
 } // namespace
 
 void StyleChecker::reportNestingTooDeep(const Location &where) {
@@ -616,6 +639,7 @@ void StyleChecker::checkStyleSheet() {
   heldTexts.push_back(std::make_unique<StrStoreEx>());
   if (engine.run.job) engine.run.job->document.getTextWithLoc(*heldTexts.back(), 2);
   sources.push_back(std::make_unique<StyleSource>(*heldTexts.back()));
+  reserveForSheet(*this, *sources.back());
   StyleText text(*sources.back());
   StyleParseArgs a;
   a.checker = this;
@@ -629,6 +653,7 @@ void StyleChecker::checkStyleSheet() {
 void StyleChecker::parseStyleElement(const StrStoreEx &content, uint32_t inheritedFlags) {
   heldTexts.push_back(std::make_unique<StrStoreEx>(content));
   sources.push_back(std::make_unique<StyleSource>(*heldTexts.back()));
+  reserveForSheet(*this, *sources.back());
   StyleText text(*sources.back());
   StyleParseArgs a;
   a.checker = this;

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "base/location.h"
-
+#include "engine/css/style_list.h"
 #include "engine/css/style_text.h"
 #include "engine/css/style_token.h"
 
@@ -53,11 +53,12 @@ public:
 
   StyleToken typeSelector;
   StyleToken namespacePrefix;
-  std::vector<StyleToken> classes;        // without the '.'
-  std::vector<StyleToken> ids;            // without the '#'
-  std::vector<StyleToken> pseudoClasses;  // without the ':' (a functional one with its argument)
-  std::vector<StyleToken> pseudoElements; // without the "::"
-  std::vector<StyleAttributeSelector> attributes;
+  // The parts (lists of 16 bytes that allocate nothing while empty).
+  StyleList<StyleToken> classes;        // without the '.'
+  StyleList<StyleToken> ids;            // without the '#'
+  StyleList<StyleToken> pseudoClasses;  // without the ':' (a functional one with its argument)
+  StyleList<StyleToken> pseudoElements; // without the "::"
+  StyleList<StyleAttributeSelector> attributes;
   StyleSelectorSimple *next = nullptr;
   StyleSelectorComplex *complex = nullptr;
   StyleText text; // the compound's own text with the read cursor the part parsers move
@@ -74,9 +75,9 @@ public:
 
   class StyleDeclarationBlock *list = nullptr;
   StyleText text; // up to the comma, with the cursor the compound selectors are read from
-  std::vector<std::unique_ptr<StyleSelectorSimple>> compounds;
+  StyleList<std::unique_ptr<StyleSelectorSimple>, 4> compounds; // the first four inside the object
   // The combinator in front of each compound after the first (">", "+", "~", "||" or the white space run).
-  std::vector<StyleToken> combinators;
+  StyleList<StyleToken, 1> combinators;
   uint16_t word = 256;
   uint32_t flags = 0; // bit 0: done by the once-only checks
 };
@@ -114,13 +115,13 @@ public:
   StyleObject *findProperty(std::u16string_view name) const;
 
   // The declarations of the block in source order (owned by the checker's stylesarray).
-  std::vector<StyleObject *> declarations;
+  StyleList<StyleObject *, 4> declarations;
   uint8_t kind = 0; // the at-rule kind of the block the rule stands in (0: a style rule or attribute)
-  StyleText selectorText;       // the selector list's text (empty for a style attribute), with its read cursor
   bool hasSelectorText = false; // false: made without a selector text
-  std::vector<std::unique_ptr<StyleSelectorComplex>> complexSelectors;
+  StyleText selectorText;       // the selector list's text (empty for a style attribute), with its read cursor
+  StyleList<std::unique_ptr<StyleSelectorComplex>, 2> complexSelectors;
   StyleDeclarationBlock *parentRule = nullptr;  // the enclosing style rule of a nested rule
-  std::vector<StyleDeclarationBlock *> nestedRules; // the rules nested in this one
+  StyleList<StyleDeclarationBlock *> nestedRules; // the rules nested in this one
   StyleDeclarationBlock *outerContext = nullptr;
   StyleObject *firstDeclaration = nullptr;
   uint32_t wordA = 0;

@@ -43,12 +43,12 @@ StyleToken::StyleToken() = default;
 StyleToken::StyleToken(std::u16string_view text) : own_(std::make_unique<OwnText>()) { own_->units.assign(text); }
 
 StyleToken::StyleToken(const StyleSource &source, uint32_t first, uint32_t last)
-    : source_(&source), start_(first), rawLength_(last > first ? last - first : 0) {}
+    : start_(first), rawLength_(last > first ? last - first : 0), source_(&source) {}
 
 StyleToken::StyleToken(const StyleToken &other)
     : startIndex(other.startIndex), startChar(other.startChar), textFlags(other.textFlags),
-      vendorPrefix(other.vendorPrefix), source_(other.source_), start_(other.start_), rawLength_(other.rawLength_),
-      unprefixedOffset_(other.unprefixedOffset_),
+      vendorPrefix(other.vendorPrefix), unprefixedOffset_(other.unprefixedOffset_), start_(other.start_),
+      rawLength_(other.rawLength_), source_(other.source_),
       own_(other.own_ ? std::make_unique<OwnText>(*other.own_) : nullptr) {}
 
 StyleToken::StyleToken(StyleToken &&other) noexcept = default;

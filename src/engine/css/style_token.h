@@ -142,10 +142,11 @@ public:
 
 private:
   struct OwnText; // decoded or given units, with the source index of each decoded run
-  const StyleSource *source_ = nullptr;
+  // In this order the byte fills the room behind vendorPrefix: a token is 56 bytes, not 64.
+  uint8_t unprefixedOffset_ = 0; // units of the vendor prefix; 0: no unprefixed name
   uint32_t start_ = 0;
   uint32_t rawLength_ = 0;
-  uint8_t unprefixedOffset_ = 0; // units of the vendor prefix; 0: no unprefixed name
+  const StyleSource *source_ = nullptr;
   std::unique_ptr<OwnText> own_;
 
 public:
