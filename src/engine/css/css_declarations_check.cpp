@@ -242,10 +242,11 @@ void StyleChecker::checkDescriptorDeclaration(DeclarationArgs &args, uint8_t kin
     return;
   const css_descriptors::DescriptorCheck check = css_descriptors::descriptorValueCheck(kind, object);
   switch (check.decision) {
-  case css_descriptors::Decision::refused: args.accepted = false; break;
+  case css_descriptors::Decision::refused: args.accepted = false; return;
   case css_descriptors::Decision::unchecked: break;
   case css_descriptors::Decision::checked: runCheckFunc(object, check.check, check.runnerFlags); break;
   }
+  css_descriptors::addDescriptorSupportNote(kind, object);
 }
 
 void StyleChecker::reportPendingMessages(DeclarationArgs &args) {

@@ -336,6 +336,10 @@ TEST_F(AtRules, DescriptorValuesAreChecked) {
       {u"@font-face { font-family: a; src: url(a.woff); font-language-override: \"deu\" }",
        {1, 2020070807, 1, 72, 5, u"Expected a <string> value here that is a three or four letter case-sensitive "
                                  u"OpenType language system tag."}},
+      {u"@font-face { font-family: a; src: url(a.woff); ascent-override: -5% }",
+       {1, -1, 1, 65, 3, u"The \"ascent-override\" descriptor has a value that is negative (-5%)"}},
+      {u"@font-face { font-family: a; src: url(a.woff); size-adjust: big }",
+       {1, -1, 1, 48, 11, u"The value of the \"size-adjust\" descriptor is invalid."}},
       {u"@font-face { font-family: a; src: url(a.woff); foo: 1 }",
        {1, -1, 1, 48, 3, u"The \"foo\" descriptor is not a recognized descriptor for @font-face at-rules."}},
   };
@@ -356,7 +360,8 @@ TEST_F(AtRules, GoodDescriptorValuesAreAccepted) {
            u"@viewport { zoom: 0; width: device-width 480px; orientation: landscape }",
            u"@view-transition { navigation: auto; types: a b }",
            u"@font-face { font-family: a; src: url(a.woff); font-display: optional; font-language-override: \"DEU\"; "
-           u"panose-1: 2 0 5 3 0 0 0 2 0 4; stemv: 80; font-weight: 100 900 }",
+           u"panose-1: 2 0 5 3 0 0 0 2 0 4; stemv: 80; font-weight: 100 900; ascent-override: normal; "
+           u"line-gap-override: 10%; size-adjust: 90% }",
            u"@font-feature-values Font One { @styleset { nice-style: 12; } }",
            u"@color-profile --x { src: url(p.icc); rendering-intent: perceptual }",
        }) {
