@@ -8,6 +8,7 @@
 #include "base/str_store.h"
 #include "engine/core/val_engine.h"
 #include "engine/css/css_check_ids.h"
+#include "engine/css/css_descriptor_checks.h"
 #include "engine/css/css_property_steps.h"
 #include "engine/css/css_value_checks.h"
 #include "engine/css/style_checker.h"
@@ -207,8 +208,6 @@ void StyleChecker::checkPageDeclaration(DeclarationArgs &args, int32_t marginBox
 }
 
 void StyleChecker::checkDescriptorDeclaration(DeclarationArgs &args, uint8_t kind) {
-  // Which names a descriptor block takes; the value checks of the descriptors come with the descriptor checkers
-  // (until then a name the block takes is accepted as it is).
   StyleObject &object = *args.styleObject;
   const std::u16string_view name = object.name.text();
   auto oneOf = [&](std::initializer_list<std::u16string_view> names) {
@@ -217,8 +216,6 @@ void StyleChecker::checkDescriptorDeclaration(DeclarationArgs &args, uint8_t kin
     return false;
   };
   switch (kind) {
-  case 5: args.accepted = oneOf({u"components", u"src", u"rendering-intent"}); break;
-  case 55: args.accepted = oneOf({u"types", u"navigation"}); break;
   case 22:
     if (!name.empty() && name.front() == u'-') {
       checkProprietaryProperty(args);
@@ -226,7 +223,7 @@ void StyleChecker::checkDescriptorDeclaration(DeclarationArgs &args, uint8_t kin
     } else {
       args.accepted = oneOf({u"result"});
     }
-    break;
+    return;
   case 48: {
     const values::CssPropertyId id = object.propertyIdValue();
     args.accepted = id == 0 || values::isInsetPropertyId(id) || values::isStandardMarginPropertyId(id) ||
@@ -235,10 +232,21 @@ void StyleChecker::checkDescriptorDeclaration(DeclarationArgs &args, uint8_t kin
     const bool accepted = args.accepted;
     checkPropertyValue(args); // refused or not, the value is checked
     args.accepted = accepted && args.accepted;
-    break;
+    return;
   }
   default: break;
   }
+  // A declaration directly in @font-feature-values that is not font-display has had its own error: it is neither
+  // checked further nor reported again as unknown.
+  if ((kind == 10 || (kind >= 12 && kind <= 18)) && !css_descriptors::checkFontFeatureValuesDeclaration(object, kind))
+    return;
+  const css_descriptors::DescriptorCheck check = css_descriptors::descriptorValueCheck(kind, object);
+  switch (check.decision) {
+  case css_descriptors::Decision::refused: args.accepted = false; return;
+  case css_descriptors::Decision::unchecked: break;
+  case css_descriptors::Decision::checked: runCheckFunc(object, check.check, check.runnerFlags); break;
+  }
+  css_descriptors::addDescriptorSupportNote(kind, object);
 }
 
 void StyleChecker::reportPendingMessages(DeclarationArgs &args) {

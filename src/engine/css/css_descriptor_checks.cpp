@@ -236,6 +236,15 @@ bool checkFontDisplayDescriptor(StyleObject &object) {
   return oneKeyword(object, {u"auto", u"block", u"swap", u"fallback", u"optional"});
 }
 
+bool checkSizeAdjustDescriptor(StyleObject &object) {
+  const StyleToken *token = object.tokenAtCursor();
+  return token && !token->isQuoted() && object.matchValue(nullptr, StyleObject::typePercentage, notNegative, nullptr);
+}
+
+bool checkFontMetricOverride(StyleObject &object) {
+  return object.matchKeywordText(u"normal") || checkSizeAdjustDescriptor(object);
+}
+
 bool checkFontNamedInstanceDescriptor(StyleObject &object) {
   if (object.matchKeywordText(u"auto")) return true;
   StyleToken *token = object.tokenAtCursor();
@@ -396,10 +405,12 @@ DescriptorCheck descriptorValueCheck(uint8_t kind, const StyleObject &object) {
     if (id == cssPropertyIdOf(u"font-named-instance")) return checked(checkFontNamedInstanceDescriptor);
     if (id == cssPropertyIdOf(u"panose-1")) return checked(checkPanoseDescriptor);
     if (id == cssPropertyIdOf(u"font-weight")) return checked(checkFontWeightDescriptor);
-    for (const char16_t *name :
-         {u"ascent-override", u"descent-override", u"line-gap-override", u"font-family", u"font-feature-settings",
-          u"font-stretch", u"font-width", u"font-style", u"font-variant", u"font-variation-settings",
-          u"size-adjust", u"src", u"unicode-range"})
+    if (id == cssPropertyIdOf(u"ascent-override") || id == cssPropertyIdOf(u"descent-override") ||
+        id == cssPropertyIdOf(u"line-gap-override"))
+      return checked(checkFontMetricOverride);
+    if (id == cssPropertyIdOf(u"size-adjust")) return checked(checkSizeAdjustDescriptor);
+    for (const char16_t *name : {u"font-family", u"font-feature-settings", u"font-stretch", u"font-width",
+                                 u"font-style", u"font-variant", u"font-variation-settings", u"src", u"unicode-range"})
       if (id == cssPropertyIdOf(name)) return DescriptorCheck{Decision::unchecked, nullptr, 0x4};
     return isLegacyFontFaceDescriptor(object.name.text()) ? DescriptorCheck{Decision::unchecked, nullptr, 0x4}
                                                           : refused;
@@ -431,6 +442,24 @@ DescriptorCheck descriptorValueCheck(uint8_t kind, const StyleObject &object) {
   default:
     return DescriptorCheck{Decision::unchecked, nullptr, 0x4};
   }
+}
+
+void addDescriptorSupportNote(uint8_t kind, StyleObject &object) {
+  StyleChecker *checker = object.getStyleChecker();
+  if (!checker) return;
+  const values::CssPropertyId id = object.propertyIdValue();
+  if (kind == 7) {
+    if (id == cssPropertyIdOf(u"speak-as")) checker->addPropertySupportNote(object, 12, 0);
+    return;
+  }
+  if (kind != 20) return;
+  if (id == cssPropertyIdOf(u"ascent-override")) checker->addPropertySupportNote(object, 2021031605, 0x10);
+  else if (id == cssPropertyIdOf(u"descent-override")) checker->addPropertySupportNote(object, 2021031606, 0x10);
+  else if (id == cssPropertyIdOf(u"line-gap-override")) checker->addPropertySupportNote(object, 2021031607, 0x10);
+  else if (id == cssPropertyIdOf(u"font-language-override")) checker->addPropertySupportNote(object, 2020070808, 0xC);
+  else if (id == cssPropertyIdOf(u"font-width")) checker->addPropertySupportNote(object, 2025051500, 0xC);
+  else if (id == cssPropertyIdOf(u"size-adjust") && checker->legacyMessages())
+    checker->addPropertySupportNote(object, 2021082001, 0x2);
 }
 
 } // namespace css_descriptors

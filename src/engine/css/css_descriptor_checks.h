@@ -27,6 +27,10 @@ struct DescriptorCheck {
 // @-ms-viewport). Other kinds answer unchecked.
 DescriptorCheck descriptorValueCheck(uint8_t kind, const StyleObject &object);
 
+// The support notes a checked or unchecked descriptor gets after its value check (the metric overrides, size-adjust,
+// font-language-override and font-width of @font-face; speak-as of @counter-style).
+void addDescriptorSupportNote(uint8_t kind, StyleObject &object);
+
 // The callbacks of the descriptors (the ValueCheckCallback protocol: the token at the cursor taken on a match).
 bool checkInheritsDescriptor(StyleObject &object);
 bool checkInitialValueDescriptor(StyleObject &object);
@@ -44,6 +48,10 @@ bool checkViewportFitDescriptor(StyleObject &object);
 // One viewport length: auto, device-width, device-height, a <length> or a <percentage> (not negative, not zero).
 bool matchViewportLength(StyleObject &object);
 bool checkFontDisplayDescriptor(StyleObject &object);
+// ascent-override, descent-override, line-gap-override: "normal" or a percentage (a negative one is reported, still
+// matched); size-adjust: a percentage of the same kind.
+bool checkFontMetricOverride(StyleObject &object);
+bool checkSizeAdjustDescriptor(StyleObject &object);
 bool checkFontNamedInstanceDescriptor(StyleObject &object);
 bool checkPanoseDescriptor(StyleObject &object);
 // font-language-override: "normal", or a quoted OpenType language system tag (3 or 4 capital letters A to Z, trailing

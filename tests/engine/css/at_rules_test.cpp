@@ -310,3 +310,85 @@ TEST_F(UnknownAtRuleProgram, AProgramErrorIsReportedAndTheMessageStillGoesOut) {
 }
 
 } // namespace
+
+// The descriptors of the descriptor-block at-rules are checked by their at-rule: a bad value gets the invalid-value
+// message of the descriptor, a CSS-wide keyword is refused, and the typed matcher reports negative and zero values.
+TEST_F(AtRules, DescriptorValuesAreChecked) {
+  struct Case {
+    const char16_t *css;
+    Msg expected;
+  };
+  const Case cases[] = {
+      {u"@property --x { syntax: \"<length>\"; inherits: maybe; initial-value: 10px }",
+       {1, -1, 1, 37, 8, u"The value of the \"inherits\" descriptor is invalid. This value can be \"true | false\"."}},
+      {u"@property --x { syntax: \"<length>\"; inherits: initial; initial-value: 10px }",
+       {1, 2019070547, 1, 37, 8, u"The value of this descriptor must not be \"initial\"."}},
+      {u"@counter-style x { prefix: inherit; system: cyclic; symbols: a }",
+       {1, 2019070547, 1, 20, 6, u"The value of this descriptor must not be \"inherit\"."}},
+      {u"@counter-style x { system: cyclic; symbols: a; pad: -1 \"0\" }",
+       {1, -1, 1, 53, 2, u"The \"pad\" descriptor has a value that is negative (-1) but this value cannot be negative."}},
+      {u"@viewport { min-zoom: 0 }",
+       {1, -1, 1, 23, 1, u"The \"min-zoom\" property must have a positive value and cannot be zero (0)."}},
+      {u"@view-transition { navigation: sideways }",
+       {1, -1, 1, 20, 10, u"The value of the \"navigation\" descriptor is invalid."}},
+      {u"@font-face { font-family: a; src: url(a.woff); font-display: maybe }",
+       {1, -1, 1, 48, 12, u"The value of the \"font-display\" descriptor is invalid."}},
+      {u"@font-face { font-family: a; src: url(a.woff); font-language-override: \"deu\" }",
+       {1, 2020070807, 1, 72, 5, u"Expected a <string> value here that is a three or four letter case-sensitive "
+                                 u"OpenType language system tag."}},
+      {u"@font-face { font-family: a; src: url(a.woff); ascent-override: -5% }",
+       {1, -1, 1, 65, 3, u"The \"ascent-override\" descriptor has a value that is negative (-5%)"}},
+      {u"@font-face { font-family: a; src: url(a.woff); size-adjust: big }",
+       {1, -1, 1, 48, 11, u"The value of the \"size-adjust\" descriptor is invalid."}},
+      {u"@font-face { font-family: a; src: url(a.woff); foo: 1 }",
+       {1, -1, 1, 48, 3, u"The \"foo\" descriptor is not a recognized descriptor for @font-face at-rules."}},
+  };
+  for (const Case &c : cases) {
+    const auto messages = sheet(c.css);
+    EXPECT_TRUE(markuptest::hasMessage(messages, c.expected)) << markuptest::describe(messages);
+  }
+  // The negative pad is reported and still matches: no invalid-value message.
+  const auto pad = sheet(cases[3].css);
+  EXPECT_EQ(markuptest::countMessages(pad, {1, -1, -1, -1, -1}), 1u) << markuptest::describe(pad);
+}
+
+TEST_F(AtRules, GoodDescriptorValuesAreAccepted) {
+  for (const char16_t *css : {
+           u"@property --x { syntax: \"<length>\"; inherits: false; initial-value: 10px }",
+           u"@property --x { syntax: \"*\"; inherits: TRUE }",
+           u"@counter-style x { system: fixed 3; symbols: \"a\" b url(x.png); pad: 2 \"0\"; range: 1 infinite }",
+           u"@viewport { zoom: 0; width: device-width 480px; orientation: landscape }",
+           u"@view-transition { navigation: auto; types: a b }",
+           u"@font-face { font-family: a; src: url(a.woff); font-display: optional; font-language-override: \"DEU\"; "
+           u"panose-1: 2 0 5 3 0 0 0 2 0 4; stemv: 80; font-weight: 100 900; ascent-override: normal; "
+           u"line-gap-override: 10%; size-adjust: 90% }",
+           u"@font-feature-values Font One { @styleset { nice-style: 12; } }",
+           u"@color-profile --x { src: url(p.icc); rendering-intent: perceptual }",
+       }) {
+    const auto messages = sheet(css);
+    EXPECT_EQ(markuptest::countMessages(messages, {1, -1, -1, -1, -1}), 0u) << markuptest::describe(messages);
+  }
+  const auto nine = sheet(u"@font-face { font-family: a; src: url(a.woff); panose-1: 2 0 5 3 0 0 0 2 0 }");
+  EXPECT_EQ(markuptest::countMessages(nine, {1, -1, 1, 48, 8, u"The value of the \"panose-1\" descriptor is invalid."}),
+            1u)
+      << markuptest::describe(nine);
+}
+
+TEST_F(AtRules, FontFeatureValuesTakeOnlyFeatureBlocksAndFontDisplay) {
+  const auto messages = sheet(u"@font-feature-values Font One { color: red }");
+  EXPECT_EQ(count(messages, 2022100400), 1u) << markuptest::describe(messages);
+  // The declaration has had its error: it is not reported again as an unknown descriptor.
+  EXPECT_EQ(markuptest::countMessages(messages, {1, -1, -1, -1, -1}), 1u) << markuptest::describe(messages);
+}
+
+TEST_F(AtRules, ThinFontFaceWeightsGetTheAccessibilityNoteThreeTimes) {
+  api.setFlag(configuration, 1021, 0x100000, 1);
+  api.setFlag(configuration, 1035, 1, 0); // accessibility without WCAG 2.0 levels
+  const auto messages =
+      sheet(u"@font-face { font-family: a; src: url(a.woff); font-weight: 200 }\n"
+            u"@font-face { font-family: b; src: url(b.woff); font-weight: 200 }\n"
+            u"@font-face { font-family: c; src: url(c.woff); font-weight: 200 }\n"
+            u"@font-face { font-family: d; src: url(d.woff); font-weight: 200 }\n"
+            u"@font-face { font-family: e; src: url(e.woff); font-weight: 301 }");
+  EXPECT_EQ(count(messages, 2019031600), 3u) << markuptest::describe(messages);
+}
