@@ -8,11 +8,10 @@
 #include <cstdio>
 #include <string>
 
+#include "document_run_bench.h"
 #include "engine_library.h"
 
 namespace {
-
-using benchengine::Engine;
 
 constexpr int64_t declarationsPerBlock = 12;
 
@@ -62,41 +61,8 @@ std::string writeDocument(int64_t atRules) {
 }
 
 void BM_AtRules(benchmark::State &state) {
-  static Engine engine;
-  static const bool loaded = engine.load();
-  const std::string path = loaded ? writeDocument(state.range(0)) : std::string();
-  const int64_t configuration =
-      loaded ? benchengine::loadConfiguration(engine, benchengine::utf16(BRD_DEFAULT_CONFIGURATION)) : -1;
-  if (path.empty() || configuration < 0) {
-    state.SkipWithError("no engine library, document or configuration");
-    return;
-  }
-  engine.setFlag(configuration, 1022, 0x1, 1); // CSS checking
-  engine.setInteger(configuration, 4001, 9999);
-  engine.setInteger(configuration, 4002, 9999);
-  const std::u16string file = benchengine::utf16(path);
-  int64_t errors = 0, warnings = 0;
-  for (auto _ : state) {
-    const int64_t job = engine.getNewHandle(2);
-    engine.setString(job, 8000, file.c_str());
-    engine.setInteger(job, 5000, 1);
-    engine.setInteger(job, 5001, 10);
-    const int64_t result = engine.runJob(0, configuration, job, 0);
-    errors = engine.getIntegerEZ(result, 6000);
-    warnings = engine.getIntegerEZ(result, 6001);
-    engine.freeHandle(result, 0);
-    engine.freeHandle(job, 0);
-    if (result < 0) {
-      state.SkipWithError("the run gave no result");
-      break;
-    }
-  }
-  state.SetItemsProcessed(state.iterations() * state.range(0));
+  benchengine::runStyleSheetBenchmark(state, writeDocument);
   state.counters["declarations"] = static_cast<double>(state.range(0) * 2 * declarationsPerBlock * 4 / 6);
-  state.counters["errors"] = static_cast<double>(errors);
-  state.counters["warnings"] = static_cast<double>(warnings);
-  engine.freeHandle(configuration, 0);
-  std::remove(path.c_str());
 }
 
 BENCHMARK(BM_AtRules)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);

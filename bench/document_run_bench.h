@@ -39,8 +39,10 @@ void runDocumentBenchmark(benchmark::State &state, Write writeDocument, Options 
   std::remove(path.c_str());
 }
 
-// A style sheet document with CSS checking on and the message limits out of the way.
-template <class Write> void runStyleSheetBenchmark(benchmark::State &state, Write writeDocument) {
+// A document with CSS checking on and the message limits out of the way: a style sheet (documentKind 10) or an HTML
+// page (6) whose styles are checked.
+template <class Write>
+void runStyleSheetBenchmark(benchmark::State &state, Write writeDocument, int32_t documentKind = 10) {
   runDocumentBenchmark(
       state, writeDocument,
       [](const Engine &engine, int64_t configuration) {
@@ -48,7 +50,7 @@ template <class Write> void runStyleSheetBenchmark(benchmark::State &state, Writ
         engine.setInteger(configuration, 4001, 9999);
         engine.setInteger(configuration, 4002, 9999);
       },
-      10);
+      documentKind);
 }
 
 } // namespace benchengine

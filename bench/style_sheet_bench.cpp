@@ -9,11 +9,10 @@
 #include <cstdio>
 #include <string>
 
+#include "document_run_bench.h"
 #include "engine_library.h"
 
 namespace {
-
-using benchengine::Engine;
 
 void writeRules(std::FILE *out, int64_t rules) {
   for (int64_t i = 0; i < rules; ++i) {
@@ -38,40 +37,8 @@ std::string writeDocument(int64_t rules, bool page) {
 }
 
 void runSheet(benchmark::State &state, bool page) {
-  static Engine engine;
-  static const bool loaded = engine.load();
-  const std::string path = loaded ? writeDocument(state.range(0), page) : std::string();
-  const int64_t configuration =
-      loaded ? benchengine::loadConfiguration(engine, benchengine::utf16(BRD_DEFAULT_CONFIGURATION)) : -1;
-  if (path.empty() || configuration < 0) {
-    state.SkipWithError("no engine library, document or configuration");
-    return;
-  }
-  engine.setFlag(configuration, 1022, 0x1, 1); // CSS checking
-  engine.setInteger(configuration, 4001, 9999);
-  engine.setInteger(configuration, 4002, 9999);
-  const std::u16string file = benchengine::utf16(path);
-  int64_t errors = 0, warnings = 0;
-  for (auto _ : state) {
-    const int64_t job = engine.getNewHandle(2);
-    engine.setString(job, 8000, file.c_str());
-    engine.setInteger(job, 5000, 1);
-    engine.setInteger(job, 5001, page ? 6 : 10);
-    const int64_t result = engine.runJob(0, configuration, job, 0);
-    errors = engine.getIntegerEZ(result, 6000);
-    warnings = engine.getIntegerEZ(result, 6001);
-    engine.freeHandle(result, 0);
-    engine.freeHandle(job, 0);
-    if (result < 0) {
-      state.SkipWithError("the run gave no result");
-      break;
-    }
-  }
-  state.SetItemsProcessed(state.iterations() * state.range(0));
-  state.counters["errors"] = static_cast<double>(errors);
-  state.counters["warnings"] = static_cast<double>(warnings);
-  engine.freeHandle(configuration, 0);
-  std::remove(path.c_str());
+  benchengine::runStyleSheetBenchmark(
+      state, [page](int64_t rules) { return writeDocument(rules, page); }, page ? 6 : 10);
 }
 
 void BM_StyleSheetDocument(benchmark::State &state) { runSheet(state, false); }

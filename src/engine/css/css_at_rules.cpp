@@ -13,6 +13,7 @@
 #include "engine/core/message_sink.h"
 #include "engine/core/val_engine.h"
 #include "engine/css/css_at_rule_steps.h"
+#include "engine/css/css_check_runner.h"
 #include "engine/css/css_text_cursors.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_parse_args.h"
@@ -114,45 +115,22 @@ uint8_t kindOfName(std::u16string_view name) {
   return static_cast<uint8_t>(values::lookupAtRuleKind(buffer));
 }
 
-// A program variable's integer as the event program leaves it: a string read as a decimal number, a real truncated;
-// any other kind 0; fallback when the variable is missing.
-int64_t variableInteger(InterpreterW &in, std::u16string_view name, int64_t fallback) {
-  const VarStore *variable = in.variables.find(name);
-  if (!variable) return fallback;
-  if (variable->isInteger() || variable->isFloat()) return variable->toInt();
-  if (variable->isString()) {
-    VarStore copy(*variable);
-    copy.convertToInteger();
-    return copy.toInt();
-  }
-  return 0;
-}
-
 // The message of an unknown at-rule, handed to the onUnknownCSSAtruleMessage program first: the program may change
 // its text, flags, id, type and category; flags 0 drop it.
 void addUnknownAtRuleMessage(StyleChecker &checker, std::u16string_view atRuleText, StrStore &text, int32_t msgid,
                              uint32_t type, int32_t category, const Location &where) {
-  InterpreterW &in = checker.interpreter();
-  in.variables.findOrAdd(StrStore(u"oucar_name"))->setString(atRuleText);
-  in.variables.findOrAdd(StrStore(u"oucar_msgtext"))->setString(text.view());
-  StrStore categoryName;
-  program_messages::getCategoryName(in, categoryName, category);
-  in.variables.findOrAdd(StrStore(u"oucar_msgcat"))->setString(categoryName.view());
-  in.variables.findOrAdd(StrStore(u"oucar_msgflags"))->setInteger(3);
-  in.variables.findOrAdd(StrStore(u"oucar_msgid"))->setInteger(msgid);
-  in.variables.findOrAdd(StrStore(u"oucar_msgtype"))->setInteger(type);
-  checker.engine.runEventProgram(StrStore(u"onUnknownCSSAtruleMessage"), -1, InterpreterW::allowMissing);
-  const VarStore *textVariable = in.variables.find(u"oucar_msgtext");
-  StrStore finalText;
-  if (textVariable && textVariable->isString()) finalText.appendUnicodeString(textVariable->stringView());
-  const int64_t flags = variableInteger(in, u"oucar_msgflags", 3);
-  const int64_t id = variableInteger(in, u"oucar_msgid", msgid);
-  const int64_t finalType = variableInteger(in, u"oucar_msgtype", type);
-  if (flags == 0) return;
-  const VarStore *categoryVariable = in.variables.find(u"oucar_msgcat");
-  program_messages::addMessageWithCategoryValue(in, static_cast<int32_t>(flags), static_cast<int32_t>(id),
-                                                static_cast<uint32_t>(finalType), categoryVariable, finalText,
-                                                &where);
+  EventMessage message;
+  message.program = u"onUnknownCSSAtruleMessage";
+  message.prefix = u"oucar_";
+  message.text = text;
+  message.category = category;
+  message.msgid = msgid;
+  message.type = type;
+  message.missingMsgid = msgid;
+  message.missingType = type;
+  message.where = where;
+  message.extraStrings[0] = {u"name", atRuleText};
+  deliverThroughEventProgram(checker, message);
 }
 
 } // namespace

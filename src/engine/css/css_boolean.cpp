@@ -85,24 +85,10 @@ bool StyleObject::matchBooleanExprGroup(ValueCheckCallback test) {
     // Groups deeper than the nesting bound are taken unchecked, up to their ")".
     StyleChecker *checker = getStyleChecker();
     if (checker && !checker->enterNesting(tokens[entry], quiet(*this))) {
-      uint64_t open = 1;
-      while (cursor < tokens.size() && open > 0) {
-        const StyleToken &t = tokens[cursor];
-        if (!t.isQuoted() && t.text() == u"(")
-          ++open;
-        else if (!t.isQuoted() && t.text() == u")")
-          --open;
-        ++cursor;
-      }
-      syncTextPosition();
+      skipToGroupEnd();
       return true;
     }
-    struct Leave {
-      StyleChecker *checker;
-      ~Leave() {
-        if (checker) checker->leaveNesting();
-      }
-    } leave{checker};
+    const NestingExit leave{checker};
     if (!matchBooleanExpr(test)) {
       cursor = entry;
       syncTextPosition();

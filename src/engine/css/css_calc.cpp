@@ -411,24 +411,11 @@ bool StyleObject::matchCalcValue(int32_t &type) {
     StyleChecker *checker = getStyleChecker();
     // Groups deeper than the nesting bound are taken unchecked, up to their ")".
     if (checker && !checker->enterNesting(token, quiet(*this))) {
-      uint64_t open = 1;
-      while (cursor < tokens.size() && open > 0) {
-        if (isOperator(&tokens[cursor], u'('))
-          ++open;
-        else if (isOperator(&tokens[cursor], u')'))
-          --open;
-        ++cursor;
-      }
+      skipToGroupEnd();
       type = 0;
-      syncTextPosition();
       return true;
     }
-    struct Leave {
-      StyleChecker *checker;
-      ~Leave() {
-        if (checker) checker->leaveNesting();
-      }
-    } leave{checker};
+    const NestingExit leave{checker};
     if (!matchCalcSum(type)) {
       if (!quiet(*this) && checker)
         addError(*this, StrStore(u"Expected a valid <calc-sum> after this left parenthesis."),

@@ -89,8 +89,8 @@ bool deliverThroughEventProgram(StyleChecker &checker, EventMessage &message) {
     return variableInteger(in, name.view(), fallback);
   };
   message.flags = static_cast<int32_t>(read(u"msgflags", message.missingFlags));
-  message.msgid = static_cast<int32_t>(read(u"msgid", -1));
-  message.type = static_cast<uint32_t>(read(u"msgtype", 16));
+  message.msgid = static_cast<int32_t>(read(u"msgid", message.missingMsgid));
+  message.type = static_cast<uint32_t>(read(u"msgtype", message.missingType));
   StrStore textName(message.prefix);
   textName.appendText(u"msgtext");
   const VarStore *text = in.variables.find(textName.view());

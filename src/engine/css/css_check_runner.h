@@ -25,6 +25,8 @@ struct EventMessage {
   uint32_t type = 16;
   Location where;
   int64_t missingFlags = 3;  // the flags when the program removed the variable
+  int32_t missingMsgid = -1; // the id when the program removed the variable
+  uint32_t missingType = 16; // the type when the program removed the variable
   bool dropWhenEven = false; // flags with bit 0 clear drop the message (else only flags 0 do)
   std::pair<const char16_t *, std::u16string_view> extraStrings[2] = {};
 };

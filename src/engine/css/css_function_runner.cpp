@@ -80,10 +80,7 @@ void SubValueCheck::runChecker() {
 
   // Nesting deeper than the bound is accepted unchecked, after one message a run.
   if (!styleChecker->enterNesting(*functionToken, isQuiet(arguments))) return;
-  struct Leave {
-    StyleChecker &checker;
-    ~Leave() { checker.leaveNesting(); }
-  } leave{*styleChecker};
+  const NestingExit leave{styleChecker};
 
   // A function checked quietly before in the same value keeps its verdict and its type: a quiet trial does not
   // check it again, so the cost of nested trials stays linear in the depth.

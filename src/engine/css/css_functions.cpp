@@ -580,39 +580,7 @@ size_t StyleChecker::FunctionVerdictHash::operator()(const FunctionVerdictKey &k
   return static_cast<size_t>(h ^ (h >> 29));
 }
 
-// --- the colour classes and the function calls of the value text check ---------------------------------------------
-
-void classifyColorFunction(StyleValueTextCheck &check) {
-  check.colourClass &= 0x7E821FE0u;
-  if (!check.functionName) return;
-  const std::u16string_view name(check.functionName);
-  struct ColourClass {
-    std::u16string_view name;
-    uint64_t bits;
-  };
-  static constexpr ColourClass classes[] = {{u"rgb", 0x1},
-                                            {u"rgba", 0x2},
-                                            {u"hsl", 0x4},
-                                            {u"hsla", 0x8},
-                                            {u"device-cmyk", 0x400010},
-                                            {u"hwb", 0x402000},
-                                            {u"lch", 0x404000},
-                                            {u"lab", 0x408000},
-                                            {u"color", 0x410000},
-                                            {u"contrast-color", 0x40000},
-                                            {u"color-contrast", 0x40000},
-                                            {u"color-mix", 0x480000},
-                                            {u"oklab", 0x500000},
-                                            {u"oklch", 0x600000},
-                                            {u"light-dark", 0x1000000},
-                                            {u"if", 0x80000000u}};
-  for (const ColourClass &c : classes) {
-    if (c.name.size() == name.size() && ascii_names::equalsNoCase(name, c.name)) {
-      check.colourClass |= c.bits;
-      return;
-    }
-  }
-}
+// --- the function calls of the value text check --------------------------------------------------------------------
 
 void checkFunctionCall(StyleValueTextCheck &check) {
   if (!check.object || !check.text || !check.text->source) return;

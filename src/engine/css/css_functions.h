@@ -78,9 +78,6 @@ struct SubValueCheck {
 // The experimental-function note for the function of arguments (options 4: the short wording, as a warning).
 void addExperimentalFunctionNote(ValEngine &engine, StyleObject &arguments, const StyleToken &token, int32_t messageId,
                                  uint32_t options);
-// The colour-class bits of a value-text check by its function name (rgb 0x1 ... if 0x80000000); the other bits of
-// the word are kept under the mask 0x7E821FE0.
-void classifyColorFunction(StyleValueTextCheck &check);
 // The function call at the check's argument text (its outer value and located text) handed to the dispatcher.
 void checkFunctionCall(StyleValueTextCheck &check);
 // The calc() checker: one <calc-sum>, whose type becomes the function token's value type.

@@ -11,6 +11,7 @@
 #include "engine/checks/doctype_checks.h"
 #include "engine/core/message_sink.h"
 #include "engine/core/val_engine.h"
+#include "engine/css/css_check_runner.h"
 #include "engine/css/css_condition_steps.h"
 #include "engine/css/css_text_cursors.h"
 #include "engine/css/style_checker.h"
@@ -633,20 +634,6 @@ void MediaFeatureUse::reportNewFeature() {
   checker.addMessage(3, id, typeMessage, categoryCompatibility, message, at(name));
 }
 
-// A program variable's integer as the event program leaves it (a string read as a decimal number, a real truncated,
-// any other kind 0; fallback when missing).
-int64_t variableInteger(InterpreterW &in, std::u16string_view variableName, int64_t fallback) {
-  const VarStore *variable = in.variables.find(variableName);
-  if (!variable) return fallback;
-  if (variable->isInteger() || variable->isFloat()) return variable->toInt();
-  if (variable->isString()) {
-    VarStore copy(*variable);
-    copy.convertToInteger();
-    return copy.toInt();
-  }
-  return 0;
-}
-
 void MediaFeatureUse::reportUnknown() {
   StrStore message(u"Invalid or unknown ");
   message.appendText(kindWord()).appendText(u" \"").appendUnicodeString(full).appendText(u"\".");
@@ -662,27 +649,18 @@ void MediaFeatureUse::reportUnknown() {
     }
   }
   const int32_t defaultId = sizeFeature ? idUnknownSize : idUnknownMedia;
-  InterpreterW &in = checker.interpreter();
-  in.variables.findOrAdd(StrStore(u"oucmf_name"))->setString(full);
-  in.variables.findOrAdd(StrStore(u"oucmf_msgtext"))->setString(message.view());
-  StrStore categoryName;
-  program_messages::getCategoryName(in, categoryName, categoryGeneral);
-  in.variables.findOrAdd(StrStore(u"oucmf_msgcat"))->setString(categoryName.view());
-  in.variables.findOrAdd(StrStore(u"oucmf_msgflags"))->setInteger(3);
-  in.variables.findOrAdd(StrStore(u"oucmf_msgid"))->setInteger(defaultId);
-  in.variables.findOrAdd(StrStore(u"oucmf_msgtype"))->setInteger(typeError);
-  checker.engine.runEventProgram(StrStore(u"onUnknownCSSMediaFeatureMessage"), -1, InterpreterW::allowMissing);
-  const VarStore *textVariable = in.variables.find(u"oucmf_msgtext");
-  StrStore finalText;
-  if (textVariable && textVariable->isString()) finalText.appendUnicodeString(textVariable->stringView());
-  const int64_t flags = variableInteger(in, u"oucmf_msgflags", 3);
-  const int64_t id = variableInteger(in, u"oucmf_msgid", defaultId);
-  const int64_t type = variableInteger(in, u"oucmf_msgtype", typeError);
-  if (flags == 0) return;
-  const VarStore *categoryVariable = in.variables.find(u"oucmf_msgcat");
-  const Location where = at(name);
-  program_messages::addMessageWithCategoryValue(in, static_cast<int32_t>(flags), static_cast<int32_t>(id),
-                                                static_cast<uint32_t>(type), categoryVariable, finalText, &where);
+  EventMessage event;
+  event.program = u"onUnknownCSSMediaFeatureMessage";
+  event.prefix = u"oucmf_";
+  event.text = message;
+  event.category = categoryGeneral;
+  event.msgid = defaultId;
+  event.type = typeError;
+  event.missingMsgid = defaultId;
+  event.missingType = typeError;
+  event.where = at(name);
+  event.extraStrings[0] = {u"name", full};
+  deliverThroughEventProgram(checker, event);
 }
 
 // --- values ----------------------------------------------------------------------------------------------------------

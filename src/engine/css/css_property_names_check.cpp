@@ -12,6 +12,7 @@
 #include "engine/css/css_check_ids.h"
 #include "engine/css/css_check_runner.h"
 #include "engine/css/css_name_suggestions.h"
+#include "engine/css/css_property_notes.h"
 #include "engine/css/css_ref_store.h"
 #include "engine/css/css_value_checks.h"
 #include "engine/css/style_checker.h"
@@ -38,12 +39,6 @@ void replaceNoCase(std::u16string &text, std::u16string_view from, std::u16strin
       ++at;
     }
   }
-}
-
-// The vendor prefix id of the declaration's name (0 none ... 10 an unknown prefix).
-uint8_t prefixIdOf(const StyleObject &object) {
-  if (object.prefixId) return object.prefixId;
-  return object.name.vendorPrefix == StyleToken::prefixUnclassified ? 0 : object.name.vendorPrefix;
 }
 
 // Misspelled and invented names with the property meant.
@@ -235,7 +230,7 @@ void StyleChecker::checkProprietaryProperty(DeclarationArgs &args) {
       {7, u"cssdash_wap_proprietary_msgcount", css_check_ids::msgWapProperty, css_check_ids::msgWapStrict, 50},
       {9, u"cssdash_xv_proprietary_msgcount", css_check_ids::msgXvProperty, css_check_ids::msgXvStrict, 50},
   };
-  const uint8_t id = prefixIdOf(object);
+  const uint8_t id = property_notes::namePrefix(object);
   const Prefix *prefix = nullptr;
   for (const Prefix &entry : prefixes)
     if (entry.id == id) prefix = &entry;
@@ -293,7 +288,7 @@ void StyleChecker::checkUnknownVendorProperty(DeclarationArgs &args) {
     checkCustomPropertyDeclaration(args);
     return;
   }
-  const uint8_t id = prefixIdOf(object);
+  const uint8_t id = property_notes::namePrefix(object);
   const bool legacy = markup::isLegacyEnabled(engine);
   const bool strict = strictCss();
   if (!checks::programFlagSet(interpreter(), 611) && !strict && id != 10 && !(id == 3 && !legacy)) return;

@@ -173,14 +173,7 @@ void StyleChecker::checkPseudoClass(checkStyleSelectorSimpleP1ColonArgsClass &pa
     if (mustStop()) break;
     pack.setPart(&token);
     pack.flags = 0;
-    const u16string_view raw = token.rawText();
-    if (raw.find(u'\\') != raw.npos) token.unescape();
-    u16string_view name = token.text();
-    if (!isCssSimpleName(raw, 0x8)) {
-      if (token.vendorPrefix == StyleToken::prefixUnclassified) token.splitVendorPrefix();
-      if (token.vendorPrefix == 0)
-        reportNotRecommendedName(*this, 2013122500, pack.getMessageLocation());
-    }
+    u16string_view name = pseudoPartName(*this, token, 2013122500, pack);
     u16string_view trailing;
     bool general = false;
     if (!name.empty() && name.front() == u'-') {

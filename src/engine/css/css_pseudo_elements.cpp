@@ -96,14 +96,7 @@ void StyleChecker::checkPseudoElement(checkStyleSelectorSimpleP2ColonArgsClass &
     if (mustStop()) break;
     pack.setPart(&token);
     pack.flags = 0;
-    const u16string_view raw = token.rawText();
-    if (raw.find(u'\\') != raw.npos) token.unescape();
-    u16string_view name = token.text();
-    if (!isCssSimpleName(raw, 0x8)) {
-      if (token.vendorPrefix == StyleToken::prefixUnclassified) token.splitVendorPrefix();
-      if (token.vendorPrefix == 0)
-        reportNotRecommendedName(*this, 2013122501, pack.getMessageLocation());
-    }
+    u16string_view name = pseudoPartName(*this, token, 2013122501, pack);
     if (inNot) reportPseudoElementInNot(pack, name);
     else if (inIs) reportPseudoElementInIs(pack, name);
     else if (inWhere) reportPseudoElementInWhere(pack, name);

@@ -87,6 +87,18 @@ void reportNotRecommendedName(StyleChecker &checker, int32_t number, const Locat
   markup::printMessage2(markupRunOf(checker.engine), checker.engine, 0, number, &where, nullptr, nullptr, 0, 0);
 }
 
+std::u16string_view pseudoPartName(StyleChecker &checker, StyleToken &part, int32_t number,
+                                   const StyleChecker::PseudoPack &pack) {
+  const std::u16string_view raw = part.rawText();
+  if (raw.find(u'\\') != raw.npos) part.unescape();
+  const std::u16string_view name = part.text();
+  if (!isCssSimpleName(raw, 0x8)) {
+    if (part.vendorPrefix == StyleToken::prefixUnclassified) part.splitVendorPrefix();
+    if (part.vendorPrefix == 0) reportNotRecommendedName(checker, number, pack.getMessageLocation());
+  }
+  return name;
+}
+
 } // namespace css_selectors
 
 namespace {

@@ -58,6 +58,11 @@ bool withinLimit(StyleChecker &checker, std::u16string_view counter, int64_t lim
 // numbered message, counted up to 3 times).
 void reportNotRecommendedName(StyleChecker &checker, int32_t number, const Location &where);
 
+// The name of a pseudo part (its escapes resolved first): a name that is not a simple CSS name and has no vendor
+// prefix gets the recommended-name message number at the pack's message place.
+std::u16string_view pseudoPartName(StyleChecker &checker, StyleToken &part, int32_t number,
+                                   const StyleChecker::PseudoPack &pack);
+
 // The place of a pseudo part (its raw form) widened backwards over its one or two colons.
 Location partWithColons(const StyleToken &part, uint32_t colons);
 

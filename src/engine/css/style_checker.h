@@ -652,5 +652,13 @@ public:
   std::vector<std::u16string> mediaFeatureCandidates; // made on the first suggestion
 };
 
+// Leaves, when it goes out of scope, the level a true StyleChecker::enterNesting entered (nothing without a checker).
+struct NestingExit {
+  StyleChecker *checker;
+  ~NestingExit() {
+    if (checker) checker->leaveNesting();
+  }
+};
+
 // The run's CSS checker, made at its first need.
 StyleChecker &styleCheckerOf(ValEngine &engine);

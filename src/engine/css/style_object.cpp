@@ -160,6 +160,19 @@ void StyleObject::syncTextPosition() {
   else textPosition = value.start() + value.rawLength();
 }
 
+void StyleObject::skipToGroupEnd() {
+  uint64_t open = 1;
+  while (cursor < tokens.size() && open > 0) {
+    const StyleToken &t = tokens[cursor];
+    if (!t.isQuoted() && t.text() == u"(")
+      ++open;
+    else if (!t.isQuoted() && t.text() == u")")
+      --open;
+    ++cursor;
+  }
+  syncTextPosition();
+}
+
 StyleToken *StyleObject::findToken(std::u16string_view text) { return findTokenInRange(text, 0, 0, nullptr); }
 
 StyleToken *StyleObject::findTokenInRange(std::u16string_view text, uint64_t from, uint64_t to, uint64_t *index) {

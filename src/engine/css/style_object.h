@@ -105,6 +105,9 @@ public:
   // The value text position: where checkers of raw text start (an index into the value's source).
   uint32_t textPosition = 0;
   void syncTextPosition();
+  // The cursor, just past a group's "(", moved past the ")" that closes it (or to the end), and the text position
+  // with it: a group taken unchecked.
+  void skipToGroupEnd();
   // The walk: the token at the cursor taken (the cursor moves on), the one before the cursor, the last one; null
   // when there is none. Each tokenizes first when needed.
   StyleToken *takeToken();

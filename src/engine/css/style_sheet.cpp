@@ -608,6 +608,20 @@ void reserveForSheet(StyleChecker &checker, const StyleSource &source) {
   reserveMore(checker.stylesarray, std::min(ends, text.size() / 4 + 1));
 }
 
+// Parses the last held text as a sheet of its own, with the parse flags and the flags inherited from its place.
+void parseHeldText(StyleChecker &checker, uint32_t flags, uint32_t inheritedFlags) {
+  checker.sources.push_back(std::make_unique<StyleSource>(*checker.heldTexts.back()));
+  reserveForSheet(checker, *checker.sources.back());
+  StyleText text(*checker.sources.back());
+  StyleParseArgs a;
+  a.checker = &checker;
+  a.styles = &text;
+  a.flags = flags;
+  a.kind = 1;
+  a.inheritedFlags = inheritedFlags;
+  checker.parseStyles(a);
+}
+
 } // namespace
 
 void StyleChecker::reportNestingTooDeep(const Location &where) {
@@ -638,30 +652,13 @@ void StyleChecker::checkStyleSheet() {
   // The lines with one space between them, each unit located where it stands in the document.
   heldTexts.push_back(std::make_unique<StrStoreEx>());
   if (engine.run.job) engine.run.job->document.getTextWithLoc(*heldTexts.back(), 2);
-  sources.push_back(std::make_unique<StyleSource>(*heldTexts.back()));
-  reserveForSheet(*this, *sources.back());
-  StyleText text(*sources.back());
-  StyleParseArgs a;
-  a.checker = this;
-  a.styles = &text;
-  a.flags = StyleParseArgs::WholeDocument;
-  a.kind = 1;
-  parseStyles(a);
+  parseHeldText(*this, StyleParseArgs::WholeDocument, 0);
   if (!limitsReached()) checkCollectedDeclarations();
 }
 
 void StyleChecker::parseStyleElement(const StrStoreEx &content, uint32_t inheritedFlags) {
   heldTexts.push_back(std::make_unique<StrStoreEx>(content));
-  sources.push_back(std::make_unique<StyleSource>(*heldTexts.back()));
-  reserveForSheet(*this, *sources.back());
-  StyleText text(*sources.back());
-  StyleParseArgs a;
-  a.checker = this;
-  a.styles = &text;
-  a.flags = StyleParseArgs::NewSheet;
-  a.kind = 1;
-  a.inheritedFlags = inheritedFlags;
-  parseStyles(a);
+  parseHeldText(*this, StyleParseArgs::NewSheet, inheritedFlags);
 }
 
 const StyleSource *StyleChecker::parseInlineStyle(const StrStoreEx &declarations, uint32_t parseFlags) {
