@@ -53,7 +53,6 @@ struct StyleValueTextCheck {
   uint32_t flags = 0;
   ValEngine *engine = nullptr;
   uint8_t vendorPrefixId = StyleToken::prefixUnclassified;
-  uint64_t colourClass = 0;
 
   bool run();
 
