@@ -236,38 +236,39 @@ void StyleChecker::runPropertyStep(DeclarationArgs &args, const css_steps::Step 
   }
 }
 
-// The routines of their own that later checkers bring; until they come, a routine that replaces the value check
-// runs the property's checker (which accepts while it is not built), and a note routine says nothing.
+// The routines of their own that rows name: the ones that replace the value check and the ones that follow (or
+// precede) it (css_property_routines.cpp holds those whose checkers have not come yet).
 void StyleChecker::runPropertyRoutine(DeclarationArgs &args, css_steps::Routine routine, int32_t checkerId) {
+  routineCheckerId = checkerId;
   switch (routine) {
-  case Routine::checkAllProperty:
-  case Routine::checkBackgroundRepeatXY:
-  case Routine::checkSizeProperty:
-  case Routine::checkDisplay:
-  case Routine::checkFloat:
-  case Routine::checkFontFeatureSettings:
-  case Routine::checkFontVariationSettings:
-  case Routine::checkHeightProperty:
-  case Routine::checkMaxHeight:
-  case Routine::checkMaxWidth:
-  case Routine::checkPointerEvents:
-    runPropertyStep(args, Step{Op::check, 0, 0, 0, 0, 0, 0, 0, 0, nullptr, nullptr, Routine::none}, checkerId);
-    break;
-  case Routine::none:
-  case Routine::addBackgroundImageNotes:
-  case Routine::noteBackgroundColorNone:
-  case Routine::addFontWeightNotes:
-  case Routine::noteMozOutlineRadius:
-  case Routine::addIeScrollbarNote:
-  case Routine::addScrollbarColorNote:
-  case Routine::addShapeSupportNote:
-  case Routine::addHiddenContentNotes: break;
+  case Routine::none: break;
+  case Routine::checkAllProperty: checkAllProperty(args); break;
+  case Routine::checkBackgroundRepeatXY: checkBackgroundRepeatXY(args); break;
+  case Routine::checkSizeProperty: checkSizeProperty(args); break;
+  case Routine::checkDisplay: checkDisplay(args); break;
+  case Routine::checkFloat: checkFloat(args); break;
+  case Routine::checkFontFeatureSettings: checkFontFeatureSettings(args); break;
+  case Routine::checkFontVariationSettings: checkFontVariationSettings(args); break;
+  case Routine::checkHeightProperty: checkHeightProperty(args); break;
+  case Routine::checkMaxHeight: checkMaxHeight(args); break;
+  case Routine::checkMaxWidth: checkMaxWidth(args); break;
+  case Routine::checkPointerEvents: checkPointerEvents(args); break;
+  case Routine::addBackgroundImageNotes: addBackgroundImageNotes(args); break;
+  case Routine::noteBackgroundColorNone: noteBackgroundColorNone(args); break;
+  case Routine::addFontWeightNotes: addFontWeightNotes(args); break;
+  case Routine::noteMozOutlineRadius: noteMozOutlineRadius(args); break;
+  case Routine::addIeScrollbarNote: addIeScrollbarNote(args); break;
+  case Routine::addScrollbarColorNote: addScrollbarColorNote(args); break;
+  case Routine::addShapeSupportNote: addShapeSupportNote(args); break;
+  case Routine::addHiddenContentNotes: addHiddenContentNotes(args); break;
   }
 }
 
-// The flexbox and animation notes come with their checkers.
-void StyleChecker::addFlexboxNotes(StyleObject &object) { (void)object; }
-void StyleChecker::addAnimationAccessibilityNote(StyleObject &object) { (void)object; }
+// A routine that replaces the value check, while its own checker has not come: the row's checker through the
+// runner (which accepts while there is none).
+void StyleChecker::runPlainValueCheck(DeclarationArgs &args) {
+  runPropertyStep(args, Step{Op::check, 0, 0, 0, 0, 0, 0, 0, 0, nullptr, nullptr, Routine::none}, routineCheckerId);
+}
 
 bool StyleChecker::checkAttributePropertyValue(std::u16string_view property, const StrStoreEx &value,
                                                uint32_t contextFlags) {

@@ -301,9 +301,33 @@ public:
   // of their own that rows name.
   void runPropertyStep(DeclarationArgs &args, const css_steps::Step &step, int32_t checkerId);
   void runPropertyRoutine(DeclarationArgs &args, css_steps::Routine routine, int32_t checkerId);
-  // The flexbox notes and the animation accessibility note (they come with the flexbox and animation checkers).
+  // The routines rows name (each given the declaration): those that replace the value check, then those that
+  // follow or precede it; and the flexbox notes and the animation accessibility note.
+  void checkAllProperty(DeclarationArgs &args);
+  void checkBackgroundRepeatXY(DeclarationArgs &args);
+  void checkSizeProperty(DeclarationArgs &args);
+  void checkHeightProperty(DeclarationArgs &args);
+  void checkDisplay(DeclarationArgs &args);
+  void checkFloat(DeclarationArgs &args);
+  void checkFontFeatureSettings(DeclarationArgs &args);
+  void checkFontVariationSettings(DeclarationArgs &args);
+  void checkMaxHeight(DeclarationArgs &args);
+  void checkMaxWidth(DeclarationArgs &args);
+  void checkPointerEvents(DeclarationArgs &args);
+  void addBackgroundImageNotes(DeclarationArgs &args);
+  void noteBackgroundColorNone(DeclarationArgs &args);
+  void addFontWeightNotes(DeclarationArgs &args);
+  void noteMozOutlineRadius(DeclarationArgs &args);
+  void addIeScrollbarNote(DeclarationArgs &args);
+  void addScrollbarColorNote(DeclarationArgs &args);
+  void addShapeSupportNote(DeclarationArgs &args);
+  void addHiddenContentNotes(DeclarationArgs &args);
   void addFlexboxNotes(StyleObject &object);
   void addAnimationAccessibilityNote(StyleObject &object);
+  // The check step of the row's checker (what a replacing routine runs while its own checker is missing), and that
+  // checker's property (set by runPropertyRoutine).
+  void runPlainValueCheck(DeclarationArgs &args);
+  int32_t routineCheckerId = 0;
   // The vendor-prefixed name notes: the proprietary-name checks, then one note per browser family (or the obsolete
   // note of an obsolete WebKit or Konqueror name).
   void checkVendorPrefixedProperty(DeclarationArgs &args);
@@ -650,6 +674,31 @@ public:
   uint32_t conditionDepth = 0;
   bool conditionDepthReported = false;
   std::vector<std::u16string> mediaFeatureCandidates; // made on the first suggestion
+
+  // --- the sheet model's questions, value-level checks (url() links, insecure content, namespaces, units, notes),
+  //     accessibility notes, small values, alignment positions, position trees, background layers, display and sizing
+  //     values, and the checkers of hyphenation, images, insets, interest and justification ---
+  // (members of this family)
+
+  // --- the property checkers from accelerator to hyphenate-character, the colour and line productions, font family
+  //     names ---
+  // (members of this family)
+
+  // --- the property checkers from layout-flow to the scrollbars; shadows, paint, anchor positions, masks, shapes,
+  //     timelines, transitions, shape() commands ---
+  // (members of this family)
+
+  // --- the property checkers from shape-outside to zoom; animation, text and transform values, colour interpolation,
+  //     linear gradients, colour stops ---
+  // (members of this family)
+
+  // --- font values and technologies, counters, grid values, ratios, declaration values, preludes, conditions, source
+  //     sizes ---
+  // (members of this family)
+
+  // --- the function checkers: math, anchor and substitution, colour, filter, gradient, image, shape, transform,
+  //     counter, font and selector functions, url(), var() ---
+  // (members of this family)
 };
 
 // Leaves, when it goes out of scope, the level a true StyleChecker::enterNesting entered (nothing without a checker).

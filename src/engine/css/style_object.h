@@ -381,4 +381,25 @@ public:
   bool matchScopePrelude();
   // Whether this object or one it is nested in checks a container condition.
   bool inContainerCondition() const;
+
+  // --- sheet-model questions, value-level checks, small values, alignment positions, position trees, background
+  //     layers, display and sizing values ---
+  // (members of this family)
+
+  // --- the colour, line-style and line-width productions and the productions of the checkers from accelerator to
+  //     hyphenate-character ---
+  // (members of this family)
+
+  // --- shadows, paint, anchor positions, masks, shapes, timelines, transitions, shape() commands ---
+  // (members of this family)
+
+  // --- animation, text and transform values, colour interpolation, linear gradients, colour stops ---
+  // (members of this family)
+
+  // --- font values and technologies, counters, grid values, ratios, declaration values, preludes, conditions, source
+  //     sizes ---
+  // (members of this family)
+
+  // --- function argument productions of the function checkers ---
+  // (members of this family)
 };

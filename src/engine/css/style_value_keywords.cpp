@@ -2,6 +2,7 @@
 // that stand in until the per-property dispatch has its own.
 #include "engine/css/style_object.h"
 
+#include "engine/css/css_property_checkers.h"
 #include "engine/css/css_text_cursors.h"
 #include "engine/css/style_checker.h"
 #include "engine/values/ascii_names.h"
@@ -225,10 +226,20 @@ bool clipValue(StyleObject &object) {
 
 } // namespace
 
+namespace css_checkers {
+
+// Stand-ins until the font and clip checkers of their families come.
+List keywordStandInCheckers() {
+  static constexpr Entry entries[] = {
+      {u"font-style", fontStyleValue},
+      {u"font-weight", fontWeightValue},
+      {u"clip", clipValue},
+  };
+  return listOf(entries);
+}
+
+} // namespace css_checkers
+
 ValueCheckCallback StyleChecker::propertyValueChecker(int32_t propertyId) const {
-  using values::cssPropertyIdOf;
-  if (propertyId == cssPropertyIdOf(u"font-style")) return fontStyleValue;
-  if (propertyId == cssPropertyIdOf(u"font-weight")) return fontWeightValue;
-  if (propertyId == cssPropertyIdOf(u"clip")) return clipValue;
-  return nullptr;
+  return css_checkers::checkerOf(propertyId);
 }

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "engine/css/css_property_checkers.h"
 #include "engine/css/css_property_steps.h"
 #include "engine/css/css_value_checks.h"
 #include "engine/css/css_value_hints.h"
@@ -23,6 +24,26 @@ std::set<int32_t> idsOf(std::initializer_list<std::u16string_view> names) {
   std::set<int32_t> out;
   for (std::u16string_view name : names) out.insert(cssPropertyIdOf(name));
   return out;
+}
+
+// Every family's entries name known properties, each property once over all families (a second entry would never
+// run).
+TEST(PropertySteps, CheckerFamiliesNameEachPropertyOnce) {
+  std::set<int32_t> seen;
+  const css_checkers::Families all = css_checkers::allFamilies();
+  for (size_t f = 0; f < all.count; ++f) {
+    const css_checkers::List list = all.families[f]();
+    for (size_t i = 0; i < list.count; ++i) {
+      const std::u16string_view name = list.entries[i].property;
+      const int32_t id = cssPropertyIdOf(name);
+      EXPECT_GT(id, 0) << std::string(name.begin(), name.end());
+      EXPECT_TRUE(seen.insert(id).second) << std::string(name.begin(), name.end()) << " is listed twice";
+      EXPECT_NE(list.entries[i].check, nullptr);
+      EXPECT_EQ(css_checkers::checkerOf(id), list.entries[i].check);
+    }
+  }
+  EXPECT_EQ(css_checkers::checkerOf(0), nullptr);
+  EXPECT_EQ(css_checkers::checkerOf(813), nullptr);
 }
 
 TEST(PropertySteps, EveryIdHasItsRow) {

@@ -1,0 +1,43 @@
+// The table of the properties' value checkers, made once from the families' lists.
+#include "engine/css/css_property_checkers.h"
+
+#include <array>
+#include <iterator>
+
+#include "engine/values/css_property_names.h"
+
+namespace css_checkers {
+
+namespace {
+
+constexpr int32_t propertyCount = 812;
+
+constexpr Family families[] = {
+    keywordStandInCheckers,
+};
+
+struct Table {
+  std::array<ValueCheckCallback, propertyCount + 1> checkers{};
+  Table() {
+    for (const Family family : families) {
+      const List list = family();
+      for (size_t i = 0; i < list.count; ++i) {
+        const int32_t id = values::cssPropertyIdOf(list.entries[i].property);
+        if (id > 0 && id <= propertyCount && !checkers[static_cast<size_t>(id)])
+          checkers[static_cast<size_t>(id)] = list.entries[i].check;
+      }
+    }
+  }
+};
+
+} // namespace
+
+Families allFamilies() { return Families{families, std::size(families)}; }
+
+ValueCheckCallback checkerOf(int32_t propertyId) {
+  static const Table table;
+  if (propertyId <= 0 || propertyId > propertyCount) return nullptr;
+  return table.checkers[static_cast<size_t>(propertyId)];
+}
+
+} // namespace css_checkers

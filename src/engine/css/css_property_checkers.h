@@ -1,0 +1,40 @@
+#pragma once
+// The value checkers of the properties. Each family of checkers (a file of its own) lists its properties with
+// their checkers; the dispatch finds a property's checker by one indexed lookup in a table made once from every
+// family's list (a property listed twice keeps its first checker; the tests check that none is).
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "engine/css/style_object.h"
+
+namespace css_checkers {
+
+struct Entry {
+  std::u16string_view property;
+  ValueCheckCallback check;
+};
+
+struct List {
+  const Entry *entries;
+  size_t count;
+};
+
+template <size_t N> constexpr List listOf(const Entry (&entries)[N]) { return List{entries, N}; }
+
+// The families, each defined in its own file. A new family adds its function here and to the list in
+// css_property_checkers.cpp.
+List keywordStandInCheckers(); // style_value_keywords.cpp
+
+// Every family, in the order the table is made.
+using Family = List (*)();
+struct Families {
+  const Family *families;
+  size_t count;
+};
+Families allFamilies();
+
+// The checker of a property (CssPropertyId 1 to 812), or null while it has none.
+ValueCheckCallback checkerOf(int32_t propertyId);
+
+} // namespace css_checkers

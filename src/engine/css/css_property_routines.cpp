@@ -1,0 +1,47 @@
+// The dispatch's routines whose checkers have not come yet: one that replaces the value check runs the property's
+// checker as a check step would; one that follows or precedes it says nothing. Each moves to its family's file with
+// its checker.
+#include "engine/css/style_checker.h"
+
+void StyleChecker::checkAllProperty(DeclarationArgs &args) { runPlainValueCheck(args); }
+
+void StyleChecker::checkBackgroundRepeatXY(DeclarationArgs &args) { runPlainValueCheck(args); }
+
+void StyleChecker::checkSizeProperty(DeclarationArgs &args) { runPlainValueCheck(args); }
+
+void StyleChecker::checkHeightProperty(DeclarationArgs &args) { runPlainValueCheck(args); }
+
+void StyleChecker::checkDisplay(DeclarationArgs &args) { runPlainValueCheck(args); }
+
+void StyleChecker::checkFloat(DeclarationArgs &args) { runPlainValueCheck(args); }
+
+void StyleChecker::checkFontFeatureSettings(DeclarationArgs &args) { runPlainValueCheck(args); }
+
+void StyleChecker::checkFontVariationSettings(DeclarationArgs &args) { runPlainValueCheck(args); }
+
+void StyleChecker::checkMaxHeight(DeclarationArgs &args) { runPlainValueCheck(args); }
+
+void StyleChecker::checkMaxWidth(DeclarationArgs &args) { runPlainValueCheck(args); }
+
+void StyleChecker::checkPointerEvents(DeclarationArgs &args) { runPlainValueCheck(args); }
+
+void StyleChecker::addBackgroundImageNotes(DeclarationArgs &args) { (void)args; }
+
+void StyleChecker::noteBackgroundColorNone(DeclarationArgs &args) { (void)args; }
+
+void StyleChecker::addFontWeightNotes(DeclarationArgs &args) { (void)args; }
+
+void StyleChecker::noteMozOutlineRadius(DeclarationArgs &args) { (void)args; }
+
+void StyleChecker::addIeScrollbarNote(DeclarationArgs &args) { (void)args; }
+
+void StyleChecker::addScrollbarColorNote(DeclarationArgs &args) { (void)args; }
+
+void StyleChecker::addShapeSupportNote(DeclarationArgs &args) { (void)args; }
+
+void StyleChecker::addHiddenContentNotes(DeclarationArgs &args) { (void)args; }
+
+// The flexbox and animation notes come with their checkers.
+void StyleChecker::addFlexboxNotes(StyleObject &object) { (void)object; }
+
+void StyleChecker::addAnimationAccessibilityNote(StyleObject &object) { (void)object; }
