@@ -5,6 +5,7 @@
 
 #include "base/list_join.h"
 #include "engine/core/val_engine.h"
+#include "engine/css/css_check_runner.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_value_scan.h"
 #include "engine/rules/var_store.h"
@@ -122,6 +123,11 @@ void StyleObject::reportExpectedValues(const char16_t *const *keywords, uint32_t
   StyleChecker *checker = getStyleChecker();
   if (!checker) return;
   const Location where = messageLocationOf(value.isEmpty() ? name : value);
+  // A name the reference knows gets the reference's wording of the invalid value instead.
+  if (hasValueReferenceEntry(*checker, *this)) {
+    if (!(contextFlags & Quiet)) reportInvalidValue(*checker, *this, where, -1, nullptr);
+    return;
+  }
   removeExpectedNumberError();
 
   WordList list;
@@ -209,6 +215,10 @@ void StyleObject::reportExpectedValues(const char16_t *const *keywords, uint32_t
   text.appendText(count < 2 ? u" must have the following value: " : u" must have one of the following values: ");
   text.appendText(joined.c_str());
   text.appendText(u".");
-  (void)suggested; // the reference note of extra information comes with the reference store's value notes
-  checker->addMessage(3, -1, 16, getMessageKind(true), text, where);
+  if (checker->extraInformation()) {
+    StrStore note;
+    appendValueReferenceNote(*checker, *this, note, suggested ? 0x184 : 0x104);
+    text.appendWord(note);
+  }
+  addInvalidValueMessage(*checker, *this, text, where, -1, getMessageKind(true));
 }
