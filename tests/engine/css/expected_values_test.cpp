@@ -85,6 +85,18 @@ TEST_F(ExpectedTest, ExpressionGetsItsNoteThreeTimes) {
   }
 }
 
+TEST_F(ExpectedTest, ExpressionInStandardsModeIsNotLimited) {
+  engine.runFlags |= 0x1; // standards-compliant mode
+  const char16_t *names[] = {u"width", u"height", u"top", u"left"};
+  for (const char16_t *name : names)
+    value(name, u"expression(document.body.clientWidth)").reportExpectedValues(nullptr, 0x1, 0);
+  const auto notes = withId(2021090701);
+  ASSERT_EQ(notes.size(), 4u);
+  for (const MsgRecord *note : notes) EXPECT_EQ(text(note).find("displayed"), std::string::npos) << text(note);
+  EXPECT_TRUE(withId(2008021100).empty());
+  engine.runFlags &= ~0x1u;
+}
+
 TEST_F(ExpectedTest, NameTheReferenceKnowsGetsTheReferenceWording) {
   CfgStore configuration;
   configuration.cssReference = makeCssRefStore();
