@@ -8,7 +8,8 @@
 
 Inputs: rows.tsv and functions.tsv (the rows in table order, never sorted: the first fitting row wins a lookup),
 webref-syntaxes.tsv (syntaxes and their defining specification, extracted), function-prose.tsv (function
-descriptions, extracted), overrides.tsv (titles of specifications, syntaxes and texts of irregular rows)."""
+descriptions, extracted), overrides.tsv (titles of specifications, syntaxes and texts of irregular rows, and the
+module of rows that an earlier level of a specification defines)."""
 import json, os, pathlib, re, sys
 
 import generated_file
@@ -72,7 +73,7 @@ def build():
     for name, at, syntax, spec in read_tsv('webref-syntaxes.tsv'):
         webref.setdefault((name, at), (syntax, spec))
     prose = {n: (s, d) for n, s, d in read_tsv('function-prose.tsv')}
-    titles, syn_over, text_over, fsyn_over = {}, {}, {}, {}
+    titles, syn_over, text_over, fsyn_over, module_over = {}, {}, {}, {}, {}
     for r in read_tsv('overrides.tsv'):
         if r[0] == 'title':
             titles[r[1]] = r[2]
@@ -82,9 +83,13 @@ def build():
             text_over[(r[0], r[1])] = r[2]
         elif r[0] == 'fsyntax':
             fsyn_over[r[1]] = r[2:]
+        elif r[0] == 'module':
+            for row in r[2:]:
+                module_over[row] = r[1]
 
     out_rows = []
     missing = []
+    cited = set()
     for name, kind, flags, create, texts, plain, fixed, mods2 in rows:
         kind, flags = int(kind), int(flags, 16)
         key = name if kind == 1 else '%s (%s)' % (name, KIND_NAMES[kind])
@@ -103,7 +108,8 @@ def build():
                     missing.append(key)
                     continue
                 syntax, spec = found
-                syntaxes.append(('"%s"' % syntax, titles.get(spec, spec)))
+                cited.add(key)
+                syntaxes.append(('"%s"' % syntax, module_over.get(key, titles.get(spec, spec))))
             if mods2:
                 m = mods2.split('|')
                 if len(syntaxes) == 1:
@@ -144,6 +150,9 @@ def build():
         if 'N' in texts and not note:
             note = 'Check the arguments of %s() before use.' % name
         out_rows.append(dict(name=name, kind=kind, flags=flags, syntaxes=syntaxes, desc=desc, note=note, plain=None))
+    unused = sorted(set(module_over) - cited)
+    if unused:
+        sys.exit('gen_css_ref.py: module rows that name no row with an extracted syntax: ' + ', '.join(unused))
     if missing:
         sys.exit('gen_css_ref.py: no syntax for the rows ' + ', '.join(missing))
     return out_rows, len(rows)

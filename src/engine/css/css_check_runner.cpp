@@ -243,9 +243,11 @@ void StyleChecker::runCheckFunc(StyleObject &object, ValueCheckCallback check, i
 }
 
 void StyleChecker::explainInvalidTokens(StyleObject &object) {
-  // The function tokens are checked again by the function-value checker, and a token whose expected value type
-  // differs from what it resolved to gets its hint, once those checks exist; until then there is nothing to add.
-  (void)object;
+  // Only messages come of it: a quiet trial learns nothing more from a second look at its functions.
+  if (object.contextFlags & StyleObject::Quiet) return;
+  // Functions whose arguments were examined already (or were reported) are passed over, so a function met while
+  // its own arguments are under check is not dispatched again.
+  checkFunctionTokens(object);
 }
 
 void StyleChecker::suggestHashForColor(StyleObject &object) {
@@ -271,15 +273,7 @@ void StyleChecker::suggestHashForColor(StyleObject &object) {
 
 // --- the invalid-value message -------------------------------------------------------------------------------------
 
-void appendValueReferenceNote(StyleChecker &checker, StyleObject &object, StrStore &out, int32_t mode) {
-  CssRefStore *store = cssRefStoreOf(checker.engine.configuration);
-  if (!store) {
-    // Without a reference the invalid value's own sentence stands alone.
-    if ((mode & CSSREF_NOTE_MISSING_VALUE) && !(object.stateFlags & StyleObject::FunctionArguments))
-      object.formatInvalidValueMessage(out, true, nullptr, false, nullptr);
-    return;
-  }
-  CssRefNoteSubject subject;
+void fillValueNoteSubject(StyleChecker &checker, StyleObject &object, CssRefNoteSubject &subject) {
   subject.name = object.name.text();
   if (object.name.hasUnprefixedName()) subject.unprefixedName = object.name.unprefixedName();
   subject.namePrefixId = object.prefixId;
@@ -302,6 +296,26 @@ void appendValueReferenceNote(StyleChecker &checker, StyleObject &object, StrSto
     StyleObject &value = *static_cast<StyleObject *>(context);
     if (StyleChecker *owner = value.getStyleChecker()) owner->appendMissingNumberHint(text, value.value.text());
   };
+}
+
+bool hasValueReferenceEntry(StyleChecker &checker, StyleObject &object) {
+  CssRefStore *store = cssRefStoreOf(checker.engine.configuration);
+  if (!store) return false;
+  CssRefNoteSubject subject;
+  fillValueNoteSubject(checker, object, subject);
+  return store->findEntryForObject(subject) != nullptr;
+}
+
+void appendValueReferenceNote(StyleChecker &checker, StyleObject &object, StrStore &out, int32_t mode) {
+  CssRefStore *store = cssRefStoreOf(checker.engine.configuration);
+  if (!store) {
+    // Without a reference the invalid value's own sentence stands alone.
+    if ((mode & CSSREF_NOTE_MISSING_VALUE) && !(object.stateFlags & StyleObject::FunctionArguments))
+      object.formatInvalidValueMessage(out, true, nullptr, false, nullptr);
+    return;
+  }
+  CssRefNoteSubject subject;
+  fillValueNoteSubject(checker, object, subject);
   StrStore note;
   store->appendValueNote(note, subject, mode);
   out.appendStore(note);
@@ -311,12 +325,18 @@ void reportInvalidValue(StyleChecker &checker, StyleObject &object, const Locati
                         const StrStore *text) {
   ValEngine &engine = checker.engine;
   if (engine.documentKind == 8 || checker.checkVarUsage(object)) return;
+  StrStore note;
+  if (!text) appendValueReferenceNote(checker, object, note, checker.extraInformation() ? 16 : 80);
+  addInvalidValueMessage(checker, object, text ? *text : note, where, msgid, 64);
+}
+
+void addInvalidValueMessage(StyleChecker &checker, StyleObject &object, const StrStore &text, const Location &where,
+                            int32_t msgid, int32_t category) {
   EventMessage message;
   message.program = u"onCSSInvalidValueMessage";
   message.prefix = u"oicvm_";
-  if (text) message.text = *text;
-  else appendValueReferenceNote(checker, object, message.text, checker.extraInformation() ? 16 : 80);
-  message.category = 64;
+  message.text = text;
+  message.category = category;
   message.msgid = msgid < 0 ? -1 : msgid;
   message.where = where;
   message.missingFlags = -1;

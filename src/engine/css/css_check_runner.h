@@ -11,6 +11,7 @@
 
 class StyleChecker;
 class StyleObject;
+struct CssRefNoteSubject;
 
 // A message handed to a configuration's event program first: the program sees prefix + "msgcat", "msgtext",
 // "msgflags", "msgid", "msgtype" and the extra strings (prefix + their suffix), may change them, and the message
@@ -35,6 +36,12 @@ struct EventMessage {
 // message still goes out) and delivers the message unless the program dropped it; whether it went out.
 bool deliverThroughEventProgram(StyleChecker &checker, EventMessage &message);
 
+// What the reference database's notes and lookups are told about the object's value.
+void fillValueNoteSubject(StyleChecker &checker, StyleObject &object, CssRefNoteSubject &subject);
+// Whether the reference database has a row for the object's name: in its context kind, without its vendor prefix,
+// or in the style-rule context.
+bool hasValueReferenceEntry(StyleChecker &checker, StyleObject &object);
+
 // Appends the reference database's note on the value of the object's property (mode: 2 after the CSS-wide keyword
 // message, 16 or 80 for the invalid-value message).
 void appendValueReferenceNote(StyleChecker &checker, StyleObject &object, StrStore &out, int32_t mode);
@@ -43,3 +50,7 @@ void appendValueReferenceNote(StyleChecker &checker, StyleObject &object, StrSto
 // onCSSInvalidValueMessage program; nothing for a value with substitution functions.
 void reportInvalidValue(StyleChecker &checker, StyleObject &object, const Location &where, int32_t msgid,
                         const StrStore *text);
+// An invalid-value message with its own text (msgid -1: none) through the onCSSInvalidValueMessage program, which
+// sees the property and the value and may change or drop it.
+void addInvalidValueMessage(StyleChecker &checker, StyleObject &object, const StrStore &text, const Location &where,
+                            int32_t msgid, int32_t category);

@@ -5,6 +5,7 @@
 
 #include "base/list_join.h"
 #include "engine/core/val_engine.h"
+#include "engine/css/css_check_runner.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_value_scan.h"
 #include "engine/rules/var_store.h"
@@ -15,7 +16,9 @@ using namespace style_scan;
 namespace {
 
 constexpr int32_t idExpression = 2008021100;
+constexpr int32_t idExpressionStrict = 2021090701;
 constexpr int32_t categoryInternetExplorer = 9;
+constexpr int32_t categoryNotStandardsCompliant = 50;
 constexpr std::u16string_view expressionCounter = u"css_ie_javascript_expression_value_msgcount";
 
 constexpr const char16_t *fontWeightKeywords[] = {u"normal", u"bold", u"bolder", u"lighter", u"100", u"200", u"300",
@@ -122,6 +125,11 @@ void StyleObject::reportExpectedValues(const char16_t *const *keywords, uint32_t
   StyleChecker *checker = getStyleChecker();
   if (!checker) return;
   const Location where = messageLocationOf(value.isEmpty() ? name : value);
+  // A name the reference knows gets the reference's wording of the invalid value instead.
+  if (hasValueReferenceEntry(*checker, *this)) {
+    if (!(contextFlags & Quiet)) reportInvalidValue(*checker, *this, where, -1, nullptr);
+    return;
+  }
   removeExpectedNumberError();
 
   WordList list;
@@ -151,13 +159,16 @@ void StyleObject::reportExpectedValues(const char16_t *const *keywords, uint32_t
 
   const std::u16string_view valueText = value.text();
   if (isExpressionValue(valueText)) {
-    // Standards-compliant mode is not kept by the engine yet: the note is counted and limited to three.
-    if (checker->incrementCounter(expressionCounter) <= 3) {
+    // In standards-compliant mode the note is not counted and has no limit.
+    const bool strict = checker->strictCss();
+    if (strict || checker->incrementCounter(expressionCounter) <= 3) {
       StrStore text(u"The CSS expression() value is Internet Explorer 5+ specific and is a non-standard CSS "
                     u"entity/value. Because it is IE specific, obsolete, and creates other problems (such as frequent "
                     u"evaluation of the expression in IE), it is strongly recommended that expression() be avoided.");
-      values::appendMessageLimitNote(text, 3);
-      if (checker->addMessage(259, idExpression, 8, categoryInternetExplorer, text, where) & 1)
+      if (!strict) values::appendMessageLimitNote(text, 3);
+      const int32_t id = strict ? idExpressionStrict : idExpression;
+      const int32_t category = strict ? categoryNotStandardsCompliant : categoryInternetExplorer;
+      if ((checker->addMessage(259, id, 8, category, text, where) & 1) && !strict)
         checker->giveBackCount(expressionCounter);
     }
     return;
@@ -209,6 +220,10 @@ void StyleObject::reportExpectedValues(const char16_t *const *keywords, uint32_t
   text.appendText(count < 2 ? u" must have the following value: " : u" must have one of the following values: ");
   text.appendText(joined.c_str());
   text.appendText(u".");
-  (void)suggested; // the reference note of extra information comes with the reference store's value notes
-  checker->addMessage(3, -1, 16, getMessageKind(true), text, where);
+  if (checker->extraInformation()) {
+    StrStore note;
+    appendValueReferenceNote(*checker, *this, note, suggested ? 0x184 : 0x104);
+    text.appendWord(note);
+  }
+  addInvalidValueMessage(*checker, *this, text, where, -1, getMessageKind(true));
 }

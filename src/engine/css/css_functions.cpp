@@ -496,7 +496,14 @@ bool SubValueCheck::checkColorFunction(std::u16string_view name) {
   const uint32_t first = token.start() + static_cast<uint32_t>(paren) + 1;
   // The text checks of the colour functions (rgb() to oklch()) over the argument text; a valid value is a <color>.
   const StyleToken arguments(*token.source(), first, std::max(first, last));
-  const uint32_t flags = (outer->contextFlags & StyleObject::Quiet) ? StyleValueTextCheck::quiet : 0;
+  const bool quiet = (outer->contextFlags & StyleObject::Quiet) != 0;
+  const uint32_t flags = quiet ? StyleValueTextCheck::quiet : 0;
+  // The text check may report text left over in the outer value, whose explanation passes over its function
+  // tokens again: the mark goes on first, so this token is not dispatched a second time meanwhile.
+  if (!quiet) token.tokenFlags |= function_token::argumentsExamined;
+  StyleChecker *styleChecker = outer->getStyleChecker();
+  if (styleChecker && !styleChecker->enterNesting(token, quiet)) return true;
+  const NestingExit leave{styleChecker};
   if (checkColourFunctionText(*outer->engine, outer, name, arguments, token.start(), flags))
     setTokenValueType(token, styleTypeColor);
   return true;

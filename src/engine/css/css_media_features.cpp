@@ -12,6 +12,7 @@
 #include "engine/core/message_sink.h"
 #include "engine/core/val_engine.h"
 #include "engine/css/css_check_runner.h"
+#include "engine/css/css_name_suggestions.h"
 #include "engine/css/css_condition_steps.h"
 #include "engine/css/css_text_cursors.h"
 #include "engine/css/style_checker.h"
@@ -1208,47 +1209,19 @@ void StyleObject::checkMediaFeatureUse(uint32_t valueStart, const StyleToken &na
 void StyleChecker::suggestMediaFeatureName(StrStore &out, std::u16string_view name) {
   out.clear();
   if (name.empty() || name[0] == u'-') return;
-  if (mediaFeatureCandidates.empty()) {
-    auto add = [this](std::u16string_view n) {
-      if (n.empty() || n[0] == u'-') return;
-      if (std::find(mediaFeatureCandidates.begin(), mediaFeatureCandidates.end(), n) == mediaFeatureCandidates.end())
-        mediaFeatureCandidates.emplace_back(n);
-    };
+  if (mediaFeatureCandidates.candidates().empty()) {
+    // The Level 3 names (each stem with its min- and max- forms), Level 4, Level 5, the other new and the vendor
+    // names; the list leaves out names beginning with '-' (the place-holders among them).
     for (auto n : level3Stems) {
-      add(n);
-      add(std::u16string(u"min-") + std::u16string(n));
-      add(std::u16string(u"max-") + std::u16string(n));
+      mediaFeatureCandidates.add(n);
+      mediaFeatureCandidates.add(std::u16string(u"min-") + std::u16string(n));
+      mediaFeatureCandidates.add(std::u16string(u"max-") + std::u16string(n));
     }
-    for (auto n : level3Plain) add(n);
-    for (auto n : level4Features) add(n);
-    for (auto n : level5Features) add(n);
-    for (auto n : otherNewFeatures) add(n);
-    for (auto n : vendorFeatures) add(n);
+    for (auto n : level3Plain) mediaFeatureCandidates.add(n);
+    for (auto n : level4Features) mediaFeatureCandidates.add(n);
+    for (auto n : level5Features) mediaFeatureCandidates.add(n);
+    for (auto n : otherNewFeatures) mediaFeatureCandidates.add(n);
+    for (auto n : vendorFeatures) mediaFeatureCandidates.add(n);
   }
-  // The closest candidate by edit distance, within a third of the name's length (at least 1, at most 3).
-  const std::u16string lower = lowered(name);
-  const size_t limit = std::clamp<size_t>(lower.size() / 3, 1, 3);
-  size_t best = limit + 1;
-  const std::u16string *bestName = nullptr;
-  std::vector<size_t> row;
-  for (const std::u16string &candidate : mediaFeatureCandidates) {
-    const size_t a = lower.size(), b = candidate.size();
-    if ((a > b ? a - b : b - a) > limit) continue;
-    row.assign(b + 1, 0);
-    for (size_t j = 0; j <= b; ++j) row[j] = j;
-    for (size_t i = 1; i <= a; ++i) {
-      size_t diagonal = row[0];
-      row[0] = i;
-      for (size_t j = 1; j <= b; ++j) {
-        const size_t above = row[j];
-        row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (lower[i - 1] == candidate[j - 1] ? 0u : 1u)});
-        diagonal = above;
-      }
-    }
-    if (row[b] < best) {
-      best = row[b];
-      bestName = &candidate;
-    }
-  }
-  if (bestName) out.appendUnicodeString(*bestName);
+  suggestClosestName(out, mediaFeatureCandidates, name);
 }

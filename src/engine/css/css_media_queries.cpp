@@ -9,6 +9,7 @@
 #include "engine/css/css_condition_steps.h"
 #include "engine/css/css_functions.h"
 #include "engine/css/css_text_cursors.h"
+#include "engine/css/css_value_checks.h"
 #include "engine/css/style_checker.h"
 #include "engine/markup/markup_helpers.h"
 #include "engine/values/ascii_names.h"
@@ -110,13 +111,14 @@ bool StyleChecker::checkMediaQueryList(const StyleToken &value) {
   object.setValue(*value.source(), value.start(), value.start() + value.rawLength());
   object.stateFlags = (object.stateFlags & ~StyleObject::AttributeValue) | StyleObject::MediaQueryList;
   object.tokenize();
-  // A comma-separated list of at least one query.
-  bool valid = object.parseMediaQuery();
-  while (valid && isPunct(peek(object), u',')) {
-    ++object.cursor;
-    valid = object.parseMediaQuery();
-  }
-  if (valid) {
+  // A comma-separated list of at least one query; the list matcher names a missing or misplaced query.
+  StyleListMatcher list;
+  list.mode = 1;
+  list.minCount = 1;
+  list.elementCheck = [](StyleObject &query) { return query.parseMediaQuery(); };
+  list.expectedText = u"<media-query>";
+  list.styleObject = &object;
+  if (list.match()) {
     syncPosition(object);
     StyleText rest = object.valueText();
     rest.position = object.textPosition;

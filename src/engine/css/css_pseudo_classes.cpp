@@ -7,6 +7,7 @@
 #include "base/str_store.h"
 #include "engine/core/message_sink.h"
 #include "engine/core/val_engine.h"
+#include "engine/css/css_functions.h"
 #include "engine/css/css_pseudo_names.h"
 #include "engine/css/css_selector_support.h"
 #include "engine/css/style_checker.h"
@@ -144,14 +145,26 @@ StyleDeclarationBlock *StyleChecker::parsePseudoArgument(PseudoPack &pack, uint3
 }
 
 bool StyleChecker::checkPseudoFunctionArgs(PseudoPack &pack) {
-  const StyleToken &part = *pack.part;
-  const u16string_view name = part.text();
-  const u16string_view raw = part.rawText();
-  if (raw.find(u'(') == raw.npos || raw.back() != u')') {
+  // A copy, so that the dispatch's marks stay off the selector's own token (the part is checked once per pass).
+  StyleToken part(*pack.part);
+  const uint32_t known = pack.part->tokenFlags & (StyleToken::functionCall | StyleToken::notFunctionCall);
+  const bool call = known ? (known & StyleToken::functionCall) != 0 : part.isFunction();
+  if (!call) {
     pack.flags |= invalidPart;
     return false;
   }
-  // The selector arguments are parsed as selector lists (their own grammars come with the function checks).
+  // The function stands in the compound's selector list; inside the selector() function of @supports it counts as
+  // part of a supports condition (its faults are warnings there).
+  StyleObject outer(&engine);
+  outer.block = listOf(pack);
+  if (isInSupportsSelectorTest(pack)) outer.stateFlags |= StyleObject::SupportsCondition;
+  checkFunctionToken(outer, part, nullptr, 0);
+  if ((part.tokenFlags & function_token::argumentsExamined) == 0) parseUncheckedSelectorArgument(pack);
+  return true;
+}
+
+void StyleChecker::parseUncheckedSelectorArgument(PseudoPack &pack) {
+  // The selector arguments of the functions that no registered checker examined are parsed here as selector lists.
   struct SelectorArgument {
     u16string_view prefix;
     uint32_t requestFlags;
@@ -159,12 +172,12 @@ bool StyleChecker::checkPseudoFunctionArgs(PseudoPack &pack) {
   static constexpr SelectorArgument selectorArguments[] = {
       {u"has(", 0x80}, {u"where(", 0x100}, {u"host(", 0x10}, {u"host-context(", 0x8}, {u"slotted(", 0x4},
       {u"cue(", 0}};
+  const u16string_view name = pack.part->text();
   for (const SelectorArgument &argument : selectorArguments)
     if (beginsNoCase(name, argument.prefix)) {
-      if (!isBlank(argumentOf(part))) parsePseudoArgument(pack, argument.requestFlags);
-      break;
+      if (!isBlank(argumentOf(*pack.part))) parsePseudoArgument(pack, argument.requestFlags);
+      return;
     }
-  return true;
 }
 
 void StyleChecker::checkPseudoClass(checkStyleSelectorSimpleP1ColonArgsClass &pack) {

@@ -20,6 +20,7 @@
 #include "base/str_store.h"
 #include "base/str_store_ex.h"
 #include "engine/core/document_checkers.h"
+#include "engine/css/css_name_suggestions.h"
 #include "engine/css/css_property_steps.h"
 #include "engine/css/css_value_checks.h"
 #include "engine/css/style_object.h"
@@ -433,9 +434,11 @@ public:
   void checkPseudoClass(checkStyleSelectorSimpleP1ColonArgsClass &pack);
   void checkPseudoName(PseudoPack &pack, std::u16string_view name, bool oneColon);
   void classifyPseudoName(PseudoPack &pack, std::u16string_view name, bool oneColon);
-  // Whether the part's arguments may be checked: a function token ending with ')' (the argument grammars of the
-  // functional pseudo-classes come with the function checks); otherwise pack flag 4.
+  // Whether the current part is a function call (otherwise pack flag 4); a call has its arguments checked by the
+  // function dispatcher.
   bool checkPseudoFunctionArgs(PseudoPack &pack);
+  // The selector-list argument of a functional part that no registered function checker examined, parsed as a list.
+  void parseUncheckedSelectorArgument(PseudoPack &pack);
   void checkSelectorListPseudoClass(PseudoPack &pack, std::u16string_view name);
   void checkNotPseudoClass(PseudoPack &pack, std::u16string_view name);
   void checkHasPseudoClass(PseudoPack &pack);
@@ -673,7 +676,7 @@ public:
   bool enterCondition(const StyleToken *at);
   uint32_t conditionDepth = 0;
   bool conditionDepthReported = false;
-  std::vector<std::u16string> mediaFeatureCandidates; // made on the first suggestion
+  NameSuggestionList mediaFeatureCandidates; // made on the first suggestion
 
   // --- the sheet model's questions, value-level checks (url() links, insecure content, namespaces, units, notes),
   //     accessibility notes, small values, alignment positions, position trees, background layers, display and sizing

@@ -133,6 +133,87 @@ TEST_F(CheckRunner, CssWideKeywordsIgnoreCaseAndQuotesOnlyOnRequest) {
     EXPECT_FALSE(c.checkCssWideKeyword(StyleToken(std::u16string_view(word)), 2)) << msgtest::utf8(word);
 }
 
+// --- what a failed value is told about its tokens ---
+
+// Refuses after giving its first token the type a number was read as where a <time> was due.
+bool numberWhereTimeIsDue(StyleObject &object) {
+  StyleToken *token = object.tokenAtCursor();
+  if (!token) return false;
+  token->valueType = styleTypeNumber;
+  token->setExpectedValueType(styleTypeTime);
+  return false;
+}
+
+// Refuses after its first token, a function, was checked and a <number> was said to be due there.
+bool functionWhereNumberIsDue(StyleObject &object) {
+  StyleToken *token = object.tokenAtCursor();
+  if (!token) return false;
+  object.getStyleChecker()->checkFunctionToken(object, *token, nullptr, 0);
+  token->setExpectedValueType(styleTypeNumber);
+  return false;
+}
+
+TEST_F(CheckRunner, FailingColourFunctionValuesEndWithTheirMessages) {
+  // The colour checks report what is left of their arguments, and that report explains the value's own function
+  // tokens: the check of a colour function must not be started again from there. (Each value has a property of
+  // its own: the message list limits repeats of one text.)
+  struct Case {
+    const char16_t *name;
+    const char16_t *value;
+  };
+  const Case cases[] = {{u"color", u"rgb(1 2 3 4 5)"},
+                        {u"background-color", u"rgb(10, 20, 30 x)"},
+                        {u"border-color", u"hsl(1 2)"},
+                        {u"outline-color", u"rgb(1 2 3) junk"},
+                        {u"caret-color", u"rgb(rgb(1 2 3 4) 2 3)"},
+                        {u"column-rule-color", u"color-mix(in srgb, rgb(1 2 3 4 5), red) x"}};
+  for (const Case &c : cases) {
+    forget();
+    StyleObject &object = value(c.name, c.value);
+    checker().runCheckFunc(object, refuseAll, 0);
+    EXPECT_FALSE(object.stateFlags & StyleObject::Accepted) << msgtest::utf8(c.value);
+    const std::string invalid = "The value of the \"" + msgtest::utf8(c.name) + "\" property is invalid.";
+    std::string said;
+    size_t found = 0;
+    for (const MsgRecord *m : fresh()) {
+      said += this->text(m).substr(0, 100) + "\n";
+      if (this->text(m).find(invalid) != std::string::npos) ++found;
+    }
+    EXPECT_EQ(found, 1u) << msgtest::utf8(c.value) << "\n" << said;
+    EXPECT_LT(fresh().size(), 8u) << msgtest::utf8(c.value) << "\n" << said;
+  }
+}
+
+TEST_F(CheckRunner, FailedValueNamesTheErrorInsideItsFunction) {
+  StyleObject &object = value(u"width", u"calc(1px + ) 2px");
+  checker().runCheckFunc(object, refuseAll, 0);
+  EXPECT_EQ(withId(2014121100).size(), 1u) << all();
+  EXPECT_TRUE(hasText("is invalid")) << all();
+}
+
+TEST_F(CheckRunner, ZeroWhereATimeIsDueGetsTheResolveHint) {
+  StyleObject &zero = value(u"transition-duration", u"0");
+  checker().runCheckFunc(zero, numberWhereTimeIsDue, 0);
+  const MsgRecord *hint = only(2026012930);
+  ASSERT_NE(hint, nullptr) << all();
+  EXPECT_EQ(text(hint), "Should this be (or resolve to) a <time> instead of a <number>? Use 0s for 0 seconds.");
+}
+
+TEST_F(CheckRunner, FunctionOfTheWrongTypeGetsTheResolveHint) {
+  StyleObject &function = value(u"opacity", u"calc(1px)");
+  checker().runCheckFunc(function, functionWhereNumberIsDue, 0);
+  const MsgRecord *hint = only(2026012930);
+  ASSERT_NE(hint, nullptr) << all();
+  EXPECT_EQ(text(hint), "Should this function resolve to a <number> instead of a <length>?");
+}
+
+TEST_F(CheckRunner, QuietValueGetsNoResolveHint) {
+  StyleObject &quiet = value(u"transition-duration", u"0");
+  quiet.contextFlags |= StyleObject::Quiet;
+  checker().runCheckFunc(quiet, numberWhereTimeIsDue, 0);
+  EXPECT_TRUE(store->messages.empty()) << all();
+}
+
 // --- the list matcher ---
 
 class ListMatcher : public CheckRunner {

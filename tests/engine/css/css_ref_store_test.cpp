@@ -145,6 +145,37 @@ TEST(CssRefTable, ModuleTitlesAreHeldOnce) {
   EXPECT_EQ(a->syntax(0)->module, b->syntax(0)->module);
 }
 
+TEST(CssRefTable, PropertyRowsCiteTheModulesThatDefineThem) {
+  // The property and descriptor rows cite 100 distinct titles; rows whose syntax a later level took over still
+  // cite the level that defines them.
+  std::set<std::u16string> titles;
+  for (int i = 0; i < cssRefPropertyRowCount(); ++i)
+    for (int k = 0; const CssRefSyntax *syntax = cssRefRows()[i].syntax(k); ++k)
+      if (syntax->module) titles.insert(syntax->module);
+  EXPECT_EQ(titles.size(), 100u);
+  struct Case {
+    const char16_t *name;
+    const char16_t *module;
+  };
+  const Case cases[] = {{u"background-color", u"CSS Backgrounds and Borders Level 3"},
+                        {u"background-position-x", u"CSS Backgrounds and Borders Level 4"},
+                        {u"border-block-start", u"CSS Logical Properties and Values Level 1"},
+                        {u"corner-shape", u"CSS Borders and Box Decorations Level 4"},
+                        {u"column-rule", u"CSS Multi-column Layout Level 1"},
+                        {u"margin-top", u"CSS Box Model Level 3"},
+                        {u"text-align", u"CSS Text Level 3"},
+                        {u"text-wrap-mode", u"CSS Text Level 4"},
+                        {u"text-decoration-line", u"CSS Text Decoration Level 3"},
+                        {u"break-inside", u"CSS Fragmentation Level 3"},
+                        {u"view-transition-name", u"CSS View Transitions Level 1"}};
+  CssRefStore store;
+  for (const Case &c : cases) {
+    const CssRefEntry *row = store.findEntry(c.name, 1, 0);
+    ASSERT_TRUE(row && row->syntax(0)) << msgtest::utf8(c.name);
+    EXPECT_EQ(text(row->syntax(0)->module), c.module) << msgtest::utf8(c.name);
+  }
+}
+
 // --- lookups -------------------------------------------------------------------------------------------------------
 
 TEST(CssRefLookups, NameAndKindChooseTheFirstFittingRow) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/css/value_fixture.h"
+#include "engine/config/cfg_store.h"
+#include "engine/css/css_ref_store.h"
 #include "engine/rules/var_store.h"
 
 namespace {
@@ -81,6 +83,42 @@ TEST_F(ExpectedTest, ExpressionGetsItsNoteThreeTimes) {
       EXPECT_EQ(got, "(0 messages)");
     }
   }
+}
+
+TEST_F(ExpectedTest, ExpressionInStandardsModeIsNotLimited) {
+  engine.runFlags |= 0x1; // standards-compliant mode
+  const char16_t *names[] = {u"width", u"height", u"top", u"left"};
+  for (const char16_t *name : names)
+    value(name, u"expression(document.body.clientWidth)").reportExpectedValues(nullptr, 0x1, 0);
+  const auto notes = withId(2021090701);
+  ASSERT_EQ(notes.size(), 4u);
+  for (const MsgRecord *note : notes) EXPECT_EQ(text(note).find("displayed"), std::string::npos) << text(note);
+  EXPECT_TRUE(withId(2008021100).empty());
+  engine.runFlags &= ~0x1u;
+}
+
+TEST_F(ExpectedTest, NameTheReferenceKnowsGetsTheReferenceWording) {
+  CfgStore configuration;
+  configuration.cssReference = makeCssRefStore();
+  CfgStore *before = engine.configuration;
+  engine.configuration = &configuration;
+  // width has a row in the reference: its wording replaces the list of expected values.
+  const std::string known = report(u"width", u"foo", autoNone, 0x1);
+  EXPECT_EQ(known.find("must have"), std::string::npos) << known;
+  EXPECT_NE(known.find("\"width\""), std::string::npos) << known;
+  // A name the reference has no row for keeps the list.
+  const std::string unknown = report(u"-brd-unknown-name", u"foo", autoNone, 0x1);
+  EXPECT_NE(unknown.find("This property must have one of the following values: \"auto\", \"none\", or a valid "
+                         "length."),
+            std::string::npos)
+      << unknown;
+  // A quiet value says nothing either way.
+  forget();
+  StyleObject &quiet = value(u"width", u"foo");
+  quiet.contextFlags |= StyleObject::Quiet;
+  quiet.reportExpectedValues(autoNone, 0x1, 0);
+  EXPECT_TRUE(fresh().empty());
+  engine.configuration = before;
 }
 
 TEST_F(ExpectedTest, QuietOrSubstitutedValuesSayNothing) {
