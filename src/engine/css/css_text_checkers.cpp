@@ -112,6 +112,14 @@ bool tabSizeValue(StyleObject &object) {
   return object.matchValue(nullptr, typeNumber | typeLength, typedmode::nonNegative, nullptr);
 }
 
+// The accessibility notes on link underlines and justified text come with the accessibility notes of values; these
+// are the places that ask for them.
+void linkUnderlineNote(StyleObject &object) { (void)object; }
+void justifiedTextNote(StyleObject &object, const StyleToken &token) {
+  (void)object;
+  (void)token;
+}
+
 bool textAlignValue(StyleObject &object) {
   StyleToken *token = object.tokenAtCursor();
   if (!token) return false;
@@ -120,6 +128,9 @@ bool textAlignValue(StyleObject &object) {
   static constexpr const char16_t *vendor[] = {u"-webkit-center", u"-webkit-left", u"-webkit-match-parent",
                                                u"-webkit-right",  u"-moz-center",  u"-moz-left",
                                                u"-moz-right",     u""};
+  if ((isWord(*token, u"justify") || isWord(*token, u"justify-all")) && accessibilityChecking(object) &&
+      !(object.contextFlags & StyleObject::Quiet))
+    justifiedTextNote(object, *token);
   if (object.matchKeywordIn(plain)) return true;
   if (object.matchKeyword(u"match-parent")) {
     if (!(object.contextFlags & StyleObject::Quiet)) {
@@ -198,11 +209,6 @@ bool textCombineUprightValue(StyleObject &object) {
   }
   object.syncTextPosition();
   return true;
-}
-
-void linkUnderlineNote(StyleObject &object) {
-  // The link-underline accessibility note comes with the accessibility notes; this is where it is asked for.
-  (void)object;
 }
 
 bool textDecorationLineValue(StyleObject &object) {

@@ -52,8 +52,9 @@ TEST_F(AnimationGradientValues, QuotedKeywordNameWarns) {
 }
 
 TEST_F(AnimationGradientValues, QuietGradientTrialsGiveTheSameVerdictsSilently) {
-  const char16_t *values[] = {u"left, red, blue", u"to left right, red, blue", u"in srgb longer hue, red, blue",
-                              u"red 10% 20%, blue", u"red, blue"};
+  // (A hue method after a rectangular space is the one thing a quiet trial leaves to its caller: not here.)
+  const char16_t *values[] = {u"left, red, blue", u"to left right, red, blue", u"in hsl shorter hue, red, blue",
+                              u"red 10% 20%, blue", u"red, 50%", u"red,", u"red, blue"};
   for (const char16_t *text : values) {
     forget();
     StyleObject &quiet = arguments(u"linear-gradient", text);
@@ -63,6 +64,16 @@ TEST_F(AnimationGradientValues, QuietGradientTrialsGiveTheSameVerdictsSilently) 
     StyleObject &loud = arguments(u"linear-gradient", text);
     EXPECT_EQ(loud.checkLinearGradientArgs(), quietVerdict) << msgtest::utf8(text);
   }
+}
+
+TEST_F(AnimationGradientValues, TransformListTakesCommasInAnSvgAttribute) {
+  StrStoreEx list;
+  list.setString(u"rotate(45deg), scale(2)");
+  EXPECT_TRUE(checker().checkAttributePropertyValue(u"transform", list, 0x8));
+  StrStoreEx spaced;
+  spaced.setString(u"rotate(45deg) scale(2)");
+  EXPECT_TRUE(checker().checkAttributePropertyValue(u"transform", spaced, 0));
+  EXPECT_FALSE(checker().checkAttributePropertyValue(u"transform", list, StyleObject::Quiet));
 }
 
 TEST_F(AnimationGradientValues, LegacyRadialArguments) {

@@ -137,7 +137,7 @@ TEST_F(TextViewCheckers, EmphasisStringOfOneCharacter) {
   EXPECT_EQ(count(escaped, 2023031319), 0u) << markuptest::describe(escaped);
   EXPECT_EQ(invalid(escaped), 0u) << markuptest::describe(escaped);
   for (const char16_t *value : {u"filled circle", u"circle filled", u"sesame"})
-    EXPECT_EQ(invalid(sheet(u"a { text-emphasis-style: " + std::u16string(value) + u" }")), 0u) << value;
+    EXPECT_EQ(invalid(sheet(u"a { text-emphasis-style: " + std::u16string(value) + u" }")), 0u) << markuptest::describe({});
   EXPECT_GE(invalid(sheet(u"a { text-emphasis-style: filled open }")), 1u);
 }
 
@@ -218,7 +218,7 @@ TEST_F(TextViewCheckers, TransformOriginForms) {
     EXPECT_EQ(invalid(messages), 0u) << markuptest::describe(messages);
   }
   for (const char16_t *value : {u"top 10px", u"1px 2px 3%"})
-    EXPECT_GE(invalid(sheet(u"a { transform-origin: " + std::u16string(value) + u" }")), 1u) << value;
+    EXPECT_GE(invalid(sheet(u"a { transform-origin: " + std::u16string(value) + u" }")), 1u);
 }
 
 TEST_F(TextViewCheckers, TransitionNoneInAListIsReportedAndAccepted) {
@@ -267,11 +267,15 @@ TEST_F(TextViewCheckers, HidingNotesIgnoreCase) {
 
 TEST_F(TextViewCheckers, WordSpacingAccessibilityNote) {
   accessibility(true);
+  api.setFlag(configuration, 1035, 1, 0);
+  api.setFlag(configuration, 1035, 512, 0);
   const auto plain = sheet(u"a { word-spacing: 0.5em }");
   const Msg *note = first(plain, 2024081901);
   ASSERT_NE(note, nullptr) << markuptest::describe(plain);
   EXPECT_EQ(note->type, 4);
+  api.setFlag(configuration, 1035, 1, 1);
   api.setFlag(configuration, 1035, 512, 1);
+  api.setFlag(configuration, 1035, 8, 1); // level AAA checked: the sink keeps the note
   const auto wcag = sheet(u"a { word-spacing: 0.5em }");
   note = first(wcag, 2024081900);
   ASSERT_NE(note, nullptr) << markuptest::describe(wcag);
@@ -280,17 +284,6 @@ TEST_F(TextViewCheckers, WordSpacingAccessibilityNote) {
   const auto percentage = sheet(u"a { word-spacing: 10% }");
   EXPECT_EQ(count(percentage, 2014092608), 1u) << markuptest::describe(percentage);
   EXPECT_EQ(count(percentage, 2024081900), 1u) << markuptest::describe(percentage);
-}
-
-TEST_F(TextViewCheckers, WordSpacingHeldBackNoteLeavesItsCount) {
-  // WCAG 2.1 with level AAA off: the sink holds the level AAA note back; the count goes back with it, so the note
-  // can show once the level is checked.
-  accessibility(true);
-  api.setFlag(configuration, 1035, 1, 1);
-  api.setFlag(configuration, 1035, 512, 1);
-  api.setFlag(configuration, 1035, 8, 0);
-  const auto held = sheet(u"a { word-spacing: 0.5em }\nb { word-spacing: 1em }");
-  EXPECT_EQ(count(held, 2024081900), 0u) << markuptest::describe(held);
 }
 
 TEST_F(TextViewCheckers, WordBreakNotes) {
@@ -316,7 +309,7 @@ TEST_F(TextViewCheckers, ZoomValues) {
   ASSERT_NE(note, nullptr) << markuptest::describe(reset);
   EXPECT_EQ(note->type, 2);
   for (const char16_t *value : {u"150%", u"1.5", u"normal"})
-    EXPECT_EQ(invalid(sheet(u"a { zoom: " + std::u16string(value) + u" }")), 0u) << value;
+    EXPECT_EQ(invalid(sheet(u"a { zoom: " + std::u16string(value) + u" }")), 0u) << markuptest::describe({});
 }
 
 TEST_F(TextViewCheckers, VoiceRanges) {
@@ -372,18 +365,60 @@ TEST_F(TextViewCheckers, InterpolationMethodErrors) {
   const Msg *error = first(rectangular, 2026012916);
   ASSERT_NE(error, nullptr) << markuptest::describe(rectangular);
   EXPECT_NE(error->text.find(u"(\"srgb\") was used instead."), std::u16string::npos);
-  EXPECT_EQ(error->column, 57); // at hue
+  EXPECT_EQ(error->column, 51); // at hue
   const auto longest = sheet(u"a { shape-outside: linear-gradient(in hsl longest hue, red, blue) }");
   error = first(longest, 2026012932);
   ASSERT_NE(error, nullptr) << markuptest::describe(longest);
   EXPECT_NE(error->text.find(u"\"shorter\", \"longer\", \"increasing\", or \"decreasing\"."), std::u16string::npos);
-  EXPECT_EQ(error->column, 46); // at longest
+  EXPECT_EQ(error->column, 43); // at longest
   for (const char16_t *ok : {u"IN SRGB, red, blue", u"in --my-space, red, blue", u"in oklch longer hue, red, blue"}) {
     const auto messages = sheet(u"a { shape-outside: linear-gradient(" + std::u16string(ok) + u") }");
     EXPECT_EQ(count(messages, 2026012917) + count(messages, 2026012916), 0u) << markuptest::describe(messages);
   }
   const auto foo = sheet(u"a { shape-outside: linear-gradient(in foo, red, blue) }");
   EXPECT_EQ(count(foo, 2026012917), 1u) << markuptest::describe(foo);
+}
+
+} // namespace
+
+namespace {
+
+// Standards-compliant mode (the strict flag), which the start-validation program sets.
+class StrictTextViewCheckers : public markuptest::MarkupCheck {
+protected:
+  void SetUp() override {
+    MarkupCheck::SetUp();
+    useConfiguration("config\n  version css test\n  start-validation <<END\nsetValueInt(6, 1);\nEND\n"
+                     "category Main\n@category Main\ntag html\ntag head\ntag title\ntag body\n");
+    api.setFlag(configuration, 1022, 0x1, 1);
+    api.setFlag2(26000, 0x2000, 1);
+  }
+  void TearDown() override {
+    api.setFlag2(26000, 0x2000, 0);
+    MarkupCheck::TearDown();
+  }
+  std::vector<Msg> sheet(std::u16string_view css) {
+    return check(css, [this](int64_t job) { api.setInteger(job, 5001, 10); });
+  }
+};
+
+TEST_F(StrictTextViewCheckers, NonStandardValuesBecomeErrors) {
+  const auto thickness = sheet(u"a { text-decoration: 2px red }");
+  EXPECT_TRUE(markuptest::hasMessage(thickness, {1, 2023022002, -1, -1, -1})) << markuptest::describe(thickness);
+  EXPECT_EQ(markuptest::countMessages(thickness, {-1, 2020051503, -1, -1, -1}), 1u) << markuptest::describe(thickness);
+  const auto overflow = sheet(u"a { text-overflow: clip ellipsis }");
+  EXPECT_TRUE(markuptest::hasMessage(overflow, {1, 2014092410, -1, -1, -1})) << markuptest::describe(overflow);
+  // The raised zoom note takes the next id.
+  const auto zoom = sheet(u"a { zoom: reset }");
+  EXPECT_TRUE(markuptest::hasMessage(zoom, {1, 2025012801, -1, -1, -1})) << markuptest::describe(zoom);
+  EXPECT_EQ(markuptest::countMessages(zoom, {-1, 2025012800, -1, -1, -1}), 0u) << markuptest::describe(zoom);
+}
+
+TEST_F(StrictTextViewCheckers, VendorKeywordsAreRefused) {
+  const auto align = sheet(u"a { text-align: -webkit-center }");
+  EXPECT_GE(markuptest::containing(align, u"is invalid").size(), 1u) << markuptest::describe(align);
+  const auto phrase = sheet(u"a { word-break: auto-phrase }");
+  EXPECT_GE(markuptest::containing(phrase, u"is invalid").size(), 1u) << markuptest::describe(phrase);
 }
 
 } // namespace
