@@ -11,10 +11,10 @@ using namespace textnotes;
 namespace {
 
 constexpr const char16_t *animationKeywords[] = {
-    u"auto",      u"linear",     u"infinite",   u"normal",      u"reverse",   u"alternate", u"alternate-reverse",
-    u"none",      u"forwards",   u"backwards",  u"both",        u"running",   u"paused",    u"ease",
-    u"ease-in",   u"ease-out",   u"ease-in-out", u"step-start", u"step-end",  u"jump-start", u"jump-end",
-    u"jump-none", u"jump-both",  u"start",      u"end",         u""};
+    u"auto",      u"linear",    u"infinite",    u"normal",     u"reverse",  u"alternate",  u"alternate-reverse",
+    u"none",      u"forwards",  u"backwards",   u"both",       u"running",  u"paused",     u"ease",
+    u"ease-in",   u"ease-out",  u"ease-in-out", u"step-start", u"step-end", u"jump-start", u"jump-end",
+    u"jump-none", u"jump-both", u"start",       u"end",        u""};
 constexpr const char16_t *directions[] = {u"normal", u"reverse", u"alternate", u"alternate-reverse", u""};
 constexpr const char16_t *fillModes[] = {u"none", u"forwards", u"backwards", u"both", u""};
 constexpr const char16_t *playStates[] = {u"running", u"paused", u""};
@@ -24,8 +24,14 @@ constexpr const char16_t *stepKeywords[] = {u"step-start", u"step-end", u""};
 // A keyword of the list taken without a sync (the callers sync).
 bool takeKeyword(StyleObject &object, const char16_t *const *words) { return takeWordIn(object, words) != nullptr; }
 
-void appendAnimationPage(StrStore &text, const StyleObject &object) {
+// The warning about a keyframes name that reads as an animation keyword: before, the name, after, the page of
+// animation.
+void keywordNameWarning(StyleObject &object, const StyleToken &token, const char16_t *after, int32_t id) {
+  StrStore text(u"Accepting \"");
+  appendToken(text, token);
+  text.appendText(after);
   appendReferencePage(text, object, u"animation", nullptr);
+  message(object, 3, id, 8, 16, text, atToken(token));
 }
 
 } // namespace
@@ -44,13 +50,11 @@ bool StyleObject::matchKeyframesName() {
   if (token && token->isQuoted()) {
     if (!matchValue(nullptr, typeString, 0, nullptr)) return false;
     if (!(contextFlags & Quiet) && textIn(token->text(), animationKeywords)) {
-      StrStore text(u"Accepting \"");
-      appendToken(text, *token);
-      text.appendText(u"\" as a <string> value for <keyframes-name>. This string is unusual (because it matches a "
-                      u"keyword) and may indicate a syntax error in the value. Should this really be a quoted string "
-                      u"<keyframes-name>?");
-      appendAnimationPage(text, *this);
-      message(*this, 3, 2023041402, 8, 16, text, atToken(*token));
+      keywordNameWarning(*this, *token,
+                         u"\" as a <string> value for <keyframes-name>. This string is unusual (because it matches a "
+                         u"keyword) and may indicate a syntax error in the value. Should this really be a quoted "
+                         u"string <keyframes-name>?",
+                         2023041402);
     }
     return true;
   }
@@ -70,20 +74,16 @@ bool StyleObject::matchSingleAnimationName() {
   }
   if (!(contextFlags & Quiet) && !token->isQuoted() && isCssCustomIdentNotDefault(*token) &&
       isWordIn(*token, animationKeywords)) {
-    StrStore text(u"Accepting \"");
-    appendToken(text, *token);
-    text.appendText(u"\" as a <keyframes-name>/<custom-ident>. This name/identifier is unusual (because it matches a "
-                    u"keyword) and may indicate a syntax error in the value. If this is an actual name/identifier "
-                    u"then we recommend changing it.");
-    appendAnimationPage(text, *this);
-    message(*this, 3, 2022081800, 8, 16, text, atToken(*token));
+    keywordNameWarning(*this, *token,
+                       u"\" as a <keyframes-name>/<custom-ident>. This name/identifier is unusual (because it "
+                       u"matches a keyword) and may indicate a syntax error in the value. If this is an actual "
+                       u"name/identifier then we recommend changing it.",
+                       2022081800);
   }
   return matchKeyframesName();
 }
 
-bool StyleObject::matchCubicBezierEasing() {
-  return matchKeywordIn(cubicKeywords) || matchFunction(u"cubic-bezier");
-}
+bool StyleObject::matchCubicBezierEasing() { return matchKeywordIn(cubicKeywords) || matchFunction(u"cubic-bezier"); }
 
 bool StyleObject::matchStepsEasing() { return matchKeywordIn(stepKeywords) || matchFunction(u"steps"); }
 
@@ -97,15 +97,24 @@ bool StyleObject::matchSingleAnimation(StyleObject &object) {
   const uint64_t entry = object.cursor;
   uint32_t found = 0;
   for (int pass = 0; pass < 8; ++pass) {
-    if (!(found & duration) && matchTime(object, false)) found |= duration;
-    else if (!(found & easing) && matchEasingFunction(object)) found |= easing;
-    else if (!(found & delay) && matchTime(object, true)) found |= delay;
-    else if (!(found & direction) && matchAnimationDirection(object)) found |= direction;
-    else if (!(found & play) && matchAnimationPlayState(object)) found |= play;
-    else if (!(found & fill) && matchAnimationFillMode(object)) found |= fill;
-    else if (!(found & count) && matchIterationCount(object)) found |= count;
-    else if (!(found & name) && object.matchSingleAnimationName()) found |= name;
-    else break;
+    if (!(found & duration) && matchTime(object, false))
+      found |= duration;
+    else if (!(found & easing) && matchEasingFunction(object))
+      found |= easing;
+    else if (!(found & delay) && matchTime(object, true))
+      found |= delay;
+    else if (!(found & direction) && matchAnimationDirection(object))
+      found |= direction;
+    else if (!(found & play) && matchAnimationPlayState(object))
+      found |= play;
+    else if (!(found & fill) && matchAnimationFillMode(object))
+      found |= fill;
+    else if (!(found & count) && matchIterationCount(object))
+      found |= count;
+    else if (!(found & name) && object.matchSingleAnimationName())
+      found |= name;
+    else
+      break;
   }
   if (found == 0) {
     object.cursor = entry;

@@ -12,19 +12,18 @@ using namespace textnotes;
 
 namespace {
 
-constexpr const char16_t *rectangularSpaces[] = {u"srgb",         u"srgb-linear", u"display-p3", u"display-p3-linear",
-                                                 u"a98-rgb",      u"prophoto-rgb", u"rec2020",   u"lab",
-                                                 u"oklab",        u"xyz",         u"xyz-d50",    u"xyz-d65", u""};
+constexpr const char16_t *rectangularSpaces[] = {
+    u"srgb",  u"srgb-linear", u"display-p3", u"display-p3-linear", u"a98-rgb", u"prophoto-rgb", u"rec2020", u"lab",
+    u"oklab", u"xyz",         u"xyz-d50",    u"xyz-d65",           u""};
 constexpr const char16_t *polarSpaces[] = {u"hsl", u"hwb", u"lch", u"oklch", u""};
 constexpr const char16_t *hueKeywords[] = {u"shorter", u"longer", u"increasing", u"decreasing", u""};
 constexpr const char16_t *sideWords[] = {u"bottom", u"left", u"right", u"top", u""};
 constexpr const char16_t *linearNames[] = {u"linear-gradient", u"repeating-linear-gradient", u""};
 constexpr const char16_t *horizontalSides[] = {u"left", u"right", u""};
 constexpr const char16_t *verticalSides[] = {u"top", u"bottom", u""};
-constexpr const char16_t *radialSizes[] = {u"closest-corner", u"closest-side", u"farthest-corner", u"farthest-side",
-                                           u"cover",          u"contain",      u""};
+constexpr const char16_t *radialSizes[] = {
+    u"closest-corner", u"closest-side", u"farthest-corner", u"farthest-side", u"cover", u"contain", u""};
 constexpr const char16_t *positionWords[] = {u"left", u"center", u"right", u"top", u"bottom", u""};
-
 
 bool quiet(const StyleObject &object) { return (object.contextFlags & StyleObject::Quiet) != 0; }
 
@@ -48,10 +47,8 @@ bool conicStopPosition(StyleObject &object) {
          object.matchValue(nullptr, StyleObject::typePercentage | StyleObject::typeZero, 0, nullptr);
 }
 
-// The double-position note after a stop's positions.
-void doublePositionNote(StyleObject &object, uint64_t positions, const char16_t *counter, const char16_t *text,
-                        const char16_t *hint) {
-  if (!legacyOption(object) || positions != 2 || quiet(object)) return;
+// The double-position note at the second position (before the cursor).
+void doublePositionNote(StyleObject &object, const char16_t *counter, const char16_t *text, const char16_t *hint) {
   StyleToken *second = object.tokenBeforeCursor();
   if (!second || !StyleObject::hasPlace(*second)) return;
   StyleChecker *checker = object.getStyleChecker();
@@ -62,34 +59,35 @@ void doublePositionNote(StyleObject &object, uint64_t positions, const char16_t 
   checker->addMessage(3, 2022050700, 8, 5, note, atToken(*second));
 }
 
-bool linearColorStopItem(StyleObject &object) {
+// One or two positions of a stop, with the double-position note after two.
+bool stopPositions(StyleObject &object, ValueCheckCallback element, const char16_t *counter, const char16_t *text,
+                   const char16_t *hint) {
+  uint64_t positions = 0;
+  if (!runList(object, 2, 1, 2, element, nullptr, 0, &positions)) return false;
+  if (legacyOption(object) && positions == 2 && !quiet(object)) doublePositionNote(object, counter, text, hint);
+  return true;
+}
+
+// One later item of a stop list: an optional hint with its comma, a colour, its optional positions.
+bool colorStopItem(StyleObject &object, bool (*hint)(StyleObject &), bool (*positions)(StyleObject &)) {
   const uint64_t entry = object.cursor;
-  if (object.matchLinearColorHint() && !object.requireComma()) {
+  if ((hint(object) && !object.requireComma()) || !StyleObject::matchColorToken(object)) {
     object.cursor = entry;
     return false;
   }
-  if (!StyleObject::matchColorToken(object)) {
-    object.cursor = entry;
-    return false;
-  }
-  object.matchLinearStopPositions();
+  positions(object);
   object.syncTextPosition();
   return true;
 }
 
+bool linearColorStopItem(StyleObject &object) {
+  return colorStopItem(
+      object, [](StyleObject &o) { return o.matchLinearColorHint(); },
+      [](StyleObject &o) { return o.matchLinearStopPositions(); });
+}
+
 bool conicColorStopItem(StyleObject &object) {
-  const uint64_t entry = object.cursor;
-  if (conicStopPosition(object) && !object.requireComma()) {
-    object.cursor = entry;
-    return false;
-  }
-  if (!StyleObject::matchColorToken(object)) {
-    object.cursor = entry;
-    return false;
-  }
-  object.matchConicStopPositions();
-  object.syncTextPosition();
-  return true;
+  return colorStopItem(object, conicStopPosition, [](StyleObject &o) { return o.matchConicStopPositions(); });
 }
 
 bool legacyLinearDirection(StyleObject &object) {
@@ -217,25 +215,17 @@ bool StyleObject::matchLinearColorHint() {
 }
 
 bool StyleObject::matchLinearStopPositions() {
-  uint64_t positions = 0;
-  const bool matched = runList(*this, 2, 1, 2, lengthPercentageElement, nullptr, 0, &positions);
-  if (matched)
-    doublePositionNote(*this, positions, u"css_linear_gradient_multi_pos_compat_msgcount",
+  return stopPositions(*this, lengthPercentageElement, u"css_linear_gradient_multi_pos_compat_msgcount",
                        u"Double-position color stops for linear and radial gradients are gaining support but may not "
                        u"yet be widely supported.",
                        u"double-position color");
-  return matched;
 }
 
 bool StyleObject::matchConicStopPositions() {
-  uint64_t positions = 0;
-  const bool matched = runList(*this, 2, 1, 2, conicStopPosition, nullptr, 0, &positions);
-  if (matched)
-    doublePositionNote(*this, positions, u"css_angular_gradient_multi_pos_compat_msgcount",
+  return stopPositions(*this, conicStopPosition, u"css_angular_gradient_multi_pos_compat_msgcount",
                        u"Double-position color stops for conic gradients are gaining support but may not yet be widely "
                        u"supported.",
                        u"conic double-position color");
-  return matched;
 }
 
 bool StyleObject::matchLinearColorStop() {
@@ -333,8 +323,10 @@ bool StyleObject::matchLinearDirectionArg() {
 bool StyleObject::checkLinearGradientArgs() {
   if (!tokenized()) tokenize();
   if (subValueCheck && subValueCheck->functionToken) setTokenValueType(*subValueCheck->functionToken, styleTypeImage);
-  if (prefixId == 4 || prefixId == 5 || prefixId == 6 || prefixId == 8) runList(*this, 2, 1, 1, legacyLinearDirection, nullptr);
-  else matchLinearDirectionArg();
+  if (prefixId == 4 || prefixId == 5 || prefixId == 6 || prefixId == 8)
+    runList(*this, 2, 1, 1, legacyLinearDirection, nullptr);
+  else
+    matchLinearDirectionArg();
   return checkColorStopList();
 }
 
@@ -355,12 +347,15 @@ bool StyleObject::matchLegacyRadialGradientArgs() {
   const StyleToken &second = tokens[cursor + 1];
   const char16_t *shape = isWord(first, u"circle") || isWord(second, u"circle")     ? u"circle"
                           : isWord(first, u"ellipse") || isWord(second, u"ellipse") ? u"ellipse"
-                                                                                     : nullptr;
+                                                                                    : nullptr;
   bool position = false;
   if (shape) {
-    if (matchKeyword(shape)) matchKeywordIn(radialSizes);
-    else if (matchKeywordIn(radialSizes)) matchKeyword(shape);
-    else return false;
+    if (matchKeyword(shape))
+      matchKeywordIn(radialSizes);
+    else if (matchKeywordIn(radialSizes))
+      matchKeyword(shape);
+    else
+      return false;
     legacyPosition(*this);
     position = true;
   } else if (matchKeywordIn(radialSizes)) {

@@ -1,5 +1,6 @@
 // The value checkers of the properties from shape-image-threshold to timeline-scope: shapes, speech, strokes, tab
 // size, text alignment, text boxes, text combination, decoration and emphasis, and the other text properties.
+#include "base/str_store_ex.h"
 #include "engine/css/css_property_checkers.h"
 #include "engine/css/css_text_notes.h"
 #include "engine/css/css_value_checks.h"
@@ -8,7 +9,6 @@
 #include "engine/values/css_property_names.h"
 #include "engine/values/help_addresses.h"
 #include "engine/values/message_notes.h"
-#include "base/str_store_ex.h"
 
 using namespace textnotes;
 
@@ -123,20 +123,19 @@ void justifiedTextNote(StyleObject &object, const StyleToken &token) {
 bool textAlignValue(StyleObject &object) {
   StyleToken *token = object.tokenAtCursor();
   if (!token) return false;
-  static constexpr const char16_t *plain[] = {u"left", u"right", u"center", u"justify", u"start", u"end",
-                                              u"justify-all", u""};
-  static constexpr const char16_t *vendor[] = {u"-webkit-center", u"-webkit-left", u"-webkit-match-parent",
-                                               u"-webkit-right",  u"-moz-center",  u"-moz-left",
-                                               u"-moz-right",     u""};
+  static constexpr const char16_t *plain[] = {u"left",  u"right", u"center",      u"justify",
+                                              u"start", u"end",   u"justify-all", u""};
+  static constexpr const char16_t *vendor[] = {
+      u"-webkit-center", u"-webkit-left", u"-webkit-match-parent", u"-webkit-right",
+      u"-moz-center",    u"-moz-left",    u"-moz-right",           u""};
   if ((isWord(*token, u"justify") || isWord(*token, u"justify-all")) && accessibilityChecking(object) &&
       !(object.contextFlags & StyleObject::Quiet))
     justifiedTextNote(object, *token);
   if (object.matchKeywordIn(plain)) return true;
   if (object.matchKeyword(u"match-parent")) {
     if (!(object.contextFlags & StyleObject::Quiet)) {
-      StrStore text(u"The \"match-parent\" value for the \"");
-      appendName(text, object);
-      text.appendText(u"\" property is gaining support but may not yet be widely supported.");
+      StrStore text = nameText(u"The \"match-parent\" value for the \"", object,
+                               u"\" property is gaining support but may not yet be widely supported.");
       object.appendCompatLink(text, u"text-align match-parent");
       counted(object, u"css_text_align_matchparent_used_msgcount", 1, 8, 2022101902, 5, 3, text, atToken(*token));
     }
@@ -152,14 +151,14 @@ bool textAlignValue(StyleObject &object) {
 
 bool textAlignLastValue(StyleObject &object) {
   static constexpr const char16_t *ms[] = {u"auto", u"center", u"justify", u"left", u"right", u""};
-  static constexpr const char16_t *plain[] = {u"auto",  u"start",   u"end",          u"left",
-                                              u"right", u"center", u"justify", u"match-parent", u""};
+  static constexpr const char16_t *plain[] = {u"auto",   u"start",   u"end",          u"left", u"right",
+                                              u"center", u"justify", u"match-parent", u""};
   return object.matchKeywordIn(object.prefixId == 5 ? ms : plain);
 }
 
 bool textAutospaceValue(StyleObject &object) {
-  static constexpr const char16_t *words[] = {u"none", u"ideograph-alpha", u"ideograph-numeric",
-                                              u"ideograph-parenthesis", u"ideograph-space", u""};
+  static constexpr const char16_t *words[] = {
+      u"none", u"ideograph-alpha", u"ideograph-numeric", u"ideograph-parenthesis", u"ideograph-space", u""};
   return object.matchKeywordIn(words);
 }
 
@@ -187,9 +186,7 @@ bool textCombineUprightValue(StyleObject &object) {
   StyleToken *digits = object.tokenAtCursor();
   if (!digits || !object.matchKeyword(u"digits")) return false;
   if (!(object.contextFlags & StyleObject::Quiet)) {
-    StrStore text(u"The \"digits\" value for the \"");
-    appendName(text, object);
-    text.appendText(u"\" property has limited or no support.");
+    StrStore text = nameText(u"The \"digits\" value for the \"", object, u"\" property has limited or no support.");
     object.appendCompatLink(text, u"text-combine-upright digits");
     counted(object, u"css_textcombineupright_digits_msgcount", 3, 8, 2020072903, 5, 3, text, atToken(*digits));
   }
@@ -222,12 +219,10 @@ bool textDecorationLineValue(StyleObject &object) {
     ++object.cursor;
     object.syncTextPosition();
     if (!(object.contextFlags & StyleObject::Quiet)) {
-      StrStore text(u"The \"spelling-error\" and \"grammar-error\" values for the \"");
-      appendName(text, object);
-      text.appendText(u"\" property are relatively new values and have limited support.");
+      StrStore text = nameText(u"The \"spelling-error\" and \"grammar-error\" values for the \"", object,
+                               u"\" property are relatively new values and have limited support.");
       object.appendCompatLink(text, nullptr);
-      counted(object, u"css_textdecorationline_newcss4val1_msgcount", 3, 8, 2021031704, 5, 3, text,
-              atToken(*token));
+      counted(object, u"css_textdecorationline_newcss4val1_msgcount", 3, 8, 2021031704, 5, 3, text, atToken(*token));
     }
     return true;
   }
@@ -269,8 +264,10 @@ bool textDecorationStyleValue(StyleObject &object) {
   StyleToken *token = object.tokenAtCursor();
   if (!token || !object.matchKeyword(u"-moz-none")) return false;
   object.stateFlags |= StyleObject::PrefixedImageSeen;
-  if (strictMode(object)) object.addNonStandardValueNote(*token, 2024032300, 0);
-  else object.addSupportNote(*token, 2024032301, nullptr, nullptr, 0);
+  if (strictMode(object))
+    object.addNonStandardValueNote(*token, 2024032300, 0);
+  else
+    object.addSupportNote(*token, 2024032301, nullptr, nullptr, 0);
   return true;
 }
 
@@ -282,8 +279,8 @@ bool textDecorationThicknessValue(StyleObject &object) {
     object.syncTextPosition();
     return true;
   }
-  const uint32_t options = typedmode::nonNegative | 0x3400 |
-                           ((object.contextFlags & StyleObject::Quiet) ? typedmode::quiet : 0);
+  const uint32_t options =
+      typedmode::nonNegative | 0x3400 | ((object.contextFlags & StyleObject::Quiet) ? typedmode::quiet : 0);
   if (object.matchTypedValue(nullptr, typeLength, options, nullptr)) {
     object.syncTextPosition();
     return true;
@@ -291,9 +288,8 @@ bool textDecorationThicknessValue(StyleObject &object) {
   if (object.matchTypedValue(nullptr, typePercentage, options, nullptr)) {
     object.syncTextPosition();
     if (legacyOption(object) && !(object.contextFlags & StyleObject::Quiet)) {
-      StrStore text(u"The <percentage> value for thickness for the \"");
-      appendName(text, object);
-      text.appendText(u"\" property is gaining support but may not yet be widely supported.");
+      StrStore text = nameText(u"The <percentage> value for thickness for the \"", object,
+                               u"\" property is gaining support but may not yet be widely supported.");
       object.appendCompatLink(text, u"text-decoration-thickness percentage");
       counted(object, u"css_textdecorationthickness_percentage_msgcount", 1, 8, 2021031701, 5, 3, text,
               atToken(*token));
@@ -309,12 +305,16 @@ bool textDecorationValue(StyleObject &object) {
   bool line = false, style = false, colour = false, thickness = false;
   StyleToken *thicknessToken = nullptr;
   for (int round = 0; round < 4; ++round) {
-    if (!line && textDecorationLineValue(object)) line = true;
-    else if (!style && textDecorationStyleValue(object)) style = true;
-    else if (!colour && StyleObject::matchColorToken(object)) colour = true;
+    if (!line && textDecorationLineValue(object))
+      line = true;
+    else if (!style && textDecorationStyleValue(object))
+      style = true;
+    else if (!colour && StyleObject::matchColorToken(object))
+      colour = true;
     else if (!thickness && (thicknessToken = object.tokenAtCursor(), textDecorationThicknessValue(object)))
       thickness = true;
-    else break;
+    else
+      break;
   }
   const bool quiet = (object.contextFlags & StyleObject::Quiet) != 0;
   if (thickness && !quiet && thicknessToken && !thicknessToken->isSubstitutionFunction()) {
@@ -358,9 +358,7 @@ bool textDecorationSkipInkValue(StyleObject &object) {
   StyleToken *token = object.tokenAtCursor();
   if (!token || !object.matchKeyword(u"all")) return false;
   if (!(object.contextFlags & StyleObject::Quiet)) {
-    StrStore text(u"The \"all\" value for the \"");
-    appendName(text, object);
-    text.appendText(u"\" property has limited support.");
+    StrStore text = nameText(u"The \"all\" value for the \"", object, u"\" property has limited support.");
     object.appendCompatLink(text, u"text-decoration-skip-ink all");
     counted(object, u"css_textdecorationskipink_all_msgcount", 3, 8, 2021031703, 5, 3, text, atToken(*token));
   }
@@ -425,11 +423,9 @@ bool textEmphasisPositionValue(StyleObject &object) {
     return false;
   }
   if (!second && !(object.contextFlags & StyleObject::Quiet)) {
-    StrStore text(u"The \"[ right | left ]?\" part of the value for the \"");
-    appendName(text, object);
-    text.appendText(u"\" property was omitted. When omitted it defaults to 'right'.");
-    counted(object, u"css_textemphasispos_rightleft_missing_msgcount", 3, 64, 2021031705, 33, 3, text,
-            atValue(object));
+    StrStore text = nameText(u"The \"[ right | left ]?\" part of the value for the \"", object,
+                             u"\" property was omitted. When omitted it defaults to 'right'.");
+    counted(object, u"css_textemphasispos_rightleft_missing_msgcount", 3, 64, 2021031705, 33, 3, text, atValue(object));
   }
   return true;
 }
@@ -442,17 +438,20 @@ bool textIndentValue(StyleObject &object) {
   const StyleToken *lastKeyword = nullptr;
   for (int pass = 0; pass < 3; ++pass) {
     StyleToken *token = object.tokenAtCursor();
-    if (!length && lengthPercentage(object)) length = true;
-    else if (!hanging && object.matchKeyword(u"hanging")) hanging = true, lastKeyword = token;
-    else if (!eachLine && object.matchKeyword(u"each-line")) eachLine = true, lastKeyword = token;
-    else break;
+    if (!length && lengthPercentage(object))
+      length = true;
+    else if (!hanging && object.matchKeyword(u"hanging"))
+      hanging = true, lastKeyword = token;
+    else if (!eachLine && object.matchKeyword(u"each-line"))
+      eachLine = true, lastKeyword = token;
+    else
+      break;
   }
   if (lastKeyword && !(object.contextFlags & StyleObject::Quiet)) {
-    StrStore text(u"The value for the \"");
-    appendName(text, object);
-    text.appendText(u"\" property contains the \"hanging\" and/or \"each-line\" keyword. These are "
-                    u"standards-compliant values but they currently have limited support, and using them may "
-                    u"invalidate the entire declaration.");
+    StrStore text = nameText(u"The value for the \"", object,
+                             u"\" property contains the \"hanging\" and/or \"each-line\" keyword. These are "
+                             u"standards-compliant values but they currently have limited support, and using them may "
+                             u"invalidate the entire declaration.");
     object.appendCompatLink(text, u"text-indent");
     counted(object, u"css_textindent_hanging_or_eachline_msgcount", 3, 8, 2014092407, 5, 3, text,
             atToken(*lastKeyword));
@@ -463,15 +462,22 @@ bool textIndentValue(StyleObject &object) {
 
 bool textJustifyValue(StyleObject &object) {
   static constexpr const char16_t *plain[] = {u"auto", u"none", u"inter-word", u"distribute", u"inter-character", u""};
-  static constexpr const char16_t *ms[] = {u"auto",          u"distribute",      u"distribute-all-lines",
-                                           u"distribute-center-last", u"inter-cluster", u"inter-ideograph",
-                                           u"inter-word",    u"kashida",         u"newspaper", u""};
+  static constexpr const char16_t *ms[] = {u"auto",
+                                           u"distribute",
+                                           u"distribute-all-lines",
+                                           u"distribute-center-last",
+                                           u"inter-cluster",
+                                           u"inter-ideograph",
+                                           u"inter-word",
+                                           u"kashida",
+                                           u"newspaper",
+                                           u""};
   return object.matchKeywordIn(object.prefixId == 5 ? ms : plain);
 }
 
 bool textOrientationValue(StyleObject &object) {
-  static constexpr const char16_t *words[] = {u"mixed", u"upright", u"sideways", u"sideways-right",
-                                              u"use-glyph-orientation", u""};
+  static constexpr const char16_t *words[] = {
+      u"mixed", u"upright", u"sideways", u"sideways-right", u"use-glyph-orientation", u""};
   StyleToken *token = object.tokenAtCursor();
   if (!token || !object.matchKeywordIn(words)) return false;
   const bool right = isWord(*token, u"sideways-right");
@@ -483,7 +489,8 @@ bool textOrientationValue(StyleObject &object) {
   }
   if ((right || isWord(*token, u"sideways")) && legacyOption(object) && !(object.contextFlags & StyleObject::Quiet)) {
     StrStore text(u"The \"sideways\" value (and its alias \"sideways-right\") for the \"");
-    const std::u16string_view name = object.name.hasUnprefixedName() ? object.name.unprefixedName() : object.name.text();
+    const std::u16string_view name =
+        object.name.hasUnprefixedName() ? object.name.unprefixedName() : object.name.text();
     text.appendChars(name.data(), name.size());
     text.appendText(u"\" property is not supported by some major browsers but is supported by Firefox 44+ and "
                     u"Safari 7+.");
@@ -495,10 +502,10 @@ bool textOrientationValue(StyleObject &object) {
 
 bool textOverflowValue(StyleObject &object) {
   if (object.tokenCountOf() >= 2) {
-    StrStore text(u"The two-value syntax for the \"");
-    appendName(text, object);
-    text.appendText(u"\" property is non-standard and has limited support. Only Firefox 9+ currently supports the "
-                    u"two-value syntax. Chrome, Edge, Opera, and Safari do not support the two-value syntax.");
+    StrStore text =
+        nameText(u"The two-value syntax for the \"", object,
+                 u"\" property is non-standard and has limited support. Only Firefox 9+ currently supports the "
+                 u"two-value syntax. Chrome, Edge, Opera, and Safari do not support the two-value syntax.");
     object.appendCompatLink(text, u"text-overflow two");
     counted(object, u"css_textoverflow_2values_compat_msgcount", 1, 8, 2014092410, 5, 0x103, text, atValue(object),
             true);
@@ -507,8 +514,8 @@ bool textOverflowValue(StyleObject &object) {
 }
 
 bool textRenderingValue(StyleObject &object) {
-  static constexpr const char16_t *words[] = {u"auto", u"optimizeSpeed", u"optimizeLegibility",
-                                              u"geometricPrecision", u""};
+  static constexpr const char16_t *words[] = {u"auto", u"optimizeSpeed", u"optimizeLegibility", u"geometricPrecision",
+                                              u""};
   return object.matchKeywordIn(words);
 }
 
@@ -588,8 +595,7 @@ bool textTransformValue(StyleObject &object) {
     if (!next) break;
     if (!caseWord && object.matchKeywordIn(cases)) {
       caseWord = true;
-      if (isWord(*next, u"uppercase") && accessibilityChecking(object) &&
-          !(object.contextFlags & StyleObject::Quiet)) {
+      if (isWord(*next, u"uppercase") && accessibilityChecking(object) && !(object.contextFlags & StyleObject::Quiet)) {
         const bool wcag = settingsFlag(object, 1035, 512) && settingsFlag(object, 1035, 1);
         StrStore text(u"Avoid large sections of text set with a text-transform value of \"uppercase\", which may be "
                       u"difficult for people with cognitive concerns such as dyslexia to read.");
@@ -618,8 +624,7 @@ bool textTransformValue(StyleObject &object) {
       appendName(text, object);
       text.appendText(u"\" property has very limited support. Only Firefox 19+ currently supports this value.");
       object.appendCompatLink(text, u"full-width");
-      counted(object, u"css_text_transform_full_width_value_msgcount", 1, 8, 2014092500, 5, 3, text,
-              atToken(*next));
+      counted(object, u"css_text_transform_full_width_value_msgcount", 1, 8, 2014092500, 5, 3, text, atToken(*next));
     } else {
       break;
     }
@@ -633,9 +638,8 @@ bool textUnderlineOffsetValue(StyleObject &object) {
   StyleToken *token = object.tokenAtCursor();
   if (!token || !object.matchValue(nullptr, typePercentage, 0, nullptr)) return false;
   if (!(object.contextFlags & StyleObject::Quiet)) {
-    StrStore text(u"The <percentage> value for the \"");
-    appendName(text, object);
-    text.appendText(u"\" property is gaining support but may not yet be widely supported.");
+    StrStore text = nameText(u"The <percentage> value for the \"", object,
+                             u"\" property is gaining support but may not yet be widely supported.");
     object.appendCompatLink(text, u"text-underline-offset percentage");
     counted(object, u"css_text_underline_offset_percentage_msgcount", 3, 8, 2021031609, 5, 3, text, atValue(object));
   }
@@ -657,18 +661,16 @@ bool textUnderlinePositionValue(StyleObject &object) {
     if (!a && object.matchKeywordIn(first)) {
       a = true;
       if (isWord(*token, u"from-font") && legacyOption(object) && !(object.contextFlags & StyleObject::Quiet)) {
-        StrStore text(u"The \"from-font\" value for the \"");
-        appendName(text, object);
-        text.appendText(u"\" property has limited support in older browsers.");
+        StrStore text = nameText(u"The \"from-font\" value for the \"", object,
+                                 u"\" property has limited support in older browsers.");
         object.appendCompatLink(text, u"underline from-font");
         counted(object, u"css_text_underline_pos_from_font_msgcount", 1, 8, 2021031700, 5, 3, text, atToken(*token));
       }
     } else if (!b && object.matchKeywordIn(second)) {
       b = true;
       if (!(object.contextFlags & StyleObject::Quiet)) {
-        StrStore text(u"The \"left\" and \"right\" values for the \"");
-        appendName(text, object);
-        text.appendText(u"\" property have limited support.");
+        StrStore text =
+            nameText(u"The \"left\" and \"right\" values for the \"", object, u"\" property have limited support.");
         StrStore key;
         appendName(key, object);
         key.appendText(u" ");

@@ -40,13 +40,20 @@ void appendName(StrStore &text, const StyleObject &object) {
   text.appendChars(name.data(), name.size());
 }
 
+StrStore nameText(const char16_t *before, const StyleObject &object, const char16_t *after) {
+  StrStore text;
+  if (before) text.appendText(before);
+  appendName(text, object);
+  if (after) text.appendText(after);
+  return text;
+}
+
 void appendToken(StrStore &text, const StyleToken &token) {
   const std::u16string_view written = token.text();
   text.appendChars(written.data(), written.size());
 }
 
-void appendReferencePage(StrStore &text, const StyleObject &object, const char16_t *property,
-                         const char16_t *section) {
+void appendReferencePage(StrStore &text, const StyleObject &object, const char16_t *property, const char16_t *section) {
   StrStore address;
   address.appendText(values::helpAddress(values::HelpAddress::cssReferenceProperties));
   address.appendText(property);
@@ -82,8 +89,8 @@ bool counted(StyleObject &object, std::u16string_view counter, uint32_t limit, u
   return added;
 }
 
-int32_t message(StyleObject &object, uint32_t flags, int32_t id, uint32_t type, int32_t category,
-                const StrStore &text, const Location &where, bool evenQuiet) {
+int32_t message(StyleObject &object, uint32_t flags, int32_t id, uint32_t type, int32_t category, const StrStore &text,
+                const Location &where, bool evenQuiet) {
   if (!evenQuiet && (object.contextFlags & StyleObject::Quiet)) return 0;
   StyleChecker *checker = object.getStyleChecker();
   return checker ? checker->addMessage(flags, id, type, category, text, where) : 0;

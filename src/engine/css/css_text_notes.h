@@ -29,9 +29,10 @@ Location atName(const StyleObject &object);
 // Appends the property name as written, and a token's text.
 void appendName(StrStore &text, const StyleObject &object);
 void appendToken(StrStore &text, const StyleToken &token);
+// A note text: before, the property name as written, after (either may be null).
+StrStore nameText(const char16_t *before, const StyleObject &object, const char16_t *after);
 // Appends the visit link to the CSS reference page of a property (section: an anchor, or null).
-void appendReferencePage(StrStore &text, const StyleObject &object, const char16_t *property,
-                         const char16_t *section);
+void appendReferencePage(StrStore &text, const StyleObject &object, const char16_t *property, const char16_t *section);
 // Appends the visit link to the product's help page of a success criterion (as SC148).
 void appendSuccessCriterionPage(StrStore &text, const StyleObject &object, const char16_t *criterion);
 // Appends the visit link to an address (extra information only).
@@ -42,8 +43,8 @@ void appendVisit(StrStore &text, const StyleObject &object, const char16_t *addr
 bool counted(StyleObject &object, std::u16string_view counter, uint32_t limit, uint32_t type, int32_t id,
              int32_t category, uint32_t flags, StrStore &text, const Location &where, bool evenQuiet = false);
 // An uncounted message (nothing while quiet unless evenQuiet); the sink's answer.
-int32_t message(StyleObject &object, uint32_t flags, int32_t id, uint32_t type, int32_t category,
-                const StrStore &text, const Location &where, bool evenQuiet = false);
+int32_t message(StyleObject &object, uint32_t flags, int32_t id, uint32_t type, int32_t category, const StrStore &text,
+                const Location &where, bool evenQuiet = false);
 
 // The run's options.
 bool extraInformation(const StyleObject &object);

@@ -14,16 +14,23 @@ namespace {
 
 constexpr const char16_t *edgeOver[] = {u"text", u"ideographic", u"ideographic-ink", u"cap", u"ex", u""};
 constexpr const char16_t *edgeUnder[] = {u"text", u"ideographic", u"ideographic-ink", u"alphabetic", u""};
-constexpr const char16_t *decorationSkips[] = {u"objects",         u"spaces", u"leading-spaces", u"trailing-spaces",
-                                               u"edges",           u"box-decoration", u""};
-constexpr const char16_t *webkitDecorationSkips[] = {u"objects", u"spaces",         u"ink",
-                                                     u"edges",   u"box-decoration", u"trailing-spaces", u""};
-constexpr const char16_t *spacingTrims[] = {u"space-all", u"normal",   u"space-first",
-                                            u"trim-start", u"trim-both", u"trim-all", u""};
-constexpr const char16_t *transformFunctions[] = {
-    u"matrix",      u"translate", u"translateX", u"translateY",  u"scale",   u"scaleX",  u"scaleY",
-    u"rotate",      u"skew",      u"skewX",      u"skewY",       u"perspective", u"matrix3d", u"translate3d",
-    u"translateZ",  u"scale3d",   u"scaleZ",     u"rotate3d",    u"rotateX", u"rotateY", u"rotateZ", u""};
+constexpr const char16_t *decorationSkips[] = {
+    u"objects", u"spaces", u"leading-spaces", u"trailing-spaces", u"edges", u"box-decoration", u""};
+constexpr const char16_t *webkitDecorationSkips[] = {u"objects",        u"spaces",          u"ink", u"edges",
+                                                     u"box-decoration", u"trailing-spaces", u""};
+constexpr const char16_t *spacingTrims[] = {u"space-all", u"normal", u"space-first", u"trim-start", u"trim-both",
+                                            u"trim-all",  u""};
+constexpr const char16_t *transformFunctions[] = {u"matrix",     u"translate",
+                                                  u"translateX", u"translateY",
+                                                  u"scale",      u"scaleX",
+                                                  u"scaleY",     u"rotate",
+                                                  u"skew",       u"skewX",
+                                                  u"skewY",      u"perspective",
+                                                  u"matrix3d",   u"translate3d",
+                                                  u"translateZ", u"scale3d",
+                                                  u"scaleZ",     u"rotate3d",
+                                                  u"rotateX",    u"rotateY",
+                                                  u"rotateZ",    u""};
 constexpr const char16_t *rotateAxes[] = {u"x", u"y", u"z", u""};
 
 bool lengthElement(StyleObject &object) { return object.matchValue(nullptr, StyleObject::typeLength, 0, nullptr); }
@@ -184,7 +191,9 @@ bool StyleObject::finishTouchAction(bool matched, uint64_t savedCursor, uint32_t
       checker->addMessage(3, 2018112201, 8, 5, text, getOuterMessageLocation());
     }
   }
-  if (matched) syncTextPosition();
-  else cursor = savedCursor;
+  if (matched)
+    syncTextPosition();
+  else
+    cursor = savedCursor;
   return matched;
 }

@@ -1,6 +1,7 @@
 // The value checkers of the properties from touch-action to zoom: touch, transforms, transitions, translate, bidi,
 // the user-interface properties, view timelines and transitions, voice, white-space, will-change, words, wraps,
 // writing-mode, x, y and zoom; and the notes on hiding content.
+#include "engine/core/val_engine.h"
 #include "engine/css/css_property_checkers.h"
 #include "engine/css/css_text_notes.h"
 #include "engine/css/css_value_checks.h"
@@ -8,9 +9,8 @@
 #include "engine/css/style_value_range.h"
 #include "engine/values/ascii_names.h"
 #include "engine/values/css_property_names.h"
-#include "engine/values/message_notes.h"
 #include "engine/values/help_addresses.h"
-#include "engine/core/val_engine.h"
+#include "engine/values/message_notes.h"
 
 using namespace textnotes;
 
@@ -46,8 +46,7 @@ bool touchActionValue(StyleObject &object) {
                     u"understand page content.");
       text.appendWord(u"[AA, 1.4.4].");
       appendReferencePage(text, object, u"touch-action", u"accessibility");
-      counted(object, u"css_touch_action_none_access_msgcount", 1, 8, 2022102800, 23, 0x10011, text,
-              atToken(*token));
+      counted(object, u"css_touch_action_none_access_msgcount", 1, 8, 2022102800, 23, 0x10011, text, atToken(*token));
     }
     return object.finishTouchAction(true, entry, 2);
   }
@@ -58,10 +57,14 @@ bool touchActionValue(StyleObject &object) {
   for (int pass = 0; pass < 3; ++pass) {
     StyleToken *next = object.tokenAtCursor();
     if (!next) break;
-    if (!x && object.matchKeywordIn(xs)) x = true;
-    else if (!y && object.matchKeywordIn(ys)) y = true;
-    else if (!pinch && object.matchKeyword(u"pinch-zoom")) pinch = true;
-    else break;
+    if (!x && object.matchKeywordIn(xs))
+      x = true;
+    else if (!y && object.matchKeywordIn(ys))
+      y = true;
+    else if (!pinch && object.matchKeyword(u"pinch-zoom"))
+      pinch = true;
+    else
+      break;
     if (isWordIn(*next, directions)) direction = true;
   }
   if (!(x || y || pinch)) {
@@ -167,10 +170,9 @@ bool transitionValue(StyleObject &object) {
   uint64_t count = 0;
   const bool matched = runList(object, 1, 1, 0, singleTransition, nullptr, 0, &count);
   if (count > 1 && (object.stateFlags & StyleObject::NoneTransitionSeen)) {
-    StrStore text(u"The value for the \"");
-    appendName(text, object);
-    text.appendText(u"\" property contains more than one transition and uses \"none\". Using \"none\" for any "
-                    u"transition when there is more than one transition invalidates the entire declaration.");
+    StrStore text = nameText(u"The value for the \"", object,
+                             u"\" property contains more than one transition and uses \"none\". Using \"none\" for any "
+                             u"transition when there is more than one transition invalidates the entire declaration.");
     message(object, 3, 2014092502, 16, 64, text, atValue(object), true);
   }
   return matched;
@@ -180,7 +182,9 @@ bool transitionBehaviorElement(StyleObject &object) {
   static constexpr const char16_t *words[] = {u"normal", u"allow-discrete", u""};
   return object.matchKeywordIn(words);
 }
-bool transitionBehaviorValue(StyleObject &object) { return runList(object, 1, 1, 0, transitionBehaviorElement, nullptr); }
+bool transitionBehaviorValue(StyleObject &object) {
+  return runList(object, 1, 1, 0, transitionBehaviorElement, nullptr);
+}
 bool timeElement(StyleObject &object) { return matchTime(object, true); }
 bool nonNegativeTimeElement(StyleObject &object) { return matchTime(object, false); }
 bool transitionDelayValue(StyleObject &object) { return runList(object, 1, 1, 0, timeElement, u"<time> value"); }
@@ -243,8 +247,8 @@ bool userDragValue(StyleObject &object) {
   return object.matchValue(words, StyleObject::typeKeywords, 0, nullptr);
 }
 bool userModifyValue(StyleObject &object) {
-  static constexpr const char16_t *words[] = {u"read-only", u"read-write", u"read-write-plaintext-only",
-                                              u"write-only", u""};
+  static constexpr const char16_t *words[] = {u"read-only", u"read-write", u"read-write-plaintext-only", u"write-only",
+                                              u""};
   return object.matchKeywordIn(words);
 }
 bool userSelectValue(StyleObject &object) {
@@ -256,8 +260,8 @@ bool userSelectValue(StyleObject &object) {
   return true;
 }
 bool vectorEffectValue(StyleObject &object) {
-  static constexpr const char16_t *words[] = {u"none", u"non-scaling-stroke", u"non-scaling-size", u"non-rotation",
-                                              u"fixed-position", u""};
+  static constexpr const char16_t *words[] = {u"none",         u"non-scaling-stroke", u"non-scaling-size",
+                                              u"non-rotation", u"fixed-position",     u""};
   return object.matchKeywordIn(words);
 }
 
@@ -342,8 +346,8 @@ bool voiceVolumeValue(StyleObject &object) {
 // --- white-space, will-change, words, wraps, writing-mode, x, y, zoom ---
 
 bool whiteSpaceValue(StyleObject &object) {
-  static constexpr const char16_t *words[] = {u"normal", u"pre", u"nowrap", u"pre-wrap", u"pre-line",
-                                              u"break-spaces", u""};
+  static constexpr const char16_t *words[] = {u"normal",   u"pre",          u"nowrap", u"pre-wrap",
+                                              u"pre-line", u"break-spaces", u""};
   static constexpr const char16_t *vendor[] = {u"-hp-pre-wrap", u"-moz-pre-wrap", u"-o-pre-wrap", u"-pre-wrap", u""};
   if (object.matchKeywordIn(words)) return true;
   if (!object.matchKeywordIn(vendor)) return false;
@@ -351,8 +355,8 @@ bool whiteSpaceValue(StyleObject &object) {
   return true;
 }
 bool whiteSpaceCollapseValue(StyleObject &object) {
-  static constexpr const char16_t *words[] = {u"collapse",        u"discard",         u"preserve",
-                                              u"preserve-breaks", u"preserve-spaces", u"break-spaces", u""};
+  static constexpr const char16_t *words[] = {u"collapse",        u"discard",      u"preserve", u"preserve-breaks",
+                                              u"preserve-spaces", u"break-spaces", u""};
   return object.matchKeywordIn(words);
 }
 
@@ -405,10 +409,10 @@ bool wordSpacingValue(StyleObject &object) {
   if (!token) return false;
   if (!object.matchValue(nullptr, typeLength, 0, nullptr)) {
     if (!object.matchValue(nullptr, typePercentage, 0, nullptr)) return false;
-    StrStore text(u"The <percentage> value for the \"");
-    appendName(text, object);
-    text.appendText(u"\" property is not supported by Chrome, Edge, and Opera but is supported by Firefox 45+ and "
-                    u"Safari 7+.");
+    StrStore text =
+        nameText(u"The <percentage> value for the \"", object,
+                 u"\" property is not supported by Chrome, Edge, and Opera but is supported by Firefox 45+ and "
+                 u"Safari 7+.");
     object.appendCompatLink(text, u"word-spacing percent");
     counted(object, u"css_wordspacing_percantage_value_compat_msgcount", 3, 8, 2014092608, 5, 0x103, text,
             atToken(*token), true);
@@ -434,8 +438,8 @@ bool wordSpacingValue(StyleObject &object) {
 }
 
 bool wrapFlowValue(StyleObject &object) {
-  static constexpr const char16_t *words[] = {u"auto", u"both", u"start", u"end", u"minimum", u"maximum", u"clear",
-                                              u""};
+  static constexpr const char16_t *words[] = {u"auto",    u"both",    u"start", u"end",
+                                              u"minimum", u"maximum", u"clear", u""};
   return object.matchKeywordIn(words);
 }
 bool wrapMarginValue(StyleObject &object) {
@@ -454,28 +458,26 @@ void writingModeNotes(StyleObject &object, const StyleToken &token) {
   static constexpr const char16_t *sideways[] = {u"sideways-lr", u"sideways-rl", u""};
   constexpr const char16_t *modesPage = u"https://www.w3.org/TR/css-writing-modes-3/#svg-writing-mode";
   if (isWordIn(token, lrWords)) {
-    StrStore text(u"The \"lr\", \"lr-tb\", \"rl\", and \"rl-tb\" values for the \"");
-    appendName(text, object);
-    text.appendText(u"\" property are obsolete (except for SVG1 documents). For CSS, use the \"horizontal-tb\" value "
-                    u"instead of \"lr\", \"lr-tb\", \"rl\", and \"rl-tb\".");
+    StrStore text =
+        nameText(u"The \"lr\", \"lr-tb\", \"rl\", and \"rl-tb\" values for the \"", object,
+                 u"\" property are obsolete (except for SVG1 documents). For CSS, use the \"horizontal-tb\" value "
+                 u"instead of \"lr\", \"lr-tb\", \"rl\", and \"rl-tb\".");
     appendVisit(text, object, modesPage);
     counted(object, u"csswritingmode_lr_lrtb_rl_obsvalue_msgcount", 1, 8, 2018061800, 52, 3, text, atToken(token));
   } else if (isWordIn(token, tbWords)) {
-    StrStore text(u"The \"tb\" and \"tb-rl\" values for the \"");
-    appendName(text, object);
-    text.appendText(u"\" property are obsolete (except for SVG1 documents). For CSS, use the \"vertical-rl\" value "
-                    u"instead of \"tb\" and \"tb-rl\".");
+    StrStore text =
+        nameText(u"The \"tb\" and \"tb-rl\" values for the \"", object,
+                 u"\" property are obsolete (except for SVG1 documents). For CSS, use the \"vertical-rl\" value "
+                 u"instead of \"tb\" and \"tb-rl\".");
     appendVisit(text, object, modesPage);
     counted(object, u"csswritingmode_tb_tbrl_obsvalue_msgcount", 1, 8, 2020073000, 52, 3, text, atToken(token));
   } else if (isWord(token, u"tb-lr")) {
-    StrStore text(u"The \"tb-lr\" value for the \"");
-    appendName(text, object);
-    text.appendText(u"\" property is obsolete. Use the \"vertical-rl\" value instead of \"tb-lr\".");
+    StrStore text = nameText(u"The \"tb-lr\" value for the \"", object,
+                             u"\" property is obsolete. Use the \"vertical-rl\" value instead of \"tb-lr\".");
     message(object, 3, 2020073001, 16, 52, text, atToken(token));
   } else if (isWordIn(token, sideways)) {
-    StrStore text(u"The \"sideways-lr\" and \"sideways-rl\" values for the \"");
-    appendName(text, object);
-    text.appendText(u"\" property have limited support.");
+    StrStore text = nameText(u"The \"sideways-lr\" and \"sideways-rl\" values for the \"", object,
+                             u"\" property have limited support.");
     StrStore key;
     appendToken(key, token);
     object.appendCompatLink(text, key.c_str());
@@ -486,10 +488,23 @@ void writingModeNotes(StyleObject &object, const StyleToken &token) {
 bool writingModeValue(StyleObject &object) {
   static constexpr const char16_t *ms[] = {u"lr-tb", u"rl-tb", u"tb-rl", u"bt-rl", u"tb-lr", u"bt-lr",
                                            u"lr-bt", u"rl-bt", u"lr",    u"rl",    u"tb",    u""};
-  static constexpr const char16_t *plain[] = {u"horizontal-tb", u"vertical-rl", u"vertical-lr", u"lr-tb", u"rl-tb",
-                                              u"tb-rl",         u"bt-rl",       u"tb-lr",       u"bt-lr", u"lr-bt",
-                                              u"rl-bt",         u"lr",          u"rl",          u"tb",
-                                              u"sideways-rl",   u"sideways-lr", u""};
+  static constexpr const char16_t *plain[] = {u"horizontal-tb",
+                                              u"vertical-rl",
+                                              u"vertical-lr",
+                                              u"lr-tb",
+                                              u"rl-tb",
+                                              u"tb-rl",
+                                              u"bt-rl",
+                                              u"tb-lr",
+                                              u"bt-lr",
+                                              u"lr-bt",
+                                              u"rl-bt",
+                                              u"lr",
+                                              u"rl",
+                                              u"tb",
+                                              u"sideways-rl",
+                                              u"sideways-lr",
+                                              u""};
   if (object.prefixId == 5) return object.matchKeywordIn(ms);
   StyleToken *token = object.tokenAtCursor();
   if (token && !quiet(object)) writingModeNotes(object, *token);
@@ -526,8 +541,7 @@ void StyleChecker::addHidingNotes(StyleObject &object) {
   const std::u16string_view name = object.name.text();
   const std::u16string_view value = object.value.text();
   const bool display = ascii_names::equalsNoCase(name, u"display") && ascii_names::equalsNoCase(value, u"none");
-  const bool visibility =
-      ascii_names::equalsNoCase(name, u"visibility") && ascii_names::equalsNoCase(value, u"hidden");
+  const bool visibility = ascii_names::equalsNoCase(name, u"visibility") && ascii_names::equalsNoCase(value, u"hidden");
   if (!display && !visibility) return;
   const Location where = atValue(object);
   const uint32_t saved = object.contextFlags;

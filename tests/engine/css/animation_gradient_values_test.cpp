@@ -2,8 +2,8 @@
 // <single-animation> components, the keyword-like name warnings, and the quiet trials of the gradient arguments.
 #include <gtest/gtest.h>
 
-#include "engine/css/value_fixture.h"
 #include "engine/core/msg_store.h"
+#include "engine/css/value_fixture.h"
 
 namespace {
 
@@ -53,8 +53,13 @@ TEST_F(AnimationGradientValues, QuotedKeywordNameWarns) {
 
 TEST_F(AnimationGradientValues, QuietGradientTrialsGiveTheSameVerdictsSilently) {
   // (A hue method after a rectangular space is the one thing a quiet trial leaves to its caller: not here.)
-  const char16_t *values[] = {u"left, red, blue", u"to left right, red, blue", u"in hsl shorter hue, red, blue",
-                              u"red 10% 20%, blue", u"red, 50%", u"red,", u"red, blue"};
+  const char16_t *values[] = {u"left, red, blue",
+                              u"to left right, red, blue",
+                              u"in hsl shorter hue, red, blue",
+                              u"red 10% 20%, blue",
+                              u"red, 50%",
+                              u"red,",
+                              u"red, blue"};
   for (const char16_t *text : values) {
     forget();
     StyleObject &quiet = arguments(u"linear-gradient", text);
@@ -77,9 +82,10 @@ TEST_F(AnimationGradientValues, TransformListTakesCommasInAnSvgAttribute) {
 }
 
 TEST_F(AnimationGradientValues, LegacyRadialArguments) {
-  EXPECT_TRUE(arguments(u"-moz-radial-gradient", u"center, circle closest-side, red, blue").matchLegacyRadialGradientArgs());
-  EXPECT_TRUE(arguments(u"-webkit-radial-gradient", u"50% 50%, ellipse cover, red 10%, blue")
-                  .matchLegacyRadialGradientArgs());
+  EXPECT_TRUE(
+      arguments(u"-moz-radial-gradient", u"center, circle closest-side, red, blue").matchLegacyRadialGradientArgs());
+  EXPECT_TRUE(
+      arguments(u"-webkit-radial-gradient", u"50% 50%, ellipse cover, red 10%, blue").matchLegacyRadialGradientArgs());
   EXPECT_FALSE(arguments(u"-webkit-radial-gradient", u"red").matchLegacyRadialGradientArgs());
 }
 

@@ -137,7 +137,8 @@ TEST_F(TextViewCheckers, EmphasisStringOfOneCharacter) {
   EXPECT_EQ(count(escaped, 2023031319), 0u) << markuptest::describe(escaped);
   EXPECT_EQ(invalid(escaped), 0u) << markuptest::describe(escaped);
   for (const char16_t *value : {u"filled circle", u"circle filled", u"sesame"})
-    EXPECT_EQ(invalid(sheet(u"a { text-emphasis-style: " + std::u16string(value) + u" }")), 0u) << markuptest::describe({});
+    EXPECT_EQ(invalid(sheet(u"a { text-emphasis-style: " + std::u16string(value) + u" }")), 0u)
+        << markuptest::describe({});
   EXPECT_GE(invalid(sheet(u"a { text-emphasis-style: filled open }")), 1u);
 }
 
