@@ -341,9 +341,11 @@ bool textDecorationValue(StyleObject &object) {
   return true;
 }
 
+bool lengthValue(StyleObject &object) { return object.matchValue(nullptr, typeLength, 0, nullptr); }
+
 bool textDecorationInsetValue(StyleObject &object) {
   if (object.matchKeyword(u"auto")) return true;
-  return object.matchValues(nullptr, typeLength, 1, 2, 0, nullptr) ? (object.syncTextPosition(), true) : false;
+  return runList(object, 2, 1, 2, lengthValue, u"<length> value");
 }
 
 bool textDecorationSkipValue(StyleObject &object) {

@@ -181,6 +181,20 @@ TEST_F(TextViewCheckers, WrapTriesTheModeAgainAfterTheStyle) {
   EXPECT_GE(invalid(sheet(u"a { text-wrap: pretty balance }")), 1u);
 }
 
+TEST_F(TextViewCheckers, PrettyWrapNoteUntil2027) {
+  EXPECT_EQ(count(sheet(u"a { text-wrap-style: pretty }\nb { text-wrap: pretty }"), 2025121500), 1u);
+  hook(BRDTestSetLocalTimeSource, reinterpret_cast<void *>(+[] { return markuptest::localTimeIn(2027); }), nullptr);
+  EXPECT_EQ(count(sheet(u"a { text-wrap-style: pretty }"), 2025121500), 0u);
+}
+
+TEST_F(TextViewCheckers, InsetAndAlignLastByPrefix) {
+  for (const char16_t *value : {u"auto", u"2px", u"2px -1px"})
+    EXPECT_EQ(invalid(sheet(u"a { text-decoration-inset: " + std::u16string(value) + u" }")), 0u);
+  EXPECT_GE(invalid(sheet(u"a { text-decoration-inset: 1px 2px 3px }")), 1u);
+  EXPECT_EQ(invalid(sheet(u"a { text-align-last: start }")), 0u);
+  EXPECT_GE(invalid(sheet(u"a { -ms-text-align-last: start }")), 1u);
+}
+
 TEST_F(TextViewCheckers, AlignVendorKeywordsOutsideStrictMode) {
   EXPECT_EQ(invalid(sheet(u"a { text-align: -webkit-center }")), 0u);
   const auto centre = sheet(u"a { text-align: centre }");
