@@ -2,7 +2,10 @@
 // <single-animation> components, the keyword-like name warnings, and the quiet trials of the gradient arguments.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/msg_store.h"
+#include "engine/core/val_engine.h"
 #include "engine/css/value_fixture.h"
 
 namespace {
@@ -52,6 +55,7 @@ TEST_F(AnimationGradientValues, QuotedKeywordNameWarns) {
 }
 
 TEST_F(AnimationGradientValues, QuietGradientTrialsGiveTheSameVerdictsSilently) {
+  engine.setSettingsFlag(1001, 0x800, true); // the legacy notes, whose counters a quiet trial leaves alone
   // (A hue method after a rectangular space is the one thing a quiet trial leaves to its caller: not here.)
   const char16_t *values[] = {u"left, red, blue",
                               u"to left right, red, blue",
@@ -59,16 +63,23 @@ TEST_F(AnimationGradientValues, QuietGradientTrialsGiveTheSameVerdictsSilently) 
                               u"red 10% 20%, blue",
                               u"red, 50%",
                               u"red,",
+                              u"red, 10%, blue",
                               u"red, blue"};
+  std::vector<bool> verdicts;
+  forget();
   for (const char16_t *text : values) {
-    forget();
     StyleObject &quiet = arguments(u"linear-gradient", text);
     quiet.contextFlags |= StyleObject::Quiet;
-    const bool quietVerdict = quiet.checkLinearGradientArgs();
-    EXPECT_TRUE(fresh().empty()) << msgtest::utf8(text);
-    StyleObject &loud = arguments(u"linear-gradient", text);
-    EXPECT_EQ(loud.checkLinearGradientArgs(), quietVerdict) << msgtest::utf8(text);
+    verdicts.push_back(quiet.checkLinearGradientArgs());
   }
+  EXPECT_TRUE(fresh().empty());
+  EXPECT_EQ(checker().incrementCounter(u"css_linear_gradient_multi_pos_compat_msgcount"), 1);
+  EXPECT_EQ(checker().incrementCounter(u"css_linear_gradient_color_hint_compat_msgcount"), 1);
+  for (size_t i = 0; i < std::size(values); ++i)
+    EXPECT_EQ(arguments(u"linear-gradient", values[i]).checkLinearGradientArgs(), verdicts[i])
+        << msgtest::utf8(values[i]);
+  // The loud trials counted their note (the probe above had taken the first count).
+  EXPECT_EQ(checker().incrementCounter(u"css_linear_gradient_multi_pos_compat_msgcount"), 3);
 }
 
 TEST_F(AnimationGradientValues, TransformListTakesCommasInAnSvgAttribute) {

@@ -362,6 +362,10 @@ TEST_F(TextViewCheckers, LinearGradientMissingCommaThenListError) {
   ASSERT_NE(list, nullptr) << markuptest::describe(messages);
   EXPECT_EQ(list->column, 36); // at to
   EXPECT_GE(markuptest::containing(messages, u"Expected a comma").size(), 1u) << markuptest::describe(messages);
+  const auto hint = sheet(u"a { shape-outside: linear-gradient(red, 50%) }");
+  list = first(hint, 2020090600);
+  ASSERT_NE(list, nullptr) << markuptest::describe(hint);
+  EXPECT_EQ(list->column, 41); // at 50%
   const auto trailing = sheet(u"a { shape-outside: linear-gradient(red,) }");
   EXPECT_EQ(count(trailing, 2020090600) + count(trailing, 2021051806), 0u) << markuptest::describe(trailing);
 }
