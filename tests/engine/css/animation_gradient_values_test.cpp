@@ -6,7 +6,9 @@
 
 #include "engine/core/msg_store.h"
 #include "engine/core/val_engine.h"
+#include "engine/css/css_property_checkers.h"
 #include "engine/css/value_fixture.h"
+#include "engine/values/css_property_names.h"
 
 namespace {
 
@@ -90,6 +92,25 @@ TEST_F(AnimationGradientValues, TransformListTakesCommasInAnSvgAttribute) {
   spaced.setString(u"rotate(45deg) scale(2)");
   EXPECT_TRUE(checker().checkAttributePropertyValue(u"transform", spaced, 0));
   EXPECT_FALSE(checker().checkAttributePropertyValue(u"transform", list, StyleObject::Quiet));
+}
+
+TEST_F(AnimationGradientValues, WordSpacingNoteSetAsideGivesItsCountBack) {
+  engine.setSettingsFlag(1021, 0x100000, true); // accessibility checking, without WCAG 2.1: a note of type 64
+  engine.setSettingsFlag(1035, 1, false);
+  engine.setSettingsFlag(1035, 512, false);
+  const ValueCheckCallback check = css_checkers::checkerOf(values::cssPropertyIdOf(u"word-spacing"));
+  ASSERT_NE(check, nullptr);
+  engine.setSettingsFlag(1001, 0x400, false); // the store sets messages of type 64 aside
+  forget();
+  ASSERT_TRUE(check(value(u"word-spacing", u"0.5em")));
+  ASSERT_TRUE(check(value(u"word-spacing", u"1em")));
+  EXPECT_TRUE(withId(2024081901).empty());
+  engine.setSettingsFlag(1001, 0x400, true);
+  ASSERT_TRUE(check(value(u"word-spacing", u"2em")));
+  const auto shown = withId(2024081901);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_NE(text(shown[0]).find("Ensure that this value \"2em\" does not make text difficult to read."),
+            std::string::npos);
 }
 
 TEST_F(AnimationGradientValues, LegacyRadialArguments) {
