@@ -181,6 +181,48 @@ TEST_F(TextViewCheckers, WrapTriesTheModeAgainAfterTheStyle) {
   EXPECT_GE(invalid(sheet(u"a { text-wrap: pretty balance }")), 1u);
 }
 
+TEST_F(TextViewCheckers, ShapeStrokeTabAndTextBoxGrammars) {
+  struct Case {
+    const char16_t *declaration;
+    bool accepted;
+  };
+  const Case cases[] = {{u"shape-outside: circle(50%) margin-box", true},
+                        {u"shape-outside: margin-box circle(50%)", true},
+                        {u"shape-outside: content-box", true},
+                        {u"shape-outside: url(s.png)", true},
+                        {u"shape-outside: margin-box margin-box", false},
+                        {u"shape-inside: display", true},
+                        {u"shape-inside: outside-shape", true},
+                        {u"shape-inside: none", false},
+                        {u"stroke-dasharray: 5, 10", true},
+                        {u"stroke-dasharray: 5 10", true},
+                        {u"tab-size: 4", true},
+                        {u"tab-size: 2em", true},
+                        {u"text-box: trim-both cap alphabetic", true},
+                        {u"text-box: auto trim-start", true},
+                        {u"text-box: normal", true},
+                        {u"text-box: normal trim-start", false},
+                        {u"text-emphasis: red filled", true},
+                        {u"text-emphasis: red red", false},
+                        {u"text-underline-position: from-font right", true},
+                        {u"text-underline-position: under from-font", false},
+                        {u"timeline-scope: --a, --b", true},
+                        {u"timeline-scope: a, b", false}};
+  for (const Case &c : cases) {
+    const auto messages = sheet(u"a { " + std::u16string(c.declaration) + u" }");
+    EXPECT_EQ(invalid(messages) == 0, c.accepted) << markuptest::describe(messages);
+  }
+}
+
+TEST_F(TextViewCheckers, NegativeValuesAcceptedWithTheirError) {
+  for (const char16_t *declaration :
+       {u"stroke-dasharray: -5", u"tab-size: -1", u"zoom: -1", u"text-decoration-thickness: -1px"}) {
+    const auto messages = sheet(u"a { " + std::u16string(declaration) + u" }");
+    EXPECT_EQ(markuptest::containing(messages, u"is invalid").size(), 0u) << markuptest::describe(messages);
+    EXPECT_GE(markuptest::containing(messages, u"negative").size(), 1u) << markuptest::describe(messages);
+  }
+}
+
 TEST_F(TextViewCheckers, PrettyWrapNoteUntil2027) {
   EXPECT_EQ(count(sheet(u"a { text-wrap-style: pretty }\nb { text-wrap: pretty }"), 2025121500), 1u);
   hook(BRDTestSetLocalTimeSource, reinterpret_cast<void *>(+[] { return markuptest::localTimeIn(2027); }), nullptr);
