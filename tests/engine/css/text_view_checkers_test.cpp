@@ -80,22 +80,7 @@ TEST_F(TextViewCheckers, DecorationShorthandTakesEachPartOnce) {
   EXPECT_TRUE(atSecond) << markuptest::describe(twice);
 }
 
-TEST_F(TextViewCheckers, DecorationLineKeywords) {
-  struct Case {
-    const char16_t *value;
-    bool accepted;
-  };
-  const Case cases[] = {{u"none", true},
-                        {u"underline overline line-through blink", true},
-                        {u"spelling-error", true},
-                        {u"overline", true},
-                        {u"overline overline", false},
-                        {u"spelling-error underline", false},
-                        {u"dotted", false}};
-  for (const Case &c : cases) {
-    const auto messages = sheet(u"a { text-decoration-line: " + std::u16string(c.value) + u" }");
-    EXPECT_EQ(invalid(messages) == 0, c.accepted) << markuptest::describe(messages);
-  }
+TEST_F(TextViewCheckers, DecorationLineBlinkNoteInEveryRule) {
   const auto blink = sheet(u"a { text-decoration-line: blink }\nb { text-decoration-line: blink }");
   EXPECT_EQ(count(blink, 2013121305), 2u) << markuptest::describe(blink);
 }
@@ -181,12 +166,19 @@ TEST_F(TextViewCheckers, WrapTriesTheModeAgainAfterTheStyle) {
   EXPECT_GE(invalid(sheet(u"a { text-wrap: pretty balance }")), 1u);
 }
 
-TEST_F(TextViewCheckers, ShapeStrokeTabAndTextBoxGrammars) {
+TEST_F(TextViewCheckers, GrammarVerdicts) {
   struct Case {
     const char16_t *declaration;
     bool accepted;
   };
-  const Case cases[] = {{u"shape-outside: circle(50%) margin-box", true},
+  const Case cases[] = {{u"text-decoration-line: none", true},
+                        {u"text-decoration-line: underline overline line-through blink", true},
+                        {u"text-decoration-line: spelling-error", true},
+                        {u"text-decoration-line: overline", true},
+                        {u"text-decoration-line: overline overline", false},
+                        {u"text-decoration-line: spelling-error underline", false},
+                        {u"text-decoration-line: dotted", false},
+                        {u"shape-outside: circle(50%) margin-box", true},
                         {u"shape-outside: margin-box circle(50%)", true},
                         {u"shape-outside: content-box", true},
                         {u"shape-outside: url(s.png)", true},
