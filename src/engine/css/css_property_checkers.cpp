@@ -14,6 +14,8 @@ constexpr int32_t propertyCount = 812;
 
 constexpr Family families[] = {
     keywordStandInCheckers,
+    textCheckers,
+    viewCheckers,
 };
 
 struct Table {

@@ -11,7 +11,10 @@ void StyleChecker::checkSizeProperty(DeclarationArgs &args) { runPlainValueCheck
 
 void StyleChecker::checkHeightProperty(DeclarationArgs &args) { runPlainValueCheck(args); }
 
-void StyleChecker::checkDisplay(DeclarationArgs &args) { runPlainValueCheck(args); }
+void StyleChecker::checkDisplay(DeclarationArgs &args) {
+  runPlainValueCheck(args);
+  if (args.styleObject) addHidingNotes(*args.styleObject);
+}
 
 void StyleChecker::checkFloat(DeclarationArgs &args) { runPlainValueCheck(args); }
 
@@ -36,10 +39,6 @@ void StyleChecker::noteMozOutlineRadius(DeclarationArgs &args) { (void)args; }
 void StyleChecker::addIeScrollbarNote(DeclarationArgs &args) { (void)args; }
 
 void StyleChecker::addScrollbarColorNote(DeclarationArgs &args) { (void)args; }
-
-void StyleChecker::addShapeSupportNote(DeclarationArgs &args) { (void)args; }
-
-void StyleChecker::addHiddenContentNotes(DeclarationArgs &args) { (void)args; }
 
 // The flexbox and animation notes come with their checkers.
 void StyleChecker::addFlexboxNotes(StyleObject &object) { (void)object; }

@@ -694,6 +694,10 @@ public:
   // --- the property checkers from shape-outside to zoom; animation, text and transform values, colour interpolation,
   //     linear gradients, colour stops ---
   // (members of this family)
+  // The notes on hiding content (display: none, visibility: hidden) and the shapes-module support note
+  // (css_view_checkers.cpp, css_text_checkers.cpp).
+  void addHidingNotes(StyleObject &object);
+  void addShapesSupportNote(StyleObject &object);
 
   // --- font values and technologies, counters, grid values, ratios, declaration values, preludes, conditions, source
   //     sizes ---

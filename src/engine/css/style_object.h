@@ -395,6 +395,67 @@ public:
 
   // --- animation, text and transform values, colour interpolation, linear gradients, colour stops ---
   // (members of this family)
+  // Animation values (css_animation_values.cpp): the elements of the animation lists and of the timing functions.
+  static bool matchSingleAnimation(StyleObject &object);
+  static bool matchAnimationDirection(StyleObject &object);
+  static bool matchAnimationFillMode(StyleObject &object);
+  static bool matchAnimationPlayState(StyleObject &object);
+  static bool matchIterationCount(StyleObject &object);
+  static bool matchAnimationNameOrNone(StyleObject &object);
+  static bool matchEasingFunction(StyleObject &object);
+  static bool matchAnimationTimeline(StyleObject &object);
+  static bool matchAnimationRange(StyleObject &object);
+  static bool matchAnimationRangeEdge(StyleObject &object);
+  // <keyframes-name>, with the warning for a string that reads as a keyword; none or a name, with the warning for
+  // a name that reads as a keyword.
+  bool matchKeyframesName();
+  bool matchSingleAnimationName();
+  // ease, ease-in, ease-out, ease-in-out, cubic-bezier(); step-start, step-end, steps().
+  bool matchCubicBezierEasing();
+  bool matchStepsEasing();
+
+  // The colour interpolation method (css_gradient_values.cpp): "in" and a colour space, with a hue method after a
+  // polar space; the errors explain a hue method after a rectangular space, a wrong hue keyword, a missing space.
+  bool matchColorInterpolationMethod();
+  bool matchHueInterpolationMethod();
+  bool matchRectangularColorSpace();
+  bool matchPolarColorSpace();
+  // Colour-stop lists of the linear (and modern radial) and conic gradients; checkColorStopList adds the list
+  // errors where the linear list fails.
+  bool checkColorStopList();
+  bool matchLinearColorStopList();
+  bool matchLinearColorStop();
+  bool matchLinearStopPositions();
+  bool matchLinearColorHint();
+  bool matchConicColorStopList();
+  bool matchConicColorStop();
+  bool matchConicStopPositions();
+  // The arguments of linear-gradient() (the registered checker is checkLinearGradientFunction), its direction parts,
+  // and the arguments of the -moz- and -webkit- radial gradients.
+  static bool checkLinearGradientFunction(StyleObject &object);
+  bool checkLinearGradientArgs();
+  bool matchLinearDirectionArg();
+  bool matchLinearDirection();
+  bool matchSideOrCorner();
+  bool matchLegacyRadialGradientArgs();
+
+  // Text, touch-action and transform values (css_text_values.cpp).
+  static bool matchTextEdge(StyleObject &object);
+  static bool matchDecorationSkip(StyleObject &object);
+  static bool matchTextOverflowSide(StyleObject &object);
+  static bool matchTextShadow(StyleObject &object);
+  static bool matchSpacingTrim(StyleObject &object);
+  static bool matchQuotePair(StyleObject &object);
+  static bool matchRotateAxis(StyleObject &object);
+  static bool matchScaleFactor(StyleObject &object);
+  static bool matchTransformFunction(StyleObject &object);
+  // The experimental-value note (flags 1 "part of this", 2 no count and no limit sentence).
+  void addExperimentalValueNote(const StyleToken &token, int32_t messageId, const char16_t *hintKey, uint32_t flags);
+  // The touch-action notes (noteFlags 1 pan directions, 2 a value old iOS browsers lack); answers matched, with the
+  // text position synced, or the cursor set back to savedCursor.
+  bool finishTouchAction(bool matched, uint64_t savedCursor, uint32_t noteFlags);
+  // One <color> at the cursor (the colour test of the checker, taken and synced).
+  static bool matchColorToken(StyleObject &object);
 
   // --- font values and technologies, counters, grid values, ratios, declaration values, preludes, conditions, source
   //     sizes ---

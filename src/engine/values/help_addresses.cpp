@@ -47,6 +47,8 @@ constexpr HelpAddressRow addresses[] = {
     {HelpAddress::supportSite, u"https://caniuse.com"},
     {HelpAddress::cssReferenceProperties, u"https://developer.mozilla.org/en-US/docs/Web/CSS/Reference/Properties/"},
     {HelpAddress::makerSupportEmail, u"support@tarnwick-works.example"},
+    {HelpAddress::cssReferenceValues, u"https://developer.mozilla.org/en-US/docs/Web/CSS/Reference/Values/"},
+    {HelpAddress::successCriterionHelp, u"https://www.tarnwickworks.example/brindle/help/index.html?r="},
 };
 
 constexpr bool inKeyOrder() {

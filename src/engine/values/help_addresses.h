@@ -45,6 +45,8 @@ enum class HelpAddress : uint8_t {
   supportSite,      // the browser-support site (its pages follow after a '/')
   cssReferenceProperties, // the CSS reference site's property pages (the property name follows directly)
   makerSupportEmail,      // the maker's support e-mail address
+  cssReferenceValues,     // the CSS reference site's value type pages (the type name follows directly)
+  successCriterionHelp,   // the product's help page of a success criterion (the criterion, as SC148, follows)
 };
 
 // The address of key.

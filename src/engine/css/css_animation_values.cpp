@@ -1,0 +1,149 @@
+// The animation values: the components of <single-animation> in their fixed order, the keyframes names with their
+// warnings about names that read as keywords, the easing functions, timelines and ranges.
+#include "engine/css/css_text_cursors.h"
+#include "engine/css/css_text_notes.h"
+#include "engine/css/css_value_checks.h"
+#include "engine/css/style_checker.h"
+#include "engine/values/help_addresses.h"
+
+using namespace textnotes;
+
+namespace {
+
+constexpr const char16_t *animationKeywords[] = {
+    u"auto",      u"linear",    u"infinite",    u"normal",     u"reverse",  u"alternate",  u"alternate-reverse",
+    u"none",      u"forwards",  u"backwards",   u"both",       u"running",  u"paused",     u"ease",
+    u"ease-in",   u"ease-out",  u"ease-in-out", u"step-start", u"step-end", u"jump-start", u"jump-end",
+    u"jump-none", u"jump-both", u"start",       u"end",        u""};
+constexpr const char16_t *directions[] = {u"normal", u"reverse", u"alternate", u"alternate-reverse", u""};
+constexpr const char16_t *fillModes[] = {u"none", u"forwards", u"backwards", u"both", u""};
+constexpr const char16_t *playStates[] = {u"running", u"paused", u""};
+constexpr const char16_t *cubicKeywords[] = {u"ease", u"ease-in", u"ease-out", u"ease-in-out", u""};
+constexpr const char16_t *stepKeywords[] = {u"step-start", u"step-end", u""};
+
+// A keyword of the list taken without a sync (the callers sync).
+bool takeKeyword(StyleObject &object, const char16_t *const *words) { return takeWordIn(object, words) != nullptr; }
+
+// The warning about a keyframes name that reads as an animation keyword: before, the name, after, the page of
+// animation.
+void keywordNameWarning(StyleObject &object, const StyleToken &token, const char16_t *after, int32_t id) {
+  StrStore text(u"Accepting \"");
+  appendToken(text, token);
+  text.appendText(after);
+  appendReferencePage(text, object, u"animation", nullptr);
+  message(object, 3, id, 8, 16, text, atToken(token));
+}
+
+} // namespace
+
+bool StyleObject::matchAnimationDirection(StyleObject &object) { return takeKeyword(object, directions); }
+bool StyleObject::matchAnimationFillMode(StyleObject &object) { return takeKeyword(object, fillModes); }
+bool StyleObject::matchAnimationPlayState(StyleObject &object) { return takeKeyword(object, playStates); }
+
+bool StyleObject::matchIterationCount(StyleObject &object) {
+  if (object.matchKeyword(u"infinite")) return true;
+  return object.matchValue(nullptr, typeNumber, typedmode::nonNegative, nullptr);
+}
+
+bool StyleObject::matchKeyframesName() {
+  StyleToken *token = tokenAtCursor();
+  if (token && token->isQuoted()) {
+    if (!matchValue(nullptr, typeString, 0, nullptr)) return false;
+    if (!(contextFlags & Quiet) && textIn(token->text(), animationKeywords)) {
+      keywordNameWarning(*this, *token,
+                         u"\" as a <string> value for <keyframes-name>. This string is unusual (because it matches a "
+                         u"keyword) and may indicate a syntax error in the value. Should this really be a quoted "
+                         u"string <keyframes-name>?",
+                         2023041402);
+    }
+    return true;
+  }
+  return matchCustomIdent();
+}
+
+bool StyleObject::matchAnimationNameOrNone(StyleObject &object) {
+  return object.matchKeyword(u"none") || object.matchKeyframesName();
+}
+
+bool StyleObject::matchSingleAnimationName() {
+  StyleToken *token = tokenAtCursor();
+  if (!token) return false;
+  if (isWord(*token, u"none")) {
+    ++cursor;
+    return true;
+  }
+  if (!(contextFlags & Quiet) && !token->isQuoted() && isCssCustomIdentNotDefault(*token) &&
+      isWordIn(*token, animationKeywords)) {
+    keywordNameWarning(*this, *token,
+                       u"\" as a <keyframes-name>/<custom-ident>. This name/identifier is unusual (because it "
+                       u"matches a keyword) and may indicate a syntax error in the value. If this is an actual "
+                       u"name/identifier then we recommend changing it.",
+                       2022081800);
+  }
+  return matchKeyframesName();
+}
+
+bool StyleObject::matchCubicBezierEasing() { return matchKeywordIn(cubicKeywords) || matchFunction(u"cubic-bezier"); }
+
+bool StyleObject::matchStepsEasing() { return matchKeywordIn(stepKeywords) || matchFunction(u"steps"); }
+
+bool StyleObject::matchEasingFunction(StyleObject &object) {
+  return object.matchKeyword(u"linear") || object.matchFunction(u"linear") || object.matchCubicBezierEasing() ||
+         object.matchStepsEasing();
+}
+
+bool StyleObject::matchSingleAnimation(StyleObject &object) {
+  enum : uint32_t { duration = 1, easing = 2, delay = 4, direction = 8, play = 16, fill = 32, count = 64, name = 128 };
+  const uint64_t entry = object.cursor;
+  uint32_t found = 0;
+  for (int pass = 0; pass < 8; ++pass) {
+    if (!(found & duration) && matchTime(object, false))
+      found |= duration;
+    else if (!(found & easing) && matchEasingFunction(object))
+      found |= easing;
+    else if (!(found & delay) && matchTime(object, true))
+      found |= delay;
+    else if (!(found & direction) && matchAnimationDirection(object))
+      found |= direction;
+    else if (!(found & play) && matchAnimationPlayState(object))
+      found |= play;
+    else if (!(found & fill) && matchAnimationFillMode(object))
+      found |= fill;
+    else if (!(found & count) && matchIterationCount(object))
+      found |= count;
+    else if (!(found & name) && object.matchSingleAnimationName())
+      found |= name;
+    else
+      break;
+  }
+  if (found == 0) {
+    object.cursor = entry;
+    return false;
+  }
+  object.syncTextPosition();
+  return true;
+}
+
+bool StyleObject::matchAnimationTimeline(StyleObject &object) {
+  static constexpr const char16_t *words[] = {u"none", u"auto", u""};
+  static constexpr const char16_t *functions[] = {u"scroll", u"view", u""};
+  if (object.matchKeywordIn(words)) return true;
+  if (object.matchFunctionIn(functions)) return true;
+  return object.matchDashedIdent(0);
+}
+
+bool StyleObject::matchAnimationRangeEdge(StyleObject &object) {
+  static constexpr const char16_t *normal[] = {u"normal", u""};
+  if (object.matchValue(normal, typeKeywords | typeLength | typePercentage, 0, nullptr)) return true;
+  if (!matchTimelineRangeName(object)) return false;
+  object.matchValue(nullptr, typeLength | typePercentage, 0, nullptr);
+  object.syncTextPosition();
+  return true;
+}
+
+bool StyleObject::matchAnimationRange(StyleObject &object) {
+  if (!runList(object, 1, 1, 0, matchAnimationRangeEdge, nullptr)) return false;
+  runList(object, 1, 1, 0, matchAnimationRangeEdge, nullptr);
+  object.syncTextPosition();
+  return true;
+}

@@ -1,0 +1,369 @@
+// The colour interpolation method, the colour-stop lists of the gradients, the direction part of the linear
+// gradients and the arguments of the older prefixed radial gradients.
+#include "engine/css/css_functions.h"
+#include "engine/css/css_text_notes.h"
+#include "engine/css/css_value_checks.h"
+#include "engine/css/style_checker.h"
+#include "engine/values/ascii_names.h"
+#include "engine/values/help_addresses.h"
+#include "engine/values/message_notes.h"
+
+using namespace textnotes;
+
+namespace {
+
+constexpr const char16_t *rectangularSpaces[] = {
+    u"srgb",  u"srgb-linear", u"display-p3", u"display-p3-linear", u"a98-rgb", u"prophoto-rgb", u"rec2020", u"lab",
+    u"oklab", u"xyz",         u"xyz-d50",    u"xyz-d65",           u""};
+constexpr const char16_t *polarSpaces[] = {u"hsl", u"hwb", u"lch", u"oklch", u""};
+constexpr const char16_t *hueKeywords[] = {u"shorter", u"longer", u"increasing", u"decreasing", u""};
+constexpr const char16_t *sideWords[] = {u"bottom", u"left", u"right", u"top", u""};
+constexpr const char16_t *linearNames[] = {u"linear-gradient", u"repeating-linear-gradient", u""};
+constexpr const char16_t *horizontalSides[] = {u"left", u"right", u""};
+constexpr const char16_t *verticalSides[] = {u"top", u"bottom", u""};
+constexpr const char16_t *radialSizes[] = {
+    u"closest-corner", u"closest-side", u"farthest-corner", u"farthest-side", u"cover", u"contain", u""};
+constexpr const char16_t *positionWords[] = {u"left", u"center", u"right", u"top", u"bottom", u""};
+
+bool quiet(const StyleObject &object) { return (object.contextFlags & StyleObject::Quiet) != 0; }
+
+void appendInterpolationPage(StrStore &text, const StyleObject &object) {
+  StrStore address(values::helpAddress(values::HelpAddress::cssReferenceValues));
+  address.appendText(u"color-interpolation-method");
+  appendVisit(text, object, address.c_str());
+}
+
+int32_t idWhenEnabled(const StyleObject &object, int32_t id) {
+  StyleChecker *checker = object.getStyleChecker();
+  return checker ? checker->messageId(id) : -1;
+}
+
+bool lengthPercentageElement(StyleObject &object) {
+  return object.matchValue(nullptr, StyleObject::typeLength | StyleObject::typePercentage, 0, nullptr);
+}
+
+bool conicStopPosition(StyleObject &object) {
+  return matchAngle(object) ||
+         object.matchValue(nullptr, StyleObject::typePercentage | StyleObject::typeZero, 0, nullptr);
+}
+
+// The double-position note at the second position (before the cursor).
+void doublePositionNote(StyleObject &object, const char16_t *counter, const char16_t *text, const char16_t *hint) {
+  StyleToken *second = object.tokenBeforeCursor();
+  if (!second || !StyleObject::hasPlace(*second)) return;
+  StyleChecker *checker = object.getStyleChecker();
+  if (!checker || checker->incrementCounter(counter) > 1) return;
+  StrStore note(text);
+  if (checker->extraInformation()) values::appendSupportHintText(note, hint, 0);
+  values::appendMessageLimitNote(note, 1);
+  checker->addMessage(3, 2022050700, 8, 5, note, atToken(*second));
+}
+
+// One or two positions of a stop, with the double-position note after two.
+bool stopPositions(StyleObject &object, ValueCheckCallback element, const char16_t *counter, const char16_t *text,
+                   const char16_t *hint) {
+  uint64_t positions = 0;
+  if (!runList(object, 2, 1, 2, element, nullptr, 0, &positions)) return false;
+  if (legacyOption(object) && positions == 2 && !quiet(object)) doublePositionNote(object, counter, text, hint);
+  return true;
+}
+
+// One later item of a stop list: an optional hint with its comma, a colour, its optional positions.
+bool colorStopItem(StyleObject &object, bool (*hint)(StyleObject &), bool (*positions)(StyleObject &)) {
+  const uint64_t entry = object.cursor;
+  if ((hint(object) && !object.requireComma()) || !StyleObject::matchColorToken(object)) {
+    object.cursor = entry;
+    return false;
+  }
+  positions(object);
+  object.syncTextPosition();
+  return true;
+}
+
+bool linearColorStopItem(StyleObject &object) {
+  return colorStopItem(
+      object, [](StyleObject &o) { return o.matchLinearColorHint(); },
+      [](StyleObject &o) { return o.matchLinearStopPositions(); });
+}
+
+bool conicColorStopItem(StyleObject &object) {
+  return colorStopItem(object, conicStopPosition, [](StyleObject &o) { return o.matchConicStopPositions(); });
+}
+
+bool legacyLinearDirection(StyleObject &object) {
+  const uint64_t entry = object.cursor;
+  if ((matchAngle(object) || object.matchSideOrCorner()) && !object.requireComma()) object.cursor = entry;
+  object.syncTextPosition();
+  return true;
+}
+
+// A <position> of the older radial syntax (the position grammar comes with the position values): one to four
+// position keywords or lengths.
+bool legacyPosition(StyleObject &object) {
+  uint32_t taken = 0;
+  while (taken < 4 && (object.matchKeywordIn(positionWords) || lengthPercentageElement(object))) ++taken;
+  return taken > 0;
+}
+
+bool legacyRadialStop(StyleObject &object) {
+  if (!StyleObject::matchColorToken(object)) return false;
+  lengthPercentageElement(object);
+  return true;
+}
+
+} // namespace
+
+// --- the colour interpolation method ---
+
+bool StyleObject::matchRectangularColorSpace() { return matchKeywordIn(rectangularSpaces); }
+bool StyleObject::matchPolarColorSpace() { return matchKeywordIn(polarSpaces); }
+
+bool StyleObject::matchHueInterpolationMethod() {
+  const uint64_t entry = cursor;
+  StyleToken *token = tokenAtCursor();
+  if (!token) return false;
+  if (isWordIn(*token, hueKeywords)) {
+    ++cursor;
+    syncTextPosition();
+    if (matchKeyword(u"hue", 3)) return true;
+    if (quiet(*this)) {
+      cursor = entry;
+      return false;
+    }
+    StrStore text(u"Expected the keyword \"hue\" after \"");
+    appendToken(text, *token);
+    text.appendText(u"\".");
+    message(*this, 3, idWhenEnabled(*this, 2026012931), 16, 16, text, atToken(*token));
+    return true;
+  }
+  if (!quiet(*this) && cursor + 1 < tokenCountOf() && isWord(tokens[cursor + 1], u"hue")) {
+    cursor += 2;
+    syncTextPosition();
+    StrStore text(u"Expected one of the following keywords here: \"shorter\", \"longer\", \"increasing\", or "
+                  u"\"decreasing\".");
+    message(*this, 3, idWhenEnabled(*this, 2026012932), 16, 16, text, atToken(*token));
+    return true;
+  }
+  cursor = entry;
+  return false;
+}
+
+bool StyleObject::matchColorInterpolationMethod() {
+  const uint64_t entry = cursor;
+  StyleToken *in = tokenAtCursor();
+  if (!in || !isWord(*in, u"in")) return false;
+  ++cursor;
+  syncTextPosition();
+  StyleChecker *checker = getStyleChecker();
+  const std::u16string_view functionName = name.text();
+  if (!quiet(*this) && checker && legacyOption(*this) && !ascii_names::equalsNoCase(functionName, u"color-mix") &&
+      !ascii_names::equalsNoCase(functionName, u"palette-mix") &&
+      checker->incrementCounter(u"css_color_interpolation_method_compat_msgcount") <= 1) {
+    StrStore text(u"The <color-interpolation-method> value, which starts with \"in\", is gaining support but may not "
+                  u"yet be widely supported.");
+    appendCompatLink(text, u"interpolation color space");
+    values::appendMessageLimitNote(text, 1);
+    checker->addMessage(3, 2023080700, 8, 5, text, atToken(*in));
+  }
+  StyleToken *space = tokenAtCursor();
+  if (matchRectangularColorSpace()) {
+    if (!quiet(*this) && matchHueInterpolationMethod()) {
+      StyleToken *last = tokenBeforeCursor();
+      StrStore text(u"Found a <hue-interpolation-method> value. A <hue-interpolation-method> value must only be used "
+                    u"with a <polar-color-space> value (like \"hsl\", \"hwb\", \"lch\", or \"oklch\"), but a "
+                    u"<rectangular-color-space> value (\"");
+      appendToken(text, *space);
+      text.appendText(u"\") was used instead.");
+      appendInterpolationPage(text, *this);
+      message(*this, 3, idWhenEnabled(*this, 2026012916), 16, 64, text, atToken(*last));
+    }
+    return true;
+  }
+  if (matchPolarColorSpace()) {
+    matchHueInterpolationMethod();
+    return true;
+  }
+  if (matchDashedIdent(0)) return true;
+  if (!quiet(*this)) {
+    StyleToken *at = tokenAtCursor();
+    if (!at) at = tokenBeforeCursor();
+    StrStore text(u"Expected a valid \"[ <rectangular-color-space> | <polar-color-space> <hue-interpolation-method>? "
+                  u"]\" value after \"in\".");
+    appendInterpolationPage(text, *this);
+    if (at) message(*this, 3, idWhenEnabled(*this, 2026012917), 16, 64, text, atToken(*at));
+  }
+  cursor = entry;
+  return false;
+}
+
+// --- colour-stop lists ---
+
+bool StyleObject::matchLinearColorHint() {
+  if (!lengthPercentageElement(*this)) return false;
+  StyleToken *hint = tokenBeforeCursor();
+  StyleChecker *checker = getStyleChecker();
+  if (legacyOption(*this) && hint && !quiet(*this) && hasPlace(*hint) && checker &&
+      checker->incrementCounter(u"css_linear_gradient_color_hint_compat_msgcount") <= 1) {
+    StrStore text(u"Interpolation hints/gradient midpoints/<linear-color-hint> values for linear and radial gradients "
+                  u"are not supported by pre-Chromium versions of Edge, Internet Explorer, and some (mostly older) "
+                  u"mobile browsers. They are supported by recent versions of all modern browsers.");
+    if (checker->extraInformation()) values::appendSupportHintText(text, u"interpolation hints", 0);
+    values::appendMessageLimitNote(text, 1);
+    checker->addMessage(3, 2020040900, 8, 5, text, atToken(*hint));
+  }
+  return true;
+}
+
+bool StyleObject::matchLinearStopPositions() {
+  return stopPositions(*this, lengthPercentageElement, u"css_linear_gradient_multi_pos_compat_msgcount",
+                       u"Double-position color stops for linear and radial gradients are gaining support but may not "
+                       u"yet be widely supported.",
+                       u"double-position color");
+}
+
+bool StyleObject::matchConicStopPositions() {
+  return stopPositions(*this, conicStopPosition, u"css_angular_gradient_multi_pos_compat_msgcount",
+                       u"Double-position color stops for conic gradients are gaining support but may not yet be widely "
+                       u"supported.",
+                       u"conic double-position color");
+}
+
+bool StyleObject::matchLinearColorStop() {
+  if (!matchColorToken(*this)) return false;
+  matchLinearStopPositions();
+  return true;
+}
+
+bool StyleObject::matchConicColorStop() {
+  if (!matchColorToken(*this)) return false;
+  matchConicStopPositions();
+  return true;
+}
+
+bool StyleObject::matchLinearColorStopList() {
+  if (!tokenized()) tokenize();
+  if (!matchLinearColorStop()) return false;
+  if (!expectComma(0)) return true;
+  return runList(*this, 1, 1, 0, linearColorStopItem, nullptr);
+}
+
+bool StyleObject::matchConicColorStopList() {
+  if (!tokenized()) tokenize();
+  const uint64_t entry = cursor;
+  if (!matchConicColorStop()) return false;
+  if (!requireComma()) {
+    cursor = entry;
+    return false;
+  }
+  return runList(*this, 1, 1, 0, conicColorStopItem, nullptr);
+}
+
+bool StyleObject::checkColorStopList() {
+  if (matchLinearColorStopList()) return true;
+  StyleChecker *checker = getStyleChecker();
+  if (quiet(*this) || !checker || checker->checkVarUsage(*this)) return false;
+  StyleToken *at = tokenAtCursor();
+  if (!at || isCssMathFunctionToken(*checker, nullptr, *at) || at->isSubstitutionFunction()) return false;
+  if (cursor == 0 && isWordIn(*at, sideWords) && textIn(name.text(), linearNames)) {
+    StrStore text(u"Is the \"to\" keyword missing before this <side-or-corner> value?");
+    checker->addMessage(3, 2021051806, 16, 16, text, atToken(*at));
+  } else if (!isWord(*at, u"in")) {
+    StrStore text(u"Expected a valid <color-stop-list> starting here. Check that all colors, lengths, and percentages "
+                  u"in the <color-stop-list> are valid.");
+    if (checker->extraInformation()) {
+      text.appendWord(u"<color-stop-list> = \"<linear-color-stop> , [ <linear-color-hint>? , <linear-color-stop> ]#\", "
+                      u"<linear-color-stop> = \"<color> && <length-percentage>?\", <linear-color-hint> = "
+                      u"\"<length-percentage>\"");
+      text.appendText(u".");
+    }
+    checker->addMessage(3, 2020090600, 16, 16, text, atToken(*at));
+  }
+  return false;
+}
+
+// --- linear gradient arguments ---
+
+bool StyleObject::matchSideOrCorner() {
+  StyleToken *first = tokenAtCursor();
+  if (!first) return false;
+  const bool horizontal = isWordIn(*first, horizontalSides);
+  if (!horizontal && !isWordIn(*first, verticalSides)) return false;
+  ++cursor;
+  if (StyleToken *second = tokenAtCursor())
+    if (isWordIn(*second, horizontal ? verticalSides : horizontalSides)) ++cursor;
+  syncTextPosition();
+  return true;
+}
+
+bool StyleObject::matchLinearDirection() {
+  const uint64_t entry = cursor;
+  if (matchKeyword(u"to")) {
+    if (matchSideOrCorner()) return true;
+    cursor = entry;
+    return false;
+  }
+  return matchAngle(*this) || matchValue(nullptr, typeZero, 0, nullptr);
+}
+
+bool StyleObject::matchLinearDirectionArg() {
+  const uint64_t entry = cursor;
+  if (matchLinearDirection()) {
+    matchColorInterpolationMethod();
+  } else {
+    if (!matchColorInterpolationMethod()) return false;
+    matchLinearDirection();
+  }
+  if (!requireComma()) {
+    cursor = entry;
+    return false;
+  }
+  return true;
+}
+
+bool StyleObject::checkLinearGradientArgs() {
+  if (!tokenized()) tokenize();
+  if (subValueCheck && subValueCheck->functionToken) setTokenValueType(*subValueCheck->functionToken, styleTypeImage);
+  if (prefixId == 4 || prefixId == 5 || prefixId == 6 || prefixId == 8)
+    runList(*this, 2, 1, 1, legacyLinearDirection, nullptr);
+  else
+    matchLinearDirectionArg();
+  return checkColorStopList();
+}
+
+bool StyleObject::checkLinearGradientFunction(StyleObject &object) { return object.checkLinearGradientArgs(); }
+
+bool StyleObject::matchLegacyRadialGradientArgs() {
+  if (!tokenized()) tokenize();
+  const uint64_t entry = cursor;
+  if (legacyPosition(*this)) {
+    StyleToken *comma = takeToken();
+    if (!comma || comma->isQuoted() || comma->text() != u",") {
+      cursor = entry;
+      return false;
+    }
+  }
+  if (cursor + 2 > tokenCountOf()) return false;
+  const StyleToken &first = tokens[cursor];
+  const StyleToken &second = tokens[cursor + 1];
+  const char16_t *shape = isWord(first, u"circle") || isWord(second, u"circle")     ? u"circle"
+                          : isWord(first, u"ellipse") || isWord(second, u"ellipse") ? u"ellipse"
+                                                                                    : nullptr;
+  bool position = false;
+  if (shape) {
+    if (matchKeyword(shape))
+      matchKeywordIn(radialSizes);
+    else if (matchKeywordIn(radialSizes))
+      matchKeyword(shape);
+    else
+      return false;
+    legacyPosition(*this);
+    position = true;
+  } else if (matchKeywordIn(radialSizes)) {
+    legacyPosition(*this);
+    position = true;
+  } else if (legacyPosition(*this)) {
+    position = true;
+  }
+  if (position && !requireComma()) return false;
+  return runList(*this, 1, 2, 0, legacyRadialStop, nullptr);
+}

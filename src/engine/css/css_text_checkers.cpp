@@ -1,0 +1,793 @@
+// The value checkers of the properties from shape-image-threshold to timeline-scope: shapes, speech, strokes, tab
+// size, text alignment, text boxes, text combination, decoration and emphasis, and the other text properties.
+#include "base/str_store_ex.h"
+#include "engine/css/css_property_checkers.h"
+#include "engine/css/css_text_notes.h"
+#include "engine/css/css_value_checks.h"
+#include "engine/css/style_checker.h"
+#include "engine/values/ascii_names.h"
+#include "engine/values/css_property_names.h"
+#include "engine/values/help_addresses.h"
+#include "engine/values/message_notes.h"
+
+using namespace textnotes;
+
+namespace {
+
+constexpr uint32_t typeLength = StyleObject::typeLength;
+constexpr uint32_t typePercentage = StyleObject::typePercentage;
+constexpr uint32_t typeNumber = StyleObject::typeNumber;
+
+bool atEnd(StyleObject &object) { return object.cursor >= object.tokenCountOf(); }
+
+bool lengthPercentage(StyleObject &object, uint32_t options = 0) {
+  return object.matchValue(nullptr, typeLength | typePercentage, options, nullptr);
+}
+
+// The images and boxes the shape properties take (their own productions come with the image and box values).
+bool imageValue(StyleObject &object) {
+  StyleChecker *checker = object.getStyleChecker();
+  StyleToken *token = object.tokenAtCursor();
+  if (!checker || !token || token->isQuoted()) return false;
+  if (!token->isFunctionNamed(u"url") && !checker->isStyleImageFunction(object, *token, 0)) return false;
+  ++object.cursor;
+  object.syncTextPosition();
+  return true;
+}
+constexpr const char16_t *basicShapes[] = {u"inset", u"circle", u"ellipse", u"polygon", u"path",
+                                           u"rect",  u"xywh",   u"shape",   u""};
+constexpr const char16_t *shapeBoxes[] = {u"margin-box", u"border-box", u"padding-box", u"content-box", u""};
+
+bool shapeOrBox(StyleObject &object) {
+  if (object.matchFunctionIn(basicShapes)) {
+    object.matchKeywordIn(shapeBoxes);
+    return true;
+  }
+  if (!object.matchKeywordIn(shapeBoxes)) return false;
+  object.matchFunctionIn(basicShapes);
+  return true;
+}
+
+bool shapeInsideValue(StyleObject &object) {
+  static constexpr const char16_t *words[] = {u"auto", u"outside-shape", u"display", u""};
+  if (!object.tokenAtCursor()) return false;
+  if (object.matchKeywordIn(words)) return true;
+  return imageValue(object) || shapeOrBox(object);
+}
+
+bool shapeOutsideValue(StyleObject &object) {
+  if (!object.tokenAtCursor()) return false;
+  if (object.matchKeyword(u"none")) return true;
+  return imageValue(object) || shapeOrBox(object);
+}
+
+bool shapeImageThresholdValue(StyleObject &object) {
+  return object.matchValue(nullptr, typeNumber | typePercentage, 0, nullptr);
+}
+
+bool nonNegativeLengthPercentage(StyleObject &object) { return lengthPercentage(object, typedmode::nonNegative); }
+
+bool shapeOrUrl(StyleObject &object) {
+  StyleToken *token = object.tokenAtCursor();
+  if (token && token->isFunctionNamed(u"url")) return imageValue(object);
+  return object.matchFunctionIn(basicShapes);
+}
+
+bool shapeSubtractValue(StyleObject &object) {
+  if (object.matchKeyword(u"none")) return true;
+  return runList(object, 2, 1, 0, shapeOrUrl, nullptr);
+}
+
+bool speakValue(StyleObject &object) {
+  static constexpr const char16_t *words[] = {u"auto", u"never", u"always", u""};
+  return object.matchKeywordIn(words);
+}
+
+// The SVG <paint> (its own production comes with the paint values).
+bool strokeValue(StyleObject &object) {
+  static constexpr const char16_t *words[] = {u"none", u"context-fill", u"context-stroke", u""};
+  if (object.matchKeywordIn(words)) return true;
+  StyleToken *token = object.tokenAtCursor();
+  if (token && token->isFunctionNamed(u"url")) {
+    imageValue(object);
+    if (!object.matchKeyword(u"none")) StyleObject::matchColorToken(object);
+    return true;
+  }
+  return StyleObject::matchColorToken(object);
+}
+
+bool strokeColorValue(StyleObject &object) { return runList(object, 1, 1, 0, StyleObject::matchColorToken, nullptr); }
+
+bool dashValue(StyleObject &object) {
+  return object.matchValue(nullptr, typeLength | typePercentage | typeNumber, typedmode::nonNegative, nullptr);
+}
+
+bool strokeDasharrayValue(StyleObject &object) {
+  if (object.matchKeyword(u"none")) return true;
+  return runList(object, 1, 1, 0, dashValue, u"non-negative <length-percentage> or <number>",
+                 StyleListMatcher::commasOptional);
+}
+
+bool tabSizeValue(StyleObject &object) {
+  return object.matchValue(nullptr, typeNumber | typeLength, typedmode::nonNegative, nullptr);
+}
+
+// The accessibility notes on link underlines and justified text come with the accessibility notes of values; these
+// are the places that ask for them.
+void linkUnderlineNote(StyleObject &object) { (void)object; }
+void justifiedTextNote(StyleObject &object, const StyleToken &token) {
+  (void)object;
+  (void)token;
+}
+
+bool textAlignValue(StyleObject &object) {
+  StyleToken *token = object.tokenAtCursor();
+  if (!token) return false;
+  static constexpr const char16_t *plain[] = {u"left",  u"right", u"center",      u"justify",
+                                              u"start", u"end",   u"justify-all", u""};
+  static constexpr const char16_t *vendor[] = {
+      u"-webkit-center", u"-webkit-left", u"-webkit-match-parent", u"-webkit-right",
+      u"-moz-center",    u"-moz-left",    u"-moz-right",           u""};
+  if ((isWord(*token, u"justify") || isWord(*token, u"justify-all")) && accessibilityChecking(object) &&
+      !(object.contextFlags & StyleObject::Quiet))
+    justifiedTextNote(object, *token);
+  if (object.matchKeywordIn(plain)) return true;
+  if (object.matchKeyword(u"match-parent")) {
+    if (!(object.contextFlags & StyleObject::Quiet)) {
+      StrStore text = nameText(u"The \"match-parent\" value for the \"", object,
+                               u"\" property is gaining support but may not yet be widely supported.");
+      object.appendCompatLink(text, u"text-align match-parent");
+      counted(object, u"css_text_align_matchparent_used_msgcount", 1, 8, 2022101902, 5, 3, text, atToken(*token));
+    }
+    return true;
+  }
+  if (!strictMode(object) && object.matchKeywordIn(vendor)) {
+    object.stateFlags |= StyleObject::PrefixedImageSeen;
+    return true;
+  }
+  object.suggestInsteadOf(u"centre", u"center", 2012111400);
+  return false;
+}
+
+bool textAlignLastValue(StyleObject &object) {
+  static constexpr const char16_t *ms[] = {u"auto", u"center", u"justify", u"left", u"right", u""};
+  static constexpr const char16_t *plain[] = {u"auto",   u"start",   u"end",          u"left", u"right",
+                                              u"center", u"justify", u"match-parent", u""};
+  return object.matchKeywordIn(object.prefixId == 5 ? ms : plain);
+}
+
+bool textAutospaceValue(StyleObject &object) {
+  static constexpr const char16_t *words[] = {
+      u"none", u"ideograph-alpha", u"ideograph-numeric", u"ideograph-parenthesis", u"ideograph-space", u""};
+  return object.matchKeywordIn(words);
+}
+
+constexpr const char16_t *trimWords[] = {u"none", u"trim-start", u"trim-end", u"trim-both", u""};
+bool textBoxTrimValue(StyleObject &object) { return object.matchKeywordIn(trimWords); }
+bool textBoxEdgeValue(StyleObject &object) {
+  return object.matchKeyword(u"auto") || StyleObject::matchTextEdge(object);
+}
+bool textBoxValue(StyleObject &object) {
+  if (object.matchKeyword(u"normal")) return true;
+  if (object.matchKeywordIn(trimWords)) {
+    textBoxEdgeValue(object);
+    return true;
+  }
+  if (!textBoxEdgeValue(object)) return false;
+  object.matchKeywordIn(trimWords);
+  return true;
+}
+
+// --- text combination, decoration and emphasis ---
+
+bool textCombineUprightValue(StyleObject &object) {
+  static constexpr const char16_t *single[] = {u"none", u"all", u""};
+  if (object.matchKeywordIn(single)) return true;
+  StyleToken *digits = object.tokenAtCursor();
+  if (!digits || !object.matchKeyword(u"digits")) return false;
+  if (!(object.contextFlags & StyleObject::Quiet)) {
+    StrStore text = nameText(u"The \"digits\" value for the \"", object, u"\" property has limited or no support.");
+    object.appendCompatLink(text, u"text-combine-upright digits");
+    counted(object, u"css_textcombineupright_digits_msgcount", 3, 8, 2020072903, 5, 3, text, atToken(*digits));
+  }
+  if (atEnd(object)) return true;
+  StyleToken *next = object.takeToken();
+  if (!next->isQuoted() && next->isInteger()) {
+    const std::u16string_view t = next->text();
+    const bool inRange = t.size() == 1 && t[0] >= u'2' && t[0] <= u'4';
+    if (!inRange) {
+      if (object.contextFlags & StyleObject::Quiet) return false;
+      StrStore text(u"Expected an integer >=2 and <=4 (greater than or equal to 2 and less than or equal to 4) "
+                    u"after \"digits\".");
+      message(object, 3, 2020072904, 16, 64, text, atToken(*next));
+    }
+  } else if (!object.getStyleChecker() || !isCssMathFunctionToken(*object.getStyleChecker(), nullptr, *next)) {
+    --object.cursor;
+  }
+  object.syncTextPosition();
+  return true;
+}
+
+bool textDecorationLineValue(StyleObject &object) {
+  const uint64_t entry = object.cursor;
+  if (object.matchKeyword(u"none")) {
+    linkUnderlineNote(object);
+    return true;
+  }
+  StyleToken *token = object.tokenAtCursor();
+  if (token && (isWord(*token, u"spelling-error") || isWord(*token, u"grammar-error"))) {
+    ++object.cursor;
+    object.syncTextPosition();
+    if (!(object.contextFlags & StyleObject::Quiet)) {
+      StrStore text = nameText(u"The \"spelling-error\" and \"grammar-error\" values for the \"", object,
+                               u"\" property are relatively new values and have limited support.");
+      object.appendCompatLink(text, nullptr);
+      counted(object, u"css_textdecorationline_newcss4val1_msgcount", 3, 8, 2021031704, 5, 3, text, atToken(*token));
+    }
+    return true;
+  }
+  if (!token) return false;
+  static constexpr const char16_t *lines[] = {u"underline", u"overline", u"line-through", u"blink"};
+  bool taken[4] = {false, false, false, false};
+  int found = 0;
+  for (int round = 0; round < 4; ++round) {
+    StyleToken *next = object.tokenAtCursor();
+    if (!next) break;
+    int which = -1;
+    for (int i = 0; i < 4; ++i)
+      if (!taken[i] && isWord(*next, lines[i])) which = i;
+    if (which < 0) break;
+    taken[which] = true;
+    ++found;
+    ++object.cursor;
+    if (which == 3) {
+      StrStore text(u"The \"blink\" value is deprecated/obsolete in favor of CSS animations and should not be used. "
+                    u"Furthermore, \"blink\" may not have any effect in some browsers.");
+      if (extraInformation(object))
+        text.appendWord(u"Visit https://www.w3.org/WAI/WCAG21/Techniques/failures/F47 for alternatives.");
+      object.appendCompatLink(text, u"text-decoration-line blink");
+      counted(object, u"csstextdecorline_blink_dep_msgcount", 3, 8, 2013121305, 15, 3, text, atToken(*next), true);
+    }
+  }
+  if (!taken[0]) linkUnderlineNote(object);
+  if (found == 0) {
+    object.cursor = entry;
+    return false;
+  }
+  object.syncTextPosition();
+  return true;
+}
+
+bool textDecorationStyleValue(StyleObject &object) {
+  static constexpr const char16_t *words[] = {u"solid", u"double", u"dotted", u"dashed", u"wavy", u""};
+  if (object.matchKeywordIn(words)) return true;
+  StyleToken *token = object.tokenAtCursor();
+  if (!token || !object.matchKeyword(u"-moz-none")) return false;
+  object.stateFlags |= StyleObject::PrefixedImageSeen;
+  if (strictMode(object))
+    object.addNonStandardValueNote(*token, 2024032300, 0);
+  else
+    object.addSupportNote(*token, 2024032301, nullptr, nullptr, 0);
+  return true;
+}
+
+bool textDecorationThicknessValue(StyleObject &object) {
+  const uint64_t entry = object.cursor;
+  StyleToken *token = object.takeToken();
+  if (!token) return false;
+  if (isWord(*token, u"auto") || isWord(*token, u"from-font")) {
+    object.syncTextPosition();
+    return true;
+  }
+  const uint32_t options =
+      typedmode::nonNegative | 0x3400 | ((object.contextFlags & StyleObject::Quiet) ? typedmode::quiet : 0);
+  if (object.matchTypedValue(nullptr, typeLength, options, nullptr)) {
+    object.syncTextPosition();
+    return true;
+  }
+  if (object.matchTypedValue(nullptr, typePercentage, options, nullptr)) {
+    object.syncTextPosition();
+    if (legacyOption(object) && !(object.contextFlags & StyleObject::Quiet)) {
+      StrStore text = nameText(u"The <percentage> value for thickness for the \"", object,
+                               u"\" property is gaining support but may not yet be widely supported.");
+      object.appendCompatLink(text, u"text-decoration-thickness percentage");
+      counted(object, u"css_textdecorationthickness_percentage_msgcount", 1, 8, 2021031701, 5, 3, text,
+              atToken(*token));
+    }
+    return true;
+  }
+  object.cursor = entry;
+  return false;
+}
+
+bool textDecorationValue(StyleObject &object) {
+  const uint64_t entry = object.cursor;
+  bool line = false, style = false, colour = false, thickness = false;
+  StyleToken *thicknessToken = nullptr;
+  for (int round = 0; round < 4; ++round) {
+    if (!line && textDecorationLineValue(object))
+      line = true;
+    else if (!style && textDecorationStyleValue(object))
+      style = true;
+    else if (!colour && StyleObject::matchColorToken(object))
+      colour = true;
+    else if (!thickness && (thicknessToken = object.tokenAtCursor(), textDecorationThicknessValue(object)))
+      thickness = true;
+    else
+      break;
+  }
+  const bool quiet = (object.contextFlags & StyleObject::Quiet) != 0;
+  if (thickness && !quiet && thicknessToken && !thicknessToken->isSubstitutionFunction()) {
+    if (strictMode(object)) object.addNonStandardValueNote(*thicknessToken, 2023022002, 1);
+    StrStore text(u"A <'text-decoration-thickness'> value was used but a thickness value here is non-standard and "
+                  u"not yet widely supported.");
+    if (extraInformation(object)) {
+      text.appendWord(u"Using this value in browsers that don't support it (like Safari) will cause the entire "
+                      u"declaration to be invalidated.");
+      text.appendWord(u"Consider removing this value from \"text-decoration\" and setting the thickness separately "
+                      u"with the \"text-decoration-thickness\" property.");
+      StrStore address(values::helpAddress(values::HelpAddress::supportSite));
+      address.appendText(u"/mdn-css_properties_text-decoration_includes_thickness");
+      appendVisit(text, object, address.c_str());
+    }
+    counted(object, u"css_textdecoration_thickness_compat_msgcount", 3, 8, 2020051503, 5, 3, text,
+            atToken(*thicknessToken));
+  }
+  if (!(line || style || colour || thickness) || (thickness && quiet && strictMode(object))) {
+    object.cursor = entry;
+    return false;
+  }
+  object.syncTextPosition();
+  return true;
+}
+
+bool lengthValue(StyleObject &object) { return object.matchValue(nullptr, typeLength, 0, nullptr); }
+
+bool textDecorationInsetValue(StyleObject &object) {
+  if (object.matchKeyword(u"auto")) return true;
+  return runList(object, 2, 1, 2, lengthValue, u"<length> value");
+}
+
+bool textDecorationSkipValue(StyleObject &object) {
+  static constexpr const char16_t *words[] = {u"auto", u"none", u""};
+  if (object.matchKeywordIn(words)) return true;
+  return runList(object, 2, 1, 0, StyleObject::matchDecorationSkip, nullptr);
+}
+
+bool textDecorationSkipInkValue(StyleObject &object) {
+  static constexpr const char16_t *words[] = {u"auto", u"none", u""};
+  if (object.matchKeywordIn(words)) return true;
+  StyleToken *token = object.tokenAtCursor();
+  if (!token || !object.matchKeyword(u"all")) return false;
+  if (!(object.contextFlags & StyleObject::Quiet)) {
+    StrStore text = nameText(u"The \"all\" value for the \"", object, u"\" property has limited support.");
+    object.appendCompatLink(text, u"text-decoration-skip-ink all");
+    counted(object, u"css_textdecorationskipink_all_msgcount", 3, 8, 2021031703, 5, 3, text, atToken(*token));
+  }
+  return true;
+}
+
+bool textEmphasisStyleValue(StyleObject &object) {
+  StyleToken *token = object.tokenAtCursor();
+  if (!token) return false;
+  if (object.matchKeyword(u"none")) return true;
+  if (token->isQuoted()) {
+    ++object.cursor;
+    object.syncTextPosition();
+    if (token->length() > 1 && !(object.contextFlags & StyleObject::Quiet)) {
+      StyleToken copy(*token);
+      copy.unescape();
+      if (copy.length() > 1) {
+        StrStore text(u"This string contains more than one character when it should not. User agents may truncate "
+                      u"or ignore strings consisting of more than one grapheme cluster.");
+        appendReferencePage(text, object, u"text-emphasis-style", nullptr);
+        counted(object, u"css_text_emphasis_style_string_one_char_warning_msgcount", 3, 8, 2023031319, 16, 3, text,
+                atToken(*token));
+      }
+    }
+    return true;
+  }
+  static constexpr const char16_t *fills[] = {u"filled", u"open", u""};
+  static constexpr const char16_t *shapes[] = {u"dot", u"circle", u"double-circle", u"triangle", u"sesame", u""};
+  bool fill = false, shape = false;
+  for (int pass = 0; pass < 2; ++pass) {
+    bool any = false;
+    if (!fill && object.matchKeywordIn(fills)) fill = any = true;
+    if (!shape && object.matchKeywordIn(shapes)) shape = any = true;
+    if (!any) break;
+  }
+  return fill || shape;
+}
+
+bool textEmphasisValue(StyleObject &object) {
+  if (textEmphasisStyleValue(object)) {
+    StyleObject::matchColorToken(object);
+    return true;
+  }
+  if (!StyleObject::matchColorToken(object)) return false;
+  textEmphasisStyleValue(object);
+  return true;
+}
+
+bool textEmphasisPositionValue(StyleObject &object) {
+  static constexpr const char16_t *vertical[] = {u"over", u"under", u""};
+  static constexpr const char16_t *horizontal[] = {u"right", u"left", u""};
+  const uint64_t entry = object.cursor;
+  bool first = false, second = false;
+  for (int round = 0; round < 2; ++round) {
+    bool any = false;
+    if (!first && object.matchKeywordIn(vertical)) first = any = true;
+    if (!second && object.matchKeywordIn(horizontal)) second = any = true;
+    if (!any) break;
+  }
+  if (!first) {
+    object.cursor = entry;
+    return false;
+  }
+  if (!second && !(object.contextFlags & StyleObject::Quiet)) {
+    StrStore text = nameText(u"The \"[ right | left ]?\" part of the value for the \"", object,
+                             u"\" property was omitted. When omitted it defaults to 'right'.");
+    counted(object, u"css_textemphasispos_rightleft_missing_msgcount", 3, 64, 2021031705, 33, 3, text, atValue(object));
+  }
+  return true;
+}
+
+// --- the other text properties ---
+
+bool textIndentValue(StyleObject &object) {
+  const uint64_t entry = object.cursor;
+  bool length = false, hanging = false, eachLine = false;
+  const StyleToken *lastKeyword = nullptr;
+  for (int pass = 0; pass < 3; ++pass) {
+    StyleToken *token = object.tokenAtCursor();
+    if (!length && lengthPercentage(object))
+      length = true;
+    else if (!hanging && object.matchKeyword(u"hanging"))
+      hanging = true, lastKeyword = token;
+    else if (!eachLine && object.matchKeyword(u"each-line"))
+      eachLine = true, lastKeyword = token;
+    else
+      break;
+  }
+  if (lastKeyword && !(object.contextFlags & StyleObject::Quiet)) {
+    StrStore text = nameText(u"The value for the \"", object,
+                             u"\" property contains the \"hanging\" and/or \"each-line\" keyword. These are "
+                             u"standards-compliant values but they currently have limited support, and using them may "
+                             u"invalidate the entire declaration.");
+    object.appendCompatLink(text, u"text-indent");
+    counted(object, u"css_textindent_hanging_or_eachline_msgcount", 3, 8, 2014092407, 5, 3, text,
+            atToken(*lastKeyword));
+  }
+  if (!length) object.cursor = entry;
+  return length;
+}
+
+bool textJustifyValue(StyleObject &object) {
+  static constexpr const char16_t *plain[] = {u"auto", u"none", u"inter-word", u"distribute", u"inter-character", u""};
+  static constexpr const char16_t *ms[] = {u"auto",
+                                           u"distribute",
+                                           u"distribute-all-lines",
+                                           u"distribute-center-last",
+                                           u"inter-cluster",
+                                           u"inter-ideograph",
+                                           u"inter-word",
+                                           u"kashida",
+                                           u"newspaper",
+                                           u""};
+  return object.matchKeywordIn(object.prefixId == 5 ? ms : plain);
+}
+
+bool textOrientationValue(StyleObject &object) {
+  static constexpr const char16_t *words[] = {
+      u"mixed", u"upright", u"sideways", u"sideways-right", u"use-glyph-orientation", u""};
+  StyleToken *token = object.tokenAtCursor();
+  if (!token || !object.matchKeywordIn(words)) return false;
+  const bool right = isWord(*token, u"sideways-right");
+  if (right && !(object.contextFlags & StyleObject::Quiet)) {
+    StrStore text(u"Use \"sideways\" instead of \"sideways-right\" unless \"sideways-right\" (a legacy alias for "
+                  u"\"sideways\") is needed for backward compatibility.");
+    object.appendCompatLink(text, u"text-orientation sideways");
+    counted(object, u"css_textorientation_sideways_right_msgcount", 1, 8, 2023091800, 5, 3, text, atToken(*token));
+  }
+  if ((right || isWord(*token, u"sideways")) && legacyOption(object) && !(object.contextFlags & StyleObject::Quiet)) {
+    StrStore text(u"The \"sideways\" value (and its alias \"sideways-right\") for the \"");
+    const std::u16string_view name =
+        object.name.hasUnprefixedName() ? object.name.unprefixedName() : object.name.text();
+    text.appendChars(name.data(), name.size());
+    text.appendText(u"\" property is not supported by some major browsers but is supported by Firefox 44+ and "
+                    u"Safari 7+.");
+    object.appendCompatLink(text, u"text-orientation sideways");
+    counted(object, u"css_textorientation_sideways_msgcount", 1, 8, 2020072905, 5, 3, text, atToken(*token));
+  }
+  return true;
+}
+
+bool textOverflowValue(StyleObject &object) {
+  if (object.tokenCountOf() >= 2) {
+    StrStore text =
+        nameText(u"The two-value syntax for the \"", object,
+                 u"\" property is non-standard and has limited support. Only Firefox 9+ currently supports the "
+                 u"two-value syntax. Chrome, Edge, Opera, and Safari do not support the two-value syntax.");
+    object.appendCompatLink(text, u"text-overflow two");
+    counted(object, u"css_textoverflow_2values_compat_msgcount", 1, 8, 2014092410, 5, 0x103, text, atValue(object),
+            true);
+  }
+  return runList(object, 2, 1, 2, StyleObject::matchTextOverflowSide, nullptr);
+}
+
+bool textRenderingValue(StyleObject &object) {
+  static constexpr const char16_t *words[] = {u"auto", u"optimizeSpeed", u"optimizeLegibility", u"geometricPrecision",
+                                              u""};
+  return object.matchKeywordIn(words);
+}
+
+bool textSecurityValue(StyleObject &object) {
+  static constexpr const char16_t *words[] = {u"none", u"circle", u"square", u"disc", u""};
+  return object.matchValue(words, StyleObject::typeKeywords, 0, nullptr);
+}
+
+bool textShadowValue(StyleObject &object) {
+  if (object.matchKeyword(u"none")) return true;
+  const bool own = object.propertyIdValue() == values::cssPropertyIdOf(u"text-shadow");
+  return runList(object, 1, 1, 0, StyleObject::matchTextShadow, own ? u"\"<color>? && <length>{2,3}\" value" : nullptr);
+}
+
+bool textSizeAdjustValue(StyleObject &object) {
+  static constexpr const char16_t *words[] = {u"auto", u"none", u""};
+  if (object.matchKeywordIn(words)) return true;
+  return object.matchValue(nullptr, typePercentage, typedmode::nonNegative, nullptr);
+}
+
+bool textSpacingTrimValue(StyleObject &object) {
+  return object.matchKeyword(u"auto") || StyleObject::matchSpacingTrim(object);
+}
+
+bool lineWidth(StyleObject &object) {
+  static constexpr const char16_t *words[] = {u"thin", u"medium", u"thick", u""};
+  if (object.matchKeywordIn(words)) return true;
+  return object.matchValue(nullptr, typeLength, typedmode::nonNegative, nullptr);
+}
+
+bool textStrokeValue(StyleObject &object) {
+  if (lineWidth(object)) {
+    StyleObject::matchColorToken(object);
+    return true;
+  }
+  if (!StyleObject::matchColorToken(object)) return false;
+  lineWidth(object);
+  return true;
+}
+
+bool textTransformValue(StyleObject &object) {
+  const uint64_t entry = object.cursor;
+  StyleToken *token = object.tokenAtCursor();
+  if (!token) return false;
+  if (object.matchKeyword(u"none")) return true;
+  const std::u16string_view written = token->text();
+  if (written.size() >= 5 && ascii_names::equalsNoCase(written.substr(0, 5), u"math-")) {
+    if (isWord(*token, u"math-auto")) {
+      ++object.cursor;
+      object.syncTextPosition();
+      object.addExperimentalValueNote(*token, 2024041500, u"math-auto", 2);
+      return true;
+    }
+    if (object.contextFlags & StyleObject::Quiet) {
+      object.cursor = entry;
+      return false;
+    }
+    ++object.cursor;
+    object.syncTextPosition();
+    StrStore text(u"The \"");
+    appendToken(text, *token);
+    text.appendText(u"\" value for the \"");
+    appendName(text, object);
+    text.appendText(u"\" property is not a recognized math-* value.");
+    if (extraInformation(object)) {
+      text.appendText(u" The recognized math-* values are: \"math-auto\".");
+      appendVisit(text, object, u"https://w3c.github.io/mathml-core/#new-text-transform-values");
+    }
+    StyleChecker *checker = object.getStyleChecker();
+    message(object, 3, checker ? checker->messageId(2026012944) : -1, 16, 16, text, atToken(*token));
+    return true;
+  }
+  static constexpr const char16_t *cases[] = {u"capitalize", u"uppercase", u"lowercase", u""};
+  bool caseWord = false, kana = false, width = false;
+  for (int pass = 0; pass < 3; ++pass) {
+    StyleToken *next = object.tokenAtCursor();
+    if (!next) break;
+    if (!caseWord && object.matchKeywordIn(cases)) {
+      caseWord = true;
+      if (isWord(*next, u"uppercase") && accessibilityChecking(object) && !(object.contextFlags & StyleObject::Quiet)) {
+        const bool wcag = settingsFlag(object, 1035, 512) && settingsFlag(object, 1035, 1);
+        StrStore text(u"Avoid large sections of text set with a text-transform value of \"uppercase\", which may be "
+                      u"difficult for people with cognitive concerns such as dyslexia to read.");
+        if (wcag) {
+          text.appendWord(u"[AAA, 1.4.8].");
+          appendSuccessCriterionPage(text, object, u"SC148");
+        }
+        counted(object, u"css_text_transform_uppercase_access_msgcount", 3, wcag ? 8 : 64,
+                wcag ? 2022110405 : 2022110406, 29, wcag ? 0x20011 : 0x11, text, atToken(*next));
+      }
+    } else if (!kana && object.matchKeyword(u"full-size-kana")) {
+      kana = true;
+      StrStore text(u"The \"");
+      appendToken(text, *next);
+      text.appendText(u"\" value for the \"");
+      appendName(text, object);
+      text.appendText(u"\" property has very limited support.");
+      object.appendCompatLink(text, u"full-size-kana");
+      counted(object, u"css_text_transform_full_size_kana_value_msgcount", 1, 8, 2022110404, 5, 3, text,
+              atToken(*next));
+    } else if (!width && object.matchKeyword(u"full-width")) {
+      width = true;
+      StrStore text(u"The \"");
+      appendToken(text, *next);
+      text.appendText(u"\" value for the \"");
+      appendName(text, object);
+      text.appendText(u"\" property has very limited support. Only Firefox 19+ currently supports this value.");
+      object.appendCompatLink(text, u"full-width");
+      counted(object, u"css_text_transform_full_width_value_msgcount", 1, 8, 2014092500, 5, 3, text, atToken(*next));
+    } else {
+      break;
+    }
+  }
+  return caseWord || kana || width;
+}
+
+bool textUnderlineOffsetValue(StyleObject &object) {
+  if (object.matchKeyword(u"auto")) return true;
+  if (object.matchValue(nullptr, typeLength, 0, nullptr)) return true;
+  StyleToken *token = object.tokenAtCursor();
+  if (!token || !object.matchValue(nullptr, typePercentage, 0, nullptr)) return false;
+  if (!(object.contextFlags & StyleObject::Quiet)) {
+    StrStore text = nameText(u"The <percentage> value for the \"", object,
+                             u"\" property is gaining support but may not yet be widely supported.");
+    object.appendCompatLink(text, u"text-underline-offset percentage");
+    counted(object, u"css_text_underline_offset_percentage_msgcount", 3, 8, 2021031609, 5, 3, text, atValue(object));
+  }
+  return true;
+}
+
+bool textUnderlinePositionValue(StyleObject &object) {
+  if (object.prefixId == 5) {
+    static constexpr const char16_t *ms[] = {u"above", u"below", u"auto", u"auto-pos", u""};
+    return object.matchKeywordIn(ms);
+  }
+  if (object.matchKeyword(u"auto")) return true;
+  static constexpr const char16_t *first[] = {u"under", u"from-font", u""};
+  static constexpr const char16_t *second[] = {u"left", u"right", u""};
+  bool a = false, b = false;
+  for (int pass = 0; pass < 2; ++pass) {
+    StyleToken *token = object.tokenAtCursor();
+    if (!token) break;
+    if (!a && object.matchKeywordIn(first)) {
+      a = true;
+      if (isWord(*token, u"from-font") && legacyOption(object) && !(object.contextFlags & StyleObject::Quiet)) {
+        StrStore text = nameText(u"The \"from-font\" value for the \"", object,
+                                 u"\" property has limited support in older browsers.");
+        object.appendCompatLink(text, u"underline from-font");
+        counted(object, u"css_text_underline_pos_from_font_msgcount", 1, 8, 2021031700, 5, 3, text, atToken(*token));
+      }
+    } else if (!b && object.matchKeywordIn(second)) {
+      b = true;
+      if (!(object.contextFlags & StyleObject::Quiet)) {
+        StrStore text =
+            nameText(u"The \"left\" and \"right\" values for the \"", object, u"\" property have limited support.");
+        StrStore key;
+        appendName(key, object);
+        key.appendText(u" ");
+        appendToken(key, *token);
+        object.appendCompatLink(text, key.c_str());
+        counted(object, u"css_text_underline_pos_left_right_compat_msgcount", 3, 8, 2024041501, 5, 3, text,
+                atToken(*token));
+      }
+    } else {
+      break;
+    }
+  }
+  return a || b;
+}
+
+bool textWrapModeValue(StyleObject &object) {
+  static constexpr const char16_t *words[] = {u"wrap", u"nowrap", u""};
+  return object.matchKeywordIn(words);
+}
+
+bool textWrapStyleValue(StyleObject &object) {
+  static constexpr const char16_t *words[] = {u"auto", u"balance", u"stable", u""};
+  if (object.matchKeywordIn(words)) return true;
+  StyleToken *token = object.tokenAtCursor();
+  if (!token || !object.matchKeyword(u"pretty")) return false;
+  if (legacyOrBefore2027(object))
+    object.addSupportNote(*token, 2025121500, u"text-wrap pretty", nullptr, supportNoteGaining | supportNoteOnce);
+  return true;
+}
+
+bool textWrapValue(StyleObject &object) {
+  if (textWrapModeValue(object)) {
+    textWrapStyleValue(object);
+    return true;
+  }
+  if (!textWrapStyleValue(object)) return false;
+  textWrapModeValue(object);
+  return true;
+}
+
+bool timelineScopeValue(StyleObject &object) {
+  static constexpr const char16_t *words[] = {u"none", u"all", u""};
+  if (object.matchKeywordIn(words)) return true;
+  return runList(object, 1, 1, 0, StyleObject::matchDashedIdentValue, u"<dashed-ident>");
+}
+
+} // namespace
+
+void StyleChecker::addShapesSupportNote(StyleObject &object) {
+  if (!legacyMessages() || (object.contextFlags & StyleObject::Quiet)) return;
+  StrStore text(u"The shape-* properties (like shape-outside, shape-margin, and shape-image-threshold) are not yet "
+                u"supported by all major browsers. For example, 'shape-outside' is supported by Chrome 37+, Edge 79+, "
+                u"Firefox 62+, Opera 24+, and Safari 8+ (with the -webkit prefix unless 10.3+) but not by Edge 18- "
+                u"nor Internet Explorer.");
+  object.appendCompatLink(text, nullptr);
+  counted(object, u"shapesmoduleCSScompat_msgcount", 1, 8, 2017013107, 5, 3, text, atName(object));
+}
+
+void StyleChecker::addShapeSupportNote(DeclarationArgs &args) {
+  if (args.styleObject) addShapesSupportNote(*args.styleObject);
+}
+
+namespace css_checkers {
+
+List textCheckers() {
+  static constexpr Entry entries[] = {
+      {u"shape-image-threshold", shapeImageThresholdValue},
+      {u"shape-inside", shapeInsideValue},
+      {u"shape-margin", nonNegativeLengthPercentage},
+      {u"shape-outside", shapeOutsideValue},
+      {u"shape-padding", nonNegativeLengthPercentage},
+      {u"shape-subtract", shapeSubtractValue},
+      {u"speak", speakValue},
+      {u"stroke", strokeValue},
+      {u"stroke-color", strokeColorValue},
+      {u"stroke-dasharray", strokeDasharrayValue},
+      {u"tab-size", tabSizeValue},
+      {u"text-align", textAlignValue},
+      {u"text-align-last", textAlignLastValue},
+      {u"text-autospace", textAutospaceValue},
+      {u"text-box", textBoxValue},
+      {u"text-box-edge", textBoxEdgeValue},
+      {u"text-box-trim", textBoxTrimValue},
+      {u"text-combine-upright", textCombineUprightValue},
+      {u"text-decoration", textDecorationValue},
+      {u"text-decoration-color", StyleObject::matchColorToken},
+      {u"text-decoration-inset", textDecorationInsetValue},
+      {u"text-decoration-line", textDecorationLineValue},
+      {u"text-decoration-skip", textDecorationSkipValue},
+      {u"text-decoration-skip-ink", textDecorationSkipInkValue},
+      {u"text-decoration-style", textDecorationStyleValue},
+      {u"text-decoration-thickness", textDecorationThicknessValue},
+      {u"text-emphasis", textEmphasisValue},
+      {u"text-emphasis-color", StyleObject::matchColorToken},
+      {u"text-emphasis-position", textEmphasisPositionValue},
+      {u"text-emphasis-style", textEmphasisStyleValue},
+      {u"text-indent", textIndentValue},
+      {u"text-justify", textJustifyValue},
+      {u"text-orientation", textOrientationValue},
+      {u"text-overflow", textOverflowValue},
+      {u"text-rendering", textRenderingValue},
+      {u"text-security", textSecurityValue},
+      {u"text-shadow", textShadowValue},
+      {u"text-size-adjust", textSizeAdjustValue},
+      {u"text-spacing-trim", textSpacingTrimValue},
+      {u"text-stroke", textStrokeValue},
+      {u"text-transform", textTransformValue},
+      {u"text-underline-offset", textUnderlineOffsetValue},
+      {u"text-underline-position", textUnderlinePositionValue},
+      {u"text-wrap", textWrapValue},
+      {u"text-wrap-mode", textWrapModeValue},
+      {u"text-wrap-style", textWrapStyleValue},
+      {u"timeline-scope", timelineScopeValue},
+  };
+  return listOf(entries);
+}
+
+} // namespace css_checkers

@@ -1,0 +1,199 @@
+// The small productions of the text, quotes, rotate, scale and transform values, the experimental-value note and
+// the touch-action notes.
+#include <array>
+#include <charconv>
+
+#include "engine/css/css_text_notes.h"
+#include "engine/css/css_value_checks.h"
+#include "engine/css/style_checker.h"
+#include "engine/values/message_notes.h"
+
+using namespace textnotes;
+
+namespace {
+
+constexpr const char16_t *edgeOver[] = {u"text", u"ideographic", u"ideographic-ink", u"cap", u"ex", u""};
+constexpr const char16_t *edgeUnder[] = {u"text", u"ideographic", u"ideographic-ink", u"alphabetic", u""};
+constexpr const char16_t *decorationSkips[] = {
+    u"objects", u"spaces", u"leading-spaces", u"trailing-spaces", u"edges", u"box-decoration", u""};
+constexpr const char16_t *webkitDecorationSkips[] = {u"objects",        u"spaces",          u"ink", u"edges",
+                                                     u"box-decoration", u"trailing-spaces", u""};
+constexpr const char16_t *spacingTrims[] = {u"space-all", u"normal", u"space-first", u"trim-start", u"trim-both",
+                                            u"trim-all",  u""};
+constexpr const char16_t *transformFunctions[] = {u"matrix",     u"translate",
+                                                  u"translateX", u"translateY",
+                                                  u"scale",      u"scaleX",
+                                                  u"scaleY",     u"rotate",
+                                                  u"skew",       u"skewX",
+                                                  u"skewY",      u"perspective",
+                                                  u"matrix3d",   u"translate3d",
+                                                  u"translateZ", u"scale3d",
+                                                  u"scaleZ",     u"rotate3d",
+                                                  u"rotateX",    u"rotateY",
+                                                  u"rotateZ",    u""};
+constexpr const char16_t *rotateAxes[] = {u"x", u"y", u"z", u""};
+
+bool lengthElement(StyleObject &object) { return object.matchValue(nullptr, StyleObject::typeLength, 0, nullptr); }
+bool nonNegativeLengthElement(StyleObject &object) {
+  return object.matchValue(nullptr, StyleObject::typeLength, typedmode::nonNegative, nullptr);
+}
+bool numberElement(StyleObject &object) { return object.matchValue(nullptr, StyleObject::typeNumber, 0, nullptr); }
+
+// "css_msgid_" + id + "_msgcount" without a heap string.
+class MessageIdCounter {
+public:
+  explicit MessageIdCounter(int32_t id) {
+    constexpr std::u16string_view head = u"css_msgid_";
+    constexpr std::u16string_view tail = u"_msgcount";
+    for (char16_t c : head) units_[n_++] = c;
+    std::array<char, 16> digits{};
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), id).ptr;
+    for (const char *d = digits.data(); d != end; ++d) units_[n_++] = static_cast<char16_t>(*d);
+    for (char16_t c : tail) units_[n_++] = c;
+  }
+  std::u16string_view view() const { return std::u16string_view(units_.data(), n_); }
+
+private:
+  std::array<char16_t, 48> units_{};
+  size_t n_ = 0;
+};
+
+} // namespace
+
+bool StyleObject::matchColorToken(StyleObject &object) {
+  StyleChecker *checker = object.getStyleChecker();
+  StyleToken *token = object.tokenAtCursor();
+  if (!checker || !token || token->isQuoted()) return false;
+  uint32_t flags = 0;
+  if (!checker->isStyleColor(&object, *token, &flags, 0)) return false;
+  ++object.cursor;
+  object.syncTextPosition();
+  return true;
+}
+
+bool StyleObject::matchTextEdge(StyleObject &object) {
+  if (object.matchKeywordIn(edgeOver)) {
+    object.matchKeywordIn(edgeUnder);
+    return true;
+  }
+  return object.matchKeywordIn(edgeUnder);
+}
+
+bool StyleObject::matchDecorationSkip(StyleObject &object) {
+  return object.matchKeywordIn(object.prefixId == 8 ? webkitDecorationSkips : decorationSkips);
+}
+
+bool StyleObject::matchTextOverflowSide(StyleObject &object) {
+  const uint64_t entry = object.cursor;
+  StyleToken *token = object.takeToken();
+  if (!token) return false;
+  if (!token->isQuoted()) {
+    if (isWord(*token, u"clip") || isWord(*token, u"ellipsis")) {
+      object.syncTextPosition();
+      return true;
+    }
+    object.cursor = entry;
+    return false;
+  }
+  object.syncTextPosition();
+  if (!(object.contextFlags & Quiet) && object.getStyleChecker() &&
+      object.getStyleChecker()->incrementCounter(u"css_textoverflow_string_value_compat_msgcount") <= 1) {
+    StrStore text(u"The string value for the \"");
+    appendName(text, object);
+    text.appendText(u"\" property is non-standard and has limited support. Only Firefox 9+ currently supports "
+                    u"string values. Chrome, Edge, Opera, and Safari do not support string values.");
+    values::appendMessageLimitNote(text, 1);
+    object.appendCompatLink(text, u"text-overflow string");
+    message(object, 259, 2014092409, 8, 5, text, atToken(*token));
+  }
+  return true;
+}
+
+bool StyleObject::matchTextShadow(StyleObject &object) {
+  const uint64_t entry = object.cursor;
+  if (runList(object, 2, 2, 2, lengthElement, nullptr)) {
+    if (object.cursor < object.tokenCountOf()) nonNegativeLengthElement(object);
+    if (object.cursor < object.tokenCountOf()) matchColorToken(object);
+    object.syncTextPosition();
+    return true;
+  }
+  object.cursor = entry;
+  if (!matchColorToken(object) || !runList(object, 2, 2, 2, lengthElement, nullptr)) {
+    object.cursor = entry;
+    return false;
+  }
+  if (object.cursor < object.tokenCountOf()) nonNegativeLengthElement(object);
+  object.syncTextPosition();
+  return true;
+}
+
+bool StyleObject::matchSpacingTrim(StyleObject &object) { return object.matchKeywordIn(spacingTrims); }
+
+bool StyleObject::matchQuotePair(StyleObject &object) {
+  const uint64_t entry = object.cursor;
+  StyleToken *first = object.takeToken();
+  StyleToken *second = first && first->isQuoted() ? object.takeToken() : nullptr;
+  if (!second || !second->isQuoted()) {
+    object.cursor = entry;
+    return false;
+  }
+  object.syncTextPosition();
+  return true;
+}
+
+bool StyleObject::matchRotateAxis(StyleObject &object) {
+  if (object.matchKeywordIn(rotateAxes)) return true;
+  return runList(object, 2, 3, 3, numberElement, nullptr);
+}
+
+bool StyleObject::matchScaleFactor(StyleObject &object) {
+  return object.matchValue(nullptr, typeNumber | typePercentage, 0, nullptr);
+}
+
+bool StyleObject::matchTransformFunction(StyleObject &object) {
+  if (object.tokenCountOf() == 0) return false;
+  return object.matchFunctionIn(transformFunctions);
+}
+
+void StyleObject::addExperimentalValueNote(const StyleToken &token, int32_t messageId, const char16_t *hintKey,
+                                           uint32_t flags) {
+  if (contextFlags & Quiet) return;
+  StyleChecker *checker = getStyleChecker();
+  if (!checker) return;
+  const bool counts = messageId > 0 && !(flags & 2);
+  if (counts && checker->incrementCounter(MessageIdCounter(messageId).view()) > 1) return;
+  StrStore text(u"The \"");
+  appendToken(text, token);
+  text.appendText(u"\" ");
+  if (flags & 1) text.appendText(u"part of this ");
+  text.appendText(u"value is experimental and may have limited or no support.");
+  if (hintKey && checker->extraInformation()) values::appendSupportHintText(text, hintKey, 0);
+  if (counts) values::appendMessageLimitNote(text, 1);
+  checker->addMessage(3, messageId, 8, 5, text, atToken(token));
+}
+
+bool StyleObject::finishTouchAction(bool matched, uint64_t savedCursor, uint32_t noteFlags) {
+  StyleChecker *checker = getStyleChecker();
+  if (noteFlags != 0 && !(contextFlags & Quiet) && checker) {
+    if ((noteFlags & 2) && legacyOption(*this) &&
+        checker->incrementCounter(u"css_touchactionnosafarisupport_msgcount") <= 1) {
+      StrStore text(u"Safari and Chrome for iOS 9.3 - 12.4 have only partial support for this property and support "
+                    u"only the \"auto\" and \"manipulation\" values (thus this value is not supported).");
+      appendCompatLink(text, nullptr);
+      values::appendMessageLimitNote(text, 1);
+      checker->addMessage(3, 2016101801, 64, 5, text, getOuterMessageLocation());
+    }
+    if ((noteFlags & 1) && checker->incrementCounter(u"csstouchaction_panvaluescompat_msgcount") <= 3) {
+      StrStore text(u"The \"pan-up\", \"pan-down\", \"pan-left\", and \"pan-right\" values are not supported by "
+                    u"Firefox nor Safari, but are supported by Chrome 55+, Edge 79+, and Opera 42+.");
+      appendCompatLink(text, u"touch-action pan");
+      values::appendMessageLimitNote(text, 3);
+      checker->addMessage(3, 2018112201, 8, 5, text, getOuterMessageLocation());
+    }
+  }
+  if (matched)
+    syncTextPosition();
+  else
+    cursor = savedCursor;
+  return matched;
+}
