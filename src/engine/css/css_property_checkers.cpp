@@ -14,6 +14,10 @@ constexpr int32_t propertyCount = 812;
 
 constexpr Family families[] = {
     keywordStandInCheckers,
+    flowCheckers,
+    outlineCheckers,
+    positionCheckers,
+    scrollCheckers,
 };
 
 struct Table {

@@ -687,6 +687,13 @@ public:
   // --- the property checkers from layout-flow to the scrollbars; shadows, paint, anchor positions, masks, shapes,
   //     timelines, transitions, shape() commands ---
   // (members of this family)
+  // The notes of the scrollbar colour properties and of the obsolete outline radii (css_scroll_checkers.cpp,
+  // css_outline_checkers.cpp), and the error about a number written without its time unit (css_timeline_values.cpp;
+  // types: 0x40 <time>, 0x20000 the second time form).
+  void addScrollbarColorChangeNote(StyleObject &object);
+  void addIeScrollbarPropertyNote(StyleObject &object);
+  void addOutlineRadiusNote(StyleObject &object);
+  void addMissingTimeUnitNote(StyleObject &object, const StyleToken *token, uint32_t types, int32_t messageId);
 
   // --- the property checkers from shape-outside to zoom; animation, text and transform values, colour interpolation,
   //     linear gradients, colour stops ---
