@@ -52,15 +52,9 @@ bool checkLetterSpacingValue(StyleObject &object) {
                   u"that make the text too difficult to read (because there is too much or too little space between "
                   u"letters).");
     if (withWcag) text.appendWord(u"[AAA, 1.4.8].");
-    StyleChecker *checker = object.getStyleChecker();
-    constexpr std::u16string_view counter = u"cssletterspacingacc148_msgcount";
-    if (checker && checker->incrementCounter(counter) <= 1) {
-      values::appendMessageLimitNote(text, 1);
-      if (checker->addMessage(withWcag ? 0x20011 : 0x11, withWcag ? 2018061303 : 2018061304, 64, 29, text,
-                              tokenPlace(*token)) &
-          1)
-        checker->giveBackCount(counter);
-    }
+    const StyleNoteDescriptor note{withWcag ? 2018061303 : 2018061304, 64, 29, withWcag ? 0x20011u : 0x11u, 1,
+                                   u"cssletterspacingacc148_msgcount"};
+    addNoteEvenIfQuiet(object, note, text, tokenPlace(*token));
   }
   return true;
 }

@@ -8,6 +8,7 @@
 #include "engine/css/style_checker.h"
 #include "engine/values/ascii_names.h"
 #include "engine/values/help_addresses.h"
+#include "engine/values/message_notes.h"
 #include "engine/values/value_numbers.h"
 
 namespace flow_values {
@@ -71,6 +72,14 @@ bool isZeroNumber(std::u16string_view text) {
 bool valueIsWord(StyleObject &object, std::u16string_view keyword) {
   if (!object.tokenized()) object.tokenize();
   return object.tokens.size() == 1 && isWord(&object.tokens[0], keyword);
+}
+
+bool msOnly(StyleObject &object) {
+  if (object.prefixId == values::prefixMs) return false;
+  object.stateFlags |= StyleObject::NotCheckable;
+  if (!object.tokenized()) object.tokenize();
+  object.cursor = object.tokens.size();
+  return accept(object);
 }
 
 // --- lists -------------------------------------------------------------------------------------------------------
@@ -217,6 +226,19 @@ void appendReferenceLink(const StyleObject &object, StrStore &text, std::u16stri
 
 bool addNote(StyleObject &object, const StyleNoteDescriptor &note, StrStore &text, const Location &where) {
   return addCountedNote(object, note, note.counterName, text, where);
+}
+
+bool addNoteEvenIfQuiet(StyleObject &object, const StyleNoteDescriptor &note, StrStore &text, const Location &where) {
+  StyleChecker *checker = object.getStyleChecker();
+  if (!checker) return false;
+  const std::u16string_view counter(note.counterName);
+  if (note.limit != 0 && checker->incrementCounter(counter) > note.limit) return false;
+  if (note.limit != 0) values::appendMessageLimitNote(text, note.limit);
+  if (checker->addMessage(note.flags, note.messageId, note.type, note.category, text, where) & 1) {
+    checker->giveBackCount(counter);
+    return false;
+  }
+  return true;
 }
 
 StrStore format(const char16_t *pattern, std::u16string_view name, std::u16string_view word) {

@@ -186,15 +186,11 @@ bool checkOverflowValue(StyleObject &object) {
   const std::u16string_view text = token->text();
   if (!token->isQuoted() && text.size() >= 5 && ascii_names::equalsNoCase(text.substr(0, 5), u"-moz-")) {
     // These two notes are added while quiet too.
-    StyleChecker *checker = object.getStyleChecker();
     const auto note = [&](StrStore message, const char16_t *counter, int32_t id, int32_t category) {
       ++object.cursor;
       accept(object);
-      if (checker && checker->incrementCounter(counter) <= 3) {
-        values::appendMessageLimitNote(message, 3);
-        if (checker->addMessage(0x103, id, 8, category, message, tokenPlace(*token)) & 1)
-          checker->giveBackCount(counter);
-      }
+      const StyleNoteDescriptor descriptor{id, 8, category, 0x103, 3, counter};
+      addNoteEvenIfQuiet(object, descriptor, message, tokenPlace(*token));
       return true;
     };
     if (isWord(token, u"-moz-scrollbars-none"))
@@ -371,11 +367,7 @@ void StyleChecker::addOutlineRadiusNote(StyleObject &object) {
   }
   static constexpr StyleNoteDescriptor note{2023030904, 8, 52, 0x103, 3,
                                             u"css_moz_outline_radius_obsolete_msgcount"};
-  constexpr std::u16string_view counter = u"css_moz_outline_radius_obsolete_msgcount";
-  if (incrementCounter(counter) > note.limit) return;
-  values::appendMessageLimitNote(text, note.limit);
-  if (addMessage(note.flags, note.messageId, note.type, note.category, text, declarationPlace(object)) & 1)
-    giveBackCount(counter);
+  addNoteEvenIfQuiet(object, note, text, declarationPlace(object));
 }
 
 void StyleChecker::noteMozOutlineRadius(DeclarationArgs &args) {

@@ -16,16 +16,6 @@ constexpr const char16_t *autoWord[] = {u"auto", u""};
 constexpr const char16_t *noneWord[] = {u"none", u""};
 constexpr const char16_t *normalWord[] = {u"normal", u""};
 
-// The properties known only with the -ms- prefix: without it the value is not checked.
-bool msOnly(StyleObject &object) {
-  if (object.prefixId == values::prefixMs) return false;
-  object.stateFlags |= StyleObject::NotCheckable;
-  if (!object.tokenized()) object.tokenize();
-  object.cursor = object.tokens.size();
-  accept(object);
-  return true;
-}
-
 // Up to the words' count of distinct words in any order (words: ended by an empty word, at most 8).
 bool distinctWords(StyleObject &object, const char16_t *const *words) {
   bool seen[8] = {};

@@ -16,15 +16,6 @@ namespace {
 constexpr const char16_t *autoWord[] = {u"auto", u""};
 constexpr const char16_t *noneWord[] = {u"none", u""};
 
-bool msOnly(StyleObject &object) {
-  if (object.prefixId == values::prefixMs) return false;
-  object.stateFlags |= StyleObject::NotCheckable;
-  if (!object.tokenized()) object.tokenize();
-  object.cursor = object.tokens.size();
-  accept(object);
-  return true;
-}
-
 bool checkScrollInitialTargetValue(StyleObject &object) {
   static constexpr const char16_t *words[] = {u"none", u"nearest", u""};
   return takeWordIn(object, words);
@@ -94,14 +85,12 @@ bool checkScrollbarWidthValue(StyleObject &object) {
   static constexpr const char16_t *narrow[] = {u"thin", u"none", u""};
   if (!takeWordIn(object, narrow)) return false;
   if (!accessibility(object) || quiet(object)) return true;
-  StyleChecker *checker = object.getStyleChecker();
-  constexpr std::u16string_view counter = u"css_scrollbar_width_access_msgcount";
-  if (!checker || checker->incrementCounter(counter) > 1) return true;
   StrStore text(u"Use caution when setting \"scrollbar-width\" to \"thin\" or \"none\", which can make content "
                 u"difficult or impossible to scroll if there is not an alternate scrolling mechanism.");
   appendReferenceLink(object, text, u"scrollbar-width", u"#accessibility");
-  values::appendMessageLimitNote(text, 1);
-  if (checker->addMessage(0x11, 2023022802, 8, 4, text, tokenPlace(*token)) & 1) checker->giveBackCount(counter);
+  static constexpr StyleNoteDescriptor note{2023022802, 8, 4, 0x11, 1, u"css_scrollbar_width_access_msgcount"};
+  if (!addNoteEvenIfQuiet(object, note, text, tokenPlace(*token))) return true;
+  StyleChecker *checker = object.getStyleChecker();
   if (wcag21(object) && wcagLevelAAA(object)) {
     StrStore target(u"Ensure that touch targets (including scrollbars) modified by the author are at least 44px in "
                     u"width and height [AAA, 2.5.5].");
@@ -250,10 +239,8 @@ void StyleChecker::addScrollbarColorChangeNote(StyleObject &object) {
   StrStore text(u"Changing scrollbar colors is not recommended. Scrollbars are part of the browser's interface, not "
                 u"the web page.|| Visitors may dislike or be annoyed at their browser's scrollbars being changed. "
                 u"Ensure there's a good reason to change scrollbar colors if you decide to do so.");
-  constexpr std::u16string_view counter = u"scrollbar_color_change_msgcount";
-  if (incrementCounter(counter) > 1) return;
-  values::appendMessageLimitNote(text, 1);
-  if (addMessage(0x2000003, 2004072300, 8, 11, text, declarationPlace(object)) & 1) giveBackCount(counter);
+  static constexpr StyleNoteDescriptor note{2004072300, 8, 11, 0x2000003, 1, u"scrollbar_color_change_msgcount"};
+  addNoteEvenIfQuiet(object, note, text, declarationPlace(object));
 }
 
 void StyleChecker::addIeScrollbarPropertyNote(StyleObject &object) {

@@ -72,6 +72,14 @@ bool controlPointOf(StyleObject &object, bool byForm) {
   return object.matchControlPoint();
 }
 
+// "to" and a <position>, or "by" and a coordinate pair in reporting form (byForm tells which).
+bool endPointOf(StyleObject &object, bool &byForm) {
+  if (object.matchKeyword(u"to")) return matchPosition(object);
+  if (!object.matchKeyword(u"by")) return false;
+  byForm = true;
+  return object.matchCoordinatePair(false);
+}
+
 } // namespace
 
 bool StyleObject::matchShapeCommand(StyleObject &object) {
@@ -115,12 +123,9 @@ bool StyleObject::matchCoordinatePair(bool quietForm) {
 bool StyleObject::matchCommandEndPoint() {
   if (!tokenized()) tokenize();
   const uint64_t entry = cursor;
-  if (matchKeyword(u"to")) {
-    if (flow_values::matchPosition(*this)) return accept(*this);
-  } else if (matchKeyword(u"by")) {
-    if (matchCoordinatePair(false)) return accept(*this);
-  }
-  return restore(*this, entry);
+  bool byForm = false;
+  if (!endPointOf(*this, byForm)) return restore(*this, entry);
+  return accept(*this);
 }
 
 bool StyleObject::matchArcRadii() {
@@ -165,14 +170,7 @@ bool StyleObject::matchArcCommandArgs() {
 bool StyleObject::matchCurveCommandArgs() {
   const uint64_t entry = cursor;
   bool byForm = false;
-  if (matchKeyword(u"to")) {
-    if (!flow_values::matchPosition(*this)) return restore(*this, entry);
-  } else if (matchKeyword(u"by")) {
-    byForm = true;
-    if (!matchCoordinatePair(false)) return restore(*this, entry);
-  } else {
-    return restore(*this, entry);
-  }
+  if (!endPointOf(*this, byForm)) return restore(*this, entry);
   if (!expectKeyword(*this, u"with") || !controlPointOf(*this, byForm)) return restore(*this, entry);
   const uint64_t afterFirst = cursor;
   if (isSlash(tokenAtCursor())) {
@@ -187,14 +185,7 @@ bool StyleObject::matchCurveCommandArgs() {
 bool StyleObject::matchSmoothCommandArgs() {
   const uint64_t entry = cursor;
   bool byForm = false;
-  if (matchKeyword(u"to")) {
-    if (!flow_values::matchPosition(*this)) return restore(*this, entry);
-  } else if (matchKeyword(u"by")) {
-    byForm = true;
-    if (!matchCoordinatePair(false)) return restore(*this, entry);
-  } else {
-    return restore(*this, entry);
-  }
+  if (!endPointOf(*this, byForm)) return restore(*this, entry);
   const uint64_t beforeWith = cursor;
   if (matchKeyword(u"with") && !controlPointOf(*this, byForm)) cursor = beforeWith;
   return accept(*this);

@@ -28,6 +28,12 @@ protected:
     hook(BRDTestSetLocalTimeSource, nullptr, nullptr);
     MarkupCheck::TearDown();
   }
+  // A configuration whose start program sets standards-compliant mode.
+  void standardsMode() {
+    useConfiguration("config\n  version css test\n  start-validation <<END\nsetValueInt(6, 1);\nEND\n"
+                     "category Main\n@category Main\ntag html\ntag head\ntag title\ntag body\n");
+    api.setFlag(configuration, 1022, 0x1, 1);
+  }
   void legacy(bool on) { api.setFlag(configuration, 1001, 0x800, on ? 1 : 0); }
   void accessibility(bool on, bool wcag20) {
     api.setFlag(configuration, 1021, 0x100000, on ? 1 : 0);
@@ -114,9 +120,7 @@ TEST_F(FlowCheckers, OutlineColourInvertByMode) {
   const auto lenient = sheet(u"a { outline-color: invert }");
   EXPECT_EQ(count(lenient, 2023031009), 1u) << markuptest::describe(lenient);
   EXPECT_EQ(containing(lenient, u"is invalid"), 0u) << markuptest::describe(lenient);
-  useConfiguration("config\n  version css test\n  start-validation <<END\nsetValueInt(6, 1);\nEND\n"
-                   "category Main\n@category Main\ntag html\ntag head\ntag title\ntag body\n");
-  api.setFlag(configuration, 1022, 0x1, 1);
+  standardsMode();
   const auto strict = sheet(u"a { outline-color: invert }");
   EXPECT_EQ(count(strict, 2023031009), 0u) << markuptest::describe(strict);
   EXPECT_EQ(containing(strict, u"is invalid"), 1u) << markuptest::describe(strict);
@@ -223,9 +227,7 @@ TEST_F(FlowCheckers, MaskClipNonStandardValues) {
   ASSERT_EQ(warned.size(), 3u) << markuptest::describe(lenient);
   EXPECT_EQ(warned[0].id, 2024040205);
   EXPECT_EQ(containing(lenient, u"is invalid"), 0u) << markuptest::describe(lenient);
-  useConfiguration("config\n  version css test\n  start-validation <<END\nsetValueInt(6, 1);\nEND\n"
-                   "category Main\n@category Main\ntag html\ntag head\ntag title\ntag body\n");
-  api.setFlag(configuration, 1022, 0x1, 1);
+  standardsMode();
   const auto strict = rules(u"mask-clip: padding", 4);
   EXPECT_EQ(count(strict, 2024040205), 0u) << markuptest::describe(strict);
   EXPECT_EQ(count(strict, 2024040204), 4u) << markuptest::describe(strict);
