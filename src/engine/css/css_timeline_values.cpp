@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/css/css_flow_values.h"
+#include "engine/css/css_text_cursors.h"
 #include "engine/css/style_checker.h"
 
 using namespace flow_values;
@@ -24,21 +25,6 @@ constexpr const char16_t *willChangeWords[] = {u"scroll-position", u"contents", 
 // The second time form of a transition (the delay): negative times allowed.
 bool matchDelay(StyleObject &object) { return matchTime(object, 1); }
 
-// Whether text is an optional minus, digits and an optional fraction.
-bool isPlainNumber(std::u16string_view text) {
-  size_t i = 0;
-  if (i < text.size() && text[i] == u'-') ++i;
-  const size_t digits = i;
-  while (i < text.size() && text[i] >= u'0' && text[i] <= u'9') ++i;
-  if (i == digits) return false;
-  if (i < text.size() && text[i] == u'.') {
-    ++i;
-    const size_t fraction = i;
-    while (i < text.size() && text[i] >= u'0' && text[i] <= u'9') ++i;
-    if (i == fraction) return false;
-  }
-  return i == text.size();
-}
 } // namespace
 
 bool StyleObject::matchScrollButtonDirection(StyleObject &object) {
