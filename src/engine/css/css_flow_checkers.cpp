@@ -4,6 +4,7 @@
 #include <string>
 #include <unordered_set>
 
+#include "engine/checks/check_routines.h"
 #include "engine/core/val_engine.h"
 #include "engine/css/css_flow_values.h"
 #include "engine/css/css_property_checkers.h"
@@ -137,27 +138,22 @@ constexpr const char16_t *mozListStyles[] = {
     u"-moz-simp-chinese-informal", u"-moz-tamil", u"-moz-telugu", u"-moz-thai", u"-moz-trad-chinese-formal",
     u"-moz-trad-chinese-informal", u"-moz-urdu", u""};
 
-// The longest counter name made from a value word: longer words share the counter of their first units.
-constexpr size_t counterWordCap = 64;
-
 void noteLimitedListStyle(StyleObject &object, const StyleToken &token) {
-  if (quiet(object)) return;
+  StyleChecker *checker = object.getStyleChecker();
+  if (quiet(object) || !checker) return;
   const std::u16string_view word = token.text();
+  // One counter per value as written, under the cap of counters named from document text.
+  if (checks::incrementNamedCounter(checker->interpreter(), u"css_list_style_type_value_", word, u"_used_msgcount") > 1)
+    return;
   StrStore text = format(u"The \"<v>\" value for \"list-style-type\" may not yet be widely supported.", u"", word);
   appendReferenceLink(object, text, u"list-style-type", u"#browser_compatibility");
-  std::u16string counter(u"css_list_style_type_value_");
-  counter.append(word.substr(0, counterWordCap));
-  counter.append(u"_used_msgcount");
-  static constexpr StyleNoteDescriptor note{2021090301, 8, 5, 3, 1, nullptr};
-  addCountedNote(object, note, counter, text, tokenPlace(token));
+  values::appendMessageLimitNote(text, 1);
+  checker->addMessage(3, 2021090301, 8, 5, text, tokenPlace(token));
 }
 
 bool counterStyleDefined(const StyleObject &object, std::u16string_view word) {
   const StyleChecker *checker = object.getStyleChecker();
-  if (!checker) return false;
-  for (const std::u16string &name : checker->counterStyleNames)
-    if (name == word) return true;
-  return false;
+  return checker && checker->counterStyleNames.find(word) != checker->counterStyleNames.end();
 }
 
 constexpr const char16_t *positionWords[] = {u"inside", u"outside", u""};

@@ -568,8 +568,13 @@ public:
   int32_t layerRuleCount = 0;
   int32_t charsetRuleCount = 0;
   int32_t importRuleCount = 0;
-  // The counter-style names the sheets define (list-style-type values may name them).
-  std::vector<std::u16string> counterStyleNames;
+  // The counter-style names the sheets define (list-style-type values may name them), hashed and compared as
+  // written; looked up by views of tokens.
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::u16string_view name) const { return std::hash<std::u16string_view>{}(name); }
+  };
+  std::unordered_set<std::u16string, NameHash, std::equal_to<>> counterStyleNames;
   // The namespace prefixes the @namespace rules declare.
   std::vector<std::u16string> namespacePrefixes;
   // The family names of the @font-feature-values rules.
