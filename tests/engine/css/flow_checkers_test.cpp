@@ -233,4 +233,57 @@ TEST_F(FlowCheckers, MaskClipNonStandardValues) {
   EXPECT_EQ(count(strict, 2024040204), 4u) << markuptest::describe(strict);
 }
 
+TEST_F(FlowCheckers, ScrollbarColoursGoToTheContrastCheck) {
+  accessibility(true, false);
+  const auto low = sheet(u"a { scrollbar-color: red blue }");
+  EXPECT_EQ(containing(low, u"This contrast is less then 3:1 and may be too low."), 1u) << markuptest::describe(low);
+  const auto high = sheet(u"a { scrollbar-color: white black }");
+  EXPECT_EQ(containing(high, u"This contrast is less then 3:1"), 0u) << markuptest::describe(high);
+}
+
+// Notes with their counters: the declaration written in four rules, the options each needs.
+TEST_F(FlowCheckers, CountedNotesByTheirOptions) {
+  struct Case {
+    const char16_t *declaration;
+    bool legacyOn;
+    bool accessibilityOn;
+    int64_t id;
+    size_t shown;
+  };
+  const Case cases[] = {
+      {u"paint-order: stroke", true, false, 2016051209, 1},
+      {u"paint-order: stroke", false, false, 2016051209, 0},
+      {u"pointer-events: none", true, false, 2017010600, 1},
+      {u"overlay: auto", false, false, 2024042501, 3},
+      {u"overlay: sideways", false, false, 2024042501, 3},
+      {u"scrollbar-width: thin", false, true, 2023022802, 1},
+      {u"scrollbar-width: thin", false, false, 2023022802, 0},
+      {u"scroll-snap-type: mandatory x", false, false, 2023030100, 4}, // an error, every time
+      {u"ruby-position: under alternate", false, false, 2023022705, 3},
+      {u"quotes: auto", true, false, 2022102902, 1},
+      {u"overflow-x: clip", true, false, 2020041304, 3},
+      {u"-ms-overflow-x: auto", false, false, 2017101904, 3},
+      {u"mix-blend-mode: plus-darker", false, false, 2022050204, 1},
+      {u"mix-blend-mode: plus-lighter", false, false, 2022050204, 0},
+      {u"resize: inline", true, false, 2023032402, 3},
+  };
+  for (const Case &c : cases) {
+    legacy(c.legacyOn);
+    accessibility(c.accessibilityOn, false);
+    const auto messages = rules(c.declaration, 4);
+    EXPECT_EQ(count(messages, c.id), c.shown) << u16::toUtf8(c.declaration) << markuptest::describe(messages);
+  }
+}
+
+TEST_F(FlowCheckers, MaxHeightZoomNoteAtLevelAA) {
+  accessibility(true, true);
+  api.setFlag(configuration, 1035, 4, 1);
+  const auto sized = rules(u"max-height: 10em", 2);
+  const auto found = markuptest::containing(sized, u"Ensure that elements set with a max-height are not truncated");
+  ASSERT_EQ(found.size(), 1u) << markuptest::describe(sized);
+  EXPECT_EQ(found[0].id, 2023041401);
+  const auto none = sheet(u"a { max-height: none }");
+  EXPECT_EQ(count(none, 2023041401), 0u) << markuptest::describe(none);
+}
+
 } // namespace
