@@ -396,19 +396,32 @@ bool checkMathDepthValue(StyleObject &object) {
 
 // --- minimum and maximum sizes --------------------------------------------------------------------------------------
 
+// The property ids of a list of names, looked up once.
+template <size_t N> struct PropertyIds {
+  int32_t ids[N];
+  explicit PropertyIds(const char16_t *const (&names)[N]) {
+    for (size_t i = 0; i < N; ++i) ids[i] = values::cssPropertyIdOf(names[i]);
+  }
+  bool contains(int32_t id) const {
+    for (const int32_t known : ids)
+      if (known == id) return true;
+    return false;
+  }
+};
+
+constexpr const char16_t *maximumNames[] = {u"max-block-size",     u"max-height",        u"max-inline-size",
+                                            u"max-logical-height", u"max-logical-width", u"max-width"};
+constexpr const char16_t *flowSizeNames[] = {u"max-block-size", u"max-height",      u"max-inline-size", u"max-width",
+                                             u"min-block-size", u"min-height",      u"min-inline-size", u"min-width"};
+
 bool isMaximumProperty(int32_t id) {
-  using values::cssPropertyIdOf;
-  return id == cssPropertyIdOf(u"max-block-size") || id == cssPropertyIdOf(u"max-height") ||
-         id == cssPropertyIdOf(u"max-inline-size") || id == cssPropertyIdOf(u"max-logical-height") ||
-         id == cssPropertyIdOf(u"max-logical-width") || id == cssPropertyIdOf(u"max-width");
+  static const PropertyIds ids(maximumNames);
+  return ids.contains(id);
 }
 
 bool isPhysicalOrFlowSize(int32_t id) {
-  using values::cssPropertyIdOf;
-  for (const char16_t *name : {u"max-block-size", u"max-height", u"max-inline-size", u"max-width", u"min-block-size",
-                               u"min-height", u"min-inline-size", u"min-width"})
-    if (id == cssPropertyIdOf(name)) return true;
-  return false;
+  static const PropertyIds ids(flowSizeNames);
+  return ids.contains(id);
 }
 
 } // namespace
