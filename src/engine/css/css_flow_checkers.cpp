@@ -2,7 +2,6 @@
 // math-depth, the minimum and maximum sizes and mix-blend-mode, with their notes; the max-height and max-width
 // routines of the dispatch.
 #include <string>
-#include <unordered_set>
 
 #include "engine/checks/check_routines.h"
 #include "engine/core/val_engine.h"
@@ -10,8 +9,6 @@
 #include "engine/css/css_property_checkers.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_sheet_model.h"
-#include "engine/css/style_value_range.h"
-#include "engine/values/ascii_names.h"
 #include "engine/values/css_property_names.h"
 #include "engine/values/message_notes.h"
 #include "engine/values/value_numbers.h"
