@@ -235,7 +235,7 @@ void StyleChecker::checkCounterStyleRule(StyleParseArgs &a) {
     bool valid = !token.isQuoted() && isCssCustomIdent(token, 0) && isCssCustomIdentNotDefault(token);
     for (const char16_t *word : reserved)
       if (cssEqualsNoCase(token.text(), word)) valid = false;
-    if (valid) counterStyleNames.emplace_back(token.text());
+    if (valid) counterStyleNames.emplace(token.text());
     else report(true, StyleObject::messageLocationOf(token));
   }
   checkBlockAtRule(a, 7);

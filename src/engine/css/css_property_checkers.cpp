@@ -13,9 +13,7 @@ namespace {
 constexpr int32_t propertyCount = 812;
 
 constexpr Family families[] = {
-    keywordStandInCheckers,
-    textCheckers,
-    viewCheckers,
+    keywordStandInCheckers, textCheckers, viewCheckers, flowCheckers, outlineCheckers, positionCheckers, scrollCheckers,
 };
 
 struct Table {

@@ -27,6 +27,10 @@ template <size_t N> constexpr List listOf(const Entry (&entries)[N]) { return Li
 List keywordStandInCheckers(); // style_value_keywords.cpp
 List textCheckers();           // css_text_checkers.cpp
 List viewCheckers();           // css_view_checkers.cpp
+List flowCheckers();           // css_flow_checkers.cpp
+List outlineCheckers();        // css_outline_checkers.cpp
+List positionCheckers();       // css_position_checkers.cpp
+List scrollCheckers();         // css_scroll_checkers.cpp
 
 // Every family, in the order the table is made.
 using Family = List (*)();

@@ -22,23 +22,12 @@ void StyleChecker::checkFontFeatureSettings(DeclarationArgs &args) { runPlainVal
 
 void StyleChecker::checkFontVariationSettings(DeclarationArgs &args) { runPlainValueCheck(args); }
 
-void StyleChecker::checkMaxHeight(DeclarationArgs &args) { runPlainValueCheck(args); }
-
-void StyleChecker::checkMaxWidth(DeclarationArgs &args) { runPlainValueCheck(args); }
-
-void StyleChecker::checkPointerEvents(DeclarationArgs &args) { runPlainValueCheck(args); }
-
 void StyleChecker::addBackgroundImageNotes(DeclarationArgs &args) { (void)args; }
 
 void StyleChecker::noteBackgroundColorNone(DeclarationArgs &args) { (void)args; }
 
 void StyleChecker::addFontWeightNotes(DeclarationArgs &args) { (void)args; }
 
-void StyleChecker::noteMozOutlineRadius(DeclarationArgs &args) { (void)args; }
-
-void StyleChecker::addIeScrollbarNote(DeclarationArgs &args) { (void)args; }
-
-void StyleChecker::addScrollbarColorNote(DeclarationArgs &args) { (void)args; }
 
 // The flexbox and animation notes come with their checkers.
 void StyleChecker::addFlexboxNotes(StyleObject &object) { (void)object; }

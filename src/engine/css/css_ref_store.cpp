@@ -6,6 +6,7 @@
 #include "engine/api/upper_areas.h"
 #include "engine/core/val_engine.h"
 #include "engine/core/word_statistics.h"
+#include "engine/css/css_text_cursors.h"
 #include "engine/markup/markup_helpers.h"
 
 namespace {
@@ -33,20 +34,6 @@ bool kindFits(uint8_t rowKind, uint8_t requested) {
 // Appends one space when the text is not empty and does not end with one, or when it is empty and leading is set.
 void separate(StrStore &out, bool leading) {
   if (out.isEmpty() ? leading : out.view().back() != u' ') out.append(u" ");
-}
-
-bool isPlainNumber(std::u16string_view text) {
-  size_t i = 0;
-  if (i < text.size() && text[i] == u'-') ++i;
-  const size_t digits = i;
-  while (i < text.size() && text[i] >= u'0' && text[i] <= u'9') ++i;
-  if (i == digits) return false;
-  if (i < text.size() && text[i] == u'.') {
-    const size_t fraction = ++i;
-    while (i < text.size() && text[i] >= u'0' && text[i] <= u'9') ++i;
-    if (i == fraction) return false;
-  }
-  return i == text.size();
 }
 
 void appendWordView(StrStore &out, std::u16string_view text) {

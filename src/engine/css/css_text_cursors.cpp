@@ -186,3 +186,17 @@ void appendCodePointUnits(std::u16string &out, uint32_t codePoint) {
   out.push_back(static_cast<char16_t>(0xD800 + (codePoint >> 10)));
   out.push_back(static_cast<char16_t>(0xDC00 + (codePoint & 0x3FF)));
 }
+
+bool isPlainNumber(std::u16string_view text) {
+  size_t i = 0;
+  if (i < text.size() && text[i] == u'-') ++i;
+  const size_t digits = i;
+  while (i < text.size() && text[i] >= u'0' && text[i] <= u'9') ++i;
+  if (i == digits) return false;
+  if (i < text.size() && text[i] == u'.') {
+    const size_t fraction = ++i;
+    while (i < text.size() && text[i] >= u'0' && text[i] <= u'9') ++i;
+    if (i == fraction) return false;
+  }
+  return i == text.size();
+}

@@ -16,6 +16,8 @@ class StyleToken;
 // Equal (or, for the second, beginning with word) ignoring case.
 bool cssEqualsNoCase(std::u16string_view text, std::u16string_view word);
 bool cssStartsWithNoCase(std::u16string_view text, std::u16string_view word);
+// Whether text is an optional minus sign, digits and an optional fraction ("-1.5"; not "1.", ".5" or "1e3").
+bool isPlainNumber(std::u16string_view text);
 inline bool isAsciiLetter(char16_t c) { return c < 0x80 && (c | 0x20) >= 'a' && (c | 0x20) <= 'z'; }
 
 // The unit at index, NUL at or past the end.

@@ -571,8 +571,13 @@ public:
   int32_t layerRuleCount = 0;
   int32_t charsetRuleCount = 0;
   int32_t importRuleCount = 0;
-  // The counter-style names the sheets define (list-style-type values may name them).
-  std::vector<std::u16string> counterStyleNames;
+  // The counter-style names the sheets define (list-style-type values may name them), hashed and compared as
+  // written; looked up by views of tokens.
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::u16string_view name) const { return std::hash<std::u16string_view>{}(name); }
+  };
+  std::unordered_set<std::u16string, NameHash, std::equal_to<>> counterStyleNames;
   // The namespace prefixes the @namespace rules declare.
   std::vector<std::u16string> namespacePrefixes;
   // The family names of the @font-feature-values rules.
@@ -690,6 +695,13 @@ public:
   // --- the property checkers from layout-flow to the scrollbars; shadows, paint, anchor positions, masks, shapes,
   //     timelines, transitions, shape() commands ---
   // (members of this family)
+  // The notes of the scrollbar colour properties and of the obsolete outline radii (css_scroll_checkers.cpp,
+  // css_outline_checkers.cpp), and the error about a number written without its time unit (css_timeline_values.cpp;
+  // types: 0x40 <time>, 0x20000 the second time form).
+  void addScrollbarColorChangeNote(StyleObject &object);
+  void addIeScrollbarPropertyNote(StyleObject &object);
+  void addOutlineRadiusNote(StyleObject &object);
+  void addMissingTimeUnitNote(StyleObject &object, const StyleToken *token, uint32_t types, int32_t messageId);
 
   // --- the property checkers from shape-outside to zoom; animation, text and transform values, colour interpolation,
   //     linear gradients, colour stops ---

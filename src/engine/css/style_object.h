@@ -392,6 +392,93 @@ public:
 
   // --- shadows, paint, anchor positions, masks, shapes, timelines, transitions, shape() commands ---
   // (members of this family)
+  // The colour, line-style and line-width productions as this family calls them (their stand-ins live in
+  // css_line_colour_standins.cpp until the family of those productions brings them).
+  static bool matchColor(StyleObject &object);
+  static bool matchLineStyle(StyleObject &object);
+  static bool matchLineWidth(StyleObject &object);
+  // <length> (negative allowed) and <length [0,inf]>.
+  static bool matchLengthValue(StyleObject &object);
+  static bool matchNonNegativeLengthValue(StyleObject &object);
+
+  // Shadows, paint, boxes and small typed callbacks (css_shadow_paint_values.cpp).
+  static bool matchShadow(StyleObject &object);
+  static bool matchColorOrImageWithPercentage(StyleObject &object);
+  static bool matchSvgPaint(StyleObject &object);
+  static bool matchGeometryBox(StyleObject &object);
+  static bool matchBasicShapeFunction(StyleObject &object);
+  static bool matchLightOrDark(StyleObject &object);
+  static bool matchFillRule(StyleObject &object);
+  static bool matchNoneOrIdentValue(StyleObject &object);
+  static bool matchSelectKeyword(StyleObject &object);
+  static bool matchDecibelValue(StyleObject &object);
+  static bool matchNumberValue(StyleObject &object);
+  static bool matchLengthPercentageNumberValue(StyleObject &object);
+  static bool matchPercentageValue(StyleObject &object);
+  static bool matchUrlValue(StyleObject &object);
+  static bool matchImageValue(StyleObject &object);
+  static bool matchColorStop(StyleObject &object);
+  static bool matchPositiveIntegerValue(StyleObject &object);
+  static bool matchDashValue(StyleObject &object);
+  static bool matchDashList(StyleObject &object);
+
+  // Anchor positioning values (css_anchor_values.cpp).
+  static bool matchInsetArea(StyleObject &object);
+  static bool matchPositionArea(StyleObject &object);
+  static bool matchTryTactic(StyleObject &object);
+  static bool matchTryFallback(StyleObject &object);
+  static bool matchTryOption(StyleObject &object);
+  static bool matchTrySize(StyleObject &object);
+
+  // Mask, shape and image values (css_mask_values.cpp). matchImageOrientation sets bit 0 of flags for the angle
+  // and flip forms.
+  static bool matchMaskLayer(StyleObject &object);
+  static bool matchMaskReference(StyleObject &object);
+  static bool matchCompositingOperator(StyleObject &object);
+  static bool matchMaskingMode(StyleObject &object);
+  static bool matchMaskClip(StyleObject &object);
+  static bool matchRepeatKeyword(StyleObject &object);
+  static bool matchMaskBoxImagePart(StyleObject &object);
+  bool matchImageOrientation(uint32_t &flags);
+  static bool matchPolygonVertex(StyleObject &object);
+  static bool matchSvgPathData(StyleObject &object);
+  static bool matchEllipseRadius(StyleObject &object);
+  static bool matchShapeOrUrl(StyleObject &object);
+
+  // Scroll, timeline, view-transition and transition values (css_timeline_values.cpp).
+  static bool matchScrollButtonDirection(StyleObject &object);
+  static bool matchScrollPadding(StyleObject &object);
+  static bool matchSnapAlignment(StyleObject &object);
+  static bool matchTimelineName(StyleObject &object);
+  static bool matchTimelineAxis(StyleObject &object);
+  static bool matchTimelineInsetPart(StyleObject &object);
+  static bool matchTimelineInset(StyleObject &object);
+  static bool matchScrollTimeline(StyleObject &object);
+  static bool matchViewTimeline(StyleObject &object);
+  static bool matchScroller(StyleObject &object);
+  static bool matchTransitionNameSelector(StyleObject &object);
+  static bool matchRandomCachingOption(StyleObject &object);
+  static bool matchSingleTransition(StyleObject &object);
+  static bool matchTransitionProperty(StyleObject &object);
+  static bool matchTransitionBehavior(StyleObject &object);
+  static bool matchStepPosition(StyleObject &object);
+  static bool matchWillChangeFeature(StyleObject &object);
+
+  // The drawing commands of shape() (css_shape_commands.cpp); quiet: the coordinate pair's quiet form.
+  static bool matchShapeCommand(StyleObject &object);
+  bool matchCommandEndPoint();
+  bool matchArcCommandArgs();
+  bool matchArcRadii();
+  bool matchArcSweep();
+  bool matchArcSize();
+  bool matchArcRotation();
+  bool matchCurveCommandArgs();
+  bool matchSmoothCommandArgs();
+  bool matchHorizontalLineArgs();
+  bool matchVerticalLineArgs();
+  bool matchCoordinatePair(bool quiet);
+  bool matchRelativeControlPoint(bool quiet);
+  bool matchControlPoint();
 
   // --- animation, text and transform values, colour interpolation, linear gradients, colour stops ---
   // (members of this family)

@@ -1,0 +1,377 @@
+// The shared steps of the checkers from layout-flow to the scrollbars (css_flow_values.h).
+#include "engine/css/css_flow_values.h"
+
+#include <string>
+
+#include "engine/core/val_engine.h"
+#include "engine/css/css_value_checks.h"
+#include "engine/css/style_checker.h"
+#include "engine/values/ascii_names.h"
+#include "engine/values/help_addresses.h"
+#include "engine/values/message_notes.h"
+#include "engine/values/value_numbers.h"
+
+namespace flow_values {
+
+// --- tokens and the cursor ---------------------------------------------------------------------------------------
+
+bool isWord(const StyleToken *token, std::u16string_view keyword) {
+  return token && !token->isQuoted() && token->length() == keyword.size() &&
+         ascii_names::equalsNoCase(token->text(), keyword);
+}
+
+bool isWordIn(const StyleToken *token, const char16_t *const *words) {
+  if (!token || token->isQuoted()) return false;
+  for (; words && *words && **words; ++words)
+    if (ascii_names::equalsNoCase(token->text(), *words)) return true;
+  return false;
+}
+
+bool restore(StyleObject &object, uint64_t entry) {
+  object.cursor = entry;
+  object.syncTextPosition();
+  return false;
+}
+
+bool accept(StyleObject &object) {
+  object.syncTextPosition();
+  return true;
+}
+
+bool takeWordIn(StyleObject &object, const char16_t *const *words) {
+  if (!object.tokenized()) object.tokenize();
+  return object.matchKeywordIn(words);
+}
+
+uint8_t prefixOfToken(StyleToken &token) {
+  if (token.vendorPrefix == StyleToken::prefixUnclassified) token.splitVendorPrefix();
+  return token.vendorPrefix;
+}
+
+bool isZeroNumber(std::u16string_view text) {
+  size_t i = 0;
+  if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) ++i;
+  bool digit = false;
+  while (i < text.size() && text[i] == u'0') {
+    digit = true;
+    ++i;
+  }
+  if (i < text.size() && text[i] == u'.') {
+    ++i;
+    while (i < text.size() && text[i] == u'0') {
+      digit = true;
+      ++i;
+    }
+  }
+  if (!digit) return false;
+  for (; i < text.size(); ++i)
+    if (!ascii_names::isLetter(text[i]) && text[i] != u'%') return false;
+  return true;
+}
+
+bool valueIsWord(StyleObject &object, std::u16string_view keyword) {
+  if (!object.tokenized()) object.tokenize();
+  return object.tokens.size() == 1 && isWord(&object.tokens[0], keyword);
+}
+
+bool msOnly(StyleObject &object) {
+  if (object.prefixId == values::prefixMs) return false;
+  object.stateFlags |= StyleObject::NotCheckable;
+  if (!object.tokenized()) object.tokenize();
+  object.cursor = object.tokens.size();
+  return accept(object);
+}
+
+// --- lists -------------------------------------------------------------------------------------------------------
+
+bool elementList(StyleObject &object, int32_t mode, ValueCheckCallback element, uint64_t minimum, int64_t maximum,
+                 const char16_t *expected, uint32_t flags) {
+  StyleListMatcher list;
+  list.mode = mode;
+  list.minCount = minimum;
+  list.maxCount = maximum;
+  list.elementCheck = element;
+  list.expectedText = expected;
+  list.flags = flags;
+  list.styleObject = &object;
+  const uint64_t entry = object.cursor;
+  if (!list.match()) return restore(object, entry);
+  return accept(object);
+}
+
+bool typedList(StyleObject &object, int32_t mode, const char16_t *const *keywords, uint32_t types, uint32_t options,
+               uint64_t minimum, int64_t maximum, const char16_t *expected) {
+  StyleListMatcher list;
+  list.mode = mode;
+  list.minCount = minimum;
+  list.maxCount = maximum;
+  list.keywords = keywords;
+  list.typeFlags = types | (keywords ? StyleObject::typeKeywords : 0);
+  list.matchFlags = options;
+  list.expectedText = expected;
+  list.styleObject = &object;
+  const uint64_t entry = object.cursor;
+  if (!list.match()) return restore(object, entry);
+  return accept(object);
+}
+
+bool propertyIs(const StyleObject &object, std::u16string_view property) {
+  return ascii_names::equalsNoCase(object.name.text(), property);
+}
+
+const char16_t *expectedFor(const StyleObject &object, std::u16string_view property, const char16_t *expected) {
+  return propertyIs(object, property) ? expected : nullptr;
+}
+
+// --- typed values ------------------------------------------------------------------------------------------------
+
+namespace {
+
+// One token at the cursor tested by a typed test of the checker; taken when it passes.
+template <typename Test> bool typedToken(StyleObject &object, Test test) {
+  if (!object.tokenized()) object.tokenize();
+  StyleToken *token = object.tokenAtCursor();
+  StyleChecker *checker = object.getStyleChecker();
+  if (!token || !checker || token->isQuoted()) return false;
+  if (!test(*checker, *token)) return false;
+  ++object.cursor;
+  return accept(object);
+}
+
+uint32_t recordOf(const StyleObject &object) { return (object.contextFlags & StyleObject::Quiet) ? 0 : 1; }
+
+} // namespace
+
+bool matchTime(StyleObject &object, uint32_t negative) {
+  return typedToken(object, [&](StyleChecker &checker, StyleToken &token) {
+    uint32_t flags = 0;
+    return checker.isStyleTime(&object, token, &flags, recordOf(object), negative);
+  });
+}
+
+bool matchAngle(StyleObject &object) {
+  return typedToken(object, [&](StyleChecker &checker, StyleToken &token) {
+    uint32_t flags = 0;
+    const uint32_t start = 0;
+    return checker.isStyleAngle(&object, token, &start, &flags, recordOf(object));
+  });
+}
+
+bool matchUrl(StyleObject &object) {
+  if (!object.tokenized()) object.tokenize();
+  StyleToken *token = object.tokenAtCursor();
+  if (!token || token->isQuoted()) return false;
+  if (!token->isFunctionNamed(u"url") && !token->isFunctionNamed(u"src")) return false;
+  static constexpr const char16_t *urlFunctions[] = {u"url", u"src", u""};
+  return object.matchFunctionIn(urlFunctions);
+}
+
+bool matchImage(StyleObject &object) {
+  if (matchUrl(object)) return true;
+  return typedToken(object, [&](StyleChecker &checker, StyleToken &token) {
+    return checker.isStyleImageFunction(object, token, recordOf(object));
+  });
+}
+
+bool matchLengthPercentage(StyleObject &object) {
+  return object.matchValue(nullptr, StyleObject::typeLength | StyleObject::typePercentage, 0, nullptr);
+}
+
+// --- options -----------------------------------------------------------------------------------------------------
+
+namespace {
+const StyleChecker *checkerOf(const StyleObject &object) { return object.getStyleChecker(); }
+bool flag(const StyleObject &object, int32_t group, uint32_t mask) {
+  const StyleChecker *checker = checkerOf(object);
+  return checker && checker->settingsFlag(group, mask);
+}
+} // namespace
+
+bool accessibility(const StyleObject &object) { return flag(object, 1021, 0x100000); }
+bool wcag20(const StyleObject &object) { return flag(object, 1035, 0x1); }
+bool wcagLevelAA(const StyleObject &object) { return flag(object, 1035, 0x4); }
+bool wcagLevelAAA(const StyleObject &object) { return flag(object, 1035, 0x8); }
+bool wcag21(const StyleObject &object) { return flag(object, 1035, 0x200); }
+bool legacy(const StyleObject &object) {
+  const StyleChecker *checker = checkerOf(object);
+  return checker && checker->legacyMessages();
+}
+bool legacyOr2027(const StyleObject &object) {
+  const StyleChecker *checker = checkerOf(object);
+  return checker && checker->legacyUntil2027();
+}
+bool strict(const StyleObject &object) {
+  const StyleChecker *checker = checkerOf(object);
+  return checker && checker->strictCss();
+}
+bool quiet(const StyleObject &object) { return (object.contextFlags & StyleObject::Quiet) != 0; }
+
+// --- notes -------------------------------------------------------------------------------------------------------
+
+std::u16string_view nameOf(const StyleObject &object) { return object.name.text(); }
+
+Location tokenPlace(const StyleToken &token) { return StyleObject::messageLocationOf(token); }
+Location valuePlace(const StyleObject &object) { return StyleObject::messageLocationOf(object.value); }
+Location declarationPlace(const StyleObject &object) { return object.getOuterMessageLocation(); }
+
+void appendReferenceLink(const StyleObject &object, StrStore &text, std::u16string_view property,
+                         std::u16string_view fragment) {
+  if (!object.engine) return;
+  StrStore address;
+  address.appendText(values::helpAddress(values::HelpAddress::cssReferenceProperties));
+  address.appendChars(property.data(), property.size());
+  address.appendChars(fragment.data(), fragment.size());
+  object.engine->appendVisitForMoreInfo(text, address.c_str(), 0);
+}
+
+bool addNote(StyleObject &object, const StyleNoteDescriptor &note, StrStore &text, const Location &where) {
+  return addCountedNote(object, note, note.counterName, text, where);
+}
+
+bool addNoteEvenIfQuiet(StyleObject &object, const StyleNoteDescriptor &note, StrStore &text, const Location &where) {
+  StyleChecker *checker = object.getStyleChecker();
+  if (!checker) return false;
+  const std::u16string_view counter(note.counterName);
+  if (note.limit != 0 && checker->incrementCounter(counter) > note.limit) return false;
+  if (note.limit != 0) values::appendMessageLimitNote(text, note.limit);
+  if (checker->addMessage(note.flags, note.messageId, note.type, note.category, text, where) & 1) {
+    checker->giveBackCount(counter);
+    return false;
+  }
+  return true;
+}
+
+StrStore format(const char16_t *pattern, std::u16string_view name, std::u16string_view word) {
+  StrStore out;
+  const std::u16string_view text(pattern);
+  size_t i = 0;
+  while (i < text.size()) {
+    if (text.compare(i, 6, u"<name>") == 0) {
+      out.appendChars(name.data(), name.size());
+      i += 6;
+    } else if (text.compare(i, 3, u"<v>") == 0) {
+      out.appendChars(word.data(), word.size());
+      i += 3;
+    } else {
+      out.appendChar(text[i++]);
+    }
+  }
+  return out;
+}
+
+// --- the neighbouring productions --------------------------------------------------------------------------------
+
+namespace {
+constexpr const char16_t *positionWords[] = {u"left", u"center", u"right", u"top", u"bottom", u""};
+constexpr const char16_t *coordBoxWords[] = {u"content-box", u"padding-box", u"border-box", u"fill-box",
+                                             u"stroke-box",  u"view-box",    u""};
+constexpr const char16_t *visualBoxWords[] = {u"content-box", u"padding-box", u"border-box", u""};
+constexpr const char16_t *repeatOneWords[] = {u"repeat-x", u"repeat-y", u""};
+constexpr const char16_t *repeatWords[] = {u"repeat", u"space", u"round", u"no-repeat", u""};
+constexpr const char16_t *bgSizeWords[] = {u"cover", u"contain", u""};
+constexpr const char16_t *autoWord[] = {u"auto", u""};
+constexpr const char16_t *pointerEventsWords[] = {
+    u"auto",   u"none",    u"visiblepainted", u"visiblefill", u"visiblestroke", u"visible", u"painted",
+    u"fill",   u"stroke",  u"all",            u"bounding-box", u""};
+constexpr const char16_t *offsetRotateWords[] = {u"auto", u"reverse", u""};
+constexpr const char16_t *axisWords[] = {u"x", u"y", u"z", u""};
+constexpr const char16_t *easingWords[] = {u"linear", u"ease", u"ease-in", u"ease-out", u"ease-in-out",
+                                           u"step-start", u"step-end", u""};
+constexpr const char16_t *easingFunctions[] = {u"linear", u"cubic-bezier", u"steps", u""};
+
+bool bgSizePart(StyleObject &object) {
+  return object.matchValue(autoWord, StyleObject::typeKeywords | StyleObject::typeLength |
+                                         StyleObject::typePercentage,
+                           0x1000000, nullptr);
+}
+bool numberValue(StyleObject &object) { return object.matchValue(nullptr, StyleObject::typeNumber, 0, nullptr); }
+} // namespace
+
+bool matchPosition(StyleObject &object) {
+  if (!object.tokenized()) object.tokenize();
+  const uint64_t entry = object.cursor;
+  // Two components at most, each a keyword or a <length-percentage>; an edge keyword may take an offset.
+  static constexpr const char16_t *edges[] = {u"left", u"right", u"top", u"bottom", u""};
+  uint32_t components = 0;
+  bool afterEdge = false;
+  while (StyleToken *token = object.tokenAtCursor()) {
+    if (isWordIn(token, positionWords)) {
+      if (components == 2) break;
+      afterEdge = isWordIn(token, edges);
+      ++components;
+      ++object.cursor;
+      continue;
+    }
+    if (!afterEdge && components == 2) break;
+    if (!matchLengthPercentage(object)) break;
+    if (!afterEdge) ++components;
+    afterEdge = false;
+  }
+  if (components == 0) return restore(object, entry);
+  return accept(object);
+}
+
+bool matchCoordBox(StyleObject &object) { return takeWordIn(object, coordBoxWords); }
+bool matchVisualBox(StyleObject &object) { return takeWordIn(object, visualBoxWords); }
+
+bool matchRepeatStyle(StyleObject &object) {
+  if (takeWordIn(object, repeatOneWords)) return true;
+  if (!takeWordIn(object, repeatWords)) return false;
+  takeWordIn(object, repeatWords);
+  return true;
+}
+
+bool matchBgSize(StyleObject &object) {
+  if (takeWordIn(object, bgSizeWords)) return true;
+  if (!bgSizePart(object)) return false;
+  bgSizePart(object);
+  return true;
+}
+
+bool matchShadowLengths(StyleObject &object) {
+  if (!object.tokenized()) object.tokenize();
+  const uint64_t entry = object.cursor;
+  for (int i = 0; i < 2; ++i)
+    if (!object.matchValue(nullptr, StyleObject::typeLength, 0, nullptr)) return restore(object, entry);
+  if (object.matchValue(nullptr, StyleObject::typeLength, 0x1000000, nullptr))
+    object.matchValue(nullptr, StyleObject::typeLength, 0, nullptr);
+  return accept(object);
+}
+
+bool matchPointerEventsKeyword(StyleObject &object) { return takeWordIn(object, pointerEventsWords); }
+
+bool matchAlphaValue(StyleObject &object) {
+  return object.matchValue(nullptr, StyleObject::typeNumber | StyleObject::typePercentage, 0, nullptr);
+}
+
+bool matchOffsetRotateKeyword(StyleObject &object) { return takeWordIn(object, offsetRotateWords); }
+
+bool matchQuotePair(StyleObject &object) {
+  if (!object.tokenized()) object.tokenize();
+  const uint64_t entry = object.cursor;
+  for (int i = 0; i < 2; ++i) {
+    StyleToken *token = object.tokenAtCursor();
+    if (!token || !token->isQuoted()) return restore(object, entry);
+    ++object.cursor;
+  }
+  return accept(object);
+}
+
+bool matchRotateAxis(StyleObject &object) {
+  if (takeWordIn(object, axisWords)) return true;
+  const uint64_t entry = object.cursor;
+  for (int i = 0; i < 3; ++i)
+    if (!numberValue(object)) return restore(object, entry);
+  return true;
+}
+
+bool matchScaleFactor(StyleObject &object) {
+  return object.matchValue(nullptr, StyleObject::typeNumber | StyleObject::typePercentage, 0, nullptr);
+}
+
+bool matchEasing(StyleObject &object) {
+  if (takeWordIn(object, easingWords)) return true;
+  return object.matchFunctionIn(easingFunctions);
+}
+
+} // namespace flow_values

@@ -1,0 +1,124 @@
+#pragma once
+// What the checkers of the properties from layout-flow to the scrollbars share: the token tests and cursor steps
+// every one of them repeats, the list runs, the run's options, the count-limited notes with their links, and the
+// productions of the neighbouring grammars these checkers call (positions, boxes, small values, the accessibility
+// notes) in the form this family needs until their own families bring them.
+#include <cstdint>
+#include <string_view>
+
+#include "base/str_store.h"
+#include "engine/css/style_object.h"
+#include "engine/css/style_value_notes.h"
+
+class StyleChecker;
+
+namespace flow_values {
+
+// --- tokens and the cursor ---
+// Whether the token is the keyword (not quoted, ignoring case).
+bool isWord(const StyleToken *token, std::u16string_view keyword);
+// Whether the token is one of the words (ended by an empty word).
+bool isWordIn(const StyleToken *token, const char16_t *const *words);
+// The cursor put back to entry (the text position with it): false.
+bool restore(StyleObject &object, uint64_t entry);
+// The text position synced to the cursor: true.
+bool accept(StyleObject &object);
+// The token at the cursor taken when it is one of the words.
+bool takeWordIn(StyleObject &object, const char16_t *const *words);
+// The vendor prefix id of a token's text (classified first when needed).
+uint8_t prefixOfToken(StyleToken &token);
+// Whether text is a zero, with or without a sign, a fraction of zeros and a unit.
+bool isZeroNumber(std::u16string_view text);
+// The whole value is the keyword.
+bool valueIsWord(StyleObject &object, std::u16string_view keyword);
+
+// A property known only with the -ms- prefix, written without it: marked not checkable and its value taken whole
+// (true); false when the prefix is there and the value is to be checked.
+bool msOnly(StyleObject &object);
+// A counted note that is also given while the value is quiet (the count-limited note without the quiet test).
+bool addNoteEvenIfQuiet(StyleObject &object, const StyleNoteDescriptor &note, StrStore &text, const Location &where);
+
+// --- lists (modes of StyleListMatcher: 1 comma, 2 space) ---
+bool elementList(StyleObject &object, int32_t mode, ValueCheckCallback element, uint64_t minimum, int64_t maximum,
+                 const char16_t *expected, uint32_t flags = 0);
+// A list of typed values (modes 3 comma, 4 space).
+bool typedList(StyleObject &object, int32_t mode, const char16_t *const *keywords, uint32_t types, uint32_t options,
+               uint64_t minimum, int64_t maximum, const char16_t *expected);
+// The expected-value text only when the property is the one named.
+const char16_t *expectedFor(const StyleObject &object, std::u16string_view property, const char16_t *expected);
+bool propertyIs(const StyleObject &object, std::u16string_view property);
+
+// --- typed values the value core's matcher does not test itself ---
+bool matchTime(StyleObject &object, uint32_t negative = 0);
+bool matchAngle(StyleObject &object);
+bool matchUrl(StyleObject &object);
+bool matchImage(StyleObject &object);
+// <length-percentage> (the element callback of several grammars).
+bool matchLengthPercentage(StyleObject &object);
+
+// --- options ---
+bool accessibility(const StyleObject &object);
+bool wcag20(const StyleObject &object);
+bool wcagLevelAA(const StyleObject &object);
+bool wcagLevelAAA(const StyleObject &object);
+bool wcag21(const StyleObject &object);
+bool legacy(const StyleObject &object);
+bool legacyOr2027(const StyleObject &object);
+bool strict(const StyleObject &object);
+bool quiet(const StyleObject &object);
+
+// --- notes ---
+// "<name>" of the declaration as written.
+std::u16string_view nameOf(const StyleObject &object);
+// The place of the token's message, of the value, and of the declaration.
+Location tokenPlace(const StyleToken &token);
+Location valuePlace(const StyleObject &object);
+Location declarationPlace(const StyleObject &object);
+// The link to the CSS reference site page of the property (fragment may be empty); extra information only.
+void appendReferenceLink(const StyleObject &object, StrStore &text, std::u16string_view property,
+                         std::u16string_view fragment);
+// A counted note with a fixed counter name (the note's counterName).
+bool addNote(StyleObject &object, const StyleNoteDescriptor &note, StrStore &text, const Location &where);
+// Replaces every "<name>" and "<v>" of a text by the property name and the value word.
+StrStore format(const char16_t *pattern, std::u16string_view name, std::u16string_view word);
+
+// --- the neighbouring productions (least forms until their families bring them) ---
+// <position>: one to four of left, center, right, top, bottom and <length-percentage>.
+bool matchPosition(StyleObject &object);
+// <coord-box> and <visual-box>.
+bool matchCoordBox(StyleObject &object);
+bool matchVisualBox(StyleObject &object);
+// <repeat-style>: repeat-x | repeat-y | [ repeat | space | round | no-repeat ]{1,2}.
+bool matchRepeatStyle(StyleObject &object);
+// <bg-size>: [ <length-percentage [0,inf]> | auto ]{1,2} | cover | contain.
+bool matchBgSize(StyleObject &object);
+// The two to four lengths of a shadow.
+bool matchShadowLengths(StyleObject &object);
+// The pointer-events keywords.
+bool matchPointerEventsKeyword(StyleObject &object);
+// <alpha-value>: a number or a percentage.
+bool matchAlphaValue(StyleObject &object);
+// auto | reverse.
+bool matchOffsetRotateKeyword(StyleObject &object);
+// Two quoted strings.
+bool matchQuotePair(StyleObject &object);
+// x | y | z | <number>{3}.
+bool matchRotateAxis(StyleObject &object);
+// <number> | <percentage>.
+bool matchScaleFactor(StyleObject &object);
+// The easing keywords and functions.
+bool matchEasing(StyleObject &object);
+
+} // namespace flow_values
+
+namespace css_checkers {
+// Components other checkers reuse.
+bool checkListStyleTypeValue(StyleObject &object);
+bool checkListStylePositionValue(StyleObject &object);
+bool checkMinMaxSizeValue(StyleObject &object);
+bool checkOutlineColorValue(StyleObject &object);
+bool checkOutlineStyleValue(StyleObject &object);
+bool checkOutlineWidthValue(StyleObject &object);
+bool checkOverflowAxisValue(StyleObject &object);
+bool checkMixBlendModeValue(StyleObject &object);
+} // namespace css_checkers

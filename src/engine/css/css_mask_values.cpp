@@ -1,0 +1,185 @@
+// The mask values (one mask layer, the reference, compositing operators, masking modes, mask-clip with its notes),
+// image-orientation with its note, and the shape productions (a polygon vertex, SVG path data, an ellipse radius,
+// a shape or url()).
+#include "base/str_store.h"
+#include "engine/core/val_engine.h"
+#include "engine/css/css_flow_values.h"
+#include "engine/css/style_checker.h"
+#include "engine/values/svg_path_data.h"
+#include "engine/values/value_numbers.h"
+
+using namespace flow_values;
+
+namespace {
+constexpr uint32_t typeLP = StyleObject::typeLength | StyleObject::typePercentage;
+constexpr const char16_t *compositing[] = {u"add", u"subtract", u"intersect", u"exclude", u""};
+constexpr const char16_t *webkitCompositing[] = {
+    u"clear",           u"copy",           u"source-over",     u"source-in",        u"source-out",
+    u"source-atop",     u"destination-over", u"destination-in", u"destination-out", u"destination-atop",
+    u"xor",             u""};
+constexpr const char16_t *maskingModes[] = {u"alpha", u"luminance", u"match-source", u""};
+constexpr const char16_t *repeatWords[] = {u"repeat", u"space", u"round", u"no-repeat", u""};
+constexpr const char16_t *nonStandardClips[] = {u"border", u"content", u"padding", u"text", u""};
+constexpr const char16_t *basicShapes[] = {u"inset", u"circle", u"ellipse", u"polygon", u"path",
+                                           u"rect",  u"xywh",   u"shape",   u""};
+
+bool isSlash(const StyleToken *token) { return token && !token->isQuoted() && token->text() == u"/"; }
+bool isComma(const StyleToken *token) { return token && !token->isQuoted() && token->text() == u","; }
+} // namespace
+
+bool StyleObject::matchMaskLayer(StyleObject &object) {
+  if (!object.tokenized()) object.tokenize();
+  const uint64_t s = object.cursor;
+  bool reference = false, repeat = false, box = false, clip = false, composite = false, mode = false,
+       position = false;
+  for (int round = 0; round < 7; ++round) {
+    if (round > 0 && (!object.tokenAtCursor() || isComma(object.tokenAtCursor()))) break;
+    bool matched = true;
+    if (object.matchFunction(u"var")) {
+    } else if (!reference && matchMaskReference(object)) {
+      reference = true;
+    } else if (!repeat && matchRepeatStyle(object)) {
+      repeat = true;
+    } else if (!box && matchGeometryBox(object)) {
+      box = true;
+    } else if (!clip && (matchGeometryBox(object) || object.matchKeyword(u"no-clip"))) {
+      clip = true;
+    } else if (!composite && matchCompositingOperator(object)) {
+      composite = true;
+    } else if (!mode && matchMaskingMode(object)) {
+      mode = true;
+    } else if (!position && matchPosition(object)) {
+      position = true;
+      const uint64_t afterPosition = object.cursor;
+      if (isSlash(object.tokenAtCursor())) {
+        ++object.cursor;
+        if (!matchBgSize(object)) object.cursor = afterPosition;
+      }
+    } else {
+      matched = false;
+    }
+    if (!matched) {
+      if (round == 0) return restore(object, s);
+      break;
+    }
+  }
+  return accept(object);
+}
+
+bool StyleObject::matchMaskReference(StyleObject &object) {
+  if (object.matchKeyword(u"none")) return true;
+  return matchImage(object);
+}
+
+bool StyleObject::matchCompositingOperator(StyleObject &object) {
+  return takeWordIn(object, object.prefixId == values::prefixWebkit ? webkitCompositing : compositing);
+}
+
+bool StyleObject::matchMaskingMode(StyleObject &object) { return takeWordIn(object, maskingModes); }
+
+bool StyleObject::matchMaskClip(StyleObject &object) {
+  if (!object.tokenized()) object.tokenize();
+  StyleToken *token = object.tokenAtCursor();
+  if (!token) return false;
+  if (isWord(token, u"no-clip")) {
+    ++object.cursor;
+    return true;
+  }
+  if (!isWordIn(token, nonStandardClips)) return matchCoordBox(object);
+  ++object.cursor;
+  if (strict(object)) {
+    object.addNonStandardValueNote(*token, 2024040204, 0);
+    return true;
+  }
+  if (quiet(object)) return true;
+  StrStore text = format(u"These values for the \"<name>\" property are non-standard and should be avoided: "
+                         u"\"border\", \"content\", \"padding\", and \"text\".",
+                         nameOf(object), u"");
+  text.appendWord(u"When possible, use standard values like \"border-box\", \"content-box\", and \"padding-box\" "
+                  u"instead.");
+  appendReferenceLink(object, text, u"mask-clip", u"");
+  static constexpr StyleNoteDescriptor note{2024040205, 8, 50, 259, 3,
+                                            u"css_mask_clip_non_standard_value_used_msgcount"};
+  addNote(object, note, text, tokenPlace(*token));
+  return true;
+}
+
+bool StyleObject::matchRepeatKeyword(StyleObject &object) { return takeWordIn(object, repeatWords); }
+
+bool StyleObject::matchMaskBoxImagePart(StyleObject &object) {
+  return object.matchValue(nullptr, typeLP | typeNumber, 0, nullptr);
+}
+
+bool StyleObject::matchImageOrientation(uint32_t &flags) {
+  if (!tokenized()) tokenize();
+  if (matchKeyword(u"none")) {
+    StyleChecker *checker = getStyleChecker();
+    if (checker && checker->settingsFlag(1045, 0x10000) && !quiet(*this)) {
+      StrStore text = format(u"The \"none\" value for the \"<name>\" property does not override the orientation of "
+                             u"non-secure-origin images as encoded by their EXIF information due to security "
+                             u"concerns.",
+                             nameOf(*this), u"");
+      if (engine)
+        engine->appendVisitForMoreInfo(text, u"https://drafts.csswg.org/css-images-3/#the-image-orientation", 0);
+      static constexpr StyleNoteDescriptor note{2023102601, 8, 44, 3, 1,
+                                                u"css_image_rendering_none_security_msg_used_msgcount"};
+      addNote(*this, note, text, valuePlace(*this));
+    }
+    return true;
+  }
+  if (matchKeyword(u"from-image")) return true;
+  if (matchAngle(*this)) {
+    matchKeyword(u"flip");
+    flags |= 1;
+    return true;
+  }
+  if (matchKeyword(u"flip")) {
+    matchAngle(*this);
+    flags |= 1;
+    return true;
+  }
+  return false;
+}
+
+bool StyleObject::matchPolygonVertex(StyleObject &object) {
+  const uint64_t entry = object.cursor;
+  if (!matchLengthPercentage(object)) return false;
+  if (!matchLengthPercentage(object)) return restore(object, entry);
+  return true;
+}
+
+bool StyleObject::matchSvgPathData(StyleObject &object) {
+  if (!object.tokenized()) object.tokenize();
+  StyleToken *token = object.tokenAtCursor();
+  if (!token) return false;
+  const std::u16string_view data = token->text();
+  const StrStore text(data.size() + 1, data);
+  values::SvgPathDataParser parser;
+  if (parser.parse(text)) {
+    ++object.cursor;
+    return accept(object);
+  }
+  StyleChecker *checker = object.getStyleChecker();
+  if (!quiet(object) && checker && parser.cursor && parser.contentStart && parser.cursor > parser.contentStart) {
+    StrStore message;
+    parser.reportError(message);
+    const uint32_t offset = static_cast<uint32_t>(parser.cursor - parser.start);
+    Location where = token->locationAt(offset, 1);
+    if (token->isQuoted() && offset == 0 && where.column > 1) {
+      where.column -= 1;
+      where.length = 2;
+    }
+    checker->addMessage(3, checker->messageId(2022050600), 16, 70, message, where);
+  }
+  return false;
+}
+
+bool StyleObject::matchEllipseRadius(StyleObject &object) {
+  static constexpr const char16_t *words[] = {u"closest-side", u"farthest-side", u""};
+  return object.matchValue(words, typeKeywords | typeLP, 0x1000000, nullptr);
+}
+
+bool StyleObject::matchShapeOrUrl(StyleObject &object) {
+  if (matchUrl(object)) return true;
+  return object.matchFunctionIn(basicShapes);
+}

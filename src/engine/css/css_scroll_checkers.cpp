@@ -1,0 +1,262 @@
+// The value checkers of the scroll-* and scrollbar properties, the notes about changed scrollbar colours and widths,
+// and the scrollbar routines of the dispatch.
+#include "engine/core/val_engine.h"
+#include "engine/css/css_flow_values.h"
+#include "engine/css/css_property_checkers.h"
+#include "engine/css/style_checker.h"
+#include "engine/markup/colour_contrast.h"
+#include "engine/values/help_addresses.h"
+#include "engine/values/message_notes.h"
+#include "engine/values/value_numbers.h"
+
+using namespace flow_values;
+
+namespace {
+
+constexpr const char16_t *autoWord[] = {u"auto", u""};
+constexpr const char16_t *noneWord[] = {u"none", u""};
+
+bool checkScrollInitialTargetValue(StyleObject &object) {
+  static constexpr const char16_t *words[] = {u"none", u"nearest", u""};
+  return takeWordIn(object, words);
+}
+
+bool checkScrollMarginValue(StyleObject &object) {
+  return elementList(object, 2, StyleObject::matchLengthValue, 1, 4,
+                     expectedFor(object, u"scroll-margin", u"<length> value"));
+}
+
+bool checkScrollMarginBlockValue(StyleObject &object) {
+  return elementList(object, 2, StyleObject::matchLengthValue, 1, 2, u"<length> value");
+}
+
+// Two colours, their pair judged by the contrast check.
+bool checkScrollbarColorValue(StyleObject &object) {
+  if (!object.tokenized()) object.tokenize();
+  if (object.matchKeyword(u"auto")) return true;
+  StyleToken *token = object.tokenAtCursor();
+  static constexpr const char16_t *scheme[] = {u"dark", u"light", u""};
+  if (isWordIn(token, scheme)) {
+    if (quiet(object)) return false;
+    ++object.cursor;
+    accept(object);
+    StrStore text = format(u"The \"dark\" and \"light\" values for the \"<name>\" property were removed from the "
+                           u"specification and should not be used.",
+                           nameOf(object), u"");
+    static constexpr StyleNoteDescriptor note{2022101900, 8, 50, 0x4000103, 1,
+                                              u"css_scrollbar_color_old_value_msgcount"};
+    StyleToken *last = object.lastToken();
+    addNote(object, note, text, tokenPlace(last ? *last : *token));
+    return true;
+  }
+  StyleChecker *checker = object.getStyleChecker();
+  if (!checker) return false;
+  // The colour collection exists only while the two colours are read.
+  checker->colourList.clear();
+  checker->keepColourList = true;
+  const bool matched = elementList(object, 2, StyleObject::matchColor, 2, 2, nullptr);
+  checker->keepColourList = false;
+  if (matched && checker->colourList.size() == 2) {
+    const markup::ColorOperand thumb{3, checker->colourList[0].value};
+    const markup::ColorOperand track{4, checker->colourList[1].value};
+    const Location where = valuePlace(object);
+    markup::checkColorContrast(checker->engine, thumb, track, &where, markup::contrastScrollbarPair);
+  }
+  checker->colourList.clear();
+  return matched;
+}
+
+bool checkScrollbarGutterValue(StyleObject &object) {
+  if (!object.tokenized()) object.tokenize();
+  if (object.matchKeyword(u"auto")) return true;
+  const uint64_t entry = object.cursor;
+  if (object.matchKeyword(u"stable")) {
+    object.matchKeyword(u"both-edges");
+    return true;
+  }
+  if (object.matchKeyword(u"both-edges") && object.matchKeyword(u"stable")) return true;
+  return restore(object, entry);
+}
+
+bool checkScrollbarWidthValue(StyleObject &object) {
+  if (!object.tokenized()) object.tokenize();
+  if (object.matchKeyword(u"auto")) return true;
+  StyleToken *token = object.tokenAtCursor();
+  static constexpr const char16_t *narrow[] = {u"thin", u"none", u""};
+  if (!takeWordIn(object, narrow)) return false;
+  if (!accessibility(object) || quiet(object)) return true;
+  StrStore text(u"Use caution when setting \"scrollbar-width\" to \"thin\" or \"none\", which can make content "
+                u"difficult or impossible to scroll if there is not an alternate scrolling mechanism.");
+  appendReferenceLink(object, text, u"scrollbar-width", u"#accessibility");
+  static constexpr StyleNoteDescriptor note{2023022802, 8, 4, 0x11, 1, u"css_scrollbar_width_access_msgcount"};
+  if (!addNoteEvenIfQuiet(object, note, text, tokenPlace(*token))) return true;
+  StyleChecker *checker = object.getStyleChecker();
+  if (wcag21(object) && wcagLevelAAA(object)) {
+    StrStore target(u"Ensure that touch targets (including scrollbars) modified by the author are at least 44px in "
+                    u"width and height [AAA, 2.5.5].");
+    checker->engine.appendVisitForMoreInfo(target, u"https://www.w3.org/WAI/WCAG21/Understanding/target-size.html", 0);
+    values::appendMessageLimitNote(target, 1);
+    checker->addMessage(0x20011, 2024041101, 8, 29, target, tokenPlace(*token));
+  }
+  return true;
+}
+
+bool checkScrollChainingValue(StyleObject &object) {
+  if (msOnly(object)) return true;
+  static constexpr const char16_t *words[] = {u"none", u"chained", u""};
+  return takeWordIn(object, words);
+}
+
+bool checkScrollLimitMaxValue(StyleObject &object) {
+  if (msOnly(object)) return true;
+  return object.matchValue(autoWord, StyleObject::typeKeywords | StyleObject::typeLength, 0, nullptr);
+}
+
+bool checkScrollLimitMinValue(StyleObject &object) {
+  if (msOnly(object)) return true;
+  return StyleObject::matchLengthValue(object);
+}
+
+bool checkScrollMarkerGroupValue(StyleObject &object) {
+  static constexpr const char16_t *words[] = {u"none", u"before", u"after", u""};
+  return takeWordIn(object, words);
+}
+
+constexpr const char16_t *scrollPaddingText = u"\"auto | <length-percentage [0,\u221e]>\" value";
+
+bool checkScrollPaddingValue(StyleObject &object) {
+  return elementList(object, 2, StyleObject::matchScrollPadding, 1, 4,
+                     expectedFor(object, u"scroll-padding", scrollPaddingText));
+}
+
+bool checkScrollPaddingBlockValue(StyleObject &object) {
+  return elementList(object, 2, StyleObject::matchScrollPadding, 1, 2, scrollPaddingText);
+}
+
+bool checkScrollPaddingSideValue(StyleObject &object) { return StyleObject::matchScrollPadding(object); }
+
+bool checkScrollRailsValue(StyleObject &object) {
+  if (msOnly(object)) return true;
+  static constexpr const char16_t *words[] = {u"none", u"railed", u""};
+  return takeWordIn(object, words);
+}
+
+bool checkScrollSnapAlignValue(StyleObject &object) {
+  return elementList(object, 2, StyleObject::matchSnapAlignment, 1, 2,
+                     expectedFor(object, u"scroll-snap-align", u"\"none | start | end | center\" value"));
+}
+
+bool checkScrollSnapTypeValue(StyleObject &object) {
+  if (!object.tokenized()) object.tokenize();
+  const uint64_t entry = object.cursor;
+  static constexpr const char16_t *strictness[] = {u"mandatory", u"proximity", u""};
+  if (object.prefixId == values::prefixWebkit || object.prefixId == values::prefixMs) {
+    static constexpr const char16_t *older[] = {u"none", u"proximity", u"mandatory", u""};
+    if (takeWordIn(object, older)) return true;
+  }
+  if (takeWordIn(object, noneWord)) return true;
+  static constexpr const char16_t *axes[] = {u"x", u"y", u"block", u"inline", u"both", u""};
+  if (takeWordIn(object, axes)) {
+    takeWordIn(object, strictness);
+    return true;
+  }
+  StyleToken *token = object.tokenAtCursor();
+  if (isWordIn(token, strictness) && !quiet(object)) {
+    StyleChecker *checker = object.getStyleChecker();
+    StrStore text = format(u"Expected a \"x | y | block | inline | both\" value before \"<v>\".", u"", token->text());
+    if (checker) checker->addMessage(3, 2023030100, 16, 64, text, tokenPlace(*token));
+  }
+  return restore(object, entry);
+}
+
+bool checkScrollTargetGroupValue(StyleObject &object) {
+  static constexpr const char16_t *words[] = {u"none", u"auto", u""};
+  return takeWordIn(object, words);
+}
+
+bool checkScrollTimelineValue(StyleObject &object) {
+  if (!object.tokenized()) object.tokenize();
+  return StyleObject::matchScrollTimeline(object);
+}
+
+bool checkScrollTimelineAxisValue(StyleObject &object) {
+  const bool named = propertyIs(object, u"scroll-timeline-axis") || propertyIs(object, u"view-timeline-axis");
+  return elementList(object, 1, StyleObject::matchTimelineAxis, 1, 0,
+                     named ? u"\"block | inline | x | y\" value" : nullptr);
+}
+
+bool checkScrollTimelineNameValue(StyleObject &object) {
+  const bool named = propertyIs(object, u"scroll-timeline-name") || propertyIs(object, u"view-timeline-name");
+  return elementList(object, 1, StyleObject::matchTimelineName, 1, 0,
+                     named ? u"\"none | <dashed-ident>\" value" : nullptr);
+}
+
+bool checkScrollTranslationValue(StyleObject &object) {
+  if (msOnly(object)) return true;
+  static constexpr const char16_t *words[] = {u"vertical-to-horizontal", u"none", u""};
+  return takeWordIn(object, words);
+}
+
+} // namespace
+
+namespace css_checkers {
+
+List scrollCheckers() {
+  static constexpr Entry entries[] = {
+      {u"scroll-initial-target", checkScrollInitialTargetValue},
+      {u"scroll-margin", checkScrollMarginValue},
+      {u"scroll-margin-block", checkScrollMarginBlockValue},
+      {u"scroll-margin-top", StyleObject::matchLengthValue},
+      {u"scrollbar-color", checkScrollbarColorValue},
+      {u"scrollbar-gutter", checkScrollbarGutterValue},
+      {u"scrollbar-width", checkScrollbarWidthValue},
+      {u"scroll-chaining", checkScrollChainingValue},
+      {u"scroll-limit-x-max", checkScrollLimitMaxValue},
+      {u"scroll-limit-x-min", checkScrollLimitMinValue},
+      {u"scroll-limit-y-max", checkScrollLimitMaxValue},
+      {u"scroll-limit-y-min", checkScrollLimitMinValue},
+      {u"scroll-marker-group", checkScrollMarkerGroupValue},
+      {u"scroll-padding", checkScrollPaddingValue},
+      {u"scroll-padding-block", checkScrollPaddingBlockValue},
+      {u"scroll-padding-top", checkScrollPaddingSideValue},
+      {u"scroll-rails", checkScrollRailsValue},
+      {u"scroll-snap-align", checkScrollSnapAlignValue},
+      {u"scroll-snap-type", checkScrollSnapTypeValue},
+      {u"scroll-target-group", checkScrollTargetGroupValue},
+      {u"scroll-timeline", checkScrollTimelineValue},
+      {u"scroll-timeline-axis", checkScrollTimelineAxisValue},
+      {u"scroll-timeline-name", checkScrollTimelineNameValue},
+      {u"scroll-translation", checkScrollTranslationValue},
+  };
+  return listOf(entries);
+}
+
+} // namespace css_checkers
+
+// --- the scrollbar colour notes ---------------------------------------------------------------------------------
+
+void StyleChecker::addScrollbarColorChangeNote(StyleObject &object) {
+  StrStore text(u"Changing scrollbar colors is not recommended. Scrollbars are part of the browser's interface, not "
+                u"the web page.|| Visitors may dislike or be annoyed at their browser's scrollbars being changed. "
+                u"Ensure there's a good reason to change scrollbar colors if you decide to do so.");
+  static constexpr StyleNoteDescriptor note{2004072300, 8, 11, 0x2000003, 1, u"scrollbar_color_change_msgcount"};
+  addNoteEvenIfQuiet(object, note, text, declarationPlace(object));
+}
+
+void StyleChecker::addIeScrollbarPropertyNote(StyleObject &object) {
+  addScrollbarColorChangeNote(object);
+  constexpr std::u16string_view counter = u"IE_prop_scrollbar_property_msgcount";
+  if (incrementCounter(counter) > 3) return;
+  StrStore text = format(u"This \"<name>\" CSS property is non-standard and is only supported by Internet Explorer "
+                         u"5.5+. This message is displayed only for the first 3 proprietary IE scrollbar properties.",
+                         nameOf(object), u"");
+  if (addMessage(0x103, 1020715176, 8, 9, text, declarationPlace(object)) & 1) giveBackCount(counter);
+}
+
+void StyleChecker::addIeScrollbarNote(DeclarationArgs &args) {
+  if (args.styleObject) addIeScrollbarPropertyNote(*args.styleObject);
+}
+
+void StyleChecker::addScrollbarColorNote(DeclarationArgs &args) {
+  if (args.styleObject) addScrollbarColorChangeNote(*args.styleObject);
+}

@@ -1,0 +1,189 @@
+// One shadow, the colour-or-image with a percentage, the SVG paint, the geometry box, a few keyword pairs and the
+// one-line typed callbacks of the grammars.
+#include "engine/css/css_flow_values.h"
+#include "engine/css/css_text_cursors.h"
+#include "engine/css/style_checker.h"
+#include "engine/css/style_value_range.h"
+
+using namespace flow_values;
+
+namespace {
+constexpr uint32_t typeLP = StyleObject::typeLength | StyleObject::typePercentage;
+constexpr const char16_t *basicShapes[] = {u"inset", u"circle", u"ellipse", u"polygon", u"path",
+                                           u"rect",  u"xywh",   u"shape",   u""};
+} // namespace
+
+bool StyleObject::matchShadow(StyleObject &object) {
+  if (!object.tokenized()) object.tokenize();
+  const uint64_t start = object.cursor;
+  bool inset = false, lengths = false, colour = false;
+  uint32_t vars = 0;
+  for (int slots = 3; slots > 0; --slots) {
+    if (object.matchFunction(u"var")) {
+      ++vars;
+      continue;
+    }
+    StyleToken *token = object.tokenAtCursor();
+    if (!inset && isWord(token, u"inset")) {
+      ++object.cursor;
+      accept(object);
+      inset = true;
+      continue;
+    }
+    if (!lengths && matchShadowLengths(object)) {
+      lengths = true;
+      continue;
+    }
+    if (!colour && matchColor(object)) {
+      colour = true;
+      continue;
+    }
+    break;
+  }
+  if (lengths || vars > 0) return accept(object);
+  if (start < object.tokens.size()) {
+    StyleToken &first = object.tokens[start];
+    if (first.isSubstitutionFunction()) {
+      object.cursor = start + 1;
+      return accept(object);
+    }
+    if (!quiet(object))
+      if (StyleChecker *checker = object.getStyleChecker()) {
+        StrStore text(u"The expected <shadow> value that starts here is missing the required 2 adjacent <length> "
+                      u"values.");
+        checker->addMessage(3, 2023030700, 16, 64, text, tokenPlace(first));
+      }
+  }
+  return restore(object, start);
+}
+
+bool StyleObject::matchColorOrImageWithPercentage(StyleObject &object) {
+  if (!object.tokenized()) object.tokenize();
+  const uint64_t entry = object.cursor;
+  bool percentage = false, paint = false;
+  for (int pass = 0; pass < 2; ++pass) {
+    if (!percentage) {
+      StyleToken *token = object.tokenAtCursor();
+      StyleValueRange range;
+      range.value = 50;
+      if (object.matchValue(nullptr, typePercentage, 0, &range)) {
+        percentage = true;
+        if (range.value < 0 || range.value > 100) {
+          if (quiet(object)) return restore(object, entry);
+          if (StyleChecker *checker = object.getStyleChecker()) {
+            StrStore text(u"This <percentage> value must be between 0% and 100% inclusive.");
+            checker->addMessage(3, 2020092300, 16, 64, text, tokenPlace(*token));
+          }
+        }
+      }
+    }
+    if (!paint && (matchColor(object) || matchImage(object))) paint = true;
+  }
+  if (!paint) return restore(object, entry);
+  return accept(object);
+}
+
+bool StyleObject::matchSvgPaint(StyleObject &object) {
+  static constexpr const char16_t *words[] = {u"none", u"context-fill", u"context-stroke", u""};
+  if (takeWordIn(object, words)) return true;
+  if (matchColor(object)) return true;
+  if (!matchUrl(object)) return false;
+  if (!object.matchKeyword(u"none")) matchColor(object);
+  return accept(object);
+}
+
+bool StyleObject::matchGeometryBox(StyleObject &object) {
+  StyleToken *token = object.tokenAtCursor();
+  if (!token) return false;
+  static constexpr const char16_t *boxes[] = {u"fill-box", u"stroke-box", u"view-box", u"margin-box", u""};
+  if (isWordIn(token, boxes)) {
+    ++object.cursor;
+    return true;
+  }
+  return matchVisualBox(object);
+}
+
+bool StyleObject::matchBasicShapeFunction(StyleObject &object) { return object.matchFunctionIn(basicShapes); }
+
+bool StyleObject::matchLightOrDark(StyleObject &object) {
+  static constexpr const char16_t *words[] = {u"light", u"dark", u""};
+  return takeWordIn(object, words);
+}
+
+bool StyleObject::matchFillRule(StyleObject &object) {
+  static constexpr const char16_t *words[] = {u"nonzero", u"evenodd", u""};
+  return takeWordIn(object, words);
+}
+
+bool StyleObject::matchNoneOrIdentValue(StyleObject &object) {
+  StyleToken *token = object.tokenAtCursor();
+  if (!token || token->isQuoted()) return false;
+  if (isWord(token, u"none") || isCssIdentifier(*token)) {
+    ++object.cursor;
+    return true;
+  }
+  return false;
+}
+
+bool StyleObject::matchSelectKeyword(StyleObject &object) {
+  static constexpr const char16_t *words[] = {u"select", u""};
+  return takeWordIn(object, words);
+}
+
+bool StyleObject::matchDecibelValue(StyleObject &object) {
+  StyleToken *token = object.tokenAtCursor();
+  if (!token || token->isQuoted()) return false;
+  const std::u16string_view text = token->text();
+  if (text.size() < 3 || text.substr(text.size() - 2) != u"dB") return false;
+  const std::u16string_view number = text.substr(0, text.size() - 2);
+  size_t i = 0;
+  if (i < number.size() && (number[i] == u'+' || number[i] == u'-')) ++i;
+  bool digits = false;
+  while (i < number.size() && number[i] >= u'0' && number[i] <= u'9') digits = (++i, true);
+  if (i < number.size() && number[i] == u'.') {
+    ++i;
+    while (i < number.size() && number[i] >= u'0' && number[i] <= u'9') digits = (++i, true);
+  }
+  if (digits && i < number.size() && (number[i] == u'e' || number[i] == u'E')) {
+    ++i;
+    if (i < number.size() && (number[i] == u'+' || number[i] == u'-')) ++i;
+    const size_t exponent = i;
+    while (i < number.size() && number[i] >= u'0' && number[i] <= u'9') ++i;
+    if (i == exponent) return false;
+  }
+  if (!digits || i != number.size()) return false;
+  ++object.cursor;
+  return true;
+}
+
+bool StyleObject::matchNumberValue(StyleObject &object) { return object.matchValue(nullptr, typeNumber, 0, nullptr); }
+
+bool StyleObject::matchLengthPercentageNumberValue(StyleObject &object) {
+  return object.matchValue(nullptr, typeLP | typeNumber, 0, nullptr);
+}
+
+bool StyleObject::matchPercentageValue(StyleObject &object) {
+  return object.matchValue(nullptr, typePercentage, 0, nullptr);
+}
+
+bool StyleObject::matchUrlValue(StyleObject &object) { return matchUrl(object); }
+
+bool StyleObject::matchImageValue(StyleObject &object) { return matchImage(object); }
+
+bool StyleObject::matchColorStop(StyleObject &object) {
+  if (!matchColor(object)) return false;
+  object.matchValue(nullptr, typeLP, 0, nullptr);
+  return true;
+}
+
+bool StyleObject::matchPositiveIntegerValue(StyleObject &object) {
+  return object.matchValue(nullptr, typeInteger, 0x9000004, nullptr);
+}
+
+bool StyleObject::matchDashValue(StyleObject &object) {
+  return object.matchValue(nullptr, typeLP | typeNumber, 0x1000000, nullptr);
+}
+
+bool StyleObject::matchDashList(StyleObject &object) {
+  return elementList(object, 1, matchDashValue, 1, 0, u"non-negative <length-percentage> or <number>", 0x4);
+}

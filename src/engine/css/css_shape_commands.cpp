@@ -1,0 +1,224 @@
+// One drawing command of shape(): its keyword, its arguments, and the error that names the command's form when its
+// arguments do not match.
+#include <string_view>
+
+#include "engine/css/css_flow_values.h"
+#include "engine/css/css_value_checks.h"
+#include "engine/css/style_checker.h"
+
+using namespace flow_values;
+
+namespace {
+
+constexpr uint32_t typeLP = StyleObject::typeLength | StyleObject::typePercentage;
+constexpr const char16_t *sweepWords[] = {u"cw", u"ccw", u""};
+constexpr const char16_t *sizeWords[] = {u"large", u"small", u""};
+constexpr const char16_t *horizontalTargets[] = {u"left", u"center", u"right", u"x-start", u"x-end", u""};
+constexpr const char16_t *verticalTargets[] = {u"top", u"center", u"bottom", u"y-start", u"y-end", u""};
+constexpr const char16_t *anchorWords[] = {u"start", u"end", u"origin", u""};
+
+using Arguments = bool (StyleObject::*)();
+
+struct Command {
+  std::u16string_view keyword;
+  Arguments arguments; // null: the keyword alone
+  int32_t messageId;
+  const char16_t *error;
+};
+
+constexpr const char16_t endPointForm[] = u"\", where <command-end-point> = \"[ to <position> | by <coordinate-pair> ]\".";
+
+const Command commands[] = {
+    {u"arc", &StyleObject::matchArcCommandArgs, 2025100206,
+     u"Expected \"arc <command-end-point> [ [ of <length-percentage>{1,2} ] && <arc-sweep>? && <arc-size>? && "
+     u"[rotate <angle>]? ]\"."},
+    {u"close", nullptr, -1, nullptr},
+    {u"curve", &StyleObject::matchCurveCommandArgs, 2025100202,
+     u"Expected \"curve [ [ to <position> with <control-point> [ / <control-point> ]? ] | [ by <coordinate-pair> with "
+     u"<relative-control-point> [ / <relative-control-point> ]? ] ]\"."},
+    {u"hline", &StyleObject::matchHorizontalLineArgs, 2025100203,
+     u"Expected \"hline [ to [ <length-percentage> | left | center | right | x-start | x-end ] | by "
+     u"<length-percentage> ]\"."},
+    {u"line", &StyleObject::matchCommandEndPoint, 2025100200, u"Expected \"line <command-end-point>"},
+    {u"move", &StyleObject::matchCommandEndPoint, 2025100201, u"Expected \"move <command-end-point>"},
+    {u"smooth", &StyleObject::matchSmoothCommandArgs, 2025100205,
+     u"Expected \"smooth [ [ to <position> [ with <control-point> ]? ] | [ by <coordinate-pair> [ with "
+     u"<relative-control-point> ]? ] ]\"."},
+    {u"vline", &StyleObject::matchVerticalLineArgs, 2025100204,
+     u"Expected \"vline [ to [ <length-percentage> | top | center | bottom | y-start | y-end ] | by "
+     u"<length-percentage> ]\"."},
+};
+
+bool isSlash(const StyleToken *token) { return token && !token->isQuoted() && token->text() == u"/"; }
+
+// The keyword at the cursor, taken; when another token stands there, "Expected '<keyword>' here." at it.
+bool expectKeyword(StyleObject &object, std::u16string_view keyword) {
+  if (object.matchKeyword(keyword)) return true;
+  StyleToken *token = object.tokenAtCursor();
+  if (token && !quiet(object))
+    if (StyleChecker *checker = object.getStyleChecker()) {
+      StrStore text(u"Expected '");
+      text.appendChars(keyword.data(), keyword.size());
+      text.appendText(u"' here.");
+      checker->addMessage(3, -1, 16, 16, text, tokenPlace(*token));
+    }
+  return false;
+}
+
+// The first or second control point of a curve or smooth command: after "to" a quiet relative point or a
+// <position>, after "by" a relative point in reporting form.
+bool controlPointOf(StyleObject &object, bool byForm) {
+  if (byForm) return object.matchRelativeControlPoint(false);
+  return object.matchControlPoint();
+}
+
+// "to" and a <position>, or "by" and a coordinate pair in reporting form (byForm tells which).
+bool endPointOf(StyleObject &object, bool &byForm) {
+  if (object.matchKeyword(u"to")) return matchPosition(object);
+  if (!object.matchKeyword(u"by")) return false;
+  byForm = true;
+  return object.matchCoordinatePair(false);
+}
+
+} // namespace
+
+bool StyleObject::matchShapeCommand(StyleObject &object) {
+  if (!object.tokenized()) object.tokenize();
+  const uint64_t entry = object.cursor;
+  StyleToken *token = object.tokenAtCursor();
+  if (!token || token->isQuoted()) return false;
+  const std::u16string_view text = token->text();
+  for (const Command &command : commands) {
+    if (text.size() != command.keyword.size() || !isWord(token, command.keyword)) continue;
+    ++object.cursor;
+    if (!command.arguments) return accept(object);
+    if ((object.*command.arguments)()) return accept(object);
+    if (!quiet(object))
+      if (StyleChecker *checker = object.getStyleChecker()) {
+        StrStore message(command.error);
+        if (command.arguments == &StyleObject::matchCommandEndPoint) message.appendText(endPointForm);
+        checker->addMessage(3, checker->messageId(command.messageId), 16, 16, message, tokenPlace(*token));
+      }
+    return restore(object, entry);
+  }
+  return false;
+}
+
+bool StyleObject::matchCoordinatePair(bool quietForm) {
+  StyleListMatcher list;
+  list.mode = 2;
+  list.minCount = 2;
+  list.maxCount = 2;
+  list.elementCheck = matchLengthPercentage;
+  if (!quietForm) {
+    list.flags = 0x20;
+    list.expectedText = u"<length-percentage> value";
+  }
+  list.styleObject = this;
+  const uint64_t entry = cursor;
+  if (!list.match()) return restore(*this, entry);
+  return accept(*this);
+}
+
+bool StyleObject::matchCommandEndPoint() {
+  if (!tokenized()) tokenize();
+  const uint64_t entry = cursor;
+  bool byForm = false;
+  if (!endPointOf(*this, byForm)) return restore(*this, entry);
+  return accept(*this);
+}
+
+bool StyleObject::matchArcRadii() {
+  const uint64_t entry = cursor;
+  if (!matchKeyword(u"of")) return false;
+  StyleListMatcher list;
+  list.mode = 2;
+  list.minCount = 1;
+  list.maxCount = 2;
+  list.elementCheck = matchLengthPercentage;
+  list.styleObject = this;
+  if (!list.match()) return restore(*this, entry);
+  return accept(*this);
+}
+
+bool StyleObject::matchArcSweep() { return takeWordIn(*this, sweepWords); }
+
+bool StyleObject::matchArcSize() { return takeWordIn(*this, sizeWords); }
+
+bool StyleObject::matchArcRotation() {
+  const uint64_t entry = cursor;
+  if (!matchKeyword(u"rotate")) return false;
+  if (!matchAngle(*this)) return restore(*this, entry);
+  return accept(*this);
+}
+
+bool StyleObject::matchArcCommandArgs() {
+  if (!matchCommandEndPoint()) return false;
+  const uint64_t afterEnd = cursor;
+  bool radii = false, sweep = false, size = false, rotation = false;
+  for (int pass = 0; pass < 4; ++pass) {
+    if (!radii && matchArcRadii()) radii = true;
+    else if (!sweep && matchArcSweep()) sweep = true;
+    else if (!size && matchArcSize()) size = true;
+    else if (!rotation && matchArcRotation()) rotation = true;
+    else break;
+  }
+  if (!radii) return restore(*this, afterEnd);
+  return accept(*this);
+}
+
+bool StyleObject::matchCurveCommandArgs() {
+  const uint64_t entry = cursor;
+  bool byForm = false;
+  if (!endPointOf(*this, byForm)) return restore(*this, entry);
+  if (!expectKeyword(*this, u"with") || !controlPointOf(*this, byForm)) return restore(*this, entry);
+  const uint64_t afterFirst = cursor;
+  if (isSlash(tokenAtCursor())) {
+    ++cursor;
+    syncTextPosition();
+    if (controlPointOf(*this, byForm)) return accept(*this);
+  }
+  cursor = afterFirst;
+  return accept(*this);
+}
+
+bool StyleObject::matchSmoothCommandArgs() {
+  const uint64_t entry = cursor;
+  bool byForm = false;
+  if (!endPointOf(*this, byForm)) return restore(*this, entry);
+  const uint64_t beforeWith = cursor;
+  if (matchKeyword(u"with") && !controlPointOf(*this, byForm)) cursor = beforeWith;
+  return accept(*this);
+}
+
+namespace {
+bool lineArgs(StyleObject &object, const char16_t *const *targets) {
+  const uint64_t entry = object.cursor;
+  bool matched = false;
+  if (object.matchKeyword(u"to"))
+    matched = object.matchValue(targets, StyleObject::typeKeywords | typeLP, 0, nullptr);
+  else if (object.matchKeyword(u"by"))
+    matched = object.matchValue(nullptr, typeLP, 0, nullptr);
+  if (!matched) return restore(object, entry);
+  return accept(object);
+}
+} // namespace
+
+bool StyleObject::matchHorizontalLineArgs() { return lineArgs(*this, horizontalTargets); }
+
+bool StyleObject::matchVerticalLineArgs() { return lineArgs(*this, verticalTargets); }
+
+bool StyleObject::matchRelativeControlPoint(bool quietForm) {
+  if (!matchCoordinatePair(quietForm)) return false;
+  const uint64_t beforeFrom = cursor;
+  if (matchKeyword(u"from")) {
+    if (isWordIn(tokenAtCursor(), anchorWords)) ++cursor;
+    else cursor = beforeFrom;
+  }
+  return accept(*this);
+}
+
+bool StyleObject::matchControlPoint() {
+  if (matchRelativeControlPoint(true)) return true;
+  return flow_values::matchPosition(*this);
+}

@@ -1,0 +1,213 @@
+// The scroll and timeline values, the view-transition selectors, the random() caching option, one transition, the
+// step positions and will-change features, and the error about a number written without its time unit.
+#include <cstdlib>
+#include <string>
+
+#include "engine/css/css_flow_values.h"
+#include "engine/css/css_text_cursors.h"
+#include "engine/css/style_checker.h"
+
+using namespace flow_values;
+
+namespace {
+constexpr uint32_t typeLP = StyleObject::typeLength | StyleObject::typePercentage;
+constexpr const char16_t *autoWord[] = {u"auto", u""};
+constexpr const char16_t *directions[] = {u"up",          u"down",      u"left",         u"right",
+                                          u"block-start", u"block-end", u"inline-start", u"inline-end", u""};
+constexpr const char16_t *snapAlignments[] = {u"none", u"start", u"end", u"center", u""};
+constexpr const char16_t *timelineAxes[] = {u"block", u"inline", u"x", u"y", u""};
+constexpr const char16_t *scrollers[] = {u"root", u"nearest", u"self", u""};
+constexpr const char16_t *stepPositions[] = {u"jump-start", u"jump-end", u"jump-none", u"jump-both",
+                                             u"start",      u"end",      u""};
+constexpr const char16_t *behaviours[] = {u"normal", u"allow-discrete", u""};
+constexpr const char16_t *willChangeWords[] = {u"scroll-position", u"contents", u""};
+
+// The second time form of a transition (the delay): negative times allowed.
+bool matchDelay(StyleObject &object) { return matchTime(object, 1); }
+
+} // namespace
+
+bool StyleObject::matchScrollButtonDirection(StyleObject &object) {
+  if (takeWordIn(object, directions)) return true;
+  StyleToken *token = object.tokenAtCursor();
+  const bool next = isWord(token, u"next");
+  if (!next && !isWord(token, u"prev")) return false;
+  ++object.cursor;
+  accept(object);
+  if (!quiet(object)) {
+    std::u16string key(u"scroll-button() ");
+    key.append(token->text());
+    object.addSupportNote(*token, next ? 2025062702 : 2025062703, key.c_str(), u"for ::scroll-button()", 0);
+  }
+  return true;
+}
+
+bool StyleObject::matchScrollPadding(StyleObject &object) {
+  return object.matchValue(autoWord, typeKeywords | typeLP, 0x1000000, nullptr);
+}
+
+bool StyleObject::matchSnapAlignment(StyleObject &object) { return takeWordIn(object, snapAlignments); }
+
+bool StyleObject::matchTimelineName(StyleObject &object) {
+  if (!object.tokenized()) object.tokenize();
+  if (object.matchKeyword(u"none")) return true;
+  if (object.matchDashedIdent(0)) return true;
+  return object.matchFunction(u"ident");
+}
+
+bool StyleObject::matchTimelineAxis(StyleObject &object) { return takeWordIn(object, timelineAxes); }
+
+bool StyleObject::matchTimelineInsetPart(StyleObject &object) {
+  return object.matchValue(autoWord, typeKeywords | typeLP, 0, nullptr);
+}
+
+bool StyleObject::matchTimelineInset(StyleObject &object) {
+  return elementList(object, 2, matchTimelineInsetPart, 1, 2,
+                     expectedFor(object, u"view-timeline-inset", u"\"auto | <length-percentage>\" value"));
+}
+
+namespace {
+const char16_t *nameText(const StyleObject &object) {
+  return propertyIs(object, u"scroll-timeline-name") || propertyIs(object, u"view-timeline-name")
+             ? u"\"none | <dashed-ident>\" value"
+             : nullptr;
+}
+const char16_t *axisText(const StyleObject &object) {
+  return propertyIs(object, u"scroll-timeline-axis") || propertyIs(object, u"view-timeline-axis")
+             ? u"\"block | inline | x | y\" value"
+             : nullptr;
+}
+} // namespace
+
+bool StyleObject::matchScrollTimeline(StyleObject &object) {
+  if (!elementList(object, 1, matchTimelineName, 1, 0, nameText(object))) return false;
+  elementList(object, 1, matchTimelineAxis, 1, 0, axisText(object));
+  return accept(object);
+}
+
+bool StyleObject::matchViewTimeline(StyleObject &object) {
+  if (!elementList(object, 1, matchTimelineName, 1, 0, nameText(object))) return false;
+  if (elementList(object, 1, matchTimelineAxis, 1, 0, axisText(object)))
+    elementList(object, 1, matchTimelineInset, 1, 0, nullptr);
+  else if (elementList(object, 1, matchTimelineInset, 1, 0, nullptr))
+    elementList(object, 1, matchTimelineAxis, 1, 0, axisText(object));
+  return accept(object);
+}
+
+bool StyleObject::matchScroller(StyleObject &object) { return takeWordIn(object, scrollers); }
+
+bool StyleObject::matchTransitionNameSelector(StyleObject &object) {
+  if (!object.tokenized()) object.tokenize();
+  StyleToken *token = object.tokenAtCursor();
+  if (token && !token->isQuoted() && token->text() == u"*") {
+    ++object.cursor;
+    return accept(object);
+  }
+  return object.matchCustomIdent() && accept(object);
+}
+
+bool StyleObject::matchRandomCachingOption(StyleObject &object) {
+  if (!object.tokenized()) object.tokenize();
+  static constexpr const char16_t *plain[] = {u"auto", u"element-shared", u""};
+  if (takeWordIn(object, plain)) return true;
+  const uint64_t entry = object.cursor;
+  if (object.matchKeyword(u"fixed")) {
+    if (object.matchValue(nullptr, typeNumber, 0, nullptr)) return true;
+    return restore(object, entry);
+  }
+  if (!object.matchDashedIdent(0)) return false;
+  static constexpr const char16_t *scopes[] = {u"element", u"element-shared", u""};
+  if (!takeWordIn(object, scopes) && object.matchKeyword(u"property")) object.matchKeyword(u"index");
+  return accept(object);
+}
+
+bool StyleObject::matchSingleTransition(StyleObject &object) {
+  if (!object.tokenized()) object.tokenize();
+  const uint64_t entry = object.cursor;
+  bool var = false, property = false, easing = false, duration = false, delay = false, behaviour = false;
+  bool any = false;
+  for (int round = 0; round < 5; ++round) {
+    if (object.matchFunction(u"var")) {
+      var = any = true;
+      continue;
+    }
+    if (!property) {
+      if (object.matchKeyword(u"none")) {
+        object.stateFlags |= NoneTransitionSeen;
+        property = any = true;
+        continue;
+      }
+      if (matchTransitionProperty(object)) {
+        property = any = true;
+        continue;
+      }
+    }
+    if (!easing && matchEasing(object)) {
+      easing = any = true;
+      continue;
+    }
+    if (!duration && matchTime(object)) {
+      duration = any = true;
+      continue;
+    }
+    if (!delay && matchDelay(object)) {
+      delay = any = true;
+      continue;
+    }
+    if (!behaviour) {
+      StyleToken *token = object.tokenAtCursor();
+      if (matchTransitionBehavior(object)) {
+        behaviour = any = true;
+        if (legacy(object)) object.addSupportNote(*token, 2024010402, u"transition-behavior value", nullptr, 5);
+        continue;
+      }
+    }
+    if (var) break;
+    if (StyleChecker *checker = object.getStyleChecker())
+      checker->addMissingTimeUnitNote(object, object.tokenAtCursor(), 0x40, 2014102400);
+    if (!any) return restore(object, entry);
+    break;
+  }
+  return accept(object);
+}
+
+bool StyleObject::matchTransitionProperty(StyleObject &object) {
+  if (!object.tokenized()) object.tokenize();
+  if (object.matchKeyword(u"all")) return true;
+  return object.matchCustomIdent() && accept(object);
+}
+
+bool StyleObject::matchTransitionBehavior(StyleObject &object) { return takeWordIn(object, behaviours); }
+
+bool StyleObject::matchStepPosition(StyleObject &object) { return takeWordIn(object, stepPositions); }
+
+bool StyleObject::matchWillChangeFeature(StyleObject &object) {
+  if (takeWordIn(object, willChangeWords)) return true;
+  return object.matchCustomIdent() && accept(object);
+}
+
+void StyleChecker::addMissingTimeUnitNote(StyleObject &object, const StyleToken *token, uint32_t types,
+                                          int32_t messageId) {
+  if (!token || token->isEmpty() || !(types & (0x40 | 0x20000)) || quiet(object)) return;
+  if ((object.contextFlags & StyleObject::TimeUnitReported) || token->isQuoted()) return;
+  const std::u16string_view t = token->text();
+  if (!isPlainNumber(t)) return;
+  const std::string digits(t.begin(), t.end());
+  const double v = std::strtod(digits.c_str(), nullptr);
+  StrStore text(u"Should this be a time value like ");
+  text.appendChars(t.data(), t.size());
+  text.appendText(u"s");
+  if (v > 1) {
+    text.appendText(u" or ");
+    text.appendChars(t.data(), t.size());
+    text.appendText(u"ms");
+  }
+  text.appendText(u"?");
+  if (v != 0)
+    text.appendText(u" Is the \"s\" or \"ms\" time unit missing?");
+  else
+    text.appendText(u" The time unit is required for time values, even for the value 0. The value 0 does not "
+                    u"represent 0s or 0ms.");
+  addMessage(3, messageId, 16, 16, text, tokenPlace(*token));
+  object.contextFlags |= StyleObject::TimeUnitReported;
+}
