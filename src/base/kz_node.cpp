@@ -795,8 +795,8 @@ void KZNodeClass::makeCompactElement(std::u16string_view name, const Location &a
 void KZNodeClass::releaseCompact() noexcept {
   auto *data = static_cast<NodeNameElement *>(kindData);
   if (elementForm_ & compactRarePart) RareParts<NodeElementData::Rare>::table().drop(data);
-  const size_t size =
-      (elementForm_ & keptNameElement) ? NodeNameElement::keptNameBlockSize : NodeNameElement::blockSize(data->entry.nameLength);
+  const size_t size = (elementForm_ & keptNameElement) ? NodeNameElement::keptNameBlockSize
+                                                       : NodeNameElement::blockSize(data->entry.nameLength);
   data->~NodeNameElement();
   blockpool::release(data, size);
 }

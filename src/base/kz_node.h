@@ -372,7 +372,8 @@ struct NodeNameElement {
   static size_t blockSize(size_t nameUnits) { return sizeof(NodeNameElement) + (nameUnits + 1) * sizeof(char16_t); }
   static constexpr size_t keptNameBlockSize = 48;
 };
-static_assert(sizeof(NodeNameElement) == NodeNameElement::keptNameBlockSize, "the structure tree makes one per element");
+static_assert(sizeof(NodeNameElement) == NodeNameElement::keptNameBlockSize,
+              "the structure tree makes one per element");
 
 class KZNodeClass;
 
