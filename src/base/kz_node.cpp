@@ -770,14 +770,18 @@ std::u16string_view KZNodeClass::rawTextView() const {
 
 // --- the compact form of elements -----------------------------------------------------------------------------------
 
-void KZNodeClass::makeCompactElement(std::u16string_view name, const Location &at) {
+void KZNodeClass::makeCompactElement(std::u16string_view name, const Location &at, const char16_t *keptName) {
   freeKindData();
-  const size_t size = NodeNameElement::blockSize(name.size());
+  const size_t size = keptName ? NodeNameElement::keptNameBlockSize : NodeNameElement::blockSize(name.size());
   auto *data = new (blockpool::allocate(size)) NodeNameElement();
-  char16_t *units = data->units();
-  std::copy(name.begin(), name.end(), units);
-  units[name.size()] = 0;
-  data->entry.text = units;
+  if (keptName) {
+    data->entry.text = const_cast<char16_t *>(keptName);
+  } else {
+    char16_t *units = data->units();
+    std::copy(name.begin(), name.end(), units);
+    units[name.size()] = 0;
+    data->entry.text = units;
+  }
   data->entry.nameLength = static_cast<uint32_t>(name.size());
   data->entry.entryFlags = NodeAttribute::nameOnly;
   data->entry.valueState = NodeAttribute::noValue;
@@ -785,13 +789,14 @@ void KZNodeClass::makeCompactElement(std::u16string_view name, const Location &a
   kindData = data;
   kind = kindElement;
   isElement = 1;
-  elementForm_ = compactElement;
+  elementForm_ = keptName ? compactElement | keptNameElement : compactElement;
 }
 
 void KZNodeClass::releaseCompact() noexcept {
   auto *data = static_cast<NodeNameElement *>(kindData);
   if (elementForm_ & compactRarePart) RareParts<NodeElementData::Rare>::table().drop(data);
-  const size_t size = NodeNameElement::blockSize(data->entry.nameLength);
+  const size_t size = (elementForm_ & keptNameElement) ? NodeNameElement::keptNameBlockSize
+                                                       : NodeNameElement::blockSize(data->entry.nameLength);
   data->~NodeNameElement();
   blockpool::release(data, size);
 }
@@ -802,7 +807,7 @@ NodeElementData *KZNodeClass::expandElement() const {
   auto data = std::make_unique<NodeElementData>();
   const NodeAttribute &entry = compact->entry;
   data->append(entry.name(), nullptr, 0, entry.valueState, entry.entryFlags, entry.location());
-  data->reserved = compact->reserved;
+  data->reserved = compact->reserved();
   data->secondFlags = compact->secondFlags;
   if (std::optional<Location> endTag = endTagLocation()) data->setEndTagLocation(&*endTag);
   if (elementForm_ & compactRarePart) data->takeRarePart(compact);
@@ -826,14 +831,14 @@ void KZNodeClass::setSecondFlags(uint32_t bits) {
 }
 
 int32_t KZNodeClass::reservedIndex() const {
-  if (const NodeNameElement *compact = compactData()) return compact->reserved;
+  if (const NodeNameElement *compact = compactData()) return compact->reserved();
   const NodeElementData *data = kind == kindElement ? static_cast<const NodeElementData *>(kindData) : nullptr;
   return data ? data->reserved : -1;
 }
 
 void KZNodeClass::setReservedIndex(int32_t index) {
   if (NodeNameElement *compact = compactData())
-    compact->reserved = index;
+    compact->setReserved(index);
   else if (kind == kindElement)
     static_cast<NodeElementData *>(kindData)->reserved = index;
 }
@@ -1018,14 +1023,14 @@ NodeElementData &KZNodeClass::makeElement() {
 
 void KZNodeClass::setElementName(const StrStore &name) { addAttributeNameOnly(name.view()); }
 
-KZNodeClass *KZNodeClass::appendChildElement(const StrStoreEx &name) {
+KZNodeClass *KZNodeClass::appendChildElement(const StrStoreEx &name, const char16_t *keptName) {
   auto node = std::make_unique<KZNodeClass>();
   // An empty name (a tag name of two quotation marks) is still the first entry: the node is an element, and the
   // attributes added later follow its name.
   // A name that declares a namespace (see addAttributeEntry) needs the full form.
   const std::u16string_view text = name.view();
   if (!text.empty() && text.size() <= NodeNameElement::maxNameUnits && !declaresNamespace(text))
-    node->makeCompactElement(text, nameLocation(name));
+    node->makeCompactElement(text, nameLocation(name), keptName);
   else if (text.empty())
     node->makeElement().append({}, nullptr, 0, NodeAttribute::noValue, NodeAttribute::nameOnly, nameLocation(name));
   else

@@ -340,35 +340,40 @@ private:
 };
 static_assert(sizeof(NodeElementData) == 88, "an element with attributes makes one");
 
-// The data of an element that holds only its name entry, the compact form of kind 3: the entry record, the index the
-// tree's user keeps with the element, where its end tag stands and the second flag word, with the name's units
-// (terminated) from the end of the record on, in the same block. The elements of a validated document's structure
-// tree hold only their names, so they are made in this form: 56 bytes for a name of one unit, 64 for up to five.
-// Every reading of an element (its name, entry 0, its location, the end tag's, the name as a string) works on this
-// form; what changes the element's entries, and elementData(), first moves it into a NodeElementData, which keeps the
-// name entry as it was. Only KZNodeClass makes and frees one.
+// The data of an element that holds only its name entry, the compact form of kind 3: the entry record, where its end
+// tag stands, the second flag word and the index the tree's user keeps with the element, with the name's units
+// (terminated) from the end of the record on, in the same block, or, for a name whose units the tree's user keeps
+// for as long as the element lives (KZNodeClass::appendChildElement with a kept name), not at all. The elements of a
+// validated document's structure tree hold only their names, so they are made in this form: 48 bytes for a kept
+// name, 56 for an own name of up to three units. The entry of a name-only element never reads its value length
+// (it has no value, and whatever gives it one first moves it into a NodeElementData), so that word keeps the user's
+// index. Every reading of an element (its name, entry 0, its location, the end tag's, the name as a string) works on
+// this form; what changes the element's entries, and elementData(), first moves it into a NodeElementData, which
+// keeps the name entry as it was. Only KZNodeClass makes and frees one.
 struct NodeNameElement {
   // The longest name kept in this form.
   static constexpr uint32_t maxNameUnits = 64;
   // The end tag's length when no end tag is stored.
   static constexpr int32_t noEndTag = INT32_MIN;
 
-  NodeAttribute entry; // entry 0; its text is the units after the record
-  int32_t reserved = -1;
+  NodeAttribute entry; // entry 0; its text is the units after the record, or the kept name
   int32_t endTagLine = -1;
   int32_t endTagColumn = -1;
   int32_t endTagLength = noEndTag;
   uint32_t secondFlags = 0;
-  char16_t firstUnits[2] = {}; // the name's first units; the rest follow the record (use units())
 
-  // The name's units (terminated).
-  char16_t *units() { return firstUnits; }
-  // The size of the block for a name of that many units.
-  static size_t blockSize(size_t nameUnits) {
-    return offsetof(NodeNameElement, firstUnits) + (nameUnits + 1) * sizeof(char16_t);
-  }
+  NodeNameElement() { setReserved(-1); }
+  // The index the tree's user keeps with the element (in the entry's value length, see above).
+  int32_t reserved() const { return static_cast<int32_t>(entry.valueLength); }
+  void setReserved(int32_t index) { entry.valueLength = static_cast<uint32_t>(index); }
+  // The units of an own name (terminated), after the record.
+  char16_t *units() { return reinterpret_cast<char16_t *>(this + 1); }
+  // The size of the block for an own name of that many units, and for a kept name.
+  static size_t blockSize(size_t nameUnits) { return sizeof(NodeNameElement) + (nameUnits + 1) * sizeof(char16_t); }
+  static constexpr size_t keptNameBlockSize = 48;
 };
-static_assert(sizeof(NodeNameElement) == 56, "the structure tree makes one per element");
+static_assert(sizeof(NodeNameElement) == NodeNameElement::keptNameBlockSize,
+              "the structure tree makes one per element");
 
 class KZNodeClass;
 
@@ -471,7 +476,8 @@ public:
 
 private:
   uint8_t hasRarePart_ : 1 = 0; // the part of rare fields was made (it lies in a table beside the tree)
-  uint8_t elementForm_ : 2 = 0; // the kind data's form: bits compactElement, compactRarePart; a text's textForm_t
+  uint8_t elementForm_ : 3 = 0; // the kind data's form: bits compactElement, compactRarePart, keptNameElement; a
+                                // text's textForm_t
 
 public:
   // An empty node: index -1, kind 0, everything else null or zero.
@@ -543,8 +549,10 @@ public:
   // when it has no attributes yet.
   void setElementName(const StrStore &name);
   // Appends a new element named by the located name (a name-only entry located at the name, also when the name is
-  // empty) as the last child.
-  KZNodeClass *appendChildElement(const StrStoreEx &name);
+  // empty) as the last child. keptName, when given, holds the name's units (terminated, the same as name's text),
+  // which the caller keeps unchanged for as long as the element lives: an element of the compact form then reads
+  // its name there instead of keeping a copy. Copies of the element keep their own.
+  KZNodeClass *appendChildElement(const StrStoreEx &name, const char16_t *keptName = nullptr);
   // With option 1 and a name: the first child element whose name equals the text exactly, when there is one.
   // Otherwise appends a new element with that name (name-only, location unknown) as the last child, or a new empty
   // node when name is null, and returns it.
@@ -885,12 +893,14 @@ private:
   // Bits of elementForm_.
   static constexpr uint8_t compactElement = 1;  // kindData is a NodeNameElement
   static constexpr uint8_t compactRarePart = 2; // the NodeNameElement has a part of rare fields (its name string)
+  static constexpr uint8_t keptNameElement = 4; // the NodeNameElement reads its name where the tree's user keeps it
   // The compact form's data; null for any other.
   NodeNameElement *compactData() const {
     return kind == kindElement && (elementForm_ & compactElement) ? static_cast<NodeNameElement *>(kindData) : nullptr;
   }
-  // Makes the node an element in the compact form holding a name-only entry (flags nameOnly) located at at.
-  void makeCompactElement(std::u16string_view name, const Location &at);
+  // Makes the node an element in the compact form holding a name-only entry (flags nameOnly) located at at; with
+  // keptName (name's units, kept by the caller) the element reads its name there.
+  void makeCompactElement(std::u16string_view name, const Location &at, const char16_t *keptName = nullptr);
   // Frees the compact form's block (and its part of rare fields).
   void releaseCompact() noexcept;
   // Moves a compact element into a NodeElementData and returns it.

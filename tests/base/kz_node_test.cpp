@@ -503,7 +503,8 @@ TEST(KZNode, ClearAndCloseAncestor) {
 }
 
 // An element made from a located name holds only its name entry in a compact form until its entries change;
-// elementData() gives the full form. Every reading gives the same in both forms, and the change keeps what was there.
+// elementData() gives the full form. Every reading gives the same in both forms, also for a compact element that
+// reads its name where the caller keeps it (whose copies keep their own), and the change keeps what was there.
 TEST(KZNode, NameOnlyElementsReadTheSameInBothForms) {
   const std::u16string longest(NodeNameElement::maxNameUnits, u'n');
   const std::u16string tooLong(NodeNameElement::maxNameUnits + 1, u'n');
@@ -514,11 +515,13 @@ TEST(KZNode, NameOnlyElementsReadTheSameInBothForms) {
     KZNodeClass *compact = root.appendChildElement(located(name.c_str(), 12, 5));
     KZNodeClass *full = root.appendChildElement(located(name.c_str(), 12, 5));
     ASSERT_NE(full->elementData(), nullptr);
+    const std::u16string keptName = name;
+    KZNodeClass *kept = root.appendChildElement(located(name.c_str(), 12, 5), keptName.c_str());
     Location endTag;
     endTag.line = 14;
     endTag.column = 2;
     endTag.length = static_cast<int64_t>(name.size()) + 3;
-    for (KZNodeClass *node : {compact, full}) {
+    for (KZNodeClass *node : {compact, full, kept}) {
       node->setReservedIndex(41);
       node->setSecondFlags(0x10004);
       EXPECT_EQ(node->closeAncestor(StrStore(name.c_str()), &endTag, 2), node);
@@ -527,7 +530,7 @@ TEST(KZNode, NameOnlyElementsReadTheSameInBothForms) {
     const StrStore *nameString = compact->elementName();
     KZNodeClass copy;
     copy.copyFrom(root);
-    for (const KZNodeClass *node : {compact, full, copy.childAt(0), copy.childAt(1)}) {
+    for (const KZNodeClass *node : {compact, full, kept, copy.childAt(0), copy.childAt(1), copy.childAt(2)}) {
       const bool copied = node->parent == &copy;
       EXPECT_TRUE(node->isElement);
       EXPECT_EQ(node->elementNameView(), name);
@@ -538,6 +541,7 @@ TEST(KZNode, NameOnlyElementsReadTheSameInBothForms) {
       EXPECT_EQ(entry, node->attributeAt(0));
       EXPECT_EQ(entry->name(), name);
       EXPECT_EQ(entry->name().data()[name.size()], u'\0');
+      EXPECT_EQ(entry->name().data() == keptName.c_str(), node == kept && name.size() <= NodeNameElement::maxNameUnits);
       EXPECT_EQ(entry->entryFlags, NodeAttribute::nameOnly);
       EXPECT_FALSE(entry->hasValue());
       EXPECT_EQ(node->findAttributeByName(name.c_str(), 0), entry);
@@ -562,7 +566,7 @@ TEST(KZNode, NameOnlyElementsReadTheSameInBothForms) {
       KZNodeClass::appendNodeToStrStore(expected, full);
       EXPECT_EQ(xml.view(), expected.view());
     }
-    for (KZNodeClass *node : {compact, full}) {
+    for (KZNodeClass *node : {compact, full, kept}) {
       node->addAttributeString(u"id", u"a");
       EXPECT_EQ(node->attributeCount(), 2u);
       EXPECT_EQ(node->elementNameView(), name);
@@ -574,6 +578,8 @@ TEST(KZNode, NameOnlyElementsReadTheSameInBothForms) {
     }
     EXPECT_EQ(compact->elementName(), nameString);
     EXPECT_TRUE(compact->equals(*full));
+    EXPECT_TRUE(kept->equals(*full));
+    EXPECT_NE(kept->elementNameView().data(), keptName.c_str());
   }
 }
 

@@ -45,7 +45,8 @@ uint32_t textOptionsOf(int32_t kind) {
 
 StructureStore::StructureStore(ValEngine *engine, ErrorInfo *errors) : owner(engine), errorTarget(errors) {}
 
-StructureStore::~StructureStore() = default;
+// The elements go first: they may read their names in the count entries.
+StructureStore::~StructureStore() { clear(0); }
 
 bool StructureStore::reset(ErrorInfo *errors) {
   typeCounters = IntStore(typeCounterCount, 0);
@@ -98,13 +99,16 @@ int64_t StructureStore::getTypeCounter(int64_t index) const {
 
 KZNodeClass *StructureStore::makeElement(const StrStoreEx &name, bool doNotEnter, bool implied) {
   const StructureNode *parentRecord = recordOf(currentNode);
-  KZNodeClass *element = currentNode->appendChildElement(name);
+  int64_t number = -1;
+  TagNameCount &count = countEntryOf(name.view(), &number);
+  // The count entries stay as long as the store (and so longer than its elements) and never change their names: an
+  // element spelt as its entry reads its name there.
+  const bool speltAsEntry = count.name.view() == name.view();
+  KZNodeClass *element = currentNode->appendChildElement(name, speltAsEntry ? count.name.c_str() : nullptr);
   StructureNode &record = records_.emplace_back();
   record.inside = ((parentRecord ? parentRecord->inside : 0) | insideBitsOf(name.view())) & 0x3;
   record.depth = parentRecord ? parentRecord->depth + 1 : 1;
   element->setReservedIndex(storedIndex(static_cast<int64_t>(records_.size() - 1)));
-  int64_t number = -1;
-  TagNameCount &count = countEntryOf(name.view(), &number);
   record.nameCount = static_cast<int32_t>(number);
   if (implied) element->flags |= KZNodeClass::implied | closedByImpliedEnd;
   count.lastElement = element;

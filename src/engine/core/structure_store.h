@@ -19,7 +19,8 @@
 // is a StructureNode record of 16 bytes kept beside the tree; the element holds the index of its record (its
 // reserved index, which the tree code leaves alone; -1, which finds no record, for one too large for it), so that a
 // node finds its record at once. What few elements hold (a spelling slot, a count of marked elements below them)
-// lies in side tables by that index. The elements are made in the tree's compact form of a name-only element.
+// lies in side tables by that index. The elements are made in the tree's compact form of a name-only element; one
+// spelt as its name's count entry reads its name there instead of keeping a copy (the entries outlive the tree).
 #include <cstdint>
 #include <memory>
 #include <string>

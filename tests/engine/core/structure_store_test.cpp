@@ -118,10 +118,13 @@ TEST(StructureStore, ItemKindsCountAndMakeNodesAsTheirTableSays) {
 
 TEST(StructureStore, PerNameCountsShareCaseAndLeaveImpliedTagsOut) {
   StructureRun run;
-  run.start(u"P");
+  KZNodeClass *upper = run.start(u"P");
   run.end(u"p");
-  run.start(u"p");
+  KZNodeClass *lower = run.start(u"p");
   run.end(u"P", StructureItem::implied);
+  // Each element keeps its own spelling: the first reads it in the count entry, the second keeps a copy.
+  EXPECT_EQ(nameOf(upper), u"P");
+  EXPECT_EQ(nameOf(lower), u"p");
   run.start(u"body", StructureItem::endTagRequired, StructureItem::implied);
   run.start(u"a");
   run.end(u"A");
