@@ -1,6 +1,8 @@
 // CSS function values checked through the dispatcher: declarations whose values nest calc() and var() (10,000 and
-// 100,000 of them; the cost per token must stay flat), and one calc() nested 10 and 1,000 levels deep (the cost per
-// level; deeper than the nesting bound the levels are not checked, only read once by the lexer).
+// 100,000 of them; the cost per token must stay flat), function values of every family of checkers (math,
+// substitution, colours and images, shapes and transforms, the others; 10,000 and 100,000 of them, the cost per
+// function must stay flat), and one calc() nested 10 and 1,000 levels deep (the cost per level; deeper than the
+// nesting bound the levels are not checked, only read once by the lexer).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -22,17 +24,33 @@ const char16_t *const kValues[] = {
     u"calc(calc(calc(1px + 1px) * 2) + var(--x, calc(1px)))",
 };
 
+// One value of each family of function checkers, valid and invalid ones.
+const char16_t *const kFamilyValues[] = {
+    u"clamp(1px, 2vw + 1em, 3rem)",
+    u"sin(45deg) mod(7px, 2px) random(1px, 5px)",
+    u"anchor(--a top, 10px)",
+    u"env(safe-area-inset-top, 0px) attr(data-x type(<length> | <percentage>), 1px)",
+    u"blur(2px) hue-rotate(0) drop-shadow(2px 2px red)",
+    u"color-mix(in srgb, red 40%, blue)",
+    u"conic-gradient(from 45deg at center, red, blue)",
+    u"image-set(url(a.png) 1x, url(b.png) 2x)",
+    u"circle(50% at center) polygon(0 0, 10px 0, 5px 5px)",
+    u"matrix(1, 0, 0, 1, 0, 0) rotate(45deg) translate3d(1px, 2px, 3px)",
+    u"counter(chapter, upper-roman) var(--a, 10px)",
+    u"steps(4, jump-end) cubic-bezier(0.25, 0.1, 0.25, 1)",
+};
+
 struct Sheet {
   std::u16string text;
   std::vector<std::pair<uint32_t, uint32_t>> values;
 };
 
-Sheet makeDeclarations(size_t count) {
+template <size_t N> Sheet makeDeclarations(size_t count, const char16_t *const (&values)[N]) {
   Sheet sheet;
   for (size_t i = 0; i < count; ++i) {
     sheet.text += u"width: ";
     const uint32_t first = static_cast<uint32_t>(sheet.text.size());
-    sheet.text += kValues[i % std::size(kValues)];
+    sheet.text += values[i % N];
     sheet.values.emplace_back(first, static_cast<uint32_t>(sheet.text.size()));
     sheet.text += u";\n";
   }
@@ -53,7 +71,7 @@ uint64_t checkValues(StyleChecker &checker, StyleObject &object, const StyleSour
 }
 
 void nestedDeclarations(benchmark::State &state) {
-  const Sheet sheet = makeDeclarations(static_cast<size_t>(state.range(0)));
+  const Sheet sheet = makeDeclarations(static_cast<size_t>(state.range(0)), kValues);
   const StyleSource source = StyleSource::ofDocument(sheet.text);
   ValEngine engine;
   StyleChecker &checker = styleCheckerOf(engine);
@@ -73,6 +91,23 @@ void nestedDeclarations(benchmark::State &state) {
   state.counters["ns_per_declaration"] =
       benchmark::Counter(static_cast<double>(state.iterations()) * static_cast<double>(sheet.values.size()),
                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void functionFamilies(benchmark::State &state) {
+  const Sheet sheet = makeDeclarations(static_cast<size_t>(state.range(0)), kFamilyValues);
+  const StyleSource source = StyleSource::ofDocument(sheet.text);
+  ValEngine engine;
+  StyleChecker &checker = styleCheckerOf(engine);
+  StyleObject object(&engine);
+  object.setName(u"width");
+  uint64_t tokens = 0;
+  for (auto _ : state) tokens += checkValues(checker, object, source, sheet);
+  state.counters["declarations"] = static_cast<double>(sheet.values.size());
+  state.counters["ns_per_function"] =
+      benchmark::Counter(static_cast<double>(tokens), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["MB_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()) *
+                                                      static_cast<double>(sheet.text.size() * 2) / 1e6,
+                                                  benchmark::Counter::kIsRate);
 }
 
 void nestingDepth(benchmark::State &state) {
@@ -97,6 +132,7 @@ void nestingDepth(benchmark::State &state) {
 }
 
 BENCHMARK(nestedDeclarations)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(functionFamilies)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(nestingDepth)->Arg(10)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -164,6 +164,10 @@ bool symbols(StyleObject &);
 bool targetFunction(StyleObject &);
 } // namespace function_checkers
 
+// The name of the 3D form (matrix3d, rotate3d, scale3d, translate3d) whose checker accepts, quietly and from the
+// first token, the arguments of the 2D function named name; null when there is none.
+const char16_t *suggestThreeDFunction(std::u16string_view name, StyleObject &arguments);
+
 // The <syntax> of a type() inside attr(): "*", a syntax string, or components joined by "|" with their
 // multipliers; each data type name met becomes the value type of the type() token.
 bool matchAttrTypeSyntax(StyleObject &object);

@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "engine/css/css_functions.h"
+#include "engine/css/css_value_checks.h"
 #include "engine/css/style_checker.h"
+#include "engine/css/style_value_range.h"
 #include "engine/values/ascii_names.h"
 
 namespace {

@@ -6,7 +6,9 @@
 #include "engine/checks/check_routines.h"
 #include "engine/core/val_engine.h"
 #include "engine/css/css_functions.h"
+#include "engine/css/css_value_checks.h"
 #include "engine/css/style_checker.h"
+#include "engine/css/style_value_range.h"
 #include "engine/values/ascii_names.h"
 #include "engine/values/message_notes.h"
 

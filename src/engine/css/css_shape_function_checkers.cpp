@@ -6,7 +6,9 @@
 #include <string>
 
 #include "engine/css/css_functions.h"
+#include "engine/css/css_value_checks.h"
 #include "engine/css/style_checker.h"
+#include "engine/css/style_value_range.h"
 #include "engine/values/ascii_names.h"
 #include "engine/core/val_engine.h"
 #include "engine/values/css_property_names.h"
@@ -269,3 +271,29 @@ bool perspective(StyleObject &arguments) {
 }
 
 } // namespace function_checkers
+
+const char16_t *suggestThreeDFunction(std::u16string_view name, StyleObject &arguments) {
+  struct ThreeD {
+    std::u16string_view twoD;
+    const char16_t *threeD;
+    ValueCheckCallback check;
+  };
+  static constexpr ThreeD forms[] = {{u"matrix", u"matrix3d", function_checkers::matrix3d},
+                                     {u"rotate", u"rotate3d", function_checkers::rotate3d},
+                                     {u"scale", u"scale3d", function_checkers::scale3d},
+                                     {u"translate", u"translate3d", function_checkers::translate3d}};
+  for (const ThreeD &form : forms) {
+    if (!ascii_names::equalsNoCase(name, form.twoD)) continue;
+    const uint64_t cursor = arguments.cursor;
+    const uint32_t text = arguments.textPosition;
+    const uint32_t flags = arguments.contextFlags;
+    arguments.contextFlags |= StyleObject::Quiet;
+    arguments.cursor = 0;
+    const bool accepted = form.check(arguments) && arguments.cursor >= arguments.tokenCountOf();
+    arguments.cursor = cursor;
+    arguments.textPosition = text;
+    arguments.contextFlags = flags;
+    return accepted ? form.threeD : nullptr;
+  }
+  return nullptr;
+}

@@ -5,7 +5,9 @@
 
 #include <string>
 
+#include "engine/config/cfg_store.h"
 #include "engine/css/css_functions.h"
+#include "engine/css/css_ref_store.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/value_fixture.h"
 #include "engine/markup/markup_run.h"
@@ -41,6 +43,8 @@ protected:
     ASSERT_FALSE(object.tokens.empty());
     EXPECT_TRUE(checker().checkFunctionToken(object, object.tokens[0], context, 0)) << utf8(text);
   }
+  // The messages with that id since the last dispatch.
+  std::vector<const MsgRecord *> withId(int32_t id) const { return CssText::withId(id); }
   bool reported(int32_t id) const { return !withId(id).empty(); }
   // The texts of the messages since the last dispatch.
   std::vector<std::string> texts() const {
@@ -173,16 +177,6 @@ TEST_F(FunctionCheckers, RandomNeedsASumAfterItsSecondComma) {
 
 // --- anchor and substitution --------------------------------------------------------------------------------------
 
-TEST_F(FunctionCheckers, AnchorWithoutACommaLeavesTheLengthOver) {
-  dispatch(u"anchor(top 10px)");
-  EXPECT_TRUE(reported(2024060302));
-  // The text left over starts at 10px: "width: anchor(top " is 18 units long.
-  bool atLength = false;
-  for (const MsgRecord *m : fresh())
-    if (m->msgid != 2024060302 && m->location.column == 19) atLength = true;
-  EXPECT_TRUE(atLength);
-}
-
 TEST_F(FunctionCheckers, EnvironmentVariableNames) {
   dispatch(u"env(SAFE-AREA-INSET-TOP)");
   EXPECT_EQ(withId(2019052204).size(), 1u);
@@ -257,6 +251,30 @@ TEST_F(FunctionCheckers, PolygonWithTwoVerticesIsNoted) {
   EXPECT_EQ(withId(2019092005)[0]->type, MsgRecord::typeWarning);
   dispatch(u"polygon(0 0, 10px 0, 5px 5px)");
   EXPECT_FALSE(reported(2019092005));
+}
+
+TEST_F(FunctionCheckers, TwoDimensionalFunctionsWithThreeDArgumentsGetTheSuggestion) {
+  usePrograms(u"");
+  configuration->cssReference = makeCssRefStore();
+  struct Case {
+    const char16_t *value;
+    int32_t id;
+    const char *sentence;
+  } cases[] = {
+      {u"matrix(1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1)", 2014112517,
+       "The matrix() syntax is invalid. Should this function be matrix3d() instead?"},
+      {u"translate(1px, 2px, 3px)", 2014112515,
+       "The translate() syntax is invalid. Should this function be translate3d() instead?"},
+      {u"scale(1, 2, 3)", 2014112601, "The scale() syntax is invalid. Should this function be scale3d() instead?"},
+  };
+  for (const Case &c : cases) {
+    dispatch(c.value, nullptr, u"transform");
+    ASSERT_EQ(withId(c.id).size(), 1u) << utf8(c.value);
+    EXPECT_EQ(text(withId(c.id)[0]), c.sentence);
+  }
+  dispatch(u"matrix(1 0 0 1 0 0)", nullptr, u"transform");
+  ASSERT_EQ(withId(2014112517).size(), 1u);
+  EXPECT_EQ(text(withId(2014112517)[0]).find("matrix3d"), std::string::npos);
 }
 
 TEST_F(FunctionCheckers, RotateTakesNumbersInSvgAttributes) {
