@@ -70,8 +70,10 @@ uint64_t checkValues(StyleChecker &checker, StyleObject &object, const StyleSour
   return tokens;
 }
 
-void nestedDeclarations(benchmark::State &state) {
-  const Sheet sheet = makeDeclarations(static_cast<size_t>(state.range(0)), kValues);
+// Checks the declarations of values state.range(0) times over, with the cost per top-level token (per function for
+// the families) and per declaration, the heap blocks per token and the text rate.
+template <size_t N> void runDeclarations(benchmark::State &state, const char16_t *const (&values)[N]) {
+  const Sheet sheet = makeDeclarations(static_cast<size_t>(state.range(0)), values);
   const StyleSource source = StyleSource::ofDocument(sheet.text);
   ValEngine engine;
   StyleChecker &checker = styleCheckerOf(engine);
@@ -91,24 +93,14 @@ void nestedDeclarations(benchmark::State &state) {
   state.counters["ns_per_declaration"] =
       benchmark::Counter(static_cast<double>(state.iterations()) * static_cast<double>(sheet.values.size()),
                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["MB_per_s"] = benchmark::Counter(
+      static_cast<double>(state.iterations()) * static_cast<double>(sheet.text.size() * 2) / 1e6,
+      benchmark::Counter::kIsRate);
 }
 
-void functionFamilies(benchmark::State &state) {
-  const Sheet sheet = makeDeclarations(static_cast<size_t>(state.range(0)), kFamilyValues);
-  const StyleSource source = StyleSource::ofDocument(sheet.text);
-  ValEngine engine;
-  StyleChecker &checker = styleCheckerOf(engine);
-  StyleObject object(&engine);
-  object.setName(u"width");
-  uint64_t tokens = 0;
-  for (auto _ : state) tokens += checkValues(checker, object, source, sheet);
-  state.counters["declarations"] = static_cast<double>(sheet.values.size());
-  state.counters["ns_per_function"] =
-      benchmark::Counter(static_cast<double>(tokens), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-  state.counters["MB_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()) *
-                                                      static_cast<double>(sheet.text.size() * 2) / 1e6,
-                                                  benchmark::Counter::kIsRate);
-}
+void nestedDeclarations(benchmark::State &state) { runDeclarations(state, kValues); }
+
+void functionFamilies(benchmark::State &state) { runDeclarations(state, kFamilyValues); }
 
 void nestingDepth(benchmark::State &state) {
   const size_t depth = static_cast<size_t>(state.range(0));

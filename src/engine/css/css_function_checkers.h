@@ -145,6 +145,9 @@ bool translate3d(StyleObject &);
 bool translateAxis(StyleObject &);
 bool translateZ(StyleObject &);
 bool perspective(StyleObject &);
+bool rect(StyleObject &);
+bool xywh(StyleObject &);
+bool ray(StyleObject &);
 // counter, selector-argument, text, font and other functions
 bool counter(StyleObject &);
 bool counters(StyleObject &);
@@ -162,6 +165,18 @@ bool reversed(StyleObject &);
 bool running(StyleObject &);
 bool symbols(StyleObject &);
 bool targetFunction(StyleObject &);
+bool add(StyleObject &);
+bool identifier(StyleObject &);
+bool identifierList(StyleObject &);
+bool leader(StyleObject &);
+bool local(StyleObject &);
+bool dir(StyleObject &);
+bool heading(StyleObject &);
+bool paint(StyleObject &);
+bool paletteMix(StyleObject &);
+bool picker(StyleObject &);
+bool scroll(StyleObject &);
+bool viewTransitionPseudo(StyleObject &);
 } // namespace function_checkers
 
 // The name of the 3D form (matrix3d, rotate3d, scale3d, translate3d) whose checker accepts, quietly and from the

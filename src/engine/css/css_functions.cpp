@@ -74,15 +74,15 @@ constexpr FunctionName withChecker(FunctionName name, ValueCheckCallback checker
 // The recognised names, letter by letter in the order they are tried (a name matches only when '(' follows it).
 // A name without a checker is recognised and its arguments are not checked.
 constexpr FunctionName namesA[] = {
-    withChecker(fn(u"abs", 2023042700), function_checkers::abs),      fn(u"add", 2022061703),         withChecker(fn(u"anchor", 2024060302), function_checkers::anchor),
-    fn(u"anchored", 2025121601), withChecker(fn(u"anchor-size", 2024060306), function_checkers::anchorSize), fn(u"annotation", 2020070705),
+    withChecker(fn(u"abs", 2023042700), function_checkers::abs),      withChecker(fn(u"add", 2022061703), function_checkers::add),         withChecker(fn(u"anchor", 2024060302), function_checkers::anchor),
+    fn(u"anchored", 2025121601), withChecker(fn(u"anchor-size", 2024060306), function_checkers::anchorSize), withChecker(fn(u"annotation", 2020070705), function_checkers::identifier),
     withChecker(fn(u"acos", 2023042604), function_checkers::inverseTrigonometric),     withChecker(fn(u"asin", 2023042605), function_checkers::inverseTrigonometric),        withChecker(fn(u"atan", 2023042606), function_checkers::inverseTrigonometric),
     withChecker(fn(u"atan2", 2023042607), function_checkers::atan2),    withChecker(fn(u"attr", 2014120900), function_checkers::attr)};
 constexpr FunctionName namesB[] = {withChecker(fn(u"blur", 2014112605), function_checkers::blur), withChecker(fn(u"brightness", 2014112606), function_checkers::filterAmount)};
 
 constexpr FunctionName namesC[] = {withChecker(fn(u"calc", 2014121100, 2014121101), function_checkers::calc),
                                    withChecker(fn(u"calc-size", 2025020200, 2025020201), function_checkers::calcSize),
-                                   fn(u"character-variant", 2020070702),
+                                   withChecker(fn(u"character-variant", 2020070702), function_checkers::identifierList),
                                    withChecker(fn(u"circle", 2014112500), function_checkers::circle),
                                    withChecker(fn(u"clamp", 2020081300, 2020081301), function_checkers::clamp),
                                    colour(u"color"),
@@ -98,7 +98,7 @@ constexpr FunctionName namesC[] = {withChecker(fn(u"calc", 2014121100, 201412110
                                    withChecker(fn(u"cubic-bezier", 2014120500), function_checkers::cubicBezier),
                                    fn(u"cue", 2020051403)};
 constexpr FunctionName namesD[] = {withChecker(fn(u"device-cmyk", 2021091502), function_checkers::deviceCmyk), withChecker(fn(u"drop-shadow", 2014112613), function_checkers::dropShadow),
-                                   fn(u"dir", 2020051806), fn(u"dynamic-range-limit-mix", 2026032002)};
+                                   withChecker(fn(u"dir", 2020051806), function_checkers::dir), fn(u"dynamic-range-limit-mix", 2026032002)};
 constexpr FunctionName namesE[] = {withChecker(fn(u"ellipse", 2014112502), function_checkers::ellipse), withChecker(fn(u"element", 2018112102), function_checkers::element),
                                    withChecker(fn(u"env", 2019052200, 2019052201, 0, Handling::env), function_checkers::env), withChecker(fn(u"exp", 2023042714), function_checkers::exp),
                                    withChecker(fn(u"expression", 2026021200), function_checkers::expression)};
@@ -106,12 +106,12 @@ constexpr FunctionName namesF[] = {withChecker(fn(u"fit-content", 2018091301), f
                                    fn(u"font-tech", 2024031308, 2024031309), fn(u"format", 2019031200, 2019031201)};
 constexpr FunctionName namesG[] = {withChecker(fn(u"grayscale", 2014112607), function_checkers::filterAmount)};
 constexpr FunctionName namesH[] = {fn(u"has", 2024100801),
-                                   fn(u"heading", 2025111201),
+                                   withChecker(fn(u"heading", 2025111201), function_checkers::heading),
                                    colour(u"hsl"),
                                    colour(u"hsla"),
                                    withChecker(fn(u"hue-rotate", 2014112612), function_checkers::hueRotate),
                                    colour(u"hwb"),
-                                   fn(u"highlight", 2023100201),
+                                   withChecker(fn(u"highlight", 2023100201), function_checkers::identifier),
                                    fn(u"host", 2020092500),
                                    fn(u"host-context", 2020051802),
                                    withChecker(fn(u"hypot", 2023042710), function_checkers::hypot)};
@@ -122,11 +122,11 @@ constexpr FunctionName namesL[] = {colour(u"lab"),
                                    fn(u"lang", 2024080500, 2024080501),
                                    fn(u"layer", 2022071504),
                                    colour(u"lch"),
-                                   fn(u"leader", 2016100300, 2016100301),
+                                   withChecker(fn(u"leader", 2016100300, 2016100301), function_checkers::leader),
                                    withChecker(fn(u"light-dark", 2024040201, 2024040202), function_checkers::lightDark),
                                    fn(u"linear-gradient", 2023031604, 2023031605),
                                    withChecker(fn(u"linear", 2023021600, 2023021601), function_checkers::linear),
-                                   fn(u"local", 2020070606, 2020070607),
+                                   withChecker(fn(u"local", 2020070606, 2020070607), function_checkers::local),
                                    withChecker(fn(u"log", 2023042712), function_checkers::log)};
 constexpr FunctionName namesM[] = {withChecker(fn(u"matrix", 2014112517), function_checkers::matrix),
                                    withChecker(fn(u"matrix3d", 2014112518), function_checkers::matrix3d),
@@ -141,15 +141,15 @@ constexpr FunctionName namesN[] = {
     withChecker(fn(u"nth-last-child", 2024031201, 2024031302), function_checkers::nthChild),   withChecker(fn(u"nth-last-col", 2024031205, 2024031303), function_checkers::nthCol),
     withChecker(fn(u"nth-last-of-type", 2024031203, 2024031304), function_checkers::nthOfType), withChecker(fn(u"nth-of-type", 2024031202, 2024031305), function_checkers::nthOfType)};
 constexpr FunctionName namesO[] = {colour(u"oklab"), colour(u"oklch"), withChecker(fn(u"opacity", 2014112609), function_checkers::filterAmount),
-                                   fn(u"ornaments", 2020070704)};
+                                   withChecker(fn(u"ornaments", 2020070704), function_checkers::identifier)};
 constexpr FunctionName namesP[] = {
-    withChecker(fn(u"perspective", 2014112600), function_checkers::perspective), withChecker(fn(u"polygon", 2019092005), function_checkers::polygon),     fn(u"paint", 2021090304),
-    fn(u"path", 2020050701),        withChecker(fn(u"part", 2020051203), function_checkers::part),        fn(u"picker", 2025062705),
-    withChecker(fn(u"pow", 2023042717), function_checkers::pow),         fn(u"palette-mix", 2024012400), withChecker(fn(u"progress", 2025092504), function_checkers::progress)};
-constexpr FunctionName namesR[] = {fn(u"ray", 2020050700),
+    withChecker(fn(u"perspective", 2014112600), function_checkers::perspective), withChecker(fn(u"polygon", 2019092005), function_checkers::polygon),     withChecker(fn(u"paint", 2021090304), function_checkers::paint),
+    fn(u"path", 2020050701),        withChecker(fn(u"part", 2020051203), function_checkers::part),        withChecker(fn(u"picker", 2025062705), function_checkers::picker),
+    withChecker(fn(u"pow", 2023042717), function_checkers::pow),         withChecker(fn(u"palette-mix", 2024012400), function_checkers::paletteMix), withChecker(fn(u"progress", 2025092504), function_checkers::progress)};
+constexpr FunctionName namesR[] = {withChecker(fn(u"ray", 2020050700), function_checkers::ray),
                                    withChecker(fn(u"random", 2026032100), function_checkers::random),
                                    withChecker(fn(u"radial-gradient", 2014120203, -1, SubValueCheck::registerGradient), function_checkers::radialGradient),
-                                   fn(u"rect", 2014112604),
+                                   withChecker(fn(u"rect", 2014112604), function_checkers::rect),
                                    withChecker(fn(u"rem", 2023042707), function_checkers::rem),
                                    withChecker(fn(u"reversed", 2022051100), function_checkers::reversed),
                                    colour(u"rgb"),
@@ -172,13 +172,13 @@ constexpr FunctionName namesR[] = {fn(u"ray", 2020050700),
 constexpr FunctionName namesS[] = {
     withChecker(fn(u"saturate", 2014112610), function_checkers::filterAmount),      withChecker(fn(u"scale", 2014112601), function_checkers::scale),         withChecker(fn(u"scale3d", 2014112519), function_checkers::scale3d),
     withChecker(fn(u"scaleX", 2014112506), function_checkers::scaleAxis),        withChecker(fn(u"scaleY", 2014112507), function_checkers::scaleAxis),        withChecker(fn(u"scaleZ", 2014112508), function_checkers::scaleAxis),
-    fn(u"scroll", 2024041801),        fn(u"scroll-button", 2025062701), fn(u"selector", 2021081001),
+    withChecker(fn(u"scroll", 2024041801), function_checkers::scroll),        fn(u"scroll-button", 2025062701), fn(u"selector", 2021081001),
     withChecker(fn(u"sepia", 2014112611), function_checkers::filterAmount),         fn(u"shape", 2025100101),         withChecker(fn(u"sibling-count", 2025092401), function_checkers::siblingNumber),
     withChecker(fn(u"sibling-index", 2025092402), function_checkers::siblingNumber), withChecker(fn(u"sign", 2023042703), function_checkers::sign),          withChecker(fn(u"sin", 2023042600), function_checkers::trigonometric),
     withChecker(fn(u"skew", 2014112602), function_checkers::skew),          withChecker(fn(u"skewX", 2014112509), function_checkers::skewAxis),         withChecker(fn(u"skewY", 2014112510), function_checkers::skewAxis),
     fn(u"slotted", 2020051301),       withChecker(fn(u"sqrt", 2023042718), function_checkers::sqrt),          withChecker(fn(u"steps", 2014120503), function_checkers::steps),
-    fn(u"style", 2022120605),         fn(u"styleset", 2020070701),      fn(u"stylistic", 2020070700),
-    withChecker(fn(u"superellipse", 2025091800), function_checkers::superellipse),  fn(u"supports", 2022071506),      fn(u"swash", 2020070703),
+    fn(u"style", 2022120605),         withChecker(fn(u"styleset", 2020070701), function_checkers::identifierList),      withChecker(fn(u"stylistic", 2020070700), function_checkers::identifier),
+    withChecker(fn(u"superellipse", 2025091800), function_checkers::superellipse),  fn(u"supports", 2022071506),      withChecker(fn(u"swash", 2020070703), function_checkers::identifier),
     withChecker(fn(u"symbols", 2021090208), function_checkers::symbols)};
 constexpr FunctionName namesT[] = {withChecker(fn(u"tan", 2023042601), function_checkers::trigonometric),
                                    withChecker(fn(u"target-counter", 2021090202), function_checkers::targetFunction),
@@ -194,12 +194,12 @@ constexpr FunctionName namesT[] = {withChecker(fn(u"tan", 2023042601), function_
 constexpr FunctionName namesU[] = {{u"url", Handling::url, -1, -1, 0, nullptr, nullptr}};
 constexpr FunctionName namesV[] = {withChecker(fn(u"var", 2014112513, 2016052301, 0, Handling::var), function_checkers::var),
                                    fn(u"view", 2023033101),
-                                   fn(u"view-transition-group", 2023100602),
-                                   fn(u"view-transition-image-pair", 2023100603),
-                                   fn(u"view-transition-new", 2023100605),
-                                   fn(u"view-transition-old", 2023100604)};
+                                   withChecker(fn(u"view-transition-group", 2023100602), function_checkers::viewTransitionPseudo),
+                                   withChecker(fn(u"view-transition-image-pair", 2023100603), function_checkers::viewTransitionPseudo),
+                                   withChecker(fn(u"view-transition-new", 2023100605), function_checkers::viewTransitionPseudo),
+                                   withChecker(fn(u"view-transition-old", 2023100604), function_checkers::viewTransitionPseudo)};
 constexpr FunctionName namesW[] = {fn(u"where", 2020052204)};
-constexpr FunctionName namesX[] = {fn(u"xywh", 2024040300)};
+constexpr FunctionName namesX[] = {withChecker(fn(u"xywh", 2024040300), function_checkers::xywh)};
 
 struct NameRange {
   const FunctionName *first = nullptr;

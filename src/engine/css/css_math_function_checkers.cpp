@@ -43,6 +43,12 @@ void gainingNote(StyleObject &arguments, int32_t id, std::u16string_view counter
   compatNote(arguments, id, counter, 1, StrStore(text));
 }
 
+// The same for a function whose text names it after the shorthand note.
+void gainingShorthandNote(StyleObject &arguments, int32_t id, std::u16string_view counter, const char16_t *rest) {
+  if (!legacy(arguments)) return;
+  compatNote(arguments, id, counter, 1, shorthandText(arguments, rest));
+}
+
 // "The <name>() function requires a <number>[ or <angle>] but a <type> was provided." at the whole function.
 void reportArgumentType(StyleObject &arguments, bool angleAllowed, int32_t type, int32_t id) {
   StrStore text(u"The ");
@@ -245,9 +251,8 @@ bool maxMin(StyleObject &arguments) {
 }
 
 bool mod(StyleObject &arguments) {
-  if (legacy(arguments))
-    compatNote(arguments, 2023042709, u"css_mod_function_used_compat_msgcount", 1,
-               shorthandText(arguments, u"mod() function is gaining support but may not yet be widely supported."));
+  gainingShorthandNote(arguments, 2023042709, u"css_mod_function_used_compat_msgcount",
+                       u"mod() function is gaining support but may not yet be widely supported.");
   return sumList(arguments, 2, 2, 0x20);
 }
 
@@ -308,17 +313,15 @@ bool random(StyleObject &arguments) {
 }
 
 bool rem(StyleObject &arguments) {
-  if (legacy(arguments))
-    compatNote(arguments, 2023042706, u"css_rem_function_used_compat_msgcount", 1,
-               shorthandText(arguments, u"rem() function is gaining support but may not yet be widely supported."));
+  gainingShorthandNote(arguments, 2023042706, u"css_rem_function_used_compat_msgcount",
+                       u"rem() function is gaining support but may not yet be widely supported.");
   return sumList(arguments, 2, 2, 0x20);
 }
 
 bool round(StyleObject &arguments) {
   static constexpr const char16_t *strategies[] = {u"nearest", u"up", u"down", u"to-zero", u""};
-  if (legacy(arguments))
-    compatNote(arguments, 2023042704, u"css_round_function_used_compat_msgcount", 1,
-               shorthandText(arguments, u"round() function is gaining support but may not yet be widely supported."));
+  gainingShorthandNote(arguments, 2023042704, u"css_round_function_used_compat_msgcount",
+                       u"round() function is gaining support but may not yet be widely supported.");
   if (!arguments.tokenized()) arguments.tokenize();
   if (arguments.matchKeywordIn(strategies) && !arguments.expectComma(1)) return false;
   return sumList(arguments, 1, 2, 0);

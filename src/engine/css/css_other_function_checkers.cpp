@@ -6,6 +6,7 @@
 #include "engine/checks/check_routines.h"
 #include "engine/core/val_engine.h"
 #include "engine/css/css_functions.h"
+#include "engine/css/css_text_cursors.h"
 #include "engine/css/css_value_checks.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_value_range.h"
@@ -292,6 +293,116 @@ bool targetFunction(StyleObject &arguments) {
     note(arguments, target.id, target.counter, 3, text, StyleObject::messageLocationOf(arguments.name));
   }
   return acceptAny(arguments);
+}
+
+} // namespace function_checkers
+
+// --- small identifier and keyword functions -------------------------------------------------------------------------
+
+namespace {
+
+bool oneIdentifier(StyleObject &arguments) {
+  StyleToken *token = arguments.takeToken();
+  if (!token || token->isQuoted() || !isCssIdentifier(*token)) {
+    if (token) --arguments.cursor;
+    return false;
+  }
+  arguments.syncTextPosition();
+  return true;
+}
+
+bool identList(StyleObject &arguments, int32_t mode) {
+  return list(arguments, mode, 1, 0, 0, [](StyleObject &object) { return object.matchIdentValue(); }, nullptr);
+}
+
+} // namespace
+
+namespace function_checkers {
+
+bool add(StyleObject &arguments) { return arguments.matchValue(nullptr, StyleObject::typeInteger, 0, nullptr); }
+
+bool identifier(StyleObject &arguments) { return oneIdentifier(arguments); }
+
+bool identifierList(StyleObject &arguments) { return identList(arguments, 1); }
+
+bool leader(StyleObject &arguments) {
+  static constexpr const char16_t *styles[] = {u"dotted", u"solid", u"space", u""};
+  StrStore text(u"The leader() function has limited or no support.");
+  note(arguments, 2024062700, u"css_leader_func_compat_msgcount", 3, text, nameLocation(arguments));
+  return arguments.matchValue(styles, StyleObject::typeKeywords | StyleObject::typeString, 0, nullptr);
+}
+
+bool local(StyleObject &arguments) {
+  StyleToken *token = arguments.tokenAtCursor();
+  if (!token) return false;
+  if (token->isQuoted()) {
+    if (token->text().empty())
+      error(arguments, StrStore(u"Expected a non-empty font <family-name> here."), 2023041006, categoryGeneral,
+            StyleObject::messageLocationOf(*token));
+    ++arguments.cursor;
+    arguments.syncTextPosition();
+    return true;
+  }
+  return list(arguments, 2, 1, 0, 0, [](StyleObject &object) { return object.matchCustomIdent(); }, nullptr);
+}
+
+bool dir(StyleObject &arguments) {
+  static constexpr const char16_t *directions[] = {u"ltr", u"rtl", u""};
+  if (!arguments.tokenized()) arguments.tokenize();
+  return arguments.matchKeywordIn(directions);
+}
+
+bool heading(StyleObject &arguments) {
+  return list(arguments, 1, 1, 0, 0x20, StyleObject::matchIntegerValue, u"<integer> value");
+}
+
+bool paint(StyleObject &arguments) {
+  StrStore text(u"The paint() function is not yet widely supported.");
+  arguments.appendCompatLink(text, u"paint()");
+  note(arguments, 2021090303, u"css_paint_func_compat_msgcount", 3, text,
+       StyleObject::messageLocationOf(arguments.name));
+  if (!oneIdentifier(arguments)) return false;
+  if (arguments.cursor >= arguments.tokenCountOf()) return true;
+  return arguments.expectComma(1) && function_seams::matchDeclarationValue(arguments, false);
+}
+
+bool paletteMix(StyleObject &arguments) {
+  if (StyleObject::hasPlace(arguments.name)) {
+    StrStore text = shorthandText(arguments, u"palette-mix() function has limited support.");
+    appendHint(arguments, text, u"palette-mix()");
+    note(arguments, 2024012401, u"css_palette_mix_function_compat_msgcount", 3, text, nameLocation(arguments));
+  }
+  if (!arguments.tokenized()) arguments.tokenize();
+  return function_seams::matchColorInterpolationMethod(arguments) && arguments.expectComma(1) &&
+         list(arguments, 1, 2, 2, 0x20, matchPaletteMixItem,
+              u"\"[normal | light | dark | <palette-identifier> | <palette-mix()> ] && <percentage [0,100]>?\" "
+              u"value");
+}
+
+bool picker(StyleObject &arguments) {
+  arguments.stateFlags |= StyleObject::FunctionArguments | StyleObject::PseudoElementArguments;
+  return list(arguments, 2, 1, 0, 0, [](StyleObject &object) { return object.matchKeyword(u"select"); },
+              u"\"<form-control-identifier> = select\" value");
+}
+
+bool scroll(StyleObject &arguments) {
+  static constexpr const char16_t *scrollers[] = {u"root", u"nearest", u"self", u""};
+  static constexpr const char16_t *axes[] = {u"block", u"inline", u"x", u"y", u""};
+  if (!arguments.tokenized()) arguments.tokenize();
+  const bool scroller = arguments.matchKeywordIn(scrollers);
+  if (arguments.matchKeywordIn(axes) && !scroller) arguments.matchKeywordIn(scrollers);
+  return true;
+}
+
+bool viewTransitionPseudo(StyleObject &arguments) {
+  arguments.stateFlags |= StyleObject::FunctionArguments | StyleObject::PseudoElementArguments;
+  StyleToken *token = arguments.tokenAtCursor();
+  if (token && !token->isQuoted() && token->text() == u"*") {
+    ++arguments.cursor;
+    arguments.syncTextPosition();
+    return true;
+  }
+  return arguments.matchCustomIdent();
 }
 
 } // namespace function_checkers

@@ -10,6 +10,7 @@
 #include "engine/css/style_checker.h"
 #include "engine/css/style_value_range.h"
 #include "engine/values/ascii_names.h"
+#include "engine/values/help_addresses.h"
 #include "engine/core/val_engine.h"
 #include "engine/values/css_property_names.h"
 
@@ -268,6 +269,101 @@ bool translateZ(StyleObject &arguments) { return matchLength(arguments); }
 bool perspective(StyleObject &arguments) {
   static constexpr const char16_t *none[] = {u"none", u""};
   return matchNonNegative(arguments, StyleObject::typeLength, none);
+}
+
+} // namespace function_checkers
+
+namespace {
+
+// [ round <'border-radius'> ]?: a trailing round is left for the caller.
+void matchRoundRadius(StyleObject &arguments) {
+  if (!arguments.matchKeyword(u"round")) return;
+  if (arguments.cursor >= arguments.tokenCountOf())
+    --arguments.cursor;
+  else
+    function_seams::matchBorderRadius(arguments);
+  arguments.syncTextPosition();
+}
+
+// The gaining-support note of rect() and xywh(), with the browser-support page key.
+void basicShapeNote(StyleObject &arguments, int32_t id, std::u16string_view counter, const char16_t *rest,
+                    const char16_t *page) {
+  StyleChecker *checker = arguments.getStyleChecker();
+  if (!checker || !checker->legacyUntil2027()) return;
+  StrStore text = shorthandText(arguments, rest);
+  if (checker->extraInformation()) {
+    std::u16string address(values::helpAddress(values::HelpAddress::supportSite));
+    address += u"/";
+    address += page;
+    checker->engine.appendVisitForMoreInfo(text, address.c_str(), 0);
+  }
+  note(arguments, id, counter, 1, text, arguments.getOuterMessageLocation());
+}
+
+} // namespace
+
+namespace function_checkers {
+
+bool rect(StyleObject &arguments) {
+  if (!arguments.tokenized()) arguments.tokenize();
+  if (arguments.findToken(u",")) {
+    const uint32_t flags = arguments.contextFlags;
+    arguments.contextFlags |= StyleObject::Quiet;
+    const bool legacy = arguments.checkRectCommaSyntax();
+    arguments.contextFlags = flags;
+    arguments.cursor = 0;
+    arguments.syncTextPosition();
+    if (legacy) return arguments.checkRectCommaSyntax();
+  }
+  if (!list(arguments, 2, 4, 4, 0, matchLengthPercentageOrAuto, u"\"<length-percentage> | auto\" value")) return false;
+  basicShapeNote(arguments, 2024040302, u"css_rect_function_used_compat_msgcount",
+                 u"rect() function is gaining support but may not yet be widely supported.",
+                 u"mdn-css_types_basic-shape_rect");
+  matchRoundRadius(arguments);
+  return true;
+}
+
+bool xywh(StyleObject &arguments) {
+  basicShapeNote(arguments, 2024040301, u"css_xywh_function_used_compat_msgcount",
+                 u"xywh() function is gaining support but may not yet be widely supported.",
+                 u"mdn-css_types_basic-shape_xywh");
+  if (!list(arguments, 2, 2, 2, 0x20, matchLengthPercentage, u"<length-percentage> value") ||
+      !list(arguments, 2, 2, 2, 0x20, matchNonNegativeLengthPercentage, u"<length-percentage [0,∞]> value"))
+    return false;
+  matchRoundRadius(arguments);
+  return true;
+}
+
+bool ray(StyleObject &arguments) {
+  StyleChecker *checker = arguments.getStyleChecker();
+  if (checker && checker->legacyMessages()) {
+    StrStore text = shorthandText(arguments, u"ray() function is gaining support but may not yet be widely supported.");
+    appendHint(arguments, text, u"CSS ray()");
+    note(arguments, 2022101801, u"css_ray_func_used_msgcount", 1, text, nameLocation(arguments));
+  }
+  if (!arguments.tokenized()) arguments.tokenize();
+  const uint64_t entry = arguments.cursor;
+  bool angle = false, size = false, contain = false, position = false;
+  for (int step = 0; step < 4; ++step) {
+    if (!angle && matchAngle(arguments, false)) {
+      angle = true;
+    } else if (!size && arguments.matchRaySize()) {
+      size = true;
+    } else if (!contain && arguments.matchKeyword(u"contain")) {
+      contain = true;
+    } else if (!position && keywordAtCursor(arguments, u"at")) {
+      StyleToken *at = arguments.takeToken();
+      position = true;
+      if (!function_seams::matchPosition(arguments) && !quiet(arguments))
+        arguments.reportExpectedPositionAfterAt(at, 2024040304);
+    } else {
+      break;
+    }
+  }
+  if (angle) return true;
+  arguments.cursor = entry;
+  arguments.syncTextPosition();
+  return false;
 }
 
 } // namespace function_checkers
