@@ -177,6 +177,10 @@ bool paletteMix(StyleObject &);
 bool picker(StyleObject &);
 bool scroll(StyleObject &);
 bool viewTransitionPseudo(StyleObject &);
+bool selectorArgument(StyleObject &);
+bool layer(StyleObject &);
+bool lang(StyleObject &);
+bool view(StyleObject &);
 } // namespace function_checkers
 
 // The name of the 3D form (matrix3d, rotate3d, scale3d, translate3d) whose checker accepts, quietly and from the

@@ -96,7 +96,7 @@ constexpr FunctionName namesC[] = {withChecker(fn(u"calc", 2014121100, 201412110
                                    withChecker(fn(u"counters", 2016100306, 2016100307), function_checkers::counters),
                                    withChecker(fn(u"cross-fade", 2020092200, 2020092201), function_checkers::crossFade),
                                    withChecker(fn(u"cubic-bezier", 2014120500), function_checkers::cubicBezier),
-                                   fn(u"cue", 2020051403)};
+                                   withChecker(fn(u"cue", 2020051403), function_checkers::selectorArgument)};
 constexpr FunctionName namesD[] = {withChecker(fn(u"device-cmyk", 2021091502), function_checkers::deviceCmyk), withChecker(fn(u"drop-shadow", 2014112613), function_checkers::dropShadow),
                                    withChecker(fn(u"dir", 2020051806), function_checkers::dir), fn(u"dynamic-range-limit-mix", 2026032002)};
 constexpr FunctionName namesE[] = {withChecker(fn(u"ellipse", 2014112502), function_checkers::ellipse), withChecker(fn(u"element", 2018112102), function_checkers::element),
@@ -105,22 +105,22 @@ constexpr FunctionName namesE[] = {withChecker(fn(u"ellipse", 2014112502), funct
 constexpr FunctionName namesF[] = {withChecker(fn(u"fit-content", 2018091301), function_checkers::fitContent), fn(u"font-format", 2024031306, 2024031307),
                                    fn(u"font-tech", 2024031308, 2024031309), fn(u"format", 2019031200, 2019031201)};
 constexpr FunctionName namesG[] = {withChecker(fn(u"grayscale", 2014112607), function_checkers::filterAmount)};
-constexpr FunctionName namesH[] = {fn(u"has", 2024100801),
+constexpr FunctionName namesH[] = {withChecker(fn(u"has", 2024100801), function_checkers::selectorArgument),
                                    withChecker(fn(u"heading", 2025111201), function_checkers::heading),
                                    colour(u"hsl"),
                                    colour(u"hsla"),
                                    withChecker(fn(u"hue-rotate", 2014112612), function_checkers::hueRotate),
                                    colour(u"hwb"),
                                    withChecker(fn(u"highlight", 2023100201), function_checkers::identifier),
-                                   fn(u"host", 2020092500),
-                                   fn(u"host-context", 2020051802),
+                                   withChecker(fn(u"host", 2020092500), function_checkers::selectorArgument),
+                                   withChecker(fn(u"host-context", 2020051802), function_checkers::selectorArgument),
                                    withChecker(fn(u"hypot", 2023042710), function_checkers::hypot)};
 constexpr FunctionName namesI[] = {
     withChecker(fn(u"if", 2025092600), function_checkers::ifFunction),    withChecker(fn(u"ident", 2025092800), function_checkers::ident),      withChecker(fn(u"image", 2018112100), function_checkers::image), withChecker(fn(u"image-set", 2020092301), function_checkers::imageSet),
     withChecker(fn(u"inset", 2014112400), function_checkers::inset), fn(u"inset-area", 2024060303), withChecker(fn(u"invert", 2014112608), function_checkers::filterAmount)};
 constexpr FunctionName namesL[] = {colour(u"lab"),
-                                   fn(u"lang", 2024080500, 2024080501),
-                                   fn(u"layer", 2022071504),
+                                   withChecker(fn(u"lang", 2024080500, 2024080501), function_checkers::lang),
+                                   withChecker(fn(u"layer", 2022071504), function_checkers::layer),
                                    colour(u"lch"),
                                    withChecker(fn(u"leader", 2016100300, 2016100301), function_checkers::leader),
                                    withChecker(fn(u"light-dark", 2024040201, 2024040202), function_checkers::lightDark),
@@ -176,7 +176,7 @@ constexpr FunctionName namesS[] = {
     withChecker(fn(u"sepia", 2014112611), function_checkers::filterAmount),         fn(u"shape", 2025100101),         withChecker(fn(u"sibling-count", 2025092401), function_checkers::siblingNumber),
     withChecker(fn(u"sibling-index", 2025092402), function_checkers::siblingNumber), withChecker(fn(u"sign", 2023042703), function_checkers::sign),          withChecker(fn(u"sin", 2023042600), function_checkers::trigonometric),
     withChecker(fn(u"skew", 2014112602), function_checkers::skew),          withChecker(fn(u"skewX", 2014112509), function_checkers::skewAxis),         withChecker(fn(u"skewY", 2014112510), function_checkers::skewAxis),
-    fn(u"slotted", 2020051301),       withChecker(fn(u"sqrt", 2023042718), function_checkers::sqrt),          withChecker(fn(u"steps", 2014120503), function_checkers::steps),
+    withChecker(fn(u"slotted", 2020051301), function_checkers::selectorArgument),       withChecker(fn(u"sqrt", 2023042718), function_checkers::sqrt),          withChecker(fn(u"steps", 2014120503), function_checkers::steps),
     fn(u"style", 2022120605),         withChecker(fn(u"styleset", 2020070701), function_checkers::identifierList),      withChecker(fn(u"stylistic", 2020070700), function_checkers::identifier),
     withChecker(fn(u"superellipse", 2025091800), function_checkers::superellipse),  fn(u"supports", 2022071506),      withChecker(fn(u"swash", 2020070703), function_checkers::identifier),
     withChecker(fn(u"symbols", 2021090208), function_checkers::symbols)};
@@ -193,12 +193,12 @@ constexpr FunctionName namesT[] = {withChecker(fn(u"tan", 2023042601), function_
                                    withChecker(fn(u"type", 2021090304), function_checkers::type)};
 constexpr FunctionName namesU[] = {{u"url", Handling::url, -1, -1, 0, nullptr, nullptr}};
 constexpr FunctionName namesV[] = {withChecker(fn(u"var", 2014112513, 2016052301, 0, Handling::var), function_checkers::var),
-                                   fn(u"view", 2023033101),
+                                   withChecker(fn(u"view", 2023033101), function_checkers::view),
                                    withChecker(fn(u"view-transition-group", 2023100602), function_checkers::viewTransitionPseudo),
                                    withChecker(fn(u"view-transition-image-pair", 2023100603), function_checkers::viewTransitionPseudo),
                                    withChecker(fn(u"view-transition-new", 2023100605), function_checkers::viewTransitionPseudo),
                                    withChecker(fn(u"view-transition-old", 2023100604), function_checkers::viewTransitionPseudo)};
-constexpr FunctionName namesW[] = {fn(u"where", 2020052204)};
+constexpr FunctionName namesW[] = {withChecker(fn(u"where", 2020052204), function_checkers::selectorArgument)};
 constexpr FunctionName namesX[] = {withChecker(fn(u"xywh", 2024040300), function_checkers::xywh)};
 
 struct NameRange {

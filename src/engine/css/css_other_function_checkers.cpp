@@ -11,6 +11,7 @@
 #include "engine/css/style_checker.h"
 #include "engine/css/style_value_range.h"
 #include "engine/values/ascii_names.h"
+#include "engine/values/help_addresses.h"
 #include "engine/values/message_notes.h"
 
 namespace {
@@ -403,6 +404,61 @@ bool viewTransitionPseudo(StyleObject &arguments) {
     return true;
   }
   return arguments.matchCustomIdent();
+}
+
+} // namespace function_checkers
+
+// --- selector arguments, layers, languages, view timelines ----------------------------------------------------------
+
+namespace function_checkers {
+
+bool selectorArgument(StyleObject &arguments) {
+  const std::u16string_view name = arguments.name.text();
+  if (ascii_names::equalsNoCase(name, u"slotted"))
+    arguments.stateFlags |= StyleObject::FunctionArguments | StyleObject::PseudoElementArguments;
+  else if (ascii_names::equalsNoCase(name, u"where"))
+    arguments.stateFlags |= StyleObject::FunctionArguments | StyleObject::PseudoClassArguments;
+  return function_seams::matchSelectorList(arguments);
+}
+
+bool layer(StyleObject &arguments) {
+  arguments.cursor = arguments.tokenCountOf();
+  arguments.syncTextPosition();
+  return true;
+}
+
+bool lang(StyleObject &arguments) {
+  uint64_t codes = 0;
+  const bool matched = list(
+      arguments, 1, 1, 0, 0x20,
+      [](StyleObject &object) {
+        StyleToken *token = object.tokenAtCursor();
+        if (!token || (!token->isQuoted() && !isCssIdentifier(*token))) return false;
+        ++object.cursor;
+        object.syncTextPosition();
+        return true;
+      },
+      u"<language-code> value", &codes);
+  StyleChecker *checker = arguments.getStyleChecker();
+  if (matched && codes > 1 && checker) {
+    StrStore text(u"Using a comma-separated list of language codes has limited support.");
+    if (checker->extraInformation()) {
+      std::u16string address(values::helpAddress(values::HelpAddress::supportSite));
+      address += u"/mdn-css_selectors_lang_argument_list";
+      checker->engine.appendVisitForMoreInfo(text, address.c_str(), 0);
+    }
+    note(arguments, 2024080600, u"css_lang_pseudo_more_than_1_compat_msgcount", 3, text,
+         arguments.getOuterMessageLocation());
+  }
+  return matched;
+}
+
+bool view(StyleObject &arguments) {
+  static constexpr const char16_t *axes[] = {u"block", u"inline", u"x", u"y", u""};
+  if (!arguments.tokenized()) arguments.tokenize();
+  const bool axis = arguments.matchKeywordIn(axes);
+  if (list(arguments, 2, 1, 2, 0, matchLengthPercentageOrAuto, nullptr) && !axis) arguments.matchKeywordIn(axes);
+  return true;
 }
 
 } // namespace function_checkers

@@ -135,6 +135,9 @@ TEST_F(FunctionCheckers, ArgumentListsAreAcceptedOrRefused) {
       {u"radial-gradient(20%, red, blue)", 2014120203, true},
       {u"sqrt(4px)", 2023042718, false},
       {u"superellipse(-infinity)", 2025091800, false},
+      {u"where()", 2020052204, true},
+      {u"where(.a)", 2020052204, false},
+      {u"lang(en)", 2024080500, false},
   };
   for (const Verdict &c : cases) {
     dispatch(c.value);
@@ -318,6 +321,22 @@ TEST_F(FunctionCheckers, NthChildOfWithoutASelectorList) {
   ASSERT_EQ(withId(2024031206).size(), 1u);
   EXPECT_EQ(text(withId(2024031206)[0]), "Missing selector list after \"of\".");
   EXPECT_FALSE(reported(2024031101));
+}
+
+TEST_F(FunctionCheckers, ALanguageListIsNoted) {
+  dispatch(u"lang(en, fr)");
+  EXPECT_EQ(withId(2024080600).size(), 1u);
+  dispatch(u"lang(en)");
+  EXPECT_FALSE(reported(2024080600));
+}
+
+TEST_F(FunctionCheckers, NestedCalcSizeStopsAtTheDepthBound) {
+  std::u16string value;
+  for (int i = 0; i < 40; ++i) value += u"calc-size(";
+  value += u"auto, 1px)";
+  for (int i = 1; i < 40; ++i) value += u", 1px)";
+  dispatch(value);
+  EXPECT_EQ(withId(2026121901).size(), 1u);
 }
 
 TEST_F(FunctionCheckers, VarNamesMustBeCustomPropertyNames) {
