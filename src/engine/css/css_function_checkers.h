@@ -181,6 +181,9 @@ bool selectorArgument(StyleObject &);
 bool layer(StyleObject &);
 bool lang(StyleObject &);
 bool view(StyleObject &);
+bool style(StyleObject &);
+bool supports(StyleObject &);
+bool selector(StyleObject &);
 } // namespace function_checkers
 
 // The name of the 3D form (matrix3d, rotate3d, scale3d, translate3d) whose checker accepts, quietly and from the

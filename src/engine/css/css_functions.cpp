@@ -172,13 +172,13 @@ constexpr FunctionName namesR[] = {withChecker(fn(u"ray", 2020050700), function_
 constexpr FunctionName namesS[] = {
     withChecker(fn(u"saturate", 2014112610), function_checkers::filterAmount),      withChecker(fn(u"scale", 2014112601), function_checkers::scale),         withChecker(fn(u"scale3d", 2014112519), function_checkers::scale3d),
     withChecker(fn(u"scaleX", 2014112506), function_checkers::scaleAxis),        withChecker(fn(u"scaleY", 2014112507), function_checkers::scaleAxis),        withChecker(fn(u"scaleZ", 2014112508), function_checkers::scaleAxis),
-    withChecker(fn(u"scroll", 2024041801), function_checkers::scroll),        fn(u"scroll-button", 2025062701), fn(u"selector", 2021081001),
+    withChecker(fn(u"scroll", 2024041801), function_checkers::scroll),        fn(u"scroll-button", 2025062701), withChecker(fn(u"selector", 2021081001), function_checkers::selector),
     withChecker(fn(u"sepia", 2014112611), function_checkers::filterAmount),         fn(u"shape", 2025100101),         withChecker(fn(u"sibling-count", 2025092401), function_checkers::siblingNumber),
     withChecker(fn(u"sibling-index", 2025092402), function_checkers::siblingNumber), withChecker(fn(u"sign", 2023042703), function_checkers::sign),          withChecker(fn(u"sin", 2023042600), function_checkers::trigonometric),
     withChecker(fn(u"skew", 2014112602), function_checkers::skew),          withChecker(fn(u"skewX", 2014112509), function_checkers::skewAxis),         withChecker(fn(u"skewY", 2014112510), function_checkers::skewAxis),
     withChecker(fn(u"slotted", 2020051301), function_checkers::selectorArgument),       withChecker(fn(u"sqrt", 2023042718), function_checkers::sqrt),          withChecker(fn(u"steps", 2014120503), function_checkers::steps),
-    fn(u"style", 2022120605),         withChecker(fn(u"styleset", 2020070701), function_checkers::identifierList),      withChecker(fn(u"stylistic", 2020070700), function_checkers::identifier),
-    withChecker(fn(u"superellipse", 2025091800), function_checkers::superellipse),  fn(u"supports", 2022071506),      withChecker(fn(u"swash", 2020070703), function_checkers::identifier),
+    withChecker(fn(u"style", 2022120605), function_checkers::style),         withChecker(fn(u"styleset", 2020070701), function_checkers::identifierList),      withChecker(fn(u"stylistic", 2020070700), function_checkers::identifier),
+    withChecker(fn(u"superellipse", 2025091800), function_checkers::superellipse),  withChecker(fn(u"supports", 2022071506), function_checkers::supports),      withChecker(fn(u"swash", 2020070703), function_checkers::identifier),
     withChecker(fn(u"symbols", 2021090208), function_checkers::symbols)};
 constexpr FunctionName namesT[] = {withChecker(fn(u"tan", 2023042601), function_checkers::trigonometric),
                                    withChecker(fn(u"target-counter", 2021090202), function_checkers::targetFunction),

@@ -462,3 +462,43 @@ bool view(StyleObject &arguments) {
 }
 
 } // namespace function_checkers
+
+// --- the functions of conditions ------------------------------------------------------------------------------------
+
+namespace function_checkers {
+
+bool style(StyleObject &arguments) { return arguments.matchStyleQuery(); }
+
+bool supports(StyleObject &arguments) {
+  StyleChecker *checker = arguments.getStyleChecker();
+  if (!checker) return false;
+  if (!arguments.tokenized()) arguments.tokenize();
+  const uint64_t entry = arguments.cursor;
+  if (checker->checkSupportsCondition(arguments)) return true;
+  arguments.cursor = entry;
+  // The declaration form: a property name, a colon and its value.
+  StyleToken *property = arguments.takeToken();
+  StyleToken *colon = property ? arguments.takeToken() : nullptr;
+  if (property && colon && !property->isQuoted() && isCssIdentifier(*property) && !colon->isQuoted() &&
+      colon->text() == u":" && function_seams::matchDeclarationValue(arguments, false))
+    return true;
+  arguments.cursor = entry;
+  arguments.syncTextPosition();
+  return false;
+}
+
+bool selector(StyleObject &arguments) {
+  StyleChecker *checker = arguments.getStyleChecker();
+  if (checker && checker->legacyMessages() && !quiet(arguments)) {
+    StrStore text(u"The selector() function is gaining support but may not yet be widely supported.");
+    if (checker->extraInformation()) {
+      text.appendWord(u"Some older browsers still in use may not support selector().");
+      values::appendSupportHintText(text, u"@supports selector", 0);
+    }
+    note(arguments, 2019022002, u"css_selector_func_used_compat_msgcount", 1, text,
+         StyleObject::messageLocationOf(arguments.name));
+  }
+  return function_seams::matchSelectorList(arguments);
+}
+
+} // namespace function_checkers

@@ -24,6 +24,11 @@ sysclock::LocalTime year2026() {
   at.year = 2026;
   return at;
 }
+sysclock::LocalTime year2027() {
+  sysclock::LocalTime at;
+  at.year = 2027;
+  return at;
+}
 
 class FunctionCheckers : public ValueTest {
 protected:
@@ -138,6 +143,11 @@ TEST_F(FunctionCheckers, ArgumentListsAreAcceptedOrRefused) {
       {u"where()", 2020052204, true},
       {u"where(.a)", 2020052204, false},
       {u"lang(en)", 2024080500, false},
+      {u"supports(display: grid)", 2022071506, false},
+      {u"style(--x: 1)", 2022120605, false},
+      {u"if(style(--x: 1): red; else: blue)", 2025092600, false},
+      {u"expression(anything)", 2026021200, false},
+      {u"env(safe-area-inset-top,)", 2019052200, false},
   };
   for (const Verdict &c : cases) {
     dispatch(c.value);
@@ -197,6 +207,20 @@ TEST_F(FunctionCheckers, RandomNeedsASumAfterItsSecondComma) {
 }
 
 // --- anchor and substitution --------------------------------------------------------------------------------------
+
+TEST_F(FunctionCheckers, TheAnchorAndRectNotesEndIn2027UnlessLegacyIsOn) {
+  sysclock::setLocalTimeSource(&year2027);
+  engine.runLocalTimeTaken = 0;
+  dispatch(u"anchor(top)");
+  EXPECT_FALSE(reported(2024060301));
+  dispatch(u"rect(1px 2px 3px 4px)");
+  EXPECT_FALSE(reported(2024040302));
+  legacy(true);
+  dispatch(u"anchor(top)");
+  EXPECT_EQ(withId(2024060301).size(), 1u);
+  dispatch(u"rect(1px 2px 3px 4px)");
+  EXPECT_EQ(withId(2024040302).size(), 1u);
+}
 
 TEST_F(FunctionCheckers, EnvironmentVariableNames) {
   dispatch(u"env(SAFE-AREA-INSET-TOP)");
