@@ -93,9 +93,9 @@ template <size_t N> void runDeclarations(benchmark::State &state, const char16_t
   state.counters["ns_per_declaration"] =
       benchmark::Counter(static_cast<double>(state.iterations()) * static_cast<double>(sheet.values.size()),
                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-  state.counters["MB_per_s"] = benchmark::Counter(
-      static_cast<double>(state.iterations()) * static_cast<double>(sheet.text.size() * 2) / 1e6,
-      benchmark::Counter::kIsRate);
+  state.counters["MB_per_s"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * static_cast<double>(sheet.text.size() * 2) / 1e6,
+                         benchmark::Counter::kIsRate);
 }
 
 void nestedDeclarations(benchmark::State &state) { runDeclarations(state, kValues); }

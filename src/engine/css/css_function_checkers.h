@@ -28,6 +28,9 @@ bool keywordAtCursor(StyleObject &object, std::u16string_view keyword);
 bool isKeyword(const StyleToken &token, std::u16string_view keyword);
 // Where a note about the function name goes: the name token when it has a place, else the argument text.
 Location nameLocation(const StyleObject &arguments);
+// Whether a count-limited note may still be shown: the arguments are not quiet and its counter is below the limit
+// (asked before its text is made, so that a note shown already costs no text).
+bool noteWanted(const StyleObject &arguments, std::u16string_view counter, uint32_t limit);
 // A count-limited note (type, category, flags word 3) unless the arguments are quiet; text gets the limit sentence.
 bool note(StyleObject &arguments, int32_t messageId, std::u16string_view counter, uint32_t limit, StrStore &text,
           const Location &where, uint32_t type = 8, int32_t category = 5);

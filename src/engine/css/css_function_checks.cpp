@@ -8,6 +8,7 @@
 #include "engine/css/style_checker.h"
 #include "engine/css/style_value_notes.h"
 #include "engine/css/style_value_range.h"
+#include "engine/rules/interpreter.h"
 #include "engine/values/ascii_names.h"
 #include "engine/values/message_notes.h"
 
@@ -35,6 +36,14 @@ bool keywordAtCursor(StyleObject &object, std::u16string_view keyword) {
 Location nameLocation(const StyleObject &arguments) {
   if (StyleObject::hasPlace(arguments.name)) return StyleObject::messageLocationOf(arguments.name);
   return StyleObject::messageLocationOf(arguments.value);
+}
+
+bool noteWanted(const StyleObject &arguments, std::u16string_view counter, uint32_t limit) {
+  if (quiet(arguments)) return false;
+  const StyleChecker *checker = arguments.getStyleChecker();
+  if (!checker) return false;
+  const ValueClass *count = checker->interpreter().variables.find(counter);
+  return !count || count->toInt() < static_cast<int64_t>(limit);
 }
 
 bool note(StyleObject &arguments, int32_t messageId, std::u16string_view counter, uint32_t limit, StrStore &text,
@@ -162,9 +171,8 @@ bool isFunctionCall(StyleToken &token) {
 }
 
 bool matchPositionPart(StyleObject &object) {
-  return object.matchValue(positionWords, StyleObject::typeKeywords | StyleObject::typeLength |
-                                              StyleObject::typePercentage,
-                           0, nullptr);
+  return object.matchValue(
+      positionWords, StyleObject::typeKeywords | StyleObject::typeLength | StyleObject::typePercentage, 0, nullptr);
 }
 
 // One colour stop: a colour and up to two positions, or a lone position (a hint).
@@ -203,8 +211,8 @@ bool matchColor(StyleObject &object) {
   if (!token || !checker || token->isQuoted()) return false;
   if (isFunctionCall(*token) && token->isFunctionNamed(u"light-dark", nullptr))
     return object.matchFunctionNamed(u"light-dark");
-  if (isFunctionCall(*token) && (token->isFunctionNamed(u"color-mix", nullptr) ||
-                                 token->isFunctionNamed(u"contrast-color", nullptr)))
+  if (isFunctionCall(*token) &&
+      (token->isFunctionNamed(u"color-mix", nullptr) || token->isFunctionNamed(u"contrast-color", nullptr)))
     return object.matchFunction(token->isFunctionNamed(u"color-mix", nullptr) ? u"color-mix" : u"contrast-color");
   uint32_t flags = 0;
   const uint32_t saved = object.contextFlags;
@@ -239,11 +247,19 @@ bool matchColorInterpolationMethod(StyleObject &object) {
 }
 
 bool matchImage(StyleObject &object) {
-  static constexpr const char16_t *imageFunctions[] = {
-      u"url",         u"linear-gradient",           u"radial-gradient", u"conic-gradient",
-      u"repeating-linear-gradient", u"repeating-radial-gradient", u"repeating-conic-gradient",
-      u"image-set",   u"cross-fade",                u"element",         u"image",
-      u"paint",       u""};
+  static constexpr const char16_t *imageFunctions[] = {u"url",
+                                                       u"linear-gradient",
+                                                       u"radial-gradient",
+                                                       u"conic-gradient",
+                                                       u"repeating-linear-gradient",
+                                                       u"repeating-radial-gradient",
+                                                       u"repeating-conic-gradient",
+                                                       u"image-set",
+                                                       u"cross-fade",
+                                                       u"element",
+                                                       u"image",
+                                                       u"paint",
+                                                       u""};
   return object.matchFunctionIn(imageFunctions);
 }
 

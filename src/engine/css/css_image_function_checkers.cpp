@@ -138,20 +138,24 @@ bool dropShadow(StyleObject &arguments) {
 }
 
 bool colorContrast(StyleObject &arguments) {
-  StrStore text = shorthandText(arguments, u"color-contrast() function has been renamed to contrast-color().");
-  note(arguments, 2025093003, u"css_color_contrast_function_compat_msgcount", 3, text,
-       arguments.getOuterMessageLocation(), 16, 5);
+  if (noteWanted(arguments, u"css_color_contrast_function_compat_msgcount", 3)) {
+    StrStore text = shorthandText(arguments, u"color-contrast() function has been renamed to contrast-color().");
+    note(arguments, 2025093003, u"css_color_contrast_function_compat_msgcount", 3, text,
+         arguments.getOuterMessageLocation(), 16, 5);
+  }
   return acceptAny(arguments);
 }
 
 bool colorMix(StyleObject &arguments) {
   StyleChecker *checker = arguments.getStyleChecker();
   if (checker && checker->legacyMessages()) {
-    StrStore text =
-        shorthandText(arguments, u"color-mix() function is gaining support but may not yet be widely supported.");
-    appendHint(arguments, text, u"color-mix()");
-    note(arguments, 2022041591, u"css_color_mix_function_compat_msgcount", 1, text,
-         arguments.getOuterMessageLocation());
+    if (noteWanted(arguments, u"css_color_mix_function_compat_msgcount", 1)) {
+      StrStore text =
+          shorthandText(arguments, u"color-mix() function is gaining support but may not yet be widely supported.");
+      appendHint(arguments, text, u"color-mix()");
+      note(arguments, 2022041591, u"css_color_mix_function_compat_msgcount", 1, text,
+           arguments.getOuterMessageLocation());
+    }
   }
   if (!arguments.tokenized()) arguments.tokenize();
   const uint64_t entry = arguments.cursor;
@@ -167,18 +171,22 @@ bool colorMix(StyleObject &arguments) {
 
 bool contrastColor(StyleObject &arguments) {
   setFunctionType(arguments, styleTypeColor);
-  StrStore text = shorthandText(arguments, u"contrast-color() function has limited or no support.");
-  appendHint(arguments, text, u"contrast-color()");
-  note(arguments, 2025093002, u"css_contrast_color_function_compat_msgcount", 3, text,
-       arguments.getOuterMessageLocation());
+  if (noteWanted(arguments, u"css_contrast_color_function_compat_msgcount", 3)) {
+    StrStore text = shorthandText(arguments, u"contrast-color() function has limited or no support.");
+    appendHint(arguments, text, u"contrast-color()");
+    note(arguments, 2025093002, u"css_contrast_color_function_compat_msgcount", 3, text,
+         arguments.getOuterMessageLocation());
+  }
   return function_seams::matchColor(arguments);
 }
 
 bool deviceCmyk(StyleObject &arguments) {
   if (StyleObject::hasPlace(arguments.name)) {
-    StrStore text(u"The device-cmyk() function has limited or no support.");
-    note(arguments, 2016100500, u"css_device_cmyk_function_compat_msgcount", 3, text,
-         StyleObject::messageLocationOf(arguments.name));
+    if (noteWanted(arguments, u"css_device_cmyk_function_compat_msgcount", 3)) {
+      StrStore text(u"The device-cmyk() function has limited or no support.");
+      note(arguments, 2016100500, u"css_device_cmyk_function_compat_msgcount", 3, text,
+           StyleObject::messageLocationOf(arguments.name));
+    }
   }
   arguments.cursor = arguments.tokenCountOf();
   arguments.syncTextPosition();
@@ -188,9 +196,11 @@ bool deviceCmyk(StyleObject &arguments) {
 bool lightDark(StyleObject &arguments) {
   StyleChecker *checker = arguments.getStyleChecker();
   if (checker && checker->legacyMessages()) {
-    StrStore text(u"The light-dark() color function is gaining support but may not yet be widely supported.");
-    arguments.appendCompatLink(text, u"light-dark()");
-    note(arguments, 2024040203, u"css_color_light_dark_func_compat_msgcount", 1, text, nameLocation(arguments));
+    if (noteWanted(arguments, u"css_color_light_dark_func_compat_msgcount", 1)) {
+      StrStore text(u"The light-dark() color function is gaining support but may not yet be widely supported.");
+      arguments.appendCompatLink(text, u"light-dark()");
+      note(arguments, 2024040203, u"css_color_light_dark_func_compat_msgcount", 1, text, nameLocation(arguments));
+    }
   }
   const uint64_t entry = arguments.cursor;
   if (list(arguments, 1, 2, 2, 0x20, function_seams::matchColor, u"<color> value")) return true;
@@ -291,11 +301,13 @@ bool crossFade(StyleObject &arguments) {
   if (list(arguments, 1, 2, 2, 0, function_seams::matchImage, nullptr) && arguments.expectComma(0) &&
       arguments.matchValue(nullptr, StyleObject::typePercentage, 0, nullptr)) {
     if (noPrefix) {
-      StrStore text(u"This cross-fade() function (with the older, implemented syntax) is not yet widely supported "
-                    u"without the -webkit- prefix.");
-      arguments.appendCompatLink(text, nullptr);
-      note(arguments, 2020092202, u"css_cross_fade_old_function_compat_msgcount", 1, text,
-           arguments.getOuterMessageLocation());
+      if (noteWanted(arguments, u"css_cross_fade_old_function_compat_msgcount", 1)) {
+        StrStore text(u"This cross-fade() function (with the older, implemented syntax) is not yet widely supported "
+                      u"without the -webkit- prefix.");
+        arguments.appendCompatLink(text, nullptr);
+        note(arguments, 2020092202, u"css_cross_fade_old_function_compat_msgcount", 1, text,
+             arguments.getOuterMessageLocation());
+      }
     }
     return true;
   }
@@ -319,14 +331,16 @@ bool crossFade(StyleObject &arguments) {
             u"<cf-image> = \"[ <image> | <color> ] && <percentage [0,100]>?\" value"))
     return false;
   if (noPrefix) {
-    StrStore text(u"This cross-fade() function (with the newer specification syntax) has limited or no support.");
-    StyleChecker *checker = arguments.getStyleChecker();
-    if (checker && checker->extraInformation())
-      text.appendWord(u"Many browsers support only the original dual-image with percentage implementation (with the "
-                      u"-webkit- prefix).");
-    arguments.appendCompatLink(text, nullptr);
-    note(arguments, 2020092203, u"css_cross_fade_spec_function_compat_msgcount", 3, text,
-         arguments.getOuterMessageLocation());
+    if (noteWanted(arguments, u"css_cross_fade_spec_function_compat_msgcount", 3)) {
+      StrStore text(u"This cross-fade() function (with the newer specification syntax) has limited or no support.");
+      StyleChecker *checker = arguments.getStyleChecker();
+      if (checker && checker->extraInformation())
+        text.appendWord(u"Many browsers support only the original dual-image with percentage implementation (with the "
+                        u"-webkit- prefix).");
+      arguments.appendCompatLink(text, nullptr);
+      note(arguments, 2020092203, u"css_cross_fade_spec_function_compat_msgcount", 3, text,
+           arguments.getOuterMessageLocation());
+    }
   }
   return true;
 }
@@ -334,10 +348,12 @@ bool crossFade(StyleObject &arguments) {
 bool element(StyleObject &arguments) {
   setFunctionType(arguments, styleTypeImage);
   if (arguments.prefixId != mozPrefixId) {
-    StrStore text = shorthandText(
-        arguments, u"element() function has limited or no support (although Firefox supports -moz-element()).");
-    appendHint(arguments, text, u"element()");
-    note(arguments, 2018112103, u"css_element_func_compat_msgcount", 3, text, nameLocation(arguments));
+    if (noteWanted(arguments, u"css_element_func_compat_msgcount", 3)) {
+      StrStore text = shorthandText(
+          arguments, u"element() function has limited or no support (although Firefox supports -moz-element()).");
+      appendHint(arguments, text, u"element()");
+      note(arguments, 2018112103, u"css_element_func_compat_msgcount", 3, text, nameLocation(arguments));
+    }
   }
   StyleToken *token = arguments.takeToken();
   if (!token || token->isQuoted() || !token->text().starts_with(u"#")) {
@@ -350,9 +366,11 @@ bool element(StyleObject &arguments) {
 
 bool image(StyleObject &arguments) {
   setFunctionType(arguments, styleTypeImage);
-  StrStore text(u"The image() function has limited or no support.");
-  appendHint(arguments, text, u"image()");
-  note(arguments, 2018112101, u"css_image_func_compat_msgcount", 3, text, nameLocation(arguments));
+  if (noteWanted(arguments, u"css_image_func_compat_msgcount", 3)) {
+    StrStore text(u"The image() function has limited or no support.");
+    appendHint(arguments, text, u"image()");
+    note(arguments, 2018112101, u"css_image_func_compat_msgcount", 3, text, nameLocation(arguments));
+  }
   return acceptAny(arguments);
 }
 
@@ -361,11 +379,13 @@ bool imageSet(StyleObject &arguments) {
   StyleChecker *checker = arguments.getStyleChecker();
   if (!checker) return false;
   if (checker->legacyMessages() && arguments.prefixId == 0) {
-    StrStore text(u"The image-set() function is gaining support but may not yet be widely and fully supported, and "
-                  u"may require vendor prefixes like -webkit- in older browsers.");
-    appendHint(arguments, text, u"image-set()");
-    note(arguments, 2021091001, u"css_image_set_function_compat_msgcount", 1, text,
-         StyleObject::messageLocationOf(arguments.name));
+    if (noteWanted(arguments, u"css_image_set_function_compat_msgcount", 1)) {
+      StrStore text(u"The image-set() function is gaining support but may not yet be widely and fully supported, and "
+                    u"may require vendor prefixes like -webkit- in older browsers.");
+      appendHint(arguments, text, u"image-set()");
+      note(arguments, 2021091001, u"css_image_set_function_compat_msgcount", 1, text,
+           StyleObject::messageLocationOf(arguments.name));
+    }
   }
   // Each image-set() compares its own resolutions; an enclosing one gets its set back afterwards.
   std::vector<std::u16string> resolutions;

@@ -39,13 +39,13 @@ void compatNote(StyleObject &arguments, int32_t id, std::u16string_view counter,
 }
 
 void gainingNote(StyleObject &arguments, int32_t id, std::u16string_view counter, const char16_t *text) {
-  if (!legacy(arguments)) return;
+  if (!legacy(arguments) || !noteWanted(arguments, counter, 1)) return;
   compatNote(arguments, id, counter, 1, StrStore(text));
 }
 
 // The same for a function whose text names it after the shorthand note.
 void gainingShorthandNote(StyleObject &arguments, int32_t id, std::u16string_view counter, const char16_t *rest) {
-  if (!legacy(arguments)) return;
+  if (!legacy(arguments) || !noteWanted(arguments, counter, 1)) return;
   compatNote(arguments, id, counter, 1, shorthandText(arguments, rest));
 }
 
@@ -133,21 +133,18 @@ bool typesClash(int32_t a, int32_t b) {
 namespace function_checkers {
 
 bool abs(StyleObject &arguments) {
-  StrStore text = shorthandText(arguments, u"abs() function has limited support.");
-  compatNote(arguments, 2023042701, u"css_abs_function_used_compat_msgcount", 3, std::move(text));
+  if (noteWanted(arguments, u"css_abs_function_used_compat_msgcount", 3))
+    compatNote(arguments, 2023042701, u"css_abs_function_used_compat_msgcount", 3,
+               shorthandText(arguments, u"abs() function has limited support."));
   int32_t type = 0;
   if (!arguments.matchCalcSum(type)) return false;
   setFunctionType(arguments, type);
   return true;
 }
 
-bool trigonometric(StyleObject &arguments) {
-  return typedSum(arguments, true, 2025061001, styleTypeNumber);
-}
+bool trigonometric(StyleObject &arguments) { return typedSum(arguments, true, 2025061001, styleTypeNumber); }
 
-bool inverseTrigonometric(StyleObject &arguments) {
-  return typedSum(arguments, false, 2025061002, styleTypeAngle);
-}
+bool inverseTrigonometric(StyleObject &arguments) { return typedSum(arguments, false, 2025061002, styleTypeAngle); }
 
 bool atan2(StyleObject &arguments) {
   const bool matched = sumList(arguments, 2, 2, 0x20);
@@ -185,9 +182,11 @@ bool calcSize(StyleObject &arguments) {
     return false;
   }
   if (!quiet(arguments) && !insideOuterCalcSize(arguments)) {
-    StrStore text = shorthandText(arguments, u"\"calc-size()\" function has limited support.");
-    appendHint(arguments, text, u"calc-size()");
-    note(arguments, 2025020202, u"css_calc_size_function_compat_msgcount", 3, text, nameLocation(arguments));
+    if (noteWanted(arguments, u"css_calc_size_function_compat_msgcount", 3)) {
+      StrStore text = shorthandText(arguments, u"\"calc-size()\" function has limited support.");
+      appendHint(arguments, text, u"calc-size()");
+      note(arguments, 2025020202, u"css_calc_size_function_compat_msgcount", 3, text, nameLocation(arguments));
+    }
   }
   if (any) {
     if (StyleToken *size = arguments.findTokenInRange(u"size", 2, arguments.tokenCountOf(), nullptr))
@@ -207,9 +206,11 @@ bool calcSize(StyleObject &arguments) {
 
 bool clamp(StyleObject &arguments) {
   if (legacy(arguments) && StyleObject::hasPlace(arguments.name)) {
-    StrStore text(u"The clamp() function is gaining support but may not yet be widely supported.");
-    appendHint(arguments, text, u"clamp()");
-    note(arguments, 2020081302, u"css_clamp_function_compat_msgcount", 1, text, arguments.getOuterMessageLocation());
+    if (noteWanted(arguments, u"css_clamp_function_compat_msgcount", 1)) {
+      StrStore text(u"The clamp() function is gaining support but may not yet be widely supported.");
+      appendHint(arguments, text, u"clamp()");
+      note(arguments, 2020081302, u"css_clamp_function_compat_msgcount", 1, text, arguments.getOuterMessageLocation());
+    }
   }
   if (!clampBound(arguments)) return false;
   if (!arguments.expectComma(1) || !list(arguments, 1, 1, 1, 0x20, matchCalcSumItem, sumText) ||
@@ -238,14 +239,17 @@ bool log(StyleObject &arguments) {
 
 bool maxMin(StyleObject &arguments) {
   if (legacy(arguments)) {
-    StrStore text(u"The max() and min() functions are gaining support but may not yet be widely supported.");
-    StyleChecker *checker = arguments.getStyleChecker();
-    if (checker && checker->extraInformation()) {
-      StrStore key(size_t{0}, arguments.name.text());
-      key.appendText(u"()");
-      values::appendSupportHint(text, key, 0);
+    if (noteWanted(arguments, u"css_max_min_function_compat_msgcount", 1)) {
+      StrStore text(u"The max() and min() functions are gaining support but may not yet be widely supported.");
+      StyleChecker *checker = arguments.getStyleChecker();
+      if (checker && checker->extraInformation()) {
+        StrStore key(size_t{0}, arguments.name.text());
+        key.appendText(u"()");
+        values::appendSupportHint(text, key, 0);
+      }
+      note(arguments, 2020081307, u"css_max_min_function_compat_msgcount", 1, text,
+           arguments.getOuterMessageLocation());
     }
-    note(arguments, 2020081307, u"css_max_min_function_compat_msgcount", 1, text, arguments.getOuterMessageLocation());
   }
   return sumList(arguments, 1, 0, 0);
 }
@@ -266,16 +270,20 @@ bool pow(StyleObject &arguments) {
 
 bool progress(StyleObject &arguments) {
   setFunctionType(arguments, styleTypeNumber);
-  StrStore text = shorthandText(arguments, u"\"progress()\" feature has limited support.");
-  appendHint(arguments, text, u"progress()");
-  note(arguments, 2025092505, u"css_progress_exp_used_msgcount", 3, text, nameLocation(arguments));
+  if (noteWanted(arguments, u"css_progress_exp_used_msgcount", 3)) {
+    StrStore text = shorthandText(arguments, u"\"progress()\" feature has limited support.");
+    appendHint(arguments, text, u"progress()");
+    note(arguments, 2025092505, u"css_progress_exp_used_msgcount", 3, text, nameLocation(arguments));
+  }
   return sumList(arguments, 3, 3, 0x20);
 }
 
 bool random(StyleObject &arguments) {
-  StrStore text = shorthandText(arguments, u"random() function has limited support.");
-  appendHint(arguments, text, u"random()");
-  note(arguments, 2026032101, u"css_random_func_used_msgcount", 3, text, nameLocation(arguments));
+  if (noteWanted(arguments, u"css_random_func_used_msgcount", 3)) {
+    StrStore text = shorthandText(arguments, u"random() function has limited support.");
+    appendHint(arguments, text, u"random()");
+    note(arguments, 2026032101, u"css_random_func_used_msgcount", 3, text, nameLocation(arguments));
+  }
   if (!arguments.tokenized()) arguments.tokenize();
   // The caching option: auto, or a dashed identifier, optionally with element-shared.
   const uint64_t entry = arguments.cursor;
@@ -328,8 +336,9 @@ bool round(StyleObject &arguments) {
 }
 
 bool sign(StyleObject &arguments) {
-  compatNote(arguments, 2023042702, u"css_sign_function_used_compat_msgcount", 3,
-             shorthandText(arguments, u"sign() function has limited support."));
+  if (noteWanted(arguments, u"css_sign_function_used_compat_msgcount", 3))
+    compatNote(arguments, 2023042702, u"css_sign_function_used_compat_msgcount", 3,
+               shorthandText(arguments, u"sign() function has limited support."));
   int32_t type = 0;
   if (!arguments.matchCalcSum(type)) return false;
   setFunctionType(arguments, styleTypeNumber);

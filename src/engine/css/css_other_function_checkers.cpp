@@ -162,7 +162,8 @@ bool nthCol(StyleObject &arguments) { return wholeAnPlusB(arguments, 1); }
 
 bool part(StyleObject &arguments) {
   arguments.stateFlags |= StyleObject::FunctionArguments | StyleObject::PseudoElementArguments;
-  return list(arguments, 2, 1, 0, 0, [](StyleObject &object) { return object.matchIdentValue(); }, u"<ident> value");
+  return list(
+      arguments, 2, 1, 0, 0, [](StyleObject &object) { return object.matchIdentValue(); }, u"<ident> value");
 }
 
 bool var(StyleObject &arguments) {
@@ -221,10 +222,12 @@ bool type(StyleObject &arguments) {
   if (insideAttr(arguments)) return matchAttrTypeSyntax(arguments);
   StyleChecker *checker = arguments.getStyleChecker();
   if (checker && checker->legacyMessages()) {
-    StrStore text(u"The type() function is not supported in older/legacy browsers.");
-    arguments.appendCompatLink(text, u"image-set() type");
-    note(arguments, 2021090305, u"css_type_func_compat_msgcount", 3, text,
-         StyleObject::messageLocationOf(arguments.name));
+    if (noteWanted(arguments, u"css_type_func_compat_msgcount", 3)) {
+      StrStore text(u"The type() function is not supported in older/legacy browsers.");
+      arguments.appendCompatLink(text, u"image-set() type");
+      note(arguments, 2021090305, u"css_type_func_compat_msgcount", 3, text,
+           StyleObject::messageLocationOf(arguments.name));
+    }
   }
   StyleToken *token = arguments.takeToken();
   if (!token || !token->isQuoted()) {
@@ -245,9 +248,11 @@ bool type(StyleObject &arguments) {
 }
 
 bool reversed(StyleObject &arguments) {
-  StrStore text = shorthandText(arguments, u"\"reversed()\" feature has very limited support.");
-  appendHint(arguments, text, u"reversed()");
-  note(arguments, 2022051101, u"css_reversed_func_exp_used_msgcount", 3, text, nameLocation(arguments));
+  if (noteWanted(arguments, u"css_reversed_func_exp_used_msgcount", 3)) {
+    StrStore text = shorthandText(arguments, u"\"reversed()\" feature has very limited support.");
+    appendHint(arguments, text, u"reversed()");
+    note(arguments, 2022051101, u"css_reversed_func_exp_used_msgcount", 3, text, nameLocation(arguments));
+  }
   if (!arguments.tokenized()) arguments.tokenize();
   if (keywordAtCursor(arguments, u"none")) return false;
   return arguments.matchCustomIdent();
@@ -260,10 +265,12 @@ bool running(StyleObject &arguments) {
 
 bool symbols(StyleObject &arguments) {
   static constexpr const char16_t *symbolsTypes[] = {u"cyclic", u"numeric", u"alphabetic", u"symbolic", u"fixed", u""};
-  StrStore text(u"The symbols() function has limited or no support.");
-  arguments.appendCompatLink(text, u"list-style symbols");
-  note(arguments, 2021090209, u"css_symbols_func_compat_msgcount", 3, text,
-       StyleObject::messageLocationOf(arguments.name));
+  if (noteWanted(arguments, u"css_symbols_func_compat_msgcount", 3)) {
+    StrStore text(u"The symbols() function has limited or no support.");
+    arguments.appendCompatLink(text, u"list-style symbols");
+    note(arguments, 2021090209, u"css_symbols_func_compat_msgcount", 3, text,
+         StyleObject::messageLocationOf(arguments.name));
+  }
   if (!arguments.tokenized()) arguments.tokenize();
   if (!arguments.matchKeywordIn(symbolsTypes)) return false;
   return list(
@@ -281,13 +288,12 @@ bool targetFunction(StyleObject &arguments) {
     const char16_t *counter;
     const char16_t *text;
   };
-  static constexpr Target targets[] = {
-      {u"target-counter", 2021090205, u"css_target_counter_compat_msgcount",
-       u"The target-counter() function has limited or no support."},
-      {u"target-counters", 2021090206, u"css_target_counters_compat_msgcount",
-       u"The target-counters() function has limited or no support."},
-      {u"target-text", 2021090207, u"css_target_text_compat_msgcount",
-       u"The target-text() function has limited or no support."}};
+  static constexpr Target targets[] = {{u"target-counter", 2021090205, u"css_target_counter_compat_msgcount",
+                                        u"The target-counter() function has limited or no support."},
+                                       {u"target-counters", 2021090206, u"css_target_counters_compat_msgcount",
+                                        u"The target-counters() function has limited or no support."},
+                                       {u"target-text", 2021090207, u"css_target_text_compat_msgcount",
+                                        u"The target-text() function has limited or no support."}};
   for (const Target &target : targets) {
     if (!ascii_names::equalsNoCase(arguments.name.text(), target.name)) continue;
     StrStore text(target.text);
@@ -313,7 +319,8 @@ bool oneIdentifier(StyleObject &arguments) {
 }
 
 bool identList(StyleObject &arguments, int32_t mode) {
-  return list(arguments, mode, 1, 0, 0, [](StyleObject &object) { return object.matchIdentValue(); }, nullptr);
+  return list(
+      arguments, mode, 1, 0, 0, [](StyleObject &object) { return object.matchIdentValue(); }, nullptr);
 }
 
 } // namespace
@@ -328,8 +335,10 @@ bool identifierList(StyleObject &arguments) { return identList(arguments, 1); }
 
 bool leader(StyleObject &arguments) {
   static constexpr const char16_t *styles[] = {u"dotted", u"solid", u"space", u""};
-  StrStore text(u"The leader() function has limited or no support.");
-  note(arguments, 2024062700, u"css_leader_func_compat_msgcount", 3, text, nameLocation(arguments));
+  if (noteWanted(arguments, u"css_leader_func_compat_msgcount", 3)) {
+    StrStore text(u"The leader() function has limited or no support.");
+    note(arguments, 2024062700, u"css_leader_func_compat_msgcount", 3, text, nameLocation(arguments));
+  }
   return arguments.matchValue(styles, StyleObject::typeKeywords | StyleObject::typeString, 0, nullptr);
 }
 
@@ -344,7 +353,8 @@ bool local(StyleObject &arguments) {
     arguments.syncTextPosition();
     return true;
   }
-  return list(arguments, 2, 1, 0, 0, [](StyleObject &object) { return object.matchCustomIdent(); }, nullptr);
+  return list(
+      arguments, 2, 1, 0, 0, [](StyleObject &object) { return object.matchCustomIdent(); }, nullptr);
 }
 
 bool dir(StyleObject &arguments) {
@@ -358,10 +368,12 @@ bool heading(StyleObject &arguments) {
 }
 
 bool paint(StyleObject &arguments) {
-  StrStore text(u"The paint() function is not yet widely supported.");
-  arguments.appendCompatLink(text, u"paint()");
-  note(arguments, 2021090303, u"css_paint_func_compat_msgcount", 3, text,
-       StyleObject::messageLocationOf(arguments.name));
+  if (noteWanted(arguments, u"css_paint_func_compat_msgcount", 3)) {
+    StrStore text(u"The paint() function is not yet widely supported.");
+    arguments.appendCompatLink(text, u"paint()");
+    note(arguments, 2021090303, u"css_paint_func_compat_msgcount", 3, text,
+         StyleObject::messageLocationOf(arguments.name));
+  }
   if (!oneIdentifier(arguments)) return false;
   if (arguments.cursor >= arguments.tokenCountOf()) return true;
   return arguments.expectComma(1) && function_seams::matchDeclarationValue(arguments, false);
@@ -369,9 +381,11 @@ bool paint(StyleObject &arguments) {
 
 bool paletteMix(StyleObject &arguments) {
   if (StyleObject::hasPlace(arguments.name)) {
-    StrStore text = shorthandText(arguments, u"palette-mix() function has limited support.");
-    appendHint(arguments, text, u"palette-mix()");
-    note(arguments, 2024012401, u"css_palette_mix_function_compat_msgcount", 3, text, nameLocation(arguments));
+    if (noteWanted(arguments, u"css_palette_mix_function_compat_msgcount", 3)) {
+      StrStore text = shorthandText(arguments, u"palette-mix() function has limited support.");
+      appendHint(arguments, text, u"palette-mix()");
+      note(arguments, 2024012401, u"css_palette_mix_function_compat_msgcount", 3, text, nameLocation(arguments));
+    }
   }
   if (!arguments.tokenized()) arguments.tokenize();
   return function_seams::matchColorInterpolationMethod(arguments) && arguments.expectComma(1) &&
@@ -382,8 +396,9 @@ bool paletteMix(StyleObject &arguments) {
 
 bool picker(StyleObject &arguments) {
   arguments.stateFlags |= StyleObject::FunctionArguments | StyleObject::PseudoElementArguments;
-  return list(arguments, 2, 1, 0, 0, [](StyleObject &object) { return object.matchKeyword(u"select"); },
-              u"\"<form-control-identifier> = select\" value");
+  return list(
+      arguments, 2, 1, 0, 0, [](StyleObject &object) { return object.matchKeyword(u"select"); },
+      u"\"<form-control-identifier> = select\" value");
 }
 
 bool scroll(StyleObject &arguments) {
@@ -441,14 +456,16 @@ bool lang(StyleObject &arguments) {
       u"<language-code> value", &codes);
   StyleChecker *checker = arguments.getStyleChecker();
   if (matched && codes > 1 && checker) {
-    StrStore text(u"Using a comma-separated list of language codes has limited support.");
-    if (checker->extraInformation()) {
-      std::u16string address(values::helpAddress(values::HelpAddress::supportSite));
-      address += u"/mdn-css_selectors_lang_argument_list";
-      checker->engine.appendVisitForMoreInfo(text, address.c_str(), 0);
+    if (noteWanted(arguments, u"css_lang_pseudo_more_than_1_compat_msgcount", 3)) {
+      StrStore text(u"Using a comma-separated list of language codes has limited support.");
+      if (checker->extraInformation()) {
+        std::u16string address(values::helpAddress(values::HelpAddress::supportSite));
+        address += u"/mdn-css_selectors_lang_argument_list";
+        checker->engine.appendVisitForMoreInfo(text, address.c_str(), 0);
+      }
+      note(arguments, 2024080600, u"css_lang_pseudo_more_than_1_compat_msgcount", 3, text,
+           arguments.getOuterMessageLocation());
     }
-    note(arguments, 2024080600, u"css_lang_pseudo_more_than_1_compat_msgcount", 3, text,
-         arguments.getOuterMessageLocation());
   }
   return matched;
 }
@@ -490,13 +507,15 @@ bool supports(StyleObject &arguments) {
 bool selector(StyleObject &arguments) {
   StyleChecker *checker = arguments.getStyleChecker();
   if (checker && checker->legacyMessages() && !quiet(arguments)) {
-    StrStore text(u"The selector() function is gaining support but may not yet be widely supported.");
-    if (checker->extraInformation()) {
-      text.appendWord(u"Some older browsers still in use may not support selector().");
-      values::appendSupportHintText(text, u"@supports selector", 0);
+    if (noteWanted(arguments, u"css_selector_func_used_compat_msgcount", 1)) {
+      StrStore text(u"The selector() function is gaining support but may not yet be widely supported.");
+      if (checker->extraInformation()) {
+        text.appendWord(u"Some older browsers still in use may not support selector().");
+        values::appendSupportHintText(text, u"@supports selector", 0);
+      }
+      note(arguments, 2019022002, u"css_selector_func_used_compat_msgcount", 1, text,
+           StyleObject::messageLocationOf(arguments.name));
     }
-    note(arguments, 2019022002, u"css_selector_func_used_compat_msgcount", 1, text,
-         StyleObject::messageLocationOf(arguments.name));
   }
   return function_seams::matchSelectorList(arguments);
 }

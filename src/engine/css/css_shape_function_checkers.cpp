@@ -5,14 +5,14 @@
 
 #include <string>
 
+#include "engine/core/val_engine.h"
 #include "engine/css/css_functions.h"
 #include "engine/css/css_value_checks.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_value_range.h"
 #include "engine/values/ascii_names.h"
-#include "engine/values/help_addresses.h"
-#include "engine/core/val_engine.h"
 #include "engine/values/css_property_names.h"
+#include "engine/values/help_addresses.h"
 
 namespace {
 
@@ -118,8 +118,7 @@ bool polygon(StyleObject &arguments) {
   if (!arguments.tokenized()) arguments.tokenize();
   if (arguments.matchKeywordIn(fillRules) && !arguments.requireComma()) return false;
   uint64_t vertices = 0;
-  if (!list(arguments, 1, 1, 0, 0, matchPolygonVertex, u"\"<length-percentage> <length-percentage>\" value",
-            &vertices))
+  if (!list(arguments, 1, 1, 0, 0, matchPolygonVertex, u"\"<length-percentage> <length-percentage>\" value", &vertices))
     return false;
   if (vertices <= 2 && !quiet(arguments)) {
     if (StyleChecker *checker = arguments.getStyleChecker())
@@ -161,9 +160,11 @@ bool cubicBezier(StyleObject &arguments) {
 bool linear(StyleObject &arguments) {
   StyleChecker *checker = arguments.getStyleChecker();
   if (checker && checker->legacyMessages()) {
-    StrStore text(u"The linear() function is gaining support but may not yet be widely supported.");
-    arguments.appendCompatLink(text, u"linear()");
-    note(arguments, 2023021602, u"css_linear_func_compat_msgcount", 1, text, nameLocation(arguments));
+    if (noteWanted(arguments, u"css_linear_func_compat_msgcount", 1)) {
+      StrStore text(u"The linear() function is gaining support but may not yet be widely supported.");
+      arguments.appendCompatLink(text, u"linear()");
+      note(arguments, 2023021602, u"css_linear_func_compat_msgcount", 1, text, nameLocation(arguments));
+    }
   }
   return list(arguments, 1, 1, 0, 0, matchLinearStop, u"<linear-stop> value");
 }
@@ -174,10 +175,10 @@ bool fitContent(StyleObject &arguments) {
     int32_t id;
   };
   static constexpr Noted noted[] = {
-      {u"height", 2022051601},         {u"min-height", 2022051602},      {u"max-height", 2022051603},
-      {u"width", 2022051604},          {u"min-width", 2022051605},       {u"max-width", 2022051606},
-      {u"block-size", 2022051607},     {u"max-block-size", 2022051608},  {u"min-block-size", 2022051609},
-      {u"inline-size", 2022051610},    {u"max-inline-size", 2022051611}, {u"min-inline-size", 2022051612}};
+      {u"height", 2022051601},      {u"min-height", 2022051602},      {u"max-height", 2022051603},
+      {u"width", 2022051604},       {u"min-width", 2022051605},       {u"max-width", 2022051606},
+      {u"block-size", 2022051607},  {u"max-block-size", 2022051608},  {u"min-block-size", 2022051609},
+      {u"inline-size", 2022051610}, {u"max-inline-size", 2022051611}, {u"min-inline-size", 2022051612}};
   if (!matchNonNegativeLengthPercentage(arguments)) return false;
   if (quiet(arguments) || !(arguments.contextFlags & StyleObject::Nested) || !arguments.parent) return true;
   const StyleObject &outer = *arguments.parent;
@@ -337,9 +338,12 @@ bool xywh(StyleObject &arguments) {
 bool ray(StyleObject &arguments) {
   StyleChecker *checker = arguments.getStyleChecker();
   if (checker && checker->legacyMessages()) {
-    StrStore text = shorthandText(arguments, u"ray() function is gaining support but may not yet be widely supported.");
-    appendHint(arguments, text, u"CSS ray()");
-    note(arguments, 2022101801, u"css_ray_func_used_msgcount", 1, text, nameLocation(arguments));
+    if (noteWanted(arguments, u"css_ray_func_used_msgcount", 1)) {
+      StrStore text =
+          shorthandText(arguments, u"ray() function is gaining support but may not yet be widely supported.");
+      appendHint(arguments, text, u"CSS ray()");
+      note(arguments, 2022101801, u"css_ray_func_used_msgcount", 1, text, nameLocation(arguments));
+    }
   }
   if (!arguments.tokenized()) arguments.tokenize();
   const uint64_t entry = arguments.cursor;

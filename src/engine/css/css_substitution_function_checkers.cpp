@@ -21,15 +21,15 @@ using namespace function_checks;
 
 constexpr int32_t categoryGeneral = 16;
 
-constexpr const char16_t *anchorSides[] = {u"inside", u"outside",   u"top",      u"left",   u"right", u"bottom",
-                                           u"start",  u"end",       u"self-start", u"self-end", u"center", u""};
-constexpr const char16_t *anchorSizes[] = {u"width",     u"height",      u"block", u"inline",
+constexpr const char16_t *anchorSides[] = {u"inside", u"outside", u"top",        u"left",     u"right",  u"bottom",
+                                           u"start",  u"end",     u"self-start", u"self-end", u"center", u""};
+constexpr const char16_t *anchorSizes[] = {u"width",      u"height",      u"block", u"inline",
                                            u"self-block", u"self-inline", u""};
 constexpr std::u16string_view standardEnvNames[] = {u"safe-area-inset-top", u"safe-area-inset-right",
                                                     u"safe-area-inset-bottom", u"safe-area-inset-left"};
 constexpr std::u16string_view experimentalEnvNames[] = {
-    u"titlebar-area-height", u"titlebar-area-width",   u"titlebar-area-x",       u"titlebar-area-y",
-    u"keyboard-inset-top",   u"keyboard-inset-right",  u"keyboard-inset-bottom", u"keyboard-inset-left",
+    u"titlebar-area-height", u"titlebar-area-width",  u"titlebar-area-x",       u"titlebar-area-y",
+    u"keyboard-inset-top",   u"keyboard-inset-right", u"keyboard-inset-bottom", u"keyboard-inset-left",
     u"keyboard-inset-width", u"keyboard-inset-height"};
 
 bool isPunctuation(const StyleToken &token, char16_t c) {
@@ -179,10 +179,12 @@ bool anchor(StyleObject &arguments) {
   setFunctionType(arguments, styleTypeLength);
   StyleChecker *checker = arguments.getStyleChecker();
   if (checker && checker->legacyUntil2027()) {
-    StrStore text(u"The \"anchor()\" function (and other anchor positioning properties and features) are not yet "
-                  u"widely supported.");
-    appendHint(arguments, text, u"anchor()");
-    note(arguments, 2024060301, u"css_anchor_function_compat_msgcount", 1, text, arguments.getOuterMessageLocation());
+    if (noteWanted(arguments, u"css_anchor_function_compat_msgcount", 1)) {
+      StrStore text(u"The \"anchor()\" function (and other anchor positioning properties and features) are not yet "
+                    u"widely supported.");
+      appendHint(arguments, text, u"anchor()");
+      note(arguments, 2024060301, u"css_anchor_function_compat_msgcount", 1, text, arguments.getOuterMessageLocation());
+    }
   }
   if (!arguments.tokenized()) arguments.tokenize();
   const uint64_t entry = arguments.cursor;
@@ -198,11 +200,13 @@ bool anchor(StyleObject &arguments) {
 }
 
 bool anchorSize(StyleObject &arguments) {
-  StrStore text(u"The \"anchor-size()\" function (and other anchor positioning properties and features) are not yet "
-                u"widely supported.");
-  appendHint(arguments, text, u"anchor-size()");
-  note(arguments, 2024060307, u"css_anchor_size_function_compat_msgcount", 1, text,
-       arguments.getOuterMessageLocation());
+  if (noteWanted(arguments, u"css_anchor_size_function_compat_msgcount", 1)) {
+    StrStore text(u"The \"anchor-size()\" function (and other anchor positioning properties and features) are not yet "
+                  u"widely supported.");
+    appendHint(arguments, text, u"anchor-size()");
+    note(arguments, 2024060307, u"css_anchor_size_function_compat_msgcount", 1, text,
+         arguments.getOuterMessageLocation());
+  }
   if (!arguments.tokenized()) arguments.tokenize();
   const bool size = arguments.matchValue(anchorSizes, StyleObject::typeKeywords, 0, nullptr);
   if (arguments.matchDashedIdent(0) && !size) arguments.matchValue(anchorSizes, StyleObject::typeKeywords, 0, nullptr);
@@ -215,9 +219,11 @@ bool attr(StyleObject &arguments) {
   StyleChecker *checker = arguments.getStyleChecker();
   if (!quiet(arguments) && checker) {
     if (!ascii_names::equalsNoCase(outermost(arguments).name.text(), u"content")) {
-      StrStore text(u"The attr() function is experimental (and may not work) for properties other than \"content\".");
-      appendHint(arguments, text, u"attr() properties");
-      note(arguments, 2021011902, u"css_attr_compat_msgcount", 3, text, nameLocation(arguments));
+      if (noteWanted(arguments, u"css_attr_compat_msgcount", 3)) {
+        StrStore text(u"The attr() function is experimental (and may not work) for properties other than \"content\".");
+        appendHint(arguments, text, u"attr() properties");
+        note(arguments, 2021011902, u"css_attr_compat_msgcount", 3, text, nameLocation(arguments));
+      }
     }
     const CfgStore *configuration = checker->engine.configuration;
     const StrStore attributeName(size_t{0}, name->text());
@@ -297,15 +303,17 @@ bool env(StyleObject &arguments) {
     if (arguments.cursor >= arguments.tokenCountOf()) return true;
     return function_seams::matchDeclarationValue(arguments, false);
   }
-  error(arguments, StrStore(u"Error found in env() function: ',' or ')' expected here."), 2019052206,
-        categoryGeneral, StyleObject::messageLocationOf(*next));
+  error(arguments, StrStore(u"Error found in env() function: ',' or ')' expected here."), 2019052206, categoryGeneral,
+        StyleObject::messageLocationOf(*next));
   return false;
 }
 
 bool ifFunction(StyleObject &arguments) {
-  StrStore text(u"The if() function has limited support.");
-  appendHint(arguments, text, u"if()");
-  note(arguments, 2025092601, u"css_if_func_compat_msgcount", 3, text, nameLocation(arguments));
+  if (noteWanted(arguments, u"css_if_func_compat_msgcount", 3)) {
+    StrStore text(u"The if() function has limited support.");
+    appendHint(arguments, text, u"if()");
+    note(arguments, 2025092601, u"css_if_func_compat_msgcount", 3, text, nameLocation(arguments));
+  }
   if (!arguments.tokenized()) arguments.tokenize();
   static constexpr const char16_t *tests[] = {u"supports", u"media", u"style", u""};
   for (;;) {
@@ -325,17 +333,21 @@ bool ifFunction(StyleObject &arguments) {
 }
 
 bool ident(StyleObject &arguments) {
-  StrStore text(u"The ident() function has limited or no support.");
-  appendHint(arguments, text, u"ident()");
-  note(arguments, 2025092801, u"css_ident_func_compat_msgcount", 3, text, nameLocation(arguments));
+  if (noteWanted(arguments, u"css_ident_func_compat_msgcount", 3)) {
+    StrStore text(u"The ident() function has limited or no support.");
+    appendHint(arguments, text, u"ident()");
+    note(arguments, 2025092801, u"css_ident_func_compat_msgcount", 3, text, nameLocation(arguments));
+  }
   return acceptAny(arguments);
 }
 
 bool expression(StyleObject &arguments) {
-  StrStore text(u"The expression() function is an obsolete non-standard IE5-IE7 hack that should no longer be used. "
-                u"It is not supported by any modern browser.");
-  note(arguments, 2026021201, u"css_IE_expression_function_obsolete_msgcount", 5, text,
-       arguments.getOuterMessageLocation(), 16, 9);
+  if (noteWanted(arguments, u"css_IE_expression_function_obsolete_msgcount", 5)) {
+    StrStore text(u"The expression() function is an obsolete non-standard IE5-IE7 hack that should no longer be used. "
+                  u"It is not supported by any modern browser.");
+    note(arguments, 2026021201, u"css_IE_expression_function_obsolete_msgcount", 5, text,
+         arguments.getOuterMessageLocation(), 16, 9);
+  }
   arguments.stateFlags |= StyleObject::ExpressionSeen;
   arguments.markNotCheckable();
   arguments.cursor = arguments.tokenCountOf();
@@ -353,14 +365,20 @@ struct SyntaxTypeName {
   std::u16string_view name;
   int32_t type;
 };
-constexpr SyntaxTypeName syntaxTypeNames[] = {
-    {u"number", styleTypeNumber},          {u"length", styleTypeLength},
-    {u"percentage", styleTypePercentage},  {u"length-percentage", styleTypeLengthPercentage},
-    {u"color", styleTypeColor},            {u"string", styleTypeString},
-    {u"integer", styleTypeNumber},         {u"resolution", styleTypeResolution},
-    {u"image", styleTypeImage},            {u"time", styleTypeTime},
-    {u"angle", styleTypeAngle},            {u"url", styleTypeUrl},
-    {u"custom-ident", styleTypeCustomIdent}, {u"transform-function", 8}};
+constexpr SyntaxTypeName syntaxTypeNames[] = {{u"number", styleTypeNumber},
+                                              {u"length", styleTypeLength},
+                                              {u"percentage", styleTypePercentage},
+                                              {u"length-percentage", styleTypeLengthPercentage},
+                                              {u"color", styleTypeColor},
+                                              {u"string", styleTypeString},
+                                              {u"integer", styleTypeNumber},
+                                              {u"resolution", styleTypeResolution},
+                                              {u"image", styleTypeImage},
+                                              {u"time", styleTypeTime},
+                                              {u"angle", styleTypeAngle},
+                                              {u"url", styleTypeUrl},
+                                              {u"custom-ident", styleTypeCustomIdent},
+                                              {u"transform-function", 8}};
 
 void recordSyntaxType(StyleObject &object, int32_t type) {
   if (object.stateFlags & StyleObject::FunctionArguments) setFunctionType(object, type);
