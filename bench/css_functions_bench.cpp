@@ -33,7 +33,7 @@ const char16_t *const kFamilyValues[] = {
     u"blur(2px) hue-rotate(0) drop-shadow(2px 2px red)",
     u"color-mix(in srgb, red 40%, blue)",
     u"conic-gradient(from 45deg at center, red, blue)",
-    u"image-set(url(a.png) 1x, url(b.png) 2x)",
+    u"image-set(\"a.png\" 1x, \"b.png\" 2x)",
     u"circle(50% at center) polygon(0 0, 10px 0, 5px 5px)",
     u"matrix(1, 0, 0, 1, 0, 0) rotate(45deg) translate3d(1px, 2px, 3px)",
     u"counter(chapter, upper-roman) var(--a, 10px)",

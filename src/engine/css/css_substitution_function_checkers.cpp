@@ -225,13 +225,14 @@ bool attr(StyleObject &arguments) {
         note(arguments, 2021011902, u"css_attr_compat_msgcount", 3, text, nameLocation(arguments));
       }
     }
-    const CfgStore *configuration = checker->engine.configuration;
-    const StrStore attributeName(size_t{0}, name->text());
-    if (configuration && !configuration->isKnownAttributeName(attributeName)) {
-      StrStore text(u"The attribute name \"");
-      text.appendText(attributeName.c_str());
-      text.appendText(u"\" in this attr() function is not recognized. Ensure that this attribute name is correct.");
-      checker->addMessage(3, 2014120901, 8, categoryGeneral, text, StyleObject::messageLocationOf(*name));
+    if (const CfgStore *configuration = checker->engine.configuration) {
+      const StrStore attributeName(size_t{0}, name->text());
+      if (!configuration->isKnownAttributeName(attributeName)) {
+        StrStore text(u"The attribute name \"");
+        text.appendText(attributeName.c_str());
+        text.appendText(u"\" in this attr() function is not recognized. Ensure that this attribute name is correct.");
+        checker->addMessage(3, 2014120901, 8, categoryGeneral, text, StyleObject::messageLocationOf(*name));
+      }
     }
   }
   matchAttrType(arguments, functionToken(arguments));
