@@ -34,6 +34,17 @@ bool noteWanted(const StyleObject &arguments, std::u16string_view counter, uint3
 // A count-limited note (type, category, flags word 3) unless the arguments are quiet; text gets the limit sentence.
 bool note(StyleObject &arguments, int32_t messageId, std::u16string_view counter, uint32_t limit, StrStore &text,
           const Location &where, uint32_t type = 8, int32_t category = 5);
+// A count-limited warning of the compatibility category whose text ends with the browser-support hint for hint
+// (extra information only); with shorthand the text is "The " + shorthand note + text.
+struct HintedNote {
+  int32_t messageId;
+  const char16_t *counter;
+  uint32_t limit;
+  const char16_t *text;
+  const char16_t *hint;
+  bool shorthand;
+};
+void hintedNote(StyleObject &arguments, const HintedNote &hinted, const Location &where);
 // "The " + shorthand note + rest.
 StrStore shorthandText(const StyleObject &arguments, const char16_t *rest);
 // Appends the browser-support hint for key while extra information is on.

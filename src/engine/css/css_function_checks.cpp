@@ -68,6 +68,13 @@ void appendHint(StyleObject &arguments, StrStore &text, const char16_t *key) {
   if (checker && checker->extraInformation()) values::appendSupportHintText(text, key, 0);
 }
 
+void hintedNote(StyleObject &arguments, const HintedNote &hinted, const Location &where) {
+  if (!noteWanted(arguments, hinted.counter, hinted.limit)) return;
+  StrStore text = hinted.shorthand ? shorthandText(arguments, hinted.text) : StrStore(hinted.text);
+  appendHint(arguments, text, hinted.hint);
+  note(arguments, hinted.messageId, hinted.counter, hinted.limit, text, where);
+}
+
 void error(StyleObject &object, const StrStore &text, int32_t messageId, int32_t category, const Location &where) {
   if (quiet(object)) return;
   if (StyleChecker *checker = object.getStyleChecker()) checker->addMessage(3, messageId, 16, category, text, where);

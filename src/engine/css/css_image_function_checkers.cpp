@@ -149,13 +149,10 @@ bool colorContrast(StyleObject &arguments) {
 bool colorMix(StyleObject &arguments) {
   StyleChecker *checker = arguments.getStyleChecker();
   if (checker && checker->legacyMessages()) {
-    if (noteWanted(arguments, u"css_color_mix_function_compat_msgcount", 1)) {
-      StrStore text =
-          shorthandText(arguments, u"color-mix() function is gaining support but may not yet be widely supported.");
-      appendHint(arguments, text, u"color-mix()");
-      note(arguments, 2022041591, u"css_color_mix_function_compat_msgcount", 1, text,
-           arguments.getOuterMessageLocation());
-    }
+    hintedNote(arguments,
+               {2022041591, u"css_color_mix_function_compat_msgcount", 1,
+                u"color-mix() function is gaining support but may not yet be widely supported.", u"color-mix()", true},
+               arguments.getOuterMessageLocation());
   }
   if (!arguments.tokenized()) arguments.tokenize();
   const uint64_t entry = arguments.cursor;
@@ -171,12 +168,10 @@ bool colorMix(StyleObject &arguments) {
 
 bool contrastColor(StyleObject &arguments) {
   setFunctionType(arguments, styleTypeColor);
-  if (noteWanted(arguments, u"css_contrast_color_function_compat_msgcount", 3)) {
-    StrStore text = shorthandText(arguments, u"contrast-color() function has limited or no support.");
-    appendHint(arguments, text, u"contrast-color()");
-    note(arguments, 2025093002, u"css_contrast_color_function_compat_msgcount", 3, text,
-         arguments.getOuterMessageLocation());
-  }
+  hintedNote(arguments,
+             {2025093002, u"css_contrast_color_function_compat_msgcount", 3,
+              u"contrast-color() function has limited or no support.", u"contrast-color()", true},
+             arguments.getOuterMessageLocation());
   return function_seams::matchColor(arguments);
 }
 
@@ -348,12 +343,11 @@ bool crossFade(StyleObject &arguments) {
 bool element(StyleObject &arguments) {
   setFunctionType(arguments, styleTypeImage);
   if (arguments.prefixId != mozPrefixId) {
-    if (noteWanted(arguments, u"css_element_func_compat_msgcount", 3)) {
-      StrStore text = shorthandText(
-          arguments, u"element() function has limited or no support (although Firefox supports -moz-element()).");
-      appendHint(arguments, text, u"element()");
-      note(arguments, 2018112103, u"css_element_func_compat_msgcount", 3, text, nameLocation(arguments));
-    }
+    hintedNote(arguments,
+               {2018112103, u"css_element_func_compat_msgcount", 3,
+                u"element() function has limited or no support (although Firefox supports -moz-element()).",
+                u"element()", true},
+               nameLocation(arguments));
   }
   StyleToken *token = arguments.takeToken();
   if (!token || token->isQuoted() || !token->text().starts_with(u"#")) {
@@ -366,11 +360,10 @@ bool element(StyleObject &arguments) {
 
 bool image(StyleObject &arguments) {
   setFunctionType(arguments, styleTypeImage);
-  if (noteWanted(arguments, u"css_image_func_compat_msgcount", 3)) {
-    StrStore text(u"The image() function has limited or no support.");
-    appendHint(arguments, text, u"image()");
-    note(arguments, 2018112101, u"css_image_func_compat_msgcount", 3, text, nameLocation(arguments));
-  }
+  hintedNote(arguments,
+             {2018112101, u"css_image_func_compat_msgcount", 3, u"The image() function has limited or no support.",
+              u"image()", false},
+             nameLocation(arguments));
   return acceptAny(arguments);
 }
 
@@ -379,13 +372,12 @@ bool imageSet(StyleObject &arguments) {
   StyleChecker *checker = arguments.getStyleChecker();
   if (!checker) return false;
   if (checker->legacyMessages() && arguments.prefixId == 0) {
-    if (noteWanted(arguments, u"css_image_set_function_compat_msgcount", 1)) {
-      StrStore text(u"The image-set() function is gaining support but may not yet be widely and fully supported, and "
-                    u"may require vendor prefixes like -webkit- in older browsers.");
-      appendHint(arguments, text, u"image-set()");
-      note(arguments, 2021091001, u"css_image_set_function_compat_msgcount", 1, text,
-           StyleObject::messageLocationOf(arguments.name));
-    }
+    hintedNote(arguments,
+               {2021091001, u"css_image_set_function_compat_msgcount", 1,
+                u"The image-set() function is gaining support but may not yet be widely and fully supported, and "
+                u"may require vendor prefixes like -webkit- in older browsers.",
+                u"image-set()", false},
+               StyleObject::messageLocationOf(arguments.name));
   }
   // Each image-set() compares its own resolutions; an enclosing one gets its set back afterwards.
   std::vector<std::u16string> resolutions;

@@ -182,11 +182,10 @@ bool calcSize(StyleObject &arguments) {
     return false;
   }
   if (!quiet(arguments) && !insideOuterCalcSize(arguments)) {
-    if (noteWanted(arguments, u"css_calc_size_function_compat_msgcount", 3)) {
-      StrStore text = shorthandText(arguments, u"\"calc-size()\" function has limited support.");
-      appendHint(arguments, text, u"calc-size()");
-      note(arguments, 2025020202, u"css_calc_size_function_compat_msgcount", 3, text, nameLocation(arguments));
-    }
+    hintedNote(arguments,
+               {2025020202, u"css_calc_size_function_compat_msgcount", 3,
+                u"\"calc-size()\" function has limited support.", u"calc-size()", true},
+               nameLocation(arguments));
   }
   if (any) {
     if (StyleToken *size = arguments.findTokenInRange(u"size", 2, arguments.tokenCountOf(), nullptr))
@@ -206,11 +205,10 @@ bool calcSize(StyleObject &arguments) {
 
 bool clamp(StyleObject &arguments) {
   if (legacy(arguments) && StyleObject::hasPlace(arguments.name)) {
-    if (noteWanted(arguments, u"css_clamp_function_compat_msgcount", 1)) {
-      StrStore text(u"The clamp() function is gaining support but may not yet be widely supported.");
-      appendHint(arguments, text, u"clamp()");
-      note(arguments, 2020081302, u"css_clamp_function_compat_msgcount", 1, text, arguments.getOuterMessageLocation());
-    }
+    hintedNote(arguments,
+               {2020081302, u"css_clamp_function_compat_msgcount", 1,
+                u"The clamp() function is gaining support but may not yet be widely supported.", u"clamp()", false},
+               arguments.getOuterMessageLocation());
   }
   if (!clampBound(arguments)) return false;
   if (!arguments.expectComma(1) || !list(arguments, 1, 1, 1, 0x20, matchCalcSumItem, sumText) ||
@@ -270,20 +268,18 @@ bool pow(StyleObject &arguments) {
 
 bool progress(StyleObject &arguments) {
   setFunctionType(arguments, styleTypeNumber);
-  if (noteWanted(arguments, u"css_progress_exp_used_msgcount", 3)) {
-    StrStore text = shorthandText(arguments, u"\"progress()\" feature has limited support.");
-    appendHint(arguments, text, u"progress()");
-    note(arguments, 2025092505, u"css_progress_exp_used_msgcount", 3, text, nameLocation(arguments));
-  }
+  hintedNote(arguments,
+             {2025092505, u"css_progress_exp_used_msgcount", 3, u"\"progress()\" feature has limited support.",
+              u"progress()", true},
+             nameLocation(arguments));
   return sumList(arguments, 3, 3, 0x20);
 }
 
 bool random(StyleObject &arguments) {
-  if (noteWanted(arguments, u"css_random_func_used_msgcount", 3)) {
-    StrStore text = shorthandText(arguments, u"random() function has limited support.");
-    appendHint(arguments, text, u"random()");
-    note(arguments, 2026032101, u"css_random_func_used_msgcount", 3, text, nameLocation(arguments));
-  }
+  hintedNote(
+      arguments,
+      {2026032101, u"css_random_func_used_msgcount", 3, u"random() function has limited support.", u"random()", true},
+      nameLocation(arguments));
   if (!arguments.tokenized()) arguments.tokenize();
   // The caching option: auto, or a dashed identifier, optionally with element-shared.
   const uint64_t entry = arguments.cursor;

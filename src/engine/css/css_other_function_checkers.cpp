@@ -248,11 +248,10 @@ bool type(StyleObject &arguments) {
 }
 
 bool reversed(StyleObject &arguments) {
-  if (noteWanted(arguments, u"css_reversed_func_exp_used_msgcount", 3)) {
-    StrStore text = shorthandText(arguments, u"\"reversed()\" feature has very limited support.");
-    appendHint(arguments, text, u"reversed()");
-    note(arguments, 2022051101, u"css_reversed_func_exp_used_msgcount", 3, text, nameLocation(arguments));
-  }
+  hintedNote(arguments,
+             {2022051101, u"css_reversed_func_exp_used_msgcount", 3,
+              u"\"reversed()\" feature has very limited support.", u"reversed()", true},
+             nameLocation(arguments));
   if (!arguments.tokenized()) arguments.tokenize();
   if (keywordAtCursor(arguments, u"none")) return false;
   return arguments.matchCustomIdent();
@@ -381,11 +380,10 @@ bool paint(StyleObject &arguments) {
 
 bool paletteMix(StyleObject &arguments) {
   if (StyleObject::hasPlace(arguments.name)) {
-    if (noteWanted(arguments, u"css_palette_mix_function_compat_msgcount", 3)) {
-      StrStore text = shorthandText(arguments, u"palette-mix() function has limited support.");
-      appendHint(arguments, text, u"palette-mix()");
-      note(arguments, 2024012401, u"css_palette_mix_function_compat_msgcount", 3, text, nameLocation(arguments));
-    }
+    hintedNote(arguments,
+               {2024012401, u"css_palette_mix_function_compat_msgcount", 3,
+                u"palette-mix() function has limited support.", u"palette-mix()", true},
+               nameLocation(arguments));
   }
   if (!arguments.tokenized()) arguments.tokenize();
   return function_seams::matchColorInterpolationMethod(arguments) && arguments.expectComma(1) &&

@@ -338,12 +338,10 @@ bool xywh(StyleObject &arguments) {
 bool ray(StyleObject &arguments) {
   StyleChecker *checker = arguments.getStyleChecker();
   if (checker && checker->legacyMessages()) {
-    if (noteWanted(arguments, u"css_ray_func_used_msgcount", 1)) {
-      StrStore text =
-          shorthandText(arguments, u"ray() function is gaining support but may not yet be widely supported.");
-      appendHint(arguments, text, u"CSS ray()");
-      note(arguments, 2022101801, u"css_ray_func_used_msgcount", 1, text, nameLocation(arguments));
-    }
+    hintedNote(arguments,
+               {2022101801, u"css_ray_func_used_msgcount", 1,
+                u"ray() function is gaining support but may not yet be widely supported.", u"CSS ray()", true},
+               nameLocation(arguments));
   }
   if (!arguments.tokenized()) arguments.tokenize();
   const uint64_t entry = arguments.cursor;

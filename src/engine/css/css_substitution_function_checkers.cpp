@@ -179,12 +179,12 @@ bool anchor(StyleObject &arguments) {
   setFunctionType(arguments, styleTypeLength);
   StyleChecker *checker = arguments.getStyleChecker();
   if (checker && checker->legacyUntil2027()) {
-    if (noteWanted(arguments, u"css_anchor_function_compat_msgcount", 1)) {
-      StrStore text(u"The \"anchor()\" function (and other anchor positioning properties and features) are not yet "
-                    u"widely supported.");
-      appendHint(arguments, text, u"anchor()");
-      note(arguments, 2024060301, u"css_anchor_function_compat_msgcount", 1, text, arguments.getOuterMessageLocation());
-    }
+    hintedNote(arguments,
+               {2024060301, u"css_anchor_function_compat_msgcount", 1,
+                u"The \"anchor()\" function (and other anchor positioning properties and features) are not yet "
+                u"widely supported.",
+                u"anchor()", false},
+               arguments.getOuterMessageLocation());
   }
   if (!arguments.tokenized()) arguments.tokenize();
   const uint64_t entry = arguments.cursor;
@@ -200,13 +200,12 @@ bool anchor(StyleObject &arguments) {
 }
 
 bool anchorSize(StyleObject &arguments) {
-  if (noteWanted(arguments, u"css_anchor_size_function_compat_msgcount", 1)) {
-    StrStore text(u"The \"anchor-size()\" function (and other anchor positioning properties and features) are not yet "
-                  u"widely supported.");
-    appendHint(arguments, text, u"anchor-size()");
-    note(arguments, 2024060307, u"css_anchor_size_function_compat_msgcount", 1, text,
-         arguments.getOuterMessageLocation());
-  }
+  hintedNote(arguments,
+             {2024060307, u"css_anchor_size_function_compat_msgcount", 1,
+              u"The \"anchor-size()\" function (and other anchor positioning properties and features) are not yet "
+              u"widely supported.",
+              u"anchor-size()", false},
+             arguments.getOuterMessageLocation());
   if (!arguments.tokenized()) arguments.tokenize();
   const bool size = arguments.matchValue(anchorSizes, StyleObject::typeKeywords, 0, nullptr);
   if (arguments.matchDashedIdent(0) && !size) arguments.matchValue(anchorSizes, StyleObject::typeKeywords, 0, nullptr);
@@ -219,11 +218,11 @@ bool attr(StyleObject &arguments) {
   StyleChecker *checker = arguments.getStyleChecker();
   if (!quiet(arguments) && checker) {
     if (!ascii_names::equalsNoCase(outermost(arguments).name.text(), u"content")) {
-      if (noteWanted(arguments, u"css_attr_compat_msgcount", 3)) {
-        StrStore text(u"The attr() function is experimental (and may not work) for properties other than \"content\".");
-        appendHint(arguments, text, u"attr() properties");
-        note(arguments, 2021011902, u"css_attr_compat_msgcount", 3, text, nameLocation(arguments));
-      }
+      hintedNote(arguments,
+                 {2021011902, u"css_attr_compat_msgcount", 3,
+                  u"The attr() function is experimental (and may not work) for properties other than \"content\".",
+                  u"attr() properties", false},
+                 nameLocation(arguments));
     }
     if (const CfgStore *configuration = checker->engine.configuration) {
       const StrStore attributeName(size_t{0}, name->text());
@@ -310,11 +309,9 @@ bool env(StyleObject &arguments) {
 }
 
 bool ifFunction(StyleObject &arguments) {
-  if (noteWanted(arguments, u"css_if_func_compat_msgcount", 3)) {
-    StrStore text(u"The if() function has limited support.");
-    appendHint(arguments, text, u"if()");
-    note(arguments, 2025092601, u"css_if_func_compat_msgcount", 3, text, nameLocation(arguments));
-  }
+  hintedNote(arguments,
+             {2025092601, u"css_if_func_compat_msgcount", 3, u"The if() function has limited support.", u"if()", false},
+             nameLocation(arguments));
   if (!arguments.tokenized()) arguments.tokenize();
   static constexpr const char16_t *tests[] = {u"supports", u"media", u"style", u""};
   for (;;) {
@@ -334,11 +331,10 @@ bool ifFunction(StyleObject &arguments) {
 }
 
 bool ident(StyleObject &arguments) {
-  if (noteWanted(arguments, u"css_ident_func_compat_msgcount", 3)) {
-    StrStore text(u"The ident() function has limited or no support.");
-    appendHint(arguments, text, u"ident()");
-    note(arguments, 2025092801, u"css_ident_func_compat_msgcount", 3, text, nameLocation(arguments));
-  }
+  hintedNote(arguments,
+             {2025092801, u"css_ident_func_compat_msgcount", 3, u"The ident() function has limited or no support.",
+              u"ident()", false},
+             nameLocation(arguments));
   return acceptAny(arguments);
 }
 
