@@ -162,6 +162,7 @@ bool perspective(StyleObject &);
 bool rect(StyleObject &);
 bool xywh(StyleObject &);
 bool ray(StyleObject &);
+bool path(StyleObject &);
 // counter, selector-argument, text, font and other functions
 bool counter(StyleObject &);
 bool counters(StyleObject &);

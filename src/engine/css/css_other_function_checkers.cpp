@@ -429,7 +429,8 @@ bool selectorArgument(StyleObject &arguments) {
   const std::u16string_view name = arguments.name.text();
   if (ascii_names::equalsNoCase(name, u"slotted"))
     arguments.stateFlags |= StyleObject::FunctionArguments | StyleObject::PseudoElementArguments;
-  else if (ascii_names::equalsNoCase(name, u"where"))
+  else if (ascii_names::equalsNoCase(name, u"where") || ascii_names::equalsNoCase(name, u"host") ||
+           ascii_names::equalsNoCase(name, u"host-context"))
     arguments.stateFlags |= StyleObject::FunctionArguments | StyleObject::PseudoClassArguments;
   return function_seams::matchSelectorList(arguments);
 }

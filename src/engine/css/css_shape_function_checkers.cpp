@@ -395,3 +395,39 @@ const char16_t *suggestThreeDFunction(std::u16string_view name, StyleObject &arg
   }
   return nullptr;
 }
+
+namespace function_checkers {
+
+bool path(StyleObject &arguments) {
+  StyleToken *first = arguments.takeToken();
+  if (!first) return false;
+  if (!first->isQuoted() && arguments.cursor == 1 && (isKeyword(*first, u"nonzero") || isKeyword(*first, u"evenodd"))) {
+    const bool clipPath = (arguments.contextFlags & StyleObject::Nested) && arguments.parent &&
+                          ascii_names::equalsNoCase(arguments.parent->name.text(), u"clip-path");
+    if (!clipPath) {
+      if (quiet(arguments)) return false;
+      StyleChecker *checker = arguments.getStyleChecker();
+      if (checker) {
+        StrStore text(u"Invalid use of <fill-rule> here.");
+        std::u16string address(values::helpAddress(values::HelpAddress::cssReferenceProperties));
+        const size_t properties = address.rfind(u"/Properties/");
+        if (properties != std::u16string::npos) address.resize(properties);
+        address += u"/Values/basic-shape/path";
+        checker->engine.appendVisitForMoreInfo(text, address.c_str(), 0);
+        checker->addMessage(3, checker->messageId(2024070200), 16, 16, text, StyleObject::messageLocationOf(*first));
+      }
+    }
+    if (!arguments.expectComma(1)) return false;
+    first = arguments.takeToken();
+    if (!first) return false;
+  }
+  // The path data itself is read by the SVG path grammar; here it must be a string.
+  if (!first->isQuoted()) {
+    --arguments.cursor;
+    return false;
+  }
+  arguments.syncTextPosition();
+  return true;
+}
+
+} // namespace function_checkers

@@ -347,6 +347,17 @@ TEST_F(FunctionCheckers, NthChildOfWithoutASelectorList) {
   EXPECT_FALSE(reported(2024031101));
 }
 
+TEST_F(FunctionCheckers, AFillRuleInPathIsForClipPathOnly) {
+  dispatch(u"path(evenodd, 'M0 0 L10 10')", nullptr, u"clip-path");
+  EXPECT_TRUE(fresh().empty());
+  dispatch(u"path(evenodd, 'M0 0')", nullptr, u"offset-path");
+  ASSERT_EQ(withId(2024070200).size(), 1u);
+  EXPECT_EQ(text(withId(2024070200)[0]), "Invalid use of <fill-rule> here.");
+  EXPECT_FALSE(reported(2020050701));
+  dispatch(u"path(M0 0)", nullptr, u"offset-path");
+  EXPECT_TRUE(reported(2020050701));
+}
+
 TEST_F(FunctionCheckers, ALanguageListIsNoted) {
   dispatch(u"lang(en, fr)");
   EXPECT_EQ(withId(2024080600).size(), 1u);
