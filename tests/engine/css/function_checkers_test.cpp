@@ -358,6 +358,26 @@ TEST_F(FunctionCheckers, AFillRuleInPathIsForClipPathOnly) {
   EXPECT_TRUE(reported(2020050701));
 }
 
+TEST_F(FunctionCheckers, TypeOutsideAttrNamesAnImageMediaType) {
+  dispatch(u"type(\"text/html\")");
+  ASSERT_EQ(withId(2021090400).size(), 1u);
+  EXPECT_EQ(text(withId(2021090400)[0]), "The media type (MIME type) \"text/html\" is not a recognized image type.");
+  EXPECT_FALSE(reported(2021090304));
+  dispatch(u"type(\"image/png\")");
+  EXPECT_TRUE(fresh().empty());
+}
+
+TEST_F(FunctionCheckers, RenamedAndObsoleteFunctionsAreErrorsThatKeepTheirArguments) {
+  dispatch(u"color-contrast(red vs blue, white)");
+  ASSERT_EQ(withId(2025093003).size(), 1u);
+  EXPECT_EQ(withId(2025093003)[0]->type, MsgRecord::typeError);
+  EXPECT_FALSE(reported(2022041503));
+  dispatch(u"expression(document.body.clientWidth)");
+  ASSERT_EQ(withId(2026021201).size(), 1u);
+  EXPECT_EQ(withId(2026021201)[0]->type, MsgRecord::typeError);
+  EXPECT_NE(last->stateFlags & StyleObject::NotCheckable, 0u);
+}
+
 TEST_F(FunctionCheckers, ALanguageListIsNoted) {
   dispatch(u"lang(en, fr)");
   EXPECT_EQ(withId(2024080600).size(), 1u);
