@@ -1,6 +1,8 @@
 // CSS function values checked through the dispatcher: declarations whose values nest calc() and var() (10,000 and
-// 100,000 of them; the cost per token must stay flat), and one calc() nested 10 and 1,000 levels deep (the cost per
-// level; deeper than the nesting bound the levels are not checked, only read once by the lexer).
+// 100,000 of them; the cost per token must stay flat), function values of every family of checkers (math,
+// substitution, colours and images, shapes and transforms, the others; 10,000 and 100,000 of them, the cost per
+// function must stay flat), and one calc() nested 10 and 1,000 levels deep (the cost per level; deeper than the
+// nesting bound the levels are not checked, only read once by the lexer).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -22,17 +24,33 @@ const char16_t *const kValues[] = {
     u"calc(calc(calc(1px + 1px) * 2) + var(--x, calc(1px)))",
 };
 
+// One value of each family of function checkers, valid and invalid ones.
+const char16_t *const kFamilyValues[] = {
+    u"clamp(1px, 2vw + 1em, 3rem)",
+    u"sin(45deg) mod(7px, 2px) random(1px, 5px)",
+    u"anchor(--a top, 10px)",
+    u"env(safe-area-inset-top, 0px) attr(data-x type(<length> | <percentage>), 1px)",
+    u"blur(2px) hue-rotate(0) drop-shadow(2px 2px red)",
+    u"color-mix(in srgb, red 40%, blue)",
+    u"conic-gradient(from 45deg at center, red, blue)",
+    u"image-set(\"a.png\" 1x, \"b.png\" 2x)",
+    u"circle(50% at center) polygon(0 0, 10px 0, 5px 5px)",
+    u"matrix(1, 0, 0, 1, 0, 0) rotate(45deg) translate3d(1px, 2px, 3px)",
+    u"counter(chapter, upper-roman) var(--a, 10px)",
+    u"steps(4, jump-end) cubic-bezier(0.25, 0.1, 0.25, 1)",
+};
+
 struct Sheet {
   std::u16string text;
   std::vector<std::pair<uint32_t, uint32_t>> values;
 };
 
-Sheet makeDeclarations(size_t count) {
+template <size_t N> Sheet makeDeclarations(size_t count, const char16_t *const (&values)[N]) {
   Sheet sheet;
   for (size_t i = 0; i < count; ++i) {
     sheet.text += u"width: ";
     const uint32_t first = static_cast<uint32_t>(sheet.text.size());
-    sheet.text += kValues[i % std::size(kValues)];
+    sheet.text += values[i % N];
     sheet.values.emplace_back(first, static_cast<uint32_t>(sheet.text.size()));
     sheet.text += u";\n";
   }
@@ -52,8 +70,10 @@ uint64_t checkValues(StyleChecker &checker, StyleObject &object, const StyleSour
   return tokens;
 }
 
-void nestedDeclarations(benchmark::State &state) {
-  const Sheet sheet = makeDeclarations(static_cast<size_t>(state.range(0)));
+// Checks the declarations of values state.range(0) times over, with the cost per top-level token (per function for
+// the families) and per declaration, the heap blocks per token and the text rate.
+template <size_t N> void runDeclarations(benchmark::State &state, const char16_t *const (&values)[N]) {
+  const Sheet sheet = makeDeclarations(static_cast<size_t>(state.range(0)), values);
   const StyleSource source = StyleSource::ofDocument(sheet.text);
   ValEngine engine;
   StyleChecker &checker = styleCheckerOf(engine);
@@ -73,7 +93,14 @@ void nestedDeclarations(benchmark::State &state) {
   state.counters["ns_per_declaration"] =
       benchmark::Counter(static_cast<double>(state.iterations()) * static_cast<double>(sheet.values.size()),
                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["MB_per_s"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * static_cast<double>(sheet.text.size() * 2) / 1e6,
+                         benchmark::Counter::kIsRate);
 }
+
+void nestedDeclarations(benchmark::State &state) { runDeclarations(state, kValues); }
+
+void functionFamilies(benchmark::State &state) { runDeclarations(state, kFamilyValues); }
 
 void nestingDepth(benchmark::State &state) {
   const size_t depth = static_cast<size_t>(state.range(0));
@@ -97,6 +124,7 @@ void nestingDepth(benchmark::State &state) {
 }
 
 BENCHMARK(nestedDeclarations)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(functionFamilies)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(nestingDepth)->Arg(10)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -487,13 +487,3 @@ bool StyleObject::matchCalcSizeBasis(uint8_t &flags) {
   if (sum) flags |= 0x1;
   return sum;
 }
-
-// --- the calc() checker --------------------------------------------------------------------------------------------
-
-bool checkCalcFunction(StyleObject &arguments) {
-  int32_t type = 0;
-  if (!arguments.matchCalcSum(type)) return false;
-  if (arguments.subValueCheck && arguments.subValueCheck->functionToken)
-    setTokenValueType(*arguments.subValueCheck->functionToken, type);
-  return true;
-}

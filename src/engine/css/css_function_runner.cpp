@@ -27,7 +27,7 @@ std::u16string_view functionNameOf(const StyleObject &arguments) { return argume
 
 // The reference store's text about the function of the arguments: the invalid-function sentence with its syntax
 // (options 0) or the syntax note alone (CSSREF_NOTE_NO_FUNCTION_SENTENCE).
-void appendSyntaxNote(StrStore &out, const StyleObject &arguments, int32_t options) {
+void appendSyntaxNote(StrStore &out, StyleObject &arguments, int32_t options) {
   const std::u16string_view name = functionNameOf(arguments);
   CssRefStore *store = arguments.engine ? cssRefStoreOf(arguments.engine->configuration) : nullptr;
   if (store) {
@@ -36,6 +36,7 @@ void appendSyntaxNote(StrStore &out, const StyleObject &arguments, int32_t optio
     subject.functionValue = true;
     subject.contextKind = arguments.contextKind;
     subject.engine = arguments.engine;
+    subject.arguments = &arguments;
     store->appendFunctionSyntaxNote(out, subject, options);
     return;
   }

@@ -2,6 +2,7 @@
 // colour functions, url(), var() and env(), the grid names that depend on their context, and the report of unknown
 // and custom function names (which the configuration's onUnknownCSSFunctionMessage program may reword).
 #include "engine/css/css_functions.h"
+#include "engine/css/css_function_checkers.h"
 #include "engine/css/style_colour_check.h"
 
 #include <iterator>
@@ -65,139 +66,190 @@ constexpr FunctionName noContext(std::u16string_view name) {
   return {name, Handling::noContext, -1, -1, 0, nullptr, nullptr};
 }
 
-// The recognised names, letter by letter in the order they are tried (a name matches only when '(' follows it).
-// The checkers are filled in as they are written; until then their names are recognised and accepted unchecked.
-constexpr FunctionName namesA[] = {
-    fn(u"abs", 2023042700),      fn(u"add", 2022061703),         fn(u"anchor", 2024060302),
-    fn(u"anchored", 2025121601), fn(u"anchor-size", 2024060306), fn(u"annotation", 2020070705),
-    fn(u"acos", 2023042604),     fn(u"asin", 2023042605),        fn(u"atan", 2023042606),
-    fn(u"atan2", 2023042607),    fn(u"attr", 2014120900)};
-constexpr FunctionName namesB[] = {fn(u"blur", 2014112605), fn(u"brightness", 2014112606)};
 constexpr FunctionName withChecker(FunctionName name, ValueCheckCallback checker) {
   name.checker = checker;
   return name;
 }
 
-constexpr FunctionName namesC[] = {withChecker(fn(u"calc", 2014121100, 2014121101), checkCalcFunction),
-                                   fn(u"calc-size", 2025020200, 2025020201),
-                                   fn(u"character-variant", 2020070702),
-                                   fn(u"circle", 2014112500),
-                                   fn(u"clamp", 2020081300, 2020081301),
-                                   colour(u"color"),
-                                   fn(u"color-contrast", 2022041503, 2022041504),
-                                   fn(u"color-mix", 2022041500, 2022041501),
-                                   fn(u"conic-gradient", 2018041803, -1, 0, Handling::conic),
-                                   fn(u"contrast", 2014112607),
-                                   fn(u"contrast-color", 2025093004, 2025093005),
-                                   fn(u"cos", 2023042602),
-                                   fn(u"counter", 2016100304, 2016100305),
-                                   fn(u"counters", 2016100306, 2016100307),
-                                   fn(u"cross-fade", 2020092200, 2020092201),
-                                   fn(u"cubic-bezier", 2014120500),
-                                   fn(u"cue", 2020051403)};
-constexpr FunctionName namesD[] = {fn(u"device-cmyk", 2021091502), fn(u"drop-shadow", 2014112613),
-                                   fn(u"dir", 2020051806), fn(u"dynamic-range-limit-mix", 2026032002)};
-constexpr FunctionName namesE[] = {fn(u"ellipse", 2014112502), fn(u"element", 2018112102),
-                                   fn(u"env", 2019052200, 2019052201, 0, Handling::env), fn(u"exp", 2023042714),
-                                   fn(u"expression", 2026021200)};
-constexpr FunctionName namesF[] = {fn(u"fit-content", 2018091301), fn(u"font-format", 2024031306, 2024031307),
-                                   fn(u"font-tech", 2024031308, 2024031309), fn(u"format", 2019031200, 2019031201)};
-constexpr FunctionName namesG[] = {fn(u"grayscale", 2014112607)};
-constexpr FunctionName namesH[] = {fn(u"has", 2024100801),
-                                   fn(u"heading", 2025111201),
+// The recognised names, letter by letter in the order they are tried (a name matches only when '(' follows it).
+// A name without a checker is recognised and its arguments are not checked.
+constexpr FunctionName namesA[] = {withChecker(fn(u"abs", 2023042700), function_checkers::abs),
+                                   withChecker(fn(u"add", 2022061703), function_checkers::add),
+                                   withChecker(fn(u"anchor", 2024060302), function_checkers::anchor),
+                                   fn(u"anchored", 2025121601),
+                                   withChecker(fn(u"anchor-size", 2024060306), function_checkers::anchorSize),
+                                   withChecker(fn(u"annotation", 2020070705), function_checkers::identifier),
+                                   withChecker(fn(u"acos", 2023042604), function_checkers::inverseTrigonometric),
+                                   withChecker(fn(u"asin", 2023042605), function_checkers::inverseTrigonometric),
+                                   withChecker(fn(u"atan", 2023042606), function_checkers::inverseTrigonometric),
+                                   withChecker(fn(u"atan2", 2023042607), function_checkers::atan2),
+                                   withChecker(fn(u"attr", 2014120900), function_checkers::attr)};
+constexpr FunctionName namesB[] = {withChecker(fn(u"blur", 2014112605), function_checkers::blur),
+                                   withChecker(fn(u"brightness", 2014112606), function_checkers::filterAmount)};
+
+constexpr FunctionName namesC[] = {
+    withChecker(fn(u"calc", 2014121100, 2014121101), function_checkers::calc),
+    withChecker(fn(u"calc-size", 2025020200, 2025020201), function_checkers::calcSize),
+    withChecker(fn(u"character-variant", 2020070702), function_checkers::identifierList),
+    withChecker(fn(u"circle", 2014112500), function_checkers::circle),
+    withChecker(fn(u"clamp", 2020081300, 2020081301), function_checkers::clamp),
+    colour(u"color"),
+    withChecker(fn(u"color-contrast", 2022041503, 2022041504), function_checkers::colorContrast),
+    withChecker(fn(u"color-mix", 2022041500, 2022041501), function_checkers::colorMix),
+    withChecker(fn(u"conic-gradient", 2018041803, -1, 0, Handling::conic), function_checkers::conicGradient),
+    withChecker(fn(u"contrast", 2014112607), function_checkers::filterAmount),
+    withChecker(fn(u"contrast-color", 2025093004, 2025093005), function_checkers::contrastColor),
+    withChecker(fn(u"cos", 2023042602), function_checkers::trigonometric),
+    withChecker(fn(u"counter", 2016100304, 2016100305), function_checkers::counter),
+    withChecker(fn(u"counters", 2016100306, 2016100307), function_checkers::counters),
+    withChecker(fn(u"cross-fade", 2020092200, 2020092201), function_checkers::crossFade),
+    withChecker(fn(u"cubic-bezier", 2014120500), function_checkers::cubicBezier),
+    withChecker(fn(u"cue", 2020051403), function_checkers::selectorArgument)};
+constexpr FunctionName namesD[] = {withChecker(fn(u"device-cmyk", 2021091502), function_checkers::deviceCmyk),
+                                   withChecker(fn(u"drop-shadow", 2014112613), function_checkers::dropShadow),
+                                   withChecker(fn(u"dir", 2020051806), function_checkers::dir),
+                                   fn(u"dynamic-range-limit-mix", 2026032002)};
+constexpr FunctionName namesE[] = {
+    withChecker(fn(u"ellipse", 2014112502), function_checkers::ellipse),
+    withChecker(fn(u"element", 2018112102), function_checkers::element),
+    withChecker(fn(u"env", 2019052200, 2019052201, 0, Handling::env), function_checkers::env),
+    withChecker(fn(u"exp", 2023042714), function_checkers::exp),
+    withChecker(fn(u"expression", 2026021200), function_checkers::expression)};
+constexpr FunctionName namesF[] = {withChecker(fn(u"fit-content", 2018091301), function_checkers::fitContent),
+                                   fn(u"font-format", 2024031306, 2024031307), fn(u"font-tech", 2024031308, 2024031309),
+                                   fn(u"format", 2019031200, 2019031201)};
+constexpr FunctionName namesG[] = {withChecker(fn(u"grayscale", 2014112607), function_checkers::filterAmount)};
+constexpr FunctionName namesH[] = {withChecker(fn(u"has", 2024100801), function_checkers::selectorArgument),
+                                   withChecker(fn(u"heading", 2025111201), function_checkers::heading),
                                    colour(u"hsl"),
                                    colour(u"hsla"),
-                                   fn(u"hue-rotate", 2014112612),
+                                   withChecker(fn(u"hue-rotate", 2014112612), function_checkers::hueRotate),
                                    colour(u"hwb"),
-                                   fn(u"highlight", 2023100201),
-                                   fn(u"host", 2020092500),
-                                   fn(u"host-context", 2020051802),
-                                   fn(u"hypot", 2023042710)};
-constexpr FunctionName namesI[] = {
-    fn(u"if", 2025092600),    fn(u"ident", 2025092800),      fn(u"image", 2018112100), fn(u"image-set", 2020092301),
-    fn(u"inset", 2014112400), fn(u"inset-area", 2024060303), fn(u"invert", 2014112608)};
-constexpr FunctionName namesL[] = {colour(u"lab"),
-                                   fn(u"lang", 2024080500, 2024080501),
-                                   fn(u"layer", 2022071504),
-                                   colour(u"lch"),
-                                   fn(u"leader", 2016100300, 2016100301),
-                                   fn(u"light-dark", 2024040201, 2024040202),
-                                   withChecker(fn(u"linear-gradient", 2023031604, 2023031605), StyleObject::checkLinearGradientFunction),
-                                   fn(u"linear", 2023021600, 2023021601),
-                                   fn(u"local", 2020070606, 2020070607),
-                                   fn(u"log", 2023042712)};
-constexpr FunctionName namesM[] = {fn(u"matrix", 2014112517),
-                                   fn(u"matrix3d", 2014112518),
-                                   fn(u"max", 2020081305, 2020081306),
-                                   fn(u"min", 2020081303, 2020081304),
-                                   inContext(u"minmax", 2018091303, u"grid-fixed-size"),
-                                   inContext(u"minmax", 2018091302, u"grid-track-size"),
-                                   noContext(u"minmax"),
-                                   fn(u"mod", 2023042708)};
+                                   withChecker(fn(u"highlight", 2023100201), function_checkers::identifier),
+                                   withChecker(fn(u"host", 2020092500), function_checkers::selectorArgument),
+                                   withChecker(fn(u"host-context", 2020051802), function_checkers::selectorArgument),
+                                   withChecker(fn(u"hypot", 2023042710), function_checkers::hypot)};
+constexpr FunctionName namesI[] = {withChecker(fn(u"if", 2025092600), function_checkers::ifFunction),
+                                   withChecker(fn(u"ident", 2025092800), function_checkers::ident),
+                                   withChecker(fn(u"image", 2018112100), function_checkers::image),
+                                   withChecker(fn(u"image-set", 2020092301), function_checkers::imageSet),
+                                   withChecker(fn(u"inset", 2014112400), function_checkers::inset),
+                                   fn(u"inset-area", 2024060303),
+                                   withChecker(fn(u"invert", 2014112608), function_checkers::filterAmount)};
+constexpr FunctionName namesL[] = {
+    colour(u"lab"),
+    withChecker(fn(u"lang", 2024080500, 2024080501), function_checkers::lang),
+    withChecker(fn(u"layer", 2022071504), function_checkers::layer),
+    colour(u"lch"),
+    withChecker(fn(u"leader", 2016100300, 2016100301), function_checkers::leader),
+    withChecker(fn(u"light-dark", 2024040201, 2024040202), function_checkers::lightDark),
+    withChecker(fn(u"linear-gradient", 2023031604, 2023031605), StyleObject::checkLinearGradientFunction),
+    withChecker(fn(u"linear", 2023021600, 2023021601), function_checkers::linear),
+    withChecker(fn(u"local", 2020070606, 2020070607), function_checkers::local),
+    withChecker(fn(u"log", 2023042712), function_checkers::log)};
+constexpr FunctionName namesM[] = {
+    withChecker(fn(u"matrix", 2014112517), function_checkers::matrix),
+    withChecker(fn(u"matrix3d", 2014112518), function_checkers::matrix3d),
+    withChecker(fn(u"max", 2020081305, 2020081306), function_checkers::maxMin),
+    withChecker(fn(u"min", 2020081303, 2020081304), function_checkers::maxMin),
+    withChecker(inContext(u"minmax", 2018091303, u"grid-fixed-size"), function_checkers::fixedMinmax),
+    withChecker(inContext(u"minmax", 2018091302, u"grid-track-size"), function_checkers::trackMinmax),
+    noContext(u"minmax"),
+    withChecker(fn(u"mod", 2023042708), function_checkers::mod)};
 constexpr FunctionName namesN[] = {
-    fn(u"nth-child", 2024031101, 2024031300),        fn(u"nth-col", 2024031204, 2024031301),
-    fn(u"nth-last-child", 2024031201, 2024031302),   fn(u"nth-last-col", 2024031205, 2024031303),
-    fn(u"nth-last-of-type", 2024031203, 2024031304), fn(u"nth-of-type", 2024031202, 2024031305)};
-constexpr FunctionName namesO[] = {colour(u"oklab"), colour(u"oklch"), fn(u"opacity", 2014112609),
-                                   fn(u"ornaments", 2020070704)};
-constexpr FunctionName namesP[] = {
-    fn(u"perspective", 2014112600), fn(u"polygon", 2019092005),     fn(u"paint", 2021090304),
-    fn(u"path", 2020050701),        fn(u"part", 2020051203),        fn(u"picker", 2025062705),
-    fn(u"pow", 2023042717),         fn(u"palette-mix", 2024012400), fn(u"progress", 2025092504)};
-constexpr FunctionName namesR[] = {fn(u"ray", 2020050700),
-                                   fn(u"random", 2026032100),
-                                   fn(u"radial-gradient", 2014120203, -1, SubValueCheck::registerGradient),
-                                   fn(u"rect", 2014112604),
-                                   fn(u"rem", 2023042707),
-                                   fn(u"reversed", 2022051100),
-                                   colour(u"rgb"),
-                                   colour(u"rgba"),
-                                   fn(u"rotate", 2014112514),
-                                   fn(u"rotate3d", 2014112603),
-                                   fn(u"rotateX", 2014112503),
-                                   fn(u"rotateY", 2014112504),
-                                   fn(u"rotateZ", 2014112505),
-                                   fn(u"round", 2023042705),
-                                   withChecker(fn(u"repeating-linear-gradient", 2023031606, 2023031607), StyleObject::checkLinearGradientFunction),
-                                   fn(u"repeating-radial-gradient", 2014120204, -1, SubValueCheck::registerGradient),
-                                   fn(u"repeating-conic-gradient", 2018041804, -1, 0, Handling::conic),
-                                   inContext(u"repeat", 2018091304, u"grid-fixed-repeat"),
-                                   inContext(u"repeat", 2018091305, u"grid-auto-repeat"),
-                                   inContext(u"repeat", 2019061101, u"grid-subgrid-repeat"),
-                                   inContext(u"repeat", 2018091702, u"grid-track-repeat"),
-                                   noContext(u"repeat"),
-                                   fn(u"running", 2024050200)};
-constexpr FunctionName namesS[] = {
-    fn(u"saturate", 2014112610),      fn(u"scale", 2014112601),         fn(u"scale3d", 2014112519),
-    fn(u"scaleX", 2014112506),        fn(u"scaleY", 2014112507),        fn(u"scaleZ", 2014112508),
-    fn(u"scroll", 2024041801),        fn(u"scroll-button", 2025062701), fn(u"selector", 2021081001),
-    fn(u"sepia", 2014112611),         fn(u"shape", 2025100101),         fn(u"sibling-count", 2025092401),
-    fn(u"sibling-index", 2025092402), fn(u"sign", 2023042703),          fn(u"sin", 2023042600),
-    fn(u"skew", 2014112602),          fn(u"skewX", 2014112509),         fn(u"skewY", 2014112510),
-    fn(u"slotted", 2020051301),       fn(u"sqrt", 2023042718),          fn(u"steps", 2014120503),
-    fn(u"style", 2022120605),         fn(u"styleset", 2020070701),      fn(u"stylistic", 2020070700),
-    fn(u"superellipse", 2025091800),  fn(u"supports", 2022071506),      fn(u"swash", 2020070703),
-    fn(u"symbols", 2021090208)};
-constexpr FunctionName namesT[] = {fn(u"tan", 2023042601),
-                                   fn(u"target-counter", 2021090202),
-                                   fn(u"target-counters", 2021090203),
-                                   fn(u"target-text", 2021090204),
+    withChecker(fn(u"nth-child", 2024031101, 2024031300), function_checkers::nthChild),
+    withChecker(fn(u"nth-col", 2024031204, 2024031301), function_checkers::nthCol),
+    withChecker(fn(u"nth-last-child", 2024031201, 2024031302), function_checkers::nthChild),
+    withChecker(fn(u"nth-last-col", 2024031205, 2024031303), function_checkers::nthCol),
+    withChecker(fn(u"nth-last-of-type", 2024031203, 2024031304), function_checkers::nthOfType),
+    withChecker(fn(u"nth-of-type", 2024031202, 2024031305), function_checkers::nthOfType)};
+constexpr FunctionName namesO[] = {colour(u"oklab"), colour(u"oklch"),
+                                   withChecker(fn(u"opacity", 2014112609), function_checkers::filterAmount),
+                                   withChecker(fn(u"ornaments", 2020070704), function_checkers::identifier)};
+constexpr FunctionName namesP[] = {withChecker(fn(u"perspective", 2014112600), function_checkers::perspective),
+                                   withChecker(fn(u"polygon", 2019092005), function_checkers::polygon),
+                                   withChecker(fn(u"paint", 2021090304), function_checkers::paint),
+                                   withChecker(fn(u"path", 2020050701), function_checkers::path),
+                                   withChecker(fn(u"part", 2020051203), function_checkers::part),
+                                   withChecker(fn(u"picker", 2025062705), function_checkers::picker),
+                                   withChecker(fn(u"pow", 2023042717), function_checkers::pow),
+                                   withChecker(fn(u"palette-mix", 2024012400), function_checkers::paletteMix),
+                                   withChecker(fn(u"progress", 2025092504), function_checkers::progress)};
+constexpr FunctionName namesR[] = {
+    withChecker(fn(u"ray", 2020050700), function_checkers::ray),
+    withChecker(fn(u"random", 2026032100), function_checkers::random),
+    withChecker(fn(u"radial-gradient", 2014120203, -1, SubValueCheck::registerGradient),
+                function_checkers::radialGradient),
+    withChecker(fn(u"rect", 2014112604), function_checkers::rect),
+    withChecker(fn(u"rem", 2023042707), function_checkers::rem),
+    withChecker(fn(u"reversed", 2022051100), function_checkers::reversed),
+    colour(u"rgb"),
+    colour(u"rgba"),
+    withChecker(fn(u"rotate", 2014112514), function_checkers::rotate),
+    withChecker(fn(u"rotate3d", 2014112603), function_checkers::rotate3d),
+    withChecker(fn(u"rotateX", 2014112503), function_checkers::rotate),
+    withChecker(fn(u"rotateY", 2014112504), function_checkers::rotate),
+    withChecker(fn(u"rotateZ", 2014112505), function_checkers::rotate),
+    withChecker(fn(u"round", 2023042705), function_checkers::round),
+    withChecker(fn(u"repeating-linear-gradient", 2023031606, 2023031607), StyleObject::checkLinearGradientFunction),
+    withChecker(fn(u"repeating-radial-gradient", 2014120204, -1, SubValueCheck::registerGradient),
+                function_checkers::radialGradient),
+    withChecker(fn(u"repeating-conic-gradient", 2018041804, -1, 0, Handling::conic), function_checkers::conicGradient),
+    withChecker(inContext(u"repeat", 2018091304, u"grid-fixed-repeat"), function_checkers::fixedRepeat),
+    withChecker(inContext(u"repeat", 2018091305, u"grid-auto-repeat"), function_checkers::autoRepeat),
+    withChecker(inContext(u"repeat", 2019061101, u"grid-subgrid-repeat"), function_checkers::subgridRepeat),
+    withChecker(inContext(u"repeat", 2018091702, u"grid-track-repeat"), function_checkers::trackRepeat),
+    noContext(u"repeat"),
+    withChecker(fn(u"running", 2024050200), function_checkers::running)};
+constexpr FunctionName namesS[] = {withChecker(fn(u"saturate", 2014112610), function_checkers::filterAmount),
+                                   withChecker(fn(u"scale", 2014112601), function_checkers::scale),
+                                   withChecker(fn(u"scale3d", 2014112519), function_checkers::scale3d),
+                                   withChecker(fn(u"scaleX", 2014112506), function_checkers::scaleAxis),
+                                   withChecker(fn(u"scaleY", 2014112507), function_checkers::scaleAxis),
+                                   withChecker(fn(u"scaleZ", 2014112508), function_checkers::scaleAxis),
+                                   withChecker(fn(u"scroll", 2024041801), function_checkers::scroll),
+                                   fn(u"scroll-button", 2025062701),
+                                   withChecker(fn(u"selector", 2021081001), function_checkers::selector),
+                                   withChecker(fn(u"sepia", 2014112611), function_checkers::filterAmount),
+                                   fn(u"shape", 2025100101),
+                                   withChecker(fn(u"sibling-count", 2025092401), function_checkers::siblingNumber),
+                                   withChecker(fn(u"sibling-index", 2025092402), function_checkers::siblingNumber),
+                                   withChecker(fn(u"sign", 2023042703), function_checkers::sign),
+                                   withChecker(fn(u"sin", 2023042600), function_checkers::trigonometric),
+                                   withChecker(fn(u"skew", 2014112602), function_checkers::skew),
+                                   withChecker(fn(u"skewX", 2014112509), function_checkers::skewAxis),
+                                   withChecker(fn(u"skewY", 2014112510), function_checkers::skewAxis),
+                                   withChecker(fn(u"slotted", 2020051301), function_checkers::selectorArgument),
+                                   withChecker(fn(u"sqrt", 2023042718), function_checkers::sqrt),
+                                   withChecker(fn(u"steps", 2014120503), function_checkers::steps),
+                                   withChecker(fn(u"style", 2022120605), function_checkers::style),
+                                   withChecker(fn(u"styleset", 2020070701), function_checkers::identifierList),
+                                   withChecker(fn(u"stylistic", 2020070700), function_checkers::identifier),
+                                   withChecker(fn(u"superellipse", 2025091800), function_checkers::superellipse),
+                                   withChecker(fn(u"supports", 2022071506), function_checkers::supports),
+                                   withChecker(fn(u"swash", 2020070703), function_checkers::identifier),
+                                   withChecker(fn(u"symbols", 2021090208), function_checkers::symbols)};
+constexpr FunctionName namesT[] = {withChecker(fn(u"tan", 2023042601), function_checkers::trigonometric),
+                                   withChecker(fn(u"target-counter", 2021090202), function_checkers::targetFunction),
+                                   withChecker(fn(u"target-counters", 2021090203), function_checkers::targetFunction),
+                                   withChecker(fn(u"target-text", 2021090204), function_checkers::targetFunction),
                                    fn(u"tech", 2023041004),
-                                   fn(u"translate", 2014112515),
-                                   fn(u"translate3d", 2014112516),
-                                   fn(u"translateX", 2014112511),
-                                   fn(u"translateY", 2014112512),
-                                   fn(u"translateZ", 2014112513),
-                                   fn(u"type", 2021090304)};
+                                   withChecker(fn(u"translate", 2014112515), function_checkers::translate),
+                                   withChecker(fn(u"translate3d", 2014112516), function_checkers::translate3d),
+                                   withChecker(fn(u"translateX", 2014112511), function_checkers::translateAxis),
+                                   withChecker(fn(u"translateY", 2014112512), function_checkers::translateAxis),
+                                   withChecker(fn(u"translateZ", 2014112513), function_checkers::translateZ),
+                                   withChecker(fn(u"type", 2021090304), function_checkers::type)};
 constexpr FunctionName namesU[] = {{u"url", Handling::url, -1, -1, 0, nullptr, nullptr}};
-constexpr FunctionName namesV[] = {fn(u"var", 2014112513, 2016052301, 0, Handling::var),
-                                   fn(u"view", 2023033101),
-                                   fn(u"view-transition-group", 2023100602),
-                                   fn(u"view-transition-image-pair", 2023100603),
-                                   fn(u"view-transition-new", 2023100605),
-                                   fn(u"view-transition-old", 2023100604)};
-constexpr FunctionName namesW[] = {fn(u"where", 2020052204)};
-constexpr FunctionName namesX[] = {fn(u"xywh", 2024040300)};
+constexpr FunctionName namesV[] = {
+    withChecker(fn(u"var", 2014112513, 2016052301, 0, Handling::var), function_checkers::var),
+    withChecker(fn(u"view", 2023033101), function_checkers::view),
+    withChecker(fn(u"view-transition-group", 2023100602), function_checkers::viewTransitionPseudo),
+    withChecker(fn(u"view-transition-image-pair", 2023100603), function_checkers::viewTransitionPseudo),
+    withChecker(fn(u"view-transition-new", 2023100605), function_checkers::viewTransitionPseudo),
+    withChecker(fn(u"view-transition-old", 2023100604), function_checkers::viewTransitionPseudo)};
+constexpr FunctionName namesW[] = {withChecker(fn(u"where", 2020052204), function_checkers::selectorArgument)};
+constexpr FunctionName namesX[] = {withChecker(fn(u"xywh", 2024040300), function_checkers::xywh)};
 
 struct NameRange {
   const FunctionName *first = nullptr;
@@ -244,9 +296,18 @@ bool sameContext(const char16_t *given, const char16_t *wanted) {
 void addVarFunctionNote(StyleChecker &, StyleObject &, StyleToken &) {}
 void addEnvFunctionNote(StyleChecker &, StyleObject &, StyleToken &) {}
 
-// The url() check of the function-argument level; until it is written a url() is recognised without a check (the
-// value text check reads its text).
-void checkUrlFunction(StyleChecker &, SubValueCheck &) {}
+// The url() check: the value text check of the function's text, which checks the quoting, the units an unquoted URL
+// must escape and data: URIs, and records the URL as a link of the document located at the text between the
+// parentheses (so a fragment-only URL is located at its fragment).
+void checkUrlFunction(StyleChecker &checker, SubValueCheck &check) {
+  StyleToken &token = *check.functionToken;
+  // One link per url(): quiet trials and later dispatches of the same token record nothing.
+  if (!token.source() || isQuiet(*check.outer) || (token.tokenFlags & function_token::dispatched) != 0) return;
+  token.tokenFlags |= function_token::dispatched;
+  const StyleToken whole(*token.source(), token.start(), token.start() + token.rawLength());
+  const uint32_t flags = StyleValueTextCheck::urlArgument | StyleValueTextCheck::quotedArgumentAllowed;
+  checkStyleValueText(&checker.engine, check.outer, whole, u"url", nullptr, nullptr, nullptr, nullptr, flags);
+}
 
 // Runs one entry of the table; true when it recognised the function.
 bool tryName(StyleChecker &checker, SubValueCheck &check, const FunctionName &entry) {

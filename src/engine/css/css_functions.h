@@ -80,8 +80,6 @@ void addExperimentalFunctionNote(ValEngine &engine, StyleObject &arguments, cons
                                  uint32_t options);
 // The function call at the check's argument text (its outer value and located text) handed to the dispatcher.
 void checkFunctionCall(StyleValueTextCheck &check);
-// The calc() checker: one <calc-sum>, whose type becomes the function token's value type.
-bool checkCalcFunction(StyleObject &arguments);
 // The token pass after a value check: a function token no production checked is dispatched (unknown names
 // reported); a token whose value type is not the type the grammar expected gets the type note.
 void checkRemainingFunctionToken(StyleObject &value, StyleToken &token);

@@ -7,6 +7,7 @@
 #include "engine/core/val_engine.h"
 #include "engine/core/word_statistics.h"
 #include "engine/css/css_text_cursors.h"
+#include "engine/css/css_function_checkers.h"
 #include "engine/markup/markup_helpers.h"
 
 namespace {
@@ -293,8 +294,15 @@ StrStore &CssRefStore::appendFunctionSyntaxNote(StrStore &out, const CssRefNoteS
     appendView(out, subject.name);
     out.append(u"() syntax is invalid.");
   }
-  // The suggestion of matrix3d(), rotate3d(), scale3d() and translate3d() needs those functions' argument checkers,
-  // which the checker does not have yet; until it does no suggestion is made.
+  // A two-dimensional transform function whose arguments are those of its 3D form.
+  if (subject.arguments) {
+    if (const char16_t *threeD = suggestThreeDFunction(subject.name, *subject.arguments)) {
+      out.appendWord(u"Should this function be ");
+      out.append(threeD);
+      out.append(u"() instead?");
+      return out;
+    }
+  }
   fillFunctions();
   CssRefNoteSubject asFunction = subject;
   asFunction.functionValue = true;

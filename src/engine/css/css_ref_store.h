@@ -93,6 +93,8 @@ int cssRefModuleCount();
 
 // What a note is about: the value, descriptor or function value being checked, read from the checker's value
 // object by the caller.
+class StyleObject;
+
 struct CssRefNoteSubject {
   std::u16string_view name;          // as written, with any vendor prefix
   std::u16string_view unprefixedName; // empty when the name has no prefix
@@ -106,6 +108,7 @@ struct CssRefNoteSubject {
   bool valueCorrected = false;
   std::u16string_view kindWord = u"property";
   const ValEngine *engine = nullptr;  // settings and clock; null: legacy words off, no links
+  StyleObject *arguments = nullptr;   // a function value's argument list (the 3D-function suggestion); may be null
   // The checker's invalid-value message for a value that is not empty (bit 0 of the result: a number hint was
   // given; bit 1: another property was suggested). Null: nothing is written.
   int32_t (*invalidValueMessage)(void *context, StrStore &out) = nullptr;

@@ -718,6 +718,8 @@ public:
   // --- the function checkers: math, anchor and substitution, colour, filter, gradient, image, shape, transform,
   //     counter, font and selector functions, url(), var() ---
   // (members of this family)
+  // The resolutions of the image-set() whose options are being read (null outside one, and in quiet checks).
+  std::vector<std::u16string> *imageSetResolutions = nullptr;
 };
 
 // Leaves, when it goes out of scope, the level a true StyleChecker::enterNesting entered (nothing without a checker).

@@ -1,0 +1,341 @@
+// The helpers the function checkers share (notes, lists, typed values that the value matcher has no type for) and
+// the least forms of the productions of other parts of the checker that the function checkers call.
+#include "engine/css/css_function_checkers.h"
+
+#include "engine/css/css_functions.h"
+#include "engine/css/css_text_cursors.h"
+#include "engine/css/css_value_checks.h"
+#include "engine/css/style_checker.h"
+#include "engine/css/style_value_notes.h"
+#include "engine/css/style_value_range.h"
+#include "engine/rules/interpreter.h"
+#include "engine/values/ascii_names.h"
+#include "engine/values/message_notes.h"
+
+namespace function_checks {
+
+bool quiet(const StyleObject &object) { return (object.contextFlags & StyleObject::Quiet) != 0; }
+
+StyleToken *functionToken(StyleObject &arguments) {
+  return arguments.subValueCheck ? arguments.subValueCheck->functionToken : nullptr;
+}
+
+void setFunctionType(StyleObject &arguments, int32_t type) {
+  if (StyleToken *token = functionToken(arguments)) setTokenValueType(*token, type);
+}
+
+bool isKeyword(const StyleToken &token, std::u16string_view keyword) {
+  return !token.isQuoted() && ascii_names::equalsNoCase(token.text(), keyword);
+}
+
+bool keywordAtCursor(StyleObject &object, std::u16string_view keyword) {
+  StyleToken *token = object.tokenAtCursor();
+  return token && isKeyword(*token, keyword);
+}
+
+Location nameLocation(const StyleObject &arguments) {
+  if (StyleObject::hasPlace(arguments.name)) return StyleObject::messageLocationOf(arguments.name);
+  return StyleObject::messageLocationOf(arguments.value);
+}
+
+bool noteWanted(const StyleObject &arguments, std::u16string_view counter, uint32_t limit) {
+  if (quiet(arguments)) return false;
+  const StyleChecker *checker = arguments.getStyleChecker();
+  if (!checker) return false;
+  const ValueClass *count = checker->interpreter().variables.find(counter);
+  return !count || count->toInt() < static_cast<int64_t>(limit);
+}
+
+bool note(StyleObject &arguments, int32_t messageId, std::u16string_view counter, uint32_t limit, StrStore &text,
+          const Location &where, uint32_t type, int32_t category) {
+  StyleNoteDescriptor descriptor;
+  descriptor.messageId = messageId;
+  descriptor.type = type;
+  descriptor.category = category;
+  descriptor.limit = limit;
+  return addCountedNote(arguments, descriptor, counter, text, where);
+}
+
+StrStore shorthandText(const StyleObject &arguments, const char16_t *rest) {
+  StrStore text(u"The ");
+  if (const char16_t *shorthand = arguments.getShorthandNote()) text.appendText(shorthand);
+  text.appendText(rest);
+  return text;
+}
+
+void appendHint(StyleObject &arguments, StrStore &text, const char16_t *key) {
+  StyleChecker *checker = arguments.getStyleChecker();
+  if (checker && checker->extraInformation()) values::appendSupportHintText(text, key, 0);
+}
+
+void hintedNote(StyleObject &arguments, const HintedNote &hinted, const Location &where) {
+  if (!noteWanted(arguments, hinted.counter, hinted.limit)) return;
+  StrStore text = hinted.shorthand ? shorthandText(arguments, hinted.text) : StrStore(hinted.text);
+  appendHint(arguments, text, hinted.hint);
+  note(arguments, hinted.messageId, hinted.counter, hinted.limit, text, where);
+}
+
+void error(StyleObject &object, const StrStore &text, int32_t messageId, int32_t category, const Location &where) {
+  if (quiet(object)) return;
+  if (StyleChecker *checker = object.getStyleChecker()) checker->addMessage(3, messageId, 16, category, text, where);
+}
+
+bool list(StyleObject &object, int32_t mode, uint64_t minimum, int64_t maximum, uint32_t flags,
+          ValueCheckCallback element, const char16_t *expected, uint64_t *count) {
+  StyleListMatcher matcher;
+  matcher.mode = mode;
+  matcher.minCount = minimum;
+  matcher.maxCount = maximum;
+  matcher.flags = flags;
+  matcher.elementCheck = element;
+  matcher.expectedText = expected;
+  matcher.matchedCount = count;
+  matcher.styleObject = &object;
+  return matcher.match();
+}
+
+namespace {
+
+// Whether the token is a number written with a leading minus sign.
+bool isNegativeNumber(const StyleToken &token) {
+  const std::u16string_view text = token.text();
+  if (token.isQuoted() || text.size() < 2 || text[0] != u'-') return false;
+  return ascii_names::isDigit(text[1]) || text[1] == u'.';
+}
+
+} // namespace
+
+bool matchAngle(StyleObject &object, bool zero) {
+  StyleToken *token = object.tokenAtCursor();
+  StyleChecker *checker = object.getStyleChecker();
+  if (!token || !checker || token->isQuoted()) return false;
+  if (zero && object.matchValue(nullptr, StyleObject::typeZero, 0, nullptr)) return true;
+  const uint32_t start = 0;
+  uint32_t flags = 0;
+  if (!checker->isStyleAngle(&object, *token, &start, &flags, 0)) return false;
+  ++object.cursor;
+  object.syncTextPosition();
+  return true;
+}
+
+bool matchNonNegative(StyleObject &object, uint32_t types, const char16_t *const *keywords) {
+  StyleToken *token = object.tokenAtCursor();
+  if (!token || isNegativeNumber(*token)) return false;
+  return object.matchValue(keywords, types | (keywords ? StyleObject::typeKeywords : 0), 0, nullptr);
+}
+
+bool matchPositiveInteger(StyleObject &object) {
+  const uint64_t entry = object.cursor;
+  StyleValueRange range;
+  range.value = 1;
+  if (!object.matchValue(nullptr, StyleObject::typeInteger, typedmode::numberNotNegative, &range)) return false;
+  const StyleToken *token = object.tokenBeforeCursor();
+  const bool fraction = token && token->text().find_first_of(u".eE") != std::u16string_view::npos;
+  if (range.value >= 1 && !fraction) return true;
+  object.cursor = entry;
+  object.syncTextPosition();
+  return false;
+}
+
+bool matchNonNegativeNumberOrPercentage(StyleObject &object) {
+  return matchNonNegative(object, StyleObject::typeNumber | StyleObject::typePercentage);
+}
+
+bool matchNumberElement(StyleObject &object) { return object.matchValue(nullptr, StyleObject::typeNumber, 0, nullptr); }
+
+bool matchLengthPercentage(StyleObject &object) { return StyleObject::matchLengthPercentageValue(object); }
+
+bool matchLength(StyleObject &object) { return object.matchValue(nullptr, StyleObject::typeLength, 0, nullptr); }
+
+bool acceptAny(StyleObject &object) {
+  if (object.tokenCountOf() == 0) return false;
+  object.cursor = object.tokenCountOf();
+  object.syncTextPosition();
+  return true;
+}
+
+} // namespace function_checks
+
+namespace function_seams {
+
+using function_checks::isKeyword;
+
+namespace {
+
+constexpr const char16_t *positionWords[] = {u"left", u"right", u"top", u"bottom", u"center", u""};
+constexpr const char16_t *stepPositions[] = {u"jump-start", u"jump-end", u"jump-none", u"jump-both",
+                                             u"start",      u"end",      u""};
+constexpr const char16_t *hueMethods[] = {u"shorter", u"longer", u"increasing", u"decreasing", u""};
+
+bool isPunctuation(const StyleToken &token, char16_t c) {
+  const std::u16string_view text = token.text();
+  return !token.isQuoted() && text.size() == 1 && text[0] == c;
+}
+
+bool isFunctionCall(StyleToken &token) {
+  if (token.isQuoted() || (token.tokenFlags & StyleToken::notFunctionCall) != 0) return false;
+  return (token.tokenFlags & StyleToken::functionCall) != 0 || token.isFunction();
+}
+
+bool matchPositionPart(StyleObject &object) {
+  return object.matchValue(
+      positionWords, StyleObject::typeKeywords | StyleObject::typeLength | StyleObject::typePercentage, 0, nullptr);
+}
+
+// One colour stop: a colour and up to two positions, or a lone position (a hint).
+bool matchLinearStop(StyleObject &object) {
+  if (matchColor(object)) {
+    if (StyleObject::matchLengthPercentageValue(object)) StyleObject::matchLengthPercentageValue(object);
+    return true;
+  }
+  return StyleObject::matchLengthPercentageValue(object);
+}
+
+bool matchAngularPosition(StyleObject &object) {
+  return function_checks::matchAngle(object, true) ||
+         object.matchValue(nullptr, StyleObject::typePercentage, 0, nullptr);
+}
+
+bool matchAngularStop(StyleObject &object) {
+  if (matchColor(object)) {
+    if (matchAngularPosition(object)) matchAngularPosition(object);
+    return true;
+  }
+  return matchAngularPosition(object);
+}
+
+bool matchLengthPercentages(StyleObject &object, uint64_t maximum) {
+  uint64_t count = 0;
+  while (count < maximum && StyleObject::matchLengthPercentageValue(object)) ++count;
+  return count > 0;
+}
+
+} // namespace
+
+bool matchColor(StyleObject &object) {
+  StyleToken *token = object.tokenAtCursor();
+  StyleChecker *checker = object.getStyleChecker();
+  if (!token || !checker || token->isQuoted()) return false;
+  if (isFunctionCall(*token) && token->isFunctionNamed(u"light-dark", nullptr))
+    return object.matchFunctionNamed(u"light-dark");
+  if (isFunctionCall(*token) &&
+      (token->isFunctionNamed(u"color-mix", nullptr) || token->isFunctionNamed(u"contrast-color", nullptr)))
+    return object.matchFunction(token->isFunctionNamed(u"color-mix", nullptr) ? u"color-mix" : u"contrast-color");
+  uint32_t flags = 0;
+  const uint32_t saved = object.contextFlags;
+  object.contextFlags |= StyleObject::Quiet;
+  const bool colour = checker->isStyleColor(&object, *token, &flags, 0);
+  object.contextFlags = saved;
+  if (!colour) return false;
+  ++object.cursor;
+  object.syncTextPosition();
+  return true;
+}
+
+bool matchPosition(StyleObject &object) {
+  if (!object.tokenized()) object.tokenize();
+  uint64_t count = 0;
+  while (count < 4 && matchPositionPart(object)) ++count;
+  return count > 0;
+}
+
+bool matchColorInterpolationMethod(StyleObject &object) {
+  const uint64_t entry = object.cursor;
+  StyleToken *in = object.takeToken();
+  StyleToken *space = in && isKeyword(*in, u"in") ? object.takeToken() : nullptr;
+  if (!space || space->isQuoted() || isPunctuation(*space, u',')) {
+    object.cursor = entry;
+    return false;
+  }
+  const uint64_t beforeHue = object.cursor;
+  if (!(object.matchKeywordIn(hueMethods) && object.matchKeyword(u"hue"))) object.cursor = beforeHue;
+  object.syncTextPosition();
+  return true;
+}
+
+bool matchImage(StyleObject &object) {
+  static constexpr const char16_t *imageFunctions[] = {u"url",
+                                                       u"linear-gradient",
+                                                       u"radial-gradient",
+                                                       u"conic-gradient",
+                                                       u"repeating-linear-gradient",
+                                                       u"repeating-radial-gradient",
+                                                       u"repeating-conic-gradient",
+                                                       u"image-set",
+                                                       u"cross-fade",
+                                                       u"element",
+                                                       u"image",
+                                                       u"paint",
+                                                       u""};
+  return object.matchFunctionIn(imageFunctions);
+}
+
+bool matchColorStopList(StyleObject &object, bool angular) {
+  return function_checks::list(object, 1, 1, 0, 0, angular ? matchAngularStop : matchLinearStop, nullptr);
+}
+
+bool matchDeclarationValue(StyleObject &object, bool semicolonEnds) {
+  if (!object.tokenized()) object.tokenize();
+  const uint64_t entry = object.cursor;
+  while (object.cursor < object.tokens.size()) {
+    const StyleToken &token = object.tokens[object.cursor];
+    if (semicolonEnds && isPunctuation(token, u';')) break;
+    ++object.cursor;
+  }
+  object.syncTextPosition();
+  return object.cursor > entry;
+}
+
+bool matchLineNames(StyleObject &object) {
+  const uint64_t entry = object.cursor;
+  StyleToken *open = object.takeToken();
+  if (!open || !isPunctuation(*open, u'[')) {
+    object.cursor = entry;
+    return false;
+  }
+  while (StyleToken *token = object.takeToken()) {
+    if (isPunctuation(*token, u']')) {
+      object.syncTextPosition();
+      return true;
+    }
+    if (token->isQuoted() || !isCssIdentifier(*token)) break;
+  }
+  object.cursor = entry;
+  return false;
+}
+
+bool matchFixedSize(StyleObject &object) {
+  StyleToken *token = object.tokenAtCursor();
+  if (!token) return false;
+  if (isFunctionCall(*token) && token->isFunctionNamed(u"minmax", nullptr)) {
+    ++object.cursor;
+    if (StyleChecker *checker = object.getStyleChecker())
+      checker->checkFunctionToken(object, *token, u"grid-fixed-size", 0);
+    object.syncTextPosition();
+    return true;
+  }
+  if (isFunctionCall(*token) && token->isFunctionNamed(u"fit-content", nullptr))
+    return object.matchFunctionNamed(u"fit-content");
+  return function_checks::matchNonNegative(object, StyleObject::typeLength | StyleObject::typePercentage);
+}
+
+bool matchBorderRadius(StyleObject &object) {
+  const uint64_t entry = object.cursor;
+  if (!matchLengthPercentages(object, 4)) return false;
+  StyleToken *slash = object.tokenAtCursor();
+  if (slash && isPunctuation(*slash, u'/')) {
+    ++object.cursor;
+    if (!matchLengthPercentages(object, 4)) {
+      object.cursor = entry;
+      return false;
+    }
+  }
+  object.syncTextPosition();
+  return true;
+}
+
+bool matchStepPosition(StyleObject &object) { return object.matchKeywordIn(stepPositions); }
+
+bool matchSelectorList(StyleObject &object) { return function_checks::acceptAny(object); }
+
+} // namespace function_seams

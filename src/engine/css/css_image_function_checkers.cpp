@@ -1,0 +1,391 @@
+// The checkers of the filter functions (blur(), brightness(), contrast(), drop-shadow(), grayscale(), hue-rotate(),
+// invert(), opacity(), saturate(), sepia()), of the colour functions color-contrast(), color-mix(),
+// contrast-color(), device-cmyk() and light-dark(), of the conic and radial gradients and of the image functions
+// cross-fade(), element(), image() and image-set().
+#include "engine/css/css_function_checkers.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/css/css_functions.h"
+#include "engine/css/css_value_checks.h"
+#include "engine/css/style_checker.h"
+#include "engine/css/style_value_range.h"
+#include "engine/values/ascii_names.h"
+
+namespace {
+
+using namespace function_checks;
+
+constexpr int32_t categoryGeneral = 16;
+constexpr int32_t categoryParsing = 59;
+constexpr uint8_t mozPrefixId = 4; // the vendor prefix id of -moz-
+
+bool nothingLeft(StyleObject &arguments) { return arguments.cursor >= arguments.tokenCountOf(); }
+
+// "Expected a valid <position> after 'at'" for the at token just taken, with the arguments marked as reported.
+void positionError(StyleObject &arguments, const StyleToken &at, int32_t id) {
+  if (quiet(arguments)) return;
+  arguments.reportExpectedPositionAfterAt(&at, id);
+  arguments.contextFlags |= StyleObject::ArgumentErrorReported;
+}
+
+// [ at <position> ]? at the cursor: 1 matched, 0 nothing there, -1 at without a position (reported).
+int32_t atPosition(StyleObject &arguments, int32_t id) {
+  StyleToken *at = arguments.tokenAtCursor();
+  if (!at || !isKeyword(*at, u"at")) return 0;
+  ++arguments.cursor;
+  if (function_seams::matchPosition(arguments)) return 1;
+  positionError(arguments, *at, id);
+  return -1;
+}
+
+// <color> && <percentage [0,100]>?, in either order.
+bool matchColorMixItem(StyleObject &object) {
+  const uint64_t entry = object.cursor;
+  StyleValueRange range;
+  range.flags = StyleValueRange::hasMinimum | StyleValueRange::hasMaximum;
+  range.maximum = 100;
+  const bool colour = function_seams::matchColor(object);
+  const bool percentage = object.matchValue(nullptr, StyleObject::typePercentage, StyleObject::matchReport, &range);
+  if (colour || (percentage && function_seams::matchColor(object))) return true;
+  object.cursor = entry;
+  object.syncTextPosition();
+  return false;
+}
+
+// <length>{2,3}, the third (the blur radius) not negative.
+bool matchShadowLengths(StyleObject &object) {
+  const uint64_t entry = object.cursor;
+  if (!matchLength(object) || !matchLength(object)) {
+    object.cursor = entry;
+    object.syncTextPosition();
+    return false;
+  }
+  object.matchValue(nullptr, StyleObject::typeLength, typedmode::nonNegative, nullptr);
+  object.syncTextPosition();
+  return true;
+}
+
+// One image-set() option: an image or a URL string with an optional resolution and an optional type(), in either
+// order; a resolution used twice in one image-set() is reported.
+bool matchImageSetOption(StyleObject &object) {
+  const uint64_t entry = object.cursor;
+  if (!function_seams::matchImage(object) && !object.matchValue(nullptr, StyleObject::typeString, 0, nullptr)) {
+    object.cursor = entry;
+    return false;
+  }
+  StyleChecker *checker = object.getStyleChecker();
+  for (int part = 0; part < 2; ++part) {
+    StyleToken *token = object.tokenAtCursor();
+    if (!token || !checker) break;
+    if (token->isFunctionNamed(u"type", nullptr)) {
+      object.matchFunctionNamed(u"type");
+      continue;
+    }
+    uint32_t flags = 0;
+    if (token->isQuoted() || !checker->isStyleResolution(&object, *token, &flags, 0)) break;
+    ++object.cursor;
+    if (std::vector<std::u16string> *seen = checker->imageSetResolutions) {
+      std::u16string key(token->text());
+      for (char16_t &c : key) c = ascii_names::lower(c);
+      for (size_t at = key.find(u"dppx"); at != std::u16string::npos; at = key.find(u"dppx", at + 1))
+        key.replace(at, 4, u"x");
+      if (std::find(seen->begin(), seen->end(), key) == seen->end()) {
+        seen->push_back(key);
+      } else if (!quiet(object)) {
+        StrStore text(u"Every image within an image-set() must have a unique resolution but \"");
+        text.appendChars(token->text().data(), token->text().size());
+        text.appendText(u"\" is not unique (this resolution has already been used).");
+        checker->addMessage(3, -1, 16, categoryGeneral, text, StyleObject::messageLocationOf(*token));
+      }
+    }
+  }
+  object.syncTextPosition();
+  return true;
+}
+
+} // namespace
+
+namespace function_checkers {
+
+bool blur(StyleObject &arguments) {
+  if (nothingLeft(arguments)) return true;
+  return matchNonNegative(arguments, StyleObject::typeLength);
+}
+
+bool filterAmount(StyleObject &arguments) {
+  if (nothingLeft(arguments)) return true;
+  return matchNonNegativeNumberOrPercentage(arguments);
+}
+
+bool hueRotate(StyleObject &arguments) {
+  if (nothingLeft(arguments)) return true;
+  return matchAngle(arguments, true);
+}
+
+bool dropShadow(StyleObject &arguments) {
+  const uint64_t entry = arguments.cursor;
+  if (matchShadowLengths(arguments)) {
+    function_seams::matchColor(arguments);
+    return true;
+  }
+  if (function_seams::matchColor(arguments) && matchShadowLengths(arguments)) return true;
+  arguments.cursor = entry;
+  arguments.syncTextPosition();
+  return false;
+}
+
+bool colorContrast(StyleObject &arguments) {
+  if (noteWanted(arguments, u"css_color_contrast_function_compat_msgcount", 3)) {
+    StrStore text = shorthandText(arguments, u"color-contrast() function has been renamed to contrast-color().");
+    note(arguments, 2025093003, u"css_color_contrast_function_compat_msgcount", 3, text,
+         arguments.getOuterMessageLocation(), 16, 5);
+  }
+  return acceptAny(arguments);
+}
+
+bool colorMix(StyleObject &arguments) {
+  StyleChecker *checker = arguments.getStyleChecker();
+  if (checker && checker->legacyMessages()) {
+    hintedNote(arguments,
+               {2022041591, u"css_color_mix_function_compat_msgcount", 1,
+                u"color-mix() function is gaining support but may not yet be widely supported.", u"color-mix()", true},
+               arguments.getOuterMessageLocation());
+  }
+  if (!arguments.tokenized()) arguments.tokenize();
+  const uint64_t entry = arguments.cursor;
+  if (function_seams::matchColorInterpolationMethod(arguments) && arguments.expectComma(1) &&
+      list(arguments, 1, 2, 2, 0x20, matchColorMixItem, u"\"<color> && <percentage [0,100]>?\" value starting")) {
+    arguments.syncTextPosition();
+    return true;
+  }
+  arguments.cursor = entry;
+  arguments.syncTextPosition();
+  return false;
+}
+
+bool contrastColor(StyleObject &arguments) {
+  setFunctionType(arguments, styleTypeColor);
+  hintedNote(arguments,
+             {2025093002, u"css_contrast_color_function_compat_msgcount", 3,
+              u"contrast-color() function has limited or no support.", u"contrast-color()", true},
+             arguments.getOuterMessageLocation());
+  return function_seams::matchColor(arguments);
+}
+
+bool deviceCmyk(StyleObject &arguments) {
+  if (StyleObject::hasPlace(arguments.name)) {
+    if (noteWanted(arguments, u"css_device_cmyk_function_compat_msgcount", 3)) {
+      StrStore text(u"The device-cmyk() function has limited or no support.");
+      note(arguments, 2016100500, u"css_device_cmyk_function_compat_msgcount", 3, text,
+           StyleObject::messageLocationOf(arguments.name));
+    }
+  }
+  arguments.cursor = arguments.tokenCountOf();
+  arguments.syncTextPosition();
+  return true;
+}
+
+bool lightDark(StyleObject &arguments) {
+  StyleChecker *checker = arguments.getStyleChecker();
+  if (checker && checker->legacyMessages()) {
+    if (noteWanted(arguments, u"css_color_light_dark_func_compat_msgcount", 1)) {
+      StrStore text(u"The light-dark() color function is gaining support but may not yet be widely supported.");
+      arguments.appendCompatLink(text, u"light-dark()");
+      note(arguments, 2024040203, u"css_color_light_dark_func_compat_msgcount", 1, text, nameLocation(arguments));
+    }
+  }
+  const uint64_t entry = arguments.cursor;
+  if (list(arguments, 1, 2, 2, 0x20, function_seams::matchColor, u"<color> value")) return true;
+  arguments.cursor = entry;
+  arguments.syncTextPosition();
+  return false;
+}
+
+bool conicGradient(StyleObject &arguments) {
+  setFunctionType(arguments, styleTypeImage);
+  if (!arguments.tokenized()) arguments.tokenize();
+  const bool methodFirst = function_seams::matchColorInterpolationMethod(arguments);
+  bool matched = methodFirst;
+  if (StyleToken *from = arguments.tokenAtCursor(); from && isKeyword(*from, u"from")) {
+    ++arguments.cursor;
+    if (!matchAngle(arguments, false)) {
+      if (!quiet(arguments)) {
+        StyleToken *after = arguments.tokenAtCursor();
+        StrStore text(u"Expected a valid <angle> after 'from'");
+        if (after) text.appendText(u", with possible error around here or after");
+        text.appendText(u".");
+        error(arguments, text, 2020090701, categoryParsing, StyleObject::messageLocationOf(after ? *after : *from));
+        arguments.contextFlags |= StyleObject::ArgumentErrorReported;
+      }
+      return false;
+    }
+    matched = true;
+  }
+  const int32_t at = atPosition(arguments, 2020090700);
+  if (at < 0) return false;
+  matched = matched || at > 0;
+  if (!methodFirst && function_seams::matchColorInterpolationMethod(arguments)) matched = true;
+  if (matched && !arguments.expectComma(1)) {
+    if (!quiet(arguments) && arguments.tokenBeforeCursor())
+      arguments.contextFlags |= StyleObject::ArgumentErrorReported;
+    if (arguments.cursor > 0) --arguments.cursor;
+    return false;
+  }
+  return function_seams::matchColorStopList(arguments, true);
+}
+
+bool radialGradient(StyleObject &arguments) {
+  static constexpr const char16_t *extents[] = {u"closest-corner", u"closest-side", u"farthest-corner",
+                                                u"farthest-side", u""};
+  setFunctionType(arguments, styleTypeImage);
+  if (!arguments.tokenized()) arguments.tokenize();
+  const bool methodFirst = function_seams::matchColorInterpolationMethod(arguments);
+  if (arguments.tokenCountOf() - arguments.cursor < 3) return false;
+  const uint64_t start = arguments.cursor;
+  bool matched = methodFirst;
+  const auto isAt = [&](uint64_t index, std::u16string_view word) {
+    return index < arguments.tokenCountOf() && isKeyword(arguments.tokens[index], word);
+  };
+  const uint32_t lengths = StyleObject::typeLength | StyleObject::typePercentage;
+  if (isAt(start, u"circle") || isAt(start + 1, u"circle")) {
+    for (int part = 0; part < 2; ++part) {
+      if (arguments.matchKeyword(u"circle") || arguments.matchKeywordIn(extents) ||
+          matchNonNegative(arguments, StyleObject::typeLength))
+        matched = true;
+    }
+  } else if (isAt(start, u"ellipse") || isAt(start + 1, u"ellipse") || isAt(start + 2, u"ellipse")) {
+    bool shape = false, size = false;
+    for (int part = 0; part < 2; ++part) {
+      if (!shape && arguments.matchKeyword(u"ellipse")) {
+        shape = true;
+      } else if (!size && (arguments.matchKeywordIn(extents) ||
+                           (matchNonNegative(arguments, lengths) && matchNonNegative(arguments, lengths)))) {
+        size = true;
+      } else if (part == 0) {
+        return false;
+      }
+    }
+    matched = true;
+  } else if (arguments.matchKeywordIn(extents)) {
+    matched = true;
+  } else if (matchNonNegative(arguments, StyleObject::typeLength)) {
+    matchNonNegative(arguments, lengths);
+    matched = true;
+  } else if (matchNonNegative(arguments, StyleObject::typePercentage)) {
+    if (!matchNonNegative(arguments, lengths)) return false;
+    matched = true;
+  }
+  const int32_t at = atPosition(arguments, 2020090802);
+  if (at < 0) return false;
+  matched = matched || at > 0;
+  if (!methodFirst && function_seams::matchColorInterpolationMethod(arguments)) matched = true;
+  if (matched && !arguments.requireComma()) return false;
+  return function_seams::matchColorStopList(arguments, false);
+}
+
+bool crossFade(StyleObject &arguments) {
+  setFunctionType(arguments, styleTypeImage);
+  if (!arguments.tokenized()) arguments.tokenize();
+  const uint64_t entry = arguments.cursor;
+  const uint32_t saved = arguments.contextFlags;
+  const bool noPrefix = arguments.prefixId == 0;
+  // The older form: two images and a percentage.
+  if (list(arguments, 1, 2, 2, 0, function_seams::matchImage, nullptr) && arguments.expectComma(0) &&
+      arguments.matchValue(nullptr, StyleObject::typePercentage, 0, nullptr)) {
+    if (noPrefix) {
+      if (noteWanted(arguments, u"css_cross_fade_old_function_compat_msgcount", 1)) {
+        StrStore text(u"This cross-fade() function (with the older, implemented syntax) is not yet widely supported "
+                      u"without the -webkit- prefix.");
+        arguments.appendCompatLink(text, nullptr);
+        note(arguments, 2020092202, u"css_cross_fade_old_function_compat_msgcount", 1, text,
+             arguments.getOuterMessageLocation());
+      }
+    }
+    return true;
+  }
+  arguments.contextFlags = saved;
+  arguments.cursor = entry;
+  arguments.syncTextPosition();
+  const auto crossFadeImage = [](StyleObject &object) {
+    const uint64_t start = object.cursor;
+    StyleValueRange range;
+    range.flags = StyleValueRange::hasMinimum | StyleValueRange::hasMaximum;
+    range.maximum = 100;
+    const bool image = function_seams::matchImage(object) || function_seams::matchColor(object);
+    const bool percentage = object.matchValue(nullptr, StyleObject::typePercentage, StyleObject::matchReport, &range);
+    if (image || (percentage && (function_seams::matchImage(object) || function_seams::matchColor(object))))
+      return true;
+    object.cursor = start;
+    object.syncTextPosition();
+    return false;
+  };
+  if (!list(arguments, 1, 1, 0, 0, crossFadeImage,
+            u"<cf-image> = \"[ <image> | <color> ] && <percentage [0,100]>?\" value"))
+    return false;
+  if (noPrefix) {
+    if (noteWanted(arguments, u"css_cross_fade_spec_function_compat_msgcount", 3)) {
+      StrStore text(u"This cross-fade() function (with the newer specification syntax) has limited or no support.");
+      StyleChecker *checker = arguments.getStyleChecker();
+      if (checker && checker->extraInformation())
+        text.appendWord(u"Many browsers support only the original dual-image with percentage implementation (with the "
+                        u"-webkit- prefix).");
+      arguments.appendCompatLink(text, nullptr);
+      note(arguments, 2020092203, u"css_cross_fade_spec_function_compat_msgcount", 3, text,
+           arguments.getOuterMessageLocation());
+    }
+  }
+  return true;
+}
+
+bool element(StyleObject &arguments) {
+  setFunctionType(arguments, styleTypeImage);
+  if (arguments.prefixId != mozPrefixId) {
+    hintedNote(arguments,
+               {2018112103, u"css_element_func_compat_msgcount", 3,
+                u"element() function has limited or no support (although Firefox supports -moz-element()).",
+                u"element()", true},
+               nameLocation(arguments));
+  }
+  StyleToken *token = arguments.takeToken();
+  if (!token || token->isQuoted() || !token->text().starts_with(u"#")) {
+    if (token) --arguments.cursor;
+    return false;
+  }
+  arguments.syncTextPosition();
+  return true;
+}
+
+bool image(StyleObject &arguments) {
+  setFunctionType(arguments, styleTypeImage);
+  hintedNote(arguments,
+             {2018112101, u"css_image_func_compat_msgcount", 3, u"The image() function has limited or no support.",
+              u"image()", false},
+             nameLocation(arguments));
+  return acceptAny(arguments);
+}
+
+bool imageSet(StyleObject &arguments) {
+  setFunctionType(arguments, styleTypeImage);
+  StyleChecker *checker = arguments.getStyleChecker();
+  if (!checker) return false;
+  if (checker->legacyMessages() && arguments.prefixId == 0) {
+    hintedNote(arguments,
+               {2021091001, u"css_image_set_function_compat_msgcount", 1,
+                u"The image-set() function is gaining support but may not yet be widely and fully supported, and "
+                u"may require vendor prefixes like -webkit- in older browsers.",
+                u"image-set()", false},
+               StyleObject::messageLocationOf(arguments.name));
+  }
+  // Each image-set() compares its own resolutions; an enclosing one gets its set back afterwards.
+  std::vector<std::u16string> resolutions;
+  std::vector<std::u16string> *enclosing = checker->imageSetResolutions;
+  checker->imageSetResolutions = quiet(arguments) ? nullptr : &resolutions;
+  const bool matched = list(arguments, 1, 1, 0, 0x20, matchImageSetOption, u"<image-set-option> value");
+  checker->imageSetResolutions = enclosing;
+  return matched;
+}
+
+} // namespace function_checkers

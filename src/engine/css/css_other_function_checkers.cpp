@@ -1,0 +1,522 @@
+// The checkers of the counter functions, the functional pseudo-classes and pseudo-elements that take an An+B text
+// or identifiers (:nth-child() and its kin, ::part()), var(), the grid repeat() forms, type(), and the
+// generated-content functions reversed(), running(), symbols() and target-counter() with its kin.
+#include "engine/css/css_function_checkers.h"
+
+#include "engine/checks/check_routines.h"
+#include "engine/core/val_engine.h"
+#include "engine/css/css_functions.h"
+#include "engine/css/css_text_cursors.h"
+#include "engine/css/css_value_checks.h"
+#include "engine/css/style_checker.h"
+#include "engine/css/style_value_range.h"
+#include "engine/values/ascii_names.h"
+#include "engine/values/help_addresses.h"
+#include "engine/values/message_notes.h"
+
+namespace {
+
+using namespace function_checks;
+
+constexpr int32_t categoryGeneral = 16;
+constexpr int32_t categoryParsing = 59;
+
+// The argument text (all of it) as an An+B text; every token taken when it passes.
+bool wholeAnPlusB(StyleObject &arguments, uint32_t flags) {
+  StyleChecker *checker = arguments.getStyleChecker();
+  if (!checker || arguments.tokenCountOf() == 0) return false;
+  if (!checker->checkAnPlusB(arguments.value.text(), flags)) return false;
+  return acceptAny(arguments);
+}
+
+// The counter style after the comma of counter() and counters().
+bool counterStyle(StyleObject &arguments) {
+  if (arguments.cursor >= arguments.tokenCountOf()) return true;
+  if (!arguments.expectComma(1)) return false;
+  if (arguments.matchFunction(u"symbols")) return true;
+  if (keywordAtCursor(arguments, u"none")) return false;
+  return arguments.matchCustomIdent();
+}
+
+bool counterName(StyleObject &arguments) {
+  if (!arguments.tokenized()) arguments.tokenize();
+  if (keywordAtCursor(arguments, u"none")) return false;
+  return arguments.matchCustomIdent();
+}
+
+bool matchFixedRepeatTrack(StyleObject &object) {
+  const uint64_t entry = object.cursor;
+  function_seams::matchLineNames(object);
+  if (function_seams::matchFixedSize(object)) return true;
+  object.cursor = entry;
+  object.syncTextPosition();
+  return false;
+}
+
+bool matchRepeatTrack(StyleObject &object) {
+  static constexpr const char16_t *trackWords[] = {u"min-content", u"max-content", u"auto", u""};
+  static constexpr const char16_t *prefixedWords[] = {u"-webkit-max-content", u"-webkit-min-content", u""};
+  const uint64_t entry = object.cursor;
+  function_seams::matchLineNames(object);
+  if (object.matchFunctionNamed(u"minmax") || object.matchFunctionNamed(u"fit-content")) {
+    object.syncTextPosition();
+    return true;
+  }
+  if (object.matchValue(trackWords, StyleObject::typeKeywords | StyleObject::typeLength | StyleObject::typePercentage,
+                        typedmode::nonNegative, nullptr))
+    return true;
+  if (StyleToken *token = object.tokenAtCursor(); token && !token->isQuoted()) {
+    StyleChecker *checker = object.getStyleChecker();
+    const uint32_t start = 0;
+    uint32_t flags = 0;
+    if (checker && checker->isStyleFlex(&object, token, &start, &flags, 0)) {
+      ++object.cursor;
+      object.syncTextPosition();
+      return true;
+    }
+    if (checker && !(checker->engine.runFlags & 0x1) && object.matchKeywordIn(prefixedWords)) return true;
+  }
+  object.cursor = entry;
+  object.syncTextPosition();
+  return false;
+}
+
+// <integer [1,inf]> , tracks <line-names>? of the fixed and track repeat() forms (or a leading keyword of the
+// auto form).
+bool repeatOf(StyleObject &arguments, bool autoForm, ValueCheckCallback track, const char16_t *expected) {
+  static constexpr const char16_t *autoWords[] = {u"auto-fill", u"auto-fit", u""};
+  if (!arguments.tokenized()) arguments.tokenize();
+  const uint64_t entry = arguments.cursor;
+  const bool count = autoForm ? arguments.matchKeywordIn(autoWords) : matchPositiveInteger(arguments);
+  if (count && arguments.expectComma(1) && list(arguments, 2, 1, 0, 0, track, expected)) {
+    function_seams::matchLineNames(arguments);
+    arguments.syncTextPosition();
+    return true;
+  }
+  arguments.cursor = entry;
+  arguments.syncTextPosition();
+  return false;
+}
+
+bool insideAttr(const StyleObject &arguments) {
+  return (arguments.contextFlags & StyleObject::Nested) && arguments.parent &&
+         ascii_names::equalsNoCase(arguments.parent->name.text(), u"attr");
+}
+
+} // namespace
+
+namespace function_checkers {
+
+bool counter(StyleObject &arguments) { return counterName(arguments) && counterStyle(arguments); }
+
+bool counters(StyleObject &arguments) {
+  return counterName(arguments) && arguments.expectComma(1) &&
+         arguments.matchValue(nullptr, StyleObject::typeString, 0, nullptr) && counterStyle(arguments);
+}
+
+bool nthChild(StyleObject &arguments) {
+  StyleChecker *checker = arguments.getStyleChecker();
+  if (!checker || arguments.tokenCountOf() == 0) return false;
+  uint64_t of = 0;
+  for (uint64_t i = 1; i < arguments.tokenCountOf() && of == 0; ++i) {
+    const StyleToken &token = arguments.tokens[i];
+    if (token.isQuoted()) continue;
+    const std::u16string_view text = token.text();
+    if (ascii_names::equalsNoCase(text, u"of") ||
+        (text.size() > 3 && ascii_names::equalsNoCase(text.substr(0, 3), u"of.")))
+      of = i;
+  }
+  if (of == 0) return wholeAnPlusB(arguments, 0);
+  StyleToken &ofToken = arguments.tokens[of];
+  const StyleToken &first = arguments.tokens[0];
+  const uint32_t anbEnd = ofToken.start() > first.start() + 1 ? ofToken.start() - 1 : first.start();
+  const StyleToken anb(*first.source(), first.start(), anbEnd);
+  if (!checker->checkAnPlusB(anb.text(), 0)) return false;
+  const Location ofPlace = ofToken.locationAt(0, 2);
+  if (checker->legacyMessages() && !(arguments.stateFlags & StyleObject::SupportsCondition) &&
+      checker->incrementCounter(u"css_nth_of_selector_syntax_compat_msgcount") <= 3) {
+    StrStore text(u"The \"of\" selector syntax is gaining support but may not yet be widely supported.");
+    if (checker->extraInformation()) {
+      text.appendWord(u"Some older browsers still in use may not support this syntax.");
+      values::appendSupportHintText(text, u"css-nth-child-of", 0);
+    }
+    values::appendMessageLimitNote(text, 3);
+    checker->addMessage(3, 2024031200, 8, 5, text, ofPlace);
+  }
+  arguments.cursor = of + 1;
+  const bool joined = ofToken.text().size() > 2;
+  if (joined) arguments.cursor = of;
+  if (arguments.cursor < arguments.tokenCountOf() || quiet(arguments)) {
+    if (joined) ofToken = StyleToken(*ofToken.source(), ofToken.start() + 2, ofToken.start() + ofToken.rawLength());
+    return function_seams::matchSelectorList(arguments);
+  }
+  error(arguments, StrStore(u"Missing selector list after \"of\"."), checker->messageId(2024031206), categoryParsing,
+        ofPlace);
+  arguments.syncTextPosition();
+  return true;
+}
+
+bool nthOfType(StyleObject &arguments) { return wholeAnPlusB(arguments, 0); }
+
+bool nthCol(StyleObject &arguments) { return wholeAnPlusB(arguments, 1); }
+
+bool part(StyleObject &arguments) {
+  arguments.stateFlags |= StyleObject::FunctionArguments | StyleObject::PseudoElementArguments;
+  return list(
+      arguments, 2, 1, 0, 0, [](StyleObject &object) { return object.matchIdentValue(); }, u"<ident> value");
+}
+
+bool var(StyleObject &arguments) {
+  StyleToken *token = arguments.takeToken();
+  if (!token) return false;
+  if (token->isQuoted()) {
+    --arguments.cursor;
+    return false;
+  }
+  const std::u16string_view text = token->text();
+  if (!text.starts_with(u"--") || text == u"--") {
+    StrStore message(text.starts_with(u"--")
+                         ? u"Error found in var() function: this token (<custom-property-name>) cannot be only two "
+                           u"dashes (\"--\")."
+                         : u"Error found in var() function: this token (<custom-property-name>) must begin with two "
+                           u"dashes (\"--\").");
+    error(arguments, message, text.starts_with(u"--") ? 2016052305 : 2016052303, categoryGeneral,
+          StyleObject::messageLocationOf(*token));
+    --arguments.cursor;
+    return false;
+  }
+  --arguments.cursor;
+  if (!arguments.matchDashedIdent(1)) return false;
+  if (arguments.cursor < arguments.tokenCountOf()) {
+    if (!arguments.expectComma(1)) return false;
+    if (arguments.cursor < arguments.tokenCountOf()) return function_seams::matchDeclarationValue(arguments, false);
+  }
+  arguments.syncTextPosition();
+  return true;
+}
+
+bool fixedRepeat(StyleObject &arguments) {
+  return repeatOf(arguments, false, matchFixedRepeatTrack, u"\"<line-names>? <fixed-size>\" value");
+}
+
+bool autoRepeat(StyleObject &arguments) {
+  return repeatOf(arguments, true, matchFixedRepeatTrack, u"\"<line-names>? <fixed-size>\" value");
+}
+
+bool trackRepeat(StyleObject &arguments) {
+  return repeatOf(arguments, false, matchRepeatTrack, u"\"<line-names>? <track-size>\" value");
+}
+
+bool subgridRepeat(StyleObject &arguments) {
+  if (!arguments.tokenized()) arguments.tokenize();
+  const uint64_t entry = arguments.cursor;
+  if ((matchPositiveInteger(arguments) || arguments.matchKeyword(u"auto-fill")) && arguments.expectComma(1) &&
+      list(arguments, 2, 1, 0, 0, function_seams::matchLineNames, u"'[' <custom-ident>* ']' value"))
+    return true;
+  arguments.cursor = entry;
+  arguments.syncTextPosition();
+  return false;
+}
+
+bool type(StyleObject &arguments) {
+  if (insideAttr(arguments)) return matchAttrTypeSyntax(arguments);
+  StyleChecker *checker = arguments.getStyleChecker();
+  if (checker && checker->legacyMessages()) {
+    if (noteWanted(arguments, u"css_type_func_compat_msgcount", 3)) {
+      StrStore text(u"The type() function is not supported in older/legacy browsers.");
+      arguments.appendCompatLink(text, u"image-set() type");
+      note(arguments, 2021090305, u"css_type_func_compat_msgcount", 3, text,
+           StyleObject::messageLocationOf(arguments.name));
+    }
+  }
+  StyleToken *token = arguments.takeToken();
+  if (!token || !token->isQuoted()) {
+    if (token) --arguments.cursor;
+    return false;
+  }
+  if (checker && !quiet(arguments)) {
+    const StrStore mediaType(size_t{0}, token->text());
+    if (checks::checkStringExRP(checker->interpreter(), 0, 81, &mediaType, nullptr) == 0) {
+      StrStore text(u"The media type (MIME type) \"");
+      text.appendText(mediaType.c_str());
+      text.appendText(u"\" is not a recognized image type.");
+      checker->addMessage(3, 2021090400, 8, categoryGeneral, text, StyleObject::messageLocationOf(*token));
+    }
+  }
+  arguments.syncTextPosition();
+  return true;
+}
+
+bool reversed(StyleObject &arguments) {
+  hintedNote(arguments,
+             {2022051101, u"css_reversed_func_exp_used_msgcount", 3,
+              u"\"reversed()\" feature has very limited support.", u"reversed()", true},
+             nameLocation(arguments));
+  if (!arguments.tokenized()) arguments.tokenize();
+  if (keywordAtCursor(arguments, u"none")) return false;
+  return arguments.matchCustomIdent();
+}
+
+bool running(StyleObject &arguments) {
+  if (!arguments.tokenized()) arguments.tokenize();
+  return arguments.matchCustomIdent();
+}
+
+bool symbols(StyleObject &arguments) {
+  static constexpr const char16_t *symbolsTypes[] = {u"cyclic", u"numeric", u"alphabetic", u"symbolic", u"fixed", u""};
+  if (noteWanted(arguments, u"css_symbols_func_compat_msgcount", 3)) {
+    StrStore text(u"The symbols() function has limited or no support.");
+    arguments.appendCompatLink(text, u"list-style symbols");
+    note(arguments, 2021090209, u"css_symbols_func_compat_msgcount", 3, text,
+         StyleObject::messageLocationOf(arguments.name));
+  }
+  if (!arguments.tokenized()) arguments.tokenize();
+  if (!arguments.matchKeywordIn(symbolsTypes)) return false;
+  return list(
+      arguments, 2, 1, 0, 0,
+      [](StyleObject &object) {
+        return object.matchValue(nullptr, StyleObject::typeString, 0, nullptr) || function_seams::matchImage(object);
+      },
+      u"\"<string> | <image>\" value");
+}
+
+bool targetFunction(StyleObject &arguments) {
+  struct Target {
+    std::u16string_view name;
+    int32_t id;
+    const char16_t *counter;
+    const char16_t *text;
+  };
+  static constexpr Target targets[] = {{u"target-counter", 2021090205, u"css_target_counter_compat_msgcount",
+                                        u"The target-counter() function has limited or no support."},
+                                       {u"target-counters", 2021090206, u"css_target_counters_compat_msgcount",
+                                        u"The target-counters() function has limited or no support."},
+                                       {u"target-text", 2021090207, u"css_target_text_compat_msgcount",
+                                        u"The target-text() function has limited or no support."}};
+  for (const Target &target : targets) {
+    if (!ascii_names::equalsNoCase(arguments.name.text(), target.name)) continue;
+    StrStore text(target.text);
+    note(arguments, target.id, target.counter, 3, text, StyleObject::messageLocationOf(arguments.name));
+  }
+  return acceptAny(arguments);
+}
+
+} // namespace function_checkers
+
+// --- small identifier and keyword functions -------------------------------------------------------------------------
+
+namespace {
+
+bool oneIdentifier(StyleObject &arguments) {
+  StyleToken *token = arguments.takeToken();
+  if (!token || token->isQuoted() || !isCssIdentifier(*token)) {
+    if (token) --arguments.cursor;
+    return false;
+  }
+  arguments.syncTextPosition();
+  return true;
+}
+
+bool identList(StyleObject &arguments, int32_t mode) {
+  return list(
+      arguments, mode, 1, 0, 0, [](StyleObject &object) { return object.matchIdentValue(); }, nullptr);
+}
+
+} // namespace
+
+namespace function_checkers {
+
+bool add(StyleObject &arguments) { return arguments.matchValue(nullptr, StyleObject::typeInteger, 0, nullptr); }
+
+bool identifier(StyleObject &arguments) { return oneIdentifier(arguments); }
+
+bool identifierList(StyleObject &arguments) { return identList(arguments, 1); }
+
+bool leader(StyleObject &arguments) {
+  static constexpr const char16_t *styles[] = {u"dotted", u"solid", u"space", u""};
+  if (noteWanted(arguments, u"css_leader_func_compat_msgcount", 3)) {
+    StrStore text(u"The leader() function has limited or no support.");
+    note(arguments, 2024062700, u"css_leader_func_compat_msgcount", 3, text, nameLocation(arguments));
+  }
+  return arguments.matchValue(styles, StyleObject::typeKeywords | StyleObject::typeString, 0, nullptr);
+}
+
+bool local(StyleObject &arguments) {
+  StyleToken *token = arguments.tokenAtCursor();
+  if (!token) return false;
+  if (token->isQuoted()) {
+    if (token->text().empty())
+      error(arguments, StrStore(u"Expected a non-empty font <family-name> here."), 2023041006, categoryGeneral,
+            StyleObject::messageLocationOf(*token));
+    ++arguments.cursor;
+    arguments.syncTextPosition();
+    return true;
+  }
+  return list(
+      arguments, 2, 1, 0, 0, [](StyleObject &object) { return object.matchCustomIdent(); }, nullptr);
+}
+
+bool dir(StyleObject &arguments) {
+  static constexpr const char16_t *directions[] = {u"ltr", u"rtl", u""};
+  if (!arguments.tokenized()) arguments.tokenize();
+  return arguments.matchKeywordIn(directions);
+}
+
+bool heading(StyleObject &arguments) {
+  return list(arguments, 1, 1, 0, 0x20, StyleObject::matchIntegerValue, u"<integer> value");
+}
+
+bool paint(StyleObject &arguments) {
+  if (noteWanted(arguments, u"css_paint_func_compat_msgcount", 3)) {
+    StrStore text(u"The paint() function is not yet widely supported.");
+    arguments.appendCompatLink(text, u"paint()");
+    note(arguments, 2021090303, u"css_paint_func_compat_msgcount", 3, text,
+         StyleObject::messageLocationOf(arguments.name));
+  }
+  if (!oneIdentifier(arguments)) return false;
+  if (arguments.cursor >= arguments.tokenCountOf()) return true;
+  return arguments.expectComma(1) && function_seams::matchDeclarationValue(arguments, false);
+}
+
+bool paletteMix(StyleObject &arguments) {
+  if (StyleObject::hasPlace(arguments.name)) {
+    hintedNote(arguments,
+               {2024012401, u"css_palette_mix_function_compat_msgcount", 3,
+                u"palette-mix() function has limited support.", u"palette-mix()", true},
+               nameLocation(arguments));
+  }
+  if (!arguments.tokenized()) arguments.tokenize();
+  return function_seams::matchColorInterpolationMethod(arguments) && arguments.expectComma(1) &&
+         list(arguments, 1, 2, 2, 0x20, matchPaletteMixItem,
+              u"\"[normal | light | dark | <palette-identifier> | <palette-mix()> ] && <percentage [0,100]>?\" "
+              u"value");
+}
+
+bool picker(StyleObject &arguments) {
+  arguments.stateFlags |= StyleObject::FunctionArguments | StyleObject::PseudoElementArguments;
+  return list(
+      arguments, 2, 1, 0, 0, [](StyleObject &object) { return object.matchKeyword(u"select"); },
+      u"\"<form-control-identifier> = select\" value");
+}
+
+bool scroll(StyleObject &arguments) {
+  static constexpr const char16_t *scrollers[] = {u"root", u"nearest", u"self", u""};
+  static constexpr const char16_t *axes[] = {u"block", u"inline", u"x", u"y", u""};
+  if (!arguments.tokenized()) arguments.tokenize();
+  const bool scroller = arguments.matchKeywordIn(scrollers);
+  if (arguments.matchKeywordIn(axes) && !scroller) arguments.matchKeywordIn(scrollers);
+  return true;
+}
+
+bool viewTransitionPseudo(StyleObject &arguments) {
+  arguments.stateFlags |= StyleObject::FunctionArguments | StyleObject::PseudoElementArguments;
+  StyleToken *token = arguments.tokenAtCursor();
+  if (token && !token->isQuoted() && token->text() == u"*") {
+    ++arguments.cursor;
+    arguments.syncTextPosition();
+    return true;
+  }
+  return arguments.matchCustomIdent();
+}
+
+} // namespace function_checkers
+
+// --- selector arguments, layers, languages, view timelines ----------------------------------------------------------
+
+namespace function_checkers {
+
+bool selectorArgument(StyleObject &arguments) {
+  const std::u16string_view name = arguments.name.text();
+  if (ascii_names::equalsNoCase(name, u"slotted"))
+    arguments.stateFlags |= StyleObject::FunctionArguments | StyleObject::PseudoElementArguments;
+  else if (ascii_names::equalsNoCase(name, u"where") || ascii_names::equalsNoCase(name, u"host") ||
+           ascii_names::equalsNoCase(name, u"host-context"))
+    arguments.stateFlags |= StyleObject::FunctionArguments | StyleObject::PseudoClassArguments;
+  return function_seams::matchSelectorList(arguments);
+}
+
+bool layer(StyleObject &arguments) {
+  arguments.cursor = arguments.tokenCountOf();
+  arguments.syncTextPosition();
+  return true;
+}
+
+bool lang(StyleObject &arguments) {
+  uint64_t codes = 0;
+  const bool matched = list(
+      arguments, 1, 1, 0, 0x20,
+      [](StyleObject &object) {
+        StyleToken *token = object.tokenAtCursor();
+        if (!token || (!token->isQuoted() && !isCssIdentifier(*token))) return false;
+        ++object.cursor;
+        object.syncTextPosition();
+        return true;
+      },
+      u"<language-code> value", &codes);
+  StyleChecker *checker = arguments.getStyleChecker();
+  if (matched && codes > 1 && checker) {
+    if (noteWanted(arguments, u"css_lang_pseudo_more_than_1_compat_msgcount", 3)) {
+      StrStore text(u"Using a comma-separated list of language codes has limited support.");
+      if (checker->extraInformation()) {
+        std::u16string address(values::helpAddress(values::HelpAddress::supportSite));
+        address += u"/mdn-css_selectors_lang_argument_list";
+        checker->engine.appendVisitForMoreInfo(text, address.c_str(), 0);
+      }
+      note(arguments, 2024080600, u"css_lang_pseudo_more_than_1_compat_msgcount", 3, text,
+           arguments.getOuterMessageLocation());
+    }
+  }
+  return matched;
+}
+
+bool view(StyleObject &arguments) {
+  static constexpr const char16_t *axes[] = {u"block", u"inline", u"x", u"y", u""};
+  if (!arguments.tokenized()) arguments.tokenize();
+  const bool axis = arguments.matchKeywordIn(axes);
+  if (list(arguments, 2, 1, 2, 0, matchLengthPercentageOrAuto, nullptr) && !axis) arguments.matchKeywordIn(axes);
+  return true;
+}
+
+} // namespace function_checkers
+
+// --- the functions of conditions ------------------------------------------------------------------------------------
+
+namespace function_checkers {
+
+bool style(StyleObject &arguments) { return arguments.matchStyleQuery(); }
+
+bool supports(StyleObject &arguments) {
+  StyleChecker *checker = arguments.getStyleChecker();
+  if (!checker) return false;
+  if (!arguments.tokenized()) arguments.tokenize();
+  const uint64_t entry = arguments.cursor;
+  if (checker->checkSupportsCondition(arguments)) return true;
+  arguments.cursor = entry;
+  // The declaration form: a property name, a colon and its value.
+  StyleToken *property = arguments.takeToken();
+  StyleToken *colon = property ? arguments.takeToken() : nullptr;
+  if (property && colon && !property->isQuoted() && isCssIdentifier(*property) && !colon->isQuoted() &&
+      colon->text() == u":" && function_seams::matchDeclarationValue(arguments, false))
+    return true;
+  arguments.cursor = entry;
+  arguments.syncTextPosition();
+  return false;
+}
+
+bool selector(StyleObject &arguments) {
+  StyleChecker *checker = arguments.getStyleChecker();
+  if (checker && checker->legacyMessages() && !quiet(arguments)) {
+    if (noteWanted(arguments, u"css_selector_func_used_compat_msgcount", 1)) {
+      StrStore text(u"The selector() function is gaining support but may not yet be widely supported.");
+      if (checker->extraInformation()) {
+        text.appendWord(u"Some older browsers still in use may not support selector().");
+        values::appendSupportHintText(text, u"@supports selector", 0);
+      }
+      note(arguments, 2019022002, u"css_selector_func_used_compat_msgcount", 1, text,
+           StyleObject::messageLocationOf(arguments.name));
+    }
+  }
+  return function_seams::matchSelectorList(arguments);
+}
+
+} // namespace function_checkers

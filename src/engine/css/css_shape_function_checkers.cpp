@@ -1,0 +1,433 @@
+// The checkers of the basic shapes circle(), ellipse(), inset() and polygon(), of the easing functions
+// cubic-bezier() and linear(), of the sizing functions fit-content() and minmax(), and of the transform functions
+// (matrix(), matrix3d(), rotate(), scale(), skew(), translate() with their axis and 3D forms, perspective()).
+#include "engine/css/css_function_checkers.h"
+
+#include <string>
+
+#include "engine/core/val_engine.h"
+#include "engine/css/css_functions.h"
+#include "engine/css/css_value_checks.h"
+#include "engine/css/style_checker.h"
+#include "engine/css/style_value_range.h"
+#include "engine/values/ascii_names.h"
+#include "engine/values/css_property_names.h"
+#include "engine/values/help_addresses.h"
+
+namespace {
+
+using namespace function_checks;
+
+constexpr int32_t categoryMayNotBeIntended = 46;
+constexpr const char16_t *shapeRadii[] = {u"closest-side", u"farthest-side", u""};
+constexpr const char16_t *breadthWords[] = {u"min-content", u"max-content", u"auto", u""};
+constexpr const char16_t *prefixedBreadths[] = {u"-webkit-max-content", u"-webkit-min-content", u""};
+constexpr const char16_t *fillRules[] = {u"nonzero", u"evenodd", u""};
+constexpr uint32_t lengthPercentage = StyleObject::typeLength | StyleObject::typePercentage;
+
+bool matchShapeRadius(StyleObject &object) { return matchNonNegative(object, lengthPercentage, shapeRadii); }
+
+bool matchNonNegativeLengthPercentage(StyleObject &object) { return matchNonNegative(object, lengthPercentage); }
+
+bool matchPolygonVertex(StyleObject &object) {
+  const uint64_t entry = object.cursor;
+  if (matchLengthPercentage(object) && matchLengthPercentage(object)) return true;
+  object.cursor = entry;
+  object.syncTextPosition();
+  return false;
+}
+
+bool matchScaleFactor(StyleObject &object) {
+  return object.matchValue(nullptr, StyleObject::typeNumber | StyleObject::typePercentage, 0, nullptr);
+}
+
+bool matchAngleOrZero(StyleObject &object) { return matchAngle(object, true); }
+
+bool matchInflexibleBreadth(StyleObject &object) { return matchNonNegative(object, lengthPercentage, breadthWords); }
+
+bool matchTrackBreadth(StyleObject &object) {
+  if (matchNonNegative(object, lengthPercentage, breadthWords)) return true;
+  StyleToken *token = object.tokenAtCursor();
+  StyleChecker *checker = object.getStyleChecker();
+  if (token && checker && !token->isQuoted()) {
+    const uint32_t start = 0;
+    uint32_t flags = 0;
+    const std::u16string_view text = token->text();
+    if (!(text.size() > 1 && text[0] == u'-') && checker->isStyleFlex(&object, token, &start, &flags, 0)) {
+      ++object.cursor;
+      object.syncTextPosition();
+      return true;
+    }
+  }
+  return checker && !(checker->engine.runFlags & 0x1) && object.matchKeywordIn(prefixedBreadths);
+}
+
+// <shape-radius part> [ at <position> ]? of circle() and ellipse().
+bool shapeWithPosition(StyleObject &arguments, bool radius, int32_t positionId) {
+  if (arguments.cursor >= arguments.tokenCountOf()) return radius;
+  const uint64_t afterRadius = arguments.cursor;
+  if (StyleToken *at = arguments.tokenAtCursor(); at && isKeyword(*at, u"at")) {
+    ++arguments.cursor;
+    if (function_seams::matchPosition(arguments)) return true;
+    if (!quiet(arguments)) {
+      arguments.reportExpectedPositionAfterAt(at, positionId);
+      arguments.contextFlags |= StyleObject::ArgumentErrorReported;
+    }
+  }
+  arguments.cursor = afterRadius;
+  arguments.syncTextPosition();
+  return radius;
+}
+
+bool numberList(StyleObject &arguments, uint64_t count) {
+  return list(arguments, 1, count, static_cast<int64_t>(count), 2, matchNumberElement, u"<number>");
+}
+
+bool isSvgAttributeValue(const StyleObject &arguments) { return arguments.svgAttributeDepth() != 0; }
+
+} // namespace
+
+namespace function_checkers {
+
+bool circle(StyleObject &arguments) {
+  if (arguments.tokenCountOf() == 0) return false;
+  return shapeWithPosition(arguments, matchShapeRadius(arguments), 2020090800);
+}
+
+bool ellipse(StyleObject &arguments) {
+  if (arguments.tokenCountOf() == 0) return false;
+  const uint64_t entry = arguments.cursor;
+  bool radii = list(arguments, 2, 2, 2, 0, matchShapeRadius, nullptr);
+  if (!radii) arguments.cursor = entry;
+  return shapeWithPosition(arguments, radii, 2020090801);
+}
+
+bool inset(StyleObject &arguments) {
+  if (!list(arguments, 2, 1, 4, 0, matchLengthPercentage, u"<length-percentage> value")) return false;
+  if (arguments.matchKeyword(u"round")) {
+    if (arguments.cursor >= arguments.tokenCountOf())
+      --arguments.cursor;
+    else
+      function_seams::matchBorderRadius(arguments);
+  }
+  arguments.syncTextPosition();
+  return true;
+}
+
+bool polygon(StyleObject &arguments) {
+  if (!arguments.tokenized()) arguments.tokenize();
+  if (arguments.matchKeywordIn(fillRules) && !arguments.requireComma()) return false;
+  uint64_t vertices = 0;
+  if (!list(arguments, 1, 1, 0, 0, matchPolygonVertex, u"\"<length-percentage> <length-percentage>\" value", &vertices))
+    return false;
+  if (vertices <= 2 && !quiet(arguments)) {
+    if (StyleChecker *checker = arguments.getStyleChecker())
+      checker->addMessage(3, 2019092005, 8, categoryMayNotBeIntended,
+                          StrStore(u"This polygon specifies less than 3 vertices. At least 3 vertices are required to "
+                                   u"define a polygon with an area. Ensure that this is what is intended."),
+                          StyleObject::messageLocationOf(arguments.value));
+  }
+  return true;
+}
+
+bool matrix(StyleObject &arguments) { return numberList(arguments, 6); }
+
+bool matrix3d(StyleObject &arguments) { return numberList(arguments, 16); }
+
+bool cubicBezier(StyleObject &arguments) {
+  if (arguments.tokenCountOf() == 0) return false;
+  StyleValueRange unit;
+  unit.flags = StyleValueRange::hasMinimum | StyleValueRange::hasMaximum;
+  unit.maximum = 1;
+  const auto unitNumber = [&]() {
+    const uint64_t entry = arguments.cursor;
+    if (!arguments.matchValue(nullptr, StyleObject::typeNumber, 0, &unit)) return false;
+    if (unit.contains(unit.value)) return true;
+    arguments.cursor = entry;
+    arguments.syncTextPosition();
+    return false;
+  };
+  if (!unitNumber()) return false;
+  for (int round = 1; round < 4; ++round) {
+    if (!arguments.requireComma()) continue;
+    const bool matched = round == 2 ? unitNumber() : matchNumberElement(arguments);
+    if (!matched) return false;
+  }
+  arguments.syncTextPosition();
+  return true;
+}
+
+bool linear(StyleObject &arguments) {
+  StyleChecker *checker = arguments.getStyleChecker();
+  if (checker && checker->legacyMessages()) {
+    if (noteWanted(arguments, u"css_linear_func_compat_msgcount", 1)) {
+      StrStore text(u"The linear() function is gaining support but may not yet be widely supported.");
+      arguments.appendCompatLink(text, u"linear()");
+      note(arguments, 2023021602, u"css_linear_func_compat_msgcount", 1, text, nameLocation(arguments));
+    }
+  }
+  return list(arguments, 1, 1, 0, 0, matchLinearStop, u"<linear-stop> value");
+}
+
+bool fitContent(StyleObject &arguments) {
+  struct Noted {
+    std::u16string_view property;
+    int32_t id;
+  };
+  static constexpr Noted noted[] = {
+      {u"height", 2022051601},      {u"min-height", 2022051602},      {u"max-height", 2022051603},
+      {u"width", 2022051604},       {u"min-width", 2022051605},       {u"max-width", 2022051606},
+      {u"block-size", 2022051607},  {u"max-block-size", 2022051608},  {u"min-block-size", 2022051609},
+      {u"inline-size", 2022051610}, {u"max-inline-size", 2022051611}, {u"min-inline-size", 2022051612}};
+  if (!matchNonNegativeLengthPercentage(arguments)) return false;
+  if (quiet(arguments) || !(arguments.contextFlags & StyleObject::Nested) || !arguments.parent) return true;
+  const StyleObject &outer = *arguments.parent;
+  for (const Noted &entry : noted) {
+    const int32_t id = values::cssPropertyIdOf(entry.property);
+    if (id == 0 || outer.propertyIdValue() != id) continue;
+    StrStore counter(u"css_fit_content_func_");
+    counter.appendInt(id);
+    counter.appendText(u"_msgcount");
+    StrStore text(u"The fit-content() function for the \"");
+    text.appendChars(outer.name.text().data(), outer.name.text().size());
+    text.appendText(u"\" property has limited or no support.");
+    StrStore key(size_t{0}, outer.name.text());
+    key.appendText(u" fit-content()");
+    arguments.appendCompatLink(text, key.c_str());
+    note(arguments, entry.id, counter.view(), 3, text, nameLocation(arguments));
+    break;
+  }
+  return true;
+}
+
+bool fixedMinmax(StyleObject &arguments) {
+  if (!arguments.tokenized()) arguments.tokenize();
+  const uint64_t entry = arguments.cursor;
+  if (matchNonNegativeLengthPercentage(arguments) && arguments.expectComma(1) && matchTrackBreadth(arguments))
+    return true;
+  arguments.cursor = entry;
+  arguments.syncTextPosition();
+  if (matchInflexibleBreadth(arguments) && arguments.expectComma(1) && matchNonNegativeLengthPercentage(arguments))
+    return true;
+  arguments.cursor = entry;
+  arguments.syncTextPosition();
+  return false;
+}
+
+bool trackMinmax(StyleObject &arguments) {
+  const uint64_t entry = arguments.cursor;
+  if (matchInflexibleBreadth(arguments) && arguments.expectComma(1) && matchTrackBreadth(arguments)) return true;
+  arguments.cursor = entry;
+  arguments.syncTextPosition();
+  return false;
+}
+
+bool rotate(StyleObject &arguments) {
+  if (isSvgAttributeValue(arguments) && ascii_names::equalsNoCase(arguments.name.text(), u"rotate")) {
+    if (!list(arguments, 1, 1, 1, 4, matchNumberElement, u"<number> for degrees of rotation")) return false;
+    if (StyleToken *comma = arguments.tokenAtCursor(); comma && comma->text() == u",") ++arguments.cursor;
+    list(arguments, 1, 2, 2, 0x24, matchNumberElement, u"<number> for the x or y coordinate of the rotation point");
+    return true;
+  }
+  return matchAngle(arguments, true);
+}
+
+bool rotate3d(StyleObject &arguments) {
+  return list(arguments, 1, 3, 3, 0x22, matchNumberElement, u"<number>") && arguments.acceptComma() &&
+         matchAngle(arguments, true);
+}
+
+bool scale(StyleObject &arguments) {
+  return list(arguments, 1, 1, 2, 2, matchScaleFactor, u"<number> or <percentage>");
+}
+
+bool scale3d(StyleObject &arguments) {
+  return list(arguments, 1, 3, 3, 0x22, matchScaleFactor, u"<number> or <percentage>");
+}
+
+bool scaleAxis(StyleObject &arguments) {
+  return list(arguments, 1, 1, 1, 2, matchScaleFactor, u"<number> or <percentage>");
+}
+
+bool skew(StyleObject &arguments) { return list(arguments, 1, 1, 2, 2, matchAngleOrZero, u"<angle>"); }
+
+bool skewAxis(StyleObject &arguments) { return matchAngle(arguments, true); }
+
+bool translate(StyleObject &arguments) {
+  return list(arguments, 1, 1, 2, 2, matchLengthPercentage, u"<length-percentage> value");
+}
+
+bool translate3d(StyleObject &arguments) {
+  if (arguments.tokenCountOf() == 0) return false;
+  return list(arguments, 1, 2, 2, 0x22, matchLengthPercentage, u"<length-percentage> value") &&
+         arguments.expectComma(3) && matchLength(arguments);
+}
+
+bool translateAxis(StyleObject &arguments) { return matchLengthPercentage(arguments); }
+
+bool translateZ(StyleObject &arguments) { return matchLength(arguments); }
+
+bool perspective(StyleObject &arguments) {
+  static constexpr const char16_t *none[] = {u"none", u""};
+  return matchNonNegative(arguments, StyleObject::typeLength, none);
+}
+
+} // namespace function_checkers
+
+namespace {
+
+// [ round <'border-radius'> ]?: a trailing round is left for the caller.
+void matchRoundRadius(StyleObject &arguments) {
+  if (!arguments.matchKeyword(u"round")) return;
+  if (arguments.cursor >= arguments.tokenCountOf())
+    --arguments.cursor;
+  else
+    function_seams::matchBorderRadius(arguments);
+  arguments.syncTextPosition();
+}
+
+// The gaining-support note of rect() and xywh(), with the browser-support page key.
+void basicShapeNote(StyleObject &arguments, int32_t id, std::u16string_view counter, const char16_t *rest,
+                    const char16_t *page) {
+  StyleChecker *checker = arguments.getStyleChecker();
+  if (!checker || !checker->legacyUntil2027()) return;
+  StrStore text = shorthandText(arguments, rest);
+  if (checker->extraInformation()) {
+    std::u16string address(values::helpAddress(values::HelpAddress::supportSite));
+    address += u"/";
+    address += page;
+    checker->engine.appendVisitForMoreInfo(text, address.c_str(), 0);
+  }
+  note(arguments, id, counter, 1, text, arguments.getOuterMessageLocation());
+}
+
+} // namespace
+
+namespace function_checkers {
+
+bool rect(StyleObject &arguments) {
+  if (!arguments.tokenized()) arguments.tokenize();
+  if (arguments.findToken(u",")) {
+    const uint32_t flags = arguments.contextFlags;
+    arguments.contextFlags |= StyleObject::Quiet;
+    const bool legacy = arguments.checkRectCommaSyntax();
+    arguments.contextFlags = flags;
+    arguments.cursor = 0;
+    arguments.syncTextPosition();
+    if (legacy) return arguments.checkRectCommaSyntax();
+  }
+  if (!list(arguments, 2, 4, 4, 0, matchLengthPercentageOrAuto, u"\"<length-percentage> | auto\" value")) return false;
+  basicShapeNote(arguments, 2024040302, u"css_rect_function_used_compat_msgcount",
+                 u"rect() function is gaining support but may not yet be widely supported.",
+                 u"mdn-css_types_basic-shape_rect");
+  matchRoundRadius(arguments);
+  return true;
+}
+
+bool xywh(StyleObject &arguments) {
+  basicShapeNote(arguments, 2024040301, u"css_xywh_function_used_compat_msgcount",
+                 u"xywh() function is gaining support but may not yet be widely supported.",
+                 u"mdn-css_types_basic-shape_xywh");
+  if (!list(arguments, 2, 2, 2, 0x20, matchLengthPercentage, u"<length-percentage> value") ||
+      !list(arguments, 2, 2, 2, 0x20, matchNonNegativeLengthPercentage, u"<length-percentage [0,∞]> value"))
+    return false;
+  matchRoundRadius(arguments);
+  return true;
+}
+
+bool ray(StyleObject &arguments) {
+  StyleChecker *checker = arguments.getStyleChecker();
+  if (checker && checker->legacyMessages()) {
+    hintedNote(arguments,
+               {2022101801, u"css_ray_func_used_msgcount", 1,
+                u"ray() function is gaining support but may not yet be widely supported.", u"CSS ray()", true},
+               nameLocation(arguments));
+  }
+  if (!arguments.tokenized()) arguments.tokenize();
+  const uint64_t entry = arguments.cursor;
+  bool angle = false, size = false, contain = false, position = false;
+  for (int step = 0; step < 4; ++step) {
+    if (!angle && matchAngle(arguments, false)) {
+      angle = true;
+    } else if (!size && arguments.matchRaySize()) {
+      size = true;
+    } else if (!contain && arguments.matchKeyword(u"contain")) {
+      contain = true;
+    } else if (!position && keywordAtCursor(arguments, u"at")) {
+      StyleToken *at = arguments.takeToken();
+      position = true;
+      if (!function_seams::matchPosition(arguments) && !quiet(arguments))
+        arguments.reportExpectedPositionAfterAt(at, 2024040304);
+    } else {
+      break;
+    }
+  }
+  if (angle) return true;
+  arguments.cursor = entry;
+  arguments.syncTextPosition();
+  return false;
+}
+
+} // namespace function_checkers
+
+const char16_t *suggestThreeDFunction(std::u16string_view name, StyleObject &arguments) {
+  struct ThreeD {
+    std::u16string_view twoD;
+    const char16_t *threeD;
+    ValueCheckCallback check;
+  };
+  static constexpr ThreeD forms[] = {{u"matrix", u"matrix3d", function_checkers::matrix3d},
+                                     {u"rotate", u"rotate3d", function_checkers::rotate3d},
+                                     {u"scale", u"scale3d", function_checkers::scale3d},
+                                     {u"translate", u"translate3d", function_checkers::translate3d}};
+  for (const ThreeD &form : forms) {
+    if (!ascii_names::equalsNoCase(name, form.twoD)) continue;
+    const uint64_t cursor = arguments.cursor;
+    const uint32_t text = arguments.textPosition;
+    const uint32_t flags = arguments.contextFlags;
+    arguments.contextFlags |= StyleObject::Quiet;
+    arguments.cursor = 0;
+    const bool accepted = form.check(arguments) && arguments.cursor >= arguments.tokenCountOf();
+    arguments.cursor = cursor;
+    arguments.textPosition = text;
+    arguments.contextFlags = flags;
+    return accepted ? form.threeD : nullptr;
+  }
+  return nullptr;
+}
+
+namespace function_checkers {
+
+bool path(StyleObject &arguments) {
+  StyleToken *first = arguments.takeToken();
+  if (!first) return false;
+  if (!first->isQuoted() && arguments.cursor == 1 && (isKeyword(*first, u"nonzero") || isKeyword(*first, u"evenodd"))) {
+    const bool clipPath = (arguments.contextFlags & StyleObject::Nested) && arguments.parent &&
+                          ascii_names::equalsNoCase(arguments.parent->name.text(), u"clip-path");
+    if (!clipPath) {
+      if (quiet(arguments)) return false;
+      StyleChecker *checker = arguments.getStyleChecker();
+      if (checker) {
+        StrStore text(u"Invalid use of <fill-rule> here.");
+        std::u16string address(values::helpAddress(values::HelpAddress::cssReferenceProperties));
+        const size_t properties = address.rfind(u"/Properties/");
+        if (properties != std::u16string::npos) address.resize(properties);
+        address += u"/Values/basic-shape/path";
+        checker->engine.appendVisitForMoreInfo(text, address.c_str(), 0);
+        checker->addMessage(3, checker->messageId(2024070200), 16, 16, text, StyleObject::messageLocationOf(*first));
+      }
+    }
+    if (!arguments.expectComma(1)) return false;
+    first = arguments.takeToken();
+    if (!first) return false;
+  }
+  // The path data itself is read by the SVG path grammar; here it must be a string.
+  if (!first->isQuoted()) {
+    --arguments.cursor;
+    return false;
+  }
+  arguments.syncTextPosition();
+  return true;
+}
+
+} // namespace function_checkers

@@ -1,0 +1,433 @@
+// The checkers of the CSS functions through the dispatcher: the math functions and their type errors, the anchor
+// and substitution functions, the colour, filter, gradient and image functions, the shapes and transforms, and the
+// counter, selector-argument, var(), url() and repeat() checkers.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/config/cfg_store.h"
+#include "engine/css/css_functions.h"
+#include "engine/css/css_ref_store.h"
+#include "engine/css/style_checker.h"
+#include "engine/css/value_fixture.h"
+#include "engine/markup/markup_run.h"
+#include "engine/rules/interpreter.h"
+#include "platform/clock.h"
+
+namespace {
+
+using csstest::ValueTest;
+using msgtest::utf8;
+
+sysclock::LocalTime year2026() {
+  sysclock::LocalTime at;
+  at.year = 2026;
+  return at;
+}
+sysclock::LocalTime year2027() {
+  sysclock::LocalTime at;
+  at.year = 2027;
+  return at;
+}
+
+class FunctionCheckers : public ValueTest {
+protected:
+  void SetUp() override {
+    ValueTest::SetUp();
+    sysclock::setLocalTimeSource(&year2026);
+  }
+  void TearDown() override {
+    sysclock::setLocalTimeSource(nullptr);
+    ValueTest::TearDown();
+  }
+  // The first token of "width: text" dispatched; the stored messages since the last call.
+  void dispatch(std::u16string_view text, const char16_t *context = nullptr, std::u16string_view name = u"width") {
+    forget();
+    StyleObject &object = value(name, text);
+    last = &object;
+    ASSERT_FALSE(object.tokens.empty());
+    EXPECT_TRUE(checker().checkFunctionToken(object, object.tokens[0], context, 0)) << utf8(text);
+  }
+  // The messages with that id since the last dispatch.
+  std::vector<const MsgRecord *> withId(int32_t id) const { return CssText::withId(id); }
+  bool reported(int32_t id) const { return !withId(id).empty(); }
+  // The texts of the messages since the last dispatch.
+  std::vector<std::string> texts() const {
+    std::vector<std::string> out;
+    for (const MsgRecord *m : fresh()) out.push_back(text(m));
+    return out;
+  }
+  bool said(const std::string &wanted) const {
+    for (const std::string &t : texts())
+      if (t.find(wanted) != std::string::npos) return true;
+    return false;
+  }
+  void legacy(bool on) { setFlag(1001, 0x800, on); }
+  StyleObject *last = nullptr;
+};
+
+// A function value and whether it must be reported invalid with the id its name is registered with.
+struct Verdict {
+  const char16_t *value;
+  int32_t invalidId;
+  bool invalid;
+};
+
+TEST_F(FunctionCheckers, ArgumentListsAreAcceptedOrRefused) {
+  const Verdict cases[] = {
+      {u"mod(1px)", 2023042708, true},
+      {u"mod(5px, 2px)", 2023042708, false},
+      {u"log(8, 2)", 2023042712, false},
+      {u"log(8, 2, 3)", 2023042712, true},
+      {u"pow(2, 3)", 2023042717, false},
+      {u"pow(2px, 3)", 2023042717, true},
+      {u"steps(4, jump-end)", 2014120503, false},
+      {u"steps(0)", 2014120503, true},
+      {u"steps(2.5)", 2014120503, true},
+      {u"round(up, 10px, 3px)", 2023042705, false},
+      {u"max(1px)", 2020081305, false},
+      {u"anchor(--a)", 2024060302, true},
+      {u"anchor(top --a)", 2024060302, false},
+      {u"anchor(top, 10px)", 2024060302, false},
+      {u"anchor(top 10px)", 2024060302, true},
+      {u"blur(-2px)", 2014112605, true},
+      {u"blur(2px)", 2014112605, false},
+      {u"brightness(150%)", 2014112606, false},
+      {u"hue-rotate(0)", 2014112612, false},
+      {u"hue-rotate(1)", 2014112612, true},
+      {u"drop-shadow(red)", 2014112613, true},
+      {u"drop-shadow(2px 2px red)", 2014112613, false},
+      {u"color-mix(red, blue)", 2022041500, true},
+      {u"color-mix(in srgb, red 40%, blue)", 2022041500, false},
+      {u"light-dark(white)", 2024040201, true},
+      {u"element(#hero)", 2018112102, false},
+      {u"element(hero)", 2018112102, true},
+      {u"circle(50% at center)", 2014112500, false},
+      {u"ellipse(10px)", 2014112502, true},
+      {u"inset(1px 2px 3px 4px 5px)", 2014112400, true},
+      {u"matrix(1, 0, 0, 1, 0, 0)", 2014112517, false},
+      {u"matrix(1 0 0 1 0 0)", 2014112517, true},
+      {u"cubic-bezier(1.5, 0, 0.5, 1)", 2014120500, true},
+      {u"rotate(45)", 2014112514, true},
+      {u"rotate(0)", 2014112514, false},
+      {u"translate3d(1px, 2px, 3%)", 2014112516, true},
+      {u"counter(chapter upper-roman)", 2016100304, true},
+      {u"counter(chapter, upper-roman)", 2016100304, false},
+      {u"counters(c, \".\")", 2016100306, false},
+      {u"nth-col(even)", 2024031204, true},
+      {u"nth-col(2n)", 2024031204, false},
+      {u"nth-child(2n+1)", 2024031101, false},
+      {u"part(a b)", 2020051203, false},
+      {u"part(a, b)", 2020051203, true},
+      {u"var(--a, 10px)", 2014112513, false},
+      {u"reversed(none)", 2022051100, true},
+      {u"symbols(\"*\")", 2021090208, true},
+      {u"symbols(cyclic \"*\" \"+\")", 2021090208, false},
+      {u"leader(dotted)", 2016100300, false},
+      {u"leader(dashed)", 2016100300, true},
+      {u"dir(up)", 2020051806, true},
+      {u"local(Times New Roman)", 2020070606, false},
+      {u"heading(1, 2)", 2025111201, false},
+      {u"picker(select)", 2025062705, false},
+      {u"picker(dropdown)", 2025062705, true},
+      {u"rect(10px auto 20% 0)", 2014112604, false},
+      {u"rect(10px, auto, 20px, 0)", 2014112604, false},
+      {u"rect(10px 20px 30px)", 2014112604, true},
+      {u"xywh(0 0 -10px 20px)", 2024040300, true},
+      {u"ray(closest-side)", 2020050700, true},
+      {u"ray(45deg closest-side contain at center)", 2020050700, false},
+      {u"radial-gradient(circle 10px at center, red, blue)", 2014120203, false},
+      {u"radial-gradient(20%, red, blue)", 2014120203, true},
+      {u"sqrt(4px)", 2023042718, false},
+      {u"superellipse(-infinity)", 2025091800, false},
+      {u"where()", 2020052204, true},
+      {u"where(.a)", 2020052204, false},
+      {u"lang(en)", 2024080500, false},
+      {u"supports(display: grid)", 2022071506, false},
+      {u"style(--x: 1)", 2022120605, false},
+      {u"if(style(--x: 1): red; else: blue)", 2025092600, false},
+      {u"expression(anything)", 2026021200, false},
+      {u"env(safe-area-inset-top,)", 2019052200, false},
+  };
+  for (const Verdict &c : cases) {
+    dispatch(c.value);
+    EXPECT_EQ(reported(c.invalidId), c.invalid) << utf8(c.value);
+  }
+}
+
+// --- math -------------------------------------------------------------------------------------------------------------
+
+TEST_F(FunctionCheckers, AWronglyTypedTrigonometricArgumentIsReportedOnce) {
+  dispatch(u"sin(10px)");
+  const auto found = fresh();
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(text(found[0]), "The sin() function requires a <number> or <angle> but a <length> was provided.");
+  EXPECT_EQ(found[0]->msgid, 2025061001);
+  EXPECT_FALSE(reported(2023042600));
+
+  dispatch(u"acos(0.5)");
+  EXPECT_TRUE(fresh().empty());
+  EXPECT_EQ(last->tokens[0].valueType, styleTypeAngle);
+}
+
+TEST_F(FunctionCheckers, ExpTypeErrorCarriesItsIdOnlyWithMessageIds) {
+  dispatch(u"exp(2px)");
+  EXPECT_TRUE(reported(2025061004));
+  setMessageIds(false);
+  dispatch(u"exp(3px)");
+  ASSERT_EQ(fresh().size(), 1u);
+  EXPECT_EQ(fresh()[0]->msgid, -1);
+  EXPECT_EQ(text(fresh()[0]), "The exp() function requires a <number> but a <length> was provided.");
+}
+
+TEST_F(FunctionCheckers, CalcOfAStringIsReportedAtTheString) {
+  dispatch(u"calc(\"a\")");
+  const auto found = withId(2025060900);
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(text(found[0]), "The calc() function is numbers-based and does not operate on strings.");
+  EXPECT_EQ(found[0]->location.column, 13); // the quotation mark after "width: calc("
+  EXPECT_TRUE(reported(2014121100));
+}
+
+TEST_F(FunctionCheckers, ClampNoneIsNotedOnceAndAccepted) {
+  dispatch(u"clamp(none, 10px, 100px)");
+  EXPECT_FALSE(reported(2020081300));
+  EXPECT_EQ(withId(2025051600).size(), 1u);
+}
+
+TEST_F(FunctionCheckers, RandomNeedsASumAfterItsSecondComma) {
+  dispatch(u"random(1px, 2px,)");
+  EXPECT_TRUE(said("Expected <calc-sum> value after comma."));
+  EXPECT_TRUE(reported(2026032102));
+  EXPECT_TRUE(reported(2026032100));
+  dispatch(u"random(1px, 2deg)");
+  EXPECT_TRUE(said("The type of the first <calc-sum> (<length>) does not match the type of the second <calc-sum> "
+                   "(<angle>)."));
+  EXPECT_FALSE(reported(2026032100));
+}
+
+// --- anchor and substitution --------------------------------------------------------------------------------------
+
+TEST_F(FunctionCheckers, TheAnchorAndRectNotesEndIn2027UnlessLegacyIsOn) {
+  sysclock::setLocalTimeSource(&year2027);
+  engine.runLocalTimeTaken = 0;
+  dispatch(u"anchor(top)");
+  EXPECT_FALSE(reported(2024060301));
+  dispatch(u"rect(1px 2px 3px 4px)");
+  EXPECT_FALSE(reported(2024040302));
+  legacy(true);
+  dispatch(u"anchor(top)");
+  EXPECT_EQ(withId(2024060301).size(), 1u);
+  dispatch(u"rect(1px 2px 3px 4px)");
+  EXPECT_EQ(withId(2024040302).size(), 1u);
+}
+
+TEST_F(FunctionCheckers, EnvironmentVariableNames) {
+  dispatch(u"env(SAFE-AREA-INSET-TOP)");
+  EXPECT_EQ(withId(2019052204).size(), 1u);
+  EXPECT_EQ(withId(2019052204)[0]->type, MsgRecord::typeWarning);
+
+  dispatch(u"env(safe-area-inset-top)");
+  EXPECT_TRUE(fresh().empty());
+
+  dispatch(u"env(titlebar-area-x)");
+  EXPECT_EQ(withId(2024070800).size(), 1u);
+  EXPECT_FALSE(reported(2022042404));
+  dispatch(u"env(titlebar-area-x)");
+  EXPECT_FALSE(reported(2024070800));
+
+  legacy(true);
+  dispatch(u"env(titlebar-area-x)");
+  EXPECT_TRUE(reported(2022042404));
+
+  dispatch(u"env(safe-area-inset-top 1px)");
+  EXPECT_TRUE(reported(2019052206));
+  EXPECT_TRUE(reported(2019052200));
+}
+
+TEST_F(FunctionCheckers, AttrTypeSyntaxTypesTheAttrToken) {
+  dispatch(u"attr(data-x type(<length> | <percentage>))", nullptr, u"content");
+  EXPECT_EQ(last->tokens[0].valueType, styleTypeLengthPercentage);
+  EXPECT_FALSE(reported(2014120900));
+
+  dispatch(u"attr(data-x px)", nullptr, u"content");
+  EXPECT_EQ(last->tokens[0].valueType, styleTypeLength);
+
+  dispatch(u"attr(data-x type(<foo>))", nullptr, u"content");
+  EXPECT_TRUE(reported(2021090304));
+}
+
+// --- colours, filters, gradients, images ----------------------------------------------------------------------------
+
+TEST_F(FunctionCheckers, ColorMixPercentageOutOfRangeIsReported) {
+  dispatch(u"color-mix(in srgb, red 150%, blue)");
+  EXPECT_FALSE(reported(2022041500));
+  EXPECT_TRUE(said("150%"));
+}
+
+TEST_F(FunctionCheckers, ConicFromWithoutAnAngleIsReportedWithoutExtraText) {
+  dispatch(u"conic-gradient(from red, blue)");
+  const auto found = fresh();
+  ASSERT_EQ(found.size(), 2u);
+  EXPECT_EQ(text(withId(2020090701)[0]), "Expected a valid <angle> after 'from', with possible error around here or "
+                                         "after.");
+  EXPECT_TRUE(reported(2018041803));
+}
+
+TEST_F(FunctionCheckers, ImageSetResolutionsMustBeUnique) {
+  dispatch(u"image-set(url(a.png) 1x, url(b.png) 1x)");
+  EXPECT_TRUE(said("Every image within an image-set() must have a unique resolution but \"1x\" is not unique (this "
+                   "resolution has already been used)."));
+  dispatch(u"image-set(url(a.png) 1x, url(b.png) 2x)");
+  EXPECT_FALSE(said("unique resolution"));
+}
+
+// --- shapes and transforms ---------------------------------------------------------------------------------------
+
+TEST_F(FunctionCheckers, CircleAtWithoutAPositionIsReported) {
+  dispatch(u"circle(at)");
+  EXPECT_TRUE(reported(2020090800));
+  EXPECT_TRUE(reported(2014112500));
+}
+
+TEST_F(FunctionCheckers, PolygonWithTwoVerticesIsNoted) {
+  dispatch(u"polygon(0 0, 10px 0)");
+  EXPECT_EQ(withId(2019092005).size(), 1u);
+  EXPECT_EQ(withId(2019092005)[0]->type, MsgRecord::typeWarning);
+  dispatch(u"polygon(0 0, 10px 0, 5px 5px)");
+  EXPECT_FALSE(reported(2019092005));
+}
+
+TEST_F(FunctionCheckers, TwoDimensionalFunctionsWithThreeDArgumentsGetTheSuggestion) {
+  usePrograms(u"");
+  configuration->cssReference = makeCssRefStore();
+  struct Case {
+    const char16_t *value;
+    int32_t id;
+    const char *sentence;
+  } cases[] = {
+      {u"matrix(1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1)", 2014112517,
+       "The matrix() syntax is invalid. Should this function be matrix3d() instead?"},
+      {u"translate(1px, 2px, 3px)", 2014112515,
+       "The translate() syntax is invalid. Should this function be translate3d() instead?"},
+      {u"scale(1, 2, 3)", 2014112601, "The scale() syntax is invalid. Should this function be scale3d() instead?"},
+  };
+  for (const Case &c : cases) {
+    dispatch(c.value, nullptr, u"transform");
+    ASSERT_EQ(withId(c.id).size(), 1u) << utf8(c.value);
+    EXPECT_EQ(text(withId(c.id)[0]), c.sentence);
+  }
+  dispatch(u"matrix(1 0 0 1 0 0)", nullptr, u"transform");
+  ASSERT_EQ(withId(2014112517).size(), 1u);
+  EXPECT_EQ(text(withId(2014112517)[0]).find("matrix3d"), std::string::npos);
+}
+
+TEST_F(FunctionCheckers, RotateTakesNumbersInSvgAttributes) {
+  markupRunOf(engine).svgContextCount = 1;
+  dispatch(u"rotate(45 10 10)", nullptr, u"transform");
+  EXPECT_FALSE(reported(2014112514));
+  markupRunOf(engine).svgContextCount = 0;
+  dispatch(u"rotate(45)", nullptr, u"transform");
+  EXPECT_TRUE(reported(2014112514));
+}
+
+TEST_F(FunctionCheckers, FixedSizeMinmaxNeedsALengthSide) {
+  dispatch(u"minmax(auto, 1fr)", u"grid-fixed-size");
+  EXPECT_TRUE(reported(2018091303));
+  dispatch(u"minmax(100px, 1fr)", u"grid-fixed-size");
+  EXPECT_FALSE(reported(2018091303));
+}
+
+// --- counters, selectors, var(), url(), repeat() ---------------------------------------------------------------------
+
+TEST_F(FunctionCheckers, NthChildOfWithoutASelectorList) {
+  dispatch(u"nth-child(odd of)");
+  ASSERT_EQ(withId(2024031206).size(), 1u);
+  EXPECT_EQ(text(withId(2024031206)[0]), "Missing selector list after \"of\".");
+  EXPECT_FALSE(reported(2024031101));
+}
+
+TEST_F(FunctionCheckers, AFillRuleInPathIsForClipPathOnly) {
+  dispatch(u"path(evenodd, 'M0 0 L10 10')", nullptr, u"clip-path");
+  EXPECT_TRUE(fresh().empty());
+  dispatch(u"path(evenodd, 'M0 0')", nullptr, u"offset-path");
+  ASSERT_EQ(withId(2024070200).size(), 1u);
+  EXPECT_EQ(text(withId(2024070200)[0]), "Invalid use of <fill-rule> here.");
+  EXPECT_FALSE(reported(2020050701));
+  dispatch(u"path(M0 0)", nullptr, u"offset-path");
+  EXPECT_TRUE(reported(2020050701));
+}
+
+TEST_F(FunctionCheckers, TypeOutsideAttrNamesAnImageMediaType) {
+  dispatch(u"type(\"text/html\")");
+  ASSERT_EQ(withId(2021090400).size(), 1u);
+  EXPECT_EQ(text(withId(2021090400)[0]), "The media type (MIME type) \"text/html\" is not a recognized image type.");
+  EXPECT_FALSE(reported(2021090304));
+  dispatch(u"type(\"image/png\")");
+  EXPECT_TRUE(fresh().empty());
+}
+
+TEST_F(FunctionCheckers, RenamedAndObsoleteFunctionsAreErrorsThatKeepTheirArguments) {
+  dispatch(u"color-contrast(red vs blue, white)");
+  ASSERT_EQ(withId(2025093003).size(), 1u);
+  EXPECT_EQ(withId(2025093003)[0]->type, MsgRecord::typeError);
+  EXPECT_FALSE(reported(2022041503));
+  dispatch(u"expression(document.body.clientWidth)");
+  ASSERT_EQ(withId(2026021201).size(), 1u);
+  EXPECT_EQ(withId(2026021201)[0]->type, MsgRecord::typeError);
+  EXPECT_NE(last->stateFlags & StyleObject::NotCheckable, 0u);
+}
+
+TEST_F(FunctionCheckers, ALanguageListIsNoted) {
+  dispatch(u"lang(en, fr)");
+  EXPECT_EQ(withId(2024080600).size(), 1u);
+  dispatch(u"lang(en)");
+  EXPECT_FALSE(reported(2024080600));
+}
+
+TEST_F(FunctionCheckers, NestedCalcSizeStopsAtTheDepthBound) {
+  std::u16string value;
+  for (int i = 0; i < 40; ++i) value += u"calc-size(";
+  value += u"auto, 1px)";
+  for (int i = 1; i < 40; ++i) value += u", 1px)";
+  dispatch(value);
+  EXPECT_EQ(withId(2026121901).size(), 1u);
+}
+
+TEST_F(FunctionCheckers, VarNamesMustBeCustomPropertyNames) {
+  dispatch(u"var(a)");
+  EXPECT_TRUE(reported(2016052303));
+  dispatch(u"var(--)");
+  EXPECT_TRUE(reported(2016052305));
+  dispatch(u"var(\"--a\")");
+  EXPECT_FALSE(reported(2016052303));
+  EXPECT_FALSE(reported(2016052305));
+}
+
+TEST_F(FunctionCheckers, RepeatFormsByContext) {
+  dispatch(u"repeat(3, 10px 1fr)", u"grid-fixed-repeat");
+  EXPECT_TRUE(reported(2018091304));
+  dispatch(u"repeat(3, 10px 1fr)", u"grid-track-repeat");
+  EXPECT_FALSE(reported(2018091702));
+  dispatch(u"repeat(auto-fill, [a] 10px)", u"grid-auto-repeat");
+  EXPECT_FALSE(reported(2018091305));
+  dispatch(u"repeat(0, 10px)", u"grid-track-repeat");
+  EXPECT_TRUE(reported(2018091702));
+}
+
+TEST_F(FunctionCheckers, UrlRecordsOneLinkAtItsArgument) {
+  dispatch(u"url(#frag)", nullptr, u"background-image");
+  // A second dispatch of the same token records nothing more.
+  checker().checkFunctionToken(*last, last->tokens[0], nullptr, 0);
+  VarStore *links = engine.interpreter->variables.find(std::u16string_view(u"links"));
+  ASSERT_NE(links, nullptr);
+  ASSERT_NE(links->arrayElement(0), nullptr);
+  EXPECT_EQ(utf8(links->arrayElement(0)->stringView()), "#frag");
+  EXPECT_EQ(links->arrayElement(1), nullptr);
+  VarStore *columns = engine.interpreter->variables.find(std::u16string_view(u"links_char"));
+  ASSERT_NE(columns, nullptr);
+  ASSERT_NE(columns->arrayElement(0), nullptr);
+  EXPECT_EQ(columns->arrayElement(0)->toInt(), 23); // "background-image: url(" is 22 units long
+}
+
+} // namespace
