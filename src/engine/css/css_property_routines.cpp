@@ -15,10 +15,6 @@ void StyleChecker::checkDisplay(DeclarationArgs &args) { runPlainValueCheck(args
 
 void StyleChecker::checkFloat(DeclarationArgs &args) { runPlainValueCheck(args); }
 
-void StyleChecker::checkFontFeatureSettings(DeclarationArgs &args) { runPlainValueCheck(args); }
-
-void StyleChecker::checkFontVariationSettings(DeclarationArgs &args) { runPlainValueCheck(args); }
-
 void StyleChecker::checkMaxHeight(DeclarationArgs &args) { runPlainValueCheck(args); }
 
 void StyleChecker::checkMaxWidth(DeclarationArgs &args) { runPlainValueCheck(args); }
@@ -28,8 +24,6 @@ void StyleChecker::checkPointerEvents(DeclarationArgs &args) { runPlainValueChec
 void StyleChecker::addBackgroundImageNotes(DeclarationArgs &args) { (void)args; }
 
 void StyleChecker::noteBackgroundColorNone(DeclarationArgs &args) { (void)args; }
-
-void StyleChecker::addFontWeightNotes(DeclarationArgs &args) { (void)args; }
 
 void StyleChecker::noteMozOutlineRadius(DeclarationArgs &args) { (void)args; }
 

@@ -695,6 +695,9 @@ public:
   // --- font values and technologies, counters, grid values, ratios, declaration values, preludes, conditions, source
   //     sizes ---
   // (members of this family)
+  // The conditions after the URL of an @import (the prelude token): layer or layer(), supports(), the media query
+  // list; what is left is extra text. Always true.
+  bool checkImportConditions(const StyleToken &prelude);
 
   // --- the function checkers: math, anchor and substitution, colour, filter, gradient, image, shape, transform,
   //     counter, font and selector functions, url(), var() ---

@@ -399,6 +399,63 @@ public:
   // --- font values and technologies, counters, grid values, ratios, declaration values, preludes, conditions, source
   //     sizes ---
   // (members of this family)
+  // Anchored queries: not <anchored-in-parens> | <anchored-in-parens> [ and ... ]* | [ or ... ]* |
+  // <declaration-feature>; a mixed operator is reported and read as the run's own.
+  bool matchAnchoredQuery();
+  bool matchAnchoredInParens();
+  static bool matchAndAnchoredInParens(StyleObject &object);
+  static bool matchOrAnchoredInParens(StyleObject &object);
+  // <ident> : value, the value up to a ")" at depth 0, a ';' or the end (flags 1: queue the declaration for its own
+  // check; 2: a ';' that ends it is taken).
+  bool matchDeclarationFeature(int32_t flags);
+  static bool matchDeclarationFeatureValue(StyleObject &object);
+  // <any-value>: the tokens up to a closing bracket of a kind not open (left at the cursor) or the end.
+  bool scanAnyValue();
+  // <declaration-value> from the cursor to the end: brackets balanced, no '!', no ';' at parenthesis depth 0 (flags
+  // 1: such a ';' ends the value, left at the cursor). The first fault is reported (even while quiet) and fails.
+  bool matchDeclarationValue(int32_t flags);
+  // The @import prelude after its URL and the optional layer: supports(), then the media query list; layer() after
+  // supports() is reported as misplaced.
+  bool matchImportTail();
+  void reportMisplacedLayer(StyleToken &token);
+  // <layer-name>: identifiers joined by '.', written as one token; a bad part is reported and accepted.
+  bool matchLayerName();
+  bool checkLayerNamePart(const StyleToken &part);
+  // A syntax string of @property: "*", or components separated by '|'.
+  bool checkPropertySyntax(const StyleToken *token);
+  // One syntax component at position of the token's text (a data type name in angle brackets or an identifier,
+  // with an optional '#' or '+'); position moves past it. The type name test starts just after '<'.
+  bool matchSyntaxComponent(const StyleToken &token, size_t &position);
+  bool matchSyntaxTypeName(const StyleToken &token, size_t &position);
+  // The argument of selector(): one complex selector. Everything is consumed (the cursor past the end).
+  bool checkSelectorValue();
+  // A selector list from the cursor handed to the selector parser (options 2: it ends at the ")" that closes it,
+  // left at the cursor; otherwise at the end of the value, the cursor past the end).
+  bool checkSelectorListArgument(uint32_t options);
+  // Appends the declaration name (source positions nameStart .. nameEnd - 1) : value (valueStart to the end of the
+  // token before the cursor) to the checker's declarations, to be checked like any other.
+  void queueNestedDeclaration(uint32_t nameStart, uint32_t nameEnd, uint32_t valueStart);
+  // A declaration that a condition queued (it queues none itself).
+  bool queuedDeclaration = false;
+  // Font values: <family-name> (a string or custom identifiers); normal | bold | a number from 1 to 1000 (another
+  // number is reported and accepted, except a 0 in the font shorthand); <font-src> (local(), or url() with optional
+  // format() and tech()); <urange>.
+  static bool matchFamilyName(StyleObject &object);
+  static bool matchFontWeightAbsolute(StyleObject &object);
+  static bool matchFontSource(StyleObject &object);
+  static bool matchUnicodeRange(StyleObject &object);
+  // The count-limited note on italic or oblique text at token (accessibility checking on).
+  void addItalicAccessibilityNote(const StyleToken &token);
+  // The note that a "normal" of the font shorthand is ambiguous (propertyName: the longhand it was read as).
+  void noteNormalKeywordAmbiguity(const char16_t *propertyName, const StyleToken &token);
+  // One bounds pair of the @counter-style range: two of <integer> | infinite; a lower bound above the upper one is
+  // reported and accepted (refused while quiet).
+  static bool matchCounterRangePair(StyleObject &object);
+  // normal | <feature-tag-value>#; normal | [<opentype-tag> <number>]#; and their items.
+  static bool matchFontFeatureSettings(StyleObject &object);
+  static bool matchFeatureTagValue(StyleObject &object);
+  static bool matchFontVariationSettings(StyleObject &object);
+  static bool matchVariationAxisValue(StyleObject &object);
 
   // --- function argument productions of the function checkers ---
   // (members of this family)

@@ -1,0 +1,190 @@
+// The font productions (family names, absolute weights, unicode ranges, OpenType feature and variation items), the
+// <ratio> and the counter-style bounds pair, on values of their own.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/css/value_fixture.h"
+
+namespace {
+
+using csstest::ValueTest;
+
+// Whether the production accepted the whole value.
+bool wholeValue(StyleObject &object, bool (*production)(StyleObject &)) {
+  return production(object) && object.cursor == object.tokenCountOf();
+}
+
+TEST_F(ValueTest, UnicodeRanges) {
+  struct Case {
+    const char16_t *text;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {u"U+0025-00FF", true}, {u"u+4??", true},      {u"U+10FFFF", true},  {u"U+0-7F", true},
+      {u"U+????", true},      {u"U+1?????", true},   {u"U+?????", true},   {u"U+110000", false},
+      {u"U+1234567", false},  {u"U+4???????", false}, {u"U+4?5", false},   {u"U+0-7?", false},
+      {u"U+-7F", false},      {u"U+2?????", false},  {u"U+", false},       {u"x+12", false},
+  };
+  for (const Case &c : cases) {
+    StyleObject &object = value(u"unicode-range", c.text);
+    EXPECT_EQ(wholeValue(object, StyleObject::matchUnicodeRange), c.accepted) << msgtest::utf8(c.text);
+  }
+  EXPECT_TRUE(withId(2020070605).empty());
+  // A range that ends before it starts is reported and refused.
+  StyleObject &backwards = value(u"unicode-range", u"U+00FF-0025");
+  EXPECT_FALSE(StyleObject::matchUnicodeRange(backwards));
+  EXPECT_EQ(backwards.cursor, 0u);
+  EXPECT_EQ(text(only(2020070605)), "The end codepoint must be greater than or equal to the start codepoint.");
+}
+
+TEST_F(ValueTest, AbsoluteFontWeights) {
+  struct Case {
+    const char16_t *property;
+    const char16_t *text;
+    bool accepted;
+    size_t rangeErrors; // the running count of the range error
+  };
+  const Case cases[] = {
+      {u"font-weight", u"1000", true, 0}, {u"font-weight", u"1", true, 0},     {u"font-weight", u"bold", true, 0},
+      {u"font-weight", u"NORMAL", true, 0}, {u"font-weight", u"+5", false, 0}, {u"font-weight", u"1e3", false, 0},
+      {u"font-weight", u"\"400\"", false, 0}, {u"font-weight", u"1001", true, 1}, {u"font-weight", u"0.5", true, 2},
+      {u"font-weight", u"-5", true, 3},   {u"font-weight", u"0", true, 4},     {u"font", u"0", false, 4},
+  };
+  for (const Case &c : cases) {
+    StyleObject &object = value(c.property, c.text);
+    EXPECT_EQ(wholeValue(object, StyleObject::matchFontWeightAbsolute), c.accepted) << msgtest::utf8(c.text);
+    EXPECT_EQ(withId(2020070301).size(), c.rangeErrors) << msgtest::utf8(c.text);
+  }
+  EXPECT_EQ(text(withId(2020070301).front()),
+            "Expected a <number> value here that is greater than or equal to 1 and less than or equal to 1000.");
+  // A quiet trial refuses the number out of range without a message.
+  StyleObject &quiet = value(u"font-weight", u"1001");
+  quiet.contextFlags |= StyleObject::Quiet;
+  EXPECT_FALSE(StyleObject::matchFontWeightAbsolute(quiet));
+  EXPECT_EQ(withId(2020070301).size(), 4u);
+}
+
+TEST_F(ValueTest, FamilyNames) {
+  EXPECT_TRUE(wholeValue(value(u"font-family", u"\"Times New Roman\""), StyleObject::matchFamilyName));
+  EXPECT_TRUE(wholeValue(value(u"font-family", u"Times New Roman"), StyleObject::matchFamilyName));
+  EXPECT_FALSE(StyleObject::matchFamilyName(value(u"font-family", u"inherit")));
+  EXPECT_FALSE(StyleObject::matchFamilyName(value(u"font-family", u"12px")));
+}
+
+TEST_F(ValueTest, FeatureTagsAreWarnedOncePerTag) {
+  for (const char16_t *text : {u"\"liga\" 0", u"\"liga\" 1", u"\"smcp\""}) {
+    StyleObject &object = value(u"font-feature-settings", text);
+    EXPECT_TRUE(wholeValue(object, StyleObject::matchFontFeatureSettings)) << msgtest::utf8(text);
+  }
+  const auto replaced = withId(2023072405);
+  ASSERT_EQ(replaced.size(), 2u); // liga once, smcp once
+  EXPECT_NE(text(replaced[0]).find("The feature tag \"liga\" should not be used here. Use a higher-level replacement "
+                                   "property instead."),
+            std::string::npos);
+  EXPECT_NE(text(replaced[0]).find("This message is displayed only once."), std::string::npos);
+  EXPECT_TRUE(withId(2018090402).empty());
+}
+
+TEST_F(ValueTest, FeatureTagForms) {
+  struct Case {
+    const char16_t *text;
+    bool accepted;
+    int32_t id; // the one message of the case (0: none)
+  };
+  const Case cases[] = {
+      {u"liga 1", true, 2023040600},      // unquoted: reported, read as quoted
+      {u"\"lig\"", true, 2020070608},     // not four characters
+      {u"\"xyzw\" 1", true, 2018090402},  // not a registered tag
+      {u"\"cv00\"", true, 2018090402},
+      {u"\"kern\" -1", true, 2026012924}, // a negative value
+      {u"\"kern\" on, \"ss01\" off", true, 0},
+      {u"1234", false, 0},                // digits are no tag
+      {u"normal", true, 0},
+  };
+  for (const Case &c : cases) {
+    store->messages.clear();
+    StyleObject &object = value(u"font-feature-settings", c.text);
+    EXPECT_EQ(wholeValue(object, StyleObject::matchFontFeatureSettings), c.accepted) << msgtest::utf8(c.text);
+    if (c.id == 0) continue;
+    EXPECT_EQ(withId(c.id).size(), 1u) << msgtest::utf8(c.text);
+  }
+}
+
+TEST_F(ValueTest, VariationAxes) {
+  EXPECT_TRUE(wholeValue(value(u"font-variation-settings", u"\"wght\" 400, \"wdth\" 75.5"),
+                         StyleObject::matchFontVariationSettings));
+  StyleObject &alone = value(u"font-variation-settings", u"\"wght\"");
+  EXPECT_FALSE(StyleObject::matchVariationAxisValue(alone));
+  EXPECT_EQ(alone.cursor, 0u);
+  EXPECT_EQ(text(only(2020070603)), "Expected a <number> value after this <opentype-tag> value.");
+  StyleObject &word = value(u"font-variation-settings", u"\"wght\" bold");
+  EXPECT_FALSE(StyleObject::matchVariationAxisValue(word));
+  const MsgRecord *bad = only(2020070604);
+  ASSERT_NE(bad, nullptr);
+  EXPECT_EQ(bad->location.column, 26); // at the tag
+}
+
+TEST_F(ValueTest, Ratios) {
+  struct Case {
+    const char16_t *text;
+    bool accepted;
+    uint64_t cursor;
+  };
+  const Case cases[] = {
+      {u"16 / 9", true, 3}, {u"1.5", true, 1},      {u"calc(4 / 3)", true, 1}, {u"16 / auto", true, 1},
+      {u"0 / 9", false, 0}, {u"-1", false, 0},      {u"auto", false, 0},
+  };
+  for (const Case &c : cases) {
+    StyleObject &object = value(u"aspect-ratio", c.text);
+    EXPECT_EQ(object.matchRatio(), c.accepted) << msgtest::utf8(c.text);
+    EXPECT_EQ(object.cursor, c.cursor) << msgtest::utf8(c.text);
+  }
+  // The single numbers (1.5, 16 before auto) get the warning.
+  EXPECT_EQ(withId(2021090700).size(), 2u);
+  StyleObject &zero = value(u"aspect-ratio", u"16 / 0");
+  EXPECT_TRUE(zero.matchRatio());
+  EXPECT_EQ(zero.cursor, 3u);
+  const MsgRecord *m = only(2026012940);
+  ASSERT_NE(m, nullptr);
+  EXPECT_EQ(text(m).rfind("Expected a positive number here for a valid <ratio>.", 0), 0u);
+  EXPECT_EQ(m->location.column, 20); // the 0
+  // A quiet trial takes the 16 alone.
+  StyleObject &quiet = value(u"aspect-ratio", u"16 / 0");
+  quiet.contextFlags |= StyleObject::Quiet;
+  EXPECT_TRUE(quiet.matchRatio());
+  EXPECT_EQ(quiet.cursor, 1u);
+  EXPECT_EQ(withId(2026012940).size(), 1u);
+}
+
+TEST_F(ValueTest, CounterRangeBounds) {
+  struct Case {
+    const char16_t *text;
+    bool accepted;
+    size_t errors; // the running count of the bounds error
+  };
+  const Case cases[] = {
+      {u"5 10", true, 0},
+      {u"infinite 5", true, 0},
+      {u"5 infinite", true, 0},
+      {u"-3 -2", true, 0},
+      {u"99999999999999999999999 99999999999999999999998", true, 1}, // beyond 64 bits, compared as texts
+      {u"-99999999999999999999999 -99999999999999999999998", true, 1},
+      {u"10 5", true, 2},
+      {u"5", false, 2},
+  };
+  for (const Case &c : cases) {
+    StyleObject &object = value(u"range", c.text);
+    EXPECT_EQ(StyleObject::matchCounterRangePair(object), c.accepted) << msgtest::utf8(c.text);
+    EXPECT_EQ(withId(2026012914).size(), c.errors) << msgtest::utf8(c.text);
+  }
+  EXPECT_EQ(text(withId(2026012914).back()),
+            "The lower bound (10) must not be higher than the upper bound (5). If it is then the entire \"range\" "
+            "descriptor is invalid and will be ignored.");
+  StyleObject &quiet = value(u"range", u"10 5");
+  quiet.contextFlags |= StyleObject::Quiet;
+  EXPECT_FALSE(StyleObject::matchCounterRangePair(quiet));
+  EXPECT_EQ(quiet.cursor, 0u);
+}
+
+} // namespace
