@@ -309,12 +309,6 @@ void StyleObject::addItalicAccessibilityNote(const StyleToken &token) {
   checker->addMessage(flags, id, wcag ? typeWarning : typeMessage, categoryAccessibility, message, at(token));
 }
 
-void StyleObject::noteNormalKeywordAmbiguity(const char16_t *propertyName, const StyleToken &token) {
-  // The ambiguity of "normal" concerns the font shorthand only; its checker gives the note.
-  (void)propertyName;
-  (void)token;
-}
-
 // --- <ratio> and the counter-style range --------------------------------------------------------------------------------
 
 bool StyleObject::matchRatio() {

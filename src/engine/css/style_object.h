@@ -446,8 +446,28 @@ public:
   static bool matchUnicodeRange(StyleObject &object);
   // The count-limited note on italic or oblique text at token (accessibility checking on).
   void addItalicAccessibilityNote(const StyleToken &token);
-  // The note that a "normal" of the font shorthand is ambiguous (propertyName: the longhand it was read as).
-  void noteNormalKeywordAmbiguity(const char16_t *propertyName, const StyleToken &token);
+  // The font shorthand (system font, or style, variant, weight, width in any order, then size [/ line-height] and
+  // the families, with one error for a missing part) and font-size with their notes.
+  static bool matchFontShorthand(StyleObject &object);
+  static bool matchFontSize(StyleObject &object);
+  bool matchAbsoluteSize();
+  bool matchRelativeSize();
+  // The note that a "normal" of the font shorthand is ambiguous (componentName: the part it was read as).
+  void noteNormalKeywordAmbiguity(const char16_t *componentName, const StyleToken &token);
+  // The accessibility notes on font sizes in viewport units (once a value) and on too condensed fonts.
+  void noteViewportFontSize();
+  void noteTooCondensedFont(const StyleToken &token);
+  // One item of a font family list (no tokenizing, no sync: the list matcher does both); a name of several
+  // identifiers is joined (after: the token behind it); the quoting, duplicate and generic notes.
+  bool matchFontFamilyItem();
+  bool matchUnquotedFamilyName(StyleToken &first, StyleToken *&after);
+  void noteUnquotedFamilyName(const char16_t *counter, const Location &span, std::u16string_view name,
+                              const char16_t *description, const char16_t *extra, int32_t messageId);
+  void noteDuplicateFamilyName(std::u16string_view name, const Location &where);
+  bool noteDuplicateGenericFamily(const StyleToken *token);
+  static bool matchGenericFamilyKeyword(StyleObject &object);
+  static bool matchUiGenericFamily(StyleObject &object);
+  static bool matchGenericFamily(StyleObject &object);
   // One bounds pair of the @counter-style range: two of <integer> | infinite; a lower bound above the upper one is
   // reported and accepted (refused while quiet).
   static bool matchCounterRangePair(StyleObject &object);

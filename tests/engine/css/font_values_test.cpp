@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/css/css_value_checks.h"
 #include "engine/css/value_fixture.h"
 
 namespace {
@@ -185,6 +186,121 @@ TEST_F(ValueTest, CounterRangeBounds) {
   quiet.contextFlags |= StyleObject::Quiet;
   EXPECT_FALSE(StyleObject::matchCounterRangePair(quiet));
   EXPECT_EQ(quiet.cursor, 0u);
+}
+
+// The font shorthand run as its property's checker would: the production, then the whole value taken.
+bool fontValue(StyleObject &object) { return StyleObject::matchFontShorthand(object); }
+
+TEST_F(ValueTest, FontShorthandParts) {
+  struct Case {
+    const char16_t *text;
+    bool accepted;
+    int32_t id; // the one error expected (0: none)
+  };
+  const Case cases[] = {
+      {u"12px serif", true, 0},
+      {u"italic bold 12px/1.5 \"A B\", serif", true, 0},
+      {u"menu", true, 0},
+      {u"12px", true, 2026012927},   // only a size: at the declaration
+      {u"bold 12px", true, 2026012928},
+      {u"bold serif", false, 2026012925},
+      {u"12px/ serif", true, 2026012926},
+      {u"12px var(--f)", false, 0},  // substitution: silent
+  };
+  for (const Case &c : cases) {
+    store->messages.clear();
+    StyleObject &object = value(u"font", c.text);
+    EXPECT_EQ(fontValue(object), c.accepted) << msgtest::utf8(c.text);
+    size_t errors = 0;
+    for (const MsgRecord *m : store->messages) errors += m->msgid >= 2026012925 && m->msgid <= 2026012928;
+    EXPECT_EQ(errors, c.id ? 1u : 0u) << msgtest::utf8(c.text);
+    if (c.id) EXPECT_EQ(withId(c.id).size(), 1u) << msgtest::utf8(c.text);
+  }
+  store->messages.clear();
+  StyleObject &only = value(u"font", u"12px");
+  fontValue(only);
+  const MsgRecord *m = this->only(2026012927);
+  ASSERT_NE(m, nullptr);
+  EXPECT_EQ(text(m), "This value appears to contain only a <'font-size'> value. Should this property be \"font-size\" "
+                     "instead of \"font\"? If not then add the required <'font-family'> value, which must appear last.");
+  EXPECT_EQ(m->location.column, 1); // the declaration's name
+  StyleObject &slash = value(u"font", u"12px/ serif");
+  store->messages.clear();
+  EXPECT_TRUE(fontValue(slash));
+  ASSERT_NE(this->only(2026012926), nullptr);
+  EXPECT_EQ(this->only(2026012926)->location.column, 11); // at the "/"
+  EXPECT_EQ(slash.cursor, 1u);                             // the rest is extra text
+}
+
+TEST_F(ValueTest, TheAmbiguousNormalIsNotedPerPart) {
+  StyleObject &object = value(u"font", u"normal normal 12px serif");
+  EXPECT_TRUE(fontValue(object));
+  const auto notes = withId(2014011001);
+  ASSERT_EQ(notes.size(), 2u);
+  EXPECT_NE(text(notes[0]).find("'font-style'"), std::string::npos);
+  EXPECT_NE(text(notes[1]).find("'font-variant'"), std::string::npos);
+  // font-weight's normal is no ambiguity outside the shorthand.
+  StyleObject &weight = value(u"font-weight", u"normal");
+  EXPECT_TRUE(StyleObject::matchFontWeightAbsolute(weight));
+  EXPECT_EQ(withId(2014011001).size(), 2u);
+  StyleObject &twice = value(u"font", u"bold bold 12px serif");
+  EXPECT_TRUE(fontValue(twice));
+}
+
+TEST_F(ValueTest, FontSizes) {
+  struct Case {
+    const char16_t *text;
+    bool accepted;
+    int32_t id;
+  };
+  const Case cases[] = {{u"math", true, 0},       {u"xxx-large", true, 2021090803}, {u"big", false, 2021090900},
+                        {u"bigger", true, 2021090901}, {u"-1px", false, 0},       {u"larger", true, 0},
+                        {u"120%", true, 0}};
+  for (const Case &c : cases) {
+    store->messages.clear();
+    StyleObject &object = value(u"font-size", c.text);
+    EXPECT_EQ(StyleObject::matchFontSize(object) && object.cursor == object.tokenCountOf(), c.accepted)
+        << msgtest::utf8(c.text);
+    if (c.id) EXPECT_EQ(withId(c.id).size(), 1u) << msgtest::utf8(c.text);
+  }
+}
+
+// A family list as the font-family checker runs it: the seen names emptied, then a comma list of items.
+bool familyList(ValueTest &, StyleObject &object) {
+  object.getStyleChecker()->clearFamilyNamesSeen();
+  StyleListMatcher list;
+  list.mode = 1;
+  list.minCount = 1;
+  list.elementCheck = [](StyleObject &o) { return o.matchFontFamilyItem(); };
+  list.styleObject = &object;
+  return list.match() && object.cursor == object.tokenCountOf();
+}
+
+TEST_F(ValueTest, FontFamilyItems) {
+  struct Case {
+    const char16_t *text;
+    bool accepted;
+    int32_t id;   // a note expected once (0: none of the family notes)
+  };
+  const Case cases[] = {
+      {u"Times New Roman, serif", true, 2011101806}, {u"\"serif\"", true, 2021090805},
+      {u"Arial, arial", true, 2021090903},           {u"monospace, monospace", true, 0},
+      {u"serif, serif", true, 2021090902},           {u"fixed", true, 2017021600},
+      {u"bold", false, 0},                           {u"Font1", true, 2021090806},
+      {u"\"Times  New Roman\", Times New Roman", true, 2021090903},
+  };
+  const int32_t familyNotes[] = {2011101806, 2021090805, 2021090903, 2021090902, 2017021600, 2021090806};
+  for (const Case &c : cases) {
+    store->messages.clear();
+    StyleObject &object = value(u"font-family", c.text);
+    EXPECT_EQ(familyList(*this, object), c.accepted) << msgtest::utf8(c.text);
+    for (int32_t id : familyNotes)
+      EXPECT_EQ(withId(id).size(), id == c.id ? 1u : 0u) << msgtest::utf8(c.text) << " " << id;
+  }
+  // The white-space note is given three times a run: the first list above had one of them.
+  store->messages.clear();
+  for (int i = 0; i < 3; ++i) familyList(*this, value(u"font-family", u"Times New Roman, serif"));
+  EXPECT_EQ(withId(2011101806).size(), 2u);
 }
 
 } // namespace
