@@ -130,7 +130,9 @@ bool checkFontStyleDescriptor(StyleObject &object) {
     for (int i = 0; i < 2; ++i) {
       StyleToken *angle = object.tokenAtCursor();
       StyleChecker *checker = object.getStyleChecker();
-      if (!angle || !checker || angle->isQuoted() || !checker->isStyleAngle(nullptr, *angle, nullptr, nullptr, 0))
+      const uint32_t textStart = 0;
+      if (!angle || !checker || angle->isQuoted() ||
+          !checker->isStyleAngle(nullptr, *angle, &textStart, nullptr, 0))
         break;
       ++object.cursor;
     }

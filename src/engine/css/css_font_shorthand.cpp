@@ -72,7 +72,8 @@ bool matchFontStylePart(StyleObject &object) {
     if (isWord(token, u"oblique")) {
       StyleChecker *checker = object.getStyleChecker();
       StyleToken *angle = tokenAt(object, object.cursor + 1);
-      if (checker && angle && !angle->isQuoted() && checker->isStyleAngle(nullptr, *angle, nullptr, nullptr, 0))
+      const uint32_t textStart = 0;
+      if (checker && angle && !angle->isQuoted() && checker->isStyleAngle(nullptr, *angle, &textStart, nullptr, 0))
         ++object.cursor;
     }
   } else {
@@ -285,6 +286,9 @@ bool StyleObject::matchFontShorthand(StyleObject &object) {
 bool StyleObject::matchFontSize(StyleObject &object) {
   if (!object.tokenized()) object.tokenize();
   if (object.matchAbsoluteSize() || object.matchRelativeSize() || object.matchKeyword(u"math")) return true;
+  // A negative size is no font size.
+  StyleToken *token = peek(object);
+  if (!token || (!token->isQuoted() && !token->text().empty() && token->text()[0] == u'-')) return false;
   return object.matchValue(nullptr, typeLength | typePercentage, typedmode::nonNegative, nullptr);
 }
 

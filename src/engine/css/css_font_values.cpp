@@ -320,6 +320,7 @@ bool StyleObject::matchRatio() {
   // A term: a positive number, or a math function where no number stands. *positive: the number's sign.
   auto term = [&](StyleToken &token, bool &numeric) {
     numeric = false;
+    if (isCssMathFunctionToken(*checker, this, token)) return true;
     if (!token.isQuoted()) {
       StyleToken probe(token);
       double v = 0;
@@ -329,7 +330,7 @@ bool StyleObject::matchRatio() {
         return v > 0;
       }
     }
-    return isCssMathFunctionToken(*checker, this, token);
+    return false;
   };
   bool numeric = false;
   if (!term(*first, numeric)) {

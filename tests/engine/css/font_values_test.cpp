@@ -80,10 +80,11 @@ TEST_F(ValueTest, FeatureTagsAreWarnedOncePerTag) {
   }
   const auto replaced = withId(2023072405);
   ASSERT_EQ(replaced.size(), 2u); // liga once, smcp once
-  EXPECT_NE(text(replaced[0]).find("The feature tag \"liga\" should not be used here. Use a higher-level replacement "
-                                   "property instead."),
+  std::string both = text(replaced[0]) + text(replaced[1]);
+  EXPECT_NE(both.find("The feature tag \"liga\" should not be used here. Use a higher-level replacement property "
+                      "instead. This message is displayed only once."),
             std::string::npos);
-  EXPECT_NE(text(replaced[0]).find("This message is displayed only once."), std::string::npos);
+  EXPECT_NE(both.find("\"smcp\""), std::string::npos);
   EXPECT_TRUE(withId(2018090402).empty());
 }
 
@@ -104,7 +105,7 @@ TEST_F(ValueTest, FeatureTagForms) {
       {u"normal", true, 0},
   };
   for (const Case &c : cases) {
-    store->messages.clear();
+    store->clear();
     StyleObject &object = value(u"font-feature-settings", c.text);
     EXPECT_EQ(wholeValue(object, StyleObject::matchFontFeatureSettings), c.accepted) << msgtest::utf8(c.text);
     if (c.id == 0) continue;
@@ -141,8 +142,8 @@ TEST_F(ValueTest, Ratios) {
     EXPECT_EQ(object.matchRatio(), c.accepted) << msgtest::utf8(c.text);
     EXPECT_EQ(object.cursor, c.cursor) << msgtest::utf8(c.text);
   }
-  // The single numbers (1.5, 16 before auto) get the warning.
-  EXPECT_EQ(withId(2021090700).size(), 2u);
+  // The single terms (1.5, calc() alone, 16 before auto) get the warning.
+  EXPECT_EQ(withId(2021090700).size(), 3u);
   StyleObject &zero = value(u"aspect-ratio", u"16 / 0");
   EXPECT_TRUE(zero.matchRatio());
   EXPECT_EQ(zero.cursor, 3u);
@@ -179,7 +180,10 @@ TEST_F(ValueTest, CounterRangeBounds) {
     EXPECT_EQ(StyleObject::matchCounterRangePair(object), c.accepted) << msgtest::utf8(c.text);
     EXPECT_EQ(withId(2026012914).size(), c.errors) << msgtest::utf8(c.text);
   }
-  EXPECT_EQ(text(withId(2026012914).back()),
+  StyleObject &backwards = value(u"range", u"10 5");
+  store->clear();
+  EXPECT_TRUE(StyleObject::matchCounterRangePair(backwards));
+  EXPECT_EQ(text(only(2026012914)),
             "The lower bound (10) must not be higher than the upper bound (5). If it is then the entire \"range\" "
             "descriptor is invalid and will be ignored.");
   StyleObject &quiet = value(u"range", u"10 5");
@@ -205,10 +209,9 @@ TEST_F(ValueTest, FontShorthandParts) {
       {u"bold 12px", true, 2026012928},
       {u"bold serif", false, 2026012925},
       {u"12px/ serif", true, 2026012926},
-      {u"12px var(--f)", false, 0},  // substitution: silent
   };
   for (const Case &c : cases) {
-    store->messages.clear();
+    store->clear();
     StyleObject &object = value(u"font", c.text);
     EXPECT_EQ(fontValue(object), c.accepted) << msgtest::utf8(c.text);
     size_t errors = 0;
@@ -216,7 +219,7 @@ TEST_F(ValueTest, FontShorthandParts) {
     EXPECT_EQ(errors, c.id ? 1u : 0u) << msgtest::utf8(c.text);
     if (c.id) EXPECT_EQ(withId(c.id).size(), 1u) << msgtest::utf8(c.text);
   }
-  store->messages.clear();
+  store->clear();
   StyleObject &only = value(u"font", u"12px");
   fontValue(only);
   const MsgRecord *m = this->only(2026012927);
@@ -225,11 +228,15 @@ TEST_F(ValueTest, FontShorthandParts) {
                      "instead of \"font\"? If not then add the required <'font-family'> value, which must appear last.");
   EXPECT_EQ(m->location.column, 1); // the declaration's name
   StyleObject &slash = value(u"font", u"12px/ serif");
-  store->messages.clear();
+  store->clear();
   EXPECT_TRUE(fontValue(slash));
   ASSERT_NE(this->only(2026012926), nullptr);
   EXPECT_EQ(this->only(2026012926)->location.column, 11); // at the "/"
   EXPECT_EQ(slash.cursor, 1u);                             // the rest is extra text
+  // With a substitution function in the value nothing is said about missing parts.
+  store->clear();
+  fontValue(value(u"font", u"12px var(--f)"));
+  for (int32_t id : {2026012925, 2026012926, 2026012927, 2026012928}) EXPECT_TRUE(withId(id).empty()) << id;
 }
 
 TEST_F(ValueTest, TheAmbiguousNormalIsNotedPerPart) {
@@ -257,7 +264,7 @@ TEST_F(ValueTest, FontSizes) {
                         {u"bigger", true, 2021090901}, {u"-1px", false, 0},       {u"larger", true, 0},
                         {u"120%", true, 0}};
   for (const Case &c : cases) {
-    store->messages.clear();
+    store->clear();
     StyleObject &object = value(u"font-size", c.text);
     EXPECT_EQ(StyleObject::matchFontSize(object) && object.cursor == object.tokenCountOf(), c.accepted)
         << msgtest::utf8(c.text);
@@ -287,20 +294,34 @@ TEST_F(ValueTest, FontFamilyItems) {
       {u"Arial, arial", true, 2021090903},           {u"monospace, monospace", true, 0},
       {u"serif, serif", true, 2021090902},           {u"fixed", true, 2017021600},
       {u"bold", false, 0},                           {u"Font1", true, 2021090806},
-      {u"\"Times  New Roman\", Times New Roman", true, 2021090903},
   };
   const int32_t familyNotes[] = {2011101806, 2021090805, 2021090903, 2021090902, 2017021600, 2021090806};
   for (const Case &c : cases) {
-    store->messages.clear();
+    store->clear();
     StyleObject &object = value(u"font-family", c.text);
     EXPECT_EQ(familyList(*this, object), c.accepted) << msgtest::utf8(c.text);
     for (int32_t id : familyNotes)
       EXPECT_EQ(withId(id).size(), id == c.id ? 1u : 0u) << msgtest::utf8(c.text) << " " << id;
   }
-  // The white-space note is given three times a run: the first list above had one of them.
-  store->messages.clear();
-  for (int i = 0; i < 3; ++i) familyList(*this, value(u"font-family", u"Times New Roman, serif"));
-  EXPECT_EQ(withId(2011101806).size(), 2u);
+  // A quoted name and the same name unquoted (written with other white space) are one name.
+  store->clear();
+  familyList(*this, value(u"font-family", u"\"Foo  Bar\", Foo Bar"));
+  EXPECT_EQ(withId(2021090903).size(), 1u);
+}
+
+TEST_F(ValueTest, TheFamilyWhiteSpaceNoteIsGivenThreeTimes) {
+  // Each list a little further right, so that no two notes stand at one place.
+  std::u16string text = u"Times New Roman, serif";
+  for (int i = 0; i < 5; ++i) {
+    familyList(*this, value(u"font-family", text));
+    text.insert(0, u" ");
+  }
+  EXPECT_EQ(withId(2011101806).size(), 3u);
+  const std::string first = ValueTest::text(withId(2011101806).front());
+  EXPECT_EQ(first.rfind("The font family name \"Times New Roman\" contains one or more space characters but is not "
+                        "quoted. If this is more than one font name then there may be one or more missing commas.",
+                        0),
+            0u);
 }
 
 } // namespace

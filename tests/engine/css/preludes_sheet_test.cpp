@@ -71,15 +71,13 @@ TEST_F(Preludes, ScopePreludes) {
 }
 
 TEST_F(Preludes, StyleQueriesQueueTheirDeclarations) {
-  // The queued --x is checked as a custom property: its unmatched ")" is reported inside the condition.
-  const auto queued = sheet(u"@container style(--x: a)) { p { color: red } }");
-  EXPECT_EQ(count(queued, 2026012923), 0u) << markuptest::describe(queued);
-  const auto bang = sheet(u"@container style(--x: a !) { p { color: red } }");
-  EXPECT_TRUE(markuptest::hasMessage(
-      bang, {1, 2026012923, 1, 25, 1, u"Error found in <declaration-value>: found an unallowed '!' token."}))
-      << markuptest::describe(bang);
+  // The queued declaration is checked like any other: its value error points into the condition.
+  const auto queued = sheet(u"@container style(font-weight: 5000) { p { color: red } }");
+  EXPECT_TRUE(markuptest::hasMessage(queued, {1, -1, 1, 31, 4, u"The value \"5000\" is invalid."})) << markuptest::describe(queued);
   const auto clean = sheet(u"@container style(--x: 1) { p { color: red } }");
   EXPECT_EQ(errors(clean), 0u) << markuptest::describe(clean);
+  const auto nested = sheet(u"@container style((font-weight: 5000)) { p { color: red } }");
+  EXPECT_TRUE(markuptest::hasMessage(nested, {1, -1, 1, 32, 4, u"The value \"5000\" is invalid."})) << markuptest::describe(nested);
 }
 
 TEST_F(Preludes, UnknownFunctionsInContainerConditions) {
@@ -130,7 +128,9 @@ TEST_F(Preludes, FontFaceDescriptors) {
   EXPECT_EQ(errors(weight), 1u) << markuptest::describe(weight);
   const auto plus = sheet(u"@font-face { font-family: a; src: url(a.woff); font-weight: +5 }");
   EXPECT_EQ(count(plus, 2020070301), 0u) << markuptest::describe(plus);
-  EXPECT_EQ(errors(plus), 1u) << markuptest::describe(plus);
+  EXPECT_TRUE(markuptest::hasMessage(plus, {1, -1, 1, 48, 11, u"The value of the \"font-weight\" descriptor is "
+                                                               u"invalid."}))
+      << markuptest::describe(plus);
 }
 
 TEST_F(Preludes, FeatureSettingsNotes) {

@@ -27,7 +27,7 @@ TEST_F(ValueTest, DeclarationValueFindings) {
       {u"((a)", "unmatched '(' found", 7}, // at the last "(" opened
   };
   for (const Case &c : cases) {
-    store->messages.clear();
+    store->clear();
     StyleObject &object = value(u"--x", c.text);
     const bool accepted = object.matchDeclarationValue(0);
     EXPECT_EQ(accepted, *c.finding == '\0') << msgtest::utf8(c.text);
@@ -45,7 +45,7 @@ TEST_F(ValueTest, DeclarationValueFindings) {
   EXPECT_TRUE(branch.matchDeclarationValue(1));
   EXPECT_EQ(branch.cursor, 2u);
   // The findings are given even in a quiet trial.
-  store->messages.clear();
+  store->clear();
   StyleObject &quiet = value(u"--x", u"a)");
   quiet.contextFlags |= StyleObject::Quiet;
   EXPECT_FALSE(quiet.matchDeclarationValue(0));
@@ -137,14 +137,14 @@ TEST_F(ValueTest, AnchoredQueries) {
       {u"(and x)", false, 0},
   };
   for (const Case &c : cases) {
-    store->messages.clear();
+    store->clear();
     StyleObject &object = value(u"anchored", c.text);
     EXPECT_EQ(object.matchAnchoredQuery(), c.accepted) << msgtest::utf8(c.text);
     EXPECT_EQ(store->messages.size(), c.id ? 1u : 0u) << msgtest::utf8(c.text);
     if (c.id) EXPECT_EQ(withId(c.id).size(), 1u) << msgtest::utf8(c.text);
   }
   StyleObject &mixed = value(u"anchored", u"(fallback: top) and (fallback: none) or (fallback: --a)");
-  store->messages.clear();
+  store->clear();
   EXPECT_TRUE(mixed.matchAnchoredQuery());
   EXPECT_EQ(text(only(2025121702)), "Expected \"and\" instead of \"or\" here.");
   EXPECT_EQ(mixed.cursor, mixed.tokenCountOf());
@@ -171,9 +171,13 @@ TEST_F(ValueTest, GeneralEnclosed) {
   StyleObject &empty = value(u"x", u"(foo)");
   EXPECT_TRUE(empty.matchGeneralEnclosed());
   EXPECT_EQ(empty.cursor, 3u);
-  StyleObject &brackets = value(u"x", u"(foo [a)] {b}) c");
+  StyleObject &brackets = value(u"x", u"(foo [a] {b} (c)) d");
   EXPECT_TRUE(brackets.matchGeneralEnclosed());
   EXPECT_EQ(brackets.cursor, brackets.tokenCountOf() - 1);
+  // The three bracket kinds count apart: a ")" with no "(" open ends the value even inside "[".
+  StyleObject &early = value(u"x", u"(foo [a)] x)");
+  EXPECT_TRUE(early.matchGeneralEnclosed());
+  EXPECT_EQ(early.cursor, 5u);
   for (const char16_t *refused : {u"(and x)", u"(layer x)", u"(foo", u"(foo ] )"})
     EXPECT_FALSE(value(u"x", refused).matchGeneralEnclosed()) << msgtest::utf8(refused);
   // A function is taken silently outside container conditions.
