@@ -78,6 +78,23 @@ void extraTextAfter(StyleChecker &checker, StyleObject &object) {
 // The keyword of an and/or run: 1 and, 2 or, 0 neither.
 int operatorOf(const StyleToken *token) { return isWord(token, u"and") ? 1 : isWord(token, u"or") ? 2 : 0; }
 
+// After the part inside a "(": its ")" taken (true); else, when another token stands there, the missing-")" error
+// (closeId), and the cursor back at start (false).
+bool takeClosingParenthesis(StyleObject &object, uint64_t start, int32_t closeId) {
+  StyleToken *close = peek(object);
+  if (isPunct(close, u')')) {
+    ++object.cursor;
+    syncPosition(object);
+    return true;
+  }
+  if (close && !isQuiet(object)) {
+    StrStore message(u"Expected right parenthesis here.");
+    report(object, 3, closeId, typeError, categoryParsing, message, at(*close));
+  }
+  object.cursor = start;
+  return false;
+}
+
 } // namespace
 
 // --- the group at-rules ----------------------------------------------------------------------------------------------
@@ -326,18 +343,7 @@ bool StyleObject::matchSupportsInParens() {
     DepthScope depth(*this, first);
     if (depth.open()) {
       ++cursor;
-      if (checker.checkSupportsCondition(*this)) {
-        StyleToken *close = peek(*this);
-        if (isPunct(close, u')')) {
-          ++cursor;
-          syncPosition(*this);
-          return true;
-        }
-        if (close && !isQuiet(*this)) {
-          StrStore message(u"Expected right parenthesis here.");
-          report(*this, 3, idSupportsParen, typeError, categoryParsing, message, at(*close));
-        }
-      }
+      if (checker.checkSupportsCondition(*this) && takeClosingParenthesis(*this, start, idSupportsParen)) return true;
     }
     cursor = start;
   }
@@ -511,24 +517,7 @@ bool matchParenthesisedTerm(StyleObject &object, bool style, int32_t closeId) {
         object.cursor = inside;
         matched = object.parseMediaFeature();
       }
-      if (matched) {
-        StyleToken *close = peek(object);
-        if (isPunct(close, u')')) {
-          ++object.cursor;
-          syncPosition(object);
-          return true;
-        }
-        if (close) {
-          if (!isQuiet(object)) {
-            StrStore message(u"Expected right parenthesis here.");
-            report(object, 3, closeId, typeError, categoryParsing, message, at(*close));
-          }
-          object.cursor = start;
-          return false;
-        }
-        object.cursor = start;
-        return false;
-      }
+      if (matched) return takeClosingParenthesis(object, start, closeId);
     }
     object.cursor = start;
   }
@@ -707,20 +696,7 @@ bool StyleObject::matchAnchoredInParens() {
         cursor = inside;
         matched = matchDeclarationFeature(0);
       }
-      if (matched) {
-        StyleToken *close = peek(*this);
-        if (isPunct(close, u')')) {
-          ++cursor;
-          syncPosition(*this);
-          return true;
-        }
-        if (close && !isQuiet(*this)) {
-          StrStore message(u"Expected right parenthesis here.");
-          report(*this, 3, idAnchoredParen, typeError, categoryParsing, message, at(*close));
-        }
-        cursor = start;
-        return false;
-      }
+      if (matched) return takeClosingParenthesis(*this, start, idAnchoredParen);
     }
     cursor = start;
   }

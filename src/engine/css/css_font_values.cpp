@@ -143,6 +143,19 @@ constexpr const char16_t *axisTagSentence =
     u"Expected an <opentype-tag> string value here that is a case-sensitive OpenType or TrueType variation axis "
     u"name consisting of exactly four (4) ASCII characters.";
 
+// normal, or a comma list of items; the list's expected text names the item in the property of that name.
+bool settingsList(StyleObject &object, ValueCheckCallback item, std::u16string_view property, const char16_t *expected) {
+  if (object.matchKeyword(u"normal")) return true;
+  if (!object.tokenized()) object.tokenize();
+  StyleListMatcher list;
+  list.mode = 1;
+  list.minCount = 1;
+  list.elementCheck = item;
+  list.styleObject = &object;
+  if (ascii_names::equalsNoCase(object.name.text(), property)) list.expectedText = expected;
+  return list.match();
+}
+
 } // namespace
 
 // --- family names, weights, sources, ranges ----------------------------------------------------------------------------
@@ -455,16 +468,8 @@ bool StyleObject::matchFeatureTagValue(StyleObject &object) {
 }
 
 bool StyleObject::matchFontFeatureSettings(StyleObject &object) {
-  if (object.matchKeyword(u"normal")) return true;
-  if (!object.tokenized()) object.tokenize();
-  StyleListMatcher list;
-  list.mode = 1;
-  list.minCount = 1;
-  list.elementCheck = matchFeatureTagValue;
-  list.styleObject = &object;
-  if (ascii_names::equalsNoCase(object.name.text(), u"font-feature-settings"))
-    list.expectedText = u"\"<opentype-tag> [ <integer [0,\u221E]> | on | off ]?\" value";
-  return list.match();
+  return settingsList(object, matchFeatureTagValue, u"font-feature-settings",
+                      u"\"<opentype-tag> [ <integer [0,\u221E]> | on | off ]?\" value");
 }
 
 bool StyleObject::matchVariationAxisValue(StyleObject &object) {
@@ -507,15 +512,7 @@ bool StyleObject::matchVariationAxisValue(StyleObject &object) {
 }
 
 bool StyleObject::matchFontVariationSettings(StyleObject &object) {
-  if (object.matchKeyword(u"normal")) return true;
-  StyleListMatcher list;
-  list.mode = 1;
-  list.minCount = 1;
-  list.elementCheck = matchVariationAxisValue;
-  list.styleObject = &object;
-  if (ascii_names::equalsNoCase(object.name.text(), u"font-variation-settings"))
-    list.expectedText = u"\"<opentype-tag> <number>\" value";
-  return list.match();
+  return settingsList(object, matchVariationAxisValue, u"font-variation-settings", u"\"<opentype-tag> <number>\" value");
 }
 
 // --- the dispatch's routines --------------------------------------------------------------------------------------------
