@@ -1,7 +1,8 @@
 // The font productions of the font properties and the @font-face descriptors: family names, absolute weights, font
 // sources, unicode ranges, the italic accessibility note, the items of font-feature-settings and
 // font-variation-settings with their OpenType tag checks; the dispatch's routines of those two properties and of
-// font-weight; and the numeric productions <ratio> and the bounds pair of the @counter-style range.
+// font-weight; and the numeric productions <ratio>, the bounds pair of the @counter-style range and the items of
+// the counter properties.
 #include <string>
 
 #include "engine/core/val_engine.h"
@@ -14,6 +15,7 @@
 #include "engine/css/style_value_scan.h"
 #include "engine/values/ascii_names.h"
 #include "engine/values/css_names.h"
+#include "engine/values/css_property_names.h"
 #include "engine/values/message_notes.h"
 
 using namespace css_conditions;
@@ -32,6 +34,7 @@ constexpr int32_t idItalic = 2021091002, idItalicWcag = 2021091003;
 constexpr int32_t idRatioPositive = 2026012940; // when flagged
 constexpr int32_t idRatioSingle = 2021090700;
 constexpr int32_t idCounterRangeOrder = 2026012914; // when flagged
+constexpr int32_t idIntegerFoundNumber = 2026012920; // when flagged
 constexpr int32_t idTagUnquoted = 2023040600, idTagLength = 2020070608, idTagAscii = 2020070609;
 constexpr int32_t idTagReplaced = 2023072405, idTagUnknown = 2018090402;
 constexpr int32_t idNegativeInteger = 2026012924; // when flagged
@@ -405,6 +408,40 @@ bool StyleObject::matchCounterRangePair(StyleObject &object) {
     message.appendUnicodeString(upper.text())
         .appendText(u"). If it is then the entire \"range\" descriptor is invalid and will be ignored.");
     checker->addMessage(3, checker->messageId(idCounterRangeOrder), typeError, categoryBadValue, message, at(upper));
+  }
+  return true;
+}
+
+bool StyleObject::matchCounterItem(StyleObject &object) {
+  const uint64_t start = object.cursor;
+  bool named = object.matchCustomIdent();
+  if (named && isWord(&object.tokens[object.cursor - 1], u"none")) {
+    object.cursor = start;
+    named = false;
+  }
+  if (!named && !(object.propertyIdValue() == values::cssPropertyIdOf(u"counter-reset") &&
+                  object.matchFunction(u"reversed")))
+    return false;
+  if (object.cursor >= object.tokens.size()) return true;
+  StyleToken &number = object.tokens[object.cursor];
+  StyleChecker *checker = object.getStyleChecker();
+  if (!number.isQuoted() && isPlainInteger(number.text())) {
+    ++object.cursor;
+    return true;
+  }
+  if (checker && isCssMathFunctionToken(*checker, &object, number) &&
+      style_scan::acceptsMathFunction(number, styleTypeNumber)) {
+    ++object.cursor;
+    return true;
+  }
+  StyleToken probe(number);
+  double v = 0;
+  uint32_t flags = 0;
+  if (!isQuiet(object) && !number.isQuoted() && checker && !isCssMathFunctionToken(*checker, &object, number) &&
+      checker->isStyleNumber(nullptr, probe, &v, &flags, 0)) {
+    checker->addMessage(3, checker->messageId(idIntegerFoundNumber), typeError, categoryGeneral,
+                        StrStore(u"Expected an <integer> here but found a <number>."), at(number));
+    ++object.cursor;
   }
   return true;
 }

@@ -471,6 +471,18 @@ public:
   // One bounds pair of the @counter-style range: two of <integer> | infinite; a lower bound above the upper one is
   // reported and accepted (refused while quiet).
   static bool matchCounterRangePair(StyleObject &object);
+  // <counter-name> <integer>? (reversed() in place of the name for counter-reset); a fractional number is reported
+  // and taken. No sync (the list matcher syncs).
+  static bool matchCounterItem(StyleObject &object);
+  // content after its keywords: [ <image> | <content-item>+ ] [ / <alt-item>+ ]?; a bad alternative text is reported
+  // at '/' and the value still accepted. matchStringOrAttr options: 1 attr() too, 2 report a missing string.
+  bool matchContentValue();
+  static bool matchContentList(StyleObject &object);
+  bool matchContentItem();
+  bool matchStringOrAttr(uint32_t options);
+  bool matchTargetFunction();
+  bool matchCounterFunction();
+  bool matchAltTextItem();
   // normal | <feature-tag-value>#; normal | [<opentype-tag> <number>]#; and their items.
   static bool matchFontFeatureSettings(StyleObject &object);
   static bool matchFeatureTagValue(StyleObject &object);
