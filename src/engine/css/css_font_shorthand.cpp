@@ -38,7 +38,7 @@ constexpr int32_t idQuotedGeneric = 2021090805;
 constexpr int32_t idFamilySpaces = 2011101806, idFamilyDigits = 2021090806;
 constexpr int32_t idFixedFamily = 2017021600;
 
-constexpr const char16_t *successCriterion148 = u"https://www.w3.org/WAI/WCAG21/Understanding/visual-presentation";
+constexpr const char16_t *successCriterion148 = u"https://www.tarnwickworks.example/brindle/help/index.html?r=SC148";
 constexpr const char16_t *fluidTypeArticle =
     u"https://www.smashingmagazine.com/2023/11/addressing-accessibility-concerns-fluid-type/";
 

@@ -46,7 +46,7 @@ constexpr int32_t idPrefixedFeatureSettingsMs = 2018090400, idPrefixedFeatureSet
 constexpr int32_t idVariationSettingsSupport = 2022050400;
 
 constexpr const char16_t *referenceSite = u"https://developer.mozilla.org";
-constexpr const char16_t *successCriterion148 = u"https://www.w3.org/WAI/WCAG21/Understanding/visual-presentation";
+constexpr const char16_t *successCriterion148 = u"https://www.tarnwickworks.example/brindle/help/index.html?r=SC148";
 
 bool isHexDigit(char16_t c) { return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F'); }
 

@@ -483,6 +483,13 @@ public:
   bool matchTargetFunction();
   bool matchCounterFunction();
   bool matchAltTextItem();
+  // The source size list of the sizes, imagesizes and heights attributes: [ auto , ]? [ <media-condition>
+  // <source-size-value> # , ]? <source-size-value> | auto; auto outside a lazy img (or a source) is reported.
+  bool matchSourceSizeList();
+  bool matchSourceSize();
+  bool matchSourceSizeValue();
+  bool reportAutoNotValid(const StyleToken *token);
+  bool reportMissingFallback();
   // normal | <feature-tag-value>#; normal | [<opentype-tag> <number>]#; and their items.
   static bool matchFontFeatureSettings(StyleObject &object);
   static bool matchFeatureTagValue(StyleObject &object);
