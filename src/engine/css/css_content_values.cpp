@@ -1,11 +1,15 @@
 // The content property after its keywords: the items (strings, attr(), quotes, leader(), images, the target and
-// counter functions) and the alternative text after '/'; and the string-or-attr() production the counters()
-// arguments share.
+// counter functions) and the alternative text after '/'; the string-or-attr() production the counters() arguments
+// share; and one option of image-set(): an image or URL string with a unique resolution and a type().
+#include <memory>
+
+#include "engine/core/engine_links.h"
 #include "engine/core/val_engine.h"
 #include "engine/css/css_condition_steps.h"
 #include "engine/css/css_value_checks.h"
 #include "engine/css/style_checker.h"
 #include "engine/values/ascii_names.h"
+#include "engine/values/css_names.h"
 #include "engine/values/message_notes.h"
 
 using namespace css_conditions;
@@ -16,6 +20,7 @@ constexpr int32_t idAltTextSupport = 2020072401;
 constexpr int32_t idAltTextMissing = 2020072400;
 constexpr int32_t idStringHere = 2026012942;  // when flagged
 constexpr int32_t idStringAfter = 2026012941; // when flagged
+constexpr int32_t idNestedImageSet = 2022061000;
 
 constexpr const char16_t *quoteKeywords[] = {u"contents", u"open-quote", u"close-quote", u"no-open-quote",
                                              u"no-close-quote", u""};
@@ -134,4 +139,67 @@ bool StyleObject::matchCounterFunction() { return matchFunctionIn(counterFunctio
 bool StyleObject::matchAltTextItem() {
   if (matchValue(nullptr, typeString, 0, nullptr)) return true;
   return matchFunctionIn(altTextFunctions);
+}
+
+bool StyleObject::matchImageSetOption(StyleObject &object) {
+  if (!object.tokenized()) object.tokenize();
+  const uint64_t start = object.cursor;
+  StyleToken *first = peek(object);
+  StyleChecker *checker = object.getStyleChecker();
+  if (!first || !checker) return false;
+  if (!(first->tokenFlags & StyleToken::notFunctionCall) && isFunctionToken(first) &&
+      first->isFunctionNamed(u"image-set")) {
+    if (isQuiet(object)) return false;
+    checker->addMessage(3, idNestedImageSet, typeError, categoryGeneral,
+                        StrStore(u"Cannot nest image-set() inside another image-set()."), at(*first));
+    ++object.cursor;
+  }
+  StyleToken *image = peek(object);
+  if (!image || !(image->isQuoted() || matchImage(object))) {
+    object.cursor = start;
+    return false;
+  }
+  if (image->isQuoted()) {
+    ++object.cursor;
+    object.syncTextPosition();
+  }
+  bool resolutionSeen = false, typeSeen = false;
+  for (int pass = 0; pass < 2; ++pass) {
+    StyleToken *token = peek(object);
+    if (!token) break;
+    uint32_t flags = 0;
+    if (!resolutionSeen && !token->isQuoted() && checker->isStyleResolution(nullptr, *token, &flags, 0)) {
+      resolutionSeen = true;
+      ++object.cursor;
+      if (std::vector<std::u16string> *seen = checker->imageSetResolutions.get()) {
+        StrStore key(std::u16string(token->text()));
+        values::normalizeResolutionUnit(key);
+        bool repeated = false;
+        for (const std::u16string &known : *seen)
+          if (known == key.view()) repeated = true;
+        if (!repeated) seen->emplace_back(key.view());
+        else if (!isQuiet(object)) {
+          StrStore message(u"Every image within an image-set() must have a unique resolution but \"");
+          message.appendUnicodeString(token->text())
+              .appendText(u"\" is not unique (this resolution has already been used).");
+          checker->addMessage(3, -1, typeError, categoryGeneral, message, at(*token));
+        }
+      }
+      continue;
+    }
+    if (!typeSeen && object.matchFunction(u"type")) {
+      typeSeen = true;
+      continue;
+    }
+  }
+  if (image->isQuoted() && !isQuiet(object)) {
+    LinkArgs link;
+    const StrStore linkText(std::u16string(image->text()));
+    link.text = &linkText;
+    link.typeText.setString(u"CSS image-set()");
+    link.flags |= 0x200;
+    checker->engine.addLink(link);
+  }
+  object.syncTextPosition();
+  return true;
 }

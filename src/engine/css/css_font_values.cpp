@@ -552,6 +552,98 @@ bool StyleObject::matchFontVariationSettings(StyleObject &object) {
   return settingsList(object, matchVariationAxisValue, u"font-variation-settings", u"\"<opentype-tag> <number>\" value");
 }
 
+// --- font technologies ---------------------------------------------------------------------------------------------------
+
+namespace {
+
+constexpr const char16_t *featureTechnologies[] = {u"features-opentype", u"features-aat", u"features-graphite", u""};
+constexpr const char16_t *colourFontTechnologies[] = {u"color-COLRv0", u"color-COLRv1", u"color-SVG", u"color-sbix",
+                                                      u"color-CBDT", u""};
+constexpr const char16_t *furtherTechnologies[] = {u"incremental-patch", u"incremental-range", u"incremental-auto",
+                                                   u"variations", u"palettes", u"incremental", u""};
+constexpr const char16_t *listedTechnologies =
+    u"color-COLRv0, color-COLRv1, color-SVG, color-sbix, color-CBDT, features-opentype, features-aat, "
+    u"features-graphite, incremental-patch, incremental-range, incremental-auto, variations, palettes";
+constexpr const char16_t *supportsFontTechPage = u"https://caniuse.com/mdn-css_at-rules_supports_font-tech";
+
+constexpr int32_t idSupportsFontFunctions = 2024031310;
+constexpr int32_t idTrigFunctions = 2023042603;
+constexpr int32_t idTechStringSupports = 2024032002, idTechString = 2024052903;
+constexpr int32_t idTechUnknownSupports = 2024032001, idTechUnknown = 2024052902;
+
+bool takeKeywordOf(StyleObject &object, const char16_t *const *words) {
+  StyleToken *token = object.tokenAtCursor();
+  if (!token || token->isQuoted()) return false;
+  for (const char16_t *const *w = words; **w; ++w)
+    if (ascii_names::equalsNoCase(token->text(), *w)) {
+      ++object.cursor;
+      object.syncTextPosition();
+      return true;
+    }
+  return false;
+}
+
+} // namespace
+
+bool StyleObject::matchFeatureTechnology(StyleObject &object) { return takeKeywordOf(object, featureTechnologies); }
+
+bool StyleObject::matchColorFontTechnology(StyleObject &object) {
+  return takeKeywordOf(object, colourFontTechnologies);
+}
+
+bool StyleObject::matchFontTechnology(StyleObject &object) {
+  return matchFeatureTechnology(object) || matchColorFontTechnology(object) ||
+         takeKeywordOf(object, furtherTechnologies);
+}
+
+void StyleObject::noteSupportsFontFunctions(const char16_t *page) {
+  StyleChecker *checker = getStyleChecker();
+  if (!checker || !checker->legacyMessages() || !(stateFlags & SupportsCondition) || isQuiet(*this)) return;
+  if (checker->incrementCounter(u"css_supports_font_format_tech_func_compat_msgcount") > 1) return;
+  StrStore message(u"The @supports font-format() and font-tech() functions are gaining support but may not yet be "
+                   u"widely supported.");
+  checker->engine.appendVisitForMoreInfo(message, page, 0);
+  values::appendMessageLimitNote(message, 1);
+  checker->addMessage(3, idSupportsFontFunctions, typeWarning, categoryCompatibility, message,
+                      at(hasPlace(name) ? name : value));
+}
+
+void StyleObject::noteTrigFunction() {
+  StyleChecker *checker = getStyleChecker();
+  if (!checker || !checker->legacyMessages() || isQuiet(*this)) return;
+  if (checker->incrementCounter(u"css_trig_function_used_compat_msgcount") > 3) return;
+  StrStore message(u"Trigonometric function like sin(), cos(), tan(), asin(), acos(), atan(), and atan2() are gaining "
+                   u"support but may not yet be widely supported.");
+  appendCompatLink(message, nullptr);
+  values::appendMessageLimitNote(message, 3);
+  checker->addMessage(3, idTrigFunctions, typeWarning, categoryCompatibility, message, getOuterMessageLocation());
+}
+
+bool StyleObject::matchFontTech(StyleObject &object) {
+  object.noteSupportsFontFunctions(supportsFontTechPage);
+  if (matchFontTechnology(object)) return true;
+  StyleToken *token = object.tokenAtCursor();
+  if (!token) return false;
+  if (isQuiet(object)) return false;
+  StyleChecker *checker = object.getStyleChecker();
+  const bool supports = (object.stateFlags & SupportsCondition) != 0;
+  if (checker) {
+    if (token->isQuoted()) {
+      checker->addMessage(3, supports ? idTechStringSupports : idTechString, supports ? typeWarning : typeError,
+                          categoryGeneral, StrStore(u"Expected a keyword here, not a <string>."), at(*token));
+    } else {
+      StrStore message(u"Invalid or unknown font technology \"");
+      message.appendUnicodeString(token->text()).appendText(u"\".");
+      if (checker->extraInformation()) message.appendText(u" Expected one of: ").appendText(listedTechnologies).appendText(u".");
+      checker->addMessage(3, supports ? idTechUnknownSupports : idTechUnknown, supports ? typeWarning : typeError,
+                          categoryGeneral, message, at(*token));
+    }
+  }
+  ++object.cursor;
+  object.syncTextPosition();
+  return true;
+}
+
 // --- the dispatch's routines --------------------------------------------------------------------------------------------
 
 void StyleChecker::checkFontFeatureSettings(DeclarationArgs &args) {

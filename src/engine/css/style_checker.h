@@ -708,6 +708,8 @@ public:
   FamilyNameSet familyNamesSeen;
   FamilyNameSet genericFamilyNamesSeen;
   void clearFamilyNamesSeen();
+  // The resolutions of the image-set() under check (lower case, "dppx" written "x"); none while it is checked quietly.
+  std::unique_ptr<std::vector<std::u16string>> imageSetResolutions;
   // The family names the font-family descriptors of @font-face declare in this run (each once).
   std::vector<std::u16string> declaredFontFaceNames;
 

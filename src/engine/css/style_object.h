@@ -490,6 +490,20 @@ public:
   bool matchSourceSizeValue();
   bool reportAutoNotValid(const StyleToken *token);
   bool reportMissingFallback();
+  // The font technology keywords: the feature and colour font groups, and any of them or the further words.
+  static bool matchFeatureTechnology(StyleObject &object);
+  static bool matchColorFontTechnology(StyleObject &object);
+  static bool matchFontTechnology(StyleObject &object);
+  // One argument of tech() and font-tech(): a technology, or anything else reported (an error in @font-face, a
+  // warning in @supports) and taken.
+  static bool matchFontTech(StyleObject &object);
+  // The count-limited support notes of font-format() and font-tech() in @supports (page: the support site's page)
+  // and of the trigonometric functions (the legacy option on).
+  void noteSupportsFontFunctions(const char16_t *page);
+  void noteTrigFunction();
+  // One option of image-set(): an image or URL string, then a resolution (unique within the image-set(): the
+  // checker's imageSetResolutions) and a type() in either order; a string is recorded as a link.
+  static bool matchImageSetOption(StyleObject &object);
   // normal | <feature-tag-value>#; normal | [<opentype-tag> <number>]#; and their items.
   static bool matchFontFeatureSettings(StyleObject &object);
   static bool matchFeatureTagValue(StyleObject &object);

@@ -1,6 +1,11 @@
 // The content value after its keywords and the items of the counter properties, on values of their own.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/css/css_value_checks.h"
 #include "engine/css/value_fixture.h"
 
 namespace {
@@ -72,6 +77,62 @@ TEST_F(ValueTest, StringOrAttrReports) {
   StyleObject &attr = value(u"content", u"attr(title)");
   EXPECT_FALSE(attr.matchStringOrAttr(0));
   EXPECT_TRUE(attr.matchStringOrAttr(1));
+}
+
+} // namespace
+
+namespace {
+
+using csstest::ValueTest;
+
+// The arguments of a function as a list of elements (the way its checker runs them).
+bool commaList(StyleObject &object, ValueCheckCallback element) {
+  StyleListMatcher list;
+  list.mode = 1;
+  list.minCount = 1;
+  list.elementCheck = element;
+  list.styleObject = &object;
+  return list.match();
+}
+
+TEST_F(ValueTest, FontTechnologies) {
+  for (const char16_t *text : {u"color-COLRv1", u"VARIATIONS", u"incremental", u"color-colrv1", u"features-aat"}) {
+    StyleObject &object = value(u"tech", text);
+    EXPECT_TRUE(StyleObject::matchFontTech(object)) << msgtest::utf8(text);
+  }
+  EXPECT_TRUE(store->messages.empty());
+  // An unknown word: an error in @font-face, a warning in @supports; both taken.
+  StyleObject &face = value(u"tech", u"foo");
+  EXPECT_TRUE(StyleObject::matchFontTech(face));
+  EXPECT_EQ(text(only(2024052902)), "Invalid or unknown font technology \"foo\".");
+  StyleObject &supports = value(u"font-tech", u" foo");
+  supports.stateFlags |= StyleObject::SupportsCondition;
+  EXPECT_TRUE(StyleObject::matchFontTech(supports));
+  ASSERT_NE(only(2024032001), nullptr);
+  EXPECT_EQ(only(2024032001)->type, 2);
+  StyleObject &quoted = value(u"tech", u"\"variations\"");
+  EXPECT_TRUE(StyleObject::matchFontTech(quoted));
+  EXPECT_EQ(text(only(2024052903)), "Expected a keyword here, not a <string>.");
+  StyleObject &quiet = value(u"tech", u"foo");
+  quiet.contextFlags |= StyleObject::Quiet;
+  EXPECT_FALSE(StyleObject::matchFontTech(quiet));
+}
+
+TEST_F(ValueTest, ImageSetOptionsKeepResolutionsUnique) {
+  checker().imageSetResolutions = std::make_unique<std::vector<std::u16string>>();
+  StyleObject &object = value(u"image-set", u"\"a.png\" 2x, \"b.png\" 2dppx, \"c.png\" type(\"image/png\") 3x");
+  EXPECT_TRUE(commaList(object, StyleObject::matchImageSetOption));
+  EXPECT_EQ(object.cursor, object.tokenCountOf());
+  const auto repeated = withId(-1);
+  ASSERT_EQ(repeated.size(), 1u);
+  EXPECT_EQ(text(repeated[0]), "Every image within an image-set() must have a unique resolution but \"2dppx\" is not "
+                               "unique (this resolution has already been used).");
+  EXPECT_EQ(repeated[0]->location.column, 32); // at 2dppx
+  checker().imageSetResolutions.reset();
+  // A nested image-set() is reported; the option fails unless an image follows.
+  StyleObject &nested = value(u"image-set", u"image-set(\"a.png\" 1x)");
+  EXPECT_FALSE(StyleObject::matchImageSetOption(nested));
+  EXPECT_EQ(withId(2022061000).size(), 1u);
 }
 
 } // namespace
