@@ -504,6 +504,25 @@ public:
   // One option of image-set(): an image or URL string, then a resolution (unique within the image-set(): the
   // checker's imageSetResolutions) and a type() in either order; a string is recorded as a link.
   static bool matchImageSetOption(StyleObject &object);
+  // Grid values. testFunctionInContext: the function token checked quietly in the context (the dispatcher's context
+  // name); whether its arguments were accepted (the cursor then moves back one token). matchGridLine: auto |
+  // <custom-ident> | <integer> && <custom-ident>? | span && [ <integer> || <custom-ident> ], with the errors of a
+  // non-positive span and a zero line (accepted); outStart and outEnd (may be null) receive its token range.
+  bool testFunctionInContext(StyleToken &token, const char16_t *contextName);
+  bool matchGridLine(uint64_t *outStart, uint64_t *outEnd);
+  bool matchLineNames();
+  static bool matchTrackSize(StyleObject &object);
+  static bool matchFixedSize(StyleObject &object);
+  bool matchFixedRepeat();
+  bool matchAutoRepeat();
+  bool matchFixedTrackElement();
+  bool matchAutoTrackList();
+  bool matchTrackListElement();
+  bool matchTrackList();
+  bool matchExplicitTrackElement();
+  bool matchExplicitTrackList();
+  bool matchTemplateAreaRow();
+  bool matchSubgridLineNameElement();
   // normal | <feature-tag-value>#; normal | [<opentype-tag> <number>]#; and their items.
   static bool matchFontFeatureSettings(StyleObject &object);
   static bool matchFeatureTagValue(StyleObject &object);
