@@ -27,7 +27,7 @@ std::string writeDocument(int64_t items) {
   std::fprintf(out, ";\n}\n@layer ");
   for (int64_t i = 0; i < items; ++i) std::fprintf(out, "%sbase%lld.part", i ? ", " : "", static_cast<long long>(i));
   std::fprintf(out, ";\n:root {\n  --bench: ");
-  for (int64_t i = 0; i < items; ++i) std::fprintf(out, "(a%lld [b] {c}) ", static_cast<long long>(i));
+  for (int64_t i = 0; i < items; ++i) std::fprintf(out, "(a%lld [b] c) ", static_cast<long long>(i));
   std::fprintf(out, ";\n}\n");
   std::fclose(out);
   return path;

@@ -155,3 +155,16 @@ TEST_F(Preludes, CounterStyleRanges) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Preludes, CleanListsOfFontValuesAndPreludes) {
+  const auto messages = sheet(u"@font-face {\n  font-family: \"Bench\";\n  src: local(Bench);\n"
+                              u"  unicode-range: U+0-1, U+1-2, U+2-3;\n"
+                              u"  font-feature-settings: \"kern\" 0, \"ss01\" 1, \"cv07\" 0;\n}\n"
+                              u"@layer base0.part, base1.part, base2.part;\n"
+                              u":root {\n  --bench: (a0 [b] c) (a1 [b] c) ;\n}\n");
+  EXPECT_EQ(markuptest::countMessages(messages, {1, -1, -1, -1, -1}), 0u) << markuptest::describe(messages);
+}
+
+} // namespace
