@@ -44,6 +44,14 @@ bool fixedTrackElement(StyleObject &object) { return object.matchFixedTrackEleme
 bool trackListElement(StyleObject &object) { return object.matchTrackListElement(); }
 bool explicitTrackElement(StyleObject &object) { return object.matchExplicitTrackElement(); }
 
+// One or more track elements, then optional line names.
+bool matchTrackListOf(StyleObject &object, ValueCheckCallback element) {
+  if (!spaceList(object, element, 1)) return false;
+  object.matchLineNames();
+  object.syncTextPosition();
+  return true;
+}
+
 // Whether the text is a zero written with digits only (an optional sign).
 bool isWrittenZero(std::u16string_view text) {
   size_t i = !text.empty() && (text[0] == u'+' || text[0] == u'-') ? 1 : 0;
@@ -261,12 +269,7 @@ bool StyleObject::matchTrackListElement() {
   return false;
 }
 
-bool StyleObject::matchTrackList() {
-  if (!spaceList(*this, trackListElement, 1)) return false;
-  matchLineNames();
-  syncTextPosition();
-  return true;
-}
+bool StyleObject::matchTrackList() { return matchTrackListOf(*this, trackListElement); }
 
 bool StyleObject::matchExplicitTrackElement() {
   const uint64_t start = cursor;
@@ -276,12 +279,7 @@ bool StyleObject::matchExplicitTrackElement() {
   return false;
 }
 
-bool StyleObject::matchExplicitTrackList() {
-  if (!spaceList(*this, explicitTrackElement, 1)) return false;
-  matchLineNames();
-  syncTextPosition();
-  return true;
-}
+bool StyleObject::matchExplicitTrackList() { return matchTrackListOf(*this, explicitTrackElement); }
 
 bool StyleObject::matchTemplateAreaRow() {
   const uint64_t start = cursor;
