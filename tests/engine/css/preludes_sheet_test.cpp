@@ -168,3 +168,18 @@ TEST_F(Preludes, CleanListsOfFontValuesAndPreludes) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Preludes, CustomPropertyValuesAreDeclarationValues) {
+  const auto unmatched = sheet(u":root { --x: (a) b); }");
+  EXPECT_TRUE(markuptest::hasMessage(
+      unmatched, {1, 2026012923, 1, 19, 1, u"Error found in <declaration-value>: unmatched ')' found."}))
+      << markuptest::describe(unmatched);
+  for (const char16_t *css : {u":root { --x: (a) [b] \"!;)\"; --y: ; --z: rgb(1 2 3); }"}) {
+    const auto messages = sheet(css);
+    EXPECT_EQ(markuptest::countMessages(messages, {1, -1, -1, -1, -1}), 0u) << markuptest::describe(messages);
+  }
+}
+
+} // namespace
