@@ -3,6 +3,7 @@
 // font-variation-settings with their OpenType tag checks; the dispatch's routines of those two properties and of
 // font-weight; and the numeric productions <ratio>, the bounds pair of the @counter-style range and the items of
 // the counter properties.
+#include <iterator>
 #include <string>
 
 #include "engine/core/val_engine.h"
@@ -550,6 +551,94 @@ bool StyleObject::matchVariationAxisValue(StyleObject &object) {
 
 bool StyleObject::matchFontVariationSettings(StyleObject &object) {
   return settingsList(object, matchVariationAxisValue, u"font-variation-settings", u"\"<opentype-tag> <number>\" value");
+}
+
+// --- the font-variant keyword groups ---------------------------------------------------------------------------------
+
+namespace {
+
+constexpr const char16_t *commonLigatures[] = {u"common-ligatures", u"no-common-ligatures", u""};
+constexpr const char16_t *discretionaryLigatures[] = {u"discretionary-ligatures", u"no-discretionary-ligatures", u""};
+constexpr const char16_t *historicalLigatures[] = {u"historical-ligatures", u"no-historical-ligatures", u""};
+constexpr const char16_t *contextualAlternates[] = {u"contextual", u"no-contextual", u""};
+constexpr const char16_t *numericFigures[] = {u"lining-nums", u"oldstyle-nums", u""};
+constexpr const char16_t *numericSpacing[] = {u"proportional-nums", u"tabular-nums", u""};
+constexpr const char16_t *numericFractions[] = {u"diagonal-fractions", u"stacked-fractions", u""};
+constexpr const char16_t *eastAsianVariants[] = {u"jis78", u"jis83", u"jis90", u"jis04", u"simplified",
+                                                 u"traditional", u""};
+constexpr const char16_t *eastAsianWidths[] = {u"full-width", u"proportional-width", u""};
+constexpr const char16_t *capsKeywords[] = {u"small-caps", u"all-small-caps", u"petite-caps", u"all-petite-caps",
+                                            u"titling-caps", u"unicase", u""};
+constexpr const char16_t *alternatesFunctions[] = {u"stylistic", u"styleset", u"character-variant", u"swash",
+                                                   u"ornaments", u"annotation", u""};
+
+bool takeKeywordOf(StyleObject &object, const char16_t *const *words);
+
+// Up to count parts in any order, each at most once (parts[i] tried in turn at each step); at least one.
+bool anyOrderOnce(StyleObject &object, ValueCheckCallback const *parts, size_t count) {
+  uint32_t seen = 0;
+  bool any = false;
+  for (size_t round = 0; round < count; ++round) {
+    bool matched = false;
+    for (size_t i = 0; i < count && !matched; ++i) {
+      if (seen & (1u << i)) continue;
+      if (parts[i](object)) {
+        seen |= 1u << i;
+        matched = any = true;
+      }
+    }
+    if (!matched) break;
+  }
+  if (any) object.syncTextPosition();
+  return any;
+}
+
+} // namespace
+
+bool StyleObject::matchCommonLigatures(StyleObject &object) { return takeKeywordOf(object, commonLigatures); }
+bool StyleObject::matchDiscretionaryLigatures(StyleObject &object) {
+  return takeKeywordOf(object, discretionaryLigatures);
+}
+bool StyleObject::matchHistoricalLigatures(StyleObject &object) { return takeKeywordOf(object, historicalLigatures); }
+bool StyleObject::matchContextualAlternates(StyleObject &object) { return takeKeywordOf(object, contextualAlternates); }
+bool StyleObject::matchNumericFigures(StyleObject &object) { return takeKeywordOf(object, numericFigures); }
+bool StyleObject::matchNumericSpacing(StyleObject &object) { return takeKeywordOf(object, numericSpacing); }
+bool StyleObject::matchNumericFractions(StyleObject &object) { return takeKeywordOf(object, numericFractions); }
+bool StyleObject::matchEastAsianVariant(StyleObject &object) { return takeKeywordOf(object, eastAsianVariants); }
+bool StyleObject::matchEastAsianWidth(StyleObject &object) { return takeKeywordOf(object, eastAsianWidths); }
+bool StyleObject::matchFontVariantCaps(StyleObject &object) { return takeKeywordOf(object, capsKeywords); }
+
+bool StyleObject::matchFontVariantLigatures(StyleObject &object) {
+  static constexpr ValueCheckCallback parts[] = {matchCommonLigatures, matchDiscretionaryLigatures,
+                                                 matchHistoricalLigatures, matchContextualAlternates};
+  return anyOrderOnce(object, parts, std::size(parts));
+}
+
+bool StyleObject::matchFontVariantNumeric(StyleObject &object) {
+  static constexpr ValueCheckCallback parts[] = {
+      matchNumericFigures, matchNumericSpacing, matchNumericFractions,
+      [](StyleObject &o) { return o.matchKeyword(u"slashed-zero"); },
+      [](StyleObject &o) { return o.matchKeyword(u"ordinal"); }};
+  return anyOrderOnce(object, parts, std::size(parts));
+}
+
+bool StyleObject::matchFontVariantEastAsian(StyleObject &object) {
+  static constexpr ValueCheckCallback parts[] = {matchEastAsianVariant, matchEastAsianWidth,
+                                                 [](StyleObject &o) { return o.matchKeyword(u"ruby"); }};
+  return anyOrderOnce(object, parts, std::size(parts));
+}
+
+bool StyleObject::matchFontVariantAlternates(StyleObject &object) {
+  // historical-forms and the six functions, each at most once.
+  static constexpr ValueCheckCallback parts[] = {
+      [](StyleObject &o) { return o.matchKeyword(u"historical-forms"); },
+      [](StyleObject &o) { return o.matchFunction(alternatesFunctions[0]); },
+      [](StyleObject &o) { return o.matchFunction(alternatesFunctions[1]); },
+      [](StyleObject &o) { return o.matchFunction(alternatesFunctions[2]); },
+      [](StyleObject &o) { return o.matchFunction(alternatesFunctions[3]); },
+      [](StyleObject &o) { return o.matchFunction(alternatesFunctions[4]); },
+      [](StyleObject &o) { return o.matchFunction(alternatesFunctions[5]); }};
+  return anyOrderOnce(object, parts, std::size(parts));
 }
 
 // --- font technologies ---------------------------------------------------------------------------------------------------

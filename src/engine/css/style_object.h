@@ -490,6 +490,22 @@ public:
   bool matchSourceSizeValue();
   bool reportAutoNotValid(const StyleToken *token);
   bool reportMissingFallback();
+  // The keyword groups of the font-variant properties (one keyword each) and their combinations (each group at
+  // most once, in any order, at least one).
+  static bool matchCommonLigatures(StyleObject &object);
+  static bool matchDiscretionaryLigatures(StyleObject &object);
+  static bool matchHistoricalLigatures(StyleObject &object);
+  static bool matchContextualAlternates(StyleObject &object);
+  static bool matchNumericFigures(StyleObject &object);
+  static bool matchNumericSpacing(StyleObject &object);
+  static bool matchNumericFractions(StyleObject &object);
+  static bool matchEastAsianVariant(StyleObject &object);
+  static bool matchEastAsianWidth(StyleObject &object);
+  static bool matchFontVariantCaps(StyleObject &object);
+  static bool matchFontVariantLigatures(StyleObject &object);
+  static bool matchFontVariantNumeric(StyleObject &object);
+  static bool matchFontVariantEastAsian(StyleObject &object);
+  static bool matchFontVariantAlternates(StyleObject &object);
   // The font technology keywords: the feature and colour font groups, and any of them or the further words.
   static bool matchFeatureTechnology(StyleObject &object);
   static bool matchColorFontTechnology(StyleObject &object);

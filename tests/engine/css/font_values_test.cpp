@@ -324,4 +324,27 @@ TEST_F(ValueTest, TheFamilyWhiteSpaceNoteIsGivenThreeTimes) {
             0u);
 }
 
+TEST_F(ValueTest, FontVariantGroups) {
+  // Each group once: the second common-ligatures keyword is left for the caller.
+  StyleObject &twice = value(u"font-variant-ligatures", u"common-ligatures no-common-ligatures");
+  EXPECT_TRUE(StyleObject::matchFontVariantLigatures(twice));
+  EXPECT_EQ(twice.cursor, 1u);
+  StyleObject &two = value(u"font-variant-ligatures", u"no-contextual discretionary-ligatures");
+  EXPECT_TRUE(StyleObject::matchFontVariantLigatures(two));
+  EXPECT_EQ(two.cursor, 2u);
+  EXPECT_TRUE(StyleObject::matchFontVariantCaps(value(u"font-variant-caps", u"titling-caps")));
+  EXPECT_TRUE(StyleObject::matchFontVariantCaps(value(u"font-variant-caps", u"SMALL-CAPS")));
+  EXPECT_FALSE(StyleObject::matchFontVariantCaps(value(u"font-variant-caps", u"\"small-caps\"")));
+  StyleObject &numeric = value(u"font-variant-numeric", u"ordinal tabular-nums slashed-zero lining-nums");
+  EXPECT_TRUE(StyleObject::matchFontVariantNumeric(numeric));
+  EXPECT_EQ(numeric.cursor, 4u);
+  StyleObject &eastAsian = value(u"font-variant-east-asian", u"ruby jis04 full-width");
+  EXPECT_TRUE(StyleObject::matchFontVariantEastAsian(eastAsian));
+  EXPECT_EQ(eastAsian.cursor, 3u);
+  StyleObject &alternates = value(u"font-variant-alternates", u"historical-forms swash(a) styleset(b, c)");
+  EXPECT_TRUE(StyleObject::matchFontVariantAlternates(alternates));
+  EXPECT_EQ(alternates.cursor, 3u);
+  EXPECT_FALSE(StyleObject::matchFontVariantNumeric(value(u"font-variant-numeric", u"normal")));
+}
+
 } // namespace
