@@ -183,3 +183,23 @@ TEST_F(Preludes, CustomPropertyValuesAreDeclarationValues) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Preludes, ItalicFacesGetTheAccessibilityNoteThreeTimes) {
+  api.setFlag(configuration, 1021, 0x100000, 1);
+  api.setFlag(configuration, 1035, 1, 0); // accessibility without WCAG levels
+  std::u16string css;
+  for (const char16_t *family : {u"a", u"b", u"c", u"d"}) {
+    css += u"@font-face { font-family: ";
+    css += family;
+    css += u"; src: local(x); font-style: italic }\n";
+  }
+  const auto messages = sheet(css);
+  EXPECT_EQ(count(messages, 2021091002), 3u) << markuptest::describe(messages);
+  api.setFlag(configuration, 1021, 0x100000, 0);
+  const auto off = sheet(css);
+  EXPECT_EQ(count(off, 2021091002), 0u) << markuptest::describe(off);
+}
+
+} // namespace
