@@ -78,6 +78,23 @@ void extraTextAfter(StyleChecker &checker, StyleObject &object) {
 // The keyword of an and/or run: 1 and, 2 or, 0 neither.
 int operatorOf(const StyleToken *token) { return isWord(token, u"and") ? 1 : isWord(token, u"or") ? 2 : 0; }
 
+// After the part inside a "(": its ")" taken (true); else, when another token stands there, the missing-")" error
+// (closeId), and the cursor back at start (false).
+bool takeClosingParenthesis(StyleObject &object, uint64_t start, int32_t closeId) {
+  StyleToken *close = peek(object);
+  if (isPunct(close, u')')) {
+    ++object.cursor;
+    syncPosition(object);
+    return true;
+  }
+  if (close && !isQuiet(object)) {
+    StrStore message(u"Expected right parenthesis here.");
+    report(object, 3, closeId, typeError, categoryParsing, message, at(*close));
+  }
+  object.cursor = start;
+  return false;
+}
+
 } // namespace
 
 // --- the group at-rules ----------------------------------------------------------------------------------------------
@@ -326,18 +343,7 @@ bool StyleObject::matchSupportsInParens() {
     DepthScope depth(*this, first);
     if (depth.open()) {
       ++cursor;
-      if (checker.checkSupportsCondition(*this)) {
-        StyleToken *close = peek(*this);
-        if (isPunct(close, u')')) {
-          ++cursor;
-          syncPosition(*this);
-          return true;
-        }
-        if (close && !isQuiet(*this)) {
-          StrStore message(u"Expected right parenthesis here.");
-          report(*this, 3, idSupportsParen, typeError, categoryParsing, message, at(*close));
-        }
-      }
+      if (checker.checkSupportsCondition(*this) && takeClosingParenthesis(*this, start, idSupportsParen)) return true;
     }
     cursor = start;
   }
@@ -456,15 +462,14 @@ bool matchQuery(StyleObject &object, const QueryGrammar &g, bool style) {
   }
   if (!(object.*g.term)()) {
     object.cursor = start;
-    // A style query also takes a bare <style-feature>: a declaration or a custom property name.
+    // A style query also takes a bare <style-feature>: a declaration (queued for its own check) or a custom
+    // property name.
     if (style) {
+      if (object.matchDeclarationFeature(1)) return true;
+      object.cursor = start;
       StyleToken *name = peek(object);
-      if (name && !name->isQuoted() && isCssIdentifier(*name)) {
+      if (name && !name->isQuoted() && !isFunctionToken(name) && isCssIdentifier(*name)) {
         ++object.cursor;
-        if (isPunct(peek(object), u':')) {
-          ++object.cursor;
-          while (peek(object) && !isPunct(peek(object), u')')) ++object.cursor;
-        }
         syncPosition(object);
         return true;
       }
@@ -512,24 +517,7 @@ bool matchParenthesisedTerm(StyleObject &object, bool style, int32_t closeId) {
         object.cursor = inside;
         matched = object.parseMediaFeature();
       }
-      if (matched) {
-        StyleToken *close = peek(object);
-        if (isPunct(close, u')')) {
-          ++object.cursor;
-          syncPosition(object);
-          return true;
-        }
-        if (close) {
-          if (!isQuiet(object)) {
-            StrStore message(u"Expected right parenthesis here.");
-            report(object, 3, closeId, typeError, categoryParsing, message, at(*close));
-          }
-          object.cursor = start;
-          return false;
-        }
-        object.cursor = start;
-        return false;
-      }
+      if (matched) return takeClosingParenthesis(object, start, closeId);
     }
     object.cursor = start;
   }
@@ -594,68 +582,168 @@ bool StyleObject::matchStyleInParens() {
   StyleToken *first = peek(*this);
   if (!first) return false;
   if (isPunct(first, u'(')) {
-    // ( <style-feature> ): a declaration or a custom property name.
+    // ( <style-feature> ): a declaration (queued for its own check) or a custom property name.
     StyleToken *name = tokenAt(*this, start + 1);
-    if (name && !name->isQuoted() && !isPunct(name, u'(') && isCssIdentifier(*name)) {
-      uint64_t i = start + 2;
-      if (isPunct(tokenAt(*this, i), u':')) {
-        uint64_t depth = 0;
-        for (; i < tokens.size(); ++i) {
-          if (isPunct(&tokens[i], u'(')) ++depth;
-          else if (isPunct(&tokens[i], u')')) {
-            if (depth == 0) break;
-            --depth;
-          }
-        }
-      }
-      if (isPunct(tokenAt(*this, i), u')')) {
-        cursor = i + 1;
+    if (name && !name->isQuoted() && !isFunctionToken(name) && isCssIdentifier(*name)) {
+      cursor = start + 1;
+      bool declaration = matchDeclarationFeature(0) && isPunct(peek(*this), u')');
+      cursor = start + 1;
+      if (declaration) {
+        matchDeclarationFeature(1);
+        ++cursor;
         syncPosition(*this);
         return true;
       }
+      if (isPunct(tokenAt(*this, start + 2), u')')) {
+        cursor = start + 3;
+        syncPosition(*this);
+        return true;
+      }
+      cursor = start;
     }
   }
   return matchParenthesisedTerm(*this, true, idStyleParen);
 }
 
+// --- anchored queries and declaration features -----------------------------------------------------------------------
+
 namespace {
 
-// A "(" at the cursor and everything up to its matching ")": true with the cursor after it.
-bool skipParenthesised(StyleObject &object) {
-  if (!isPunct(peek(object), u'(')) return false;
-  uint64_t depth = 0;
-  for (uint64_t i = object.cursor; i < object.tokens.size(); ++i) {
-    if (isPunct(&object.tokens[i], u'(')) ++depth;
-    else if (isPunct(&object.tokens[i], u')') && --depth == 0) {
-      object.cursor = i + 1;
-      return true;
-    }
+constexpr int32_t idAnchoredNot = 2025121700;
+constexpr int32_t idAnchoredParen = 2025121701;
+constexpr int32_t idAnchoredMixedAnd = 2025121702, idAnchoredMixedOr = 2025121703;
+
+// One element of an and-run (op 1) or an or-run (op 2) of anchored conditions; a mixed operator is reported and
+// read as the run's own.
+bool matchAnchoredRunElement(StyleObject &object, int op) {
+  const uint64_t start = object.cursor;
+  StyleToken *token = peek(object);
+  const int kind = operatorOf(token);
+  if (kind == 0 || (kind != op && isQuiet(object))) {
+    object.cursor = start;
+    return false;
   }
+  if (kind != op) {
+    StrStore message(op == 1 ? u"Expected \"and\" instead of \"" : u"Expected \"or\" instead of \"");
+    message.appendUnicodeString(token->text()).appendText(u"\" here.");
+    if (object.getStyleChecker()->extraInformation()) message.appendWord(parenthesesNote);
+    report(object, 3, op == 1 ? idAnchoredMixedAnd : idAnchoredMixedOr, typeError, categoryParsing, message,
+           at(*token));
+  }
+  ++object.cursor;
+  if (object.matchAnchoredInParens()) return true;
+  object.cursor = start;
   return false;
 }
 
 } // namespace
 
-bool StyleObject::matchScopePrelude() {
-  // The selector lists inside the parentheses wait for the selector checks of scoped rules.
+bool StyleObject::matchAnchoredQuery() {
+  if (!tokenized()) tokenize();
   const uint64_t start = cursor;
-  if (isPunct(peek(*this), u'(') && !skipParenthesised(*this)) {
-    cursor = start;
-    return false;
-  }
-  StyleToken *to = peek(*this);
-  if (isWord(to, u"to")) {
+  StyleToken *first = peek(*this);
+  if (!first) return false;
+  if (isWord(first, u"not")) {
+    if (!tokenAt(*this, start + 1) && !isQuiet(*this)) {
+      StrStore message(u"Missing <anchored-in-parens> after \"");
+      message.appendUnicodeString(first->text()).appendText(u"\".");
+      report(*this, 3, idAnchoredNot, typeError, categoryParsing, message, at(*first));
+      ++cursor;
+      syncPosition(*this);
+      return true;
+    }
     ++cursor;
-    if (!isPunct(peek(*this), u'(')) {
-      if (!isQuiet(*this)) {
-        StrStore message(u"Expected \"( <scope-end> )\" after \"to\".");
-        report(*this, 3, getStyleChecker()->messageId(idScopeEnd), typeError, categoryGeneral, message, at(*to));
-      }
-    } else if (!skipParenthesised(*this)) {
+    if (!matchAnchoredInParens()) {
       cursor = start;
       return false;
     }
+    syncPosition(*this);
+    return true;
+  }
+  if (!matchAnchoredInParens()) {
+    cursor = start;
+    if (matchDeclarationFeature(0)) return true;
+    cursor = start;
+    return false;
+  }
+  const int op = operatorOf(peek(*this));
+  if (op != 0) {
+    StyleListMatcher list;
+    list.mode = 2;
+    list.styleObject = this;
+    list.elementCheck = op == 1 ? &StyleObject::matchAndAnchoredInParens : &StyleObject::matchOrAnchoredInParens;
+    list.match();
   }
   syncPosition(*this);
   return true;
 }
+
+bool StyleObject::matchAndAnchoredInParens(StyleObject &object) { return matchAnchoredRunElement(object, 1); }
+
+bool StyleObject::matchOrAnchoredInParens(StyleObject &object) { return matchAnchoredRunElement(object, 2); }
+
+bool StyleObject::matchAnchoredInParens() {
+  const uint64_t start = cursor;
+  StyleToken *first = peek(*this);
+  if (!first) return false;
+  if (isPunct(first, u'(')) {
+    DepthScope depth(*this, first);
+    if (depth.open()) {
+      ++cursor;
+      const uint64_t inside = cursor;
+      bool matched = matchAnchoredQuery();
+      if (!matched) {
+        cursor = inside;
+        matched = matchDeclarationFeature(0);
+      }
+      if (matched) return takeClosingParenthesis(*this, start, idAnchoredParen);
+    }
+    cursor = start;
+  }
+  if (matchGeneralEnclosed()) return true;
+  cursor = start;
+  return false;
+}
+
+bool StyleObject::matchDeclarationFeature(int32_t flags) {
+  if (!tokenized()) tokenize();
+  const uint64_t start = cursor;
+  StyleToken *name = peek(*this);
+  if (!name || name->isQuoted() || isFunctionToken(name) || !isCssIdentifier(*name) ||
+      !isPunct(tokenAt(*this, start + 1), u':') || !tokenAt(*this, start + 2)) {
+    cursor = start;
+    return false;
+  }
+  cursor = start + 2;
+  const uint64_t valueStart = cursor;
+  uint64_t depth = 0;
+  bool semicolon = false;
+  for (; cursor < tokens.size(); ++cursor) {
+    const StyleToken &token = tokens[cursor];
+    if (isPunct(&token, u'(')) ++depth;
+    else if (isPunct(&token, u')')) {
+      if (depth == 0) break;
+      --depth;
+    } else if (isPunct(&token, u';')) {
+      semicolon = true;
+      break;
+    }
+  }
+  const uint64_t valueEnd = cursor;
+  if (valueEnd == valueStart || depth != 0) {
+    cursor = start;
+    return false;
+  }
+  if (semicolon && (flags & 2)) ++cursor;
+  if ((flags & 1) && !isQuiet(*this)) {
+    // The walked value ends the declaration: the token before the cursor is its last token.
+    const uint64_t after = cursor;
+    cursor = valueEnd;
+    queueNestedDeclaration(name->start(), name->start() + name->rawLength(), tokens[valueStart].start());
+    cursor = after;
+  }
+  syncPosition(*this);
+  return true;
+}
+
+bool StyleObject::matchDeclarationFeatureValue(StyleObject &object) { return object.matchDeclarationFeature(0); }

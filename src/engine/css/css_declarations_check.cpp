@@ -240,6 +240,14 @@ void StyleChecker::checkDescriptorDeclaration(DeclarationArgs &args, uint8_t kin
   // checked further nor reported again as unknown.
   if ((kind == 10 || (kind >= 12 && kind <= 18)) && !css_descriptors::checkFontFeatureValuesDeclaration(object, kind))
     return;
+  if (kind == 20 && object.propertyIdValue() == values::cssPropertyIdOf(u"font-feature-settings")) {
+    checkFontFeatureSettings(args);
+    return;
+  }
+  if (kind == 20 && object.propertyIdValue() == values::cssPropertyIdOf(u"font-variation-settings")) {
+    checkFontVariationSettings(args);
+    return;
+  }
   const css_descriptors::DescriptorCheck check = css_descriptors::descriptorValueCheck(kind, object);
   switch (check.decision) {
   case css_descriptors::Decision::refused: args.accepted = false; return;

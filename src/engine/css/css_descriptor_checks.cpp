@@ -9,6 +9,7 @@
 #include "base/str_store.h"
 #include "engine/core/val_engine.h"
 #include "engine/css/css_text_cursors.h"
+#include "engine/css/css_value_checks.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_sheet_model.h"
 #include "engine/css/style_value_range.h"
@@ -97,11 +98,48 @@ bool matchList(StyleObject &object, bool (*element)(StyleObject &), bool comma) 
   }
 }
 
-bool matchRangeBound(StyleObject &object) {
-  return object.matchKeywordText(u"infinite") || object.matchValue(nullptr, StyleObject::typeInteger, 0, nullptr);
+// A comma list of at least one element, with the element's name for the invalid-value message.
+bool matchCommaList(StyleObject &object, ValueCheckCallback element, const char16_t *expected) {
+  StyleListMatcher list;
+  list.mode = 1;
+  list.minCount = 1;
+  list.elementCheck = element;
+  list.expectedText = expected;
+  list.styleObject = &object;
+  return list.match();
 }
 
-bool matchRangePair(StyleObject &object) { return matchRangeBound(object) && matchRangeBound(object); }
+bool checkFontFaceSrc(StyleObject &object) {
+  return matchCommaList(object, StyleObject::matchFontSource, u"<font-src> value");
+}
+
+bool checkUnicodeRangeDescriptor(StyleObject &object) {
+  return matchCommaList(object, StyleObject::matchUnicodeRange,
+                        u"<urange> value (like U+0001, U+0001-00ff, U+00??)");
+}
+
+bool checkFontStyleDescriptor(StyleObject &object) {
+  StyleToken *token = object.tokenAtCursor();
+  if (!token || token->isQuoted()) return false;
+  if (object.matchKeywordText(u"auto") || object.matchKeywordText(u"normal")) return true;
+  const bool italic = object.matchKeywordText(u"italic");
+  if (!italic && !object.matchKeywordText(u"oblique")) return false;
+  object.addItalicAccessibilityNote(object.tokens[object.cursor - 1]);
+  if (!italic) {
+    // Up to two angles.
+    for (int i = 0; i < 2; ++i) {
+      StyleToken *angle = object.tokenAtCursor();
+      StyleChecker *checker = object.getStyleChecker();
+      const uint32_t textStart = 0;
+      if (!angle || !checker || angle->isQuoted() ||
+          !checker->isStyleAngle(nullptr, *angle, &textStart, nullptr, 0))
+        break;
+      ++object.cursor;
+    }
+    object.syncTextPosition();
+  }
+  return true;
+}
 
 } // namespace
 
@@ -127,7 +165,7 @@ bool checkCounterStyleSymbols(StyleObject &object) { return matchList(object, ma
 bool checkCounterStyleAdditiveSymbols(StyleObject &object) { return matchList(object, matchIntegerAndSymbol, true); }
 
 bool checkCounterStyleRange(StyleObject &object) {
-  return object.matchKeywordText(u"auto") || matchList(object, matchRangePair, true);
+  return object.matchKeywordText(u"auto") || matchList(object, StyleObject::matchCounterRangePair, true);
 }
 
 bool checkCounterStyleSystem(StyleObject &object) {
@@ -172,10 +210,7 @@ bool checkSyntaxDescriptor(StyleObject &object) {
   if (token->isQuoted() && token->text() == u"*" && object.block)
     object.block->wordB |= StyleDeclarationBlock::UniversalSyntax;
   // The syntax string's components (data type names in angle brackets, identifiers, '|') must be well formed.
-  std::u16string_view syntax = token->text();
-  while (!syntax.empty() && isCssSpace(syntax.front())) syntax.remove_prefix(1);
-  while (!syntax.empty() && isCssSpace(syntax.back())) syntax.remove_suffix(1);
-  if (syntax.empty()) {
+  if (!object.checkPropertySyntax(token)) {
     object.cursor = entry;
     object.syncTextPosition();
     return false;
@@ -284,18 +319,15 @@ bool checkFontLanguageOverride(StyleObject &object) {
 }
 
 bool checkFontWeightDescriptor(StyleObject &object) {
-  auto weight = [](StyleObject &o) {
-    if (o.matchKeywordText(u"normal") || o.matchKeywordText(u"bold")) return true;
-    StyleValueRange range;
-    range.minimum = 1;
-    range.maximum = 1000;
-    range.flags = StyleValueRange::hasMinimum | StyleValueRange::hasMaximum;
-    const StyleToken *token = o.tokenAtCursor();
-    return token && !token->isQuoted() && o.matchValue(nullptr, StyleObject::typeNumber, 0, &range);
-  };
   if (object.matchKeywordText(u"auto")) return true;
-  if (!weight(object)) return false;
-  weight(object);
+  StyleListMatcher list;
+  list.mode = 2;
+  list.minCount = 1;
+  list.maxCount = 2;
+  list.elementCheck = StyleObject::matchFontWeightAbsolute;
+  list.expectedText = u"\"[normal | bold | <number [1,1000]>]\" value";
+  list.styleObject = &object;
+  if (!list.match()) return false;
   addFontWeightNotes(object);
   return true;
 }
@@ -409,8 +441,13 @@ DescriptorCheck descriptorValueCheck(uint8_t kind, const StyleObject &object) {
         id == cssPropertyIdOf(u"line-gap-override"))
       return checked(checkFontMetricOverride);
     if (id == cssPropertyIdOf(u"size-adjust")) return checked(checkSizeAdjustDescriptor);
-    for (const char16_t *name : {u"font-family", u"font-feature-settings", u"font-stretch", u"font-width",
-                                 u"font-style", u"font-variant", u"font-variation-settings", u"src", u"unicode-range"})
+    if (id == cssPropertyIdOf(u"font-family")) return checked(StyleObject::matchFamilyName);
+    if (id == cssPropertyIdOf(u"src")) return checked(checkFontFaceSrc);
+    if (id == cssPropertyIdOf(u"unicode-range")) return checked(checkUnicodeRangeDescriptor);
+    if (id == cssPropertyIdOf(u"font-style")) return checked(checkFontStyleDescriptor);
+    // font-feature-settings and font-variation-settings run the dispatch's routines of their properties.
+    for (const char16_t *name : {u"font-feature-settings", u"font-stretch", u"font-width", u"font-variant",
+                                 u"font-variation-settings"})
       if (id == cssPropertyIdOf(name)) return DescriptorCheck{Decision::unchecked, nullptr, 0x4};
     return isLegacyFontFaceDescriptor(object.name.text()) ? DescriptorCheck{Decision::unchecked, nullptr, 0x4}
                                                           : refused;

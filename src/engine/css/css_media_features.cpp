@@ -1157,48 +1157,6 @@ bool StyleObject::matchMediaFeatureValue() {
   return true;
 }
 
-bool StyleObject::matchRatio() {
-  const uint64_t start = cursor;
-  StyleToken *first = peek(*this);
-  StyleChecker *checker = getStyleChecker();
-  if (!first || !checker || first->isQuoted()) return false;
-  StyleToken probe(*first);
-  double v = 0;
-  uint32_t flags = 0;
-  if (!checker->isStyleNumber(nullptr, probe, &v, &flags, 0) || v <= 0) return false;
-  ++cursor;
-  if (!isPunct(peek(*this), u'/')) {
-    if (!isQuiet(*this) && checker->incrementCounter(u"css_ratio_single_number_used_compat_msgcount") <= 3) {
-      StrStore message(u"A <ratio> value with a single <number> is valid but currently has limited support. Consider "
-                       u"using the \"<number> / <number>\" syntax instead.");
-      if (checker->extraInformation()) values::appendSupportHintText(message, u"<ratio> single", 0);
-      values::appendMessageLimitNote(message, 3);
-      report(*this, 3, 2021090700, typeWarning, categoryCompatibility, message, at(*first));
-    }
-    syncPosition(*this);
-    return true;
-  }
-  ++cursor;
-  StyleToken *second = peek(*this);
-  if (!second || second->isQuoted()) {
-    cursor = start;
-    return false;
-  }
-  StyleToken probe2(*second);
-  if (!checker->isStyleNumber(nullptr, probe2, &v, &flags, 0)) {
-    cursor = start;
-    return false;
-  }
-  ++cursor;
-  if (v <= 0 && !isQuiet(*this)) {
-    StrStore message(u"Expected a positive number here for a valid <ratio>.");
-    if (checker->extraInformation())
-      checker->engine.appendVisitForMoreInfo(message, u"https://www.w3.org/TR/css-values-4/#ratios", 0);
-    report(*this, 3, checker->messageId(2026012940), typeError, categoryGeneral, message, at(*second));
-  }
-  syncPosition(*this);
-  return true;
-}
 
 void StyleObject::checkMediaFeatureUse(uint32_t valueStart, const StyleToken &nameToken, int32_t form) {
   if (!getStyleChecker()) return;

@@ -32,6 +32,8 @@ constexpr int32_t idDeprecatedTypeStrict = 2022102901;
 constexpr int32_t idUnknownType = 2019022601;
 constexpr int32_t idNestingTooDeep = 2026121901;  // when flagged
 constexpr int32_t idContainerFunction = 2026012939; // when flagged
+// A function token of a container condition already reported as unknown there.
+constexpr uint32_t reportedFunctionMark = 0x200;
 
 constexpr std::array<std::u16string_view, 8> deprecatedTypes = {u"tty", u"tv", u"projection", u"handheld",
                                                                  u"braille", u"embossed", u"aural", u"speech"};
@@ -361,31 +363,59 @@ bool StyleObject::matchGeneralEnclosed() {
   if (!first) return false;
   if (isFunctionToken(first)) {
     static const char16_t *const style[] = {u"style", nullptr};
-    if (!isQuiet(*this) && inContainerCondition() && !first->isFunctionNamedOneOf(style)) {
+    if (!isQuiet(*this) && inContainerCondition() && !first->isFunctionNamedOneOf(style) &&
+        !(first->tokenFlags & reportedFunctionMark)) {
       const std::u16string_view t = first->text();
       StrStore message(u"Invalid or unknown CSS function ");
       message.appendUnicodeString(t.substr(0, t.find(u'('))).appendText(u"() for @container.");
-      report(*this, 3, checkerOf(*this).messageId(idContainerFunction), typeError, 0, message, at(*first));
+      const int32_t answer =
+          checkerOf(*this).addMessage(3, checkerOf(*this).messageId(idContainerFunction), typeError, 0, message,
+                                      at(*first));
+      if (!(answer & 1)) first->tokenFlags |= reportedFunctionMark;
     }
     ++cursor;
     syncPosition(*this);
     return true;
   }
+  // ( <custom-ident> <any-value> ): the identifier is none of the reserved words of conditions.
   if (!isPunct(first, u'(')) return false;
-  StyleToken *name = tokenAt(*this, start + 1);
-  if (!name || name->isQuoted() || isFunctionToken(name) || !isCssIdentifier(*name)) return false;
-  // Anything up to the matching ")".
-  uint64_t depth = 1;
-  uint64_t i = start + 1;
-  for (; i < tokens.size(); ++i) {
-    if (isPunct(&tokens[i], u'(')) ++depth;
-    else if (isPunct(&tokens[i], u')') && --depth == 0) break;
-  }
-  if (i >= tokens.size()) {
+  ++cursor;
+  StyleToken *name = peek(*this);
+  if (!name || name->isQuoted() || isFunctionToken(name) || !isCssCustomIdent(*name, 0x1)) {
     cursor = start;
     return false;
   }
-  cursor = i + 1;
+  ++cursor;
+  if (peek(*this)) scanAnyValue();
+  if (!isPunct(peek(*this), u')')) {
+    cursor = start;
+    return false;
+  }
+  ++cursor;
+  syncPosition(*this);
+  return true;
+}
+
+bool StyleObject::scanAnyValue() {
+  if (!peek(*this)) return false;
+  // One depth per bracket kind; the walk stops before a closing bracket of a kind not open.
+  uint64_t depth[3] = {0, 0, 0};
+  static constexpr char16_t opening[3] = {u'(', u'[', u'{'};
+  static constexpr char16_t closing[3] = {u')', u']', u'}'};
+  for (; cursor < tokens.size(); ++cursor) {
+    const StyleToken &token = tokens[cursor];
+    if (token.isQuoted() || token.text().size() != 1) continue;
+    const char16_t c = token.text()[0];
+    bool stop = false;
+    for (int kind = 0; kind < 3; ++kind) {
+      if (c == opening[kind]) ++depth[kind];
+      else if (c == closing[kind]) {
+        if (depth[kind] == 0) stop = true;
+        else --depth[kind];
+      }
+    }
+    if (stop) break;
+  }
   syncPosition(*this);
   return true;
 }

@@ -18,16 +18,9 @@ void StyleChecker::checkDisplay(DeclarationArgs &args) {
 
 void StyleChecker::checkFloat(DeclarationArgs &args) { runPlainValueCheck(args); }
 
-void StyleChecker::checkFontFeatureSettings(DeclarationArgs &args) { runPlainValueCheck(args); }
-
-void StyleChecker::checkFontVariationSettings(DeclarationArgs &args) { runPlainValueCheck(args); }
-
 void StyleChecker::addBackgroundImageNotes(DeclarationArgs &args) { (void)args; }
 
 void StyleChecker::noteBackgroundColorNone(DeclarationArgs &args) { (void)args; }
-
-void StyleChecker::addFontWeightNotes(DeclarationArgs &args) { (void)args; }
-
 
 // The flexbox and animation notes come with their checkers.
 void StyleChecker::addFlexboxNotes(StyleObject &object) { (void)object; }

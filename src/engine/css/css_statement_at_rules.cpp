@@ -1,6 +1,6 @@
 // The statement at-rules, each ended by a ';': @charset (its name against the known charsets, the source's code
-// page and the HTTP header), @import (its URL recorded as a link; the conditions after it wait for the media query
-// checks), @namespace, @layer (also in its block form), @custom-media and @phonetic-alphabet. Each counts itself
+// page and the HTTP header), @import (its URL recorded as a link, then the layer, supports() and media query conditions
+// after it), @namespace, @layer (also in its block form), @custom-media and @phonetic-alphabet. Each counts itself
 // first, then checks its place (Part of the dispatcher) and its syntax, and leaves the cursor after its ';'.
 #include <string>
 
@@ -14,6 +14,7 @@
 #include "engine/css/style_parse_args.h"
 #include "engine/css/style_sheet_text.h"
 #include "engine/css/style_value_text.h"
+#include "engine/css/css_value_checks.h"
 #include "engine/core/engine_links.h"
 #include "engine/rules/interpreter.h"
 #include "engine/values/encoding_names.h"
@@ -190,23 +191,9 @@ void StyleChecker::checkImportRule(StyleParseArgs &a) {
   if (url) {
     const uint32_t conditionsStart = text.position;
     const uint32_t conditionsEnd = skipPrelude(*this, text);
-    if (conditionsEnd > conditionsStart) {
-      StyleText conditions(*text.source, conditionsStart, conditionsEnd);
-      auto takeLeading = [&](std::u16string_view word) {
-        const uint32_t before = conditions.position;
-        StyleToken token;
-        if (getNextToken(token, conditions, nullptr, 9) && !token.isQuoted() &&
-            (cssEqualsNoCase(token.text(), word) ||
-             (cssStartsWithNoCase(token.text(), word) && token.text().size() > word.size() &&
-              token.text()[word.size()] == u'(')))
-          return;
-        conditions.position = before;
-      };
-      takeLeading(u"layer");
-      takeLeading(u"supports");
-      uint32_t first = skipSpaceAndComments(conditions, conditions.position);
-      if (first < conditionsEnd) checkMediaQueryList(StyleToken(*text.source, first, conditionsEnd));
-    }
+    const uint32_t first = skipSpaceAndComments(StyleText(*text.source, conditionsStart, conditionsEnd),
+                                                conditionsStart);
+    if (first < conditionsEnd) checkImportConditions(StyleToken(*text.source, first, conditionsEnd));
   }
   skipWhite(text, true);
   const char16_t c = text.position < text.end ? text.at(text.position) : u'\0';
@@ -260,42 +247,25 @@ void StyleChecker::checkLayerRule(StyleParseArgs &a) {
   const uint32_t preludeStart = text.position;
   const uint32_t preludeEnd = skipPrelude(*this, text);
   // The comma-separated <layer-name> list: identifiers joined by '.'.
-  StyleText prelude = text.sub(preludeStart, preludeEnd);
   uint64_t names = 0;
-  bool expectName = true;
-  while (!prelude.atEnd()) {
-    skipWhite(prelude);
-    skipAllComments(*this, prelude);
-    if (prelude.atEnd()) break;
-    if (!expectName) {
-      if (prelude.current() != u',') break;
-      ++prelude.position;
-      expectName = true;
-      continue;
-    }
-    const std::u16string_view units = prelude.source->text().substr(0, prelude.end);
-    size_t i = prelude.position;
-    bool part = false;
-    for (;;) {
-      const size_t partStart = i;
-      if (!isCssIdentStart(units.substr(i)) && !isCssIdentStartEscaped(units, i)) break;
-      if (unitAt(units, i) == u'-') ++i;
-      while (i < units.size() && scanCssNameChar(units, i)) {
-      }
-      part = i > partStart;
-      if (unitAt(units, i) != u'.') break;
-      ++i;
-      part = false;
-    }
-    if (!part) break;
-    prelude.position = static_cast<uint32_t>(i);
-    ++names;
-    expectName = false;
-  }
-  const uint32_t stop = prelude.position;
-  if (!(expectName && names != 0)) {
-    prelude.position = stop;
-    checkNoExtraText(nullptr, prelude, nullptr, nullptr, 15);
+  const uint32_t firstName = skipSpaceAndComments(text.sub(preludeStart, preludeEnd), preludeStart);
+  if (firstName < preludeEnd) {
+    StyleObject object(&engine);
+    object.setValue(*text.source, firstName, preludeEnd);
+    object.stateFlags &= ~StyleObject::AttributeValue;
+    object.contextFlags |= StyleObject::LayerNameList;
+    object.tokenize();
+    StyleListMatcher list;
+    list.mode = 1;
+    list.minCount = 1;
+    list.matchedCount = &names;
+    list.elementCheck = [](StyleObject &o) { return o.matchLayerName(); };
+    list.styleObject = &object;
+    if (!list.match()) names = 0;
+    object.syncTextPosition();
+    StyleText rest = object.valueText();
+    rest.position = object.textPosition;
+    checkNoExtraText(&object, rest, nullptr, nullptr, 15);
   }
   skipWhite(text, true);
   if (text.position < text.end && text.at(text.position) == u';') {

@@ -106,11 +106,10 @@ bool StyleChecker::checkVarUsage(StyleObject &object) {
 
 namespace {
 
-// A <declaration-value>: brackets balanced, no "!" or ";" outside them. The value's own faults are the
-// declaration-value check's (with the function-value checker); this callback takes what stands there.
+// A <declaration-value>: brackets balanced, no "!" or ";" outside them (an empty value is taken).
 bool customPropertyValue(StyleObject &object) {
-  object.cursor = object.tokenCount();
-  return true;
+  if (object.cursor >= object.tokenCount()) return true;
+  return object.matchDeclarationValue(0);
 }
 
 } // namespace

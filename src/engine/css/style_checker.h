@@ -714,6 +714,23 @@ public:
   // --- font values and technologies, counters, grid values, ratios, declaration values, preludes, conditions, source
   //     sizes ---
   // (members of this family)
+  // The conditions after the URL of an @import (the prelude token): layer or layer(), supports(), the media query
+  // list; what is left is extra text. Always true.
+  bool checkImportConditions(const StyleToken &prelude);
+  // The family names and generic names of the family list under check (views of its tokens and source; white space
+  // runs compare as one space, ASCII letters ignoring case), emptied before each list.
+  struct FamilyNameNoCase {
+    size_t operator()(std::u16string_view name) const;
+    bool operator()(std::u16string_view a, std::u16string_view b) const;
+  };
+  using FamilyNameSet = std::unordered_set<std::u16string_view, FamilyNameNoCase, FamilyNameNoCase>;
+  FamilyNameSet familyNamesSeen;
+  FamilyNameSet genericFamilyNamesSeen;
+  void clearFamilyNamesSeen();
+  // The resolutions of the image-set() under check (lower case, "dppx" written "x"); none while it is checked quietly.
+  std::unique_ptr<std::vector<std::u16string>> imageSetResolutions;
+  // The family names the font-family descriptors of @font-face declare in this run (each once).
+  std::vector<std::u16string> declaredFontFaceNames;
 
   // --- the function checkers: math, anchor and substitution, colour, filter, gradient, image, shape, transform,
   //     counter, font and selector functions, url(), var() ---

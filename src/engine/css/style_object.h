@@ -547,6 +547,151 @@ public:
   // --- font values and technologies, counters, grid values, ratios, declaration values, preludes, conditions, source
   //     sizes ---
   // (members of this family)
+  // Anchored queries: not <anchored-in-parens> | <anchored-in-parens> [ and ... ]* | [ or ... ]* |
+  // <declaration-feature>; a mixed operator is reported and read as the run's own.
+  bool matchAnchoredQuery();
+  bool matchAnchoredInParens();
+  static bool matchAndAnchoredInParens(StyleObject &object);
+  static bool matchOrAnchoredInParens(StyleObject &object);
+  // <ident> : value, the value up to a ")" at depth 0, a ';' or the end (flags 1: queue the declaration for its own
+  // check; 2: a ';' that ends it is taken).
+  bool matchDeclarationFeature(int32_t flags);
+  static bool matchDeclarationFeatureValue(StyleObject &object);
+  // <any-value>: the tokens up to a closing bracket of a kind not open (left at the cursor) or the end.
+  bool scanAnyValue();
+  // <declaration-value> from the cursor to the end: brackets balanced, no '!', no ';' at parenthesis depth 0 (flags
+  // 1: such a ';' ends the value, left at the cursor). The first fault is reported (even while quiet) and fails.
+  bool matchDeclarationValue(int32_t flags);
+  // The @import prelude after its URL and the optional layer: supports(), then the media query list; layer() after
+  // supports() is reported as misplaced.
+  bool matchImportTail();
+  void reportMisplacedLayer(StyleToken &token);
+  // <layer-name>: identifiers joined by '.', written as one token; a bad part is reported and accepted.
+  bool matchLayerName();
+  bool checkLayerNamePart(const StyleToken &part);
+  // A syntax string of @property: "*", or components separated by '|'.
+  bool checkPropertySyntax(const StyleToken *token);
+  // One syntax component at position of the token's text (a data type name in angle brackets or an identifier,
+  // with an optional '#' or '+'); position moves past it. The type name test starts just after '<'.
+  bool matchSyntaxComponent(const StyleToken &token, size_t &position);
+  bool matchSyntaxTypeName(const StyleToken &token, size_t &position);
+  // The argument of selector(): one complex selector. Everything is consumed (the cursor past the end).
+  bool checkSelectorValue();
+  // A selector list from the cursor handed to the selector parser (options 2: it ends at the ")" that closes it,
+  // left at the cursor; otherwise at the end of the value, the cursor past the end).
+  bool checkSelectorListArgument(uint32_t options);
+  // Appends the declaration name (source positions nameStart .. nameEnd - 1) : value (valueStart to the end of the
+  // token before the cursor) to the checker's declarations, to be checked like any other.
+  void queueNestedDeclaration(uint32_t nameStart, uint32_t nameEnd, uint32_t valueStart);
+  // A declaration that a condition queued (it queues none itself).
+  bool queuedDeclaration = false;
+  // Font values: <family-name> (a string or custom identifiers); normal | bold | a number from 1 to 1000 (another
+  // number is reported and accepted, except a 0 in the font shorthand); <font-src> (local(), or url() with optional
+  // format() and tech()); <urange>.
+  static bool matchFamilyName(StyleObject &object);
+  static bool matchFontWeightAbsolute(StyleObject &object);
+  static bool matchFontSource(StyleObject &object);
+  static bool matchUnicodeRange(StyleObject &object);
+  // The count-limited note on italic or oblique text at token (accessibility checking on).
+  void addItalicAccessibilityNote(const StyleToken &token);
+  // The font shorthand (system font, or style, variant, weight, width in any order, then size [/ line-height] and
+  // the families, with one error for a missing part) and font-size with their notes.
+  static bool matchFontShorthand(StyleObject &object);
+  static bool matchFontSize(StyleObject &object);
+  bool matchAbsoluteSize();
+  bool matchRelativeSize();
+  // The note that a "normal" of the font shorthand is ambiguous (componentName: the part it was read as).
+  void noteNormalKeywordAmbiguity(const char16_t *componentName, const StyleToken &token);
+  // The accessibility notes on font sizes in viewport units (once a value) and on too condensed fonts.
+  void noteViewportFontSize();
+  void noteTooCondensedFont(const StyleToken &token);
+  // One item of a font family list (no tokenizing, no sync: the list matcher does both); a name of several
+  // identifiers is joined (after: the token behind it); the quoting, duplicate and generic notes.
+  bool matchFontFamilyItem();
+  bool matchUnquotedFamilyName(StyleToken &first, StyleToken *&after);
+  void noteUnquotedFamilyName(const char16_t *counter, const Location &span, std::u16string_view name,
+                              const char16_t *description, const char16_t *extra, int32_t messageId);
+  void noteDuplicateFamilyName(std::u16string_view name, const Location &where);
+  bool noteDuplicateGenericFamily(const StyleToken *token);
+  static bool matchGenericFamilyKeyword(StyleObject &object);
+  static bool matchUiGenericFamily(StyleObject &object);
+  static bool matchGenericFamily(StyleObject &object);
+  // One bounds pair of the @counter-style range: two of <integer> | infinite; a lower bound above the upper one is
+  // reported and accepted (refused while quiet).
+  static bool matchCounterRangePair(StyleObject &object);
+  // <counter-name> <integer>? (reversed() in place of the name for counter-reset); a fractional number is reported
+  // and taken. No sync (the list matcher syncs).
+  static bool matchCounterItem(StyleObject &object);
+  // content after its keywords: [ <image> | <content-item>+ ] [ / <alt-item>+ ]?; a bad alternative text is reported
+  // at '/' and the value still accepted. matchStringOrAttr options: 1 attr() too, 2 report a missing string.
+  bool matchContentValue();
+  static bool matchContentList(StyleObject &object);
+  bool matchContentItem();
+  bool matchStringOrAttr(uint32_t options);
+  bool matchTargetFunction();
+  bool matchCounterFunction();
+  bool matchAltTextItem();
+  // The source size list of the sizes, imagesizes and heights attributes: [ auto , ]? [ <media-condition>
+  // <source-size-value> # , ]? <source-size-value> | auto; auto outside a lazy img (or a source) is reported.
+  bool matchSourceSizeList();
+  bool matchSourceSize();
+  bool matchSourceSizeValue();
+  bool reportAutoNotValid(const StyleToken *token);
+  bool reportMissingFallback();
+  // The keyword groups of the font-variant properties (one keyword each) and their combinations (each group at
+  // most once, in any order, at least one).
+  static bool matchCommonLigatures(StyleObject &object);
+  static bool matchDiscretionaryLigatures(StyleObject &object);
+  static bool matchHistoricalLigatures(StyleObject &object);
+  static bool matchContextualAlternates(StyleObject &object);
+  static bool matchNumericFigures(StyleObject &object);
+  static bool matchNumericSpacing(StyleObject &object);
+  static bool matchNumericFractions(StyleObject &object);
+  static bool matchEastAsianVariant(StyleObject &object);
+  static bool matchEastAsianWidth(StyleObject &object);
+  static bool matchFontVariantCaps(StyleObject &object);
+  static bool matchFontVariantLigatures(StyleObject &object);
+  static bool matchFontVariantNumeric(StyleObject &object);
+  static bool matchFontVariantEastAsian(StyleObject &object);
+  static bool matchFontVariantAlternates(StyleObject &object);
+  // The font technology keywords: the feature and colour font groups, and any of them or the further words.
+  static bool matchFeatureTechnology(StyleObject &object);
+  static bool matchColorFontTechnology(StyleObject &object);
+  static bool matchFontTechnology(StyleObject &object);
+  // One argument of tech() and font-tech(): a technology, or anything else reported (an error in @font-face, a
+  // warning in @supports) and taken.
+  static bool matchFontTech(StyleObject &object);
+  // The count-limited support notes of font-format() and font-tech() in @supports (page: the support site's page)
+  // and of the trigonometric functions (the legacy option on).
+  void noteSupportsFontFunctions(const char16_t *page);
+  void noteTrigFunction();
+  // One option of image-set(): an image or URL string, then a resolution (unique within the image-set(): the
+  // checker's imageSetResolutions) and a type() in either order; a string is recorded as a link.
+  static bool matchImageSetOption(StyleObject &object);
+  // Grid values. testFunctionInContext: the function token checked quietly in the context (the dispatcher's context
+  // name); whether its arguments were accepted (the cursor then moves back one token). matchGridLine: auto |
+  // <custom-ident> | <integer> && <custom-ident>? | span && [ <integer> || <custom-ident> ], with the errors of a
+  // non-positive span and a zero line (accepted); outStart and outEnd (may be null) receive its token range.
+  bool testFunctionInContext(StyleToken &token, const char16_t *contextName);
+  bool matchGridLine(uint64_t *outStart, uint64_t *outEnd);
+  bool matchLineNames();
+  static bool matchTrackSize(StyleObject &object);
+  static bool matchFixedSize(StyleObject &object);
+  bool matchFixedRepeat();
+  bool matchAutoRepeat();
+  bool matchFixedTrackElement();
+  bool matchAutoTrackList();
+  bool matchTrackListElement();
+  bool matchTrackList();
+  bool matchExplicitTrackElement();
+  bool matchExplicitTrackList();
+  bool matchTemplateAreaRow();
+  bool matchSubgridLineNameElement();
+  // normal | <feature-tag-value>#; normal | [<opentype-tag> <number>]#; and their items.
+  static bool matchFontFeatureSettings(StyleObject &object);
+  static bool matchFeatureTagValue(StyleObject &object);
+  static bool matchFontVariationSettings(StyleObject &object);
+  static bool matchVariationAxisValue(StyleObject &object);
 
   // --- function argument productions of the function checkers ---
   // (members of this family)

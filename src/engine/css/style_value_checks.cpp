@@ -22,6 +22,13 @@ bool StyleChecker::checkCssValue(StyleSheetChecker::ValueTest test, std::u16stri
     const StyleSource source(value);
     return checkMediaQueryList(StyleToken(source, 0, source.size()));
   }
+  if (test == ValueTest::sourceSizeList) {
+    const StyleSource source(value);
+    StyleObject object(&engine);
+    object.setName(property);
+    object.setValue(source, 0, source.size());
+    return object.matchSourceSizeList();
+  }
   if (test != ValueTest::length && test != ValueTest::percentage && test != ValueTest::url &&
       test != ValueTest::angle && test != ValueTest::color && test != ValueTest::rgb)
     return true;

@@ -1,0 +1,205 @@
+// The content property after its keywords: the items (strings, attr(), quotes, leader(), images, the target and
+// counter functions) and the alternative text after '/'; the string-or-attr() production the counters() arguments
+// share; and one option of image-set(): an image or URL string with a unique resolution and a type().
+#include <memory>
+
+#include "engine/core/engine_links.h"
+#include "engine/core/val_engine.h"
+#include "engine/css/css_condition_steps.h"
+#include "engine/css/css_value_checks.h"
+#include "engine/css/style_checker.h"
+#include "engine/values/ascii_names.h"
+#include "engine/values/css_names.h"
+#include "engine/values/message_notes.h"
+
+using namespace css_conditions;
+
+namespace {
+
+constexpr int32_t idAltTextSupport = 2020072401;
+constexpr int32_t idAltTextMissing = 2020072400;
+constexpr int32_t idStringHere = 2026012942;  // when flagged
+constexpr int32_t idStringAfter = 2026012941; // when flagged
+constexpr int32_t idNestedImageSet = 2022061000;
+
+constexpr const char16_t *quoteKeywords[] = {u"contents", u"open-quote", u"close-quote", u"no-open-quote",
+                                             u"no-close-quote", u""};
+constexpr const char16_t *targetFunctions[] = {u"target-counter", u"target-counters", u"target-text", u""};
+constexpr const char16_t *counterFunctions[] = {u"counter", u"counters", u""};
+constexpr const char16_t *altTextFunctions[] = {u"counter", u"counters", u"attr", u""};
+
+// An <image> at the cursor: url() or an image function.
+bool matchImage(StyleObject &object) {
+  StyleToken *token = peek(object);
+  StyleChecker *checker = object.getStyleChecker();
+  if (!token || token->isQuoted() || !checker || !isFunctionToken(token)) return false;
+  if (token->isFunctionNamed(u"url") || token->isFunctionNamed(u"src")) {
+    checker->checkFunctionToken(object, *token, nullptr, 0);
+  } else if (!checker->isStyleImageFunction(object, *token, 0)) {
+    return false;
+  }
+  ++object.cursor;
+  object.syncTextPosition();
+  return true;
+}
+
+bool matchContentItemElement(StyleObject &object) { return object.matchContentItem(); }
+
+bool matchAltTextItemElement(StyleObject &object) { return object.matchAltTextItem(); }
+
+// A space list of at least one element.
+bool spaceList(StyleObject &object, ValueCheckCallback element) {
+  StyleListMatcher list;
+  list.mode = 2;
+  list.minCount = 1;
+  list.elementCheck = element;
+  list.styleObject = &object;
+  return list.match();
+}
+
+} // namespace
+
+bool StyleObject::matchContentValue() {
+  if (!tokenized()) tokenize();
+  if (!matchImage(*this) && !spaceList(*this, matchContentItemElement)) return false;
+  StyleToken *slash = peek(*this);
+  StyleChecker *checker = getStyleChecker();
+  if (isPunct(slash, u'/') && checker) {
+    ++cursor;
+    if (!isQuiet(*this) && checker->incrementCounter(u"css_content_alttextused_msgcount") <= 3) {
+      StrStore message(u"Alternative text after '/' is gaining support but may not yet be widely supported.");
+      appendCompatLink(message, u"content alternative");
+      values::appendMessageLimitNote(message, 3);
+      checker->addMessage(3, idAltTextSupport, typeWarning, categoryCompatibility, message, at(*slash));
+    }
+    if (!spaceList(*this, matchAltTextItemElement)) {
+      if (isQuiet(*this)) {
+        --cursor;
+      } else {
+        StrStore message(u"Expected alt text after the '/' in the following syntax: \"[ <string> | <counter> | "
+                         u"<attr()> ]+\".");
+        checker->addMessage(3, idAltTextMissing, typeError, categoryParsing, message, at(*slash));
+      }
+    }
+  }
+  syncTextPosition();
+  return true;
+}
+
+bool StyleObject::matchContentList(StyleObject &object) { return spaceList(object, matchContentItemElement); }
+
+bool StyleObject::matchContentItem() {
+  if (matchStringOrAttr(1)) return true;
+  StyleToken *token = peek(*this);
+  if (!token) return false;
+  for (const char16_t *const *w = quoteKeywords; **w; ++w)
+    if (isWord(token, *w)) {
+      ++cursor;
+      return true;
+    }
+  if (!token->isQuoted() && !(token->tokenFlags & StyleToken::notFunctionCall) && isFunctionToken(token) &&
+      token->isFunctionNamed(u"leader")) {
+    if (StyleChecker *checker = getStyleChecker()) checker->checkFunctionToken(*this, *token, nullptr, 0);
+    ++cursor;
+    return true;
+  }
+  return matchImage(*this) || matchTargetFunction() || matchCounterFunction();
+}
+
+bool StyleObject::matchStringOrAttr(uint32_t options) {
+  StyleChecker *checker = getStyleChecker();
+  if (cursor < tokens.size()) {
+    StyleToken &token = tokens[cursor];
+    if (token.isQuoted()) {
+      ++cursor;
+      syncTextPosition();
+      return true;
+    }
+    if ((options & 1) && isFunctionToken(&token) && token.isFunctionNamed(u"attr")) {
+      if (checker) checker->checkFunctionToken(*this, token, nullptr, 0);
+      ++cursor;
+      syncTextPosition();
+      return true;
+    }
+    if ((options & 2) && !isQuiet(*this) && checker)
+      checker->addMessage(3, checker->messageId(idStringHere), typeError, categoryGeneral,
+                          StrStore(u"Expected a <string> value here."), at(token));
+    return false;
+  }
+  if ((options & 2) && !isQuiet(*this) && checker && cursor > 0 && cursor <= tokens.size())
+    checker->addMessage(3, checker->messageId(idStringAfter), typeError, categoryGeneral,
+                        StrStore(u"Expected a <string> value after here."), at(tokens[cursor - 1]));
+  return false;
+}
+
+bool StyleObject::matchTargetFunction() { return matchFunctionIn(targetFunctions); }
+
+bool StyleObject::matchCounterFunction() { return matchFunctionIn(counterFunctions); }
+
+bool StyleObject::matchAltTextItem() {
+  if (matchValue(nullptr, typeString, 0, nullptr)) return true;
+  return matchFunctionIn(altTextFunctions);
+}
+
+bool StyleObject::matchImageSetOption(StyleObject &object) {
+  if (!object.tokenized()) object.tokenize();
+  const uint64_t start = object.cursor;
+  StyleToken *first = peek(object);
+  StyleChecker *checker = object.getStyleChecker();
+  if (!first || !checker) return false;
+  if (!(first->tokenFlags & StyleToken::notFunctionCall) && isFunctionToken(first) &&
+      first->isFunctionNamed(u"image-set")) {
+    if (isQuiet(object)) return false;
+    checker->addMessage(3, idNestedImageSet, typeError, categoryGeneral,
+                        StrStore(u"Cannot nest image-set() inside another image-set()."), at(*first));
+    ++object.cursor;
+  }
+  StyleToken *image = peek(object);
+  if (!image || !(image->isQuoted() || matchImage(object))) {
+    object.cursor = start;
+    return false;
+  }
+  if (image->isQuoted()) {
+    ++object.cursor;
+    object.syncTextPosition();
+  }
+  bool resolutionSeen = false, typeSeen = false;
+  for (int pass = 0; pass < 2; ++pass) {
+    StyleToken *token = peek(object);
+    if (!token) break;
+    uint32_t flags = 0;
+    if (!resolutionSeen && !token->isQuoted() && checker->isStyleResolution(nullptr, *token, &flags, 0)) {
+      resolutionSeen = true;
+      ++object.cursor;
+      if (std::vector<std::u16string> *seen = checker->imageSetResolutions.get()) {
+        StrStore key(std::u16string(token->text()));
+        values::normalizeResolutionUnit(key);
+        bool repeated = false;
+        for (const std::u16string &known : *seen)
+          if (known == key.view()) repeated = true;
+        if (!repeated) seen->emplace_back(key.view());
+        else if (!isQuiet(object)) {
+          StrStore message(u"Every image within an image-set() must have a unique resolution but \"");
+          message.appendUnicodeString(token->text())
+              .appendText(u"\" is not unique (this resolution has already been used).");
+          checker->addMessage(3, -1, typeError, categoryGeneral, message, at(*token));
+        }
+      }
+      continue;
+    }
+    if (!typeSeen && object.matchFunction(u"type")) {
+      typeSeen = true;
+      continue;
+    }
+  }
+  if (image->isQuoted() && !isQuiet(object)) {
+    LinkArgs link;
+    const StrStore linkText(std::u16string(image->text()));
+    link.text = &linkText;
+    link.typeText.setString(u"CSS image-set()");
+    link.flags |= 0x200;
+    checker->engine.addLink(link);
+  }
+  object.syncTextPosition();
+  return true;
+}

@@ -1,0 +1,553 @@
+// The font shorthand and font-size values with their notes (missing parts, xxx-large, big and bigger, the ambiguous
+// normal, viewport units, condensed fonts), and one item of a font family list with the quoting, duplicate and typing
+// notes.
+#include <string>
+
+#include "base/str_store.h"
+#include "engine/core/val_engine.h"
+#include "engine/css/css_condition_steps.h"
+#include "engine/css/css_text_cursors.h"
+#include "engine/css/css_value_checks.h"
+#include "engine/css/style_checker.h"
+#include "engine/css/style_sheet_model.h"
+#include "engine/rules/interpreter.h"
+#include "engine/values/ascii_names.h"
+#include "engine/values/css_names.h"
+#include "engine/values/css_property_names.h"
+#include "engine/values/message_notes.h"
+
+using namespace css_conditions;
+
+namespace {
+
+constexpr int32_t categoryBadValue = 64;
+constexpr int32_t categoryGoodStyle = 11;
+constexpr int32_t categoryAccessibility = 29;
+
+constexpr int32_t idLineHeightAfterSlash = 2026012926; // when flagged
+constexpr int32_t idOnlyFontSize = 2026012927;         // when flagged
+constexpr int32_t idMissingFamily = 2026012928;        // when flagged
+constexpr int32_t idMissingSize = 2026012925;          // when flagged
+constexpr int32_t idXxxLarge = 2021090803;
+constexpr int32_t idBig = 2021090900, idBigger = 2021090901;
+constexpr int32_t idNormalAmbiguity = 2014011001;
+constexpr int32_t idViewportFontSize = 2023120501;
+constexpr int32_t idCondensed = 2022110500, idCondensedWcag = 2022110501;
+constexpr int32_t idDuplicateFamily = 2021090903, idDuplicateGeneric = 2021090902;
+constexpr int32_t idQuotedGeneric = 2021090805;
+constexpr int32_t idFamilySpaces = 2011101806, idFamilyDigits = 2021090806;
+constexpr int32_t idFixedFamily = 2017021600;
+
+constexpr const char16_t *successCriterion148 = u"https://www.tarnwickworks.example/brindle/help/index.html?r=SC148";
+constexpr const char16_t *fluidTypeArticle =
+    u"https://www.smashingmagazine.com/2023/11/addressing-accessibility-concerns-fluid-type/";
+
+constexpr const char16_t *systemFonts[] = {u"caption", u"icon", u"menu", u"message-box", u"small-caption",
+                                           u"status-bar", u""};
+constexpr const char16_t *css2Variants[] = {u"normal", u"small-caps", u""};
+constexpr const char16_t *fontWidths[] = {u"normal",         u"ultra-condensed", u"extra-condensed",
+                                          u"condensed",      u"semi-condensed",  u"semi-expanded",
+                                          u"expanded",       u"extra-expanded",  u"ultra-expanded", u""};
+constexpr const char16_t *absoluteSizes[] = {u"xx-small", u"x-small", u"small",    u"medium",
+                                             u"large",    u"x-large", u"xx-large", u"xxx-large", u""};
+constexpr const char16_t *genericFamilies[] = {u"serif",   u"sans-serif", u"system-ui", u"cursive",
+                                               u"fantasy", u"math",       u"monospace", u""};
+constexpr const char16_t *uiGenericFamilies[] = {u"ui-serif", u"ui-sans-serif", u"ui-monospace", u"ui-rounded", u""};
+
+bool inList(const StyleToken *token, const char16_t *const *words) {
+  if (!token || token->isQuoted()) return false;
+  for (const char16_t *const *w = words; **w; ++w)
+    if (ascii_names::equalsNoCase(token->text(), *w)) return true;
+  return false;
+}
+
+// The font-style part of the shorthand: normal, italic, or oblique with an optional angle.
+bool matchFontStylePart(StyleObject &object) {
+  StyleToken *token = object.tokenAtCursor();
+  if (!token || token->isQuoted()) return false;
+  if (isWord(token, u"normal")) {
+    object.noteNormalKeywordAmbiguity(u"font-style", *token);
+  } else if (isWord(token, u"italic") || isWord(token, u"oblique")) {
+    object.addItalicAccessibilityNote(*token);
+    if (isWord(token, u"oblique")) {
+      StyleChecker *checker = object.getStyleChecker();
+      StyleToken *angle = tokenAt(object, object.cursor + 1);
+      const uint32_t textStart = 0;
+      if (checker && angle && !angle->isQuoted() && checker->isStyleAngle(nullptr, *angle, &textStart, nullptr, 0))
+        ++object.cursor;
+    }
+  } else {
+    return false;
+  }
+  ++object.cursor;
+  object.syncTextPosition();
+  return true;
+}
+
+// The font-weight part of the shorthand: bolder, lighter, or an absolute weight.
+bool matchFontWeightPart(StyleObject &object) {
+  StyleToken *token = object.tokenAtCursor();
+  if (isWord(token, u"bolder") || isWord(token, u"lighter")) {
+    ++object.cursor;
+    object.syncTextPosition();
+    return true;
+  }
+  return StyleObject::matchFontWeightAbsolute(object);
+}
+
+// The line height after the shorthand's '/': normal, a non-negative number, length or percentage, or a math
+// function.
+bool matchLineHeightPart(StyleObject &object) {
+  if (object.matchKeyword(u"normal")) return true;
+  StyleToken *token = object.tokenAtCursor();
+  StyleChecker *checker = object.getStyleChecker();
+  if (token && checker && isCssMathFunctionToken(*checker, &object, *token)) {
+    ++object.cursor;
+    object.syncTextPosition();
+    return true;
+  }
+  return object.matchValue(nullptr, StyleObject::typeNumber | StyleObject::typeLength | StyleObject::typePercentage,
+                           typedmode::nonNegative, nullptr);
+}
+
+bool matchFamilyItemElement(StyleObject &object) { return object.matchFontFamilyItem(); }
+
+bool inFontFace(const StyleObject &object) {
+  const uint8_t kind = object.contextKindOverride ? object.contextKindOverride : object.contextKind;
+  return kind == 20;
+}
+
+void addDeclaredFontFaceName(StyleChecker &checker, std::u16string_view name) {
+  if (name.empty()) return;
+  for (const std::u16string &known : checker.declaredFontFaceNames)
+    if (cssEqualsNoCase(known, name)) return;
+  checker.declaredFontFaceNames.emplace_back(name);
+}
+
+} // namespace
+
+// --- family-name sets ----------------------------------------------------------------------------------------------
+
+size_t StyleChecker::FamilyNameNoCase::operator()(std::u16string_view name) const {
+  // White space runs count as one space, so a name written across several identifiers finds its quoted form.
+  uint64_t h = 1469598103934665603ull;
+  bool space = false;
+  for (const char16_t c : name) {
+    if (isCssSpace(c)) {
+      space = true;
+      continue;
+    }
+    if (space) h = (h ^ u' ') * 1099511628211ull;
+    space = false;
+    h = (h ^ ascii_names::lower(c)) * 1099511628211ull;
+  }
+  return static_cast<size_t>(h);
+}
+
+bool StyleChecker::FamilyNameNoCase::operator()(std::u16string_view a, std::u16string_view b) const {
+  size_t i = 0, j = 0;
+  for (;;) {
+    const bool spaceA = i < a.size() && isCssSpace(a[i]);
+    const bool spaceB = j < b.size() && isCssSpace(b[j]);
+    if (spaceA != spaceB) return false;
+    if (spaceA) {
+      while (i < a.size() && isCssSpace(a[i])) ++i;
+      while (j < b.size() && isCssSpace(b[j])) ++j;
+      continue;
+    }
+    if (i == a.size() || j == b.size()) return i == a.size() && j == b.size();
+    if (ascii_names::lower(a[i]) != ascii_names::lower(b[j])) return false;
+    ++i;
+    ++j;
+  }
+}
+
+void StyleChecker::clearFamilyNamesSeen() {
+  familyNamesSeen.clear();
+  genericFamilyNamesSeen.clear();
+}
+
+// --- the font shorthand ----------------------------------------------------------------------------------------------
+
+bool StyleObject::matchFontShorthand(StyleObject &object) {
+  if (!object.tokenized()) object.tokenize();
+  const uint64_t start = object.cursor;
+  const bool quiet = isQuiet(object);
+  StyleChecker *checker = object.getStyleChecker();
+  if (!checker) return false;
+  if (inList(peek(object), systemFonts)) {
+    ++object.cursor;
+    object.syncTextPosition();
+    return true;
+  }
+  const StyleToken *style = nullptr, *variant = nullptr, *weight = nullptr, *width = nullptr;
+  bool size = false;
+  for (int pass = 0; pass < 10; ++pass) {
+    StyleToken *token = peek(object);
+    if (!style && token && matchFontStylePart(object)) {
+      style = token;
+      continue;
+    }
+    if (!variant && inList(token, css2Variants)) {
+      ++object.cursor;
+      object.syncTextPosition();
+      variant = token;
+      if (isWord(token, u"normal")) object.noteNormalKeywordAmbiguity(u"font-variant", *token);
+      continue;
+    }
+    if (!weight && token && matchFontWeightPart(object)) {
+      weight = token;
+      continue;
+    }
+    if (!width && inList(token, fontWidths)) {
+      ++object.cursor;
+      object.syncTextPosition();
+      width = token;
+      if (isWord(token, u"normal")) object.noteNormalKeywordAmbiguity(u"font-width/font-stretch", *token);
+      continue;
+    }
+    if (token && matchFontSize(object)) {
+      if (object.contextFlags & ViewportUnitSeen) object.noteViewportFontSize();
+      size = true;
+      break;
+    }
+    if (quiet || !token) break;
+    // A part met again is reported and taken.
+    if (style && matchFontStylePart(object)) object.reportRepeatedValue(u"<'font-style'>", style);
+    else if (variant && inList(token, css2Variants)) {
+      ++object.cursor;
+      object.syncTextPosition();
+      object.reportRepeatedValue(u"<font-variant-css2>", variant);
+    } else if (weight && matchFontWeightPart(object)) object.reportRepeatedValue(u"<'font-weight'>", weight);
+    else if (width && inList(token, fontWidths)) {
+      ++object.cursor;
+      object.syncTextPosition();
+      object.reportRepeatedValue(u"<font-width-css3>", width);
+    } else break;
+  }
+  if (!size) {
+    if (!quiet) {
+      StrStore message(u"This value appears to be missing a required <'font-size'> value, which must appear before "
+                       u"the required <'font-family'> value.");
+      checker->addMessage(3, checker->messageId(idMissingSize), typeError, categoryParsing, message,
+                          object.getOuterMessageLocation());
+    }
+    object.cursor = start;
+    return false;
+  }
+  StyleToken *slash = peek(object);
+  if (isPunct(slash, u'/')) {
+    ++object.cursor;
+    if (!matchLineHeightPart(object)) {
+      if (quiet) {
+        object.cursor = start;
+        return false;
+      }
+      StrStore message(u"Expected a valid <'line-height'> value after '/'.");
+      checker->addMessage(3, checker->messageId(idLineHeightAfterSlash), typeError, categoryBadValue, message,
+                          at(*slash));
+      --object.cursor;
+      object.syncTextPosition();
+      return true;
+    }
+  }
+  const uint64_t familyStart = object.cursor;
+  checker->clearFamilyNamesSeen();
+  StyleListMatcher families;
+  families.mode = 1;
+  families.minCount = 1;
+  families.elementCheck = matchFamilyItemElement;
+  families.styleObject = &object;
+  if (peek(object) && families.match()) {
+    object.syncTextPosition();
+    return true;
+  }
+  object.cursor = familyStart;
+  if (quiet || object.usesSubstitution()) {
+    object.cursor = start;
+    return false;
+  }
+  if (!style && !variant && !weight && !width && object.tokenCountOf() == 1) {
+    StrStore message(u"This value appears to contain only a <'font-size'> value. Should this property be "
+                     u"\"font-size\" instead of \"font\"? If not then add the required <'font-family'> value, which "
+                     u"must appear last.");
+    const Location where = hasPlace(object.name) ? messageLocationOf(object.name) : object.getOuterMessageLocation();
+    checker->addMessage(3, checker->messageId(idOnlyFontSize), typeError, categoryGeneral, message, where);
+  } else {
+    StrStore message(u"This value appears to be missing a required valid <'font-family'> value, which must appear "
+                     u"last.");
+    checker->addMessage(3, checker->messageId(idMissingFamily), typeError, categoryGeneral, message,
+                        object.getOuterMessageLocation());
+  }
+  object.syncTextPosition();
+  return true;
+}
+
+bool StyleObject::matchFontSize(StyleObject &object) {
+  if (!object.tokenized()) object.tokenize();
+  if (object.matchAbsoluteSize() || object.matchRelativeSize() || object.matchKeyword(u"math")) return true;
+  // A negative size is no font size.
+  StyleToken *token = peek(object);
+  if (!token || (!token->isQuoted() && !token->text().empty() && token->text()[0] == u'-')) return false;
+  return object.matchValue(nullptr, typeLength | typePercentage, typedmode::nonNegative, nullptr);
+}
+
+bool StyleObject::matchAbsoluteSize() {
+  StyleToken *token = peek(*this);
+  if (!token) return false;
+  StyleChecker *checker = getStyleChecker();
+  if (inList(token, absoluteSizes)) {
+    if (isWord(token, u"xxx-large") && !isQuiet(*this) && checker &&
+        checker->incrementCounter(u"css_font_size_xxx_large_used_msgcount") <= 3) {
+      StrStore message(u"The \"xxx-large\" font-size is not yet widely supported.");
+      appendCompatLink(message, u"xxx-large");
+      values::appendMessageLimitNote(message, 3);
+      checker->addMessage(3, idXxxLarge, typeWarning, categoryCompatibility, message, at(*token));
+    }
+    ++cursor;
+    syncTextPosition();
+    return true;
+  }
+  if (isWord(token, u"big") && !isQuiet(*this) && checker)
+    checker->addMessage(3, idBig, typeError, categoryGeneral, StrStore(u"Should this be \"large\" instead of \"big\"?"),
+                        at(*token));
+  return false;
+}
+
+bool StyleObject::matchRelativeSize() {
+  StyleToken *token = peek(*this);
+  if (isWord(token, u"larger") || isWord(token, u"smaller")) {
+    ++cursor;
+    syncTextPosition();
+    return true;
+  }
+  if (isQuiet(*this) || !isWord(token, u"bigger")) return false;
+  if (StyleChecker *checker = getStyleChecker())
+    checker->addMessage(3, idBigger, typeError, categoryGeneral,
+                        StrStore(u"Should this be \"larger\" instead of \"bigger\"?"), at(*token));
+  ++cursor;
+  syncTextPosition();
+  return true;
+}
+
+void StyleObject::noteNormalKeywordAmbiguity(const char16_t *componentName, const StyleToken &token) {
+  if (propertyIdValue() != values::cssPropertyIdOf(u"font") || isQuiet(*this)) return;
+  StyleChecker *checker = getStyleChecker();
+  if (!checker || checker->incrementCounter(u"css_font_normal_keyword_ambiguity_msgcount") > 10) return;
+  StrStore message(u"The \"");
+  message.appendUnicodeString(token.text()).appendText(u"\" keyword (assumed to be for '");
+  message.appendText(componentName)
+      .appendText(u"' here) is not recommended here due to ambiguity reasons and it being unnecessary (because it's "
+                  u"the default/initial value). Consider removing this ambiguous and unnecessary keyword.");
+  values::appendMessageLimitNote(message, 10);
+  checker->addMessage(3, idNormalAmbiguity, typeWarning, categoryGeneral, message, at(token));
+}
+
+void StyleObject::noteViewportFontSize() {
+  StyleChecker *checker = getStyleChecker();
+  if (!checker || isQuiet(*this) || !checker->isAccessibilityOn() || !checker->settingsFlag(1035, 1) ||
+      !checker->settingsFlag(1035, 4) || wasReported(idViewportFontSize))
+    return;
+  if (checker->incrementCounter(u"css_viewportunit_font_size_access_msgcount") > 3) return;
+  StrStore message(u"Ensure that font sizes specified using viewport units can scale effectively (in many cases up to "
+                   u"200%) because browsers do not scale viewport-based units when zooming the page. [AA, 1.4.4].");
+  checker->engine.appendVisitForMoreInfo(message, fluidTypeArticle, 0);
+  values::appendMessageLimitNote(message, 3);
+  const int32_t answer = checker->addMessage(0x10011, idViewportFontSize, typeWarning, 23, message,
+                                             getOuterMessageLocation());
+  if (answer & 1) checker->interpreter().variables.findOrAdd(std::u16string_view(u"css_viewportunit_font_size_access_msgcount"))
+        ->increment(-1);
+  else addReportedMessage(idViewportFontSize);
+}
+
+void StyleObject::noteTooCondensedFont(const StyleToken &token) {
+  StyleChecker *checker = getStyleChecker();
+  if (!checker || isQuiet(*this) || !checker->isAccessibilityOn()) return;
+  if (checker->incrementCounter(u"css_font_stretch_too_condensed_acc_msgcount") > 3) return;
+  StrStore message(u"Avoid fonts that are too condensed, especially if the font has a low contrast color ratio. This "
+                   u"may cause reading difficulty for people with cognitive concerns such as dyslexia.");
+  const bool wcag = checker->settingsFlag(1035, 512) && checker->settingsFlag(1035, 1);
+  if (wcag) {
+    if (!checker->settingsFlag(1035, 8)) return;
+    message.appendWord(u"[AAA, 1.4.8].");
+    checker->engine.appendVisitForMoreInfo(message, successCriterion148, 0);
+  }
+  values::appendMessageLimitNote(message, 3);
+  checker->addMessage(wcag ? 0x20011 : 0x11, wcag ? idCondensedWcag : idCondensed, wcag ? typeWarning : typeMessage,
+                      categoryAccessibility, message, at(token));
+}
+
+// --- font family names -----------------------------------------------------------------------------------------------
+
+bool StyleObject::matchFontFamilyItem() {
+  const uint64_t start = cursor;
+  if (start >= tokens.size()) return false;
+  StyleToken &token = tokens[start];
+  StyleChecker *checker = getStyleChecker();
+  if (!checker) return false;
+  ++cursor;
+  if (!token.isQuoted() && isCssMathFunctionToken(*checker, this, token)) return true;
+  if (ascii_names::equalsNoCase(token.text(), u"bold")) {
+    cursor = start;
+    return false;
+  }
+  const bool quiet = isQuiet(*this);
+  if (token.isQuoted()) {
+    const std::u16string_view name = token.text();
+    if (inFontFace(*this)) {
+      addDeclaredFontFaceName(*checker, name);
+      return true;
+    }
+    if (!quiet && values::isGenericOrSystemFontName(StrStore(std::u16string(name))) &&
+        checker->incrementCounter(u"css_font_family_generic_quoted_msgcount") <= 10) {
+      StrStore message(u"The font family name \"");
+      message.appendUnicodeString(name).appendText(u"\" appears to be a generic name but the name is quoted. Generic "
+                                                   u"family names are keywords and must not be quoted.");
+      if (checker->extraInformation()) {
+        StrStore more(u"If quoted then the user agent may assume that a specific family with the name \"");
+        more.appendUnicodeString(name).appendText(u"\" is being requested rather than a generic family.");
+        message.appendWord(more.c_str());
+      }
+      values::appendMessageLimitNote(message, 10);
+      checker->addMessage(3, idQuotedGeneric, typeWarning, categoryGeneral, message, at(token));
+    }
+    if (!checker->familyNamesSeen.insert(name).second) noteDuplicateFamilyName(name, at(token));
+    return true;
+  }
+  if (!inFontFace(*this)) {
+    cursor = start;
+    if (matchGenericFamilyKeyword(*this) || matchUiGenericFamily(*this)) {
+      noteDuplicateGenericFamily(&token);
+      return true;
+    }
+    ++cursor;
+    if (values::isGenericOrSystemFontName(StrStore(std::u16string(token.text())))) {
+      noteDuplicateGenericFamily(&token);
+      return true;
+    }
+  }
+  if (isCssCustomIdentNotDefault(token)) {
+    StyleToken *after = nullptr;
+    matchUnquotedFamilyName(token, after);
+    return true;
+  }
+  cursor = start;
+  return false;
+}
+
+bool StyleObject::matchUnquotedFamilyName(StyleToken &first, StyleToken *&after) {
+  StyleChecker *checker = getStyleChecker();
+  const StyleToken *last = &first;
+  bool several = false;
+  while (cursor < tokens.size()) {
+    StyleToken &next = tokens[cursor];
+    if (next.isQuoted() || isFunctionToken(&next) || !isCssCustomIdentNotDefault(next)) break;
+    last = &next;
+    several = true;
+    ++cursor;
+  }
+  after = cursor < tokens.size() ? &tokens[cursor] : nullptr;
+  // The name's span in the source (a view of the tokens' text when they lie in no source).
+  std::u16string_view name = first.text();
+  const bool placed = hasPlace(first) && first.source() == last->source() && first.source();
+  if (several && placed) {
+    const uint32_t from = first.start(), to = last->start() + last->rawLength();
+    name = first.source()->text().substr(from, to - from);
+  }
+  Location span = messageLocationOf(first);
+  if (several && placed) span.length = static_cast<int64_t>(name.size());
+  if (!isQuiet(*this) && checker) {
+    bool digit = false, space = false;
+    for (char16_t c : name) {
+      if (c >= u'0' && c <= u'9') digit = true;
+      if (isCssSpace(c)) space = true;
+    }
+    if (space)
+      noteUnquotedFamilyName(u"css_font_family_name_has_whitespace_msgcount", span, name,
+                             u"one or more space characters",
+                             u"If this is more than one font name then there may be one or more missing commas.",
+                             idFamilySpaces);
+    else if (digit)
+      noteUnquotedFamilyName(u"css_font_family_name_has_digits_msgcount", span, name, u"one or more digits", nullptr,
+                             idFamilyDigits);
+    else if (ascii_names::equalsNoCase(name, u"fixed"))
+      checker->addMessage(3, idFixedFamily, typeWarning, categoryGeneral,
+                          StrStore(u"Should \"fixed\" be \"monospace\" (without the quotes)?"), span);
+  }
+  if (!checker) return true;
+  if (inFontFace(*this)) addDeclaredFontFaceName(*checker, name);
+  else if (!checker->familyNamesSeen.insert(name).second) noteDuplicateFamilyName(name, span);
+  return true;
+}
+
+void StyleObject::noteUnquotedFamilyName(const char16_t *counter, const Location &span, std::u16string_view name,
+                                         const char16_t *description, const char16_t *extra, int32_t messageId) {
+  StyleChecker *checker = getStyleChecker();
+  if (!checker || checker->incrementCounter(counter) > 3) return;
+  StrStore message(u"The font family name \"");
+  message.appendUnicodeString(name).appendText(u"\" contains ").appendText(description).appendText(
+      u" but is not quoted.");
+  if (extra) message.appendWord(extra);
+  if (checker->extraInformation()) {
+    const bool attribute = !block || isInStyleAttributeBlock();
+    message.appendWord(attribute ? u"For \"style\" attributes, use single quotes when the attribute value is in double "
+                                   u"quotes and vice versa."
+                                 : u"It's good practice to quote font family names that contain whitespace, digits, "
+                                   u"and/or punctuation characters (other than hyphens).");
+  }
+  values::appendMessageLimitNote(message, 3);
+  checker->addMessage(3, messageId, typeWarning, categoryGoodStyle, message, span);
+}
+
+void StyleObject::noteDuplicateFamilyName(std::u16string_view name, const Location &where) {
+  if (isQuiet(*this)) return;
+  StyleChecker *checker = getStyleChecker();
+  if (!checker) return;
+  StrStore message(u"The font family name \"");
+  message.appendUnicodeString(name).appendText(u"\" was specified more than once.");
+  checker->addMessage(3, idDuplicateFamily, typeWarning, categoryGeneral, message, where);
+}
+
+bool StyleObject::noteDuplicateGenericFamily(const StyleToken *token) {
+  StyleChecker *checker = getStyleChecker();
+  if (!token || !checker) return true;
+  if (checker->genericFamilyNamesSeen.insert(token->text()).second || isQuiet(*this)) return true;
+  if (ascii_names::equalsNoCase(token->text(), u"monospace")) {
+    // The two-monospace idiom is allowed.
+    std::u16string_view whole = value.text();
+    size_t matched = 0;
+    static constexpr std::u16string_view idiom = u"monospace,monospace";
+    bool equal = true;
+    for (char16_t c : whole) {
+      if (isCssSpace(c)) continue;
+      if (matched >= idiom.size() || ascii_names::lower(c) != idiom[matched]) {
+        equal = false;
+        break;
+      }
+      ++matched;
+    }
+    if (equal && matched == idiom.size()) return true;
+  }
+  StrStore message(u"The generic font family name \"");
+  message.appendUnicodeString(token->text()).appendText(u"\" was specified more than once.");
+  checker->addMessage(3, idDuplicateGeneric, typeWarning, categoryGeneral, message, at(*token));
+  return true;
+}
+
+bool StyleObject::matchGenericFamilyKeyword(StyleObject &object) {
+  if (!inList(peek(object), genericFamilies)) return false;
+  ++object.cursor;
+  object.syncTextPosition();
+  return true;
+}
+
+bool StyleObject::matchUiGenericFamily(StyleObject &object) {
+  if (!inList(peek(object), uiGenericFamilies)) return false;
+  ++object.cursor;
+  object.syncTextPosition();
+  return true;
+}
+
+bool StyleObject::matchGenericFamily(StyleObject &object) {
+  return matchGenericFamilyKeyword(object) || matchUiGenericFamily(object);
+}
