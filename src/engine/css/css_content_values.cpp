@@ -171,7 +171,7 @@ bool StyleObject::matchImageSetOption(StyleObject &object) {
     if (!resolutionSeen && !token->isQuoted() && checker->isStyleResolution(nullptr, *token, &flags, 0)) {
       resolutionSeen = true;
       ++object.cursor;
-      if (std::vector<std::u16string> *seen = checker->imageSetResolutions.get()) {
+      if (std::vector<std::u16string> *seen = checker->imageSetResolutions) {
         StrStore key(std::u16string(token->text()));
         values::normalizeResolutionUnit(key);
         bool repeated = false;

@@ -163,10 +163,6 @@ using function_checks::isKeyword;
 namespace {
 
 constexpr const char16_t *positionWords[] = {u"left", u"right", u"top", u"bottom", u"center", u""};
-constexpr const char16_t *stepPositions[] = {u"jump-start", u"jump-end", u"jump-none", u"jump-both",
-                                             u"start",      u"end",      u""};
-constexpr const char16_t *hueMethods[] = {u"shorter", u"longer", u"increasing", u"decreasing", u""};
-
 bool isPunctuation(const StyleToken &token, char16_t c) {
   const std::u16string_view text = token.text();
   return !token.isQuoted() && text.size() == 1 && text[0] == c;
@@ -180,28 +176,6 @@ bool isFunctionCall(StyleToken &token) {
 bool matchPositionPart(StyleObject &object) {
   return object.matchValue(
       positionWords, StyleObject::typeKeywords | StyleObject::typeLength | StyleObject::typePercentage, 0, nullptr);
-}
-
-// One colour stop: a colour and up to two positions, or a lone position (a hint).
-bool matchLinearStop(StyleObject &object) {
-  if (matchColor(object)) {
-    if (StyleObject::matchLengthPercentageValue(object)) StyleObject::matchLengthPercentageValue(object);
-    return true;
-  }
-  return StyleObject::matchLengthPercentageValue(object);
-}
-
-bool matchAngularPosition(StyleObject &object) {
-  return function_checks::matchAngle(object, true) ||
-         object.matchValue(nullptr, StyleObject::typePercentage, 0, nullptr);
-}
-
-bool matchAngularStop(StyleObject &object) {
-  if (matchColor(object)) {
-    if (matchAngularPosition(object)) matchAngularPosition(object);
-    return true;
-  }
-  return matchAngularPosition(object);
 }
 
 bool matchLengthPercentages(StyleObject &object, uint64_t maximum) {
@@ -239,19 +213,7 @@ bool matchPosition(StyleObject &object) {
   return count > 0;
 }
 
-bool matchColorInterpolationMethod(StyleObject &object) {
-  const uint64_t entry = object.cursor;
-  StyleToken *in = object.takeToken();
-  StyleToken *space = in && isKeyword(*in, u"in") ? object.takeToken() : nullptr;
-  if (!space || space->isQuoted() || isPunctuation(*space, u',')) {
-    object.cursor = entry;
-    return false;
-  }
-  const uint64_t beforeHue = object.cursor;
-  if (!(object.matchKeywordIn(hueMethods) && object.matchKeyword(u"hue"))) object.cursor = beforeHue;
-  object.syncTextPosition();
-  return true;
-}
+bool matchColorInterpolationMethod(StyleObject &object) { return object.matchColorInterpolationMethod(); }
 
 bool matchImage(StyleObject &object) {
   static constexpr const char16_t *imageFunctions[] = {u"url",
@@ -271,53 +233,17 @@ bool matchImage(StyleObject &object) {
 }
 
 bool matchColorStopList(StyleObject &object, bool angular) {
-  return function_checks::list(object, 1, 1, 0, 0, angular ? matchAngularStop : matchLinearStop, nullptr);
+  return angular ? object.matchConicColorStopList() : object.checkColorStopList();
 }
 
 bool matchDeclarationValue(StyleObject &object, bool semicolonEnds) {
   if (!object.tokenized()) object.tokenize();
-  const uint64_t entry = object.cursor;
-  while (object.cursor < object.tokens.size()) {
-    const StyleToken &token = object.tokens[object.cursor];
-    if (semicolonEnds && isPunctuation(token, u';')) break;
-    ++object.cursor;
-  }
-  object.syncTextPosition();
-  return object.cursor > entry;
+  return object.matchDeclarationValue(semicolonEnds ? 1 : 0);
 }
 
-bool matchLineNames(StyleObject &object) {
-  const uint64_t entry = object.cursor;
-  StyleToken *open = object.takeToken();
-  if (!open || !isPunctuation(*open, u'[')) {
-    object.cursor = entry;
-    return false;
-  }
-  while (StyleToken *token = object.takeToken()) {
-    if (isPunctuation(*token, u']')) {
-      object.syncTextPosition();
-      return true;
-    }
-    if (token->isQuoted() || !isCssIdentifier(*token)) break;
-  }
-  object.cursor = entry;
-  return false;
-}
+bool matchLineNames(StyleObject &object) { return object.matchLineNames(); }
 
-bool matchFixedSize(StyleObject &object) {
-  StyleToken *token = object.tokenAtCursor();
-  if (!token) return false;
-  if (isFunctionCall(*token) && token->isFunctionNamed(u"minmax", nullptr)) {
-    ++object.cursor;
-    if (StyleChecker *checker = object.getStyleChecker())
-      checker->checkFunctionToken(object, *token, u"grid-fixed-size", 0);
-    object.syncTextPosition();
-    return true;
-  }
-  if (isFunctionCall(*token) && token->isFunctionNamed(u"fit-content", nullptr))
-    return object.matchFunctionNamed(u"fit-content");
-  return function_checks::matchNonNegative(object, StyleObject::typeLength | StyleObject::typePercentage);
-}
+bool matchFixedSize(StyleObject &object) { return StyleObject::matchFixedSize(object); }
 
 bool matchBorderRadius(StyleObject &object) {
   const uint64_t entry = object.cursor;
@@ -334,8 +260,20 @@ bool matchBorderRadius(StyleObject &object) {
   return true;
 }
 
-bool matchStepPosition(StyleObject &object) { return object.matchKeywordIn(stepPositions); }
+bool matchStepPosition(StyleObject &object) { return StyleObject::matchStepPosition(object); }
 
-bool matchSelectorList(StyleObject &object) { return function_checks::acceptAny(object); }
+bool matchSelectorList(StyleObject &object) {
+  // The argument of a functional pseudo-class or pseudo-element is a selector list of the part's own compound.
+  StyleChecker *checker = object.getStyleChecker();
+  if (checker && checker->pseudoArgumentPack && !function_checks::quiet(object)) {
+    StyleChecker::PseudoPack &pack = *checker->pseudoArgumentPack;
+    checker->pseudoArgumentPack = nullptr;
+    checker->parseUncheckedSelectorArgument(pack);
+    object.cursor = object.tokenCountOf();
+    object.syncTextPosition();
+    return true;
+  }
+  return object.checkSelectorListArgument(0);
+}
 
 } // namespace function_seams

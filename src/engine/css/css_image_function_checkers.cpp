@@ -68,44 +68,6 @@ bool matchShadowLengths(StyleObject &object) {
   return true;
 }
 
-// One image-set() option: an image or a URL string with an optional resolution and an optional type(), in either
-// order; a resolution used twice in one image-set() is reported.
-bool matchImageSetOption(StyleObject &object) {
-  const uint64_t entry = object.cursor;
-  if (!function_seams::matchImage(object) && !object.matchValue(nullptr, StyleObject::typeString, 0, nullptr)) {
-    object.cursor = entry;
-    return false;
-  }
-  StyleChecker *checker = object.getStyleChecker();
-  for (int part = 0; part < 2; ++part) {
-    StyleToken *token = object.tokenAtCursor();
-    if (!token || !checker) break;
-    if (token->isFunctionNamed(u"type", nullptr)) {
-      object.matchFunctionNamed(u"type");
-      continue;
-    }
-    uint32_t flags = 0;
-    if (token->isQuoted() || !checker->isStyleResolution(&object, *token, &flags, 0)) break;
-    ++object.cursor;
-    if (std::vector<std::u16string> *seen = checker->imageSetResolutions) {
-      std::u16string key(token->text());
-      for (char16_t &c : key) c = ascii_names::lower(c);
-      for (size_t at = key.find(u"dppx"); at != std::u16string::npos; at = key.find(u"dppx", at + 1))
-        key.replace(at, 4, u"x");
-      if (std::find(seen->begin(), seen->end(), key) == seen->end()) {
-        seen->push_back(key);
-      } else if (!quiet(object)) {
-        StrStore text(u"Every image within an image-set() must have a unique resolution but \"");
-        text.appendChars(token->text().data(), token->text().size());
-        text.appendText(u"\" is not unique (this resolution has already been used).");
-        checker->addMessage(3, -1, 16, categoryGeneral, text, StyleObject::messageLocationOf(*token));
-      }
-    }
-  }
-  object.syncTextPosition();
-  return true;
-}
-
 } // namespace
 
 namespace function_checkers {
@@ -383,7 +345,7 @@ bool imageSet(StyleObject &arguments) {
   std::vector<std::u16string> resolutions;
   std::vector<std::u16string> *enclosing = checker->imageSetResolutions;
   checker->imageSetResolutions = quiet(arguments) ? nullptr : &resolutions;
-  const bool matched = list(arguments, 1, 1, 0, 0x20, matchImageSetOption, u"<image-set-option> value");
+  const bool matched = list(arguments, 1, 1, 0, 0x20, StyleObject::matchImageSetOption, u"<image-set-option> value");
   checker->imageSetResolutions = enclosing;
   return matched;
 }

@@ -158,8 +158,12 @@ bool StyleChecker::checkPseudoFunctionArgs(PseudoPack &pack) {
   StyleObject outer(&engine);
   outer.block = listOf(pack);
   if (isInSupportsSelectorTest(pack)) outer.stateFlags |= StyleObject::SupportsCondition;
+  PseudoPack *enclosing = pseudoArgumentPack;
+  pseudoArgumentPack = &pack;
   checkFunctionToken(outer, part, nullptr, 0);
-  if ((part.tokenFlags & function_token::argumentsExamined) == 0) parseUncheckedSelectorArgument(pack);
+  const bool parsed = pseudoArgumentPack == nullptr;
+  pseudoArgumentPack = enclosing;
+  if (!parsed && (part.tokenFlags & function_token::argumentsExamined) == 0) parseUncheckedSelectorArgument(pack);
   return true;
 }
 

@@ -437,8 +437,11 @@ public:
   // Whether the current part is a function call (otherwise pack flag 4); a call has its arguments checked by the
   // function dispatcher.
   bool checkPseudoFunctionArgs(PseudoPack &pack);
-  // The selector-list argument of a functional part that no registered function checker examined, parsed as a list.
+  // The selector-list argument of a functional part parsed as a selector list of the part's compound (with the
+  // request flags of its function): by the function's checker through the pack of the part under check, or here when
+  // no registered checker examined it.
   void parseUncheckedSelectorArgument(PseudoPack &pack);
+  PseudoPack *pseudoArgumentPack = nullptr; // the part whose arguments the function dispatcher checks now
   void checkSelectorListPseudoClass(PseudoPack &pack, std::u16string_view name);
   void checkNotPseudoClass(PseudoPack &pack, std::u16string_view name);
   void checkHasPseudoClass(PseudoPack &pack);
@@ -727,15 +730,14 @@ public:
   FamilyNameSet familyNamesSeen;
   FamilyNameSet genericFamilyNamesSeen;
   void clearFamilyNamesSeen();
-  // The resolutions of the image-set() under check (lower case, "dppx" written "x"); none while it is checked quietly.
-  std::unique_ptr<std::vector<std::u16string>> imageSetResolutions;
   // The family names the font-family descriptors of @font-face declare in this run (each once).
   std::vector<std::u16string> declaredFontFaceNames;
 
   // --- the function checkers: math, anchor and substitution, colour, filter, gradient, image, shape, transform,
   //     counter, font and selector functions, url(), var() ---
   // (members of this family)
-  // The resolutions of the image-set() whose options are being read (null outside one, and in quiet checks).
+  // The resolutions of the image-set() whose options are being read (lower case, "dppx" written "x"; null outside
+  // one, and in quiet checks).
   std::vector<std::u16string> *imageSetResolutions = nullptr;
 };
 

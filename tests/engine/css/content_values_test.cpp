@@ -13,7 +13,7 @@ namespace {
 using csstest::ValueTest;
 
 TEST_F(ValueTest, ContentValues) {
-  for (const char16_t *text : {u"\"a\" counter(x) attr(title) open-quote", u"url(a.png)", u"contents", u"CONTENTS",
+  for (const char16_t *text : {u"\"a\" counter(x) attr(title) open-quote", u"url(\"a.png\")", u"contents", u"CONTENTS",
                                u"\"contents\"", u"no-close-quote \"b\" counters(c, \".\")"}) {
     StyleObject &object = value(u"content", text);
     EXPECT_TRUE(object.matchContentValue()) << msgtest::utf8(text);
@@ -60,8 +60,12 @@ TEST_F(ValueTest, CounterItems) {
     EXPECT_EQ(StyleObject::matchCounterItem(object), c.accepted) << msgtest::utf8(c.text);
     EXPECT_EQ(object.cursor, c.cursor) << msgtest::utf8(c.text);
   }
-  // The fraction is the only message.
-  ASSERT_EQ(store->messages.size(), 1u);
+  // The fraction is the only error (reversed() brings its support note).
+  ASSERT_EQ(store->messages.size(), 2u);
+  size_t notes = 0;
+  for (const MsgRecord *m : store->messages)
+    if (text(m).find("\"reversed()\" feature has very limited support") != std::string::npos) ++notes;
+  EXPECT_EQ(notes, 1u);
   EXPECT_EQ(text(only(2026012920)), "Expected an <integer> here but found a <number>.");
 }
 
@@ -119,7 +123,8 @@ TEST_F(ValueTest, FontTechnologies) {
 }
 
 TEST_F(ValueTest, ImageSetOptionsKeepResolutionsUnique) {
-  checker().imageSetResolutions = std::make_unique<std::vector<std::u16string>>();
+  std::vector<std::u16string> resolutions;
+  checker().imageSetResolutions = &resolutions;
   StyleObject &object = value(u"image-set", u"\"a.png\" 2x, \"b.png\" 2dppx, \"c.png\" type(\"image/png\") 3x");
   EXPECT_TRUE(commaList(object, StyleObject::matchImageSetOption));
   EXPECT_EQ(object.cursor, object.tokenCountOf());
@@ -128,7 +133,7 @@ TEST_F(ValueTest, ImageSetOptionsKeepResolutionsUnique) {
   EXPECT_EQ(text(repeated[0]), "Every image within an image-set() must have a unique resolution but \"2dppx\" is not "
                                "unique (this resolution has already been used).");
   EXPECT_EQ(repeated[0]->location.column, 32); // at 2dppx
-  checker().imageSetResolutions.reset();
+  checker().imageSetResolutions = nullptr;
   // A nested image-set() is reported; the option fails unless an image follows.
   StyleObject &nested = value(u"image-set", u"image-set(\"a.png\" 1x)");
   EXPECT_FALSE(StyleObject::matchImageSetOption(nested));
