@@ -14,6 +14,7 @@ constexpr int32_t propertyCount = 812;
 
 constexpr Family families[] = {
     keywordStandInCheckers,
+    hyphenationToJustificationCheckers,
 };
 
 struct Table {

@@ -20,6 +20,7 @@
 #include "base/str_store.h"
 #include "base/str_store_ex.h"
 #include "engine/core/document_checkers.h"
+#include "engine/css/css_grammar_tree.h"
 #include "engine/css/css_property_steps.h"
 #include "engine/css/css_value_checks.h"
 #include "engine/css/style_object.h"
@@ -130,7 +131,8 @@ public:
   void parseStyleElement(const StrStoreEx &text, uint32_t inheritedFlags);
   // The value of a style attribute as a declaration list (parseFlags: StyleParseArgs bits, 0x40000 among them) in
   // a rule object of its own; answers the source it was read from.
-  const StyleSource *parseInlineStyle(const StrStoreEx &declarations, uint32_t parseFlags);
+  const StyleSource *parseInlineStyle(const StrStoreEx &declarations, uint32_t parseFlags,
+                                      std::u16string_view elementName = {});
   // The second pass over everything the first pass collected, once per document.
   void checkCollectedDeclarations();
   // Whether the style attribute read from source declares the property name (ignoring case).
@@ -679,6 +681,12 @@ public:
   //     accessibility notes, small values, alignment positions, position trees, background layers, display and sizing
   //     values, and the checkers of hyphenation, images, insets, interest and justification ---
   // (members of this family)
+  // The position grammar trees, built together on the first need.
+  std::unique_ptr<GrammarNode> bgPositionTree;
+  std::unique_ptr<GrammarNode> positionTree;
+  GrammarNode *buildBgPositionTree();
+  GrammarNode *buildPositionTree();
+  void ensurePositionTrees();
 
   // --- the property checkers from accelerator to hyphenate-character, the colour and line productions, font family
   //     names ---

@@ -385,6 +385,39 @@ public:
   // --- sheet-model questions, value-level checks, small values, alignment positions, position trees, background
   //     layers, display and sizing values ---
   // (members of this family)
+  // Box alignment (style_alignment_values.cpp): [ first | last ]? baseline (a lone first or last is taken with an
+  // error); <content-position>; <self-position>; anchor-center; <overflow-position>? [ <self-position> | left |
+  // right ] of justify-items and justify-self.
+  static bool matchBaselinePosition(StyleObject &object);
+  static bool matchContentPosition(StyleObject &object);
+  static bool matchSelfPosition(StyleObject &object);
+  static bool matchAnchorCenter(StyleObject &object);
+  static bool matchJustifySelfAlignment(StyleObject &object);
+  // The keyword, else the error "Expected '<keyword>' here." at the token at the cursor.
+  bool expectKeyword(const char16_t *keyword, size_t length);
+  // <integer [0,inf]> | auto.
+  static bool matchHyphenateLimit(StyleObject &object);
+  // Grammar trees (style_position_values.cpp): a node minCount to maxCount times in a row; one match of it; the
+  // keyword of a keyword node.
+  bool matchGrammarNode(const struct GrammarNode &node);
+  bool matchGrammarNodeOnce(const struct GrammarNode &node);
+  bool matchKeywordString(const std::u16string &keyword);
+  // <position> and <bg-position>.
+  static bool matchPosition(StyleObject &object);
+  static bool matchBgPosition(StyleObject &object);
+  // Display values (style_display_values.cpp): the whole value; the list-item form; <display-outside> ||
+  // <display-inside>; none | contents; one outside keyword; one keyword of a list (matched: the list's entry).
+  static bool matchDisplay(StyleObject &object);
+  static bool matchDisplayListItem(StyleObject &object);
+  static bool matchDisplayPair(StyleObject &object);
+  static bool matchDisplayBox(StyleObject &object);
+  static bool matchDisplayOutside(StyleObject &object);
+  bool matchKeywordOf(const char16_t *const *keywords, const char16_t **matched);
+  void addRubyDisplayNotes(const StyleToken &token);
+  // Sizes, float and cursor images (style_sizing_values.cpp).
+  static bool matchSizingValue(StyleObject &object);
+  static bool matchFloat(StyleObject &object);
+  static bool matchCursorImage(StyleObject &object);
 
   // --- the colour, line-style and line-width productions and the productions of the checkers from accelerator to
   //     hyphenate-character ---

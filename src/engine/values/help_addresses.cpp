@@ -47,6 +47,7 @@ constexpr HelpAddressRow addresses[] = {
     {HelpAddress::supportSite, u"https://caniuse.com"},
     {HelpAddress::cssReferenceProperties, u"https://developer.mozilla.org/en-US/docs/Web/CSS/Reference/Properties/"},
     {HelpAddress::makerSupportEmail, u"support@tarnwick-works.example"},
+    {HelpAddress::flexboxArticle, u"https://css-tricks.com/old-flexbox-and-new-flexbox/"},
 };
 
 constexpr bool inKeyOrder() {

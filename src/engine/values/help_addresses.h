@@ -45,6 +45,7 @@ enum class HelpAddress : uint8_t {
   supportSite,      // the browser-support site (its pages follow after a '/')
   cssReferenceProperties, // the CSS reference site's property pages (the property name follows directly)
   makerSupportEmail,      // the maker's support e-mail address
+  flexboxArticle,         // the article that compares the old and the new flexbox syntaxes
 };
 
 // The address of key.
