@@ -142,7 +142,7 @@ bool checkImageRenderingValue(StyleObject &object) {
 }
 
 bool checkImageResolutionValue(StyleObject &object) {
-  object.tokenize();
+  if (!object.tokenized()) object.tokenize();
   object.cursor = object.tokenCount();
   object.syncTextPosition();
   return true;
@@ -155,7 +155,7 @@ bool checkImeModeValue(StyleObject &object) {
 }
 
 bool checkInitialLetterValue(StyleObject &object) {
-  object.tokenize();
+  if (!object.tokenized()) object.tokenize();
   const uint64_t start = object.cursor;
   StyleToken *first = object.tokenAtCursor();
   if (!first) return false;
@@ -276,7 +276,7 @@ bool checkIsolationValue(StyleObject &object) {
 }
 
 bool checkJustifyContentValue(StyleObject &object) {
-  object.tokenize();
+  if (!object.tokenized()) object.tokenize();
   const uint64_t start = object.cursor;
   static constexpr const char16_t *plain[] = {u"flex-start", u"flex-end", u"center", u"space-between",
                                               u"space-around", u""};
@@ -343,7 +343,7 @@ bool checkJustifyContentValue(StyleObject &object) {
 }
 
 bool checkJustifyItemsValue(StyleObject &object) {
-  object.tokenize();
+  if (!object.tokenized()) object.tokenize();
   const uint64_t start = object.cursor;
   static constexpr const char16_t *plain[] = {u"normal", u"stretch", u""};
   static constexpr const char16_t *sides[] = {u"left", u"right", u"center", u""};
@@ -376,7 +376,7 @@ bool checkJustifySelfValue(StyleObject &object) {
 }
 
 bool checkPlaceContentValue(StyleObject &object) {
-  object.tokenize();
+  if (!object.tokenized()) object.tokenize();
   const uint64_t start = object.cursor;
   if (!checkerOfProperty(object, u"align-content")) return false;
   if (object.tokenAtCursor()) {

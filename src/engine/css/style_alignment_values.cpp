@@ -37,7 +37,7 @@ void reportDoesNotTake(StyleObject &object, std::u16string_view property, const 
 } // namespace
 
 bool StyleObject::matchBaselinePosition(StyleObject &object) {
-  object.tokenize();
+  if (!object.tokenized()) object.tokenize();
   const uint64_t start = object.cursor;
   const StyleToken *edge = nullptr; // first or last
   const StyleToken *baseline = nullptr;
@@ -117,7 +117,7 @@ bool StyleObject::matchAnchorCenter(StyleObject &object) {
 }
 
 bool StyleObject::matchJustifySelfAlignment(StyleObject &object) {
-  object.tokenize();
+  if (!object.tokenized()) object.tokenize();
   const uint64_t start = object.cursor;
   const bool overflow = matchOverflowPosition(object);
   const StyleToken *overflowToken = overflow ? &object.tokens[start] : nullptr;

@@ -216,7 +216,7 @@ bool StyleObject::matchDisplayBox(StyleObject &object) {
 }
 
 bool StyleObject::matchDisplay(StyleObject &object) {
-  object.tokenize();
+  if (!object.tokenized()) object.tokenize();
   if (matchDisplayListItem(object) || matchDisplayPair(object)) {
     object.syncTextPosition();
     return true;

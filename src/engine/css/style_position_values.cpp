@@ -95,7 +95,7 @@ bool StyleObject::matchKeywordString(const std::u16string &keyword) {
 }
 
 bool StyleObject::matchGrammarNode(const GrammarNode &node) {
-  tokenize();
+  if (!tokenized()) tokenize();
   const uint64_t start = cursor;
   int32_t count = 0;
   if (node.maxCount > 0 || node.maxCount == -1) {

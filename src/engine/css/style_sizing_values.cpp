@@ -65,7 +65,7 @@ void noteSizeKeyword(StyleObject &object, const StyleToken &token) {
 } // namespace
 
 bool StyleObject::matchSizingValue(StyleObject &object) {
-  object.tokenize();
+  if (!object.tokenized()) object.tokenize();
   if (object.matchKeyword(u"auto")) return true;
   StyleToken *token = object.tokenAtCursor();
   if (object.matchKeywordIn(sizeKeywords)) {
@@ -102,7 +102,7 @@ bool StyleObject::matchFloat(StyleObject &object) {
 }
 
 bool StyleObject::matchCursorImage(StyleObject &object) {
-  object.tokenize();
+  if (!object.tokenized()) object.tokenize();
   StyleChecker *checker = object.getStyleChecker();
   StyleToken *image = object.tokenAtCursor();
   if (!checker || !image) return false;

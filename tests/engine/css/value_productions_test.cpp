@@ -1,0 +1,139 @@
+// The grammar productions the property checkers share, on values under check: positions through their grammar
+// trees, the box-alignment positions, display, sizes, float and cursor images.
+#include <gtest/gtest.h>
+
+#include "engine/css/value_fixture.h"
+
+namespace {
+
+class ValueProductions : public csstest::ValueTest {
+protected:
+  // Whether the production accepts the value, and how many tokens are left after it.
+  bool accepts(ValueCheckCallback production, std::u16string_view name, std::u16string_view text,
+               uint64_t *left = nullptr) {
+    StyleObject &object = value(name, text);
+    const bool result = production(object);
+    if (left) *left = object.tokenCount() - object.cursor;
+    if (!result) EXPECT_EQ(object.cursor, 0u) << msgtest::utf8(text);
+    return result;
+  }
+};
+
+TEST_F(ValueProductions, PositionTreesTakeTheLongestForm) {
+  struct Case {
+    ValueCheckCallback production;
+    const char16_t *text;
+    bool matches;
+    uint64_t left;
+  };
+  const Case cases[] = {
+      {StyleObject::matchPosition, u"left 10px top 20px", true, 0},
+      {StyleObject::matchPosition, u"top left", true, 0},
+      {StyleObject::matchPosition, u"center center", true, 0},
+      {StyleObject::matchPosition, u"10px", true, 0},
+      {StyleObject::matchPosition, u"10px top", true, 0},
+      {StyleObject::matchPosition, u"right top", true, 0},
+      {StyleObject::matchPosition, u"left top 10px", true, 1},
+      {StyleObject::matchPosition, u"\"left\"", false, 1},
+      {StyleObject::matchBgPosition, u"right 10% bottom", true, 0},
+      {StyleObject::matchBgPosition, u"center 20px", true, 0},
+      {StyleObject::matchBgPosition, u"bottom", true, 0},
+      {StyleObject::matchBgPosition, u"left 5px top 5px", true, 0},
+  };
+  for (const Case &c : cases) {
+    uint64_t left = 99;
+    EXPECT_EQ(accepts(c.production, u"object-position", c.text, &left), c.matches) << msgtest::utf8(c.text);
+    EXPECT_EQ(left, c.left) << msgtest::utf8(c.text);
+  }
+}
+
+TEST_F(ValueProductions, BaselinePositionExplainsALoneFirst) {
+  StyleObject &first = value(u"align-items", u"first");
+  EXPECT_TRUE(StyleObject::matchBaselinePosition(first));
+  const MsgRecord *m = only(2023030703);
+  ASSERT_NE(m, nullptr);
+  EXPECT_EQ(text(m), "Expected \"first baseline\" here (the \"baseline\" keyword is missing).");
+
+  StyleObject &quiet = value(u"align-items", u"first");
+  quiet.contextFlags |= StyleObject::Quiet;
+  EXPECT_FALSE(StyleObject::matchBaselinePosition(quiet));
+  EXPECT_EQ(withId(2023030703).size(), 1u);
+
+  EXPECT_TRUE(accepts(StyleObject::matchBaselinePosition, u"align-items", u"LAST BASELINE"));
+  EXPECT_FALSE(accepts(StyleObject::matchBaselinePosition, u"align-items", u"\"baseline\""));
+}
+
+TEST_F(ValueProductions, SelfAndContentPositionsRefuseLeftWithAnError) {
+  EXPECT_FALSE(accepts(StyleObject::matchSelfPosition, u"align-items", u"left"));
+  EXPECT_EQ(withId(2022121101).size(), 1u);
+  EXPECT_FALSE(accepts(StyleObject::matchContentPosition, u"align-content", u"right"));
+  EXPECT_EQ(withId(2022121102).size(), 1u);
+  EXPECT_FALSE(accepts(StyleObject::matchContentPosition, u"justify-content", u"left"));
+  EXPECT_TRUE(accepts(StyleObject::matchSelfPosition, u"align-self", u"self-end"));
+}
+
+TEST_F(ValueProductions, DisplayForms) {
+  struct Case {
+    const char16_t *text;
+    bool matches;
+  };
+  const Case cases[] = {
+      {u"block flow", true},   {u"flow block", true},      {u"inline flex", true},    {u"list-item", true},
+      {u"block list-item", true}, {u"list-item flow-root", true}, {u"inline flow list-item", true},
+      {u"contents", true},     {u"table-cell", true},      {u"-webkit-flex", true},   {u"-ms-grid", true},
+      {u"inline-grid", true},  {u"blocky", false},         {u"\"block\"", false},
+  };
+  for (const Case &c : cases) {
+    uint64_t left = 99;
+    EXPECT_EQ(accepts(StyleObject::matchDisplay, u"display", c.text, &left), c.matches) << msgtest::utf8(c.text);
+    if (c.matches) EXPECT_EQ(left, 0u) << msgtest::utf8(c.text);
+  }
+  EXPECT_TRUE(fresh().empty()); // none of these takes a note without the legacy option or accessibility checking
+}
+
+TEST_F(ValueProductions, OldFlexboxValueOncePerRunOrEveryTimeWhenStrict) {
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(accepts(StyleObject::matchDisplay, u"display", u"-moz-box"));
+  const auto notes = withId(2016110400);
+  ASSERT_EQ(notes.size(), 1u);
+  EXPECT_NE(text(notes[0]).find("obsolete 2009 flexbox syntax"), std::string::npos);
+  EXPECT_NE(text(notes[0]).find("This message is displayed only once."), std::string::npos);
+}
+
+TEST_F(ValueProductions, SizingKeywordsAndFunctions) {
+  EXPECT_TRUE(accepts(StyleObject::matchSizingValue, u"width", u"intrinsic"));
+  EXPECT_EQ(withId(2014092600).size(), 1u);
+  EXPECT_TRUE(accepts(StyleObject::matchSizingValue, u"height", u"intrinsic"));
+  EXPECT_EQ(withId(2014092602).size(), 1u);
+  for (const char16_t *name : {u"width", u"height", u"block-size", u"inline-size"})
+    EXPECT_TRUE(accepts(StyleObject::matchSizingValue, name, u"stretch"));
+  EXPECT_EQ(withId(2021030900).size(), 1u);
+  EXPECT_EQ(withId(2021030901).size(), 2u); // one counter for all: the fourth gets no note
+  EXPECT_TRUE(accepts(StyleObject::matchSizingValue, u"width", u"50%"));
+  EXPECT_TRUE(accepts(StyleObject::matchSizingValue, u"width", u"fit-content(10px)"));
+  EXPECT_TRUE(accepts(StyleObject::matchSizingValue, u"inline-size", u"anchor-size(width)"));
+  EXPECT_FALSE(accepts(StyleObject::matchSizingValue, u"flex-basis", u"anchor-size(width)"));
+}
+
+TEST_F(ValueProductions, FloatValues) {
+  EXPECT_FALSE(accepts(StyleObject::matchFloat, u"float", u"center"));
+  EXPECT_TRUE(accepts(StyleObject::matchFloat, u"float", u"footnote"));
+  EXPECT_TRUE(fresh().empty());
+  EXPECT_TRUE(accepts(StyleObject::matchFloat, u"float", u"inline-start"));
+  EXPECT_TRUE(accepts(StyleObject::matchFloat, u"float", u"inline-end"));
+  EXPECT_EQ(withId(2020091800).size(), 1u);
+}
+
+TEST_F(ValueProductions, CursorImageHotspot) {
+  uint64_t left = 0;
+  EXPECT_TRUE(accepts(StyleObject::matchCursorImage, u"cursor", u"url(a.cur) 4 12", &left));
+  EXPECT_EQ(left, 0u);
+  EXPECT_TRUE(fresh().empty());
+  EXPECT_TRUE(accepts(StyleObject::matchCursorImage, u"cursor", u"url(a.cur) 4, auto", &left));
+  EXPECT_EQ(left, 3u); // the lone x coordinate is left with the rest of the list
+  const MsgRecord *m = only(2019070545);
+  ASSERT_NE(m, nullptr);
+  EXPECT_EQ(text(m), "The \"cursor\" property has a missing or invalid <y> hotspot coordinate after the <x> "
+                     "coordinate.");
+}
+
+} // namespace
