@@ -240,9 +240,13 @@ bool sameContext(const char16_t *given, const char16_t *wanted) {
   return given && std::u16string_view(given) == std::u16string_view(wanted);
 }
 
-// The var() and env() notes belong to the value-level notes; until they are written these seams say nothing.
-void addVarFunctionNote(StyleChecker &, StyleObject &, StyleToken &) {}
-void addEnvFunctionNote(StyleChecker &, StyleObject &, StyleToken &) {}
+// The var() and env() notes of the value level.
+void addVarFunctionNote(StyleChecker &checker, StyleObject &value, StyleToken &token) {
+  checker.addVarFunctionNote(value, token);
+}
+void addEnvFunctionNote(StyleChecker &checker, StyleObject &value, StyleToken &token) {
+  checker.addEnvFunctionNote(value, token);
+}
 
 // The url() check of the function-argument level; until it is written a url() is recognised without a check (the
 // value text check reads its text).

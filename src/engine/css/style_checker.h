@@ -687,6 +687,33 @@ public:
   GrammarNode *buildBgPositionTree();
   GrammarNode *buildPositionTree();
   void ensurePositionTrees();
+  // url() links of a style attribute (recorded for the link check) and the insecure-content warning.
+  void recordStyleAttributeUrls(const StyleSource &source);
+  void tokenizeForUrlScan(std::vector<StyleToken> &tokens, StyleText &text);
+  bool nextUrlScanToken(StyleText &text, StyleToken &token);
+  void checkInsecureUrl(std::u16string_view url, const StyleToken &where);
+  // Whether the lexer ends a name before c (a unit below 256).
+  static bool isLexerDelimiter(char16_t c);
+  // Namespace, unit-case, limited-support and companion notes.
+  void reportUndeclaredNamespacePrefix(const StyleToken &prefix);
+  void addNamespaceNote(const StyleText &text, uint32_t position, int32_t kind);
+  void addUnitCaseNote(StyleObject *value, const StyleToken &token, uint32_t position, std::u16string_view unit,
+                       int32_t msgid);
+  void appendLimitedSupportSentence(StrStore &text, bool plural, std::u16string_view noun);
+  // The env() and var() notes, once per declaration (marks in the outermost value's contextFlags).
+  static constexpr uint32_t varNoteGiven = 0x20;
+  static constexpr uint32_t envNoteGiven = 0x100;
+  bool addEnvFunctionNote(StyleObject &value, const StyleToken &token);
+  void addVarFunctionNote(StyleObject &value, const StyleToken &token);
+  // The first class, ID or type selector of the document's sheets with that name (indexed once per rule).
+  const StyleToken *findClassSelector(std::u16string_view name);
+  const StyleToken *findIdSelector(std::u16string_view name);
+  const StyleSelectorSimple *findTypeSelector(std::u16string_view name);
+  void indexSelectorNames();
+  size_t selectorNamesIndexed = 0; // the rules whose names are in the indexes
+  std::unordered_map<std::u16string_view, const StyleToken *> classSelectorIndex;
+  std::unordered_map<std::u16string_view, const StyleToken *> idSelectorIndex;
+  std::unordered_map<std::u16string, const StyleSelectorSimple *> typeSelectorIndex;
 
   // --- the property checkers from accelerator to hyphenate-character, the colour and line productions, font family
   //     names ---

@@ -668,6 +668,7 @@ const StyleSource *StyleChecker::parseInlineStyle(const StrStoreEx &declarations
   const StyleSource *source = sources.back().get();
   StyleDeclarationBlock *rule = createAttributeRule(1);
   rule->elementName.assign(elementName);
+  recordStyleAttributeUrls(*source);
   inlineRules.emplace_back(source, rule);
   StyleText text(*source);
   StyleParseArgs a;
