@@ -714,6 +714,15 @@ public:
   std::unordered_map<std::u16string_view, const StyleToken *> classSelectorIndex;
   std::unordered_map<std::u16string_view, const StyleToken *> idSelectorIndex;
   std::unordered_map<std::u16string, const StyleSelectorSimple *> typeSelectorIndex;
+  // The accessibility notes on values (css_accessibility_notes.cpp); addFocusOutlineNote answers whether
+  // accessibility checking is on.
+  void addLineHeightNote(StyleObject &value, const StyleToken &number);
+  bool addFocusOutlineNote(const StyleToken &token);
+  void addPositionNotes(StyleObject &value, const StyleToken &keyword);
+  void addJustifiedTextNote(const StyleToken &token);
+  void addLinkUnderlineNote(StyleObject &value);
+  void addAbsoluteUnitsNote(StyleObject &value);
+  void addCalcFontSizeNote(StyleObject &arguments);
 
   // --- the property checkers from accelerator to hyphenate-character, the colour and line productions, font family
   //     names ---

@@ -418,6 +418,10 @@ public:
   static bool matchSizingValue(StyleObject &object);
   static bool matchFloat(StyleObject &object);
   static bool matchCursorImage(StyleObject &object);
+  // Accessibility notes (css_accessibility_notes.cpp): a removed outline (on the declaration) and a scaling
+  // animation (on the scale function's arguments).
+  void addOutlineNoneNote(const StyleToken &token);
+  void addScaleAnimationNote();
 
   // --- the colour, line-style and line-width productions and the productions of the checkers from accelerator to
   //     hyphenate-character ---

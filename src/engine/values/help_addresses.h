@@ -46,6 +46,14 @@ enum class HelpAddress : uint8_t {
   cssReferenceProperties, // the CSS reference site's property pages (the property name follows directly)
   makerSupportEmail,      // the maker's support e-mail address
   flexboxArticle,         // the article that compares the old and the new flexbox syntaxes
+  successCriterionHelp,   // the maker's help page of a success criterion (the query value follows: SC148)
+  // WCAG techniques and failures of the CSS accessibility notes
+  techniqueC27,
+  techniqueF78,
+  techniqueG169,
+  techniqueF73,
+  techniqueC28,
+  techniqueG146,
 };
 
 // The address of key.
