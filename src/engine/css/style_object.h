@@ -405,6 +405,17 @@ public:
   // <position> and <bg-position>.
   static bool matchPosition(StyleObject &object);
   static bool matchBgPosition(StyleObject &object);
+  // Background layers (style_background_values.cpp): one layer of background; scroll | fixed | local; the box
+  // keywords of a layer and of background-clip; <bg-position> [ / <bg-size> ]?; <repeat-style>; <bg-size> and
+  // its element; the positions of background-position-x and -y.
+  static bool matchBackgroundLayer(StyleObject &object);
+  static bool matchAttachment(StyleObject &object);
+  static bool matchBgClip(StyleObject &object);
+  static bool matchBgPositionAndSize(StyleObject &object);
+  static bool matchRepeatStyle(StyleObject &object);
+  static bool matchBgSize(StyleObject &object);
+  static bool matchBgSizeComponent(StyleObject &object);
+  static bool matchBackgroundPositionAxis(StyleObject &object);
   // Display values (style_display_values.cpp): the whole value; the list-item form; <display-outside> ||
   // <display-inside>; none | contents; one outside keyword; one keyword of a list (matched: the list's entry).
   static bool matchDisplay(StyleObject &object);

@@ -2,6 +2,7 @@
 // trees, the box-alignment positions, display, sizes, float and cursor images.
 #include <gtest/gtest.h>
 
+#include "engine/css/css_value_checks.h"
 #include "engine/css/value_fixture.h"
 
 namespace {
@@ -134,6 +135,67 @@ TEST_F(ValueProductions, CursorImageHotspot) {
   ASSERT_NE(m, nullptr);
   EXPECT_EQ(text(m), "The \"cursor\" property has a missing or invalid <y> hotspot coordinate after the <x> "
                      "coordinate.");
+}
+
+} // namespace
+
+namespace {
+
+class BackgroundLayers : public csstest::ValueTest {
+protected:
+  // The value as the comma-separated list of layers of background; the tokens left after it.
+  uint64_t layers(std::u16string_view text, bool *matched = nullptr) {
+    StyleObject &object = value(u"background", text);
+    StyleListMatcher list;
+    list.mode = 1;
+    list.minCount = 1;
+    list.elementCheck = StyleObject::matchBackgroundLayer;
+    list.styleObject = &object;
+    const bool result = list.match();
+    if (matched) *matched = result;
+    return object.tokenCount() - object.cursor;
+  }
+};
+
+TEST_F(BackgroundLayers, AFullFinalLayer) {
+  bool matched = false;
+  EXPECT_EQ(layers(u"url(a.png) no-repeat left top / cover fixed red", &matched), 0u);
+  EXPECT_TRUE(matched);
+  EXPECT_TRUE(withId(2019070601).empty());
+}
+
+TEST_F(BackgroundLayers, AColourClosesTheListOfLayers) {
+  layers(u"red, url(a.png)");
+  const MsgRecord *m = only(2019070601);
+  ASSERT_NE(m, nullptr);
+  EXPECT_EQ(text(m), "Additional background layers (which start at this comma) must not be specified after the "
+                     "<final-bg-layer> layer (the only layer that may contain a <'background-color'> value). The "
+                     "<final-bg-layer> has a <'background-color'> that has been defined as \"red\".");
+  EXPECT_EQ(m->location.column, 16); // "background: red," : the comma
+  ASSERT_TRUE(m->category);
+  EXPECT_EQ(csstest::utf8(m->category->view()), "Bad Property Value");
+}
+
+TEST_F(BackgroundLayers, RepeatedComponentsAreNamedAndTheLayerAccepted) {
+  struct Case {
+    const char16_t *text;
+    int32_t id;
+  };
+  const Case cases[] = {
+      {u"url(a.png) url(b.png)", 2023031304},
+      {u"repeat-x no-repeat", 2023031303},
+      {u"fixed scroll", 2023031305},
+      {u"border-box padding-box content-box", 2023031307},
+      {u"url(a.png) cover", 2023031309},
+  };
+  for (const Case &c : cases) {
+    bool matched = false;
+    EXPECT_EQ(layers(c.text, &matched), 0u) << csstest::utf8(c.text);
+    EXPECT_TRUE(matched) << csstest::utf8(c.text);
+    EXPECT_EQ(withId(c.id).size(), 1u) << csstest::utf8(c.text);
+  }
+  layers(u"left top / foo");
+  EXPECT_EQ(withId(2023031301).size(), 1u);
 }
 
 } // namespace
