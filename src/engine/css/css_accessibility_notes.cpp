@@ -15,10 +15,9 @@
 
 using values::HelpAddress;
 using values::helpAddress;
+using value_level::quiet;
 
 namespace {
-
-bool quiet(const StyleObject &object) { return (object.contextFlags & StyleObject::Quiet) != 0; }
 
 // The sentence "Visit <address> for more information." that is part of a note's own text.
 void appendFixedVisit(StrStore &text, const char16_t *address) {
@@ -50,11 +49,6 @@ std::u16string valuesPage(std::u16string_view path) {
   return address;
 }
 
-StyleObject &outermost(StyleObject &object) {
-  StyleObject *at = &object;
-  while ((at->contextFlags & StyleObject::Nested) && at->parent) at = at->parent;
-  return *at;
-}
 
 bool wcag21(const StyleChecker &checker) { return checker.settingsFlag(1035, 512); }
 bool levelAA(const StyleChecker &checker) { return checker.settingsFlag(1035, 4); }
@@ -199,7 +193,7 @@ void StyleChecker::addAbsoluteUnitsNote(StyleObject &value) {
 
 void StyleChecker::addCalcFontSizeNote(StyleObject &arguments) {
   if (!isAccessibilityOn() || quiet(arguments) || !wcag21(*this) || !isWcag20On() || !levelAA(*this)) return;
-  StyleObject &outer = outermost(arguments);
+  StyleObject &outer = value_level::outermost(arguments);
   if (outer.stateFlags & (StyleObject::AttributeValue | StyleObject::FunctionArguments)) return;
   const std::u16string_view name = outer.name.text();
   if (!ascii_names::equalsNoCase(name, u"font-size") && !ascii_names::equalsNoCase(name, u"font")) return;

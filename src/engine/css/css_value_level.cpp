@@ -63,4 +63,10 @@ bool legacyOrBefore2027(StyleObject &object) {
 
 bool quiet(const StyleObject &object) { return (object.contextFlags & StyleObject::Quiet) != 0; }
 
+StyleObject &outermost(StyleObject &object) {
+  StyleObject *at = &object;
+  while ((at->contextFlags & StyleObject::Nested) && at->parent) at = at->parent;
+  return *at;
+}
+
 } // namespace value_level

@@ -27,5 +27,7 @@ bool extraInformation(StyleObject &object);
 bool legacyNotes(StyleObject &object);
 bool legacyOrBefore2027(StyleObject &object);
 bool quiet(const StyleObject &object);
+// The outermost value of a nested one (through parent while Nested).
+StyleObject &outermost(StyleObject &object);
 
 } // namespace value_level

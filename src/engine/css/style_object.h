@@ -397,6 +397,10 @@ public:
   bool expectKeyword(const char16_t *keyword, size_t length);
   // <integer [0,inf]> | auto.
   static bool matchHyphenateLimit(StyleObject &object);
+  // <alpha-value> (a number, a percentage or a math function, with the range notes) and one language code of
+  // :lang() with its notes (style_small_values.cpp).
+  static bool matchAlphaValue(StyleObject &object);
+  static bool matchLanguageCode(StyleObject &object);
   // Grammar trees (style_position_values.cpp): a node minCount to maxCount times in a row; one match of it; the
   // keyword of a keyword node.
   bool matchGrammarNode(const struct GrammarNode &node);

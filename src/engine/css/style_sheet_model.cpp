@@ -167,20 +167,26 @@ bool StyleDeclarationBlock::hasAncestorWithIdInList() const {
   return false;
 }
 
-const StyleToken *StyleDeclarationBlock::findClassName(std::u16string_view name) const {
-  for (const auto &complex : complexSelectors)
+namespace {
+
+// The first part of the list of any compound of the selectors whose text is name (case-sensitive).
+const StyleToken *findPart(const StyleDeclarationBlock &block, StyleList<StyleToken> StyleSelectorSimple::*list,
+                           std::u16string_view name) {
+  for (const auto &complex : block.complexSelectors)
     for (const auto &compound : complex->compounds)
-      for (const StyleToken &part : compound->classes)
+      for (const StyleToken &part : (*compound).*list)
         if (part.text() == name) return &part;
   return nullptr;
 }
 
+} // namespace
+
+const StyleToken *StyleDeclarationBlock::findClassName(std::u16string_view name) const {
+  return findPart(*this, &StyleSelectorSimple::classes, name);
+}
+
 const StyleToken *StyleDeclarationBlock::findIdName(std::u16string_view name) const {
-  for (const auto &complex : complexSelectors)
-    for (const auto &compound : complex->compounds)
-      for (const StyleToken &part : compound->ids)
-        if (part.text() == name) return &part;
-  return nullptr;
+  return findPart(*this, &StyleSelectorSimple::ids, name);
 }
 
 const StyleSelectorSimple *StyleDeclarationBlock::findTypeSelector(std::u16string_view name) const {

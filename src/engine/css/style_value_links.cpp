@@ -8,6 +8,7 @@
 #include "base/str_store.h"
 #include "engine/core/engine_links.h"
 #include "engine/core/val_engine.h"
+#include "engine/css/css_value_level.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_object.h"
 #include "engine/css/style_sheet_model.h"
@@ -26,12 +27,6 @@ bool startsWithNoCase(std::u16string_view text, std::u16string_view head) {
   return text.size() >= head.size() && ascii_names::equalsNoCase(text.substr(0, head.size()), head);
 }
 
-// The outermost value of a nested one.
-StyleObject &outermost(StyleObject &object) {
-  StyleObject *at = &object;
-  while ((at->contextFlags & StyleObject::Nested) && at->parent) at = at->parent;
-  return *at;
-}
 
 } // namespace
 
@@ -219,7 +214,7 @@ void StyleChecker::appendLimitedSupportSentence(StrStore &text, bool plural, std
 
 bool StyleChecker::addEnvFunctionNote(StyleObject &value, const StyleToken &token) {
   if (!legacyMessages() || !StyleObject::hasPlace(token)) return true;
-  StyleObject &outer = outermost(value);
+  StyleObject &outer = value_level::outermost(value);
   if ((value.contextFlags & StyleObject::Quiet) || (outer.contextFlags & envNoteGiven)) return true;
   if (incrementCounter(u"css_env_funcused_msgcount") > 3) return true;
   outer.contextFlags |= envNoteGiven;
@@ -237,7 +232,7 @@ bool StyleChecker::addEnvFunctionNote(StyleObject &value, const StyleToken &toke
 
 void StyleChecker::addVarFunctionNote(StyleObject &value, const StyleToken &token) {
   if (!legacyMessages() || !StyleObject::hasPlace(token)) return;
-  StyleObject &outer = outermost(value);
+  StyleObject &outer = value_level::outermost(value);
   if ((value.contextFlags & StyleObject::Quiet) || (outer.contextFlags & varNoteGiven)) return;
   if (incrementCounter(u"css_var_funcused_msgcount") > 1) return;
   outer.contextFlags |= varNoteGiven;

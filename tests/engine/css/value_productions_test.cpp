@@ -199,3 +199,67 @@ TEST_F(BackgroundLayers, RepeatedComponentsAreNamedAndTheLayerAccepted) {
 }
 
 } // namespace
+
+namespace {
+
+class SmallValues : public csstest::ValueTest {};
+
+TEST_F(SmallValues, AlphaValueRangesAndForms) {
+  struct Case {
+    const char16_t *text;
+    bool matches;
+    int32_t note; // 0: none
+  };
+  const Case cases[] = {
+      {u"0.5", true, 0},         {u"1.5", true, 2022111102}, {u"150%", true, 2022111103},
+      {u"50%", true, 0},         {u"calc(0.5)", true, 0},    {u"\"0.5\"", false, 0},
+      {u"half", false, 0},
+  };
+  for (const Case &c : cases) {
+    forget();
+    StyleObject &object = value(u"opacity", c.text);
+    EXPECT_EQ(StyleObject::matchAlphaValue(object), c.matches) << csstest::utf8(c.text);
+    if (c.note) EXPECT_EQ(withId(c.note).size(), 1u) << csstest::utf8(c.text);
+    EXPECT_TRUE(withId(2022111101).empty()) << csstest::utf8(c.text); // without the legacy option
+  }
+}
+
+TEST_F(SmallValues, LanguageCodeErrorIsAWarningInSupports) {
+  StyleObject &bad = value(u"lang", u"xx_yy");
+  EXPECT_TRUE(StyleObject::matchLanguageCode(bad));
+  const MsgRecord *error = only(2020052202);
+  ASSERT_NE(error, nullptr);
+  EXPECT_EQ(text(error), "The \":lang()\" pseudo-class appears to specify an invalid or unrecognized language code "
+                         "\"xx_yy\".");
+  StyleObject &supports = value(u"lang", u"xx_zz");
+  supports.stateFlags |= StyleObject::SupportsCondition;
+  EXPECT_TRUE(StyleObject::matchLanguageCode(supports));
+  EXPECT_EQ(withId(2021081105).size(), 1u);
+  EXPECT_EQ(withId(2020052202).size(), 1u);
+  StyleObject &quiet = value(u"lang", u"xx_ww");
+  quiet.contextFlags |= StyleObject::Quiet;
+  EXPECT_TRUE(StyleObject::matchLanguageCode(quiet));
+  EXPECT_EQ(withId(2020052202).size(), 1u);
+}
+
+} // namespace
+
+namespace {
+
+class UnitCase : public csstest::ValueTest {};
+
+TEST_F(UnitCase, TimeUnitInCapitalsIsNotedAtTheUnit) {
+  StyleObject &object = value(u"transition-duration", u"10MS");
+  uint32_t flags = 0;
+  EXPECT_TRUE(checker().isStyleTime(&object, object.tokens[0], &flags, 1, 0));
+  const MsgRecord *m = only(2021091302);
+  ASSERT_NE(m, nullptr);
+  EXPECT_EQ(text(m), "Capital letters are valid here but not recommended. Use \"ms\" instead. This message is "
+                     "displayed up to 3 times.");
+  EXPECT_EQ(m->location.column, 24); // "transition-duration: 10MS": the M
+  StyleObject &lower = value(u"transition-duration", u"10ms");
+  EXPECT_TRUE(checker().isStyleTime(&lower, lower.tokens[0], &flags, 1, 0));
+  EXPECT_EQ(withId(2021091302).size(), 1u);
+}
+
+} // namespace
