@@ -401,6 +401,16 @@ public:
   // :lang() with its notes (style_small_values.cpp).
   static bool matchAlphaValue(StyleObject &object);
   static bool matchLanguageCode(StyleObject &object);
+  // One-line productions: a page size; the size descriptor of @page; a strictly positive viewport length;
+  // margin and padding elements; offset-rotate and pointer-events keywords; the xyz colour spaces.
+  static bool matchPageSize(StyleObject &object);
+  static bool matchPageSizeValue(StyleObject &object);
+  static bool matchViewportLength(StyleObject &object);
+  static bool matchMarginValue(StyleObject &object);
+  static bool matchPaddingValue(StyleObject &object);
+  static bool matchOffsetRotateKeyword(StyleObject &object);
+  static bool matchPointerEventsKeyword(StyleObject &object);
+  static bool matchXyzSpace(StyleObject &object);
   // Grammar trees (style_position_values.cpp): a node minCount to maxCount times in a row; one match of it; the
   // keyword of a keyword node.
   bool matchGrammarNode(const struct GrammarNode &node);
@@ -433,6 +443,14 @@ public:
   static bool matchSizingValue(StyleObject &object);
   static bool matchFloat(StyleObject &object);
   static bool matchCursorImage(StyleObject &object);
+  static bool matchContainIntrinsicSize(StyleObject &object);
+  // Easing keywords with cubic-bezier() or steps(); linear(); image-set(); the corner shapes.
+  static bool matchCubicBezierEasing(StyleObject &object);
+  static bool matchStepsEasing(StyleObject &object);
+  static bool matchLinearEasingFunction(StyleObject &object);
+  static bool matchImageSetFunction(StyleObject &object);
+  static bool matchCornerShape(StyleObject &object);
+  static bool matchCornerShapeValue(StyleObject &object);
   // Accessibility notes (css_accessibility_notes.cpp): a removed outline (on the declaration) and a scaling
   // animation (on the scale function's arguments).
   void addOutlineNoneNote(const StyleToken &token);

@@ -139,3 +139,37 @@ bool StyleObject::matchCursorImage(StyleObject &object) {
   object.syncTextPosition();
   return true;
 }
+
+bool StyleObject::matchContainIntrinsicSize(StyleObject &object) {
+  const uint64_t start = object.cursor;
+  object.matchKeyword(u"auto");
+  static constexpr const char16_t *noneWord[] = {u"none", u""};
+  if (object.matchValue(noneWord, typeKeywords | typeLength, 0x1000000, nullptr)) return true;
+  object.cursor = start;
+  return false;
+}
+
+bool StyleObject::matchCubicBezierEasing(StyleObject &object) {
+  static constexpr const char16_t *words[] = {u"ease", u"ease-in", u"ease-out", u"ease-in-out", u""};
+  if (!object.tokenized()) object.tokenize();
+  return object.matchKeywordIn(words) || object.matchFunction(u"cubic-bezier");
+}
+
+bool StyleObject::matchStepsEasing(StyleObject &object) {
+  static constexpr const char16_t *words[] = {u"step-start", u"step-end", u""};
+  if (!object.tokenized()) object.tokenize();
+  return object.matchKeywordIn(words) || object.matchFunction(u"steps");
+}
+
+bool StyleObject::matchLinearEasingFunction(StyleObject &object) { return object.matchFunction(u"linear"); }
+
+bool StyleObject::matchImageSetFunction(StyleObject &object) {
+  return object.tokenCount() > 0 && object.matchFunction(u"image-set");
+}
+
+bool StyleObject::matchCornerShape(StyleObject &object) {
+  static constexpr const char16_t *words[] = {u"round", u"scoop", u"bevel", u"notch", u"square", u"squircle", u""};
+  return object.matchKeywordIn(words) || object.matchFunction(u"superellipse");
+}
+
+bool StyleObject::matchCornerShapeValue(StyleObject &object) { return matchCornerShape(object); }

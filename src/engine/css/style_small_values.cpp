@@ -125,3 +125,74 @@ bool StyleObject::matchLanguageCode(StyleObject &object) {
   checker->addMessage(3, supports ? 2021081105 : 2020052202, supports ? 8 : 16, 16, text, where);
   return true;
 }
+
+namespace {
+
+constexpr const char16_t *pageSizes[] = {u"A5", u"A4", u"A3", u"B5", u"B4", u"JIS-B5", u"JIS-B4",
+                                         u"letter", u"legal", u"ledger", u""};
+constexpr const char16_t *pageOrientations[] = {u"portrait", u"landscape", u""};
+
+bool matchNonNegativeLength(StyleObject &object) {
+  return object.matchValue(nullptr, StyleObject::typeLength, 0x1000000, nullptr);
+}
+
+} // namespace
+
+bool StyleObject::matchPageSize(StyleObject &object) { return object.matchKeywordIn(pageSizes); }
+
+bool StyleObject::matchPageSizeValue(StyleObject &object) {
+  if (object.matchKeyword(u"auto")) return true;
+  StyleListMatcher lengths;
+  lengths.mode = 2;
+  lengths.minCount = 1;
+  lengths.maxCount = 2;
+  lengths.elementCheck = matchNonNegativeLength;
+  lengths.styleObject = &object;
+  const uint64_t start = object.cursor;
+  StyleToken *first = object.tokenAtCursor();
+  if (first && !value_level::isWordIn(first, pageSizes) && !value_level::isWordIn(first, pageOrientations)) {
+    if (lengths.match()) return true;
+    object.cursor = start;
+    return false;
+  }
+  if (matchPageSize(object)) {
+    object.matchKeywordIn(pageOrientations);
+    return true;
+  }
+  if (object.matchKeywordIn(pageOrientations)) {
+    matchPageSize(object);
+    return true;
+  }
+  return false;
+}
+
+bool StyleObject::matchViewportLength(StyleObject &object) {
+  static constexpr const char16_t *words[] = {u"auto", u"device-width", u"device-height", u""};
+  return object.matchValue(words, typeKeywords | typeLength | typePercentage, 0x9000004, nullptr);
+}
+
+bool StyleObject::matchMarginValue(StyleObject &object) {
+  static constexpr const char16_t *autoWord[] = {u"auto", u""};
+  return object.matchValue(autoWord, typeKeywords | typeLength | typePercentage, 0, nullptr);
+}
+
+bool StyleObject::matchPaddingValue(StyleObject &object) {
+  return object.matchValue(nullptr, typeLength | typePercentage, 0x1000000, nullptr);
+}
+
+bool StyleObject::matchOffsetRotateKeyword(StyleObject &object) {
+  static constexpr const char16_t *words[] = {u"auto", u"reverse", u""};
+  return object.matchKeywordIn(words);
+}
+
+bool StyleObject::matchPointerEventsKeyword(StyleObject &object) {
+  static constexpr const char16_t *words[] = {u"auto",    u"none", u"bounding-box", u"visiblePainted",
+                                              u"visibleFill", u"visibleStroke", u"visible", u"painted",
+                                              u"fill",    u"stroke", u"all", u""};
+  return object.matchKeywordIn(words);
+}
+
+bool StyleObject::matchXyzSpace(StyleObject &object) {
+  static constexpr const char16_t *words[] = {u"xyz", u"xyz-d50", u"xyz-d65", u""};
+  return object.matchKeywordIn(words);
+}

@@ -263,3 +263,39 @@ TEST_F(UnitCase, TimeUnitInCapitalsIsNotedAtTheUnit) {
 }
 
 } // namespace
+
+namespace {
+
+class OneLineProductions : public csstest::ValueTest {};
+
+TEST_F(OneLineProductions, AcceptedWholeValues) {
+  struct Case {
+    ValueCheckCallback production;
+    const char16_t *name;
+    const char16_t *text;
+    bool whole; // matched with nothing left
+  };
+  const Case cases[] = {
+      {StyleObject::matchPageSizeValue, u"size", u"A4 landscape", true},
+      {StyleObject::matchPageSizeValue, u"size", u"landscape A4", true},
+      {StyleObject::matchPageSizeValue, u"size", u"210mm 297mm", true},
+      {StyleObject::matchPageSizeValue, u"size", u"auto", true},
+      {StyleObject::matchPageSizeValue, u"size", u"A4 A4", false},
+      {StyleObject::matchCubicBezierEasing, u"transition-timing-function", u"ease-in-out", true},
+      {StyleObject::matchCubicBezierEasing, u"transition-timing-function", u"cubic-bezier(0.1, 0.7, 1, 0.1)", true},
+      {StyleObject::matchStepsEasing, u"transition-timing-function", u"step-end", true},
+      {StyleObject::matchCornerShape, u"corner-top-left-shape", u"SQUIRCLE", true},
+      {StyleObject::matchCornerShape, u"corner-top-left-shape", u"superellipse(2)", true},
+      {StyleObject::matchContainIntrinsicSize, u"contain-intrinsic-size", u"auto 10px", true},
+      {StyleObject::matchContainIntrinsicSize, u"contain-intrinsic-size", u"auto none", true},
+      {StyleObject::matchPointerEventsKeyword, u"pointer-events", u"visiblepainted", true},
+      {StyleObject::matchHyphenateLimit, u"hyphenate-limit-chars", u"auto", true},
+  };
+  for (const Case &c : cases) {
+    StyleObject &object = value(c.name, c.text);
+    const bool matched = c.production(object);
+    EXPECT_EQ(matched && object.cursor == object.tokenCount(), c.whole) << csstest::utf8(c.text);
+  }
+}
+
+} // namespace
