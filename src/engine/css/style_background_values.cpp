@@ -3,10 +3,13 @@
 #include <string_view>
 
 #include "base/str_store.h"
+#include "engine/css/css_property_checkers.h"
 #include "engine/css/css_value_checks.h"
 #include "engine/css/css_value_level.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_object.h"
+#include "engine/css/style_sheet_model.h"
+#include "engine/values/ascii_names.h"
 #include "engine/values/css_property_names.h"
 #include "engine/values/help_addresses.h"
 #include "engine/values/message_notes.h"
@@ -99,6 +102,7 @@ bool StyleObject::matchBgClip(StyleObject &object) {
   if (object.matchKeywordIn(boxes)) return true;
   if (!isProperty(object, u"background-clip")) return false;
   StyleToken *token = object.tokenAtCursor();
+  if (isWord(token, u"text")) return matchBgClipText(object);
   if (isWord(token, u"border-area")) {
     object.addSupportNote(*token, 2025111500, u"border-area", nullptr, 0);
     ++object.cursor;
@@ -250,6 +254,192 @@ bool StyleObject::matchBackgroundLayer(StyleObject &object) {
     object.cursor = start;
     return false;
   }
+  object.syncTextPosition();
+  return true;
+}
+
+// --- background-clip text, boxes and the border-image tail ---------------------------------------------------------
+
+void StyleObject::addBackgroundClipTextNote(const StyleToken *token) {
+  StyleChecker *checker = getStyleChecker();
+  if (!checker || !checker->isAccessibilityOn()) return;
+  const bool wcag = checker->isWcag20On();
+  const bool aa = checker->settingsFlag(1035, 4);
+  if (wcag && !aa) return;
+  if (checker->incrementCounter(u"css_background_clip_text_value_access_msgcount") > 1) return;
+  StrStore text(u"When using \"");
+  text.appendUnicodeString(name.text())
+      .appendText(u": text\", ensure that the contrast ratio between the background color and the text color is high "
+                  u"enough to keep text readable");
+  if (wcag) text.appendText(u" [AA, 1.4.3]");
+  text.appendText(u".");
+  if (checker->extraInformation())
+    text.appendWord(u"If the background image does not load, ensure that the text will still be readable (add a "
+                    u"fallback \"background-color\" to keep text readable).");
+  value_level::appendPropertyPage(*this, text, u"background-clip#accessibility");
+  values::appendMessageLimitNote(text, 1);
+  checker->addMessage(wcag ? 0x10011 : 0x11, wcag ? 2023021703 : 2023021704, 8, 29, text,
+                      token ? messageLocationOf(*token) : getOuterMessageLocation());
+}
+
+bool StyleObject::matchBgClipText(StyleObject &object) {
+  StyleToken *token = object.tokenAtCursor();
+  StyleChecker *checker = object.getStyleChecker();
+  if (!isWord(token, u"text") || !checker) return false;
+  const bool strictLegacy = value_level::legacyNotes(object) && checker->strictCss();
+  if (strictLegacy) object.addNonStandardValueNote(*token, 2023021702, 0);
+  object.addBackgroundClipTextNote(token);
+  if (quiet(object)) {
+    if (strictLegacy) return false;
+  } else if (value_level::legacyNotes(object) &&
+             !(object.block && object.block->findProperty(u"-webkit-background-clip")) &&
+             checker->incrementCounter(u"css_backgroundclipbox_value_msgcount") <= 1) {
+    StrStore text(u"The \"text\" value is non-standard and may have bugs and limitations. Older browsers only support "
+                  u"this value with -webkit-background-clip property so consider adding \"-webkit-background-clip: "
+                  u"text\".");
+    object.appendCompatLink(text, u"background-clip text");
+    values::appendMessageLimitNote(text, 1);
+    checker->addMessage(3, 2018101102, 8, 5, text, messageLocationOf(*token));
+  }
+  ++object.cursor;
+  object.syncTextPosition();
+  return true;
+}
+
+bool StyleObject::matchBackgroundClipValue(StyleObject &object) {
+  if (object.prefixId == 8) { // -webkit-
+    static constexpr const char16_t *words[] = {u"border", u"content", u"padding", u"border-box", u"padding-box",
+                                                u"content-box", u""};
+    if (object.matchKeywordIn(words)) return true;
+    if (!object.matchKeyword(u"text")) return false;
+    object.addBackgroundClipTextNote(nullptr);
+    return true;
+  }
+  if (object.prefixId == 4) { // -moz-
+    static constexpr const char16_t *words[] = {u"border", u"padding", u""};
+    return object.matchKeywordIn(words);
+  }
+  StyleListMatcher list;
+  list.mode = 1;
+  list.minCount = 1;
+  list.elementCheck = matchBgClip;
+  list.expectedText = isProperty(object, u"background-clip") ? u"\"content-box | padding-box | border-box\" value"
+                                                             : nullptr;
+  list.styleObject = &object;
+  return list.match();
+}
+
+bool StyleObject::matchVisualBoxKeyword(StyleObject &object) {
+  static constexpr const char16_t *boxes[] = {u"content-box", u"padding-box", u"border-box", u""};
+  return object.matchKeywordIn(boxes);
+}
+
+bool StyleObject::matchVisualBox(StyleObject &object) {
+  if (matchVisualBoxKeyword(object)) return true;
+  if (object.prefixId != 8) return false;
+  static constexpr const char16_t *origin[] = {u"border", u"padding", u"content", u""};
+  static constexpr const char16_t *clip[] = {u"border", u"padding", u"content", u"text", u""};
+  const std::u16string_view bare = object.name.hasUnprefixedName() ? object.name.unprefixedName() : object.name.text();
+  if (ascii_names::equalsNoCase(bare, u"mask-origin")) return object.matchKeywordIn(origin);
+  if (ascii_names::equalsNoCase(bare, u"mask-clip")) return object.matchKeywordIn(clip);
+  return false;
+}
+
+bool StyleObject::matchFillOrStrokeBox(StyleObject &object) {
+  static constexpr const char16_t *boxes[] = {u"fill-box", u"stroke-box", u""};
+  StyleToken *token = object.tokenAtCursor();
+  if (value_level::isWordIn(token, boxes)) {
+    ++object.cursor;
+    return true;
+  }
+  return matchVisualBoxKeyword(object);
+}
+
+bool StyleObject::matchCoordBox(StyleObject &object) {
+  if (object.matchKeyword(u"view-box")) return true;
+  if (object.prefixId == 8 && object.name.hasUnprefixedName() &&
+      ascii_names::equalsNoCase(object.name.unprefixedName(), u"mask-origin")) {
+    static constexpr const char16_t *words[] = {u"border", u"content", u"padding", u""};
+    if (object.matchKeywordIn(words)) return true;
+  }
+  return matchFillOrStrokeBox(object);
+}
+
+bool StyleObject::matchBorderImageWidthComponent(StyleObject &object) {
+  static constexpr const char16_t *autoWord[] = {u"auto", u""};
+  return object.matchValue(autoWord, typeKeywords | typeLength | typePercentage | typeNumber, nonNegative, nullptr);
+}
+
+bool StyleObject::matchBorderImageOutsetComponent(StyleObject &object) {
+  return object.matchValue(nullptr, typeLength | typeNumber, nonNegative, nullptr);
+}
+
+bool StyleObject::matchBorderImageSliceComponent(StyleObject &object) {
+  return object.matchValue(nullptr, typePercentage | typeNumber, nonNegative, nullptr);
+}
+
+namespace {
+
+// <'border-image-slice'>: [ <number [0,inf]> | <percentage [0,inf]> ]{1,4} && fill? (until the slice property
+// has its own checker).
+bool matchBorderImageSlice(StyleObject &object) {
+  const ValueCheckCallback own = css_checkers::checkerOf(values::cssPropertyIdOf(u"border-image-slice"));
+  if (own) return own(object);
+  const bool fillFirst = object.matchKeyword(u"fill");
+  if (!runSpaceList(object, StyleObject::matchBorderImageSliceComponent, 1, 4)) return false;
+  if (!fillFirst) object.matchKeyword(u"fill");
+  return true;
+}
+
+bool runTailList(StyleObject &object, ValueCheckCallback element, const char16_t *expected) {
+  StyleListMatcher list;
+  list.mode = 2;
+  list.minCount = 1;
+  list.maxCount = 4;
+  list.elementCheck = element;
+  list.expectedText = expected;
+  list.styleObject = &object;
+  return list.match();
+}
+
+} // namespace
+
+bool StyleObject::matchBorderImageTail(StyleObject &object) {
+  if (!matchBorderImageSlice(object)) return false;
+  StyleToken *first = object.tokenAtCursor();
+  if (!isSolidus(first)) return true;
+  const uint64_t atFirst = object.cursor;
+  ++object.cursor;
+  const bool widths = runTailList(object, matchBorderImageWidthComponent,
+                                  isProperty(object, u"border-image-width")
+                                      ? u"\"<length-percentage [0,\u221E]> | <number [0,\u221E]> | auto\" value"
+                                      : nullptr);
+  StyleToken *next = object.tokenAtCursor();
+  if (!next) {
+    if (!widths)
+      value_level::addValueMessage(
+          object, 2023031213, true, 16, 64,
+          StrStore(u"Expected a valid <'border-image-width'> value (or \"/ <'border-image-outset'>\") after this '/' "
+                   u"character, where <'border-image-width'> = \"[ <length-percentage [0,\u221E]> | <number "
+                   u"[0,\u221E]> | auto ]{1,4}\"."),
+          messageLocationOf(*first));
+    object.syncTextPosition();
+    return true;
+  }
+  if (!isSolidus(next)) {
+    if (!widths) object.cursor = atFirst;
+    object.syncTextPosition();
+    return true;
+  }
+  ++object.cursor;
+  if (!runTailList(object, matchBorderImageOutsetComponent,
+                   isProperty(object, u"border-image-outset") ? u"\"<length [0,\u221E]> | <number [0,\u221E]>\" value"
+                                                             : nullptr))
+    value_level::addValueMessage(
+        object, 2023031212, true, 16, 64,
+        StrStore(u"Expected a valid <'border-image-outset'> value after this '/' character, where "
+                 u"<'border-image-outset'> = \"[ <length [0,\u221E]> | <number [0,\u221E]> ]{1,4}\""),
+        messageLocationOf(*next));
   object.syncTextPosition();
   return true;
 }

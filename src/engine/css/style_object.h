@@ -430,6 +430,19 @@ public:
   static bool matchBgSize(StyleObject &object);
   static bool matchBgSizeComponent(StyleObject &object);
   static bool matchBackgroundPositionAxis(StyleObject &object);
+  // background-clip: the whole value, its text keyword with the notes, the accessibility note (token may be
+  // null); the box keyword families; the slice / width / outset tail of border-image and its components.
+  static bool matchBackgroundClipValue(StyleObject &object);
+  static bool matchBgClipText(StyleObject &object);
+  void addBackgroundClipTextNote(const StyleToken *token);
+  static bool matchVisualBox(StyleObject &object);
+  static bool matchVisualBoxKeyword(StyleObject &object);
+  static bool matchCoordBox(StyleObject &object);
+  static bool matchFillOrStrokeBox(StyleObject &object);
+  static bool matchBorderImageTail(StyleObject &object);
+  static bool matchBorderImageWidthComponent(StyleObject &object);
+  static bool matchBorderImageOutsetComponent(StyleObject &object);
+  static bool matchBorderImageSliceComponent(StyleObject &object);
   // Display values (style_display_values.cpp): the whole value; the list-item form; <display-outside> ||
   // <display-inside>; none | contents; one outside keyword; one keyword of a list (matched: the list's entry).
   static bool matchDisplay(StyleObject &object);

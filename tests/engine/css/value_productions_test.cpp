@@ -299,3 +299,45 @@ TEST_F(OneLineProductions, AcceptedWholeValues) {
 }
 
 } // namespace
+
+namespace {
+
+class BorderImageAndAxes : public csstest::ValueTest {};
+
+TEST_F(BorderImageAndAxes, BorderImageTail) {
+  StyleObject &full = value(u"border-image", u"30 / 10px / 2");
+  EXPECT_TRUE(StyleObject::matchBorderImageTail(full));
+  EXPECT_EQ(full.cursor, full.tokenCount());
+  EXPECT_TRUE(fresh().empty());
+
+  StyleObject &noWidth = value(u"border-image", u"30 / / 2");
+  EXPECT_TRUE(StyleObject::matchBorderImageTail(noWidth));
+  EXPECT_EQ(noWidth.cursor, noWidth.tokenCount()); // the outset list is read after the second solidus
+
+  StyleObject &open = value(u"border-image", u"30 /");
+  EXPECT_TRUE(StyleObject::matchBorderImageTail(open));
+  EXPECT_EQ(withId(2023031213).size(), 1u);
+}
+
+TEST_F(BorderImageAndAxes, AxisPositions) {
+  StyleObject &x = value(u"background-position-x", u"right 10px");
+  EXPECT_TRUE(StyleObject::matchBackgroundPositionAxis(x));
+  EXPECT_EQ(x.cursor, 2u);
+  EXPECT_EQ(withId(2020093002).size(), 1u);
+  StyleObject &y = value(u"background-position-y", u"left");
+  EXPECT_FALSE(StyleObject::matchBackgroundPositionAxis(y));
+  StyleObject &center = value(u"background-position-y", u"center");
+  EXPECT_TRUE(StyleObject::matchBackgroundPositionAxis(center));
+}
+
+TEST_F(BorderImageAndAxes, WebkitBackgroundClipTextGivesOnlyTheAccessibilityNote) {
+  setFlag(1021, 0x100000, true);
+  setFlag(1035, 1, false); // without WCAG 2.0
+  StyleObject &clip = value(u"-webkit-background-clip", u"text");
+  EXPECT_TRUE(StyleObject::matchBackgroundClipValue(clip));
+  const auto all = fresh();
+  ASSERT_EQ(all.size(), 1u);
+  EXPECT_EQ(all[0]->msgid, 2023021704);
+}
+
+} // namespace
