@@ -1,9 +1,7 @@
 // The value checkers of the properties hyphenate-limit-chars to justify-self and the place-* shorthands.
-#include <cstdlib>
 #include <string_view>
 
 #include "base/str_store.h"
-#include "base/value_syntax.h"
 #include "engine/css/css_property_checkers.h"
 #include "engine/css/css_value_checks.h"
 #include "engine/css/css_value_level.h"
@@ -22,39 +20,19 @@ constexpr uint8_t msPrefix = 5;
 
 // A token's text as a number (the syntax test of parseNumberEx with flags); false when it is none.
 bool tokenNumber(const StyleToken &token, uint32_t flags, double &value) {
-  const std::u16string_view text = token.text();
-  if (token.isQuoted() || text.empty() || text.size() >= 64) return false;
-  char16_t units[64];
-  char ascii[64];
-  for (size_t i = 0; i < text.size(); ++i) {
-    units[i] = text[i];
-    ascii[i] = text[i] < 128 ? static_cast<char>(text[i]) : '?';
-  }
-  units[text.size()] = 0;
-  ascii[text.size()] = 0;
-  if (parseNumberEx(units, flags, nullptr) != 1) return false;
-  value = std::strtod(ascii, nullptr);
-  return true;
+  return !token.isQuoted() && value_level::numberOfText(token.text(), flags, value);
 }
 
 // The checker of a property known only with the -ms- prefix: without it the value is not checked.
 bool msOnly(StyleObject &object) {
   if (object.prefixId == msPrefix) return false;
   object.markNotCheckable();
-  object.stateFlags |= StyleObject::NotCheckable;
   return true;
 }
 
 bool runList(StyleObject &object, int32_t mode, ValueCheckCallback element, uint64_t minimum, int64_t maximum,
              const char16_t *expected) {
-  StyleListMatcher list;
-  list.mode = mode;
-  list.minCount = minimum;
-  list.maxCount = maximum;
-  list.elementCheck = element;
-  list.expectedText = expected;
-  list.styleObject = &object;
-  return list.match();
+  return value_level::runCallbackList(object, mode, element, minimum, maximum, expected);
 }
 
 bool checkerOfProperty(StyleObject &object, std::u16string_view property) {

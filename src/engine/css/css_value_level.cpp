@@ -1,7 +1,11 @@
 // The helpers of the value-level productions.
 #include "engine/css/css_value_level.h"
 
+#include <cstdlib>
 #include <string>
+
+#include "base/value_syntax.h"
+#include "engine/css/css_value_checks.h"
 
 #include "engine/core/val_engine.h"
 #include "engine/css/style_checker.h"
@@ -59,6 +63,33 @@ bool legacyNotes(StyleObject &object) {
 bool legacyOrBefore2027(StyleObject &object) {
   StyleChecker *checker = object.getStyleChecker();
   return checker && checker->legacyUntil2027();
+}
+
+bool numberOfText(std::u16string_view text, uint32_t flags, double &value) {
+  if (text.empty() || text.size() >= 64) return false;
+  char16_t units[64];
+  char ascii[64];
+  for (size_t i = 0; i < text.size(); ++i) {
+    units[i] = text[i];
+    ascii[i] = text[i] < 128 ? static_cast<char>(text[i]) : '?';
+  }
+  units[text.size()] = 0;
+  ascii[text.size()] = 0;
+  if (parseNumberEx(units, flags, nullptr) != 1) return false;
+  value = std::strtod(ascii, nullptr);
+  return true;
+}
+
+bool runCallbackList(StyleObject &object, int32_t mode, ValueCheckCallback element, uint64_t minimum, int64_t maximum,
+                     const char16_t *expected) {
+  StyleListMatcher list;
+  list.mode = mode;
+  list.minCount = minimum;
+  list.maxCount = maximum;
+  list.elementCheck = element;
+  list.expectedText = expected;
+  list.styleObject = &object;
+  return list.match();
 }
 
 bool quiet(const StyleObject &object) { return (object.contextFlags & StyleObject::Quiet) != 0; }

@@ -27,6 +27,11 @@ bool extraInformation(StyleObject &object);
 bool legacyNotes(StyleObject &object);
 bool legacyOrBefore2027(StyleObject &object);
 bool quiet(const StyleObject &object);
+// A number text (parseNumberEx syntax with flags) and its value; false when the text is none.
+bool numberOfText(std::u16string_view text, uint32_t flags, double &value);
+// One run of the list matcher with a callback element (mode 1 comma list, 2 space list).
+bool runCallbackList(StyleObject &object, int32_t mode, ValueCheckCallback element, uint64_t minimum, int64_t maximum,
+                     const char16_t *expected);
 // The outermost value of a nested one (through parent while Nested).
 StyleObject &outermost(StyleObject &object);
 

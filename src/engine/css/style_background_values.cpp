@@ -29,13 +29,7 @@ bool isSolidus(const StyleToken *token) { return token && !token->isQuoted() && 
 bool isComma(const StyleToken *token) { return token && !token->isQuoted() && token->text() == u","; }
 
 bool runSpaceList(StyleObject &object, ValueCheckCallback element, uint64_t minimum, int64_t maximum) {
-  StyleListMatcher list;
-  list.mode = 2;
-  list.minCount = minimum;
-  list.maxCount = maximum;
-  list.elementCheck = element;
-  list.styleObject = &object;
-  return list.match();
+  return value_level::runCallbackList(object, 2, element, minimum, maximum, nullptr);
 }
 
 // repeat | space | round | no-repeat.
@@ -319,14 +313,10 @@ bool StyleObject::matchBackgroundClipValue(StyleObject &object) {
     static constexpr const char16_t *words[] = {u"border", u"padding", u""};
     return object.matchKeywordIn(words);
   }
-  StyleListMatcher list;
-  list.mode = 1;
-  list.minCount = 1;
-  list.elementCheck = matchBgClip;
-  list.expectedText = isProperty(object, u"background-clip") ? u"\"content-box | padding-box | border-box\" value"
-                                                             : nullptr;
-  list.styleObject = &object;
-  return list.match();
+  return value_level::runCallbackList(object, 1, matchBgClip, 1, 0,
+                                      isProperty(object, u"background-clip")
+                                          ? u"\"content-box | padding-box | border-box\" value"
+                                          : nullptr);
 }
 
 bool StyleObject::matchVisualBoxKeyword(StyleObject &object) {
@@ -392,14 +382,7 @@ bool matchBorderImageSlice(StyleObject &object) {
 }
 
 bool runTailList(StyleObject &object, ValueCheckCallback element, const char16_t *expected) {
-  StyleListMatcher list;
-  list.mode = 2;
-  list.minCount = 1;
-  list.maxCount = 4;
-  list.elementCheck = element;
-  list.expectedText = expected;
-  list.styleObject = &object;
-  return list.match();
+  return value_level::runCallbackList(object, 2, element, 1, 4, expected);
 }
 
 } // namespace

@@ -4,7 +4,6 @@
 
 #include "base/str_store.h"
 #include "base/value_syntax.h"
-#include <cstdlib>
 #include "engine/checks/check_routines.h"
 #include "engine/css/css_value_checks.h"
 #include "engine/css/css_value_level.h"
@@ -20,20 +19,9 @@ namespace {
 
 // A plain number text (sign, digits, fraction, exponent, nothing else); value receives it.
 bool plainNumber(std::u16string_view text, double &value, bool percent) {
-  if (text.empty() || text.size() >= 64) return false;
-  char16_t units[64];
-  char ascii[64];
-  for (size_t i = 0; i < text.size(); ++i) {
-    units[i] = text[i];
-    ascii[i] = text[i] < 128 ? static_cast<char>(text[i]) : '?';
-  }
-  units[text.size()] = 0;
-  ascii[text.size()] = 0;
   const uint32_t flags = numberMinusAllowed | numberPlusAllowed | numberFractionAllowed | numberExponent |
                          (percent ? numberPercentRequired : 0);
-  if (parseNumberEx(units, flags, nullptr) != 1) return false;
-  value = std::strtod(ascii, nullptr);
-  return true;
+  return value_level::numberOfText(text, flags, value);
 }
 
 std::u16string supportPage(std::u16string_view path) {
@@ -142,16 +130,10 @@ bool StyleObject::matchPageSize(StyleObject &object) { return object.matchKeywor
 
 bool StyleObject::matchPageSizeValue(StyleObject &object) {
   if (object.matchKeyword(u"auto")) return true;
-  StyleListMatcher lengths;
-  lengths.mode = 2;
-  lengths.minCount = 1;
-  lengths.maxCount = 2;
-  lengths.elementCheck = matchNonNegativeLength;
-  lengths.styleObject = &object;
   const uint64_t start = object.cursor;
   StyleToken *first = object.tokenAtCursor();
   if (first && !value_level::isWordIn(first, pageSizes) && !value_level::isWordIn(first, pageOrientations)) {
-    if (lengths.match()) return true;
+    if (value_level::runCallbackList(object, 2, matchNonNegativeLength, 1, 2, nullptr)) return true;
     object.cursor = start;
     return false;
   }
