@@ -98,6 +98,14 @@ TEST_F(ValueProductions, OldFlexboxValueOncePerRunOrEveryTimeWhenStrict) {
   ASSERT_EQ(notes.size(), 1u);
   EXPECT_NE(text(notes[0]).find("obsolete 2009 flexbox syntax"), std::string::npos);
   EXPECT_NE(text(notes[0]).find("This message is displayed only once."), std::string::npos);
+
+  engine.runFlags |= 0x1; // standards-compliant mode: every time, its own id, no display limit
+  EXPECT_TRUE(accepts(StyleObject::matchDisplay, u"display", u"-moz-box"));
+  EXPECT_TRUE(accepts(StyleObject::matchDisplay, u"display ", u"-moz-box"));
+  const auto strict = withId(2016110414);
+  EXPECT_EQ(strict.size(), 2u);
+  for (const MsgRecord *m : strict) EXPECT_EQ(text(m).find("This message is displayed"), std::string::npos);
+  engine.runFlags &= ~0x1u;
 }
 
 TEST_F(ValueProductions, SizingKeywordsAndFunctions) {
