@@ -411,6 +411,8 @@ public:
   static bool matchOffsetRotateKeyword(StyleObject &object);
   static bool matchPointerEventsKeyword(StyleObject &object);
   static bool matchXyzSpace(StyleObject &object);
+  // <length>{2} [ <length [0,inf]> <length>? ]? of a shadow.
+  static bool matchShadowLengths(StyleObject &object);
   // Grammar trees (style_position_values.cpp): a node minCount to maxCount times in a row; one match of it; the
   // keyword of a keyword node.
   bool matchGrammarNode(const struct GrammarNode &node);

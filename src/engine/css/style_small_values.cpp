@@ -178,3 +178,15 @@ bool StyleObject::matchXyzSpace(StyleObject &object) {
   static constexpr const char16_t *words[] = {u"xyz", u"xyz-d50", u"xyz-d65", u""};
   return object.matchKeywordIn(words);
 }
+
+bool StyleObject::matchShadowLengths(StyleObject &object) {
+  const uint64_t start = object.cursor;
+  for (int i = 0; i < 2; ++i) {
+    if (!object.matchValue(nullptr, typeLength, 0, nullptr)) {
+      object.cursor = start;
+      return false;
+    }
+  }
+  if (object.matchValue(nullptr, typeLength, 0x1000000, nullptr)) object.matchValue(nullptr, typeLength, 0, nullptr);
+  return true;
+}

@@ -298,6 +298,8 @@ TEST_F(OneLineProductions, AcceptedWholeValues) {
       {StyleObject::matchContainIntrinsicSize, u"contain-intrinsic-size", u"auto none", true},
       {StyleObject::matchPointerEventsKeyword, u"pointer-events", u"visiblepainted", true},
       {StyleObject::matchHyphenateLimit, u"hyphenate-limit-chars", u"auto", true},
+      {StyleObject::matchShadowLengths, u"box-shadow", u"1px 2px 3px 4px", true},
+      {StyleObject::matchShadowLengths, u"box-shadow", u"1px", false},
   };
   for (const Case &c : cases) {
     StyleObject &object = value(c.name, c.text);
