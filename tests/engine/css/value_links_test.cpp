@@ -69,6 +69,12 @@ TEST_F(ValueLinks, StyleAttributeUrlsAreRecordedAndInsecureOnesWarnedOnHttpsPage
   EXPECT_TRUE(csstest::utf8(warnings[4]->text.view()).ends_with("This is the last time this message will be displayed."));
 }
 
+TEST_F(ValueLinks, OneLinkPerUrlAfterTheValueChecks) {
+  styleAttribute(u"background-image: url(a.png)");
+  checker().checkCollectedDeclarations();
+  EXPECT_EQ(linkCount(), 1); // the url() of a style attribute is recorded once
+}
+
 TEST_F(ValueLinks, LongInsecureUrlIsShortened) {
   engine.httpsRequested = 1;
   const std::u16string url = u"ftp://files.example.org/" + std::u16string(60, u'x');
