@@ -20,9 +20,9 @@ public:
     if (engine.styleChecker) engine.styleChecker->checkCollectedDeclarations();
   }
 
-  void parseInlineStyle(ValEngine &engine, const StrStoreEx &declarations, const StrStore &,
+  void parseInlineStyle(ValEngine &engine, const StrStoreEx &declarations, const StrStore &elementName,
                         uint32_t parseFlags) override {
-    const StyleSource *source = styleCheckerOf(engine).parseInlineStyle(declarations, parseFlags);
+    const StyleSource *source = styleCheckerOf(engine).parseInlineStyle(declarations, parseFlags, elementName.view());
     if (engine.markupRun && engine.markupRun->currentToken)
       engine.markupRun->currentToken->tagParts.inlineStyleSource = const_cast<StyleSource *>(source);
   }

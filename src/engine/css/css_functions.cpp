@@ -292,9 +292,13 @@ bool sameContext(const char16_t *given, const char16_t *wanted) {
   return given && std::u16string_view(given) == std::u16string_view(wanted);
 }
 
-// The var() and env() notes belong to the value-level notes; until they are written these seams say nothing.
-void addVarFunctionNote(StyleChecker &, StyleObject &, StyleToken &) {}
-void addEnvFunctionNote(StyleChecker &, StyleObject &, StyleToken &) {}
+// The var() and env() notes of the value level.
+void addVarFunctionNote(StyleChecker &checker, StyleObject &value, StyleToken &token) {
+  checker.addVarFunctionNote(value, token);
+}
+void addEnvFunctionNote(StyleChecker &checker, StyleObject &value, StyleToken &token) {
+  checker.addEnvFunctionNote(value, token);
+}
 
 // The url() check: the value text check of the function's text, which checks the quoting, the units an unquoted URL
 // must escape and data: URIs, and records the URL as a link of the document located at the text between the

@@ -13,7 +13,9 @@ namespace {
 constexpr int32_t propertyCount = 812;
 
 constexpr Family families[] = {
-    keywordStandInCheckers, textCheckers, viewCheckers, flowCheckers, outlineCheckers, positionCheckers, scrollCheckers,
+    keywordStandInCheckers, textCheckers,           viewCheckers,
+    flowCheckers,           outlineCheckers,        positionCheckers,
+    scrollCheckers,         keywordStandInCheckers, hyphenationToJustificationCheckers,
 };
 
 struct Table {

@@ -205,8 +205,13 @@ bool StyleChecker::isStyleTime(StyleObject *object, StyleToken &token, uint32_t 
   TokenScan scan(token, 0);
   const DimensionScan d = scanDimension(*this, object, token, scan, timeUnits, styleTypeTime);
   if (d.mathFunction) return acceptMath(object, d, flags, options);
-  // The unit-case note (a unit not written in lower case) belongs to the unit notes of the value level; the unit
-  // is accepted in any case.
+  // A unit not written in lower case is accepted with the capital-letters note.
+  if (d.unit && (options & 1) && d.unitStart >= token.start() && token.source()) {
+    const std::u16string_view written = token.source()->text().substr(d.unitStart, d.unit->name.size());
+    if (written != d.unit->name)
+      addUnitCaseNote(object, token, d.unitStart - token.start(), d.unit->name,
+                      d.unit->name == u"ms" ? 2021091302 : 2021091303);
+  }
   int32_t error = 0;
   uint32_t errorText = 0;
   bool withText = false;

@@ -21,6 +21,7 @@
 #include "base/str_store_ex.h"
 #include "engine/core/document_checkers.h"
 #include "engine/css/css_name_suggestions.h"
+#include "engine/css/css_grammar_tree.h"
 #include "engine/css/css_property_steps.h"
 #include "engine/css/css_value_checks.h"
 #include "engine/css/style_object.h"
@@ -131,7 +132,8 @@ public:
   void parseStyleElement(const StrStoreEx &text, uint32_t inheritedFlags);
   // The value of a style attribute as a declaration list (parseFlags: StyleParseArgs bits, 0x40000 among them) in
   // a rule object of its own; answers the source it was read from.
-  const StyleSource *parseInlineStyle(const StrStoreEx &declarations, uint32_t parseFlags);
+  const StyleSource *parseInlineStyle(const StrStoreEx &declarations, uint32_t parseFlags,
+                                      std::u16string_view elementName = {});
   // The second pass over everything the first pass collected, once per document.
   void checkCollectedDeclarations();
   // Whether the style attribute read from source declares the property name (ignoring case).
@@ -690,6 +692,48 @@ public:
   //     accessibility notes, small values, alignment positions, position trees, background layers, display and sizing
   //     values, and the checkers of hyphenation, images, insets, interest and justification ---
   // (members of this family)
+  // The position grammar trees, built together on the first need.
+  std::unique_ptr<GrammarNode> bgPositionTree;
+  std::unique_ptr<GrammarNode> positionTree;
+  GrammarNode *buildBgPositionTree();
+  GrammarNode *buildPositionTree();
+  void ensurePositionTrees();
+  // url() links of a style attribute (recorded for the link check) and the insecure-content warning.
+  void recordStyleAttributeUrls(const StyleSource &source);
+  void tokenizeForUrlScan(std::vector<StyleToken> &tokens, StyleText &text);
+  bool nextUrlScanToken(StyleText &text, StyleToken &token);
+  void checkInsecureUrl(std::u16string_view url, const StyleToken &where);
+  // Whether the lexer ends a name before c (a unit below 256).
+  static bool isLexerDelimiter(char16_t c);
+  // Namespace, unit-case, limited-support and companion notes.
+  void reportUndeclaredNamespacePrefix(const StyleToken &prefix);
+  void addNamespaceNote(const StyleText &text, uint32_t position, int32_t kind);
+  void addUnitCaseNote(StyleObject *value, const StyleToken &token, uint32_t position, std::u16string_view unit,
+                       int32_t msgid);
+  void appendLimitedSupportSentence(StrStore &text, bool plural, std::u16string_view noun);
+  // The env() and var() notes, once per declaration (marks in the outermost value's contextFlags).
+  static constexpr uint32_t varNoteGiven = 0x20;
+  static constexpr uint32_t envNoteGiven = 0x100;
+  bool addEnvFunctionNote(StyleObject &value, const StyleToken &token);
+  void addVarFunctionNote(StyleObject &value, const StyleToken &token);
+  // The first class, ID or type selector of the document's sheets with that name (indexed once per rule).
+  const StyleToken *findClassSelector(std::u16string_view name);
+  const StyleToken *findIdSelector(std::u16string_view name);
+  const StyleSelectorSimple *findTypeSelector(std::u16string_view name);
+  void indexSelectorNames();
+  size_t selectorNamesIndexed = 0; // the rules whose names are in the indexes
+  std::unordered_map<std::u16string_view, const StyleToken *> classSelectorIndex;
+  std::unordered_map<std::u16string_view, const StyleToken *> idSelectorIndex;
+  std::unordered_map<std::u16string, const StyleSelectorSimple *> typeSelectorIndex;
+  // The accessibility notes on values (css_accessibility_notes.cpp); addFocusOutlineNote answers whether
+  // accessibility checking is on.
+  void addLineHeightNote(StyleObject &value, const StyleToken &number);
+  bool addFocusOutlineNote(const StyleToken &token);
+  void addPositionNotes(StyleObject &value, const StyleToken &keyword);
+  void addJustifiedTextNote(const StyleToken &token);
+  void addLinkUnderlineNote(StyleObject &value);
+  void addAbsoluteUnitsNote(StyleObject &value);
+  void addCalcFontSizeNote(StyleObject &arguments);
 
   // --- the property checkers from accelerator to hyphenate-character, the colour and line productions, font family
   //     names ---

@@ -47,6 +47,8 @@ inline bool isQuote(char16_t c) { return c == u'"' || c == u'\''; }
 
 } // namespace
 
+bool StyleChecker::isLexerDelimiter(char16_t c) { return isStop(c); }
+
 bool StyleChecker::getNextToken(StyleToken &token, StyleText &text, int32_t *kind, uint32_t flags) {
   if (kind) *kind = 0;
   if ((flags & (listItemMode | preludeMode | conditionMode)) != 0) flags |= spaceInToken;

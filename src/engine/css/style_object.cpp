@@ -346,9 +346,9 @@ Location StyleObject::getOuterMessageLocation() const {
 }
 
 // --- the rule the value stands in --------------------------------------------------------------------------------
-// The sheet model does not yet record selector subjects or pseudo-classes: the questions answer as without a block.
-
-bool StyleObject::ruleMayMatchElement(std::u16string_view) const { return false; }
+bool StyleObject::ruleMayMatchElement(std::u16string_view elementName) const {
+  return block && block->mayMatchElement(elementName) >= 0;
+}
 
 bool StyleObject::hasAnyName(const char16_t *const *names) const {
   for (; names && *names && **names; ++names)
@@ -356,12 +356,20 @@ bool StyleObject::hasAnyName(const char16_t *const *names) const {
   return false;
 }
 
-bool StyleObject::ruleTargetsElement(std::u16string_view) const { return false; }
+bool StyleObject::ruleTargetsElement(std::u16string_view elementName) const {
+  return block && block->targetsElement(elementName) >= 0;
+}
 
-bool StyleObject::ruleSubjectsAllNamed(const char16_t *const *) const { return false; }
+bool StyleObject::ruleSubjectsAllNamed(const char16_t *const *names) const {
+  return block && block->allSubjectsNamed(names);
+}
 
-bool StyleObject::blockUsesPseudoClass(std::u16string_view) const { return false; }
+bool StyleObject::blockUsesPseudoClass(std::u16string_view pseudoClass) const {
+  return block && block->findPseudoClassSelector(pseudoClass) >= 0;
+}
 
-bool StyleObject::isInStyleAttributeBlock() const { return true; }
+bool StyleObject::isInStyleAttributeBlock() const {
+  return !block || (block->wordA & StyleDeclarationBlock::StyleAttributeRule) != 0;
+}
 
-bool StyleObject::isInMarkedBlock() const { return false; }
+bool StyleObject::isInMarkedBlock() const { return block && (block->wordB & StyleDeclarationBlock::AmpRuntime) != 0; }

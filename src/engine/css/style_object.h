@@ -385,6 +385,91 @@ public:
   // --- sheet-model questions, value-level checks, small values, alignment positions, position trees, background
   //     layers, display and sizing values ---
   // (members of this family)
+  // Box alignment (style_alignment_values.cpp): [ first | last ]? baseline (a lone first or last is taken with an
+  // error); <content-position>; <self-position>; anchor-center; <overflow-position>? [ <self-position> | left |
+  // right ] of justify-items and justify-self.
+  static bool matchBaselinePosition(StyleObject &object);
+  static bool matchContentPosition(StyleObject &object);
+  static bool matchSelfPosition(StyleObject &object);
+  static bool matchAnchorCenter(StyleObject &object);
+  static bool matchJustifySelfAlignment(StyleObject &object);
+  // The keyword, else the error "Expected '<keyword>' here." at the token at the cursor.
+  bool expectKeyword(const char16_t *keyword, size_t length);
+  // <integer [0,inf]> | auto.
+  static bool matchHyphenateLimit(StyleObject &object);
+  // <alpha-value> (a number, a percentage or a math function, with the range notes) and one language code of
+  // :lang() with its notes (style_small_values.cpp).
+  static bool matchAlphaValue(StyleObject &object);
+  static bool matchLanguageCode(StyleObject &object);
+  // One-line productions: a page size; the size descriptor of @page; a strictly positive viewport length;
+  // margin and padding elements; offset-rotate and pointer-events keywords; the xyz colour spaces.
+  static bool matchPageSize(StyleObject &object);
+  static bool matchPageSizeValue(StyleObject &object);
+  static bool matchViewportLength(StyleObject &object);
+  static bool matchMarginValue(StyleObject &object);
+  static bool matchPaddingValue(StyleObject &object);
+  static bool matchOffsetRotateKeyword(StyleObject &object);
+  static bool matchPointerEventsKeyword(StyleObject &object);
+  static bool matchXyzSpace(StyleObject &object);
+  // <length>{2} [ <length [0,inf]> <length>? ]? of a shadow.
+  static bool matchShadowLengths(StyleObject &object);
+  // Grammar trees (style_position_values.cpp): a node minCount to maxCount times in a row; one match of it; the
+  // keyword of a keyword node.
+  bool matchGrammarNode(const struct GrammarNode &node);
+  bool matchGrammarNodeOnce(const struct GrammarNode &node);
+  bool matchKeywordString(const std::u16string &keyword);
+  // <position> and <bg-position>.
+  static bool matchPosition(StyleObject &object);
+  static bool matchBgPosition(StyleObject &object);
+  // Background layers (style_background_values.cpp): one layer of background; scroll | fixed | local; the box
+  // keywords of a layer and of background-clip; <bg-position> [ / <bg-size> ]?; <repeat-style>; <bg-size> and
+  // its element; the positions of background-position-x and -y.
+  static bool matchBackgroundLayer(StyleObject &object);
+  static bool matchAttachment(StyleObject &object);
+  static bool matchBgClip(StyleObject &object);
+  static bool matchBgPositionAndSize(StyleObject &object);
+  static bool matchRepeatStyle(StyleObject &object);
+  static bool matchBgSize(StyleObject &object);
+  static bool matchBgSizeComponent(StyleObject &object);
+  static bool matchBackgroundPositionAxis(StyleObject &object);
+  // background-clip: the whole value, its text keyword with the notes, the accessibility note (token may be
+  // null); the box keyword families; the slice / width / outset tail of border-image and its components.
+  static bool matchBackgroundClipValue(StyleObject &object);
+  static bool matchBgClipText(StyleObject &object);
+  void addBackgroundClipTextNote(const StyleToken *token);
+  static bool matchVisualBox(StyleObject &object);
+  static bool matchVisualBoxKeyword(StyleObject &object);
+  static bool matchCoordBox(StyleObject &object);
+  static bool matchFillOrStrokeBox(StyleObject &object);
+  static bool matchBorderImageTail(StyleObject &object);
+  static bool matchBorderImageWidthComponent(StyleObject &object);
+  static bool matchBorderImageOutsetComponent(StyleObject &object);
+  static bool matchBorderImageSliceComponent(StyleObject &object);
+  // Display values (style_display_values.cpp): the whole value; the list-item form; <display-outside> ||
+  // <display-inside>; none | contents; one outside keyword; one keyword of a list (matched: the list's entry).
+  static bool matchDisplay(StyleObject &object);
+  static bool matchDisplayListItem(StyleObject &object);
+  static bool matchDisplayPair(StyleObject &object);
+  static bool matchDisplayBox(StyleObject &object);
+  static bool matchDisplayOutside(StyleObject &object);
+  bool matchKeywordOf(const char16_t *const *keywords, const char16_t **matched);
+  void addRubyDisplayNotes(const StyleToken &token);
+  // Sizes, float and cursor images (style_sizing_values.cpp).
+  static bool matchSizingValue(StyleObject &object);
+  static bool matchFloat(StyleObject &object);
+  static bool matchCursorImage(StyleObject &object);
+  static bool matchContainIntrinsicSize(StyleObject &object);
+  // Easing keywords with cubic-bezier() or steps(); linear(); image-set(); the corner shapes.
+  static bool matchCubicBezierEasing(StyleObject &object);
+  static bool matchStepsEasing(StyleObject &object);
+  static bool matchLinearEasingFunction(StyleObject &object);
+  static bool matchImageSetFunction(StyleObject &object);
+  static bool matchCornerShape(StyleObject &object);
+  static bool matchCornerShapeValue(StyleObject &object);
+  // Accessibility notes (css_accessibility_notes.cpp): a removed outline (on the declaration) and a scaling
+  // animation (on the scale function's arguments).
+  void addOutlineNoneNote(const StyleToken &token);
+  void addScaleAnimationNote();
 
   // --- the colour, line-style and line-width productions and the productions of the checkers from accelerator to
   //     hyphenate-character ---

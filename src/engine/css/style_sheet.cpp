@@ -661,11 +661,14 @@ void StyleChecker::parseStyleElement(const StrStoreEx &content, uint32_t inherit
   parseHeldText(*this, StyleParseArgs::NewSheet, inheritedFlags);
 }
 
-const StyleSource *StyleChecker::parseInlineStyle(const StrStoreEx &declarations, uint32_t parseFlags) {
+const StyleSource *StyleChecker::parseInlineStyle(const StrStoreEx &declarations, uint32_t parseFlags,
+                                                  std::u16string_view elementName) {
   heldTexts.push_back(std::make_unique<StrStoreEx>(declarations));
   sources.push_back(std::make_unique<StyleSource>(*heldTexts.back()));
   const StyleSource *source = sources.back().get();
   StyleDeclarationBlock *rule = createAttributeRule(1);
+  rule->elementName.assign(elementName);
+  recordStyleAttributeUrls(*source);
   inlineRules.emplace_back(source, rule);
   StyleText text(*source);
   StyleParseArgs a;
@@ -708,8 +711,7 @@ StyleDeclarationBlock *StyleChecker::addSelectorList(StyleParseArgs *a, StyleDec
   }
   if (a) {
     list->kind = a->kind;
-    list->parentRule = a->rule;
-    if (a->rule) a->rule->nestedRules.push_back(list.get());
+    if (a->rule) StyleDeclarationBlock::appendChildBlock(*a->rule, *list);
     if ((a->inheritedFlags & 1) && (engine.docTypeFlags & 0x1000000) != 0) list->wordB |= StyleDeclarationBlock::AmpRuntime;
   }
   StyleDeclarationBlock *rule = list.get();

@@ -69,3 +69,138 @@ void StyleSelectorSimple::setTypeSelector(uint32_t first, uint32_t last) {
 void StyleSelectorSimple::markInvalid() {
   for (StyleSelectorSimple *s = this; s; s = s->next) s->flags |= Invalid;
 }
+
+// --- the questions about a rule ----------------------------------------------------------------------------------
+
+namespace {
+
+bool typeIs(const StyleSelectorSimple &subject, std::u16string_view name) {
+  return !subject.typeSelector.isQuoted() && equalNoCase(subject.typeSelector.text(), name);
+}
+
+const StyleSelectorSimple *subjectOf(const StyleSelectorComplex &complex) {
+  return complex.compounds.empty() ? nullptr : complex.compounds[complex.compounds.size() - 1].get();
+}
+
+bool inNames(const StyleSelectorSimple &subject, const char16_t *const *names) {
+  for (; names && *names && **names; ++names)
+    if (typeIs(subject, *names)) return true;
+  return false;
+}
+
+} // namespace
+
+int64_t StyleDeclarationBlock::findPropertyIndex(std::u16string_view name) const {
+  for (size_t i = 0; i < declarations.size(); ++i)
+    if (declarations[i] && equalNoCase(declarations[i]->name.text(), name)) return static_cast<int64_t>(i);
+  return -1;
+}
+
+int64_t StyleDeclarationBlock::findPlainProperty(std::u16string_view name) const {
+  for (size_t i = 0; i < declarations.size(); ++i) {
+    const StyleObject *declaration = declarations[i];
+    if (declaration && !(declaration->stateFlags & StyleObject::HackPrefixedName) &&
+        equalNoCase(declaration->name.text(), name))
+      return static_cast<int64_t>(i);
+  }
+  return -1;
+}
+
+int64_t StyleDeclarationBlock::mayMatchElement(std::u16string_view name) const {
+  if (!elementName.empty() && equalNoCase(elementName, name)) return 1;
+  for (size_t i = 0; i < complexSelectors.size(); ++i) {
+    const StyleSelectorSimple *subject = subjectOf(*complexSelectors[i]);
+    if (!subject) continue;
+    const std::u16string_view type = subject->typeSelector.text();
+    if ((subject->flags & StyleSelectorSimple::NoTypeSelector) || type.empty() || type == u"*" ||
+        typeIs(*subject, name))
+      return static_cast<int64_t>(i);
+  }
+  return -1;
+}
+
+int64_t StyleDeclarationBlock::targetsElement(std::u16string_view name) const {
+  if (!elementName.empty() && equalNoCase(elementName, name)) return 1;
+  for (size_t i = 0; i < complexSelectors.size(); ++i) {
+    const StyleSelectorSimple *subject = subjectOf(*complexSelectors[i]);
+    if (subject && typeIs(*subject, name)) return static_cast<int64_t>(i);
+  }
+  return -1;
+}
+
+bool StyleDeclarationBlock::allSubjectsNamed(const char16_t *const *names) const {
+  for (const auto &complex : complexSelectors) {
+    const StyleSelectorSimple *subject = subjectOf(*complex);
+    if (!subject || !inNames(*subject, names)) return false;
+  }
+  return true;
+}
+
+int64_t StyleDeclarationBlock::findPseudoClassSelector(std::u16string_view pseudoClass) const {
+  for (size_t i = 0; i < complexSelectors.size(); ++i)
+    for (const auto &compound : complexSelectors[i]->compounds)
+      for (const StyleToken &part : compound->pseudoClasses)
+        if (equalNoCase(part.text(), pseudoClass)) return static_cast<int64_t>(i);
+  return -1;
+}
+
+uint64_t StyleDeclarationBlock::countInvalidSelectors() const {
+  uint64_t count = 0;
+  for (const auto &complex : complexSelectors) {
+    for (const auto &compound : complex->compounds) {
+      if (compound->flags & StyleSelectorSimple::Invalid) {
+        ++count;
+        break;
+      }
+    }
+  }
+  return count;
+}
+
+bool StyleDeclarationBlock::hasAncestorWithIdInList() const {
+  for (const StyleDeclarationBlock *up = parentRule; up; up = up->parentRule) {
+    if (up->complexSelectors.size() < 2) continue;
+    for (const auto &complex : up->complexSelectors)
+      for (const auto &compound : complex->compounds)
+        if (!compound->ids.empty()) return true;
+  }
+  return false;
+}
+
+namespace {
+
+// The first part of the list of any compound of the selectors whose text is name (case-sensitive).
+const StyleToken *findPart(const StyleDeclarationBlock &block, StyleList<StyleToken> StyleSelectorSimple::*list,
+                           std::u16string_view name) {
+  for (const auto &complex : block.complexSelectors)
+    for (const auto &compound : complex->compounds)
+      for (const StyleToken &part : (*compound).*list)
+        if (part.text() == name) return &part;
+  return nullptr;
+}
+
+} // namespace
+
+const StyleToken *StyleDeclarationBlock::findClassName(std::u16string_view name) const {
+  return findPart(*this, &StyleSelectorSimple::classes, name);
+}
+
+const StyleToken *StyleDeclarationBlock::findIdName(std::u16string_view name) const {
+  return findPart(*this, &StyleSelectorSimple::ids, name);
+}
+
+const StyleSelectorSimple *StyleDeclarationBlock::findTypeSelector(std::u16string_view name) const {
+  for (const auto &complex : complexSelectors)
+    for (const auto &compound : complex->compounds)
+      if (!compound->typeSelector.isEmpty() && equalNoCase(compound->typeSelector.text(), name)) return compound.get();
+  return nullptr;
+}
+
+void StyleDeclarationBlock::appendChildBlock(StyleDeclarationBlock &parent, StyleDeclarationBlock &child) {
+  child.parentRule = &parent;
+  parent.nestedRules.push_back(&child);
+}
+
+StyleDeclarationBlock *getSelectorNestingContext(const StyleSelectorSimple &compound) {
+  return compound.complex ? compound.complex->list : nullptr;
+}

@@ -113,6 +113,29 @@ public:
   void setRequestFlags(uint32_t requestFlags);
   // The first declaration whose property name equals name ignoring case, or null.
   StyleObject *findProperty(std::u16string_view name) const;
+  // The same as an index (-1 when none); findPlainProperty skips names written with a hack prefix (*height).
+  int64_t findPropertyIndex(std::u16string_view name) const;
+  int64_t findPlainProperty(std::u16string_view name) const;
+
+  // The questions about the elements the selectors can match ("the subject" is the last compound of a complex
+  // selector). mayMatchElement: 1 for a style attribute of that element, else the index of the first selector whose
+  // subject has that type, "*" or no type selector; targetsElement the same with the type required; -1 when none.
+  int64_t mayMatchElement(std::u16string_view elementName) const;
+  int64_t targetsElement(std::u16string_view elementName) const;
+  // Whether every selector's subject has a type from names (ended by an empty name).
+  bool allSubjectsNamed(const char16_t *const *names) const;
+  // The index of the first selector with a compound that uses the pseudo-class (ignoring case), or -1.
+  int64_t findPseudoClassSelector(std::u16string_view pseudoClass) const;
+  // The number of selectors with a compound marked invalid.
+  uint64_t countInvalidSelectors() const;
+  // Whether an enclosing rule has two or more selectors one of which uses an ID selector.
+  bool hasAncestorWithIdInList() const;
+  // The first class, ID (both case-sensitive) or type selector (ignoring case) of the selectors with that name.
+  const StyleToken *findClassName(std::u16string_view name) const;
+  const StyleToken *findIdName(std::u16string_view name) const;
+  const StyleSelectorSimple *findTypeSelector(std::u16string_view name) const;
+  // Makes child a rule nested in parent.
+  static void appendChildBlock(StyleDeclarationBlock &parent, StyleDeclarationBlock &child);
 
   // The declarations of the block in source order (owned by the checker's stylesarray).
   StyleList<StyleObject *, 4> declarations;
@@ -128,4 +151,9 @@ public:
   uint32_t wordB = 0;
   // Where messages about the rule as a whole go: the at-rule name of a descriptor block (unknown: the selector text).
   Location messageWhere;
+  // The element that carries the style attribute of an attribute rule (empty for rules).
+  std::u16string elementName;
 };
+
+// The rule a compound selector stands in (through its complex selector), or null.
+StyleDeclarationBlock *getSelectorNestingContext(const StyleSelectorSimple &compound);

@@ -49,6 +49,13 @@ constexpr HelpAddressRow addresses[] = {
     {HelpAddress::makerSupportEmail, u"support@tarnwick-works.example"},
     {HelpAddress::cssReferenceValues, u"https://developer.mozilla.org/en-US/docs/Web/CSS/Reference/Values/"},
     {HelpAddress::successCriterionHelp, u"https://www.tarnwickworks.example/brindle/help/index.html?r="},
+    {HelpAddress::flexboxArticle, u"https://css-tricks.com/old-flexbox-and-new-flexbox/"},
+    {HelpAddress::techniqueC27, u"https://www.w3.org/TR/WCAG20-TECHS/C27.html"},
+    {HelpAddress::techniqueF78, u"https://www.w3.org/WAI/WCAG21/Techniques/failures/F78"},
+    {HelpAddress::techniqueG169, u"https://www.w3.org/TR/WCAG20-TECHS/G169.html"},
+    {HelpAddress::techniqueF73, u"https://www.w3.org/TR/WCAG20-TECHS/F73.html"},
+    {HelpAddress::techniqueC28, u"https://www.w3.org/TR/WCAG20-TECHS/C28.html"},
+    {HelpAddress::techniqueG146, u"https://www.w3.org/TR/WCAG20-TECHS/G146.html"},
 };
 
 constexpr bool inKeyOrder() {

@@ -6,8 +6,8 @@
 namespace values {
 
 enum class HelpAddress : uint8_t {
-  supportSearch,   // the browser-support site's search; the search text follows directly
-  supportCssPage,  // the browser-support site's page on the CSS page property
+  supportSearch,  // the browser-support site's search; the search text follows directly
+  supportCssPage, // the browser-support site's page on the CSS page property
   // ARIA in HTML: the document, its section on allowed roles, states and properties, its section on case
   ariaInHtml,
   ariaInHtmlAllowedAttributes,
@@ -36,17 +36,25 @@ enum class HelpAddress : uint8_t {
   // the img element reference's section on sizes, the image element interface's sizes property
   imgSizesAttribute,
   imageSizesProperty,
-  clfPortalDomain, // the domain name of the Government of Canada portal (a common menu bar item)
-  ampScripts,      // the origin that serves the AMP component scripts
-  ampDocumentation, // the origin of the AMP documentation
-  techniqueF17,     // WCAG 2.0 failure F17 (the 2008 technique notes)
-  techniqueF62,     // WCAG 2.0 failure F62 (the 2014 technique notes)
-  techniqueF24,     // WCAG 2.0 failure F24
-  supportSite,      // the browser-support site (its pages follow after a '/')
+  clfPortalDomain,        // the domain name of the Government of Canada portal (a common menu bar item)
+  ampScripts,             // the origin that serves the AMP component scripts
+  ampDocumentation,       // the origin of the AMP documentation
+  techniqueF17,           // WCAG 2.0 failure F17 (the 2008 technique notes)
+  techniqueF62,           // WCAG 2.0 failure F62 (the 2014 technique notes)
+  techniqueF24,           // WCAG 2.0 failure F24
+  supportSite,            // the browser-support site (its pages follow after a '/')
   cssReferenceProperties, // the CSS reference site's property pages (the property name follows directly)
   makerSupportEmail,      // the maker's support e-mail address
   cssReferenceValues,     // the CSS reference site's value type pages (the type name follows directly)
   successCriterionHelp,   // the product's help page of a success criterion (the criterion, as SC148, follows)
+  flexboxArticle,         // the article that compares the old and the new flexbox syntaxes
+  // WCAG techniques and failures of the CSS accessibility notes
+  techniqueC27,
+  techniqueF78,
+  techniqueG169,
+  techniqueF73,
+  techniqueC28,
+  techniqueG146,
 };
 
 // The address of key.

@@ -1,0 +1,245 @@
+// The accessibility notes on values: each tied to the guideline level the user selected, with the message id,
+// flags word and type of the selected guideline version.
+#include <string>
+#include <string_view>
+
+#include "base/str_store.h"
+#include "engine/core/val_engine.h"
+#include "engine/css/css_value_level.h"
+#include "engine/css/style_checker.h"
+#include "engine/css/style_object.h"
+#include "engine/markup/markup_helpers.h"
+#include "engine/values/ascii_names.h"
+#include "engine/values/help_addresses.h"
+#include "engine/values/message_notes.h"
+
+using values::HelpAddress;
+using values::helpAddress;
+using value_level::quiet;
+
+namespace {
+
+// The sentence "Visit <address> for more information." that is part of a note's own text.
+void appendFixedVisit(StrStore &text, const char16_t *address) {
+  std::u16string sentence(u"Visit ");
+  sentence += address;
+  sentence += u" for more information.";
+  text.appendWord(sentence.c_str());
+}
+
+std::u16string successCriterion148() {
+  std::u16string address(helpAddress(HelpAddress::successCriterionHelp));
+  address += u"SC148";
+  return address;
+}
+
+std::u16string referencePage(std::u16string_view path) {
+  std::u16string address(helpAddress(HelpAddress::cssReferenceProperties));
+  address += path;
+  return address;
+}
+
+// The CSS reference site's values page: the properties address with "Values/" in place of "Properties/".
+std::u16string valuesPage(std::u16string_view path) {
+  std::u16string address(helpAddress(HelpAddress::cssReferenceProperties));
+  const std::u16string_view properties = u"Properties/";
+  if (address.size() >= properties.size()) address.resize(address.size() - properties.size());
+  address += u"Values/";
+  address += path;
+  return address;
+}
+
+
+bool wcag21(const StyleChecker &checker) { return checker.settingsFlag(1035, 512); }
+bool levelAA(const StyleChecker &checker) { return checker.settingsFlag(1035, 4); }
+bool levelAAA(const StyleChecker &checker) { return checker.settingsFlag(1035, 8); }
+
+} // namespace
+
+void StyleChecker::addLineHeightNote(StyleObject &value, const StyleToken &number) {
+  if (quiet(value) || !isAccessibilityOn()) return;
+  if (incrementCounter(u"css_line_height_too_small_acc_msgcount") > 3) return;
+  StrStore text(u"Use a minimum value of 1.5 for \"line-height\" for main paragraph content. Lower values may cause "
+                u"content to be difficult to read for people with cognitive concerns such as dyslexia.");
+  const bool wcag = isWcag20On();
+  if (wcag && !levelAAA(*this)) return;
+  if (wcag) text.appendWord(u"[AAA, 1.4.8].");
+  engine.appendVisitForMoreInfo(text, successCriterion148().c_str(), 0);
+  values::appendMessageLimitNote(text, 3);
+  addMessage(wcag ? 0x20011 : 0x11, wcag ? 2019031801 : 2019031800, wcag ? 8 : 64, 29, text,
+             StyleObject::messageLocationOf(number));
+}
+
+bool StyleChecker::addFocusOutlineNote(const StyleToken &token) {
+  if (!isAccessibilityOn()) return false;
+  if (incrementCounter(u"focusoutlinenonewithaccesschecking_msgcount") > 5) return true;
+  StrStore text(u"Removing the outline here (where :focus is used) may remove and make invisible the default focus "
+                u"indicator thus reducing accessibility. Ensure that the focus indicator is sufficiently visible.");
+  appendFixedVisit(text, helpAddress(HelpAddress::techniqueF78));
+  const bool wcag = isWcag20On();
+  std::u16string suffix;
+  if (wcag) suffix += u" [AA, 2.4.7]";
+  if (wcag && wcag21(*this)) suffix += u" [AA, 1.4.11]";
+  if (!suffix.empty()) text.appendUnicodeString(suffix).appendText(u".");
+  values::appendMessageLimitNote(text, 5);
+  addMessage(wcag ? 0x10011 : 0x11, wcag ? 2019043001 : 2019043002, 8, 29, text,
+             StyleObject::messageLocationOf(token));
+  return true;
+}
+
+void StyleObject::addOutlineNoneNote(const StyleToken &token) {
+  StyleChecker *checker = getStyleChecker();
+  if (!checker || quiet(*this)) return;
+  if (blockUsesPseudoClass(u"focus") && checker->addFocusOutlineNote(token)) return;
+  static constexpr const char16_t *removal =
+      u"Removing the browser's default focus style may be harmful for accessibility. ||The default focus style can "
+      u"by removed by using \"outline-style: none\", \"outline-width: 0\", or the \"outline\" shorthand without "
+      u"specifying an outline-style (because the default outline-style is \"none\"). ||If the outline must be "
+      u"removed, then be sure to provide alternative focus styling (like a background color, a custom outline, etc) "
+      u"to restore any loss of accessibility.";
+  const std::u16string page = referencePage(u"outline#accessibility");
+  StrStore text(removal);
+  if (checker->isAccessibilityOn()) {
+    if (checker->incrementCounter(u"css_outline_none_with_access_checking_msgcount") > 5) return;
+    const bool wcag = checker->isWcag20On();
+    if (wcag) text.appendText(u" [AA, 2.4.7]").appendText(u".");
+    if (engine) engine->appendVisitForMoreInfo(text, page.c_str(), 0);
+    values::appendMessageLimitNote(text, 5);
+    checker->addMessage(wcag ? 0x2010011 : 0x2000011, wcag ? 2014022001 : 2014022002, 8, 29, text,
+                        messageLocationOf(token));
+    return;
+  }
+  if (checker->incrementCounter(u"css_outline_none_no_access_checking_msgcount") > 1) return;
+  if (engine) engine->appendVisitForMoreInfo(text, page.c_str(), 0);
+  values::appendMessageLimitNote(text, 1);
+  checker->addMessage(0x2000003, 2014022000, 64, 11, text, messageLocationOf(token));
+}
+
+void StyleChecker::addPositionNotes(StyleObject &value, const StyleToken &keyword) {
+  if (!isAccessibilityOn()) return;
+  const std::u16string_view word = keyword.text();
+  const bool absolute = ascii_names::equalsNoCase(word, u"absolute");
+  const bool fixed = ascii_names::equalsNoCase(word, u"fixed");
+  const bool sticky = ascii_names::equalsNoCase(word, u"sticky");
+  const Location where = value.getOuterMessageLocation();
+  const bool wcag = isWcag20On();
+  if (absolute && wcag && incrementCounter(u"numcsspositionabsoluteusedacc_msgcount") <= 3) {
+    StrStore text(u"Ensure that the absolute positioning of elements does not cause the page's visual presentation "
+                  u"order to differ from its source code order [A, 1.3.2; C27] [A, 2.4.3; C27]. The visual order "
+                  u"should match the source order.");
+    appendFixedVisit(text, helpAddress(HelpAddress::techniqueC27));
+    values::appendMessageLimitNote(text, 3);
+    addMessage(0x8011, 2012030702, 64, 23, text, where);
+  }
+  if ((absolute || fixed) && incrementCounter(u"numcsspositionabsorfixedusedacc_msgcount") <= 3) {
+    StrStore text(u"Ensure that elements positioned with \"absolute\" or \"fixed\" do not obsure other content when "
+                  u"the page is zoomed to increase text size.");
+    const bool aaa = wcag && levelAAA(*this);
+    if (aaa) {
+      text.appendWord(u"[AAA, 1.4.8].");
+      engine.appendVisitForMoreInfo(text, successCriterion148().c_str(), 0);
+    }
+    values::appendMessageLimitNote(text, 3);
+    addMessage(aaa ? 0x20011 : 0x11, aaa ? 2018042501 : 2018042500, 64, 29, text, where);
+  }
+  if ((fixed || sticky) && incrementCounter(u"css_position_prop_sticky_fixed_usedacc_msgcount") <= 3) {
+    StrStore text(u"Scrolling elements containing fixed or sticky content can cause performance and accessibility "
+                  u"issues due to frequent repainting.");
+    engine.appendVisitForMoreInfo(text, referencePage(u"position#performance_accessibility").c_str(), 0);
+    values::appendMessageLimitNote(text, 3);
+    addMessage(0x11, 2024050201, 64, 4, text, where);
+  }
+}
+
+void StyleChecker::addJustifiedTextNote(const StyleToken &token) {
+  if (incrementCounter(u"css_text_justified_acc_msgcount") > 3) return;
+  StrStore text(u"Avoid justified text because the inconsistent spacing between words can make reading more "
+                u"difficult for people with cognitive concerns such as dyslexia.");
+  const bool wcag = isWcag20On();
+  if (wcag && !levelAAA(*this)) return;
+  if (wcag) text.appendWord(u"[AAA, 1.4.8; G169].");
+  engine.appendVisitForMoreInfo(text, helpAddress(HelpAddress::techniqueG169), 0);
+  values::appendMessageLimitNote(text, 3);
+  addMessage(wcag ? 0x20011 : 0x11, wcag ? 2018042503 : 2018042502, wcag ? 8 : 64, 29, text,
+             StyleObject::messageLocationOf(token));
+}
+
+void StyleChecker::addLinkUnderlineNote(StyleObject &value) {
+  if (!isAccessibilityOn() || !isWcag20On() || !value.ruleMayMatchElement(u"a")) return;
+  if (incrementCounter(u"numcsstldnounderlinefora_msgcount") > 3) return;
+  StrStore text(u"Removing the underline from link text may make it more difficult for some users to see the links, "
+                u"such as color-blind users [A, 1.4.1; F73]. Ensure that link text is evident based on non-color "
+                u"attributes.");
+  engine.appendVisitForMoreInfo(text, helpAddress(HelpAddress::techniqueF73), 0);
+  values::appendMessageLimitNote(text, 3);
+  addMessage(0x8011, 2012030804, 8, 23, text, value.getOuterMessageLocation());
+}
+
+void StyleChecker::addAbsoluteUnitsNote(StyleObject &value) {
+  if (quiet(value) || !isAccessibilityOn() || !isWcag20On() || !levelAA(*this)) return;
+  static constexpr const char16_t *images[] = {u"img", u""};
+  if (value.ruleSubjectsAllNamed(images)) return;
+  if (incrementCounter(u"numcssabsunitsforblock_msgcount") > 3) return;
+  StrStore text(u"Ensure that the use of absolute units with elements containing text does not cause information to "
+                u"be hidden when the page or font is resized. Use \"em\" units to specify the width and/or height of "
+                u"containers that contain text or that accept text input. [AA, 1.4.4; C28, G146] [AAA, 1.4.8; "
+                u"G146].");
+  if (extraInformation())
+    markup::appendVisitForMoreInfo2(engine, text, helpAddress(HelpAddress::techniqueC28),
+                                    helpAddress(HelpAddress::techniqueG146), 0);
+  values::appendMessageLimitNote(text, 3);
+  addMessage(0x10011, 2012031600, 64, 23, text, value.getOuterMessageLocation());
+}
+
+void StyleChecker::addCalcFontSizeNote(StyleObject &arguments) {
+  if (!isAccessibilityOn() || quiet(arguments) || !wcag21(*this) || !isWcag20On() || !levelAA(*this)) return;
+  StyleObject &outer = value_level::outermost(arguments);
+  if (outer.stateFlags & (StyleObject::AttributeValue | StyleObject::FunctionArguments)) return;
+  const std::u16string_view name = outer.name.text();
+  if (!ascii_names::equalsNoCase(name, u"font-size") && !ascii_names::equalsNoCase(name, u"font")) return;
+  static constexpr const char16_t *units[] = {
+      u"lvmax", u"lvmin", u"svmax", u"svmin", u"dvmax", u"dvmin", u"cqmax", u"cqmin", u"rcap", u"vmin", u"vmax",
+      u"rem",   u"rlh",   u"lvh",   u"lvw",   u"svh",   u"svw",   u"dvh",   u"dvw",   u"lvb",  u"lvi",  u"svb",
+      u"svi",   u"dvb",   u"dvi",   u"cqw",   u"cqh",   u"cqi",   u"cqb",   u"cap",   u"rch",  u"rex",  u"ric",
+      u"ch",    u"em",    u"ex",    u"ic",    u"lh",    u"vh",    u"vw",    u"vi",    u"vb"};
+  const std::u16string_view text = arguments.value.text();
+  auto findNoCase = [&](std::u16string_view unit, size_t from) {
+    for (size_t i = from; i + unit.size() <= text.size(); ++i)
+      if (ascii_names::equalsNoCase(text.substr(i, unit.size()), unit)) return i;
+    return std::u16string_view::npos;
+  };
+  size_t start = 0;
+  for (;;) {
+    size_t best = std::u16string_view::npos;
+    for (const char16_t *unit : units) {
+      best = findNoCase(unit, start);
+      if (best != std::u16string_view::npos) break;
+    }
+    if (best == std::u16string_view::npos) break;
+    if (best > 0 && text[best - 1] >= u'0' && text[best - 1] <= u'9') return; // a relative unit is used
+    start = best + 2;
+  }
+  if (incrementCounter(u"css_calc_func_WCAG20_144_msgcount") > 3) return;
+  StrStore message(u"Ensure that when calc() is used for controlling text size that one of the values includes a "
+                   u"relative length unit. This lets the text size scale if the page is zoomed. [AA, 1.4.4].");
+  engine.appendVisitForMoreInfo(message, valuesPage(u"calc#accessibility").c_str(), 0);
+  values::appendMessageLimitNote(message, 3);
+  addMessage(0x10011, 2020111104, 8, 23, message, arguments.getOuterMessageLocation());
+}
+
+void StyleObject::addScaleAnimationNote() {
+  StyleChecker *checker = getStyleChecker();
+  if (!checker || quiet(*this) || !checker->isAccessibilityOn() || !wcag21(*checker) || !checker->isWcag20On() ||
+      !levelAAA(*checker))
+    return;
+  if (checker->incrementCounter(u"css_scale_func_WCAG21_233_msgcount") > 3) return;
+  StrStore text(u"Scaling/zooming animations are problematic for accessibility and may trigger certain types of "
+                u"migraine headaches. If such animations are used then provide a control to allow users to turn them "
+                u"off. [AAA, 2.3.3].");
+  if (checker->extraInformation()) {
+    text.appendWord(u"Also, consider making use of the prefers-reduced-motion media feature.");
+    appendFixedVisit(text, referencePage(u"transform#accessibility").c_str());
+  }
+  values::appendMessageLimitNote(text, 3);
+  checker->addMessage(0x20011, 2020111103, 64, 23, text, hasPlace(name) ? messageLocationOf(name) : getOuterMessageLocation());
+}

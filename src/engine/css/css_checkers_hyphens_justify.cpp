@@ -1,0 +1,425 @@
+// The value checkers of the properties hyphenate-limit-chars to justify-self and the place-* shorthands.
+#include <string_view>
+
+#include "base/str_store.h"
+#include "engine/css/css_property_checkers.h"
+#include "engine/css/css_value_checks.h"
+#include "engine/css/css_value_level.h"
+#include "engine/css/style_checker.h"
+#include "engine/css/style_object.h"
+#include "engine/values/css_property_names.h"
+#include "engine/values/message_notes.h"
+
+using value_level::isWord;
+using value_level::quiet;
+
+namespace {
+
+constexpr uint32_t nonNegative = 0x1000000;
+constexpr uint8_t msPrefix = 5;
+
+// A token's text as a number (the syntax test of parseNumberEx with flags); false when it is none.
+bool tokenNumber(const StyleToken &token, uint32_t flags, double &value) {
+  return !token.isQuoted() && value_level::numberOfText(token.text(), flags, value);
+}
+
+// The checker of a property known only with the -ms- prefix: without it the value is not checked.
+bool msOnly(StyleObject &object) {
+  if (object.prefixId == msPrefix) return false;
+  object.markNotCheckable();
+  return true;
+}
+
+bool runList(StyleObject &object, int32_t mode, ValueCheckCallback element, uint64_t minimum, int64_t maximum,
+             const char16_t *expected) {
+  return value_level::runCallbackList(object, mode, element, minimum, maximum, expected);
+}
+
+bool checkerOfProperty(StyleObject &object, std::u16string_view property) {
+  const ValueCheckCallback check = css_checkers::checkerOf(values::cssPropertyIdOf(property));
+  if (check) return check(object);
+  // Until that property has its checker, one value is taken unchecked.
+  if (!object.takeToken()) return false;
+  object.syncTextPosition();
+  return true;
+}
+
+StrStore nameNote(const StyleObject &object, const char16_t *head, const char16_t *tail) {
+  StrStore text(head);
+  text.appendUnicodeString(object.name.text()).appendText(tail);
+  return text;
+}
+
+// One count-limited note about the first token of text among the tokens from the start to the cursor.
+void noteFound(StyleObject &object, std::u16string_view word, std::u16string_view other, const char16_t *head,
+               const char16_t *tail, const char16_t *compatKey, uint32_t limit, const char16_t *counter,
+               int32_t msgid, uint32_t type) {
+  StyleToken *token = object.findTokenInRange(word, 0, object.cursor, nullptr);
+  if (!token && !other.empty()) token = object.findTokenInRange(other, 0, object.cursor, nullptr);
+  if (!token || object.cursor == 0) return;
+  StyleChecker *checker = object.getStyleChecker();
+  if (!checker || checker->incrementCounter(counter) > limit) return;
+  StrStore text = nameNote(object, head, tail);
+  if (compatKey) object.appendCompatLink(text, compatKey);
+  values::appendMessageLimitNote(text, limit);
+  checker->addMessage(3, msgid, type, 5, text, StyleObject::messageLocationOf(*token));
+}
+
+} // namespace
+
+namespace css_checkers {
+
+bool checkHyphenateLimitCharsValue(StyleObject &object) {
+  return runList(object, 2, StyleObject::matchHyphenateLimit, 1, 3, nullptr);
+}
+
+bool checkHyphenateLimitLinesValue(StyleObject &object) {
+  if (msOnly(object)) return true;
+  static constexpr const char16_t *words[] = {u"no-limit", u""};
+  return object.matchValue(words, StyleObject::typeKeywords | StyleObject::typeInteger, nonNegative, nullptr);
+}
+
+bool checkHyphenateLimitZoneValue(StyleObject &object) {
+  if (msOnly(object)) return true;
+  return object.matchValue(nullptr, StyleObject::typePercentage | StyleObject::typeLength, nonNegative, nullptr);
+}
+
+bool checkHyphensValue(StyleObject &object) {
+  static constexpr const char16_t *words[] = {u"none", u"manual", u"auto", u""};
+  return object.matchKeywordIn(words);
+}
+
+bool checkImageRenderingValue(StyleObject &object) {
+  static constexpr const char16_t *plain[] = {u"auto", u"crisp-edges", u"pixelated", u"-moz-crisp-edges",
+                                              u"-o-crisp-edges", u"-webkit-optimize-contrast", u""};
+  static constexpr const char16_t *experimental[] = {u"smooth", u"high-quality", u""};
+  static constexpr const char16_t *deprecated[] = {u"optimizeQuality", u"optimizeSpeed", u""};
+  if (object.matchKeywordIn(plain)) return true;
+  StyleToken *token = object.tokenAtCursor();
+  if (object.matchKeywordIn(experimental)) {
+    if (value_level::countWithin(object, u"css_image_rendering_smooth_hq_used_msgcount", 1)) {
+      StrStore text = nameNote(object, u"The \"smooth\" and \"high-quality\" values for the \"",
+                               u"\" property are experimental and may not be supported by some browsers.");
+      value_level::appendPropertyPage(object, text, u"image-rendering");
+      values::appendMessageLimitNote(text, 1);
+      value_level::addValueMessage(object, 2020090301, false, 64, 5, text, StyleObject::messageLocationOf(*token));
+    }
+    return true;
+  }
+  if (object.matchKeywordIn(deprecated)) {
+    if (value_level::countWithin(object, u"css_image_rendering_optqual_optspeed_used_msgcount", 3)) {
+      StrStore text = nameNote(object, u"The \"optimizeSpeed\" and \"optimizeQuality\" values for the \"",
+                               u"\" property are deprecated and should not be used. Instead, use \"pixelated\" for "
+                               u"\"optimizeSpeed\", and \"smooth\" for \"optimizeQuality\".");
+      values::appendMessageLimitNote(text, 3);
+      value_level::addValueMessage(object, 2020090302, false, 8, 15, text, StyleObject::messageLocationOf(*token));
+    }
+    return true;
+  }
+  return false;
+}
+
+bool checkImageResolutionValue(StyleObject &object) {
+  if (!object.tokenized()) object.tokenize();
+  object.cursor = object.tokenCount();
+  object.syncTextPosition();
+  return true;
+}
+
+bool checkImeModeValue(StyleObject &object) {
+  static constexpr const char16_t *prefixed[] = {u"auto", u"active", u"inactive", u"disabled", u""};
+  static constexpr const char16_t *plain[] = {u"auto", u"normal", u"active", u"inactive", u"disabled", u""};
+  return object.matchKeywordIn(object.prefixId == msPrefix ? prefixed : plain);
+}
+
+bool checkInitialLetterValue(StyleObject &object) {
+  if (!object.tokenized()) object.tokenize();
+  const uint64_t start = object.cursor;
+  StyleToken *first = object.tokenAtCursor();
+  if (!first) return false;
+  if (isWord(first, u"normal")) {
+    ++object.cursor;
+    object.syncTextPosition();
+    return true;
+  }
+  const bool keywordFirst = isWord(first, u"drop") || isWord(first, u"raise");
+  if (keywordFirst) {
+    ++object.cursor;
+    if (!object.tokenAtCursor()) {
+      if (quiet(object)) {
+        object.cursor = start;
+        return false;
+      }
+      StrStore text(u"Expected a <number [1,\u221E]> value after \"");
+      text.appendUnicodeString(first->text()).appendText(u"\".");
+      value_level::addValueMessage(object, 2026012934, true, 16, 64, text, StyleObject::messageLocationOf(*first));
+      object.syncTextPosition();
+      return true;
+    }
+  }
+  StyleToken *number = object.tokenAtCursor();
+  double value = 0;
+  if (!number || !tokenNumber(*number, 0x1814, value)) {
+    object.cursor = start;
+    return false;
+  }
+  ++object.cursor;
+  if (value < 1) {
+    if (quiet(object)) {
+      object.cursor = start;
+      return false;
+    }
+    value_level::addValueMessage(object, 2026012935, true, 16, 64,
+                                 StrStore(u"This <number> value for \"initial-letter\" must be 1 or greater."),
+                                 StyleObject::messageLocationOf(*number));
+  }
+  if (!keywordFirst) {
+    StyleToken *second = object.tokenAtCursor();
+    if (second) {
+      if (isWord(second, u"drop") || isWord(second, u"raise")) {
+        ++object.cursor;
+      } else if (!second->isQuoted() && second->isInteger()) {
+        ++object.cursor;
+        double whole = 0;
+        tokenNumber(*second, 0x80C, whole);
+        if (whole < 1) {
+          if (quiet(object)) {
+            object.cursor = start;
+            return false;
+          }
+          value_level::addValueMessage(object, 2026012936, true, 16, 64,
+                                       StrStore(u"This <integer> value for \"initial-letter\" must be 1 or greater."),
+                                       StyleObject::messageLocationOf(*second));
+        }
+      } else if (!quiet(object)) {
+        ++object.cursor;
+        value_level::addValueMessage(object, 2026012937, true, 16, 64,
+                                     StrStore(u"Expected an <integer [1,\u221E]> value here, or \"drop | raise\"."),
+                                     StyleObject::messageLocationOf(*second));
+      }
+    }
+  }
+  object.syncTextPosition();
+  return true;
+}
+
+bool checkInsetElement(StyleObject &object) {
+  static constexpr const char16_t *autoWord[] = {u"auto", u""};
+  static constexpr const char16_t *functions[] = {u"anchor", u"anchor-size", u""};
+  if (object.matchValue(autoWord, StyleObject::typeKeywords | StyleObject::typeLength | StyleObject::typePercentage,
+                        0, nullptr))
+    return true;
+  return object.matchFunctionIn(functions);
+}
+
+bool checkInsetValue(StyleObject &object) { return runList(object, 2, checkInsetElement, 1, 4, nullptr); }
+
+bool checkInsetBlockValue(StyleObject &object) { return runList(object, 2, checkInsetElement, 1, 2, nullptr); }
+
+bool checkInteractivityValue(StyleObject &object) {
+  static constexpr const char16_t *words[] = {u"auto", u"inert", u""};
+  return object.matchKeywordIn(words);
+}
+
+bool checkInterestDelayStartValue(StyleObject &object) {
+  if (object.matchKeyword(u"normal")) return true;
+  StyleToken *token = object.tokenAtCursor();
+  StyleChecker *checker = object.getStyleChecker();
+  if (!token || !checker) return false;
+  uint32_t flags = 0;
+  if (!checker->isStyleTime(&object, *token, &flags, quiet(object) ? 0 : 1, 0)) return false;
+  ++object.cursor;
+  object.syncTextPosition();
+  return true;
+}
+
+bool checkInterestDelayValue(StyleObject &object) {
+  return runList(object, 2, checkInterestDelayStartValue, 1, 2, u"\"normal | <time>\"");
+}
+
+bool checkInterpolateSizeValue(StyleObject &object) {
+  static constexpr const char16_t *words[] = {u"allow-keywords", u"numeric-only", u""};
+  return object.matchKeywordIn(words);
+}
+
+bool checkInterpolationModeValue(StyleObject &object) {
+  if (msOnly(object)) return true;
+  static constexpr const char16_t *words[] = {u"nearest-neighbor", u"bicubic", u""};
+  return object.matchKeywordIn(words);
+}
+
+bool checkIsolationValue(StyleObject &object) {
+  static constexpr const char16_t *words[] = {u"auto", u"isolate", u""};
+  return object.matchKeywordIn(words);
+}
+
+bool checkJustifyContentValue(StyleObject &object) {
+  if (!object.tokenized()) object.tokenize();
+  const uint64_t start = object.cursor;
+  static constexpr const char16_t *plain[] = {u"flex-start", u"flex-end", u"center", u"space-between",
+                                              u"space-around", u""};
+  static constexpr const char16_t *leftRight[] = {u"left", u"right", u""};
+  if (object.matchKeywordIn(plain)) return true;
+  if (!object.matchKeyword(u"normal") && !StyleObject::matchContentDistribution(object)) {
+    const bool overflow = StyleObject::matchOverflowPosition(object);
+    const bool position = StyleObject::matchContentPosition(object);
+    if (overflow && !position) {
+      if (!object.matchKeywordIn(leftRight)) {
+        object.cursor = start;
+        return false;
+      }
+    } else if (!overflow && position) {
+      StyleObject::matchOverflowPosition(object);
+    } else if (!overflow && !position) {
+      if (!object.matchKeywordIn(leftRight)) {
+        object.cursor = start;
+        return false;
+      }
+      StyleObject::matchOverflowPosition(object);
+    }
+  }
+  if (quiet(object)) return true;
+  uint64_t at = 0;
+  if (object.findTokenInRange(u"baseline", start, object.cursor, &at) && at < object.cursor) {
+    const StyleToken *before = at > start ? &object.tokens[at - 1] : nullptr;
+    StyleChecker *checker = object.getStyleChecker();
+    if (before && (isWord(before, u"first") || isWord(before, u"last"))) {
+      if (checker && checker->incrementCounter(u"css_justifycontent_firstorlastbaseline_used_msgcount") <= 3) {
+        StrStore text = nameNote(object, u"The \"first baseline\" and \"last baseline\" values for the \"",
+                                 u"\" property is not currently supported by any major browser.");
+        values::appendMessageLimitNote(text, 3);
+        checker->addMessage(3, 2019021407, 16, 5, text, StyleObject::messageLocationOf(*before));
+      }
+    } else if (checker && checker->incrementCounter(u"css_justifycontent_baseline_used_msgcount") <= 3) {
+      StrStore text = nameNote(object, u"The \"baseline\" value for the \"",
+                               u"\" property is currently only supported by Chrome 57+, Edge 79+, and Opera 44+.");
+      values::appendMessageLimitNote(text, 3);
+      checker->addMessage(3, 2019021408, 8, 5, text, StyleObject::messageLocationOf(object.tokens[at]));
+    }
+  }
+  const bool legacy = value_level::legacyNotes(object);
+  if (legacy)
+    noteFound(object, u"space-evenly", {}, u"The \"space-evenly\" value for the \"",
+              u"\" property has good support but some older browsers may not support this value.",
+              u"justify-content space-evenly", 1, u"css_justifycontent_spaceevenly_used_msgcount", 2018122100, 64);
+  if (legacy)
+    noteFound(object, u"stretch", {}, u"The \"stretch\" value for the \"",
+              u"\" property has good support but some older browsers may not support this value.",
+              u"justify-content stretch", 1, u"css_justifycontent_stretch_used_msgcount", 2018122101, 64);
+  noteFound(object, u"safe", u"unsafe", u"The \"safe\" and \"unsafe\" values for the \"",
+            u"\" property have limited support.", u"justify-content safe unsafe", 3,
+            u"css_justifycontent_safeunsafe_used_msgcount", 2018122102, 8);
+  if (legacy)
+    noteFound(object, u"start", u"end", u"The \"start\" and \"end\" values for the \"",
+              u"\" property have good support now but some older browsers may not support these values..",
+              u"justify-content start end", 1, u"css_justifycontent_startend_used_msgcount", 2018122103, 64);
+  if (legacy)
+    noteFound(object, u"left", u"right", u"The \"left\" and \"right\" values for the \"",
+              u"\" property have good support now but some older browsers may not support these values.",
+              u"justify-content left right", 1, u"css_justifycontent_leftright_used_msgcount", 2018122104, 64);
+  return true;
+}
+
+bool checkJustifyItemsValue(StyleObject &object) {
+  if (!object.tokenized()) object.tokenize();
+  const uint64_t start = object.cursor;
+  static constexpr const char16_t *plain[] = {u"normal", u"stretch", u""};
+  static constexpr const char16_t *sides[] = {u"left", u"right", u"center", u""};
+  if (object.matchKeywordIn(plain)) return true;
+  if (StyleObject::matchBaselinePosition(object) || StyleObject::matchAnchorCenter(object)) return true;
+  StyleToken *token = object.tokenAtCursor();
+  if (isWord(token, u"auto")) {
+    if (quiet(object)) return false;
+    value_level::addValueMessage(object, 2019021800, false, 16, 64,
+                                 StrStore(u"Use \"legacy\" instead of \"auto\"; \"justify-items: auto\" has been "
+                                          u"renamed to \"justify-items: legacy\"."),
+                                 StyleObject::messageLocationOf(*token));
+    ++object.cursor;
+    object.syncTextPosition();
+    return true;
+  }
+  if (object.matchKeyword(u"legacy")) {
+    object.matchKeywordIn(sides);
+    return true;
+  }
+  if (object.matchKeywordIn(sides) && object.matchKeyword(u"legacy")) return true;
+  object.cursor = start;
+  return StyleObject::matchJustifySelfAlignment(object);
+}
+
+bool checkJustifySelfValue(StyleObject &object) {
+  static constexpr const char16_t *plain[] = {u"auto", u"normal", u"stretch", u""};
+  return object.matchKeywordIn(plain) || StyleObject::matchBaselinePosition(object) ||
+         StyleObject::matchAnchorCenter(object) || StyleObject::matchJustifySelfAlignment(object);
+}
+
+bool checkPlaceContentValue(StyleObject &object) {
+  if (!object.tokenized()) object.tokenize();
+  const uint64_t start = object.cursor;
+  if (!checkerOfProperty(object, u"align-content")) return false;
+  if (object.tokenAtCursor()) {
+    checkJustifyContentValue(object);
+    return true;
+  }
+  const uint64_t end = object.cursor;
+  const uint32_t saved = object.contextFlags;
+  object.contextFlags |= StyleObject::Quiet;
+  object.cursor = start;
+  const bool both = checkJustifyContentValue(object) && object.cursor == end;
+  object.contextFlags = saved;
+  object.cursor = end;
+  object.syncTextPosition();
+  if (both) return true;
+  if (!quiet(object)) {
+    StrStore text = nameNote(object, u"When only one value is provided for the \"",
+                             u"\" property, it must be a valid value for both \"align-content\" and "
+                             u"\"justify-content\".");
+    value_level::addValueMessage(object, 2019021303, false, 16, 16, text, object.getOuterMessageLocation());
+  }
+  object.cursor = start;
+  return false;
+}
+
+bool checkPlaceItemsValue(StyleObject &object) {
+  const bool result = checkerOfProperty(object, u"align-items");
+  if (result && object.tokenAtCursor()) checkJustifyItemsValue(object);
+  return result;
+}
+
+bool checkPlaceSelfValue(StyleObject &object) {
+  const bool result = checkerOfProperty(object, u"align-self");
+  if (result && object.tokenAtCursor()) checkJustifySelfValue(object);
+  return result;
+}
+
+List hyphenationToJustificationCheckers() {
+  static constexpr Entry entries[] = {
+      {u"hyphenate-limit-chars", checkHyphenateLimitCharsValue},
+      {u"hyphenate-limit-lines", checkHyphenateLimitLinesValue},
+      {u"hyphenate-limit-zone", checkHyphenateLimitZoneValue},
+      {u"hyphens", checkHyphensValue},
+      {u"image-rendering", checkImageRenderingValue},
+      {u"image-resolution", checkImageResolutionValue},
+      {u"ime-mode", checkImeModeValue},
+      {u"initial-letter", checkInitialLetterValue},
+      {u"inset", checkInsetValue},
+      {u"inset-block", checkInsetBlockValue},
+      {u"inset-inline", checkInsetBlockValue},
+      {u"interactivity", checkInteractivityValue},
+      {u"interest-delay", checkInterestDelayValue},
+      {u"interest-delay-start", checkInterestDelayStartValue},
+      {u"interest-delay-end", checkInterestDelayStartValue},
+      {u"interpolate-size", checkInterpolateSizeValue},
+      {u"interpolation-mode", checkInterpolationModeValue},
+      {u"isolation", checkIsolationValue},
+      {u"justify-content", checkJustifyContentValue},
+      {u"justify-items", checkJustifyItemsValue},
+      {u"justify-self", checkJustifySelfValue},
+      {u"place-content", checkPlaceContentValue},
+      {u"place-items", checkPlaceItemsValue},
+      {u"place-self", checkPlaceSelfValue},
+  };
+  return listOf(entries);
+}
+
+} // namespace css_checkers

@@ -1,0 +1,103 @@
+// The helpers of the value-level productions.
+#include "engine/css/css_value_level.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "base/value_syntax.h"
+#include "engine/css/css_value_checks.h"
+
+#include "engine/core/val_engine.h"
+#include "engine/css/style_checker.h"
+#include "engine/values/ascii_names.h"
+#include "engine/values/help_addresses.h"
+
+namespace value_level {
+
+bool isWord(const StyleToken *token, std::u16string_view keyword) {
+  return token && !token->isQuoted() && token->length() == keyword.size() &&
+         ascii_names::equalsNoCase(token->text(), keyword);
+}
+
+bool isWordIn(const StyleToken *token, const char16_t *const *keywords) {
+  for (; keywords && *keywords && **keywords; ++keywords)
+    if (isWord(token, *keywords)) return true;
+  return false;
+}
+
+void appendReferencePage(StyleObject &object, StrStore &text, std::u16string_view address) {
+  if (!object.engine) return;
+  const std::u16string copy(address);
+  object.engine->appendVisitForMoreInfo(text, copy.c_str(), 0);
+}
+
+void appendPropertyPage(StyleObject &object, StrStore &text, std::u16string_view property) {
+  std::u16string address(values::helpAddress(values::HelpAddress::cssReferenceProperties));
+  address += property;
+  appendReferencePage(object, text, address);
+}
+
+void addValueMessage(StyleObject &object, int32_t msgid, bool idOnlyEnabled, uint32_t type, int32_t category,
+                     const StrStore &text, const Location &where) {
+  StyleChecker *checker = object.getStyleChecker();
+  if (!checker) return;
+  checker->addMessage(3, idOnlyEnabled ? checker->messageId(msgid) : msgid, type, category, text, where);
+}
+
+bool countWithin(StyleObject &object, std::u16string_view counter, int64_t limit) {
+  StyleChecker *checker = object.getStyleChecker();
+  if (!checker || quiet(object)) return false;
+  return checker->incrementCounter(counter) <= limit;
+}
+
+bool extraInformation(StyleObject &object) {
+  StyleChecker *checker = object.getStyleChecker();
+  return checker && checker->extraInformation();
+}
+
+bool legacyNotes(StyleObject &object) {
+  StyleChecker *checker = object.getStyleChecker();
+  return checker && checker->legacyMessages();
+}
+
+bool legacyOrBefore2027(StyleObject &object) {
+  StyleChecker *checker = object.getStyleChecker();
+  return checker && checker->legacyUntil2027();
+}
+
+bool numberOfText(std::u16string_view text, uint32_t flags, double &value) {
+  if (text.empty() || text.size() >= 64) return false;
+  char16_t units[64];
+  char ascii[64];
+  for (size_t i = 0; i < text.size(); ++i) {
+    units[i] = text[i];
+    ascii[i] = text[i] < 128 ? static_cast<char>(text[i]) : '?';
+  }
+  units[text.size()] = 0;
+  ascii[text.size()] = 0;
+  if (parseNumberEx(units, flags, nullptr) != 1) return false;
+  value = std::strtod(ascii, nullptr);
+  return true;
+}
+
+bool runCallbackList(StyleObject &object, int32_t mode, ValueCheckCallback element, uint64_t minimum, int64_t maximum,
+                     const char16_t *expected) {
+  StyleListMatcher list;
+  list.mode = mode;
+  list.minCount = minimum;
+  list.maxCount = maximum;
+  list.elementCheck = element;
+  list.expectedText = expected;
+  list.styleObject = &object;
+  return list.match();
+}
+
+bool quiet(const StyleObject &object) { return (object.contextFlags & StyleObject::Quiet) != 0; }
+
+StyleObject &outermost(StyleObject &object) {
+  StyleObject *at = &object;
+  while ((at->contextFlags & StyleObject::Nested) && at->parent) at = at->parent;
+  return *at;
+}
+
+} // namespace value_level

@@ -1,0 +1,175 @@
+// The box-alignment productions: <baseline-position>, <content-position>, <self-position>, anchor-center and the
+// self alignment of justify-items and justify-self. They explain the common slips (first without baseline, left and
+// right where the property takes neither, a misplaced overflow position) instead of only failing.
+#include <string_view>
+
+#include "base/str_store.h"
+#include "engine/css/css_value_level.h"
+#include "engine/css/style_checker.h"
+#include "engine/css/style_object.h"
+#include "engine/values/ascii_names.h"
+#include "engine/values/css_property_names.h"
+#include "engine/values/message_notes.h"
+
+using value_level::isWord;
+using value_level::quiet;
+
+namespace {
+
+constexpr const char16_t *contentPositions[] = {u"center", u"start", u"end", u"flex-start", u"flex-end", u""};
+constexpr const char16_t *selfPositions[] = {u"center",    u"start",      u"end",      u"self-start",
+                                             u"self-end",  u"flex-start", u"flex-end", u""};
+
+bool propertyIs(const StyleObject &object, std::u16string_view name) {
+  return object.propertyIdValue() == values::cssPropertyIdOf(name);
+}
+
+// "The "<property>" property does not take "<what>" values." with the link to the property's page.
+void reportDoesNotTake(StyleObject &object, std::u16string_view property, const char16_t *what, int32_t msgid,
+                       const StyleToken &token) {
+  StrStore text(u"The \"");
+  text.appendUnicodeString(property).appendText(u"\" property does not take ").appendText(what).appendText(
+      u" values.");
+  value_level::appendPropertyPage(object, text, property);
+  value_level::addValueMessage(object, msgid, false, 16, 64, text, StyleObject::messageLocationOf(token));
+}
+
+} // namespace
+
+bool StyleObject::matchBaselinePosition(StyleObject &object) {
+  if (!object.tokenized()) object.tokenize();
+  const uint64_t start = object.cursor;
+  const StyleToken *edge = nullptr; // first or last
+  const StyleToken *baseline = nullptr;
+  bool baselineFirst = false;
+  for (int pass = 0; pass < 2; ++pass) {
+    StyleToken *token = object.tokenAtCursor();
+    if (!edge && (isWord(token, u"first") || isWord(token, u"last"))) {
+      edge = token;
+      baselineFirst = baseline != nullptr;
+      ++object.cursor;
+    } else if (!baseline && isWord(token, u"baseline")) {
+      baseline = token;
+      ++object.cursor;
+    } else {
+      break;
+    }
+  }
+  if (edge && !baseline && !quiet(object)) {
+    StrStore text(u"Expected \"");
+    text.appendUnicodeString(edge->text()).appendText(u" baseline\" here (the \"baseline\" keyword is missing).");
+    value_level::addValueMessage(object, 2023030703, false, 16, 64, text, messageLocationOf(*edge));
+    object.syncTextPosition();
+    return true;
+  }
+  if (!baseline) {
+    object.cursor = start;
+    return false;
+  }
+  if (edge && baselineFirst && value_level::countWithin(object, u"css_baseline_before_first_last_compat_msgcount", 3)) {
+    StrStore text(u"For better backward compatibility, specify the \"baseline\" keyword after (not before) the "
+                  u"\"first\" or \"last\" keyword.");
+    values::appendMessageLimitNote(text, 3);
+    value_level::addValueMessage(object, 2023021500, false, 8, 5, text, messageLocationOf(*baseline));
+  }
+  object.syncTextPosition();
+  return true;
+}
+
+bool StyleObject::matchContentPosition(StyleObject &object) {
+  StyleToken *token = object.tokenAtCursor();
+  if (!token) return false;
+  if (object.matchKeywordIn(contentPositions)) return true;
+  if (!quiet(object)) {
+    if (propertyIs(object, u"align-content") && (isWord(token, u"left") || isWord(token, u"right")))
+      reportDoesNotTake(object, u"align-content", u"\"left\" and \"right\"", 2022121102, *token);
+    else if (propertyIs(object, u"justify-content") && isWord(token, u"baseline"))
+      reportDoesNotTake(object, u"justify-content", u"\"baseline\"", 2022121103, *token);
+  }
+  return false;
+}
+
+bool StyleObject::matchSelfPosition(StyleObject &object) {
+  StyleToken *token = object.tokenAtCursor();
+  if (!token) return false;
+  if (object.matchKeywordIn(selfPositions)) return true;
+  if (!quiet(object) && (isWord(token, u"left") || isWord(token, u"right"))) {
+    if (propertyIs(object, u"align-items"))
+      reportDoesNotTake(object, u"align-items", u"\"left\" and \"right\"", 2022121101, *token);
+    else if (propertyIs(object, u"align-self"))
+      reportDoesNotTake(object, u"align-self", u"\"left\" and \"right\"", 2022121100, *token);
+  }
+  return false;
+}
+
+bool StyleObject::matchAnchorCenter(StyleObject &object) {
+  StyleToken *token = object.tokenAtCursor();
+  if (!object.matchKeyword(u"anchor-center")) return false;
+  if (value_level::legacyOrBefore2027(object) &&
+      value_level::countWithin(object, u"css_anchor_center_value_compat_msgcount", 1)) {
+    StrStore text(u"The \"anchor-center\" value (and other anchor positioning properties and features) are not yet "
+                  u"widely supported.");
+    if (value_level::extraInformation(object)) values::appendSupportHintText(text, u"anchor-center", 0);
+    values::appendMessageLimitNote(text, 1);
+    value_level::addValueMessage(object, 2024060300, false, 8, 5, text, messageLocationOf(*token));
+  }
+  return true;
+}
+
+bool StyleObject::matchJustifySelfAlignment(StyleObject &object) {
+  if (!object.tokenized()) object.tokenize();
+  const uint64_t start = object.cursor;
+  const bool overflow = matchOverflowPosition(object);
+  const StyleToken *overflowToken = overflow ? &object.tokens[start] : nullptr;
+  const bool position =
+      object.matchKeyword(u"left") || object.matchKeyword(u"right") || matchSelfPosition(object);
+  if (quiet(object)) {
+    if (!position) object.cursor = start;
+    return position;
+  }
+  const std::u16string_view page = propertyIs(object, u"justify-items") ? u"justify-items" : u"justify-self";
+  if (overflow && !position) {
+    StrStore text(u"The optional <overflow-position> value (\"");
+    text.appendUnicodeString(overflowToken->text()).appendText(
+        u"\") was found but the required \"[ <self-position> | left | right ]\" value did not follow it.");
+    value_level::appendPropertyPage(object, text, page);
+    value_level::addValueMessage(object, 2023030702, false, 16, 64, text, messageLocationOf(*overflowToken));
+    object.cursor = start;
+    return false;
+  }
+  if (!overflow && position) {
+    const uint64_t after = object.cursor;
+    if (matchOverflowPosition(object)) {
+      const StyleToken &late = object.tokens[after];
+      StrStore text(u"The optional <overflow-position> value (\"");
+      text.appendUnicodeString(late.text())
+          .appendText(u"\") must come before \"[ <self-position> | left | right ]\", but \"")
+          .appendUnicodeString(late.text())
+          .appendText(u"\" comes after it instead of before.");
+      value_level::appendPropertyPage(object, text, page);
+      value_level::addValueMessage(object, 2023030701, false, 16, 64, text, messageLocationOf(late));
+    }
+  }
+  if (!position) {
+    object.cursor = start;
+    return false;
+  }
+  object.syncTextPosition();
+  return true;
+}
+
+bool StyleObject::expectKeyword(const char16_t *keyword, size_t length) {
+  if (matchKeyword(keyword, length)) return true;
+  StyleToken *token = tokenAtCursor();
+  if (token && !quiet(*this)) {
+    StrStore text(u"Expected '");
+    text.appendChars(keyword, length).appendText(u"' here.");
+    value_level::addValueMessage(*this, 2026012938, true, 16, 16, text, messageLocationOf(*token));
+  }
+  return false;
+}
+
+bool StyleObject::matchHyphenateLimit(StyleObject &object) {
+  static constexpr const char16_t *autoWord[] = {u"auto", u""};
+  return object.matchValue(autoWord, typeInteger | typeKeywords, 0x1000000, nullptr);
+}

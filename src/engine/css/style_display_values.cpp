@@ -1,0 +1,241 @@
+// The display value: the two-keyword grammar, the list-item forms, the box, internal and legacy keywords, and the
+// vendor and obsolete flexbox values with their notes.
+#include <string_view>
+
+#include "base/str_store.h"
+#include "engine/core/val_engine.h"
+#include "engine/css/css_value_level.h"
+#include "engine/css/style_checker.h"
+#include "engine/css/style_object.h"
+#include "engine/values/help_addresses.h"
+#include "engine/values/message_notes.h"
+
+using value_level::isWord;
+using value_level::isWordIn;
+using value_level::quiet;
+
+namespace {
+
+constexpr const char16_t *outsideKeywords[] = {u"block", u"inline", u"run-in", u""};
+constexpr const char16_t *insideKeywords[] = {u"flow", u"flow-root", u"table", u"flex", u"grid", u"ruby", u"math", u""};
+constexpr const char16_t *listItemFlow[] = {u"flow", u"flow-root", u""};
+constexpr const char16_t *internalKeywords[] = {
+    u"table-row-group", u"table-header-group", u"table-footer-group", u"table-row", u"table-cell",
+    u"table-column-group", u"table-column", u"table-caption", u"ruby-base", u"ruby-text", u"ruby-base-container",
+    u"ruby-text-container", u""};
+constexpr const char16_t *rubyInternal[] = {u"ruby-base", u"ruby-text", u"ruby-base-container",
+                                            u"ruby-text-container", u""};
+constexpr const char16_t *legacyKeywords[] = {u"inline-block", u"inline-table", u"inline-flex", u"inline-grid", u""};
+constexpr const char16_t *mozillaKeywords[] = {u"-moz-inline-box",  u"-moz-deck",         u"-moz-grid",
+                                               u"-moz-grid-group", u"-moz-grid-line",    u"-moz-inline-grid",
+                                               u"-moz-inline-stack", u"-moz-popup",      u"-moz-stack", u""};
+constexpr const char16_t *oldFlexbox[] = {u"-webkit-box",       u"-moz-box",          u"-ms-flexbox",
+                                          u"-webkit-flex",      u"-ms-grid",          u"-ms-inline-grid",
+                                          u"-ms-inline-flexbox", u"-webkit-inline-box", u"-webkit-inline-flex",
+                                          u"box",               u""};
+constexpr const char16_t *flexbox2009[] = {u"box", u"-webkit-box", u"-moz-box", u""};
+
+std::u16string supportPage(const char16_t *path) {
+  std::u16string address(values::helpAddress(values::HelpAddress::supportSite));
+  address += path;
+  return address;
+}
+
+// "The "<v>" value for the "<name>" property " as the deprecated and obsolete notes begin.
+StrStore valueForProperty(const StyleObject &object, const StyleToken &token) {
+  StrStore text(u"The \"");
+  text.appendUnicodeString(token.text()).appendText(u"\" value for the \"").appendUnicodeString(object.name.text());
+  text.appendText(u"\"");
+  return text;
+}
+
+void addFlexboxNote(StyleObject &object) {
+  StyleChecker *checker = object.getStyleChecker();
+  if (checker) checker->addFlexboxNotes(object);
+}
+
+void noteMozillaValue(StyleObject &object, const StyleToken &token) {
+  StyleChecker *checker = object.getStyleChecker();
+  if (!checker || quiet(object)) return;
+  const bool strict = checker->strictCss();
+  if (!strict && object.engine &&
+      checker->incrementCounter(u"css_display_dep_moz_stuff_value_used_msgcount") > 3)
+    return;
+  StrStore text = valueForProperty(object, token);
+  text.appendText(u" property is a deprecated non-standard Mozilla value.");
+  if (checker->extraInformation()) {
+    text.appendText(u" This message is displayed for these values: ");
+    for (size_t i = 0; *mozillaKeywords[i]; ++i) {
+      if (i) text.appendText(*mozillaKeywords[i + 1] ? u", " : u", and ");
+      text.appendText(u"\"").appendText(mozillaKeywords[i]).appendText(u"\"");
+    }
+    text.appendText(u".");
+  }
+  if (!strict) values::appendMessageLimitNote(text, 3);
+  checker->addMessage(0x103, strict ? 2021011202 : 2021011203, 8, 15, text, StyleObject::messageLocationOf(token));
+}
+
+void noteOldFlexbox(StyleObject &object, const StyleToken &token) {
+  StyleChecker *checker = object.getStyleChecker();
+  if (!checker || quiet(object)) return;
+  const bool strict = checker->strictCss();
+  const bool syntax2009 = isWordIn(&token, flexbox2009);
+  const bool syntax2012 = isWord(&token, u"-ms-flexbox");
+  if (!syntax2009 && !syntax2012) return;
+  const char16_t *counter =
+      syntax2009 ? u"css_display_old_flexbox_value_used_msgcount" : u"css_display_old_msflexbox_value_used_msgcount";
+  if (!strict && checker->incrementCounter(counter) > 1) return;
+  StrStore text = valueForProperty(object, token);
+  if (syntax2009) {
+    text.appendText(u" property is from an obsolete 2009 flexbox syntax.|| While some browsers may still (somewhat) "
+                    u"support the old syntax, any support could be removed in the future. If possible, use (or "
+                    u"update to) the new syntax. Visit ");
+    text.appendText(values::helpAddress(values::HelpAddress::flexboxArticle));
+    text.appendText(u" for more information.||");
+  } else {
+    text.appendText(u" property is from an obsolete 2012 flexbox syntax supported only by IE10.|| Note that IE11 "
+                    u"supports the new flexbox syntax (although it's buggy) and does not require the -ms- prefix. If "
+                    u"possible, use (or update to) the new syntax. Use this old syntax only if IE10 flexbox support "
+                    u"is required.||");
+  }
+  if (!strict) values::appendMessageLimitNote(text, 1);
+  const int32_t msgid = syntax2009 ? (strict ? 2016110414 : 2016110400) : (strict ? 2017102337 : 2017102338);
+  checker->addMessage(0x2000103, msgid, 8, 52, text, StyleObject::messageLocationOf(token));
+}
+
+} // namespace
+
+bool StyleObject::matchKeywordOf(const char16_t *const *keywords, const char16_t **matched) {
+  if (matched) *matched = nullptr;
+  StyleToken *token = tokenAtCursor();
+  if (!token || token->isQuoted()) return false;
+  for (const char16_t *const *entry = keywords; entry && *entry && **entry; ++entry) {
+    if (isWord(token, *entry)) {
+      if (matched) *matched = *entry;
+      ++cursor;
+      syncTextPosition();
+      return true;
+    }
+  }
+  return false;
+}
+
+bool StyleObject::matchDisplayOutside(StyleObject &object) {
+  const char16_t *matched = nullptr;
+  if (!object.matchKeywordOf(outsideKeywords, &matched)) return false;
+  if (std::u16string_view(matched) == u"run-in" && !quiet(object)) {
+    StyleChecker *checker = object.getStyleChecker();
+    if (checker && checker->incrementCounter(u"css_display_run_in_value_compat_msgcount") <= 3) {
+      StrStore text(u"The \"run-in\" value for the \"");
+      text.appendUnicodeString(object.name.text()).appendText(u"\" property has limited or no support.");
+      value_level::appendReferencePage(object, text, supportPage(u"/run-in"));
+      values::appendMessageLimitNote(text, 3);
+      if (checker->addMessage(3, 2021011204, 8, 5, text, object.getOuterMessageLocation()) & 1)
+        checker->giveBackCount(u"css_display_run_in_value_compat_msgcount");
+    }
+  }
+  return true;
+}
+
+void StyleObject::addRubyDisplayNotes(const StyleToken &token) {
+  StyleChecker *checker = getStyleChecker();
+  if (!checker || quiet(*this) || !engine) return;
+  const uint32_t doc = engine->docTypeFlags;
+  const bool rubyMarkup = (doc & 0x400) || (doc & (0x40000 | 0x100000 | 0x800000));
+  if (checker->isAccessibilityOn() && rubyMarkup && (engine->documentMode & 3) == 0 &&
+      checker->incrementCounter(u"cssdisplayrubyvalueaccess_msgcount") <= 3) {
+    StrStore text(u"When using a language like HTML that supports dedicated ruby markup, use that markup instead of "
+                  u"styling arbitrary elements with ruby display values. Use correct markup to ensure that screen "
+                  u"readers and non-CSS renderers can interpret the ruby structures.");
+    values::appendMessageLimitNote(text, 3);
+    checker->addMessage(0x11, 2014091701, 8, 4, text, messageLocationOf(token));
+  }
+  if (checker->incrementCounter(u"css_display_ruby_stuff_msgcount") <= 3) {
+    StrStore text(u"The \"ruby\" values for the \"");
+    text.appendUnicodeString(name.text()).appendText(u"\" property have limited support.");
+    value_level::appendReferencePage(*this, text, supportPage(u"/mdn-css_properties_display_ruby_values"));
+    values::appendMessageLimitNote(text, 3);
+    checker->addMessage(3, 2022050300, 8, 5, text, messageLocationOf(token));
+  }
+}
+
+bool StyleObject::matchDisplayListItem(StyleObject &object) {
+  const uint64_t start = object.cursor;
+  bool outside = false, flow = false, item = false;
+  for (int pass = 0; pass < 3; ++pass) {
+    if (!outside && matchDisplayOutside(object)) outside = true;
+    else if (!flow && object.matchKeywordIn(listItemFlow)) flow = true;
+    else if (!item && object.matchKeyword(u"list-item")) item = true;
+    else break;
+  }
+  if (!item) object.cursor = start;
+  return item;
+}
+
+bool StyleObject::matchDisplayPair(StyleObject &object) {
+  bool outside = matchDisplayOutside(object);
+  StyleToken *insideToken = object.tokenAtCursor();
+  const char16_t *inside = nullptr;
+  object.matchKeywordOf(insideKeywords, &inside);
+  if (!inside) return outside;
+  if (std::u16string_view(inside) == u"ruby") object.addRubyDisplayNotes(*insideToken);
+  else if (std::u16string_view(inside) == u"flex") addFlexboxNote(object);
+  if (!outside) {
+    outside = matchDisplayOutside(object);
+    if (!outside) return true;
+  }
+  if (value_level::legacyNotes(object) &&
+      value_level::countWithin(object, u"css_display_multikeyword_values_compat_msgcount", 3)) {
+    StrStore text(u"Multiple keyword values for the \"");
+    text.appendUnicodeString(object.name.text())
+        .appendText(u"\" property is gaining support but may not yet be widely supported.");
+    object.appendCompatLink(text, u"display multi");
+    values::appendMessageLimitNote(text, 3);
+    value_level::addValueMessage(object, 2021011201, false, 8, 5, text, object.getOuterMessageLocation());
+  }
+  return true;
+}
+
+bool StyleObject::matchDisplayBox(StyleObject &object) {
+  if (object.matchKeyword(u"none")) return true;
+  StyleToken *token = object.tokenAtCursor();
+  if (!object.matchKeyword(u"contents")) return false;
+  StyleChecker *checker = object.getStyleChecker();
+  if (checker && checker->isAccessibilityOn() && !quiet(object) &&
+      checker->incrementCounter(u"css_display_box_contents_access_msgcount") <= 1) {
+    StrStore text(u"Due to incorrect behavior, some browsers will remove any element with a display value of "
+                  u"\"contents\" from the accessibility tree.");
+    std::u16string page(values::helpAddress(values::HelpAddress::cssReferenceProperties));
+    page.resize(page.size() - std::u16string_view(u"Properties/").size());
+    page += u"Values/display-box#accessibility";
+    value_level::appendReferencePage(object, text, page);
+    values::appendMessageLimitNote(text, 1);
+    checker->addMessage(0x11, 2024061100, 8, 4, text, messageLocationOf(*token));
+  }
+  return true;
+}
+
+bool StyleObject::matchDisplay(StyleObject &object) {
+  if (!object.tokenized()) object.tokenize();
+  if (matchDisplayListItem(object) || matchDisplayPair(object)) {
+    object.syncTextPosition();
+    return true;
+  }
+  if (matchDisplayBox(object)) return true;
+  StyleToken *token = object.tokenAtCursor();
+  if (!token) return false;
+  if (isWordIn(token, internalKeywords)) {
+    if (isWordIn(token, rubyInternal)) object.addRubyDisplayNotes(*token);
+  } else if (isWordIn(token, legacyKeywords)) {
+    if (isWord(token, u"inline-flex")) addFlexboxNote(object);
+  } else if (isWordIn(token, mozillaKeywords)) {
+    noteMozillaValue(object, *token);
+  } else if (isWordIn(token, oldFlexbox)) {
+    noteOldFlexbox(object, *token);
+  } else {
+    return false;
+  }
+  ++object.cursor;
+  object.syncTextPosition();
+  return true;
+}

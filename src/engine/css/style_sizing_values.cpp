@@ -1,0 +1,175 @@
+// The size value of width, height and their logical relatives, float, and one image of the cursor property.
+#include <string>
+#include <string_view>
+
+#include "base/str_store.h"
+#include "engine/css/css_value_level.h"
+#include "engine/css/style_checker.h"
+#include "engine/css/style_object.h"
+#include "engine/values/ascii_names.h"
+#include "engine/values/css_property_names.h"
+#include "engine/values/message_notes.h"
+
+using value_level::isWord;
+using value_level::quiet;
+
+namespace {
+
+constexpr const char16_t *sizeKeywords[] = {
+    u"min-content",         u"max-content",        u"fit-content",     u"-webkit-max-content",
+    u"-moz-max-content",    u"-webkit-min-content", u"-moz-min-content", u"-moz-available",
+    u"-webkit-fit-content", u"-moz-fit-content",   u"intrinsic",       u"fill-available",
+    u"stretch",             u"-webkit-fill-available", u""};
+
+bool isProperty(const StyleObject &object, std::u16string_view name) {
+  return object.propertyIdValue() == values::cssPropertyIdOf(name);
+}
+
+void noteSizeKeyword(StyleObject &object, const StyleToken &token) {
+  StyleChecker *checker = object.getStyleChecker();
+  if (!checker || quiet(object)) return;
+  const bool widthLike = isProperty(object, u"width") || isProperty(object, u"logical-width");
+  const Location where = StyleObject::messageLocationOf(token);
+  if (isWord(&token, u"intrinsic")) {
+    if (checker->incrementCounter(widthLike ? u"csswidthintrinsicvalues_msgcount"
+                                            : u"cssheightintrinsicvalues_msgcount") > 3)
+      return;
+    StrStore text(u"The \"intrinsic\" value is an obsolete non-standard Safari/WebKit value. The standard value is "
+                  u"\"max-content\".");
+    if (widthLike) value_level::appendPropertyPage(object, text, u"width#max-content");
+    values::appendMessageLimitNote(text, 3);
+    checker->addMessage(0x103, widthLike ? 2014092600 : 2014092602, 8, 50, text, where);
+  } else if (isWord(&token, u"fill-available")) {
+    if (checker->incrementCounter(widthLike ? u"csswidthfillavailablevalues_msgcount"
+                                            : u"cssheightfillavailablevalues_msgcount") > 3)
+      return;
+    StrStore text(u"The \"fill-available\" value is an obsolete non-standard Safari/WebKit value. This value may have "
+                  u"limited or no browser support. There's an experimental CSS value \"stretch\" but current browsers "
+                  u"may require \"-webkit-fill-available\" or \"-moz-available\".");
+    values::appendMessageLimitNote(text, 3);
+    checker->addMessage(0x103, widthLike ? 2014092601 : 2014092603, 8, 50, text, where);
+  } else if (isWord(&token, u"stretch")) {
+    if (checker->incrementCounter(u"cssheightwidth_stretch_valueused_msgcount") > 3) return;
+    StrStore text(u"The \"stretch\" value is gaining support but may not yet be widely supported. Current browsers "
+                  u"may require \"-webkit-fill-available\" or \"-moz-available\".");
+    if (!isProperty(object, u"block-size") && !isProperty(object, u"inline-size")) {
+      std::u16string key(object.getLowerName());
+      key += u" stretch";
+      object.appendCompatLink(text, key.c_str());
+    }
+    values::appendMessageLimitNote(text, 3);
+    checker->addMessage(3, widthLike ? 2021030900 : 2021030901, 8, 5, text, object.getOuterMessageLocation());
+  }
+}
+
+} // namespace
+
+bool StyleObject::matchSizingValue(StyleObject &object) {
+  if (!object.tokenized()) object.tokenize();
+  if (object.matchKeyword(u"auto")) return true;
+  StyleToken *token = object.tokenAtCursor();
+  if (object.matchKeywordIn(sizeKeywords)) {
+    noteSizeKeyword(object, *token);
+    return true;
+  }
+  constexpr uint32_t nonNegative = 0x1000000;
+  if (object.matchValue(nullptr, typePercentage, nonNegative, nullptr)) return true;
+  if (object.matchValue(nullptr, typeLength, nonNegative, nullptr)) return true;
+  if (object.matchFunction(u"fit-content")) return true;
+  if ((isProperty(object, u"width") || isProperty(object, u"inline-size") || isProperty(object, u"block-size") ||
+       isProperty(object, u"height")) &&
+      object.matchFunction(u"anchor-size"))
+    return true;
+  return false;
+}
+
+bool StyleObject::matchFloat(StyleObject &object) {
+  static constexpr const char16_t *plain[] = {u"left", u"right", u"none", u"footnote", u""};
+  static constexpr const char16_t *logical[] = {u"inline-start", u"inline-end", u""};
+  if (object.matchKeywordIn(plain)) return true;
+  StyleToken *token = object.tokenAtCursor();
+  if (!object.matchKeywordIn(logical)) return false;
+  StyleChecker *checker = object.getStyleChecker();
+  if (checker && !quiet(object) && checker->incrementCounter(u"css_float_inline_values_compat_msgcount") == 1) {
+    StrStore text(u"The \"inline-start\" and \"inline-end\" values for the \"");
+    text.appendUnicodeString(object.name.text())
+        .appendText(u"\" property are gaining support but may not yet be widely supported.");
+    object.appendCompatLink(text, u"float inline-");
+    values::appendMessageLimitNote(text, 1);
+    checker->addMessage(3, 2020091800, 8, 5, text, messageLocationOf(*token));
+  }
+  return true;
+}
+
+bool StyleObject::matchCursorImage(StyleObject &object) {
+  if (!object.tokenized()) object.tokenize();
+  StyleChecker *checker = object.getStyleChecker();
+  StyleToken *image = object.tokenAtCursor();
+  if (!checker || !image) return false;
+  bool taken = false;
+  if (!image->isQuoted() && image->isFunctionNamed(u"url")) taken = object.matchFunction(u"url");
+  if (!taken && object.tokenCount() > 0) taken = object.matchFunction(u"image-set");
+  if (!taken) {
+    if (image->isQuoted() || !checker->isStyleImageFunction(object, *image, quiet(object) ? 0 : 1)) return false;
+    ++object.cursor;
+    if (!quiet(object) && checker->incrementCounter(u"css_cursor_image_compat_msgcount") == 1) {
+      StrStore text(u"Some browsers may not support an <image> value here (but all recent browsers should support "
+                    u"\"<url> | <url-set>\" here).");
+      values::appendMessageLimitNote(text, 1);
+      checker->addMessage(3, 2023080201, 8, 5, text, messageLocationOf(*image));
+    }
+  }
+  constexpr uint32_t nonNegative = 0x1000000;
+  if (object.matchValue(nullptr, typeInteger, nonNegative, nullptr)) {
+    if (!object.matchValue(nullptr, typeInteger, nonNegative, nullptr)) {
+      if (!quiet(object)) {
+        StrStore text(u"The \"");
+        text.appendUnicodeString(object.name.text())
+            .appendText(u"\" property has a missing or invalid <y> hotspot coordinate after the <x> coordinate.");
+        if (checker->extraInformation())
+          text.appendWord(u"Note: These optional cursor hotspot coordinates (left/top relative) are supported by "
+                          u"CSS3 and represent the precise position that is being pointed to.");
+        StyleToken *at = object.tokenAtCursor();
+        if (!at) at = object.tokenBeforeCursor();
+        checker->addMessage(3, checker->messageId(2019070545), 16, 16, text, messageLocationOf(*at));
+      }
+      --object.cursor;
+    }
+  }
+  object.syncTextPosition();
+  return true;
+}
+
+bool StyleObject::matchContainIntrinsicSize(StyleObject &object) {
+  const uint64_t start = object.cursor;
+  object.matchKeyword(u"auto");
+  static constexpr const char16_t *noneWord[] = {u"none", u""};
+  if (object.matchValue(noneWord, typeKeywords | typeLength, 0x1000000, nullptr)) return true;
+  object.cursor = start;
+  return false;
+}
+
+bool StyleObject::matchCubicBezierEasing(StyleObject &object) {
+  static constexpr const char16_t *words[] = {u"ease", u"ease-in", u"ease-out", u"ease-in-out", u""};
+  if (!object.tokenized()) object.tokenize();
+  return object.matchKeywordIn(words) || object.matchFunction(u"cubic-bezier");
+}
+
+bool StyleObject::matchStepsEasing(StyleObject &object) {
+  static constexpr const char16_t *words[] = {u"step-start", u"step-end", u""};
+  if (!object.tokenized()) object.tokenize();
+  return object.matchKeywordIn(words) || object.matchFunction(u"steps");
+}
+
+bool StyleObject::matchLinearEasingFunction(StyleObject &object) { return object.matchFunction(u"linear"); }
+
+bool StyleObject::matchImageSetFunction(StyleObject &object) {
+  return object.tokenCount() > 0 && object.matchFunction(u"image-set");
+}
+
+bool StyleObject::matchCornerShape(StyleObject &object) {
+  static constexpr const char16_t *words[] = {u"round", u"scoop", u"bevel", u"notch", u"square", u"squircle", u""};
+  return object.matchKeywordIn(words) || object.matchFunction(u"superellipse");
+}
+
+bool StyleObject::matchCornerShapeValue(StyleObject &object) { return matchCornerShape(object); }

@@ -1,0 +1,287 @@
+// The checks of one piece of a value or style text that belong to no one property: the url() links of a style
+// attribute and the insecure-content warning, the namespace notes, the capital-letters note of a unit, the limited
+// support sentence, the missing-companion note, the env() and var() notes, and the document-wide lookups of
+// class, ID and type selectors.
+#include <string>
+#include <string_view>
+
+#include "base/str_store.h"
+#include "engine/core/engine_links.h"
+#include "engine/core/val_engine.h"
+#include "engine/css/css_value_level.h"
+#include "engine/css/style_checker.h"
+#include "engine/css/style_object.h"
+#include "engine/css/style_sheet_model.h"
+#include "engine/markup/markup_helpers.h"
+#include "engine/values/ascii_names.h"
+#include "engine/values/message_notes.h"
+
+namespace {
+
+bool isScanSpace(char16_t c) { return c == u'\t' || c == u'\n' || c == u'\f' || c == u'\r' || c == u' '; }
+bool isOneCharToken(char16_t c) { return std::u16string_view(u"#()+,:;>[\\]{}").find(c) != std::u16string_view::npos; }
+bool isOperatorChar(char16_t c) { return std::u16string_view(u"$*=^~|").find(c) != std::u16string_view::npos; }
+bool isDigitOrPoint(char16_t c) { return (c >= u'0' && c <= u'9') || c == u'.'; }
+
+bool startsWithNoCase(std::u16string_view text, std::u16string_view head) {
+  return text.size() >= head.size() && ascii_names::equalsNoCase(text.substr(0, head.size()), head);
+}
+
+
+} // namespace
+
+// --- url() of a style attribute ----------------------------------------------------------------------------------
+
+bool StyleChecker::nextUrlScanToken(StyleText &text, StyleToken &token) {
+  for (;;) {
+    while (!text.atEnd() && isScanSpace(text.current())) ++text.position;
+    if (text.atEnd()) return false;
+    const uint32_t start = text.position;
+    const char16_t c = text.current();
+    if (c == u'"' || c == u'\'') {
+      uint32_t status = 0;
+      return c_str(&token, text, &status, 0x5);
+    }
+    if (c == u'/' && text.at(start + 1) == u'*') {
+      while (skipComments(text, 0x12)) {
+      }
+      if (text.position == start) ++text.position; // an unclosed comment ends the scan
+      continue;
+    }
+    uint32_t end = start + 1;
+    if (isOneCharToken(c) || c == u'/') {
+      // one character
+    } else if (c == u'*' && text.at(start + 1) == u'/') {
+      end = start + 2;
+    } else if (isOperatorChar(c)) {
+      while (end < text.end && isOperatorChar(text.at(end))) ++end;
+    } else if (isDigitOrPoint(c)) {
+      while (end < text.end && isDigitOrPoint(text.at(end))) ++end;
+    } else {
+      while (end < text.end && !(text.at(end) < 256 && isLexerDelimiter(text.at(end)))) ++end;
+    }
+    token.setText(*text.source, start, end);
+    token.textFlags = 0;
+    text.position = end;
+    return true;
+  }
+}
+
+void StyleChecker::tokenizeForUrlScan(std::vector<StyleToken> &tokens, StyleText &text) {
+  tokens.clear();
+  const uint32_t saved = text.position;
+  text.position = text.begin;
+  StyleToken token;
+  while (nextUrlScanToken(text, token)) tokens.push_back(token);
+  text.position = saved;
+}
+
+void StyleChecker::recordStyleAttributeUrls(const StyleSource &source) {
+  const std::u16string_view whole = source.text();
+  bool mentioned = false;
+  for (size_t i = 0; i + 3 <= whole.size() && !mentioned; ++i)
+    mentioned = ascii_names::equalsNoCase(whole.substr(i, 3), u"url");
+  if (!mentioned) return;
+  StyleText text(source);
+  std::vector<StyleToken> tokens;
+  tokenizeForUrlScan(tokens, text);
+  for (size_t i = 0; i + 1 < tokens.size(); ++i) {
+    const StyleToken &name = tokens[i];
+    const StyleToken &paren = tokens[i + 1];
+    if (name.isQuoted() || name.length() != 3 || !ascii_names::equalsNoCase(name.text(), u"url") ||
+        paren.isQuoted() || paren.text() != u"(")
+      continue;
+    std::u16string url;
+    size_t after = i + 2;
+    bool complete = false;
+    if (after < tokens.size() && tokens[after].isQuoted()) {
+      url = tokens[after].text();
+      for (size_t k = after + 1; k < tokens.size(); ++k) {
+        if (!tokens[k].isQuoted() && tokens[k].text() == u")") {
+          complete = true;
+          after = k;
+          break;
+        }
+      }
+    } else {
+      for (size_t k = after; k < tokens.size(); ++k) {
+        if (tokens[k].isQuoted()) break;
+        if (tokens[k].text() == u")") {
+          complete = k > i + 2;
+          after = k;
+          break;
+        }
+        url += tokens[k].text();
+      }
+    }
+    if (!complete) continue;
+    LinkArgs link;
+    const StrStore linkText(url);
+    link.text = &linkText;
+    link.typeText.setString(u"CSS url()");
+    engine.addLink(link);
+    checkInsecureUrl(url, paren);
+    i = after;
+  }
+}
+
+void StyleChecker::checkInsecureUrl(std::u16string_view url, const StyleToken &where) {
+  // The engine keeps the answer once it is known.
+  const bool https = engine.httpsRequested >= 0 ? engine.httpsRequested == 1 : markup::isHTTPSRequested(engine);
+  if (!https) return;
+  while (!url.empty() && isScanSpace(url.front())) url.remove_prefix(1);
+  if (!startsWithNoCase(url, u"http:") && !startsWithNoCase(url, u"ftp:")) return;
+  const int64_t count = incrementCounter(u"insecurecontentonsecurepagecss_msgcount");
+  if (count > 5) return;
+  StrStore shown{std::u16string(url)};
+  shown.collapseSpaces(0);
+  shown.trim();
+  shown.shortenWithEllipsis(60);
+  StrStore text(u"The content link \"");
+  text.appendUnicodeString(shown.view())
+      .appendText(u"\" is not secure but this document was (or is presumed to be) securely requested with HTTPS. "
+                  u"This may cause some browsers and user agents to display a security warning question about only "
+                  u"viewing content that was delivered securely with HTTPS. Some browsers may not even load this "
+                  u"content at all. Consider delivering this content using HTTPS. ");
+  if (count < 5) values::appendMessageLimitNote(text, 5);
+  else text.appendText(u"This is the last time this message will be displayed.");
+  const Location at = StyleObject::hasPlace(where) ? where.location() : where.locationAt(0, 1);
+  addMessage(3, 2014091000, 8, 44, text, at);
+}
+
+// --- namespaces, units, support and companions -------------------------------------------------------------------
+
+void StyleChecker::reportUndeclaredNamespacePrefix(const StyleToken &prefix) {
+  StrStore text(u"The \"");
+  text.appendUnicodeString(prefix.text())
+      .appendText(u"\" namespace prefix is invalid. Use the @namespace at-rule to declare a namespace prefix. Note: "
+                  u"Namespace prefixes are, like CSS counter names, case-sensitive. A selector containing a namespace "
+                  u"prefix that has not been previously declared for namespaced selectors is an invalid selector. "
+                  u"NOTE: A syntactically invalid or misplaced @namespace at-rule is ignored and invalidates the style "
+                  u"sheet.");
+  addMessage(3, 2010010803, 16, 16, text, StyleObject::messageLocationOf(prefix));
+}
+
+void StyleChecker::addNamespaceNote(const StyleText &text, uint32_t position, int32_t kind) {
+  const char16_t *counter = nullptr;
+  int32_t msgid = 0;
+  const char16_t *body = nullptr;
+  if (kind == 2) {
+    counter = u"css3selectorverticalbarnamespace_msgcount";
+    msgid = 2010011101;
+    body = u"A vertical bar was used for CSS3 namespace functionality. Some browsers may not support namespaces and, "
+           u"if not supported, this selector and rule may be ignored, as well as any other selectors and rules using "
+           u"the vertical bar character and namespaces.";
+  } else if (kind == 1 && legacyMessages()) {
+    counter = u"css3atrulenamespaceused_msgcount";
+    msgid = 2010011100;
+    body = u"The @namespace at-rule is a CSS3 at-rule but not a CSS1 or CSS 2.1 at-rule. Some browsers may not "
+           u"support (or fully support) this at-rule. For example, Internet Explorer 8 and below do not support "
+           u"@namespace (but IE9+ and current versions of all major browsers do).";
+  }
+  if (!counter || incrementCounter(counter) > 1) return;
+  StrStore message(body);
+  values::appendMessageLimitNote(message, 1);
+  addMessage(3, msgid, 64, 5, message, text.locate(position, 1));
+}
+
+void StyleChecker::addUnitCaseNote(StyleObject *value, const StyleToken &token, uint32_t position,
+                                   std::u16string_view unit, int32_t msgid) {
+  if (value && (value->contextFlags & StyleObject::Quiet)) return;
+  std::u16string counter(u"css_unit_");
+  counter += unit;
+  counter += u"_capital_letters_msgcount";
+  if (incrementCounter(counter) > 3) return;
+  StrStore text(u"Capital letters are valid here but not recommended. Use \"");
+  text.appendUnicodeString(unit).appendText(u"\" instead.");
+  values::appendMessageLimitNote(text, 3);
+  addMessage(3, msgid, 8, 11, text, token.locationAt(position, static_cast<int64_t>(unit.size())));
+}
+
+void StyleChecker::appendLimitedSupportSentence(StrStore &text, bool plural, std::u16string_view noun) {
+  if (!extraInformation()) {
+    text.appendWord(u"Browser support may be limited.");
+    return;
+  }
+  std::u16string sentence(plural ? u"Some browsers (especially older ones) may not support (or fully support) these "
+                                 : u"Some browsers (especially older ones) may not support (or fully support) this ");
+  sentence += noun;
+  sentence += u".";
+  text.appendWord(sentence.c_str());
+}
+
+// --- env() and var() ---------------------------------------------------------------------------------------------
+
+bool StyleChecker::addEnvFunctionNote(StyleObject &value, const StyleToken &token) {
+  if (!legacyMessages() || !StyleObject::hasPlace(token)) return true;
+  StyleObject &outer = value_level::outermost(value);
+  if ((value.contextFlags & StyleObject::Quiet) || (outer.contextFlags & envNoteGiven)) return true;
+  if (incrementCounter(u"css_env_funcused_msgcount") > 3) return true;
+  outer.contextFlags |= envNoteGiven;
+  StrStore text(u"Found an env() CSS function.");
+  text.appendWord(u"The env() CSS function now has good support but is not supported in some older browsers. Also, "
+                  u"note that validation is limited when using env() due to technical constraints.");
+  if (extraInformation()) {
+    text.appendWord(u"Support appropriate fallback CSS if more browser compatibility is required.");
+    values::appendSupportHintText(text, u"css env()", 0);
+  }
+  values::appendMessageLimitNote(text, 3);
+  addMessage(3, 2022042400, 8, 5, text, StyleObject::messageLocationOf(token));
+  return true;
+}
+
+void StyleChecker::addVarFunctionNote(StyleObject &value, const StyleToken &token) {
+  if (!legacyMessages() || !StyleObject::hasPlace(token)) return;
+  StyleObject &outer = value_level::outermost(value);
+  if ((value.contextFlags & StyleObject::Quiet) || (outer.contextFlags & varNoteGiven)) return;
+  if (incrementCounter(u"css_var_funcused_msgcount") > 1) return;
+  outer.contextFlags |= varNoteGiven;
+  StrStore text(u"Found a CSS var() function. CSS custom properties (variables) and the var() function are not "
+                u"supported by old and obsolete browsers. Also, note that validation is limited when using CSS "
+                u"variables due to technical constraints.");
+  if (extraInformation()) values::appendSupportHintText(text, u"CSS var()", 0);
+  values::appendMessageLimitNote(text, 1);
+  addMessage(3, 2017053100, 8, 5, text, StyleObject::messageLocationOf(token));
+}
+
+// --- the document's selector names ---------------------------------------------------------------------------------
+
+void StyleChecker::indexSelectorNames() {
+  if (selectorNamesIndexed == rules.size()) return;
+  for (size_t r = selectorNamesIndexed; r < rules.size(); ++r) {
+    for (const auto &complex : rules[r]->complexSelectors) {
+      for (const auto &compound : complex->compounds) {
+        for (const StyleToken &part : compound->classes) classSelectorIndex.emplace(part.text(), &part);
+        for (const StyleToken &part : compound->ids) idSelectorIndex.emplace(part.text(), &part);
+        if (!compound->typeSelector.isEmpty()) {
+          std::u16string lower(compound->typeSelector.text());
+          for (char16_t &c : lower)
+            if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c + 32);
+          typeSelectorIndex.emplace(std::move(lower), compound.get());
+        }
+      }
+    }
+  }
+  selectorNamesIndexed = rules.size();
+}
+
+const StyleToken *StyleChecker::findClassSelector(std::u16string_view name) {
+  indexSelectorNames();
+  const auto found = classSelectorIndex.find(name);
+  return found == classSelectorIndex.end() ? nullptr : found->second;
+}
+
+const StyleToken *StyleChecker::findIdSelector(std::u16string_view name) {
+  indexSelectorNames();
+  const auto found = idSelectorIndex.find(name);
+  return found == idSelectorIndex.end() ? nullptr : found->second;
+}
+
+const StyleSelectorSimple *StyleChecker::findTypeSelector(std::u16string_view name) {
+  indexSelectorNames();
+  std::u16string lower(name);
+  for (char16_t &c : lower)
+    if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c + 32);
+  const auto found = typeSelectorIndex.find(lower);
+  return found == typeSelectorIndex.end() ? nullptr : found->second;
+}

@@ -1,0 +1,82 @@
+// The questions the value checks ask of the rule a declaration stands in, on rules read from a style element.
+#include <gtest/gtest.h>
+
+#include "engine/css/css_text_fixture.h"
+#include "engine/css/style_object.h"
+#include "engine/css/style_sheet_model.h"
+
+namespace {
+
+class SheetModel : public csstest::CssText {
+protected:
+  // The first rule of a style element's content.
+  StyleDeclarationBlock &rule(std::u16string_view css) {
+    StrStoreEx text;
+    text.appendUnicodeString(css);
+    const size_t before = checker().rules.size();
+    checker().parseStyleElement(text, 0);
+    EXPECT_GT(checker().rules.size(), before);
+    return *checker().rules[before];
+  }
+};
+
+TEST_F(SheetModel, ElementQuestionsFollowTheSubjectOfEachSelector) {
+  StyleDeclarationBlock &mixed = rule(u"img, .x { max-width: 100% }");
+  EXPECT_EQ(mixed.mayMatchElement(u"img"), 0);
+  EXPECT_EQ(mixed.mayMatchElement(u"div"), 1); // .x has no type selector
+  EXPECT_EQ(mixed.targetsElement(u"IMG"), 0);
+  EXPECT_EQ(mixed.targetsElement(u"div"), -1);
+  static constexpr const char16_t *imgOnly[] = {u"img", u""};
+  EXPECT_FALSE(mixed.allSubjectsNamed(imgOnly));
+
+  StyleDeclarationBlock &images = rule(u"p img, div > img { width: 10px }");
+  EXPECT_TRUE(images.allSubjectsNamed(imgOnly));
+  EXPECT_EQ(images.mayMatchElement(u"p"), -1);
+  static constexpr const char16_t *none[] = {u""};
+  EXPECT_FALSE(images.allSubjectsNamed(none));
+
+  StyleDeclarationBlock &universal = rule(u"* { color: red }");
+  EXPECT_EQ(universal.mayMatchElement(u"a"), 0);
+  EXPECT_EQ(universal.targetsElement(u"a"), -1);
+}
+
+TEST_F(SheetModel, PseudoClassesPropertiesAndNamesAreLookedUp) {
+  StyleDeclarationBlock &focus = rule(u"p, a:focus { outline: none; height: 1px; HEIGHT: 2px }");
+  focus.declarations[1]->stateFlags |= StyleObject::HackPrefixedName; // as the parser marks *height
+  EXPECT_EQ(focus.findPseudoClassSelector(u"FOCUS"), 1);
+  EXPECT_EQ(focus.findPseudoClassSelector(u"hover"), -1);
+  EXPECT_EQ(focus.findPropertyIndex(u"outline"), 0);
+  EXPECT_EQ(focus.findPropertyIndex(u"width"), -1);
+  EXPECT_EQ(focus.findPlainProperty(u"height"), 2); // the *height hack is skipped
+
+  StyleDeclarationBlock &named = rule(u".foo #Bar div.baz { color: red }");
+  EXPECT_EQ(named.findClassName(u"Foo"), nullptr); // class names are case-sensitive
+  ASSERT_NE(named.findClassName(u"foo"), nullptr);
+  EXPECT_NE(named.findClassName(u"baz"), nullptr);
+  EXPECT_EQ(named.findIdName(u"bar"), nullptr);
+  EXPECT_NE(named.findIdName(u"Bar"), nullptr);
+  EXPECT_NE(named.findTypeSelector(u"DIV"), nullptr); // type selectors ignore case
+  EXPECT_EQ(named.countInvalidSelectors(), 0u);
+}
+
+TEST_F(SheetModel, NamespacePrefixAndNestingSelectorAreSplitOff) {
+  StyleDeclarationBlock &prefixed = rule(u"svg|rect { fill: red }");
+  const StyleSelectorSimple &compound = *prefixed.complexSelectors[0]->compounds[0];
+  EXPECT_EQ(compound.namespacePrefix.text(), u"svg");
+  EXPECT_EQ(compound.typeSelector.text(), u"rect");
+  EXPECT_TRUE(compound.flags & StyleSelectorSimple::NamespaceBar);
+  EXPECT_EQ(getSelectorNestingContext(compound), &prefixed);
+}
+
+TEST_F(SheetModel, NestedRulesKnowTheirParentAndItsIdList) {
+  rule(u"#a, .b { .c { color: red } }");
+  StyleDeclarationBlock *nested = nullptr;
+  for (const auto &r : checker().rules)
+    if (r->parentRule) nested = r.get();
+  ASSERT_NE(nested, nullptr);
+  EXPECT_TRUE(nested->hasAncestorWithIdInList());
+  EXPECT_EQ(nested->parentRule->nestedRules.size(), 1u);
+  EXPECT_FALSE(nested->parentRule->hasAncestorWithIdInList());
+}
+
+} // namespace

@@ -1,0 +1,148 @@
+// The value-level checks that belong to no one property: the url() links of a style attribute with the
+// insecure-content warning, the unit-case note, the namespace notes and the document's selector lookups.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/val_engine.h"
+#include "engine/css/css_text_fixture.h"
+#include "engine/markup/check_fixture.h"
+#include "engine/css/style_sheet_model.h"
+#include "engine/rules/interpreter.h"
+
+namespace {
+
+class ValueLinks : public csstest::CssText {
+protected:
+  void SetUp() override {
+    CssText::SetUp();
+    setMessageIds(true);
+  }
+  void styleAttribute(std::u16string_view css) {
+    StrStoreEx text;
+    text.appendUnicodeString(css);
+    checker().parseInlineStyle(text, 0, u"p");
+  }
+  void styleElement(std::u16string_view css) {
+    StrStoreEx text;
+    text.appendUnicodeString(css);
+    checker().parseStyleElement(text, 0);
+  }
+  int64_t linkCount() {
+    VarStore *links = engine.interpreter->variables.find(std::u16string_view(u"links"));
+    int64_t n = 0;
+    while (links && links->arrayElement(n)) ++n;
+    return n;
+  }
+  std::string link(int64_t index, const char16_t *array = u"links") {
+    VarStore *links = engine.interpreter->variables.find(std::u16string_view(array));
+    if (!links || !links->arrayElement(index)) return "(none)";
+    return csstest::utf8(links->arrayElement(index)->stringView());
+  }
+  std::vector<const MsgRecord *> insecure() const { return withId(2014091000); }
+};
+
+TEST_F(ValueLinks, StyleAttributeUrlsAreRecordedAndInsecureOnesWarnedOnHttpsPages) {
+  engine.httpsRequested = 0;
+  styleAttribute(u"background: url(http://host/a.png)");
+  EXPECT_EQ(linkCount(), 1);
+  EXPECT_EQ(link(0), "http://host/a.png");
+  EXPECT_EQ(link(0, u"linkstypes"), "CSS url()");
+  EXPECT_TRUE(insecure().empty()); // an HTTP page never warns
+
+  engine.httpsRequested = 1;
+  styleAttribute(u"background: url( \"https://host/b.png\" )");
+  EXPECT_EQ(link(1), "https://host/b.png");
+  EXPECT_TRUE(insecure().empty());
+
+  for (int i = 0; i < 6; ++i) styleAttribute(u"background-image: url(http://host/c" + std::u16string(1, u'0' + i) + u".png)");
+  const auto warnings = insecure();
+  ASSERT_EQ(warnings.size(), 5u);
+  ASSERT_TRUE(warnings[0]->category);
+  EXPECT_EQ(csstest::utf8(warnings[0]->category->view()), "Security");
+  EXPECT_EQ(csstest::utf8(warnings[0]->text.view()),
+            "The content link \"http://host/c0.png\" is not secure but this document was (or is presumed to be) "
+            "securely requested with HTTPS. This may cause some browsers and user agents to display a security "
+            "warning question about only viewing content that was delivered securely with HTTPS. Some browsers may "
+            "not even load this content at all. Consider delivering this content using HTTPS. This message is "
+            "displayed up to 5 times.");
+  EXPECT_TRUE(csstest::utf8(warnings[4]->text.view()).ends_with("This is the last time this message will be displayed."));
+}
+
+TEST_F(ValueLinks, OneLinkPerUrlAfterTheValueChecks) {
+  styleAttribute(u"background-image: url(a.png)");
+  checker().checkCollectedDeclarations();
+  EXPECT_EQ(linkCount(), 1); // the url() of a style attribute is recorded once
+}
+
+TEST_F(ValueLinks, LongInsecureUrlIsShortened) {
+  engine.httpsRequested = 1;
+  const std::u16string url = u"ftp://files.example.org/" + std::u16string(60, u'x');
+  styleAttribute(u"background: url(" + url + u")");
+  const auto warnings = insecure();
+  ASSERT_EQ(warnings.size(), 1u);
+  const std::string shown = csstest::utf8(url.substr(0, 57)) + "...\"";
+  EXPECT_NE(csstest::utf8(warnings[0]->text.view()).find(shown), std::string::npos);
+}
+
+TEST_F(ValueLinks, UnfinishedUrlsAreSkipped) {
+  styleAttribute(u"background: url(a.png; color: red");
+  styleAttribute(u"color: red /* url(x) */");
+  EXPECT_EQ(linkCount(), 0);
+}
+
+TEST_F(ValueLinks, UnitCaseNoteThreeTimesPerUnit) {
+  const StyleSource &source = this->source(u"10MS");
+  const StyleToken token(source, 0, 4);
+  for (int i = 0; i < 4; ++i) checker().addUnitCaseNote(nullptr, token, 2, u"ms", 2021091302);
+  const auto notes = withId(2021091302);
+  ASSERT_EQ(notes.size(), 1u); // equal messages at one place are stored once; the counter still counts
+  EXPECT_EQ(csstest::utf8(notes[0]->text.view()),
+            "Capital letters are valid here but not recommended. Use \"ms\" instead. This message is displayed up to "
+            "3 times.");
+  ASSERT_TRUE(notes[0]->category);
+  EXPECT_EQ(csstest::utf8(notes[0]->category->view()), "Good Style");
+  VarStore *counter = engine.interpreter->variables.find(std::u16string_view(u"css_unit_ms_capital_letters_msgcount"));
+  ASSERT_NE(counter, nullptr);
+}
+
+TEST_F(ValueLinks, SelectorLookupsOverTheDocumentsSheets) {
+  styleElement(u".note { color: red } div#Main { color: blue }");
+  styleElement(u"SPAN.other { color: red }");
+  EXPECT_EQ(checker().findClassSelector(u"Note"), nullptr);
+  ASSERT_NE(checker().findClassSelector(u"note"), nullptr);
+  EXPECT_NE(checker().findClassSelector(u"other"), nullptr);
+  EXPECT_NE(checker().findIdSelector(u"Main"), nullptr);
+  EXPECT_EQ(checker().findIdSelector(u"main"), nullptr);
+  EXPECT_NE(checker().findTypeSelector(u"DIV"), nullptr);
+  EXPECT_NE(checker().findTypeSelector(u"span"), nullptr);
+  styleElement(u"p.late { color: red }"); // rules read after a lookup are found as well
+  EXPECT_NE(checker().findClassSelector(u"late"), nullptr);
+}
+
+class StyleAttributeLinks : public markuptest::MarkupCheck {
+protected:
+  void SetUp() override {
+    MarkupCheck::SetUp();
+    useDefaultConfiguration();
+    api.setFlag(configuration, 1001, 0x200, 0);
+    api.setFlag(configuration, 1022, 0x1, 1);
+    api.setFlag2(26000, 0x2000, 1);
+  }
+  void TearDown() override {
+    api.setFlag2(26000, 0x2000, 0);
+    MarkupCheck::TearDown();
+  }
+};
+
+TEST_F(StyleAttributeLinks, InsecureUrlOfAStyleAttributeOnAnHttpsPage) {
+  const std::u16string page = u"<p style=\"background: url(http://host/a.png)\">x</p>";
+  const auto secure = check(page, [this](int64_t job) { api.setFlag(job, 2003, 0x100, 1); });
+  EXPECT_EQ(markuptest::countMessages(secure, {2, 2014091000, -1, -1, -1, u"The content link \"http://host/a.png\""}),
+            1u)
+      << markuptest::describe(secure);
+  const auto plain = check(page);
+  EXPECT_EQ(markuptest::countMessages(plain, {-1, 2014091000, -1, -1, -1}), 0u) << markuptest::describe(plain);
+}
+
+} // namespace
