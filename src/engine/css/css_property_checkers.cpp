@@ -13,9 +13,14 @@ namespace {
 constexpr int32_t propertyCount = 812;
 
 constexpr Family families[] = {
-    keywordStandInCheckers, textCheckers,           viewCheckers,
-    flowCheckers,           outlineCheckers,        positionCheckers,
-    scrollCheckers,         keywordStandInCheckers, hyphenationToJustificationCheckers,
+    keywordStandInCheckers,             // style_value_keywords.cpp
+    textCheckers,                       // css_text_checkers.cpp
+    viewCheckers,                       // css_view_checkers.cpp
+    flowCheckers,                       // css_flow_checkers.cpp
+    outlineCheckers,                    // css_outline_checkers.cpp
+    positionCheckers,                   // css_position_checkers.cpp
+    scrollCheckers,                     // css_scroll_checkers.cpp
+    hyphenationToJustificationCheckers, // css_checkers_hyphens_justify.cpp
 };
 
 struct Table {

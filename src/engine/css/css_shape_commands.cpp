@@ -51,20 +51,6 @@ const Command commands[] = {
 
 bool isSlash(const StyleToken *token) { return token && !token->isQuoted() && token->text() == u"/"; }
 
-// The keyword at the cursor, taken; when another token stands there, "Expected '<keyword>' here." at it.
-bool expectKeyword(StyleObject &object, std::u16string_view keyword) {
-  if (object.matchKeyword(keyword)) return true;
-  StyleToken *token = object.tokenAtCursor();
-  if (token && !quiet(object))
-    if (StyleChecker *checker = object.getStyleChecker()) {
-      StrStore text(u"Expected '");
-      text.appendChars(keyword.data(), keyword.size());
-      text.appendText(u"' here.");
-      checker->addMessage(3, -1, 16, 16, text, tokenPlace(*token));
-    }
-  return false;
-}
-
 // The first or second control point of a curve or smooth command: after "to" a quiet relative point or a
 // <position>, after "by" a relative point in reporting form.
 bool controlPointOf(StyleObject &object, bool byForm) {
@@ -171,7 +157,7 @@ bool StyleObject::matchCurveCommandArgs() {
   const uint64_t entry = cursor;
   bool byForm = false;
   if (!endPointOf(*this, byForm)) return restore(*this, entry);
-  if (!expectKeyword(*this, u"with") || !controlPointOf(*this, byForm)) return restore(*this, entry);
+  if (!expectKeyword(u"with", 4) || !controlPointOf(*this, byForm)) return restore(*this, entry);
   const uint64_t afterFirst = cursor;
   if (isSlash(tokenAtCursor())) {
     ++cursor;

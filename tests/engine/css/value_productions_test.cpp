@@ -134,7 +134,7 @@ TEST_F(ValueProductions, FloatValues) {
 
 TEST_F(ValueProductions, CursorImageHotspot) {
   uint64_t left = 0;
-  EXPECT_TRUE(accepts(StyleObject::matchCursorImage, u"cursor", u"url(a.cur) 4 12", &left));
+  EXPECT_TRUE(accepts(StyleObject::matchCursorImage, u"cursor", u"url(\"a.cur\") 4 12", &left));
   EXPECT_EQ(left, 0u);
   EXPECT_TRUE(fresh().empty());
   EXPECT_TRUE(accepts(StyleObject::matchCursorImage, u"cursor", u"url(a.cur) 4, auto", &left));
