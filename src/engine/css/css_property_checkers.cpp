@@ -14,6 +14,9 @@ constexpr int32_t propertyCount = 812;
 
 constexpr Family families[] = {
     keywordStandInCheckers,
+    alignmentCheckers,
+    borderCheckers,
+    backgroundCheckers,
 };
 
 struct Table {

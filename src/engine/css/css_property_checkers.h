@@ -25,6 +25,9 @@ template <size_t N> constexpr List listOf(const Entry (&entries)[N]) { return Li
 // The families, each defined in its own file. A new family adds its function here and to the list in
 // css_property_checkers.cpp.
 List keywordStandInCheckers(); // style_value_keywords.cpp
+List alignmentCheckers();      // css_checkers_alignment.cpp
+List borderCheckers();         // css_checkers_border.cpp
+List backgroundCheckers();     // css_checkers_background.cpp
 
 // Every family, in the order the table is made.
 using Family = List (*)();

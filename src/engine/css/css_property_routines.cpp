@@ -3,10 +3,6 @@
 // its checker.
 #include "engine/css/style_checker.h"
 
-void StyleChecker::checkAllProperty(DeclarationArgs &args) { runPlainValueCheck(args); }
-
-void StyleChecker::checkBackgroundRepeatXY(DeclarationArgs &args) { runPlainValueCheck(args); }
-
 void StyleChecker::checkSizeProperty(DeclarationArgs &args) { runPlainValueCheck(args); }
 
 void StyleChecker::checkHeightProperty(DeclarationArgs &args) { runPlainValueCheck(args); }
@@ -25,10 +21,6 @@ void StyleChecker::checkMaxWidth(DeclarationArgs &args) { runPlainValueCheck(arg
 
 void StyleChecker::checkPointerEvents(DeclarationArgs &args) { runPlainValueCheck(args); }
 
-void StyleChecker::addBackgroundImageNotes(DeclarationArgs &args) { (void)args; }
-
-void StyleChecker::noteBackgroundColorNone(DeclarationArgs &args) { (void)args; }
-
 void StyleChecker::addFontWeightNotes(DeclarationArgs &args) { (void)args; }
 
 void StyleChecker::noteMozOutlineRadius(DeclarationArgs &args) { (void)args; }
@@ -42,6 +34,4 @@ void StyleChecker::addShapeSupportNote(DeclarationArgs &args) { (void)args; }
 void StyleChecker::addHiddenContentNotes(DeclarationArgs &args) { (void)args; }
 
 // The flexbox and animation notes come with their checkers.
-void StyleChecker::addFlexboxNotes(StyleObject &object) { (void)object; }
-
 void StyleChecker::addAnimationAccessibilityNote(StyleObject &object) { (void)object; }

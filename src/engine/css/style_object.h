@@ -389,6 +389,30 @@ public:
   // --- the colour, line-style and line-width productions and the productions of the checkers from accelerator to
   //     hyphenate-character ---
   // (members of this family)
+  // <color> at the cursor (a colour token; colourOptions as StyleChecker::isStyleColor takes them: the foreground
+  // and background slots and the notes), the token taken.
+  bool matchColorWith(uint32_t colourOptions);
+  // <color>, else (override-colors) a substitution function; a failed colour of a "...color" property marks the
+  // token as one where a <color> was expected.
+  static bool matchColor(StyleObject &object);
+  // <line-style>, and <line-width> (thin, medium, thick or a non-negative <length>).
+  static bool matchLineStyle(StyleObject &object);
+  static bool matchLineWidth(StyleObject &object);
+  // One <image> token: a url() or an image function (gradients, image-set() and the others), the token taken.
+  static bool matchImageToken(StyleObject &object);
+  // Productions other families bring; until they come these accept their plain keyword forms.
+  static bool matchBaselinePosition(StyleObject &object);
+  static bool matchContentPosition(StyleObject &object);
+  static bool matchSelfPosition(StyleObject &object);
+  static bool matchAnchorCenter(StyleObject &object);
+  static bool matchBgLayer(StyleObject &object);
+  static bool matchBgImage(StyleObject &object);
+  static bool matchBgBox(StyleObject &object);
+  static bool matchBackgroundClip(StyleObject &object);
+  static bool matchBgPosition(StyleObject &object);
+  static bool matchBgPositionAxis(StyleObject &object);
+  static bool matchRepeatStyle(StyleObject &object);
+  static bool matchBgSize(StyleObject &object);
 
   // --- shadows, paint, anchor positions, masks, shapes, timelines, transitions, shape() commands ---
   // (members of this family)

@@ -1,0 +1,33 @@
+#pragma once
+// Small helpers shared by the property checker families from accelerator to hyphenate-character: the count-limited
+// note of a fixed text, and the place of a note about the declaration as a whole.
+#include <cstdint>
+#include <string_view>
+
+#include "base/location.h"
+#include "base/str_store.h"
+#include "engine/css/style_object.h"
+#include "engine/css/style_value_notes.h"
+
+namespace css_checker_notes {
+
+// Sends text (the display-limit sentence appended) while counter, after counting, is at most limit; nothing while
+// the object is quiet. Whether it was sent.
+inline bool sendCounted(StyleObject &object, int32_t messageId, uint32_t type, int32_t category, uint32_t flags,
+                        uint32_t limit, std::u16string_view counter, StrStore &text, const Location &where) {
+  StyleNoteDescriptor note;
+  note.messageId = messageId;
+  note.type = type;
+  note.category = category;
+  note.flags = flags;
+  note.limit = limit;
+  return addCountedNote(object, note, counter, text, where);
+}
+
+// At the property name when it has a place in a source, else at the value.
+inline Location nameOrValueLocation(const StyleObject &object) { return object.getOuterMessageLocation(); }
+
+// Whether a token is the unquoted keyword (ignoring case).
+bool isWord(const StyleToken *token, std::u16string_view word);
+
+} // namespace css_checker_notes

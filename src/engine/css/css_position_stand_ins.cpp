@@ -1,0 +1,116 @@
+// The alignment position productions in their plain keyword forms, until the productions with their own messages
+// replace them.
+#include "engine/css/style_checker.h"
+#include "engine/css/style_object.h"
+
+namespace {
+
+constexpr const char16_t *contentPositionWords[] = {u"center", u"start", u"end", u"flex-start", u"flex-end", u""};
+constexpr const char16_t *selfPositionWords[] = {u"center",     u"start",    u"end", u"self-start", u"self-end",
+                                                 u"flex-start", u"flex-end", u""};
+constexpr const char16_t *firstLastWords[] = {u"first", u"last", u""};
+
+} // namespace
+
+bool StyleObject::matchBaselinePosition(StyleObject &object) {
+  const uint64_t start = object.cursor;
+  if (object.matchKeywordIn(firstLastWords)) {
+    if (object.matchKeyword(u"baseline")) return true;
+    object.cursor = start;
+    return false;
+  }
+  if (!object.matchKeyword(u"baseline")) return false;
+  object.matchKeywordIn(firstLastWords);
+  return true;
+}
+
+bool StyleObject::matchContentPosition(StyleObject &object) { return object.matchKeywordIn(contentPositionWords); }
+
+bool StyleObject::matchSelfPosition(StyleObject &object) { return object.matchKeywordIn(selfPositionWords); }
+
+bool StyleObject::matchAnchorCenter(StyleObject &object) { return object.matchKeyword(u"anchor-center"); }
+
+// --- background layers -------------------------------------------------------------------------------------------
+
+namespace {
+
+constexpr const char16_t *boxWords[] = {u"border-box", u"padding-box", u"content-box", u""};
+constexpr const char16_t *clipWords[] = {u"border-box", u"padding-box", u"content-box", u"text", u"border-area", u""};
+constexpr const char16_t *positionWords[] = {u"left", u"right", u"top", u"bottom", u"center", u"x-start", u"x-end",
+                                             u"y-start", u"y-end", u""};
+constexpr const char16_t *repeatWords[] = {u"repeat", u"space", u"round", u"no-repeat", u""};
+constexpr const char16_t *repeatAxisWords[] = {u"repeat-x", u"repeat-y", u""};
+constexpr const char16_t *sizeWords[] = {u"cover", u"contain", u""};
+constexpr const char16_t *autoWord[] = {u"auto", u""};
+constexpr const char16_t *attachmentWords[] = {u"scroll", u"fixed", u"local", u""};
+
+bool positionPart(StyleObject &object) {
+  return object.matchValue(positionWords,
+                           StyleObject::typeKeywords | StyleObject::typeLength | StyleObject::typePercentage, 0,
+                           nullptr);
+}
+
+bool isComma(const StyleToken *token) { return token && !token->isQuoted() && token->text() == u","; }
+
+} // namespace
+
+bool StyleObject::matchBgImage(StyleObject &object) {
+  return object.matchKeyword(u"none") || matchImageToken(object);
+}
+
+bool StyleObject::matchBgBox(StyleObject &object) { return object.matchKeywordIn(boxWords); }
+
+bool StyleObject::matchBackgroundClip(StyleObject &object) { return object.matchKeywordIn(clipWords); }
+
+bool StyleObject::matchBgPosition(StyleObject &object) {
+  int parts = 0;
+  while (parts < 4 && positionPart(object)) ++parts;
+  return parts > 0;
+}
+
+bool StyleObject::matchBgPositionAxis(StyleObject &object) {
+  int parts = 0;
+  while (parts < 2 && positionPart(object)) ++parts;
+  return parts > 0;
+}
+
+bool StyleObject::matchRepeatStyle(StyleObject &object) {
+  if (object.matchKeywordIn(repeatAxisWords)) return true;
+  if (!object.matchKeywordIn(repeatWords)) return false;
+  object.matchKeywordIn(repeatWords);
+  return true;
+}
+
+bool StyleObject::matchBgSize(StyleObject &object) {
+  if (object.matchKeywordIn(sizeWords)) return true;
+  const uint32_t types = typeKeywords | typeLength | typePercentage;
+  if (!object.matchValue(autoWord, types, 0x1000000, nullptr)) return false;
+  object.matchValue(autoWord, types, 0x1000000, nullptr);
+  return true;
+}
+
+// One layer: its components up to the next comma, in any order; a colour only in the final layer.
+bool StyleObject::matchBgLayer(StyleObject &object) {
+  if (object.contextFlags & FinalBgLayerSeen) return false;
+  const uint64_t start = object.cursor;
+  bool any = false;
+  while (object.cursor < object.tokenCountOf() && !isComma(object.tokenAtCursor())) {
+    if (matchColor(object)) {
+      object.contextFlags |= FinalBgLayerSeen;
+    } else if (matchBgImage(object) || matchRepeatStyle(object) || object.matchKeywordIn(attachmentWords) ||
+               matchBgBox(object)) {
+    } else if (matchBgPosition(object)) {
+      StyleToken *slash = object.tokenAtCursor();
+      if (slash && !slash->isQuoted() && slash->text() == u"/") {
+        const uint64_t slashAt = object.cursor;
+        ++object.cursor;
+        if (!matchBgSize(object)) object.cursor = slashAt;
+      }
+    } else {
+      break;
+    }
+    any = true;
+  }
+  if (!any) object.cursor = start;
+  return any;
+}

@@ -1,0 +1,244 @@
+// The value checkers of the properties from accelerator to hyphenate-character through the engine library with
+// the default configuration: what each accepts and refuses, and their notes with counters and limits.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/markup/check_fixture.h"
+
+namespace {
+
+using markuptest::Msg;
+
+sysclock::LocalTime in2026() { return markuptest::localTimeIn(2026); }
+
+class ValueCheckers : public markuptest::MarkupCheck {
+protected:
+  void SetUp() override {
+    MarkupCheck::SetUp();
+    useDefaultConfiguration();
+    configure();
+    hook(BRDTestSetLocalTimeSource, reinterpret_cast<void *>(&in2026), nullptr);
+    api.setFlag2(26000, 0x2000, 1); // messages carry their ids
+  }
+  void TearDown() override {
+    api.setFlag2(26000, 0x2000, 0);
+    hook(BRDTestSetLocalTimeSource, nullptr, nullptr);
+    MarkupCheck::TearDown();
+  }
+  void configure() {
+    api.setFlag(configuration, 1001, 0x200, 0);   // no extended information
+    api.setFlag(configuration, 1022, 0x1, 1);     // CSS checking
+    api.setFlag(configuration, 1040, 0x10000, 0); // no mobile checking
+  }
+  void legacy(bool on) { api.setFlag(configuration, 1001, 0x800, on ? 1 : 0); }
+  void wcag20(bool on) {
+    api.setFlag(configuration, 1021, 0x100000, on ? 1 : 0);
+    api.setFlag(configuration, 1035, 1, on ? 1 : 0);
+  }
+
+  std::vector<Msg> sheet(std::u16string_view css) {
+    return check(css, [this](int64_t job) { api.setInteger(job, 5001, 10); });
+  }
+  // Each declaration in a rule of its own line.
+  std::vector<Msg> rules(std::u16string_view declaration, int times) {
+    std::u16string css;
+    for (int i = 0; i < times; ++i) css += u"a { " + std::u16string(declaration) + u" }\n";
+    return sheet(css);
+  }
+  static size_t count(const std::vector<Msg> &messages, int64_t id) {
+    return markuptest::countMessages(messages, {-1, id, -1, -1, -1});
+  }
+  static size_t containing(const std::vector<Msg> &messages, std::u16string_view part) {
+    return markuptest::containing(messages, part).size();
+  }
+  static size_t invalid(const std::vector<Msg> &messages) { return containing(messages, u"is invalid"); }
+};
+
+// --- accepted and refused values --------------------------------------------------------------------------------
+
+struct Case {
+  const char16_t *declaration;
+  bool valid;
+};
+
+TEST_F(ValueCheckers, AcceptsAndRefusesByGrammar) {
+  const Case cases[] = {
+      {u"accelerator: true", true},
+      {u"accelerator: maybe", false},
+      {u"accent-color: auto", true},
+      {u"accent-color: red", true},
+      {u"align-content: space-between", true},
+      {u"align-content: safe center", true},
+      {u"align-content: last baseline", true},
+      {u"align-content: bogus", false},
+      {u"align-items: anchor-center", true},
+      {u"align-self: auto", true},
+      {u"alignment-baseline: central", true},
+      {u"alignment-baseline: sideways", false},
+      {u"all: initial", true},
+      {u"all: none", false},
+      {u"anchor-name: --a, --b", true},
+      {u"anchor-scope: all", true},
+      {u"app-region: drag", true},
+      {u"aspect-ratio: 16 / 9", true},
+      {u"aspect-ratio: auto 4/3", true},
+      {u"aspect-ratio: 4/3 auto", true},
+      {u"appearance: menulist-button", true},
+      {u"appearance: \"none\"", false},
+      {u"border: 1px solid red", true},
+      {u"border-color: red green blue yellow black", false},
+      {u"border-radius: 10px / 20px", true},
+      {u"border-image: url(a.png) 30 round", true},
+      {u"border-image: round 30 url(a.png)", true},
+      {u"border-image: 30 / / 2", true},
+      {u"border-image-slice: fill 10% 20%", true},
+      {u"border-image-slice: 10 fill", true},
+      {u"border-image-slice: fill", false},
+      {u"border-top-color: bluish", false},
+      {u"border-style: solid dotted", true},
+      {u"border-width: thin 2px", true},
+      {u"background: red, url(a.png)", false},
+      {u"background: url(a.png), red", true},
+      {u"background-color: none", false},
+      {u"backface-visibility: hidden", true},
+      {u"bookmark-level: 3", true},
+      {u"bookmark-level: none", true},
+      {u"bookmark-level: 0", false},
+      {u"bookmark-level: 2.5", false},
+      {u"bookmark-level: 'none'", false},
+      {u"color: #123456", true},
+      {u"color: 12", false},
+  };
+  for (const Case &c : cases) {
+    const auto messages = sheet(u"a { " + std::u16string(c.declaration) + u" }");
+    EXPECT_EQ(invalid(messages) == 0, c.valid)
+        << std::string(c.declaration, c.declaration + std::char_traits<char16_t>::length(c.declaration)).c_str()
+        << "\n"
+        << markuptest::describe(messages);
+  }
+}
+
+// --- alignment and flexbox notes --------------------------------------------------------------------------------
+
+TEST_F(ValueCheckers, LastBaselineNoteUpToThreeTimesWithoutTheLegacyOption) {
+  legacy(false);
+  const auto messages = rules(u"align-content: last baseline", 4);
+  const auto found = markuptest::containing(messages, u"The \"last baseline\" value for the \"align-content\"");
+  ASSERT_EQ(found.size(), 3u) << markuptest::describe(messages);
+  EXPECT_EQ(found[0].id, 2022051800);
+  EXPECT_NE(found[0].text.find(u"This message is displayed up to 3 times."), std::u16string::npos);
+  // The note is at "last".
+  EXPECT_EQ(found[0].column, 20);
+  EXPECT_EQ(count(sheet(u"a { align-content: space-between }"), 2022051800), 0u);
+}
+
+TEST_F(ValueCheckers, FirstBaselineAndSpaceEvenlyOnlyWithTheLegacyOption) {
+  legacy(false);
+  EXPECT_EQ(count(sheet(u"a { align-content: first baseline }"), 2022051801), 0u);
+  legacy(true);
+  const auto messages = rules(u"align-content: first baseline", 2);
+  EXPECT_EQ(count(messages, 2022051801), 1u) << markuptest::describe(messages);
+  EXPECT_EQ(count(messages, 2019021406), 0u) << markuptest::describe(messages);
+}
+
+TEST_F(ValueCheckers, DeprecatedAlignmentBaselineThreeTimesOrEveryTimeUnderStrict) {
+  const auto messages = rules(u"alignment-baseline: hanging", 5);
+  EXPECT_EQ(count(messages, 2023021503), 3u) << markuptest::describe(messages);
+  EXPECT_EQ(containing(messages, u"The \"hanging\" value for the \"alignment-baseline\" property is deprecated"), 3u);
+
+  useConfiguration("config\n  version css test\n  start-validation <<END\nsetValueInt(6, 1);\nEND\n"
+                   "category Main\n@category Main\ntag html\ntag head\ntag title\ntag body\n");
+  configure();
+  const auto strict = rules(u"alignment-baseline: hanging", 5);
+  EXPECT_EQ(count(strict, 2023021502), 5u) << markuptest::describe(strict);
+  EXPECT_EQ(count(strict, 2023021503), 0u) << markuptest::describe(strict);
+  EXPECT_EQ(containing(strict, u"This message is displayed"), 0u) << markuptest::describe(strict);
+}
+
+TEST_F(ValueCheckers, FlexGrowSuggestsTheShorthandUpToThreeTimes) {
+  legacy(false);
+  const auto messages = rules(u"flex-grow: 1", 4);
+  EXPECT_EQ(count(messages, 2015070600), 3u) << markuptest::describe(messages);
+  EXPECT_EQ(count(messages, 2014091212), 0u) << markuptest::describe(messages);
+  legacy(true);
+  const auto withLegacy = rules(u"flex-grow: 1", 2);
+  EXPECT_EQ(count(withLegacy, 2014091212), 1u) << markuptest::describe(withLegacy);
+}
+
+// --- all, anchor-name, appearance ---------------------------------------------------------------------------------
+
+TEST_F(ValueCheckers, AnchorNameExpectsADashedIdent) {
+  const auto messages = sheet(u"a { anchor-name: a }");
+  EXPECT_EQ(containing(messages, u"<dashed-ident>"), 1u) << markuptest::describe(messages);
+}
+
+TEST_F(ValueCheckers, AppearanceRemovedValuesAreRefusedUnderStrictWithTheirNotes) {
+  const auto messages = sheet(u"a { appearance: meterbar }");
+  EXPECT_EQ(count(messages, 2020072302), 1u) << markuptest::describe(messages);
+  EXPECT_EQ(count(messages, 2020072303), 1u) << markuptest::describe(messages);
+  EXPECT_EQ(invalid(messages), 0u) << markuptest::describe(messages);
+
+  const auto prefixed = sheet(u"a { -webkit-appearance: progressbar }");
+  EXPECT_EQ(count(prefixed, 2020072304), 1u) << markuptest::describe(prefixed);
+  EXPECT_EQ(count(prefixed, 2020072301), 0u) << markuptest::describe(prefixed);
+
+  useConfiguration("config\n  version css test\n  start-validation <<END\nsetValueInt(6, 1);\nEND\n"
+                   "category Main\n@category Main\ntag html\ntag head\ntag title\ntag body\n");
+  configure();
+  const auto strict = sheet(u"a { appearance: meterbar }");
+  EXPECT_EQ(count(strict, 2020072302), 1u) << markuptest::describe(strict);
+  EXPECT_EQ(count(strict, 2020072303), 1u) << markuptest::describe(strict);
+  EXPECT_EQ(invalid(strict), 1u) << markuptest::describe(strict);
+}
+
+// --- border ----------------------------------------------------------------------------------------------------
+
+TEST_F(ValueCheckers, RepeatedBorderComponentIsReportedWithItsId) {
+  const auto messages = sheet(u"a { border: solid solid }");
+  const auto found = markuptest::containing(messages, u"The <line-style> value has already been specified");
+  ASSERT_EQ(found.size(), 1u) << markuptest::describe(messages);
+  EXPECT_EQ(found[0].id, 2023062700);
+  EXPECT_EQ(found[0].column, 19);
+  EXPECT_EQ(invalid(messages), 0u) << markuptest::describe(messages);
+
+  api.setFlag2(26000, 0x2000, 0);
+  const auto withoutIds = sheet(u"a { border-top: solid solid }");
+  const auto plain = markuptest::containing(withoutIds, u"The <line-style> value has already been specified");
+  ASSERT_EQ(plain.size(), 1u) << markuptest::describe(withoutIds);
+  EXPECT_EQ(plain[0].id, -1);
+}
+
+TEST_F(ValueCheckers, OmittedBorderStyleUnlessTheWidthIsZero) {
+  const struct {
+    const char16_t *declaration;
+    size_t notes;
+  } cases[] = {
+      {u"border: red 1px", 1}, {u"border: 0px red", 0}, {u"border: 0 red", 0},
+      {u"border: .0 red", 0},  {u"border: 1px solid red", 0},
+  };
+  for (const auto &c : cases) {
+    const auto messages = sheet(u"a { " + std::u16string(c.declaration) + u" }");
+    EXPECT_EQ(count(messages, 1020715164), c.notes) << markuptest::describe(messages);
+  }
+}
+
+// --- background ------------------------------------------------------------------------------------------------
+
+TEST_F(ValueCheckers, BackgroundColorNoneSuggestsTheShorthand) {
+  for (const char16_t *value : {u"none", u"None"}) {
+    const auto messages = sheet(u"a { background-color: " + std::u16string(value) + u" }");
+    const auto found = markuptest::containing(messages, u"Should this property be \"background\" instead of");
+    ASSERT_EQ(found.size(), 1u) << markuptest::describe(messages);
+    EXPECT_EQ(found[0].id, 2026020200);
+  }
+  EXPECT_EQ(count(sheet(u"a { background-color: red }"), 2026020200), 0u);
+}
+
+TEST_F(ValueCheckers, LayerColourMarkerDoesNotLeakIntoTheNextDeclaration) {
+  const auto messages = sheet(u"a { background: red; background: url(a.png), url(b.png) }");
+  EXPECT_EQ(invalid(messages), 0u) << markuptest::describe(messages);
+}
+
+} // namespace
