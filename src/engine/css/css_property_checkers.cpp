@@ -17,6 +17,7 @@ constexpr Family families[] = {
     alignmentCheckers,
     borderCheckers,
     backgroundCheckers,
+    fontCheckers,
 };
 
 struct Table {

@@ -28,6 +28,7 @@ List keywordStandInCheckers(); // style_value_keywords.cpp
 List alignmentCheckers();      // css_checkers_alignment.cpp
 List borderCheckers();         // css_checkers_border.cpp
 List backgroundCheckers();     // css_checkers_background.cpp
+List fontCheckers();           // css_checkers_font.cpp
 
 // Every family, in the order the table is made.
 using Family = List (*)();

@@ -400,6 +400,12 @@ public:
   static bool matchLineWidth(StyleObject &object);
   // One <image> token: a url() or an image function (gradients, image-set() and the others), the token taken.
   static bool matchImageToken(StyleObject &object);
+  // The advice on one font family name (text: the name as the grammar joined it) by mode: 1 the name itself (flags
+  // 0x1 then mode 4, 0x2 no generic-name test for a quoted name), 3 white space inside the quotes, 4 "ariel".
+  void checkFontFamilyName(const StyleToken &nameToken, std::u16string_view text, int mode, uint32_t flags);
+  // One <family-name> (a string, or identifiers up to the next comma) with its advice; generic families are recorded
+  // in the checker's list.
+  static bool matchFontFamily(StyleObject &object);
   // Productions other families bring; until they come these accept their plain keyword forms.
   static bool matchBaselinePosition(StyleObject &object);
   static bool matchContentPosition(StyleObject &object);

@@ -241,4 +241,38 @@ TEST_F(ValueCheckers, LayerColourMarkerDoesNotLeakIntoTheNextDeclaration) {
   EXPECT_EQ(invalid(messages), 0u) << markuptest::describe(messages);
 }
 
+// --- fonts -----------------------------------------------------------------------------------------------------
+
+TEST_F(ValueCheckers, FontFamilyWithoutAGenericFamilyUpToTenTimes) {
+  const auto messages = rules(u"font-family: Arial", 11);
+  const auto found = markuptest::containing(messages, u"no generic font family was specified");
+  ASSERT_EQ(found.size(), 10u) << markuptest::describe(messages);
+  EXPECT_EQ(found[0].id, 2021091000);
+  EXPECT_NE(found[0].text.find(u"This message is displayed up to 10 times."), std::u16string::npos);
+  for (const char16_t *value : {u"Arial, sans-serif", u"var(--f)", u"serif"})
+    EXPECT_EQ(count(sheet(u"a { font-family: " + std::u16string(value) + u" }"), 2021091000), 0u);
+}
+
+TEST_F(ValueCheckers, FontFamilyNameAdvice) {
+  const auto spaced = sheet(u"a { font-family: \" Arial\", serif }");
+  const auto trimmed = markuptest::containing(spaced, u"Found a preceding or trailing whitespace character");
+  ASSERT_EQ(trimmed.size(), 1u) << markuptest::describe(spaced);
+  EXPECT_NE(trimmed[0].text.find(u"Try \"Arial\"."), std::u16string::npos) << markuptest::describe(spaced);
+
+  const auto ariel = sheet(u"a { font-family: Ariel Black, serif }");
+  EXPECT_EQ(containing(ariel, u"misspelled as \"ariel\""), 1u) << markuptest::describe(ariel);
+  EXPECT_EQ(containing(sheet(u"a { font-family: Arielle, serif }"), u"misspelled"), 0u);
+
+  const auto quotedGeneric = sheet(u"a { font-family: Arial, \"serif\" }");
+  EXPECT_EQ(containing(quotedGeneric, u"generic font family name is enclosed in quotation marks"), 1u)
+      << markuptest::describe(quotedGeneric);
+}
+
+TEST_F(ValueCheckers, NegativeFontWidthIsReported) {
+  const auto messages = sheet(u"a { font-width: -5% }");
+  EXPECT_EQ(containing(messages, u"negative"), 1u) << markuptest::describe(messages);
+  EXPECT_EQ(invalid(sheet(u"a { font-width: 80% }")), 0u);
+  EXPECT_EQ(invalid(sheet(u"a { font-stretch: condensed }")), 0u);
+}
+
 } // namespace
