@@ -114,3 +114,32 @@ bool StyleObject::matchBgLayer(StyleObject &object) {
   if (!any) object.cursor = start;
   return any;
 }
+
+// --- display and sizing values -----------------------------------------------------------------------------------
+
+namespace {
+
+constexpr const char16_t *boxSizeWords[] = {u"auto", u"min-content", u"max-content", u"fit-content", u""};
+constexpr const char16_t *displayWords[] = {
+    u"none", u"contents", u"block", u"inline", u"run-in", u"flow", u"flow-root", u"table", u"flex", u"grid",
+    u"ruby", u"list-item", u"inline-block", u"inline-table", u"inline-flex", u"inline-grid", u"table-row-group",
+    u"table-header-group", u"table-footer-group", u"table-row", u"table-cell", u"table-column-group",
+    u"table-column", u"table-caption", u"ruby-base", u"ruby-text", u"ruby-base-container", u"ruby-text-container",
+    u""};
+constexpr const char16_t *floatWords[] = {u"left", u"right", u"none", u"inline-start", u"inline-end", u"footnote",
+                                          u""};
+
+} // namespace
+
+bool StyleObject::matchSize(StyleObject &object) {
+  if (object.matchValue(boxSizeWords, typeKeywords | typeLength | typePercentage, 0x1000000, nullptr)) return true;
+  return object.matchFunction(u"fit-content") || object.matchFunction(u"anchor-size");
+}
+
+bool StyleObject::matchDisplay(StyleObject &object) {
+  if (!object.matchKeywordIn(displayWords)) return false;
+  object.matchKeywordIn(displayWords);
+  return true;
+}
+
+bool StyleObject::matchFloat(StyleObject &object) { return object.matchKeywordIn(floatWords); }

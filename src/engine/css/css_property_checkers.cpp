@@ -18,6 +18,7 @@ constexpr Family families[] = {
     borderCheckers,
     backgroundCheckers,
     fontCheckers,
+    boxCheckers,
 };
 
 struct Table {

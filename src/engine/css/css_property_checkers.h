@@ -29,6 +29,7 @@ List alignmentCheckers();      // css_checkers_alignment.cpp
 List borderCheckers();         // css_checkers_border.cpp
 List backgroundCheckers();     // css_checkers_background.cpp
 List fontCheckers();           // css_checkers_font.cpp
+List boxCheckers();            // css_checkers_box.cpp
 
 // Every family, in the order the table is made.
 using Family = List (*)();

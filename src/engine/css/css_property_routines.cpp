@@ -3,14 +3,6 @@
 // its checker.
 #include "engine/css/style_checker.h"
 
-void StyleChecker::checkSizeProperty(DeclarationArgs &args) { runPlainValueCheck(args); }
-
-void StyleChecker::checkHeightProperty(DeclarationArgs &args) { runPlainValueCheck(args); }
-
-void StyleChecker::checkDisplay(DeclarationArgs &args) { runPlainValueCheck(args); }
-
-void StyleChecker::checkFloat(DeclarationArgs &args) { runPlainValueCheck(args); }
-
 void StyleChecker::checkFontFeatureSettings(DeclarationArgs &args) { runPlainValueCheck(args); }
 
 void StyleChecker::checkFontVariationSettings(DeclarationArgs &args) { runPlainValueCheck(args); }

@@ -411,6 +411,9 @@ public:
   static bool matchContentPosition(StyleObject &object);
   static bool matchSelfPosition(StyleObject &object);
   static bool matchAnchorCenter(StyleObject &object);
+  static bool matchSize(StyleObject &object);
+  static bool matchDisplay(StyleObject &object);
+  static bool matchFloat(StyleObject &object);
   static bool matchBgLayer(StyleObject &object);
   static bool matchBgImage(StyleObject &object);
   static bool matchBgBox(StyleObject &object);

@@ -189,36 +189,10 @@ bool StyleObject::matchIdentValue() {
   return true;
 }
 
-// --- the property checkers that stand in for the dispatch --------------------------------------------------------
-// Only what the other-property suggestion of the invalid-value sentence needs: clip's auto or rect().
-
-namespace {
-
-bool wholeValue(StyleObject &object, bool matched) {
-  if (!matched) return false;
-  return object.cursor >= object.tokenCountOf();
-}
-
-bool clipValue(StyleObject &object) {
-  if (object.matchKeyword(u"auto")) return wholeValue(object, true);
-  StyleToken *token = object.tokenAtCursor();
-  if (!token || !token->isFunctionNamed(u"rect")) return false;
-  ++object.cursor;
-  object.syncTextPosition();
-  return wholeValue(object, true);
-}
-
-} // namespace
-
 namespace css_checkers {
 
-// Stand-ins until the clip checker of its family comes.
-List keywordStandInCheckers() {
-  static constexpr Entry entries[] = {
-      {u"clip", clipValue},
-  };
-  return listOf(entries);
-}
+// No property keeps a stand-in checker now.
+List keywordStandInCheckers() { return List{nullptr, 0}; }
 
 } // namespace css_checkers
 

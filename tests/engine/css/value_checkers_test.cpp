@@ -275,4 +275,78 @@ TEST_F(ValueCheckers, NegativeFontWidthIsReported) {
   EXPECT_EQ(invalid(sheet(u"a { font-stretch: condensed }")), 0u);
 }
 
+// --- box to flow -------------------------------------------------------------------------------------------------
+
+TEST_F(ValueCheckers, FullViewportWidthNoteOncePerRun) {
+  const auto messages = rules(u"width: 100vw", 2);
+  EXPECT_EQ(count(messages, 2021030602), 1u) << markuptest::describe(messages);
+  EXPECT_EQ(count(sheet(u"a { width: 100VW }"), 2021030602), 1u);
+  EXPECT_EQ(count(sheet(u"a { height: 100vw }"), 2021030602), 0u);
+  EXPECT_EQ(count(sheet(u"a { width: 100vh }"), 2021030602), 0u);
+}
+
+TEST_F(ValueCheckers, BoxToFlowGrammars) {
+  const Case cases[] = {
+      {u"color-scheme: only light dark", true},
+      {u"color-scheme: light dark only", true},
+      {u"color-scheme: light only dark", false},
+      {u"color-scheme: only", false},
+      {u"contain: paint layout", true},
+      {u"contain: size inline-size", false},
+      {u"caret: auto auto", true},
+      {u"caret: bar bar", false},
+      {u"clip: auto", true},
+      {u"clip: rect(1px, 2px, 3px, 4px)", true},
+      {u"columns: 12em auto", true},
+      {u"columns: 3 4", false},
+      {u"cursor: url(a.cur) 4 12, pointer", true},
+      {u"cursor: url(a.cur) pointer", false},
+      {u"cursor: hand", true},
+      {u"filter: alpha(opacity=50)", true},
+      {u"filter: alpha(50)", false},
+      {u"flex: 1", true},
+      {u"flex: 1 0 auto", true},
+      {u"flex: auto 1", true},
+      {u"flex: none 1", false},
+      {u"flex-flow: wrap column", true},
+      {u"flex-flow: row column", false},
+      {u"fill-opacity: 0.5", true},
+      {u"top: auto", true},
+      {u"order: 2", true},
+  };
+  for (const Case &c : cases) {
+    const auto messages = sheet(u"a { " + std::u16string(c.declaration) + u" }");
+    EXPECT_EQ(invalid(messages) == 0, c.valid)
+        << std::string(c.declaration, c.declaration + std::char_traits<char16_t>::length(c.declaration)).c_str()
+        << "\n"
+        << markuptest::describe(messages);
+  }
+}
+
+TEST_F(ValueCheckers, NotesOfTheBoxToFlowValues) {
+  const auto outside = sheet(u"a { caption-side: top-outside }");
+  EXPECT_EQ(count(outside, 2020091805), 1u) << markuptest::describe(outside);
+
+  const auto hotspot = sheet(u"a { cursor: url(a.cur) pointer }");
+  EXPECT_EQ(count(hotspot, 2026012921), 1u) << markuptest::describe(hotspot);
+  api.setFlag2(26000, 0x2000, 0);
+  const auto withoutIds = sheet(u"a { cursor: url(a.cur) pointer }");
+  EXPECT_EQ(containing(withoutIds, u"Expected valid hotspot coordinates or a comma"), 1u);
+  EXPECT_EQ(count(withoutIds, 2026012921), 0u) << markuptest::describe(withoutIds);
+  api.setFlag2(26000, 0x2000, 1);
+
+  const auto hand = rules(u"cursor: hand", 2);
+  EXPECT_EQ(count(hand, 2002072403), 1u) << markuptest::describe(hand);
+
+  const auto ieFilter = sheet(u"a { filter: alpha(opacity=50) }");
+  EXPECT_EQ(count(ieFilter, 2014070801), 1u) << markuptest::describe(ieFilter);
+
+  const auto percent = sheet(u"a { fill-opacity: 50% }");
+  EXPECT_EQ(count(percent, 2021052703), 1u) << markuptest::describe(percent);
+  EXPECT_EQ(count(sheet(u"a { fill-opacity: 0.5 }"), 2021052703), 0u);
+
+  const auto flexNone = sheet(u"a { flex: none 1 }");
+  EXPECT_EQ(containing(flexNone, u"\"1\""), 1u) << markuptest::describe(flexNone);
+}
+
 } // namespace
