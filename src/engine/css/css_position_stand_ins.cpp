@@ -2,6 +2,8 @@
 // replace them.
 #include "engine/css/style_checker.h"
 #include "engine/css/style_object.h"
+#include "engine/css/css_text_cursors.h"
+#include "engine/values/ascii_names.h"
 
 namespace {
 
@@ -143,3 +145,103 @@ bool StyleObject::matchDisplay(StyleObject &object) {
 }
 
 bool StyleObject::matchFloat(StyleObject &object) { return object.matchKeywordIn(floatWords); }
+
+// --- grid values -------------------------------------------------------------------------------------------------
+
+namespace {
+
+constexpr const char16_t *trackWords[] = {u"auto", u"min-content", u"max-content", u""};
+constexpr const char16_t *trackFunctions[] = {u"minmax", u"fit-content", u""};
+
+bool plainIdent(StyleObject &object) {
+  StyleToken *token = object.tokenAtCursor();
+  if (!token || token->isQuoted() || !isCssIdentifier(*token) || isComma(token) ||
+      ascii_names::equalsNoCase(token->text(), u"span") || ascii_names::equalsNoCase(token->text(), u"auto"))
+    return false;
+  ++object.cursor;
+  object.syncTextPosition();
+  return true;
+}
+
+bool integerValue(StyleObject &object) { return object.matchValue(nullptr, StyleObject::typeInteger, 0, nullptr); }
+
+bool flexValue(StyleObject &object) {
+  StyleToken *token = object.tokenAtCursor();
+  StyleChecker *checker = object.getStyleChecker();
+  if (!token || !checker || token->isQuoted()) return false;
+  uint32_t flags = 0;
+  if (!checker->isStyleFlex(&object, token, nullptr, &flags, 0)) return false;
+  ++object.cursor;
+  object.syncTextPosition();
+  return true;
+}
+
+bool trackListOf(StyleObject &object) {
+  const uint64_t start = object.cursor;
+  bool tracks = false;
+  for (;;) {
+    if (StyleObject::matchLineNames(object)) continue;
+    if (StyleObject::matchTrackSize(object) || object.matchFunction(u"repeat")) {
+      tracks = true;
+      continue;
+    }
+    break;
+  }
+  if (!tracks) object.cursor = start;
+  return tracks;
+}
+
+} // namespace
+
+bool StyleObject::matchGridLine(StyleObject &object, uint64_t *startIndex, uint64_t *endIndex) {
+  const uint64_t start = object.cursor;
+  if (!object.matchKeyword(u"auto")) {
+    const bool span = object.matchKeyword(u"span");
+    const bool number = integerValue(object);
+    const bool ident = plainIdent(object);
+    if (!number && ident) integerValue(object);
+    if (!number && !ident) {
+      object.cursor = start;
+      return false;
+    }
+    (void)span;
+  }
+  if (startIndex) *startIndex = start;
+  if (endIndex) *endIndex = object.cursor;
+  return true;
+}
+
+bool StyleObject::matchTrackSize(StyleObject &object) {
+  if (object.matchValue(trackWords, typeKeywords | typeLength | typePercentage, 0x1000000, nullptr)) return true;
+  if (flexValue(object)) return true;
+  return object.matchFunctionIn(trackFunctions);
+}
+
+bool StyleObject::matchLineNames(StyleObject &object) {
+  StyleToken *token = object.tokenAtCursor();
+  if (!token || token->isQuoted() || token->text() != u"[") return false;
+  const uint64_t start = object.cursor;
+  while (StyleToken *next = object.takeToken())
+    if (!next->isQuoted() && next->text() == u"]") {
+      object.syncTextPosition();
+      return true;
+    }
+  object.cursor = start;
+  return false;
+}
+
+bool StyleObject::matchTrackList(StyleObject &object) { return trackListOf(object); }
+bool StyleObject::matchAutoTrackList(StyleObject &object) { return trackListOf(object); }
+bool StyleObject::matchExplicitTrackList(StyleObject &object) { return trackListOf(object); }
+
+bool StyleObject::matchTemplateAreasRow(StyleObject &object) {
+  const uint64_t start = object.cursor;
+  matchLineNames(object);
+  if (!object.matchValue(nullptr, typeString, 0, nullptr)) {
+    object.cursor = start;
+    return false;
+  }
+  matchTrackSize(object);
+  matchLineNames(object);
+  return true;
+}

@@ -19,6 +19,7 @@ constexpr Family families[] = {
     backgroundCheckers,
     fontCheckers,
     boxCheckers,
+    gridCheckers,
 };
 
 struct Table {

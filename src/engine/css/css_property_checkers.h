@@ -30,6 +30,7 @@ List borderCheckers();         // css_checkers_border.cpp
 List backgroundCheckers();     // css_checkers_background.cpp
 List fontCheckers();           // css_checkers_font.cpp
 List boxCheckers();            // css_checkers_box.cpp
+List gridCheckers();           // css_checkers_grid.cpp
 
 // Every family, in the order the table is made.
 using Family = List (*)();

@@ -414,6 +414,13 @@ public:
   static bool matchSize(StyleObject &object);
   static bool matchDisplay(StyleObject &object);
   static bool matchFloat(StyleObject &object);
+  static bool matchGridLine(StyleObject &object, uint64_t *startIndex, uint64_t *endIndex);
+  static bool matchTrackSize(StyleObject &object);
+  static bool matchLineNames(StyleObject &object);
+  static bool matchTrackList(StyleObject &object);
+  static bool matchAutoTrackList(StyleObject &object);
+  static bool matchExplicitTrackList(StyleObject &object);
+  static bool matchTemplateAreasRow(StyleObject &object);
   static bool matchBgLayer(StyleObject &object);
   static bool matchBgImage(StyleObject &object);
   static bool matchBgBox(StyleObject &object);

@@ -349,4 +349,54 @@ TEST_F(ValueCheckers, NotesOfTheBoxToFlowValues) {
   EXPECT_EQ(containing(flexNone, u"\"1\""), 1u) << markuptest::describe(flexNone);
 }
 
+// --- grid -------------------------------------------------------------------------------------------------------
+
+TEST_F(ValueCheckers, SameGridLinesAreNoted) {
+  const auto area = sheet(u"a { grid-area: a / b / a }");
+  EXPECT_EQ(count(area, 2021031801), 1u) << markuptest::describe(area);
+  EXPECT_EQ(count(area, 2021031802), 0u) << markuptest::describe(area);
+  EXPECT_EQ(count(sheet(u"a { grid-area: auto / b / auto }"), 2021031801), 0u);
+
+  const auto row = sheet(u"a { grid-row: 2 / 2 }");
+  EXPECT_EQ(count(row, 2021031804), 1u) << markuptest::describe(row);
+  EXPECT_EQ(count(sheet(u"a { grid-row: 2 / 3 }"), 2021031804), 0u);
+  EXPECT_EQ(count(sheet(u"a { grid-column: 2 / 2 }"), 2021031803), 1u);
+
+  const auto missing = sheet(u"a { grid-row: 2 / }");
+  EXPECT_EQ(count(missing, 2018091711), 1u) << markuptest::describe(missing);
+}
+
+TEST_F(ValueCheckers, MicrosoftGridRowMustBePositive) {
+  const auto messages = sheet(u"a { -ms-grid-row: 0 }");
+  EXPECT_EQ(containing(messages, u"property must have a positive value and cannot be zero (0)."), 1u)
+      << markuptest::describe(messages);
+  EXPECT_EQ(markuptest::countMessages(sheet(u"a { -ms-grid-row: 2 }"), {1, -1, -1, -1, -1}), 0u);
+}
+
+TEST_F(ValueCheckers, MasonryNoteUpToThreeTimes) {
+  const auto messages = rules(u"grid-template-rows: masonry", 4);
+  EXPECT_EQ(count(messages, 2021082101), 3u) << markuptest::describe(messages);
+}
+
+TEST_F(ValueCheckers, GridAndHangingPunctuationGrammars) {
+  const Case cases[] = {
+      {u"grid-auto-flow: dense row", true},
+      {u"grid-auto-flow: row column", false},
+      {u"hanging-punctuation: first allow-end last", true},
+      {u"hanging-punctuation: none first", false},
+      {u"hyphenate-character: \"-\"", true},
+      {u"gap: 1px 2px", true},
+      {u"gap: -1px", false},
+      {u"grid-template-areas: \"a b\" \"c d\"", true},
+      {u"footnote-policy: line", true},
+  };
+  for (const Case &c : cases) {
+    const auto messages = sheet(u"a { " + std::u16string(c.declaration) + u" }");
+    EXPECT_EQ(markuptest::countMessages(messages, {1, -1, -1, -1, -1}) == 0, c.valid)
+        << std::string(c.declaration, c.declaration + std::char_traits<char16_t>::length(c.declaration)).c_str()
+        << "\n"
+        << markuptest::describe(messages);
+  }
+}
+
 } // namespace
