@@ -245,3 +245,44 @@ bool StyleObject::matchTemplateAreasRow(StyleObject &object) {
   matchLineNames(object);
   return true;
 }
+
+// --- animation values --------------------------------------------------------------------------------------------
+
+namespace {
+
+constexpr const char16_t *easingWords[] = {u"linear",     u"ease",     u"ease-in", u"ease-out", u"ease-in-out",
+                                           u"step-start", u"step-end", u""};
+constexpr const char16_t *easingFunctions[] = {u"linear", u"cubic-bezier", u"steps", u""};
+constexpr const char16_t *directionWords[] = {u"normal", u"reverse", u"alternate", u"alternate-reverse", u""};
+constexpr const char16_t *playStateWords[] = {u"running", u"paused", u""};
+constexpr const char16_t *fillModeWords[] = {u"none", u"forwards", u"backwards", u"both", u""};
+constexpr const char16_t *infiniteWord[] = {u"infinite", u""};
+
+} // namespace
+
+bool StyleObject::matchEasingFunction(StyleObject &object) {
+  return object.matchKeywordIn(easingWords) || object.matchFunctionIn(easingFunctions);
+}
+
+// Up to eight components in any order, each once: duration, easing, delay (after the duration), direction, play
+// state, fill mode, iteration count, name.
+bool StyleObject::matchSingleAnimation(StyleObject &object) {
+  const uint64_t start = object.cursor;
+  bool seen[8] = {};
+  int found = 0;
+  while (found < 8 && object.cursor < object.tokenCountOf() && !isComma(object.tokenAtCursor())) {
+    if (!seen[0] && matchTime(object)) seen[0] = true;
+    else if (!seen[1] && matchEasingFunction(object)) seen[1] = true;
+    else if (seen[0] && !seen[2] && matchTime(object)) seen[2] = true;
+    else if (!seen[3] && object.matchKeywordIn(directionWords)) seen[3] = true;
+    else if (!seen[4] && object.matchKeywordIn(playStateWords)) seen[4] = true;
+    else if (!seen[5] && object.matchKeywordIn(fillModeWords)) seen[5] = true;
+    else if (!seen[6] && object.matchValue(infiniteWord, typeKeywords | typeNumber, 0x1000000, nullptr)) seen[6] = true;
+    else if (!seen[7] && (object.matchValue(nullptr, typeString, 0, nullptr) || object.matchCustomIdent()))
+      seen[7] = true;
+    else break;
+    ++found;
+  }
+  if (found == 0) object.cursor = start;
+  return found > 0;
+}

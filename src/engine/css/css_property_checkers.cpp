@@ -20,6 +20,7 @@ constexpr Family families[] = {
     fontCheckers,
     boxCheckers,
     gridCheckers,
+    animationCheckers,
 };
 
 struct Table {

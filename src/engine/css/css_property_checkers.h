@@ -31,6 +31,7 @@ List backgroundCheckers();     // css_checkers_background.cpp
 List fontCheckers();           // css_checkers_font.cpp
 List boxCheckers();            // css_checkers_box.cpp
 List gridCheckers();           // css_checkers_grid.cpp
+List animationCheckers();      // css_checkers_animation.cpp
 
 // Every family, in the order the table is made.
 using Family = List (*)();

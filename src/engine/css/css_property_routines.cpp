@@ -24,6 +24,3 @@ void StyleChecker::addScrollbarColorNote(DeclarationArgs &args) { (void)args; }
 void StyleChecker::addShapeSupportNote(DeclarationArgs &args) { (void)args; }
 
 void StyleChecker::addHiddenContentNotes(DeclarationArgs &args) { (void)args; }
-
-// The flexbox and animation notes come with their checkers.
-void StyleChecker::addAnimationAccessibilityNote(StyleObject &object) { (void)object; }

@@ -400,6 +400,8 @@ public:
   static bool matchLineWidth(StyleObject &object);
   // One <image> token: a url() or an image function (gradients, image-set() and the others), the token taken.
   static bool matchImageToken(StyleObject &object);
+  // One <time> token (a time, or a math function resolving to one), the token taken.
+  static bool matchTime(StyleObject &object);
   // The advice on one font family name (text: the name as the grammar joined it) by mode: 1 the name itself (flags
   // 0x1 then mode 4, 0x2 no generic-name test for a quoted name), 3 white space inside the quotes, 4 "ariel".
   void checkFontFamilyName(const StyleToken &nameToken, std::u16string_view text, int mode, uint32_t flags);
@@ -414,6 +416,8 @@ public:
   static bool matchSize(StyleObject &object);
   static bool matchDisplay(StyleObject &object);
   static bool matchFloat(StyleObject &object);
+  static bool matchSingleAnimation(StyleObject &object);
+  static bool matchEasingFunction(StyleObject &object);
   static bool matchGridLine(StyleObject &object, uint64_t *startIndex, uint64_t *endIndex);
   static bool matchTrackSize(StyleObject &object);
   static bool matchLineNames(StyleObject &object);

@@ -399,4 +399,25 @@ TEST_F(ValueCheckers, GridAndHangingPunctuationGrammars) {
   }
 }
 
+// --- animation ---------------------------------------------------------------------------------------------------
+
+TEST_F(ValueCheckers, RepeatedAnimationComponentEndsTheElement) {
+  const auto messages = sheet(u"a { animation: 1s 2s 3s }");
+  const auto extra = markuptest::containing(messages, u"\"3s\". Is there a missing comma?");
+  ASSERT_EQ(extra.size(), 1u) << markuptest::describe(messages);
+  EXPECT_EQ(extra[0].column, 22);
+  EXPECT_EQ(invalid(sheet(u"a { animation: 1s ease-in 2s infinite alternate both running slide }")), 0u);
+}
+
+TEST_F(ValueCheckers, SeizureNoteOnceWithWcag20AndNeverForNone) {
+  wcag20(true);
+  const auto messages = rules(u"animation: spin 1s", 2);
+  const auto found = markuptest::containing(messages, u"can trigger seizures");
+  ASSERT_EQ(found.size(), 1u) << markuptest::describe(messages);
+  EXPECT_EQ(found[0].id, 2013032200);
+  EXPECT_EQ(count(sheet(u"a { animation: none }"), 2013032200), 0u);
+  wcag20(false);
+  EXPECT_EQ(count(sheet(u"a { animation: spin 1s }"), 2013032200), 0u);
+}
+
 } // namespace
