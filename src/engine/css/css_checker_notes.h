@@ -2,6 +2,7 @@
 // Small helpers shared by the property checker families from accelerator to hyphenate-character: the count-limited
 // note of a fixed text, and the place of a note about the declaration as a whole.
 #include <cstdint>
+#include <initializer_list>
 #include <string_view>
 
 #include "base/location.h"
@@ -29,5 +30,17 @@ inline Location nameOrValueLocation(const StyleObject &object) { return object.g
 
 // Whether a token is the unquoted keyword (ignoring case).
 bool isWord(const StyleToken *token, std::u16string_view word);
+// One of the keywords at the cursor, taken (the text position follows).
+bool keywords(StyleObject &object, std::initializer_list<const char16_t *> words);
+// A comma list (at least 1) and a space list (minimum .. maximum, 0: no bound) of elements; expected: the element's
+// name for the list's failure message, or null.
+bool commaList(StyleObject &object, ValueCheckCallback element, const char16_t *expected, uint32_t flags = 0);
+bool spaceList(StyleObject &object, ValueCheckCallback element, uint64_t minimum, int64_t maximum,
+               const char16_t *expected, uint32_t flags = 0);
+// A comma list whose expected text is given only for the property named ownName (always when ownName is null).
+bool ownCommaList(StyleObject &object, ValueCheckCallback element, const char16_t *ownName, const char16_t *expected,
+                  uint32_t flags = 0);
+// text when the object's property is the one named, else null.
+const char16_t *expectedIfOwn(const StyleObject &object, const char16_t *ownName, const char16_t *text);
 
 } // namespace css_checker_notes

@@ -15,11 +15,6 @@
 using css_checker_notes::isWord;
 using css_checker_notes::sendCounted;
 
-bool css_checker_notes::isWord(const StyleToken *token, std::u16string_view word) {
-  return token && !token->isQuoted() && token->length() == word.size() &&
-         ascii_names::equalsNoCase(token->text(), word);
-}
-
 namespace {
 
 constexpr const char16_t *flexboxSupportAddress = u"https://caniuse.com/flexbox";

@@ -10,6 +10,8 @@
 #include "engine/values/message_notes.h"
 
 using css_checker_notes::isWord;
+using css_checker_notes::ownCommaList;
+using css_checker_notes::keywords;
 using css_checker_notes::sendCounted;
 
 // --- element productions ---------------------------------------------------------------------------------------------
@@ -29,17 +31,6 @@ namespace {
 
 using values::cssPropertyIdOf;
 
-bool keywords(StyleObject &object, std::initializer_list<const char16_t *> words) {
-  StyleToken *token = object.tokenAtCursor();
-  if (!token || token->isQuoted()) return false;
-  for (const char16_t *word : words)
-    if (isWord(token, word)) {
-      ++object.cursor;
-      object.syncTextPosition();
-      return true;
-    }
-  return false;
-}
 
 bool matchDirection(StyleObject &object) {
   return keywords(object, {u"normal", u"reverse", u"alternate", u"alternate-reverse"});
@@ -73,50 +64,41 @@ bool matchTimeline(StyleObject &object) {
   return object.matchFunction(u"scroll") || object.matchFunction(u"view");
 }
 
-bool commaList(StyleObject &object, ValueCheckCallback element, const char16_t *ownName, const char16_t *expected) {
-  StyleListMatcher list;
-  list.mode = 1;
-  list.minCount = 1;
-  list.elementCheck = element;
-  list.styleObject = &object;
-  if (!ownName || object.propertyIdValue() == cssPropertyIdOf(ownName)) list.expectedText = expected;
-  return list.match();
-}
 
-bool matchRangeList(StyleObject &object) { return commaList(object, matchRangeBound, nullptr, nullptr); }
+bool matchRangeList(StyleObject &object) { return ownCommaList(object, matchRangeBound, nullptr, nullptr); }
 
 bool checkAnimationValue(StyleObject &object) {
-  return commaList(object, StyleObject::matchSingleAnimation, nullptr, u"<single-animation> value");
+  return ownCommaList(object, StyleObject::matchSingleAnimation, nullptr, u"<single-animation> value");
 }
 bool checkAnimationCompositionValue(StyleObject &object) {
-  return commaList(object, StyleObject::matchAnimationComposition, u"animation-composition",
+  return ownCommaList(object, StyleObject::matchAnimationComposition, u"animation-composition",
                    u"\"replace | add | accumulate\" value");
 }
 bool checkAnimationDelayValue(StyleObject &object) {
-  return commaList(object, StyleObject::matchTime, u"animation-delay", u"<time> value");
+  return ownCommaList(object, StyleObject::matchTime, u"animation-delay", u"<time> value");
 }
 bool checkAnimationDirectionValue(StyleObject &object) {
-  return commaList(object, matchDirection, u"animation-direction", u"<single-animation-direction> value");
+  return ownCommaList(object, matchDirection, u"animation-direction", u"<single-animation-direction> value");
 }
 bool checkAnimationDurationValue(StyleObject &object) {
   if (!(object.contextFlags & StyleObject::Quiet) &&
       object.propertyIdValue() == cssPropertyIdOf(u"animation-duration"))
     if (StyleToken *autoToken = object.findTokenInRange(u"auto", 0, 0, nullptr))
       if (!autoToken->isQuoted()) object.addSupportNote(*autoToken, 2023072300, nullptr, nullptr, 0);
-  return commaList(object, matchDuration, nullptr, nullptr);
+  return ownCommaList(object, matchDuration, nullptr, nullptr);
 }
 bool checkAnimationFillModeValue(StyleObject &object) {
-  return commaList(object, matchFillMode, u"animation-fill-mode", u"<single-animation-fill-mode> value");
+  return ownCommaList(object, matchFillMode, u"animation-fill-mode", u"<single-animation-fill-mode> value");
 }
 bool checkAnimationIterationCountValue(StyleObject &object) {
-  return commaList(object, matchIterationCount, u"animation-iteration-count",
+  return ownCommaList(object, matchIterationCount, u"animation-iteration-count",
                    u"\"infinite | <number [0,\u221e]>\" value");
 }
 bool checkAnimationNameValue(StyleObject &object) {
-  return commaList(object, matchAnimationName, u"animation-name", u"\"none | <keyframes-name>\" value");
+  return ownCommaList(object, matchAnimationName, u"animation-name", u"\"none | <keyframes-name>\" value");
 }
 bool checkAnimationPlayStateValue(StyleObject &object) {
-  return commaList(object, matchPlayState, u"animation-play-state", u"\"running | paused\" value");
+  return ownCommaList(object, matchPlayState, u"animation-play-state", u"\"running | paused\" value");
 }
 bool checkAnimationRangeValue(StyleObject &object) {
   if (!matchRangeList(object)) return false;
@@ -124,10 +106,10 @@ bool checkAnimationRangeValue(StyleObject &object) {
   if (!matchRangeList(object)) object.cursor = at;
   return true;
 }
-bool checkAnimationRangeBoundValue(StyleObject &object) { return commaList(object, matchRangeBound, nullptr, nullptr); }
-bool checkAnimationTimelineValue(StyleObject &object) { return commaList(object, matchTimeline, nullptr, nullptr); }
+bool checkAnimationRangeBoundValue(StyleObject &object) { return ownCommaList(object, matchRangeBound, nullptr, nullptr); }
+bool checkAnimationTimelineValue(StyleObject &object) { return ownCommaList(object, matchTimeline, nullptr, nullptr); }
 bool checkAnimationTimingFunctionValue(StyleObject &object) {
-  return commaList(object, StyleObject::matchEasingFunction, u"animation-timing-function", u"<easing-function> value");
+  return ownCommaList(object, StyleObject::matchEasingFunction, u"animation-timing-function", u"<easing-function> value");
 }
 
 constexpr css_checkers::Entry entries[] = {

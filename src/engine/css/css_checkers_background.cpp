@@ -13,6 +13,7 @@
 #include "engine/values/message_notes.h"
 
 using css_checker_notes::isWord;
+using css_checker_notes::ownCommaList;
 using css_checker_notes::sendCounted;
 
 namespace {
@@ -22,32 +23,21 @@ using values::cssPropertyIdOf;
 constexpr const char16_t *wcagTextAlternativesAddress =
     u"https://www.w3.org/TR/UNDERSTANDING-WCAG20/text-equiv-all.html";
 
-bool commaList(StyleObject &object, ValueCheckCallback element, const char16_t *ownName, const char16_t *expected,
-               uint32_t flags = 0) {
-  StyleListMatcher list;
-  list.mode = 1;
-  list.minCount = 1;
-  list.elementCheck = element;
-  list.flags = flags;
-  list.styleObject = &object;
-  if (!ownName || object.propertyIdValue() == cssPropertyIdOf(ownName)) list.expectedText = expected;
-  return list.match();
-}
 
 constexpr const char16_t *attachmentWords[] = {u"scroll", u"fixed", u"local", u""};
 bool matchAttachment(StyleObject &object) { return object.matchKeywordIn(attachmentWords); }
 
 bool checkBackgroundValue(StyleObject &object) {
   object.contextFlags &= ~StyleObject::FinalBgLayerSeen;
-  return commaList(object, StyleObject::matchBgLayer, nullptr, nullptr);
+  return ownCommaList(object, StyleObject::matchBgLayer, nullptr, nullptr);
 }
 
 bool checkBackgroundAttachmentValue(StyleObject &object) {
-  return commaList(object, matchAttachment, u"background-attachment", u"\"scroll | fixed | local\" value");
+  return ownCommaList(object, matchAttachment, u"background-attachment", u"\"scroll | fixed | local\" value");
 }
 
 bool checkBackgroundBlendModeValue(StyleObject &object) {
-  return commaList(object, StyleObject::matchBlendMode, u"background-blend-mode",
+  return ownCommaList(object, StyleObject::matchBlendMode, u"background-blend-mode",
                    u"\"<blend-mode> | plus-darker | plus-lighter\" value");
 }
 
@@ -83,36 +73,36 @@ bool checkColorValue(StyleObject &object) {
 
 bool checkBackgroundImageValue(StyleObject &object) {
   const bool own = object.propertyIdValue() == cssPropertyIdOf(u"background-image");
-  return commaList(object, StyleObject::matchBgImage, u"background-image", u"\"<image> | none\" value",
+  return ownCommaList(object, StyleObject::matchBgImage, u"background-image", u"\"<image> | none\" value",
                    own ? StyleListMatcher::expectComma : 0);
 }
 
 bool checkBackgroundOriginValue(StyleObject &object) {
-  return commaList(object, StyleObject::matchBgBox, u"background-origin",
+  return ownCommaList(object, StyleObject::matchBgBox, u"background-origin",
                    u"\"content-box | padding-box | border-box\" value");
 }
 
 bool checkBackgroundPositionValue(StyleObject &object) {
-  return commaList(object, StyleObject::matchBgPosition, u"background-position", u"<bg-position> value");
+  return ownCommaList(object, StyleObject::matchBgPosition, u"background-position", u"<bg-position> value");
 }
 
 bool checkBackgroundPositionXValue(StyleObject &object) {
-  return commaList(object, StyleObject::matchBgPositionAxis, u"background-position-x",
+  return ownCommaList(object, StyleObject::matchBgPositionAxis, u"background-position-x",
                    u"\"center | [ [ left | right | x-start | x-end ]? <length-percentage>? ]!\" value");
 }
 
 bool checkBackgroundPositionYValue(StyleObject &object) {
-  return commaList(object, StyleObject::matchBgPositionAxis, u"background-position-y",
+  return ownCommaList(object, StyleObject::matchBgPositionAxis, u"background-position-y",
                    u"\"center | [ [ top | bottom | y-start | y-end ]? <length-percentage>? ]!\" value");
 }
 
 bool checkBackgroundRepeatValue(StyleObject &object) {
-  return commaList(object, StyleObject::matchRepeatStyle, u"background-repeat",
+  return ownCommaList(object, StyleObject::matchRepeatStyle, u"background-repeat",
                    u"\"repeat-x | repeat-y | [ repeat | space | round | no-repeat ]{1,2}\" value");
 }
 
 bool checkBackgroundSizeValue(StyleObject &object) {
-  return commaList(object, StyleObject::matchBgSize, u"background-size",
+  return ownCommaList(object, StyleObject::matchBgSize, u"background-size",
                    u"\"[ <length-percentage [0,\u221e]> | auto ]{1,2} | cover | contain\" value");
 }
 

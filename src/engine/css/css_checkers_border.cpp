@@ -11,6 +11,7 @@
 #include "engine/values/css_property_names.h"
 
 using css_checker_notes::isWord;
+using css_checker_notes::spaceList;
 using css_checker_notes::sendCounted;
 
 // --- the shared productions ----------------------------------------------------------------------------------------
@@ -74,18 +75,6 @@ namespace {
 
 // --- lists of like elements ------------------------------------------------------------------------------------------
 
-bool spaceList(StyleObject &object, ValueCheckCallback element, uint64_t minimum, int64_t maximum,
-               const char16_t *expected, uint32_t flags = 0) {
-  StyleListMatcher list;
-  list.mode = 2;
-  list.minCount = minimum;
-  list.maxCount = maximum;
-  list.elementCheck = element;
-  list.expectedText = expected;
-  list.flags = flags;
-  list.styleObject = &object;
-  return list.match();
-}
 
 // The expected text when the object's property is one of names (ended by an empty name), else none.
 const char16_t *expectedFor(const StyleObject &object, std::initializer_list<const char16_t *> names,

@@ -13,6 +13,7 @@
 #include "engine/values/message_notes.h"
 
 using css_checker_notes::isWord;
+using css_checker_notes::keywords;
 using css_checker_notes::sendCounted;
 
 namespace {
@@ -26,17 +27,6 @@ constexpr const char16_t *techniqueC27Address = u"https://www.w3.org/TR/WCAG20-T
 
 bool quiet(const StyleObject &object) { return (object.contextFlags & StyleObject::Quiet) != 0; }
 
-bool keywords(StyleObject &object, std::initializer_list<const char16_t *> words) {
-  StyleToken *token = object.tokenAtCursor();
-  if (!token || token->isQuoted()) return false;
-  for (const char16_t *word : words)
-    if (isWord(token, word)) {
-      ++object.cursor;
-      object.syncTextPosition();
-      return true;
-    }
-  return false;
-}
 
 StyleToken *keywordAt(StyleObject &object, std::initializer_list<const char16_t *> words) {
   StyleToken *token = object.tokenAtCursor();

@@ -15,6 +15,7 @@
 #include "engine/values/css_property_names.h"
 
 using css_checker_notes::isWord;
+using css_checker_notes::keywords;
 using css_checker_notes::sendCounted;
 
 namespace {
@@ -200,17 +201,6 @@ bool checkFontFamilyValue(StyleObject &object) {
   return true;
 }
 
-bool keywords(StyleObject &object, std::initializer_list<const char16_t *> words) {
-  StyleToken *token = object.tokenAtCursor();
-  if (!token || token->isQuoted()) return false;
-  for (const char16_t *word : words)
-    if (isWord(token, word)) {
-      ++object.cursor;
-      object.syncTextPosition();
-      return true;
-    }
-  return false;
-}
 
 bool nonNegativeNumber(StyleObject &object) {
   return object.matchValue(nullptr, StyleObject::typeNumber, nonNegative, nullptr);

@@ -9,6 +9,8 @@
 #include "engine/values/css_property_names.h"
 
 using css_checker_notes::isWord;
+using css_checker_notes::spaceList;
+using css_checker_notes::keywords;
 using css_checker_notes::sendCounted;
 
 namespace {
@@ -26,29 +28,7 @@ bool acceptUnchecked(StyleObject &object) {
   return true;
 }
 
-bool keywords(StyleObject &object, std::initializer_list<const char16_t *> words) {
-  StyleToken *token = object.tokenAtCursor();
-  if (!token || token->isQuoted()) return false;
-  for (const char16_t *word : words)
-    if (isWord(token, word)) {
-      ++object.cursor;
-      object.syncTextPosition();
-      return true;
-    }
-  return false;
-}
 
-bool spaceList(StyleObject &object, ValueCheckCallback element, uint64_t minimum, int64_t maximum,
-               const char16_t *expected) {
-  StyleListMatcher list;
-  list.mode = 2;
-  list.minCount = minimum;
-  list.maxCount = maximum;
-  list.elementCheck = element;
-  list.expectedText = expected;
-  list.styleObject = &object;
-  return list.match();
-}
 
 // --- gap, footnotes, hanging punctuation, hyphenate-character ------------------------------------------------------
 
